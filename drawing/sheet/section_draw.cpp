@@ -1,0 +1,229 @@
+#include <cmath>
+
+#include "document/document.h"
+#include "document/numeric.h"
+#include "drawing/sheet/section_builder.h"
+#include "drawing/sheet/sheet_run.h"
+
+namespace norva {
+
+void DrawSectionFigure(SheetRun& run, const CDocument& doc, const SectionFigure& fig) {
+  ISheetTarget& t = *run.SkzTarget;
+  run.SkzSecW = fig.secW;
+  run.SkzSecH = fig.secH;
+  run.SkzFigW = fig.figW;
+  run.SkzFigH = fig.figH;
+  const double orgX = run.SkzOrgX, orgY = run.SkzOrgY;
+  run.SkzSetOrigin(doc);
+
+  t.SetFukugo("STANDARD-SEC-BGD");
+  run.LineAttrib(kLayerSection);
+  for (const SheetSegment& s : fig.lines) run.SkzLine(s.x1, s.y1, s.x2, s.y2);
+  if (fig.drainStyle) {
+    run.LineAttrib(kLayerSection, kDrainLineType);
+    t.SetPenStyle(2);
+  }
+  for (const SheetSegment& s : fig.drains) run.SkzLine(s.x1, s.y1, s.x2, s.y2);
+
+  t.SetFukugo("STANDARD-SEC-DIM");
+  run.LineAttrib(kLayerSectionDim);
+  run.FontAttrib(kLayerSectionDim);
+  t.SetPenStyle(0);
+  t.BeginDimensions();
+  for (const SheetChain& c : fig.chains) run.SkzChain(c);
+  for (const SheetLabel& l : fig.labels) {
+    t.SetTextAlign(0);
+    run.SkzFontSize(2.5);
+    t.SetTextAngle(l.angleDeg);
+    run.SkzText(l.x, l.y, l.text);
+  }
+  t.EndDimensions();
+
+  t.SetFukugo("STANDARD-SEC");
+  t.SetFukugoLocate(0, "STANDARD-SEC-BGD", 0, 0, 0, 1, 1);
+  t.SetFukugoLocate(0, "STANDARD-SEC-DIM", 0, 0, 0, 1, 1);
+  run.SkzOrgX = orgX;
+  run.SkzOrgY = orgY;
+}
+
+// ---- gravity wall ------------------------------------------------------------------------
+
+SectionFigure GrwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
+  SectionBuilder b(doc, pts, scale, kGrwSlots);
+  b.FoundationPoints(doc.Tokki == 1);
+  b.Extent(21);
+  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
+               p6 = b.P(6);
+  b.Ring({p0, p1, p2, p5, p6, p3, p4});
+  b.FoundationLines(true);
+
+  DrainFaces faces;
+  faces.toe = [p0, p1](double y) { return InterpolateX(p0, p1, y); };
+  faces.face = [p2, p5](double y) { return InterpolateX(p2, p5, y); };
+  faces.top = p5.Y;
+  faces.firstA = p4;
+  faces.firstB = p3;
+  faces.lineC = p3;
+  faces.lineD = p6;
+  b.Drains(faces);
+
+  b.BottomChains();
+  b.HChain({{p1}, {p2}, {p5}, {p6}, {p3}, {p4}}, b.Y(p5.Y) + 5 + 14);
+
+  const double left = b.X(b.F(11).X) - 14 - 14;
+  std::vector<ChainPoint> c4 = b.LeftStart();
+  c4.insert(c4.end(), {{p1}, {p2}, {p5}});
+  b.VChain(c4, left);
+  b.LayerChain(left + 7);
+  b.KeyBackChain(b.X(b.F(16).X) + 14 + 7, p6);
+
+  // The gradient of the face itself: with a raised toe its rise is less than
+  // the wall height.
+  const double rise = p5.Y - p2.Y;
+  if (rise > 0) b.LabelAtMiddle(p2, p5, (p5.X - p2.X) / rise);
+  return b.fig;
+}
+
+// ---- leaning wall --------------------------------------------------------------------------
+
+SectionFigure MtwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
+  SectionBuilder b(doc, pts, scale, kGrwSlots);
+  b.FoundationPoints(doc.Tokki == 1);
+  b.Extent(21);
+  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
+               p6 = b.P(6);
+  b.Ring({p0, p1, p2, p5, p6, p3, p4});
+  b.FoundationLines(true);
+
+  DrainFaces faces;
+  faces.toe = [p1](double) { return p1.X; };
+  if (doc.MtwH1 != 0) {
+    const double g = doc.MtwB2 / doc.MtwH1;
+    faces.face = [p2, g](double y) { return p2.X + (y - p2.Y) * g; };
+  }
+  faces.top = p5.Y;
+  faces.firstA = p4;
+  faces.firstB = p3;
+  faces.lineC = p3;
+  faces.lineD = p6;
+  b.Drains(faces);
+
+  const DPoint f11 = b.F(11), f17 = b.F(17), f18 = b.F(18), f21 = b.F(21);
+  auto base = [&](double x) { return DPoint{x, InterpolateY(f18, f21, x)}; };
+  const double low = b.Y(f18.Y);
+  if (doc.KisoB > 0) b.HChain({{f18}, {base(p0.X)}, {base(p4.X)}, {f21}}, low - 14 - 7);
+  std::vector<ChainPoint> b2{{base(p0.X)}};
+  if (b.keyed()) b2.insert(b2.end(), {{b.K(3)}, {b.K(2)}});
+  b2.insert(b2.end(), {{base(p4.X)}, {p6}});
+  b.HChain(b2, low - 14);
+  b.HChain({{p1}, {p2}, {p5}, {p6}}, b.Y(p5.Y) + 5 + 14);
+
+  b.SideChains(b.X(f11.X) - 14 - 14, p5);
+  b.BackChains(b.X(p6.X) + 14 + 7, f17.X, p3, p6);
+
+  if (doc.MtwH1 != 0) b.LabelAtMiddle(p2, p5, doc.MtwB2 / doc.MtwH1);
+  if (doc.MtwH3 + doc.MtwH1 != 0) b.LabelAtMiddle(p3, p6, doc.MtwB4 / (doc.MtwH3 + doc.MtwH1));
+  return b.fig;
+}
+
+// ---- mixed wall ------------------------------------------------------------------------------
+
+SectionFigure MxwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
+  SectionBuilder b(doc, pts, scale, kMxwSlots);
+  b.FoundationPoints(doc.Tokki == 1);
+  b.Extent(26);
+  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
+               p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
+  b.Run({p2, p5, p6, p7, p2}, false);
+  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Sisin != 3) b.Run({p6, p8, p10, p7}, false);
+  if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
+  b.Ring({p0, p1, p2, p3, p4});
+  b.FoundationLines(true);
+
+  DrainFaces faces;
+  faces.toe = [p0, p1](double y) { return InterpolateX(p0, p1, y); };
+  const double n = doc.BlkN;
+  faces.face = [p2, n](double y) { return p2.X + (y - p2.Y) * n; };
+  faces.top = p5.Y;
+  faces.firstA = p4;
+  faces.firstB = p3;
+  faces.lineC = p10;
+  faces.lineD = p9;
+  b.Drains(faces);
+
+  b.BottomChains();
+  b.HChain({{p0}, {p1}, {p2}, {p3}, {p4}}, b.Y(p2.Y) + 5 + 14, "UL");
+
+  const double left = b.X(b.F(11).X) - 14 - 14;
+  std::vector<ChainPoint> l1 = b.LeftStart();
+  l1.push_back({p5});
+  b.VChain(l1, left);
+  b.VChain({{p0}, {p1}, {p5}}, left + 7);
+  b.LayerChain(left + 14);
+  const double right = b.X(p9.X) + 14 + 7;
+  b.KeyBackChain(right, p9);
+  if (doc.MxwH3 > 0) b.VChain({{p3}, {p2}}, right - 7);
+  b.CrestChain(9);
+
+  // The label stands at three quarters of the face from its foot.
+  const double a = std::atan(n);
+  const double len = PointDistance(p2, p5);
+  b.Label(b.X(p2.X + 0.75 * len * std::sin(a)), b.Y(p2.Y + 0.75 * len * std::cos(a)), n);
+  return b.fig;
+}
+
+// ---- block masonry wall -------------------------------------------------------------------
+
+SectionFigure BlkSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
+  SectionBuilder b(doc, pts, scale, kBlkSlots);
+  b.FoundationPoints(false);
+  b.Extent(50);
+  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
+               p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
+  b.Run({p2, p5, p6, p7, p2}, false);
+  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Sisin != 3) b.Run({p6, p8, p3, p7}, false);
+  if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
+  if (doc.nBlkFound == 0) b.Run({p3, p10, p4, p0, p1, p2}, false);
+  b.FoundationLines(false);
+
+  DrainFaces faces;
+  faces.toe = [p1](double) { return p1.X; };
+  const double n = doc.BlkN;
+  faces.face = [p2, n](double y) { return p2.X + (y - p2.Y) * n; };
+  faces.top = p9.Y;
+  faces.firstA = p4;
+  faces.firstB = p10;
+  faces.lineC = p3;
+  faces.lineD = p9;
+  b.Drains(faces);
+
+  const DPoint f18 = b.F(18), f21 = b.F(21);
+  auto bottom = [&](double x) { return DPoint{x, InterpolateY(f18, f21, x)}; };
+  const double low = b.Y(f18.Y);
+  b.HChain({{f18}, {f21}}, low - 14 - 7);
+  if (!IsNullValue(doc.KisoB) && doc.KisoB != 0)
+    b.HChain({{f18}, {bottom(p0.X)}, {bottom(p4.X)}, {f21}}, low - 14);
+  if (p1.X != p2.X) b.HChain({{p1}, {p2}}, b.Y(p1.Y) + 5 + 14);
+
+  b.SideChains(b.X(f18.X) - 14 - 14, p5);
+  b.BackChains(b.X(p9.X) + 14 + 7, f21.X, p10, p9);
+  b.CrestChain(9);
+
+  b.LabelAtMiddle(p2, p5, n);
+  return b.fig;
+}
+
+void SkzBlkSection(SheetRun& run, const CDocument& doc, SheetPoints& pts) {
+  DrawSectionFigure(run, doc, BlkSectionFigure(doc, pts, run.SkzScale));
+}
+void SkzGrwSection(SheetRun& run, const CDocument& doc, SheetPoints& pts) {
+  DrawSectionFigure(run, doc, GrwSectionFigure(doc, pts, run.SkzScale));
+}
+void SkzMtwSection(SheetRun& run, const CDocument& doc, SheetPoints& pts) {
+  DrawSectionFigure(run, doc, MtwSectionFigure(doc, pts, run.SkzScale));
+}
+void SkzMxwSection(SheetRun& run, const CDocument& doc, SheetPoints& pts) {
+  DrawSectionFigure(run, doc, MxwSectionFigure(doc, pts, run.SkzScale));
+}
+
+}  // namespace norva

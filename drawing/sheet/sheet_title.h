@@ -1,0 +1,21 @@
+#pragma once
+// The fixed parts of the sheet: the frame inside the margins, the title block
+// in the lower-right corner of the frame and, when the document asks for it
+// (Suryou = 0), the quantity table per 10 m of wall in the upper-right corner.
+#include <string>
+
+namespace norva {
+
+class CDocument;
+class SheetRun;
+
+// Draws them with the run's origin at the lower-left corner of the sheet and
+// leaves the origin as it found it. Sets SkzMatW and SkzMatH only when it
+// draws the table (renewing the program's quantity rows first).
+void SkzTitle(SheetRun& run, const CDocument& doc);
+
+// The quantity text as the table shows it: right-aligned in ten characters,
+// its last ten characters when longer.
+std::string QuantityCellText(const std::string& quantity);
+
+}  // namespace norva
