@@ -1,0 +1,124 @@
+// Results of the shipped sample designs that users questioned, against values
+// worked out by hand from the sample's inputs (wall outline, soil constants,
+// the wedge and Coulomb formulas and the road-earthworks bearing charts).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/run/calc_antei.h"
+#include "calc/run/wlvl_auto.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "run_fixtures.h"
+
+namespace norva {
+namespace {
+
+using testing_run::ScopedMessages;
+using testing_run::ScopedTempDir;
+
+void ExpectRel(double actual, double expected, double rel = 1e-6) {
+  EXPECT_NEAR(actual, expected, std::fabs(expected) * rel + 1e-9);
+}
+
+// Reads examples/<name>.nrv, optionally with water in every case and the
+// critical level searched, and calculates it as the program does.
+void CalcSample(CDocument& doc, const std::string& name, bool water) {
+  doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv";
+  ASSERT_TRUE(DataFileRead(doc));
+  if (water) {
+    doc.nWater = 1;
+    doc.nWlvlAuto = -1;
+    for (int c = 0; c < doc.nCase(); ++c) doc.pCase(c)->nWater = 1;
+  }
+  if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
+  CalcAntei(doc, 0, 0);
+}
+
+TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
+  ScopedTempDir tmp;
+  ScopedMessages msgs;
+  CDocument doc;
+  CalcSample(doc, "mixed", false);
+  const CAntRes& upper = *doc.AntRes(0, 0);
+  const CAntRes& lower = *doc.AntRes(1, 0);
+  // Upper wall: back line (1.04292, 1.35713)-(1.78102, 3.5), h = 2.14287, best
+  // slip angle 48.6 deg: Pa = 11.6935, Ka = 2 Pa / (19 h^2) = 0.268058.
+  ExpectRel(upper.Pa, 11.6935, 1e-5);
+  ExpectRel(upper.Ka, 0.268058, 1e-5);
+  // Lower wall: face (1.6, 0)-(1.3, 1.3), alpha = atan(0.3/1.3) = 12.9946 deg, then
+  // the virtual face to (1.78102, 3.5); slip at 56 deg reaches the surface at
+  // x = 3.96078. W = 19 x 4.457243 = 84.6876, load 10 x 2.17976: WQ = 106.4852.
+  // Pa = (106.4852 sin 26 - 11.6935 cos(56 - 30 - 20 + 19.0059)) / cos(56 - 30 - 12.9946 - 20)
+  //    = (46.6800 - 10.5974) / 0.992557 = 36.3532.
+  ExpectRel(lower.Pa, 36.3532, 1e-5);
+  // The coefficient over the lower face alone (h1 = 1.3) of a resultant that
+  // includes the upper wall's thrust and the soil above: 2 x 36.3532 / (19 x 1.69).
+  ExpectRel(lower.Ka, 2.264291, 1e-5);
+  ExpectRel(lower.Pav, 36.3532 * std::sin((12.9946 + 20) * 0.017453292519943278), 1e-5);
+}
+
+TEST(SampleResults, BlockWallLeaningIntoTheFillHasAnUpwardEarthPressure) {
+  ScopedTempDir tmp;
+  ScopedMessages msgs;
+  CDocument doc;
+  CalcSample(doc, "block_masonry", false);
+  const CAntRes& r = *doc.AntRes(0, 0);
+  // Back line through (0.826722, 0.238197) and (2.27624, 3.5) meets y = 0 at
+  // x = 0.720869: alpha = -atan(1.555371 / 3.5) = -23.9600 deg, delta 20.
+  // Slip at 46.4 deg: far end x = 4.053874; W = 19 x 3.110860 = 59.1063, load
+  // 10 x 1.777634 = 17.7763: WQ = 76.8827;
+  // Pa = WQ sin(46.4 - 30) / cos(46.4 - 30 + 23.9600 - 20) = 76.8827 x 0.282341 / 0.937525
+  //    = 23.1537.
+  ExpectRel(r.Pa, 23.1537, 1e-5);
+  // The resultant points 3.96 deg above the horizontal: Pav = Pa sin(-3.9600 deg).
+  ExpectRel(r.Pav, -1.598979, 1e-5);
+  ExpectRel(r.Pah, 23.098408, 1e-5);
+}
+
+TEST(SampleResults, GravityWallBearingReadsTheChartsAtTheLoadInclination) {
+  // Coulomb, phi 30, alpha = atan(0.8/3) = 14.9314 deg; base B 1.8, L 10,
+  // Df = Df' 0.5, gamma1 = gamma2 = 18, c 0, so q = 9, Sq = 1.
+  struct Case {
+    bool water;
+    int index;
+    double V, H, e, Qu, Qa;
+  };
+  const Case cases[] = {
+      // Normal, dry: Ka 0.423832, Pa 48.952564 at 1.129870; V 104.380018,
+      // H 40.133174, e 0.306032, B' 1.187935, tan(theta) 0.384491: Nc 12.8877,
+      // Nq 7.865915, Ngamma 2.674945; kappa 1.126270, beta 0.952483,
+      // Sg 1.187935^-1/3 = 0.944211: Qu = 1.126270 x 9 x 7.865915
+      //   + 0.5 x 18 x 0.952483 x 1.187935 x 2.674945 x 0.944211 = 105.452583.
+      {false, 0, 104.380018, 40.133174, 0.306032, 105.452583, 35.150861},
+      // Seismic, dry: tan(theta) = 59.307100 / 101.756415 = 0.582834 > tan 30:
+      // the sand carries nothing (Nq = Ngamma = 0, c = 0).
+      {false, 1, 101.756415, 59.307100, 0.485044, 0.0, 0.0},
+      // Water at the critical level 1.92 m: buoyancy 9.8 x 2.595840, backfill
+      // below the level at 10 kN/m3 (Pa 41.921705 at 1.212028), front soil at 9:
+      // V 74.689948, H 34.369007, e 0.405297, tan(theta) 0.460156:
+      // Nq 6.419032, Ngamma 1.568955, Qu 79.947855.
+      {true, 0, 74.689948, 34.369007, 0.405297, 79.947855, 26.649285},
+      // Seismic with water (level 2.1 m): tan(theta) 0.714455 > tan 30.
+      {true, 1, 68.674652, 49.064968, 0.660687, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.water) + " case " + std::to_string(c.index));
+    ScopedTempDir tmp;
+    ScopedMessages msgs;
+    CDocument doc;
+    CalcSample(doc, "gravity", c.water);
+    const CAntRes& r = *doc.AntRes(0, c.index);
+    ExpectRel(r.SgmV, c.V);
+    ExpectRel(r.SgmH, c.H);
+    ExpectRel(r.E, c.e, 1e-5);
+    ExpectRel(r.Qu, c.Qu);
+    ExpectRel(r.Qa, c.Qa);
+  }
+}
+
+}  // namespace
+}  // namespace norva
