@@ -172,6 +172,11 @@ TEST(SxfSheetPlacement, FiguresGoWhereTheSheetPutsThem) {
       // Table 120: the column is 125 (the table and its inset), fw = 190 - 125
       // = 65, x = 20 + 32.5; the figure ends at 252.5, left of the table (285).
       {"table 120", 200, 150, 120, 40, 285, 242, 52.5, 73.5},
+      // The widest figure beside that column, 390 - 125 = 265 wide and 250
+      // high (top at 297 - 10 - 13.5 = 273.5, above the table's foot at 242):
+      // fw = 0, it ends at 285 where the table starts. A column of the table
+      // alone (120) would put it at 22.5, 2.5 mm into the table.
+      {"table 120, widest figure", 265, 250, 120, 40, 285, 242, 20, 23.5},
       // Half the free width 145 of a 100 mm figure holds the column: centred
       // between the margins, x = 20 + 145.
       {"narrow figure", 100, 150, 0, 0, 405, 282, 165, 73.5},
@@ -328,7 +333,7 @@ TEST_F(SxfSheetFiles, SampleFiguresKeepClearOfTitleAndTableAndTextsMatchThePaper
         Canvas canvas;
         canvas.SetMetrics(metrics);
         PrintedSheet page(canvas);
-        SkzOutput(0, *doc, page);
+        const SheetState paper = SkzOutput(0, *doc, page);
         const sxfcheck::Drawing file =
             sxfcheck::ReadSfc(test::ReadBytes(Write(*doc, 0, name + ".sfc")));
         ASSERT_TRUE(file.errors.empty()) << file.errors.front();
@@ -352,6 +357,19 @@ TEST_F(SxfSheetFiles, SampleFiguresKeepClearOfTitleAndTableAndTextsMatchThePaper
           }
         }
         EXPECT_EQ(tableMembers > 0, suryou == 0);
+        // The table's columns are built from text widths: its frame is as wide
+        // as the printed one.
+        double frameX0 = 1e300, frameX1 = -1e300;
+        for (const sxfcheck::Element& e : file.elements) {
+          if (e.layer != "D-MTR-FRAM") continue;
+          for (double x : e.xs) {
+            frameX0 = std::min(frameX0, x);
+            frameX1 = std::max(frameX1, x);
+          }
+        }
+        if (suryou == 0) {
+          EXPECT_NEAR(frameX1 - frameX0, paper.SkzMatW, 0.5);
+        }
 
         int members = 0;
         for (const sxfcheck::Element& e : file.elements) {
