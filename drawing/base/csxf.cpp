@@ -43,6 +43,9 @@ std::string TextOf(const std::vector<std::string>& texts, int j) {
   return j >= 0 && j < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(j)] : "";
 }
 
+// A dimension text is printed kTextH high; its box is as wide as printed.
+double DimTextWidth(const std::string& text) { return TextRun(text, kTextH, 0); }
+
 // Drops point i and the text of the interval ending at it.
 void DropPoint(std::vector<DPoint>& pts, std::vector<std::string>& texts, int i) {
   pts.erase(pts.begin() + i);
@@ -59,20 +62,21 @@ std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
                           After after) {
   std::vector<Piece> out;
   bool left = true;  // the projection line left of the next interval is still to be drawn
-  const double n = CharCount(TextOf(texts, 1)), m = CharCount(TextOf(texts, ns));
+  // The outside part of a narrow end interval holds its text.
+  const double w1 = DimTextWidth(TextOf(texts, 1)), wn = DimTextWidth(TextOf(texts, ns));
   for (int j = 1; j <= ns; ++j) {
     Piece p;
     if (d[static_cast<size_t>(j)] > kNarrow) {
       p = {foot(j - 1), foot(j), left ? j - 1 : -1, j, true, true, j};
       left = false;
     } else if (ns == 1) {
-      out.push_back({before(kOutside + kTextH * n), foot(0), -1, 0, false, true, 1});
-      p = {foot(1), after(kOutside + kTextH * n), 1, -1, true, false, -1};
+      out.push_back({before(kOutside + w1), foot(0), -1, 0, false, true, 1});
+      p = {foot(1), after(kOutside + w1), 1, -1, true, false, -1};
     } else if (j == 1) {
-      p = {before(kOutside + kTextH * n), foot(0), -1, 0, false, true, 1};
+      p = {before(kOutside + w1), foot(0), -1, 0, false, true, 1};
       left = true;
     } else if (j == ns) {
-      p = {foot(ns), after(kOutside + kTextH * m), ns, -1, true, false, ns};
+      p = {foot(ns), after(kOutside + wn), ns, -1, true, false, ns};
     } else {
       p = {foot(j - 1), foot(j), left ? j - 1 : -1, j, false, false, j};
       left = false;
@@ -88,6 +92,12 @@ int32_t CharCount(const std::string& utf8) {
   int32_t n = 0;
   for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
   return n;
+}
+
+double TextRun(const std::string& utf8, double height, double spacing) {
+  const int32_t n = CharCount(utf8);
+  if (n == 0) return 0;
+  return static_cast<double>(Cp932ByteCount(utf8)) * height * 0.5 + (n - 1) * spacing;
 }
 
 // ---- file, tables, sheet ---------------------------------------------------------------
@@ -197,13 +207,11 @@ int32_t CSxf::DrawPolyLine(int32_t count, const std::vector<double>& x,
 }
 
 double CSxf::TextWidth(const std::string& utf8) const {
-  const int32_t n = CharCount(utf8);
-  return nDirect_ == 1 ? n * FontSize + (n - 1) * fSpc_ : FontSize;
+  return nDirect_ == 1 ? TextRun(utf8, FontSize, fSpc_) : FontSize;
 }
 
 double CSxf::TextHeight(const std::string& utf8) const {
-  const int32_t n = CharCount(utf8);
-  return nDirect_ == 1 ? FontSize : n * FontSize + (n - 1) * fSpc_;
+  return nDirect_ == 1 ? FontSize : TextRun(utf8, FontSize, fSpc_);
 }
 
 void CSxf::Text(const std::string& utf8) {
@@ -313,7 +321,7 @@ int32_t CSxf::Chain(bool vertical, int32_t& ns, const std::vector<double>& xs,
     Piece& pc = pieces[i];
     const std::string t = TextOf(Sunp, pc.text);
     if (t.empty()) continue;
-    pc.w = kTextH * CharCount(t);
+    pc.w = DimTextWidth(t);
     left[i] = (pc.l0.X + pc.l1.X) * 0.5 - pc.w * 0.5;
   }
   auto hasText = [&](size_t i) { return !TextOf(Sunp, pieces[i].text).empty(); };
@@ -444,7 +452,7 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
   for (Piece& pc : pieces) {
     const std::string t = TextOf(Sunp, pc.text);
     if (!t.empty()) {
-      pc.w = kTextH * CharCount(t);
+      pc.w = DimTextWidth(t);
       const double L = PointDistance(pc.l0, pc.l1);
       const DPoint t0 = PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2);
       const DPoint t1 = PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2);

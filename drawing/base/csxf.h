@@ -69,8 +69,10 @@ class CSxf {
   int32_t DrawPolyLine(int32_t count, const std::vector<double>& x, const std::vector<double>& y);
   // Writes the text at (CurrentX, CurrentY); nothing for an empty text.
   void Text(const std::string& utf8);
-  // The box Text writes: n characters make a run of n FontSize + (n - 1) fSpc,
-  // the width of a horizontal text and the height of a vertical one.
+  // The box Text writes, as wide as the printed text: half a FontSize for
+  // each CP932 byte (a half-width character takes half of a full-width one)
+  // and fSpc between each two of the n characters. The run is the width of a
+  // horizontal text and the height of a vertical one; 0 for an empty text.
   double TextWidth(const std::string& utf8) const;
   double TextHeight(const std::string& utf8) const;
 
@@ -106,5 +108,8 @@ class CSxf {
 
 // Number of characters of a UTF-8 text (a double-byte character counts one).
 int32_t CharCount(const std::string& utf8);
+// Length of a text of n characters at the given height and spacing: half the
+// height per CP932 byte, plus (n - 1) spacings.
+double TextRun(const std::string& utf8, double height, double spacing);
 
 }  // namespace norva

@@ -193,20 +193,35 @@ void SheetRun::FontAttrib(int layer) {
   SkzTarget->SetCurFontAttrib(layer, kSxfLayers.at(static_cast<size_t>(layer)).color, 1, 0, 0, 1);
 }
 
+SheetCorner SectionFigureCorner(const SheetState& s, const CDocument& doc) {
+  const double side = doc.Margin(0) + doc.Margin(1);
+  double fw = s.SkzPaperW - side - s.SkzFigW;
+  // A table wider than the title block widens the column, by its inset too:
+  // the figure keeps clear of the table as well.
+  const double column = MaxOf(kSheetTitleColumn, {s.SkzMatW + kSheetTableInset});
+  if (fw * 0.5 < column) fw = s.SkzPaperW - side - column - s.SkzFigW;
+  const double fh = s.SkzPaperH - doc.Margin(2) - doc.Margin(3) - s.SkzFigH;
+  SheetCorner c;
+  c.x = doc.Margin(0) + 0.5 * MaxOf(0.0, {fw});
+  c.y = s.SkzPaperH - (doc.Margin(2) + 0.5 * MaxOf(0.0, {fh}) + s.SkzFigH);
+  return c;
+}
+
+SheetCorner QuantityTableCorner(const SheetState& s, const CDocument& doc) {
+  return {s.SkzPaperW - doc.Margin(1) - kSheetTableInset - s.SkzMatW,
+          s.SkzPaperH - doc.Margin(2) - kSheetTableInset - s.SkzMatH};
+}
+
 void SheetRun::SkzSetOrigin(const CDocument& doc) {
   if (SkzSxfMode == 1) {
     SkzOrgX = SkzOrgY = 0;
     return;
   }
+  // The page's origin is its top-left corner, y down.
+  const SheetCorner c = SectionFigureCorner(*this, doc);
   const double k = SkzTarget->UnitsPerMm();
-  const double side = doc.Margin(0) + doc.Margin(1);
-  double fw = SkzPaperW - side - SkzFigW;
-  // The right-hand column holds the title block (100 mm) and the table.
-  const double column = MaxOf(kSheetTitleColumn, {SkzMatW});
-  if (fw * 0.5 < column) fw = SkzPaperW - side - column - SkzFigW;
-  const double fh = SkzPaperH - doc.Margin(2) - doc.Margin(3) - SkzFigH;
-  SkzOrgX = (doc.Margin(0) + 0.5 * MaxOf(0.0, {fw})) * k;
-  SkzOrgY = (doc.Margin(2) + 0.5 * MaxOf(0.0, {fh}) + SkzFigH) * k;
+  SkzOrgX = c.x * k;
+  SkzOrgY = (SkzPaperH - c.y) * k;
 }
 
 // ---- the driver --------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 // and the minus sign where the target's y grows downward.
 //
 // A run starts with every size 0 and nothing from an earlier sheet: a sheet
-// without a quantity table places its figure with a table width of 0.
+// without a quantity table places its figure beside the title block alone.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -94,10 +94,9 @@ class SheetRun : public SheetState {
   void LineAttrib(int layer, int lineType = 0);
   void FontAttrib(int layer);
 
-  // Places the section figure (SkzFigW x SkzFigH) on the sheet: on paper
-  // centred in the free space between the margins, or left of the title
-  // column when half the free width is narrower than that column; in SXF at
-  // (0, 0) of its composite figure.
+  // Places the section figure (SkzFigW x SkzFigH) on the sheet: on paper at
+  // SectionFigureCorner; in SXF at (0, 0) of its composite figure, which the
+  // file places at that corner when it closes.
   void SkzSetOrigin(const CDocument& doc);
 
   // The target position of a sheet point.
@@ -127,6 +126,22 @@ inline constexpr const char* kSheetMarginsOff = "余白が負の値か、用紙�
 // title block's height (mm).
 inline constexpr double kSheetTitleColumn = 100;
 inline constexpr double kSheetTitleHeight = 60;
+// The quantity table's upper-right corner lies this far inside the frame's.
+inline constexpr double kSheetTableInset = 5;
+
+// The lower-left corner of the section figure, mm from the sheet's lower-left
+// corner, on paper and in the SXF file alike: centred in the free space
+// between the margins, or centred left of the right-hand column when half the
+// free width is narrower than that column. The column holds the title block
+// and the table with its inset (SkzMatW 0: no table). A figure larger than
+// the free space starts at the left or the top margin.
+struct SheetCorner {
+  double x = 0, y = 0;
+};
+SheetCorner SectionFigureCorner(const SheetState& s, const CDocument& doc);
+// The quantity table's lower-left corner (SkzMatW x SkzMatH with its title
+// row), its upper-right corner kSheetTableInset inside the frame's.
+SheetCorner QuantityTableCorner(const SheetState& s, const CDocument& doc);
 
 // Whether the section figure at scale code drwScale (0 1:10 .. 6 1:200)
 // fits the document's paper: within the margins, beside the title column.

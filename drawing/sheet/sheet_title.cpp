@@ -72,12 +72,10 @@ void QuantityTable(SheetRun& run, const CDocument& doc) {
     // Drawn at its own coordinates into its composite figure.
     run.SkzOrgX = run.SkzOrgY = 0;
   } else {
-    // The table's own (0, 0) is its lower-left corner, its upper-right corner
-    // 5 mm inside the upper-right corner of the frame.
-    const double x = run.SkzPaperW - doc.Margin(1) - 5 - matW;
-    const double y = run.SkzPaperH - doc.Margin(2) - 5 - matH;
-    run.SkzOrgX = run.ToTargetX(x);
-    run.SkzOrgY = run.ToTargetY(y);
+    // The table's own (0, 0) is its lower-left corner.
+    const SheetCorner c = QuantityTableCorner(run, doc);
+    run.SkzOrgX = run.ToTargetX(c.x);
+    run.SkzOrgY = run.ToTargetY(c.y);
   }
   run.SkzTarget->SetFukugo("MATERIAL");
   run.LineAttrib(kLayerTableFrame);

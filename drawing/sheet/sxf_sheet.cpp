@@ -32,16 +32,9 @@ std::string SxfFilePath(const std::string& folder, const std::string& fileName) 
 }
 
 SxfPlacements SxfFigurePlacements(const SheetRun& run, const CDocument& doc) {
-  const double W = run.SkzPaperW, H = run.SkzPaperH;
-  SxfPlacements p;
-  p.materialX = W - doc.Margin(1) - 5 - run.SkzMatW;
-  p.materialY = H - doc.Margin(2) - 5 - run.SkzMatH;
-  double fw = (W - doc.Margin(0) - doc.Margin(1) - run.SkzFigW) * 0.5;
-  if (fw < run.SkzMatW) fw = W - doc.Margin(0) - doc.Margin(1) - run.SkzMatW - run.SkzFigW;
-  const double fh = (H - doc.Margin(2) - doc.Margin(3) - run.SkzFigH) * 0.5;
-  p.sectionX = doc.Margin(0) + fw;
-  p.sectionY = doc.Margin(3) + fh;
-  return p;
+  const SheetCorner table = QuantityTableCorner(run, doc);
+  const SheetCorner section = SectionFigureCorner(run, doc);
+  return {table.x, table.y, section.x, section.y};
 }
 
 bool SkzSxfOpen(SheetRun& run, const CDocument& doc, CSxf& sxf, const SxfFileDialog& dialog,

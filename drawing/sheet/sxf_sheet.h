@@ -33,7 +33,8 @@ using SxfFileDialog = std::function<bool(SxfFileChoice& choice)>;
 std::string SxfFilePath(const std::string& folder, const std::string& fileName);
 
 // The sheet's composite placements: where (0, 0) of "MATERIAL" and of
-// "STANDARD-SEC" land on the sheet.
+// "STANDARD-SEC" land on the sheet, as the printed sheet has them (the
+// section at SectionFigureCorner).
 struct SxfPlacements {
   double materialX = 0, materialY = 0;
   double sectionX = 0, sectionY = 0;

@@ -1,11 +1,12 @@
 // The drawing sheet written as SXF files through the library's entries: the
 // placements of its figures, each sample in both forms read back by the test
-// reader, the sheet's line work at the printed sheet's coordinates, and what
+// reader, the sheet's line work and texts against the printed sheet, and what
 // the user sees when the file cannot be written.
 #include "drawing/sheet/sxf_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,15 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/geometry.h"
 #include "document/services.h"
 #include "drawing/base/canvas.h"
 #include "drawing/base/sxf_library.h"
 #include "drawing/sheet/printed_sheet.h"
 #include "drawing/sheet/sheet_run.h"
 #include "file_bytes.h"
+#include "platform/canvas/canvas_render.h"
+#include "platform/qt/qt_test_support.h"
 #include "platform/sxf_common/sxf_common.h"
 #include "sxf_writer/sxf_checker.h"
 #include "temp_folder.h"
@@ -141,7 +145,10 @@ std::unique_ptr<CDocument> Sample(const std::string& name) {
 }
 
 TEST(SxfSheetPlacement, FiguresGoWhereTheSheetPutsThem) {
-  // A3 (420 x 297), margins 20, 10, 10, 10, a figure 200 x 150.
+  // A3 (420 x 297), margins 20, 10, 10, 10. The section goes where the
+  // printed sheet has it: the free width 420 - 30 - 200 = 190 of a figure
+  // 200 x 150, half of it 95, is below the right-hand column, so the figure
+  // is centred left of it; fh = 297 - 20 - 150 = 127.
   CDocument doc;
   doc.Sheet = 3;
   const int16_t margins[4] = {20, 10, 10, 10};
@@ -150,22 +157,37 @@ TEST(SxfSheetPlacement, FiguresGoWhereTheSheetPutsThem) {
   SheetRun run(t);
   run.SkzPaperW = 420;
   run.SkzPaperH = 297;
-  run.SkzFigW = 200;
-  run.SkzFigH = 150;
   struct Case {
     const char* name;
-    double matW, matH;
+    double figW, figH, matW, matH;
     double mx, my, sx, sy;
   };
   const Case cases[] = {
-      // Table 80 x 40: its corner 5 inside the frame's (420 - 10 - 5 - 80, 297 - 10 - 5 - 40);
-      // half the free width (95) is not below 80: the figure is centred.
-      {"table 80", 80, 40, 325, 242, 20 + 95, 10 + 63.5},
-      // Table 120: 95 < 120, so the figure ends at the right margin less 120.
-      {"table 120", 120, 40, 285, 242, 20 + 70, 10 + 63.5},
+      // No table: the column is the title block's 100 mm, fw = 190 - 100 = 90,
+      // x = 20 + 45; y = 297 - 10 - 63.5 - 150, the printed 223.5 below the top.
+      {"no table", 200, 150, 0, 0, 405, 282, 65, 73.5},
+      // Table 80 x 40, its corner 5 inside the frame's (420 - 10 - 5 - 80,
+      // 297 - 10 - 5 - 40); 80 + 5 is narrower than the title block.
+      {"table 80", 200, 150, 80, 40, 325, 242, 65, 73.5},
+      // Table 120: the column is 125 (the table and its inset), fw = 190 - 125
+      // = 65, x = 20 + 32.5; the figure ends at 252.5, left of the table (285).
+      {"table 120", 200, 150, 120, 40, 285, 242, 52.5, 73.5},
+      // The widest figure beside that column, 390 - 125 = 265 wide and 250
+      // high (top at 297 - 10 - 13.5 = 273.5, above the table's foot at 242):
+      // fw = 0, it ends at 285 where the table starts. A column of the table
+      // alone (120) would put it at 22.5, 2.5 mm into the table.
+      {"table 120, widest figure", 265, 250, 120, 40, 285, 242, 20, 23.5},
+      // Half the free width 145 of a 100 mm figure holds the column: centred
+      // between the margins, x = 20 + 145.
+      {"narrow figure", 100, 150, 0, 0, 405, 282, 165, 73.5},
+      // Larger than the free space: from the left and the top margin,
+      // y = 297 - 10 - 400.
+      {"too large", 500, 400, 0, 0, 405, 282, 20, -113},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    run.SkzFigW = c.figW;
+    run.SkzFigH = c.figH;
     run.SkzMatW = c.matW;
     run.SkzMatH = c.matH;
     const SxfPlacements p = SxfFigurePlacements(run, doc);
@@ -205,6 +227,189 @@ TEST_F(SxfSheetFiles, EverySampleReadsBackTheSameInBothForms) {
     EXPECT_EQ(sxfcheck::Compare(a, b), "");
   }
   EXPECT_GE(samples, 8);
+}
+
+// ---- figures against the title block and the table, texts against the paper ----
+
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+// Whether the convex outline pts (a point, a segment or a polygon) reaches
+// into the box by more than a micrometre: no axis of either separates them.
+bool Enters(const std::vector<DPoint>& pts, const Box& b) {
+  std::vector<DPoint> axes = {{1, 0}, {0, 1}};
+  const size_t edges = pts.size() < 2 ? 0 : pts.size() == 2 ? 1 : pts.size();
+  for (size_t i = 0; i < edges; ++i) {
+    const DPoint& p = pts[i];
+    const DPoint& q = pts[(i + 1) % pts.size()];
+    const double len = std::hypot(q.X - p.X, q.Y - p.Y);
+    if (len > 1e-12) axes.push_back({-(q.Y - p.Y) / len, (q.X - p.X) / len});
+  }
+  const std::vector<DPoint> corners = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+  for (const DPoint& a : axes) {
+    double lo1 = 1e300, hi1 = -1e300, lo2 = 1e300, hi2 = -1e300;
+    for (const DPoint& p : pts) {
+      lo1 = std::min(lo1, p.X * a.X + p.Y * a.Y);
+      hi1 = std::max(hi1, p.X * a.X + p.Y * a.Y);
+    }
+    for (const DPoint& p : corners) {
+      lo2 = std::min(lo2, p.X * a.X + p.Y * a.Y);
+      hi2 = std::max(hi2, p.X * a.X + p.Y * a.Y);
+    }
+    if (hi1 <= lo2 + 1e-3 || hi2 <= lo1 + 1e-3) return false;
+  }
+  return true;
+}
+
+// The four corners of a text's declared box: its reference is the base point
+// (1 bottom-left .. 9 top-right, row by row from the bottom).
+std::vector<DPoint> TextBox(double x, double y, double h, double w, double deg, int base) {
+  const double a = deg * M_PI / 180;
+  const DPoint u{std::cos(a), std::sin(a)}, v{-std::sin(a), std::cos(a)};
+  const double col = (base - 1) % 3 * 0.5, row = (base - 1) / 3 * 0.5;
+  const DPoint o{x - col * w * u.X - row * h * v.X, y - col * w * u.Y - row * h * v.Y};
+  return {o,
+          {o.X + w * u.X, o.Y + w * u.Y},
+          {o.X + w * u.X + h * v.X, o.Y + w * u.Y + h * v.Y},
+          {o.X + h * v.X, o.Y + h * v.Y}};
+}
+
+// What an element shows as convex outlines: segments, text boxes, and the
+// square around a circle or an arc.
+std::vector<std::vector<DPoint>> Outlines(const sxfcheck::Element& e) {
+  std::vector<std::vector<DPoint>> out;
+  auto segment = [&](size_t i, size_t j) {
+    if (!std::isnan(e.xs[i]) && !std::isnan(e.xs[j]))
+      out.push_back({{e.xs[i], e.ys[i]}, {e.xs[j], e.ys[j]}});
+  };
+  if (e.kind == "line" || e.kind == "polyline") {
+    for (size_t j = 1; j < e.xs.size(); ++j) segment(j - 1, j);
+  } else if (e.kind == "circle" || e.kind == "arc") {
+    const double x = e.xs[0], y = e.ys[0], r = e.radius;
+    out.push_back({{x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}});
+  } else if (e.kind == "text") {
+    out.push_back(TextBox(e.xs[0], e.ys[0], e.height, e.textWidth, e.angle, e.basePoint));
+  } else if (e.kind == "dim") {
+    segment(0, 1);
+    segment(2, 3);
+    segment(4, 5);
+    if (!e.text.empty())
+      out.push_back(TextBox(e.xs[8], e.ys[8], e.height, e.textWidth, e.angle, e.basePoint));
+  } else {
+    ADD_FAILURE() << "unexpected " << e.kind;
+  }
+  return out;
+}
+
+// Every sample at A4 and at A3, with and without the quantity table, at its
+// own scale where its figure fits the paper and else at the largest that
+// fits. No part of the section figure (its outline and its dimensions) lies
+// over the title block or the table, and every text of the file declares the
+// width the printed sheet gives it (IPA Gothic, as the preview prints it).
+//
+// By hand: "1:50" of the title block is 4 bytes at 5 mm, 4 x 5 / 2 = 10 mm;
+// the dimension "3000" is 4 bytes at 2.5 mm, 4 x 2.5 / 2 = 5 mm; the table's
+// "数量表(10m当たり)" is 6 full-width and 5 half-width characters at 4 mm,
+// (6 x 2 + 5) x 4 / 2 = 34 mm. The font prints a half-width character half
+// an em wide, a full-width one an em.
+TEST_F(SxfSheetFiles, SampleFiguresKeepClearOfTitleAndTableAndTextsMatchThePaper) {
+  test::App();
+  const auto metrics = QtTextMetrics::Shared();
+  int sheets = 0;
+  for (const auto& f : fs::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {
+    if (f.path().extension() != ".nrv") continue;
+    const std::string name = f.path().stem().string();
+    for (int16_t paper : {4, 3}) {
+      for (int16_t suryou : {0, 1}) {
+        SCOPED_TRACE(name + (paper == 4 ? " A4" : " A3") + (suryou == 0 ? " table" : ""));
+        auto doc = Sample(name);
+        doc->Sheet = paper;
+        doc->Suryou = suryou;
+        if (!SheetFigureFits(*doc, doc->DrwScale)) doc->DrwScale = LargestFittingScale(*doc);
+        ASSERT_GE(doc->DrwScale, 0);
+        ++sheets;
+
+        Canvas canvas;
+        canvas.SetMetrics(metrics);
+        PrintedSheet page(canvas);
+        const SheetState paper = SkzOutput(0, *doc, page);
+        const sxfcheck::Drawing file =
+            sxfcheck::ReadSfc(test::ReadBytes(Write(*doc, 0, name + ".sfc")));
+        ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+
+        // The title block in the frame's lower-right corner; the table is
+        // wherever the file's table members are, its heading included.
+        const double W = file.paperX, R = doc->Margin(1), B = doc->Margin(3);
+        const Box title{W - R - 100, B, W - R, B + 60};
+        Box table{1e300, 1e300, -1e300, -1e300};
+        int tableMembers = 0;
+        for (const sxfcheck::Element& e : file.elements) {
+          if (e.layer.rfind("D-MTR", 0) != 0) continue;
+          ++tableMembers;
+          for (const auto& o : Outlines(e)) {
+            for (const DPoint& p : o) {
+              table.x0 = std::min(table.x0, p.X);
+              table.y0 = std::min(table.y0, p.Y);
+              table.x1 = std::max(table.x1, p.X);
+              table.y1 = std::max(table.y1, p.Y);
+            }
+          }
+        }
+        EXPECT_EQ(tableMembers > 0, suryou == 0);
+        // The table's columns are built from text widths: its frame is as wide
+        // as the printed one.
+        double frameX0 = 1e300, frameX1 = -1e300;
+        for (const sxfcheck::Element& e : file.elements) {
+          if (e.layer != "D-MTR-FRAM") continue;
+          for (double x : e.xs) {
+            frameX0 = std::min(frameX0, x);
+            frameX1 = std::max(frameX1, x);
+          }
+        }
+        if (suryou == 0) {
+          EXPECT_NEAR(frameX1 - frameX0, paper.SkzMatW, 0.5);
+        }
+
+        int members = 0;
+        for (const sxfcheck::Element& e : file.elements) {
+          if (e.layer.rfind("D-BGD", 0) != 0) continue;
+          ++members;
+          for (const auto& o : Outlines(e)) {
+            EXPECT_FALSE(Enters(o, title))
+                << e.kind << " " << e.text << " at " << o[0].X << ", " << o[0].Y;
+            if (tableMembers > 0) {
+              EXPECT_FALSE(Enters(o, table))
+                  << e.kind << " " << e.text << " at " << o[0].X << ", " << o[0].Y;
+            }
+          }
+        }
+        EXPECT_GT(members, 20);
+
+        // Each text of the file against the same text printed at its height.
+        int texts = 0;
+        for (const sxfcheck::Element& e : file.elements) {
+          if (e.text.empty()) continue;
+          ++texts;
+          double printed = -1;
+          for (const CanvasOp& op : canvas.Ops()) {
+            if (op.kind != CanvasOpKind::Text || op.text != e.text) continue;
+            const double em = op.style.font.size * 25.4 / 1440;  // twips to mm
+            if (std::fabs(em - e.height) > 0.05) continue;
+            printed = metrics->TextWidth(op.style.font, op.text) / kTwipsPerMm;
+            break;
+          }
+          if (printed < 0) {
+            ADD_FAILURE() << "\"" << e.text << "\" at " << e.height << " mm is not on the paper";
+            continue;
+          }
+          EXPECT_NEAR(e.textWidth, printed, 0.5) << e.text << " at " << e.height << " mm";
+        }
+        EXPECT_GT(texts, 20);
+      }
+    }
+  }
+  EXPECT_GE(sheets, 32);
 }
 
 TEST_F(SxfSheetFiles, LineWorkLiesWhereThePrintedSheetHasIt) {

@@ -195,11 +195,13 @@ TEST(SheetOrigin, PaperPlacementLeftOfTheTitleColumn) {
   run.SkzSetOrigin(d);
   EXPECT_NEAR(run.SkzOrgX, 165 * 56.7, 1e-9);
 
-  // A table wider than half the free width (145) widens the column:
-  // fw = 420 - 30 - 150 - 100 = 140, x = 20 + 70.
+  // A table wider than half the free width (145) widens the column to the
+  // table and its 5 mm inset from the frame, 155: fw = 420 - 30 - 155 - 100
+  // = 135, x = 20 + 67.5. The figure ends at 187.5, the table starts at
+  // 420 - 10 - 5 - 150 = 255.
   run.SkzMatW = 150;
   run.SkzSetOrigin(d);
-  EXPECT_NEAR(run.SkzOrgX, 90 * 56.7, 1e-9);
+  EXPECT_NEAR(run.SkzOrgX, 87.5 * 56.7, 1e-9);
 
   // A figure wider and higher than the free space starts at the margins.
   run.SkzFigW = 500;

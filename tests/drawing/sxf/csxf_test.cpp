@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tests/drawing/sxf/sxf_recorder.h"
 
@@ -75,6 +76,44 @@ TEST(CSxf, TextBoxFollowsTheWritingDirection) {
   s.Text("工事名");
   EXPECT_EQ(lib.calls[1].reals[2], 17);  // height
   EXPECT_EQ(lib.calls[1].reals[3], 5);   // width
+}
+
+TEST(CSxf, HalfWidthCharactersTakeHalfTheHeight) {
+  // The box is as wide as the printed text: half the height per CP932 byte,
+  // plus the spacing between each two characters.
+  struct Case {
+    const char* text;
+    double size, spacing, width;
+  } cases[] = {
+      // 4 bytes x 5 / 2 = 10.
+      {"1:10", 5, 0, 10},
+      // The same with spacing 1 between its 4 characters: 10 + 3 x 1 = 13.
+      {"1:10", 5, 1, 13},
+      // 数量表 当たり 6 full-width (12 bytes), (10m) 5 half-width: 17 x 4 / 2 = 34.
+      {"数量表(10m当たり)", 4, 0, 34},
+      // 11 characters, 10 spacings of 0.5: 34 + 5 = 39.
+      {"数量表(10m当たり)", 4, 0.5, 39},
+      // Half-width katakana is one byte: 3 x 5 / 2 = 7.5.
+      {"ｴﾗｰ", 5, 0, 7.5},
+      // Nothing to write, no box (not -spacing).
+      {"", 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " spacing " + std::to_string(c.spacing));
+    SxfRecorder lib;
+    CSxf s(lib);
+    s.SetCurFontAttrib(4, 8, 1, c.spacing, 0, 1);
+    s.FontSize = c.size;
+    EXPECT_DOUBLE_EQ(s.TextWidth(c.text), c.width);
+    s.Text(c.text);
+    if (c.width == 0) {
+      EXPECT_TRUE(lib.calls.empty());
+      continue;
+    }
+    ASSERT_EQ(lib.calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(lib.calls[0].reals[2], c.size);   // height
+    EXPECT_DOUBLE_EQ(lib.calls[0].reals[3], c.width);  // width
+  }
 }
 
 TEST(CSxf, TextAlignStoresTheBasePointCode) {
@@ -170,8 +209,8 @@ class Chains : public ::testing::Test {
 };
 
 TEST_F(Chains, WideIntervalHasBothArrowsAndItsTextAbove) {
-  // Points (0,0), (10,0); line at y = 10; "10" is 5 wide, centred: 2.5..7.5,
-  // its top 1.0 + 2.5 above the line.
+  // Points (0,0), (10,0); line at y = 10; "10" is 2 bytes x 2.5 / 2 = 2.5
+  // wide, as printed, centred: 3.75..6.25, its top 1.0 + 2.5 above the line.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "10"};
   EXPECT_EQ(s.HSunp(ns, {0, 10}, {0, 0}, 10, "UU", texts), 0);
@@ -189,17 +228,17 @@ TEST_F(Chains, WideIntervalHasBothArrowsAndItsTextAbove) {
   EXPECT_EQ(r.textFlag, 1);
   EXPECT_EQ(r.font, 1);
   EXPECT_EQ(d[0].text, "10");
-  EXPECT_DOUBLE_EQ(r.textX, 2.5);
+  EXPECT_DOUBLE_EQ(r.textX, 3.75);
   EXPECT_DOUBLE_EQ(r.textY, 13.5);
   EXPECT_EQ(std::vector<double>({r.height, r.width, r.spacing, r.angle, r.slant}),
-            std::vector<double>({2.5, 5, 0, 0, 0}));
+            std::vector<double>({2.5, 2.5, 0, 0, 0}));
   EXPECT_EQ(r.basePoint, 7);
   EXPECT_EQ(r.direction, 1);
 }
 
 TEST_F(Chains, SingleNarrowIntervalIsDimensionedFromBothSides) {
-  // 4 wide with a four-character text: 3 + 4 x 2.5 = 13 outside each end; the
-  // text (10 wide) ends 3 left of the first point; the right piece has none.
+  // 4 wide with a four-digit text (4 x 2.5 / 2 = 5 wide): 3 + 5 = 8 outside
+  // each end; the text ends 3 left of the first point; the right piece has none.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "4000"};
   s.HSunp(ns, {0, 4}, {0, 0}, 10, "UU", texts);
@@ -207,15 +246,16 @@ TEST_F(Chains, SingleNarrowIntervalIsDimensionedFromBothSides) {
   ASSERT_EQ(d.size(), 2u);
   const auto& a = d[0].dim;
   const auto& b = d[1].dim;
-  ExpectLine(a, -13, 10, 0, 10);
+  ExpectLine(a, -8, 10, 0, 10);
   EXPECT_EQ(a.proj1, 0);
   ExpectProj(a.proj2, a.p2x0, a.p2y0, a.p2x1, a.p2y1, a.p2x2, a.p2y2, {0, 0, 0, 1, 0, 11});
   EXPECT_EQ(std::vector<int32_t>({a.arr1Flag, a.arr2Flag}), std::vector<int32_t>({0, 1}));
   EXPECT_EQ(std::vector<double>({a.arr1x, a.arr1Scale, a.arr2x, a.arr2y}),
             std::vector<double>({0, 0, 0, 10}));
-  EXPECT_DOUBLE_EQ(a.textX, -13);
+  EXPECT_DOUBLE_EQ(a.textX, -8);
+  EXPECT_DOUBLE_EQ(a.width, 5);
   EXPECT_DOUBLE_EQ(a.textY, 13.5);
-  ExpectLine(b, 4, 10, 17, 10);
+  ExpectLine(b, 4, 10, 12, 10);
   ExpectProj(b.proj1, b.p1x0, b.p1y0, b.p1x1, b.p1y1, b.p1x2, b.p1y2, {4, 0, 4, 1, 4, 11});
   EXPECT_EQ(b.proj2, 0);
   EXPECT_EQ(std::vector<int32_t>({b.arr1Flag, b.arr2Flag, b.textFlag, b.font}),
@@ -230,19 +270,20 @@ TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
   s.HSunp(ns, {0, 4, 20, 24}, {0, 0, 0, 0}, 10, "LL", texts);
   const auto d = Dims();
   ASSERT_EQ(d.size(), 3u);
-  // First: 3 + 2 x 2.5 = 8 left of 0, text ending 3 left of 0.
-  ExpectLine(d[0].dim, -8, 10, 0, 10);
-  EXPECT_DOUBLE_EQ(d[0].dim.textX, -8);
+  // "40" is 2.5 wide, "160" 3.75. First: 3 + 2.5 = 5.5 left of 0, text
+  // ending 3 left of 0.
+  ExpectLine(d[0].dim, -5.5, 10, 0, 10);
+  EXPECT_DOUBLE_EQ(d[0].dim.textX, -5.5);
   EXPECT_DOUBLE_EQ(d[0].dim.textY, 9);
-  // Middle: projection lines of points 1 and 2, text 7.5 wide centred on 12.
+  // Middle: projection lines of points 1 and 2, text centred on 12: 12 - 1.875.
   ExpectLine(d[1].dim, 4, 10, 20, 10);
   EXPECT_EQ(std::vector<int32_t>({d[1].dim.proj1, d[1].dim.proj2}), std::vector<int32_t>({1, 1}));
   EXPECT_DOUBLE_EQ(d[1].dim.p1x0, 4);
   EXPECT_DOUBLE_EQ(d[1].dim.p2x0, 20);
-  EXPECT_DOUBLE_EQ(d[1].dim.textX, 8.25);
+  EXPECT_DOUBLE_EQ(d[1].dim.textX, 10.125);
   EXPECT_DOUBLE_EQ(d[1].dim.textY, 9);
-  // Last: from 24 to 24 + 8, text starting 3 right of 24, all in the first row.
-  ExpectLine(d[2].dim, 24, 10, 32, 10);
+  // Last: from 24 to 24 + 5.5, text starting 3 right of 24, all in the first row.
+  ExpectLine(d[2].dim, 24, 10, 29.5, 10);
   EXPECT_EQ(
       std::vector<int32_t>({d[2].dim.proj1, d[2].dim.proj2, d[2].dim.arr1Flag, d[2].dim.arr2Flag}),
       std::vector<int32_t>({1, 0, 1, 0}));
@@ -252,16 +293,18 @@ TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
 }
 
 TEST_F(Chains, CrowdedInnerTextsMoveToFurtherRows) {
-  // 0, 20, 23, 26, 29, 49 with three-character texts (7.5 wide): lefts 6.25,
-  // 17.75, 20.75, 23.75, 35.25. The third is 4.5 into the second and goes a
-  // row up; the fourth clashes with both rows and goes two rows up.
+  // 0, 20, 22, 24, 26, 46 with three-digit texts (3.75 wide): centres 10,
+  // 21, 23, 25, 36, lefts 8.125, 19.125, 21.125, 23.125, 34.125. The third
+  // starts 1.75 before the second ends (22.875) and goes a row up; the fourth
+  // starts 0.25 after the second and 1.75 before the third (24.875) ends:
+  // both gaps are below 1.25 and it goes two rows up.
   int32_t ns = 5;
-  std::vector<std::string> texts = {"", "200", "030", "030", "030", "200"};
-  s.HSunp(ns, {0, 20, 23, 26, 29, 49}, {0, 0, 0, 0, 0, 0}, 10, "UU", texts);
+  std::vector<std::string> texts = {"", "200", "020", "020", "020", "200"};
+  s.HSunp(ns, {0, 20, 22, 24, 26, 46}, {0, 0, 0, 0, 0, 0}, 10, "UU", texts);
   const auto d = Dims();
   ASSERT_EQ(d.size(), 5u);
   const double tops[5] = {13.5, 13.5, 17, 20.5, 13.5};
-  const double lefts[5] = {6.25, 17.75, 20.75, 23.75, 35.25};
+  const double lefts[5] = {8.125, 19.125, 21.125, 23.125, 34.125};
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_DOUBLE_EQ(d[i].dim.textY, tops[i]);
@@ -285,7 +328,7 @@ TEST_F(Chains, MergedPointsTakeTheirTextAlong) {
   EXPECT_EQ(texts, std::vector<std::string>({"", "b", "c"}));
   const auto d = Dims();
   ASSERT_EQ(d.size(), 2u);
-  ExpectLine(d[0].dim, -5.5, 5, 0, 5);  // outside: 3 + 2.5 left of 0
+  ExpectLine(d[0].dim, -4.25, 5, 0, 5);  // outside: 3 + 1.25 left of 0
   EXPECT_EQ(d[0].text, "b");
   ExpectLine(d[1].dim, 0.008, 5, 10, 5);
   EXPECT_EQ(d[1].text, "c");
@@ -322,7 +365,7 @@ TEST_F(Chains, VerticalChainTurnsItsTexts) {
   ExpectLine(r, 5, 0, 5, 10);
   ExpectProj(r.proj1, r.p1x0, r.p1y0, r.p1x1, r.p1y1, r.p1x2, r.p1y2, {0, 0, 1, 0, 6, 0});
   EXPECT_DOUBLE_EQ(r.textX, 1.5);
-  EXPECT_DOUBLE_EQ(r.textY, 2.5);
+  EXPECT_DOUBLE_EQ(r.textY, 3.75);  // centre 5 less 2.5 / 2
   EXPECT_DOUBLE_EQ(r.angle, 90);
   // "RR" puts them right of the line.
   int32_t ns2 = 1;
@@ -334,8 +377,8 @@ TEST_F(Chains, VerticalChainTurnsItsTexts) {
 TEST_F(Chains, RotatedChainFollowsItsLine) {
   // Angle a = -90 degrees: the line through (10, 0) runs up, direction
   // (cos a, -sin a) = (0, 1). Points (0,0) and (0,10) are 10 off it: feet
-  // (10,0) and (10,10). The text (5 wide) is centred on the line, its
-  // reference 3.5 to the line's left, at (6.5, 2.5); angle 360 + 90.
+  // (10,0) and (10,10). The text (2.5 wide) is centred on the line, its
+  // reference 3.5 to the line's left, at (6.5, 3.75); angle 360 + 90.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "10"};
   s.RotSunp(ns, {0, 0}, {0, 10}, 10, 0, -M_PI / 2, "UU", texts);
@@ -346,20 +389,20 @@ TEST_F(Chains, RotatedChainFollowsItsLine) {
   ExpectProj(r.proj1, r.p1x0, r.p1y0, r.p1x1, r.p1y1, r.p1x2, r.p1y2, {0, 0, 1, 0, 11, 0});
   ExpectProj(r.proj2, r.p2x0, r.p2y0, r.p2x1, r.p2y1, r.p2x2, r.p2y2, {0, 10, 1, 10, 11, 10});
   EXPECT_NEAR(r.textX, 6.5, 1e-9);
-  EXPECT_NEAR(r.textY, 2.5, 1e-9);
+  EXPECT_NEAR(r.textY, 3.75, 1e-9);
   EXPECT_NEAR(r.angle, 450, 1e-9);
   EXPECT_EQ(std::vector<int32_t>({r.arr1Flag, r.arr2Flag}), std::vector<int32_t>({1, 1}));
 
   // A narrow single interval of 4 along a horizontal line (a = 0): two pieces
-  // 3 + 2 x 2.5 = 8 beyond each end, the text centred on the left one.
+  // 3 + 2.5 = 5.5 beyond each end, the text centred on the left one.
   int32_t n1 = 1;
   std::vector<std::string> t1 = {"", "40"};
   s.RotSunp(n1, {0, 4}, {0, 0}, 0, 10, 0, "UU", t1);
   const auto d2 = Dims();
   ASSERT_EQ(d2.size(), 3u);
-  ExpectLine(d2[1].dim, -8, 10, 0, 10);
-  ExpectLine(d2[2].dim, 4, 10, 12, 10);
-  EXPECT_NEAR(d2[1].dim.textX, -6.5, 1e-9);  // centre -4 less 2.5
+  ExpectLine(d2[1].dim, -5.5, 10, 0, 10);
+  ExpectLine(d2[2].dim, 4, 10, 9.5, 10);
+  EXPECT_NEAR(d2[1].dim.textX, -4, 1e-9);  // centre -2.75 less 1.25
   EXPECT_NEAR(d2[1].dim.textY, 13.5, 1e-9);
   EXPECT_EQ(d2[2].dim.proj1, 1);  // the point lies off the line
 }
