@@ -38,7 +38,6 @@ std::string PlainNumber(double v) {
   return buf;
 }
 
-std::string Fixed3(double v) { return DisplayNumber(v, "0.000"); }
 std::string Fixed2(double v) { return DisplayNumber(v, "0.00"); }
 
 // The mark between two numbers as the line shows them, with a blank each
@@ -60,24 +59,38 @@ void DrawLines(Canvas& s, double x, double y, double pitch, const std::vector<st
 
 }  // namespace
 
+// "a mark b": the numbers with the decimals that show the relation the
+// verdict used (ShowRelation), the mark between them; the colour is the
+// verdict's. Not computable: "-----" and one blank between.
+struct ShownPair {
+  std::string first;
+  std::string between;
+  std::string second;
+};
+ShownPair Show(double a, double b, int decimals) {
+  const ShownRelation r = ShowRelation(a, b, decimals);
+  return {DisplayNumber(a, DecimalPattern(r.firstDecimals)), Between(r.relation),
+          DisplayNumber(b, DecimalPattern(r.secondDecimals))};
+}
+
 JudgedLine ThrustLine(double Xd, double Xh) {
   const bool ok = ThrustOk(Xh, Xd);
-  return {"X'=" + Fixed3(Xd) + Between(ComparePrinted(Xd, Xh, 3)) + "Xh=" + Fixed3(Xh),
-          ok ? kJudgeBlack : kJudgeRed};
+  const ShownPair p = Show(Xd, Xh, 3);
+  return {"X'=" + p.first + p.between + "Xh=" + p.second, ok ? kJudgeBlack : kJudgeRed};
 }
 
 JudgedLine SafetyLine(const char* name, double value, double allowed) {
   const bool ok = PassesLowerBound(value, allowed);
-  return {std::string(name) + "=" + Fixed2(value) + Between(ComparePrinted(value, allowed, 2)) +
-              Fixed2(allowed),
-          ok ? kJudgeBlack : kJudgeRed};
+  const ShownPair p = Show(value, allowed, 2);
+  return {std::string(name) + "=" + p.first + p.between + p.second, ok ? kJudgeBlack : kJudgeRed};
 }
 
 JudgedLine EccentricityLine(double E, double Ea, double caseEa, int wallType) {
-  // e is shown with its sign; a heel-side resultant of a block wall passes.
+  // e shows as |e|, the number the verdict holds against B/n (as the result
+  // grid does); a heel-side resultant of a block wall passes while reading ">".
   const bool ok = EccentricityOk(E, Ea, wallType);
-  return {"e=" + Fixed3(E) + Between(ComparePrinted(E, Ea, 3)) + "B/" + PlainNumber(caseEa) + "=" +
-              Fixed3(Ea),
+  const ShownPair p = Show(IsDisplayable(E) ? std::fabs(E) : E, Ea, 3);
+  return {"e=" + p.first + p.between + "B/" + PlainNumber(caseEa) + "=" + p.second,
           ok ? kJudgeBlue : kJudgeRed};
 }
 
@@ -87,8 +100,8 @@ JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa) {
   // The divisor that states l: B/2 without Ea, B/3 for B/6, B/3.33 for B/5.
   const BreadthDivisor n = DistanceDivisor(caseEa);
   const std::string k = !n.valid ? "-" : n.whole ? PlainNumber(n.n) : Fixed2(n.n);
-  return {"d=" + Fixed3(D) + Between(ComparePrinted(D, l, 3)) + "B/" + k + "=" + Fixed3(l),
-          ok ? kJudgeBlue : kJudgeRed};
+  const ShownPair p = Show(D, l, 3);
+  return {"d=" + p.first + p.between + "B/" + k + "=" + p.second, ok ? kJudgeBlue : kJudgeRed};
 }
 
 double DrawDataSummary(Canvas& s, const CDocument* doc, double height) {
@@ -305,12 +318,13 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
   pen.n += 2;
   s.SetTextColor(color);
   // The larger reaction against qa; outside the base (1e10) reads ">".
-  const PrintedRelation relation = IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin)
-                                       ? PrintedRelation::kNone
-                                       : ComparePrinted(std::max(r.Qmax, r.Qmin), qa, 2);
-  const std::string mark = RelationMark(relation, kAsciiMarks);
+  const ShownRelation shown = IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin)
+                                  ? ShownRelation{2, 2, PrintedRelation::kNone}
+                                  : ShowRelation(std::max(r.Qmax, r.Qmin), qa, 2);
+  const std::string mark = RelationMark(shown.relation, kAsciiMarks);
   s.DrawText(x + s.TextWidth(q1 + " "), pen.p * (pen.n - 1.5) + 10,
-             (mark.empty() ? "" : mark + " ") + "qa=" + DisplayNumber(qa, "##0.00"));
+             (mark.empty() ? "" : mark + " ") +
+                 "qa=" + DisplayNumber(qa, "##" + DecimalPattern(shown.secondDecimals)));
   s.SetTextColor(kJudgeBlack);
 }
 

@@ -1,5 +1,7 @@
 #include "calc/stability/printed_relation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -11,9 +13,18 @@ namespace {
 
 double AsPrinted(double v, int decimals) {
   if (!IsComputedResult(v)) return v;
-  const std::string pattern =
-      decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
-  return std::strtod(FormatPattern(v, pattern).c_str(), nullptr);
+  return std::strtod(FormatPattern(v, DecimalPattern(decimals)).c_str(), nullptr);
+}
+
+// True when printing v with `decimals` changes more than its binary noise.
+bool Rounded(double v, int decimals) {
+  return std::fabs(AsPrinted(v, decimals) - v) > 1e-9 * std::max(1.0, std::fabs(v));
+}
+
+PrintedRelation Exact(double a, double b) {
+  if (a < b) return PrintedRelation::kLess;
+  if (a > b) return PrintedRelation::kGreater;
+  return PrintedRelation::kEqual;
 }
 
 }  // namespace
@@ -24,6 +35,47 @@ PrintedRelation ComparePrinted(double a, int aDecimals, double b, int bDecimals)
   if (x < y) return PrintedRelation::kLess;
   if (x > y) return PrintedRelation::kGreater;
   return PrintedRelation::kEqual;
+}
+
+ShownRelation ShowRelation(double a, int aDecimals, double b, int bDecimals) {
+  if (IsMissingResult(a) || IsMissingResult(b))
+    return {aDecimals, bDecimals, PrintedRelation::kNone};
+  // Only a number its decimals round takes more of them. Two numbers printed
+  // exactly differ, if at all, by binary noise (1.2 - 0.4 is 0.79999..):
+  // the printed relation is theirs.
+  const bool aRounded = Rounded(a, aDecimals);
+  const bool bRounded = Rounded(b, bDecimals);
+  if (!aRounded && !bRounded)
+    return {aDecimals, bDecimals, ComparePrinted(a, aDecimals, b, bDecimals)};
+  const PrintedRelation truth = Exact(a, b);
+  ShownRelation s{aDecimals, bDecimals, truth};
+  for (int added = 0; added <= kMostAddedDecimals; ++added) {
+    s.firstDecimals = aDecimals + (aRounded ? added : 0);
+    s.secondDecimals = bDecimals + (bRounded ? added : 0);
+    if (ComparePrinted(a, s.firstDecimals, b, s.secondDecimals) == truth) break;
+  }
+  return s;
+}
+
+std::string DecimalPattern(int decimals) {
+  return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
+}
+
+std::string DigitMask(int whole, int decimals) {
+  std::string mask(static_cast<size_t>(std::max(whole, 1)), '#');
+  if (decimals > 0) mask += "." + std::string(static_cast<size_t>(decimals), '#');
+  return mask;
+}
+
+int MaskDecimals(std::string_view mask) {
+  const size_t dot = mask.find('.');
+  return dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
+}
+
+std::string MaskWithDecimals(std::string_view mask, int decimals) {
+  const std::string whole(mask.substr(0, mask.find('.')));
+  const char digit = mask.empty() ? '#' : mask.back();
+  return decimals > 0 ? whole + "." + std::string(static_cast<size_t>(decimals), digit) : whole;
 }
 
 const char* RelationMark(PrintedRelation r, const RelationMarks& marks, const char* none) {

@@ -3,6 +3,8 @@
 // comparison mark beside the two numbers is always arithmetically true. The
 // verdict of a check is not decided here (verdicts.h): a heel-side resultant
 // of a block wall passes while |e| > B/6 still reads ">".
+#include <string>
+#include <string_view>
 //
 // Each number is rounded as it is printed (the report's rounding, half away
 // from zero on its decimal form) to its own count of decimals. A value beyond
@@ -18,6 +20,41 @@ PrintedRelation ComparePrinted(double a, int aDecimals, double b, int bDecimals)
 inline PrintedRelation ComparePrinted(double a, double b, int decimals) {
   return ComparePrinted(a, decimals, b, decimals);
 }
+
+// A check's two numbers with the decimals a display prints them with, and the
+// relation between them: the exact comparison of the stored numbers, which is
+// what the verdict used. Where the given decimals would not show it (1.4996
+// against 1.50 prints "1.500" and "1.50", an equality the verdict did not
+// find), each number that its decimals do not print exactly takes one more
+// decimal at a time, up to four more, until the printed numbers show the
+// relation; past that the relation still holds, so the mark never lies. A
+// number printed exactly (a set allowable 1.50) keeps its decimals; two such
+// numbers differ by binary noise at most (1.2 - 0.4 = 0.7999..), and their
+// printed relation stands.
+// A null, NaN or infinity on either side: kNone with the decimals as given.
+// A value beyond 1e8 that is not a null is compared as it stands.
+struct ShownRelation {
+  int firstDecimals;
+  int secondDecimals;
+  PrintedRelation relation;
+};
+ShownRelation ShowRelation(double a, int aDecimals, double b, int bDecimals);
+inline ShownRelation ShowRelation(double a, double b, int decimals) {
+  return ShowRelation(a, decimals, b, decimals);
+}
+
+// Most decimals ShowRelation adds.
+inline constexpr int kMostAddedDecimals = 4;
+
+// "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
+// screens' number texts.
+std::string DecimalPattern(int decimals);
+// A report "#" mask with `whole` digits before the point: "##.###" for 2, 3.
+std::string DigitMask(int whole, int decimals);
+// The decimals of a "#" mask or "0" pattern ("##.###" -> 3, "###" -> 0) and
+// the same mask with n decimals ("##.###", 4 -> "##.####").
+int MaskDecimals(std::string_view mask);
+std::string MaskWithDecimals(std::string_view mask, int decimals);
 
 // The marks a display uses for "a < b", "a = b" and "a > b".
 struct RelationMarks {

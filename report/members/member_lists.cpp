@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/stability/printed_relation.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
@@ -41,15 +42,21 @@ const Column kColumns[3] = {
 };
 
 // One compared stress in column 4 + c: the stress, the sign with the
-// allowable, the verdict. A value or allowable not computed prints "-----"
-// with no sign and verdict "-----".
-void CheckCell(PrnFile& f, int c, int r, const char* valueMask, double value, bool less, bool ok,
+// allowable, the verdict. The sign is the relation the verdict used, with the
+// decimals that show it (ShowRelation). A value or allowable not computed
+// prints "-----" with no sign and verdict "-----".
+void CheckCell(PrnFile& f, int c, int r, const char* valueMask, double value, bool ok,
                double allowable) {
   const Column& col = kColumns[c];
   const bool blank = Missing(value) || Missing(allowable);
-  f.Line(std::string(col.value) + valueMask + " </TD>", {r, blank ? kNullBox : value});
-  f.Line(std::string(col.allowable) + "###.##" + " </TD>",
-         {r + 1, blank ? "" : (less ? "&lt;" : "&gt;"), blank ? kNullBox : allowable});
+  const char* allowableMask = "###.##";
+  const ShownRelation s =
+      ShowRelation(value, MaskDecimals(valueMask), allowable, MaskDecimals(allowableMask));
+  f.Line(std::string(col.value) + MaskWithDecimals(valueMask, s.firstDecimals) + " </TD>",
+         {r, blank ? kNullBox : value});
+  f.Line(
+      std::string(col.allowable) + MaskWithDecimals(allowableMask, s.secondDecimals) + " </TD>",
+      {r + 1, blank ? "" : RelationMark(s.relation, kEntityMarks), blank ? kNullBox : allowable});
   f.Line(col.verdict, {r + 2, blank ? std::string(kReportNullText) : (ok ? "OK " : "OUT")});
 }
 
@@ -57,16 +64,15 @@ void DashCell(PrnFile& f, int c, int r) { f.Line(kColumns[c].dash, {r, r + 2}); 
 
 // A stress that fails only when strictly above its allowable.
 void UpperCheck(PrnFile& f, int c, int r, const char* valueMask, double value, double allowable) {
-  const bool out = value > allowable;
-  CheckCell(f, c, r, valueMask, value, !out, !out, allowable);
+  CheckCell(f, c, r, valueMask, value, !(value > allowable), allowable);
 }
 
 // The stem's and the toe slab's columns from the two edge stresses.
 void EdgeStressCells(PrnFile& f, int r, const char* valueMask, double s0, double s1, double sgmca,
                      double sgmta, double tauc, double taua) {
   if (Missing(s0) || Missing(s1)) {
-    CheckCell(f, 0, r, valueMask, kNullBox, true, true, sgmca);
-    CheckCell(f, 1, r, valueMask, kNullBox, true, true, -sgmta);
+    CheckCell(f, 0, r, valueMask, kNullBox, true, sgmca);
+    CheckCell(f, 1, r, valueMask, kNullBox, true, -sgmta);
   } else {
     const double c = MaxOf(s0, {s1});
     const double t = MinOf(s0, {s1});
@@ -79,7 +85,7 @@ void EdgeStressCells(PrnFile& f, int r, const char* valueMask, double s0, double
       DashCell(f, 1, r);
     } else {
       const double ta = -sgmta;
-      CheckCell(f, 1, r, valueMask, t, ta >= t, !(ta > t), ta);
+      CheckCell(f, 1, r, valueMask, t, !(ta > t), ta);
     }
   }
   UpperCheck(f, 2, r, valueMask, tauc, taua);

@@ -19,17 +19,26 @@ namespace norva {
 
 namespace {
 
-// Mark and judgement of one check column; not computed: no mark, "-----".
+// Mark, judgement and the masks of the two numbers of one check column; not
+// computed: no mark, "-----".
 struct Judged {
   std::string mark;
   std::string verdict;
+  std::string first;
+  std::string second;
 };
-const Judged kNotJudged{" ", kReportNullText};
 
-// The mark is the relation of the two numbers as printed (three decimals, or
-// two for the reactions); the verdict is the check's rule.
-Judged Judge(bool ok, PrintedRelation relation, const char* okText = "OK") {
-  return {RelationMark(relation, kEntityMarks, " "), ok ? okText : "OUT"};
+// The mark is the relation the verdict used, and the numbers print with the
+// decimals that show it (three, or two for the reactions, and more where
+// those would read equal); the verdict is the check's rule.
+Judged Judge(bool computed, bool ok, double a, double b, int whole, int decimals,
+             const char* okText = "OK") {
+  if (!computed) {
+    return {" ", kReportNullText, DigitMask(whole, decimals), DigitMask(whole, decimals)};
+  }
+  const ShownRelation s = ShowRelation(a, b, decimals);
+  return {RelationMark(s.relation, kEntityMarks, " "), ok ? okText : "OUT",
+          DigitMask(whole, s.firstDecimals), DigitMask(whole, s.secondDecimals)};
 }
 
 std::string CaseName(const CDocument& doc, int32_t k) {
@@ -68,36 +77,32 @@ void Verdict(PrnFile& f, int row, int col, const std::string& verdict) {
 
 void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int row, int last,
                        int col) {
-  Judged j = kNotJudged;
+  Judged j;
   if (doc.nTentou == 1) {
-    if (IsComputedResult(r.Fm) && IsComputedResult(r.Fma)) {
-      j = Judge(PassesLowerBound(r.Fm, r.Fma), ComparePrinted(r.Fm, r.Fma, 3), "OK ");
-    }
+    j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), PassesLowerBound(r.Fm, r.Fma),
+              r.Fm, r.Fma, 1, 3, "OK ");
     // "Fm" as on the overturning pages; "Fb" is the bearing column's.
-    f.Line("<TD SROW=##, SCOL=##>Fm=#.###</TD>", {row, col, r.Fm});
-    f.Line("<TD SROW=##, SCOL=##> @ #.###</TD>", {row + 1, col, j.mark, r.Fma});
+    f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
+    f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
   } else if (doc.nTentou == 3) {
-    if (IsComputedResult(r.Xh) && IsComputedResult(r.Xd)) {
-      j = Judge(ThrustOk(r.Xh, r.Xd), ComparePrinted(r.Xh, r.Xd, 3));
-    }
-    f.Line("<TD SROW=##, SCOL=##>  Xh=##.###</TD>", {row, col, r.Xh});
-    f.Line("<TD SROW=##, SCOL=##>@ X'=##.###</TD>", {row + 1, col, j.mark, r.Xd});
+    j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), ThrustOk(r.Xh, r.Xd), r.Xh, r.Xd, 2,
+              3);
+    f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, r.Xh});
+    f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, r.Xd});
   } else if (doc.WallType() == 2 && doc.Sisin == 2) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-    if (IsComputedResult(r.D) && IsComputedResult(L)) {
-      j = Judge(ResultantDistanceOk(r.D, r.Breadth, r.Ea), ComparePrinted(r.D, L, 3), "OK ");
-    }
-    f.Line("<TD SROW=##, SCOL=##>d=##.###</TD>", {row, col, r.D});
-    f.Line("<TD SROW=##, SCOL=##> @  ##.###</TD>", {row + 1, col, j.mark, L});
+    j = Judge(IsComputedResult(r.D) && IsComputedResult(L),
+              ResultantDistanceOk(r.D, r.Breadth, r.Ea), r.D, L, 2, 3, "OK ");
+    f.Line("<TD SROW=##, SCOL=##>d=" + j.first + "</TD>", {row, col, r.D});
+    f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, L});
   } else {
     // nTentou 0, and 2 or any other code: the eccentricity.
     // A heel-side resultant of a block wall passes, yet |e| still reads ">".
     const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
-    if (EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed) {
-      j = Judge(EccentricityOk(r.E, r.Ea, doc.WallType()), ComparePrinted(absE, r.Ea, 3), "OK ");
-    }
-    f.Line("<TD SROW=##, SCOL=##>e=##.###</TD>", {row, col, absE});
-    f.Line("<TD SROW=##, SCOL=##> @  ##.###</TD>", {row + 1, col, j.mark, r.Ea});
+    j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed,
+              EccentricityOk(r.E, r.Ea, doc.WallType()), absE, r.Ea, 2, 3, "OK ");
+    f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, absE});
+    f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, r.Ea});
   }
   Verdict(f, last, col, j.verdict);
 }
@@ -111,12 +116,10 @@ void SlidingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
     f.Line("<TD SROW=##, SCOL=##>→ 検討省略</TD>", {row + 2, col});
     return;
   }
-  Judged j = kNotJudged;
-  if (v == SlideVerdict::kOk || v == SlideVerdict::kOut) {
-    j = Judge(v == SlideVerdict::kOk, ComparePrinted(r.Fs, r.Fsa, 3));
-  }
-  f.Line("<TD SROW=##, SCOL=##>Fs=##.###</TD>", {row, col, r.Fs});
-  f.Line("<TD SROW=##, SCOL=##> @ ##.###</TD>", {row + 1, col, j.mark, r.Fsa});
+  const Judged j = Judge(v == SlideVerdict::kOk || v == SlideVerdict::kOut, v == SlideVerdict::kOk,
+                         r.Fs, r.Fsa, 2, 3);
+  f.Line("<TD SROW=##, SCOL=##>Fs=" + j.first + "</TD>", {row, col, r.Fs});
+  f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fsa});
   Verdict(f, last, col, j.verdict);
 }
 
@@ -128,10 +131,17 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   const double qmax = GoverningReaction(r.Qmax, r.Qmin);
   const bool dashes = !IsComputedResult(qmax);
   const double qmin = std::min(r.Qmax, r.Qmin);
+  const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
+  const double qa = AllowableReaction(doc, c.get(), r.Qa);
+  // Under the large-block guideline the check is the bearing column.
+  const bool judged = doc.Sisin != 3;
+  // 1e10 (outside the base) prints as dashes and still exceeds qa.
+  const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
+                         std::max(r.Qmax, r.Qmin), qa, 4, 2);
   if (dashes) {
     f.Line("<TD SROW=##, SCOL=##>qmax=  -----</TD>", {row, col});
   } else {
-    f.Line("<TD SROW=##, SCOL=##>qmax=####.##</TD>", {row, col, qmax});
+    f.Line("<TD SROW=##, SCOL=##>qmax=" + j.first + "</TD>", {row, col, qmax});
   }
   // A block wall under farm roads or canals shows the larger reaction only.
   const bool qmaxOnly = doc.WallType() == 0 && (doc.Sisin == 0 || doc.Sisin == 5);
@@ -139,29 +149,19 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
     if (dashes) {
       f.Line("<TD SROW=##, SCOL=##>qmin=  -----</TD>", {row + 1, col});
     } else {
-      f.Line("<TD SROW=##, SCOL=##>qmin=####.##</TD>", {row + 1, col, qmin});
+      f.Line("<TD SROW=##, SCOL=##>qmin=" + j.first + "</TD>", {row + 1, col, qmin});
     }
   }
-  // Under the large-block guideline the check is the bearing column.
-  if (doc.Sisin == 3) return;
-  const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-  const double qa = AllowableReaction(doc, c.get(), r.Qa);
-  Judged j = kNotJudged;
-  if (!missing && IsComputedResult(qa)) {
-    // 1e10 (outside the base) prints as dashes and still exceeds qa.
-    j = Judge(ReactionOk(r.Qmax, r.Qmin, qa), ComparePrinted(std::max(r.Qmax, r.Qmin), qa, 2));
-  }
-  f.Line("<TD SROW=##, SCOL=##>@ qa=####.##</TD>", {row + 2, col, j.mark, qa});
+  if (!judged) return;
+  f.Line("<TD SROW=##, SCOL=##>@ qa=" + j.second + "</TD>", {row + 2, col, j.mark, qa});
   Verdict(f, last, col, j.verdict);
 }
 
 void BearingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
-  Judged j = kNotJudged;
-  if (IsComputedResult(r.fB) && IsComputedResult(r.Fba)) {
-    j = Judge(BearingFactorOk(r.fB, r.Fba), ComparePrinted(r.fB, r.Fba, 3));
-  }
-  f.Line("<TD SROW=##, SCOL=##>Fb=##.###</TD>", {row, col, r.fB});
-  f.Line("<TD SROW=##, SCOL=##> @ ##.###</TD>", {row + 1, col, j.mark, r.Fba});
+  const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba),
+                         BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
+  f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {row, col, r.fB});
+  f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fba});
   Verdict(f, last, col, j.verdict);
 }
 
@@ -271,11 +271,10 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
     NameCells(f, CaseName(doc, k), 30, f0, f0 + 1, f0);
     f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {f0, f0 + 1, ConditionText(doc, k)});
     f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {f0, f0 + 1, WaterText(doc, k)});
-    Judged j = kNotJudged;
-    if (IsComputedResult(r.Xh) && IsComputedResult(r.Xd)) {
-      j = Judge(ThrustOk(r.Xh, r.Xd), ComparePrinted(r.Xh, r.Xd, 3));
-    }
-    f.Line("<TD SROW=##, SCOL=4>Xh=##.### (m) @ X'=##.### (m)</TD>", {f0, r.Xh, j.mark, r.Xd});
+    const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), ThrustOk(r.Xh, r.Xd),
+                           r.Xh, r.Xd, 2, 3);
+    f.Line("<TD SROW=##, SCOL=4>Xh=" + j.first + " (m) @ X'=" + j.second + " (m)</TD>",
+           {f0, r.Xh, j.mark, r.Xd});
     f.Line("<TD SROW=##, SCOL=4>→　@</TD>", {f0 + 1, j.verdict});
   }
   f.Line("</LOOP>");

@@ -26,18 +26,32 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kRadToDeg = 57.29577951308238;
 constexpr double kMm = 56.7;  // twips per millimetre
 
-// Mark and verdict of a check; a check that cannot be made shows a blank
-// mark and "-----". The mark is the relation of the two numbers as printed,
-// the verdict the check's rule.
+// Mark, verdict and the masks of the two compared numbers of a check; a check
+// that cannot be made shows a blank mark and "-----". The mark is the
+// relation the verdict used, the numbers print with the decimals that show it
+// (those given, more where they would read equal), the verdict is the check's
+// rule.
 struct Judged {
   const char* mark;
   std::string verdict;
+  std::string first;
+  std::string second;
 };
 
-Judged Judge(bool computed, bool ok, PrintedRelation relation, const RelationMarks& marks,
+struct Compared {
+  double value;
+  int whole;
+  int decimals;
+};
+
+Judged Judge(bool computed, bool ok, Compared a, Compared b, const RelationMarks& marks,
              const char* okText = "OK") {
-  if (!computed) return {"　", kReportNullText};
-  return {RelationMark(relation, marks, "　"), ok ? okText : "OUT"};
+  if (!computed) {
+    return {"　", kReportNullText, DigitMask(a.whole, a.decimals), DigitMask(b.whole, b.decimals)};
+  }
+  const ShownRelation s = ShowRelation(a.value, a.decimals, b.value, b.decimals);
+  return {RelationMark(s.relation, marks, "　"), ok ? okText : "OUT",
+          DigitMask(a.whole, s.firstDecimals), DigitMask(b.whole, s.secondDecimals)};
 }
 
 void MethodFactor(PrnFile& f) {
@@ -98,30 +112,28 @@ void MethodThrust(PrnFile& f, const CDocument& doc, const std::string& folder) {
 }
 
 void CaseFactor(PrnFile& f, const CAntRes& r) {
-  // Fm with three decimals, Fma with two, as the line prints them.
-  const Judged j =
-      Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), PassesLowerBound(r.Fm, r.Fma),
-            ComparePrinted(r.Fm, 3, r.Fma, 2), kAtLeastMarks);
+  // Fm with three decimals, Fma with two.
+  const Judged j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma),
+                         PassesLowerBound(r.Fm, r.Fma), {r.Fm, 2, 3}, {r.Fma, 2, 2}, kAtLeastMarks);
   f.Empty();
-  f.Line(
-      "　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>####.##<over>####.##</box>="
-      "##.###&nbsp;@&nbsp;##.##　　→　@</math>",
-      {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
+  f.Line("　　<math>F_m_=<box>&sum;M_r_<over>&sum;M_o_</box>=<box>####.##<over>####.##</box>=" +
+             j.first + "&nbsp;@&nbsp;" + j.second + "　　→　@</math>",
+         {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
 }
 
 void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r) {
   const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
   const Judged j =
       Judge(IsComputedResult(r.D) && IsComputedResult(L), ResultantDistanceOk(r.D, r.Breadth, r.Ea),
-            ComparePrinted(r.D, L, 3), kAtLeastMarks);
+            {r.D, 2, 3}, {L, 2, 3}, kAtLeastMarks);
   const BreadthDivisor n = DistanceDivisor(k ? k->Ea : 0.0);
   // A whole divisor prints as B/2 or B/3; any other as a decimal, so that the
   // line still states L.
   const double divisor = n.valid ? n.n : kNullBox;
   const std::string field = n.whole ? "##" : "##.##";
   f.Empty();
-  f.Line("　<math>d=##.###&sp;(m) @ <box>B<over>" + field + "</box>=<box>##.###<over>" + field +
-             "</box>=##.###&sp;(m)　　→　@</math>",
+  f.Line("　<math>d=" + j.first + "&sp;(m) @ <box>B<over>" + field + "</box>=<box>##.###<over>" +
+             field + "</box>=" + j.second + "&sp;(m)　　→　@</math>",
          {r.D, j.mark, divisor, r.Breadth, divisor, L, j.verdict});
 }
 
@@ -131,13 +143,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
   const char* okText = side == EccentricitySide::kHeel ? "背面側への転倒故、OK" : "OK";
   const Judged j =
       Judge(side != EccentricitySide::kNotComputed, EccentricityOk(r.E, r.Ea, doc.WallType()),
-            ComparePrinted(absE, r.Ea, 3), kAtMostMarks, okText);
+            {absE, 2, 3}, {r.Ea, 2, 3}, kAtMostMarks, okText);
   const double divisor = k ? k->Ea : 0.0;
   f.Empty();
-  f.Line(
-      "　<math>|e|=##.###&sp;(m) @ <box>B<over>##</box>=<box>##.###<over>##</box>=##.###&sp;"
-      "(m)　　→　@</math>",
-      {absE, j.mark, divisor, r.Breadth, divisor, r.Ea, j.verdict});
+  f.Line("　<math>|e|=" + j.first + "&sp;(m) @ <box>B<over>##</box>=<box>##.###<over>##</box>=" +
+             j.second + "&sp;(m)　　→　@</math>",
+         {absE, j.mark, divisor, r.Breadth, divisor, r.Ea, j.verdict});
 }
 
 void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
@@ -159,8 +170,7 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
 
   const bool computed = IsComputedResult(r.Xh) && IsComputedResult(r.Xd);
   // Printed as X' against Xh.
-  const Judged j =
-      Judge(computed, ThrustOk(r.Xh, r.Xd), ComparePrinted(r.Xd, r.Xh, 3), kAtLeastMarks);
+  const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
   const ThrustGeometry g = SiryokusenGeometry(doc);
   const double deg = g.theta0 * kRadToDeg;
   const double d = SiryokusenResultant(r).d;
@@ -185,7 +195,8 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   f.Empty();
   f.Line("以上より、");
   f.Empty();
-  f.Line("　　X'=##.### @ X<sub>h</sub>=##.###　　→　@", {r.Xd, j.mark, r.Xh, j.verdict});
+  f.Line("　　X'=" + j.first + " @ X<sub>h</sub>=" + j.second + "　　→　@",
+         {r.Xd, j.mark, r.Xh, j.verdict});
   f.Empty();
   f.Line(
       "X<sub>h</sub>=X'となるように擁壁高さを変化させ収束計算を行った結果、限界高さH<sub>A</sub>"

@@ -20,21 +20,27 @@ namespace {
 
 double Shown(double v) { return IsComputedResult(v) ? v : kNullBox; }
 
-JudgeRow NotComputedRow(double value, double limit) {
-  return {Shown(value), Shown(limit), "", kNotComputedCell, false};
+JudgeRow NotComputedRow(double value, double limit, int decimals) {
+  return {Shown(value), Shown(limit), "", kNotComputedCell, false, decimals, decimals};
 }
 
 bool Missing(double value, double limit) {
   return IsMissingResult(value) || IsMissingResult(limit);
 }
 
-// The verdict is the check's rule; the mark is the relation of the two boxes
-// as they show the numbers (`decimals`). A value beyond 1e8 (a reaction
-// outside the base) is compared and fails; its box stays blank.
+// The verdict is the check's rule; the mark the relation it used, with the
+// decimals the boxes need to show it. A value beyond 1e8 (a reaction outside
+// the base) is compared and fails; its box stays blank.
 JudgeRow VerdictRow(double value, double limit, int decimals, bool ok) {
-  if (Missing(value, limit)) return NotComputedRow(value, limit);
-  return {value, limit, RelationMark(ComparePrinted(value, limit, decimals), kAsciiMarks),
-          ok ? "OK" : "OUT", ok};
+  if (Missing(value, limit)) return NotComputedRow(value, limit, decimals);
+  const ShownRelation s = ShowRelation(value, limit, decimals);
+  return {value,
+          limit,
+          RelationMark(s.relation, kAsciiMarks),
+          ok ? "OK" : "OUT",
+          ok,
+          s.firstDecimals,
+          s.secondDecimals};
 }
 
 double Deg(double rad) { return IsComputedResult(rad) ? rad * kCalcRadToDeg : kNullBox; }
@@ -72,7 +78,8 @@ OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r) {
   p.E = r.E;
   p.factor = LowerBoundRow(r.Fm, r.Fma, 2);
   p.position = LowerBoundRow(r.D, ResultantDistanceLimit(r.Breadth, r.Ea), 3);
-  p.eccentricity = VerdictRow(r.E, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType()));
+  const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
+  p.eccentricity = VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType()));
   return p;
 }
 
@@ -141,13 +148,14 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
     return p;
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
-  if (doc.Sisin == 2) {
-    p.panelVisible = doc.WallType() != 0;
-    const double qa = AllowableReaction(doc, kase.get(), r.Qa);
-    p.reaction = VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa));
-    return p;
+  if (doc.Sisin == 2) p.panelVisible = doc.WallType() != 0;
+  const double qa = doc.Sisin == 2 ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
+  p.reaction = VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa));
+  // The reactions show the decimals the mark against qa needs.
+  if (shown) {
+    p.q1 = ResultCellText(r.Qmax, p.reaction.valueDecimals);
+    p.q2 = ResultCellText(r.Qmin, p.reaction.valueDecimals);
   }
-  p.reaction = VerdictRow(q, r.Qa, 2, ReactionOk(r.Qmax, r.Qmin, r.Qa));
   return p;
 }
 

@@ -27,14 +27,16 @@ class CKusabiRes;
 struct JudgeRow {
   double value = kNullBox;  // kNullBox when not computed
   double limit = kNullBox;
-  std::string mark;     // "<", "=", ">", or "" when not computed
-  std::string verdict;  // "OK", "OUT" or "-----"
-  bool ok = false;      // back colour: blue when ok, else red
+  std::string mark;        // "<", "=", ">", or "" when not computed
+  std::string verdict;     // "OK", "OUT" or "-----"
+  bool ok = false;         // back colour: blue when ok, else red
+  int valueDecimals = -1;  // decimals the value and limit boxes show; -1 keeps the box's
+  int limitDecimals = -1;
 };
-// Mark "<", "=" or ">": how the two boxes compare as they show the numbers
-// with `decimals` decimals (so 1.4996 against 1.50 reads "="), whatever the
-// verdict. Lower bound: OK when value >= limit. Upper bound: OK when
-// value <= limit.
+// Mark "<", "=" or ">": the relation the verdict used, with the boxes showing
+// `decimals` decimals, or more where those would read equal (1.4996 against
+// 1.50 shows "1.4996 < 1.50"; ShowRelation). Lower bound: OK when
+// value >= limit. Upper bound: OK when value <= limit.
 JudgeRow LowerBoundRow(double value, double limit, int decimals);
 JudgeRow UpperBoundRow(double value, double limit, int decimals);
 
@@ -54,7 +56,7 @@ struct OverturningPage {
   double Mr = 0, Mo = 0, V = 0, D = 0, E = 0;
   JudgeRow factor;        // Fm against Fma, lower bound
   JudgeRow position;      // D against L = B/2 - Ea, lower bound
-  JudgeRow eccentricity;  // E (signed, as its box shows it) against Ea
+  JudgeRow eccentricity;  // |E| against Ea (the E box above shows e = B/2 - d signed)
 };
 OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r);
 

@@ -117,12 +117,13 @@ SummaryCell Judged(std::string text, bool ok) {
 }
 
 // Value, mark and allowable of a check: the colour is the verdict, the mark
-// the relation of the two cells as shown (a value beyond 1e8 shows "-----"
-// and still exceeds the allowable).
+// the relation it used, the cells with the decimals that show it (a value
+// beyond 1e8 shows "-----" and still exceeds the allowable).
 SummaryGroupCells Verdict(double value, double limit, int decimals, bool ok) {
-  return {Judged(ResultCellText(value, decimals), ok),
-          Plain(RelationMark(ComparePrinted(value, limit, decimals), kAsciiMarks)),
-          Plain(ResultCellText(limit, decimals))};
+  const ShownRelation s = ShowRelation(value, limit, decimals);
+  return {Judged(ResultCellText(value, s.firstDecimals), ok),
+          Plain(RelationMark(s.relation, kAsciiMarks)),
+          Plain(ResultCellText(limit, s.secondDecimals))};
 }
 
 // A safety factor: blue when it reaches its allowable.
@@ -166,8 +167,8 @@ SummaryGroupCells Sliding(const CAntRes& r) {
 
 void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
              std::vector<SummaryGroupCells>& groups, bool wide) {
-  const std::string qText = ResultCellText(GoverningReaction(r.Qmax, r.Qmin), 2);
   if (doc.Sisin == 3) {
+    const std::string qText = ResultCellText(GoverningReaction(r.Qmax, r.Qmin), 2);
     // Judged by the bearing factor in the next group.
     groups.push_back({SummaryCell{qText, true, kResultBlack}, Plain(""), Plain("")});
     groups.push_back(Factor(r.fB, r.Fba, 2));
@@ -177,11 +178,12 @@ void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
   const bool ok = ReactionOk(r.Qmax, r.Qmin, qa);
   // The governing reaction against qa; a reaction outside the base (1e10)
   // reads "----- >".
-  const PrintedRelation relation = IsMissingResult(r.Qmin) || IsMissingResult(r.Qmax)
-                                       ? PrintedRelation::kNone
-                                       : ComparePrinted(std::max(r.Qmax, r.Qmin), qa, 2);
-  groups.push_back({Judged(qText, ok), Plain(RelationMark(relation, kAsciiMarks)),
-                    Plain(ResultCellText(qa, 2))});
+  const ShownRelation s = IsMissingResult(r.Qmin) || IsMissingResult(r.Qmax)
+                              ? ShownRelation{2, 2, PrintedRelation::kNone}
+                              : ShowRelation(std::max(r.Qmax, r.Qmin), qa, 2);
+  groups.push_back({Judged(ResultCellText(GoverningReaction(r.Qmax, r.Qmin), s.firstDecimals), ok),
+                    Plain(RelationMark(s.relation, kAsciiMarks)),
+                    Plain(ResultCellText(qa, s.secondDecimals))});
   if (wide) groups.push_back({});
 }
 

@@ -406,10 +406,30 @@ QWidget* frmAnteiRes::BuildThrustPage(int first) {
   return page;
 }
 
+namespace {
+
+// A result box shows `n` decimals (n < 0: as it is); its digits before the
+// point stay as built.
+void ShowDecimals(NumberBox* box, int n) {
+  if (n < 0) return;
+  const QString f = box->Format();
+  const QString whole = f.left(f.indexOf('.') < 0 ? f.size() : f.indexOf('.'));
+  box->SetFormat(n > 0 ? whole + "." + QString(n, '0') : whole);
+}
+
+}  // namespace
+
+// The boxes show the decimals the mark needs (JudgeRow).
 void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, TextBox* verdict,
                            const JudgeRow& row) {
-  if (value) SetNumBox(value, row.value);
-  if (limit) SetNumBox(limit, row.limit);
+  if (value) {
+    ShowDecimals(value, row.valueDecimals);
+    SetNumBox(value, row.value);
+  }
+  if (limit) {
+    ShowDecimals(limit, row.limitDecimals);
+    SetNumBox(limit, row.limit);
+  }
   mark->SetText(QString::fromStdString(row.mark));
   verdict->SetText(QString::fromStdString(row.verdict));
   SetBack(verdict, row.ok ? kJudgeBoxBlue : kJudgeBoxRed, true);
@@ -480,7 +500,8 @@ QWidget* frmAnteiRes::BuildTentouPage() {
               Lbl(QStringLiteral("－ ｄ    ＝"), page),
               Box(imnE, 0, "###0.000", -99999, 99999, page), Lbl(QStringLiteral("(m)"), page)},
              page));
-  rowTentouE = Row({Lbl(QStringLiteral("　"), page), Mark(imtFm, 2, page),
+  // The row compares |e|, as the verdict does; the box above holds e signed.
+  rowTentouE = Row({Lbl(QStringLiteral("｜ｅ｜"), page), Mark(imtFm, 2, page),
                     Box(imnE, 1, "###0.000", -99999, 99999, page),
                     Lbl(lblTentou, 18, QStringLiteral("･････"), page), Verdict(imtFm, 3, page)},
                    page);
@@ -496,8 +517,8 @@ void frmAnteiRes::ShowTentou(const CAntRes& r) {
   SetNumBox(imnMo, p.Mo);
   SetNumBox(imnV[0], p.V);
   SetJudge(imnFm[0], imtFm[0], imnFm[1], imtFm[1], p.factor);
-  SetNumBox(imnD[0], p.D);
-  SetJudge(nullptr, imtFm[4], imnD[1], imtFm[5], p.position);
+  SetJudge(imnD[0], imtFm[4], imnD[1], imtFm[5], p.position);
+  ShowDecimals(imnE[0], p.eccentricity.valueDecimals);
   SetNumBox(imnE[0], p.E);
   SetJudge(nullptr, imtFm[2], imnE[1], imtFm[3], p.eccentricity);
 }

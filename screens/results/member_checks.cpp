@@ -18,21 +18,17 @@ bool IsNull(double v) { return v == kNullBox || !std::isfinite(v); }
 CheckCell NullCell() { return {kNullCellText, CheckColor::kBlack, CheckCell::kNull}; }
 CheckCell NotMade() { return {kNotMadeText, CheckColor::kKeep, CheckCell::kNotMade}; }
 
-// Decimals of a grid format ("#0.00" -> 2).
-int Decimals(const char* format) {
-  const std::string f(format);
-  const size_t dot = f.find('.');
-  return dot == std::string::npos ? 0 : static_cast<int>(f.size() - dot - 1);
-}
-
 // "value sign limit", blue when it passes and red when it does not. The sign
-// is the relation of the two numbers as printed, whatever the verdict: a
-// stress equal to its allowable reads "=", a negative shear "<" its limit.
+// is the relation the verdict used; where the format's decimals would print
+// the two as equal though they are not, they show more (ShowRelation). The
+// value stays right-aligned to its column, the limit follows one blank after
+// the sign.
 CheckCell Made(double v, bool exceeded, double limit, const char* format) {
-  const int n = Decimals(format);
+  const ShownRelation s = ShowRelation(v, limit, MaskDecimals(format));
   CheckCell c;
-  c.text = FormatNum(v, format) + " " + RelationMark(ComparePrinted(v, limit, n), kAsciiMarks) +
-           FormatNum(limit, format);
+  c.text = FormatNum(v, MaskWithDecimals(format, s.firstDecimals)) + " " +
+           RelationMark(s.relation, kAsciiMarks) + " " +
+           FormatPattern(limit, MaskWithDecimals(format, s.secondDecimals));
   c.color = exceeded ? CheckColor::kRed : CheckColor::kBlue;
   c.state = exceeded ? CheckCell::kOut : CheckCell::kOk;
   return c;
@@ -60,8 +56,9 @@ CheckCell TensionCheck(double sgmc0, double sgmc1, double sgmta) {
 
 CheckCell AbsCheck(double v, double allowable, const char* format) {
   if (IsNull(v) || IsNull(allowable)) return NullCell();
+  // The size is what is held against the allowable, so the size is shown.
   const bool exceeded = std::fabs(v) > allowable;
-  return Made(v, exceeded, allowable, format);
+  return Made(std::fabs(v), exceeded, allowable, format);
 }
 
 Judgement RowJudgement(const std::vector<CheckCell>& checks) {

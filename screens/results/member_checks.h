@@ -44,7 +44,7 @@ CheckCell CompressionCheck(double sgmc0, double sgmc1, double sgmca);
 // Tension: the smaller edge stress against -sgmta, the limit printed
 // negative; "－" when the smaller is above 0.
 CheckCell TensionCheck(double sgmc0, double sgmc1, double sgmta);
-// |v| against the allowable, v printed with its sign: shear (stem, toe slab,
+// |v| against the allowable, |v| printed: shear (stem, toe slab,
 // key) and the key's concrete and steel stresses. format: kStressFormat, or
 // kSteelFormat for the key's steel.
 CheckCell AbsCheck(double v, double allowable, const char* format = kStressFormat);

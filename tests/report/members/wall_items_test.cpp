@@ -369,7 +369,7 @@ void Stresses(CWallRes& r, double s0, double s1, double tau, double ca, double t
 
 // Two sections, three cases; every case listed, ticked or not:
 //   section Ⅰ: 0.35 / 0.05 (no tension: "－" in σt); a 40-byte name on two
-//     rows (30 + 10 bytes) whose tension equals −σta (&lt;, OK) and whose
+//     rows (30 + 10 bytes) whose tension equals −σta ("=", OK) and whose
 //     shear 0.60 exceeds 0.50 (&gt;, OUT); a case without a record ("-----");
 //   section Ⅱ: 0.20 / 0.10; the same second case; −0.02 / −0.05 (no
 //     compression: "－" in σc; −0.05 against −0.23: &gt;, OK).

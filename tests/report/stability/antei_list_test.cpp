@@ -176,5 +176,38 @@ TEST(AnteiList, OverturningCodesAndTheHeelSide) {
   EXPECT_NE(text.find("<H3>安定計算結果一覧</H3><BR>"), std::string::npos);
 }
 
+// A value that rounds onto its limit at three decimals and fails prints with
+// the decimals that show why: e 0.6521 against B/6 = 3.91 / 6 = 0.65167
+// (both "0.652"), Fs 1.4996 against 1.5 ("1.500").
+TEST(AnteiList, ValuesThatRoundOntoTheirLimitShowMoreDecimals) {
+  CDocument doc;
+  doc.SetWallType(1);
+  doc.Sisin = 0;
+  doc.ChkSlide = 1;
+  doc.nTentou = 0;
+  doc.SetnCase(1);
+  doc.pCase(0)->CaseName = "境界";
+  CAntRes& r = *doc.AntRes(0, 0);
+  r.E = 0.6521;
+  r.Ea = 3.91 / 6;
+  r.SgmH = 50;
+  r.Fs = 1.4996;
+  r.Fsa = 1.5;
+  r.Qmax = 120;
+  r.Qmin = 40;
+  r.Qa = 200;
+  const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, doc); }));
+  EXPECT_NE(text.find(">e= 0.6521</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find("> &gt;   0.6517</TD>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Fs= 1.4996</TD>"), std::string::npos) << text;
+  // The set allowable prints exactly: it keeps its three decimals.
+  EXPECT_NE(text.find("> &lt;  1.500</TD>"), std::string::npos) << text;
+  // Both fail: the overturning and sliding columns say OUT.
+  size_t outs = 0;
+  for (size_t at = text.find("→ OUT"); at != std::string::npos; at = text.find("→ OUT", at + 1))
+    ++outs;
+  EXPECT_EQ(outs, 2u) << text;
+}
+
 }  // namespace
 }  // namespace norva

@@ -149,10 +149,10 @@ TEST_F(Tentou, EccentricityVerdicts) {
   }
 }
 
-// The mark between two printed numbers is their true relation; the verdict
-// is the check's rule. They part where a value rounds onto its allowable
-// (1.4996 prints 1.500 against 1.50 and still fails).
-TEST_F(Tentou, MarkIsTheRelationOfThePrintedNumbers) {
+// The mark is the relation the verdict used, and the numbers show it: where a
+// value rounds onto its allowable (1.4996 would print 1.500 against 1.50 and
+// still fail) it prints with the decimals that tell them apart.
+TEST_F(Tentou, MarkIsTheVerdictsRelationAndTheNumbersShowIt) {
   struct Row {
     const char* name;
     int32_t wallType, nTentou;
@@ -161,12 +161,14 @@ TEST_F(Tentou, MarkIsTheRelationOfThePrintedNumbers) {
     const char* verdict;
   };
   const Row rows[] = {
-      {"factor short, prints equal", 1, 1, 1.4996, 0, 0, "= 1.500&nbsp;≧&nbsp; 1.50", "OUT"},
+      {"factor short, rounds onto Fma", 1, 1, 1.4996, 0, 0, "= 1.4996&nbsp;＜&nbsp; 1.50", "OUT"},
       {"factor short", 1, 1, 1.2, 0, 0, "= 1.200&nbsp;＜&nbsp; 1.50", "OUT"},
-      {"factor enough", 1, 1, 1.5004, 0, 0, "= 1.500&nbsp;≧&nbsp; 1.50", "OK"},
-      {"distance short, prints equal", 2, 0, 0, 0.79996, 0, "d= 0.800&sp;(m) ≧ <box>", "OUT"},
+      {"factor enough", 1, 1, 1.5004, 0, 0, "= 1.5004&nbsp;≧&nbsp; 1.50", "OK"},
+      {"factor equal", 1, 1, 1.5, 0, 0, "= 1.500&nbsp;≧&nbsp; 1.50", "OK"},
+      // L = 1.2 - 0.4 prints 0.800 exactly; d 0.79996 takes two decimals.
+      {"distance short, rounds onto L", 2, 0, 0, 0.79996, 0, "d= 0.79996&sp;(m) ＜ <box>", "OUT"},
       {"distance short", 2, 0, 0, 0.7, 0, "d= 0.700&sp;(m) ＜ <box>", "OUT"},
-      {"eccentricity beyond, prints equal", 1, 0, 0, 0, 0.40004, "|e|= 0.400&sp;(m) ≦ <box>",
+      {"eccentricity beyond, rounds onto B/6", 1, 0, 0, 0, 0.40004, "|e|= 0.40004&sp;(m) ＞ <box>",
        "OUT"},
       {"eccentricity beyond the toe", 1, 0, 0, 0, 0.5, "|e|= 0.500&sp;(m) ＞ <box>", "OUT"},
       // A block wall passes on the heel side, and still |e| > B/6.

@@ -41,8 +41,9 @@ TEST(AnteiResJudgeRows, MarksAndVerdictsAroundEquality) {
   } rows[] = {
       {"below", 1.4, 1.5, "<", "OUT", "OK"},
       {"equal reads = and OK both ways", 1.5, 1.5, "=", "OK", "OK"},
-      // Shown with two decimals both read 1.50: "=", though Fs < Fsa fails.
-      {"equal as shown, below as computed", 1.4996, 1.5, "=", "OUT", "OK"},
+      // At two decimals both read 1.50, yet Fs < Fsa fails: the mark is "<",
+      // and the value box takes the decimals that show it (1.4996).
+      {"equal as shown, below as computed", 1.4996, 1.5, "<", "OUT", "OK"},
       {"above as shown", 1.506, 1.5, ">", "OK", "OUT"},
       {"above", 1.6, 1.5, ">", "OK", "OUT"},
       {"value not computed", kNullBox, 1.5, "", "-----", "-----"},
@@ -55,6 +56,9 @@ TEST(AnteiResJudgeRows, MarksAndVerdictsAroundEquality) {
     ExpectRow(lo, r.lowerMark, r.lowerVerdict, std::string(r.lowerVerdict) == "OK");
     ExpectRow(up, r.lowerMark, r.upperVerdict, std::string(r.upperVerdict) == "OK");
   }
+  const JudgeRow shown = LowerBoundRow(1.4996, 1.5, 2);
+  EXPECT_EQ(shown.valueDecimals, 4);
+  EXPECT_EQ(shown.limitDecimals, 2);
   // A value that was not computed leaves its box blank, the other shows.
   const JudgeRow r = LowerBoundRow(kNullBox, 1.5, 2);
   EXPECT_EQ(r.value, kNullBox);
@@ -103,17 +107,19 @@ TEST(AnteiResOverturningPage, EqualityAndTheHeelSide) {
   EXPECT_DOUBLE_EQ(p.position.limit, 1.0);
   ExpectRow(p.eccentricity, "=", "OK", true);  // E = Ea
 
-  r.E = -0.75;  // -1.5 Ea, beyond the heel; the box shows -0.750 < 0.500
+  // -1.5 Ea, beyond the heel: the row compares |e| = 0.750 > 0.500, as the
+  // verdict does (the e box above keeps -0.750).
+  r.E = -0.75;
   struct Row {
     const char* name;
     int32_t wallType;
     const char* mark;
     const char* verdict;
   } rows[] = {
-      {"block wall leans on its backfill", 0, "<", "OK"},
-      {"gravity wall", 1, "<", "OUT"},
-      {"leaning wall", 2, "<", "OUT"},
-      {"lower wall of a mixed wall, whichever part is selected", 3, "<", "OK"},
+      {"block wall leans on its backfill", 0, ">", "OK"},
+      {"gravity wall", 1, ">", "OUT"},
+      {"leaning wall", 2, ">", "OUT"},
+      {"lower wall of a mixed wall, whichever part is selected", 3, ">", "OK"},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);

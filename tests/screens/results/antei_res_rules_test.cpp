@@ -270,8 +270,8 @@ TEST(AnteiResSummaryRow, EveryOverturningVariant) {
        0,
        0,
        {"1.50", "=", "1.50", kBlue}},
-      // 1.496 shows as 1.50: the cells read equal, the verdict is the rule's.
-      {"safety factor equal as shown, short as computed",
+      // 1.496 would show as 1.50 and fails: a third decimal shows why.
+      {"safety factor rounding onto its allowable, short",
        {1, 0, 0, 1, 0},
        1.496,
        1.5,
@@ -280,7 +280,7 @@ TEST(AnteiResSummaryRow, EveryOverturningVariant) {
        0,
        0,
        0,
-       {"1.50", "=", "1.50", kRed}},
+       {"1.496", "<", "1.50", kRed}},
       {"safety factor below",
        {1, 0, 0, 1, 0},
        1.4,
@@ -472,14 +472,14 @@ TEST(AnteiResSummaryRow, BearingByGuidelineAndEntry) {
   } rows[] = {
       {"farm roads: the larger reaction", 0, 0, 80, 95, 100, {"95.00", "<", "100.00", kBlue}},
       {"farm roads at the allowable", 0, 0, 100, 20, 100, {"100.00", "=", "100.00", kBlue}},
-      // 100.004 shows as 100.00 and exceeds qa: "=" in red.
+      // 100.004 would show as 100.00 and exceeds qa: a third decimal shows it.
       {"farm roads above by less than a cell shows",
        0,
        0,
        100.004,
        20,
        100,
-       {"100.00", "=", "100.00", kRed}},
+       {"100.004", ">", "100.00", kRed}},
       {"farm roads above", 0, 0, 100.01, 20, 100, {"100.01", ">", "100.00", kRed}},
       {"residential, outside the base", 4, 0, 1e10, 1e10, 100, {"-----", ">", "100.00", kRed}},
       // Road earthworks, entered: qa = 1.5 x 200 = 300.

@@ -185,9 +185,9 @@ TEST_F(FrmOuryokuTest, KeyBarsAsTheUserTypesThem) {
   EXPECT_EQ(s->imnAs->text(), "794.40");
   const CTokRes& r = *d.pTokRes(0);
   ASSERT_NE(r.Sgms, kNullBox);
-  EXPECT_EQ(Cell(s->vsTok, 6, 2), FormatNum(r.Sgms, "##0.0") +
-                                      (std::fabs(r.Sgms) > r.Sgmsa ? " >" : " <") +
-                                      FormatNum(r.Sgmsa, "##0.0"));
+  EXPECT_EQ(Cell(s->vsTok, 6, 2), FormatNum(std::fabs(r.Sgms), "##0.0") +
+                                      (std::fabs(r.Sgms) > r.Sgmsa ? " > " : " < ") +
+                                      FormatPattern(r.Sgmsa, "##0.0"));
   EXPECT_TRUE(Cell(s->vsTok, 9, 2) == "OK" || Cell(s->vsTok, 9, 2) == "OUT");
 
   // A spacing of 200 gives 5 bars.

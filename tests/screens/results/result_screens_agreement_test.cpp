@@ -316,8 +316,9 @@ TEST_F(ResultScreensAgreement, AFixedSlipAngleRefreshesTheMainWindowPanel) {
 // ---- Screen 5: every check section of every sample ----------------------------
 
 // "value sign limit" as the grids write it, with the sign and colour of the
-// check worked out here: the sign compares the two numbers as printed, the
-// colour follows the unrounded verdict.
+// check worked out here: the sign is the unrounded relation, the colour the
+// unrounded verdict; a stress that two decimals would print on its limit
+// takes a third (a sample's tension -0.198 against -0.20 did).
 struct Expect {
   std::string text;
   int state;  // 0 not made, 1 ok, 2 out, 3 not computable
@@ -326,27 +327,32 @@ std::string Num(double v, const char* f = "#0.00") { return FormatNum(v, f); }
 bool Null(double v) { return v == kNullBox || !std::isfinite(v); }
 const Expect kNull{"-----", 3};
 std::string Between(double v, double limit) {
-  const double a = std::stod(Num(v)), b = std::stod(Num(limit));
-  return a < b ? " <" : a > b ? " >" : " =";
+  return v < limit ? " < " : v > limit ? " > " : " = ";
+}
+std::string Limit(double v) { return FormatPattern(v, "0.00"); }
+// The value with two decimals, or three where two would read as the limit.
+std::string Value(double v, double limit) {
+  const bool onLimit = v != limit && Num(v) == FormatNum(limit, "#0.00");
+  return onLimit ? FormatNum(v, "#0.000") : Num(v);
 }
 Expect Compression(double s0, double s1, double sca) {
   if (Null(s0) || Null(s1)) return kNull;
   const double v = std::max(s0, s1);
   if (v < 0) return {"－", 0};
   const bool out = v > sca;
-  return {Num(v) + Between(v, sca) + Num(sca), out ? 2 : 1};
+  return {Value(v, sca) + Between(v, sca) + Limit(sca), out ? 2 : 1};
 }
 Expect Tension(double s0, double s1, double sta) {
   if (Null(s0) || Null(s1)) return kNull;
   const double v = std::min(s0, s1);
   if (v > 0) return {"－", 0};
   const bool out = v < -sta;
-  return {Num(v) + Between(v, -sta) + Num(-sta), out ? 2 : 1};
+  return {Value(v, -sta) + Between(v, -sta) + Limit(-sta), out ? 2 : 1};
 }
 Expect Shear(double t, double ta) {
   if (Null(t) || Null(ta)) return kNull;
   const bool out = std::fabs(t) > ta;
-  return {Num(t) + Between(t, ta) + Num(ta), out ? 2 : 1};
+  return {Value(std::fabs(t), ta) + Between(std::fabs(t), ta) + Limit(ta), out ? 2 : 1};
 }
 
 // Columns first..first+2 and the judgement after them against the stresses.
