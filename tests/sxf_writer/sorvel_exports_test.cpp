@@ -47,6 +47,18 @@ int32_t SxfAngularDim(int32_t, int32_t, int32_t, int32_t, int32_t,
                       const norva::sxf::SxfAngularDimRec*);
 int32_t SxfBalloon(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const double*,
                    const double*, const norva::sxf::SxfBalloonRec*);
+int32_t SxfLabel(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const double*, const double*,
+                 const norva::sxf::SxfLabelRec*);
+int32_t SxfRadiusDim(int32_t, int32_t, int32_t, int32_t, int32_t,
+                     const norva::sxf::SxfRadiusDimRec*);
+int32_t SxfDiameterDim(int32_t, int32_t, int32_t, int32_t, int32_t,
+                       const norva::sxf::SxfDiameterDimRec*);
+int32_t SxfExSymbol(int32_t, int32_t, int32_t, int32_t, const char*, double, double, double,
+                    double);
+int32_t SxfExtDefHatch(int32_t, int32_t, const char*, int32_t, int32_t, const int32_t*);
+int32_t SxfFillColor(int32_t, int32_t, int32_t, int32_t, int32_t, const int32_t*);
+int32_t SxfFillTiles(int32_t, int32_t, const char*, int32_t, double, double, double, double, double,
+                     double, double, double, double, int32_t, int32_t, const int32_t*);
 int32_t SxfFillHatch(int32_t, int32_t, int32_t, const int32_t*, const int32_t*, const int32_t*,
                      const int32_t*, const int32_t*, const int32_t*, const int32_t*, int32_t,
                      int32_t, const int32_t*);
@@ -267,6 +279,52 @@ TEST_F(SorvelExports, EveryEntryReachesTheFamilyOfItsFlag) {
       {"dimension", "LINEAR_DIMENSION",
        [](int32_t f, const double*, const double*, const SxfLinearDimRec* d) {
          return SxfLinearDim(f, 1, 1, 1, 1, d);
+       }},
+      {"angular dimension", "ANGULAR_DIMENSION",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const SxfAngularDimRec r{};
+         return SxfAngularDim(f, 1, 1, 1, 1, &r);
+       }},
+      {"radius dimension", "RADIUS_DIMENSION",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const SxfRadiusDimRec r{};
+         return SxfRadiusDim(f, 1, 1, 1, 1, &r);
+       }},
+      {"diameter dimension", "DIAMETER_DIMENSION",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const SxfDiameterDimRec r{};
+         return SxfDiameterDim(f, 1, 1, 1, 1, &r);
+       }},
+      {"label", "LABEL",
+       [](int32_t f, const double* x, const double* y, const SxfLinearDimRec*) {
+         const SxfLabelRec r{};
+         return SxfLabel(f, 1, 1, 1, 1, 2, x, y, &r);
+       }},
+      {"balloon", "BALLOON",
+       [](int32_t f, const double* x, const double* y, const SxfLinearDimRec*) {
+         const SxfBalloonRec r{};
+         return SxfBalloon(f, 1, 1, 1, 1, 2, x, y, &r);
+       }},
+      {"symbol", "EXTERNALLY_DEFINED_SYMBOL",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfExSymbol(f, 1, 1, 1, "S", 0, 0, 0, 1);
+       }},
+      {"external hatch", "EXTERNALLY_DEFINED_HATCH",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfExtDefHatch(f, 1, "H", 1, 0, nullptr);
+       }},
+      {"fill colour", "FILL_AREA_STYLE_COLOUR",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfFillColor(f, 1, 1, 1, 0, nullptr);
+       }},
+      {"hatching", "FILL_AREA_STYLE_HATCHING",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const int32_t one[1] = {1};
+         return SxfFillHatch(f, 1, 1, one, one, one, one, one, one, one, 1, 0, nullptr);
+       }},
+      {"tiles", "FILL_AREA_STYLE_TILES",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfFillTiles(f, 1, "T", 1, 0, 0, 1, 0, 1, 90, 1, 1, 0, 1, 0, nullptr);
        }},
   };
   for (const Entry& e : entries) {

@@ -457,10 +457,13 @@ Drawing ReadSfc(const std::string& bytes) {
         err(where + ": undefined layer code " + std::to_string(I(layer)));
       else
         e.layer = layers[I(layer)];
-      if (!colours.count(I(colour)))
+      if (colour == SIZE_MAX) {
+        // no colour of its own
+      } else if (!colours.count(I(colour))) {
         err(where + ": undefined colour code " + std::to_string(I(colour)));
-      else
+      } else {
         e.colour = colours[I(colour)];
+      }
       if (type != SIZE_MAX) {
         if (!lineTypes.count(I(type)))
           err(where + ": undefined line type code " + std::to_string(I(type)));
@@ -708,6 +711,12 @@ Drawing ReadSfc(const std::string& bytes) {
   for (const Figure& f : figures)
     if (f.placed == 0) err("figure '" + f.name + "' never placed");
 
+  // A composite curve's code served its fills; a P21 file has none.
+  for (Element& e : sheetElements)
+    if (e.kind == "ccurve") e.code = 0;
+  for (Figure& f : figures)
+    for (Element& e : f.elements)
+      if (e.kind == "ccurve") e.code = 0;
   std::map<std::string, FigureContent> content;
   for (const Figure& f : figures) content[f.name] = {f.elements, f.placements};
   Flatten(content, sheetElements, sheetPlacements, d.elements, d.errors);
