@@ -14,7 +14,9 @@ int32_t SxfClose(int32_t);
 int32_t SxfGetPopMsg(int32_t, int32_t*, char*);
 int32_t SxfSetLayear(int32_t, const char*, int32_t);
 int32_t SxfSetColor(int32_t, const char*);
+int32_t SxfSetUserColor(int32_t, int32_t, int32_t, int32_t);
 int32_t SxfSetLineType(int32_t, const char*);
+int32_t SxfSetUserLineType(int32_t, const char*, int32_t, const double*, int32_t);
 int32_t SxfSetLineWidth(int32_t, double);
 int32_t SxfSetFont(int32_t, const char*);
 int32_t SxfSetSheet(int32_t, const char*, int32_t, int32_t, int32_t, int32_t);
@@ -27,6 +29,10 @@ int32_t SxfPolyLine(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const 
 int32_t SxfCircle(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double);
 int32_t SxfArc(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, int32_t, double,
                double);
+int32_t SxfEllipse(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, double,
+                   double);
+int32_t SxfEllipseArc(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, double,
+                      int32_t, double, double, double);
 int32_t SxfText(int32_t, int32_t, int32_t, int32_t, const char*, double, double, double, double,
                 double, double, double, int32_t, int32_t);
 int32_t SxfLinearDim(int32_t, int32_t, int32_t, int32_t, int32_t,
