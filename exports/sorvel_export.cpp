@@ -182,41 +182,68 @@ SORVEL_EXPORT SxfLinearDim(int32_t flag, int32_t layer, int32_t color, int32_t t
                [&] { return sv::LinearDim(flag, layer, color, type, width, record); });
 }
 
-// ---- features this library does not write (refused with a message) ---------------------------
+// ---- the other dimensions, leaders, symbols and fills ---------------------------------------
 
-SORVEL_EXPORT SxfExSymbol(int32_t flag, int32_t, int32_t, int32_t, const char*, double, double,
-                          double, double) {
-  return Guard("SxfExSymbol", [&] { return sv::NotWritten(flag, "EXTERNALLY_DEFINED_SYMBOL"); });
+SORVEL_EXPORT SxfExSymbol(int32_t flag, int32_t layer, int32_t colorFlag, int32_t color,
+                          const char* name, double x, double y, double angle, double scale) {
+  return Guard("SxfExSymbol", [&] {
+    return sv::ExSymbol(flag, layer, colorFlag, color, name, x, y, angle, scale);
+  });
 }
-SORVEL_EXPORT SxfAngularDim(int32_t flag, int32_t, int32_t, int32_t, int32_t, const void*) {
-  return Guard("SxfAngularDim", [&] { return sv::NotWritten(flag, "ANGULAR_DIMENSION"); });
+SORVEL_EXPORT SxfAngularDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                            const norva::sxf::SxfAngularDimRec* record) {
+  return Guard("SxfAngularDim",
+               [&] { return sv::AngularDim(flag, layer, color, type, width, record); });
 }
-SORVEL_EXPORT SxfRadiusDim(int32_t flag, int32_t, int32_t, int32_t, int32_t, const void*) {
-  return Guard("SxfRadiusDim", [&] { return sv::NotWritten(flag, "RADIUS_DIMENSION"); });
+SORVEL_EXPORT SxfRadiusDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                           const norva::sxf::SxfRadiusDimRec* record) {
+  return Guard("SxfRadiusDim",
+               [&] { return sv::RadiusDim(flag, layer, color, type, width, record); });
 }
-SORVEL_EXPORT SxfDiameterDim(int32_t flag, int32_t, int32_t, int32_t, int32_t, const void*) {
-  return Guard("SxfDiameterDim", [&] { return sv::NotWritten(flag, "DIAMETER_DIMENSION"); });
+SORVEL_EXPORT SxfDiameterDim(int32_t flag, int32_t layer, int32_t color, int32_t type,
+                             int32_t width, const norva::sxf::SxfDiameterDimRec* record) {
+  return Guard("SxfDiameterDim",
+               [&] { return sv::DiameterDim(flag, layer, color, type, width, record); });
 }
-SORVEL_EXPORT SxfLabel(int32_t flag, int32_t, int32_t, int32_t, int32_t, int32_t, const double*,
-                       const double*, const void*) {
-  return Guard("SxfLabel", [&] { return sv::NotWritten(flag, "LABEL"); });
+SORVEL_EXPORT SxfLabel(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                       int32_t count, const double* xs, const double* ys,
+                       const norva::sxf::SxfLabelRec* record) {
+  return Guard("SxfLabel", [&] {
+    return sv::Leader(flag, layer, color, type, width, count, xs, ys, record, nullptr);
+  });
 }
-SORVEL_EXPORT SxfBalloon(int32_t flag, int32_t, int32_t, int32_t, int32_t, int32_t, const double*,
-                         const double*, const void*) {
-  return Guard("SxfBalloon", [&] { return sv::NotWritten(flag, "BALLOON"); });
+SORVEL_EXPORT SxfBalloon(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                         int32_t count, const double* xs, const double* ys,
+                         const norva::sxf::SxfBalloonRec* record) {
+  return Guard("SxfBalloon", [&] {
+    return sv::Leader(flag, layer, color, type, width, count, xs, ys, nullptr, record);
+  });
 }
-SORVEL_EXPORT SxfExtDefHatch(int32_t flag, int32_t, const char*, int32_t, int32_t, const int32_t*) {
-  return Guard("SxfExtDefHatch", [&] { return sv::NotWritten(flag, "EXTERNALLY_DEFINED_HATCH"); });
+SORVEL_EXPORT SxfExtDefHatch(int32_t flag, int32_t layer, const char* name, int32_t outId,
+                             int32_t count, const int32_t* inIds) {
+  return Guard("SxfExtDefHatch",
+               [&] { return sv::ExtDefHatch(flag, layer, name, outId, count, inIds); });
 }
-SORVEL_EXPORT SxfFillColor(int32_t flag, int32_t, int32_t, int32_t, int32_t, const int32_t*) {
-  return Guard("SxfFillColor", [&] { return sv::NotWritten(flag, "FILL_AREA_STYLE_COLOUR"); });
+SORVEL_EXPORT SxfFillColor(int32_t flag, int32_t layer, int32_t color, int32_t outId, int32_t count,
+                           const int32_t* inIds) {
+  return Guard("SxfFillColor",
+               [&] { return sv::FillColor(flag, layer, color, outId, count, inIds); });
 }
-SORVEL_EXPORT SxfFillHatch(int32_t flag, int32_t, int32_t, const int32_t*, const int32_t*,
-                           const int32_t*, const int32_t*, const int32_t*, const int32_t*,
-                           const int32_t*, int32_t, int32_t, const int32_t*) {
-  return Guard("SxfFillHatch", [&] { return sv::NotWritten(flag, "FILL_AREA_STYLE_HATCHING"); });
+SORVEL_EXPORT SxfFillHatch(int32_t flag, int32_t layer, int32_t n, const int32_t* colors,
+                           const int32_t* types, const int32_t* widths, const int32_t* xs,
+                           const int32_t* ys, const int32_t* spacings, const int32_t* angles,
+                           int32_t outId, int32_t count, const int32_t* inIds) {
+  return Guard("SxfFillHatch", [&] {
+    const int32_t* const columns[7] = {colors, types, widths, xs, ys, spacings, angles};
+    return sv::FillHatch(flag, layer, n, columns, outId, count, inIds);
+  });
 }
-SORVEL_EXPORT SxfFillTiles(int32_t flag, int32_t, const char*, const int32_t*, int32_t,
-                           const int32_t*) {
-  return Guard("SxfFillTiles", [&] { return sv::NotWritten(flag, "FILL_AREA_STYLE_TILES"); });
+SORVEL_EXPORT SxfFillTiles(int32_t flag, int32_t layer, const char* name, int32_t color, double x,
+                           double y, double vector1, double angle1, double vector2, double angle2,
+                           double scaleX, double scaleY, double angle, int32_t outId, int32_t count,
+                           const int32_t* inIds) {
+  return Guard("SxfFillTiles", [&] {
+    const double reals[9] = {x, y, vector1, angle1, vector2, angle2, scaleX, scaleY, angle};
+    return sv::FillTiles(flag, layer, name, color, reals, outId, count, inIds);
+  });
 }

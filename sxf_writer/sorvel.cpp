@@ -244,9 +244,149 @@ int32_t LinearDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int3
   return FamilyFor(flag).writeFeature("LINEAR_DIMENSION", &r);
 }
 
-int32_t NotWritten(int32_t flag, const char* featureName) {
-  return Refuse(flag,
-                std::string("図形要素「") + featureName + "」はこのライブラリでは書き込めません。");
+namespace {
+
+// The caller's text flag, font, text and the 16 words after it.
+bool CopyDimText(int32_t textFlag, int32_t font, const char* text, const sxf::SxfTextTail& tail,
+                 sxf::DimTextRec& out) {
+  out.textFlag = textFlag;
+  out.font = font;
+  out.tail = tail;
+  return CopyText(text ? text : "", out.text);
+}
+
+// A list of the caller's integers, copied; false when the list is missing.
+bool CopyInts(int32_t count, const int32_t* values, std::vector<int32_t>& out) {
+  if (count > 0 && values == nullptr) return false;
+  if (count > 0) out.assign(values, values + count);
+  return true;
+}
+
+int32_t ListRefused(int32_t flag) { return Refuse(flag, "内側の境界の一覧がありません。"); }
+
+}  // namespace
+
+int32_t AngularDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                   const sxf::SxfAngularDimRec* c) {
+  if (c == nullptr) return Refuse(flag, "寸法のレコードがありません。");
+  sxf::AngularDimRec r{};
+  r.layer = layer, r.color = color, r.type = type, r.width = width;
+  r.cx = c->cx, r.cy = c->cy, r.r = c->r, r.angle0 = c->angle0, r.angle1 = c->angle1;
+  r.proj1 = c->proj1, r.proj2 = c->proj2, r.arr1 = c->arr1, r.arr2 = c->arr2;
+  if (!CopyDimText(c->textFlag, c->font, c->text, c->tail, r.text))
+    return TextRefused(flag, "寸法値");
+  return FamilyFor(flag).writeFeature("ANGULAR_DIMENSION", &r);
+}
+
+int32_t RadiusDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                  const sxf::SxfRadiusDimRec* c) {
+  if (c == nullptr) return Refuse(flag, "寸法のレコードがありません。");
+  sxf::RadiusDimRec r{};
+  r.layer = layer, r.color = color, r.type = type, r.width = width;
+  r.sx = c->sx, r.sy = c->sy, r.ex = c->ex, r.ey = c->ey, r.arr = c->arr;
+  if (!CopyDimText(c->textFlag, c->font, c->text, c->tail, r.text))
+    return TextRefused(flag, "寸法値");
+  return FamilyFor(flag).writeFeature("RADIUS_DIMENSION", &r);
+}
+
+int32_t DiameterDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                    const sxf::SxfDiameterDimRec* c) {
+  if (c == nullptr) return Refuse(flag, "寸法のレコードがありません。");
+  sxf::DiameterDimRec r{};
+  r.layer = layer, r.color = color, r.type = type, r.width = width;
+  r.sx = c->sx, r.sy = c->sy, r.ex = c->ex, r.ey = c->ey, r.arr1 = c->arr1, r.arr2 = c->arr2;
+  if (!CopyDimText(c->textFlag, c->font, c->text, c->tail, r.text))
+    return TextRefused(flag, "寸法値");
+  return FamilyFor(flag).writeFeature("DIAMETER_DIMENSION", &r);
+}
+
+int32_t Leader(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+               int32_t count, const double* xs, const double* ys, const sxf::SxfLabelRec* label,
+               const sxf::SxfBalloonRec* balloon) {
+  if (label == nullptr && balloon == nullptr) return Refuse(flag, "引出線のレコードがありません。");
+  if (count > 0 && (xs == nullptr || ys == nullptr)) return Refuse(flag, "点列がありません。");
+  std::vector<double> x, y;
+  if (count > 0) {
+    x.assign(xs, xs + count);
+    y.assign(ys, ys + count);
+  }
+  sxf::LabelRec r{};
+  r.layer = layer, r.color = color, r.type = type, r.width = width, r.count = count;
+  r.xs = {x.data(), count > 0 ? count : 0};
+  r.ys = {y.data(), count > 0 ? count : 0};
+  bool copied = false;
+  if (balloon) {
+    r.cx = balloon->cx, r.cy = balloon->cy, r.r = balloon->r;
+    r.arrCode = balloon->arrCode, r.arrScale = balloon->arrScale;
+    copied = CopyDimText(balloon->textFlag, balloon->font, balloon->text, balloon->tail, r.text);
+  } else {
+    r.arrCode = label->arrCode, r.arrScale = label->arrScale;
+    copied = CopyDimText(label->textFlag, label->font, label->text, label->tail, r.text);
+  }
+  if (!copied) return TextRefused(flag, "文字列");
+  return FamilyFor(flag).writeFeature(balloon ? "BALLOON" : "LABEL", &r);
+}
+
+int32_t ExSymbol(int32_t flag, int32_t layer, int32_t colorFlag, int32_t color, const char* name,
+                 double x, double y, double angle, double scale) {
+  sxf::ExSymbolRec r{};
+  r.layer = layer, r.colorFlag = colorFlag, r.color = color;
+  if (!CopyText(name, r.name)) return TextRefused(flag, "シンボル名");
+  r.x = x, r.y = y, r.angle = angle, r.scale = scale;
+  return FamilyFor(flag).writeFeature("EXTERNALLY_DEFINED_SYMBOL", &r);
+}
+
+int32_t ExtDefHatch(int32_t flag, int32_t layer, const char* name, int32_t outId, int32_t count,
+                    const int32_t* inIds) {
+  sxf::ExtHatchRec r{};
+  r.layer = layer;
+  if (!CopyText(name, r.name)) return TextRefused(flag, "ハッチング名");
+  std::vector<int32_t> in;
+  if (!CopyInts(count, inIds, in)) return ListRefused(flag);
+  r.outId = outId, r.count = count, r.inIds = {in.data(), static_cast<int32_t>(in.size())};
+  return FamilyFor(flag).writeFeature("EXTERNALLY_DEFINED_HATCH", &r);
+}
+
+int32_t FillColor(int32_t flag, int32_t layer, int32_t color, int32_t outId, int32_t count,
+                  const int32_t* inIds) {
+  std::vector<int32_t> in;
+  if (!CopyInts(count, inIds, in)) return ListRefused(flag);
+  const sxf::FillColourRec r{
+      layer, color, outId, count, {in.data(), static_cast<int32_t>(in.size())}};
+  return FamilyFor(flag).writeFeature("FILL_AREA_STYLE_COLOUR", &r);
+}
+
+int32_t FillHatch(int32_t flag, int32_t layer, int32_t n, const int32_t* const columns[7],
+                  int32_t outId, int32_t count, const int32_t* inIds) {
+  if (n > 4) return Refuse(flag, "ハッチングのパターンは4つまでです。");
+  for (int k = 0; k < 7; ++k)
+    if (n > 0 && columns[k] == nullptr) return Refuse(flag, "ハッチングのパターンがありません。");
+  sxf::FillHatchRec r{};
+  r.layer = layer, r.count = n;
+  for (int32_t i = 0; i < n; ++i) {
+    r.color[i] = columns[0][i], r.type[i] = columns[1][i], r.width[i] = columns[2][i];
+    r.x[i] = columns[3][i], r.y[i] = columns[4][i];
+    r.spacing[i] = columns[5][i], r.angle[i] = columns[6][i];
+  }
+  std::vector<int32_t> in;
+  if (!CopyInts(count, inIds, in)) return ListRefused(flag);
+  r.outId = outId, r.holes = count, r.inIds = {in.data(), static_cast<int32_t>(in.size())};
+  return FamilyFor(flag).writeFeature("FILL_AREA_STYLE_HATCHING", &r);
+}
+
+int32_t FillTiles(int32_t flag, int32_t layer, const char* name, int32_t color, const double* reals,
+                  int32_t outId, int32_t count, const int32_t* inIds) {
+  sxf::FillTilesRec r{};
+  r.layer = layer;
+  if (!CopyText(name, r.name)) return TextRefused(flag, "タイル名");
+  r.color = color;
+  r.x = reals[0], r.y = reals[1], r.vector1 = reals[2], r.angle1 = reals[3];
+  r.vector2 = reals[4], r.angle2 = reals[5], r.scaleX = reals[6], r.scaleY = reals[7];
+  r.angle = reals[8];
+  std::vector<int32_t> in;
+  if (!CopyInts(count, inIds, in)) return ListRefused(flag);
+  r.outId = outId, r.count = count, r.inIds = {in.data(), static_cast<int32_t>(in.size())};
+  return FamilyFor(flag).writeFeature("FILL_AREA_STYLE_TILES", &r);
 }
 
 }  // namespace norva::sorvel

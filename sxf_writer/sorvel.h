@@ -56,7 +56,28 @@ int32_t SfigLoc(int32_t flag, int32_t layer, const char* name, double x, double 
                 double ratioX, double ratioY);
 int32_t LinearDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
                   const sxf::SxfLinearDimRec* record);
-// A feature this library does not write: refused with a message.
-int32_t NotWritten(int32_t flag, const char* featureName);
+int32_t AngularDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                   const sxf::SxfAngularDimRec* record);
+int32_t RadiusDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                  const sxf::SxfRadiusDimRec* record);
+int32_t DiameterDim(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+                    const sxf::SxfDiameterDimRec* record);
+// A label, or a balloon when balloon is given (then label is not read).
+int32_t Leader(int32_t flag, int32_t layer, int32_t color, int32_t type, int32_t width,
+               int32_t count, const double* xs, const double* ys, const sxf::SxfLabelRec* label,
+               const sxf::SxfBalloonRec* balloon);
+int32_t ExSymbol(int32_t flag, int32_t layer, int32_t colorFlag, int32_t color, const char* name,
+                 double x, double y, double angle, double scale);
+int32_t ExtDefHatch(int32_t flag, int32_t layer, const char* name, int32_t outId, int32_t count,
+                    const int32_t* inIds);
+int32_t FillColor(int32_t flag, int32_t layer, int32_t color, int32_t outId, int32_t count,
+                  const int32_t* inIds);
+// columns: colour, line type, width, start x, start y, spacing, angle; n entries each.
+int32_t FillHatch(int32_t flag, int32_t layer, int32_t n, const int32_t* const columns[7],
+                  int32_t outId, int32_t count, const int32_t* inIds);
+// words: colour, start x, y, vector 1 and its angle, vector 2 and its angle,
+// scale x, y, angle (reals), the outer boundary.
+int32_t FillTiles(int32_t flag, int32_t layer, const char* name, int32_t color, const double* reals,
+                  int32_t outId, int32_t count, const int32_t* inIds);
 
 }  // namespace norva::sorvel

@@ -97,6 +97,14 @@ class P21 {
                       const std::string& name);
   int Text(const Feature& f, size_t at, const std::string& name);
   int Dimension(const Feature& f);
+  int Terminator(const Feature& f, int k, size_t at, double dx, double dy, int curve, bool leader);
+  int Leader(const Feature& f);
+  int Symbol(int definition, double x, double y, double angle, double scaleX, double scaleY,
+             int style);
+  int Fill(const Feature& f);
+  int Vector(double length, double degrees);
+  // The curve of a line, polyline, circle, arc, ellipse, elliptic arc or spline.
+  int Geometry(const Feature& f);
   int Placement(const Feature& f);
   // The occurrence of one feature (what goes into the sheet's or figure's items).
   int Occurrence(const Feature& f);
@@ -113,8 +121,11 @@ class P21 {
   int next_ = 1;
   std::map<int32_t, int> colours_, fonts_, widths_, textFonts_, symbolStyles_, textColours_;
   std::map<std::tuple<int32_t, int32_t, int32_t>, int> curveStyles_;
+  std::map<int, int> curveStyleOf_;  // assignment -> its curve style
   std::map<int32_t, int> arrows_;
-  std::map<std::string, int> maps_;  // figure name -> its representation map
+  std::map<int32_t, int> compositeCurves_;  // composite curve code -> its curve
+  std::vector<int> invisible_;              // hidden composite curves
+  std::map<std::string, int> maps_;         // figure name -> its representation map
   std::map<int32_t, std::vector<int>> layerItems_;
   std::vector<int> dummy_;
 };
@@ -182,7 +193,9 @@ int P21::CurveStyle(const Feature& f) {
   const int font = CurveFont(f.type), width = Width(f.width), colour = Colour(f.color);
   const int style =
       Add("CURVE_STYLE(' '," + Ref(font) + "," + Ref(width) + "," + Ref(colour) + ")");
-  return curveStyles_[key] = Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(style) + "))");
+  const int psa = Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(style) + "))");
+  curveStyleOf_[psa] = style;
+  return curveStyles_[key] = psa;
 }
 
 int P21::SymbolStyle(int32_t colour) {
@@ -216,6 +229,7 @@ int P21::CurveOccurrence(const Feature& f, int geometry, const std::string& extr
   std::string body = "(ANNOTATION_CURVE_OCCURRENCE()ANNOTATION_OCCURRENCE()";
   if (extra == "DIMENSION_CURVE") body += "DIMENSION_CURVE()";
   body += "DRAUGHTING_ANNOTATION_OCCURRENCE()GEOMETRIC_REPRESENTATION_ITEM()";
+  if (extra == "LEADER_CURVE") body += "LEADER_CURVE()";
   if (extra == "PROJECTION_CURVE") body += "PROJECTION_CURVE()";
   body +=
       "REPRESENTATION_ITEM(" + name + ")STYLED_ITEM((" + Ref(style) + ")," + Ref(geometry) + "))";
@@ -248,9 +262,44 @@ int P21::Text(const Feature& f, size_t at, const std::string& name) {
       name + ")STYLED_ITEM((" + Ref(psa) + ")," + Ref(literal) + "))");
 }
 
+// Arrow k (0, 1) at slot `at`, its +x along (dx, dy) toward its tip.
+int P21::Terminator(const Feature& f, int k, size_t at, double dx, double dy, int curve,
+                    bool leader) {
+  const int32_t code = k == 0 ? f.arr1Code : f.arr2Code;
+  auto it = arrows_.find(code);
+  const int symbol = it != arrows_.end()
+                         ? it->second
+                         : (arrows_[code] = Add("PRE_DEFINED_TERMINATOR_SYMBOL('" +
+                                                std::string(kArrows[code - 1]) + "')"));
+  const double scale = k == 0 ? f.arr1Scale : f.arr2Scale;
+  const int point = Point(f.xs[at], f.ys[at]);
+  const int axis = Axis(point, Direction(dx, dy));
+  const int target =
+      Add("SYMBOL_TARGET(' '," + Ref(axis) + "," + RF(scale) + "," + RF(scale) + ")");
+  const int defined = Add("DEFINED_SYMBOL(' '," + Ref(symbol) + "," + Ref(target) + ")");
+  const std::string role = leader ? "LEADER_TERMINATOR()"
+                                  : std::string("DIMENSION_CURVE_TERMINATOR(") +
+                                        (k == 0 ? ".ORIGIN." : ".TARGET.") + ")";
+  const std::string name = leader ? "' '" : "'$$SXF_arw_" + std::to_string(k + 1) + "'";
+  return Add(
+      "(ANNOTATION_OCCURRENCE()ANNOTATION_SYMBOL_OCCURRENCE()" + std::string(leader ? "" : role) +
+      "DRAUGHTING_ANNOTATION_OCCURRENCE()GEOMETRIC_REPRESENTATION_ITEM()" +
+      std::string(leader ? role : "") + "REPRESENTATION_ITEM(" + name + ")STYLED_ITEM((" +
+      Ref(SymbolStyle(f.color)) + ")," + Ref(defined) + ")TERMINATOR_SYMBOL(" + Ref(curve) + "))");
+}
+
 int P21::Dimension(const Feature& f) {
   std::vector<int> contents;
-  const int line = Segment(f.xs[0], f.ys[0], f.xs[1], f.ys[1], f.xs[0], f.ys[0]);
+  int line = 0;
+  if (f.kind == Feature::kAngularDim) {
+    const int circle =
+        Add("CIRCLE(' '," + Ref(Axis(Point(f.xs[0], f.ys[0]), 7)) + "," + R(f.r) + ")");
+    // The dimension arc runs counter-clockwise from its first angle to its second.
+    line = Add("TRIMMED_CURVE(' '," + Ref(circle) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
+               ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + ")),.T.,.PARAMETER.)");
+  } else {
+    line = Segment(f.xs[0], f.ys[0], f.xs[1], f.ys[1], f.xs[0], f.ys[0]);
+  }
   const int curve = CurveOccurrence(f, line, "DIMENSION_CURVE", "' '");
   contents.push_back(curve);
   if (f.proj1)
@@ -266,33 +315,134 @@ int P21::Dimension(const Feature& f) {
     const int32_t code = k == 0 ? f.arr1Code : f.arr2Code;
     const int32_t flag = k == 0 ? f.arr1Flag : f.arr2Flag;
     if (flag == 0 || code == 0) continue;
-    const size_t at = k == 0 ? 8 : 9, far = k == 0 ? 1 : 0, near = k == 0 ? 0 : 1;
-    // Outward arrows point from the far end of the line toward their point.
-    double dx = f.xs[near] - f.xs[far], dy = f.ys[near] - f.ys[far];
+    const size_t at = k == 0 ? 8 : 9;
+    double dx = 0, dy = 0;
+    if (f.kind == Feature::kLinearDim) {
+      // Outward arrows point from the far end of the line toward their point.
+      const size_t far = k == 0 ? 1 : 0, near = k == 0 ? 0 : 1;
+      dx = f.xs[near] - f.xs[far], dy = f.ys[near] - f.ys[far];
+    } else if (f.kind == Feature::kAngularDim) {
+      // Outward arrows leave the arc along its tangent: clockwise at the first.
+      const double t = std::atan2(f.ys[at] - f.ys[0], f.xs[at] - f.xs[0]);
+      dx = std::sin(t), dy = -std::cos(t);
+      if (k == 1) dx = -dx, dy = -dy;
+    } else {
+      // From the end of the line farther from the arrow toward it.
+      const size_t far = std::hypot(f.xs[at] - f.xs[0], f.ys[at] - f.ys[0]) >=
+                                 std::hypot(f.xs[at] - f.xs[1], f.ys[at] - f.ys[1])
+                             ? 0
+                             : 1;
+      dx = f.xs[at] - f.xs[far], dy = f.ys[at] - f.ys[far];
+    }
     if (flag == 2) dx = -dx, dy = -dy;
-    auto it = arrows_.find(code);
-    const int symbol = it != arrows_.end()
-                           ? it->second
-                           : (arrows_[code] = Add("PRE_DEFINED_TERMINATOR_SYMBOL('" +
-                                                  std::string(kArrows[code - 1]) + "')"));
-    const int point = Point(f.xs[at], f.ys[at]);
-    const int axis = Axis(point, Direction(dx, dy));
-    const double scale = k == 0 ? f.arr1Scale : f.arr2Scale;
-    const int target =
-        Add("SYMBOL_TARGET(' '," + Ref(axis) + "," + RF(scale) + "," + RF(scale) + ")");
-    const int defined = Add("DEFINED_SYMBOL(' '," + Ref(symbol) + "," + Ref(target) + ")");
-    contents.push_back(Add(
-        std::string(
-            "(ANNOTATION_OCCURRENCE()ANNOTATION_SYMBOL_OCCURRENCE()DIMENSION_CURVE_TERMINATOR(") +
-        (k == 0 ? ".ORIGIN." : ".TARGET.") +
-        ")DRAUGHTING_ANNOTATION_OCCURRENCE()GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM('$$"
-        "SXF_arw_" +
-        std::to_string(k + 1) + "')STYLED_ITEM((" + Ref(SymbolStyle(f.color)) + ")," +
-        Ref(defined) + ")TERMINATOR_SYMBOL(" + Ref(curve) + "))"));
+    contents.push_back(Terminator(f, k, at, dx, dy, curve, false));
   }
-  return Add("(DIMENSION_CURVE_DIRECTED_CALLOUT()DRAUGHTING_CALLOUT(" + Refs(contents) +
-             ")DRAUGHTING_ELEMENTS()GEOMETRIC_REPRESENTATION_ITEM()LINEAR_DIMENSION()"
+  static const char* const kKinds[] = {"LINEAR_DIMENSION", "ANGULAR_DIMENSION", "RADIUS_DIMENSION",
+                                       "DIAMETER_DIMENSION"};
+  const char* kind = kKinds[f.kind == Feature::kLinearDim    ? 0
+                            : f.kind == Feature::kAngularDim ? 1
+                            : f.kind == Feature::kRadiusDim  ? 2
+                                                             : 3];
+  // The records of a complex instance go in alphabetical order: ANGULAR_ and
+  // DIAMETER_ before DIMENSION_, LINEAR_ and RADIUS_ after GEOMETRIC_.
+  const bool early = f.kind == Feature::kAngularDim || f.kind == Feature::kDiameterDim;
+  const std::string own = std::string(kind) + "()";
+  return Add("(" + (early ? own : "") + "DIMENSION_CURVE_DIRECTED_CALLOUT()DRAUGHTING_CALLOUT(" +
+             Refs(contents) + ")DRAUGHTING_ELEMENTS()GEOMETRIC_REPRESENTATION_ITEM()" +
+             (early ? "" : own) + "REPRESENTATION_ITEM(' '))");
+}
+
+// A label or balloon: the leader, the balloon's circle, the text and the arrow
+// at the first vertex pointing away from the second.
+int P21::Leader(const Feature& f) {
+  const auto n = static_cast<size_t>(f.count);
+  std::vector<int> pts;
+  for (size_t i = 0; i < n; ++i) pts.push_back(Point(f.xs[i], f.ys[i]));
+  const int leader =
+      CurveOccurrence(f, Add("POLYLINE(' '," + Refs(pts) + ")"), "LEADER_CURVE", "' '");
+  std::vector<int> contents = {leader};
+  if (f.kind == Feature::kBalloon) {
+    const int axis = Axis(Point(f.xs[n], f.ys[n]), 7);
+    contents.push_back(
+        CurveOccurrence(f, Add("CIRCLE(' '," + Ref(axis) + "," + R(f.r) + ")"), "", "' '"));
+  }
+  const size_t text = f.xs.size() - 1;
+  if (f.textFlag) contents.push_back(Text(f, text, "'dimension value'"));
+  if (f.arr1Code)
+    contents.push_back(Terminator(f, 0, 0, f.xs[0] - f.xs[1], f.ys[0] - f.ys[1], leader, true));
+  return Add("(DRAUGHTING_CALLOUT(" + Refs(contents) +
+             ")DRAUGHTING_ELEMENTS()GEOMETRIC_REPRESENTATION_ITEM()LEADER_DIRECTED_CALLOUT()"
              "REPRESENTATION_ITEM(' '))");
+}
+
+int P21::Symbol(int definition, double x, double y, double angle, double scaleX, double scaleY,
+                int style) {
+  const double a = angle * kDeg;
+  const int point = Point(x, y);
+  const int axis = Axis(point, Direction(std::cos(a), std::sin(a)));
+  const int target =
+      Add("SYMBOL_TARGET(' '," + Ref(axis) + "," + RF(scaleX) + "," + RF(scaleY) + ")");
+  const int defined = Add("DEFINED_SYMBOL(' '," + Ref(definition) + "," + Ref(target) + ")");
+  return Add(
+      "(ANNOTATION_OCCURRENCE()ANNOTATION_SYMBOL_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
+      "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((" +
+      Ref(style) + ")," + Ref(defined) + "))");
+}
+
+int P21::Vector(double length, double degrees) {
+  const double a = degrees * kDeg;
+  return Add("VECTOR(' '," + Ref(Direction(std::cos(a), std::sin(a))) + "," + R(length) + ")");
+}
+
+int P21::Fill(const Feature& f) {
+  std::vector<int> boundaries = {compositeCurves_.at(f.outId)};
+  for (int32_t id : f.inIds) boundaries.push_back(compositeCurves_.at(id));
+  const int area = Add("ANNOTATION_FILL_AREA(' '," + Refs(boundaries) + ")");
+  std::vector<int> styles;
+  switch (f.kind) {
+    case Feature::kExtHatch:
+      styles.push_back(
+          Add("EXTERNALLY_DEFINED_HATCH_STYLE(IDENTIFIER(" + Str(f.name) + "),#4,' ')"));
+      break;
+    case Feature::kFillColour:
+      styles.push_back(Add("FILL_AREA_STYLE_COLOUR(' '," + Ref(Colour(f.color)) + ")"));
+      break;
+    case Feature::kFillHatch:
+      for (size_t i = 0; i < f.hatch.size(); ++i) {
+        const Feature::HatchLine& h = f.hatch[i];
+        Feature look;
+        look.color = h.color, look.type = h.type, look.width = h.width;
+        const int psa = CurveStyle(look);
+        // The curve style inside the assignment CurveStyle made just before it.
+        const int style = curveStyleOf_.at(psa);
+        // The next line lies one spacing across the lines.
+        const int next =
+            Add("ONE_DIRECTION_REPEAT_FACTOR(' '," + Ref(Vector(h.spacing, h.angle + 90)) + ")");
+        const int start = Point(f.xs[i], f.ys[i]);
+        styles.push_back(Add("FILL_AREA_STYLE_HATCHING(' '," + Ref(style) + "," + Ref(next) + "," +
+                             Ref(start) + "," + Ref(start) + "," + RF(h.angle * kDeg) + ")"));
+      }
+      break;
+    default: {
+      const int definition = Add("EXTERNALLY_DEFINED_SYMBOL(IDENTIFIER(" + Str(f.name) + "),#4)");
+      const int symbol =
+          Symbol(definition, f.xs[0], f.ys[0], f.angle, f.ratioX, f.ratioY, SymbolStyle(f.color));
+      const int tile = Add("FILL_AREA_STYLE_TILE_SYMBOL_WITH_STYLE(' '," + Ref(symbol) + ")");
+      const int first = Vector(f.vector1, f.angle1);
+      const int second = Vector(f.vector2, f.angle2);
+      const int repeat =
+          Add("TWO_DIRECTION_REPEAT_FACTOR(' '," + Ref(first) + "," + Ref(second) + ")");
+      styles.push_back(
+          Add("FILL_AREA_STYLE_TILES(' '," + Ref(repeat) + ",(" + Ref(tile) + "),1.)"));
+    }
+  }
+  const int fas = Add("FILL_AREA_STYLE(' '," + Refs(styles) + ")");
+  const int psa = Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(fas) + "))");
+  return Add(
+      "(ANNOTATION_FILL_AREA_OCCURRENCE(#6)ANNOTATION_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE("
+      ")"
+      "GEOMETRIC_REPRESENTATION_ITEM()REPRESENTATION_ITEM(' ')STYLED_ITEM((" +
+      Ref(psa) + ")," + Ref(area) + "))");
 }
 
 std::string Prefixed(const Drawing& d, const std::string& name) {
@@ -316,55 +466,104 @@ int P21::Placement(const Feature& f) {
       Str(Prefixed(d_, f.figure)) + ")STYLED_ITEM((#5)," + Ref(mapped) + "))");
 }
 
-int P21::Occurrence(const Feature& f) {
-  int occ = 0;
+int P21::Geometry(const Feature& f) {
   switch (f.kind) {
     case Feature::kLine:
-      occ = CurveOccurrence(f, Segment(f.xs[0], f.ys[0], f.xs[1], f.ys[1], f.xs[0], f.ys[0]), "",
-                            "' '");
-      break;
-    case Feature::kPolyline: {
+      return Segment(f.xs[0], f.ys[0], f.xs[1], f.ys[1], f.xs[0], f.ys[0]);
+    case Feature::kPolyline:
+    case Feature::kSpline: {
       std::vector<int> pts;
       for (size_t i = 0; i < f.xs.size(); ++i) pts.push_back(Point(f.xs[i], f.ys[i]));
-      occ = CurveOccurrence(f, Add("POLYLINE(' '," + Refs(pts) + ")"), "", "' '");
-      break;
+      if (f.kind == Feature::kPolyline) return Add("POLYLINE(' '," + Refs(pts) + ")");
+      // A chain of cubic Bezier segments through every third point.
+      return Add("BEZIER_CURVE(' ',3," + Refs(pts) + ",.UNSPECIFIED.," +
+                 (f.closed ? ".T." : ".F.") + ",.U.)");
     }
     case Feature::kCircle:
     case Feature::kArc: {
       const int axis = Axis(Point(f.xs[0], f.ys[0]), 7);
-      int g = Add("CIRCLE(' '," + Ref(axis) + "," + R(f.r) + ")");
-      if (f.kind == Feature::kArc)
-        g = Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
-                ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + "))," +
-                (f.direction == 0 ? ".T." : ".F.") + ",.PARAMETER.)");
-      occ = CurveOccurrence(f, g, "", "' '");
-      break;
+      const int g = Add("CIRCLE(' '," + Ref(axis) + "," + R(f.r) + ")");
+      if (f.kind == Feature::kCircle) return g;
+      return Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
+                 ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + "))," +
+                 (f.direction == 0 ? ".T." : ".F.") + ",.PARAMETER.)");
     }
     case Feature::kEllipse:
     case Feature::kEllipseArc: {
       const double r = f.rotation * kDeg;
       const int point = Point(f.xs[0], f.ys[0]);
       const int axis = Axis(point, Direction(std::cos(r), std::sin(r)));
-      int g = Add("ELLIPSE(' '," + Ref(axis) + "," + R(f.rx) + "," + R(f.ry) + ")");
-      if (f.kind == Feature::kEllipseArc)
-        g = Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
-                ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + "))," +
-                (f.direction == 0 ? ".T." : ".F.") + ",.PARAMETER.)");
-      occ = CurveOccurrence(f, g, "", "' '");
-      break;
+      const int g = Add("ELLIPSE(' '," + Ref(axis) + "," + R(f.rx) + "," + R(f.ry) + ")");
+      if (f.kind == Feature::kEllipse) return g;
+      return Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
+                 ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + "))," +
+                 (f.direction == 0 ? ".T." : ".F.") + ",.PARAMETER.)");
     }
+    default:
+      throw std::runtime_error("not a curve");
+  }
+}
+
+int P21::Occurrence(const Feature& f) {
+  int occ = 0;
+  switch (f.kind) {
+    case Feature::kLine:
+    case Feature::kPolyline:
+    case Feature::kSpline:
+    case Feature::kCircle:
+    case Feature::kArc:
+    case Feature::kEllipse:
+    case Feature::kEllipseArc:
+      occ = CurveOccurrence(f, Geometry(f), "", "' '");
+      break;
     case Feature::kText:
       occ = Text(f, 0, "' '");
       break;
     case Feature::kLinearDim:
+    case Feature::kAngularDim:
+    case Feature::kRadiusDim:
+    case Feature::kDiameterDim:
       occ = Dimension(f);
+      break;
+    case Feature::kLabel:
+    case Feature::kBalloon:
+      occ = Leader(f);
       break;
     case Feature::kLocate:
       occ = Placement(f);
       break;
-    case Feature::kPointMarker:
-    case Feature::kSpline:
-      throw std::runtime_error("点マーカとスプラインはP21形式では書き込めません。");
+    case Feature::kPointMarker: {
+      static const char* const kMarkers[7] = {"asterisk", "circle",   "dot", "plus",
+                                              "square",   "triangle", "x"};
+      const int marker =
+          Add("PRE_DEFINED_POINT_MARKER_SYMBOL('" + std::string(kMarkers[f.code - 1]) + "')");
+      occ = Symbol(marker, f.xs[0], f.ys[0], f.angle, f.scale, f.scale, SymbolStyle(f.color));
+      break;
+    }
+    case Feature::kExSymbol: {
+      const int symbol = Add("EXTERNALLY_DEFINED_SYMBOL(IDENTIFIER(" + Str(f.name) + "),#4)");
+      // Without its colour flag the symbol keeps its own colours.
+      occ = Symbol(symbol, f.xs[0], f.ys[0], f.angle, f.scale, f.scale,
+                   f.colorFlag ? SymbolStyle(f.color) : 5);
+      break;
+    }
+    case Feature::kExtHatch:
+    case Feature::kFillColour:
+    case Feature::kFillHatch:
+    case Feature::kFillTiles:
+      occ = Fill(f);
+      break;
+    case Feature::kCompositeCurve: {
+      std::vector<int> segments;
+      for (const Feature& m : f.members)
+        segments.push_back(
+            Add("COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.," + Ref(Geometry(m)) + ")"));
+      const int curve = Add("COMPOSITE_CURVE(' '," + Refs(segments) + ",.F.)");
+      compositeCurves_[f.code] = curve;
+      occ = CurveOccurrence(f, curve, "", "' '");
+      if (!f.visible) invisible_.push_back(occ);
+      break;
+    }
   }
   AssignLayer(f.layer, occ);
   return occ;
@@ -435,6 +634,7 @@ std::string P21::Write() {
     Add("PRESENTATION_LAYER_USAGE(" + Ref(a) + "," + Ref(sheet) + ")");
   }
   if (!hidden.empty()) Add("INVISIBILITY(" + Refs(hidden) + ")");
+  if (!invisible_.empty()) Add("INVISIBILITY(" + Refs(invisible_) + ")");
   return head + out_ + "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
 }
 

@@ -1,6 +1,7 @@
 // The feature-comment form: a Part 21 frame whose data section holds one
 // comment block per record, tables first, each figure's members before its
 // sfig_org record, the sheet's members before the sheet record.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -115,40 +116,131 @@ class Sfc {
         break;
       case Feature::kLinearDim: {
         std::vector<std::string> p = attr;
-        auto pt = [&](size_t i) {
-          p.push_back(N(f.xs[i]));
-          p.push_back(N(f.ys[i]));
-        };
-        pt(0);
-        pt(1);
-        p.push_back(I(f.proj1));
-        pt(2), pt(3), pt(4);
-        p.push_back(I(f.proj2));
-        pt(5), pt(6), pt(7);
-        p.push_back(I(f.arr1Code));
-        p.push_back(I(f.arr1Flag));
-        pt(8);
-        p.push_back(F(f.arr1Scale));
-        p.push_back(I(f.arr2Code));
-        p.push_back(I(f.arr2Flag));
-        pt(9);
-        p.push_back(F(f.arr2Scale));
-        p.push_back(I(f.textFlag));
-        p.push_back(I(f.font));
-        p.push_back(T(f.text));
-        pt(10);
-        for (double v : {f.height, f.textWidth, f.spacing}) p.push_back(N(v));
-        p.push_back(F(f.angle));
-        p.push_back(F(f.slant));
-        p.push_back(I(f.basePoint));
-        p.push_back(I(f.textDirection));
+        Points(f, p, {0, 1});
+        Projections(f, p);
+        Arrow(f, p, 0);
+        Arrow(f, p, 1);
+        DimText(f, p, 10);
         Record("linear_dim_feature", p);
         break;
       }
+      case Feature::kAngularDim: {
+        std::vector<std::string> p = attr;
+        Points(f, p, {0});
+        p.insert(p.end(), {N(f.r), F(f.start), F(f.end)});
+        Projections(f, p);
+        Arrow(f, p, 0);
+        Arrow(f, p, 1);
+        DimText(f, p, 10);
+        Record("angular_dim_feature", p);
+        break;
+      }
+      case Feature::kRadiusDim:
+      case Feature::kDiameterDim: {
+        const bool radius = f.kind == Feature::kRadiusDim;
+        std::vector<std::string> p = attr;
+        Points(f, p, {0, 1});
+        Arrow(f, p, 0);
+        if (!radius) Arrow(f, p, 1);
+        DimText(f, p, 10);
+        Record(radius ? "radius_dim_feature" : "diameter_dim_feature", p);
+        break;
+      }
+      case Feature::kLabel:
+      case Feature::kBalloon: {
+        const auto n = static_cast<size_t>(f.count);
+        std::vector<std::string> p = attr;
+        p.push_back(I(f.count));
+        p.push_back(NumList({f.xs.begin(), f.xs.begin() + static_cast<long>(n)}));
+        p.push_back(NumList({f.ys.begin(), f.ys.begin() + static_cast<long>(n)}));
+        if (f.kind == Feature::kBalloon) {
+          Points(f, p, {n});
+          p.push_back(N(f.r));
+        }
+        p.push_back(I(f.arr1Code));
+        p.push_back(F(f.arr1Scale));
+        DimText(f, p, f.xs.size() - 1);
+        Record(f.kind == Feature::kBalloon ? "balloon_feature" : "label_feature", p);
+        break;
+      }
+      case Feature::kExSymbol:
+        Record("externally_defined_symbol_feature",
+               {I(f.layer), I(f.colorFlag), I(f.color), T(f.name), N(f.xs[0]), N(f.ys[0]),
+                F(f.angle), F(f.scale)});
+        break;
+      case Feature::kExtHatch:
+        Record("externally_defined_hatch_feature", Holes(f, {I(f.layer), T(f.name)}));
+        break;
+      case Feature::kFillColour:
+        Record("fill_area_style_colour_feature", Holes(f, {I(f.layer), I(f.color)}));
+        break;
+      case Feature::kFillHatch: {
+        std::vector<std::string> p = {I(f.layer), I(static_cast<int32_t>(f.hatch.size()))};
+        for (size_t i = 0; i < f.hatch.size(); ++i) {
+          const Feature::HatchLine& h = f.hatch[i];
+          p.push_back("'(" + std::to_string(h.color) + "," + std::to_string(h.type) + "," +
+                      std::to_string(h.width) + "," + FormatLength(f.xs[i]) + "," +
+                      FormatLength(f.ys[i]) + "," + FormatLength(h.spacing) + "," +
+                      FormatFine(h.angle) + ")'");
+        }
+        Record("fill_area_style_hatching_feature", Holes(f, p));
+        break;
+      }
+      case Feature::kFillTiles:
+        Record("fill_area_style_tiles_feature",
+               Holes(f, {I(f.layer), T(f.name), I(f.color), N(f.xs[0]), N(f.ys[0]), N(f.vector1),
+                         F(f.angle1), N(f.vector2), F(f.angle2), F(f.ratioX), F(f.ratioY),
+                         F(f.angle)}));
+        break;
+      case Feature::kCompositeCurve:
+        for (const Feature& m : f.members) Feat(m);
+        Record("composite_curve_org_feature", {I(f.color), I(f.type), I(f.width), I(f.visible)});
+        break;
     }
   }
 
  private:
+  static void Points(const Feature& f, std::vector<std::string>& p,
+                     std::initializer_list<size_t> at) {
+    for (size_t i : at) {
+      p.push_back(N(f.xs[i]));
+      p.push_back(N(f.ys[i]));
+    }
+  }
+  // Both projection lines: flag, measured point, start, end.
+  static void Projections(const Feature& f, std::vector<std::string>& p) {
+    p.push_back(I(f.proj1));
+    Points(f, p, {2, 3, 4});
+    p.push_back(I(f.proj2));
+    Points(f, p, {5, 6, 7});
+  }
+  static void Arrow(const Feature& f, std::vector<std::string>& p, int k) {
+    p.push_back(I(k == 0 ? f.arr1Code : f.arr2Code));
+    p.push_back(I(k == 0 ? f.arr1Flag : f.arr2Flag));
+    Points(f, p, {8 + static_cast<size_t>(k)});
+    p.push_back(F(k == 0 ? f.arr1Scale : f.arr2Scale));
+  }
+  static void DimText(const Feature& f, std::vector<std::string>& p, size_t at) {
+    p.push_back(I(f.textFlag));
+    p.push_back(I(f.font));
+    p.push_back(T(f.text));
+    Points(f, p, {at});
+    for (double v : {f.height, f.textWidth, f.spacing}) p.push_back(N(v));
+    p.push_back(F(f.angle));
+    p.push_back(F(f.slant));
+    p.push_back(I(f.basePoint));
+    p.push_back(I(f.textDirection));
+  }
+  // A fill's boundary after its own parameters: the outer code, the holes.
+  static std::vector<std::string> Holes(const Feature& f, std::vector<std::string> p) {
+    p.push_back(I(f.outId));
+    p.push_back(I(static_cast<int32_t>(f.inIds.size())));
+    std::string list = "'(";
+    for (size_t i = 0; i < f.inIds.size(); ++i) list += (i ? "," : "") + std::to_string(f.inIds[i]);
+    p.push_back(list + ")'");
+    return p;
+  }
+
   int id_ = 10;
 };
 

@@ -94,6 +94,11 @@ struct Session {
   // The container of each figure's placement: figure index, -1 sheet.
   std::vector<std::optional<int>> placedIn;
   std::vector<Similarity> placement;
+  // The composite curve being written, and those closed since the last
+  // figure or sheet was opened: they belong to the one opened next.
+  std::optional<Feature> curve;
+  std::vector<Feature> pendingCurves;
+  int32_t curves = 0;
 
   void Reset() {
     if (fd >= 0) ::close(fd);
@@ -313,9 +318,36 @@ void AddTable(Session& s, int32_t code, const void* rec) {
 
 // ---- assemblies -----------------------------------------------------------------------------
 
-void AddAssembly(Session& s, int32_t code, const void* rec) {
+void CloseCurve(Session& s) {
+  if (!s.curve) return;
+  if (s.curve->members.empty()) throw Refusal("複合曲線に要素がありません。");
+  s.curve->layer = s.curve->members.front().layer;
+  s.pendingCurves.push_back(std::move(*s.curve));
+  s.curve.reset();
+}
+
+// The code of a composite curve; 0 for the other assemblies.
+int32_t AddAssembly(Session& s, int32_t code, const void* rec) {
   Drawing& d = s.d;
   if (d.hasSheet) throw Refusal("用紙の後に図面要素を書くことはできません。");
+  if (code == kAssemblyCurve) {
+    const auto* r = static_cast<const CurveOrgRec*>(rec);
+    CloseCurve(s);
+    Feature f;
+    f.kind = Feature::kCompositeCurve;
+    f.color = r->color;
+    f.type = r->type;
+    f.width = r->width;
+    CheckColour(d, f.color);
+    CheckLineType(d, f.type);
+    CheckWidth(d, f.width);
+    Range(r->visible, 0, 1, "表示/非表示フラグ");
+    f.visible = r->visible;
+    f.code = ++s.curves;
+    s.curve = std::move(f);
+    return s.curves;
+  }
+  CloseCurve(s);
   if (code == kAssemblySheet) {
     const auto* r = static_cast<const SheetRec*>(rec);
     const std::string name = CheckText(FieldText(r->name, "用紙名"), "用紙名", true);
@@ -337,8 +369,10 @@ void AddAssembly(Session& s, int32_t code, const void* rec) {
     d.sheetOrient = r->orient;
     d.sheetX = x;
     d.sheetY = y;
+    d.sheetMembers = std::move(s.pendingCurves);
+    s.pendingCurves.clear();
     s.current = -1;
-    return;
+    return 0;
   }
   if (code == kAssemblyFigure) {
     const auto* r = static_cast<const FigureRec*>(rec);
@@ -347,13 +381,14 @@ void AddAssembly(Session& s, int32_t code, const void* rec) {
     Range(r->kind, 1, 4, "複合図形種別");
     if (d.FindFigure(f.name)) throw Refusal("複合図形名「" + f.name + "」は定義済みです。");
     f.kind = r->kind;
+    f.members = std::move(s.pendingCurves);
+    s.pendingCurves.clear();
     d.figures.push_back(std::move(f));
     s.placedIn.emplace_back();
     s.placement.emplace_back();
     s.current = static_cast<int>(d.figures.size()) - 1;
-    return;
+    return 0;
   }
-  if (code == kAssemblyCurve) throw Refusal("複合曲線はこのライブラリでは書き込めません。");
   throw Refusal("アセンブリのコード" + std::to_string(code) + "はありません。");
 }
 
@@ -561,6 +596,214 @@ Feature BuildLinearDim(const Drawing& d, const std::string& /*name*/, const void
   return f;
 }
 
+// ---- the other dimensions and leaders
+
+// The dimension text, its reference point at slot `at`.
+void DimText(const Drawing& d, Feature& f, const DimTextRec& t, size_t at) {
+  Range(t.textFlag, 0, 1, "寸法値フラグ");
+  f.textFlag = t.textFlag;
+  f.font = t.font;
+  f.text = FieldText(t.text, "寸法値");
+  f.xs[at] = t.tail.x;
+  f.ys[at] = t.tail.y;
+  f.height = t.tail.height;
+  f.textWidth = t.tail.width;
+  f.spacing = t.tail.spacing;
+  f.angle = NormalDegrees(Num(t.tail.angle, "文字の角度"));
+  f.slant = t.tail.slant;
+  f.basePoint = t.tail.basePoint;
+  f.textDirection = t.tail.direction;
+  if (f.textFlag) CheckTextParams(d, f);
+}
+
+// Arrow k (0, 1) of a dimension, at slot 8 + k.
+void DimArrow(Feature& f, int k, const SxfArrow& a) {
+  Range(a.flag, 0, 2, "矢印内外フラグ");
+  if (a.flag) Range(a.code, 1, 11, "矢印コード");
+  const double scale = Num(a.scale, "矢印倍率");
+  if (a.flag && !(scale > 0)) throw Refusal("矢印の倍率は正の値です。");
+  (k == 0 ? f.arr1Code : f.arr2Code) = a.code;
+  (k == 0 ? f.arr1Flag : f.arr2Flag) = a.flag;
+  (k == 0 ? f.arr1Scale : f.arr2Scale) = scale;
+  f.xs[8 + k] = a.x;
+  f.ys[8 + k] = a.y;
+}
+
+// Projection line k (0, 1): base, start and end at slots 2 + 3k ...
+void DimProjection(Feature& f, int k, const SxfProjLine& p) {
+  Range(p.flag, 0, 1, "補助線フラグ");
+  (k == 0 ? f.proj1 : f.proj2) = p.flag;
+  const size_t at = 2 + 3 * static_cast<size_t>(k);
+  f.xs[at] = p.x0, f.ys[at] = p.y0;
+  f.xs[at + 1] = p.x1, f.ys[at + 1] = p.y1;
+  f.xs[at + 2] = p.x2, f.ys[at + 2] = p.y2;
+  if (p.flag && SamePoint(f, at + 1, at + 2)) throw Refusal("寸法補助線の長さが0です。");
+}
+
+Feature DimFeature(const Drawing& d, Feature::Kind kind, int32_t layer, int32_t color, int32_t type,
+                   int32_t width) {
+  Feature f = Curve(kind, layer, color, type, width);
+  CheckCurve(d, f);
+  f.xs.assign(11, 0.0);
+  f.ys.assign(11, 0.0);
+  return f;
+}
+
+void DimLine(Feature& f, double sx, double sy, double ex, double ey) {
+  f.xs[0] = sx, f.ys[0] = sy, f.xs[1] = ex, f.ys[1] = ey;
+  if (SamePoint(f, 0, 1)) throw Refusal("寸法線の長さが0です。");
+}
+
+Feature BuildAngularDim(const Drawing& d, const std::string& /*name*/, const void* rec) {
+  const auto* r = static_cast<const AngularDimRec*>(rec);
+  Feature f = DimFeature(d, Feature::kAngularDim, r->layer, r->color, r->type, r->width);
+  f.xs[0] = f.xs[1] = r->cx;
+  f.ys[0] = f.ys[1] = r->cy;
+  f.r = r->r;
+  if (!(Num(f.r, "半径") > 0)) throw Refusal("半径は正の値です。");
+  f.start = NormalDegrees(Num(r->angle0, "始角"));
+  f.end = NormalDegrees(Num(r->angle1, "終角"));
+  if (FormatFine(f.start) == FormatFine(f.end)) throw Refusal("角度寸法の角度が0です。");
+  DimProjection(f, 0, r->proj1);
+  DimProjection(f, 1, r->proj2);
+  DimArrow(f, 0, r->arr1);
+  DimArrow(f, 1, r->arr2);
+  DimText(d, f, r->text, 10);
+  return f;
+}
+
+Feature BuildRadiusDim(const Drawing& d, const std::string& name, const void* rec) {
+  if (name == "RADIUS_DIMENSION") {
+    const auto* r = static_cast<const RadiusDimRec*>(rec);
+    Feature f = DimFeature(d, Feature::kRadiusDim, r->layer, r->color, r->type, r->width);
+    DimLine(f, r->sx, r->sy, r->ex, r->ey);
+    DimArrow(f, 0, r->arr);
+    DimText(d, f, r->text, 10);
+    return f;
+  }
+  const auto* r = static_cast<const DiameterDimRec*>(rec);
+  Feature f = DimFeature(d, Feature::kDiameterDim, r->layer, r->color, r->type, r->width);
+  DimLine(f, r->sx, r->sy, r->ex, r->ey);
+  DimArrow(f, 0, r->arr1);
+  DimArrow(f, 1, r->arr2);
+  DimText(d, f, r->text, 10);
+  return f;
+}
+
+Feature BuildLeader(const Drawing& d, const std::string& name, const void* rec) {
+  const auto* r = static_cast<const LabelRec*>(rec);
+  const bool balloon = name == "BALLOON";
+  Feature f =
+      Curve(balloon ? Feature::kBalloon : Feature::kLabel, r->layer, r->color, r->type, r->width);
+  CheckCurve(d, f);
+  if (r->count < 2) throw Refusal("引出線の頂点は2点以上です。");
+  List(r->xs, r->count, f.xs);
+  List(r->ys, r->count, f.ys);
+  f.count = r->count;
+  if (SamePoint(f, 0, 1)) throw Refusal("引出線の最初の線の長さが0です。");
+  if (balloon) {
+    f.xs.push_back(r->cx);
+    f.ys.push_back(r->cy);
+    f.r = r->r;
+    if (!(Num(f.r, "半径") > 0)) throw Refusal("半径は正の値です。");
+  }
+  Range(r->arrCode, 0, 11, "矢印コード");
+  f.arr1Code = r->arrCode;
+  f.arr1Flag = r->arrCode != 0 ? 1 : 0;
+  f.arr1Scale = Num(r->arrScale, "矢印倍率");
+  if (f.arr1Code && !(f.arr1Scale > 0)) throw Refusal("矢印の倍率は正の値です。");
+  f.xs.push_back(0);
+  f.ys.push_back(0);
+  DimText(d, f, r->text, f.xs.size() - 1);
+  return f;
+}
+
+// ---- symbols and fills
+
+Feature BuildExSymbol(const Drawing& d, const std::string& /*name*/, const void* rec) {
+  const auto* r = static_cast<const ExSymbolRec*>(rec);
+  Feature f;
+  f.kind = Feature::kExSymbol;
+  f.layer = r->layer;
+  CheckLayer(d, f.layer, false);
+  Range(r->colorFlag, 0, 1, "色コードフラグ");
+  f.colorFlag = r->colorFlag;
+  f.color = r->color;
+  if (f.colorFlag) CheckColour(d, f.color);
+  f.name = CheckText(FieldText(r->name, "シンボル名"), "シンボル名");
+  f.xs = {r->x};
+  f.ys = {r->y};
+  f.angle = NormalDegrees(Num(r->angle, "回転角"));
+  f.scale = Num(r->scale, "倍率");
+  if (!(f.scale > 0)) throw Refusal("倍率は正の値です。");
+  return f;
+}
+
+void Boundary(Feature& f, int32_t outId, int32_t count, const IntList& in) {
+  if (in.count != count || count < 0 || (count > 0 && in.values == nullptr))
+    throw Refusal("内側の境界の数が一致しません。");
+  f.outId = outId;
+  f.inIds.assign(in.values, in.values + count);
+}
+
+Feature BuildFill(const Drawing& d, const std::string& name, const void* rec) {
+  Feature f;
+  if (name == "EXTERNALLY_DEFINED_HATCH") {
+    const auto* r = static_cast<const ExtHatchRec*>(rec);
+    f.kind = Feature::kExtHatch;
+    f.layer = r->layer;
+    f.name = CheckText(FieldText(r->name, "ハッチング名"), "ハッチング名");
+    Boundary(f, r->outId, r->count, r->inIds);
+  } else if (name == "FILL_AREA_STYLE_COLOUR") {
+    const auto* r = static_cast<const FillColourRec*>(rec);
+    f.kind = Feature::kFillColour;
+    f.layer = r->layer;
+    f.color = r->color;
+    CheckColour(d, f.color);
+    Boundary(f, r->outId, r->count, r->inIds);
+  } else if (name == "FILL_AREA_STYLE_HATCHING") {
+    const auto* r = static_cast<const FillHatchRec*>(rec);
+    f.kind = Feature::kFillHatch;
+    f.layer = r->layer;
+    Range(r->count, 1, 4, "ハッチングのパターン数");
+    for (int32_t i = 0; i < r->count; ++i) {
+      Feature::HatchLine h;
+      h.color = r->color[i], h.type = r->type[i], h.width = r->width[i];
+      CheckColour(d, h.color);
+      CheckLineType(d, h.type);
+      CheckWidth(d, h.width);
+      h.spacing = Num(r->spacing[i], "ハッチングの間隔");
+      if (!(h.spacing > 0)) throw Refusal("ハッチングの間隔は正の値です。");
+      h.angle = NormalDegrees(Num(r->angle[i], "ハッチングの角度"));
+      f.hatch.push_back(h);
+      f.xs.push_back(r->x[i]);
+      f.ys.push_back(r->y[i]);
+    }
+    Boundary(f, r->outId, r->holes, r->inIds);
+  } else {
+    const auto* r = static_cast<const FillTilesRec*>(rec);
+    f.kind = Feature::kFillTiles;
+    f.layer = r->layer;
+    f.name = CheckText(FieldText(r->name, "タイル名"), "タイル名");
+    f.color = r->color;
+    CheckColour(d, f.color);
+    f.xs = {r->x};
+    f.ys = {r->y};
+    f.vector1 = Num(r->vector1, "繰り返しベクトル");
+    f.vector2 = Num(r->vector2, "繰り返しベクトル");
+    if (!(f.vector1 > 0) || !(f.vector2 > 0)) throw Refusal("繰り返しベクトルは正の値です。");
+    f.angle1 = NormalDegrees(Num(r->angle1, "繰り返しベクトルの角度"));
+    f.angle2 = NormalDegrees(Num(r->angle2, "繰り返しベクトルの角度"));
+    f.ratioX = Num(r->scaleX, "倍率");
+    f.ratioY = Num(r->scaleY, "倍率");
+    if (!(f.ratioX > 0) || !(f.ratioY > 0)) throw Refusal("倍率は正の値です。");
+    f.angle = NormalDegrees(Num(r->angle, "回転角"));
+    Boundary(f, r->outId, r->count, r->inIds);
+  }
+  CheckLayer(d, f.layer, false);
+  return f;
+}
+
 // One builder per feature kind; each checks its record and refuses what the
 // file cannot hold.
 Feature Build(Session& s, const std::string& name, const void* rec) {
@@ -577,6 +820,16 @@ Feature Build(Session& s, const std::string& name, const void* rec) {
       {"TEXT", BuildText},
       {"SFIG_LOCATE", BuildLocate},
       {"LINEAR_DIMENSION", BuildLinearDim},
+      {"ANGULAR_DIMENSION", BuildAngularDim},
+      {"RADIUS_DIMENSION", BuildRadiusDim},
+      {"DIAMETER_DIMENSION", BuildRadiusDim},
+      {"LABEL", BuildLeader},
+      {"BALLOON", BuildLeader},
+      {"EXTERNALLY_DEFINED_SYMBOL", BuildExSymbol},
+      {"EXTERNALLY_DEFINED_HATCH", BuildFill},
+      {"FILL_AREA_STYLE_COLOUR", BuildFill},
+      {"FILL_AREA_STYLE_HATCHING", BuildFill},
+      {"FILL_AREA_STYLE_TILES", BuildFill},
   };
   for (const auto& [kind, build] : kBuilders) {
     if (name != kind) continue;
@@ -587,12 +840,65 @@ Feature Build(Session& s, const std::string& name, const void* rec) {
   throw Refusal("図形要素「" + name + "」はこのライブラリでは書き込めません。");
 }
 
+// Where the members of a composite curve meet: false when one does not start
+// where the one before it ends, or the last does not end where the first starts.
+bool Closed(const Feature& curve) {
+  std::vector<std::pair<double, double>> ends;
+  for (const Feature& m : curve.members) {
+    if (m.kind == Feature::kPolyline || m.kind == Feature::kSpline) {
+      ends.push_back({m.xs.front(), m.ys.front()});
+      ends.push_back({m.xs.back(), m.ys.back()});
+      continue;
+    }
+    const double rx = m.kind == Feature::kArc ? m.r : m.rx;
+    const double ry = m.kind == Feature::kArc ? m.r : m.ry;
+    const double rot = m.kind == Feature::kArc ? 0 : m.rotation * M_PI / 180;
+    for (double a : {m.start, m.end}) {
+      const double t = a * M_PI / 180, lx = rx * std::cos(t), ly = ry * std::sin(t);
+      ends.push_back({m.xs[0] + lx * std::cos(rot) - ly * std::sin(rot),
+                      m.ys[0] + lx * std::sin(rot) + ly * std::cos(rot)});
+    }
+  }
+  auto meet = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return std::hypot(a.first - b.first, a.second - b.second) < 1e-6;
+  };
+  for (size_t i = 1; i + 1 < ends.size(); i += 2)
+    if (!meet(ends[i], ends[i + 1])) return false;
+  return meet(ends.back(), ends.front());
+}
+
+// A fill's boundaries are closed composite curves of the same figure.
+void CheckBoundaries(const std::vector<Feature>& members, const Feature& fill) {
+  std::vector<int32_t> ids = {fill.outId};
+  ids.insert(ids.end(), fill.inIds.begin(), fill.inIds.end());
+  for (int32_t id : ids) {
+    const Feature* curve = nullptr;
+    for (const Feature& m : members)
+      if (m.kind == Feature::kCompositeCurve && m.code == id) curve = &m;
+    if (!curve)
+      throw Refusal("複合曲線" + std::to_string(id) + "はこの複合図形または用紙にありません。");
+    if (!Closed(*curve)) throw Refusal("複合曲線" + std::to_string(id) + "が閉じていません。");
+  }
+}
+
 void AddFeature(Session& s, const std::string& name, const void* rec) {
   Drawing& d = s.d;
-  if (s.current == -2) throw Refusal("複合図形または用紙が開かれていません。");
+  if (s.current == -2 && !s.curve) throw Refusal("複合図形または用紙が開かれていません。");
   Feature f = Build(s, name, rec);
-  if (s.p21 && (f.kind == Feature::kPointMarker || f.kind == Feature::kSpline))
-    throw Refusal("図形要素「" + name + "」はP21形式では書き込めません。");
+  // A cubic Bezier chain, as the P21 form carries a spline, has 3n + 1 points.
+  if (s.p21 && f.kind == Feature::kSpline && (f.xs.size() - 1) % 3 != 0)
+    throw Refusal("P21形式のスプラインは3n+1点で書き込みます。");
+  if (s.curve) {
+    if (f.kind != Feature::kArc && f.kind != Feature::kEllipseArc && f.kind != Feature::kPolyline &&
+        f.kind != Feature::kSpline)
+      throw Refusal("複合曲線の要素は円弧、楕円弧、折線、スプラインです。");
+    s.curve->members.push_back(std::move(f));
+    return;
+  }
+  if (f.kind == Feature::kExtHatch || f.kind == Feature::kFillColour ||
+      f.kind == Feature::kFillHatch || f.kind == Feature::kFillTiles)
+    CheckBoundaries(
+        s.current == -1 ? d.sheetMembers : d.figures[static_cast<size_t>(s.current)].members, f);
   // A line of no length draws nothing and has no direction to write.
   if (f.kind == Feature::kLine && SamePoint(f, 0, 1)) return;
   if (f.kind == Feature::kLocate) {
@@ -644,11 +950,22 @@ void Move(Feature& f, const Similarity& t) {
     f.end = NormalDegrees(f.end + t.a);
     f.angle = NormalDegrees(f.angle + t.a);
   }
-  if (f.kind == Feature::kPointMarker) f.scale *= t.s;
-  if (f.kind == Feature::kLocate) {
+  if (f.kind == Feature::kPointMarker || f.kind == Feature::kExSymbol) f.scale *= t.s;
+  if (f.kind == Feature::kLocate || f.kind == Feature::kFillTiles) {
     f.ratioX *= t.s;
     f.ratioY *= t.s;
   }
+  f.vector1 *= t.s;
+  f.vector2 *= t.s;
+  for (Feature::HatchLine& h : f.hatch) {
+    h.spacing *= t.s;
+    if (t.a != 0) h.angle = NormalDegrees(h.angle + t.a);
+  }
+  if (t.a != 0) {
+    f.angle1 = NormalDegrees(f.angle1 + t.a);
+    f.angle2 = NormalDegrees(f.angle2 + t.a);
+  }
+  for (Feature& m : f.members) Move(m, t);
 }
 
 // The whole placement of figure i: its own, then that of the group it sits in.
@@ -821,8 +1138,7 @@ int32_t WriteTable(Family f, int32_t code, const void* record) {
 int32_t WriteAssembly(Family f, int32_t code, const void* record) {
   return Run(f, true, [&](Session& s) {
     if (!record) throw Refusal("レコードがありません。");
-    AddAssembly(s, code, record);
-    return 0;
+    return AddAssembly(s, code, record);
   });
 }
 

@@ -10,12 +10,19 @@
 // file as it was. Every call returns 0 or more when done; a negative result
 // means it was refused or failed, and leaves a message for PopMsg.
 //
+// A composite curve (assembly code 3) takes the arcs, elliptic arcs,
+// polylines and splines written after it and belongs to the figure or sheet
+// opened next; its result is its code (1, 2, ... in file order), by which
+// the fills of that figure or sheet name their boundaries.
+//
 // Refused: a call without an open file, a feature before any assembly, a
 // table code used before its table entry, an unknown predefined name, a text
 // of more than 256 bytes or with an apostrophe, a backslash or a control
 // character, a number that is not finite, counts and codes outside the
 // format's ranges, a composite figure placed before it is defined or twice,
-// and features this writer does not write.
+// a fill whose boundary is not a closed composite curve of its own figure,
+// a spline in the P21 form whose points are not 3n + 1 (it is carried as a
+// chain of cubic Bezier segments), and unknown feature names.
 #include <cstdint>
 #include <string>
 

@@ -34,15 +34,28 @@ struct Feature {
     kText,
     kSpline,
     kLocate,
-    kLinearDim
+    kLinearDim,
+    kAngularDim,
+    kRadiusDim,
+    kDiameterDim,
+    kLabel,
+    kBalloon,
+    kExSymbol,
+    kExtHatch,
+    kFillColour,
+    kFillHatch,
+    kFillTiles,
+    kCompositeCurve
   };
   Kind kind = kLine;
   int32_t layer = 0, color = 0, type = 0, width = 0;
   // Every point of the feature: line ends; polyline and spline points; the
   // centre of circles, arcs and ellipses; the marker; the text's reference;
-  // the placement; for a dimension: line start and end (0, 1), projection
-  // line 1 base, start, end (2..4), projection line 2 (5..7), arrows (8, 9),
-  // text (10).
+  // the placement; the symbol; for a dimension: line start and end (0, 1; an
+  // angular one's centre twice), projection line 1 base, start, end (2..4),
+  // projection line 2 (5..7), arrows (8, 9; a radius's arrow at 8), text
+  // (10); for a label or balloon: its vertices, the balloon's centre, the
+  // text; for a hatching: each line pattern's start; for tiles: their start.
   std::vector<double> xs, ys;
   double r = 0, rx = 0, ry = 0, rotation = 0, start = 0, end = 0;
   int32_t direction = 0, code = 0, closed = 0;
@@ -59,6 +72,25 @@ struct Feature {
   int32_t proj1 = 0, proj2 = 0, arr1Code = 0, arr1Flag = 0, arr2Code = 0, arr2Flag = 0;
   double arr1Scale = 0, arr2Scale = 0;
   int32_t textFlag = 0;
+  // Leaders: the number of vertices (the first carries the arrow).
+  int32_t count = 0;
+  // Symbols, hatches and tiles: the name; a symbol's colour flag.
+  std::string name;
+  int32_t colorFlag = 1;
+  // Fills: the codes of the outer boundary and of the holes.
+  int32_t outId = 0;
+  std::vector<int32_t> inIds;
+  // Hatching: one entry per line pattern (its start is a point above).
+  struct HatchLine {
+    int32_t color = 0, type = 0, width = 0;
+    double spacing = 0, angle = 0;
+  };
+  std::vector<HatchLine> hatch;
+  // Tiles: the two repeat vectors (scale in ratioX, ratioY, turn in angle).
+  double vector1 = 0, angle1 = 0, vector2 = 0, angle2 = 0;
+  // Composite curve: its code (in `code`), visibility and members.
+  int32_t visible = 1;
+  std::vector<Feature> members;
 };
 
 struct Figure {

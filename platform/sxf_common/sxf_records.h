@@ -149,4 +149,126 @@ struct LinearDimRec {
   int32_t basePoint, direction;
 };
 
+// ---- the other dimensions, leaders and balloons --------------------------------------
+// Parts the caller's records share, in the order the format lists them.
+struct SxfProjLine {  // a projection line: flag 1 drawn, 0 none; measured point, start, end
+  int32_t flag;
+  double x0, y0, x1, y1, x2, y2;
+};
+struct SxfArrow {  // an arrow: code 1..11, in/out flag 0 none, 1 outward, 2 inward; point, size
+  int32_t code, flag;
+  double x, y, scale;
+};
+struct SxfTextTail {  // the 16 words after a dimension text
+  double x, y, height, width, spacing, angle, slant;
+  int32_t basePoint, direction;
+};
+// The caller's records: leading words, the text, then the 16 words.
+struct SxfAngularDimRec {
+  double cx, cy, r, angle0, angle1;  // the dimension arc, angles in degrees counter-clockwise
+  SxfProjLine proj1, proj2;
+  SxfArrow arr1, arr2;
+  int32_t textFlag, font;
+  const char* text;
+  SxfTextTail tail;
+};
+struct SxfRadiusDimRec {
+  double sx, sy, ex, ey;
+  SxfArrow arr;
+  int32_t textFlag, font;
+  const char* text;
+  SxfTextTail tail;
+};
+struct SxfDiameterDimRec {
+  double sx, sy, ex, ey;
+  SxfArrow arr1, arr2;
+  int32_t textFlag, font;
+  const char* text;
+  SxfTextTail tail;
+};
+struct SxfLabelRec {
+  int32_t arrCode;  // 0: no arrow at the first vertex
+  double arrScale;
+  int32_t textFlag, font;
+  const char* text;
+  SxfTextTail tail;
+};
+struct SxfBalloonRec {
+  double cx, cy, r;  // the balloon's circle
+  int32_t arrCode;
+  double arrScale;
+  int32_t textFlag, font;
+  const char* text;
+  SxfTextTail tail;
+};
+// The feature records the library builds from them: the line attributes,
+// the caller's words with the text copied into its field.
+struct DimTextRec {
+  int32_t textFlag, font;
+  char text[kTextField];
+  SxfTextTail tail;
+};
+struct AngularDimRec {
+  int32_t layer, color, type, width;
+  double cx, cy, r, angle0, angle1;
+  SxfProjLine proj1, proj2;
+  SxfArrow arr1, arr2;
+  DimTextRec text;
+};
+struct RadiusDimRec {
+  int32_t layer, color, type, width;
+  double sx, sy, ex, ey;
+  SxfArrow arr;
+  DimTextRec text;
+};
+struct DiameterDimRec {
+  int32_t layer, color, type, width;
+  double sx, sy, ex, ey;
+  SxfArrow arr1, arr2;
+  DimTextRec text;
+};
+struct LabelRec {  // also a balloon's, with its circle
+  int32_t layer, color, type, width, count;
+  RealList xs, ys;
+  double cx, cy, r;  // balloon only
+  int32_t arrCode;
+  double arrScale;
+  DimTextRec text;
+};
+
+// ---- symbols and fills -----------------------------------------------------------------
+struct ExSymbolRec {
+  int32_t layer, colorFlag, color;  // colorFlag 1: the colour applies, 0: the symbol's own
+  char name[kTextField];
+  double x, y, angle, scale;
+};
+// A fill's boundary: the code of the outer composite curve and those of its holes.
+struct ExtHatchRec {
+  int32_t layer;
+  char name[kTextField];
+  int32_t outId, count;
+  IntList inIds;
+};
+struct FillColourRec {
+  int32_t layer, color, outId, count;
+  IntList inIds;
+};
+struct FillHatchRec {
+  int32_t layer, count;  // count hatch line patterns, 1..4
+  int32_t color[4], type[4], width[4];
+  double x[4], y[4], spacing[4], angle[4];  // start point, spacing, angle in degrees
+  int32_t outId, holes;
+  IntList inIds;
+};
+struct FillTilesRec {
+  int32_t layer;
+  char name[kTextField];
+  int32_t color;
+  double x, y;                              // where the pattern starts
+  double vector1, angle1, vector2, angle2;  // the two repeat vectors, length and angle
+  double scaleX, scaleY, angle;             // the tile's scale and turn
+  int32_t outId, count;
+  IntList inIds;
+};
+
 }  // namespace norva::sxf

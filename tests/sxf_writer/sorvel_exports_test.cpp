@@ -9,42 +9,7 @@
 
 #include "platform/sxf_common/sxf_records.h"
 #include "sxf_writer/sorvel.h"
-
-extern "C" {
-int32_t SxfOpenWrite(int32_t, const char*, double, double, double, int32_t, int32_t, const char*,
-                     const char*, const char*);
-int32_t SxfClose(int32_t);
-int32_t SxfGetPopMsg(int32_t, int32_t*, char*);
-int32_t SxfSetLayear(int32_t, const char*, int32_t);
-int32_t SxfSetColor(int32_t, const char*);
-int32_t SxfSetUserColor(int32_t, int32_t, int32_t, int32_t);
-int32_t SxfSetLineType(int32_t, const char*);
-int32_t SxfSetUserLineType(int32_t, const char*, int32_t, const double*, int32_t);
-int32_t SxfSetLineWidth(int32_t, double);
-int32_t SxfSetFont(int32_t, const char*);
-int32_t SxfSetSheet(int32_t, const char*, int32_t, int32_t, int32_t, int32_t);
-int32_t SxfSetFukugo(int32_t, const char*, int32_t);
-int32_t SxfSetCcurveOrg(int32_t, int32_t, int32_t, int32_t, int32_t);
-int32_t SxfPointMarker(int32_t, int32_t, int32_t, double, double, int32_t, double, double);
-int32_t SxfLine(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, double);
-int32_t SxfPolyLine(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const double*,
-                    const double*);
-int32_t SxfCircle(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double);
-int32_t SxfArc(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, int32_t, double,
-               double);
-int32_t SxfEllipse(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, double,
-                   double);
-int32_t SxfEllipseArc(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, double,
-                      int32_t, double, double, double);
-int32_t SxfText(int32_t, int32_t, int32_t, int32_t, const char*, double, double, double, double,
-                double, double, double, int32_t, int32_t);
-int32_t SxfSpline(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const double*,
-                  const double*);
-int32_t SxfSfigLoc(int32_t, int32_t, const char*, double, double, double, double, double);
-int32_t SxfLinearDim(int32_t, int32_t, int32_t, int32_t, int32_t,
-                     const norva::sxf::SxfLinearDimRec*);
-int32_t SxfAngularDim(int32_t, int32_t, int32_t, int32_t, int32_t, const void*);
-}
+#include "sxf_writer/sorvel_entries.h"
 
 namespace norva::sorvel {
 namespace {
@@ -120,6 +85,12 @@ CommonFamily Recorder() {
         if (n == "TEXT") c.record = Bytes<TextRec>(rec);
         if (n == "SFIG_LOCATE") c.record = Bytes<SfigLocateRec>(rec);
         if (n == "LINEAR_DIMENSION") c.record = Bytes<LinearDimRec>(rec);
+        if (n == "ANGULAR_DIMENSION") c.record = Bytes<AngularDimRec>(rec);
+        if (n == "FILL_AREA_STYLE_HATCHING") {
+          const auto* r = static_cast<const FillHatchRec*>(rec);
+          c.record = Bytes<FillHatchRec>(rec);
+          c.xs.assign(r->inIds.values, r->inIds.values + r->inIds.count);
+        }
         if (n == "POLYLINE") {
           const auto* r = static_cast<const PolyLineRec*>(rec);
           c.record = Bytes<PolyLineRec>(rec);
@@ -255,6 +226,52 @@ TEST_F(SorvelExports, EveryEntryReachesTheFamilyOfItsFlag) {
       {"dimension", "LINEAR_DIMENSION",
        [](int32_t f, const double*, const double*, const SxfLinearDimRec* d) {
          return SxfLinearDim(f, 1, 1, 1, 1, d);
+       }},
+      {"angular dimension", "ANGULAR_DIMENSION",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const SxfAngularDimRec r{};
+         return SxfAngularDim(f, 1, 1, 1, 1, &r);
+       }},
+      {"radius dimension", "RADIUS_DIMENSION",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const SxfRadiusDimRec r{};
+         return SxfRadiusDim(f, 1, 1, 1, 1, &r);
+       }},
+      {"diameter dimension", "DIAMETER_DIMENSION",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const SxfDiameterDimRec r{};
+         return SxfDiameterDim(f, 1, 1, 1, 1, &r);
+       }},
+      {"label", "LABEL",
+       [](int32_t f, const double* x, const double* y, const SxfLinearDimRec*) {
+         const SxfLabelRec r{};
+         return SxfLabel(f, 1, 1, 1, 1, 2, x, y, &r);
+       }},
+      {"balloon", "BALLOON",
+       [](int32_t f, const double* x, const double* y, const SxfLinearDimRec*) {
+         const SxfBalloonRec r{};
+         return SxfBalloon(f, 1, 1, 1, 1, 2, x, y, &r);
+       }},
+      {"symbol", "EXTERNALLY_DEFINED_SYMBOL",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfExSymbol(f, 1, 1, 1, "S", 0, 0, 0, 1);
+       }},
+      {"external hatch", "EXTERNALLY_DEFINED_HATCH",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfExtDefHatch(f, 1, "H", 1, 0, nullptr);
+       }},
+      {"fill colour", "FILL_AREA_STYLE_COLOUR",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfFillColor(f, 1, 1, 1, 0, nullptr);
+       }},
+      {"hatching", "FILL_AREA_STYLE_HATCHING",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         const int32_t one[1] = {1};
+         return SxfFillHatch(f, 1, 1, one, one, one, one, one, one, one, 1, 0, nullptr);
+       }},
+      {"tiles", "FILL_AREA_STYLE_TILES",
+       [](int32_t f, const double*, const double*, const SxfLinearDimRec*) {
+         return SxfFillTiles(f, 1, "T", 1, 0, 0, 1, 0, 1, 90, 1, 1, 0, 1, 0, nullptr);
        }},
   };
   for (const Entry& e : entries) {
@@ -421,13 +438,61 @@ TEST_F(SorvelExports, MessageCopyStaysInTheCallersBuffer) {
   }
 }
 
-TEST_F(SorvelExports, FeaturesTheLibraryDoesNotWriteAreRefusedWithAMessage) {
+TEST_F(SorvelExports, HatchingColumnsBecomeTheRecordsEntriesAndRealsWhereTheRecordHasReals) {
+  // Two line patterns: the start, spacing and angle columns come as integers
+  // and are stored as reals; entries 3 and 4 stay unset (zero here).
+  const int32_t c[2] = {8, 2}, t[2] = {1, 8}, w[2] = {3, 5}, x[2] = {10, -5}, y[2] = {20, 7},
+                s[2] = {5, 3}, a[2] = {45, 90}, holes[2] = {2, 3};
+  EXPECT_EQ(SxfFillHatch(0, 4, 2, c, t, w, x, y, s, a, 1, 2, holes), 0);
+  ASSERT_EQ(g_calls.size(), 1u);
+  const auto r = Rec<FillHatchRec>(g_calls[0]);
+  EXPECT_EQ(std::vector<int32_t>({r.layer, r.count, r.outId, r.holes}),
+            std::vector<int32_t>({4, 2, 1, 2}));
+  EXPECT_EQ(std::vector<int32_t>({r.color[0], r.color[1], r.type[1], r.width[1], r.color[2]}),
+            std::vector<int32_t>({8, 2, 8, 5, 0}));
+  EXPECT_EQ(std::vector<double>({r.x[1], r.y[1], r.spacing[0], r.angle[1], r.x[2]}),
+            std::vector<double>({-5, 7, 5, 90, 0}));
+  EXPECT_EQ(g_calls[0].xs, std::vector<double>({2, 3}));
+  // More than four patterns do not fit the record: refused before the writer.
+  g_calls.clear();
+  const int32_t five[5] = {1, 1, 1, 1, 1};
+  EXPECT_LT(SxfFillHatch(0, 4, 5, five, five, five, five, five, five, five, 1, 0, nullptr), 0);
+  EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(SorvelExports, AngularDimensionRecordCopiesTheCallersTextAndWords) {
+  std::string text = "45";
+  SxfAngularDimRec d{};
+  d.cx = 1, d.cy = 2, d.r = 3, d.angle0 = 10, d.angle1 = 55;
+  d.proj2 = {1, 4, 5, 6, 7, 8, 9};
+  d.arr1 = {6, 2, 1.5, 2.5, 0.4};
+  d.textFlag = 1, d.font = 1, d.text = text.c_str();
+  d.tail = {3, 4, 2.5, 2.5, 0, 30, 0, 7, 1};
+  SxfAngularDim(1, 6, 8, 1, 3, &d);
+  text = "xx";  // the library kept no pointer into the caller's text
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0].what, "ANGULAR_DIMENSION");
+  const auto r = Rec<AngularDimRec>(g_calls[0]);
+  EXPECT_EQ(std::vector<int32_t>({r.layer, r.color, r.type, r.width}),
+            std::vector<int32_t>({6, 8, 1, 3}));
+  EXPECT_EQ(std::vector<double>({r.cx, r.cy, r.r, r.angle0, r.angle1, r.proj2.x2, r.arr1.y}),
+            std::vector<double>({1, 2, 3, 10, 55, 8, 2.5}));
+  EXPECT_EQ(std::vector<int32_t>({r.proj1.flag, r.proj2.flag, r.arr1.code, r.arr1.flag}),
+            std::vector<int32_t>({0, 1, 6, 2}));
+  EXPECT_STREQ(r.text.text, "45");
+  EXPECT_EQ(r.text.tail.angle, 30);
+  EXPECT_EQ(r.text.tail.basePoint, 7);
+}
+
+TEST_F(SorvelExports, AMissingCallersRecordIsRefusedWithAMessage) {
   EXPECT_LT(SxfAngularDim(1, 1, 1, 1, 1, nullptr), 0);
+  const double xy[2] = {0, 1};
+  EXPECT_LT(SxfBalloon(1, 1, 1, 1, 1, 2, xy, xy, nullptr), 0);
   EXPECT_TRUE(g_calls.empty());
   char buffer[512];
   int32_t number = 0;
   SxfGetPopMsg(1, &number, buffer);
-  EXPECT_NE(std::string(buffer).find("ANGULAR_DIMENSION"), std::string::npos);
+  EXPECT_STRNE(buffer, "");
   // Taken once: the next call asks the writer again.
   SxfGetPopMsg(1, &number, buffer);
   EXPECT_STREQ(buffer, "");

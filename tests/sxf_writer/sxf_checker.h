@@ -10,7 +10,10 @@
 namespace sxfcheck {
 
 struct Element {
-  std::string kind;                     // line, polyline, circle, arc, text, dim
+  // line, polyline, circle, arc, text, dim, angdim, raddim, diadim, label,
+  // balloon, marker, symbol, spline, ccurve, fill-ext, fill-colour,
+  // fill-hatch, fill-tiles
+  std::string kind;
   std::string layer, colour, lineType;  // names; UTF-8
   double width = 0;
   // line: ends; polyline: points; circle/arc: centre; text: reference point;
@@ -22,6 +25,13 @@ struct Element {
   double height = 0, textWidth = 0, angle = 0, slant = 0, spacing = 0;
   int basePoint = 0, direction = 0;
   int arrow1 = 0, arrow2 = 0;  // in/out flags
+  // Markers, symbols, splines, composite curves and fills.
+  int code = 0;               // marker code; spline closed flag
+  double scale = 0;           // marker and symbol
+  std::string name;           // symbol, hatch and tile name; hatch line styles
+  int visible = 1;            // composite curve
+  std::vector<double> extra;  // hatch spacings and angles; tile vectors, scales, turn
+  std::string boundary;       // a fill's boundary curves, as their points
 };
 
 struct Drawing {

@@ -69,10 +69,12 @@ class Parser {
     if (!Eat(';')) return Fail("missing ;");
     if (i_ != s_.size()) return Fail("text after ;");
     // Every number of this schema's drawing is a REAL, which needs its
-    // decimal point; only the context's dimension count is an INTEGER.
+    // decimal point; only the context's dimension count and a spline's
+    // degree are INTEGERs.
     for (const Record& r : out.records)
       for (size_t k = 0; k < r.args.size(); ++k) {
-        const bool dimension = r.name == "GEOMETRIC_REPRESENTATION_CONTEXT" && k == 0;
+        const bool dimension = (r.name == "GEOMETRIC_REPRESENTATION_CONTEXT" && k == 0) ||
+                               (r.name == "BEZIER_CURVE" && k == 1);
         if (!NumbersAre(r.args[k], dimension ? Value::kInt : Value::kReal))
           errors_.push_back(
               "#" + std::to_string(id) + ": " +
@@ -289,7 +291,10 @@ class Graph {
     if (!s || s->args.at(0).items.empty()) return;
     const Record* psa = Simple(s->args[0].items[0].ref, "PRESENTATION_STYLE_ASSIGNMENT");
     if (!psa) return;
-    const Record* cs = Simple(psa->args.at(0).items.at(0).ref, "CURVE_STYLE");
+    CurveStyleOf(psa->args.at(0).items.at(0).ref, e);
+  }
+  void CurveStyleOf(long styleId, Element& e) const {
+    const Record* cs = Simple(styleId, "CURVE_STYLE");
     if (!cs || cs->args.size() != 4) return;
     const Instance& font = At(cs->args[1].ref);
     if (const Record* f = font.Part("DRAUGHTING_PRE_DEFINED_CURVE_FONT"))
@@ -302,11 +307,51 @@ class Graph {
       e.width = w->args.at(0).items.at(0).num;
     e.colour = Colour(cs->args[3].ref);
   }
-  // The trimmed line of a curve occurrence: start and end.
+  // The curve of a curve occurrence.
   void Geometry(long styledId, Element& e) const {
     const Record* s = At(styledId).Part("STYLED_ITEM");
     if (!s) return;
-    const Instance& g = At(s->args.at(1).ref);
+    CurveOf(s->args.at(1).ref, e);
+  }
+  void CurveOf(long id, Element& e) const {
+    const Instance& g = At(id);
+    if (const Record* cc = g.Part("COMPOSITE_CURVE")) {
+      e.kind = "ccurve";
+      for (const Value& v : cc->args.at(1).items) {
+        const Record* seg = Simple(v.ref, "COMPOSITE_CURVE_SEGMENT");
+        if (!seg) continue;
+        Element m;
+        CurveOf(seg->args.at(2).ref, m);
+        if (m.kind != "arc" && m.kind != "ellipse_arc_feature" && m.kind != "polyline" &&
+            m.kind != "spline")
+          errors->push_back("a " + m.kind + " in a composite curve");
+        e.xs.insert(e.xs.end(), m.xs.begin(), m.xs.end());
+        e.ys.insert(e.ys.end(), m.ys.begin(), m.ys.end());
+      }
+      if (e.xs.empty()) errors->push_back("composite curve without segments");
+      return;
+    }
+    if (const Record* b = g.Part("BEZIER_CURVE")) {
+      e.kind = "spline";
+      for (const Value& v : b->args.at(2).items) {
+        double x = 0, y = 0;
+        Point(v.ref, x, y);
+        e.xs.push_back(x);
+        e.ys.push_back(y);
+      }
+      if (b->args.at(1).num != 3 || (e.xs.size() - 1) % 3 != 0)
+        errors->push_back("spline not a cubic Bezier chain");
+      e.code = b->args.at(4).text == "T" ? 1 : 0;
+      return;
+    }
+    if (const Record* el = g.Part("ELLIPSE")) {
+      e.kind = "ellipse_feature";
+      double a = 0, x = 0, y = 0;
+      Axis(el->args.at(1).ref, x, y, a);
+      e.xs = {x};
+      e.ys = {y};
+      return;
+    }
     if (const Record* p = g.Part("POLYLINE")) {
       e.kind = "polyline";
       for (const Value& v : p->args.at(1).items) {
@@ -346,12 +391,57 @@ class Graph {
         e.start = t->args.at(2).items.at(0).items.at(0).num * 180 / M_PI;
         e.end = t->args.at(3).items.at(0).items.at(0).num * 180 / M_PI;
         e.direction = t->args.at(4).text == "T" ? 0 : 1;
+      } else if (const Record* el = basis.Part("ELLIPSE")) {
+        e.kind = "ellipse_arc_feature";
+        double a = 0, x = 0, y = 0;
+        Axis(el->args.at(1).ref, x, y, a);
+        e.xs = {x};
+        e.ys = {y};
       } else {
         errors->push_back("trimmed curve over an unread basis");
       }
     } else {
       errors->push_back("unread curve geometry");
     }
+  }
+  // The colour of a symbol's style assignment; "" for the null style.
+  std::string SymbolColour(long psaId) const {
+    const Record* psa = Simple(psaId, "PRESENTATION_STYLE_ASSIGNMENT");
+    if (!psa || psa->args.at(0).items.empty()) return "";
+    const Value& style = psa->args[0].items[0];
+    if (style.kind != Value::kRef) return "";
+    const Record* ss = Simple(style.ref, "SYMBOL_STYLE");
+    if (!ss) return "";
+    const Record* sc = Simple(ss->args.at(1).ref, "SYMBOL_COLOUR");
+    return sc ? Colour(sc->args.at(0).ref) : "";
+  }
+  // Length and angle (degrees) of a VECTOR.
+  void VectorOf(long id, double& length, double& deg) const {
+    const Record* v = Simple(id, "VECTOR");
+    if (!v) return;
+    length = v->args.at(2).num;
+    const Record* d = Simple(v->args.at(1).ref, "DIRECTION");
+    if (!d) return;
+    deg = std::atan2(d->args.at(1).items.at(1).num, d->args.at(1).items.at(0).num) * 180 / M_PI;
+    if (deg < 0) deg += 360;
+    if (deg >= 359.9999995) deg = 0;
+  }
+  // A placed symbol: its definition, where, turn, scales and colour.
+  const Instance* SymbolOf(long occId, Element& e) const {
+    const Record* s = At(occId).Part("STYLED_ITEM");
+    if (!s) return nullptr;
+    const Record* ds = Simple(s->args.at(1).ref, "DEFINED_SYMBOL");
+    if (!ds) return nullptr;
+    const Record* st = Simple(ds->args.at(2).ref, "SYMBOL_TARGET");
+    if (!st) return nullptr;
+    double x = 0, y = 0;
+    Axis(st->args.at(1).ref, x, y, e.angle);
+    e.xs = {x};
+    e.ys = {y};
+    e.scale = st->args.at(2).num;
+    e.extra = {st->args.at(2).num, st->args.at(3).num};
+    e.colour = SymbolColour(s->args.at(0).items.at(0).ref);
+    return &At(ds->args.at(1).ref);
   }
   void Text(long occId, Element& e) const {
     const Record* s = At(occId).Part("STYLED_ITEM");
@@ -459,6 +549,12 @@ Drawing ReadP21(const std::string& bytes) {
         if (a->args[0].text != "$$SXF_dummy_layer_for_subfigure") layerOf[v.ref] = a->args[0].text;
     }
 
+  // Items made invisible one by one (not through their layer).
+  std::set<long> hidden;
+  for (const auto& [id, i] : g.inst)
+    if (const Record* v = i.Part("INVISIBILITY"))
+      for (const Value& item : v->args.at(0).items) hidden.insert(item.ref);
+
   // One occurrence into elements or placements.
   std::map<std::string, FigureContent> figures;
   std::map<std::string, int> placed;
@@ -502,8 +598,181 @@ Drawing ReadP21(const std::string& bytes) {
     } else if (i.Is("ANNOTATION_CURVE_OCCURRENCE")) {
       g.CurveStyle(id, e);
       g.Geometry(id, e);
+      if (hidden.count(id)) e.visible = 0;
+    } else if (const Record* oc = i.Part("DRAUGHTING_CALLOUT"); oc && !i.Is("LINEAR_DIMENSION")) {
+      e.kind = i.Is("ANGULAR_DIMENSION")         ? "angdim"
+               : i.Is("RADIUS_DIMENSION")        ? "raddim"
+               : i.Is("DIAMETER_DIMENSION")      ? "diadim"
+               : i.Is("LEADER_DIRECTED_CALLOUT") ? "label"
+                                                 : "";
+      if (e.kind.empty()) return err("unread callout");
+      const double nan = std::nan("");
+      Element curve, circle, words, proj[2];
+      struct Arrow {
+        bool origin;
+        double x, y, a;
+      };
+      std::vector<Arrow> arrows;
+      for (const Value& v : oc->args.at(0).items) {
+        const Instance& m = g.At(v.ref);
+        const Record* item = m.Part("REPRESENTATION_ITEM");
+        const std::string name = item ? item->args.at(0).text : "";
+        if (m.Is("DIMENSION_CURVE") || m.Is("LEADER_CURVE")) {
+          g.CurveStyle(v.ref, e);
+          g.Geometry(v.ref, curve);
+        } else if (m.Is("PROJECTION_CURVE")) {
+          g.Geometry(v.ref, proj[name == "$$SXF_prj_1" ? 0 : 1]);
+        } else if (m.Is("ANNOTATION_TEXT_OCCURRENCE")) {
+          g.Text(v.ref, words);
+        } else if (m.Is("TERMINATOR_SYMBOL")) {
+          const Record* t = m.Part("DIMENSION_CURVE_TERMINATOR");
+          Element at;
+          g.SymbolOf(v.ref, at);
+          arrows.push_back(
+              {!t || t->args.at(0).text == "ORIGIN", at.xs.at(0), at.ys.at(0), at.angle});
+        } else if (m.Is("ANNOTATION_CURVE_OCCURRENCE")) {
+          g.Geometry(v.ref, circle);
+        }
+      }
+      if (curve.xs.empty()) return err("callout without its curve");
+      auto arrow = [&](bool origin) -> const Arrow* {
+        for (const Arrow& a : arrows)
+          if (a.origin == origin) return &a;
+        return nullptr;
+      };
+      if (e.kind == "label") {
+        e.xs = curve.xs;
+        e.ys = curve.ys;
+        if (circle.kind == "circle") {
+          e.kind = "balloon";
+          e.xs.push_back(circle.xs.at(0));
+          e.ys.push_back(circle.ys.at(0));
+          e.radius = circle.radius;
+        }
+        e.arrow1 = !arrows.empty();
+      } else {
+        const bool angular = e.kind == "angdim";
+        if (angular) {
+          e.xs = {curve.xs.at(0)};
+          e.ys = {curve.ys.at(0)};
+          e.radius = curve.radius, e.start = curve.start, e.end = curve.end;
+          for (const Element& pl : proj)
+            for (size_t k = 0; k < 2; ++k) {
+              e.xs.push_back(pl.xs.empty() ? nan : pl.xs[k]);
+              e.ys.push_back(pl.xs.empty() ? nan : pl.ys[k]);
+            }
+        } else {
+          e.xs = curve.xs;
+          e.ys = curve.ys;
+        }
+        for (int k = 0; k < (e.kind == "raddim" ? 1 : 2); ++k) {
+          const Arrow* a = arrow(k == 0);
+          e.xs.push_back(a ? a->x : nan);
+          e.ys.push_back(a ? a->y : nan);
+          if (!a) continue;
+          const double r = a->a * M_PI / 180;
+          double dx = 0, dy = 0;
+          if (angular) {
+            // Outward along the arc's tangent: clockwise at the first arrow.
+            const double t = std::atan2(a->y - e.ys[0], a->x - e.xs[0]);
+            dx = std::sin(t) * (k == 0 ? 1 : -1), dy = -std::cos(t) * (k == 0 ? 1 : -1);
+          } else {
+            // Outward: from the end of the line farther from the arrow.
+            const size_t far = std::hypot(a->x - curve.xs[0], a->y - curve.ys[0]) >=
+                                       std::hypot(a->x - curve.xs[1], a->y - curve.ys[1])
+                                   ? 0
+                                   : 1;
+            dx = a->x - curve.xs[far], dy = a->y - curve.ys[far];
+          }
+          (k == 0 ? e.arrow1 : e.arrow2) = dx * std::cos(r) + dy * std::sin(r) > 0 ? 1 : 2;
+        }
+      }
+      if (!words.xs.empty()) {
+        e.text = words.text, e.font = words.font, e.height = words.height;
+        e.textWidth = words.textWidth, e.angle = words.angle, e.slant = words.slant;
+        e.spacing = words.spacing, e.basePoint = words.basePoint, e.direction = words.direction;
+        e.xs.push_back(words.xs.at(0));
+        e.ys.push_back(words.ys.at(0));
+      }
+    } else if (i.Is("ANNOTATION_SYMBOL_OCCURRENCE")) {
+      const Instance* def = g.SymbolOf(id, e);
+      if (!def) return err("symbol without its definition");
+      static const char* const kMarkers[7] = {"asterisk", "circle",   "dot", "plus",
+                                              "square",   "triangle", "x"};
+      e.extra.clear();
+      if (const Record* pm = def->Part("PRE_DEFINED_POINT_MARKER_SYMBOL")) {
+        e.kind = "marker";
+        for (int k = 0; k < 7; ++k)
+          if (pm->args.at(0).text == kMarkers[k]) e.code = k + 1;
+        if (!e.code) err("unknown point marker " + pm->args.at(0).text);
+      } else if (const Record* ex = def->Part("EXTERNALLY_DEFINED_SYMBOL")) {
+        e.kind = "symbol";
+        e.name = ex->args.at(0).items.at(0).text;
+      } else {
+        return err("unread symbol #" + std::to_string(id));
+      }
+    } else if (i.Is("ANNOTATION_FILL_AREA_OCCURRENCE")) {
+      const Record* st = i.Part("STYLED_ITEM");
+      const Record* area = g.Simple(st->args.at(1).ref, "ANNOTATION_FILL_AREA");
+      if (!area) return;
+      std::vector<Element> bounds;
+      for (const Value& v : area->args.at(1).items) {
+        Element c;
+        g.CurveOf(v.ref, c);
+        if (c.kind != "ccurve") err("fill boundary not a composite curve");
+        bounds.push_back(c);
+      }
+      e.boundary = BoundaryKey(bounds);
+      const Record* psa = g.Simple(st->args.at(0).items.at(0).ref, "PRESENTATION_STYLE_ASSIGNMENT");
+      const Record* fas =
+          psa ? g.Simple(psa->args.at(0).items.at(0).ref, "FILL_AREA_STYLE") : nullptr;
+      if (!fas) return;
+      for (const Value& v : fas->args.at(1).items) {
+        const Instance& fs = g.At(v.ref);
+        if (const Record* fc = fs.Part("FILL_AREA_STYLE_COLOUR")) {
+          e.kind = "fill-colour";
+          e.colour = g.Colour(fc->args.at(1).ref);
+        } else if (const Record* eh = fs.Part("EXTERNALLY_DEFINED_HATCH_STYLE")) {
+          e.kind = "fill-ext";
+          e.name = eh->args.at(0).items.at(0).text;
+        } else if (const Record* h = fs.Part("FILL_AREA_STYLE_HATCHING")) {
+          e.kind = "fill-hatching";
+          Element look;
+          g.CurveStyleOf(h->args.at(1).ref, look);
+          e.name += look.colour + "/" + look.lineType + "/" + std::to_string(look.width) + ";";
+          const Record* rf = g.Simple(h->args.at(2).ref, "ONE_DIRECTION_REPEAT_FACTOR");
+          double spacing = 0, across = 0, x = 0, y = 0;
+          if (rf) g.VectorOf(rf->args.at(1).ref, spacing, across);
+          g.Point(h->args.at(4).ref, x, y);
+          e.xs.push_back(x);
+          e.ys.push_back(y);
+          e.extra.push_back(spacing);
+          double angle = h->args.at(5).num * 180 / M_PI;
+          if (angle >= 359.9999995) angle = 0;
+          e.extra.push_back(angle);
+        } else if (const Record* t = fs.Part("FILL_AREA_STYLE_TILES")) {
+          e.kind = "fill-tiles";
+          const Record* rf = g.Simple(t->args.at(1).ref, "TWO_DIRECTION_REPEAT_FACTOR");
+          double v1 = 0, a1 = 0, v2 = 0, a2 = 0;
+          if (rf) {
+            g.VectorOf(rf->args.at(1).ref, v1, a1);
+            g.VectorOf(rf->args.at(2).ref, v2, a2);
+          }
+          const Record* tile =
+              g.Simple(t->args.at(2).items.at(0).ref, "FILL_AREA_STYLE_TILE_SYMBOL_WITH_STYLE");
+          Element sym;
+          const Instance* def = tile ? g.SymbolOf(tile->args.at(1).ref, sym) : nullptr;
+          if (const Record* ex = def ? def->Part("EXTERNALLY_DEFINED_SYMBOL") : nullptr)
+            e.name = ex->args.at(0).items.at(0).text;
+          e.colour = sym.colour;
+          e.xs = sym.xs;
+          e.ys = sym.ys;
+          e.extra = {v1, a1, v2, a2, sym.extra.at(0), sym.extra.at(1), sym.angle};
+        } else {
+          err("unread fill style");
+        }
+      }
     } else if (const Record* c = i.Part("DRAUGHTING_CALLOUT")) {
-      if (!i.Is("LINEAR_DIMENSION")) return err("unread callout");
       e.kind = "dim";
       const double nan = std::nan("");
       e.xs.assign(8, nan);

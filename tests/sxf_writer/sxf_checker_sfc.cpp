@@ -1,7 +1,9 @@
 // The SFC half of the test reader: frame, header, comment blocks, quoting,
 // number forms, parameter counts, table codes defined before use, composite
 // figures and the sheet, then the drawing in sheet coordinates.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -35,7 +37,8 @@ const char* const kFonts[15] = {"continuous",
                                 "double-dashed triplicate-dotted"};
 const double kWidths[9] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
 
-// Parameter kinds: i integer, r real, t text, l list of reals.
+// Parameter kinds: i integer, r real, t text, l list of reals, j list of
+// integers, p a hatch line pattern (three codes and four reals).
 const std::map<std::string, std::string> kRecords = {
     {"pre_defined_colour_feature", "t"},
     {"user_defined_colour_feature", "iii"},
@@ -57,6 +60,21 @@ const std::map<std::string, std::string> kRecords = {
     {"sfig_locate_feature", "itrrrrr"},
     {"drawing_sheet_feature", "tiiii"},
     {"linear_dim_feature", "iiiirrrrirrrrrrirrrrrriirrriirrriitrrrrrrrii"},
+    {"angular_dim_feature", "iiiirrrrrirrrrrrirrrrrriirrriirrriitrrrrrrrii"},
+    {"radius_dim_feature", "iiiirrrriirrriitrrrrrrrii"},
+    {"diameter_dim_feature", "iiiirrrriirrriirrriitrrrrrrrii"},
+    {"label_feature",
+     "iiiiillir"
+     "iitrrrrrrrii"},
+    {"balloon_feature",
+     "iiiiillrrrir"
+     "iitrrrrrrrii"},
+    {"externally_defined_symbol_feature", "iiitrrrr"},
+    {"externally_defined_hatch_feature", "itiij"},
+    {"fill_area_style_colour_feature", "iiiij"},
+    {"fill_area_style_hatching_feature", ""},  // its form follows its pattern count
+    {"fill_area_style_tiles_feature", "itirrrrrrrrriij"},
+    {"composite_curve_org_feature", "iiii"},
 };
 
 struct Param {
@@ -170,6 +188,10 @@ Drawing ReadSfc(const std::string& bytes) {
   int userColours = 0, userTypes = 0, userWidths = 0;
   std::vector<Figure> figures;
   Figure pending;  // members written since the last container
+  // Where the elements written since the last container of any kind begin,
+  // and the composite curves by code.
+  size_t sinceContainer = 0;
+  int curves = 0;
   bool sheetSeen = false;
   std::vector<Element> sheetElements;
   std::vector<Placement> sheetPlacements;
@@ -216,7 +238,14 @@ Drawing ReadSfc(const std::string& bytes) {
       err(where + ": " + why);
       continue;
     }
-    if (ps.size() != form->second.size()) {
+    std::string shape = form->second;
+    if (name == "fill_area_style_hatching_feature") {
+      const int lines = ps.size() >= 2 ? std::atoi(ps[1].raw.c_str()) : 0;
+      if (lines < 1 || lines > 4)
+        err(where + ": hatching with " + std::to_string(lines) + " lines");
+      shape = "ii" + std::string(static_cast<size_t>(std::max(lines, 0)), 'p') + "iij";
+    }
+    if (ps.size() != shape.size()) {
       err(where + ": " + name + " has " + std::to_string(ps.size()) + " parameters");
       continue;
     }
@@ -225,7 +254,7 @@ Drawing ReadSfc(const std::string& bytes) {
     std::vector<std::string> text(ps.size());
     bool ok = true;
     for (size_t k = 0; k < ps.size(); ++k) {
-      const char kind = form->second[k];
+      const char kind = shape[k];
       const Param& p = ps[k];
       if (kind == 't') {
         if (p.kind != 't') ok = false;
@@ -246,20 +275,24 @@ Drawing ReadSfc(const std::string& bytes) {
       } else {
         if (p.raw.size() < 2 || p.raw.front() != '(' || p.raw.back() != ')') {
           ok = false;
+        } else if (kind == 'j' && p.raw == "()") {
+          // no holes
         } else {
           std::string inner = p.raw.substr(1, p.raw.size() - 2);
           size_t s = 0;
-          while (ok) {
+          for (size_t item = 0; ok; ++item) {
             const size_t e = inner.find(',', s);
             const std::string v =
                 inner.substr(s, e == std::string::npos ? std::string::npos : e - s);
-            if (!std::regex_match(v, kReal))
+            const bool integer = kind == 'j' || (kind == 'p' && item < 3);
+            if (!std::regex_match(v, integer ? kInt : kReal))
               ok = false;
             else
               lists[k].push_back(std::stod(v));
             if (e == std::string::npos) break;
             s = e + 1;
           }
+          if (kind == 'p' && lists[k].size() != 7) ok = false;
         }
       }
       if (std::fabs(num[k]) >= 1e15) err(where + ": number too large");
@@ -339,6 +372,34 @@ Drawing ReadSfc(const std::string& bytes) {
       }
       figures.push_back(pending);
       pending = Figure{};
+      sinceContainer = 0;
+      continue;
+    }
+    if (name == "composite_curve_org_feature") {
+      Element c;
+      c.kind = "ccurve";
+      const auto first = pending.elements.begin() + static_cast<long>(sinceContainer);
+      if (first == pending.elements.end()) err(where + ": composite curve without members");
+      for (auto m = first; m != pending.elements.end(); ++m) {
+        if (m->kind != "arc" && m->kind != "ellipse_arc_feature" && m->kind != "polyline" &&
+            m->kind != "spline")
+          err(where + ": a " + m->kind + " in a composite curve");
+        if (m == first) c.layer = m->layer;
+        c.xs.insert(c.xs.end(), m->xs.begin(), m->xs.end());
+        c.ys.insert(c.ys.end(), m->ys.begin(), m->ys.end());
+      }
+      pending.elements.erase(first, pending.elements.end());
+      if (!colours.count(I(0))) err(where + ": undefined colour code");
+      if (!lineTypes.count(I(1))) err(where + ": undefined line type code");
+      if (!widths.count(I(2))) err(where + ": undefined width code");
+      c.colour = colours[I(0)];
+      c.lineType = lineTypes[I(1)];
+      c.width = widths[I(2)];
+      if (I(3) != 0 && I(3) != 1) err(where + ": bad visibility flag");
+      c.visible = I(3);
+      c.code = ++curves;
+      pending.elements.push_back(c);
+      sinceContainer = pending.elements.size();
       continue;
     }
     if (name == "drawing_sheet_feature") {
@@ -360,6 +421,7 @@ Drawing ReadSfc(const std::string& bytes) {
       sheetElements = pending.elements;
       sheetPlacements = pending.placements;
       pending = Figure{};
+      sinceContainer = 0;
       continue;
     }
     if (name == "sfig_locate_feature") {
@@ -395,10 +457,13 @@ Drawing ReadSfc(const std::string& bytes) {
         err(where + ": undefined layer code " + std::to_string(I(layer)));
       else
         e.layer = layers[I(layer)];
-      if (!colours.count(I(colour)))
+      if (colour == SIZE_MAX) {
+        // no colour of its own
+      } else if (!colours.count(I(colour))) {
         err(where + ": undefined colour code " + std::to_string(I(colour)));
-      else
+      } else {
         e.colour = colours[I(colour)];
+      }
       if (type != SIZE_MAX) {
         if (!lineTypes.count(I(type)))
           err(where + ": undefined line type code " + std::to_string(I(type)));
@@ -429,6 +494,17 @@ Drawing ReadSfc(const std::string& bytes) {
       if (e.basePoint < 1 || e.basePoint > 9) err(where + ": bad base point");
       if (e.direction != 1 && e.direction != 2) err(where + ": bad text direction");
       if (!(e.height > 0) || !(e.textWidth > 0)) err(where + ": text box not positive");
+    };
+    // A dimension's text block from its flag at b: flag, font, text, x, y, ...
+    auto dimText = [&](size_t b) {
+      if (I(b) == 1) {
+        if (!Cp932ToUtf8(ps[b + 2].raw, e.text)) err(where + ": bad text");
+        e.xs.push_back(num[b + 3]);
+        e.ys.push_back(num[b + 4]);
+        textParams(b + 1, b + 3);
+      } else if (I(b) != 0) {
+        err(where + ": bad text flag");
+      }
     };
     if (name == "line_feature") {
       e.kind = "line";
@@ -492,10 +568,138 @@ Drawing ReadSfc(const std::string& bytes) {
       } else if (I(32) != 0) {
         err(where + ": bad text flag");
       }
+    } else if (name == "angular_dim_feature" || name == "radius_dim_feature" ||
+               name == "diameter_dim_feature") {
+      style(0, 1, 2, 3);
+      const double nan = std::nan("");
+      const bool angular = name[0] == 'a', radius = name[0] == 'r';
+      e.kind = angular ? "angdim" : radius ? "raddim" : "diadim";
+      size_t at = 4;
+      if (angular) {
+        e.xs = {num[4]};
+        e.ys = {num[5]};
+        e.radius = num[6];
+        e.start = num[7];
+        e.end = num[8];
+        if (!(e.radius > 0)) err(where + ": radius not positive");
+        at = 9;
+        for (size_t base : {at, at + 7}) {
+          if (I(base) != 0 && I(base) != 1) err(where + ": bad projection flag");
+          for (size_t k : {base + 3, base + 5}) {
+            e.xs.push_back(I(base) ? num[k] : nan);
+            e.ys.push_back(I(base) ? num[k + 1] : nan);
+          }
+        }
+        at += 14;
+      } else {
+        e.xs = {num[4], num[6]};
+        e.ys = {num[5], num[7]};
+        at = 8;
+      }
+      for (int k = 0; k < (radius ? 1 : 2); ++k, at += 5) {
+        const int flag = I(at + 1);
+        if (flag < 0 || flag > 2) err(where + ": bad arrow flag");
+        if (flag != 0 && (I(at) < 1 || I(at) > 11)) err(where + ": bad arrow code");
+        (k == 0 ? e.arrow1 : e.arrow2) = flag;
+        e.xs.push_back(flag ? num[at + 2] : nan);
+        e.ys.push_back(flag ? num[at + 3] : nan);
+      }
+      dimText(at);
+    } else if (name == "label_feature" || name == "balloon_feature") {
+      style(0, 1, 2, 3);
+      e.kind = name == "label_feature" ? "label" : "balloon";
+      if (I(4) < 2 || static_cast<int>(lists[5].size()) != I(4) ||
+          lists[6].size() != lists[5].size())
+        err(where + ": leader counts do not agree");
+      e.xs = lists[5];
+      e.ys = lists[6];
+      size_t at = 7;
+      if (e.kind == "balloon") {
+        e.xs.push_back(num[7]);
+        e.ys.push_back(num[8]);
+        e.radius = num[9];
+        if (!(e.radius > 0)) err(where + ": radius not positive");
+        at = 10;
+      }
+      if (I(at) < 0 || I(at) > 11) err(where + ": bad arrow code");
+      e.arrow1 = I(at) != 0;
+      dimText(at + 2);
+    } else if (name == "externally_defined_symbol_feature") {
+      e.kind = "symbol";
+      style(0, I(1) == 1 ? 2 : SIZE_MAX, SIZE_MAX, SIZE_MAX);
+      if (I(1) != 0 && I(1) != 1) err(where + ": bad colour flag");
+      e.name = text[3];
+      e.xs = {num[4]};
+      e.ys = {num[5]};
+      e.angle = num[6];
+      e.scale = num[7];
+      if (e.angle < 0 || e.angle >= 360) err(where + ": symbol angle out of range");
+      if (!(e.scale > 0)) err(where + ": scale not positive");
+    } else if (name == "point_marker_feature") {
+      e.kind = "marker";
+      style(0, 1, SIZE_MAX, SIZE_MAX);
+      e.xs = {num[2]};
+      e.ys = {num[3]};
+      e.code = I(4);
+      e.angle = num[5];
+      e.scale = num[6];
+      if (e.code < 1 || e.code > 7) err(where + ": bad marker code");
+    } else if (name == "spline_feature") {
+      e.kind = "spline";
+      style(0, 1, 2, 3);
+      e.code = I(4);
+      if (I(5) < 2 || static_cast<int>(lists[6].size()) != I(5)) err(where + ": spline counts");
+      e.xs = lists[6];
+      e.ys = lists[7];
+    } else if (name.rfind("fill_area_style_", 0) == 0 ||
+               name == "externally_defined_hatch_feature") {
+      style(0, name == "fill_area_style_colour_feature" ? 1 : SIZE_MAX, SIZE_MAX, SIZE_MAX);
+      const size_t n = ps.size();
+      e.kind = name[0] == 'e' ? "fill-ext" : "fill-" + name.substr(16, name.size() - 24);
+      if (e.kind == "fill-ext" || e.kind == "fill-tiles") e.name = text[1];
+      if (e.kind == "fill-hatching") {
+        for (size_t k = 2; k + 3 < n; ++k) {
+          const std::vector<double>& l = lists[k];
+          const int c = static_cast<int>(l[0]), t = static_cast<int>(l[1]),
+                    w = static_cast<int>(l[2]);
+          if (!colours.count(c) || !lineTypes.count(t) || !widths.count(w))
+            err(where + ": undefined code in a hatch line");
+          e.name += colours[c] + "/" + lineTypes[t] + "/" + std::to_string(widths[w]) + ";";
+          e.xs.push_back(l[3]);
+          e.ys.push_back(l[4]);
+          e.extra.push_back(l[5]);
+          e.extra.push_back(l[6]);
+        }
+      }
+      if (e.kind == "fill-tiles") {
+        if (!colours.count(I(2))) err(where + ": undefined colour code");
+        e.colour = colours[I(2)];
+        e.xs = {num[3]};
+        e.ys = {num[4]};
+        e.extra.assign(num.begin() + 5, num.begin() + 12);
+      }
+      if (I(n - 2) != static_cast<int>(lists[n - 1].size())) err(where + ": hole count");
+      std::vector<int> ids = {I(n - 3)};
+      for (double v : lists[n - 1]) ids.push_back(static_cast<int>(v));
+      std::vector<Element> bounds;
+      for (int id : ids) {
+        const Element* c = nullptr;
+        for (const Element& m : pending.elements)
+          if (m.kind == "ccurve" && m.code == id) c = &m;
+        if (!c) {
+          err(where + ": boundary " + std::to_string(id) + " is no composite curve of this figure");
+          continue;
+        }
+        bounds.push_back(*c);
+      }
+      e.boundary = BoundaryKey(bounds);
     } else {
       e.kind = name;  // read for the checks only
-      style(0, 1, name == "point_marker_feature" ? SIZE_MAX : 2,
-            name == "point_marker_feature" ? SIZE_MAX : 3);
+      style(0, 1, 2, 3);
+      if (name == "ellipse_feature" || name == "ellipse_arc_feature") {
+        e.xs = {num[4]};
+        e.ys = {num[5]};
+      }
     }
     pending.elements.push_back(e);
   }
@@ -507,6 +711,12 @@ Drawing ReadSfc(const std::string& bytes) {
   for (const Figure& f : figures)
     if (f.placed == 0) err("figure '" + f.name + "' never placed");
 
+  // A composite curve's code served its fills; a P21 file has none.
+  for (Element& e : sheetElements)
+    if (e.kind == "ccurve") e.code = 0;
+  for (Figure& f : figures)
+    for (Element& e : f.elements)
+      if (e.kind == "ccurve") e.code = 0;
   std::map<std::string, FigureContent> content;
   for (const Figure& f : figures) content[f.name] = {f.elements, f.placements};
   Flatten(content, sheetElements, sheetPlacements, d.elements, d.errors);

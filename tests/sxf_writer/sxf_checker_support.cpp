@@ -146,7 +146,10 @@ std::string Key(const Element& e) {
   }
   s << "|r" << e.radius << "|s" << e.start << "|e" << e.end << "|h" << e.height << "|w"
     << e.textWidth << "|a" << e.angle << "|sl" << e.slant << "|sp" << e.spacing << "|b"
-    << e.basePoint << "|d" << e.direction << "|" << e.arrow1 << e.arrow2;
+    << e.basePoint << "|d" << e.direction << "|" << e.arrow1 << e.arrow2 << "|c" << e.code << "|sc"
+    << e.scale << "|n" << e.name << "|v" << e.visible << "|";
+  for (double v : e.extra) s << v << ",";
+  s << "|" << e.boundary;
   std::string k = s.str();
   // -0.0000 and 0.0000 are the same place.
   for (size_t at; (at = k.find("-0.0000")) != std::string::npos &&
@@ -156,6 +159,19 @@ std::string Key(const Element& e) {
 }
 
 }  // namespace
+
+std::string BoundaryKey(const std::vector<Element>& curves) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(4);
+  for (const Element& c : curves) {
+    s << "[";
+    for (size_t i = 0; i < c.xs.size(); ++i)
+      s << "(" << c.xs[i] + 0.0 << "," << c.ys[i] + 0.0 << ")";
+    s << "]";
+  }
+  return s.str();
+}
 
 std::string Compare(const Drawing& a, const Drawing& b) {
   std::vector<std::string> ka, kb;

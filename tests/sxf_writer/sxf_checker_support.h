@@ -25,6 +25,8 @@ std::string CheckFileName(const std::string& line, bool ascii);
 bool Cp932ToUtf8(const std::string& cp932, std::string& utf8);
 // The sheet's elements with every placed figure's elements moved to where
 // its placement puts them.
+// The points of a composite curve's members, as a fill's boundary shows them.
+std::string BoundaryKey(const std::vector<Element>& curves);
 void Flatten(const std::map<std::string, FigureContent>& figures,
              const std::vector<Element>& elements, const std::vector<Placement>& placements,
              std::vector<Element>& out, std::vector<std::string>& errors);

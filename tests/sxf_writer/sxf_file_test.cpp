@@ -13,34 +13,10 @@
 #include "platform/sxf_common/sxf_common.h"
 #include "platform/sxf_common/sxf_model.h"
 #include "platform/sxf_common/sxf_records.h"
+#include "sxf_writer/sorvel_entries.h"
 #include "sxf_writer/sxf_checker.h"
 #include "sxf_writer/sxf_checker_support.h"
 #include "temp_folder.h"
-
-extern "C" {
-int32_t SxfOpenWrite(int32_t, const char*, double, double, double, int32_t, int32_t, const char*,
-                     const char*, const char*);
-int32_t SxfClose(int32_t);
-int32_t SxfGetPopMsg(int32_t, int32_t*, char*);
-int32_t SxfSetLayear(int32_t, const char*, int32_t);
-int32_t SxfSetColor(int32_t, const char*);
-int32_t SxfSetLineType(int32_t, const char*);
-int32_t SxfSetLineWidth(int32_t, double);
-int32_t SxfSetFont(int32_t, const char*);
-int32_t SxfSetSheet(int32_t, const char*, int32_t, int32_t, int32_t, int32_t);
-int32_t SxfSetFukugo(int32_t, const char*, int32_t);
-int32_t SxfLine(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, double);
-int32_t SxfPolyLine(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const double*,
-                    const double*);
-int32_t SxfCircle(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double);
-int32_t SxfArc(int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, int32_t, double,
-               double);
-int32_t SxfText(int32_t, int32_t, int32_t, int32_t, const char*, double, double, double, double,
-                double, double, double, int32_t, int32_t);
-int32_t SxfSfigLoc(int32_t, int32_t, const char*, double, double, double, double, double);
-int32_t SxfLinearDim(int32_t, int32_t, int32_t, int32_t, int32_t,
-                     const norva::sxf::SxfLinearDimRec*);
-}
 
 namespace norva {
 namespace {
@@ -52,14 +28,7 @@ std::string Cp932(const std::string& utf8) {
   return sxf::Utf8ToCp932(utf8);
 }
 
-std::string Message(int32_t flag) {
-  char buffer[512];
-  int32_t number = 0;
-  SxfGetPopMsg(flag, &number, buffer);
-  std::string utf8;
-  sxfcheck::Cp932ToUtf8(buffer, utf8);
-  return utf8;
-}
+std::string Message(int32_t flag) { return test::PopMessage(flag); }
 
 void Tables(int32_t flag) {
   ASSERT_EQ(SxfSetColor(flag, "white"), 0);
