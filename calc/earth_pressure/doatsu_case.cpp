@@ -42,8 +42,11 @@ const CKusabiRes* AngleWedge(const KusabiPair& K) {
 // A case without an earth pressure shows none (the caller marks it).
 void ClearPressure(CAntRes& r) { r.Pa = r.Pah = r.Pav = r.Pax = r.Pay = r.Ka = 0; }
 
-double BackCalculatedKa(double Pa, double H, double gam) {
-  const double den = H * H * gam;
+// The coefficient of a triangular pressure over the height H whose part
+// below the top h2 has the resultant Pa: Pa = gam Ka (H^2 - h2^2) / 2. With
+// h2 = 0 the coefficient a triangle of the same resultant over H would have.
+double BackCalculatedKa(double Pa, double H, double h2, double gam) {
+  const double den = (H * H - h2 * h2) * gam;
   return den != 0 ? 2 * Pa / den : 0.0;
 }
 
@@ -137,7 +140,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     }
     st = StoreWedgePressure(st, K, Pa, x, y, doc.nTentou == 3, r);
     if (!st) return st;
-    r.Ka = BackCalculatedKa(Pa, pts[n].Y - pts[0].Y, doc.Gamb);
+    r.Ka = BackCalculatedKa(Pa, pts[n].Y - pts[0].Y, 0, doc.Gamb);
     return st;
   }
 
@@ -179,7 +182,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return st;
       }
-      r.Ka = Pa != 0 ? BackCalculatedKa(Pa, pts[n].Y - pts[n - 1].Y, doc.Gamb) : 0.0;
+      r.Ka = Pa != 0 ? BackCalculatedKa(Pa, pts[n].Y - pts[n - 1].Y, 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
       std::optional<double> a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
@@ -212,7 +215,12 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   st = CalcKusabiMxwLower(0, doc, cas, state, wl, 0, wall, count, pts, n, alphaU, PaU, Pa, x, y, K);
   st = StoreWedgePressure(st, K, Pa, x, y, false, r);
   if (!st) return st;
-  r.Ka = Pa != 0 ? BackCalculatedKa(Pa, pts[1].Y - pts[0].Y, doc.Gamb) : 0.0;
+  // The soil behind the upper wall stands on the lower wall too: its thrust is
+  // the part of a triangle over the whole height H below the upper back h2
+  // (the distribution its point of application assumes). Taken over the
+  // lower back h1 alone, that overburden would read as the coefficient.
+  const double H = pts[n].Y - pts[0].Y, h2 = pts[n].Y - pts[1].Y;
+  r.Ka = Pa != 0 ? BackCalculatedKa(Pa, H, h2, doc.Gamb) : 0.0;
   return st;
 }
 

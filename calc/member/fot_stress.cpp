@@ -52,6 +52,24 @@ FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo) {
   return v;
 }
 
+BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
+  const double B = r.Breadth;
+  if (doc.Sisin == 3) {
+    // The subgrade line Kv (dy + x thet) bears where it is above zero.
+    const double dy = r.dy, th = r.thet;
+    if (th == 0) return dy > 0 ? BaseContact{0, B} : BaseContact{0, 0};
+    const double x0 = -dy / th;
+    if (th < 0) return {0, MinOf(MaxOf(x0, {0.0}), {B})};
+    return {MinOf(MaxOf(x0, {0.0}), {B}), B};
+  }
+  // A trapezoid bears over the whole base, a triangle over 3D from the toe
+  // or 3(B - D) from the heel.
+  if (std::fabs(r.E) < B / 6) return {0, B};
+  if (r.E > 0) return {0, MinOf(3 * r.D, {B})};
+  if (r.E < 0) return {MaxOf(B - 3 * (B - r.D), {0.0}), B};
+  return {0, B};
+}
+
 namespace {
 
 // 3-6. The slab between the toe and the section xs, the buoyancy of its part
@@ -111,7 +129,8 @@ void FotUplift(const CDocument& doc, const KutaiPoints& p, double xs, const FotL
   rec.YouatsuX = xs - xs * (2 * rec.Youatsu2 + rec.Youatsu1) / (3 * (rec.Youatsu2 + rec.Youatsu1));
 }
 
-// 8. The ground reaction between the toe and the section.
+// 8. The ground reaction between the toe and the section: only the part of
+// the slab in contact carries it, linear between the ends of that part.
 StabStatus FotReaction(const CDocument& doc, const CAntRes& res, double xs, CFotRes& rec) {
   double q1 = 0, q2 = 0;
   StabStatus st = ReactionAt(doc, res, 0, q1);
@@ -119,29 +138,21 @@ StabStatus FotReaction(const CDocument& doc, const CAntRes& res, double xs, CFot
   if (!st) return st;
   rec.FotQ1 = q1;
   rec.FotQ2 = q2;
-  // A triangular reaction covers only part of the base: only the part of the
-  // slab under pressure carries reaction, never a trapezoid over the whole
-  // slab.
-  const bool triangle = doc.Sisin != 3 && !(std::fabs(res.E) < res.Breadth / 6);
-  if (triangle && res.E > 0) {
-    // From the toe, 3D wide: it may end before the section.
-    const double len = 3 * res.D;
-    if (len < xs) {
-      rec.FotQ = q1 * len * 0.5;
-      rec.FotQX = xs - len / 3;
-      return StabStatus::Ok();
-    }
-  } else if (triangle && res.E < 0) {
-    // From the heel, 3(B - D) wide: it reaches w into the slab from the
-    // section (none when it ends at or behind the section).
-    const double w = MaxOf(xs - (res.Breadth - 3 * (res.Breadth - res.D)), {0.0});
-    rec.FotQ = q2 * w * 0.5;
-    rec.FotQX = w / 3;
+  const BaseContact c = ReactionContact(doc, res);
+  const double a = MinOf(MaxOf(c.from, {0.0}), {xs});
+  const double b = MinOf(c.to, {xs});
+  if (!(b > a)) {
+    rec.FotQ = 0;
+    rec.FotQX = xs - a;
     return StabStatus::Ok();
   }
-  rec.FotQ = (q2 + q1) * xs * 0.5;
-  const double dq = (q1 + q2 == 0) ? 0.0 : xs * (2 * q2 + q1) / (3 * (q2 + q1));
-  rec.FotQX = xs - dq;
+  double qa = q1, qb = q2;
+  if (a != 0) st = ReactionAt(doc, res, a, qa);
+  if (st && b != xs) st = ReactionAt(doc, res, b, qb);
+  if (!st) return st;
+  rec.FotQ = (qb + qa) * (b - a) * 0.5;
+  const double d = (qa + qb == 0) ? 0.0 : (b - a) * (2 * qb + qa) / (3 * (qb + qa));
+  rec.FotQX = xs - (a + d);
   return StabStatus::Ok();
 }
 

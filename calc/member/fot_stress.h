@@ -8,6 +8,7 @@
 
 namespace norva {
 
+class CAntRes;
 class CDocument;
 class CFotRes;
 
@@ -30,6 +31,17 @@ struct FotSums {
   double M = 0;
 };
 FotSums SumFotForces(const CFotRes& rec);
+
+// The stretch of the base, measured from the toe, that bears on the ground
+// in the stability result r: the whole base under a trapezoid, a triangle's
+// width from the toe or the heel, and under the large-block guideline the
+// part where the subgrade line Kv (dy + x thet) is above zero. to <= from
+// when no part bears.
+struct BaseContact {
+  double from = 0;
+  double to = 0;
+};
+BaseContact ReactionContact(const CDocument& doc, const CAntRes& r);
 
 // Stresses of the toe slab of load case caseNo in pFotRes(caseNo). Does
 // nothing for a wall without a toe slab. A slab whose forces cannot be formed

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/member/fot_stress.h"
 #include "calc/member/member_common.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
@@ -231,12 +232,21 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   const double e = res ? res->E : kNullBox;
   const double q0 = known ? r.FotQ2 : kNullBox;
   const double Q = known ? r.FotQ : kNullBox, XQ = known ? r.FotQX : kNullBox;
-  // Under large-block masonry the reaction is the subgrade line, not a
-  // triangle from e: the check spreads it over the whole slab.
+  // Under the large-block guideline the reaction is the subgrade line, not a
+  // triangle from e. Where the line reaches zero inside the base, the part in
+  // contact is a triangle from the toe or from the heel, as the check takes it.
   const bool line = doc.Sisin == 3;
+  const BaseContact c = known && line ? ReactionContact(doc, *res) : BaseContact{0, B};
+  const bool lineToe = line && c.from <= 0 && c.to < B;
+  const bool lineHeel = line && c.from > 0;
+  const bool lineWhole = line && !lineToe && !lineHeel;
   // Width of action: from the toe, or from the heel for a heel-side triangle.
-  const bool heelTriangle = known && !line && e < -B / 6;
-  const double x = !known ? kNullBox : heelTriangle ? 3 * (B / 2 + e) : 3 * (B / 2 - e);
+  const bool heelTriangle = known && (line ? lineHeel : e < -B / 6);
+  const bool toeSide = known && (line ? lineToe || (lineWhole && e > 0) : e > 0);
+  double x = kNullBox;
+  if (known) {
+    x = lineToe ? c.to : lineHeel ? B - c.from : heelTriangle ? 3 * (B / 2 + e) : 3 * (B / 2 - e);
+  }
   const std::string& kN = PrnUnitWords[0];
 
   PrnBlockOpen(f);
@@ -250,7 +260,18 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   f.Line("安定計算で算出した地盤反力を用いる。");
   f.Empty();
   f.Line("地盤反力の作用幅");
-  if (heelTriangle) {
+  if (lineToe) {
+    // Where the line v0 + θ·x reaches zero.
+    f.Line(
+        "　　<math>x=-<box>v_0_<over>θ</box>=-<box>#.######<over>#.#######</box>=#.### (m)"
+        "</math>",
+        {res->dy, res->thet, x});
+  } else if (lineHeel) {
+    f.Line(
+        "　　<math>x=B+<box>v_0_<over>θ</box>=#.###+<box>#.######<over>#.#######</box>=#.### "
+        "(m)</math>",
+        {B, res->dy, res->thet, x});
+  } else if (heelTriangle) {
     // Measured from the heel, as the check's triangle is.
     f.Line("　　<math>x=3(B/2-|e|)=3×(#.###/2-#.###)=#.### (m)</math>", {B, -e, x});
   } else {
@@ -265,7 +286,7 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   f.Empty();
   if (!known) {
     CommonEnding(f, q1, q0, l, Q, XQ);
-  } else if (!line && e > 0 && x < l) {
+  } else if (toeSide && !lineWhole && x < l) {
     f.Line("x &lt; l なので付け根位置の地盤反力は、");
     f.Empty();
     f.Line("　　<math>q_0_=#.## (@/m<sup>2</sup>)</math>", {q0, kN});
@@ -280,10 +301,10 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
     f.Line("合力の作用位置(付け根からの距離)");
     f.Line("　　<math>X_q_=l-<box>x<over>3</box>=#.###-<box>#.###<over>3</box>=#.### (m)</math>",
            {l, x, XQ});
-  } else if (e > 0) {
+  } else if (toeSide) {
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
-    if (line || x >= B) {
+    if (lineWhole || (!line && x >= B)) {
       f.Line(
           "　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=##.##-<box>##.##-##.##<over>"
           "#.###</box>×#.###=##.## (@/m<sup>2</sup>)</math>",

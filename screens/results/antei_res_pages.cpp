@@ -59,9 +59,20 @@ JudgeRow UpperBoundRow(double value, double limit, int decimals) {
   return VerdictRow(value, limit, decimals, PassesUpperBound(value, limit));
 }
 
+std::string ActiveCoefficientNote(const CAntRes& r) {
+  const std::shared_ptr<CKusabiRes> k = r.Kusabi(0);
+  if (!k || k->Nq() < 0) return "";  // no wedge computed: the Coulomb coefficient
+  if (k->nMix != 0) {
+    return "K_A = 2P_A / {γ(H² − h₂²)}：下部擁壁に作用する土圧P_Aから逆算した係数"
+           "（H：下部擁壁底面から上部擁壁天端までの背面高さ、h₂：上部擁壁の背面高さ）";
+  }
+  return "K_A = 2P_A / (γH²)：試行くさび法の土圧P_Aから逆算した係数（H：背面の高さ）";
+}
+
 ThrustPage ThrustPageModel(const CAntRes& r) {
   ThrustPage p;
   p.Ka = r.Ka;
+  p.kaNote = ActiveCoefficientNote(r);
   p.Xh = r.Xh;
   p.Xd = r.Xd;
   p.Ha = r.Ha;
@@ -187,6 +198,8 @@ DoatsuBoxes EmbankmentBoxes(const CAntRes& r) {
   if (k0) d.boxes.push_back(Angle(0, Deg(k0->fOmega), k0->fMinOmg, k0->fMaxOmg));
   d.boxes.push_back({1, r.Pa});
   d.boxes.push_back({2, r.Ka});
+  d.kaBox = 2;
+  d.kaNote = ActiveCoefficientNote(r);
   d.boxes.push_back({3, r.Pav});
   d.boxes.push_back({4, r.Pah});
   return d;
@@ -206,9 +219,11 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
   };
   auto angle = [](const std::shared_ptr<CKusabiRes>& k) { return k ? Deg(k->fOmega) : kNullBox; };
   // The adopted earth pressure of the case.
-  auto adopted = [&add, &r](int first) {
+  auto adopted = [&add, &r, &d](int first) {
     add(first, r.Pa);
     add(first + 1, r.Ka);
+    d.kaBox = first + 1;
+    d.kaNote = ActiveCoefficientNote(r);
     add(first + 2, r.Pav);
     add(first + 3, r.Pah);
   };

@@ -46,9 +46,16 @@ inline constexpr uint32_t kJudgeBoxRed = 255;
 
 // ---- Line of thrust and overturning --------------------------------------------
 
+// What the K_A box shows, for its tooltip: a trial-wedge coefficient is
+// back-calculated from P_A (over the whole height, or for the lower wall of a
+// mixed wall over the height its thrust acts on); "" for the Coulomb formula's
+// own coefficient.
+std::string ActiveCoefficientNote(const CAntRes& r);
+
 struct ThrustPage {
   double Ka = 0, Xh = 0, Xd = 0, Ha = 0;
-  JudgeRow row;  // Xh against Xd, upper bound
+  std::string kaNote;  // ActiveCoefficientNote
+  JudgeRow row;        // Xh against Xd, upper bound
 };
 ThrustPage ThrustPageModel(const CAntRes& r);
 
@@ -123,6 +130,9 @@ struct DoatsuBoxes {
   // Cut page: the backfill wedge's slip-angle box (7) is enabled, and
   // boxes 7 to 10 filled, only when the larger of both wedges is adopted.
   bool backfillEnabled = true;
+  // The box of the adopted K_A and what it is (ActiveCoefficientNote).
+  int kaBox = -1;
+  std::string kaNote;
 };
 // Embankment page (imnDoatsu1 / imnDoatsu3, boxes 0 to 4).
 DoatsuBoxes EmbankmentBoxes(const CAntRes& r);

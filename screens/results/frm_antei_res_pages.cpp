@@ -157,6 +157,7 @@ void Apply(const ControlArray<NumberBox>& boxes, const DoatsuBoxes& values) {
     if (!b) continue;
     if (v.ranged) b->SetRange(v.min, v.max);
     SetNumBox(b, v.value);
+    if (v.index == values.kaBox) b->setToolTip(QString::fromStdString(values.kaNote));
   }
 }
 
@@ -438,6 +439,7 @@ void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, Te
 void frmAnteiRes::ShowThrust(int first, const CAntRes& r) {
   const ThrustPage p = ThrustPageModel(r);
   SetNumBox(imnSiryoku[first], p.Ka);
+  if (imnSiryoku[first]) imnSiryoku[first]->setToolTip(QString::fromStdString(p.kaNote));
   SetNumBox(imnSiryoku[first + 1], p.Xh);
   SetNumBox(imnSiryoku[first + 2], p.Xd);
   SetJudge(imnSiryoku[first + 3], imtSiryoku[first], imnSiryoku[first + 4], imtSiryoku[first + 1],

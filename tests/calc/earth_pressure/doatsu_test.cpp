@@ -443,8 +443,32 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   EXPECT_EQ(r1.Kusabi(0)->nMix, 1);
   EXPECT_EQ(r1.Kusabi(0)->fPaU, PaU);
   EXPECT_EQ(r1.Kusabi(0)->fAlphaU, alphaU);
-  EXPECT_NEAR(r1.Ka, 2 * r1.Pa / (4 * 18), 1e-12);
+  // Coefficient of the part of a triangle over H 5 below h2 3: 2 Pa / (18 (25 - 9)).
+  EXPECT_NEAR(r1.Ka, 2 * r1.Pa / (16 * 18), 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
+}
+
+// The lower wall's coefficient is taken over the height its thrust acts on.
+// Vertical backs, level backfill, no surcharge (MixedOutline): the upper wall
+// takes Pa = ½·18·Ka·9 and the lower wall the rest of the whole 5 m wedge,
+// ½·18·Ka·(25 − 9) = 144 Ka, with Ka = 0.297314 (φ 30, δ 20). Both back
+// out to 0.297; over the lower wall's own 2 m the lower thrust would read
+// 2·144·0.297/(18·4) = 1.189, the soil behind the upper wall taken for a
+// coefficient.
+TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
+  auto d = GravityWall();
+  d->SetWallType(3);
+  d->Doatsu = 1;
+  const KutaiPoints wall = MixedOutline();
+  CAntRes r0, r1;
+  double alphaU = 0, PaU = 0;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 0, 0, 0, alphaU, PaU, r0));
+  EXPECT_NEAR(r0.Pa, kKa30_20 * 81, 1e-4 * r0.Pa);
+  EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 0, 0, 1, alphaU, PaU, r1));
+  EXPECT_NEAR(r1.Pa, kKa30_20 * 144, 1e-4 * r1.Pa);
+  EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
+  EXPECT_LT(r1.Ka, 1);
 }
 
 TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {

@@ -299,6 +299,24 @@ TEST(FotStress, TriangleEndingBeforeTheSectionLoadsOnlyItsWidth) {
   EXPECT_NEAR(f.ForceM, 14.16, 1e-9);
 }
 
+// The reaction under a 0.8 m slab (9.6 kN at 0.4 m, acting against it): q1
+// at the toe, q0 at the section, its resultant Q at XQ from the section.
+struct SlabReaction {
+  double q1, q0, Q, XQ;
+};
+void ExpectSlabReaction(CDocument& d, const SlabReaction& want) {
+  ASSERT_TRUE(CalcFotStress(d, 0));
+  const CFotRes& f = *d.pFotRes(0);
+  EXPECT_NEAR(f.FotQ1, want.q1, 1e-9);
+  EXPECT_NEAR(f.FotQ2, want.q0, 1e-9);
+  EXPECT_NEAR(f.FotQ, want.Q, 1e-6);
+  if (want.Q != 0) {
+    EXPECT_NEAR(f.FotQX, want.XQ, 1e-6);
+  }
+  EXPECT_NEAR(f.ForceS, want.Q - 9.6, 1e-6);
+  EXPECT_NEAR(f.ForceM, want.Q * want.XQ - 3.84, 1e-6);
+}
+
 // Base 3 m, toe 0.8 m (slab 9.6 kN at 0.4 m): the reaction under the slab
 // for triangles from the heel (width x = 3(B − D), start B − x from the toe)
 // and, unchanged, from the toe and for a trapezoid. A heel triangle carries
@@ -338,17 +356,45 @@ TEST(FotStress, ReactionOnlyWhereTheSlabIsUnderPressure) {
     r->D = c.D;
     r->Qmax = c.qmax;
     r->Qmin = c.qmin;
-    ASSERT_TRUE(CalcFotStress(*d, 0));
-    const CFotRes& f = *d->pFotRes(0);
-    EXPECT_NEAR(f.FotQ1, c.q1, 1e-9);
-    EXPECT_NEAR(f.FotQ2, c.q0, 1e-9);
-    EXPECT_NEAR(f.FotQ, c.Q, 1e-6);
-    if (c.Q != 0) {
-      EXPECT_NEAR(f.FotQX, c.XQ, 1e-6);
-    }
-    // The slab's own weight acts against the reaction.
-    EXPECT_NEAR(f.ForceS, c.Q - 9.6, 1e-6);
-    EXPECT_NEAR(f.ForceM, c.Q * c.XQ - 3.84, 1e-6);
+    ExpectSlabReaction(*d, {c.q1, c.q0, c.Q, c.XQ});
+  }
+}
+
+// Large-block guideline: the reaction is the subgrade line q = Kv(dy + x·θ)
+// (Kv 1000), which bears only where it is above zero. Base 3 m, toe 0.8 m
+// (slab 9.6 kN at 0.4 m); q1 at the toe, q0 at the section.
+TEST(FotStress, SubgradeLineBearsOnlyWhereItIsAboveZero) {
+  struct Case {
+    const char* what;
+    double dy, thet;
+    double q1, q0, Q, XQ;
+  };
+  const Case cases[] = {
+      // q = 50 − 10x: a trapezoid 50 … 42, Q = ½·92·0.8 = 36.8 at
+      // (100 + 42)/92·0.8/3 = 0.411594.
+      {"positive over the whole base", 0.05, -0.01, 50, 42, 36.8, 142 * 0.8 / (92 * 3)},
+      // q = 50 − 25x, zero at 2.0 behind the section: 50 … 30, Q = 32 at
+      // (100 + 30)/80·0.8/3 = 0.433333.
+      {"zero behind the section", 0.05, -0.025, 50, 30, 32, 130 * 0.8 / (80 * 3)},
+      // q = 20 − 40x, zero 0.5 from the toe: Q = ½·20·0.5 = 5 at 0.8 − 0.5/3
+      // (the whole slab would give 8 at 0.533).
+      {"zero under the slab, toe bearing", 0.02, -0.04, 20, 0, 5, 0.8 - 0.5 / 3},
+      // q = −10 + 50x, zero 0.2 from the toe: 0 … 30 over 0.6 m, Q = ½·30·0.6
+      // = 9 at 0.6/3 = 0.2 (the whole slab would give 12 at 0.267).
+      {"toe lifted off, zero under the slab", -0.01, 0.05, 0, 30, 9, 0.2},
+      // q = −50 + 50x, zero 1.0 from the toe: the slab carries nothing.
+      {"toe lifted off past the section", -0.05, 0.05, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = ToeWall();
+    d->Sisin = 3;
+    d->GrwB4 = 0.8;
+    auto r = d->AntRes(0, 0);
+    r->Kv = 1000;
+    r->dy = c.dy;
+    r->thet = c.thet;
+    ExpectSlabReaction(*d, {c.q1, c.q0, c.Q, c.XQ});
   }
 }
 

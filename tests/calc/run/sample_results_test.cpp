@@ -58,9 +58,11 @@ TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
   // Pa = (106.4852 sin 26 - 11.6935 cos(56 - 30 - 20 + 19.0059)) / cos(56 - 30 - 12.9946 - 20)
   //    = (46.6800 - 10.5974) / 0.992557 = 36.3532.
   ExpectRel(lower.Pa, 36.3532, 1e-5);
-  // The coefficient over the lower face alone (h1 = 1.3) of a resultant that
-  // includes the upper wall's thrust and the soil above: 2 x 36.3532 / (19 x 1.69).
-  ExpectRel(lower.Ka, 2.264291, 1e-5);
+  // The resultant carries the soil above the lower face (h2 = 3.5 - 1.3 = 2.2),
+  // so the coefficient is that of a triangle over H = 3.5 less its top h2:
+  // 2 x 36.3532 / (19 x (3.5^2 - 2.2^2)) = 72.7064 / 140.79 = 0.516417 (over
+  // the lower face alone, 2 x 36.3532 / (19 x 1.69) = 2.2643, no coefficient).
+  ExpectRel(lower.Ka, 0.516417, 1e-5);
   ExpectRel(lower.Pav, 36.3532 * std::sin((12.9946 + 20) * 0.017453292519943278), 1e-5);
 }
 

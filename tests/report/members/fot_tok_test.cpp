@@ -232,6 +232,83 @@ TEST(FotHanryoku, SubgradeReactionPrintsTheFullBaseForms) {
   }
 }
 
+// Under large-block masonry the subgrade line q = Kv(dy + x·θ) may reach zero
+// inside the base; the part in contact is then a triangle from the toe or the
+// heel, of width x where the line is zero, and the lines print it so. Kv 1000
+// on B 3, l 0.8:
+//   dy 0.05, θ −0.025: x = 0.05/0.025 = 2.0 ≥ l, q1 = 50, q0 = 50/2·1.2 = 30,
+//     Q = ½(50 + 30)·0.8 = 32.00 at (100 + 30)/80·0.8/3 = 0.433;
+//   dy 0.02, θ −0.04: x = 0.5 < l, q0 = 0, Q = ½·20·0.5 = 5.00 at
+//     0.8 − 0.5/3 = 0.633;
+//   dy −0.01, θ 0.05: from the heel x = 3 − 0.2 = 2.8, q2 = −10 + 150 = 140,
+//     q0 = 140 − 140/2.8·2.2 = 30, Q = ½·30·(2.8 − 3 + 0.8) = 9.00 at 0.200;
+//   dy −0.05, θ 0.05: from the heel x = 3 − 1 = 2.0 < B − l: q0 = 0, Q = 0.
+TEST(FotHanryoku, SubgradeLineReachingZeroPrintsTheTriangleForms) {
+  struct Case {
+    const char* what;
+    double dy, thet;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"zero behind the root",
+       0.05,
+       -0.025,
+       {"　　<math>x=-<box>v_0_<over>θ</box>=-<box>0.050000<over>-0.0250000</box>=2.000 (m)"
+        "</math>",
+        "　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=<box>50.00<over>2.000</box>×(2.000-0.800)="
+        "30.00 (kN/m<sup>2</sup>)</math>",
+        "　　<math>Q=<box>1<over>2</box>(q_1_+q_0_)･l=<box>1<over>2</box>×(50.00+30.00)×0.800="
+        "32.00(kN/m)</math>",
+        "　　<math>X_q_=<box>2･q_1_+q_0_<over>q_1_+q_0_</box>･<box>l<over>3</box>=<box>2×50.00+"
+        "30.00<over>50.00+30.00</box>×<box>0.800<over>3</box>=0.433 (m)</math>"}},
+      {"zero under the slab",
+       0.02,
+       -0.04,
+       {"　　<math>x=-<box>v_0_<over>θ</box>=-<box>0.020000<over>-0.0400000</box>=0.500 (m)"
+        "</math>",
+        "x &lt; l なので付け根位置の地盤反力は、",
+        "　　<math>Q=<box>1<over>2</box>q_1_･x=<box>1<over>2</box>×20.00×0.500= 5.00(kN/m)</math>",
+        "　　<math>X_q_=l-<box>x<over>3</box>=0.800-<box>0.500<over>3</box>=0.633 (m)</math>"}},
+      {"toe lifted off, zero under the slab",
+       -0.01,
+       0.05,
+       {"　　<math>x=B+<box>v_0_<over>θ</box>=3.000+<box>-0.010000<over>0.0500000</box>=2.800 "
+        "(m)</math>",
+        "　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=140.00-<box>140.00<over>2.800</box>×"
+        "(3.000-0.800)=30.00 (kN/m<sup>2</sup>)</math>",
+        "　　<math>Q=<box>1<over>2</box>q_0_･(x-B+l)=<box>1<over>2</box>×30.00×(2.800-3.000+"
+        "0.800)= 9.00(kN/m)</math>",
+        "　　<math>X_q_=<box>x-B+l<over>3</box>=<box>2.800-3.000+0.800<over>3</box>=0.200 (m)"
+        "</math>"}},
+      {"toe lifted off past the root",
+       -0.05,
+       0.05,
+       {"　　<math>x=B+<box>v_0_<over>θ</box>=3.000+<box>-0.050000<over>0.0500000</box>=2.000 "
+        "(m)</math>",
+        "x &lt; (B-l) なので付け根位置の地盤反力は、", "　　<math>Q=0.00(kN/m)</math>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = ToeWall({"大型"});
+    d->Sisin = 3;
+    SetReaction(*d, 0, 0.3, 1.2, 50, 20);
+    auto res = d->AntRes(0, 0);
+    res->Kv = 1000;
+    res->dy = c.dy;
+    res->thet = c.thet;
+    ASSERT_TRUE(CalcFotStress(*d, 0));
+    const std::vector<std::string> lines = test::Lines(Cases(*d, {PrnFotHanryoku}));
+    for (const std::string& want : c.want) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end())
+          << want << "\n"
+          << ::testing::PrintToString(lines);
+    }
+    for (const std::string& l : lines) {
+      EXPECT_EQ(l.find("x=3(B/2-e)"), std::string::npos) << l;
+    }
+  }
+}
+
 // One load of 10 kN/m 0.5 m from the section on a slab 0.8 × 0.5 of 24 kN/m³
 // (9.6 at 0.4) with a reaction of 30 at 0.6: S = −9.6 + 30 − 10 = 10.4,
 // M = −3.84 + 18 − 5 = 9.16.

@@ -331,6 +331,35 @@ TEST(AnteiResDoatsuBoxes, EmbankmentAngleInDegreesWithItsRange) {
   EXPECT_EQ(Find(d, 1)->value, 41.5);
 }
 
+// The K_A box says what it shows: nothing to add for the Coulomb formula's
+// coefficient (no wedge computed), the back-calculation for a trial wedge,
+// and for the lower wall of a mixed wall the height it is taken over.
+TEST(AnteiResDoatsuBoxes, CoefficientNoteSaysWhatKaIs) {
+  CAntRes coulomb;
+  coulomb.SetKusabi(0, nullptr);
+  EXPECT_EQ(EmbankmentBoxes(coulomb).kaNote, "");
+  CAntRes fresh;  // a new result's empty wedge
+  EXPECT_EQ(ThrustPageModel(fresh).kaNote, "");
+
+  CAntRes wedge;
+  wedge.Kusabi(0)->SetNq(0);
+  const DoatsuBoxes w = EmbankmentBoxes(wedge);
+  EXPECT_EQ(w.kaBox, 2);
+  EXPECT_NE(w.kaNote.find("2P_A / (γH²)"), std::string::npos) << w.kaNote;
+  EXPECT_EQ(ThrustPageModel(wedge).kaNote, w.kaNote);
+
+  CAntRes lower;
+  lower.Kusabi(0)->SetNq(0);
+  lower.Kusabi(0)->nMix = 1;
+  EXPECT_NE(EmbankmentBoxes(lower).kaNote.find("2P_A / {γ(H² − h₂²)}"), std::string::npos);
+
+  CDocument doc;
+  doc.Sisin = 0;
+  const DoatsuBoxes cut = CutBoxes(doc, lower);
+  EXPECT_EQ(cut.kaNote, EmbankmentBoxes(lower).kaNote);
+  ASSERT_GE(cut.kaBox, 0);
+}
+
 TEST(AnteiResDoatsuBoxes, CutPageBoundaryWedgeAtItsUpperLimit) {
   CDocument doc;
   doc.Sisin = 0;

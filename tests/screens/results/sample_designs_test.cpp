@@ -21,6 +21,7 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "report/report_test_support.h"
+#include "screens/results/antei_res_pages.h"
 #include "screens/results/antei_res_rules.h"
 #include "screens/results/member_checks.h"
 
@@ -172,6 +173,34 @@ TEST(SampleDesigns, EccentricityAndGroundReactionAgreeWithTheHandFigures) {
     EXPECT_NEAR(r->Qmax, x.Qmax, 0.01);
     EXPECT_NEAR(r->Qmin, x.Qmin, 0.01);
   }
+}
+
+// The mixed sample's lower wall: its back runs from the heel (y 0) to the
+// lower wall's back corner (y 1.30) and the soil behind the upper wall stands
+// on it up to y 3.50, so its thrust (51.28 kN/m) is the part of a triangle
+// over H 3.50 below h2 2.20: Ka = 2 Pa / (19 (3.50² − 2.20²)) = 2 × 51.28 /
+// (19 × 7.41) = 0.728. Over its own 1.30 m the same thrust read 2 × 51.28 /
+// (19 × 1.69) = 3.194, the soil behind the upper wall taken for a coefficient.
+TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsOn) {
+  CDocument doc;
+  doc.FileName = kExamples + "mixed.nrv";
+  ASSERT_TRUE(DataFileRead(doc));
+  test::RecordingSink sink;
+  CalcAntei(doc, 0, 0);
+  const auto r = doc.AntRes(1, 0);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->Pa, 51.28, 0.005);
+  EXPECT_NEAR(r->Ka, 2 * r->Pa / (19 * (3.5 * 3.5 - 2.2 * 2.2)), 1e-9);
+  EXPECT_NEAR(r->Ka, 0.728, 0.0005);
+  const DoatsuBoxes boxes = EmbankmentBoxes(*r);
+  ASSERT_EQ(boxes.kaBox, 2);
+  EXPECT_NE(boxes.kaNote.find("h₂"), std::string::npos) << boxes.kaNote;
+  // The upper wall's coefficient is over its own virtual back, from its back
+  // corner (y 1.357) to 3.50: 2 × 11.69 / (19 × 2.143²) = 0.268.
+  const auto u = doc.AntRes(0, 0);
+  EXPECT_NEAR(u->Pa, 11.69, 0.005);
+  EXPECT_NEAR(u->Ka, 0.268, 0.0005);
+  EXPECT_EQ(EmbankmentBoxes(*u).kaNote.find("h₂"), std::string::npos);
 }
 
 TEST(SampleDesigns, TheReadmeNamesEverySample) {
