@@ -72,6 +72,10 @@ inline constexpr RelationMarks kAtLeastMarks{"＜", "≧", "≧"};
 // ... and for one whose value must not exceed it.
 inline constexpr RelationMarks kAtMostMarks{"≦", "≦", "＞"};
 
+// ... and for a stress beside its allowable, where either side may be the
+// larger: the relation as it stands.
+inline constexpr RelationMarks kFormulaMarks{"＜", "＝", "＞"};
+
 // The mark of a relation; `none` for kNone.
 const char* RelationMark(PrintedRelation r, const RelationMarks& marks, const char* none = "");
 

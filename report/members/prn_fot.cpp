@@ -22,6 +22,7 @@
 #include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
 #include "report/members/prn_tokki.h"
+#include "report/members/stress_marks.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
 
@@ -505,8 +506,11 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   const bool cOk = !blank && sMax <= r.Sgmca;
   const bool tOk = !blank && sMin >= -r.Sgmta;
   const bool tauOk = r.Tauc <= r.Taua;
-  const char* signC = !blank && sMax > r.Sgmca ? "＞" : "＜";
-  const char* signT = !blank && sMin >= -r.Sgmta ? "＞" : "＜";
+  // Marks of the verdicts' relations; the N/mm2 numbers take the decimals
+  // that show them.
+  const StressMark c = StressAgainst(sMax, r.Sgmca);
+  const StressMark t = StressAgainst(sMin, -r.Sgmta);
+  const StressMark tau = StressAgainst(r.Tauc, r.Taua);
   const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
 
   PrnBlockOpen(f);
@@ -522,26 +526,27 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   f.Line(std::string("<math><box>") + (mixed ? "σ_c_<atop>σ_t_" : "σ_c1_<atop>σ_c2_") +
              "</box>}&sp;=±<box>6･M<over>b･h^2^</box> = ±<box>6×#.##<over>1.000×#.###^2^"
              "</box></math>",
-         {r.ForceM, r.Height});
+         {Missing(r.ForceM) ? r.ForceM : std::fabs(r.ForceM), r.Height});
   f.Empty();
   std::string verdict;
   if (mixed) {
-    f.Line(
-        "　　<math>={&sp;<box>#.## (@/m^2^) = #.## (@m^2^) @ σ_ca_ = #.## (@m^2^)<atop>#.## "
-        "(@/m^2^) = #.## (@m^2^) @ σ_ta_ = #.## (@m^2^)</box></math>",
-        {Kilo(sMax), kN, sMax, V, signC, r.Sgmca, V, Kilo(sMin), kN, sMin, V, signT, -r.Sgmta, V});
+    f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + c.valueMask + " (@m^2^) @ σ_ca_ = " +
+               c.limitMask + " (@m^2^)<atop>#.## (@/m^2^) = " + t.valueMask +
+               " (@m^2^) @ σ_ta_ = " + t.limitMask + " (@m^2^)</box></math>",
+           {Kilo(sMax), kN, sMax, V, c.mark, r.Sgmca, V, Kilo(sMin), kN, sMin, V, t.mark, -r.Sgmta,
+            V});
     verdict = ReportVerdict(cOk && tOk, {s0, s1, r.Sgmca, r.Sgmta});
   } else if (tension) {
-    f.Line(
-        "　　<math>={&sp;<box>#.## (@/m^2^) = #.## (@m^2^)<atop>#.## (@/m^2^) = #.## "
-        "(@m^2^)</box> @ σ_ta_ = #.## (@m^2^)</math>",
-        {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, signT, -r.Sgmta, V});
+    f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + t.valueMask +
+               " (@m^2^)<atop>#.## (@/m^2^) = " + t.valueMask +
+               " (@m^2^)</box> @ σ_ta_ = " + t.limitMask + " (@m^2^)</math>",
+           {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, t.mark, -r.Sgmta, V});
     verdict = ReportVerdict(tOk, {s0, s1, r.Sgmta});
   } else {
-    f.Line(
-        "　　<math>={&sp;<box>#.## (@/m^2^) = #.## (@m^2^)<atop>#.## (@/m^2^) = #.## "
-        "(@m^2^)</box> @ σ_ca_ = #.## (@m^2^)</math>",
-        {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, signC, r.Sgmca, V});
+    f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + c.valueMask +
+               " (@m^2^)<atop>#.## (@/m^2^) = " + c.valueMask +
+               " (@m^2^)</box> @ σ_ca_ = " + c.limitMask + " (@m^2^)</math>",
+           {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, c.mark, r.Sgmca, V});
     verdict = ReportVerdict(cOk, {s0, s1, r.Sgmca});
   }
   f.Empty();
@@ -550,8 +555,9 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>##.##<over>1.000×#.###</box></math>",
          {r.ForceS, r.Height});
   f.Empty();
-  f.Line("　　<math>= #.## (@/m^2^) = #.## (@m^2^) @ τ_a_ = #.## (@m^2^)</math>",
-         {Kilo(r.Tauc), kN, r.Tauc, V, r.Tauc > r.Taua ? "＞" : "＜", r.Taua, V});
+  f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +
+             " (@m^2^)</math>",
+         {Kilo(r.Tauc), kN, r.Tauc, V, tau.mark, r.Taua, V});
   f.Empty();
   f.Line(arrow, {ReportVerdict(tauOk, {r.Tauc, r.Taua})});
   PrnBlockClose(f);

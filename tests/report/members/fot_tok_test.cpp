@@ -347,7 +347,8 @@ TEST(FotForces, OtherLoadsAndForceSummaryMatchTheHandGolden) {
 
 // Both fibres at 0 (passes, "＜"); +0.35 / −0.35 against 5.5 and 0.23
 // (tension fails); both in tension with the larger exactly −0.23 (passes,
-// "＞"); τ equal to its allowable passes, above it fails.
+// "＝", with M = −1 printed as its size 1.00 since ± gives both fibres); τ
+// equal to its allowable passes ("＝"), above it fails.
 TEST(FotStress, ThreeSignCasesMatchTheHandGolden) {
   auto d = ToeWall({"曲げなし", "引張あり", "全引張"});
   struct Row {
@@ -370,6 +371,27 @@ TEST(FotStress, ThreeSignCasesMatchTheHandGolden) {
     d->SetpFotRes(i, r);
   }
   test::ExpectSameMarkup(Cases(*d, {PrnFotStress}), MemberGolden("fot_stress.prn"));
+}
+
+// A stress that two decimals would print on its allowable shows a third:
+// 5.503 > 5.50 fails, -0.2296 > -0.23 passes (the allowables print exactly).
+TEST(FotStress, StressRoundingOntoItsAllowableShowsTheDecimalsThatPartThem) {
+  auto d = ToeWall({"境界"});
+  auto r = std::make_shared<CFotRes>();
+  r->ForceM = 10;
+  r->ForceS = 5;
+  r->Height = 0.5;
+  r->SetSgmc(0, 5.503);
+  r->SetSgmc(1, -0.2296);
+  r->Tauc = 0.01;
+  r->Sgmca = 5.5;
+  r->Sgmta = 0.23;
+  r->Taua = 0.04;
+  d->SetpFotRes(0, r);
+  const std::string text = Cp932ToUtf8(Cases(*d, {PrnFotStress}));
+  EXPECT_NE(text.find("= 5.503 (N/mm^2^) ＞ σ_ca_ = 5.50 (N/mm^2^)"), std::string::npos) << text;
+  EXPECT_NE(text.find("= -0.2296 (N/mm^2^) ＞ σ_ta_ = -0.23 (N/mm^2^)"), std::string::npos) << text;
+  EXPECT_NE(text.find("→ OUT"), std::string::npos);
 }
 
 // A stress the check could not form prints "-----", never a passing 0.

@@ -1,0 +1,25 @@
+#pragma once
+// A member stress beside its allowable in a stress chapter: the mark is the
+// relation the verdict used, and the two "#" masks print the numbers with the
+// decimals that show it (ShowRelation). A stress or allowable not computed:
+// the fallback mark and the masks as given.
+#include <string>
+
+#include "calc/stability/printed_relation.h"
+
+namespace norva {
+
+struct StressMark {
+  std::string mark;
+  std::string valueMask;
+  std::string limitMask;
+};
+
+inline StressMark StressAgainst(double value, double limit, const char* mask = "#.##",
+                                const char* fallback = "＜") {
+  const ShownRelation s = ShowRelation(value, limit, MaskDecimals(mask));
+  return {RelationMark(s.relation, kFormulaMarks, fallback),
+          MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
+}
+
+}  // namespace norva
