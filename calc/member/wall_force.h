@@ -1,6 +1,6 @@
 #pragma once
 // Forces on the part of a wall above a horizontal check section: the stem
-// check (moments about the wall axis at the section) and the line-of-thrust
+// check (moments about the middle of the section) and the line-of-thrust
 // check (moments about the front face at the section).
 //
 // CalcWallForce runs the phases below in order; the phases a report must
@@ -21,8 +21,8 @@ class CWallRes;
 
 // What the forces above the section are for.
 enum class WallForceUse {
-  // Stem check: moments about the wall axis, the stem's horizontal loads,
-  // the wall-face ground reaction.
+  // Stem check: moments about the middle of the section, the stem's
+  // horizontal loads, the wall-face ground reaction.
   kStem,
   // Line of thrust: moments about the front face, the stability chapter's
   // horizontal loads, the earth pressure taken wholly horizontal, the uplift
