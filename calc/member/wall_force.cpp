@@ -6,6 +6,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/member/member_common.h"
+#include "calc/stability/force_sum.h"
 #include "calc/stability/water.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/ant_res.h"
@@ -19,11 +20,6 @@
 namespace norva {
 
 namespace {
-
-DPoint Mid(const DPoint& a, const DPoint& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
-DPoint HalfWay(const DPoint& a, const DPoint& b) {
-  return PointAlong(a, b, PointDistance(a, b) / 2);
-}
 
 // The running sums and, when a record is given, its item rows.
 class Items {
@@ -166,32 +162,32 @@ double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
   return p[9].Y - p[0].Y;
 }
 
+WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,
+                                    double y) {
+  const int32_t wt = doc.WallType();
+  DPoint f1 = p[2], f2 = p[5], b1 = p[3], b2 = p[9];
+  if (wt == 1 || wt == 2) {
+    b2 = p[6];
+  } else if (wt == 3 && part == 0) {
+    b1 = p[10];  // the upper wall's back face, not the lower wall's corner
+  } else if (wt == 3) {
+    f1 = p[0];
+    f2 = p[1];
+    b1 = p[3];
+    b2 = p[4];
+  }
+  return {InterpolateX(f1, f2, y), InterpolateX(b1, b2, y)};
+}
+
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
                        WallForceUse use) {
-  const int32_t wt = doc.WallType();
-  const bool mixed = wt == 3;
-  const bool lower = mixed && part != 0;
   if (use == WallForceUse::kThrust) {
-    if (p[2].Y > y) return mixed ? InterpolateX(p[0], p[1], y) : p[0].X;
+    if (p[2].Y > y) return doc.WallType() == 3 ? InterpolateX(p[0], p[1], y) : p[0].X;
     return InterpolateX(p[2], p[5], y);
   }
-  DPoint A, B;
-  if (wt == 0) {
-    A = Mid(p[2], p[3]);
-    B = Mid(p[5], p[9]);
-  } else if (wt == 1 || wt == 2) {
-    A = HalfWay(p[2], p[3]);
-    B = Mid(p[5], p[6]);
-  } else if (!lower) {
-    // The upper wall stands on the joint from P2 to P10; P3 is the lower
-    // wall's back corner, behind the upper wall's back face.
-    A = Mid(p[2], p[10]);
-    B = Mid(p[5], p[9]);
-  } else {
-    A = HalfWay(p[0], p[4]);
-    B = Mid(p[2], p[3]);
-  }
-  return (!lower && A.Y > y) ? A.X : InterpolateX(A, B, y);
+  // Not a line through the middles of foot and crest: where the foot is not
+  // level, that line leaves the middle of the sections above it.
+  return WallSectionFacesAt(doc, p, part, y).Middle();
 }
 
 void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
@@ -645,8 +641,9 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   if (s.lower) {
     const double N = res0->SgmV + res0->Pav;
     const double S = res0->SgmH - res0->Pa + res0->Pah;
-    const double X = (p[2].X + p[3].X) / 2 - xr;
-    const double Y = (p[2].Y + p[3].Y) / 2 - y;
+    const DPoint q = UpperWallFootMiddle(p);
+    const double X = q.X - xr;
+    const double Y = q.Y - y;
     it.Add(N, X, S, Y);
     it.Row(14, N, X, S, Y);
   }

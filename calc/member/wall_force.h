@@ -1,6 +1,6 @@
 #pragma once
 // Forces on the part of a wall above a horizontal check section: the stem
-// check (moments about the wall axis at the section) and the line-of-thrust
+// check (moments about the middle of the section) and the line-of-thrust
 // check (moments about the front face at the section).
 //
 // CalcWallForce runs the phases below in order; the phases a report must
@@ -21,8 +21,8 @@ class CWallRes;
 
 // What the forces above the section are for.
 enum class WallForceUse {
-  // Stem check: moments about the wall axis, the stem's horizontal loads,
-  // the wall-face ground reaction.
+  // Stem check: moments about the middle of the section, the stem's
+  // horizontal loads, the wall-face ground reaction.
   kStem,
   // Line of thrust: moments about the front face, the stability chapter's
   // horizontal loads, the earth pressure taken wholly horizontal, the uplift
@@ -91,13 +91,23 @@ struct WallWaterLevels {
 };
 WallWaterLevels WallForceWaterLevels(const CDocument& doc, const CKajyuCase& cs, int16_t st);
 
+// The faces of the horizontal section of wall part `part` at height y: the x
+// of its front face and of its back face (block wall 2-5 and 3-9, gravity and
+// leaning wall 2-5 and 3-6, upper wall of a mixed wall 2-5 and 10-9, lower
+// wall 0-1 and 3-4).
+struct WallSectionFaces {
+  double front = 0, back = 0;
+  double Width() const { return back - front; }
+  double Middle() const { return (front + back) / 2; }
+};
+WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& outline, int16_t part,
+                                    double y);
+
 // Reference abscissa of the section at height y: the moments of the sums are
-// taken about (x, y). Stem use: the wall axis, the line through the mid
-// points of the foot and of the crest of the part (below the foot of a
-// single wall or an upper wall, the foot's mid point). Line-of-thrust use:
-// the front face (below point 2: the lower wall's front face 0-1 of a mixed
-// wall, point 0 otherwise). An outline with a horizontal axis gives the
-// lower point's x.
+// taken about (x, y). Stem use: the middle of the section, so that the
+// stresses N/b +- 6M/b^2 are those of its edges. Line-of-thrust use: the
+// front face (below point 2: the lower wall's front face 0-1 of a mixed wall,
+// point 0 otherwise).
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,
                        WallForceUse use);
 

@@ -44,18 +44,7 @@ StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
       B0 = (doc.BlkT - doc.BlkT2) / c;
       B1 = (doc.BlkT - 2 * doc.BlkT2) / c;
     } else {
-      DPoint f1 = p[2], f2 = p[5], b1 = p[3], b2 = p[9];
-      if (wt == 1 || wt == 2) {
-        b2 = p[6];
-      } else if (wt == 3 && part == 0) {
-        b1 = p[10];  // the upper wall's back face, not the lower wall's corner
-      } else if (wt == 3 && part != 0) {
-        f1 = p[0];
-        f2 = p[1];
-        b1 = p[3];
-        b2 = p[4];
-      }
-      B0 = InterpolateX(b1, b2, y) - InterpolateX(f1, f2, y);
+      B0 = WallSectionFacesAt(doc, p, part, y).Width();
       B1 = B0;
     }
     r.SetHeight(0, B0);

@@ -350,6 +350,10 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   return Finish(r);
 }
 
+DPoint UpperWallFootMiddle(const KutaiPoints& p) {
+  return {(p[2].X + p[10].X) / 2, (p[2].Y + p[10].Y) / 2};
+}
+
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
@@ -382,9 +386,10 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
     return st;
   }
 
-  // 5. Sums; the upper wall enters at the middle of the joint 2-3.
-  const double xm = (p[3].X + p[2].X) * 0.5;
-  const double ym = (p[2].Y + p[3].Y) * 0.5;
+  // 5. Sums; the upper wall enters at the middle of its own foot.
+  const DPoint foot = UpperWallFootMiddle(p);
+  const double xm = foot.X;
+  const double ym = foot.Y;
   const double Vu = u.Pav + u.SgmV;
   const double Hu = u.SgmH - u.Pa + u.Pah;
   const std::array<Item, 5> self = SelfItems(r);

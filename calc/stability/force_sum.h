@@ -25,9 +25,14 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiPoints& p, const DPoint& crestFront, const DPoint& crestBack,
                         CAntRes& res);
 
+// The middle of the foot of a mixed wall's upper wall, the joint from P2 to
+// its back corner P10 (P3, the lower wall's back corner, lies behind it under
+// the backfill): where the upper wall's load enters the lower wall.
+DPoint UpperWallFootMiddle(const KutaiPoints& p);
+
 // Wall part 1 of a mixed wall, with the upper wall's sums (upper, already
 // filled by CalcForceSum for the same case) handed down at the middle of the
-// joint. The moment origin is (0, 0).
+// upper wall's foot (UpperWallFootMiddle). The moment origin is (0, 0).
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& upper, CAntRes& res);
 

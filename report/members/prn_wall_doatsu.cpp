@@ -147,9 +147,8 @@ void ActionHeader(PrnFile& f) {
 }
 
 // The horizontal distance line, which closes the block. The arm printed is
-// the one the force table uses: it is measured from the check's wall axis,
-// which lies off the middle of the section where the wall's foot is not level
-// or where the section also cuts the lower wall behind an upper wall.
+// the one the force table uses, measured from the middle of the section; the
+// note says so where the pressure's point is not the one the formula gives.
 void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, double alpha) {
   const double X = h.b * 0.5 - std::tan(alpha) * Y;
   const double shown = h.arm.value_or(X);
@@ -749,7 +748,9 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   // Only the embankment wedge of a section shows its trials; its files end
   // with its record at the end of this call.
   const bool large = doc.BackType != 0 && doc.Sisin == 3 && doc.WallType() != 3;
-  const bool cut = doc.BackType != 0 && doc.Sisin != 3 && doc.WallType() != 3;
+  // The upper wall of a mixed wall sets out its cut-ground wedges as a
+  // single wall does (the lower wall has its own writers above).
+  const bool cut = doc.BackType != 0 && doc.Sisin != 3;
   const bool trials =
       h.lower || (doc.Doatsu == 1 && doc.SecDoatsu != 0 && (doc.BackType == 0 || large || cut));
   std::optional<NoTrialFilesScope> noFiles;

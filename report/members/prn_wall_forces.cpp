@@ -59,9 +59,9 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   const double alpha = face.alpha;
   const double deg = alpha * kRadToDeg;
   const double Qtz = rec->Qtz, Alpz = rec->Alpz;
-  // Measured from the section's reference point, as the force summary's
-  // arms are: half the width when that point lies midway between the faces.
-  const double bz = 2 * (InterpolateX(face.lo, face.hi, s.y) - s.ref.X);
+  // The section's own width: the force summary's arms are measured from its
+  // middle, and the face bearing the reaction is its back face.
+  const double bz = WallSectionFacesAt(doc, s.outline, s.part, s.y).Width();
   const double x = bz * 0.5 + Alpz * std::sin(alpha);
   const double yz = Alpz * std::cos(alpha);
   const std::string& kN = PrnUnitWords[0];
@@ -326,12 +326,15 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
   const char* lhs = compression ? "<math><box>σ_c1_<atop>σ_c2_</box>}&sp; = "
                                 : "<math><box>σ_c_<atop>σ_t_</box>}&sp; = ";
+  // The moment's magnitude, so that "±" gives the larger stress first, as
+  // the pair below is printed.
+  const double M = Missing(w.ForceM) ? w.ForceM : std::fabs(w.ForceM);
   f.Empty();
   if (!block) {
     f.Line(std::string(lhs) +
                "<box>N<over>b･h</box>±<box>6･M<over>b･h^2^</box> = <box>##.##<over>1.000×#.###"
                "</box>±<box>6×#.##<over>1.000×#.###^2^</box></math>",
-           {w.ForceN, w.Height(0), w.ForceM, w.Height(0)});
+           {w.ForceN, w.Height(0), M, w.Height(0)});
   } else {
     f.Line(std::string(lhs) +
            "<box>N･cosα<over>b･(t-Δt)</box>±<box>6･M･cos^2^α<over>b･(t-Δt)^2^</box></math>");
@@ -339,7 +342,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line(
         "　　<math>= <box>##.##×#.###<over>1.000×(#.### - #.###)</box>±<box>6×#.##×#.###^2^"
         "<over>1.000×(#.### - #.###)^2^</box></math>",
-        {w.ForceN, cosA, doc.BlkT, doc.BlkT2, w.ForceM, cosA, doc.BlkT, doc.BlkT2});
+        {w.ForceN, cosA, doc.BlkT, doc.BlkT2, M, cosA, doc.BlkT, doc.BlkT2});
   }
   f.Empty();
   const bool normalOk = c1 && (compression || c2);
@@ -349,7 +352,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line(
         "　　<math>={&sp;<box>#.## (@/m^2^) = #.## (@m^2^)<atop>#.## (@/m^2^) = #.## "
         "(@m^2^)</box> @ σ_ca_ = #.## (@m^2^)</math>",
-        {Kilo(s0), kN, s0, V, Kilo(s1), kN, s1, V, c1 ? "＜" : "＞", w.Sgmca, V});
+        {Kilo(sMax), kN, sMax, V, Kilo(sMin), kN, sMin, V, c1 ? "＜" : "＞", w.Sgmca, V});
   } else {
     const double big = Missing(s0) || Missing(s1) ? kNullBox : sMax;
     const double small = Missing(s0) || Missing(s1) ? kNullBox : sMin;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
@@ -187,7 +188,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
   };
 
   if (mixed && part == 1) {
-    // The upper wall stands on the middle of the joint, as the calculation
+    // The upper wall stands on the middle of its foot, as the calculation
     // hands it down, with its earth pressure by its components.
     const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
     KutaiPoints p{};
@@ -195,7 +196,8 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
     MakeKutaiOutline(doc, p, c1, c2, 0);
     const double V = AnyNull({u->Pav, u->SgmV}) ? kNullBox : u->Pav + u->SgmV;
     const double H = AnyNull({u->SgmH, u->Pa, u->Pah}) ? kNullBox : u->SgmH - u->Pa + u->Pah;
-    add("上部擁壁", V, H, (p[2].X + p[3].X) / 2, (p[2].Y + p[3].Y) / 2, Kind::kUpper);
+    const DPoint foot = UpperWallFootMiddle(p);
+    add("上部擁壁", V, H, foot.X, foot.Y, Kind::kUpper);
   }
   const bool footing = r.KutaiV(1) != 0 || r.KutaiH(1) != 0;
   if (r.KutaiV(0) != 0 || r.KutaiH(0) != 0) {

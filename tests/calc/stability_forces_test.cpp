@@ -380,10 +380,11 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   ExpectRel(u.SgmMr, 23 * 0.55 + 5 * 0.7);
   ExpectRel(u.SgmMo, 10 * 0.8 + 4.9 / 3);
 
-  // Lower wall: origin (0, 0). Vu = 3 + 28 = 31 at x 1.5, Hu = 14.9 - 10 + 9
-  // = 13.9 at y 2. Body 4.6 m2 x 24 = 110.4 at x 6.196667 / 4.6. Earth
-  // pressure 18 / 6 at (2.5, 0.8). Back water 3 m over a 2 m wall: trapezoid
-  // 9.8 .. 29.4, 39.2 at 0.833333. The load at 1.9: 3 at x 2.
+  // Lower wall: origin (0, 0). Vu = 3 + 28 = 31 at x 0.75, the middle of the
+  // upper wall's foot P2 (0.5, 2) to P10 (1.0, 2) (not of the lower wall's top
+  // P2-P3, 1.5), Hu = 14.9 - 10 + 9 = 13.9 at y 2. Body 4.6 m2 x 24 = 110.4 at x 6.196667 / 4.6.
+  // Earth pressure 18 / 6 at (2.5, 0.8). Back water 3 m over a 2 m wall: trapezoid 9.8
+  // .. 29.4, 39.2 at 0.833333. The load at 1.9: 3 at x 2.
   CAntRes r;
   r.Pa = 20;
   r.Pah = 18;
@@ -401,7 +402,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   ExpectRel(r.NiniX(0), 2);
   ExpectRel(r.SgmV, 31 + 110.4 + 6 + 3);
   ExpectRel(r.SgmH, 13.9 + 18 + 39.2);
-  ExpectRel(r.SgmMr, 1.5 * 31 + 6.196666666666667 * 24 + 2.5 * 6 + 3 * 2);
+  ExpectRel(r.SgmMr, 0.75 * 31 + 6.196666666666667 * 24 + 2.5 * 6 + 3 * 2);
   ExpectRel(r.SgmMo, 2 * 13.9 + 0.8 * 18 + 0.8333333333333334 * 39.2);
   EXPECT_EQ(r.SgmVX, r.SgmMr);
   EXPECT_EQ(r.SgmHY, r.SgmMo);

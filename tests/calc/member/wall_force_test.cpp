@@ -517,7 +517,8 @@ namespace {
 
 // Lower wall of a mixed wall: trapezoid 1.5 m at the base, 1.2 m at its top
 // 2 m up (front face 0 -> 0.3), the upper wall handed down at the middle of
-// its top. No backfill reaches the section (UraHd 1.5), so no earth pressure.
+// its own foot. No backfill reaches the section (UraHd 1.5), so no earth
+// pressure.
 TEST(WallForce, LowerWallOfMixedWall) {
   auto d = std::make_unique<CDocument>();
   d->SetWallType(3);
@@ -562,15 +563,22 @@ TEST(WallForce, LowerWallOfMixedWall) {
   CWallRes rec;
   Sums s;
   ASSERT_TRUE(Force(*d, 1.0, 1, &rec, s, 0, 1));
-  // Axis from the middle of the base (0.75, 0) to the middle of the top (1.0, 2).
-  const double xr = 0.875;
+  // The middle of the section: front face 0-1 at y 1 is 0.15, back face 3-4
+  // is 1.5: xr = 0.825 (the line from the middle of the base (0.75, 0) to
+  // mid(P2, P3) = (1.0, 2) would pass 0.875, 50 mm off).
+  const double xr = 0.825;
   const auto body = Shoelace({{0.15, 1}, {0.3, 2}, {0.5, 2}, {1.5, 2}, {1.5, 1}});
   ExpectRow(rec, 0, 24 * body.A, body.cx - xr, 0, 0);
-  ExpectRow(rec, 14, 55, 1.0 - xr, 19, 1.0);
+  // The upper wall's foot runs from P2 (0.5, 2) to its back corner P10, the
+  // block and its backing (0.35 + 0.1) measured square to the 1 : 0.3 face:
+  // 0.45 / cos(atan 0.3) = 0.45 sqrt(1.09) = 0.469814 behind P2; middle
+  // 0.734907, X = 0.734907 - 0.825 = -0.090093.
+  const double Xu = 0.5 + 0.225 * std::sqrt(1.09) - xr;
+  ExpectRow(rec, 14, 55, Xu, 19, 1.0);
   EXPECT_EQ(rec.nAForce(12), 0);
   EXPECT_NEAR(s.V, 24 * body.A + 55, kTolF);
   EXPECT_NEAR(s.H, 19, kTolF);
-  EXPECT_NEAR(s.HY - s.VX, 19 - 24 * body.A * (body.cx - xr) - 55 * 0.125, kTolF);
+  EXPECT_NEAR(s.HY - s.VX, 19 - 24 * body.A * (body.cx - xr) - 55 * Xu, kTolF);
 
   // The stem check measures the lower wall's section from its base (point 4)
   // and takes the width between the faces 0-1 and 3-4: 1.5 - 0.15.

@@ -73,6 +73,59 @@ TEST(WallStress, RectangularSectionsByHand) {
   EXPECT_EQ(d->pWallRes(0, 0, 0)->Sgmc(0), s0);
 }
 
+// Leaning wall whose back face drops 0.3 below the toe's top (the outline of
+// the leaning sample, no backfill weight so only the body acts): front face
+// P2 (0.5, 0.5) - P5 (2.3, 3.5), back face P3 (1.8, 0.2) - P6 (2.7, 3.5). The
+// moment is taken about the middle of each section and the width is the
+// section's own; the line through mid(P2, P3) = (1.15, 0.35) and the middle of
+// the crest (2.5, 3.5) lies off that middle.
+//   y 0.5: back 1.8 + 0.9 x 0.3/3.3 = 1.881818, b = 1.381818, middle 1.190909
+//     (the line: 1.214286, 23 mm behind); body 2.672727 m2 x 23 = 61.4727 at
+//     x 1.725232: M = -61.4727 x 0.534323 = -32.8463; sigma = 44.4868 -+ 103.2
+//     = -58.73 / 147.70 kN/m2 (about the line: -54.21 / 143.18).
+//   y 2.0: front 1.4, back 2.290909, b = 0.890909, middle 1.845455 (the line
+//     1.857143); body 0.968182 x 23 = 22.2682 at x 2.131242: M = -6.36397;
+//     sigma = -23.11 / 73.10 kN/m2.
+TEST(WallStress, LeaningWallWithADroppedFootIsCheckedAboutTheSectionMiddle) {
+  auto d = BatteredWall();
+  d->SetWallType(2);
+  d->MtwB1 = 0.5;
+  d->MtwB2 = 1.8;
+  d->MtwB3 = 0.4;
+  d->MtwB4 = 0.9;
+  d->MtwH1 = 3.0;
+  d->MtwH2 = 0.5;
+  d->MtwH3 = 0.3;
+  d->WallH = 3.5;
+  d->Gamb = 0;
+  d->SetnWallSecCnt(0, 2);
+  d->SetWallSecY(0, 0, 0.0);
+  d->SetWallSecY(0, 1, 1.5);
+  ASSERT_TRUE(CalcWallStress(*d, 0, 0));
+  struct Row {
+    const char* name;
+    double y, front, back;
+  };
+  const Row rows[] = {{"foot of the front face", 0.5, 0.5, 1.8 + 0.9 * 0.3 / 3.3},
+                      {"1.5 m above it", 2.0, 1.4, 1.8 + 0.9 * 1.8 / 3.3}};
+  for (int i = 0; i < 2; ++i) {
+    const Row& e = rows[i];
+    SCOPED_TRACE(e.name);
+    const auto body = Shoelace({{e.front, e.y}, {e.back, e.y}, {2.7, 3.5}, {2.3, 3.5}});
+    const double B = e.back - e.front;
+    const double N = 23 * body.A;
+    const double M = -N * (body.cx - (e.front + e.back) / 2);
+    const CWallRes& r = *d->pWallRes(0, 0, i);
+    EXPECT_NEAR(r.ForceN, N, 1e-9);
+    EXPECT_NEAR(r.ForceM, M, 1e-9);
+    EXPECT_NEAR(r.Height(0), B, 1e-12);
+    EXPECT_NEAR(r.Sgmc(0), (N / B + 6 * M / (B * B)) / 1000, 1e-12);
+    EXPECT_NEAR(r.Sgmc(1), (N / B - 6 * M / (B * B)) / 1000, 1e-12);
+  }
+  EXPECT_NEAR(d->pWallRes(0, 0, 0)->Sgmc(0), -0.05873, 1e-5);
+  EXPECT_NEAR(d->pWallRes(0, 0, 0)->Sgmc(1), 0.14770, 1e-5);
+}
+
 TEST(WallStress, NoSectionsChangeNothing) {
   auto d = BatteredWall();
   d->SetnWallSecCnt(0, 0);

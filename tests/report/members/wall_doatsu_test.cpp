@@ -227,10 +227,9 @@ TEST(WallSectionAgreement, EarthPressureBodyAndFrontSoilAreTheChecks) {
           }
           ExpectPrinted(pv, PV, "P_AV1");
           ExpectPrinted(ph, PH, "P_AH1");
-          // The arm is the force table's, measured from the check's axis: on the
-          // mixed sample's upper wall the back face lies 0.212 behind the axis at
-          // the section, so 0.212 + 0.667 × tan 19.01° = 0.442, where half the
-          // section width would give 0.472 + 0.230 = 0.701.
+          // The arm is the force table's, measured from the middle of the
+          // section: on the mixed sample's upper wall at the joint (width
+          // 0.692) 0.346 + 0.667 × tan 19.01° = 0.576.
           {
             static const std::regex arm(R"(=(-?[0-9]+\.[0-9]+) \(m\)</math>)");
             std::smatch m;
@@ -556,6 +555,46 @@ TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
                            PrnWallKusabiKongo(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa);
                          }),
                          WorkGolden("wall_kusabi_kongo.prn", work.path()));
+}
+
+// The upper wall of the mixed sample against a cut face 0.3 m behind the
+// lower wall's heel at 1 : 0.6 (δ' 20°), the larger of two wedges, check
+// section at the joint (y 1.5): the item sets out both wedges as a single
+// wall's does. By hand: back face P10 (1.0429, 1.3571) - P9 (1.7810, 3.5),
+// α = -atan(0.7381 / 2.1429) = -19.01°, at the section x = 1.0921, H1 = 2.0;
+// ε = 90 - atan 0.6 = 59.04°. Backfill wedge at ω 48.6°: the plane reaches
+// the surface 2 / tan 48.6° = 1.7635 behind the heel, 1.0746 behind the crest:
+// W = ½·2·1.0746·19 + 10·1.0746 = 31.16 (soil and traffic load);
+// PA1' = 31.16·sin 18.6° / cos(48.6 - 30 + 19.01 - 20) = 31.16·0.31896 /
+// 0.95314 = 10.43. The cut-face wedge's largest trial (5.00) is below it, so
+// PA1 = 10.43, the pressure the stem check stored: its row holds
+// PAV1 0.18 and PAH1 10.42 (10.43·sin 0.99°, 10.43·cos 0.99°).
+TEST(WallDoatsu, MixedUpperWallAgainstACutMatchesTheGolden) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  doc->Doatsu = 1;
+  doc->SecDoatsu = 1;
+  doc->BackType = 1;
+  doc->Sisin = 2;
+  doc->KiriDoatsu = 0;
+  doc->Deltd = 20;
+  doc->KiriD = 0.3;
+  doc->KiriN = 0.6;
+  CalcAntei(*doc, 0, 0);
+  ASSERT_TRUE(CalcWallStress(*doc, 0, 0));
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  const std::string text =
+      test::Markup([&](PrnFile& f) { PrnWallDoatsu(f, *doc, s, 0, work.path(), flag); });
+  test::ExpectSameMarkup(text, WorkGolden("wall_kusabi_kiri_mixed_upper.prn", work.path()));
+  const std::vector<std::string> lines = Utf8Lines(text);
+  const CWallRes& w = *doc->pWallRes(0, 0, 0);
+  ExpectPrinted(LastValue(lines, "max(P<sub>A1</sub>', P<sub>A2</sub>')"),
+                std::hypot(w.AForceN(5), w.AForceS(5)), "P_A1");
+  ExpectPrinted(LastValue(lines, "P<sub>AV1</sub> = "), w.AForceN(5), "P_AV1");
+  ExpectPrinted(LastValue(lines, "P<sub>AH1</sub> = "), w.AForceS(5), "P_AH1");
 }
 
 // The frame: nothing above the backfill, the figure named by the section and

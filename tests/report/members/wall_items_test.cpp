@@ -222,9 +222,15 @@ TEST(WallForceSum, EmptyCaseThenThreeComponentsMatchTheHandGolden) {
 //     0.18 / 0.06 N/mm² < 4.50 → OK; S 20: τ = 20.00 kN/m² = 0.02 < 0.33 → OK;
 //   tension: N 30, M 20, h 1.0: σ = 30 ± 120 = 150.00 / −90.00, 0.15 < 4.50
 //     but −0.09 < −0.05 → OUT; S 10: τ 0.01 → OK;
-//   a shear stress above its allowable: τ 0.40 > 0.33 → OUT.
+//   a shear stress above its allowable: τ 0.40 > 0.33 → OUT;
+//   the same with negative moments, the magnitude printed so that ± gives the
+//   printed pair in order: N 120, M −10: edges 60 / 180, printed
+//   120 ± 6×10.00 = 180.00 / 60.00; N 30, M −20, S 10: edges −90 / 150, printed
+//   30 ± 6×20.00 = 150.00 / −90.00, −0.09 > −0.10 → OK.
 TEST(WallStress, CompressionAndTensionFormsMatchTheHandGolden) {
-  auto doc = Doc(1, {{"圧縮", 0, 0, 0}, {"引張", 0, 0, 0}});
+  auto doc = Doc(
+      1,
+      {{"圧縮", 0, 0, 0}, {"引張", 0, 0, 0}, {"負の曲げ圧縮", 0, 0, 0}, {"負の曲げ引張", 0, 0, 0}});
   auto set = [&](int k, double N, double S, double M, double s0, double s1, double tau,
                  double sgmta) {
     CWallRes& r = Rec(*doc, 0, k);
@@ -242,6 +248,8 @@ TEST(WallStress, CompressionAndTensionFormsMatchTheHandGolden) {
   };
   set(0, 120, 20, 10, 0.18, 0.06, 0.02, 0.23);
   set(1, 30, 400, 20, 0.15, -0.09, 0.40, 0.05);
+  set(2, 120, 20, -10, 0.06, 0.18, 0.02, 0.23);
+  set(3, 30, 10, -20, -0.09, 0.15, 0.01, 0.10);
   test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnWallStress),
                          MemberGolden("wall_stress_forms.prn"));
 }

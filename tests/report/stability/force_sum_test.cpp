@@ -148,7 +148,12 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
   r.Pah = 14;
   r.Pax = 1.8;
   r.Pay = 0.6;
-  Sums(r, 107, 22, 116.2, 20.4, 1.8);
+  // The upper wall stands on its own foot, P2 (0.7, 1.5) to its back corner
+  // P10, the block and backing 0.45 square to the 1 : 0.3 face behind it:
+  // 0.7 + 0.45 sqrt(1.09) = 1.169814; middle 0.934907 (mid(P2, P3) = 1.000
+  // would put it partly under the backfill). Mr = 43 x 0.934907 + 60 x 1.1
+  // + 4 x 1.8 = 40.20 + 66 + 7.2 = 113.40; d = 93.00 / 107 = 0.869.
+  Sums(r, 107, 22, 43 * (0.7 + 0.225 * std::sqrt(1.09)) + 66 + 7.2, 20.4, 1.8);
   test::ExpectSameMarkup(Series(*doc, 1, {0}),
                          test::StabilityGolden("forcesum_mixed_lower.prn", ""));
 }
