@@ -15,6 +15,7 @@
 #include "document/numeric.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/members/stress_marks.h"
 #include "report/members/wall_section.h"
 #include "report/stability/prn_loads.h"
 
@@ -310,6 +311,11 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const bool c1 = sMax <= w.Sgmca;
   const bool c2 = sMin >= -w.Sgmta;
   const bool c3 = w.Tauc <= w.Taua;
+  // Marks of the verdicts' relations; the N/mm2 numbers take the decimals
+  // that show them.
+  const StressMark cm = StressAgainst(sMax, w.Sgmca);
+  const StressMark tm = StressAgainst(sMin, -w.Sgmta);
+  const StressMark taum = StressAgainst(w.Tauc, w.Taua);
   const bool block = doc.Sisin == 3;
   const double cosA = std::cos(std::atan(doc.BlkN));
   const std::string& kN = PrnUnitWords[0];
@@ -349,18 +355,18 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const std::string normalVerdict =
       ReportVerdict(normalOk, {s0, s1, w.Sgmca, compression ? 0.0 : w.Sgmta});
   if (compression) {
-    f.Line(
-        "　　<math>={&sp;<box>#.## (@/m^2^) = #.## (@m^2^)<atop>#.## (@/m^2^) = #.## "
-        "(@m^2^)</box> @ σ_ca_ = #.## (@m^2^)</math>",
-        {Kilo(sMax), kN, sMax, V, Kilo(sMin), kN, sMin, V, c1 ? "＜" : "＞", w.Sgmca, V});
+    f.Line("　　<math>={&sp;<box>#.## (@/m^2^) = " + cm.valueMask +
+               " (@m^2^)<atop>#.## (@/m^2^) = " + cm.valueMask +
+               " (@m^2^)</box> @ σ_ca_ = " + cm.limitMask + " (@m^2^)</math>",
+           {Kilo(sMax), kN, sMax, V, Kilo(sMin), kN, sMin, V, cm.mark, w.Sgmca, V});
   } else {
     const double big = Missing(s0) || Missing(s1) ? kNullBox : sMax;
     const double small = Missing(s0) || Missing(s1) ? kNullBox : sMin;
-    f.Line(
-        "　　<math>= {&sp;<box>#.## (@/m^2^) = #.## (@m^2^) @ σ_ca_ = #.## (@m^2^)<atop>#.## "
-        "(@/m^2^) = #.## (@m^2^) @ σ_ta_ = #.## (@m^2^)</box></math>",
-        {Kilo(big), kN, big, V, c1 ? "＜" : "＞", w.Sgmca, V, Kilo(small), kN, small, V,
-         c2 ? "＞" : "＜", -w.Sgmta, V});
+    f.Line("　　<math>= {&sp;<box>#.## (@/m^2^) = " + cm.valueMask + " (@m^2^) @ σ_ca_ = " +
+               cm.limitMask + " (@m^2^)<atop>#.## (@/m^2^) = " + tm.valueMask +
+               " (@m^2^) @ σ_ta_ = " + tm.limitMask + " (@m^2^)</box></math>",
+           {Kilo(big), kN, big, V, cm.mark, w.Sgmca, V, Kilo(small), kN, small, V, tm.mark,
+            -w.Sgmta, V});
   }
   f.Empty();
   f.Line(arrow, {normalVerdict});
@@ -376,8 +382,9 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
         {w.ForceS, cosA, doc.BlkT, doc.BlkT2});
   }
   f.Empty();
-  f.Line("　　<math>= #.## (@/m^2^) = #.## (@m^2^) @ τ_a_ = #.## (@m^2^)</math>",
-         {Kilo(w.Tauc), kN, w.Tauc, V, c3 ? "＜" : "＞", w.Taua, V});
+  f.Line("　　<math>= #.## (@/m^2^) = " + taum.valueMask + " (@m^2^) @ τ_a_ = " + taum.limitMask +
+             " (@m^2^)</math>",
+         {Kilo(w.Tauc), kN, w.Tauc, V, taum.mark, w.Taua, V});
   f.Empty();
   f.Line(arrow, {ReportVerdict(c3, {w.Tauc, w.Taua})});
   PrnBlockClose(f);

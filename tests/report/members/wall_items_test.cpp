@@ -280,8 +280,30 @@ TEST(WallStress, LargeBlockFormMatchesTheHandGolden) {
                          MemberGolden("wall_stress_large_block.prn"));
 }
 
-// Edges of the verdicts: σmax equal to the allowable passes with "＜"; a
+// Edges of the verdicts: σmax equal to the allowable passes with "＝"; a
 // stress not computed prints "-----" with the verdict "-----".
+// The chapter and the stress list agree: a tension exactly at -σta reads
+// "＝" (it passes), and one that two decimals would print on -σta shows a
+// third decimal: -0.304 beyond -0.30 fails.
+TEST(WallStress, TensionOnItsAllowableReadsEqualAndARoundedOneShowsWhy) {
+  auto doc = Doc(1, {{"等値", 0, 0, 0}, {"僅かに超過", 0, 0, 0}});
+  for (int k = 0; k < 2; ++k) {
+    CWallRes& r = Rec(*doc, 0, k);
+    r.SetSgmc(0, 0.8);
+    r.SetSgmc(1, k == 0 ? -0.30 : -0.304);
+    r.Sgmca = 4.5;
+    r.Sgmta = 0.30;
+    r.Taua = 0.3;
+  }
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
+  const size_t second = text.find("荷重ケース.2");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.substr(0, second).find("= -0.30 (N/mm^2^) ＝ σ_ta_ = -0.30"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("= -0.304 (N/mm^2^) ＜ σ_ta_ = -0.30", second), std::string::npos) << text;
+  EXPECT_NE(text.find("→ OUT", second), std::string::npos) << text;
+}
+
 TEST(WallStress, EqualityPassesAndAStressNotComputedPrintsDashes) {
   auto doc = Doc(1, {{"等値", 0, 0, 0}, {"計算不能", 0, 0, 0}});
   CWallRes& a = Rec(*doc, 0, 0);
@@ -299,7 +321,7 @@ TEST(WallStress, EqualityPassesAndAStressNotComputedPrintsDashes) {
   b.Taua = 0.3;
   const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
   EXPECT_NE(
-      text.find("= 4.50 (N/mm^2^)<atop>500.00 (kN/m^2^) = 0.50 (N/mm^2^)</box> ＜ σ_ca_ = 4.50"),
+      text.find("= 4.50 (N/mm^2^)<atop>500.00 (kN/m^2^) = 0.50 (N/mm^2^)</box> ＝ σ_ca_ = 4.50"),
       std::string::npos)
       << text;
   const size_t second = text.find("荷重ケース.2");
