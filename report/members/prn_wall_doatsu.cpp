@@ -158,7 +158,7 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, double alpha) {
       {h.b, Y, alpha * kDeg, shown});
   if (FormatPattern(X, "#.###") != FormatPattern(shown, "#.###")) {
     f.Empty();
-    f.Line("　※X<sub>P1</sub>は断面力の集計に用いた壁軸からの距離を示す。");
+    f.Line("　※X<sub>P1</sub>は断面力の集計に用いた断面中心からの距離を示す。");
   }
   PrnBlockClose(f);
 }
