@@ -284,21 +284,41 @@ double GetNgKeisyaPhi(double x, double phiStep) {
   return (NgKeisyaPoly(x) > n) ? 0.0 : n;
 }
 
+namespace {
+
+// The limit curves Y0..Y4 at the whole-number L the chart is read at.
+double NqLimitCurve(int k, double L) {
+  const double(&b)[6] = kNqLimit[k];
+  return b[0] + b[1] * L + b[2] * L * L + b[3] * L * L * L + b[4] * L * L * L * L +
+         b[5] * L * L * L * L * L;
+}
+
+double NqLimitL(double Nq) {
+  return static_cast<int16_t>(RoundHalfEven(std::log(Nq) / std::log(10.0)));
+}
+
+}  // namespace
+
 double GetNqKeisyaLimit(double Nq, double r) {
   // No limit curve exists for a non-positive factor: no inclination passes.
   if (!(Nq > 0.0)) return std::numeric_limits<double>::lowest();
-  const double L = static_cast<int16_t>(RoundHalfEven(std::log(Nq) / std::log(10.0)));
-  auto Y = [L](int k) {
-    const double(&b)[6] = kNqLimit[k];
-    return b[0] + b[1] * L + b[2] * L * L + b[3] * L * L * L + b[4] * L * L * L * L +
-           b[5] * L * L * L * L * L;
-  };
+  const double L = NqLimitL(Nq);
   const double k = std::trunc(r);
   if (k >= 0 && k <= 3) {
     const int ki = static_cast<int>(k);
-    return Y(ki) + (r - k) * (Y(ki + 1) - Y(ki));
+    return NqLimitCurve(ki, L) + (r - k) * (NqLimitCurve(ki + 1, L) - NqLimitCurve(ki, L));
   }
-  return Y(4);
+  return NqLimitCurve(4, L);
+}
+
+bool NqKeisyaLimitInRange(double Nq, double r) {
+  if (!(Nq > 0.0) || !(r >= 0.0)) return false;
+  const double L = NqLimitL(Nq);
+  const double k = std::trunc(r);
+  if (k > 3) return NqLimitCurve(4, L) >= 0.0;
+  const int ki = static_cast<int>(k);
+  // A curve read with weight 0 (r a whole number) does not count.
+  return NqLimitCurve(ki, L) >= 0.0 && (r == k || NqLimitCurve(ki + 1, L) >= 0.0);
 }
 
 // The fits cover inclinations from a vertical load on; below it the
@@ -318,7 +338,11 @@ double GetNqKeisya(double x, double phi, double q, double c) {
   if (c > 0.0) {
     const double phi0 = std::min(40.0, 5.0 * std::trunc(phi / 5.0));
     if (phi0 == 0.0 || !(n > 0.0)) return 0.0;
-    return GetNqKeisyaLimit(n, q / c) >= x ? n : 0.0;
+    // A limit curve below x = 0 lies outside the range the chart was fitted
+    // over (it would refuse even a vertical load): there the boundary of the
+    // cohesionless chart decides.
+    const double r = q / c;
+    if (NqKeisyaLimitInRange(n, r)) return GetNqKeisyaLimit(n, r) >= x ? n : 0.0;
   }
   return NqKeisyaPoly(x) <= n ? n : 0.0;
 }

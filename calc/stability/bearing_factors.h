@@ -49,6 +49,10 @@ double NqKeisyaPoly(double x);
 double NgKeisyaPoly(double x);
 // Limit of x for an Nq on cohesive ground, r = q / c.
 double GetNqKeisyaLimit(double Nq, double r);
+// Whether every limit curve GetNqKeisyaLimit reads for (Nq, r) lies at or
+// above x = 0, inside the range the chart was fitted over. Where one does not,
+// GetNqKeisya bounds Nq by the cohesionless boundary NqKeisyaPoly instead.
+bool NqKeisyaLimitInRange(double Nq, double r);
 
 // Raw data, exposed so the tests can check every entry against the charts.
 namespace bearing_data {

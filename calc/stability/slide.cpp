@@ -88,8 +88,10 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     double Bd = B;
     if (roadEarthworks) {
       if (!haveE) return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
-      // No adhesion where the base has lifted off.
-      Bd = std::max(0.0, B - 2 * std::fabs(r.E));
+      // A resultant outside the base leaves no effective width to slide on,
+      // as the ground reaction finds.
+      Bd = B - 2 * std::fabs(r.E);
+      if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
     }
     Hu = Bd * doc.cb + doc.Myu * V;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -103,7 +104,22 @@ void Factors(PrnFile& f, const CAntRes& r) {
   f.Line("　　以上の条件より、");
   f.Empty();
   f.Line("　　　　支持力係数　Nc = ##.##,　Nq = ##.##,　Nr = ##.##", {r.Nc, r.Nq, r.Ng});
-  PrnBlockClose(f);
+}
+
+// The charts give a factor of 0 only where the load's inclination lies
+// beyond the end of its curve; a checker is told so, not left to wonder.
+void FactorsBeyondCurve(PrnFile& f, const CAntRes& r) {
+  // Without a capacity the factors were never read off the charts.
+  if (!SijiKnown(r.Qu)) return;
+  std::string names;
+  const std::pair<const char*, double> factors[] = {{"Nc", r.Nc}, {"Nq", r.Nq}, {"Nr", r.Ng}};
+  for (const auto& [name, value] : factors) {
+    if (!SijiKnown(value) || value != 0.0) continue;
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  if (names.empty()) return;
+  f.Line("　　　　※" + names + " は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。");
 }
 
 void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
@@ -230,6 +246,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
               r.SgmV);
   // The factors come from the guideline's charts, not from a velocity field.
   Factors(f, r);
+  FactorsBeyondCurve(f, r);
+  PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -239,7 +257,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
-  f.Line("　　　　<math>B'=B-2e=#.###-2×#.###=#.### (m)</math>", {B, absE, Bd});
+  f.Line("　　　　<math>B'=B-2|e|=#.###-2×#.###=#.### (m)</math>", {B, absE, Bd});
   ShapeAndEmbedment(f, doc, r, Bd);
   f.Empty();
   f.Line("　　寸法効果に対する補正係数");
@@ -331,6 +349,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
               r.Qv);
   VelocityField(f, doc, r);
   Factors(f, r);
+  PrnBlockClose(f);
 
   PrnBlockOpen(f);
   f.Empty();

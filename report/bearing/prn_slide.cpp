@@ -138,6 +138,14 @@ PrnJudged JudgeFs(const CAntRes& r) {
   }
 }
 
+// Under road earthworks the base slides on B' = B - 2|e|: with the resultant
+// outside the base there is none, and the calculation gives no factor.
+bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
+  if (v != SlideVariant::kRoad && v != SlideVariant::kRoadKey) return false;
+  if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return false;
+  return !(r.Breadth - 2 * std::fabs(r.E) > 0);
+}
+
 void PlainJudgement(PrnFile& f, const CAntRes& r) {
   const PrnJudged j = JudgeFs(r);
   f.Line("　　　　　　　　　　<math>=##.##&nbsp;@&nbsp;F_a_=##.##　→　@</math>",
@@ -188,20 +196,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road) {
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
-  if (road && r.Breadth - 2 * absE < 0) {
-    // The base has lifted off everywhere: no adhesion (B' = 0).
-    if (passive) {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+c_B_･B'+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
-          "0.000＋0.5×###.##<over>####.##</box></math>",
-          {r.SgmV, doc.Myu, doc.cb, pp, r.SgmH});
-    } else {
-      f.Line(
-          "<math>F_s_=<box>&sum;V･μ+c_B_･B'<over>&sum;H</box>=<box>####.##×#.###＋##.##×0.000"
-          "<over>####.##</box></math>",
-          {r.SgmV, doc.Myu, doc.cb, r.SgmH});
-    }
-  } else if (road) {
+  if (road) {
     if (passive) {
       f.Line(
           "<math>F_s_=<box>&sum;V･μ+c_B_･B'+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
@@ -327,7 +322,9 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // inclined base a sum that is not positive before it is resolved.
   const bool noForce = (r.Fs == kSlideNoForce && v != SlideVariant::kInclined) ||
                        (IsComputedResult(r.SgmH) && r.SgmH <= 0);
-  if (noForce) {
+  if (RoadResultantOutsideBase(v, r)) {
+    f.Line("合力の作用位置が基礎外となるため、計算不能。");
+  } else if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");
   } else {
     switch (v) {

@@ -33,7 +33,9 @@ InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r);
 void PrnSlide(PrnFile& f, const CDocument& doc);
 
 // The check of load case i: the substituted formula and the stored Fs against
-// Fsa (equality passes; a value not computed prints "-----"). When the
+// Fsa (equality passes; a value not computed prints "-----"). Under road
+// earthworks a resultant outside the base (no B') prints
+// "合力の作用位置が基礎外となるため、計算不能。" and no factor. When the
 // calculation found no horizontal force to resist (its sentinel −1) the check
 // is omitted: "ΣH≦0なので、検討を省略する。", or for an inclined base the force
 // lines followed by the two sentences that the wall is stable. The passive

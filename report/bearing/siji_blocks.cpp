@@ -266,7 +266,7 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   f.Line("　　　　α = 1.0+0.2･B<sub>e</sub>/L = 1.0+0.2×#.###/#.### = #.##", {Be, L, r.Alpha});
   f.Line("　　　　β = 0.5-0.2･B<sub>e</sub>/L = 0.5-0.2×#.###/#.### = #.## @",
          {Be, L, betaRaw, SijiKnown(betaRaw) && betaRaw < 0 ? "→ β=0 とする" : ""});
-  f.Line("　　　　B<sub>e</sub> = B-2e = #.###-2×#.### = #.### (m)", {B, absE, Be});
+  f.Line("　　　　B<sub>e</sub> = B-2|e| = #.###-2×#.### = #.### (m)", {B, absE, Be});
   f.Empty();
   f.Line("　　　　荷重の傾斜角");
   f.Line("　　　　tanθ = ΣH/ΣV = #.##/#.## = #.## ,　θ = #.# (度)", {absH, r.SgmV, tanTh, theta});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/run/calc_antei.h"
 #include "document/document.h"
 #include "document/names.h"
 #include "report/conditions/prn_jyouken.h"
@@ -67,6 +68,19 @@ void PrnJyoukenUraNini(PrnFile& f, const CDocument& doc) {
   f.Line("</PROTECT>");
 }
 
+namespace {
+
+// Whether any load case is calculated in the seismic state, the only use of
+// the seismic water levels.
+bool AnySeismicCase(const CDocument& doc) {
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    if (CaseState(doc, i) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void PrnJyoukenWater(PrnFile& f, const CDocument& doc) {
   static const char* const kWaterText[] = {"無視", "浮力", "揚圧力"};
   const bool quake = doc.bQuake != 0;
@@ -80,7 +94,7 @@ void PrnJyoukenWater(PrnFile& f, const CDocument& doc) {
   if (water) {
     f.Line("常時水位　　前　面：##.### (m)", {doc.WatFH(0)});
     f.Line("　　　　　　背　面：##.### (m)", {doc.WatBH(0)});
-    if (quake) {
+    if (AnySeismicCase(doc)) {
       f.Line("地震時水位　前　面：##.### (m)", {doc.WatFH(1)});
       f.Line("        　　背　面：##.### (m)", {doc.WatBH(1)});
     }

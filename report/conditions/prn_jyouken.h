@@ -50,7 +50,8 @@ void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figure
 // Table of the back-ground surface points (UragomeType 3 only), in two
 // column groups side by side.
 void PrnJyoukenUraNini(PrnFile& f, const CDocument& doc);
-// Front soil, treatment of water and water levels.
+// Front soil, treatment of water and water levels; the seismic levels only
+// when some load case is calculated in the seismic state.
 void PrnJyoukenWater(PrnFile& f, const CDocument& doc);
 // Unit weights.
 void PrnJyoukenUnitWeights(PrnFile& f, const CDocument& doc);

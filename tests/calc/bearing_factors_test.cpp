@@ -347,15 +347,54 @@ TEST(RoadFits, LoadInclinedTheOtherWayReadsTheVerticalCurves) {
 }
 
 // With log10 Nq rounding to 1 (Nq between about 3.2 and 31.6) the limit curves
-// are negative for q/c between about 0.6 and 2.8, so a purely vertical load
-// loses its Nq term altogether.
-TEST(RoadFits, NqLimitAtLOneDropsVerticalLoad) {
-  // phi 30, c 10, q 18: Nq = 18.84, L = 1, r = 1.8, limit -1.1227 < 0.
-  EXPECT_EQ(GetNqKeisya(0.0, 30, 18, 10), 0.0);
-  // Same ground at q/c = 0.5 (limit above 0): the term stays.
-  // Y0(1) = 1.943253065 and Y1(1) = -1.233390786: limit at r 0.5 = 0.354931140.
-  EXPECT_NEAR(GetNqKeisyaLimit(18.84, 0.5), 0.354931140, 1e-8);
-  EXPECT_NEAR(GetNqKeisya(0.0, 30, 5, 10), 18.839961, 1e-6);
+// Y1 and Y2 lie below x = 0, outside the range the chart was fitted over: where
+// the limit reads such a curve the cohesionless boundary
+// NqKeisyaPoly(x) = 10^(0.03256 + 0.99368 x - 0.41624 x^2) bounds Nq instead.
+// Where every curve it reads is at or above 0 the limit stands.
+TEST(RoadFits, NqLimitCurveBelowZeroLeavesTheCohesionlessBoundary) {
+  struct Case {
+    const char* name;
+    double x, phi, q, c, expected;
+  };
+  const Case cases[] = {
+      // phi 30, x 0: Nq = 10^1.27508 = 18.839961, L = 1. r = 1: Y1(1) = -1.233391;
+      // r = 1.8: Y1, Y2(1) = -1.095000; r = 2.5: Y2, Y3(1) = 0.332890. Boundary
+      // 10^0.03256 = 1.077854 <= 18.84: the factor stands.
+      {"vertical, q/c 1.0", 0.0, 30, 10, 10, 18.839961},
+      {"vertical, q/c 1.8", 0.0, 30, 18, 10, 18.839961},
+      {"vertical, q/c 2.5", 0.0, 30, 25, 10, 18.839961},
+      // The gravity sample's seismic case: q = 0.8 x 18 = 14.4, c = 30,
+      // r = 0.48, x = 0.491. Nq = 10^(1.27508 - 1.33445 x + 13.06072 x^2
+      // - 81.01632 x^3 + 183.5455 x^4 - 143.20858 x^5) = 10^0.759530 = 5.748180,
+      // L = 1. Y0(1) = 1.943253 but Y1(1) < 0 (the limit read between them,
+      // 1.943253 - 0.48 x 3.176644 = 0.418464, would refuse x = 0.491).
+      // Boundary 10^(0.03256 + 0.487897 - 0.100348) = 10^0.420109 = 2.630930
+      // <= 5.748180: Nq = 5.748180.
+      {"gravity sample, seismic", 0.491, 30, 14.4, 30, 5.748180},
+      // r = 3: the limit is Y3(1) = 0.332890 itself, at or above 0, and stands:
+      // Nq(0.30) = 10.034387 is kept, Nq(0.34) = 8.892649 is cut off although
+      // the boundary (2.100361) would pass it.
+      {"r 3, inside the limit", 0.30, 30, 30, 10, 10.034387},
+      {"r 3, beyond the limit", 0.34, 30, 30, 10, 0.0},
+      // r = 3.5 reads Y3 and Y4(1) = 6.244043: limit 3.288466 >= 0.34.
+      {"r 3.5, between two curves above 0", 0.34, 30, 35, 10, 8.892649},
+      // L = 0 (Nq 2.129814 at x 0.6): every curve is above 0 and the limit
+      // Y1(0) = 0.246072 refuses x = 0.6.
+      {"L 0, beyond the limit", 0.6, 30, 10, 10, 0.0},
+      // x = 0.7: Nq = 0.089604, L = -1, every curve below 0; the boundary
+      // 10^0.524178 = 3.343323 exceeds Nq: beyond the curve, Nq = 0.
+      {"L -1, below the boundary", 0.7, 30, 10, 10, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(GetNqKeisya(c.x, c.phi, c.q, c.c), c.expected, 1e-6);
+  }
+  EXPECT_FALSE(NqKeisyaLimitInRange(18.84, 0.48));
+  EXPECT_TRUE(NqKeisyaLimitInRange(18.84, 0.0));  // Y0(1) alone, weight 1
+  EXPECT_TRUE(NqKeisyaLimitInRange(18.84, 3.5));
+  EXPECT_TRUE(NqKeisyaLimitInRange(1.5, 1.5));     // L = 0
+  EXPECT_FALSE(NqKeisyaLimitInRange(100.0, 2.0));  // Y2(2) = -8.839752
+  EXPECT_TRUE(NqKeisyaLimitInRange(100.0, 5.0));   // Y4(2) = 416.03
 }
 
 }  // namespace

@@ -363,9 +363,10 @@ TEST(UltimateBearing, RoadEarthworksWidthAndSizeFactors) {
   }
 }
 
-TEST(UltimateBearing, RoadEarthworksCohesiveGroundCanLoseTheNqTerm) {
-  // phi 30, c 10, q 18, vertical load: Nq = 18.84 rounds to L = 1, and the limit
-  // curves at q/c = 1.8 give -1.12 < 0, so the overburden term is dropped.
+TEST(UltimateBearing, RoadEarthworksCohesiveGroundKeepsTheNqTermOfAVerticalLoad) {
+  // phi 30, c 10, q 18, vertical load: Nq = 18.84 rounds to L = 1, where the
+  // limit curves at q/c = 1.8 lie below x = 0 (Y1 -1.23, Y2 -1.09), outside the
+  // chart: the cohesionless boundary 10^0.03256 = 1.078 <= 18.84 keeps Nq.
   BearingInputs in = Ground(2, 30, 10, 18, 18, 1.0);
   in.Dfd = 0.5;
   in.Breadth = 2.0;
@@ -373,12 +374,15 @@ TEST(UltimateBearing, RoadEarthworksCohesiveGroundCanLoseTheNqTerm) {
   in.SgmH = 0;
   const BearingCapacity r = ComputeUltimateBearing(in, false);
   ASSERT_TRUE(r.ok()) << r.failure;
-  EXPECT_EQ(r.f.Nq, 0.0);
-  // B' = 2, alpha 1.06, beta 0.92, kappa 1.075, Sc = 1, Sq = 1.8^-1/3,
+  ExpectRel(r.f.Nq, 18.8399610);  // 10^1.27508
+  // B' = 2, alpha 1.06, beta 0.92, kappa 1.075, Sc = 1, Sq = 1.8^-1/3 = 0.822071,
   // Sg = 2^-1/3; Nc = 10^1.478275518 = 30.07984, Ngamma = 10^1.161410256 = 14.50141.
-  const double expected =
-      1.075 * 1.06 * 10 * 30.0798397 + 0.5 * 18 * 0.92 * 2 * 14.5014108 * std::pow(2.0, -1.0 / 3);
+  // Qu = 342.7598 + 1.075 x 18 x 18.839961 x 0.822071 (299.6885) + 190.6019 = 833.0502.
+  const double expected = 1.075 * 1.06 * 10 * 30.0798397 +
+                          1.075 * 18 * 18.8399610 * std::pow(1.8, -1.0 / 3) +
+                          0.5 * 18 * 0.92 * 2 * 14.5014108 * std::pow(2.0, -1.0 / 3);
   ExpectRel(r.Qu, expected);
+  EXPECT_NEAR(r.Qu, 833.0502, 1e-3);
 }
 
 TEST(UltimateBearing, ResidentialLandInclinationAboveFriction) {

@@ -535,8 +535,6 @@ TEST(CalcSlide, ResistanceByBaseForm) {
       // Road earthworks: B' = B - 2|E| = 2.4 for either sign.
       {"plain B'", 1, 2, 0, 0.3, 0, 0, 24 + 120, 144.0 / 50, 0, 0, 0, 0, 0, 0},
       {"plain B' neg", 1, 2, 0, -0.3, 0, 0, 24 + 120, 144.0 / 50, 0, 0, 0, 0, 0, 0},
-      // Resultant outside the base: no adhesion, friction stays.
-      {"plain lifted", 1, 2, 0, 1.6, 0, 0, 120, 120.0 / 50, 0, 0, 0, 0, 0, 0},
       // Key, road earthworks, E 0.25: B' = 2.5, TokX 1, TokB 0.5:
       // s = 1, 0.5, 1; Q = 80, 40, 80; Hu = 120 tan30 + 80 tan35 + 1 x 5.
       {"key road", 1, 2, 1, 0.25, 1.0, 0, 120 * tb + 80 * tf + 5, (120 * tb + 80 * tf + 5) / 50, 80,
@@ -654,6 +652,11 @@ TEST(CalcSlide, UnformableCasesAreReportedNotNan) {
   };
   const Row rows[] = {
       {"no base", 0, 0, 0, 0},
+      // Road earthworks slides on B' = B - 2|E|: none is left with the
+      // resultant on the edge or beyond it, as the ground reaction finds.
+      {"road, resultant on the edge", 2, 0, 3, 1.5},  // B' = 0
+      {"road, resultant outside", 2, 0, 3, 1.6},      // B' = -0.2
+      {"road, resultant outside the heel", 2, 0, 3, -1.6},
       {"key road, resultant on the edge", 2, 1, 3, 1.5},  // B' = 0
       {"key road, resultant outside", 2, 1, 3, -1.7},     // B' < 0
       {"key other, resultant outside", 0, 1, 3, 1.7},     // reaction 1e10

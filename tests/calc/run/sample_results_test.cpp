@@ -129,6 +129,39 @@ TEST(SampleResults, GravityWallBearingReadsTheChartsAtTheLoadInclination) {
   }
 }
 
+// examples/gravity.nrv, road earthworks on cohesive ground: phi 30, c 30,
+// gamma1 = gamma2 = 18, Df = Df' = 0.8 (q = 14.4, q/c = 0.48), L 10, B 2.4.
+// The seismic case (V 137.546746, H 67.553254, e 0.406121 from its
+// overturning step): x = tan(theta) = 0.491129; phi on the 30-degree step:
+// Nc = 10^0.992756 = 9.834592, Nq = 10^0.759295 = 5.745072,
+// Ngamma = 10^0.066274 = 1.164862. Nq rounds to L = 1, where the limit curve
+// Y1 lies below x = 0: the cohesionless boundary 10^0.420 = 2.63 decides and
+// keeps Nq (it was dropped, qa 130.03).
+// B' = 2.4 - 2 x 0.406121 = 1.587758; alpha 1.047633, beta 0.936490,
+// kappa = 1 + 0.24 / 1.587758 = 1.151157; Sc = 3^-1/3 = 0.693361,
+// Sq = 1.44^-1/3 = 0.885549, Sg = 1.587758^-1/3 = 0.857180.
+// Qu = 1.151157 x 1.047633 x 30 x 9.834592 x 0.693361 (246.706523)
+//    + 1.151157 x 14.4 x 5.745072 x 0.885549 (84.334414)
+//    + 0.5 x 18 x 0.936490 x 1.587758 x 1.164862 x 0.857180 (13.362144)
+//    = 344.403081; qa = Qu / 2 = 172.201541 against q = 137.546746 / 1.587758 = 86.63.
+// The normal case (x 0.313798, Nq 9.616273) kept its Nq before and after.
+TEST(SampleResults, GravitySampleSeismicBearingKeepsItsOverburdenTerm) {
+  ScopedTempDir tmp;
+  ScopedMessages msgs;
+  CDocument doc;
+  CalcSample(doc, std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv", false);
+  ASSERT_EQ(doc.nCase(), 2);
+  const CAntRes& r = *doc.AntRes(0, 1);
+  ExpectRel(r.SgmH / r.SgmV, 0.491129, 1e-5);
+  ExpectRel(r.E, 0.406121, 1e-5);
+  ExpectRel(r.Nc, 9.834592, 1e-5);
+  ExpectRel(r.Nq, 5.745072, 1e-5);
+  ExpectRel(r.Ng, 1.164862, 1e-5);
+  ExpectRel(r.Qu, 344.403081, 1e-5);
+  ExpectRel(r.Qa, 172.201541, 1e-5);
+  ExpectRel(doc.AntRes(0, 0)->Nq, 9.616273, 1e-5);
+}
+
 // examples/large_block.nrv, its one (normal) case, worked from the inputs:
 // blocks 0.5 m thick at 1:0.5 (alpha = atan 0.5 = 26.565 deg) on a 1.0 x 0.35
 // footing, H 3.0, L 10, Coulomb phi 30, delta 20, gamma 19, q 10, concrete 23,

@@ -19,6 +19,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "document/report_format.h"
 #include "report/bearing/bearing_test_support.h"
 #include "report/bearing/prn_jiban.h"
@@ -219,13 +220,22 @@ void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r
     EXPECT_EQ(block.find("-1.00"), std::string::npos);
     return;
   }
+  const SlideVariant v = SlideVariantOf(doc);
+  if ((v == SlideVariant::kRoad || v == SlideVariant::kRoadKey) &&
+      !(r.Breadth - 2 * std::fabs(r.E) > 0)) {
+    // No effective width to slide on: no factor, in the ground reaction's words.
+    EXPECT_EQ(r.Fs, kNullBox);
+    EXPECT_NE(block.find("合力の作用位置が基礎外となるため、計算不能。"), std::string::npos)
+        << block;
+    EXPECT_EQ(block.find("F_s_"), std::string::npos) << block;
+    return;
+  }
   ASSERT_TRUE(IsComputedResult(r.Fs)) << block;
   const std::string judged = LineWith(block, "F_a_=");
   const std::vector<std::string> j = Printed(judged);
   ASSERT_EQ(j.size(), 2u) << judged;
   EXPECT_EQ(j[0], Fmt(r.Fs, "#.##"));
   EXPECT_EQ(j[1], Fmt(r.Fsa, "#.##"));
-  const SlideVariant v = SlideVariantOf(doc);
   const bool pp = doc.nJyudo == 1;
   const double Pp = doc.Pp(CaseState(doc, i) != 0 ? 1 : 0);
   const std::string line = LineWith(block, "<math>F_s_=<box>");
@@ -233,7 +243,7 @@ void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r
   std::vector<std::string> n = Printed(line.substr(line.rfind("=<box>")));
   if (v == SlideVariant::kPlain || v == SlideVariant::kRoad) {
     // V, μ, cb, (B | B, |e|), [0.5, Pp], H
-    const bool road = v == SlideVariant::kRoad && line.find("×0.000") == std::string::npos;
+    const bool road = v == SlideVariant::kRoad;
     EXPECT_EQ(n[1], Fmt(doc.Myu, "#.###"));
     if (pp) {
       EXPECT_EQ(n[n.size() - 2], Fmt(Pp, "#.##"));
@@ -242,8 +252,7 @@ void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r
         line, n,
         [road, pp](const std::vector<double>& x) {
           const double w = road ? x[3] - 2 * x[4] : x[3];
-          return (x[0] * x[1] + x[2] * std::max(0.0, w) + (pp ? 0.5 * x[x.size() - 2] : 0.0)) /
-                 x.back();
+          return (x[0] * x[1] + x[2] * w + (pp ? 0.5 * x[x.size() - 2] : 0.0)) / x.back();
         },
         std::stod(j[0]), 2);
   } else if (v == SlideVariant::kInclined) {

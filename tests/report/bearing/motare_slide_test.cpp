@@ -154,6 +154,37 @@ TEST_F(Slide, RoadEarthworksAndNoForce) {
   test::ExpectSameMarkup(Section(*doc), test::BearingGolden("slide_road.prn"));
 }
 
+// Road earthworks slides on B' = B − 2|e|: with the resultant on the base's
+// edge (e = 1.2 on B 2.4, B' = 0) or beyond it (e = −1.3, B' = −0.2) there is
+// nothing to slide on. The case says so in the ground reaction's words and
+// prints no factor, with or without a shear key.
+TEST_F(Slide, RoadResultantOutsideTheBasePrintsNoFactor) {
+  for (int16_t key : {0, 1}) {
+    for (double e : {1.2, -1.3}) {
+      SCOPED_TRACE(::testing::Message() << "key " << key << " e " << e);
+      auto doc = test::BearingDoc(1, 2, {"外"});
+      doc->Tokki = key;
+      doc->TokX = 0.5;
+      doc->TokB = 0.4;
+      doc->Myu = 0.6;
+      doc->cb = 10;
+      doc->pCase(0)->FsKatsudou = 1.5;
+      CAntRes& r = *doc->AntRes(0, 0);
+      test::SetResultant(r, 120, 2.4, e);
+      r.SgmH = 40;
+      EXPECT_FALSE(CalcSlide(*doc, 0, 0, r));
+      EXPECT_EQ(r.Fs, kNullBox);
+      const std::string text =
+          Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSlideCase(f, *doc, 0, ""); }));
+      EXPECT_NE(text.find("合力の作用位置が基礎外となるため、計算不能。"), std::string::npos)
+          << text;
+      EXPECT_EQ(text.find("F_s_"), std::string::npos) << text;
+      EXPECT_EQ(text.find("→"), std::string::npos) << text;
+      EXPECT_EQ(text.find("0.000"), std::string::npos) << text;
+    }
+  }
+}
+
 // Base rising 0.2 over 2.0: θ = atan 0.1 = 5.71°, B' = 2/cos θ = 2.010,
 // V = 100 cos θ + 40 sin θ = 103.48, H = 40 cos θ − 100 sin θ = 29.85,
 // Fs = (0.5 × 103.48 + 10 × 2.010)/29.85 = 2.41. With ΣH 5 the force along the

@@ -127,6 +127,51 @@ TEST(SijiGolden, RoadEarthworksCaseWithTheResultantBehindTheMiddle) {
                          test::BearingGolden("siji_road_case_heel.prn"));
 }
 
+// Under road earthworks a factor is 0 only where the load's inclination lies
+// beyond the end of its chart curve: one line says which factors, so a checker
+// sees why the term is missing. A case without a capacity says nothing.
+TEST(SijiRoad, AFactorOfZeroIsSaidToLieBeyondTheChartsCurve) {
+  struct Row {
+    const char* name;
+    double Nc, Nq, Ng, Qu;
+    const char* note;  // "" when no note is printed
+  } const rows[] = {
+      {"every factor read", 20, 10, 5, 300, ""},
+      {"Nq beyond its curve", 30.08, 0, 14.5, 300,
+       "　　　　※Nq は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
+      {"Nq and Nr beyond", 12.9, 0, 0, 300,
+       "　　　　※Nq, Nr は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
+      {"all three beyond", 0, 0, 0, 0,
+       "　　　　※Nc, Nq, Nr は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
+      {"no capacity formed", 0, 0, 0, kNullBox, ""},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = test::BearingDoc(1, 2, {"常"});
+    SetGround(*doc);
+    doc->WallL = 10;
+    doc->pCase(0)->QuPremium = 3;
+    CAntRes& r = *doc->AntRes(0, 0);
+    test::SetResultant(r, 100, 2.0, 0.1);
+    r.SgmH = 40;
+    r.Nc = x.Nc;
+    r.Nq = x.Nq;
+    r.Ng = x.Ng;
+    r.Qu = x.Qu;
+    const std::string text = Utf8([&](PrnFile& f) { PrnSijiQaCase(f, *doc, 0); });
+    const size_t factors = text.find("支持力係数　Nc = ");
+    ASSERT_NE(factors, std::string::npos) << text;
+    const size_t next = text.find("\r\n", factors) + 2;
+    if (*x.note == '\0') {
+      EXPECT_EQ(text.find("曲線の範囲外"), std::string::npos) << text;
+    } else {
+      // The line right after the factors, and only one.
+      EXPECT_EQ(text.substr(next, text.find("\r\n", next) - next), x.note) << text;
+      EXPECT_EQ(text.find("曲線の範囲外", next + std::string(x.note).size()), std::string::npos);
+    }
+  }
+}
+
 // Large block: Qmax 80, Qmin 40 on B 2.0: eB = |40×(2/6)/120| = 0.111,
 // B' = 1.778; Q_H = −Qh = 24 over Qv 120: θ = 0.1974 rad; ω 1 rad with
 // φ 30° (0.5236): λ = 3π/4 + 0.2618 − 1 = 1.6180, ρ = 1.0472, Ψ = 2.0944,
@@ -562,7 +607,7 @@ void CheckCanal(const CDocument& doc, const std::string& b, const CAntRes& r, co
 
 void CheckRoad(const CDocument& doc, const std::string& b, const CAntRes& r, const CKajyuCase& k) {
   const double Bd = r.Breadth - 2 * std::fabs(r.E);
-  const std::vector<std::string> w = Printed(LineWith(b, "<math>B'=B-2e="));
+  const std::vector<std::string> w = Printed(LineWith(b, "<math>B'=B-2|e|="));
   ASSERT_EQ(w.size(), 3u);
   EXPECT_EQ(w[2], Num(Bd, "#.###"));
   ExpectFraction(
@@ -593,6 +638,8 @@ void CheckRoad(const CDocument& doc, const std::string& b, const CAntRes& r, con
   EXPECT_NE(judge.find(r.Qa >= r.Qmax ? "→　OK" : "→　OUT"), std::string::npos);
   // The factors come from the charts: no velocity field is shown.
   EXPECT_EQ(b.find("速度場の角度"), std::string::npos);
+  EXPECT_EQ(b.find("曲線の範囲外にあるため 0 とする。") != std::string::npos,
+            r.Nc == 0 || r.Nq == 0 || r.Ng == 0);
 }
 
 void CheckLargeBlock(const std::string& b, const CAntRes& r) {

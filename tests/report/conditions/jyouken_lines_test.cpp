@@ -204,21 +204,31 @@ TEST_F(JyoukenLines, BackGroundPointsInTwoColumnGroups) {
   EXPECT_TRUE(Write([&](PrnFile& f) { PrnJyoukenUraNini(f, *other); }).empty());
 }
 
+// The seismic water levels serve only a case calculated in the seismic state:
+// a document whose cases are all normal prints no seismic water line, even
+// with its seismic switch on (the canal sample left "-----" there).
 TEST_F(JyoukenLines, WaterLinesByTreatmentAndSeismicState) {
   const char* const kText[] = {"無視", "浮力", "揚圧力"};
   for (int32_t water : {0, 1, 2})
-    for (int16_t quake : {0, -1}) {
-      SCOPED_TRACE(::testing::Message() << "nWater " << water << " bQuake " << quake);
-      auto doc = test::GoldenFarmRoad();
-      doc->nWater = water;
-      doc->bQuake = quake;
-      const auto l = Write([&](PrnFile& f) { PrnJyoukenWater(f, *doc); });
-      EXPECT_TRUE(Has(l, std::string("水の扱い　　　　　：") + kText[water]));
-      EXPECT_EQ(Has(l, "　　　　　　地震時： 0.500 (m)"), quake != 0);
-      EXPECT_EQ(Has(l, "常時水位　　前　面： 0.500 (m)"), water != 0);
-      EXPECT_EQ(Has(l, "        　　背　面： 1.250 (m)"), water != 0 && quake != 0);
-      EXPECT_EQ(Has(l, "※水位は擁壁下端からの高さ｡"), water != 0);
-    }
+    for (int16_t quake : {0, -1})
+      for (int16_t seismicCase : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "nWater " << water << " bQuake " << quake
+                                          << " seismic case " << seismicCase);
+        auto doc = test::GoldenFarmRoad();
+        doc->nWater = water;
+        doc->bQuake = quake;
+        doc->SetnCase(2);
+        doc->pCase(1)->nQuake = seismicCase;
+        doc->pCase(1)->Doat = seismicCase;
+        const bool seismic = quake != 0 && seismicCase != 0;
+        const auto l = Write([&](PrnFile& f) { PrnJyoukenWater(f, *doc); });
+        EXPECT_TRUE(Has(l, std::string("水の扱い　　　　　：") + kText[water]));
+        EXPECT_EQ(Has(l, "　　　　　　地震時： 0.500 (m)"), quake != 0);
+        EXPECT_EQ(Has(l, "常時水位　　前　面： 0.500 (m)"), water != 0);
+        EXPECT_EQ(Has(l, "地震時水位　前　面： 0.500 (m)"), water != 0 && seismic);
+        EXPECT_EQ(Has(l, "        　　背　面： 1.250 (m)"), water != 0 && seismic);
+        EXPECT_EQ(Has(l, "※水位は擁壁下端からの高さ｡"), water != 0);
+      }
 }
 
 // ---- Loads heading -------------------------------------------------------------------
