@@ -60,12 +60,16 @@ void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
   if (road) {
     f.Line(
         "<math>q_max_&sp;=&sp;<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###"
-        "</box> &sp;=&sp; ##.## &sp;(@/m^2^) &sp;@&sp; q_a_=#.## &sp;(@/m^2^)　→　@</math>",
+        "</box> &sp;=&sp; " +
+            j.First("##.##") + " &sp;(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+            " &sp;(@/m^2^)　→　@</math>",
         {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
   } else {
     f.Line(
         "<math>q_max_&sp;=&sp;<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> "
-        "&sp;=&sp; ##.## &sp;(@/m^2^) &sp;@&sp; q_a_=#.## &sp;(@/m^2^)　→　@</math>",
+        "&sp;=&sp; " +
+            j.First("##.##") + " &sp;(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+            " &sp;(@/m^2^)　→　@</math>",
         {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
   }
 }
@@ -78,10 +82,10 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
       "<box>(<left>1±<box>6e<over>B</box><right>)</box> &sp;=&sp; <box>##.##<over>#.###</box>×"
       "<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box></math>",
       {r.SgmV, r.Breadth, r.E, r.Breadth});
-  f.Line(
-      "<math>　　　=&sp; <box>{<left><box>##.## &sp;(@/m^2^)<atop>##.## &sp;(@/m^2^)</box></box> "
-      "&sp;@&sp; q_a_=#.## &sp;(@/m^2^)　→　@</math>",
-      {r.Qmax, kN, r.Qmin, kN, j.mark, qa, kN, j.word});
+  f.Line("<math>　　　=&sp; <box>{<left><box>" + j.First("##.##") + " &sp;(@/m^2^)<atop>" +
+             j.First("##.##") + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +
+             " &sp;(@/m^2^)　→　@</math>",
+         {r.Qmax, kN, r.Qmin, kN, j.mark, qa, kN, j.word});
 }
 
 void CaseQmin(PrnFile& f) {
@@ -95,12 +99,16 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
   if (toe) {
     f.Line(
         "<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###"
-        "</box> &sp;=&sp; ##.## (@/m^2^) &sp;@&sp; q_a_=#.## &sp;(@/m^2^)　→　@</math>",
+        "</box> &sp;=&sp; " +
+            j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+            " &sp;(@/m^2^)　→　@</math>",
         {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
   } else {
     f.Line(
         "<math>q_max_&sp;=&sp;<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###"
-        "</box> = ##.## (@/m^2^) &sp;@&sp; q_a_=#.## &sp;(@/m^2^)　→　@</math>",
+        "</box> = " +
+            j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+            " &sp;(@/m^2^)　→　@</math>",
         {r.SgmV, r.Breadth - r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
   }
   CaseQmin(f);
@@ -111,7 +119,9 @@ void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   f.Line(
       "<math>q_max_&sp;=&sp;<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> "
-      "&sp;=&sp; ##.## (@/m^2^) &sp;@&sp; q_a_=#.## &sp;(@/m^2^)　→　@</math>",
+      "&sp;=&sp; " +
+          j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
+          " &sp;(@/m^2^)　→　@</math>",
       {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
   CaseQmin(f);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Pieces shared by the ground-reaction and sliding writers: the stored result
 // a section prints and the mark and verdict of its checks.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "calc/stability/printed_relation.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -11,19 +14,34 @@
 
 namespace norva {
 
-// Mark and verdict of a check. A check on a value that was not computed shows
-// a blank mark and "-----" (never "OK").
+// Mark and verdict of a check, and the masks its two compared numbers print
+// with: the mark is the relation the verdict used, and a number that its
+// mask would print on the other takes the decimals that part them
+// (ShowRelation). A check on a value that was not computed shows a blank
+// mark and "-----" (never "OK").
 struct PrnJudged {
   const char* mark;
   std::string word;
+  int firstDecimals = 2;
+  int secondDecimals = 2;
+  // `mask` ("##.##") with the decimals of the first or second number.
+  std::string First(std::string_view mask) const { return MaskWithDecimals(mask, firstDecimals); }
+  std::string Second(std::string_view mask) const { return MaskWithDecimals(mask, secondDecimals); }
 };
+
+// A check printed with two decimals: value against limit, the verdict `ok`.
+inline PrnJudged PrnJudge(double value, double limit, bool ok, const RelationMarks& marks) {
+  if (!IsComputedResult(value) || !IsComputedResult(limit)) return {"　", kReportNullText};
+  const ShownRelation s = ShowRelation(value, limit, 2);
+  return {RelationMark(s.relation, marks, "　"), ok ? "OK" : "OUT", s.firstDecimals,
+          s.secondDecimals};
+}
 
 // The ground reaction against its allowable qa, by the rule of the result
 // panel (the governing reaction max(Qmax, Qmin), equality passing).
 inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa) {
-  if (!IsComputedResult(Qmax) || !IsComputedResult(Qmin) || !IsComputedResult(qa))
-    return {"　", kReportNullText};
-  return ReactionOk(Qmax, Qmin, qa) ? PrnJudged{"≦", "OK"} : PrnJudged{"＞", "OUT"};
+  if (!IsComputedResult(Qmax) || !IsComputedResult(Qmin)) return {"　", kReportNullText};
+  return PrnJudge(std::max(Qmax, Qmin), qa, ReactionOk(Qmax, Qmin, qa), kAtMostMarks);
 }
 
 // The stability result the bearing and sliding sections print: the lower

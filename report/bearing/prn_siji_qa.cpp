@@ -165,7 +165,7 @@ void Overburden(PrnFile& f, const CDocument& doc, const CAntRes& r) {
 // Mark and verdict of value >= limit, equality passing.
 PrnJudged AtLeast(double value, double limit) {
   if (!SijiKnown(value, limit)) return {"　", kReportNullText};
-  return PassesLowerBound(value, limit) ? PrnJudged{"≧", "OK"} : PrnJudged{"＜", "OUT"};
+  return PrnJudge(value, limit, PassesLowerBound(value, limit), kAtLeastMarks);
 }
 
 }  // namespace
@@ -281,16 +281,15 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
       {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
   const PrnJudged j = AtLeast(r.Qa, r.Qmax);
   if (doc.WallType() == 0) {
-    f.Line(
-        "　　　　　 <math>=###.## &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=#.## "
-        "&sp;(@/m^2^)"
-        "　　→　@</math>",
-        {r.Qa, kN, j.mark, r.SgmV, B, r.Qmax, kN, j.word});
+    f.Line("　　　　　 <math>=" + j.First("###.##") +
+               " &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=" + j.Second("#.##") +
+               " &sp;(@/m^2^)　　→　@</math>",
+           {r.Qa, kN, j.mark, r.SgmV, B, r.Qmax, kN, j.word});
   } else {
-    f.Line(
-        "　　　　　 <math>=###.## &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/#.###=#.## &sp;(@/m^2^)"
-        "　　→　@</math>",
-        {r.Qa, kN, j.mark, r.SgmV, Bd, r.Qmax, kN, j.word});
+    f.Line("　　　　　 <math>=" + j.First("###.##") +
+               " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/#.###=" + j.Second("#.##") +
+               " &sp;(@/m^2^)　　→　@</math>",
+           {r.Qa, kN, j.mark, r.SgmV, Bd, r.Qmax, kN, j.word});
   }
   PrnBlockClose(f);
 }
@@ -379,10 +378,9 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("許容鉛直支持力度");
   f.Empty();
-  f.Line(
-      "　　<math>F=<box>q_d_･B'<over>Q_v_</box> = <box>##.##×##.###<over>##.##</box> = ##.## @ "
-      "##.##　　→　@</math>",
-      {r.Qu, Bd, r.Qv, r.fB, j.mark, r.Fba, j.word});
+  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = <box>##.##×##.###<over>##.##</box> = " +
+             j.First("##.##") + " @ " + j.Second("##.##") + "　　→　@</math>",
+         {r.Qu, Bd, r.Qv, r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);
 }
 

@@ -130,9 +130,8 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
 PrnJudged JudgeFs(const CAntRes& r) {
   switch (JudgeSlide(r.Fs, r.Fsa)) {
     case SlideVerdict::kOk:
-      return {"≧", "OK"};
     case SlideVerdict::kOut:
-      return {"＜", "OUT"};
+      return PrnJudge(r.Fs, r.Fsa, SlideOk(r.Fs, r.Fsa), kAtLeastMarks);
     default:
       return {"　", kReportNullText};
   }
@@ -148,7 +147,8 @@ bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
 
 void PlainJudgement(PrnFile& f, const CAntRes& r) {
   const PrnJudged j = JudgeFs(r);
-  f.Line("　　　　　　　　　　<math>=##.##&nbsp;@&nbsp;F_a_=##.##　→　@</math>",
+  f.Line("　　　　　　　　　　<math>=" + j.First("##.##") +
+             "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") + "　→　@</math>",
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
@@ -189,7 +189,8 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool
            {Hk, r.SgmH});
   }
   const PrnJudged j = JudgeFs(r);
-  f.Line("　　　　　<math>=##.##&nbsp;@&nbsp;F_a_=##.##　→　@</math>",
+  f.Line("　　　　　<math>=" + j.First("##.##") + "&nbsp;@&nbsp;F_a_=" + j.Second("##.##") +
+             "　→　@</math>",
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
