@@ -402,9 +402,13 @@ int32_t CMarkupRenderer::Render(std::string_view text, IRtfSink* rtf) {
   composer_->SetFontSize(10.5);
   composer_->SetLineSpacing(110);
   run_.indentUnit = composer_->TextWidth(QStringLiteral("    "));
-  // The markup ends at its first NUL, like the caller's C string.
-  const size_t nul = text.find('\0');
-  text_ = nul == std::string_view::npos ? text : text.substr(0, nul);
+  // A NUL byte is no text and ends nothing: the report goes on after it.
+  if (text.find('\0') != std::string_view::npos) {
+    ownText_.assign(text);
+    std::erase(ownText_, '\0');
+    text = ownText_;
+  }
+  text_ = text;
   cursor_ = 0;
   tokenStart_ = 0;
   inPre_ = false;
@@ -442,7 +446,13 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
         continue;
       case kTagHtml:
         SkipTag();
-        if (closing_) goto done;
+        if (closing_) {
+          // The end of the report; text after it is not lost without a word.
+          if (topLevel && RestHoldsText()) {
+            ShowRendererMessage("帳票は </HTML> で終わりました。その後の内容は出力されません。");
+          }
+          goto done;
+        }
         continue;
       case kTagProtect:
         if (!topLevel && !closing_) ShowRendererMessage("PROTECT TAG ERROR!");
@@ -539,6 +549,14 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
 done:
   Flush(run, topLevel);
   return -1;
+}
+
+bool CMarkupRenderer::RestHoldsText() const {
+  for (size_t i = cursor_; i < text_.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text_[i]);
+    if (c > ' ') return true;
+  }
+  return false;
 }
 
 void CMarkupRenderer::PreTag() {

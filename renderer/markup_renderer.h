@@ -146,6 +146,8 @@ class CMarkupRenderer {
 
  private:
   void SkipLineEnd();
+  // Anything but blanks and line ends after the cursor.
+  bool RestHoldsText() const;
   // The font a <FONT> tag replaced, put back by its closing tag.
   struct SavedFont {
     bool saved = false;
@@ -165,6 +167,7 @@ class CMarkupRenderer {
   PageComposer* composer_;
   RenderRun& run_;
   std::string_view text_;
+  std::string ownText_;  // the text without its NUL bytes, when it had any
   size_t cursor_ = 0;
   size_t tokenStart_ = 0;
   bool closing_ = false;

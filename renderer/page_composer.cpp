@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "renderer/paper_size.h"
+
 namespace norva {
 
 namespace {
@@ -160,25 +162,6 @@ bool IsPdfDevice(const QString& device) {
 }
 bool IsKnownPrinter(const QString& device) {
   return !device.isEmpty() && !QPrinterInfo::printerInfo(device).isNull();
-}
-
-QPageSize::PageSizeId PaperId(int code) {
-  switch (code) {
-    case 1:
-      return QPageSize::Letter;
-    case 5:
-      return QPageSize::Legal;
-    case 8:
-      return QPageSize::A3;
-    case 11:
-      return QPageSize::A5;
-    case 12:
-      return QPageSize::JisB4;
-    case 13:
-      return QPageSize::JisB5;
-    default:
-      return QPageSize::A4;
-  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "renderer/preview_dlg.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,9 +26,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cmath>
 
 #include "text/cp932.h"
+#include "text/report_source.h"
 
 namespace norva {
 
@@ -67,10 +73,94 @@ void Tell(QWidget* owner, const QString& text) {
   QMessageBox::warning(owner, QStringLiteral("WORD変換"), text);
 }
 
+void Note(QWidget* owner, const QString& text) {
+  QMessageBox::information(owner, QStringLiteral("WORD変換"), text);
+}
+
+QString DocumentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The bytes in a new file of the folder under a temporary name, written
+// whole and synced; its path, or empty (nothing left behind) on any failure.
+// Qt's file classes take a short write for success, so plain calls are used.
+QByteArray WriteTemporary(const QString& folder, const QByteArray& bytes, mode_t mode) {
+  QByteArray path = QFile::encodeName(folder + QStringLiteral("/.norva_XXXXXX.part"));
+  const int fd = ::mkstemps(path.data(), 5);
+  if (fd < 0) return {};
+  const char* p = bytes.constData();
+  size_t left = static_cast<size_t>(bytes.size());
+  bool ok = true;
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(path.constData());
+    return {};
+  }
+  return path;
+}
+
+// Copies a file through a temporary file in the target's folder, renamed to
+// the target at the end: a copy that fails leaves a file already there as it
+// was. Without `replace`, false when the target exists.
+bool CopyThroughTemporary(const QString& from, const QString& to, bool replace) {
+  QFile source(from);
+  if (!source.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = source.readAll();
+  if (source.error() != QFileDevice::NoError) return false;
+  const QByteArray target = QFile::encodeName(to);
+  mode_t mode = 0644;
+  struct stat old {};
+  if (replace && ::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
+  const QByteArray temp = WriteTemporary(QFileInfo(to).absolutePath(), bytes, mode);
+  if (temp.isEmpty()) return false;
+  // link() refuses an existing name, rename() replaces it in one step.
+  const bool done = replace ? ::rename(temp.constData(), target.constData()) == 0
+                            : ::link(temp.constData(), target.constData()) == 0;
+  if (!done || !replace) ::unlink(temp.constData());
+  return done;
+}
+
+// A file name from the document's name: characters a file name cannot hold
+// become "_".
+QString NamePart(const QString& title) {
+  QString name = title.trimmed();
+  for (QChar& c : name) {
+    if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'_';
+  }
+  return name.isEmpty() ? QStringLiteral("帳票") : name;
+}
+
+// Saves the run's RTF file as `<document>_<yyyyMMdd>.rtf` in the folder, or
+// with " (2)", " (3)" … when that name is taken: a copy the user may have
+// edited is never replaced. The path saved, or empty.
+QString SaveUnderFreeName(const QString& rtf, const QString& folder, const QString& title) {
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  const QString base = QDir(folder).filePath(
+      NamePart(title) + u'_' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+  for (int n = 1; n <= 999; ++n) {
+    const QString name =
+        base + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QStringLiteral(".rtf");
+    if (QFileInfo::exists(name)) continue;
+    if (CopyThroughTemporary(rtf, name, false)) return name;
+    if (!QFileInfo::exists(name)) return {};  // the folder refuses the file
+  }
+  return {};
+}
+
 }  // namespace
 
 WordOutputHooks& WordOutput() {
-  static WordOutputHooks hooks{OpenWithDesktop, OfferCopy, CopyName, Tell};
+  static WordOutputHooks hooks{OpenWithDesktop, OfferCopy, CopyName, Tell, Note, DocumentsFolder};
   return hooks;
 }
 
@@ -506,26 +596,46 @@ bool CPreviewDlg::PrintOnPrinter() {
 
 void CPreviewDlg::OpenInWord() {
   if (rtfPath_.isEmpty()) return;
-  // The desktop's application for RTF files stands in for the word processor.
   WordOutputHooks& out = WordOutput();
-  if (out.open(rtfPath_)) {
+  // The work folder goes when the program ends: the file the word processor
+  // opens is the user's, beside the document, so that edits saved there stay.
+  const ReportSource source = ReadReportSource(Cp932ToUtf8(run_.workFolder));
+  const QString title = QString::fromStdString(source.title);
+  QString kept;
+  if (!source.folder.empty())
+    kept = SaveUnderFreeName(rtfPath_, QString::fromStdString(source.folder), title);
+  if (kept.isEmpty()) kept = SaveUnderFreeName(rtfPath_, out.documentsFolder(), title);
+  const QString file = kept.isEmpty() ? rtfPath_ : kept;
+  const QString shown = QDir::toNativeSeparators(file);
+  // The desktop's application for RTF files stands in for the word processor.
+  if (out.open(file)) {
     PumpMessages();
+    if (kept.isEmpty()) {
+      out.tell(this, QStringLiteral("RTFファイルを保存できなかったため、作業フォルダーのファイルを"
+                                    "開きました（プログラムの終了時に削除されます）:\n%1\n\n"
+                                    "編集した文書は別の名前で保存してください。")
+                         .arg(shown));
+    } else {
+      out.note(this, QStringLiteral("RTFファイルを次の名前で保存して開きました:\n%1").arg(shown));
+    }
     return;
   }
-  const QString text = QStringLiteral(
-                           "RTFファイルを開くアプリケーションが見つかりません。\n\n"
-                           "ファイルは次の場所にあります（プログラムの終了時に削除されます）:\n"
-                           "%1\n\n名前を付けて保存しますか？")
-                           .arg(QDir::toNativeSeparators(rtfPath_));
+  const QString where = kept.isEmpty() ? QStringLiteral(
+                                             "ファイルは次の場所にあります（プログラムの終了時に"
+                                             "削除されます）:\n%1\n\n名前を付けて保存しますか？")
+                                       : QStringLiteral(
+                                             "ファイルは次の名前で保存しました:\n%1\n\n"
+                                             "別の名前でも保存しますか？");
+  const QString text =
+      QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。\n\n") + where.arg(shown);
   if (!out.offerCopy(this, text)) return;
-  const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" +
-                        QFileInfo(rtfPath_).fileName();
+  const QString start =
+      kept.isEmpty() ? QDir(out.documentsFolder()).filePath(QFileInfo(rtfPath_).fileName()) : kept;
   const QString target = out.copyName(this, start);
   if (target.isEmpty()) return;
-  if (QFileInfo(target).absoluteFilePath() == QFileInfo(rtfPath_).absoluteFilePath()) return;
-  // The dialog asked before replacing: an existing file gives way to the copy.
-  if (QFileInfo::exists(target)) QFile::remove(target);
-  if (!QFile::copy(rtfPath_, target)) {
+  if (QFileInfo(target).absoluteFilePath() == QFileInfo(file).absoluteFilePath()) return;
+  // The dialog asked before replacing a file; it is replaced only by a whole copy.
+  if (!CopyThroughTemporary(file, target, true)) {
     out.tell(this, QStringLiteral("ファイルを保存できませんでした。\n%1")
                        .arg(QDir::toNativeSeparators(target)));
   }

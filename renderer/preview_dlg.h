@@ -30,6 +30,10 @@ struct WordOutputHooks {
   std::function<QString(QWidget* owner, const QString& start)> copyName;
   // Tells the user of a failure.
   std::function<void(QWidget* owner, const QString& text)> tell;
+  // Tells the user where the word processor's file was saved.
+  std::function<void(QWidget* owner, const QString& text)> note;
+  // The user's documents folder, for the file of a document never saved.
+  std::function<QString()> documentsFolder;
 };
 WordOutputHooks& WordOutput();
 
@@ -95,9 +99,11 @@ class CPreviewDlg : public QDialog {
   void OnZoomIn();
   void OnZoomOut();
   void OnPrint();
-  // Opens the RTF file in the desktop's word processor; when none takes it,
-  // says where the file is (it goes when the program ends) and offers to
-  // save a copy under a name the user chooses.
+  // Saves the RTF file as a file of the user's, beside the document (in the
+  // documents folder for a document never saved) under the document's name
+  // and the date, never over another file, and opens it in the desktop's
+  // word processor; says where it is. When no application takes it, offers
+  // to save a copy under a name the user chooses.
   void OpenInWord();
   void OnExit();
   void UpdateCaption();

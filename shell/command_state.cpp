@@ -21,6 +21,7 @@
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_collection.h"
+#include "renderer/paper_size.h"
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
 #include "shell/screen.h"
@@ -281,48 +282,6 @@ void RedrawResultSummary() {
   }
   UpdateResultSummary(gDocuments.Item(gResultKey).get());
 }
-
-namespace {
-// DEVMODE paper codes of the common sizes.
-int PaperCode(QPageSize::PageSizeId id) {
-  switch (id) {
-    case QPageSize::Letter:
-      return 1;
-    case QPageSize::Legal:
-      return 5;
-    case QPageSize::A3:
-      return 8;
-    case QPageSize::A4:
-      return 9;
-    case QPageSize::A5:
-      return 11;
-    case QPageSize::B4:
-      return 12;
-    case QPageSize::B5:
-      return 13;
-    default:
-      return 9;
-  }
-}
-QPageSize::PageSizeId PaperId(int code) {
-  switch (code) {
-    case 1:
-      return QPageSize::Letter;
-    case 5:
-      return QPageSize::Legal;
-    case 8:
-      return QPageSize::A3;
-    case 11:
-      return QPageSize::A5;
-    case 12:
-      return QPageSize::B4;
-    case 13:
-      return QPageSize::B5;
-    default:
-      return QPageSize::A4;
-  }
-}
-}  // namespace
 
 void PrinterSetup() {
   QPrinter printer(QPrinter::HighResolution);

@@ -97,6 +97,23 @@ std::string GeneralText(double v, int significant, int max_fixed_exp, bool leadi
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// A text item as the program takes it: a damaged file's control bytes (a NUL
+// ends every C string the text later passes through) are dropped, a tab
+// becomes a blank. No CP932 trail byte lies below 0x40, so none is touched.
+std::string TextOfItem(std::string bytes) {
+  std::string kept;
+  kept.reserve(bytes.size());
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '\t') {
+      kept += ' ';
+    } else if (b >= 0x20 && b != 0x7f) {
+      kept += c;
+    }
+  }
+  return Cp932ToUtf8(kept);
+}
+
 // Decimal exponent of the first non-zero digit of an unsigned number text
 // "ddd.ddde[+-]ddd" (0 for a zero).
 long DecimalMagnitude(const std::string& s) {
@@ -431,7 +448,7 @@ std::string VbTextReader::InputString() {
     bytes = data_.substr(start, end - start);
   }
   EndItem();
-  return Cp932ToUtf8(bytes);
+  return TextOfItem(std::move(bytes));
 }
 
 std::string VbTextReader::LineInput() {
@@ -440,7 +457,7 @@ std::string VbTextReader::LineInput() {
   while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) ++pos_;
   std::string bytes = data_.substr(start, pos_ - start);
   SkipLineEnd();
-  return Cp932ToUtf8(bytes);
+  return TextOfItem(std::move(bytes));
 }
 
 std::size_t VbTextReader::line() const {

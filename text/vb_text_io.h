@@ -21,6 +21,8 @@
 //            up to the next comma or line end (leading and trailing blanks
 //            dropped); then as above.
 //   LineInput    the rest of the current line without its line end.
+//   Texts of both hold no control characters: a damaged file's are dropped
+//            (a tab becomes a blank), the rest of the file is read as it is.
 //   A line ends at CR LF, or at a lone CR or LF (files edited elsewhere).
 //   Eof          nothing left to read.
 // Every failure throws VbFileError with the run time's error number.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/report/report_sample.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/document.h"
@@ -39,25 +40,10 @@
 namespace norva::bench {
 namespace {
 
-using DoPreviewFn = int32_t (*)(int32_t, int32_t, const char*, const char*, const char*,
-                                const void*);
-
 // The richest sample: two cases, normal and seismic, with the cut back
 // ground, the shear key and the trial wedge.
 const char* const kSample = NORVA_SOURCE_DIR "/examples/gravity_cut_shear_key.nrv";
 const std::string kShipped = std::string(NORVA_SOURCE_DIR) + "/resources";
-
-// Keeps the driver's text instead of showing it.
-class KeptRenderer final : public IReportRenderer {
- public:
-  bool Render(int16_t, const std::string& m, const std::string& style, const std::string&,
-              std::string&) override {
-    markup = m;
-    stylePath = style;
-    return true;
-  }
-  std::string markup, stylePath;
-};
 
 struct Report {
   QTemporaryDir work;
@@ -77,18 +63,7 @@ Report& Prepared() {
     DataFileReadFrom(p->doc, kSample);
     if (p->doc.nWater != 0 && p->doc.nWlvlAuto != 0) CalcWlvlAuto(p->doc);
     CalcAntei(p->doc, 0, 0);
-    ReportSelection& s = PrnSel();
-    s = ReportSelection{};
-    s.NewDocument(p->doc.nCase());
-    s.PrnSelJyouken = s.PrnSelAntei = s.PrnSelWall = 1;
-    s.PrnSelFot = p->doc.bFotCalc() != 0;
-    s.PrnSelTokki = p->doc.Tokki == 1;
-    for (int i = 0; i < p->doc.nCase(); ++i) {
-      s.PrnAnteiCases.Set(i, 1);
-      s.PrnWallCases.Set(i, 1);
-      s.PrnFotCases.Set(i, 1);
-      s.PrnTokkiCases.Set(i, 1);
-    }
+    SelectWholeReport(p->doc);
     p->lib = std::make_unique<QLibrary>(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));
     if (p->lib->load()) p->doPreview = reinterpret_cast<DoPreviewFn>(p->lib->resolve("DoPreview"));
     return p;

@@ -4,11 +4,13 @@
 #include <iterator>
 
 #include "document/document.h"
+#include "document/paths.h"
 #include "document/services.h"
 #include "report/driver/prn_antei.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
+#include "text/report_source.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -91,6 +93,8 @@ bool PrnOutExec(const CDocument& doc, int16_t mode, const ReportEnv& env) {
     Tell("帳票を表示できません。");
     return false;
   }
+  // The renderer names the word processor's copy after the document.
+  WriteReportSource(env.workDir, {TrimNulls(doc.FilePath), TrimNulls(doc.FileTitle)});
   if (!env.renderer->Render(mode, text, env.styleDir + "/style.dat", env.workDir, error)) {
     Tell(error);
     return false;

@@ -13,7 +13,9 @@ class IReportRenderer {
   virtual ~IReportRenderer() = default;
   // mode 0 print, 1 preview, 2 word processor; markup is the report text in
   // CP932 bytes; stylePath the full path of "style.dat"; workDir the work
-  // folder (where the renderer writes its RTF file). Paths are UTF-8.
+  // folder (where the renderer writes its RTF file; the driver leaves the
+  // document's folder and name there for it, text/report_source.h). Paths
+  // are UTF-8.
   // Returns true when the renderer ran; false, with a message for the user
   // naming the file in `error`, when it could not be used at all.
   virtual bool Render(int16_t mode, const std::string& markup, const std::string& stylePath,

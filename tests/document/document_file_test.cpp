@@ -1180,6 +1180,49 @@ TEST_F(DocFileTest, NextSaveRemovesTemporaryFilesLeftByAKilledSave) {
 
 // ---- texts and counts the reader must be able to take back ------------------
 
+// A damaged title (a NUL byte in the gravity sample's) is read without its
+// control bytes, and the file is otherwise read as it stands: written back,
+// it gives the bytes of the undamaged sample.
+TEST_F(DocFileTest, ControlBytesInATextAreDroppedAndTheRestReadAsItIs) {
+  const std::string sample = ReadBytes(std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv");
+  // The title is line 8: after the version and the six screen flags.
+  std::size_t titleStart = 0;
+  for (int i = 0; i < 7; ++i) titleStart = sample.find("\r\n", titleStart) + 2;
+  const std::string head = Utf8ToCp932("重力式擁壁");
+  ASSERT_EQ(sample.compare(titleStart, head.size(), head), 0);
+  CDocument plain;
+  ASSERT_TRUE(Read(std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv", plain));
+  ASSERT_TRUE(DataFileWrite(plain, Path("plain.nrv")));
+  const std::string plainBytes = ReadBytes(Path("plain.nrv"));
+
+  struct Case {
+    const char* name;
+    std::size_t at;  // bytes after the title's start
+    std::string bytes;
+    std::string title;  // expected; empty: the sample's own
+  };
+  const Case cases[] = {
+      {"NUL after the wall type", head.size(), std::string(1, '\0'), ""},
+      {"NUL first", 0, std::string(1, '\0'), ""},
+      {"BEL, ESC and DEL", head.size(), "\x07\x1b\x7f", ""},
+      {"a tab is a blank", head.size(), "\t", "重力式擁壁 " + plain.Title.substr(15)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string damaged = sample;
+    damaged.insert(titleStart + c.at, c.bytes);
+    WriteAll(Path("damaged.nrv"), damaged);
+    CDocument d;
+    ASSERT_TRUE(Read(Path("damaged.nrv"), d));
+    EXPECT_TRUE(sink_.shown.empty());
+    EXPECT_EQ(d.Title, c.title.empty() ? plain.Title : c.title);
+    EXPECT_EQ(d.Title.find_first_of(std::string("\0\x07\x1b\x7f\t", 5)), std::string::npos);
+    if (!c.title.empty()) continue;
+    ASSERT_TRUE(DataFileWrite(d, Path("again.nrv")));
+    EXPECT_EQ(ReadBytes(Path("again.nrv")), plainBytes);
+  }
+}
+
 TEST_F(DocFileTest, LineBreaksInTextsDoNotShiftTheItemsAfterThem) {
   CDocument a;
   a.Title = "上段\r\n下段";

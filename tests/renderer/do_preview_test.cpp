@@ -1,9 +1,12 @@
 // The whole run: DoPreview loaded from the shared library, printing to PDF and
 // the preview window; the preview window's commands; the printer record.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,8 @@
 #include "renderer/preview_dlg.h"
 #include "test_folder.h"
 #include "text/cp932.h"
+#include "text/report_source.h"
+#include "word_output_guard.h"
 
 namespace norva {
 namespace {
@@ -228,6 +233,7 @@ class PreviewWindow : public ::testing::Test {
   }
   RenderRun run;
   std::string markup;
+  rlimit savedLimit{};
 };
 
 TEST_F(PreviewWindow, PageCommandsStayWithinTheReport) {
@@ -301,13 +307,16 @@ TEST_F(PreviewWindow, ToolbarButtons) {
   }
 }
 
-// Word output: the RTF goes to the desktop's application; when none takes it
-// the user is told where the file is and may keep a copy under a name of
-// their own (also over an existing file, which the save dialog asked about).
-TEST_F(PreviewWindow, WordOutputWithoutAWordProcessorTellsWhereTheFileIsAndOffersACopy) {
+// Word output: the RTF is saved beside the document under its name and the
+// date and that file goes to the desktop's application; the message names
+// it. When no application takes it the user is told where the file is and
+// may keep a copy under a name of their own (also over an existing file,
+// which the save dialog asked about).
+TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
   TestFolder folder;
   ASSERT_TRUE(folder.Valid());
-  const WordOutputHooks saved = WordOutput();
+  const WordOutputGuard restored;
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
   struct Row {
     const char* name;
     bool desktopOpens;
@@ -325,11 +334,16 @@ TEST_F(PreviewWindow, WordOutputWithoutAWordProcessorTellsWhereTheFileIsAndOffer
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     run.workFolder = folder.File(std::string("work_") + r.name);
+    const std::string docFolder = folder.File(std::string("doc_") + r.name);
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(docFolder)));
+    ASSERT_TRUE(WriteReportSource(run.workFolder, {docFolder + "/", "擁壁A"}));
     auto dlg = Make("A");
     const QString rtf = dlg->RtfPath();
     ASSERT_FALSE(rtf.isEmpty());
-    std::vector<QString> opened, offers, starts;
+    const QString kept =
+        QString::fromStdString(docFolder) + QStringLiteral("/擁壁A_") + date + ".rtf";
+    std::vector<QString> opened, offers, starts, notes;
     const QString target =
         *r.copyName ? folder.QFilePath(QString::fromUtf8(r.copyName)) : QString();
     if (r.existing) {
@@ -350,25 +364,142 @@ TEST_F(PreviewWindow, WordOutputWithoutAWordProcessorTellsWhereTheFileIsAndOffer
       return target;
     };
     WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
+    WordOutput().documentsFolder = [] {
+      ADD_FAILURE() << "a saved document's file goes beside it";
+      return QString();
+    };
     dlg->OpenInWord();
-    EXPECT_EQ(opened, std::vector<QString>{rtf});
+    EXPECT_EQ(opened, std::vector<QString>{kept});
+    ASSERT_EQ(notes.size(), r.desktopOpens ? 1u : 0u);
+    if (r.desktopOpens) {
+      EXPECT_TRUE(notes[0].contains(QDir::toNativeSeparators(kept)));
+    }
     ASSERT_EQ(offers.size(), r.desktopOpens ? 0u : 1u);
     if (!r.desktopOpens) {
-      EXPECT_TRUE(offers[0].contains(QDir::toNativeSeparators(rtf)));
+      EXPECT_TRUE(offers[0].contains(QDir::toNativeSeparators(kept)));
+      EXPECT_FALSE(offers[0].contains(QStringLiteral("削除")));
     }
-    EXPECT_EQ(starts.size(), r.wantsCopy ? 1u : 0u);
-    if (r.wantsCopy) {
-      EXPECT_TRUE(starts[0].endsWith(QFileInfo(rtf).fileName()));
-    }
+    EXPECT_EQ(starts, r.wantsCopy ? std::vector<QString>{kept} : std::vector<QString>{});
+    QFile original(rtf);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), bytes);
     if (!target.isEmpty()) {
-      QFile copy(target), original(rtf);
+      QFile copy(target);
       ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-      ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-      EXPECT_EQ(copy.readAll(), original.readAll());
+      EXPECT_EQ(copy.readAll(), bytes);
     }
-    EXPECT_TRUE(QFile::exists(rtf));  // the work folder's file stays until the program ends
+    // Nothing is left behind in the folders but the files named.
+    EXPECT_EQ(QDir(QString::fromStdString(docFolder)).entryList(QDir::Files | QDir::Hidden).size(),
+              1);
+    for (const QString& name : QDir(folder.QPath()).entryList(QDir::Files | QDir::Hidden)) {
+      EXPECT_TRUE(name == "report.rtf" || name == "old.rtf") << name.toStdString();
+    }
   }
-  WordOutput() = saved;
+}
+
+// A second word-processor run of the same document on the same day never
+// replaces the first file (the user may have edited it); a document never
+// saved goes to the documents folder; a document whose folder cannot hold
+// the file goes there too.
+TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  const QString docs = folder.QFilePath(QStringLiteral("Documents"));  // made when needed
+  // A folder that cannot be made: a file stands where its parent would be.
+  std::ofstream(folder.File("plain_file")) << "x";
+  const std::string refused = folder.File("plain_file/sub");
+  struct Row {
+    const char* name;
+    std::string docFolder;  // "" never saved
+    const char* title;
+    QString want;
+  };
+  const Row rows[] = {
+      {"first run", folder.Path(), "wall", folder.QFilePath("wall_" + date + ".rtf")},
+      {"second run", folder.Path(), "wall", folder.QFilePath("wall_" + date + " (2).rtf")},
+      {"third run", folder.Path(), "wall", folder.QFilePath("wall_" + date + " (3).rtf")},
+      {"never saved", "", "新規データ1", docs + "/新規データ1_" + date + ".rtf"},
+      {"never saved, again", "", "新規データ1", docs + "/新規データ1_" + date + " (2).rtf"},
+      {"folder cannot hold the file", refused, "ro", docs + "/ro_" + date + ".rtf"},
+      {"a slash in the name", folder.Path(), "a/b", folder.QFilePath("a_b_" + date + ".rtf")},
+  };
+  std::vector<QString> opened, notes;
+  WordOutput().open = [&](const QString& path) {
+    opened.push_back(path);
+    return true;
+  };
+  WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
+  WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  WordOutput().documentsFolder = [&] { return docs; };
+  run.workFolder = folder.File("work");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    opened.clear();
+    notes.clear();
+    ASSERT_TRUE(WriteReportSource(run.workFolder, {r.docFolder, r.title}));
+    auto dlg = Make(r.name);
+    dlg->OpenInWord();
+    EXPECT_EQ(opened, std::vector<QString>{r.want});
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].contains(r.want)) << notes[0].toStdString();
+    // The user edits and saves the file; the next run leaves it alone.
+    QFile edited(r.want);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write(r.name);
+  }
+  QFile first(folder.QFilePath("wall_" + date + ".rtf"));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  EXPECT_EQ(first.readAll(), QByteArray("first run"));
+}
+
+// "Save a copy" over an existing file: a copy that fails (here the file size
+// limit, as a full disk would) leaves the old file whole.
+TEST_F(PreviewWindow, AFailedCopyLeavesTheOldFile) {
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  run.workFolder = folder.File("work");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+  ASSERT_TRUE(WriteReportSource(run.workFolder, {folder.Path(), "wall"}));
+  auto dlg = Make(std::string(200, 'A') + "<rp>" + std::string(200, 'B'));
+  const QString target = folder.QFilePath(QStringLiteral("old.rtf"));
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  std::vector<QString> told;
+  WordOutput().open = [](const QString&) { return false; };
+  WordOutput().offerCopy = [](QWidget*, const QString&) { return true; };
+  WordOutput().copyName = [&](QWidget*, const QString&) {
+    // The file saved beside the document is written; now the disk fills up.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    savedLimit = limit;
+    limit.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return target;
+  };
+  WordOutput().tell = [&](QWidget*, const QString& text) { told.push_back(text); };
+  WordOutput().note = [](QWidget*, const QString&) {};
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  dlg->OpenInWord();
+  ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+  ::signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(target)));
+  QFile old(target);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old"));
+  // No temporary file is left: the old file and the one beside the document.
+  EXPECT_EQ(QDir(folder.QPath()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(PreviewWindow, PrinterRecord) {

@@ -384,6 +384,39 @@ TEST_F(Flow, Preformatted) {
   EXPECT_EQ(messages, std::vector<std::string>{"PRE TAG ERROR!"});
 }
 
+// A NUL byte in the text (a damaged title, say) is no text and ends
+// nothing: everything after it is laid out, without a message. The renderer
+// never ends a report silently.
+TEST_F(Flow, NothingInADocumentsTextEndsTheReportSilently) {
+  const std::string nul(1, '\0');
+  const struct {
+    const char* name;
+    std::string markup;
+    const char* lines;
+    int pages;
+  } cases[] = {
+      {"in running text", "題" + nul + "名<br>本文<rp>二ページ目", "題名|本文#二ページ目", 2},
+      {"first byte", nul + "A<rp>B", "A#B", 2},
+      {"in a preformatted block", "<pre>\r\n x" + nul + "y\r\n</pre>Z<rp>W", " xy|Z#W", 2},
+      {"several", "A" + nul + nul + "<rp>" + nul + "B<rp>C" + nul, "A#B#C", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Render(c.markup);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(composer.TotalPages(), c.pages);
+    EXPECT_TRUE(messages.empty());
+  }
+  // A closing html tag typed into a title ends the report, and says so.
+  const std::string stopped = "帳票は </HTML> で終わりました。その後の内容は出力されません。";
+  Render("<html><body>題</html>名<br>本文<rp>二</body></html>");
+  EXPECT_EQ(Lines(), "題");
+  EXPECT_EQ(messages, std::vector<std::string>{stopped});
+  // At the real end nothing is said.
+  Render("<html><body>本文</body></html>\r\n");
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Flow, PageBreaksAndOrientation) {
   Render("A<rp>B");
   EXPECT_EQ(Lines(), "A#B");

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include "renderer/paper_size.h"
 #include "test_folder.h"
 
 namespace norva {
@@ -263,6 +264,44 @@ TEST(PageComposer, AbandonedDocumentIsNotPrinted) {
   c.Text(QStringLiteral("whole"));
   c.EndDoc();  // not a preview: printed at the end
   EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// One paper table for the page layout and the printer-setup dialog; the
+// Japanese B sizes are JIS. Twips = mm x 1440 / 25.4, rounded:
+//   A4 210 x 297    -> 11905.5 -> 11906, 16837.8 -> 16838
+//   A3 297 x 420    -> 16838, 23811.0 -> 23811
+//   JIS B4 257 x 364 -> 14570.1 -> 14570, 20636.2 -> 20636
+//   JIS B5 182 x 257 -> 10318.1 -> 10318, 14570
+//   (ISO B4 would be 250 x 353 -> 14173 x 20013, ISO B5 176 x 250 -> 9978 x 14173)
+TEST(PageComposer, PaperCodesAreOneTableWithJisBSizes) {
+  struct Case {
+    const char* name;
+    int code;
+    double width, height;
+  };
+  const Case cases[] = {
+      {"A4", 9, 11906, 16838},
+      {"A3", 8, 16838, 23811},
+      {"JIS B4", 12, 14570, 20636},
+      {"JIS B5", 13, 10318, 14570},
+      {"unknown code is A4", 77, 11906, 16838},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageComposer composer;
+    composer.SetPaperSize(c.code);
+    EXPECT_DOUBLE_EQ(composer.PageWidth(), c.width);
+    EXPECT_DOUBLE_EQ(composer.PageHeight(), c.height);
+  }
+  // The dialog stores back the code it was given for every size of the table.
+  for (const PaperCodeSize& p : kPaperCodes) {
+    SCOPED_TRACE(p.code);
+    EXPECT_EQ(PaperCode(PaperId(p.code)), p.code);
+  }
+  // A size chosen in the dialog that has no code of its own.
+  EXPECT_EQ(PaperCode(QPageSize::B4), 12);
+  EXPECT_EQ(PaperCode(QPageSize::B5), 13);
+  EXPECT_EQ(PaperCode(QPageSize::Tabloid), 9);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "renderer/table_renderer.h"
 #include "test_folder.h"
 #include "text/cp932.h"
+#include "word_output_guard.h"
 
 namespace norva {
 namespace {
@@ -573,13 +574,25 @@ class Launcher : public QObject {
 TEST_F(RtfFile, WordProcessorModeHandsTheFileToTheLauncher) {
   Launcher launcher;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &launcher, "open");
+  const WordOutputGuard restored;
+  // No document named by the driver: the file goes to the documents folder.
+  const QString docs = QString::fromStdString(dir + "/Documents");
+  WordOutput().documentsFolder = [&] { return docs; };
+  std::vector<QString> notes;
+  WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
   markup = Utf8ToCp932("<h1>擁壁</h1>本文<br>");
   {
     CPreviewDlg dlg(2, 0, markup, run, nullptr);
     dlg.OnInitDialog();
+    const QString kept = docs + QStringLiteral("/帳票_") +
+                         QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                         QStringLiteral(".rtf");
     ASSERT_EQ(launcher.opened.size(), 1u);
-    EXPECT_EQ(launcher.opened[0], QUrl::fromLocalFile(dlg.RtfPath()));
-    const std::string rtf = ReadFile(dlg.RtfPath().toStdString());
+    EXPECT_EQ(launcher.opened[0], QUrl::fromLocalFile(kept));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].contains(kept));
+    const std::string rtf = ReadFile(kept.toStdString());
+    EXPECT_EQ(rtf, ReadFile(dlg.RtfPath().toStdString()));
     EXPECT_TRUE(Balanced(rtf));
     EXPECT_NE(rtf.find(Hex("擁壁")), std::string::npos);
   }
