@@ -202,6 +202,7 @@ TEST(SampleResults, LargeBlockSpringModelAgreesWithTheHandCalculation) {
     SCOPED_TRACE(x.name);
     ExpectRel(x.actual, x.hand, 1e-6);
   }
+  EXPECT_EQ(SpringContactOf(doc, r), SpringContact::kNone);
 }
 
 // examples/leaning.nrv under road earthworks with an entered bearing capacity,
