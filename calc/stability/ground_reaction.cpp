@@ -2,6 +2,8 @@
 // ground spring model of the large-block guideline.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
@@ -51,10 +53,10 @@ bool Solve3(const double K[3][3], const double F[3], double x[3]) {
   return true;
 }
 
-void Stiffness(const CAntRes& r, double a, double Lf, double l1, double K[3][3]) {
+// Springs of the back ground on the face from l1 to l1 + l2.
+void Stiffness(const CAntRes& r, double a, double l1, double l2, double K[3][3]) {
   const double B = r.Breadth, Kv = r.Kv, Ks = r.Ks, Kt = r.Kt;
   const double sa = std::sin(a), ca = std::cos(a);
-  const double l2 = Lf - l1;
   const double arm = sa * B + l1 + l2 / 2;
   K[0][0] = ca * ca * l2 * Kt + Ks * B;
   K[0][1] = l2 * Kt * sa * ca;
@@ -105,10 +107,14 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
   r.Qv = (r.Qmin + r.Qmax) * B / 2;
   const double sa = std::sin(a), ca = std::cos(a);
   const double Lf = H / ca;
-  const double du = sa * dy + ca * dx + (sa * B + Lf) * th;
+  // Where only the foot bears, the contact ends where the displacement
+  // vanishes, and nothing above it reacts.
+  const bool foot = SpringContactOf(doc, r) == SpringContact::kFoot;
+  const double du = foot ? 0.0 : sa * dy + ca * dx + (sa * B + Lf) * th;
   const double dl = l1 > 0 ? 0.0 : sa * dy + ca * dx + sa * B * th;
-  r.qtu = r.Kt * du;
-  r.qtl = r.Kt * dl;
+  // A face without contact has no springs to carry a reaction.
+  r.qtu = l2 > 0 ? r.Kt * du : 0.0;
+  r.qtl = l2 > 0 ? r.Kt * dl : 0.0;
   r.Qt = (r.qtl + r.qtu) * l2 / 2;
   r.Qh = -r.SgmH - ca * r.Qt;
   return StabStatus::Ok();
@@ -116,7 +122,14 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
 
 StabStatus LeaningWall(const CDocument& doc, CAntRes& r) {
   ClearSpring(r);
-  const double n = doc.MtwN2, B = r.Breadth, V = r.SgmV, Kd = r.Kd();
+  // The face the outline draws, not the stored N2: a file saved before the
+  // gradient was derived keeps an older value there.
+  const std::optional<double> gradient = LeaningBackGradient(doc);
+  if (!gradient) {
+    r.Qt = r.Qv = r.Qh = r.qtu = r.qtl = kNullBox;
+    return Missing(r, kStabReasonLeaningGradient);
+  }
+  const double n = *gradient, B = r.Breadth, V = r.SgmV, Kd = r.Kd();
   r.thet = std::atan(n);
   r.Ld = doc.WallH / std::cos(r.thet);
   r.l2 = r.Ld * r.Kl(n);
@@ -168,6 +181,55 @@ void ByEccentricity(const CDocument& doc, CAntRes& r) {
   }
 }
 
+// A face displacement this far below 0 (m) still counts as pressed: a
+// contact start is found to rounding.
+constexpr double kPullTolerance = 1e-12;
+
+// The point in [a, b] where g changes sign, by bisection; g(a) = ga and g(b)
+// lie on either side of 0 (either may be 0).
+template <typename G>
+double SignChange(G& g, double a, double ga, double b) {
+  if (ga == 0) return a;
+  for (int i = 0; i < 200; ++i) {
+    const double m = a + (b - a) / 2;
+    if (!(m > a && m < b)) break;
+    const double gm = g(m);
+    if (!std::isfinite(gm)) break;
+    if ((gm < 0) == (ga < 0) && gm != 0) {
+      a = m;
+      ga = gm;
+    } else {
+      b = m;
+    }
+  }
+  return b;
+}
+
+// The root of g in [0, L] nearest `near` at which accept() holds (read just
+// after g was evaluated there), found on 64 cells and narrowed by bisection.
+template <typename G, typename A>
+bool NearestRoot(G& g, double L, double near, A accept, double& root) {
+  constexpr int kCells = 64;
+  bool found = false;
+  double from = 0, gFrom = g(0);
+  for (int i = 1; i <= kCells; ++i) {
+    const double to = L * i / kCells;
+    const double gTo = g(to);
+    if (std::isfinite(gFrom) && std::isfinite(gTo) &&
+        ((gFrom <= 0 && gTo >= 0) || (gFrom >= 0 && gTo <= 0))) {
+      const double at = SignChange(g, from, gFrom, to);
+      if (std::isfinite(g(at)) && accept() &&
+          (!found || std::fabs(at - near) < std::fabs(root - near))) {
+        root = at;
+        found = true;
+      }
+    }
+    from = to;
+    gFrom = gTo;
+  }
+  return found;
+}
+
 }  // namespace
 
 // Inclination of the back face the springs of the back ground act on, from
@@ -194,15 +256,16 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], doub
   double x[3] = {0, 0, 0};
   bool solved = false;
 
-  auto trial = [&](double at) {
-    l1 = at;
-    l2 = Lf - at;
-    Stiffness(r, a, Lf, l1, K);
+  auto solve = [&](double from, double length) {
+    l1 = from;
+    l2 = length;
+    Stiffness(r, a, l1, l2, K);
     solved = Solve3(K, F, x);
     dx = x[0];
     dy = x[1];
     th = x[2];
   };
+  auto trial = [&](double at) { solve(at, Lf - at); };
 
   if (!(Lf > 0) || !std::isfinite(Lf)) {  // no back face to scan
     trial(0);
@@ -237,10 +300,59 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], doub
     h = (hi - lo) / 10;
   } while (h > 0.000001 + 0.00001 && ++passes < 200);
 
-  // A search that never met a vanishing displacement ends on the best contact
-  // start found, solved again so that l1, l2, K and the displacements agree.
-  if (!hit) trial(bestL1);
+  // The search stops on a face displacement under 0.1 mm, which is not yet a
+  // contact start: springs of the back ground carry no tension, so the face
+  // bears on the ground where it is pressed in and nowhere else, and the
+  // contact ends exactly where its displacement vanishes, so that the back
+  // reaction balances the loads.
+  auto faceAt = [&](double s) {
+    return solved ? sa * (dy + B * th) + ca * dx + th * s
+                  : std::numeric_limits<double>::quiet_NaN();
+  };
+  // Contact from l1 up to the top, the face above l1 pressed in (th >= 0);
+  // of several starts, the one nearest the search's.
+  auto upper = [&](double at) {
+    trial(at);
+    return faceAt(at);
+  };
+  const double searched = hit ? l1 : bestL1;
+  double start = 0;
+  if (NearestRoot(
+          upper, Lf, searched, [&] { return th >= 0; }, start)) {
+    trial(start);
+    return solved;
+  }
+  // No contact start. The face keeps clear of the ground when, without its
+  // springs, it moves away along its whole length.
+  solve(0, 0);
+  if (solved && !(faceAt(0) > kPullTolerance) && !(faceAt(Lf) > kPullTolerance)) {
+    trial(Lf);
+    return solved;
+  }
+  // It bears over its whole length when all of it is pressed in.
+  trial(0);
+  if (solved && faceAt(0) >= -kPullTolerance && faceAt(Lf) >= -kPullTolerance) return solved;
+  // Otherwise only its foot is pressed in: contact from the foot up to c,
+  // where the displacement vanishes with the face below pressed in (th <= 0).
+  auto lower = [&](double c) {
+    solve(0, c);
+    return faceAt(c);
+  };
+  double end = 0;
+  if (NearestRoot(
+          lower, Lf, Lf, [&] { return th <= 0; }, end)) {
+    solve(0, end);
+    return solved;
+  }
+  trial(Lf);
   return solved;
+}
+
+SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
+  if (!(r.l2 > 0)) return SpringContact::kNone;
+  if (r.l1 > 0) return SpringContact::kUpper;
+  const double Lf = doc.WallH / std::cos(SpringFaceAngle(doc));
+  return r.l2 < Lf * (1 - 1e-12) ? SpringContact::kFoot : SpringContact::kFull;
 }
 
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {

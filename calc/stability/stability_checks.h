@@ -41,11 +41,21 @@ double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);
 // for a face without height).
 double SpringFaceAngle(const CDocument& doc);
 
-// Spring model: displacements dx, dy, rotation th and the contact lengths l1,
-// l2 of the back face, with the stiffness matrix K of that solution. Returns
+// Spring model: displacements dx, dy, rotation th and the contact of the
+// back face, from l1 along its length l2, with the stiffness matrix K of that
+// solution. The back springs carry no tension, so the face bears where it is
+// pressed in: from the point l1 where its displacement vanishes up to the top
+// (the face above pressed in), over its whole length (l1 = 0, l2 = the face),
+// from its foot up to l2 where only the foot is pressed in (l1 = 0), or not at
+// all (l1 = the face, l2 = 0) where it moves away from the ground. Returns
 // false when the model has no solution (a singular matrix).
 bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, double K[3][3], double& dx,
                     double& dy, double& th, double& l1, double& l2);
+
+// How the back face of a spring-model result bears on the back ground: over
+// its whole length, from l1 up to the top, from its foot up to l2, or not.
+enum class SpringContact { kFull, kUpper, kFoot, kNone };
+SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
 // (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key. With

@@ -35,6 +35,8 @@ inline constexpr const char* kStabReasonLoadCentroid =
     "分布荷重の強度の和 P1 + P2 が 0 のため、作用位置が求まりません。";
 inline constexpr const char* kStabReasonLeaningFace =
     "もたれ式擁壁の背面反力の式の分母が 0 になるため、背面反力が求まりません。";
+inline constexpr const char* kStabReasonLeaningGradient =
+    "もたれ式擁壁の背面の寸法（B4、H1）が入力されていないため、背面勾配が求まりません。";
 inline constexpr const char* kStabReasonSpringInput =
     "地盤ばねの計算に必要な寸法・変形係数（B、L、H、αE0）が正しくありません。";
 inline constexpr const char* kStabReasonSpringSingular =

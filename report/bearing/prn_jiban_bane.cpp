@@ -176,7 +176,7 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
   PrnBlockClose(f);
 }
 
-void CaseSprings(PrnFile& f, const CAntRes& r, const BaneValues& v) {
+void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
   const std::string& kN = PrnUnitWords[0];
   PrnBlockOpen(f);
   f.Empty();
@@ -209,6 +209,23 @@ void CaseSprings(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Line("地盤反力度");
   f.Line("　　塑性場　l<sub>1</sub> = ##.### (m)", {r.l1});
   f.Line("　　弾性場　l<sub>2</sub> = ##.### (m)", {r.l2});
+  // Which contact the springs of the back ground took: they carry no tension.
+  switch (SpringContactOf(doc, r)) {
+    case SpringContact::kFull:
+      f.Line("　　背面の接触：全面接触（壁面全長 l = #.### (m) が背面地盤に接する）", {v.l});
+      break;
+    case SpringContact::kUpper:
+      f.Line("　　背面の接触：部分接触（l<sub>1</sub> = #.### (m) より上が背面地盤に接する）",
+             {r.l1});
+      break;
+    case SpringContact::kFoot:
+      f.Line("　　背面の接触：部分接触（壁面下端から l<sub>2</sub> = #.### (m) までが接する）",
+             {r.l2});
+      break;
+    case SpringContact::kNone:
+      f.Line("　　背面の接触：接触なし（壁面が背面地盤から離れ、背面の地盤バネは働かない）");
+      break;
+  }
   PrnBlockClose(f);
 }
 
@@ -328,7 +345,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_t s) {
   const BaneValues v = BaneValuesOf(doc, r, s);
   CaseTable(f, doc, r, v);
-  CaseSprings(f, r, v);
+  CaseSprings(f, doc, r, v);
   CaseStiffness(f, r);
   CaseDisplacements(f, r, v);
   CaseReactions(f, r, v);

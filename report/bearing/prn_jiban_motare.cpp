@@ -89,7 +89,10 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
 void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
                   const PrnJudged& j) {
   const std::string& kN = PrnUnitWords[0];
-  const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(doc.MtwN2);
+  // The gradient the calculation took (the face the outline draws), not the
+  // stored N2 of an older file.
+  const double n = std::tan(r.thet);
+  const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n);
   const double Ma = r.SgmMr - r.SgmMo;
   const double thetDeg = RadToDeg(r.thet);
   f.Line("　　d=#.### (m) ＞ B/2=#.###/2=#.### (m) であるから地盤バネモデルによる計算法を用いる。",
@@ -102,8 +105,7 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
          {r.SgmMr, r.SgmMo, Ma, kN});
   f.Empty();
   f.Line("　　擁壁高　　 　 H<sub> </sub>=#.### (m)", {doc.WallH});
-  f.Line("　　擁壁背面勾配 θ<sub> </sub>=#.##°(1:#.##)",
-         {RadToDeg(std::atan(doc.MtwN2)), doc.MtwN2});
+  f.Line("　　擁壁背面勾配 θ<sub> </sub>=#.##°(1:#.##)", {RadToDeg(r.thet), n});
   f.Line("　　擁壁背面長 　 l<sub> </sub>=H/cosθ=#.###/cos#.##°=#.### (m)",
          {doc.WallH, thetDeg, r.Ld});
   f.Line("　　　　　　　　  k<sub>l</sub>= #.###", {Kl});

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "calc/reference_wall.h"
+#include "calc/spring_solution_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -161,6 +162,17 @@ TEST(CalcJibanHanryoku, RulesByGuidelineWallTypeAndEccentricity) {
   }
 }
 
+// V 200, H 60, Mr - Mo = 400 on B 3, D = 2 (E = -0.5).
+void LeaningCaseSums(CAntRes& r) {
+  r.SgmV = 200;
+  r.SgmH = 60;
+  r.Breadth = 3;
+  r.SgmMr = 500;
+  r.SgmMo = 100;
+  r.D = 2;
+  r.E = -0.5;
+}
+
 TEST(CalcJibanHanryoku, LeaningWallBackFaceMethod) {
   // n = 0.3, WallH 4, B 3, V 200, H 60, Mr - Mo = 400, D = 2 (E = -0.5).
   // theta = atan 0.3, Ld = 4 / cos theta = 4.17612260, l2 = 0.5 Ld, l1 = Ld - l2.
@@ -169,15 +181,10 @@ TEST(CalcJibanHanryoku, LeaningWallBackFaceMethod) {
   // Qmax = 1.36 Qv / 3, Qmin = 0.64 Qv / 3, qtu = 2 Qt / l2 = 15.8835208.
   auto d = Doc(2, 2);
   d->nQa = 1;
-  d->MtwN2 = 0.3;
+  d->MtwH1 = 4;  // back face 1.2 across over 4: n = 0.3
+  d->MtwB4 = 1.2;
   CAntRes r;
-  r.SgmV = 200;
-  r.SgmH = 60;
-  r.Breadth = 3;
-  r.SgmMr = 500;
-  r.SgmMo = 100;
-  r.D = 2;
-  r.E = -0.5;
+  LeaningCaseSums(r);
   ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
   ExpectRel(r.thet, std::atan(0.3));
   ExpectRel(r.Ld, 4.17612260356422);
@@ -237,7 +244,7 @@ TEST(CalcJibanHanryoku, LeaningSampleBackFaceTakesTheOutlinesGradient) {
   const std::optional<double> n = LeaningBackGradient(*d);
   ASSERT_TRUE(n.has_value());
   ExpectRel(*n, 3.0 / 11.0, 1e-12);
-  d->MtwN2 = *n;
+  d->MtwN2 = 0.30;  // as a file saved before the gradient was derived holds it
   CAntRes r;
   r.SgmV = 84.969;
   r.SgmH = 30.290;
@@ -275,23 +282,28 @@ TEST(CalcJibanHanryoku, ZeroBaseWidthIsNotComputable) {
 }
 
 TEST(CalcJibanHanryoku, LeaningWallWithoutAReactingFaceIsNotComputable) {
-  // n = -0.2 gives a reacting length l2 = Ld (n + 0.2) = 0: the face
-  // intensity 2 Qt / l2 would be infinite.
-  auto d = Doc(2, 2);
-  d->nQa = 1;
-  d->MtwN2 = -0.2;
-  CAntRes r;
-  r.SgmV = 200;
-  r.SgmH = 60;
-  r.Breadth = 3;
-  r.SgmMr = 500;
-  r.SgmMo = 100;
-  r.D = 2;
-  r.E = -0.5;
-  const StabStatus st = CalcJibanHanryoku(*d, r, 0);
-  EXPECT_FALSE(st);
-  EXPECT_EQ(r.Qmax, kNullBox);
-  EXPECT_EQ(r.qtu, kNullBox);
+  // Without the back width B4 there is no gradient to take (a stored N2 is
+  // not read); a wall without height has no face: l2 = Ld (n + 0.2) = 0, and
+  // the face intensity 2 Qt / l2 would be infinite.
+  struct Row {
+    const char* name;
+    double b4, wallH;
+  };
+  for (const Row& x : {Row{"no back width", kNullDouble, 4}, Row{"no height", 1.2, 0}}) {
+    SCOPED_TRACE(x.name);
+    auto d = Doc(2, 2);
+    d->nQa = 1;
+    d->MtwH1 = 4;
+    d->MtwB4 = x.b4;
+    d->MtwN2 = 0.3;
+    d->WallH = x.wallH;
+    CAntRes r;
+    LeaningCaseSums(r);
+    const StabStatus st = CalcJibanHanryoku(*d, r, 0);
+    EXPECT_FALSE(st);
+    EXPECT_EQ(r.Qmax, kNullBox);
+    EXPECT_EQ(r.qtu, kNullBox);
+  }
 }
 
 // ---- reaction at a point -------------------------------------------------------------------
@@ -391,47 +403,73 @@ TEST(SpringModel, ALiftingToeCarriesNoReaction) {
 TEST(SpringModel, BackSpringsKeepEquilibriumAndAConsistentContact) {
   // alpha = atan 0.3, Ld = sqrt(4 / cos alpha x 10) = 6.46229263,
   // Kt = (Ld / 0.3)^-0.75 x 5000 / 0.3 = 1666.86231 (normal state).
-  // Every result must be one solution: the stored matrix times the stored
-  // displacements gives the loads (-H, V, Mr - Mo), l1 + l2 = Lf, and the
-  // matrix is that of the stored l2 (also when no contact start makes the face
-  // displacement vanish, rows 3 and 4). Where the face displacement does
-  // vanish inside the face (rows 1 and 2), the reactions balance the loads:
-  // Ks B dx + cos alpha Qt = -H and Qv + sin alpha Qt = V.
+  // The face displacement at the contact start of rows 1 and 2 vanishes inside
+  // the face only with the wall tipping forward, which would pull on the face
+  // above: neither that start nor the whole face holds, and without springs
+  // the face moves away along its length. Row 4 (pushed towards the back
+  // ground) presses only the foot in.
   const double a = std::atan(0.3);
-  const double Lf = 4 / std::cos(a);
   struct Row {
     double V, H, D;
-    bool crossing;
+    SpringContact contact;
   };
-  const Row rows[] = {
-      {200, 20, 0.6, true}, {200, 40, 0.7, true}, {200, 80, 0.9, false}, {200, -50, 1.1, false}};
+  const Row rows[] = {{200, 20, 0.6, SpringContact::kNone},
+                      {200, 40, 0.7, SpringContact::kNone},
+                      {200, 80, 0.9, SpringContact::kNone},
+                      {200, -50, 1.1, SpringContact::kFoot}};
   for (const Row& x : rows) {
     SCOPED_TRACE(x.H);
     auto d = SpringDoc(0.3, 5000, 10000);
     CAntRes r;
     Sums(r, x.V, x.H, 2, x.D);
     ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
-    ExpectNoNan(r);
     ExpectRel(r.Ld, 6.46229262999148);
     ExpectRel(r.Kt, 1666.8623055009182);
-    ExpectRel(r.l1 + r.l2, Lf, 1e-12);
-    EXPECT_GE(r.l1, -1e-12);
-    EXPECT_LE(r.l1, Lf + 1e-9);
-    ExpectRel(r.Ann(0, 1), r.l2 * r.Kt * std::sin(a) * std::cos(a), 1e-9);
-    const double u[3] = {r.dx, r.dy, r.thet};
-    const double F[3] = {-x.H, x.V, x.V * x.D};
-    for (int i = 0; i < 3; ++i) {
-      double row = 0;
-      for (int j = 0; j < 3; ++j) row += r.Ann(i, j) * u[j];
-      EXPECT_NEAR(row, F[i], 1e-6 * (std::fabs(F[i]) + 1)) << i;
-    }
-    const double face = std::sin(a) * (r.dy + 2 * r.thet) + std::cos(a) * r.dx + r.thet * r.l1;
-    if (x.crossing) {
-      EXPECT_LT(std::fabs(face), 2e-4);
-      EXPECT_NEAR(r.Ks * 2 * r.dx + std::cos(a) * r.Qt, -x.H, 0.02 * std::fabs(x.H));
-      EXPECT_NEAR(r.Qv + std::sin(a) * r.Qt, x.V, 0.01 * x.V);
+    EXPECT_EQ(SpringContactOf(*d, r), x.contact);
+    test::ExpectSoundSpringSolution(*d, r, a, x.V, x.H, x.V * x.D);
+  }
+}
+
+// Large-block walls: blocks at 1:0.3 and 1:0.5, 2, 3 and 5 m high, base 2 m,
+// L 10, alpha E0 28000 (back) and 56000 (base), V 150 at D from the toe, H
+// from -10 (towards the back ground) to 40. Every contact case turns up; each
+// result is a sound solution (above). Without back contact the base alone
+// carries the loads, the trapezoid V/B (1 +- 6e/B): D 0.8, e 0.2:
+// 75 x (1 +- 0.6) = 120 / 30; D 1.0: 75 / 75.
+TEST(SpringModel, BackSpringsCarryNoTensionOnLargeBlockWalls) {
+  int seen[4] = {0, 0, 0, 0};
+  for (double n : {0.3, 0.5}) {
+    for (double height : {2.0, 3.0, 5.0}) {
+      for (double H : {-10.0, 5.0, 20.0, 40.0}) {
+        for (double D : {0.8, 1.0, 1.3, 1.6}) {
+          SCOPED_TRACE(testing::Message()
+                       << "n " << n << " height " << height << " H " << H << " D " << D);
+          auto d = SpringDoc(n, 28000, 56000);
+          d->WallH = height;
+          CAntRes r;
+          Sums(r, 150, H, 2, D);
+          ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+          const SpringContact contact = SpringContactOf(*d, r);
+          ++seen[static_cast<int>(contact)];
+          test::ExpectSoundSpringSolution(*d, r, std::atan(n), 150, H, 150 * D);
+          if (contact == SpringContact::kNone) {
+            ExpectRel(r.Qmax, 75 * (1 + 6 * (1 - D) / 2), 1e-9);
+            ExpectRel(r.Qmin, 75 * (1 - 6 * (1 - D) / 2), 1e-9);
+            EXPECT_EQ(r.Qt, 0);
+          }
+          if (contact == SpringContact::kUpper) {
+            EXPECT_NEAR(test::FaceDisplacement(r, std::atan(n), r.l1), 0, 1e-12);
+            EXPECT_EQ(r.qtl, 0);
+          }
+          if (contact == SpringContact::kFoot) {
+            EXPECT_NEAR(test::FaceDisplacement(r, std::atan(n), r.l2), 0, 1e-12);
+            EXPECT_EQ(r.qtu, 0);
+          }
+        }
+      }
     }
   }
+  for (int c = 0; c < 4; ++c) EXPECT_GT(seen[c], 0) << c;
 }
 
 TEST(SpringModel, SingularOrMissingInputsAreNotComputable) {

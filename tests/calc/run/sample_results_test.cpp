@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
+#include "calc/spring_solution_checks.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/outline.h"
 #include "run_fixtures.h"
 
 namespace norva {
@@ -195,35 +199,116 @@ TEST(SampleResults, LargeBlockSpringModelAgreesWithTheHandCalculation) {
       {"Kv", r.Kv, 31908.597},  // (3.1622777 / 0.3)^-0.75 x 56000 / 0.3
       {"Ks", r.Ks, 15954.299},  // Kv / 2
       {"Kt", r.Kt, 15201.200},  // (5.7914609 / 0.3)^-0.75 x 42000 / 0.3
-      // The face (l = 3.354102) moves away from the back ground at every contact start
-      // (about -0.1 mm at l1). The best |displacement| the scan records is its sixth trial,
-      // l1 = 5 l / 10: the trials within 0.0001 of zero end their pass without being recorded,
-      // and no narrower pass beats it by 0.00001, so the search ends there.
-      {"l1", r.l1, 1.6770510},
-      {"l2", r.l2, 1.6770510},
-      // K at l1 = l / 2: 36348.85 10197.28 67556.95 / 37007.23 49732.77 / 240393.55;
-      // F = (-15.972390, 40.655140, 19.579653); Cramer's rule:
-      {"dx", r.dx, -0.000968419313},
-      {"dy", r.dy, 0.00123303692},
-      {"thet", r.thet, 0.0000985083040},
-      {"Qmax", r.Qmax, 39.344478},  // toe: Kv dy
-      {"Qmin", r.Qmin, 42.487740},  // heel: Kv (dy + B thet)
-      {"Qv", r.Qv, 40.916109},      // (39.344478 + 42.487740) x 1 / 2
-      // du = sin(a) dy + cos(a) dx + (sin(a) B + l) thet = 5.97116e-5; no reaction at l1.
-      {"qtu", r.qtu, 0.90768579},
+      // The face (l = 3 / cos(alpha) = 3.354102) moves away from the back ground at
+      // every contact start: solved with springs from l1, its displacement at l1 runs
+      // from -0.17 mm (l1 = 0) to -0.06 mm (l1 = 0.85 l), never 0. Springs carry no
+      // tension, and without them its top moves away too (du below), so the face has
+      // no contact: l1 = l, l2 = 0, and only the base springs remain.
+      {"l1", r.l1, 3.3541020},
+      {"l2", r.l2, 0.0},
+      // K = [Ks B, 0, 0 / 0, Kv B, Kv B^2 / 2 / 0, Kv B^2 / 2, Kv B^3 / 3]
+      //   = [15954.299, 0, 0 / 0, 31908.597, 15954.299 / 0, 15954.299, 10636.199];
+      // F = (-15.972390, 40.655140, 19.579653):
+      // dx = -15.972390 / 15954.299 = -0.00100113395,
+      // thet = 12 (M - V/2) / Kv = 12 (19.579653 - 20.327570) / 31908.597 = -0.000281272283,
+      // dy = V / Kv - thet / 2 = 0.00127411643 + 0.00014063614 = 0.00141474856.
+      {"dx", r.dx, -0.00100113395},
+      {"dy", r.dy, 0.00141474856},
+      {"thet", r.thet, -0.000281272283},
+      // The base alone carries V at D = M / V = 0.481603, e = 0.018397: the trapezoid
+      // V/B (1 +- 6e/B) = 40.655140 x (1 +- 0.110380).
+      {"Qmax", r.Qmax, 45.142642},  // toe: Kv dy
+      {"Qmin", r.Qmin, 36.167638},  // heel: Kv (dy + B thet)
+      {"Qv", r.Qv, 40.655140},      // (45.142642 + 36.167638) x 1 / 2 = V
+      // du = sin(a) dy + cos(a) dx + (sin(a) B + l) thet = 0.000632695 - 0.000895441
+      //    - 0.001069205 = -0.00133195 (away from the ground); no springs, no reaction.
+      {"qtu", r.qtu, 0.0},
       {"qtl", r.qtl, 0.0},
-      {"Qt", r.Qt, 0.76111767},  // 0.90768579 x 1.677051 / 2
-      {"Qh", r.Qh, -16.653155},  // -15.972390 - cos(a) x 0.76111767
+      {"Qt", r.Qt, 0.0},
+      {"Qh", r.Qh, -15.972390},  // -H - cos(a) x 0: the base shear carries all of H
       {"Hu", r.Hu, 24.393084},   // 0.6 x 40.655140
       {"Fs", r.Fs, 1.5272031},   // 24.393084 / 15.972390
       {"Qu", r.Qu, 300.0},       // the entered capacity, no factor 3
-      // e' = (1/6) (42.487740 - 39.344478) / 81.832218 = 0.0064019, B' = 0.9871962
-      {"fB", r.fB, 7.2381979},  // 300 x 0.9871962 / 40.916109
+      // e' = (1/6) (45.142642 - 36.167638) / 81.310280 = 0.0183966, B' = 0.9632068
+      {"fB", r.fB, 7.1076383},  // 300 x 0.9632068 / 40.655140
       {"Fba", r.Fba, 3.0},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     ExpectRel(x.actual, x.hand, 1e-6);
+  }
+  EXPECT_EQ(SpringContactOf(doc, r), SpringContact::kNone);
+}
+
+// examples/leaning.nrv under road earthworks with an entered bearing capacity,
+// where its resultant behind the middle (D 1.119 > B/2 = 0.9) takes the
+// leaning-wall method. Its back face rises H1 + H3 = 3.3 over B4 0.9, n =
+// 3/11 = 0.2727; a file saved before the gradient was derived stores 0.30 as
+// N2, and calculates as the file holding the derived value: theta = atan(3/11)
+// = 15.2551 deg, kl = 3/11 + 0.2, and Qt = (Mr - Mo - 0.56 B V) /
+// (sin theta B 0.44 + (1 - kl/3) l) from the case's own sums.
+TEST(SampleResults, LeaningBackGradientIsTheOutlinesWhateverTheFileStores) {
+  ScopedTempDir tmp;
+  ScopedMessages msgs;
+  const std::string file = std::string(NORVA_SOURCE_DIR) + "/examples/leaning.nrv";
+  auto calc = [&](CDocument& doc, double storedN2) {
+    doc.FileName = file;
+    ASSERT_TRUE(DataFileRead(doc));
+    doc.Sisin = 2;
+    doc.nQa = 1;
+    doc.Qa = 300;
+    doc.MtwN2 = storedN2;
+    CalcAntei(doc, 0, 0);
+  };
+  CDocument derived, old;
+  calc(derived, 3.0 / 11.0);
+  calc(old, 0.30);
+  ASSERT_EQ(derived.nCase(), old.nCase());
+  for (int c = 0; c < derived.nCase(); ++c) {
+    SCOPED_TRACE(c);
+    const CAntRes& a = *derived.AntRes(0, c);
+    const CAntRes& b = *old.AntRes(0, c);
+    ASSERT_LT(a.E, 0);
+    EXPECT_NEAR(a.thet, std::atan(3.0 / 11.0), 1e-12);
+    const double V = a.SgmV, B = a.Breadth, l = derived.WallH / std::cos(a.thet);
+    const double kl = 3.0 / 11.0 + 0.2;
+    ExpectRel(a.Qt, (a.SgmMr - a.SgmMo - 0.56 * B * V) /
+                        (std::sin(a.thet) * B * 0.44 + (1 - kl / 3) * l));
+    const double pairs[][2] = {{a.Qmax, b.Qmax}, {a.Qmin, b.Qmin}, {a.Qt, b.Qt}, {a.Qv, b.Qv},
+                               {a.Qh, b.Qh},     {a.qtu, b.qtu},   {a.l1, b.l1}, {a.l2, b.l2},
+                               {a.Ld, b.Ld},     {a.thet, b.thet}, {a.Fs, b.Fs}, {a.SgmV, b.SgmV},
+                               {a.SgmH, b.SgmH}, {a.E, b.E},       {a.Ka, b.Ka}, {a.Pa, b.Pa}};
+    for (const auto& p : pairs) EXPECT_EQ(p[0], p[1]);
+  }
+}
+
+// Every sample under the large-block guideline (its own moduli, or 2800 and
+// 5600 kN/m2 where it has none), every case: the spring model's result is one
+// sound solution with no back spring pulling, balancing V and H to 0.1 %.
+TEST(SampleResults, SpringModelOnEverySampleCarriesNoTension) {
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {
+    if (e.path().extension() != ".nrv") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    ScopedTempDir tmp;
+    ScopedMessages msgs;
+    CDocument doc;
+    doc.FileName = e.path().string();
+    ASSERT_TRUE(DataFileRead(doc));
+    doc.Sisin = 3;
+    if (!(doc.AE0(0) > 0) || !(doc.AE0(1) > 0)) {
+      doc.SetAE0(0, 2800);
+      doc.SetAE0(1, 5600);
+    }
+    if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
+    CalcAntei(doc, 0, 0);
+    const int part = doc.WallType() == 3 ? 1 : 0;
+    for (int c = 0; c < doc.nCase(); ++c) {
+      SCOPED_TRACE(c);
+      const CAntRes& r = *doc.AntRes(part, c);
+      test::ExpectSoundSpringSolution(doc, r, SpringFaceAngle(doc), r.SgmV, r.SgmH,
+                                      r.SgmMr - r.SgmMo);
+    }
   }
 }
 

@@ -290,6 +290,38 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
   EXPECT_NE(text.find("</box>=----- (m)</math>"), std::string::npos) << text;
 }
 
+// The chapter says in one line which contact the back springs took: the face
+// at 1 : 0.5, 3.0 m high, is l = 3 √1.25 = 3.354 m long.
+TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
+  const double Lf = 3.0 * std::sqrt(1.25);
+  struct Row {
+    const char* name;
+    double l1, l2;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"full", 0, Lf, "背面の接触：全面接触（壁面全長 l = 3.354 (m) が背面地盤に接する）"},
+      {"from l1 up", 0.8, Lf - 0.8,
+       "背面の接触：部分接触（l<sub>1</sub> = 0.800 (m) より上が背面地盤に接する）"},
+      {"foot", 0, 1.2,
+       "背面の接触：部分接触（壁面下端から l<sub>2</sub> = 1.200 (m) までが接する）"},
+      {"none", Lf, 0, "背面の接触：接触なし（壁面が背面地盤から離れ、背面の地盤バネは働かない）"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = test::BearingDoc(0, 3, {"常時"});
+    doc->BlkN = 0.5;
+    doc->WallH = 3.0;
+    doc->WallL = 10.0;
+    CAntRes& r = *doc->AntRes(0, 0);
+    r.Breadth = 1.0;
+    r.l1 = x.l1;
+    r.l2 = x.l2;
+    const std::string text = Cp932ToUtf8(Section(*doc, false));
+    EXPECT_NE(text.find(x.line), std::string::npos) << text;
+  }
+}
+
 TEST_F(Jiban, SpringPictureMissingStopsTheReportNamingIt) {
   auto doc = test::BearingDoc(1, 3, {});
   test::TempFolder empty;

@@ -29,13 +29,16 @@ class Motare : public ::testing::Test {
       for (int32_t i = 0; i < doc.nCase(); ++i) PrnJibanHanryokuMotareCase(f, doc, i);
     });
   }
-  // A leaning wall 4.0 m high with its back at 1 : 0.4 under road
-  // earthworks, allowable entered as 100.
+  // A leaning wall 4.0 m high with its back at 1 : 0.4 (1.6 across over H1
+  // 4.0) under road earthworks, allowable entered as 100. N2 holds 0.3, as an
+  // older file may: the chapter shows the gradient the face has.
   std::unique_ptr<CDocument> Leaning(std::initializer_list<const char*> names) {
     auto doc = test::BearingDoc(2, 2, names);
     doc->nQa = 1;
     doc->Qa = 100;
-    doc->MtwN2 = 0.4;
+    doc->MtwH1 = 4.0;
+    doc->MtwB4 = 1.6;
+    doc->MtwN2 = 0.3;
     doc->WallH = 4.0;
     return doc;
   }

@@ -228,9 +228,11 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
 
 // The large-block sample's spring reactions wherever they are shown. The
 // spring model stores the toe's reaction in Qmax and the heel's in Qmin;
-// hand values: toe Kv dy = 39.344, heel Kv (dy + B thet) = 42.488, Qv 40.916,
-// e' = (42.488 - 39.344) / 81.832 / 6 = 0.0064, B' = 0.9872,
-// Fb = 300 x 0.9872 / 40.916 = 7.238. A label "q1"/"q2" (and "qv1"/"qv2")
+// hand values: the face keeps clear of the back ground, so the base alone
+// carries V 40.655 at D = 19.580 / 40.655 = 0.4816 (e = 0.0184 on B 1): toe
+// Kv dy = 40.655 (1 + 6 x 0.0184) = 45.143, heel Kv (dy + B thet) = 36.168,
+// Qv 40.655, e' = (45.143 - 36.168) / 81.310 / 6 = 0.0184, B' = 0.9632,
+// Fb = 300 x 0.9632 / 40.655 = 7.108. A label "q1"/"q2" (and "qv1"/"qv2")
 // names an end of the base: toe, then heel. A label "qmax"/"qmin", or the
 // grid's single reaction, names the larger and the smaller.
 TEST_F(ResultScreensAgreement, LargeBlockReactionsReadTheSameOnEveryOutput) {
@@ -248,33 +250,33 @@ TEST_F(ResultScreensAgreement, LargeBlockReactionsReadTheSameOnEveryOutput) {
   ASSERT_EQ(d.nCase(), 1);
   // Screen 4: the grid shows the larger reaction, the page each end.
   const SpreadGrid* g = s->vsAntRes[1];
-  EXPECT_EQ(Cell(g, 12, 2), "42.49");
-  EXPECT_EQ(Cell(g, 15, 2), "7.24");
+  EXPECT_EQ(Cell(g, 12, 2), "45.14");
+  EXPECT_EQ(Cell(g, 15, 2), "7.11");
   EXPECT_EQ(Cell(g, 16, 2), ">");
   EXPECT_EQ(Cell(g, 17, 2), "3.00");
   s->lsAntDetail->setCurrentRow(0);
-  EXPECT_EQ(Txt(s->imnQmax[1]), "39.34");
-  EXPECT_EQ(Txt(s->imnQmin[1]), "42.49");
+  EXPECT_EQ(Txt(s->imnQmax[1]), "45.14");
+  EXPECT_EQ(Txt(s->imnQmin[1]), "36.17");
   EXPECT_EQ(s->imnQa[2]->text().toStdString(), "300.00");
-  EXPECT_EQ(s->imnQa[3]->text().toStdString(), "0.987");
-  EXPECT_EQ(s->imnQa[4]->text().toStdString(), "40.92");
-  EXPECT_EQ(s->imnFb[2]->text().toStdString(), "7.24");
+  EXPECT_EQ(s->imnQa[3]->text().toStdString(), "0.963");
+  EXPECT_EQ(s->imnQa[4]->text().toStdString(), "40.66");
+  EXPECT_EQ(s->imnFb[2]->text().toStdString(), "7.11");
   // The main window's panel: q1 and q2 in black, then the bearing line.
   std::vector<std::string> panel;
   for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops())
     if (op.kind == CanvasOpKind::Text) panel.push_back(op.text);
-  for (const char* want : {"q1=39.34", "q2=42.49", "Fb=7.24 > 3.00"}) {
+  for (const char* want : {"q1=45.14", "q2=36.17", "Fb=7.11 > 3.00"}) {
     EXPECT_NE(std::find(panel.begin(), panel.end(), want), panel.end()) << want;
   }
   // The report: the ground-reaction chapter by end, the summary table by size.
   const std::string chapter =
       Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJibanHanryokuCase(f, d, 0); }));
-  for (const char* want : {"前端　q<sub>v1</sub> =   39.34 (", "後端　q<sub>v2</sub> =   42.49 (",
-                           "Q<sub>v</sub> =   40.92 (kN/m)"}) {
+  for (const char* want : {"前端　q<sub>v1</sub> =   45.14 (", "後端　q<sub>v2</sub> =   36.17 (",
+                           "Q<sub>v</sub> =   40.66 (kN/m)"}) {
     EXPECT_NE(chapter.find(want), std::string::npos) << want;
   }
   const std::string list = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, d); }));
-  for (const char* want : {">qmax=  42.49</TD>", ">qmin=  39.34</TD>", ">Fb= 7.238</TD>"}) {
+  for (const char* want : {">qmax=  45.14</TD>", ">qmin=  36.17</TD>", ">Fb= 7.108</TD>"}) {
     EXPECT_NE(list.find(want), std::string::npos) << want;
   }
   CloseDocument(d.Key);
