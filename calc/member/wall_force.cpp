@@ -7,6 +7,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/member/member_common.h"
 #include "calc/stability/force_sum.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/water.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/ant_res.h"
@@ -109,7 +110,17 @@ StabStatus CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoi
     Alpz = (2 * qtu + qs) * (lz / 3) / (qtu + qs);
     return true;
   };
-  if (qtu <= 0 || lz == 0) {
+  const bool foot = SpringContactOf(doc, *r) == SpringContact::kFoot;
+  if (foot) {
+    // Only the foot bears: a triangle from 0 at l2 above the foot to qtl at
+    // the foot. The section takes the part of it above the section.
+    const double a = Lf - r->l2;
+    if (lz > a && r->l2 > 0) {
+      const double d = lz - a;
+      Qtz = r->qtl * d / r->l2 * d / 2;
+      Alpz = d / 3;
+    }
+  } else if (qtu <= 0 || lz == 0) {
     // No reaction, or nothing of the face above the section.
   } else if (r->l1 <= 0) {
     if (Lf == 0) return StabStatus::Fail(kMemReasonFaceReaction);
