@@ -455,8 +455,8 @@ TEST(WallForce, WallFaceReaction) {
       // so contact starts Lf - 2 below the top. Above y = 1 the section takes
       // d = lz - (Lf - 2) = 2 - sqrt5/2 of it: 15d at the section,
       // Qtz = 15d * d / 2, centroid d/3 above the section.
-      {"foot contact, section inside", 0, 30, 0, 2, 30, 1, lz1,
-       7.5 * (2 - s5 / 2) * (2 - s5 / 2), (2 - s5 / 2) / 3},
+      {"foot contact, section inside", 0, 30, 0, 2, 30, 1, lz1, 7.5 * (2 - s5 / 2) * (2 - s5 / 2),
+       (2 - s5 / 2) / 3},
       // y = 2.5 lies above the contact zone: nothing above the section bears.
       {"foot contact, section above it", 0, 30, 0, 2, 30, 2.5, 0.25 * s5, 0, 0},
       {"section at the top", 20, 5, 0, 0, 0, 3, 0, 0, 0},
