@@ -56,10 +56,10 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   f.Line("　　d=#.### (m) ≦ B/3=#.###/3=#.### (m) であるから、", {r.D, B, B / 3});
   f.Empty();
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
-  f.Line(
-      "　　　　<math>=&sp;<box>2×#.##<over>3×#.###</box> &sp;=&sp; #.## (@/m<sup>2</sup>) "
-      "&sp; @ &sp; q_a_=#.## (@/m<sup>2</sup>)&sp; → &sp; @</math>",
-      {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
+  f.Line("　　　　<math>=&sp;<box>2×#.##<over>3×#.###</box> &sp;=&sp; " + j.First("#.##") +
+             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+             " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+         {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
 }
 
 void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
@@ -73,8 +73,10 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
       "<right>)</box></math>");
   f.Line(
       "　　　　<math>=&sp; <box>#.##<over>#.###</box>×<box>(<left>1+<box>6×#.###<over>#.###</box>"
-      "<right>)</box> &sp;=&sp; #.## (@/m<sup>2</sup>) &sp; @ &sp; q_a_=#.## (@/m<sup>2</sup>)"
-      "&sp; → &sp; @</math>",
+      "<right>)</box> &sp;=&sp; " +
+          j.First("#.##") + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
+          " (@/m<sup>2</sup>)"
+          "&sp; → &sp; @</math>",
       {r.SgmV, B, r.E, B, r.Qmax, kN, j.mark, qa, kN, j.word});
   f.Empty();
   f.Line(
@@ -151,10 +153,9 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Line("壁面底面の後方に発生する鉛直地盤反力度");
   f.Line("　　<math>q_v2_ &sp;=&sp; <box>2Q_v_･(3k_d_-1)<over>B</box></math>");
   f.Line("　　　 <math>&sp;=&sp; <box>2×#.##×(3×#.##-1)<over>#.###</box></math> ", {r.Qv, Kd, B});
-  f.Line(
-      "　　　 <math>&sp;=&sp; #.## &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=#.## (@/m<sup>2</sup>)"
-      "&sp; → &sp; @</math>",
-      {r.Qmax, kN, j.mark, qa, kN, j.word});
+  f.Line("　　　 <math>&sp;=&sp; " + j.First("#.##") + " &sp; (@/m<sup>2</sup>) &sp;@&sp; q_a_=" +
+             j.Second("#.##") + " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+         {r.Qmax, kN, j.mark, qa, kN, j.word});
   f.Empty();
   f.Line("壁面背面に発生する最大壁面地盤反力度");
   f.Line("　　<math>q_t_ &sp;=&sp; <box>2Q_t_<over>k_l_･l</box></math>");
