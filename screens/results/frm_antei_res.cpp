@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -82,8 +83,12 @@ frmAnteiRes::frmAnteiRes() {
   lay->addLayout(bottom);
 
   // Form_Load: the program chooses these pages; their tabs are not shown.
-  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall})
+  // Inner stacks before the stack that holds them.
+  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall}) {
     HideIndexTabs(t);
+    // The hidden tabs take no room: the stack asks only for its pages' height.
+    t->setMinimumHeight(t->minimumSizeHint().height() - t->tabBar()->minimumSizeHint().height());
+  }
   WireHandlers();
 }
 

@@ -45,6 +45,13 @@ const QColor kWhite(255, 255, 255);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The frames' margins as on the stability results screen: the three frames
+// fit a laptop's screen.
+void Compact(QBoxLayout* v) {
+  v->setContentsMargins(6, 4, 6, 4);
+  v->setSpacing(4);
+}
+
 }  // namespace
 
 OuryokuDialogs& MemberDialogs() {
@@ -62,6 +69,8 @@ OuryokuDialogs& MemberDialogs() {
 frmOuryoku::frmOuryoku() {
   setObjectName(QStringLiteral("frmOuryoku"));
   auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(6, 6, 6, 6);
+  v->setSpacing(4);
   BuildWall();
   BuildFot();
   BuildTok();
@@ -155,12 +164,14 @@ void frmOuryoku::BuildWall() {
   fraWall = new QGroupBox(QStringLiteral("たて壁 - 応力度計算結果"), this);
   fraWall->setObjectName(QStringLiteral("fraWall"));
   auto* v = new QVBoxLayout(fraWall);
+  Compact(v);
   vstWall = new QTabWidget(fraWall);
   vstWall->setObjectName(QStringLiteral("vstWall"));
   v->addWidget(vstWall);
   for (int page : {0, 1}) {
     QWidget* pic = picWall.Add(page, new QWidget(vstWall));
     auto* pv = new QVBoxLayout(pic);
+    Compact(pv);
     auto* row = new QHBoxLayout;
     row->addWidget(
         lblWall.Add(page, new QLabel(QStringLiteral("照査位置(たて壁付け根からの距離) :"), pic)));
@@ -187,6 +198,7 @@ void frmOuryoku::BuildFot() {
   fraFot = new QGroupBox(QStringLiteral("つま先版 - 応力度計算結果(付け根位置)"), this);
   fraFot->setObjectName(QStringLiteral("fraFot"));
   auto* v = new QVBoxLayout(fraFot);
+  Compact(v);
   vsFot = MakeGrid(QStringLiteral("vsFot"), -1, {2.62, 10.75, 6.5, 6.5, 6.25, 11, 11, 11, 4.12},
                    fraFot);
   vsFot->SetText(1, 1, QStringLiteral("荷重ケース"));
@@ -198,6 +210,7 @@ void frmOuryoku::BuildTok() {
   fraTok = new QGroupBox(QStringLiteral("突起 - 応力度計算結果"), this);
   fraTok->setObjectName(QStringLiteral("fraTok"));
   auto* v = new QVBoxLayout(fraTok);
+  Compact(v);
   auto* line = new QHBoxLayout;
   lblTok = new QLabel(QStringLiteral("主鉄筋　　D"), fraTok);
   lblTok->setObjectName(QStringLiteral("lblTok"));

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@
 #include "screens/register_windows.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
 #include "shell/screen.h"
@@ -32,6 +39,8 @@ QStringList Lines(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return t.split(QLatin1Char('\n'));
 }
+
+QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
 int Widest(const QFontMetrics& fm, const QStringList& lines) {
   int w = 0;
@@ -112,6 +121,24 @@ class WholeTextTest : public test::ShellFixture {
     ShellFixture::TearDown();
     Windows() = saved_;
   }
+  // A copy of the shipped sample `name` (examples/), opened as the user opens it.
+  std::shared_ptr<CDocument> OpenExample(const std::string& name) {
+    const QString to = Path(QString::fromStdString(name));
+    QFile::remove(to);
+    if (!QFile::copy(QString::fromStdString(kExamples + name), to)) return nullptr;
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    OpenDocumentFile(to.toStdString());
+    QApplication::processEvents();
+    return ActiveDocument();
+  }
+  static std::vector<std::string> Examples() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(kExamples))
+      if (e.path().extension() == ".nrv") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  inline static const std::string kExamples = std::string(NORVA_SOURCE_DIR) + "/examples/";
   ShellWindows saved_;
 };
 
@@ -170,6 +197,67 @@ TEST_F(WholeTextTest, ScreensNeedNoScrollingOnAnOrdinaryDesktop) {
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << win->width();
         if (desk.wholeHeight) {
           EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << win->height();
+        }
+      }
+      sink_.answers = {MsgAnswer::No};
+      CloseActiveDocument();
+    }
+  }
+}
+
+// On a laptop (1366 x 768, 1280 x 800) every screen of every sample shows
+// whole in the window the main window gives it: no scrolling either way, the
+// step buttons in sight, and every grid, label and list showing its text
+// whole. With NORVA_SCREEN_SHOTS naming a folder, each screen is saved there
+// as a picture of the main window.
+TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
+  const QString shots = qEnvironmentVariable("NORVA_SCREEN_SHOTS");
+  for (const QSize desk : {QSize(1366, 768), QSize(1280, 800)}) {
+    main_->resize(desk);
+    QApplication::processEvents();
+    main_->nav->PlaceAtOwner();
+    QApplication::processEvents();
+    const QString deskName = QStringLiteral("%1x%2").arg(desk.width()).arg(desk.height());
+    const std::vector<std::string> samples = Examples();
+    ASSERT_GE(samples.size(), 8u);
+    for (const std::string& sample : samples) {
+      auto doc = OpenExample(sample);
+      ASSERT_NE(doc, nullptr) << sample;
+      ASSERT_TRUE(RecalculateDocument(*doc)) << sample;
+      for (int16_t screen = 0; screen <= 5; ++screen) {
+        SCOPED_TRACE(deskName.toStdString() + " " + sample + " screen " + std::to_string(screen));
+        ShowForm(*doc, screen);
+        QApplication::processEvents();
+        ScreenWindow* win = WindowOf(*doc);
+        ASSERT_NE(win, nullptr);
+        const auto* scroll = qobject_cast<const QScrollArea*>(win->widget());
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << scroll->viewport()->width();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << scroll->viewport()->height();
+        // Clear of the navigation bar, the step button in sight.
+        EXPECT_TRUE(main_->DocumentArea().contains(win->geometry()));
+        const QWidget* form = doc->DataForm->Widget();
+        const auto* next = form->findChild<QPushButton*>("cmdNext");
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->isVisible());
+        EXPECT_TRUE(GlobalRect(scroll->viewport()).contains(GlobalRect(next)));
+        EXPECT_TRUE(GlobalRect(main_->mdiArea->viewport()).contains(GlobalRect(next)));
+        for (const QTableWidget* g : form->findChildren<QTableWidget*>()) {
+          if (!g->isVisible()) continue;
+          EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+          for (const std::string& c : CutTexts(g)) ADD_FAILURE() << c;
+        }
+        for (const QLabel* l : form->findChildren<QLabel*>()) {
+          // A label that wraps shows all of its text; one that does not, only
+          // what its width holds (rich text measured as laid out).
+          if (!l->isVisible() || l->wordWrap() || l->text().trimmed().isEmpty()) continue;
+          EXPECT_LE(l->minimumSizeHint().width(), l->width()) << l->text().toStdString();
+        }
+        if (!shots.isEmpty()) {
+          main_->grab().save(
+              QStringLiteral("%1/%2_%3_%4.png")
+                  .arg(shots, deskName, QString::fromStdString(sample).section('.', 0, 0))
+                  .arg(screen));
         }
       }
       sink_.answers = {MsgAnswer::No};
