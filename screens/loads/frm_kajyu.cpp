@@ -353,6 +353,9 @@ void frmKajyu::SetCaseColumnCells(int k, CKajyuCase& kase) {
                            : c.checked                ? FlexGrid::kChecked
                                                       : FlexGrid::kUnchecked);
   }
+  // A name wider than the designed column widens it: the name shows whole.
+  const int nameWidth = fgComb->fontMetrics().horizontalAdvance(Q(kase.CaseName)) + 12;
+  if (fgComb->columnWidth(k) < nameWidth) fgComb->setColumnWidth(k, nameWidth);
   gNavLock = false;
 }
 

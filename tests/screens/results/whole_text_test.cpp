@@ -58,8 +58,10 @@ std::vector<std::string> CutTexts(const QTableWidget* g) {
                   std::to_string(needW) + "x" + std::to_string(needH) + " in " + std::to_string(w) +
                   "x" + std::to_string(h));
   };
-  // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side.
+  // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side, and
+  // the grid line takes the last pixel of a cell.
   const int cellMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+  const int gridLine = g->showGrid() ? 1 : 0;
   for (int r = 0; r < g->rowCount(); ++r) {
     if (g->isRowHidden(r)) continue;
     for (int c = 0; c < g->columnCount(); ++c) {
@@ -73,7 +75,7 @@ std::vector<std::string> CutTexts(const QTableWidget* g) {
         if (!g->isRowHidden(r + k)) h += g->rowHeight(r + k);
       const QFontMetrics fm(it->font());
       const QStringList lines = Lines(it->text());
-      report(c + 1, r + 1, it->text(), Widest(fm, lines) + 2 * cellMargin,
+      report(c + 1, r + 1, it->text(), Widest(fm, lines) + 2 * cellMargin + gridLine,
              static_cast<int>(lines.size()) * fm.height(), w, h);
     }
   }
@@ -120,6 +122,13 @@ class WholeTextTest : public test::ShellFixture {
   void TearDown() override {
     ShellFixture::TearDown();
     Windows() = saved_;
+  }
+  // The main window at `size`, the navigation bar in its corner.
+  void OnDesktop(QSize size) {
+    main_->resize(size);
+    QApplication::processEvents();
+    main_->nav->PlaceAtOwner();
+    QApplication::processEvents();
   }
   // A copy of the shipped sample `name` (examples/), opened as the user opens it.
   std::shared_ptr<CDocument> OpenExample(const std::string& name) {
@@ -178,10 +187,7 @@ TEST_F(WholeTextTest, ScreensNeedNoScrollingOnAnOrdinaryDesktop) {
     bool wholeHeight;
   } desktops[] = {{"1280x900", QSize(1280, 900), true}, {"1366x768", QSize(1366, 768), false}};
   for (const auto& desk : desktops) {
-    main_->resize(desk.window);
-    QApplication::processEvents();
-    main_->nav->PlaceAtOwner();
-    QApplication::processEvents();
+    OnDesktop(desk.window);
     for (const char* sample : {"block_masonry.nrv", "gravity.nrv", "leaning.nrv", "mixed.nrv"}) {
       auto doc = OpenSample(sample);
       ASSERT_NE(doc, nullptr) << sample;
@@ -213,10 +219,7 @@ TEST_F(WholeTextTest, ScreensNeedNoScrollingOnAnOrdinaryDesktop) {
 TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
   const QString shots = qEnvironmentVariable("NORVA_SCREEN_SHOTS");
   for (const QSize desk : {QSize(1366, 768), QSize(1280, 800)}) {
-    main_->resize(desk);
-    QApplication::processEvents();
-    main_->nav->PlaceAtOwner();
-    QApplication::processEvents();
+    OnDesktop(desk);
     const QString deskName = QStringLiteral("%1x%2").arg(desk.width()).arg(desk.height());
     const std::vector<std::string> samples = Examples();
     ASSERT_GE(samples.size(), 8u);
