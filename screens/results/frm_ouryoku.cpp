@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "calc/member/tok_stress.h"
 #include "calc/member/wall_stress.h"
 #include "calc/run/calc_antei.h"
 #include "document/document.h"
@@ -331,7 +332,7 @@ void frmOuryoku::DataSet() {
     cmbDia->setCurrentIndex(select);
     SetNumBox(imnPich, d.TokPich);
     SetNumBox(imnHon, d.TokHon);
-    SetNumBox(imnKab, d.TokKab);
+    ShowCover();
     gNavLock = false;
   }
   SetFormState();
@@ -508,6 +509,11 @@ void frmOuryoku::ShowTokRes() {
   }
 }
 
+void frmOuryoku::ShowCover() {
+  // A cover left blank is checked with the default: the box shows that value.
+  if (doc_ != nullptr) SetNumBox(imnKab, KeyCover(*doc_));
+}
+
 // ---- Handlers --------------------------------------------------------------------
 
 void frmOuryoku::cmbWallSecPos_Click(int index) {
@@ -563,6 +569,7 @@ void frmOuryoku::imnPich_LostFocus() {
 void frmOuryoku::imnKab_LostFocus() {
   if (doc_ == nullptr) return;
   doc_->TokKab = GetNumBox(imnKab);
+  ShowCover();
   ShowTokRes();
   failures_.clear();  // told when the screen was filled
 }

@@ -32,7 +32,7 @@ CheckCell Made(double v, bool exceeded, double limit, const char* format) {
   const int n = Decimals(format);
   CheckCell c;
   c.text = FormatNum(v, format) + " " + RelationMark(ComparePrinted(v, limit, n), kAsciiMarks) +
-           FormatNum(limit, format);
+           " " + NumberCell(limit, format);
   c.color = exceeded ? CheckColor::kRed : CheckColor::kBlue;
   c.state = exceeded ? CheckCell::kOut : CheckCell::kOk;
   return c;

@@ -28,8 +28,9 @@ struct CheckRow {
   S state;
 };
 
-// "#0.00" right-aligns to five places: 1.2 -> " 1.20"; the tension limit is
-// printed negative, with no blank after its sign character.
+// "#0.00" right-aligns the value to five places: 1.2 -> " 1.20"; the limit
+// follows the sign after one blank, however many digits it has, the tension
+// limit negative.
 TEST(MemberChecks, CellTextColourAndState) {
   const std::vector<CheckRow> rows = {
       {"compression passes", CompressionCheck(1.2, 0.3, 4.0), " 1.20 < 4.00", CheckColor::kBlue,
@@ -46,11 +47,13 @@ TEST(MemberChecks, CellTextColourAndState) {
        CheckColor::kBlack, S::kNull},
       {"compression of a NaN", CompressionCheck(kNaN, 0.3, 4.0), "-----", CheckColor::kBlack,
        S::kNull},
-      {"tension within", TensionCheck(-0.15, 0.5, 0.20), "-0.15 >-0.20", CheckColor::kBlue, S::kOk},
+      {"tension within", TensionCheck(-0.15, 0.5, 0.20), "-0.15 > -0.20", CheckColor::kBlue,
+       S::kOk},
       {"tension equal to the negative allowable passes", TensionCheck(0.3, -0.20, 0.20),
-       "-0.20 =-0.20", CheckColor::kBlue, S::kOk},
-      {"tension beyond", TensionCheck(-0.25, 0.5, 0.20), "-0.25 <-0.20", CheckColor::kRed, S::kOut},
-      {"tension at zero is made", TensionCheck(0.0, 0.4, 0.20), " 0.00 >-0.20", CheckColor::kBlue,
+       "-0.20 = -0.20", CheckColor::kBlue, S::kOk},
+      {"tension beyond", TensionCheck(-0.25, 0.5, 0.20), "-0.25 < -0.20", CheckColor::kRed,
+       S::kOut},
+      {"tension at zero is made", TensionCheck(0.0, 0.4, 0.20), " 0.00 > -0.20", CheckColor::kBlue,
        S::kOk},
       {"tension not made: pure compression", TensionCheck(0.1, 0.4, 0.20), "－", CheckColor::kKeep,
        S::kNotMade},
@@ -64,10 +67,11 @@ TEST(MemberChecks, CellTextColourAndState) {
       {"rounded half away from zero on the decimal form", AbsCheck(2.675, 3.0), " 2.68 < 3.00",
        CheckColor::kBlue, S::kOk},
       // "##0.0": 123.45 -> "123.5", 180 -> "180.0"; a longer value is written whole.
-      {"key steel", AbsCheck(123.45, 180, kSteelFormat), "123.5 <180.0", CheckColor::kBlue, S::kOk},
-      {"key steel small", AbsCheck(45, 180, kSteelFormat), " 45.0 <180.0", CheckColor::kBlue,
+      {"key steel", AbsCheck(123.45, 180, kSteelFormat), "123.5 < 180.0", CheckColor::kBlue,
        S::kOk},
-      {"key steel beyond", AbsCheck(-200, 180, kSteelFormat), "-200.0 <180.0", CheckColor::kRed,
+      {"key steel small", AbsCheck(45, 180, kSteelFormat), " 45.0 < 180.0", CheckColor::kBlue,
+       S::kOk},
+      {"key steel beyond", AbsCheck(-200, 180, kSteelFormat), "-200.0 < 180.0", CheckColor::kRed,
        S::kOut},
       {"key without steel", AbsCheck(kNullBox, 180, kSteelFormat), "-----", CheckColor::kBlack,
        S::kNull},
@@ -91,18 +95,18 @@ TEST(MemberChecks, SignIsTheRelationOfThePrintedNumbers) {
        " 4.00 = 4.00", CheckColor::kBlue, S::kOk},
       {"compression under an allowable that rounds up", CompressionCheck(2.996, 0.1, 2.995),
        " 3.00 = 3.00", CheckColor::kRed, S::kOut},
-      {"tension -0.204 beyond -0.20 prints equal", TensionCheck(-0.204, 0.1, 0.20), "-0.20 =-0.20",
+      {"tension -0.204 beyond -0.20 prints equal", TensionCheck(-0.204, 0.1, 0.20), "-0.20 = -0.20",
        CheckColor::kRed, S::kOut},
-      {"tension -0.195 within -0.20 prints equal", TensionCheck(-0.195, 0.1, 0.20), "-0.20 =-0.20",
+      {"tension -0.195 within -0.20 prints equal", TensionCheck(-0.195, 0.1, 0.20), "-0.20 = -0.20",
        CheckColor::kBlue, S::kOk},
       {"shear 0.304 over 0.30 prints equal", AbsCheck(0.304, 0.30), " 0.30 = 0.30",
        CheckColor::kRed, S::kOut},
       {"negative shear -0.304 over 0.30 by its size", AbsCheck(-0.304, 0.30), "-0.30 < 0.30",
        CheckColor::kRed, S::kOut},
       {"key steel 180.04 over 180.0 prints equal", AbsCheck(180.04, 180, kSteelFormat),
-       "180.0 =180.0", CheckColor::kRed, S::kOut},
+       "180.0 = 180.0", CheckColor::kRed, S::kOut},
       {"key steel 179.96 under 180.0 prints equal", AbsCheck(179.96, 180, kSteelFormat),
-       "180.0 =180.0", CheckColor::kBlue, S::kOk},
+       "180.0 = 180.0", CheckColor::kBlue, S::kOk},
   };
   for (const CheckRow& r : rows) {
     SCOPED_TRACE(r.name);
@@ -157,7 +161,7 @@ TEST(MemberChecks, StemRowFromItsRecord) {
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"104.38", "40.13", "-31.94", "1800.0"}));
   ASSERT_EQ(row.checks.size(), 3u);
   EXPECT_EQ(row.checks[0].text, " 0.12 < 6.00");
-  EXPECT_EQ(row.checks[1].text, "-0.03 >-0.30");
+  EXPECT_EQ(row.checks[1].text, "-0.03 > -0.30");
   EXPECT_EQ(row.checks[2].text, " 0.03 < 0.45");
   EXPECT_EQ(row.judgement.text, "OK");
 
@@ -188,7 +192,7 @@ TEST(MemberChecks, ToeRowJudgedByTensionAndShearWhenCompressionIsNotMade) {
   const MemberRow row = FotRow(r);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"12.50", "3.00", "500.0"}));
   EXPECT_EQ(row.checks[0].text, "－");
-  EXPECT_EQ(row.checks[1].text, "-0.40 <-0.30");
+  EXPECT_EQ(row.checks[1].text, "-0.40 < -0.30");
   EXPECT_EQ(row.judgement.text, "OUT");
 }
 
@@ -207,7 +211,7 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   MemberRow row = TokRow(r);
   EXPECT_EQ(row.numbers, (std::vector<std::string>{"30.00", "4.50", "400.0", "456.0"}));
   EXPECT_EQ(row.checks[0].text, " 2.50 < 8.00");
-  EXPECT_EQ(row.checks[1].text, "120.0 <180.0");
+  EXPECT_EQ(row.checks[1].text, "120.0 < 180.0");
   EXPECT_EQ(row.checks[2].text, " 0.08 < 0.39");
   EXPECT_EQ(row.judgement.text, "OK");
 

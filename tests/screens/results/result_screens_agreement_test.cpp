@@ -328,26 +328,31 @@ bool Null(double v) { return v == kNullBox || !std::isfinite(v); }
 const Expect kNull{"-----", 3};
 std::string Between(double v, double limit) {
   const double a = std::stod(Num(v)), b = std::stod(Num(limit));
-  return a < b ? " <" : a > b ? " >" : " =";
+  return a < b ? " < " : a > b ? " > " : " = ";
+}
+// The limit after its mark: one blank between, whatever its width.
+std::string Limit(double v) {
+  const std::string s = Num(v);
+  return s.substr(s.find_first_not_of(' '));
 }
 Expect Compression(double s0, double s1, double sca) {
   if (Null(s0) || Null(s1)) return kNull;
   const double v = std::max(s0, s1);
   if (v < 0) return {"－", 0};
   const bool out = v > sca;
-  return {Num(v) + Between(v, sca) + Num(sca), out ? 2 : 1};
+  return {Num(v) + Between(v, sca) + Limit(sca), out ? 2 : 1};
 }
 Expect Tension(double s0, double s1, double sta) {
   if (Null(s0) || Null(s1)) return kNull;
   const double v = std::min(s0, s1);
   if (v > 0) return {"－", 0};
   const bool out = v < -sta;
-  return {Num(v) + Between(v, -sta) + Num(-sta), out ? 2 : 1};
+  return {Num(v) + Between(v, -sta) + Limit(-sta), out ? 2 : 1};
 }
 Expect Shear(double t, double ta) {
   if (Null(t) || Null(ta)) return kNull;
   const bool out = std::fabs(t) > ta;
-  return {Num(t) + Between(t, ta) + Num(ta), out ? 2 : 1};
+  return {Num(t) + Between(t, ta) + Limit(ta), out ? 2 : 1};
 }
 
 // Columns first..first+2 and the judgement after them against the stresses.
