@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
@@ -122,6 +124,27 @@ class WholeTextTest : public test::ShellFixture {
   void TearDown() override {
     ShellFixture::TearDown();
     Windows() = saved_;
+  }
+  // Every grid, label and page of `form` shows its text whole, with no
+  // scrolling across; saved as a picture of the main window under `shot`.
+  void ExpectWhole(const QWidget* form, const QString& shot) {
+    for (const QTableWidget* g : form->findChildren<QTableWidget*>()) {
+      if (!g->isVisible()) continue;
+      EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+      for (const std::string& c : CutTexts(g)) ADD_FAILURE() << c;
+    }
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+      // A label that wraps shows all of its text; one that does not, only
+      // what its width holds (rich text measured as laid out).
+      if (!l->isVisible() || l->wordWrap() || l->text().trimmed().isEmpty()) continue;
+      EXPECT_LE(l->minimumSizeHint().width(), l->width()) << l->text().toStdString();
+    }
+    for (const QTabWidget* t : form->findChildren<QTabWidget*>()) {
+      const QWidget* page = t->currentWidget();
+      if (!t->isVisible() || page == nullptr) continue;
+      EXPECT_GE(page->height(), page->minimumSizeHint().height()) << t->objectName().toStdString();
+    }
+    if (!shot.isEmpty()) main_->grab().save(shot);
   }
   // The main window at `size`, the navigation bar in its corner.
   void OnDesktop(QSize size) {
@@ -245,22 +268,26 @@ TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
         EXPECT_TRUE(next->isVisible());
         EXPECT_TRUE(GlobalRect(scroll->viewport()).contains(GlobalRect(next)));
         EXPECT_TRUE(GlobalRect(main_->mdiArea->viewport()).contains(GlobalRect(next)));
-        for (const QTableWidget* g : form->findChildren<QTableWidget*>()) {
-          if (!g->isVisible()) continue;
-          EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
-          for (const std::string& c : CutTexts(g)) ADD_FAILURE() << c;
-        }
-        for (const QLabel* l : form->findChildren<QLabel*>()) {
-          // A label that wraps shows all of its text; one that does not, only
-          // what its width holds (rich text measured as laid out).
-          if (!l->isVisible() || l->wordWrap() || l->text().trimmed().isEmpty()) continue;
-          EXPECT_LE(l->minimumSizeHint().width(), l->width()) << l->text().toStdString();
-        }
-        if (!shots.isEmpty()) {
-          main_->grab().save(
-              QStringLiteral("%1/%2_%3_%4.png")
-                  .arg(shots, deskName, QString::fromStdString(sample).section('.', 0, 0))
-                  .arg(screen));
+        const QString name =
+            QStringLiteral("%1/%2_%3_%4")
+                .arg(shots, deskName, QString::fromStdString(sample).section('.', 0, 0))
+                .arg(screen);
+        ExpectWhole(form, shots.isEmpty() ? QString() : name + QStringLiteral(".png"));
+        // Every page the user can pick by its tab, each shown whole as well.
+        for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+          if (!tabs->isVisible() || !tabs->tabBar()->isVisible()) continue;
+          const int was = tabs->currentIndex();
+          for (int i = 0; i < tabs->count(); ++i) {
+            if (i == was || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+            SCOPED_TRACE(tabs->objectName().toStdString() + " page " + std::to_string(i));
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            ExpectWhole(form,
+                        shots.isEmpty()
+                            ? QString()
+                            : QStringLiteral("%1_%2%3.png").arg(name, tabs->objectName()).arg(i));
+          }
+          tabs->setCurrentIndex(was);
         }
       }
       sink_.answers = {MsgAnswer::No};
