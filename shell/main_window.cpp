@@ -201,7 +201,10 @@ void mdiMain::BuildToolbar() {
   tlbFile = addToolBar(QStringLiteral("ﾂｰﾙﾊﾞｰ"));
   tlbFile->setObjectName("tlbFile");
   tlbFile->setMovable(false);
-  tlbFile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  // Captions beside small pictures: one line of height, so that the screens
+  // keep their room on a laptop.
+  tlbFile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  tlbFile->setIconSize(QSize(20, 20));
   struct Button {
     const char* key;
     const char* text;
@@ -231,7 +234,8 @@ void mdiMain::BuildToolbar() {
       openButton->setObjectName("tlbFile.OPEN");
       openButton->setDefaultAction(a);
       openButton->setPopupMode(QToolButton::MenuButtonPopup);
-      openButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      openButton->setToolButtonStyle(tlbFile->toolButtonStyle());
+      openButton->setIconSize(tlbFile->iconSize());
       openMenu = new QMenu(openButton);
       openMenu->setObjectName("OPEN.menu");
       openButton->setMenu(openMenu);

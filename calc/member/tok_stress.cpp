@@ -149,6 +149,8 @@ void KeyStresses(double As, double D, double M, CTokRes& t) {
 
 }  // namespace
 
+double KeyCover(const CDocument& doc) { return doc.TokKab < 0 ? kDefaultCover : doc.TokKab; }
+
 StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
   const int32_t wt = doc.WallType();
   if (wt == 0 || doc.Tokki == 0) return StabStatus::Ok();
@@ -180,8 +182,7 @@ StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
   t.ForceM = doc.TokL * t.Ht / 2;
 
   // 6, 7. Effective depth.
-  const double cover = doc.TokKab < 0 ? kDefaultCover : doc.TokKab;
-  t.D = MaxOf(doc.TokB - cover / 1000, {0.0});
+  t.D = MaxOf(doc.TokB - KeyCover(doc) / 1000, {0.0});
   const double D = t.D;
   // The key bends either way; the section is checked for the size of the
   // moment (a negative moment has no neutral axis within the depth).

@@ -27,10 +27,14 @@ struct KeySlideValues {
 // nothing in the record.
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v);
 
+// The cover (mm) of the key's bars that the check uses: the one entered, or
+// 100 mm when none was (the document keeps it blank).
+double KeyCover(const CDocument& doc);
+
 // Replaces pTokRes(caseNo) by a new record with the key force, the required
 // and provided steel, the neutral axes and the stresses (N/mm2). Nothing is
 // done for a block wall or a wall without a key. The document is not changed:
-// a cover not entered counts as 100 mm. A key without steel gets kNullBox
+// the cover is KeyCover's. A key without steel gets kNullBox
 // stresses; a value that cannot be formed is kNullBox and the reason returned.
 StabStatus CalcTokStress(CDocument& doc, int32_t caseNo);
 

@@ -179,6 +179,8 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
          {static_cast<int32_t>(doc.TokDia), doc.TokPich, doc.TokHon, As});
   f.Empty();
   f.Line("部 材 幅　b = 1000 (mm)");
+  // The cover the check took, the default one too when none was entered.
+  f.Line("か ぶ り　　= ###.# (mm)", {KeyCover(doc)});
   f.Line("有 効 高　d = #### (mm)", {d});
   f.Empty();
   f.Line("必要鉄筋量は次式により算出される");

@@ -88,11 +88,13 @@ QWidget* frmKihon::BuildLeft() {
   conditions::Tight(kh);
   chkKh = new QCheckBox(QStringLiteral("地震時を考慮する"), fraKh);
   chkKh->setObjectName("chkKh");
-  kh->addWidget(chkKh, 0, 0, 1, 3);
   QLabel* k0 = AddLabel(lblKh, 0, QStringLiteral("ｋ　 く　体  :"), fraKh);
   AttachSubscript(k0, AddLabel(lblKh, 1, QStringLiteral("H"), fraKh), QStringLiteral("ｋ"));
-  PlaceRow(kh, 1, k0, "imnKh", 0, nullptr);
-  PlaceRow(kh, 2, AddLabel(lblKh, 2, QStringLiteral("  　 裏込め土:"), fraKh), "imnKh", 1, nullptr);
+  PlaceRow(kh, 0, k0, "imnKh", 0, nullptr);
+  PlaceRow(kh, 1, AddLabel(lblKh, 2, QStringLiteral("  　 裏込め土:"), fraKh), "imnKh", 1, nullptr);
+  // Beside the boxes rather than above them: a line less for a laptop.
+  kh->setColumnMinimumWidth(2, 16);
+  kh->addWidget(chkKh, 0, 3);
   kh->setColumnStretch(3, 1);
   conditions::UnderTitleBar(fraKh);
   lay->addWidget(fraKh);

@@ -14,7 +14,7 @@ namespace norva {
 
 InputScreen::InputScreen(int16_t no, const char* objectName) : no_(no) {
   setObjectName(objectName);
-  imtHelp = MakeHelpBox(this, 48);
+  imtHelp = MakeHelpBox(this, 44);
   MakeStepButtons(this, cmdPrevious, cmdNext);
   connect(cmdPrevious, &QPushButton::clicked, this,
           [this] { Run([this](CDocument& d) { ShowForm(d, static_cast<int16_t>(no_ - 1)); }); });

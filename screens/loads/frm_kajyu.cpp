@@ -353,6 +353,7 @@ void frmKajyu::SetCaseColumnCells(int k, CKajyuCase& kase) {
                            : c.checked                ? FlexGrid::kChecked
                                                       : FlexGrid::kUnchecked);
   }
+  FitCaseColumn(k, Q(kase.CaseName));
   gNavLock = false;
 }
 
@@ -383,6 +384,13 @@ void frmKajyu::SyncCaseName(bool bSave, int i) {
   }
   kase->CaseName = imtLoadName->Text().toStdString();
   fgComb->SetTextMatrix(kRowName, i + 1, imtLoadName->Text());
+  FitCaseColumn(i + 1, imtLoadName->Text());
+}
+
+void frmKajyu::FitCaseColumn(int k, const QString& name) {
+  // A name wider than the designed column widens it: the name shows whole.
+  const int nameWidth = fgComb->fontMetrics().horizontalAdvance(name) + 12;
+  if (fgComb->columnWidth(k) < nameWidth) fgComb->setColumnWidth(k, nameWidth);
 }
 
 void frmKajyu::AddCase(const std::shared_ptr<CKajyuCase>& kase) {

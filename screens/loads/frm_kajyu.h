@@ -160,6 +160,8 @@ class frmKajyu : public QWidget, public IScreen {
   // Load-case table.
   void FillCaseTable();
   void SetCaseColumnCells(int k, CKajyuCase& kase);
+  // Widens case column k to show `name` whole.
+  void FitCaseColumn(int k, const QString& name);
   void PaintCaseColumn(int i);
   void SyncCaseName(bool bSave, int i);
   void AddCase(const std::shared_ptr<CKajyuCase>& kase);

@@ -196,6 +196,9 @@ void frmKajyu::BuildCases() {
   Label1->setObjectName("Label1");
   Label2.Add(0, new QLabel(QStringLiteral("各種安全率の数値は荷重条件を変更すると自動的に"), this));
   Label2.Add(1, new QLabel(QStringLiteral("標準値が設定されます。"), this));
+  // Wider than the column beside the grid on a laptop: it wraps, the next
+  // line following on.
+  Label2[0]->setWordWrap(true);
 }
 
 QWidget* frmKajyu::BuildFrame() {

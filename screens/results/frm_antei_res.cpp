@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "calc/run/recalc_case.h"
 #include "document/ant_res.h"
@@ -36,6 +40,58 @@ namespace norva {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Widest(const QFontMetrics& fm, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    w = std::max(w, fm.horizontalAdvance(line));
+  return w;
+}
+
+// A group heading on two lines: before its bracket, or after its first "に".
+QString TwoLines(QString h) {
+  const qsizetype bracket = h.indexOf(QLatin1Char('('));
+  const qsizetype ni = h.indexOf(QStringLiteral("に"));
+  if (bracket > 0)
+    h.insert(bracket, QLatin1Char('\n'));
+  else if (ni > 0)
+    h.insert(ni + 1, QLatin1Char('\n'));
+  return h;
+}
+
+// Each column of a summary grid as wide as its widest text, so that every
+// verdict is in sight on a laptop; a group's heading goes on two lines, never
+// broken inside a word, where one line needs more than its three columns.
+void FitSummaryColumns(SpreadGrid* g, const SummaryLayout& l) {
+  const QFontMetrics fm(g->font());
+  const int pad = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 8;
+  std::vector<bool> grouped(static_cast<size_t>(l.cols) + 1, false);
+  for (const SummaryGroup& grp : l.groups)
+    for (int k = 0; k < 3 && grp.firstCol + k <= l.cols; ++k)
+      grouped[static_cast<size_t>(grp.firstCol + k)] = true;
+  std::vector<int> need(static_cast<size_t>(l.cols) + 1, pad);
+  for (int c = 1; c <= l.cols; ++c) {
+    for (int r = grouped[static_cast<size_t>(c)] ? 2 : 1; r <= g->MaxRows(); ++r) {
+      if (const QTableWidgetItem* it = g->item(r - 1, c - 1))
+        need[static_cast<size_t>(c)] =
+            std::max(need[static_cast<size_t>(c)], Widest(fm, it->text()) + pad);
+    }
+  }
+  for (const SummaryGroup& grp : l.groups) {
+    const auto c = static_cast<size_t>(grp.firstCol);
+    if (c + 2 > need.size() - 1) continue;
+    QString h = Q(grp.heading).trimmed();
+    const int span = need[c] + need[c + 1] + need[c + 2];
+    if (Widest(fm, h) + pad > span) h = TwoLines(h);
+    g->SetText(grp.firstCol, 1, h);
+    const int shortBy = Widest(fm, h) + pad - span;
+    if (shortBy > 0) {
+      need[c] += shortBy / 2;
+      need[c + 2] += shortBy - shortBy / 2;
+    }
+  }
+  for (int c = 1; c <= l.cols; ++c) g->SetColWidthPixels(c, need[static_cast<size_t>(c)]);
+}
 
 }  // namespace
 
@@ -82,8 +138,12 @@ frmAnteiRes::frmAnteiRes() {
   lay->addLayout(bottom);
 
   // Form_Load: the program chooses these pages; their tabs are not shown.
-  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall})
+  // Inner stacks before the stack that holds them.
+  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall}) {
     HideIndexTabs(t);
+    // The hidden tabs take no room: the stack asks only for its pages' height.
+    t->setMinimumHeight(t->minimumSizeHint().height() - t->tabBar()->minimumSizeHint().height());
+  }
   WireHandlers();
 }
 
@@ -382,6 +442,7 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
           it->setTextAlignment(j == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
       }
     }
+    FitSummaryColumns(g, l);
   }
 }
 

@@ -622,14 +622,15 @@ QWidget* frmAnteiRes::BuildSijiPage() {
   auto* page = picAntDetail.Add(4, new QWidget(this));
   auto* v = new QVBoxLayout(page);
   v->setContentsMargins(4, 4, 4, 4);
-  auto* factors = new QWidget(page);
-  FormGrid ff = Form(factors);
-  imnNc = NamedBox("imnNc", "##0.00", 0, 999.99, factors);
-  imnNq = NamedBox("imnNq", "##0.00", 0, 999.99, factors);
-  imnNg = NamedBox("imnNg", "##0.00", 0, 999.99, factors);
-  ff.Add(Lbl(lblSiji, 0, QStringLiteral("支持力係数　　　Ｎ<sub>c</sub> :"), factors), imnNc);
-  ff.Add(Lbl(lblSiji, 2, QStringLiteral("　　　　　　　　Ｎ<sub>q</sub> :"), factors), imnNq);
-  ff.Add(Lbl(lblSiji, 4, QStringLiteral("　　　　　　　　Ｎ<sub>γ</sub> :"), factors), imnNg);
+  // The three factors on one line: the page keeps to a laptop's height.
+  imnNc = NamedBox("imnNc", "##0.00", 0, 999.99, page);
+  imnNq = NamedBox("imnNq", "##0.00", 0, 999.99, page);
+  imnNg = NamedBox("imnNg", "##0.00", 0, 999.99, page);
+  QWidget* factors = Row({Lbl(lblSiji, 0, QStringLiteral("支持力係数　Ｎ<sub>c</sub> :"), page),
+                          imnNc, Lbl(lblSiji, 2, QStringLiteral("　Ｎ<sub>q</sub> :"), page), imnNq,
+                          Lbl(lblSiji, 4, QStringLiteral("　Ｎ<sub>γ</sub> :"), page), imnNg},
+                         page);
+  factors->layout()->setContentsMargins(8, 6, 8, 6);
   v->addWidget(factors);
 
   vstSiji = new IndexTab(page);

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "calc/member/tok_stress.h"
 #include "calc/member/wall_stress.h"
 #include "calc/run/calc_antei.h"
 #include "document/document.h"
@@ -45,6 +46,13 @@ const QColor kWhite(255, 255, 255);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The frames' margins as on the stability results screen: the three frames
+// fit a laptop's screen.
+void Compact(QBoxLayout* v) {
+  v->setContentsMargins(6, 4, 6, 4);
+  v->setSpacing(4);
+}
+
 }  // namespace
 
 OuryokuDialogs& MemberDialogs() {
@@ -62,6 +70,8 @@ OuryokuDialogs& MemberDialogs() {
 frmOuryoku::frmOuryoku() {
   setObjectName(QStringLiteral("frmOuryoku"));
   auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(6, 6, 6, 6);
+  v->setSpacing(4);
   BuildWall();
   BuildFot();
   BuildTok();
@@ -155,12 +165,14 @@ void frmOuryoku::BuildWall() {
   fraWall = new QGroupBox(QStringLiteral("たて壁 - 応力度計算結果"), this);
   fraWall->setObjectName(QStringLiteral("fraWall"));
   auto* v = new QVBoxLayout(fraWall);
+  Compact(v);
   vstWall = new QTabWidget(fraWall);
   vstWall->setObjectName(QStringLiteral("vstWall"));
   v->addWidget(vstWall);
   for (int page : {0, 1}) {
     QWidget* pic = picWall.Add(page, new QWidget(vstWall));
     auto* pv = new QVBoxLayout(pic);
+    Compact(pv);
     auto* row = new QHBoxLayout;
     row->addWidget(
         lblWall.Add(page, new QLabel(QStringLiteral("照査位置(たて壁付け根からの距離) :"), pic)));
@@ -187,6 +199,7 @@ void frmOuryoku::BuildFot() {
   fraFot = new QGroupBox(QStringLiteral("つま先版 - 応力度計算結果(付け根位置)"), this);
   fraFot->setObjectName(QStringLiteral("fraFot"));
   auto* v = new QVBoxLayout(fraFot);
+  Compact(v);
   vsFot = MakeGrid(QStringLiteral("vsFot"), -1, {2.62, 10.75, 6.5, 6.5, 6.25, 11, 11, 11, 4.12},
                    fraFot);
   vsFot->SetText(1, 1, QStringLiteral("荷重ケース"));
@@ -198,6 +211,7 @@ void frmOuryoku::BuildTok() {
   fraTok = new QGroupBox(QStringLiteral("突起 - 応力度計算結果"), this);
   fraTok->setObjectName(QStringLiteral("fraTok"));
   auto* v = new QVBoxLayout(fraTok);
+  Compact(v);
   auto* line = new QHBoxLayout;
   lblTok = new QLabel(QStringLiteral("主鉄筋　　D"), fraTok);
   lblTok->setObjectName(QStringLiteral("lblTok"));
@@ -318,7 +332,7 @@ void frmOuryoku::DataSet() {
     cmbDia->setCurrentIndex(select);
     SetNumBox(imnPich, d.TokPich);
     SetNumBox(imnHon, d.TokHon);
-    SetNumBox(imnKab, d.TokKab);
+    ShowCover();
     gNavLock = false;
   }
   SetFormState();
@@ -495,6 +509,11 @@ void frmOuryoku::ShowTokRes() {
   }
 }
 
+void frmOuryoku::ShowCover() {
+  // A cover left blank is checked with the default: the box shows that value.
+  if (doc_ != nullptr) SetNumBox(imnKab, KeyCover(*doc_));
+}
+
 // ---- Handlers --------------------------------------------------------------------
 
 void frmOuryoku::cmbWallSecPos_Click(int index) {
@@ -550,6 +569,7 @@ void frmOuryoku::imnPich_LostFocus() {
 void frmOuryoku::imnKab_LostFocus() {
   if (doc_ == nullptr) return;
   doc_->TokKab = GetNumBox(imnKab);
+  ShowCover();
   ShowTokRes();
   failures_.clear();  // told when the screen was filled
 }

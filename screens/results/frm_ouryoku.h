@@ -59,6 +59,8 @@ class frmOuryoku : public QWidget, public IScreen {
   // Recalculates the key of every case, then TokAs, imnAs (blank without
   // steel) and the grid.
   void ShowTokRes();
+  // The cover the key check uses into its box.
+  void ShowCover();
 
   // Event handlers (also driven by the tests).
   void cmbWallSecPos_Click(int index);

@@ -652,5 +652,33 @@ TEST(TokChapter, GeneralKeyWithoutSteelPrintsBlankStresses) {
   }
 }
 
+// The cover the check took is printed above the effective depth it gives:
+// the key is 400 mm wide, so d = 400 - 60 = 340 mm for an entered 60 mm, and
+// d = 400 - 100 = 300 mm for a cover left blank, which the check takes as
+// 100 mm.
+TEST(TokChapter, PrintsTheCoverTheCheckTook) {
+  const struct {
+    const char* name;
+    double cover;
+    const char* coverLine;
+    const char* depthLine;
+  } rows[] = {
+      {"entered", 60, "か ぶ り　　=  60.0 (mm)", "有 効 高　d =  340 (mm)"},
+      {"left blank", kNullDouble, "か ぶ り　　= 100.0 (mm)", "有 効 高　d =  300 (mm)"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto d = RoadKey();
+    d->TokKab = r.cover;
+    ASSERT_TRUE(CalcTokStress(*d, 0));
+    const std::vector<std::string> lines = test::Lines(Tokki(*d));
+    const auto cover = std::find(lines.begin(), lines.end(), r.coverLine);
+    ASSERT_NE(cover, lines.end());
+    ASSERT_NE(cover + 1, lines.end());
+    EXPECT_EQ(*(cover + 1), r.depthLine);
+    EXPECT_EQ(d->TokKab, r.cover);  // the document keeps what was entered
+  }
+}
+
 }  // namespace
 }  // namespace norva

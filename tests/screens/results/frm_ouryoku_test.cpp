@@ -175,6 +175,11 @@ TEST_F(FrmOuryokuTest, KeyBarsAsTheUserTypesThem) {
   EXPECT_EQ(Cell(s->vsTok, 5, 2), "-----");
   EXPECT_EQ(Cell(s->vsTok, 9, 2), "-----");
   EXPECT_EQ(Cell(s->vsTok, 4, 2), Shown(1000 * d.pTokRes(0)->D, "#0.0"));
+  // No cover entered: the box shows the 100 mm the check takes (d = 400 - 100
+  // = 300 mm), and the document keeps it blank.
+  EXPECT_EQ(s->imnKab->text(), "100.0");
+  EXPECT_EQ(Cell(s->vsTok, 4, 2), "300.0");
+  EXPECT_EQ(d.TokKab, kNullDouble);
 
   // 4 bars: spacing 1000 / 4 = 250; As = 4 x 1.986 cm2 = 794.40 mm2.
   Enter(s->imnHon, "4");
@@ -209,13 +214,14 @@ TEST_F(FrmOuryokuTest, KeyBarsAsTheUserTypesThem) {
   EXPECT_EQ(Cell(s->vsTok, 1, 2), d.pCase(0)->CaseName);
 
   // 50 mm of cover: d = 0.4 - 0.05. A blank cover counts as 100 mm for the
-  // check but is not written as 100.
+  // check, shown in the box, but is not written as 100.
   Enter(s->imnKab, "50");
   EXPECT_DOUBLE_EQ(d.TokKab, 50);
+  EXPECT_EQ(s->imnKab->text(), "50.0");
   EXPECT_NEAR(d.pTokRes(0)->D, 0.4 - 0.05, 1e-12);
   Enter(s->imnKab, "");
   EXPECT_EQ(d.TokKab, kNullBox);
-  EXPECT_TRUE(s->imnKab->IsBlank());
+  EXPECT_EQ(s->imnKab->text(), "100.0");
   EXPECT_NEAR(d.pTokRes(0)->D, 0.4 - 0.1, 1e-12);
 
   // Removing the count leaves no old OK behind.

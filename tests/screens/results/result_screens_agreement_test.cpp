@@ -136,7 +136,8 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
                           : v.nTentou != 0 ? " 転倒に対する検討(安全率)"
                           : v.sisin == 2   ? " 　　　転倒に対する検討"
                                            : " 転倒に対する検討(偏心量)";
-    EXPECT_EQ(Cell(g, 6, 1), heading);
+    // Shown without its leading blanks, on two lines where one is too narrow.
+    EXPECT_EQ(g->Text(6, 1).remove(QLatin1Char('\n')), QString::fromUtf8(heading).trimmed());
     for (int i = 0; i < d.nCase(); ++i) {
       SCOPED_TRACE("case " + std::to_string(i + 1));
       const int row = i + 2;

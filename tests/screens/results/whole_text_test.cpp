@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +27,7 @@
 #include "screens/register_windows.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
 #include "shell/screen.h"
@@ -32,6 +41,8 @@ QStringList Lines(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return t.split(QLatin1Char('\n'));
 }
+
+QRect GlobalRect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
 
 int Widest(const QFontMetrics& fm, const QStringList& lines) {
   int w = 0;
@@ -49,8 +60,10 @@ std::vector<std::string> CutTexts(const QTableWidget* g) {
                   std::to_string(needW) + "x" + std::to_string(needH) + " in " + std::to_string(w) +
                   "x" + std::to_string(h));
   };
-  // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side.
+  // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side, and
+  // the grid line takes the last pixel of a cell.
   const int cellMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+  const int gridLine = g->showGrid() ? 1 : 0;
   for (int r = 0; r < g->rowCount(); ++r) {
     if (g->isRowHidden(r)) continue;
     for (int c = 0; c < g->columnCount(); ++c) {
@@ -64,7 +77,7 @@ std::vector<std::string> CutTexts(const QTableWidget* g) {
         if (!g->isRowHidden(r + k)) h += g->rowHeight(r + k);
       const QFontMetrics fm(it->font());
       const QStringList lines = Lines(it->text());
-      report(c + 1, r + 1, it->text(), Widest(fm, lines) + 2 * cellMargin,
+      report(c + 1, r + 1, it->text(), Widest(fm, lines) + 2 * cellMargin + gridLine,
              static_cast<int>(lines.size()) * fm.height(), w, h);
     }
   }
@@ -112,6 +125,52 @@ class WholeTextTest : public test::ShellFixture {
     ShellFixture::TearDown();
     Windows() = saved_;
   }
+  // Every grid, label and page of `form` shows its text whole, with no
+  // scrolling across; saved as a picture of the main window under `shot`.
+  void ExpectWhole(const QWidget* form, const QString& shot) {
+    for (const QTableWidget* g : form->findChildren<QTableWidget*>()) {
+      if (!g->isVisible()) continue;
+      EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+      for (const std::string& c : CutTexts(g)) ADD_FAILURE() << c;
+    }
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+      // A label that wraps shows all of its text; one that does not, only
+      // what its width holds (rich text measured as laid out).
+      if (!l->isVisible() || l->wordWrap() || l->text().trimmed().isEmpty()) continue;
+      EXPECT_LE(l->minimumSizeHint().width(), l->width()) << l->text().toStdString();
+    }
+    for (const QTabWidget* t : form->findChildren<QTabWidget*>()) {
+      const QWidget* page = t->currentWidget();
+      if (!t->isVisible() || page == nullptr) continue;
+      EXPECT_GE(page->height(), page->minimumSizeHint().height()) << t->objectName().toStdString();
+    }
+    if (!shot.isEmpty()) main_->grab().save(shot);
+  }
+  // The main window at `size`, the navigation bar in its corner.
+  void OnDesktop(QSize size) {
+    main_->resize(size);
+    QApplication::processEvents();
+    main_->nav->PlaceAtOwner();
+    QApplication::processEvents();
+  }
+  // A copy of the shipped sample `name` (examples/), opened as the user opens it.
+  std::shared_ptr<CDocument> OpenExample(const std::string& name) {
+    const QString to = Path(QString::fromStdString(name));
+    QFile::remove(to);
+    if (!QFile::copy(QString::fromStdString(kExamples + name), to)) return nullptr;
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    OpenDocumentFile(to.toStdString());
+    QApplication::processEvents();
+    return ActiveDocument();
+  }
+  static std::vector<std::string> Examples() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(kExamples))
+      if (e.path().extension() == ".nrv") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  inline static const std::string kExamples = std::string(NORVA_SOURCE_DIR) + "/examples/";
   ShellWindows saved_;
 };
 
@@ -151,10 +210,7 @@ TEST_F(WholeTextTest, ScreensNeedNoScrollingOnAnOrdinaryDesktop) {
     bool wholeHeight;
   } desktops[] = {{"1280x900", QSize(1280, 900), true}, {"1366x768", QSize(1366, 768), false}};
   for (const auto& desk : desktops) {
-    main_->resize(desk.window);
-    QApplication::processEvents();
-    main_->nav->PlaceAtOwner();
-    QApplication::processEvents();
+    OnDesktop(desk.window);
     for (const char* sample : {"block_masonry.nrv", "gravity.nrv", "leaning.nrv", "mixed.nrv"}) {
       auto doc = OpenSample(sample);
       ASSERT_NE(doc, nullptr) << sample;
@@ -170,6 +226,68 @@ TEST_F(WholeTextTest, ScreensNeedNoScrollingOnAnOrdinaryDesktop) {
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << win->width();
         if (desk.wholeHeight) {
           EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << win->height();
+        }
+      }
+      sink_.answers = {MsgAnswer::No};
+      CloseActiveDocument();
+    }
+  }
+}
+
+// On a laptop (1366 x 768, 1280 x 800) every screen of every sample shows
+// whole in the window the main window gives it: no scrolling either way, the
+// step buttons in sight, and every grid, label and list showing its text
+// whole. With NORVA_SCREEN_SHOTS naming a folder, each screen is saved there
+// as a picture of the main window.
+TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
+  const QString shots = qEnvironmentVariable("NORVA_SCREEN_SHOTS");
+  for (const QSize desk : {QSize(1366, 768), QSize(1280, 800)}) {
+    OnDesktop(desk);
+    const QString deskName = QStringLiteral("%1x%2").arg(desk.width()).arg(desk.height());
+    const std::vector<std::string> samples = Examples();
+    ASSERT_GE(samples.size(), 8u);
+    for (const std::string& sample : samples) {
+      auto doc = OpenExample(sample);
+      ASSERT_NE(doc, nullptr) << sample;
+      ASSERT_TRUE(RecalculateDocument(*doc)) << sample;
+      for (int16_t screen = 0; screen <= 5; ++screen) {
+        SCOPED_TRACE(deskName.toStdString() + " " + sample + " screen " + std::to_string(screen));
+        ShowForm(*doc, screen);
+        QApplication::processEvents();
+        ScreenWindow* win = WindowOf(*doc);
+        ASSERT_NE(win, nullptr);
+        const auto* scroll = qobject_cast<const QScrollArea*>(win->widget());
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << scroll->viewport()->width();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << scroll->viewport()->height();
+        // Clear of the navigation bar, the step button in sight.
+        EXPECT_TRUE(main_->DocumentArea().contains(win->geometry()));
+        const QWidget* form = doc->DataForm->Widget();
+        const auto* next = form->findChild<QPushButton*>("cmdNext");
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->isVisible());
+        EXPECT_TRUE(GlobalRect(scroll->viewport()).contains(GlobalRect(next)));
+        EXPECT_TRUE(GlobalRect(main_->mdiArea->viewport()).contains(GlobalRect(next)));
+        const QString name =
+            QStringLiteral("%1/%2_%3_%4")
+                .arg(shots, deskName, QString::fromStdString(sample).section('.', 0, 0))
+                .arg(screen);
+        ExpectWhole(form, shots.isEmpty() ? QString() : name + QStringLiteral(".png"));
+        // Every page the user can pick by its tab, each shown whole as well.
+        for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+          if (!tabs->isVisible() || !tabs->tabBar()->isVisible()) continue;
+          const int was = tabs->currentIndex();
+          for (int i = 0; i < tabs->count(); ++i) {
+            if (i == was || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+            SCOPED_TRACE(tabs->objectName().toStdString() + " page " + std::to_string(i));
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            ExpectWhole(form,
+                        shots.isEmpty()
+                            ? QString()
+                            : QStringLiteral("%1_%2%3.png").arg(name, tabs->objectName()).arg(i));
+          }
+          tabs->setCurrentIndex(was);
         }
       }
       sink_.answers = {MsgAnswer::No};
