@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/member/tok_stress.h"
+#include "calc/stability/printed_relation.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -154,11 +155,20 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
 }
 
 // One stress line: value, sign, allowable, verdict; "-----" throughout for a
-// stress not computed.
-std::vector<ReportValue> Check(double v, double allow, bool blank) {
-  if (blank || Missing(v)) return {kNullBox, "-----", allow, "-----"};
+// stress not computed. The sign is the verdict's relation, and the two masks
+// carry the decimals that show it (ShowRelation).
+struct KeyCheck {
+  std::vector<ReportValue> values;
+  std::string valueMask;
+  std::string limitMask;
+};
+KeyCheck Check(double v, double allow, bool blank, const char* mask) {
+  if (blank || Missing(v)) return {{kNullBox, "-----", allow, "-----"}, mask, mask};
   const bool ok = !(v > allow);
-  return {v, ok ? "&lt;" : "&gt;", allow, ReportVerdict(ok, {v, allow})};
+  const ShownRelation s = ShowRelation(v, allow, MaskDecimals(mask));
+  return {{v, RelationMark(s.relation, kEntityMarks), allow, ReportVerdict(ok, {v, allow})},
+          MaskWithDecimals(mask, s.firstDecimals),
+          MaskWithDecimals(mask, s.secondDecimals)};
 }
 
 void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
@@ -204,8 +214,12 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       "</box><right>)</box></box></math>",
       {t.ForceM, t.Sgmsa, d, Milli(t.fAsX)});
   f.Empty();
-  f.Line("　　  <math>=###.#(mm^2^)&sp;@&sp;A_s_=####.#(mm^2^)&sp;&sp;&sp;→@</math>",
-         {R, Missing(R) ? "-----" : (rOk ? "&lt;" : "&gt;"), As, ReportVerdict(rOk, {R, As})});
+  // The required steel must stay below what is placed.
+  const ShownRelation rs = ShowRelation(R, 1, As, 1);
+  f.Line("　　  <math>=" + MaskWithDecimals("###.#", rs.firstDecimals) + "(mm^2^)&sp;@&sp;A_s_=" +
+             MaskWithDecimals("####.#", rs.secondDecimals) + "(mm^2^)&sp;&sp;&sp;→@</math>",
+         {R, Missing(R) ? "-----" : RelationMark(rs.relation, kEntityMarks), As,
+          ReportVerdict(rOk, {R, As})});
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -221,7 +235,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       {As, d, As, blank ? kNullBox : x});
   PrnBlockClose(f);
 
-  std::vector<ReportValue> c = Check(t.Sgmc, t.Sgmca, blank);
+  KeyCheck c = Check(t.Sgmc, t.Sgmca, blank, "##.##");
   PrnBlockOpen(f);
   f.Empty();
   f.Line("コンクリートの圧縮応力度");
@@ -231,7 +245,9 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       "</box></box></math>",
       {t.ForceM, blank ? kNullBox : x, d, blank ? kNullBox : x});
   f.Empty();
-  f.Line("　　　 <math>=##.## (N/mm^2^)&sp;@&sp;σ_ca_=##.## (N/mm^2^)　　→&sp;@</math>", c);
+  f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_ca_=" + c.limitMask +
+             " (N/mm^2^)　　→&sp;@</math>",
+         c.values);
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -242,8 +258,10 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       "</math>",
       {blank ? kNullBox : t.Sgmc, d, blank ? kNullBox : x, blank ? kNullBox : x});
   f.Empty();
-  c = Check(t.Sgms, t.Sgmsa, blank);
-  f.Line("　　　 <math>=###.## (N/mm^2^)&sp;@&sp;σ_sa_=###.## (N/mm^2^)　　→&sp;@</math>", c);
+  c = Check(t.Sgms, t.Sgmsa, blank, "###.##");
+  f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_sa_=" + c.limitMask +
+             " (N/mm^2^)　　→&sp;@</math>",
+         c.values);
   PrnBlockClose(f);
 
   PrnBlockOpen(f);
@@ -252,8 +270,10 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Line("　　<math>τ_c_=<box>S<over>b･d</box>=<box>##.##×10^3^<over>1000×####</box></math>",
          {t.ForceS, d});
   f.Empty();
-  c = Check(t.Tauc, t.Taua, blank);
-  f.Line("　　　 <math>=##.## (N/mm^2^)&sp;@&sp;τ_ca_=##.## (N/mm^2^)　　→&sp;@</math>", c);
+  c = Check(t.Tauc, t.Taua, blank, "##.##");
+  f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;τ_ca_=" + c.limitMask +
+             " (N/mm^2^)　　→&sp;@</math>",
+         c.values);
   PrnBlockClose(f);
 }
 

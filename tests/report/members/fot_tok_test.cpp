@@ -680,5 +680,24 @@ TEST(TokChapter, PrintsTheCoverTheCheckTook) {
   }
 }
 
+// The key's stress lines: a stress on its allowable reads "=" (it passes);
+// one that two decimals would print on it shows a third (0.304 > 0.30).
+TEST(TokChapter, StressMarksAreTheVerdictsRelation) {
+  auto d = RoadKey();
+  ASSERT_TRUE(CalcTokStress(*d, 0));
+  std::shared_ptr<CTokRes> t = d->pTokRes(0);
+  ASSERT_NE(t, nullptr);
+  t->Sgmc = t->Sgmca;
+  t->Tauc = t->Taua + 0.004;
+  const std::string text = Cp932ToUtf8(Tokki(*d));
+  EXPECT_NE(text.find(FormatPattern(t->Sgmca, "0.00") + " (N/mm^2^)&sp;=&sp;σ_ca_="),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(FormatPattern(t->Tauc, "0.000") +
+                      " (N/mm^2^)&sp;&gt;&sp;τ_ca_= " + FormatPattern(t->Taua, "0.00")),
+            std::string::npos)
+      << text;
+}
+
 }  // namespace
 }  // namespace norva
