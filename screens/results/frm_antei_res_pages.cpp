@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "calc/stability/printed_relation.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -413,9 +414,7 @@ namespace {
 // point stay as built.
 void ShowDecimals(NumberBox* box, int n) {
   if (n < 0) return;
-  const QString f = box->Format();
-  const QString whole = f.left(f.indexOf('.') < 0 ? f.size() : f.indexOf('.'));
-  box->SetFormat(n > 0 ? whole + "." + QString(n, '0') : whole);
+  box->SetFormat(QString::fromStdString(MaskWithDecimals(box->Format().toStdString(), n)));
 }
 
 }  // namespace
