@@ -21,6 +21,7 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
+#include "document/result_staleness.h"
 #include "drawing/base/cdraw.h"
 #include "drawing/figures/kusabi_graph.h"
 #include "drawing/figures/siryokusen_figure.h"

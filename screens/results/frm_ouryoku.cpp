@@ -19,6 +19,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
+#include "document/result_staleness.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/results/frm_add_sec_pos.h"
