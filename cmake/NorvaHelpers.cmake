@@ -1,5 +1,5 @@
 # A library made of every .cpp under the given folders (relative to the source
-# root), less the sources (relative paths) after EXCLUDE. With no sources yet it
+# root), less those under the folders after EXCLUDE. With no sources yet it
 # is an INTERFACE library, so an area can start empty and grow without anyone
 # editing the build files.
 function(norva_glob_library name)
@@ -9,8 +9,11 @@ function(norva_glob_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${found})
   endforeach()
-  foreach(src IN LISTS arg_EXCLUDE)
-    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${src})
+  foreach(dir IN LISTS arg_EXCLUDE)
+    file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    if(excluded)
+      list(REMOVE_ITEM srcs ${excluded})
+    endif()
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -29,21 +32,6 @@ function(norva_link name)
   else()
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
-endfunction()
-
-# The sources listed in a file (one path a line from the source root; blank
-# lines and lines starting with # are skipped), into the variable out.
-function(norva_read_source_list file out)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/${file} lines)
-  set(srcs)
-  foreach(line IN LISTS lines)
-    string(STRIP "${line}" line)
-    if(line AND NOT line MATCHES "^#")
-      list(APPEND srcs ${line})
-    endif()
-  endforeach()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${file})
-  set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
 # Qt targets need moc; plain core targets do not.

@@ -325,7 +325,8 @@ class CDocument : public CDocumentInputs {
   int16_t bInpSt(int i) const;
   void SetbInpSt(int i, int16_t v);
   // The file bytes of the inputs the present results were computed from;
-  // empty until the shell records a run. Never written to a file or copied.
+  // empty until MarkResultsCurrent records a run (document/result_staleness.h).
+  // Never written to a file or copied.
   std::string ResultInputs;
 
   // ---- Owned records -------------------------------------------------------

@@ -15,7 +15,7 @@
 
 #include "platform/controls/control_helpers.h"
 #include "platform/controls/number_box.h"
-#include "screens/box_field.h"
+#include "screens/rules/box_field.h"
 
 namespace norva {
 

@@ -6,12 +6,19 @@ include its own folder and the folders of lower layers; an include of a higher
 layer, or a cycle between folders of the same layer, fails the check. The
 report's own subfolders are checked the same way among themselves: the style
 and the driver below the chapters, the chapters below the registration at
-report/ itself. The core layers (up to report/) and the Qt-free screen rules
-must not include a Qt header.
+report/ itself. The top-level folders (the tree as a newcomer sees it) must not
+include each other in a cycle either. The core layers (up to report/) and the
+Qt-free screen rules (screens/rules/) must not include a Qt header, in <> or
+in "" form.
+
+A quoted include is found beside the including file first ("sibling.h",
+"../x.h"), then from the source root; it is judged by the file it names. One
+that leads out of the source root is a fault.
 
 Usage: scripts/check_layers.py [source root]   (exit status 1 on a fault)
 """
 import os
+import posixpath
 import re
 import sys
 from collections import defaultdict
@@ -19,15 +26,14 @@ from collections import defaultdict
 # (folder prefix, layer); the longest matching prefix names a file's unit.
 UNITS = [
     ("text", 0),
-    ("platform/sxf_common", 0),
+    ("sxf_writer/common", 0),
     ("document", 1),
     ("sxf_writer", 1),
     ("calc", 2),
     ("drawing", 3),
     ("report", 4),
-    ("screens/rules", 5),  # the files of screens/rules_library.txt
+    ("screens/rules", 5),
     ("platform", 6),
-    ("drawing/backends", 6),
     ("renderer", 6),
     ("shell", 7),
     ("screens", 8),
@@ -43,24 +49,11 @@ REPORT_CHAPTER_LAYER = 2
 SKIP = {"build", ".git", "tests", "bench", "fuzz", "resources", "examples", "cmake",
         "scripts", ".ci"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^">]+)[">]')
-
-
-RULES = set()
-
-
-def read_rules(root):
-    """The Qt-free screen sources and their headers."""
-    with open(os.path.join(root, "screens", "rules_library.txt"), encoding="utf-8") as f:
-        for line in f:
-            line = line.strip()
-            if line and not line.startswith("#"):
-                RULES.add(line)
-                RULES.add(re.sub(r"\.cpp$", ".h", line))
+# Qt's headers: <QWidget>, <QtCore/qstring.h>, <qglobal.h>.
+QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Za-z]|q[a-z0-9_]*\.h$)")
 
 
 def unit_of(path):
-    if path in RULES:
-        return ("screens/rules", 5)
     best = None
     for prefix, layer in UNITS:
         if path == prefix or path.startswith(prefix + "/"):
@@ -75,6 +68,10 @@ def report_unit(path):
     return "report/" + sub if sub else "report", REPORT_LAYERS.get(sub, REPORT_CHAPTER_LAYER)
 
 
+def top_folder(path):
+    return path.split("/")[0]
+
+
 def sources(root):
     for folder, dirs, files in os.walk(root):
         rel_folder = os.path.relpath(folder, root)
@@ -83,6 +80,23 @@ def sources(root):
         for name in files:
             if name.endswith((".h", ".cpp")):
                 yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def resolve(root, path, name):
+    """The file a quoted include names, relative to the root, and whether it
+    exists. An explicit "./" or "../" is always taken from the including file;
+    a plain name from beside it when the file is there, else from the root."""
+    beside = posixpath.normpath(posixpath.join(posixpath.dirname(path), name))
+    if name.startswith(("./", "../")):
+        return beside, os.path.isfile(os.path.join(root, beside))
+    if not beside.startswith("../") and os.path.isfile(os.path.join(root, beside)):
+        return beside, True
+    target = posixpath.normpath(name)
+    return target, os.path.isfile(os.path.join(root, target))
+
+
+def escapes(path):
+    return path == ".." or path.startswith("../") or posixpath.isabs(path)
 
 
 def find_cycles(edges):
@@ -109,12 +123,12 @@ def find_cycles(edges):
     return cycles
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    root = os.path.abspath(root)
-    read_rules(root)
+def check(root):
+    """The include counts (between units, report/ subfolders, top-level
+    folders) and the faults of the tree at root."""
     counts = defaultdict(int)
     report_counts = defaultdict(int)
+    top_counts = defaultdict(int)
     faults = []
     for path in sorted(sources(root)):
         src = unit_of(path)
@@ -127,35 +141,50 @@ def main():
             if not m:
                 continue
             where = f"{path}:{number}"
+            name = m.group(2)
             if m.group(1) == "<":
-                if src[1] <= CORE_LAYER_MAX and re.match(r"Q[A-Za-z]|qt", m.group(2)):
-                    faults.append(f"{where}: Qt header <{m.group(2)}> in Qt-free {src[0]}/")
+                if src[1] <= CORE_LAYER_MAX and QT_HEADER.match(name):
+                    faults.append(f"{where}: Qt header <{name}> in Qt-free {src[0]}/")
                 continue
-            target = unit_of(m.group(2))
+            target_path, found = resolve(root, path, name)
+            if escapes(target_path):
+                faults.append(f'{where}: include "{name}" leads out of the source root')
+                continue
+            if not found and src[1] <= CORE_LAYER_MAX and QT_HEADER.match(name):
+                faults.append(f'{where}: Qt header "{name}" in Qt-free {src[0]}/')
+                continue
+            target = unit_of(target_path)
             if target is None:
                 continue
+            if top_folder(path) != top_folder(target_path):
+                top_counts[(top_folder(path), top_folder(target_path))] += 1
             if target[0] != src[0]:
                 counts[(src[0], target[0])] += 1
                 if target[1] > src[1]:
-                    faults.append(f"{where}: upward include {m.group(2)} ({src[0]}/ is below "
+                    faults.append(f"{where}: upward include {name} ({src[0]}/ is below "
                                   f"{target[0]}/)")
             if src[0] == "report" and target[0] == "report":
-                a, b = report_unit(path), report_unit(m.group(2))
+                a, b = report_unit(path), report_unit(target_path)
                 if a[0] != b[0]:
                     report_counts[(a[0], b[0])] += 1
                     if b[1] > a[1]:
-                        faults.append(f"{where}: upward include {m.group(2)} ({a[0]}/ is below "
+                        faults.append(f"{where}: upward include {name} ({a[0]}/ is below "
                                       f"{b[0]}/)")
-
-    print("Includes between folders (from -> to: count):")
-    for (a, b), n in sorted(counts.items()):
-        print(f"  {a} -> {b}: {n}")
-    print("Includes between report/ subfolders:")
-    for (a, b), n in sorted(report_counts.items()):
-        print(f"  {a} -> {b}: {n}")
-    for edges in (counts, report_counts):
+    for edges in (counts, report_counts, top_counts):
         for cycle in find_cycles(edges.keys()):
             faults.append("include cycle: " + " -> ".join(cycle))
+    return counts, report_counts, top_counts, faults
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    counts, report_counts, top_counts, faults = check(os.path.abspath(root))
+    for title, edges in (("Includes between folders (from -> to: count):", counts),
+                         ("Includes between report/ subfolders:", report_counts),
+                         ("Includes between top-level folders:", top_counts)):
+        print(title)
+        for (a, b), n in sorted(edges.items()):
+            print(f"  {a} -> {b}: {n}")
     if faults:
         print("\nLayer faults:")
         for fault in faults:
@@ -166,4 +195,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -1,14 +1,13 @@
 #include "shell/calculation.h"
 
-#include <exception>
 #include <string>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/data_state.h"
 #include "document/document.h"
-#include "document/document_file.h"
 #include "document/outline.h"
+#include "document/result_staleness.h"
 #include "shell/command_state.h"
 #include "shell/display_number.h"
 #include "shell/document_forms.h"
@@ -20,14 +19,6 @@
 namespace norva {
 namespace {
 bool gRunning = false;
-
-std::string InputBytes(const CDocument& doc) {
-  try {
-    return DocumentFileBytes(doc);
-  } catch (const std::exception&) {
-    return {};  // a document that cannot be written never counts as changed
-  }
-}
 
 const char* const kScreenNames[4] = {"基本条件", "形状寸法", "安定計算条件", "荷重条件"};
 }  // namespace
@@ -132,20 +123,6 @@ bool RecalculateDocument(CDocument& doc) {
     if (doc.DataForm->No() == 4) doc.ReAntCalc = -1;
     doc.DataForm->DataSet();
   }
-  return true;
-}
-
-void MarkResultsCurrent(CDocument& doc) {
-  doc.SetbInpSt(4, -1);
-  doc.ResultInputs = InputBytes(doc);
-}
-
-bool DropStaleResults(CDocument& doc) {
-  if (doc.bInpSt(4) == 0 && doc.bInpSt(5) == 0) return false;
-  if (doc.ResultInputs.empty() || doc.ResultInputs == InputBytes(doc)) return false;
-  doc.SetbInpSt(4, 0);
-  doc.SetbInpSt(5, 0);
-  if (gActiveKey == doc.Key) UpdateResultSummary(&doc);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_collection.h"
+#include "document/result_staleness.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
 #include "shell/file_commands.h"
@@ -186,8 +187,11 @@ int16_t ShowIniForm(CDocument& doc, int16_t mode) {
 }
 
 int16_t DocDataState(CDocument& doc, int No) {
-  // The input screens report here after every change they write back.
-  if (No >= 0 && No <= 3) DropStaleResults(doc);
+  // The input screens report here after every change they write back; results
+  // of other inputs leave the result panel of the active document.
+  if (No >= 0 && No <= 3 && DropStaleResults(doc) && gActiveKey == doc.Key) {
+    UpdateResultSummary(&doc);
+  }
   return DataState(doc, No, &ShellHost());
 }
 

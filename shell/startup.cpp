@@ -22,7 +22,7 @@
 #include "document/document_collection.h"
 #include "document/paths.h"
 #include "document/temp_files.h"
-#include "drawing/backends/qt_picture_saver.h"
+#include "platform/canvas/qt_picture_saver.h"
 #include "platform/qt/app_core.h"
 #include "platform/qt/recent_file_list.h"
 #include "shell/file_commands.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/sxf_common/sxf_common.h"
-#include "platform/sxf_common/sxf_model.h"
+#include "sxf_writer/common/sxf_common.h"
+#include "sxf_writer/common/sxf_model.h"
 
 namespace norva::sorvel {
 

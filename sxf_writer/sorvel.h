@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sxf_common/sxf_records.h"
+#include "sxf_writer/common/sxf_records.h"
 
 namespace norva::sorvel {
 

@@ -18,7 +18,7 @@
 #include "calc/run/wlvl_auto.h"
 #include "document/document.h"
 #include "document/document_file.h"
-#include "drawing/backends/qt_picture_saver.h"
+#include "platform/canvas/qt_picture_saver.h"
 #include "renderer/printer_settings.h"
 #include "report/driver/prn_out_exec.h"
 #include "report/driver/report_writers.h"

@@ -21,7 +21,7 @@
 // 50 % is half the surface on the page (125 x 62.5 mm becomes 62.5 x 31.25).
 //
 // Saving goes through the IPictureSaver that the program registers at
-// start-up (the Qt one, drawing/backends/qt_picture_saver.h); core tests
+// start-up (the Qt one, platform/canvas/qt_picture_saver.h); core tests
 // register a RecordingPictureSaver. The core never writes the file itself.
 #include <cstdint>
 #include <memory>

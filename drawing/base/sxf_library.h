@@ -4,7 +4,7 @@
 // first; results are the library's (negative: refused or failed).
 #include <cstdint>
 
-#include "platform/sxf_common/sxf_records.h"
+#include "sxf_writer/common/sxf_records.h"
 
 namespace norva {
 

@@ -22,8 +22,8 @@
 #include "platform/controls/control_array.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/spread_grid.h"
-#include "screens/conditions/conditions_rules.h"
-#include "screens/conditions/conditions_tables.h"
+#include "screens/rules/conditions/conditions_rules.h"
+#include "screens/rules/conditions/conditions_tables.h"
 
 namespace norva {
 

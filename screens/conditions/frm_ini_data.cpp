@@ -10,9 +10,9 @@
 #include "document/document.h"
 #include "platform/qt/app_core.h"
 #include "platform/qt/recent_file_list.h"
-#include "screens/conditions/conditions_rules.h"
-#include "screens/conditions/conditions_tables.h"
 #include "screens/conditions/form_parts.h"
+#include "screens/rules/conditions/conditions_rules.h"
+#include "screens/rules/conditions/conditions_tables.h"
 #include "shell/file_commands.h"
 
 namespace norva {

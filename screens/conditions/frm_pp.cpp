@@ -7,7 +7,7 @@
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/form_parts.h"
-#include "screens/member_access.h"
+#include "screens/rules/member_access.h"
 #include "shell/small_windows.h"
 
 namespace norva {

@@ -14,7 +14,7 @@
 
 #include "platform/controls/number_box.h"
 #include "screens/bound_boxes.h"
-#include "screens/conditions/conditions_tables.h"
+#include "screens/rules/conditions/conditions_tables.h"
 
 namespace norva {
 

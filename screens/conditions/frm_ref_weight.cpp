@@ -6,8 +6,8 @@
 
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/conditions/conditions_tables.h"
 #include "screens/conditions/form_parts.h"
+#include "screens/rules/conditions/conditions_tables.h"
 
 namespace norva {
 

@@ -6,9 +6,9 @@
 
 #include "document/ant_res.h"
 #include "document/document.h"
-#include "drawing/backends/figure_view.h"
 #include "drawing/base/cdraw.h"
 #include "drawing/figures/wlvl_graph.h"
+#include "platform/canvas/figure_view.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/form_parts.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/canvas/canvas_render.h"
 #include "platform/controls/number_box.h"
-#include "screens/conditions/conditions_tables.h"
+#include "screens/rules/conditions/conditions_tables.h"
 
 namespace norva {
 

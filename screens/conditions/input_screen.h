@@ -16,7 +16,7 @@
 #include "platform/controls/number_box.h"
 #include "platform/controls/text_box.h"
 #include "screens/bound_boxes.h"
-#include "screens/conditions/conditions_rules.h"
+#include "screens/rules/conditions/conditions_rules.h"
 #include "shell/screen.h"
 
 namespace norva {

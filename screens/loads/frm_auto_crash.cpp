@@ -8,9 +8,9 @@
 
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/loads/load_calculators.h"
 #include "screens/loads/load_dialogs.h"
-#include "screens/loads/loads_rules.h"
+#include "screens/rules/loads/load_calculators.h"
+#include "screens/rules/loads/loads_rules.h"
 
 namespace norva {
 namespace {

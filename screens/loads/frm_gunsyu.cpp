@@ -6,8 +6,8 @@
 
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/loads/load_calculators.h"
 #include "screens/loads/load_dialogs.h"
+#include "screens/rules/loads/load_calculators.h"
 
 namespace norva {
 

@@ -11,9 +11,9 @@
 #include "document/document.h"
 #include "drawing/figures/jyousai_figure.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/loads/kajyu_fields.h"
-#include "screens/loads/load_calculators.h"
-#include "screens/loads/loads_rules.h"
+#include "screens/rules/loads/kajyu_fields.h"
+#include "screens/rules/loads/load_calculators.h"
+#include "screens/rules/loads/loads_rules.h"
 #include "shell/shell_state.h"
 
 namespace norva {

@@ -20,10 +20,10 @@
 #include "platform/controls/option_array.h"
 #include "platform/controls/text_box.h"
 #include "screens/bound_boxes.h"
-#include "screens/loads/case_rules.h"
-#include "screens/loads/kajyu_fields.h"
-#include "screens/loads/loads_rules.h"
 #include "screens/loads/name_dialog.h"
+#include "screens/rules/loads/case_rules.h"
+#include "screens/rules/loads/kajyu_fields.h"
+#include "screens/rules/loads/loads_rules.h"
 #include "shell/screen.h"
 
 namespace norva {

@@ -19,7 +19,7 @@
 #include "platform/controls/text_box.h"
 #include "screens/loads/load_dialogs.h"
 #include "screens/loads/name_dialog.h"
-#include "screens/loads/nini_rules.h"
+#include "screens/rules/loads/nini_rules.h"
 
 namespace norva {
 

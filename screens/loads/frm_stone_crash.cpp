@@ -7,9 +7,9 @@
 
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/loads/hsteel_table.h"
-#include "screens/loads/load_calculators.h"
 #include "screens/loads/load_dialogs.h"
+#include "screens/rules/loads/hsteel_table.h"
+#include "screens/rules/loads/load_calculators.h"
 #include "shell/startup.h"
 
 namespace norva {

@@ -12,7 +12,7 @@
 #include "platform/controls/control_array.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/option_array.h"
-#include "screens/loads/load_calculators.h"
+#include "screens/rules/loads/load_calculators.h"
 
 namespace norva {
 

@@ -12,7 +12,7 @@
 #include "report/driver/prn_out_exec.h"
 #include "report/driver/report_writers.h"
 #include "screens/report/f_print_style.h"
-#include "screens/results/member_run.h"
+#include "screens/rules/results/member_run.h"
 #include "shell/calculation.h"
 #include "shell/report_renderer.h"
 

@@ -6,7 +6,7 @@
 
 #include "document/document.h"
 #include "document/services.h"
-#include "screens/results/member_sections.h"
+#include "screens/rules/results/member_sections.h"
 #include "shell/document_forms.h"
 
 namespace norva {

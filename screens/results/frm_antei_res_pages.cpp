@@ -15,9 +15,9 @@
 #include "document/report_format.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/results/antei_res_pages.h"
-#include "screens/results/antei_res_rules.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/rules/results/antei_res_pages.h"
+#include "screens/rules/results/antei_res_rules.h"
 
 namespace norva {
 namespace {

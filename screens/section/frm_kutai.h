@@ -23,8 +23,8 @@
 #include "platform/controls/spread_grid.h"
 #include "platform/controls/text_box.h"
 #include "screens/bound_boxes.h"
-#include "screens/section/guide_pictures.h"
-#include "screens/section/kutai_fields.h"
+#include "screens/rules/section/guide_pictures.h"
+#include "screens/rules/section/kutai_fields.h"
 #include "shell/screen.h"
 
 namespace norva {

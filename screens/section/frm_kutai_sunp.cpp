@@ -10,7 +10,7 @@
 
 #include "document/document.h"
 #include "drawing/section/section_drawing.h"
-#include "screens/section/kutai_rules.h"
+#include "screens/rules/section/kutai_rules.h"
 #include "shell/document_forms.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"

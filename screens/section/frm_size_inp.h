@@ -21,7 +21,7 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/spread_grid.h"
 #include "platform/controls/text_box.h"
-#include "screens/section/catalogue.h"
+#include "screens/rules/section/catalogue.h"
 
 namespace norva {
 

@@ -13,7 +13,7 @@
 #include "drawing/sheet/sheet_run.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/member_access.h"
+#include "screens/rules/member_access.h"
 
 namespace norva {
 

@@ -13,9 +13,9 @@
 
 #include "document/document.h"
 #include "document/nulls.h"
-#include "screens/conditions/conditions_rules.h"
-#include "screens/loads/kajyu_fields.h"
-#include "screens/section/kutai_fields.h"
+#include "screens/rules/conditions/conditions_rules.h"
+#include "screens/rules/loads/kajyu_fields.h"
+#include "screens/rules/section/kutai_fields.h"
 #include "shell/shell_test_support.h"
 
 namespace norva {

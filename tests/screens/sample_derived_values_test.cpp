@@ -9,7 +9,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/outline.h"
-#include "screens/section/kutai_rules.h"
+#include "screens/rules/section/kutai_rules.h"
 
 namespace norva {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sxf_common/sxf_records.h"
+#include "sxf_writer/common/sxf_records.h"
 #include "sxf_writer/sxf_checker_support.h"
 
 extern "C" {

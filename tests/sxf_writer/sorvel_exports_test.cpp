@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sxf_common/sxf_records.h"
+#include "sxf_writer/common/sxf_records.h"
 #include "sxf_writer/sorvel.h"
 #include "sxf_writer/sorvel_entries.h"
 

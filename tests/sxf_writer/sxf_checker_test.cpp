@@ -8,7 +8,7 @@
 #include <string>
 
 #include "file_bytes.h"
-#include "platform/sxf_common/sxf_model.h"
+#include "sxf_writer/common/sxf_model.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "file_bytes.h"
-#include "platform/sxf_common/sxf_common.h"
-#include "platform/sxf_common/sxf_model.h"
-#include "platform/sxf_common/sxf_records.h"
+#include "sxf_writer/common/sxf_common.h"
+#include "sxf_writer/common/sxf_model.h"
+#include "sxf_writer/common/sxf_records.h"
 #include "sxf_writer/sorvel_entries.h"
 #include "sxf_writer/sxf_checker.h"
 #include "sxf_writer/sxf_checker_support.h"

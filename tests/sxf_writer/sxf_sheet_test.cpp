@@ -25,7 +25,7 @@
 #include "file_bytes.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/qt/qt_test_support.h"
-#include "platform/sxf_common/sxf_common.h"
+#include "sxf_writer/common/sxf_common.h"
 #include "sxf_writer/sxf_checker.h"
 #include "temp_folder.h"
 #include "tests/drawing/sheet/sheet_test_support.h"

@@ -22,7 +22,6 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/services.h"
-#include "drawing/backends/qt_picture_saver.h"
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/jyousai_figure.h"
 #include "drawing/figures/kusabi_graph.h"
@@ -31,6 +30,7 @@
 #include "drawing/figures/wlvl_graph.h"
 #include "figure_test_util.h"
 #include "platform/canvas/canvas_render.h"
+#include "platform/canvas/qt_picture_saver.h"
 
 namespace norva {
 namespace {

@@ -16,7 +16,6 @@
 #include "document/document_file.h"
 #include "document/outline.h"
 #include "document/weight.h"
-#include "drawing/backends/qt_picture_saver.h"
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/doatsu_figure.h"
 #include "drawing/figures/menseki_figure.h"
@@ -24,6 +23,7 @@
 #include "drawing/section/section_drawing.h"
 #include "mm_surface.h"
 #include "platform/canvas/canvas_render.h"
+#include "platform/canvas/qt_picture_saver.h"
 
 namespace norva {
 namespace {

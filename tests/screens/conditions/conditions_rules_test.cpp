@@ -1,5 +1,5 @@
 // The document rules of the design-conditions windows, without windows.
-#include "screens/conditions/conditions_rules.h"
+#include "screens/rules/conditions/conditions_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -14,12 +14,12 @@
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/conditions/conditions_tables.h"
 #include "screens/conditions/conditions_test_support.h"
 #include "screens/conditions/frm_antei.h"
 #include "screens/conditions/frm_ini_data.h"
 #include "screens/conditions/frm_kihon.h"
 #include "screens/conditions/register_conditions.h"
+#include "screens/rules/conditions/conditions_tables.h"
 #include "shell/screen.h"
 
 namespace norva {

@@ -1,6 +1,6 @@
 // Standard values of the reference dialogs, the passive earth pressure and
 // the list of the critical water-level window.
-#include "screens/conditions/conditions_tables.h"
+#include "screens/rules/conditions/conditions_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The load cases behind the loads screen's table: the standard set with its
 // factors, the table's rows and cells, the write-back of an edited cell, and
 // adding, deleting and following the arbitrary loads.
-#include "screens/loads/case_rules.h"
+#include "screens/rules/loads/case_rules.h"
 
 #include <gtest/gtest.h>
 

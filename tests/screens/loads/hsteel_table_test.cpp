@@ -1,7 +1,7 @@
 // The steel-post table: the reader on small fixtures, and the shipped
 // "HSteel.csv" checked row by row against its dimensions (README) by
 // recomputing each section's area and Zx with its fillets.
-#include "screens/loads/hsteel_table.h"
+#include "screens/rules/loads/hsteel_table.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -2,7 +2,7 @@
 // its options, the collision table over every kind, class and model, the
 // rock-fall formula with its guard, the crowd-load table and the surcharge
 // dialog's enabling.
-#include "screens/loads/load_calculators.h"
+#include "screens/rules/loads/load_calculators.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,8 @@
 #include "screens/loads/frm_ninni.h"
 #include "screens/loads/frm_stone_crash.h"
 #include "screens/loads/frm_wind.h"
-#include "screens/loads/hsteel_table.h"
 #include "screens/loads/nini_test_support.h"
+#include "screens/rules/loads/hsteel_table.h"
 
 namespace norva {
 namespace {

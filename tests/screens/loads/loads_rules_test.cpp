@@ -1,6 +1,6 @@
 // Rules of the load groups on the loads screen: enabling, lists by guideline,
 // derived vehicle and snow intensities, front soil.
-#include "screens/loads/loads_rules.h"
+#include "screens/rules/loads/loads_rules.h"
 
 #include <gtest/gtest.h>
 

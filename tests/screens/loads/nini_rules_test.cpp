@@ -1,6 +1,6 @@
 // The arbitrary-load list: grid columns per kind, targets, storing cells,
 // and delete and restore keeping every case acting on the same loads.
-#include "screens/loads/nini_rules.h"
+#include "screens/rules/loads/nini_rules.h"
 
 #include <gtest/gtest.h>
 

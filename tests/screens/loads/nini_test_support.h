@@ -4,7 +4,7 @@
 
 #include "document/document.h"
 #include "document/load_case.h"
-#include "screens/loads/nini_rules.h"
+#include "screens/rules/loads/nini_rules.h"
 
 namespace norva::test {
 

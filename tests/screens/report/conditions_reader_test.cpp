@@ -14,8 +14,8 @@
 
 #include "calc/run/calc_antei.h"
 #include "document/document.h"
-#include "drawing/backends/qt_picture_saver.h"
 #include "drawing/base/report_picture.h"
+#include "platform/canvas/qt_picture_saver.h"
 #include "report/driver/prn_out_exec.h"
 #include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"

@@ -12,8 +12,8 @@
 
 #include "calc/run/calc_antei.h"
 #include "document/document.h"
-#include "drawing/backends/qt_picture_saver.h"
 #include "drawing/base/report_picture.h"
+#include "platform/canvas/qt_picture_saver.h"
 #include "screens/report/frm_prn_sel.h"
 #include "screens/report/register_report.h"
 #include "shell/command_state.h"

@@ -2,7 +2,7 @@
 // and around equality, overturning, sliding (plain, shear key, inclined base,
 // the omission), bearing by guideline, the earth-pressure boxes and the
 // wedge trial table, and the user's slip angle.
-#include "screens/results/antei_res_pages.h"
+#include "screens/rules/results/antei_res_pages.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

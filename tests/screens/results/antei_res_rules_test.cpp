@@ -1,7 +1,7 @@
 // What the stability results screen shows, from the document alone: pages,
 // tabs and rows by the design's settings; the case list; the cells of the
 // summary grids with their verdicts, marks and colours.
-#include "screens/results/antei_res_rules.h"
+#include "screens/rules/results/antei_res_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "platform/controls/colors.h"
-#include "screens/results/antei_res_pages.h"
+#include "screens/rules/results/antei_res_pages.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"

@@ -1,6 +1,6 @@
 // The check cells and judgements of the member-stress grids, and the rows
 // built from result records; the shear key's rebar rules.
-#include "screens/results/member_checks.h"
+#include "screens/rules/results/member_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "document/document.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
-#include "screens/results/member_rebar.h"
+#include "screens/rules/results/member_rebar.h"
 
 namespace norva {
 namespace {

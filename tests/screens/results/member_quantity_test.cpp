@@ -1,7 +1,7 @@
 // The quantity rows as the table edits them, the CSV export (bytes, and read
 // back by LibreOffice to the same cells), the "suryou.prn" markup against hand
 // goldens, the preview call, and the table printed to PDF by the renderer.
-#include "screens/results/member_quantity.h"
+#include "screens/rules/results/member_quantity.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // entry selected afterwards, with a recording stand-in for the dialog and the
 // recalculation (one recalculation per load case, only when the list
 // changed).
-#include "screens/results/member_sections.h"
+#include "screens/rules/results/member_sections.h"
 
 #include <gtest/gtest.h>
 

@@ -21,9 +21,9 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "report/report_test_support.h"
-#include "screens/results/antei_res_pages.h"
-#include "screens/results/antei_res_rules.h"
-#include "screens/results/member_checks.h"
+#include "screens/rules/results/antei_res_pages.h"
+#include "screens/rules/results/antei_res_rules.h"
+#include "screens/rules/results/member_checks.h"
 
 namespace norva {
 namespace {

@@ -1,7 +1,7 @@
 // The standard-section catalogue without a window: the reader over small
 // invented fixtures, the search of each wall type walked to one record, and
 // the apply routines against values worked out by hand.
-#include "screens/section/catalogue.h"
+#include "screens/rules/section/catalogue.h"
 
 #include <gtest/gtest.h>
 

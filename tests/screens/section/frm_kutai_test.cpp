@@ -7,7 +7,7 @@
 
 #include "document/document_file.h"
 #include "document/numeric.h"
-#include "screens/section/kutai_rules.h"
+#include "screens/rules/section/kutai_rules.h"
 #include "section_test_support.h"
 #include "shell/command_state.h"
 #include "shell/file_commands.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/section/guide_pictures.h"
+#include "screens/rules/section/guide_pictures.h"
 
 namespace norva::guide {
 

@@ -3,7 +3,7 @@
 // highlights. NORVA_WRITE_GUIDES=<folder> writes the pictures anew;
 // NORVA_GUIDE_SHEET=<file.png> renders all of them with their rectangles
 // into one contact sheet for a person to look at.
-#include "screens/section/guide_pictures.h"
+#include "screens/rules/section/guide_pictures.h"
 
 #include <gtest/gtest.h>
 

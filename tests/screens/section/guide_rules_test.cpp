@@ -6,8 +6,8 @@
 #include <string>
 
 #include "document/document.h"
-#include "screens/section/guide_pictures.h"
-#include "screens/section/kutai_fields.h"
+#include "screens/rules/section/guide_pictures.h"
+#include "screens/rules/section/kutai_fields.h"
 
 namespace norva {
 namespace {

@@ -1,7 +1,7 @@
 // Rules of the wall-section screen without a window: fill and leave
 // clean-up, the least footing width, derived values, enabling, change
 // points and zoom steps. Expected numbers are worked out by hand beside them.
-#include "screens/section/kutai_rules.h"
+#include "screens/rules/section/kutai_rules.h"
 
 #include <gtest/gtest.h>
 

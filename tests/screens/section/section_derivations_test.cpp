@@ -14,7 +14,7 @@
 #include "document/document_file.h"
 #include "document/outline.h"
 #include "drawing/sheet/sheet_sections.h"
-#include "screens/section/kutai_rules.h"
+#include "screens/rules/section/kutai_rules.h"
 #include "section_test_support.h"
 
 namespace norva {

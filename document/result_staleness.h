@@ -1,0 +1,16 @@
+#pragma once
+// Results on show must belong to the inputs on show. MarkResultsCurrent marks
+// the stability results present (bInpSt(4)) and remembers the inputs they
+// were computed from (the document's file bytes). DropStaleResults, when the
+// inputs differ from those, marks the stability and member results absent;
+// true when it dropped them (the caller then clears what shows them). A
+// document never marked current has nothing to drop.
+
+namespace norva {
+
+class CDocument;
+
+void MarkResultsCurrent(CDocument& doc);
+bool DropStaleResults(CDocument& doc);
+
+}  // namespace norva

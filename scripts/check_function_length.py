@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Lists every function of the product longer than the limit and fails on one.
+
+A function's length is counted from the line of its name to the line of its
+closing brace, both included, blank and comment lines too (as ctags reports a
+function's line and end). A lambda counts to the function it is written in;
+a member function defined in its class is a function of its own.
+
+The product is what scripts/check_layers.py checks (not tests/, bench/,
+fuzz/). Pure Python: comments, string and character literals (raw strings
+too) and preprocessor lines are blanked, then the function bodies are found
+by matching braces at namespace and class scope.
+
+Usage: scripts/check_function_length.py [source root]   (exit status 1 on a fault)
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layers  # noqa: E402  (the same product folders)
+
+LIMIT = 150
+
+# (file, function): why it may be longer.
+ALLOWED = {
+    # The file format is one record after the other; one reader keeps the
+    # order of the records readable against the writer's.
+    ("document/document_file.cpp", "ReadBody"),
+}
+
+RAW_PREFIXES = ("R", "u8R", "uR", "UR", "LR")
+QUALIFIERS = re.compile(r"^\s*((const|volatile|noexcept|override|final|mutable|try|&&|&)\s*)*"
+                        r"(->.*)?$", re.S)
+INIT_LIST = re.compile(r"\)\s*((const|noexcept)\s*)*:(?!:)")
+NOT_A_NAME = {"noexcept", "throw", "alignas", "decltype", "requires"}
+
+
+def literal_end(text, i):
+    """Index after the string or character literal whose quote is at i."""
+    j = i + 1
+    while j < len(text) and text[j] != text[i]:
+        j += 2 if text[j] == "\\" else 1
+    return j + 1
+
+
+def blank(text):
+    """The text with comments, literals and preprocessor lines turned into
+    spaces; line breaks stay where they are."""
+    out = list(text)
+    n = len(text)
+    i = 0
+    line_start = True
+
+    def wipe(a, b):
+        for k in range(a, min(b, n)):
+            if out[k] != "\n":
+                out[k] = " "
+
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line_start = True
+            i += 1
+            continue
+        if line_start and c in " \t":
+            i += 1
+            continue
+        if line_start and c == "#":
+            j = i
+            while j < n and not (text[j] == "\n" and text[j - 1] != "\\"):
+                j += 1
+            wipe(i, j)
+            i = j
+            continue
+        line_start = False
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            wipe(i, j)
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            wipe(i, j)
+            i = j
+        elif c == '"':
+            k = i
+            while k > 0 and (text[k - 1].isalnum() or text[k - 1] == "_"):
+                k -= 1
+            if text[k:i] in RAW_PREFIXES:
+                paren = text.find("(", i)
+                delim = text[i + 1:paren]
+                j = text.find(")" + delim + '"', paren)
+                j = n if j < 0 else j + len(delim) + 2
+            else:
+                j = literal_end(text, i)
+            wipe(i, j)
+            i = j
+        elif c == "'":
+            k = i
+            while k > 0 and (text[k - 1].isalnum() or text[k - 1] in "_'."):
+                k -= 1
+            if k < i and text[k].isdigit():  # a digit separator: 1'000
+                i += 1
+                continue
+            j = literal_end(text, i)
+            wipe(i, j)
+            i = j
+        else:
+            i += 1
+    return "".join(out)
+
+
+def matching(code, i):
+    """Index of the bracket closing the one at i."""
+    opening, closing = code[i], {"{": "}", "(": ")"}[code[i]]
+    depth = 0
+    for j in range(i, len(code)):
+        if code[j] == opening:
+            depth += 1
+        elif code[j] == closing:
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(code) - 1
+
+
+def opening_paren(header, close):
+    """Index in header of the ( closed at close."""
+    depth = 0
+    for j in range(close, -1, -1):
+        if header[j] == ")":
+            depth += 1
+        elif header[j] == "(":
+            depth -= 1
+            if depth == 0:
+                return j
+    return -1
+
+
+def strip_templates(header):
+    """The header without its template <...> parameter lists (same length)."""
+    out = list(header)
+    for m in re.finditer(r"\btemplate\s*<", header):
+        depth = 0
+        for j in range(m.end() - 1, len(header)):
+            if header[j] == "<":
+                depth += 1
+            elif header[j] == ">":
+                depth -= 1
+            out[j] = " "
+            if depth == 0:
+                break
+    return "".join(out)
+
+
+def function_name(header):
+    """(name, offset of the name in header) of a function header, or None
+    when the header does not end a function declaration."""
+    m = INIT_LIST.search(header)
+    head = header[:m.start() + 1] if m else header
+    close = head.rfind(")")
+    if close < 0 or not (m or QUALIFIERS.match(head[close + 1:])):
+        return None
+    while close >= 0:
+        paren = opening_paren(head, close)
+        if paren < 0:
+            return None
+        before = head[:paren].rstrip()
+        word = re.search(r"(\boperator\b\s*\S*?|~?[A-Za-z_]\w*)\s*$", before)
+        if not word and before.endswith("]"):
+            return "<lambda>", len(before) - 1
+        if not word:
+            return None
+        if word.group(1) not in NOT_A_NAME:
+            return word.group(1), word.start(1)
+        close = head.rfind(")", 0, word.start(1))
+    return None
+
+
+def scope_of(header):
+    """What a { after header opens at namespace or class scope."""
+    h = strip_templates(header)
+    if re.match(r"\s*((inline\s+)?namespace\b|extern\s*$)", h):
+        return "namespace"
+    first_paren = h.find("(")
+    before = h if first_paren < 0 else h[:first_paren]
+    if re.search(r"\benum\b", before):
+        return "block"
+    if re.search(r"\b(class|struct|union)\b", before):
+        return "class"
+    return "function" if function_name(h) else "block"
+
+
+def functions(text):
+    """(name, first line, last line) of every function in a source text."""
+    code = blank(text)
+    line_of = []
+    line = 1
+    for ch in code:
+        line_of.append(line)
+        if ch == "\n":
+            line += 1
+    found = []
+    scopes = []  # the open namespaces and classes
+    header_start = 0
+    i = 0
+    while i < len(code):
+        c = code[i]
+        if c == ";":
+            header_start = i + 1
+        elif c == "}":
+            if scopes:
+                scopes.pop()
+            header_start = i + 1
+        elif c == "{":
+            header = code[header_start:i]
+            stripped = header.rstrip()
+            if header.count("(") > header.count(")") or (
+                    INIT_LIST.search(header) and stripped and (stripped[-1].isalnum()
+                                                               or stripped[-1] in "_>")):
+                i = matching(code, i) + 1  # a default argument f(x = {}) or initialiser a_{x}
+                continue
+            kind = scope_of(header)
+            if kind in ("namespace", "class"):
+                scopes.append(kind)
+                header_start = i + 1
+            else:
+                end = matching(code, i)
+                if kind == "function":
+                    name, offset = function_name(strip_templates(header))
+                    found.append((name, line_of[header_start + offset], line_of[end]))
+                header_start = end + 1
+                i = end
+        i += 1
+    return found
+
+
+def long_functions(root, limit=LIMIT):
+    """(path, name, first line, lines) of the functions over limit."""
+    out = []
+    for path in sorted(check_layers.sources(root)):
+        if check_layers.unit_of(path) is None:
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for name, first, last in functions(text):
+            if last - first + 1 > limit:
+                out.append((path, name, first, last - first + 1))
+    return out
+
+
+def main(argv):
+    root = os.path.abspath(argv[1] if len(argv) > 1
+                           else os.path.join(os.path.dirname(__file__), ".."))
+    faults = 0
+    print(f"Functions over {LIMIT} lines:")
+    for path, name, first, lines in long_functions(root):
+        allowed = (path, name) in ALLOWED
+        faults += not allowed
+        print(f"  {path}:{first}: {name}, {lines} lines" + (" (allowed)" if allowed else ""))
+    if faults:
+        print(f"\n{faults} function(s) over {LIMIT} lines: split them by what they do.")
+        return 1
+    print("\nNone but the allowed.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""The layer checker on small trees: a clean tree passes, each kind of bad
+include fails and is named."""
+import importlib.util
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location(
+    "check_layers", os.path.join(HERE, "..", "check_layers.py"))
+check_layers = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(check_layers)
+
+# A tree whose includes keep the layers: down, beside, "../" down, Qt where
+# Qt is allowed.
+CLEAN = {
+    "text/t.h": "",
+    "document/d.h": '#include "text/t.h"\n',
+    "document/d.cpp": '#include "d.h"\n#include <string>\n',
+    "calc/sub/c.cpp": '#include "../../document/d.h"\n#include "../c.h"\n',
+    "calc/c.h": "",
+    "screens/rules/r.h": "",
+    "screens/rules/r.cpp": '#include "r.h"\n#include "calc/c.h"\n',
+    "platform/p.cpp": '#include <QWidget>\n#include "QtCore/qstring.h"\n',
+    "shell/s.cpp": '#include "platform/p.h"\n#include "QWidget"\n',
+    "screens/w.cpp": '#include "shell/s.h"\n#include "rules/r.h"\n',
+    "tests/calc/x_test.cpp": '#include "screens/w.h"\n#include <QWidget>\n',
+}
+
+
+def write_tree(root, files):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def faults_of(files):
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, files)
+        return check_layers.check(root)[3]
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_clean_tree_passes(self):
+        self.assertEqual(faults_of(CLEAN), [])
+
+    def test_each_bad_include_fails(self):
+        cases = [
+            ("upward include", {"text/t.h": '#include "document/d.h"\n'}, "text/t.h:1"),
+            ("upward include by ../", {"calc/c.h": '#include "../shell/s.h"\n'}, "calc/c.h:1"),
+            ("sibling of a higher folder", {"screens/rules/q.h": '#include "../w.h"\n',
+                                            "screens/w.h": ""}, "screens/rules/q.h:1"),
+            ("out of the root", {"text/t.h": '#include "../../x.h"\n'}, "text/t.h:1"),
+            ("quoted Qt class in the core", {"calc/c.h": '#include "QWidget"\n'}, "calc/c.h:1"),
+            ("quoted Qt module path", {"drawing/g.h": '#include "QtCore/qstring.h"\n'},
+             "drawing/g.h:1"),
+            ("quoted lower-case Qt header", {"report/r.h": '#include "qglobal.h"\n'},
+             "report/r.h:1"),
+            ("Qt in the screen rules", {"screens/rules/r.cpp": "#include <QString>\n"},
+             "screens/rules/r.cpp:1"),
+            ("cycle in one layer", {"platform/p.h": '#include "renderer/v.h"\n',
+                                    "renderer/v.h": '#include "platform/p.h"\n'},
+             "include cycle: platform -> renderer -> platform"),
+            # Each include keeps the layers; the top-level folders still loop.
+            ("cycle of top-level folders", {"shell/s.h": '#include "screens/rules/r.h"\n'},
+             "include cycle: screens -> shell -> screens"),
+        ]
+        for name, change, named in cases:
+            with self.subTest(name):
+                faults = faults_of({**CLEAN, **change})
+                self.assertTrue(any(named in f for f in faults), faults)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2 if "-v" in sys.argv else 1)
