@@ -54,6 +54,8 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
   return StabStatus::Ok();
 }
 
+double KeySlideFactor(double Hu, double H) { return H != 0 ? Hu / H : 0.0; }
+
 namespace {
 
 // The sliding values of the case: those the sliding check stored, or, when
@@ -99,7 +101,7 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
     if (st) st = ReactionAt(doc, r, B, q2);
     if (!st) return st;
     const double T = (tf - tb) * (q3 + q1) * 0.5 * l1 + (q3 + q2) * 0.5 * (B - l1) * tb + c * l1;
-    const double Fs = H != 0 ? kv.Hu / H : 0.0;
+    const double Fs = KeySlideFactor(kv.Hu, H);
     Ht = Fs != 0 ? T / Fs : 0.0;
   }
   if (!std::isfinite(Ht)) return StabStatus::Fail(kStabReasonNotFinite);
