@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/member/member_common.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -29,7 +30,7 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
   const double c = doc.SijiC;
   if (doc.Sisin == 2) {
-    const double Bp = B - 2 * std::fabs(r.E);
+    const double Bp = EffectiveWidth(B, r.E);
     if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
     v.s1 = MinOf(Bp, {doc.TokX});
     const double s2 = MaxOf(0.0, {MinOf(Bp - doc.TokX, {doc.TokB})});

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "calc/stability/bearing_factors.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -95,7 +96,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
   switch (s) {
     case 2:
       // Road earthworks: the same B' = B - 2|e| as ground reaction and sliding.
-      Bd = B - 2 * std::fabs(in.E);
+      Bd = EffectiveWidth(B, in.E);
       break;
     case 3: {
       const double sum = in.qmax + in.qmin;
@@ -104,7 +105,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
       break;
     }
     case 4:
-      Bd = B - 2 * std::fabs(in.E);
+      Bd = EffectiveWidth(B, in.E);
       break;
     default:
       break;
