@@ -170,8 +170,9 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
     KutaiPoints p{};
     DPoint c1, c2;
     MakeKutaiOutline(doc, p, c1, c2, 0);
-    const double V = AnyNull({u->Pav, u->SgmV}) ? kNullBox : u->Pav + u->SgmV;
-    const double H = AnyNull({u->SgmH, u->Pa, u->Pah}) ? kNullBox : u->SgmH - u->Pa + u->Pah;
+    const UpperWallLoad load = UpperWallLoadOf(*u);
+    const double V = AnyNull({u->Pav, u->SgmV}) ? kNullBox : load.V;
+    const double H = AnyNull({u->SgmH, u->Pa, u->Pah}) ? kNullBox : load.H;
     const DPoint foot = UpperWallFootMiddle(p);
     add("上部擁壁", V, H, foot.X, foot.Y, Kind::kUpper);
   }
