@@ -52,6 +52,21 @@ FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo) {
   return v;
 }
 
+ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, double secX) {
+  return {p[2].X - secX, p[4].X - p[0].X};
+}
+
+ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSpan& s) {
+  const double xs = s.l;
+  ToeSlabUplift u;
+  u.P1 = MaxOf(wf, {0.0}) * gamw;
+  u.P2 = MaxOf(wb, {0.0}) * gamw;
+  u.P3 = u.P1 + (u.P2 - u.P1) / s.B * xs;
+  u.P = (u.P3 + u.P1) * xs * 0.5;
+  u.X = xs - xs * (2 * u.P3 + u.P1) / (3 * (u.P3 + u.P1));
+  return u;
+}
+
 BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
   const double B = r.Breadth;
   if (doc.Sisin == 3) {
@@ -116,43 +131,26 @@ void FotWeights(const CDocument& doc, const KutaiPoints& p, double xs, const Fot
 }
 
 // 7. Uplift between the toe and the section, from the front and back levels.
-void FotUplift(const CDocument& doc, const KutaiPoints& p, double xs, const FotLevels& lv,
-               CFotRes& rec) {
+void FotUplift(const CDocument& doc, const ToeSlabSpan& span, const FotLevels& lv, CFotRes& rec) {
   const double wf = lv.waterFront, wb = lv.waterBack;
   rec.Youatsu = rec.Youatsu1 = rec.Youatsu2 = 0;
   if (doc.nWater != 2 || !(wf > 0) || !(wb > 0) || wf == wb) return;
-  const double u1 = MaxOf(wf, {0.0}) * doc.Gamw;
-  const double uh = MaxOf(wb, {0.0}) * doc.Gamw;
-  rec.Youatsu1 = u1;
-  rec.Youatsu2 = u1 + (uh - u1) / (p[4].X - p[0].X) * xs;
-  rec.Youatsu = (rec.Youatsu2 + rec.Youatsu1) * xs * 0.5;
-  rec.YouatsuX = xs - xs * (2 * rec.Youatsu2 + rec.Youatsu1) / (3 * (rec.Youatsu2 + rec.Youatsu1));
+  const ToeSlabUplift u = ToeSlabUpliftOf(wf, wb, doc.Gamw, span);
+  rec.Youatsu1 = u.P1;
+  rec.Youatsu2 = u.P3;
+  rec.Youatsu = u.P;
+  rec.YouatsuX = u.X;
 }
 
-// 8. The ground reaction between the toe and the section: only the part of
-// the slab in contact carries it, linear between the ends of that part.
-StabStatus FotReaction(const CDocument& doc, const CAntRes& res, double xs, CFotRes& rec) {
-  double q1 = 0, q2 = 0;
-  StabStatus st = ReactionAt(doc, res, 0, q1);
-  if (st) st = ReactionAt(doc, res, xs, q2);
-  if (!st) return st;
-  rec.FotQ1 = q1;
-  rec.FotQ2 = q2;
-  const BaseContact c = ReactionContact(doc, res);
-  const double a = MinOf(MaxOf(c.from, {0.0}), {xs});
-  const double b = MinOf(c.to, {xs});
-  if (!(b > a)) {
-    rec.FotQ = 0;
-    rec.FotQX = xs - a;
-    return StabStatus::Ok();
-  }
-  double qa = q1, qb = q2;
-  if (a != 0) st = ReactionAt(doc, res, a, qa);
-  if (st && b != xs) st = ReactionAt(doc, res, b, qb);
-  if (!st) return st;
-  rec.FotQ = (qb + qa) * (b - a) * 0.5;
-  const double d = (qa + qb == 0) ? 0.0 : (b - a) * (2 * qb + qa) / (3 * (qb + qa));
-  rec.FotQX = xs - (a + d);
+// 8. The ground reaction between the toe and the section.
+StabStatus FotReaction(const CDocument& doc, const CAntRes& res, double B, double xs,
+                       CFotRes& rec) {
+  ToeSlabReaction t;
+  if (StabStatus st = ToeSlabReactionOf(doc, res, B, xs, t); !st) return st;
+  rec.FotQ1 = t.q1;
+  rec.FotQ2 = t.q0;
+  rec.FotQ = t.Q;
+  rec.FotQX = t.XQ;
   return StabStatus::Ok();
 }
 
@@ -197,6 +195,61 @@ StabStatus FotLoads(const CDocument& doc, const CKajyuCase& cs, double xs, CFotR
 
 }  // namespace
 
+StabStatus ToeSlabReactionOf(const CDocument& doc, const CAntRes& res, double B, double l,
+                             ToeSlabReaction& t) {
+  t = ToeSlabReaction{};
+  double q1 = 0;
+  StabStatus st = ReactionAt(doc, res, 0, q1);
+  t.q1 = q1;
+  const BaseContact c = ReactionContact(doc, res);
+  double q2 = 0;
+  const bool eKnown = !IsNullValue(res.E) && std::isfinite(res.E);
+  t.ends = eKnown && st && ReactionAt(doc, res, B, q2);
+  if (t.ends) {
+    t.q2 = q2;
+    const double e = res.E;
+    if (doc.Sisin == 3) {
+      // Where the line reaches zero inside the base, the part in contact is
+      // a triangle from the toe or from the heel.
+      const bool fromToe = c.from <= 0 && c.to < B;
+      const bool fromHeel = c.from > 0;
+      t.shape = fromToe    ? ToeReactionShape::kLineFromToe
+                : fromHeel ? ToeReactionShape::kLineFromHeel
+                           : ToeReactionShape::kLineWhole;
+      t.x = fromToe ? c.to : fromHeel ? B - c.from : 3 * (B / 2 - e);
+    } else if (e < -B / 6) {
+      t.shape = ToeReactionShape::kHeelTriangle;
+      t.x = 3 * (B / 2 + e);
+    } else {
+      t.x = 3 * (B / 2 - e);
+      t.shape = e > 0 && t.x < B ? ToeReactionShape::kToeTriangle : ToeReactionShape::kTrapezoid;
+    }
+  }
+
+  // Only the part of the slab in contact carries the reaction, linear
+  // between the ends of that part.
+  double q0 = 0;
+  if (st) st = ReactionAt(doc, res, l, q0);
+  if (!st) return st;
+  const double a = MinOf(MaxOf(c.from, {0.0}), {l});
+  const double b = MinOf(c.to, {l});
+  if (!(b > a)) {
+    t.q0 = q0;
+    t.Q = 0;
+    t.XQ = l - a;
+    return StabStatus::Ok();
+  }
+  double qa = q1, qb = q0;
+  if (a != 0) st = ReactionAt(doc, res, a, qa);
+  if (st && b != l) st = ReactionAt(doc, res, b, qb);
+  if (!st) return st;
+  t.q0 = q0;
+  t.Q = (qb + qa) * (b - a) * 0.5;
+  const double d = (qa + qb == 0) ? 0.0 : (b - a) * (2 * qb + qa) / (3 * (qb + qa));
+  t.XQ = l - (a + d);
+  return StabStatus::Ok();
+}
+
 FotSums SumFotForces(const CFotRes& rec) {
   FotSums sums;
   double& S = sums.S;
@@ -230,11 +283,12 @@ StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiPoints&
   // The section, and the state and levels the stability run used for this
   // case, so the slab carries the soil and water that the ground reaction
   // below it was computed with.
-  const double xs = p[2].X - rec.SecX;
+  const ToeSlabSpan span = ToeSlabSpanOf(p, rec.SecX);
+  const double xs = span.l;
   const FotLevels lv = FotCaseLevels(doc, caseNo);
   FotWeights(doc, p, xs, lv, rec);
-  FotUplift(doc, p, xs, lv, rec);
-  if (StabStatus st = FotReaction(doc, *res, xs, rec); !st) return st;
+  FotUplift(doc, span, lv, rec);
+  if (StabStatus st = FotReaction(doc, *res, span.B, xs, rec); !st) return st;
   if (StabStatus st = FotLoads(doc, *cs, xs, rec); !st) return st;
 
   // Shear and moment at the section, upward forces positive.

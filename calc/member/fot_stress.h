@@ -24,6 +24,27 @@ struct FotLevels {
 };
 FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo);
 
+// The slab's length l, from the toe (outline point 0) to the section secX in
+// front of the wall body (point 2), and the base width B of outline p.
+struct ToeSlabSpan {
+  double l = 0;
+  double B = 0;
+};
+ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, double secX);
+
+// The uplift on the slab of span s under the water heights wf in front and
+// wb behind (a negative height taken as 0): P1 at the toe,
+// P2 at the heel, P3 at the section (kN/m2), the resultant P (kN/m) and its
+// arm X about the section.
+struct ToeSlabUplift {
+  double P1 = 0;
+  double P2 = 0;
+  double P3 = 0;
+  double P = 0;
+  double X = 0;
+};
+ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSpan& s);
+
 // The shear force S and moment M at the section from the forces stored in
 // rec (upward forces positive).
 struct FotSums {
@@ -42,6 +63,40 @@ struct BaseContact {
   double to = 0;
 };
 BaseContact ReactionContact(const CDocument& doc, const CAntRes& r);
+
+// How the ground reaction lies under the base, as the toe-slab check reads it:
+// a trapezoid or a triangle from e, or under the large-block guideline the
+// subgrade line bearing from the toe, from the heel or over the whole base.
+enum class ToeReactionShape : int8_t {
+  kTrapezoid,
+  kToeTriangle,
+  kHeelTriangle,
+  kLineFromToe,
+  kLineFromHeel,
+  kLineWhole,
+};
+
+// The ground reaction on a toe slab of length l of a base of width B.
+// ends: q1, q2, the shape and x are known (a resultant inside the base with
+// its e); q1 is set whenever the toe's reaction is. x is the width of action,
+// from the heel for a heel-side shape; a trapezoid's x is 3(B/2 - e), beyond
+// the base. q0, Q and XQ (arm about the section) are what the check stores.
+struct ToeSlabReaction {
+  bool ends = false;
+  ToeReactionShape shape = ToeReactionShape::kTrapezoid;
+  double q1 = 0;  // at the toe
+  double q2 = 0;  // at the heel
+  double x = 0;
+  double q0 = 0;  // at the section
+  double Q = 0;
+  double XQ = 0;
+};
+
+// The reaction of the stability result res on the slab. Fails (leaving q0, Q
+// and XQ unset) when the reaction at the toe, at the section or at an end of
+// the part in contact is not one to design with; ends does not take part.
+StabStatus ToeSlabReactionOf(const CDocument& doc, const CAntRes& res, double B, double l,
+                             ToeSlabReaction& t);
 
 // Stresses of the toe slab of load case caseNo in pFotRes(caseNo). Does
 // nothing for a wall without a toe slab. A slab whose forces cannot be formed

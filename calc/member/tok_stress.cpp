@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/member/member_common.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -29,7 +30,7 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
   const double c = doc.SijiC;
   if (doc.Sisin == 2) {
-    const double Bp = B - 2 * std::fabs(r.E);
+    const double Bp = EffectiveWidth(B, r.E);
     if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
     v.s1 = MinOf(Bp, {doc.TokX});
     const double s2 = MaxOf(0.0, {MinOf(Bp - doc.TokX, {doc.TokB})});
@@ -53,6 +54,8 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
   }
   return StabStatus::Ok();
 }
+
+double KeySlideFactor(double Hu, double H) { return H != 0 ? Hu / H : 0.0; }
 
 namespace {
 
@@ -99,7 +102,7 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
     if (st) st = ReactionAt(doc, r, B, q2);
     if (!st) return st;
     const double T = (tf - tb) * (q3 + q1) * 0.5 * l1 + (q3 + q2) * 0.5 * (B - l1) * tb + c * l1;
-    const double Fs = H != 0 ? kv.Hu / H : 0.0;
+    const double Fs = KeySlideFactor(kv.Hu, H);
     Ht = Fs != 0 ? T / Fs : 0.0;
   }
   if (!std::isfinite(Ht)) return StabStatus::Fail(kStabReasonNotFinite);

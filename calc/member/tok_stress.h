@@ -27,6 +27,10 @@ struct KeySlideValues {
 // nothing in the record.
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v);
 
+// The safety factor against sliding Hu / H that the key's share of the
+// sliding force is divided by (0 when no horizontal force H acts).
+double KeySlideFactor(double Hu, double H);
+
 // The cover (mm) of the key's bars that the check uses: the one entered, or
 // 100 mm when none was (the document keeps it blank).
 double KeyCover(const CDocument& doc);

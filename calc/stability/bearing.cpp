@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "calc/stability/bearing_factors.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -83,6 +84,11 @@ double SearchSijiOmega(double omegaMax, const std::function<double(double)>& quA
   return best;
 }
 
+RoadScaleRatios RoadScaleRatiosOf(double c, double q, double Bdash) {
+  return {std::max(1.0, std::min(10.0, c / 10)), std::max(1.0, std::min(10.0, q / 10)),
+          std::max(1.0, Bdash)};
+}
+
 namespace {
 
 // Effective width B' with the shape factors α, β and the embedment factor κ
@@ -95,7 +101,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
   switch (s) {
     case 2:
       // Road earthworks: the same B' = B - 2|e| as ground reaction and sliding.
-      Bd = B - 2 * std::fabs(in.E);
+      Bd = EffectiveWidth(B, in.E);
       break;
     case 3: {
       const double sum = in.qmax + in.qmin;
@@ -104,7 +110,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
       break;
     }
     case 4:
-      Bd = B - 2 * std::fabs(in.E);
+      Bd = EffectiveWidth(B, in.E);
       break;
     default:
       break;
@@ -135,12 +141,10 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
 std::string CorrectionFactors(const BearingInputs& in, BearingFactors& f) {
   const double phi = in.SijiFai;
   if (in.Sisin == 2) {
-    const double cs = std::max(1.0, std::min(10.0, in.SijiC / 10));
-    const double qs = std::max(1.0, std::min(10.0, f.Q / 10));
-    const double bs = std::max(1.0, f.Bdash);
-    f.Sc = std::pow(cs, -1.0 / 3.0);
-    f.Sq = std::pow(qs, -1.0 / 3.0);
-    f.Sg = std::pow(bs, -1.0 / 3.0);
+    const RoadScaleRatios s = RoadScaleRatiosOf(in.SijiC, f.Q, f.Bdash);
+    f.Sc = std::pow(s.c, -1.0 / 3.0);
+    f.Sq = std::pow(s.q, -1.0 / 3.0);
+    f.Sg = std::pow(s.B, -1.0 / 3.0);
   } else if (in.Sisin == 4) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     const double thetaM = std::min(phi, InclinationDeg(in.SgmH, in.SgmV));

@@ -69,6 +69,16 @@ struct BearingCapacity {
   bool ok() const { return failure.empty(); }
 };
 
+// The scale ratios that road earthworks raise to -1/3 for Sc, Sq and Sγ:
+// c* = c / 10 and q* = q / 10 (kN/m2) held within 1..10, B* = B' / 1 m at
+// least 1.
+struct RoadScaleRatios {
+  double c = 1;
+  double q = 1;
+  double B = 1;
+};
+RoadScaleRatios RoadScaleRatiosOf(double c, double q, double Bdash);
+
 // Ultimate bearing capacity with its factors, by the guideline of `in`.
 // givenFactors: take in.Nc, in.Nq, in.Ng as they stand.
 BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactors);

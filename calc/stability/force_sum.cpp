@@ -354,6 +354,10 @@ DPoint UpperWallFootMiddle(const KutaiPoints& p) {
   return {(p[2].X + p[10].X) / 2, (p[2].Y + p[10].Y) / 2};
 }
 
+UpperWallLoad UpperWallLoadOf(const CAntRes& upper) {
+  return {upper.Pav + upper.SgmV, upper.SgmH - upper.Pa + upper.Pah};
+}
+
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
@@ -390,8 +394,9 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
   const DPoint foot = UpperWallFootMiddle(p);
   const double xm = foot.X;
   const double ym = foot.Y;
-  const double Vu = u.Pav + u.SgmV;
-  const double Hu = u.SgmH - u.Pa + u.Pah;
+  const UpperWallLoad load = UpperWallLoadOf(u);
+  const double Vu = load.V;
+  const double Hu = load.H;
   const std::array<Item, 5> self = SelfItems(r);
 
   double V = Vu, H = Hu, Mr = xm * Vu, Mo = ym * Hu;

@@ -30,6 +30,14 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 // the backfill): where the upper wall's load enters the lower wall.
 DPoint UpperWallFootMiddle(const KutaiPoints& p);
 
+// The load the upper wall with result upper hands down there: V = Pav + ΣV
+// and H = ΣH - Pa + Pah (its earth pressure by its components).
+struct UpperWallLoad {
+  double V = 0;
+  double H = 0;
+};
+UpperWallLoad UpperWallLoadOf(const CAntRes& upper);
+
 // Wall part 1 of a mixed wall, with the upper wall's sums (upper, already
 // filled by CalcForceSum for the same case) handed down at the middle of the
 // upper wall's foot (UpperWallFootMiddle). The moment origin is (0, 0).

@@ -394,7 +394,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
   StabStatus st;
   if (s == 2 && doc.nQa == 0) {
-    const double Bd = B - 2 * std::fabs(r.E);
+    const double Bd = EffectiveWidth(B, r.E);
     Uniform(r, Bd > 0 ? V / Bd : kReactionOutside);
   } else if (leaning) {
     st = LeaningWall(doc, r);
@@ -406,6 +406,8 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     return Missing(r, kStabReasonNotFinite);
   return st;
 }
+
+double EffectiveWidth(double B, double e) { return B - 2 * std::fabs(e); }
 
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& r, double x) {
   if (doc.Sisin == 3) {

@@ -54,7 +54,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   double Hu = 0;
   if (doc.Tokki != 0 && roadEarthworks) {
     if (!haveE) return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
-    const double Bd = B - 2 * std::fabs(r.E);
+    const double Bd = EffectiveWidth(B, r.E);
     if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
     const double s1 = std::min(Bd, doc.TokX);
     const double s2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
@@ -90,7 +90,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
       if (!haveE) return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
       // A resultant outside the base leaves no effective width to slide on,
       // as the ground reaction finds.
-      Bd = B - 2 * std::fabs(r.E);
+      Bd = EffectiveWidth(B, r.E);
       if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
     }
     Hu = Bd * doc.cb + doc.Myu * V;

@@ -31,6 +31,11 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& res, int16_t state);
 // whose resultant lies on the heel side (E < 0, not null).
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& res);
 
+// The effective width B' = B - 2|e| of a base of width B under a resultant
+// at eccentricity e, on which road earthworks take the ground reaction, the
+// sliding resistance, the bearing capacity and the shear key's loads.
+double EffectiveWidth(double B, double e);
+
 // Ground reaction at x from the toe, from the stored results. A result that
 // has no value there (kNullBox, the 1e10 sentinel) is returned as it stands.
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);

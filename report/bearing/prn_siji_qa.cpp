@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "calc/stability/bearing.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -234,10 +236,11 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const CAntRes& r = *rp;
   const std::string& kN = PrnUnitWords[0];
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
-  const double Bd = SijiOr(B - 2 * absE, B, absE);
-  const double cs = SijiOr(std::max(1.0, std::min(10.0, doc.SijiC / 10)), doc.SijiC);
-  const double qs = SijiOr(std::max(1.0, std::min(10.0, r.Q / 10)), r.Q);
-  const double bs = SijiOr(std::max(1.0, Bd), Bd);
+  const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
+  const RoadScaleRatios scale = RoadScaleRatiosOf(doc.SijiC, r.Q, Bd);
+  const double cs = SijiOr(scale.c, doc.SijiC);
+  const double qs = SijiOr(scale.q, r.Q);
+  const double bs = SijiOr(scale.B, Bd);
   const double n = kc->QuPremium > 0 ? kc->QuPremium : kNullBox;
   const std::string nMask = SijiFactorMask(n);
 

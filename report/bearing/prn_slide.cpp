@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/run/calc_antei.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -142,7 +143,7 @@ PrnJudged JudgeFs(const CAntRes& r) {
 bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
   if (v != SlideVariant::kRoad && v != SlideVariant::kRoadKey) return false;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return false;
-  return !(r.Breadth - 2 * std::fabs(r.E) > 0);
+  return !(EffectiveWidth(r.Breadth, r.E) > 0);
 }
 
 void PlainJudgement(PrnFile& f, const CAntRes& r) {

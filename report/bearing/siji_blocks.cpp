@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/stability/bearing_factors.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -238,7 +239,7 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const double phi = doc.SijiFai, L = doc.WallL;
   const double fNum = SijiDiv(3.0, c.QuPremium > 0 ? c.QuPremium : 0.0);
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
-  const double Be = SijiOr(B - 2 * absE, B, absE);
+  const double Be = SijiOr(EffectiveWidth(B, r.E), B, absE);
   const double betaRaw = SijiOr(0.5 - 0.2 * SijiDiv(Be, L), SijiDiv(Be, L));
   const double absH = SijiOr(std::fabs(r.SgmH), r.SgmH);
   const double tanTh = SijiDiv(absH, r.SgmV);

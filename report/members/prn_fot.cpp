@@ -35,15 +35,11 @@ bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
 double Kilo(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
 // Slab length l and base width B as the toe-slab check took them.
-struct SlabLengths {
-  double l = 0;
-  double B = 0;
-};
-SlabLengths Lengths(const CDocument& doc, double secX) {
+ToeSlabSpan Lengths(const CDocument& doc, double secX) {
   KutaiPoints p{};
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 0);
-  return {p[2].X - secX, p[4].X - p[0].X};
+  return ToeSlabSpanOf(p, secX);
 }
 
 std::shared_ptr<CFotRes> Record(const CDocument& doc, int32_t i) {
@@ -53,6 +49,18 @@ std::shared_ptr<CFotRes> Record(const CDocument& doc, int32_t i) {
 void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i)->CaseName});
   PrnQuakeNoteLevels(f, doc, i, RunState(doc, i) != 0);
+}
+
+// Opens the block of case i of a per-case item, the item's heading first
+// while flag is 0.
+void ItemOpen(PrnFile& f, const CDocument& doc, int32_t i, const char* title, int16_t& flag) {
+  PrnBlockOpen(f);
+  f.Empty();
+  if (flag == 0) {
+    f.Line("<H2>" + std::string(title) + "</H2>");
+    flag = -1;
+  }
+  CaseHead(f, doc, i);
 }
 
 // What the first half of the chapter shows per state, gathered over every
@@ -148,7 +156,7 @@ void FrontSoil(PrnFile& f, const CDocument& doc, const std::string& folder, cons
 void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
   if (doc.nWater != 2 || (s.uplift[0] == 0 && s.uplift[1] == 0)) return;
   const std::string& kN = PrnUnitWords[0];
-  const SlabLengths len = Lengths(doc, s.secX);
+  const ToeSlabSpan len = Lengths(doc, s.secX);
   const double B = len.B, l = len.l;
   PrnBlockOpen(f);
   f.Empty();
@@ -157,8 +165,11 @@ void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
   for (int st = 0; st < 2; ++st) {
     if (s.uplift[st] == 0) continue;
     const double hwf = doc.WatFH(st), hwb = doc.WatBH(st), gw = doc.Gamw;
-    const double P1 = hwf * gw, P2 = hwb * gw;
-    const double P3 = B != 0 ? P1 + (P2 - P1) / B * l : kNullBox;
+    // The levels of a state with uplift are above the base, as the check
+    // took them.
+    const ToeSlabUplift u = ToeSlabUpliftOf(hwf, hwb, gw, len);
+    const double P1 = u.P1, P2 = u.P2;
+    const double P3 = B != 0 ? u.P3 : kNullBox;
     const double XP = (B != 0 && P1 + P3 != 0) ? (2 * P1 + P3) / (P1 + P3) * l / 3 : kNullBox;
     if (written) PrnBlockOpen(f);
     f.Empty();
@@ -215,52 +226,64 @@ void CommonEnding(PrnFile& f, double q1, double q0, double l, double Q, double X
       {q1, q0, q1, q0, l, XQ});
 }
 
-}  // namespace
+// What the reaction item of a case shows: the toe-slab check's reaction (its
+// shape and ends blank where the check could not use one) and the values it
+// stored at the section.
+struct HanryokuValues {
+  bool known = false;
+  ToeReactionShape shape = ToeReactionShape::kTrapezoid;
+  double B = 0, l = 0, e = kNullBox;
+  double x = kNullBox, q1 = kNullBox, q2 = kNullBox;
+  double q0 = kNullBox, Q = kNullBox, XQ = kNullBox;
+};
 
-void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
-  const std::shared_ptr<CFotRes> rec = Record(doc, i);
-  if (!rec || !doc.pCase(i)) return;
-  const CFotRes& r = *rec;
-  const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
-  const SlabLengths len = Lengths(doc, r.SecX);
-  const double B = len.B, l = len.l;
+HanryokuValues HanryokuOf(const CDocument& doc, const CFotRes& r, const CAntRes* res) {
+  HanryokuValues v;
+  const ToeSlabSpan len = Lengths(doc, r.SecX);
+  v.B = len.B;
+  v.l = len.l;
+  if (!res) return v;
+  v.e = res->E;
+  ToeSlabReaction t;
+  ToeSlabReactionOf(doc, *res, v.B, v.l, t);
   // A reaction the check could not use (no result, the resultant outside
   // the base) prints blanks, never a stale number.
-  double q1 = kNullBox, q2 = kNullBox;
-  const bool known =
-      res && !Missing(res->E) && ReactionAt(doc, *res, 0, q1).ok && ReactionAt(doc, *res, B, q2).ok;
-  if (!known) q1 = q2 = kNullBox;
-  const double e = res ? res->E : kNullBox;
-  const double q0 = known ? r.FotQ2 : kNullBox;
-  const double Q = known ? r.FotQ : kNullBox, XQ = known ? r.FotQX : kNullBox;
-  // Under the large-block guideline the reaction is the subgrade line, not a
-  // triangle from e. Where the line reaches zero inside the base, the part in
-  // contact is a triangle from the toe or from the heel, as the check takes it.
-  const bool line = doc.Sisin == 3;
-  const BaseContact c = known && line ? ReactionContact(doc, *res) : BaseContact{0, B};
-  const bool lineToe = line && c.from <= 0 && c.to < B;
-  const bool lineHeel = line && c.from > 0;
-  const bool lineWhole = line && !lineToe && !lineHeel;
-  // Width of action: from the toe, or from the heel for a heel-side triangle.
-  const bool heelTriangle = known && (line ? lineHeel : e < -B / 6);
-  const bool toeSide = known && (line ? lineToe || (lineWhole && e > 0) : e > 0);
-  double x = kNullBox;
-  if (known) {
-    x = lineToe ? c.to : lineHeel ? B - c.from : heelTriangle ? 3 * (B / 2 + e) : 3 * (B / 2 - e);
-  }
-  const std::string& kN = PrnUnitWords[0];
+  if (!t.ends) return v;
+  v.known = true;
+  v.shape = t.shape;
+  v.x = t.x;
+  v.q1 = t.q1;
+  v.q2 = t.q2;
+  v.q0 = r.FotQ2;
+  v.Q = r.FotQ;
+  v.XQ = r.FotQX;
+  return v;
+}
 
-  PrnBlockOpen(f);
-  f.Empty();
-  if (flag == 0) {
-    f.Line("<H2>地盤反力</H2>");
-    flag = -1;
-  }
-  CaseHead(f, doc, i);
-  f.Empty();
-  f.Line("安定計算で算出した地盤反力を用いる。");
-  f.Empty();
-  f.Line("地盤反力の作用幅");
+// Which printed form the item takes, from the reaction's shape. Under the
+// large-block guideline the reaction is the subgrade line, not a triangle
+// from e.
+struct HanryokuForm {
+  bool lineToe, lineHeel, lineWhole, whole, heelTriangle, toeSide;
+};
+
+HanryokuForm FormOf(const HanryokuValues& v) {
+  using Shape = ToeReactionShape;
+  const Shape s = v.shape;
+  const bool known = v.known;
+  HanryokuForm m{};
+  m.lineToe = known && s == Shape::kLineFromToe;
+  m.lineHeel = known && s == Shape::kLineFromHeel;
+  m.lineWhole = known && s == Shape::kLineWhole;
+  m.whole = known && (m.lineWhole || s == Shape::kTrapezoid);
+  m.heelTriangle = known && (m.lineHeel || s == Shape::kHeelTriangle);
+  m.toeSide = known && (m.lineToe || s == Shape::kToeTriangle || (m.whole && v.e > 0));
+  return m;
+}
+
+void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, const CAntRes* res) {
+  const double B = v.B, e = v.e, x = v.x;
+  const bool lineToe = m.lineToe, lineHeel = m.lineHeel, heelTriangle = m.heelTriangle;
   if (lineToe) {
     // Where the line v0 + θ·x reaches zero.
     f.Line(
@@ -278,13 +301,16 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   } else {
     f.Line("　　<math>x=3(B/2-e)=3×(#.###/2-#.###)=#.### (m)</math>", {B, e, x});
   }
-  f.Empty();
-  f.Line("つま先位置での地盤反力");
-  f.Line("　　<math>q_1_=##.## (@/m<sup>2</sup>)</math>", {q1, kN});
-  f.Empty();
-  f.Line("かかと位置での地盤反力");
-  f.Line("　　<math>q_2_=##.## (@/m<sup>2</sup>)</math>", {q2, kN});
-  f.Empty();
+}
+
+// The reaction at the root of the slab, its resultant and the resultant's
+// arm, in the form of the reaction's shape.
+void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
+  const std::string& kN = PrnUnitWords[0];
+  const double B = v.B, l = v.l, x = v.x, q1 = v.q1, q2 = v.q2;
+  const double q0 = v.q0, Q = v.Q, XQ = v.XQ;
+  const bool known = v.known, lineWhole = m.lineWhole, whole = m.whole;
+  const bool heelTriangle = m.heelTriangle, toeSide = m.toeSide;
   if (!known) {
     CommonEnding(f, q1, q0, l, Q, XQ);
   } else if (toeSide && !lineWhole && x < l) {
@@ -305,7 +331,7 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   } else if (toeSide) {
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
-    if (lineWhole || (!line && x >= B)) {
+    if (whole) {
       f.Line(
           "　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=##.##-<box>##.##-##.##<over>"
           "#.###</box>×#.###=##.## (@/m<sup>2</sup>)</math>",
@@ -360,6 +386,32 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
       CommonEnding(f, q1, q0, l, Q, XQ);
     }
   }
+}
+
+}  // namespace
+
+void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
+  const std::shared_ptr<CFotRes> rec = Record(doc, i);
+  if (!rec || !doc.pCase(i)) return;
+  const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
+  const HanryokuValues v = HanryokuOf(doc, *rec, res.get());
+  const HanryokuForm m = FormOf(v);
+  const std::string& kN = PrnUnitWords[0];
+
+  ItemOpen(f, doc, i, "地盤反力", flag);
+  f.Empty();
+  f.Line("安定計算で算出した地盤反力を用いる。");
+  f.Empty();
+  f.Line("地盤反力の作用幅");
+  ActionWidth(f, v, m, res.get());
+  f.Empty();
+  f.Line("つま先位置での地盤反力");
+  f.Line("　　<math>q_1_=##.## (@/m<sup>2</sup>)</math>", {v.q1, kN});
+  f.Empty();
+  f.Line("かかと位置での地盤反力");
+  f.Line("　　<math>q_2_=##.## (@/m<sup>2</sup>)</math>", {v.q2, kN});
+  f.Empty();
+  RootReaction(f, v, m);
   PrnBlockClose(f);
 }
 
@@ -369,13 +421,7 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   const CFotRes& r = *rec;
   const std::string& kN = PrnUnitWords[0];
   const int n = r.nNini();
-  PrnBlockOpen(f);
-  f.Empty();
-  if (flag == 0) {
-    f.Line("<H2>その他の荷重</H2>");
-    flag = -1;
-  }
-  CaseHead(f, doc, i);
+  ItemOpen(f, doc, i, "その他の荷重", flag);
   f.Empty();
   f.Line("<TABLE ROW=##, COL=4>", {n + 2});
   f.Line("<COLWIDTH=20, SCOL=0, ECOL=0>");
@@ -416,7 +462,6 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
   const CFotRes& r = *rec;
-  const std::string& kN = PrnUnitWords[0];
   double Sn = 0, Mn = 0;
   for (int k = 0; k < r.nNini(); ++k) {
     Sn -= r.NiniLoad(k);
@@ -450,26 +495,15 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   f.Empty();
   CaseHead(f, doc, i);
   f.Empty();
-  f.Line("<TABLE ROW=##, COL=4, HALIGN=CENTER>", {n + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=14, SCOL=1, ECOL=1>");
-  f.Line("<COLWIDTH=10, SCOL=2, ECOL=2>");
-  f.Line("<COLWIDTH=14, SCOL=3, ECOL=3>");
-  f.Line("<HEADER>");
-  f.Line("<TL= 9, SROW=0, SCOL=0, EROW=1, ECOL=0>");
-  f.Line("<TL= 9, SROW=0, SCOL=1, EROW=1, ECOL=1>");
-  f.Line("<TL= 9, SROW=0, SCOL=2, EROW=1, ECOL=2>");
-  f.Line("<TL= 9, SROW=0, SCOL=3, EROW=1, ECOL=3>");
-  f.Line("<TD SROW=0, SCOL=0, EROW=1, ECOL=0, VALIGN=MIDDLE>名　称</TD>");
-  f.Line("<TD SROW=0, SCOL=1>せん断力</TD>");
-  f.Line("<TD SROW=1, SCOL=1>S (@)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=2>アーム長</TD>");
-  f.Line("<TD SROW=1, SCOL=2>X (m)</TD>");
-  f.Line("<TD SROW=0, SCOL=3>モーメント</TD>");
-  f.Line("<TD SROW=1, SCOL=3>M (@･m)</TD>", {kN});
-  f.Line("</HEADER>");
-  f.Line("<LOOP>");
-  f.Line("<TL=11, SROW=2, SCOL=0, EROW=##, ECOL=3>", {n + 1});
+  PrnForceTableOpen(f, {.rows = n + 3,
+                        .cols = 4,
+                        .centred = true,
+                        .widths = {{16, 0, 0}, {14, 1, 1}, {10, 2, 2}, {14, 3, 3}},
+                        .heads = {{0, 0},
+                                  {1, 1, "せん断力", {"S (@)"}},
+                                  {2, 2, "アーム長", {"X (m)"}},
+                                  {3, 3, "モーメント", {"M (@･m)"}}},
+                        .named = true});
   int row = 2;
   for (const Row& w : rows) {
     f.Line(std::string("<TD SROW=##, SCOL=0, HALIGN=LEFT>") + w.name + "</TD>", {row});
@@ -513,13 +547,7 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   const StressMark tau = StressAgainst(r.Tauc, r.Taua);
   const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
 
-  PrnBlockOpen(f);
-  f.Empty();
-  if (flag == 0) {
-    f.Line("<H2>応力度計算</H2>");
-    flag = -1;
-  }
-  CaseHead(f, doc, i);
+  ItemOpen(f, doc, i, "応力度計算", flag);
   const bool mixed = !blank && sMin < 0 && sMax >= 0;
   const bool tension = !blank && sMax < 0;
   f.Empty();

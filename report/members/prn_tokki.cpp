@@ -125,7 +125,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
         {v.Q1, doc.SijiFai, doc.Faib, v.Q2, doc.Faib, doc.SijiC, v.s1, r.SgmH, Hk});
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   } else {
-    const double Fs = Missing(v.Hu) ? kNullBox : (r.SgmH != 0 ? v.Hu / r.SgmH : 0.0);
+    const double Fs = Missing(v.Hu) ? kNullBox : KeySlideFactor(v.Hu, r.SgmH);
     f.Empty();
     f.Line("突起に作用する水平力");
     f.Line(

@@ -18,6 +18,7 @@
 #include "report/members/stress_marks.h"
 #include "report/members/wall_section.h"
 #include "report/stability/prn_loads.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -151,7 +152,6 @@ void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   }
   if (items.empty()) return;
   const int n = static_cast<int>(items.size());
-  const std::string& kN = PrnUnitWords[0];
 
   PrnBlockOpen(f);
   if (flag == 0) {
@@ -162,23 +162,14 @@ void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Empty();
   CaseHead(f, doc, k);
   f.Empty();
-  f.Line("<TABLE ROW=##, COL=5>", {n + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=20, SCOL=1, ECOL=1>");
-  f.Line("<COLWIDTH=14, SCOL=2, ECOL=4>");
-  f.Line("<HEADER>");
-  f.Line("<TL= 9, SROW=0, SCOL=0, EROW=1, ECOL=0>");
-  f.Line("<TL= 9, SROW=0, SCOL=1, EROW=1, ECOL=2>");
-  f.Line("<TL= 9, SROW=0, SCOL=3, EROW=1, ECOL=3>");
-  f.Line("<TL= 9, SROW=0, SCOL=4, EROW=1, ECOL=4>");
-  f.Line("<TD SROW=0, SCOL=1, EROW=0, ECOL=2>水平力 Ｈ</TD>");
-  f.Line("<TD SROW=1, SCOL=1, EROW=1, ECOL=2>(@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=3>作用位置 Ｙ</TD>");
-  f.Line("<TD SROW=1, SCOL=3>(m)</TD>");
-  f.Line("<TD SROW=0, SCOL=4>Ｈ･Ｙ</TD>");
-  f.Line("<TD SROW=1, SCOL=4>(@･m)</TD>", {kN});
-  f.Line("</HEADER>");
-  f.Line("<LOOP>");
+  PrnForceTableOpen(f, {.rows = n + 3,
+                        .cols = 5,
+                        .widths = {{16, 0, 0}, {20, 1, 1}, {14, 2, 4}},
+                        .heads = {{0, 0},
+                                  {1, 2, "水平力 Ｈ", {"(@/m)"}},
+                                  {3, 3, "作用位置 Ｙ", {"(m)"}},
+                                  {4, 4, "Ｈ･Ｙ", {"(@･m)"}}},
+                        .bodyRule = false});
   int r = 1;
   for (int i : items) {
     ++r;
@@ -247,33 +238,17 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     PrnBlockClose(f);
     return;
   }
-  const std::string& kN = PrnUnitWords[0];
   f.Empty();
-  f.Line("<TABLE ROW=##, COL=6, HALIGN=CENTER>", {n + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=14, SCOL=1, ECOL=2>");
-  f.Line("<COLWIDTH=10, SCOL=3, ECOL=4>");
-  f.Line("<COLWIDTH=18, SCOL=5, ECOL=5>");
-  f.Line("<HEADER>");
-  f.Line("<TL= 9, SROW=0, SCOL=0, EROW=1, ECOL=0>");
-  f.Line("<TL= 9, SROW=0, SCOL=1, EROW=1, ECOL=1>");
-  f.Line("<TL= 9, SROW=0, SCOL=2, EROW=1, ECOL=2>");
-  f.Line("<TL= 9, SROW=0, SCOL=3, EROW=0, ECOL=4>");
-  f.Line("<TL=11, SROW=1, SCOL=3, EROW=1, ECOL=4>");
-  f.Line("<TL= 9, SROW=0, SCOL=5, EROW=1, ECOL=5>");
-  f.Line("<TD SROW=0, SCOL=0, EROW=1, ECOL=0, VALIGN=MIDDLE>名　称</TD>");
-  f.Line("<TD SROW=0, SCOL=1>軸　力</TD>");
-  f.Line("<TD SROW=1, SCOL=1>N (@)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=2>せん断力</TD>");
-  f.Line("<TD SROW=1, SCOL=2>S (@)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=3, EROW=0, ECOL=4>アーム長 (m)</TD>");
-  f.Line("<TD SROW=1, SCOL=3>X</TD>");
-  f.Line("<TD SROW=1, SCOL=4>Y</TD>");
-  f.Line("<TD SROW=0, SCOL=5>モーメント</TD>");
-  f.Line("<TD SROW=1, SCOL=5>M=S･Y-N･X (@･m)</TD>", {kN});
-  f.Line("</HEADER>");
-  f.Line("<LOOP>");
-  f.Line("<TL=11, SROW=2, SCOL=0, EROW=##, ECOL=5>", {n + 1});
+  PrnForceTableOpen(f, {.rows = n + 3,
+                        .cols = 6,
+                        .centred = true,
+                        .widths = {{16, 0, 0}, {14, 1, 2}, {10, 3, 4}, {18, 5, 5}},
+                        .heads = {{0, 0},
+                                  {1, 1, "軸　力", {"N (@)"}},
+                                  {2, 2, "せん断力", {"S (@)"}},
+                                  {3, 4, "アーム長 (m)", {"X", "Y"}, true},
+                                  {5, 5, "モーメント", {"M=S･Y-N･X (@･m)"}}},
+                        .named = true});
   int r = 2;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {
     if (w.nAForce(i) == 0) continue;

@@ -81,42 +81,18 @@ bool LargeBlockMoments(const CDocument& doc, int16_t part) {
 void PrnGeneralTable(PrnFile& f, const CAntRes& r, const std::vector<ForceSumRow>& rows,
                      bool secondTable) {
   const int n = static_cast<int>(rows.size());
-  const std::string& kN = PrnUnitWords[0];
-  f.Line("<TABLE ROW=##, COL=7>", {n + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=10, SCOL=1, ECOL=2>");
-  f.Line("<COLWIDTH= 8, SCOL=3, ECOL=4>");
-  f.Line("<COLWIDTH=12, SCOL=5, ECOL=6>");
-  f.Line("<HEADER>");
-  f.Line("<TL= 9, SROW=0, SCOL=0, EROW=1, ECOL=0>");
-  f.Line("<TL= 9, SROW=0, SCOL=1, EROW=1, ECOL=1>");
-  f.Line("<TL= 9, SROW=0, SCOL=2, EROW=1, ECOL=2>");
-  f.Line("<TL= 9, SROW=0, SCOL=3, EROW=0, ECOL=4>");
-  f.Line("<TL= 9, SROW=1, SCOL=3, EROW=1, ECOL=3>");
-  f.Line("<TL= 9, SROW=1, SCOL=4, EROW=1, ECOL=4>");
-  f.Line("<TL= 9, SROW=0, SCOL=5, EROW=1, ECOL=5>");
-  f.Line("<TL= 9, SROW=0, SCOL=6, EROW=1, ECOL=6>");
-  f.Line("<TD SROW=0, SCOL=1>鉛直荷重</TD>");
-  f.Line("<TD SROW=1, SCOL=1>V (@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=2>水平荷重</TD>");
-  f.Line("<TD SROW=1, SCOL=2>H (@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=3, EROW=0, ECOL=4>アーム長</TD>");
-  f.Line("<TD SROW=1, SCOL=3>x (m)</TD>");
-  f.Line("<TD SROW=1, SCOL=4>y (m)</TD>");
-  if (secondTable) {
-    f.Line("<TD SROW=0, SCOL=5>V･x</TD>");
-    f.Line("<TD SROW=1, SCOL=5>(@･m/m)</TD>", {kN});
-    f.Line("<TD SROW=0, SCOL=6>H･y</TD>");
-    f.Line("<TD SROW=1, SCOL=6>(@･m/m)</TD>", {kN});
-  } else {
-    f.Line("<TD SROW=0, SCOL=5>抵抗ﾓｰﾒﾝﾄ</TD>");
-    f.Line("<TD SROW=1, SCOL=5>Mr (@･m/m)</TD>", {kN});
-    f.Line("<TD SROW=0, SCOL=6>転倒ﾓｰﾒﾝﾄ</TD>");
-    f.Line("<TD SROW=1, SCOL=6>Mo (@･m/m)</TD>", {kN});
-  }
-  f.Line("</HEADER>");
-  f.Line("<LOOP>");
-  f.Line("<TL=11, SROW=2, SCOL=0, EROW=##, ECOL=6>", {n + 1});
+  const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
+  const char* products[2][2] = {{"V･x", "(@･m/m)"}, {"H･y", "(@･m/m)"}};
+  const auto& m = secondTable ? products : moments;
+  PrnForceTableOpen(f, {.rows = n + 3,
+                        .cols = 7,
+                        .widths = {{16, 0, 0}, {10, 1, 2}, {8, 3, 4}, {12, 5, 6}},
+                        .heads = {{0, 0},
+                                  {1, 1, "鉛直荷重", {"V (@/m)"}},
+                                  {2, 2, "水平荷重", {"H (@/m)"}},
+                                  {3, 4, "アーム長", {"x (m)", "y (m)"}},
+                                  {5, 5, m[0][0], {m[0][1]}},
+                                  {6, 6, m[1][0], {m[1][1]}}}});
   for (int k = 0; k < n; ++k) {
     const ForceSumRow& row = rows[k];
     const int R = k + 2;
@@ -194,8 +170,9 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
     KutaiPoints p{};
     DPoint c1, c2;
     MakeKutaiOutline(doc, p, c1, c2, 0);
-    const double V = AnyNull({u->Pav, u->SgmV}) ? kNullBox : u->Pav + u->SgmV;
-    const double H = AnyNull({u->SgmH, u->Pa, u->Pah}) ? kNullBox : u->SgmH - u->Pa + u->Pah;
+    const UpperWallLoad load = UpperWallLoadOf(*u);
+    const double V = AnyNull({u->Pav, u->SgmV}) ? kNullBox : load.V;
+    const double H = AnyNull({u->SgmH, u->Pa, u->Pah}) ? kNullBox : load.H;
     const DPoint foot = UpperWallFootMiddle(p);
     add("上部擁壁", V, H, foot.X, foot.Y, Kind::kUpper);
   }
@@ -320,34 +297,20 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   const std::vector<ThrustItem> items = SiryokusenItems(*rp);
   const ThrustResultant sum = SiryokusenResultant(*rp);
   const int n = static_cast<int>(items.size());
-  const std::string& kN = PrnUnitWords[0];
 
   OpenCase(f, doc, i, "作用力の集計(示力線計算用)", flag);
-  f.Line("<TABLE ROW=##, COL=7>", {n + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=10, SCOL=1, ECOL=1>");
-  f.Line("<COLWIDTH= 8, SCOL=2, ECOL=2>");
-  f.Line("<COLWIDTH=12, SCOL=3, ECOL=3>");
-  f.Line("<COLWIDTH=10, SCOL=4, ECOL=4>");
-  f.Line("<COLWIDTH= 8, SCOL=5, ECOL=5>");
-  f.Line("<COLWIDTH=12, SCOL=6, ECOL=6>");
-  f.Line("<HEADER>");
-  for (int c = 0; c <= 6; ++c) f.Line("<TL= 9, SROW=0, SCOL=#, EROW=1, ECOL=#>", {c, c});
-  f.Line("<TD SROW=0, SCOL=1>鉛直荷重</TD>");
-  f.Line("<TD SROW=1, SCOL=1>V (@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=2>ｱｰﾑ長</TD>");
-  f.Line("<TD SROW=1, SCOL=2>x (m)</TD>");
-  f.Line("<TD SROW=0, SCOL=3>抵抗ﾓｰﾒﾝﾄ</TD>");
-  f.Line("<TD SROW=1, SCOL=3>Mr (@･m/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=4>水平荷重</TD>");
-  f.Line("<TD SROW=1, SCOL=4>H (@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=5>ｱｰﾑ長</TD>");
-  f.Line("<TD SROW=1, SCOL=5>y (m)</TD>");
-  f.Line("<TD SROW=0, SCOL=6>転倒ﾓｰﾒﾝﾄ</TD>");
-  f.Line("<TD SROW=1, SCOL=6>Mo (@･m/m)</TD>", {kN});
-  f.Line("</HEADER>");
-  f.Line("<LOOP>");
-  f.Line("<TL=11, SROW=2, SCOL=0, EROW=##, ECOL=6>", {n + 1});
+  PrnForceTableOpen(
+      f,
+      {.rows = n + 3,
+       .cols = 7,
+       .widths = {{16, 0, 0}, {10, 1, 1}, {8, 2, 2}, {12, 3, 3}, {10, 4, 4}, {8, 5, 5}, {12, 6, 6}},
+       .heads = {{0, 0},
+                 {1, 1, "鉛直荷重", {"V (@/m)"}},
+                 {2, 2, "ｱｰﾑ長", {"x (m)"}},
+                 {3, 3, "抵抗ﾓｰﾒﾝﾄ", {"Mr (@･m/m)"}},
+                 {4, 4, "水平荷重", {"H (@/m)"}},
+                 {5, 5, "ｱｰﾑ長", {"y (m)"}},
+                 {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   int row = 2;
   for (const ThrustItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});

@@ -99,30 +99,16 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   }
   CaseOpening(f, doc, i);
 
-  const std::string& kN = PrnUnitWords[0];
-  f.Line("<TABLE ROW=##, COL=7>", {k + 3});
-  f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=12, SCOL=1, ECOL=6>");
-  f.Line("<HEADER>");
-  for (int c = 0; c <= 6; ++c) {
-    f.Line("<TL= 9, SROW=0, SCOL=" + std::to_string(c) + ", EROW=1, ECOL=" + std::to_string(c) +
-           ">");
-  }
-  f.Line("<TD SROW=0, SCOL=1>鉛直力 V</TD>");
-  f.Line("<TD SROW=1, SCOL=1>(@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=2>作用位置 X</TD>");
-  f.Line("<TD SROW=1, SCOL=2>(m)</TD>");
-  f.Line("<TD SROW=0, SCOL=3>V･X</TD>");
-  f.Line("<TD SROW=1, SCOL=3>(@･m/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=4>水平力 H</TD>");
-  f.Line("<TD SROW=1, SCOL=4>(@/m)</TD>", {kN});
-  f.Line("<TD SROW=0, SCOL=5>作用位置 Y</TD>");
-  f.Line("<TD SROW=1, SCOL=5>(m)</TD>");
-  f.Line("<TD SROW=0, SCOL=6>H･Y</TD>");
-  f.Line("<TD SROW=1, SCOL=6>(@･m/m)</TD>", {kN});
-  f.Line("</HEADER>");
-  f.Line("<LOOP>");
-  f.Line("<TL=11, SROW=2, SCOL=0, EROW=##, ECOL=6>", {k + 1});
+  PrnForceTableOpen(f, {.rows = k + 3,
+                        .cols = 7,
+                        .widths = {{16, 0, 0}, {12, 1, 6}},
+                        .heads = {{0, 0},
+                                  {1, 1, "鉛直力 V", {"(@/m)"}},
+                                  {2, 2, "作用位置 X", {"(m)"}},
+                                  {3, 3, "V･X", {"(@･m/m)"}},
+                                  {4, 4, "水平力 H", {"(@/m)"}},
+                                  {5, 5, "作用位置 Y", {"(m)"}},
+                                  {6, 6, "H･Y", {"(@･m/m)"}}}});
   int n = 2;
   for (int j = 0; j < 3; ++j) {
     if (r.HorzLoadH(j) == 0) continue;

@@ -1,5 +1,7 @@
 #include "report/stability/stability_markup.h"
 
+#include <cstring>
+
 #include "report/driver/prn_file.h"
 
 namespace norva {
@@ -20,6 +22,75 @@ bool PrnSeriesOpen(PrnFile& f, const CDocument& doc, const char* title, int16_t&
   PrnHeading(f, doc, 2, title);
   flag = -1;
   return true;
+}
+
+namespace {
+
+std::string Span(int row0, int col0, int row1, int col1) {
+  return "SROW=" + std::to_string(row0) + ", SCOL=" + std::to_string(col0) +
+         ", EROW=" + std::to_string(row1) + ", ECOL=" + std::to_string(col1);
+}
+
+std::string Width(int w) { return (w < 10 ? " " : "") + std::to_string(w); }
+
+void HeadText(PrnFile& f, const std::string& cell, const char* text) {
+  const std::string line = "<TD " + cell + ">" + text + "</TD>";
+  if (std::strchr(text, '@')) {
+    f.Line(line, {PrnUnitWords[0]});
+  } else {
+    f.Line(line);
+  }
+}
+
+std::string Column(int row, int col) {
+  return "SROW=" + std::to_string(row) + ", SCOL=" + std::to_string(col);
+}
+
+}  // namespace
+
+void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t) {
+  const std::string last = std::to_string(t.cols - 1);
+  f.Line("<TABLE ROW=##, COL=" + std::to_string(t.cols) + (t.centred ? ", HALIGN=CENTER>" : ">"),
+         {t.rows});
+  for (const PrnColWidth& w : t.widths) {
+    f.Line("<COLWIDTH=" + Width(w.width) + ", SCOL=" + std::to_string(w.first) +
+           ", ECOL=" + std::to_string(w.last) + ">");
+  }
+  f.Line("<HEADER>");
+  for (const PrnForceHead& h : t.heads) {
+    if (h.lower.size() <= 1) {
+      f.Line("<TL= 9, " + Span(0, h.first, 1, h.last) + ">");
+      continue;
+    }
+    f.Line("<TL= 9, " + Span(0, h.first, 0, h.last) + ">");
+    if (h.heavyRule) {
+      f.Line("<TL=11, " + Span(1, h.first, 1, h.last) + ">");
+      continue;
+    }
+    for (int c = h.first; c <= h.last; ++c) f.Line("<TL= 9, " + Span(1, c, 1, c) + ">");
+  }
+  for (const PrnForceHead& h : t.heads) {
+    if (!h.top) {
+      if (t.named) HeadText(f, Span(0, h.first, 1, h.last) + ", VALIGN=MIDDLE", "名　称");
+      continue;
+    }
+    if (h.first == h.last) {
+      HeadText(f, Column(0, h.first), h.top);
+      HeadText(f, Column(1, h.first), h.lower.at(0));
+      continue;
+    }
+    HeadText(f, Span(0, h.first, 0, h.last), h.top);
+    if (h.lower.size() == 1) {
+      HeadText(f, Span(1, h.first, 1, h.last), h.lower[0]);
+      continue;
+    }
+    for (int c = h.first; c <= h.last; ++c) {
+      HeadText(f, Column(1, c), h.lower.at(static_cast<size_t>(c - h.first)));
+    }
+  }
+  f.Line("</HEADER>");
+  f.Line("<LOOP>");
+  if (t.bodyRule) f.Line("<TL=11, SROW=2, SCOL=0, EROW=##, ECOL=" + last + ">", {t.rows - 2});
 }
 
 void PrnSumRowOpen(PrnFile& f, int row) {

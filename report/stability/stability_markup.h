@@ -2,6 +2,8 @@
 // Markup pieces shared by the sections of the stability chapter.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace norva {
 
@@ -17,6 +19,42 @@ bool PrnSeriesOpen(PrnFile& f, const CDocument& doc, const char* title, int16_t&
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).
 void PrnImage(PrnFile& f, const std::string& path, int percent);
+
+// "<COLWIDTH=width, SCOL=first, ECOL=last>".
+struct PrnColWidth {
+  int width = 0;
+  int first = 0;
+  int last = 0;
+};
+
+// A cell of a force table's two header rows over columns first..last. A cell
+// without a top text is the name column; one lower text spans the cell, one
+// text a column splits its lower row (under one heavy rule with heavyRule).
+struct PrnForceHead {
+  PrnForceHead(int first, int last, const char* top = nullptr, std::vector<const char*> lower = {},
+               bool heavyRule = false)
+      : first(first), last(last), top(top), lower(std::move(lower)), heavyRule(heavyRule) {}
+  int first;
+  int last;
+  const char* top;
+  std::vector<const char*> lower;
+  bool heavyRule;
+};
+
+// The opening of a force table of `rows` rows and `cols` columns, up to its
+// first body row: the column widths, the two header rows (an "@" in a text is
+// the force unit; "名　称" over the name column when named) and, with
+// bodyRule, the rule over the body rows 2 .. rows - 2.
+struct PrnForceTable {
+  int rows = 0;
+  int cols = 0;
+  bool centred = false;
+  std::vector<PrnColWidth> widths;
+  std::vector<PrnForceHead> heads;
+  bool named = false;
+  bool bodyRule = true;
+};
+void PrnForceTableOpen(PrnFile& f, const PrnForceTable& t);
 
 // Closes the body rows of a 7-column table and opens its sum row `row`: the
 // rules round it and its "Σ" label; the caller writes the sums and closes the
