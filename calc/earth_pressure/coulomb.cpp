@@ -29,10 +29,12 @@ JyousaiHold::~JyousaiHold() {
   FixQw = saved_qw_;
 }
 
+double CoulombKaDelta(double phi, double delta, double beta) { return beta > phi ? phi : delta; }
+
 bool CoulombASineZero(double phi, double beta, double theta) { return phi - beta - theta < 0; }
 
 std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta) {
-  if (beta > phi) delta = phi;
+  delta = CoulombKaDelta(phi, delta, beta);
   if (CoulombASineZero(phi, beta, theta)) return 0.0;
   const double den = std::cos(alpha + delta + theta) * std::cos(alpha - beta);
   if (std::fabs(den) < kTiny) return std::nullopt;
@@ -43,7 +45,7 @@ std::optional<double> CoulombA(double phi, double delta, double alpha, double be
 
 std::optional<double> TryCoulombKa(double phi, double delta, double alpha, double beta,
                                    double theta) {
-  if (beta > phi) delta = phi;
+  delta = CoulombKaDelta(phi, delta, beta);
   const std::optional<double> A = CoulombA(phi, delta, alpha, beta, theta);
   if (!A) return std::nullopt;
   const double ca = std::cos(phi - alpha - theta);

@@ -21,6 +21,10 @@ std::optional<double> TryCoulombKa(double phi, double delta, double alpha, doubl
 std::optional<double> TryCoulombKp(double phi, double delta, double alpha, double beta,
                                    double theta);
 
+// The wall friction angle the active coefficient takes: phi where the
+// backfill slope beta is steeper than phi, else delta (any one unit).
+double CoulombKaDelta(double phi, double delta, double beta);
+
 // A of the active coefficient Ka = cos^2(phi - alpha - theta) /
 // (cos theta cos^2 alpha cos(alpha + delta + theta) (1 + A)^2):
 // A = sqrt(sin(phi + delta) sin(phi - beta - theta) /

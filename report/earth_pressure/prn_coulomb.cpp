@@ -64,7 +64,7 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   v.qd = CalcJyousaiQd(doc, static_cast<int16_t>(i), v.H);
   v.qw = CalcUragomeQw(doc, static_cast<int16_t>(i), v.H, v.iDeg, v.X);
   v.delta = doc.delt(v.state);
-  v.deltaKa = v.iDeg > doc.Fai ? doc.Fai : v.delta;
+  v.deltaKa = CoulombKaDelta(doc.Fai, v.delta, v.iDeg);
   v.valid = true;
   return v;
 }

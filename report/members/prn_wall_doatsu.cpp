@@ -52,7 +52,6 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
   const KutaiPoints& p = s.outline;
   const double y = s.y;
   SectionHeights h;
-  int f0 = 2, f1 = 5, b0 = 3, b1 = 9;
   switch (doc.WallType()) {
     case 0:
       h.H1 = p[9].Y - doc.UraHd - y;
@@ -60,25 +59,18 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
     case 1:
     case 2:
       h.H1 = p[6].Y - doc.UraHd - y;
-      b1 = 6;
       break;
     default:
       if (s.part == 0) {
         h.H1 = p[9].Y - doc.UraHd - y;
-        b0 = 10;
-        b1 = 9;
       } else {
         h.lower = true;
         h.H1 = p[3].Y - y;
         h.H2 = p[9].Y - doc.UraHd - p[3].Y;
-        f0 = 0;
-        f1 = 1;
-        b0 = 3;
-        b1 = 4;
       }
       break;
   }
-  h.b = InterpolateX(p[b0], p[b1], y) - InterpolateX(p[f0], p[f1], y);
+  h.b = WallSectionFacesAt(doc, p, s.part, y).Width();
   return h;
 }
 
