@@ -1,8 +1,6 @@
 #include "report/earth_pressure/prn_coulomb.h"
 
-#include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <memory>
 #include <optional>

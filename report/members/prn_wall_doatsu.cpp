@@ -19,7 +19,6 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
-#include "document/numeric.h"
 #include "document/outline.h"
 #include "document/report_format.h"
 #include "drawing/base/report_picture.h"
