@@ -29,21 +29,30 @@ JyousaiHold::~JyousaiHold() {
   FixQw = saved_qw_;
 }
 
+double CoulombKaDelta(double phi, double delta, double beta) { return beta > phi ? phi : delta; }
+
+bool CoulombASineZero(double phi, double beta, double theta) { return phi - beta - theta < 0; }
+
+std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta) {
+  delta = CoulombKaDelta(phi, delta, beta);
+  if (CoulombASineZero(phi, beta, theta)) return 0.0;
+  const double den = std::cos(alpha + delta + theta) * std::cos(alpha - beta);
+  if (std::fabs(den) < kTiny) return std::nullopt;
+  const double r = std::sin(phi + delta) * std::sin(phi - beta - theta) / den;
+  if (r < 0) return std::nullopt;
+  return std::sqrt(r);
+}
+
 std::optional<double> TryCoulombKa(double phi, double delta, double alpha, double beta,
                                    double theta) {
-  if (beta > phi) delta = phi;
+  delta = CoulombKaDelta(phi, delta, beta);
+  const std::optional<double> A = CoulombA(phi, delta, alpha, beta, theta);
+  if (!A) return std::nullopt;
   const double ca = std::cos(phi - alpha - theta);
   const double a = ca * ca;
   const double b =
       std::cos(theta) * std::cos(alpha) * std::cos(alpha) * std::cos(alpha + delta + theta);
-  double c = 1;
-  if (!(phi - beta - theta < 0)) {
-    const double den = std::cos(alpha + delta + theta) * std::cos(alpha - beta);
-    if (std::fabs(den) < kTiny) return std::nullopt;
-    const double r = std::sin(phi + delta) * std::sin(phi - beta - theta) / den;
-    if (r < 0) return std::nullopt;
-    c = (1 + std::sqrt(r)) * (1 + std::sqrt(r));
-  }
+  const double c = (1 + *A) * (1 + *A);
   if (std::fabs(c * b) < kTiny) return std::nullopt;
   const double ka = a / (c * b);
   // A negative coefficient comes only from angles no wall can have.
@@ -82,34 +91,46 @@ std::optional<double> BackFaceAngle(double x1, double y1, double x2, double y2) 
   return -std::atan((x2 - x1) / dy);
 }
 
-// Water above the top of the face submerges the whole face; the part above a
-// taller water level does not exist, so it must not subtract pressure.
-static double ClampSubmerged(double hw, double H) { return std::clamp(hw, 0.0, std::max(H, 0.0)); }
+// The part above a taller water level does not exist, so it must not
+// subtract pressure.
+double SubmergedHeight(double hw, double H) { return std::clamp(hw, 0.0, std::max(H, 0.0)); }
+
+CoulombDiagram CoulombDiagramOf(const CoulombLoad& in) {
+  const double H = in.H;
+  CoulombDiagram d;
+  const double hw = d.hw = SubmergedHeight(in.hw, H);
+  d.p0 = (in.Qd + in.Qw) * in.Ka;
+  d.dDry = (H - hw) * in.gam * in.Ka;
+  d.dWet = in.gamd * hw * in.Ka;
+  d.p1 = d.p0 + d.dDry;
+  d.p2 = d.p1 + d.dWet;
+  d.P1 = (d.p0 + d.p1) * (H - hw) / 2;
+  d.P2 = (d.p1 + d.p2) * hw / 2;
+  d.Pa = d.P1 + d.P2;
+  if (d.p0 + d.p1 != 0) d.M1 = ((2 * d.p0 + d.p1) / (d.p0 + d.p1) * (H - hw) / 3 + hw) * d.P1;
+  if (d.p1 + d.p2 != 0) d.M2 = ((2 * d.p1 + d.p2) / (d.p1 + d.p2)) * hw / 3 * d.P2;
+  if (d.Pa != 0) d.Yp = (d.M1 + d.M2) / d.Pa;
+  return d;
+}
 
 CoulombForce CoulombPressure(const CoulombLoad& in) {
-  const double H = in.H;
-  const double hw = ClampSubmerged(in.hw, H);
-  const double p0 = (in.Qd + in.Qw) * in.Ka;
-  const double p1 = p0 + (H - hw) * in.gam * in.Ka;
-  const double p2 = p1 + in.gamd * hw * in.Ka;
-  const double P1 = (p0 + p1) * (H - hw) / 2;
-  const double P2 = (p1 + p2) * hw / 2;
+  const CoulombDiagram d = CoulombDiagramOf(in);
   CoulombForce out;
-  out.Pa = P1 + P2;
-  double m1 = 0, m2 = 0;
-  if (p0 + p1 != 0) m1 = ((2 * p0 + p1) / (p0 + p1) * (H - hw) / 3 + hw) * P1;
-  if (p1 + p2 != 0) m2 = ((2 * p1 + p2) / (p1 + p2)) * hw / 3 * P2;
-  out.y = out.Pa != 0 ? (m1 + m2) / out.Pa + in.y0 : in.y0;
+  out.Pa = d.Pa;
+  out.y = d.Pa != 0 ? d.Yp + in.y0 : in.y0;
   out.x = in.x0 + (out.y - in.y0) * std::tan(-in.alpha);
   return out;
 }
 
 CoulombForce CoulombPressureMxw(const CoulombLoad& in) {
+  // The same layers, summed as a rectangle of the surcharge over the whole
+  // height and the soil's triangle and trapezoid.
+  const CoulombDiagram d = CoulombDiagramOf(in);
   const double H = in.H;
-  const double hw = ClampSubmerged(in.hw, H);
-  const double p0 = (in.Qd + in.Qw) * in.Ka;
-  const double s1 = (H - hw) * in.gam * in.Ka;
-  const double s2 = s1 + in.gamd * hw * in.Ka;
+  const double hw = d.hw;
+  const double p0 = d.p0;
+  const double s1 = d.dDry;
+  const double s2 = s1 + d.dWet;
   CoulombForce out;
   out.Pa = (H - hw) * s1 / 2 + H * p0 + (s1 + s2) * hw / 2;
   const double m = H * p0 * H / 2 + ((H - hw) / 3 + hw) * (H - hw) * s1 / 2 + hw * s1 * hw / 2 +

@@ -21,6 +21,21 @@ std::optional<double> TryCoulombKa(double phi, double delta, double alpha, doubl
 std::optional<double> TryCoulombKp(double phi, double delta, double alpha, double beta,
                                    double theta);
 
+// The wall friction angle the active coefficient takes: phi where the
+// backfill slope beta is steeper than phi, else delta (any one unit).
+double CoulombKaDelta(double phi, double delta, double beta);
+
+// A of the active coefficient Ka = cos^2(phi - alpha - theta) /
+// (cos theta cos^2 alpha cos(alpha + delta + theta) (1 + A)^2):
+// A = sqrt(sin(phi + delta) sin(phi - beta - theta) /
+//          (cos(alpha + delta + theta) cos(alpha - beta))),
+// with delta = phi where the backfill is steeper than phi, and 0 where
+// CoulombASineZero (the second sine taken as 0). Empty where the divisor is
+// zero or the radicand negative.
+std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta);
+// phi - beta - theta < 0: A's sin(phi - beta - theta) is taken as 0.
+bool CoulombASineZero(double phi, double beta, double theta);
+
 // ---- Process-wide state -----------------------------------------------------
 // True: the Coulomb routines work out Qd, Qw and Ka themselves. False: they take
 // FixKa, FixQd, FixQw (the line-of-thrust runs). Starts True: the program sets it
@@ -45,6 +60,10 @@ class JyousaiHold {
 };
 
 // ---- Pressure distribution with explicit inputs -------------------------------
+// The submerged height a face of height H takes of the water hw above its
+// lower end: water above the top submerges the whole face and no more.
+double SubmergedHeight(double hw, double H);
+
 struct CoulombLoad {
   double H = 0;   // height of the back face (m)
   double hw = 0;  // submerged height above the bottom of the face (m)
@@ -57,6 +76,24 @@ struct CoulombLoad {
   double y0 = 0;
   double alpha = 0;  // back-face angle of the top segment (rad)
 };
+
+// The pressure diagram over the face: linear from the top to the water
+// surface with gam, then with gamd down to the bottom of the face.
+struct CoulombDiagram {
+  double hw = 0;    // submerged height taken: within 0..H
+  double p0 = 0;    // pressure at the top of the face (the surcharges)
+  double dDry = 0;  // gained over the part above the water: (H - hw) gam Ka
+  double dWet = 0;  // gained over the submerged part: gamd hw Ka
+  double p1 = 0;    // at the water surface: p0 + dDry
+  double p2 = 0;    // at the bottom: p1 + dWet
+  double P1 = 0;    // resultant above the water surface
+  double P2 = 0;    // resultant of the submerged part
+  double M1 = 0;    // their moments about the bottom of the face (0 where the
+  double M2 = 0;    // part's pressures sum to 0)
+  double Pa = 0;    // P1 + P2
+  double Yp = 0;    // point of action above the bottom; 0 without a resultant
+};
+CoulombDiagram CoulombDiagramOf(const CoulombLoad& in);
 
 struct CoulombForce {
   double Pa = 0;

@@ -1,4 +1,5 @@
 // Coulomb earth pressure and converted surcharges over the document.
+#include <algorithm>
 #include <cmath>
 
 #include "calc/earth_pressure/coulomb.h"
@@ -62,21 +63,21 @@ bool Finite(std::initializer_list<double> v) {
   return true;
 }
 
-// Runs a pressure formula over a face of height H from (x0, y0) with water hw
-// above its foot; the result is stored only when everything is finite.
-EpStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc, double H,
-                  double hw, double x0, double y0, double alpha, double Qd, double Qw, double Ka,
+// Runs a pressure formula over the face; the result is stored only when
+// everything is finite.
+EpStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc,
+                  const CoulombFace& face, double alpha, double Qd, double Qw, double Ka,
                   double& Pa, double& x, double& y) {
   CoulombLoad in;
-  in.H = H;
-  in.hw = hw;
+  in.H = face.H;
+  in.hw = face.hw;
   in.Qd = Qd;
   in.Qw = Qw;
   in.Ka = Ka;
   in.gam = doc.Gamb;
   in.gamd = doc.Gambd;
-  in.x0 = x0;
-  in.y0 = y0;
+  in.x0 = face.x0;
+  in.y0 = face.y0;
   in.alpha = alpha;
   const CoulombForce f = formula(in);
   if (!Finite({f.Pa, f.x, f.y, Qd, Qw, Ka})) {
@@ -91,21 +92,31 @@ EpStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& 
 
 }  // namespace
 
+CoulombFace CoulombFaceOf(const std::vector<DPoint>& pts, int16_t n, double wl, double base) {
+  return {pts[n].Y - pts[0].Y, std::max(0.0, wl - base), pts[0].X, pts[0].Y};
+}
+
+CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl) {
+  return {pts[n].Y - pts[n - 1].Y, std::max(0.0, wl - pts[n - 1].Y), pts[n - 1].X, pts[n - 1].Y};
+}
+
+double CoulombTheta(const CDocument& doc, int16_t state) {
+  return state != 0 ? std::atan(doc.Kh(1)) : 0.0;
+}
+
 EpStatus CalcCoulomb(const CDocument& doc, int32_t cas, int16_t state, double wl, double base,
                      const KutaiPoints& /*wall*/, int16_t /*count*/, const std::vector<DPoint>& pts,
                      int16_t n, double& Qd, double& Qw, double& Ka, double& Pa, double& x,
                      double& y, double& alpha) {
   Pa = 0;
   if (n < 1 || static_cast<size_t>(n) >= pts.size()) return EpStatus::Fail(kEpReasonFlatBackFace);
-  const double H = pts[n].Y - pts[0].Y;
+  const CoulombFace face = CoulombFaceOf(pts, n, wl, base);
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
   if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
   alpha = *a;
-  const double theta = state != 0 ? std::atan(doc.Kh(1)) : 0.0;
-  EpStatus st = Coefficients(doc, cas, state, H, alpha, theta, Qd, Qw, Ka);
+  EpStatus st = Coefficients(doc, cas, state, face.H, alpha, CoulombTheta(doc, state), Qd, Qw, Ka);
   if (!st) return st;
-  return Pressure(CoulombPressure, doc, H, std::max(0.0, wl - base), pts[0].X, pts[0].Y, alpha, Qd,
-                  Qw, Ka, Pa, x, y);
+  return Pressure(CoulombPressure, doc, face, alpha, Qd, Qw, Ka, Pa, x, y);
 }
 
 EpStatus CalcCoulombMxw(const CDocument& doc, int32_t cas, int16_t state, double wl,
@@ -114,13 +125,12 @@ EpStatus CalcCoulombMxw(const CDocument& doc, int32_t cas, int16_t state, double
                         double& Ka, double& Pa, double& x, double& y, double alpha) {
   Pa = 0;
   if (n < 1 || static_cast<size_t>(n) >= pts.size()) return EpStatus::Fail(kEpReasonFlatBackFace);
-  const double H = pts[n].Y - pts[n - 1].Y;
+  const CoulombFace face = CoulombFaceMxw(pts, n, wl);
   if (!std::isfinite(alpha)) return EpStatus::Fail(kEpReasonFlatBackFace);
   // The upper wall takes no seismic angle in either state.
-  EpStatus st = Coefficients(doc, cas, state, H, alpha, 0.0, Qd, Qw, Ka);
+  EpStatus st = Coefficients(doc, cas, state, face.H, alpha, 0.0, Qd, Qw, Ka);
   if (!st) return st;
-  return Pressure(CoulombPressureMxw, doc, H, std::max(0.0, wl - pts[n - 1].Y), pts[n - 1].X,
-                  pts[n - 1].Y, alpha, Qd, Qw, Ka, Pa, x, y);
+  return Pressure(CoulombPressureMxw, doc, face, alpha, Qd, Qw, Ka, Pa, x, y);
 }
 
 }  // namespace norva

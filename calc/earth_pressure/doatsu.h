@@ -28,7 +28,32 @@ double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H);
 // Qw of a trapezoidal backfill; beta (degrees) of a sloped one.
 double CalcUragomeQw(const CDocument& doc, int16_t cas, double H, double& betaDeg, double& xw);
 
+// ---- Back ground -------------------------------------------------------------------
+// The back-ground outline above `level` (MakeUraOutline); a failed status
+// when the document's settings give none with a back face.
+EpStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                           int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part);
+
+// The wedge whose angles give the components: the first of the pair that
+// was computed (both carry the same back-face and wall-friction angles), or
+// null.
+const CKusabiRes* AngleWedge(const KusabiPair& K);
+
 // ---- Coulomb ----------------------------------------------------------------------
+// The face a Coulomb pressure acts on: its height H above its lower end
+// (x0, y0), and the water hw above that end (not above 0, not yet limited to H).
+struct CoulombFace {
+  double H = 0, hw = 0, x0 = 0, y0 = 0;
+};
+// The whole back face pts[0..n] with the water level wl, the face above the
+// level `base`.
+CoulombFace CoulombFaceOf(const std::vector<DPoint>& pts, int16_t n, double wl, double base);
+// The upper wall of a mixed wall: the last segment n-1..n.
+CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl);
+// The seismic angle the coefficient takes in state `state`: atan(kh) in the
+// seismic state, else 0.
+double CoulombTheta(const CDocument& doc, int16_t state);
+
 // Back-face points pts[0..n] (n the top of the back face); wall and count are
 // passed through by the callers and not read.
 EpStatus CalcCoulomb(const CDocument& doc, int32_t cas, int16_t state, double wl, double base,
@@ -40,6 +65,21 @@ EpStatus CalcCoulombMxw(const CDocument& doc, int32_t cas, int16_t state, double
                         const KutaiPoints& wall, int16_t count, const std::vector<DPoint>& pts,
                         int16_t n, double& Qd, double& Qw, double& Ka, double& Pa, double& x,
                         double& y, double alpha);
+
+// Angle of a Coulomb resultant from the horizontal: the wall friction angle
+// of the state plus the back-face angle alpha (radians).
+double CoulombPsi(const CDocument& doc, int16_t state, double alpha);
+
+// ---- Resultants ------------------------------------------------------------------
+// Components of Pa at the angle psi from the horizontal, or all horizontal.
+struct EpComponents {
+  double PH = 0, PV = 0;
+};
+EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal);
+
+// Resultant above a check section from the whole wall's coefficient Ka: the
+// triangle gam Ka z over the height H above the section.
+double BackCalculatedPa(double Ka, double gam, double H);
 
 // ---- Trial wedge ------------------------------------------------------------------
 KusabiSoil SoilOf(const CDocument& doc);

@@ -12,9 +12,13 @@ namespace norva {
 
 namespace {
 
-// Back-ground outline; empty status when the document's settings give none.
-EpStatus UraOutline(const CDocument& doc, double level, const KutaiPoints& wall, int16_t& count,
-                    std::vector<DPoint>& pts, int16_t& n, int16_t part) {
+// A record never computed (a new result's empty wedge) has no angles.
+bool Computed(const std::shared_ptr<CKusabiRes>& k) { return k && k->Nq() >= 0; }
+
+}  // namespace
+
+EpStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                           int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part) {
   count = 0;
   n = 0;
   try {
@@ -28,16 +32,13 @@ EpStatus UraOutline(const CDocument& doc, double level, const KutaiPoints& wall,
   return EpStatus::Ok();
 }
 
-// A record never computed (a new result's empty wedge) has no angles.
-bool Computed(const std::shared_ptr<CKusabiRes>& k) { return k && k->Nq() >= 0; }
-
-// The wedge whose angles give the components. Both wedges of a case share the
-// back-face and wall-friction angles, so either serves.
 const CKusabiRes* AngleWedge(const KusabiPair& K) {
   if (Computed(K[0])) return K[0].get();
   if (Computed(K[1])) return K[1].get();
   return nullptr;
 }
+
+namespace {
 
 // A case without an earth pressure shows none (the caller marks it).
 void ClearPressure(CAntRes& r) { r.Pa = r.Pah = r.Pav = r.Pax = r.Pay = r.Ka = 0; }
@@ -50,20 +51,11 @@ double BackCalculatedKa(double Pa, double H, double h2, double gam) {
   return den != 0 ? 2 * Pa / den : 0.0;
 }
 
-// Components of Pa at the angle psi from the horizontal, or all horizontal.
-void Components(double Pa, double psi, bool horizontal, double& PH, double& PV) {
-  if (horizontal) {
-    PH = Pa;
-    PV = 0;
-  } else {
-    PH = Pa * std::cos(psi);
-    PV = Pa * std::sin(psi);
-  }
-}
-
 void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
   r.Pa = Pa;
-  Components(Pa, psi, horizontal, r.Pah, r.Pav);
+  const EpComponents c = EarthPressureComponents(Pa, psi, horizontal);
+  r.Pah = c.PH;
+  r.Pav = c.PV;
 }
 
 // Keeps the wedges of a trial-wedge run and, when it found one, its pressure
@@ -112,6 +104,24 @@ EpStatus SoilAngles(const CDocument& doc, int16_t state) {
 
 }  // namespace
 
+double CoulombPsi(const CDocument& doc, int16_t state, double alpha) {
+  return doc.delt(state) * kCalcDegToRad + alpha;
+}
+
+EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
+  EpComponents c;
+  if (horizontal) {
+    c.PH = Pa;
+    c.PV = 0;
+  } else {
+    c.PH = Pa * std::cos(psi);
+    c.PV = Pa * std::sin(psi);
+  }
+  return c;
+}
+
+double BackCalculatedPa(double Ka, double gam, double H) { return H * (gam * 0.5 * Ka * H); }
+
 EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                         double wl, CAntRes& r) {
   if (EpStatus ok = SoilAngles(doc, state); !ok) {
@@ -121,7 +131,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  EpStatus st = UraOutline(doc, 0, wall, count, pts, n, 0);
+  EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
   if (!st) {
     ClearPressure(r);
     return st;
@@ -153,7 +163,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     ClearPressure(r);
     return st;
   }
-  StoreCoulomb(Qd, Qw, Ka, Pa, x, y, doc.delt(state) * kCalcDegToRad + alpha, doc.nTentou == 3, r);
+  StoreCoulomb(Qd, Qw, Ka, Pa, x, y, CoulombPsi(doc, state, alpha), doc.nTentou == 3, r);
   return st;
 }
 
@@ -169,7 +179,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   double Pa = 0, x = 0, y = 0;
 
   if (part == 0) {
-    EpStatus st = UraOutline(doc, 0, wall, count, pts, n, 0);
+    EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
     if (!st) {
       ClearPressure(r);
       PaU = 0;
@@ -200,14 +210,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return st;
       }
-      StoreCoulomb(Qd, Qw, Ka, Pa, x, y, doc.delt(state) * kCalcDegToRad + *a, false, r);
+      StoreCoulomb(Qd, Qw, Ka, Pa, x, y, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;
     return st;
   }
 
-  EpStatus st = UraOutline(doc, 0, wall, count, pts, n, 1);
+  EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 1);
   if (!st) {
     ClearPressure(r);
     return st;
@@ -229,7 +239,9 @@ namespace {
 // Components and moments of a section earth pressure.
 void SectionForces(double Pa, double psi, double x, double ya, int16_t thrust, double& PV,
                    double& PH, double& MV, double& MH) {
-  Components(Pa, psi, thrust != 0, PH, PV);
+  const EpComponents c = EarthPressureComponents(Pa, psi, thrust != 0);
+  PH = c.PH;
+  PV = c.PV;
   MV = x * PV;
   MH = ya * PH;
 }
@@ -275,7 +287,7 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
 
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  EpStatus st = UraOutline(doc, y, wall, count, pts, n, 0);
+  EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end: a section run leaves no trial files
@@ -293,7 +305,7 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
     } else {
       st = WholeWallWedge(doc, cas, K);
       if (!st) return st;
-      Pa = H * (doc.Gamb * 0.5 * doc.AntRes(0, cas)->Ka * H);
+      Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
       ya = y + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
     }
@@ -302,7 +314,7 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
   double Qd = 0, Qw = 0, Ka = 0, alpha = 0;
   st = CalcCoulomb(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, alpha);
   if (!st) return st;
-  SectionForces(Pa, doc.delt(state) * kCalcDegToRad + alpha, x, ya, thrust, PV, PH, MV, MH);
+  SectionForces(Pa, CoulombPsi(doc, state, alpha), x, ya, thrust, PV, PH, MV, MH);
   return st;
 }
 
@@ -320,7 +332,7 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
   EpStatus st;
   if (part == 0) {
     if (!(wall[9].Y - doc.UraHd > y)) return EpStatus::Ok();
-    st = UraOutline(doc, y, wall, count, pts, n, 0);
+    st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
     if (!st) return st;
     if (doc.Doatsu == 1) {
       if (doc.SecDoatsu != 0) {
@@ -330,7 +342,7 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
         st = WholeWallWedge(doc, cas, K);
         if (!st) return st;
         const double H = pts[1].Y - pts[0].Y;
-        Pa = H * (doc.Gamb * 0.5 * doc.AntRes(0, cas)->Ka * H);
+        Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
         ya = std::max(y, pts[0].Y) + H / 3;
         x = InterpolateX(pts[0], pts[1], ya);
       }
@@ -341,11 +353,11 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
     double Qd = 0, Qw = 0, Ka = 0;
     st = CalcCoulombMxw(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, *a);
     if (!st) return st;
-    SectionForces(Pa, doc.delt(state) * kCalcDegToRad + *a, x, ya, thrust, PV, PH, MV, MH);
+    SectionForces(Pa, CoulombPsi(doc, state, *a), x, ya, thrust, PV, PH, MV, MH);
     return st;
   }
   if (!(y < std::min(wall[9].Y - doc.UraHd, wall[3].Y - doc.UraHd))) return EpStatus::Ok();
-  st = UraOutline(doc, y, wall, count, pts, n, 1);
+  st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
   st =
       CalcKusabiMxwLower(1, doc, cas, state, wl, y, wall, count, pts, n, alphaU, PaU, Pa, x, ya, K);

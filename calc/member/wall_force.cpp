@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/member/member_common.h"
 #include "calc/stability/force_sum.h"
@@ -300,8 +302,9 @@ StabStatus SectionEarthPressure(const Section& s, double wb, EarthPressure& e) {
     double alphaU = 0, PaU = 0;
     if (s.part != 0) {
       const KutaiPoints& p = s.p;
-      if (p[9].Y == p[3].Y) return StabStatus::Fail(kMemReasonUpperFace);
-      alphaU = -std::atan((p[9].X - p[3].X) / (p[9].Y - p[3].Y));
+      const std::optional<double> a = BackFaceAngle(p[3].X, p[3].Y, p[9].X, p[9].Y);
+      if (!a) return StabStatus::Fail(kMemReasonUpperFace);
+      alphaU = *a;
       PaU = s.res0.Pa;
     }
     ep = CalcSecDoatsuMxw(s.doc, s.caseNo, s.p, s.state.st, wb, s.part, alphaU, PaU, s.y, thrust,

@@ -1,8 +1,7 @@
 #include "report/earth_pressure/prn_coulomb.h"
 
-#include <algorithm>
 #include <cmath>
-#include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,38 +37,32 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   MakeKutaiOutline(doc, wall, crestFront, crestBack, 0);
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  try {
-    MakeUraOutline(doc, 0, wall, count, pts, n, 0);
-  } catch (const std::exception&) {
-    return v;
-  }
-  if (n < 1 || n >= count || static_cast<size_t>(n) >= pts.size()) return v;
+  if (!BackGroundOutline(doc, 0, wall, count, pts, n, 0)) return v;
   v.state = CaseState(doc, i);
   v.s = v.state != 0 ? 1 : 0;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const double wl = (doc.nWater != 0 && k && k->nWater != 0) ? doc.WatBH(v.state) : 0.0;
   std::optional<double> a;
+  CoulombFace face;
   if (Mixed(doc)) {
     // The upper wall: its own face, from the joint up, without the seismic angle.
-    v.H = pts[n].Y - pts[n - 1].Y;
-    v.y0 = pts[n - 1].Y;
+    face = CoulombFaceMxw(pts, n, wl);
     a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
-    v.hw = std::max(0.0, wl - v.y0);
   } else {
-    v.H = pts[n].Y - pts[0].Y;
-    v.y0 = pts[0].Y;
+    face = CoulombFaceOf(pts, n, wl, 0);
     a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-    v.theta = v.s != 0 ? std::atan(doc.Kh(1)) : 0.0;
-    v.hw = std::max(0.0, wl);
+    v.theta = CoulombTheta(doc, v.state);
   }
+  v.H = face.H;
+  v.y0 = face.y0;
+  v.hw = face.hw;
   if (!a) return v;
   v.alpha = *a;
-  // Water above the top of the face submerges the whole face.
-  v.hw = std::clamp(v.hw, 0.0, std::max(v.H, 0.0));
+  v.hw = SubmergedHeight(v.hw, v.H);
   v.qd = CalcJyousaiQd(doc, static_cast<int16_t>(i), v.H);
   v.qw = CalcUragomeQw(doc, static_cast<int16_t>(i), v.H, v.iDeg, v.X);
   v.delta = doc.delt(v.state);
-  v.deltaKa = v.iDeg > doc.Fai ? doc.Fai : v.delta;
+  v.deltaKa = CoulombKaDelta(doc.Fai, v.delta, v.iDeg);
   v.valid = true;
   return v;
 }
@@ -77,22 +70,29 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
 CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const CoulombCaseValues& v) {
   CoulombPressures p;
   const CAntRes& r = *doc.AntRes(0, i);
-  const double phi = doc.Fai * kRad, d = v.deltaKa * kRad, beta = v.iDeg * kRad;
+  const double phi = doc.Fai * kRad, beta = v.iDeg * kRad;
   const double th = v.s != 0 ? v.theta : 0.0;
-  if (phi - beta - th >= 0) {
-    p.A = std::sqrt(std::sin(phi - beta - th) * std::sin(d + phi) / std::cos(d + v.alpha + th) /
-                    std::cos(v.alpha - beta));
-  } else {
-    p.zeroA = true;
-  }
-  const double Ka = r.Ka, H = v.H, hw = v.hw;
-  p.P1 = (v.qw + v.qd) * Ka;
-  p.P2 = (H - hw) * doc.Gamb * Ka + p.P1;
-  p.P3 = Ka * hw * doc.Gambd + p.P2;
-  p.PA1 = (p.P2 + p.P1) * 0.5 * (H - hw);
-  p.PA2 = (p.P3 + p.P2) * 0.5 * hw;
-  if (p.P1 + p.P2 > 0) p.MP1 = (hw + (2 * p.P1 + p.P2) / (p.P1 + p.P2) * (H - hw) / 3) * p.PA1;
-  if (p.P2 + p.P3 > 0) p.MP2 = (2 * p.P2 + p.P3) / (p.P2 + p.P3) * hw / 3 * p.PA2;
+  p.zeroA = CoulombASineZero(phi, beta, th);
+  p.A = CoulombA(phi, v.deltaKa * kRad, v.alpha, beta, th)
+            .value_or(std::numeric_limits<double>::quiet_NaN());
+  const double Ka = r.Ka;
+  CoulombLoad load;
+  load.H = v.H;
+  load.hw = v.hw;
+  load.Qd = v.qd;
+  load.Qw = v.qw;
+  load.Ka = Ka;
+  load.gam = doc.Gamb;
+  load.gamd = doc.Gambd;
+  const CoulombDiagram d = CoulombDiagramOf(load);
+  p.P1 = d.p0;
+  p.P2 = d.p1;
+  p.P3 = d.p2;
+  p.PA1 = d.P1;
+  p.PA2 = d.P2;
+  // A part whose pressures do not sum above 0 shows no moment.
+  if (d.p0 + d.p1 > 0) p.MP1 = d.M1;
+  if (d.p1 + d.p2 > 0) p.MP2 = d.M2;
   const bool computed = !IsNullValue(r.Pa) && r.Pa != 0;
   // The stored point is in the wall's frame; the face's lower end is y0 above
   // its origin (the joint of a mixed wall).
@@ -107,20 +107,10 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const Coulo
   return p;
 }
 
-void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const std::string prefix = PrnWallPrefix(doc.WallType());
-  const std::string& unit = PrnUnitWords[0];
-  const std::string coulomb = PrnCopyFigure(f, prefix + "_COULOMB", folder, "COULOMB");
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧はクーロン公式により算出する。");
-  f.Empty();
-  PrnFigure(f, coulomb, 75);
-  PrnBlockClose(f);
+namespace {
 
+// The coefficient's formula, with the seismic angle where the document has one.
+void CoefficientMethod(PrnFile& f, const CDocument& doc) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("土圧係数");
@@ -140,7 +130,10 @@ void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folde
         "sqrt></math>");
   }
   PrnBlockClose(f);
+}
 
+// The pressures, resultants, components, moments and point of action.
+void PressureMethod(PrnFile& f, const CDocument& doc) {
   static const char* const kFormulas[][2] = {
       {"土圧作用面の上端での土圧", "　　<math>P_1_&sp;=&sp;K_A_･q</math>"},
       {"水位面での土圧", "　　<math>P_2_&sp;=&sp;P_1_+K_A_･γ･(H－hw)</math>"},
@@ -191,7 +184,11 @@ void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box></math>");
   if (!Horizontal(doc)) f.Line("　<math>X_P_=B-Y_P_･tanα</math>");
   PrnBlockClose(f);
+}
 
+// What the symbols of the method stand for.
+void MethodSymbols(PrnFile& f, const CDocument& doc) {
+  const std::string& unit = PrnUnitWords[0];
   PrnBlockOpen(f);
   f.Empty();
   f.Line("ここに､ P<sub>A </sub>  ：主働土圧合力 (@/m)", {unit});
@@ -229,7 +226,11 @@ void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folde
     f.Line("　　　　hw<sub>  </sub> ：擁壁下面から水位面までの高さ (m)");
   }
   PrnBlockClose(f);
+}
 
+// The conversion of a strip surcharge to a uniform load.
+void SurchargeMethod(PrnFile& f, const std::string& prefix, const std::string& folder) {
+  const std::string& unit = PrnUnitWords[0];
   const std::string qd = PrnCopyFigure(f, prefix + "_QD", folder, "QD");
   PrnBlockOpen(f);
   f.Empty();
@@ -250,8 +251,11 @@ void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Line("　　　　X<sub> </sub> ：上載荷重の壁背面からの載荷位置 (m)");
   f.Line("　　　　H<sub> </sub> ：壁高 (m)");
   PrnBlockClose(f);
+}
 
-  if (doc.UragomeType != 2) return;
+// The conversion of a trapezoidal embankment to a uniform load.
+void EmbankmentMethod(PrnFile& f, const std::string& prefix, const std::string& folder) {
+  const std::string& unit = PrnUnitWords[0];
   const std::string qw = PrnCopyFigure(f, prefix + "_QW", folder, "QW");
   PrnBlockOpen(f);
   f.Empty();
@@ -272,6 +276,28 @@ void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folde
       "　<math>X&nbsp;=&nbsp;X<sub>1</sub>+<box>1<over>2</box>X<sub>2</sub></math>");
   f.Line("　　　　H<sub> </sub> ：壁高 (m)");
   PrnBlockClose(f);
+}
+
+}  // namespace
+
+void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folder) {
+  const std::string prefix = PrnWallPrefix(doc.WallType());
+  const std::string coulomb = PrnCopyFigure(f, prefix + "_COULOMB", folder, "COULOMB");
+  PrnPageBreak(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeading(f, doc, 2, "土　圧");
+  PrnHeading(f, doc, 3, "計算方法");
+  f.Line("土圧はクーロン公式により算出する。");
+  f.Empty();
+  PrnFigure(f, coulomb, 75);
+  PrnBlockClose(f);
+
+  CoefficientMethod(f, doc);
+  PressureMethod(f, doc);
+  MethodSymbols(f, doc);
+  SurchargeMethod(f, prefix, folder);
+  if (doc.UragomeType == 2) EmbankmentMethod(f, prefix, folder);
 }
 
 namespace {

@@ -19,7 +19,6 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
-#include "document/numeric.h"
 #include "document/outline.h"
 #include "document/report_format.h"
 #include "drawing/base/report_picture.h"
@@ -52,7 +51,6 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
   const KutaiPoints& p = s.outline;
   const double y = s.y;
   SectionHeights h;
-  int f0 = 2, f1 = 5, b0 = 3, b1 = 9;
   switch (doc.WallType()) {
     case 0:
       h.H1 = p[9].Y - doc.UraHd - y;
@@ -60,25 +58,18 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
     case 1:
     case 2:
       h.H1 = p[6].Y - doc.UraHd - y;
-      b1 = 6;
       break;
     default:
       if (s.part == 0) {
         h.H1 = p[9].Y - doc.UraHd - y;
-        b0 = 10;
-        b1 = 9;
       } else {
         h.lower = true;
         h.H1 = p[3].Y - y;
         h.H2 = p[9].Y - doc.UraHd - p[3].Y;
-        f0 = 0;
-        f1 = 1;
-        b0 = 3;
-        b1 = 4;
       }
       break;
   }
-  h.b = InterpolateX(p[b0], p[b1], y) - InterpolateX(p[f0], p[f1], y);
+  h.b = WallSectionFacesAt(doc, p, s.part, y).Width();
   return h;
 }
 
@@ -90,22 +81,17 @@ bool Loaded(const CDocument& doc, const WallCheckSection& s, const SectionHeight
   return s.y < std::min(p[9].Y - doc.UraHd, p[3].Y - doc.UraHd);
 }
 
-// The wedge whose angles give the components (either wedge of a pair: both
-// carry the same back-face and friction angles).
-const CKusabiRes* AnglesOf(const KusabiPair& K) {
-  for (const auto& w : K) {
-    if (w && w->Nq() >= 0) return w.get();
-  }
-  return nullptr;
-}
-
 // What a method hands the point-of-action text.
 struct Resultant {
   double Pa = 0, alpha = 0, delta = 0;  // radians
   double PV = 0, PH = 0;
-  void Split() {
-    PV = std::sin(alpha + delta) * Pa;
-    PH = std::cos(alpha + delta) * Pa;
+  // The components at the angles of wedge w.
+  void SplitAt(const CKusabiRes& w) {
+    alpha = w.fAlpha;
+    delta = w.fDelta;
+    const EpComponents c = EarthPressureComponents(Pa, alpha + delta, false);
+    PV = c.PV;
+    PH = c.PH;
   }
 };
 
@@ -116,12 +102,7 @@ struct BackGround {
 };
 
 bool FormBackGround(const CDocument& doc, const WallCheckSection& s, int16_t part, BackGround& g) {
-  try {
-    MakeUraOutline(doc, s.y, s.outline, g.count, g.pts, g.n, part);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return g.n >= 1 && g.n < g.count && static_cast<size_t>(g.count) <= g.pts.size();
+  return static_cast<bool>(BackGroundOutline(doc, s.y, s.outline, g.count, g.pts, g.n, part));
 }
 
 void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
@@ -183,15 +164,10 @@ void Trapezoid(PrnFile& f, const SectionHeights& h, double alpha) {
 
 // The resultant from the coefficient the stability calculation
 // back-calculated for the whole wall.
-void BackCalculated(PrnFile& f, const CDocument& doc, const SectionHeights& h, double y,
-                    const CAntRes& res, const CKusabiRes& w, bool lines, Resultant& r) {
+void BackCalculatedLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, double y,
+                         const CAntRes& res, const Resultant& r) {
   const std::string& kN = PrnUnitWords[0];
   const double gam = doc.Gamb, Ka = res.Ka;
-  r.Pa = h.H1 * (gam * 0.5 * Ka * h.H1);
-  r.alpha = w.fAlpha;
-  r.delta = w.fDelta;
-  r.Split();
-  if (!lines) return;
   f.Line(
       "　安定計算で算定された土圧から土圧係数K<sub>A</sub>を求め、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
@@ -214,26 +190,6 @@ void BackCalculated(PrnFile& f, const CDocument& doc, const SectionHeights& h, d
          {r.Pa, r.alpha * kDeg, r.delta * kDeg, r.PH, kN});
 }
 
-// The Coulomb pressure diagram over H1, split at the water surface.
-struct CoulombDiagram {
-  double hw = 0, P1 = 0, P2 = 0, P3 = 0, PA1 = 0, PA2 = 0, MP1 = 0, MP2 = 0, Y = 0;
-};
-
-CoulombDiagram Diagram(double Ka, double qd, double qw, double gam, double gamd, double H1,
-                       double hw) {
-  CoulombDiagram d;
-  d.hw = hw;
-  d.P1 = Ka * (qd + qw);
-  d.P2 = d.P1 + Ka * gam * (H1 - hw);
-  d.P3 = d.P2 + Ka * gamd * hw;
-  d.PA1 = (d.P1 + d.P2) * (H1 - hw) / 2;
-  d.PA2 = (d.P2 + d.P3) * hw / 2;
-  d.MP1 = d.P1 + d.P2 != 0 ? ((2 * d.P1 + d.P2) / (d.P1 + d.P2) * (H1 - hw) / 3 + hw) * d.PA1 : 0.0;
-  d.MP2 = d.P2 + d.P3 != 0 ? ((2 * d.P2 + d.P3) / (d.P2 + d.P3) * hw / 3) * d.PA2 : 0.0;
-  d.Y = d.PA1 + d.PA2 != 0 ? (d.MP1 + d.MP2) / (d.PA1 + d.PA2) : 0.0;
-  return d;
-}
-
 void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, double Ka, double qd,
                   double qw, const CoulombDiagram& d, const Resultant& r, double deltaDeg) {
   const std::string& kN = PrnUnitWords[0];
@@ -246,19 +202,19 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, dou
   f.Line("上端での土圧");
   f.Line("　<math>P_1_=K_A_･(q_d_+q_w_)</math>");
   f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, qd, qw});
-  f.Line(value, {d.P1, kN});
+  f.Line(value, {d.p0, kN});
   f.Empty();
   f.Line("水位面での土圧");
   f.Line("　<math>P_2_=P_1_+K_A_･γ･(H_1_－h_w_)</math>");
   f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×(##.###－##.###)</math>",
-         {d.P1, Ka, doc.Gamb, H1, hw});
-  f.Line(value, {d.P2, kN});
+         {d.p0, Ka, doc.Gamb, H1, hw});
+  f.Line(value, {d.p1, kN});
   f.Empty();
   f.Line("下端での土圧");
   f.Line("　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>");
   f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.####×##.##×##.###</math>",
-         {d.P2, Ka, doc.Gambd, hw});
-  f.Line(value, {d.P3, kN});
+         {d.p1, Ka, doc.Gambd, hw});
+  f.Line(value, {d.p2, kN});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
@@ -266,17 +222,17 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, dou
   f.Line(
       "　<math>P_A1_'=<box>1<over>2</box>(P_1_+P_2_)(H_1_-h_w_)=<box>1<over>2</box>×"
       "(##.##+##.##)(#.###-#.###)=##.## (@/m)</math>",
-      {d.P1, d.P2, H1, hw, d.PA1, kN});
+      {d.p0, d.p1, H1, hw, d.P1, kN});
   f.Empty();
   f.Line("水位面から下端までの土圧合力");
   f.Line(
       "　<math>P_A2_'=<box>1<over>2</box>(P_2_+P_3_)h_w_=<box>1<over>2</box>×"
       "(##.##+##.##)×#.###=##.## (@/m)</math>",
-      {d.P2, d.P3, hw, d.PA2, kN});
+      {d.p1, d.p2, hw, d.P2, kN});
   f.Empty();
   f.Line("以上より、土圧合力はP<sub>A1</sub>は、");
   f.Empty();
-  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=##.## (@/m)</math>", {d.PA1, d.PA2, r.Pa, kN});
+  f.Line("　<math>P_A1_=P_A1_'＋P_A2_'=##.##＋##.##=##.## (@/m)</math>", {d.P1, d.P2, r.Pa, kN});
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
@@ -295,8 +251,8 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, dou
   f.Line(
       "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###"
       "<over>3</box>+#.###<right>)</box>×##.##</math>",
-      {d.P1, d.P2, d.P1, d.P2, H1, hw, hw, d.PA1});
-  f.Line("　   <math>=##.##&nbsp;(@･m)</math>", {d.MP1, kN});
+      {d.p0, d.p1, d.p0, d.p1, H1, hw, hw, d.P1});
+  f.Line("　   <math>=##.##&nbsp;(@･m)</math>", {d.M1, kN});
   f.Empty();
   f.Line("水位面から下端までの土圧によるモーメント");
   f.Line(
@@ -305,15 +261,15 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, dou
   f.Line(
       "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3"
       "</box><right>)</box>×##.##</math>",
-      {d.P2, d.P3, d.P2, d.P3, hw, d.PA2});
-  f.Line("　   <math>=##.##&nbsp;(@･m)</math>", {d.MP2, kN});
+      {d.p1, d.p2, d.p1, d.p2, hw, d.P2});
+  f.Line("　   <math>=##.##&nbsp;(@･m)</math>", {d.M2, kN});
   f.Empty();
   f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");
   f.Line(
       "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>##.##+##.##<over>"
       "##.##+##.##</box>=#.### (m)</math>",
-      {d.MP1, d.MP2, d.PA1, d.PA2, d.Y});
-  DistanceLine(f, h, d.Y, r.alpha);
+      {d.M1, d.M2, d.P1, d.P2, d.Yp});
+  DistanceLine(f, h, d.Yp, r.alpha);
 }
 
 }  // namespace
@@ -702,26 +658,167 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
 
 namespace {
 
-// A case whose earth pressure the check could not form.
-void NoPressure(PrnFile& f) {
-  f.Line("-----");
-  PrnBlockClose(f);
+// How the check forms the section's earth pressure, as far as the text tells.
+enum class SectionMethod {
+  kNone,            // the check forms none: the case shows nothing
+  kFailed,          // the check could not form it
+  kLowerWedge,      // trial wedge on the lower wall of a mixed wall
+  kCoulomb,         // Coulomb over the height above the section
+  kBackCalculated,  // the whole wall's coefficient over that height
+  kWedge,           // trial wedge above the section
+};
+
+// The section's earth pressure, case by case, as the stem check forms it.
+struct SectionPressure {
+  SectionMethod method = SectionMethod::kNone;
+  SectionHeights h;
+  int16_t st = 0;
+  // Wedge runs: whether the case shows the trials, and which guideline's.
+  bool trials = false, large = false, cut = false;
+  std::shared_ptr<CAntRes> res0;
+  Resultant r;
+  KusabiPair K{};
+  const CKusabiRes* w = nullptr;  // the wedge of the angles
+  // Coulomb: the coefficient, the surcharges and the diagram over H1.
+  double Ka = 0, qd = 0, qw = 0, deltaDeg = 0;
+  CoulombDiagram d;
+  // Large-block guideline: the blend's d1 and the heel's distance d.
+  double d1 = 0, dist = 0;
+};
+
+void LowerWallPressure(const CDocument& doc, const WallCheckSection& s, int32_t k, double hw,
+                       SectionPressure& v) {
+  CDocument& work = const_cast<CDocument&>(doc);
+  const KutaiPoints& p = s.outline;
+  BackGround g;
+  double x = 0, ya = 0;
+  const std::optional<double> alphaU = BackFaceAngle(p[3].X, p[3].Y, p[9].X, p[9].Y);
+  if (!v.res0 || !alphaU || !FormBackGround(doc, s, 1, g)) return;
+  if (!CalcKusabiMxwLower(1, work, k, v.st, hw, s.y, p, g.count, g.pts, g.n, *alphaU, v.res0->Pa,
+                          v.r.Pa, x, ya, v.K)) {
+    return;
+  }
+  v.w = AngleWedge(v.K);
+  if (!v.w) return;
+  v.r.SplitAt(*v.w);
+  v.method = SectionMethod::kLowerWedge;
 }
 
-}  // namespace
+void CoulombAbove(const CDocument& doc, const WallCheckSection& s, int32_t k, double hw,
+                  const BackGround& g, SectionPressure& v) {
+  Resultant& r = v.r;
+  double x = 0, ya = 0;
+  EpStatus ep;
+  if (doc.WallType() == 3) {
+    const std::optional<double> a =
+        BackFaceAngle(g.pts[g.n - 1].X, g.pts[g.n - 1].Y, g.pts[g.n].X, g.pts[g.n].Y);
+    if (!a) return;
+    r.alpha = *a;
+    ep = CalcCoulombMxw(doc, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.qd, v.qw, v.Ka,
+                        r.Pa, x, ya, r.alpha);
+  } else {
+    ep = CalcCoulomb(doc, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.qd, v.qw, v.Ka, r.Pa,
+                     x, ya, r.alpha);
+  }
+  if (!ep) return;
+  v.deltaDeg = doc.delt(v.st);
+  r.delta = v.deltaDeg / kDeg;
+  const EpComponents c = EarthPressureComponents(r.Pa, CoulombPsi(doc, v.st, r.alpha), false);
+  r.PH = c.PH;
+  r.PV = c.PV;
+  CoulombLoad load;
+  load.H = v.h.H1;
+  load.hw = hw - s.y;
+  load.Qd = v.qd;
+  load.Qw = v.qw;
+  load.Ka = v.Ka;
+  load.gam = doc.Gamb;
+  load.gamd = doc.Gambd;
+  v.d = CoulombDiagramOf(load);
+  v.method = SectionMethod::kCoulomb;
+}
 
-void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                   const std::string& folder, int16_t& flag) {
-  SectionHeights h = Heights(doc, s);
+void BackCalculatedAbove(const CDocument& doc, SectionPressure& v) {
+  v.w = v.res0 ? AngleWedge({v.res0->Kusabi(0), v.res0->Kusabi(1)}) : nullptr;
+  if (!v.w) return;
+  v.r.Pa = BackCalculatedPa(v.res0->Ka, doc.Gamb, v.h.H1);
+  v.r.SplitAt(*v.w);
+  v.method = SectionMethod::kBackCalculated;
+}
+
+void WedgeAbove(const CDocument& doc, const WallCheckSection& s, int32_t k, double hw,
+                const BackGround& g, SectionPressure& v) {
+  CDocument& work = const_cast<CDocument&>(doc);
+  double x = 0, ya = 0;
+  EpStatus ep;
+  if (doc.WallType() == 3) {
+    ep = CalcKusabiMxwUpper(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x,
+                            ya, v.K);
+  } else if (v.large) {
+    ep = CalcKusabiOogata(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x, ya,
+                          v.d1, v.K);
+  } else if (doc.BackType != 0) {
+    ep = CalcKusabiKiri(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x, ya,
+                        v.K);
+  } else {
+    ep = CalcKusabiMori(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x, ya,
+                        v.K[0]);
+  }
+  v.w = ep ? AngleWedge(v.K) : nullptr;
+  if (!v.w) return;
+  v.r.SplitAt(*v.w);
+  if (v.trials && v.large) {
+    if (!v.K[0] || !v.K[1]) return;
+    v.dist = CutFaceDistance(doc, s.outline, g.pts[0]);
+  }
+  v.method = SectionMethod::kWedge;
+}
+
+// Reruns the check's routines on the document, which they leave as they
+// found it.
+SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& s, int32_t k) {
+  SectionPressure v;
+  v.h = Heights(doc, s);
   if (const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
       res && res->nAForce(5) != 0) {
-    h.arm = res->AForceX(5);
+    v.h.arm = res->AForceX(5);
   }
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(k);
-  if (!cs || !Loaded(doc, s, h)) return;
-  const int16_t st = WallForceState(doc, k).st;
-  const double hw = WallForceWaterLevels(doc, *cs, st).back;
+  if (!cs || !Loaded(doc, s, v.h)) return v;
+  v.method = SectionMethod::kFailed;
+  v.st = WallForceState(doc, k).st;
+  const double hw = WallForceWaterLevels(doc, *cs, v.st).back;
+  // Only the embankment wedge of a section shows its trials; its files end
+  // with its record with the values.
+  v.large = doc.BackType != 0 && doc.Sisin == 3 && doc.WallType() != 3;
+  // The upper wall of a mixed wall sets out its cut-ground wedges as a
+  // single wall does (the lower wall has its own writers above).
+  v.cut = doc.BackType != 0 && doc.Sisin != 3;
+  v.trials = v.h.lower ||
+             (doc.Doatsu == 1 && doc.SecDoatsu != 0 && (doc.BackType == 0 || v.large || v.cut));
+  // The section's wedges own no trial files where the text shows none.
+  std::optional<NoTrialFilesScope> noFiles;
+  if (!v.trials) noFiles.emplace();
+  v.res0 = doc.AntRes(0, k);
+  if (v.h.lower) {
+    LowerWallPressure(doc, s, k, hw, v);
+    return v;
+  }
+  BackGround g;
+  if (!FormBackGround(doc, s, 0, g)) return v;
+  if (doc.Doatsu == 0) {
+    CoulombAbove(doc, s, k, hw, g, v);
+  } else if (doc.SecDoatsu == 0) {
+    BackCalculatedAbove(doc, v);
+  } else {
+    WedgeAbove(doc, s, k, hw, g, v);
+  }
+  return v;
+}
 
+// The section's figure before the first case, then the case's heading.
+void CaseHeading(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                 const std::string& folder, int16_t st, int16_t& flag) {
   if (flag == 0) {
     ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
     DrawDoatsuFigure(doc, s.y, WallSectionNumeral(s.index), s.part, picture.Draw());
@@ -741,111 +838,50 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   PrnCaseHeading(f, doc, k, 3);
   PrnQuakeNoteLevels(f, doc, k, st == 1);
   f.Empty();
+}
 
-  // The report reruns the check's routines on the document, which they leave
-  // as they found it; the section's wedges own no trial files.
-  CDocument& work = const_cast<CDocument&>(doc);
-  // Only the embankment wedge of a section shows its trials; its files end
-  // with its record at the end of this call.
-  const bool large = doc.BackType != 0 && doc.Sisin == 3 && doc.WallType() != 3;
-  // The upper wall of a mixed wall sets out its cut-ground wedges as a
-  // single wall does (the lower wall has its own writers above).
-  const bool cut = doc.BackType != 0 && doc.Sisin != 3;
-  const bool trials =
-      h.lower || (doc.Doatsu == 1 && doc.SecDoatsu != 0 && (doc.BackType == 0 || large || cut));
-  std::optional<NoTrialFilesScope> noFiles;
-  if (!trials) noFiles.emplace();
-  const std::shared_ptr<CAntRes> res0 = doc.AntRes(0, k);
-  BackGround g;
-  Resultant r;
-  KusabiPair K{};
-  double x = 0, ya = 0;
+void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                const std::string& folder, const SectionPressure& v) {
+  const KusabiPair& K = v.K;
+  if (v.trials && v.large) {
+    PrnWallKusabiOogata(f, doc, s, k, folder, *K[0], *K[1], v.dist, v.d1);
+  } else if (v.trials && v.cut) {
+    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa);
+  } else if (v.trials) {
+    PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
+  }
+  ComponentLines(f, v.r, false);
+  ThirdHeight(f, v.h, v.r.alpha);
+}
 
-  if (h.lower) {
-    const KutaiPoints& p = s.outline;
-    if (!res0 || p[9].Y == p[3].Y || !FormBackGround(doc, s, 1, g)) return NoPressure(f);
-    const double alphaU = -std::atan((p[9].X - p[3].X) / (p[9].Y - p[3].Y));
-    if (!CalcKusabiMxwLower(1, work, k, st, hw, s.y, p, g.count, g.pts, g.n, alphaU, res0->Pa, r.Pa,
-                            x, ya, K)) {
-      return NoPressure(f);
-    }
-    const CKusabiRes* w = AnglesOf(K);
-    if (!w) return NoPressure(f);
-    r.alpha = w->fAlpha;
-    r.delta = w->fDelta;
-    r.Split();
-    if (doc.BackType != 0) {
-      PrnWallKusabiKongo(f, doc, s, k, folder, K[0].get(), K[1].get(), r.Pa);
-    } else {
-      PrnWallKusabiKongoMori(f, doc, s, k, folder, *w, r.Pa);
-    }
-    ComponentLines(f, r, true);
-    return Trapezoid(f, h, r.alpha);
-  }
+}  // namespace
 
-  if (!FormBackGround(doc, s, 0, g)) return NoPressure(f);
-  const bool mixed = doc.WallType() == 3;
-  if (doc.Doatsu == 0) {
-    double qd = 0, qw = 0, Ka = 0;
-    EpStatus ep;
-    if (mixed) {
-      const std::optional<double> a =
-          BackFaceAngle(g.pts[g.n - 1].X, g.pts[g.n - 1].Y, g.pts[g.n].X, g.pts[g.n].Y);
-      if (!a) return NoPressure(f);
-      r.alpha = *a;
-      ep = CalcCoulombMxw(doc, k, st, hw, s.y, s.outline, g.count, g.pts, g.n, qd, qw, Ka, r.Pa, x,
-                          ya, r.alpha);
-    } else {
-      ep = CalcCoulomb(doc, k, st, hw, s.y, s.outline, g.count, g.pts, g.n, qd, qw, Ka, r.Pa, x, ya,
-                       r.alpha);
-    }
-    if (!ep) return NoPressure(f);
-    const double deltaDeg = doc.delt(st);
-    r.delta = deltaDeg / kDeg;
-    r.PH = r.Pa * std::cos(deltaDeg * 0.017453292519943278 + r.alpha);
-    r.PV = r.Pa * std::sin(deltaDeg * 0.017453292519943278 + r.alpha);
-    // Water above the backfill submerges the whole height and no more.
-    const double depth = std::clamp(hw - s.y, 0.0, std::max(h.H1, 0.0));
-    const CoulombDiagram d = Diagram(Ka, qd, qw, doc.Gamb, doc.Gambd, h.H1, depth);
-    return CoulombLines(f, doc, h, Ka, qd, qw, d, r, deltaDeg);
+void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                   const std::string& folder, int16_t& flag) {
+  const SectionPressure v = SectionPressureOf(doc, s, k);
+  if (v.method == SectionMethod::kNone) return;
+  CaseHeading(f, doc, s, k, folder, v.st, flag);
+  switch (v.method) {
+    case SectionMethod::kLowerWedge:
+      if (doc.BackType != 0) {
+        PrnWallKusabiKongo(f, doc, s, k, folder, v.K[0].get(), v.K[1].get(), v.r.Pa);
+      } else {
+        PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
+      }
+      ComponentLines(f, v.r, true);
+      return Trapezoid(f, v.h, v.r.alpha);
+    case SectionMethod::kCoulomb:
+      return CoulombLines(f, doc, v.h, v.Ka, v.qd, v.qw, v.d, v.r, v.deltaDeg);
+    case SectionMethod::kBackCalculated:
+      BackCalculatedLines(f, doc, v.h, s.y, *v.res0, v.r);
+      return ThirdHeight(f, v.h, v.r.alpha);
+    case SectionMethod::kWedge:
+      return WedgeLines(f, doc, s, k, folder, v);
+    default:
+      // A case whose earth pressure the check could not form.
+      f.Line("-----");
+      return PrnBlockClose(f);
   }
-
-  if (doc.SecDoatsu == 0) {
-    const CKusabiRes* w = res0 ? AnglesOf({res0->Kusabi(0), res0->Kusabi(1)}) : nullptr;
-    if (!w) return NoPressure(f);
-    BackCalculated(f, doc, h, s.y, *res0, *w, true, r);
-    return ThirdHeight(f, h, r.alpha);
-  }
-
-  EpStatus ep;
-  double d1 = 0;
-  if (mixed) {
-    ep =
-        CalcKusabiMxwUpper(1, work, k, st, hw, s.y, s.outline, g.count, g.pts, g.n, r.Pa, x, ya, K);
-  } else if (large) {
-    ep = CalcKusabiOogata(1, work, k, st, hw, s.y, s.outline, g.count, g.pts, g.n, r.Pa, x, ya, d1,
-                          K);
-  } else if (doc.BackType != 0) {
-    ep = CalcKusabiKiri(1, work, k, st, hw, s.y, s.outline, g.count, g.pts, g.n, r.Pa, x, ya, K);
-  } else {
-    ep = CalcKusabiMori(1, work, k, st, hw, s.y, s.outline, g.count, g.pts, g.n, r.Pa, x, ya, K[0]);
-  }
-  const CKusabiRes* w = ep ? AnglesOf(K) : nullptr;
-  if (!w) return NoPressure(f);
-  r.alpha = w->fAlpha;
-  r.delta = w->fDelta;
-  r.Split();
-  if (trials && large) {
-    if (!K[0] || !K[1]) return NoPressure(f);
-    const double d = CutFaceDistance(doc, s.outline, g.pts[0]);
-    PrnWallKusabiOogata(f, doc, s, k, folder, *K[0], *K[1], d, d1);
-  } else if (trials && cut) {
-    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), r.Pa);
-  } else if (trials) {
-    PrnWallKusabiMori(f, doc, s, k, folder, *w, r.Pa);
-  }
-  ComponentLines(f, r, false);
-  ThirdHeight(f, h, r.alpha);
 }
 
 }  // namespace norva

@@ -136,6 +136,44 @@ TEST(CoulombPressureMxw, RectangleTriangleTrapezoid) {
   EXPECT_EQ(f.y, 1.0);
 }
 
+TEST(CoulombDiagram, PressuresResultantsAndMoments) {
+  struct C {
+    const char* what;
+    CoulombLoad in;
+    double hw, p0, p1, p2, P1, P2, M1, M2, Yp;
+  };
+  // H 4, water 1 m, q 10, Ka 0.3, gamma 19, gamma' 10:
+  //   p0 = 10 x 0.3 = 3, p1 = 3 + 3 x 19 x 0.3 = 20.1, p2 = 20.1 + 10 x 1 x 0.3 = 23.1
+  //   P1 = (3 + 20.1) x 3 / 2 = 34.65, P2 = (20.1 + 23.1) x 1 / 2 = 21.6
+  //   M1 = 9 x 2.5 + 25.65 x 2 = 73.8 (rectangle 3 x 3, triangle 17.1 x 3 / 2 at 1 + 1)
+  //   M2 = 20.1 x 0.5 + 1.5 x 1/3 = 10.55, Yp = 84.35 / 56.25
+  const CoulombLoad wet{4, 1, 10, 0, 0.3, 19, 10, 0, 0, 0};
+  // Water below the foot: no submerged part, the dry triangle at H/3:
+  //   p1 = 4 x 19 x 0.3 = 22.8, P1 = 45.6, M1 = 45.6 x 4/3 = 60.8.
+  const CoulombLoad dry{4, -2, 0, 0, 0.3, 19, 10, 0, 0, 0};
+  // No coefficient: nothing, and no moment from a zero sum.
+  const CoulombLoad none{4, 1, 10, 0, 0, 19, 10, 0, 0, 0};
+  const C cases[] = {
+      {"water", wet, 1, 3, 20.1, 23.1, 34.65, 21.6, 73.8, 10.55, 84.35 / 56.25},
+      {"water below the foot", dry, 0, 0, 22.8, 22.8, 45.6, 0, 60.8, 0, 4.0 / 3.0},
+      {"no coefficient", none, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CoulombDiagram d = CoulombDiagramOf(c.in);
+    EXPECT_NEAR(d.hw, c.hw, 1e-12);
+    EXPECT_NEAR(d.p0, c.p0, 1e-9);
+    EXPECT_NEAR(d.p1, c.p1, 1e-9);
+    EXPECT_NEAR(d.p2, c.p2, 1e-9);
+    EXPECT_NEAR(d.P1, c.P1, 1e-9);
+    EXPECT_NEAR(d.P2, c.P2, 1e-9);
+    EXPECT_NEAR(d.Pa, c.P1 + c.P2, 1e-9);
+    EXPECT_NEAR(d.M1, c.M1, 1e-9);
+    EXPECT_NEAR(d.M2, c.M2, 1e-9);
+    EXPECT_NEAR(d.Yp, c.Yp, 1e-9);
+  }
+}
+
 TEST(JyousaiState, HoldRestoresAlsoOnException) {
   ASSERT_TRUE(bJyousaiCalc);
   FixKa = 0.11;
