@@ -3,21 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 // Legend lines of the lower wall's method; "@" is the force unit.
 const char* const kLegend[] = {
@@ -120,42 +120,18 @@ const char* const kCutFaceP1 =
     "　　<math>P_A2_=<box>W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_･cos(ε-δ'-δ-α_1_)<over>cos(ε-δ'-α_2_-"
     "δ)</box></math>";
 
-// The stored cut-face wedge of the lower wall in case i, if the run stored one.
-std::shared_ptr<CKusabiRes> StoredLowerCutWedge(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(1, i);
-  std::shared_ptr<CKusabiRes> k0 = r ? r->Kusabi(0) : nullptr;
-  return k0 && k0->fTheta > 0 ? k0 : nullptr;
-}
-
-KiriVariant VariantOf(bool apart, const CDocument& doc) {
-  const bool compare = doc.KiriDoatsu == 0;
-  if (apart) return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
-  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
-}
-
 }  // namespace
 
 KiriVariant KiriLowerMethodVariantOf(const CDocument& doc) {
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    if (const std::shared_ptr<CKusabiRes> k0 = StoredLowerCutWedge(doc, i)) {
-      return VariantOf(k0->fDist >= 0.001, doc);
-    }
-  }
-  return VariantOf(doc.KiriD > 0, doc);
+  return KiriMethodVariantFor(doc, 1, doc.KiriD > 0);
 }
 
 KiriVariant KiriLowerCaseVariantOf(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CKusabiRes> k0 = StoredLowerCutWedge(doc, i);
-  return k0 ? VariantOf(k0->fDist >= 0.001, doc) : KiriLowerMethodVariantOf(doc);
+  return KiriCaseVariantFor(doc, 1, i, doc.KiriD > 0);
 }
 
 void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   switch (KiriLowerMethodVariantOf(doc)) {
     case KiriVariant::kHeelCompare:
       PairOfFigures(f, "KONGO_KIRI1_PA1", "KONGO_KIRI1_PA2");
@@ -237,16 +213,29 @@ void LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabi
   f.Empty();
 }
 
-// The cut-face wedge through the heel by its formula, with Z worked out
-// from the wedge record. Z over the printed denominator is the stored
-// pressure unless the record was not calculated this way; then the stored
-// value stands alone, with a note.
+// The terms of the cut-face wedge through the heel as the force polygon
+// takes them: Z and the divisor of P_A = Z / cos(ε-δ'-α2-δ).
+struct CutFaceTerms {
+  double W, l, z, den;
+};
+
+CutFaceTerms CutFaceTermsOf(const CKusabiRes& k) {
+  CutFaceTerms t{};
+  t.W = k.fWQ(1) + k.fWQ(0);
+  t.l = k.fL(1) + k.fL(0);
+  t.z = KusabiPartTerm(t.W, t.l, k.fTheta, k.fFaid, k.fCd, k.fKh) -
+        KusabiUpperTerm(k.fOmega, k.fFaid, k.fDelta, k.fAlphaU, k.fPaU);
+  t.den = KusabiDivisor(k.fTheta, k.fFaid, k.fAlpha, k.fDelta);
+  return t;
+}
+
+// The cut-face wedge through the heel by its formula, with Z from the wedge
+// record. Z over the printed denominator is the stored pressure unless the
+// record was not calculated this way; then the stored value stands alone,
+// with a note.
 void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1Indent) {
-  const double W = k.fWQ(1) + k.fWQ(0), l = k.fL(1) + k.fL(0);
-  const double z = W / std::cos(k.fKh) * std::sin(k.fTheta - k.fFaid + k.fKh) -
-                   k.fCd * l * std::cos(k.fFaid) -
-                   k.fPaU * std::cos(k.fOmega - k.fFaid - k.fDelta - k.fAlphaU);
-  const double den = std::cos(k.fTheta - k.fFaid - k.fAlpha - k.fDelta);
+  const CutFaceTerms t = CutFaceTermsOf(k);
+  const double W = t.W, l = t.l, z = t.z, den = t.den;
   const bool leads = std::fabs(den) > 1e-9 && std::fabs(z / den - k.fPa) < 0.005;
   const std::string& unit = PrnUnitWords[0];
   f.Line(std::string("　　<math>") + lhs + "=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>");
@@ -283,15 +272,14 @@ void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
 
 void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
-  const std::shared_ptr<CAntRes> result = doc.AntRes(1, i);
-  const CAntRes noResult;
-  const CAntRes& r = result ? *result : noResult;
-  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0), k1 = r.Kusabi(1);
-  const CKusabiRes none;
-  const CKusabiRes& K0 = k0 ? *k0 : none;
-  const CKusabiRes& K1 = k1 ? *k1 : none;
-  const std::string& unit = PrnUnitWords[0];
-  const double a2 = K0.fAlpha * kDeg, d = K0.fDelta * kDeg;
+  const WedgeCase c(doc, 1, i);
+  const CAntRes& r = c.r;
+  const std::shared_ptr<CKusabiRes>& k0 = c.k0;
+  const std::shared_ptr<CKusabiRes>& k1 = c.k1;
+  const CKusabiRes& K0 = c.K0;
+  const CKusabiRes& K1 = c.K1;
+  const std::string& unit = c.unit;
+  const double a2 = c.alpha, d = c.delta;
   const KiriVariant variant = KiriLowerCaseVariantOf(doc, i);
 
   // The backfill wedge's graph of the comparing forms comes before any line.
@@ -303,12 +291,8 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
     drawn1 = PrnKusabiGraph(doc, K1, graph1) != 0;
   }
 
-  PrnBlockOpen(f);
-  f.Empty();
   // The lower wall's case heading keeps its fixed level 3.
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {K0.fAlphaU * kDeg});
   f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K0.fPaU, unit});
   f.Empty();

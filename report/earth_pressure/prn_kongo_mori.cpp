@@ -5,29 +5,24 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 }  // namespace
 
 void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
   const std::string& unit = PrnUnitWords[0];
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   f.Empty();
   // The shipped figure is named in place.
   f.Line("<IMG SRC=@, WIDTH=90% HEIGHT=90%>",
@@ -80,24 +75,17 @@ void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*f
 
 void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
-  const std::shared_ptr<CAntRes> result = doc.AntRes(1, i);
-  const CAntRes noResult;
-  const CAntRes& r = result ? *result : noResult;
-  const std::shared_ptr<CKusabiRes> held = r.Kusabi(0);
-  const CKusabiRes none;
-  const CKusabiRes& K = held ? *held : none;
-  const std::string& unit = PrnUnitWords[0];
-  const double a2 = K.fAlpha * kDeg, d = K.fDelta * kDeg;
+  const WedgeCase c(doc, 1, i);
+  const CAntRes& r = c.r;
+  const CKusabiRes& K = c.K0;
+  const std::string& unit = c.unit;
+  const double a2 = c.alpha, d = c.delta;
 
   const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "01", i);
   const bool drawn = PrnKusabiGraph(doc, K, graph) != 0;
 
-  PrnBlockOpen(f);
-  f.Empty();
   // The lower wall's case heading keeps its fixed level 3.
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {K.fAlphaU * kDeg});
   f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K.fPaU, unit});
   f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {a2});
@@ -115,7 +103,7 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
   f.Empty();
   if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+  PrnKusabiTable(f, doc, c.k0.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
   f.Empty();
   if (K.bChgOmg != 0) {
     f.Line("採用する主働土圧はω=##.##°の時とし、", {K.fOmega * kDeg});

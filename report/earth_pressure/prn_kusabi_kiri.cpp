@@ -6,29 +6,17 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
-
-// The stored cut-face wedge counts as apart from the heel from 1 mm on, as
-// the calculation rounds shorter distances to 0.
-bool WedgeApart(const CKusabiRes& k0) { return k0.fDist >= 0.001; }
-
-// The cut-face wedge of case i when the run stored one: a calculated wedge
-// always carries the cut face's angle, an empty record none.
-std::shared_ptr<CKusabiRes> StoredCutWedge(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
-  std::shared_ptr<CKusabiRes> k0 = r ? r->Kusabi(0) : nullptr;
-  return k0 && k0->fTheta > 0 ? k0 : nullptr;
-}
+constexpr double kDeg = kWedgeDeg;
 
 // ---- Method lines ------------------------------------------------------------
 
@@ -248,15 +236,6 @@ void PairTable(PrnFile& f, const std::string& a, const std::string& b, bool road
   f.Line("</TABLE>");
 }
 
-void Head(PrnFile& f, const CDocument& doc) {
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
-}
-
 // Apart, cut face only: the broken slip from the heel to the cut face.
 void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string fig = Copy(f, doc, "KUSABI_KIRI_PA", folder, "KUSABI");
@@ -304,29 +283,18 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   Symbols(f, {1, 3, 4, 6, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26});
 }
 
+// Without a stored wedge, the wall's own cut-face distance decides; the upper
+// wall of a mixed wall always stands apart.
+bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || doc.WallType() == 3; }
+
 }  // namespace
 
 KiriVariant KiriMethodVariantOf(const CDocument& doc) {
-  bool apart = doc.KiriD > 0 || doc.WallType() == 3;
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    if (const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, i)) {
-      apart = WedgeApart(*k0);
-      break;
-    }
-  }
-  const bool compare = doc.KiriDoatsu == 0;
-  if (apart) return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
-  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
+  return KiriMethodVariantFor(doc, 0, DocumentApart(doc));
 }
 
 KiriVariant KiriCaseVariantOf(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, i);
-  if (!k0) return KiriMethodVariantOf(doc);
-  const bool compare = doc.KiriDoatsu == 0;
-  if (WedgeApart(*k0)) {
-    return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
-  }
-  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
+  return KiriCaseVariantFor(doc, 0, i, DocumentApart(doc));
 }
 
 namespace {
@@ -405,7 +373,7 @@ void RoadApartCompare(PrnFile& f, const CDocument& doc, const std::string& folde
 }
 
 void KiriMethod(PrnFile& f, const CDocument& doc, const std::string& folder, bool road) {
-  Head(f, doc);
+  PrnWedgeMethodOpen(f, doc);
   switch (KiriMethodVariantOf(doc)) {
     case KiriVariant::kApartCutFaceOnly:
       // Under the road guideline too: the slip the case sections report.
@@ -541,28 +509,17 @@ void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
 
 void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
-  const std::shared_ptr<CAntRes> held = doc.AntRes(0, i);
-  const CAntRes noResult;
-  const CAntRes& r = held ? *held : noResult;
-  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0), k1 = r.Kusabi(1);
-  const CKusabiRes none;
-  const CKusabiRes& K0 = k0 ? *k0 : none;
-  const CKusabiRes& K1 = k1 ? *k1 : none;
-  const std::string& unit = PrnUnitWords[0];
-  const double a = K0.fAlpha * kDeg, d = K0.fDelta * kDeg;
-  // H, B and Y_P in the frame of the stored point of action, so that the
-  // X_P line gives the stored X_P.
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
-  const double B = point ? r.Pax - r.Pay * std::tan(-K0.fAlpha) : kNullBox;
+  const WedgeCase c(doc, 0, i);
+  const CAntRes& r = c.r;
+  const std::shared_ptr<CKusabiRes>& k0 = c.k0;
+  const std::shared_ptr<CKusabiRes>& k1 = c.k1;
+  const CKusabiRes& K0 = c.K0;
+  const CKusabiRes& K1 = c.K1;
+  const std::string& unit = c.unit;
+  const double a = c.alpha, d = c.delta;
   const KiriVariant variant = KiriCaseVariantOf(doc, i);
 
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnCaseHeadingFixed(f, doc, i);
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {K0.fTheta * kDeg});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {a});
   if (K0.fKh > 0) {
@@ -651,10 +608,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
-  f.Line("　　<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, Yp});
-  PrnSignedLine(f, "　　<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, Yp, a, r.Pax});
+  PrnWedgePointOfAction(f, r, K0.fAlpha, a, "　　");
   PrnBlockClose(f);
 }
 

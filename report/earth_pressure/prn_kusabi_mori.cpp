@@ -4,18 +4,17 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 bool Horizontal(const CDocument& doc) { return doc.WallType() == 3 || doc.nTentou == 3; }
 
@@ -32,12 +31,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
                                   : "BLOCK_KUSABI_MORI";
   const std::string figure = PrnCopyFigure(f, shipped, folder, "KUSABI");
   const std::string& unit = PrnUnitWords[0];
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   f.Empty();
   PrnFigure(f, figure, 75);
   f.Line("主働土圧の合力");
@@ -101,28 +95,16 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
 
 void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
-  const CAntRes& r = *doc.AntRes(0, i);
-  const std::shared_ptr<CKusabiRes> held = r.Kusabi(0);
-  const CKusabiRes none;
-  const CKusabiRes& K = held ? *held : none;
-  const std::string& unit = PrnUnitWords[0];
-  // H, B and Y_P in the frame of the stored point of action, so that the
-  // X_P line gives the stored X_P for every wall, the upper wall of a mixed
-  // wall included.
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
-  const double B = point ? r.Pax - r.Pay * std::tan(-K.fAlpha) : kNullBox;
-  const double a = K.fAlpha * kDeg, d = K.fDelta * kDeg;
+  const WedgeCase c(doc, 0, i);
+  const CAntRes& r = c.r;
+  const CKusabiRes& K = c.K0;
+  const std::string& unit = c.unit;
+  const double a = c.alpha, d = c.delta;
 
   const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "00", i);
   const bool drawn = PrnKusabiGraph(doc, K, graph) != 0;
 
-  PrnBlockOpen(f);
-  f.Empty();
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
   f.Empty();
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {a});
@@ -136,7 +118,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {K.fC, unit});
   f.Empty();
   if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+  PrnKusabiTable(f, doc, c.k0.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
   f.Empty();
   if (K.bChgOmg == 0) {
     f.Line("従って、最大主働土圧はω=##.##°の時となる。", {K.fOmega * kDeg});
@@ -170,10 +152,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
-  f.Line("　　<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, Yp});
-  PrnSignedLine(f, "　　<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, Yp, a, r.Pax});
+  PrnWedgePointOfAction(f, r, K.fAlpha, a, "　　");
   PrnBlockClose(f);
 }
 

@@ -9,17 +9,17 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
-#include "document/nulls.h"
 #include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 std::string Resource(const PrnFile& f, const char* name) {
   return PrnImgSrc(f.ProgramDir() + "/resource/" + name + ".svg");
@@ -59,12 +59,7 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
   // Whether the natural ground stands apart is the calculation's distance,
   // which the case sections blend with.
   const bool apart = BlendDistance(doc) > 0;
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   f.Empty();
   if (!apart) {
     f.Line("<IMG SRC=@, WIDTH=75% HEIGHT=75%>", {Resource(f, "OOGATA_KIRI2_PA0")});
@@ -155,12 +150,12 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
 
 void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
                                const std::string& folder) {
-  const CAntRes& r = *doc.AntRes(0, i);
-  const CKusabiRes none;
-  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0), k1 = r.Kusabi(1);
-  const CKusabiRes& K0 = k0 ? *k0 : none;
-  const CKusabiRes& K1 = k1 ? *k1 : none;
-  const std::string& unit = PrnUnitWords[0];
+  const WedgeCase c(doc, 0, i);
+  const CAntRes& r = c.r;
+  const std::shared_ptr<CKusabiRes>& k0 = c.k0;
+  const CKusabiRes& K0 = c.K0;
+  const CKusabiRes& K1 = c.K1;
+  const std::string& unit = c.unit;
   // The state the wedges were calculated in, so c and θ are theirs.
   const int16_t s = CaseState(doc, i);
   const double d = BlendDistance(doc);
@@ -169,15 +164,8 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   // be parallel to it, and the formulas below take the wedge's angle.
   const double alphaIn = K1.fAlpha * kDeg;
   const double thetaIn = std::atan(doc.Kh(1)) * kDeg;
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double B = point ? r.Pax - r.Pay * std::tan(-K0.fAlpha) : kNullBox;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
 
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnCaseHeadingFixed(f, doc, i);
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {eps});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {alphaIn});
   if (s != 0) {
@@ -272,10 +260,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
-  f.Line("　<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, r.Pay});
-  PrnSignedLine(f, "　<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, r.Pay, K1.fAlpha * kDeg, r.Pax});
+  PrnWedgePointOfAction(f, r, K0.fAlpha, K1.fAlpha * kDeg, "　");
   PrnBlockClose(f);
 }
 
