@@ -199,17 +199,14 @@ namespace {
 void LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
                  const char* stem, int32_t i, const std::string& folder, bool openBlock,
                  const char* title, const char* intro, const char* labels) {
-  const CKusabiRes none;
-  const std::string graph = PrnKusabiGraphPath(folder, stem, "01", i);
-  const bool drawn = PrnKusabiGraph(doc, held ? *held : none, graph) != 0;
+  const WedgeTrials trials(doc, held, folder, stem, "01", i);
   if (openBlock) PrnBlockOpen(f);
   f.Empty();
   f.Line(title);
   f.Empty();
   f.Line(intro);
   f.Empty();
-  if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), labels);
+  trials.Print(f, labels, WedgeTrials::Picture::kImage);
   f.Empty();
 }
 
@@ -272,47 +269,39 @@ void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
 
 void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
-  const WedgeCase c(doc, 1, i);
-  const CAntRes& r = c.r;
-  const std::shared_ptr<CKusabiRes>& k0 = c.k0;
-  const std::shared_ptr<CKusabiRes>& k1 = c.k1;
-  const CKusabiRes& K0 = c.K0;
-  const CKusabiRes& K1 = c.K1;
-  const std::string& unit = c.unit;
-  const double a2 = c.alpha, d = c.delta;
+  const WedgeCase wc(doc, 1, i);
   const KiriVariant variant = KiriLowerCaseVariantOf(doc, i);
 
   // The backfill wedge's graph of the comparing forms comes before any line.
-  std::string graph1;
-  bool drawn1 = false;
-  if (variant == KiriVariant::kHeelCompare || variant == KiriVariant::kApartCompare) {
-    graph1 = PrnKusabiGraphPath(
-        folder, variant == KiriVariant::kHeelCompare ? "AntKusabiRes" : "AntKusabiRes0", "01", i);
-    drawn1 = PrnKusabiGraph(doc, K1, graph1) != 0;
-  }
+  const bool compared =
+      variant == KiriVariant::kHeelCompare || variant == KiriVariant::kApartCompare;
+  const WedgeTrials trials1(doc, compared ? wc.k1 : nullptr, folder,
+                            variant == KiriVariant::kHeelCompare ? "AntKusabiRes" : "AntKusabiRes0",
+                            "01", i);
 
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
-  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {K0.fAlphaU * kDeg});
-  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K0.fPaU, unit});
+  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {wc.K0.fAlphaU * kDeg});
+  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
   f.Empty();
-  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {a2});
-  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {d});
+  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
+  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
   f.Empty();
-  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K0.fFai * kDeg});
-  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {K0.fC, unit});
-  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, unit});
-  if (K0.fWlvl > 0) {
-    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, unit});
+  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
+  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
+    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   }
   f.Empty();
   f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
   f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
   f.Empty();
-  f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K0.fKh * kDeg});
+  f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
+         {wc.K0.fKh * kDeg});
 
   auto backfillSentence = [&](const char* fixed, const char* maximum) {
-    f.Line(K1.bChgOmg != 0 ? fixed : maximum, {K1.fOmega * kDeg});
+    f.Line(wc.K1.bChgOmg != 0 ? fixed : maximum, {wc.K1.fOmega * kDeg});
   };
   switch (variant) {
     case KiriVariant::kHeelCompare:
@@ -321,8 +310,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
       f.Empty();
-      if (drawn1) PrnImage(f, graph1, 50);
-      PrnKusabiTable(f, doc, k1.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+      trials1.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
       f.Empty();
       backfillSentence(
           "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A</sub>=##.##°の時とする。",
@@ -332,17 +320,17 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("切土面での土圧");
       f.Empty();
-      CutFaceByZ(f, K0, "P_A2_", "　　　　　　　　　　　　　　　　　");
+      CutFaceByZ(f, wc.K0, "P_A2_", "　　　　　　　　　　　　　　　　　");
       f.Empty();
       f.Line("以上より、主働土圧合力は、");
       f.Empty();
-      MaxLine(f, K1, K0, r);
+      MaxLine(f, wc.K1, wc.K0, wc.r);
       break;
     case KiriVariant::kHeelCutFaceOnly:
       f.Empty();
       f.Line("主働土圧合力");
       f.Empty();
-      CutFaceByZ(f, K0, "P_A_", "　　　　　　　　　　　　　　　　　　");
+      CutFaceByZ(f, wc.K0, "P_A_", "　　　　　　　　　　　　　　　　　　");
       break;
     case KiriVariant::kApartCompare:
       f.Empty();
@@ -350,40 +338,39 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。");
       f.Empty();
-      if (drawn1) PrnImage(f, graph1, 50);
-      PrnKusabiTable(f, doc, k1.get(), "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>");
+      trials1.Print(f, "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kImage);
       f.Empty();
       backfillSentence(
           "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A1</sub>=##.###°の時とする。",
           "　　従って、最大主働土圧はω<sub>A1</sub>=##.###°の時となる。");
       PrnBlockClose(f);
-      LowerTrials(f, doc, k0, "AntKusabiRes1", i, folder, true, "切土面での土圧",
+      LowerTrials(f, doc, wc.k0, "AntKusabiRes1", i, folder, true, "切土面での土圧",
                   "　　主働すべり角ω<SUB>A2</SUB>を変化させ最大土圧を算出した結果は下の通り。",
                   "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A2</SUB>");
-      f.Line(K0.bChgOmg != 0 ? "　　切土面での土圧はω<sub>A2</sub>=##.###°の時とする。"
-                             : "　　従って、最大主働土圧はω<sub>A2</sub>=##.###°の時となる。",
-             {K0.fOmega * kDeg});
+      f.Line(wc.K0.bChgOmg != 0 ? "　　切土面での土圧はω<sub>A2</sub>=##.###°の時とする。"
+                                : "　　従って、最大主働土圧はω<sub>A2</sub>=##.###°の時となる。",
+             {wc.K0.fOmega * kDeg});
       PrnBlockClose(f);
       PrnBlockOpen(f);
       f.Empty();
       f.Line("以上より、主働土圧合力は、");
       f.Empty();
-      MaxLine(f, K1, K0, r);
+      MaxLine(f, wc.K1, wc.K0, wc.r);
       break;
     case KiriVariant::kApartCutFaceOnly:
-      LowerTrials(f, doc, k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
+      LowerTrials(f, doc, wc.k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
                   "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
                   "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>");
-      f.Line(K0.bChgOmg != 0 ? "切土面での土圧はω<sub>A</sub>=##.###°の時とする。"
-                             : "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
-             {K0.fOmega * kDeg});
+      f.Line(wc.K0.bChgOmg != 0 ? "切土面での土圧はω<sub>A</sub>=##.###°の時とする。"
+                                : "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
+             {wc.K0.fOmega * kDeg});
       f.Empty();
-      f.Line("　　<math>P_A_=##.## (@/m)</math>", {r.Pa, unit});
+      f.Line("　　<math>P_A_=##.## (@/m)</math>", {wc.r.Pa, wc.unit});
       break;
   }
 
   PrnBlockClose(f);
-  PrnKongoComponentsBlock(f, doc, r.Pa, K0, r);
+  PrnKongoComponentsBlock(f, doc, wc.r.Pa, wc.K0, wc.r);
 }
 
 }  // namespace norva

@@ -75,47 +75,42 @@ void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*f
 
 void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
-  const WedgeCase c(doc, 1, i);
-  const CAntRes& r = c.r;
-  const CKusabiRes& K = c.K0;
-  const std::string& unit = c.unit;
-  const double a2 = c.alpha, d = c.delta;
+  const WedgeCase wc(doc, 1, i);
 
-  const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "01", i);
-  const bool drawn = PrnKusabiGraph(doc, K, graph) != 0;
+  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "01", i);
 
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
-  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {K.fAlphaU * kDeg});
-  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K.fPaU, unit});
-  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {a2});
-  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K.fFai * kDeg});
-  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> = ##.## (@/m<sup>2</sup>)", {K.fC, unit});
-  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {d});
-  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, unit});
-  if (K.fWlvl > 0) {
-    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, unit});
+  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {wc.K0.fAlphaU * kDeg});
+  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
+  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
+  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> = ##.## (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
+  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
+  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
+    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   }
-  if (K.fKh > 0) {
-    f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K.fKh * kDeg});
+  if (wc.K0.fKh > 0) {
+    f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
+           {wc.K0.fKh * kDeg});
   }
   f.Empty();
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
   f.Empty();
-  if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, c.k0.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
   f.Empty();
-  if (K.bChgOmg != 0) {
-    f.Line("採用する主働土圧はω=##.##°の時とし、", {K.fOmega * kDeg});
+  if (wc.K0.bChgOmg != 0) {
+    f.Line("採用する主働土圧はω=##.##°の時とし、", {wc.K0.fOmega * kDeg});
   } else {
-    f.Line("従って、最大主働土圧はω=##.##°の時となり、", {K.fOmega * kDeg});
+    f.Line("従って、最大主働土圧はω=##.##°の時となり、", {wc.K0.fOmega * kDeg});
   }
   f.Empty();
   f.Line("主働土圧合力");
-  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {K.fPa, unit});
+  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
   PrnBlockClose(f);
 
-  PrnKongoComponentsBlock(f, doc, K.fPa, K, r);
+  PrnKongoComponentsBlock(f, doc, wc.K0.fPa, wc.K0, wc.r);
 }
 
 void PrnKongoComponentsBlock(PrnFile& f, const CDocument& doc, double pa, const CKusabiRes& k,

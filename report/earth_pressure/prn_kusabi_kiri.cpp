@@ -459,14 +459,12 @@ void Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>&
             const TrialWedge& t, int32_t i, const std::string& folder, bool openBlock = false) {
   const CKusabiRes none;
   const CKusabiRes& k = held ? *held : none;
-  const std::string graph = PrnKusabiGraphPath(folder, t.stem, "00", i);
-  const bool drawn = PrnKusabiGraph(doc, k, graph) != 0;
+  const WedgeTrials trials(doc, held, folder, t.stem, "00", i);
   if (openBlock) PrnBlockOpen(f);
   f.Empty();
   f.Line(t.intro);
   f.Empty();
-  if (drawn) PrnFigure(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), t.labels);
+  trials.Print(f, t.labels, WedgeTrials::Picture::kFigure);
   f.Empty();
   f.Line(k.bChgOmg != 0 ? t.fixed : t.maximum, {k.fOmega * kDeg});
   f.Empty();
@@ -509,40 +507,33 @@ void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
 
 void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
-  const WedgeCase c(doc, 0, i);
-  const CAntRes& r = c.r;
-  const std::shared_ptr<CKusabiRes>& k0 = c.k0;
-  const std::shared_ptr<CKusabiRes>& k1 = c.k1;
-  const CKusabiRes& K0 = c.K0;
-  const CKusabiRes& K1 = c.K1;
-  const std::string& unit = c.unit;
-  const double a = c.alpha, d = c.delta;
+  const WedgeCase wc(doc, 0, i);
   const KiriVariant variant = KiriCaseVariantOf(doc, i);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
-  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {K0.fTheta * kDeg});
-  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {a});
-  if (K0.fKh > 0) {
-    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {std::tan(K0.fKh)});
-    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {K0.fKh * kDeg});
+  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {wc.K0.fTheta * kDeg});
+  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {wc.alpha});
+  if (wc.K0.fKh > 0) {
+    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {std::tan(wc.K0.fKh)});
+    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
   }
-  f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {K0.fFai * kDeg});
-  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {d});
+  f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.delta});
   f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
-         {doc.Gamb, unit});
-  if (K0.fWlvl > 0) {
+         {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
     f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
-           {doc.Gambd, unit});
+           {doc.Gambd, wc.unit});
   }
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
-         {K0.fC, unit});
+         {wc.K0.fC, wc.unit});
   f.Line("切 土 面　　摩擦角　　　　　　　　δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   f.Line("　　　　　　裏込め土の間の粘着力　ｃ'<sub> </sub>= ###.## (@/m<sup>2</sup>)",
-         {doc.Cd, unit});
+         {doc.Cd, wc.unit});
 
   switch (variant) {
     case KiriVariant::kApartCutFaceOnly:
-      Trials(f, doc, k0, kCutApartOnly, i, folder);
+      Trials(f, doc, wc.k0, kCutApartOnly, i, folder);
       PrnBlockClose(f);
       PrnBlockOpen(f);
       break;
@@ -552,21 +543,21 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
       f.Empty();
-      CutFaceFormula(f, K0, false);
+      CutFaceFormula(f, wc.K0, false);
       f.Empty();
-      f.Line("　　　<math>=##.## (@/m)</math>", {K0.fPa, unit});
+      f.Line("　　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
       break;
     case KiriVariant::kApartCompare: {
-      Trials(f, doc, k1, kBackfillApart, i, folder);
+      Trials(f, doc, wc.k1, kBackfillApart, i, folder);
       PrnBlockClose(f);
-      Trials(f, doc, k0, kCutApartCompared, i, folder, true);
+      Trials(f, doc, wc.k0, kCutApartCompared, i, folder, true);
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      Adopted(f, K1, K0, r);
+      Adopted(f, wc.K1, wc.K0, wc.r);
       break;
     }
     case KiriVariant::kHeelCompare:
-      Trials(f, doc, k1, kBackfillHeel, i, folder);
+      Trials(f, doc, wc.k1, kBackfillHeel, i, folder);
       PrnBlockClose(f);
       PrnBlockOpen(f);
       f.Empty();
@@ -575,12 +566,12 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
           "　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></"
           "math>");
       f.Empty();
-      CutFaceFormula(f, K0, true);
+      CutFaceFormula(f, wc.K0, true);
       f.Empty();
-      f.Line("　　<math>=##.## (@/m)</math>", {K0.fPa, unit});
+      f.Line("　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      Adopted(f, K1, K0, r);
+      Adopted(f, wc.K1, wc.K0, wc.r);
       break;
   }
 
@@ -592,23 +583,18 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α+δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
   if (Horizontal(doc)) {
-    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {r.Pa, unit});
+    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
     if (doc.WallType() == 3) {
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();
-      f.Line(pav, {K0.fPa, a, d, r.Pav, unit});
-      f.Line(pah, {K0.fPa, a, d, r.Pah, unit});
+      PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
     }
   } else {
-    f.Line(pav, {r.Pa, a, d, r.Pav, unit});
-    f.Line(pah, {r.Pa, a, d, r.Pah, unit});
+    PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
   }
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
-  f.Empty();
-  PrnWedgePointOfAction(f, r, K0.fAlpha, a, "　　");
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

@@ -95,39 +95,33 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
 
 void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
-  const WedgeCase c(doc, 0, i);
-  const CAntRes& r = c.r;
-  const CKusabiRes& K = c.K0;
-  const std::string& unit = c.unit;
-  const double a = c.alpha, d = c.delta;
+  const WedgeCase wc(doc, 0, i);
 
-  const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "00", i);
-  const bool drawn = PrnKusabiGraph(doc, K, graph) != 0;
+  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
   f.Empty();
-  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {a});
-  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {K.fFai * kDeg});
-  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {d});
-  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(K.fKh)});
-  f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {K.fKh * kDeg});
-  f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, unit});
-  if (K.fWlvl > 0)
-    f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, unit});
-  f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {K.fC, unit});
+  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {wc.alpha});
+  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {wc.delta});
+  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(wc.K0.fKh)});
+  f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
+  f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0)
+    f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
+  f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
   f.Empty();
-  if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, c.k0.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
   f.Empty();
-  if (K.bChgOmg == 0) {
-    f.Line("従って、最大主働土圧はω=##.##°の時となる。", {K.fOmega * kDeg});
+  if (wc.K0.bChgOmg == 0) {
+    f.Line("従って、最大主働土圧はω=##.##°の時となる。", {wc.K0.fOmega * kDeg});
   } else {
-    f.Line("採用する最大主働土圧はω=##.##°の時とする。", {K.fOmega * kDeg});
+    f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
   }
   f.Empty();
   f.Line("主働土圧合力");
-  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {K.fPa, unit});
+  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
@@ -136,23 +130,18 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
   if (Horizontal(doc)) {
-    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {K.fPa, unit});
+    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.K0.fPa, wc.unit});
   } else {
-    f.Line(pav, {K.fPa, a, d, r.Pav, unit});
-    f.Line(pah, {K.fPa, a, d, r.Pah, unit});
+    PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
   if (doc.WallType() == 3) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
     f.Empty();
-    f.Line(pav, {K.fPa, a, d, r.Pav, unit});
-    f.Line(pah, {K.fPa, a, d, r.Pah, unit});
+    PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
-  f.Empty();
-  PrnWedgePointOfAction(f, r, K.fAlpha, a, "　　");
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

@@ -150,19 +150,14 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
 
 void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
                                const std::string& folder) {
-  const WedgeCase c(doc, 0, i);
-  const CAntRes& r = c.r;
-  const std::shared_ptr<CKusabiRes>& k0 = c.k0;
-  const CKusabiRes& K0 = c.K0;
-  const CKusabiRes& K1 = c.K1;
-  const std::string& unit = c.unit;
+  const WedgeCase wc(doc, 0, i);
   // The state the wedges were calculated in, so c and θ are theirs.
   const int16_t s = CaseState(doc, i);
   const double d = BlendDistance(doc);
   const double eps = 90 - std::atan(doc.KiriN) * kDeg;
   // The back face the wedge acts on: the block's face gradient BlkN need not
   // be parallel to it, and the formulas below take the wedge's angle.
-  const double alphaIn = K1.fAlpha * kDeg;
+  const double alphaIn = wc.K1.fAlpha * kDeg;
   const double thetaIn = std::atan(doc.Kh(1)) * kDeg;
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
@@ -173,20 +168,29 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {thetaIn});
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {doc.Fai});
-  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {K1.fDelta * kDeg});
+  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.K1.fDelta * kDeg});
   f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
-         {doc.Gamb, unit});
-  if (K0.fWlvl > 0) {
+         {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
     f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
-           {doc.Gambd, unit});
+           {doc.Gambd, wc.unit});
   }
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
-         {doc.C(s), unit});
+         {doc.C(s), wc.unit});
 
   auto twelve = [&](double W, double l) -> std::vector<ReportValue> {
-    return {
-        W, K1.fKh * kDeg,  K1.fOmega * kDeg, K1.fFai * kDeg, K1.fKh * kDeg,    K1.fC,
-        l, K1.fFai * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fAlpha * kDeg, K1.fDelta * kDeg};
+    return {W,
+            wc.K1.fKh * kDeg,
+            wc.K1.fOmega * kDeg,
+            wc.K1.fFai * kDeg,
+            wc.K1.fKh * kDeg,
+            wc.K1.fC,
+            l,
+            wc.K1.fFai * kDeg,
+            wc.K1.fOmega * kDeg,
+            wc.K1.fFai * kDeg,
+            wc.K1.fAlpha * kDeg,
+            wc.K1.fDelta * kDeg};
   };
   if (!(d > 0)) {
     f.Empty();
@@ -198,9 +202,9 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
                   "  "
                   "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
                   "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  twelve(K1.fWQ(1) + K1.fWQ(0), K1.fL(1) + K1.fL(0)));
+                  twelve(wc.K1.fWQ(1) + wc.K1.fWQ(0), wc.K1.fL(1) + wc.K1.fL(0)));
     f.Empty();
-    f.Line("　　<math>=##.## (@/m)</math>", {K1.fPa, unit});
+    f.Line("　　<math>=##.## (@/m)</math>", {wc.K1.fPa, wc.unit});
   } else {
     f.Empty();
     f.Line("d=0とした場合の主働土圧合力");
@@ -211,29 +215,27 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
                   "　　 "
                   "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
                   "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  twelve(K1.fWQ(0), K1.fL(0)));
+                  twelve(wc.K1.fWQ(0), wc.K1.fL(0)));
     f.Empty();
-    f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, unit});
+    f.Line("　　 <math>=##.## (@/m)</math>", {wc.K1.fPa, wc.unit});
 
     f.Empty();
     f.Line("盛土部擁壁とみなした場合の主働土圧合力");
-    const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "00", i);
-    const bool drawn = PrnKusabiGraph(doc, K0, graph) != 0;
+    const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
     f.Empty();
     f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
     f.Empty();
-    if (drawn) PrnFigure(f, graph, 50);
-    PrnKusabiTable(f, doc, k0.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>");
+    trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
     f.Empty();
     f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
-           {K0.fOmega * kDeg});
+           {wc.K0.fOmega * kDeg});
     f.Empty();
-    f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, unit});
+    f.Line("　　P<sub>A1</sub>=##.## (@/m)", {wc.K0.fPa, wc.unit});
     f.Empty();
     f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-           {K0.fOmega * kDeg});
+           {wc.K0.fOmega * kDeg});
     f.Empty();
-    f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+    f.Line("　　<math>d_1_=#.### (m)</math>", {wc.r.D1});
     f.Empty();
     f.Line("以上より、主働土圧合力は、");
     f.Empty();
@@ -241,26 +243,23 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Empty();
     // Beyond d1, or without a d1, the calculation blends nothing: the
     // numbers would not give the thrust it took.
-    if (r.D1 != 0 && d < r.D1) {
+    if (wc.r.D1 != 0 && d < wc.r.D1) {
       PrnSignedLine(f,
                     "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                    {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
+                    {d, wc.r.D1, wc.r.D1, wc.K0.fPa, wc.K1.fPa, wc.K1.fPa});
       f.Empty();
     }
-    f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, unit});
+    f.Line("　  <math>=##.## (@/m)</math>", {wc.r.Pa, wc.unit});
   }
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
-  const double a = K1.fAlpha * kDeg, dl = K1.fDelta * kDeg;
+  const double a = wc.K1.fAlpha * kDeg, dl = wc.K1.fDelta * kDeg;
   f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-         {r.Pa, a, dl, r.Pav, unit});
+         {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
   f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-         {r.Pa, a, dl, r.Pah, unit});
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
-  f.Empty();
-  PrnWedgePointOfAction(f, r, K0.fAlpha, K1.fAlpha * kDeg, "　");
+         {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.K1.fAlpha * kDeg, "　");
   PrnBlockClose(f);
 }
 

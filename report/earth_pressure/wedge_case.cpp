@@ -1,6 +1,7 @@
 #include "report/earth_pressure/wedge_case.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/earth_pressure/kusabi.h"
 #include "document/document.h"
@@ -8,6 +9,7 @@
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -59,6 +61,24 @@ WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
       alpha(K0.fAlpha * kWedgeDeg),
       delta(K0.fDelta * kWedgeDeg) {}
 
+WedgeTrials::WedgeTrials(const CDocument& doc, std::shared_ptr<CKusabiRes> wedge,
+                         const std::string& folder, std::string_view stem, std::string_view pair,
+                         int32_t i)
+    : doc_(doc), wedge_(std::move(wedge)), path_(PrnKusabiGraphPath(folder, stem, pair, i)) {
+  drawn_ = wedge_ && PrnKusabiGraph(doc_, *wedge_, path_) != 0;
+}
+
+void WedgeTrials::Print(PrnFile& f, const std::string& labels, Picture picture) const {
+  if (drawn_) {
+    if (picture == Picture::kImage) {
+      PrnImage(f, path_, 50);
+    } else {
+      PrnFigure(f, path_, 50);
+    }
+  }
+  PrnKusabiTable(f, doc_, wedge_.get(), labels);
+}
+
 void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc) {
   PrnPageBreak(f);
   PrnBlockOpen(f);
@@ -68,8 +88,17 @@ void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc) {
   f.Line("土圧は試行くさび法により算出する。");
 }
 
+void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
+                        double pa) {
+  f.Line(pav, {pa, wc.alpha, wc.delta, wc.r.Pav, wc.unit});
+  f.Line(pah, {pa, wc.alpha, wc.delta, wc.r.Pah, wc.unit});
+}
+
 void PrnWedgePointOfAction(PrnFile& f, const CAntRes& r, double alphaRad, double alphaDeg,
                            const std::string& indent) {
+  f.Empty();
+  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
+  f.Empty();
   const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
   const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
   const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;

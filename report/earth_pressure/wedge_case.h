@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
@@ -41,11 +42,38 @@ class WedgeCase {
   const double delta;       // K0's wall friction angle (degrees)
 };
 
+// The graph of a wedge's trials, drawn when it is made so that the picture
+// file exists before any line of the section is written; Print then writes
+// the picture line (only when a graph was drawn) and the table of the trials.
+// A null wedge, or one without a trial file, draws and prints nothing.
+class WedgeTrials {
+ public:
+  // The picture's name is stem + pair + the case index (PrnKusabiGraphPath).
+  WedgeTrials(const CDocument& doc, std::shared_ptr<CKusabiRes> wedge, const std::string& folder,
+              std::string_view stem, std::string_view pair, int32_t i);
+  // kImage: the stability chapter's picture line; kFigure: the plain one.
+  enum class Picture { kImage, kFigure };
+  // labels as PrnKusabiTable takes them.
+  void Print(PrnFile& f, const std::string& labels, Picture picture) const;
+
+ private:
+  const CDocument& doc_;
+  std::shared_ptr<CKusabiRes> wedge_;
+  std::string path_;
+  bool drawn_ = false;
+};
+
 // The method's opening: page break, the section and method headings and the
 // sentence naming the trial-wedge method.
 void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc);
 
-// The point-of-action lines Y_P = H/3 and X_P = B - Y_P·tanα of a case,
+// The component lines of pa: templates pav and pah, each taking pa, K0's α
+// and δ in degrees, the stored component (Pav, Pah) and the unit.
+void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
+                        double pa);
+
+// After a blank line and the sentence that introduces them, the
+// point-of-action lines Y_P = H/3 and X_P = B - Y_P·tanα of a case,
 // each line starting with indent. H and B are taken in the frame of the
 // stored point (H = 3·Y_P, B = X_P + Y_P·tan(-alphaRad)), so that the lines
 // give the stored X_P and Y_P for every wall, the upper wall of a mixed wall
