@@ -347,10 +347,12 @@ double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoi
   return d;
 }
 
+bool OogataBlends(double d, double d1) { return d1 != 0 && d < d1; }
+
 double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   if (d1 == 0) return Pa0;
   // Beyond d1 the natural ground no longer matters: the embankment wedge.
-  if (d >= d1) return Pa1;
+  if (!OogataBlends(d, d1)) return Pa1;
   const double r = (d - d1) / d1;
   return Pa0 + (Pa1 - Pa0) * std::sqrt(1 - r * r);
 }

@@ -148,24 +148,36 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
   PrnBlockClose(f);
 }
 
-void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
-                               const std::string& folder) {
-  const WedgeCase wc(doc, 0, i);
-  // The state the wedges were calculated in, so c and θ are theirs.
-  const int16_t s = CaseState(doc, i);
-  const double d = BlendDistance(doc);
-  const double eps = 90 - std::atan(doc.KiriN) * kDeg;
-  // The back face the wedge acts on: the block's face gradient BlkN need not
-  // be parallel to it, and the formulas below take the wedge's angle.
-  const double alphaIn = wc.K1.fAlpha * kDeg;
-  const double thetaIn = std::atan(doc.Kh(1)) * kDeg;
+namespace {
 
-  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
-  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {eps});
-  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {alphaIn});
-  if (s != 0) {
+// What a case prints beside its stored record.
+struct OogataCaseValues {
+  int16_t state;   // the state the wedges were calculated in, so c and θ are theirs
+  double d;        // the distance the calculation blended with
+  double eps;      // the natural ground's angle (degrees)
+  double alphaIn;  // the back face the wedge acts on (degrees)
+  double thetaIn;  // the seismic angle (degrees)
+};
+
+OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc, int32_t i) {
+  OogataCaseValues v{};
+  v.state = CaseState(doc, i);
+  v.d = BlendDistance(doc);
+  v.eps = 90 - std::atan(doc.KiriN) * kDeg;
+  // The block's face gradient BlkN need not be parallel to the back face the
+  // wedge acts on, and the formulas below take the wedge's angle.
+  v.alphaIn = wc.K1.fAlpha * kDeg;
+  v.thetaIn = std::atan(doc.Kh(1)) * kDeg;
+  return v;
+}
+
+void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
+                  const OogataCaseValues& v) {
+  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {v.eps});
+  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {v.alphaIn});
+  if (v.state != 0) {
     f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {doc.Kh(1)});
-    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {thetaIn});
+    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {v.thetaIn});
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {doc.Fai});
   f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.K1.fDelta * kDeg});
@@ -176,80 +188,98 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
            {doc.Gambd, wc.unit});
   }
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
-         {doc.C(s), wc.unit});
+         {doc.C(v.state), wc.unit});
+}
 
-  auto twelve = [&](double W, double l) -> std::vector<ReportValue> {
-    return {W,
-            wc.K1.fKh * kDeg,
-            wc.K1.fOmega * kDeg,
-            wc.K1.fFai * kDeg,
-            wc.K1.fKh * kDeg,
-            wc.K1.fC,
-            l,
-            wc.K1.fFai * kDeg,
-            wc.K1.fOmega * kDeg,
-            wc.K1.fFai * kDeg,
-            wc.K1.fAlpha * kDeg,
-            wc.K1.fDelta * kDeg};
-  };
-  if (!(d > 0)) {
-    f.Empty();
-    f.Line("主働土圧合力は、");
-    f.Empty();
-    f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
-    f.Empty();
+// The numbers of the natural-ground wedge's formula for weight W and slip
+// length l.
+std::vector<ReportValue> NaturalGroundNumbers(const CKusabiRes& k, double W, double l) {
+  return {W, k.fKh * kDeg,  k.fOmega * kDeg, k.fFai * kDeg, k.fKh * kDeg,    k.fC,
+          l, k.fFai * kDeg, k.fOmega * kDeg, k.fFai * kDeg, k.fAlpha * kDeg, k.fDelta * kDeg};
+}
+
+// The natural ground at the heel: its wedge alone.
+void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
+  const CKusabiRes& k = wc.K1;
+  f.Empty();
+  f.Line("主働土圧合力は、");
+  f.Empty();
+  f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
+  f.Empty();
+  PrnSignedLine(f,
+                "  "
+                "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
+  f.Empty();
+  f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
+}
+
+// The natural ground apart: the blend of its wedge and the embankment wedge.
+void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d, int32_t i,
+                 const std::string& folder) {
+  const CKusabiRes& K0 = wc.K0;
+  const CKusabiRes& K1 = wc.K1;
+  const CAntRes& r = wc.r;
+  f.Empty();
+  f.Line("d=0とした場合の主働土圧合力");
+  f.Empty();
+  f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
+  f.Empty();
+  PrnSignedLine(f,
+                "　　 "
+                "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
+  f.Empty();
+  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
+
+  f.Empty();
+  f.Line("盛土部擁壁とみなした場合の主働土圧合力");
+  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
+  f.Empty();
+  f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
+  f.Empty();
+  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
+  f.Empty();
+  f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
+         {K0.fOmega * kDeg});
+  f.Empty();
+  f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
+  f.Empty();
+  f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
+         {K0.fOmega * kDeg});
+  f.Empty();
+  f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+  f.Empty();
+  f.Line("以上より、主働土圧合力は、");
+  f.Empty();
+  f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
+  f.Empty();
+  // Where the calculation blends nothing, the numbers would not give the
+  // thrust it took.
+  if (OogataBlends(d, r.D1)) {
     PrnSignedLine(f,
-                  "  "
-                  "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  twelve(wc.K1.fWQ(1) + wc.K1.fWQ(0), wc.K1.fL(1) + wc.K1.fL(0)));
+                  "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
     f.Empty();
-    f.Line("　　<math>=##.## (@/m)</math>", {wc.K1.fPa, wc.unit});
+  }
+  f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, wc.unit});
+}
+
+}  // namespace
+
+void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
+                               const std::string& folder) {
+  const WedgeCase wc(doc, 0, i);
+  const OogataCaseValues v = OogataCaseValuesOf(doc, wc, i);
+
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+  OogataInputs(f, doc, wc, v);
+  if (!(v.d > 0)) {
+    OogataAtTheHeel(f, wc);
   } else {
-    f.Empty();
-    f.Line("d=0とした場合の主働土圧合力");
-    f.Empty();
-    f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
-    f.Empty();
-    PrnSignedLine(f,
-                  "　　 "
-                  "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  twelve(wc.K1.fWQ(0), wc.K1.fL(0)));
-    f.Empty();
-    f.Line("　　 <math>=##.## (@/m)</math>", {wc.K1.fPa, wc.unit});
-
-    f.Empty();
-    f.Line("盛土部擁壁とみなした場合の主働土圧合力");
-    const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
-    f.Empty();
-    f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
-    f.Empty();
-    trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
-    f.Empty();
-    f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
-           {wc.K0.fOmega * kDeg});
-    f.Empty();
-    f.Line("　　P<sub>A1</sub>=##.## (@/m)", {wc.K0.fPa, wc.unit});
-    f.Empty();
-    f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-           {wc.K0.fOmega * kDeg});
-    f.Empty();
-    f.Line("　　<math>d_1_=#.### (m)</math>", {wc.r.D1});
-    f.Empty();
-    f.Line("以上より、主働土圧合力は、");
-    f.Empty();
-    f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
-    f.Empty();
-    // Beyond d1, or without a d1, the calculation blends nothing: the
-    // numbers would not give the thrust it took.
-    if (wc.r.D1 != 0 && d < wc.r.D1) {
-      PrnSignedLine(f,
-                    "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                    {d, wc.r.D1, wc.r.D1, wc.K0.fPa, wc.K1.fPa, wc.K1.fPa});
-      f.Empty();
-    }
-    f.Line("　  <math>=##.## (@/m)</math>", {wc.r.Pa, wc.unit});
+    OogataApart(f, doc, wc, v.d, i, folder);
   }
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
@@ -259,7 +289,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
          {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
   f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
          {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
-  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.K1.fAlpha * kDeg, "　");
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, v.alphaIn, "　");
   PrnBlockClose(f);
 }
 

@@ -79,13 +79,17 @@ void WedgeTrials::Print(PrnFile& f, const std::string& labels, Picture picture) 
   PrnKusabiTable(f, doc_, wedge_.get(), labels);
 }
 
-void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc) {
+void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence) {
   PrnPageBreak(f);
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 2, "土　圧");
   PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  f.Line(sentence);
+}
+
+void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc) {
+  PrnDoatsuMethodOpen(f, doc, "土圧は試行くさび法により算出する。");
 }
 
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,

@@ -63,8 +63,11 @@ class WedgeTrials {
   bool drawn_ = false;
 };
 
-// The method's opening: page break, the section and method headings and the
-// sentence naming the trial-wedge method.
+// An earth-pressure method's opening: page break, the block, the section and
+// method headings and the sentence naming the method (a template line: no
+// "#" or "@").
+void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence);
+// The same naming the trial-wedge method.
 void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc);
 
 // The component lines of pa: templates pav and pah, each taking pa, K0's α
