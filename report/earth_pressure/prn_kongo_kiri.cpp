@@ -265,6 +265,42 @@ void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
          {k1.fPa, k0.fPa, r.Pa, PrnUnitWords[0]});
 }
 
+// The values a lower-wall case lists before its wedges.
+void LowerInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
+  const CKusabiRes& K0 = wc.K0;
+  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {K0.fAlphaU * kDeg});
+  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K0.fPaU, wc.unit});
+  f.Empty();
+  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
+  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
+  f.Empty();
+  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K0.fFai * kDeg});
+  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {K0.fC, wc.unit});
+  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
+  if (K0.fWlvl > 0) {
+    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
+  }
+  f.Empty();
+  f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
+  f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
+  f.Empty();
+  f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K0.fKh * kDeg});
+}
+
+// The backfill wedge of the comparing forms: its search and the slip angle
+// taken (the fixed sentence when the user fixed it).
+void LowerBackfill(PrnFile& f, const WedgeCase& wc, const WedgeTrials& trials, const char* intro,
+                   const char* labels, const char* fixed, const char* maximum) {
+  f.Empty();
+  f.Line("裏込め土内部のすべり面による土圧");
+  f.Empty();
+  f.Line(intro);
+  f.Empty();
+  trials.Print(f, labels, WedgeTrials::Picture::kImage);
+  f.Empty();
+  f.Line(wc.K1.bChgOmg != 0 ? fixed : maximum, {wc.K1.fOmega * kDeg});
+}
+
 }  // namespace
 
 void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
@@ -281,38 +317,13 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
 
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
-  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {wc.K0.fAlphaU * kDeg});
-  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
-  f.Empty();
-  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
-  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
-  f.Empty();
-  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {wc.K0.fFai * kDeg});
-  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
-  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
-  if (wc.K0.fWlvl > 0) {
-    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
-  }
-  f.Empty();
-  f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
-  f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
-  f.Empty();
-  f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
-         {wc.K0.fKh * kDeg});
-
-  auto backfillSentence = [&](const char* fixed, const char* maximum) {
-    f.Line(wc.K1.bChgOmg != 0 ? fixed : maximum, {wc.K1.fOmega * kDeg});
-  };
+  LowerInputs(f, doc, wc);
   switch (variant) {
     case KiriVariant::kHeelCompare:
-      f.Empty();
-      f.Line("裏込め土内部のすべり面による土圧");
-      f.Empty();
-      f.Line("　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
-      f.Empty();
-      trials1.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
-      f.Empty();
-      backfillSentence(
+      LowerBackfill(
+          f, wc, trials1,
+          "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+          "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>",
           "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A</sub>=##.##°の時とする。",
           "　　従って、最大主働土圧はω<sub>A</sub>=##.##°の時となる。");
       PrnBlockClose(f);
@@ -333,14 +344,10 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       CutFaceByZ(f, wc.K0, "P_A_", "　　　　　　　　　　　　　　　　　　");
       break;
     case KiriVariant::kApartCompare:
-      f.Empty();
-      f.Line("裏込め土内部のすべり面による土圧");
-      f.Empty();
-      f.Line("　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。");
-      f.Empty();
-      trials1.Print(f, "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kImage);
-      f.Empty();
-      backfillSentence(
+      LowerBackfill(
+          f, wc, trials1,
+          "　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+          "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>",
           "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A1</sub>=##.###°の時とする。",
           "　　従って、最大主働土圧はω<sub>A1</sub>=##.###°の時となる。");
       PrnBlockClose(f);

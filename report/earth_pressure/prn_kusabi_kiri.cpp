@@ -494,23 +494,8 @@ void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
   }
 }
 
-void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntRes& r) {
-  f.Empty();
-  f.Line("以上より、主働土圧合力は、");
-  f.Empty();
-  f.Line(
-      "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## (@/m)",
-      {k1.fPa, k0.fPa, r.Pa, PrnUnitWords[0]});
-}
-
-}  // namespace
-
-void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
-                             const std::string& folder) {
-  const WedgeCase wc(doc, 0, i);
-  const KiriVariant variant = KiriCaseVariantOf(doc, i);
-
-  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+// The values a case lists before its wedges.
+void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
   f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {wc.K0.fTheta * kDeg});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   if (wc.K0.fKh > 0) {
@@ -530,6 +515,26 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("切 土 面　　摩擦角　　　　　　　　δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   f.Line("　　　　　　裏込め土の間の粘着力　ｃ'<sub> </sub>= ###.## (@/m<sup>2</sup>)",
          {doc.Cd, wc.unit});
+}
+
+void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntRes& r) {
+  f.Empty();
+  f.Line("以上より、主働土圧合力は、");
+  f.Empty();
+  f.Line(
+      "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## (@/m)",
+      {k1.fPa, k0.fPa, r.Pa, PrnUnitWords[0]});
+}
+
+}  // namespace
+
+void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
+                             const std::string& folder) {
+  const WedgeCase wc(doc, 0, i);
+  const KiriVariant variant = KiriCaseVariantOf(doc, i);
+
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+  KiriInputs(f, doc, wc);
 
   switch (variant) {
     case KiriVariant::kApartCutFaceOnly:
