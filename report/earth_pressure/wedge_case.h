@@ -1,6 +1,8 @@
 #pragma once
-// What the trial-wedge sections open with: the method's page and headings,
-// and a case's stored record, its wedges and the case heading.
+// What the trial-wedge sections share: the method's opening; a case's stored
+// record, its wedges and its opening; the graph and table of a wedge's trials;
+// the component and point-of-action lines; the form of a cut back ground.
+// They print stored values only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,13 +30,14 @@ class WedgeCase {
   WedgeCase& operator=(const WedgeCase&) = delete;
 
  private:
+  // Declared first: r, K0 and K1 may refer to them.
   const CAntRes noResult_;
   const CKusabiRes none_;
 
  public:
-  const std::shared_ptr<CAntRes> held;
+  const std::shared_ptr<CAntRes> held;  // the stored record, if any
   const CAntRes& r;
-  const std::shared_ptr<CKusabiRes> k0, k1;  // null where none is stored
+  const std::shared_ptr<CKusabiRes> k0, k1;  // the record's wedges (null: none)
   const CKusabiRes& K0;
   const CKusabiRes& K1;
   const std::string& unit;  // the force unit word
