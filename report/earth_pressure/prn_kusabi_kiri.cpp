@@ -504,12 +504,7 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
   f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.delta});
-  f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
-         {doc.Gamb, wc.unit});
-  if (wc.K0.fWlvl > 0) {
-    f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
-           {doc.Gambd, wc.unit});
-  }
+  PrnWedgeUnitWeights(f, doc, wc);
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
          {wc.K0.fC, wc.unit});
   f.Line("切 土 面　　摩擦角　　　　　　　　δ'<sub> </sub>= ###.## (度)", {doc.Deltd});

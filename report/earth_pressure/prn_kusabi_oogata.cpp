@@ -181,12 +181,7 @@ void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {doc.Fai});
   f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.K1.fDelta * kDeg});
-  f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
-         {doc.Gamb, wc.unit});
-  if (wc.K0.fWlvl > 0) {
-    f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
-           {doc.Gambd, wc.unit});
-  }
+  PrnWedgeUnitWeights(f, doc, wc);
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
          {doc.C(v.state), wc.unit});
 }

@@ -92,6 +92,15 @@ void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc) {
   PrnDoatsuMethodOpen(f, doc, "土圧は試行くさび法により算出する。");
 }
 
+void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
+  f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
+         {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
+    f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
+           {doc.Gambd, wc.unit});
+  }
+}
+
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
                         double pa) {
   f.Line(pav, {pa, wc.alpha, wc.delta, wc.r.Pav, wc.unit});

@@ -73,6 +73,10 @@ void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sent
 // The same naming the trial-wedge method.
 void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc);
 
+// The backfill's unit weight lines of the cut-slope case lists: wet, and
+// submerged when K0 stood in water.
+void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc);
+
 // The component lines of pa: templates pav and pah, each taking pa, K0's α
 // and δ in degrees, the stored component (Pav, Pah) and the unit.
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
