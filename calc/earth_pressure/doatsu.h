@@ -130,6 +130,9 @@ EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t sta
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0);
 // The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond.
 double OogataBlend(double Pa0, double Pa1, double d, double d1);
+// Whether the blend lies between the two wedges (d1 set and d short of it);
+// otherwise it is Pa0 (no d1) or Pa1.
+bool OogataBlends(double d, double d1);
 
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.

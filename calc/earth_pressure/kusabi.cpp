@@ -97,6 +97,18 @@ void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, 
   dry = gam * KusabiPolygonArea(top);
 }
 
+double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th) {
+  return W * (std::sin(omega - phi) + std::cos(omega - phi) * std::tan(th)) - l * c * std::cos(phi);
+}
+
+double KusabiUpperTerm(double omega, double phi, double delta, double alphaU, double PaU) {
+  return std::cos(omega - phi - delta - alphaU) * PaU;
+}
+
+double KusabiDivisor(double omega, double phi, double alpha, double delta) {
+  return std::cos(omega - phi - alpha - delta);
+}
+
 namespace {
 
 // The slip surface of the trial: corners A0, A1 (and A2 for a wedge of two
@@ -243,11 +255,10 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
   const double thc = w.fTheta;
   const double phi0 = g.phi0, c0 = g.c0, phi1 = g.phi1, c1 = g.c1;
   const double th = w.fKh;
-  const double D = std::cos(omega - phi0 - w.fAlpha - w.fDelta);
+  const double D = KusabiDivisor(omega, phi0, w.fAlpha, w.fDelta);
   w.fPa = 0;
   if (std::fabs(D) < 1e-5) return kKusabiNone;
-  const double t0 = w.fWQ(0) * (std::sin(omega - phi0) + std::cos(omega - phi0) * std::tan(th)) -
-                    w.fL(0) * c0 * std::cos(phi0);
+  const double t0 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi0, c0, th);
   double t1 = 0;
   if (w.fL(1) > 0) {
     // The interface friction between the two parts must have been entered.
@@ -255,9 +266,7 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
     if (IsNullValue(dk) || dk < 0) return kKusabiInvalid;
     const double den = std::cos(thc - phi1 - dk);
     if (std::fabs(den) < 1e-5) return kKusabiNone;
-    t1 = (w.fWQ(1) * (std::sin(thc - phi1) + std::cos(thc - phi1) * std::tan(th)) -
-          w.fL(1) * c1 * std::cos(phi1)) *
-         std::cos(omega - phi0 - dk) / den;
+    t1 = KusabiPartTerm(w.fWQ(1), w.fL(1), thc, phi1, c1, th) * std::cos(omega - phi0 - dk) / den;
   }
   double pa;
   if (w.nMix == 0) {
@@ -266,7 +275,7 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
     // The thrust from above is projected on the same axis as the other forces,
     // the one normal to the slip reaction (phi0, which is the cut face's angle
     // when the wedge slides on the cut face).
-    pa = (t0 + t1 - std::cos(omega - phi0 - w.fDelta - w.fAlphaU) * w.fPaU) / D;
+    pa = (t0 + t1 - KusabiUpperTerm(omega, phi0, w.fDelta, w.fAlphaU, w.fPaU)) / D;
   }
   if (!std::isfinite(pa)) return kKusabiNone;
   w.fPa = pa;

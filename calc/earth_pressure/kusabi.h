@@ -16,6 +16,12 @@ inline constexpr int16_t kKusabiOk = 0;       // a wedge; fPa holds its force
 inline constexpr int16_t kKusabiNone = 1;     // no wedge at this slip angle
 inline constexpr int16_t kKusabiInvalid = 2;  // the two-part wedge needs an unset friction angle
 
+// A cut face nearer the heel than this (m) is taken as through the heel: the
+// drivers store such a distance as 0.
+inline constexpr double kKusabiMinDist = 0.001;
+// Whether a wedge record's cut face (fDist) stands apart from the heel.
+inline bool KusabiCutFaceApart(double dist) { return dist >= kKusabiMinDist; }
+
 // Soil values a trial reads from the document.
 struct KusabiSoil {
   double Gamb = 0;      // wet unit weight of the backfill
@@ -44,6 +50,19 @@ double KusabiPolygonArea(const std::vector<DPoint>& p);
 // part at gam and the submerged part at gamd.
 void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, double gamd,
                          double& dry, double& submerged);
+
+// The terms of the force polygon, for one part of weight W (strip loads
+// included) sliding a length l on a face at omega with friction phi and
+// cohesion c under the seismic angle th (radians):
+//   W·secθ·sin(ω−φ+θ) − c·l·cosφ, taken as W·(sin(ω−φ) + cos(ω−φ)·tanθ) − l·c·cosφ.
+double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th);
+// The thrust PaU of the wall above, at alphaU, as it bears on a part sliding
+// at omega with friction phi against a wall friction delta:
+// cos(ω−φ−δ−αU)·PaU.
+double KusabiUpperTerm(double omega, double phi, double delta, double alphaU, double PaU);
+// The divisor that turns the terms into the thrust on a back face at alpha:
+// cos(ω−φ−α−δ).
+double KusabiDivisor(double omega, double phi, double alpha, double delta);
 
 using KusabiTrials = std::vector<std::shared_ptr<CKusabiRes>>;
 

@@ -343,14 +343,16 @@ double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoi
   const double xref = doc.WallType() == 0 ? InterpolateX(wall[3], wall[9], 0) : wall[4].X;
   const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
   double d = std::max(0.0, xf - p0.X);
-  if (d < 0.001) d = 0;
+  if (d < kKusabiMinDist) d = 0;
   return d;
 }
+
+bool OogataBlends(double d, double d1) { return d1 != 0 && d < d1; }
 
 double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   if (d1 == 0) return Pa0;
   // Beyond d1 the natural ground no longer matters: the embankment wedge.
-  if (d >= d1) return Pa1;
+  if (!OogataBlends(d, d1)) return Pa1;
   const double r = (d - d1) / d1;
   return Pa0 + (Pa1 - Pa0) * std::sqrt(1 - r * r);
 }
@@ -460,7 +462,7 @@ bool MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabi
 bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
                 CKusabiRes& w) {
   SetCutFace(doc, w, std::max(0.0, (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + wall[4].X - p0.X));
-  if (w.fDist < 0.001) w.fDist = 0;
+  if (w.fDist < kKusabiMinDist) w.fDist = 0;
   return !(w.fDist > 0 && KiriDltMissing(dv));
 }
 

@@ -3,21 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 // Legend lines of the lower wall's method; "@" is the force unit.
 const char* const kLegend[] = {
@@ -120,42 +120,18 @@ const char* const kCutFaceP1 =
     "　　<math>P_A2_=<box>W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_･cos(ε-δ'-δ-α_1_)<over>cos(ε-δ'-α_2_-"
     "δ)</box></math>";
 
-// The stored cut-face wedge of the lower wall in case i, if the run stored one.
-std::shared_ptr<CKusabiRes> StoredLowerCutWedge(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(1, i);
-  std::shared_ptr<CKusabiRes> k0 = r ? r->Kusabi(0) : nullptr;
-  return k0 && k0->fTheta > 0 ? k0 : nullptr;
-}
-
-KiriVariant VariantOf(bool apart, const CDocument& doc) {
-  const bool compare = doc.KiriDoatsu == 0;
-  if (apart) return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
-  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
-}
-
 }  // namespace
 
 KiriVariant KiriLowerMethodVariantOf(const CDocument& doc) {
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    if (const std::shared_ptr<CKusabiRes> k0 = StoredLowerCutWedge(doc, i)) {
-      return VariantOf(k0->fDist >= 0.001, doc);
-    }
-  }
-  return VariantOf(doc.KiriD > 0, doc);
+  return KiriMethodVariantFor(doc, 1, doc.KiriD > 0);
 }
 
 KiriVariant KiriLowerCaseVariantOf(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CKusabiRes> k0 = StoredLowerCutWedge(doc, i);
-  return k0 ? VariantOf(k0->fDist >= 0.001, doc) : KiriLowerMethodVariantOf(doc);
+  return KiriCaseVariantFor(doc, 1, i, doc.KiriD > 0);
 }
 
 void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   switch (KiriLowerMethodVariantOf(doc)) {
     case KiriVariant::kHeelCompare:
       PairOfFigures(f, "KONGO_KIRI1_PA1", "KONGO_KIRI1_PA2");
@@ -223,30 +199,40 @@ namespace {
 void LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
                  const char* stem, int32_t i, const std::string& folder, bool openBlock,
                  const char* title, const char* intro, const char* labels) {
-  const CKusabiRes none;
-  const std::string graph = PrnKusabiGraphPath(folder, stem, "01", i);
-  const bool drawn = PrnKusabiGraph(doc, held ? *held : none, graph) != 0;
+  const WedgeTrials trials(doc, held, folder, stem, "01", i);
   if (openBlock) PrnBlockOpen(f);
   f.Empty();
   f.Line(title);
   f.Empty();
   f.Line(intro);
   f.Empty();
-  if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), labels);
+  trials.Print(f, labels, WedgeTrials::Picture::kImage);
   f.Empty();
 }
 
-// The cut-face wedge through the heel by its formula, with Z worked out
-// from the wedge record. Z over the printed denominator is the stored
-// pressure unless the record was not calculated this way; then the stored
-// value stands alone, with a note.
+// The terms of the cut-face wedge through the heel as the force polygon
+// takes them: Z and the divisor of P_A = Z / cos(ε-δ'-α2-δ).
+struct CutFaceTerms {
+  double W, l, z, den;
+};
+
+CutFaceTerms CutFaceTermsOf(const CKusabiRes& k) {
+  CutFaceTerms t{};
+  t.W = k.fWQ(1) + k.fWQ(0);
+  t.l = k.fL(1) + k.fL(0);
+  t.z = KusabiPartTerm(t.W, t.l, k.fTheta, k.fFaid, k.fCd, k.fKh) -
+        KusabiUpperTerm(k.fOmega, k.fFaid, k.fDelta, k.fAlphaU, k.fPaU);
+  t.den = KusabiDivisor(k.fTheta, k.fFaid, k.fAlpha, k.fDelta);
+  return t;
+}
+
+// The cut-face wedge through the heel by its formula, with Z from the wedge
+// record. Z over the printed denominator is the stored pressure unless the
+// record was not calculated this way; then the stored value stands alone,
+// with a note.
 void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1Indent) {
-  const double W = k.fWQ(1) + k.fWQ(0), l = k.fL(1) + k.fL(0);
-  const double z = W / std::cos(k.fKh) * std::sin(k.fTheta - k.fFaid + k.fKh) -
-                   k.fCd * l * std::cos(k.fFaid) -
-                   k.fPaU * std::cos(k.fOmega - k.fFaid - k.fDelta - k.fAlphaU);
-  const double den = std::cos(k.fTheta - k.fFaid - k.fAlpha - k.fDelta);
+  const CutFaceTerms t = CutFaceTermsOf(k);
+  const double W = t.W, l = t.l, z = t.z, den = t.den;
   const bool leads = std::fabs(den) > 1e-9 && std::fabs(z / den - k.fPa) < 0.005;
   const std::string& unit = PrnUnitWords[0];
   f.Line(std::string("　　<math>") + lhs + "=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>");
@@ -279,68 +265,65 @@ void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
          {k1.fPa, k0.fPa, r.Pa, PrnUnitWords[0]});
 }
 
-}  // namespace
-
-void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
-                            const std::string& folder) {
-  const std::shared_ptr<CAntRes> result = doc.AntRes(1, i);
-  const CAntRes noResult;
-  const CAntRes& r = result ? *result : noResult;
-  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0), k1 = r.Kusabi(1);
-  const CKusabiRes none;
-  const CKusabiRes& K0 = k0 ? *k0 : none;
-  const CKusabiRes& K1 = k1 ? *k1 : none;
-  const std::string& unit = PrnUnitWords[0];
-  const double a2 = K0.fAlpha * kDeg, d = K0.fDelta * kDeg;
-  const KiriVariant variant = KiriLowerCaseVariantOf(doc, i);
-
-  // The backfill wedge's graph of the comparing forms comes before any line.
-  std::string graph1;
-  bool drawn1 = false;
-  if (variant == KiriVariant::kHeelCompare || variant == KiriVariant::kApartCompare) {
-    graph1 = PrnKusabiGraphPath(
-        folder, variant == KiriVariant::kHeelCompare ? "AntKusabiRes" : "AntKusabiRes0", "01", i);
-    drawn1 = PrnKusabiGraph(doc, K1, graph1) != 0;
-  }
-
-  PrnBlockOpen(f);
-  f.Empty();
-  // The lower wall's case heading keeps its fixed level 3.
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+// The values a lower-wall case lists before its wedges.
+void LowerInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
+  const CKusabiRes& K0 = wc.K0;
   f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {K0.fAlphaU * kDeg});
-  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K0.fPaU, unit});
+  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K0.fPaU, wc.unit});
   f.Empty();
-  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {a2});
-  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {d});
+  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
+  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
   f.Empty();
   f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K0.fFai * kDeg});
-  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {K0.fC, unit});
-  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, unit});
+  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {K0.fC, wc.unit});
+  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
   if (K0.fWlvl > 0) {
-    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, unit});
+    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   }
   f.Empty();
   f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
   f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
   f.Empty();
   f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K0.fKh * kDeg});
+}
 
-  auto backfillSentence = [&](const char* fixed, const char* maximum) {
-    f.Line(K1.bChgOmg != 0 ? fixed : maximum, {K1.fOmega * kDeg});
-  };
+// The backfill wedge of the comparing forms: its search and the slip angle
+// taken (the fixed sentence when the user fixed it).
+void LowerBackfill(PrnFile& f, const WedgeCase& wc, const WedgeTrials& trials, const char* intro,
+                   const char* labels, const char* fixed, const char* maximum) {
+  f.Empty();
+  f.Line("裏込め土内部のすべり面による土圧");
+  f.Empty();
+  f.Line(intro);
+  f.Empty();
+  trials.Print(f, labels, WedgeTrials::Picture::kImage);
+  f.Empty();
+  f.Line(wc.K1.bChgOmg != 0 ? fixed : maximum, {wc.K1.fOmega * kDeg});
+}
+
+}  // namespace
+
+void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
+                            const std::string& folder) {
+  const WedgeCase wc(doc, 1, i);
+  const KiriVariant variant = KiriLowerCaseVariantOf(doc, i);
+
+  // The backfill wedge's graph of the comparing forms comes before any line.
+  const bool compared =
+      variant == KiriVariant::kHeelCompare || variant == KiriVariant::kApartCompare;
+  const WedgeTrials trials1(doc, compared ? wc.k1 : nullptr, folder,
+                            variant == KiriVariant::kHeelCompare ? "AntKusabiRes" : "AntKusabiRes0",
+                            "01", i);
+
+  // The lower wall's case heading keeps its fixed level 3.
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
+  LowerInputs(f, doc, wc);
   switch (variant) {
     case KiriVariant::kHeelCompare:
-      f.Empty();
-      f.Line("裏込め土内部のすべり面による土圧");
-      f.Empty();
-      f.Line("　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
-      f.Empty();
-      if (drawn1) PrnImage(f, graph1, 50);
-      PrnKusabiTable(f, doc, k1.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
-      f.Empty();
-      backfillSentence(
+      LowerBackfill(
+          f, wc, trials1,
+          "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+          "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>",
           "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A</sub>=##.##°の時とする。",
           "　　従って、最大主働土圧はω<sub>A</sub>=##.##°の時となる。");
       PrnBlockClose(f);
@@ -348,58 +331,53 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("切土面での土圧");
       f.Empty();
-      CutFaceByZ(f, K0, "P_A2_", "　　　　　　　　　　　　　　　　　");
+      CutFaceByZ(f, wc.K0, "P_A2_", "　　　　　　　　　　　　　　　　　");
       f.Empty();
       f.Line("以上より、主働土圧合力は、");
       f.Empty();
-      MaxLine(f, K1, K0, r);
+      MaxLine(f, wc.K1, wc.K0, wc.r);
       break;
     case KiriVariant::kHeelCutFaceOnly:
       f.Empty();
       f.Line("主働土圧合力");
       f.Empty();
-      CutFaceByZ(f, K0, "P_A_", "　　　　　　　　　　　　　　　　　　");
+      CutFaceByZ(f, wc.K0, "P_A_", "　　　　　　　　　　　　　　　　　　");
       break;
     case KiriVariant::kApartCompare:
-      f.Empty();
-      f.Line("裏込め土内部のすべり面による土圧");
-      f.Empty();
-      f.Line("　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。");
-      f.Empty();
-      if (drawn1) PrnImage(f, graph1, 50);
-      PrnKusabiTable(f, doc, k1.get(), "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>");
-      f.Empty();
-      backfillSentence(
+      LowerBackfill(
+          f, wc, trials1,
+          "　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+          "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>",
           "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A1</sub>=##.###°の時とする。",
           "　　従って、最大主働土圧はω<sub>A1</sub>=##.###°の時となる。");
       PrnBlockClose(f);
-      LowerTrials(f, doc, k0, "AntKusabiRes1", i, folder, true, "切土面での土圧",
+      LowerTrials(f, doc, wc.k0, "AntKusabiRes1", i, folder, true, "切土面での土圧",
                   "　　主働すべり角ω<SUB>A2</SUB>を変化させ最大土圧を算出した結果は下の通り。",
                   "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A2</SUB>");
-      f.Line(K0.bChgOmg != 0 ? "　　切土面での土圧はω<sub>A2</sub>=##.###°の時とする。"
-                             : "　　従って、最大主働土圧はω<sub>A2</sub>=##.###°の時となる。",
-             {K0.fOmega * kDeg});
+      f.Line(wc.K0.bChgOmg != 0 ? "　　切土面での土圧はω<sub>A2</sub>=##.###°の時とする。"
+                                : "　　従って、最大主働土圧はω<sub>A2</sub>=##.###°の時となる。",
+             {wc.K0.fOmega * kDeg});
       PrnBlockClose(f);
       PrnBlockOpen(f);
       f.Empty();
       f.Line("以上より、主働土圧合力は、");
       f.Empty();
-      MaxLine(f, K1, K0, r);
+      MaxLine(f, wc.K1, wc.K0, wc.r);
       break;
     case KiriVariant::kApartCutFaceOnly:
-      LowerTrials(f, doc, k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
+      LowerTrials(f, doc, wc.k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
                   "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
                   "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>");
-      f.Line(K0.bChgOmg != 0 ? "切土面での土圧はω<sub>A</sub>=##.###°の時とする。"
-                             : "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
-             {K0.fOmega * kDeg});
+      f.Line(wc.K0.bChgOmg != 0 ? "切土面での土圧はω<sub>A</sub>=##.###°の時とする。"
+                                : "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
+             {wc.K0.fOmega * kDeg});
       f.Empty();
-      f.Line("　　<math>P_A_=##.## (@/m)</math>", {r.Pa, unit});
+      f.Line("　　<math>P_A_=##.## (@/m)</math>", {wc.r.Pa, wc.unit});
       break;
   }
 
   PrnBlockClose(f);
-  PrnKongoComponentsBlock(f, doc, r.Pa, K0, r);
+  PrnKongoComponentsBlock(f, doc, wc.r.Pa, wc.K0, wc.r);
 }
 
 }  // namespace norva

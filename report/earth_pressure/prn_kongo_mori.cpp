@@ -5,29 +5,24 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 }  // namespace
 
 void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
   const std::string& unit = PrnUnitWords[0];
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   f.Empty();
   // The shipped figure is named in place.
   f.Line("<IMG SRC=@, WIDTH=90% HEIGHT=90%>",
@@ -80,54 +75,42 @@ void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*f
 
 void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
-  const std::shared_ptr<CAntRes> result = doc.AntRes(1, i);
-  const CAntRes noResult;
-  const CAntRes& r = result ? *result : noResult;
-  const std::shared_ptr<CKusabiRes> held = r.Kusabi(0);
-  const CKusabiRes none;
-  const CKusabiRes& K = held ? *held : none;
-  const std::string& unit = PrnUnitWords[0];
-  const double a2 = K.fAlpha * kDeg, d = K.fDelta * kDeg;
+  const WedgeCase wc(doc, 1, i);
 
-  const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "01", i);
-  const bool drawn = PrnKusabiGraph(doc, K, graph) != 0;
+  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "01", i);
 
-  PrnBlockOpen(f);
-  f.Empty();
   // The lower wall's case heading keeps its fixed level 3.
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
-  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {K.fAlphaU * kDeg});
-  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K.fPaU, unit});
-  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {a2});
-  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K.fFai * kDeg});
-  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> = ##.## (@/m<sup>2</sup>)", {K.fC, unit});
-  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {d});
-  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, unit});
-  if (K.fWlvl > 0) {
-    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, unit});
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
+  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {wc.K0.fAlphaU * kDeg});
+  f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
+  f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
+  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("　　　　　粘　着　力　ｃ<sub> </sub> = ##.## (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
+  f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
+  f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
+    f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   }
-  if (K.fKh > 0) {
-    f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K.fKh * kDeg});
+  if (wc.K0.fKh > 0) {
+    f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
+           {wc.K0.fKh * kDeg});
   }
   f.Empty();
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
   f.Empty();
-  if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
   f.Empty();
-  if (K.bChgOmg != 0) {
-    f.Line("採用する主働土圧はω=##.##°の時とし、", {K.fOmega * kDeg});
+  if (wc.K0.bChgOmg != 0) {
+    f.Line("採用する主働土圧はω=##.##°の時とし、", {wc.K0.fOmega * kDeg});
   } else {
-    f.Line("従って、最大主働土圧はω=##.##°の時となり、", {K.fOmega * kDeg});
+    f.Line("従って、最大主働土圧はω=##.##°の時となり、", {wc.K0.fOmega * kDeg});
   }
   f.Empty();
   f.Line("主働土圧合力");
-  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {K.fPa, unit});
+  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
   PrnBlockClose(f);
 
-  PrnKongoComponentsBlock(f, doc, K.fPa, K, r);
+  PrnKongoComponentsBlock(f, doc, wc.K0.fPa, wc.K0, wc.r);
 }
 
 void PrnKongoComponentsBlock(PrnFile& f, const CDocument& doc, double pa, const CKusabiRes& k,

@@ -6,29 +6,17 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
-
-// The stored cut-face wedge counts as apart from the heel from 1 mm on, as
-// the calculation rounds shorter distances to 0.
-bool WedgeApart(const CKusabiRes& k0) { return k0.fDist >= 0.001; }
-
-// The cut-face wedge of case i when the run stored one: a calculated wedge
-// always carries the cut face's angle, an empty record none.
-std::shared_ptr<CKusabiRes> StoredCutWedge(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
-  std::shared_ptr<CKusabiRes> k0 = r ? r->Kusabi(0) : nullptr;
-  return k0 && k0->fTheta > 0 ? k0 : nullptr;
-}
+constexpr double kDeg = kWedgeDeg;
 
 // ---- Method lines ------------------------------------------------------------
 
@@ -248,15 +236,6 @@ void PairTable(PrnFile& f, const std::string& a, const std::string& b, bool road
   f.Line("</TABLE>");
 }
 
-void Head(PrnFile& f, const CDocument& doc) {
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
-}
-
 // Apart, cut face only: the broken slip from the heel to the cut face.
 void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string fig = Copy(f, doc, "KUSABI_KIRI_PA", folder, "KUSABI");
@@ -304,29 +283,18 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   Symbols(f, {1, 3, 4, 6, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26});
 }
 
+// Without a stored wedge, the wall's own cut-face distance decides; the upper
+// wall of a mixed wall always stands apart.
+bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || doc.WallType() == 3; }
+
 }  // namespace
 
 KiriVariant KiriMethodVariantOf(const CDocument& doc) {
-  bool apart = doc.KiriD > 0 || doc.WallType() == 3;
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    if (const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, i)) {
-      apart = WedgeApart(*k0);
-      break;
-    }
-  }
-  const bool compare = doc.KiriDoatsu == 0;
-  if (apart) return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
-  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
+  return KiriMethodVariantFor(doc, 0, DocumentApart(doc));
 }
 
 KiriVariant KiriCaseVariantOf(const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, i);
-  if (!k0) return KiriMethodVariantOf(doc);
-  const bool compare = doc.KiriDoatsu == 0;
-  if (WedgeApart(*k0)) {
-    return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
-  }
-  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
+  return KiriCaseVariantFor(doc, 0, i, DocumentApart(doc));
 }
 
 namespace {
@@ -405,7 +373,7 @@ void RoadApartCompare(PrnFile& f, const CDocument& doc, const std::string& folde
 }
 
 void KiriMethod(PrnFile& f, const CDocument& doc, const std::string& folder, bool road) {
-  Head(f, doc);
+  PrnWedgeMethodOpen(f, doc);
   switch (KiriMethodVariantOf(doc)) {
     case KiriVariant::kApartCutFaceOnly:
       // Under the road guideline too: the slip the case sections report.
@@ -491,14 +459,12 @@ void Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>&
             const TrialWedge& t, int32_t i, const std::string& folder, bool openBlock = false) {
   const CKusabiRes none;
   const CKusabiRes& k = held ? *held : none;
-  const std::string graph = PrnKusabiGraphPath(folder, t.stem, "00", i);
-  const bool drawn = PrnKusabiGraph(doc, k, graph) != 0;
+  const WedgeTrials trials(doc, held, folder, t.stem, "00", i);
   if (openBlock) PrnBlockOpen(f);
   f.Empty();
   f.Line(t.intro);
   f.Empty();
-  if (drawn) PrnFigure(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), t.labels);
+  trials.Print(f, t.labels, WedgeTrials::Picture::kFigure);
   f.Empty();
   f.Line(k.bChgOmg != 0 ? t.fixed : t.maximum, {k.fOmega * kDeg});
   f.Empty();
@@ -528,6 +494,24 @@ void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
   }
 }
 
+// The values a case lists before its wedges.
+void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
+  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {wc.K0.fTheta * kDeg});
+  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {wc.alpha});
+  if (wc.K0.fKh > 0) {
+    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {std::tan(wc.K0.fKh)});
+    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
+  }
+  f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.delta});
+  PrnWedgeUnitWeights(f, doc, wc);
+  f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
+         {wc.K0.fC, wc.unit});
+  f.Line("切 土 面　　摩擦角　　　　　　　　δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
+  f.Line("　　　　　　裏込め土の間の粘着力　ｃ'<sub> </sub>= ###.## (@/m<sup>2</sup>)",
+         {doc.Cd, wc.unit});
+}
+
 void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntRes& r) {
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
@@ -541,51 +525,15 @@ void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
 
 void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
-  const std::shared_ptr<CAntRes> held = doc.AntRes(0, i);
-  const CAntRes noResult;
-  const CAntRes& r = held ? *held : noResult;
-  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0), k1 = r.Kusabi(1);
-  const CKusabiRes none;
-  const CKusabiRes& K0 = k0 ? *k0 : none;
-  const CKusabiRes& K1 = k1 ? *k1 : none;
-  const std::string& unit = PrnUnitWords[0];
-  const double a = K0.fAlpha * kDeg, d = K0.fDelta * kDeg;
-  // H, B and Y_P in the frame of the stored point of action, so that the
-  // X_P line gives the stored X_P.
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
-  const double B = point ? r.Pax - r.Pay * std::tan(-K0.fAlpha) : kNullBox;
+  const WedgeCase wc(doc, 0, i);
   const KiriVariant variant = KiriCaseVariantOf(doc, i);
 
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnCaseHeadingFixed(f, doc, i);
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
-  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {K0.fTheta * kDeg});
-  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {a});
-  if (K0.fKh > 0) {
-    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {std::tan(K0.fKh)});
-    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {K0.fKh * kDeg});
-  }
-  f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {K0.fFai * kDeg});
-  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {d});
-  f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
-         {doc.Gamb, unit});
-  if (K0.fWlvl > 0) {
-    f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
-           {doc.Gambd, unit});
-  }
-  f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
-         {K0.fC, unit});
-  f.Line("切 土 面　　摩擦角　　　　　　　　δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
-  f.Line("　　　　　　裏込め土の間の粘着力　ｃ'<sub> </sub>= ###.## (@/m<sup>2</sup>)",
-         {doc.Cd, unit});
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+  KiriInputs(f, doc, wc);
 
   switch (variant) {
     case KiriVariant::kApartCutFaceOnly:
-      Trials(f, doc, k0, kCutApartOnly, i, folder);
+      Trials(f, doc, wc.k0, kCutApartOnly, i, folder);
       PrnBlockClose(f);
       PrnBlockOpen(f);
       break;
@@ -595,21 +543,21 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
       f.Empty();
-      CutFaceFormula(f, K0, false);
+      CutFaceFormula(f, wc.K0, false);
       f.Empty();
-      f.Line("　　　<math>=##.## (@/m)</math>", {K0.fPa, unit});
+      f.Line("　　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
       break;
     case KiriVariant::kApartCompare: {
-      Trials(f, doc, k1, kBackfillApart, i, folder);
+      Trials(f, doc, wc.k1, kBackfillApart, i, folder);
       PrnBlockClose(f);
-      Trials(f, doc, k0, kCutApartCompared, i, folder, true);
+      Trials(f, doc, wc.k0, kCutApartCompared, i, folder, true);
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      Adopted(f, K1, K0, r);
+      Adopted(f, wc.K1, wc.K0, wc.r);
       break;
     }
     case KiriVariant::kHeelCompare:
-      Trials(f, doc, k1, kBackfillHeel, i, folder);
+      Trials(f, doc, wc.k1, kBackfillHeel, i, folder);
       PrnBlockClose(f);
       PrnBlockOpen(f);
       f.Empty();
@@ -618,12 +566,12 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
           "　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></"
           "math>");
       f.Empty();
-      CutFaceFormula(f, K0, true);
+      CutFaceFormula(f, wc.K0, true);
       f.Empty();
-      f.Line("　　<math>=##.## (@/m)</math>", {K0.fPa, unit});
+      f.Line("　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      Adopted(f, K1, K0, r);
+      Adopted(f, wc.K1, wc.K0, wc.r);
       break;
   }
 
@@ -635,26 +583,18 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α+δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
   if (Horizontal(doc)) {
-    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {r.Pa, unit});
+    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
     if (doc.WallType() == 3) {
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();
-      f.Line(pav, {K0.fPa, a, d, r.Pav, unit});
-      f.Line(pah, {K0.fPa, a, d, r.Pah, unit});
+      PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
     }
   } else {
-    f.Line(pav, {r.Pa, a, d, r.Pav, unit});
-    f.Line(pah, {r.Pa, a, d, r.Pah, unit});
+    PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
   }
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
-  f.Empty();
-  f.Line("　　<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, Yp});
-  PrnSignedLine(f, "　　<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, Yp, a, r.Pax});
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

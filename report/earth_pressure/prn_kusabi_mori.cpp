@@ -4,18 +4,17 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 bool Horizontal(const CDocument& doc) { return doc.WallType() == 3 || doc.nTentou == 3; }
 
@@ -32,12 +31,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
                                   : "BLOCK_KUSABI_MORI";
   const std::string figure = PrnCopyFigure(f, shipped, folder, "KUSABI");
   const std::string& unit = PrnUnitWords[0];
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   f.Empty();
   PrnFigure(f, figure, 75);
   f.Line("主働土圧の合力");
@@ -101,51 +95,33 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
 
 void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
-  const CAntRes& r = *doc.AntRes(0, i);
-  const std::shared_ptr<CKusabiRes> held = r.Kusabi(0);
-  const CKusabiRes none;
-  const CKusabiRes& K = held ? *held : none;
-  const std::string& unit = PrnUnitWords[0];
-  // H, B and Y_P in the frame of the stored point of action, so that the
-  // X_P line gives the stored X_P for every wall, the upper wall of a mixed
-  // wall included.
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
-  const double B = point ? r.Pax - r.Pay * std::tan(-K.fAlpha) : kNullBox;
-  const double a = K.fAlpha * kDeg, d = K.fDelta * kDeg;
+  const WedgeCase wc(doc, 0, i);
 
-  const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "00", i);
-  const bool drawn = PrnKusabiGraph(doc, K, graph) != 0;
+  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
 
-  PrnBlockOpen(f);
-  f.Empty();
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
   f.Empty();
-  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {a});
-  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {K.fFai * kDeg});
-  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {d});
-  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(K.fKh)});
-  f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {K.fKh * kDeg});
-  f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, unit});
-  if (K.fWlvl > 0)
-    f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, unit});
-  f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {K.fC, unit});
+  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {wc.alpha});
+  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {wc.delta});
+  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(wc.K0.fKh)});
+  f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
+  f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0)
+    f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
+  f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
   f.Empty();
-  if (drawn) PrnImage(f, graph, 50);
-  PrnKusabiTable(f, doc, held.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>");
+  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
   f.Empty();
-  if (K.bChgOmg == 0) {
-    f.Line("従って、最大主働土圧はω=##.##°の時となる。", {K.fOmega * kDeg});
+  if (wc.K0.bChgOmg == 0) {
+    f.Line("従って、最大主働土圧はω=##.##°の時となる。", {wc.K0.fOmega * kDeg});
   } else {
-    f.Line("採用する最大主働土圧はω=##.##°の時とする。", {K.fOmega * kDeg});
+    f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
   }
   f.Empty();
   f.Line("主働土圧合力");
-  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {K.fPa, unit});
+  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
@@ -154,26 +130,18 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
   if (Horizontal(doc)) {
-    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {K.fPa, unit});
+    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.K0.fPa, wc.unit});
   } else {
-    f.Line(pav, {K.fPa, a, d, r.Pav, unit});
-    f.Line(pah, {K.fPa, a, d, r.Pah, unit});
+    PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
   if (doc.WallType() == 3) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
     f.Empty();
-    f.Line(pav, {K.fPa, a, d, r.Pav, unit});
-    f.Line(pah, {K.fPa, a, d, r.Pah, unit});
+    PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
-  f.Empty();
-  f.Line("　　<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, Yp});
-  PrnSignedLine(f, "　　<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, Yp, a, r.Pax});
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

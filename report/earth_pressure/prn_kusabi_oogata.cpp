@@ -9,17 +9,17 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
-#include "document/nulls.h"
 #include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kDeg = 57.29577951308238;
+constexpr double kDeg = kWedgeDeg;
 
 std::string Resource(const PrnFile& f, const char* name) {
   return PrnImgSrc(f.ProgramDir() + "/resource/" + name + ".svg");
@@ -59,12 +59,7 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
   // Whether the natural ground stands apart is the calculation's distance,
   // which the case sections blend with.
   const bool apart = BlendDistance(doc) > 0;
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧は試行くさび法により算出する。");
+  PrnWedgeMethodOpen(f, doc);
   f.Empty();
   if (!apart) {
     f.Line("<IMG SRC=@, WIDTH=75% HEIGHT=75%>", {Resource(f, "OOGATA_KIRI2_PA0")});
@@ -153,129 +148,143 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
   PrnBlockClose(f);
 }
 
-void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
-                               const std::string& folder) {
-  const CAntRes& r = *doc.AntRes(0, i);
-  const CKusabiRes none;
-  const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0), k1 = r.Kusabi(1);
-  const CKusabiRes& K0 = k0 ? *k0 : none;
-  const CKusabiRes& K1 = k1 ? *k1 : none;
-  const std::string& unit = PrnUnitWords[0];
-  // The state the wedges were calculated in, so c and θ are theirs.
-  const int16_t s = CaseState(doc, i);
-  const double d = BlendDistance(doc);
-  const double eps = 90 - std::atan(doc.KiriN) * kDeg;
-  // The back face the wedge acts on: the block's face gradient BlkN need not
-  // be parallel to it, and the formulas below take the wedge's angle.
-  const double alphaIn = K1.fAlpha * kDeg;
-  const double thetaIn = std::atan(doc.Kh(1)) * kDeg;
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double B = point ? r.Pax - r.Pay * std::tan(-K0.fAlpha) : kNullBox;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
+namespace {
 
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnCaseHeadingFixed(f, doc, i);
-  PrnQuakeNote(f, doc, i);
-  f.Empty();
-  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {eps});
-  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {alphaIn});
-  if (s != 0) {
+// What a case prints beside its stored record.
+struct OogataCaseValues {
+  int16_t state;   // the state the wedges were calculated in, so c and θ are theirs
+  double d;        // the distance the calculation blended with
+  double eps;      // the natural ground's angle (degrees)
+  double alphaIn;  // the back face the wedge acts on (degrees)
+  double thetaIn;  // the seismic angle (degrees)
+};
+
+OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc, int32_t i) {
+  OogataCaseValues v{};
+  v.state = CaseState(doc, i);
+  v.d = BlendDistance(doc);
+  v.eps = 90 - std::atan(doc.KiriN) * kDeg;
+  // The block's face gradient BlkN need not be parallel to the back face the
+  // wedge acts on, and the formulas below take the wedge's angle.
+  v.alphaIn = wc.K1.fAlpha * kDeg;
+  v.thetaIn = std::atan(doc.Kh(1)) * kDeg;
+  return v;
+}
+
+void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
+                  const OogataCaseValues& v) {
+  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {v.eps});
+  f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {v.alphaIn});
+  if (v.state != 0) {
     f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {doc.Kh(1)});
-    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {thetaIn});
+    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {v.thetaIn});
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {doc.Fai});
-  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {K1.fDelta * kDeg});
-  f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
-         {doc.Gamb, unit});
-  if (K0.fWlvl > 0) {
-    f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
-           {doc.Gambd, unit});
-  }
+  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.K1.fDelta * kDeg});
+  PrnWedgeUnitWeights(f, doc, wc);
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
-         {doc.C(s), unit});
+         {doc.C(v.state), wc.unit});
+}
 
-  auto twelve = [&](double W, double l) -> std::vector<ReportValue> {
-    return {
-        W, K1.fKh * kDeg,  K1.fOmega * kDeg, K1.fFai * kDeg, K1.fKh * kDeg,    K1.fC,
-        l, K1.fFai * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fAlpha * kDeg, K1.fDelta * kDeg};
-  };
-  if (!(d > 0)) {
-    f.Empty();
-    f.Line("主働土圧合力は、");
-    f.Empty();
-    f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
-    f.Empty();
+// The numbers of the natural-ground wedge's formula for weight W and slip
+// length l.
+std::vector<ReportValue> NaturalGroundNumbers(const CKusabiRes& k, double W, double l) {
+  return {W, k.fKh * kDeg,  k.fOmega * kDeg, k.fFai * kDeg, k.fKh * kDeg,    k.fC,
+          l, k.fFai * kDeg, k.fOmega * kDeg, k.fFai * kDeg, k.fAlpha * kDeg, k.fDelta * kDeg};
+}
+
+// The natural ground at the heel: its wedge alone.
+void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
+  const CKusabiRes& k = wc.K1;
+  f.Empty();
+  f.Line("主働土圧合力は、");
+  f.Empty();
+  f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
+  f.Empty();
+  PrnSignedLine(f,
+                "  "
+                "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
+  f.Empty();
+  f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
+}
+
+// The natural ground apart: the blend of its wedge and the embankment wedge.
+void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d, int32_t i,
+                 const std::string& folder) {
+  const CKusabiRes& K0 = wc.K0;
+  const CKusabiRes& K1 = wc.K1;
+  const CAntRes& r = wc.r;
+  f.Empty();
+  f.Line("d=0とした場合の主働土圧合力");
+  f.Empty();
+  f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
+  f.Empty();
+  PrnSignedLine(f,
+                "　　 "
+                "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
+  f.Empty();
+  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
+
+  f.Empty();
+  f.Line("盛土部擁壁とみなした場合の主働土圧合力");
+  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
+  f.Empty();
+  f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
+  f.Empty();
+  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
+  f.Empty();
+  f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
+         {K0.fOmega * kDeg});
+  f.Empty();
+  f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
+  f.Empty();
+  f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
+         {K0.fOmega * kDeg});
+  f.Empty();
+  f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+  f.Empty();
+  f.Line("以上より、主働土圧合力は、");
+  f.Empty();
+  f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
+  f.Empty();
+  // Where the calculation blends nothing, the numbers would not give the
+  // thrust it took.
+  if (OogataBlends(d, r.D1)) {
     PrnSignedLine(f,
-                  "  "
-                  "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  twelve(K1.fWQ(1) + K1.fWQ(0), K1.fL(1) + K1.fL(0)));
+                  "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
     f.Empty();
-    f.Line("　　<math>=##.## (@/m)</math>", {K1.fPa, unit});
+  }
+  f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, wc.unit});
+}
+
+}  // namespace
+
+void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
+                               const std::string& folder) {
+  const WedgeCase wc(doc, 0, i);
+  const OogataCaseValues v = OogataCaseValuesOf(doc, wc, i);
+
+  PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+  OogataInputs(f, doc, wc, v);
+  if (!(v.d > 0)) {
+    OogataAtTheHeel(f, wc);
   } else {
-    f.Empty();
-    f.Line("d=0とした場合の主働土圧合力");
-    f.Empty();
-    f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
-    f.Empty();
-    PrnSignedLine(f,
-                  "　　 "
-                  "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  twelve(K1.fWQ(0), K1.fL(0)));
-    f.Empty();
-    f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, unit});
-
-    f.Empty();
-    f.Line("盛土部擁壁とみなした場合の主働土圧合力");
-    const std::string graph = PrnKusabiGraphPath(folder, "AntKusabiRes", "00", i);
-    const bool drawn = PrnKusabiGraph(doc, K0, graph) != 0;
-    f.Empty();
-    f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
-    f.Empty();
-    if (drawn) PrnFigure(f, graph, 50);
-    PrnKusabiTable(f, doc, k0.get(), "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>");
-    f.Empty();
-    f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
-           {K0.fOmega * kDeg});
-    f.Empty();
-    f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, unit});
-    f.Empty();
-    f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-           {K0.fOmega * kDeg});
-    f.Empty();
-    f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
-    f.Empty();
-    f.Line("以上より、主働土圧合力は、");
-    f.Empty();
-    f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
-    f.Empty();
-    // Beyond d1, or without a d1, the calculation blends nothing: the
-    // numbers would not give the thrust it took.
-    if (r.D1 != 0 && d < r.D1) {
-      PrnSignedLine(f,
-                    "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                    {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
-      f.Empty();
-    }
-    f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, unit});
+    OogataApart(f, doc, wc, v.d, i, folder);
   }
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
-  const double a = K1.fAlpha * kDeg, dl = K1.fDelta * kDeg;
+  const double a = wc.K1.fAlpha * kDeg, dl = wc.K1.fDelta * kDeg;
   f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-         {r.Pa, a, dl, r.Pav, unit});
+         {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
   f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-         {r.Pa, a, dl, r.Pah, unit});
-  f.Empty();
-  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
-  f.Empty();
-  f.Line("　<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, r.Pay});
-  PrnSignedLine(f, "　<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, r.Pay, K1.fAlpha * kDeg, r.Pax});
+         {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, v.alphaIn, "　");
   PrnBlockClose(f);
 }
 

@@ -1,0 +1,137 @@
+#include "report/earth_pressure/wedge_case.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calc/earth_pressure/kusabi.h"
+#include "document/document.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+#include "report/driver/prn_file.h"
+#include "report/earth_pressure/prn_kusabi.h"
+#include "report/stability/stability_markup.h"
+
+namespace norva {
+
+namespace {
+
+const CKusabiRes& Or(const std::shared_ptr<CKusabiRes>& k, const CKusabiRes& none) {
+  return k ? *k : none;
+}
+
+// The cut-face wedge of case i when the run stored one: a calculated wedge
+// always carries the cut face's angle, an empty record none.
+std::shared_ptr<CKusabiRes> StoredCutWedge(const CDocument& doc, int part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  std::shared_ptr<CKusabiRes> k0 = r ? r->Kusabi(0) : nullptr;
+  return k0 && k0->fTheta > 0 ? k0 : nullptr;
+}
+
+KiriVariant VariantOf(const CDocument& doc, bool apart) {
+  const bool compare = doc.KiriDoatsu == 0;
+  if (apart) return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
+  return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
+}
+
+}  // namespace
+
+KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart) {
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    if (const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, part, i)) {
+      return VariantOf(doc, KusabiCutFaceApart(k0->fDist));
+    }
+  }
+  return VariantOf(doc, apart);
+}
+
+KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart) {
+  const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, part, i);
+  return k0 ? VariantOf(doc, KusabiCutFaceApart(k0->fDist))
+            : KiriMethodVariantFor(doc, part, apart);
+}
+
+WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
+    : held(doc.AntRes(part, i)),
+      r(held ? *held : noResult_),
+      k0(r.Kusabi(0)),
+      k1(r.Kusabi(1)),
+      K0(Or(k0, none_)),
+      K1(Or(k1, none_)),
+      unit(PrnUnitWords[0]),
+      alpha(K0.fAlpha * kWedgeDeg),
+      delta(K0.fDelta * kWedgeDeg) {}
+
+WedgeTrials::WedgeTrials(const CDocument& doc, std::shared_ptr<CKusabiRes> wedge,
+                         const std::string& folder, std::string_view stem, std::string_view pair,
+                         int32_t i)
+    : doc_(doc), wedge_(std::move(wedge)), path_(PrnKusabiGraphPath(folder, stem, pair, i)) {
+  drawn_ = wedge_ && PrnKusabiGraph(doc_, *wedge_, path_) != 0;
+}
+
+void WedgeTrials::Print(PrnFile& f, const std::string& labels, Picture picture) const {
+  if (drawn_) {
+    if (picture == Picture::kImage) {
+      PrnImage(f, path_, 50);
+    } else {
+      PrnFigure(f, path_, 50);
+    }
+  }
+  PrnKusabiTable(f, doc_, wedge_.get(), labels);
+}
+
+void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence) {
+  PrnPageBreak(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeading(f, doc, 2, "土　圧");
+  PrnHeading(f, doc, 3, "計算方法");
+  f.Line(sentence);
+}
+
+void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc) {
+  PrnDoatsuMethodOpen(f, doc, "土圧は試行くさび法により算出する。");
+}
+
+void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
+  f.Line("　　　　　　湿 潤 重 量　 　　　　γ<sub> </sub> = ###.## (@/m<sup>3</sup>)",
+         {doc.Gamb, wc.unit});
+  if (wc.K0.fWlvl > 0) {
+    f.Line("　　　　　　水 中 重 量　 　　　　γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)",
+           {doc.Gambd, wc.unit});
+  }
+}
+
+void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
+                        double pa) {
+  f.Line(pav, {pa, wc.alpha, wc.delta, wc.r.Pav, wc.unit});
+  f.Line(pah, {pa, wc.alpha, wc.delta, wc.r.Pah, wc.unit});
+}
+
+void PrnWedgePointOfAction(PrnFile& f, const CAntRes& r, double alphaRad, double alphaDeg,
+                           const std::string& indent) {
+  f.Empty();
+  f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
+  f.Empty();
+  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
+  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
+  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
+  const double B = point ? r.Pax - r.Pay * std::tan(-alphaRad) : kNullBox;
+  f.Line(indent + "<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
+         {H, Yp});
+  PrnSignedLine(f, indent + "<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
+                {B, Yp, alphaDeg, r.Pax});
+}
+
+void PrnWedgeCaseOpen(PrnFile& f, const CDocument& doc, int32_t i, WedgeCaseHeading heading) {
+  PrnBlockOpen(f);
+  f.Empty();
+  if (heading == WedgeCaseHeading::kByWallType) {
+    PrnCaseHeadingFixed(f, doc, i);
+  } else {
+    f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
+  }
+  PrnQuakeNote(f, doc, i);
+  f.Empty();
+}
+
+}  // namespace norva

@@ -1,0 +1,111 @@
+#pragma once
+// What the trial-wedge sections share: the method's opening; a case's stored
+// record, its wedges and its opening; the graph and table of a wedge's trials;
+// the component and point-of-action lines; the form of a cut back ground.
+// They print stored values only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "document/ant_res.h"
+#include "document/kusabi_res.h"
+#include "report/earth_pressure/prn_kusabi_sections.h"
+
+namespace norva {
+
+class CDocument;
+class PrnFile;
+
+// Degrees per radian, as the wedge sections print angles.
+inline constexpr double kWedgeDeg = 57.29577951308238;
+
+// The stored results of case i of a wall part (0; 1 the lower wall of a
+// mixed wall). Where no record or wedge is stored, r, K0 and K1 are empty
+// stand-ins (all 0), so a section prints zeros rather than failing.
+class WedgeCase {
+ public:
+  WedgeCase(const CDocument& doc, int part, int32_t i);
+  WedgeCase(const WedgeCase&) = delete;
+  WedgeCase& operator=(const WedgeCase&) = delete;
+
+ private:
+  // Declared first: r, K0 and K1 may refer to them.
+  const CAntRes noResult_;
+  const CKusabiRes none_;
+
+ public:
+  const std::shared_ptr<CAntRes> held;  // the stored record, if any
+  const CAntRes& r;
+  const std::shared_ptr<CKusabiRes> k0, k1;  // the record's wedges (null: none)
+  const CKusabiRes& K0;
+  const CKusabiRes& K1;
+  const std::string& unit;  // the force unit word
+  const double alpha;       // K0's back-face angle (degrees)
+  const double delta;       // K0's wall friction angle (degrees)
+};
+
+// The graph of a wedge's trials, drawn when it is made so that the picture
+// file exists before any line of the section is written; Print then writes
+// the picture line (only when a graph was drawn) and the table of the trials.
+// A null wedge, or one without a trial file, draws and prints nothing.
+class WedgeTrials {
+ public:
+  // The picture's name is stem + pair + the case index (PrnKusabiGraphPath).
+  WedgeTrials(const CDocument& doc, std::shared_ptr<CKusabiRes> wedge, const std::string& folder,
+              std::string_view stem, std::string_view pair, int32_t i);
+  // kImage: the stability chapter's picture line; kFigure: the plain one.
+  enum class Picture { kImage, kFigure };
+  // labels as PrnKusabiTable takes them.
+  void Print(PrnFile& f, const std::string& labels, Picture picture) const;
+
+ private:
+  const CDocument& doc_;
+  std::shared_ptr<CKusabiRes> wedge_;
+  std::string path_;
+  bool drawn_ = false;
+};
+
+// An earth-pressure method's opening: page break, the block, the section and
+// method headings and the sentence naming the method (a template line: no
+// "#" or "@").
+void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence);
+// The same naming the trial-wedge method.
+void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc);
+
+// The backfill's unit weight lines of the cut-slope case lists: wet, and
+// submerged when K0 stood in water.
+void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc);
+
+// The component lines of pa: templates pav and pah, each taking pa, K0's α
+// and δ in degrees, the stored component (Pav, Pah) and the unit.
+void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
+                        double pa);
+
+// After a blank line and the sentence that introduces them, the
+// point-of-action lines Y_P = H/3 and X_P = B - Y_P·tanα of a case,
+// each line starting with indent. H and B are taken in the frame of the
+// stored point (H = 3·Y_P, B = X_P + Y_P·tan(-alphaRad)), so that the lines
+// give the stored X_P and Y_P for every wall, the upper wall of a mixed wall
+// included; a missing coordinate prints as a null box. alphaDeg is the angle
+// printed in the tan.
+void PrnWedgePointOfAction(PrnFile& f, const CAntRes& r, double alphaRad, double alphaDeg,
+                           const std::string& indent);
+
+// The form of a cut back ground's section (prn_kusabi_sections.h) for a wall
+// part (0, or 1 the lower wall of a mixed wall): from the first case whose
+// record holds a calculated cut-face wedge (one with the cut face's angle),
+// apart when its fDist is; from `apart` when no case holds one. Compared
+// when KiriDoatsu is 0.
+KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart);
+// The same for case i alone, which falls back on the method's form.
+KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart);
+
+// How a case section heads itself: at level 3, one deeper for a mixed wall,
+// or always at level 3 (the lower wall and the embankment wedge).
+enum class WedgeCaseHeading { kByWallType, kLevel3 };
+
+// A case's opening: the block, the case heading and the seismic note.
+void PrnWedgeCaseOpen(PrnFile& f, const CDocument& doc, int32_t i, WedgeCaseHeading heading);
+
+}  // namespace norva
