@@ -16,6 +16,7 @@
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "report/driver/prn_file.h"
+#include "report/earth_pressure/wedge_case.h"
 
 namespace norva {
 
@@ -283,12 +284,7 @@ void EmbankmentMethod(PrnFile& f, const std::string& prefix, const std::string& 
 void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string prefix = PrnWallPrefix(doc.WallType());
   const std::string coulomb = PrnCopyFigure(f, prefix + "_COULOMB", folder, "COULOMB");
-  PrnPageBreak(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeading(f, doc, 2, "土　圧");
-  PrnHeading(f, doc, 3, "計算方法");
-  f.Line("土圧はクーロン公式により算出する。");
+  PrnDoatsuMethodOpen(f, doc, "土圧はクーロン公式により算出する。");
   f.Empty();
   PrnFigure(f, coulomb, 75);
   PrnBlockClose(f);
