@@ -32,29 +32,38 @@ void CWeight::ForEachEdge(F f) const {
   if (last.X != first.X || last.Y != first.Y) f(last.X, last.Y, first.X, first.Y, true);
 }
 
+EdgeMoments EdgeMomentsOf(double x0, double y0, double x1, double y1) {
+  const double third = 1.0 / 3.0;
+  return {0.5 * (y0 * x1 - y1 * x0),
+          0.5 * ((x1 - x0) * (y0 * y0 + (2.0 * y0 + y1) * (y1 - y0) * third)),
+          -0.5 * ((y1 - y0) * (x0 * x0 + (2.0 * x0 + x1) * (x1 - x0) * third))};
+}
+
+// Halving each term is exact, so these sums equal half the sums of the
+// undivided terms bit for bit.
 double CWeight::A() const {
   double s = 0.0;
-  ForEachEdge([&](double x0, double y0, double x1, double y1, bool) { s += y0 * x1 - y1 * x0; });
-  return 0.5 * s;
+  ForEachEdge([&](double x0, double y0, double x1, double y1, bool) {
+    s += EdgeMomentsOf(x0, y0, x1, y1).A;
+  });
+  return s;
 }
 
 double CWeight::Gx() const {
-  const double third = 1.0 / 3.0;
   double s = 0.0;
   ForEachEdge([&](double x0, double y0, double x1, double y1, bool) {
-    s += (x1 - x0) * (y0 * y0 + (2.0 * y0 + y1) * (y1 - y0) * third);
+    s += EdgeMomentsOf(x0, y0, x1, y1).Gx;
   });
-  return 0.5 * s;
+  return s;
 }
 
 double CWeight::Gy() const {
-  const double third = 1.0 / 3.0;
   double s = 0.0;
   ForEachEdge([&](double x0, double y0, double x1, double y1, bool closing) {
     if (!closing && !NotEqualTol(x0, x1) && !NotEqualTol(y0, y1)) return;
-    s += (y1 - y0) * (x0 * x0 + (2.0 * x0 + x1) * (x1 - x0) * third);
+    s += EdgeMomentsOf(x0, y0, x1, y1).Gy;
   });
-  return -0.5 * s;
+  return s;
 }
 
 double CWeight::Xc() const {

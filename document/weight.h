@@ -14,6 +14,15 @@
 
 namespace norva {
 
+// One edge's share of a polygon's area and first moments, about the origin:
+// the triangle from the origin to the edge (x0, y0)-(x1, y1).
+struct EdgeMoments {
+  double A;   // m^2
+  double Gx;  // integral of y dA, m^3
+  double Gy;  // integral of x dA, m^3
+};
+EdgeMoments EdgeMomentsOf(double x0, double y0, double x1, double y1);
+
 class CWeight {
  public:
   double Kh() const { return kh_; }

@@ -64,15 +64,22 @@ double CoulombKa(double phi, double delta, double alpha, double beta, double the
   return TryCoulombKa(phi, delta, alpha, beta, theta).value_or(0.0);
 }
 
+std::optional<double> CoulombKpRadicand(double phi, double delta, double alpha, double beta,
+                                        double theta) {
+  const double den = std::cos(alpha + delta - theta) * std::cos(alpha - beta);
+  if (std::fabs(den) < kTiny) return std::nullopt;
+  return std::sin(phi + beta - theta) * std::sin(phi - delta) / den;
+}
+
 std::optional<double> TryCoulombKp(double phi, double delta, double alpha, double beta,
                                    double theta) {
   const double ca = std::cos(phi + alpha - theta);
   const double a = ca * ca;
   const double b =
       std::cos(theta) * std::cos(alpha) * std::cos(alpha) * std::cos(alpha + delta - theta);
-  const double den = std::cos(alpha + delta - theta) * std::cos(alpha - beta);
-  if (std::fabs(den) < kTiny) return std::nullopt;
-  const double r = std::sin(phi + beta - theta) * std::sin(phi - delta) / den;
+  const std::optional<double> radicand = CoulombKpRadicand(phi, delta, alpha, beta, theta);
+  if (!radicand) return std::nullopt;
+  const double r = *radicand;
   if (r < 0) return 0.0;
   const double c = (1 - std::sqrt(r)) * (1 - std::sqrt(r));
   if (std::fabs(c * b) < kTiny) return std::nullopt;
@@ -84,6 +91,8 @@ std::optional<double> TryCoulombKp(double phi, double delta, double alpha, doubl
 double CoulombKp(double phi, double delta, double alpha, double beta, double theta) {
   return TryCoulombKp(phi, delta, alpha, beta, theta).value_or(0.0);
 }
+
+double PassiveResultant(double Kp, double gam, double H) { return 0.5 * gam * H * H * Kp; }
 
 std::optional<double> BackFaceAngle(double x1, double y1, double x2, double y2) {
   const double dy = y2 - y1;

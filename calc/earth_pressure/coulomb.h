@@ -21,6 +21,15 @@ std::optional<double> TryCoulombKa(double phi, double delta, double alpha, doubl
 std::optional<double> TryCoulombKp(double phi, double delta, double alpha, double beta,
                                    double theta);
 
+// The value under the root of the passive coefficient's A:
+// sin(φ+β−θ)·sin(φ−δ) / (cos(α+δ−θ)·cos(α−β)); empty where the divisor is
+// zero. A negative value has no root (TryCoulombKp then gives 0).
+std::optional<double> CoulombKpRadicand(double phi, double delta, double alpha, double beta,
+                                        double theta);
+
+// The passive resultant ½γH²Kp (kN/m) over a face of height H.
+double PassiveResultant(double Kp, double gam, double H);
+
 // The wall friction angle the active coefficient takes: phi where the
 // backfill slope beta is steeper than phi, else delta (any one unit).
 double CoulombKaDelta(double phi, double delta, double beta);

@@ -17,18 +17,12 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943278;
 constexpr double kRadToDeg = 57.29577951308238;
-// A cosine below this is zero: the radicand has no value.
-constexpr double kTinyCos = 1e-12;
-
-// The value under the root of A: sin(φ−δ)·sin(φ+β−θ) / cos(α+δ−θ) / cos(α−β),
-// empty when a cosine is zero, the value is negative or not a number.
+// A of the passive coefficient, from the calculation's radicand; empty where
+// it has no root.
 std::optional<double> RootOfA(double phi, double delta, double alpha, double beta, double theta) {
-  const double c1 = std::cos(delta + alpha - theta);
-  const double c2 = std::cos(alpha - beta);
-  if (!(std::fabs(c1) >= kTinyCos) || !(std::fabs(c2) >= kTinyCos)) return std::nullopt;
-  const double r = std::sin(phi - delta) * std::sin(beta + phi - theta) / c1 / c2;
-  if (!(r >= 0) || !std::isfinite(r)) return std::nullopt;
-  return std::sqrt(r);
+  const std::optional<double> r = CoulombKpRadicand(phi, delta, alpha, beta, theta);
+  if (!r || !(*r >= 0) || !std::isfinite(*r)) return std::nullopt;
+  return std::sqrt(*r);
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -121,7 +115,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
   if (!a || !kp) return std::nullopt;
   d.A = *a;
   d.Kp = *kp;
-  d.Pp = d.Kp * 0.5 * gam * H * H;
+  d.Pp = PassiveResultant(d.Kp, gam, H);
   if (!Finite(d.Pp)) return std::nullopt;
 
   // A' is printed with the angle in degrees, so it is worked out from the
@@ -131,7 +125,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
   if (a2 && kep) {
     d.A2 = *a2;
     d.KEP = *kep;
-    d.PEP = d.KEP * 0.5 * gam * H * H;
+    d.PEP = PassiveResultant(d.KEP, gam, H);
     d.seismic = Finite(d.PEP);
   }
   return d;

@@ -171,9 +171,10 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
   t.Gy.assign(n, 0.0);
   for (int32_t i = 0; i + 1 < n; ++i) {
     const double xi = p[i].X, yi = p[i].Y, xj = p[i + 1].X, yj = p[i + 1].Y;
-    t.A[i] = (yi * xj - yj * xi) * 0.5;
-    t.Gx[i] = (yi * yi + (yj - yi) * (1.0 / 3.0) * (2 * yi + yj)) * ((xj - xi) * 0.5);
-    t.Gy[i] = (xi * xi + (xj - xi) * (1.0 / 3.0) * (2 * xi + xj)) * ((yj - yi) * (-0.5));
+    const EdgeMoments m = EdgeMomentsOf(xi, yi, xj, yj);
+    t.A[i] = m.A;
+    t.Gx[i] = m.Gx;
+    t.Gy[i] = m.Gy;
     t.sumA += t.A[i];
     t.sumGx += t.Gx[i];
     t.sumGy += t.Gy[i];

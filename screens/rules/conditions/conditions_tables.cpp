@@ -372,7 +372,7 @@ std::optional<PpResult> CalcPp(const PpInputs& in) {
     const std::optional<double> kp = TryCoulombKp(phi, delta, alpha, beta, thetas[n]);
     if (!kp) return std::nullopt;
     r.Kp[n] = *kp;
-    r.Pp[n] = 0.5 * in.Gam * in.H * in.H * *kp;
+    r.Pp[n] = PassiveResultant(*kp, in.Gam, in.H);
     if (!std::isfinite(r.Pp[n])) return std::nullopt;
   }
   return r;
