@@ -20,6 +20,7 @@ namespace norva {
 
 class CDocument;
 class CAntRes;
+class CKajyuCase;
 
 using KusabiPair = std::array<std::shared_ptr<CKusabiRes>, 2>;
 
@@ -144,8 +145,21 @@ EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t s
                             double base, const KutaiPoints& wall, int16_t count,
                             const std::vector<DPoint>& pts, int16_t n, double alphaU, double PaU,
                             double& Pa, double& x, double& y, KusabiPair& K);
+// The height of the lower wall's thrust above the foot of its back face: the
+// pressure grows linearly over the lower wall's height h1 from the load of
+// the h2 of soil above it, (3·h2 + h1)·(h1/3) / (h1 + 2·h2); 0 when the
+// divisor is 0.
+double MxwLowerThrustHeight(double h1, double h2);
 
 // ---- Load case and check section ------------------------------------------------
+// The water levels a load case takes in state st: 0, 0 unless both the
+// document and the case consider water.
+struct CaseWaterLevels {
+  double front = 0, back = 0;
+};
+bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
+CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state);
+
 EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                         double wl, CAntRes& r);
 EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,

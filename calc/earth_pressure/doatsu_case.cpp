@@ -6,6 +6,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/load_case.h"
 #include "document/numeric.h"
 
 namespace norva {
@@ -121,6 +122,19 @@ EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
 }
 
 double BackCalculatedPa(double Ka, double gam, double H) { return H * (gam * 0.5 * Ka * H); }
+
+bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
+  return doc.nWater != 0 && cs.nWater != 0;
+}
+
+CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state) {
+  CaseWaterLevels w;
+  if (CaseTakesWater(doc, cs)) {
+    w.front = doc.WatFH(state);
+    w.back = doc.WatBH(state);
+  }
+  return w;
+}
 
 EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                         double wl, CAntRes& r) {

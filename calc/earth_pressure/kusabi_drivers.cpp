@@ -499,6 +499,11 @@ EpStatus CalcKusabiMxwUpper(int16_t mode, CDocument& doc, int32_t cas, int16_t s
   return dv.Done(ok, kEpReasonNoWedge);
 }
 
+double MxwLowerThrustHeight(double h1, double h2) {
+  const double den = h1 + 2 * h2;
+  return den != 0 ? (3 * h2 + h1) * (h1 / 3) / den : 0.0;
+}
+
 EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
                             double /*base*/, const KutaiPoints& wall, int16_t count,
                             const std::vector<DPoint>& pts, int16_t n, double alphaU, double PaU,
@@ -535,8 +540,7 @@ EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t s
     ok = MxwBackfillWedge(dv, w, doc, state, old, "11", lower, K, ok0, Pa);
   }
   const double h2 = pts[n].Y - wall[3].Y;
-  const double den = h1 + 2 * h2;
-  y = den != 0 ? p0.Y + (3 * h2 + h1) * (h1 / 3) / den : p0.Y;
+  y = p0.Y + MxwLowerThrustHeight(h1, h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
   return dv.Done(ok, kEpReasonNoWedge);
