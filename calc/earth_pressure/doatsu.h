@@ -165,6 +165,13 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
 EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                            double wl, int16_t part, double& alphaU, double& PaU, CAntRes& r);
 
+// The back soil's height above a check section at y: the top of the back
+// face (6 on the gravity and leaning walls, else 9) lowered by UraHd, less y.
+double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y);
+// Whether a section at y of a mixed wall's lower wall bears earth pressure:
+// it lies below the back soil's top and below the joint lowered by UraHd.
+bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double y);
+
 EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                        double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
                        double& MV, double& MH);

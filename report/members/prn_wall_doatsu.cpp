@@ -52,23 +52,13 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
   const KutaiPoints& p = s.outline;
   const double y = s.y;
   SectionHeights h;
-  switch (doc.WallType()) {
-    case 0:
-      h.H1 = p[9].Y - doc.UraHd - y;
-      break;
-    case 1:
-    case 2:
-      h.H1 = p[6].Y - doc.UraHd - y;
-      break;
-    default:
-      if (s.part == 0) {
-        h.H1 = p[9].Y - doc.UraHd - y;
-      } else {
-        h.lower = true;
-        h.H1 = p[3].Y - y;
-        h.H2 = p[9].Y - doc.UraHd - p[3].Y;
-      }
-      break;
+  const int32_t wt = doc.WallType();
+  if ((wt >= 0 && wt <= 2) || s.part == 0) {
+    h.H1 = SectionSoilHeight(doc, p, y);
+  } else {
+    h.lower = true;
+    h.H1 = p[3].Y - y;
+    h.H2 = p[9].Y - doc.UraHd - p[3].Y;
   }
   h.b = WallSectionFacesAt(doc, p, s.part, y).Width();
   return h;
@@ -77,9 +67,7 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
 // Whether the stem check forms an earth pressure above the section at all.
 bool Loaded(const CDocument& doc, const WallCheckSection& s, const SectionHeights& h) {
   if (!(h.H1 > 0)) return false;
-  if (!h.lower) return true;
-  const KutaiPoints& p = s.outline;
-  return s.y < std::min(p[9].Y - doc.UraHd, p[3].Y - doc.UraHd);
+  return !h.lower || MxwLowerSectionLoaded(doc, s.outline, s.y);
 }
 
 // What a method hands the point-of-action text.
