@@ -129,6 +129,9 @@ EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t sta
 // reference x (the line 3-9 at y = 0 for the block wall, point 4 otherwise).
 // Below 0.001 m, and on the wall's side of the face, d is 0.
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0);
+// The cut face's angle ε with the horizontal (radians) from its gradient
+// 1 : KiriN: π/2 − atan(KiriN).
+double CutFaceAngle(const CDocument& doc);
 // The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond.
 double OogataBlend(double Pa0, double Pa1, double d, double d1);
 // Whether the blend lies between the two wedges (d1 set and d short of it);

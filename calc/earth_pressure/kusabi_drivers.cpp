@@ -178,7 +178,7 @@ void PointOfAction(const std::vector<DPoint>& pts, int16_t iTop, double alpha, d
 
 void SetCutFace(const CDocument& doc, CKusabiRes& w, double dist) {
   w.fDist = dist;
-  w.fTheta = kCalcHalfPi - std::atan(doc.KiriN);
+  w.fTheta = CutFaceAngle(doc);
   w.fFaid = doc.Deltd * kCalcDegToRad;
   w.fCd = doc.Cd;
 }
@@ -339,6 +339,8 @@ EpStatus CalcKusabiKiri(int16_t mode, CDocument& doc, int32_t cas, int16_t state
 
 // Cut face foot at the level of point 0: the reference x of the wall (the
 // line 3-9 at y = 0 for the block wall, point 4 otherwise).
+double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.KiriN); }
+
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
   const double xref = doc.WallType() == 0 ? InterpolateX(wall[3], wall[9], 0) : wall[4].X;
   const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
@@ -381,7 +383,7 @@ EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t sta
   if (ok1) d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
 
   // Wedge with the natural ground at the heel.
-  const double thetaN = kCalcHalfPi - std::atan(doc.KiriN);
+  const double thetaN = CutFaceAngle(doc);
   CKusabiRes w0;
   w0.Copy(base);
   K[1] = SingleWedge(dv, w0, thetaN);

@@ -598,7 +598,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   f.Empty();
   LowerWallConstants(f, doc, *c);
   f.Empty();
-  f.Line("その他　　地山の傾斜角　ε<sub> </sub> = ###.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
+  f.Line("その他　　地山の傾斜角　ε<sub> </sub> = ###.## (度)", {CutFaceAngle(doc) * kDeg});
   f.Line("　　　　　地山の摩擦角  δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   SeismicLines(f, *c, "　　　　　");
 
