@@ -51,9 +51,10 @@ struct CoulombFace {
 CoulombFace CoulombFaceOf(const std::vector<DPoint>& pts, int16_t n, double wl, double base);
 // The upper wall of a mixed wall: the last segment n-1..n.
 CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl);
-// The seismic angle the coefficient takes in state `state`: atan(kh) in the
-// seismic state, else 0.
-double CoulombTheta(const CDocument& doc, int16_t state);
+// The seismic angle θ the earth pressure takes in state `state` (the
+// Coulomb coefficient and the trial wedges): atan(kh) in the seismic state,
+// else 0.
+double SeismicAngle(const CDocument& doc, int16_t state);
 
 // Back-face points pts[0..n] (n the top of the back face); wall and count are
 // passed through by the callers and not read.

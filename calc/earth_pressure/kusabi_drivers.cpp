@@ -147,7 +147,7 @@ void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, dou
     w.SetfQxe(i, xe[i]);
   }
   w.fWlvl = wl;
-  w.fKh = state != 0 ? std::atan(doc.Kh(1)) : 0.0;
+  w.fKh = SeismicAngle(doc, state);
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(state) * kCalcDegToRad;
   w.fC = doc.C(state);

@@ -52,7 +52,7 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   } else {
     face = CoulombFaceOf(pts, n, wl, 0);
     a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-    v.theta = CoulombTheta(doc, v.state);
+    v.theta = SeismicAngle(doc, v.state);
   }
   v.H = face.H;
   v.y0 = face.y0;

@@ -167,7 +167,7 @@ OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc, i
   // The block's face gradient BlkN need not be parallel to the back face the
   // wedge acts on, and the formulas below take the wedge's angle.
   v.alphaIn = wc.K1.fAlpha * kDeg;
-  v.thetaIn = std::atan(doc.Kh(1)) * kDeg;
+  v.thetaIn = SeismicAngle(doc, v.state) * kDeg;
   return v;
 }
 
