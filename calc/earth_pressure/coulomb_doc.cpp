@@ -100,7 +100,7 @@ CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl)
   return {pts[n].Y - pts[n - 1].Y, std::max(0.0, wl - pts[n - 1].Y), pts[n - 1].X, pts[n - 1].Y};
 }
 
-double CoulombTheta(const CDocument& doc, int16_t state) {
+double SeismicAngle(const CDocument& doc, int16_t state) {
   return state != 0 ? std::atan(doc.Kh(1)) : 0.0;
 }
 
@@ -114,7 +114,7 @@ EpStatus CalcCoulomb(const CDocument& doc, int32_t cas, int16_t state, double wl
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
   if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
   alpha = *a;
-  EpStatus st = Coefficients(doc, cas, state, face.H, alpha, CoulombTheta(doc, state), Qd, Qw, Ka);
+  EpStatus st = Coefficients(doc, cas, state, face.H, alpha, SeismicAngle(doc, state), Qd, Qw, Ka);
   if (!st) return st;
   return Pressure(CoulombPressure, doc, face, alpha, Qd, Qw, Ka, Pa, x, y);
 }

@@ -20,6 +20,7 @@ namespace norva {
 
 class CDocument;
 class CAntRes;
+class CKajyuCase;
 
 using KusabiPair = std::array<std::shared_ptr<CKusabiRes>, 2>;
 
@@ -50,9 +51,10 @@ struct CoulombFace {
 CoulombFace CoulombFaceOf(const std::vector<DPoint>& pts, int16_t n, double wl, double base);
 // The upper wall of a mixed wall: the last segment n-1..n.
 CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl);
-// The seismic angle the coefficient takes in state `state`: atan(kh) in the
-// seismic state, else 0.
-double CoulombTheta(const CDocument& doc, int16_t state);
+// The seismic angle θ the earth pressure takes in state `state` (the
+// Coulomb coefficient and the trial wedges): atan(kh) in the seismic state,
+// else 0.
+double SeismicAngle(const CDocument& doc, int16_t state);
 
 // Back-face points pts[0..n] (n the top of the back face); wall and count are
 // passed through by the callers and not read.
@@ -128,6 +130,9 @@ EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t sta
 // reference x (the line 3-9 at y = 0 for the block wall, point 4 otherwise).
 // Below 0.001 m, and on the wall's side of the face, d is 0.
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0);
+// The cut face's angle ε with the horizontal (radians) from its gradient
+// 1 : KiriN: π/2 − atan(KiriN).
+double CutFaceAngle(const CDocument& doc);
 // The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond.
 double OogataBlend(double Pa0, double Pa1, double d, double d1);
 // Whether the blend lies between the two wedges (d1 set and d short of it);
@@ -144,12 +149,32 @@ EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t s
                             double base, const KutaiPoints& wall, int16_t count,
                             const std::vector<DPoint>& pts, int16_t n, double alphaU, double PaU,
                             double& Pa, double& x, double& y, KusabiPair& K);
+// The height of the lower wall's thrust above the foot of its back face: the
+// pressure grows linearly over the lower wall's height h1 from the load of
+// the h2 of soil above it, (3·h2 + h1)·(h1/3) / (h1 + 2·h2); 0 when the
+// divisor is 0.
+double MxwLowerThrustHeight(double h1, double h2);
 
 // ---- Load case and check section ------------------------------------------------
+// The water levels a load case takes in state st: 0, 0 unless both the
+// document and the case consider water.
+struct CaseWaterLevels {
+  double front = 0, back = 0;
+};
+bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
+CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state);
+
 EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                         double wl, CAntRes& r);
 EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                            double wl, int16_t part, double& alphaU, double& PaU, CAntRes& r);
+
+// The back soil's height above a check section at y: the top of the back
+// face (6 on the gravity and leaning walls, else 9) lowered by UraHd, less y.
+double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y);
+// Whether a section at y of a mixed wall's lower wall bears earth pressure:
+// it lies below the back soil's top and below the joint lowered by UraHd.
+bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double y);
 
 EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                        double wl, const double& y, const int16_t& thrust, double& PV, double& PH,

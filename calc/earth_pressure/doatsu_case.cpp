@@ -1,4 +1,5 @@
 // Earth pressure of a load case (whole back face) and above a check section.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -6,6 +7,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/load_case.h"
 #include "document/numeric.h"
 
 namespace norva {
@@ -121,6 +123,19 @@ EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
 }
 
 double BackCalculatedPa(double Ka, double gam, double H) { return H * (gam * 0.5 * Ka * H); }
+
+bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
+  return doc.nWater != 0 && cs.nWater != 0;
+}
+
+CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state) {
+  CaseWaterLevels w;
+  if (CaseTakesWater(doc, cs)) {
+    w.front = doc.WatFH(state);
+    w.back = doc.WatBH(state);
+  }
+  return w;
+}
 
 EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                         double wl, CAntRes& r) {
@@ -268,6 +283,16 @@ EpStatus WholeWallWedge(CDocument& doc, int32_t cas, KusabiPair& K) {
 
 }  // namespace
 
+double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y) {
+  const int32_t wt = doc.WallType();
+  const int top = wt == 1 || wt == 2 ? 6 : 9;
+  return wall[top].Y - doc.UraHd - y;
+}
+
+bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double y) {
+  return y < std::min(wall[9].Y - doc.UraHd, wall[3].Y - doc.UraHd);
+}
+
 EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                        double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
                        double& MV, double& MH) {
@@ -276,13 +301,8 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
   // The section's wedges are released at the end of this call, before
   // anything could read their trials: they get no trial files.
   const NoTrialFilesScope noFiles;
-  double H = 0;
   const int32_t wt = doc.WallType();
-  if (wt == 0) {
-    H = wall[9].Y - doc.UraHd - y;
-  } else if (wt == 1 || wt == 2) {
-    H = wall[6].Y - doc.UraHd - y;
-  }
+  const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
   if (H <= 0) return EpStatus::Ok();
 
   std::vector<DPoint> pts(21);
@@ -356,7 +376,7 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
     SectionForces(Pa, CoulombPsi(doc, state, *a), x, ya, thrust, PV, PH, MV, MH);
     return st;
   }
-  if (!(y < std::min(wall[9].Y - doc.UraHd, wall[3].Y - doc.UraHd))) return EpStatus::Ok();
+  if (!MxwLowerSectionLoaded(doc, wall, y)) return EpStatus::Ok();
   st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
   st =

@@ -147,7 +147,7 @@ void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, dou
     w.SetfQxe(i, xe[i]);
   }
   w.fWlvl = wl;
-  w.fKh = state != 0 ? std::atan(doc.Kh(1)) : 0.0;
+  w.fKh = SeismicAngle(doc, state);
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(state) * kCalcDegToRad;
   w.fC = doc.C(state);
@@ -178,7 +178,7 @@ void PointOfAction(const std::vector<DPoint>& pts, int16_t iTop, double alpha, d
 
 void SetCutFace(const CDocument& doc, CKusabiRes& w, double dist) {
   w.fDist = dist;
-  w.fTheta = kCalcHalfPi - std::atan(doc.KiriN);
+  w.fTheta = CutFaceAngle(doc);
   w.fFaid = doc.Deltd * kCalcDegToRad;
   w.fCd = doc.Cd;
 }
@@ -339,6 +339,8 @@ EpStatus CalcKusabiKiri(int16_t mode, CDocument& doc, int32_t cas, int16_t state
 
 // Cut face foot at the level of point 0: the reference x of the wall (the
 // line 3-9 at y = 0 for the block wall, point 4 otherwise).
+double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.KiriN); }
+
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
   const double xref = doc.WallType() == 0 ? InterpolateX(wall[3], wall[9], 0) : wall[4].X;
   const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
@@ -381,7 +383,7 @@ EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t sta
   if (ok1) d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
 
   // Wedge with the natural ground at the heel.
-  const double thetaN = kCalcHalfPi - std::atan(doc.KiriN);
+  const double thetaN = CutFaceAngle(doc);
   CKusabiRes w0;
   w0.Copy(base);
   K[1] = SingleWedge(dv, w0, thetaN);
@@ -499,6 +501,11 @@ EpStatus CalcKusabiMxwUpper(int16_t mode, CDocument& doc, int32_t cas, int16_t s
   return dv.Done(ok, kEpReasonNoWedge);
 }
 
+double MxwLowerThrustHeight(double h1, double h2) {
+  const double den = h1 + 2 * h2;
+  return den != 0 ? (3 * h2 + h1) * (h1 / 3) / den : 0.0;
+}
+
 EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
                             double /*base*/, const KutaiPoints& wall, int16_t count,
                             const std::vector<DPoint>& pts, int16_t n, double alphaU, double PaU,
@@ -535,8 +542,7 @@ EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t s
     ok = MxwBackfillWedge(dv, w, doc, state, old, "11", lower, K, ok0, Pa);
   }
   const double h2 = pts[n].Y - wall[3].Y;
-  const double den = h1 + 2 * h2;
-  y = den != 0 ? p0.Y + (3 * h2 + h1) * (h1 / 3) / den : p0.Y;
+  y = p0.Y + MxwLowerThrustHeight(h1, h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
   return dv.Done(ok, kEpReasonNoWedge);

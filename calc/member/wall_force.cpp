@@ -79,6 +79,15 @@ WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& p) 
   return f;
 }
 
+WallFaceReaction WallFaceReactionOf(double Qtz, double Alpz, double alpha) {
+  WallFaceReaction r;
+  r.V = -Qtz * std::sin(alpha);
+  r.H = Qtz * std::cos(alpha);
+  r.dx = Alpz * std::sin(alpha);
+  r.dy = Alpz * std::cos(alpha);
+  return r;
+}
+
 bool WallTakesFaceReaction(const CDocument& doc) {
   return doc.Sisin == 3 || (doc.WallType() == 2 && doc.Sisin == 2);
 }
@@ -133,10 +142,11 @@ StabStatus CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoi
     Qtz = r->Qt;
     Alpz = lz - r->l2 / 3;
   }
-  faceV = -Qtz * std::sin(alpha);
-  faceH = Qtz * std::cos(alpha);
-  faceX = Pz.X + Alpz * std::sin(alpha);
-  faceY = Pz.Y + Alpz * std::cos(alpha);
+  const WallFaceReaction q = WallFaceReactionOf(Qtz, Alpz, alpha);
+  faceV = q.V;
+  faceH = q.H;
+  faceX = Pz.X + q.dx;
+  faceY = Pz.Y + q.dy;
   if (wallRes) {
     wallRes->lz = lz;
     wallRes->Qtz = Qtz;
@@ -152,15 +162,6 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
   s.st = (doc.bQuake != 0 && cs->nQuake != 0 && cs->Doat == 1) ? 1 : 0;
   s.bodyInertia = cs->nQuake == 1 && (doc.Sisin != 4 || cs->Doat == 0);
   return s;
-}
-
-WallWaterLevels WallForceWaterLevels(const CDocument& doc, const CKajyuCase& cs, int16_t st) {
-  WallWaterLevels w;
-  if (doc.nWater != 0 && cs.nWater != 0) {
-    w.front = doc.WatFH(st);
-    w.back = doc.WatBH(st);
-  }
-  return w;
 }
 
 double WallCheckHeight(const CDocument& doc, const KutaiPoints& p, int16_t part, int i) {
@@ -273,7 +274,7 @@ struct Polygons {
   WeightPtr W0, W1, S0, S1, F;
 };
 
-Polygons SectionPolygons(const Section& s, const WallWaterLevels& w, bool keep) {
+Polygons SectionPolygons(const Section& s, const CaseWaterLevels& w, bool keep) {
   Polygons g;
   CDocument& doc = s.doc;
   const int16_t st = s.state.st;
@@ -579,7 +580,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
 
   // Water levels, then the polygons (only the block wall and the upper wall
   // keep theirs in the document).
-  const WallWaterLevels w = WallForceWaterLevels(doc, *cs, st);
+  const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, st);
   const Polygons g = SectionPolygons(s, w, table && (wt == 0 || (mixed && part == 0)));
 
   EarthPressure e;

@@ -84,13 +84,6 @@ struct WallCaseState {
 // A case that does not exist gives {0, false}.
 WallCaseState WallForceState(const CDocument& doc, int32_t caseNo);
 
-// Front and back water levels of the case in state st: 0, 0 unless both the
-// document and the case consider water.
-struct WallWaterLevels {
-  double front = 0, back = 0;
-};
-WallWaterLevels WallForceWaterLevels(const CDocument& doc, const CKajyuCase& cs, int16_t st);
-
 // The faces of the horizontal section of wall part `part` at height y: the x
 // of its front face and of its back face (block wall 2-5 and 3-9, gravity and
 // leaning wall 2-5 and 3-6, upper wall of a mixed wall 2-5 and 10-9, lower
@@ -150,6 +143,14 @@ struct WallReactionFace {
   bool valid = true;
 };
 WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& outline);
+
+// The reaction Qtz on that face, acting at Alpz along it from the section:
+// its vertical and horizontal components (V = -Qtz·sinα, H = Qtz·cosα) and
+// its point's offsets from the face at the section (Alpz·sinα, Alpz·cosα).
+struct WallFaceReaction {
+  double V = 0, H = 0, dx = 0, dy = 0;
+};
+WallFaceReaction WallFaceReactionOf(double Qtz, double Alpz, double alpha);
 
 // Ground reaction on the wall face above the section (large-block guideline,
 // and the back face of a leaning wall): its components and point in outline

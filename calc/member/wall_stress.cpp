@@ -14,6 +14,8 @@
 
 namespace norva {
 
+double BlockSectionCos(const CDocument& doc) { return std::cos(std::atan(doc.BlkN)); }
+
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
@@ -40,7 +42,7 @@ StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
     // Widths.
     double B0 = 0, B1 = 0;
     if (wt == 0 && doc.Sisin == 3) {
-      const double c = std::cos(std::atan(doc.BlkN));
+      const double c = BlockSectionCos(doc);
       B0 = (doc.BlkT - doc.BlkT2) / c;
       B1 = (doc.BlkT - 2 * doc.BlkT2) / c;
     } else {

@@ -335,14 +335,10 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     if (!q) Progress(progress, -1, k->CaseName + "時の計算中...");
     const int16_t s = CaseState(doc, i);
     if (q && s != state) continue;
-    const bool caseWater = doc.nWater != 0 && k->nWater != 0;
-    double hf = 0, hb = 0;
-    if (caseWater) {
-      hf = doc.WatFH(s);
-      hb = doc.WatBH(s);
-    } else if (q) {
-      continue;
-    }
+    const bool caseWater = CaseTakesWater(doc, *k);
+    if (!caseWater && q) continue;
+    const CaseWaterLevels levels = CaseWaterLevelsOf(doc, *k, s);
+    const double hf = levels.front, hb = levels.back;
 
     CaseLog log(i);
     // A case whose own factors cannot judge it is not computed at all.

@@ -44,7 +44,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 0);
   const int16_t s = CaseState(doc, i);
-  const double hb = (doc.nWater != 0 && k->nWater != 0) ? doc.WatBH(s) : 0.0;
+  const double hb = CaseWaterLevelsOf(doc, *k, s).back;
 
   CaseFailure f;
   f.caseIndex = i;

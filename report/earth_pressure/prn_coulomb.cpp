@@ -42,7 +42,7 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   v.state = CaseState(doc, i);
   v.s = v.state != 0 ? 1 : 0;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  const double wl = (doc.nWater != 0 && k && k->nWater != 0) ? doc.WatBH(v.state) : 0.0;
+  const double wl = k ? CaseWaterLevelsOf(doc, *k, v.state).back : 0.0;
   std::optional<double> a;
   CoulombFace face;
   if (Mixed(doc)) {
@@ -52,7 +52,7 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   } else {
     face = CoulombFaceOf(pts, n, wl, 0);
     a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-    v.theta = CoulombTheta(doc, v.state);
+    v.theta = SeismicAngle(doc, v.state);
   }
   v.H = face.H;
   v.y0 = face.y0;

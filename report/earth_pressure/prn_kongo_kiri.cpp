@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -281,7 +282,7 @@ void LowerInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
     f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   }
   f.Empty();
-  f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
+  f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {CutFaceAngle(doc) * kDeg});
   f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
   f.Empty();
   f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K0.fKh * kDeg});

@@ -163,11 +163,11 @@ OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc, i
   OogataCaseValues v{};
   v.state = CaseState(doc, i);
   v.d = BlendDistance(doc);
-  v.eps = 90 - std::atan(doc.KiriN) * kDeg;
+  v.eps = CutFaceAngle(doc) * kDeg;
   // The block's face gradient BlkN need not be parallel to the back face the
   // wedge acts on, and the formulas below take the wedge's angle.
   v.alphaIn = wc.K1.fAlpha * kDeg;
-  v.thetaIn = std::atan(doc.Kh(1)) * kDeg;
+  v.thetaIn = SeismicAngle(doc, v.state) * kDeg;
   return v;
 }
 

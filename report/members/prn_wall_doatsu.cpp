@@ -12,6 +12,7 @@
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -51,23 +52,13 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
   const KutaiPoints& p = s.outline;
   const double y = s.y;
   SectionHeights h;
-  switch (doc.WallType()) {
-    case 0:
-      h.H1 = p[9].Y - doc.UraHd - y;
-      break;
-    case 1:
-    case 2:
-      h.H1 = p[6].Y - doc.UraHd - y;
-      break;
-    default:
-      if (s.part == 0) {
-        h.H1 = p[9].Y - doc.UraHd - y;
-      } else {
-        h.lower = true;
-        h.H1 = p[3].Y - y;
-        h.H2 = p[9].Y - doc.UraHd - p[3].Y;
-      }
-      break;
+  const int32_t wt = doc.WallType();
+  if ((wt >= 0 && wt <= 2) || s.part == 0) {
+    h.H1 = SectionSoilHeight(doc, p, y);
+  } else {
+    h.lower = true;
+    h.H1 = p[3].Y - y;
+    h.H2 = p[9].Y - doc.UraHd - p[3].Y;
   }
   h.b = WallSectionFacesAt(doc, p, s.part, y).Width();
   return h;
@@ -76,9 +67,7 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
 // Whether the stem check forms an earth pressure above the section at all.
 bool Loaded(const CDocument& doc, const WallCheckSection& s, const SectionHeights& h) {
   if (!(h.H1 > 0)) return false;
-  if (!h.lower) return true;
-  const KutaiPoints& p = s.outline;
-  return s.y < std::min(p[9].Y - doc.UraHd, p[3].Y - doc.UraHd);
+  return !h.lower || MxwLowerSectionLoaded(doc, s.outline, s.y);
 }
 
 // What a method hands the point-of-action text.
@@ -154,7 +143,7 @@ void ThirdHeight(PrnFile& f, const SectionHeights& h, double alpha) {
 
 void Trapezoid(PrnFile& f, const SectionHeights& h, double alpha) {
   ActionHeader(f);
-  const double Y = (3 * h.H2 + h.H1) * (h.H1 / 3) / (h.H1 + 2 * h.H2);
+  const double Y = MxwLowerThrustHeight(h.H1, h.H2);
   f.Line(
       "　<math>Y_P1_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box>=<box>"
       "#.###<over>3</box>×<box>3×#.###+#.###<over>2×#.###+#.###</box>=#.### (m)</math>",
@@ -554,9 +543,11 @@ void SeismicLines(PrnFile& f, const CKusabiRes& w, const char* first) {
 // quotient line, its value, then Z and its numbers.
 void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const char* zLine,
                     const char* p1Line) {
-  const double Z = (w.fWQ(1) + w.fWQ(0)) / std::cos(w.fKh) * std::sin(w.fTheta - w.fFaid + w.fKh) -
-                   (w.fL(1) + w.fL(0)) * w.fCd * std::cos(w.fFaid) -
-                   w.fPaU * std::cos(w.fTheta - w.fFai - w.fAlphaU - w.fDelta);
+  // The wedge's own term as the force polygon takes it. The upper wall's
+  // thrust keeps the printed formula's φ, where the polygon takes δ'.
+  const double Z =
+      KusabiPartTerm(w.fWQ(1) + w.fWQ(0), w.fL(1) + w.fL(0), w.fTheta, w.fFaid, w.fCd, w.fKh) -
+      w.fPaU * std::cos(w.fTheta - w.fFai - w.fAlphaU - w.fDelta);
   f.Line(quotient);
   f.Empty();
   f.Line("　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
@@ -607,7 +598,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   f.Empty();
   LowerWallConstants(f, doc, *c);
   f.Empty();
-  f.Line("その他　　地山の傾斜角　ε<sub> </sub> = ###.## (度)", {90 - std::atan(doc.KiriN) * kDeg});
+  f.Line("その他　　地山の傾斜角　ε<sub> </sub> = ###.## (度)", {CutFaceAngle(doc) * kDeg});
   f.Line("　　　　　地山の摩擦角  δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   SeismicLines(f, *c, "　　　　　");
 
@@ -787,7 +778,7 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   if (!cs || !Loaded(doc, s, v.h)) return v;
   v.method = SectionMethod::kFailed;
   v.st = WallForceState(doc, k).st;
-  const double hw = WallForceWaterLevels(doc, *cs, v.st).back;
+  const double hw = CaseWaterLevelsOf(doc, *cs, v.st).back;
   // Only the embankment wedge of a section shows its trials; its files end
   // with its record with the values.
   v.large = doc.BackType != 0 && doc.Sisin == 3 && doc.WallType() != 3;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/member/wall_force.h"
+#include "calc/member/wall_stress.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -64,8 +65,8 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   // The section's own width: the force summary's arms are measured from its
   // middle, and the face bearing the reaction is its back face.
   const double bz = WallSectionFacesAt(doc, s.outline, s.part, s.y).Width();
-  const double x = bz * 0.5 + Alpz * std::sin(alpha);
-  const double yz = Alpz * std::cos(alpha);
+  const WallFaceReaction q = WallFaceReactionOf(Qtz, Alpz, alpha);
+  const double x = bz * 0.5 + q.dx;
   const std::string& kN = PrnUnitWords[0];
 
   PrnBlockOpen(f);
@@ -81,9 +82,9 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
       "求める。");
   f.Empty();
   f.Line("　N<sub>QZ</sub> = -Q<sub>tz</sub>sinα = ###.##×sin(##.##) = ##.## (@)",
-         {-Qtz, deg, -Qtz * std::sin(alpha), kN});
+         {-Qtz, deg, q.V, kN});
   f.Line("　S<sub>QZ</sub> = Q<sub>tz</sub>cosα = ###.##×cos(##.##) = ##.## (@)",
-         {Qtz, deg, Qtz * std::cos(alpha), kN});
+         {Qtz, deg, q.H, kN});
   f.Empty();
   f.Line("　ここに、N<sub>QZ</sub> ：壁面地盤反力による軸力 (@)", {kN});
   f.Line("　　　　　S<sub>QZ</sub> ：壁面地盤反力によるせん断力 (@)", {kN});
@@ -94,7 +95,7 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Empty();
   f.Line("　x = b<sub>z</sub>/2＋a<sub>z</sub>･sinα = #.###/2+#.###×sin(##.##) = #.### (m)",
          {bz, Alpz, deg, x});
-  f.Line("　y = a<sub>z</sub>･cosα = #.###×cos(##.##) = #.### (m)", {Alpz, deg, yz});
+  f.Line("　y = a<sub>z</sub>･cosα = #.###×cos(##.##) = #.### (m)", {Alpz, deg, q.dy});
   f.Empty();
   f.Line("　ここに、b<sub>z</sub>：断面位置での壁幅 (m)");
   f.Line("　　　　　a<sub>z</sub>：断面位置から壁面地盤反力の合力の作用位置までの壁面長 (m)");
@@ -292,7 +293,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const StressMark tm = StressAgainst(sMin, -w.Sgmta);
   const StressMark taum = StressAgainst(w.Tauc, w.Taua);
   const bool block = doc.Sisin == 3;
-  const double cosA = std::cos(std::atan(doc.BlkN));
+  const double cosA = BlockSectionCos(doc);
   const std::string& kN = PrnUnitWords[0];
   const std::string& V = PrnUnitWords[1];
   const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";

@@ -406,6 +406,27 @@ TEST(MixedWall, UpperAndLowerWedges) {
   EXPECT_EQ(d->TempFile("KUSABI010"), L[0]->TempFile);
 }
 
+// The lower wall's thrust height over the foot of its back face, by hand.
+TEST(MixedWall, LowerThrustHeight) {
+  struct Case {
+    const char* name;
+    double h1, h2, y;
+  };
+  const Case cases[] = {
+      // No soil above the joint: a triangle, h1/3 = 3/3.
+      {"triangle", 3, 0, 1.0},
+      // (3·1.5 + 1)·(1/3)/(1 + 3) = 5.5/12: the load from above lowers it
+      // towards h1/2.
+      {"trapezoid", 1, 1.5, 5.5 / 12},
+      // 2 + 2·(-1) = 0: no height to divide, the foot itself.
+      {"zero divisor", 2, -1, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(MxwLowerThrustHeight(c.h1, c.h2), c.y, 1e-12);
+  }
+}
+
 TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   // Upper (virtual) back face from (1, 2) to (0.7, 5): alpha = atan 0.1, whose
   // coefficient is 0.3405776 by the independent wedge maximum. Surcharge 10:
