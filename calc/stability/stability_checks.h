@@ -62,6 +62,15 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, double K[3][3], do
 enum class SpringContact { kFull, kUpper, kFoot, kNone };
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 
+// The sliding resistance Hk of a base with a shear key, without the passive
+// pressure. Road earthworks (Sisin 2): q1..q3 are the loads v1..v3 on the
+// stretches in front of, under and behind the key, s1 the first stretch's
+// length: v1 tan phi + (v2 + v3) tan phi_B + c s1. Otherwise q1, q2, q3 are
+// the ground reactions at the toe, at the key (TokX) and at the heel of a base
+// of width B (s1 unused): the toe's stretch on phi and c, the rest on phi_B.
+double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
+                            double B);
+
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
 // (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key. With
 // ChkSlide = 0 nothing is checked and every sliding member is kNullBox.

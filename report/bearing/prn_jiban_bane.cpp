@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -337,7 +338,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
       r.dx * std::cos(v.alpha) + (r.dy + r.Breadth * r.thet) * std::sin(v.alpha) + r.l1 * r.thet;
   const double sum = r.Qmax + r.Qmin;
   v.eDash = IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) && sum != 0
-                ? r.Breadth / 6 * (r.Qmax - r.Qmin) / sum
+                ? LargeBlockEccentricity(r.Qmax, r.Qmin, r.Breadth)
                 : kNullBox;
   return v;
 }
