@@ -21,6 +21,12 @@ double InclinationDeg(double sgmH, double sgmV) {
 
 double LoadInclination(double h, double v) { return std::atan(h / v); }
 
+double CanalsInclinationDeg(double sgmH, double sgmV, double myu, bool slideChecked) {
+  const double tanTH = std::fabs(sgmH) / sgmV;
+  if (slideChecked && tanTH > myu) return std::atan(myu) / std::atan(1.0) * 45.0;
+  return InclinationDeg(sgmH, sgmV);
+}
+
 double ResidentialBeta(double Bd, double L) { return 0.5 - 0.2 * Bd / L; }
 
 double CanalScaleFactor(double Bd) { return std::pow(Bd, -1.0 / 3.0); }
@@ -278,11 +284,7 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
   double thetaD = 0.0;
   if (in.WallType != 0) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
-    const double tanTH = std::fabs(in.SgmH) / in.SgmV;
-    if (in.ChkSlide == 1 && tanTH > in.Myu)
-      thetaD = std::atan(in.Myu) / std::atan(1.0) * 45.0;
-    else
-      thetaD = InclinationDeg(in.SgmH, in.SgmV);
+    thetaD = CanalsInclinationDeg(in.SgmH, in.SgmV, in.Myu, in.ChkSlide == 1);
   }
   f.Sc = (1 - thetaD / 90) * (1 - thetaD / 90);
   f.Sq = f.Sc;

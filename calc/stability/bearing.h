@@ -88,6 +88,11 @@ double InclinationDeg(double sgmH, double sgmV);
 // read their factors.
 double LoadInclination(double h, double v);
 
+// Canals: the load inclination in degrees that corrects the factors, |H| / V,
+// held to atan(myu) where the sliding check is on and the load is steeper
+// (the wall would slide first).
+double CanalsInclinationDeg(double sgmH, double sgmV, double myu, bool slideChecked);
+
 // Residential land: the shape factor beta = 0.5 - 0.2 B' / L before it is
 // held to 0 or more.
 double ResidentialBeta(double Bd, double L);

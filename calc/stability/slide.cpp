@@ -40,6 +40,18 @@ double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q
   return (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
 }
 
+InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH) {
+  InclinedBaseForces b;
+  b.theta = B != 0 ? std::atan(rise / B) : 0.0;
+  b.Bd = B / std::cos(b.theta);
+  // Rotating the components directly keeps their signs: the angle of the
+  // resultant by atan(V / H) lands in the wrong quadrant when H < 0 and would
+  // turn a backward push into a forward one.
+  b.V = sgmV * std::cos(b.theta) + sgmH * std::sin(b.theta);
+  b.H = sgmH * std::cos(b.theta) - sgmV * std::sin(b.theta);
+  return b;
+}
+
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   if (doc.ChkSlide == 0) {
@@ -79,16 +91,10 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     Hu = KeyedSlideResistance(doc, q1, q2, q3, 0, B);
   } else if (GetKeisyaHeight(doc, rise)) {
     SetKeyParts(r, 0, 0, 0, 0, 0, 0);
-    const double a0 = std::atan(rise / B);
-    // Resolve the sums normal and along the inclined base. Rotating the
-    // components directly keeps their signs: the angle of the resultant by
-    // atan(V / H) lands in the wrong quadrant when H < 0 and would turn a
-    // backward push into a forward one.
-    const double v = V * std::cos(a0) + H * std::sin(a0);
-    const double h = H * std::cos(a0) - V * std::sin(a0);
-    V = v;
-    H = h;
-    Hu = B / std::cos(a0) * doc.cb + doc.Myu * V;
+    const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
+    V = b.V;
+    H = b.H;
+    Hu = b.Bd * doc.cb + doc.Myu * V;
   } else {
     SetKeyParts(r, 0, 0, 0, 0, 0, 0);
     double Bd = B;

@@ -71,6 +71,19 @@ SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
                             double B);
 
+// A base of width B whose heel is rise above its toe: its inclination
+// theta = atan(rise / B) (0 for a base without width), its length
+// B' = B / cos theta, and the force sums resolved normal to it,
+// V = sgmV cos theta + sgmH sin theta, and along it,
+// H = sgmH cos theta - sgmV sin theta.
+struct InclinedBaseForces {
+  double theta = 0;
+  double Bd = 0;
+  double V = 0;
+  double H = 0;
+};
+InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH);
+
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
 // (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key. With
 // ChkSlide = 0 nothing is checked and every sliding member is kNullBox.

@@ -282,12 +282,12 @@ InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r) {
   InclinedBase b;
   double rise = 0;
   GetKeisyaHeight(doc, rise);
-  const double B = r.Breadth;
-  b.theta = B != 0 ? std::atan(rise / B) : 0.0;
-  b.thetaDeg = b.theta * kRadToDeg;
-  b.Bd = B / std::cos(b.theta);
-  b.V = r.SgmV * std::cos(b.theta) + r.SgmH * std::sin(b.theta);
-  b.H = r.SgmH * std::cos(b.theta) - r.SgmV * std::sin(b.theta);
+  const InclinedBaseForces on = ResolveOnInclinedBase(rise, r.Breadth, r.SgmV, r.SgmH);
+  b.theta = on.theta;
+  b.thetaDeg = on.theta * kRadToDeg;
+  b.Bd = on.Bd;
+  b.V = on.V;
+  b.H = on.H;
   return b;
 }
 

@@ -355,7 +355,7 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   const double tanTh = SijiDiv(absH, r.SgmV);
   const bool limited = doc.ChkSlide == 1 && SijiKnown(tanTh) && tanTh > mu;
   const double thetaD =
-      limited ? std::atan(mu) * kSijiRadToDeg : SijiOr(std::atan(tanTh) * kSijiRadToDeg, tanTh);
+      SijiKnown(tanTh) ? CanalsInclinationDeg(r.SgmH, r.SgmV, mu, doc.ChkSlide == 1) : kNullBox;
   f.Line("　　荷重の傾斜角　tanθ = H/V = #.##/#.## = #.###", {absH, r.SgmV, tanTh});
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
