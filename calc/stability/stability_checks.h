@@ -46,6 +46,15 @@ double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);
 // for a face without height).
 double SpringFaceAngle(const CDocument& doc);
 
+// The length WallH / cos(SpringFaceAngle) of the back face the spring model's
+// back-ground springs act on.
+double SpringFaceLength(const CDocument& doc);
+
+// How far the point l1 up the back face, inclined a from the vertical, of a
+// base of width B moves towards the back ground under the displacements dx,
+// dy and the rotation th: 0 where the face's contact with the ground starts.
+double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
+
 // Spring model: displacements dx, dy, rotation th and the contact of the
 // back face, from l1 along its length l2, with the stiffness matrix K of that
 // solution. The back springs carry no tension, so the face bears where it is
