@@ -80,7 +80,8 @@ SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
                             double B);
 
-// A base of width B whose heel is rise above its toe: its inclination
+// A base of width B that rises by rise (GetKeisyaHeight) across it: its
+// inclination
 // theta = atan(rise / B) (0 for a base without width), its length
 // B' = B / cos theta, and the force sums resolved normal to it,
 // V = sgmV cos theta + sgmH sin theta, and along it,
