@@ -81,9 +81,8 @@ double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q
                             double B);
 
 // A base of width B that rises by rise (GetKeisyaHeight) across it: its
-// inclination
-// theta = atan(rise / B) (0 for a base without width), its length
-// B' = B / cos theta, and the force sums resolved normal to it,
+// inclination theta = atan(rise / B) (0 for a base without width), its
+// length B' = B / cos theta, and the force sums resolved normal to it,
 // V = sgmV cos theta + sgmH sin theta, and along it,
 // H = sgmH cos theta - sgmV sin theta.
 struct InclinedBaseForces {
