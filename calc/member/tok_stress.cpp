@@ -26,9 +26,6 @@ bool Usable(double v) { return std::isfinite(v) && !IsNullValue(v); }
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v) {
   v = KeySlideValues{};
   const double V = r.SgmV, B = r.Breadth;
-  const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double tb = std::tan(doc.Faib * kCalcDegToRad);
-  const double c = doc.SijiC;
   if (doc.Sisin == 2) {
     const double Bp = EffectiveWidth(B, r.E);
     if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
@@ -38,14 +35,13 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
     v.Q1 = v.s1 * V / Bp;
     v.Q2 = s2 * V / Bp;
     v.Q3 = s3 * V / Bp;
-    v.Hu = (v.Q3 + v.Q2) * tb + v.Q1 * tf + v.s1 * c;
+    v.Hu = KeyedSlideResistance(doc, v.Q1, v.Q2, v.Q3, v.s1, B);
   } else {
     StabStatus st = ReactionAt(doc, r, 0, v.Q1);
     if (st) st = ReactionAt(doc, r, doc.TokX, v.Q2);
     if (st) st = ReactionAt(doc, r, B, v.Q3);
     if (!st) return st;
-    v.Hu =
-        (v.Q3 + v.Q2) / 2 * (B - doc.TokX) * tb + (v.Q2 + v.Q1) / 2 * doc.TokX * tf + doc.TokX * c;
+    v.Hu = KeyedSlideResistance(doc, v.Q1, v.Q2, v.Q3, 0, B);
   }
   if (doc.nJyudo == 1) {
     const double pp = doc.Pp(RunState(doc, caseNo));
@@ -56,6 +52,12 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 }
 
 double KeySlideFactor(double Hu, double H) { return H != 0 ? Hu / H : 0.0; }
+
+double RoadKeyResistance(const CDocument& doc, const KeySlideValues& v) {
+  const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
+  const double tb = std::tan(doc.Faib * kCalcDegToRad);
+  return v.s1 * doc.SijiC + tf * v.Q1 + tb * (v.Q2 + v.Q3);
+}
 
 namespace {
 
@@ -86,7 +88,7 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
   KeySlideValues kv;
   if (StabStatus st = CaseSlideValues(doc, caseNo, r, kv); !st) return st;
   if (doc.Sisin == 2) {
-    const double Hk = kv.s1 * c + tf * kv.Q1 + tb * (kv.Q2 + kv.Q3);
+    const double Hk = RoadKeyResistance(doc, kv);
     const double T = kv.s1 * c + tb * kv.Q2 + (tf - tb) * kv.Q1;
     if (H == 0) {
       Ht = 0;

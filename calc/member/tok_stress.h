@@ -31,6 +31,11 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 // sliding force is divided by (0 when no horizontal force H acts).
 double KeySlideFactor(double Hu, double H);
 
+// Road earthworks: the shearing resistance Hk of the base under the loads v
+// (v1 tan phi + (v2 + v3) tan phi_B + c b1), which the key's share of the
+// sliding force is taken in proportion to.
+double RoadKeyResistance(const CDocument& doc, const KeySlideValues& v);
+
 // The cover (mm) of the key's bars that the check uses: the one entered, or
 // 100 mm when none was (the document keeps it blank).
 double KeyCover(const CDocument& doc);

@@ -15,16 +15,32 @@
 
 namespace norva {
 
+double InclinationDeg(double sgmH, double sgmV) {
+  return std::atan(std::fabs(sgmH) / sgmV) / std::atan(1.0) * 45.0;
+}
+
+double LoadInclination(double h, double v) { return std::atan(h / v); }
+
+double CanalsInclinationDeg(double sgmH, double sgmV, double myu, bool slideChecked) {
+  const double tanTH = std::fabs(sgmH) / sgmV;
+  if (slideChecked && tanTH > myu) return std::atan(myu) / std::atan(1.0) * 45.0;
+  return InclinationDeg(sgmH, sgmV);
+}
+
+double ResidentialBeta(double Bd, double L) { return 0.5 - 0.2 * Bd / L; }
+
+double CanalScaleFactor(double Bd) { return std::pow(Bd, -1.0 / 3.0); }
+
+double CanalsQu(const BearingFactors& f, double c, double gam1) {
+  return f.Alpha * c * f.Nc * f.Sc + f.Beta * f.Sg * gam1 * f.Bdash * f.Eta * f.Ng +
+         f.Q * f.Sq * f.Nq;
+}
+
 namespace {
 
 constexpr double kNull = kNullBox;
 
 bool Finite(double v) { return std::isfinite(v); }
-
-// Load inclination in degrees, as the result record gives it.
-double InclinationDeg(double sgmH, double sgmV) {
-  return std::atan(std::fabs(sgmH) / sgmV) / std::atan(1.0) * 45.0;
-}
 
 std::string Missing(const char* what) { return std::string(what) + "が入力されていません。"; }
 
@@ -84,6 +100,10 @@ double SearchSijiOmega(double omegaMax, const std::function<double(double)>& quA
   return best;
 }
 
+double LargeBlockEccentricity(double qmax, double qmin, double B) {
+  return (qmax - qmin) * (B / 6) / (qmin + qmax);
+}
+
 RoadScaleRatios RoadScaleRatiosOf(double c, double q, double Bdash) {
   return {std::max(1.0, std::min(10.0, c / 10)), std::max(1.0, std::min(10.0, q / 10)),
           std::max(1.0, Bdash)};
@@ -126,7 +146,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
   if (!(L > 0.0)) return "壁の延長 L が 0 以下です。";
   if (s == 4) {
     f.Alpha = 1 + 0.2 * Bd / L;
-    f.Beta = std::max(0.0, 0.5 - 0.2 * Bd / L);
+    f.Beta = std::max(0.0, ResidentialBeta(Bd, L));
     f.Kappa = 0;
   } else {
     f.Alpha = 1 + 0.3 * Bd / L;
@@ -183,7 +203,7 @@ std::string QuFarmRoads(const BearingInputs& in, BearingFactors& f, double& Qu) 
   double theta = 0.0;
   if (in.WallType != 0) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
-    theta = std::atan(in.SgmH / in.SgmV);
+    theta = LoadInclination(in.SgmH, in.SgmV);
   }
   const double phi0 = std::min(40.0, 5 * std::trunc(phi / 5));
   double N[3];
@@ -224,7 +244,7 @@ std::string QuLargeBlock(const BearingInputs& in, BearingFactors& f, double& Qu)
   if (!(in.Qv > 0.0)) return "底面の鉛直反力 Qv が 0 以下のため、荷重の傾斜角が求まりません。";
   const double c = in.SijiC, g1 = in.SijiGam1, q = f.Q, Bd = f.Bdash;
   const double a = f.Alpha, b = f.Beta, k = f.Kappa;
-  const double theta = std::atan(-in.Qh / in.Qv);
+  const double theta = LoadInclination(-in.Qh, in.Qv);
   const double phiR = in.SijiFai * kCalcDegToRad;
   const double omegaMax = phiR + kCalcPi / 2 - 0.0001;
   auto quAt = [&](double w) {
@@ -264,18 +284,13 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
   double thetaD = 0.0;
   if (in.WallType != 0) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
-    const double tanTH = std::fabs(in.SgmH) / in.SgmV;
-    if (in.ChkSlide == 1 && tanTH > in.Myu)
-      thetaD = std::atan(in.Myu) / std::atan(1.0) * 45.0;
-    else
-      thetaD = InclinationDeg(in.SgmH, in.SgmV);
+    thetaD = CanalsInclinationDeg(in.SgmH, in.SgmV, in.Myu, in.ChkSlide == 1);
   }
   f.Sc = (1 - thetaD / 90) * (1 - thetaD / 90);
   f.Sq = f.Sc;
   f.Sg = (phi != 0 && thetaD <= phi) ? (1 - thetaD / phi) * (1 - thetaD / phi) : 0.0;
-  f.Eta = in.SpecialCase ? std::pow(f.Bdash, -1.0 / 3.0) : 1.0;
-  Qu = f.Alpha * in.SijiC * f.Nc * f.Sc + f.Beta * f.Sg * in.SijiGam1 * f.Bdash * f.Eta * f.Ng +
-       f.Q * f.Sq * f.Nq;
+  f.Eta = in.SpecialCase ? CanalScaleFactor(f.Bdash) : 1.0;
+  Qu = CanalsQu(f, in.SijiC, in.SijiGam1);
   return "";
 }
 
@@ -430,7 +445,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
         res.fB = kNull;
         note("底面の鉛直反力 Qv が 0 以下のため、安全率が求まりません。");
       } else {
-        const double e = std::fabs((res.Qmax - res.Qmin) * (B / 6) / sum);
+        const double e = std::fabs(LargeBlockEccentricity(res.Qmax, res.Qmin, B));
         res.fB = Qu * (B - 2 * e) / res.Qv;
       }
       break;

@@ -79,6 +79,39 @@ struct RoadScaleRatios {
 };
 RoadScaleRatios RoadScaleRatiosOf(double c, double q, double Bdash);
 
+// The load inclination |H| / V in degrees, as the record gives it and the
+// residential and canals guidelines correct the factors for.
+double InclinationDeg(double sgmH, double sgmV);
+
+// The inclination atan(h / v) in radians of a load of horizontal part h and
+// vertical part v, at which the farm-road tables and the large-block theory
+// read their factors.
+double LoadInclination(double h, double v);
+
+// Canals: the load inclination in degrees that corrects the factors, |H| / V,
+// held to atan(myu) where the sliding check is on and the load is steeper
+// (the wall would slide first).
+double CanalsInclinationDeg(double sgmH, double sgmV, double myu, bool slideChecked);
+
+// Residential land: the shape factor beta = 0.5 - 0.2 B' / L before it is
+// held to 0 or more.
+double ResidentialBeta(double Bd, double L);
+
+// Canals: the scale factor eta = B'^(-1/3) of the seismic, collision and
+// rock-fall cases.
+double CanalScaleFactor(double Bd);
+
+// Canals: Qu = alpha c Nc Sc + beta Sg gamma1 B' eta Ng + q Sq Nq from the
+// factors f (Alpha, Beta, Sc, Sq, Sg, Nc, Nq, Ng, Eta, Bdash, Q), the
+// cohesion c and the unit weight gam1 of the bearing ground.
+double CanalsQu(const BearingFactors& f, double c, double gam1);
+
+// Large-block guideline: the eccentricity e (towards the toe positive) of the
+// base of width B read off the ground reaction's edge values qmax and qmin,
+// e = (qmax - qmin) B / 6 / (qmax + qmin), from which the bearing check takes
+// B - 2|e|. The caller makes sure qmax + qmin is not 0.
+double LargeBlockEccentricity(double qmax, double qmin, double B);
+
 // Ultimate bearing capacity with its factors, by the guideline of `in`.
 // givenFactors: take in.Nc, in.Nq, in.Ng as they stand.
 BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactors);

@@ -246,12 +246,17 @@ double SpringFaceAngle(const CDocument& doc) {
   return rise != 0 ? std::atan((p[6].X - p[3].X) / rise) : 0.0;
 }
 
+double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }
+
+double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1) {
+  return std::sin(a) * (dy + B * th) + std::cos(a) * dx + th * l1;
+}
+
 bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], double& dx, double& dy,
                     double& th, double& l1, double& l2) {
   const double a = SpringFaceAngle(doc);
-  const double sa = std::sin(a), ca = std::cos(a);
   const double B = r.Breadth;
-  const double Lf = doc.WallH / ca;
+  const double Lf = SpringFaceLength(doc);
   const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
   double x[3] = {0, 0, 0};
   bool solved = false;
@@ -282,7 +287,7 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], doub
     // few micrometres or less), must not make it scan without end.
     for (int samples = 1;; ++samples) {
       trial(at);
-      if (solved) delta = std::fabs(sa * (dy + B * th) + ca * dx + th * at);
+      if (solved) delta = std::fabs(SpringFaceMovement(a, dx, dy, th, B, at));
       if (delta <= 0.0001) {
         hit = true;
         break;
@@ -306,7 +311,7 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], doub
   // contact ends exactly where its displacement vanishes, so that the back
   // reaction balances the loads.
   auto faceAt = [&](double s) {
-    return solved ? sa * (dy + B * th) + ca * dx + th * s
+    return solved ? SpringFaceMovement(a, dx, dy, th, B, s)
                   : std::numeric_limits<double>::quiet_NaN();
   };
   // Contact from l1 up to the top, the face above l1 pressed in (th >= 0);
@@ -351,7 +356,7 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], doub
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
   if (!(r.l2 > 0)) return SpringContact::kNone;
   if (r.l1 > 0) return SpringContact::kUpper;
-  const double Lf = doc.WallH / std::cos(SpringFaceAngle(doc));
+  const double Lf = SpringFaceLength(doc);
   return r.l2 < Lf * (1 - 1e-12) ? SpringContact::kFoot : SpringContact::kFull;
 }
 

@@ -31,6 +31,27 @@ StabStatus Missing(CAntRes& r, const char* why) {
 
 }  // namespace
 
+double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
+                            double B) {
+  const double tanB = std::tan(doc.Faib * kCalcDegToRad);
+  const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
+  const double c = doc.SijiC;
+  if (doc.Sisin == 2) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
+  return (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
+}
+
+InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH) {
+  InclinedBaseForces b;
+  b.theta = B != 0 ? std::atan(rise / B) : 0.0;
+  b.Bd = B / std::cos(b.theta);
+  // Rotating the components directly keeps their signs: the angle of the
+  // resultant by atan(V / H) lands in the wrong quadrant when H < 0 and would
+  // turn a backward push into a forward one.
+  b.V = sgmV * std::cos(b.theta) + sgmH * std::sin(b.theta);
+  b.H = sgmH * std::cos(b.theta) - sgmV * std::sin(b.theta);
+  return b;
+}
+
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   if (doc.ChkSlide == 0) {
@@ -46,9 +67,6 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   if (!(B > 0)) return Missing(r, kStabReasonZeroB);
   const bool roadEarthworks = doc.Sisin == 2;
   const bool haveE = !IsNullValue(r.E);
-  const double tanB = std::tan(doc.Faib * kCalcDegToRad);
-  const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double c = doc.SijiC;
   double rise = 0;
 
   double Hu = 0;
@@ -60,7 +78,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     const double s2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
     const double s3 = std::max(0.0, Bd - s1 - s2);
     SetKeyParts(r, s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3);
-    Hu = (r.Q3 + r.Q2) * tanB + r.Q1 * tanF + s1 * c;
+    Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1, B);
   } else if (doc.Tokki != 0) {
     const double q1 = GetJibanHanryokuX(doc, r, 0);
     const double q2 = GetJibanHanryokuX(doc, r, doc.TokX);
@@ -70,19 +88,13 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
       if (q >= kReactionOutside) return Missing(r, kStabReasonOutsideBase);
     }
     SetKeyParts(r, q1, q2, q3, 0, 0, 0);
-    Hu = (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
+    Hu = KeyedSlideResistance(doc, q1, q2, q3, 0, B);
   } else if (GetKeisyaHeight(doc, rise)) {
     SetKeyParts(r, 0, 0, 0, 0, 0, 0);
-    const double a0 = std::atan(rise / B);
-    // Resolve the sums normal and along the inclined base. Rotating the
-    // components directly keeps their signs: the angle of the resultant by
-    // atan(V / H) lands in the wrong quadrant when H < 0 and would turn a
-    // backward push into a forward one.
-    const double v = V * std::cos(a0) + H * std::sin(a0);
-    const double h = H * std::cos(a0) - V * std::sin(a0);
-    V = v;
-    H = h;
-    Hu = B / std::cos(a0) * doc.cb + doc.Myu * V;
+    const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
+    V = b.V;
+    H = b.H;
+    Hu = b.Bd * doc.cb + doc.Myu * V;
   } else {
     SetKeyParts(r, 0, 0, 0, 0, 0, 0);
     double Bd = B;

@@ -46,6 +46,15 @@ double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);
 // for a face without height).
 double SpringFaceAngle(const CDocument& doc);
 
+// The length WallH / cos(SpringFaceAngle) of the back face the spring model's
+// back-ground springs act on.
+double SpringFaceLength(const CDocument& doc);
+
+// How far the point l1 up the back face, inclined a from the vertical, of a
+// base of width B moves towards the back ground under the displacements dx,
+// dy and the rotation th: 0 where the face's contact with the ground starts.
+double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
+
 // Spring model: displacements dx, dy, rotation th and the contact of the
 // back face, from l1 along its length l2, with the stiffness matrix K of that
 // solution. The back springs carry no tension, so the face bears where it is
@@ -61,6 +70,28 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, double K[3][3], do
 // its whole length, from l1 up to the top, from its foot up to l2, or not.
 enum class SpringContact { kFull, kUpper, kFoot, kNone };
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
+
+// The sliding resistance Hk of a base with a shear key, without the passive
+// pressure. Road earthworks (Sisin 2): q1..q3 are the loads v1..v3 on the
+// stretches in front of, under and behind the key, s1 the first stretch's
+// length: v1 tan phi + (v2 + v3) tan phi_B + c s1. Otherwise q1, q2, q3 are
+// the ground reactions at the toe, at the key (TokX) and at the heel of a base
+// of width B (s1 unused): the toe's stretch on phi and c, the rest on phi_B.
+double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
+                            double B);
+
+// A base of width B that rises by rise (GetKeisyaHeight) across it: its
+// inclination theta = atan(rise / B) (0 for a base without width), its
+// length B' = B / cos theta, and the force sums resolved normal to it,
+// V = sgmV cos theta + sgmH sin theta, and along it,
+// H = sgmH cos theta - sgmV sin theta.
+struct InclinedBaseForces {
+  double theta = 0;
+  double Bd = 0;
+  double V = 0;
+  double H = 0;
+};
+InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH);
 
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
 // (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key. With

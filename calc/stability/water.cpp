@@ -7,23 +7,29 @@
 
 namespace norva {
 
+WaterThrust WaterTriangle(double gamw, double d) { return {d * d * 0.5 * gamw, d / 3}; }
+
+WaterThrust WaterTrapezoid(double gamw, double d, double h) {
+  const double qt = (d - h) * gamw;
+  const double qb = gamw * d;
+  return {(qt + qb) * h / 2, (qt * 2 + qb) / (qt + qb) * h / 3};
+}
+
 namespace {
 
-// Triangle of pressure over the head d above the reference.
 void Triangle(double gamw, double d, double& P, double& y) {
-  P = d * d * 0.5 * gamw;
-  y = d / 3;
+  const WaterThrust w = WaterTriangle(gamw, d);
+  P = w.P;
+  y = w.Y;
 }
 
 // Lower wall of a mixed wall: a trapezoid over the height h of the lower wall
 // above the reference when the water stands above its top y10.
 void LowerWall(double gamw, double level, double y0, double y10, double& P, double& y) {
-  const double h = y10 - y0;
   if (level > y10) {
-    const double qt = (level - y0 - h) * gamw;
-    const double qb = gamw * (level - y0);
-    P = (qt + qb) * h / 2;
-    y = (qt * 2 + qb) / (qt + qb) * h / 3;
+    const WaterThrust w = WaterTrapezoid(gamw, level - y0, y10 - y0);
+    P = w.P;
+    y = w.Y;
   } else {
     Triangle(gamw, std::max(level - y0, 0.0), P, y);
   }

@@ -11,6 +11,19 @@ namespace norva {
 
 class CDocument;
 
+// The resultant P (kN/m) of water standing d above a reference and its height
+// Y above the reference.
+struct WaterThrust {
+  double P = 0;
+  double Y = 0;
+};
+// Over the whole depth: the triangle P = d^2 gamw / 2 at Y = d / 3.
+WaterThrust WaterTriangle(double gamw, double d);
+// Over a face only h high under water above its top (the lower wall of a
+// mixed wall): the trapezoid between the pressures (d - h) gamw at the top
+// and d gamw at the reference.
+WaterThrust WaterTrapezoid(double gamw, double d, double h);
+
 // Resultants (kN/m) and their heights above the reference level y0 (for the
 // upper wall of a mixed wall: above the higher of y0 and its foot, point 10).
 // Equal levels on both sides give no water pressure. Returns 0.

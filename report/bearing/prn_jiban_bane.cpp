@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -328,16 +329,15 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
   BaneValues v;
   v.alpha = SpringFaceAngle(doc);
   v.alphaDeg = v.alpha * kRadToDeg;
-  v.l = doc.WallH / std::cos(v.alpha);
+  v.l = SpringFaceLength(doc);
   v.ae0b = (1 + s) * doc.AE0(1);
   v.ae0w = (1 + s) * doc.AE0(0);
   v.thetaDeg = r.thet * kRadToDeg;
   v.qH = r.dx * r.Ks;
-  v.compat =
-      r.dx * std::cos(v.alpha) + (r.dy + r.Breadth * r.thet) * std::sin(v.alpha) + r.l1 * r.thet;
+  v.compat = SpringFaceMovement(v.alpha, r.dx, r.dy, r.thet, r.Breadth, r.l1);
   const double sum = r.Qmax + r.Qmin;
   v.eDash = IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) && sum != 0
-                ? r.Breadth / 6 * (r.Qmax - r.Qmin) / sum
+                ? LargeBlockEccentricity(r.Qmax, r.Qmin, r.Breadth)
                 : kNullBox;
   return v;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -9,6 +10,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
@@ -92,8 +94,9 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
                   const PrnJudged& j) {
   const std::string& kN = PrnUnitWords[0];
   // The gradient the calculation took (the face the outline draws), not the
-  // stored N2 of an older file.
-  const double n = std::tan(r.thet);
+  // stored N2 of an older file; a face without one has only its stored angle.
+  const std::optional<double> gradient = LeaningBackGradient(doc);
+  const double n = gradient ? *gradient : std::tan(r.thet);
   const double B = r.Breadth, Kd = r.Kd(), Kl = r.Kl(n);
   const double Ma = r.SgmMr - r.SgmMo;
   const double thetDeg = RadToDeg(r.thet);

@@ -66,7 +66,7 @@ void CaseOpening(PrnFile& f, const CDocument& doc, int32_t i) {
 
 void Inclination(PrnFile& f, const char* templ, double h, double v) {
   const double tanTh = SijiDiv(h, v);
-  const double theta = SijiOr(std::atan(tanTh), tanTh);
+  const double theta = SijiOr(LoadInclination(h, v), tanTh);
   f.Empty();
   f.Line("支持力係数");
   f.Empty();
@@ -340,8 +340,9 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const CAntRes& r = *rp;
   const std::string& kN = PrnUnitWords[0];
   const double B = r.Breadth;
-  const double ratio = SijiDiv(r.Qmax - r.Qmin, r.Qmin + r.Qmax);
-  const double eB = SijiOr(std::fabs(ratio * (B / 6)), ratio, B);
+  const bool eKnown = SijiKnown(r.Qmax - r.Qmin, r.Qmin + r.Qmax) && r.Qmin + r.Qmax != 0.0;
+  const double eB =
+      eKnown ? SijiOr(std::fabs(LargeBlockEccentricity(r.Qmax, r.Qmin, B)), B) : kNullBox;
   const double Bd = SijiOr(B - 2 * eB, B, eB);
   const double qh = SijiOr(-r.Qh, r.Qh);
 

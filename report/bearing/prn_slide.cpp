@@ -10,6 +10,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "document/outline.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
@@ -153,7 +154,7 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
-void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road) {
+void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   const std::string& kN = PrnUnitWords[0];
   const double absE = std::fabs(r.E);
   if (road) {
@@ -179,7 +180,11 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool
         {r.Q3, r.Q2, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
   const bool passive = WithPassive(doc);
-  const double Hk = passive ? r.Hu - 0.5 * pp : r.Hu;
+  // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
+  // the check added half of Pp to.
+  const double Hk = passive && !IsNullValue(r.Hu)
+                        ? KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, r.s1, r.Breadth)
+                        : r.Hu;
   f.Line("　<math>=###.##&nbsp;(@)</math>", {Hk, kN});
   f.Empty();
   if (passive) {
@@ -277,12 +282,12 @@ InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r) {
   InclinedBase b;
   double rise = 0;
   GetKeisyaHeight(doc, rise);
-  const double B = r.Breadth;
-  b.theta = B != 0 ? std::atan(rise / B) : 0.0;
-  b.thetaDeg = b.theta * kRadToDeg;
-  b.Bd = B / std::cos(b.theta);
-  b.V = r.SgmV * std::cos(b.theta) + r.SgmH * std::sin(b.theta);
-  b.H = r.SgmH * std::cos(b.theta) - r.SgmV * std::sin(b.theta);
+  const InclinedBaseForces on = ResolveOnInclinedBase(rise, r.Breadth, r.SgmV, r.SgmH);
+  b.theta = on.theta;
+  b.thetaDeg = on.theta * kRadToDeg;
+  b.Bd = on.Bd;
+  b.V = on.V;
+  b.H = on.H;
   return b;
 }
 
@@ -332,7 +337,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
     switch (v) {
       case SlideVariant::kRoadKey:
       case SlideVariant::kKey:
-        CaseKey(f, doc, r, pp, v == SlideVariant::kRoadKey);
+        CaseKey(f, doc, r, v == SlideVariant::kRoadKey);
         break;
       case SlideVariant::kInclined:
         CaseInclined(f, doc, r, pp);

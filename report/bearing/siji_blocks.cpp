@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "calc/stability/bearing.h"
 #include "calc/stability/bearing_factors.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
@@ -240,10 +241,10 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
   const double fNum = SijiDiv(3.0, c.QuPremium > 0 ? c.QuPremium : 0.0);
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
   const double Be = SijiOr(EffectiveWidth(B, r.E), B, absE);
-  const double betaRaw = SijiOr(0.5 - 0.2 * SijiDiv(Be, L), SijiDiv(Be, L));
+  const double betaRaw = SijiOr(ResidentialBeta(Be, L), SijiDiv(Be, L));
   const double absH = SijiOr(std::fabs(r.SgmH), r.SgmH);
   const double tanTh = SijiDiv(absH, r.SgmV);
-  const double theta = SijiOr(std::atan(tanTh) * kSijiRadToDeg, tanTh);
+  const double theta = SijiOr(InclinationDeg(r.SgmH, r.SgmV), tanTh);
   const double thetaM = SijiOr(std::min(theta, phi), theta, phi);
   const std::string fMask = SijiFactorMask(fNum);
 
@@ -302,7 +303,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
            {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
-    const double theta = SijiOr(std::atan(tanTh) * kSijiRadToDeg, tanTh);
+    const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kSijiRadToDeg, tanTh);
     f.Line("　　tanθ=ΣH/ΣV=#.##/#.##=#.## → θ=#.#°", {r.SgmH, r.SgmV, tanTh, theta});
     f.Line("　　φ=#.#°より、N<sub>c</sub>=#.#, N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#",
            {doc.SijiFai, r.Nc, r.Nq, r.Ng});
@@ -354,7 +355,7 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   const double tanTh = SijiDiv(absH, r.SgmV);
   const bool limited = doc.ChkSlide == 1 && SijiKnown(tanTh) && tanTh > mu;
   const double thetaD =
-      limited ? std::atan(mu) * kSijiRadToDeg : SijiOr(std::atan(tanTh) * kSijiRadToDeg, tanTh);
+      SijiKnown(tanTh) ? CanalsInclinationDeg(r.SgmH, r.SgmV, mu, doc.ChkSlide == 1) : kNullBox;
   f.Line("　　荷重の傾斜角　tanθ = H/V = #.##/#.## = #.###", {absH, r.SgmV, tanTh});
   if (limited) {
     f.Line("　　　　　　　　　　　tanθ＞μ=#.###であるから、tanθ=#.### とする。", {mu, mu});
@@ -385,9 +386,14 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   const double B = MethodBreadth(doc), q = doc.Df * g2;
   const double Nc = GetNcTable(5, phi), Nq = GetNqTable(5, phi), Ng = GetNgTable(5, phi);
   const double alpha = 1.0, beta = 0.5;
-  const double eta = B > 0 ? std::pow(B, -1.0 / 3.0) : kNullBox;
-  const double qaLong = (g1 * beta * B * Ng + c * alpha * Nc + q * Nq) / 3;
-  const double qaShort = SijiOr((g1 * beta * B * eta * Ng + c * alpha * Nc + q * Nq) * 2 / 3, eta);
+  const double eta = B > 0 ? CanalScaleFactor(B) : kNullBox;
+  // The example's factors: no inclination, eta 1 in the long term.
+  const BearingFactors longTerm{
+      .Q = q, .Alpha = alpha, .Beta = beta, .Nc = Nc, .Nq = Nq, .Ng = Ng, .Eta = 1.0, .Bdash = B};
+  BearingFactors shortTerm = longTerm;
+  shortTerm.Eta = eta;
+  const double qaLong = CanalsQu(longTerm, c, g1) / 3;
+  const double qaShort = SijiOr(CanalsQu(shortTerm, c, g1) * 2 / 3, eta);
 
   auto term = [&](const char* frac, double etaValue, double qa) {
     f.Line(std::string("　<math>q_a_=<box>") + frac +

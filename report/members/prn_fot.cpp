@@ -170,7 +170,7 @@ void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
     const ToeSlabUplift u = ToeSlabUpliftOf(hwf, hwb, gw, len);
     const double P1 = u.P1, P2 = u.P2;
     const double P3 = B != 0 ? u.P3 : kNullBox;
-    const double XP = (B != 0 && P1 + P3 != 0) ? (2 * P1 + P3) / (P1 + P3) * l / 3 : kNullBox;
+    const double XP = (B != 0 && P1 + P3 != 0) ? u.X : kNullBox;
     if (written) PrnBlockOpen(f);
     f.Empty();
     f.Line(st == 0 ? "<H3>常時</H3>" : "<H3>地震時</H3>");

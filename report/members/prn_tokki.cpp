@@ -22,8 +22,6 @@ namespace norva {
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943278;
-
 bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
 double Milli(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
@@ -105,9 +103,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   CaseHead(f, doc, i);
   if (doc.Sisin == 2) {
     const bool blank = Missing(v.Q1) || Missing(v.Q2) || Missing(v.Q3) || Missing(v.s1);
-    const double Hk = blank ? kNullBox
-                            : (v.Q2 + v.Q3) * std::tan(doc.Faib * kDeg) +
-                                  v.Q1 * std::tan(doc.SijiFai * kDeg) + v.s1 * doc.SijiC;
+    const double Hk = blank ? kNullBox : RoadKeyResistance(doc, v);
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");

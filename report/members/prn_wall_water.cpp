@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/member/wall_force.h"
+#include "calc/stability/water.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/numeric.h"
@@ -75,13 +76,9 @@ struct WaterSide {
 WaterSide Side(double hw, double h, bool lowerWall, double gamw) {
   WaterSide w;
   w.trapezoid = lowerWall && hw > h;
-  if (w.trapezoid) {
-    w.P = h * (2 * hw - h) * 0.5 * gamw;
-    w.Y = h * (3 * hw - 2 * h) / (2 * hw - h) / 3;
-  } else {
-    w.P = hw * hw * gamw * 0.5;
-    w.Y = hw / 3;
-  }
+  const WaterThrust t = w.trapezoid ? WaterTrapezoid(gamw, hw, h) : WaterTriangle(gamw, hw);
+  w.P = t.P;
+  w.Y = t.Y;
   return w;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/run/calc_antei.h"
+#include "calc/stability/water.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -40,13 +41,9 @@ SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
   SuiatsuSide s;
   s.hw = hw;
   s.aboveH = lower && hw > h;
-  if (s.aboveH) {
-    s.P = h * (2 * hw - h) * 0.5 * gamw;
-    s.Y = h * (3 * hw - 2 * h) / (2 * hw - h) / 3;
-  } else {
-    s.P = hw * hw * 0.5 * gamw;
-    s.Y = hw / 3;
-  }
+  const WaterThrust w = s.aboveH ? WaterTrapezoid(gamw, hw, h) : WaterTriangle(gamw, hw);
+  s.P = w.P;
+  s.Y = w.Y;
   return s;
 }
 

@@ -758,5 +758,27 @@ TEST_F(BearingCheck, EnteredAllowableMissing) {
   EXPECT_EQ(sink.texts.size(), 1u);
 }
 
+// The spring chapter prints e with its sign (towards the toe positive) and
+// the bearing check takes B - 2|e| from the same value.
+TEST(LargeBlockEccentricity, SignFollowsTheHigherEdge) {
+  struct Case {
+    const char* name;
+    double qmax, qmin, B, e;
+  };
+  const Case cases[] = {
+      // (150 - 50)·(3/6)/(50 + 150) = 100·0.5/200 = 0.25
+      {"toe higher", 150, 50, 3.0, 0.25},
+      // (50 - 150)·0.5/200 = -0.25
+      {"heel higher", 50, 150, 3.0, -0.25},
+      // (120 - 0)·(2.4/6)/120 = 0.4 = B/6, the edge of the middle third
+      {"triangle", 120, 0, 2.4, 0.4},
+      {"uniform", 80, 80, 2.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(LargeBlockEccentricity(c.qmax, c.qmin, c.B), c.e, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace norva
