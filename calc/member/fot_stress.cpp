@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/member/member_common.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -45,10 +46,9 @@ FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo) {
   if (!cs) return v;
   v.state = RunState(doc, caseNo);
   v.soilFront = cs->nSoilF != 0 ? doc.SoilFH(v.state) : 0.0;
-  if (doc.nWater != 0 && cs->nWater != 0) {
-    v.waterFront = doc.WatFH(v.state);
-    v.waterBack = doc.WatBH(v.state);
-  }
+  const CaseWaterLevels water = CaseWaterLevelsOf(doc, *cs, v.state);
+  v.waterFront = water.front;
+  v.waterBack = water.back;
   return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/member/wall_stress.h"
 #include "document/document.h"
 #include "document/report_format.h"
 
@@ -36,7 +37,7 @@ constexpr const char* kFoundation = "基 礎 材";
 void CalcSuryou(const CDocument& d) {
   Rows out;
   const double L = d.WallL;
-  const double c = std::cos(std::atan(d.BlkN));
+  const double c = BlockSectionCos(d);
   const bool sloped = d.nKeisya == 0;
   const double key = d.Tokki == 1 ? d.TokB * d.TokL : 0.0;
   double W = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/finite_results.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -26,10 +27,6 @@ bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
   return k.nQuake == 1 && (doc.Sisin != 4 || k.Doat == 0);
 }
 
-bool CaseHasWater(const CDocument& doc, const CKajyuCase& k) {
-  return doc.nWater != 0 && k.nWater != 0;
-}
-
 // Body item j cleared, then its weight and, in an earthquake, its inertia
 // force; the levers are left to the caller. False without a polygon.
 bool BodyForces(const std::shared_ptr<CWeight>& w, int j, bool inertia, CAntRes& r) {
@@ -47,7 +44,7 @@ bool BodyForces(const std::shared_ptr<CWeight>& w, int j, bool inertia, CAntRes&
 void Buoyancy(const CDocument& doc, const CKajyuCase& k, const std::shared_ptr<CWeight>& w,
               CAntRes& r) {
   r.FuryokuV = r.FuryokuH = r.FuryokuXc = r.FuryokuYc = 0;
-  if (!CaseHasWater(doc, k) || !w) return;
+  if (!CaseTakesWater(doc, k) || !w) return;
   r.FuryokuV = w->w();
   r.FuryokuH = w->Kh() * w->w();
   r.FuryokuXc = w->Xc();
@@ -65,7 +62,7 @@ void FrontSoil(const CDocument& doc, const CKajyuCase& k, int16_t state, SlotFn 
   }
   if (k.nSoilF == 0) return;
   for (int j = 0; j < 2; ++j) {
-    if (j == 1 && !CaseHasWater(doc, k)) break;
+    if (j == 1 && !CaseTakesWater(doc, k)) break;
     double mx = 0, my = 0;
     const std::shared_ptr<CWeight> w = slot(state, j);
     if (w) {
