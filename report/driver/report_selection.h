@@ -1,5 +1,5 @@
 #pragma once
-// What the user chose to report: the five chapter flags and, per chapter, the
+// What the user chose to report: a flag per chapter and, per case chapter, the
 // load cases. One selection serves the whole program; the report selection
 // dialog sets it and every chapter writer reads it.
 #include <cstdint>
@@ -35,7 +35,7 @@ struct ReportSelection {
   CaseFlags PrnTokkiCases;
 
   // A new document in the dialog: every chapter flag 0; with at least one
-  // load case the four case arrays become nCase zeros, with none they stay
+  // load case the case arrays become nCase zeros, with none they stay
   // as they were.
   void NewDocument(int16_t nCase);
   // True when at least one chapter flag is set.
