@@ -9,7 +9,45 @@
 
 namespace norva {
 
-class CWeight;  // polygon weight, document/weight.h
+class CKusabiRes;  // trial wedge, document/kusabi_res.h
+class CWeight;     // polygon weight, document/weight.h
+
+// The earth pressure the stem check took above one check section in one
+// load case: what the stem chapter sets out, so it prints these numbers and
+// reruns nothing.
+struct CSecDoatsuRes {
+  enum class Method : int16_t {
+    kNone,            // the section bears none (or the check never reached it)
+    kFailed,          // the check could not form it
+    kLowerWedge,      // trial wedge of the lower wall of a mixed wall
+    kCoulomb,         // Coulomb over the height above the section
+    kBackCalculated,  // the whole wall's coefficient over that height
+    kWedge,           // trial wedge above the section
+  };
+  Method method = Method::kNone;
+  int16_t state = 0;  // 1 the seismic state
+  double Pa = 0;      // the resultant above the section, kN/m
+  // The angles of its components (radians): P_V = Pa·sin(alpha + delta).
+  double alpha = 0, delta = 0;
+  double PV = 0, PH = 0;
+  double H = 0;  // the height of soil the pressure was taken over
+  // Coulomb: the coefficient, the surcharges (kN/m2) and the diagram over H:
+  // hw its submerged height, p0 to p2 the pressures at the top, the water
+  // surface and the section (kN/m2), P1, P2 the resultants above and below
+  // the water surface with their moments M1, M2 about the section, Yp the
+  // height of the resultant.
+  double Ka = 0, Qd = 0, Qw = 0;
+  double hw = 0, p0 = 0, p1 = 0, p2 = 0, P1 = 0, P2 = 0, M1 = 0, M2 = 0, Yp = 0;
+  // Back-calculated coefficient: the whole wall's resultant and the height
+  // its coefficient Ka was back-calculated over (Ka = 2·PaWhole/(γ·KaH²)).
+  double PaWhole = 0, KaH = 0;
+  // Trial wedges: the pair the check formed (behind a cut index 0 the wedge
+  // reaching the cut face, 1 the one inside the backfill; under the
+  // large-block guideline 0 the embankment wedge, 1 the plane with d = 0),
+  // each with its trial file; d1 and dist the large-block blend's distances.
+  std::array<std::shared_ptr<CKusabiRes>, 2> K{};
+  double d1 = 0, dist = 0;
+};
 
 class CWallRes {
  public:
@@ -73,6 +111,9 @@ class CWallRes {
   double Sgmta = 0;
   double Tauc = 0;
   double Taua = 0;
+
+  // The earth pressure of the section's earth-pressure row.
+  CSecDoatsuRes Doatsu;
 
  private:
   int16_t niniCnt_ = 0;

@@ -21,6 +21,7 @@ namespace norva {
 class CDocument;
 class CAntRes;
 class CKajyuCase;
+struct CSecDoatsuRes;
 
 using KusabiPair = std::array<std::shared_ptr<CKusabiRes>, 2>;
 
@@ -176,12 +177,15 @@ double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y
 // it lies below the back soil's top and below the joint lowered by UraHd.
 bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double y);
 
+// rec (may be null) receives what the stem chapter sets out: the method,
+// the resultant with its angles, the Coulomb diagram or the wedges (which
+// then keep their trial files); a section that bears none leaves it kNone.
 EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                        double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
-                       double& MV, double& MH);
+                       double& MV, double& MH, CSecDoatsuRes* rec = nullptr);
 EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                           double wl, int16_t part, const double& alphaU, const double& PaU,
                           const double& y, const int16_t& thrust, double& PV, double& PH,
-                          double& MV, double& MH);
+                          double& MV, double& MH, CSecDoatsuRes* rec = nullptr);
 
 }  // namespace norva

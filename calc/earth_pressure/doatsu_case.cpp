@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/member_res.h"
 #include "document/numeric.h"
 
 namespace norva {
@@ -51,6 +53,13 @@ void ClearPressure(CAntRes& r) { r.Pa = r.Pah = r.Pav = r.Pax = r.Pay = r.Ka = 0
 double BackCalculatedKa(double Pa, double H, double h2, double gam) {
   const double den = (H * H - h2 * h2) * gam;
   return den != 0 ? 2 * Pa / den : 0.0;
+}
+
+// The height the whole wall's coefficient is back-calculated over, on the
+// back ground of the whole wall: its back face, the upper wall's own back
+// face of a mixed wall.
+double WholeWallKaHeight(const CDocument& doc, const std::vector<DPoint>& pts, int16_t n) {
+  return doc.WallType() == 3 ? pts[n].Y - pts[n - 1].Y : pts[n].Y - pts[0].Y;
 }
 
 void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
@@ -165,7 +174,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     }
     st = StoreWedgePressure(st, K, Pa, x, y, doc.nTentou == 3, r);
     if (!st) return st;
-    r.Ka = BackCalculatedKa(Pa, pts[n].Y - pts[0].Y, 0, doc.Gamb);
+    r.Ka = BackCalculatedKa(Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
     return st;
   }
 
@@ -207,7 +216,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return st;
       }
-      r.Ka = Pa != 0 ? BackCalculatedKa(Pa, pts[n].Y - pts[n - 1].Y, 0, doc.Gamb) : 0.0;
+      r.Ka = Pa != 0 ? BackCalculatedKa(Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
       std::optional<double> a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
@@ -281,6 +290,79 @@ EpStatus WholeWallWedge(CDocument& doc, int32_t cas, KusabiPair& K) {
   return EpStatus::Ok();
 }
 
+using SecMethod = CSecDoatsuRes::Method;
+
+// A section that bears an earth pressure: failed until a method forms it.
+void BeginRecord(CSecDoatsuRes* rec, int16_t state) {
+  if (!rec) return;
+  rec->method = SecMethod::kFailed;
+  rec->state = state;
+}
+
+void RecordComponents(CSecDoatsuRes& rec, double Pa, double alpha, double delta, double H) {
+  rec.Pa = Pa;
+  rec.alpha = alpha;
+  rec.delta = delta;
+  rec.H = H;
+  const EpComponents c = EarthPressureComponents(Pa, alpha + delta, false);
+  rec.PV = c.PV;
+  rec.PH = c.PH;
+}
+
+// A wedge pressure with the pair it came from; the record keeps the wedges
+// and so their trial files.
+void RecordWedge(CSecDoatsuRes* rec, SecMethod m, const KusabiPair& K, double Pa, double H) {
+  const CKusabiRes* W = AngleWedge(K);
+  if (!rec || !W) return;
+  rec->method = m;
+  RecordComponents(*rec, Pa, W->fAlpha, W->fDelta, H);
+  rec->K = K;
+}
+
+// The whole wall's coefficient over H: the stability's resultant and the
+// height it back-calculated the coefficient over.
+void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, int32_t cas,
+                          const KutaiPoints& wall, const KusabiPair& K, double Pa, double H) {
+  if (!rec) return;
+  std::vector<DPoint> pts(21);
+  int16_t count = 0, n = 0;
+  const std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
+  if (!res || !BackGroundOutline(doc, 0, wall, count, pts, n, 0)) return;
+  RecordWedge(rec, SecMethod::kBackCalculated, K, Pa, H);
+  rec->Ka = res->Ka;
+  rec->PaWhole = res->Pa;
+  rec->KaH = WholeWallKaHeight(doc, pts, n);
+}
+
+// The Coulomb pressure over the face the formula took, with its diagram.
+void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state, const CoulombFace& face,
+                   double Qd, double Qw, double Ka, double Pa, double alpha) {
+  if (!rec) return;
+  rec->method = SecMethod::kCoulomb;
+  RecordComponents(*rec, Pa, alpha, CoulombPsi(doc, state, alpha) - alpha, face.H);
+  CoulombLoad in;
+  in.H = face.H;
+  in.hw = face.hw;
+  in.Qd = Qd;
+  in.Qw = Qw;
+  in.Ka = Ka;
+  in.gam = doc.Gamb;
+  in.gamd = doc.Gambd;
+  const CoulombDiagram d = CoulombDiagramOf(in);
+  rec->Ka = Ka;
+  rec->Qd = Qd;
+  rec->Qw = Qw;
+  rec->hw = d.hw;
+  rec->p0 = d.p0;
+  rec->p1 = d.p1;
+  rec->p2 = d.p2;
+  rec->P1 = d.P1;
+  rec->P2 = d.P2;
+  rec->M1 = d.M1;
+  rec->M2 = d.M2;
+  rec->Yp = d.Yp;
+}
+
 }  // namespace
 
 double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y) {
@@ -295,14 +377,17 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 
 EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                        double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
-                       double& MV, double& MH) {
+                       double& MV, double& MH, CSecDoatsuRes* rec) {
   PV = PH = MV = MH = 0;
-  if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  // The section's wedges are released at the end of this call, before
-  // anything could read their trials: they get no trial files.
-  const NoTrialFilesScope noFiles;
+  if (rec) *rec = CSecDoatsuRes{};
   const int32_t wt = doc.WallType();
   const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
+  if (H > 0) BeginRecord(rec, state);
+  if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
+  // A section's wedges end with this call, before anything could read their
+  // trials, unless the caller keeps them in its record.
+  std::optional<NoTrialFilesScope> noFiles;
+  if (!rec) noFiles.emplace();
   if (H <= 0) return EpStatus::Ok();
 
   std::vector<DPoint> pts(21);
@@ -310,11 +395,11 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
-  KusabiPair K{};  // released at the end: a section run leaves no trial files
+  KusabiPair K{};  // released at the end unless the record keeps it
   if (doc.Doatsu == 1) {
     if (doc.SecDoatsu != 0) {
+      double d1 = 0;
       if (doc.BackType != 0 && doc.Sisin == 3) {
-        double d1 = 0;
         st = CalcKusabiOogata(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, d1, K);
       } else if (doc.BackType != 0) {
         st = CalcKusabiKiri(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
@@ -322,66 +407,94 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
         st = CalcKusabiMori(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K[0]);
       }
       if (!st) return st;
+      RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
+      if (rec) {
+        rec->d1 = d1;
+        rec->dist = doc.BackType != 0 && doc.Sisin == 3 ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
+      }
     } else {
       st = WholeWallWedge(doc, cas, K);
       if (!st) return st;
       Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
       ya = y + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
+      RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
     }
     return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
   }
   double Qd = 0, Qw = 0, Ka = 0, alpha = 0;
   st = CalcCoulomb(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, alpha);
   if (!st) return st;
+  RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), Qd, Qw, Ka, Pa, alpha);
   SectionForces(Pa, CoulombPsi(doc, state, alpha), x, ya, thrust, PV, PH, MV, MH);
   return st;
 }
 
-EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                          double wl, int16_t part, const double& alphaU, const double& PaU,
-                          const double& y, const int16_t& thrust, double& PV, double& PH,
-                          double& MV, double& MH) {
-  PV = PH = MV = MH = 0;
-  if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  const NoTrialFilesScope noFiles;  // as above: the wedges end with this call
+namespace {
+
+// The upper wall of a mixed wall above its section at y (loaded).
+EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
+                           double wl, double y, int16_t thrust, double& PV, double& PH, double& MV,
+                           double& MH, CSecDoatsuRes* rec) {
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
-  EpStatus st;
-  if (part == 0) {
-    if (!(wall[9].Y - doc.UraHd > y)) return EpStatus::Ok();
-    st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
-    if (!st) return st;
-    if (doc.Doatsu == 1) {
-      if (doc.SecDoatsu != 0) {
-        st = CalcKusabiMxwUpper(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
-        if (!st) return st;
-      } else {
-        st = WholeWallWedge(doc, cas, K);
-        if (!st) return st;
-        const double H = pts[1].Y - pts[0].Y;
-        Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
-        ya = std::max(y, pts[0].Y) + H / 3;
-        x = InterpolateX(pts[0], pts[1], ya);
-      }
-      return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+  EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
+  if (!st) return st;
+  if (doc.Doatsu == 1) {
+    const double H = pts[1].Y - pts[0].Y;
+    if (doc.SecDoatsu != 0) {
+      st = CalcKusabiMxwUpper(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
+      if (!st) return st;
+      RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
+    } else {
+      st = WholeWallWedge(doc, cas, K);
+      if (!st) return st;
+      Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
+      ya = std::max(y, pts[0].Y) + H / 3;
+      x = InterpolateX(pts[0], pts[1], ya);
+      RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
     }
-    std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-    if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
-    double Qd = 0, Qw = 0, Ka = 0;
-    st = CalcCoulombMxw(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, *a);
-    if (!st) return st;
-    SectionForces(Pa, CoulombPsi(doc, state, *a), x, ya, thrust, PV, PH, MV, MH);
-    return st;
+    return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
   }
-  if (!MxwLowerSectionLoaded(doc, wall, y)) return EpStatus::Ok();
-  st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
+  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
+  if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
+  double Qd = 0, Qw = 0, Ka = 0;
+  st = CalcCoulombMxw(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, *a);
+  if (!st) return st;
+  RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), Qd, Qw, Ka, Pa, *a);
+  SectionForces(Pa, CoulombPsi(doc, state, *a), x, ya, thrust, PV, PH, MV, MH);
+  return st;
+}
+
+}  // namespace
+
+EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
+                          double wl, int16_t part, const double& alphaU, const double& PaU,
+                          const double& y, const int16_t& thrust, double& PV, double& PH,
+                          double& MV, double& MH, CSecDoatsuRes* rec) {
+  PV = PH = MV = MH = 0;
+  if (rec) *rec = CSecDoatsuRes{};
+  const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
+  if (loaded) BeginRecord(rec, state);
+  if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
+  std::optional<NoTrialFilesScope> noFiles;  // as above
+  if (!rec) noFiles.emplace();
+  if (!loaded) return EpStatus::Ok();
+  if (part == 0) {
+    return SecDoatsuMxwUpper(doc, cas, wall, state, wl, y, thrust, PV, PH, MV, MH, rec);
+  }
+  std::vector<DPoint> pts(21);
+  int16_t count = 0, n = 0;
+  double Pa = 0, x = 0, ya = 0;
+  KusabiPair K{};
+  EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
   st =
       CalcKusabiMxwLower(1, doc, cas, state, wl, y, wall, count, pts, n, alphaU, PaU, Pa, x, ya, K);
   if (!st) return st;
+  RecordWedge(rec, SecMethod::kLowerWedge, K, Pa, wall[3].Y - y);
   return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
 }
 

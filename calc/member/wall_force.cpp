@@ -296,22 +296,25 @@ struct EarthPressure {
   double PV = 0, PH = 0, MV = 0, MH = 0;
 };
 
-StabStatus SectionEarthPressure(const Section& s, double wb, EarthPressure& e) {
+StabStatus SectionEarthPressure(const Section& s, double wb, EarthPressure& e, CSecDoatsuRes* rec) {
   const int16_t thrust = s.stem ? 0 : 1;
   EpStatus ep;
   if (s.doc.WallType() == 3) {
     double alphaU = 0, PaU = 0;
-    if (s.part != 0) {
-      const KutaiPoints& p = s.p;
-      const std::optional<double> a = BackFaceAngle(p[3].X, p[3].Y, p[9].X, p[9].Y);
-      if (!a) return StabStatus::Fail(kMemReasonUpperFace);
-      alphaU = *a;
-      PaU = s.res0.Pa;
+    if (s.part != 0 && MxwLowerSectionLoaded(s.doc, s.p, s.y)) {
+      // The upper wall's thrust as the stability check carried it onto the
+      // lower wall: one angle and one pressure for the plane in both checks.
+      const std::shared_ptr<CAntRes> lower = s.doc.AntRes(1, s.caseNo);
+      const CKusabiRes* w = lower ? AngleWedge({lower->Kusabi(0), lower->Kusabi(1)}) : nullptr;
+      if (!w) return StabStatus::Fail(kEpReasonNoWedgeRecord);
+      alphaU = w->fAlphaU;
+      PaU = w->fPaU;
     }
     ep = CalcSecDoatsuMxw(s.doc, s.caseNo, s.p, s.state.st, wb, s.part, alphaU, PaU, s.y, thrust,
-                          e.PV, e.PH, e.MV, e.MH);
+                          e.PV, e.PH, e.MV, e.MH, rec);
   } else {
-    ep = CalcSecDoatsu(s.doc, s.caseNo, s.p, s.state.st, wb, s.y, thrust, e.PV, e.PH, e.MV, e.MH);
+    ep = CalcSecDoatsu(s.doc, s.caseNo, s.p, s.state.st, wb, s.y, thrust, e.PV, e.PH, e.MV, e.MH,
+                       rec);
   }
   if (!ep) return StabStatus::Fail(ep.reason);
   return StabStatus::Ok();
@@ -503,6 +506,7 @@ void ClearForceTable(CAntRes& a) {
 }
 
 void ClearItems(CWallRes& r) {
+  r.Doatsu = CSecDoatsuRes{};
   for (int k = 0; k < CWallRes::kAForceItems; ++k) {
     r.SetnAForce(k, 0);
     r.SetAForceN(k, 0);
@@ -584,7 +588,8 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   const Polygons g = SectionPolygons(s, w, table && (wt == 0 || (mixed && part == 0)));
 
   EarthPressure e;
-  if (StabStatus es = SectionEarthPressure(s, w.back, e); !es) return Failed(es);
+  CSecDoatsuRes* rec = stem && wallRes ? &wallRes->Doatsu : nullptr;
+  if (StabStatus es = SectionEarthPressure(s, w.back, e, rec); !es) return Failed(es);
 
   double water[4] = {0, 0, 0, 0};  // Pwf, Pwfy, Pwb, Pwby
   CalcSuiatsu(doc, p, w.front, w.back, part, y, water[0], water[1], water[2], water[3]);

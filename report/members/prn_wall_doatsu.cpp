@@ -1,8 +1,7 @@
 // The earth pressure above a stem check section, case by case: the section's
 // figure once, then per case the resultant with its components and point of
-// action. The resultant comes from the routine the stem check runs at that
-// height, with the same state, back water level and outline, so the text
-// ends on the pressure the check took.
+// action, all from the record the stem check stored for the section, so the
+// text ends on the pressure the check took.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
@@ -74,25 +72,7 @@ bool Loaded(const CDocument& doc, const WallCheckSection& s, const SectionHeight
 struct Resultant {
   double Pa = 0, alpha = 0, delta = 0;  // radians
   double PV = 0, PH = 0;
-  // The components at the angles of wedge w.
-  void SplitAt(const CKusabiRes& w) {
-    alpha = w.fAlpha;
-    delta = w.fDelta;
-    const EpComponents c = EarthPressureComponents(Pa, alpha + delta, false);
-    PV = c.PV;
-    PH = c.PH;
-  }
 };
-
-// Back ground outline of the section as the check forms it.
-struct BackGround {
-  std::vector<DPoint> pts = std::vector<DPoint>(21);
-  int16_t count = 0, n = 0;
-};
-
-bool FormBackGround(const CDocument& doc, const WallCheckSection& s, int16_t part, BackGround& g) {
-  return static_cast<bool>(BackGroundOutline(doc, s.y, s.outline, g.count, g.pts, g.n, part));
-}
 
 void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
   const std::string& kN = PrnUnitWords[0];
@@ -152,11 +132,12 @@ void Trapezoid(PrnFile& f, const SectionHeights& h, double alpha) {
 }
 
 // The resultant from the coefficient the stability calculation
-// back-calculated for the whole wall.
-void BackCalculatedLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, double y,
-                         const CAntRes& res, const Resultant& r) {
+// back-calculated for the whole wall, over the height it was back-calculated
+// over (the upper wall's own of a mixed wall).
+void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& rec,
+                         const Resultant& r) {
   const std::string& kN = PrnUnitWords[0];
-  const double gam = doc.Gamb, Ka = res.Ka;
+  const double gam = doc.Gamb, Ka = rec.Ka;
   f.Line(
       "　安定計算で算定された土圧から土圧係数K<sub>A</sub>を求め、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
@@ -164,12 +145,12 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const SectionHeights&
   f.Line(
       "<math>K_A_=<box>2･P_a_<over>γ･H^2^</box>=<box>2×##.##<over>##.##×##.###^2^</box>="
       "#.####</math>",
-      {res.Pa, gam, h.H1 + y, Ka});
+      {rec.PaWhole, gam, rec.KaH, Ka});
   f.Empty();
   f.Line(
       "<math>P_A1_=<box>1<over>2</box>γ･H_1_^2^･K_A_=<box>1<over>2</box>×##.##×#.###^2^×"
       "#.####=##.## (@/m)</math>",
-      {gam, h.H1, Ka, r.Pa, kN});
+      {gam, rec.H, Ka, r.Pa, kN});
   f.Empty();
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
@@ -179,11 +160,13 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const SectionHeights&
          {r.Pa, r.alpha * kDeg, r.delta * kDeg, r.PH, kN});
 }
 
-void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, double Ka, double qd,
-                  double qw, const CoulombDiagram& d, const Resultant& r, double deltaDeg) {
+// The diagram the check summed over the face it took, H1 high, hw of it
+// under water.
+void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, const CSecDoatsuRes& d,
+                  const Resultant& r) {
   const std::string& kN = PrnUnitWords[0];
-  const double H1 = h.H1, hw = d.hw;
-  const char* value = "　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
+  const double H1 = d.H, hw = d.hw, Ka = d.Ka, qd = d.Qd, qw = d.Qw, deltaDeg = d.delta * kDeg;
+  const char* value = "　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   f.Line(
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
       "P<sub>A1</sub>を求める。");
@@ -649,136 +632,39 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
 
 namespace {
 
-// How the check forms the section's earth pressure, as far as the text tells.
-enum class SectionMethod {
-  kNone,            // the check forms none: the case shows nothing
-  kFailed,          // the check could not form it
-  kLowerWedge,      // trial wedge on the lower wall of a mixed wall
-  kCoulomb,         // Coulomb over the height above the section
-  kBackCalculated,  // the whole wall's coefficient over that height
-  kWedge,           // trial wedge above the section
-};
+using SectionMethod = CSecDoatsuRes::Method;
 
-// The section's earth pressure, case by case, as the stem check forms it.
+// The section's earth pressure, case by case, as the stem check stored it,
+// with what the text needs besides.
 struct SectionPressure {
   SectionMethod method = SectionMethod::kNone;
   SectionHeights h;
-  int16_t st = 0;
+  const CSecDoatsuRes* rec = nullptr;
   // Wedge runs: whether the case shows the trials, and which guideline's.
   bool trials = false, large = false, cut = false;
-  std::shared_ptr<CAntRes> res0;
   Resultant r;
-  KusabiPair K{};
   const CKusabiRes* w = nullptr;  // the wedge of the angles
-  // Coulomb: the coefficient, the surcharges and the diagram over H1.
-  double Ka = 0, qd = 0, qw = 0, deltaDeg = 0;
-  CoulombDiagram d;
-  // Large-block guideline: the blend's d1 and the heel's distance d.
-  double d1 = 0, dist = 0;
 };
 
-void LowerWallPressure(const CDocument& doc, const WallCheckSection& s, int32_t k, double hw,
-                       SectionPressure& v) {
-  CDocument& work = const_cast<CDocument&>(doc);
-  const KutaiPoints& p = s.outline;
-  BackGround g;
-  double x = 0, ya = 0;
-  const std::optional<double> alphaU = BackFaceAngle(p[3].X, p[3].Y, p[9].X, p[9].Y);
-  if (!v.res0 || !alphaU || !FormBackGround(doc, s, 1, g)) return;
-  if (!CalcKusabiMxwLower(1, work, k, v.st, hw, s.y, p, g.count, g.pts, g.n, *alphaU, v.res0->Pa,
-                          v.r.Pa, x, ya, v.K)) {
-    return;
-  }
-  v.w = AngleWedge(v.K);
-  if (!v.w) return;
-  v.r.SplitAt(*v.w);
-  v.method = SectionMethod::kLowerWedge;
-}
-
-void CoulombAbove(const CDocument& doc, const WallCheckSection& s, int32_t k, double hw,
-                  const BackGround& g, SectionPressure& v) {
-  Resultant& r = v.r;
-  double x = 0, ya = 0;
-  EpStatus ep;
-  if (doc.WallType() == 3) {
-    const std::optional<double> a =
-        BackFaceAngle(g.pts[g.n - 1].X, g.pts[g.n - 1].Y, g.pts[g.n].X, g.pts[g.n].Y);
-    if (!a) return;
-    r.alpha = *a;
-    ep = CalcCoulombMxw(doc, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.qd, v.qw, v.Ka,
-                        r.Pa, x, ya, r.alpha);
-  } else {
-    ep = CalcCoulomb(doc, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.qd, v.qw, v.Ka, r.Pa,
-                     x, ya, r.alpha);
-  }
-  if (!ep) return;
-  v.deltaDeg = doc.delt(v.st);
-  r.delta = v.deltaDeg / kDeg;
-  const EpComponents c = EarthPressureComponents(r.Pa, CoulombPsi(doc, v.st, r.alpha), false);
-  r.PH = c.PH;
-  r.PV = c.PV;
-  CoulombLoad load;
-  load.H = v.h.H1;
-  load.hw = hw - s.y;
-  load.Qd = v.qd;
-  load.Qw = v.qw;
-  load.Ka = v.Ka;
-  load.gam = doc.Gamb;
-  load.gamd = doc.Gambd;
-  v.d = CoulombDiagramOf(load);
-  v.method = SectionMethod::kCoulomb;
-}
-
-void BackCalculatedAbove(const CDocument& doc, SectionPressure& v) {
-  v.w = v.res0 ? AngleWedge({v.res0->Kusabi(0), v.res0->Kusabi(1)}) : nullptr;
-  if (!v.w) return;
-  v.r.Pa = BackCalculatedPa(v.res0->Ka, doc.Gamb, v.h.H1);
-  v.r.SplitAt(*v.w);
-  v.method = SectionMethod::kBackCalculated;
-}
-
-void WedgeAbove(const CDocument& doc, const WallCheckSection& s, int32_t k, double hw,
-                const BackGround& g, SectionPressure& v) {
-  CDocument& work = const_cast<CDocument&>(doc);
-  double x = 0, ya = 0;
-  EpStatus ep;
-  if (doc.WallType() == 3) {
-    ep = CalcKusabiMxwUpper(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x,
-                            ya, v.K);
-  } else if (v.large) {
-    ep = CalcKusabiOogata(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x, ya,
-                          v.d1, v.K);
-  } else if (doc.BackType != 0) {
-    ep = CalcKusabiKiri(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x, ya,
-                        v.K);
-  } else {
-    ep = CalcKusabiMori(1, work, k, v.st, hw, s.y, s.outline, g.count, g.pts, g.n, v.r.Pa, x, ya,
-                        v.K[0]);
-  }
-  v.w = ep ? AngleWedge(v.K) : nullptr;
-  if (!v.w) return;
-  v.r.SplitAt(*v.w);
-  if (v.trials && v.large) {
-    if (!v.K[0] || !v.K[1]) return;
-    v.dist = CutFaceDistance(doc, s.outline, g.pts[0]);
-  }
-  v.method = SectionMethod::kWedge;
-}
-
-// Reruns the check's routines on the document, which they leave as they
-// found it.
+// The record of the stem check; a section the check left without one (never
+// run, or it failed before the earth pressure) shows "-----".
 SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& s, int32_t k) {
   SectionPressure v;
   v.h = Heights(doc, s);
-  if (const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
-      res && res->nAForce(5) != 0) {
-    v.h.arm = res->AForceX(5);
-  }
-  const std::shared_ptr<CKajyuCase> cs = doc.pCase(k);
-  if (!cs || !Loaded(doc, s, v.h)) return v;
+  const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
+  if (res && res->nAForce(5) != 0) v.h.arm = res->AForceX(5);
+  if (!doc.pCase(k) || !Loaded(doc, s, v.h)) return v;
   v.method = SectionMethod::kFailed;
-  v.st = WallForceState(doc, k).st;
-  const double hw = CaseWaterLevelsOf(doc, *cs, v.st).back;
+  if (!res || res->Doatsu.method == SectionMethod::kNone) return v;
+  const CSecDoatsuRes& rec = res->Doatsu;
+  v.rec = &rec;
+  v.method = rec.method;
+  v.r.Pa = rec.Pa;
+  v.r.alpha = rec.alpha;
+  v.r.delta = rec.delta;
+  v.r.PV = rec.PV;
+  v.r.PH = rec.PH;
+  v.w = AngleWedge(rec.K);
   // Only the embankment wedge of a section shows its trials; its files end
   // with its record with the values.
   v.large = doc.BackType != 0 && doc.Sisin == 3 && doc.WallType() != 3;
@@ -787,22 +673,11 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.cut = doc.BackType != 0 && doc.Sisin != 3;
   v.trials = v.h.lower ||
              (doc.Doatsu == 1 && doc.SecDoatsu != 0 && (doc.BackType == 0 || v.large || v.cut));
-  // The section's wedges own no trial files where the text shows none.
-  std::optional<NoTrialFilesScope> noFiles;
-  if (!v.trials) noFiles.emplace();
-  v.res0 = doc.AntRes(0, k);
-  if (v.h.lower) {
-    LowerWallPressure(doc, s, k, hw, v);
-    return v;
-  }
-  BackGround g;
-  if (!FormBackGround(doc, s, 0, g)) return v;
-  if (doc.Doatsu == 0) {
-    CoulombAbove(doc, s, k, hw, g, v);
-  } else if (doc.SecDoatsu == 0) {
-    BackCalculatedAbove(doc, v);
-  } else {
-    WedgeAbove(doc, s, k, hw, g, v);
+  const bool wedge = v.method == SectionMethod::kWedge || v.method == SectionMethod::kLowerWedge ||
+                     v.method == SectionMethod::kBackCalculated;
+  if (wedge && !v.w) v.method = SectionMethod::kFailed;
+  if (v.method == SectionMethod::kWedge && v.trials && v.large && (!rec.K[0] || !rec.K[1])) {
+    v.method = SectionMethod::kFailed;
   }
   return v;
 }
@@ -833,9 +708,10 @@ void CaseHeading(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
 
 void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                 const std::string& folder, const SectionPressure& v) {
-  const KusabiPair& K = v.K;
+  const CSecDoatsuRes& rec = *v.rec;
+  const auto& K = rec.K;
   if (v.trials && v.large) {
-    PrnWallKusabiOogata(f, doc, s, k, folder, *K[0], *K[1], v.dist, v.d1);
+    PrnWallKusabiOogata(f, doc, s, k, folder, *K[0], *K[1], rec.dist, rec.d1);
   } else if (v.trials && v.cut) {
     PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa);
   } else if (v.trials) {
@@ -851,20 +727,20 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
                    const std::string& folder, int16_t& flag) {
   const SectionPressure v = SectionPressureOf(doc, s, k);
   if (v.method == SectionMethod::kNone) return;
-  CaseHeading(f, doc, s, k, folder, v.st, flag);
+  CaseHeading(f, doc, s, k, folder, v.rec ? v.rec->state : WallForceState(doc, k).st, flag);
   switch (v.method) {
     case SectionMethod::kLowerWedge:
       if (doc.BackType != 0) {
-        PrnWallKusabiKongo(f, doc, s, k, folder, v.K[0].get(), v.K[1].get(), v.r.Pa);
+        PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa);
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }
       ComponentLines(f, v.r, true);
       return Trapezoid(f, v.h, v.r.alpha);
     case SectionMethod::kCoulomb:
-      return CoulombLines(f, doc, v.h, v.Ka, v.qd, v.qw, v.d, v.r, v.deltaDeg);
+      return CoulombLines(f, doc, v.h, *v.rec, v.r);
     case SectionMethod::kBackCalculated:
-      BackCalculatedLines(f, doc, v.h, s.y, *v.res0, v.r);
+      BackCalculatedLines(f, doc, *v.rec, v.r);
       return ThirdHeight(f, v.h, v.r.alpha);
     case SectionMethod::kWedge:
       return WedgeLines(f, doc, s, k, folder, v);

@@ -283,6 +283,12 @@ void SetWholeWall(CDocument& doc, int32_t k, double Pa, double Ka, double alphaD
   doc.SetAntRes(0, k, r);
 }
 
+// The stem check of wall part `part` over every case: the item prints its
+// records.
+void RunStemCheck(CDocument& doc, int16_t part = 0) {
+  for (int32_t k = 0; k < doc.nCase(); ++k) CalcWallStress(doc, k, part);
+}
+
 std::string Written(const CDocument& doc, const WallCheckSection& s, std::vector<int32_t> cases,
                     const std::string& work, int16_t& flag) {
   return test::Markup([&](PrnFile& f) {
@@ -292,10 +298,13 @@ std::string Written(const CDocument& doc, const WallCheckSection& s, std::vector
 
 // Gravity sample (front face (0,0)-(0.6,3), back face (1.8,0)-(1,3), no
 // surcharge depth), the whole wall's coefficient taken over the section at
-// 1.0: H1 = 2.0, b = 1.5333 - 0.2 = 1.333.
-//   case 1: Ka 0.4, PA1 = ½·19·2²·0.4 = 15.20, α+δ = 30°: PAV1 = 7.60,
-//           PAH1 = 13.16; case 2: Ka 0.5, PA1 = 19.00, α+δ = 10°: 3.30, 18.71;
-//   YP1 = 2/3 = 0.667, XP1 = 0.6667 - 0.6667·tan 10° = 0.549.
+// 1.0: H1 = 2.0, b = 1.5333 - 0.2 = 1.333; the wedges' α that of the back
+// face, atan(0.8/3) = 14.93°. The K_A line over the whole back face, 3.0:
+//   case 1: Ka = 2·34.2/(19·3²) = 0.4, PA1 = ½·19·2²·0.4 = 15.20,
+//           α+δ = 34.93°: PAV1 = 15.2·0.57260 = 8.70, PAH1 = 15.2·0.81982 = 12.46;
+//   case 2: Ka 0.5, PA1 = 19.00, α+δ = 14.93°: 19·0.25766 = 4.90, 19·0.96624 = 18.36;
+//   YP1 = 2/3 = 0.667, XP1 = 0.6667 - 0.6667·tan 14.93° = 0.489, the arm of
+//   the check's force table.
 // The heading and figure once, above the first case.
 TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
   test::TempFolder work;
@@ -306,8 +315,10 @@ TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
   doc->bQuake = -1;
   doc->nWater = 0;
   doc->SetWallSecY(0, 0, 1.0);
-  SetWholeWall(*doc, 0, 34.2, 0.4, 10, 20);
-  SetWholeWall(*doc, 1, 42.75, 0.5, 10, 0);
+  const double alpha = std::atan(0.8 / 3) * 57.29577951308238;
+  SetWholeWall(*doc, 0, 34.2, 0.4, alpha, 20);
+  SetWholeWall(*doc, 1, 42.75, 0.5, alpha, 0);
+  RunStemCheck(*doc);
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   int16_t flag = 0;
   test::ExpectSameMarkup(Written(*doc, s, {0, 1}, work.path(), flag),
@@ -325,6 +336,7 @@ TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
 //   MP1 = (14.7/11.7/3 + 1)·5.85 = 8.30, MP2 = 29.1/20.4/3·10.2 = 4.85;
 //   YP1 = 13.15/16.05 = 0.819; XP1 = 0.6667 - 0.819·0.2667 = 0.448;
 //   PAV1 = 16.05·sin 34.93° = 9.19, PAH1 = 16.05·cos 34.93° = 13.16.
+// P1 to P3 are pressures, kN/m².
 TEST(WallDoatsu, CoulombSplitAtTheWaterLevelMatchesTheHandGolden) {
   test::TempFolder work;
   test::SaverScope saver;
@@ -342,6 +354,7 @@ TEST(WallDoatsu, CoulombSplitAtTheWaterLevelMatchesTheHandGolden) {
   doc->SetWallSecY(0, 0, 1.0);
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   const JyousaiHold held(0.3, 10, 0);
+  RunStemCheck(*doc);
   int16_t flag = 0;
   test::ExpectSameMarkup(Written(*doc, s, {0}, work.path(), flag),
                          WorkGolden("wall_doatsu_coulomb_water.prn", work.path()));
@@ -372,7 +385,8 @@ TEST(WallDoatsu, EmbankmentWedgeShowsItsTrialsAndLeavesNoFile) {
   for (int i = 0; i < doc->nCase(); ++i) doc->pCase(i)->nWater = 1;
   ASSERT_NE(doc->bQuake, 0);
   CalcAntei(*doc, 0, 0);
-  // The stability calculation's own wedges keep their files; the report adds none.
+  RunStemCheck(*doc);
+  // The calculations' own wedges keep their files; the report adds none.
   auto files = [&] {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::recursive_directory_iterator(tmp)) {
@@ -622,6 +636,7 @@ TEST(WallDoatsu, FrameOfTheItem) {
     doc->SetnWallSecCnt(0, 3);
     for (int i = 0; i < 3; ++i) doc->SetWallSecY(0, i, 0.5 * i);
     SetWholeWall(*doc, 1, 42.75, 0.5, 10, 0);
+    RunStemCheck(*doc);
     const WallCheckSection s = MakeWallCheckSection(*doc, 0, 2);
     int16_t flag = 0;
     const std::vector<std::string> lines = test::Lines(Written(*doc, s, {1}, work.path(), flag));
@@ -642,6 +657,7 @@ TEST(WallDoatsu, FrameOfTheItem) {
     doc->SecDoatsu = 0;
     doc->bQuake = 0;
     doc->SetAntRes(0, 0, std::make_shared<CAntRes>());
+    RunStemCheck(*doc);
     const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
     int16_t flag = 0;
     const std::vector<std::string> lines = test::Lines(Written(*doc, s, {0}, work.path(), flag));
@@ -656,6 +672,7 @@ TEST(WallDoatsu, FrameOfTheItem) {
     test::RecordingSink sink;
     auto doc = test::Sample("mixed");
     CalcAntei(*doc, 0, 0);
+    RunStemCheck(*doc);
     const WallCheckSection upper = MakeWallCheckSection(*doc, 0, 0);
     int16_t flag = 0;
     const std::string u = Cp932ToUtf8(Written(*doc, upper, {0}, work.path(), flag));
@@ -666,6 +683,7 @@ TEST(WallDoatsu, FrameOfTheItem) {
     //   YP1 = 1.3/3 · (3·2.2 + 1.3)/(2·2.2 + 1.3) = 0.4333 · 7.9/5.7 = 0.601.
     doc->SetnWallSecCnt(1, 1);
     doc->SetWallSecY(1, 0, 0.0);
+    RunStemCheck(*doc, 1);
     const WallCheckSection lower = MakeWallCheckSection(*doc, 1, 0);
     flag = 0;
     const std::string l = Cp932ToUtf8(Written(*doc, lower, {0}, work.path(), flag));
