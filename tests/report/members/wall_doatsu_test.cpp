@@ -611,6 +611,84 @@ TEST(WallDoatsu, MixedUpperWallAgainstACutMatchesTheGolden) {
   ExpectPrinted(LastValue(lines, "P<sub>AH1</sub> = "), w.AForceS(5), "P_AH1");
 }
 
+// The decimal numbers of a line, in order.
+std::vector<double> Numbers(const std::string& l) {
+  static const std::regex num(R"(-?[0-9]+\.[0-9]+)");
+  std::vector<double> v;
+  for (auto it = std::sregex_iterator(l.begin(), l.end(), num); it != std::sregex_iterator();
+       ++it) {
+    v.push_back(std::stod(it->str()));
+  }
+  return v;
+}
+
+// The mixed sample's upper wall takes the whole wall's coefficient, which
+// the stability check back-calculated over the upper wall's own back face
+// P10 (1.0429, 1.3571) - P9 (1.7810, 3.5): H = 3.5 - 1.3571 = 2.143, not the
+// wall's 3.500. The K_A line prints that height, so it computes:
+//   2·P_a/(γ·H²) = 2×11.69/(19.00×2.143²) = 23.38/87.257 = 0.2679, the
+//   printed 0.2681 within the rounding of 11.69 and 2.143 (±0.0003).
+TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  ASSERT_EQ(doc->Doatsu, 1);
+  ASSERT_EQ(doc->SecDoatsu, 0);
+  CalcAntei(*doc, 0, 0);
+  RunStemCheck(*doc);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  const std::vector<std::string> lines = Utf8Lines(Written(*doc, s, {0}, work.path(), flag));
+  int found = 0;
+  for (const std::string& l : lines) {
+    if (!Has(l, "K_A_=<box>2･P_a_")) continue;
+    ++found;
+    const std::vector<double> v = Numbers(l);  // Pa, γ, H, Ka
+    ASSERT_EQ(v.size(), 4u) << l;
+    EXPECT_DOUBLE_EQ(v[2], 2.143) << l;
+    const double Ka = 2 * v[0] / (v[1] * v[2] * v[2]);
+    EXPECT_NEAR(Ka, v[3], 0.0003) << l;
+  }
+  EXPECT_EQ(found, 1);
+}
+
+// One plane, one earth pressure: the lower wall's base plane carries the
+// upper wall's thrust at the angle the stability check gave it, the upper
+// wall's back face P10 (1.0429, 1.3571) - P9 (1.7810, 3.5):
+//   α1 = -atan(0.7381/2.1429) = -19.01°
+// (not the line P3 - P9's angle), so the stem chapter's section at the foot
+// ends on the stability check's P_A of that plane and the stem's N is the
+// stability's ΣV of the lower wall.
+TEST(WallDoatsu, MixedLowerWallBasePlaneIsTheStabilityChecks) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  CalcAntei(*doc, 0, 0);
+  doc->SetnWallSecCnt(1, 1);
+  doc->SetWallSecY(1, 0, 0.0);
+  RunStemCheck(*doc, 1);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 1, 0);
+  for (int32_t k = 0; k < doc->nCase(); ++k) {
+    SCOPED_TRACE("case " + std::to_string(k));
+    int16_t flag = 0;
+    const std::vector<std::string> lines = Utf8Lines(Written(*doc, s, {k}, work.path(), flag));
+    const std::shared_ptr<CAntRes> lower = doc->AntRes(1, k);
+    ASSERT_TRUE(lower);
+    bool alpha = false;
+    for (const std::string& l : lines) {
+      if (!Has(l, "α<sub>1</sub> = ")) continue;
+      alpha = true;
+      EXPECT_TRUE(Has(l, "-19.01 (度)")) << l;
+    }
+    EXPECT_TRUE(alpha);
+    const double Pa = LastValue(lines, "P<sub>A1</sub> = ");
+    EXPECT_EQ(FormatPattern(Pa, "#.00"), FormatPattern(lower->Pa, "#.00"));
+    EXPECT_NEAR(doc->pWallRes(1, k, 0)->ForceN, lower->SgmV, 0.005);
+  }
+}
+
 // The frame: nothing above the backfill, the figure named by the section and
 // the first case written, heading levels of a mixed wall, a case the check
 // forms no pressure for, and the trapezoid action height of a lower wall.
