@@ -526,11 +526,11 @@ void SeismicLines(PrnFile& f, const CKusabiRes& w, const char* first) {
 // quotient line, its value, then Z and its numbers.
 void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const char* zLine,
                     const char* p1Line) {
-  // The wedge's own term as the force polygon takes it. The upper wall's
-  // thrust keeps the printed formula's φ, where the polygon takes δ'.
+  // The terms as the force polygon takes them: on the cut face the upper
+  // wall's thrust is projected with the face's friction δ' too.
   const double Z =
       KusabiPartTerm(w.fWQ(1) + w.fWQ(0), w.fL(1) + w.fL(0), w.fTheta, w.fFaid, w.fCd, w.fKh) -
-      w.fPaU * std::cos(w.fTheta - w.fFai - w.fAlphaU - w.fDelta);
+      KusabiUpperTerm(w.fTheta, w.fFaid, w.fDelta, w.fAlphaU, w.fPaU);
   f.Line(quotient);
   f.Empty();
   f.Line("　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
@@ -544,7 +544,7 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
          {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg, w.fCd,
           w.fL(1) + w.fL(0), w.fFaid * kDeg});
   f.Empty();
-  f.Line(p1Line, {w.fPaU, w.fTheta * kDeg, w.fFai * kDeg, w.fDelta * kDeg, w.fAlphaU * kDeg});
+  f.Line(p1Line, {w.fPaU, w.fTheta * kDeg, w.fFaid * kDeg, w.fDelta * kDeg, w.fAlphaU * kDeg});
   f.Empty();
   f.Line("　　<math>=##.##</math>", {Z});
 }
@@ -594,7 +594,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
     } else if (!(d > 0)) {
       // The calculation's sign in the denominator, so the quotient is fPa.
       LowerWallPlane(f, *K0, "　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
-                     "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-φ-δ-α_1_)</math>",
+                     "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
                      "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##.##-"
                      "##.##)</math>");
     } else {
@@ -618,7 +618,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
     f.Line("-----");
   } else if (!apart) {
     LowerWallPlane(f, *K0, "　<math>P_A2'_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
-                   "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-φ-δ-α_1_)</math>",
+                   "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
                    "　                                  <math>-##.##×cos(##.##-##.##-##.##-##.##)"
                    "</math>");
   } else {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
+#include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
 #include "calc/run/calc_antei.h"
@@ -538,11 +539,13 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
 }
 
 // The lower wall of a mixed wall taking the cut face alone, its heel on the
-// face: W = 40, ε 60°, δ' 25°, φ 30°, δ 20°, α1 = α2 = 0, P1 = 10:
-//   Z = 40·sin 35° - 10·cos 10° = 22.943 - 9.848 = 13.09;
-//   PA1 = Z / cos(60 - 25 - 0 - 20) = 13.095 / 0.9659 = 13.56, the record's
-//   pressure: the denominator takes the calculation's sign. ε printed from
-//   the document's gradient 0.5: 90 - atan 0.5 = 63.43°.
+// face: W = 40, ε 60°, δ' 25°, φ 30°, δ 20°, α1 = α2 = 0, P1 = 10. On the
+// cut face the force polygon projects the upper wall's thrust with δ' as
+// well, so Z and its numbers print δ' there:
+//   Z = 40·sin 35° - 10·cos(60 - 25 - 20 - 0) = 22.943 - 9.659 = 13.28;
+//   PA1 = Z / cos(60 - 25 - 0 - 20) = 13.284 / 0.9659 = 13.75, the record's
+//   pressure as the calculation's polygon gives it. ε printed from the
+//   document's gradient 0.5: 90 - atan 0.5 = 63.43°.
 TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
   test::TempFolder work;
   test::SaverScope saver;
@@ -564,7 +567,11 @@ TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
   K0.SetfWQ(1, 10);
   K0.SetfL(0, 2);
   K0.SetfL(1, 1);
-  K0.fPa = (40 * std::sin(35 * deg) - 10 * std::cos(10 * deg)) / std::cos(15 * deg);
+  // The pressure of the plane as the force polygon forms it.
+  K0.fPa = (KusabiPartTerm(40, 3, 60 * deg, 25 * deg, 0, 0) -
+            KusabiUpperTerm(60 * deg, 25 * deg, 20 * deg, 0, 10)) /
+           KusabiDivisor(60 * deg, 25 * deg, 0, 20 * deg);
+  EXPECT_NEAR(K0.fPa, 13.284 / 0.96593, 0.001);
   test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
                            PrnWallKusabiKongo(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa);
                          }),
