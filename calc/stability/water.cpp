@@ -15,48 +15,45 @@ WaterThrust WaterTrapezoid(double gamw, double d, double h) {
   return {(qt + qb) * h / 2, (qt * 2 + qb) / (qt + qb) * h / 3};
 }
 
-namespace {
-
-void Triangle(double gamw, double d, double& P, double& y) {
-  const WaterThrust w = WaterTriangle(gamw, d);
-  P = w.P;
-  y = w.Y;
+WaterThrust FaceWater::Thrust(double gamw) const {
+  if (!acts) return {};
+  return trapezoid ? WaterTrapezoid(gamw, d, h) : WaterTriangle(gamw, d);
 }
 
-// Lower wall of a mixed wall: a trapezoid over the height h of the lower wall
-// above the reference when the water stands above its top y10.
-void LowerWall(double gamw, double level, double y0, double y10, double& P, double& y) {
-  if (level > y10) {
-    const WaterThrust w = WaterTrapezoid(gamw, level - y0, y10 - y0);
-    P = w.P;
-    y = w.Y;
-  } else {
-    Triangle(gamw, std::max(level - y0, 0.0), P, y);
+FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, int16_t part,
+                      double y0) {
+  FaceWater w;
+  if (doc.WallType() != 3) {
+    w.d = std::max(level - y0, 0.0);
+    return w;
   }
+  const double y10 = p[10].Y;
+  if (part == 0) {
+    w.d = std::max(level - std::max(y0, y10), 0.0);
+    return w;
+  }
+  // The lower wall: a trapezoid over its height above the reference when
+  // the water stands above its top.
+  if (y0 >= y10) {
+    w.acts = false;
+    return w;
+  }
+  w.d = std::max(level - y0, 0.0);
+  w.trapezoid = level > y10;
+  if (w.trapezoid) w.h = y10 - y0;
+  return w;
 }
-
-}  // namespace
 
 int16_t CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, int16_t part,
                     const double& y0, double& Pwf, double& Pwfy, double& Pwb, double& Pwby) {
   Pwf = Pwfy = Pwb = Pwby = 0;
   if (EqualTol(hf, hb)) return 0;
-  const double g = doc.Gamw;
-  if (doc.WallType() != 3) {
-    Triangle(g, std::max(hf - y0, 0.0), Pwf, Pwfy);
-    Triangle(g, std::max(hb - y0, 0.0), Pwb, Pwby);
-    return 0;
-  }
-  const double y10 = p[10].Y;
-  if (part == 0) {
-    const double yj = std::max(y0, y10);
-    Triangle(g, std::max(hf - yj, 0.0), Pwf, Pwfy);
-    Triangle(g, std::max(hb - yj, 0.0), Pwb, Pwby);
-    return 0;
-  }
-  if (y0 >= y10) return 0;
-  LowerWall(g, hb, y0, y10, Pwb, Pwby);
-  LowerWall(g, hf, y0, y10, Pwf, Pwfy);
+  const WaterThrust f = FaceWaterOf(doc, p, hf, part, y0).Thrust(doc.Gamw);
+  const WaterThrust b = FaceWaterOf(doc, p, hb, part, y0).Thrust(doc.Gamw);
+  Pwf = f.P;
+  Pwfy = f.Y;
+  Pwb = b.P;
+  Pwby = b.Y;
   return 0;
 }
 

@@ -24,6 +24,21 @@ WaterThrust WaterTriangle(double gamw, double d);
 // and d gamw at the reference.
 WaterThrust WaterTrapezoid(double gamw, double d, double h);
 
+// The water on one face above the reference level y0 as CalcSuiatsu takes
+// it for wall part `part`: the depth d of water above the base of the face
+// (y0, or on the upper wall of a mixed wall the higher of y0 and its foot,
+// point 10) and, on the lower wall of a mixed wall with the water above its
+// top, the face's height h below it (a trapezoid). A lower-wall reference at
+// or above its top takes none.
+struct FaceWater {
+  bool acts = true;
+  bool trapezoid = false;
+  double d = 0, h = 0;
+  WaterThrust Thrust(double gamw) const;
+};
+FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, int16_t part,
+                      double y0);
+
 // Resultants (kN/m) and their heights above the reference level y0 (for the
 // upper wall of a mixed wall: above the higher of y0 and its foot, point 10).
 // Equal levels on both sides give no water pressure. Returns 0.

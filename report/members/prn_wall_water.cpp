@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/member/wall_force.h"
 #include "calc/stability/water.h"
 #include "document/document.h"
@@ -65,33 +66,17 @@ void PrnWallFuryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
 
 namespace {
 
-// Resultant P and its height Y above the section of the water of depth hw
-// on one face. On the lower wall of a mixed wall, water above the wall's top
-// (h above the section) acts as a trapezoid.
-struct WaterSide {
-  double P = 0, Y = 0;
-  bool trapezoid = false;
-};
-
-WaterSide Side(double hw, double h, bool lowerWall, double gamw) {
-  WaterSide w;
-  w.trapezoid = lowerWall && hw > h;
-  const WaterThrust t = w.trapezoid ? WaterTrapezoid(gamw, hw, h) : WaterTriangle(gamw, hw);
-  w.P = t.P;
-  w.Y = t.Y;
-  return w;
-}
-
-// The lines of one face of the lower wall of a mixed wall; `s` is "f" (front)
-// or "r" (back).
-void LowerWallSide(PrnFile& f, const char* title, const std::string& s, double hw, double h,
+// The lines of one face of the lower wall of a mixed wall, with the depth
+// and the face height the check took; `s` is "f" (front) or "r" (back).
+void LowerWallSide(PrnFile& f, const char* title, const std::string& s, const FaceWater& fw,
                    double gamw) {
-  const WaterSide w = Side(hw, h, true, gamw);
+  const WaterThrust w = fw.Thrust(gamw);
+  const double hw = fw.d, h = fw.h;
   const std::string& kN = PrnUnitWords[0];
   f.Empty();
   f.Line(title);
   f.Empty();
-  if (w.trapezoid) {
+  if (fw.trapezoid) {
     f.Line("　h<sub>w" + s + "</sub>&gt;hであるので、");
     f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>(2･h_w" + s + "_-h)･h･γ_w_</math>");
     f.Line(" 　　　 <math>=<box>1<over>2</box>×(2×##.###-##.###)×##.###×#.##=##.## (@/m)</math>",
@@ -103,21 +88,25 @@ void LowerWallSide(PrnFile& f, const char* title, const std::string& s, double h
         " 　　　 <math>=<box>3×##.###-2×##.###<over>2×##.###-##.###</box>×<box>##.###<over>3"
         "</box>=##.### (m)</math>",
         {hw, h, hw, h, h, w.Y});
-  } else {
-    f.Line("　h<sub>w" + s + "</sub>&lt;hであるので、");
-    f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>γ_w_･h_w" + s + "_^2^</math>");
-    f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-           {gamw, hw, w.P, kN});
-    f.Empty();
-    f.Line("　　<math>Y_w" + s + "_=<box>h_w" + s +
-               "_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>",
-           {hw, w.Y});
+    return;
   }
+  // A section at or above the wall's top has no face under water: the
+  // triangle of no depth.
+  if (fw.acts) f.Line("　h<sub>w" + s + "</sub>&lt;hであるので、");
+  f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>γ_w_･h_w" + s + "_^2^</math>");
+  f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
+         {gamw, hw, w.P, kN});
+  f.Empty();
+  f.Line("　　<math>Y_w" + s + "_=<box>h_w" + s +
+             "_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>",
+         {hw, w.Y});
 }
 
 // The lines of one face of a single wall or an upper wall.
-void SingleWallSide(PrnFile& f, const char* title, const std::string& s, double hw, double gamw) {
-  const WaterSide w = Side(hw, 0, false, gamw);
+void SingleWallSide(PrnFile& f, const char* title, const std::string& s, const FaceWater& fw,
+                    double gamw) {
+  const WaterThrust w = fw.Thrust(gamw);
+  const double hw = fw.d;
   f.Empty();
   f.Line(title);
   f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>γ_w_･h_w" + s + "_^2^</math>");
@@ -135,10 +124,13 @@ void PrnWallSuiatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
                     int16_t& flag) {
   const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
   if (!c || doc.nWater == 0 || c->nWater == 0) return;
-  // The levels of the state the stem check took for the case.
+  // The levels of the state the stem check took for the case, and the
+  // depths it took on each face.
   const int16_t st = WallForceState(doc, k).st;
-  const double hwf = MaxOf(0.0, {doc.WatFH(st) - s.y});
-  const double hwr = MaxOf(0.0, {doc.WatBH(st) - s.y});
+  const CaseWaterLevels levels = CaseWaterLevelsOf(doc, *c, st);
+  const FaceWater front = FaceWaterOf(doc, s.outline, levels.front, s.part, s.y);
+  const FaceWater back = FaceWaterOf(doc, s.outline, levels.back, s.part, s.y);
+  const double hwf = front.d, hwr = back.d;
   if (flag == 0) {
     PrnPageBreak(f);
     PrnBlockOpen(f);
@@ -155,12 +147,11 @@ void PrnWallSuiatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
     f.Line("(@水位)", {st == 1 ? "地震時" : "常時"});
   }
   if (doc.WallType() == 3 && s.part != 0) {
-    const double h = s.outline[10].Y - s.y;
-    LowerWallSide(f, "前面側水圧の合力および作用位置", "f", hwf, h, doc.Gamw);
-    LowerWallSide(f, "背面側水圧の合力および作用位置", "r", hwr, h, doc.Gamw);
+    LowerWallSide(f, "前面側水圧の合力および作用位置", "f", front, doc.Gamw);
+    LowerWallSide(f, "背面側水圧の合力および作用位置", "r", back, doc.Gamw);
   } else {
-    SingleWallSide(f, "前面側水圧の合力および作用位置", "f", hwf, doc.Gamw);
-    SingleWallSide(f, "背面側水圧の合力および作用位置", "r", hwr, doc.Gamw);
+    SingleWallSide(f, "前面側水圧の合力および作用位置", "f", front, doc.Gamw);
+    SingleWallSide(f, "背面側水圧の合力および作用位置", "r", back, doc.Gamw);
   }
   if (EqualTol(hwf, hwr)) {
     f.Empty();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -115,6 +116,49 @@ TEST(WallSuiatsu, MixedLowerWallTrapezoidAndTriangleMatchTheHandGolden) {
   s.outline[10] = {1.0, 2.0};
   test::ExpectSameMarkup(Cases(*doc, s, PrnWallSuiatsu),
                          MemberGolden("wall_suiatsu_mixed_lower.prn"));
+}
+
+// The depths a mixed wall's faces take, as the stem check takes them (γw 10,
+// front level 2.7, back 1.7, point 10, the upper wall's foot, at 2.0):
+// - the upper wall at 1.8, below its foot: the water stands on the face from
+//   the foot up, hwf = 2.7 - 2.0 = 0.7 (not 0.9): P = ½×10×0.7² = 2.45,
+//   Y = 0.7/3 = 0.233; the back level lies below the foot: hwr = 0;
+// - the lower wall at 2.1, above point 10: no face under water, no depth
+//   (not "2×0.600-−0.100"): P = ½×10×0.000² = 0.00 on both faces.
+TEST(WallSuiatsu, MixedWallFacesPrintTheDepthsTheCheckTook) {
+  struct Row {
+    const char* name;
+    int16_t part;
+    double y;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"upper wall below its foot",
+       0,
+       1.8,
+       {"　　  <math>=<box>1<over>2</box>×10.00×0.700^2^= 2.45 (kN/m)</math>",
+        "　　<math>Y_wf_=<box>h_wf_<over>3</box>=<box>0.700<over>3</box>=0.233 (m)</math>",
+        "　　  <math>=<box>1<over>2</box>×10.00×0.000^2^= 0.00 (kN/m)</math>"}},
+      {"lower wall above point 10",
+       1,
+       2.1,
+       {"　　　 <math>=<box>1<over>2</box>×10.00×0.000^2^= 0.00 (kN/m)</math>",
+        "　　<math>Y_wr_=<box>h_wr_<over>3</box>=<box>0.000<over>3</box>=0.000 (m)</math>"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto doc = Doc(3, {{"洪水", 0, 0, 1}});
+    doc->nWater = 1;
+    doc->Gamw = 10;
+    doc->SetWatFH(0, 2.7);
+    doc->SetWatBH(0, 1.7);
+    WallCheckSection s = At(r.part, r.y);
+    s.outline[10] = {1.0, 2.0};
+    const std::string text = Cp932ToUtf8(Cases(*doc, s, PrnWallSuiatsu));
+    for (const std::string& l : r.lines) EXPECT_NE(text.find(l), std::string::npos) << l << text;
+    EXPECT_EQ(text.find("--"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-−"), std::string::npos) << text;
+  }
 }
 
 TEST(WallSuiatsu, CaseWithoutWaterWritesNothingAndLeavesTheHeadingToTheNext) {
