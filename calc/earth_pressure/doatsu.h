@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,12 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
                         double wl, CAntRes& r);
 EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
                            double wl, int16_t part, double& alphaU, double& PaU, CAntRes& r);
+// The angle the upper wall's thrust bears on the lower wall at, as
+// CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
+// back face of the upper wall's wedge, or with the Coulomb formula the line
+// P3-P9. Empty when the result has no wedge or the line no height.
+std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
+                                          const CAntRes& upper);
 
 // The back soil's height above a check section at y: the top of the back
 // face (6 on the gravity and leaning walls, else 9) lowered by UraHd, less y.

@@ -258,6 +258,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   return st;
 }
 
+std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
+                                          const CAntRes& upper) {
+  if (doc.Doatsu != 1) return BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
+  const CKusabiRes* w = AngleWedge({upper.Kusabi(0), upper.Kusabi(1)});
+  if (!w) return std::nullopt;
+  return w->fAlpha;
+}
+
 namespace {
 
 // Components and moments of a section earth pressure.

@@ -302,13 +302,12 @@ StabStatus SectionEarthPressure(const Section& s, double wb, EarthPressure& e, C
   if (s.doc.WallType() == 3) {
     double alphaU = 0, PaU = 0;
     if (s.part != 0 && MxwLowerSectionLoaded(s.doc, s.p, s.y)) {
-      // The upper wall's thrust as the stability check carried it onto the
+      // The upper wall's thrust as the stability check carries it onto the
       // lower wall: one angle and one pressure for the plane in both checks.
-      const std::shared_ptr<CAntRes> lower = s.doc.AntRes(1, s.caseNo);
-      const CKusabiRes* w = lower ? AngleWedge({lower->Kusabi(0), lower->Kusabi(1)}) : nullptr;
-      if (!w) return StabStatus::Fail(kEpReasonNoWedgeRecord);
-      alphaU = w->fAlphaU;
-      PaU = w->fPaU;
+      const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
+      if (!a) return StabStatus::Fail(kMemReasonUpperFace);
+      alphaU = *a;
+      PaU = s.res0.Pa;
     }
     ep = CalcSecDoatsuMxw(s.doc, s.caseNo, s.p, s.state.st, wb, s.part, alphaU, PaU, s.y, thrust,
                           e.PV, e.PH, e.MV, e.MH, rec);
