@@ -68,18 +68,7 @@ bool Finite(std::initializer_list<double> v) {
 EpStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc,
                   const CoulombFace& face, double alpha, double Qd, double Qw, double Ka,
                   double& Pa, double& x, double& y) {
-  CoulombLoad in;
-  in.H = face.H;
-  in.hw = face.hw;
-  in.Qd = Qd;
-  in.Qw = Qw;
-  in.Ka = Ka;
-  in.gam = doc.Gamb;
-  in.gamd = doc.Gambd;
-  in.x0 = face.x0;
-  in.y0 = face.y0;
-  in.alpha = alpha;
-  const CoulombForce f = formula(in);
+  const CoulombForce f = formula(CoulombLoadOf(doc, face, alpha, Qd, Qw, Ka));
   if (!Finite({f.Pa, f.x, f.y, Qd, Qw, Ka})) {
     Pa = 0;
     return EpStatus::Fail(kEpReasonNotFinite);
@@ -91,6 +80,22 @@ EpStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& 
 }
 
 }  // namespace
+
+CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double alpha, double Qd,
+                          double Qw, double Ka) {
+  CoulombLoad in;
+  in.H = face.H;
+  in.hw = face.hw;
+  in.Qd = Qd;
+  in.Qw = Qw;
+  in.Ka = Ka;
+  in.gam = doc.Gamb;
+  in.gamd = doc.Gambd;
+  in.x0 = face.x0;
+  in.y0 = face.y0;
+  in.alpha = alpha;
+  return in;
+}
 
 CoulombFace CoulombFaceOf(const std::vector<DPoint>& pts, int16_t n, double wl, double base) {
   return {pts[n].Y - pts[0].Y, std::max(0.0, wl - base), pts[0].X, pts[0].Y};

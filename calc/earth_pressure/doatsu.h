@@ -53,6 +53,11 @@ struct CoulombFace {
 CoulombFace CoulombFaceOf(const std::vector<DPoint>& pts, int16_t n, double wl, double base);
 // The upper wall of a mixed wall: the last segment n-1..n.
 CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl);
+// The load of the Coulomb formulas on that face: its coefficient, the
+// surcharges and the backfill's unit weights.
+struct CoulombLoad;
+CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double alpha, double Qd,
+                          double Qw, double Ka);
 // The seismic angle θ the earth pressure takes in state `state` (the
 // Coulomb coefficient and the trial wedges): atan(kh) in the seismic state,
 // else 0.

@@ -348,15 +348,7 @@ void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state, cons
   if (!rec) return;
   rec->method = SecMethod::kCoulomb;
   RecordComponents(*rec, Pa, alpha, CoulombPsi(doc, state, alpha) - alpha, face.H);
-  CoulombLoad in;
-  in.H = face.H;
-  in.hw = face.hw;
-  in.Qd = Qd;
-  in.Qw = Qw;
-  in.Ka = Ka;
-  in.gam = doc.Gamb;
-  in.gamd = doc.Gambd;
-  const CoulombDiagram d = CoulombDiagramOf(in);
+  const CoulombDiagram d = CoulombDiagramOf(CoulombLoadOf(doc, face, alpha, Qd, Qw, Ka));
   rec->Ka = Ka;
   rec->Qd = Qd;
   rec->Qw = Qw;
