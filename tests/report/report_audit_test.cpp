@@ -25,9 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
 #include "text/cp932.h"
@@ -161,13 +163,14 @@ std::string Encode(const std::u32string& s) {
   return out;
 }
 
-// Fraction boxes as three marks, every other tag and "&sp;" as a space,
-// units in parentheses after a space dropped.
+// Fraction boxes as three marks, a root box as √( ), superscripts as ^x^
+// and subscripts as _x_ (as formulas write them), every other tag and
+// "&sp;" as a space, units in parentheses after a space dropped.
 constexpr char32_t kBox = 1, kOver = 2, kBoxEnd = 3;
 
 std::u32string PlainLine(std::string line) {
   static const std::regex sp("&sp;"), box("<box>"), over("<over>"), boxEnd("</box>"),
-      root("<sqrt>"), rootEnd("</sqrt>"), tag("<[^>]*>"),
+      root("<sqrt>"), rootEnd("</sqrt>"), sup("</?sup>"), sub("</?sub>"), tag("<[^>]*>"),
       unit("( |\xE3\x80\x80)\\((?:[^()0-9{}]|\\^[0-9]\\^)+\\)");
   line = std::regex_replace(line, sp, " ");
   line = std::regex_replace(line, box, "\x01");
@@ -175,6 +178,8 @@ std::u32string PlainLine(std::string line) {
   line = std::regex_replace(line, boxEnd, "\x03");
   line = std::regex_replace(line, root, "√(");
   line = std::regex_replace(line, rootEnd, ")");
+  line = std::regex_replace(line, sup, "^");
+  line = std::regex_replace(line, sub, "_");
   line = std::regex_replace(line, tag, " ");
   line = std::regex_replace(line, unit, " ");
   return Decode(line);
@@ -270,12 +275,16 @@ class Arithmetic {
     const char32_t c = Peek();
     if (IsMinus(c)) return ++i_, Neg(Unary());
     if (IsPlus(c)) return ++i_, Unary();
+    if (c == U'±' || c == U'∓') {
+      ++i_, ++ops_;
+      return (c == U'±') == (sign_ > 0) ? Unary() : Neg(Unary());
+    }
     return Powers(Primary());
   }
 
   // "^2^", "^-1/3^" and "²" after a factor.
   Iv Powers(Iv v) {
-    while (ok_ && i_ < s_.size() && (s_[i_] == U'²' || s_[i_] == U'^')) {
+    while (ok_ && (Peek() == U'²' || Peek() == U'^')) {
       ++ops_;
       v = Power(v, s_[i_] == U'²' ? (++i_, 2.0) : Exponent());
     }
@@ -311,6 +320,7 @@ class Arithmetic {
     if (c == kBox) {
       ++i_, ++ops_;
       const Iv top = Sum();
+      if (Peek() == kBoxEnd) return ++i_, top;  // a box that only groups
       if (Peek() != kOver) return Fail();
       ++i_;
       const Iv bottom = Sum();
@@ -420,6 +430,7 @@ std::optional<std::pair<Iv, Iv>> PlusMinusPair(const std::u32string& side) {
 // ---- the audit ----------------------------------------------------------------------
 
 struct Audit {
+  int walls = 0, incomplete = 0;
   int checked = 0;
   std::vector<std::string> failures;
   std::map<std::string, int> byChapter;
@@ -527,13 +538,16 @@ void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     at.Read(line);
-    if (line.find("<atop>") != std::string::npos) {
+    // A stacked pair right of an "=" answers the "±" line before it.
+    const std::size_t atop = line.find("<atop>"), equals = line.find('=');
+    if (atop != std::string::npos && equals != std::string::npos && atop > equals) {
       std::string why;
       if (!stacked.empty() && CheckStackedPair(stacked, line, why))
         record(why, stacked + U" = " + PlainLine(line));
       stacked.clear();
       continue;
     }
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
     stacked.clear();
     if (line.find('=') == std::string::npos && line.find("＝") == std::string::npos) continue;
     const std::vector<std::u32string> sides = Sides(PlainLine(line));
@@ -556,7 +570,14 @@ void Load(CDocument& doc, const std::string& name) {
   EXPECT_TRUE(DataFileRead(doc)) << name;
 }
 
+// Only a document whose input screens are all complete is calculated by the
+// program; any other is left out of the audit.
 void Run(CDocument& doc, const std::string& wall, Audit& audit) {
+  if (!(CheckKihon(doc) && CheckKutai(doc) && CheckAntei(doc) && CheckKajyu(doc))) {
+    ++audit.incomplete;
+    return;
+  }
+  ++audit.walls;
   pipeline::PlainTexts(doc);
   const pipeline::Findings f = pipeline::RunDocument(doc, test::ShippedFolder());
   AuditMarkup(f.markup, wall, audit);
@@ -574,16 +595,46 @@ void SetWater(CDocument& d) {
   for (int i = 0; i < d.nCase(); ++i) d.pCase(i)->nWater = 1;
 }
 
-// Seismic: the last case with seismic earth pressure; or no case at all.
+// Cut: the cut face of the cut sample where the sample has none.
+void SetCut(CDocument& d) {
+  if (d.BackType == 1) return;
+  CDocument cut;
+  Load(cut, "gravity_cut_shear_key");
+  d.BackType = 1;
+  d.KiriDoatsu = cut.KiriDoatsu;
+  d.KiriD = cut.KiriD;
+  d.KiriN = cut.KiriN;
+  d.KiriDlt = cut.KiriDlt;
+  d.Deltd = cut.Deltd;
+  d.Cd = cut.Cd;
+}
+
+// Seismic: the last case with seismic earth pressure (the seismic inputs of
+// the gravity sample where the sample has none); or no case at all.
 void SetSeismic(CDocument& d, bool on) {
   d.bQuake = on ? int16_t{-1} : int16_t{0};
-  if (on && !(d.Kh(0) > 0)) d.SetKh(0, 0.2);
-  if (on && !(d.Kh(1) > 0)) d.SetKh(1, 0.2);
+  if (on && IsNullValue(d.Kh(1))) {
+    CDocument quake;
+    Load(quake, "gravity");
+    for (int i = 0; i < 2; ++i) d.SetKh(i, quake.Kh(i));
+    d.SetC(1, quake.C(1));
+    d.Setdelt(1, quake.delt(1));
+    d.SetSoilFH(1, d.SoilFH(0));
+  }
   for (int i = 0; i < d.nCase(); ++i) {
     const bool quake = on && i + 1 == d.nCase();
     d.pCase(i)->nQuake = quake ? 1 : 0;
     d.pCase(i)->Doat = quake ? 1 : 0;
   }
+}
+
+// The large-block guideline's seismic factors, from its sample.
+void SetGuideline(CDocument& d, int guideline) {
+  d.Sisin = guideline;
+  if (guideline != 3 || !IsNullValue(d.AE0(0))) return;
+  CDocument large;
+  Load(large, "large_block");
+  for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
 }
 
 Audit RunEverything() {
@@ -602,9 +653,12 @@ Audit RunEverything() {
           for (int extra = 0; extra < 4; ++extra) {
             CDocument d;
             Load(d, kTypeSamples[type]);
-            d.Sisin = guideline;
+            SetGuideline(d, guideline);
             d.Doatsu = method;
-            d.BackType = back;
+            if (back)
+              SetCut(d);
+            else
+              d.BackType = 0;
             if (extra & 1) SetWater(d);
             SetSeismic(d, (extra & 2) != 0);
             const std::string wall = std::string(kTypeSamples[type]) + " guideline " +
@@ -631,7 +685,8 @@ Audit RunEverything() {
 TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   const Audit audit = RunEverything();
   std::ostringstream summary;
-  summary << audit.checked << " segments checked, " << audit.failures.size() << " fail\n";
+  summary << audit.walls << " walls (" << audit.incomplete << " incomplete left out), "
+          << audit.checked << " segments checked, " << audit.failures.size() << " fail\n";
   for (const auto& [chapter, n] : audit.byChapter) summary << "  " << n << "  " << chapter << "\n";
   if (const char* out = std::getenv("NORVA_AUDIT_FAILURES")) {
     std::ofstream file(out);
