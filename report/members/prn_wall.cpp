@@ -1,11 +1,9 @@
-#include <memory>
-
 #include "calc/member/wall_force.h"
 #include "document/document.h"
-#include "document/member_res.h"
 #include "document/numeric.h"
 #include "report/driver/prn_file.h"
 #include "report/members/member_lists.h"
+#include "report/members/member_writers.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
 
@@ -13,30 +11,12 @@ namespace norva {
 
 namespace {
 
-// Every stem check run sets the section's width and allowable stress: a
-// record with neither was never calculated (a report made without the
-// member checks).
 bool StemCalculated(const CDocument& doc, int16_t part) {
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
-    for (int32_t k = 0; k < doc.nCase(); ++k) {
-      const std::shared_ptr<CWallRes> r = doc.pWallRes(part, k, i);
-      if (r && (r->Height(0) != 0 || r->Sgmca != 0)) return true;
-    }
+    for (int32_t k = 0; k < doc.nCase(); ++k)
+      if (MemberCalculated(doc.pWallRes(part, k, i))) return true;
   }
   return false;
-}
-
-void NotCalculated(PrnFile& f, const CDocument& doc, int16_t part) {
-  PrnBlockOpen(f);
-  f.Empty();
-  if (doc.WallType() == 3) {
-    f.Line(part == 0 ? "<H1>上部擁壁の断面計算</H1>" : "<H1>下部擁壁の断面計算</H1>");
-  } else {
-    f.Line("<H1>たて壁の断面計算</H1>");
-  }
-  f.Empty();
-  f.Line("部材の計算を行っていません。");
-  PrnBlockClose(f);
 }
 
 }  // namespace
@@ -54,7 +34,10 @@ WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int in
 
 void PrnWall(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
   if (doc.nWallSecCnt(part) > 0 && !StemCalculated(doc, part)) {
-    NotCalculated(f, doc, part);
+    const bool mixed = doc.WallType() == 3;
+    PrnMemberNotCalculated(f, !mixed      ? "たて壁の断面計算"
+                              : part == 0 ? "上部擁壁の断面計算"
+                                          : "下部擁壁の断面計算");
     return;
   }
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
