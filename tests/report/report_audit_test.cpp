@@ -164,12 +164,12 @@ std::string Encode(const std::u32string& s) {
 }
 
 // Fraction boxes as three marks, a root box as √( ), superscripts as ^x^
-// and subscripts as _x_ (as formulas write them), every other tag and
-// "&sp;" as a space, units in parentheses after a space dropped.
+// and subscripts as _x_ (as formulas write them), every other tag, "&sp;"
+// and "&nbsp;" as a space, units in parentheses after a space dropped.
 constexpr char32_t kBox = 1, kOver = 2, kBoxEnd = 3;
 
 std::u32string PlainLine(std::string line) {
-  static const std::regex sp("&sp;"), box("<box>"), over("<over>"), boxEnd("</box>"),
+  static const std::regex sp("&sp;|&nbsp;"), box("<box>"), over("<over>"), boxEnd("</box>"),
       root("<sqrt>"), rootEnd("</sqrt>"), sup("</?sup>"), sub("</?sub>"), tag("<[^>]*>"),
       unit("( |\xE3\x80\x80)\\((?:[^()0-9{}]|\\^[0-9]\\^)+\\)");
   line = std::regex_replace(line, sp, " ");
@@ -528,7 +528,9 @@ void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit
   std::istringstream in(Cp932ToUtf8(cp932));
   std::string line;
   Headings at;
-  std::u32string stacked;  // a "±" expression waiting for its pair on the next line
+  // The last side of the line before, for a line that goes on with "=" (a
+  // "±" expression waits there for its stacked pair).
+  std::u32string carry;
   auto record = [&](const std::string& why, const std::u32string& shown) {
     ++audit.checked;
     if (why.empty()) return;
@@ -542,20 +544,27 @@ void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit
     const std::size_t atop = line.find("<atop>"), equals = line.find('=');
     if (atop != std::string::npos && equals != std::string::npos && atop > equals) {
       std::string why;
-      if (!stacked.empty() && CheckStackedPair(stacked, line, why))
-        record(why, stacked + U" = " + PlainLine(line));
-      stacked.clear();
+      if (carry.find(U'±') != std::u32string::npos && CheckStackedPair(carry, line, why))
+        record(why, carry + U" = " + PlainLine(line));
+      carry.clear();
       continue;
     }
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    stacked.clear();
-    if (line.find('=') == std::string::npos && line.find("＝") == std::string::npos) continue;
-    const std::vector<std::u32string> sides = Sides(PlainLine(line));
+    if (line.find('=') == std::string::npos && line.find("＝") == std::string::npos) {
+      carry.clear();
+      continue;
+    }
+    std::vector<std::u32string> sides = Sides(PlainLine(line));
+    std::u32string shown = PlainLine(line);
+    if (!carry.empty() && sides[0].find_first_not_of(U" \t\x3000") == std::u32string::npos) {
+      sides[0] = carry;
+      shown = carry + U" … " + shown;
+    }
     for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
       std::string why;
-      if (CheckPair(sides[k], sides[k + 1], why)) record(why, PlainLine(line));
+      if (CheckPair(sides[k], sides[k + 1], why)) record(why, shown);
     }
-    if (sides.back().find(U'±') != std::u32string::npos) stacked = sides.back();
+    carry = sides.back();
   }
 }
 
@@ -723,6 +732,22 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       {"σ = N/A = 0.00 → OK, X = 0.5H = 1.0, H = 3.0 m", 0, 0},
       // A lone integer result is rounded: 7/2 = 3.5 prints 4 (or 3).
       {"7/2 = 4", 1, 0},
+      // A chain going on over lines: 2.400/2 x (11.760 + 24.500) = 43.512.
+      {"<math>U=<box>B<over>2</box>(P_1_+P_2_)</math>\r\n"
+       "   <math>=<box>2.400<over>2</box>×(11.760+24.500)</math>\r\n\r\n"
+       "   <math>= 43.51 (kN/m)</math>",
+       1, 0},
+      // A stacked pair answering a "±" line: 141.47/2.400 = 58.946 and
+      // 6 x 35.52/(2.400^2) = 37.000 give 95.946 over 21.946; printed the
+      // other way round the pair fails.
+      {"<math>σ = <box>141.47<over>1.000×2.400</box>±<box>6×35.52<over>1.000×2.400^2^</box></math>"
+       "\r\n\r\n"
+       "<math>={&sp;<box>95.95 (kN/m^2^) = 0.10 (N/mm^2^)<atop>21.94 (kN/m^2^)</box></math>",
+       1, 0},
+      {"<math>σ = <box>141.47<over>1.000×2.400</box>±<box>6×35.52<over>1.000×2.400^2^</box></math>"
+       "\r\n"
+       "<math>={&sp;<box>21.94 (kN/m^2^) = 0.02 (N/mm^2^)<atop>95.95 (kN/m^2^)</box></math>",
+       1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
