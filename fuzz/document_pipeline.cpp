@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/member_run.h"
 #include "calc/run/wlvl_auto.h"
 #include "calc/stability/finite_results.h"
 #include "document/ant_res.h"
@@ -109,6 +110,7 @@ void RunReport(const CDocument& doc, const std::string& programDir, Findings& ou
   }
   SetPictureSaver(nullptr);
   out.markupBytes = text.bytes().size();
+  out.markup = text.bytes();
   for (std::string& p : MarkupProblems(text.bytes())) out.problems.push_back(std::move(p));
   for (const RecordingPictureSaver::Saved& s : saver->saved) {
     for (const CanvasOp& op : s.ops) {
@@ -268,6 +270,7 @@ Findings RunDocument(CDocument& doc, const std::string& programDir) {
   try {
     if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
     CalcAntei(doc, 0, 0);
+    RunMemberChecks(doc);
   } catch (const std::exception& e) {
     out.problems.push_back(std::string("calculation failed: ") + e.what());
   }

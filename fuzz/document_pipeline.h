@@ -1,8 +1,8 @@
 #pragma once
 // A document taken the whole way a user takes it: the calculation (the water
-// level search first when the document asks for it), every registered
-// report chapter with every load case, and the drawing sheet on paper and
-// in SXF units. What is checked on the way:
+// level search first when the document asks for it, the member checks
+// after), every registered report chapter with every load case, and the
+// drawing sheet on paper and in SXF units. What is checked on the way:
 // - no NaN or infinity is left anywhere in the document's results or weight
 //   polygons;
 // - the report markup holds no "nan" or "inf", no sentinel (-1.7E+10,
@@ -29,6 +29,7 @@ struct Findings {
   bool sheetDrawn = false;            // false: the sheet refused the document
   bool sheetFits = false;             // the figure fits the paper at its scale
   std::size_t markupBytes = 0;
+  std::string markup;  // the report's markup, CP932
 };
 
 // Takes doc through the calculation, the report and the sheet. programDir

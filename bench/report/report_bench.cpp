@@ -26,6 +26,7 @@
 
 #include "bench/report/report_sample.h"
 #include "calc/run/calc_antei.h"
+#include "calc/run/member_run.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -63,6 +64,7 @@ Report& Prepared() {
     DataFileReadFrom(p->doc, kSample);
     if (p->doc.nWater != 0 && p->doc.nWlvlAuto != 0) CalcWlvlAuto(p->doc);
     CalcAntei(p->doc, 0, 0);
+    RunMemberChecks(p->doc);
     SelectWholeReport(p->doc);
     p->lib = std::make_unique<QLibrary>(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));
     if (p->lib->load()) p->doPreview = reinterpret_cast<DoPreviewFn>(p->lib->resolve("DoPreview"));

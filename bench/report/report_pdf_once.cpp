@@ -15,6 +15,7 @@
 
 #include "bench/report/report_sample.h"
 #include "calc/run/calc_antei.h"
+#include "calc/run/member_run.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   if (!norva::DataFileReadFrom(doc, sample)) return 3;
   if (doc.nWater != 0 && doc.nWlvlAuto != 0) norva::CalcWlvlAuto(doc);
   norva::CalcAntei(doc, 0, 0);
+  norva::RunMemberChecks(doc);
   norva::bench::SelectWholeReport(doc);
 
   QLibrary lib(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));

@@ -21,6 +21,7 @@
 #include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
+#include "report/members/member_writers.h"
 #include "report/members/prn_tokki.h"
 #include "report/members/stress_marks.h"
 #include "report/stability/prn_kutai.h"
@@ -592,6 +593,10 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
 }
 
 void PrnFot(PrnFile& f, const CDocument& doc, const std::string& folder) {
+  bool calculated = false;
+  for (int32_t i = 0; i < doc.nCase(); ++i)
+    calculated = calculated || MemberCalculated(Record(doc, i));
+  if (!calculated) return PrnMemberNotCalculated(f, "つま先版の断面計算");
   StatePicks picks = Gather(doc);
   if (const std::shared_ptr<CFotRes> r0 = Record(doc, 0)) picks.secX = r0->SecX;
   Method(f);

@@ -17,6 +17,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_selection.h"
 #include "report/members/member_lists.h"
+#include "report/members/member_writers.h"
 
 namespace norva {
 
@@ -276,6 +277,10 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
 }  // namespace
 
 void PrnTokki(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
+  bool calculated = false;
+  for (int32_t i = 0; i < doc.nCase(); ++i)
+    calculated = calculated || MemberCalculated(doc.pTokRes(i));
+  if (!calculated) return PrnMemberNotCalculated(f, "突起の断面計算");
   const std::string& U = PrnUnitWords[0];
   PrnBlockOpen(f);
   f.Empty();

@@ -3,10 +3,23 @@
 #include "document/numeric.h"
 #include "report/driver/prn_file.h"
 #include "report/members/member_lists.h"
+#include "report/members/member_writers.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
 
 namespace norva {
+
+namespace {
+
+bool StemCalculated(const CDocument& doc, int16_t part) {
+  for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
+    for (int32_t k = 0; k < doc.nCase(); ++k)
+      if (MemberCalculated(doc.pWallRes(part, k, i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int index) {
   WallCheckSection s;
@@ -20,6 +33,13 @@ WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int in
 }
 
 void PrnWall(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
+  if (doc.nWallSecCnt(part) > 0 && !StemCalculated(doc, part)) {
+    const bool mixed = doc.WallType() == 3;
+    PrnMemberNotCalculated(f, !mixed      ? "たて壁の断面計算"
+                              : part == 0 ? "上部擁壁の断面計算"
+                                          : "下部擁壁の断面計算");
+    return;
+  }
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
     const WallCheckSection s = MakeWallCheckSection(doc, part, i);
     if (i > 0) PrnPageBreak(f);

@@ -37,7 +37,8 @@ WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int in
 
 // The chapter of wall part `part`: every check section (each after the first
 // on a new page) with its items, then the part's summary table. A part
-// without check sections writes the summary table alone. Throws ReportError
+// without check sections writes the summary table alone; a part whose stem
+// was never checked says so and prints no number. Throws ReportError
 // when a figure cannot be saved.
 void PrnWall(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part);
 

@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "calc/run/member_run.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "report/driver/prn_out_exec.h"
 #include "report/driver/report_writers.h"
 #include "screens/report/f_print_style.h"
-#include "screens/rules/results/member_run.h"
 #include "shell/calculation.h"
 #include "shell/report_renderer.h"
 
@@ -147,10 +147,7 @@ void frmPrnSel::SetDoc(CDocument& doc) {
   // or not the member-stress screen was visited since; they are checked
   // again for every report, as that screen checks them.
   const bool results = doc.bInpSt(5) != 0 || stability;
-  if (results) {
-    RunMemberChecks(doc);
-    doc.SetbInpSt(5, -1);
-  }
+  if (results) RunMemberChecks(doc);
   // A chapter the program has no writer for cannot be chosen.
   chkInpdata->setEnabled(static_cast<bool>(w.PrnJyouken));
   const bool can[4] = {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/run/member_run.h"
 #include "document/document.h"
 #include "document/member_res.h"
 #include "document/nulls.h"

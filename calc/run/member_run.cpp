@@ -1,10 +1,12 @@
-#include "screens/rules/results/member_run.h"
+#include "calc/run/member_run.h"
+
+#include <algorithm>
 
 #include "calc/member/fot_stress.h"
 #include "calc/member/tok_stress.h"
 #include "calc/member/wall_stress.h"
 #include "document/document.h"
-#include "screens/rules/results/member_rebar.h"
+#include "document/numeric.h"
 
 namespace norva {
 namespace {
@@ -14,6 +16,10 @@ void Tell(const MemberNote& note, int32_t caseNo, const StabStatus& status) {
 }
 
 }  // namespace
+
+double KeySteelArea(const CDocument& doc) {
+  return RebarArea(doc.TokDia, "m") * std::max(0.0, doc.TokHon);
+}
 
 bool HasKey(const CDocument& doc) { return doc.Tokki != 0 && doc.WallType() != 0; }
 
@@ -35,6 +41,7 @@ void RunMemberChecks(CDocument& doc, const MemberNote& note) {
   doc.TokAs = 0;
   RunStemAndToeChecks(doc, note);
   RunKeyChecks(doc, note);
+  doc.SetbInpSt(5, -1);
 }
 
 }  // namespace norva

@@ -1,6 +1,7 @@
 #pragma once
-// The member checks of the member-stress screen for every load case, shared
-// with the report so that both compute the same results the same way.
+// The member checks for every load case: one run for the member-stress
+// screen, the report dialog, the report command and the bench, so that all
+// of them compute the same results the same way.
 #include <cstdint>
 #include <functional>
 
@@ -24,8 +25,12 @@ void RunStemAndToeChecks(CDocument& doc, const MemberNote& note = {});
 // Nothing without a key.
 void RunKeyChecks(CDocument& doc, const MemberNote& note = {});
 
+// Steel area in use (m2 per metre): the area of one bar of TokDia times the
+// larger of 0 and TokHon; 0 without a listed diameter or a positive count.
+double KeySteelArea(const CDocument& doc);
+
 // Every member check: the key's steel area cleared, the stem and toe slab,
-// then the key.
+// then the key; the member results are then marked current (screen 5).
 void RunMemberChecks(CDocument& doc, const MemberNote& note = {});
 
 }  // namespace norva
