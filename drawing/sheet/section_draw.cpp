@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "drawing/base/csxf.h"
 #include "drawing/sheet/section_builder.h"
 #include "drawing/sheet/sheet_run.h"
 
@@ -241,6 +244,29 @@ class Box {
   double minX_ = 0, minY_ = 0, maxX_, maxY_;
 };
 
+// The dimension lines and texts of a horizontal or vertical chain where the
+// SXF file writes them (the printed sheet sets them alike): a text's upper-
+// left corner and its run along the line, on the line's side, in its row.
+void AddChainTexts(const SheetChain& c, Box& box) {
+  const bool vertical = c.kind == SheetChain::Kind::kVertical;
+  int32_t ns = c.Last();
+  std::vector<std::string> texts = c.texts, written;
+  texts.resize(c.xs.size());
+  const std::vector<sxf::SxfLinearDimRec> recs =
+      SxfChainRecords(vertical, ns, c.xs, c.ys, c.pos, c.typ, texts, 1, written);
+  for (size_t k = 0; k < recs.size(); ++k) {
+    const sxf::SxfLinearDimRec& r = recs[k];
+    box.Add(r.sx, r.sy);
+    box.Add(r.ex, r.ey);
+    if (written[k].empty()) continue;
+    box.Add(r.textX, r.textY);
+    if (vertical)
+      box.Add(r.textX + r.height, r.textY + r.width);
+    else
+      box.Add(r.textX + r.width, r.textY - r.height);
+  }
+}
+
 }  // namespace
 
 void FitFigureBox(SectionFigure& fig) {
@@ -253,6 +279,7 @@ void FitFigureBox(SectionFigure& fig) {
     }
   }
   for (const SheetChain& c : fig.chains) {
+    if (c.kind != SheetChain::Kind::kRotated) AddChainTexts(c, box);
     // The angle of a rotated chain is the page's, whose y runs down: on the
     // sheet its dimension line runs along (cos a, -sin a).
     const double ux = std::cos(c.angle), uy = -std::sin(c.angle);
