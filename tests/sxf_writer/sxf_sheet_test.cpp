@@ -462,6 +462,41 @@ TEST_F(SxfSheetFiles, OnA4TheTopDimensionValuesStayInsideTheFrame) {
   EXPECT_EQ(top, (std::vector<std::string>{"600", "400", "1400"}));
 }
 
+// Every dimension value of every sample, on its own sheet: the file sets its
+// upper-left corner where the paper prints the same value (the nearest one
+// of that text), within 0.05 mm (the page's whole twips and its 142-twip
+// text height, 2.504 mm).
+TEST_F(SxfSheetFiles, DimensionValuesStandWhereThePaperPrintsThem) {
+  test::App();
+  int values = 0;
+  for (const auto& f : fs::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {
+    if (f.path().extension() != ".nrv") continue;
+    const std::string name = f.path().stem().string();
+    SCOPED_TRACE(name);
+    auto doc = Sample(name);
+    Canvas canvas;
+    canvas.SetMetrics(QtTextMetrics::Shared());
+    PrintedSheet page(canvas);
+    const SheetState paper = SkzOutput(0, *doc, page);
+    const sxfcheck::Drawing file =
+        sxfcheck::ReadSfc(test::ReadBytes(Write(*doc, 0, name + ".sfc")));
+    ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const sxfcheck::Element& e : file.elements) {
+      if (e.kind != "dim" || e.text.empty()) continue;
+      ++values;
+      double nearest = 1e300;
+      for (const CanvasOp& op : canvas.Ops()) {
+        if (op.kind != CanvasOpKind::Text || op.text != e.text) continue;
+        const double x = op.points[0].x / kTwipsPerMm;
+        const double y = paper.SkzPaperH - op.points[0].y / kTwipsPerMm;
+        nearest = std::min(nearest, std::hypot(x - e.xs.back(), y - e.ys.back()));
+      }
+      EXPECT_LT(nearest, 0.05) << e.text << " at " << e.xs.back() << ", " << e.ys.back();
+    }
+  }
+  EXPECT_GT(values, 80);
+}
+
 TEST_F(SxfSheetFiles, LineWorkLiesWhereThePrintedSheetHasIt) {
   // The title block and the section of a gravity wall on A3 at 1:50: every
   // line of the printed page (twips, y down) is a line of the file (mm, y up).
