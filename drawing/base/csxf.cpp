@@ -408,8 +408,19 @@ int32_t CSxf::VSunp(int32_t& ns, const std::vector<double>& xs, const std::vecto
 int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vector<double>& ys,
                       double Xsnp, double Ysnp, double a, const std::string& typ,
                       std::vector<std::string>& Sunp) {
-  if (ns < 1) return 0;
-  if (static_cast<size_t>(ns) >= std::min(xs.size(), ys.size())) return 0;
+  std::vector<std::string> texts;
+  const std::vector<sxf::SxfLinearDimRec> recs =
+      SxfRotChainRecords(ns, xs, ys, Xsnp, Ysnp, a, typ, Sunp, font_, texts);
+  return WriteDims(recs, texts);
+}
+
+std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vector<double>& xs,
+                                                     const std::vector<double>& ys, double Xsnp,
+                                                     double Ysnp, double a, const std::string& typ,
+                                                     std::vector<std::string>& Sunp, int32_t font,
+                                                     std::vector<std::string>& texts) {
+  if (ns < 1) return {};
+  if (static_cast<size_t>(ns) >= std::min(xs.size(), ys.size())) return {};
   const DPoint P{Xsnp, Ysnp};
   const DPoint Q{Xsnp + 1000 * std::cos(a), Ysnp - 1000 * std::sin(a)};
   std::vector<DPoint> pts;
@@ -441,7 +452,7 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
       --ns;
     }
   }
-  if (ns < 1) return 0;
+  if (ns < 1) return {};
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
   for (int j = 1; j <= ns; ++j) d[static_cast<size_t>(j)] = sep(j);
   const auto last = static_cast<size_t>(ns);
@@ -463,7 +474,7 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
   bool secondUsed = false;
   DPoint row1End, row2End;
   std::vector<sxf::SxfLinearDimRec> recs;
-  std::vector<std::string> texts;
+  texts.clear();
   for (Piece& pc : pieces) {
     const std::string t = TextOf(Sunp, pc.text);
     if (!t.empty()) {
@@ -499,10 +510,10 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
       e = PointAlong(pts[i], F[i], h[i] + kGap);
       return true;
     };
-    recs.push_back(Record(pc, t, font_, angle, proj));
+    recs.push_back(Record(pc, t, font, angle, proj));
     texts.push_back(t);
   }
-  return WriteDims(recs, texts);
+  return recs;
 }
 
 }  // namespace norva
