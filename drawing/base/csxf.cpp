@@ -13,8 +13,11 @@ namespace norva {
 
 namespace {
 
-constexpr double kTextH = 2.5;    // dimension text height and width of a character
-constexpr double kGap = 1.0;      // point to projection line, overshoot, text to line
+constexpr double kTextH = 2.5;  // dimension text height and width of a character
+constexpr double kGap = 1.0;    // point to projection line, overshoot
+// A dimension text stands on its line (or hangs from it), and a crowded one
+// moves a row of the text height and a third, as the printed sheet has them.
+constexpr double kRowStep = kTextH * 4 / 3;
 constexpr double kRowGap = 1.25;  // least clear gap between texts of one row
 constexpr double kOutside = 3.0;  // chain end to a text placed outside it
 constexpr double kNarrow = 6.0;   // widest narrow interval
@@ -275,8 +278,20 @@ sxf::SxfLinearDimRec Record(const Piece& p, const std::string& text, int32_t fon
 int32_t CSxf::Chain(bool vertical, int32_t& ns, const std::vector<double>& xs,
                     const std::vector<double>& ys, double pos, const std::string& typ,
                     std::vector<std::string>& Sunp) {
-  if (ns < 1) return 0;
-  if (static_cast<size_t>(ns) >= std::min(xs.size(), ys.size())) return 0;
+  std::vector<std::string> texts;
+  const std::vector<sxf::SxfLinearDimRec> recs =
+      SxfChainRecords(vertical, ns, xs, ys, pos, typ, Sunp, font_, texts);
+  return WriteDims(recs, texts);
+}
+
+std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
+                                                  const std::vector<double>& xs,
+                                                  const std::vector<double>& ys, double pos,
+                                                  const std::string& typ,
+                                                  std::vector<std::string>& Sunp, int32_t font,
+                                                  std::vector<std::string>& texts) {
+  if (ns < 1) return {};
+  if (static_cast<size_t>(ns) >= std::min(xs.size(), ys.size())) return {};
   // Along and across the line.
   std::vector<DPoint> p;
   for (int j = 0; j <= ns; ++j)
@@ -288,7 +303,7 @@ int32_t CSxf::Chain(bool vertical, int32_t& ns, const std::vector<double>& xs,
       --ns;
     }
   }
-  if (ns < 1) return 0;
+  if (ns < 1) return {};
 
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
   for (int j = 1; j <= ns; ++j)
@@ -307,12 +322,12 @@ int32_t CSxf::Chain(bool vertical, int32_t& ns, const std::vector<double>& xs,
   double across, shift;
   if (vertical) {
     const bool right = code == "RR" || code == "RL";
-    across = right ? pos + kGap : pos - (kGap + kTextH);
-    shift = right ? kGap + kTextH : -(kGap + kTextH);
+    across = right ? pos : pos - kTextH;
+    shift = right ? kRowStep : -kRowStep;
   } else {
     const bool below = code == "LL" || code == "LU";
-    across = below ? pos - kGap : pos + kGap + kTextH;
-    shift = code == "LU" || code == "UU" ? kGap + kTextH : -(kGap + kTextH);
+    across = below ? pos : pos + kTextH;
+    shift = code == "LU" || code == "UU" ? kRowStep : -kRowStep;
   }
 
   // Texts: centred on their line, outside the chain's ends for the outside pieces.
@@ -335,7 +350,7 @@ int32_t CSxf::Chain(bool vertical, int32_t& ns, const std::vector<double>& xs,
   bool first = true, secondUsed = false;
   double row1End = 0, row2End = 0;
   std::vector<sxf::SxfLinearDimRec> recs;
-  std::vector<std::string> texts;
+  texts.clear();
   for (size_t i = 0; i < pieces.size(); ++i) {
     Piece& pc = pieces[i];
     double c = across;
@@ -374,10 +389,10 @@ int32_t CSxf::Chain(bool vertical, int32_t& ns, const std::vector<double>& xs,
       return true;
     };
     const std::string t = TextOf(Sunp, pc.text);
-    recs.push_back(Record(pc, t, font_, vertical ? 90 : 0, proj));
+    recs.push_back(Record(pc, t, font, vertical ? 90 : 0, proj));
     texts.push_back(t);
   }
-  return WriteDims(recs, texts);
+  return recs;
 }
 
 int32_t CSxf::HSunp(int32_t& ns, const std::vector<double>& xs, const std::vector<double>& ys,
@@ -393,8 +408,19 @@ int32_t CSxf::VSunp(int32_t& ns, const std::vector<double>& xs, const std::vecto
 int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vector<double>& ys,
                       double Xsnp, double Ysnp, double a, const std::string& typ,
                       std::vector<std::string>& Sunp) {
-  if (ns < 1) return 0;
-  if (static_cast<size_t>(ns) >= std::min(xs.size(), ys.size())) return 0;
+  std::vector<std::string> texts;
+  const std::vector<sxf::SxfLinearDimRec> recs =
+      SxfRotChainRecords(ns, xs, ys, Xsnp, Ysnp, a, typ, Sunp, font_, texts);
+  return WriteDims(recs, texts);
+}
+
+std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vector<double>& xs,
+                                                     const std::vector<double>& ys, double Xsnp,
+                                                     double Ysnp, double a, const std::string& typ,
+                                                     std::vector<std::string>& Sunp, int32_t font,
+                                                     std::vector<std::string>& texts) {
+  if (ns < 1) return {};
+  if (static_cast<size_t>(ns) >= std::min(xs.size(), ys.size())) return {};
   const DPoint P{Xsnp, Ysnp};
   const DPoint Q{Xsnp + 1000 * std::cos(a), Ysnp - 1000 * std::sin(a)};
   std::vector<DPoint> pts;
@@ -426,7 +452,7 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
       --ns;
     }
   }
-  if (ns < 1) return 0;
+  if (ns < 1) return {};
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
   for (int j = 1; j <= ns; ++j) d[static_cast<size_t>(j)] = sep(j);
   const auto last = static_cast<size_t>(ns);
@@ -438,8 +464,8 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
       });
 
   const std::string code = Upper(typ);
-  const double offset = code == "LL" || code == "LU" ? -kGap : kGap + kTextH;
-  const double shift = code == "LU" || code == "UU" ? kGap + kTextH : -(kGap + kTextH);
+  const double offset = code == "LL" || code == "LU" ? 0 : kTextH;
+  const double shift = code == "LU" || code == "UU" ? kRowStep : -kRowStep;
   const double angle = 360 - a * 57.29577951308238;
   double lineDir = std::fmod(-a, 2 * kPi);
   if (lineDir < 0) lineDir += 2 * kPi;
@@ -448,7 +474,7 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
   bool secondUsed = false;
   DPoint row1End, row2End;
   std::vector<sxf::SxfLinearDimRec> recs;
-  std::vector<std::string> texts;
+  texts.clear();
   for (Piece& pc : pieces) {
     const std::string t = TextOf(Sunp, pc.text);
     if (!t.empty()) {
@@ -484,10 +510,10 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
       e = PointAlong(pts[i], F[i], h[i] + kGap);
       return true;
     };
-    recs.push_back(Record(pc, t, font_, angle, proj));
+    recs.push_back(Record(pc, t, font, angle, proj));
     texts.push_back(t);
   }
-  return WriteDims(recs, texts);
+  return recs;
 }
 
 }  // namespace norva

@@ -106,6 +106,26 @@ class CSxf {
   int32_t basePoint_ = 0;
 };
 
+// The records of a horizontal (vertical) serial dimension as HSunp (VSunp)
+// writes them, texts[k] the text of record k, with the font code given;
+// points are dropped as there. A text stands on the line or hangs from it
+// (base point 7, its upper-left corner), as on the printed sheet. Empty when
+// nothing would be written.
+std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
+                                                  const std::vector<double>& xs,
+                                                  const std::vector<double>& ys, double pos,
+                                                  const std::string& typ,
+                                                  std::vector<std::string>& Sunp, int32_t font,
+                                                  std::vector<std::string>& texts);
+
+// The same for RotSunp's chain along the line through (Xsnp, Ysnp) with the
+// direction (cos a, -sin a).
+std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vector<double>& xs,
+                                                     const std::vector<double>& ys, double Xsnp,
+                                                     double Ysnp, double a, const std::string& typ,
+                                                     std::vector<std::string>& Sunp, int32_t font,
+                                                     std::vector<std::string>& texts);
+
 // Number of characters of a UTF-8 text (a double-byte character counts one).
 int32_t CharCount(const std::string& utf8);
 // Length of a text of n characters at the given height and spacing: half the

@@ -9,6 +9,7 @@
 #include "document/geometry.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 #include "drawing/section/dimension_common.h"
 
 namespace norva {
@@ -65,7 +66,9 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   const DPoint front = PointAlong(p[2], p[5], 0.5 * PointDistance(p[2], p[5]));
   AddSlopeLabel(c, 12, d.MtwN1, front.X, front.Y, set);
   const DPoint back = PointAlong(p[3], p[6], 0.5 * PointDistance(p[3], p[6]));
-  AddSlopeLabel(c, 13, d.MtwN2, back.X, back.Y, set);
+  // The face as built, not the stored MtwN2, which the section screen only
+  // refreshes when it is visited.
+  AddSlopeLabel(c, 13, LeaningBackGradient(d).value_or(kNullDouble), back.X, back.Y, set);
   AddBackSlopeLabel(c, 14, xb, yb, set);
   AddCutLabel(c, 15, p[4], yb, set);
   return set;

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "drawing/base/csxf.h"
 #include "drawing/sheet/section_builder.h"
 #include "drawing/sheet/sheet_run.h"
 
@@ -241,6 +244,31 @@ class Box {
   double minX_ = 0, minY_ = 0, maxX_, maxY_;
 };
 
+// The dimension lines and texts of a chain where the SXF file writes them
+// (the printed sheet sets them alike): each text's box from its upper-left
+// corner, its run along the line and its height below that corner.
+void AddChainTexts(const SheetChain& c, Box& box) {
+  int32_t ns = c.Last();
+  std::vector<std::string> texts = c.texts, written;
+  texts.resize(c.xs.size());
+  const std::vector<sxf::SxfLinearDimRec> recs =
+      c.kind == SheetChain::Kind::kRotated
+          ? SxfRotChainRecords(ns, c.xs, c.ys, c.refX, c.refY, c.angle, c.typ, texts, 1, written)
+          : SxfChainRecords(c.kind == SheetChain::Kind::kVertical, ns, c.xs, c.ys, c.pos, c.typ,
+                            texts, 1, written);
+  for (size_t k = 0; k < recs.size(); ++k) {
+    const sxf::SxfLinearDimRec& r = recs[k];
+    box.Add(r.sx, r.sy);
+    box.Add(r.ex, r.ey);
+    if (written[k].empty()) continue;
+    const double a = r.angle / 57.29577951308238;
+    const double ux = std::cos(a), uy = std::sin(a), dx = std::sin(a), dy = -std::cos(a);
+    for (const auto& [along, down] :
+         {std::pair{0.0, 0.0}, {r.width, 0.0}, {0.0, r.height}, {r.width, r.height}})
+      box.Add(r.textX + along * ux + down * dx, r.textY + along * uy + down * dy);
+  }
+}
+
 }  // namespace
 
 void FitFigureBox(SectionFigure& fig) {
@@ -253,6 +281,7 @@ void FitFigureBox(SectionFigure& fig) {
     }
   }
   for (const SheetChain& c : fig.chains) {
+    AddChainTexts(c, box);
     // The angle of a rotated chain is the page's, whose y runs down: on the
     // sheet its dimension line runs along (cos a, -sin a).
     const double ux = std::cos(c.angle), uy = -std::sin(c.angle);

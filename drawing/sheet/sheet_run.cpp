@@ -193,12 +193,16 @@ void SheetRun::FontAttrib(int layer) {
   SkzTarget->SetCurFontAttrib(layer, kSxfLayers.at(static_cast<size_t>(layer)).color, 1, 0, 0, 1);
 }
 
+double SheetColumnWidth(double tableWidth) {
+  // A table wider than the title block widens the column, by its inset too:
+  // the figure keeps clear of the table as well.
+  return MaxOf(kSheetTitleColumn, {tableWidth + kSheetTableInset});
+}
+
 SheetCorner SectionFigureCorner(const SheetState& s, const CDocument& doc) {
   const double side = doc.Margin(0) + doc.Margin(1);
   double fw = s.SkzPaperW - side - s.SkzFigW;
-  // A table wider than the title block widens the column, by its inset too:
-  // the figure keeps clear of the table as well.
-  const double column = MaxOf(kSheetTitleColumn, {s.SkzMatW + kSheetTableInset});
+  const double column = SheetColumnWidth(s.SkzMatW);
   if (fw * 0.5 < column) fw = s.SkzPaperW - side - column - s.SkzFigW;
   const double fh = s.SkzPaperH - doc.Margin(2) - doc.Margin(3) - s.SkzFigH;
   SheetCorner c;
@@ -298,20 +302,33 @@ SheetState SkzOutput(int16_t mode, const CDocument& doc, ISheetTarget& target) {
   return run;
 }
 
-bool SheetFigureFits(const CDocument& doc, int16_t drwScale) {
+bool SheetFigureFitsBeside(const CDocument& doc, int16_t drwScale, double tableWidth) {
   double paperH = 0, paperW = 0;
   const double scale = SheetScale(drwScale);
   if (!SheetPaperSize(doc.Sheet, paperH, paperW) || scale == 0) return false;
   const SectionFigure fig = SheetSectionFigure(doc, scale);
   if (!FigureIsFinite(fig)) return false;
-  const double freeW = paperW - doc.Margin(0) - doc.Margin(1) - kSheetTitleColumn;
+  const double freeW = paperW - doc.Margin(0) - doc.Margin(1) - SheetColumnWidth(tableWidth);
   const double freeH = paperH - doc.Margin(2) - doc.Margin(3);
   return fig.figW <= freeW && fig.figH <= freeH;
 }
 
+namespace {
+
+double DrawnTableWidth(const CDocument& doc) {
+  return doc.Suryou == 0 ? QuantityTableWidth(doc) : 0;
+}
+
+}  // namespace
+
+bool SheetFigureFits(const CDocument& doc, int16_t drwScale) {
+  return SheetFigureFitsBeside(doc, drwScale, DrawnTableWidth(doc));
+}
+
 int16_t LargestFittingScale(const CDocument& doc) {
+  const double table = DrawnTableWidth(doc);
   for (int16_t code = 0; code <= 6; ++code)
-    if (SheetFigureFits(doc, code)) return code;
+    if (SheetFigureFitsBeside(doc, code, table)) return code;
   return -1;
 }
 

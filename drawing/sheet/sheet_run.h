@@ -129,6 +129,11 @@ inline constexpr double kSheetTitleHeight = 60;
 // The quantity table's upper-right corner lies this far inside the frame's.
 inline constexpr double kSheetTableInset = 5;
 
+// The right-hand column the section figure keeps clear of: the title block's
+// width, or the quantity table's (tableWidth, 0 for none) with its inset
+// when that is wider.
+double SheetColumnWidth(double tableWidth);
+
 // The lower-left corner of the section figure, mm from the sheet's lower-left
 // corner, on paper and in the SXF file alike: centred in the free space
 // between the margins, or centred left of the right-hand column when half the
@@ -144,10 +149,14 @@ SheetCorner SectionFigureCorner(const SheetState& s, const CDocument& doc);
 SheetCorner QuantityTableCorner(const SheetState& s, const CDocument& doc);
 
 // Whether the section figure at scale code drwScale (0 1:10 .. 6 1:200)
-// fits the document's paper: within the margins, beside the title column.
+// fits the document's paper: within the margins, beside the right-hand
+// column (SheetColumnWidth of the quantity table the sheet draws, when the
+// document asks for it; renews the quantity rows as the sheet does).
 // False for a sheet or scale code outside the lists or a figure that is not
 // finite.
 bool SheetFigureFits(const CDocument& doc, int16_t drwScale);
+// The same beside a quantity table tableWidth mm wide (0: none).
+bool SheetFigureFitsBeside(const CDocument& doc, int16_t drwScale, double tableWidth);
 // The largest scale code whose figure fits (0 is the largest, 1:10); -1 when
 // none does.
 int16_t LargestFittingScale(const CDocument& doc);

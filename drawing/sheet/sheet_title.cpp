@@ -1,12 +1,15 @@
 #include "drawing/sheet/sheet_title.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "calc/member/suryou.h"
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "drawing/base/csxf.h"
 #include "drawing/sheet/sheet_run.h"
 
 namespace norva {
@@ -48,21 +51,34 @@ void TitleBlock(SheetRun& run, const CDocument& doc) {
   run.SkzCenterText(X - 30, B + 22.5, 30, 2.5, "葉之内");
 }
 
+constexpr double kTableTextH = 4.0;
+
+const SuryouRec& Row(int j) { return SuryouList[static_cast<size_t>(j)]; }
+
+// The table's columns (item, unit, quantity, remark) as wide as their widest
+// text of the current quantity rows.
+struct Columns {
+  double c0, c1, c2, c3;
+};
+Columns TableColumns(const std::function<double(const std::string&)>& width) {
+  Columns c{width("　項 目　"), width("(  )"), width("　数 量　"), width("　摘 要　")};
+  for (int j = 0; j < SuryouCnt; ++j) {
+    c.c0 = MaxOf(c.c0, {width(Row(j).Koumoku)});
+    c.c1 = MaxOf(c.c1, {width("(" + Row(j).Tani + ")")});
+    c.c2 = MaxOf(c.c2, {width(QuantityCellText(Row(j).Suryou))});
+    c.c3 = MaxOf(c.c3, {width(Row(j).Bikou)});
+  }
+  return c;
+}
+
 void QuantityTable(SheetRun& run, const CDocument& doc) {
   CalcSuryou(doc);
   const int rows = SuryouCnt;
   const int n = rows + 2;
-  auto row = [](int j) -> const SuryouRec& { return SuryouList[static_cast<size_t>(j)]; };
 
-  run.SkzFontSize(4.0);
-  double c0 = run.SkzTextWidth("　項 目　"), c1 = run.SkzTextWidth("(  )");
-  double c2 = run.SkzTextWidth("　数 量　"), c3 = run.SkzTextWidth("　摘 要　");
-  for (int j = 0; j < rows; ++j) {
-    c0 = MaxOf(c0, {run.SkzTextWidth(row(j).Koumoku)});
-    c1 = MaxOf(c1, {run.SkzTextWidth("(" + row(j).Tani + ")")});
-    c2 = MaxOf(c2, {run.SkzTextWidth(QuantityCellText(row(j).Suryou))});
-    c3 = MaxOf(c3, {run.SkzTextWidth(row(j).Bikou)});
-  }
+  run.SkzFontSize(kTableTextH);
+  const Columns cols = TableColumns([&](const std::string& t) { return run.SkzTextWidth(t); });
+  const double c0 = cols.c0, c1 = cols.c1, c2 = cols.c2, c3 = cols.c3;
   run.SkzMatW = c0 + c1 + c2 + c3;
   run.SkzMatH = 5.0 * n;
   const double matW = run.SkzMatW, matH = run.SkzMatH;
@@ -94,16 +110,16 @@ void QuantityTable(SheetRun& run, const CDocument& doc) {
   run.SkzTarget->SetTextAlign(0);
   for (int j = 0; j < rows; ++j) {
     const double y = matH - 5 - 5 * (j + 1);
-    run.SkzText(0, y, row(j).Koumoku);
-    run.SkzText(c0, y, "(" + row(j).Tani + ")");
-    run.SkzText(c0 + c1 + c2, y, row(j).Bikou);
+    run.SkzText(0, y, Row(j).Koumoku);
+    run.SkzText(c0, y, "(" + Row(j).Tani + ")");
+    run.SkzText(c0 + c1 + c2, y, Row(j).Bikou);
   }
   run.FontAttrib(kLayerTableQuantity);
   run.SkzFontSize(3.0);
   run.SkzTarget->SetTextAlign(0);
   for (int j = 0; j < rows; ++j) {
     const double y = matH - 5 - 5 * (j + 1);
-    run.SkzCenterText(c0 + c1, y, c2, 5, QuantityCellText(row(j).Suryou));
+    run.SkzCenterText(c0 + c1, y, c2, 5, QuantityCellText(Row(j).Suryou));
   }
   run.SkzOrgX = orgX;
   run.SkzOrgY = orgY;
@@ -130,6 +146,12 @@ std::string QuantityCellText(const std::string& quantity) {
     } while (pos > 0 && (static_cast<unsigned char>(padded[pos]) & 0xC0) == 0x80);
   }
   return padded.substr(pos);
+}
+
+double QuantityTableWidth(const CDocument& doc) {
+  CalcSuryou(doc);
+  const Columns c = TableColumns([](const std::string& t) { return TextRun(t, kTableTextH, 0); });
+  return c.c0 + c.c1 + c.c2 + c.c3;
 }
 
 void SkzTitle(SheetRun& run, const CDocument& doc) {

@@ -15,6 +15,11 @@ class SheetRun;
 // draws the table (renewing the program's quantity rows first).
 void SkzTitle(SheetRun& run, const CDocument& doc);
 
+// The quantity table's width (mm) as the SXF file draws it, each text half
+// its 4 mm height per CP932 byte (the printed sheet's font sets them alike),
+// after renewing the program's quantity rows as SkzTitle does.
+double QuantityTableWidth(const CDocument& doc);
+
 // The table's heading, naming the length the quantities are computed for:
 // "数量表(10m当たり)" for 10, "数量表(12.5m当たり)" for 12.5 (at most three
 // decimals, no trailing zeros); "数量表" alone for a length that is null, zero

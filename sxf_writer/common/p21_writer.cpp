@@ -17,7 +17,25 @@ namespace {
 
 constexpr double kDeg = M_PI / 180.0;
 
+// ISO 10303-46 gives a predefined curve font only these five names; the other
+// predefined line types go out as a curve-style font of their own name with
+// the format's pitch (mm: dash, gap, ...), as drawn 0.5 mm wide.
 const char* const kIsoFonts[] = {"continuous", "dashed", "dotted", "chain", "chain double dash"};
+const std::vector<double> kPrePitch[15] = {{},
+                                           {6, 1.5},
+                                           {6, 6},
+                                           {12, 1.5, 0.25, 1.5},
+                                           {12, 1.5, 0.25, 1.5, 0.25, 1.5},
+                                           {12, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5},
+                                           {0.25, 1.5},
+                                           {12, 1.5, 3.5, 1.5},
+                                           {12, 1.5, 3.5, 1.5, 3.5, 1.5},
+                                           {6, 1.5, 0.25, 1.5},
+                                           {6, 1.5, 6, 1.5, 0.25, 1.5},
+                                           {6, 1.5, 0.25, 1.5, 0.25, 1.5},
+                                           {6, 1.5, 6, 1.5, 0.25, 1.5, 0.25, 1.5},
+                                           {6, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5},
+                                           {6, 1.5, 6, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}};
 const int kExtraRgb[8][3] = {{192, 0, 128}, {192, 128, 64}, {255, 128, 0},   {128, 192, 128},
                              {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
 const char* const kArrows[11] = {
@@ -157,16 +175,23 @@ int P21::Colour(int32_t code) {
 int P21::CurveFont(int32_t code) {
   auto it = fonts_.find(code);
   if (it != fonts_.end()) return it->second;
+  auto patterned = [&](const std::string& name, const std::vector<double>& pitch) {
+    std::vector<int> patterns;
+    for (size_t i = 0; i + 1 < pitch.size(); i += 2)
+      patterns.push_back(
+          Add("CURVE_STYLE_FONT_PATTERN(" + R(pitch[i]) + "," + R(pitch[i + 1]) + ")"));
+    return Add("CURVE_STYLE_FONT(" + Str(name) + "," + Refs(patterns) + ")");
+  };
   int id;
   if (code >= 1 && code <= 15) {
-    id = Add("DRAUGHTING_PRE_DEFINED_CURVE_FONT('" + std::string(kPreLineTypes[code - 1]) + "')");
+    const std::string name = kPreLineTypes[code - 1];
+    bool iso = false;
+    for (const char* n : kIsoFonts) iso |= name == n;
+    id = iso ? Add("DRAUGHTING_PRE_DEFINED_CURVE_FONT('" + name + "')")
+             : patterned(name, kPrePitch[code - 1]);
   } else {
     const TableEntry& e = Entry(d_, TableEntry::kUserLineType, code);
-    std::vector<int> patterns;
-    for (size_t i = 0; i + 1 < e.pitch.size(); i += 2)
-      patterns.push_back(
-          Add("CURVE_STYLE_FONT_PATTERN(" + R(e.pitch[i]) + "," + R(e.pitch[i + 1]) + ")"));
-    id = Add("CURVE_STYLE_FONT(" + Str("$$SXF_" + e.name) + "," + Refs(patterns) + ")");
+    id = patterned("$$SXF_" + e.name, e.pitch);
   }
   return fonts_[code] = id;
 }
@@ -476,8 +501,9 @@ int P21::Geometry(const Feature& f) {
       for (size_t i = 0; i < f.xs.size(); ++i) pts.push_back(Point(f.xs[i], f.ys[i]));
       if (f.kind == Feature::kPolyline) return Add("POLYLINE(' '," + Refs(pts) + ")");
       // A chain of cubic Bezier segments through every third point.
+      // The format's word is 0 closed, 1 open.
       return Add("BEZIER_CURVE(' ',3," + Refs(pts) + ",.UNSPECIFIED.," +
-                 (f.closed ? ".T." : ".F.") + ",.U.)");
+                 (f.closed == 0 ? ".T." : ".F.") + ",.U.)");
     }
     case Feature::kCircle:
     case Feature::kArc: {
@@ -586,13 +612,6 @@ std::string P21::Write() {
   Add("CARTESIAN_POINT(' ',(0.,0.))");
   Add("DIRECTION(' ',(1.,0.))");
   Add("AXIS2_PLACEMENT_2D(' ',#6,#7)");
-
-  for (const TableEntry& t : d_.tables)
-    if (t.kind == TableEntry::kLineType) {
-      bool iso = false;
-      for (const char* n : kIsoFonts) iso |= t.name == n;
-      if (!iso) throw std::runtime_error("線種「" + t.name + "」はP21形式では書き込めません。");
-    }
 
   for (const Figure& fig : d_.figures) {
     std::vector<int> items;

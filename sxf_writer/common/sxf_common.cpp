@@ -250,9 +250,6 @@ void AddTable(Session& s, int32_t code, const void* rec) {
         if (name == names[i]) found = i + 1;
       if (!found)
         throw Refusal((colour ? "既定義色「" : "既定義線種「") + name + "」はありません。");
-      // ISO 10303-46 names only five line types; the P21 form keeps to them.
-      if (!colour && s.p21 && found != 1 && found != 2 && found != 7 && found != 8 && found != 9)
-        throw Refusal("線種「" + name + "」はP21形式では書き込めません。");
       e.kind = colour ? TableEntry::kColour : TableEntry::kLineType;
       e.name = name;
       e.code = found;
@@ -707,9 +704,11 @@ Feature BuildLeader(const Drawing& d, const std::string& name, const void* rec) 
     f.r = r->r;
     if (!(Num(f.r, "半径") > 0)) throw Refusal("半径は正の値です。");
   }
-  Range(r->arrCode, 0, 11, "矢印コード");
+  // The record takes 0, but a leader's arrow has no "none" in the format:
+  // readers drop a leader whose code is outside 1..11.
+  if (r->arrCode < 1 || r->arrCode > 11) throw Refusal("引出線の矢印コードは1～11です。");
   f.arr1Code = r->arrCode;
-  f.arr1Flag = r->arrCode != 0 ? 1 : 0;
+  f.arr1Flag = 1;
   f.arr1Scale = Num(r->arrScale, "矢印倍率");
   if (f.arr1Code && !(f.arr1Scale > 0)) throw Refusal("矢印の倍率は正の値です。");
   f.xs.push_back(0);
@@ -946,8 +945,12 @@ void Move(Feature& f, const Similarity& t) {
   f.arr2Scale *= t.s;
   if (t.a != 0) {
     f.rotation = NormalDegrees(f.rotation + t.a);
-    f.start = NormalDegrees(f.start + t.a);
-    f.end = NormalDegrees(f.end + t.a);
+    // An elliptic arc's angles count from its own axis, which turns with
+    // its rotation; a circular arc's count from the x axis.
+    if (f.kind != Feature::kEllipseArc) {
+      f.start = NormalDegrees(f.start + t.a);
+      f.end = NormalDegrees(f.end + t.a);
+    }
     f.angle = NormalDegrees(f.angle + t.a);
   }
   if (f.kind == Feature::kPointMarker || f.kind == Feature::kExSymbol) f.scale *= t.s;

@@ -19,10 +19,12 @@
 // table code used before its table entry, an unknown predefined name, a text
 // of more than 256 bytes or with an apostrophe, a backslash or a control
 // character, a number that is not finite, counts and codes outside the
-// format's ranges, a composite figure placed before it is defined or twice,
-// a fill whose boundary is not a closed composite curve of its own figure,
-// a spline in the P21 form whose points are not 3n + 1 (it is carried as a
-// chain of cubic Bezier segments), and unknown feature names.
+// format's ranges (a label's or balloon's arrow code 0 among them: the
+// format has no leader without its arrow), a composite figure placed before
+// it is defined or twice, a fill whose boundary is not a closed composite
+// curve of its own figure, a spline in the P21 form whose points are not
+// 3n + 1 (it is carried as a chain of cubic Bezier segments), and unknown
+// feature names.
 #include <cstdint>
 #include <string>
 

@@ -58,7 +58,8 @@ struct Feature {
   // text; for a hatching: each line pattern's start; for tiles: their start.
   std::vector<double> xs, ys;
   double r = 0, rx = 0, ry = 0, rotation = 0, start = 0, end = 0;
-  int32_t direction = 0, code = 0, closed = 0;
+  int32_t direction = 0, code = 0;
+  int32_t closed = 0;           // spline: 0 closed, 1 open
   double angle = 0, scale = 0;  // marker, placement and text angle (degrees)
   // Text (and dimension text).
   int32_t font = 0;

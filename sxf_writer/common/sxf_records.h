@@ -187,7 +187,7 @@ struct SxfDiameterDimRec {
   SxfTextTail tail;
 };
 struct SxfLabelRec {
-  int32_t arrCode;  // 0: no arrow at the first vertex
+  int32_t arrCode;  // 1..11: the arrow at the first vertex (0 is refused)
   double arrScale;
   int32_t textFlag, font;
   const char* text;

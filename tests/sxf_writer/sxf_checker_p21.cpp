@@ -341,7 +341,8 @@ class Graph {
       }
       if (b->args.at(1).num != 3 || (e.xs.size() - 1) % 3 != 0)
         errors->push_back("spline not a cubic Bezier chain");
-      e.code = b->args.at(4).text == "T" ? 1 : 0;
+      // The SFC word: 0 closed, 1 open.
+      e.code = b->args.at(4).text == "T" ? 0 : 1;
       return;
     }
     if (const Record* el = g.Part("ELLIPSE")) {
@@ -395,8 +396,9 @@ class Graph {
         e.kind = "ellipse_arc_feature";
         double a = 0, x = 0, y = 0;
         Axis(el->args.at(1).ref, x, y, a);
-        e.xs = {x};
-        e.ys = {y};
+        EllipseArcPoints(x, y, el->args.at(2).num, el->args.at(3).num, a,
+                         t->args.at(2).items.at(0).items.at(0).num * 180 / M_PI,
+                         t->args.at(3).items.at(0).items.at(0).num * 180 / M_PI, e);
       } else {
         errors->push_back("trimmed curve over an unread basis");
       }

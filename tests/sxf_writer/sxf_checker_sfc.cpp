@@ -621,7 +621,8 @@ Drawing ReadSfc(const std::string& bytes) {
         if (!(e.radius > 0)) err(where + ": radius not positive");
         at = 10;
       }
-      if (I(at) < 0 || I(at) > 11) err(where + ": bad arrow code");
+      // A leader's arrow has no "none": readers drop one outside 1..11.
+      if (I(at) < 1 || I(at) > 11) err(where + ": leader arrow code not in 1..11");
       e.arrow1 = I(at) != 0;
       dimText(at + 2);
     } else if (name == "externally_defined_symbol_feature") {
@@ -696,10 +697,12 @@ Drawing ReadSfc(const std::string& bytes) {
     } else {
       e.kind = name;  // read for the checks only
       style(0, 1, 2, 3);
-      if (name == "ellipse_feature" || name == "ellipse_arc_feature") {
+      if (name == "ellipse_feature") {
         e.xs = {num[4]};
         e.ys = {num[5]};
       }
+      if (name == "ellipse_arc_feature")
+        EllipseArcPoints(num[4], num[5], num[6], num[7], num[9], num[10], num[11], e);
     }
     pending.elements.push_back(e);
   }

@@ -91,6 +91,18 @@ bool Cp932ToUtf8(const std::string& cp932, std::string& utf8) {
   return true;
 }
 
+void EllipseArcPoints(double cx, double cy, double rx, double ry, double rotation, double start,
+                      double end, Element& e) {
+  const double r = rotation * M_PI / 180, c = std::cos(r), s = std::sin(r);
+  e.xs = {cx};
+  e.ys = {cy};
+  for (double deg : {start, end}) {
+    const double t = deg * M_PI / 180, lx = rx * std::cos(t), ly = ry * std::sin(t);
+    e.xs.push_back(cx + c * lx - s * ly);
+    e.ys.push_back(cy + s * lx + c * ly);
+  }
+}
+
 namespace {
 
 void Move(Element& e, const Placement& p) {

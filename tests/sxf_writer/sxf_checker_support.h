@@ -25,6 +25,10 @@ std::string CheckFileName(const std::string& line, bool ascii);
 bool Cp932ToUtf8(const std::string& cp932, std::string& utf8);
 // The sheet's elements with every placed figure's elements moved to where
 // its placement puts them.
+// An elliptic arc as its centre and its two ends: the angles (degrees) are
+// the ellipse's parameter, counted from its own axis turned by `rotation`.
+void EllipseArcPoints(double cx, double cy, double rx, double ry, double rotation, double start,
+                      double end, Element& e);
 // The points of a composite curve's members, as a fill's boundary shows them.
 std::string BoundaryKey(const std::vector<Element>& curves);
 void Flatten(const std::map<std::string, FigureContent>& figures,

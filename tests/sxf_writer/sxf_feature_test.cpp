@@ -4,6 +4,8 @@
 // drawing as the SFC file. Then what the writer refuses, and why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -225,6 +227,123 @@ TEST_F(SxfFeatures, AHatchingInADrawingGroupMovesWithTheGroup) {
   EXPECT_EQ(sxfcheck::Compare(read[0], read[1]), "");
 }
 
+// Writes one drawing in both forms (SFC, then P21) through `calls`, which
+// follow the tables, and reads each file back; the P21 file is name.p21.
+std::vector<sxfcheck::Drawing> WriteBoth(const fs::path& dir, const std::string& name,
+                                         const std::function<void(int32_t)>& calls) {
+  std::vector<sxfcheck::Drawing> read;
+  for (int32_t flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    const std::string path = dir / (name + (flag ? ".p21" : ".sfc"));
+    EXPECT_EQ(SxfOpenWrite(flag, path.c_str(), 1e-4, 1e-4, 0, 2, 2, "a", "b", "c"), 0);
+    Tables(flag);
+    calls(flag);
+    EXPECT_EQ(SxfClose(flag), 0) << Message(flag);
+    const std::string bytes = test::ReadBytes(path);
+    read.push_back(flag ? sxfcheck::ReadP21(bytes) : sxfcheck::ReadSfc(bytes));
+    EXPECT_TRUE(read.back().errors.empty()) << read.back().errors.front();
+  }
+  EXPECT_EQ(sxfcheck::Compare(read[0], read[1]), "");
+  return read;
+}
+
+const sxfcheck::Element* Find(const sxfcheck::Drawing& d, const std::string& kind) {
+  for (const sxfcheck::Element& e : d.elements)
+    if (e.kind == kind) return &e;
+  return nullptr;
+}
+
+TEST_F(SxfFeatures, AnEllipticArcInATurnedGroupKeepsItsEndsAndItsBoundaryStaysClosed) {
+  // In group G: the arc centre (10, 0), radii 4 and 2, axis at 0, from 0 to
+  // 90 (its own parameter): ends (10 + 4, 0) = (14, 0) and (10, 2 * 1) =
+  // (10, 2). A polyline (10, 2) - (10, 0) - (14, 0) closes it into boundary 1,
+  // which a fill takes. G is placed at (100, 50) turned 90: (x, y) goes to
+  // (100 - y, 50 + x), so the centre lies at (100, 60), the ends at (100, 64)
+  // and (98, 60), and the arc's axis at 90 while its angles stay 0 and 90.
+  // Turning the angles as well put the ends at (98, 60) and (100, 56).
+  const std::vector<sxfcheck::Drawing> read = WriteBoth(dir_.path(), "ellipse", [](int32_t f) {
+    const double px[3] = {10, 10, 14}, py[3] = {2, 0, 0};
+    EXPECT_EQ(SxfSetCcurveOrg(f, 8, 1, 3, 1), 1);
+    EXPECT_EQ(SxfEllipseArc(f, 1, 8, 1, 3, 10, 0, 4, 2, 0, 0, 0, 90), 0) << Message(f);
+    EXPECT_EQ(SxfPolyLine(f, 1, 8, 1, 3, 3, px, py), 0);
+    EXPECT_EQ(SxfSetFukugo(f, "G", 3), 0);
+    EXPECT_EQ(SxfEllipseArc(f, 1, 8, 1, 3, 10, 0, 4, 2, 0, 0, 0, 90), 0);
+    EXPECT_EQ(SxfFillColor(f, 1, 8, 1, 0, nullptr), 0) << Message(f);
+    EXPECT_EQ(SxfSetSheet(f, "S", 4, 1, 297, 210), 0);
+    EXPECT_EQ(SxfSfigLoc(f, 0, "G", 100, 50, 90, 1, 1), 0);
+  });
+  for (const sxfcheck::Drawing& d : read) {
+    const sxfcheck::Element* arc = Find(d, "ellipse_arc_feature");
+    ASSERT_NE(arc, nullptr);
+    ASSERT_EQ(arc->xs.size(), 3u);
+    const double want[3][2] = {{100, 60}, {100, 64}, {98, 60}};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_NEAR(arc->xs[i], want[i][0], 1e-6) << i;
+      EXPECT_NEAR(arc->ys[i], want[i][1], 1e-6) << i;
+    }
+    // The boundary: arc centre, start, end, then the polyline's three points.
+    const sxfcheck::Element* ring = Find(d, "ccurve");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->xs.size(), 6u);
+    EXPECT_NEAR(std::hypot(ring->xs[2] - ring->xs[3], ring->ys[2] - ring->ys[3]), 0, 1e-6);
+    EXPECT_NEAR(std::hypot(ring->xs[5] - ring->xs[1], ring->ys[5] - ring->ys[1]), 0, 1e-6);
+    EXPECT_NE(Find(d, "fill-colour"), nullptr);
+  }
+}
+
+TEST_F(SxfFeatures, TheSplineWordMeansClosedAtZeroInBothForms) {
+  // The format's word: 0 closed, 1 open. The closed ring (0,0) (10,20)
+  // (20,0) (0,0) is word 0 and the open arch (30,0) (40,20) (50,20) (60,0)
+  // word 1; the P21 form says closed_curve .T. for the first, .F. for the second.
+  const std::vector<sxfcheck::Drawing> read = WriteBoth(dir_.path(), "spline", [](int32_t f) {
+    EXPECT_EQ(SxfSetSheet(f, "S", 4, 1, 297, 210), 0);
+    const double rx[4] = {0, 10, 20, 0}, ry[4] = {0, 20, 0, 0};
+    const double ax[4] = {30, 40, 50, 60}, ay[4] = {0, 20, 20, 0};
+    EXPECT_EQ(SxfSpline(f, 1, 8, 1, 3, 0, 4, rx, ry), 0) << Message(f);
+    EXPECT_EQ(SxfSpline(f, 1, 8, 1, 3, 1, 4, ax, ay), 0) << Message(f);
+  });
+  for (const sxfcheck::Drawing& d : read) {
+    std::vector<int> words;
+    for (const sxfcheck::Element& e : d.elements)
+      if (e.kind == "spline") words.push_back(e.xs.at(1) == 10 ? e.code : 10 + e.code);
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, (std::vector<int>{0, 11}));
+  }
+  const std::string bytes = test::ReadBytes(dir_ / "spline.p21");
+  const size_t closed = bytes.find(".UNSPECIFIED.,.T.,.U.)");
+  const size_t open = bytes.find(".UNSPECIFIED.,.F.,.U.)");
+  ASSERT_NE(closed, std::string::npos);
+  ASSERT_NE(open, std::string::npos);
+  EXPECT_LT(closed, open);  // the ring is written first
+}
+
+TEST_F(SxfFeatures, EveryPredefinedLineTypeWritesInBothForms) {
+  // One line per line type, at y = code. The five ISO names stay predefined
+  // curve fonts in P21; the others become curve-style fonts of their own
+  // name with the format's pitch: "dashed spaced" 6 on, 6 off; "dashed
+  // dotted" 6, 1.5, 0.25, 1.5.
+  const std::vector<sxfcheck::Drawing> read = WriteBoth(dir_.path(), "ltypes", [](int32_t f) {
+    for (int code = 2; code <= 15; ++code)
+      EXPECT_EQ(SxfSetLineType(f, sxf::kPreLineTypes[code - 1]), 0) << Message(f);
+    EXPECT_EQ(SxfSetSheet(f, "S", 4, 1, 297, 210), 0);
+    for (int code = 1; code <= 15; ++code)
+      EXPECT_EQ(SxfLine(f, 1, 8, code, 3, 10, code, 100, code), 0) << Message(f);
+  });
+  for (const sxfcheck::Drawing& d : read) {
+    std::vector<std::string> types(15);
+    for (const sxfcheck::Element& e : d.elements)
+      if (e.kind == "line") types.at(static_cast<size_t>(e.ys.at(0)) - 1) = e.lineType;
+    for (int code = 1; code <= 15; ++code) EXPECT_EQ(types[code - 1], sxf::kPreLineTypes[code - 1]);
+  }
+  const std::string bytes = test::ReadBytes(dir_ / "ltypes.p21");
+  EXPECT_NE(bytes.find("DRAUGHTING_PRE_DEFINED_CURVE_FONT('chain double dash')"),
+            std::string::npos);
+  EXPECT_EQ(bytes.find("DRAUGHTING_PRE_DEFINED_CURVE_FONT('dashed spaced')"), std::string::npos);
+  EXPECT_NE(bytes.find("CURVE_STYLE_FONT('dashed spaced',(#"), std::string::npos);
+  EXPECT_NE(bytes.find("CURVE_STYLE_FONT_PATTERN(6.000000,6.000000)"), std::string::npos);
+  EXPECT_NE(bytes.find("CURVE_STYLE_FONT_PATTERN(0.250000,1.500000)"), std::string::npos);
+}
+
 TEST_F(SxfFeatures, WhatAFileCannotHoldIsRefusedWithItsReasonAndNoFile) {
   struct Refused {
     const char* name;
@@ -278,6 +397,24 @@ TEST_F(SxfFeatures, WhatAFileCannotHoldIsRefusedWithItsReasonAndNoFile) {
          return SxfSpline(f, 1, 8, 1, 3, 0, 5, x, x);
        },
        "3n+1"},
+      // A leader's arrow code has no "none": strict readers drop code 0.
+      {"a label without its arrow", 0,
+       [](int32_t f) {
+         SxfSetSheet(f, "S", 4, 1, 297, 210);
+         const double x[2] = {10, 20}, y[2] = {10, 20};
+         const sxf::SxfLabelRec r{0, 1, 1, 1, "A", SxfTextTail{22, 21, 3.5, 1.75, 0, 0, 0, 1, 1}};
+         return SxfLabel(f, 1, 8, 1, 3, 2, x, y, &r);
+       },
+       "矢印コードは1～11"},
+      {"a balloon without its arrow", 1,
+       [](int32_t f) {
+         SxfSetSheet(f, "S", 4, 1, 297, 210);
+         const double x[2] = {10, 30}, y[2] = {10, 30};
+         const sxf::SxfBalloonRec r{
+             30, 35, 5, 0, 1, 1, 1, "1", SxfTextTail{30, 35, 3.5, 1.75, 0, 0, 0, 5, 1}};
+         return SxfBalloon(f, 1, 8, 1, 3, 2, x, y, &r);
+       },
+       "矢印コードは1～11"},
       {"a marker code beyond 7", 0,
        [](int32_t f) {
          SxfSetSheet(f, "S", 4, 1, 297, 210);

@@ -22,6 +22,7 @@
 #include "drawing/base/sxf_library.h"
 #include "drawing/sheet/printed_sheet.h"
 #include "drawing/sheet/sheet_run.h"
+#include "drawing/sheet/sheet_title.h"
 #include "file_bytes.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/qt/qt_test_support.h"
@@ -410,6 +411,90 @@ TEST_F(SxfSheetFiles, SampleFiguresKeepClearOfTitleAndTableAndTextsMatchThePaper
     }
   }
   EXPECT_GE(sheets, 32);
+}
+
+// gravity_cut_shear_key on A4 (297 x 210, margins 20: the frame runs from 20
+// to 277 and from 20 to 190) at 1:30, the largest scale that fits. Its
+// figure is 167.5 high: the top chain's line 165 above the figure's foot and
+// its texts standing on it, 2.5 high. fh = (210 - 40 - 167.5) / 2 = 1.25, so
+// the foot lies at 210 - 20 - 1.25 - 167.5 = 21.25, the line at 186.25 and
+// the tops of "600", "400" and "1400" at 188.75, inside the frame's 190, in
+// the file as on the paper (2.5 mm there is 142 twips, 2.504 mm). Leaving the
+// texts out of the figure's height and setting them 1 mm off the line put
+// them at 22.5 + 165 + 1 + 2.5 = 191.
+TEST_F(SxfSheetFiles, OnA4TheTopDimensionValuesStayInsideTheFrame) {
+  test::App();
+  auto doc = Sample("gravity_cut_shear_key");
+  doc->Sheet = 4;
+  ASSERT_FALSE(SheetFigureFits(*doc, doc->DrwScale));
+  doc->DrwScale = LargestFittingScale(*doc);
+  ASSERT_EQ(doc->DrwScale, 2);
+  Canvas canvas;
+  canvas.SetMetrics(QtTextMetrics::Shared());
+  PrintedSheet page(canvas);
+  const SheetState paper = SkzOutput(0, *doc, page);
+  EXPECT_NEAR(paper.SkzFigH, 167.5, 1e-9);
+  const sxfcheck::Drawing file = sxfcheck::ReadSfc(test::ReadBytes(Write(*doc, 0, "cut_key.sfc")));
+  ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+
+  const Box frame{20, 20, 277, 190};
+  std::vector<std::string> top;
+  for (const sxfcheck::Element& e : file.elements) {
+    for (const auto& o : Outlines(e)) {
+      for (const DPoint& p : o) {
+        EXPECT_TRUE(p.X >= frame.x0 - 1e-6 && p.X <= frame.x1 + 1e-6 && p.Y >= frame.y0 - 1e-6 &&
+                    p.Y <= frame.y1 + 1e-6)
+            << e.kind << " " << e.text << " at " << p.X << ", " << p.Y;
+      }
+    }
+    if (e.kind != "dim" || e.angle != 0 || std::fabs(e.ys.back() - 188.75) > 1e-6) continue;
+    top.push_back(e.text);
+    // The printed text of the same value nearest along the line: its top
+    // (whole twips, y down from the paper's top edge) within 0.05 mm.
+    double best = 1e300, printedTop = 0;
+    for (const CanvasOp& op : canvas.Ops()) {
+      if (op.kind != CanvasOpKind::Text || op.text != e.text) continue;
+      const double x = op.points[0].x / kTwipsPerMm, y = 210 - op.points[0].y / kTwipsPerMm;
+      if (std::fabs(x - e.xs.back()) < best) best = std::fabs(x - e.xs.back()), printedTop = y;
+    }
+    EXPECT_NEAR(printedTop, 188.75, 0.05) << e.text;
+  }
+  EXPECT_EQ(top, (std::vector<std::string>{"600", "400", "1400"}));
+}
+
+// Every dimension value of every sample, on its own sheet: the file sets its
+// upper-left corner where the paper prints the same value (the nearest one
+// of that text), within 0.05 mm (the page's whole twips and its 142-twip
+// text height, 2.504 mm).
+TEST_F(SxfSheetFiles, DimensionValuesStandWhereThePaperPrintsThem) {
+  test::App();
+  int values = 0;
+  for (const auto& f : fs::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {
+    if (f.path().extension() != ".nrv") continue;
+    const std::string name = f.path().stem().string();
+    SCOPED_TRACE(name);
+    auto doc = Sample(name);
+    Canvas canvas;
+    canvas.SetMetrics(QtTextMetrics::Shared());
+    PrintedSheet page(canvas);
+    const SheetState paper = SkzOutput(0, *doc, page);
+    const sxfcheck::Drawing file =
+        sxfcheck::ReadSfc(test::ReadBytes(Write(*doc, 0, name + ".sfc")));
+    ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const sxfcheck::Element& e : file.elements) {
+      if (e.kind != "dim" || e.text.empty()) continue;
+      ++values;
+      double nearest = 1e300;
+      for (const CanvasOp& op : canvas.Ops()) {
+        if (op.kind != CanvasOpKind::Text || op.text != e.text) continue;
+        const double x = op.points[0].x / kTwipsPerMm;
+        const double y = paper.SkzPaperH - op.points[0].y / kTwipsPerMm;
+        nearest = std::min(nearest, std::hypot(x - e.xs.back(), y - e.ys.back()));
+      }
+      EXPECT_LT(nearest, 0.05) << e.text << " at " << e.xs.back() << ", " << e.ys.back();
+    }
+  }
+  EXPECT_GT(values, 80);
 }
 
 TEST_F(SxfSheetFiles, LineWorkLiesWhereThePrintedSheetHasIt) {

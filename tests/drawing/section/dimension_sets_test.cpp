@@ -380,6 +380,7 @@ void LeaningInputs(CDocument& d) {
   d.TokB = 0.3;
   d.TokL = 0.25;
   d.MtwH1 = 3.0;
+  d.MtwB4 = 0.0;
   d.MtwN1 = 0.2;
   d.MtwN2 = 0.0;
   d.UragomeType = 1;
@@ -456,6 +457,38 @@ TEST(DimensionSets, LeaningKeyCutFaceAndSlope) {
   EXPECT_EQ(set.labels[3].text, "1:0.30");
   EXPECT_NEAR(set.labels[3].x, 1335 - 170 / std::sqrt(1.09), 1e-9);
   EXPECT_NEAR(set.labels[3].y, 4850 - 170 * 0.3 / std::sqrt(1.09), 1e-9);
+}
+
+TEST(DimensionSets, LeaningBackFaceLabelReadsTheFaceAsBuilt) {
+  // The stored MtwN2 still says 0.30, but the face runs MtwB4 0.81 across over
+  // MtwH1 3.0 + MtwH3 0: n = 0.81 / 3.0 = 0.27, what the calculation uses.
+  // Face from 3 (1.59, 0.5) to 6 (2.4, 3.5), middle (1.995, 2.0) → device
+  // (1199.5, 4800); θ = 90° − atan 0.27, sin θ = 1 / √1.0729,
+  // cos θ = 0.27 / √1.0729.
+  CDocument d;
+  LeaningInputs(d);
+  d.MtwB4 = 0.81;
+  d.MtwN2 = 0.30;
+  KutaiPoints o = LeaningOutline();
+  o[3] = {1.59, 0.5};
+  const DimensionSet set = Chains(SunpouMtwChains, d, o, FitOf({4, 2, 3, 2}, 4.4, 3.75), 0);
+  const DimLabel* back = nullptr;
+  for (const DimLabel& l : set.labels)
+    if (l.number == 13) back = &l;
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->text, "1:0.27");
+  const double r = std::sqrt(1.0729);
+  EXPECT_NEAR(back->x, 1199.5 - 170 / r, 1e-9);
+  EXPECT_NEAR(back->y, 4800 - 170 * 0.27 / r, 1e-9);
+  EXPECT_NEAR(back->angleDeg, 90 - std::atan(0.27) * 180 / std::acos(-1.0), 1e-9);
+  // The drop MtwH3 0.3 of the foot belongs to the face: 0.81 / 3.3 = 0.245… → 1:0.25.
+  d.MtwH3 = 0.3;
+  for (const DimLabel& l :
+       Chains(SunpouMtwChains, d, o, FitOf({4, 2, 3, 2}, 4.4, 3.75), 0).labels) {
+    if (l.number == 13) {
+      EXPECT_EQ(l.text, "1:0.25");
+    }
+  }
 }
 
 TEST(DimensionSets, LeaningToeFlushWithTheBackDrop) {
@@ -664,14 +697,14 @@ TEST(DimensionSets, StateAndLevelEdgeCases) {
 }
 
 TEST(DimensionSets, LabelsNeverShowANull) {
-  // A null gradient of the back face, the cut or the slope leaves its label
-  // out; with the blank-box test alone the document null would have printed
-  // "1:-17000000000.00".
+  // A back face without its width (no gradient), a null cut or slope gradient
+  // leaves its label out; with the blank-box test alone the document null
+  // would have printed "1:-17000000000.00".
   for (double null : {kNullDouble, kNullBox}) {
     SCOPED_TRACE(null);
     CDocument d;
     LeaningInputs(d);
-    d.MtwN2 = null;
+    d.MtwB4 = null;
     DimensionSet set =
         Chains(SunpouMtwChains, d, LeaningOutline(), FitOf({4, 2, 3, 2}, 4.4, 3.75), 0);
     std::vector<int> labels;

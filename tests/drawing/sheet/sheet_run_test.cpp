@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "drawing/sheet/sheet_test_support.h"
+#include "drawing/sheet/sheet_title.h"
 
 namespace norva {
 namespace {
@@ -371,9 +372,10 @@ TEST(SheetOutput, RefusesASectionItCannotComputeFinitely) {
 }
 
 // Gravity wall of 3.0 + 0.3 of layers, 2.2 wide with the projections: the
-// figure is (2.2 k + 59) x (3.3 k + 45) mm at k mm a metre. A4 with margins
-// of 20 leaves 297 - 40 - 100 = 157 x 210 - 40 = 170 mm beside the title
-// column: 1:10 gives 279 x 375, 1:20 169 x 210, 1:30 132.3 x 155 (fits).
+// figure is (2.2 k + 59) x (3.3 k + 47.5) mm at k mm a metre (the top
+// chain's texts stand 2.5 above its 19 mm band). A4 with margins of 20
+// leaves 297 - 40 - 100 = 157 x 210 - 40 = 170 mm beside the title column:
+// 1:10 gives 279 x 377.5, 1:20 169 x 212.5, 1:30 132.3 x 157.5 (fits).
 TEST(SheetFit, TheLargestScaleThatFitsThePaper) {
   CDocument d;
   sheet_test::GravityWall(d);
@@ -402,6 +404,38 @@ TEST(SheetFit, TheLargestScaleThatFitsThePaper) {
   // A sheet that cannot be drawn at all is named by the preview, not here.
   d.WallH = kNullDouble;
   EXPECT_EQ(SheetFitProblem(d), "");
+}
+
+TEST(SheetFit, TheFigureKeepsClearOfTheTableTheSheetDraws) {
+  CDocument d;
+  sheet_test::GravityWall(d);
+  d.Sheet = 4;
+  for (int i = 0; i < 4; ++i) d.SetMargin(i, 20);
+  d.Suryou = 0;
+  // The gravity wall's rows at 4 mm, half of it a CP932 byte: items up to
+  // "コンクリート量", 14 bytes = 28 mm; units "(m3)" and the heading "(  )",
+  // 4 bytes = 8; quantities right-aligned in 10 characters = 20 (the heading
+  // "　数 量　" 9 bytes = 18); no remarks, the heading "　摘 要　" = 18.
+  // 28 + 8 + 20 + 18 = 74, as the file draws the table.
+  EXPECT_DOUBLE_EQ(QuantityTableWidth(d), 74);
+  // 74 + 5 is narrower than the title block: the column stays 100 and 1:30
+  // (2.2 x 100 / 3 + 59 = 132.33 wide) fits the 157 mm beside it.
+  EXPECT_TRUE(SheetFigureFits(d, 2));
+  struct Case {
+    double table;
+    int16_t scale;
+    bool fits;
+  };
+  // A table of 95 keeps the column at 100; one of 120 makes it 125, leaving
+  // 297 - 40 - 125 = 132 < 132.33: 1:30 no longer fits, 1:40 (2.2 x 25 + 59
+  // = 114) does. Tested against 100 the figure would lie 0.33 mm on the table.
+  const Case cases[] = {{95, 2, true}, {120, 2, false}, {120, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    EXPECT_EQ(SheetFigureFitsBeside(d, c.scale, c.table), c.fits);
+  }
+  EXPECT_DOUBLE_EQ(SheetColumnWidth(120), 125);
+  EXPECT_DOUBLE_EQ(SheetColumnWidth(0), 100);
 }
 
 TEST(SheetOutput, DriverOrderAndAFreshStateForEverySheet) {

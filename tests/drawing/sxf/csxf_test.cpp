@@ -210,7 +210,8 @@ class Chains : public ::testing::Test {
 
 TEST_F(Chains, WideIntervalHasBothArrowsAndItsTextAbove) {
   // Points (0,0), (10,0); line at y = 10; "10" is 2 bytes x 2.5 / 2 = 2.5
-  // wide, as printed, centred: 3.75..6.25, its top 1.0 + 2.5 above the line.
+  // wide, as printed, centred: 3.75..6.25, standing on the line as printed:
+  // its top 2.5 above it.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "10"};
   EXPECT_EQ(s.HSunp(ns, {0, 10}, {0, 0}, 10, "UU", texts), 0);
@@ -229,7 +230,7 @@ TEST_F(Chains, WideIntervalHasBothArrowsAndItsTextAbove) {
   EXPECT_EQ(r.font, 1);
   EXPECT_EQ(d[0].text, "10");
   EXPECT_DOUBLE_EQ(r.textX, 3.75);
-  EXPECT_DOUBLE_EQ(r.textY, 13.5);
+  EXPECT_DOUBLE_EQ(r.textY, 12.5);
   EXPECT_EQ(std::vector<double>({r.height, r.width, r.spacing, r.angle, r.slant}),
             std::vector<double>({2.5, 2.5, 0, 0, 0}));
   EXPECT_EQ(r.basePoint, 7);
@@ -254,7 +255,7 @@ TEST_F(Chains, SingleNarrowIntervalIsDimensionedFromBothSides) {
             std::vector<double>({0, 0, 0, 10}));
   EXPECT_DOUBLE_EQ(a.textX, -8);
   EXPECT_DOUBLE_EQ(a.width, 5);
-  EXPECT_DOUBLE_EQ(a.textY, 13.5);
+  EXPECT_DOUBLE_EQ(a.textY, 12.5);
   ExpectLine(b, 4, 10, 12, 10);
   ExpectProj(b.proj1, b.p1x0, b.p1y0, b.p1x1, b.p1y1, b.p1x2, b.p1y2, {4, 0, 4, 1, 4, 11});
   EXPECT_EQ(b.proj2, 0);
@@ -264,7 +265,7 @@ TEST_F(Chains, SingleNarrowIntervalIsDimensionedFromBothSides) {
 }
 
 TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
-  // 0, 4, 20, 24 with "40", "160", "40" below the line ("LL": top 1 below it).
+  // 0, 4, 20, 24 with "40", "160", "40" below the line ("LL": hanging from it).
   int32_t ns = 3;
   std::vector<std::string> texts = {"", "40", "160", "40"};
   s.HSunp(ns, {0, 4, 20, 24}, {0, 0, 0, 0}, 10, "LL", texts);
@@ -274,14 +275,14 @@ TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
   // ending 3 left of 0.
   ExpectLine(d[0].dim, -5.5, 10, 0, 10);
   EXPECT_DOUBLE_EQ(d[0].dim.textX, -5.5);
-  EXPECT_DOUBLE_EQ(d[0].dim.textY, 9);
+  EXPECT_DOUBLE_EQ(d[0].dim.textY, 10);
   // Middle: projection lines of points 1 and 2, text centred on 12: 12 - 1.875.
   ExpectLine(d[1].dim, 4, 10, 20, 10);
   EXPECT_EQ(std::vector<int32_t>({d[1].dim.proj1, d[1].dim.proj2}), std::vector<int32_t>({1, 1}));
   EXPECT_DOUBLE_EQ(d[1].dim.p1x0, 4);
   EXPECT_DOUBLE_EQ(d[1].dim.p2x0, 20);
   EXPECT_DOUBLE_EQ(d[1].dim.textX, 10.125);
-  EXPECT_DOUBLE_EQ(d[1].dim.textY, 9);
+  EXPECT_DOUBLE_EQ(d[1].dim.textY, 10);
   // Last: from 24 to 24 + 5.5, text starting 3 right of 24, all in the first row.
   ExpectLine(d[2].dim, 24, 10, 29.5, 10);
   EXPECT_EQ(
@@ -289,7 +290,7 @@ TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
       std::vector<int32_t>({1, 0, 1, 0}));
   EXPECT_DOUBLE_EQ(d[2].dim.p1x0, 24);
   EXPECT_DOUBLE_EQ(d[2].dim.textX, 27);
-  EXPECT_DOUBLE_EQ(d[2].dim.textY, 9);
+  EXPECT_DOUBLE_EQ(d[2].dim.textY, 10);
 }
 
 TEST_F(Chains, CrowdedInnerTextsMoveToFurtherRows) {
@@ -297,17 +298,18 @@ TEST_F(Chains, CrowdedInnerTextsMoveToFurtherRows) {
   // 21, 23, 25, 36, lefts 8.125, 19.125, 21.125, 23.125, 34.125. The third
   // starts 1.75 before the second ends (22.875) and goes a row up; the fourth
   // starts 0.25 after the second and 1.75 before the third (24.875) ends:
-  // both gaps are below 1.25 and it goes two rows up.
+  // both gaps are below 1.25 and it goes two rows up. A row is the printed
+  // sheet's: the text height and a third, 2.5 + 2.5 / 3 = 10 / 3.
   int32_t ns = 5;
   std::vector<std::string> texts = {"", "200", "020", "020", "020", "200"};
   s.HSunp(ns, {0, 20, 22, 24, 26, 46}, {0, 0, 0, 0, 0, 0}, 10, "UU", texts);
   const auto d = Dims();
   ASSERT_EQ(d.size(), 5u);
-  const double tops[5] = {13.5, 13.5, 17, 20.5, 13.5};
+  const double tops[5] = {12.5, 12.5, 12.5 + 10.0 / 3, 12.5 + 20.0 / 3, 12.5};
   const double lefts[5] = {8.125, 19.125, 21.125, 23.125, 34.125};
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(d[i].dim.textY, tops[i]);
+    EXPECT_NEAR(d[i].dim.textY, tops[i], 1e-12);
     EXPECT_DOUBLE_EQ(d[i].dim.textX, lefts[i]);
   }
   // An inner narrow interval has no arrows; its left projection line was drawn
@@ -354,7 +356,8 @@ TEST_F(Chains, PointsOnOrJustOffTheLineHaveNoProjectionLine) {
 }
 
 TEST_F(Chains, VerticalChainTurnsItsTexts) {
-  // Points (0,0), (0,10), line at x = 5, "UU": texts left of the line (5 - 3.5),
+  // Points (0,0), (0,10), line at x = 5, "UU": texts left of the line against
+  // it (5 - 2.5),
   // running up from their lower end, turned 90 degrees.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "10"};
@@ -364,21 +367,21 @@ TEST_F(Chains, VerticalChainTurnsItsTexts) {
   const auto& r = d[0].dim;
   ExpectLine(r, 5, 0, 5, 10);
   ExpectProj(r.proj1, r.p1x0, r.p1y0, r.p1x1, r.p1y1, r.p1x2, r.p1y2, {0, 0, 1, 0, 6, 0});
-  EXPECT_DOUBLE_EQ(r.textX, 1.5);
+  EXPECT_DOUBLE_EQ(r.textX, 2.5);
   EXPECT_DOUBLE_EQ(r.textY, 3.75);  // centre 5 less 2.5 / 2
   EXPECT_DOUBLE_EQ(r.angle, 90);
   // "RR" puts them right of the line.
   int32_t ns2 = 1;
   std::vector<std::string> t2 = {"", "10"};
   s.VSunp(ns2, {0, 0}, {0, 10}, 5, "RR", t2);
-  EXPECT_DOUBLE_EQ(Dims()[1].dim.textX, 6);
+  EXPECT_DOUBLE_EQ(Dims()[1].dim.textX, 5);
 }
 
 TEST_F(Chains, RotatedChainFollowsItsLine) {
   // Angle a = -90 degrees: the line through (10, 0) runs up, direction
   // (cos a, -sin a) = (0, 1). Points (0,0) and (0,10) are 10 off it: feet
   // (10,0) and (10,10). The text (2.5 wide) is centred on the line, its
-  // reference 3.5 to the line's left, at (6.5, 3.75); angle 360 + 90.
+  // reference 2.5 to the line's left, at (7.5, 3.75); angle 360 + 90.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "10"};
   s.RotSunp(ns, {0, 0}, {0, 10}, 10, 0, -M_PI / 2, "UU", texts);
@@ -388,7 +391,7 @@ TEST_F(Chains, RotatedChainFollowsItsLine) {
   ExpectLine(r, 10, 0, 10, 10);
   ExpectProj(r.proj1, r.p1x0, r.p1y0, r.p1x1, r.p1y1, r.p1x2, r.p1y2, {0, 0, 1, 0, 11, 0});
   ExpectProj(r.proj2, r.p2x0, r.p2y0, r.p2x1, r.p2y1, r.p2x2, r.p2y2, {0, 10, 1, 10, 11, 10});
-  EXPECT_NEAR(r.textX, 6.5, 1e-9);
+  EXPECT_NEAR(r.textX, 7.5, 1e-9);
   EXPECT_NEAR(r.textY, 3.75, 1e-9);
   EXPECT_NEAR(r.angle, 450, 1e-9);
   EXPECT_EQ(std::vector<int32_t>({r.arr1Flag, r.arr2Flag}), std::vector<int32_t>({1, 1}));
@@ -403,7 +406,7 @@ TEST_F(Chains, RotatedChainFollowsItsLine) {
   ExpectLine(d2[1].dim, -5.5, 10, 0, 10);
   ExpectLine(d2[2].dim, 4, 10, 9.5, 10);
   EXPECT_NEAR(d2[1].dim.textX, -4, 1e-9);  // centre -2.75 less 1.25
-  EXPECT_NEAR(d2[1].dim.textY, 13.5, 1e-9);
+  EXPECT_NEAR(d2[1].dim.textY, 12.5, 1e-9);
   EXPECT_EQ(d2[2].dim.proj1, 1);  // the point lies off the line
 }
 
