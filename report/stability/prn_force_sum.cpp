@@ -282,6 +282,8 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, int32_t i) {
     values.push_back(u->SgmV);
     values.push_back(kN);
     f.Line("　&sum;V<sub>U</sub> = " + terms + " = ####.## (@/m)", values);
+  } else if (body) {
+    f.Line("　&sum;V<sub>U</sub> = W<sub>U</sub> = ####.## (@/m)", {u->SgmV, kN});
   }
   f.Line("　V = &sum;V<sub>U</sub> ＋ P<sub>AV</sub> = ####.## @ ####.## = ####.## (@/m)",
          {u->SgmV, PrnSign(u->Pav, false), std::fabs(u->Pav), load.V, kN});

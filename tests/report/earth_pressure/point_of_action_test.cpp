@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "document/ant_res.h"
 #include "drawing/base/report_picture.h"
 #include "report/driver/report_selection.h"
 #include "report/earth_pressure/earth_pressure_test_support.h"
@@ -69,6 +70,28 @@ TEST_F(PointOfAction, BIsTheDistanceToTheFootOfThePressureFace) {
     EXPECT_NE(text.find("：つま先から土圧作用面の下端までの水平距離 (m)"), std::string::npos);
     EXPECT_EQ(text.find("：底面幅 (m)"), std::string::npos);
   }
+}
+
+// Mixed wall against a cut under the large-block guideline: the upper wall's
+// wedges are the cut-slope ones (CalcKusabiMxwUpper: no large-block blend,
+// D1 = 0), so its section is the cut-slope writer's, without the blend
+// P_A = √(1 − {(d − d1)/d1}²)(P_A1 − P_A0) + P_A0 and its figures.
+TEST_F(PointOfAction, MixedUpperAgainstACutUnderLargeBlockIsTheCutSlopeSection) {
+  auto doc = test::EpSample("examples/mixed");
+  doc->Sisin = 3;
+  doc->BackType = 1;
+  doc->KiriD = 0.5;
+  doc->KiriN = 0.5;
+  doc->Deltd = 20;
+  doc->Cd = 0;
+  CalcAntei(*doc, 0, 0);
+  EXPECT_EQ(doc->AntRes(0, 0)->D1, 0);
+  test::ReportEveryCase(*doc);
+  const std::string text =
+      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work_.path(), 0); }));
+  EXPECT_EQ(text.find("(d-d_1_)/d_1_"), std::string::npos) << text;
+  EXPECT_EQ(text.find("OOGATA"), std::string::npos);
+  EXPECT_NE(text.find("(b) 切土面でのすべり面"), std::string::npos) << text;
 }
 
 }  // namespace
