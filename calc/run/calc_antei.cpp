@@ -278,6 +278,7 @@ void MarkNotComputable(CAntRes& r) {
                     &r.Qu,    &r.Qa,  &r.fB,  &r.Xh,   &r.Xd,   &r.Ha}) {
     *v = kNullBox;
   }
+  r.Thrust = ThrustRecord{};
 }
 
 bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {

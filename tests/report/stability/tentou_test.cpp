@@ -306,6 +306,19 @@ TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   EXPECT_EQ(dat, SiryokusenPointText(r.Thrust.levels));
 }
 
+// A case the run could not compute keeps no record of an earlier run: its
+// substitution lines print dashes, not the section of another run.
+TEST_F(Tentou, LineOfThrustOfACaseNotComputedPrintsDashes) {
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  CalcAntei(*doc, 0, 0);
+  MarkNotComputable(*doc->AntRes(0, 0));
+  const std::string text =
+      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); }));
+  EXPECT_NE(text.find("=-----×cot(-----)＋<box>-----×cosec(-----)<over>2</box>"), std::string::npos)
+      << text;
+}
+
 // Xh = H·cot θ0 + b·cosec θ0 / 2 − d and X' = H·cot θ0 + b·cosec θ0 / 6 with
 // the printed H, b, θ0 and d give the stored Xh and Xd.
 TEST(TentouAgreement, SubstitutionLinesGiveTheStoredLineOfThrust) {
