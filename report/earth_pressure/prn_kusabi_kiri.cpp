@@ -589,7 +589,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();
-      PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
+      PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
     }
   } else {
     PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);

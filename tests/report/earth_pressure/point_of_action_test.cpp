@@ -92,6 +92,14 @@ TEST_F(PointOfAction, MixedUpperAgainstACutUnderLargeBlockIsTheCutSlopeSection) 
   EXPECT_EQ(text.find("(d-d_1_)/d_1_"), std::string::npos) << text;
   EXPECT_EQ(text.find("OOGATA"), std::string::npos);
   EXPECT_NE(text.find("(b) 切土面でのすべり面"), std::string::npos) << text;
+  // The components handed to the lower wall are those of the adopted P_A
+  // (the backfill wedge's 11.69 over the cut face's 4.78), with the back
+  // face's angles: 11.69 × sin(−19.01° + 20.00°) = 0.20, × cos = 11.69.
+  EXPECT_NE(text.find("P<sub>A</sub>･sin(α+δ) = 11.69×sin(-19.01+20.00) =  0.20 (kN/m)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("P<sub>A</sub>･cos(α+δ) = 11.69×cos(-19.01+20.00) = 11.69 (kN/m)"),
+            std::string::npos);
 }
 
 }  // namespace
