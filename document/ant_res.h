@@ -11,6 +11,26 @@
 
 namespace norva {
 
+// One level of the line of thrust: X the resultant of the forces above it
+// from the crest centre (positive toward the front), y its height above the
+// base of the masonry, V, Mr and Mo the sums of those forces.
+struct ThrustLevel {
+  double X = 0, y = 0, V = 0, Mr = 0, Mo = 0;
+};
+
+// What the line-of-thrust check worked with, as its chapter prints it: the
+// base section's geometry (Xh = H·cotθ0 + b·cosecθ0/2 − d, Xd = H·cotθ0 +
+// b·cosecθ0/6), the sums of its force table and d = (Mr − Mo)/V, and the
+// line's levels from the base up (those that could be computed), ended by
+// the crest centre when nothing acts above the top level.
+struct ThrustRecord {
+  bool stored = false;
+  double H = 0, b = 0, theta0 = 0;
+  double V = 0, Hsum = 0, Mr = 0, Mo = 0, d = 0;
+  std::vector<ThrustLevel> levels;
+  bool topCentre = false;
+};
+
 class CAntRes {
  public:
   static constexpr int kSForceItems = 21;  // line-of-thrust table rows 0..20
@@ -60,6 +80,7 @@ class CAntRes {
   double Xh = 0;
   double Xd = 0;
   double Ha = 0;
+  ThrustRecord Thrust;  // the line-of-thrust check's record
   double D = 0;
   double E = 0;
   double Ea = 0;

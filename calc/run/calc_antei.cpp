@@ -221,7 +221,10 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
   // Quiet runs too: the sliding check of every trial water level reads the
   // eccentricity of that level, not of an earlier run.
   log.Take(CalcTentou(doc, i, r));
-  if (!quiet && doc.nTentou == 3) log.Take(CalcSiryokusen(doc, i, r));
+  if (!quiet && doc.nTentou == 3) {
+    log.Take(CalcSiryokusen(doc, i, r));
+    CalcSiryokusenLine(doc, i, r);
+  }
   log.Take(CalcJibanHanryoku(doc, r, s));
   log.Take(CalcSlide(doc, i, s, r));
   // The bearing check names its own failures to the user.
@@ -243,6 +246,7 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
     MarkNotComputable(r0);
   } else if (!quiet) {
     log.Take(CalcSiryokusen(doc, i, r0));
+    CalcSiryokusenLine(doc, i, r0);
   }
 
   ClearUserAngles(r1);
@@ -274,6 +278,7 @@ void MarkNotComputable(CAntRes& r) {
                     &r.Qu,    &r.Qa,  &r.fB,  &r.Xh,   &r.Xd,   &r.Ha}) {
     *v = kNullBox;
   }
+  r.Thrust = ThrustRecord{};
 }
 
 bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {

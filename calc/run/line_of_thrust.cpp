@@ -67,7 +67,77 @@ bool ThrustPosition(const KutaiPoints& p, double xf, const ThrustSums& s, double
   return std::isfinite(X) && std::isfinite(Xd);
 }
 
+constexpr double kPi = 3.14159265358979;
+constexpr int kLevels = 25;
+constexpr int kUpliftItem = 7;
+
+bool Number(double v) { return std::isfinite(v) && !IsNullValue(v); }
+
+// The base section's record: its geometry and the sums of the force table the
+// check has just filled (the uplift item holds U upward with its moment X·U
+// among the overturning ones).
+void StoreBaseRecord(const CDocument& doc, CAntRes& r) {
+  ThrustRecord& t = r.Thrust;
+  const ThrustGeometry g = SiryokusenGeometry(doc);
+  t.stored = true;
+  t.H = g.H;
+  t.b = g.b;
+  t.theta0 = g.theta0;
+  t.V = t.Hsum = t.Mr = t.Mo = 0;
+  for (int k = 0; k < CAntRes::kSForceItems; ++k) {
+    if (r.nSForce(k) == 0) continue;
+    t.V += k == kUpliftItem ? -r.SForceV(k) : r.SForceV(k);
+    t.Hsum += r.SForceH(k);
+    t.Mr += r.SForceMr(k);
+    t.Mo += r.SForceMo(k);
+  }
+  t.d = t.V != 0 ? (t.Mr - t.Mo) / t.V : 0.0;
+}
+
 }  // namespace
+
+ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
+  ThrustGeometry g;
+  g.theta0 = kPi / 2 - std::atan(doc.BlkN);
+  g.inputB = doc.BlkDeltT2 + doc.BlkT;
+  KutaiPoints p{};
+  DPoint c1, c2;
+  if (doc.WallType() == 0) {
+    g.inputH = doc.WallH;
+  } else {
+    MakeKutaiOutline(doc, p, c1, c2, 0);
+    g.inputH = p[9].Y - p[10].Y;
+  }
+  // The line-of-thrust calculation's own section (the masonry on its base).
+  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const double offset = p[5].X - BaseFrontX(doc, p);
+  const double width = p[9].X - p[5].X;
+  g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
+  g.b = width * std::sin(g.theta0);
+  return g;
+}
+
+void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r) {
+  ThrustRecord& t = r.Thrust;
+  t.levels.clear();
+  t.topCentre = false;
+  const int32_t wt = doc.WallType();
+  if (wt != 0 && wt != 3) return;
+  KutaiPoints p{};
+  DPoint c1, c2;
+  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const double dh = (p[5].Y - p[2].Y) / kLevels;
+  double y = 0;
+  double V = 0, Mr = 0, Mo = 0;
+  for (int k = 0; k < kLevels; ++k, y += dh) {
+    const DPoint at = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo);
+    const ThrustLevel l{at.X, y, V, Mr, Mo};
+    if (!Number(l.X) || !Number(l.V) || !Number(l.Mr) || !Number(l.Mo)) continue;
+    t.levels.push_back(l);
+  }
+  const DPoint top = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo);
+  t.topCentre = Number(top.X) && std::fabs(Mr) <= 0.001 && std::fabs(Mo) <= 0.001;
+}
 
 void SetThrustForceFn(ThrustForceFn fn) { ForceFnSlot() = std::move(fn); }
 
@@ -88,6 +158,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
     // Only block masonry has a line of thrust; any other outline has no crest
     // points 5 and 9 to measure it by.
     r.Xh = r.Xd = r.Ha = kNullBox;
+    r.Thrust = ThrustRecord{};
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
   KutaiPoints p{};
@@ -106,10 +177,12 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
   }
   if (!st) {
     r.Xh = r.Xd = r.Ha = kNullBox;
+    r.Thrust = ThrustRecord{};
     return st;
   }
   r.Xh = X;
   r.Xd = Xd;
+  StoreBaseRecord(doc, r);
 
   // The trials keep the actual wall's coefficient and surcharge terms; the
   // height and the earth-pressure state are put back however the search ends.

@@ -43,10 +43,34 @@ void SetThrustForceFn(ThrustForceFn fn);  // empty: back to ThrustSectionForces
 
 // Line-of-thrust check of case caseIndex into r (the case's result of wall
 // part 0): Xh, Xd and the limit height Ha (kNullBox when the search finds
-// none). WallType 0 or 3 only. The document's WallH / MxwH1 and the
+// none), and in r.Thrust the base section's geometry and sums (stored false
+// when Xh could not be formed). WallType 0 or 3 only. The document's WallH / MxwH1 and the
 // earth-pressure state are as before when it returns, whatever happened.
 // A failure stores kNullBox in what could not be formed and gives the reason.
 StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r);
+
+// The base section's geometry as the check measures it (the masonry on its
+// own base): θ0 = π/2 − atan(BlkN) the inclination of the face, H such that
+// H·cot θ0 is the horizontal distance from the front of the base to the front
+// of the crest, and b such that b·cosec θ0 is the crest width, the width the
+// check takes for the crest centre and the middle third. So
+//   Xh = H·cot θ0 + b·cosec θ0 / 2 − d  and  Xd = H·cot θ0 + b·cosec θ0 / 6.
+// inputH and inputB are the design's own wall height (WallH; the masonry's
+// height for the upper wall of a mixed wall) and thickness at the foot
+// (BlkT + BlkDeltT2): H equals inputH, while b is less than inputB wherever
+// the backing concrete narrows towards the crest.
+struct ThrustGeometry {
+  double H = 0, b = 0, theta0 = 0;
+  double inputH = 0, inputB = 0;
+};
+ThrustGeometry SiryokusenGeometry(const CDocument& doc);
+
+// The line of thrust of case caseIndex into r.Thrust (levels, topCentre):
+// the forces above 26 levels k × (Y5 − Y2) / 25, k = 0..25, of the masonry;
+// a level that cannot be computed is left out, the crest centre ends the
+// line when both moments at the top are within 0.001. Wall types other than
+// 0 and 3 store no levels. The document is as before afterwards.
+void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r);
 
 // Point of the line of thrust at height y above the base of the masonry: X
 // measured like Xh (0 when nothing lies above the section), Y = y; the three

@@ -57,7 +57,10 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
         MarkNotComputable(r);
       } else {
         Take(f, CalcTentou(doc, i, r));
-        if (doc.nTentou == 3) Take(f, CalcSiryokusen(doc, i, r));
+        if (doc.nTentou == 3) {
+          Take(f, CalcSiryokusen(doc, i, r));
+          CalcSiryokusenLine(doc, i, r);
+        }
         Take(f, CalcJibanHanryoku(doc, r, s));
         bearingOk = CalcSiji(doc, i, r, 0);
         Take(f, CalcSlide(doc, i, s, r));
@@ -70,6 +73,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
                    Take(f, CalcForceSum(doc, i, s, p, c1, c2, r0));
       if (upper) {
         Take(f, CalcSiryokusen(doc, i, r0));
+        CalcSiryokusenLine(doc, i, r0);
       } else {
         MarkNotComputable(r0);
       }

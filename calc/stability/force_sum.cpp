@@ -268,8 +268,9 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
     Hc = doc.MtwH2 + doc.MtwH1;
   } else if (mixed) {
     Hc = p[9].Y - p[4].Y;
-    x0 = p[2].X - (p[2].Y - p[10].Y) * doc.BlkN;
-    y0 = p[10].Y;
+    const DPoint base = UpperWallBaseFront(doc, p);
+    x0 = base.X;
+    y0 = base.Y;
     B = p[3].X - p[2].X;
   }
   r.Breadth = B;
@@ -345,6 +346,10 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   r.SgmVX = VX;
   r.SgmHY = HY;
   return Finish(r);
+}
+
+DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
+  return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
 }
 
 DPoint UpperWallFootMiddle(const KutaiPoints& p) {

@@ -30,6 +30,11 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 // the backfill): where the upper wall's load enters the lower wall.
 DPoint UpperWallFootMiddle(const KutaiPoints& p);
 
+// The base the upper wall of a mixed wall is checked on: the level of its
+// back foot P10, from its front face carried down to that level. Its earth
+// pressure's arm and height are measured from this point.
+DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p);
+
 // The load the upper wall with result upper hands down there: V = Pav + ΣV
 // and H = ΣH - Pa + Pah (its earth pressure by its components).
 struct UpperWallLoad {

@@ -18,7 +18,6 @@ namespace norva {
 namespace {
 
 constexpr double kMm = kTwipsPerMm;
-constexpr int kLevels = 25;
 constexpr int kMaxGridLines = 500;
 constexpr uint32_t kGridGrey = Rgb(195, 195, 195);
 constexpr uint32_t kCentreCyan = Rgb(0, 255, 255);
@@ -162,7 +161,7 @@ double SiryokusenGridStep(double W) {
   return 0.1;
 }
 
-SiryokusenPlan PlanSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res) {
+SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
   SiryokusenPlan plan;
   const int32_t type = doc.WallType();
   if (type != 0 && type != 3) return plan;
@@ -183,21 +182,15 @@ SiryokusenPlan PlanSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res) {
   plan.footCentre = {(back.X + o.X) / 2 - o.X, 0};
   plan.Xd = res.Xd;
   plan.limit = Number(res.Xd);
-
-  const double dh = (p[5].Y - p[2].Y) / kLevels;
-  double y = 0;
-  double V = 0, Mr = 0, Mo = 0;
-  for (int k = 0; k < kLevels; ++k, y += dh) {
-    const DPoint at = GetSiryokuPos(doc, caseIndex, res, y, V, Mr, Mo);
-    const SiryokuLevel l{at.X, y, V, Mr, Mo};
-    if (!Number(l.X) || !Number(l.V) || !Number(l.Mr) || !Number(l.Mo)) continue;
-    plan.levels.push_back(l);
-    plan.thrust.push_back({plan.centre - l.X, y});
-  }
-  const DPoint top = GetSiryokuPos(doc, caseIndex, res, y, V, Mr, Mo);
-  if (Number(top.X) && std::fabs(Mr) <= 0.001 && std::fabs(Mo) <= 0.001)
-    plan.thrust.push_back({plan.centre, y});
+  plan.levels = res.Thrust.levels;
+  for (const SiryokuLevel& l : plan.levels) plan.thrust.push_back({plan.centre - l.X, l.y});
+  if (res.Thrust.topCentre) plan.thrust.push_back({plan.centre, p[5].Y - p[2].Y});
   return plan;
+}
+
+SiryokusenPlan PlanSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res) {
+  CalcSiryokusenLine(doc, caseIndex, res);
+  return PlanStoredSiryokusen(doc, res);
 }
 
 SiryokusenLayout LayoutSiryokusen(const TwipBox& area, double digitMm, double wExt, double hExt,
@@ -242,9 +235,10 @@ std::string SiryokusenFileBase(const std::string& folder, int32_t caseIndex) {
   return base + "示力線00" + FormatPattern(caseIndex, "00");
 }
 
-bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canvas, bool colour,
-                    const std::string& pointFile, std::string* why) {
-  const SiryokusenPlan plan = PlanSiryokusen(doc, caseIndex, res);
+namespace {
+
+bool DrawPlan(const SiryokusenPlan& plan, cDraw& canvas, bool colour, const std::string& pointFile,
+              std::string* why) {
   if (!plan.defined) {
     if (canvas.GetCanvas() != nullptr) canvas.Cls();
     return true;
@@ -253,6 +247,18 @@ bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canv
   if (!pointFile.empty()) ok = WritePointFile(pointFile, plan.levels, why);
   if (canvas.GetCanvas() != nullptr) DrawFigure(canvas, plan, colour);
   return ok;
+}
+
+}  // namespace
+
+bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canvas, bool colour,
+                    const std::string& pointFile, std::string* why) {
+  return DrawPlan(PlanSiryokusen(doc, caseIndex, res), canvas, colour, pointFile, why);
+}
+
+bool DrawStoredSiryokusen(const CDocument& doc, const CAntRes& res, cDraw& canvas, bool colour,
+                          const std::string& pointFile, std::string* why) {
+  return DrawPlan(PlanStoredSiryokusen(doc, res), canvas, colour, pointFile, why);
 }
 
 }  // namespace norva

@@ -38,13 +38,8 @@ namespace norva {
 inline constexpr double kSiryokusenReportWidthMm = 150;
 inline constexpr double kSiryokusenReportHeightMm = 75;
 
-// The forces above one level, as GetSiryokuPos gives them: X the distance
-// of the resultant from the crest centre (positive toward the front), y the
-// level above the foot of the masonry, V the vertical forces, Mr the
-// resisting and Mo the overturning moment.
-struct SiryokuLevel {
-  double X = 0, y = 0, V = 0, Mr = 0, Mo = 0;
-};
+// The forces above one level, as the check stored them (ThrustLevel).
+using SiryokuLevel = ThrustLevel;
 
 struct SiryokusenPlan {
   bool defined = false;              // WallType 0 or 3
@@ -59,12 +54,13 @@ struct SiryokusenPlan {
   bool limit = false;                // Xd is a number
 };
 
-// Runs the 26 force sums of the case (levels k × (Y5 − Y2) / 25, k = 0..25)
-// and builds the line: point (centre − X, y) for each level 0..24 that the
-// calculation could compute (a failed level is left out); the crest centre as
-// a 26th point when both moments at the top are within 0.001. The document's
-// state is as before afterwards (the calculation restores it). A wall type
-// other than 0 and 3 gives defined false and runs nothing.
+// The line the check stored in res.Thrust: point (centre − X, y) for each
+// stored level, the crest centre as a last point when the check ended the
+// line there. A wall type other than 0 and 3 gives defined false.
+SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res);
+
+// Runs the line of thrust of the case into res.Thrust (CalcSiryokusenLine:
+// 26 force sums, the document as before afterwards) and plans it as above.
 SiryokusenPlan PlanSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res);
 
 struct SiryokusenLayout {
@@ -101,5 +97,10 @@ std::string SiryokusenFileBase(const std::string& folder, int32_t caseIndex);
 // false with the reason in *why (when given) when it could not be written.
 bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canvas, bool colour,
                     const std::string& pointFile, std::string* why = nullptr);
+
+// The same from the line the check stored (PlanStoredSiryokusen): runs
+// nothing.
+bool DrawStoredSiryokusen(const CDocument& doc, const CAntRes& res, cDraw& canvas, bool colour,
+                          const std::string& pointFile, std::string* why = nullptr);
 
 }  // namespace norva

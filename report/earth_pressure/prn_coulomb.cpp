@@ -206,7 +206,7 @@ void MethodSymbols(PrnFile& f, const CDocument& doc) {
          {unit});
   f.Line("　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)");
   f.Line("　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)");
-  f.Line("　　　　B<sub>  </sub>　：底面幅 (m)");
+  f.Line("　　　　B<sub>  </sub>　：つま先から土圧作用面の下端までの水平距離 (m)");
   f.Line("　　　　K<sub>A </sub>  ：主働土圧係数");
   f.Line("　　　　φ<sub>  </sub> ：裏込め土のせん断抵抗角 (度)");
   f.Line("　　　　δ<sub>  </sub> ：壁面摩擦角 (度)");

@@ -18,7 +18,9 @@ DoatsuSection DoatsuSectionOf(const CDocument& doc, int16_t part) {
   if (doc.Doatsu == 0) return DoatsuSection::kCoulomb;
   if (doc.BackType == 0) return DoatsuSection::kWedgeEmbankment;
   if (doc.Sisin == 2) return DoatsuSection::kWedgeCutRoad;
-  if (doc.Sisin == 3) return DoatsuSection::kWedgeLargeBlock;
+  // The upper wall of a mixed wall has its own cut-slope wedges under every
+  // guideline (no large-block wedge): the cut-slope writer prints them.
+  if (doc.Sisin == 3 && doc.WallType() != 3) return DoatsuSection::kWedgeLargeBlock;
   return DoatsuSection::kWedgeCut;
 }
 

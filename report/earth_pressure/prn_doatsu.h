@@ -20,7 +20,7 @@ enum class DoatsuSection {
   kCoulomb,               // Coulomb formula (every other wall part)
   kWedgeEmbankment,       // trial wedge, embankment back ground
   kWedgeCutRoad,          // trial wedge, cut, road-earthworks guideline
-  kWedgeLargeBlock,       // trial wedge, cut, large-block masonry guideline
+  kWedgeLargeBlock,       // trial wedge, cut, large-block guideline (not a mixed wall)
   kWedgeCut,              // trial wedge, cut, any other guideline
 };
 inline constexpr int kDoatsuSectionCount = 7;

@@ -85,7 +85,7 @@ const char* const kSymbols[] = {
     "　　　　P<sub>AH</sub>  ：主働土圧合力の水平成分 (@/m)",
     "　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)",
     "　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)",
-    "　　　　B<sub>  </sub>　：底面幅 (m)",
+    "　　　　B<sub>  </sub>　：つま先から土圧作用面の下端までの水平距離 (m)",
 };
 
 // Legend lines of the road-earthworks method.
@@ -589,12 +589,12 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();
-      PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
+      PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
     }
   } else {
     PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
   }
-  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
+  PrnWedgePointOfAction(f, doc, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

@@ -89,7 +89,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
   f.Line("　　　　P<sub>AH</sub>：主働土圧合力の水平成分 (@/m)", {unit});
   f.Line("　　　　X<sub>P </sub>：主働土圧合力のX方向の作用位置 (m)");
   f.Line("　　　　Y<sub>P </sub>：主働土圧合力のY方向の作用位置 (m)");
-  f.Line("　　　　B<sub>  </sub>：底面幅 (m)");
+  f.Line("　　　　B<sub>  </sub>：つま先から土圧作用面の下端までの水平距離 (m)");
   PrnBlockClose(f);
 }
 
@@ -141,7 +141,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Empty();
     PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
-  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
+  PrnWedgePointOfAction(f, doc, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

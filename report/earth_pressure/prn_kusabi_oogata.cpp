@@ -32,7 +32,7 @@ void LegendTail(PrnFile& f, const std::string& unit) {
   f.Line("　　　　P<sub>AH</sub> ：主働土圧合力の水平成分 (@/m)", {unit});
   f.Line("　　　　X<sub>P </sub> ：主働土圧合力のX方向の作用位置 (m)");
   f.Line("　　　　Y<sub>P </sub> ：主働土圧合力のY方向の作用位置 (m)");
-  f.Line("　　　　B<sub>  </sub> ：底面幅 (m)");
+  f.Line("　　　　B<sub>  </sub> ：つま先から土圧作用面の下端までの水平距離 (m)");
 }
 
 // The distance d the calculation blended with: KiriD is entered at the
@@ -284,7 +284,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
          {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
   f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
          {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
-  PrnWedgePointOfAction(f, wc.r, wc.K0.fAlpha, v.alphaIn, "　");
+  PrnWedgePointOfAction(f, doc, wc.r, wc.K0.fAlpha, v.alphaIn, "　");
   PrnBlockClose(f);
 }
 

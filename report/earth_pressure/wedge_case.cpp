@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "calc/earth_pressure/kusabi.h"
+#include "calc/stability/force_sum.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/stability_markup.h"
@@ -107,19 +109,36 @@ void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const 
   f.Line(pah, {pa, wc.alpha, wc.delta, wc.r.Pah, wc.unit});
 }
 
-void PrnWedgePointOfAction(PrnFile& f, const CAntRes& r, double alphaRad, double alphaDeg,
-                           const std::string& indent) {
+void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, double alphaRad,
+                           double alphaDeg, const std::string& indent) {
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
+  // The upper wall of a mixed wall is checked on its own base: the point is
+  // measured from there, as its stability sums take it.
+  const bool upper = doc.WallType() == 3;
+  DPoint o{0, 0};
+  if (upper) {
+    KutaiPoints p{};
+    DPoint c1, c2;
+    MakeKutaiOutline(doc, p, c1, c2, 0);
+    o = UpperWallBaseFront(doc, p);
+  }
   const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * r.Pay;
-  const double B = point ? r.Pax - r.Pay * std::tan(-alphaRad) : kNullBox;
+  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - o.Y;
+  const double Xp = IsNullValue(r.Pax) ? kNullBox : r.Pax - o.X;
+  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * Yp;
+  const double B = point ? Xp - Yp * std::tan(-alphaRad) : kNullBox;
   f.Line(indent + "<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
          {H, Yp});
   PrnSignedLine(f, indent + "<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, Yp, alphaDeg, r.Pax});
+                {B, Yp, alphaDeg, Xp});
+  if (upper) {
+    f.Empty();
+    f.Line(
+        "　X<sub>P</sub>,Y<sub>P</sub>は上部擁壁の底面(背面下端を通る水平面)の前面位置からの距離"
+        "を示す。");
+  }
 }
 
 void PrnWedgeCaseOpen(PrnFile& f, const CDocument& doc, int32_t i, WedgeCaseHeading heading) {

@@ -86,11 +86,12 @@ void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const 
 // point-of-action lines Y_P = H/3 and X_P = B - Y_P·tanα of a case,
 // each line starting with indent. H and B are taken in the frame of the
 // stored point (H = 3·Y_P, B = X_P + Y_P·tan(-alphaRad)), so that the lines
-// give the stored X_P and Y_P for every wall, the upper wall of a mixed wall
-// included; a missing coordinate prints as a null box. alphaDeg is the angle
-// printed in the tan.
-void PrnWedgePointOfAction(PrnFile& f, const CAntRes& r, double alphaRad, double alphaDeg,
-                           const std::string& indent);
+// give the stored point. The upper wall of a mixed wall is measured from the
+// base it is checked on (UpperWallBaseFront), with a note saying so, so its
+// H and B are its own height and width; a missing coordinate prints as a
+// null box. alphaDeg is the angle printed in the tan.
+void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, double alphaRad,
+                           double alphaDeg, const std::string& indent);
 
 // The form of a cut back ground's section (prn_kusabi_sections.h) for a wall
 // part (0, or 1 the lower wall of a mixed wall): from the first case whose

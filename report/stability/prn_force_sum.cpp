@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/weight.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
 
@@ -243,16 +244,64 @@ std::vector<ThrustItem> SiryokusenItems(const CAntRes& r) {
 }
 
 ThrustResultant SiryokusenResultant(const CAntRes& r) {
-  ThrustResultant s;
-  for (const ThrustItem& t : SiryokusenItems(r)) {
-    s.V += t.V;
-    s.H += t.H;
-    s.Mr += t.Mr;
-    s.Mo += t.Mo;
-  }
-  s.d = s.V != 0 ? (s.Mr - s.Mo) / s.V : 0.0;
-  return s;
+  const ThrustRecord& t = r.Thrust;
+  if (!t.stored) return {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox};
+  return {t.V, t.Hsum, t.Mr, t.Mo, t.d};
 }
+
+namespace {
+
+// How the upper wall's row of the lower wall's table comes about: the upper
+// wall's own sums (its body above the joint, not the line-of-thrust section
+// on the level of its back foot) with its earth pressure by its components.
+void UpperWallLoadLines(PrnFile& f, const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
+  if (!u || AnyNull({u->SgmV, u->SgmH, u->Pa, u->Pah, u->Pav})) return;
+  const std::string& kN = PrnUnitWords[0];
+  const UpperWallLoad load = UpperWallLoadOf(*u);
+  f.Empty();
+  f.Line("上部擁壁からの荷重 (上部擁壁の作用力の集計に土圧の分力を加える)");
+  f.Empty();
+  const std::shared_ptr<CWeight> w = doc.KutaiW1(0);
+  const double W = u->KutaiV(0) + u->KutaiV(1);
+  const bool body = w && W != 0 && u->KutaiV(1) == 0;
+  if (body) {
+    f.Line("　W<sub>U</sub> = A×γ = #.###×##.## = ####.## (@/m)", {w->A(), w->Gam(), W, kN});
+  }
+  // ΣV_U: the body and whatever else the upper wall's sums hold.
+  std::string terms = "####.##";
+  std::vector<ReportValue> values{W};
+  for (double v :
+       {u->FuryokuV, u->ZensaiV(0), u->ZensaiV(1), -u->YouatsuV, u->HorzLoadSgmV, u->NiniSgmV}) {
+    if (v == 0) continue;
+    terms += " @ ####.##";
+    values.push_back(PrnSign(v, false));
+    values.push_back(std::fabs(v));
+  }
+  if (values.size() > 1) {
+    values.push_back(u->SgmV);
+    values.push_back(kN);
+    f.Line("　&sum;V<sub>U</sub> = " + terms + " = ####.## (@/m)", values);
+  } else if (body) {
+    f.Line("　&sum;V<sub>U</sub> = W<sub>U</sub> = ####.## (@/m)", {u->SgmV, kN});
+  }
+  f.Line("　V = &sum;V<sub>U</sub> ＋ P<sub>AV</sub> = ####.## @ ####.## = ####.## (@/m)",
+         {u->SgmV, PrnSign(u->Pav, false), std::fabs(u->Pav), load.V, kN});
+  f.Line(
+      "　H = &sum;H<sub>U</sub> － P<sub>A</sub> ＋ P<sub>AH</sub> = ####.## － ####.## @ ####.## "
+      "= ####.## (@/m)",
+      {u->SgmH, u->Pa, PrnSign(u->Pah, false), std::fabs(u->Pah), load.H, kN});
+  f.Empty();
+  f.Line("　ここに、&sum;V<sub>U</sub>,&sum;H<sub>U</sub>：上部擁壁の鉛直力及び水平力の合計");
+  if (body) {
+    f.Line(
+        "　　　　　W<sub>U</sub>：上部擁壁の継目より上のく体重量 (示力線計算用のく体重量は背面"
+        "下端を通る水平面より上の断面による)");
+  }
+  f.Empty();
+}
+
+}  // namespace
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
@@ -264,6 +313,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
   OpenCase(f, doc, i, "作用力の集計", flag);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, r, rows, false);
+  if (doc.WallType() == 3 && part == 1) UpperWallLoadLines(f, doc, i);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");
@@ -334,7 +384,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Line(
       "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box>##.## @ ##.##<over>##.##"
       "</box>=##.### (m)</math>",
-      {sum.Mr, PrnSign(sum.Mo, true), std::fabs(sum.Mo), sum.V, sum.d});
+      {sum.Mr, PrnSign(sum.Mo, true), IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V,
+       sum.d});
   PrnBlockClose(f);
 }
 

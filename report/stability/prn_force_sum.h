@@ -50,7 +50,8 @@ struct ThrustItem {
 std::vector<ThrustItem> SiryokusenItems(const CAntRes& r);
 
 // Sums of the items and the position of their resultant from the front of
-// the section, d = (ΣMr − ΣMo) / ΣV (0 when ΣV is 0).
+// the section, d = (ΣMr − ΣMo) / ΣV (0 when ΣV is 0), as the check stored
+// them; all kNullBox when it stored none.
 struct ThrustResultant {
   double V = 0, H = 0, Mr = 0, Mo = 0, d = 0;
 };

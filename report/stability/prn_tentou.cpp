@@ -15,14 +15,12 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/siryokusen_figure.h"
 #include "report/driver/prn_file.h"
-#include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kRadToDeg = 57.29577951308238;
 constexpr double kMm = 56.7;  // twips per millimetre
 
@@ -152,16 +150,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
 }
 
 void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
-                CAntRes& r) {
-  // The figure runs the section-force sums of the case on the document and
-  // puts everything back (the calculation's scope guards); the report itself
-  // changes nothing.
-  CDocument& work = const_cast<CDocument&>(doc);
+                const CAntRes& r) {
+  // The figure and its point file show the line the check stored.
   const std::string base = SiryokusenFileBase(folder, i);
   ReportPicture picture(kSiryokusenReportWidthMm * kMm, kSiryokusenReportHeightMm * kMm);
   std::string why;
-  if (!DrawSiryokusen(work, static_cast<int16_t>(i), r, picture.Draw(), false, base + ".DAT",
-                      &why)) {
+  if (!DrawStoredSiryokusen(doc, r, picture.Draw(), false, base + ".DAT", &why)) {
     throw ReportError("帳票の図のファイルを作成できません。\n" + base + ".DAT" +
                       (why.empty() ? "" : "\n(" + why + ")"));
   }
@@ -171,9 +165,12 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   const bool computed = IsComputedResult(r.Xh) && IsComputedResult(r.Xd);
   // Printed as X' against Xh.
   const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
-  const ThrustGeometry g = SiryokusenGeometry(doc);
-  const double deg = g.theta0 * kRadToDeg;
-  const double d = SiryokusenResultant(r).d;
+  // The check's own base section and resultant; a check that could not form
+  // Xh stored none, and its lines print "-----".
+  const ThrustRecord& t = r.Thrust;
+  const auto stored = [&](double v) { return t.stored ? v : kNullBox; };
+  const double deg = stored(t.theta0 * kRadToDeg);
+  const double H = stored(t.H), b = stored(t.b), d = stored(t.d);
 
   f.Empty();
   f.Line("荷重の偏心位置より示力線位置を求めた。");
@@ -185,13 +182,13 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   f.Line(
       "　　   <math>=#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>2</box>-##.###=##.### "
       "(m)</math>",
-      {g.H, deg, g.b, deg, d, r.Xh});
+      {H, deg, b, deg, d, r.Xh});
   f.Empty();
   f.Line("ミドルサード位置");
   f.Line("　　<math>X'=H･cotθ_0_＋<box>b･cosecθ_0_<over>6</box></math>");
   f.Empty();
   f.Line("　　  <math>=#.###×cot(##.##)＋<box>#.###×cosec(##.##)<over>6</box>=#.### (m)</math>",
-         {g.H, deg, g.b, deg, r.Xd});
+         {H, deg, b, deg, r.Xd});
   f.Empty();
   f.Line("以上より、");
   f.Empty();
@@ -223,28 +220,6 @@ TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
   return TentouCheck::kEccentricity;
 }
 
-ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
-  ThrustGeometry g;
-  g.theta0 = kPi / 2 - std::atan(doc.BlkN);
-  g.inputB = doc.BlkDeltT2 + doc.BlkT;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  if (doc.WallType() == 0) {
-    g.inputH = doc.WallH;
-  } else {
-    MakeKutaiOutline(doc, p, c1, c2, 0);
-    g.inputH = p[9].Y - p[10].Y;
-  }
-  // The line-of-thrust calculation's own section (the masonry on its base).
-  MakeKutaiOutline(doc, p, c1, c2, 1);
-  const double xf = doc.WallType() == 3 ? p[2].X : p[0].X;
-  const double offset = p[5].X - xf;
-  const double width = p[9].X - p[5].X;
-  g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
-  g.b = width * std::sin(g.theta0);
-  return g;
-}
-
 void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
   const TentouCheck check = TentouCheckOf(doc, part);
   PrnPageBreak(f);
@@ -274,7 +249,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
                    int16_t part) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.WallType() == 3 ? part : 0, i);
   if (!rp) return;
-  CAntRes& r = *rp;
+  const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   PrnBlockOpen(f);
   f.Empty();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
@@ -327,6 +328,17 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     ASSERT_NE(pah, nullptr);
     ExpectNear(LastNumber(*pav), r.Pav, 5e-3, "P_AV");
     ExpectNear(LastNumber(*pah), r.Pah, 5e-3, "P_AH");
+    // The upper wall's wedge point is measured from the base it is checked
+    // on (the level of its back foot, from its front face).
+    double xpStored = r.Pax;
+    if (!coulomb && doc->WallType() == 3) {
+      KutaiPoints p{};
+      DPoint c1, c2;
+      MakeKutaiOutline(*doc, p, c1, c2, 0);
+      const DPoint o = UpperWallBaseFront(*doc, p);
+      yp -= o.Y;
+      xpStored -= o.X;
+    }
     if (!coulomb) {
       const std::string* y = Find(lines, "<math>Y_P_=");
       ASSERT_NE(y, nullptr);
@@ -338,7 +350,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
       continue;
     }
     ASSERT_NE(x, nullptr);
-    ExpectNear(LastNumber(*x), r.Pax, 5e-4, "X_P");
+    ExpectNear(LastNumber(*x), xpStored, 5e-4, "X_P");
     // The X_P line balances with its own printed numbers: B − Y_P·tan α.
     static const std::regex xp(
         R"(tanα=\s*(-?\d+\.\d+)([-+])(\d+\.\d+)×tan\((-?\d+\.\d+)\)=(-?\d+\.\d+))");

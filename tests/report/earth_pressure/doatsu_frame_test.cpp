@@ -33,7 +33,9 @@ TEST(DoatsuDispatch, KindFollowsWallPartFormulaBackGroundAndGuideline) {
       // Every other part: formula, then back ground, then guideline.
       {"mixed upper, Coulomb", 3, 0, 0, 1, 3, K::kCoulomb},
       {"mixed upper, embankment wedge", 3, 0, 1, 0, 2, K::kWedgeEmbankment},
-      {"mixed upper, cut large block", 3, 0, 1, 1, 3, K::kWedgeLargeBlock},
+      // The upper wall's cut-slope wedges are the same under the large-block
+      // guideline (no large-block wedge, no D1): the cut-slope writer.
+      {"mixed upper, cut large block", 3, 0, 1, 1, 3, K::kWedgeCut},
       {"gravity, Coulomb, cut", 1, 0, 0, 1, 2, K::kCoulomb},
       {"block, Coulomb, part 1 ignored", 0, 1, 0, 0, 0, K::kCoulomb},
       {"block, embankment wedge", 0, 0, 1, 0, 3, K::kWedgeEmbankment},

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "report/earth_pressure/earth_pressure_test_support.h"
 #include "report/earth_pressure/earth_pressure_writers.h"
 #include "report/earth_pressure/prn_doatsu.h"
@@ -170,7 +172,7 @@ TEST_F(KiriSections, RoadMethodWithTheBoundaryFaceOnlyDescribesTheBrokenSlip) {
       "　　　　P<sub>AH</sub>  ：主働土圧合力の水平成分　　　　(kN/m)",
       "　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)",
       "　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)",
-      "　　　　B<sub>  </sub>　：底面幅 (m)",
+      "　　　　B<sub>  </sub>　：つま先から土圧作用面の下端までの水平距離 (m)",
       "</PRE></PROTECT>"};
   EXPECT_EQ(tail, expected);
   EXPECT_NE(std::find(road.begin(), road.end(),
@@ -377,7 +379,21 @@ TEST_F(KiriSections, CaseOfAMixedWallApartWithTheUserFixedCutFaceSlip) {
   auto K1 = std::make_shared<CKusabiRes>();
   K1->fOmega = 55 * kPerDeg;
   K1->fPa = 18.25;
-  StoreCase(doc, 0, K0, K1, 19.75, 1.137138, 19.717237, 0.5, 1.0);
+  // The point is measured from the base the upper wall is checked on.
+  doc.GrwB1 = 0.3;
+  doc.GrwB2 = 1.0;
+  doc.GrwB3 = 0.4;
+  doc.MxwH2 = 1.5;
+  doc.MxwH3 = 0;
+  doc.MxwH1 = 2.0;
+  doc.BlkN = 0.3;
+  doc.BlkT = 0.35;
+  doc.BlkDeltT2 = 0.1;
+  KutaiPoints p{};
+  DPoint c1, c2;
+  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const DPoint o = UpperWallBaseFront(doc, p);
+  StoreCase(doc, 0, K0, K1, 19.75, 1.137138, 19.717237, o.X + 0.5, o.Y + 1.0);
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 0, work_.path()); },
          "kiri_case_apart_compare_mixed_fixed.prn");
 }

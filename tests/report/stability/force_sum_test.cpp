@@ -15,6 +15,7 @@
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_test_support.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -113,6 +114,14 @@ TEST(ForceSum, BlockWallByLineOfThrustGetsBothSeries) {
   r.SetSForceV(7, 6);
   r.SetSForceX(7, 0.5);
   r.SetSForceMo(7, 3);
+  // The check's sums of those items: V = 50 − 6 = 44, H = 5 + 12 = 17,
+  // Mr = 40, Mo = 7.5 + 12 + 3 = 22.5, d = (40 − 22.5)/44 = 0.398.
+  r.Thrust.stored = true;
+  r.Thrust.V = 44;
+  r.Thrust.Hsum = 17;
+  r.Thrust.Mr = 40;
+  r.Thrust.Mo = 22.5;
+  r.Thrust.d = 17.5 / 44;
 
   const std::string bytes = test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
@@ -156,6 +165,28 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
   Sums(r, 107, 22, 43 * (0.7 + 0.225 * std::sqrt(1.09)) + 66 + 7.2, 20.4, 1.8);
   test::ExpectSameMarkup(Series(*doc, 1, {0}),
                          test::StabilityGolden("forcesum_mixed_lower.prn", ""));
+}
+
+// Mixed sample: the upper wall's row of the lower wall's table is derived
+// from the upper wall's body above the joint, P2 (0.4, 1.5), P5 (1.2, 3.5),
+// P9 (1.781, 3.5), P10 (1.0429, 1.3571): A = |−0.4 − 2.0335 − 1.2332
+// + 1.0215|/2 = 1.3226, W_U = 1.3226 × 23.00 = 30.42; P_AV = 11.69 ×
+// sin(−19.01° + 20.00°) = 0.20; V = 30.42 + 0.20 = 30.62; H = 11.69 − 11.69
+// + 11.69 = 11.69. (The line-of-thrust section, on the level of P10, adds the
+// 0.050 m² triangle under the sloping joint: 1.373 × 23.00 = 31.57.)
+TEST(ForceSum, UpperWallLoadOnTheLowerWallIsDerived) {
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  CalcAntei(*doc, 0, 0);
+  const std::string text = Cp932ToUtf8(Series(*doc, 1, {0}));
+  EXPECT_NE(text.find("W<sub>U</sub> = A×γ = 1.323×23.00 =   30.42 (kN/m)"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("&sum;V<sub>U</sub> = W<sub>U</sub> =   30.42 (kN/m)"), std::string::npos);
+  EXPECT_NE(text.find("&sum;V<sub>U</sub> ＋ P<sub>AV</sub> =   30.42 +    0.20 =   30.62 (kN/m)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("=   11.69 －   11.69 +   11.69 =   11.69 (kN/m)"), std::string::npos)
+      << text;
 }
 
 TEST(ForceSum, LargeBlockGuidelineWithEveryRow) {
@@ -212,6 +243,8 @@ TEST(ForceSum, LargeBlockGuidelineWithEveryRow) {
 TEST(ForceSum, UnflaggedItemsGiveAnEmptyTableAndDZero) {
   auto doc = Plain(0, 1, "自重");
   doc->nTentou = 3;
+  // A check that found nothing above its base stored zero sums.
+  doc->AntRes(0, 0)->Thrust.stored = true;
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
     PrnForceSumSiryokusen(f, *doc, 0, 0, flag);

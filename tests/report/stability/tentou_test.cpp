@@ -10,14 +10,17 @@
 #include <string>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/line_of_thrust.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "drawing/figures/siryokusen_figure.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_force_sum.h"
 #include "report/stability/prn_tentou.h"
 #include "report/stability/stability_test_support.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -240,6 +243,18 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
     r.SetSForceH(4, 10);
     r.SetSForceY(4, 1.2);
     r.SetSForceMo(4, 12);
+    // The check's record of the base section: the sample's geometry and the
+    // sums of the items above.
+    const ThrustGeometry g = SiryokusenGeometry(*doc);
+    r.Thrust.stored = true;
+    r.Thrust.H = g.H;
+    r.Thrust.b = g.b;
+    r.Thrust.theta0 = g.theta0;
+    r.Thrust.V = 40;
+    r.Thrust.Hsum = 10;
+    r.Thrust.Mr = 40 * x;
+    r.Thrust.Mo = 12;
+    r.Thrust.d = (40 * x - 12) / 40;
     // The sample's section: crest offset 3.5 × 0.5 = 1.75 and crest width
     // 0.602242 (worked out in the golden): X' = 1.75 + 0.602242/6,
     // Xh = 1.75 + 0.602242/2 − d.
@@ -259,6 +274,49 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
   ASSERT_EQ(saver.saver->saved.size(), 3u);
   EXPECT_NEAR(saver.saver->saved[0].widthTwips, 8505, 1e-6);
   EXPECT_NEAR(saver.saver->saved[0].heightTwips, 4252.5, 1e-6);
+}
+
+// The chapter prints what the check stored: writing it runs no section-force
+// sum, and its figure's point file holds the stored levels. Mixed sample,
+// upper wall: 25 levels of the masonry 2.143 high (3.5 − 1.3571), the first
+// at its base, where the check's sums give d = (23.25 − 8.35)/31.57 = 0.472.
+TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  CalcAntei(*doc, 0, 0);
+  const CAntRes& r = *doc->AntRes(0, 0);
+  ASSERT_TRUE(r.Thrust.stored);
+  ASSERT_EQ(r.Thrust.levels.size(), 25u);
+  EXPECT_NEAR(r.Thrust.levels[24].y, 24 * 2.142857 / 25, 1e-4);
+  EXPECT_NEAR(r.Thrust.d, (23.25 - 8.35) / 31.57, 0.0005);
+  int calls = 0;
+  SetThrustForceFn([&calls](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
+                            double, bool, CAntRes&, ThrustSums& s) {
+    ++calls;
+    s = ThrustSums{};
+    return StabStatus::Ok();
+  });
+  const std::string bytes =
+      test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); });
+  SetThrustForceFn({});
+  EXPECT_EQ(calls, 0);
+  const std::string text = Cp932ToUtf8(bytes);
+  EXPECT_NE(text.find("0.472="), std::string::npos) << text;
+  const std::string dat = test::ReadBytes(SiryokusenFileBase(work.path(), 0) + ".DAT");
+  EXPECT_EQ(dat, SiryokusenPointText(r.Thrust.levels));
+}
+
+// A case the run could not compute keeps no record of an earlier run: its
+// substitution lines print dashes, not the section of another run.
+TEST_F(Tentou, LineOfThrustOfACaseNotComputedPrintsDashes) {
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  CalcAntei(*doc, 0, 0);
+  MarkNotComputable(*doc->AntRes(0, 0));
+  const std::string text =
+      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); }));
+  EXPECT_NE(text.find("=-----×cot(-----)＋<box>-----×cosec(-----)<over>2</box>"), std::string::npos)
+      << text;
 }
 
 // Xh = H·cot θ0 + b·cosec θ0 / 2 − d and X' = H·cot θ0 + b·cosec θ0 / 6 with
