@@ -18,10 +18,13 @@ constexpr double kGap = 1.0;    // point to projection line, overshoot
 // A dimension text stands on its line (or hangs from it), and a crowded one
 // moves a row of the text height and a third, as the printed sheet has them.
 constexpr double kRowStep = kTextH * 4 / 3;
-constexpr double kRowGap = 1.25;  // least clear gap between texts of one row
-constexpr double kOutside = 3.0;  // chain end to a text placed outside it
-constexpr double kNarrow = 6.0;   // widest narrow interval
-constexpr double kMerge = 0.01;   // points closer than this are one
+// As the printed sheet has them: half a digit's width between texts of one
+// row, a text height from a chain's end to a text set outside it, and an
+// interval of two text heights or less is narrow.
+constexpr double kRowGap = kTextH / 4;
+constexpr double kOutside = kTextH;
+constexpr double kNarrow = 2 * kTextH;
+constexpr double kMerge = 0.01;  // points closer than this are one
 constexpr int32_t kArrowKind = 9;
 constexpr double kArrowSize = 0.4;
 constexpr double kPi = 3.14159265358979;
@@ -87,6 +90,38 @@ std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
     out.push_back(p);
   }
   return out;
+}
+
+// The row (0, 1, 2) of each piece's text: a text too close to the last of the
+// first row goes to the second, then to the third, which takes any number;
+// so does one over its own arrows. The printed sheet lays a vertical chain's
+// texts out from the top down, so the file does too.
+template <typename HasText>
+std::vector<int> TextRows(const std::vector<Piece>& pieces, const std::vector<double>& left,
+                          HasText hasText, bool vertical) {
+  std::vector<int> rows(pieces.size(), 0);
+  bool first = true, secondUsed = false;
+  double row1End = 0, row2End = 0;
+  for (size_t n = 0; n < pieces.size(); ++n) {
+    const size_t i = vertical ? pieces.size() - 1 - n : n;
+    if (!hasText(i)) continue;
+    const Piece& pc = pieces[i];
+    const bool onArrows =
+        pc.arrow1 && pc.arrow2 && (left[i] < pc.l0.X + kTextH || left[i] + pc.w > pc.l1.X - kTextH);
+    // Along the order of layout: from the top down a text starts at its upper end.
+    const double l = vertical ? -(left[i] + pc.w) : left[i], r = l + pc.w;
+    if (!onArrows && (first || l - row1End >= kRowGap)) {
+      row1End = r;
+      first = false;
+    } else if (!secondUsed || l - row2End > kRowGap) {
+      rows[i] = 1;
+      row2End = r;
+      secondUsed = true;
+    } else {
+      rows[i] = 2;
+    }
+  }
+  return rows;
 }
 
 }  // namespace
@@ -323,7 +358,7 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
   if (vertical) {
     const bool right = code == "RR" || code == "RL";
     across = right ? pos : pos - kTextH;
-    shift = right ? kRowStep : -kRowStep;
+    shift = code == "LL" || code == "RL" ? -kRowStep : kRowStep;
   } else {
     const bool below = code == "LL" || code == "LU";
     across = below ? pos : pos + kTextH;
@@ -345,29 +380,13 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
   if (hasText(last) && pieces[last].l1.X > p[static_cast<size_t>(ns)].X)
     left[last] = p[static_cast<size_t>(ns)].X + kOutside;
 
-  // Rows: a text too close to the last of the first row goes to the second,
-  // then to the third, which takes any number.
-  bool first = true, secondUsed = false;
-  double row1End = 0, row2End = 0;
+  const std::vector<int> rows = TextRows(pieces, left, hasText, vertical);
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();
   for (size_t i = 0; i < pieces.size(); ++i) {
     Piece& pc = pieces[i];
-    double c = across;
-    if (hasText(i)) {
-      const double l = left[i], r = l + pc.w;
-      if (first || l - row1End >= kRowGap) {
-        row1End = r;
-        first = false;
-      } else if (!secondUsed || l - row2End > kRowGap) {
-        c += shift;
-        row2End = r;
-        secondUsed = true;
-      } else {
-        c += 2 * shift;
-      }
-      pc.ref = vertical ? DPoint{c, l} : DPoint{l, c};
-    }
+    const double c = across + rows[i] * shift;
+    if (hasText(i)) pc.ref = vertical ? DPoint{c, left[i]} : DPoint{left[i], c};
     // Back from along/across to the sheet.
     if (vertical) {
       pc.l0 = {pc.l0.Y, pc.l0.X};

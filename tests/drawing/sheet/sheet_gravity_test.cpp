@@ -92,12 +92,17 @@ TEST(GravitySection, OnThePageTheZeroStepsAreMergedAndTheFigureIsPlaced) {
   RecordingTarget page;
   const SheetState s = SkzOutput(0, d, page);
   EXPECT_NEAR(s.SkzFigW, 103, 1e-9);
-  // The top chain's line at 111 and its texts standing on it, 2.5 high.
-  EXPECT_NEAR(s.SkzFigH, 113.5, 1e-9);
+  // The top chain's line at 111, its texts standing on it, 2.5 high; "300"
+  // (3.75 wide) centred on its 6 mm interval would lie on the arrows (2.5 in
+  // from either end), so it stands a row higher: 2.5 + 2.5 / 3. Height
+  // 111 + 2.5 + 10 / 3 = 116.8333.
+  const double figH = 111 + 2.5 + 10.0 / 3;
+  EXPECT_NEAR(s.SkzFigH, figH, 1e-9);
   // A3, margins 20, no table (column 100): fw = 420 - 40 - 103 = 277,
-  // half 138.5 >= 100; fh = 297 - 40 - 113.5 = 143.5. The figure's lower-left
-  // corner at (20 + 138.5) mm and (20 + 71.75 + 113.5) mm below the top edge.
-  const double orgX = 158.5 * 56.7, orgY = 205.25 * 56.7;
+  // half 138.5 >= 100; fh = 297 - 40 - figH. The figure's lower-left corner
+  // at (20 + 138.5) mm and 20 + fh / 2 + figH = 148.5 + figH / 2 mm below
+  // the top edge.
+  const double orgX = 158.5 * 56.7, orgY = (148.5 + figH / 2) * 56.7;
   // The first outline line P0-P1 at figure (35, 32)-(35, 42).
   ASSERT_FALSE(page.lines.empty());
   const auto first = std::find_if(page.lines.begin(), page.lines.end(), [&](const auto& l) {

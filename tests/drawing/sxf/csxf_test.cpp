@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "../../platform/qt/qt_test_support.h"
+#include "drawing/base/canvas.h"
+#include "drawing/sheet/printed_sheet.h"
+#include "platform/canvas/canvas_render.h"
 #include "tests/drawing/sxf/sxf_recorder.h"
 
 namespace norva {
@@ -238,8 +243,9 @@ TEST_F(Chains, WideIntervalHasBothArrowsAndItsTextAbove) {
 }
 
 TEST_F(Chains, SingleNarrowIntervalIsDimensionedFromBothSides) {
-  // 4 wide with a four-digit text (4 x 2.5 / 2 = 5 wide): 3 + 5 = 8 outside
-  // each end; the text ends 3 left of the first point; the right piece has none.
+  // 4 wide (narrow: not over two text heights, 5) with a four-digit text
+  // (4 x 2.5 / 2 = 5 wide): 2.5 + 5 = 7.5 outside each end; the text ends a
+  // text height, 2.5, left of the first point; the right piece has none.
   int32_t ns = 1;
   std::vector<std::string> texts = {"", "4000"};
   s.HSunp(ns, {0, 4}, {0, 0}, 10, "UU", texts);
@@ -247,16 +253,16 @@ TEST_F(Chains, SingleNarrowIntervalIsDimensionedFromBothSides) {
   ASSERT_EQ(d.size(), 2u);
   const auto& a = d[0].dim;
   const auto& b = d[1].dim;
-  ExpectLine(a, -8, 10, 0, 10);
+  ExpectLine(a, -7.5, 10, 0, 10);
   EXPECT_EQ(a.proj1, 0);
   ExpectProj(a.proj2, a.p2x0, a.p2y0, a.p2x1, a.p2y1, a.p2x2, a.p2y2, {0, 0, 0, 1, 0, 11});
   EXPECT_EQ(std::vector<int32_t>({a.arr1Flag, a.arr2Flag}), std::vector<int32_t>({0, 1}));
   EXPECT_EQ(std::vector<double>({a.arr1x, a.arr1Scale, a.arr2x, a.arr2y}),
             std::vector<double>({0, 0, 0, 10}));
-  EXPECT_DOUBLE_EQ(a.textX, -8);
+  EXPECT_DOUBLE_EQ(a.textX, -7.5);
   EXPECT_DOUBLE_EQ(a.width, 5);
   EXPECT_DOUBLE_EQ(a.textY, 12.5);
-  ExpectLine(b, 4, 10, 12, 10);
+  ExpectLine(b, 4, 10, 11.5, 10);
   ExpectProj(b.proj1, b.p1x0, b.p1y0, b.p1x1, b.p1y1, b.p1x2, b.p1y2, {4, 0, 4, 1, 4, 11});
   EXPECT_EQ(b.proj2, 0);
   EXPECT_EQ(std::vector<int32_t>({b.arr1Flag, b.arr2Flag, b.textFlag, b.font}),
@@ -271,10 +277,10 @@ TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
   s.HSunp(ns, {0, 4, 20, 24}, {0, 0, 0, 0}, 10, "LL", texts);
   const auto d = Dims();
   ASSERT_EQ(d.size(), 3u);
-  // "40" is 2.5 wide, "160" 3.75. First: 3 + 2.5 = 5.5 left of 0, text
-  // ending 3 left of 0.
-  ExpectLine(d[0].dim, -5.5, 10, 0, 10);
-  EXPECT_DOUBLE_EQ(d[0].dim.textX, -5.5);
+  // "40" is 2.5 wide, "160" 3.75. First: 2.5 + 2.5 = 5 left of 0, text
+  // ending 2.5 left of 0.
+  ExpectLine(d[0].dim, -5, 10, 0, 10);
+  EXPECT_DOUBLE_EQ(d[0].dim.textX, -5);
   EXPECT_DOUBLE_EQ(d[0].dim.textY, 10);
   // Middle: projection lines of points 1 and 2, text centred on 12: 12 - 1.875.
   ExpectLine(d[1].dim, 4, 10, 20, 10);
@@ -283,13 +289,13 @@ TEST_F(Chains, NarrowEndsGoOutsideAndTheWideMiddleStaysBetween) {
   EXPECT_DOUBLE_EQ(d[1].dim.p2x0, 20);
   EXPECT_DOUBLE_EQ(d[1].dim.textX, 10.125);
   EXPECT_DOUBLE_EQ(d[1].dim.textY, 10);
-  // Last: from 24 to 24 + 5.5, text starting 3 right of 24, all in the first row.
-  ExpectLine(d[2].dim, 24, 10, 29.5, 10);
+  // Last: from 24 to 24 + 5, text starting 2.5 right of 24, all in the first row.
+  ExpectLine(d[2].dim, 24, 10, 29, 10);
   EXPECT_EQ(
       std::vector<int32_t>({d[2].dim.proj1, d[2].dim.proj2, d[2].dim.arr1Flag, d[2].dim.arr2Flag}),
       std::vector<int32_t>({1, 0, 1, 0}));
   EXPECT_DOUBLE_EQ(d[2].dim.p1x0, 24);
-  EXPECT_DOUBLE_EQ(d[2].dim.textX, 27);
+  EXPECT_DOUBLE_EQ(d[2].dim.textX, 26.5);
   EXPECT_DOUBLE_EQ(d[2].dim.textY, 10);
 }
 
@@ -298,7 +304,7 @@ TEST_F(Chains, CrowdedInnerTextsMoveToFurtherRows) {
   // 21, 23, 25, 36, lefts 8.125, 19.125, 21.125, 23.125, 34.125. The third
   // starts 1.75 before the second ends (22.875) and goes a row up; the fourth
   // starts 0.25 after the second and 1.75 before the third (24.875) ends:
-  // both gaps are below 1.25 and it goes two rows up. A row is the printed
+  // both gaps are below 0.625 (half a digit's 1.25) and it goes two rows up. A row is the printed
   // sheet's: the text height and a third, 2.5 + 2.5 / 3 = 10 / 3.
   int32_t ns = 5;
   std::vector<std::string> texts = {"", "200", "020", "020", "020", "200"};
@@ -330,7 +336,7 @@ TEST_F(Chains, MergedPointsTakeTheirTextAlong) {
   EXPECT_EQ(texts, std::vector<std::string>({"", "b", "c"}));
   const auto d = Dims();
   ASSERT_EQ(d.size(), 2u);
-  ExpectLine(d[0].dim, -4.25, 5, 0, 5);  // outside: 3 + 1.25 left of 0
+  ExpectLine(d[0].dim, -3.75, 5, 0, 5);  // outside: 2.5 + 1.25 left of 0
   EXPECT_EQ(d[0].text, "b");
   ExpectLine(d[1].dim, 0.008, 5, 10, 5);
   EXPECT_EQ(d[1].text, "c");
@@ -397,17 +403,84 @@ TEST_F(Chains, RotatedChainFollowsItsLine) {
   EXPECT_EQ(std::vector<int32_t>({r.arr1Flag, r.arr2Flag}), std::vector<int32_t>({1, 1}));
 
   // A narrow single interval of 4 along a horizontal line (a = 0): two pieces
-  // 3 + 2.5 = 5.5 beyond each end, the text centred on the left one.
+  // 2.5 + 2.5 = 5 beyond each end, the text centred on the left one.
   int32_t n1 = 1;
   std::vector<std::string> t1 = {"", "40"};
   s.RotSunp(n1, {0, 4}, {0, 0}, 0, 10, 0, "UU", t1);
   const auto d2 = Dims();
   ASSERT_EQ(d2.size(), 3u);
-  ExpectLine(d2[1].dim, -5.5, 10, 0, 10);
-  ExpectLine(d2[2].dim, 4, 10, 9.5, 10);
-  EXPECT_NEAR(d2[1].dim.textX, -4, 1e-9);  // centre -2.75 less 1.25
+  ExpectLine(d2[1].dim, -5, 10, 0, 10);
+  ExpectLine(d2[2].dim, 4, 10, 9, 10);
+  EXPECT_NEAR(d2[1].dim.textX, -3.75, 1e-9);  // centre -2.5 less 1.25
   EXPECT_NEAR(d2[1].dim.textY, 12.5, 1e-9);
   EXPECT_EQ(d2[2].dim.proj1, 1);  // the point lies off the line
+}
+
+// Horizontal and vertical chains in every placement code, written to the
+// file and printed on a page 200 mm high: each text of the file has its
+// upper-left corner where the page prints one (within 0.05 mm: the page's
+// whole twips and its 142-twip text height, 2.504 mm). The chains have
+// crowded texts (further rows), narrow ends (texts outside) and texts over
+// their own arrows (a row further).
+TEST(ChainsAgainstThePage, TextsStandWhereThePrintedSheetPutsThem) {
+  test::App();
+  const double H = 200, k = kTwipsPerMm;
+  struct Set {
+    std::vector<double> along;
+    std::vector<std::string> texts;
+  };
+  const Set sets[] = {
+      {{0, 20, 22, 24, 26, 46}, {"", "200", "020", "020", "020", "200"}},
+      {{0, 4, 10, 16, 20.5, 40, 43}, {"", "400", "600", "600", "450", "1950", "300"}},
+      {{0, 5.5, 11, 15}, {"", "1550", "5500", "4000"}}};
+  for (const Set& set : sets) {
+    for (bool vertical : {false, true}) {
+      for (const char* typ : {"UU", "UL", "LU", "LL", "RR", "RL"}) {
+        SCOPED_TRACE(testing::Message() << set.texts[1] << (vertical ? " V " : " H ") << typ);
+        std::vector<double> xs, ys;
+        SheetChain c;
+        c.kind = vertical ? SheetChain::Kind::kVertical : SheetChain::Kind::kHorizontal;
+        c.typ = typ;
+        c.texts = set.texts;
+        c.pos = vertical ? 10 * k : (H - 10) * k;
+        for (double a : set.along) {
+          xs.push_back(vertical ? 0 : 10 + a);
+          ys.push_back(vertical ? 10 + a : 0);
+          c.xs.push_back(xs.back() * k);
+          c.ys.push_back((H - ys.back()) * k);
+        }
+        Canvas canvas;
+        canvas.SetMetrics(QtTextMetrics::Shared());
+        PrintedSheet page(canvas);
+        page.BeginDimensions();
+        page.DrawChain(c);
+        page.EndDimensions();
+        std::vector<std::pair<double, double>> printed;
+        for (const CanvasOp& op : canvas.Ops())
+          if (op.kind == CanvasOpKind::Text)
+            printed.push_back({op.points[0].x / k, H - op.points[0].y / k});
+
+        SxfRecorder lib;
+        CSxf s{lib};
+        int32_t ns = static_cast<int32_t>(set.along.size()) - 1;
+        std::vector<std::string> texts = set.texts;
+        if (vertical)
+          s.VSunp(ns, xs, ys, 10, typ, texts);
+        else
+          s.HSunp(ns, xs, ys, 10, typ, texts);
+        int written = 0;
+        for (const SxfCall& d : lib.Named("dim")) {
+          if (d.text.empty()) continue;
+          ++written;
+          double nearest = 1e300;
+          for (const auto& [x, y] : printed)
+            nearest = std::min(nearest, std::hypot(x - d.dim.textX, y - d.dim.textY));
+          EXPECT_LT(nearest, 0.05) << d.text << " at " << d.dim.textX << ", " << d.dim.textY;
+        }
+        EXPECT_EQ(written, static_cast<int>(printed.size()));
+      }
+    }
+  }
 }
 
 TEST_F(Chains, ANegativeResultStopsTheChain) {
