@@ -274,6 +274,7 @@ void MarkNotComputable(CAntRes& r) {
                     &r.Qu,    &r.Qa,  &r.fB,  &r.Xh,   &r.Xd,   &r.Ha}) {
     *v = kNullBox;
   }
+  MarkBearingNotComputed(r, false);
 }
 
 bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {

@@ -326,6 +326,11 @@ SpringBase SpringBaseOf(const CAntRes& r) {
   return th < 0 ? SpringBase{0, x0} : SpringBase{x0, B};
 }
 
+double SpringBaseWidth(const CAntRes& r) {
+  const SpringBase base = SpringBaseOf(r);
+  return base.to - base.from;
+}
+
 bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], double& dx, double& dy,
                     double& th, double& l1, double& l2) {
   return CalcJibanHenni(doc, r, SpringBase{0, r.Breadth}, K, dx, dy, th, l1, l2);

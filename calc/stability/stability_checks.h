@@ -66,6 +66,7 @@ struct SpringBase {
 // tension, so the base is in contact where Kv (dy + x thet) > 0, and the
 // lifted end of a base in partial contact is where that line reaches 0.
 SpringBase SpringBaseOf(const CAntRes& res);
+double SpringBaseWidth(const CAntRes& res);  // SpringBaseOf's to - from
 
 // Spring model: displacements dx, dy, rotation th and the contact of the
 // back face, from l1 along its length l2, with the stiffness matrix K of that
