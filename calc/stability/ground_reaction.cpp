@@ -83,6 +83,17 @@ double SignChange(G& g, double a, double ga, double b);
 
 enum class BaseSolution { kSolved, kSingular, kLifted };
 
+// The solution carries the loads: K (dx, dy, th) = (-H, V, Mr - Mo) to
+// rounding, which a contact too narrow to condition the matrix does not.
+bool Balances(const double K[3][3], double dx, double dy, double th, const CAntRes& r) {
+  const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
+  for (int i = 0; i < 3; ++i) {
+    const double row = K[i][0] * dx + K[i][1] * dy + K[i][2] * th;
+    if (!(std::fabs(row - F[i]) <= 1e-6 * (std::fabs(F[i]) + 1))) return false;
+  }
+  return true;
+}
+
 // The springs under the base carry no tension either. Where the solution
 // with the whole base in contact pulls on an edge, the base bears over the
 // part of its width that is pressed in, from the other edge to where its
@@ -111,7 +122,9 @@ BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase
     auto g = [&](double w) { return inner(toeLifts, w); };
     double wide = B, gWide = g(B);
     constexpr int kCells = 64;
-    for (int i = 1; i < kCells + 60; ++i) {
+    // Below the cells, halving down to a millionth of the base: a narrower
+    // contact is no bearing to speak of, and its matrix no longer solves.
+    for (int i = 1; i < kCells + 14; ++i) {
       const double narrow = i < kCells ? B * (kCells - i) / kCells : wide / 2;
       if (!(narrow > 0)) break;
       const double gNarrow = g(narrow);
@@ -128,9 +141,9 @@ BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase
   double width = 0;
   for (bool toeLifts : {toeFirst, !toeFirst}) {
     if (widthFor(toeLifts, width)) {
-      return solveOn(toeLifts ? SpringBase{B - width, B} : SpringBase{0, width})
-                 ? BaseSolution::kSolved
-                 : BaseSolution::kSingular;
+      if (!solveOn(toeLifts ? SpringBase{B - width, B} : SpringBase{0, width}))
+        return BaseSolution::kSingular;
+      if (Balances(K, dx, dy, th, r)) return BaseSolution::kSolved;
     }
   }
   solveOn({0, B});

@@ -42,7 +42,8 @@ inline constexpr const char* kStabReasonSpringInput =
 inline constexpr const char* kStabReasonSpringSingular =
     "地盤ばねの剛性行列が特異なため、変位が求まりません。";
 inline constexpr const char* kStabReasonSpringLifted =
-    "底面が全幅で浮き上がるため、地盤反力が求まりません。";
+    "地盤ばねは引張に抵抗しないため、底面が浮き上がり地盤反力が求まりません（合力の作用位置が底面の"
+    "外にあります）。";
 inline constexpr const char* kStabReasonOutsideBase =
     "合力の作用位置が底面の外にあるため、滑動抵抗力が求まりません。";
 inline constexpr const char* kStabReasonNoPp = "受働土圧 Pp が入力されていません。";

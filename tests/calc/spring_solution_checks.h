@@ -64,13 +64,19 @@ inline void ExpectSoundSpringSolution(const CDocument& d, const CAntRes& r, doub
   EXPECT_NEAR(r.Qmin, std::max(0.0, r.Kv * (r.dy + B * r.thet)), 1e-9 * std::fabs(r.Qmin) + 1e-9);
   // Midpoint sums over 20000 strips: the reactions are linear but for one kink.
   constexpr int kStrips = 20000;
-  double qv = 0, qvx = 0, bearing = 0;
+  double qv = 0, qvx = 0;
   for (int k = 0; k < kStrips; ++k) {
     const double x = B * (k + 0.5) / kStrips, dxs = B / kStrips;
     const double q = std::max(0.0, r.Kv * (r.dy + x * r.thet));
     qv += q * dxs;
     qvx += q * x * dxs;
-    if (q > 0) bearing += dxs;
+  }
+  // The line dy + x th is above 0 from the toe up to -dy/th (th < 0), from
+  // there up to the heel (th > 0), or everywhere (th = 0, dy > 0).
+  double bearing = r.dy > 0 ? B : 0.0;
+  if (r.thet != 0) {
+    const double x0 = std::min(std::max(-r.dy / r.thet, 0.0), B);
+    bearing = r.thet < 0 ? x0 : B - x0;
   }
   double qt = 0, qts = 0;
   if (r.l2 > 0) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "calc/reference_wall.h"
 #include "calc/spring_solution_checks.h"
@@ -457,6 +458,40 @@ TEST(SpringModel, ALiftingBaseKeepsEquilibriumInEveryContactCase) {
     }
     test::ExpectSoundSpringSolution(*d, r, std::atan(x.n), x.V, x.H, x.V * x.D);
   }
+}
+
+// 300 walls from a fixed seed: batter 0 to 0.6, 1 to 7 m high, base 0.5 to
+// 3.5 m, moduli up to 60000, V 20 to 420 at D from -0.1 B to 1.1 B, H -50 to
+// 150, both states. With the resultant on the base the model finds a sound
+// solution (the checks above). Outside the base the back face may still hold
+// the wall (beyond the heel); where no contact carries the loads without a
+// spring pulling, the case is refused with its reason.
+TEST(SpringModel, RandomWallsBalanceOrAreRefusedOutsideTheBase) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(0, 1);
+  int lifted = 0, refused = 0;
+  for (int k = 0; k < 300; ++k) {
+    auto d = SpringDoc(0.6 * u(rng), 60000 * u(rng), 1000 + 60000 * u(rng));
+    d->WallH = 1 + 6 * u(rng);
+    d->WallL = 2 + 10 * u(rng);
+    const double B = 0.5 + 3 * u(rng), V = 20 + 400 * u(rng), H = -50 + 200 * u(rng);
+    const double D = B * (-0.1 + 1.2 * u(rng));
+    SCOPED_TRACE(testing::Message() << k << " B " << B << " V " << V << " H " << H << " D " << D);
+    CAntRes r;
+    Sums(r, V, H, B, D);
+    const StabStatus st = CalcJibanHanryoku(*d, r, static_cast<int16_t>(k % 2));
+    if (!st) {
+      EXPECT_FALSE(D > 0 && D < B);
+      EXPECT_EQ(st.reason, kStabReasonSpringLifted);
+      EXPECT_EQ(r.Qmax, kNullBox);
+      ++refused;
+      continue;
+    }
+    if (SpringBaseWidth(r) < B * (1 - 1e-9)) ++lifted;
+    test::ExpectSoundSpringSolution(*d, r, std::atan(d->BlkN), V, H, V * D);
+  }
+  EXPECT_GT(lifted, 50);
+  EXPECT_GT(refused, 10);
 }
 
 TEST(SpringModel, BackSpringsKeepEquilibriumAndAConsistentContact) {
