@@ -6,6 +6,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/member/member_common.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -70,12 +71,8 @@ ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSp
 BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
   const double B = r.Breadth;
   if (doc.Sisin == 3) {
-    // The subgrade line Kv (dy + x thet) bears where it is above zero.
-    const double dy = r.dy, th = r.thet;
-    if (th == 0) return dy > 0 ? BaseContact{0, B} : BaseContact{0, 0};
-    const double x0 = -dy / th;
-    if (th < 0) return {0, MinOf(MaxOf(x0, {0.0}), {B})};
-    return {MinOf(MaxOf(x0, {0.0}), {B}), B};
+    const SpringBase base = SpringBaseOf(r);
+    return {base.from, base.to};
   }
   // A trapezoid bears over the whole base, a triangle over 3D from the toe
   // or 3(B - D) from the heel.

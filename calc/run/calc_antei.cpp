@@ -279,6 +279,7 @@ void MarkNotComputable(CAntRes& r) {
     *v = kNullBox;
   }
   r.Thrust = ThrustRecord{};
+  MarkBearingNotComputed(r, false);
 }
 
 bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {

@@ -104,6 +104,12 @@ double LargeBlockEccentricity(double qmax, double qmin, double B) {
   return (qmax - qmin) * (B / 6) / (qmin + qmax);
 }
 
+double LargeBlockEccentricity(double qmax, double qmin, double B, double b) {
+  if (!(b > 0 && b < B)) return LargeBlockEccentricity(qmax, qmin, B);
+  const double e = B / 2 - b / 3;
+  return qmax >= qmin ? e : -e;
+}
+
 RoadScaleRatios RoadScaleRatiosOf(double c, double q, double Bdash) {
   return {std::max(1.0, std::min(10.0, c / 10)), std::max(1.0, std::min(10.0, q / 10)),
           std::max(1.0, Bdash)};
@@ -126,7 +132,9 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
     case 3: {
       const double sum = in.qmax + in.qmin;
       if (sum == 0.0) return "地盤反力 qmax + qmin が 0 のため、偏心量が求まりません。";
-      Bd = B - 2 * (std::fabs((in.qmax - in.qmin) / sum) * B / 6);
+      Bd = in.bearingWidth > 0 && in.bearingWidth < B
+               ? B - 2 * std::fabs(LargeBlockEccentricity(in.qmax, in.qmin, B, in.bearingWidth))
+               : B - 2 * (std::fabs((in.qmax - in.qmin) / sum) * B / 6);
       break;
     }
     case 4:
@@ -379,6 +387,7 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
   in.Qh = res.Qh;
   in.qmax = qmax;
   in.qmin = qmin;
+  if (in.Sisin == 3) in.bearingWidth = SpringBaseWidth(res);
   in.Nc = res.Nc;
   in.Nq = res.Nq;
   in.Ng = res.Ng;
@@ -403,13 +412,20 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
   return r.Qu;
 }
 
+void MarkBearingNotComputed(CAntRes& res, bool givenFactors) {
+  for (double* v : {&res.Qu, &res.Qa, &res.fB, &res.Q, &res.Alpha, &res.Beta, &res.Kappa, &res.Sc,
+                    &res.Sq, &res.Sg, &res.Eta})
+    *v = kNull;
+  if (!givenFactors) res.Nc = res.Nq = res.Ng = kNull;
+}
+
 bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFactors) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) return false;
   // A case whose eccentricity or ground reaction could not be formed has no
   // bearing capacity either; the run names the cause, not this consequence.
   if (IsNullValue(res.E) || IsNullValue(res.Qmax) || IsNullValue(res.Qmin) || !(res.Breadth > 0)) {
-    res.Qu = res.Qa = res.fB = kNull;
+    MarkBearingNotComputed(res, userFactors != 0);
     return false;
   }
   const int32_t s = doc.Sisin;
@@ -445,7 +461,8 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
         res.fB = kNull;
         note("底面の鉛直反力 Qv が 0 以下のため、安全率が求まりません。");
       } else {
-        const double e = std::fabs(LargeBlockEccentricity(res.Qmax, res.Qmin, B));
+        const double e =
+            std::fabs(LargeBlockEccentricity(res.Qmax, res.Qmin, B, SpringBaseWidth(res)));
         res.fB = Qu * (B - 2 * e) / res.Qv;
       }
       break;

@@ -35,6 +35,7 @@ struct BearingInputs {
   double Qh = 0;
   double qmax = 0;
   double qmin = 0;
+  double bearingWidth = 0;  // large-block: the width of the base that bears (B when all)
   // Factors as they stand in the record (used in given-factors mode).
   double Nc = 0;
   double Nq = 0;
@@ -109,8 +110,18 @@ double CanalsQu(const BearingFactors& f, double c, double gam1);
 // Large-block guideline: the eccentricity e (towards the toe positive) of the
 // base of width B read off the ground reaction's edge values qmax and qmin,
 // e = (qmax - qmin) B / 6 / (qmax + qmin), from which the bearing check takes
-// B - 2|e|. The caller makes sure qmax + qmin is not 0.
+// B - 2|e|. The caller makes sure qmax + qmin is not 0. A base that bears
+// over b < B only (an edge lifted) carries the triangle, whose resultant lies
+// b/3 from the edge that bears: e = B/2 - b/3, towards that edge (b 0: no
+// displacements stored, the edge values alone).
 double LargeBlockEccentricity(double qmax, double qmin, double B);
+double LargeBlockEccentricity(double qmax, double qmin, double B, double b);
+
+// A case without a bearing capacity: Qu, Qa, fB and every factor the
+// bearing check would have written (q, α, β, κ, the inclination factors, η,
+// and Nc, Nq, Nγ unless the user gave them) are "not computed", so nothing
+// of a default or an earlier run is shown as this case's value.
+void MarkBearingNotComputed(CAntRes& res, bool givenFactors);
 
 // Ultimate bearing capacity with its factors, by the guideline of `in`.
 // givenFactors: take in.Nc, in.Nq, in.Ng as they stand.

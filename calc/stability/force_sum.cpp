@@ -7,6 +7,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/finite_results.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -224,9 +225,14 @@ void MarkSumsMissing(CAntRes& r) {
   r.SgmV = r.SgmH = r.SgmMr = r.SgmMo = r.SgmVX = r.SgmHY = kNullBox;
 }
 
+// Sums the checks can use: finite, and within the size of a computed result.
+// A sum beyond it (a unit weight of -1e300 in a hand-edited file) is shown as
+// "-----", and a check over it would judge numbers nobody can see.
 bool AllFinite(const CAntRes& r) {
-  return std::isfinite(r.SgmV) && std::isfinite(r.SgmH) && std::isfinite(r.SgmMr) &&
-         std::isfinite(r.SgmMo) && std::isfinite(r.SgmVX) && std::isfinite(r.SgmHY);
+  for (double v : {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo, r.SgmVX, r.SgmHY}) {
+    if (!IsComputedResult(v)) return false;
+  }
+  return true;
 }
 
 // Weights and levers of the wall's own polygons. Dimensions far beyond any

@@ -53,22 +53,101 @@ bool Solve3(const double K[3][3], const double F[3], double x[3]) {
   return true;
 }
 
-// Springs of the back ground on the face from l1 to l1 + l2.
-void Stiffness(const CAntRes& r, double a, double l1, double l2, double K[3][3]) {
+// Springs of the base where it bears, from..to, and of the back ground on the
+// face from l1 to l1 + l2.
+void Stiffness(const CAntRes& r, double a, const SpringBase& base, double l1, double l2,
+               double K[3][3]) {
   const double B = r.Breadth, Kv = r.Kv, Ks = r.Ks, Kt = r.Kt;
+  const double x0 = base.from, x1 = base.to;
   const double sa = std::sin(a), ca = std::cos(a);
   const double arm = sa * B + l1 + l2 / 2;
-  K[0][0] = ca * ca * l2 * Kt + Ks * B;
+  K[0][0] = ca * ca * l2 * Kt + Ks * (x1 - x0);
   K[0][1] = l2 * Kt * sa * ca;
   K[0][2] = arm * l2 * Kt * ca;
-  K[1][1] = sa * sa * l2 * Kt + Kv * B;
-  K[1][2] = Kv * B * B / 2 + arm * l2 * Kt * sa;
+  K[1][1] = sa * sa * l2 * Kt + Kv * (x1 - x0);
+  K[1][2] = Kv * x1 * x1 / 2 - Kv * x0 * x0 / 2 + arm * l2 * Kt * sa;
   K[2][2] =
-      Kv * B * B * B / 3 +
+      Kv * x1 * x1 * x1 / 3 - Kv * x0 * x0 * x0 / 3 +
       l2 * Kt * ((sa * B) * (sa * B) + sa * B * (2 * l1 + l2) + l1 * l1 + l1 * l2 + l2 * l2 / 3);
   K[1][0] = K[0][1];
   K[2][0] = K[0][2];
   K[2][1] = K[1][2];
+}
+
+// A face or base displacement this far below 0 (m) still counts as pressed: a
+// contact start is found to rounding.
+constexpr double kPullTolerance = 1e-12;
+
+template <typename G>
+double SignChange(G& g, double a, double ga, double b);
+
+enum class BaseSolution { kSolved, kSingular, kLifted };
+
+// The solution carries the loads: K (dx, dy, th) = (-H, V, Mr - Mo) to
+// rounding, which a contact too narrow to condition the matrix does not.
+bool Balances(const double K[3][3], double dx, double dy, double th, const CAntRes& r) {
+  const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
+  for (int i = 0; i < 3; ++i) {
+    const double row = K[i][0] * dx + K[i][1] * dy + K[i][2] * th;
+    if (!(std::fabs(row - F[i]) <= 1e-6 * (std::fabs(F[i]) + 1))) return false;
+  }
+  return true;
+}
+
+// The springs under the base carry no tension either. Where the solution
+// with the whole base in contact pulls on an edge, the base bears over the
+// part of its width that is pressed in, from the other edge to where its
+// displacement dy + x th vanishes: that width is found as the back face's
+// contact is, on cells and by bisection.
+BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase& base,
+                              double K[3][3], double& dx, double& dy, double& th, double& l1,
+                              double& l2) {
+  const double B = r.Breadth;
+  auto solveOn = [&](const SpringBase& b) {
+    base = b;
+    return CalcJibanHenni(doc, r, b, K, dx, dy, th, l1, l2);
+  };
+  if (!solveOn({0, B})) return BaseSolution::kSingular;
+  const double toe = dy, heel = dy + B * th;
+  if (toe >= -kPullTolerance && heel >= -kPullTolerance) return BaseSolution::kSolved;
+  // The displacement at the inner end of a contact of width w from the heel
+  // (the toe lifted) or from the toe (the heel lifted).
+  auto inner = [&](bool toeLifts, double w) {
+    const SpringBase b = toeLifts ? SpringBase{B - w, B} : SpringBase{0, w};
+    if (!solveOn(b)) return std::numeric_limits<double>::quiet_NaN();
+    return dy + (toeLifts ? b.from : b.to) * th;
+  };
+  // The widest contact whose inner end is pressed in while a wider one pulls.
+  auto widthFor = [&](bool toeLifts, double& width) {
+    auto g = [&](double w) { return inner(toeLifts, w); };
+    double wide = B, gWide = g(B);
+    constexpr int kCells = 64;
+    // Below the cells, halving down to a millionth of the base: a narrower
+    // contact is no bearing to speak of, and its matrix no longer solves.
+    for (int i = 1; i < kCells + 14; ++i) {
+      const double narrow = i < kCells ? B * (kCells - i) / kCells : wide / 2;
+      if (!(narrow > 0)) break;
+      const double gNarrow = g(narrow);
+      if (std::isfinite(gWide) && std::isfinite(gNarrow) && gWide < 0 && gNarrow >= 0) {
+        width = SignChange(g, narrow, gNarrow, wide);
+        return true;
+      }
+      wide = narrow;
+      gWide = gNarrow;
+    }
+    return false;
+  };
+  const bool toeFirst = toe < heel;
+  double width = 0;
+  for (bool toeLifts : {toeFirst, !toeFirst}) {
+    if (widthFor(toeLifts, width)) {
+      if (!solveOn(toeLifts ? SpringBase{B - width, B} : SpringBase{0, width}))
+        return BaseSolution::kSingular;
+      if (Balances(K, dx, dy, th, r)) return BaseSolution::kSolved;
+    }
+  }
+  solveOn({0, B});
+  return BaseSolution::kLifted;
 }
 
 StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
@@ -89,7 +168,9 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
 
   double K[3][3];
   double dx = 0, dy = 0, th = 0, l1 = 0, l2 = 0;
-  const bool solved = CalcJibanHenni(doc, r, K, dx, dy, th, l1, l2);
+  SpringBase base{0, B};
+  const BaseSolution solution = SolveBearingBase(doc, r, base, K, dx, dy, th, l1, l2);
+  const bool solved = solution == BaseSolution::kSolved;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) r.SetAnn(i, j, K[i][j]);
   r.dx = dx;
@@ -99,12 +180,15 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
   r.l2 = l2;
   if (!solved) {
     r.Qv = r.Qh = r.Qt = r.qtu = r.qtl = kNullBox;
-    return Missing(r, kStabReasonSpringSingular);
+    return Missing(
+        r, solution == BaseSolution::kLifted ? kStabReasonSpringLifted : kStabReasonSpringSingular);
   }
 
   r.Qmax = std::max(0.0, r.Kv * dy);
   r.Qmin = std::max(0.0, r.Kv * (B * th + dy));
-  r.Qv = (r.Qmin + r.Qmax) * B / 2;
+  // A lifted edge carries nothing: the reaction is the triangle over the
+  // stretch that bears.
+  r.Qv = (r.Qmin + r.Qmax) * (base.to - base.from) / 2;
   const double sa = std::sin(a), ca = std::cos(a);
   const double Lf = H / ca;
   // Where only the foot bears, the contact ends where the displacement
@@ -181,10 +265,6 @@ void ByEccentricity(const CDocument& doc, CAntRes& r) {
   }
 }
 
-// A face displacement this far below 0 (m) still counts as pressed: a
-// contact start is found to rounding.
-constexpr double kPullTolerance = 1e-12;
-
 // The point in [a, b] where g changes sign, by bisection; g(a) = ga and g(b)
 // lie on either side of 0 (either may be 0).
 template <typename G>
@@ -252,8 +332,25 @@ double SpringFaceMovement(double a, double dx, double dy, double th, double B, d
   return std::sin(a) * (dy + B * th) + std::cos(a) * dx + th * l1;
 }
 
+SpringBase SpringBaseOf(const CAntRes& r) {
+  const double B = r.Breadth, dy = r.dy, th = r.thet;
+  if (th == 0) return dy > 0 ? SpringBase{0, B} : SpringBase{0, 0};
+  const double x0 = std::min(std::max(-dy / th, 0.0), B);
+  return th < 0 ? SpringBase{0, x0} : SpringBase{x0, B};
+}
+
+double SpringBaseWidth(const CAntRes& r) {
+  const SpringBase base = SpringBaseOf(r);
+  return base.to - base.from;
+}
+
 bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], double& dx, double& dy,
                     double& th, double& l1, double& l2) {
+  return CalcJibanHenni(doc, r, SpringBase{0, r.Breadth}, K, dx, dy, th, l1, l2);
+}
+
+bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& base, double K[3][3],
+                    double& dx, double& dy, double& th, double& l1, double& l2) {
   const double a = SpringFaceAngle(doc);
   const double B = r.Breadth;
   const double Lf = SpringFaceLength(doc);
@@ -264,7 +361,7 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], doub
   auto solve = [&](double from, double length) {
     l1 = from;
     l2 = length;
-    Stiffness(r, a, l1, l2, K);
+    Stiffness(r, a, base, l1, l2, K);
     solved = Solve3(K, F, x);
     dx = x[0];
     dy = x[1];

@@ -100,10 +100,14 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     double Bd = B;
     if (roadEarthworks) {
       if (!haveE) return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
-      // A resultant outside the base leaves no effective width to slide on,
-      // as the ground reaction finds.
+      // A resultant outside the base leaves no effective width for the
+      // adhesion to act on, as the ground reaction finds; friction alone
+      // (cb 0) does not need that width.
       Bd = EffectiveWidth(B, r.E);
-      if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
+      if (!(Bd > 0)) {
+        if (doc.cb != 0) return Missing(r, kStabReasonOutsideBase);
+        Bd = 0;
+      }
     }
     Hu = Bd * doc.cb + doc.Myu * V;
   }

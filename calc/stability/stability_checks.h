@@ -55,16 +55,31 @@ double SpringFaceLength(const CDocument& doc);
 // dy and the rotation th: 0 where the face's contact with the ground starts.
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
 
+// The stretch of the base, from..to measured from the toe, that bears on the
+// ground springs of the spring model.
+struct SpringBase {
+  double from = 0;
+  double to = 0;
+};
+
+// Where the base of a spring-model result bears: the springs carry no
+// tension, so the base is in contact where Kv (dy + x thet) > 0, and the
+// lifted end of a base in partial contact is where that line reaches 0.
+SpringBase SpringBaseOf(const CAntRes& res);
+double SpringBaseWidth(const CAntRes& res);  // SpringBaseOf's to - from
+
 // Spring model: displacements dx, dy, rotation th and the contact of the
 // back face, from l1 along its length l2, with the stiffness matrix K of that
-// solution. The back springs carry no tension, so the face bears where it is
-// pressed in: from the point l1 where its displacement vanishes up to the top
-// (the face above pressed in), over its whole length (l1 = 0, l2 = the face),
-// from its foot up to l2 where only the foot is pressed in (l1 = 0), or not at
-// all (l1 = the face, l2 = 0) where it moves away from the ground. Returns
-// false when the model has no solution (a singular matrix).
+// solution, for the base bearing over `base` (the whole base when omitted). The back springs carry
+// no tension, so the face bears where it is pressed in: from the point l1 where its displacement
+// vanishes up to the top (the face above pressed in), over its whole length (l1 = 0, l2 = the
+// face), from its foot up to l2 where only the foot is pressed in (l1 = 0), or not at all (l1 = the
+// face, l2 = 0) where it moves away from the ground. Returns false when the model has no solution
+// (a singular matrix).
 bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, double K[3][3], double& dx,
                     double& dy, double& th, double& l1, double& l2);
+bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, const SpringBase& base,
+                    double K[3][3], double& dx, double& dy, double& th, double& l1, double& l2);
 
 // How the back face of a spring-model result bears on the back ground: over
 // its whole length, from l1 up to the top, from its foot up to l2, or not.

@@ -8,6 +8,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
+#include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
 
@@ -56,11 +57,11 @@ void MethodCoefficients(PrnFile& f) {
   const std::string& kN = PrnUnitWords[0];
   f.Line("a) 地盤反力係数");
   f.Empty();
-  f.Line("　<math>k_v_ = <box>1<over>0.3</box>α_0_･E_0_(B'/0.3)^-3/4^</math>");
+  f.Line("　<math>k_v_ = <box>1<over>0.3</box>α_0_･E_0_(B_v_/0.3)^-3/4^</math>");
   f.Line("　<math>k_t_ = <box>1<over>0.3</box>α_0_･E_0_(l'/0.3)^-3/4^</math>");
   f.Line("　<math>k_s_ = λ･k_v_</math>");
   f.Empty();
-  f.Line("　<math>B' = <sqrt>B･L</sqrt>,　l' = <sqrt>l･L</sqrt></math>");
+  f.Line("　<math>B_v_ = <sqrt>B･L</sqrt>,　l' = <sqrt>l･L</sqrt></math>");
   f.Empty();
   f.Line("　ここに、k<sub>v</sub> ：底面の鉛直地盤反力係数 (@/m<sup>3</sup>)", {kN});
   f.Line("　　　　　k<sub>t</sub> ：壁面の垂直地盤反力係数 (@/m<sup>3</sup>)", {kN});
@@ -68,10 +69,14 @@ void MethodCoefficients(PrnFile& f) {
   f.Line("　　　　　λ<sub> </sub>：せん断地盤反力係数比。λ=0.5");
   f.Line("　　　　　E<sub>0</sub> ：地盤の変形係数 (@/m<sup>2</sup>)", {kN});
   f.Line("　　　　　α<sub>0</sub>：変形係数の求め方に対する補正係数");
-  f.Line("　　　　　B'<sub> </sub>：底面の換算載荷幅 (m)");
+  f.Line("　　　　　B<sub>v</sub>：底面の換算載荷幅 (m)");
   f.Line("　　　　　l'<sub> </sub>：壁面の換算載荷幅 (m)");
   f.Line("　　　　　B<sub> </sub> ：底面幅 (m)");
   f.Line("　　　　　l<sub> </sub> ：壁面の長さ (m)");
+  f.Line(
+      "　　　　　α<sub> </sub> ：壁面の鉛直からの傾斜角 "
+      "(度)。上端が背面地盤側へ傾く向きを正とする");
+  f.Line("　　　　　　　　（土圧の計算の壁背面の角度 α とは符号の向きが逆）");
   f.Line("　　　　　L<sub> </sub> ：擁壁ブロック長 (m)");
 }
 
@@ -80,7 +85,7 @@ void MethodDisplacements(PrnFile& f) {
   f.Empty();
   f.Line("　<math>δ_x_ = u_0_,　δ_y_ = v_0_＋θ･x</math>");
   f.Empty();
-  f.Line("　ここに、u<sub>0</sub> ：つま先位置での水平変位 (m)");
+  f.Line("　ここに、u<sub>0</sub> ：つま先位置での水平変位 (m)。背面側を正とする");
   f.Line("　　　　　v<sub>0</sub> ：つま先位置での鉛直変位 (m)");
   f.Line("　　　　　θ<sub> </sub>：つま先位置での回転角 (度)");
   f.Empty();
@@ -108,7 +113,7 @@ void MethodStiffness(PrnFile& f) {
   MatrixWidths(f, 5, 5);
   f.Line("<HEADER>");
   MatrixBrackets(f);
-  f.Line("<TD SROW=0, SCOL= 1, VALIGN=MIDDLE>ΣH</TD>");
+  f.Line("<TD SROW=0, SCOL= 1, VALIGN=MIDDLE>-ΣH</TD>");
   f.Line("<TD SROW=1, SCOL= 1, VALIGN=MIDDLE>ΣV</TD>");
   f.Line("<TD SROW=2, SCOL= 1, VALIGN=MIDDLE>ΣM</TD>");
   f.Line("<TD SROW=0, SCOL= 3, EROW=2, ECOL=3, VALIGN=MIDDLE>=</TD>");
@@ -131,9 +136,29 @@ void MethodStiffness(PrnFile& f) {
       "　<math>A_33_ = 1/3k_v_･B^3^＋k_t_･l_2_<box>{<left>Bsinα(Bsinα＋2l_1_＋l_2_)＋l_1_ ^　2^＋"
       "l_1_･l_2_＋l_2_ ^　2^/3<right>}</box></math>");
   f.Empty();
+  f.Line(
+      "　水平力の合計 ΣH は前面側を正とする（荷重の集計と同じ）。u<sub>0</sub> "
+      "は背面側を正とするため、");
+  f.Line("　荷重ベクトルの水平成分は -ΣH とする。");
+  f.Empty();
+  f.Line("　地盤バネは引張に抵抗しないため、底面の端が浮き上がる（δ<sub>y</sub> ＜ 0）場合は、");
+  f.Line(
+      "　押し込まれる範囲（接地幅 b）だけにバネを置いて解き直す。このとき、A<sub>11</sub>, "
+      "A<sub>22</sub>,");
+  f.Line(
+      "　A<sub>23</sub>, A<sub>33</sub> の B, B<sup>2</sup>, B<sup>3</sup> の項は接地する範囲 "
+      "x<sub>a</sub>～x<sub>b</sub> の");
+  f.Line(
+      "　b, x<sub>b</sub><sup>2</sup>-x<sub>a</sub><sup>2</sup>, "
+      "x<sub>b</sub><sup>3</sup>-x<sub>a</sub><sup>3</sup> "
+      "となり、浮き上がる側の接地端で δ<sub>y</sub> = 0 となる。");
+  f.Empty();
   f.Line("g) 適合条件式");
   f.Empty();
   f.Line("　<math>u_0_cosα＋(v_0_＋B･θ)sinα＋l_1_･θ = 0</math>");
+  f.Empty();
+  f.Line("　壁面の変位が 0 となる点を塑性場と弾性場の境 l<sub>1</sub> とする。左辺が 0 とならず、");
+  f.Line("　壁面がどの点でも背面地盤から離れる（左辺 ＜ 0）場合は、背面の地盤バネは働かない。");
 }
 
 void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
@@ -162,7 +187,8 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
   for (int row = 0; row < 10; ++row) {
     f.Line("<TD SROW=#, SCOL=2>@</TD>", {row, kSymbols[row]});
   }
-  f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=########.## (@)</TD>", {-r.SgmH, kN});
+  // ΣH with the sign of the force sums (forwards positive), as every other table prints it.
+  f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=########.## (@)</TD>", {r.SgmH, kN});
   f.Line("<TD SROW=1, SCOL=3, HALIGN=LEFT>=########.## (@)</TD>", {r.SgmV, kN});
   f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m)</TD>", {r.SgmMr - r.SgmMo, kN});
   f.Line("<TD SROW=3, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallH});
@@ -183,7 +209,7 @@ void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneV
   f.Empty();
   f.Line("鉛直バネ定数");
   f.Empty();
-  f.Line("　　<math>k_v_=<box>1<over>0.3</box>α･E_0b_(B'/0.3)^-3/4^</math>");
+  f.Line("　　<math>k_v_=<box>1<over>0.3</box>α･E_0b_(B_v_/0.3)^-3/4^</math>");
   f.Line("　　  <math>=<box>1<over>0.3</box>×#.##×(#.###/0.3)^-3/4^=#.## (@/m^3^)</math>",
          {v.ae0b, r.Bd, r.Kv, kN});
   PrnBlockClose(f);
@@ -255,7 +281,30 @@ void CaseStiffness(PrnFile& f, const CAntRes& r) {
   PrnBlockClose(f);
 }
 
-void CaseDisplacements(PrnFile& f, const CAntRes& r, const BaneValues& v) {
+// Why the compatibility value printed above is, or is not, 0.
+void CompatibilityReading(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+  switch (SpringContactOf(doc, r)) {
+    case SpringContact::kUpper:
+      f.Line("　　壁面の変位は l<sub>1</sub> で 0 となり、それより上が背面地盤に押し込まれる。");
+      break;
+    case SpringContact::kFull:
+      f.Line(
+          "　　壁面下端でも 0 以上となり、壁面全長が背面地盤に押し込まれる（l<sub>1</sub> = 0）。");
+      break;
+    case SpringContact::kFoot:
+      f.Line(
+          "　　壁面下端から l<sub>2</sub> までが押し込まれ、l<sub>2</sub> "
+          "で壁面の変位が 0 となる（l<sub>1</sub> = 0）。");
+      break;
+    case SpringContact::kNone:
+      f.Line(
+          "　　壁面はどの点でも背面地盤から離れる（＜ 0）ため、背面の地盤バネは働かない"
+          "（l<sub>1</sub> = l, l<sub>2</sub> = 0）。");
+      break;
+  }
+}
+
+void CaseDisplacements(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("変位量");
@@ -274,7 +323,23 @@ void CaseDisplacements(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Line("　　<math>=##.####×cos(##.##)+(##.####+##.###×#.#####)×sin(##.##)+##.###×#.#####</math>",
          {r.dx, v.alphaDeg, r.dy, r.Breadth, r.thet, v.alphaDeg, r.l1, r.thet});
   f.Line("　　<math>=#.###</math>", {v.compat});
+  CompatibilityReading(f, doc, r);
   PrnBlockClose(f);
+}
+
+// The width of the base that bears: the springs carry no tension, so a
+// lifted edge leaves the rest of the base to carry the load.
+void BaseContactLine(PrnFile& f, const CAntRes& r, const BaneValues& v) {
+  const SpringBase base = SpringBaseOf(r);
+  if (!(v.b > 0)) {
+    f.Line("　　底面の接地幅　b = ##.### (m)　（底面は接地しない）", {v.b});
+  } else if (!(v.b < r.Breadth)) {
+    f.Line("　　底面の接地幅　b = ##.### (m)　（全幅が接地する）", {v.b});
+  } else if (base.from > 0) {
+    f.Line("　　底面の接地幅　b = ##.### (m)　（つま先側が浮き上がり、かかと側が接地する）", {v.b});
+  } else {
+    f.Line("　　底面の接地幅　b = ##.### (m)　（かかと側が浮き上がり、つま先側が接地する）", {v.b});
+  }
 }
 
 void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
@@ -283,8 +348,16 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Empty();
   f.Line("地盤反力");
   f.Empty();
-  f.Line("　　底面鉛直　　　Q<sub>v</sub> = ####.## (@/m)", {r.Qv, kN});
-  f.Line("　　底面水平　　　Q<sub>H</sub> = ####.## (@/m)", {r.Qh, kN});
+  BaseContactLine(f, r, v);
+  f.Line(
+      "　　底面鉛直　　　Q<sub>v</sub> = (q<sub>v1</sub>＋q<sub>v2</sub>)･b/2 = "
+      "(####.##＋####.##)×##.###/2 = ####.## (@/m)",
+      {r.Qmax, r.Qmin, v.b, r.Qv, kN});
+  // Forwards positive, as ΣH: the base carries ΣH and the face's push.
+  f.Line(
+      "　　底面水平　　　Q<sub>H</sub> = ΣH＋Q<sub>t</sub>･cosα = ####.##＋####.##×cos(##.##) = "
+      "####.## (@/m)",
+      {r.SgmH, r.Qt, v.alphaDeg, v.QH, kN});
   f.Line("　　壁　面　　　　Q<sub>t</sub> = ####.## (@/m)", {r.Qt, kN});
   PrnBlockClose(f);
 
@@ -292,7 +365,9 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Empty();
   f.Line("地盤反力度");
   f.Empty();
-  f.Line("　　底面水平　　　q<sub>H </sub> = ####.## (@/m<sup>2</sup>)", {v.qH, kN});
+  f.Line(
+      "　　底面水平　　　q<sub>H </sub> = -k<sub>s</sub>･u<sub>0</sub> = ####.## (@/m<sup>2</sup>)",
+      {v.qH, kN});
   f.Line("　　底面鉛直前端　q<sub>v1</sub> = ####.## (@/m<sup>2</sup>)", {r.Qmax, kN});
   f.Line("　　底面鉛直後端　q<sub>v2</sub> = ####.## (@/m<sup>2</sup>)", {r.Qmin, kN});
   f.Line("　　壁面下端　　　q<sub>tl</sub> = ####.## (@/m<sup>2</sup>)", {r.qtl, kN});
@@ -300,13 +375,37 @@ void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Empty();
   f.Line("底面の地盤反力の偏心量");
   f.Empty();
+  if (v.b > 0 && v.b < r.Breadth) {
+    // A triangle over b: its resultant lies b/3 from the edge that bears.
+    f.Line("　　<math>e'=<box>B<over>2</box>-<box>b<over>3</box></math>");
+    f.Line("　　  <math>=<box>##.###<over>2</box>-<box>##.###<over>3</box>=#.### (m)</math>",
+           {r.Breadth, v.b, std::fabs(v.eDash)});
+  } else {
+    f.Line(
+        "　　<math>e'=<box>B<over>6</box>･<box>q<sub>v1</sub>-q<sub>v2</sub><over>q<sub>v1</sub>+"
+        "q<sub>v2</sub></box></math>");
+    f.Line(
+        "　　  <math>=<box>##.###<over>6</box>×<box>##.##-##.##<over>##.##+##.##</box>=#.### "
+        "(m)</math>",
+        {r.Breadth, r.Qmax, r.Qmin, r.Qmax, r.Qmin, v.eDash});
+  }
+  PrnBlockClose(f);
+}
+
+// With the bearing capacity entered, no bearing section follows: the factor
+// the result panel shows is derived here.
+void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const BaneValues& v) {
+  const PrnJudged j = PrnJudge(r.fB, r.Fba, PassesLowerBound(r.fB, r.Fba), kAtLeastMarks);
+  PrnBlockOpen(f);
+  f.Empty();
+  f.Line("鉛直支持力に対する安全率（極限支持力度 q<sub>u</sub> は入力値）");
+  f.Empty();
   f.Line(
-      "　　<math>e'=<box>B<over>6</box>･<box>q<sub>v1</sub>-q<sub>v2</sub><over>q<sub>v1</sub>+"
-      "q<sub>v2</sub></box></math>");
-  f.Line(
-      "　　  <math>=<box>##.###<over>6</box>×<box>##.##-##.##<over>##.##+##.##</box>=#.### "
-      "(m)</math>",
-      {r.Breadth, r.Qmax, r.Qmin, r.Qmax, r.Qmin, v.eDash});
+      "　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2e')<over>Q_v_</box>"
+      "=<box>###.##×(##.###-2×#.###)<over>####.##</box></math>",
+      {r.Qu, r.Breadth, std::fabs(v.eDash), r.Qv});
+  f.Line("　　　　<math>=" + j.First("##.##") + " @ " + j.Second("##.##") + "　→　@</math>",
+         {r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);
 }
 
@@ -333,11 +432,13 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
   v.ae0b = (1 + s) * doc.AE0(1);
   v.ae0w = (1 + s) * doc.AE0(0);
   v.thetaDeg = r.thet * kRadToDeg;
-  v.qH = r.dx * r.Ks;
+  v.qH = -r.dx * r.Ks;
+  v.QH = IsComputedResult(r.Qh) ? -r.Qh : kNullBox;
+  v.b = SpringBaseWidth(r);
   v.compat = SpringFaceMovement(v.alpha, r.dx, r.dy, r.thet, r.Breadth, r.l1);
   const double sum = r.Qmax + r.Qmin;
   v.eDash = IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) && sum != 0
-                ? LargeBlockEccentricity(r.Qmax, r.Qmin, r.Breadth)
+                ? LargeBlockEccentricity(r.Qmax, r.Qmin, r.Breadth, v.b)
                 : kNullBox;
   return v;
 }
@@ -347,8 +448,9 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_
   CaseTable(f, doc, r, v);
   CaseSprings(f, doc, r, v);
   CaseStiffness(f, r);
-  CaseDisplacements(f, r, v);
+  CaseDisplacements(f, doc, r, v);
   CaseReactions(f, r, v);
+  if (doc.nQa == 1) CaseEnteredBearing(f, r, v);
 }
 
 }  // namespace norva

@@ -21,15 +21,18 @@ void PrnJibanBane(PrnFile& f, const std::string& folder);
 // The values printed for load case result r in earthquake state s (the state
 // the calculation used, CaseState): α is the inclination of the face the
 // calculation took, l = WallH / cos α its length, αE0 the deformation moduli
-// of the base and back ground times (1 + s). e′ = (B/6)(qv1 − qv2)/(qv1 + qv2)
-// is "not computed" (kNullBox) when qv1 + qv2 is 0 or either was not computed.
+// of the base and back ground times (1 + s). e′ = (B/6)(qv1 − qv2)/(qv1 + qv2),
+// or B/2 − b/3 where only b < B bears, is "not computed" (kNullBox) when
+// qv1 + qv2 is 0 or either was not computed.
 struct BaneValues {
   double alpha = 0;     // radians
   double alphaDeg = 0;  // α × 57.29577951308238
   double l = 0;
   double ae0b = 0, ae0w = 0;
   double thetaDeg = 0;
-  double qH = 0;      // u0 × ks
+  double qH = 0;      // -u0 × ks: forwards positive, as ΣH
+  double QH = 0;      // -Qh = ΣH + Qt cos α, forwards positive
+  double b = 0;       // width of the base that bears
   double compat = 0;  // u0 cos α + (v0 + B θ) sin α + l1 θ
   double eDash = 0;
 };

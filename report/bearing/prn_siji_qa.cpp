@@ -342,7 +342,8 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const double B = r.Breadth;
   const bool eKnown = SijiKnown(r.Qmax - r.Qmin, r.Qmin + r.Qmax) && r.Qmin + r.Qmax != 0.0;
   const double eB =
-      eKnown ? SijiOr(std::fabs(LargeBlockEccentricity(r.Qmax, r.Qmin, B)), B) : kNullBox;
+      eKnown ? SijiOr(std::fabs(LargeBlockEccentricity(r.Qmax, r.Qmin, B, SpringBaseWidth(r))), B)
+             : kNullBox;
   const double Bd = SijiOr(B - 2 * eB, B, eB);
   const double qh = SijiOr(-r.Qh, r.Qh);
 

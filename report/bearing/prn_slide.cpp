@@ -140,11 +140,18 @@ PrnJudged JudgeFs(const CAntRes& r) {
 }
 
 // Under road earthworks the base slides on B' = B - 2|e|: with the resultant
-// outside the base there is none, and the calculation gives no factor.
+// outside the base there is none.
 bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
   if (v != SlideVariant::kRoad && v != SlideVariant::kRoadKey) return false;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return false;
   return !(EffectiveWidth(r.Breadth, r.E) > 0);
+}
+
+// Without adhesion a plain base resists by friction ΣV·μ alone, which needs
+// no B': the calculation gives a factor there too. A key, or adhesion over
+// B', leaves none.
+bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
+  return v == SlideVariant::kRoad && doc.cb == 0 && RoadResultantOutsideBase(v, r);
 }
 
 void PlainJudgement(PrnFile& f, const CAntRes& r) {
@@ -203,7 +210,20 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
 void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool road) {
   const bool passive = WithPassive(doc);
   const double absE = std::fabs(r.E);
-  if (road) {
+  if (road && RoadFrictionAlone(SlideVariant::kRoad, doc, r)) {
+    f.Line("c<sub>B</sub> = 0 のため、有効載荷幅 B' によらず ΣV･μ で抵抗する。");
+    if (passive) {
+      f.Line(
+          "<math>F_s_=<box>&sum;V･μ+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋0.5×###.##"
+          "<over>####.##</box></math>",
+          {r.SgmV, doc.Myu, pp, r.SgmH});
+    } else {
+      f.Line(
+          "<math>F_s_=<box>&sum;V･μ<over>&sum;H</box>=<box>####.##×#.###<over>####.##</box>"
+          "</math>",
+          {r.SgmV, doc.Myu, r.SgmH});
+    }
+  } else if (road) {
     if (passive) {
       f.Line(
           "<math>F_s_=<box>&sum;V･μ+c_B_･B'+0.5P_P_<over>&sum;H</box>=<box>####.##×#.###＋##.##×"
@@ -329,7 +349,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // inclined base a sum that is not positive before it is resolved.
   const bool noForce = (r.Fs == kSlideNoForce && v != SlideVariant::kInclined) ||
                        (IsComputedResult(r.SgmH) && r.SgmH <= 0);
-  if (RoadResultantOutsideBase(v, r)) {
+  if (RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r)) {
     f.Line("合力の作用位置が基礎外となるため、計算不能。");
   } else if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");

@@ -2,6 +2,7 @@
 // Checks that a result of the ground spring model is one sound solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/ant_res.h"
@@ -18,10 +19,15 @@ inline double FaceDisplacement(const CAntRes& r, double a, double s) {
 // One sound solution of the model: the stored matrix times the stored
 // displacements gives the loads (-H, V, Mr - Mo) and is the matrix of the
 // stored contact (K01 = l2 Kt sin a cos a); the face is pressed in (delta >= 0)
-// along its contact and nowhere else, so no back spring pulls; the reactions
-// balance the loads to 0.1 %: Ks B dx + cos a Qt = -H, Qh = Ks B dx, and,
-// while both base edges stay down (the base's own lift-off rule is apart),
-// Qv + sin a Qt = V.
+// along its contact and nowhere else, so no back spring pulls; the base bears
+// where Kv (dy + x th) > 0 and the stored edge values are that line's, so no
+// base spring pulls either. The reactions, integrated here on their own, balance
+// the loads to 0.1 % in every contact case: with the base reaction q(x) and
+// the face reaction qt(s) = Kt delta(s), whose normal force acts at the
+// distance B sin a + s from the toe,
+//   int q dx + sin a int qt ds = V,   Ks b dx + cos a int qt ds = -H,
+//   int q x dx + int qt (B sin a + s) ds = M,
+// b the width that bears; Qv = int q dx, Qh = Ks b dx and Qt = int qt ds.
 inline void ExpectSoundSpringSolution(const CDocument& d, const CAntRes& r, double a, double V,
                                       double H, double M) {
   for (double v : {r.dx, r.dy, r.thet, r.l1, r.l2, r.Qmax, r.Qmin, r.Qv, r.Qh, r.Qt, r.qtu, r.qtl})
@@ -53,12 +59,43 @@ inline void ExpectSoundSpringSolution(const CDocument& d, const CAntRes& r, doub
   EXPECT_GE(r.qtu, 0.0);
   EXPECT_GE(r.qtl, 0.0);
   EXPECT_GE(r.Qt, 0.0);
-  const double shear = r.Ks * r.Breadth * r.dx;
-  EXPECT_NEAR(shear + std::cos(a) * r.Qt, -H, 0.001 * std::fabs(H) + 1e-9);
-  EXPECT_NEAR(r.Qh, shear, 0.001 * std::fabs(H) + 1e-9);
-  if (r.dy >= 0 && r.dy + r.Breadth * r.thet >= 0) {
-    EXPECT_NEAR(r.Qv + std::sin(a) * r.Qt, V, 0.001 * V);
+  const double B = r.Breadth;
+  EXPECT_NEAR(r.Qmax, std::max(0.0, r.Kv * r.dy), 1e-9 * std::fabs(r.Qmax) + 1e-9);
+  EXPECT_NEAR(r.Qmin, std::max(0.0, r.Kv * (r.dy + B * r.thet)), 1e-9 * std::fabs(r.Qmin) + 1e-9);
+  // Midpoint sums over 20000 strips: the reactions are linear but for one kink.
+  constexpr int kStrips = 20000;
+  double qv = 0, qvx = 0;
+  for (int k = 0; k < kStrips; ++k) {
+    const double x = B * (k + 0.5) / kStrips, dxs = B / kStrips;
+    const double q = std::max(0.0, r.Kv * (r.dy + x * r.thet));
+    qv += q * dxs;
+    qvx += q * x * dxs;
   }
+  // The line dy + x th is above 0 from the toe up to -dy/th (th < 0), from
+  // there up to the heel (th > 0), or everywhere (th = 0, dy > 0).
+  double bearing = r.dy > 0 ? B : 0.0;
+  if (r.thet != 0) {
+    const double x0 = std::min(std::max(-r.dy / r.thet, 0.0), B);
+    bearing = r.thet < 0 ? x0 : B - x0;
+  }
+  double qt = 0, qts = 0;
+  if (r.l2 > 0) {
+    for (int k = 0; k < kStrips; ++k) {
+      const double s = r.l1 + r.l2 * (k + 0.5) / kStrips, ds = r.l2 / kStrips;
+      const double q = r.Kt * std::max(0.0, FaceDisplacement(r, a, s));
+      qt += q * ds;
+      qts += q * (B * std::sin(a) + s) * ds;
+    }
+  }
+  const double tolV = 0.001 * std::fabs(V) + 1e-9, tolH = 0.001 * std::fabs(H) + 1e-9;
+  const double tolM = 0.001 * std::fabs(M) + 1e-6 * std::fabs(V) * B + 1e-9;
+  EXPECT_NEAR(r.Qv, qv, tolV);
+  EXPECT_NEAR(r.Qt, qt, 0.001 * qt + 1e-9);
+  EXPECT_NEAR(qv + std::sin(a) * qt, V, tolV);
+  const double shear = r.Ks * bearing * r.dx;
+  EXPECT_NEAR(shear + std::cos(a) * qt, -H, tolH);
+  EXPECT_NEAR(r.Qh, shear, tolH);
+  EXPECT_NEAR(qvx + qts, M, tolM);
 }
 
 }  // namespace norva::test

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "calc/reference_wall.h"
 #include "calc/spring_solution_checks.h"
@@ -386,18 +387,111 @@ TEST(SpringModel, WithoutBackSpringsItIsTheTrapezoid) {
   }
 }
 
-TEST(SpringModel, ALiftingToeCarriesNoReaction) {
-  // V 200 at D 1.9 on B 2 (E = -0.9): the linear reaction is
-  // 100 (1 - 2.7) = -170 at the toe and 100 (1 + 2.7) = 370 at the heel; the
-  // springs cannot pull, so the toe shows 0.
-  auto d = SpringDoc(0.3, 0, 10000);
-  CAntRes r;
-  Sums(r, 200, 10, 2, 1.9);
-  ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
-  EXPECT_LT(r.dy, 0);
-  EXPECT_EQ(r.Qmax, 0);
-  ExpectRel(r.Qmin, 370, 1e-6);
-  ExpectRel(r.Qv, 370, 1e-6);  // (0 + 370) x 2 / 2
+TEST(SpringModel, ALiftedEdgeLeavesATriangleThatCarriesTheLoads) {
+  // No back springs (alpha E0 of the back 0), B 2, V at D from the toe, H 10.
+  // The base springs carry no tension, so where the resultant lies outside the
+  // middle third the base bears over a triangle of width b = 3 x (distance of
+  // the resultant from the loaded edge) with the peak 2V / b there:
+  //   D 1.9 (0.1 from the heel): b = 0.3, heel 2 x 200 / 0.3 = 1333.33, toe 0;
+  //   D 0.2 (from the toe):      b = 0.6, toe 2 x 200 / 0.6 = 666.67, heel 0;
+  //   D 0.5, V 150:              b = 1.5, toe 2 x 150 / 1.5 = 200, heel 0.
+  // Qv = peak x b / 2 = V; the base shear over b alone carries H:
+  // Qh = Ks b dx = -10 with Ks = 4393.73073 / 2 = 2196.86537,
+  // dx = -10 / (2196.86537 b) (D 1.9: -0.0151730).
+  struct Row {
+    double V, D, from, to, toe, heel;
+  };
+  const Row rows[] = {{200, 1.9, 1.7, 2.0, 0, 2 * 200 / 0.3},
+                      {200, 0.2, 0.0, 0.6, 2 * 200 / 0.6, 0},
+                      {150, 0.5, 0.0, 1.5, 200, 0}};
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.D);
+    auto d = SpringDoc(0.3, 0, 10000);
+    CAntRes r;
+    Sums(r, x.V, 10, 2, x.D);
+    ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+    const SpringBase base = SpringBaseOf(r);
+    EXPECT_NEAR(base.from, x.from, 1e-9);
+    EXPECT_NEAR(base.to, x.to, 1e-9);
+    EXPECT_NEAR(r.Qmax, x.toe, 1e-6);
+    EXPECT_NEAR(r.Qmin, x.heel, 1e-6);
+    ExpectRel(r.Qv, x.V, 1e-9);
+    ExpectRel(r.Qh, -10, 1e-9);
+    ExpectRel(r.dx, -10 / (4393.730733079177 / 2 * (x.to - x.from)), 1e-6);
+    EXPECT_EQ(r.Qt, 0);
+    test::ExpectSoundSpringSolution(*d, r, std::atan(0.3), x.V, 10, x.V * x.D);
+  }
+}
+
+// Walls whose base lifts at the toe or at the heel, with the back face bearing
+// over its whole length, above l1, or not at all: the base bears over part of
+// its width only (b < B), and the reactions balance V, H and the moment to
+// 0.1 % (the checks above). Where the face does not bear, the base alone
+// carries the loads: the triangle from the toe b = 3D (D 0.1: 0.3, 0.2: 0.6,
+// 0.15: 0.45, 0.3: 0.9).
+TEST(SpringModel, ALiftingBaseKeepsEquilibriumInEveryContactCase) {
+  using C = SpringContact;
+  struct Row {
+    double n, aeBack, height, V, H, D;
+    SpringContact contact;
+  };
+  const Row rows[] = {
+      {0.3, 500, 4, 200, 10, 1.9, C::kFull},    {0.3, 5000, 4, 200, 10, 0.1, C::kNone},
+      {0.3, 1000, 4, 200, -20, 1.85, C::kFull}, {0.5, 28000, 3, 150, 40, 0.2, C::kNone},
+      {0.5, 2000, 3, 150, 5, 1.9, C::kFull},    {0.3, 1000, 5, 150, 20, 1.95, C::kFull},
+      {0.0, 28000, 2, 150, 5, 0.15, C::kNone},  {0.5, 56000, 5, 100, 60, 0.3, C::kNone},
+      {0.3, 300, 2, 150, 40, 1.9, C::kUpper}};
+  for (const Row& x : rows) {
+    SCOPED_TRACE(testing::Message() << "n " << x.n << " H " << x.H << " D " << x.D);
+    auto d = SpringDoc(x.n, x.aeBack, 56000);
+    d->WallH = x.height;
+    CAntRes r;
+    Sums(r, x.V, x.H, 2, x.D);
+    ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+    EXPECT_EQ(SpringContactOf(*d, r), x.contact);
+    const SpringBase base = SpringBaseOf(r);
+    EXPECT_LT(base.to - base.from, 2.0 - 1e-6);
+    EXPECT_TRUE(r.Qmax == 0 || r.Qmin == 0);
+    if (x.contact == C::kNone) {
+      EXPECT_NEAR(base.from, 0, 1e-9);
+      EXPECT_NEAR(base.to, 3 * x.D, 1e-9);
+    }
+    test::ExpectSoundSpringSolution(*d, r, std::atan(x.n), x.V, x.H, x.V * x.D);
+  }
+}
+
+// 300 walls from a fixed seed: batter 0 to 0.6, 1 to 7 m high, base 0.5 to
+// 3.5 m, moduli up to 60000, V 20 to 420 at D from -0.1 B to 1.1 B, H -50 to
+// 150, both states. With the resultant on the base the model finds a sound
+// solution (the checks above). Outside the base the back face may still hold
+// the wall (beyond the heel); where no contact carries the loads without a
+// spring pulling, the case is refused with its reason.
+TEST(SpringModel, RandomWallsBalanceOrAreRefusedOutsideTheBase) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(0, 1);
+  int lifted = 0, refused = 0;
+  for (int k = 0; k < 300; ++k) {
+    auto d = SpringDoc(0.6 * u(rng), 60000 * u(rng), 1000 + 60000 * u(rng));
+    d->WallH = 1 + 6 * u(rng);
+    d->WallL = 2 + 10 * u(rng);
+    const double B = 0.5 + 3 * u(rng), V = 20 + 400 * u(rng), H = -50 + 200 * u(rng);
+    const double D = B * (-0.1 + 1.2 * u(rng));
+    SCOPED_TRACE(testing::Message() << k << " B " << B << " V " << V << " H " << H << " D " << D);
+    CAntRes r;
+    Sums(r, V, H, B, D);
+    const StabStatus st = CalcJibanHanryoku(*d, r, static_cast<int16_t>(k % 2));
+    if (!st) {
+      EXPECT_FALSE(D > 0 && D < B);
+      EXPECT_EQ(st.reason, kStabReasonSpringLifted);
+      EXPECT_EQ(r.Qmax, kNullBox);
+      ++refused;
+      continue;
+    }
+    if (SpringBaseWidth(r) < B * (1 - 1e-9)) ++lifted;
+    test::ExpectSoundSpringSolution(*d, r, std::atan(d->BlkN), V, H, V * D);
+  }
+  EXPECT_GT(lifted, 50);
+  EXPECT_GT(refused, 10);
 }
 
 TEST(SpringModel, BackSpringsKeepEquilibriumAndAConsistentContact) {

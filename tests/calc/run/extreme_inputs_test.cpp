@@ -274,6 +274,21 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
          return d;
        },
        kStabReasonLoadTooLarge},
+      // Buoyancy and water pressure of 1e300 size are finite but beyond any
+      // computed result: the sums would print "-----" under an "OK".
+      {"water unit weight -1e300",
+       [] {
+         auto d = GravityWall(true);
+         d->nWater = 1;
+         d->Gamw = -kHuge;
+         for (int s = 0; s < 2; ++s) {
+           d->SetWatFH(s, 0.5);
+           d->SetWatBH(s, 1.0);
+         }
+         for (int c = 0; c < d->nCase(); ++c) d->pCase(c)->nWater = 1;
+         return d;
+       },
+       kStabReasonNotFinite},
       {"mixed wall backfill of denormal weight",
        [] {
          auto d = MixedWall(1);
@@ -310,6 +325,36 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
     ReCalcCase(*d, 0);
     ExpectNothingNonFinite(*d);
   }
+}
+
+// Road earthworks: the first run forms the overburden q = γ2·Df = 17.1 ×
+// 0.42 = 7.182 and the bearing factors. The same wall refused (water of unit
+// weight -1e300) keeps none of them: a value never calculated is "-----",
+// not the 7.18 of the earlier run nor a 0.
+TEST(CalcAnteiExtremes, ARefusedCaseKeepsNoBearingFactor) {
+  ScopedTempDir tmp;
+  ScopedMessages msg;
+  auto d = GravityWall(false);
+  d->Sisin = 2;
+  d->nQa = 0;
+  d->SijiFai = 30;
+  d->SijiC = 0;
+  d->SijiGam1 = 18;
+  d->SijiGam2 = 17.1;
+  d->Df = 0.42;
+  d->Dfd = 0;
+  CalcAntei(*d, 0, 0);
+  const CAntRes& r = *d->AntRes(0, 0);
+  ASSERT_NEAR(r.Q, 7.182, 1e-9);
+  d->nWater = 1;
+  d->Gamw = -kHuge;
+  d->SetWatBH(0, 1.0);
+  d->pCase(0)->nWater = 1;
+  std::vector<CaseFailure> failures;
+  CalcAntei(*d, 0, 0, nullptr, &failures);
+  ASSERT_EQ(failures.size(), 1u);
+  for (double v : {r.Q, r.Alpha, r.Beta, r.Kappa, r.Nc, r.Nq, r.Ng, r.Qu, r.Qa, r.fB, r.Fs})
+    EXPECT_TRUE(IsNullValue(v)) << v;
 }
 
 TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {

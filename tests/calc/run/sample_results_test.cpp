@@ -284,7 +284,12 @@ TEST(SampleResults, LeaningBackGradientIsTheOutlinesWhateverTheFileStores) {
 
 // Every sample under the large-block guideline (its own moduli, or 2800 and
 // 5600 kN/m2 where it has none), every case: the spring model's result is one
-// sound solution with no back spring pulling, balancing V and H to 0.1 %.
+// sound solution with no back or base spring pulling, balancing V, H and the
+// moment to 0.1 %. The gravity sample's seismic case lifts its heel: the
+// whole-base solution clipped there gave Qv 138.60 for V 137.55; with no back
+// contact the base now bears over the triangle b = 3 (B/2 - e) = 3 x (1.2 -
+// 0.406121) = 2.381637 of its 2.4 m, toe 2V/b = 2 x 137.546746 / 2.381637 =
+// 115.51.
 TEST(SampleResults, SpringModelOnEverySampleCarriesNoTension) {
   for (const auto& e :
        std::filesystem::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {

@@ -221,9 +221,28 @@ void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r
     return;
   }
   const SlideVariant v = SlideVariantOf(doc);
-  if ((v == SlideVariant::kRoad || v == SlideVariant::kRoadKey) &&
-      !(r.Breadth - 2 * std::fabs(r.E) > 0)) {
-    // No effective width to slide on: no factor, in the ground reaction's words.
+  const bool noWidth = (v == SlideVariant::kRoad || v == SlideVariant::kRoadKey) &&
+                       !(r.Breadth - 2 * std::fabs(r.E) > 0);
+  if (noWidth && v == SlideVariant::kRoad && doc.cb == 0) {
+    // Friction alone needs no effective width: Fs = (ΣV·μ [+ 0.5 Pp]) / ΣH.
+    const std::string line = LineWith(block, "<math>F_s_=<box>");
+    const std::vector<std::string> n = Printed(line.substr(line.rfind("=<box>")));
+    const std::vector<std::string> j = Printed(LineWith(block, "F_a_="));
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0], Fmt(r.Fs, "#.##"));
+    EXPECT_EQ(n[1], Fmt(doc.Myu, "#.###"));
+    const bool pp = doc.nJyudo == 1;
+    ExpectFraction(
+        line, n,
+        [pp](const std::vector<double>& x) {
+          return (x[0] * x[1] + (pp ? 0.5 * x[x.size() - 2] : 0.0)) / x.back();
+        },
+        std::stod(j[0]), 2);
+    return;
+  }
+  if (noWidth) {
+    // No effective width for a key or the adhesion: no factor, in the ground
+    // reaction's words.
     EXPECT_EQ(r.Fs, kNullBox);
     EXPECT_NE(block.find("合力の作用位置が基礎外となるため、計算不能。"), std::string::npos)
         << block;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
@@ -212,8 +213,12 @@ TEST_F(Jiban, MethodHeadingsAndAllowableText) {
 // Block masonry at 1 : 0.5 under the large-block guideline: α = atan 0.5 =
 // 26.565°, l = 3.0 × √1.25 = 3.354; the seismic case (Doat 1) doubles the
 // moduli 5600 and 2800. u0 cos α + (v0 + Bθ) sin α + l1 θ = 0.0012 × 0.894427
-// + (0.0034 + 0.0006) × 0.447214 + 0.0004 = 0.00326; qH = 0.0012 × 5449 =
-// 6.54; e′ = 1.2/6 × 40/80 = 0.100. The matrix 3000.125 rounds to 3000.13.
+// + (0.0034 + 0.0006) × 0.447214 + 0.0004 = 0.00326; qH = −ks u0 = −5449 ×
+// 0.0012 = −6.54 (forwards positive, as ΣH, which the table prints as 30.00
+// and the load vector as −30.00); the base bears over its whole width (v0 and
+// v0 + Bθ = 0.0040 both > 0), b = 1.200: Qv = (60 + 20) × 1.2/2 = 48.00;
+// QH = ΣH + Qt cos α = 30 + 15.125 × 0.894427 = 43.53; e′ = 1.2/6 × 40/80 =
+// 0.100. The matrix 3000.125 rounds to 3000.13.
 TEST_F(Jiban, SpringModelMethodAndCase) {
   auto doc = test::BearingDoc(0, 3, {"地震"});
   doc->BlkN = 0.5;
@@ -244,8 +249,8 @@ TEST_F(Jiban, SpringModelMethodAndCase) {
   r.dx = 0.0012;
   r.dy = 0.0034;
   r.thet = 0.0005;
-  r.Qv = 50.5;
-  r.Qh = -20.25;
+  r.Qv = 48;
+  r.Qh = -(30 + 15.125 * 2 / std::sqrt(5.0));
   r.Qt = 15.125;
   r.Qmax = 60;
   r.Qmin = 20;
@@ -319,6 +324,45 @@ TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
     r.l2 = x.l2;
     const std::string text = Cp932ToUtf8(Section(*doc, false));
     EXPECT_NE(text.find(x.line), std::string::npos) << text;
+  }
+}
+
+// V 200 acting 0.1 m from the heel of a 2 m base, no back springs, the
+// capacity entered (qu 300, factor 3): the base bears over the triangle
+// b = 3 × 0.1 = 0.300 at the heel, qv2 = 2 × 200/0.3 = 1333.33, qv1 = 0,
+// Qv = (0 + 1333.33) × 0.3/2 = 200.00; its resultant lies b/3 from the heel,
+// e′ = B/2 − b/3 = 1 − 0.1 = 0.900; Fb = qu (B − 2e′)/Qv = 300 × (2 −
+// 1.8)/200 = 0.30 < 3.00 → OUT, derived in the chapter since no bearing
+// section follows an entered capacity.
+TEST_F(Jiban, SpringModelLiftedBaseAndEnteredCapacity) {
+  auto doc = test::BearingDoc(0, 3, {"常時"});
+  doc->BlkN = 0.3;
+  doc->WallH = 4.0;
+  doc->WallL = 10.0;
+  doc->SetAE0(0, 0);
+  doc->SetAE0(1, 10000);
+  doc->nQa = 1;
+  doc->Qa = 300;
+  doc->pCase(0)->QuPremium = 3;
+  CAntRes& r = *doc->AntRes(0, 0);
+  r.SgmV = 200;
+  r.SgmH = 10;
+  r.SgmMr = 200 * 1.9;
+  r.SgmMo = 0;
+  r.Breadth = 2;
+  r.D = 1.9;
+  r.E = -0.9;
+  ASSERT_TRUE(CalcJibanHanryoku(*doc, r, 0));
+  CalcSiji(*doc, 0, r, 0);
+  EXPECT_NEAR(r.fB, 0.3, 1e-9);
+  const std::string text = Cp932ToUtf8(Section(*doc, false));
+  for (const char* line :
+       {"底面の接地幅　b =  0.300 (m)　（つま先側が浮き上がり、かかと側が接地する）",
+        "(   0.00＋1333.33)× 0.300/2 =  200.00 (kN/m)",
+        "<math>e'=<box>B<over>2</box>-<box>b<over>3</box></math>",
+        "=<box> 2.000<over>2</box>-<box> 0.300<over>3</box>=0.900 (m)</math>",
+        "=<box>300.00×( 2.000-2×0.900)<over> 200.00</box></math>", " 0.30 ＜  3.00　→　OUT"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
 

@@ -188,6 +188,56 @@ TEST_F(Slide, RoadResultantOutsideTheBasePrintsNoFactor) {
   }
 }
 
+// Without adhesion (c_B = 0) a plain base under road earthworks resists by
+// friction alone, which does not need B': with the resultant on the edge or
+// beyond it (B' = 0, −0.2) the factor is computed and printed,
+// Fs = ΣV·μ/ΣH = 120 × 0.6/40 = 1.80 ≧ 1.50; with half the passive pressure
+// Pp 10 as well, (72 + 5)/40 = 1.925 → 1.93. A shear key still needs B'.
+TEST_F(Slide, RoadFrictionAloneNeedsNoEffectiveWidth) {
+  struct Row {
+    int16_t key, passive;
+    double e;
+    bool computed;
+    double Fs;
+    const char* line;
+  };
+  const Row rows[] = {
+      {0, 0, 1.2, true, 1.8, "=<box> 120.00×0.600<over>  40.00</box>"},
+      {0, 0, -1.3, true, 1.8, "=<box> 120.00×0.600<over>  40.00</box>"},
+      {0, 1, -1.3, true, 1.925, "=<box> 120.00×0.600＋0.5× 10.00<over>  40.00</box>"},
+      {1, 0, 1.2, false, kNullBox, "合力の作用位置が基礎外となるため、計算不能。"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(::testing::Message() << "key " << x.key << " e " << x.e);
+    auto doc = test::BearingDoc(1, 2, {"外"});
+    doc->Tokki = x.key;
+    doc->TokX = 0.5;
+    doc->TokB = 0.4;
+    doc->Myu = 0.6;
+    doc->cb = 0;
+    doc->nJyudo = x.passive;
+    doc->SetPp(0, 10);
+    doc->pCase(0)->FsKatsudou = 1.5;
+    CAntRes& r = *doc->AntRes(0, 0);
+    test::SetResultant(r, 120, 2.4, x.e);
+    r.SgmH = 40;
+    EXPECT_EQ(static_cast<bool>(CalcSlide(*doc, 0, 0, r)), x.computed);
+    if (x.computed) {
+      EXPECT_NEAR(r.Fs, x.Fs, 1e-12);
+    } else {
+      EXPECT_EQ(r.Fs, kNullBox);
+    }
+    const std::string text =
+        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSlideCase(f, *doc, 0, ""); }));
+    EXPECT_NE(text.find(x.line), std::string::npos) << text;
+    if (x.computed) {
+      EXPECT_NE(text.find(x.passive ? "= 1.93&nbsp;≧" : "= 1.80&nbsp;≧"), std::string::npos)
+          << text;
+      EXPECT_NE(text.find("OK"), std::string::npos) << text;
+    }
+  }
+}
+
 // Base rising 0.2 over 2.0: θ = atan 0.1 = 5.71°, B' = 2/cos θ = 2.010,
 // V = 100 cos θ + 40 sin θ = 103.48, H = 40 cos θ − 100 sin θ = 29.85,
 // Fs = (0.5 × 103.48 + 10 × 2.010)/29.85 = 2.41. With ΣH 5 the force along the

@@ -272,8 +272,12 @@ TEST_F(ResultScreensAgreement, LargeBlockReactionsReadTheSameOnEveryOutput) {
   // The report: the ground-reaction chapter by end, the summary table by size.
   const std::string chapter =
       Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJibanHanryokuCase(f, d, 0); }));
-  for (const char* want : {"前端　q<sub>v1</sub> =   45.14 (", "後端　q<sub>v2</sub> =   36.17 (",
-                           "Q<sub>v</sub> =   40.66 (kN/m)"}) {
+  // Qv = (45.14 + 36.17) × 1.000/2 = 40.66 over the whole base; with the capacity
+  // entered, Fb = 300 × (1.000 − 2 × 0.018)/40.66 = 7.11 is derived in the chapter.
+  for (const char* want :
+       {"前端　q<sub>v1</sub> =   45.14 (", "後端　q<sub>v2</sub> =   36.17 (",
+        "(  45.14＋  36.17)× 1.000/2 =   40.66 (kN/m)",
+        "=<box>300.00×( 1.000-2×0.018)<over>  40.66</box>", "= 7.11 ≧  3.00　→　OK"}) {
     EXPECT_NE(chapter.find(want), std::string::npos) << want;
   }
   const std::string list = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, d); }));
