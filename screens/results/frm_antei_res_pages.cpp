@@ -617,6 +617,11 @@ void frmAnteiRes::ShowKatsudou(const CAntRes& r) {
 
 // ---- Bearing --------------------------------------------------------------------------
 
+namespace {
+// q1 and q2 are named by their edge, as on the sliding page.
+QString ToeReactionLabel() { return QStringLiteral("つま先 ｑ<sub>1</sub> ="); }
+}  // namespace
+
 QWidget* frmAnteiRes::BuildSijiPage() {
   auto* page = picAntDetail.Add(4, new QWidget(this));
   auto* v = new QVBoxLayout(page);
@@ -641,13 +646,13 @@ QWidget* frmAnteiRes::BuildSijiPage() {
   // following it.
   auto reactions = [&](FormGrid& f, QWidget* p, std::array<int, 5> labels, int at, int qa, int fb) {
     f.Full(Row({Lbl(lblSiji, labels[0], QStringLiteral("地盤反力"), p), Lbl(kn2, p)}, p));
-    f.Full(Row({Lbl(lblSiji, labels[1], QStringLiteral("ｑ<sub>1</sub> ="), p),
+    f.Full(Row({Lbl(lblSiji, labels[1], ToeReactionLabel(), p),
                 Text(imnQmax, at, kBoxWidth, p, Qt::AlignRight), Mark(imtFb, fb, p),
                 Lbl(lblSiji, labels[2], QStringLiteral("ｑ<sub>a</sub> ="), p),
                 Box(imnQa, qa, "####0.00", -99999, 99999, p),
                 Lbl(lblSiji, labels[3], QStringLiteral("････"), p), Verdict(imtFb, fb + 1, p)},
                p));
-    f.Full(Row({Lbl(lblSiji, labels[4], QStringLiteral("ｑ<sub>2</sub> ="), p),
+    f.Full(Row({Lbl(lblSiji, labels[4], QStringLiteral("かかと ｑ<sub>2</sub> ="), p),
                 Text(imnQmin, at, kBoxWidth, p, Qt::AlignRight)},
                p));
   };
@@ -731,6 +736,12 @@ void frmAnteiRes::ShowSijiDetail(int part, int caseIndex) {
   SetNumBox(imnE[3], p.E);
   imnQmax[0]->SetText(QString::fromStdString(p.q1));
   imnQmin[0]->SetText(QString::fromStdString(p.q2));
+  // A mean pressure is one number, named for what it is.
+  const bool mean = !p.meanLabel.empty();
+  lblSiji[11]->setText(mean ? QString::fromStdString(p.meanLabel) + QStringLiteral(" =")
+                            : ToeReactionLabel());
+  lblSiji[13]->setVisible(!mean);
+  imnQmin[0]->setVisible(!mean);
   SetJudge(nullptr, imtFb[0], imnQa[1], imtFb[1], p.reaction);
 }
 

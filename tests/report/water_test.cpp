@@ -60,9 +60,11 @@ void WaterCases(CDocument& doc, int32_t nWater) {
 // 1.0. Stored results as the stability calculation leaves them:
 //   P = hw²·γw/2: 1.2² × 4.9 = 7.056, 2.5² × 4.9 = 30.625; Y = hw/3;
 //   equal seismic levels cancel: 0.
-//   uplift V1 = 1.2 × 9.8 = 11.76, V2 = 2.5 × 9.8 = 24.5, B = 2.4,
-//   V = (V1 + V2)·B/2 = 43.512, Xc = (V1 + 2·V2)/(V1 + V2)·B/3 = 1.34054;
-//   seismic V1 = V2 = 9.8, V = 23.52, Xc = 1.5 × 0.8 = 1.2.
+//   uplift V1 = 1.2 × 9.8 = 11.76, V2 = 2.5 × 9.8 = 24.5, over the base
+//   B = x4 − x0 = 1.8 of the fixture's outline,
+//   V = (V1 + V2)·B/2 = 36.26 × 0.9 = 32.634,
+//   Xc = (V1 + 2·V2)/(V1 + V2)·B/3 = 60.76/36.26 × 0.6 = 1.005405;
+//   seismic V1 = V2 = 9.8, V = 19.6 × 0.9 = 17.64, Xc = 1.5 × 0.6 = 0.9.
 std::unique_ptr<CDocument> GravityWithWater(int32_t nWater) {
   auto doc = Sample("gravity");
   WaterCases(*doc, nWater);
@@ -77,14 +79,14 @@ std::unique_ptr<CDocument> GravityWithWater(int32_t nWater) {
   n.Pwby = 2.5 / 3;
   n.YouatsuV1 = 11.76;
   n.YouatsuV2 = 24.5;
-  n.Breadth = 2.4;
-  n.YouatsuV = 43.512;
-  n.YouatsuXc = 60.76 / 36.26 * 0.8;
+  n.Breadth = 1.8;
+  n.YouatsuV = 32.634;
+  n.YouatsuXc = 60.76 / 36.26 * 0.6;
   CAntRes& s = *doc->AntRes(0, 1);
   s.YouatsuV1 = s.YouatsuV2 = 9.8;
-  s.Breadth = 2.4;
-  s.YouatsuV = 23.52;
-  s.YouatsuXc = 1.2;
+  s.Breadth = 1.8;
+  s.YouatsuV = 17.64;
+  s.YouatsuXc = 0.9;
   return doc;
 }
 
@@ -155,6 +157,19 @@ TEST_F(WaterSections, UpliftMatchesTheHandGolden) {
   const std::string bytes = test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); });
   test::ExpectSameMarkup(bytes, test::Golden("youatsu_gravity.prn", work.path()));
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/YOU.svg"));
+}
+
+TEST_F(WaterSections, UpliftPrintsTheWidthItWasSpreadOver) {
+  auto doc = GravityWithWater(2);
+  // A case the force sums never reached keeps Breadth 0; its uplift was
+  // still spread over x4 − x0 = 1.8: 1.8/2 × (11.76 + 24.5) = 32.634 and
+  // (11.76 + 2 × 24.5)/(11.76 + 24.5) × 1.8/3 = 1.675676 × 0.6 = 1.005.
+  doc->AntRes(0, 0)->Breadth = 0;
+  const std::string text =
+      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); }));
+  EXPECT_NE(text.find("=<box>1.800<over>2</box>×(11.760+24.500)=32.63 (kN/m)"), std::string::npos);
+  EXPECT_NE(text.find("×<box>1.800<over>3</box>=1.005 (m)"), std::string::npos);
+  EXPECT_EQ(text.find("0.000<over>"), std::string::npos);
 }
 
 TEST_F(WaterSections, NothingWithoutWater) {

@@ -17,6 +17,7 @@
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/recalc_case.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
@@ -220,8 +221,14 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
       EXPECT_BOX(s->imnNq, r.Nq);
       EXPECT_BOX(s->imnNg, r.Ng);
     }
-    EXPECT_EQ(s->imnQmax[0]->Text().toStdString(), Value(r.Qmax, 2));
-    EXPECT_EQ(s->imnQmin[0]->Text().toStdString(), Value(r.Qmin, 2));
+    // q1 at the toe, q2 at the heel: Qmax lies on the resultant's side.
+    const bool heelSide = r.E < 0;
+    EXPECT_EQ(s->imnQmax[0]->Text().toStdString(), Value(heelSide ? r.Qmin : r.Qmax, 2));
+    EXPECT_EQ(s->imnQmin[0]->Text().toStdString(), Value(heelSide ? r.Qmax : r.Qmin, 2));
+    // A mean pressure (road earthworks) is one box under its own name.
+    const bool mean = MeanReactionOf(d) != MeanReaction::kNone;
+    EXPECT_EQ(s->imnQmin[0]->isHidden(), mean);
+    EXPECT_EQ(s->lblSiji[11]->text().startsWith(QStringLiteral("つま先")), !mean);
     EXPECT_BOX(s->imnQa[1], qa);
     EXPECT_EQ(s->imtFb[1]->Text().toStdString(), Verdict(ReactionOk(r.Qmax, r.Qmin, qa)));
     if (d.Doatsu == 1 || mixed) {
