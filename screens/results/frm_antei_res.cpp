@@ -370,8 +370,8 @@ void frmAnteiRes::SetupGrid(int grid) {
 
   // The heading row: "No", the case name and the four sums, then the groups.
   g->SetText(0, 1, QStringLiteral("No"));
-  const QString headings[] = {QStringLiteral("荷重ケース"), QStringLiteral("ΣＶ\n(kN)"),
-                              QStringLiteral("ΣＨ\n(kN)"), QStringLiteral("ΣＭr\n(kN･m/m)"),
+  const QString headings[] = {QStringLiteral("荷重ケース"), QStringLiteral("ΣＶ\n(kN/m)"),
+                              QStringLiteral("ΣＨ\n(kN/m)"), QStringLiteral("ΣＭr\n(kN･m/m)"),
                               QStringLiteral("ΣＭo\n(kN･m/m)")};
   for (int c = 1; c <= 5; ++c) {
     g->SetText(c, 1, headings[c - 1]);

@@ -451,13 +451,13 @@ void frmAnteiRes::ShowThrust(int first, const CAntRes& r) {
 QWidget* frmAnteiRes::BuildTentouPage() {
   auto* page = picAntDetail.Add(6, new QWidget(this));
   FormGrid f = Form(page);
-  const QString knm = QStringLiteral("(kN･m)");
+  const QString knm = QStringLiteral("(kN･m/m)");
   imnMr = NamedBox("imnMr", "####0.00", -99999.99, 99999.99, page);
   imnMo = NamedBox("imnMo", "####0.00", -99999.99, 99999.99, page);
   f.Add(Lbl(lblTentou, 0, QStringLiteral("抵抗モーメント　ΣＭ<sub>r</sub> :"), page), imnMr, knm);
   f.Add(Lbl(lblTentou, 2, QStringLiteral("転倒モーメント　ΣＭ<sub>o</sub> :"), page), imnMo, knm);
   f.Add(Lbl(lblTentou, 4, QStringLiteral("全鉛直力　　　　ΣＶ :"), page),
-        Box(imnV, 0, "####0.00", -99999.99, 99999.99, page), QStringLiteral("(kN)"));
+        Box(imnV, 0, "####0.00", -99999.99, 99999.99, page), QStringLiteral("(kN/m)"));
 
   // Safety factor: Fm = ΣMr / ΣMo = value, mark, allowable, verdict.
   rowTentouFm = new QWidget(page);
@@ -529,7 +529,7 @@ void frmAnteiRes::ShowTentou(const CAntRes& r) {
 QWidget* frmAnteiRes::BuildKatsudouPages() {
   vstKatsudou = new IndexTab(this);
   vstKatsudou->setObjectName("vstKatsudou");
-  const QString kn = QStringLiteral("(kN)");
+  const QString kn = QStringLiteral("(kN/m)");
   const QString kn2 = QStringLiteral("(kN/m2)");
 
   // Plain base.
@@ -639,7 +639,7 @@ QWidget* frmAnteiRes::BuildSijiPage() {
 
   vstSiji = new IndexTab(page);
   vstSiji->setObjectName("vstSiji");
-  const QString kn = QStringLiteral("(kN)"), kn2 = QStringLiteral("(kN/m2)");
+  const QString kn = QStringLiteral("(kN/m)"), kn2 = QStringLiteral("(kN/m2)");
   // "地盤反力": q1 against qa with its mark and verdict, then q2. `labels`:
   // the lblSiji of the heading, q1, qa, the dots and q2; `at`: the Index of
   // the q1 and q2 boxes; `qa`: of the qa box; `fb`: of the mark, the verdict

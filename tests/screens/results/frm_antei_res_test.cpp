@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <filesystem>
@@ -270,6 +271,24 @@ TEST_F(FrmAnteiResTest, EverySampleShowsItsStoredResults) {
     CheckAgreement(*doc, s);
     CloseDocument(doc->Key);
   }
+}
+
+// Forces and moments per metre of wall carry one unit each, on every page
+// and in the summary: kN/m and kN･m/m, as the report prints them.
+TEST_F(FrmAnteiResTest, PerMetreUnitsAreOneEach) {
+  auto doc = OpenCopy("gravity.nrv");
+  frmAnteiRes* s = Show(*doc);
+  ASSERT_NE(s, nullptr);
+  for (const QLabel* l : s->findChildren<QLabel*>()) {
+    EXPECT_NE(l->text(), QStringLiteral("(kN)"));
+    EXPECT_NE(l->text(), QStringLiteral("(kN･m)"));
+  }
+  const SpreadGrid* g = s->vsAntRes[1];
+  EXPECT_EQ(Cell(g, 2, 1), "ΣＶ\n(kN/m)");
+  EXPECT_EQ(Cell(g, 3, 1), "ΣＨ\n(kN/m)");
+  EXPECT_EQ(Cell(g, 4, 1), "ΣＭr\n(kN･m/m)");
+  EXPECT_EQ(Cell(g, 5, 1), "ΣＭo\n(kN･m/m)");
+  CloseDocument(doc->Key);
 }
 
 TEST_F(FrmAnteiResTest, PagesAndTabsFollowTheDesign) {
