@@ -159,17 +159,33 @@ TEST_F(WaterSections, UpliftMatchesTheHandGolden) {
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/YOU.svg"));
 }
 
-TEST_F(WaterSections, UpliftPrintsTheWidthItWasSpreadOver) {
-  auto doc = GravityWithWater(2);
-  // A case the force sums never reached keeps Breadth 0; its uplift was
-  // still spread over x4 − x0 = 1.8: 1.8/2 × (11.76 + 24.5) = 32.634 and
-  // (11.76 + 2 × 24.5)/(11.76 + 24.5) × 1.8/3 = 1.675676 × 0.6 = 1.005.
-  doc->AntRes(0, 0)->Breadth = 0;
-  const std::string text =
-      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); }));
-  EXPECT_NE(text.find("=<box>1.800<over>2</box>×(11.760+24.500)=32.63 (kN/m)"), std::string::npos);
-  EXPECT_NE(text.find("×<box>1.800<over>3</box>=1.005 (m)"), std::string::npos);
-  EXPECT_EQ(text.find("0.000<over>"), std::string::npos);
+// Leaning wall of the fixture (B1 0.3, B2 1.2, B3 0.4, B4 0.9) on a base
+// inclined by 0.2: the uplift spreads over x4 − x0 = 0.3 + 1.2 + 0.4 − 0.9
+// = 1.0. Levels 0.7 and 2.2: P1 = 0.7 × 9.8 = 6.86, P2 = 2.2 × 9.8 = 21.56,
+// U = 1.0/2 × (6.86 + 21.56) = 14.21,
+// X_U = (6.86 + 2 × 21.56)/(6.86 + 21.56) × 1.0/3 = 49.98/28.42/3 = 0.586.
+TEST_F(WaterSections, UpliftUnderAnInclinedBaseComputesAsPrinted) {
+  test::RecordingSink sink;
+  auto doc = Sample("leaning");
+  WaterCases(*doc, 2);
+  doc->Tokki = 0;
+  doc->nKeisya = 0;
+  doc->KeisyaH = 0.2;
+  doc->SetWatFH(0, 0.7);
+  doc->SetWatBH(0, 2.2);
+  doc->SetWatFH(1, 1.0);
+  doc->SetWatBH(1, 1.0);
+  CalcAntei(*doc, 0, 0);
+  for (const bool summed : {true, false}) {
+    SCOPED_TRACE(summed ? "computed case" : "a case the force sums never reached");
+    // Such a case keeps Breadth 0, its uplift still spread over the base.
+    if (!summed) doc->AntRes(0, 0)->Breadth = 0;
+    const std::string text =
+        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); }));
+    EXPECT_NE(text.find("=<box>1.000<over>2</box>×(6.860+21.560)=14.21 (kN/m)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("×<box>1.000<over>3</box>=0.586 (m)"), std::string::npos) << text;
+  }
 }
 
 TEST_F(WaterSections, NothingWithoutWater) {
