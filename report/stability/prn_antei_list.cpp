@@ -155,7 +155,8 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   } else {
     f.Line("<TD SROW=##, SCOL=##>qmax=" + j.first + "</TD>", {row, col, qmax});
   }
-  // A block wall under farm roads or canals shows the larger reaction only.
+  // A block wall under farm roads or canals shows the larger reaction only,
+  // a mean pressure its one value.
   const bool qmaxOnly =
       mean != MeanReaction::kNone || (doc.WallType() == 0 && (doc.Sisin == 0 || doc.Sisin == 5));
   if (!qmaxOnly) {

@@ -618,8 +618,11 @@ void frmAnteiRes::ShowKatsudou(const CAntRes& r) {
 // ---- Bearing --------------------------------------------------------------------------
 
 namespace {
-// q1 and q2 are named by their edge, as on the sliding page.
-QString ToeReactionLabel() { return QStringLiteral("つま先 ｑ<sub>1</sub> ="); }
+// q1 and q2 are named by their edge, as on the sliding page; the heading
+// says so, the rows keep their width.
+QString EdgeReactionHeading() {
+  return QStringLiteral("地盤反力（ｑ<sub>1</sub>：つま先、ｑ<sub>2</sub>：かかと）");
+}
 }  // namespace
 
 QWidget* frmAnteiRes::BuildSijiPage() {
@@ -645,14 +648,14 @@ QWidget* frmAnteiRes::BuildSijiPage() {
   // the q1 and q2 boxes; `qa`: of the qa box; `fb`: of the mark, the verdict
   // following it.
   auto reactions = [&](FormGrid& f, QWidget* p, std::array<int, 5> labels, int at, int qa, int fb) {
-    f.Full(Row({Lbl(lblSiji, labels[0], QStringLiteral("地盤反力"), p), Lbl(kn2, p)}, p));
-    f.Full(Row({Lbl(lblSiji, labels[1], ToeReactionLabel(), p),
+    f.Full(Row({Lbl(lblSiji, labels[0], EdgeReactionHeading(), p), Lbl(kn2, p)}, p));
+    f.Full(Row({Lbl(lblSiji, labels[1], QStringLiteral("ｑ<sub>1</sub> ="), p),
                 Text(imnQmax, at, kBoxWidth, p, Qt::AlignRight), Mark(imtFb, fb, p),
                 Lbl(lblSiji, labels[2], QStringLiteral("ｑ<sub>a</sub> ="), p),
                 Box(imnQa, qa, "####0.00", -99999, 99999, p),
                 Lbl(lblSiji, labels[3], QStringLiteral("････"), p), Verdict(imtFb, fb + 1, p)},
                p));
-    f.Full(Row({Lbl(lblSiji, labels[4], QStringLiteral("かかと ｑ<sub>2</sub> ="), p),
+    f.Full(Row({Lbl(lblSiji, labels[4], QStringLiteral("ｑ<sub>2</sub> ="), p),
                 Text(imnQmin, at, kBoxWidth, p, Qt::AlignRight)},
                p));
   };
@@ -738,8 +741,9 @@ void frmAnteiRes::ShowSijiDetail(int part, int caseIndex) {
   imnQmin[0]->SetText(QString::fromStdString(p.q2));
   // A mean pressure is one number, named for what it is.
   const bool mean = !p.meanLabel.empty();
+  lblSiji[10]->setText(mean ? QStringLiteral("地盤反力") : EdgeReactionHeading());
   lblSiji[11]->setText(mean ? QString::fromStdString(p.meanLabel) + QStringLiteral(" =")
-                            : ToeReactionLabel());
+                            : QStringLiteral("ｑ<sub>1</sub> ="));
   lblSiji[13]->setVisible(!mean);
   imnQmin[0]->setVisible(!mean);
   SetJudge(nullptr, imtFb[0], imnQa[1], imtFb[1], p.reaction);

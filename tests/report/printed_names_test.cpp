@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/report/report_sample.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
 #include "calc/stability/stability_checks.h"
@@ -18,7 +19,6 @@
 #include "document/document_file.h"
 #include "drawing/base/report_picture.h"
 #include "report/driver/prn_out_exec.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
 
@@ -39,22 +39,6 @@ struct SampleReport {
   std::vector<std::string> lines;  // UTF-8
 };
 
-// Every chapter of every case, as the report command selects them.
-void SelectWholeReport(const CDocument& doc) {
-  ReportSelection& s = PrnSel();
-  s = ReportSelection{};
-  s.NewDocument(doc.nCase());
-  s.PrnSelJyouken = s.PrnSelAntei = s.PrnSelWall = 1;
-  s.PrnSelFot = doc.bFotCalc() != 0;
-  s.PrnSelTokki = doc.Tokki == 1;
-  for (int i = 0; i < doc.nCase(); ++i) {
-    s.PrnAnteiCases.Set(i, 1);
-    s.PrnWallCases.Set(i, 1);
-    s.PrnFotCases.Set(i, 1);
-    s.PrnTokkiCases.Set(i, 1);
-  }
-}
-
 void Report(const std::string& name, SampleReport& out) {
   out.doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv";
   ASSERT_TRUE(DataFileRead(out.doc)) << name;
@@ -62,7 +46,7 @@ void Report(const std::string& name, SampleReport& out) {
   if (out.doc.nWater != 0 && out.doc.nWlvlAuto != 0) CalcWlvlAuto(out.doc);
   CalcAntei(out.doc, 0, 0);
   RegisterReportWriters();
-  SelectWholeReport(out.doc);
+  bench::SelectWholeReport(out.doc);  // as the report command selects them
   PrnUnitWords = {"kN", "N/m"};
   const test::TempFolder work{"norva_names"};
   SetPictureSaver(std::make_shared<RecordingPictureSaver>());  // the figures are not read here
@@ -107,7 +91,7 @@ TEST(PrintedNames, EverySampleNamesItsNumbersForWhatTheyAre) {
       // Df' is the depth into the bearing stratum only.
       {"Df' one meaning", "Df'<sub> </sub>  ：根入れ地盤", true, Always},
       // The road's factors say which chart they are read from.
-      {"chart of the factors", "の支持力係数図の φ=5°ごとの曲線から θ に対する値を読み取り", false,
+      {"chart of the factors", "φ=5°ごとの曲線上で θ に対する値を読み取り", false,
        [](const CDocument&, const std::vector<std::string>& l) {
          return HasLine(l, "許容鉛直支持力の安全率");
        }},

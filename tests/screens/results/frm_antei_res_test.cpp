@@ -229,7 +229,8 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
     // A mean pressure (road earthworks) is one box under its own name.
     const bool mean = MeanReactionOf(d) != MeanReaction::kNone;
     EXPECT_EQ(s->imnQmin[0]->isHidden(), mean);
-    EXPECT_EQ(s->lblSiji[11]->text().startsWith(QStringLiteral("つま先")), !mean);
+    EXPECT_EQ(s->lblSiji[10]->text().contains(QStringLiteral("つま先")), !mean);
+    EXPECT_EQ(s->lblSiji[11]->text().startsWith(QStringLiteral("ΣＶ/Ｂ'")), mean);
     EXPECT_BOX(s->imnQa[1], qa);
     EXPECT_EQ(s->imtFb[1]->Text().toStdString(), Verdict(ReactionOk(r.Qmax, r.Qmin, qa)));
     if (d.Doatsu == 1 || mixed) {
@@ -284,10 +285,10 @@ TEST_F(FrmAnteiResTest, PerMetreUnitsAreOneEach) {
     EXPECT_NE(l->text(), QStringLiteral("(kN･m)"));
   }
   const SpreadGrid* g = s->vsAntRes[1];
-  EXPECT_EQ(Cell(g, 2, 1), "ΣＶ\n(kN/m)");
-  EXPECT_EQ(Cell(g, 3, 1), "ΣＨ\n(kN/m)");
-  EXPECT_EQ(Cell(g, 4, 1), "ΣＭr\n(kN･m/m)");
-  EXPECT_EQ(Cell(g, 5, 1), "ΣＭo\n(kN･m/m)");
+  EXPECT_EQ(Cell(g, 2, 1), "ΣＶ\nkN/m");
+  EXPECT_EQ(Cell(g, 3, 1), "ΣＨ\nkN/m");
+  EXPECT_EQ(Cell(g, 4, 1), "ΣＭr\nkN･m/m");
+  EXPECT_EQ(Cell(g, 5, 1), "ΣＭo\nkN･m/m");
   CloseDocument(doc->Key);
 }
 
