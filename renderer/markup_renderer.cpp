@@ -515,6 +515,7 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
       case kTagRp:
         SkipTag();
         Flush(run, topLevel);
+        if (composer_->PageIsBlank()) continue;  // already on a fresh page
         if (rtfHere) rtf_->PageBreak();
         composer_->StartNewPage();
         continue;
@@ -646,8 +647,10 @@ void CMarkupRenderer::KeepTogether(bool topLevel) {
   const double y0 = measure.CurrentY();
   RenderFlow(nullptr, kTagProtect, false);
   const double y1 = measure.CurrentY();
-  bool pageBreak = measure.ComposingPage() != p0;
-  if (!pageBreak) {
+  // A block taller than a page starts where it is when nothing precedes it
+  // on the page: moving it would leave that page empty.
+  bool pageBreak = measure.ComposingPage() != p0 && !main->PageIsBlank();
+  if (!pageBreak && !main->PageIsBlank()) {
     const double room = main->PageHeight() - main->MarginBottom() - main->CurrentY();
     pageBreak = y1 - y0 > room;
   }

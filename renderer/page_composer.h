@@ -207,6 +207,9 @@ class PageComposer {
   void StartNewPage();
   bool Composing() const { return docOpen_; }
   int ComposingPage() const { return static_cast<int>(pages_.size()); }
+  // True while the page being composed has nothing on it (or none is open):
+  // a break there would leave an empty numbered page.
+  bool PageIsBlank() const { return pages_.empty() || pages_.back().items.empty(); }
   int TotalPages() const { return static_cast<int>(pages_.size()); }
   const std::vector<ComposedPage>& Pages() const { return pages_; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/stability/printed_relation.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -290,16 +291,22 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
   pen.n += 1;
   // Both or neither: one value out of range makes the pair meaningless.
   const bool reaction = Shown(r.Qmax, r.Qmin);
+  // q1 at the toe and q2 at the heel, as everywhere else.
+  const EdgeReactions edges = EdgeReactionsOf(doc, r);
   std::string v1 = kNotComputableText, v2 = kNotComputableText;
   if (reaction) {
-    v1 = DisplayNumberAligned(r.Qmax, "#0.00");
-    v2 = DisplayNumberAligned(r.Qmin, "#0.00");
+    v1 = DisplayNumberAligned(edges.toe, "#0.00");
+    v2 = DisplayNumberAligned(edges.heel, "#0.00");
   }
+  const MeanReaction mean = MeanReactionOf(doc);
   const size_t len = std::max(v1.size(), v2.size());
-  v1.insert(0, len - v1.size(), ' ');
-  v2.insert(0, len - v2.size(), ' ');
-  const std::string q1 = "q1=" + v1;
-  const std::string q2 = "q2=" + v2;
+  std::string q1 = "q1=" + std::string(len - v1.size(), ' ') + v1;
+  std::string q2 = "q2=" + std::string(len - v2.size(), ' ') + v2;
+  if (mean != MeanReaction::kNone) {
+    // One mean pressure, named for what it is; its second line stays empty.
+    q1 = (mean == MeanReaction::kBlockRoad ? "1.2ΣV/B=" : "ΣV/B'=") + v1;
+    q2.clear();
+  }
   if (doc.Sisin == 3) {
     pen.Judged(x, pen.n, {q1, kJudgeBlack});
     pen.Judged(x, pen.n + 1, {q2, kJudgeBlack});
@@ -314,7 +321,7 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
   const bool ok = ReactionOk(r.Qmax, r.Qmin, qa);
   const uint32_t color = ok ? kJudgeBlack : kJudgeRed;
   pen.Judged(x, pen.n, {q1, color});
-  pen.Judged(x, pen.n + 1, {q2, color});
+  if (!q2.empty()) pen.Judged(x, pen.n + 1, {q2, color});
   pen.n += 2;
   s.SetTextColor(color);
   // The larger reaction against qa; outside the base (1e10) reads ">".

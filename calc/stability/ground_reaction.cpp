@@ -511,6 +511,19 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
 
 double EffectiveWidth(double B, double e) { return B - 2 * std::fabs(e); }
 
+EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& r) {
+  if (doc.Sisin == 3) return {r.Qmax, r.Qmin};
+  // The back-face method too runs only on a heel-side resultant.
+  const bool heelSide = !IsNullValue(r.E) && r.E < 0;
+  return heelSide ? EdgeReactions{r.Qmin, r.Qmax} : EdgeReactions{r.Qmax, r.Qmin};
+}
+
+MeanReaction MeanReactionOf(const CDocument& doc) {
+  if (doc.Sisin != 2) return MeanReaction::kNone;
+  if (doc.WallType() == 0) return MeanReaction::kBlockRoad;
+  return doc.nQa == 0 ? MeanReaction::kEffectiveWidth : MeanReaction::kNone;
+}
+
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& r, double x) {
   if (doc.Sisin == 3) {
     if (IsNullValue(r.Qmax)) return r.Qmax;

@@ -40,6 +40,23 @@ double EffectiveWidth(double B, double e);
 // has no value there (kNullBox, the 1e10 sentinel) is returned as it stands.
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);
 
+// The stored reactions at the two edges of the base: `toe` (q1) and `heel`
+// (q2). Qmax is the larger of a trapezoid or triangle and lies on the side of
+// the resultant (the heel for E < 0, the leaning-wall back-face method
+// included); the spring model stores the front first. Nulls and 1e10 pass
+// through as they stand.
+struct EdgeReactions {
+  double toe = 0, heel = 0;
+};
+EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& res);
+
+// The pressure the bearing check compares with qa when it is not an edge
+// reaction: the mean of the vertical load over the effective width (road
+// earthworks with a computed capacity, nQa 0) or 1.2 times the mean over the
+// base (block masonry under road earthworks); Qmax = Qmin holds it.
+enum class MeanReaction { kNone, kEffectiveWidth, kBlockRoad };
+MeanReaction MeanReactionOf(const CDocument& doc);
+
 // Inclination from the vertical (radians) of the back face that the spring
 // model's back-ground springs act on: atan(BlkN) for block masonry and the
 // mixed wall, the wall's own back face 3-6 for a gravity or leaning wall (0

@@ -57,9 +57,11 @@ int16_t CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, doubl
   return 0;
 }
 
+double UpliftWidth(const KutaiPoints& p) { return p[4].X - p[0].X; }
+
 int16_t CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, double& V,
                     double& V1, double& V2, double& Xc) {
-  const double B = p[4].X - p[0].X;
+  const double B = UpliftWidth(p);
   V1 = doc.Gamw * std::max(hf, 0.0);
   V2 = doc.Gamw * std::max(hb, 0.0);
   V = (V1 + V2) * B * 0.5;

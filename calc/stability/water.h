@@ -45,6 +45,10 @@ FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, 
 int16_t CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, int16_t part,
                     const double& y0, double& Pwf, double& Pwfy, double& Pwb, double& Pwby);
 
+// The width the uplift acts over: x(4) - x(0), the base's horizontal extent
+// (an inclined base included).
+double UpliftWidth(const KutaiPoints& p);
+
 // Trapezoidal uplift over the base x(0)..x(4): V (kN/m), intensities V1 at the
 // front and V2 at the back end (kN/m2), Xc the resultant's distance from the
 // front end. Returns 0.

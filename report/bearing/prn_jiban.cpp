@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kTrapezoidFormula =
     "　　<math><box><box>q_max_<atop>q_min_</box><right>}</box>&sp;=<box>&sum;V<over>B</box>･"
-    "<box>(<left>1±<box>6e<over>B</box><right>)</box> &sp; ≦ &sp; q_a_</math>";
+    "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp; ≦ &sp; q_a_</math>";
 
 void MethodUniform(PrnFile& f, bool road) {
   f.Line(
@@ -77,11 +77,14 @@ void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
 void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
   const std::string& kN = PrnUnitWords[0];
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
+  // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
+  // side of the centre.
+  const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   f.Line(
       "<math><box><box>q_max_<atop>q_min_</box><right>}</box>&sp;=&sp; <box>&sum;V<over>B</box>･"
-      "<box>(<left>1±<box>6e<over>B</box><right>)</box> &sp;=&sp; <box>##.##<over>#.###</box>×"
+      "<box>(<left>1±<box>6|e|<over>B</box><right>)</box> &sp;=&sp; <box>##.##<over>#.###</box>×"
       "<box>(<left>1±<box>6×#.###<over>#.###</box><right>)</box></math>",
-      {r.SgmV, r.Breadth, r.E, r.Breadth});
+      {r.SgmV, r.Breadth, absE, r.Breadth});
   f.Line("<math>　　　=&sp; <box>{<left><box>" + j.First("##.##") + " &sp;(@/m^2^)<atop>" +
              j.First("##.##") + " &sp;(@/m^2^)</box></box> &sp;@&sp; q_a_=" + j.Second("#.##") +
              " &sp;(@/m^2^)　→　@</math>",

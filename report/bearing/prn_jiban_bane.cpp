@@ -188,9 +188,9 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
     f.Line("<TD SROW=#, SCOL=2>@</TD>", {row, kSymbols[row]});
   }
   // ΣH with the sign of the force sums (forwards positive), as every other table prints it.
-  f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=########.## (@)</TD>", {r.SgmH, kN});
-  f.Line("<TD SROW=1, SCOL=3, HALIGN=LEFT>=########.## (@)</TD>", {r.SgmV, kN});
-  f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m)</TD>", {r.SgmMr - r.SgmMo, kN});
+  f.Line("<TD SROW=0, SCOL=3, HALIGN=LEFT>=########.## (@/m)</TD>", {r.SgmH, kN});
+  f.Line("<TD SROW=1, SCOL=3, HALIGN=LEFT>=########.## (@/m)</TD>", {r.SgmV, kN});
+  f.Line("<TD SROW=2, SCOL=3, HALIGN=LEFT>=########.## (@･m/m)</TD>", {r.SgmMr - r.SgmMo, kN});
   f.Line("<TD SROW=3, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallH});
   f.Line("<TD SROW=4, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {doc.WallL});
   f.Line("<TD SROW=5, SCOL=3, HALIGN=LEFT>=#######.### (m)</TD>", {r.Breadth});

@@ -21,20 +21,20 @@ namespace {
 
 void MethodLegend(PrnFile& f) {
   const std::string& kN = PrnUnitWords[0];
-  f.Line("　ここに、V<sub>0</sub> ：壁面底面における全鉛直力　　　　　　 (@)", {kN});
-  f.Line("　　　　　H<sub>0</sub> ：壁面底面における全水平力　　　　　　 (@)", {kN});
-  f.Line("　　　　　M<sub>a</sub> ：底面つま先回りの作用モーメント　　　 (@･m)", {kN});
+  f.Line("　ここに、V<sub>0</sub> ：壁面底面における全鉛直力　　　　　　 (@/m)", {kN});
+  f.Line("　　　　　H<sub>0</sub> ：壁面底面における全水平力　　　　　　 (@/m)", {kN});
+  f.Line("　　　　　M<sub>a</sub> ：底面つま先回りの作用モーメント　　　 (@･m/m)", {kN});
   f.Line("　　　　　 <sub> </sub> 　M<sub>a</sub>=M<sub>r</sub>-M<sub>0</sub>");
-  f.Line("　　　　　M<sub>r</sub> ：底面つま先回りの抵抗モーメント　　　 (@･m)", {kN});
-  f.Line("　　　　　M<sub>o</sub> ：底面つま先回りの転倒モーメント　　　 (@･m)", {kN});
+  f.Line("　　　　　M<sub>r</sub> ：底面つま先回りの抵抗モーメント　　　 (@･m/m)", {kN});
+  f.Line("　　　　　M<sub>o</sub> ：底面つま先回りの転倒モーメント　　　 (@･m/m)", {kN});
   f.Line("　　　　　d<sub> </sub> ：底面つま先から合力作用位置までの距離 (m)");
   f.Line("　　　　　H<sub> </sub> ：擁壁高　　　　　　(m)");
   f.Line("　　　　　B<sub> </sub> ：擁壁底面幅　　　　(m)");
   f.Line("　　　　　l<sub> </sub> ：壁面長　l=H/cosθ (m)");
   f.Line("　　　　　θ<sub> </sub>：壁面傾斜角　　　　(°)");
-  f.Line("　　　　　Q<sub>v</sub> ：壁面底面に発生する鉛直地盤反力 (@)", {kN});
-  f.Line("　　　　　Q<sub>H</sub> ：壁面底面に発生する水平地盤反力 (@)", {kN});
-  f.Line("　　　　　Q<sub>t</sub> ：擁壁背面に発生する壁面地盤反力 (@)", {kN});
+  f.Line("　　　　　Q<sub>v</sub> ：壁面底面に発生する鉛直地盤反力 (@/m)", {kN});
+  f.Line("　　　　　Q<sub>H</sub> ：壁面底面に発生する水平地盤反力 (@/m)", {kN});
+  f.Line("　　　　　Q<sub>t</sub> ：擁壁背面に発生する壁面地盤反力 (@/m)", {kN});
   f.Line("　　　　　 <sub> </sub> 　ただし、d≦k<sub>d</sub>･B のときは Q<sub>t</sub>=0 とする。");
   f.Line("　　　　　q<sub>v1</sub>：壁面底面の前方に発生する鉛直地盤反力度 (@/m<sup>2</sup>)",
          {kN});
@@ -103,10 +103,10 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Line("　　d=#.### (m) ＞ B/2=#.###/2=#.### (m) であるから地盤バネモデルによる計算法を用いる。",
          {r.D, B, B / 2});
   f.Empty();
-  f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = ####.## (@)", {r.SgmV, kN});
-  f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = ####.## (@)", {r.SgmH, kN});
+  f.Line("　　壁面底面における全鉛直力　　V<sub>0</sub> = ####.## (@/m)", {r.SgmV, kN});
+  f.Line("　　壁面底面における全水平力　　H<sub>0</sub> = ####.## (@/m)", {r.SgmH, kN});
   f.Line("　　底面つま先回りの作用モーメント");
-  f.Line("　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = #.##-#.## = #.## (@･m)",
+  f.Line("　　　　M<sub>a</sub> = M<sub>r</sub>-M<sub>0</sub> = #.##-#.## = #.## (@･m/m)",
          {r.SgmMr, r.SgmMo, Ma, kN});
   f.Empty();
   f.Line("　　擁壁高　　 　 H<sub> </sub>=#.### (m)", {doc.WallH});
@@ -135,16 +135,18 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
         "　　　<math>=&sp; <box>#.##-#.###×#.###×#.##<over>#.###×sin#.##°×(1-#.###)+#.###×"
         "(1-#.###/3)</box></math>",
         {Ma, Kd, B, r.SgmV, B, thetDeg, Kd, r.Ld, Kl});
-    f.Line("　　　<math>=&sp;#.## (@)</math>", {r.Qt, kN});
+    f.Line("　　　<math>=&sp;#.## (@/m)</math>", {r.Qt, kN});
   }
   f.Empty();
   f.Line("壁面底面に発生する鉛直地盤反力");
-  f.Line("　　<math>Q_v_&sp;=&sp; V_0_-Q_t_･sinθ&sp;=&sp; #.##-#.##×sin#.##°=&sp; #.## (@)</math>",
-         {r.SgmV, r.Qt, thetDeg, r.Qv, kN});
+  f.Line(
+      "　　<math>Q_v_&sp;=&sp; V_0_-Q_t_･sinθ&sp;=&sp; #.##-#.##×sin#.##°=&sp; #.## (@/m)</math>",
+      {r.SgmV, r.Qt, thetDeg, r.Qv, kN});
   f.Empty();
   f.Line("壁面底面に発生する水平地盤反力");
-  f.Line("　　<math>Q_H_ &sp;=&sp; H_0_+Q_t_･cosθ&sp;=&sp; #.##+#.##×cos#.##°=&sp; #.## (@)</math>",
-         {r.SgmH, r.Qt, thetDeg, r.Qh, kN});
+  f.Line(
+      "　　<math>Q_H_ &sp;=&sp; H_0_+Q_t_･cosθ&sp;=&sp; #.##+#.##×cos#.##°=&sp; #.## (@/m)</math>",
+      {r.SgmH, r.Qt, thetDeg, r.Qh, kN});
   f.Empty();
   f.Line("壁面底面の前方に発生する鉛直地盤反力度");
   f.Line("　　<math>q_v1_ &sp;=&sp; <box>2Q_v_･(2-3k_d_)<over>B</box></math>");

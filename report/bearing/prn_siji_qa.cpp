@@ -12,6 +12,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
@@ -41,7 +42,7 @@ void ClosedForms(PrnFile& f) {
       "</box></math>");
   f.Line("<math>Nq = <box>sinΨcosζ<over>Xsinη</box>е^2λtanφ^</math>");
   f.Line(
-      "<math>Nr = <box>sinε<over>Xsinρ</box><box>[<left><box>sinφsinζcosζ<over>sinη</box>"
+      "<math>Nγ = <box>sinε<over>Xsinρ</box><box>[<left><box>sinφsinζcosζ<over>sinη</box>"
       "е^3λtanφ^－<box>sinωsinρsin(ε－φ)<over>sinε</box></box></math>");
   f.Line(
       "　　　　　　<math><box>－<box>е^3λtanφ^<box>{<left>sin(ω＋λ)＋3tanφcos(ω＋λ)<right>}"
@@ -105,7 +106,7 @@ void Factors(PrnFile& f, const CAntRes& r) {
   f.Empty();
   f.Line("　　以上の条件より、");
   f.Empty();
-  f.Line("　　　　支持力係数　Nc = ##.##,　Nq = ##.##,　Nr = ##.##", {r.Nc, r.Nq, r.Ng});
+  f.Line("　　　　支持力係数　Nc = ##.##,　Nq = ##.##,　Nγ = ##.##", {r.Nc, r.Nq, r.Ng});
 }
 
 // The charts give a factor of 0 only where the load's inclination lies
@@ -114,7 +115,7 @@ void FactorsBeyondCurve(PrnFile& f, const CAntRes& r) {
   // Without a capacity the factors were never read off the charts.
   if (!SijiKnown(r.Qu)) return;
   std::string names;
-  const std::pair<const char*, double> factors[] = {{"Nc", r.Nc}, {"Nq", r.Nq}, {"Nr", r.Ng}};
+  const std::pair<const char*, double> factors[] = {{"Nc", r.Nc}, {"Nq", r.Nq}, {"Nγ", r.Ng}};
   for (const auto& [name, value] : factors) {
     if (!SijiKnown(value) || value != 0.0) continue;
     if (!names.empty()) names += ", ";
@@ -184,9 +185,9 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   }
   f.Line(
       "　<math>q_a_=<box>1<over>n</box>･(α･κ･c･Nc･Sc＋κ･q･Nq･Sq＋<box>1<over>2</box>･γ_1_･β･B'･"
-      "Nr･Sr)</math>");
+      "Nγ･Sγ)</math>");
   f.Empty();
-  f.Line("　ここに、ΣV<sub> </sub>　：基礎底面に働く全鉛直力 (@)", {kN});
+  f.Line("　ここに、ΣV<sub> </sub>　：基礎底面に働く全鉛直力 (@/m)", {kN});
   f.Line("　　　　　q<sub>a</sub>　  ：地盤の許容鉛直支持力　 (@/m<sup>2</sup>)", {kN});
   f.Line("　　　　　n<sub> </sub>　  ：許容鉛直支持力の安全率");
   f.Line("　　　　　α,β<sub> </sub>：基礎の形状係数");
@@ -203,15 +204,21 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　L<sub> </sub>　　：擁壁の1ブロックの長さ (m)");
   f.Line("　　　　　γ<sub>1</sub>　 ：支持地盤の単位体積重量 (@/m<sup>3</sup>)", {kN});
   f.Line("　　　　　γ<sub>2</sub>　 ：根入れ地盤の単位体積重量 (@/m<sup>3</sup>)", {kN});
-  f.Line("　　　　　Df<sub> </sub>   ：有効根入れ深さ (m)");
+  // Df is the depth in the embedment ground, Df' the depth into the bearing
+  // stratum: one meaning each.
+  f.Line("　　　　　Df<sub> </sub>   ：有効根入れ深さ（根入れ地盤への根入れ深さ） (m)");
   f.Line("　　　　　Df'<sub> </sub>  ：支持地盤への根入れ深さ (m)");
-  f.Line("　　　　　Nc, Nq, Nr：支持地盤のせん断抵抗角φおよび荷重の傾斜角θより決まる支持力係数");
+  f.Line("　　　　　Nc, Nq, Nγ：支持地盤のせん断抵抗角φおよび荷重の傾斜角θより決まる支持力係数");
+  // Where the factors come from, so that a checker can read them off.
+  f.Line("　　　　　          　@の支持力係数図から、", {SisinName(doc.Sisin)});
+  f.Line("　　　　　          　φ=5°ごとの曲線上で θ に対する値を読み取り、");
+  f.Line("　　　　　          　φ について直線補間する");
   f.Line("　　　　　θ<sub>  </sub>　 ：荷重の傾斜角 θ=tan<sup>-1</sup>ΣH/ΣV");
-  f.Line("　　　　　ΣH<sub> </sub>　：基礎底面に働く全水平力 (@)", {kN});
-  f.Line("　　　　　Sc, Sq, Sr：支持力係数の寸法効果に対する補正係数");
+  f.Line("　　　　　ΣH<sub> </sub>　：基礎底面に働く全水平力 (@/m)", {kN});
+  f.Line("　　　　　Sc, Sq, Sγ：支持力係数の寸法効果に対する補正係数");
   f.Line("　　　　　          　Sc = (c<sup>*</sup>)<sup>λ</sup>");
   f.Line("　　　　　          　Sq = (q<sup>*</sup>)<sup>υ</sup>");
-  f.Line("　　　　　          　Sr = (B<sup>*</sup>)<sup>μ</sup>");
+  f.Line("　　　　　          　Sγ = (B<sup>*</sup>)<sup>μ</sup>");
   f.Line("　　　　　λ, υ, μ：寸法効果の程度を表す係数");
   f.Line("　　　　　　  　  　　λ = υ = μ = -1/3");
   f.Line(
@@ -225,7 +232,6 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   f.Line(
       "　　　　　B<sup>*</sup>　  ：B<sup>*</sup> = B' / B<sub>0</sub>,   ただし、1≦B<sup>*</sup>");
   f.Line("　　　　　B<sub>0</sub>    ：1.0 (m)");
-  f.Line("　　　　　Df'<sub> </sub>  ：根入れ地盤への根入れ深さ (m)");
   PrnBlockClose(f);
 }
 
@@ -265,8 +271,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("　　寸法効果に対する補正係数");
   f.Line("　　　　<math>Sc=(c^*^)^λ^=(##.##)^-1/3^=#.####</math>", {cs, r.Sc});
-  f.Line("　　　　<math>Sq=(q^*^)^λ^=(##.##)^-1/3^=#.####</math>", {qs, r.Sq});
-  f.Line("　　　　<math>Sr=(B^*^)^λ^=(#.###)^-1/3^=#.####</math>", {bs, r.Sg});
+  f.Line("　　　　<math>Sq=(q^*^)^υ^=(##.##)^-1/3^=#.####</math>", {qs, r.Sq});
+  f.Line("　　　　<math>Sγ=(B^*^)^μ^=(#.###)^-1/3^=#.####</math>", {bs, r.Sg});
   Overburden(f, doc, r);
 
   PrnBlockOpen(f);
@@ -275,7 +281,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line(
       "　　　　<math>q_a_=<box>1<over>n</box>･(α･κ･c･Nc･Sc＋κ･q･Nq･Sq＋<box>1<over>2</box>"
-      "γ_1_･β･B'･Nr･Sr)</math>");
+      "γ_1_･β･B'･Nγ･Sγ)</math>");
   f.Line("　　　　　 <math>=<box>1<over>" + nMask + "</box>×(##.###×##.###×#.#×#.##×#.###</math>",
          {n, r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Sc});
   f.Line(
@@ -303,13 +309,13 @@ void PrnSijiFs(PrnFile& f, const CDocument& doc) {
   f.Line("次式により求める地盤の鉛直支持力に対する安全率が所要安全率以上であることを照査する。");
   f.Empty();
   f.Line("　<math>F &sp;=&sp; <box>q_d_･B'<over>Q_V_</box> &sp;≧&sp; F_b_</math>");
-  f.Line("　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nr</math>");
+  f.Line("　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nγ</math>");
   f.Empty();
   f.Line("　ここに、F<sub>  </sub>　　：地盤の鉛直支持力に対する安全率");
   f.Line("　　　　　q<sub>d </sub>　  ：地盤の極限鉛直支持力度 (@/m<sup>2</sup>)", {kN});
   f.Line("　　　　　B'<sub>  </sub>　 ：荷重の偏心を考慮した底面の有効幅 (m)");
   f.Line("　　　　　  <sub>  </sub>　 　B' = B－2･e<sub>B</sub>");
-  f.Line("　　　　　Q<sub>V </sub> 　 ：底面に発生する鉛直地盤反力 (@)", {kN});
+  f.Line("　　　　　Q<sub>V </sub> 　 ：底面に発生する鉛直地盤反力 (@/m)", {kN});
   f.Line("　　　　　F<sub>b </sub> 　 ：支持力に対する安全率");
   f.Line("　　　　　α,β<sub>  </sub>：基礎の形状係数");
   f.Line(
@@ -327,7 +333,7 @@ void PrnSijiFs(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　γ<sub>2 </sub>   ：支持層より上の地盤の単位体積重量 (@/m<sup>3</sup>)", {kN});
   f.Line("　　　　　D<sub>f </sub>    ：支持層より上の地盤への根入れ深さ (m)");
   f.Line("　　　　　D<sub>f</sub>'<sub> </sub>   ：支持層への根入れ深さ (m)");
-  f.Line("　　　　　Nc, Nq, Nr：支持地盤のせん断抵抗角φおよび荷重の傾斜角θより決まる支持力係数");
+  f.Line("　　　　　Nc, Nq, Nγ：支持地盤のせん断抵抗角φおよび荷重の傾斜角θより決まる支持力係数");
   f.Line("　　　　　θ<sub>  </sub>　 ：荷重の傾斜角 θ=tan<sup>-1</sup>Q<sub>H</sub>/Q<sub>V</sub>");
   f.Line("　　　　　Q<sub>H </sub>　  ：底面に発生する水平地盤反力 (@/m)", {kN});
   PrnBlockClose(f);
@@ -371,7 +377,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("　　以上の条件より、");
   f.Empty();
-  f.Line("　　　　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nr</math>");
+  f.Line("　　　　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nγ</math>");
   f.Line("　　　　   <math>=#.###×#.###×#.#×##.##＋#.###×#.##×#.##</math>",
          {r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Kappa, r.Q, r.Nq});
   f.Line("　　　　　　　　　　<math>＋<box>1<over>2</box>×##.#×#.###×#.###×##.##</math>",

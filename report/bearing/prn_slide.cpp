@@ -65,30 +65,30 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
   const std::string& kN = PrnUnitWords[0];
   switch (v) {
     case SlideVariant::kRoadKey:
-      f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@)", {kN});
-      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力　　　　　　 (@)", {kN});
+      f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@/m)", {kN});
+      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力　　　　　　 (@/m)", {kN});
       f.Line("　　　　　b<sub>1</sub>  ：有効載荷幅内の突起前面の距離　　　 (m)");
       f.Line("　　　　　b<sub>2</sub>  ：有効載荷幅内の突起幅　　　　　　　 (m)");
       f.Line("　　　　　b<sub>3</sub>  ：有効載荷幅内の突起より後方の距離　 (m)");
       f.Line(
           "　　　　　v<sub>1</sub>  ：b<sub>1</sub>内に作用する鉛直荷重　v<sub>1</sub>=ΣV･"
-          "b<sub>1</sub>/B' (@)",
+          "b<sub>1</sub>/B' (@/m)",
           {kN});
       f.Line(
           "　　　　　v<sub>2</sub>  ：b<sub>2</sub>内に作用する鉛直荷重　v<sub>2</sub>=ΣV･"
-          "b<sub>2</sub>/B' (@)",
+          "b<sub>2</sub>/B' (@/m)",
           {kN});
       f.Line(
           "　　　　　v<sub>3</sub>  ：b<sub>3</sub>内に作用する鉛直荷重　v<sub>3</sub>=ΣV･"
-          "b<sub>3</sub>/B' (@)",
+          "b<sub>3</sub>/B' (@/m)",
           {kN});
       f.Line("　　　　　φ<sub> </sub> ：支持地盤のせん断抵抗角 (度)");
       f.Line("　　　　　φ<sub>B</sub> ：底面と地盤との間の摩擦角 (度)");
       f.Line("　　　　　c<sub>　</sub>  ：支持地盤の粘着力 (@/m<sup>2</sup>)", {kN});
       break;
     case SlideVariant::kKey:
-      f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@)", {kN});
-      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力 (@)", {kN});
+      f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@/m)", {kN});
+      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力 (@/m)", {kN});
       f.Line("　　　　　q<sub>1</sub>  ：底面のつま先での地盤反力度 (@/m<sup>2</sup>)", {kN});
       f.Line("　　　　　q<sub>2</sub>  ：底面のかかとでの地盤反力度 (@/m<sup>2</sup>)", {kN});
       f.Line("　　　　　q<sub>3</sub>  ：底面の突起前面位置での地盤反力度 (@/m<sup>2</sup>)", {kN});
@@ -99,12 +99,12 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
       f.Line("　　　　　c<sub>　</sub>  ：支持地盤の粘着力 (@/m<sup>2</sup>)", {kN});
       break;
     case SlideVariant::kInclined:
-      f.Line("　ここに､ V<sub> </sub>　：底面に作用する全鉛直力 (@)", {kN});
+      f.Line("　ここに､ V<sub> </sub>　：底面に作用する全鉛直力 (@/m)", {kN});
       f.Line("　　　　　 <sub> </sub>　　V = ΣV･cosθ＋ΣH･sinθ");
-      f.Line("　　　　　H<sub> </sub>　：底面に作用する全水平力 (@)", {kN});
+      f.Line("　　　　　H<sub> </sub>　：底面に作用する全水平力 (@/m)", {kN});
       f.Line("　　　　　 <sub> </sub>　　H = ΣH･cosθ‐ΣV･sinθ");
-      f.Line("　　　　　ΣV<sub> </sub>：底面に作用する全鉛直力 (@)", {kN});
-      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力 (@)", {kN});
+      f.Line("　　　　　ΣV<sub> </sub>：底面に作用する全鉛直力 (@/m)", {kN});
+      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力 (@/m)", {kN});
       f.Line("　　　　　θ<sub> </sub> ：底面と水平面のなす角 (度)");
       f.Line("　　　　　B'<sub> </sub> ：底面の長さ (m)");
       f.Line("　　　　　  <sub> </sub> 　B' = B / cosθ");
@@ -114,8 +114,8 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
       break;
     case SlideVariant::kRoad:
     case SlideVariant::kPlain:
-      f.Line("　ここに､ ΣV<sub> </sub>：底面に作用する全鉛直力 (@)", {kN});
-      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力 (@)", {kN});
+      f.Line("　ここに､ ΣV<sub> </sub>：底面に作用する全鉛直力 (@/m)", {kN});
+      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力 (@/m)", {kN});
       f.Line("　　　　　μ<sub> </sub> ：底面と地盤との間の摩擦係数");
       f.Line("　　　　　c<sub>B</sub>　：底面と地盤との間の粘着力 (@/m<sup>2</sup>)", {kN});
       if (v == SlideVariant::kRoad) {
@@ -169,7 +169,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
     const double s[] = {r.s1, r.s2, r.s3}, q[] = {r.Q1, r.Q2, r.Q3};
     for (int n = 0; n < 3; ++n) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
-                 "_<over>B'</box>=###.##×<box>#.###<over>#.###-2×#.###</box>=###.## (@)</math>",
+                 "_<over>B'</box>=###.##×<box>#.###<over>#.###-2×#.###</box>=###.## (@/m)</math>",
              {r.SgmV, s[n], r.Breadth, absE, q[n], kN});
     }
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
@@ -192,7 +192,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   const double Hk = passive && !IsNullValue(r.Hu)
                         ? KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, r.s1, r.Breadth)
                         : r.Hu;
-  f.Line("　<math>=###.##&nbsp;(@)</math>", {Hk, kN});
+  f.Line("　<math>=###.##&nbsp;(@/m)</math>", {Hk, kN});
   f.Empty();
   if (passive) {
     f.Line("<math>F_s_=<box>H_k_＋0.5P_P_<over>&sum;H</box>=<box>####.##<over>####.##</box></math>",
@@ -258,11 +258,11 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
          {r.Breadth, b.thetaDeg, b.Bd});
   f.Empty();
   f.Line("底面に作用する鉛直力");
-  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##＋#.##×sin#.## = #.## (@)",
+  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##＋#.##×sin#.## = #.## (@/m)",
          {r.SgmV, b.thetaDeg, r.SgmH, b.thetaDeg, b.V, kN});
   f.Empty();
   f.Line("底面に作用する水平力");
-  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##－#.##×sin#.## = #.## (@)",
+  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##－#.##×sin#.## = #.## (@/m)",
          {r.SgmH, b.thetaDeg, r.SgmV, b.thetaDeg, b.H, kN});
   f.Empty();
   // Whether a force along the base is left is the calculation's finding

@@ -57,7 +57,7 @@ void CanalFactorTable(PrnFile& f) {
   f.Line("<TL=11, SROW=0, SCOL=0, EROW=0, ECOL=3>");
   f.Line("<TD SROW=0, SCOL=0>φ</TD>");
   f.Line("<TD SROW=0, SCOL=1>Nc</TD>");
-  f.Line("<TD SROW=0, SCOL=2>Nr</TD>");
+  f.Line("<TD SROW=0, SCOL=2>Nγ</TD>");
   f.Line("<TD SROW=0, SCOL=3>Nq</TD>");
   f.Line("</HEADER>");
   f.Line("<LOOP>");
@@ -116,7 +116,7 @@ void ResidentialLegend(PrnFile& f, const CDocument& doc) {
   f.Line("<TD SROW= 7, SCOL=1, HALIGN=LEFT>： 支持力係数</TD>");
   f.Line(
       "<TD SROW= 8, SCOL=1, HALIGN=LEFT>　 φ=#.#°より、支持力係数 N<sub>c</sub>=#.#, "
-      "N<sub>q</sub>=#.#, N<sub>r</sub>=#.#</TD>",
+      "N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#</TD>",
       {phi, GetNcTable(4, phi), GetNqTable(4, phi), GetNgTable(4, phi)});
   f.Line("<TD SROW= 9, SCOL=0, HALIGN=RIGHT><sub>   </sub>φ</TD>");
   f.Line("<TD SROW= 9, SCOL=1, HALIGN=LEFT>： 支持地盤の内部摩擦角 ##.# (度)</TD>", {phi});
@@ -204,13 +204,13 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
   f.Line("長期許容支持力度");
   f.Empty();
   f.Line(
-      "　<math>q_a_=<box>1<over>3</box>(α･c･N_c_+<box>1<over>2</box>･β･γ_1_･B･N_r_+"
+      "　<math>q_a_=<box>1<over>3</box>(α･c･N_c_+<box>1<over>2</box>･β･γ_1_･B･N_γ_+"
       "γ_2_･D_f_･N_q_)</math>");
   f.Empty();
   f.Line("短期許容支持力度");
   f.Empty();
   f.Line(
-      "　<math>q_a_=<box>1<over>2</box>(α･c･N_c_+<box>1<over>2</box>･β･γ_1_･B･N_r_+"
+      "　<math>q_a_=<box>1<over>2</box>(α･c･N_c_+<box>1<over>2</box>･β･γ_1_･B･N_γ_+"
       "γ_2_･D_f_･N_q_)</math>");
   f.Empty();
   f.Line("　ここに、q<sub>a</sub>  ：地盤の許容支持力度 (@/m<sup>2</sup>)", {kN});
@@ -226,10 +226,10 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　Df<sub> </sub> ：有効根入れ深さ　　　　##.### (m)", {doc.Df});
   f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {doc.SijiFai});
   f.Line("　　　　　θ<sub> </sub> ：荷重の傾斜 θ = tan<sup>-1</sup>ΣH/ΣV");
-  f.Line("　　　　　ΣV,ΣH：基礎底面に働く全鉛直力および水平力 (@)", {kN});
+  f.Line("　　　　　ΣV,ΣH：基礎底面に働く全鉛直力および水平力 (@/m)", {kN});
   if (doc.WallType() == 0)
     f.Line("　　　　　　　　　　ただし、ブロック積み擁壁の場合にはθ=0とする。");
-  f.Line("　　　　　Nc, Nq, Nr：支持力係数");
+  f.Line("　　　　　Nc, Nq, Nγ：支持力係数");
   PrnBlockClose(f);
   PrnSijiCoefTable(f);
 }
@@ -282,10 +282,10 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
       "#.##",
       {thetaM, r.Sc});
   if (phi > 0) {
-    f.Line("　　　　i<sub>r</sub> = (1.0-θ/φ)<sup>2</sup> = (1.0-#.#/#.#)<sup>2</sup> = #.##",
+    f.Line("　　　　i<sub>γ</sub> = (1.0-θ/φ)<sup>2</sup> = (1.0-#.#/#.#)<sup>2</sup> = #.##",
            {thetaM, phi, r.Sg});
   } else {
-    f.Line("　　　　i<sub>r</sub> = 0.00");
+    f.Line("　　　　i<sub>γ</sub> = 0.00");
   }
   PrnBlockClose(f);
 }
@@ -337,7 +337,7 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
   f.Empty();
   f.Line("許容支持力度");
   f.Empty();
-  f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_r_+i_q_･q･N_q_)</math>", {frac});
+  f.Line("　<math>q_a_=@(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>", {frac});
   f.Line(std::string("　<math>&sp; &sp; =@×") + kCanalBlockTerms,
          {frac, r.Sc, r.Alpha, doc.SijiC, r.Nc, r.Sg, r.Beta, doc.SijiGam1, r.Breadth, eta, r.Ng});
   f.Line(kCanalBlockLastTerm, {r.Sq, r.Q, r.Nq});
@@ -397,7 +397,7 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
 
   auto term = [&](const char* frac, double etaValue, double qa) {
     f.Line(std::string("　<math>q_a_=<box>") + frac +
-           "<over>3</box>(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_r_+i_q_･q･N_q_)</math>");
+           "<over>3</box>(i_c_･α･c･N_c_+i_γ_･β･γ_1_･B･η･N_γ_+i_q_･q･N_q_)</math>");
     if (block) {
       f.Line(std::string("　<math>&sp; &sp; =<box>") + frac + "<over>3</box>×" + kCanalBlockTerms,
              {1.0, alpha, c, Nc, 1.0, beta, g1, B, etaValue, Ng});
@@ -438,8 +438,8 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　η<sub> </sub> ：基礎の寸法による補正係数　常時なら、η=1.0");
   f.Line("　　　　　　<sub> </sub> 　η=(B/B<sub>0</sub>)<sup>-1/3</sup>=(B/1.0)<sup>-1/3</sup>");
   f.Line(
-      "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>r</sub>：支持力係数　次表より "
-      "N<sub>c</sub>=#.## , N<sub>q</sub>=#.## , N<sub>r</sub>=#.##",
+      "　　　　　N<sub>c</sub>, N<sub>q</sub>, N<sub>γ</sub>：支持力係数　次表より "
+      "N<sub>c</sub>=#.## , N<sub>q</sub>=#.## , N<sub>γ</sub>=#.##",
       {Nc, Nq, Ng});
   f.Line("　　　　　i<sub>c</sub>, i<sub>q</sub>, i<sub>γ</sub>：荷重の傾斜・偏心に対する補正係数");
   if (block) {

@@ -172,6 +172,10 @@ void PrnJyoukenPassive(PrnFile& f, const CDocument& doc, JyoukenState& st) {
     f.Line("<H3>任意断面位置の土圧</H3>");
     if (doc.SecDoatsu != 0) {
       f.Line("計算方法 ： 各断面毎に試行くさび法により算出する。");
+    } else if (doc.WallType() == 3) {
+      // The lower wall's sections always take their own trial wedges.
+      f.Line("計算方法 ： 上部擁壁は逆算した土圧係数(Ka)を用いて算出する。");
+      f.Line("　　　　　　下部擁壁は各断面毎に試行くさび法により算出する。");
     } else {
       f.Line("計算方法 ： 逆算した土圧係数(Ka)を用いて算出する。");
     }

@@ -299,6 +299,9 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
   } else if (heelTriangle) {
     // Measured from the heel, as the check's triangle is.
     f.Line("　　<math>x=3(B/2-|e|)=3×(#.###/2-#.###)=#.### (m)</math>", {B, -e, x});
+  } else if (IsReportNumber(e) && e < 0) {
+    // A heel-side resultant: no double minus for a checker to take for a typo.
+    f.Line("　　<math>x=3(B/2+|e|)=3×(#.###/2+#.###)=#.### (m)</math>", {B, -e, x});
   } else {
     f.Line("　　<math>x=3(B/2-e)=3×(#.###/2-#.###)=#.### (m)</math>", {B, e, x});
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/stability/printed_relation.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -138,13 +139,26 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
   const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
                          std::max(r.Qmax, r.Qmin), qa, 4, 2);
-  if (dashes) {
+  const MeanReaction mean = MeanReactionOf(doc);
+  if (mean != MeanReaction::kNone) {
+    // One mean pressure, not two edge reactions: named, then its value.
+    f.Line(mean == MeanReaction::kBlockRoad ? "<TD SROW=##, SCOL=##>1.2ΣV/B</TD>"
+                                            : "<TD SROW=##, SCOL=##>ΣV/B'</TD>",
+           {row, col});
+    if (dashes) {
+      f.Line("<TD SROW=##, SCOL=##>=  -----</TD>", {row + 1, col});
+    } else {
+      f.Line("<TD SROW=##, SCOL=##>=" + j.first + "</TD>", {row + 1, col, qmax});
+    }
+  } else if (dashes) {
     f.Line("<TD SROW=##, SCOL=##>qmax=  -----</TD>", {row, col});
   } else {
     f.Line("<TD SROW=##, SCOL=##>qmax=" + j.first + "</TD>", {row, col, qmax});
   }
-  // A block wall under farm roads or canals shows the larger reaction only.
-  const bool qmaxOnly = doc.WallType() == 0 && (doc.Sisin == 0 || doc.Sisin == 5);
+  // A block wall under farm roads or canals shows the larger reaction only,
+  // a mean pressure its one value.
+  const bool qmaxOnly =
+      mean != MeanReaction::kNone || (doc.WallType() == 0 && (doc.Sisin == 0 || doc.Sisin == 5));
   if (!qmaxOnly) {
     if (dashes) {
       f.Line("<TD SROW=##, SCOL=##>qmin=  -----</TD>", {row + 1, col});

@@ -37,6 +37,14 @@ double LowerWallHeight(const CDocument& doc) {
   return p[10].Y;
 }
 
+// The width the calculation spread the uplift over, from the same outline.
+double UpliftBaseWidth(const CDocument& doc) {
+  KutaiPoints p{};
+  DPoint crestFront, crestBack;
+  MakeKutaiOutline(doc, p, crestFront, crestBack, 0);
+  return UpliftWidth(p);
+}
+
 SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
   SuiatsuSide s;
   s.hw = hw;
@@ -292,6 +300,9 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Line("　　　　γ<sub>w</sub>：水の単位体積重量 (@/m<sup>3</sup>)", {kN});
   PrnBlockClose(f);
 
+  // Not the stored Breadth: the force sums set that, and a case whose earth
+  // pressure failed keeps 0 there while its uplift is still computed.
+  const double B = UpliftBaseWidth(doc);
   for (int32_t i : ReportedWaterCases(doc)) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(mixed ? 1 : 0, i);
     const int16_t k = WaterState(doc, i);
@@ -307,14 +318,14 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const std::string& folder) {
            {doc.WatBH(k), doc.Gamw, r->YouatsuV2, kN});
     f.Line("　　<math>U=<box>B<over>2</box>(P_1_+P_2_)</math>");
     f.Line("　　   <math>=<box>#.###<over>2</box>×(#.###+#.###)=##.## (@/m)</math>",
-           {r->Breadth, r->YouatsuV1, r->YouatsuV2, r->YouatsuV, kN});
+           {B, r->YouatsuV1, r->YouatsuV2, r->YouatsuV, kN});
     f.Empty();
     f.Line("作用位置");
     f.Line("　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B<over>3</box></math>");
     f.Line(
         "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
         "=#.### (m)</math>",
-        {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, r->Breadth, r->YouatsuXc});
+        {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, B, r->YouatsuXc});
     PrnBlockClose(f);
   }
 }

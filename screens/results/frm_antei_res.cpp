@@ -370,9 +370,11 @@ void frmAnteiRes::SetupGrid(int grid) {
 
   // The heading row: "No", the case name and the four sums, then the groups.
   g->SetText(0, 1, QStringLiteral("No"));
-  const QString headings[] = {QStringLiteral("荷重ケース"), QStringLiteral("ΣＶ\n(kN)"),
-                              QStringLiteral("ΣＨ\n(kN)"), QStringLiteral("ΣＭr\n(kN･m/m)"),
-                              QStringLiteral("ΣＭo\n(kN･m/m)")};
+  // Per metre of wall, as the detail pages; the units go without brackets so
+  // that the widest grid still fits a laptop.
+  const QString headings[] = {QStringLiteral("荷重ケース"), QStringLiteral("ΣＶ\nkN/m"),
+                              QStringLiteral("ΣＨ\nkN/m"), QStringLiteral("ΣＭr\nkN･m/m"),
+                              QStringLiteral("ΣＭo\nkN･m/m")};
   for (int c = 1; c <= 5; ++c) {
     g->SetText(c, 1, headings[c - 1]);
     g->SetCellType(c, 1, SpreadGrid::kStaticText);

@@ -451,13 +451,13 @@ void frmAnteiRes::ShowThrust(int first, const CAntRes& r) {
 QWidget* frmAnteiRes::BuildTentouPage() {
   auto* page = picAntDetail.Add(6, new QWidget(this));
   FormGrid f = Form(page);
-  const QString knm = QStringLiteral("(kN･m)");
+  const QString knm = QStringLiteral("(kN･m/m)");
   imnMr = NamedBox("imnMr", "####0.00", -99999.99, 99999.99, page);
   imnMo = NamedBox("imnMo", "####0.00", -99999.99, 99999.99, page);
   f.Add(Lbl(lblTentou, 0, QStringLiteral("抵抗モーメント　ΣＭ<sub>r</sub> :"), page), imnMr, knm);
   f.Add(Lbl(lblTentou, 2, QStringLiteral("転倒モーメント　ΣＭ<sub>o</sub> :"), page), imnMo, knm);
   f.Add(Lbl(lblTentou, 4, QStringLiteral("全鉛直力　　　　ΣＶ :"), page),
-        Box(imnV, 0, "####0.00", -99999.99, 99999.99, page), QStringLiteral("(kN)"));
+        Box(imnV, 0, "####0.00", -99999.99, 99999.99, page), QStringLiteral("(kN/m)"));
 
   // Safety factor: Fm = ΣMr / ΣMo = value, mark, allowable, verdict.
   rowTentouFm = new QWidget(page);
@@ -529,7 +529,7 @@ void frmAnteiRes::ShowTentou(const CAntRes& r) {
 QWidget* frmAnteiRes::BuildKatsudouPages() {
   vstKatsudou = new IndexTab(this);
   vstKatsudou->setObjectName("vstKatsudou");
-  const QString kn = QStringLiteral("(kN)");
+  const QString kn = QStringLiteral("(kN/m)");
   const QString kn2 = QStringLiteral("(kN/m2)");
 
   // Plain base.
@@ -617,6 +617,14 @@ void frmAnteiRes::ShowKatsudou(const CAntRes& r) {
 
 // ---- Bearing --------------------------------------------------------------------------
 
+namespace {
+// q1 and q2 are named by their edge, as on the sliding page; the heading
+// says so, the rows keep their width.
+QString EdgeReactionHeading() {
+  return QStringLiteral("地盤反力（ｑ<sub>1</sub>：つま先、ｑ<sub>2</sub>：かかと）");
+}
+}  // namespace
+
 QWidget* frmAnteiRes::BuildSijiPage() {
   auto* page = picAntDetail.Add(4, new QWidget(this));
   auto* v = new QVBoxLayout(page);
@@ -634,13 +642,13 @@ QWidget* frmAnteiRes::BuildSijiPage() {
 
   vstSiji = new IndexTab(page);
   vstSiji->setObjectName("vstSiji");
-  const QString kn = QStringLiteral("(kN)"), kn2 = QStringLiteral("(kN/m2)");
+  const QString kn = QStringLiteral("(kN/m)"), kn2 = QStringLiteral("(kN/m2)");
   // "地盤反力": q1 against qa with its mark and verdict, then q2. `labels`:
   // the lblSiji of the heading, q1, qa, the dots and q2; `at`: the Index of
   // the q1 and q2 boxes; `qa`: of the qa box; `fb`: of the mark, the verdict
   // following it.
   auto reactions = [&](FormGrid& f, QWidget* p, std::array<int, 5> labels, int at, int qa, int fb) {
-    f.Full(Row({Lbl(lblSiji, labels[0], QStringLiteral("地盤反力"), p), Lbl(kn2, p)}, p));
+    f.Full(Row({Lbl(lblSiji, labels[0], EdgeReactionHeading(), p), Lbl(kn2, p)}, p));
     f.Full(Row({Lbl(lblSiji, labels[1], QStringLiteral("ｑ<sub>1</sub> ="), p),
                 Text(imnQmax, at, kBoxWidth, p, Qt::AlignRight), Mark(imtFb, fb, p),
                 Lbl(lblSiji, labels[2], QStringLiteral("ｑ<sub>a</sub> ="), p),
@@ -731,6 +739,13 @@ void frmAnteiRes::ShowSijiDetail(int part, int caseIndex) {
   SetNumBox(imnE[3], p.E);
   imnQmax[0]->SetText(QString::fromStdString(p.q1));
   imnQmin[0]->SetText(QString::fromStdString(p.q2));
+  // A mean pressure is one number, named for what it is.
+  const bool mean = !p.meanLabel.empty();
+  lblSiji[10]->setText(mean ? QStringLiteral("地盤反力") : EdgeReactionHeading());
+  lblSiji[11]->setText(mean ? QString::fromStdString(p.meanLabel) + QStringLiteral(" =")
+                            : QStringLiteral("ｑ<sub>1</sub> ="));
+  lblSiji[13]->setVisible(!mean);
+  imnQmin[0]->setVisible(!mean);
   SetJudge(nullptr, imtFb[0], imnQa[1], imtFb[1], p.reaction);
 }
 

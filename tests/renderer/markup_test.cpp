@@ -492,7 +492,8 @@ TEST_F(Flow, KeepTogetherBlocks) {
       {"fits in the rest of the page", 10, 5, 1, 1, 1},
       {"fills the rest of the page", perPage - 5, 5, 1, 1, 2},
       {"one line too many moves whole", perPage - 4, 5, 2, 2, 2},
-      {"taller than a page at the top", 0, perPage + 10, 2, 3, 3},
+      // Nothing precedes it: it starts where it is, no empty first page.
+      {"taller than a page at the top", 0, perPage + 10, 1, 2, 2},
       {"taller than a page after text", 3, perPage + 10, 2, 3, 3},
   };
   for (const auto& c : cases) {
@@ -510,6 +511,30 @@ TEST_F(Flow, KeepTogetherBlocks) {
     const bool moved = c.blockFirstPage > 1;
     EXPECT_EQ(std::count(rtf.calls.begin(), rtf.calls.end(), "page"), moved ? 1 : 0);
     EXPECT_TRUE(messages.empty());
+  }
+}
+
+// A page break never leaves an empty numbered page: not before a block
+// taller than a page that follows it, nor a second break in a row.
+TEST_F(Flow, NoEmptyPageAtABreak) {
+  const double advance = Height(10.5);
+  const int perPage = static_cast<int>(std::floor((13958.0 - Height(10.5)) / advance)) + 1;
+  const struct {
+    const char* what;
+    std::string markup;
+    int pages, rtfBreaks;
+  } cases[] = {
+      {"break, then a block taller than a page",
+       "a<rp><protect>" + LinesOf("b", perPage + 10) + "</protect>", 3, 1},
+      {"two breaks in a row", "a<rp><rp>b", 2, 1},
+      {"a break on the first, empty page", "<rp>a", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Render(c.markup);
+    EXPECT_EQ(composer.TotalPages(), c.pages);
+    for (const ComposedPage& page : composer.Pages()) EXPECT_FALSE(page.items.empty());
+    EXPECT_EQ(std::count(rtf.calls.begin(), rtf.calls.end(), "page"), c.rtfBreaks);
   }
 }
 

@@ -60,9 +60,11 @@ void WaterCases(CDocument& doc, int32_t nWater) {
 // 1.0. Stored results as the stability calculation leaves them:
 //   P = hw²·γw/2: 1.2² × 4.9 = 7.056, 2.5² × 4.9 = 30.625; Y = hw/3;
 //   equal seismic levels cancel: 0.
-//   uplift V1 = 1.2 × 9.8 = 11.76, V2 = 2.5 × 9.8 = 24.5, B = 2.4,
-//   V = (V1 + V2)·B/2 = 43.512, Xc = (V1 + 2·V2)/(V1 + V2)·B/3 = 1.34054;
-//   seismic V1 = V2 = 9.8, V = 23.52, Xc = 1.5 × 0.8 = 1.2.
+//   uplift V1 = 1.2 × 9.8 = 11.76, V2 = 2.5 × 9.8 = 24.5, over the base
+//   B = x4 − x0 = 1.8 of the fixture's outline,
+//   V = (V1 + V2)·B/2 = 36.26 × 0.9 = 32.634,
+//   Xc = (V1 + 2·V2)/(V1 + V2)·B/3 = 60.76/36.26 × 0.6 = 1.005405;
+//   seismic V1 = V2 = 9.8, V = 19.6 × 0.9 = 17.64, Xc = 1.5 × 0.6 = 0.9.
 std::unique_ptr<CDocument> GravityWithWater(int32_t nWater) {
   auto doc = Sample("gravity");
   WaterCases(*doc, nWater);
@@ -77,14 +79,14 @@ std::unique_ptr<CDocument> GravityWithWater(int32_t nWater) {
   n.Pwby = 2.5 / 3;
   n.YouatsuV1 = 11.76;
   n.YouatsuV2 = 24.5;
-  n.Breadth = 2.4;
-  n.YouatsuV = 43.512;
-  n.YouatsuXc = 60.76 / 36.26 * 0.8;
+  n.Breadth = 1.8;
+  n.YouatsuV = 32.634;
+  n.YouatsuXc = 60.76 / 36.26 * 0.6;
   CAntRes& s = *doc->AntRes(0, 1);
   s.YouatsuV1 = s.YouatsuV2 = 9.8;
-  s.Breadth = 2.4;
-  s.YouatsuV = 23.52;
-  s.YouatsuXc = 1.2;
+  s.Breadth = 1.8;
+  s.YouatsuV = 17.64;
+  s.YouatsuXc = 0.9;
   return doc;
 }
 
@@ -155,6 +157,35 @@ TEST_F(WaterSections, UpliftMatchesTheHandGolden) {
   const std::string bytes = test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); });
   test::ExpectSameMarkup(bytes, test::Golden("youatsu_gravity.prn", work.path()));
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/YOU.svg"));
+}
+
+// Leaning wall of the fixture (B1 0.3, B2 1.2, B3 0.4, B4 0.9) on a base
+// inclined by 0.2: the uplift spreads over x4 − x0 = 0.3 + 1.2 + 0.4 − 0.9
+// = 1.0. Levels 0.7 and 2.2: P1 = 0.7 × 9.8 = 6.86, P2 = 2.2 × 9.8 = 21.56,
+// U = 1.0/2 × (6.86 + 21.56) = 14.21,
+// X_U = (6.86 + 2 × 21.56)/(6.86 + 21.56) × 1.0/3 = 49.98/28.42/3 = 0.586.
+TEST_F(WaterSections, UpliftUnderAnInclinedBaseComputesAsPrinted) {
+  test::RecordingSink sink;
+  auto doc = Sample("leaning");
+  WaterCases(*doc, 2);
+  doc->Tokki = 0;
+  doc->nKeisya = 0;
+  doc->KeisyaH = 0.2;
+  doc->SetWatFH(0, 0.7);
+  doc->SetWatBH(0, 2.2);
+  doc->SetWatFH(1, 1.0);
+  doc->SetWatBH(1, 1.0);
+  CalcAntei(*doc, 0, 0);
+  for (const bool summed : {true, false}) {
+    SCOPED_TRACE(summed ? "computed case" : "a case the force sums never reached");
+    // Such a case keeps Breadth 0, its uplift still spread over the base.
+    if (!summed) doc->AntRes(0, 0)->Breadth = 0;
+    const std::string text =
+        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); }));
+    EXPECT_NE(text.find("=<box>1.000<over>2</box>×(6.860+21.560)=14.21 (kN/m)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("×<box>1.000<over>3</box>=0.586 (m)"), std::string::npos) << text;
+  }
 }
 
 TEST_F(WaterSections, NothingWithoutWater) {

@@ -320,7 +320,8 @@ TEST_F(MainWindowTest, ResultPanelShowsTheCalculatedDocumentAndClearsWithTheLast
   bool eccentricity = false, dashes = false;
   for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops()) {
     if (op.text == "e=0.120 < B/6=0.300") eccentricity = op.style.textColor == 0xFF0000;
-    if (op.text == "q1=-----") dashes = op.style.textColor == 0x0000FF;
+    // Road earthworks with a computed capacity: the mean pressure ΣV/B'.
+    if (op.text == "ΣV/B'=-----") dashes = op.style.textColor == 0x0000FF;
   }
   EXPECT_TRUE(eccentricity);
   EXPECT_TRUE(dashes);

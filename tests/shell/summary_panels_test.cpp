@@ -244,6 +244,27 @@ TEST_F(ResultPanelTest, AllowableBearingOfRoadGuidelineComesFromTheCase) {
   EXPECT_NE(Find(t, "> qa=150.00"), nullptr);  // 100 x 1.5
 }
 
+// q1 is the toe and q2 the heel: a heel-side resultant (E < 0) has its
+// larger reaction at the heel. Road earthworks with a computed capacity
+// compare the mean ΣV/B', one value under its own name.
+TEST_F(ResultPanelTest, ReactionsByEdgeAndTheRoadsMeanPressure) {
+  auto r0 = doc_.AntRes(0, 0);
+  r0->E = -0.12;
+  DrawResultSummary(canvas_, &doc_, Frame());
+  auto t = Texts(canvas_);
+  ExpectAt(t, "q1=  4.00", 370, 1565.2);
+  ExpectAt(t, "q2=123.46", 370, 1824.4);
+
+  doc_.Sisin = 2;
+  doc_.nQa = 0;
+  r0->E = 0.12;
+  r0->Qmax = r0->Qmin = 74.54;
+  DrawResultSummary(canvas_, &doc_, Frame());
+  t = Texts(canvas_);
+  ExpectAt(t, "ΣV/B'=74.54", 370, 1565.2);
+  for (const Drawn& d : t) EXPECT_EQ(d.text.find("q2="), std::string::npos) << d.text;
+}
+
 TEST_F(ResultPanelTest, LargeBlockGuidelineShowsBearingAndNoAllowableReaction) {
   doc_.Sisin = 3;
   auto r0 = doc_.AntRes(0, 0);

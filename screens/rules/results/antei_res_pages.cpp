@@ -133,6 +133,18 @@ BearingFactorBoxes BearingFactorModel(const CDocument& doc, const CAntRes& r) {
 
 std::string ReactionText(double q) { return ResultCellText(q, 2); }
 
+std::string MeanReactionLabel(MeanReaction m) {
+  switch (m) {
+    case MeanReaction::kEffectiveWidth:
+      return "ΣＶ/Ｂ'";
+    case MeanReaction::kBlockRoad:
+      return "1.2ΣＶ/Ｂ";
+    case MeanReaction::kNone:
+      break;
+  }
+  return "";
+}
+
 BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes& r) {
   BearingPage p;
   // The larger reaction governs; 1e10 (outside the base) fails and reads
@@ -140,8 +152,11 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   const bool missing = IsMissingResult(r.Qmax) || IsMissingResult(r.Qmin);
   const double q = missing ? kNullBox : std::max(r.Qmax, r.Qmin);
   const bool shown = IsComputedResult(GoverningReaction(r.Qmax, r.Qmin));
-  p.q1 = shown ? ReactionText(r.Qmax) : kNotComputedCell;
-  p.q2 = shown ? ReactionText(r.Qmin) : kNotComputedCell;
+  // q1 at the toe and q2 at the heel, as the sliding page and the toe-slab
+  // chapter name them.
+  const EdgeReactions edges = EdgeReactionsOf(doc, r);
+  p.q1 = shown ? ReactionText(edges.toe) : kNotComputedCell;
+  p.q2 = shown ? ReactionText(edges.heel) : kNotComputedCell;
   p.V = r.SgmV;
   p.E = r.E;
   if (doc.Sisin == 3) {
@@ -160,12 +175,13 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
   if (doc.Sisin == 2) p.panelVisible = doc.WallType() != 0;
+  p.meanLabel = MeanReactionLabel(MeanReactionOf(doc));
   const double qa = doc.Sisin == 2 ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
   p.reaction = VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa));
   // The reactions show the decimals the mark against qa needs.
   if (shown) {
-    p.q1 = ResultCellText(r.Qmax, p.reaction.valueDecimals);
-    p.q2 = ResultCellText(r.Qmin, p.reaction.valueDecimals);
+    p.q1 = ResultCellText(edges.toe, p.reaction.valueDecimals);
+    p.q2 = ResultCellText(edges.heel, p.reaction.valueDecimals);
   }
   return p;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/stability_checks.h"
 #include "document/nulls.h"
 
 namespace norva {
@@ -104,8 +105,11 @@ struct BearingPage {
   // Page 0.
   bool panelVisible = true;  // ΣV and e
   double V = 0, E = 0;
-  std::string q1, q2;  // "-----" or "0.00"
-  JudgeRow reaction;   // governing reaction against qa
+  std::string q1, q2;  // toe and heel: "-----" or "0.00"
+  // Not empty where the check compares a mean pressure, not an edge
+  // reaction: the label of the q1 box, and the q2 row is hidden.
+  std::string meanLabel;
+  JudgeRow reaction;  // governing reaction against qa
   // Page 1.
   double Qu = 0;
   double Bdash = kNullBox;  // effective width, kNullBox when Qmax + Qmin = 0
@@ -116,6 +120,9 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
 
 // A ground reaction as its text box shows it.
 std::string ReactionText(double q);
+
+// The label of a mean bearing pressure ("ΣＶ/Ｂ'", "1.2ΣＶ/Ｂ"); "" for kNone.
+std::string MeanReactionLabel(MeanReaction m);
 
 // ---- Earth pressure ------------------------------------------------------------
 

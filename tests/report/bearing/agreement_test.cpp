@@ -286,7 +286,7 @@ void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r
     // The numerator is the stored resistance (with 0.5 Pp when it counts).
     EXPECT_EQ(n[0], Fmt(r.Hu, "#.##"));
     // H_k from its printed terms (angles in degrees).
-    const std::string hk = LineWith(block, "&nbsp;(kN)</math>");
+    const std::string hk = LineWith(block, "&nbsp;(kN/m)</math>");
     const double printedHk = std::stod(Printed(hk).at(0));
     EXPECT_NEAR(printedHk + (pp ? 0.5 * Pp : 0.0), r.Hu, 0.006) << hk;
     const double rad = 0.017453292519943278;

@@ -18,6 +18,7 @@
 #include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_bane.h"
 #include "report/driver/prn_file.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -56,6 +57,21 @@ TEST_F(Jiban, FarmRoadGravityWallInEveryRegime) {
   Reaction(*doc, 3, 50, 2.4, 1.2).Qa = 100;
   ASSERT_EQ(doc->AntRes(0, 3)->Qmax, kReactionOutside);
   test::ExpectSameMarkup(Section(*doc, true), test::BearingGolden("jiban_farm_gravity.prn"));
+}
+
+// A heel-side resultant prints |e|, so that the upper sign gives the upper
+// value: V 84.97, B 1.8, e −0.219: 84.97/1.8 = 47.2056, 6 × 0.219/1.8 = 0.73,
+// qmax = 47.2056 × 1.73 = 81.67 (the heel), qmin = 47.2056 × 0.27 = 12.75.
+TEST_F(Jiban, HeelSideTrapezoidPrintsTheMagnitudeOfE) {
+  auto doc = test::BearingDoc(1, 0, {"かかと側"});
+  doc->nQa = 1;
+  Reaction(*doc, 0, 84.97, 1.8, -0.219).Qa = 200;
+  const std::string text = Cp932ToUtf8(Section(*doc, false));
+  EXPECT_NE(text.find("<box>84.97<over>1.800</box>×<box>(<left>1±<box>6×0.219<over>1.800</box>"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<box>81.67 &sp;(kN/m^2^)<atop>12.75 &sp;(kN/m^2^)</box>"), std::string::npos)
+      << text;
 }
 
 // Canal gravity wall with e = B/6 exactly (3/6 = 0.5): outside the middle

@@ -139,10 +139,10 @@ TEST(SijiRoad, AFactorOfZeroIsSaidToLieBeyondTheChartsCurve) {
       {"every factor read", 20, 10, 5, 300, ""},
       {"Nq beyond its curve", 30.08, 0, 14.5, 300,
        "　　　　※Nq は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
-      {"Nq and Nr beyond", 12.9, 0, 0, 300,
-       "　　　　※Nq, Nr は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
+      {"Nq and Nγ beyond", 12.9, 0, 0, 300,
+       "　　　　※Nq, Nγ は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
       {"all three beyond", 0, 0, 0, 0,
-       "　　　　※Nc, Nq, Nr は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
+       "　　　　※Nc, Nq, Nγ は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。"},
       {"no capacity formed", 0, 0, 0, kNullBox, ""},
   };
   for (const Row& x : rows) {
@@ -328,7 +328,7 @@ TEST(SijiEdges, NothingDividesByZero) {
   r.Sc = r.Sq = 1;
   const std::string text = Utf8([&](PrnFile& f) { PrnSijiCase(f, *doc, 0); });
   EXPECT_NE(text.find("<box>3<over>3</box>･(i_c_"), std::string::npos) << text;
-  EXPECT_NE(text.find("= (1.0-0.0/90)<sup>2</sup> = 1.00\r\n　　　　i<sub>r</sub> = 0.00\r\n"),
+  EXPECT_NE(text.find("= (1.0-0.0/90)<sup>2</sup> = 1.00\r\n　　　　i<sub>γ</sub> = 0.00\r\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("＞　φ=0.0　→　θ = 0.0とする。"), std::string::npos);
@@ -431,7 +431,7 @@ TEST(SijiTables, ResidentialAndCanalTablesAreTheInterpolationTables) {
   res->SijiFai = 31;
   EXPECT_NE(Utf8([&](PrnFile& f) { PrnSijiTakuchiNoudou(f, *res); })
                 .find("φ=31.0°より、支持力係数 N<sub>c</sub>=33.1, N<sub>q</sub>=21.1, "
-                      "N<sub>r</sub>=19.3"),
+                      "N<sub>γ</sub>=19.3"),
             std::string::npos);
 
   auto canal = test::BearingDoc(1, 5, {});
@@ -451,7 +451,7 @@ TEST(SijiTables, ResidentialAndCanalTablesAreTheInterpolationTables) {
   EXPECT_EQ(Cell(c, "13", 2, ""), "93.7");
   // φ 31 halfway between 30 and 32; a gravity wall keeps its factors as
   // symbols and prints no result line.
-  EXPECT_NE(c.find("N<sub>c</sub>=32.80 , N<sub>q</sub>=20.80 , N<sub>r</sub>=18.85"),
+  EXPECT_NE(c.find("N<sub>c</sub>=32.80 , N<sub>q</sub>=20.80 , N<sub>γ</sub>=18.85"),
             std::string::npos);
   EXPECT_NE(c.find("×(i_c_×1.00×10.00×32.80 + i_γ_×"), std::string::npos) << c;
   EXPECT_EQ(c.find("=&sp; "), std::string::npos);
@@ -622,7 +622,7 @@ void CheckRoad(const CDocument& doc, const std::string& b, const CAntRes& r, con
             std::string::npos);
   EXPECT_NE(LineWith(b, "<math>Sq=").find("=" + Fmt(r.Sq, "#.####") + "</math>"),
             std::string::npos);
-  EXPECT_NE(LineWith(b, "<math>Sr=").find("=" + Fmt(r.Sg, "#.####") + "</math>"),
+  EXPECT_NE(LineWith(b, "<math>Sγ=").find("=" + Fmt(r.Sg, "#.####") + "</math>"),
             std::string::npos);
   EXPECT_NE(b.find("<box>1<over>" + Num(k.QuPremium, "#") + "</box>×("), std::string::npos);
   const std::string judge = LineWith(b, "&nbsp; (kN/m^2^)");

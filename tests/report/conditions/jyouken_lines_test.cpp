@@ -285,6 +285,7 @@ TEST_F(JyoukenLines, SectionEarthPressureAndPassiveParts) {
     int32_t doatsu;
     int16_t jyudo, sec;
     std::vector<std::string> lines;
+    int32_t wallType = 1;
   };
   const std::vector<Row> rows{
       {"trial wedge, no passive",
@@ -307,10 +308,20 @@ TEST_F(JyoukenLines, SectionEarthPressureAndPassiveParts) {
        {"<PROTECT><PRE>", "", "<H2>荷　重</H2>", "<H3>受働土圧合力</H3>", "　常　時 ： 5.00 (kN/m)",
         "</PRE></PROTECT>"}},
       {"Coulomb, no passive", 0, 0, 1, {}},
+      // The mixed wall's lower sections take trial wedges whatever the choice.
+      {"mixed, back-calculated Ka",
+       1,
+       0,
+       0,
+       {"<PROTECT><PRE>", "", "<H2>荷　重</H2>", "<H3>任意断面位置の土圧</H3>",
+        "計算方法 ： 上部擁壁は逆算した土圧係数(Ka)を用いて算出する。",
+        "　　　　　　下部擁壁は各断面毎に試行くさび法により算出する。", "</PRE></PROTECT>"},
+       3},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     auto doc = test::GoldenGravity();
+    doc->SetWallType(x.wallType);
     doc->Doatsu = x.doatsu;
     doc->nJyudo = x.jyudo;
     doc->SecDoatsu = x.sec;

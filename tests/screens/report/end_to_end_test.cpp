@@ -24,6 +24,7 @@
 #include "calc/member/suryou.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
+#include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -129,16 +130,25 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
   }
   // The stored key results as the summary table prints them: the size of the
   // eccentricity, and the larger reaction as qmax (the spring model stores
-  // the toe's value first, whichever is larger).
+  // the toe's value first, whichever is larger); a mean pressure under road
+  // earthworks by its own name.
   if (PrnSel().PrnSelAntei != 0) {
     const int part = doc.WallType() == 3 ? 1 : 0;
+    const MeanReaction mean = MeanReactionOf(doc);
     for (int c = 0; c < doc.nCase(); ++c) {
       const auto r = doc.AntRes(part, c);
       ASSERT_NE(r, nullptr);
-      for (const std::string& want :
-           {"e=" + FormatNum(std::fabs(r->E), "0.000"), "Fs=" + FormatNum(r->Fs, "0.000"),
-            "qmax=" + FormatNum(std::max(r->Qmax, r->Qmin), "0.00"),
-            "qmin=" + FormatNum(std::min(r->Qmax, r->Qmin), "0.00"), FormatNum(r->SgmV, "0.00")}) {
+      std::vector<std::string> wants = {"e=" + FormatNum(std::fabs(r->E), "0.000"),
+                                        "Fs=" + FormatNum(r->Fs, "0.000"),
+                                        FormatNum(r->SgmV, "0.00")};
+      if (mean == MeanReaction::kNone) {
+        wants.push_back("qmax=" + FormatNum(std::max(r->Qmax, r->Qmin), "0.00"));
+        wants.push_back("qmin=" + FormatNum(std::min(r->Qmax, r->Qmin), "0.00"));
+      } else {
+        wants.push_back(mean == MeanReaction::kBlockRoad ? "1.2ΣV/B" : "ΣV/B'");
+        wants.push_back("=" + FormatNum(r->Qmax, "0.00"));
+      }
+      for (const std::string& want : wants) {
         EXPECT_NE(squeezed.find(want), std::string::npos) << "case " << c + 1 << ": " << want;
       }
     }

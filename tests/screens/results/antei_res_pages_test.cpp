@@ -267,6 +267,53 @@ TEST(AnteiResBearingPage, ByGuidelineAndEntry) {
   EXPECT_FALSE(BearingPageModel(*block, 0, r).panelVisible);
 }
 
+// q1 is the toe and q2 the heel on every page, as on the sliding page and in
+// the toe-slab chapter; a mean pressure is one box under its own name.
+TEST(AnteiResBearingPage, ReactionsNamedByTheirEdge) {
+  struct Row {
+    const char* name;
+    int32_t wallType, sisin;
+    int16_t nQa;
+    double E, Qmax, Qmin;
+    const char* q1;
+    const char* q2;
+    const char* label;
+  };
+  const Row rows[] = {
+      // Resultant on the toe side: the larger reaction at the toe.
+      {"gravity, toe side", 1, 0, 1, 0.2, 90, 30, "90.00", "30.00", ""},
+      // Leaning wall, heel side (Qmax = qv2 at the back): toe 30, heel 90.
+      {"leaning, heel side", 2, 0, 1, -0.2, 90, 30, "30.00", "90.00", ""},
+      {"leaning road, back face", 2, 2, 1, -0.3, 81.61, 12.8, "12.80", "81.61", ""},
+      // Spring model: the front's value first, whichever is larger.
+      {"large block", 1, 3, 1, -0.2, 40, 120, "40.00", "120.00", ""},
+      // Road earthworks with a computed capacity: ΣV/B' in both members.
+      {"road, computed qa", 1, 2, 0, 0.251, 74.54, 74.54, "74.54", "74.54", "ΣＶ/Ｂ'"},
+      {"block, road", 0, 2, 1, 0.1, 60, 60, "60.00", "60.00", "1.2ΣＶ/Ｂ"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = Doc(x.wallType, x.sisin);
+    doc->nQa = x.nQa;
+    doc->Qa = 200;
+    doc->SetnCase(1);
+    auto k = std::make_shared<CKajyuCase>();
+    k->QaPremium = 1.0;
+    doc->SetpCase(0, k);
+    CAntRes r;
+    r.Breadth = 1.8;
+    r.E = x.E;
+    r.Qmax = x.Qmax;
+    r.Qmin = x.Qmin;
+    r.Qa = 200;
+    r.fB = r.Fba = 3;
+    const BearingPage p = BearingPageModel(*doc, 0, r);
+    EXPECT_EQ(p.q1, x.q1);
+    EXPECT_EQ(p.q2, x.q2);
+    EXPECT_EQ(p.meanLabel, x.label);
+  }
+}
+
 TEST(AnteiResBearingPage, LargeBlockEffectiveWidth) {
   auto doc = Doc(0, 3);
   CAntRes r;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/recalc_case.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
@@ -220,8 +222,15 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
       EXPECT_BOX(s->imnNq, r.Nq);
       EXPECT_BOX(s->imnNg, r.Ng);
     }
-    EXPECT_EQ(s->imnQmax[0]->Text().toStdString(), Value(r.Qmax, 2));
-    EXPECT_EQ(s->imnQmin[0]->Text().toStdString(), Value(r.Qmin, 2));
+    // q1 at the toe, q2 at the heel: Qmax lies on the resultant's side.
+    const bool heelSide = r.E < 0;
+    EXPECT_EQ(s->imnQmax[0]->Text().toStdString(), Value(heelSide ? r.Qmin : r.Qmax, 2));
+    EXPECT_EQ(s->imnQmin[0]->Text().toStdString(), Value(heelSide ? r.Qmax : r.Qmin, 2));
+    // A mean pressure (road earthworks) is one box under its own name.
+    const bool mean = MeanReactionOf(d) != MeanReaction::kNone;
+    EXPECT_EQ(s->imnQmin[0]->isHidden(), mean);
+    EXPECT_EQ(s->lblSiji[10]->text().contains(QStringLiteral("つま先")), !mean);
+    EXPECT_EQ(s->lblSiji[11]->text().startsWith(QStringLiteral("ΣＶ/Ｂ'")), mean);
     EXPECT_BOX(s->imnQa[1], qa);
     EXPECT_EQ(s->imtFb[1]->Text().toStdString(), Verdict(ReactionOk(r.Qmax, r.Qmin, qa)));
     if (d.Doatsu == 1 || mixed) {
@@ -263,6 +272,24 @@ TEST_F(FrmAnteiResTest, EverySampleShowsItsStoredResults) {
     CheckAgreement(*doc, s);
     CloseDocument(doc->Key);
   }
+}
+
+// Forces and moments per metre of wall carry one unit each, on every page
+// and in the summary: kN/m and kN･m/m, as the report prints them.
+TEST_F(FrmAnteiResTest, PerMetreUnitsAreOneEach) {
+  auto doc = OpenCopy("gravity.nrv");
+  frmAnteiRes* s = Show(*doc);
+  ASSERT_NE(s, nullptr);
+  for (const QLabel* l : s->findChildren<QLabel*>()) {
+    EXPECT_NE(l->text(), QStringLiteral("(kN)"));
+    EXPECT_NE(l->text(), QStringLiteral("(kN･m)"));
+  }
+  const SpreadGrid* g = s->vsAntRes[1];
+  EXPECT_EQ(Cell(g, 2, 1), "ΣＶ\nkN/m");
+  EXPECT_EQ(Cell(g, 3, 1), "ΣＨ\nkN/m");
+  EXPECT_EQ(Cell(g, 4, 1), "ΣＭr\nkN･m/m");
+  EXPECT_EQ(Cell(g, 5, 1), "ΣＭo\nkN･m/m");
+  CloseDocument(doc->Key);
 }
 
 TEST_F(FrmAnteiResTest, PagesAndTabsFollowTheDesign) {
