@@ -459,6 +459,67 @@ TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
   EXPECT_EQ(first.readAll(), QByteArray("first run"));
 }
 
+// A folder whose name code page 932 cannot hold (é) or holds only as a
+// look-alike (U+301C, which input methods type, would come back as U+FF5E)
+// gets the copy itself; no other folder is made. A folder gone since the
+// document was saved is not made again: the copy goes to the documents
+// folder and the message says why.
+TEST_F(PreviewWindow, WordOutputFindsTheDocumentsFolderWhateverItsName) {
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  const QString docs = folder.QFilePath(QStringLiteral("Documents"));
+  struct Row {
+    const char* name;
+    QString docFolder;
+    bool exists;
+    QString want;
+  };
+  const QString cafe = folder.QFilePath(QStringLiteral("Café"));
+  const QString season = folder.QFilePath(QStringLiteral("2026年4月\u301c6月"));
+  const QString gone = folder.QFilePath(QStringLiteral("消えたフォルダ\u301c"));
+  const Row rows[] = {
+      {"accented letter", cafe, true, cafe + "/wall_" + date + ".rtf"},
+      {"wave dash", season, true, season + "/wall_" + date + ".rtf"},
+      {"folder removed since", gone, false, docs + "/wall_" + date + ".rtf"},
+  };
+  run.workFolder = folder.File("work");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+  std::vector<QString> opened, notes;
+  WordOutput().open = [&](const QString& path) {
+    opened.push_back(path);
+    return true;
+  };
+  WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
+  WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  WordOutput().documentsFolder = [&] { return docs; };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    opened.clear();
+    notes.clear();
+    if (r.exists) {
+      ASSERT_TRUE(QDir().mkpath(r.docFolder));
+    }
+    const QStringList before = QDir(folder.QPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(WriteReportSource(run.workFolder, {(r.docFolder + "/").toStdString(), "wall"}));
+    auto dlg = Make(r.name);
+    dlg->OpenInWord();
+    EXPECT_EQ(opened, std::vector<QString>{r.want});
+    EXPECT_TRUE(QFileInfo::exists(r.want));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].contains(r.want)) << notes[0].toStdString();
+    // The documents folder is the only folder that may appear.
+    QStringList after = QDir(folder.QPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    after.removeAll(QStringLiteral("Documents"));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(QFileInfo::exists(r.docFolder) && !r.exists);
+    // The user is told when the copy is not beside the document, and why.
+    EXPECT_EQ(notes[0].contains(QStringLiteral("文書のフォルダー")), !r.exists)
+        << notes[0].toStdString();
+  }
+}
+
 // "Save a copy" over an existing file: a copy that fails (here the file size
 // limit, as a full disk would) leaves the old file whole.
 TEST_F(PreviewWindow, AFailedCopyLeavesTheOldFile) {
