@@ -36,19 +36,17 @@ namespace norva {
 
 namespace {
 
-bool OpenWithDesktop(const QString& path) {
-  // The desktop's opener reports success even when no application is
-  // registered for the type and nothing opens: ask the type registry first.
+// Whether the desktop has an application for the file's type: false only
+// when the type registry says it has none (the desktop's opener reports
+// success even then, and nothing opens).
+bool DesktopHasApplication(const QString& path) {
   const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (!xdgMime.isEmpty()) {
-    QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                          QMimeDatabase().mimeTypeForFile(path).name()});
-    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
-        query.readAllStandardOutput().trimmed().isEmpty())
-      return false;
-  }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (xdgMime.isEmpty()) return true;
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                        QMimeDatabase().mimeTypeForFile(path).name()});
+  return !(query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+           query.readAllStandardOutput().trimmed().isEmpty());
 }
 
 bool OfferCopy(QWidget* owner, const QString& text) {
@@ -161,8 +159,33 @@ QString SaveUnderFreeName(const QString& rtf, const QString& folder, const QStri
 
 }  // namespace
 
+RtfLaunchers SystemLaunchers() {
+  return {DesktopHasApplication,
+          [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+          [](const QString& name) { return QStandardPaths::findExecutable(name); },
+          [](const QString& program, const QStringList& args) {
+            return QProcess::startDetached(program, args);
+          }};
+}
+
+bool OpenRtf(const QString& path, const RtfLaunchers& launch) {
+  if (launch.desktopHasApplication(path) && launch.openWithDesktop(path)) return true;
+  // No application registered for RTF files: the word processor installed
+  // with the program, LibreOffice Writer, under either of its names.
+  for (const char* name : {"soffice", "libreoffice"}) {
+    const QString program = launch.findProgram(QString::fromLatin1(name));
+    if (!program.isEmpty()) return launch.start(program, {QStringLiteral("--writer"), path});
+  }
+  return false;
+}
+
 WordOutputHooks& WordOutput() {
-  static WordOutputHooks hooks{OpenWithDesktop, OfferCopy, CopyName, Tell, Note, DocumentsFolder};
+  static WordOutputHooks hooks{[](const QString& path) { return OpenRtf(path, SystemLaunchers()); },
+                               OfferCopy,
+                               CopyName,
+                               Tell,
+                               Note,
+                               DocumentsFolder};
   return hooks;
 }
 

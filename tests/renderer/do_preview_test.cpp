@@ -459,6 +459,56 @@ TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
   EXPECT_EQ(first.readAll(), QByteArray("first run"));
 }
 
+// The RTF file goes to the desktop's application for RTF files; a desktop
+// without one (or one that refuses) leaves it to LibreOffice Writer from the
+// PATH. Nothing is launched here: the launchers record what would start.
+TEST(RtfOpening, DesktopApplicationElseTheInstalledWordProcessor) {
+  struct Row {
+    const char* name;
+    bool registered;     // the desktop has an application for RTF
+    bool desktopOpens;   // and it takes the file
+    const char* onPath;  // "soffice", "libreoffice", "both" or ""
+    bool opened;
+    const char* desktop;  // "" not asked, else the file handed over
+    const char* started;  // the program started with "--writer <file>", or ""
+  };
+  const Row rows[] = {
+      {"desktop application", true, true, "both", true, "/r/a.rtf", ""},
+      {"no association, soffice installed", false, false, "both", true, "", "/usr/bin/soffice"},
+      {"no association, only libreoffice", false, false, "libreoffice", true, "",
+       "/usr/bin/libreoffice"},
+      {"association refuses the file", true, false, "soffice", true, "/r/a.rtf",
+       "/usr/bin/soffice"},
+      {"nothing at all", false, false, "", false, "", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    QString handed, started;
+    QStringList args;
+    const std::string path = r.onPath;
+    RtfLaunchers launch{[&](const QString&) { return r.registered; },
+                        [&](const QString& file) {
+                          handed = file;
+                          return r.desktopOpens;
+                        },
+                        [&](const QString& name) {
+                          const bool there = path == "both" || name.toStdString() == path;
+                          return there ? QStringLiteral("/usr/bin/") + name : QString();
+                        },
+                        [&](const QString& program, const QStringList& a) {
+                          started = program;
+                          args = a;
+                          return true;
+                        }};
+    EXPECT_EQ(OpenRtf(QStringLiteral("/r/a.rtf"), launch), r.opened);
+    EXPECT_EQ(handed.toStdString(), r.desktop);
+    EXPECT_EQ(started.toStdString(), r.started);
+    if (!started.isEmpty()) {
+      EXPECT_EQ(args, (QStringList{QStringLiteral("--writer"), QStringLiteral("/r/a.rtf")}));
+    }
+  }
+}
+
 // A folder whose name code page 932 cannot hold (é) or holds only as a
 // look-alike (U+301C, which input methods type, would come back as U+FF5E)
 // gets the copy itself; no other folder is made. A folder gone since the
