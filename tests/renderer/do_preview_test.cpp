@@ -231,6 +231,18 @@ class PreviewWindow : public ::testing::Test {
     dlg->OnInitDialog();
     return dlg;
   }
+  // Word output whose files open and whose notes are kept; docs is the
+  // documents folder, and a warning fails the test.
+  static void RecordWordOutput(std::vector<QString>& opened, std::vector<QString>& notes,
+                               const QString& docs) {
+    WordOutput().open = [&opened](const QString& path) {
+      opened.push_back(path);
+      return true;
+    };
+    WordOutput().note = [&notes](QWidget*, const QString& text) { notes.push_back(text); };
+    WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    WordOutput().documentsFolder = [docs] { return docs; };
+  }
   RenderRun run;
   std::string markup;
   rlimit savedLimit{};
@@ -430,13 +442,7 @@ TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
       {"a slash in the name", folder.Path(), "a/b", folder.QFilePath("a_b_" + date + ".rtf")},
   };
   std::vector<QString> opened, notes;
-  WordOutput().open = [&](const QString& path) {
-    opened.push_back(path);
-    return true;
-  };
-  WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
-  WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
-  WordOutput().documentsFolder = [&] { return docs; };
+  RecordWordOutput(opened, notes, docs);
   run.workFolder = folder.File("work");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
   for (const Row& r : rows) {
@@ -537,13 +543,7 @@ TEST_F(PreviewWindow, WordOutputFindsTheDocumentsFolderWhateverItsName) {
   run.workFolder = folder.File("work");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
   std::vector<QString> opened, notes;
-  WordOutput().open = [&](const QString& path) {
-    opened.push_back(path);
-    return true;
-  };
-  WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
-  WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
-  WordOutput().documentsFolder = [&] { return docs; };
+  RecordWordOutput(opened, notes, docs);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     opened.clear();
