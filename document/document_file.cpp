@@ -77,13 +77,45 @@ void Describe(const std::exception_ptr& ep, int* number, std::string* descriptio
 
 // ---- writing -----------------------------------------------------------------
 
-void WriteBody(const CDocument& d, VbTextWriter& w) {
+// The inputs of the helper dialogs (seismic coefficient, ground, passive
+// pressure), the report switches and the drawing sheet's settings.
+void WriteHelpersAndSheet(const CDocument& d, VbTextWriter& w) {
+  using i16 = int16_t;
+  w.WriteLine(d.Tiiki, d.Jiban1, d.Kouzou);
+  w.WriteLine(d.Delt3, d.Kibo, d.Jiban2);
+  w.WriteLine(d.Youto);
+  const i16 r = d.nTokusei();
+  w.WriteLine(r);
+  for (int i = 0; i < r; ++i) w.WriteLine(d.TokuseiT(i), d.TokuseiN(i), d.TokuseiS(i));
+  w.WriteLine(d.nTokuseiPrn);
+  w.WriteLine(d.JibanHa, d.JibanHd);
+  w.WriteLine(d.nJibanPrn);
+  w.WriteLine(d.JyudoH, d.JyudoGam, d.JyudoFai);
+  w.WriteLine(d.JyudoDelt, d.JyudoAlp, d.JyudoI);
+  w.WriteLine(d.JyudoKh, d.JyudoPrn);
+  w.WriteLine(d.KisoH1, d.KisoH2, d.KisoB);
+  w.WriteLine(d.Mizunuki, d.MizuDan);
+  for (int i = 0; i < 5; ++i) w.WriteLine(d.MizuH1(i));
+  w.WriteLine(d.MizuN, d.MizuFai);
+  w.WriteLine(d.DrwScale, d.Sheet);
+  w.WriteLine(d.Margin(0), d.Margin(1), d.Margin(2), d.Margin(3));
+  w.WriteLine(d.Suryou);
+}
+
+// What a body is written for: the file, or the inputs results are computed
+// from, which leave out what no calculation reads (the title and the state
+// flags as blanks, the helper dialogs, the report switches and the drawing
+// sheet, and the reserved room).
+enum class BodyFor { kFile, kCalculation };
+
+void WriteBody(const CDocument& d, VbTextWriter& w, BodyFor use = BodyFor::kFile) {
   using i16 = int16_t;
   using i32 = int32_t;
+  const bool file = use == BodyFor::kFile;
 
   w.WriteLine(FileVersionNumber());
-  for (int i = 0; i < 6; ++i) w.WriteLine(d.bInpSt(i));
-  w.WriteText(d.Title);
+  for (int i = 0; i < 6; ++i) w.WriteLine(file ? d.bInpSt(i) : i16{0});
+  w.WriteText(file ? d.Title : std::string());
   w.WriteLine(d.Unit, d.Sisin, d.WallType(), d.Doatsu);
   w.WriteLine(d.bQuake, d.Kh(0), d.Kh(1));
   w.WriteLine(d.BackType, d.KiriDoatsu);
@@ -150,28 +182,15 @@ void WriteBody(const CDocument& d, VbTextWriter& w) {
   for (int i = 0; i < s1; ++i) w.WriteLine(d.WallSecY(1, i));
 
   w.WriteLine(d.TokDia, d.TokHon, d.TokKab, d.TokPich);
-  w.WriteLine(d.Tiiki, d.Jiban1, d.Kouzou);
-  w.WriteLine(d.Delt3, d.Kibo, d.Jiban2);
-  w.WriteLine(d.Youto);
-  const i16 r = d.nTokusei();
-  w.WriteLine(r);
-  for (int i = 0; i < r; ++i) w.WriteLine(d.TokuseiT(i), d.TokuseiN(i), d.TokuseiS(i));
-  w.WriteLine(d.nTokuseiPrn);
-  w.WriteLine(d.JibanHa, d.JibanHd);
-  w.WriteLine(d.nJibanPrn);
-  w.WriteLine(d.JyudoH, d.JyudoGam, d.JyudoFai);
-  w.WriteLine(d.JyudoDelt, d.JyudoAlp, d.JyudoI);
-  w.WriteLine(d.JyudoKh, d.JyudoPrn);
-  w.WriteLine(d.KisoH1, d.KisoH2, d.KisoB);
-  w.WriteLine(d.Mizunuki, d.MizuDan);
-  for (int i = 0; i < 5; ++i) w.WriteLine(d.MizuH1(i));
-  w.WriteLine(d.MizuN, d.MizuFai);
-  w.WriteLine(d.DrwScale, d.Sheet);
-  w.WriteLine(d.Margin(0), d.Margin(1), d.Margin(2), d.Margin(3));
-  w.WriteLine(d.Suryou);
+  if (file) {
+    WriteHelpersAndSheet(d, w);
+  } else {
+    w.WriteLine(d.Kibo);  // the default premiums read it
+  }
   w.WriteLine(d.cZ);
   w.WriteLine(d.KiriDlt);
   w.WriteLine(d.AutoCrashV);
+  if (!file) return;
   // Reserved room that older readers expect; never read.
   for (int i = 0; i < kTrailerLines; ++i) w.WriteLine(i16{0});
 }
@@ -191,9 +210,11 @@ std::string DescribeErrno(int e, int fallback, const char* fallbackText, int* nu
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG:
       *number = 61;
       return "ディスクの空き容量が足りません。";
+    case EFBIG:  // the file-size limit of the process or of the file system
+      *number = 57;
+      return "ファイルが大きすぎるため、書き込めません。";
     default:
       *number = fallback;
       return fallbackText;
@@ -735,6 +756,12 @@ double FileVersionNumber() {
 std::string DocumentFileBytes(const CDocument& doc) {
   VbTextWriter w;
   WriteBody(doc, w);
+  return w.bytes();
+}
+
+std::string CalculationInputBytes(const CDocument& doc) {
+  VbTextWriter w;
+  WriteBody(doc, w, BodyFor::kCalculation);
   return w.bytes();
 }
 

@@ -44,4 +44,11 @@ bool DataFileReadBytes(CDocument& doc, std::string cp932);
 // record reports a failure.
 std::string DocumentFileBytes(const CDocument& doc);
 
+// The inputs the calculation reads, in the same form: the file text without
+// what no calculation reads (the title, the screens' state flags, the inputs
+// of the seismic, ground and passive-pressure helper dialogs, the report
+// switches and the drawing sheet's settings). Two documents giving the same
+// bytes give the same results. Throws as DocumentFileBytes does.
+std::string CalculationInputBytes(const CDocument& doc);
+
 }  // namespace norva

@@ -11,7 +11,7 @@ namespace {
 
 std::string InputBytes(const CDocument& doc) {
   try {
-    return DocumentFileBytes(doc);
+    return CalculationInputBytes(doc);
   } catch (const std::exception&) {
     return {};  // a document that cannot be written never counts as changed
   }

@@ -15,9 +15,16 @@ namespace norva {
 
 namespace {
 
+std::string& WorkFolderBase() {
+  static std::string base;
+  return base;
+}
+
 std::string SystemTempFolder() {
   const char* env = std::getenv("TMPDIR");
-  std::string dir = (env != nullptr && env[0] == '/') ? env : "/tmp";
+  std::string dir = !WorkFolderBase().empty()           ? WorkFolderBase()
+                    : (env != nullptr && env[0] == '/') ? env
+                                                        : "/tmp";
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   return dir;
 }
@@ -33,6 +40,10 @@ std::string WorkFolderPath() {
 thread_local WorkFolderScope* g_workScope = nullptr;
 
 }  // namespace
+
+void SetWorkFolderBase(const std::string& folder) {
+  WorkFolderBase() = !folder.empty() && folder[0] == '/' ? folder : std::string();
+}
 
 WorkFolderScope::WorkFolderScope() : outer_(g_workScope) { g_workScope = this; }
 

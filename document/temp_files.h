@@ -13,11 +13,17 @@ class TempFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The per-user work folder "<temp>/NorvaV4-<uid>", where <temp> is $TMPDIR or
-// /tmp. Created with mode 0700 when missing; an existing one must be a real
-// folder (not a symlink) owned by this user, and is narrowed to 0700.
+// The per-user work folder "<temp>/NorvaV4-<uid>", where <temp> is the folder
+// set by SetWorkFolderBase, else $TMPDIR, else /tmp. Created with mode 0700 when missing; an
+// existing one must be a real folder (not a symlink) owned by this user, and is narrowed to 0700.
 // Throws TempFileError otherwise. No trailing slash.
 std::string PrivateWorkFolder();
+
+// The folder the work folder is made in from now on (an absolute path; an
+// empty or relative one returns to $TMPDIR or /tmp). The program sets the
+// folder of its single-instance lock, so that a run only ever empties the
+// work folder its own lock guards. Set before any temporary file is made.
+void SetWorkFolderBase(const std::string& folder);
 
 // Creates a new empty file "<work folder>/<prefix>XXXXXX.tmp" atomically
 // (the name is chosen so that no file of that name existed) and returns its

@@ -36,19 +36,17 @@ namespace norva {
 
 namespace {
 
-bool OpenWithDesktop(const QString& path) {
-  // The desktop's opener reports success even when no application is
-  // registered for the type and nothing opens: ask the type registry first.
+// Whether the desktop has an application for the file's type: false only
+// when the type registry says it has none (the desktop's opener reports
+// success even then, and nothing opens).
+bool DesktopHasApplication(const QString& path) {
   const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (!xdgMime.isEmpty()) {
-    QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                          QMimeDatabase().mimeTypeForFile(path).name()});
-    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
-        query.readAllStandardOutput().trimmed().isEmpty())
-      return false;
-  }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (xdgMime.isEmpty()) return true;
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                        QMimeDatabase().mimeTypeForFile(path).name()});
+  return !(query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+           query.readAllStandardOutput().trimmed().isEmpty());
 }
 
 bool OfferCopy(QWidget* owner, const QString& text) {
@@ -142,9 +140,11 @@ QString NamePart(const QString& title) {
 
 // Saves the run's RTF file as `<document>_<yyyyMMdd>.rtf` in the folder, or
 // with " (2)", " (3)" … when that name is taken: a copy the user may have
-// edited is never replaced. The path saved, or empty.
-QString SaveUnderFreeName(const QString& rtf, const QString& folder, const QString& title) {
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+// edited is never replaced. A missing folder is made only with `create`.
+// The path saved, or empty.
+QString SaveUnderFreeName(const QString& rtf, const QString& folder, const QString& title,
+                          bool create) {
+  if (folder.isEmpty() || !(create ? QDir().mkpath(folder) : QFileInfo(folder).isDir())) return {};
   const QString base = QDir(folder).filePath(
       NamePart(title) + u'_' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
   for (int n = 1; n <= 999; ++n) {
@@ -159,8 +159,33 @@ QString SaveUnderFreeName(const QString& rtf, const QString& folder, const QStri
 
 }  // namespace
 
+RtfLaunchers SystemLaunchers() {
+  return {DesktopHasApplication,
+          [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+          [](const QString& name) { return QStandardPaths::findExecutable(name); },
+          [](const QString& program, const QStringList& args) {
+            return QProcess::startDetached(program, args);
+          }};
+}
+
+bool OpenRtf(const QString& path, const RtfLaunchers& launch) {
+  if (launch.desktopHasApplication(path) && launch.openWithDesktop(path)) return true;
+  // No application registered for RTF files: the word processor installed
+  // with the program, LibreOffice Writer, under either of its names.
+  for (const char* name : {"soffice", "libreoffice"}) {
+    const QString program = launch.findProgram(QString::fromLatin1(name));
+    if (!program.isEmpty()) return launch.start(program, {QStringLiteral("--writer"), path});
+  }
+  return false;
+}
+
 WordOutputHooks& WordOutput() {
-  static WordOutputHooks hooks{OpenWithDesktop, OfferCopy, CopyName, Tell, Note, DocumentsFolder};
+  static WordOutputHooks hooks{[](const QString& path) { return OpenRtf(path, SystemLaunchers()); },
+                               OfferCopy,
+                               CopyName,
+                               Tell,
+                               Note,
+                               DocumentsFolder};
   return hooks;
 }
 
@@ -601,10 +626,19 @@ void CPreviewDlg::OpenInWord() {
   // opens is the user's, beside the document, so that edits saved there stay.
   const ReportSource source = ReadReportSource(Cp932ToUtf8(run_.workFolder));
   const QString title = QString::fromStdString(source.title);
-  QString kept;
-  if (!source.folder.empty())
-    kept = SaveUnderFreeName(rtfPath_, QString::fromStdString(source.folder), title);
-  if (kept.isEmpty()) kept = SaveUnderFreeName(rtfPath_, out.documentsFolder(), title);
+  QString kept, elsewhere;
+  if (!source.folder.empty()) {
+    // Only the folder the document is in: a folder gone since is not made again.
+    const QString folder = QString::fromStdString(source.folder);
+    kept = SaveUnderFreeName(rtfPath_, folder, title, false);
+    if (kept.isEmpty())
+      elsewhere = QStringLiteral(
+                      "文書のフォルダーを使えないため、ドキュメント フォルダーに保存しました。\n"
+                      "（文書のフォルダー: %1）\n\n")
+                      .arg(QDir::toNativeSeparators(folder));
+  }
+  if (kept.isEmpty()) kept = SaveUnderFreeName(rtfPath_, out.documentsFolder(), title, true);
+  if (kept.isEmpty()) elsewhere.clear();  // the work folder's file is named as such below
   const QString file = kept.isEmpty() ? rtfPath_ : kept;
   const QString shown = QDir::toNativeSeparators(file);
   // The desktop's application for RTF files stands in for the word processor.
@@ -616,7 +650,9 @@ void CPreviewDlg::OpenInWord() {
                                     "編集した文書は別の名前で保存してください。")
                          .arg(shown));
     } else {
-      out.note(this, QStringLiteral("RTFファイルを次の名前で保存して開きました:\n%1").arg(shown));
+      out.note(
+          this,
+          elsewhere + QStringLiteral("RTFファイルを次の名前で保存して開きました:\n%1").arg(shown));
     }
     return;
   }
@@ -626,8 +662,8 @@ void CPreviewDlg::OpenInWord() {
                                        : QStringLiteral(
                                              "ファイルは次の名前で保存しました:\n%1\n\n"
                                              "別の名前でも保存しますか？");
-  const QString text =
-      QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。\n\n") + where.arg(shown);
+  const QString text = QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。\n\n") +
+                       elsewhere + where.arg(shown);
   if (!out.offerCopy(this, text)) return;
   const QString start =
       kept.isEmpty() ? QDir(out.documentsFolder()).filePath(QFileInfo(rtfPath_).fileName()) : kept;

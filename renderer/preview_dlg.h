@@ -37,6 +37,26 @@ struct WordOutputHooks {
 };
 WordOutputHooks& WordOutput();
 
+// What opening the RTF file may use; the tests replace each.
+struct RtfLaunchers {
+  // False when the desktop has no application for the file's type.
+  std::function<bool(const QString& path)> desktopHasApplication;
+  // Hands the file to the desktop's application; false when it refuses.
+  std::function<bool(const QString& path)> openWithDesktop;
+  // The program of that name on the PATH, or empty.
+  std::function<QString(const QString& name)> findProgram;
+  // Starts the program on its own; false when it could not be started.
+  std::function<bool(const QString& program, const QStringList& args)> start;
+};
+// The launchers of the system (xdg-mime, the desktop's opener, the PATH).
+RtfLaunchers SystemLaunchers();
+
+// Opens the RTF file with the desktop's application for it or, where the
+// desktop has none or it refuses, with LibreOffice Writer from the PATH
+// ("soffice", else "libreoffice", started with "--writer"). False when
+// nothing took the file. The default open hook of WordOutput().
+bool OpenRtf(const QString& path, const RtfLaunchers& launch);
+
 class CProgressDlg : public QDialog, public IRenderProgress {
   Q_OBJECT
  public:

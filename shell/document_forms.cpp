@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 #include <exception>
 
 #include "document/data_state.h"
@@ -114,8 +115,11 @@ void ShowForm(CDocument& doc, int16_t NewFormNo) {
     int others = 0;
     for (QMdiSubWindow* w : m->mdiArea->subWindowList())
       if (w != win && w->isVisible()) ++others;
-    const int step = 24 * (others % 8);
     const QRect area = m->DocumentArea();
+    // A step that would leave the window smaller than its screen is not
+    // taken: on a laptop the second window covers the first instead.
+    const int room = std::min(area.width() - want.width(), area.height() - want.height());
+    const int step = std::clamp(room, 0, 24 * (others % 8));
     const QRect place = m->PlaceDocumentWindow(area.topLeft() + QPoint(step, step),
                                                area.size() - QSize(step, step));
     win->show();

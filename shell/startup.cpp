@@ -131,6 +131,17 @@ std::vector<std::string> ExistingFileArguments(const std::vector<std::string>& a
   return files;
 }
 
+std::unique_ptr<QLockFile> LockSingleInstance() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  auto lock = std::make_unique<QLockFile>(folder + "/" + kProgramTitle + ".lock");
+  if (!lock->tryLock(0)) return nullptr;
+  // Another session of the user with a runtime folder of its own runs as
+  // well: a work folder shared with it would be emptied under it.
+  SetWorkFolderBase(folder.toStdString());
+  return lock;
+}
+
 std::string PrepareWorkFolder() {
   const std::string dir = PrivateWorkFolder();
   DeleteFolderTree(dir, false);
@@ -167,10 +178,8 @@ int NorvaMain(int argc, char* argv[], const std::function<void()>& registerWindo
   RegisterQtPictureSaver();
   if (registerWindows) registerWindows();
 
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  QLockFile lock(runtime + "/" + kProgramTitle + ".lock");
-  if (!lock.tryLock(0)) {
+  const std::unique_ptr<QLockFile> lock = LockSingleInstance();
+  if (!lock) {
     Ask(AlreadyRunningMessage(), MsgIcon::Information, MsgButtons::Ok);
     return 0;
   }

@@ -1,8 +1,11 @@
 #pragma once
 // Start-up and shut-down of the program.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QLockFile;
 
 namespace norva {
 
@@ -25,6 +28,12 @@ std::vector<std::string> ParseCommandLine(const std::string& line, int maxArgs);
 // an existing regular file, as absolute paths in their order. Arguments after
 // the first maxArgs are not looked at, whether they exist or not.
 std::vector<std::string> ExistingFileArguments(const std::vector<std::string>& args, int maxArgs);
+
+// Takes the single-instance lock in the user's runtime folder (the temporary
+// folder where there is none) and makes that folder the home of the work
+// folder, so that the lock guards the work folder it sits beside. Null, and
+// nothing changed, when another run holds the lock.
+std::unique_ptr<QLockFile> LockSingleInstance();
 
 // Prepares the private work folder and empties it (files a killed run left
 // behind go too). Returns its path.

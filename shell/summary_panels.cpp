@@ -19,7 +19,7 @@
 namespace norva {
 namespace {
 
-// The lines of a wrapped text, split at the "\n" that WrapLabelText puts in.
+// The lines of a wrapped text, split at the "\n" that WrapAtWords puts in.
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> out(1);
   for (char c : text) {
@@ -28,6 +28,66 @@ std::vector<std::string> SplitLines(const std::string& text) {
     else
       out.back() += c;
   }
+  return out;
+}
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80 || out.empty()) out.emplace_back();
+    out.back() += static_cast<char>(c);
+  }
+  return out;
+}
+
+// A line may break after a blank, a middle dot, a comma, a plus or a closing
+// bracket, and before an opening bracket; never inside a word ("農道",
+// "マニュアル", "滑動").
+bool MayBreakBetween(const std::string& prev, const std::string& next) {
+  static const char* const kAfter[] = {" ", "\u3000", "\u30FB", "\uFF65", "\u3001", "\u3002",
+                                       ",", "\uFF0C", "+",      "\uFF0B", "/",      "\uFF0F",
+                                       ")", "\uFF09", "\u300D", "\u300F", "\u3011", "]"};
+  static const char* const kBefore[] = {"(", "\uFF08", "\u300C", "\u300E", "\u3010", "["};
+  for (const char* a : kAfter)
+    if (prev == a) return true;
+  for (const char* b : kBefore)
+    if (next == b) return true;
+  return false;
+}
+
+// prefix + text in lines that fit the width left of the surface (ScaleWidth
+// less CurrentX), broken between words (MayBreakBetween); only a word wider
+// than a line is broken between characters. Continuation lines start with as
+// many blanks as the prefix has characters. Lines are joined by "\n";
+// lineCount receives their number.
+std::string WrapAtWords(const Canvas& s, const std::string& text, int32_t& lineCount,
+                        const std::string& prefix) {
+  const double avail = s.ScaleWidth() - s.CurrentX();
+  const std::string indent(Characters(prefix).size(), ' ');
+  const std::vector<std::string> chars = Characters(prefix + text);
+  std::vector<std::string> words;
+  for (size_t k = 0; k < chars.size(); ++k) {
+    if (k == 0 || MayBreakBetween(chars[k - 1], chars[k])) words.emplace_back();
+    words.back() += chars[k];
+  }
+  std::vector<std::string> lines{std::string()};
+  auto fits = [&](const std::string& more) { return s.TextWidth(lines.back() + more) <= avail; };
+  auto started = [&] { return lines.back().size() > (lines.size() == 1 ? 0 : indent.size()); };
+  for (const std::string& word : words) {
+    if (!fits(word) && started()) lines.push_back(indent);
+    if (fits(word)) {
+      lines.back() += word;
+      continue;
+    }
+    for (const std::string& ch : Characters(word)) {
+      if (!fits(ch) && started()) lines.push_back(indent);
+      lines.back() += ch;
+    }
+  }
+  lineCount = static_cast<int32_t>(lines.size());
+  std::string out;
+  for (size_t k = 0; k < lines.size(); ++k) out += (k ? "\n" : "") + lines[k];
   return out;
 }
 
@@ -140,7 +200,7 @@ double DrawDataSummary(Canvas& s, const CDocument* doc, double height) {
     std::vector<std::string> lines{b.value};
     if (b.wrap) {
       int32_t n = 0;
-      lines = SplitLines(WrapLabelText(s, b.value, n, ""));
+      lines = SplitLines(WrapAtWords(s, b.value, n, ""));
     }
     const double x = s.CurrentX();
     const double y = s.CurrentY();
@@ -160,7 +220,7 @@ std::string CaseLabelText(Canvas& s, const CDocument& doc, int j, int32_t& lines
   std::string name;
   if (auto c = doc.pCase(j)) name = c->CaseName;
   s.SetFontBold(true);
-  std::string text = WrapLabelText(s, name, lines, FormatPattern(j + 1, "#0") + ".");
+  std::string text = WrapAtWords(s, name, lines, FormatPattern(j + 1, "#0") + ".");
   s.SetFontBold(false);
   return text;
 }

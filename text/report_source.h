@@ -12,8 +12,9 @@ struct ReportSource {
   std::string title;   // the document's name without extension
 };
 
-// Writes the file "norva.src" in the work folder (CP932, one line each);
-// false when it cannot be written.
+// Writes the file "norva.src" in the work folder: the two texts as they are
+// (UTF-8, not code page 932, so that any folder name comes back unchanged),
+// each ended by a NUL; false when it cannot be written.
 bool WriteReportSource(const std::string& workFolder, const ReportSource& source);
 // What the file says; empty fields when it is missing or unreadable.
 ReportSource ReadReportSource(const std::string& workFolder);

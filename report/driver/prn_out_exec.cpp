@@ -42,7 +42,7 @@ void PrnWriteChapters(PrnFile& f, const CDocument& doc, const std::string& folde
     breakIf(s.PrnSelJyouken != 0 || s.PrnSelAntei != 0 || s.PrnSelWall != 0);
     if (w.PrnFot) w.PrnFot(f, doc, folder);
   }
-  if (s.PrnSelTokki != 0 && doc.Tokki == 1) {
+  if (s.PrnSelTokki != 0 && HasShearKeyChapter(doc)) {
     breakIf(s.PrnSelJyouken != 0 || s.PrnSelAntei != 0 || s.PrnSelWall != 0 || s.PrnSelFot != 0);
     if (w.PrnTokki) w.PrnTokki(f, doc, folder);
   }

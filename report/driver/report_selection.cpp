@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "document/document.h"
+
 namespace norva {
 
 int16_t CaseFlags::operator()(int32_t i) const {
@@ -27,6 +29,8 @@ bool ReportSelection::AnyChapter() const {
   return PrnSelJyouken != 0 || PrnSelAntei != 0 || PrnSelWall != 0 || PrnSelFot != 0 ||
          PrnSelTokki != 0;
 }
+
+bool HasShearKeyChapter(const CDocument& doc) { return doc.Tokki == 1 && doc.WallType() != 0; }
 
 ReportSelection& PrnSel() {
   static ReportSelection selection;

@@ -7,6 +7,8 @@
 
 namespace norva {
 
+class CDocument;
+
 // Per-case flags of one chapter, indexed by load case (0-based); 1 reported,
 // 0 not. A case outside the array reads 0 and a write there is ignored, so a
 // selection made for a document with fewer cases never reports a case twice
@@ -44,5 +46,10 @@ struct ReportSelection {
 
 // The program's selection (all 0 until the dialog first sets it).
 ReportSelection& PrnSel();
+
+// Whether the document's shear-key chapter can be reported: a key (Tokki = 1)
+// under a wall other than block masonry, whose key is never checked. The
+// dialog offers the chapter and the driver writes it by this one rule.
+bool HasShearKeyChapter(const CDocument& doc);
 
 }  // namespace norva

@@ -3,6 +3,8 @@
 #include "screens/loads/frm_kajyu.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -324,12 +326,34 @@ void frmKajyu::cmbSnow_Click() {
 // ---- Load-case table
 // ------------------------------------------------------------
 
+// On a laptop the table is lower than its rows at their usual height: they
+// come closer, down to the height of their text, so that the last rows (the
+// factors) show without scrolling.
+void frmKajyu::FitCaseRows() {
+  int shown = 0;
+  for (int r = 0; r < fgComb->rowCount(); ++r)
+    if (!fgComb->isRowHidden(r)) ++shown;
+  if (shown == 0) return;
+  const int least = fgComb->fontMetrics().height();
+  const int h = std::clamp(fgComb->viewport()->height() / shown, least, kCaseRowHeight);
+  // The header's own least height would hold the rows apart.
+  fgComb->verticalHeader()->setMinimumSectionSize(least);
+  fgComb->verticalHeader()->setDefaultSectionSize(h);
+  for (int r = 0; r < fgComb->rowCount(); ++r) fgComb->setRowHeight(r, h);
+}
+
+bool frmKajyu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == fgComb->viewport() && event->type() == QEvent::Resize) FitCaseRows();
+  return QWidget::eventFilter(watched, event);
+}
+
 void frmKajyu::FillCaseTable() {
   CDocument& d = *m_cDoc;
   layout_ = MakeCaseTableLayout(d);
   fgComb->SetRows(layout_.rows);
   fgComb->SetCols(d.nCase() + 1);
   fgComb->setRowHidden(kRowDoat, !layout_.doatVisible);
+  FitCaseRows();
   fgComb->SetColWidthTwips(0, 1605);
   for (int r = 0; r < layout_.rows; ++r) fgComb->SetTextMatrix(r, 0, Q(layout_.labels[r]));
   for (int i = 0; i < d.nCase(); ++i) {
@@ -399,6 +423,7 @@ void frmKajyu::AddCase(const std::shared_ptr<CKajyuCase>& kase) {
   layout_ = MakeCaseTableLayout(d);
   fgComb->SetRows(layout_.rows);
   fgComb->SetCols(d.nCase() + 1);
+  FitCaseRows();
   SetCaseColumnCells(d.nCase(), *kase);
   PaintCaseColumn(d.nCase() - 1);
   nCurCase_ = d.nCase() - 1;
@@ -522,6 +547,7 @@ void frmKajyu::cmdNini_Click() {
   LoadsDialogs().ninni(*m_cDoc, Owner());
   SyncCaseNiniCounts(*m_cDoc);
   fgComb->SetRows(m_cDoc->nNiniCount() + kRowNini);
+  FitCaseRows();
   DataSet();
 }
 

@@ -159,6 +159,10 @@ class frmKajyu : public QWidget, public IScreen {
 
   // Load-case table.
   void FillCaseTable();
+  // Rows share the table's height, down to the height of their text.
+  void FitCaseRows();
+  static constexpr int kCaseRowHeight = 20;  // pixels, where there is room
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void SetCaseColumnCells(int k, CKajyuCase& kase);
   // Widens case column k to show `name` whole.
   void FitCaseColumn(int k, const QString& name);

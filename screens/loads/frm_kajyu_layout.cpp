@@ -168,7 +168,8 @@ void frmKajyu::BuildGroups() {
 void frmKajyu::BuildCases() {
   fgComb = new FlexGrid(this);
   fgComb->setObjectName("fgComb");
-  fgComb->verticalHeader()->setDefaultSectionSize(20);
+  fgComb->verticalHeader()->setDefaultSectionSize(kCaseRowHeight);
+  fgComb->viewport()->installEventFilter(this);
   fgComb->setMinimumHeight(180);
   fgComb->SetCols(1);
   fgComb->SetRows(kRowNini);
@@ -205,7 +206,7 @@ QWidget* frmKajyu::BuildFrame() {
   auto* body = new QWidget(this);
   auto* v = new QVBoxLayout(body);
   v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(4);
+  v->setSpacing(2);
   auto section = [this](const char* title) {
     auto* l = new QLabel(QString::fromUtf8(title), this);
     l->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -227,13 +228,15 @@ QWidget* frmKajyu::BuildFrame() {
   row2->addWidget(fraWind, 1);
   v->addLayout(row2);
 
-  v->addWidget(section("荷重の組合せ"));
   auto* cases = new QHBoxLayout;
   cases->addWidget(fgComb, 1);
   auto* sidePanel = new QWidget(this);
   sidePanel->setFixedWidth(230);
   auto* side = new QVBoxLayout(sidePanel);
   side->setContentsMargins(0, 0, 0, 0);
+  // The heading beside the table rather than above it: on a laptop the
+  // table needs that line for its rows.
+  side->addWidget(section("荷重の組合せ"));
   side->addWidget(new QLabel(QStringLiteral("荷重ケース名："), this));
   side->addWidget(imtLoadName);
   auto* addDel = new QHBoxLayout;

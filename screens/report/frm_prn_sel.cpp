@@ -154,7 +154,7 @@ void frmPrnSel::SetDoc(CDocument& doc) {
       stability,
       results && static_cast<bool>(w.PrnWall),
       results && doc.bFotCalc() != 0 && static_cast<bool>(w.PrnFot),
-      results && doc.Tokki == 1 && doc.WallType() != 0 && static_cast<bool>(w.PrnTokki),
+      results && HasShearKeyChapter(doc) && static_cast<bool>(w.PrnTokki),
   };
   for (int c = 0; c < 4; ++c) {
     Chapter& ch = chapters[static_cast<size_t>(c)];

@@ -975,8 +975,9 @@ TEST_F(DocFileTest, SaveOverAReadOnlyFileKeepsItUnchanged) {
   EXPECT_EQ(ReadBytes(Path("ro.nrv")), DocumentFileBytes(d));
 }
 
-// A disk that fills up in the middle of the save: the previous file must
-// come through whole and no partial file may be left.
+// A file-size limit reached in the middle of the save: the previous file must
+// come through whole, no partial file may be left, and the message says the
+// file is too large (the disk is not full).
 TEST_F(DocFileTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
   WriteAll(Path("doc.nrv"), "old content\r\n");
   ::chmod(Path("doc.nrv").c_str(), 0640);
@@ -997,7 +998,12 @@ TEST_F(DocFileTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
   ::sigaction(SIGXFSZ, &previous, nullptr);
 
   EXPECT_FALSE(ok);
-  ExpectOneMessage("ファイル書き込み時にエラーが発生しました。", 61);
+  ExpectOneMessage("ファイル書き込み時にエラーが発生しました。", 57);
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_NE(sink_.shown[0].text.find("( ファイルが大きすぎるため、書き込めません。 )"),
+            std::string::npos)
+      << sink_.shown[0].text;
+  EXPECT_EQ(sink_.shown[0].text.find("ディスク"), std::string::npos);
   EXPECT_EQ(ReadBytes(Path("doc.nrv")), "old content\r\n");
   int files = 0;
   for (const auto& e : fs::directory_iterator(dir_)) {

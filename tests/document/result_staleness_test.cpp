@@ -33,6 +33,45 @@ TEST(ResultStalenessTest, ChangedInputDropsTheResultsOnce) {
   EXPECT_EQ(doc.bInpSt(4), 0);
 }
 
+// Only an input the calculation reads drops the results: the title, the
+// screens' flags (the report dialog sets the member-results flag), the
+// drawing sheet's settings and the helper dialogs' inputs leave them.
+TEST(ResultStalenessTest, ResultsDropExactlyWhenACalculationInputChanges) {
+  struct Row {
+    const char* name;
+    void (*change)(CDocument&);
+    bool dropped;
+  };
+  const Row rows[] = {
+      {"title only", [](CDocument& d) { d.Title = "擁壁 No.2"; }, false},
+      {"member results flag (report dialog)", [](CDocument& d) { d.SetbInpSt(5, -1); }, false},
+      {"screen state flag", [](CDocument& d) { d.SetbInpSt(2, 0); }, false},
+      {"drawing sheet and scale",
+       [](CDocument& d) {
+         d.Sheet = 2;
+         d.DrwScale = 3;
+       },
+       false},
+      {"seismic helper's region", [](CDocument& d) { d.Tiiki = 1; }, false},
+      {"a height", [](CDocument& d) { d.WallH = 3.1; }, true},
+      {"a soil constant", [](CDocument& d) { d.SetC(0, 5); }, true},
+      {"a load", [](CDocument& d) { d.AutoLoad = 12; }, true},
+      {"the collision speed (stored last)", [](CDocument& d) { d.AutoCrashV = 40; }, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument doc;
+    doc.Title = "擁壁 No.1";
+    doc.WallH = 3.0;
+    doc.AutoLoad = 10;
+    doc.SetbInpSt(2, -1);
+    MarkResultsCurrent(doc);
+    r.change(doc);
+    EXPECT_EQ(DropStaleResults(doc), r.dropped);
+    EXPECT_EQ(doc.bInpSt(4) == 0, r.dropped);
+  }
+}
+
 TEST(ResultStalenessTest, DocumentNeverMarkedCurrentKeepsItsFlags) {
   CDocument doc;
   doc.SetbInpSt(4, -1);  // e.g. read from a file with results

@@ -231,6 +231,18 @@ class PreviewWindow : public ::testing::Test {
     dlg->OnInitDialog();
     return dlg;
   }
+  // Word output whose files open and whose notes are kept; docs is the
+  // documents folder, and a warning fails the test.
+  static void RecordWordOutput(std::vector<QString>& opened, std::vector<QString>& notes,
+                               const QString& docs) {
+    WordOutput().open = [&opened](const QString& path) {
+      opened.push_back(path);
+      return true;
+    };
+    WordOutput().note = [&notes](QWidget*, const QString& text) { notes.push_back(text); };
+    WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    WordOutput().documentsFolder = [docs] { return docs; };
+  }
   RenderRun run;
   std::string markup;
   rlimit savedLimit{};
@@ -430,13 +442,7 @@ TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
       {"a slash in the name", folder.Path(), "a/b", folder.QFilePath("a_b_" + date + ".rtf")},
   };
   std::vector<QString> opened, notes;
-  WordOutput().open = [&](const QString& path) {
-    opened.push_back(path);
-    return true;
-  };
-  WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
-  WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
-  WordOutput().documentsFolder = [&] { return docs; };
+  RecordWordOutput(opened, notes, docs);
   run.workFolder = folder.File("work");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
   for (const Row& r : rows) {
@@ -457,6 +463,111 @@ TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
   QFile first(folder.QFilePath("wall_" + date + ".rtf"));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
   EXPECT_EQ(first.readAll(), QByteArray("first run"));
+}
+
+// The RTF file goes to the desktop's application for RTF files; a desktop
+// without one (or one that refuses) leaves it to LibreOffice Writer from the
+// PATH. Nothing is launched here: the launchers record what would start.
+TEST(RtfOpening, DesktopApplicationElseTheInstalledWordProcessor) {
+  struct Row {
+    const char* name;
+    bool registered;     // the desktop has an application for RTF
+    bool desktopOpens;   // and it takes the file
+    const char* onPath;  // "soffice", "libreoffice", "both" or ""
+    bool opened;
+    const char* desktop;  // "" not asked, else the file handed over
+    const char* started;  // the program started with "--writer <file>", or ""
+  };
+  const Row rows[] = {
+      {"desktop application", true, true, "both", true, "/r/a.rtf", ""},
+      {"no association, soffice installed", false, false, "both", true, "", "/usr/bin/soffice"},
+      {"no association, only libreoffice", false, false, "libreoffice", true, "",
+       "/usr/bin/libreoffice"},
+      {"association refuses the file", true, false, "soffice", true, "/r/a.rtf",
+       "/usr/bin/soffice"},
+      {"nothing at all", false, false, "", false, "", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    QString handed, started;
+    QStringList args;
+    const std::string path = r.onPath;
+    RtfLaunchers launch{[&](const QString&) { return r.registered; },
+                        [&](const QString& file) {
+                          handed = file;
+                          return r.desktopOpens;
+                        },
+                        [&](const QString& name) {
+                          const bool there = path == "both" || name.toStdString() == path;
+                          return there ? QStringLiteral("/usr/bin/") + name : QString();
+                        },
+                        [&](const QString& program, const QStringList& a) {
+                          started = program;
+                          args = a;
+                          return true;
+                        }};
+    EXPECT_EQ(OpenRtf(QStringLiteral("/r/a.rtf"), launch), r.opened);
+    EXPECT_EQ(handed.toStdString(), r.desktop);
+    EXPECT_EQ(started.toStdString(), r.started);
+    if (!started.isEmpty()) {
+      EXPECT_EQ(args, (QStringList{QStringLiteral("--writer"), QStringLiteral("/r/a.rtf")}));
+    }
+  }
+}
+
+// A folder whose name code page 932 cannot hold (é) or holds only as a
+// look-alike (U+301C, which input methods type, would come back as U+FF5E)
+// gets the copy itself; no other folder is made. A folder gone since the
+// document was saved is not made again: the copy goes to the documents
+// folder and the message says why.
+TEST_F(PreviewWindow, WordOutputFindsTheDocumentsFolderWhateverItsName) {
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  const QString docs = folder.QFilePath(QStringLiteral("Documents"));
+  struct Row {
+    const char* name;
+    QString docFolder;
+    bool exists;
+    QString want;
+  };
+  const QString cafe = folder.QFilePath(QStringLiteral("Café"));
+  const QString season = folder.QFilePath(QStringLiteral("2026年4月\u301c6月"));
+  const QString gone = folder.QFilePath(QStringLiteral("消えたフォルダ\u301c"));
+  const Row rows[] = {
+      {"accented letter", cafe, true, cafe + "/wall_" + date + ".rtf"},
+      {"wave dash", season, true, season + "/wall_" + date + ".rtf"},
+      {"folder removed since", gone, false, docs + "/wall_" + date + ".rtf"},
+  };
+  run.workFolder = folder.File("work");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+  std::vector<QString> opened, notes;
+  RecordWordOutput(opened, notes, docs);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    opened.clear();
+    notes.clear();
+    if (r.exists) {
+      ASSERT_TRUE(QDir().mkpath(r.docFolder));
+    }
+    const QStringList before = QDir(folder.QPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(WriteReportSource(run.workFolder, {(r.docFolder + "/").toStdString(), "wall"}));
+    auto dlg = Make(r.name);
+    dlg->OpenInWord();
+    EXPECT_EQ(opened, std::vector<QString>{r.want});
+    EXPECT_TRUE(QFileInfo::exists(r.want));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].contains(r.want)) << notes[0].toStdString();
+    // The documents folder is the only folder that may appear.
+    QStringList after = QDir(folder.QPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    after.removeAll(QStringLiteral("Documents"));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(QFileInfo::exists(r.docFolder) && !r.exists);
+    // The user is told when the copy is not beside the document, and why.
+    EXPECT_EQ(notes[0].contains(QStringLiteral("文書のフォルダー")), !r.exists)
+        << notes[0].toStdString();
+  }
 }
 
 // "Save a copy" over an existing file: a copy that fails (here the file size

@@ -80,6 +80,9 @@ TEST_F(DriverTest, ChaptersInOrderWithPageBreaksFromTheFlags) {
       {"toe flag without a toe: no chapter, the key still gets its break", 0, 0, 0, 1, 1, 1, false,
        1, "<RP>|T"},
       {"key flag without a key", 1, 1, 0, 0, 1, 1, false, 0, "J /w|<RP>|A0"},
+      // A hand-edited file can hold Tokki = 1 for block masonry, whose key is never
+      // checked: no chapter, as the dialog offers none.
+      {"key flag on block masonry", 1, 1, 0, 0, 1, 0, false, 1, "J /w|<RP>|A0"},
       {"stability alone opens without a break", 0, 1, 0, 0, 0, 2, false, 0, "A0"},
       {"wall stresses after stability only", 0, 1, 1, 0, 0, 1, false, 0, "A0|<RP>|W0"},
       {"toe slab first", 0, 0, 0, 1, 0, 1, true, 0, "F"},

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "document/data_state.h"
 #include "document/document_file.h"
@@ -112,6 +114,48 @@ TEST(WorkFolder, LeftoversOfAKilledRunGoAtStartAndTheFolderGoesAtExit) {
   AppShutdown();
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir)));
   PrnWorkDir.clear();
+}
+
+// Two sessions of one user with runtime folders of their own both run, and
+// neither empties the other's work folder at its start: each work folder
+// sits beside the lock that guards it. A second run in one session is
+// refused and changes nothing.
+TEST(WorkFolder, SessionsWithTheirOwnRuntimeFoldersKeepEachOthersFiles) {
+  test::App();
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  auto session = [&](const char* name) {
+    const QString folder = root.filePath(QString::fromUtf8(name));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    return folder;
+  };
+  const QString a = session("a");
+  const std::unique_ptr<QLockFile> first = LockSingleInstance();
+  ASSERT_NE(first, nullptr);
+  const std::string workA = PrepareWorkFolder();
+  EXPECT_EQ(QFileInfo(QString::fromStdString(workA)).absolutePath(), a);
+  const QString report = QString::fromStdString(workA + "/norva.prn");
+  ASSERT_TRUE(QFile(report).open(QIODevice::WriteOnly));
+
+  EXPECT_EQ(LockSingleInstance(), nullptr);  // the same session again
+  EXPECT_EQ(PrivateWorkFolder(), workA);
+
+  const QString b = session("b");
+  const std::unique_ptr<QLockFile> second = LockSingleInstance();
+  ASSERT_NE(second, nullptr);
+  const std::string workB = PrepareWorkFolder();
+  EXPECT_EQ(QFileInfo(QString::fromStdString(workB)).absolutePath(), b);
+  EXPECT_TRUE(QFileInfo::exists(report));
+
+  SetWorkFolderBase("");
+  if (oldRuntime.isNull()) {
+    qunsetenv("XDG_RUNTIME_DIR");
+  } else {
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+  }
 }
 
 TEST(StyleFolder, CopiedOnceAndNeverReplaced) {

@@ -364,9 +364,10 @@ TEST(DataPanel, BlocksOfLabelsAndWrappedValues) {
   ExpectAt(t, "SI単位", 85, 280);
   ExpectAt(t, "適用基準:", 10, 370);
   // 915 units are left of the value position: the guideline name breaks
-  // before "24" (up to "成" it is 900 wide, with "2" 937.5).
-  ExpectAt(t, "道路土工 擁壁工指針(平成", 85, 460);
-  ExpectAt(t, "24年度版)", 85, 550);
+  // before "(" (up to "成" it is 900 wide, with "2" 937.5, and "平成24" is
+  // one word).
+  ExpectAt(t, "道路土工 擁壁工指針", 85, 460);
+  ExpectAt(t, "(平成24年度版)", 85, 550);
   ExpectAt(t, "擁壁の種類:", 10, 640);
   ExpectAt(t, "重力式擁壁", 85, 730);
   ExpectAt(t, "土圧公式:", 10, 820);
@@ -401,6 +402,40 @@ TEST(DataPanel, TallerSpaceKeepsThePlacesAndReportsTheBottom) {
     EXPECT_NEAR(taller[i].y, usual[i].y, 1e-9);
   }
   ExpectAt(taller, "クーロン公式", 85, 1000);
+}
+
+// A value breaks between words, never inside one. 915 units are left of the
+// value position (75 a full-width character, 37.5 a half-width one); a break
+// at the last character that fits would split each word named.
+TEST(DataPanel, ValuesBreakBetweenWords) {
+  struct Row {
+    const char* name;
+    const char* title;
+    const char* first;
+    const char* second;
+  };
+  const Row rows[] = {
+      // 11 characters end at 825, "農" at 900, "道" 975 > 915: "農 / 道".
+      {"bracketed name", "あいうえおかきくけこ「農道」", "あいうえおかきくけこ", "「農道」"},
+      // 12 characters end at 900 at "ュ": "マニュ / アル"; the break follows the blank.
+      {"after a blank", "設計要領\u3000宅地防災マニュアル", "設計要領\u3000", "宅地防災マニュアル"},
+      // "全自重+載荷重+慣性力(" ends at 787.5, "滑" 862.5, "動" 937.5: "滑 / 動".
+      {"before a bracket", "全自重+載荷重+慣性力(滑動)", "全自重+載荷重+慣性力", "(滑動)"},
+      // One word wider than a line breaks between characters: 12 fit (900).
+      {"a word wider than a line", "あいうえおかきくけこさしすせ", "あいうえおかきくけこさし",
+       "すせ"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument doc;
+    doc.Title = r.title;
+    Canvas c;
+    DrawDataSummary(c, &doc);
+    const auto t = Texts(c);
+    ExpectAt(t, r.first, 85, 100);
+    ExpectAt(t, r.second, 85, 190);
+    ExpectAt(t, "単位系:", 10, 280);
+  }
 }
 
 TEST(DataPanel, EmptyTitleKeepsOneEmptyLine) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,6 +92,70 @@ TEST_F(StaleResultsTest, ChangedInputClearsThePanelAndClosesTheResultScreens) {
     sink_.answers = {MsgAnswer::No};
     CloseActiveDocument();
   }
+}
+
+// What leaves every input the calculation reads as it was keeps the results:
+// the report dialog (it checks the members and sets their flag), the
+// toolbar's word-processor output up to its dialog, a new title, a visit to
+// the member-stress screen. An input screen reporting afterwards finds the
+// results current: the panel shows them and 印刷実行 stays enabled.
+TEST_F(StaleResultsTest, ResultsStayWhenNoCalculationInputChanged) {
+  struct Step {
+    const char* name;
+    std::function<void(CDocument&)> act;
+  };
+  const Step steps[] = {
+      {"nothing", [](CDocument&) {}},
+      {"report dialog opened and closed",
+       [this](CDocument& d) {
+         frmPrnSel dlg(main_.get());
+         dlg.SetDoc(d);
+       }},
+      {"word-processor output from the toolbar",
+       [this](CDocument&) {
+         bool shown = false;
+         QTimer poll;
+         QObject::connect(&poll, &QTimer::timeout, [&] {
+           auto* dlg = dynamic_cast<frmPrnSel*>(QApplication::activeModalWidget());
+           if (dlg == nullptr) return;  // still calculating for the dialog
+           shown = true;
+           poll.stop();
+           // Nothing is exported yet: the results are still on show.
+           EXPECT_TRUE(PanelShowsResults());
+           EXPECT_TRUE(main_->nav->cmdPreview->isEnabled());
+           dlg->reject();
+         });
+         poll.start(10);
+         main_->buttons["WORD"]->trigger();
+         EXPECT_TRUE(shown);
+       }},
+      {"title only",
+       [](CDocument& d) {
+         d.Title += "（改）";
+         DocDataState(d, 0);
+       }},
+      {"member-stress screen visited", [](CDocument& d) { ShowForm(d, 5); }},
+  };
+  const ReportSelection saved = PrnSel();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    auto doc = OpenSample("gravity.nrv");
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(RecalculateDocument(*doc));
+    s.act(*doc);
+    ShowForm(*doc, 0);
+    QApplication::processEvents();
+    NumberBox* box = BoxOnScreen(*doc, "imnFai");
+    ASSERT_NE(box, nullptr);
+    test::Enter(box, box->text());
+    EXPECT_NE(doc->bInpSt(4), 0);
+    EXPECT_TRUE(PanelShowsResults());
+    EXPECT_TRUE(main_->nav->cmdPreview->isEnabled());
+    EXPECT_TRUE(main_->nav->optTab[5]->isEnabled());
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+  PrnSel() = saved;
 }
 
 // The member-stress screen returns to the stability results without a new

@@ -127,11 +127,21 @@ class WholeTextTest : public test::ShellFixture {
   }
   // Every grid, label and page of `form` shows its text whole, with no
   // scrolling across; saved as a picture of the main window under `shot`.
-  void ExpectWhole(const QWidget* form, const QString& shot) {
+  void ExpectWhole(const QWidget* form, const QString& shot, bool inputScreen) {
     for (const QTableWidget* g : form->findChildren<QTableWidget*>()) {
       if (!g->isVisible()) continue;
       EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
       for (const std::string& c : CutTexts(g)) ADD_FAILURE() << c;
+      // An input table shows down to its last row, none half cut (the
+      // results' lists of trial wedges scroll).
+      if (!inputScreen) continue;
+      EXPECT_EQ(g->verticalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+      for (int r = g->rowCount() - 1; r >= 0; --r) {
+        if (g->isRowHidden(r)) continue;
+        EXPECT_LE(g->rowViewportPosition(r) + g->rowHeight(r), g->viewport()->height())
+            << g->objectName().toStdString() << " row " << r;
+        break;
+      }
     }
     for (const QLabel* l : form->findChildren<QLabel*>()) {
       // A label that wraps shows all of its text; one that does not, only
@@ -151,6 +161,14 @@ class WholeTextTest : public test::ShellFixture {
     main_->resize(size);
     QApplication::processEvents();
     main_->nav->PlaceAtOwner();
+    QApplication::processEvents();
+  }
+  // Closes the document without saving.
+  void CloseDocument(const std::shared_ptr<CDocument>& doc) {
+    if (ScreenWindow* w = WindowOf(*doc)) main_->mdiArea->setActiveSubWindow(w);
+    QApplication::processEvents();
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
     QApplication::processEvents();
   }
   // A copy of the shipped sample `name` (examples/), opened as the user opens it.
@@ -236,9 +254,10 @@ TEST_F(WholeTextTest, ScreensNeedNoScrollingOnAnOrdinaryDesktop) {
 
 // On a laptop (1366 x 768, 1280 x 800) every screen of every sample shows
 // whole in the window the main window gives it: no scrolling either way, the
-// step buttons in sight, and every grid, label and list showing its text
-// whole. With NORVA_SCREEN_SHOTS naming a folder, each screen is saved there
-// as a picture of the main window.
+// step buttons in sight, and every grid (down to its last row), label and
+// list showing its text whole. Each sample after the first opens while the
+// one before is still open, as a second window. With NORVA_SCREEN_SHOTS
+// naming a folder, each screen is saved there as a picture of the main window.
 TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
   const QString shots = qEnvironmentVariable("NORVA_SCREEN_SHOTS");
   for (const QSize desk : {QSize(1366, 768), QSize(1280, 800)}) {
@@ -246,6 +265,7 @@ TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
     const QString deskName = QStringLiteral("%1x%2").arg(desk.width()).arg(desk.height());
     const std::vector<std::string> samples = Examples();
     ASSERT_GE(samples.size(), 8u);
+    std::shared_ptr<CDocument> before;
     for (const std::string& sample : samples) {
       auto doc = OpenExample(sample);
       ASSERT_NE(doc, nullptr) << sample;
@@ -272,7 +292,7 @@ TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
             QStringLiteral("%1/%2_%3_%4")
                 .arg(shots, deskName, QString::fromStdString(sample).section('.', 0, 0))
                 .arg(screen);
-        ExpectWhole(form, shots.isEmpty() ? QString() : name + QStringLiteral(".png"));
+        ExpectWhole(form, shots.isEmpty() ? QString() : name + QStringLiteral(".png"), screen <= 3);
         // Every page the user can pick by its tab, each shown whole as well.
         for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
           if (!tabs->isVisible() || !tabs->tabBar()->isVisible()) continue;
@@ -285,14 +305,17 @@ TEST_F(WholeTextTest, ScreensShowWholeOnALaptop) {
             ExpectWhole(form,
                         shots.isEmpty()
                             ? QString()
-                            : QStringLiteral("%1_%2%3.png").arg(name, tabs->objectName()).arg(i));
+                            : QStringLiteral("%1_%2%3.png").arg(name, tabs->objectName()).arg(i),
+                        screen <= 3);
           }
           tabs->setCurrentIndex(was);
         }
       }
-      sink_.answers = {MsgAnswer::No};
-      CloseActiveDocument();
+      // The one before goes now; this one stays open under the next.
+      if (before) CloseDocument(before);
+      before = doc;
     }
+    if (before) CloseDocument(before);
   }
 }
 
