@@ -126,6 +126,12 @@ char16_t SymbolChar(unsigned char b) {
   }
 }
 
+// Truncated toward zero; beyond the range of int32_t the nearer end, NaN 0.
+int32_t TruncInt32(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
+}
+
 RendererMessageHandler& MessageHandler() {
   static RendererMessageHandler handler;
   return handler;
@@ -315,6 +321,16 @@ void CMarkupRenderer::ReadImgAttrs(std::string* src, std::string* width, std::st
   });
 }
 
+double CMarkupRenderer::IndentTwips(double no) const {
+  // Within the line: from the left margin to the right one, which lies
+  // inside the paper.
+  const double page = composer_->PageWidth();
+  const double line = composer_->PageWidth() - composer_->MarginLeft() - composer_->MarginRight();
+  const double widest = std::isfinite(line) ? std::trunc(std::clamp(line, 0.0, page)) : 0.0;
+  const double indent = std::trunc(no * run_.indentUnit);
+  return std::isfinite(indent) ? std::clamp(indent, 0.0, widest) : (indent > 0 ? widest : 0.0);
+}
+
 double CMarkupRenderer::LineHeight() const {
   return composer_->LineSpacing() / 100.0 * composer_->TextHeight(QStringLiteral("唖"));
 }
@@ -489,8 +505,7 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
         continue;
       case kTagIndent: {
         Flush(run, topLevel);
-        const double no = ReadIndentAttrs();
-        const double indent = std::trunc(no * run_.indentUnit);
+        const double indent = IndentTwips(ReadIndentAttrs());
         composer_->SetIndentLeft(indent);
         composer_->SetCurrentX(composer_->MarginLeft() + indent);
         if (rtfHere) rtf_->SetIndent(static_cast<int>(indent));
@@ -563,8 +578,8 @@ void CMarkupRenderer::PreTag() {
   if (!closing_) {
     if (inPre_) ShowRendererMessage("PRE TAG ERROR!");
     preAlign_ = composer_->ParagraphAlign();
-    preLineSpacing_ = static_cast<int32_t>(composer_->LineSpacing());
-    preIndent_ = static_cast<int32_t>(composer_->IndentLeft());
+    preLineSpacing_ = TruncInt32(composer_->LineSpacing());
+    preIndent_ = TruncInt32(composer_->IndentLeft());
     preFont_ = composer_->FontName();
     preSaved_ = true;
     composer_->ApplyStyle(QStringLiteral("Normal"));

@@ -105,6 +105,10 @@ class CMarkupRenderer {
   template <typename Take>
   void ReadAttrs(Take take);
   double ReadIndentAttrs();
+  // The left indent of "<INDENT NO=no>" in twips: no times the width of four
+  // blanks, truncated, within 0 and the width of the line (a negative or
+  // huge no, infinity included, gives the nearer end; NaN gives 0).
+  double IndentTwips(double no) const;
   void ReadFontAttrs(std::string* face, int32_t* size);
   void ReadImgAttrs(std::string* src, std::string* width, std::string* height);
 
