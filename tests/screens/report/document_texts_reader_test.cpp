@@ -147,7 +147,7 @@ TEST(DocumentTexts, PrintAsTypedInPdfAndRtf) {
       {"formula tag", "<math>"},
       {"end of block and heading", "</PRE>終<H1>章"},
       {"entity", "A&amp;B"},
-      {"picture", "<IMG SRC=\"" + png + "\">"},
+      {"picture", "<IMG SRC=\"" + png + "\" WIDTH=100% HEIGHT=100%>"},
       {"indent", "<INDENT NO=1e308>"},
   };
   std::vector<Printed> printed;
