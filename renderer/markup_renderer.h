@@ -67,8 +67,16 @@ inline constexpr int kTokWhite = -3;
 QString DecodeRun(std::string_view bytes, const QString& faceName);
 QString DecodeCp932(std::string_view bytes);
 
+// 22 inches: the largest page a word processor takes, longer than every
+// paper of the printer table. No indent, margin or picture of a report is
+// longer.
+inline constexpr double kLongestPageTwips = 31680;
+// v within 0 and limit: above it (infinity too) limit, below 0 (and NaN) 0.
+double WithinPage(double v, double limit = kLongestPageTwips);
+
 // WIDTH or HEIGHT of an "img" in twips: "n%" of the natural size, "nmm",
-// "ncm", or a bare number of twips; empty gives 0.
+// "ncm", or a bare number of twips; empty gives 0. Within 0 and
+// kLongestPageTwips.
 double ImageLength(const std::string& text, double natural);
 
 // Page setup from the style sheet: margins, border pen, header and footer,

@@ -60,11 +60,10 @@ int32_t Trunc(double v) {
   return static_cast<int32_t>(std::trunc(v + (v >= 0 ? 1e-7 : -1e-7)));
 }
 
-// Word's largest page side, 22 inches: no indent, margin, line spacing or
-// picture of the file is longer, and none is negative.
-constexpr int32_t kMaxTwips = 31680;
-double TwipsLength(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0 * kMaxTwips) : 0; }
-int32_t Twips(double v) { return Trunc(TwipsLength(v)); }
+// No indent, margin, line spacing or picture of the file is longer than the
+// largest page, and none is negative.
+constexpr int32_t kMaxTwips = static_cast<int32_t>(kLongestPageTwips);
+int32_t Twips(double v) { return Trunc(WithinPage(v)); }
 // \fs in half points: 1 to 1638 points, the sizes Word takes.
 int32_t HalfPoints(double points) { return std::clamp(Trunc(points * 2.0), 2, 3276); }
 
@@ -517,9 +516,9 @@ QByteArray CRtfWriter::PngOf(const QByteArray& content, bool vector, double natu
     QSvgRenderer svg(content);
     if (!svg.isValid()) return {};
     const int w =
-        std::max(1, static_cast<int>(std::ceil(TwipsLength(naturalWidth) / 1440.0 * kPictureDpi)));
+        std::max(1, static_cast<int>(std::ceil(WithinPage(naturalWidth) / 1440.0 * kPictureDpi)));
     const int h =
-        std::max(1, static_cast<int>(std::ceil(TwipsLength(naturalHeight) / 1440.0 * kPictureDpi)));
+        std::max(1, static_cast<int>(std::ceil(WithinPage(naturalHeight) / 1440.0 * kPictureDpi)));
     if (static_cast<int64_t>(w) * h > 100'000'000) return {};  // beyond any page
     image = QImage(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -584,10 +583,10 @@ void CRtfWriter::Drain() {
 }
 
 void CRtfWriter::PictureGroup(PictureSource source, double nw, double nh, double w, double h) {
-  nw = TwipsLength(nw);
-  nh = TwipsLength(nh);
-  w = TwipsLength(w);
-  h = TwipsLength(h);
+  nw = WithinPage(nw);
+  nh = WithinPage(nh);
+  w = WithinPage(w);
+  h = WithinPage(h);
   Write("{\\pict ");
   Printf("\\picscalex%d\\picscaley%d", nw > 0 ? Trunc(w * 100.0 / nw) : 100,
          nh > 0 ? Trunc(h * 100.0 / nh) : 100);
@@ -690,7 +689,7 @@ int LongestWordChars(std::string_view markup) {
 
 std::vector<double> CRtfWriter::ColumnWidths(const CTableRenderer& t, double room) const {
   std::vector<double> w;
-  for (double c : t.ColWidth()) w.push_back(TwipsLength(c) + kCellExtra);
+  for (double c : t.ColWidth()) w.push_back(WithinPage(c) + kCellExtra);
   // A reader may set one-byte text in a proportional Latin face, wider than
   // the half em the preview gives it: 0.65 em a character, and a margin.
   const double perChar = currentStyle_.size * 20.0 * 0.65;
@@ -735,7 +734,7 @@ void CRtfWriter::WriteTable(const CTableRenderer& t) {
   const int32_t R = ToTwips(page_.marginRight, 0);
   const double textWidth = kPaperWidth - L - R;
   double W = 0;
-  for (double w : t.ColWidth()) W += TwipsLength(w) + kCellExtra;
+  for (double w : t.ColWidth()) W += WithinPage(w) + kCellExtra;
   // The preview's widths where they fit the text width: a reader lays a wider
   // table past the right margin and cuts it.
   int32_t x0 = t.HAlign() == 0 ? currentStyle_.indentTwips : 0;

@@ -349,6 +349,29 @@ TEST_F(RtfFile, IndentsOfTheMarkupStayOnTheLine) {
   }
 }
 
+// A picture's size is at most the paper's, and none below 0: the figure
+// (5 x 2.5 in, 7200 x 3600 twips) asked 1e308 % wide and -5 mm high is drawn
+// 11906 twips wide (A4) and 0 high, 11906 / 7200 = 165 % in the file.
+TEST_F(RtfFile, PictureSizesOfTheMarkupStayOnThePaper) {
+  const std::string svg = Svg("fig.svg", "width='5in' height='2.5in'");
+  const std::string rtf = Render("<img src=\"" + svg + "\" width=1e308% height=-5mm>後<br>");
+  EXPECT_NE(rtf.find("{\\pict \\picscalex165\\picscaley0\\"), std::string::npos)
+      << rtf.substr(0, 3000);
+  std::vector<const PageItem*> pictures;
+  for (const PageItem& it : composer.Pages()[0].items) {
+    if (it.kind == PageItem::Picture) pictures.push_back(&it);
+  }
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0]->w, 11906);
+  EXPECT_EQ(pictures[0]->h, 0);
+  EXPECT_EQ(pictures[0]->x, 0);  // centred on the page
+  // The text after it goes on below where the picture began, not above.
+  const std::vector<Placed> placed = PlacedTexts(composer);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].page, 1);
+  EXPECT_GE(placed[0].y, pictures[0]->y);
+}
+
 TEST_F(RtfFile, StyleNumbersAndPicturesStayInRange) {
   // Word's largest page side is 22 inches, 31680 twips; font sizes run from
   // 1 to 1638 points, \fs2 to \fs3276 in half points.
@@ -386,8 +409,9 @@ TEST_F(RtfFile, StyleNumbersAndPicturesStayInRange) {
   EXPECT_NE(rtf.find("\\pard\\plain \\qj \\li0\\ri0"), std::string::npos);
   EXPECT_EQ(rtf.find("\\li-"), std::string::npos);
   // Natural 31680 x 0 twips (31680 x 2540 / 1440 = 55880 hundredths of a
-  // millimetre), shown 0 wide; no height to scale by gives 100 %.
-  EXPECT_NE(rtf.find("{\\pict \\picscalex0\\picscaley100\\piccropl0\\piccropr0\\piccropt0"
+  // millimetre), shown infinitely wide, so 31680 = 100 %; no height to scale
+  // by gives 100 %.
+  EXPECT_NE(rtf.find("{\\pict \\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0"
                      "\\piccropb0\\picw55880\\pich0\\picwgoal31680\\pichgoal0"),
             std::string::npos)
       << rtf.substr(0, 3000);
