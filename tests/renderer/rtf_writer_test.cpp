@@ -372,6 +372,16 @@ TEST_F(RtfFile, PictureSizesOfTheMarkupStayOnThePaper) {
   EXPECT_GE(placed[0].y, pictures[0]->y);
 }
 
+// FONT SIZE=n sets 3n + 3 points, at most the style dialog's 999: SIZE=2 is
+// 9 pt, SIZE=2147483647 999 pt (not 6.4e9).
+TEST_F(RtfFile, FontSizesOfTheMarkupStayWithinTheDialogs) {
+  Render("<font size=2>小</font><font size=2147483647>大</font>");
+  const std::vector<Placed> placed = PlacedTexts(composer);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].size, 9);
+  EXPECT_EQ(placed[1].size, 999);
+}
+
 TEST_F(RtfFile, StyleNumbersAndPicturesStayInRange) {
   // Word's largest page side is 22 inches, 31680 twips; font sizes run from
   // 1 to 1638 points, \fs2 to \fs3276 in half points.
