@@ -126,6 +126,12 @@ char16_t SymbolChar(unsigned char b) {
   }
 }
 
+// Truncated toward zero; beyond the range of int32_t the nearer end, NaN 0.
+int32_t TruncInt32(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
+}
+
 RendererMessageHandler& MessageHandler() {
   static RendererMessageHandler handler;
   return handler;
@@ -315,6 +321,14 @@ void CMarkupRenderer::ReadImgAttrs(std::string* src, std::string* width, std::st
   });
 }
 
+double CMarkupRenderer::IndentTwips(double no) const {
+  // Within the line: from the left margin to the right one, which lies
+  // inside the paper.
+  const double line = composer_->PageWidth() - composer_->MarginLeft() - composer_->MarginRight();
+  const double widest = std::trunc(WithinPage(line, composer_->PageWidth()));
+  return WithinPage(std::trunc(no * run_.indentUnit), widest);
+}
+
 double CMarkupRenderer::LineHeight() const {
   return composer_->LineSpacing() / 100.0 * composer_->TextHeight(QStringLiteral("唖"));
 }
@@ -489,8 +503,7 @@ int32_t CMarkupRenderer::RenderFlow(IRenderProgress* progress, int stopTag, bool
         continue;
       case kTagIndent: {
         Flush(run, topLevel);
-        const double no = ReadIndentAttrs();
-        const double indent = std::trunc(no * run_.indentUnit);
+        const double indent = IndentTwips(ReadIndentAttrs());
         composer_->SetIndentLeft(indent);
         composer_->SetCurrentX(composer_->MarginLeft() + indent);
         if (rtfHere) rtf_->SetIndent(static_cast<int>(indent));
@@ -564,8 +577,8 @@ void CMarkupRenderer::PreTag() {
   if (!closing_) {
     if (inPre_) ShowRendererMessage("PRE TAG ERROR!");
     preAlign_ = composer_->ParagraphAlign();
-    preLineSpacing_ = static_cast<int32_t>(composer_->LineSpacing());
-    preIndent_ = static_cast<int32_t>(composer_->IndentLeft());
+    preLineSpacing_ = TruncInt32(composer_->LineSpacing());
+    preIndent_ = TruncInt32(composer_->IndentLeft());
     preFont_ = composer_->FontName();
     preSaved_ = true;
     composer_->ApplyStyle(QStringLiteral("Normal"));
@@ -601,7 +614,7 @@ void CMarkupRenderer::FontTag(SavedFont& saved) {
   int32_t size = 0;
   ReadFontAttrs(&face, &size);
   if (!face.empty()) composer_->SetFontName(DecodeCp932(face));
-  if (size > 0) composer_->SetFontSize(3.0 * size + 3.0);
+  if (size > 0) composer_->SetFontSize(std::min(3.0 * size + 3.0, kMaxFontSize));
 }
 
 void CMarkupRenderer::SubSupTag(bool sub, bool rtfHere) {
@@ -688,11 +701,18 @@ std::shared_ptr<ComposerPicture> LoadMarkupPicture(const std::string& src, std::
   return picture;
 }
 
+double WithinPage(double v, double limit) {
+  if (std::isnan(v) || !(v > 0)) return 0;
+  return std::min(v, limit);
+}
+
 double ImageLength(const std::string& text, double natural) {
-  if (text.find('%') != std::string::npos) return LeadingNumber(text) * natural / 100.0;
-  if (text.find("mm") != std::string::npos) return LeadingNumber(text) * 100.0 * 1440.0 / 2540.0;
-  if (text.find("cm") != std::string::npos) return LeadingNumber(text) * 1000.0 * 1440.0 / 2540.0;
-  return LeadingNumber(text);
+  if (text.find('%') != std::string::npos) return WithinPage(LeadingNumber(text) * natural / 100.0);
+  if (text.find("mm") != std::string::npos)
+    return WithinPage(LeadingNumber(text) * 100.0 * 1440.0 / 2540.0);
+  if (text.find("cm") != std::string::npos)
+    return WithinPage(LeadingNumber(text) * 1000.0 * 1440.0 / 2540.0);
+  return WithinPage(LeadingNumber(text));
 }
 
 void CMarkupRenderer::PlaceImage(bool writeRtf) {
@@ -705,8 +725,9 @@ void CMarkupRenderer::PlaceImage(bool writeRtf) {
   composer_->SetPictureObject(picture);
   const double naturalW = composer_->AreaRight() - composer_->AreaLeft();
   const double naturalH = composer_->AreaBottom() - composer_->AreaTop();
-  const double w = ImageLength(width, naturalW);
-  const double h = ImageLength(height, naturalH);
+  // No larger than the paper, so it stays on the page it is drawn on.
+  const double w = WithinPage(ImageLength(width, naturalW), composer_->PageWidth());
+  const double h = WithinPage(ImageLength(height, naturalH), composer_->PageHeight());
   if (writeRtf && rtf_) rtf_->WritePicture(path, naturalW, naturalH, w, h);
   const double y = composer_->CurrentY();
   composer_->DrawPicture(picture, composer_->PageWidth() / 2 - w / 2, y, w, h);

@@ -67,8 +67,16 @@ inline constexpr int kTokWhite = -3;
 QString DecodeRun(std::string_view bytes, const QString& faceName);
 QString DecodeCp932(std::string_view bytes);
 
+// 22 inches: the largest page a word processor takes, longer than every
+// paper of the printer table. No indent, margin or picture of a report is
+// longer.
+inline constexpr double kLongestPageTwips = 31680;
+// v within 0 and limit: above it (infinity too) limit, below 0 (and NaN) 0.
+double WithinPage(double v, double limit = kLongestPageTwips);
+
 // WIDTH or HEIGHT of an "img" in twips: "n%" of the natural size, "nmm",
-// "ncm", or a bare number of twips; empty gives 0.
+// "ncm", or a bare number of twips; empty gives 0. Within 0 and
+// kLongestPageTwips.
 double ImageLength(const std::string& text, double natural);
 
 // Page setup from the style sheet: margins, border pen, header and footer,
@@ -105,6 +113,10 @@ class CMarkupRenderer {
   template <typename Take>
   void ReadAttrs(Take take);
   double ReadIndentAttrs();
+  // The left indent of "<INDENT NO=no>" in twips: no times the width of four
+  // blanks, truncated, within 0 and the width of the line (a negative or
+  // huge no, infinity included, gives the nearer end; NaN gives 0).
+  double IndentTwips(double no) const;
   void ReadFontAttrs(std::string* face, int32_t* size);
   void ReadImgAttrs(std::string* src, std::string* width, std::string* height);
 

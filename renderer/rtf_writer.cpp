@@ -60,6 +60,13 @@ int32_t Trunc(double v) {
   return static_cast<int32_t>(std::trunc(v + (v >= 0 ? 1e-7 : -1e-7)));
 }
 
+// No indent, margin, line spacing or picture of the file is longer than the
+// largest page, and none is negative.
+constexpr int32_t kMaxTwips = static_cast<int32_t>(kLongestPageTwips);
+int32_t Twips(double v) { return Trunc(WithinPage(v)); }
+// \fs in half points: 1 to 1638 points, the sizes Word takes.
+int32_t HalfPoints(double points) { return std::clamp(Trunc(points * 2.0), 2, 3276); }
+
 std::string Str(int32_t v) { return std::to_string(v); }
 
 bool HeadingName(const std::string& name) {
@@ -167,15 +174,15 @@ void CRtfWriter::FillStyle(RtfStyle& s, const std::string& fontName, float size,
   const std::string indent = Lowered(indentLeft);
   const double n = LeadingNumber(indent);
   if (indent.find("mm") != std::string::npos)
-    s.indentTwips = Trunc(n * 56.69291338582678);
+    s.indentTwips = Twips(n * 56.69291338582678);
   else if (indent.find("cm") != std::string::npos)
-    s.indentTwips = Trunc(n * 566.9291338582677);
+    s.indentTwips = Twips(n * 566.9291338582677);
   else
-    s.indentTwips = Trunc(n);
+    s.indentTwips = Twips(n);
   // Percent of the size in points, in twips: ls / 100 * size * 20.
   s.lineSpacingTwips =
       lineSpacing != 100.0f
-          ? Trunc(static_cast<double>(lineSpacing) * static_cast<double>(size) * 20.0 / 100.0)
+          ? Twips(static_cast<double>(lineSpacing) * static_cast<double>(size) * 20.0 / 100.0)
           : 0;
 }
 
@@ -300,10 +307,10 @@ bool CRtfWriter::Open() {
 
   Printf("{\\info{\\title %s}}", Escape("\x96\xb3\x91\xe8").c_str());  // 無題
   Printf("\\paperw%d\\paperh%d", kPaperWidth, kPaperHeight);
-  Printf("\\margl%d", ToTwips(page_.marginLeft, 0));
-  Printf("\\margr%d", ToTwips(page_.marginRight, 0));
-  Printf("\\margt%d", ToTwips(page_.marginTop, 0));
-  Printf("\\margb%d", ToTwips(page_.marginBottom, 0));
+  Printf("\\margl%d", Twips(ToTwips(page_.marginLeft, 0)));
+  Printf("\\margr%d", Twips(ToTwips(page_.marginRight, 0)));
+  Printf("\\margt%d", Twips(ToTwips(page_.marginTop, 0)));
+  Printf("\\margb%d", Twips(ToTwips(page_.marginBottom, 0)));
   WriteParagraph(defaultStyle_, -1);
   currentStyle_ = defaultStyle_;
   return true;
@@ -405,9 +412,11 @@ void CRtfWriter::WriteStyleFormat(const RtfStyle& s, bool paragraph) {
   Printf("\\li%d\\ri0", s.indentTwips);
   if (paragraph && s.lineSpacingTwips != 0) Printf("\\sl%d", s.lineSpacingTwips);
   Write("\\nowidctlpar\\aspalpha\\aspnum\\faauto");
-  if (HeadingName(s.name)) Printf("\\outlinelevel%d", HeadingNumber(s.name) - 1);
+  // Outline levels are 0 to 8: "h1" to "h9".
+  const int32_t heading = HeadingName(s.name) ? HeadingNumber(s.name) : 0;
+  if (heading >= 1 && heading <= 9) Printf("\\outlinelevel%d", heading - 1);
   Printf("\\adjustright\\rin0\\lin%d\\itap0 ", s.indentTwips);
-  Printf("\\fs%d", Trunc(s.size * 2.0));
+  Printf("\\fs%d", HalfPoints(s.size));
   if (s.bold) Write("\\b");
   if (s.italic) Write("\\i");
   if (s.strikethru) Write("\\strike");
@@ -441,7 +450,7 @@ void CRtfWriter::SetStyle(const char* name) {
 }
 
 void CRtfWriter::SetIndent(int twips) {
-  currentStyle_.indentTwips = twips;
+  currentStyle_.indentTwips = std::clamp(twips, 0, kMaxTwips);
   WriteParagraph(currentStyle_, -1);
 }
 
@@ -506,8 +515,10 @@ QByteArray CRtfWriter::PngOf(const QByteArray& content, bool vector, double natu
   if (vector) {
     QSvgRenderer svg(content);
     if (!svg.isValid()) return {};
-    const int w = std::max(1, static_cast<int>(std::ceil(naturalWidth / 1440.0 * kPictureDpi)));
-    const int h = std::max(1, static_cast<int>(std::ceil(naturalHeight / 1440.0 * kPictureDpi)));
+    const int w =
+        std::max(1, static_cast<int>(std::ceil(WithinPage(naturalWidth) / 1440.0 * kPictureDpi)));
+    const int h =
+        std::max(1, static_cast<int>(std::ceil(WithinPage(naturalHeight) / 1440.0 * kPictureDpi)));
     if (static_cast<int64_t>(w) * h > 100'000'000) return {};  // beyond any page
     image = QImage(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -572,6 +583,10 @@ void CRtfWriter::Drain() {
 }
 
 void CRtfWriter::PictureGroup(PictureSource source, double nw, double nh, double w, double h) {
+  nw = WithinPage(nw);
+  nh = WithinPage(nh);
+  w = WithinPage(w);
+  h = WithinPage(h);
   Write("{\\pict ");
   Printf("\\picscalex%d\\picscaley%d", nw > 0 ? Trunc(w * 100.0 / nw) : 100,
          nh > 0 ? Trunc(h * 100.0 / nh) : 100);
@@ -674,7 +689,7 @@ int LongestWordChars(std::string_view markup) {
 
 std::vector<double> CRtfWriter::ColumnWidths(const CTableRenderer& t, double room) const {
   std::vector<double> w;
-  for (double c : t.ColWidth()) w.push_back(c + kCellExtra);
+  for (double c : t.ColWidth()) w.push_back(WithinPage(c) + kCellExtra);
   // A reader may set one-byte text in a proportional Latin face, wider than
   // the half em the preview gives it: 0.65 em a character, and a margin.
   const double perChar = currentStyle_.size * 20.0 * 0.65;
@@ -719,7 +734,7 @@ void CRtfWriter::WriteTable(const CTableRenderer& t) {
   const int32_t R = ToTwips(page_.marginRight, 0);
   const double textWidth = kPaperWidth - L - R;
   double W = 0;
-  for (double w : t.ColWidth()) W += w + kCellExtra;
+  for (double w : t.ColWidth()) W += WithinPage(w) + kCellExtra;
   // The preview's widths where they fit the text width: a reader lays a wider
   // table past the right margin and cuts it.
   int32_t x0 = t.HAlign() == 0 ? currentStyle_.indentTwips : 0;
@@ -833,7 +848,7 @@ void CRtfWriter::BeginCellParagraph(int flag, int32_t code) {
   }
   Write(" \\li0\\ri0\\nowidctlpar\\intbl\\aspalpha\\aspnum\\faauto\\adjustright");
   Write("\\rin0\\lin0 ");
-  Printf("\\fs%d", Trunc(currentStyle_.size * 2.0));
+  Printf("\\fs%d", HalfPoints(currentStyle_.size));
   Write("\\lang1033\\langfe1041\\kerning2");
   WriteFonts(runFont_);
   Write("\\cgrid\\langnp1033\\langfenp1041 ");

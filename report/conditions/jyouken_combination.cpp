@@ -11,6 +11,7 @@
 #include "document/report_format.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
+#include "text/markup_text.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -80,8 +81,8 @@ void CaseColumn(PrnFile& f, const CDocument& doc, const CKajyuCase& k, int16_t j
                 const std::vector<AllowableRow>& allowables) {
   const bool crash = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
   f.Line("<TD SROW= 0, SCOL=##, HALIGN=CENTER>##</TD>", {j, c + 1});
-  f.Line("<TD SROW= 1, SCOL=##, HALIGN=LEFT>@</TD>", {j, MidAnsiB(k.CaseName, 1, 20)});
-  f.Line("<TD SROW= 2, SCOL=##, HALIGN=LEFT>@</TD>", {j, MidAnsiB(k.CaseName, 21, 20)});
+  f.Line("<TD SROW= 1, SCOL=##, HALIGN=LEFT>@</TD>", {j, MarkupText(MidAnsiB(k.CaseName, 1, 20))});
+  f.Line("<TD SROW= 2, SCOL=##, HALIGN=LEFT>@</TD>", {j, MarkupText(MidAnsiB(k.CaseName, 21, 20))});
   f.Line("<TD SROW= 3, SCOL=##, HALIGN=CENTER>@</TD>",
          {j, doc.bQuake != 0 ? Mark(k.nQuake, true) : kNotConsidered});
   f.Line("<TD SROW= 4, SCOL=##, HALIGN=CENTER>@</TD>",
@@ -151,7 +152,7 @@ void PrnJyoukenCombination(PrnFile& f, const CDocument& doc, const JyoukenState&
     }
     for (int16_t k = 0; k < n; ++k) {
       const std::shared_ptr<CNini> p = doc.pNini(k);
-      f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {row++, p ? p->LoadName : ""});
+      f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {row++, MarkupText(p ? p->LoadName : "")});
     }
     for (const AllowableRow& a : allowables) {
       f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {row++, a.label});

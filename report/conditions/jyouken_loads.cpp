@@ -6,6 +6,7 @@
 #include "document/load_case.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -185,7 +186,7 @@ void PrnJyoukenNini(PrnFile& f, const CDocument& doc, JyoukenState& st) {
     const CNini& n = p ? *p : blank;
     if (i > 0) f.Line("<PROTECT>");
     f.Line("<BR>");
-    f.Line("名　　称　　：@<BR>", {n.LoadName});
+    f.Line("名　　称　　：@<BR>", {MarkupText(n.LoadName)});
     f.Line("荷重種類　　：@<BR>", {Pick(kKind, n.nType)});
     f.Line("考慮する計算：@<BR>", {NiniTargetText(n.nTarget)});
     NiniTable(f, n);

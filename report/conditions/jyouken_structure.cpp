@@ -8,13 +8,14 @@
 #include "document/names.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
 void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figurePath) {
   PrnBlockOpen(f);
   f.Line("<H1>表題</H1>");
-  f.Line("@<BR>", {doc.Title});
+  f.Line("@<BR>", {MarkupText(doc.Title)});
   f.Line("<H1>設計条件</H1>");
   f.Line("<H2>構造形式及び形状寸法</H2>");
   f.Line("構造形式　　　　　： @", {WallTypeName(doc.WallType())});

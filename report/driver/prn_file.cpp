@@ -10,6 +10,7 @@
 #include "document/load_case.h"
 #include "drawing/base/report_picture.h"
 #include "report/driver/report_selection.h"
+#include "text/markup_text.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -39,7 +40,7 @@ void PrnHeading(PrnFile& f, const CDocument& doc, int16_t depth, std::string_vie
 namespace {
 std::string CaseName(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  return k ? k->CaseName : std::string();
+  return MarkupText(k ? k->CaseName : std::string());
 }
 }  // namespace
 

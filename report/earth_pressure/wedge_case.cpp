@@ -12,6 +12,7 @@
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/stability_markup.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -147,7 +148,8 @@ void PrnWedgeCaseOpen(PrnFile& f, const CDocument& doc, int32_t i, WedgeCaseHead
   if (heading == WedgeCaseHeading::kByWallType) {
     PrnCaseHeadingFixed(f, doc, i);
   } else {
-    f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i) ? doc.pCase(i)->CaseName : ""});
+    f.Line("<H3>荷重ケース.# － @時</H3>",
+           {i + 1, MarkupText(doc.pCase(i) ? doc.pCase(i)->CaseName : "")});
   }
   PrnQuakeNote(f, doc, i);
   f.Empty();

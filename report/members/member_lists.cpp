@@ -12,6 +12,7 @@
 #include "document/numeric.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -125,12 +126,12 @@ void CaseCells(PrnFile& f, const CDocument& doc, int32_t j, int r) {
   const std::string head = LeftAnsiB(name, 30);
   if (head.size() < name.size()) {
     // Two rows of at most 30 bytes each; what is left beyond is not shown.
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {r, head});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {r, MarkupText(head)});
     const std::string tail = LeftAnsiB(name.substr(head.size()), 30);
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {r + 1, tail});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {r + 1, MarkupText(tail)});
   } else {
     f.Line("<TD SROW=##, SCOL=1, EROW=##, ECOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>",
-           {r, e, name});
+           {r, e, MarkupText(name)});
   }
   const bool quake = doc.bQuake != 0 && k && k->nQuake != 0;
   f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {r, e, quake ? "地震時" : "常時"});

@@ -26,6 +26,7 @@
 #include "report/members/stress_marks.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -48,7 +49,7 @@ std::shared_ptr<CFotRes> Record(const CDocument& doc, int32_t i) {
 }
 
 void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i)->CaseName});
+  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, MarkupText(doc.pCase(i)->CaseName)});
   PrnQuakeNoteLevels(f, doc, i, RunState(doc, i) != 0);
 }
 
@@ -443,7 +444,7 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   for (int k = 0; k < n; ++k) {
     const int row = k + 1;
     const std::shared_ptr<CNini> L = doc.pNini(r.NiniNo(k));
-    f.Line("<TD SROW=##, SCOL=0>@</TD>", {row, L ? L->LoadName : std::string()});
+    f.Line("<TD SROW=##, SCOL=0>@</TD>", {row, MarkupText(L ? L->LoadName : std::string())});
     f.Line("<TD SROW=##, SCOL=1>##.##</TD>", {row, r.NiniLoad(k)});
     f.Line("<TD SROW=##, SCOL=2>#.###</TD>", {row, r.NiniX(k)});
     f.Line("<TD SROW=##, SCOL=3>#.###</TD>", {row, r.NiniX(k) * r.NiniLoad(k)});

@@ -18,6 +18,7 @@
 #include "report/driver/report_selection.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -27,7 +28,7 @@ bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
 double Milli(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
 void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
-  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, doc.pCase(i)->CaseName});
+  f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, MarkupText(doc.pCase(i)->CaseName)});
   PrnQuakeNote(f, doc, i);
 }
 

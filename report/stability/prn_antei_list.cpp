@@ -15,6 +15,7 @@
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "text/cp932.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -63,13 +64,13 @@ void NameCells(PrnFile& f, const std::string& name, int first, int f0, int l0, i
   const std::string head = LeftAnsiB(name, static_cast<int16_t>(first));
   if (head == name) {
     f.Line("<TD SROW=##, SCOL=1, EROW=##, ECOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>",
-           {f0, l0, name});
+           {f0, l0, MarkupText(name)});
     return;
   }
   const int16_t next = static_cast<int16_t>(Cp932ByteCount(head) + 1);
   const std::string tail = LeftAnsiB(MidAnsiB(name, next, 0), 30);
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {top, head});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {top + 1, tail});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {top, MarkupText(head)});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT, VALIGN=MIDDLE> @</TD>", {top + 1, MarkupText(tail)});
 }
 
 void Verdict(PrnFile& f, int row, int col, const std::string& verdict) {

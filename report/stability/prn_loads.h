@@ -8,6 +8,7 @@
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
+#include "text/markup_text.h"
 
 namespace norva {
 
@@ -59,7 +60,8 @@ void PrnNiniTable(PrnFile& f, const Res& r, const char* momentMask) {
   const std::string moment6 = std::string("<TD SROW=##, SCOL=6>") + momentMask + "</TD>";
   for (int j = 0; j < n; ++j) {
     const int row = j + 2;
-    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, MidAnsiB(r.NiniNam(j), 1, 15)});
+    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>",
+           {row, MarkupText(MidAnsiB(r.NiniNam(j), 1, 15))});
     const int16_t type = r.NiniType(j);
     if (type == 1 || type == 3) {
       f.Line("<TD SROW=##, SCOL=2>###.##</TD>", {row, r.NiniH(j)});

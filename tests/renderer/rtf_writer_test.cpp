@@ -12,12 +12,15 @@
 #include <QFile>
 #include <QImage>
 #include <QUrl>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "placed_text.h"
 #include "renderer/preview_dlg.h"
 #include "renderer/table_renderer.h"
 #include "test_folder.h"
@@ -312,6 +315,116 @@ TEST_F(RtfFile, HeadingsParagraphsAndRuns) {
             std::string::npos);
   EXPECT_NE(rtf.find("{ \\page }{" + std::string(kRunFonts) + " " + Hex("次ページ") + "\\par}"),
             std::string::npos);
+  EXPECT_TRUE(Balanced(rtf));
+}
+
+// Numbers of the markup and the style sheet reach the file within what a
+// reader takes, never as the result of converting infinity to an integer.
+TEST_F(RtfFile, IndentsOfTheMarkupStayOnTheLine) {
+  // A4 is 11906 twips wide, the margins 20 mm = 20 x 1440 / 25.4 = 1133.86
+  // each: the line is 11906 - 2 x 1133.86 = 9638.28, so 9638 at most.
+  const struct {
+    const char* name;
+    const char* markup;
+    int li;
+  } cases[] = {
+      {"huge", "<INDENT NO=1e308>", 9638},
+      {"beyond the line", "<indent no=1000>", 9638},
+      {"negative", "<indent no=-1e308>", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = Render(std::string(c.markup) + "字下げ<br><pre>\r\nそのまま\r\n</pre>");
+    EXPECT_NE(rtf.find("\\pard\\plain \\qj \\li" + std::to_string(c.li) + "\\ri0"),
+              std::string::npos)
+        << rtf;
+    // On the page too, the indented text and the preformatted lines after it.
+    const std::vector<Placed> placed = PlacedTexts(composer);
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ(placed.front().x, composer.MarginLeft() + c.li);
+    for (const Placed& p : placed) {
+      EXPECT_GE(p.x, composer.MarginLeft()) << p.text;
+      EXPECT_LT(p.x, composer.PageWidth() - composer.MarginRight()) << p.text;
+    }
+  }
+}
+
+// A picture's size is at most the paper's, and none below 0: the figure
+// (5 x 2.5 in, 7200 x 3600 twips) asked 1e308 % wide and -5 mm high is drawn
+// 11906 twips wide (A4) and 0 high, 11906 / 7200 = 165 % in the file.
+TEST_F(RtfFile, PictureSizesOfTheMarkupStayOnThePaper) {
+  const std::string svg = Svg("fig.svg", "width='5in' height='2.5in'");
+  const std::string rtf = Render("<img src=\"" + svg + "\" width=1e308% height=-5mm>後<br>");
+  EXPECT_NE(rtf.find("{\\pict \\picscalex165\\picscaley0\\"), std::string::npos)
+      << rtf.substr(0, 3000);
+  std::vector<const PageItem*> pictures;
+  for (const PageItem& it : composer.Pages()[0].items) {
+    if (it.kind == PageItem::Picture) pictures.push_back(&it);
+  }
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0]->w, 11906);
+  EXPECT_EQ(pictures[0]->h, 0);
+  EXPECT_EQ(pictures[0]->x, 0);  // centred on the page
+  // The text after it goes on below where the picture began, not above.
+  const std::vector<Placed> placed = PlacedTexts(composer);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].page, 1);
+  EXPECT_GE(placed[0].y, pictures[0]->y);
+}
+
+// FONT SIZE=n sets 3n + 3 points, at most the style dialog's 999: SIZE=2 is
+// 9 pt, SIZE=2147483647 999 pt (not 6.4e9).
+TEST_F(RtfFile, FontSizesOfTheMarkupStayWithinTheDialogs) {
+  Render("<font size=2>小</font><font size=2147483647>大</font>");
+  const std::vector<Placed> placed = PlacedTexts(composer);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].size, 9);
+  EXPECT_EQ(placed[1].size, 999);
+}
+
+TEST_F(RtfFile, StyleNumbersAndPicturesStayInRange) {
+  // Word's largest page side is 22 inches, 31680 twips; font sizes run from
+  // 1 to 1638 points, \fs2 to \fs3276 in half points.
+  CRtfWriter w(dir);
+  w.SetDefaultStyle(kFontMincho, 5000, 0, 0, 0, 0, 1e30f, "1e300");
+  ParaStyle tiny;
+  tiny.name = "h12";
+  tiny.fontName = kFontMincho;
+  tiny.fontSize = 0;
+  tiny.indentLeft = "-1cm";
+  w.RegisterStyle(tiny);
+  PageSettings page;
+  page.marginLeft = "-5mm";
+  page.marginRight = "1e300";
+  w.SetPageSettings(page);
+  ASSERT_TRUE(w.Open());
+  w.SetIndent(-50);
+  w.WriteText(1, "a");
+  w.SetIndent(std::numeric_limits<int>::max());
+  w.WriteText(1, "b");
+  const std::string svg = Svg("fig.svg", "width='5in' height='2.5in'");
+  w.WritePicture(svg, 1e308, std::nan(""), HUGE_VAL, -5);
+  w.Close();
+  const std::string rtf = ReadFile(w.FilePath());
+  // The default style: 5000 pt, an indent of 1e300 twips, 1e30 % spacing.
+  EXPECT_NE(rtf.find("\\li31680\\ri0\\sl31680\\nowidctlpar"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\fs3276"), std::string::npos);
+  // "h12": size 0, indent -1 cm; no outline level beyond h9's 8.
+  EXPECT_NE(rtf.find("{\\s1\\qj \\li0\\ri0\\nowidctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+                     "\\rin0\\lin0\\itap0 \\fs2\\lang"),
+            std::string::npos)
+      << rtf;
+  EXPECT_EQ(rtf.find("\\outlinelevel"), std::string::npos);
+  EXPECT_NE(rtf.find("\\margl0\\margr31680"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\plain \\qj \\li0\\ri0"), std::string::npos);
+  EXPECT_EQ(rtf.find("\\li-"), std::string::npos);
+  // Natural 31680 x 0 twips (31680 x 2540 / 1440 = 55880 hundredths of a
+  // millimetre), shown infinitely wide, so 31680 = 100 %; no height to scale
+  // by gives 100 %.
+  EXPECT_NE(rtf.find("{\\pict \\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0"
+                     "\\piccropb0\\picw55880\\pich0\\picwgoal31680\\pichgoal0"),
+            std::string::npos)
+      << rtf.substr(0, 3000);
   EXPECT_TRUE(Balanced(rtf));
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/report_format.h"
 #include "document/services.h"
+#include "text/markup_text.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -29,10 +30,6 @@ std::string Replaced(const std::string& s, char c, const char* with) {
 }
 
 std::string CsvField(const std::string& s) { return "\"" + Replaced(s, '"', "\"\"") + "\""; }
-
-std::string MarkupText(const std::string& s) {
-  return Replaced(Replaced(Replaced(s, '&', "&amp;"), '<', "&lt;"), '>', "&gt;");
-}
 
 void Tell(const std::string& text) {
   MessageSink().Show(kProgramTitle, text, MsgIcon::Critical, MsgButtons::Ok);
