@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "calc/run/member_run.h"
 #include "document/document.h"
 
 namespace norva {
@@ -30,7 +31,8 @@ bool ReportSelection::AnyChapter() const {
          PrnSelTokki != 0;
 }
 
-bool HasShearKeyChapter(const CDocument& doc) { return doc.Tokki == 1 && doc.WallType() != 0; }
+// The chapter is there exactly when the member run checks a key.
+bool HasShearKeyChapter(const CDocument& doc) { return HasKey(doc); }
 
 ReportSelection& PrnSel() {
   static ReportSelection selection;
