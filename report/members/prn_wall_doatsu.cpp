@@ -260,8 +260,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "##.##+##.##</box>=#.### (m)</math>",
       {d.M1, d.M2, d.P1, d.P2, d.Yp});
   // The upper wall of a mixed wall takes its arm a third of the face up.
-  DistanceLine(f, h, d.Yp, r,
-               doc.WallType() == 3 ? std::optional<double>(H1) : std::nullopt);
+  DistanceLine(f, h, d.Yp, r, doc.WallType() == 3 ? std::optional<double>(H1) : std::nullopt);
 }
 
 }  // namespace
@@ -369,13 +368,12 @@ namespace {
 void CutFacePlane(PrnFile& f, const CKusabiRes& w, const char* formula) {
   f.Line(formula);
   f.Empty();
-  PrnSignedLine(
-      f,
-      "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-      "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-      {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg, w.fCd,
-       w.fL(1) + w.fL(0), w.fFaid * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fAlpha * kDeg,
-       w.fDelta * kDeg});
+  PrnSignedLine(f,
+                "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
+                "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
+                {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg,
+                 w.fCd, w.fL(1) + w.fL(0), w.fFaid * kDeg, w.fTheta * kDeg, w.fFaid * kDeg,
+                 w.fAlpha * kDeg, w.fDelta * kDeg});
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, PrnUnitWords[0]});
 }

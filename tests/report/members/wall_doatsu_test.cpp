@@ -578,6 +578,43 @@ TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
                          WorkGolden("wall_kusabi_kongo.prn", work.path()));
 }
 
+// The same plane with both walls' backs leaning over (α1 -19.01°, α2
+// -5.00°): a negative angle after a minus prints as a plus, never "--":
+//   Z = 40·sin 35° - 10·cos(60 - 25 - 20 + 19.01) = 22.943 - 10·cos 34.01°
+//     = 22.943 - 8.289 = 14.65;
+//   PA1 = Z / cos(60 - 25 + 5 - 20) = 14.654 / cos 20° = 14.654 / 0.93969 = 15.59.
+TEST(WallDoatsu, LowerWallCutFacePlanePrintsANegativeAngleAfterAMinusAsAPlus) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = test::Sample("mixed");
+  doc->KiriDoatsu = 1;
+  doc->Deltd = 25;
+  const WallCheckSection s = MakeWallCheckSection(*doc, 1, 0);
+  const double deg = 1 / 57.29577951308238;
+  CKusabiRes K0;
+  K0.SetNq(0);
+  K0.fTheta = 60 * deg;
+  K0.fFai = 30 * deg;
+  K0.fDelta = 20 * deg;
+  K0.fFaid = 25 * deg;
+  K0.fAlpha = -5 * deg;
+  K0.fAlphaU = -19.01 * deg;
+  K0.fPaU = 10;
+  K0.SetfWQ(0, 30);
+  K0.SetfWQ(1, 10);
+  K0.SetfL(0, 2);
+  K0.SetfL(1, 1);
+  K0.fPa = 14.654 / std::cos(20 * deg);
+  const std::string text = Cp932ToUtf8(test::Markup(
+      [&](PrnFile& f) { PrnWallKusabiKongo(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa); }));
+  EXPECT_TRUE(Has(text, "<math>=<box>14.65<over>cos(60.00-25.00+ 5.00-20.00)</box></math>"))
+      << text;
+  EXPECT_TRUE(Has(text, "<math>-10.00×cos(60.00-25.00-20.00+19.01)</math>")) << text;
+  EXPECT_TRUE(Has(text, "<math>=14.65</math>")) << text;
+  EXPECT_TRUE(Has(text, "<math>=15.59 (kN/m)</math>")) << text;
+  EXPECT_FALSE(Has(text, "--")) << text;
+}
+
 // The upper wall of the mixed sample against a cut face 0.3 m behind the
 // lower wall's heel at 1 : 0.6 (δ' 20°), the larger of two wedges, check
 // section at the joint (y 1.5): the item sets out both wedges as a single
@@ -658,6 +695,57 @@ TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
     EXPECT_NEAR(Ka, v[3], 0.0003) << l;
   }
   EXPECT_EQ(found, 1);
+}
+
+// The mixed sample's upper wall under Coulomb, section at the joint (width
+// 0.692, back face P10 (1.0429, 1.3571) - P9 (1.7810, 3.5), α -19.01°, face
+// H1 = 3.5 - 1.5 = 2.000 above the section): the check puts the point of
+// action a third of the face up whatever the diagram's Y_P1 (the surcharge
+// lifts that above H1/3), so the arm line takes H1/3:
+//   X_P1 = ½·0.692 - ⅓·2.000·tan(-19.01°) = 0.346 + 0.6667·0.34452
+//        = 0.346 + 0.2297 = 0.576, the force table's arm;
+// with Y_P1 it would give 0.346 + Y_P1·0.34452 > 0.576.
+TEST(WallDoatsu, MixedUpperWallCoulombArmIsTheChecks) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  doc->Doatsu = 0;
+  CalcAntei(*doc, 0, 0);
+  RunStemCheck(*doc);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  const std::string text = Cp932ToUtf8(Written(*doc, s, {0}, work.path(), flag));
+  EXPECT_TRUE(
+      Has(text, "<box>1<over>2</box>×0.692-<box>1<over>3</box>×2.000×tan(-19.01)=0.576 (m)"))
+      << text;
+  EXPECT_FALSE(Has(text, "※")) << text;
+  EXPECT_NEAR(doc->pWallRes(0, 0, 0)->AForceX(5), 0.576, 0.0005);
+}
+
+// A whole-wall wedge at α 0° with δ 0° on the gravity sample's section at
+// 1.0 (H1 2.0, Ka 0.4): PA1 = ½·19·2²·0.4 = 15.20 acts square to the section,
+// P_AV1 = 15.20·sin 0° = 0.00, so the check's table gives it no arm (0.000);
+// the line says so rather than set ½·1.333 - 0.667·tan 0° = 0.667 equal to
+// 0.000.
+TEST(WallDoatsu, NoVerticalComponentPrintsNoArmFormula) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = test::Sample("gravity");
+  doc->Doatsu = 1;
+  doc->SecDoatsu = 0;
+  doc->bQuake = 0;
+  doc->nWater = 0;
+  doc->SetWallSecY(0, 0, 1.0);
+  SetWholeWall(*doc, 0, 34.2, 0.4, 0, 0);
+  RunStemCheck(*doc);
+  EXPECT_EQ(doc->pWallRes(0, 0, 0)->AForceX(5), 0.0);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  const std::string text = Cp932ToUtf8(Written(*doc, s, {0}, work.path(), flag));
+  EXPECT_TRUE(Has(text, "=15.20×sin( 0.00+ 0.00)= 0.00 (kN/m)")) << text;
+  EXPECT_TRUE(Has(text, "<math>X_P1_=0.000 (m)</math>")) << text;
+  EXPECT_FALSE(Has(text, "tan( 0.00)")) << text;
 }
 
 // One plane, one earth pressure: the lower wall's base plane carries the
