@@ -307,15 +307,22 @@ std::string Written(const CDocument& doc, const WallCheckSection& s, std::vector
 //   YP1 = 2/3 = 0.667, XP1 = 0.6667 - 0.6667·tan 14.93° = 0.489, the arm of
 //   the check's force table.
 // The heading and figure once, above the first case.
-TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
-  test::TempFolder work;
-  test::SaverScope saver;
+// The gravity sample taking the whole wall's coefficient at its section at
+// 1.0, without water.
+std::unique_ptr<CDocument> WholeWallAtOne(int16_t bQuake) {
   auto doc = test::Sample("gravity");
   doc->Doatsu = 1;
   doc->SecDoatsu = 0;
-  doc->bQuake = -1;
+  doc->bQuake = bQuake;
   doc->nWater = 0;
   doc->SetWallSecY(0, 0, 1.0);
+  return doc;
+}
+
+TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = WholeWallAtOne(-1);
   const double alpha = std::atan(0.8 / 3) * 57.29577951308238;
   SetWholeWall(*doc, 0, 34.2, 0.4, alpha, 20);
   SetWholeWall(*doc, 1, 42.75, 0.5, alpha, 0);
@@ -538,6 +545,45 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
                          WorkGolden("wall_kusabi_kiri.prn", work.path()));
 }
 
+// The mixed sample's lower wall taking the cut face alone (δ' 25°) and its
+// plane: W = 30 + 10 over l = 2 + 1, ε 60°, φ 30°, δ 20°, P1 = 10, the
+// backs at α2 and α1 (degrees); the pressure as the force polygon forms it.
+std::unique_ptr<CDocument> CutFaceAloneDoc() {
+  auto doc = test::Sample("mixed");
+  doc->KiriDoatsu = 1;
+  doc->KiriN = 0.5;
+  doc->Deltd = 25;
+  doc->Gamb = 19;
+  return doc;
+}
+
+CKusabiRes CutFacePlane(double alphaDeg, double alphaUDeg) {
+  const double deg = 1 / 57.29577951308238;
+  CKusabiRes K0;
+  K0.SetNq(0);
+  K0.fTheta = 60 * deg;
+  K0.fFai = 30 * deg;
+  K0.fDelta = 20 * deg;
+  K0.fFaid = 25 * deg;
+  K0.fAlpha = alphaDeg * deg;
+  K0.fAlphaU = alphaUDeg * deg;
+  K0.fPaU = 10;
+  K0.SetfWQ(0, 30);
+  K0.SetfWQ(1, 10);
+  K0.SetfL(0, 2);
+  K0.SetfL(1, 1);
+  K0.fPa = (KusabiPartTerm(40, 3, 60 * deg, 25 * deg, 0, 0) -
+            KusabiUpperTerm(60 * deg, 25 * deg, 20 * deg, K0.fAlphaU, 10)) /
+           KusabiDivisor(60 * deg, 25 * deg, K0.fAlpha, 20 * deg);
+  return K0;
+}
+
+std::string CutFacePlaneText(const CDocument& doc, const CKusabiRes& K0, const std::string& work) {
+  const WallCheckSection s = MakeWallCheckSection(doc, 1, 0);
+  return test::Markup(
+      [&](PrnFile& f) { PrnWallKusabiKongo(f, doc, s, 0, work, &K0, nullptr, K0.fPa); });
+}
+
 // The lower wall of a mixed wall taking the cut face alone, its heel on the
 // face: W = 40, ε 60°, δ' 25°, φ 30°, δ 20°, α1 = α2 = 0, P1 = 10. On the
 // cut face the force polygon projects the upper wall's thrust with δ' as
@@ -549,32 +595,10 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
 TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
   test::TempFolder work;
   test::SaverScope saver;
-  auto doc = test::Sample("mixed");
-  doc->KiriDoatsu = 1;
-  doc->KiriN = 0.5;
-  doc->Deltd = 25;
-  doc->Gamb = 19;
-  const WallCheckSection s = MakeWallCheckSection(*doc, 1, 0);
-  const double deg = 1 / 57.29577951308238;
-  CKusabiRes K0;
-  K0.SetNq(0);
-  K0.fTheta = 60 * deg;
-  K0.fFai = 30 * deg;
-  K0.fDelta = 20 * deg;
-  K0.fFaid = 25 * deg;
-  K0.fPaU = 10;
-  K0.SetfWQ(0, 30);
-  K0.SetfWQ(1, 10);
-  K0.SetfL(0, 2);
-  K0.SetfL(1, 1);
-  // The pressure of the plane as the force polygon forms it.
-  K0.fPa = (KusabiPartTerm(40, 3, 60 * deg, 25 * deg, 0, 0) -
-            KusabiUpperTerm(60 * deg, 25 * deg, 20 * deg, 0, 10)) /
-           KusabiDivisor(60 * deg, 25 * deg, 0, 20 * deg);
+  auto doc = CutFaceAloneDoc();
+  const CKusabiRes K0 = CutFacePlane(0, 0);
   EXPECT_NEAR(K0.fPa, 13.284 / 0.96593, 0.001);
-  test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
-                           PrnWallKusabiKongo(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa);
-                         }),
+  test::ExpectSameMarkup(CutFacePlaneText(*doc, K0, work.path()),
                          WorkGolden("wall_kusabi_kongo.prn", work.path()));
 }
 
@@ -586,27 +610,9 @@ TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
 TEST(WallDoatsu, LowerWallCutFacePlanePrintsANegativeAngleAfterAMinusAsAPlus) {
   test::TempFolder work;
   test::SaverScope saver;
-  auto doc = test::Sample("mixed");
-  doc->KiriDoatsu = 1;
-  doc->Deltd = 25;
-  const WallCheckSection s = MakeWallCheckSection(*doc, 1, 0);
-  const double deg = 1 / 57.29577951308238;
-  CKusabiRes K0;
-  K0.SetNq(0);
-  K0.fTheta = 60 * deg;
-  K0.fFai = 30 * deg;
-  K0.fDelta = 20 * deg;
-  K0.fFaid = 25 * deg;
-  K0.fAlpha = -5 * deg;
-  K0.fAlphaU = -19.01 * deg;
-  K0.fPaU = 10;
-  K0.SetfWQ(0, 30);
-  K0.SetfWQ(1, 10);
-  K0.SetfL(0, 2);
-  K0.SetfL(1, 1);
-  K0.fPa = 14.654 / std::cos(20 * deg);
-  const std::string text = Cp932ToUtf8(test::Markup(
-      [&](PrnFile& f) { PrnWallKusabiKongo(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa); }));
+  auto doc = CutFaceAloneDoc();
+  const CKusabiRes K0 = CutFacePlane(-5, -19.01);
+  const std::string text = Cp932ToUtf8(CutFacePlaneText(*doc, K0, work.path()));
   EXPECT_TRUE(Has(text, "<math>=<box>14.65<over>cos(60.00-25.00+ 5.00-20.00)</box></math>"))
       << text;
   EXPECT_TRUE(Has(text, "<math>-10.00×cos(60.00-25.00-20.00+19.01)</math>")) << text;
@@ -731,12 +737,7 @@ TEST(WallDoatsu, MixedUpperWallCoulombArmIsTheChecks) {
 TEST(WallDoatsu, NoVerticalComponentPrintsNoArmFormula) {
   test::TempFolder work;
   test::SaverScope saver;
-  auto doc = test::Sample("gravity");
-  doc->Doatsu = 1;
-  doc->SecDoatsu = 0;
-  doc->bQuake = 0;
-  doc->nWater = 0;
-  doc->SetWallSecY(0, 0, 1.0);
+  auto doc = WholeWallAtOne(0);
   SetWholeWall(*doc, 0, 34.2, 0.4, 0, 0);
   RunStemCheck(*doc);
   EXPECT_EQ(doc->pWallRes(0, 0, 0)->AForceX(5), 0.0);
