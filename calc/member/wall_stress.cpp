@@ -16,13 +16,14 @@ namespace norva {
 
 double BlockSectionCos(const CDocument& doc) { return std::cos(std::atan(doc.BlkN)); }
 
+bool StemSectionIsBlock(const CDocument& doc) { return doc.WallType() == 0 && doc.Sisin == 3; }
+
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
   KutaiPoints p{};
   DPoint ref1, ref2;
   MakeKutaiOutline(doc, p, ref1, ref2, 0);
-  const int32_t wt = doc.WallType();
   StabStatus first;
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
     std::shared_ptr<CWallRes> rec = doc.pWallRes(part, caseNo, i);
@@ -41,7 +42,7 @@ StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
 
     // Widths.
     double B0 = 0, B1 = 0;
-    if (wt == 0 && doc.Sisin == 3) {
+    if (StemSectionIsBlock(doc)) {
       const double c = BlockSectionCos(doc);
       B0 = (doc.BlkT - doc.BlkT2) / c;
       B1 = (doc.BlkT - 2 * doc.BlkT2) / c;

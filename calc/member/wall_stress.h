@@ -16,6 +16,11 @@ class CDocument;
 // the other sections are still checked and the first failure is returned.
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part);
 
+// Whether the stem sections are the large-block wall's blocks (the block
+// wall under the large-block guideline), taken (t - Δt)/cos α wide; any other
+// section is its faces' width.
+bool StemSectionIsBlock(const CDocument& doc);
+
 // cos α of the block wall's inclination (BlkN = tan α). The blocks' thickness
 // t is taken square to the inclined face, so the horizontal section of the
 // large-block wall is (t - Δt)/cos α wide, (t - 2Δt)/cos α for the shear.

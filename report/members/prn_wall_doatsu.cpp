@@ -99,13 +99,31 @@ void ActionHeader(PrnFile& f) {
 // The horizontal distance line, which closes the block. The arm printed is
 // the one the force table uses, measured from the middle of the section; the
 // note says so where the pressure's point is not the one the formula gives.
-void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, double alpha) {
-  const double X = h.b * 0.5 - std::tan(alpha) * Y;
+// faceH: the check takes the arm a third of the face up (the upper wall of a
+// mixed wall, whatever the height Y of its diagram's resultant).
+void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant& r,
+                  std::optional<double> faceH = std::nullopt) {
+  const double alpha = r.alpha;
+  if (h.arm && r.PV == 0) {
+    // No vertical component: the check's table gives it no arm.
+    f.Line("　<math>X_P1_=0.000 (m)</math>");
+    f.Empty();
+    f.Line("　※P<sub>AV1</sub> = 0 のため、X<sub>P1</sub>は0とする。");
+    return PrnBlockClose(f);
+  }
+  const double X = h.b * 0.5 - std::tan(alpha) * (faceH ? *faceH / 3 : Y);
   const double shown = h.arm.value_or(X);
-  f.Line(
-      "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
-      "tan(##.##)=#.### (m)</math>",
-      {h.b, Y, alpha * kDeg, shown});
+  if (faceH) {
+    f.Line(
+        "　<math>X_P1_=<box>1<over>2</box>･h-<box>1<over>3</box>･H_1_･tanα=<box>1<over>2</box>×"
+        "#.###-<box>1<over>3</box>×#.###×tan(##.##)=#.### (m)</math>",
+        {h.b, *faceH, alpha * kDeg, shown});
+  } else {
+    f.Line(
+        "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
+        "tan(##.##)=#.### (m)</math>",
+        {h.b, Y, alpha * kDeg, shown});
+  }
   if (FormatPattern(X, "#.###") != FormatPattern(shown, "#.###")) {
     f.Empty();
     f.Line("　※X<sub>P1</sub>は断面力の集計に用いた断面中心からの距離を示す。");
@@ -113,22 +131,22 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, double alpha) {
   PrnBlockClose(f);
 }
 
-void ThirdHeight(PrnFile& f, const SectionHeights& h, double alpha) {
+void ThirdHeight(PrnFile& f, const SectionHeights& h, const Resultant& r) {
   ActionHeader(f);
   const double Y = h.H1 / 3;
   f.Line("　<math>Y_P1_=<box>1<over>3</box>･H_1_=<box>1<over>3</box>×#.###=#.### (m)</math>",
          {h.H1, Y});
-  DistanceLine(f, h, Y, alpha);
+  DistanceLine(f, h, Y, r);
 }
 
-void Trapezoid(PrnFile& f, const SectionHeights& h, double alpha) {
+void Trapezoid(PrnFile& f, const SectionHeights& h, const Resultant& r) {
   ActionHeader(f);
   const double Y = MxwLowerThrustHeight(h.H1, h.H2);
   f.Line(
       "　<math>Y_P1_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box>=<box>"
       "#.###<over>3</box>×<box>3×#.###+#.###<over>2×#.###+#.###</box>=#.### (m)</math>",
       {h.H1, h.H2, h.H1, h.H2, h.H1, Y});
-  DistanceLine(f, h, Y, alpha);
+  DistanceLine(f, h, Y, r);
 }
 
 // The resultant from the coefficient the stability calculation
@@ -241,7 +259,8 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>##.##+##.##<over>"
       "##.##+##.##</box>=#.### (m)</math>",
       {d.M1, d.M2, d.P1, d.P2, d.Yp});
-  DistanceLine(f, h, d.Yp, r.alpha);
+  // The upper wall of a mixed wall takes its arm a third of the face up.
+  DistanceLine(f, h, d.Yp, r, doc.WallType() == 3 ? std::optional<double>(H1) : std::nullopt);
 }
 
 }  // namespace
@@ -349,12 +368,12 @@ namespace {
 void CutFacePlane(PrnFile& f, const CKusabiRes& w, const char* formula) {
   f.Line(formula);
   f.Empty();
-  f.Line(
-      "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-      "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-      {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg, w.fCd,
-       w.fL(1) + w.fL(0), w.fFaid * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fAlpha * kDeg,
-       w.fDelta * kDeg});
+  PrnSignedLine(f,
+                "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
+                "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
+                {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg,
+                 w.fCd, w.fL(1) + w.fL(0), w.fFaid * kDeg, w.fTheta * kDeg, w.fFaid * kDeg,
+                 w.fAlpha * kDeg, w.fDelta * kDeg});
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, PrnUnitWords[0]});
 }
@@ -533,8 +552,9 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
       KusabiUpperTerm(w.fTheta, w.fFaid, w.fDelta, w.fAlphaU, w.fPaU);
   f.Line(quotient);
   f.Empty();
-  f.Line("　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
-         {Z, w.fTheta * kDeg, w.fFaid * kDeg, w.fAlpha * kDeg, w.fDelta * kDeg});
+  // A negative angle after a minus prints as its plus, not as "--".
+  PrnSignedLine(f, "　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                {Z, w.fTheta * kDeg, w.fFaid * kDeg, w.fAlpha * kDeg, w.fDelta * kDeg});
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, PrnUnitWords[0]});
   f.Empty();
@@ -544,7 +564,8 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
          {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg, w.fCd,
           w.fL(1) + w.fL(0), w.fFaid * kDeg});
   f.Empty();
-  f.Line(p1Line, {w.fPaU, w.fTheta * kDeg, w.fFaid * kDeg, w.fDelta * kDeg, w.fAlphaU * kDeg});
+  PrnSignedLine(f, p1Line,
+                {w.fPaU, w.fTheta * kDeg, w.fFaid * kDeg, w.fDelta * kDeg, w.fAlphaU * kDeg});
   f.Empty();
   f.Line("　　<math>=##.##</math>", {Z});
 }
@@ -718,7 +739,7 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
     PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
   }
   ComponentLines(f, v.r, false);
-  ThirdHeight(f, v.h, v.r.alpha);
+  ThirdHeight(f, v.h, v.r);
 }
 
 }  // namespace
@@ -736,12 +757,12 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }
       ComponentLines(f, v.r, true);
-      return Trapezoid(f, v.h, v.r.alpha);
+      return Trapezoid(f, v.h, v.r);
     case SectionMethod::kCoulomb:
       return CoulombLines(f, doc, v.h, *v.rec, v.r);
     case SectionMethod::kBackCalculated:
       BackCalculatedLines(f, doc, *v.rec, v.r);
-      return ThirdHeight(f, v.h, v.r.alpha);
+      return ThirdHeight(f, v.h, v.r);
     case SectionMethod::kWedge:
       return WedgeLines(f, doc, s, k, folder, v);
     default:

@@ -292,7 +292,7 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const StressMark cm = StressAgainst(sMax, w.Sgmca);
   const StressMark tm = StressAgainst(sMin, -w.Sgmta);
   const StressMark taum = StressAgainst(w.Tauc, w.Taua);
-  const bool block = doc.Sisin == 3;
+  const bool block = StemSectionIsBlock(doc);
   const double cosA = BlockSectionCos(doc);
   const std::string& kN = PrnUnitWords[0];
   const std::string& V = PrnUnitWords[1];

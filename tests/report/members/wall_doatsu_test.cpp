@@ -307,15 +307,22 @@ std::string Written(const CDocument& doc, const WallCheckSection& s, std::vector
 //   YP1 = 2/3 = 0.667, XP1 = 0.6667 - 0.6667·tan 14.93° = 0.489, the arm of
 //   the check's force table.
 // The heading and figure once, above the first case.
-TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
-  test::TempFolder work;
-  test::SaverScope saver;
+// The gravity sample taking the whole wall's coefficient at its section at
+// 1.0, without water.
+std::unique_ptr<CDocument> WholeWallAtOne(int16_t bQuake) {
   auto doc = test::Sample("gravity");
   doc->Doatsu = 1;
   doc->SecDoatsu = 0;
-  doc->bQuake = -1;
+  doc->bQuake = bQuake;
   doc->nWater = 0;
   doc->SetWallSecY(0, 0, 1.0);
+  return doc;
+}
+
+TEST(WallDoatsu, BackCalculatedCoefficientMatchesTheHandGolden) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = WholeWallAtOne(-1);
   const double alpha = std::atan(0.8 / 3) * 57.29577951308238;
   SetWholeWall(*doc, 0, 34.2, 0.4, alpha, 20);
   SetWholeWall(*doc, 1, 42.75, 0.5, alpha, 0);
@@ -538,6 +545,45 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
                          WorkGolden("wall_kusabi_kiri.prn", work.path()));
 }
 
+// The mixed sample's lower wall taking the cut face alone (δ' 25°) and its
+// plane: W = 30 + 10 over l = 2 + 1, ε 60°, φ 30°, δ 20°, P1 = 10, the
+// backs at α2 and α1 (degrees); the pressure as the force polygon forms it.
+std::unique_ptr<CDocument> CutFaceAloneDoc() {
+  auto doc = test::Sample("mixed");
+  doc->KiriDoatsu = 1;
+  doc->KiriN = 0.5;
+  doc->Deltd = 25;
+  doc->Gamb = 19;
+  return doc;
+}
+
+CKusabiRes CutFacePlane(double alphaDeg, double alphaUDeg) {
+  const double deg = 1 / 57.29577951308238;
+  CKusabiRes K0;
+  K0.SetNq(0);
+  K0.fTheta = 60 * deg;
+  K0.fFai = 30 * deg;
+  K0.fDelta = 20 * deg;
+  K0.fFaid = 25 * deg;
+  K0.fAlpha = alphaDeg * deg;
+  K0.fAlphaU = alphaUDeg * deg;
+  K0.fPaU = 10;
+  K0.SetfWQ(0, 30);
+  K0.SetfWQ(1, 10);
+  K0.SetfL(0, 2);
+  K0.SetfL(1, 1);
+  K0.fPa = (KusabiPartTerm(40, 3, 60 * deg, 25 * deg, 0, 0) -
+            KusabiUpperTerm(60 * deg, 25 * deg, 20 * deg, K0.fAlphaU, 10)) /
+           KusabiDivisor(60 * deg, 25 * deg, K0.fAlpha, 20 * deg);
+  return K0;
+}
+
+std::string CutFacePlaneText(const CDocument& doc, const CKusabiRes& K0, const std::string& work) {
+  const WallCheckSection s = MakeWallCheckSection(doc, 1, 0);
+  return test::Markup(
+      [&](PrnFile& f) { PrnWallKusabiKongo(f, doc, s, 0, work, &K0, nullptr, K0.fPa); });
+}
+
 // The lower wall of a mixed wall taking the cut face alone, its heel on the
 // face: W = 40, ε 60°, δ' 25°, φ 30°, δ 20°, α1 = α2 = 0, P1 = 10. On the
 // cut face the force polygon projects the upper wall's thrust with δ' as
@@ -549,33 +595,30 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
 TEST(WallDoatsu, LowerWallCutFacePlaneMatchesTheHandGolden) {
   test::TempFolder work;
   test::SaverScope saver;
-  auto doc = test::Sample("mixed");
-  doc->KiriDoatsu = 1;
-  doc->KiriN = 0.5;
-  doc->Deltd = 25;
-  doc->Gamb = 19;
-  const WallCheckSection s = MakeWallCheckSection(*doc, 1, 0);
-  const double deg = 1 / 57.29577951308238;
-  CKusabiRes K0;
-  K0.SetNq(0);
-  K0.fTheta = 60 * deg;
-  K0.fFai = 30 * deg;
-  K0.fDelta = 20 * deg;
-  K0.fFaid = 25 * deg;
-  K0.fPaU = 10;
-  K0.SetfWQ(0, 30);
-  K0.SetfWQ(1, 10);
-  K0.SetfL(0, 2);
-  K0.SetfL(1, 1);
-  // The pressure of the plane as the force polygon forms it.
-  K0.fPa = (KusabiPartTerm(40, 3, 60 * deg, 25 * deg, 0, 0) -
-            KusabiUpperTerm(60 * deg, 25 * deg, 20 * deg, 0, 10)) /
-           KusabiDivisor(60 * deg, 25 * deg, 0, 20 * deg);
+  auto doc = CutFaceAloneDoc();
+  const CKusabiRes K0 = CutFacePlane(0, 0);
   EXPECT_NEAR(K0.fPa, 13.284 / 0.96593, 0.001);
-  test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
-                           PrnWallKusabiKongo(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa);
-                         }),
+  test::ExpectSameMarkup(CutFacePlaneText(*doc, K0, work.path()),
                          WorkGolden("wall_kusabi_kongo.prn", work.path()));
+}
+
+// The same plane with both walls' backs leaning over (α1 -19.01°, α2
+// -5.00°): a negative angle after a minus prints as a plus, never "--":
+//   Z = 40·sin 35° - 10·cos(60 - 25 - 20 + 19.01) = 22.943 - 10·cos 34.01°
+//     = 22.943 - 8.289 = 14.65;
+//   PA1 = Z / cos(60 - 25 + 5 - 20) = 14.654 / cos 20° = 14.654 / 0.93969 = 15.59.
+TEST(WallDoatsu, LowerWallCutFacePlanePrintsANegativeAngleAfterAMinusAsAPlus) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = CutFaceAloneDoc();
+  const CKusabiRes K0 = CutFacePlane(-5, -19.01);
+  const std::string text = Cp932ToUtf8(CutFacePlaneText(*doc, K0, work.path()));
+  EXPECT_TRUE(Has(text, "<math>=<box>14.65<over>cos(60.00-25.00+ 5.00-20.00)</box></math>"))
+      << text;
+  EXPECT_TRUE(Has(text, "<math>-10.00×cos(60.00-25.00-20.00+19.01)</math>")) << text;
+  EXPECT_TRUE(Has(text, "<math>=14.65</math>")) << text;
+  EXPECT_TRUE(Has(text, "<math>=15.59 (kN/m)</math>")) << text;
+  EXPECT_FALSE(Has(text, "--")) << text;
 }
 
 // The upper wall of the mixed sample against a cut face 0.3 m behind the
@@ -658,6 +701,52 @@ TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
     EXPECT_NEAR(Ka, v[3], 0.0003) << l;
   }
   EXPECT_EQ(found, 1);
+}
+
+// The mixed sample's upper wall under Coulomb, section at the joint (width
+// 0.692, back face P10 (1.0429, 1.3571) - P9 (1.7810, 3.5), α -19.01°, face
+// H1 = 3.5 - 1.5 = 2.000 above the section): the check puts the point of
+// action a third of the face up whatever the diagram's Y_P1 (the surcharge
+// lifts that above H1/3), so the arm line takes H1/3:
+//   X_P1 = ½·0.692 - ⅓·2.000·tan(-19.01°) = 0.346 + 0.6667·0.34452
+//        = 0.346 + 0.2297 = 0.576, the force table's arm;
+// with Y_P1 it would give 0.346 + Y_P1·0.34452 > 0.576.
+TEST(WallDoatsu, MixedUpperWallCoulombArmIsTheChecks) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  test::RecordingSink sink;
+  auto doc = test::Sample("mixed");
+  doc->Doatsu = 0;
+  CalcAntei(*doc, 0, 0);
+  RunStemCheck(*doc);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  const std::string text = Cp932ToUtf8(Written(*doc, s, {0}, work.path(), flag));
+  EXPECT_TRUE(
+      Has(text, "<box>1<over>2</box>×0.692-<box>1<over>3</box>×2.000×tan(-19.01)=0.576 (m)"))
+      << text;
+  EXPECT_FALSE(Has(text, "※")) << text;
+  EXPECT_NEAR(doc->pWallRes(0, 0, 0)->AForceX(5), 0.576, 0.0005);
+}
+
+// A whole-wall wedge at α 0° with δ 0° on the gravity sample's section at
+// 1.0 (H1 2.0, Ka 0.4): PA1 = ½·19·2²·0.4 = 15.20 acts square to the section,
+// P_AV1 = 15.20·sin 0° = 0.00, so the check's table gives it no arm (0.000);
+// the line says so rather than set ½·1.333 - 0.667·tan 0° = 0.667 equal to
+// 0.000.
+TEST(WallDoatsu, NoVerticalComponentPrintsNoArmFormula) {
+  test::TempFolder work;
+  test::SaverScope saver;
+  auto doc = WholeWallAtOne(0);
+  SetWholeWall(*doc, 0, 34.2, 0.4, 0, 0);
+  RunStemCheck(*doc);
+  EXPECT_EQ(doc->pWallRes(0, 0, 0)->AForceX(5), 0.0);
+  const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
+  int16_t flag = 0;
+  const std::string text = Cp932ToUtf8(Written(*doc, s, {0}, work.path(), flag));
+  EXPECT_TRUE(Has(text, "=15.20×sin( 0.00+ 0.00)= 0.00 (kN/m)")) << text;
+  EXPECT_TRUE(Has(text, "<math>X_P1_=0.000 (m)</math>")) << text;
+  EXPECT_FALSE(Has(text, "tan( 0.00)")) << text;
 }
 
 // One plane, one earth pressure: the lower wall's base plane carries the

@@ -324,6 +324,42 @@ TEST(WallStress, LargeBlockFormMatchesTheHandGolden) {
                          MemberGolden("wall_stress_large_block.prn"));
 }
 
+// A mixed wall under the large-block guideline is no block wall: its stem
+// sections are their faces' width, and the lines print that form. Upper
+// wall at the joint, h 0.692; N 40, M 2, S 8:
+//   σ = 40/(1.000×0.692) ± 6×2/(1.000×0.692²) = 57.803 ± 12/0.478864
+//     = 57.803 ± 25.059 = 82.86 / 32.74 kN/m² = 0.08 / 0.03 N/mm²;
+//   τ = 8/(1.000×0.692) = 11.56 kN/m² = 0.01 N/mm².
+TEST(WallStress, MixedWallUnderTheLargeBlockGuidelineTakesTheFacesWidth) {
+  auto doc = Doc(3, {{"混合", 0, 0, 0}});
+  doc->Sisin = 3;
+  doc->BlkN = 0.3;
+  doc->BlkT = 0.35;
+  doc->BlkT2 = 0.05;
+  CWallRes& r = Rec(*doc, 0, 0);
+  const double h = 0.692;
+  r.ForceN = 40;
+  r.ForceS = 8;
+  r.ForceM = 2;
+  r.SetHeight(0, h);
+  r.SetHeight(1, h);
+  r.SetSgmc(0, (40 / h + 12 / (h * h)) / 1000);
+  r.SetSgmc(1, (40 / h - 12 / (h * h)) / 1000);
+  r.Tauc = 8 / h / 1000;
+  r.Sgmca = 3.0;
+  r.Sgmta = 0.15;
+  r.Taua = 0.25;
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
+  EXPECT_NE(text.find("<box>40.00<over>1.000×0.692</box>±<box>6×2.00<over>1.000×0.692^2^</box>"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("82.86 (kN/m^2^)"), std::string::npos) << text;
+  EXPECT_NE(text.find("32.74 (kN/m^2^)"), std::string::npos) << text;
+  EXPECT_NE(text.find("<box> 8.00<over>1.000×0.692</box>"), std::string::npos) << text;
+  EXPECT_NE(text.find("11.56 (kN/m^2^)"), std::string::npos) << text;
+  EXPECT_EQ(text.find("cosα"), std::string::npos) << text;
+}
+
 // Edges of the verdicts: σmax equal to the allowable passes with "＝"; a
 // stress not computed prints "-----" with the verdict "-----".
 // The chapter and the stress list agree: a tension exactly at -σta reads
