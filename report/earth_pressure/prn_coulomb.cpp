@@ -528,7 +528,8 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CoulombCaseValues& v,
 }  // namespace
 
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent) {
-  const std::string line = indent + "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 (@/m<sup>2</sup>)";
+  const std::string line =
+      indent + "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 (@/m<sup>2</sup>)";
   f.Line(doc.UragomeType == 2 ? line : line + "　台形盛土がないため 0", {PrnUnitWords[0]});
 }
 
@@ -544,8 +545,8 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
   const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
   auto block = [&](const char* title, const char* formula, const std::string& numbers,
-                   const std::vector<ReportValue>& values, const std::string& result,
-                   double value, bool qw = false) {
+                   const std::vector<ReportValue>& values, const std::string& result, double value,
+                   bool qw = false) {
     PrnBlockOpen(f);
     f.Empty();
     f.Line(title);
