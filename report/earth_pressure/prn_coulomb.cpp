@@ -200,9 +200,9 @@ void MethodSymbols(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　P<sub>1 </sub>  ：土圧作用面の上端での主働土圧 (@/m<sup>2</sup>)", {unit});
   f.Line("　　　　P<sub>2 </sub>  ：水位面での主働土圧 (@/m<sup>2</sup>)", {unit});
   f.Line("　　　　P<sub>3 </sub>  ：土圧作用面の下端での主働土圧 (@/m<sup>2</sup>)", {unit});
-  f.Line("　　　　M<sub>P1</sub>  ：土圧作用面の上端から水位面までの土圧によるモーメント (@･m)",
+  f.Line("　　　　M<sub>P1</sub>  ：土圧作用面の上端から水位面までの土圧によるモーメント (@･m/m)",
          {unit});
-  f.Line("　　　　M<sub>P2</sub>  ：水位面から土圧作用面の下端までの土圧によるモーメント (@･m)",
+  f.Line("　　　　M<sub>P2</sub>  ：水位面から土圧作用面の下端までの土圧によるモーメント (@･m/m)",
          {unit});
   f.Line("　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)");
   f.Line("　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)");
@@ -527,6 +527,12 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CoulombCaseValues& v,
 
 }  // namespace
 
+void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent) {
+  const std::string line =
+      indent + "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 (@/m<sup>2</sup>)";
+  f.Line(doc.UragomeType == 2 ? line : line + "　台形盛土がないため 0", {PrnUnitWords[0]});
+}
+
 void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
                               const CoulombCaseValues& v) {
   const CAntRes& r = *doc.AntRes(0, i);
@@ -539,18 +545,20 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
   const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
   auto block = [&](const char* title, const char* formula, const std::string& numbers,
-                   const std::vector<ReportValue>& values, const std::string& result,
-                   double value) {
+                   const std::vector<ReportValue>& values, const std::string& result, double value,
+                   bool qw = false) {
     PrnBlockOpen(f);
     f.Empty();
     f.Line(title);
     f.Line(formula);
     f.Line(numbers, values);
     f.Line(result, {value, unit});
+    if (qw) PrnEmbankmentLoadLegend(f, doc, "　　");
     PrnBlockClose(f);
   };
   block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, v.qd, v.qw}, res2, p.P1);
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, v.qd, v.qw}, res2, p.P1,
+        true);
   block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
         "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",
         {p.P1, Ka, doc.Gamb, H, hw}, res2, p.P2);
@@ -600,9 +608,9 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
         "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###<over>3</"
         "box>+#.###<right>)</box>×##.##</math>",
         {p.P1, p.P2, p.P1, p.P2, H, hw, hw, p.PA1});
-    f.Line("　　  <math>=##.## (@･m)</math>", {p.MP1, unit});
+    f.Line("　　  <math>=##.## (@･m/m)</math>", {p.MP1, unit});
   } else {
-    f.Line("　　<math>M_P1_=0 (@･m)</math>", {unit});
+    f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
   }
   PrnBlockClose(f);
 
@@ -618,9 +626,9 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
         "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</"
         "box><right>)</box>×##.##</math>",
         {p.P2, p.P3, p.P2, p.P3, hw, p.PA2});
-    f.Line("　　  <math>=##.## (@･m)</math>", {p.MP2, unit});
+    f.Line("　　  <math>=##.## (@･m/m)</math>", {p.MP2, unit});
   } else {
-    f.Line("　　<math>M_P2_=0 (@･m)</math>", {unit});
+    f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
   }
   PrnBlockClose(f);
 

@@ -48,4 +48,8 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i, const std
 void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
                               const CoulombCaseValues& v);
 
+// What q_w of "P1 = K_A·(q_d + q_w)" is, as a line after `indent`: the
+// converted load of a trapezoidal embankment, and why it is 0 without one.
+void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent);
+
 }  // namespace norva

@@ -434,9 +434,9 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   f.Line("<HEADER>");
   f.Line("<TL=11, SROW=0, SCOL=0, EROW=0, ECOL=3>");
   f.Line("<TD SROW=0, SCOL=0>名　称</TD>");
-  f.Line("<TD SROW=0, SCOL=1>鉛直荷重 (@)</TD>", {kN});
+  f.Line("<TD SROW=0, SCOL=1>鉛直荷重 (@/m)</TD>", {kN});
   f.Line("<TD SROW=0, SCOL=2>作用位置 (m)</TD>");
-  f.Line("<TD SROW=0, SCOL=3>ﾓｰﾒﾝﾄ (@･m)</TD>", {kN});
+  f.Line("<TD SROW=0, SCOL=3>ﾓｰﾒﾝﾄ (@･m/m)</TD>", {kN});
   f.Line("</HEADER>");
   f.Line("<LOOP>");
   f.Line("<TL=11, SROW=1, SCOL=0, EROW=##, ECOL=3>", {n});
@@ -505,9 +505,9 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
                         .centred = true,
                         .widths = {{16, 0, 0}, {14, 1, 1}, {10, 2, 2}, {14, 3, 3}},
                         .heads = {{0, 0},
-                                  {1, 1, "せん断力", {"S (@)"}},
+                                  {1, 1, "せん断力", {"S (@/m)"}},
                                   {2, 2, "アーム長", {"X (m)"}},
-                                  {3, 3, "モーメント", {"M (@･m)"}}},
+                                  {3, 3, "モーメント", {"M (@･m/m)"}}},
                         .named = true});
   int row = 2;
   for (const Row& w : rows) {

@@ -147,7 +147,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("　　<math>S=H_T_=##.## (@/m)</math>", {t.ForceS, U});
   f.Empty();
   f.Line("突起付け根に作用する曲げモーメント");
-  f.Line("　　<math>M=H_T_･<box>h<over>2</box>=##.##×<box>#.###<over>2</box>=###.## (@･m)</math>",
+  f.Line("　　<math>M=H_T_･<box>h<over>2</box>=##.##×<box>#.###<over>2</box>=###.## (@･m/m)</math>",
          {t.Ht, doc.TokL, t.ForceM, U});
   PrnBlockClose(f);
 }

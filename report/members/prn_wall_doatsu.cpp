@@ -24,6 +24,7 @@
 #include "drawing/figures/doatsu_figure.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/members/member_lists.h"
 #include "report/members/wall_hooks.h"
@@ -193,6 +194,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   f.Line("　<math>P_1_=K_A_･(q_d_+q_w_)</math>");
   f.Line("　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, qd, qw});
   f.Line(value, {d.p0, kN});
+  PrnEmbankmentLoadLegend(f, doc, "　");
   f.Empty();
   f.Line("水位面での土圧");
   f.Line("　<math>P_2_=P_1_+K_A_･γ･(H_1_－h_w_)</math>");

@@ -81,14 +81,14 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
       "安定計算で算出した、壁面地盤反力を元に断面位置より上部の壁面に作用する地盤反力による断面力を"
       "求める。");
   f.Empty();
-  f.Line("　N<sub>QZ</sub> = -Q<sub>tz</sub>sinα = ###.##×sin(##.##) = ##.## (@)",
+  f.Line("　N<sub>QZ</sub> = -Q<sub>tz</sub>sinα = ###.##×sin(##.##) = ##.## (@/m)",
          {-Qtz, deg, q.V, kN});
-  f.Line("　S<sub>QZ</sub> = Q<sub>tz</sub>cosα = ###.##×cos(##.##) = ##.## (@)",
+  f.Line("　S<sub>QZ</sub> = Q<sub>tz</sub>cosα = ###.##×cos(##.##) = ##.## (@/m)",
          {Qtz, deg, q.H, kN});
   f.Empty();
-  f.Line("　ここに、N<sub>QZ</sub> ：壁面地盤反力による軸力 (@)", {kN});
-  f.Line("　　　　　S<sub>QZ</sub> ：壁面地盤反力によるせん断力 (@)", {kN});
-  f.Line("　　　　　Q<sub>tz</sub> ：断面位置より上部の壁面に作用する地盤反力の合力 (@)", {kN});
+  f.Line("　ここに、N<sub>QZ</sub> ：壁面地盤反力による軸力 (@/m)", {kN});
+  f.Line("　　　　　S<sub>QZ</sub> ：壁面地盤反力によるせん断力 (@/m)", {kN});
+  f.Line("　　　　　Q<sub>tz</sub> ：断面位置より上部の壁面に作用する地盤反力の合力 (@/m)", {kN});
   f.Line("　　　　　α<sub>  </sub>：壁面が垂直面となす角 (度)");
   f.Empty();
   f.Line("作用位置は、");
@@ -169,7 +169,7 @@ void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
                         .heads = {{0, 0},
                                   {1, 2, "水平力 Ｈ", {"(@/m)"}},
                                   {3, 3, "作用位置 Ｙ", {"(m)"}},
-                                  {4, 4, "Ｈ･Ｙ", {"(@･m)"}}},
+                                  {4, 4, "Ｈ･Ｙ", {"(@･m/m)"}}},
                         .bodyRule = false});
   int r = 1;
   for (int i : items) {
@@ -245,10 +245,10 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
                         .centred = true,
                         .widths = {{16, 0, 0}, {14, 1, 2}, {10, 3, 4}, {18, 5, 5}},
                         .heads = {{0, 0},
-                                  {1, 1, "軸　力", {"N (@)"}},
-                                  {2, 2, "せん断力", {"S (@)"}},
+                                  {1, 1, "軸　力", {"N (@/m)"}},
+                                  {2, 2, "せん断力", {"S (@/m)"}},
                                   {3, 4, "アーム長 (m)", {"X", "Y"}, true},
-                                  {5, 5, "モーメント", {"M=S･Y-N･X (@･m)"}}},
+                                  {5, 5, "モーメント", {"M=S･Y-N･X (@･m/m)"}}},
                         .named = true});
   int r = 2;
   for (int i = 0; i < CWallRes::kAForceItems; ++i) {

@@ -250,22 +250,22 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
          {4, polygon->Gam(), kN});
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = ##.### × ##.## = ###.## (@)</TD>",
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = ##.### × ##.## = ###.## (@/m)</TD>",
          {5, t.sumA, polygon->Gam(), w, kN});
   int row = 6;
   if (quake) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
     f.Line(
         "<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = ###.## × ##.## = ###.## "
-        "(@)</TD>",
+        "(@/m)</TD>",
         {row, w, kh, kh * w, kN});
     ++row;
   }
   f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = ###.## × ##.### =####.## (@･m)</TD>",
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = ###.## × ##.### =####.## (@･m/m)</TD>",
          {row, w, xc, xc * w, kN});
   if (quake) {
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = ###.## × ##.### =####.## (@･m)</TD>",
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = ###.## × ##.### =####.## (@･m/m)</TD>",
            {row + 1, kh * w, yc, kh * w * yc, kN});
   }
   f.Line("</HEADER>");

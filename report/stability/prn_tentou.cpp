@@ -60,8 +60,8 @@ void MethodFactor(PrnFile& f) {
   f.Empty();
   f.Line("　<math><box>Mr<over>Mo</box>&sp;≧&sp;Fm</math>");
   f.Empty();
-  f.Line("　ここに、Mr ：底面つま先における全抵抗モーメント (@･m)", {kN});
-  f.Line("　　　　　Mo ：底面つま先における全転倒モーメント (@･m)", {kN});
+  f.Line("　ここに、Mr ：底面つま先における全抵抗モーメント (@･m/m)", {kN});
+  f.Line("　　　　　Mo ：底面つま先における全転倒モーメント (@･m/m)", {kN});
   f.Line("　　　　　Fm ：転倒に対する安全率");
 }
 
@@ -101,7 +101,7 @@ void MethodThrust(PrnFile& f, const CDocument& doc, const std::string& folder) {
   PrnImage(f, figure, 100);
   f.Empty();
   f.Line("安定条件");
-  f.Line("　　<math>X'&sp;≧&sp;X<sub>h</sub>'</math>");
+  f.Line("　　<math>X'&sp;≧&sp;X<sub>h</sub></math>");
   f.Empty();
   f.Line("ミドルサード位置");
   f.Line("　　<math>X'&sp;=&sp;H･cotθ_0_＋<box>b･cosecθ_0_<over>6</box></math>");

@@ -188,7 +188,7 @@ void frmOuryoku::BuildWall() {
         cmdWallSecPos.Add(2 * page + 1, new QPushButton(QStringLiteral("照査位置削除"), pic)));
     pv->addLayout(row);
     pv->addWidget(MakeGrid(QStringLiteral("vsWallRes"), page,
-                           {2.62, 10.75, 6.5, 6.5, 6.5, 6.25, 11, 11, 11, 4.12}, pic));
+                           {2.62, 10.75, 6.5, 6.5, 7.25, 6.25, 11, 11, 11, 4.12}, pic));
     vstWall->addTab(pic, page == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
     SpreadGrid* g = vsWallRes[page];
     g->SetText(1, 1, QStringLiteral("荷重ケース"));
@@ -201,7 +201,7 @@ void frmOuryoku::BuildFot() {
   fraFot->setObjectName(QStringLiteral("fraFot"));
   auto* v = new QVBoxLayout(fraFot);
   Compact(v);
-  vsFot = MakeGrid(QStringLiteral("vsFot"), -1, {2.62, 10.75, 6.5, 6.5, 6.25, 11, 11, 11, 4.12},
+  vsFot = MakeGrid(QStringLiteral("vsFot"), -1, {2.62, 10.75, 6.5, 7.25, 6.25, 11, 11, 11, 4.12},
                    fraFot);
   vsFot->SetText(1, 1, QStringLiteral("荷重ケース"));
   vsFot->SetText(8, 1, QStringLiteral("判定"));
@@ -253,7 +253,7 @@ void frmOuryoku::BuildTok() {
   line->addWidget(unit2);
   line->addStretch(1);
   v->addLayout(line);
-  vsTok = MakeGrid(QStringLiteral("vsTok"), -1, {2.62, 10.75, 6.5, 6.5, 6.25, 11, 11, 11, 8, 4.12},
+  vsTok = MakeGrid(QStringLiteral("vsTok"), -1, {2.62, 10.75, 6.5, 7.25, 6.25, 11, 11, 11, 8, 4.12},
                    fraTok);
   vsTok->SetText(1, 1, QStringLiteral("荷重ケース"));
   vsTok->SetText(9, 1, QStringLiteral("判定"));
@@ -399,7 +399,7 @@ void frmOuryoku::SetFormState() {
   if (!mixed) SetSpreadEnabled(vsWallRes[0], false);
 
   const std::vector<std::pair<const char*, const char*>> wallCols = {
-      {"Ｎ", "(kN)"},    {"Ｓ", "(kN)"},    {"Ｍ", "(kN･m)"}, {"部材高", "(mm)"},
+      {"Ｎ", "(kN/m)"},  {"Ｓ", "(kN/m)"},  {"Ｍ", "(kN･m/m)"}, {"部材高", "(mm)"},
       {"σc", "(N/mm2)"}, {"σt", "(N/mm2)"}, {"τc", "(N/mm2)"}};
   std::vector<SpreadGrid*> captioned = {vsWallRes[1], vsFot, vsTok};
   CaptionRow(vsWallRes[1], wallCols);
@@ -407,14 +407,14 @@ void frmOuryoku::SetFormState() {
     CaptionRow(vsWallRes[0], wallCols);
     captioned.push_back(vsWallRes[0]);
   }
-  CaptionRow(vsFot, {{"Ｓ", "(kN)"},
-                     {"Ｍ", "(kN･m)"},
+  CaptionRow(vsFot, {{"Ｓ", "(kN/m)"},
+                     {"Ｍ", "(kN･m/m)"},
                      {"部材高", "(mm)"},
                      {"σc", "(N/mm2)"},
                      {"σt", "(N/mm2)"},
                      {"τc", "(N/mm2)"}});
-  CaptionRow(vsTok, {{"Ｓ", "(kN)"},
-                     {"Ｍ", "(kN･m)"},
+  CaptionRow(vsTok, {{"Ｓ", "(kN/m)"},
+                     {"Ｍ", "(kN･m/m)"},
                      {"有効高", "(mm)"},
                      {"σc", "(N/mm2)"},
                      {"σs", "(N/mm2)"},

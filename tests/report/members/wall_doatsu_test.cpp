@@ -55,9 +55,9 @@ double LastValue(const std::vector<std::string>& lines, const std::string& key) 
   return std::nan("");
 }
 
-// The weights ("Wc = Vc × γ = … = w (kN)") of a markup, in order.
+// The weights ("Wc = Vc × γ = … = w (kN/m)") of a markup, in order.
 std::vector<double> Weights(const std::vector<std::string>& lines) {
-  static const std::regex num(R"(= *(-?[0-9]+\.[0-9]+) \(kN\))");
+  static const std::regex num(R"(= *(-?[0-9]+\.[0-9]+) \(kN/m\))");
   std::vector<double> out;
   for (const std::string& l : lines) {
     if (!Has(l, "Wc = Vc × γ = ")) continue;

@@ -108,9 +108,9 @@ TEST(WallFuryoku, TableIsMeasuredFromTheReferencePointOfTheCheck) {
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   const std::string text =
       Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnWallFuryoku(f, *doc, s, work.path()); }));
-  // "Xc = ΣGy / ΣA = … = xc (m)" and "Wc = Vc × γ = … = w (kN)".
+  // "Xc = ΣGy / ΣA = … = xc (m)" and "Wc = Vc × γ = … = w (kN/m)".
   const std::string xc = FillTemplate("= ##.### (m)</TD>", {w.AForceX(2)}).text;
-  const std::string wc = FillTemplate("= ###.## (@)</TD>", {w.AForceN(2), "kN"}).text;
+  const std::string wc = FillTemplate("= ###.## (@/m)</TD>", {w.AForceN(2), "kN"}).text;
   const size_t xLine = text.find("Xc = ΣGy / ΣA = ");
   const size_t wLine = text.find("Wc = Vc × γ = ");
   ASSERT_NE(xLine, std::string::npos);

@@ -125,7 +125,7 @@ TEST_F(FrmOuryokuTest, EverySampleShowsItsStoredResults) {
       const int16_t part = PagePart(d.WallType(), page);
       SpreadGrid* g = s->vsWallRes[page];
       EXPECT_EQ(Cell(g, 0, 1), "No");
-      EXPECT_EQ(Cell(g, 2, 1), "Ｎ\r\n(kN)");
+      EXPECT_EQ(Cell(g, 2, 1), "Ｎ\r\n(kN/m)");
       EXPECT_EQ(s->cmbWallSecPos[page]->currentText().toStdString(),
                 SectionText(d.WallSecY(part, 0)));
       for (int i = 0; i < d.nCase(); ++i) {
@@ -339,6 +339,39 @@ TEST_F(FrmOuryokuTest, GridRowsFollowTheCases) {
   for (SpreadGrid* g : {s->vsWallRes[1], s->vsFot, s->vsTok}) EXPECT_EQ(g->MaxRows(), 7);
   EXPECT_EQ(Cell(s->vsWallRes[1], 1, 7), "ケース6");
   EXPECT_EQ(Cell(s->vsWallRes[1], 0, 7), "6");
+}
+
+// The section forces are per metre of wall, as screen 4 and the report print
+// them: N and S in kN/m, M in kN･m/m on every grid (the mixed sample shows both
+// stem pages).
+TEST_F(FrmOuryokuTest, PerMetreUnitsAreOneEach) {
+  auto doc = Calculated("mixed.nrv");
+  ASSERT_NE(doc, nullptr);
+  frmOuryoku* s = Show(*doc);
+  ASSERT_NE(s, nullptr);
+  struct Caption {
+    const char* name;
+    SpreadGrid* grid;
+    int col;
+    const char* text;
+  };
+  const Caption captions[] = {
+      {"upper stem N", s->vsWallRes[0], 2, "Ｎ\r\n(kN/m)"},
+      {"upper stem S", s->vsWallRes[0], 3, "Ｓ\r\n(kN/m)"},
+      {"upper stem M", s->vsWallRes[0], 4, "Ｍ\r\n(kN･m/m)"},
+      {"lower stem N", s->vsWallRes[1], 2, "Ｎ\r\n(kN/m)"},
+      {"lower stem S", s->vsWallRes[1], 3, "Ｓ\r\n(kN/m)"},
+      {"lower stem M", s->vsWallRes[1], 4, "Ｍ\r\n(kN･m/m)"},
+      {"toe S", s->vsFot, 2, "Ｓ\r\n(kN/m)"},
+      {"toe M", s->vsFot, 3, "Ｍ\r\n(kN･m/m)"},
+      {"key S", s->vsTok, 2, "Ｓ\r\n(kN/m)"},
+      {"key M", s->vsTok, 3, "Ｍ\r\n(kN･m/m)"},
+  };
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Cell(c.grid, c.col, 1), c.text);
+  }
+  CloseDocument(doc->Key);
 }
 
 }  // namespace
