@@ -235,7 +235,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  const std::string m = "　<math>=##.##&nbsp;(@･m)</math>";
+  const std::string m = "　<math>=##.##&nbsp;(@･m/m)</math>";
   f.Line("上端から水位面までの土圧によるモーメント");
   f.Line(
       "　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3"
@@ -244,7 +244,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###"
       "<over>3</box>+#.###<right>)</box>×##.##</math>",
       {d.p0, d.p1, d.p0, d.p1, H1, hw, hw, d.P1});
-  f.Line("　   <math>=##.##&nbsp;(@･m)</math>", {d.M1, kN});
+  f.Line("　   <math>=##.##&nbsp;(@･m/m)</math>", {d.M1, kN});
   f.Empty();
   f.Line("水位面から下端までの土圧によるモーメント");
   f.Line(
@@ -254,7 +254,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3"
       "</box><right>)</box>×##.##</math>",
       {d.p1, d.p2, d.p1, d.p2, hw, d.P2});
-  f.Line("　   <math>=##.##&nbsp;(@･m)</math>", {d.M2, kN});
+  f.Line("　   <math>=##.##&nbsp;(@･m/m)</math>", {d.M2, kN});
   f.Empty();
   f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");
   f.Line(

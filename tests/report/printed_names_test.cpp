@@ -122,10 +122,7 @@ TEST(PrintedNames, EverySampleNamesItsNumbersForWhatTheyAre) {
       // Body weights, inertia forces, section forces and loads are per metre
       // too; only the collision loads are whole forces, spread over L.
       {"every force per metre", "\\(kN\\)", true, Always, nullptr, "衝突荷重"},
-      // The stem earth pressure's M_1, M_2 lines (value lines with &nbsp;) are
-      // not yet in this rule.
-      {"every moment per metre", "\\(kN･m\\)", true, Always, nullptr,
-       "^　   <math>=[- 0-9.]+&nbsp;\\(kN･m\\)</math>$"},
+      {"every moment per metre", "\\(kN･m\\)", true, Always},
       // q_w of P1 = K_A·(q_d + q_w) is defined wherever that line is printed.
       {"q_w defined", "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 \\(kN/m<sup>2</sup>\\)",
        false, Always, "P_1_=K_A_･\\(q_d_\\+q_w_\\)"},
