@@ -281,18 +281,18 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, int32_t i) {
   if (values.size() > 1) {
     values.push_back(u->SgmV);
     values.push_back(kN);
-    f.Line("　&sum;V<sub>U</sub> = " + terms + " = ####.## (@/m)", values);
+    f.Line("　ΣV<sub>U</sub> = " + terms + " = ####.## (@/m)", values);
   } else if (body) {
-    f.Line("　&sum;V<sub>U</sub> = W<sub>U</sub> = ####.## (@/m)", {u->SgmV, kN});
+    f.Line("　ΣV<sub>U</sub> = W<sub>U</sub> = ####.## (@/m)", {u->SgmV, kN});
   }
-  f.Line("　V = &sum;V<sub>U</sub> ＋ P<sub>AV</sub> = ####.## @ ####.## = ####.## (@/m)",
+  f.Line("　V = ΣV<sub>U</sub> ＋ P<sub>AV</sub> = ####.## @ ####.## = ####.## (@/m)",
          {u->SgmV, PrnSign(u->Pav, false), std::fabs(u->Pav), load.V, kN});
   f.Line(
-      "　H = &sum;H<sub>U</sub> － P<sub>A</sub> ＋ P<sub>AH</sub> = ####.## － ####.## @ ####.## "
+      "　H = ΣH<sub>U</sub> － P<sub>A</sub> ＋ P<sub>AH</sub> = ####.## － ####.## @ ####.## "
       "= ####.## (@/m)",
       {u->SgmH, u->Pa, PrnSign(u->Pah, false), std::fabs(u->Pah), load.H, kN});
   f.Empty();
-  f.Line("　ここに、&sum;V<sub>U</sub>,&sum;H<sub>U</sub>：上部擁壁の鉛直力及び水平力の合計");
+  f.Line("　ここに、ΣV<sub>U</sub>,ΣH<sub>U</sub>：上部擁壁の鉛直力及び水平力の合計");
   if (body) {
     f.Line(
         "　　　　　W<sub>U</sub>：上部擁壁の継目より上のく体重量 (示力線計算用のく体重量は背面"

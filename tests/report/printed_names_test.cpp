@@ -128,6 +128,8 @@ TEST(PrintedNames, EverySampleNamesItsNumbersForWhatTheyAre) {
        false, Always, "P_1_=K_A_･\\(q_d_\\+q_w_\\)"},
       // The line of thrust is held against X' by Xh, not by a primed Xh.
       {"Xh in the thrust condition", "X<sub>h</sub>'", true, Always},
+      // The renderer reads &sum; in a formula only; plain text prints Σ.
+      {"sum sign in plain text", "&sum;", true, Always, nullptr, "<math>|<MATH>"},
       // The section earth pressure of a mixed wall names the lower wall's wedges.
       {"mixed stem method", "下部擁壁は各断面毎に試行くさび法", false,
        [](const CDocument& d, const std::vector<std::string>&) {

@@ -181,8 +181,8 @@ TEST(ForceSum, UpperWallLoadOnTheLowerWallIsDerived) {
   const std::string text = Cp932ToUtf8(Series(*doc, 1, {0}));
   EXPECT_NE(text.find("W<sub>U</sub> = A×γ = 1.323×23.00 =   30.42 (kN/m)"), std::string::npos)
       << text;
-  EXPECT_NE(text.find("&sum;V<sub>U</sub> = W<sub>U</sub> =   30.42 (kN/m)"), std::string::npos);
-  EXPECT_NE(text.find("&sum;V<sub>U</sub> ＋ P<sub>AV</sub> =   30.42 +    0.20 =   30.62 (kN/m)"),
+  EXPECT_NE(text.find("ΣV<sub>U</sub> = W<sub>U</sub> =   30.42 (kN/m)"), std::string::npos);
+  EXPECT_NE(text.find("ΣV<sub>U</sub> ＋ P<sub>AV</sub> =   30.42 +    0.20 =   30.62 (kN/m)"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("=   11.69 －   11.69 +   11.69 =   11.69 (kN/m)"), std::string::npos)
