@@ -52,12 +52,6 @@ double BaseY(const CDocument& doc, const KutaiPoints& p) {
   return doc.WallType() == 3 ? p[10].Y : 0.0;
 }
 
-// Front end of the section at its base: the toe of the block wall, the front
-// foot of the upper wall.
-double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
-  return doc.WallType() == 3 ? p[2].X : p[0].X;
-}
-
 // X of the line of thrust and its limit for a section with front end xf.
 bool ThrustPosition(const KutaiPoints& p, double xf, const ThrustSums& s, double& X, double& Xd) {
   const double W = p[9].X - p[5].X;
@@ -95,6 +89,10 @@ void StoreBaseRecord(const CDocument& doc, CAntRes& r) {
 }
 
 }  // namespace
+
+double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
+  return doc.WallType() == 3 ? p[2].X : p[0].X;
+}
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
   ThrustGeometry g;

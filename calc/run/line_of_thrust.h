@@ -49,6 +49,11 @@ void SetThrustForceFn(ThrustForceFn fn);  // empty: back to ThrustSectionForces
 // A failure stores kNullBox in what could not be formed and gives the reason.
 StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r);
 
+// X of the front end of the masonry's base section in the outline p of the
+// check (MakeKutaiOutline mode 1): the toe of the block wall, the front foot
+// of the upper wall of a mixed wall.
+double BaseFrontX(const CDocument& doc, const KutaiPoints& p);
+
 // The base section's geometry as the check measures it (the masonry on its
 // own base): θ0 = π/2 − atan(BlkN) the inclination of the face, H such that
 // H·cot θ0 is the horizontal distance from the front of the base to the front

@@ -162,9 +162,10 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
 
   r.Bd = std::sqrt(L * B);
   r.Ld = std::sqrt(H / std::cos(a) * L);
-  r.Kv = std::pow(r.Bd / 0.3, -0.75) * (s + 1) * ae1 / 0.3;
+  // (1 + s) is 1 or 2, so the product is the same whichever way it groups.
+  r.Kv = std::pow(r.Bd / 0.3, -0.75) * SpringModulus(doc, s, 1) / 0.3;
   r.Ks = 0.5 * r.Kv;
-  r.Kt = std::pow(r.Ld / 0.3, -0.75) * (s + 1) * ae0 / 0.3;
+  r.Kt = std::pow(r.Ld / 0.3, -0.75) * SpringModulus(doc, s, 0) / 0.3;
 
   double K[3][3];
   double dx = 0, dy = 0, th = 0, l1 = 0, l2 = 0;
@@ -327,6 +328,8 @@ double SpringFaceAngle(const CDocument& doc) {
 }
 
 double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }
+
+double SpringModulus(const CDocument& doc, int16_t s, int face) { return (1 + s) * doc.AE0(face); }
 
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1) {
   return std::sin(a) * (dy + B * th) + std::cos(a) * dx + th * l1;

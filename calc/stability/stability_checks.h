@@ -67,6 +67,10 @@ double SpringFaceAngle(const CDocument& doc);
 // back-ground springs act on.
 double SpringFaceLength(const CDocument& doc);
 
+// The deformation modulus the spring model takes in state s (0 normal, 1
+// seismic): (1 + s)·αE0 of the back ground (face 0) or of the base (face 1).
+double SpringModulus(const CDocument& doc, int16_t s, int face);
+
 // How far the point l1 up the back face, inclined a from the vertical, of a
 // base of width B moves towards the back ground under the displacements dx,
 // dy and the rotation th: 0 where the face's contact with the ground starts.

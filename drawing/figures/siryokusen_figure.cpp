@@ -173,7 +173,7 @@ SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
   // that is point 10, where the upper wall meets the joint.
   const DPoint& back = type == 3 ? p[10] : p[3];
   const DPoint& o = p[2];
-  plan.wExt = type == 3 ? p[9].X - p[2].X : p[9].X - p[0].X;
+  plan.wExt = p[9].X - BaseFrontX(doc, p);
   plan.hExt = type == 3 ? p[9].Y - p[10].Y : p[9].Y - p[4].Y;
   const double c = (p[5].X + p[9].X) / 2;
   plan.centre = c - o.X;

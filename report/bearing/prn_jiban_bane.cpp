@@ -429,8 +429,8 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
   v.alpha = SpringFaceAngle(doc);
   v.alphaDeg = v.alpha * kRadToDeg;
   v.l = SpringFaceLength(doc);
-  v.ae0b = (1 + s) * doc.AE0(1);
-  v.ae0w = (1 + s) * doc.AE0(0);
+  v.ae0b = SpringModulus(doc, s, 1);
+  v.ae0w = SpringModulus(doc, s, 0);
   v.thetaDeg = r.thet * kRadToDeg;
   v.qH = -r.dx * r.Ks;
   v.QH = IsComputedResult(r.Qh) ? -r.Qh : kNullBox;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/earth_pressure/coulomb.h"
+#include "calc/earth_pressure/passive.h"
 #include "document/document.h"
 #include "document/names.h"
 #include "document/report_format.h"
@@ -17,14 +17,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943278;
 constexpr double kRadToDeg = 57.29577951308238;
-// A of the passive coefficient, from the calculation's radicand; empty where
-// it has no root.
-std::optional<double> RootOfA(double phi, double delta, double alpha, double beta, double theta) {
-  const std::optional<double> r = CoulombKpRadicand(phi, delta, alpha, beta, theta);
-  if (!r || !(*r >= 0) || !std::isfinite(*r)) return std::nullopt;
-  return std::sqrt(*r);
-}
-
 bool Finite(double v) { return std::isfinite(v); }
 
 std::string TwoDecimals(double v) { return ReportNumber(v, "0.00"); }
@@ -110,22 +102,22 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
   const double theta = std::atan(doc.JyudoKh);
   d.thetaDeg = theta * kRadToDeg;
 
-  const std::optional<double> a = RootOfA(phi, delta, alpha, beta, 0);
-  const std::optional<double> kp = TryCoulombKp(phi, delta, alpha, beta, 0);
-  if (!a || !kp) return std::nullopt;
-  d.A = *a;
-  d.Kp = *kp;
-  d.Pp = PassiveResultant(d.Kp, gam, H);
+  const std::optional<PassiveState> normal = PassiveStateOf(phi, delta, alpha, beta, 0, gam, H);
+  if (!normal || !normal->A) return std::nullopt;
+  d.A = *normal->A;
+  d.Kp = normal->Kp;
+  d.Pp = normal->Pp;
   if (!Finite(d.Pp)) return std::nullopt;
 
   // A' is printed with the angle in degrees, so it is worked out from the
   // degrees; the coefficient from atan(kh) itself.
-  const std::optional<double> a2 = RootOfA(phi, delta, alpha, beta, d.thetaDeg * kDegToRad);
-  const std::optional<double> kep = TryCoulombKp(phi, delta, alpha, beta, theta);
-  if (a2 && kep) {
+  const std::optional<double> a2 = CoulombKpA(phi, delta, alpha, beta, d.thetaDeg * kDegToRad);
+  const std::optional<PassiveState> seismic =
+      PassiveStateOf(phi, delta, alpha, beta, theta, gam, H);
+  if (a2 && seismic) {
     d.A2 = *a2;
-    d.KEP = *kep;
-    d.PEP = PassiveResultant(d.KEP, gam, H);
+    d.KEP = seismic->Kp;
+    d.PEP = seismic->Pp;
     d.seismic = Finite(d.PEP);
   }
   return d;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "calc/earth_pressure/passive.h"
 #include "platform/controls/number_box.h"
 #include "screens/bound_boxes.h"
 #include "screens/rules/conditions/conditions_tables.h"

@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calc/loads/load_calculators.h"
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/loads/load_dialogs.h"
-#include "screens/rules/loads/load_calculators.h"
 #include "screens/rules/loads/loads_rules.h"
 
 namespace norva {

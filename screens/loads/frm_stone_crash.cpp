@@ -5,11 +5,11 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "calc/loads/load_calculators.h"
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/loads/load_dialogs.h"
 #include "screens/rules/loads/hsteel_table.h"
-#include "screens/rules/loads/load_calculators.h"
 #include "shell/startup.h"
 
 namespace norva {

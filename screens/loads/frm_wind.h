@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <optional>
 
+#include "calc/loads/load_calculators.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/option_array.h"
-#include "screens/rules/loads/load_calculators.h"
 
 namespace norva {
 

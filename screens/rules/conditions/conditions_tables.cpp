@@ -1,9 +1,5 @@
 #include "screens/rules/conditions/conditions_tables.h"
 
-#include <cmath>
-
-#include "calc/calc_angles.h"
-#include "calc/earth_pressure/coulomb.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -11,10 +7,6 @@
 #include "screens/rules/conditions/conditions_rules.h"
 
 namespace norva {
-
-namespace {
-double Rad(double deg) { return deg * kCalcPi / 180; }
-}  // namespace
 
 // ---- Ground constants --------------------------------------------------------------
 
@@ -355,27 +347,6 @@ std::span<const WeightChoice> WeightWallConcrete() {
   static const WeightChoice kItems[] = {
       {"無筋ｺﾝｸﾘｰﾄ", 23}, {"ｺﾝｸﾘｰﾄﾌﾞﾛｯｸ練積", 22.5}, {"ｺﾝｸﾘｰﾄﾌﾞﾛｯｸ空積", 19.5}};
   return kItems;
-}
-
-// ---- Passive earth pressure -------------------------------------------------------------------
-
-std::optional<PpResult> CalcPp(const PpInputs& in) {
-  for (double v : {in.H, in.Gam, in.Fai, in.Delt, in.Alp, in.I, in.Kh})
-    if (IsNullValue(v)) return std::nullopt;
-  const double phi = Rad(in.Fai);
-  const double delta = Rad(in.Delt);
-  const double alpha = Rad(in.Alp);
-  const double beta = Rad(in.I);
-  const double thetas[2] = {0, std::atan(in.Kh)};
-  PpResult r{};
-  for (int n = 0; n < 2; ++n) {
-    const std::optional<double> kp = TryCoulombKp(phi, delta, alpha, beta, thetas[n]);
-    if (!kp) return std::nullopt;
-    r.Kp[n] = *kp;
-    r.Pp[n] = PassiveResultant(*kp, in.Gam, in.H);
-    if (!std::isfinite(r.Pp[n])) return std::nullopt;
-  }
-  return r;
 }
 
 // ---- Critical water level

@@ -132,21 +132,6 @@ std::span<const WeightChoice> WeightSoils(int page, int groundKind);
 // Wall concrete of page 0.
 std::span<const WeightChoice> WeightWallConcrete();
 
-// ---- Passive earth pressure (frmPp) ----------------------------------------------------------
-
-struct PpInputs {
-  double H, Gam, Fai, Delt, Alp, I, Kh;  // m, kN/m3, degrees (Fai..I), seismic coefficient
-};
-struct PpResult {
-  double Kp[2];  // 0 normal, 1 seismic
-  double Pp[2];  // kN/m
-};
-// Coulomb's passive coefficient with the ground slope i as β and the seismic
-// angle θ = atan(kh); Pp = ½γH²Kp. δ is taken with the sign entered. No
-// result when an input is blank or not entered, or when the formula has a
-// zero divisor for these angles.
-std::optional<PpResult> CalcPp(const PpInputs& in);
-
 // ---- Critical water level (frmWlvl) ---------------------------------------------------------
 
 // One list entry per search record whose load case still exists, in record

@@ -1,7 +1,8 @@
 #pragma once
 // The quantity table's rows (SuryouCnt, SuryouList of calc/member/suryou.h)
 // as the table edits them, and the two files made from them: the CSV export
-// and the markup "suryou.prn" that the renderer previews.
+// and the markup "suryou.prn" (report/members/suryou_prn.h) that the renderer
+// previews.
 //
 // Only rows 0 .. SuryouCnt - 1 are the table: whatever the list holds beyond
 // them (rows of an earlier calculation) is never shown, exported or revived.
@@ -11,10 +12,9 @@
 
 #include "calc/member/suryou.h"
 #include "report/driver/report_renderer.h"
+#include "report/members/suryou_prn.h"
 
 namespace norva {
-
-class VbTextWriter;
 
 // The rows of the table, in order.
 std::vector<SuryouRec> QuantityRows();
@@ -32,13 +32,6 @@ void SetQuantityField(int index, int field, const std::string& text);
 // (an inner quote doubled, so the file reads back as written), separated by
 // commas, CR LF; CP932 bytes; no caption line. No rows: no bytes.
 std::string QuantityCsvBytes();
-
-// The quantity-table markup (PrintUsing lines, CP932, CR LF): a centred
-// table of SuryouCnt + 2 rows, the title "数 量 表" and the column captions
-// as its header, then one row per quantity row. "<", ">" and "&" in a field
-// are written as entities, so the renderer prints them instead of reading
-// them as tags.
-void WriteSuryouPrn(VbTextWriter& out);
 
 // The preview: writes the markup to env.workDir + "/suryou.prn" and hands it
 // to env.renderer in mode 1 with env.styleDir + "/style.dat" and the work

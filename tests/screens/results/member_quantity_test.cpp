@@ -1,6 +1,6 @@
 // The quantity rows as the table edits them, the CSV export (bytes, and read
-// back by LibreOffice to the same cells), the "suryou.prn" markup against hand
-// goldens, the preview call, and the table printed to PDF by the renderer.
+// back by LibreOffice to the same cells), the preview call against the hand
+// golden of "suryou.prn", and the table printed to PDF by the renderer.
 #include "screens/rules/results/member_quantity.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +47,12 @@ void SetRows(const Rows& rows) {
 }
 
 std::string Golden(const char* name) {
-  return test::ReadBytes(std::string(NORVA_SOURCE_DIR) + "/tests/screens/results/golden/" + name);
+  return test::ReadBytes(std::string(NORVA_SOURCE_DIR) + "/tests/report/members/golden/" + name);
 }
 
 std::string Prn() {
   VbTextWriter out;
-  WriteSuryouPrn(out);
+  WriteSuryouPrn(out, QuantityRows());
   return out.bytes();
 }
 
@@ -152,21 +152,6 @@ TEST(QuantityTable, LibreOfficeReadsTheCsvBackToTheSameCells) {
     EXPECT_EQ(cells[r], (std::vector<std::string>{kThree[r].Koumoku, kThree[r].Tani,
                                                   kThree[r].Suryou, kThree[r].Bikou}));
   }
-}
-
-TEST(QuantityTable, MarkupMatchesTheHandGoldens) {
-  SetRows({});
-  test::ExpectSameMarkup(Prn(), Golden("suryou_empty.prn"));
-  SetRows(kThree);
-  test::ExpectSameMarkup(Prn(), Golden("suryou_three.prn"));
-
-  // Eight rows: ROW = 8 + 2 = 10, the loop's last row 8 + 1 = 9 in two places.
-  SetRows(Rows(8, {"x", "m3", "1.00", ""}));
-  const std::vector<std::string> lines = test::Lines(Prn());
-  ASSERT_GE(lines.size(), 16u);
-  EXPECT_EQ(lines[0], "<TABLE ROW=10, COL=4, HALIGN=CENTER>");
-  EXPECT_EQ(lines[15], "<TL=11, SROW=2, SCOL=0, EROW= 9, ECOL=3>");
-  EXPECT_EQ(lines[16 + 4 * 7], "<TD SROW= 9, SCOL=0, HALIGN=LEFT> x</TD>");
 }
 
 TEST(QuantityTable, PreviewWritesSuryouPrnAndCallsTheRendererInMode1) {

@@ -1,0 +1,53 @@
+#include "calc/earth_pressure/passive.h"
+
+#include <cmath>
+
+#include "calc/calc_angles.h"
+#include "calc/earth_pressure/coulomb.h"
+#include "document/nulls.h"
+
+namespace norva {
+
+namespace {
+double Rad(double deg) { return deg * kCalcPi / 180; }
+}  // namespace
+
+std::optional<double> CoulombKpA(double phi, double delta, double alpha, double beta,
+                                 double theta) {
+  const std::optional<double> r = CoulombKpRadicand(phi, delta, alpha, beta, theta);
+  if (!r || !(*r >= 0) || !std::isfinite(*r)) return std::nullopt;
+  return std::sqrt(*r);
+}
+
+std::optional<PassiveState> PassiveStateOf(double phi, double delta, double alpha, double beta,
+                                           double theta, double gam, double H) {
+  const std::optional<double> kp = TryCoulombKp(phi, delta, alpha, beta, theta);
+  if (!kp) return std::nullopt;
+  PassiveState s;
+  s.A = CoulombKpA(phi, delta, alpha, beta, theta);
+  s.Kp = *kp;
+  s.Pp = PassiveResultant(*kp, gam, H);
+  return s;
+}
+
+std::optional<PpResult> CalcPp(const PpInputs& in) {
+  for (double v : {in.H, in.Gam, in.Fai, in.Delt, in.Alp, in.I, in.Kh})
+    if (IsNullValue(v)) return std::nullopt;
+  const double phi = Rad(in.Fai);
+  const double delta = Rad(in.Delt);
+  const double alpha = Rad(in.Alp);
+  const double beta = Rad(in.I);
+  const double thetas[2] = {0, std::atan(in.Kh)};
+  PpResult r{};
+  for (int n = 0; n < 2; ++n) {
+    const std::optional<PassiveState> s =
+        PassiveStateOf(phi, delta, alpha, beta, thetas[n], in.Gam, in.H);
+    if (!s) return std::nullopt;
+    r.Kp[n] = s->Kp;
+    r.Pp[n] = s->Pp;
+    if (!std::isfinite(r.Pp[n])) return std::nullopt;
+  }
+  return r;
+}
+
+}  // namespace norva
