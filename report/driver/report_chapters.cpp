@@ -40,7 +40,7 @@ void WriteTokki(PrnFile& f, const CDocument& doc, const std::string& folder) {
   if (const auto& w = PrnWriters().PrnTokki) w(f, doc, folder);
 }
 
-const std::array<ReportChapter, kReportChapterCount> kChapters = {{
+const ReportChapter kChapters[] = {
     {"設計条件", "Inpdata", nullptr, &ReportSelection::PrnSelJyouken, nullptr,
      ChapterNeeds::kNothing, nullptr, false,
      [](const ReportWriters& w) { return static_cast<bool>(w.PrnJyouken); }, WriteJyouken},
@@ -56,11 +56,11 @@ const std::array<ReportChapter, kReportChapterCount> kChapters = {{
     {"突起応力度計算結果", "Tokki", "cmdTokSel", &ReportSelection::PrnSelTokki,
      &ReportSelection::PrnTokkiCases, ChapterNeeds::kMemberResults, HasShearKeyChapter, true,
      [](const ReportWriters& w) { return static_cast<bool>(w.PrnTokki); }, WriteTokki},
-}};
+};
 
 }  // namespace
 
-const std::array<ReportChapter, kReportChapterCount>& ReportChapters() { return kChapters; }
+std::span<const ReportChapter> ReportChapters() { return kChapters; }
 
 bool ChapterAvailable(const ReportChapter& c, const CDocument& doc) {
   return !c.available || c.available(doc);

@@ -2,8 +2,8 @@
 // The report's chapters, one row each, in the order the report writes them.
 // The driver, the selection and the report selection dialog all read this
 // table; a new chapter is a new row here and its writer.
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "report/driver/report_selection.h"
@@ -44,9 +44,8 @@ struct ReportChapter {
   void (*write)(PrnFile& f, const CDocument& doc, const std::string& folder);
 };
 
-inline constexpr std::size_t kReportChapterCount = 5;
 // The rows, in report order.
-const std::array<ReportChapter, kReportChapterCount>& ReportChapters();
+std::span<const ReportChapter> ReportChapters();
 
 // True when the document has chapter c (its availability rule).
 bool ChapterAvailable(const ReportChapter& c, const CDocument& doc);
