@@ -81,21 +81,9 @@ void CheckDocument(const CDocument& doc, Findings& out) {
 
 // ---- the report -------------------------------------------------------------------
 
-void SelectEverything(const CDocument& doc) {
-  ReportSelection& s = PrnSel();
-  s.NewDocument(doc.nCase());
-  s.PrnSelJyouken = s.PrnSelAntei = s.PrnSelWall = s.PrnSelFot = s.PrnSelTokki = 1;
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    s.PrnAnteiCases.Set(i, 1);
-    s.PrnWallCases.Set(i, 1);
-    s.PrnFotCases.Set(i, 1);
-    s.PrnTokkiCases.Set(i, 1);
-  }
-}
-
 void RunReport(const CDocument& doc, const std::string& programDir, Findings& out) {
   RegisterReportWriters();
-  SelectEverything(doc);
+  PrnSel().SelectAll(doc.nCase());
   PrnUnitWords = {"kN", "N/m"};
   auto saver = std::make_shared<RecordingPictureSaver>();
   SetPictureSaver(saver);

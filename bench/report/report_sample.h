@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "report/driver/report_chapters.h"
 #include "report/driver/report_renderer.h"
 #include "report/driver/report_selection.h"
 
@@ -26,20 +27,13 @@ class KeptRenderer final : public IReportRenderer {
   std::string markup, stylePath;
 };
 
-// Every chapter of every load case.
+// Every chapter the document has, with every load case.
 inline void SelectWholeReport(const CDocument& doc) {
   ReportSelection& s = PrnSel();
   s = ReportSelection{};
-  s.NewDocument(doc.nCase());
-  s.PrnSelJyouken = s.PrnSelAntei = s.PrnSelWall = 1;
-  s.PrnSelFot = doc.bFotCalc() != 0;
-  s.PrnSelTokki = doc.Tokki == 1;
-  for (int i = 0; i < doc.nCase(); ++i) {
-    s.PrnAnteiCases.Set(i, 1);
-    s.PrnWallCases.Set(i, 1);
-    s.PrnFotCases.Set(i, 1);
-    s.PrnTokkiCases.Set(i, 1);
-  }
+  s.SelectAll(doc.nCase());
+  for (const ReportChapter& c : ReportChapters())
+    if (!ChapterAvailable(c, doc)) s.*c.flag = 0;
 }
 
 }  // namespace norva::bench

@@ -10,7 +10,7 @@
 namespace norva {
 
 bool JyoukenAllowableFlag(const ReportSelection& s) {
-  return s.PrnSelWall != 0 || s.PrnSelFot != 0 || s.PrnSelTokki != 0 || s.PrnSelAntei == 0;
+  return s.AnyStressChapter() || s.PrnSelAntei == 0;
 }
 
 void PrnJyouken(PrnFile& f, const CDocument& doc, const std::string& folder) {

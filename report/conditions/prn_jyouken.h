@@ -31,8 +31,9 @@ struct JyoukenState {
   bool loadsHeading = false;
 };
 
-// True when a member-stress chapter (wall, toe slab or shear key) is
-// selected, or the stability chapter is not.
+// True when a chapter that checks stresses (wall, toe slab or shear key:
+// checksStresses in ReportChapters()) is selected, or the stability chapter
+// is not.
 bool JyoukenAllowableFlag(const ReportSelection& s);
 
 // The whole chapter: draws folder/KutaiSunp.svg, then writes every section

@@ -6,10 +6,9 @@
 #include "document/document.h"
 #include "document/paths.h"
 #include "document/services.h"
-#include "report/driver/prn_antei.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_chapters.h"
 #include "report/driver/report_selection.h"
-#include "report/driver/report_writers.h"
 #include "text/report_source.h"
 #include "text/vb_text_io.h"
 
@@ -17,34 +16,15 @@ namespace norva {
 
 void PrnWriteChapters(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const ReportSelection& s = PrnSel();
-  const ReportWriters& w = PrnWriters();
-  const bool mixed = doc.WallType() == 3;
-  auto breakIf = [&](bool before) {
-    if (before) PrnPageBreak(f);
-  };
-
-  if (s.PrnSelJyouken != 0 && w.PrnJyouken) w.PrnJyouken(f, doc, folder);
-  if (s.PrnSelAntei != 0) {
-    breakIf(s.PrnSelJyouken != 0);
-    PrnAntei(f, doc, folder, 0);
-    if (mixed) {
-      PrnPageBreak(f);
-      PrnAntei(f, doc, folder, 1);
+  // A chapter after a chosen one starts on a new page, whether or not the
+  // earlier one wrote anything.
+  bool earlier = false;
+  for (const ReportChapter& c : ReportChapters()) {
+    if (s.*c.flag != 0 && ChapterAvailable(c, doc)) {
+      if (earlier) PrnPageBreak(f);
+      c.write(f, doc, folder);
     }
-  }
-  if (s.PrnSelWall != 0) {
-    breakIf(s.PrnSelJyouken != 0 || s.PrnSelAntei != 0);
-    if (w.PrnWall) w.PrnWall(f, doc, folder, 0);
-    // The lower wall follows the upper one on the same page run.
-    if (mixed && w.PrnWall) w.PrnWall(f, doc, folder, 1);
-  }
-  if (s.PrnSelFot != 0 && doc.bFotCalc() != 0) {
-    breakIf(s.PrnSelJyouken != 0 || s.PrnSelAntei != 0 || s.PrnSelWall != 0);
-    if (w.PrnFot) w.PrnFot(f, doc, folder);
-  }
-  if (s.PrnSelTokki != 0 && HasShearKeyChapter(doc)) {
-    breakIf(s.PrnSelJyouken != 0 || s.PrnSelAntei != 0 || s.PrnSelWall != 0 || s.PrnSelFot != 0);
-    if (w.PrnTokki) w.PrnTokki(f, doc, folder);
+    earlier = earlier || s.*c.flag != 0;
   }
 }
 

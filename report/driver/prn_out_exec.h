@@ -10,9 +10,10 @@ namespace norva {
 class CDocument;
 class PrnFile;
 
-// Writes the chapters chosen in PrnSel() in their fixed order, each after a
-// "<RP>" line when an earlier chapter flag is set (the flags decide, not
-// whether the earlier chapter wrote anything):
+// Writes the chapters chosen in PrnSel() that the document has, in the order
+// of ReportChapters() (report_chapters.h), each after a "<RP>" line when an
+// earlier chapter flag is set (the flags decide, not whether the earlier
+// chapter wrote anything):
 //   1 design conditions, 2 stability (part 0), 3 stability of the lower wall
 //   of a mixed wall, 4 wall stresses (part 0), 5 those of the lower wall
 //   (no page break of its own), 6 toe slab (when bFotCalc), 7 shear key

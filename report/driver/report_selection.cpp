@@ -4,6 +4,7 @@
 
 #include "calc/run/member_run.h"
 #include "document/document.h"
+#include "report/driver/report_chapters.h"
 
 namespace norva {
 
@@ -20,15 +21,30 @@ void CaseFlags::Set(int32_t i, int16_t v) {
 void CaseFlags::Reset(int32_t n) { flags_.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0); }
 
 void ReportSelection::NewDocument(int16_t nCase) {
-  PrnSelJyouken = PrnSelAntei = PrnSelWall = PrnSelFot = PrnSelTokki = 0;
-  if (nCase < 1) return;
-  for (CaseFlags* c : {&PrnAnteiCases, &PrnWallCases, &PrnFotCases, &PrnTokkiCases})
-    c->Reset(nCase);
+  for (const ReportChapter& c : ReportChapters()) {
+    this->*c.flag = 0;
+    if (c.cases && nCase >= 1) (this->*c.cases).Reset(nCase);
+  }
+}
+
+void ReportSelection::SelectAll(int16_t nCase) {
+  NewDocument(nCase);
+  for (const ReportChapter& c : ReportChapters()) {
+    this->*c.flag = 1;
+    for (int32_t i = 0; c.cases && i < nCase; ++i) (this->*c.cases).Set(i, 1);
+  }
 }
 
 bool ReportSelection::AnyChapter() const {
-  return PrnSelJyouken != 0 || PrnSelAntei != 0 || PrnSelWall != 0 || PrnSelFot != 0 ||
-         PrnSelTokki != 0;
+  for (const ReportChapter& c : ReportChapters())
+    if (this->*c.flag != 0) return true;
+  return false;
+}
+
+bool ReportSelection::AnyStressChapter() const {
+  for (const ReportChapter& c : ReportChapters())
+    if (c.checksStresses && this->*c.flag != 0) return true;
+  return false;
 }
 
 // The chapter is there exactly when the member run checks a key.

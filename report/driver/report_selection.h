@@ -25,6 +25,8 @@ class CaseFlags {
   std::vector<int16_t> flags_;
 };
 
+// One flag per chapter and a case array per chapter with cases; the rows of
+// ReportChapters() (report_chapters.h) name them.
 struct ReportSelection {
   int16_t PrnSelJyouken = 0;  // design conditions
   int16_t PrnSelAntei = 0;    // stability
@@ -40,8 +42,13 @@ struct ReportSelection {
   // load case the case arrays become nCase zeros, with none they stay
   // as they were.
   void NewDocument(int16_t nCase);
+  // Every chapter and, with at least one load case, each of its nCase cases
+  // chosen (after NewDocument(nCase)).
+  void SelectAll(int16_t nCase);
   // True when at least one chapter flag is set.
   bool AnyChapter() const;
+  // True when a chapter that checks stresses is chosen.
+  bool AnyStressChapter() const;
 };
 
 // The program's selection (all 0 until the dialog first sets it).

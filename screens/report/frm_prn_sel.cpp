@@ -11,6 +11,7 @@
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "report/driver/prn_out_exec.h"
+#include "report/driver/report_chapters.h"
 #include "report/driver/report_writers.h"
 #include "screens/report/f_print_style.h"
 #include "shell/calculation.h"
@@ -18,27 +19,45 @@
 
 namespace norva {
 
-frmPrnSel::frmPrnSel(QWidget* owner) : QDialog(owner), env_(ShellReportEnv()) {
+namespace {
+
+// The chapters with cases, their list buttons named, no widgets yet.
+std::vector<frmPrnSel::Chapter> CaseChapters() {
+  std::vector<frmPrnSel::Chapter> out;
+  for (const ReportChapter& r : ReportChapters()) {
+    if (!r.cases) continue;
+    frmPrnSel::Chapter ch;
+    ch.row = &r;
+    ch.sel = std::make_unique<ControlArray<QPushButton>>(QString::fromUtf8(r.buttons));
+    out.push_back(std::move(ch));
+  }
+  return out;
+}
+
+}  // namespace
+
+frmPrnSel::frmPrnSel(QWidget* owner)
+    : QDialog(owner),
+      chapters(CaseChapters()),
+      cmdAntSel(*chapters[kAnt].sel),
+      env_(ShellReportEnv()) {
   setObjectName("frmPrnSel");
   setModal(true);
   stabilityRun = [](CDocument& d) { return CalculateWithProgress(d); };
   styleDialog = [](const std::string& dir, QWidget* o) { ShowPrintStyleForm(dir, o); };
 
-  chkInpdata = new QCheckBox(QStringLiteral("設計条件"), this);
-  chkInpdata->setObjectName("chkInpdata");
-  connect(chkInpdata, &QCheckBox::toggled, this, [this](bool on) {
-    PrnSel().PrnSelJyouken = on ? 1 : 0;
-    SetSelState();
-  });
-
-  BuildChapter(kAnt, "fraAnt", "chkAnt", "lsAnt", "安定計算結果", cmdAntSel,
-               &ReportSelection::PrnSelAntei, &ReportSelection::PrnAnteiCases);
-  BuildChapter(kWall, "fraWall", "chkWall", "lsWall", "壁応力度計算結果", cmdWalSel,
-               &ReportSelection::PrnSelWall, &ReportSelection::PrnWallCases);
-  BuildChapter(kFoot, "fraFoot", "chkFoot", "lsFoot", "つま先版応力度計算結果", cmdFotSel,
-               &ReportSelection::PrnSelFot, &ReportSelection::PrnFotCases);
-  BuildChapter(kTokki, "fraTokki", "chkTokki", "lsTokki", "突起応力度計算結果", cmdTokSel,
-               &ReportSelection::PrnSelTokki, &ReportSelection::PrnTokkiCases);
+  for (const ReportChapter& r : ReportChapters()) {
+    if (r.cases) continue;
+    auto* b = new QCheckBox(QString::fromUtf8(r.caption), this);
+    b->setObjectName(QStringLiteral("chk") + QString::fromUtf8(r.control));
+    connect(b, &QCheckBox::toggled, this, [this, &r](bool on) {
+      PrnSel().*r.flag = on ? 1 : 0;
+      SetSelState();
+    });
+    boxes_.emplace_back(b, &r);
+  }
+  chkInpdata = boxes_.front().first;
+  for (size_t c = 0; c < chapters.size(); ++c) BuildChapter(chapters[c], static_cast<int>(c));
 
   auto button = [this](const QString& text) { return new QPushButton(text, this); };
   cmdAllSel.Add(0, button(QStringLiteral("全て選択")));
@@ -58,7 +77,8 @@ frmPrnSel::frmPrnSel(QWidget* owner) : QDialog(owner), env_(ShellReportEnv()) {
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
   auto* grid = new QGridLayout;
-  for (int c = 0; c < 4; ++c) grid->addWidget(chapters[c].fra, c / 2, c % 2);
+  for (size_t c = 0; c < chapters.size(); ++c)
+    grid->addWidget(chapters[c].fra, static_cast<int>(c / 2), static_cast<int>(c % 2));
   auto* lower = new QHBoxLayout;
   lower->addWidget(cmdAllSel[0]);
   lower->addWidget(cmdAllSel[1]);
@@ -67,7 +87,7 @@ frmPrnSel::frmPrnSel(QWidget* owner) : QDialog(owner), env_(ShellReportEnv()) {
   lower->addWidget(cmdOK);
   lower->addWidget(cmdCancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(chkInpdata);
+  for (const auto& [b, r] : boxes_) layout->addWidget(b);
   layout->addLayout(grid, 1);
   layout->addLayout(lower);
   resize(620, 480);
@@ -75,19 +95,15 @@ frmPrnSel::frmPrnSel(QWidget* owner) : QDialog(owner), env_(ShellReportEnv()) {
   SetSelState();
 }
 
-void frmPrnSel::BuildChapter(int c, const char* fra, const char* chk, const char* ls,
-                             const char* caption, ControlArray<QPushButton>& sel,
-                             int16_t ReportSelection::*flag, CaseFlags ReportSelection::*cases) {
-  Chapter& ch = chapters[static_cast<size_t>(c)];
+void frmPrnSel::BuildChapter(Chapter& ch, int c) {
+  const QString stem = QString::fromUtf8(ch.row->control);
   ch.fra = new QGroupBox(this);
-  ch.fra->setObjectName(fra);
-  ch.chk = new QCheckBox(QString::fromUtf8(caption), ch.fra);
-  ch.chk->setObjectName(chk);
+  ch.fra->setObjectName(QStringLiteral("fra") + stem);
+  ch.chk = new QCheckBox(QString::fromUtf8(ch.row->caption), ch.fra);
+  ch.chk->setObjectName(QStringLiteral("chk") + stem);
   ch.ls = new QListWidget(ch.fra);
-  ch.ls->setObjectName(ls);
-  ch.sel = &sel;
-  ch.flag = flag;
-  ch.cases = cases;
+  ch.ls->setObjectName(QStringLiteral("ls") + stem);
+  ControlArray<QPushButton>& sel = *ch.sel;
   sel.Add(0, new QPushButton(QStringLiteral("全選択"), ch.fra));
   sel.Add(1, new QPushButton(QStringLiteral("全解除"), ch.fra));
 
@@ -101,12 +117,12 @@ void frmPrnSel::BuildChapter(int c, const char* fra, const char* chk, const char
   box->addLayout(buttons);
 
   connect(ch.chk, &QCheckBox::toggled, this, [this, c](bool on) {
-    PrnSel().*(chapters[static_cast<size_t>(c)].flag) = on ? 1 : 0;
+    PrnSel().*(chapters[static_cast<size_t>(c)].row->flag) = on ? 1 : 0;
     SetSelState();
   });
   connect(ch.ls, &QListWidget::itemChanged, this, [this, c](QListWidgetItem* item) {
     const Chapter& h = chapters[static_cast<size_t>(c)];
-    (PrnSel().*(h.cases)).Set(h.ls->row(item), item->checkState() == Qt::Checked ? 1 : 0);
+    (PrnSel().*(h.row->cases)).Set(h.ls->row(item), item->checkState() == Qt::Checked ? 1 : 0);
     SetSelState();
   });
   for (const auto& [i, b] : sel) {
@@ -135,10 +151,13 @@ void frmPrnSel::SetDoc(CDocument& doc) {
   doc_ = &doc;
   PrnSel().NewDocument(doc.nCase());
   // A dialog given a second document starts from unticked boxes as well.
-  for (QCheckBox* b :
-       {chkInpdata, chapters[0].chk, chapters[1].chk, chapters[2].chk, chapters[3].chk}) {
+  for (const auto& [b, r] : boxes_) {
     const QSignalBlocker quiet(b);
     b->setChecked(false);
+  }
+  for (Chapter& ch : chapters) {
+    const QSignalBlocker quiet(ch.chk);
+    ch.chk->setChecked(false);
   }
   const ReportWriters& w = PrnWriters();
   // Stale results of a run that could not finish are never reported.
@@ -149,16 +168,14 @@ void frmPrnSel::SetDoc(CDocument& doc) {
   const bool results = doc.bInpSt(5) != 0 || stability;
   if (results) RunMemberChecks(doc);
   // A chapter the program has no writer for cannot be chosen.
-  chkInpdata->setEnabled(static_cast<bool>(w.PrnJyouken));
-  const bool can[4] = {
-      stability,
-      results && static_cast<bool>(w.PrnWall),
-      results && doc.bFotCalc() != 0 && static_cast<bool>(w.PrnFot),
-      results && HasShearKeyChapter(doc) && static_cast<bool>(w.PrnTokki),
+  auto can = [&](const ReportChapter& r) {
+    const bool computed = r.needs == ChapterNeeds::kNothing ||
+                          (r.needs == ChapterNeeds::kStability ? stability : results);
+    return computed && ChapterAvailable(r, doc) && r.hasWriter(w);
   };
-  for (int c = 0; c < 4; ++c) {
-    Chapter& ch = chapters[static_cast<size_t>(c)];
-    const bool on = can[c];
+  for (const auto& [b, r] : boxes_) b->setEnabled(can(*r));
+  for (Chapter& ch : chapters) {
+    const bool on = can(*ch.row);
     ch.fra->setEnabled(on);
     ch.chk->setEnabled(on);
     ch.ls->setEnabled(on);
@@ -179,19 +196,20 @@ void frmPrnSel::ChapterSel_Click(int chapter, int index) {
 
 void frmPrnSel::cmdAllSel_Click(int index) {
   const bool on = index == 0;
-  if (chkInpdata->isEnabled()) chkInpdata->setChecked(on);
-  for (int c = 0; c < 4; ++c) {
-    Chapter& ch = chapters[static_cast<size_t>(c)];
+  for (const auto& [b, r] : boxes_)
+    if (b->isEnabled()) b->setChecked(on);
+  for (size_t c = 0; c < chapters.size(); ++c) {
+    Chapter& ch = chapters[c];
     if (!ch.chk->isEnabled()) continue;
     ch.chk->setChecked(on);
-    ChapterSel_Click(c, index);
+    ChapterSel_Click(static_cast<int>(c), index);
   }
 }
 
 void frmPrnSel::SetSelState() {
   const ReportSelection& s = PrnSel();
   for (Chapter& ch : chapters) {
-    const bool on = s.*(ch.flag) != 0;
+    const bool on = s.*(ch.row->flag) != 0;
     ch.ls->setEnabled(on);
     for (const auto& [i, b] : *ch.sel) b->setEnabled(on);
   }

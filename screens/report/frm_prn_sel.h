@@ -8,11 +8,14 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/controls/control_array.h"
+#include "report/driver/report_chapters.h"
 #include "report/driver/report_renderer.h"
 #include "report/driver/report_selection.h"
 
@@ -48,18 +51,18 @@ class frmPrnSel : public QDialog {
     QGroupBox* fra = nullptr;
     QCheckBox* chk = nullptr;
     QListWidget* ls = nullptr;
-    ControlArray<QPushButton>* sel = nullptr;
-    int16_t ReportSelection::*flag = nullptr;
-    CaseFlags ReportSelection::*cases = nullptr;
+    std::unique_ptr<ControlArray<QPushButton>> sel;
+    const ReportChapter* row = nullptr;
   };
+  // Positions in chapters.
   enum { kAnt, kWall, kFoot, kTokki };
 
+  // The chapter without cases (design conditions).
   QCheckBox* chkInpdata = nullptr;
-  std::array<Chapter, 4> chapters;
-  ControlArray<QPushButton> cmdAntSel{"cmdAntSel"};
-  ControlArray<QPushButton> cmdWalSel{"cmdWalSel"};
-  ControlArray<QPushButton> cmdFotSel{"cmdFotSel"};
-  ControlArray<QPushButton> cmdTokSel{"cmdTokSel"};
+  // The rows of ReportChapters() with cases, in report order.
+  std::vector<Chapter> chapters;
+  // The stability list's buttons.
+  ControlArray<QPushButton>& cmdAntSel;
   ControlArray<QPushButton> cmdAllSel{"cmdAllSel"};
   QPushButton* cmdPrnStyle = nullptr;
   QPushButton* cmdOK = nullptr;
@@ -72,12 +75,12 @@ class frmPrnSel : public QDialog {
   void cmdPrnStyle_Click();
 
  private:
-  void BuildChapter(int c, const char* fra, const char* chk, const char* ls, const char* caption,
-                    ControlArray<QPushButton>& sel, int16_t ReportSelection::*flag,
-                    CaseFlags ReportSelection::*cases);
+  void BuildChapter(Chapter& ch, int c);
   void FillCases(QListWidget* ls);
   void SetSelState();
 
+  // Check boxes of the chapters without cases, with their rows.
+  std::vector<std::pair<QCheckBox*, const ReportChapter*>> boxes_;
   CDocument* doc_ = nullptr;
   int16_t mode_ = 1;
   ReportEnv env_;
