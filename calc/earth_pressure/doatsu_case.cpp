@@ -160,35 +160,36 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     ClearPressure(r);
     return st;
   }
-  double Pa = 0, x = 0, y = 0;
+  const EpDriverInput in{
+      .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
   if (doc.Doatsu == 1) {
+    EpDriverResult e;
     if (doc.BackType == 0) {
-      st = CalcKusabiMori(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, K[0]);
+      e = CalcKusabiMori(doc, in, K[0]);
       K[1] = nullptr;
     } else if (doc.Sisin == 3) {
-      double d1 = 0;
-      st = CalcKusabiOogata(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, d1, K);
-      r.D1 = d1;
+      e = CalcKusabiOogata(doc, in, K);
+      r.D1 = e.d1;
     } else {
-      st = CalcKusabiKiri(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, K);
+      e = CalcKusabiKiri(doc, in, K);
     }
-    st = StoreWedgePressure(st, K, Pa, x, y, doc.nTentou == 3, r);
+    st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, doc.nTentou == 3, r);
     if (!st) return st;
-    r.Ka = BackCalculatedKa(Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
+    r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
     return st;
   }
 
-  double Qd = 0, Qw = 0, Ka = 0, alpha = 0;
-  st = CalcCoulomb(doc, cas, state, wl, 0, wall, count, pts, n, Qd, Qw, Ka, Pa, x, y, alpha);
+  const CoulombResult c = CalcCoulomb(doc, in);
   // Switching to the Coulomb formula drops the wedges and their trial files.
   r.SetKusabi(0, nullptr);
   r.SetKusabi(1, nullptr);
-  if (!st) {
+  if (!c.status) {
     ClearPressure(r);
-    return st;
+    return c.status;
   }
-  StoreCoulomb(Qd, Qw, Ka, Pa, x, y, CoulombPsi(doc, state, alpha), doc.nTentou == 3, r);
-  return st;
+  StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, c.alpha), doc.nTentou == 3,
+               r);
+  return c.status;
 }
 
 EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
@@ -200,7 +201,6 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  double Pa = 0, x = 0, y = 0;
 
   if (part == 0) {
     EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
@@ -209,14 +209,16 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
       PaU = 0;
       return st;
     }
+    const EpDriverInput in{
+        .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
     if (doc.Doatsu == 1) {
-      st = CalcKusabiMxwUpper(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, K);
-      st = StoreWedgePressure(st, K, Pa, x, y, false, r);
+      const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
       if (!st) {
         PaU = 0;
         return st;
       }
-      r.Ka = Pa != 0 ? BackCalculatedKa(Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb) : 0.0;
+      r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
       std::optional<double> a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
@@ -227,14 +229,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return EpStatus::Fail(kEpReasonFlatBackFace);
       }
-      double Qd = 0, Qw = 0, Ka = 0;
-      st = CalcCoulombMxw(doc, cas, state, wl, 0, wall, count, pts, n, Qd, Qw, Ka, Pa, x, y, *a);
+      const CoulombResult c = CalcCoulombMxw(doc, in, *a);
+      st = c.status;
       if (!st) {
         ClearPressure(r);
         PaU = 0;
         return st;
       }
-      StoreCoulomb(Qd, Qw, Ka, Pa, x, y, CoulombPsi(doc, state, *a), false, r);
+      StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;
@@ -246,15 +248,24 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
     ClearPressure(r);
     return st;
   }
-  st = CalcKusabiMxwLower(0, doc, cas, state, wl, 0, wall, count, pts, n, alphaU, PaU, Pa, x, y, K);
-  st = StoreWedgePressure(st, K, Pa, x, y, false, r);
+  const EpDriverInput in{.wall = wall,
+                         .pts = pts,
+                         .count = count,
+                         .n = n,
+                         .cas = cas,
+                         .state = state,
+                         .wl = wl,
+                         .alphaU = alphaU,
+                         .PaU = PaU};
+  const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
   if (!st) return st;
   // The soil behind the upper wall stands on the lower wall too: its thrust is
   // the part of a triangle over the whole height H below the upper back h2
   // (the distribution its point of application assumes). Taken over the
   // lower back h1 alone, that overburden would read as the coefficient.
   const double H = pts[n].Y - pts[0].Y, h2 = pts[n].Y - pts[1].Y;
-  r.Ka = Pa != 0 ? BackCalculatedKa(Pa, H, h2, doc.Gamb) : 0.0;
+  r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, H, h2, doc.Gamb) : 0.0;
   return st;
 }
 
@@ -396,20 +407,33 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
+  const EpDriverInput in{.wall = wall,
+                         .pts = pts,
+                         .count = count,
+                         .n = n,
+                         .cas = cas,
+                         .state = state,
+                         .wl = wl,
+                         .base = y,
+                         .mode = 1};
   if (doc.Doatsu == 1) {
     if (doc.SecDoatsu != 0) {
-      double d1 = 0;
+      EpDriverResult e;
       if (doc.BackType != 0 && doc.Sisin == 3) {
-        st = CalcKusabiOogata(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, d1, K);
+        e = CalcKusabiOogata(doc, in, K);
       } else if (doc.BackType != 0) {
-        st = CalcKusabiKiri(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
+        e = CalcKusabiKiri(doc, in, K);
       } else {
-        st = CalcKusabiMori(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K[0]);
+        e = CalcKusabiMori(doc, in, K[0]);
       }
+      st = e.status;
       if (!st) return st;
+      Pa = e.Pa;
+      x = e.x;
+      ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
       if (rec) {
-        rec->d1 = d1;
+        rec->d1 = e.d1;
         rec->dist = doc.BackType != 0 && doc.Sisin == 3 ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
       }
     } else {
@@ -422,12 +446,11 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
     }
     return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
   }
-  double Qd = 0, Qw = 0, Ka = 0, alpha = 0;
-  st = CalcCoulomb(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, alpha);
-  if (!st) return st;
-  RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), Qd, Qw, Ka, Pa, alpha);
-  SectionForces(Pa, CoulombPsi(doc, state, alpha), x, ya, thrust, PV, PH, MV, MH);
-  return st;
+  const CoulombResult c = CalcCoulomb(doc, in);
+  if (!c.status) return c.status;
+  RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), c.Qd, c.Qw, c.Ka, c.Pa, c.alpha);
+  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), c.x, c.y, thrust, PV, PH, MV, MH);
+  return c.status;
 }
 
 namespace {
@@ -442,11 +465,24 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
+  const EpDriverInput in{.wall = wall,
+                         .pts = pts,
+                         .count = count,
+                         .n = n,
+                         .cas = cas,
+                         .state = state,
+                         .wl = wl,
+                         .base = y,
+                         .mode = 1};
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
-      st = CalcKusabiMxwUpper(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
+      const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      st = e.status;
       if (!st) return st;
+      Pa = e.Pa;
+      x = e.x;
+      ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
     } else {
       st = WholeWallWedge(doc, cas, K);
@@ -460,12 +496,11 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   }
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
   if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
-  double Qd = 0, Qw = 0, Ka = 0;
-  st = CalcCoulombMxw(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, *a);
-  if (!st) return st;
-  RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), Qd, Qw, Ka, Pa, *a);
-  SectionForces(Pa, CoulombPsi(doc, state, *a), x, ya, thrust, PV, PH, MV, MH);
-  return st;
+  const CoulombResult c = CalcCoulombMxw(doc, in, *a);
+  if (!c.status) return c.status;
+  RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), c.Qd, c.Qw, c.Ka, c.Pa, *a);
+  SectionForces(c.Pa, CoulombPsi(doc, state, *a), c.x, c.y, thrust, PV, PH, MV, MH);
+  return c.status;
 }
 
 }  // namespace
@@ -487,15 +522,24 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
   }
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
-  st =
-      CalcKusabiMxwLower(1, doc, cas, state, wl, y, wall, count, pts, n, alphaU, PaU, Pa, x, ya, K);
-  if (!st) return st;
-  RecordWedge(rec, SecMethod::kLowerWedge, K, Pa, wall[3].Y - y);
-  return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+  const EpDriverInput in{.wall = wall,
+                         .pts = pts,
+                         .count = count,
+                         .n = n,
+                         .cas = cas,
+                         .state = state,
+                         .wl = wl,
+                         .base = y,
+                         .mode = 1,
+                         .alphaU = alphaU,
+                         .PaU = PaU};
+  const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  if (!e.status) return e.status;
+  RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);
+  return WedgeSectionForces(e.status, K, e.Pa, e.x, e.y, thrust, PV, PH, MV, MH);
 }
 
 }  // namespace norva

@@ -385,8 +385,9 @@ TEST(MixedWall, UpperAndLowerWedges) {
   const KutaiPoints wall = MixedOutline();
   std::vector<DPoint> up = {{1, 2}, {1, 5}, {100001, 5}};
   KusabiPair K{};
-  double Pa = 0, x = 0, y = 0;
-  ASSERT_TRUE(CalcKusabiMxwUpper(0, *d, 0, 0, 0, 0, wall, 3, up, 1, Pa, x, y, K));
+  EpDriverResult e = CalcKusabiMxwUpper(*d, {.wall = wall, .pts = up, .count = 3, .n = 1}, K);
+  ASSERT_TRUE(e.status);
+  double Pa = e.Pa, x = e.x, y = e.y;
   // H = 3: Coulomb 0.5 * 18 * 9 * Ka; point at a third of the segment.
   EXPECT_NEAR(Pa, kKa30_20 * 81, 1e-4 * Pa);
   EXPECT_NEAR(y, 3, 1e-12);
@@ -398,7 +399,11 @@ TEST(MixedWall, UpperAndLowerWedges) {
   std::vector<DPoint> low = {{1, 0}, {1, 2}, {1, 5}, {100001, 5}};
   KusabiPair L{};
   const double PaU = kKa30_20 * 81;
-  ASSERT_TRUE(CalcKusabiMxwLower(0, *d, 0, 0, 0, 0, wall, 4, low, 2, 0, PaU, Pa, x, y, L));
+  e = CalcKusabiMxwLower(*d, {.wall = wall, .pts = low, .count = 4, .n = 2, .PaU = PaU}, L);
+  ASSERT_TRUE(e.status);
+  Pa = e.Pa;
+  x = e.x;
+  y = e.y;
   EXPECT_NEAR(Pa, kKa30_20 * 225 - PaU, 1e-4 * Pa);
   // h1 = 2, h2 = 3: y = (9 + 2)(2/3)/(2 + 6).
   EXPECT_NEAR(y, 11.0 / 12.0, 1e-12);
