@@ -210,12 +210,30 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 // rec (may be null) receives what the stem chapter sets out: the method,
 // the resultant with its angles, the Coulomb diagram or the wedges (which
 // then keep their trial files); a section that bears none leaves it kNone.
-EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                       double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
-                       double& MV, double& MH, CSecDoatsuRes* rec = nullptr);
-EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                          double wl, int16_t part, const double& alphaU, const double& PaU,
-                          const double& y, const int16_t& thrust, double& PV, double& PH,
-                          double& MV, double& MH, CSecDoatsuRes* rec = nullptr);
+// The section at height y of load case cas in state `state`, water level wl
+// behind the wall; thrust 1 takes the pressure wholly horizontal (the line of
+// thrust). Mixed wall: part 0 the upper wall, 1 the lower wall carrying the
+// upper wall's thrust PaU at alphaU.
+struct SecDoatsuInput {
+  const KutaiPoints& wall;
+  int32_t cas = 0;
+  int16_t state = 0;
+  double wl = 0;
+  double y = 0;
+  int16_t thrust = 0;
+  int16_t part = 0;
+  double alphaU = 0, PaU = 0;
+};
+// The components of the pressure above the section and their moments about
+// the reference point of the section; 0 when the status fails.
+struct SecDoatsuResult {
+  EpStatus status;
+  double PV = 0, PH = 0, MV = 0, MH = 0;
+  explicit operator bool() const { return status.ok; }
+};
+SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in,
+                              CSecDoatsuRes* rec = nullptr);
+SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in,
+                                 CSecDoatsuRes* rec = nullptr);
 
 }  // namespace norva

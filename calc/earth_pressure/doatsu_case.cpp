@@ -386,10 +386,15 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
   return y < std::min(wall[9].Y - doc.UraHd, wall[3].Y - doc.UraHd);
 }
 
-EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                       double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
-                       double& MV, double& MH, CSecDoatsuRes* rec) {
-  PV = PH = MV = MH = 0;
+namespace {
+
+// The body of CalcSecDoatsu: writes the forces to f.
+EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                   CSecDoatsuRes* rec) {
+  const KutaiPoints& wall = in.wall;
+  const int32_t cas = in.cas;
+  const int16_t state = in.state;
+  const double wl = in.wl, y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
   const int32_t wt = doc.WallType();
   const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
@@ -407,7 +412,7 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
-  const EpDriverInput in{.wall = wall,
+  const EpDriverInput ep{.wall = wall,
                          .pts = pts,
                          .count = count,
                          .n = n,
@@ -420,11 +425,11 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
       if (doc.BackType != 0 && doc.Sisin == 3) {
-        e = CalcKusabiOogata(doc, in, K);
+        e = CalcKusabiOogata(doc, ep, K);
       } else if (doc.BackType != 0) {
-        e = CalcKusabiKiri(doc, in, K);
+        e = CalcKusabiKiri(doc, ep, K);
       } else {
-        e = CalcKusabiMori(doc, in, K[0]);
+        e = CalcKusabiMori(doc, ep, K[0]);
       }
       st = e.status;
       if (!st) return st;
@@ -444,28 +449,29 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
       x = InterpolateX(pts[0], pts[1], ya);
       RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
     }
-    return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+    return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
   }
-  const CoulombResult c = CalcCoulomb(doc, in);
+  const CoulombResult c = CalcCoulomb(doc, ep);
   if (!c.status) return c.status;
   RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), c.Qd, c.Qw, c.Ka, c.Pa, c.alpha);
-  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), c.x, c.y, thrust, PV, PH, MV, MH);
+  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), c.x, c.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
   return c.status;
 }
 
-namespace {
-
 // The upper wall of a mixed wall above its section at y (loaded).
-EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                           double wl, double y, int16_t thrust, double& PV, double& PH, double& MV,
-                           double& MH, CSecDoatsuRes* rec) {
+EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                           CSecDoatsuRes* rec) {
+  const KutaiPoints& wall = in.wall;
+  const int32_t cas = in.cas;
+  const int16_t state = in.state;
+  const double wl = in.wl, y = in.y;
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
-  const EpDriverInput in{.wall = wall,
+  const EpDriverInput ep{.wall = wall,
                          .pts = pts,
                          .count = count,
                          .n = n,
@@ -477,7 +483,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
-      const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      const EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
       st = e.status;
       if (!st) return st;
       Pa = e.Pa;
@@ -492,24 +498,24 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall,
       x = InterpolateX(pts[0], pts[1], ya);
       RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
     }
-    return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+    return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
   }
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
   if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
-  const CoulombResult c = CalcCoulombMxw(doc, in, *a);
+  const CoulombResult c = CalcCoulombMxw(doc, ep, *a);
   if (!c.status) return c.status;
   RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), c.Qd, c.Qw, c.Ka, c.Pa, *a);
-  SectionForces(c.Pa, CoulombPsi(doc, state, *a), c.x, c.y, thrust, PV, PH, MV, MH);
+  SectionForces(c.Pa, CoulombPsi(doc, state, *a), c.x, c.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
   return c.status;
 }
 
-}  // namespace
-
-EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                          double wl, int16_t part, const double& alphaU, const double& PaU,
-                          const double& y, const int16_t& thrust, double& PV, double& PH,
-                          double& MV, double& MH, CSecDoatsuRes* rec) {
-  PV = PH = MV = MH = 0;
+// The body of CalcSecDoatsuMxw: writes the forces to f.
+EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                      CSecDoatsuRes* rec) {
+  const KutaiPoints& wall = in.wall;
+  const int32_t cas = in.cas;
+  const int16_t state = in.state, part = in.part;
+  const double wl = in.wl, y = in.y, alphaU = in.alphaU, PaU = in.PaU;
   if (rec) *rec = CSecDoatsuRes{};
   const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
   if (loaded) BeginRecord(rec, state);
@@ -518,14 +524,14 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
   if (!rec) noFiles.emplace();
   if (!loaded) return EpStatus::Ok();
   if (part == 0) {
-    return SecDoatsuMxwUpper(doc, cas, wall, state, wl, y, thrust, PV, PH, MV, MH, rec);
+    return SecDoatsuMxwUpper(doc, in, f, rec);
   }
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
-  const EpDriverInput in{.wall = wall,
+  const EpDriverInput ep{.wall = wall,
                          .pts = pts,
                          .count = count,
                          .n = n,
@@ -536,10 +542,24 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
                          .mode = 1,
                          .alphaU = alphaU,
                          .PaU = PaU};
-  const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);
-  return WedgeSectionForces(e.status, K, e.Pa, e.x, e.y, thrust, PV, PH, MV, MH);
+  return WedgeSectionForces(e.status, K, e.Pa, e.x, e.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+}
+
+}  // namespace
+
+SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+  SecDoatsuResult f;
+  f.status = SecDoatsu(doc, in, f, rec);
+  return f;
+}
+
+SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+  SecDoatsuResult f;
+  f.status = SecDoatsuMxw(doc, in, f, rec);
+  return f;
 }
 
 }  // namespace norva
