@@ -388,6 +388,23 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 
 namespace {
 
+// A section's back ground pts[0..count-1] (n the top of its back face) as the
+// drivers take it: above the section, trial files keyed as a section's.
+EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPoint>& pts,
+                                 int16_t count, int16_t n) {
+  return {.wall = in.wall,
+          .pts = pts,
+          .count = count,
+          .n = n,
+          .cas = in.cas,
+          .state = in.state,
+          .wl = in.wl,
+          .base = in.y,
+          .mode = 1,
+          .alphaU = in.alphaU,
+          .PaU = in.PaU};
+}
+
 // The body of CalcSecDoatsu: writes the forces to f.
 EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                    CSecDoatsuRes* rec) {
@@ -412,15 +429,7 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
-  const EpDriverInput ep{.wall = wall,
-                         .pts = pts,
-                         .count = count,
-                         .n = n,
-                         .cas = cas,
-                         .state = state,
-                         .wl = wl,
-                         .base = y,
-                         .mode = 1};
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
   if (doc.Doatsu == 1) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
@@ -471,15 +480,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
-  const EpDriverInput ep{.wall = wall,
-                         .pts = pts,
-                         .count = count,
-                         .n = n,
-                         .cas = cas,
-                         .state = state,
-                         .wl = wl,
-                         .base = y,
-                         .mode = 1};
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
@@ -513,9 +514,8 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
 EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                       CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
-  const int32_t cas = in.cas;
   const int16_t state = in.state, part = in.part;
-  const double wl = in.wl, y = in.y, alphaU = in.alphaU, PaU = in.PaU;
+  const double y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
   const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
   if (loaded) BeginRecord(rec, state);
@@ -531,17 +531,7 @@ EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult&
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
-  const EpDriverInput ep{.wall = wall,
-                         .pts = pts,
-                         .count = count,
-                         .n = n,
-                         .cas = cas,
-                         .state = state,
-                         .wl = wl,
-                         .base = y,
-                         .mode = 1,
-                         .alphaU = alphaU,
-                         .PaU = PaU};
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
   const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);
