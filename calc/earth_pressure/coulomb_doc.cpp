@@ -109,33 +109,47 @@ double SeismicAngle(const CDocument& doc, int16_t state) {
   return state != 0 ? std::atan(doc.Kh(1)) : 0.0;
 }
 
-EpStatus CalcCoulomb(const CDocument& doc, int32_t cas, int16_t state, double wl, double base,
-                     const KutaiPoints& /*wall*/, int16_t /*count*/, const std::vector<DPoint>& pts,
-                     int16_t n, double& Qd, double& Qw, double& Ka, double& Pa, double& x,
-                     double& y, double& alpha) {
-  Pa = 0;
-  if (n < 1 || static_cast<size_t>(n) >= pts.size()) return EpStatus::Fail(kEpReasonFlatBackFace);
-  const CoulombFace face = CoulombFaceOf(pts, n, wl, base);
+CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t n = in.n;
+  CoulombResult r;
+  if (n < 1 || static_cast<size_t>(n) >= pts.size()) {
+    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    return r;
+  }
+  const CoulombFace face = CoulombFaceOf(pts, n, in.wl, in.base);
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-  if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
-  alpha = *a;
-  EpStatus st = Coefficients(doc, cas, state, face.H, alpha, SeismicAngle(doc, state), Qd, Qw, Ka);
-  if (!st) return st;
-  return Pressure(CoulombPressure, doc, face, alpha, Qd, Qw, Ka, Pa, x, y);
+  if (!a) {
+    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    return r;
+  }
+  r.alpha = *a;
+  r.status = Coefficients(doc, in.cas, in.state, face.H, r.alpha, SeismicAngle(doc, in.state), r.Qd,
+                          r.Qw, r.Ka);
+  if (!r.status) return r;
+  r.status = Pressure(CoulombPressure, doc, face, r.alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
+  return r;
 }
 
-EpStatus CalcCoulombMxw(const CDocument& doc, int32_t cas, int16_t state, double wl,
-                        double /*base*/, const KutaiPoints& /*wall*/, int16_t /*count*/,
-                        const std::vector<DPoint>& pts, int16_t n, double& Qd, double& Qw,
-                        double& Ka, double& Pa, double& x, double& y, double alpha) {
-  Pa = 0;
-  if (n < 1 || static_cast<size_t>(n) >= pts.size()) return EpStatus::Fail(kEpReasonFlatBackFace);
-  const CoulombFace face = CoulombFaceMxw(pts, n, wl);
-  if (!std::isfinite(alpha)) return EpStatus::Fail(kEpReasonFlatBackFace);
+CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, double alpha) {
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t n = in.n;
+  CoulombResult r;
+  r.alpha = alpha;
+  if (n < 1 || static_cast<size_t>(n) >= pts.size()) {
+    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    return r;
+  }
+  const CoulombFace face = CoulombFaceMxw(pts, n, in.wl);
+  if (!std::isfinite(alpha)) {
+    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    return r;
+  }
   // The upper wall takes no seismic angle in either state.
-  EpStatus st = Coefficients(doc, cas, state, face.H, alpha, 0.0, Qd, Qw, Ka);
-  if (!st) return st;
-  return Pressure(CoulombPressureMxw, doc, face, alpha, Qd, Qw, Ka, Pa, x, y);
+  r.status = Coefficients(doc, in.cas, in.state, face.H, alpha, 0.0, r.Qd, r.Qw, r.Ka);
+  if (!r.status) return r;
+  r.status = Pressure(CoulombPressureMxw, doc, face, alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
+  return r;
 }
 
 }  // namespace norva

@@ -63,17 +63,47 @@ CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double 
 // else 0.
 double SeismicAngle(const CDocument& doc, int16_t state);
 
-// Back-face points pts[0..n] (n the top of the back face); wall and count are
-// passed through by the callers and not read.
-EpStatus CalcCoulomb(const CDocument& doc, int32_t cas, int16_t state, double wl, double base,
-                     const KutaiPoints& wall, int16_t count, const std::vector<DPoint>& pts,
-                     int16_t n, double& Qd, double& Qw, double& Ka, double& Pa, double& x,
-                     double& y, double& alpha);
-// Upper wall of the mixed wall: the last segment n-1..n; alpha is an input.
-EpStatus CalcCoulombMxw(const CDocument& doc, int32_t cas, int16_t state, double wl, double base,
-                        const KutaiPoints& wall, int16_t count, const std::vector<DPoint>& pts,
-                        int16_t n, double& Qd, double& Qw, double& Ka, double& Pa, double& x,
-                        double& y, double alpha);
+// What one earth-pressure driver works on: load case cas in state `state`
+// with the water level wl behind the wall, the back ground pts[0..count-1]
+// above the level `base` (0: the whole wall, else a check section), n the top
+// of its back face. mode 0 is the whole wall, 1 a check section (the wedges'
+// trial-file key). alphaU and PaU are the upper wall's thrust a mixed wall's
+// lower wall carries.
+struct EpDriverInput {
+  const KutaiPoints& wall;
+  const std::vector<DPoint>& pts;
+  int16_t count = 0;
+  int16_t n = 0;
+  int32_t cas = 0;
+  int16_t state = 0;
+  double wl = 0;
+  double base = 0;
+  int16_t mode = 0;
+  double alphaU = 0, PaU = 0;
+};
+
+// The resultant Pa of a driver and its point of action (x, y); 0 when the
+// status fails.
+struct EpDriverResult {
+  EpStatus status;
+  double Pa = 0, x = 0, y = 0;
+  // The large-block blend (CalcKusabiOogata): the distance d1 where the
+  // natural ground stops mattering; 0 without one.
+  double d1 = 0;
+};
+
+// The Coulomb resultant with the surcharges and the coefficient it took and
+// the back-face angle alpha (radians).
+struct CoulombResult {
+  EpStatus status;
+  double Qd = 0, Qw = 0, Ka = 0, Pa = 0, x = 0, y = 0, alpha = 0;
+};
+
+// The back face pts[0..n] above in.base.
+CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in);
+// Upper wall of the mixed wall: the last segment n-1..n at the back-face
+// angle alpha.
+CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, double alpha);
 
 // Angle of a Coulomb resultant from the horizontal: the wall friction angle
 // of the state plus the back-face angle alpha (radians).
@@ -117,21 +147,15 @@ class NoTrialFilesScope {
 // False inside a NoTrialFilesScope.
 bool TrialFilesWanted();
 
+// The wedge drivers: K (holder) brings the wedges of the earlier calculation
+// (a fixed slip angle, a trial file to reuse) and receives the new ones.
 // Embankment back ground (block, gravity, leaning wall).
-EpStatus CalcKusabiMori(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                        double base, const KutaiPoints& wall, int16_t n,
-                        const std::vector<DPoint>& pts, int16_t iTop, double& Pa, double& Px,
-                        double& Py, std::shared_ptr<CKusabiRes>& holder);
+EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
+                              std::shared_ptr<CKusabiRes>& holder);
 // Cut back ground outside the large-block guideline.
-EpStatus CalcKusabiKiri(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                        double base, const KutaiPoints& wall, int16_t n,
-                        const std::vector<DPoint>& pts, int16_t iTop, double& Pa, double& Px,
-                        double& Py, KusabiPair& K);
+EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Cut back ground under the large-block guideline: the blend of two wedges.
-EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                          double base, const KutaiPoints& wall, int16_t n,
-                          const std::vector<DPoint>& pts, int16_t iTop, double& Pa, double& Px,
-                          double& Py, double& d1, KusabiPair& K);
+EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
 // reference x (the line 3-9 at y = 0 for the block wall, point 4 otherwise).
@@ -148,14 +172,8 @@ bool OogataBlends(double d, double d1);
 
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.
-EpStatus CalcKusabiMxwUpper(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                            double base, const KutaiPoints& wall, int16_t count,
-                            const std::vector<DPoint>& pts, int16_t n, double& Pa, double& x,
-                            double& y, KusabiPair& K);
-EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                            double base, const KutaiPoints& wall, int16_t count,
-                            const std::vector<DPoint>& pts, int16_t n, double alphaU, double PaU,
-                            double& Pa, double& x, double& y, KusabiPair& K);
+EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // The height of the lower wall's thrust above the foot of its back face: the
 // pressure grows linearly over the lower wall's height h1 from the load of
 // the h2 of soil above it, (3·h2 + h1)·(h1/3) / (h1 + 2·h2); 0 when the
@@ -192,12 +210,30 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 // rec (may be null) receives what the stem chapter sets out: the method,
 // the resultant with its angles, the Coulomb diagram or the wedges (which
 // then keep their trial files); a section that bears none leaves it kNone.
-EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                       double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
-                       double& MV, double& MH, CSecDoatsuRes* rec = nullptr);
-EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                          double wl, int16_t part, const double& alphaU, const double& PaU,
-                          const double& y, const int16_t& thrust, double& PV, double& PH,
-                          double& MV, double& MH, CSecDoatsuRes* rec = nullptr);
+// The section at height y of load case cas in state `state`, water level wl
+// behind the wall; thrust 1 takes the pressure wholly horizontal (the line of
+// thrust). Mixed wall: part 0 the upper wall, 1 the lower wall carrying the
+// upper wall's thrust PaU at alphaU.
+struct SecDoatsuInput {
+  const KutaiPoints& wall;
+  int32_t cas = 0;
+  int16_t state = 0;
+  double wl = 0;
+  double y = 0;
+  int16_t thrust = 0;
+  int16_t part = 0;
+  double alphaU = 0, PaU = 0;
+};
+// The components of the pressure above the section and their moments about
+// the reference point of the section; 0 when the status fails.
+struct SecDoatsuResult {
+  EpStatus status;
+  double PV = 0, PH = 0, MV = 0, MH = 0;
+  explicit operator bool() const { return status.ok; }
+};
+SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in,
+                              CSecDoatsuRes* rec = nullptr);
+SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in,
+                                 CSecDoatsuRes* rec = nullptr);
 
 }  // namespace norva

@@ -160,35 +160,36 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     ClearPressure(r);
     return st;
   }
-  double Pa = 0, x = 0, y = 0;
+  const EpDriverInput in{
+      .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
   if (doc.Doatsu == 1) {
+    EpDriverResult e;
     if (doc.BackType == 0) {
-      st = CalcKusabiMori(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, K[0]);
+      e = CalcKusabiMori(doc, in, K[0]);
       K[1] = nullptr;
     } else if (doc.Sisin == 3) {
-      double d1 = 0;
-      st = CalcKusabiOogata(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, d1, K);
-      r.D1 = d1;
+      e = CalcKusabiOogata(doc, in, K);
+      r.D1 = e.d1;
     } else {
-      st = CalcKusabiKiri(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, K);
+      e = CalcKusabiKiri(doc, in, K);
     }
-    st = StoreWedgePressure(st, K, Pa, x, y, doc.nTentou == 3, r);
+    st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, doc.nTentou == 3, r);
     if (!st) return st;
-    r.Ka = BackCalculatedKa(Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
+    r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
     return st;
   }
 
-  double Qd = 0, Qw = 0, Ka = 0, alpha = 0;
-  st = CalcCoulomb(doc, cas, state, wl, 0, wall, count, pts, n, Qd, Qw, Ka, Pa, x, y, alpha);
+  const CoulombResult c = CalcCoulomb(doc, in);
   // Switching to the Coulomb formula drops the wedges and their trial files.
   r.SetKusabi(0, nullptr);
   r.SetKusabi(1, nullptr);
-  if (!st) {
+  if (!c.status) {
     ClearPressure(r);
-    return st;
+    return c.status;
   }
-  StoreCoulomb(Qd, Qw, Ka, Pa, x, y, CoulombPsi(doc, state, alpha), doc.nTentou == 3, r);
-  return st;
+  StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, c.alpha), doc.nTentou == 3,
+               r);
+  return c.status;
 }
 
 EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
@@ -200,7 +201,6 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  double Pa = 0, x = 0, y = 0;
 
   if (part == 0) {
     EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
@@ -209,14 +209,16 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
       PaU = 0;
       return st;
     }
+    const EpDriverInput in{
+        .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
     if (doc.Doatsu == 1) {
-      st = CalcKusabiMxwUpper(0, doc, cas, state, wl, 0, wall, count, pts, n, Pa, x, y, K);
-      st = StoreWedgePressure(st, K, Pa, x, y, false, r);
+      const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
       if (!st) {
         PaU = 0;
         return st;
       }
-      r.Ka = Pa != 0 ? BackCalculatedKa(Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb) : 0.0;
+      r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
       std::optional<double> a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
@@ -227,14 +229,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return EpStatus::Fail(kEpReasonFlatBackFace);
       }
-      double Qd = 0, Qw = 0, Ka = 0;
-      st = CalcCoulombMxw(doc, cas, state, wl, 0, wall, count, pts, n, Qd, Qw, Ka, Pa, x, y, *a);
+      const CoulombResult c = CalcCoulombMxw(doc, in, *a);
+      st = c.status;
       if (!st) {
         ClearPressure(r);
         PaU = 0;
         return st;
       }
-      StoreCoulomb(Qd, Qw, Ka, Pa, x, y, CoulombPsi(doc, state, *a), false, r);
+      StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;
@@ -246,15 +248,24 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
     ClearPressure(r);
     return st;
   }
-  st = CalcKusabiMxwLower(0, doc, cas, state, wl, 0, wall, count, pts, n, alphaU, PaU, Pa, x, y, K);
-  st = StoreWedgePressure(st, K, Pa, x, y, false, r);
+  const EpDriverInput in{.wall = wall,
+                         .pts = pts,
+                         .count = count,
+                         .n = n,
+                         .cas = cas,
+                         .state = state,
+                         .wl = wl,
+                         .alphaU = alphaU,
+                         .PaU = PaU};
+  const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
   if (!st) return st;
   // The soil behind the upper wall stands on the lower wall too: its thrust is
   // the part of a triangle over the whole height H below the upper back h2
   // (the distribution its point of application assumes). Taken over the
   // lower back h1 alone, that overburden would read as the coefficient.
   const double H = pts[n].Y - pts[0].Y, h2 = pts[n].Y - pts[1].Y;
-  r.Ka = Pa != 0 ? BackCalculatedKa(Pa, H, h2, doc.Gamb) : 0.0;
+  r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, H, h2, doc.Gamb) : 0.0;
   return st;
 }
 
@@ -375,10 +386,32 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
   return y < std::min(wall[9].Y - doc.UraHd, wall[3].Y - doc.UraHd);
 }
 
-EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                       double wl, const double& y, const int16_t& thrust, double& PV, double& PH,
-                       double& MV, double& MH, CSecDoatsuRes* rec) {
-  PV = PH = MV = MH = 0;
+namespace {
+
+// A section's back ground pts[0..count-1] (n the top of its back face) as the
+// drivers take it: above the section, trial files keyed as a section's.
+EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPoint>& pts,
+                                 int16_t count, int16_t n) {
+  return {.wall = in.wall,
+          .pts = pts,
+          .count = count,
+          .n = n,
+          .cas = in.cas,
+          .state = in.state,
+          .wl = in.wl,
+          .base = in.y,
+          .mode = 1,
+          .alphaU = in.alphaU,
+          .PaU = in.PaU};
+}
+
+// The body of CalcSecDoatsu: writes the forces to f.
+EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                   CSecDoatsuRes* rec) {
+  const KutaiPoints& wall = in.wall;
+  const int32_t cas = in.cas;
+  const int16_t state = in.state;
+  const double wl = in.wl, y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
   const int32_t wt = doc.WallType();
   const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
@@ -396,20 +429,25 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
   if (doc.Doatsu == 1) {
     if (doc.SecDoatsu != 0) {
-      double d1 = 0;
+      EpDriverResult e;
       if (doc.BackType != 0 && doc.Sisin == 3) {
-        st = CalcKusabiOogata(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, d1, K);
+        e = CalcKusabiOogata(doc, ep, K);
       } else if (doc.BackType != 0) {
-        st = CalcKusabiKiri(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
+        e = CalcKusabiKiri(doc, ep, K);
       } else {
-        st = CalcKusabiMori(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K[0]);
+        e = CalcKusabiMori(doc, ep, K[0]);
       }
+      st = e.status;
       if (!st) return st;
+      Pa = e.Pa;
+      x = e.x;
+      ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
       if (rec) {
-        rec->d1 = d1;
+        rec->d1 = e.d1;
         rec->dist = doc.BackType != 0 && doc.Sisin == 3 ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
       }
     } else {
@@ -420,33 +458,38 @@ EpStatus CalcSecDoatsu(CDocument& doc, int32_t cas, const KutaiPoints& wall, int
       x = InterpolateX(pts[0], pts[1], ya);
       RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
     }
-    return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+    return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
   }
-  double Qd = 0, Qw = 0, Ka = 0, alpha = 0;
-  st = CalcCoulomb(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, alpha);
-  if (!st) return st;
-  RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), Qd, Qw, Ka, Pa, alpha);
-  SectionForces(Pa, CoulombPsi(doc, state, alpha), x, ya, thrust, PV, PH, MV, MH);
-  return st;
+  const CoulombResult c = CalcCoulomb(doc, ep);
+  if (!c.status) return c.status;
+  RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), c.Qd, c.Qw, c.Ka, c.Pa, c.alpha);
+  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), c.x, c.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+  return c.status;
 }
 
-namespace {
-
 // The upper wall of a mixed wall above its section at y (loaded).
-EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                           double wl, double y, int16_t thrust, double& PV, double& PH, double& MV,
-                           double& MH, CSecDoatsuRes* rec) {
+EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                           CSecDoatsuRes* rec) {
+  const KutaiPoints& wall = in.wall;
+  const int32_t cas = in.cas;
+  const int16_t state = in.state;
+  const double wl = in.wl, y = in.y;
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
-      st = CalcKusabiMxwUpper(1, doc, cas, state, wl, y, wall, count, pts, n, Pa, x, ya, K);
+      const EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
+      st = e.status;
       if (!st) return st;
+      Pa = e.Pa;
+      x = e.x;
+      ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
     } else {
       st = WholeWallWedge(doc, cas, K);
@@ -456,25 +499,23 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, int32_t cas, const KutaiPoints& wall,
       x = InterpolateX(pts[0], pts[1], ya);
       RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
     }
-    return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+    return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
   }
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
   if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
-  double Qd = 0, Qw = 0, Ka = 0;
-  st = CalcCoulombMxw(doc, cas, state, wl, y, wall, count, pts, n, Qd, Qw, Ka, Pa, x, ya, *a);
-  if (!st) return st;
-  RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), Qd, Qw, Ka, Pa, *a);
-  SectionForces(Pa, CoulombPsi(doc, state, *a), x, ya, thrust, PV, PH, MV, MH);
-  return st;
+  const CoulombResult c = CalcCoulombMxw(doc, ep, *a);
+  if (!c.status) return c.status;
+  RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), c.Qd, c.Qw, c.Ka, c.Pa, *a);
+  SectionForces(c.Pa, CoulombPsi(doc, state, *a), c.x, c.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+  return c.status;
 }
 
-}  // namespace
-
-EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                          double wl, int16_t part, const double& alphaU, const double& PaU,
-                          const double& y, const int16_t& thrust, double& PV, double& PH,
-                          double& MV, double& MH, CSecDoatsuRes* rec) {
-  PV = PH = MV = MH = 0;
+// The body of CalcSecDoatsuMxw: writes the forces to f.
+EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                      CSecDoatsuRes* rec) {
+  const KutaiPoints& wall = in.wall;
+  const int16_t state = in.state, part = in.part;
+  const double y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
   const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
   if (loaded) BeginRecord(rec, state);
@@ -483,19 +524,32 @@ EpStatus CalcSecDoatsuMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, 
   if (!rec) noFiles.emplace();
   if (!loaded) return EpStatus::Ok();
   if (part == 0) {
-    return SecDoatsuMxwUpper(doc, cas, wall, state, wl, y, thrust, PV, PH, MV, MH, rec);
+    return SecDoatsuMxwUpper(doc, in, f, rec);
   }
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
-  st =
-      CalcKusabiMxwLower(1, doc, cas, state, wl, y, wall, count, pts, n, alphaU, PaU, Pa, x, ya, K);
-  if (!st) return st;
-  RecordWedge(rec, SecMethod::kLowerWedge, K, Pa, wall[3].Y - y);
-  return WedgeSectionForces(st, K, Pa, x, ya, thrust, PV, PH, MV, MH);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
+  if (!e.status) return e.status;
+  RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);
+  return WedgeSectionForces(e.status, K, e.Pa, e.x, e.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+}
+
+}  // namespace
+
+SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+  SecDoatsuResult f;
+  f.status = SecDoatsu(doc, in, f, rec);
+  return f;
+}
+
+SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+  SecDoatsuResult f;
+  f.status = SecDoatsuMxw(doc, in, f, rec);
+  return f;
 }
 
 }  // namespace norva

@@ -243,16 +243,18 @@ bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
 
 }  // namespace
 
-EpStatus CalcKusabiMori(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                        double /*base*/, const KutaiPoints& /*wall*/, int16_t n,
-                        const std::vector<DPoint>& pts, int16_t iTop, double& Pa, double& Px,
-                        double& Py, std::shared_ptr<CKusabiRes>& holder) {
-  Pa = Px = Py = 0;
+EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
+                              std::shared_ptr<CKusabiRes>& holder) {
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t n = in.count, iTop = in.n, mode = in.mode, state = in.state;
+  const int32_t cas = in.cas;
+  const double wl = in.wl;
+  double Pa = 0, Px = 0, Py = 0;
   // A case without an earth pressure keeps no wedge of an earlier calculation.
   CKusabiRes w;
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w)) {
     holder = nullptr;
-    return EpStatus::Fail(kEpReasonFlatBackFace);
+    return {EpStatus::Fail(kEpReasonFlatBackFace)};
   }
   Driver dv(mode, doc, cas, pts, n);
   const std::shared_ptr<CKusabiRes> old = holder;
@@ -265,17 +267,19 @@ EpStatus CalcKusabiMori(int16_t mode, CDocument& doc, int32_t cas, int16_t state
   holder = dv.Store(w, "", IsFixed(old), FileOf(old), count, trials);
   PointOfAction(pts, iTop, w.fAlpha, Px, Py);
   if (ok) Pa = w.fPa;
-  return dv.Done(ok, kEpReasonNoWedge);
+  return {dv.Done(ok, kEpReasonNoWedge), Pa, Px, Py};
 }
 
-EpStatus CalcKusabiKiri(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                        double /*base*/, const KutaiPoints& wall, int16_t n,
-                        const std::vector<DPoint>& pts, int16_t iTop, double& Pa, double& Px,
-                        double& Py, KusabiPair& K) {
-  Pa = Px = Py = 0;
+EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+  const KutaiPoints& wall = in.wall;
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t n = in.count, iTop = in.n, mode = in.mode, state = in.state;
+  const int32_t cas = in.cas;
+  const double wl = in.wl;
+  double Pa = 0, Px = 0, Py = 0;
   CKusabiRes w;
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w))
-    return NoWedges(K, kEpReasonFlatBackFace);
+    return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(mode, doc, cas, pts, n);
   const KusabiPair old = K;
   const double alpha = w.fAlpha;
@@ -286,7 +290,7 @@ EpStatus CalcKusabiKiri(int16_t mode, CDocument& doc, int32_t cas, int16_t state
   bool ok0 = false;
   double omegaB = 0;
   if (w.fDist > 0) {
-    if (KiriDltMissing(dv)) return NoWedges(K, kEpReasonKiriDlt);
+    if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
     w.fCrossX = -1000;
     w.fOmega = 0.0017453292519943279;
     dv.Trial(w);
@@ -334,7 +338,7 @@ EpStatus CalcKusabiKiri(int16_t mode, CDocument& doc, int32_t cas, int16_t state
   } else {
     ok = ChooseWedge(ok0, K[0], ok1, K[1], Pa);
   }
-  return dv.Done(ok, kEpReasonNoWedge);
+  return {dv.Done(ok, kEpReasonNoWedge), Pa, Px, Py};
 }
 
 // Cut face foot at the level of point 0: the reference x of the wall (the
@@ -359,15 +363,16 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   return Pa0 + (Pa1 - Pa0) * std::sqrt(1 - r * r);
 }
 
-EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                          double /*base*/, const KutaiPoints& wall, int16_t n,
-                          const std::vector<DPoint>& pts, int16_t iTop, double& Pa, double& Px,
-                          double& Py, double& d1, KusabiPair& K) {
-  Pa = Px = Py = 0;
-  d1 = 0;
+EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+  const KutaiPoints& wall = in.wall;
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t n = in.count, iTop = in.n, mode = in.mode, state = in.state;
+  const int32_t cas = in.cas;
+  const double wl = in.wl;
+  double Pa = 0, Px = 0, Py = 0, d1 = 0;
   CKusabiRes base;
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, base))
-    return NoWedges(K, kEpReasonFlatBackFace);
+    return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(mode, doc, cas, pts, n);
   const DPoint p0 = pts[0];
 
@@ -388,11 +393,11 @@ EpStatus CalcKusabiOogata(int16_t mode, CDocument& doc, int32_t cas, int16_t sta
   w0.Copy(base);
   K[1] = SingleWedge(dv, w0, thetaN);
   const bool ok0 = K[1] != nullptr;
-  if (!ok1 || !ok0) return dv.Done(false, kEpReasonNoWedge);
+  if (!ok1 || !ok0) return {dv.Done(false, kEpReasonNoWedge), Pa, Px, Py, d1};
 
   Pa = OogataBlend(w0.fPa, pa1, CutFaceDistance(doc, wall, p0), d1);
   PointOfAction(pts, iTop, base.fAlpha, Px, Py);
-  return dv.Done(true, kEpReasonNoWedge);
+  return {dv.Done(true, kEpReasonNoWedge), Pa, Px, Py, d1};
 }
 
 namespace {
@@ -470,15 +475,17 @@ bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall,
 
 }  // namespace
 
-EpStatus CalcKusabiMxwUpper(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                            double /*base*/, const KutaiPoints& wall, int16_t count,
-                            const std::vector<DPoint>& pts, int16_t n, double& Pa, double& x,
-                            double& y, KusabiPair& K) {
-  Pa = x = y = 0;
+EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+  const KutaiPoints& wall = in.wall;
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t count = in.count, n = in.n, mode = in.mode, state = in.state;
+  const int32_t cas = in.cas;
+  const double wl = in.wl;
+  double Pa = 0, x = 0, y = 0;
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
-    return NoWedges(K, kEpReasonFlatBackFace);
+    return {NoWedges(K, kEpReasonFlatBackFace)};
   const double dy = pts[n].Y - pts[n - 1].Y;
-  if (dy == 0) return NoWedges(K, kEpReasonFlatBackFace);
+  if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(mode, doc, cas, pts, count);
   const KusabiPair old = K;
   CKusabiRes w;
@@ -490,7 +497,7 @@ EpStatus CalcKusabiMxwUpper(int16_t mode, CDocument& doc, int32_t cas, int16_t s
   if (doc.BackType == 0) {
     ok = MxwEmbankmentWedge(dv, w, old[0], "0", K[0], Pa);
   } else {
-    if (!MxwCutFace(dv, doc, wall, p0, w)) return NoWedges(K, kEpReasonKiriDlt);
+    if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
     double omegaC = 0;
     const bool ok0 = MxwCutWedge(dv, w, old[0], "00", p0, K[0], omegaC);
     ok = MxwBackfillWedge(dv, w, doc, state, old, "01", omegaC, K, ok0, Pa);
@@ -498,7 +505,7 @@ EpStatus CalcKusabiMxwUpper(int16_t mode, CDocument& doc, int32_t cas, int16_t s
   y = pts[n - 1].Y + dy / 3;
   x = pts[n - 1].X + (dy / 3) * std::tan(-alpha);
   if (!ok) Pa = 0;
-  return dv.Done(ok, kEpReasonNoWedge);
+  return {dv.Done(ok, kEpReasonNoWedge), Pa, x, y};
 }
 
 double MxwLowerThrustHeight(double h1, double h2) {
@@ -506,15 +513,17 @@ double MxwLowerThrustHeight(double h1, double h2) {
   return den != 0 ? (3 * h2 + h1) * (h1 / 3) / den : 0.0;
 }
 
-EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t state, double wl,
-                            double /*base*/, const KutaiPoints& wall, int16_t count,
-                            const std::vector<DPoint>& pts, int16_t n, double alphaU, double PaU,
-                            double& Pa, double& x, double& y, KusabiPair& K) {
-  Pa = x = y = 0;
+EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+  const KutaiPoints& wall = in.wall;
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t count = in.count, n = in.n, mode = in.mode, state = in.state;
+  const int32_t cas = in.cas;
+  const double wl = in.wl, alphaU = in.alphaU, PaU = in.PaU;
+  double Pa = 0, x = 0, y = 0;
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
-    return NoWedges(K, kEpReasonFlatBackFace);
+    return {NoWedges(K, kEpReasonFlatBackFace)};
   const double dy = wall[3].Y - wall[4].Y;
-  if (dy == 0) return NoWedges(K, kEpReasonFlatBackFace);
+  if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(mode, doc, cas, pts, count);
   const KusabiPair old = K;
   CKusabiRes w;
@@ -529,7 +538,7 @@ EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t s
   if (doc.BackType == 0) {
     ok = MxwEmbankmentWedge(dv, w, old[0], "1", K[0], Pa);
   } else {
-    if (!MxwCutFace(dv, doc, wall, p0, w)) return NoWedges(K, kEpReasonKiriDlt);
+    if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
     bool ok0 = false;
     double lower = 0;
     if (w.fDist > 0) {
@@ -545,7 +554,7 @@ EpStatus CalcKusabiMxwLower(int16_t mode, CDocument& doc, int32_t cas, int16_t s
   y = p0.Y + MxwLowerThrustHeight(h1, h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
-  return dv.Done(ok, kEpReasonNoWedge);
+  return {dv.Done(ok, kEpReasonNoWedge), Pa, x, y};
 }
 
 }  // namespace norva

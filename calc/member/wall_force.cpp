@@ -297,25 +297,29 @@ struct EarthPressure {
 };
 
 StabStatus SectionEarthPressure(const Section& s, double wb, EarthPressure& e, CSecDoatsuRes* rec) {
-  const int16_t thrust = s.stem ? 0 : 1;
-  EpStatus ep;
+  SecDoatsuInput in{.wall = s.p,
+                    .cas = s.caseNo,
+                    .state = s.state.st,
+                    .wl = wb,
+                    .y = s.y,
+                    .thrust = static_cast<int16_t>(s.stem ? 0 : 1),
+                    .part = s.part};
+  SecDoatsuResult ep;
   if (s.doc.WallType() == 3) {
-    double alphaU = 0, PaU = 0;
     if (s.part != 0 && MxwLowerSectionLoaded(s.doc, s.p, s.y)) {
       // The upper wall's thrust as the stability check carries it onto the
       // lower wall: one angle and one pressure for the plane in both checks.
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
       if (!a) return StabStatus::Fail(kMemReasonUpperFace);
-      alphaU = *a;
-      PaU = s.res0.Pa;
+      in.alphaU = *a;
+      in.PaU = s.res0.Pa;
     }
-    ep = CalcSecDoatsuMxw(s.doc, s.caseNo, s.p, s.state.st, wb, s.part, alphaU, PaU, s.y, thrust,
-                          e.PV, e.PH, e.MV, e.MH, rec);
+    ep = CalcSecDoatsuMxw(s.doc, in, rec);
   } else {
-    ep = CalcSecDoatsu(s.doc, s.caseNo, s.p, s.state.st, wb, s.y, thrust, e.PV, e.PH, e.MV, e.MH,
-                       rec);
+    ep = CalcSecDoatsu(s.doc, in, rec);
   }
-  if (!ep) return StabStatus::Fail(ep.reason);
+  e = {ep.PV, ep.PH, ep.MV, ep.MH};
+  if (!ep) return StabStatus::Fail(ep.status.reason);
   return StabStatus::Ok();
 }
 

@@ -263,9 +263,10 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Pa, 0);
-    double PV = 1, PH = 1, MV = 1, MH = 1;
-    EXPECT_FALSE(CalcSecDoatsu(*d, 0, Outline(*d), 1, 0, 1.0, 0, PV, PH, MV, MH));
-    EXPECT_EQ(PH, 0);
+    const KutaiPoints wall = Outline(*d);
+    const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
+    EXPECT_FALSE(f);
+    EXPECT_EQ(f.PH, 0);
     EXPECT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
     EXPECT_GT(r.Pa, 0);
   }
@@ -385,8 +386,9 @@ TEST(MixedWall, UpperAndLowerWedges) {
   const KutaiPoints wall = MixedOutline();
   std::vector<DPoint> up = {{1, 2}, {1, 5}, {100001, 5}};
   KusabiPair K{};
-  double Pa = 0, x = 0, y = 0;
-  ASSERT_TRUE(CalcKusabiMxwUpper(0, *d, 0, 0, 0, 0, wall, 3, up, 1, Pa, x, y, K));
+  EpDriverResult e = CalcKusabiMxwUpper(*d, {.wall = wall, .pts = up, .count = 3, .n = 1}, K);
+  ASSERT_TRUE(e.status);
+  double Pa = e.Pa, x = e.x, y = e.y;
   // H = 3: Coulomb 0.5 * 18 * 9 * Ka; point at a third of the segment.
   EXPECT_NEAR(Pa, kKa30_20 * 81, 1e-4 * Pa);
   EXPECT_NEAR(y, 3, 1e-12);
@@ -398,7 +400,11 @@ TEST(MixedWall, UpperAndLowerWedges) {
   std::vector<DPoint> low = {{1, 0}, {1, 2}, {1, 5}, {100001, 5}};
   KusabiPair L{};
   const double PaU = kKa30_20 * 81;
-  ASSERT_TRUE(CalcKusabiMxwLower(0, *d, 0, 0, 0, 0, wall, 4, low, 2, 0, PaU, Pa, x, y, L));
+  e = CalcKusabiMxwLower(*d, {.wall = wall, .pts = low, .count = 4, .n = 2, .PaU = PaU}, L);
+  ASSERT_TRUE(e.status);
+  Pa = e.Pa;
+  x = e.x;
+  y = e.y;
   EXPECT_NEAR(Pa, kKa30_20 * 225 - PaU, 1e-4 * Pa);
   // h1 = 2, h2 = 3: y = (9 + 2)(2/3)/(2 + 6).
   EXPECT_NEAR(y, 11.0 / 12.0, 1e-12);
@@ -543,40 +549,44 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   auto d = GravityWall();
   d->Doatsu = 0;
   const KutaiPoints wall = Outline(*d);
-  double PV, PH, MV, MH;
+  SecDoatsuResult f;
   const double y = 1;
   int16_t thrust = 0;
   // 3 m above the section: Pa = Ka * 18 * 9 / 2 at 1 + 1 = 2.
-  ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  ASSERT_TRUE(f);
   const double pa = kKa30_20 * 81;
-  EXPECT_NEAR(PH, pa * std::cos(20 * kD), 1e-4);
-  EXPECT_NEAR(PV, pa * std::sin(20 * kD), 1e-4);
-  EXPECT_NEAR(MV, 2 * PV, 1e-12);
-  EXPECT_NEAR(MH, 2 * PH, 1e-12);
+  EXPECT_NEAR(f.PH, pa * std::cos(20 * kD), 1e-4);
+  EXPECT_NEAR(f.PV, pa * std::sin(20 * kD), 1e-4);
+  EXPECT_NEAR(f.MV, 2 * f.PV, 1e-12);
+  EXPECT_NEAR(f.MH, 2 * f.PH, 1e-12);
   thrust = 1;
-  ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
-  EXPECT_NEAR(PH, pa, 1e-4);
-  EXPECT_EQ(PV, 0);
-  EXPECT_EQ(MV, 0);
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(f.PH, pa, 1e-4);
+  EXPECT_EQ(f.PV, 0);
+  EXPECT_EQ(f.MV, 0);
   // At the top: nothing above the section.
   const double top = 4;
-  ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, top, thrust, PV, PH, MV, MH));
-  EXPECT_EQ(PH, 0);
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = top, .thrust = thrust});
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f.PH, 0);
 
   // Trial wedge with the whole wall's Ka: a triangle over the 3 m.
   d->Doatsu = 1;
   d->SecDoatsu = 0;
   thrust = 0;
   // Without a wedge record of the case there are no angles: not computable.
-  EpStatus st = CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH);
-  EXPECT_FALSE(st);
-  EXPECT_EQ(st.reason, kEpReasonNoWedgeRecord);
-  EXPECT_EQ(PH, 0);
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  EXPECT_FALSE(f);
+  EXPECT_EQ(f.status.reason, kEpReasonNoWedgeRecord);
+  EXPECT_EQ(f.PH, 0);
   ASSERT_TRUE(CalcDoatsuCase(*d, 0, wall, 0, 0, *d->AntRes(0, 0)));
   d->AntRes(0, 0)->Ka = 0.3;
-  ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
-  EXPECT_NEAR(PH, 0.3 * 81 * std::cos(20 * kD), 1e-9);
-  EXPECT_NEAR(MH, 2 * PH, 1e-12);
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(f.PH, 0.3 * 81 * std::cos(20 * kD), 1e-9);
+  EXPECT_NEAR(f.MH, 2 * f.PH, 1e-12);
 }
 
 TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
@@ -584,12 +594,13 @@ TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
   d->Doatsu = 1;
   d->SecDoatsu = 1;
   const KutaiPoints wall = Outline(*d);
-  double PV, PH, MV, MH;
+  SecDoatsuResult f;
   const double y = 1;
   const int16_t thrust = 1;
-  ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
-  EXPECT_NEAR(PH, kKa30_20 * 81, 1e-4 * PH);
-  EXPECT_NEAR(MH, 2 * PH, 1e-12);
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(f.PH, kKa30_20 * 81, 1e-4 * f.PH);
+  EXPECT_NEAR(f.MH, 2 * f.PH, 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI10"), "");
 }
 
@@ -597,20 +608,22 @@ TEST(CalcSecDoatsu, HeldCoefficientsAndRestoreAfterException) {
   auto d = GravityWall();
   d->Doatsu = 0;
   const KutaiPoints wall = Outline(*d);
-  double PV, PH, MV, MH;
+  SecDoatsuResult f;
   const double y = 1;
   const int16_t thrust = 1;
   try {
     JyousaiHold hold(0.5, 2, 0);
-    ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
+    f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+    ASSERT_TRUE(f);
     // Held Ka 0.5 and Qd 2 over 3 m: 0.5 (2*3 + 81).
-    EXPECT_NEAR(PH, 0.5 * 87, 1e-12);
+    EXPECT_NEAR(f.PH, 0.5 * 87, 1e-12);
     throw std::runtime_error("a step of the held run fails");
   } catch (const std::runtime_error&) {
   }
   EXPECT_TRUE(bJyousaiCalc);
-  ASSERT_TRUE(CalcSecDoatsu(*d, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
-  EXPECT_NEAR(PH, kKa30_20 * 81, 1e-4);
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(f.PH, kKa30_20 * 81, 1e-4);
 }
 
 }  // namespace

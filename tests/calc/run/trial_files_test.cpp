@@ -244,13 +244,13 @@ TEST(TrialFiles, SectionWedgesOfTheLineOfThrustCreateNone) {
   KutaiPoints wall{};
   DPoint c1, c2;
   MakeKutaiOutline(*g, wall, c1, c2, 0);
-  double PV = 0, PH = 0, MV = 0, MH = 0;
   const double y = 1;
   const int16_t thrust = 1;
-  ASSERT_TRUE(CalcSecDoatsu(*g, 0, wall, 0, 0, y, thrust, PV, PH, MV, MH));
+  const SecDoatsuResult f = CalcSecDoatsu(*g, {.wall = wall, .y = y, .thrust = thrust});
+  ASSERT_TRUE(f);
   // 3 m of backfill above the section: Coulomb 0.297314 * 18 * 9 / 2 (the
   // 0.2 degree grid is within 1e-4 of it).
-  EXPECT_NEAR(PH, 0.297313857 * 81, 1e-4 * PH);
+  EXPECT_NEAR(f.PH, 0.297313857 * 81, 1e-4 * f.PH);
   EXPECT_EQ(watch.Created(), 0);
 }
 
