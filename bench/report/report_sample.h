@@ -6,7 +6,7 @@
 #include <string>
 
 #include "document/document.h"
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 #include "report/driver/report_selection.h"
 
 namespace norva::bench {

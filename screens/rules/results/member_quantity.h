@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/member/suryou.h"
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 
 namespace norva {
 
