@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Lists every function of the product longer than the limit and fails on one.
+"""Lists every function of the product longer than the limit and fails on a new one.
 
 A function's length is counted from the line of its name to the line of its
 closing brace, both included, blank and comment lines too (as ctags reports a
@@ -11,6 +11,10 @@ fuzz/). Pure Python: comments, string and character literals (raw strings
 too) and preprocessor lines are blanked, then the function bodies are found
 by matching braces at namespace and class scope.
 
+The functions over the limit when it came down to 100 lines are listed with
+their length then: each may shrink but not grow, and one that fits the limit
+(or is gone) fails until it is taken off the list, so the list only shrinks.
+
 Usage: scripts/check_function_length.py [source root]   (exit status 1 on a fault)
 """
 import os
@@ -20,13 +24,33 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers  # noqa: E402  (the same product folders)
 
-LIMIT = 150
+LIMIT = 100
 
 # (file, function): why it may be longer.
 ALLOWED = {
     # The file format is one record after the other; one reader keeps the
     # order of the records readable against the writer's.
     ("document/document_file.cpp", "ReadBody"),
+}
+
+# (file, function): its lines when the limit came down; to be split, never
+# to grow, and never to be added to.
+LISTED = {
+    ("calc/member/wall_force.cpp", "CalcWallForce"): 122,
+    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 128,
+    ("drawing/base/csxf.cpp", "SxfRotChainRecords"): 101,
+    ("drawing/base/sunpousen.cpp", "VSunp"): 105,
+    ("drawing/base/sunpousen.cpp", "RotSunp"): 129,
+    ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 112,
+    ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
+    ("renderer/table_renderer.cpp", "Parse"): 145,
+    ("report/earth_pressure/prn_coulomb.cpp", "PrnDoatsuCoulombPressure"): 118,
+    ("report/members/prn_tokki.cpp", "Stresses"): 105,
+    ("screens/loads/frm_ninni.cpp", "frmNinni"): 122,
+    ("screens/loads/frm_wind.cpp", "frmWind"): 105,
+    ("screens/report/f_print_style.cpp", "fPrintStyle"): 113,
+    ("screens/sxf/frm_sxf_opt.cpp", "frmSxfOpt"): 102,
+    ("sxf_writer/common/sfc_writer.cpp", "Feat"): 130,
 }
 
 RAW_PREFIXES = ("R", "u8R", "uR", "UR", "LR")
@@ -255,15 +279,31 @@ def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1
                            else os.path.join(os.path.dirname(__file__), ".."))
     faults = 0
+    still_long = set()
     print(f"Functions over {LIMIT} lines:")
     for path, name, first, lines in long_functions(root):
-        allowed = (path, name) in ALLOWED
-        faults += not allowed
-        print(f"  {path}:{first}: {name}, {lines} lines" + (" (allowed)" if allowed else ""))
+        key = (path, name)
+        if key in ALLOWED:
+            note = " (allowed)"
+        elif key in LISTED and lines <= LISTED[key]:
+            note = f" (listed, at most {LISTED[key]})"
+            still_long.add(key)
+        elif key in LISTED:
+            note = f" (listed at {LISTED[key]}: it grew)"
+            faults += 1
+        else:
+            note = ""
+            faults += 1
+        print(f"  {path}:{first}: {name}, {lines} lines{note}")
+    for path, name in sorted(set(LISTED) - still_long):
+        print(f"  {path}: {name} is listed but no longer over {LIMIT} lines: "
+              "take it off the list")
+        faults += 1
     if faults:
-        print(f"\n{faults} function(s) over {LIMIT} lines: split them by what they do.")
+        print(f"\n{faults} fault(s): split a function over {LIMIT} lines by what it does; "
+              "a listed one may not grow.")
         return 1
-    print("\nNone but the allowed.")
+    print("\nNone but the allowed and the listed.")
     return 0
 
 

@@ -9,7 +9,8 @@ and the driver below the chapters, the chapters below the registration at
 report/ itself. The top-level folders (the tree as a newcomer sees it) must not
 include each other in a cycle either. The core layers (up to report/) and the
 Qt-free screen rules (screens/rules/) must not include a Qt header, in <> or
-in "" form.
+in "" form. A product file in a top-level folder the table does not know
+fails too: a new folder is given its layer before it holds code.
 
 A quoted include is found beside the including file first ("sibling.h",
 "../x.h"), then from the source root; it is judged by the file it names. One
@@ -49,8 +50,9 @@ REPORT_CHAPTER_LAYER = 2
 SKIP = {"build", ".git", "tests", "bench", "fuzz", "resources", "examples", "cmake",
         "scripts", ".ci"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^">]+)[">]')
-# Qt's headers: <QWidget>, <QtCore/qstring.h>, <qglobal.h>.
-QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Za-z]|q[a-z0-9_]*\.h$)")
+# Qt's headers: <QWidget>, <QtCore/qstring.h>, <qglobal.h>, also under the
+# versioned include folder (<qt6/QtCore/qstring.h>).
+QT_HEADER = re.compile(r"^(qt\d*/)?(Qt[A-Za-z]*/|Q[A-Za-z]|q[a-z0-9_]*\.h$)")
 
 
 def unit_of(path):
@@ -133,6 +135,8 @@ def check(root):
     for path in sorted(sources(root)):
         src = unit_of(path)
         if src is None:
+            faults.append(f"{path}: product file outside the known folders "
+                          f"({top_folder(path)}/ has no layer)")
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             lines = f.readlines()

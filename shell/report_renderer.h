@@ -5,7 +5,7 @@
 #include <QLibrary>
 #include <string>
 
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 
 namespace norva {
 

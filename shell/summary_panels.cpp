@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "calc/stability/printed_relation.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -13,6 +12,7 @@
 #include "document/load_case.h"
 #include "document/names.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "shell/display_number.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/stability/printed_relation.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 
 namespace norva {

@@ -3,7 +3,7 @@
 // folder and hands the text to the renderer.
 #include <cstdint>
 
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 
 namespace norva {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "calc/stability/printed_relation.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "text/markup_text.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "calc/member/tok_stress.h"
-#include "calc/stability/printed_relation.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_selection.h"

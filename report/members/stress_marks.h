@@ -5,7 +5,7 @@
 // the fallback mark and the masks as given.
 #include <string>
 
-#include "calc/stability/printed_relation.h"
+#include "document/printed_relation.h"
 
 namespace norva {
 

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "calc/stability/printed_relation.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/siryokusen_figure.h"

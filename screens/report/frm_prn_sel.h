@@ -16,7 +16,7 @@
 
 #include "platform/controls/control_array.h"
 #include "report/driver/report_chapters.h"
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 #include "report/driver/report_selection.h"
 
 namespace norva {

@@ -8,10 +8,10 @@
 #include <array>
 #include <initializer_list>
 
-#include "calc/stability/printed_relation.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"

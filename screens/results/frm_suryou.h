@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/controls/spread_grid.h"
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 
 namespace norva {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The function-length check on small trees: the limit, literals and comments
-that hold braces, the allow-list, the folders it reads."""
+that hold braces, the allow-list, the list of long functions that may only
+shrink, the folders it reads."""
 import contextlib
 import importlib.util
 import io
@@ -8,6 +9,7 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location(
@@ -23,9 +25,12 @@ def function(name, lines, inner=""):
     return "\n".join(body) + "\n"
 
 
-def run(files):
-    """Exit status and output of the check on a tree of files."""
-    with tempfile.TemporaryDirectory() as root:
+def run(files, listed=None):
+    """Exit status and output of the check on a tree of files, with listed as
+    its list of long functions (none by default: the small trees hold none of
+    the product's)."""
+    with tempfile.TemporaryDirectory() as root, \
+            mock.patch.object(check, "LISTED", listed or {}):
         for path, text in files.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -39,10 +44,10 @@ def run(files):
 
 class FunctionLengthTest(unittest.TestCase):
     def test_limit(self):
-        self.assertEqual(run({"calc/a.cpp": function("Fits", 150)})[0], 0)
-        status, out = run({"calc/a.cpp": "// one\n\n" + function("TooLong", 151)})
+        self.assertEqual(run({"calc/a.cpp": function("Fits", 100)})[0], 0)
+        status, out = run({"calc/a.cpp": "// one\n\n" + function("TooLong", 101)})
         self.assertEqual(status, 1)
-        self.assertIn("calc/a.cpp:3: TooLong, 151 lines", out)
+        self.assertIn("calc/a.cpp:3: TooLong, 101 lines", out)
 
     def test_braces_that_open_nothing(self):
         # Each line holds a brace the function does not have; counted wrong,
@@ -60,20 +65,20 @@ class FunctionLengthTest(unittest.TestCase):
         ]
         for name, inner in cases:
             with self.subTest(name):
-                lines = 151 - inner.count("\n")
+                lines = 101 - inner.count("\n")
                 status, out = run({"drawing/a.cpp": function("Long", lines, inner)
                                    + function("Short", 10)})
                 self.assertEqual(status, 1, out)
-                self.assertIn("Long, 151 lines", out)
+                self.assertIn("Long, 101 lines", out)
                 self.assertNotIn("Short", out)
 
     def test_members_and_initialisers(self):
         ctor = ("namespace n {\nclass A : public B {\n public:\n"
-                "  A(int x = {}) : a_{x}, b_(2) {\n" + "    Step();\n" * 149 + "  }\n"
+                "  A(int x = {}) : a_{x}, b_(2) {\n" + "    Step();\n" * 99 + "  }\n"
                 "  int a_{0};\n};\n}  // namespace n\n")
         status, out = run({"shell/a.h": ctor})
         self.assertEqual(status, 1, out)
-        self.assertIn("shell/a.h:4: A, 151 lines", out)
+        self.assertIn("shell/a.h:4: A, 101 lines", out)
 
     def test_allow_list_and_folders(self):
         allowed = {"document/document_file.cpp": function("ReadBody", 300)}
@@ -85,6 +90,25 @@ class FunctionLengthTest(unittest.TestCase):
         for folder in ("tests", "bench", "fuzz"):
             with self.subTest(folder):
                 self.assertEqual(run({f"{folder}/a.cpp": function("Long", 400)})[0], 0)
+
+    def test_listed_functions_may_only_shrink(self):
+        listed = {("calc/a.cpp", "Long"): 130}
+        cases = [
+            ("as long as listed", 130, 0, "(listed, at most 130)"),
+            ("shorter, still over the limit", 120, 0, "(listed, at most 130)"),
+            ("grown", 131, 1, "(listed at 130: it grew)"),
+            ("fits the limit now", 100, 1, "Long is listed but no longer over 100 lines"),
+        ]
+        for name, lines, status, named in cases:
+            with self.subTest(name):
+                got, out = run({"calc/a.cpp": function("Long", lines)}, listed)
+                self.assertEqual(got, status, out)
+                self.assertIn(named, out)
+        # Gone from its file, or another function of the file: not listed.
+        status, out = run({"calc/a.cpp": function("Other", 120)}, listed)
+        self.assertEqual(status, 1, out)
+        self.assertIn("Long is listed but no longer", out)
+        self.assertIn("Other, 120 lines\n", out)
 
 
 if __name__ == "__main__":

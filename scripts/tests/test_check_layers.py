@@ -62,6 +62,11 @@ class CheckLayersTest(unittest.TestCase):
              "report/r.h:1"),
             ("Qt in the screen rules", {"screens/rules/r.cpp": "#include <QString>\n"},
              "screens/rules/r.cpp:1"),
+            ("Qt under its versioned folder", {"calc/c.h": "#include <qt6/QtCore/qstring.h>\n"},
+             "calc/c.h:1"),
+            # A folder without a layer would leave its includes unchecked.
+            ("product file in an unknown folder", {"tools/t.cpp": '#include "shell/s.h"\n'},
+             "tools/t.cpp"),
             ("cycle in one layer", {"platform/p.h": '#include "renderer/v.h"\n',
                                     "renderer/v.h": '#include "platform/p.h"\n'},
              "include cycle: platform -> renderer -> platform"),

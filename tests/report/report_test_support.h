@@ -15,7 +15,7 @@
 #include "document/services.h"
 #include "file_bytes.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 #include "temp_folder.h"
 #include "text/cp932.h"
 #include "text/vb_text_io.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/calc_angles.h"
-#include "calc/stability/printed_relation.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -12,6 +11,7 @@
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "screens/rules/results/antei_res_rules.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/stability/printed_relation.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 
 namespace norva {

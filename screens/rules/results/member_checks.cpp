@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "calc/stability/printed_relation.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 
 namespace norva {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/member/suryou.h"
-#include "report/driver/report_renderer.h"
+#include "report/driver/renderer_interface.h"
 #include "report/members/suryou_prn.h"
 
 namespace norva {

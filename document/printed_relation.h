@@ -1,8 +1,8 @@
 #pragma once
 // How a value and its allowable compare as a display prints them, so that a
 // comparison mark beside the two numbers is always arithmetically true. The
-// verdict of a check is not decided here (verdicts.h): a heel-side resultant
-// of a block wall passes while |e| > B/6 still reads ">".
+// verdict of a check is not decided here (calc/stability/verdicts.h): a
+// heel-side resultant of a block wall passes while |e| > B/6 still reads ">".
 #include <string>
 #include <string_view>
 //

@@ -1,4 +1,4 @@
-#include "calc/stability/printed_relation.h"
+#include "document/printed_relation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,21 @@
-#include "calc/stability/printed_relation.h"
+#include "document/printed_relation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "calc/stability/verdicts.h"
+#include "document/nulls.h"
 #include "document/report_format.h"
 
 namespace norva {
 namespace {
 
+// No value at all (a null, NaN or infinity), as the verdicts have it.
+bool Missing(double v) { return !std::isfinite(v) || IsNullValue(v); }
+
 double AsPrinted(double v, int decimals) {
-  if (!IsComputedResult(v)) return v;
+  if (!IsReportNumber(v)) return v;
   return std::strtod(FormatPattern(v, DecimalPattern(decimals)).c_str(), nullptr);
 }
 
@@ -30,7 +33,7 @@ PrintedRelation Exact(double a, double b) {
 }  // namespace
 
 PrintedRelation ComparePrinted(double a, int aDecimals, double b, int bDecimals) {
-  if (IsMissingResult(a) || IsMissingResult(b)) return PrintedRelation::kNone;
+  if (Missing(a) || Missing(b)) return PrintedRelation::kNone;
   const double x = AsPrinted(a, aDecimals), y = AsPrinted(b, bDecimals);
   if (x < y) return PrintedRelation::kLess;
   if (x > y) return PrintedRelation::kGreater;
@@ -38,8 +41,7 @@ PrintedRelation ComparePrinted(double a, int aDecimals, double b, int bDecimals)
 }
 
 ShownRelation ShowRelation(double a, int aDecimals, double b, int bDecimals) {
-  if (IsMissingResult(a) || IsMissingResult(b))
-    return {aDecimals, bDecimals, PrintedRelation::kNone};
+  if (Missing(a) || Missing(b)) return {aDecimals, bDecimals, PrintedRelation::kNone};
   // Only a number its decimals round takes more of them. Two numbers printed
   // exactly differ, if at all, by binary noise (1.2 - 0.4 is 0.79999..):
   // the printed relation is theirs.
