@@ -6,8 +6,8 @@
 #include <string>
 
 #include "document/document.h"
-#include "report/driver/report_chapters.h"
 #include "report/driver/renderer_interface.h"
+#include "report/driver/report_chapters.h"
 #include "report/driver/report_selection.h"
 
 namespace norva::bench {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/controls/control_array.h"
-#include "report/driver/report_chapters.h"
 #include "report/driver/renderer_interface.h"
+#include "report/driver/report_chapters.h"
 #include "report/driver/report_selection.h"
 
 namespace norva {
