@@ -96,7 +96,6 @@ void SelectEverything(const CDocument& doc) {
 void RunReport(const CDocument& doc, const std::string& programDir, Findings& out) {
   RegisterReportWriters();
   SelectEverything(doc);
-  PrnUnitWords = {"kN", "N/m"};
   auto saver = std::make_shared<RecordingPictureSaver>();
   SetPictureSaver(saver);
   VbTextWriter text;
