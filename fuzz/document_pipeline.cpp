@@ -84,7 +84,6 @@ void CheckDocument(const CDocument& doc, Findings& out) {
 void RunReport(const CDocument& doc, const std::string& programDir, Findings& out) {
   RegisterReportWriters();
   PrnSel().SelectAll(doc.nCase());
-  PrnUnitWords = {"kN", "N/m"};
   auto saver = std::make_shared<RecordingPictureSaver>();
   SetPictureSaver(saver);
   VbTextWriter text;

@@ -8,9 +8,6 @@
 
 namespace norva {
 
-int16_t SuryouCnt = 0;
-std::vector<SuryouRec> SuryouList;
-
 namespace {
 
 constexpr int kMaxRows = 101;
@@ -34,7 +31,7 @@ constexpr const char* kFoundation = "基 礎 材";
 
 }  // namespace
 
-void CalcSuryou(const CDocument& d) {
+std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
   Rows out;
   const double L = d.WallL;
   const double c = BlockSectionCos(d);
@@ -119,8 +116,7 @@ void CalcSuryou(const CDocument& d) {
   if (d.KisoH1 > 0) out.Add(kLevelling, "m3", L * (2 * d.KisoB + W) * d.KisoH1);
   if (d.KisoH2 > 0) out.Add(kFoundation, "m3", L * (2 * d.KisoB + W) * d.KisoH2);
 
-  SuryouCnt = static_cast<int16_t>(out.rows_.size());
-  if (SuryouCnt >= 1) SuryouList = std::move(out.rows_);
+  return std::move(out.rows_);
 }
 
 }  // namespace norva

@@ -1,7 +1,6 @@
 #pragma once
-// Construction quantities of the designed wall and the program-wide list of
-// quantity rows that the quantity screen and the drawing sheet show.
-#include <cstdint>
+// Construction quantities of the designed wall, as the rows that the quantity
+// screen and the drawing sheet show.
 #include <string>
 #include <vector>
 
@@ -17,16 +16,12 @@ struct SuryouRec {
   std::string Bikou;    // remark
 };
 
-// The quantity rows, shared by the quantity screen and the drawing sheet;
-// rows 0..SuryouCnt-1 are in use. CalcSuryou replaces them, the quantity
-// screen may edit them.
-extern int16_t SuryouCnt;
-extern std::vector<SuryouRec> SuryouList;
-
 // Quantities of the document's wall over its length WallL: concrete,
 // formwork, end formwork (both end sections), block face, levelling concrete
 // and foundation material, each shown with two decimals ("##0.00"), or as
 // "-----" when it is not a number or beyond 1e8 (dimensions no wall has).
-void CalcSuryou(const CDocument& doc);
+// Each caller keeps its own rows: the quantity screen edits its copy, the
+// drawing sheet draws a fresh one.
+std::vector<SuryouRec> CalcSuryou(const CDocument& doc);
 
 }  // namespace norva

@@ -53,31 +53,32 @@ void TitleBlock(SheetRun& run, const CDocument& doc) {
 
 constexpr double kTableTextH = 4.0;
 
-const SuryouRec& Row(int j) { return SuryouList[static_cast<size_t>(j)]; }
-
 // The table's columns (item, unit, quantity, remark) as wide as their widest
-// text of the current quantity rows.
+// text of the quantity rows.
 struct Columns {
   double c0, c1, c2, c3;
 };
-Columns TableColumns(const std::function<double(const std::string&)>& width) {
+Columns TableColumns(const std::vector<SuryouRec>& table,
+                     const std::function<double(const std::string&)>& width) {
   Columns c{width("　項 目　"), width("(  )"), width("　数 量　"), width("　摘 要　")};
-  for (int j = 0; j < SuryouCnt; ++j) {
-    c.c0 = MaxOf(c.c0, {width(Row(j).Koumoku)});
-    c.c1 = MaxOf(c.c1, {width("(" + Row(j).Tani + ")")});
-    c.c2 = MaxOf(c.c2, {width(QuantityCellText(Row(j).Suryou))});
-    c.c3 = MaxOf(c.c3, {width(Row(j).Bikou)});
+  for (const SuryouRec& r : table) {
+    c.c0 = MaxOf(c.c0, {width(r.Koumoku)});
+    c.c1 = MaxOf(c.c1, {width("(" + r.Tani + ")")});
+    c.c2 = MaxOf(c.c2, {width(QuantityCellText(r.Suryou))});
+    c.c3 = MaxOf(c.c3, {width(r.Bikou)});
   }
   return c;
 }
 
 void QuantityTable(SheetRun& run, const CDocument& doc) {
-  CalcSuryou(doc);
-  const int rows = SuryouCnt;
+  const std::vector<SuryouRec> table = CalcSuryou(doc);
+  const auto Row = [&](int j) -> const SuryouRec& { return table[static_cast<size_t>(j)]; };
+  const int rows = static_cast<int>(table.size());
   const int n = rows + 2;
 
   run.SkzFontSize(kTableTextH);
-  const Columns cols = TableColumns([&](const std::string& t) { return run.SkzTextWidth(t); });
+  const Columns cols =
+      TableColumns(table, [&](const std::string& t) { return run.SkzTextWidth(t); });
   const double c0 = cols.c0, c1 = cols.c1, c2 = cols.c2, c3 = cols.c3;
   run.SkzMatW = c0 + c1 + c2 + c3;
   run.SkzMatH = 5.0 * n;
@@ -149,8 +150,8 @@ std::string QuantityCellText(const std::string& quantity) {
 }
 
 double QuantityTableWidth(const CDocument& doc) {
-  CalcSuryou(doc);
-  const Columns c = TableColumns([](const std::string& t) { return TextRun(t, kTableTextH, 0); });
+  const Columns c = TableColumns(CalcSuryou(doc),
+                                 [](const std::string& t) { return TextRun(t, kTableTextH, 0); });
   return c.c0 + c.c1 + c.c2 + c.c3;
 }
 

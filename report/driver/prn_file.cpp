@@ -15,7 +15,7 @@
 
 namespace norva {
 
-std::array<std::string, 2> PrnUnitWords{"kN", "N/m"};
+const std::array<std::string, 2> PrnUnitWords{"kN", "N/m"};
 
 PrnFile::PrnFile(VbTextWriter& out, std::string programDir)
     : out_(out), programDir_(std::move(programDir)) {}

@@ -51,10 +51,10 @@ class PrnFile {
   std::string programDir_;
 };
 
-// Unit words of the templates, set by PrnOutExec for every report: [0] the
-// force unit "kN" ("(@/m)" prints (kN/m)), [1] the head of the stress unit
-// "N/m" ("(@m<sup>2</sup>)" prints N/mm²).
-extern std::array<std::string, 2> PrnUnitWords;
+// Unit words of the templates: [0] the force unit "kN" ("(@/m)" prints
+// (kN/m)), [1] the head of the stress unit "N/m" ("(@m<sup>2</sup>)" prints
+// N/mm²). The program works in SI units only, so they never change.
+extern const std::array<std::string, 2> PrnUnitWords;
 
 // ---- Blocks, pages, headings -------------------------------------------------
 

@@ -55,7 +55,6 @@ std::string WriteReportFile(const CDocument& doc, const ReportEnv& env) {
 }  // namespace
 
 bool PrnOutExec(const CDocument& doc, int16_t mode, const ReportEnv& env) {
-  PrnUnitWords = {"kN", "N/m"};
   std::string text;
   try {
     text = WriteReportFile(doc, env);

@@ -125,18 +125,17 @@ void frmSuryou::SetRowCells(int row, bool added) {
 
 void frmSuryou::ShowSuryou() {
   if (doc_ == nullptr) return;
-  CalcSuryou(*doc_);
-  const std::vector<SuryouRec> rows = QuantityRows();
-  vasSuryou->SetMaxRows(static_cast<int>(rows.size()) + 1);
-  for (size_t i = 0; i < rows.size(); ++i) {
+  rows_ = CalcSuryou(*doc_);
+  vasSuryou->SetMaxRows(static_cast<int>(rows_.size()) + 1);
+  for (size_t i = 0; i < rows_.size(); ++i) {
     const int r = static_cast<int>(i) + 2;
-    for (int c = 1; c <= 4; ++c) vasSuryou->SetText(c, r, Q(Field(rows[i], c - 1)));
+    for (int c = 1; c <= 4; ++c) vasSuryou->SetText(c, r, Q(Field(rows_[i], c - 1)));
     SetRowCells(r, false);
   }
 }
 
 void frmSuryou::cmdAdd_Click() {
-  if (!AddQuantityRow()) return;
+  if (!AddQuantityRow(rows_)) return;
   const int r = vasSuryou->MaxRows() + 1;
   vasSuryou->SetMaxRows(r);
   SetRowCells(r, true);
@@ -145,7 +144,7 @@ void frmSuryou::cmdAdd_Click() {
 void frmSuryou::cmdDel_Click() {
   const int r = vasSuryou->ActiveRow();
   if (r <= 1 || r > vasSuryou->MaxRows()) return;
-  if (!DeleteQuantityRow(r - 2)) return;
+  if (!DeleteQuantityRow(rows_, r - 2)) return;
   vasSuryou->removeRow(r - 1);
 }
 
@@ -155,18 +154,17 @@ void frmSuryou::vasSuryou_EditChange(int col, int row) {
   if (!CanEncodeCp932(text)) {
     // The files are CP932: a character they cannot hold would be lost.
     Tell("保存できない文字が含まれています。");
-    const std::vector<SuryouRec> rows = QuantityRows();
-    if (row - 2 < static_cast<int>(rows.size()))
-      vasSuryou->SetText(col, row, Q(Field(rows[static_cast<size_t>(row - 2)], col - 1)));
+    if (row - 2 < static_cast<int>(rows_.size()))
+      vasSuryou->SetText(col, row, Q(Field(rows_[static_cast<size_t>(row - 2)], col - 1)));
     return;
   }
-  SetQuantityField(row - 2, col - 1, text);
+  SetQuantityField(rows_, row - 2, col - 1, text);
 }
 
 void frmSuryou::cmdExport_Click() {
   const QString path = chooseCsvFile ? chooseCsvFile(this) : QString();
   if (path.isEmpty()) return;
-  const std::string bytes = QuantityCsvBytes();
+  const std::string bytes = QuantityCsvBytes(rows_);
   const QFileInfo info(path);
   const std::string name = path.toStdString();
   // A read-only file is not replaced behind its owner's back.
@@ -186,7 +184,7 @@ void frmSuryou::cmdExport_Click() {
   }
 }
 
-void frmSuryou::cmdPrn_Click() { PreviewQuantityTable(env_); }
+void frmSuryou::cmdPrn_Click() { PreviewQuantityTable(env_, rows_); }
 
 void frmSuryou::cmdOption_Click() {
   if (doc_ == nullptr) return;

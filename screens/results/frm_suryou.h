@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "calc/member/suryou.h"
 #include "platform/controls/spread_grid.h"
 #include "report/driver/renderer_interface.h"
 
@@ -54,6 +56,8 @@ class frmSuryou : public QDialog {
   void SetRowCells(int row, bool added);
 
   CDocument* doc_ = nullptr;
+  // This table's rows as edited, its own, whatever other tables show.
+  std::vector<SuryouRec> rows_;
   ReportEnv env_;
 };
 

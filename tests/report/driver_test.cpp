@@ -117,7 +117,6 @@ TEST_F(DriverTest, RendererGetsModeTheFileBytesStyleSheetAndWorkFolder) {
     f.Line("<H1>設計条件</H1>");
     f.Line("－ ･ 〇 ≧ Σ (@/m)", {PrnUnitWords[0]});
   };
-  PrnUnitWords = {"x", "y"};  // every report sets its own
   for (int16_t mode : {0, 1, 2}) {
     ASSERT_TRUE(PrnOutExec(doc, mode, Env(work.path())));
   }

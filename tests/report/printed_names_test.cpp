@@ -49,7 +49,6 @@ void Report(const std::string& name, SampleReport& out) {
   CalcAntei(out.doc, 0, 0);
   RegisterReportWriters();
   bench::SelectWholeReport(out.doc);  // as the report command selects them
-  PrnUnitWords = {"kN", "N/m"};
   const test::TempFolder work{"norva_names"};
   SetPictureSaver(std::make_shared<RecordingPictureSaver>());  // the figures are not read here
   out.lines =

@@ -1,5 +1,6 @@
 #include "screens/rules/results/member_quantity.h"
 
+#include <cstdint>
 #include <fstream>
 #include <limits>
 
@@ -10,13 +11,6 @@
 
 namespace norva {
 namespace {
-
-// The list cut to the rows in use, so nothing beyond them comes back.
-std::vector<SuryouRec>& UsedList() {
-  const size_t n = SuryouCnt > 0 ? static_cast<size_t>(SuryouCnt) : 0;
-  SuryouList.resize(n);
-  return SuryouList;
-}
 
 std::string Replaced(const std::string& s, char c, const char* with) {
   std::string out;
@@ -37,34 +31,28 @@ void Tell(const std::string& text) {
 
 }  // namespace
 
-std::vector<SuryouRec> QuantityRows() { return UsedList(); }
-
-bool AddQuantityRow() {
-  if (SuryouCnt >= std::numeric_limits<int16_t>::max()) return false;
-  UsedList().push_back(SuryouRec{});
-  ++SuryouCnt;
+bool AddQuantityRow(std::vector<SuryouRec>& rows) {
+  if (rows.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max())) return false;
+  rows.push_back(SuryouRec{});
   return true;
 }
 
-bool DeleteQuantityRow(int index) {
-  std::vector<SuryouRec>& rows = UsedList();
+bool DeleteQuantityRow(std::vector<SuryouRec>& rows, int index) {
   if (index < 0 || index >= static_cast<int>(rows.size())) return false;
   rows.erase(rows.begin() + index);
-  --SuryouCnt;
   return true;
 }
 
-void SetQuantityField(int index, int field, const std::string& text) {
-  std::vector<SuryouRec>& rows = UsedList();
+void SetQuantityField(std::vector<SuryouRec>& rows, int index, int field, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(rows.size())) return;
   SuryouRec& r = rows[static_cast<size_t>(index)];
   std::string* const fields[] = {&r.Koumoku, &r.Tani, &r.Suryou, &r.Bikou};
   if (field >= 0 && field < 4) *fields[field] = text;
 }
 
-std::string QuantityCsvBytes() {
+std::string QuantityCsvBytes(const std::vector<SuryouRec>& rows) {
   VbTextWriter out;
-  for (const SuryouRec& r : UsedList()) {
+  for (const SuryouRec& r : rows) {
     out.Print(CsvField(r.Koumoku) + "," + CsvField(r.Tani) + "," + CsvField(r.Suryou) + "," +
               CsvField(r.Bikou));
     out.EndLine();
@@ -72,9 +60,9 @@ std::string QuantityCsvBytes() {
   return out.bytes();
 }
 
-bool PreviewQuantityTable(const ReportEnv& env) {
+bool PreviewQuantityTable(const ReportEnv& env, const std::vector<SuryouRec>& rows) {
   VbTextWriter markup;
-  WriteSuryouPrn(markup, UsedList());
+  WriteSuryouPrn(markup, rows);
   const std::string text = markup.bytes();
   const std::string path = env.workDir + "/suryou.prn";
   {

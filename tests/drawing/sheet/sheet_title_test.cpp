@@ -114,7 +114,8 @@ TEST(QuantityTable, WidthsRowsAndPlace) {
   Sheet s(0.02);
   SkzTitle(s.run, d);
   // Rows: concrete, formwork, end formwork, levelling concrete, base material.
-  ASSERT_EQ(SuryouCnt, 5);
+  const std::vector<SuryouRec> rows = CalcSuryou(d);
+  ASSERT_EQ(rows.size(), 5u);
   // At 4 mm: items "コンクリート量" 7 ems = 28 mm (widest); units "(m3)" 8 mm;
   // quantities padded to ten one-byte characters, 20 mm; empty remarks leave
   // the padded header "　摘 要　", 4.5 ems = 18 mm.
@@ -141,14 +142,14 @@ TEST(QuantityTable, WidthsRowsAndPlace) {
   EXPECT_NEAR(s.My(title->y), 282, 1e-9);
   // Items on the left border line, units at c0 = 28, remarks after the
   // quantities; quantities at 3 mm, centred in their column.
-  const auto* item = s.Find(SuryouList[0].Koumoku);
+  const auto* item = s.Find(rows[0].Koumoku);
   ASSERT_NE(item, nullptr);
   EXPECT_NEAR(s.Mx(item->x), 331, 1e-9);
   EXPECT_NEAR(s.My(item->y), 247 + 25, 1e-9);
-  const auto* unit = s.Find("(" + SuryouList[0].Tani + ")");
+  const auto* unit = s.Find("(" + rows[0].Tani + ")");
   ASSERT_NE(unit, nullptr);
   EXPECT_NEAR(s.Mx(unit->x), 331 + 28, 1e-9);
-  const auto* q = s.Find(QuantityCellText(SuryouList[0].Suryou));
+  const auto* q = s.Find(QuantityCellText(rows[0].Suryou));
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->fontMm, 3.0);
   EXPECT_NEAR(s.Mx(q->x), 331 + 36 + (20 - 15) / 2.0, 1e-9);  // 10 half ems at 3 mm: 15
@@ -166,7 +167,7 @@ TEST(QuantityTable, NoRowsLeavesTheHeaderRow) {
   Margins(d);
   Sheet s(0.02);
   SkzTitle(s.run, d);
-  ASSERT_EQ(SuryouCnt, 0);
+  ASSERT_TRUE(CalcSuryou(d).empty());
   EXPECT_NEAR(s.run.SkzMatH, 10, 1e-9);
   EXPECT_NEAR(s.run.SkzMatW, 18 + 8 + 18 + 18, 1e-9);
 }

@@ -228,8 +228,8 @@ TEST_P(EndToEnd, SheetPdfAndQuantityCsvReadBack) {
   frmSuryou table;
   table.chooseCsvFile = [csv](QWidget*) { return csv; };
   table.SetDoc(&doc);
-  ASSERT_GT(SuryouCnt, 0);
-  const std::vector<SuryouRec> rows(SuryouList.begin(), SuryouList.begin() + SuryouCnt);
+  const std::vector<SuryouRec> rows = CalcSuryou(doc);
+  ASSERT_FALSE(rows.empty());
   table.cmdExport->click();
   // One line per row of the table, four quoted fields, CP932 with CR LF.
   std::string expected;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,13 @@ TEST_F(FrmSuryouTest, OpeningShowsTheCalculatedRowsOfEverySample) {
     SCOPED_TRACE(sample);
     ASSERT_TRUE(DataFileReadFrom(*doc_, test::ExampleFile(sample)));
     auto t = Open();
-    CalcSuryou(*doc_);
-    ASSERT_GT(SuryouCnt, 0);
-    ASSERT_EQ(t->vasSuryou->MaxRows(), SuryouCnt + 1);
+    const std::vector<SuryouRec> rows = CalcSuryou(*doc_);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(t->vasSuryou->MaxRows(), static_cast<int>(rows.size()) + 1);
     EXPECT_EQ(Cell(t->vasSuryou, 1, 1), "項目");
     EXPECT_EQ(Cell(t->vasSuryou, 3, 1), "数量");
-    for (int i = 0; i < SuryouCnt; ++i) {
-      const SuryouRec& r = SuryouList[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+      const SuryouRec& r = rows[static_cast<size_t>(i)];
       EXPECT_EQ(Cell(t->vasSuryou, 1, i + 2), r.Koumoku);
       EXPECT_EQ(Cell(t->vasSuryou, 2, i + 2), r.Tani);
       EXPECT_EQ(Cell(t->vasSuryou, 3, i + 2), r.Suryou);
@@ -81,8 +82,8 @@ TEST_F(FrmSuryouTest, OpeningShowsTheCalculatedRowsOfEverySample) {
 TEST_F(FrmSuryouTest, AddEditDeleteExportAndReopen) {
   const QString csv = Path("quantities.csv");
   auto t = Open(csv);
-  const int calc = SuryouCnt;
-  const std::vector<SuryouRec> calculated(SuryouList.begin(), SuryouList.begin() + calc);
+  const std::vector<SuryouRec> calculated = CalcSuryou(*doc_);
+  const int calc = static_cast<int>(calculated.size());
 
   t->cmdAdd->click();
   t->cmdAdd->click();
@@ -119,13 +120,40 @@ TEST_F(FrmSuryouTest, AddEditDeleteExportAndReopen) {
   Type(*t, 1, 2, QString::fromUtf8("型枠😀"));
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(Cell(t->vasSuryou, 1, 2), calculated[1].Koumoku);
-  EXPECT_EQ(SuryouList[0].Koumoku, calculated[1].Koumoku);
+  t->cmdExport->click();
+  EXPECT_EQ(Cp932ToUtf8(test::ReadBytes(csv.toStdString())), after);
 
   // Reopening recalculates: added rows and edits are gone.
   auto again = Open(csv);
   EXPECT_EQ(again->vasSuryou->MaxRows(), calc + 1);
-  EXPECT_EQ(SuryouCnt, calc);
+  again->cmdExport->click();
+  EXPECT_EQ(Cp932ToUtf8(test::ReadBytes(csv.toStdString())),
+            expected.substr(0, expected.find("\"水抜きパイプ\"")));
   EXPECT_EQ(Cell(again->vasSuryou, 1, 2), calculated[0].Koumoku);
+}
+
+// Two documents open at once keep their own tables: opening, editing and
+// recalculating the other document's quantities leave this table as it was.
+TEST_F(FrmSuryouTest, TwoDocumentsKeepTheirOwnTables) {
+  const QString csv = Path("gravity.csv");
+  auto mine = Open(csv);
+  mine->cmdAdd->click();
+  Type(*mine, 1, mine->vasSuryou->MaxRows(), "水抜きパイプ");
+  mine->cmdExport->click();
+  const std::string before = Cp932ToUtf8(test::ReadBytes(csv.toStdString()));
+  ASSERT_NE(before.find("\"水抜きパイプ\""), std::string::npos);
+
+  CDocument other;
+  ASSERT_TRUE(DataFileReadFrom(other, test::ExampleFile("block_masonry.nrv")));
+  frmSuryou theirs(main_.get());
+  theirs.SetDoc(&other);
+  theirs.vasSuryou->SetActiveCell(2, 2);
+  theirs.cmdDel->click();
+  theirs.cmdAdd->click();
+  CalcSuryou(other);  // as the other document's drawing sheet does
+
+  mine->cmdExport->click();
+  EXPECT_EQ(Cp932ToUtf8(test::ReadBytes(csv.toStdString())), before);
 }
 
 TEST_F(FrmSuryouTest, OptionsOpenWithoutSheetChoicesThenRecalculate) {
@@ -136,12 +164,16 @@ TEST_F(FrmSuryouTest, OptionsOpenWithoutSheetChoicesThenRecalculate) {
     doc.KisoH2 = 0;  // no foundation layer any more
     return 0;        // cancelled: the changes made stay
   };
-  auto t = Open();
-  const int calc = SuryouCnt;
+  const QString csv = Path("options.csv");
+  auto t = Open(csv);
+  const int calc = static_cast<int>(CalcSuryou(*doc_).size());
   t->cmdAdd->click();
   t->cmdOption->click();
   EXPECT_EQ(choices, std::vector<bool>{false});
-  EXPECT_EQ(SuryouCnt, calc - 1);  // the added row is gone, and so is "基 礎 材"
+  // The added row is gone, and so is "基 礎 材".
+  t->cmdExport->click();
+  const std::string lines = test::ReadBytes(csv.toStdString());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), calc - 1);
   EXPECT_EQ(t->vasSuryou->MaxRows(), calc);
 }
 

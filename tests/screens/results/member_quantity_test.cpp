@@ -41,56 +41,46 @@ const Rows kThree = {
     {"基 礎 材", "m3", "1.20", "φ<40 & \"砕石\""},
 };
 
-void SetRows(const Rows& rows) {
-  SuryouList = rows;
-  SuryouCnt = static_cast<int16_t>(rows.size());
-}
-
 std::string Golden(const char* name) {
   return test::ReadBytes(std::string(NORVA_SOURCE_DIR) + "/tests/report/members/golden/" + name);
 }
 
-std::string Prn() {
+std::string Prn(const Rows& rows) {
   VbTextWriter out;
-  WriteSuryouPrn(out, QuantityRows());
+  WriteSuryouPrn(out, rows);
   return out.bytes();
 }
 
 TEST(QuantityTable, AddDeleteAndEditKeepTheRowsInUse) {
-  SetRows(kThree);
-  ASSERT_TRUE(AddQuantityRow());
-  SetQuantityField(3, 0, "ブロック積");
-  SetQuantityField(3, 2, "8.00");
-  SetQuantityField(3, 4, "ignored");  // no fifth field
-  SetQuantityField(7, 0, "ignored");  // no such row
-  EXPECT_EQ(QuantityRows(),
-            (Rows{kThree[0], kThree[1], kThree[2], {"ブロック積", "", "8.00", ""}}));
+  Rows rows = kThree;
+  ASSERT_TRUE(AddQuantityRow(rows));
+  SetQuantityField(rows, 3, 0, "ブロック積");
+  SetQuantityField(rows, 3, 2, "8.00");
+  SetQuantityField(rows, 3, 4, "ignored");  // no fifth field
+  SetQuantityField(rows, 7, 0, "ignored");  // no such row
+  EXPECT_EQ(rows, (Rows{kThree[0], kThree[1], kThree[2], {"ブロック積", "", "8.00", ""}}));
   // Deleting the first row moves every row below up.
-  ASSERT_TRUE(DeleteQuantityRow(0));
-  EXPECT_EQ(QuantityRows(), (Rows{kThree[1], kThree[2], {"ブロック積", "", "8.00", ""}}));
-  EXPECT_EQ(SuryouCnt, 3);
-  EXPECT_FALSE(DeleteQuantityRow(3));
-  EXPECT_FALSE(DeleteQuantityRow(-1));
-  EXPECT_EQ(SuryouCnt, 3);
+  ASSERT_TRUE(DeleteQuantityRow(rows, 0));
+  EXPECT_EQ(rows, (Rows{kThree[1], kThree[2], {"ブロック積", "", "8.00", ""}}));
+  EXPECT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(DeleteQuantityRow(rows, 3));
+  EXPECT_FALSE(DeleteQuantityRow(rows, -1));
+  EXPECT_EQ(rows.size(), 3u);
 
-  // A calculation that found no row leaves the old list behind SuryouCnt 0:
-  // the table is empty and an added row starts from nothing.
-  SetRows(kThree);
-  SuryouCnt = 0;
-  EXPECT_TRUE(QuantityRows().empty());
-  EXPECT_EQ(QuantityCsvBytes(), "");
-  ASSERT_TRUE(AddQuantityRow());
-  EXPECT_EQ(QuantityRows(), (Rows{{"", "", "", ""}}));
-  EXPECT_EQ(SuryouCnt, 1);
+  // A calculation that found no row: the table is empty and an added row
+  // starts from nothing.
+  Rows none;
+  EXPECT_EQ(QuantityCsvBytes(none), "");
+  ASSERT_TRUE(AddQuantityRow(none));
+  EXPECT_EQ(none, (Rows{{"", "", "", ""}}));
 }
 
 TEST(QuantityTable, CsvQuotesEveryFieldAndDoublesInnerQuotes) {
-  SetRows(kThree);
   const std::string expected = Utf8ToCp932(
       "\"コンクリート量\",\"m3\",\"12.35\",\"\"\r\n"
       "\"型　枠\",\"m2\",\"40.50\",\"端部含む\"\r\n"
       "\"基 礎 材\",\"m3\",\"1.20\",\"φ<40 & \"\"砕石\"\"\"\r\n");
-  EXPECT_EQ(QuantityCsvBytes(), expected);
+  EXPECT_EQ(QuantityCsvBytes(kThree), expected);
 }
 
 // One CSV line as a reader takes it: quoted fields with doubled quotes.
@@ -117,11 +107,10 @@ TEST(QuantityTable, LibreOfficeReadsTheCsvBackToTheSameCells) {
   const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
   test::TempFolder work("norva_quantity_csv");
-  SetRows(kThree);
   const std::string csv = work.path() + "/quantities.csv";
   {
     std::ofstream out(csv, std::ios::binary);
-    const std::string bytes = QuantityCsvBytes();
+    const std::string bytes = QuantityCsvBytes(kThree);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   // Read as Windows-932 text, every column as text; written back as UTF-8
@@ -158,9 +147,8 @@ TEST(QuantityTable, PreviewWritesSuryouPrnAndCallsTheRendererInMode1) {
   test::TempFolder work("norva_quantity_preview");
   test::RecordingSink sink;
   test::RecordingRenderer renderer;
-  SetRows(kThree);
   const ReportEnv env{work.path(), work.path() + "/style", work.path(), &renderer};
-  ASSERT_TRUE(PreviewQuantityTable(env));
+  ASSERT_TRUE(PreviewQuantityTable(env, kThree));
   ASSERT_EQ(renderer.calls.size(), 1u);
   const test::RenderCall& call = renderer.calls[0];
   EXPECT_EQ(call.mode, 1);
@@ -172,14 +160,14 @@ TEST(QuantityTable, PreviewWritesSuryouPrnAndCallsTheRendererInMode1) {
 
   // A work folder that is gone: one message naming the file, no preview.
   const ReportEnv gone{work.path() + "/gone", work.path(), work.path(), &renderer};
-  EXPECT_FALSE(PreviewQuantityTable(gone));
+  EXPECT_FALSE(PreviewQuantityTable(gone, kThree));
   EXPECT_EQ(renderer.calls.size(), 1u);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_NE(sink.shown[0].find(work.path() + "/gone/suryou.prn"), std::string::npos);
 
   // A renderer that cannot be loaded says so.
   renderer.failWith = "libRavtek2.so を読み込めません。";
-  EXPECT_FALSE(PreviewQuantityTable(env));
+  EXPECT_FALSE(PreviewQuantityTable(env, kThree));
   ASSERT_EQ(sink.shown.size(), 2u);
   EXPECT_EQ(sink.shown[1], renderer.failWith);
 }
@@ -193,8 +181,7 @@ TEST(QuantityTable, PrintedToPdfByTheRenderer) {
   auto doPreview = reinterpret_cast<DoPreviewFn>(lib.resolve("DoPreview"));
   ASSERT_NE(doPreview, nullptr);
   test::TempFolder work("norva_quantity_pdf");
-  SetRows(kThree);
-  const std::string markup = Prn();
+  const std::string markup = Prn(kThree);
   const std::string pdf = work.path() + "/quantities.pdf";
   ::PrinterSettingsRec printer{};
   printer.DeviceName = pdf.c_str();
