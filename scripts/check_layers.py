@@ -78,7 +78,8 @@ def sources(root):
     for folder, dirs, files in os.walk(root):
         rel_folder = os.path.relpath(folder, root)
         if rel_folder == ".":
-            dirs[:] = [d for d in dirs if d not in SKIP]
+            # Build folders (build/, build-fuzz/, …) hold generated sources.
+            dirs[:] = [d for d in dirs if d not in SKIP and not d.startswith("build")]
         for name in files:
             if name.endswith((".h", ".cpp")):
                 yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")

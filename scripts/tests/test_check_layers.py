@@ -48,6 +48,12 @@ class CheckLayersTest(unittest.TestCase):
     def test_clean_tree_passes(self):
         self.assertEqual(faults_of(CLEAN), [])
 
+    def test_build_folders_are_not_product(self):
+        # fuzz/run.sh builds into build-fuzz/, beside build/.
+        generated = {"build/moc_a.cpp": "#include <QObject>\n",
+                     "build-fuzz/moc_b.cpp": "#include <QObject>\n"}
+        self.assertEqual(faults_of({**CLEAN, **generated}), [])
+
     def test_each_bad_include_fails(self):
         cases = [
             ("upward include", {"text/t.h": '#include "document/d.h"\n'}, "text/t.h:1"),
