@@ -6,31 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "report/members/suryou_rows.h"
 #include "report/report_test_support.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
 namespace {
 
-using Rows = std::vector<SuryouRec>;
-
-// Three rows with Japanese text, an empty field, an inner quote and the
-// characters the markup would read as tags.
-const Rows kThree = {
-    {"コンクリート量", "m3", "12.35", ""},
-    {"型　枠", "m2", "40.50", "端部含む"},
-    {"基 礎 材", "m3", "1.20", "φ<40 & \"砕石\""},
-};
-
-std::string Golden(const char* name) {
-  return test::ReadBytes(std::string(NORVA_SOURCE_DIR) + "/tests/report/members/golden/" + name);
-}
-
-std::string Prn(const Rows& rows) {
-  VbTextWriter out;
-  WriteSuryouPrn(out, rows);
-  return out.bytes();
-}
+using Rows = test::SuryouRows;
+const Rows& kThree = test::kThreeSuryouRows;
+std::string Golden(const char* name) { return test::SuryouGolden(name); }
+std::string Prn(const Rows& rows) { return test::SuryouPrn(rows); }
 
 TEST(SuryouPrn, MarkupMatchesTheHandGoldens) {
   test::ExpectSameMarkup(Prn({}), Golden("suryou_empty.prn"));
