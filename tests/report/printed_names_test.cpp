@@ -140,6 +140,9 @@ TEST(PrintedNames, EverySampleNamesItsNumbersForWhatTheyAre) {
     SampleReport s;
     ASSERT_NO_FATAL_FAILURE(Report(name, s));
     ASSERT_GT(s.lines.size(), 100u);
+    // A picture line names a file in a temporary folder of random letters,
+    // which no rule is about.
+    std::erase_if(s.lines, [](const std::string& l) { return l.rfind("<IMG", 0) == 0; });
     for (const Rule& r : rules) {
       SCOPED_TRACE(r.name);
       const std::regex re(r.pattern);
