@@ -23,16 +23,15 @@ double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H) {
   return ConvertedSurcharge(loads, H, H0);
 }
 
-double CalcUragomeQw(const CDocument& doc, int16_t /*cas*/, double H, double& betaDeg, double& xw) {
-  betaDeg = 0;
+UragomeLoad CalcUragomeQw(const CDocument& doc, double H) {
+  UragomeLoad u;
   if (doc.UragomeType == 2) {
-    xw = doc.UraX1 + 0.5 * doc.UraX2;
-    return doc.UraH0 * doc.Gamb * JyousaiCoef(xw, H);
+    u.xw = doc.UraX1 + 0.5 * doc.UraX2;
+    u.Qw = doc.UraH0 * doc.Gamb * JyousaiCoef(u.xw, H);
+  } else if (doc.UragomeType == 1) {
+    u.betaDeg = (kCalcHalfPi - std::atan(doc.UraN)) * kCalcRadToDeg;
   }
-  if (doc.UragomeType == 1) {
-    betaDeg = (kCalcHalfPi - std::atan(doc.UraN)) * kCalcRadToDeg;
-  }
-  return 0;
+  return u;
 }
 
 namespace {
@@ -46,11 +45,11 @@ EpStatus Coefficients(const CDocument& doc, int32_t cas, int16_t state, double H
     Ka = FixKa;
     return EpStatus::Ok();
   }
-  double beta = 0, xw = 0;
   Qd = CalcJyousaiQd(doc, static_cast<int16_t>(cas), H);
-  Qw = CalcUragomeQw(doc, static_cast<int16_t>(cas), H, beta, xw);
+  const UragomeLoad u = CalcUragomeQw(doc, H);
+  Qw = u.Qw;
   std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, doc.delt(state) * kCalcDegToRad,
-                                          alpha, beta * kCalcDegToRad, theta);
+                                          alpha, u.betaDeg * kCalcDegToRad, theta);
   if (!ka) return EpStatus::Fail(kEpReasonBadCoefficient);
   Ka = *ka;
   return EpStatus::Ok();

@@ -28,8 +28,12 @@ using KusabiPair = std::array<std::shared_ptr<CKusabiRes>, 2>;
 
 // ---- Converted surcharges ------------------------------------------------------
 double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H);
-// Qw of a trapezoidal backfill; beta (degrees) of a sloped one.
-double CalcUragomeQw(const CDocument& doc, int16_t cas, double H, double& betaDeg, double& xw);
+// The backfill behind a face of height H: Qw of a trapezoidal one (its
+// centre xw from the heel), beta (degrees) of a sloped one.
+struct UragomeLoad {
+  double Qw = 0, betaDeg = 0, xw = 0;
+};
+UragomeLoad CalcUragomeQw(const CDocument& doc, double H);
 
 // ---- Back ground -------------------------------------------------------------------
 // The back-ground outline above `level` (MakeUraOutline); a failed status
@@ -189,10 +193,25 @@ struct CaseWaterLevels {
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
 CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state);
 
-EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                        double wl, CAntRes& r);
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                           double wl, int16_t part, double& alphaU, double& PaU, CAntRes& r);
+// One load case of the whole wall: case cas in state `state` with the water
+// level wl behind the wall. Mixed wall: part 0 the upper wall, 1 the lower.
+struct DoatsuCaseInput {
+  const KutaiPoints& wall;
+  int32_t cas = 0;
+  int16_t state = 0;
+  double wl = 0;
+  int16_t part = 0;
+};
+// The thrust the upper wall of a mixed wall hands to the lower wall: its
+// angle alphaU (radians) and resultant PaU.
+struct MxwUpperThrust {
+  double alphaU = 0, PaU = 0;
+};
+
+EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& in, CAntRes& r);
+// Part 0 fills `upper`, part 1 reads it.
+EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& in, MxwUpperThrust& upper,
+                           CAntRes& r);
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
 // back face of the upper wall's wedge, or with the Coulomb formula the line

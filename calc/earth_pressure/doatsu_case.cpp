@@ -146,8 +146,9 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
   return w;
 }
 
-EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                        double wl, CAntRes& r) {
+EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
+  const KutaiPoints& wall = c.wall;
+  const int16_t state = c.state;
   if (EpStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
@@ -161,7 +162,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     return st;
   }
   const EpDriverInput in{
-      .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
+      .wall = wall, .pts = pts, .count = count, .n = n, .cas = c.cas, .state = state, .wl = c.wl};
   if (doc.Doatsu == 1) {
     EpDriverResult e;
     if (doc.BackType == 0) {
@@ -179,21 +180,25 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     return st;
   }
 
-  const CoulombResult c = CalcCoulomb(doc, in);
+  const CoulombResult cr = CalcCoulomb(doc, in);
   // Switching to the Coulomb formula drops the wedges and their trial files.
   r.SetKusabi(0, nullptr);
   r.SetKusabi(1, nullptr);
-  if (!c.status) {
+  if (!cr.status) {
     ClearPressure(r);
-    return c.status;
+    return cr.status;
   }
-  StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, c.alpha), doc.nTentou == 3,
-               r);
-  return c.status;
+  StoreCoulomb(cr.Qd, cr.Qw, cr.Ka, cr.Pa, cr.x, cr.y, CoulombPsi(doc, state, cr.alpha),
+               doc.nTentou == 3, r);
+  return cr.status;
 }
 
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                           double wl, int16_t part, double& alphaU, double& PaU, CAntRes& r) {
+EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwUpperThrust& upper,
+                           CAntRes& r) {
+  const KutaiPoints& wall = c.wall;
+  const int16_t state = c.state;
+  double& alphaU = upper.alphaU;
+  double& PaU = upper.PaU;
   if (EpStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
@@ -202,7 +207,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
 
-  if (part == 0) {
+  if (c.part == 0) {
     EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
     if (!st) {
       ClearPressure(r);
@@ -210,7 +215,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
       return st;
     }
     const EpDriverInput in{
-        .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
+        .wall = wall, .pts = pts, .count = count, .n = n, .cas = c.cas, .state = state, .wl = c.wl};
     if (doc.Doatsu == 1) {
       const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
       st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
@@ -229,14 +234,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return EpStatus::Fail(kEpReasonFlatBackFace);
       }
-      const CoulombResult c = CalcCoulombMxw(doc, in, *a);
-      st = c.status;
+      const CoulombResult cr = CalcCoulombMxw(doc, in, *a);
+      st = cr.status;
       if (!st) {
         ClearPressure(r);
         PaU = 0;
         return st;
       }
-      StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, *a), false, r);
+      StoreCoulomb(cr.Qd, cr.Qw, cr.Ka, cr.Pa, cr.x, cr.y, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;
@@ -252,9 +257,9 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
                          .pts = pts,
                          .count = count,
                          .n = n,
-                         .cas = cas,
+                         .cas = c.cas,
                          .state = state,
-                         .wl = wl,
+                         .wl = c.wl,
                          .alphaU = alphaU,
                          .PaU = PaU};
   const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);

@@ -207,7 +207,7 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
                CaseLog& log) {
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
-  const bool earth = log.Take(CalcDoatsuCase(doc, i, p, s, hb, r));
+  const bool earth = log.Take(CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r));
   SetWaterPressure(doc, p, hf, hb, 0, r);
   SetUplift(doc, p, doc.nWater == 2 && caseWater, hf, hb, r);
   if (!earth) {
@@ -236,10 +236,11 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
               const KutaiPoints& p, const DPoint& c1, const DPoint& c2, CaseLog& log) {
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
-  double alphaU = 0, PaU = 0;
+  MxwUpperThrust thrust;
 
   ClearUserAngles(r0);
-  bool upper = log.Take(CalcDoatsuCaseMxw(doc, i, p, s, hb, 0, alphaU, PaU, r0));
+  bool upper = log.Take(
+      CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0}, thrust, r0));
   SetWaterPressure(doc, p, hf, hb, 0, r0);
   if (upper) upper = log.Take(CalcForceSum(doc, i, s, p, c1, c2, r0));
   if (!upper) {
@@ -250,7 +251,9 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
   }
 
   ClearUserAngles(r1);
-  bool lower = upper && log.Take(CalcDoatsuCaseMxw(doc, i, p, s, hb, 1, alphaU, PaU, r1));
+  bool lower =
+      upper && log.Take(CalcDoatsuCaseMxw(
+                   doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1}, thrust, r1));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.nWater == 2, hf, hb, r1);
   if (lower) lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));

@@ -61,7 +61,10 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   v.alpha = *a;
   v.hw = SubmergedHeight(v.hw, v.H);
   v.qd = CalcJyousaiQd(doc, static_cast<int16_t>(i), v.H);
-  v.qw = CalcUragomeQw(doc, static_cast<int16_t>(i), v.H, v.iDeg, v.X);
+  const UragomeLoad u = CalcUragomeQw(doc, v.H);
+  v.qw = u.Qw;
+  v.iDeg = u.betaDeg;
+  v.X = u.xw;
   v.delta = doc.delt(v.state);
   v.deltaKa = CoulombKaDelta(doc.Fai, v.delta, v.iDeg);
   v.valid = true;
