@@ -4,8 +4,6 @@
 
 namespace norva {
 
-Document gDocuments;
-
 bool SameKey(const std::string& a, const std::string& b) {
   auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
   if (a.size() != b.size()) return false;

@@ -59,7 +59,4 @@ class Document {
   int32_t FindKey(const std::string& key) const;  // 0-based, -1 if none
 };
 
-// The program's open documents.
-extern Document gDocuments;
-
 }  // namespace norva

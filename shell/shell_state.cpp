@@ -2,6 +2,7 @@
 
 namespace norva {
 
+Document gDocuments;
 std::string gActiveKey;
 bool gNavLock = false;
 std::string PrnWorkDir;

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "document/document_collection.h"
+
 namespace norva {
+
+// The program's open documents: opened and closed by the shell's windows.
+extern Document gDocuments;
 
 // Key of the active document in gDocuments, "" when none.
 extern std::string gActiveKey;
