@@ -7,6 +7,7 @@
 
 #include "document/geometry.h"
 #include "document/paths.h"
+#include "drawing/base/dimension_chain.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -92,35 +93,33 @@ std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
   return out;
 }
 
-// The row (0, 1, 2) of each piece's text: a text too close to the last of the
-// first row goes to the second, then to the third, which takes any number;
-// so does one over its own arrows. The printed sheet lays a vertical chain's
+// The row (0, 1, 2) of each piece's text, as TextRows has them; a text over
+// its own arrows leaves the row. The printed sheet lays a vertical chain's
 // texts out from the top down, so the file does too.
 template <typename HasText>
-std::vector<int> TextRows(const std::vector<Piece>& pieces, const std::vector<double>& left,
-                          HasText hasText, bool vertical) {
-  std::vector<int> rows(pieces.size(), 0);
-  bool first = true, secondUsed = false;
-  double row1End = 0, row2End = 0;
+std::vector<int> PieceRows(const std::vector<Piece>& pieces, const std::vector<double>& left,
+                           HasText hasText, bool vertical) {
+  std::vector<size_t> order;  // the pieces with a text, in the order of layout
   for (size_t n = 0; n < pieces.size(); ++n) {
     const size_t i = vertical ? pieces.size() - 1 - n : n;
-    if (!hasText(i)) continue;
-    const Piece& pc = pieces[i];
-    const bool onArrows =
-        pc.arrow1 && pc.arrow2 && (left[i] < pc.l0.X + kTextH || left[i] + pc.w > pc.l1.X - kTextH);
-    // Along the order of layout: from the top down a text starts at its upper end.
-    const double l = vertical ? -(left[i] + pc.w) : left[i], r = l + pc.w;
-    if (!onArrows && (first || l - row1End >= kRowGap)) {
-      row1End = r;
-      first = false;
-    } else if (!secondUsed || l - row2End > kRowGap) {
-      rows[i] = 1;
-      row2End = r;
-      secondUsed = true;
-    } else {
-      rows[i] = 2;
-    }
+    if (hasText(i)) order.push_back(i);
   }
+  std::vector<double> lo(order.size() + 1, 0), hi(order.size() + 1, 0);
+  for (size_t k = 1; k <= order.size(); ++k) {
+    const size_t i = order[k - 1];
+    // Along the order of layout: from the top down a text starts at its upper end.
+    lo[k] = vertical ? -(left[i] + pieces[i].w) : left[i];
+    hi[k] = lo[k] + pieces[i].w;
+  }
+  const std::vector<int> steps =
+      TextRowsAlong(static_cast<int32_t>(order.size()), lo, hi, kRowGap, [&](int k) {
+        const size_t i = order[static_cast<size_t>(k) - 1];
+        const Piece& pc = pieces[i];
+        return pc.arrow1 && pc.arrow2 &&
+               OnOwnArrows(pc.l0.X, pc.l1.X, left[i], left[i] + pc.w, kTextH);
+      });
+  std::vector<int> rows(pieces.size(), 0);
+  for (size_t k = 1; k <= order.size(); ++k) rows[order[k - 1]] = steps[k];
   return rows;
 }
 
@@ -332,12 +331,12 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
   for (int j = 0; j <= ns; ++j)
     p.push_back(vertical ? DPoint{ys[static_cast<size_t>(j)], xs[static_cast<size_t>(j)]}
                          : DPoint{xs[static_cast<size_t>(j)], ys[static_cast<size_t>(j)]});
-  for (int i = 1; i <= ns; ++i) {
-    if (std::fabs(p[static_cast<size_t>(i - 1)].X - p[static_cast<size_t>(i)].X) < kMerge) {
-      DropPoint(p, Sunp, i);
-      --ns;
-    }
-  }
+  DropClosePoints(
+      ns,
+      [&](int32_t i) {
+        return std::fabs(p[static_cast<size_t>(i - 1)].X - p[static_cast<size_t>(i)].X) < kMerge;
+      },
+      [&](int32_t i) { DropPoint(p, Sunp, i); });
   if (ns < 1) return {};
 
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
@@ -380,7 +379,7 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
   if (hasText(last) && pieces[last].l1.X > p[static_cast<size_t>(ns)].X)
     left[last] = p[static_cast<size_t>(ns)].X + kOutside;
 
-  const std::vector<int> rows = TextRows(pieces, left, hasText, vertical);
+  const std::vector<int> rows = PieceRows(pieces, left, hasText, vertical);
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -394,9 +393,8 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
     }
     auto proj = [&](int k, DPoint& b, DPoint& s, DPoint& e) {
       const DPoint q = p[static_cast<size_t>(k)];
-      const double start = q.Y > pos ? q.Y - kGap : q.Y < pos ? q.Y + kGap : q.Y;
-      if (start == pos) return false;
-      const double end = pos > start ? pos + kGap : pos - kGap;
+      double start = 0, end = 0;
+      if (!ExtensionLine(pos, q.Y, kGap, kGap, start, end)) return false;
       b = q;
       s = {q.X, start};
       e = {q.X, end};
@@ -463,14 +461,13 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
     }
     return PointDistance(F[k - 1], F[k]);
   };
-  for (int i = 1; i <= ns; ++i) {
-    if (sep(i) < kMerge) {
-      F.erase(F.begin() + i);
-      h.erase(h.begin() + i);
-      DropPoint(pts, Sunp, i);
-      --ns;
-    }
-  }
+  DropClosePoints(
+      ns, [&](int32_t i) { return sep(i) < kMerge; },
+      [&](int32_t i) {
+        F.erase(F.begin() + i);
+        h.erase(h.begin() + i);
+        DropPoint(pts, Sunp, i);
+      });
   if (ns < 1) return {};
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
   for (int j = 1; j <= ns; ++j) d[static_cast<size_t>(j)] = sep(j);
@@ -489,38 +486,38 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
   double lineDir = std::fmod(-a, 2 * kPi);
   if (lineDir < 0) lineDir += 2 * kPi;
 
-  int placed = 0;
-  bool secondUsed = false;
-  DPoint row1End, row2End;
+  // The texts' ends along the line, in the order of the pieces.
+  std::vector<size_t> order;
+  std::vector<DPoint> t0(1), t1(1);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Piece& pc = pieces[i];
+    const std::string t = TextOf(Sunp, pc.text);
+    if (t.empty()) continue;
+    pc.w = DimTextWidth(t);
+    const double L = PointDistance(pc.l0, pc.l1);
+    order.push_back(i);
+    t0.push_back(PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2));
+    t1.push_back(PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2));
+  }
+  const std::vector<int> steps = TextRows(
+      static_cast<int32_t>(order.size()),
+      [&](int j, int i) {
+        const bool along = i == 2 || std::fabs(LineAngle(t1[j], t0[i]) - lineDir) <= 0.001;
+        return along && PointDistance(t0[i], t1[j]) >= kRowGap;
+      },
+      [&](int j, int i) {
+        return std::fabs(LineAngle(t1[j], t0[i]) - lineDir) < 0.001 &&
+               PointDistance(t0[i], t1[j]) > kRowGap;
+      });
+  for (size_t k = 1; k <= order.size(); ++k) {
+    const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
+    pieces[order[k - 1]].ref = PolarPoint(t0[k], kPi / 2 - a, offset + s);
+  }
+
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();
   for (Piece& pc : pieces) {
     const std::string t = TextOf(Sunp, pc.text);
-    if (!t.empty()) {
-      pc.w = DimTextWidth(t);
-      const double L = PointDistance(pc.l0, pc.l1);
-      const DPoint t0 = PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2);
-      const DPoint t1 = PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2);
-      auto along = [&](const DPoint& from) {
-        return std::fabs(LineAngle(from, t0) - lineDir) <= 0.001;
-      };
-      double s = 0;
-      if (placed == 0) {
-        row1End = t1;
-      } else if (placed == 1 ? PointDistance(t0, row1End) >= kRowGap
-                             : along(row1End) && PointDistance(t0, row1End) >= kRowGap) {
-        row1End = t1;
-      } else if (!secondUsed || (std::fabs(LineAngle(row2End, t0) - lineDir) < 0.001 &&
-                                 PointDistance(t0, row2End) > kRowGap)) {
-        s = shift;
-        row2End = t1;
-        secondUsed = true;
-      } else {
-        s = 2 * shift;
-      }
-      ++placed;
-      pc.ref = PolarPoint(t0, kPi / 2 - a, offset + s);
-    }
     auto proj = [&](int k, DPoint& b, DPoint& st, DPoint& e) {
       const auto i = static_cast<size_t>(k);
       if (h[i] == 0) return false;

@@ -9,6 +9,7 @@
 #include "document/geometry.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "drawing/base/dimension_chain.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -46,68 +47,13 @@ std::vector<std::string> Characters(const std::string& s) {
   return out;
 }
 
-// Which texts of a chain leave their row: 0 stays, 1 one step, 2 two steps.
-// A text stays when it keeps its distance from the last text left on the row
-// (the base); otherwise it moves one step, unless it is also too close to the
-// last text moved one step, when it moves two. Texts moved twice are not
-// tested against each other. A text that `blocked` names (one that would lie
-// on an arrow) leaves the row as a crowded one does; without such texts the
-// first text always stays.
-std::vector<int> CrowdSteps(int32_t ns, const std::function<bool(int, int)>& fitsBase,
-                            const std::function<bool(int, int)>& fitsMoved,
-                            const std::function<bool(int)>& blocked = nullptr) {
-  std::vector<int> steps(static_cast<size_t>(ns) + 1, 0);
-  int base = 0, moved = 0;
-  for (int i = 1; i <= ns; ++i) {
-    const bool free = !blocked || !blocked(i);
-    if (free && (base == 0 || fitsBase(base, i))) {
-      base = i;
-    } else if (moved != 0) {
-      if (fitsMoved(moved, i)) {
-        steps[i] = 1;
-        moved = i;
-      } else {
-        steps[i] = 2;
-      }
-    } else {
-      steps[i] = 1;
-      moved = i;
-    }
-  }
-  return steps;
-}
-
-// True when a text that runs lo..hi along the line reaches into the arrows
-// of its wide interval a..b, whose strokes run h in from either end. A text
-// that ends where a stroke ends is clear of it.
-bool OnOwnArrows(double a, double b, double lo, double hi, double h) {
-  if (a > b) std::swap(a, b);
-  if (lo > hi) std::swap(lo, hi);
-  return lo < a + h || hi > b - h;
-}
-
-// Drops each point m too close to the point before it: the later entries
-// move down one place (moveDown(i) copies entry i to i - 1) and ns shrinks.
-// The next point is not tested against the same one, so of three coincident
-// points in a row the third stays.
-void DropClosePoints(int32_t& ns, const std::function<bool(int32_t)>& tooClose,
-                     const std::function<void(int32_t)>& moveDown) {
-  for (int32_t m = 1; m <= ns; ++m) {
-    if (!tooClose(m)) continue;
+// DropClosePoints' drop for the arrays of a chain that keep their size: the
+// entries after the dropped one move down one place (moveDown(i) copies entry
+// i to i - 1).
+std::function<void(int32_t)> MoveDown(const int32_t& ns, std::function<void(int32_t)> moveDown) {
+  return [&ns, moveDown = std::move(moveDown)](int32_t m) {
     for (int32_t i = m + 1; i <= ns; ++i) moveDown(i);
-    --ns;
-  }
-}
-
-// The extension line of a point of a horizontal or vertical chain, across the
-// chain: from 2q (0.8 h) off the point to q (0.4 h) beyond the dimension line.
-// False when it would start on the line.
-bool ExtensionLine(double line, double point, double q, double& from, double& to) {
-  from = point;
-  if (line < point) from = point - 2 * q;
-  if (line > point) from = point + 2 * q;
-  to = line > from ? line + q : line - q;
-  return line != from;
+  };
 }
 
 }  // namespace
@@ -311,16 +257,16 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
   std::vector<double> X(xsp.begin(), xsp.begin() + n), Y(ysp.begin(), ysp.begin() + n);
   DropClosePoints(
       ns, [&](int32_t m) { return std::fabs(X[m - 1] - X[m]) < 0.01; },
-      [&](int32_t i) {
+      MoveDown(ns, [&](int32_t i) {
         X[i - 1] = X[i];
         Y[i - 1] = Y[i];
         sunp[i - 1] = sunp[i];
-      });
+      }));
   if (ns < 1) return;
 
   auto extension = [&](int32_t i) {
     double from = 0, to = 0;
-    if (ExtensionLine(ys, Y[i], q, from, to)) t.Line(X[i], from, X[i], to);
+    if (ExtensionLine(ys, Y[i], 2 * q, q, from, to)) t.Line(X[i], from, X[i], to);
   };
 
   extension(0);
@@ -376,11 +322,10 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
     R[ns] = L[ns] + MojiB(sunp[ns]);
   }
   const double sign = Is(typ, "UU", "LU") ? -1 : 1;
-  const std::vector<int> steps = CrowdSteps(
-      ns, [&](int j, int i) { return L[i] - R[j] >= g; },
-      [&](int j, int i) { return L[i] - R[j] > g; }, Blocked([&](int i) {
-        return X[i] - X[i - 1] > 2 * h && OnOwnArrows(X[i - 1], X[i], L[i], R[i], h);
-      }));
+  const std::vector<int> steps =
+      TextRowsAlong(ns, L, R, g, Blocked([&](int i) {
+                      return X[i] - X[i - 1] > 2 * h && OnOwnArrows(X[i - 1], X[i], L[i], R[i], h);
+                    }));
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
     if (steps[i] == 1) T[i] += sign * u.one;
@@ -419,17 +364,16 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
     if (j >= 1) text[j] = sp[ns - j + 1];
   }
   DropClosePoints(
-      ns, [&](int32_t m) { return std::fabs(Y[m - 1] - Y[m]) < 1; },
-      [&](int32_t i) {
+      ns, [&](int32_t m) { return std::fabs(Y[m - 1] - Y[m]) < 1; }, MoveDown(ns, [&](int32_t i) {
         X[i - 1] = X[i];
         Y[i - 1] = Y[i];
         text[i - 1] = text[i];
-      });
+      }));
   if (ns < 1) return;
 
   auto extension = [&](int32_t i) {
     double from = 0, to = 0;
-    if (ExtensionLine(xs, X[i], q, from, to)) t.Line(from, Y[i], to, Y[i]);
+    if (ExtensionLine(xs, X[i], 2 * q, q, from, to)) t.Line(from, Y[i], to, Y[i]);
   };
 
   extension(0);
@@ -484,11 +428,10 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
     U[ns] = Y[ns] + h;
   }
   const double sign = Is(typ, "LL", "RL") ? -1 : 1;
-  const std::vector<int> steps = CrowdSteps(
-      ns, [&](int j, int i) { return U[i] - B[j] >= g; },
-      [&](int j, int i) { return U[i] - B[j] > g; }, Blocked([&](int i) {
-        return Y[i] - Y[i - 1] > 2 * h && OnOwnArrows(Y[i - 1], Y[i], U[i], B[i], h);
-      }));
+  const std::vector<int> steps =
+      TextRowsAlong(ns, U, B, g, Blocked([&](int i) {
+                      return Y[i] - Y[i - 1] > 2 * h && OnOwnArrows(Y[i - 1], Y[i], U[i], B[i], h);
+                    }));
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
     if (steps[i] == 1) tx[i] += sign * u.one;
@@ -537,12 +480,11 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
     return PointDistance(F[i - 1], F[i]);
   };
   DropClosePoints(
-      ns, [&](int32_t m) { return interval(m) < 0.01; },
-      [&](int32_t i) {
+      ns, [&](int32_t m) { return interval(m) < 0.01; }, MoveDown(ns, [&](int32_t i) {
         P[i - 1] = P[i];
         F[i - 1] = F[i];
         sunp[i - 1] = sunp[i];
-      });
+      }));
   if (ns < 1) return;
 
   auto extension = [&](int32_t i) {
@@ -609,7 +551,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
     const double diff = std::fabs(std::remainder(la - ang, 2 * kPi));
     return inclusive ? diff <= 0.001 : diff < 0.001;
   };
-  const std::vector<int> steps = CrowdSteps(
+  const std::vector<int> steps = TextRows(
       ns,
       [&](int j, int i) {
         return (i == 2 || forward(j, i, true)) && PointDistance(L[i], R[j]) >= g;
