@@ -352,32 +352,28 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
         return DPoint{p[static_cast<size_t>(ns)].X + k, pos};
       });
 
-  const std::string code = Upper(typ);
-  double across, shift;
-  if (vertical) {
-    const bool right = code == "RR" || code == "RL";
-    across = right ? pos : pos - kTextH;
-    shift = code == "LL" || code == "RL" ? -kRowStep : kRowStep;
-  } else {
-    const bool below = code == "LL" || code == "LU";
-    across = below ? pos : pos + kTextH;
-    shift = code == "LU" || code == "UU" ? kRowStep : -kRowStep;
-  }
+  // Codes are read in either case.
+  const TextsAcross side = TextsAcrossOf(vertical, Upper(typ), kTextH, kRowStep);
+  // The file's y runs up: a horizontal chain's texts hang from their line.
+  const double across = vertical ? pos + side.start : pos - side.start;
+  const double shift = vertical ? side.step : -side.step;
 
   // Texts: centred on their line, outside the chain's ends for the outside pieces.
+  std::vector<double> at(static_cast<size_t>(ns) + 1, 0), widths(at.size(), 0);
+  for (size_t j = 0; j < at.size(); ++j) {
+    at[j] = p[j].X;
+    if (j > 0) widths[j] = DimTextWidth(TextOf(Sunp, static_cast<int>(j)));
+  }
+  const TextSpans spans = TextSpansAlong(ns, at, widths, kNarrow, kOutside, false, false);
   std::vector<double> left(pieces.size(), 0);
   for (size_t i = 0; i < pieces.size(); ++i) {
     Piece& pc = pieces[i];
     const std::string t = TextOf(Sunp, pc.text);
     if (t.empty()) continue;
     pc.w = DimTextWidth(t);
-    left[i] = (pc.l0.X + pc.l1.X) * 0.5 - pc.w * 0.5;
+    left[i] = spans.lo[static_cast<size_t>(pc.text)];
   }
   auto hasText = [&](size_t i) { return !TextOf(Sunp, pieces[i].text).empty(); };
-  if (hasText(0) && pieces[0].l0.X < p[0].X) left[0] = p[0].X - kOutside - pieces[0].w;
-  const size_t last = pieces.size() - 1;
-  if (hasText(last) && pieces[last].l1.X > p[static_cast<size_t>(ns)].X)
-    left[last] = p[static_cast<size_t>(ns)].X + kOutside;
 
   const std::vector<int> rows = PieceRows(pieces, left, hasText, vertical);
   std::vector<sxf::SxfLinearDimRec> recs;
@@ -431,6 +427,50 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
   return WriteDims(recs, texts);
 }
 
+namespace {
+
+// The texts of a rotated chain's pieces: their widths and reference points.
+void PlaceRotTexts(std::vector<Piece>& pieces, const std::vector<std::string>& Sunp, double a,
+                   const std::string& typ) {
+  // Codes are read in either case. The offset runs from the line to a text's
+  // upper edge, square to the line on its left (the file's y runs up).
+  const TextsAcross side = TextsAcrossOf(false, Upper(typ), kTextH, kRowStep);
+  const double offset = 0 - side.start;
+  const double shift = -side.step;
+  double lineDir = std::fmod(-a, 2 * kPi);
+  if (lineDir < 0) lineDir += 2 * kPi;
+
+  // The texts' ends along the line, in the order of the pieces.
+  std::vector<size_t> order;
+  std::vector<DPoint> t0(1), t1(1);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Piece& pc = pieces[i];
+    const std::string t = TextOf(Sunp, pc.text);
+    if (t.empty()) continue;
+    pc.w = DimTextWidth(t);
+    const double L = PointDistance(pc.l0, pc.l1);
+    order.push_back(i);
+    t0.push_back(PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2));
+    t1.push_back(PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2));
+  }
+  const std::vector<int> steps = TextRows(
+      static_cast<int32_t>(order.size()),
+      [&](int j, int i) {
+        const bool along = i == 2 || std::fabs(LineAngle(t1[j], t0[i]) - lineDir) <= 0.001;
+        return along && PointDistance(t0[i], t1[j]) >= kRowGap;
+      },
+      [&](int j, int i) {
+        return std::fabs(LineAngle(t1[j], t0[i]) - lineDir) < 0.001 &&
+               PointDistance(t0[i], t1[j]) > kRowGap;
+      });
+  for (size_t k = 1; k <= order.size(); ++k) {
+    const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
+    pieces[order[k - 1]].ref = PolarPoint(t0[k], kPi / 2 - a, offset + s);
+  }
+}
+
+}  // namespace
+
 std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vector<double>& xs,
                                                      const std::vector<double>& ys, double Xsnp,
                                                      double Ysnp, double a, const std::string& typ,
@@ -479,40 +519,8 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
         return PointAlong(F[last - 1], F[last], k + PointDistance(F[last - 1], F[last]));
       });
 
-  const std::string code = Upper(typ);
-  const double offset = code == "LL" || code == "LU" ? 0 : kTextH;
-  const double shift = code == "LU" || code == "UU" ? kRowStep : -kRowStep;
+  PlaceRotTexts(pieces, Sunp, a, typ);
   const double angle = 360 - a * 57.29577951308238;
-  double lineDir = std::fmod(-a, 2 * kPi);
-  if (lineDir < 0) lineDir += 2 * kPi;
-
-  // The texts' ends along the line, in the order of the pieces.
-  std::vector<size_t> order;
-  std::vector<DPoint> t0(1), t1(1);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    Piece& pc = pieces[i];
-    const std::string t = TextOf(Sunp, pc.text);
-    if (t.empty()) continue;
-    pc.w = DimTextWidth(t);
-    const double L = PointDistance(pc.l0, pc.l1);
-    order.push_back(i);
-    t0.push_back(PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2));
-    t1.push_back(PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2));
-  }
-  const std::vector<int> steps = TextRows(
-      static_cast<int32_t>(order.size()),
-      [&](int j, int i) {
-        const bool along = i == 2 || std::fabs(LineAngle(t1[j], t0[i]) - lineDir) <= 0.001;
-        return along && PointDistance(t0[i], t1[j]) >= kRowGap;
-      },
-      [&](int j, int i) {
-        return std::fabs(LineAngle(t1[j], t0[i]) - lineDir) < 0.001 &&
-               PointDistance(t0[i], t1[j]) > kRowGap;
-      });
-  for (size_t k = 1; k <= order.size(); ++k) {
-    const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
-    pieces[order[k - 1]].ref = PolarPoint(t0[k], kPi / 2 - a, offset + s);
-  }
 
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();

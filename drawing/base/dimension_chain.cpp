@@ -22,6 +22,42 @@ bool ExtensionLine(double line, double point, double offset, double overshoot, d
   return line != from;
 }
 
+TextsAcross TextsAcrossOf(bool vertical, const std::string& code, double h, double rowStep) {
+  auto is = [&](const char* a, const char* b) { return code == a || code == b; };
+  const bool onLine = vertical ? is("RR", "RL") : is("LL", "LU");
+  const bool back = vertical ? is("LL", "RL") : is("UU", "LU");
+  return {onLine ? 0 : -h, back ? -rowStep : rowStep};
+}
+
+TextSpans TextSpansAlong(int32_t ns, const std::vector<double>& at, const std::vector<double>& w,
+                         double narrow, double outside, bool fromHigh, bool singleAfter) {
+  TextSpans s;
+  if (ns < 1) return s;
+  const auto n = static_cast<size_t>(ns);
+  s.lo.assign(n + 1, 0);
+  s.hi.assign(n + 1, 0);
+  for (size_t i = 1; i <= n; ++i) {
+    const double mid = (at[i - 1] + at[i]) / 2;
+    if (fromHigh) {
+      s.hi[i] = mid + w[i] / 2;
+      s.lo[i] = s.hi[i] - w[i];
+    } else {
+      s.lo[i] = mid - w[i] / 2;
+      s.hi[i] = s.lo[i] + w[i];
+    }
+  }
+  const bool firstNarrow = at[1] - at[0] <= narrow, lastNarrow = at[n] - at[n - 1] <= narrow;
+  if (firstNarrow && (n > 1 || !singleAfter)) {
+    s.hi[1] = at[0] - outside;
+    s.lo[1] = s.hi[1] - w[1];
+  }
+  if (lastNarrow && (n > 1 || singleAfter)) {
+    s.lo[n] = at[n] + outside;
+    s.hi[n] = s.lo[n] + w[n];
+  }
+  return s;
+}
+
 std::vector<int> TextRows(int32_t count, const std::function<bool(int, int)>& fitsRow,
                           const std::function<bool(int, int)>& fitsMoved,
                           const std::function<bool(int)>& blocked) {

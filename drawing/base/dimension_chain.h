@@ -8,6 +8,7 @@
 // caller's x (or y), increasing in the order the chain is laid out.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace norva {
@@ -24,6 +25,35 @@ void DropClosePoints(int32_t& ns, const std::function<bool(int32_t)>& tooClose,
 // beyond the line. False when it would start on the line.
 bool ExtensionLine(double line, double point, double offset, double overshoot, double& from,
                    double& to);
+
+// Where the texts of a chain lie across its line, from its two-letter code
+// (compared as given). Across runs toward the side a text covers when it
+// starts on the line: below a horizontal or rotated line, right of a
+// vertical one. A text covers start .. start + h across, and a crowded text
+// moves by step for each row it leaves.
+//   horizontal, rotated: on the line for "LL"/"LU", else h before it;
+//                        crowded texts move back (up) for "UU"/"LU".
+//   vertical:            on the line for "RR"/"RL", else h before it (left);
+//                        crowded texts move back (left) for "LL"/"RL".
+struct TextsAcross {
+  double start = 0;
+  double step = 0;
+};
+TextsAcross TextsAcrossOf(bool vertical, const std::string& code, double h, double rowStep);
+
+// The texts of a horizontal or vertical chain along its line, lo[i] .. hi[i]
+// (i 1 .. ns), for the points at[0 .. ns] in the order of layout and the
+// texts' widths w[1 .. ns]. Each is centred on its interval, except that the
+// text of a narrow end interval (not wider than `narrow`) stands `outside`
+// beyond that end of the chain; a single narrow interval has it after the
+// chain when singleAfter, else before. A text centred fromHigh is placed by
+// its high end (lo = hi - w), else by its low end: each writer places a text
+// by the end it is written from.
+struct TextSpans {
+  std::vector<double> lo, hi;
+};
+TextSpans TextSpansAlong(int32_t ns, const std::vector<double>& at, const std::vector<double>& w,
+                         double narrow, double outside, bool fromHigh, bool singleAfter);
 
 // Which texts of a chain leave their row: entry i (1 .. count) is 0 when
 // text i stays, 1 for one step, 2 for two. A text stays when it fits after

@@ -306,31 +306,20 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
   }
 
   // Texts: centred on their interval, those of narrow end intervals outside.
-  std::vector<double> L(n), R(n), T(n);
-  for (int32_t i = 1; i <= ns; ++i) {
-    const double w = MojiB(sunp[i]);
-    L[i] = (X[i - 1] + X[i]) / 2 - w / 2;
-    R[i] = L[i] + w;
-    T[i] = Is(typ, "LL", "LU") ? ys : ys - h;
-  }
-  if (X[1] - X[0] <= 2 * h) {
-    R[1] = X[0] - h;
-    L[1] = R[1] - MojiB(sunp[1]);
-  }
-  if (X[ns] - X[ns - 1] <= 2 * h) {
-    L[ns] = X[ns] + h;
-    R[ns] = L[ns] + MojiB(sunp[ns]);
-  }
-  const double sign = Is(typ, "UU", "LU") ? -1 : 1;
+  std::vector<double> w(static_cast<size_t>(ns) + 1, 0);
+  for (int32_t i = 1; i <= ns; ++i) w[i] = MojiB(sunp[i]);
+  const TextSpans s = TextSpansAlong(ns, X, w, 2.0 * h, h, false, true);
+  const std::vector<double>&L = s.lo, &R = s.hi;
+  const TextsAcross side = TextsAcrossOf(false, typ, h, u.one);
   const std::vector<int> steps =
       TextRowsAlong(ns, L, R, g, Blocked([&](int i) {
                       return X[i] - X[i - 1] > 2 * h && OnOwnArrows(X[i - 1], X[i], L[i], R[i], h);
                     }));
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    if (steps[i] == 1) T[i] += sign * u.one;
-    if (steps[i] == 2) T[i] += sign * u.two;
-    DrwMoji(h, L[i], T[i], sunp[i], 0);
+    double T = ys + side.start;
+    if (steps[i] != 0) T += steps[i] * side.step;
+    DrwMoji(h, L[i], T, sunp[i], 0);
   }
 }
 
@@ -412,31 +401,20 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
   }
 
   // Texts read upward: B is the bottom end (where the text starts), U the top.
-  std::vector<double> B(n), U(n), tx(n);
-  for (int32_t i = 1; i <= ns; ++i) {
-    const double w = MojiB(text[i]);
-    B[i] = (Y[i - 1] + Y[i]) / 2 + w / 2;
-    U[i] = B[i] - w;
-    tx[i] = Is(typ, "RR", "RL") ? xs : xs - h;
-  }
-  if (Y[1] - Y[0] <= 2 * h) {
-    B[1] = Y[0] - h;
-    U[1] = B[1] - MojiB(text[1]);
-  }
-  if (Y[ns] - Y[ns - 1] <= 2 * h) {
-    B[ns] = Y[ns] + h + MojiB(text[ns]);
-    U[ns] = Y[ns] + h;
-  }
-  const double sign = Is(typ, "LL", "RL") ? -1 : 1;
+  std::vector<double> w(static_cast<size_t>(ns) + 1, 0);
+  for (int32_t i = 1; i <= ns; ++i) w[i] = MojiB(text[i]);
+  const TextSpans s = TextSpansAlong(ns, Y, w, 2.0 * h, h, true, true);
+  const std::vector<double>&U = s.lo, &B = s.hi;
+  const TextsAcross side = TextsAcrossOf(true, typ, h, u.one);
   const std::vector<int> steps =
       TextRowsAlong(ns, U, B, g, Blocked([&](int i) {
                       return Y[i] - Y[i - 1] > 2 * h && OnOwnArrows(Y[i - 1], Y[i], U[i], B[i], h);
                     }));
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    if (steps[i] == 1) tx[i] += sign * u.one;
-    if (steps[i] == 2) tx[i] += sign * u.two;
-    DrwMoji(h, tx[i], B[i], text[i], 90);
+    double tx = xs + side.start;
+    if (steps[i] != 0) tx += steps[i] * side.step;
+    DrwMoji(h, tx, B[i], text[i], 90);
   }
 }
 
