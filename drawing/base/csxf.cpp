@@ -453,16 +453,8 @@ void PlaceRotTexts(std::vector<Piece>& pieces, const std::vector<std::string>& S
     t0.push_back(PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2));
     t1.push_back(PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2));
   }
-  const std::vector<int> steps = TextRows(
-      static_cast<int32_t>(order.size()),
-      [&](int j, int i) {
-        const bool along = i == 2 || std::fabs(LineAngle(t1[j], t0[i]) - lineDir) <= 0.001;
-        return along && PointDistance(t0[i], t1[j]) >= kRowGap;
-      },
-      [&](int j, int i) {
-        return std::fabs(LineAngle(t1[j], t0[i]) - lineDir) < 0.001 &&
-               PointDistance(t0[i], t1[j]) > kRowGap;
-      });
+  const std::vector<int> steps =
+      TextRowsOnLine(static_cast<int32_t>(order.size()), t0, t1, lineDir, kRowGap, false);
   for (size_t k = 1; k <= order.size(); ++k) {
     const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
     pieces[order[k - 1]].ref = PolarPoint(t0[k], kPi / 2 - a, offset + s);
@@ -488,18 +480,7 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
   for (size_t j = 0; j < pts.size(); ++j) PerpFoot(P, Q, pts[j], F[j], h[j]);
   // The separation of points j-1 and j along the line.
   auto sep = [&](int j) {
-    const auto k = static_cast<size_t>(j);
-    DPoint f;
-    double dist = 0;
-    if (h[k] != 0) {
-      PerpFoot(pts[k], F[k], pts[k - 1], f, dist);
-      return dist;
-    }
-    if (h[k - 1] != 0) {
-      PerpFoot(pts[k - 1], F[k - 1], pts[k], f, dist);
-      return dist;
-    }
-    return PointDistance(F[k - 1], F[k]);
+    return ExtensionGap(pts, F, j, [&](int32_t k) { return h[static_cast<size_t>(k)] != 0; });
   };
   DropClosePoints(
       ns, [&](int32_t i) { return sep(i) < kMerge; },

@@ -1,8 +1,13 @@
 #include "drawing/base/dimension_chain.h"
 
+#include <cmath>
 #include <utility>
 
 namespace norva {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+}  // namespace
 
 void DropClosePoints(int32_t& ns, const std::function<bool(int32_t)>& tooClose,
                      const std::function<void(int32_t)>& drop) {
@@ -88,6 +93,44 @@ std::vector<int> TextRowsAlong(int32_t count, const std::vector<double>& lo,
   return TextRows(
       count, [&](int j, int i) { return lo[i] - hi[j] >= gap; },
       [&](int j, int i) { return lo[i] - hi[j] > gap; }, blocked);
+}
+
+double ExtensionGap(const std::vector<DPoint>& P, const std::vector<DPoint>& F, int32_t i,
+                    const std::function<bool(int32_t)>& offLine) {
+  const auto k = static_cast<size_t>(i);
+  DPoint foot;
+  double dist = 0;
+  if (offLine(i)) {
+    PerpFoot(P[k], F[k], P[k - 1], foot, dist);
+    return dist;
+  }
+  if (offLine(i - 1)) {
+    PerpFoot(P[k - 1], F[k - 1], P[k], foot, dist);
+    return dist;
+  }
+  return PointDistance(F[k - 1], F[k]);
+}
+
+bool RunsAlong(const DPoint& from, const DPoint& to, double dir, bool inclusive, bool wrap) {
+  const double la = LineAngle(from, to);
+  if (la == kGeomNone) return false;
+  const double diff = wrap ? std::fabs(std::remainder(la - dir, 2 * kPi)) : std::fabs(la - dir);
+  return inclusive ? diff <= 0.001 : diff < 0.001;
+}
+
+std::vector<int> TextRowsOnLine(int32_t count, const std::vector<DPoint>& lo,
+                                const std::vector<DPoint>& hi, double dir, double gap, bool wrap,
+                                const std::function<bool(int)>& blocked) {
+  return TextRows(
+      count,
+      [&](int j, int i) {
+        return (i == 2 || RunsAlong(hi[j], lo[i], dir, true, wrap)) &&
+               PointDistance(lo[i], hi[j]) >= gap;
+      },
+      [&](int j, int i) {
+        return PointDistance(lo[i], hi[j]) > gap && RunsAlong(hi[j], lo[i], dir, false, wrap);
+      },
+      blocked);
 }
 
 bool OnOwnArrows(double a, double b, double lo, double hi, double arrow) {

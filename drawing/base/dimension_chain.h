@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "document/geometry.h"
+
 namespace norva {
 
 // Drops each point m (1 .. ns) too close to the point before it: drop(m)
@@ -73,6 +75,28 @@ std::vector<int> TextRows(int32_t count, const std::function<bool(int, int)>& fi
 std::vector<int> TextRowsAlong(int32_t count, const std::vector<double>& lo,
                                const std::vector<double>& hi, double gap,
                                const std::function<bool(int)>& blocked = nullptr);
+
+// ---- rotated chains: the points' feet F on the line, the points P off it ----
+
+// The distance between the extension lines of points i - 1 and i: square to
+// the extension line of i, else of i - 1, or between the feet when neither
+// point is off the line. offLine(k) tells whether point k has one.
+double ExtensionGap(const std::vector<DPoint>& P, const std::vector<DPoint>& F, int32_t i,
+                    const std::function<bool(int32_t)>& offLine);
+
+// Whether the step from `from` to `to` runs in the direction dir (radians, as
+// LineAngle measures them): within 0.001, the bound itself inclusive or not.
+// With wrap the directions are compared modulo a full turn.
+bool RunsAlong(const DPoint& from, const DPoint& to, double dir, bool inclusive, bool wrap);
+
+// TextRows for texts whose ends along the line are lo[i] and hi[i] (1 ..
+// count), the line running in the direction dir: a text fits its row gap or
+// more after the last one left on it and forward of it (the second text of
+// the chain whatever its direction), and after a moved one only forward and
+// with more than gap between them.
+std::vector<int> TextRowsOnLine(int32_t count, const std::vector<DPoint>& lo,
+                                const std::vector<DPoint>& hi, double dir, double gap, bool wrap,
+                                const std::function<bool(int)>& blocked = nullptr);
 
 // True when a text that runs lo..hi along the line reaches into the arrows
 // of its wide interval a..b, whose strokes run `arrow` in from either end. A

@@ -25,8 +25,6 @@ constexpr double kTwipsPerPoint = 20.0;
 // Device height to the point size a page takes (56.7 twips per mm).
 double PointsOfHeight(double height) { return height / 25.4 * 72 / kTwipsPerMm; }
 
-bool Is(const std::string& typ, const char* a, const char* b) { return typ == a || typ == b; }
-
 // The caller's arrays hold the indices 0 .. ns (texts 1 .. ns).
 bool Holds(int32_t ns, size_t a, size_t b, size_t texts) {
   if (ns < 0) return true;
@@ -145,8 +143,8 @@ class Sunpousen::PenScope {
 
 // Every length of a chain is a multiple of the text height h: extension-line
 // offset q = 0.4 h, arrow half-width r = 0.27 h, the least gap between texts
-// g = half a digit, and the steps of crowded texts, one row k + h and two rows
-// 2h + 2k with k = h / 3 rounded.
+// g = half a digit, and the step of a crowded text, one row k + h with
+// k = h / 3 rounded (two rows, twice that: whole units, so exactly 2h + 2k).
 Sunpousen::ChainUnits Sunpousen::Units() {
   ChainUnits u;
   u.h = MojiH();
@@ -155,7 +153,6 @@ Sunpousen::ChainUnits Sunpousen::Units() {
   u.r = 0.27 * u.h;
   const double k = RoundToInt32(u.h / 3.0);
   u.one = k + u.h;
-  u.two = 2.0 * u.h + 2.0 * k;
   return u;
 }
 
@@ -444,19 +441,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   }
   auto offLine = [&](int32_t i) { return GreaterTol(PointDistance(P[i], F[i]), 0); };
   // The distance between the extension lines of points i - 1 and i.
-  auto interval = [&](int32_t i) {
-    DPoint foot;
-    double dist = 0;
-    if (offLine(i)) {
-      PerpFoot(P[i], F[i], P[i - 1], foot, dist);
-      return dist;
-    }
-    if (offLine(i - 1)) {
-      PerpFoot(P[i - 1], F[i - 1], P[i], foot, dist);
-      return dist;
-    }
-    return PointDistance(F[i - 1], F[i]);
-  };
+  auto interval = [&](int32_t i) { return ExtensionGap(P, F, i, offLine); };
   DropClosePoints(
       ns, [&](int32_t m) { return interval(m) < 0.01; }, MoveDown(ns, [&](int32_t i) {
         P[i - 1] = P[i];
@@ -477,7 +462,6 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   };
   std::vector<char> wide(n, 0);
   std::vector<DPoint> L(n), R(n);
-  std::vector<double> O(n);
   extension(0);
   for (int32_t i = 1; i <= ns; ++i) {
     extension(i);
@@ -486,7 +470,6 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
     const DPoint mid{(F[i - 1].X + F[i].X) / 2, (F[i - 1].Y + F[i].Y) / 2};
     L[i] = PolarPoint(mid, ang - kPi, w / 2);
     R[i] = PolarPoint(mid, ang, w / 2);
-    O[i] = Is(typ, "LL", "LU") ? 0 : h;
     if (GreaterTol(RoundHalfEven(e), 2.0 * h)) {
       wide[i] = 1;
       line(F[i - 1], F[i]);
@@ -519,32 +502,21 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
     }
   }
 
-  // Text i lies forward of text j when the step from j's end to i's start
-  // runs along the line's direction. The direction is compared modulo a full
-  // turn, so a negative ang (a face leaning the other way) tests the same as
-  // its positive equivalent.
-  auto forward = [&](int j, int i, bool inclusive) {
-    const double la = LineAngle(R[j], L[i]);
-    if (la == kGeomNone) return false;
-    const double diff = std::fabs(std::remainder(la - ang, 2 * kPi));
-    return inclusive ? diff <= 0.001 : diff < 0.001;
-  };
-  const std::vector<int> steps = TextRows(
-      ns,
-      [&](int j, int i) {
-        return (i == 2 || forward(j, i, true)) && PointDistance(L[i], R[j]) >= g;
-      },
-      [&](int j, int i) { return PointDistance(L[i], R[j]) > g && forward(j, i, false); },
-      Blocked([&](int i) {
+  // Texts are forward of each other modulo a full turn, so a negative ang (a
+  // face leaning the other way) tests the same as its positive equivalent.
+  const std::vector<int> steps = TextRowsOnLine(
+      ns, L, R, ang, g, true, Blocked([&](int i) {
         return wide[i] && OnOwnArrows(along(F[i - 1]), along(F[i]), along(L[i]), along(R[i]), h);
       }));
-  const double sign = Is(typ, "UU", "LU") ? 1 : -1;
+  // The offset runs from the line toward ang - 90 degrees, against the side a
+  // text starting on the line covers.
+  const TextsAcross side = TextsAcrossOf(false, typ, h, u.one);
   const double angle = RoundToInt32(-ang * kDegPerRad);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    if (steps[i] == 1) O[i] += sign * u.one;
-    if (steps[i] == 2) O[i] += sign * u.two;
-    const DPoint at = PolarPoint(L[i], ang - kPi / 2, O[i]);
+    double O = 0 - side.start;
+    if (steps[i] != 0) O -= steps[i] * side.step;
+    const DPoint at = PolarPoint(L[i], ang - kPi / 2, O);
     DrwMoji(h, RoundHalfEven(at.X), RoundHalfEven(at.Y), sunp[i], angle);
   }
 }

@@ -159,7 +159,7 @@ class Sunpousen {
   class PenScope;
   struct ChainUnits {
     int32_t h = 0;
-    double q = 0, g = 0, r = 0, one = 0, two = 0;
+    double q = 0, g = 0, r = 0, one = 0;
   };
   Target target() const;
   ChainUnits Units();
