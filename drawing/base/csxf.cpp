@@ -59,10 +59,10 @@ void DropPoint(std::vector<DPoint>& pts, std::vector<std::string>& texts, int i)
   if (i < static_cast<int>(texts.size())) texts.erase(texts.begin() + i);
 }
 
-// The pieces of a chain of ns intervals by the table of cases: wide, single
-// narrow (two pieces), narrow first, narrow last, narrow inner. along(j) is
-// the position of point j's foot on the line, outsideBefore(k) the point k
-// before the first foot, outsideAfter(k) the point k beyond the last.
+// The pieces of a chain of ns intervals as ChainPieces has them, each with
+// the projection lines it draws (a point's line is drawn once). d[j] is the
+// length of interval j, foot(j) point j's foot on the line, before(k) the
+// point k before the first foot, after(k) the point k beyond the last.
 template <typename Foot, typename Before, typename After>
 std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
                           const std::vector<std::string>& texts, Foot foot, Before before,
@@ -71,24 +71,27 @@ std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
   bool left = true;  // the projection line left of the next interval is still to be drawn
   // The outside part of a narrow end interval holds its text.
   const double w1 = DimTextWidth(TextOf(texts, 1)), wn = DimTextWidth(TextOf(texts, ns));
-  for (int j = 1; j <= ns; ++j) {
-    Piece p;
-    if (d[static_cast<size_t>(j)] > kNarrow) {
-      p = {foot(j - 1), foot(j), left ? j - 1 : -1, j, true, true, j};
-      left = false;
-    } else if (ns == 1) {
-      out.push_back({before(kOutside + w1), foot(0), -1, 0, false, true, 1});
-      p = {foot(1), after(kOutside + w1), 1, -1, true, false, -1};
-    } else if (j == 1) {
-      p = {before(kOutside + w1), foot(0), -1, 0, false, true, 1};
-      left = true;
-    } else if (j == ns) {
-      p = {foot(ns), after(kOutside + wn), ns, -1, true, false, ns};
-    } else {
-      p = {foot(j - 1), foot(j), left ? j - 1 : -1, j, false, false, j};
-      left = false;
+  const std::vector<ChainPiece> pieces =
+      ChainPieces(ns, [&](int32_t j) { return d[static_cast<size_t>(j)] > kNarrow; });
+  for (const ChainPiece& c : pieces) {
+    const int j = c.interval;
+    switch (c.kind) {
+      case ChainPiece::kWide:
+        out.push_back({foot(j - 1), foot(j), left ? j - 1 : -1, j, true, true, j});
+        left = false;
+        break;
+      case ChainPiece::kBefore:
+        out.push_back({before(kOutside + w1), foot(0), -1, 0, false, true, 1});
+        left = true;
+        break;
+      case ChainPiece::kAfter:  // a single interval has its text before the chain
+        out.push_back({foot(ns), after(kOutside + wn), ns, -1, true, false, ns == 1 ? -1 : ns});
+        break;
+      case ChainPiece::kInner:
+        out.push_back({foot(j - 1), foot(j), left ? j - 1 : -1, j, false, false, j});
+        left = false;
+        break;
     }
-    out.push_back(p);
   }
   return out;
 }

@@ -27,6 +27,22 @@ bool ExtensionLine(double line, double point, double offset, double overshoot, d
   return line != from;
 }
 
+std::vector<ChainPiece> ChainPieces(int32_t ns, const std::function<bool(int32_t)>& wide,
+                                    bool afterFirst) {
+  std::vector<ChainPiece> out;
+  for (int32_t i = 1; i <= ns; ++i) {
+    if (wide(i)) {
+      out.push_back({ChainPiece::kWide, i});
+      continue;
+    }
+    if (afterFirst && i == ns) out.push_back({ChainPiece::kAfter, i});
+    if (i == 1) out.push_back({ChainPiece::kBefore, i});
+    if (!afterFirst && i == ns) out.push_back({ChainPiece::kAfter, i});
+    if (i != 1 && i != ns) out.push_back({ChainPiece::kInner, i});
+  }
+  return out;
+}
+
 TextsAcross TextsAcrossOf(bool vertical, const std::string& code, double h, double rowStep) {
   auto is = [&](const char* a, const char* b) { return code == a || code == b; };
   const bool onLine = vertical ? is("RR", "RL") : is("LL", "LU");

@@ -28,6 +28,21 @@ void DropClosePoints(int32_t& ns, const std::function<bool(int32_t)>& tooClose,
 bool ExtensionLine(double line, double point, double offset, double overshoot, double& from,
                    double& to);
 
+// The pieces of dimension line of a chain of ns intervals, in the order they
+// are drawn. A wide interval (wide(i)) is one piece between its points with
+// an arrow at each end. A narrow first (last) interval is a piece outside the
+// chain up to point 0 (ns), with an arrow there pointing in and room for the
+// interval's text; a single narrow interval is both. A narrow inner interval
+// is one piece between its points; how it is marked is the writer's. With
+// afterFirst a single narrow interval gives its piece at point ns first.
+struct ChainPiece {
+  enum Kind { kWide, kBefore, kAfter, kInner };
+  Kind kind = kWide;
+  int32_t interval = 0;
+};
+std::vector<ChainPiece> ChainPieces(int32_t ns, const std::function<bool(int32_t)>& wide,
+                                    bool afterFirst = false);
+
 // Where the texts of a chain lie across its line, from its two-letter code
 // (compared as given). Across runs toward the side a text covers when it
 // starts on the line: below a horizontal or rotated line, right of a

@@ -266,40 +266,48 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
     if (ExtensionLine(ys, Y[i], 2 * q, q, from, to)) t.Line(X[i], from, X[i], to);
   };
 
+  // Narrow intervals: arrows outside pointing in, the end texts outside.
+  const std::vector<ChainPiece> pieces =
+      ChainPieces(ns, [&](int32_t i) { return X[i] - X[i - 1] > 2 * h; });
   extension(0);
-  for (int32_t i = 1; i <= ns; ++i) {
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const int32_t i = pieces[k].interval;
     const double a = X[i - 1], b = X[i], d = b - a;
-    if (d > 2 * h) {
-      t.Line(a, ys, a + h, ys - r);
-      t.Line(a, ys, a + h, ys + r);
-      t.Line(a, ys, b, ys);
-      t.Line(b - h, ys - r, b, ys);
-      t.Line(b - h, ys + r, b, ys);
-    } else {
-      // Narrow: arrows outside pointing in, the end texts outside.
-      if (i == 1) {
+    switch (pieces[k].kind) {
+      case ChainPiece::kWide:
+        t.Line(a, ys, a + h, ys - r);
+        t.Line(a, ys, a + h, ys + r);
+        t.Line(a, ys, b, ys);
+        t.Line(b - h, ys - r, b, ys);
+        t.Line(b - h, ys + r, b, ys);
+        break;
+      case ChainPiece::kBefore: {
         const double w = MojiB(sunp[1]);
         t.Line(X[0] - h - w, ys, X[0], ys);
         t.Line(X[0], ys, X[0] - h, ys + r);
         t.Line(X[0], ys, X[0] - h, ys - r);
+        break;
       }
-      if (i == ns) {
+      case ChainPiece::kAfter: {
         const double w = MojiB(sunp[ns]);
         t.Line(X[ns] + h + w, ys, X[ns], ys);
         t.Line(X[ns], ys, X[ns] + h, ys + r);
         t.Line(X[ns], ys, X[ns] + h, ys - r);
+        // A dot between the last two narrow intervals.
+        if (ns >= 2 && X[ns - 1] - X[ns - 2] < 2 * h) {
+          t.SetBrush(0, lineColor_);
+          t.Circle(X[ns - 1], ys, 0.4 * h / 2.5);
+        }
+        break;
       }
-      if (d > h && i != 1 && i != ns) {
+      case ChainPiece::kInner:
+        if (d <= h) break;
         t.Line(a, ys, a + h / 2.0, ys + 2 * r);
         t.Line(a, ys, b, ys);
         t.Line(b, ys, b - h / 2.0, ys - 2 * r);
-      }
-      if (i == ns && i >= 2 && X[i - 1] - X[i - 2] < 2 * h) {
-        t.SetBrush(0, lineColor_);
-        t.Circle(X[i - 1], ys, 0.4 * h / 2.5);
-      }
+        break;
     }
-    extension(i);
+    if (k + 1 == pieces.size() || pieces[k + 1].interval != i) extension(i);
   }
 
   // Texts: centred on their interval, those of narrow end intervals outside.
@@ -362,39 +370,47 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
     if (ExtensionLine(xs, X[i], 2 * q, q, from, to)) t.Line(from, Y[i], to, Y[i]);
   };
 
+  // A single narrow interval draws its lower end first.
+  const std::vector<ChainPiece> pieces = ChainPieces(
+      ns, [&](int32_t i) { return Y[i] - Y[i - 1] > 2 * h; }, true);
   extension(0);
-  for (int32_t i = 1; i <= ns; ++i) {
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const int32_t i = pieces[k].interval;
     const double a = Y[i - 1], b = Y[i], d = b - a;
-    if (d > 2 * h) {
-      t.Line(xs, b, xs - r, b - h);
-      t.Line(xs, b, xs + r, b - h);
-      t.Line(xs, b, xs, a);
-      t.Line(xs, a, xs - r, a + h);
-      t.Line(xs, a, xs + r, a + h);
-    } else {
-      if (i == ns) {
+    switch (pieces[k].kind) {
+      case ChainPiece::kWide:
+        t.Line(xs, b, xs - r, b - h);
+        t.Line(xs, b, xs + r, b - h);
+        t.Line(xs, b, xs, a);
+        t.Line(xs, a, xs - r, a + h);
+        t.Line(xs, a, xs + r, a + h);
+        break;
+      case ChainPiece::kAfter: {
         const double w = MojiB(text[ns]);
         t.Line(xs, b + h + w, xs, b);
         t.Line(xs, b, xs - r, b + h);
         t.Line(xs, b, xs + r, b + h);
+        if (ns >= 2 && Y[ns - 1] - Y[ns - 2] < 2 * h) {
+          t.SetBrush(0, lineColor_);
+          t.Circle(xs, Y[ns - 1], 0.4 * h / 2.5);
+        }
+        break;
       }
-      if (i == 1) {
+      case ChainPiece::kBefore: {
         const double w = MojiB(text[1]);
         t.Line(xs, Y[0] - h - w, xs, Y[0]);
         t.Line(xs, Y[0], xs - r, Y[0] - h);
         t.Line(xs, Y[0], xs + r, Y[0] - h);
+        break;
       }
-      if (d > h && i != 1 && i != ns) {
+      case ChainPiece::kInner:
+        if (d <= h) break;
         t.Line(xs, a, xs - r, a + h / 2.0);
         t.Line(xs, b, xs, a);
         t.Line(xs, b, xs + r, b - h / 2.0);
-      }
-      if (i == ns && i >= 2 && Y[i - 1] - Y[i - 2] < 2 * h) {
-        t.SetBrush(0, lineColor_);
-        t.Circle(xs, Y[i - 1], 0.4 * h / 2.5);
-      }
+        break;
     }
-    extension(i);
+    if (k + 1 == pieces.size() || pieces[k + 1].interval != i) extension(i);
   }
 
   // Texts read upward: B is the bottom end (where the text starts), U the top.
@@ -462,43 +478,51 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   };
   std::vector<char> wide(n, 0);
   std::vector<DPoint> L(n), R(n);
+  const std::vector<ChainPiece> pieces =
+      ChainPieces(ns, [&](int32_t i) { return GreaterTol(RoundHalfEven(interval(i)), 2.0 * h); });
+  size_t k = 0;
   extension(0);
   for (int32_t i = 1; i <= ns; ++i) {
     extension(i);
-    const double e = interval(i);
     const double w = MojiB(sunp[i]);
     const DPoint mid{(F[i - 1].X + F[i].X) / 2, (F[i - 1].Y + F[i].Y) / 2};
     L[i] = PolarPoint(mid, ang - kPi, w / 2);
     R[i] = PolarPoint(mid, ang, w / 2);
-    if (GreaterTol(RoundHalfEven(e), 2.0 * h)) {
-      wide[i] = 1;
-      line(F[i - 1], F[i]);
-      line(F[i - 1], PolarPoint(F[i - 1], ang + a10, h));
-      line(F[i - 1], PolarPoint(F[i - 1], ang - a10, h));
-      line(F[i], PolarPoint(F[i], ang + kPi + a10, h));
-      line(F[i], PolarPoint(F[i], ang + kPi - a10, h));
-      continue;
-    }
-    if (i == 1) {
-      const DPoint q = PolarPoint(F[0], ang - kPi, w + h);
-      line(F[0], q);
-      L[1] = q;
-      R[1] = PolarPoint(q, ang, w);
-      line(F[0], PolarPoint(F[0], ang + kPi + a10, h));
-      line(F[0], PolarPoint(F[0], ang + kPi - a10, h));
-    }
-    if (i == ns) {
-      const DPoint q = PolarPoint(F[i], ang, h + w);
-      line(F[i], q);
-      R[i] = q;
-      L[i] = PolarPoint(q, ang - kPi, w);
-      line(F[i], PolarPoint(F[i], ang + a10, h));
-      line(F[i], PolarPoint(F[i], ang - a10, h));
-    }
-    if (RoundHalfEven(e) > h && i != 1 && i != ns) {
-      line(F[i - 1], F[i]);
-      line(F[i - 1], PolarPoint(F[i - 1], ang + a20, h / 2.0));
-      line(F[i], PolarPoint(F[i], ang + kPi + a20, h / 2.0));
+    for (; k < pieces.size() && pieces[k].interval == i; ++k) {
+      switch (pieces[k].kind) {
+        case ChainPiece::kWide:
+          wide[i] = 1;
+          line(F[i - 1], F[i]);
+          line(F[i - 1], PolarPoint(F[i - 1], ang + a10, h));
+          line(F[i - 1], PolarPoint(F[i - 1], ang - a10, h));
+          line(F[i], PolarPoint(F[i], ang + kPi + a10, h));
+          line(F[i], PolarPoint(F[i], ang + kPi - a10, h));
+          break;
+        case ChainPiece::kBefore: {
+          const DPoint q = PolarPoint(F[0], ang - kPi, w + h);
+          line(F[0], q);
+          L[1] = q;
+          R[1] = PolarPoint(q, ang, w);
+          line(F[0], PolarPoint(F[0], ang + kPi + a10, h));
+          line(F[0], PolarPoint(F[0], ang + kPi - a10, h));
+          break;
+        }
+        case ChainPiece::kAfter: {
+          const DPoint q = PolarPoint(F[i], ang, h + w);
+          line(F[i], q);
+          R[i] = q;
+          L[i] = PolarPoint(q, ang - kPi, w);
+          line(F[i], PolarPoint(F[i], ang + a10, h));
+          line(F[i], PolarPoint(F[i], ang - a10, h));
+          break;
+        }
+        case ChainPiece::kInner:
+          if (RoundHalfEven(interval(i)) <= h) break;
+          line(F[i - 1], F[i]);
+          line(F[i - 1], PolarPoint(F[i - 1], ang + a20, h / 2.0));
+          line(F[i], PolarPoint(F[i], ang + kPi + a20, h / 2.0));
+          break;
+      }
     }
   }
 
