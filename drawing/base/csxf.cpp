@@ -513,9 +513,10 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
     auto proj = [&](int k, DPoint& b, DPoint& st, DPoint& e) {
       const auto i = static_cast<size_t>(k);
       if (h[i] == 0) return false;
+      const ChainSegment line = ExtensionLineTo(pts[i], F[i], h[i], kGap, kGap);
       b = pts[i];
-      st = PointAlong(pts[i], F[i], kGap);
-      e = PointAlong(pts[i], F[i], h[i] + kGap);
+      st = line.from;
+      e = line.to;
       return true;
     };
     recs.push_back(Record(pc, t, font, angle, proj));

@@ -127,6 +127,11 @@ double ExtensionGap(const std::vector<DPoint>& P, const std::vector<DPoint>& F, 
   return PointDistance(F[k - 1], F[k]);
 }
 
+ChainSegment ExtensionLineTo(const DPoint& P, const DPoint& F, double dist, double offset,
+                             double overshoot) {
+  return {PointAlong(P, F, offset), PointAlong(P, F, dist + overshoot)};
+}
+
 bool RunsAlong(const DPoint& from, const DPoint& to, double dir, bool inclusive, bool wrap) {
   const double la = LineAngle(from, to);
   if (la == kGeomNone) return false;

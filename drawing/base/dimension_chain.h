@@ -99,6 +99,14 @@ std::vector<int> TextRowsAlong(int32_t count, const std::vector<double>& lo,
 double ExtensionGap(const std::vector<DPoint>& P, const std::vector<DPoint>& F, int32_t i,
                     const std::function<bool(int32_t)>& offLine);
 
+// The extension line of a point P that lies dist off the line at its foot F:
+// from `offset` off P toward F to `overshoot` beyond F.
+struct ChainSegment {
+  DPoint from, to;
+};
+ChainSegment ExtensionLineTo(const DPoint& P, const DPoint& F, double dist, double offset,
+                             double overshoot);
+
 // Whether the step from `from` to `to` runs in the direction dir (radians, as
 // LineAngle measures them): within 0.001, the bound itself inclusive or not.
 // With wrap the directions are compared modulo a full turn.

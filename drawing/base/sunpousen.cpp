@@ -468,8 +468,8 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
 
   auto extension = [&](int32_t i) {
     const double c = PointDistance(P[i], F[i]);
-    if (!GreaterTol(c, 0)) return;
-    line(PointAlong(P[i], F[i], c + 0.3 * h), PointAlong(P[i], F[i], 0.3 * h));
+    const ChainSegment e = ExtensionLineTo(P[i], F[i], c, 0.3 * h, 0.3 * h);
+    if (GreaterTol(c, 0)) line(e.to, e.from);
   };
   const double a10 = kPi / 18, a20 = kPi / 9;
   // Distance along the line from the first foot.
