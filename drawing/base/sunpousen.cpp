@@ -238,6 +238,25 @@ Sunpousen::TextWH Sunpousen::GetTextWH(const std::string& text, float siz) {
   return r;
 }
 
+// A vertical chain is laid out top down and its texts read upward, so each
+// is placed by its high end.
+Sunpousen::AlongTexts Sunpousen::LayOutAlong(int32_t ns, const std::vector<double>& at,
+                                             std::span<const std::string> texts, bool vertical,
+                                             const std::string& typ, const ChainUnits& u) {
+  const int32_t h = u.h;
+  std::vector<double> w(static_cast<size_t>(ns) + 1, 0);
+  for (int32_t i = 1; i <= ns; ++i) w[i] = MojiB(texts[i]);
+  AlongTexts lay;
+  lay.spans = TextSpansAlong(ns, at, w, 2.0 * h, h, vertical, true);
+  lay.side = TextsAcrossOf(vertical, typ, h, u.one);
+  const std::vector<double>&lo = lay.spans.lo, &hi = lay.spans.hi;
+  lay.steps = TextRowsAlong(ns, lo, hi, u.g, Blocked([&](int i) {
+                              return at[i] - at[i - 1] > 2 * h &&
+                                     OnOwnArrows(at[i - 1], at[i], lo[i], hi[i], h);
+                            }));
+  return lay;
+}
+
 // ---- horizontal chain --------------------------------------------------------------
 
 void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const double> ysp,
@@ -248,7 +267,7 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
   const PenScope pen(t, lineColor_);
   const ChainUnits u = Units();
   const int32_t h = u.h;
-  const double ys = ysnp, q = u.q, g = u.g, r = u.r;
+  const double ys = ysnp, q = u.q, r = u.r;
 
   const size_t n = ns < 0 ? 0 : static_cast<size_t>(ns) + 1;
   std::vector<double> X(xsp.begin(), xsp.begin() + n), Y(ysp.begin(), ysp.begin() + n);
@@ -311,20 +330,12 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
   }
 
   // Texts: centred on their interval, those of narrow end intervals outside.
-  std::vector<double> w(static_cast<size_t>(ns) + 1, 0);
-  for (int32_t i = 1; i <= ns; ++i) w[i] = MojiB(sunp[i]);
-  const TextSpans s = TextSpansAlong(ns, X, w, 2.0 * h, h, false, true);
-  const std::vector<double>&L = s.lo, &R = s.hi;
-  const TextsAcross side = TextsAcrossOf(false, typ, h, u.one);
-  const std::vector<int> steps =
-      TextRowsAlong(ns, L, R, g, Blocked([&](int i) {
-                      return X[i] - X[i - 1] > 2 * h && OnOwnArrows(X[i - 1], X[i], L[i], R[i], h);
-                    }));
+  const AlongTexts lay = LayOutAlong(ns, X, sunp, false, typ, u);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    double T = ys + side.start;
-    if (steps[i] != 0) T += steps[i] * side.step;
-    DrwMoji(h, L[i], T, sunp[i], 0);
+    double T = ys + lay.side.start;
+    if (lay.steps[i] != 0) T += lay.steps[i] * lay.side.step;
+    DrwMoji(h, lay.spans.lo[i], T, sunp[i], 0);
   }
 }
 
@@ -346,7 +357,7 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
   const PenScope pen(t, lineColor_);
   const ChainUnits u = Units();
   const int32_t h = u.h;
-  const double xs = xsnp, q = u.q, g = u.g, r = u.r;
+  const double xs = xsnp, q = u.q, r = u.r;
 
   // Own copies, top to bottom.
   const size_t n = ns < 0 ? 0 : static_cast<size_t>(ns) + 1;
@@ -413,21 +424,13 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
     if (k + 1 == pieces.size() || pieces[k + 1].interval != i) extension(i);
   }
 
-  // Texts read upward: B is the bottom end (where the text starts), U the top.
-  std::vector<double> w(static_cast<size_t>(ns) + 1, 0);
-  for (int32_t i = 1; i <= ns; ++i) w[i] = MojiB(text[i]);
-  const TextSpans s = TextSpansAlong(ns, Y, w, 2.0 * h, h, true, true);
-  const std::vector<double>&U = s.lo, &B = s.hi;
-  const TextsAcross side = TextsAcrossOf(true, typ, h, u.one);
-  const std::vector<int> steps =
-      TextRowsAlong(ns, U, B, g, Blocked([&](int i) {
-                      return Y[i] - Y[i - 1] > 2 * h && OnOwnArrows(Y[i - 1], Y[i], U[i], B[i], h);
-                    }));
+  // Texts read upward, from their bottom end.
+  const AlongTexts lay = LayOutAlong(ns, Y, text, true, typ, u);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    double tx = xs + side.start;
-    if (steps[i] != 0) tx += steps[i] * side.step;
-    DrwMoji(h, tx, B[i], text[i], 90);
+    double tx = xs + lay.side.start;
+    if (lay.steps[i] != 0) tx += lay.steps[i] * lay.side.step;
+    DrwMoji(h, tx, lay.spans.hi[i], text[i], 90);
   }
 }
 
