@@ -38,9 +38,7 @@ ALLOWED = {
 LISTED = {
     ("calc/member/wall_force.cpp", "CalcWallForce"): 122,
     ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 128,
-    ("drawing/base/csxf.cpp", "SxfRotChainRecords"): 101,
-    ("drawing/base/sunpousen.cpp", "VSunp"): 105,
-    ("drawing/base/sunpousen.cpp", "RotSunp"): 129,
+    ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
     ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 112,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
     ("renderer/table_renderer.cpp", "Parse"): 145,

@@ -7,6 +7,7 @@
 
 #include "document/geometry.h"
 #include "document/paths.h"
+#include "drawing/base/dimension_chain.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -58,10 +59,10 @@ void DropPoint(std::vector<DPoint>& pts, std::vector<std::string>& texts, int i)
   if (i < static_cast<int>(texts.size())) texts.erase(texts.begin() + i);
 }
 
-// The pieces of a chain of ns intervals by the table of cases: wide, single
-// narrow (two pieces), narrow first, narrow last, narrow inner. along(j) is
-// the position of point j's foot on the line, outsideBefore(k) the point k
-// before the first foot, outsideAfter(k) the point k beyond the last.
+// The pieces of a chain of ns intervals as ChainPieces has them, each with
+// the projection lines it draws (a point's line is drawn once). d[j] is the
+// length of interval j, foot(j) point j's foot on the line, before(k) the
+// point k before the first foot, after(k) the point k beyond the last.
 template <typename Foot, typename Before, typename After>
 std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
                           const std::vector<std::string>& texts, Foot foot, Before before,
@@ -70,57 +71,58 @@ std::vector<Piece> Pieces(int ns, const std::vector<double>& d,
   bool left = true;  // the projection line left of the next interval is still to be drawn
   // The outside part of a narrow end interval holds its text.
   const double w1 = DimTextWidth(TextOf(texts, 1)), wn = DimTextWidth(TextOf(texts, ns));
-  for (int j = 1; j <= ns; ++j) {
-    Piece p;
-    if (d[static_cast<size_t>(j)] > kNarrow) {
-      p = {foot(j - 1), foot(j), left ? j - 1 : -1, j, true, true, j};
-      left = false;
-    } else if (ns == 1) {
-      out.push_back({before(kOutside + w1), foot(0), -1, 0, false, true, 1});
-      p = {foot(1), after(kOutside + w1), 1, -1, true, false, -1};
-    } else if (j == 1) {
-      p = {before(kOutside + w1), foot(0), -1, 0, false, true, 1};
-      left = true;
-    } else if (j == ns) {
-      p = {foot(ns), after(kOutside + wn), ns, -1, true, false, ns};
-    } else {
-      p = {foot(j - 1), foot(j), left ? j - 1 : -1, j, false, false, j};
-      left = false;
+  const std::vector<ChainPiece> pieces =
+      ChainPieces(ns, [&](int32_t j) { return d[static_cast<size_t>(j)] > kNarrow; });
+  for (const ChainPiece& c : pieces) {
+    const int j = c.interval;
+    switch (c.kind) {
+      case ChainPiece::kWide:
+        out.push_back({foot(j - 1), foot(j), left ? j - 1 : -1, j, true, true, j});
+        left = false;
+        break;
+      case ChainPiece::kBefore:
+        out.push_back({before(kOutside + w1), foot(0), -1, 0, false, true, 1});
+        left = true;
+        break;
+      case ChainPiece::kAfter:  // a single interval has its text before the chain
+        out.push_back({foot(ns), after(kOutside + wn), ns, -1, true, false, ns == 1 ? -1 : ns});
+        break;
+      case ChainPiece::kInner:
+        out.push_back({foot(j - 1), foot(j), left ? j - 1 : -1, j, false, false, j});
+        left = false;
+        break;
     }
-    out.push_back(p);
   }
   return out;
 }
 
-// The row (0, 1, 2) of each piece's text: a text too close to the last of the
-// first row goes to the second, then to the third, which takes any number;
-// so does one over its own arrows. The printed sheet lays a vertical chain's
+// The row (0, 1, 2) of each piece's text, as TextRows has them; a text over
+// its own arrows leaves the row. The printed sheet lays a vertical chain's
 // texts out from the top down, so the file does too.
 template <typename HasText>
-std::vector<int> TextRows(const std::vector<Piece>& pieces, const std::vector<double>& left,
-                          HasText hasText, bool vertical) {
-  std::vector<int> rows(pieces.size(), 0);
-  bool first = true, secondUsed = false;
-  double row1End = 0, row2End = 0;
+std::vector<int> PieceRows(const std::vector<Piece>& pieces, const std::vector<double>& left,
+                           HasText hasText, bool vertical) {
+  std::vector<size_t> order;  // the pieces with a text, in the order of layout
   for (size_t n = 0; n < pieces.size(); ++n) {
     const size_t i = vertical ? pieces.size() - 1 - n : n;
-    if (!hasText(i)) continue;
-    const Piece& pc = pieces[i];
-    const bool onArrows =
-        pc.arrow1 && pc.arrow2 && (left[i] < pc.l0.X + kTextH || left[i] + pc.w > pc.l1.X - kTextH);
-    // Along the order of layout: from the top down a text starts at its upper end.
-    const double l = vertical ? -(left[i] + pc.w) : left[i], r = l + pc.w;
-    if (!onArrows && (first || l - row1End >= kRowGap)) {
-      row1End = r;
-      first = false;
-    } else if (!secondUsed || l - row2End > kRowGap) {
-      rows[i] = 1;
-      row2End = r;
-      secondUsed = true;
-    } else {
-      rows[i] = 2;
-    }
+    if (hasText(i)) order.push_back(i);
   }
+  std::vector<double> lo(order.size() + 1, 0), hi(order.size() + 1, 0);
+  for (size_t k = 1; k <= order.size(); ++k) {
+    const size_t i = order[k - 1];
+    // Along the order of layout: from the top down a text starts at its upper end.
+    lo[k] = vertical ? -(left[i] + pieces[i].w) : left[i];
+    hi[k] = lo[k] + pieces[i].w;
+  }
+  const std::vector<int> steps =
+      TextRowsAlong(static_cast<int32_t>(order.size()), lo, hi, kRowGap, [&](int k) {
+        const size_t i = order[static_cast<size_t>(k) - 1];
+        const Piece& pc = pieces[i];
+        return pc.arrow1 && pc.arrow2 &&
+               OnOwnArrows(pc.l0.X, pc.l1.X, left[i], left[i] + pc.w, kTextH);
+      });
+  std::vector<int> rows(pieces.size(), 0);
+  for (size_t k = 1; k <= order.size(); ++k) rows[order[k - 1]] = steps[k];
   return rows;
 }
 
@@ -332,12 +334,12 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
   for (int j = 0; j <= ns; ++j)
     p.push_back(vertical ? DPoint{ys[static_cast<size_t>(j)], xs[static_cast<size_t>(j)]}
                          : DPoint{xs[static_cast<size_t>(j)], ys[static_cast<size_t>(j)]});
-  for (int i = 1; i <= ns; ++i) {
-    if (std::fabs(p[static_cast<size_t>(i - 1)].X - p[static_cast<size_t>(i)].X) < kMerge) {
-      DropPoint(p, Sunp, i);
-      --ns;
-    }
-  }
+  DropClosePoints(
+      ns,
+      [&](int32_t i) {
+        return std::fabs(p[static_cast<size_t>(i - 1)].X - p[static_cast<size_t>(i)].X) < kMerge;
+      },
+      [&](int32_t i) { DropPoint(p, Sunp, i); });
   if (ns < 1) return {};
 
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
@@ -353,34 +355,30 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
         return DPoint{p[static_cast<size_t>(ns)].X + k, pos};
       });
 
-  const std::string code = Upper(typ);
-  double across, shift;
-  if (vertical) {
-    const bool right = code == "RR" || code == "RL";
-    across = right ? pos : pos - kTextH;
-    shift = code == "LL" || code == "RL" ? -kRowStep : kRowStep;
-  } else {
-    const bool below = code == "LL" || code == "LU";
-    across = below ? pos : pos + kTextH;
-    shift = code == "LU" || code == "UU" ? kRowStep : -kRowStep;
-  }
+  // Codes are read in either case.
+  const TextsAcross side = TextsAcrossOf(vertical, Upper(typ), kTextH, kRowStep);
+  // The file's y runs up: a horizontal chain's texts hang from their line.
+  const double across = vertical ? pos + side.start : pos - side.start;
+  const double shift = vertical ? side.step : -side.step;
 
   // Texts: centred on their line, outside the chain's ends for the outside pieces.
+  std::vector<double> at(static_cast<size_t>(ns) + 1, 0), widths(at.size(), 0);
+  for (size_t j = 0; j < at.size(); ++j) {
+    at[j] = p[j].X;
+    if (j > 0) widths[j] = DimTextWidth(TextOf(Sunp, static_cast<int>(j)));
+  }
+  const TextSpans spans = TextSpansAlong(ns, at, widths, kNarrow, kOutside, false, false);
   std::vector<double> left(pieces.size(), 0);
   for (size_t i = 0; i < pieces.size(); ++i) {
     Piece& pc = pieces[i];
     const std::string t = TextOf(Sunp, pc.text);
     if (t.empty()) continue;
     pc.w = DimTextWidth(t);
-    left[i] = (pc.l0.X + pc.l1.X) * 0.5 - pc.w * 0.5;
+    left[i] = spans.lo[static_cast<size_t>(pc.text)];
   }
   auto hasText = [&](size_t i) { return !TextOf(Sunp, pieces[i].text).empty(); };
-  if (hasText(0) && pieces[0].l0.X < p[0].X) left[0] = p[0].X - kOutside - pieces[0].w;
-  const size_t last = pieces.size() - 1;
-  if (hasText(last) && pieces[last].l1.X > p[static_cast<size_t>(ns)].X)
-    left[last] = p[static_cast<size_t>(ns)].X + kOutside;
 
-  const std::vector<int> rows = TextRows(pieces, left, hasText, vertical);
+  const std::vector<int> rows = PieceRows(pieces, left, hasText, vertical);
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -394,9 +392,8 @@ std::vector<sxf::SxfLinearDimRec> SxfChainRecords(bool vertical, int32_t& ns,
     }
     auto proj = [&](int k, DPoint& b, DPoint& s, DPoint& e) {
       const DPoint q = p[static_cast<size_t>(k)];
-      const double start = q.Y > pos ? q.Y - kGap : q.Y < pos ? q.Y + kGap : q.Y;
-      if (start == pos) return false;
-      const double end = pos > start ? pos + kGap : pos - kGap;
+      double start = 0, end = 0;
+      if (!ExtensionLine(pos, q.Y, kGap, kGap, start, end)) return false;
       b = q;
       s = {q.X, start};
       e = {q.X, end};
@@ -433,6 +430,42 @@ int32_t CSxf::RotSunp(int32_t& ns, const std::vector<double>& xs, const std::vec
   return WriteDims(recs, texts);
 }
 
+namespace {
+
+// The texts of a rotated chain's pieces: their widths and reference points.
+void PlaceRotTexts(std::vector<Piece>& pieces, const std::vector<std::string>& Sunp, double a,
+                   const std::string& typ) {
+  // Codes are read in either case. The offset runs from the line to a text's
+  // upper edge, square to the line on its left (the file's y runs up).
+  const TextsAcross side = TextsAcrossOf(false, Upper(typ), kTextH, kRowStep);
+  const double offset = 0 - side.start;
+  const double shift = -side.step;
+  double lineDir = std::fmod(-a, 2 * kPi);
+  if (lineDir < 0) lineDir += 2 * kPi;
+
+  // The texts' ends along the line, in the order of the pieces.
+  std::vector<size_t> order;
+  std::vector<DPoint> t0(1), t1(1);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Piece& pc = pieces[i];
+    const std::string t = TextOf(Sunp, pc.text);
+    if (t.empty()) continue;
+    pc.w = DimTextWidth(t);
+    const double L = PointDistance(pc.l0, pc.l1);
+    order.push_back(i);
+    t0.push_back(PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2));
+    t1.push_back(PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2));
+  }
+  const std::vector<int> steps =
+      TextRowsOnLine(static_cast<int32_t>(order.size()), t0, t1, lineDir, kRowGap, false);
+  for (size_t k = 1; k <= order.size(); ++k) {
+    const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
+    pieces[order[k - 1]].ref = PolarPoint(t0[k], kPi / 2 - a, offset + s);
+  }
+}
+
+}  // namespace
+
 std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vector<double>& xs,
                                                      const std::vector<double>& ys, double Xsnp,
                                                      double Ysnp, double a, const std::string& typ,
@@ -450,27 +483,15 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
   for (size_t j = 0; j < pts.size(); ++j) PerpFoot(P, Q, pts[j], F[j], h[j]);
   // The separation of points j-1 and j along the line.
   auto sep = [&](int j) {
-    const auto k = static_cast<size_t>(j);
-    DPoint f;
-    double dist = 0;
-    if (h[k] != 0) {
-      PerpFoot(pts[k], F[k], pts[k - 1], f, dist);
-      return dist;
-    }
-    if (h[k - 1] != 0) {
-      PerpFoot(pts[k - 1], F[k - 1], pts[k], f, dist);
-      return dist;
-    }
-    return PointDistance(F[k - 1], F[k]);
+    return ExtensionGap(pts, F, j, [&](int32_t k) { return h[static_cast<size_t>(k)] != 0; });
   };
-  for (int i = 1; i <= ns; ++i) {
-    if (sep(i) < kMerge) {
-      F.erase(F.begin() + i);
-      h.erase(h.begin() + i);
-      DropPoint(pts, Sunp, i);
-      --ns;
-    }
-  }
+  DropClosePoints(
+      ns, [&](int32_t i) { return sep(i) < kMerge; },
+      [&](int32_t i) {
+        F.erase(F.begin() + i);
+        h.erase(h.begin() + i);
+        DropPoint(pts, Sunp, i);
+      });
   if (ns < 1) return {};
   std::vector<double> d(static_cast<size_t>(ns) + 1, 0);
   for (int j = 1; j <= ns; ++j) d[static_cast<size_t>(j)] = sep(j);
@@ -482,51 +503,20 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
         return PointAlong(F[last - 1], F[last], k + PointDistance(F[last - 1], F[last]));
       });
 
-  const std::string code = Upper(typ);
-  const double offset = code == "LL" || code == "LU" ? 0 : kTextH;
-  const double shift = code == "LU" || code == "UU" ? kRowStep : -kRowStep;
+  PlaceRotTexts(pieces, Sunp, a, typ);
   const double angle = 360 - a * 57.29577951308238;
-  double lineDir = std::fmod(-a, 2 * kPi);
-  if (lineDir < 0) lineDir += 2 * kPi;
 
-  int placed = 0;
-  bool secondUsed = false;
-  DPoint row1End, row2End;
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();
   for (Piece& pc : pieces) {
     const std::string t = TextOf(Sunp, pc.text);
-    if (!t.empty()) {
-      pc.w = DimTextWidth(t);
-      const double L = PointDistance(pc.l0, pc.l1);
-      const DPoint t0 = PointAlong(pc.l0, pc.l1, L / 2 - pc.w / 2);
-      const DPoint t1 = PointAlong(pc.l0, pc.l1, L / 2 + pc.w / 2);
-      auto along = [&](const DPoint& from) {
-        return std::fabs(LineAngle(from, t0) - lineDir) <= 0.001;
-      };
-      double s = 0;
-      if (placed == 0) {
-        row1End = t1;
-      } else if (placed == 1 ? PointDistance(t0, row1End) >= kRowGap
-                             : along(row1End) && PointDistance(t0, row1End) >= kRowGap) {
-        row1End = t1;
-      } else if (!secondUsed || (std::fabs(LineAngle(row2End, t0) - lineDir) < 0.001 &&
-                                 PointDistance(t0, row2End) > kRowGap)) {
-        s = shift;
-        row2End = t1;
-        secondUsed = true;
-      } else {
-        s = 2 * shift;
-      }
-      ++placed;
-      pc.ref = PolarPoint(t0, kPi / 2 - a, offset + s);
-    }
     auto proj = [&](int k, DPoint& b, DPoint& st, DPoint& e) {
       const auto i = static_cast<size_t>(k);
       if (h[i] == 0) return false;
+      const ChainSegment line = ExtensionLineTo(pts[i], F[i], h[i], kGap, kGap);
       b = pts[i];
-      st = PointAlong(pts[i], F[i], kGap);
-      e = PointAlong(pts[i], F[i], h[i] + kGap);
+      st = line.from;
+      e = line.to;
       return true;
     };
     recs.push_back(Record(pc, t, font, angle, proj));

@@ -9,6 +9,7 @@
 #include "document/geometry.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "drawing/base/dimension_chain.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -23,8 +24,6 @@ constexpr double kTwipsPerPoint = 20.0;
 
 // Device height to the point size a page takes (56.7 twips per mm).
 double PointsOfHeight(double height) { return height / 25.4 * 72 / kTwipsPerMm; }
-
-bool Is(const std::string& typ, const char* a, const char* b) { return typ == a || typ == b; }
 
 // The caller's arrays hold the indices 0 .. ns (texts 1 .. ns).
 bool Holds(int32_t ns, size_t a, size_t b, size_t texts) {
@@ -46,68 +45,13 @@ std::vector<std::string> Characters(const std::string& s) {
   return out;
 }
 
-// Which texts of a chain leave their row: 0 stays, 1 one step, 2 two steps.
-// A text stays when it keeps its distance from the last text left on the row
-// (the base); otherwise it moves one step, unless it is also too close to the
-// last text moved one step, when it moves two. Texts moved twice are not
-// tested against each other. A text that `blocked` names (one that would lie
-// on an arrow) leaves the row as a crowded one does; without such texts the
-// first text always stays.
-std::vector<int> CrowdSteps(int32_t ns, const std::function<bool(int, int)>& fitsBase,
-                            const std::function<bool(int, int)>& fitsMoved,
-                            const std::function<bool(int)>& blocked = nullptr) {
-  std::vector<int> steps(static_cast<size_t>(ns) + 1, 0);
-  int base = 0, moved = 0;
-  for (int i = 1; i <= ns; ++i) {
-    const bool free = !blocked || !blocked(i);
-    if (free && (base == 0 || fitsBase(base, i))) {
-      base = i;
-    } else if (moved != 0) {
-      if (fitsMoved(moved, i)) {
-        steps[i] = 1;
-        moved = i;
-      } else {
-        steps[i] = 2;
-      }
-    } else {
-      steps[i] = 1;
-      moved = i;
-    }
-  }
-  return steps;
-}
-
-// True when a text that runs lo..hi along the line reaches into the arrows
-// of its wide interval a..b, whose strokes run h in from either end. A text
-// that ends where a stroke ends is clear of it.
-bool OnOwnArrows(double a, double b, double lo, double hi, double h) {
-  if (a > b) std::swap(a, b);
-  if (lo > hi) std::swap(lo, hi);
-  return lo < a + h || hi > b - h;
-}
-
-// Drops each point m too close to the point before it: the later entries
-// move down one place (moveDown(i) copies entry i to i - 1) and ns shrinks.
-// The next point is not tested against the same one, so of three coincident
-// points in a row the third stays.
-void DropClosePoints(int32_t& ns, const std::function<bool(int32_t)>& tooClose,
-                     const std::function<void(int32_t)>& moveDown) {
-  for (int32_t m = 1; m <= ns; ++m) {
-    if (!tooClose(m)) continue;
+// DropClosePoints' drop for the arrays of a chain that keep their size: the
+// entries after the dropped one move down one place (moveDown(i) copies entry
+// i to i - 1).
+std::function<void(int32_t)> MoveDown(const int32_t& ns, std::function<void(int32_t)> moveDown) {
+  return [&ns, moveDown = std::move(moveDown)](int32_t m) {
     for (int32_t i = m + 1; i <= ns; ++i) moveDown(i);
-    --ns;
-  }
-}
-
-// The extension line of a point of a horizontal or vertical chain, across the
-// chain: from 2q (0.8 h) off the point to q (0.4 h) beyond the dimension line.
-// False when it would start on the line.
-bool ExtensionLine(double line, double point, double q, double& from, double& to) {
-  from = point;
-  if (line < point) from = point - 2 * q;
-  if (line > point) from = point + 2 * q;
-  to = line > from ? line + q : line - q;
-  return line != from;
+  };
 }
 
 }  // namespace
@@ -199,8 +143,8 @@ class Sunpousen::PenScope {
 
 // Every length of a chain is a multiple of the text height h: extension-line
 // offset q = 0.4 h, arrow half-width r = 0.27 h, the least gap between texts
-// g = half a digit, and the steps of crowded texts, one row k + h and two rows
-// 2h + 2k with k = h / 3 rounded.
+// g = half a digit, and the step of a crowded text, one row k + h with
+// k = h / 3 rounded (two rows, twice that: whole units, so exactly 2h + 2k).
 Sunpousen::ChainUnits Sunpousen::Units() {
   ChainUnits u;
   u.h = MojiH();
@@ -209,7 +153,6 @@ Sunpousen::ChainUnits Sunpousen::Units() {
   u.r = 0.27 * u.h;
   const double k = RoundToInt32(u.h / 3.0);
   u.one = k + u.h;
-  u.two = 2.0 * u.h + 2.0 * k;
   return u;
 }
 
@@ -295,6 +238,25 @@ Sunpousen::TextWH Sunpousen::GetTextWH(const std::string& text, float siz) {
   return r;
 }
 
+// A vertical chain is laid out top down and its texts read upward, so each
+// is placed by its high end.
+Sunpousen::AlongTexts Sunpousen::LayOutAlong(int32_t ns, const std::vector<double>& at,
+                                             std::span<const std::string> texts, bool vertical,
+                                             const std::string& typ, const ChainUnits& u) {
+  const int32_t h = u.h;
+  std::vector<double> w(static_cast<size_t>(ns) + 1, 0);
+  for (int32_t i = 1; i <= ns; ++i) w[i] = MojiB(texts[i]);
+  AlongTexts lay;
+  lay.spans = TextSpansAlong(ns, at, w, 2.0 * h, h, vertical, true);
+  lay.side = TextsAcrossOf(vertical, typ, h, u.one);
+  const std::vector<double>&lo = lay.spans.lo, &hi = lay.spans.hi;
+  lay.steps = TextRowsAlong(ns, lo, hi, u.g, Blocked([&](int i) {
+                              return at[i] - at[i - 1] > 2 * h &&
+                                     OnOwnArrows(at[i - 1], at[i], lo[i], hi[i], h);
+                            }));
+  return lay;
+}
+
 // ---- horizontal chain --------------------------------------------------------------
 
 void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const double> ysp,
@@ -305,87 +267,75 @@ void Sunpousen::HSunp(int32_t& ns, std::span<const double> xsp, std::span<const 
   const PenScope pen(t, lineColor_);
   const ChainUnits u = Units();
   const int32_t h = u.h;
-  const double ys = ysnp, q = u.q, g = u.g, r = u.r;
+  const double ys = ysnp, q = u.q, r = u.r;
 
   const size_t n = ns < 0 ? 0 : static_cast<size_t>(ns) + 1;
   std::vector<double> X(xsp.begin(), xsp.begin() + n), Y(ysp.begin(), ysp.begin() + n);
   DropClosePoints(
       ns, [&](int32_t m) { return std::fabs(X[m - 1] - X[m]) < 0.01; },
-      [&](int32_t i) {
+      MoveDown(ns, [&](int32_t i) {
         X[i - 1] = X[i];
         Y[i - 1] = Y[i];
         sunp[i - 1] = sunp[i];
-      });
+      }));
   if (ns < 1) return;
 
   auto extension = [&](int32_t i) {
     double from = 0, to = 0;
-    if (ExtensionLine(ys, Y[i], q, from, to)) t.Line(X[i], from, X[i], to);
+    if (ExtensionLine(ys, Y[i], 2 * q, q, from, to)) t.Line(X[i], from, X[i], to);
   };
 
+  // Narrow intervals: arrows outside pointing in, the end texts outside.
+  const std::vector<ChainPiece> pieces =
+      ChainPieces(ns, [&](int32_t i) { return X[i] - X[i - 1] > 2 * h; });
   extension(0);
-  for (int32_t i = 1; i <= ns; ++i) {
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const int32_t i = pieces[k].interval;
     const double a = X[i - 1], b = X[i], d = b - a;
-    if (d > 2 * h) {
-      t.Line(a, ys, a + h, ys - r);
-      t.Line(a, ys, a + h, ys + r);
-      t.Line(a, ys, b, ys);
-      t.Line(b - h, ys - r, b, ys);
-      t.Line(b - h, ys + r, b, ys);
-    } else {
-      // Narrow: arrows outside pointing in, the end texts outside.
-      if (i == 1) {
+    switch (pieces[k].kind) {
+      case ChainPiece::kWide:
+        t.Line(a, ys, a + h, ys - r);
+        t.Line(a, ys, a + h, ys + r);
+        t.Line(a, ys, b, ys);
+        t.Line(b - h, ys - r, b, ys);
+        t.Line(b - h, ys + r, b, ys);
+        break;
+      case ChainPiece::kBefore: {
         const double w = MojiB(sunp[1]);
         t.Line(X[0] - h - w, ys, X[0], ys);
         t.Line(X[0], ys, X[0] - h, ys + r);
         t.Line(X[0], ys, X[0] - h, ys - r);
+        break;
       }
-      if (i == ns) {
+      case ChainPiece::kAfter: {
         const double w = MojiB(sunp[ns]);
         t.Line(X[ns] + h + w, ys, X[ns], ys);
         t.Line(X[ns], ys, X[ns] + h, ys + r);
         t.Line(X[ns], ys, X[ns] + h, ys - r);
+        // A dot between the last two narrow intervals.
+        if (ns >= 2 && X[ns - 1] - X[ns - 2] < 2 * h) {
+          t.SetBrush(0, lineColor_);
+          t.Circle(X[ns - 1], ys, 0.4 * h / 2.5);
+        }
+        break;
       }
-      if (d > h && i != 1 && i != ns) {
+      case ChainPiece::kInner:
+        if (d <= h) break;
         t.Line(a, ys, a + h / 2.0, ys + 2 * r);
         t.Line(a, ys, b, ys);
         t.Line(b, ys, b - h / 2.0, ys - 2 * r);
-      }
-      if (i == ns && i >= 2 && X[i - 1] - X[i - 2] < 2 * h) {
-        t.SetBrush(0, lineColor_);
-        t.Circle(X[i - 1], ys, 0.4 * h / 2.5);
-      }
+        break;
     }
-    extension(i);
+    if (k + 1 == pieces.size() || pieces[k + 1].interval != i) extension(i);
   }
 
   // Texts: centred on their interval, those of narrow end intervals outside.
-  std::vector<double> L(n), R(n), T(n);
-  for (int32_t i = 1; i <= ns; ++i) {
-    const double w = MojiB(sunp[i]);
-    L[i] = (X[i - 1] + X[i]) / 2 - w / 2;
-    R[i] = L[i] + w;
-    T[i] = Is(typ, "LL", "LU") ? ys : ys - h;
-  }
-  if (X[1] - X[0] <= 2 * h) {
-    R[1] = X[0] - h;
-    L[1] = R[1] - MojiB(sunp[1]);
-  }
-  if (X[ns] - X[ns - 1] <= 2 * h) {
-    L[ns] = X[ns] + h;
-    R[ns] = L[ns] + MojiB(sunp[ns]);
-  }
-  const double sign = Is(typ, "UU", "LU") ? -1 : 1;
-  const std::vector<int> steps = CrowdSteps(
-      ns, [&](int j, int i) { return L[i] - R[j] >= g; },
-      [&](int j, int i) { return L[i] - R[j] > g; }, Blocked([&](int i) {
-        return X[i] - X[i - 1] > 2 * h && OnOwnArrows(X[i - 1], X[i], L[i], R[i], h);
-      }));
+  const AlongTexts lay = LayOutAlong(ns, X, sunp, false, typ, u);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    if (steps[i] == 1) T[i] += sign * u.one;
-    if (steps[i] == 2) T[i] += sign * u.two;
-    DrwMoji(h, L[i], T[i], sunp[i], 0);
+    double T = ys + lay.side.start;
+    if (lay.steps[i] != 0) T += lay.steps[i] * lay.side.step;
+    DrwMoji(h, lay.spans.lo[i], T, sunp[i], 0);
   }
 }
 
@@ -407,7 +357,7 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
   const PenScope pen(t, lineColor_);
   const ChainUnits u = Units();
   const int32_t h = u.h;
-  const double xs = xsnp, q = u.q, g = u.g, r = u.r;
+  const double xs = xsnp, q = u.q, r = u.r;
 
   // Own copies, top to bottom.
   const size_t n = ns < 0 ? 0 : static_cast<size_t>(ns) + 1;
@@ -419,81 +369,68 @@ void Sunpousen::VSunp(int32_t& ns, std::span<double> xsp, std::span<double> ysp,
     if (j >= 1) text[j] = sp[ns - j + 1];
   }
   DropClosePoints(
-      ns, [&](int32_t m) { return std::fabs(Y[m - 1] - Y[m]) < 1; },
-      [&](int32_t i) {
+      ns, [&](int32_t m) { return std::fabs(Y[m - 1] - Y[m]) < 1; }, MoveDown(ns, [&](int32_t i) {
         X[i - 1] = X[i];
         Y[i - 1] = Y[i];
         text[i - 1] = text[i];
-      });
+      }));
   if (ns < 1) return;
 
   auto extension = [&](int32_t i) {
     double from = 0, to = 0;
-    if (ExtensionLine(xs, X[i], q, from, to)) t.Line(from, Y[i], to, Y[i]);
+    if (ExtensionLine(xs, X[i], 2 * q, q, from, to)) t.Line(from, Y[i], to, Y[i]);
   };
 
+  // A single narrow interval draws its lower end first.
+  const std::vector<ChainPiece> pieces = ChainPieces(
+      ns, [&](int32_t i) { return Y[i] - Y[i - 1] > 2 * h; }, true);
   extension(0);
-  for (int32_t i = 1; i <= ns; ++i) {
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const int32_t i = pieces[k].interval;
     const double a = Y[i - 1], b = Y[i], d = b - a;
-    if (d > 2 * h) {
-      t.Line(xs, b, xs - r, b - h);
-      t.Line(xs, b, xs + r, b - h);
-      t.Line(xs, b, xs, a);
-      t.Line(xs, a, xs - r, a + h);
-      t.Line(xs, a, xs + r, a + h);
-    } else {
-      if (i == ns) {
+    switch (pieces[k].kind) {
+      case ChainPiece::kWide:
+        t.Line(xs, b, xs - r, b - h);
+        t.Line(xs, b, xs + r, b - h);
+        t.Line(xs, b, xs, a);
+        t.Line(xs, a, xs - r, a + h);
+        t.Line(xs, a, xs + r, a + h);
+        break;
+      case ChainPiece::kAfter: {
         const double w = MojiB(text[ns]);
         t.Line(xs, b + h + w, xs, b);
         t.Line(xs, b, xs - r, b + h);
         t.Line(xs, b, xs + r, b + h);
+        if (ns >= 2 && Y[ns - 1] - Y[ns - 2] < 2 * h) {
+          t.SetBrush(0, lineColor_);
+          t.Circle(xs, Y[ns - 1], 0.4 * h / 2.5);
+        }
+        break;
       }
-      if (i == 1) {
+      case ChainPiece::kBefore: {
         const double w = MojiB(text[1]);
         t.Line(xs, Y[0] - h - w, xs, Y[0]);
         t.Line(xs, Y[0], xs - r, Y[0] - h);
         t.Line(xs, Y[0], xs + r, Y[0] - h);
+        break;
       }
-      if (d > h && i != 1 && i != ns) {
+      case ChainPiece::kInner:
+        if (d <= h) break;
         t.Line(xs, a, xs - r, a + h / 2.0);
         t.Line(xs, b, xs, a);
         t.Line(xs, b, xs + r, b - h / 2.0);
-      }
-      if (i == ns && i >= 2 && Y[i - 1] - Y[i - 2] < 2 * h) {
-        t.SetBrush(0, lineColor_);
-        t.Circle(xs, Y[i - 1], 0.4 * h / 2.5);
-      }
+        break;
     }
-    extension(i);
+    if (k + 1 == pieces.size() || pieces[k + 1].interval != i) extension(i);
   }
 
-  // Texts read upward: B is the bottom end (where the text starts), U the top.
-  std::vector<double> B(n), U(n), tx(n);
-  for (int32_t i = 1; i <= ns; ++i) {
-    const double w = MojiB(text[i]);
-    B[i] = (Y[i - 1] + Y[i]) / 2 + w / 2;
-    U[i] = B[i] - w;
-    tx[i] = Is(typ, "RR", "RL") ? xs : xs - h;
-  }
-  if (Y[1] - Y[0] <= 2 * h) {
-    B[1] = Y[0] - h;
-    U[1] = B[1] - MojiB(text[1]);
-  }
-  if (Y[ns] - Y[ns - 1] <= 2 * h) {
-    B[ns] = Y[ns] + h + MojiB(text[ns]);
-    U[ns] = Y[ns] + h;
-  }
-  const double sign = Is(typ, "LL", "RL") ? -1 : 1;
-  const std::vector<int> steps = CrowdSteps(
-      ns, [&](int j, int i) { return U[i] - B[j] >= g; },
-      [&](int j, int i) { return U[i] - B[j] > g; }, Blocked([&](int i) {
-        return Y[i] - Y[i - 1] > 2 * h && OnOwnArrows(Y[i - 1], Y[i], U[i], B[i], h);
-      }));
+  // Texts read upward, from their bottom end.
+  const AlongTexts lay = LayOutAlong(ns, Y, text, true, typ, u);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    if (steps[i] == 1) tx[i] += sign * u.one;
-    if (steps[i] == 2) tx[i] += sign * u.two;
-    DrwMoji(h, tx[i], B[i], text[i], 90);
+    double tx = xs + lay.side.start;
+    if (lay.steps[i] != 0) tx += lay.steps[i] * lay.side.step;
+    DrwMoji(h, tx, lay.spans.hi[i], text[i], 90);
   }
 }
 
@@ -523,32 +460,19 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   }
   auto offLine = [&](int32_t i) { return GreaterTol(PointDistance(P[i], F[i]), 0); };
   // The distance between the extension lines of points i - 1 and i.
-  auto interval = [&](int32_t i) {
-    DPoint foot;
-    double dist = 0;
-    if (offLine(i)) {
-      PerpFoot(P[i], F[i], P[i - 1], foot, dist);
-      return dist;
-    }
-    if (offLine(i - 1)) {
-      PerpFoot(P[i - 1], F[i - 1], P[i], foot, dist);
-      return dist;
-    }
-    return PointDistance(F[i - 1], F[i]);
-  };
+  auto interval = [&](int32_t i) { return ExtensionGap(P, F, i, offLine); };
   DropClosePoints(
-      ns, [&](int32_t m) { return interval(m) < 0.01; },
-      [&](int32_t i) {
+      ns, [&](int32_t m) { return interval(m) < 0.01; }, MoveDown(ns, [&](int32_t i) {
         P[i - 1] = P[i];
         F[i - 1] = F[i];
         sunp[i - 1] = sunp[i];
-      });
+      }));
   if (ns < 1) return;
 
   auto extension = [&](int32_t i) {
     const double c = PointDistance(P[i], F[i]);
-    if (!GreaterTol(c, 0)) return;
-    line(PointAlong(P[i], F[i], c + 0.3 * h), PointAlong(P[i], F[i], 0.3 * h));
+    const ChainSegment e = ExtensionLineTo(P[i], F[i], c, 0.3 * h, 0.3 * h);
+    if (GreaterTol(c, 0)) line(e.to, e.from);
   };
   const double a10 = kPi / 18, a20 = kPi / 9;
   // Distance along the line from the first foot.
@@ -557,74 +481,69 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   };
   std::vector<char> wide(n, 0);
   std::vector<DPoint> L(n), R(n);
-  std::vector<double> O(n);
+  const std::vector<ChainPiece> pieces =
+      ChainPieces(ns, [&](int32_t i) { return GreaterTol(RoundHalfEven(interval(i)), 2.0 * h); });
+  size_t k = 0;
   extension(0);
   for (int32_t i = 1; i <= ns; ++i) {
     extension(i);
-    const double e = interval(i);
     const double w = MojiB(sunp[i]);
     const DPoint mid{(F[i - 1].X + F[i].X) / 2, (F[i - 1].Y + F[i].Y) / 2};
     L[i] = PolarPoint(mid, ang - kPi, w / 2);
     R[i] = PolarPoint(mid, ang, w / 2);
-    O[i] = Is(typ, "LL", "LU") ? 0 : h;
-    if (GreaterTol(RoundHalfEven(e), 2.0 * h)) {
-      wide[i] = 1;
-      line(F[i - 1], F[i]);
-      line(F[i - 1], PolarPoint(F[i - 1], ang + a10, h));
-      line(F[i - 1], PolarPoint(F[i - 1], ang - a10, h));
-      line(F[i], PolarPoint(F[i], ang + kPi + a10, h));
-      line(F[i], PolarPoint(F[i], ang + kPi - a10, h));
-      continue;
-    }
-    if (i == 1) {
-      const DPoint q = PolarPoint(F[0], ang - kPi, w + h);
-      line(F[0], q);
-      L[1] = q;
-      R[1] = PolarPoint(q, ang, w);
-      line(F[0], PolarPoint(F[0], ang + kPi + a10, h));
-      line(F[0], PolarPoint(F[0], ang + kPi - a10, h));
-    }
-    if (i == ns) {
-      const DPoint q = PolarPoint(F[i], ang, h + w);
-      line(F[i], q);
-      R[i] = q;
-      L[i] = PolarPoint(q, ang - kPi, w);
-      line(F[i], PolarPoint(F[i], ang + a10, h));
-      line(F[i], PolarPoint(F[i], ang - a10, h));
-    }
-    if (RoundHalfEven(e) > h && i != 1 && i != ns) {
-      line(F[i - 1], F[i]);
-      line(F[i - 1], PolarPoint(F[i - 1], ang + a20, h / 2.0));
-      line(F[i], PolarPoint(F[i], ang + kPi + a20, h / 2.0));
+    for (; k < pieces.size() && pieces[k].interval == i; ++k) {
+      switch (pieces[k].kind) {
+        case ChainPiece::kWide:
+          wide[i] = 1;
+          line(F[i - 1], F[i]);
+          line(F[i - 1], PolarPoint(F[i - 1], ang + a10, h));
+          line(F[i - 1], PolarPoint(F[i - 1], ang - a10, h));
+          line(F[i], PolarPoint(F[i], ang + kPi + a10, h));
+          line(F[i], PolarPoint(F[i], ang + kPi - a10, h));
+          break;
+        case ChainPiece::kBefore: {
+          const DPoint q = PolarPoint(F[0], ang - kPi, w + h);
+          line(F[0], q);
+          L[1] = q;
+          R[1] = PolarPoint(q, ang, w);
+          line(F[0], PolarPoint(F[0], ang + kPi + a10, h));
+          line(F[0], PolarPoint(F[0], ang + kPi - a10, h));
+          break;
+        }
+        case ChainPiece::kAfter: {
+          const DPoint q = PolarPoint(F[i], ang, h + w);
+          line(F[i], q);
+          R[i] = q;
+          L[i] = PolarPoint(q, ang - kPi, w);
+          line(F[i], PolarPoint(F[i], ang + a10, h));
+          line(F[i], PolarPoint(F[i], ang - a10, h));
+          break;
+        }
+        case ChainPiece::kInner:
+          if (RoundHalfEven(interval(i)) <= h) break;
+          line(F[i - 1], F[i]);
+          line(F[i - 1], PolarPoint(F[i - 1], ang + a20, h / 2.0));
+          line(F[i], PolarPoint(F[i], ang + kPi + a20, h / 2.0));
+          break;
+      }
     }
   }
 
-  // Text i lies forward of text j when the step from j's end to i's start
-  // runs along the line's direction. The direction is compared modulo a full
-  // turn, so a negative ang (a face leaning the other way) tests the same as
-  // its positive equivalent.
-  auto forward = [&](int j, int i, bool inclusive) {
-    const double la = LineAngle(R[j], L[i]);
-    if (la == kGeomNone) return false;
-    const double diff = std::fabs(std::remainder(la - ang, 2 * kPi));
-    return inclusive ? diff <= 0.001 : diff < 0.001;
-  };
-  const std::vector<int> steps = CrowdSteps(
-      ns,
-      [&](int j, int i) {
-        return (i == 2 || forward(j, i, true)) && PointDistance(L[i], R[j]) >= g;
-      },
-      [&](int j, int i) { return PointDistance(L[i], R[j]) > g && forward(j, i, false); },
-      Blocked([&](int i) {
+  // Texts are forward of each other modulo a full turn, so a negative ang (a
+  // face leaning the other way) tests the same as its positive equivalent.
+  const std::vector<int> steps = TextRowsOnLine(
+      ns, L, R, ang, g, true, Blocked([&](int i) {
         return wide[i] && OnOwnArrows(along(F[i - 1]), along(F[i]), along(L[i]), along(R[i]), h);
       }));
-  const double sign = Is(typ, "UU", "LU") ? 1 : -1;
+  // The offset runs from the line toward ang - 90 degrees, against the side a
+  // text starting on the line covers.
+  const TextsAcross side = TextsAcrossOf(false, typ, h, u.one);
   const double angle = RoundToInt32(-ang * kDegPerRad);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
-    if (steps[i] == 1) O[i] += sign * u.one;
-    if (steps[i] == 2) O[i] += sign * u.two;
-    const DPoint at = PolarPoint(L[i], ang - kPi / 2, O[i]);
+    double O = 0 - side.start;
+    if (steps[i] != 0) O -= steps[i] * side.step;
+    const DPoint at = PolarPoint(L[i], ang - kPi / 2, O);
     DrwMoji(h, RoundHalfEven(at.X), RoundHalfEven(at.Y), sunp[i], angle);
   }
 }

@@ -30,9 +30,11 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "drawing/base/canvas.h"
 #include "drawing/base/cdraw.h"
+#include "drawing/base/dimension_chain.h"
 
 namespace norva {
 
@@ -159,10 +161,20 @@ class Sunpousen {
   class PenScope;
   struct ChainUnits {
     int32_t h = 0;
-    double q = 0, g = 0, r = 0, one = 0, two = 0;
+    double q = 0, g = 0, r = 0, one = 0;
+  };
+  // The texts of a horizontal (vertical) chain with the points at[0 .. ns]
+  // along it: where each lies along the line, the side, and the rows.
+  struct AlongTexts {
+    TextSpans spans;
+    TextsAcross side;
+    std::vector<int> steps;
   };
   Target target() const;
   ChainUnits Units();
+  AlongTexts LayOutAlong(int32_t ns, const std::vector<double>& at,
+                         std::span<const std::string> texts, bool vertical, const std::string& typ,
+                         const ChainUnits& u);
   double FactorOf() const;
   // The chain's test for texts on their arrows, when TextsClearOfArrows is on.
   std::function<bool(int)> Blocked(std::function<bool(int)> onArrow) const {
