@@ -143,11 +143,19 @@ std::unique_ptr<CDocument> BlockWall() {
   return d;
 }
 
+// The work a run reports of itself: the quiet runs of the water-level
+// search.
+struct RunWork {
+  int64_t quietRuns = 0;
+};
+
 // The whole calculation as the program runs it: the water-level search when
 // the document asks for it, then the full run.
-void WholeRun(CDocument& d) {
-  if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
+RunWork WholeRun(CDocument& d) {
+  RunWork w;
+  if (d.nWater != 0 && d.nWlvlAuto != 0) w.quietRuns = CalcWlvlAuto(d).quietRuns;
   CalcAntei(d, 0, 0);
+  return w;
 }
 
 struct Counts {
@@ -158,16 +166,16 @@ struct Counts {
 };
 
 // One untimed run of fn with the counters on.
-Counts CountOneRun(const std::function<void()>& fn) {
+Counts CountOneRun(const std::function<RunWork()>& fn) {
   Counts c;
   const int fd = inotify_init1(IN_NONBLOCK);
   if (fd >= 0) inotify_add_watch(fd, PrivateWorkFolder().c_str(), IN_CREATE);
-  const int64_t t0 = WedgeTrials(), q0 = WlvlQuietRuns(), s0 = ThrustForceCalls();
+  const int64_t t0 = WedgeTrials(), s0 = ThrustForceCalls();
   SetWedgeCounting(true);
-  fn();
+  const RunWork w = fn();
   SetWedgeCounting(false);
   c.trials = WedgeTrials() - t0;
-  c.quietRuns = WlvlQuietRuns() - q0;
+  c.quietRuns = w.quietRuns;
   c.sectionForces = ThrustForceCalls() - s0;
   if (fd >= 0) {
     alignas(inotify_event) char buf[1 << 16];
@@ -204,7 +212,7 @@ void Report(benchmark::State& state, const Counts& c, const char* what) {
 
 void BM_WholeRunTrialWedgeAutoWater(benchmark::State& state) {
   auto d = SixCaseGravityWall(1);
-  const Counts c = CountOneRun([&] { WholeRun(*d); });
+  const Counts c = CountOneRun([&] { return WholeRun(*d); });
   for (auto _ : state) WholeRun(*d);
   Report(state, c, "whole run, trial wedge, automatic water level, 6 cases");
 }
@@ -212,7 +220,7 @@ BENCHMARK(BM_WholeRunTrialWedgeAutoWater)->Unit(benchmark::kMillisecond)->UseRea
 
 void BM_WholeRunCoulombAutoWater(benchmark::State& state) {
   auto d = SixCaseGravityWall(0);
-  const Counts c = CountOneRun([&] { WholeRun(*d); });
+  const Counts c = CountOneRun([&] { return WholeRun(*d); });
   for (auto _ : state) WholeRun(*d);
   Report(state, c, "whole run, Coulomb, automatic water level, 6 cases");
 }
@@ -222,7 +230,10 @@ void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
   auto d = BlockWall();
   CalcAntei(*d, 0, 0);
   CAntRes& r = *d->AntRes(0, 0);
-  const Counts c = CountOneRun([&] { CalcSiryokusen(*d, 0, r); });
+  const Counts c = CountOneRun([&] {
+    CalcSiryokusen(*d, 0, r);
+    return RunWork{};
+  });
   for (auto _ : state) CalcSiryokusen(*d, 0, r);
   Report(state, c, "line-of-thrust search, block wall, wedge per section");
 }

@@ -37,7 +37,7 @@ ALLOWED = {
 # to grow, and never to be added to.
 LISTED = {
     ("calc/member/wall_force.cpp", "CalcWallForce"): 122,
-    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 128,
+    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 122,
     ("drawing/base/csxf.cpp", "SxfRotChainRecords"): 101,
     ("drawing/base/sunpousen.cpp", "VSunp"): 105,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 129,
