@@ -144,17 +144,22 @@ std::unique_ptr<CDocument> BlockWall() {
 }
 
 // The work a run reports of itself: the quiet runs of the water-level
-// search.
+// search, the section-force sums of the line-of-thrust checks.
 struct RunWork {
   int64_t quietRuns = 0;
+  int64_t sectionForces = 0;
 };
 
 // The whole calculation as the program runs it: the water-level search when
-// the document asks for it, then the full run.
+// the document asks for it, then the full run. Every case it checks holds the
+// section-force sums of its check and line; the search makes no check.
 RunWork WholeRun(CDocument& d) {
   RunWork w;
   if (d.nWater != 0 && d.nWlvlAuto != 0) w.quietRuns = CalcWlvlAuto(d).quietRuns;
   CalcAntei(d, 0, 0);
+  if (d.nTentou == 3) {
+    for (int32_t i = 0; i < d.nCase(); ++i) w.sectionForces += d.AntRes(0, i)->Thrust.sectionForces;
+  }
   return w;
 }
 
@@ -170,13 +175,13 @@ Counts CountOneRun(const std::function<RunWork()>& fn) {
   Counts c;
   const int fd = inotify_init1(IN_NONBLOCK);
   if (fd >= 0) inotify_add_watch(fd, PrivateWorkFolder().c_str(), IN_CREATE);
-  const int64_t t0 = WedgeTrials(), s0 = ThrustForceCalls();
+  const int64_t t0 = WedgeTrials();
   SetWedgeCounting(true);
   const RunWork w = fn();
   SetWedgeCounting(false);
   c.trials = WedgeTrials() - t0;
   c.quietRuns = w.quietRuns;
-  c.sectionForces = ThrustForceCalls() - s0;
+  c.sectionForces = w.sectionForces;
   if (fd >= 0) {
     alignas(inotify_event) char buf[1 << 16];
     for (;;) {
@@ -232,7 +237,7 @@ void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
   CAntRes& r = *d->AntRes(0, 0);
   const Counts c = CountOneRun([&] {
     CalcSiryokusen(*d, 0, r);
-    return RunWork{};
+    return RunWork{0, r.Thrust.sectionForces};
   });
   for (auto _ : state) CalcSiryokusen(*d, 0, r);
   Report(state, c, "line-of-thrust search, block wall, wedge per section");
