@@ -143,11 +143,24 @@ std::unique_ptr<CDocument> BlockWall() {
   return d;
 }
 
+// The work a run reports of itself: the quiet runs of the water-level
+// search, the section-force sums of the line-of-thrust checks.
+struct RunWork {
+  int64_t quietRuns = 0;
+  int64_t sectionForces = 0;
+};
+
 // The whole calculation as the program runs it: the water-level search when
-// the document asks for it, then the full run.
-void WholeRun(CDocument& d) {
-  if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
+// the document asks for it, then the full run. Every case it checks holds the
+// section-force sums of its check and line; the search makes no check.
+RunWork WholeRun(CDocument& d) {
+  RunWork w;
+  if (d.nWater != 0 && d.nWlvlAuto != 0) w.quietRuns = CalcWlvlAuto(d).quietRuns;
   CalcAntei(d, 0, 0);
+  if (d.nTentou == 3) {
+    for (int32_t i = 0; i < d.nCase(); ++i) w.sectionForces += d.AntRes(0, i)->Thrust.sectionForces;
+  }
+  return w;
 }
 
 struct Counts {
@@ -158,17 +171,17 @@ struct Counts {
 };
 
 // One untimed run of fn with the counters on.
-Counts CountOneRun(const std::function<void()>& fn) {
+Counts CountOneRun(const std::function<RunWork()>& fn) {
   Counts c;
   const int fd = inotify_init1(IN_NONBLOCK);
   if (fd >= 0) inotify_add_watch(fd, PrivateWorkFolder().c_str(), IN_CREATE);
-  const int64_t t0 = WedgeTrials(), q0 = WlvlQuietRuns(), s0 = ThrustForceCalls();
+  const int64_t t0 = WedgeTrials();
   SetWedgeCounting(true);
-  fn();
+  const RunWork w = fn();
   SetWedgeCounting(false);
   c.trials = WedgeTrials() - t0;
-  c.quietRuns = WlvlQuietRuns() - q0;
-  c.sectionForces = ThrustForceCalls() - s0;
+  c.quietRuns = w.quietRuns;
+  c.sectionForces = w.sectionForces;
   if (fd >= 0) {
     alignas(inotify_event) char buf[1 << 16];
     for (;;) {
@@ -204,7 +217,7 @@ void Report(benchmark::State& state, const Counts& c, const char* what) {
 
 void BM_WholeRunTrialWedgeAutoWater(benchmark::State& state) {
   auto d = SixCaseGravityWall(1);
-  const Counts c = CountOneRun([&] { WholeRun(*d); });
+  const Counts c = CountOneRun([&] { return WholeRun(*d); });
   for (auto _ : state) WholeRun(*d);
   Report(state, c, "whole run, trial wedge, automatic water level, 6 cases");
 }
@@ -212,7 +225,7 @@ BENCHMARK(BM_WholeRunTrialWedgeAutoWater)->Unit(benchmark::kMillisecond)->UseRea
 
 void BM_WholeRunCoulombAutoWater(benchmark::State& state) {
   auto d = SixCaseGravityWall(0);
-  const Counts c = CountOneRun([&] { WholeRun(*d); });
+  const Counts c = CountOneRun([&] { return WholeRun(*d); });
   for (auto _ : state) WholeRun(*d);
   Report(state, c, "whole run, Coulomb, automatic water level, 6 cases");
 }
@@ -222,7 +235,10 @@ void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
   auto d = BlockWall();
   CalcAntei(*d, 0, 0);
   CAntRes& r = *d->AntRes(0, 0);
-  const Counts c = CountOneRun([&] { CalcSiryokusen(*d, 0, r); });
+  const Counts c = CountOneRun([&] {
+    CalcSiryokusen(*d, 0, r);
+    return RunWork{0, r.Thrust.sectionForces};
+  });
   for (auto _ : state) CalcSiryokusen(*d, 0, r);
   Report(state, c, "line-of-thrust search, block wall, wedge per section");
 }

@@ -29,6 +29,9 @@ struct ThrustRecord {
   double V = 0, Hsum = 0, Mr = 0, Mo = 0, d = 0;
   std::vector<ThrustLevel> levels;
   bool topCentre = false;
+  // Section-force sums formed since the check began (the base, its trial
+  // heights, the levels of the line): for the benchmark and the tests.
+  int64_t sectionForces = 0;
 };
 
 class CAntRes {

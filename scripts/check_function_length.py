@@ -37,7 +37,7 @@ ALLOWED = {
 # to grow, and never to be added to.
 LISTED = {
     ("calc/member/wall_force.cpp", "CalcWallForce"): 122,
-    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 128,
+    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 122,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
     ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 112,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,

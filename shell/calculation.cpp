@@ -58,7 +58,7 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
 }
 
 // The critical water level first (its part of the bar), then every case.
-bool RunWaterLevelSearch(CDocument& doc) { return CalcWlvlAuto(doc, &ShellProgress()); }
+bool RunWaterLevelSearch(CDocument& doc) { return CalcWlvlAuto(doc, &ShellProgress()).ok; }
 bool RunStabilityCalculation(CDocument& doc) {
   CalcAntei(doc, 0, 0, &ShellProgress());  // a case it cannot compute is named to the user
   return true;

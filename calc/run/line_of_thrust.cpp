@@ -21,11 +21,9 @@ ThrustForceFn& ForceFnSlot() {
   return fn;
 }
 
-int64_t g_forceCalls = 0;
-
 StabStatus SectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
                          const DPoint& c2, double y, bool table, CAntRes& r, ThrustSums& s) {
-  ++g_forceCalls;
+  ++r.Thrust.sectionForces;
   const ThrustForceFn& fn = ForceFnSlot();
   if (fn) return fn(doc, cas, p, c1, c2, y, table, r, s);
   return ThrustSectionForces(doc, cas, p, c1, c2, y, table, r, s);
@@ -139,8 +137,6 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r) {
 
 void SetThrustForceFn(ThrustForceFn fn) { ForceFnSlot() = std::move(fn); }
 
-int64_t ThrustForceCalls() { return g_forceCalls; }
-
 StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
                                const DPoint& c2, double y, bool table, CAntRes& /*res*/,
                                ThrustSums& sums) {
@@ -159,6 +155,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
     r.Thrust = ThrustRecord{};
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
+  r.Thrust.sectionForces = 0;
   KutaiPoints p{};
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 1);
@@ -175,7 +172,9 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
   }
   if (!st) {
     r.Xh = r.Xd = r.Ha = kNullBox;
+    const int64_t sections = r.Thrust.sectionForces;
     r.Thrust = ThrustRecord{};
+    r.Thrust.sectionForces = sections;
     return st;
   }
   r.Xh = X;

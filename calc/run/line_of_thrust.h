@@ -47,6 +47,7 @@ void SetThrustForceFn(ThrustForceFn fn);  // empty: back to ThrustSectionForces
 // when Xh could not be formed). WallType 0 or 3 only. The document's WallH / MxwH1 and the
 // earth-pressure state are as before when it returns, whatever happened.
 // A failure stores kNullBox in what could not be formed and gives the reason.
+// r.Thrust.sectionForces counts the section-force sums from 0, however it ends.
 StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r);
 
 // X of the front end of the masonry's base section in the outline p of the
@@ -82,9 +83,5 @@ void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r);
 // sums of that section go to sumV, sumVX, sumHY. On failure X is kNullBox.
 DPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, const double& y, double& sumV,
                      double& sumVX, double& sumHY);
-
-// Number of section-force evaluations since the start of the program (for
-// the benchmark).
-int64_t ThrustForceCalls();
 
 }  // namespace norva

@@ -18,15 +18,23 @@ namespace norva {
 
 namespace {
 
-int64_t g_quietRuns = 0;
+// Why the search cannot take the wall height, or nullptr. A height of 0 gives
+// no levels to sample; one far beyond any wall gives levels whose 1 mm steps
+// the spacing of doubles no longer resolves.
+const char* HeightRefusal(double wallH) {
+  if (!(wallH > 0)) return "擁壁高 H が 0 以下のため、限界水位を計算できません。\n";
+  if (!(wallH <= kMaxWlvlWallHeight)) {
+    return "擁壁高 H が大きすぎるため、限界水位を計算できません。\n";
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 bool IsWlvlCandidate(double fs) { return !IsNullValue(fs) && fs != kSlideNoForce; }
 
-int64_t WlvlQuietRuns() { return g_quietRuns; }
-
-bool CalcWlvlAuto(CDocument& doc, IProgress* progress) {
+WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
+  WlvlSearchResult out;
   const int32_t nCase = doc.nCase();
   bool anyWater = false;
   for (int32_t i = 0; i < nCase; ++i) {
@@ -39,20 +47,13 @@ bool CalcWlvlAuto(CDocument& doc, IProgress* progress) {
       doc.SetWatBH(s, 0);
     }
     doc.SetnWlvlCase(0);
-    return true;
+    return out;
   }
-  // A height of 0 gives no levels to sample; one far beyond any wall gives
-  // levels whose 1 mm steps the spacing of doubles no longer resolves.
-  const char* refusal = nullptr;
-  if (!(doc.WallH > 0)) {
-    refusal = "擁壁高 H が 0 以下のため、限界水位を計算できません。\n";
-  } else if (!(doc.WallH <= kMaxWlvlWallHeight)) {
-    refusal = "擁壁高 H が大きすぎるため、限界水位を計算できません。\n";
-  }
-  if (refusal != nullptr) {
+  if (const char* refusal = HeightRefusal(doc.WallH)) {
     MessageSink().Show(kProgramTitle, std::string(refusal) + "擁壁の形状を確認してください。",
                        MsgIcon::Warning, MsgButtons::Ok);
-    return false;
+    out.ok = false;
+    return out;
   }
 
   std::vector<std::shared_ptr<CWlvlCalc>> recs;
@@ -98,7 +99,7 @@ bool CalcWlvlAuto(CDocument& doc, IProgress* progress) {
           doc.SetWatBH(s, level);
           std::vector<CaseFailure> fs;
           CalcAntei(doc, 1, s, nullptr, &fs);
-          ++g_quietRuns;
+          ++out.quietRuns;
           noteFailures(fs);
           for (size_t j = 0; j < recs.size(); ++j) {
             if (recState[j] != s) continue;
@@ -152,7 +153,7 @@ bool CalcWlvlAuto(CDocument& doc, IProgress* progress) {
   for (size_t j = 0; j < recs.size(); ++j) doc.SetWlvlRes(static_cast<int32_t>(j), recs[j]);
 
   for (const CaseFailure& f : failed) ReportCaseFailure(doc, f);
-  return true;
+  return out;
 }
 
 }  // namespace norva

@@ -13,22 +13,26 @@ class IProgress;
 // below heights whose millimetre steps doubles can no longer tell apart.
 inline constexpr double kMaxWlvlWallHeight = 1000;
 
+// What a search did: false when it refused, and how many quiet calculation
+// runs it made (for the benchmark and the tests).
+struct WlvlSearchResult {
+  bool ok = true;
+  int64_t quietRuns = 0;
+  explicit operator bool() const { return ok; }
+};
+
 // Samples the levels from the wall height down to 0 and refines around the
 // least safety factor, running the quiet calculation of the state at every
 // level; writes the level found into WatFH/WatBH of the state and the sampled
 // curves into WlvlRes. Progress as CalcAntei reports it (0 and 25 for the two
 // states). Refuses (false, the user is told why, nothing changed) when the
 // wall height is not positive or above kMaxWlvlWallHeight.
-bool CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);
+WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);
 
 // True when a sliding safety factor of the search can be the critical one: a
 // computed value. The -1 of a level without horizontal force and a case not
 // computable never are; a negative factor of a wall the water lifts
 // (friction below zero) is a result, and the worst one.
 bool IsWlvlCandidate(double fs);
-
-// Number of quiet calculation runs since the start of the program (for the
-// benchmark and the tests).
-int64_t WlvlQuietRuns();
 
 }  // namespace norva

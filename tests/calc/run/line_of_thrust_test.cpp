@@ -128,10 +128,9 @@ TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
   auto d = BlockWall();
   SetThrustForceFn(Linear(1, 3));
   CAntRes r;
-  const int64_t calls = ThrustForceCalls();
   ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
   EXPECT_EQ(r.Ha, 3);
-  EXPECT_EQ(ThrustForceCalls() - calls, 2);
+  EXPECT_EQ(r.Thrust.sectionForces, 2);
 }
 
 TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
@@ -155,10 +154,9 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
     const double H0 = TrialHeight(*d);
     const double other = c.wallType == 0 ? d->MxwH1 : d->WallH;
     CAntRes r;
-    const int64_t calls = ThrustForceCalls();
     ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
     EXPECT_EQ(r.Ha, kNullBox);
-    EXPECT_EQ(ThrustForceCalls() - calls, 1 + c.trials);
+    EXPECT_EQ(r.Thrust.sectionForces, 1 + c.trials);
     EXPECT_EQ(TrialHeight(*d), H0);
     EXPECT_EQ(c.wallType == 0 ? d->MxwH1 : d->WallH, other);
   }
@@ -250,6 +248,29 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
   d->pCase(0)->nWater = 1;
   CalcAntei(*d, 1, 0);
   EXPECT_EQ(d->AntRes(0, 0)->Ha, 77);
+}
+
+// The record counts the section-force sums of its run's check and line, from
+// 0 at every check. On the limit at the actual height the check forms 2 (the
+// base, one trial), the line 26 (levels 0..24 and the crest): 28 each run. A
+// base without vertical force fails after its one sum and still counts it.
+TEST(LineOfThrust, RecordCountsEachRunsSectionSums) {
+  ForceFnGuard guard;
+  auto d = BlockWall();
+  SetThrustForceFn(Linear(1, 3));
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    CalcAntei(*d, 0, 0);
+    EXPECT_EQ(d->AntRes(0, 0)->Thrust.sectionForces, 28);
+  }
+  SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
+                      bool, CAntRes&, ThrustSums& s) {
+    s = ThrustSums{};
+    return StabStatus::Ok();
+  });
+  CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_FALSE(CalcSiryokusen(*d, 0, r));
+  EXPECT_EQ(r.Thrust.sectionForces, 1);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
-#include "calc/run/line_of_thrust.h"
 #include "calc/run/run_fixtures.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
@@ -227,9 +226,8 @@ TEST(TrialFiles, SectionWedgesOfTheLineOfThrustCreateNone) {
   d->SecDoatsu = 1;  // a wedge search at every check section
   CreationWatch watch;
   ASSERT_TRUE(watch.Ok());
-  const int64_t sections0 = ThrustForceCalls();
   CalcAntei(*d, 0, 0);
-  ASSERT_GT(ThrustForceCalls(), sections0);  // the search did look at sections
+  ASSERT_GT(d->AntRes(0, 0)->Thrust.sectionForces, 0);  // the search did look at sections
   // Only the whole wall's wedge keeps a file.
   EXPECT_EQ(watch.Created(), 1);
   EXPECT_EQ(OwnedFiles(*d).size(), 1u);

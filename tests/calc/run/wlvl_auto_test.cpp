@@ -94,10 +94,10 @@ TEST(CalcWlvlAuto, BothStatesByHand) {
   const int dry = AddCase(*d, 0, "水なし");
   d->pCase(dry)->nWater = 0;
   ProgressRecorder pr;
-  const int64_t runs0 = WlvlQuietRuns();
-  ASSERT_TRUE(CalcWlvlAuto(*d, &pr));
+  const WlvlSearchResult search = CalcWlvlAuto(*d, &pr);
+  ASSERT_TRUE(search);
   EXPECT_TRUE(msg.rec.texts.empty());
-  EXPECT_EQ(WlvlQuietRuns() - runs0, 88);
+  EXPECT_EQ(search.quietRuns, 88);
 
   const std::vector<std::pair<int, std::string>> progress = {
       {-1, "常時の水位計算中..."}, {0, ""}, {-1, "地震時の水位計算中..."}, {25, ""}};
@@ -156,11 +156,11 @@ TEST(CalcWlvlAuto, LeastFactorWhenDryClipsTheBracketAtZero) {
   // high sliding worst when dry gives a bracket clipped at 0: three passes.
   auto d = UpliftWall(false);
   d->Gamw = 0;  // no uplift: only the submerged backfill acts
-  const int64_t runs0 = WlvlQuietRuns();
-  ASSERT_TRUE(CalcWlvlAuto(*d));
+  const WlvlSearchResult search = CalcWlvlAuto(*d);
+  ASSERT_TRUE(search);
   // With no uplift a higher water level only lightens the backfill, so the
   // dry level is the worst: steps 0.4, 0.04, 0.004.
-  EXPECT_EQ(WlvlQuietRuns() - runs0, 33);
+  EXPECT_EQ(search.quietRuns, 33);
   EXPECT_NEAR(d->WatFH(0), 0, 1e-9);
   EXPECT_EQ(d->WlvlRes(0)->Count(), 33);
   ExpectSortedSamples(*d->WlvlRes(0));
@@ -225,9 +225,9 @@ TEST(CalcWlvlAuto, ALevelWhereNothingPushesIsNeverTheCriticalOne) {
   // clipped at the top: three passes), not the dry level with its -1.
   auto d = UpliftWall(false);
   d->Gamb = 0;
-  const int64_t runs0 = WlvlQuietRuns();
-  ASSERT_TRUE(CalcWlvlAuto(*d));
-  EXPECT_EQ(WlvlQuietRuns() - runs0, 33);
+  const WlvlSearchResult search = CalcWlvlAuto(*d);
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search.quietRuns, 33);
   EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
   EXPECT_NEAR(d->WatBH(0), 4, 1e-9);
   const CWlvlCalc& w = *d->WlvlRes(0);
@@ -255,9 +255,9 @@ TEST(CalcWlvlAuto, AWallLiftedByTheWaterIsTheCriticalCase) {
   auto d = UpliftWall(false);
   d->Gamcw = 5;
   d->Gamcf = 5;
-  const int64_t runs0 = WlvlQuietRuns();
-  ASSERT_TRUE(CalcWlvlAuto(*d));
-  EXPECT_EQ(WlvlQuietRuns() - runs0, 33);
+  const WlvlSearchResult search = CalcWlvlAuto(*d);
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search.quietRuns, 33);
   EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
   const CWlvlCalc& w = *d->WlvlRes(0);
   ASSERT_EQ(w.Count(), 33);
@@ -298,9 +298,9 @@ TEST(CalcWlvlAuto, NothingToSearch) {
   e->SetWatFH(1, 1.25);
   e->SetWatBH(1, 0.75);
   ProgressRecorder pr;
-  const int64_t runs0 = WlvlQuietRuns();
-  ASSERT_TRUE(CalcWlvlAuto(*e, &pr));
-  EXPECT_EQ(WlvlQuietRuns() - runs0, 33);
+  const WlvlSearchResult search = CalcWlvlAuto(*e, &pr);
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search.quietRuns, 33);
   EXPECT_NEAR(e->WatFH(0), 4, 1e-9);
   EXPECT_EQ(e->WatFH(1), 1.25);
   EXPECT_EQ(e->WatBH(1), 0.75);
@@ -320,9 +320,9 @@ TEST(CalcWlvlAuto, RefusesAWallWithoutHeightOrBeyondAnyWall) {
     d->WallH = h;
     d->SetWatFH(0, 0.5);
     d->SetWatBH(0, 0.5);
-    const int64_t runs0 = WlvlQuietRuns();
-    EXPECT_FALSE(CalcWlvlAuto(*d));
-    EXPECT_EQ(WlvlQuietRuns(), runs0);
+    const WlvlSearchResult search = CalcWlvlAuto(*d);
+    EXPECT_FALSE(search);
+    EXPECT_EQ(search.quietRuns, 0);
     ASSERT_EQ(msg.rec.texts.size(), 1u);
     EXPECT_NE(msg.rec.texts[0].find("限界水位を計算できません"), std::string::npos);
     EXPECT_EQ(d->WatFH(0), 0.5);
@@ -342,9 +342,9 @@ TEST(CalcWlvlAuto, EndsOnAnyHeightItTakes) {
     ScopedMessages msg;
     auto d = UpliftWall(false);
     d->WallH = h;
-    const int64_t runs0 = WlvlQuietRuns();
-    EXPECT_TRUE(CalcWlvlAuto(*d));
-    EXPECT_LE(WlvlQuietRuns() - runs0, 99);
+    const WlvlSearchResult search = CalcWlvlAuto(*d);
+    EXPECT_TRUE(search);
+    EXPECT_LE(search.quietRuns, 99);
     EXPECT_GE(d->WatFH(0), 0.0);
     EXPECT_LE(d->WatFH(0), h);
     EXPECT_EQ(d->WatBH(0), d->WatFH(0));
