@@ -86,15 +86,24 @@ EpStatus StoreWedgePressure(EpStatus st, const KusabiPair& K, double Pa, double 
   return st;
 }
 
+// The terms the Coulomb coefficient was worked out from, for its report; a
+// failed formula keeps those it reached (the report sets them out still).
+void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
+  if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
+  r.Qd = c.Qd;
+  r.Qw = c.Qw;
+  r.UraBeta = c.beta;
+  r.UraXw = c.xw;
+  r.KaHeld = c.held;
+}
+
 // The Coulomb result: coefficients and pressure at (x, y).
-void StoreCoulomb(double Qd, double Qw, double Ka, double Pa, double x, double y, double psi,
-                  bool horizontal, CAntRes& r) {
-  r.Qd = Qd;
-  r.Qw = Qw;
-  r.Ka = Ka;
-  StoreComponents(Pa, psi, horizontal, r);
-  r.Pax = x;
-  r.Pay = y;
+void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& r) {
+  StoreCoulombTerms(c, r);
+  r.Ka = c.Ka;
+  StoreComponents(c.Pa, psi, horizontal, r);
+  r.Pax = c.x;
+  r.Pay = c.y;
 }
 
 // The angles every earth-pressure formula of the state needs. A blank one
@@ -185,10 +194,10 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
   r.SetKusabi(1, nullptr);
   if (!c.status) {
     ClearPressure(r);
+    StoreCoulombTerms(c, r);
     return c.status;
   }
-  StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, c.alpha), doc.nTentou == 3,
-               r);
+  StoreCoulomb(c, CoulombPsi(doc, state, c.alpha), doc.nTentou == 3, r);
   return c.status;
 }
 
@@ -233,10 +242,11 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
       st = c.status;
       if (!st) {
         ClearPressure(r);
+        StoreCoulombTerms(c, r);
         PaU = 0;
         return st;
       }
-      StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, *a), false, r);
+      StoreCoulomb(c, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;

@@ -60,8 +60,11 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   if (!a) return v;
   v.alpha = *a;
   v.hw = SubmergedHeight(v.hw, v.H);
-  v.qd = CalcJyousaiQd(doc, static_cast<int16_t>(i), v.H);
-  v.qw = CalcUragomeQw(doc, static_cast<int16_t>(i), v.H, v.iDeg, v.X);
+  const CAntRes& r = *doc.AntRes(0, i);
+  v.qd = r.Qd;
+  v.qw = r.Qw;
+  v.iDeg = r.UraBeta;
+  v.X = r.UraXw;
   v.delta = doc.delt(v.state);
   v.deltaKa = CoulombKaDelta(doc.Fai, v.delta, v.iDeg);
   v.valid = true;
@@ -100,10 +103,8 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const Coulo
   p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - v.y0;
   p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : std::tan(v.alpha) * r.Pay + r.Pax;
   if (computed) {
-    const std::optional<double> ka = TryCoulombKa(phi, v.delta * kRad, v.alpha, beta, th);
     const double yp = (p.MP1 + p.MP2) / r.Pa;
-    p.differs = !ka || std::fabs(*ka - Ka) >= 5e-5 || std::fabs(p.PA1 + p.PA2 - r.Pa) >= 5e-3 ||
-                std::fabs(yp - p.Yp) >= 5e-4;
+    p.differs = r.KaHeld || std::fabs(p.PA1 + p.PA2 - r.Pa) >= 5e-3 || std::fabs(yp - p.Yp) >= 5e-4;
   }
   return p;
 }
