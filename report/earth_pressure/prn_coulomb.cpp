@@ -56,6 +56,7 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   }
   v.H = face.H;
   v.y0 = face.y0;
+  v.x0 = face.x0;
   v.hw = face.hw;
   if (!a) return v;
   v.alpha = *a;
@@ -101,7 +102,7 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const Coulo
   // The stored point is in the wall's frame; the face's lower end is y0 above
   // its origin (the joint of a mixed wall).
   p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - v.y0;
-  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : std::tan(v.alpha) * r.Pay + r.Pax;
+  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : v.x0;
   if (computed) {
     const double yp = (p.MP1 + p.MP2) / r.Pa;
     p.differs = r.KaHeld || std::fabs(p.PA1 + p.PA2 - r.Pa) >= 5e-3 || std::fabs(yp - p.Yp) >= 5e-4;
