@@ -51,6 +51,12 @@ class CAntRes {
   double D1 = 0;
   double Qd = 0;
   double Qw = 0;
+  // The Coulomb coefficient's backfill slope i (degrees) and the virtual
+  // distance of a trapezoidal embankment's load; whether Ka, Qd and Qw were
+  // held from an earlier run instead of worked out.
+  double UraBeta = 0;
+  double UraXw = 0;
+  bool KaHeld = false;
   double Pwf = 0;
   double Pwfy = 0;
   double Pwb = 0;

@@ -94,6 +94,9 @@ class CWallRes {
   void SetnAForce(int i, int16_t v);
   std::string sAForce(int i) const;  // get only
 
+  // The crest's height above the section: the depth its collision and
+  // rock-fall loads spread down over (CrashSpreadWidth, StoneSpreadWidth).
+  double CrestDepth = 0;
   double lz = 0;
   double Qtz = 0;
   double Alpz = 0;

@@ -101,6 +101,10 @@ struct EpDriverResult {
 struct CoulombResult {
   EpStatus status;
   double Qd = 0, Qw = 0, Ka = 0, Pa = 0, x = 0, y = 0, alpha = 0;
+  // The backfill slope Ka took (degrees), the trapezoid's virtual distance
+  // (m), and whether Ka, Qd and Qw were held rather than worked out.
+  double beta = 0, xw = 0;
+  bool held = false;
 };
 
 // The back face pts[0..n] above in.base.

@@ -86,15 +86,24 @@ EpStatus StoreWedgePressure(EpStatus st, const KusabiPair& K, double Pa, double 
   return st;
 }
 
+// The terms the Coulomb coefficient was worked out from, for its report; a
+// failed formula keeps those it reached (the report sets them out still).
+void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
+  if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
+  r.Qd = c.Qd;
+  r.Qw = c.Qw;
+  r.UraBeta = c.beta;
+  r.UraXw = c.xw;
+  r.KaHeld = c.held;
+}
+
 // The Coulomb result: coefficients and pressure at (x, y).
-void StoreCoulomb(double Qd, double Qw, double Ka, double Pa, double x, double y, double psi,
-                  bool horizontal, CAntRes& r) {
-  r.Qd = Qd;
-  r.Qw = Qw;
-  r.Ka = Ka;
-  StoreComponents(Pa, psi, horizontal, r);
-  r.Pax = x;
-  r.Pay = y;
+void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& r) {
+  StoreCoulombTerms(c, r);
+  r.Ka = c.Ka;
+  StoreComponents(c.Pa, psi, horizontal, r);
+  r.Pax = c.x;
+  r.Pay = c.y;
 }
 
 // The angles every earth-pressure formula of the state needs. A blank one
@@ -186,10 +195,10 @@ EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.SetKusabi(1, nullptr);
   if (!cr.status) {
     ClearPressure(r);
+    StoreCoulombTerms(cr, r);
     return cr.status;
   }
-  StoreCoulomb(cr.Qd, cr.Qw, cr.Ka, cr.Pa, cr.x, cr.y, CoulombPsi(doc, state, cr.alpha),
-               doc.nTentou == 3, r);
+  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha), doc.nTentou == 3, r);
   return cr.status;
 }
 
@@ -238,10 +247,11 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwUpperThr
       st = cr.status;
       if (!st) {
         ClearPressure(r);
+        StoreCoulombTerms(cr, r);
         PaU = 0;
         return st;
       }
-      StoreCoulomb(cr.Qd, cr.Qw, cr.Ka, cr.Pa, cr.x, cr.y, CoulombPsi(doc, state, *a), false, r);
+      StoreCoulomb(cr, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;

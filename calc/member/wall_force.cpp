@@ -42,6 +42,9 @@ class Items {
     r_->SetAForceS(k, S);
     r_->SetAForceY(k, Y);
   }
+  void Depth(double d) {
+    if (r_) r_->CrestDepth = d;
+  }
   double V = 0, H = 0, VX = 0, HY = 0;
 
  private:
@@ -167,6 +170,16 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
 double WallCheckHeight(const CDocument& doc, const KutaiPoints& p, int16_t part, int i) {
   const double base = (doc.WallType() == 3 && part != 0) ? p[4].Y : p[2].Y;
   return doc.WallSecY(part, i) + base;
+}
+
+double CrashSpreadWidth(const CDocument& doc, double d) {
+  double b = doc.AutoCrashWidth;
+  if (doc.nAutoCrashBougo != 0) b += doc.AutoCrashHigh;
+  return b + d;
+}
+
+double StoneSpreadWidth(const CDocument& doc, double d) {
+  return MinOf(2 * d + 0.1, {doc.StonePich});
 }
 
 double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
@@ -335,6 +348,7 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
   const CKajyuCase& cs = s.cs;
   const double xr = s.xr;
   const double d = WallTopHeight(doc, s.p) - s.y;
+  if (s.stem) it.Depth(d);
   if (cs.nAutoCrash == 1) {
     if (!s.stem && doc.nAutoCrash(0) == 0) {
       if (doc.WallL <= 0) return StabStatus::Fail(kStabReasonWallL);
@@ -348,10 +362,9 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
       h.H = Hc;
       h.HY = Hc * Yc;
     } else if (s.stem && doc.nAutoCrash(1) == 0) {
-      double b = doc.AutoCrashWidth;
-      if (doc.nAutoCrashBougo != 0) b += doc.AutoCrashHigh;
-      if (b + d <= 0) return StabStatus::Fail(kMemReasonCrashWidth);
-      const double Hc = doc.AutoCrashLoad / (b + d);
+      const double spread = CrashSpreadWidth(doc, d);
+      if (spread <= 0) return StabStatus::Fail(kMemReasonCrashWidth);
+      const double Hc = doc.AutoCrashLoad / spread;
       const double Yc = doc.AutoCrashHigh + d;
       it.Add(0, 0, Hc, Yc);
       it.Row(10, 0, 0, Hc, Yc);
@@ -368,7 +381,7 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
       h.H += Hs;
       h.HY += Hs * Ys;
     } else {
-      const double spread = MinOf(2 * d + 0.1, {doc.StonePich});
+      const double spread = StoneSpreadWidth(doc, d);
       if (spread <= 0) return StabStatus::Fail(kMemReasonStoneWidth);
       const double Hs = doc.StoneLoad / spread;
       const double Ys = doc.StoneHight + d;

@@ -107,6 +107,12 @@ double WallSectionRefX(const CDocument& doc, const KutaiPoints& outline, int16_t
 // Height of the crest above the base of the wall (collision and wind arms).
 double WallTopHeight(const CDocument& doc, const KutaiPoints& outline);
 
+// The width a load on the crest spreads over at a stem section d below the
+// crest: a collision over its width (with the guard's height when it stands
+// on a guard) plus d; a rock fall over 2d + 0.1, at most the post pitch.
+double CrashSpreadWidth(const CDocument& doc, double d);
+double StoneSpreadWidth(const CDocument& doc, double d);
+
 // Body of wall part `part` above height y: w0 the wall, w1 the footing or
 // base part (nullptr when none above y).
 void WallSectionBody(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,

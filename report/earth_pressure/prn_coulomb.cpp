@@ -56,15 +56,16 @@ CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   }
   v.H = face.H;
   v.y0 = face.y0;
+  v.x0 = face.x0;
   v.hw = face.hw;
   if (!a) return v;
   v.alpha = *a;
   v.hw = SubmergedHeight(v.hw, v.H);
-  v.qd = CalcJyousaiQd(doc, static_cast<int16_t>(i), v.H);
-  const UragomeLoad u = CalcUragomeQw(doc, v.H);
-  v.qw = u.Qw;
-  v.iDeg = u.betaDeg;
-  v.X = u.xw;
+  const CAntRes& r = *doc.AntRes(0, i);
+  v.qd = r.Qd;
+  v.qw = r.Qw;
+  v.iDeg = r.UraBeta;
+  v.X = r.UraXw;
   v.delta = doc.delt(v.state);
   v.deltaKa = CoulombKaDelta(doc.Fai, v.delta, v.iDeg);
   v.valid = true;
@@ -101,12 +102,10 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const Coulo
   // The stored point is in the wall's frame; the face's lower end is y0 above
   // its origin (the joint of a mixed wall).
   p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - v.y0;
-  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : std::tan(v.alpha) * r.Pay + r.Pax;
+  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : v.x0;
   if (computed) {
-    const std::optional<double> ka = TryCoulombKa(phi, v.delta * kRad, v.alpha, beta, th);
     const double yp = (p.MP1 + p.MP2) / r.Pa;
-    p.differs = !ka || std::fabs(*ka - Ka) >= 5e-5 || std::fabs(p.PA1 + p.PA2 - r.Pa) >= 5e-3 ||
-                std::fabs(yp - p.Yp) >= 5e-4;
+    p.differs = r.KaHeld || std::fabs(p.PA1 + p.PA2 - r.Pa) >= 5e-3 || std::fabs(yp - p.Yp) >= 5e-4;
   }
   return p;
 }

@@ -16,6 +16,7 @@ struct CoulombCaseValues {
   bool valid = false;  // false: the back-ground outline has no pressure face
   double H = 0;        // height of the pressure face (m)
   double y0 = 0;       // level of its lower end (m)
+  double x0 = 0;       // and its abscissa (m)
   double alpha = 0;    // back face from the vertical (rad)
   double qd = 0;       // converted surcharge (kN/m2)
   double qw = 0;       // converted embankment load (kN/m2)
@@ -37,7 +38,7 @@ struct CoulombPressures {
   bool zeroA = false;  // phi - i (- theta) < 0: sin taken as 0
   double P1 = 0, P2 = 0, P3 = 0, PA1 = 0, PA2 = 0, MP1 = 0, MP2 = 0;
   double Yp = 0;         // printed point of action above the face's lower end
-  double B = 0;          // base-width term of X_P, from the stored point
+  double B = 0;          // base-width term of X_P: the face's lower end the point is on
   bool differs = false;  // a printed stored value differs from the formula's
 };
 

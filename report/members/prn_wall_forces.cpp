@@ -108,23 +108,19 @@ namespace {
 
 std::string F3(double v) { return FormatPattern(v, "0.000"); }
 
-// How the force per metre of wall came about, ending in "=".
-std::string HorzExpression(const CDocument& doc, int item, double force) {
+// How the force per metre of wall came about, ending in "=": the load over
+// the width it spread over at the depth d below the crest the check took.
+std::string HorzExpression(const CDocument& doc, int item, double d) {
   if (item == 10) {
-    double x = doc.AutoCrashLoad / force - doc.AutoCrashWidth;
     std::string e = F3(doc.AutoCrashLoad) + "/(" + F3(doc.AutoCrashWidth);
-    if (doc.nAutoCrashBougo != 0) {
-      x -= doc.AutoCrashHigh;
-      e += "+" + F3(doc.AutoCrashHigh);
-    }
-    return e + "+" + F3(x) + ")=";
+    if (doc.nAutoCrashBougo != 0) e += "+" + F3(doc.AutoCrashHigh);
+    return e + "+" + F3(d) + ")=";
   }
   if (item == 11) {
-    const double x = doc.StoneLoad / force;
-    if (std::fabs(x - doc.StonePich) < 0.0001) {
+    if (StoneSpreadWidth(doc, d) == doc.StonePich) {
       return F3(doc.StoneLoad) + "/" + F3(doc.StonePich) + "=";
     }
-    return F3(doc.StoneLoad) + "/(0.1+2×" + F3((x - 0.1) / 2) + ")=";
+    return F3(doc.StoneLoad) + "/(0.1+2×" + F3(d) + ")=";
   }
   return F3(doc.WindLoad) + "×" + F3(doc.WindHight) + "=";
 }
@@ -177,7 +173,8 @@ void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     const double S = rec->AForceS(i), Y = rec->AForceY(i);
     HorzGrid(f, r);
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {r, rec->sAForce(i)});
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT> @</TD>", {r, HorzExpression(doc, i, S)});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT> @</TD>",
+           {r, HorzExpression(doc, i, rec->CrestDepth)});
     f.Line("<TD SROW=##, SCOL=2>###.##</TD>", {r, S});
     f.Line("<TD SROW=##, SCOL=3>##.###</TD>", {r, Y});
     f.Line("<TD SROW=##, SCOL=4>####.##</TD>", {r, Y * S});

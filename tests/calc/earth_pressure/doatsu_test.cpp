@@ -111,6 +111,40 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   EXPECT_NEAR(r.Qw, 18 * iw, 1e-12);
 }
 
+// The case keeps the backfill terms its coefficient took, for the report to
+// print: i of a 1:1.5 slope is 90° − atan 1.5 = 90° − 56.309932° = 33.690068°;
+// X of the trapezoid X1 1 + X2 2 is 1 + 2/2 = 2. Held values are marked as such.
+TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTermsAndWhetherHeld) {
+  struct Backfill {
+    int16_t type;
+    double beta, xw;
+  };
+  for (const Backfill& b : {Backfill{0, 0, 0}, Backfill{1, 33.690068, 0}, Backfill{2, 0, 2}}) {
+    SCOPED_TRACE(b.type);
+    auto d = GravityWall();
+    d->Doatsu = 0;
+    d->UragomeType = b.type;
+    d->UraN = 1.5;
+    d->UraH0 = 1;
+    d->UraX1 = 1;
+    d->UraX2 = 2;
+    CAntRes r;
+    ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+    EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
+    EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
+    EXPECT_FALSE(r.KaHeld);
+    {
+      JyousaiHold hold(0.5, 2, 0);
+      ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+    }
+    EXPECT_TRUE(r.KaHeld);
+    EXPECT_EQ(r.Ka, 0.5);
+    EXPECT_EQ(r.Qd, 2);
+    EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
+    EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
+  }
+}
+
 TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
   struct C {
     const char* what;

@@ -279,6 +279,8 @@ TEST(WallForce, StemHorizontalLoads) {
     Sums s;
     ASSERT_TRUE(Force(*d, c.y, 1, &rec, s));
     ExpectRow(rec, c.row, 0, 0, c.S, c.Y);
+    // The depth the load spread down over, for the report: crest 4 less y.
+    EXPECT_NEAR(rec.CrestDepth, 4 - c.y, 1e-12);
     if (c.y == 4) {
       EXPECT_EQ(rec.nAForce(0), 0);  // nothing of the body above the crest
       EXPECT_NEAR(s.H, c.S, kTolF);

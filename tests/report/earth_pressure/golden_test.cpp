@@ -204,6 +204,7 @@ TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
   doc->pCase(0)->nAutoMobil = 1;
   doc->pCase(0)->nGunsyu = 1;
   Store(*doc, 0, 0.42383172508625483, 42.866077, 24.544923, 35.143240, 1.498873, 1.129225);
+  doc->AntRes(0, 0)->Qd = 6.713125595451023;  // 10·Iw(1/3), the vehicle alone
   Expect([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); },
          "coulomb_case_surcharge_water.prn");
 }
@@ -219,6 +220,8 @@ TEST_F(EpGoldens, CoulombCaseWithTheTrapezoidConversion) {
   doc->UragomeType = 2;
   doc->UraX1 = 0.8, doc->UraX2 = 1.5, doc->UraH0 = 1.0;
   Store(*doc, 0, 0.42383172508625483, 49.606427, 28.404417, 40.669235, 1.497400, 1.134749);
+  doc->AntRes(0, 0)->Qw = 10.514247085568766;  // 1.0·19·Iw(1.55/3)
+  doc->AntRes(0, 0)->UraXw = 1.55;
   Expect([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); },
          "coulomb_case_trapezoid.prn");
 }
@@ -426,6 +429,7 @@ TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
                     (std::pow(std::cos(a), 2) * std::cos(a + 30 * kPerDeg));
   EXPECT_NEAR(ka, 1.410713, 5e-7);
   Store(*doc, 0, ka, 0, 0, 0, 0, 0);
+  doc->AntRes(0, 0)->UraBeta = 90 - std::atan(1.5) / kPerDeg;  // i, stored with Ka
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));
   const std::vector<std::string> want = {

@@ -178,13 +178,13 @@ TEST(WallSuiatsu, CaseWithoutWaterWritesNothingAndLeavesTheHeadingToTheNext) {
 
 // Collision on a barrier, rock fall and wind, 2 m below the crest (d = 2):
 //   collision 50 kN over 0.5 + 1.0 + 2.0: H = 14.286, Y = 1.0 + 2 = 3.000,
-//     H·Y = 42.86, the expression's last term worked back: 50/14.286 − 1.5 = 2.000;
+//     H·Y = 42.86, the expression's last term the stored depth d = 2.000;
 //   rock fall 30 kN over min(2d + 0.1, 2.0) = 2.0 (the post spacing):
 //     H = 15.00, Y = 1.5 + 2 = 3.500, H·Y = 52.50;
 //   wind 3.0 kN/m² × 1.2 m: H = 3.60, Y = 0.6 + 2 = 2.600, H·Y = 9.36;
 //   Σ 32.89 and 104.72.
 // Second case: rock fall alone, 0.5 m below the crest: spread 2 × 0.5 + 0.1
-// = 1.1 < 2.0, H = 27.27, Y = 2.000, H·Y = 54.55, x' = (1.1 − 0.1)/2 = 0.500.
+// = 1.1 < 2.0, H = 27.27, Y = 2.000, H·Y = 54.55, the expression's d = 0.500.
 TEST(WallLoads, CollisionRockFallAndWindMatchTheHandGolden) {
   auto doc = Doc(1, {{"衝突+落石+風", 0, 0, 0}, {"落石", 0, 0, 0}});
   doc->AutoCrashLoad = 50;
@@ -204,8 +204,10 @@ TEST(WallLoads, CollisionRockFallAndWindMatchTheHandGolden) {
   row(a, 10, 50 / 3.5, 3.0);
   row(a, 11, 15.0, 3.5);
   row(a, 12, 3.6, 2.6);
+  a.CrestDepth = 2.0;
   CWallRes& b = Rec(*doc, 0, 1);
   row(b, 11, 30 / 1.1, 2.0);
+  b.CrestDepth = 0.5;
   test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnHorzLoadWall),
                          MemberGolden("wall_horz_loads.prn"));
   // Not for the lower wall of a mixed wall.
