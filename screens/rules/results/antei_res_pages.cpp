@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "calc/calc_angles.h"
+#include "calc/stability/bearing.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -162,11 +164,13 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   if (doc.Sisin == 3) {
     p.page = 1;
     p.Qu = r.Qu;
-    const double sum = r.Qmin + r.Qmax;
+    // The bearing check's own Qv and e': a base that lifts bears over its
+    // contact width only.
     if (shown && IsComputedResult(r.Breadth)) {
-      p.QV = sum * r.Breadth / 2;
-      if (sum != 0) {
-        const double e = std::fabs((r.Qmax - r.Qmin) * (r.Breadth / 6) / sum);
+      p.QV = r.Qv;
+      if (r.Qmin + r.Qmax != 0) {
+        const double e =
+            std::fabs(LargeBlockEccentricity(r.Qmax, r.Qmin, r.Breadth, SpringBaseWidth(r)));
         p.Bdash = r.Breadth - 2 * e;
       }
     }

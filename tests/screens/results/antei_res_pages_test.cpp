@@ -320,6 +320,7 @@ TEST(AnteiResBearingPage, LargeBlockEffectiveWidth) {
   r.Breadth = 3;
   r.Qmax = 120;
   r.Qmin = 40;
+  r.Qv = 160.0 * 3 / 2;  // the whole base bears (no displacements stored)
   r.Qu = 500;
   r.fB = 3;
   r.Fba = 3;
@@ -330,6 +331,7 @@ TEST(AnteiResBearingPage, LargeBlockEffectiveWidth) {
   EXPECT_DOUBLE_EQ(p.QV, 240);
   ExpectRow(p.factor, "=", "OK", true);
   r.Qmax = r.Qmin = 0;  // no reaction: e' and B' cannot be formed
+  r.Qv = 0;
   p = BearingPageModel(*doc, 0, r);
   EXPECT_EQ(p.Bdash, kNullBox);
   EXPECT_DOUBLE_EQ(p.QV, 0);
@@ -338,6 +340,28 @@ TEST(AnteiResBearingPage, LargeBlockEffectiveWidth) {
   EXPECT_EQ(p.q1, "-----");
   EXPECT_EQ(p.Bdash, kNullBox);
   ExpectRow(p.factor, "=", "OK", true);  // still judged on fB
+}
+
+// A base that lifts bears over its contact width b only; the page shows the
+// Qv and e' the bearing check took. V 200 at 0.1 m from the toe of a 2 m
+// base: b = 3 x 0.1 = 0.3 (dy 0.3, rotation -1: contact from 0 to 0.3),
+// q = 2 x 200 / 0.3 = 1333.33, Qv = 1333.33 x 0.3 / 2 = 200,
+// e' = B/2 - b/3 = 1 - 0.1 = 0.9, B' = 2 - 1.8 = 0.2. The trapezoid over the
+// whole base would give Qv 1333.33 and B' 2 - 2 x 0.333 = 1.333.
+TEST(AnteiResBearingPage, LargeBlockLiftedBaseShowsTheCheckedContact) {
+  auto doc = Doc(0, 3);
+  CAntRes r;
+  r.Breadth = 2;
+  r.dy = 0.3;
+  r.thet = -1;
+  r.Qmax = 2 * 200 / 0.3;
+  r.Qmin = 0;
+  r.Qv = 200;
+  r.Qu = 500;
+  r.fB = r.Fba = 3;
+  const BearingPage p = BearingPageModel(*doc, 0, r);
+  EXPECT_NEAR(p.QV, 200, 1e-9);
+  EXPECT_NEAR(p.Bdash, 0.2, 1e-12);
 }
 
 TEST(AnteiResBearingFactors, ShownOrGreyed) {
