@@ -99,9 +99,7 @@ OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r) {
 double SlidingForce(double V, double H, double Breadth, double rise, bool inclined) {
   if (!inclined || !(Breadth > 0)) return H;
   if (!IsComputedResult(V) || !IsComputedResult(H) || !IsComputedResult(rise)) return kNullBox;
-  const double theta = std::atan(rise / Breadth);
-  const double phi = (H == 0) ? kCalcHalfPi : std::atan(V / H);
-  return std::sqrt(H * H + V * V) * std::cos(phi + theta);
+  return ResolveOnInclinedBase(rise, Breadth, V, H).H;
 }
 
 SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {

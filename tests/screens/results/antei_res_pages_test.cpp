@@ -194,6 +194,10 @@ TEST(AnteiResSlidePage, ForceAlongAnInclinedBase) {
               std::sqrt(11600.0) * std::cos(std::atan(2.5) + th), 1e-12);
   // H = 0: phi = pi/2, force = -V sin(theta) = -100 * 0.0995037 = -9.95037.
   EXPECT_NEAR(SlidingForce(100, 0, 2, 0.2, true), -9.950371902, 1e-8);
+  // A backward push stays backward, as the sliding check takes it:
+  // H cos(theta) - V sin(theta) = -40 x 0.9950372 - 100 x 0.0995037 = -49.75186
+  // (the resultant's angle atan(V/H) would land in the wrong quadrant: +49.75).
+  EXPECT_NEAR(SlidingForce(100, -40, 2, 0.2, true), -49.75186, 1e-5);
   EXPECT_DOUBLE_EQ(SlidingForce(100, 40, 2, 0.2, false), 40);
   EXPECT_DOUBLE_EQ(SlidingForce(100, 40, 0, 0.2, true), 40);  // no base width: H stays
   EXPECT_EQ(SlidingForce(kNullBox, 40, 2, 0.2, true), kNullBox);
