@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/document.h"
 #include "document/load_case.h"
 
 namespace norva {
@@ -81,6 +82,28 @@ double GetVs(int32_t N, int16_t kind) {
   }
   const double n = std::clamp(N, 1, 25);
   return 100 * std::pow(n, 1.0 / 3.0);
+}
+
+GroundPeriod GroundPeriodOf(const CDocument& doc) {
+  GroundPeriod g;
+  for (int32_t i = 0; i < doc.nTokusei(); ++i) {
+    // GetVs keeps N at 1 or more, so no layer divides by zero.
+    GroundPeriodLayer l;
+    l.H = doc.TokuseiT(i);
+    l.Vs = GetVs(doc.TokuseiN(i), doc.TokuseiS(i));
+    l.t = l.H / l.Vs;
+    g.sumT += l.t;
+    g.sumH += l.H;
+    g.layers.push_back(l);
+  }
+  g.TG = 4 * g.sumT;
+  g.groundClass = g.TG < 0.2 ? 0 : (g.TG < 0.6 ? 1 : 2);
+  return g;
+}
+
+int16_t GroundClassByLayers(double HA, double HD) {
+  if (HA >= 25) return 2;
+  return 2 * HA + HD > 10 ? 1 : 0;
 }
 
 }  // namespace norva

@@ -4,11 +4,13 @@
 // GetDefQuPremium, lives with the document (document/def_premium.h), since
 // the document reader sets it.
 #include <cstdint>
+#include <vector>
 
 #include "document/def_premium.h"
 
 namespace norva {
 
+class CDocument;
 class CKajyuCase;
 
 // A case with an earthquake, a vehicle collision, a rock fall or wind (each
@@ -33,5 +35,22 @@ double GetKh(int32_t Sisin, double Cz, int16_t groundClass, double canalFactor, 
 // Shear-wave velocity (m/s) of a layer by its N value: sandy soil (kind 0)
 // 80 N^(1/3) with N in 1..50, cohesive soil 100 N^(1/3) with N in 1..25.
 double GetVs(int32_t N, int16_t kind);
+
+// The characteristic period of the ground from the document's soil layers:
+// each layer's V_si and H_i / V_si, their sums, T_G = 4 Σ H_i / V_si and the
+// ground class it gives (0: T_G < 0.2, 1: T_G < 0.6, 2: otherwise), judged
+// on the unrounded period.
+struct GroundPeriodLayer {
+  double H = 0, Vs = 0, t = 0;
+};
+struct GroundPeriod {
+  std::vector<GroundPeriodLayer> layers;
+  double sumH = 0, sumT = 0, TG = 0;
+  int16_t groundClass = 0;
+};
+GroundPeriod GroundPeriodOf(const CDocument& doc);
+// The ground class from the alluvial and diluvial thicknesses HA, HD (m):
+// 2 when HA ≧ 25, 1 when 2 HA + HD > 10, else 0.
+int16_t GroundClassByLayers(double HA, double HD);
 
 }  // namespace norva

@@ -66,39 +66,32 @@ void SoilLayerTable(PrnFile& f, const CDocument& doc) {
   f.Line("</HEADER>");
   f.Line("<LOOP>");
   f.Line("<TL=11, SROW=3, SCOL=0, EROW=##, ECOL=5>", {n + 3});
-  double sumH = 0;
-  double sumT = 0;
+  const GroundPeriod g = GroundPeriodOf(doc);
   for (int32_t i = 0; i < n; ++i) {
     const int32_t r = i + 3;
-    // GetVs keeps N at 1 or more, so no layer divides by zero.
-    const double vs = GetVs(doc.TokuseiN(i), doc.TokuseiS(i));
-    const double t = doc.TokuseiT(i) / vs;
+    const GroundPeriodLayer& l = g.layers[static_cast<size_t>(i)];
     f.Line("<TD SROW=##, SCOL=0, HALIGN=CENTER>##</TD>", {r, i + 1});
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=CENTER>##.###</TD>", {r, doc.TokuseiT(i)});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=CENTER>##.###</TD>", {r, l.H});
     f.Line("<TD SROW=##, SCOL=2, HALIGN=CENTER>##</TD>", {r, doc.TokuseiN(i)});
     f.Line("<TD SROW=##, SCOL=3, HALIGN=CENTER>@</TD>",
            {r, doc.TokuseiS(i) == 0 ? "砂質土" : "粘性土"});
-    f.Line("<TD SROW=##, SCOL=4, HALIGN=CENTER>####.##</TD>", {r, vs});
-    f.Line("<TD SROW=##, SCOL=5, HALIGN=CENTER>##.####</TD>", {r, t});
-    sumT += t;
-    sumH += doc.TokuseiT(i);
+    f.Line("<TD SROW=##, SCOL=4, HALIGN=CENTER>####.##</TD>", {r, l.Vs});
+    f.Line("<TD SROW=##, SCOL=5, HALIGN=CENTER>##.####</TD>", {r, l.t});
   }
   const int32_t r = n + 3;
   f.Line("<TD SROW=##, SCOL=0, HALIGN=CENTER>合計</TD>", {r});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=CENTER>##.###</TD>", {r, sumH});
-  f.Line("<TD SROW=##, SCOL=5, HALIGN=CENTER>##.####</TD>", {r, sumT});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=CENTER>##.###</TD>", {r, g.sumH});
+  f.Line("<TD SROW=##, SCOL=5, HALIGN=CENTER>##.####</TD>", {r, g.sumT});
   f.Line("</LOOP></TABLE>");
 
-  const double tg = 4 * sumT;
   f.Line(
       "<INDENT NO=1>　　　　<MATH>T_G_&nbsp;=&nbsp;4<box>&sum;^n^_i=1_</box><box>H_i_<over>V_si_"
       "</box>&nbsp;=&nbsp;4×##.###&nbsp;=&nbsp;##.###</math>",
-      {sumT, tg});
+      {g.sumT, g.TG});
   f.Empty();
-  // Judged on the unrounded period.
-  if (tg < 0.2) {
+  if (g.groundClass == 0) {
     f.Line("　　　　T<sub>G</SUB>＜0.2 より Ⅰ種地盤");
-  } else if (tg < 0.6) {
+  } else if (g.groundClass == 1) {
     f.Line("　　　　0.2≦T<sub>G</SUB>＜0.6 より Ⅱ種地盤");
   } else {
     f.Line("　　　　0.6≦T<sub>G</SUB> より Ⅲ種地盤");
@@ -115,9 +108,10 @@ void LayerThickness(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　沖積層厚　H<sub>A</SUB> = ##.### (m)", {ha});
   f.Line("　　　　洪積層厚　H<sub>D</SUB> = ##.### (m)", {hd});
   f.Empty();
-  if (ha >= 25) {
+  const int16_t groundClass = GroundClassByLayers(ha, hd);
+  if (groundClass == 2) {
     f.Line("　　　　H<SUB>A</SUB>≧25(m) より　Ⅲ種地盤");
-  } else if (2 * ha + hd > 10) {
+  } else if (groundClass == 1) {
     f.Line("　　　　2H<SUB>A</SUB>+H<SUB>D</SUB>＞10(m) より　Ⅱ種地盤");
   } else {
     f.Line("　　　　2H<SUB>A</SUB>+H<SUB>D</SUB>≦10(m) より　Ⅰ種地盤");

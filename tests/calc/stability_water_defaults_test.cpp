@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "calc/stability/load_defaults.h"
 #include "calc/stability/water.h"
@@ -197,6 +199,46 @@ TEST(SeismicCoefficients, StandardRegionalDesignAndShearWave) {
       {27, 0, 240},
   };
   for (const VsRow& x : vs) EXPECT_NEAR(GetVs(x.N, x.kind), x.vs, 1e-9) << x.N << "/" << x.kind;
+}
+
+// Two layers: 2 m sand N 8 (V_s 80·2 = 160, 2/160 = 0.0125 s) and 3 m clay
+// N 27 held at 25 (V_s 100·25^(1/3) = 292.40177, 3/292.40177 = 0.01025986 s):
+// Σ = 0.02275986, T_G = 0.0910394 → class I. One 10 m sand layer N 1 (V_s 80):
+// T_G = 4·0.125 = 0.5 → II; 12 m → 0.6 → III (the limit belongs above).
+TEST(GroundPeriod, LayersGivePeriodAndClass) {
+  auto doc = std::make_unique<CDocument>();
+  doc->SetnTokusei(2);
+  doc->SetTokuseiT(0, 2);
+  doc->SetTokuseiN(0, 8);
+  doc->SetTokuseiS(0, 0);
+  doc->SetTokuseiT(1, 3);
+  doc->SetTokuseiN(1, 27);
+  doc->SetTokuseiS(1, 1);
+  GroundPeriod g = GroundPeriodOf(*doc);
+  ASSERT_EQ(g.layers.size(), 2u);
+  EXPECT_NEAR(g.layers[1].Vs, 292.4018, 1e-4);
+  EXPECT_NEAR(g.sumH, 5, 1e-12);
+  EXPECT_NEAR(g.sumT, 0.0125 + 0.0102599, 1e-7);
+  EXPECT_NEAR(g.TG, 0.0910394, 1e-7);
+  EXPECT_EQ(g.groundClass, 0);
+  doc->SetnTokusei(1);
+  doc->SetTokuseiN(0, 1);
+  for (const auto& [H, cls] : {std::pair{10.0, 1}, {12.0, 2}}) {
+    doc->SetTokuseiT(0, H);
+    EXPECT_EQ(GroundPeriodOf(*doc).groundClass, cls) << H;
+  }
+}
+
+// HA ≧ 25 → III; else 2 HA + HD > 10 → II; else I.
+TEST(GroundPeriod, ClassByLayerThicknesses) {
+  struct Row {
+    double HA, HD;
+    int cls;
+  };
+  for (const Row& r :
+       {Row{25, 0, 2}, Row{24.9, 0, 1}, Row{4, 2, 0}, Row{4, 2.1, 1}, Row{0, 10, 0}}) {
+    EXPECT_EQ(GroundClassByLayers(r.HA, r.HD), r.cls) << r.HA << "/" << r.HD;
+  }
 }
 
 }  // namespace
