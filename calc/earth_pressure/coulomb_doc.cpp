@@ -37,20 +37,22 @@ double CalcUragomeQw(const CDocument& doc, int16_t /*cas*/, double H, double& be
 
 namespace {
 
-// Qd, Qw, beta and Ka for a face of height H, or the held values.
-EpStatus Coefficients(const CDocument& doc, int32_t cas, int16_t state, double H, double alpha,
+// Qd, Qw, beta and Ka for a face of height H, or the held values of the input.
+EpStatus Coefficients(const CDocument& doc, const EpDriverInput& in, double H, double alpha,
                       double theta, double& Qd, double& Qw, double& Ka) {
-  if (!bJyousaiCalc) {
-    Qd = FixQd;
-    Qw = FixQw;
-    Ka = FixKa;
+  if (in.held) {
+    Qd = in.held->Qd;
+    Qw = in.held->Qw;
+    Ka = in.held->Ka;
     return EpStatus::Ok();
   }
+  const int16_t cas = static_cast<int16_t>(in.cas);
   double beta = 0, xw = 0;
-  Qd = CalcJyousaiQd(doc, static_cast<int16_t>(cas), H);
-  Qw = CalcUragomeQw(doc, static_cast<int16_t>(cas), H, beta, xw);
-  std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, doc.delt(state) * kCalcDegToRad,
-                                          alpha, beta * kCalcDegToRad, theta);
+  Qd = CalcJyousaiQd(doc, cas, H);
+  Qw = CalcUragomeQw(doc, cas, H, beta, xw);
+  std::optional<double> ka =
+      TryCoulombKa(doc.Fai * kCalcDegToRad, doc.delt(in.state) * kCalcDegToRad, alpha,
+                   beta * kCalcDegToRad, theta);
   if (!ka) return EpStatus::Fail(kEpReasonBadCoefficient);
   Ka = *ka;
   return EpStatus::Ok();
@@ -124,8 +126,7 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
     return r;
   }
   r.alpha = *a;
-  r.status = Coefficients(doc, in.cas, in.state, face.H, r.alpha, SeismicAngle(doc, in.state), r.Qd,
-                          r.Qw, r.Ka);
+  r.status = Coefficients(doc, in, face.H, r.alpha, SeismicAngle(doc, in.state), r.Qd, r.Qw, r.Ka);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressure, doc, face, r.alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
   return r;
@@ -146,7 +147,7 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
     return r;
   }
   // The upper wall takes no seismic angle in either state.
-  r.status = Coefficients(doc, in.cas, in.state, face.H, alpha, 0.0, r.Qd, r.Qw, r.Ka);
+  r.status = Coefficients(doc, in, face.H, alpha, 0.0, r.Qd, r.Qw, r.Ka);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressureMxw, doc, face, alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
   return r;

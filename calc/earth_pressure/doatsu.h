@@ -68,7 +68,8 @@ double SeismicAngle(const CDocument& doc, int16_t state);
 // above the level `base` (0: the whole wall, else a check section), n the top
 // of its back face. mode 0 is the whole wall, 1 a check section (the wedges'
 // trial-file key). alphaU and PaU are the upper wall's thrust a mixed wall's
-// lower wall carries.
+// lower wall carries. With held set the Coulomb formula takes its Ka, Qd and
+// Qw instead of solving them.
 struct EpDriverInput {
   const KutaiPoints& wall;
   const std::vector<DPoint>& pts;
@@ -80,6 +81,7 @@ struct EpDriverInput {
   double base = 0;
   int16_t mode = 0;
   double alphaU = 0, PaU = 0;
+  std::optional<HeldCoefficients> held = std::nullopt;
 };
 
 // The resultant Pa of a driver and its point of action (x, y); 0 when the
@@ -213,7 +215,8 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 // The section at height y of load case cas in state `state`, water level wl
 // behind the wall; thrust 1 takes the pressure wholly horizontal (the line of
 // thrust). Mixed wall: part 0 the upper wall, 1 the lower wall carrying the
-// upper wall's thrust PaU at alphaU.
+// upper wall's thrust PaU at alphaU. held: the Coulomb formula's coefficient
+// and surcharges taken as they are (EpDriverInput).
 struct SecDoatsuInput {
   const KutaiPoints& wall;
   int32_t cas = 0;
@@ -223,6 +226,7 @@ struct SecDoatsuInput {
   int16_t thrust = 0;
   int16_t part = 0;
   double alphaU = 0, PaU = 0;
+  std::optional<HeldCoefficients> held = std::nullopt;
 };
 // The components of the pressure above the section and their moments about
 // the reference point of the section; 0 when the status fails.

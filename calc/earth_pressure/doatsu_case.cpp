@@ -402,7 +402,8 @@ EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPo
           .base = in.y,
           .mode = 1,
           .alphaU = in.alphaU,
-          .PaU = in.PaU};
+          .PaU = in.PaU,
+          .held = in.held};
 }
 
 // The body of CalcSecDoatsu: writes the forces to f.

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/reference_wall.h"
@@ -604,26 +604,46 @@ TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
   EXPECT_EQ(d->TempFile("KUSABI10"), "");
 }
 
-TEST(CalcSecDoatsu, HeldCoefficientsAndRestoreAfterException) {
-  auto d = GravityWall();
-  d->Doatsu = 0;
-  const KutaiPoints wall = Outline(*d);
-  SecDoatsuResult f;
-  const double y = 1;
-  const int16_t thrust = 1;
-  try {
-    JyousaiHold hold(0.5, 2, 0);
-    f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+// The Coulomb formula takes a held Ka, Qd and Qw as they are; without them
+// it solves them (φ 30, δ 20, vertical back, no surcharge: kKa30_20, 0, 0).
+// Pressures wholly horizontal, MH = PH·y of the point of action.
+//   Gravity wall, section at 1 (H 3), Ka 0.5, Qd 2 held:
+//     PH = 0.5 (2·3 + 18·9/2) = 3 + 40.5 = 43.5, about the section
+//     3·1.5 + 40.5·1 = 45, so MH = 43.5·1 + 45 = 88.5;
+//     solved: PH = 0.297314·81 at a third, MH = 2 PH.
+//   Upper wall of a mixed wall, section at 3 (H 2), Ka 0.5, Qd 2, Qw 1 held:
+//     PH = 0.5 (3·2 + 18·4/2) = 3 + 18 = 21, about the section
+//     3·1 + 18·2/3 = 15, so MH = 21·3 + 15 = 78;
+//     solved: PH = 0.297314·36, MH = PH (3 + 2/3).
+TEST(CalcSecDoatsu, HeldCoefficientsReplaceTheSolvedOnes) {
+  struct C {
+    const char* what;
+    bool mixed;
+    std::optional<HeldCoefficients> held;
+    double PH, MH;
+  };
+  const double solved = kKa30_20 * 81, solvedMxw = kKa30_20 * 36;
+  const C cases[] = {
+      {"single wall, held", false, HeldCoefficients{0.5, 2, 0}, 43.5, 88.5},
+      {"single wall, solved", false, std::nullopt, solved, 2 * solved},
+      {"upper wall, held", true, HeldCoefficients{0.5, 2, 1}, 21, 78},
+      {"upper wall, solved", true, std::nullopt, solvedMxw, solvedMxw * (3 + 2.0 / 3)},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = GravityWall();
+    d->Doatsu = 0;
+    if (c.mixed) d->SetWallType(3);
+    const KutaiPoints wall = c.mixed ? MixedOutline() : Outline(*d);
+    const SecDoatsuInput in{
+        .wall = wall, .y = c.mixed ? 3.0 : 1.0, .thrust = 1, .part = 0, .held = c.held};
+    const SecDoatsuResult f = c.mixed ? CalcSecDoatsuMxw(*d, in) : CalcSecDoatsu(*d, in);
     ASSERT_TRUE(f);
-    // Held Ka 0.5 and Qd 2 over 3 m: 0.5 (2*3 + 81).
-    EXPECT_NEAR(f.PH, 0.5 * 87, 1e-12);
-    throw std::runtime_error("a step of the held run fails");
-  } catch (const std::runtime_error&) {
+    // kKa30_20 has six figures; the held sums are exact.
+    const double tol = c.held ? 1e-9 : 1e-4;
+    EXPECT_NEAR(f.PH, c.PH, tol * c.PH);
+    EXPECT_NEAR(f.MH, c.MH, tol * c.MH);
   }
-  EXPECT_TRUE(bJyousaiCalc);
-  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
-  ASSERT_TRUE(f);
-  EXPECT_NEAR(f.PH, kKa30_20 * 81, 1e-4);
 }
 
 }  // namespace
