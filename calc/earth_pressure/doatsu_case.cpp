@@ -113,6 +113,20 @@ EpStatus SoilAngles(const CDocument& doc, int16_t state) {
   return EpStatus::Ok();
 }
 
+// The whole wall's back ground pts[0..count-1] (n the top of its back face)
+// as the drivers take it for the case.
+EpDriverInput CaseDriverInput(const DoatsuCaseInput& c, const std::vector<DPoint>& pts,
+                              int16_t count, int16_t n) {
+  return {.wall = c.wall,
+          .pts = pts,
+          .count = count,
+          .n = n,
+          .cas = c.cas,
+          .state = c.state,
+          .wl = c.wl,
+          .keepTrials = c.keepTrials};
+}
+
 }  // namespace
 
 double CoulombPsi(const CDocument& doc, int16_t state, double alpha) {
@@ -146,8 +160,9 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
   return w;
 }
 
-EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                        double wl, CAntRes& r) {
+EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
+  const KutaiPoints& wall = c.wall;
+  const int16_t state = c.state;
   if (EpStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
@@ -160,8 +175,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     ClearPressure(r);
     return st;
   }
-  const EpDriverInput in{
-      .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
+  const EpDriverInput in = CaseDriverInput(c, pts, count, n);
   if (doc.Doatsu == 1) {
     EpDriverResult e;
     if (doc.BackType == 0) {
@@ -179,21 +193,24 @@ EpStatus CalcDoatsuCase(CDocument& doc, int32_t cas, const KutaiPoints& wall, in
     return st;
   }
 
-  const CoulombResult c = CalcCoulomb(doc, in);
+  const CoulombResult cr = CalcCoulomb(doc, in);
   // Switching to the Coulomb formula drops the wedges and their trial files.
   r.SetKusabi(0, nullptr);
   r.SetKusabi(1, nullptr);
-  if (!c.status) {
+  if (!cr.status) {
     ClearPressure(r);
-    return c.status;
+    return cr.status;
   }
-  StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, c.alpha), doc.nTentou == 3,
-               r);
-  return c.status;
+  StoreCoulomb(cr.Qd, cr.Qw, cr.Ka, cr.Pa, cr.x, cr.y, CoulombPsi(doc, state, cr.alpha),
+               doc.nTentou == 3, r);
+  return cr.status;
 }
 
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall, int16_t state,
-                           double wl, int16_t part, double& alphaU, double& PaU, CAntRes& r) {
+EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper, CAntRes& r) {
+  const KutaiPoints& wall = c.wall;
+  const int16_t state = c.state;
+  double& alphaU = upper.alpha;
+  double& PaU = upper.Pa;
   if (EpStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
@@ -202,15 +219,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
 
-  if (part == 0) {
+  if (c.part == 0) {
     EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
     if (!st) {
       ClearPressure(r);
       PaU = 0;
       return st;
     }
-    const EpDriverInput in{
-        .wall = wall, .pts = pts, .count = count, .n = n, .cas = cas, .state = state, .wl = wl};
+    const EpDriverInput in = CaseDriverInput(c, pts, count, n);
     if (doc.Doatsu == 1) {
       const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
       st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
@@ -229,14 +245,14 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
         PaU = 0;
         return EpStatus::Fail(kEpReasonFlatBackFace);
       }
-      const CoulombResult c = CalcCoulombMxw(doc, in, *a);
-      st = c.status;
+      const CoulombResult cr = CalcCoulombMxw(doc, in, *a);
+      st = cr.status;
       if (!st) {
         ClearPressure(r);
         PaU = 0;
         return st;
       }
-      StoreCoulomb(c.Qd, c.Qw, c.Ka, c.Pa, c.x, c.y, CoulombPsi(doc, state, *a), false, r);
+      StoreCoulomb(cr.Qd, cr.Qw, cr.Ka, cr.Pa, cr.x, cr.y, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
     PaU = r.Pa;
@@ -248,15 +264,9 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, int32_t cas, const KutaiPoints& wall,
     ClearPressure(r);
     return st;
   }
-  const EpDriverInput in{.wall = wall,
-                         .pts = pts,
-                         .count = count,
-                         .n = n,
-                         .cas = cas,
-                         .state = state,
-                         .wl = wl,
-                         .alphaU = alphaU,
-                         .PaU = PaU};
+  EpDriverInput in = CaseDriverInput(c, pts, count, n);
+  in.alphaU = alphaU;
+  in.PaU = PaU;
   const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
   st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
   if (!st) return st;
@@ -389,9 +399,11 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 namespace {
 
 // A section's back ground pts[0..count-1] (n the top of its back face) as the
-// drivers take it: above the section, trial files keyed as a section's.
+// drivers take it: above the section, trial files keyed as a section's. A
+// section's wedges end with its call, before anything could read their
+// trials, unless the caller keeps them in its record.
 EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPoint>& pts,
-                                 int16_t count, int16_t n) {
+                                 int16_t count, int16_t n, const CSecDoatsuRes* rec) {
   return {.wall = in.wall,
           .pts = pts,
           .count = count,
@@ -403,7 +415,8 @@ EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPo
           .mode = 1,
           .alphaU = in.alphaU,
           .PaU = in.PaU,
-          .held = in.held};
+          .held = in.held,
+          .keepTrials = rec != nullptr};
 }
 
 // The body of CalcSecDoatsu: writes the forces to f.
@@ -418,10 +431,6 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
   const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
   if (H > 0) BeginRecord(rec, state);
   if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  // A section's wedges end with this call, before anything could read their
-  // trials, unless the caller keeps them in its record.
-  std::optional<NoTrialFilesScope> noFiles;
-  if (!rec) noFiles.emplace();
   if (H <= 0) return EpStatus::Ok();
 
   std::vector<DPoint> pts(21);
@@ -430,7 +439,7 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   if (doc.Doatsu == 1) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
@@ -481,7 +490,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
@@ -521,8 +530,6 @@ EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult&
   const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
   if (loaded) BeginRecord(rec, state);
   if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  std::optional<NoTrialFilesScope> noFiles;  // as above
-  if (!rec) noFiles.emplace();
   if (!loaded) return EpStatus::Ok();
   if (part == 0) {
     return SecDoatsuMxwUpper(doc, in, f, rec);
@@ -532,7 +539,7 @@ EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult&
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);

@@ -52,7 +52,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   try {
     if (doc.WallType() != 3) {
       CAntRes& r = *doc.AntRes(0, i);
-      if (!Take(f, CalcDoatsuCase(doc, i, p, s, hb, r)) ||
+      if (!Take(f, CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r)) ||
           !Take(f, CalcForceSum(doc, i, s, p, c1, c2, r))) {
         MarkNotComputable(r);
       } else {
@@ -68,8 +68,9 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     } else {
       CAntRes& r0 = *doc.AntRes(0, i);
       CAntRes& r1 = *doc.AntRes(1, i);
-      double alphaU = 0, PaU = 0;
-      bool upper = Take(f, CalcDoatsuCaseMxw(doc, i, p, s, hb, 0, alphaU, PaU, r0)) &&
+      MxwThrust thrust;
+      bool upper = Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb},
+                                             thrust, r0)) &&
                    Take(f, CalcForceSum(doc, i, s, p, c1, c2, r0));
       if (upper) {
         Take(f, CalcSiryokusen(doc, i, r0));
@@ -77,7 +78,9 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       } else {
         MarkNotComputable(r0);
       }
-      if (!upper || !Take(f, CalcDoatsuCaseMxw(doc, i, p, s, hb, 1, alphaU, PaU, r1)) ||
+      if (!upper ||
+          !Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
+                                     thrust, r1)) ||
           !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
         MarkNotComputable(r1);
       } else {

@@ -61,7 +61,7 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   d->AutoPos = 0;
   d->pCase(0)->nAutoMobil = 1;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   // Qd = 10 (Iw = 1 at the wall). Pa = Ka (Qd H + gamma H^2 / 2) = Ka * 184,
   // moment Ka (10*4*2 + 144*4/3) = Ka * 272.
   EXPECT_NEAR(r.Qd, 10, 1e-12);
@@ -77,12 +77,12 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
 
   // Load starting 2 m behind: Iw(0.5) = 1.25 - (2/pi)(1.25 atan 0.5 + 0.5).
   d->AutoPos = 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   const double iw = 1.25 - 2 / 3.14159265358979 * (1.25 * std::atan(0.5) + 0.5);
   EXPECT_NEAR(r.Qd, 10 * iw, 1e-12);
   // Line of thrust: the whole resultant horizontal.
   d->nTentou = 3;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_EQ(r.Pah, r.Pa);
   EXPECT_EQ(r.Pav, 0);
 }
@@ -91,21 +91,21 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   auto d = GravityWall();
   d->Doatsu = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 1, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
   EXPECT_NEAR(r.Ka, kKa30_15_kh02, 1e-6);
   EXPECT_NEAR(r.Pa, kKa30_15_kh02 * 144, 2e-4);
   EXPECT_NEAR(r.Pah, r.Pa * std::cos(15 * kD), 1e-12);
   // Slope 1:1.5 (33.69 deg > phi): delta = phi, C = 1, Ka = cos(phi).
   d->UragomeType = 1;
   d->UraN = 1.5;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Ka, std::cos(30 * kD), 1e-12);
   // Trapezoid embankment: Qw = H0 gamma Iw(X1 + X2/2).
   d->UragomeType = 2;
   d->UraH0 = 1;
   d->UraX1 = 1;
   d->UraX2 = 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   const double t = 0.5;
   const double iw = (1 + t * t) - 2 / 3.14159265358979 * ((1 + t * t) * std::atan(t) + t);
   EXPECT_NEAR(r.Qw, 18 * iw, 1e-12);
@@ -127,7 +127,7 @@ TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
     auto d = GravityWall();
     d->Doatsu = 1;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), c.state, c.wl, r));
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = c.state, .wl = c.wl}, r));
     EXPECT_NEAR(r.Pa, c.expected, 1e-4 * c.expected);
     // Trial wedge: point at a third of the face, Ka back-calculated.
     EXPECT_NEAR(r.Pay, 4.0 / 3.0, 1e-12);
@@ -147,13 +147,13 @@ TEST(CalcDoatsuCase, UserSlipAngleGivesOneTrialAndKeepsTheFile) {
   auto d = GravityWall();
   d->Doatsu = 1;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   const std::string oldFile = r->Kusabi(0)->TempFile;
   const std::string oldBytes = ReadAll(oldFile);
   ASSERT_EQ(oldBytes.size(), 11u * 500u);
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 35;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   auto k = r->Kusabi(0);
   // W = 18 * 4 * 4 cot35 / 2; Pa = W sin5 / cos(-15).
   EXPECT_NEAR(k->fPa, 18.556152814914288, 1e-9);
@@ -170,11 +170,11 @@ TEST(CalcDoatsuCase, SwitchingToCoulombDeletesTrialFiles) {
   auto d = GravityWall();
   d->Doatsu = 1;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   const std::string file = r.Kusabi(0)->TempFile;
   ASSERT_TRUE(PathExistsNoFollow(file));
   d->Doatsu = 0;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_FALSE(r.Kusabi(0));
   EXPECT_FALSE(PathExistsNoFollow(file));
 }
@@ -191,7 +191,7 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     SCOPED_TRACE(kd);
     d->KiriDoatsu = kd;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
     EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
@@ -213,7 +213,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   d->BackType = 1;
   d->KiriD = 1;  // foot 1 m behind the heel, top at (5, 4)
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   ASSERT_TRUE(r.Kusabi(0));
   ASSERT_TRUE(r.Kusabi(1));
   EXPECT_NEAR(r.Kusabi(0)->fMaxOmg, std::atan(4.0 / 3.0) / kD, 1e-9);
@@ -222,7 +222,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_EQ(r.Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
   // Without the friction between the wedge parts the case is not computable.
   d->KiriDlt = -1;
-  EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonKiriDlt);
   EXPECT_EQ(r.Pa, 0);
@@ -240,7 +240,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
     d->UraHd = 4;
     CAntRes r;
     r.Pa = 12;
-    EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r);
+    EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonFlatBackFace);
     EXPECT_EQ(r.Pa, 0);
@@ -259,7 +259,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     d->Setdelt(1, kNullDouble);
     CAntRes r;
     r.Pa = 12;
-    EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 1, 0, r);
+    EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Pa, 0);
@@ -267,7 +267,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
     EXPECT_FALSE(f);
     EXPECT_EQ(f.PH, 0);
-    EXPECT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+    EXPECT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_GT(r.Pa, 0);
   }
 }
@@ -283,12 +283,12 @@ TEST(CalcDoatsuCase, BlankCutFaceFrictionRefusesTheWedge) {
   d->Cd = 0;
   d->Deltd = kNullDouble;
   CAntRes r;
-  EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoCutFace);
   EXPECT_EQ(r.Pa, 0);
   d->Deltd = 20;
-  EXPECT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  EXPECT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_GT(r.Pa, 0);
 }
 
@@ -308,10 +308,10 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   d->UragomeType = 1;
   d->UraN = 0.5;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 50;
-  EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r->Pa, 0);
@@ -323,7 +323,7 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   // A trial-wedge case whose record holds no computed wedge has no angles.
   d->UragomeType = 0;
   d->Doatsu = 0;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
 }
 
@@ -345,7 +345,7 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   d->Sisin = 3;
   d->KiriD = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   ASSERT_TRUE(r.Kusabi(0));
   ASSERT_TRUE(r.Kusabi(1));
   // d1 from the embankment wedge's far end against the cut line 1:0.5.
@@ -359,12 +359,12 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   // Half way to d1.
   const double d1 = r.D1;
   d->KiriD = d1 / 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Pa, 40.787446234849924 + (r.Kusabi(0)->fPa - 40.787446234849924) * std::sqrt(0.75),
               1e-9);
   // Far behind: the embankment wedge.
   d->KiriD = 5 * d1;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_DOUBLE_EQ(r.Pa, r.Kusabi(0)->fPa);
 }
 
@@ -377,6 +377,34 @@ KutaiPoints MixedOutline() {
   w[9] = {1, 5};
   w[10] = {1, 2};
   return w;
+}
+
+// A run that keeps no trials (the water-level search's quiet runs) stores
+// the same wedges, owning no file; the others keep one per wedge.
+TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    auto d = GravityWall();
+    d->Doatsu = 1;
+    CAntRes r;
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .keepTrials = keep}, r));
+    ASSERT_TRUE(r.Kusabi(0));
+    EXPECT_NEAR(r.Pa, kKa30_20 * 144, 1e-4 * r.Pa);  // ½·18·4²·Ka either way
+    EXPECT_EQ(r.Kusabi(0)->TempFile.empty(), !keep);
+    EXPECT_EQ(d->TempFile("KUSABI00").empty(), !keep);
+
+    // Both parts of a mixed wall.
+    d->SetWallType(3);
+    const KutaiPoints wall = MixedOutline();
+    CAntRes r0, r1;
+    MxwThrust upper;
+    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .keepTrials = keep}, upper, r0));
+    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1, .keepTrials = keep}, upper, r1));
+    for (const CAntRes* x : {&r0, &r1}) {
+      ASSERT_TRUE(x->Kusabi(0));
+      EXPECT_EQ(x->Kusabi(0)->TempFile.empty(), !keep);
+    }
+  }
 }
 
 TEST(MixedWall, UpperAndLowerWedges) {
@@ -447,29 +475,29 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   KutaiPoints wall = MixedOutline();
   wall[9] = {0.7, 5};
   CAntRes r0, r1;
-  double alphaU = 0, PaU = 0;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 0, 0, 0, alphaU, PaU, r0));
+  MxwThrust upper;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.Pa, 0.3405776 * 111, 1e-4);
   EXPECT_NEAR(r0.Pay, 2 + 126.0 / 111.0, 1e-9);
   EXPECT_NEAR(r0.Pax, 1 - 0.1, 1e-12);  // at a third of the height, not at y
-  EXPECT_NEAR(alphaU, std::atan(0.1), 1e-15);
-  EXPECT_EQ(PaU, r0.Pa);
-  EXPECT_NEAR(r0.Pah, r0.Pa * std::cos(20 * kD + alphaU), 1e-12);
+  EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
+  EXPECT_EQ(upper.Pa, r0.Pa);
+  EXPECT_NEAR(r0.Pah, r0.Pa * std::cos(20 * kD + upper.alpha), 1e-12);
   // The seismic state keeps theta = 0 on the upper wall; only delta changes.
   CAntRes rs;
-  double aS = 0, pS = 0;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 1, 0, 0, aS, pS, rs));
+  MxwThrust seismic;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
   // (independent wedge maximum for delta 15 without kh: 0.3433736; with kh 0.2
   // it would be far above 0.45).
   EXPECT_NEAR(rs.Ka, 0.3433736, 1e-6);
 
   // The lower wall always takes the trial wedge and carries the thrust.
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 0, 0, 1, alphaU, PaU, r1));
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   ASSERT_TRUE(r1.Kusabi(0));
   EXPECT_EQ(r1.Kusabi(0)->nMix, 1);
-  EXPECT_EQ(r1.Kusabi(0)->fPaU, PaU);
-  EXPECT_EQ(r1.Kusabi(0)->fAlphaU, alphaU);
+  EXPECT_EQ(r1.Kusabi(0)->fPaU, upper.Pa);
+  EXPECT_EQ(r1.Kusabi(0)->fAlphaU, upper.alpha);
   // Coefficient of the part of a triangle over H 5 below h2 3: 2 Pa / (18 (25 - 9)).
   EXPECT_NEAR(r1.Ka, 2 * r1.Pa / (16 * 18), 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
@@ -488,11 +516,11 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   d->Doatsu = 1;
   const KutaiPoints wall = MixedOutline();
   CAntRes r0, r1;
-  double alphaU = 0, PaU = 0;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 0, 0, 0, alphaU, PaU, r0));
+  MxwThrust upper;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Pa, kKa30_20 * 81, 1e-4 * r0.Pa);
   EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, 0, wall, 0, 0, 1, alphaU, PaU, r1));
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   EXPECT_NEAR(r1.Pa, kKa30_20 * 144, 1e-4 * r1.Pa);
   EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
   EXPECT_LT(r1.Ka, 1);
@@ -505,7 +533,7 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   d->BackType = 1;
   d->KiriD = 1;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   ASSERT_TRUE(r->Kusabi(0));
   const std::string oldFile = r->Kusabi(0)->TempFile;
   // ... then a backfill slope (63.4 deg) steeper than the cut face (45 deg):
@@ -514,14 +542,14 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   d->UragomeType = 1;
   d->UraN = 0.5;
   d->KiriN = 1;
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
   ASSERT_TRUE(r->Kusabi(1));
   EXPECT_EQ(r->Pa, r->Kusabi(1)->fPa);
   EXPECT_FALSE(PathExistsNoFollow(oldFile));
   // With the cut-face wedge alone the case has no earth pressure.
   d->KiriDoatsu = 1;
-  EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, *r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(r->Pa, 0);
 }
@@ -538,7 +566,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   d->KiriN = 1;
   CAntRes r;
   r.Pa = 77;
-  EpStatus st = CalcDoatsuCase(*d, 0, Outline(*d), 0, 0, r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r.Pa, 0);
@@ -581,7 +609,7 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   EXPECT_FALSE(f);
   EXPECT_EQ(f.status.reason, kEpReasonNoWedgeRecord);
   EXPECT_EQ(f.PH, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, 0, wall, 0, 0, *d->AntRes(0, 0)));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = wall}, *d->AntRes(0, 0)));
   d->AntRes(0, 0)->Ka = 0.3;
   f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
   ASSERT_TRUE(f);
@@ -635,8 +663,7 @@ TEST(CalcSecDoatsu, HeldCoefficientsReplaceTheSolvedOnes) {
     d->Doatsu = 0;
     if (c.mixed) d->SetWallType(3);
     const KutaiPoints wall = c.mixed ? MixedOutline() : Outline(*d);
-    const SecDoatsuInput in{
-        .wall = wall, .y = c.mixed ? 3.0 : 1.0, .thrust = 1, .part = 0, .held = c.held};
+    const SecDoatsuInput in{.wall = wall, .y = c.mixed ? 3.0 : 1.0, .thrust = 1, .held = c.held};
     const SecDoatsuResult f = c.mixed ? CalcSecDoatsuMxw(*d, in) : CalcSecDoatsu(*d, in);
     ASSERT_TRUE(f);
     // kKa30_20 has six figures; the held sums are exact.
