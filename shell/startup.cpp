@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "calc/earth_pressure/coulomb.h"
 #include "document/document.h"
 #include "document/document_collection.h"
 #include "document/paths.h"
@@ -214,7 +213,6 @@ int NorvaMain(int argc, char* argv[], const std::function<void()>& registerWindo
   QtSink().SetOwner(&main);
 
   gNavLock = false;
-  bJyousaiCalc = true;
   ReleaseAllDocuments();
 
   gAppCore->LoadStdProfileSettings(5);

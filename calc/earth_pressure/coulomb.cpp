@@ -5,29 +5,9 @@
 
 namespace norva {
 
-bool bJyousaiCalc = true;
-
 // Below this a divisor of the coefficient formulas is zero up to rounding: the
 // angles have no coefficient (a 1e30 would be as wrong as an infinity).
 static constexpr double kTiny = 1e-12;
-double FixKa = 0;
-double FixQd = 0;
-double FixQw = 0;
-
-JyousaiHold::JyousaiHold(double ka, double qd, double qw)
-    : saved_calc_(bJyousaiCalc), saved_ka_(FixKa), saved_qd_(FixQd), saved_qw_(FixQw) {
-  FixKa = ka;
-  FixQd = qd;
-  FixQw = qw;
-  bJyousaiCalc = false;
-}
-
-JyousaiHold::~JyousaiHold() {
-  bJyousaiCalc = saved_calc_;
-  FixKa = saved_ka_;
-  FixQd = saved_qd_;
-  FixQw = saved_qw_;
-}
 
 double CoulombKaDelta(double phi, double delta, double beta) { return beta > phi ? phi : delta; }
 

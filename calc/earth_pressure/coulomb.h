@@ -1,7 +1,6 @@
 #pragma once
-// Coulomb active and passive earth pressure (with the seismic angle), the
-// pressure distribution over a back face, and the process-wide state that lets
-// the line-of-thrust runs hold Ka and the converted surcharges fixed.
+// Coulomb active and passive earth pressure (with the seismic angle) and the
+// pressure distribution over a back face.
 #include <optional>
 
 #include "calc/earth_pressure/ep_common.h"
@@ -44,29 +43,6 @@ double CoulombKaDelta(double phi, double delta, double beta);
 std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta);
 // phi - beta - theta < 0: A's sin(phi - beta - theta) is taken as 0.
 bool CoulombASineZero(double phi, double beta, double theta);
-
-// ---- Process-wide state -----------------------------------------------------
-// True: the Coulomb routines work out Qd, Qw and Ka themselves. False: they take
-// FixKa, FixQd, FixQw (the line-of-thrust runs). Starts True: the program sets it
-// at start-up before any document exists, and tests rely on that.
-extern bool bJyousaiCalc;
-extern double FixKa;
-extern double FixQd;
-extern double FixQw;
-
-// Holds Ka, Qd and Qw fixed for its lifetime and puts the earlier state back
-// when it ends, also when an exception leaves the held run.
-class JyousaiHold {
- public:
-  JyousaiHold(double ka, double qd, double qw);
-  ~JyousaiHold();
-  JyousaiHold(const JyousaiHold&) = delete;
-  JyousaiHold& operator=(const JyousaiHold&) = delete;
-
- private:
-  bool saved_calc_;
-  double saved_ka_, saved_qd_, saved_qw_;
-};
 
 // ---- Pressure distribution with explicit inputs -------------------------------
 // The submerged height a face of height H takes of the water hw above its

@@ -36,24 +36,25 @@ UragomeLoad CalcUragomeQw(const CDocument& doc, double H) {
 
 namespace {
 
-// Qd, Qw, beta and Ka for a face of height H, or the held values.
-EpStatus Coefficients(const CDocument& doc, int32_t cas, int16_t state, double H, double alpha,
+// Qd, Qw, beta and Ka for a face of height H, or the held values of the input.
+EpStatus Coefficients(const CDocument& doc, const EpDriverInput& in, double H, double alpha,
                       double theta, CoulombResult& r) {
   // The backfill's slope and virtual distance describe it also when held.
   const UragomeLoad u = CalcUragomeQw(doc, H);
   r.Qw = u.Qw;
   r.beta = u.betaDeg;
   r.xw = u.xw;
-  if (!bJyousaiCalc) {
-    r.Qd = FixQd;
-    r.Qw = FixQw;
-    r.Ka = FixKa;
+  if (in.held) {
+    r.Qd = in.held->Qd;
+    r.Qw = in.held->Qw;
+    r.Ka = in.held->Ka;
     r.held = true;
     return EpStatus::Ok();
   }
-  r.Qd = CalcJyousaiQd(doc, static_cast<int16_t>(cas), H);
-  std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, doc.delt(state) * kCalcDegToRad,
-                                          alpha, r.beta * kCalcDegToRad, theta);
+  r.Qd = CalcJyousaiQd(doc, static_cast<int16_t>(in.cas), H);
+  std::optional<double> ka =
+      TryCoulombKa(doc.Fai * kCalcDegToRad, doc.delt(in.state) * kCalcDegToRad, alpha,
+                   r.beta * kCalcDegToRad, theta);
   if (!ka) return EpStatus::Fail(kEpReasonBadCoefficient);
   r.Ka = *ka;
   return EpStatus::Ok();
@@ -127,7 +128,7 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
     return r;
   }
   r.alpha = *a;
-  r.status = Coefficients(doc, in.cas, in.state, face.H, r.alpha, SeismicAngle(doc, in.state), r);
+  r.status = Coefficients(doc, in, face.H, r.alpha, SeismicAngle(doc, in.state), r);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressure, doc, face, r.alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
   return r;
@@ -148,7 +149,7 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
     return r;
   }
   // The upper wall takes no seismic angle in either state.
-  r.status = Coefficients(doc, in.cas, in.state, face.H, alpha, 0.0, r);
+  r.status = Coefficients(doc, in, face.H, alpha, 0.0, r);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressureMxw, doc, face, alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
   return r;

@@ -72,7 +72,10 @@ double SeismicAngle(const CDocument& doc, int16_t state);
 // above the level `base` (0: the whole wall, else a check section), n the top
 // of its back face. mode 0 is the whole wall, 1 a check section (the wedges'
 // trial-file key). alphaU and PaU are the upper wall's thrust a mixed wall's
-// lower wall carries.
+// lower wall carries. With held set the Coulomb formula takes its Ka, Qd and
+// Qw instead of solving them. Without keepTrials the wedges the drivers store
+// own no trial file (empty TempFile) and nothing is written: for runs whose
+// wedges are replaced before anyone can read their trials.
 struct EpDriverInput {
   const KutaiPoints& wall;
   const std::vector<DPoint>& pts;
@@ -84,6 +87,8 @@ struct EpDriverInput {
   double base = 0;
   int16_t mode = 0;
   double alphaU = 0, PaU = 0;
+  std::optional<HeldCoefficients> held = std::nullopt;
+  bool keepTrials = true;
 };
 
 // The resultant Pa of a driver and its point of action (x, y); 0 when the
@@ -141,20 +146,6 @@ void GetKusabiLoads(const CDocument& doc, int16_t cas, double x0, int16_t& count
 // Trial file key: "KUSABI" + mode + suffix + case.
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas);
 
-// While one lives (on this thread), the wedge drivers keep no trial files:
-// the wedges they store own no file (empty TempFile) and nothing is written.
-// For runs whose wedges are replaced before anyone can read their trials,
-// such as the quiet runs of the water-level search. Scopes nest.
-class NoTrialFilesScope {
- public:
-  NoTrialFilesScope();
-  ~NoTrialFilesScope();
-  NoTrialFilesScope(const NoTrialFilesScope&) = delete;
-  NoTrialFilesScope& operator=(const NoTrialFilesScope&) = delete;
-};
-// False inside a NoTrialFilesScope.
-bool TrialFilesWanted();
-
 // The wedge drivers: K (holder) brings the wedges of the earlier calculation
 // (a fixed slip angle, a trial file to reuse) and receives the new ones.
 // Embankment back ground (block, gravity, leaning wall).
@@ -197,25 +188,26 @@ struct CaseWaterLevels {
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
 CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state);
 
-// One load case of the whole wall: case cas in state `state` with the water
-// level wl behind the wall. Mixed wall: part 0 the upper wall, 1 the lower.
+// The earth pressure of load case cas in state `state` with the water level
+// wl behind the wall; a mixed wall's part 0 is the upper wall, 1 the lower
+// wall. keepTrials: as for EpDriverInput.
 struct DoatsuCaseInput {
   const KutaiPoints& wall;
   int32_t cas = 0;
   int16_t state = 0;
   double wl = 0;
   int16_t part = 0;
+  bool keepTrials = true;
 };
 // The thrust the upper wall of a mixed wall hands to the lower wall: its
-// angle alphaU (radians) and resultant PaU.
-struct MxwUpperThrust {
-  double alphaU = 0, PaU = 0;
+// angle alpha (radians) and resultant Pa.
+struct MxwThrust {
+  double alpha = 0, Pa = 0;
 };
-
 EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& in, CAntRes& r);
-// Part 0 fills `upper`, part 1 reads it.
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& in, MxwUpperThrust& upper,
-                           CAntRes& r);
+// Part 0 stores the upper wall's thrust in upper (Pa 0 when it fails), part 1
+// carries it.
+EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& in, MxwThrust& upper, CAntRes& r);
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
 // back face of the upper wall's wedge, or with the Coulomb formula the line
@@ -236,7 +228,8 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 // The section at height y of load case cas in state `state`, water level wl
 // behind the wall; thrust 1 takes the pressure wholly horizontal (the line of
 // thrust). Mixed wall: part 0 the upper wall, 1 the lower wall carrying the
-// upper wall's thrust PaU at alphaU.
+// upper wall's thrust PaU at alphaU. held: the Coulomb formula's coefficient
+// and surcharges taken as they are (EpDriverInput).
 struct SecDoatsuInput {
   const KutaiPoints& wall;
   int32_t cas = 0;
@@ -246,6 +239,7 @@ struct SecDoatsuInput {
   int16_t thrust = 0;
   int16_t part = 0;
   double alphaU = 0, PaU = 0;
+  std::optional<HeldCoefficients> held = std::nullopt;
 };
 // The components of the pressure above the section and their moments about
 // the reference point of the section; 0 when the status fails.

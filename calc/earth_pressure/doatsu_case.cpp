@@ -122,6 +122,20 @@ EpStatus SoilAngles(const CDocument& doc, int16_t state) {
   return EpStatus::Ok();
 }
 
+// The whole wall's back ground pts[0..count-1] (n the top of its back face)
+// as the drivers take it for the case.
+EpDriverInput CaseDriverInput(const DoatsuCaseInput& c, const std::vector<DPoint>& pts,
+                              int16_t count, int16_t n) {
+  return {.wall = c.wall,
+          .pts = pts,
+          .count = count,
+          .n = n,
+          .cas = c.cas,
+          .state = c.state,
+          .wl = c.wl,
+          .keepTrials = c.keepTrials};
+}
+
 }  // namespace
 
 double CoulombPsi(const CDocument& doc, int16_t state, double alpha) {
@@ -170,8 +184,7 @@ EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
     ClearPressure(r);
     return st;
   }
-  const EpDriverInput in{
-      .wall = wall, .pts = pts, .count = count, .n = n, .cas = c.cas, .state = state, .wl = c.wl};
+  const EpDriverInput in = CaseDriverInput(c, pts, count, n);
   if (doc.Doatsu == 1) {
     EpDriverResult e;
     if (doc.BackType == 0) {
@@ -202,12 +215,11 @@ EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   return cr.status;
 }
 
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwUpperThrust& upper,
-                           CAntRes& r) {
+EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper, CAntRes& r) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
-  double& alphaU = upper.alphaU;
-  double& PaU = upper.PaU;
+  double& alphaU = upper.alpha;
+  double& PaU = upper.Pa;
   if (EpStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
@@ -223,8 +235,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwUpperThr
       PaU = 0;
       return st;
     }
-    const EpDriverInput in{
-        .wall = wall, .pts = pts, .count = count, .n = n, .cas = c.cas, .state = state, .wl = c.wl};
+    const EpDriverInput in = CaseDriverInput(c, pts, count, n);
     if (doc.Doatsu == 1) {
       const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
       st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
@@ -263,15 +274,9 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwUpperThr
     ClearPressure(r);
     return st;
   }
-  const EpDriverInput in{.wall = wall,
-                         .pts = pts,
-                         .count = count,
-                         .n = n,
-                         .cas = c.cas,
-                         .state = state,
-                         .wl = c.wl,
-                         .alphaU = alphaU,
-                         .PaU = PaU};
+  EpDriverInput in = CaseDriverInput(c, pts, count, n);
+  in.alphaU = alphaU;
+  in.PaU = PaU;
   const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
   st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
   if (!st) return st;
@@ -404,9 +409,11 @@ bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double
 namespace {
 
 // A section's back ground pts[0..count-1] (n the top of its back face) as the
-// drivers take it: above the section, trial files keyed as a section's.
+// drivers take it: above the section, trial files keyed as a section's. A
+// section's wedges end with its call, before anything could read their
+// trials, unless the caller keeps them in its record.
 EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPoint>& pts,
-                                 int16_t count, int16_t n) {
+                                 int16_t count, int16_t n, const CSecDoatsuRes* rec) {
   return {.wall = in.wall,
           .pts = pts,
           .count = count,
@@ -417,7 +424,9 @@ EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPo
           .base = in.y,
           .mode = 1,
           .alphaU = in.alphaU,
-          .PaU = in.PaU};
+          .PaU = in.PaU,
+          .held = in.held,
+          .keepTrials = rec != nullptr};
 }
 
 // The body of CalcSecDoatsu: writes the forces to f.
@@ -432,10 +441,6 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
   const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
   if (H > 0) BeginRecord(rec, state);
   if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  // A section's wedges end with this call, before anything could read their
-  // trials, unless the caller keeps them in its record.
-  std::optional<NoTrialFilesScope> noFiles;
-  if (!rec) noFiles.emplace();
   if (H <= 0) return EpStatus::Ok();
 
   std::vector<DPoint> pts(21);
@@ -444,7 +449,7 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   if (doc.Doatsu == 1) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
@@ -495,7 +500,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
@@ -535,8 +540,6 @@ EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult&
   const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
   if (loaded) BeginRecord(rec, state);
   if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  std::optional<NoTrialFilesScope> noFiles;  // as above
-  if (!rec) noFiles.emplace();
   if (!loaded) return EpStatus::Ok();
   if (part == 0) {
     return SecDoatsuMxwUpper(doc, in, f, rec);
@@ -546,7 +549,7 @@ EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult&
   KusabiPair K{};
   EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n);
+  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);

@@ -34,4 +34,10 @@ inline constexpr const char* kEpReasonNoCutFace =
     "切土面の摩擦角または粘着力が入力されていません。";
 inline constexpr const char* kEpReasonTrialFile = "試行くさびの記録ファイルを作成できません。";
 
+// The coefficient and converted surcharges a run takes as they are instead of
+// solving them for its face: the line-of-thrust trials keep the actual wall's.
+struct HeldCoefficients {
+  double Ka = 0, Qd = 0, Qw = 0;
+};
+
 }  // namespace norva

@@ -44,14 +44,6 @@ std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas) {
 }
 
 namespace {
-thread_local int g_noTrialFiles = 0;
-}  // namespace
-
-NoTrialFilesScope::NoTrialFilesScope() { ++g_noTrialFiles; }
-NoTrialFilesScope::~NoTrialFilesScope() { --g_noTrialFiles; }
-bool TrialFilesWanted() { return g_noTrialFiles == 0; }
-
-namespace {
 
 constexpr int16_t kTrue = -1;
 
@@ -64,16 +56,18 @@ struct Driver {
   const std::vector<DPoint>& pts;
   int n;  // points of pts in use
   KusabiSoil soil;
+  bool keepTrials;       // false: the wedges own no trial file
   bool invalid = false;  // a two-part wedge needed the unset interface friction
   std::string warning;
 
-  Driver(int16_t m, CDocument& d, int32_t c, const std::vector<DPoint>& p, int16_t count)
-      : mode(m),
+  Driver(CDocument& d, const EpDriverInput& in)
+      : mode(in.mode),
         doc(d),
-        cas(c),
-        pts(p),
-        n(std::min<int>(count, static_cast<int>(p.size()))),
-        soil(SoilOf(d)) {}
+        cas(in.cas),
+        pts(in.pts),
+        n(std::min<int>(in.count, static_cast<int>(in.pts.size()))),
+        soil(SoilOf(d)),
+        keepTrials(in.keepTrials) {}
 
   int16_t Trial(CKusabiRes& w) {
     const int16_t r = KusabiTrial(soil, n, pts.data(), w);
@@ -97,14 +91,14 @@ struct Driver {
   }
 
   // Stores W as a new holder with a trial file: the old file copied for a
-  // user-fixed angle, else the trials of the search. Inside a
-  // NoTrialFilesScope the holder owns no file and the trials are dropped.
+  // user-fixed angle, else the trials of the search. Without keepTrials the
+  // holder owns no file and the trials are dropped.
   std::shared_ptr<CKusabiRes> Store(const CKusabiRes& w, const std::string& suffix, bool fixed,
                                     const std::string& oldFile, int32_t& count,
                                     KusabiTrials& trials) {
     auto h = std::make_shared<CKusabiRes>();
     h->Copy(w);
-    h->TempFile = TrialFilesWanted() ? NewFile(suffix) : std::string();
+    h->TempFile = keepTrials ? NewFile(suffix) : std::string();
     if (h->TempFile.empty()) {
       trials.clear();
       trials.resize(1);
@@ -246,7 +240,7 @@ bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
 EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
                               std::shared_ptr<CKusabiRes>& holder) {
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t n = in.count, iTop = in.n, mode = in.mode, state = in.state;
+  const int16_t n = in.count, iTop = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
   double Pa = 0, Px = 0, Py = 0;
@@ -256,7 +250,7 @@ EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
     holder = nullptr;
     return {EpStatus::Fail(kEpReasonFlatBackFace)};
   }
-  Driver dv(mode, doc, cas, pts, n);
+  Driver dv(doc, in);
   const std::shared_ptr<CKusabiRes> old = holder;
   w.fMinOmg = w.fFai * kCalcRadToDeg;
   w.fMaxOmg = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
@@ -273,14 +267,14 @@ EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
 EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t n = in.count, iTop = in.n, mode = in.mode, state = in.state;
+  const int16_t n = in.count, iTop = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
   double Pa = 0, Px = 0, Py = 0;
   CKusabiRes w;
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w))
     return {NoWedges(K, kEpReasonFlatBackFace)};
-  Driver dv(mode, doc, cas, pts, n);
+  Driver dv(doc, in);
   const KusabiPair old = K;
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
@@ -366,14 +360,14 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1) {
 EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t n = in.count, iTop = in.n, mode = in.mode, state = in.state;
+  const int16_t n = in.count, iTop = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
   double Pa = 0, Px = 0, Py = 0, d1 = 0;
   CKusabiRes base;
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, base))
     return {NoWedges(K, kEpReasonFlatBackFace)};
-  Driver dv(mode, doc, cas, pts, n);
+  Driver dv(doc, in);
   const DPoint p0 = pts[0];
 
   // Embankment wedge (natural ground ignored).
@@ -478,7 +472,7 @@ bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall,
 EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t count = in.count, n = in.n, mode = in.mode, state = in.state;
+  const int16_t count = in.count, n = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
   double Pa = 0, x = 0, y = 0;
@@ -486,7 +480,7 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
     return {NoWedges(K, kEpReasonFlatBackFace)};
   const double dy = pts[n].Y - pts[n - 1].Y;
   if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
-  Driver dv(mode, doc, cas, pts, count);
+  Driver dv(doc, in);
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);
@@ -516,7 +510,7 @@ double MxwLowerThrustHeight(double h1, double h2) {
 EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t count = in.count, n = in.n, mode = in.mode, state = in.state;
+  const int16_t count = in.count, n = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl, alphaU = in.alphaU, PaU = in.PaU;
   double Pa = 0, x = 0, y = 0;
@@ -524,7 +518,7 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
     return {NoWedges(K, kEpReasonFlatBackFace)};
   const double dy = wall[3].Y - wall[4].Y;
   if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
-  Driver dv(mode, doc, cas, pts, count);
+  Driver dv(doc, in);
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);

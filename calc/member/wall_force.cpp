@@ -309,14 +309,18 @@ struct EarthPressure {
   double PV = 0, PH = 0, MV = 0, MH = 0;
 };
 
-StabStatus SectionEarthPressure(const Section& s, double wb, EarthPressure& e, CSecDoatsuRes* rec) {
+// held: the coefficient and surcharges the Coulomb formula takes as they are.
+StabStatus SectionEarthPressure(const Section& s, double wb,
+                                const std::optional<HeldCoefficients>& held, EarthPressure& e,
+                                CSecDoatsuRes* rec) {
   SecDoatsuInput in{.wall = s.p,
                     .cas = s.caseNo,
                     .state = s.state.st,
                     .wl = wb,
                     .y = s.y,
                     .thrust = static_cast<int16_t>(s.stem ? 0 : 1),
-                    .part = s.part};
+                    .part = s.part,
+                    .held = held};
   SecDoatsuResult ep;
   if (s.doc.WallType() == 3) {
     if (s.part != 0 && MxwLowerSectionLoaded(s.doc, s.p, s.y)) {
@@ -605,7 +609,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
 
   EarthPressure e;
   CSecDoatsuRes* rec = stem && wallRes ? &wallRes->Doatsu : nullptr;
-  if (StabStatus es = SectionEarthPressure(s, w.back, e, rec); !es) return Failed(es);
+  if (StabStatus es = SectionEarthPressure(s, w.back, options.held, e, rec); !es) return Failed(es);
 
   double water[4] = {0, 0, 0, 0};  // Pwf, Pwfy, Pwb, Pwby
   CalcSuiatsu(doc, p, w.front, w.back, part, y, water[0], water[1], water[2], water[3]);

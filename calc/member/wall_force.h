@@ -8,7 +8,9 @@
 // buoyancy polygons at a height) are functions of their own, so the report
 // writers print what the check took.
 #include <cstdint>
+#include <optional>
 
+#include "calc/earth_pressure/ep_common.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/outline.h"
@@ -36,6 +38,10 @@ struct WallForceOptions {
   // polygons of a block wall or of the upper wall of a mixed wall in the
   // document.
   bool forceTable = false;
+  // The Coulomb coefficient and surcharges the earth pressure above the
+  // section takes as they are (the line-of-thrust trials); unset, it solves
+  // them for the section.
+  std::optional<HeldCoefficients> held = std::nullopt;
 };
 
 // Sums of the forces above the section: V and H, and VX, HY, the moments of

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <optional>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/line_of_thrust.h"
@@ -207,7 +206,10 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
                CaseLog& log) {
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
-  const bool earth = log.Take(CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r));
+  // A quiet run's wedges are replaced by the full run that follows before
+  // anything reads their trials, so they get no trial files.
+  const bool earth = log.Take(
+      CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r));
   SetWaterPressure(doc, p, hf, hb, 0, r);
   SetUplift(doc, p, doc.nWater == 2 && caseWater, hf, hb, r);
   if (!earth) {
@@ -236,11 +238,12 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
               const KutaiPoints& p, const DPoint& c1, const DPoint& c2, CaseLog& log) {
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
-  MxwUpperThrust thrust;
+  MxwThrust thrust;
+  // As RunSingle's: no trial files in a quiet run.
+  DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb, .part = 0, .keepTrials = !quiet};
 
   ClearUserAngles(r0);
-  bool upper = log.Take(
-      CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0}, thrust, r0));
+  bool upper = log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r0));
   SetWaterPressure(doc, p, hf, hb, 0, r0);
   if (upper) upper = log.Take(CalcForceSum(doc, i, s, p, c1, c2, r0));
   if (!upper) {
@@ -251,9 +254,8 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
   }
 
   ClearUserAngles(r1);
-  bool lower =
-      upper && log.Take(CalcDoatsuCaseMxw(
-                   doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1}, thrust, r1));
+  in.part = 1;
+  bool lower = upper && log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r1));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.nWater == 2, hf, hb, r1);
   if (lower) lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
@@ -308,10 +310,6 @@ void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
 bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress,
                std::vector<CaseFailure>* failures) {
   const bool q = quiet != 0;
-  // A quiet run's wedges are replaced by the full run that follows before
-  // anything reads their trials, so they get no trial files.
-  std::optional<NoTrialFilesScope> noFiles;
-  if (q) noFiles.emplace();
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
   // drop of its back face; the document keeps it for its readers.

@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 
-#include "calc/earth_pressure/coulomb.h"
 #include "calc/member/wall_force.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -21,12 +20,14 @@ ThrustForceFn& ForceFnSlot() {
   return fn;
 }
 
+// The record r counts the sums of its check.
 StabStatus SectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
-                         const DPoint& c2, double y, bool table, CAntRes& r, ThrustSums& s) {
+                         const DPoint& c2, double y, bool table,
+                         const std::optional<HeldCoefficients>& held, CAntRes& r, ThrustSums& s) {
   ++r.Thrust.sectionForces;
   const ThrustForceFn& fn = ForceFnSlot();
-  if (fn) return fn(doc, cas, p, c1, c2, y, table, r, s);
-  return ThrustSectionForces(doc, cas, p, c1, c2, y, table, r, s);
+  if (fn) return fn(doc, cas, p, c1, c2, y, table, held, s);
+  return ThrustSectionForces(doc, cas, p, c1, c2, y, table, held, s);
 }
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -138,10 +139,10 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r) {
 void SetThrustForceFn(ThrustForceFn fn) { ForceFnSlot() = std::move(fn); }
 
 StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
-                               const DPoint& c2, double y, bool table, CAntRes& /*res*/,
-                               ThrustSums& sums) {
+                               const DPoint& c2, double y, bool table,
+                               const std::optional<HeldCoefficients>& held, ThrustSums& sums) {
   const WallForceResult r =
-      CalcWallForce(doc, cas, p, c1, c2, 0, y, {WallForceUse::kThrust, table}, nullptr);
+      CalcWallForce(doc, cas, p, c1, c2, 0, y, {WallForceUse::kThrust, table, held}, nullptr);
   sums = ThrustSums{r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
   return r.status;
 }
@@ -163,7 +164,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
   double X = 0, Xd = 0;
   StabStatus st;
   try {
-    st = SectionForces(doc, cas, p, c1, c2, BaseY(doc, p), true, r, s);
+    st = SectionForces(doc, cas, p, c1, c2, BaseY(doc, p), true, std::nullopt, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
@@ -182,8 +183,8 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
   StoreBaseRecord(doc, r);
 
   // The trials keep the actual wall's coefficient and surcharge terms; the
-  // height and the earth-pressure state are put back however the search ends.
-  JyousaiHold hold(r.Ka, r.Qd, r.Qw);
+  // height is put back however the search ends.
+  const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
   double& height = wt == 3 ? doc.MxwH1 : doc.WallH;
   HeightRestore restore(height);
   const int limit = wt == 3 ? 250 : 100;
@@ -203,7 +204,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
       ++i;
       height = h;
       MakeKutaiOutline(doc, p, c1, c2, 1);
-      st = SectionForces(doc, cas, p, c1, c2, BaseY(doc, p), false, r, s);
+      st = SectionForces(doc, cas, p, c1, c2, BaseY(doc, p), false, held, r, s);
       if (!st) break;
       if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
         st = StabStatus::Fail(kStabReasonZeroV);
@@ -236,7 +237,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
 DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, double& sumV,
                      double& sumVX, double& sumHY) {
   sumV = sumVX = sumHY = 0;
-  JyousaiHold hold(r.Ka, r.Qd, r.Qw);
+  const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
   KutaiPoints p{};
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 1);
@@ -245,7 +246,7 @@ DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, d
   ThrustSums s;
   StabStatus st;
   try {
-    st = SectionForces(doc, cas, p, c1, c2, yy, false, r, s);
+    st = SectionForces(doc, cas, p, c1, c2, yy, false, held, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }

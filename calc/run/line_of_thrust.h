@@ -5,8 +5,10 @@
 // the two meet.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "calc/earth_pressure/ep_common.h"
 #include "calc/stability/stability_status.h"
 #include "document/outline.h"
 
@@ -29,23 +31,28 @@ struct ThrustSums {
 // the line of thrust (CalcWallForce in its line-of-thrust use): earth pressure
 // wholly horizontal, loads that target the stability check, uplift at the
 // base only. With forceTable set it also fills the force summary table of the
-// case's AntRes(0, caseIndex) and the section polygons of the document.
+// case's AntRes(0, caseIndex) and the section polygons of the document. held:
+// the Coulomb coefficient and surcharges taken as they are (the trials keep
+// the actual wall's); unset, they are solved for the section.
 StabStatus ThrustSectionForces(CDocument& doc, int32_t caseIndex, const KutaiPoints& p,
                                const DPoint& crestFront, const DPoint& crestBack, double secY,
-                               bool forceTable, CAntRes& res, ThrustSums& sums);
+                               bool forceTable, const std::optional<HeldCoefficients>& held,
+                               ThrustSums& sums);
 
 // The section-force routine the checks below use; tests may put in another
 // one to drive the search. Must not be changed while a check runs.
 using ThrustForceFn = std::function<StabStatus(
     CDocument& doc, int32_t caseIndex, const KutaiPoints& p, const DPoint& crestFront,
-    const DPoint& crestBack, double secY, bool forceTable, CAntRes& res, ThrustSums& sums)>;
+    const DPoint& crestBack, double secY, bool forceTable,
+    const std::optional<HeldCoefficients>& held, ThrustSums& sums)>;
 void SetThrustForceFn(ThrustForceFn fn);  // empty: back to ThrustSectionForces
 
 // Line-of-thrust check of case caseIndex into r (the case's result of wall
 // part 0): Xh, Xd and the limit height Ha (kNullBox when the search finds
 // none), and in r.Thrust the base section's geometry and sums (stored false
-// when Xh could not be formed). WallType 0 or 3 only. The document's WallH / MxwH1 and the
-// earth-pressure state are as before when it returns, whatever happened.
+// when Xh could not be formed). WallType 0 or 3 only. The trials hold r's Ka,
+// Qd and Qw. The document's WallH / MxwH1 are as before when it returns,
+// whatever happened.
 // A failure stores kNullBox in what could not be formed and gives the reason.
 // r.Thrust.sectionForces counts the section-force sums from 0, however it ends.
 StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r);
@@ -79,8 +86,9 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc);
 void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r);
 
 // Point of the line of thrust at height y above the base of the masonry: X
-// measured like Xh (0 when nothing lies above the section), Y = y; the three
-// sums of that section go to sumV, sumVX, sumHY. On failure X is kNullBox.
+// measured like Xh (0 when nothing lies above the section), Y = y, with r's
+// Ka, Qd and Qw held; the three sums of that section go to sumV, sumVX,
+// sumHY. On failure X is kNullBox.
 DPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, const double& y, double& sumV,
                      double& sumVX, double& sumHY);
 

@@ -68,11 +68,10 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     } else {
       CAntRes& r0 = *doc.AntRes(0, i);
       CAntRes& r1 = *doc.AntRes(1, i);
-      MxwUpperThrust thrust;
-      bool upper =
-          Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
-                                    thrust, r0)) &&
-          Take(f, CalcForceSum(doc, i, s, p, c1, c2, r0));
+      MxwThrust thrust;
+      bool upper = Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb},
+                                             thrust, r0)) &&
+                   Take(f, CalcForceSum(doc, i, s, p, c1, c2, r0));
       if (upper) {
         Take(f, CalcSiryokusen(doc, i, r0));
         CalcSiryokusenLine(doc, i, r0);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace norva {
 namespace {
@@ -172,23 +171,6 @@ TEST(CoulombDiagram, PressuresResultantsAndMoments) {
     EXPECT_NEAR(d.M2, c.M2, 1e-9);
     EXPECT_NEAR(d.Yp, c.Yp, 1e-9);
   }
-}
-
-TEST(JyousaiState, HoldRestoresAlsoOnException) {
-  ASSERT_TRUE(bJyousaiCalc);
-  FixKa = 0.11;
-  try {
-    JyousaiHold hold(0.4, 5, 6);
-    EXPECT_FALSE(bJyousaiCalc);
-    EXPECT_EQ(FixKa, 0.4);
-    EXPECT_EQ(FixQd, 5);
-    EXPECT_EQ(FixQw, 6);
-    throw std::runtime_error("fault inside the held run");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_TRUE(bJyousaiCalc);
-  EXPECT_EQ(FixKa, 0.11);
-  FixKa = 0;
 }
 
 TEST(BackFaceAngle, SignAndFlatSegment) {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/reference_wall.h"
@@ -61,7 +61,7 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   d->AutoPos = 0;
   d->pCase(0)->nAutoMobil = 1;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   // Qd = 10 (Iw = 1 at the wall). Pa = Ka (Qd H + gamma H^2 / 2) = Ka * 184,
   // moment Ka (10*4*2 + 144*4/3) = Ka * 272.
   EXPECT_NEAR(r.Qd, 10, 1e-12);
@@ -77,12 +77,12 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
 
   // Load starting 2 m behind: Iw(0.5) = 1.25 - (2/pi)(1.25 atan 0.5 + 0.5).
   d->AutoPos = 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   const double iw = 1.25 - 2 / 3.14159265358979 * (1.25 * std::atan(0.5) + 0.5);
   EXPECT_NEAR(r.Qd, 10 * iw, 1e-12);
   // Line of thrust: the whole resultant horizontal.
   d->nTentou = 3;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_EQ(r.Pah, r.Pa);
   EXPECT_EQ(r.Pav, 0);
 }
@@ -91,21 +91,21 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   auto d = GravityWall();
   d->Doatsu = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 1, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
   EXPECT_NEAR(r.Ka, kKa30_15_kh02, 1e-6);
   EXPECT_NEAR(r.Pa, kKa30_15_kh02 * 144, 2e-4);
   EXPECT_NEAR(r.Pah, r.Pa * std::cos(15 * kD), 1e-12);
   // Slope 1:1.5 (33.69 deg > phi): delta = phi, C = 1, Ka = cos(phi).
   d->UragomeType = 1;
   d->UraN = 1.5;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Ka, std::cos(30 * kD), 1e-12);
   // Trapezoid embankment: Qw = H0 gamma Iw(X1 + X2/2).
   d->UragomeType = 2;
   d->UraH0 = 1;
   d->UraX1 = 1;
   d->UraX2 = 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   const double t = 0.5;
   const double iw = (1 + t * t) - 2 / 3.14159265358979 * ((1 + t * t) * std::atan(t) + t);
   EXPECT_NEAR(r.Qw, 18 * iw, 1e-12);
@@ -113,8 +113,8 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
 
 // The case keeps the backfill terms its coefficient took, for the report to
 // print: i of a 1:1.5 slope is 90° − atan 1.5 = 90° − 56.309932° = 33.690068°;
-// X of the trapezoid X1 1 + X2 2 is 1 + 2/2 = 2. Held values are marked as such.
-TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTermsAndWhetherHeld) {
+// X of the trapezoid X1 1 + X2 2 is 1 + 2/2 = 2; a solved coefficient is not held.
+TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTerms) {
   struct Backfill {
     int16_t type;
     double beta, xw;
@@ -129,19 +129,10 @@ TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTermsAndWhetherHeld) {
     d->UraX1 = 1;
     d->UraX2 = 2;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
     EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
     EXPECT_FALSE(r.KaHeld);
-    {
-      JyousaiHold hold(0.5, 2, 0);
-      ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
-    }
-    EXPECT_TRUE(r.KaHeld);
-    EXPECT_EQ(r.Ka, 0.5);
-    EXPECT_EQ(r.Qd, 2);
-    EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
-    EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
   }
 }
 
@@ -161,7 +152,7 @@ TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
     auto d = GravityWall();
     d->Doatsu = 1;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, c.state, c.wl}, r));
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = c.state, .wl = c.wl}, r));
     EXPECT_NEAR(r.Pa, c.expected, 1e-4 * c.expected);
     // Trial wedge: point at a third of the face, Ka back-calculated.
     EXPECT_NEAR(r.Pay, 4.0 / 3.0, 1e-12);
@@ -181,13 +172,13 @@ TEST(CalcDoatsuCase, UserSlipAngleGivesOneTrialAndKeepsTheFile) {
   auto d = GravityWall();
   d->Doatsu = 1;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   const std::string oldFile = r->Kusabi(0)->TempFile;
   const std::string oldBytes = ReadAll(oldFile);
   ASSERT_EQ(oldBytes.size(), 11u * 500u);
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 35;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   auto k = r->Kusabi(0);
   // W = 18 * 4 * 4 cot35 / 2; Pa = W sin5 / cos(-15).
   EXPECT_NEAR(k->fPa, 18.556152814914288, 1e-9);
@@ -204,11 +195,11 @@ TEST(CalcDoatsuCase, SwitchingToCoulombDeletesTrialFiles) {
   auto d = GravityWall();
   d->Doatsu = 1;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   const std::string file = r.Kusabi(0)->TempFile;
   ASSERT_TRUE(PathExistsNoFollow(file));
   d->Doatsu = 0;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_FALSE(r.Kusabi(0));
   EXPECT_FALSE(PathExistsNoFollow(file));
 }
@@ -225,7 +216,7 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     SCOPED_TRACE(kd);
     d->KiriDoatsu = kd;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
     EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
@@ -247,7 +238,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   d->BackType = 1;
   d->KiriD = 1;  // foot 1 m behind the heel, top at (5, 4)
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   ASSERT_TRUE(r.Kusabi(0));
   ASSERT_TRUE(r.Kusabi(1));
   EXPECT_NEAR(r.Kusabi(0)->fMaxOmg, std::atan(4.0 / 3.0) / kD, 1e-9);
@@ -256,7 +247,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_EQ(r.Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
   // Without the friction between the wedge parts the case is not computable.
   d->KiriDlt = -1;
-  EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonKiriDlt);
   EXPECT_EQ(r.Pa, 0);
@@ -274,7 +265,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
     d->UraHd = 4;
     CAntRes r;
     r.Pa = 12;
-    EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r);
+    EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonFlatBackFace);
     EXPECT_EQ(r.Pa, 0);
@@ -293,7 +284,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     d->Setdelt(1, kNullDouble);
     CAntRes r;
     r.Pa = 12;
-    EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 1, 0}, r);
+    EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Pa, 0);
@@ -301,7 +292,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
     EXPECT_FALSE(f);
     EXPECT_EQ(f.PH, 0);
-    EXPECT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+    EXPECT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_GT(r.Pa, 0);
   }
 }
@@ -317,12 +308,12 @@ TEST(CalcDoatsuCase, BlankCutFaceFrictionRefusesTheWedge) {
   d->Cd = 0;
   d->Deltd = kNullDouble;
   CAntRes r;
-  EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoCutFace);
   EXPECT_EQ(r.Pa, 0);
   d->Deltd = 20;
-  EXPECT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  EXPECT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_GT(r.Pa, 0);
 }
 
@@ -342,10 +333,10 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   d->UragomeType = 1;
   d->UraN = 0.5;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 50;
-  EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r->Pa, 0);
@@ -357,7 +348,7 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   // A trial-wedge case whose record holds no computed wedge has no angles.
   d->UragomeType = 0;
   d->Doatsu = 0;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
 }
 
@@ -379,7 +370,7 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   d->Sisin = 3;
   d->KiriD = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   ASSERT_TRUE(r.Kusabi(0));
   ASSERT_TRUE(r.Kusabi(1));
   // d1 from the embankment wedge's far end against the cut line 1:0.5.
@@ -393,12 +384,12 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   // Half way to d1.
   const double d1 = r.D1;
   d->KiriD = d1 / 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Pa, 40.787446234849924 + (r.Kusabi(0)->fPa - 40.787446234849924) * std::sqrt(0.75),
               1e-9);
   // Far behind: the embankment wedge.
   d->KiriD = 5 * d1;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_DOUBLE_EQ(r.Pa, r.Kusabi(0)->fPa);
 }
 
@@ -411,6 +402,34 @@ KutaiPoints MixedOutline() {
   w[9] = {1, 5};
   w[10] = {1, 2};
   return w;
+}
+
+// A run that keeps no trials (the water-level search's quiet runs) stores
+// the same wedges, owning no file; the others keep one per wedge.
+TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    auto d = GravityWall();
+    d->Doatsu = 1;
+    CAntRes r;
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .keepTrials = keep}, r));
+    ASSERT_TRUE(r.Kusabi(0));
+    EXPECT_NEAR(r.Pa, kKa30_20 * 144, 1e-4 * r.Pa);  // ½·18·4²·Ka either way
+    EXPECT_EQ(r.Kusabi(0)->TempFile.empty(), !keep);
+    EXPECT_EQ(d->TempFile("KUSABI00").empty(), !keep);
+
+    // Both parts of a mixed wall.
+    d->SetWallType(3);
+    const KutaiPoints wall = MixedOutline();
+    CAntRes r0, r1;
+    MxwThrust upper;
+    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .keepTrials = keep}, upper, r0));
+    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1, .keepTrials = keep}, upper, r1));
+    for (const CAntRes* x : {&r0, &r1}) {
+      ASSERT_TRUE(x->Kusabi(0));
+      EXPECT_EQ(x->Kusabi(0)->TempFile.empty(), !keep);
+    }
+  }
 }
 
 TEST(MixedWall, UpperAndLowerWedges) {
@@ -481,29 +500,29 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   KutaiPoints wall = MixedOutline();
   wall[9] = {0.7, 5};
   CAntRes r0, r1;
-  MxwUpperThrust up;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {wall, 0, 0, 0, 0}, up, r0));
+  MxwThrust upper;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.Pa, 0.3405776 * 111, 1e-4);
   EXPECT_NEAR(r0.Pay, 2 + 126.0 / 111.0, 1e-9);
   EXPECT_NEAR(r0.Pax, 1 - 0.1, 1e-12);  // at a third of the height, not at y
-  EXPECT_NEAR(up.alphaU, std::atan(0.1), 1e-15);
-  EXPECT_EQ(up.PaU, r0.Pa);
-  EXPECT_NEAR(r0.Pah, r0.Pa * std::cos(20 * kD + up.alphaU), 1e-12);
+  EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
+  EXPECT_EQ(upper.Pa, r0.Pa);
+  EXPECT_NEAR(r0.Pah, r0.Pa * std::cos(20 * kD + upper.alpha), 1e-12);
   // The seismic state keeps theta = 0 on the upper wall; only delta changes.
   CAntRes rs;
-  MxwUpperThrust seismic;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {wall, 0, 1, 0, 0}, seismic, rs));
+  MxwThrust seismic;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
   // (independent wedge maximum for delta 15 without kh: 0.3433736; with kh 0.2
   // it would be far above 0.45).
   EXPECT_NEAR(rs.Ka, 0.3433736, 1e-6);
 
   // The lower wall always takes the trial wedge and carries the thrust.
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {wall, 0, 0, 0, 1}, up, r1));
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   ASSERT_TRUE(r1.Kusabi(0));
   EXPECT_EQ(r1.Kusabi(0)->nMix, 1);
-  EXPECT_EQ(r1.Kusabi(0)->fPaU, up.PaU);
-  EXPECT_EQ(r1.Kusabi(0)->fAlphaU, up.alphaU);
+  EXPECT_EQ(r1.Kusabi(0)->fPaU, upper.Pa);
+  EXPECT_EQ(r1.Kusabi(0)->fAlphaU, upper.alpha);
   // Coefficient of the part of a triangle over H 5 below h2 3: 2 Pa / (18 (25 - 9)).
   EXPECT_NEAR(r1.Ka, 2 * r1.Pa / (16 * 18), 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
@@ -522,11 +541,11 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   d->Doatsu = 1;
   const KutaiPoints wall = MixedOutline();
   CAntRes r0, r1;
-  MxwUpperThrust up;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {wall, 0, 0, 0, 0}, up, r0));
+  MxwThrust upper;
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Pa, kKa30_20 * 81, 1e-4 * r0.Pa);
   EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {wall, 0, 0, 0, 1}, up, r1));
+  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   EXPECT_NEAR(r1.Pa, kKa30_20 * 144, 1e-4 * r1.Pa);
   EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
   EXPECT_LT(r1.Ka, 1);
@@ -539,7 +558,7 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   d->BackType = 1;
   d->KiriD = 1;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   ASSERT_TRUE(r->Kusabi(0));
   const std::string oldFile = r->Kusabi(0)->TempFile;
   // ... then a backfill slope (63.4 deg) steeper than the cut face (45 deg):
@@ -548,14 +567,14 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   d->UragomeType = 1;
   d->UraN = 0.5;
   d->KiriN = 1;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
   ASSERT_TRUE(r->Kusabi(1));
   EXPECT_EQ(r->Pa, r->Kusabi(1)->fPa);
   EXPECT_FALSE(PathExistsNoFollow(oldFile));
   // With the cut-face wedge alone the case has no earth pressure.
   d->KiriDoatsu = 1;
-  EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, *r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(r->Pa, 0);
 }
@@ -572,7 +591,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   d->KiriN = 1;
   CAntRes r;
   r.Pa = 77;
-  EpStatus st = CalcDoatsuCase(*d, {Outline(*d), 0, 0, 0}, r);
+  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r.Pa, 0);
@@ -615,7 +634,7 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   EXPECT_FALSE(f);
   EXPECT_EQ(f.status.reason, kEpReasonNoWedgeRecord);
   EXPECT_EQ(f.PH, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {wall, 0, 0, 0}, *d->AntRes(0, 0)));
+  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = wall}, *d->AntRes(0, 0)));
   d->AntRes(0, 0)->Ka = 0.3;
   f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
   ASSERT_TRUE(f);
@@ -638,26 +657,45 @@ TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
   EXPECT_EQ(d->TempFile("KUSABI10"), "");
 }
 
-TEST(CalcSecDoatsu, HeldCoefficientsAndRestoreAfterException) {
-  auto d = GravityWall();
-  d->Doatsu = 0;
-  const KutaiPoints wall = Outline(*d);
-  SecDoatsuResult f;
-  const double y = 1;
-  const int16_t thrust = 1;
-  try {
-    JyousaiHold hold(0.5, 2, 0);
-    f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+// The Coulomb formula takes a held Ka, Qd and Qw as they are; without them
+// it solves them (φ 30, δ 20, vertical back, no surcharge: kKa30_20, 0, 0).
+// Pressures wholly horizontal, MH = PH·y of the point of action.
+//   Gravity wall, section at 1 (H 3), Ka 0.5, Qd 2 held:
+//     PH = 0.5 (2·3 + 18·9/2) = 3 + 40.5 = 43.5, about the section
+//     3·1.5 + 40.5·1 = 45, so MH = 43.5·1 + 45 = 88.5;
+//     solved: PH = 0.297314·81 at a third, MH = 2 PH.
+//   Upper wall of a mixed wall, section at 3 (H 2), Ka 0.5, Qd 2, Qw 1 held:
+//     PH = 0.5 (3·2 + 18·4/2) = 3 + 18 = 21, about the section
+//     3·1 + 18·2/3 = 15, so MH = 21·3 + 15 = 78;
+//     solved: PH = 0.297314·36, MH = PH (3 + 2/3).
+TEST(CalcSecDoatsu, HeldCoefficientsReplaceTheSolvedOnes) {
+  struct C {
+    const char* what;
+    bool mixed;
+    std::optional<HeldCoefficients> held;
+    double PH, MH;
+  };
+  const double solved = kKa30_20 * 81, solvedMxw = kKa30_20 * 36;
+  const C cases[] = {
+      {"single wall, held", false, HeldCoefficients{0.5, 2, 0}, 43.5, 88.5},
+      {"single wall, solved", false, std::nullopt, solved, 2 * solved},
+      {"upper wall, held", true, HeldCoefficients{0.5, 2, 1}, 21, 78},
+      {"upper wall, solved", true, std::nullopt, solvedMxw, solvedMxw * (3 + 2.0 / 3)},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = GravityWall();
+    d->Doatsu = 0;
+    if (c.mixed) d->SetWallType(3);
+    const KutaiPoints wall = c.mixed ? MixedOutline() : Outline(*d);
+    const SecDoatsuInput in{.wall = wall, .y = c.mixed ? 3.0 : 1.0, .thrust = 1, .held = c.held};
+    const SecDoatsuResult f = c.mixed ? CalcSecDoatsuMxw(*d, in) : CalcSecDoatsu(*d, in);
     ASSERT_TRUE(f);
-    // Held Ka 0.5 and Qd 2 over 3 m: 0.5 (2*3 + 81).
-    EXPECT_NEAR(f.PH, 0.5 * 87, 1e-12);
-    throw std::runtime_error("a step of the held run fails");
-  } catch (const std::runtime_error&) {
+    // kKa30_20 has six figures; the held sums are exact.
+    const double tol = c.held ? 1e-9 : 1e-4;
+    EXPECT_NEAR(f.PH, c.PH, tol * c.PH);
+    EXPECT_NEAR(f.MH, c.MH, tol * c.MH);
   }
-  EXPECT_TRUE(bJyousaiCalc);
-  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
-  ASSERT_TRUE(f);
-  EXPECT_NEAR(f.PH, kKa30_20 * 81, 1e-4);
 }
 
 }  // namespace

@@ -467,7 +467,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
       const double hf = wet ? d->WatFH(s) : 0, hb = wet ? d->WatBH(s) : 0;
       CAntRes e0, e1;
       if (c.wallType == 2) {
-        ASSERT_TRUE(CalcDoatsuCase(*d, {p, i, s, hb}, e0));
+        ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = p, .cas = i, .state = s, .wl = hb}, e0));
         CalcSuiatsu(*d, p, hf, hb, 0, 0, e0.Pwf, e0.Pwfy, e0.Pwb, e0.Pwby);
         if (c.water == 2 && wet) {
           CalcYouatsu(*d, p, hf, hb, e0.YouatsuV, e0.YouatsuV1, e0.YouatsuV2, e0.YouatsuXc);
@@ -477,11 +477,13 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         CalcJibanHanryoku(*d, e0, s);
         CalcSlide(*d, i, s, e0);
       } else {
-        MxwUpperThrust up;
-        ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {p, i, s, hb, 0}, up, e0));
+        MxwThrust upper;
+        ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
+                                      upper, e0));
         CalcSuiatsu(*d, p, hf, hb, 0, 0, e0.Pwf, e0.Pwfy, e0.Pwb, e0.Pwby);
         ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
-        ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {p, i, s, hb, 1}, up, e1));
+        ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
+                                      upper, e1));
         CalcSuiatsu(*d, p, hf, hb, 1, 0, e1.Pwf, e1.Pwfy, e1.Pwb, e1.Pwby);
         if (c.water == 2) {
           CalcYouatsu(*d, p, hf, hb, e1.YouatsuV, e1.YouatsuV1, e1.YouatsuV2, e1.YouatsuXc);

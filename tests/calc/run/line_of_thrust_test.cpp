@@ -20,9 +20,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
-#include "calc/earth_pressure/coulomb.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/run_fixtures.h"
 #include "document/ant_res.h"
@@ -58,7 +58,7 @@ double TrialHeight(const CDocument& d) { return d.WallType() == 3 ? d.MxwH1 : d.
 // Section forces that make X - Xd = c (h - root) at trial height h.
 ThrustForceFn Linear(double c, double root) {
   return [c, root](CDocument& doc, int32_t, const KutaiPoints& p, const DPoint&, const DPoint&,
-                   double, bool, CAntRes&, ThrustSums& s) {
+                   double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
     const double W = p[9].X - p[5].X;
     s = ThrustSums{};
     s.V = 1;
@@ -79,7 +79,6 @@ TEST(LineOfThrust, BlockWallByHand) {
   // |X - Xd| < 0.001 with a slope of 0.273 per metre: within 0.004 m.
   EXPECT_NEAR(r.Ha, 8.053283219, 0.004);
   EXPECT_EQ(d->WallH, 3);
-  EXPECT_TRUE(bJyousaiCalc);
   // The summary table holds the body and the earth pressure of the base.
   EXPECT_EQ(r.nSForce(0), 1);
   EXPECT_NEAR(r.SForceV(0), 23 * 3 * 0.559016994, 1e-6);
@@ -94,11 +93,36 @@ TEST(LineOfThrust, BlockWallByHand) {
   EXPECT_NEAR(pt.Y, 1.5, 1e-12);
   EXPECT_NEAR(pt.X, 0.375 + 0.0324798129 * 2.25, 1e-8);
   EXPECT_NEAR(V, 23 * 1.5 * 0.559016994, 1e-6);
-  EXPECT_TRUE(bJyousaiCalc);
   // Above the crest nothing is left: X = 0.
   const DPoint top = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 3.0, V, VX, HY);
   EXPECT_EQ(top.X, 0);
   EXPECT_EQ(V, 0);
+}
+
+// The trials and the points of the line take the case's Ka, Qd and Qw as they
+// stand instead of solving them; the actual wall solves its own. The block
+// wall above with Ka 0.2 and Qd + Qw = 3 + 1 = 4 held: the surcharge adds
+// 4·Ka·h at h/2, so with a = 3·0.2 / (23 w) = 0.0466657665 and
+// b = 4·0.2 / (46 w) = 0.0311105110
+//   X = h/4 + a h² + b h,  X = Xd = w/6 + h/2 at
+//   h = (1/4 − b + sqrt((1/4 − b)² + 4 a w / 6)) / (2 a) = 5.083338679,
+// where X − Xd rises 2 a h + b − 1/4 = 0.2555 per metre; at 1.5:
+//   X = 0.375 + a·2.25 + b·1.5 = 0.526663741.
+TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
+  ScopedMessages msg;
+  auto d = BlockWall();
+  CalcAntei(*d, 0, 0);
+  CAntRes& r = *d->AntRes(0, 0);
+  r.Ka = 0.2;
+  r.Qd = 3;
+  r.Qw = 1;
+  ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
+  EXPECT_NEAR(r.Xh, 1.042318316, 1e-8);  // the actual wall: Ka 0.139201883, no surcharge
+  EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
+  EXPECT_NEAR(r.Ha, 5.083338679, 0.004);
+  double V = 0, VX = 0, HY = 0;
+  const DPoint pt = GetSiryokuPos(*d, 0, r, 1.5, V, VX, HY);
+  EXPECT_NEAR(pt.X, 0.526663741, 1e-8);
 }
 
 TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
@@ -145,7 +169,7 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
     SCOPED_TRACE(c.wallType);
     auto d = c.wallType == 0 ? BlockWall() : MixedWall();
     SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints& p, const DPoint&, const DPoint&,
-                        double, bool, CAntRes&, ThrustSums& s) {
+                        double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
       s = ThrustSums{};
       s.V = 1;
       s.HY = 1 - (p[9].X - p[5].X) / 3;
@@ -168,11 +192,6 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
     SCOPED_TRACE(wallType);
     auto d = wallType == 0 ? BlockWall() : MixedWall();
     const double H0 = TrialHeight(*d);
-    // Held values of some earlier run: they must survive.
-    bJyousaiCalc = true;
-    FixKa = 0.5;
-    FixQd = 7;
-    FixQw = 8;
     CAntRes r;
     r.Ka = 0.25;
     r.Qd = 1;
@@ -181,23 +200,20 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
     bool heldDuringTrials = true;
     auto linear = Linear(1, H0 + 10);
     SetThrustForceFn([&](CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& a,
-                         const DPoint& b, double y, bool t, CAntRes& res, ThrustSums& s) {
-      if (++call > 1) {
-        heldDuringTrials =
-            heldDuringTrials && !bJyousaiCalc && FixKa == 0.25 && FixQd == 1 && FixQw == 2;
-      }
+                         const DPoint& b, double y, bool t,
+                         const std::optional<HeldCoefficients>& held, ThrustSums& s) {
+      // The actual wall solves its own; every trial holds r's.
+      heldDuringTrials =
+          heldDuringTrials &&
+          (++call > 1 ? held && held->Ka == 0.25 && held->Qd == 1 && held->Qw == 2 : !held);
       if (call == 5) throw std::runtime_error("断面力の計算に失敗しました。");
-      return linear(doc, cas, p, a, b, y, t, res, s);
+      return linear(doc, cas, p, a, b, y, t, held, s);
     });
     const StabStatus st = CalcSiryokusen(*d, 0, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, "断面力の計算に失敗しました。");
     EXPECT_TRUE(heldDuringTrials);
     EXPECT_EQ(TrialHeight(*d), H0);
-    EXPECT_TRUE(bJyousaiCalc);
-    EXPECT_EQ(FixKa, 0.5);
-    EXPECT_EQ(FixQd, 7);
-    EXPECT_EQ(FixQw, 8);
     EXPECT_EQ(r.Ha, kNullBox);
     EXPECT_NEAR(r.Xh - r.Xd, -10, 1e-9);  // the actual wall's values stay
   }
@@ -208,7 +224,7 @@ TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {
   // No vertical force: no position can be formed.
   auto d = BlockWall();
   SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
-                      bool, CAntRes&, ThrustSums& s) {
+                      bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
     s = ThrustSums{};
     s.H = 5;
     s.HY = 5;
@@ -220,7 +236,6 @@ TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {
   EXPECT_EQ(r.Xd, kNullBox);
   EXPECT_EQ(r.Ha, kNullBox);
   EXPECT_EQ(d->WallH, 3);
-  EXPECT_TRUE(bJyousaiCalc);
 
   // A gravity wall has no masonry crest to measure from.
   auto g = GravityWall(false);
@@ -264,7 +279,7 @@ TEST(LineOfThrust, RecordCountsEachRunsSectionSums) {
     EXPECT_EQ(d->AntRes(0, 0)->Thrust.sectionForces, 28);
   }
   SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
-                      bool, CAntRes&, ThrustSums& s) {
+                      bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
     s = ThrustSums{};
     return StabStatus::Ok();
   });

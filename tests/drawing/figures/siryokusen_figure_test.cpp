@@ -80,7 +80,7 @@ struct Forces {
   double crestY = 0;
   Forces() {
     SetThrustForceFn([this](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
-                            double y, bool, CAntRes&, ThrustSums& s) {
+                            double y, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
       s = ThrustSums{};
       if (std::fabs(y - failY) < 1e-9) return StabStatus::Fail("test");
       if (y >= crestY - 1e-9) {

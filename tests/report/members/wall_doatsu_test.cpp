@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
@@ -361,8 +360,15 @@ TEST(WallDoatsu, CoulombSplitAtTheWaterLevelMatchesTheHandGolden) {
   doc->SetWatBH(0, 2.0);
   doc->SetWallSecY(0, 0, 1.0);
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
-  const JyousaiHold held(0.3, 10, 0);
-  RunStemCheck(*doc);
+  // The stem check's forces at the section with the coefficient and surcharge
+  // held, kept where the check keeps them.
+  KutaiPoints p{};
+  DPoint c1, c2;
+  MakeKutaiOutline(*doc, p, c1, c2, 0);
+  auto rec = std::make_shared<CWallRes>();
+  ASSERT_TRUE(CalcWallForce(*doc, 0, p, c1, c2, 0, WallCheckHeight(*doc, p, 0, 0),
+                            {WallForceUse::kStem, false, HeldCoefficients{0.3, 10, 0}}, rec.get()));
+  doc->SetpWallRes(0, 0, 0, rec);
   int16_t flag = 0;
   test::ExpectSameMarkup(Written(*doc, s, {0}, work.path(), flag),
                          WorkGolden("wall_doatsu_coulomb_water.prn", work.path()));

@@ -291,7 +291,7 @@ TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   EXPECT_NEAR(r.Thrust.d, (23.25 - 8.35) / 31.57, 0.0005);
   int calls = 0;
   SetThrustForceFn([&calls](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
-                            double, bool, CAntRes&, ThrustSums& s) {
+                            double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
     ++calls;
     s = ThrustSums{};
     return StabStatus::Ok();
