@@ -49,6 +49,10 @@ class CAntRes {
   double Pay = 0;
   double Ka = 0;
   double D1 = 0;
+  // The lower wall of a mixed wall: the height of its back and of the soil
+  // above it that placed its thrust (the wedge's point of action).
+  double ThrustH1 = 0;
+  double ThrustH2 = 0;
   double Qd = 0;
   double Qw = 0;
   // The Coulomb coefficient's backfill slope i (degrees) and the virtual

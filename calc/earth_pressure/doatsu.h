@@ -99,6 +99,9 @@ struct EpDriverResult {
   // The large-block blend (CalcKusabiOogata): the distance d1 where the
   // natural ground stops mattering; 0 without one.
   double d1 = 0;
+  // The mixed lower wall (CalcKusabiMxwLower): the height h1 of its back and
+  // h2 of the soil above it, which place its thrust (MxwLowerThrustHeight).
+  double h1 = 0, h2 = 0;
 };
 
 // The Coulomb resultant with the surcharges and the coefficient it took and

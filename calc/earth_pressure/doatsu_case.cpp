@@ -280,6 +280,8 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
   const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
   st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
   if (!st) return st;
+  r.ThrustH1 = e.h1;
+  r.ThrustH2 = e.h2;
   // The soil behind the upper wall stands on the lower wall too: its thrust is
   // the part of a triangle over the whole height H below the upper back h2
   // (the distribution its point of application assumes). Taken over the

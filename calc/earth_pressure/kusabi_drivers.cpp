@@ -548,7 +548,7 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
   y = p0.Y + MxwLowerThrustHeight(h1, h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
-  return {dv.Done(ok, kEpReasonNoWedge), Pa, x, y};
+  return {.status = dv.Done(ok, kEpReasonNoWedge), .Pa = Pa, .x = x, .y = y, .h1 = h1, .h2 = h2};
 }
 
 }  // namespace norva

@@ -378,7 +378,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   }
 
   PrnBlockClose(f);
-  PrnKongoComponentsBlock(f, doc, wc.r.Pa, wc.K0, wc.r);
+  PrnKongoComponentsBlock(f, wc.r.Pa, wc.K0, wc.r);
 }
 
 }  // namespace norva

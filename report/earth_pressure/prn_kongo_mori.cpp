@@ -110,14 +110,14 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
   PrnBlockClose(f);
 
-  PrnKongoComponentsBlock(f, doc, wc.K0.fPa, wc.K0, wc.r);
+  PrnKongoComponentsBlock(f, wc.K0.fPa, wc.K0, wc.r);
 }
 
-void PrnKongoComponentsBlock(PrnFile& f, const CDocument& doc, double pa, const CKusabiRes& k,
-                             const CAntRes& r) {
+void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const CAntRes& r) {
   const std::string& unit = PrnUnitWords[0];
-  const double H1 = doc.MxwH3 + doc.MxwH1 - doc.UraHd;
-  const double H2 = doc.MxwH2 - doc.MxwH3;
+  // The printed H1 is the soil above the lower wall, H2 the lower wall's back.
+  const double H1 = r.ThrustH2;
+  const double H2 = r.ThrustH1;
   const double a2 = k.fAlpha * kDeg, d = k.fDelta * kDeg;
   // B from the stored point of action: the X_P line gives the stored X_P.
   const double B =

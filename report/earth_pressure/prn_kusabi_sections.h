@@ -50,8 +50,7 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i, const s
 
 // The lower wall's components of pa and its point of action, as one block;
 // α2 and δ from the wedge record k, the rest from the stored result r.
-void PrnKongoComponentsBlock(PrnFile& f, const CDocument& doc, double pa, const CKusabiRes& k,
-                             const CAntRes& r);
+void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const CAntRes& r);
 
 // The lower wall of a mixed wall with a cut back ground, by the same one
 // test on its own stored cut-face wedge.

@@ -549,6 +549,10 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   EXPECT_NEAR(r1.Pa, kKa30_20 * 144, 1e-4 * r1.Pa);
   EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
   EXPECT_LT(r1.Ka, 1);
+  // The heights that placed the thrust, kept for the report: the lower back
+  // 5 − 3 = 2 m under the 3 m of soil behind the upper wall.
+  EXPECT_NEAR(r1.ThrustH1, 2, 1e-12);
+  EXPECT_NEAR(r1.ThrustH2, 3, 1e-12);
 }
 
 TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
