@@ -482,6 +482,9 @@ TEST_F(KiriSections, LowerWallCaseSeismicWithAFixedSlipAngle) {
   CAntRes& r = *doc.AntRes(1, 1);
   r.SetKusabi(0, K);
   r.Pa = 30.25, r.Pav = 10.697846, r.Pah = 28.295205, r.Pax = 1.5, r.Pay = 0.9813725;
+  // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
+  // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
+  r.ThrustH1 = 2.2, r.ThrustH2 = 2.3;
   Expect([&](PrnFile& f) { PrnDoatsuKongoMoriCase(f, doc, 1, work_.path()); },
          "kongo_mori_case_seismic_fixed.prn");
 }
@@ -601,6 +604,9 @@ TEST_F(KiriSections, LowerWallCaseAgainstACutFaceAtTheHeelByZ) {
   r.SetKusabi(0, K0);
   r.SetKusabi(1, nullptr);
   r.Pa = 16.908569, r.Pav = 5.783071, r.Pah = 15.888857, r.Pax = 1.2, r.Pay = 0.9813725;
+  // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
+  // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
+  r.ThrustH1 = 2.2, r.ThrustH2 = 2.3;
   Expect([&](PrnFile& f) { PrnDoatsuKongoKiriCase(f, doc, 0, work_.path()); },
          "kongo_kiri_case_heel_formula.prn");
   EXPECT_TRUE(saver_->saved.empty());
@@ -677,6 +683,9 @@ TEST_F(KiriSections, LowerWallCaseApartComparedWithAFixedBackfillSlip) {
   r.SetKusabi(0, K0);
   r.SetKusabi(1, K1);
   r.Pa = 19.75, r.Pav = 6.754898, r.Pah = 18.558929, r.Pax = 1.2, r.Pay = 0.9813725;
+  // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
+  // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
+  r.ThrustH1 = 2.2, r.ThrustH2 = 2.3;
   Expect([&](PrnFile& f) { PrnDoatsuKongoKiriCase(f, doc, 0, work_.path()); },
          "kongo_kiri_case_apart_compare_fixed.prn");
 }
