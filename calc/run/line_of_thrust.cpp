@@ -15,19 +15,12 @@ namespace norva {
 
 namespace {
 
-ThrustForceFn& ForceFnSlot() {
-  static ThrustForceFn fn;
-  return fn;
-}
-
 // The record r counts the sums of its check.
-StabStatus SectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
-                         const DPoint& c2, double y, bool table,
+StabStatus SectionForces(const ThrustForceFn& fn, CDocument& doc, int32_t cas, const KutaiPoints& p,
+                         const DPoint& c1, const DPoint& c2, double y, bool table,
                          const std::optional<HeldCoefficients>& held, CAntRes& r, ThrustSums& s) {
   ++r.Thrust.sectionForces;
-  const ThrustForceFn& fn = ForceFnSlot();
-  if (fn) return fn(doc, cas, p, c1, c2, y, table, held, s);
-  return ThrustSectionForces(doc, cas, p, c1, c2, y, table, held, s);
+  return fn(doc, cas, p, c1, c2, y, table, held, s);
 }
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -114,7 +107,7 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
   return g;
 }
 
-void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r) {
+void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
   ThrustRecord& t = r.Thrust;
   t.levels.clear();
   t.topCentre = false;
@@ -127,16 +120,14 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r) {
   double y = 0;
   double V = 0, Mr = 0, Mo = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
-    const DPoint at = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo);
+    const DPoint at = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo, forces);
     const ThrustLevel l{at.X, y, V, Mr, Mo};
     if (!Number(l.X) || !Number(l.V) || !Number(l.Mr) || !Number(l.Mo)) continue;
     t.levels.push_back(l);
   }
-  const DPoint top = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo);
+  const DPoint top = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo, forces);
   t.topCentre = Number(top.X) && std::fabs(Mr) <= 0.001 && std::fabs(Mo) <= 0.001;
 }
-
-void SetThrustForceFn(ThrustForceFn fn) { ForceFnSlot() = std::move(fn); }
 
 StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
                                const DPoint& c2, double y, bool table,
@@ -147,7 +138,7 @@ StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p
   return r.status;
 }
 
-StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
+StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
   const int32_t wt = doc.WallType();
   if (wt != 0 && wt != 3) {
     // Only block masonry has a line of thrust; any other outline has no crest
@@ -164,7 +155,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
   double X = 0, Xd = 0;
   StabStatus st;
   try {
-    st = SectionForces(doc, cas, p, c1, c2, BaseY(doc, p), true, std::nullopt, r, s);
+    st = SectionForces(forces, doc, cas, p, c1, c2, BaseY(doc, p), true, std::nullopt, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
@@ -204,7 +195,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
       ++i;
       height = h;
       MakeKutaiOutline(doc, p, c1, c2, 1);
-      st = SectionForces(doc, cas, p, c1, c2, BaseY(doc, p), false, held, r, s);
+      st = SectionForces(forces, doc, cas, p, c1, c2, BaseY(doc, p), false, held, r, s);
       if (!st) break;
       if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
         st = StabStatus::Fail(kStabReasonZeroV);
@@ -235,7 +226,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r) {
 }
 
 DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, double& sumV,
-                     double& sumVX, double& sumHY) {
+                     double& sumVX, double& sumHY, const ThrustForceFn& forces) {
   sumV = sumVX = sumHY = 0;
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
   KutaiPoints p{};
@@ -246,7 +237,7 @@ DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, d
   ThrustSums s;
   StabStatus st;
   try {
-    st = SectionForces(doc, cas, p, c1, c2, yy, false, held, r, s);
+    st = SectionForces(forces, doc, cas, p, c1, c2, yy, false, held, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }

@@ -39,13 +39,12 @@ StabStatus ThrustSectionForces(CDocument& doc, int32_t caseIndex, const KutaiPoi
                                bool forceTable, const std::optional<HeldCoefficients>& held,
                                ThrustSums& sums);
 
-// The section-force routine the checks below use; tests may put in another
-// one to drive the search. Must not be changed while a check runs.
+// A section-force routine for the checks below: the program's is
+// ThrustSectionForces; a test gives its own to drive the search.
 using ThrustForceFn = std::function<StabStatus(
     CDocument& doc, int32_t caseIndex, const KutaiPoints& p, const DPoint& crestFront,
     const DPoint& crestBack, double secY, bool forceTable,
     const std::optional<HeldCoefficients>& held, ThrustSums& sums)>;
-void SetThrustForceFn(ThrustForceFn fn);  // empty: back to ThrustSectionForces
 
 // Line-of-thrust check of case caseIndex into r (the case's result of wall
 // part 0): Xh, Xd and the limit height Ha (kNullBox when the search finds
@@ -54,8 +53,10 @@ void SetThrustForceFn(ThrustForceFn fn);  // empty: back to ThrustSectionForces
 // Qd and Qw. The document's WallH / MxwH1 are as before when it returns,
 // whatever happened.
 // A failure stores kNullBox in what could not be formed and gives the reason.
-// r.Thrust.sectionForces counts the section-force sums from 0, however it ends.
-StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r);
+// r.Thrust.sectionForces counts the section-force sums (each a call of
+// forces) from 0, however it ends.
+StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r,
+                          const ThrustForceFn& forces = ThrustSectionForces);
 
 // X of the front end of the masonry's base section in the outline p of the
 // check (MakeKutaiOutline mode 1): the toe of the block wall, the front foot
@@ -82,14 +83,17 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc);
 // the forces above 26 levels k × (Y5 − Y2) / 25, k = 0..25, of the masonry;
 // a level that cannot be computed is left out, the crest centre ends the
 // line when both moments at the top are within 0.001. Wall types other than
-// 0 and 3 store no levels. The document is as before afterwards.
-void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r);
+// 0 and 3 store no levels. The document is as before afterwards. The sums
+// come from forces.
+void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r,
+                        const ThrustForceFn& forces = ThrustSectionForces);
 
 // Point of the line of thrust at height y above the base of the masonry: X
 // measured like Xh (0 when nothing lies above the section), Y = y, with r's
 // Ka, Qd and Qw held; the three sums of that section go to sumV, sumVX,
-// sumHY. On failure X is kNullBox.
+// sumHY, formed by forces. On failure X is kNullBox.
 DPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, const double& y, double& sumV,
-                     double& sumVX, double& sumHY);
+                     double& sumVX, double& sumHY,
+                     const ThrustForceFn& forces = ThrustSectionForces);
 
 }  // namespace norva

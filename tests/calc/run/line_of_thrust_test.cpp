@@ -47,11 +47,6 @@ std::unique_ptr<CDocument> MixedWall() {
   return d;
 }
 
-// Puts the real section forces back when a test ends.
-struct ForceFnGuard {
-  ~ForceFnGuard() { SetThrustForceFn(nullptr); }
-};
-
 // Height of the trial: WallH of the block wall, MxwH1 of the mixed wall.
 double TrialHeight(const CDocument& d) { return d.WallType() == 3 ? d.MxwH1 : d.WallH; }
 
@@ -126,7 +121,6 @@ TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
 }
 
 TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
-  ForceFnGuard guard;
   struct C {
     const char* what;
     double c, root, H0;
@@ -141,24 +135,21 @@ TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
     SCOPED_TRACE(c.what);
     auto d = BlockWall();
     d->WallH = c.H0;
-    SetThrustForceFn(Linear(c.c, c.root));
     CAntRes r;
-    ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
+    ASSERT_TRUE(CalcSiryokusen(*d, 0, r, Linear(c.c, c.root)));
     EXPECT_NEAR(r.Xh - r.Xd, c.c * (c.H0 - c.root), 1e-9);
     EXPECT_NEAR(r.Ha, c.root, 0.001 / c.c);
     EXPECT_EQ(d->WallH, c.H0);
   }
   // On the limit at the actual height: one trial at that height.
   auto d = BlockWall();
-  SetThrustForceFn(Linear(1, 3));
   CAntRes r;
-  ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
+  ASSERT_TRUE(CalcSiryokusen(*d, 0, r, Linear(1, 3)));
   EXPECT_EQ(r.Ha, 3);
   EXPECT_EQ(r.Thrust.sectionForces, 2);
 }
 
 TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
-  ForceFnGuard guard;
   struct C {
     int wallType;
     int64_t trials;
@@ -168,17 +159,17 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
   for (const C& c : {C{0, 100}, C{3, 250}}) {
     SCOPED_TRACE(c.wallType);
     auto d = c.wallType == 0 ? BlockWall() : MixedWall();
-    SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints& p, const DPoint&, const DPoint&,
-                        double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+    const auto ahead = [](CDocument&, int32_t, const KutaiPoints& p, const DPoint&, const DPoint&,
+                          double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
       s = ThrustSums{};
       s.V = 1;
       s.HY = 1 - (p[9].X - p[5].X) / 3;
       return StabStatus::Ok();
-    });
+    };
     const double H0 = TrialHeight(*d);
     const double other = c.wallType == 0 ? d->MxwH1 : d->WallH;
     CAntRes r;
-    ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
+    ASSERT_TRUE(CalcSiryokusen(*d, 0, r, ahead));
     EXPECT_EQ(r.Ha, kNullBox);
     EXPECT_EQ(r.Thrust.sectionForces, 1 + c.trials);
     EXPECT_EQ(TrialHeight(*d), H0);
@@ -187,7 +178,6 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
 }
 
 TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
-  ForceFnGuard guard;
   for (int wallType : {0, 3}) {
     SCOPED_TRACE(wallType);
     auto d = wallType == 0 ? BlockWall() : MixedWall();
@@ -199,17 +189,17 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
     int call = 0;
     bool heldDuringTrials = true;
     auto linear = Linear(1, H0 + 10);
-    SetThrustForceFn([&](CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& a,
-                         const DPoint& b, double y, bool t,
-                         const std::optional<HeldCoefficients>& held, ThrustSums& s) {
+    const auto failing = [&](CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& a,
+                             const DPoint& b, double y, bool t,
+                             const std::optional<HeldCoefficients>& held, ThrustSums& s) {
       // The actual wall solves its own; every trial holds r's.
       heldDuringTrials =
           heldDuringTrials &&
           (++call > 1 ? held && held->Ka == 0.25 && held->Qd == 1 && held->Qw == 2 : !held);
       if (call == 5) throw std::runtime_error("断面力の計算に失敗しました。");
       return linear(doc, cas, p, a, b, y, t, held, s);
-    });
-    const StabStatus st = CalcSiryokusen(*d, 0, r);
+    };
+    const StabStatus st = CalcSiryokusen(*d, 0, r, failing);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, "断面力の計算に失敗しました。");
     EXPECT_TRUE(heldDuringTrials);
@@ -220,18 +210,17 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
 }
 
 TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {
-  ForceFnGuard guard;
   // No vertical force: no position can be formed.
   auto d = BlockWall();
-  SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
+  const auto noV = [](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
                       bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
     s = ThrustSums{};
     s.H = 5;
     s.HY = 5;
     return StabStatus::Ok();
-  });
+  };
   CAntRes r;
-  EXPECT_FALSE(CalcSiryokusen(*d, 0, r));
+  EXPECT_FALSE(CalcSiryokusen(*d, 0, r, noV));
   EXPECT_EQ(r.Xh, kNullBox);
   EXPECT_EQ(r.Xd, kNullBox);
   EXPECT_EQ(r.Ha, kNullBox);
@@ -243,19 +232,44 @@ TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {
   EXPECT_EQ(r.Ha, kNullBox);
 }
 
+// The check and the line run again, in the run's order, on a copy of the
+// record r (its Ka, Qd and Qw held): the record a run leaves when it makes
+// each of them once.
+CAntRes CheckAndLineAgain(CDocument& d, const CAntRes& r) {
+  CAntRes again = r;
+  CalcSiryokusen(d, 0, again);
+  CalcSiryokusenLine(d, 0, again);
+  return again;
+}
+
 TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
-  ForceFnGuard guard;
   auto d = MixedWall();
   d->nTentou = 0;
-  SetThrustForceFn(Linear(1, 3.5));
   CalcAntei(*d, 0, 0);
   const CAntRes& r0 = *d->AntRes(0, 0);
-  EXPECT_NEAR(r0.Ha, 3.5, 0.001);
-  EXPECT_NEAR(r0.Xh - r0.Xd, 2 - 3.5, 1e-9);
+  // The upper wall was checked once and its line formed once (26 sums and
+  // at least the base's), though the overturning check chosen is not the
+  // line of thrust.
+  const CAntRes again = CheckAndLineAgain(*d, r0);
+  EXPECT_GT(r0.Thrust.sectionForces, 26);
+  EXPECT_EQ(r0.Thrust.sectionForces, again.Thrust.sectionForces);
+  EXPECT_EQ(r0.Xh, again.Xh);
+  EXPECT_EQ(r0.Ha, again.Ha);
+  EXPECT_EQ(r0.Thrust.levels.size(), again.Thrust.levels.size());
   EXPECT_EQ(d->MxwH1, 2);
   // No overturning check of the upper wall; the lower wall has its own.
   EXPECT_EQ(r0.D, 0);
   EXPECT_NE(d->AntRes(1, 0)->D, 0);
+
+  // The upper wall's search, as the run makes it, with sums whose root is
+  // known: it varies MxwH1 and puts it back.
+  CAntRes r = r0;
+  const ThrustForceFn forces = Linear(1, 3.5);
+  ASSERT_TRUE(CalcSiryokusen(*d, 0, r, forces));
+  CalcSiryokusenLine(*d, 0, r, forces);
+  EXPECT_NEAR(r.Ha, 3.5, 0.001);
+  EXPECT_NEAR(r.Xh - r.Xd, 2 - 3.5, 1e-9);
+  EXPECT_EQ(d->MxwH1, 2);
 
   // A quiet run makes no line-of-thrust check.
   d->AntRes(0, 0)->Ha = 77;
@@ -270,22 +284,30 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
 // base, one trial), the line 26 (levels 0..24 and the crest): 28 each run. A
 // base without vertical force fails after its one sum and still counts it.
 TEST(LineOfThrust, RecordCountsEachRunsSectionSums) {
-  ForceFnGuard guard;
   auto d = BlockWall();
-  SetThrustForceFn(Linear(1, 3));
+  CAntRes& r = *d->AntRes(0, 0);
+  const ThrustForceFn onLimit = Linear(1, 3);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(CalcSiryokusen(*d, 0, r, onLimit));
+    CalcSiryokusenLine(*d, 0, r, onLimit);
+    EXPECT_EQ(r.Thrust.sectionForces, 28);
+  }
+  // Each run of the program checks and forms the line once, afresh.
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     CalcAntei(*d, 0, 0);
-    EXPECT_EQ(d->AntRes(0, 0)->Thrust.sectionForces, 28);
+    const CAntRes& ran = *d->AntRes(0, 0);
+    EXPECT_EQ(ran.Thrust.sectionForces, CheckAndLineAgain(*d, ran).Thrust.sectionForces);
   }
-  SetThrustForceFn([](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
-                      bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+  CAntRes& last = *d->AntRes(0, 0);
+  const auto noForce = [](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
+                          double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
     s = ThrustSums{};
     return StabStatus::Ok();
-  });
-  CAntRes& r = *d->AntRes(0, 0);
-  EXPECT_FALSE(CalcSiryokusen(*d, 0, r));
-  EXPECT_EQ(r.Thrust.sectionForces, 1);
+  };
+  EXPECT_FALSE(CalcSiryokusen(*d, 0, last, noForce));
+  EXPECT_EQ(last.Thrust.sectionForces, 1);
 }
 
 }  // namespace

@@ -78,23 +78,28 @@ struct Forces {
   bool loadedTop = false;
   double failY = -1;
   double crestY = 0;
-  Forces() {
-    SetThrustForceFn([this](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
+  ThrustForceFn fn = [this](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
                             double y, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
-      s = ThrustSums{};
-      if (std::fabs(y - failY) < 1e-9) return StabStatus::Fail("test");
-      if (y >= crestY - 1e-9) {
-        if (loadedTop) s = {1, 0, 1, 0.5};
-        return StabStatus::Ok();
-      }
-      s.V = 10, s.VX = 5, s.HY = 1;
+    s = ThrustSums{};
+    if (std::fabs(y - failY) < 1e-9) return StabStatus::Fail("test");
+    if (y >= crestY - 1e-9) {
+      if (loadedTop) s = {1, 0, 1, 0.5};
       return StabStatus::Ok();
-    });
-  }
-  ~Forces() { SetThrustForceFn({}); }
+    }
+    s.V = 10, s.VX = 5, s.HY = 1;
+    return StabStatus::Ok();
+  };
+  Forces() = default;
   Forces(const Forces&) = delete;
   Forces& operator=(const Forces&) = delete;
 };
+
+// The figure of the line those forces give (PlanSiryokusen with them): the
+// line run into res, then planned from what it stored.
+SiryokusenPlan PlanWith(CDocument& d, CAntRes& res, const Forces& f) {
+  CalcSiryokusenLine(d, 0, res, f.fn);
+  return PlanStoredSiryokusen(d, res);
+}
 
 KutaiPoints Outline1(const CDocument& d) {
   KutaiPoints p{};
@@ -110,7 +115,7 @@ TEST(LineOfThrustFigure, TwentyFiveLevelsAndTheCrestCentre) {
   f.crestY = p[5].Y;
   CAntRes res;
   res.Xd = 0.2;
-  SiryokusenPlan plan = PlanSiryokusen(*d, 0, res);
+  SiryokusenPlan plan = PlanWith(*d, res, f);
   ASSERT_TRUE(plan.defined);
   // Block wall, flag 1: point 2 at the origin; body 2, 5, 9, 3.
   EXPECT_EQ(p[2].X, 0);
@@ -140,11 +145,11 @@ TEST(LineOfThrustFigure, TwentyFiveLevelsAndTheCrestCentre) {
 
   // Forces left at the top: the line ends at the 25th point.
   f.loadedTop = true;
-  EXPECT_EQ(PlanSiryokusen(*d, 0, res).thrust.size(), 25u);
+  EXPECT_EQ(PlanWith(*d, res, f).thrust.size(), 25u);
   // A level that cannot be computed is left out of the line and the file.
   f.loadedTop = false;
   f.failY = 3 * dh;
-  plan = PlanSiryokusen(*d, 0, res);
+  plan = PlanWith(*d, res, f);
   EXPECT_EQ(plan.levels.size(), 24u);
   EXPECT_EQ(plan.thrust.size(), 25u);
   EXPECT_NEAR(plan.thrust[3].Y, 4 * dh, 1e-9);
@@ -158,7 +163,7 @@ TEST(LineOfThrustFigure, MixedWallUpperBodyInItsOwnFrame) {
   Forces f;
   f.crestY = p[5].Y;
   CAntRes res;
-  const SiryokusenPlan plan = PlanSiryokusen(*d, 0, res);
+  const SiryokusenPlan plan = PlanWith(*d, res, f);
   ASSERT_TRUE(plan.defined);
   EXPECT_NEAR(p[2].Y, p[10].Y, 1e-12);
   EXPECT_NEAR(plan.wExt, p[9].X - p[2].X, 1e-12);
@@ -194,7 +199,8 @@ struct Drawn {
   explicit Drawn(bool colour) {
     f.crestY = Outline1(*d).at(5).Y;
     res.Xd = 0.2;
-    DrawSiryokusen(*d, 0, res, s.d, colour, "");
+    CalcSiryokusenLine(*d, 0, res, f.fn);
+    DrawStoredSiryokusen(*d, res, s.d, colour, "");
   }
 };
 
@@ -295,7 +301,7 @@ TEST(LineOfThrustFigure, PointFileBesideThePicture) {
   Drawn t(false);
   const std::string file = SiryokusenFileBase(dir.path(), 0) + ".DAT";
   std::string why;
-  ASSERT_TRUE(DrawSiryokusen(*t.d, 0, t.res, t.s.d, false, file, &why)) << why;
+  ASSERT_TRUE(DrawStoredSiryokusen(*t.d, t.res, t.s.d, false, file, &why)) << why;
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // 25 lines, the first the base level: X from the crest centre, y 0, V 10,
@@ -307,7 +313,7 @@ TEST(LineOfThrustFigure, PointFileBesideThePicture) {
   const double X0 = (p[5].X + p[9].X) / 2 - 0.4;
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n") + 2), SiryokusenPointText({{X0, 0, 10, 5, 1}}));
   // A folder that does not exist: the figure is drawn, the failure named.
-  EXPECT_FALSE(DrawSiryokusen(*t.d, 0, t.res, t.s.d, false, dir / "no/such.DAT", &why));
+  EXPECT_FALSE(DrawStoredSiryokusen(*t.d, t.res, t.s.d, false, dir / "no/such.DAT", &why));
   EXPECT_NE(why.find("no/such.DAT"), std::string::npos);
   EXPECT_FALSE(t.s.canvas.Ops().empty());
 }

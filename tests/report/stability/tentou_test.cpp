@@ -280,30 +280,36 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
 // sum, and its figure's point file holds the stored levels. Mixed sample,
 // upper wall: 25 levels of the masonry 2.143 high (3.5 − 1.3571), the first
 // at its base, where the check's sums give d = (23.25 − 8.35)/31.57 = 0.472.
+// Written again after the concrete's unit weight and the record's held
+// coefficients are made unusable (NaN), the chapter prints the same and the
+// record keeps its count of sums and its levels: a writer that ran the check,
+// the line or a point of it again, on the document or on a copy, would show.
 TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
   CalcAntei(*doc, 0, 0);
-  const CAntRes& r = *doc->AntRes(0, 0);
+  CAntRes& r = *doc->AntRes(0, 0);
   ASSERT_TRUE(r.Thrust.stored);
   ASSERT_EQ(r.Thrust.levels.size(), 25u);
   EXPECT_NEAR(r.Thrust.levels[24].y, 24 * 2.142857 / 25, 1e-4);
   EXPECT_NEAR(r.Thrust.d, (23.25 - 8.35) / 31.57, 0.0005);
-  int calls = 0;
-  SetThrustForceFn([&calls](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
-                            double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
-    ++calls;
-    s = ThrustSums{};
-    return StabStatus::Ok();
-  });
-  const std::string bytes =
-      test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); });
-  SetThrustForceFn({});
-  EXPECT_EQ(calls, 0);
+  const auto write = [&] {
+    return test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); });
+  };
+  const std::string datFile = SiryokusenFileBase(work.path(), 0) + ".DAT";
+  const std::string bytes = write();
   const std::string text = Cp932ToUtf8(bytes);
   EXPECT_NE(text.find("0.472="), std::string::npos) << text;
-  const std::string dat = test::ReadBytes(SiryokusenFileBase(work.path(), 0) + ".DAT");
+  const std::string dat = test::ReadBytes(datFile);
   EXPECT_EQ(dat, SiryokusenPointText(r.Thrust.levels));
+
+  const ThrustRecord before = r.Thrust;
+  doc->Gamcw = std::nan("");
+  r.Ka = r.Qd = r.Qw = std::nan("");
+  EXPECT_EQ(write(), bytes);
+  EXPECT_EQ(test::ReadBytes(datFile), dat);
+  EXPECT_EQ(r.Thrust.sectionForces, before.sectionForces);
+  EXPECT_EQ(SiryokusenPointText(r.Thrust.levels), SiryokusenPointText(before.levels));
 }
 
 // A case the run could not compute keeps no record of an earlier run: its
