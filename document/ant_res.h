@@ -34,6 +34,36 @@ struct ThrustRecord {
   int64_t sectionForces = 0;
 };
 
+// What a case's earth pressure was worked out on, as its chapter sets it
+// out, so the chapter prints these and works none of them out again: the
+// state and its seismic terms, the face the pressure acts on and the toe its
+// point of action is measured from. Every run of the case starts it afresh;
+// a case the run did not reach keeps it empty (all 0).
+struct EpRecord {
+  int16_t state = 0;  // the earth-pressure state taken: 0 normal, 1 seismic
+  double kh = 0;      // the design horizontal seismic coefficient of the state (0 normal)
+  // The seismic angle atan(kh) the pressure took (radians); the Coulomb
+  // formula of a mixed wall's upper wall takes none (0).
+  double theta = 0;
+  // The face: formed once the Coulomb formula has its height and back-face
+  // angle, or with the point of action a wedge placed on it.
+  bool formed = false;
+  double H = 0;           // its height above its foot (m)
+  double x0 = 0, y0 = 0;  // its foot, the lower end, in the outline's frame (m)
+  // The Coulomb formula: the water above the foot, within 0..H (m); the back
+  // face from the vertical (radians); the wall friction angle of the state
+  // and the one the coefficient took, φ where the backfill is steeper than φ
+  // (degrees).
+  double hw = 0, alpha = 0, delta = 0, deltaKa = 0;
+  // The toe B and the point of action are measured from: the outline's
+  // origin; for a mixed wall's upper wall the front of the base it is
+  // checked on.
+  double toeX = 0, toeY = 0;
+  // The large-block blend: the distance d from the heel to the natural
+  // ground it took (m).
+  double dist = 0;
+};
+
 class CAntRes {
  public:
   static constexpr int kSForceItems = 21;  // line-of-thrust table rows 0..20
@@ -56,11 +86,10 @@ class CAntRes {
   double Qd = 0;
   double Qw = 0;
   // The Coulomb coefficient's backfill slope i (degrees) and the virtual
-  // distance of a trapezoidal embankment's load; whether Ka, Qd and Qw were
-  // held from an earlier run instead of worked out.
+  // distance of a trapezoidal embankment's load.
   double UraBeta = 0;
   double UraXw = 0;
-  bool KaHeld = false;
+  EpRecord Ep;  // the face and seismic terms the earth pressure took
   double Pwf = 0;
   double Pwfy = 0;
   double Pwb = 0;

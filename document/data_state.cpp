@@ -1,13 +1,19 @@
 // Completeness checks of the four input screens.
 #include "document/data_state.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 #include "document/services.h"
 
@@ -15,14 +21,10 @@ namespace norva {
 
 namespace {
 
-bool Entered(double v) { return !IsNullValue(v); }
+using Kind = InputProblemKind;
+using Problems = std::vector<InputProblem>;
 
-bool AllEntered(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!Entered(v)) return false;
-  }
-  return true;
-}
+bool Entered(double v) { return !IsNullValue(v); }
 
 template <typename T>
 bool ZeroOrOne(T v) {
@@ -31,181 +33,274 @@ bool ZeroOrOne(T v) {
 
 int16_t Flag(bool ok) { return ok ? int16_t{-1} : int16_t{0}; }
 
-bool WallSectionOfType(const CDocument& d) {
-  switch (d.WallType()) {
-    case 0: {
-      if (!AllEntered({d.WallH, d.BlkT, d.BlkN})) return false;
-      if (d.Sisin != 3 && !AllEntered({d.BlkDeltT1, d.BlkDeltT2})) return false;
-      if (d.Sisin == 3 && !Entered(d.BlkT2)) return false;
-      if (!ZeroOrOne(d.nBlkSetup) || !ZeroOrOne(d.nBlkFound)) return false;
-      if (d.nBlkFound == 0) {
-        if (!AllEntered({d.BlkB, d.BlkB1, d.BlkH1})) return false;
-        if (d.Sisin != 3 && d.nBlkSetup == 0 && !Entered(d.BlkH2)) return false;
-      }
-      return true;
+std::string Quoted(const char* text) { return std::string("「") + text + "」"; }
+
+// A coded setting that is not one of the screen's choices.
+void Setting(Problems& out, int screen) {
+  out.push_back({Kind::kSetting,
+                 Quoted(InputScreenName(screen)) + "の画面に選択されていない項目があります。"});
+}
+
+std::string RangeText(const InputRange& r, double v) {
+  return InputFieldPlace(r) + "（" + InputValueText(v, r.mask) + "）は " +
+         InputValueText(r.lo, r.mask) + "～" + InputValueText(r.hi, r.mask) +
+         " の範囲で入力してください。";
+}
+
+// A new document's value that its box cannot show (BlkB1 0): the box shows
+// it blank, as a value the user has not entered.
+bool Untouched(const InputRange& r, double v) {
+  static const CDocument fresh;
+  const double initial = r.get(fresh);
+  return v == initial && !InRange(r, initial);
+}
+
+// Every row of the screen the document uses: entered, and in its range.
+void Fields(const CDocument& d, int screen, Problems& out) {
+  for (const InputRange& r : InputRanges()) {
+    if (r.screen != screen || !r.used(d)) continue;
+    const double v = r.get(d);
+    if (!Entered(v) || Untouched(r, v)) {
+      out.push_back({Kind::kEmpty, InputFieldPlace(r) + "が入力されていません。"});
+    } else if (r.rangeHeld && !InRange(r, v)) {
+      out.push_back({Kind::kRange, RangeText(r, v)});
     }
-    case 1:
-      if (!AllEntered({d.WallH, d.GrwB, d.GrwB1, d.GrwB2, d.GrwB4, d.GrwH1})) return false;
-      // A toe slab has both its width and its height, or neither.
-      return (d.GrwB4 > 0) == (d.GrwH1 > 0);
-    case 2:
-      return AllEntered({d.MtwH1, d.MtwH2, d.MtwH3, d.MtwB1, d.MtwB2, d.MtwB3, d.MtwB4, d.MtwN1});
-    case 3:
-      return AllEntered({d.MxwH1, d.BlkT, d.BlkDeltT1, d.BlkDeltT2, d.BlkN, d.MxwH2, d.MxwH3,
-                         d.GrwB, d.GrwB1, d.GrwB2, d.GrwB3});
-    default:
-      return true;
+  }
+}
+
+const InputRange& Row(const char* box, int index) {
+  const InputRange* r = InputRangeOf(box, index);
+  if (r == nullptr) throw std::logic_error(std::string("no input range for ") + box);
+  return *r;
+}
+
+// ---- Screen 1 ---------------------------------------------------------------------
+
+void KutaiSettings(const CDocument& d, Problems& out) {
+  const int32_t type = d.WallType();
+  bool ok = type >= 0 && type <= 3;
+  if (type == 0) ok = ok && ZeroOrOne(d.nBlkSetup) && ZeroOrOne(d.nBlkFound);
+  const bool baseTested = (type == 0 && d.nBlkFound == 0) || (type != 0 && d.Tokki == 0);
+  if (baseTested) ok = ok && ZeroOrOne(d.nKeisya);
+  // The key is also tested when a key is chosen on an inclined base: the
+  // calculation then still takes the key's dimensions.
+  const bool keyTested = type != 0 && (d.nKeisya != 0 || d.Tokki != 0);
+  if (keyTested) ok = ok && ZeroOrOne(d.Tokki);
+  ok = ok && d.UragomeType >= 0 && d.UragomeType <= 3;
+  ok = ok && !(d.Doatsu == 0 && d.UragomeType == 3);  // needs the trial wedge
+  ok = ok && ZeroOrOne(d.nWlvlAuto) && d.nWater >= 0 && d.nWater <= 2;
+  if (!ok) Setting(out, 1);
+}
+
+// A toe slab has both its width and its height, or neither.
+void ToeSlab(const CDocument& d, Problems& out) {
+  if (d.WallType() != 1 || !Entered(d.GrwB4) || !Entered(d.GrwH1)) return;
+  if ((d.GrwB4 > 0) == (d.GrwH1 > 0)) return;
+  out.push_back({Kind::kIncomplete, InputFieldPlace(Row("imnGrwSize", 4)) + "と" +
+                                        Quoted(Row("imnGrwSize", 5).name) +
+                                        "は、つま先版を設けるときは両方を 0 より大きく、"
+                                        "設けないときは両方を 0 にしてください。"});
+}
+
+// The change points of an arbitrary back ground.
+void ChangePoints(const CDocument& d, Problems& out) {
+  if (d.UragomeType != 3 || d.Doatsu == 0) return;
+  const std::string place = "「形状寸法」の画面「土砂」タブの「変化点座標」";
+  if (d.nUraNini() <= 0) {
+    out.push_back({Kind::kEmpty, place + "が入力されていません。"});
+    return;
+  }
+  for (int i = 0; i < d.nUraNini(); ++i) {
+    if (Entered(d.UraNiniX(i)) && Entered(d.UraNiniY(i))) continue;
+    out.push_back(
+        {Kind::kEmpty, place + "の " + std::to_string(i + 1) + " 点目が入力されていません。"});
+  }
+}
+
+// A height of the wall, and a value of the user's, in metres.
+std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
+std::string Given(double v) { return InputValueText(v, "#0.000") + " m"; }
+
+// A value above a height of the wall it must stay within.
+void Above(const InputRange& r, double v, double limit, const char* what, Problems& out) {
+  if (!GreaterTol(v, limit)) return;
+  out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(v) + "）が" + what + " " +
+                                   Metres(limit) + " を超えています。" + Metres(limit) +
+                                   " 以下にしてください。"});
+}
+
+// The wall as the outline builds it, once every field is in range.
+void WallLimits(const CDocument& d, Problems& out) {
+  KutaiPoints p{};
+  DPoint crestFront{}, crestBack{};
+  MakeKutaiOutline(d, p, crestFront, crestBack, 0);
+  if (d.WallType() == 3 && LessTol(p[10].Y, 0)) {
+    out.push_back({Kind::kLimit,
+                   "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
+                       Metres(-p[10].Y) +
+                       " 下にあり、この擁壁は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」"
+                       "「天端幅 Ｂ2」「天端の水平部分の幅 Ｂ3」「ブロック厚 ｔ」"
+                       "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」を見直してください。"});
+  }
+  // The back ground starts UraHd below the back end of the crest; below the
+  // base (y = 0) no face of the wall is left for it to press on.
+  Above(Row("imnHD", -1), d.UraHd, crestBack.Y, "擁壁背面の高さ", out);
+  // Water levels and the front soil are heights above y = 0, the base's
+  // lowest point, as are both ends of the crest.
+  const double crest = std::max(crestFront.Y, crestBack.Y);
+  for (const InputRange& r : InputRanges()) {
+    const std::string_view box = r.box;
+    if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
+    if (r.used(d)) Above(r, r.get(d), crest, "擁壁天端の高さ（底面から）", out);
+  }
+}
+
+// ---- Screen 3 ---------------------------------------------------------------------
+
+void KajyuSettings(const CDocument& d, Problems& out) {
+  bool ok = ZeroOrOne(d.nAutoMobile) && ZeroOrOne(d.nGunsyu) && ZeroOrOne(d.nSnow) &&
+            ZeroOrOne(d.nTakuchi) && ZeroOrOne(d.nAutoCrash(0)) && ZeroOrOne(d.nAutoCrash(1)) &&
+            ZeroOrOne(d.nStone) && ZeroOrOne(d.nWind);
+  if (d.nAutoMobile == 0) ok = ok && d.nAutoTload >= 0 && d.nAutoTload <= 4;
+  if (d.nSnow == 0) ok = ok && d.nSnowType >= 0;
+  if (d.nAutoCrash(0) == 0 || d.nAutoCrash(1) == 0) ok = ok && ZeroOrOne(d.nAutoCrashBougo);
+  if (!ok) Setting(out, 3);
+}
+
+void Cases(const CDocument& d, Problems& out) {
+  if (d.nCase() <= 0) {
+    out.push_back({Kind::kEmpty, "「荷重条件」の画面に荷重ケースがありません。"});
+    return;
+  }
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    std::string problem = CaseFactorProblem(d, i);
+    if (!problem.empty()) out.push_back({Kind::kEmpty, std::move(problem)});
   }
 }
 
 }  // namespace
 
-int16_t CheckKihon(const CDocument& d) {
-  const bool quake = d.bQuake != 0;
-  if (quake && !AllEntered({d.Kh(0), d.Kh(1)})) return 0;
-  if (!ZeroOrOne(d.BackType)) return 0;
-  if (d.BackType == 1 && !ZeroOrOne(d.KiriDoatsu)) return 0;
-  if (!AllEntered({d.Gamb, d.Gambd, d.Gamf, d.Gamfd, d.Gamcw})) return 0;
-  // A gravity wall has footing concrete only in its toe slab, and the toe
-  // slab's stress check weighs the slab with Gamcf.
-  const bool needGamcf = d.WallType() != 1 || d.bFotCalc() != 0;
-  if (needGamcf && !Entered(d.Gamcf)) return 0;
-  if (!AllEntered({d.Gamw, d.Fai})) return 0;
-  if (!AllEntered({d.C(0), d.delt(0)})) return 0;
-  if (quake && !AllEntered({d.C(1), d.delt(1)})) return 0;
-  if (d.BackType == 1 && d.Sisin != 3 && !AllEntered({d.Deltd, d.Cd})) return 0;
-  if (!AllEntered({d.SgmCk, d.Sgmca, d.Sgmta, d.Taua, d.Sgmsa})) return 0;
-  return -1;
-}
-
-int16_t CheckKutai(const CDocument& d) {
-  if (!WallSectionOfType(d)) return 0;
-  const int32_t type = d.WallType();
-
-  const bool baseTested = (type == 0 && d.nBlkFound == 0) || (type != 0 && d.Tokki == 0);
-  if (baseTested) {
-    if (!ZeroOrOne(d.nKeisya)) return 0;
-    if (d.nKeisya == 0 && !Entered(d.KeisyaH)) return 0;
-  }
-  // The key is also tested when a key is chosen on an inclined base: the
-  // calculation then still takes the key's dimensions.
-  const bool keyTested = type != 0 && (d.nKeisya != 0 || d.Tokki != 0);
-  if (keyTested) {
-    if (!ZeroOrOne(d.Tokki)) return 0;
-    if (d.Tokki == 1 && !AllEntered({d.TokB, d.TokL, d.TokX})) return 0;
-  }
-
-  if (!AllEntered({d.WallL, d.SoilFH(0)})) return 0;
-  if (d.bQuake != 0 && !Entered(d.SoilFH(1))) return 0;
-
-  if (d.UragomeType < 0 || d.UragomeType > 3) return 0;
-  if (d.Doatsu == 0 && d.UragomeType == 3) return 0;  // needs the trial wedge
-  if (!Entered(d.UraHd)) return 0;
-  switch (d.UragomeType) {
+std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
+  Problems out;
+  switch (screen) {
+    case 0:
+      if (!ZeroOrOne(d.BackType) || (d.BackType == 1 && !ZeroOrOne(d.KiriDoatsu))) Setting(out, 0);
+      Fields(d, 0, out);
+      break;
     case 1:
-      // A slope of 1:0 is a vertical surface the outline cannot draw.
-      if (!Entered(d.UraN) || d.UraN == 0) return 0;
+      KutaiSettings(d, out);
+      Fields(d, 1, out);
+      ChangePoints(d, out);
+      // Relations of the dimensions, once each lies in its box's range.
+      if (out.empty()) ToeSlab(d, out);
+      if (out.empty()) WallLimits(d, out);
       break;
     case 2:
-      if (!AllEntered({d.UraX1, d.UraX2, d.UraH0})) return 0;
+      if ((d.ChkSlide == 1 && !ZeroOrOne(d.nJyudo)) || !ZeroOrOne(d.nQa)) Setting(out, 2);
+      Fields(d, 2, out);
       break;
     case 3:
-      if (d.nUraNini() <= 0) return 0;
-      for (int i = 0; i < d.nUraNini(); ++i) {
-        if (!AllEntered({d.UraNiniX(i), d.UraNiniY(i)})) return 0;
-      }
+      KajyuSettings(d, out);
+      Fields(d, 3, out);
+      Cases(d, out);
       break;
     default:
       break;
   }
-
-  if (d.BackType == 1 && !AllEntered({d.KiriD, d.KiriN, d.KiriDlt})) return 0;
-
-  if (!ZeroOrOne(d.nWlvlAuto)) return 0;
-  if (d.nWater < 0 || d.nWater > 2) return 0;
-  if (d.nWater != 0 && d.nWlvlAuto == 0) {
-    if (!AllEntered({d.WatFH(0), d.WatBH(0)})) return 0;
-    if (d.bQuake != 0 && !AllEntered({d.WatFH(1), d.WatBH(1)})) return 0;
-  }
-  return -1;
+  return out;
 }
 
-int16_t CheckAntei(const CDocument& d) {
-  if (d.ChkSlide == 1) {
-    if (!ZeroOrOne(d.nJyudo)) return 0;
-    if (d.nJyudo == 1) {
-      if (!Entered(d.Pp(0))) return 0;
-      if (d.bQuake != 0 && !Entered(d.Pp(1))) return 0;
-    }
-  }
-  if (!AllEntered({d.Faib, d.Myu, d.cb})) return 0;
-  if (!ZeroOrOne(d.nQa)) return 0;
-  if (d.nQa == 1) {
-    if (!Entered(d.Qa)) return 0;
-    if (d.Tokki == 1 && !AllEntered({d.SijiFai, d.SijiC})) return 0;
-  } else {
-    // The ultimate bearing capacity takes its factors from SijiFai, with or
-    // without a shear key.
-    if (!AllEntered({d.SijiC, d.SijiGam1, d.Df, d.Dfd, d.SijiGam2, d.SijiFai})) return 0;
-  }
-  if (d.Sisin == 3 && !AllEntered({d.AE0(0), d.AE0(1)})) return 0;
-  return -1;
-}
+int16_t CheckKihon(const CDocument& d) { return Flag(InputProblems(d, 0).empty()); }
+int16_t CheckKutai(const CDocument& d) { return Flag(InputProblems(d, 1).empty()); }
+int16_t CheckAntei(const CDocument& d) { return Flag(InputProblems(d, 2).empty()); }
 
 int16_t CheckKajyu(CDocument& d) {
-  bool ok = true;
-  const bool wedge = d.Doatsu == 1;
-
-  if (!ZeroOrOne(d.nAutoMobile)) {
-    ok = false;
-  } else if (d.nAutoMobile == 0) {
-    ok = ok && d.nAutoTload >= 0 && d.nAutoTload <= 4 && AllEntered({d.AutoPos, d.AutoLoad}) &&
-         (!wedge || Entered(d.AutoWidth));
-  }
-
-  if (!ZeroOrOne(d.nGunsyu)) {
-    ok = false;
-  } else if (d.nGunsyu == 0) {
-    ok = ok && AllEntered({d.GunsyuPos, d.GunsyuLoad}) && (!wedge || Entered(d.GunsyuWidth));
-  }
-
-  if (!ZeroOrOne(d.nSnow)) {
-    ok = false;
-  } else if (d.nSnow == 0) {
-    ok = ok && d.nSnowType >= 0 && AllEntered({d.SnowPos, d.SnowLoad}) &&
-         (!(d.nSnowType == 0 && d.Sisin == 2) || Entered(d.SnowDepth));
-  }
-
-  if (!ZeroOrOne(d.nTakuchi)) {
-    ok = false;
-  } else if (d.nTakuchi == 0) {
-    ok = ok && AllEntered({d.TakuchiPos, d.TakuchiLoad}) && (!wedge || Entered(d.TakuchiWidth));
-  }
-
-  if (!ZeroOrOne(d.nAutoCrash(0)) || !ZeroOrOne(d.nAutoCrash(1))) {
-    ok = false;
-  } else if (d.nAutoCrash(0) == 0 || d.nAutoCrash(1) == 0) {
-    ok = ok && ZeroOrOne(d.nAutoCrashBougo) &&
-         AllEntered({d.AutoCrashWidth, d.AutoCrashHigh, d.AutoCrashLoad});
-  }
   // Whatever the switches: the collision speed is never negative.
   if (d.AutoCrashV < 0) d.AutoCrashV = 0;
+  return Flag(InputProblems(d, 3).empty());
+}
 
-  if (!ZeroOrOne(d.nStone)) {
-    ok = false;
-  } else if (d.nStone == 0) {
-    ok = ok && AllEntered({d.StoneHight, d.StonePich, d.StoneLoad});
+// ---- Stem check sections -------------------------------------------------------------
+
+namespace {
+
+constexpr double kRootTol = 0.00001;
+
+const char* PartName(const CDocument& d, int16_t part) {
+  if (d.WallType() != 3) return "たて壁";
+  return part == 0 ? "上部擁壁" : "下部擁壁";
+}
+
+}  // namespace
+
+double StemFrontHeight(const CDocument& doc, int16_t part) {
+  KutaiPoints pts{};
+  DPoint crestFront{}, crestBack{};
+  MakeKutaiOutline(doc, pts, crestFront, crestBack, 0);
+  if (doc.WallType() == 3 && part != 0) return pts[1].Y - pts[0].Y;
+  return pts[5].Y - pts[2].Y;
+}
+
+bool SectionOutsideStem(const CDocument& doc, int16_t part, double y) {
+  if (std::fabs(y) <= kRootTol) return false;
+  return LessTol(y, 0) || GreaterEqTol(y, StemFrontHeight(doc, part));
+}
+
+std::vector<std::string> SectionsOutsideStem(const CDocument& doc) {
+  std::vector<std::string> out;
+  const int16_t parts = doc.WallType() == 3 ? 2 : 1;
+  for (int16_t part = 0; part < parts; ++part) {
+    const double top = StemFrontHeight(doc, part);
+    for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
+      const double y = doc.WallSecY(part, i);
+      if (!SectionOutsideStem(doc, part, y)) continue;
+      out.push_back(std::string(PartName(doc, part)) + "の照査位置 " + Given(y) +
+                    " は壁の外にあります。照査位置は壁前面の付け根から 0.000 m 以上、" +
+                    Metres(top) + " 未満です。");
+    }
   }
+  return out;
+}
 
-  if (!ZeroOrOne(d.nWind)) {
-    ok = false;
-  } else if (d.nWind == 0) {
-    ok = ok && AllEntered({d.WindPos, d.WindHight, d.WindLoad});
+int DropSectionsOutsideStem(CDocument& doc) {
+  int dropped = 0;
+  const int16_t parts = doc.WallType() == 3 ? 2 : 1;
+  for (int16_t part = 0; part < parts; ++part) {
+    for (int i = doc.nWallSecCnt(part) - 1; i >= 0; --i) {
+      if (!SectionOutsideStem(doc, part, doc.WallSecY(part, i))) continue;
+      const int n = doc.nWallSecCnt(part);
+      for (int k = i; k < n - 1; ++k) doc.SetWallSecY(part, k, doc.WallSecY(part, k + 1));
+      doc.SetnWallSecCnt(part, static_cast<int16_t>(n - 1));
+      ++dropped;
+    }
   }
+  return dropped;
+}
 
-  ok = ok && d.nCase() > 0;
-  for (int32_t i = 0; ok && i < d.nCase(); ++i) ok = CaseFactorProblem(d, i).empty();
-  return Flag(ok);
+std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc) {
+  std::vector<std::string> out;
+  bool sectionComplete = false;
+  for (int screen = 0; screen < 4; ++screen) {
+    const Problems problems = InputProblems(doc, screen);
+    if (screen == 1) sectionComplete = problems.empty();
+    if (problems.empty()) continue;
+    // A screen saved incomplete may well have empty fields; a value no box
+    // takes, or a screen saved complete that is not, came from elsewhere.
+    const InputProblem* told = nullptr;
+    for (const InputProblem& p : problems) {
+      if (p.kind == Kind::kRange || p.kind == Kind::kLimit) {
+        told = &p;
+        break;
+      }
+    }
+    if (told == nullptr && doc.bInpSt(screen) != 0) told = &problems.front();
+    if (told != nullptr) out.push_back(told->text);
+  }
+  // Sections are measured on a wall that is all there.
+  if (sectionComplete) {
+    for (std::string& s : SectionsOutsideStem(doc)) out.push_back(std::move(s));
+  }
+  return out;
 }
 
 std::array<bool, 6> OpenScreens(const CDocument& doc) {

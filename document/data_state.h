@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace norva {
 
@@ -13,11 +14,43 @@ class IScreenHost;
 
 // Each returns -1 when the inputs of its screen are complete, else 0. They
 // only read the document, except CheckKajyu, which also sets a negative (or
-// null) AutoCrashV to 0.
+// null) AutoCrashV to 0. Complete means InputProblems finds nothing.
 int16_t CheckKihon(const CDocument& doc);  // screen 0, basic data
 int16_t CheckKutai(const CDocument& doc);  // screen 1, wall section
 int16_t CheckAntei(const CDocument& doc);  // screen 2, stability conditions
 int16_t CheckKajyu(CDocument& doc);        // screen 3, loads and load cases
+
+// Why a screen is not complete.
+enum class InputProblemKind {
+  kSetting,     // a coded setting outside its choices (no field to name)
+  kEmpty,       // a value the document uses is not entered
+  kIncomplete,  // values that do not make a whole yet (a toe slab with one dimension)
+  kRange,       // a value outside what its box takes (input_ranges.h)
+  kLimit,       // a value beyond a height of the wall, or a section that cannot be built
+};
+struct InputProblem {
+  InputProblemKind kind;
+  // Names the screen, the tab, the field and its range or limit; for a
+  // setting, the screen only.
+  std::string text;
+};
+
+// Every problem of screen 0..3 (none for any other number), in the order of
+// the screen's boxes. A value a new document holds that its box cannot show
+// (BlkB1 0) counts as not entered. Besides the settings and the rows of
+// input_ranges.h:
+//   screen 1: an arbitrary back ground has points, each with both
+//     coordinates; once every field is in range, a gravity wall's toe slab
+//     has both dimensions or neither, and the wall as the outline builds it:
+//     a mixed wall's upper wall (its back foot, outline point 10) stands on
+//     or above the base (y = 0); the back ground starts no lower than the
+//     base (UraHd at most the height of the back end of the crest); the water
+//     levels the user gives and the front soil (both measured from y = 0)
+//     lie no higher than the crest;
+//   screen 3: at least one load case, and each case's factors
+//     (CaseFactorProblem).
+// A limit is passed when the value exceeds it by more than 0.00001 m.
+std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 
 // Why load case i cannot be judged with its own factors, naming the case and
 // the factor ("" when it can, or when there is no such case): a factor the
@@ -40,6 +73,37 @@ bool UsableEaDivisor(double n);
 // through host (when given) and returns bInpSt(No). No outside 0..5 throws
 // std::out_of_range after the flags were recomputed.
 int16_t DataState(CDocument& doc, int No, IScreenHost* host = nullptr);
+
+// ---- Stem check sections ---------------------------------------------------------
+
+// Height of the wall front of a part, from its root to its top (m): the
+// lower wall of a mixed wall from outline point 0 to 1, otherwise from point
+// 2 to point 5. The heights of the part's check sections count from its root.
+double StemFrontHeight(const CDocument& doc, int16_t part);
+
+// A check section outside its part: below the root by more than 0.00001 m,
+// or at or above the top of the wall front (within 0.00001 m), as the add
+// dialog refuses it. The root section itself (within 0.00001 m of 0) is
+// never outside.
+bool SectionOutsideStem(const CDocument& doc, int16_t part, double y);
+
+// The check sections outside their part (part 1 only for a mixed wall), one
+// text each naming the section and the heights it must keep within.
+std::vector<std::string> SectionsOutsideStem(const CDocument& doc);
+
+// Deletes those sections; returns how many.
+int DropSectionsOutsideStem(CDocument& doc);
+
+// ---- Reading a file ----------------------------------------------------------------------
+
+// What a document just read from a file holds that the screens would not
+// have let it hold: a value outside its box or beyond a limit of the wall,
+// any other problem on a screen the file stored as complete, and (once the
+// wall section is complete) a check section outside the wall. One text per
+// screen (its first such problem) and per section; empty when there is
+// none. The stored flags are left as read: the first screen shown
+// recomputes them (DataState).
+std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc);
 
 // Which of the six screens the document may open, from the stored flags
 // (bInpSt, not recomputed): screen 0 always, screen i once every screen before

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
 #include "document/nulls.h"
 
 namespace norva {
@@ -241,6 +242,16 @@ class CDocument : public CDocumentInputs {
   // Setting the block wall (0) also clears Tokki: a block wall has no key.
   int32_t WallType() const { return wallType_; }
   void SetWallType(int32_t v);
+  // The stored codes by name (document/coded_fields.h).
+  WallKind Wall() const { return static_cast<WallKind>(wallType_); }
+  Guideline Guide() const { return static_cast<Guideline>(Sisin); }
+  EarthPressureMethod EpMethod() const { return static_cast<EarthPressureMethod>(Doatsu); }
+  BackGround Back() const { return static_cast<BackGround>(BackType); }
+  BackfillSurface Backfill() const { return static_cast<BackfillSurface>(UragomeType); }
+  OverturningCheck Overturning() const { return static_cast<OverturningCheck>(nTentou); }
+  WaterEffect Water() const { return static_cast<WaterEffect>(nWater); }
+  BearingInput Bearing() const { return static_cast<BearingInput>(nQa); }
+  BaseSlope Base() const { return static_cast<BaseSlope>(nKeisya); }
 
   // ---- Unit weights, soil constants, seismic coefficients --------------
   // Guarded, i = 0 normal, 1 seismic.

@@ -15,7 +15,7 @@ bool SameKey(const std::string& a, const std::string& b) {
 
 namespace {}  // namespace
 
-int32_t Document::FindKey(const std::string& key) const {
+int32_t DocumentCollection::FindKey(const std::string& key) const {
   if (key.empty()) return -1;
   for (size_t i = 0; i < keys_.size(); ++i) {
     if (SameKey(keys_[i], key)) return static_cast<int32_t>(i);
@@ -23,7 +23,7 @@ int32_t Document::FindKey(const std::string& key) const {
   return -1;
 }
 
-Document::Entry Document::Add(const std::string& Key) {
+DocumentCollection::Entry DocumentCollection::Add(const std::string& Key) {
   auto doc = std::make_shared<CDocument>();
   doc->Key = Key;
   if (FindKey(Key) >= 0) {
@@ -34,20 +34,20 @@ Document::Entry Document::Add(const std::string& Key) {
   return doc;
 }
 
-Document::Entry Document::Item(int32_t index) const {
+DocumentCollection::Entry DocumentCollection::Item(int32_t index) const {
   if (index < 1 || index > Count()) {
     throw std::out_of_range("no document at position " + std::to_string(index));
   }
   return entries_[static_cast<size_t>(index - 1)];
 }
 
-Document::Entry Document::Item(const std::string& key) const {
+DocumentCollection::Entry DocumentCollection::Item(const std::string& key) const {
   const int32_t i = FindKey(key);
   if (i < 0) throw std::out_of_range("no document with the key " + key);
   return entries_[static_cast<size_t>(i)];
 }
 
-int16_t Document::ItemIndex(const std::string& vntKey) const {
+int16_t DocumentCollection::ItemIndex(const std::string& vntKey) const {
   if (vntKey.empty()) return -1;
   // The position is a 16-bit count: the scan covers at most 32767 entries.
   const int32_t limit = Count() < 32767 ? Count() : 32767;
@@ -57,7 +57,7 @@ int16_t Document::ItemIndex(const std::string& vntKey) const {
   return -1;
 }
 
-void Document::Remove(int32_t index) {
+void DocumentCollection::Remove(int32_t index) {
   if (index < 1 || index > Count()) {
     throw std::out_of_range("no document at position " + std::to_string(index));
   }
@@ -65,7 +65,7 @@ void Document::Remove(int32_t index) {
   entries_.erase(entries_.begin() + (index - 1));
 }
 
-void Document::Remove(const std::string& key) {
+void DocumentCollection::Remove(const std::string& key) {
   const int32_t i = FindKey(key);
   if (i < 0) throw std::out_of_range("no document with the key " + key);
   keys_.erase(keys_.begin() + i);

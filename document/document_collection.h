@@ -12,7 +12,7 @@ namespace norva {
 // Keys of documents and temporary files compare ignoring ASCII letter case.
 bool SameKey(const std::string& a, const std::string& b);
 
-class Document {
+class DocumentCollection {
  public:
   using Entry = std::shared_ptr<CDocument>;
 

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "document/data_state.h"
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -825,6 +826,15 @@ bool DataFileReadBytes(CDocument& doc, std::string cp932) {
   return ReadDocument(doc, [&cp932] { return VbTextReader::FromBytes(std::move(cp932)); });
 }
 
-bool DataFileRead(CDocument& doc) { return DataFileReadFrom(doc, doc.FileName); }
+bool DataFileRead(CDocument& doc) {
+  if (!DataFileReadFrom(doc, doc.FileName)) return false;
+  const std::vector<std::string> problems = ProblemsOfReadDocument(doc);
+  if (!problems.empty()) {
+    std::string text = "このファイルの入力値には次の問題があるため、このままでは計算できません。";
+    for (const std::string& p : problems) text += "\n" + p;
+    MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+  }
+  return true;
+}
 
 }  // namespace norva

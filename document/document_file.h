@@ -30,6 +30,11 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // was read; on any error the reader's message goes to MessageSink(), the
 // result is false and doc is as it was. File names, Key and DataForm of doc
 // are kept; bInpSt(4) and bInpSt(5) are false after a successful read.
+// A document the screens would not have let hold what it read (a value
+// outside its box or beyond the wall, a check section outside the wall, a
+// screen stored complete that is not) is read as it stands, and one warning
+// names each problem (ProblemsOfReadDocument, data_state.h); the input-state
+// check keeps those screens not complete.
 bool DataFileRead(CDocument& doc);
 
 // The same reader on a path of the caller's choosing; doc's file names are

@@ -67,6 +67,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       fOmega(other.fOmega),
       fDist(other.fDist),
       fTheta(other.fTheta),
+      kh(other.kh),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -102,6 +103,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   fOmega = source.fOmega;
   fDist = source.fDist;
   fTheta = source.fTheta;
+  kh = source.kh;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

@@ -42,6 +42,9 @@ class CKusabiRes {
   double fOmega = 0;
   double fDist = 0;
   double fTheta = 0;
+  // The design horizontal seismic coefficient fKh = atan(kh) was taken from
+  // (0 in the normal state). Held in memory only: no trial file carries it.
+  double kh = 0;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
 #include "document/nulls.h"
 
 namespace norva {
@@ -56,6 +57,9 @@ class CKajyuCase {
   double QuPremium = 0;  // not kept in the document file
   double QaPremium = 0;
   double AllowPremium = 0;
+
+  // Whether the case takes the water (nWater by name).
+  OnOff Water() const { return static_cast<OnOff>(nWater); }
 
   // One switch per arbitrary load of the document. Growing keeps the switches
   // below the old count and zeroes the new ones; a count below 1 leaves the

@@ -14,6 +14,18 @@ double RoundHalfUp(double x, int16_t n) {
   return std::trunc(x * p + 0.5) / p;
 }
 
+double RoundUp(double x, int16_t digits) {
+  const double m = std::pow(10.0, digits);
+  const double v = m * x;
+  // 1.1 * 1000 is 1100.0000000000002 in binary: a value that already has no
+  // more decimals than asked must not grow by one unit.
+  if (std::fabs(v - std::nearbyint(v)) <= 1e-9 * std::fmax(1.0, std::fabs(v))) return x;
+  const double f = v - std::trunc(v);
+  if (f > 0) return (std::floor(v) + 1) / m;
+  if (f < 0) return (std::trunc(v) - 1) / m;
+  return x;
+}
+
 double InterpolateX(const DPoint& p1, const DPoint& p2, double y) {
   if (p2.Y - p1.Y == 0.0) return p1.X;
   return p1.X + (p2.X - p1.X) / (p2.Y - p1.Y) * (y - p1.Y);

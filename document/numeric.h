@@ -57,6 +57,9 @@ auto MaxOf(T start, std::initializer_list<U> values) {
 // x rounded to n decimals, ties away from zero (so negatives mirror positives).
 double RoundHalfUp(double x, int16_t n);
 
+// x rounded away from zero at `digits` decimals (digits may be 0 or negative).
+double RoundUp(double x, int16_t digits);
+
 // x of the line through p1, p2 at height y (p1.X when the line is horizontal);
 // y of that line at abscissa x (p1.Y when it is vertical). Extrapolates.
 double InterpolateX(const DPoint& p1, const DPoint& p2, double y);

@@ -83,13 +83,14 @@ void CheckDocument(const CDocument& doc, Findings& out) {
 
 void RunReport(const CDocument& doc, const std::string& programDir, Findings& out) {
   RegisterReportWriters();
-  PrnSel().SelectAll(doc.nCase());
+  ReportSelection selection;
+  selection.SelectAll(doc.nCase());
   auto saver = std::make_shared<RecordingPictureSaver>();
   SetPictureSaver(saver);
   VbTextWriter text;
   try {
     PrnFile f(text, programDir);
-    PrnWriteChapters(f, doc, PrivateWorkFolder());
+    PrnWriteChapters(f, doc, selection, PrivateWorkFolder());
   } catch (const ReportError&) {
     // A report stopped with its message (a shipped figure that is missing).
   } catch (const std::exception& e) {

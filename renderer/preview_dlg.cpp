@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "text/cp932.h"
 #include "text/report_source.h"
@@ -159,24 +161,87 @@ QString SaveUnderFreeName(const QString& rtf, const QString& folder, const QStri
 
 }  // namespace
 
+namespace {
+
+// LibreOffice's binary beside its launcher marks its program folder; its
+// windowing plug-ins (X11, GTK, KDE, Qt) are libraries there.
+bool CanShowWindow(const QString& program) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return false;
+  const QDir folder = QFileInfo(QFileInfo(program).canonicalFilePath()).absoluteDir();
+  if (!folder.exists(QStringLiteral("soffice.bin"))) return true;
+  return !folder.entryList({QStringLiteral("libvclplug_*")}, QDir::Files).isEmpty();
+}
+
+// The viewers started here that still run, with their programs. A QProcess
+// kills its process when deleted, so these are deleted only once their
+// process has ended, and never at the program's end.
+std::vector<std::pair<QString, QProcess*>>& Viewers() {
+  static std::vector<std::pair<QString, QProcess*>> viewers;
+  return viewers;
+}
+
+// A LibreOffice that cannot open its window, or that hands the file to its
+// running copy, has ended by then.
+constexpr int kViewerWatchMs = 3000;
+
+RtfOpened StartViewer(const QString& program, const QStringList& args) {
+  bool copyRuns = false;
+  for (const auto& [name, viewer] : Viewers())
+    copyRuns = copyRuns || (name == program && viewer->state() != QProcess::NotRunning);
+  auto* viewer = new QProcess;
+  viewer->setProgram(program);
+  viewer->setArguments(args);
+  viewer->setStandardInputFile(QProcess::nullDevice());
+  viewer->setStandardOutputFile(QProcess::nullDevice());
+  viewer->setStandardErrorFile(QProcess::nullDevice());
+  // Not in the program's process group: the viewer is the user's.
+  viewer->setChildProcessModifier([] { ::setsid(); });
+  viewer->start();
+  if (!viewer->waitForStarted(10000)) {
+    delete viewer;
+    return RtfOpened::NoApplication;
+  }
+  QElapsedTimer watch;
+  watch.start();
+  while (viewer->state() != QProcess::NotRunning && watch.elapsed() < kViewerWatchMs) {
+    viewer->waitForFinished(50);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (viewer->state() == QProcess::NotRunning) {
+    const bool success = viewer->exitStatus() == QProcess::NormalExit && viewer->exitCode() == 0;
+    delete viewer;
+    return success && copyRuns ? RtfOpened::Yes : RtfOpened::EndedAtOnce;
+  }
+  QObject::connect(viewer, &QProcess::finished, viewer, [viewer] {
+    std::erase_if(Viewers(), [viewer](const auto& v) { return v.second == viewer; });
+    viewer->deleteLater();
+  });
+  Viewers().emplace_back(program, viewer);
+  return RtfOpened::Yes;
+}
+
+}  // namespace
+
 RtfLaunchers SystemLaunchers() {
   return {DesktopHasApplication,
           [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
-          [](const QString& name) { return QStandardPaths::findExecutable(name); },
-          [](const QString& program, const QStringList& args) {
-            return QProcess::startDetached(program, args);
-          }};
+          [](const QString& name) { return QStandardPaths::findExecutable(name); }, CanShowWindow,
+          StartViewer};
 }
 
-bool OpenRtf(const QString& path, const RtfLaunchers& launch) {
-  if (launch.desktopHasApplication(path) && launch.openWithDesktop(path)) return true;
+RtfOpened OpenRtf(const QString& path, const RtfLaunchers& launch) {
+  if (launch.desktopHasApplication(path) && launch.openWithDesktop(path)) return RtfOpened::Yes;
   // No application registered for RTF files: the word processor installed
-  // with the program, LibreOffice Writer, under either of its names.
+  // with the program, LibreOffice Writer, under either of its names, where
+  // it can show the file. One that cannot is not started: it would stay
+  // unseen, with a lock file beside the document.
   for (const char* name : {"soffice", "libreoffice"}) {
     const QString program = launch.findProgram(QString::fromLatin1(name));
-    if (!program.isEmpty()) return launch.start(program, {QStringLiteral("--writer"), path});
+    if (!program.isEmpty() && launch.canShowWindow(program))
+      return launch.start(program, {QStringLiteral("--writer"), path});
   }
-  return false;
+  return RtfOpened::NoApplication;
 }
 
 WordOutputHooks& WordOutput() {
@@ -642,7 +707,8 @@ void CPreviewDlg::OpenInWord() {
   const QString file = kept.isEmpty() ? rtfPath_ : kept;
   const QString shown = QDir::toNativeSeparators(file);
   // The desktop's application for RTF files stands in for the word processor.
-  if (out.open(file)) {
+  const RtfOpened opened = out.open(file);
+  if (opened == RtfOpened::Yes) {
     PumpMessages();
     if (kept.isEmpty()) {
       out.tell(this, QStringLiteral("RTFファイルを保存できなかったため、作業フォルダーのファイルを"
@@ -662,8 +728,13 @@ void CPreviewDlg::OpenInWord() {
                                        : QStringLiteral(
                                              "ファイルは次の名前で保存しました:\n%1\n\n"
                                              "別の名前でも保存しますか？");
-  const QString text = QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。\n\n") +
-                       elsewhere + where.arg(shown);
+  const QString why =
+      opened == RtfOpened::EndedAtOnce
+          ? QStringLiteral(
+                "RTFファイルを開くアプリケーションを起動しましたが、すぐに終了したため"
+                "開けませんでした。\n\n")
+          : QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。\n\n");
+  const QString text = why + elsewhere + where.arg(shown);
   if (!out.offerCopy(this, text)) return;
   const QString start =
       kept.isEmpty() ? QDir(out.documentsFolder()).filePath(QFileInfo(rtfPath_).fileName()) : kept;

@@ -16,12 +16,18 @@
 
 namespace norva {
 
+// What became of handing the RTF file to an application.
+enum class RtfOpened {
+  Yes,            // an application has it
+  NoApplication,  // none that could show it was found, or it could not start
+  EndedAtOnce,    // the application started ended at once
+};
+
 // How the report's RTF file reaches the user. The defaults use the desktop
 // and Qt's dialogs; the tests replace them.
 struct WordOutputHooks {
-  // Hands the file to the desktop's application for it; false when no
-  // application takes it.
-  std::function<bool(const QString& path)> open;
+  // Hands the file to an application that shows it.
+  std::function<RtfOpened(const QString& path)> open;
   // Says that the file could not be opened and where it is; true when the
   // user wants a copy under a name of their own.
   std::function<bool(QWidget* owner, const QString& text)> offerCopy;
@@ -45,17 +51,27 @@ struct RtfLaunchers {
   std::function<bool(const QString& path)> openWithDesktop;
   // The program of that name on the PATH, or empty.
   std::function<QString(const QString& name)> findProgram;
-  // Starts the program on its own; false when it could not be started.
-  std::function<bool(const QString& program, const QStringList& args)> start;
+  // Whether the program can show a window here: false without a display,
+  // and for a LibreOffice with no windowing plug-in beside its binary (the
+  // "nogui" build, which would run unseen and never end).
+  std::function<bool(const QString& program)> canShowWindow;
+  // Starts the program in a session of its own and watches it for three
+  // seconds: Yes while it runs, or when it ended successfully and a copy of
+  // it that this program started before still runs (LibreOffice hands the
+  // file to its running copy and ends); EndedAtOnce when it ended otherwise;
+  // NoApplication when it could not be started. A viewer left running is
+  // the user's: it outlives the program.
+  std::function<RtfOpened(const QString& program, const QStringList& args)> start;
 };
 // The launchers of the system (xdg-mime, the desktop's opener, the PATH).
 RtfLaunchers SystemLaunchers();
 
 // Opens the RTF file with the desktop's application for it or, where the
 // desktop has none or it refuses, with LibreOffice Writer from the PATH
-// ("soffice", else "libreoffice", started with "--writer"). False when
-// nothing took the file. The default open hook of WordOutput().
-bool OpenRtf(const QString& path, const RtfLaunchers& launch);
+// ("soffice", else "libreoffice", started with "--writer") where it can show
+// a window; nothing is started where none can. The default open hook of
+// WordOutput().
+RtfOpened OpenRtf(const QString& path, const RtfLaunchers& launch);
 
 class CProgressDlg : public QDialog, public IRenderProgress {
   Q_OBJECT
@@ -122,8 +138,9 @@ class CPreviewDlg : public QDialog {
   // Saves the RTF file as a file of the user's, beside the document (in the
   // documents folder for a document never saved) under the document's name
   // and the date, never over another file, and opens it in the desktop's
-  // word processor; says where it is. When no application takes it, offers
-  // to save a copy under a name the user chooses.
+  // word processor; says where it is. When no application shows it, says
+  // so and where the file is, and offers to save a copy under a name the
+  // user chooses.
   void OpenInWord();
   void OnExit();
   void UpdateCaption();

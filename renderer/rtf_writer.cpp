@@ -363,24 +363,24 @@ std::string CRtfWriter::Escape(std::string_view text) {
   return out;
 }
 
-std::string CRtfWriter::EscapeWordsWhole(std::string_view text) {
-  // A one-byte character other than a blank: part of a number, a unit or a
-  // formula word, which a reader must not break inside.
-  auto wordByte = [](unsigned char b) {
-    return (b > 0x20 && b < 0x7F) || (b >= 0xA1 && b <= 0xDF);
-  };
-  std::string out;
-  out.reserve(text.size() * 2);
+namespace {
+
+// A one-byte character other than a blank: part of a number, a unit or a
+// formula word.
+bool WordByte(unsigned char b) { return (b > 0x20 && b < 0x7F) || (b >= 0xA1 && b <= 0xDF); }
+
+// Calls f(position, length, joined) for each character of a cell's text
+// (CP932); joined marks a blank between two words of one-byte characters
+// ("qmax=  80.89", "xi (m)"), which the file makes non-breaking.
+template <class F>
+void ForEachCellChar(std::string_view text, F&& f) {
   bool afterWord = false;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (b == ' ' && afterWord) {
-      // Blanks between two words of one-byte characters ("qmax=  80.89")
-      // keep the pair on one line, as the preview shows it.
       const size_t next = text.find_first_not_of(' ', i);
-      if (next != std::string_view::npos && wordByte(static_cast<unsigned char>(text[next]))) {
-        for (; i < next; ++i) out += "\\~";
-        --i;
+      if (next != std::string_view::npos && WordByte(static_cast<unsigned char>(text[next]))) {
+        for (; i < next; ++i) f(i, size_t{1}, true);
         continue;
       }
     }
@@ -388,14 +388,20 @@ std::string CRtfWriter::EscapeWordsWhole(std::string_view text) {
                              IsCp932Trail(static_cast<unsigned char>(text[i + 1]))
                          ? 2
                          : 1;
-    out += Escape(text.substr(i, n));
-    afterWord = n == 1 && wordByte(b);
-    // A word joiner (U+2060) between two characters of one word.
-    if (afterWord && i + 1 < text.size() && wordByte(static_cast<unsigned char>(text[i + 1]))) {
-      out += "{\\uc0\\u8288}";
-    }
-    i += n - 1;
+    f(i, n, false);
+    afterWord = n == 1 && WordByte(b);
+    i += n;
   }
+}
+
+}  // namespace
+
+std::string CRtfWriter::EscapeCellText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  ForEachCellChar(text, [&](size_t at, size_t n, bool joined) {
+    out += joined ? std::string("\\~") : Escape(text.substr(at, n));
+  });
   return out;
 }
 
@@ -470,7 +476,7 @@ void CRtfWriter::WriteText(int count, const char* buffer) {
 }
 
 void CRtfWriter::WriteRuns(std::string_view input, std::string_view cellMark,
-                           const std::string& font, bool wordsWhole) {
+                           const std::string& font, bool cellText) {
   std::string text;
   text.reserve(input.size());
   for (char c : input) {
@@ -482,7 +488,7 @@ void CRtfWriter::WriteRuns(std::string_view input, std::string_view cellMark,
     const bool ended = cr != std::string::npos;
     const std::string_view piece =
         std::string_view(text).substr(start, ended ? cr - start : std::string::npos);
-    std::string escaped = wordsWhole ? EscapeWordsWhole(piece) : Escape(piece);
+    std::string escaped = cellText ? EscapeCellText(piece) : Escape(piece);
     if (!ended) escaped += cellMark;  // the cell mark closes the last run
     Write("{");
     if (superscript_) Write("\\super");
@@ -646,75 +652,79 @@ const char* const kRowPadding = "\\trpaddl0\\trpaddr0\\trpaddfl3\\trpaddft3\\trp
 
 namespace {
 
-// The longest run of one-byte characters without a blank in a cell's markup
-// (tags skipped, an entity one character, a blank entity a blank): the
-// longest piece the word joiners keep on one line.
-int LongestWordChars(std::string_view markup) {
-  int longest = 0, run = 0;
-  for (size_t i = 0; i < markup.size(); ++i) {
-    const auto b = static_cast<unsigned char>(markup[i]);
-    bool inWord = false;
-    if (b == '<') {
-      const size_t end = markup.find('>', i);
-      if (end == std::string_view::npos) break;
-      i = end;
-      continue;  // a tag neither ends nor lengthens the run
-    } else if (b == '&') {
-      const size_t end = markup.find(';', i);
-      const std::string_view name =
-          markup.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1);
-      inWord = end != std::string_view::npos && name != "sp" && name != "nbsp";
-      if (end != std::string_view::npos) i = end;
-    } else if (b == ' ' && run > 0) {
-      // Blanks between two one-byte words are kept on the line with them.
-      const size_t next = markup.find_first_not_of(' ', i);
-      const auto c = next == std::string_view::npos ? 0 : static_cast<unsigned char>(markup[next]);
-      if ((c > 0x20 && c < 0x7F && c != '<' && c != '&') || (c >= 0xA1 && c <= 0xDF)) {
-        run += static_cast<int>(next - i);
-        i = next - 1;
-        continue;
-      }
-    } else if (IsCp932Lead(b) && i + 1 < markup.size()) {
-      ++i;  // double-byte text breaks between any two characters
-    } else {
-      inWord = b > 0x20;
+// How wide a reader may set a cell's text, in ems: a double-byte character
+// one em, a one-byte character 0.65 em (a reader may set it in a
+// proportional Latin face, wider than the half em the preview gives it).
+struct TextExtent {
+  double line = 0;  // the widest line
+  double word = 0;  // the longest run of one-byte characters the file keeps together
+};
+
+// Walks a cell's markup as the file writes it: each byte of its text (an
+// entity read as its byte, the markup's line ends dropped) to `byte`, each
+// tag to `tag` with whether it closes.
+template <class Byte, class Tag>
+void ScanCellText(const std::string& markup, Byte&& byte, Tag&& tag) {
+  RenderRun run;
+  PageComposer unused;
+  CMarkupRenderer scan(nullptr, &unused, run);
+  scan.SetText(markup);
+  for (;;) {
+    const size_t start = scan.Cursor();
+    const int tok = scan.NextToken();
+    if (tok == kTokEnd) break;
+    if (tok < 0) {
+      const auto b = static_cast<unsigned char>(scan.Ch());
+      if (!(scan.Cursor() - start == 1 && (b == '\r' || b == '\n'))) byte(static_cast<char>(b));
+      continue;
     }
-    run = inWord ? run + 1 : 0;
-    longest = std::max(longest, run);
+    const bool closing = scan.Closing();
+    scan.SkipTag();
+    tag(tok, closing);
   }
-  return longest;
 }
 
-}  // namespace
+// The cell's text as the file writes it, line by line.
+TextExtent CellTextExtent(const std::string& markup) {
+  constexpr double kOneByte = 0.65;
+  TextExtent e;
+  std::string line;
+  auto measure = [&e, &line] {
+    double width = 0, word = 0;
+    ForEachCellChar(line, [&](size_t at, size_t n, bool joined) {
+      width += n == 2 ? 1.0 : kOneByte;
+      const bool inWord = joined || (n == 1 && WordByte(static_cast<unsigned char>(line[at])));
+      word = inWord ? word + kOneByte : 0.0;
+      e.word = std::max(e.word, word);
+    });
+    e.line = std::max(e.line, width);
+    line.clear();
+  };
+  ScanCellText(
+      markup, [&line](char b) { line.push_back(b); },
+      [&measure](int tok, bool) {
+        if (tok == kTagBr) measure();
+      });
+  measure();
+  return e;
+}
 
-std::vector<double> CRtfWriter::ColumnWidths(const CTableRenderer& t, double room) const {
-  std::vector<double> w;
-  for (double c : t.ColWidth()) w.push_back(WithinPage(c) + kCellExtra);
-  // A reader may set one-byte text in a proportional Latin face, wider than
-  // the half em the preview gives it: 0.65 em a character, and a margin.
-  const double perChar = currentStyle_.size * 20.0 * 0.65;
-  std::vector<double> least(w.size(), 0.0);
-  for (int32_t r = 0; r < t.Rows(); ++r) {
-    for (int32_t c = 0; c < t.Cols(); ++c) {
-      const TableCell& cell = t.Cell(r, c);
-      if (cell.kind != 0 || cell.colSpan != 0 || cell.rowSpan == -1) continue;
-      const double need = LongestWordChars(cell.text) * perChar + 60;
-      least[static_cast<size_t>(c)] = std::max(least[static_cast<size_t>(c)], need);
-    }
-  }
-  for (size_t j = 0; j < w.size(); ++j) w[j] = std::max(w[j], least[j]);
+// The widths, each at least its least, narrowed to the room where wider:
+// the columns above their least alike, and those that would go below it
+// held there. Empty when the least widths alone pass the room.
+std::vector<double> Narrowed(std::vector<double> w, const std::vector<double>& least, double room) {
   double total = 0;
-  for (double x : w) total += x;
+  for (size_t j = 0; j < w.size(); ++j) {
+    w[j] = std::max(w[j], least[j]);
+    total += w[j];
+  }
   if (total <= room) return w;
-  // Too wide for the text width: narrow the columns alike, but none below
-  // what its longest number needs; those keep that width and the others
-  // narrow further.
   std::vector<bool> held(w.size(), false);
   for (;;) {
     double heldWidth = 0, free = 0;
     for (size_t j = 0; j < w.size(); ++j) (held[j] ? heldWidth : free) += held[j] ? least[j] : w[j];
-    if (free <= 0 || heldWidth >= room) break;
-    const double scale = (room - heldWidth) / free;
+    if (heldWidth > room) return {};
+    const double scale = free > 0 ? (room - heldWidth) / free : 0.0;
     bool changed = false;
     for (size_t j = 0; j < w.size(); ++j) {
       if (!held[j] && w[j] * scale < least[j]) held[j] = changed = true;
@@ -723,7 +733,40 @@ std::vector<double> CRtfWriter::ColumnWidths(const CTableRenderer& t, double roo
     for (size_t j = 0; j < w.size(); ++j) w[j] = held[j] ? least[j] : w[j] * scale;
     return w;
   }
+}
+
+}  // namespace
+
+std::vector<double> CRtfWriter::ColumnWidths(const CTableRenderer& t, double room) const {
+  std::vector<double> w;
+  for (double c : t.ColWidth()) w.push_back(WithinPage(c) + kCellExtra);
+  if (w.empty()) return w;
+  const double em = currentStyle_.size * 20.0;
+  constexpr double kMargin = 60;
+  std::vector<double> lines(w.size(), 0.0), words(w.size(), 0.0);
+  for (int32_t r = 0; r < t.Rows(); ++r) {
+    for (int32_t c = 0; c < t.Cols(); ++c) {
+      const TableCell& cell = t.Cell(r, c);
+      if (cell.kind != 0 || cell.colSpan != 0 || cell.rowSpan == -1) continue;
+      const TextExtent e = CellTextExtent(cell.text);
+      const auto j = static_cast<size_t>(c);
+      lines[j] = std::max(lines[j], e.line * em + kMargin);
+      words[j] = std::max(words[j], e.word * em + kMargin);
+    }
+  }
+  // A column as wide as its cells' lines wraps no text, and no reader
+  // breaks what it does not wrap; where the text width cannot hold every
+  // line, each number, unit and label with its number stays whole.
+  for (const std::vector<double>* least : {&lines, &words}) {
+    std::vector<double> fitted = Narrowed(w, *least, room);
+    if (!fitted.empty()) return fitted;
+  }
   // Not even the numbers fit: every column narrowed alike.
+  double total = 0;
+  for (size_t j = 0; j < w.size(); ++j) {
+    w[j] = std::max(w[j], words[j]);
+    total += w[j];
+  }
   for (double& x : w) x *= std::max(room, 0.0) / total;
   return w;
 }
@@ -875,38 +918,28 @@ void CRtfWriter::WriteCell(const TableCell& cell) {
 void CRtfWriter::WriteCellText(const std::string& text) {
   const bool keptSuper = superscript_, keptSub = subscript_;
   superscript_ = subscript_ = false;
-  RenderRun run;
-  PageComposer unused;
-  CMarkupRenderer scan(nullptr, &unused, run);
-  scan.SetText(text);
   std::string bytes;
   auto out = [&] {
     if (!bytes.empty()) WriteRuns(bytes, {}, runFont_, true);
     bytes.clear();
   };
-  for (;;) {
-    const size_t start = scan.Cursor();
-    const int tok = scan.NextToken();
-    if (tok == kTokEnd) break;
-    if (tok < 0) {
-      const auto b = static_cast<unsigned char>(scan.Ch());
-      if (scan.Cursor() - start == 1 && (b == '\r' || b == '\n')) continue;
-      if (bytes.size() < 5119) bytes.push_back(static_cast<char>(b));
-      continue;
-    }
-    const bool closing = scan.Closing();
-    scan.SkipTag();
-    if (tok == kTagBr) {
-      out();
-      WriteRuns("\r\n", {}, runFont_);
-    } else if (tok == kTagSup) {
-      out();
-      superscript_ = !closing;
-    } else if (tok == kTagSub) {
-      out();
-      subscript_ = !closing;
-    }
-  }
+  ScanCellText(
+      text,
+      [&bytes](char b) {
+        if (bytes.size() < 5119) bytes.push_back(b);
+      },
+      [&](int tok, bool closing) {
+        if (tok == kTagBr) {
+          out();
+          WriteRuns("\r\n", {}, runFont_);
+        } else if (tok == kTagSup) {
+          out();
+          superscript_ = !closing;
+        } else if (tok == kTagSub) {
+          out();
+          subscript_ = !closing;
+        }
+      });
   WriteRuns(bytes, "\\cell", runFont_, true);
   superscript_ = keptSuper;
   subscript_ = keptSub;

@@ -82,12 +82,13 @@ class CRtfWriter : public IRtfSink {
   // Text as the file holds it: double-byte characters, brackets, braces, "|"
   // and half-width katakana as "\'hh" escapes; a lone backslash doubled.
   static std::string Escape(std::string_view text);
-  // Escape, with a word joiner (U+2060, "{\uc0\u8288}") between two one-byte
-  // characters that are not blanks and non-breaking blanks ("\~") between two
-  // such words, so that no reader breaks a number or a unit ("42202.35",
-  // "(kN･m/m)") or parts a label from its number ("qmax=  80.89") across two
-  // lines of a table cell.
-  static std::string EscapeWordsWhole(std::string_view text);
+  // Escape, with non-breaking blanks ("\~") where blanks stand between two
+  // words of one-byte characters, so that a reader keeps a label with its
+  // number ("qmax=  80.89") or a symbol with its unit ("xi (m)") on one line
+  // of a table cell. Nothing is put inside a word: numbers stay plain text
+  // that a reader finds and a spreadsheet takes as numbers; the column widths
+  // keep them whole.
+  static std::string EscapeCellText(std::string_view text);
   // A length text in twips: "cm", "mm", "inch", "%" of base, or bare twips; truncated.
   static int32_t ToTwips(std::string_view text, double base);
   // The file name for a day and a counter: "KVD" month day n ".rtf".
@@ -114,9 +115,9 @@ class CRtfWriter : public IRtfSink {
   void WriteFonts(const std::string& index);
   // A run names the font of its paragraph's style, so a heading keeps its face.
   void WriteRunFont(const std::string& index);
-  // wordsWhole: table cells, whose numbers and units a reader must not break.
+  // cellText: a table cell's text, escaped by EscapeCellText.
   void WriteRuns(std::string_view text, std::string_view cellMark, const std::string& font,
-                 bool wordsWhole = false);
+                 bool cellText = false);
   // A picture's content: SVG text (vector) or the bytes of an image file.
   struct PictureSource {
     QByteArray content;
@@ -134,7 +135,8 @@ class CRtfWriter : public IRtfSink {
   void Drain();
   void WriteOneLineRow(const std::string& text, int32_t code, int32_t x0, int32_t width);
   // The file's column widths (twips): the preview's, each at least as wide as
-  // its longest number or unit needs, narrowed to `room` when wider.
+  // its cells' lines need (else, where the room cannot hold those, its
+  // longest number or unit), narrowed to `room` when wider.
   std::vector<double> ColumnWidths(const CTableRenderer& table, double room) const;
   void WriteGridRow(const CTableRenderer& table, int32_t r, int32_t x0,
                     const std::vector<double>& widths);

@@ -18,6 +18,19 @@ bool Is(std::string_view a, std::string_view b) { return EqualNoCase(a, b); }
 
 int32_t Int(std::string_view v) { return LeadingInteger(v); }
 
+// Appends the character at `at` of the markup to a cell's text where the
+// limit leaves room for it; its length in bytes. A double-byte character is
+// kept whole or dropped whole: a lead byte left alone at the cut would take
+// the next byte (the RTF's "\cell") into a character of its own.
+size_t AppendCellChar(std::string& cell, std::string_view markup, size_t at) {
+  const size_t n = IsCp932Lead(static_cast<unsigned char>(markup[at])) && at + 1 < markup.size() &&
+                           IsCp932Trail(static_cast<unsigned char>(markup[at + 1]))
+                       ? 2
+                       : 1;
+  if (cell.size() + n <= kCellTextLimit) cell.append(markup.substr(at, n));
+  return n;
+}
+
 int CountLineBreaks(const std::string& text) {
   int n = 0;
   for (size_t i = 0; i + 3 < text.size(); ++i) {
@@ -280,7 +293,7 @@ void CTableRenderer::ParseCell() {
     }
     const char b = Text()[start];
     if (b == '\r' || b == '\n') continue;
-    if (content.text.size() < kCellTextLimit) content.text.push_back(b);
+    SetCursor(start + AppendCellChar(content.text, Text(), start));
   }
   if (content.kind != 0) content.text.clear();
   StoreCell(content, ctable, r1, c1, r2, c2, arrang == 2);

@@ -28,10 +28,12 @@ class BoundBoxes {
   };
 
   // A box with the row's range, display mask and hint (no name: the caller
-  // names it, as a single control or through its control array).
+  // names it, as a single control or through its control array). A row
+  // without a setter shows a value the user cannot change: its box is locked.
   static NumberBox* MakeBox(const Row& row, QWidget* parent) {
     auto* box = new NumberBox(row.lo, row.hi, QString::fromUtf8(row.mask), parent);
     if (row.tag != nullptr) box->SetTag(QString::fromUtf8(row.tag));
+    if (row.set == nullptr) box->SetLocked(true);
     return box;
   }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "document/data_state.h"
 #include "shell/command_state.h"
+#include "shell/hint_line.h"
 
 namespace norva {
 
@@ -21,6 +23,18 @@ void MakeStepButtons(QWidget* parent, QPushButton*& previous, QPushButton*& next
   previous->setObjectName("cmdPrevious");
   next = new QPushButton(QStringLiteral("次へ(&N) >"), parent);
   next->setObjectName("cmdNext");
+}
+
+void ShowInputProblem(QWidget* screen, const CDocument& doc, int no) {
+  QString text;
+  for (const InputProblem& p : InputProblems(doc, no)) {
+    if (p.kind != InputProblemKind::kSetting && p.kind != InputProblemKind::kEmpty) {
+      text = QString::fromStdString(p.text);
+      break;
+    }
+  }
+  if (screen->property(kScreenProblem).toString() != text)
+    screen->setProperty(kScreenProblem, text);
 }
 
 }  // namespace norva

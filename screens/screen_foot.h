@@ -9,9 +9,18 @@
 
 namespace norva {
 
+class CDocument;
+
 // The help box `height` pixels tall, never focused, showing the default hint.
 TextArea* MakeHelpBox(QWidget* parent, int height);
 // The buttons to the previous and to the next screen.
 void MakeStepButtons(QWidget* parent, QPushButton*& previous, QPushButton*& next);
+
+// Gives the help line of input screen `no` (0..3) the first problem of the
+// screen that is no empty box (a value outside its box's range, beyond the
+// wall, or one dimension of a pair) as the reason its "次へ" is disabled;
+// with none, the help line names an empty box as before (kScreenProblem,
+// shell/hint_line.h).
+void ShowInputProblem(QWidget* screen, const CDocument& doc, int no);
 
 }  // namespace norva

@@ -14,17 +14,30 @@ by matching braces at namespace and class scope.
 The functions over the limit when it came down to 100 lines are listed with
 their length then: each may shrink but not grow, and one that fits the limit
 (or is gone) fails until it is taken off the list, so the list only shrinks.
+The list itself is held against the list as it stands where the work left the
+main line (the merge base of HEAD with main, or with origin/main in a clone
+without a local main): an entry that is new there or higher than there fails,
+so a commit cannot grow a function and raise its entry together. Without a
+main line, or on main itself, the list is held against HEAD's; outside a git
+checkout it is not compared. An entry whose file moved (same function, same
+file name, the old path off the list) keeps its number.
 
 Usage: scripts/check_function_length.py [source root]   (exit status 1 on a fault)
 """
+import ast
 import os
+import posixpath
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers  # noqa: E402  (the same product folders)
 
 LIMIT = 100
+# Where this script, and so the list, sits in the source tree.
+SCRIPT_PATH = "scripts/check_function_length.py"
+MAIN_LINES = ("refs/heads/main", "refs/remotes/origin/main")
 
 # (file, function): why it may be longer.
 ALLOWED = {
@@ -47,7 +60,7 @@ LISTED = {
     ("screens/loads/frm_ninni.cpp", "frmNinni"): 122,
     ("screens/loads/frm_wind.cpp", "frmWind"): 105,
     ("screens/report/f_print_style.cpp", "fPrintStyle"): 113,
-    ("screens/sxf/frm_sxf_opt.cpp", "frmSxfOpt"): 102,
+    ("screens/sheet/frm_sxf_opt.cpp", "frmSxfOpt"): 102,
     ("sxf_writer/common/sfc_writer.cpp", "Feat"): 130,
 }
 
@@ -273,6 +286,89 @@ def long_functions(root, limit=LIMIT):
     return out
 
 
+def git(root, *args):
+    """Output of a git command in root, or None when it fails (or there is no
+    git)."""
+    try:
+        done = subprocess.run(["git", "-C", root, *args], capture_output=True, text=True,
+                              check=False)
+    except OSError:
+        return None
+    return done.stdout if done.returncode == 0 else None
+
+
+def base_commit(root):
+    """(commit, what it is) the list is held against, or None outside git."""
+    head = git(root, "rev-parse", "--verify", "-q", "HEAD^{commit}")
+    if head is None:
+        return None
+    for ref in MAIN_LINES:
+        if git(root, "rev-parse", "--verify", "-q", ref + "^{commit}") is None:
+            continue
+        # None when the histories share nothing (a shallow clone).
+        base = git(root, "merge-base", "HEAD", ref)
+        if base is not None and base != head:
+            return base.strip(), f"the merge base with {ref.split('/', 2)[2]}"
+        if base is not None:
+            break  # HEAD is on the main line
+    return head.strip(), "HEAD"
+
+
+def listed_in(source):
+    """The LISTED dictionary of a version of this script, or None."""
+    try:
+        tree = ast.parse(source)
+    except SyntaxError:
+        return None
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and any(
+                isinstance(t, ast.Name) and t.id == "LISTED" for t in node.targets):
+            return ast.literal_eval(node.value)
+    return None
+
+
+def rises(listed, base_listed):
+    """(key, lines, lines at the base or None) of each entry of listed that is
+    new against base_listed or higher than there."""
+    out = []
+    for key, lines in sorted(listed.items()):
+        was = base_listed.get(key)
+        if was is None:
+            # Moved with its file: the same function in a file of the same name.
+            moved = [n for (path, name), n in base_listed.items()
+                     if name == key[1] and (path, name) not in listed
+                     and posixpath.basename(path) == posixpath.basename(key[0])]
+            was = max(moved) if moved else None
+        if was is None or lines > was:
+            out.append((key, lines, was))
+    return out
+
+
+def compare_with_base(root, listed):
+    """Prints how the list stands against the base; the number of faults."""
+    base = base_commit(root)
+    if base is None:
+        print("\nNot a git checkout: the list is not held against the main line.")
+        return 0
+    commit, what = base
+    text = git(root, "show", f"{commit}:{SCRIPT_PATH}")
+    base_listed = None if text is None else listed_in(text)
+    if base_listed is None:
+        print(f"\nNo list at {what} ({commit[:10]}): the list is not compared.")
+        return 0
+    found = rises(listed, base_listed)
+    print(f"\nThe list against {what} ({commit[:10]}):"
+          + ("" if found else " no entry new or higher."))
+    for (path, name), lines, was in found:
+        if was is None:
+            print(f"  {path}: {name} is listed at {lines} but not at {what}: "
+                  "a long function may not be added to the list")
+        else:
+            print(f"  {path}: {name} is listed at {lines}, at {was} at {what}: "
+                  "the list may not rise")
+    return len(found)
+
+
 def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1
                            else os.path.join(os.path.dirname(__file__), ".."))
@@ -297,6 +393,7 @@ def main(argv):
         print(f"  {path}: {name} is listed but no longer over {LIMIT} lines: "
               "take it off the list")
         faults += 1
+    faults += compare_with_base(root, LISTED)
     if faults:
         print(f"\n{faults} fault(s): split a function over {LIMIT} lines by what it does; "
               "a listed one may not grow.")

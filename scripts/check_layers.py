@@ -4,9 +4,13 @@
 Each product folder is a layer (the table below, lowest first). A file may
 include its own folder and the folders of lower layers; an include of a higher
 layer, or a cycle between folders of the same layer, fails the check. The
-report's own subfolders are checked the same way among themselves: the style
-and the driver below the chapters, the chapters below the registration at
-report/ itself. The top-level folders (the tree as a newcomer sees it) must not
+subfolders of report/, screens/ and screens/rules/ are checked the same way
+among themselves (SUBFOLDERS): in report/ the style and the driver below the
+chapters, the chapters below the registration at report/ itself; in screens/
+the shared pieces at screens/ itself below the screen folders, those below
+their registration (register_windows); in screens/rules/ the shared box field
+below the screens' rules. Subfolders of one layer may include one another, but
+not in a cycle. The top-level folders (the tree as a newcomer sees it) must not
 include each other in a cycle either. The core layers (up to report/) and the
 Qt-free screen rules (screens/rules/) must not include a Qt header, in <> or
 in "" form. A product file in a top-level folder the table does not know
@@ -14,7 +18,14 @@ fails too: a new folder is given its layer before it holds code.
 
 A quoted include is found beside the including file first ("sibling.h",
 "../x.h"), then from the source root; it is judged by the file it names. One
-that leads out of the source root is a fault.
+that leads out of the source root is a fault. An angle include that names a
+file of a product folder (<calc/x.h>) is judged the same way; any other angle
+include is a system or library header.
+
+Every C++ source and header is read (CPP_EXTENSIONS). The build trees are
+skipped: a top-level folder holding CMakeCache.txt (build/, build-fuzz/, any
+folder CMake was pointed at with -B), never one of the product folders, so a
+product folder cannot go unchecked whatever its name.
 
 Usage: scripts/check_layers.py [source root]   (exit status 1 on a fault)
 """
@@ -43,12 +54,19 @@ UNITS = [
 ]
 CORE_LAYER_MAX = 5  # text … report and the screen rules: no Qt
 
-# Subfolders of report/, lowest first; any other subfolder is a chapter.
-REPORT_LAYERS = {"style": 0, "driver": 1, "": 3}
-REPORT_CHAPTER_LAYER = 2
+# Folders whose subfolders are layers of their own: (layers by subfolder, the
+# layer of any other subfolder). "" names the files of the folder itself,
+# "/stem" one of those files by its stem.
+SUBFOLDERS = {
+    "report": ({"style": 0, "driver": 1, "": 3}, 2),  # any other: a chapter
+    "screens": ({"": 0, "/register_windows": 2}, 1),  # any other: screens
+    "screens/rules": ({"": 0}, 1),
+}
 
-SKIP = {"build", ".git", "tests", "bench", "fuzz", "resources", "examples", "cmake",
-        "scripts", ".ci"}
+PRODUCT_FOLDERS = {prefix.split("/")[0] for prefix, _ in UNITS}
+SKIP = {".git", "tests", "bench", "fuzz", "resources", "examples", "cmake", "scripts", ".ci"}
+CPP_EXTENSIONS = (".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tpp", ".tcc", ".c",
+                  ".cc", ".cpp", ".cxx", ".c++", ".ixx", ".cppm")
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^">]+)[">]')
 # Qt's headers: <QWidget>, <QtCore/qstring.h>, <qglobal.h>, also under the
 # versioned include folder (<qt6/QtCore/qstring.h>).
@@ -64,24 +82,39 @@ def unit_of(path):
     return best
 
 
-def report_unit(path):
-    parts = path.split("/")
-    sub = parts[1] if len(parts) > 2 else ""
-    return "report/" + sub if sub else "report", REPORT_LAYERS.get(sub, REPORT_CHAPTER_LAYER)
+def sub_unit(unit, path):
+    """(name, layer) of the subfolder of unit that holds path, or None when
+    the unit's subfolders are not layers."""
+    if unit not in SUBFOLDERS:
+        return None
+    layers, other = SUBFOLDERS[unit]
+    parts = path[len(unit) + 1:].split("/")
+    if len(parts) > 1:
+        return f"{unit}/{parts[0]}", layers.get(parts[0], other)
+    stem = "/" + posixpath.splitext(parts[0])[0]
+    if stem in layers:
+        return unit + stem, layers[stem]
+    return unit, layers.get("", other)
 
 
 def top_folder(path):
     return path.split("/")[0]
 
 
+def is_build_tree(root, name):
+    """Whether the top-level folder name is a CMake build tree (it holds
+    generated sources); a product folder never is."""
+    return (name not in PRODUCT_FOLDERS
+            and os.path.isfile(os.path.join(root, name, "CMakeCache.txt")))
+
+
 def sources(root):
     for folder, dirs, files in os.walk(root):
         rel_folder = os.path.relpath(folder, root)
         if rel_folder == ".":
-            # Build folders (build/, build-fuzz/, …) hold generated sources.
-            dirs[:] = [d for d in dirs if d not in SKIP and not d.startswith("build")]
+            dirs[:] = [d for d in dirs if d not in SKIP and not is_build_tree(root, d)]
         for name in files:
-            if name.endswith((".h", ".cpp")):
+            if name.lower().endswith(CPP_EXTENSIONS):
                 yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
 
 
@@ -96,6 +129,15 @@ def resolve(root, path, name):
         return beside, True
     target = posixpath.normpath(name)
     return target, os.path.isfile(os.path.join(root, target))
+
+
+def own_header(root, name):
+    """The product file an angle include names (<calc/x.h>), or None for a
+    system or library header."""
+    target = posixpath.normpath(name)
+    if escapes(target) or unit_of(target) is None:
+        return None
+    return target if os.path.isfile(os.path.join(root, target)) else None
 
 
 def escapes(path):
@@ -127,10 +169,10 @@ def find_cycles(edges):
 
 
 def check(root):
-    """The include counts (between units, report/ subfolders, top-level
-    folders) and the faults of the tree at root."""
+    """The include counts (between units, subfolders, top-level folders) and
+    the faults of the tree at root."""
     counts = defaultdict(int)
-    report_counts = defaultdict(int)
+    sub_counts = defaultdict(int)
     top_counts = defaultdict(int)
     faults = []
     for path in sorted(sources(root)):
@@ -150,8 +192,12 @@ def check(root):
             if m.group(1) == "<":
                 if src[1] <= CORE_LAYER_MAX and QT_HEADER.match(name):
                     faults.append(f"{where}: Qt header <{name}> in Qt-free {src[0]}/")
-                continue
-            target_path, found = resolve(root, path, name)
+                    continue
+                target_path, found = own_header(root, name), True
+                if target_path is None:
+                    continue
+            else:
+                target_path, found = resolve(root, path, name)
             if escapes(target_path):
                 faults.append(f'{where}: include "{name}" leads out of the source root')
                 continue
@@ -168,24 +214,26 @@ def check(root):
                 if target[1] > src[1]:
                     faults.append(f"{where}: upward include {name} ({src[0]}/ is below "
                                   f"{target[0]}/)")
-            if src[0] == "report" and target[0] == "report":
-                a, b = report_unit(path), report_unit(target_path)
+            a = sub_unit(src[0], path)
+            if a and target[0] == src[0]:
+                b = sub_unit(src[0], target_path)
                 if a[0] != b[0]:
-                    report_counts[(a[0], b[0])] += 1
+                    sub_counts[(a[0], b[0])] += 1
                     if b[1] > a[1]:
                         faults.append(f"{where}: upward include {name} ({a[0]}/ is below "
                                       f"{b[0]}/)")
-    for edges in (counts, report_counts, top_counts):
+    for edges in (counts, sub_counts, top_counts):
         for cycle in find_cycles(edges.keys()):
             faults.append("include cycle: " + " -> ".join(cycle))
-    return counts, report_counts, top_counts, faults
+    return counts, sub_counts, top_counts, faults
 
 
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    counts, report_counts, top_counts, faults = check(os.path.abspath(root))
+    counts, sub_counts, top_counts, faults = check(os.path.abspath(root))
     for title, edges in (("Includes between folders (from -> to: count):", counts),
-                         ("Includes between report/ subfolders:", report_counts),
+                         ("Includes between subfolders of report/, screens/, screens/rules/:",
+                          sub_counts),
                          ("Includes between top-level folders:", top_counts)):
         print(title)
         for (a, b), n in sorted(edges.items()):

@@ -1,11 +1,13 @@
 #include "shell/calculation.h"
 
 #include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/data_state.h"
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/outline.h"
 #include "document/result_staleness.h"
 #include "shell/command_state.h"
@@ -20,25 +22,38 @@ namespace norva {
 namespace {
 bool gRunning = false;
 
-const char* const kScreenNames[4] = {"基本条件", "形状寸法", "安定計算条件", "荷重条件"};
+// Why screen i keeps the run from starting: the first thing its check finds,
+// named with its field, tab and range or limit.
+std::string RunRefusal(int screen, const std::vector<InputProblem>& problems) {
+  const std::string head = std::string("「") + InputScreenName(screen) + "」の画面に";
+  const std::string empty = head + "未入力の項目があるため、計算できません。";
+  if (problems.empty() || problems.front().kind == InputProblemKind::kSetting) return empty;
+  const InputProblem& p = problems.front();
+  if (p.kind == InputProblemKind::kEmpty) return empty + "\n" + p.text;
+  if (p.kind == InputProblemKind::kIncomplete)
+    return head + "揃っていない入力があるため、計算できません。\n" + p.text;
+  return head + "入力できない値があるため、計算できません。\n" + p.text;
+}
+
+// Check sections outside the wall (read from a file, or left above a wall
+// made lower since) cannot be checked: the run asks to delete them, and stops
+// when the user does not agree.
+bool SectionsAllowRun(CDocument& doc) {
+  const std::vector<std::string> outside = SectionsOutsideStem(doc);
+  if (outside.empty()) return true;
+  std::string text;
+  for (const std::string& s : outside) text += s + "\n";
+  text += "壁の外の照査位置を削除して計算しますか？";
+  if (Ask(text, MsgIcon::Question, MsgButtons::OkCancel) != MsgAnswer::Ok) return false;
+  DropSectionsOutsideStem(doc);
+  return true;
+}
 }  // namespace
 
 RunInputCheck InputProblemBeforeRun(CDocument& doc) {
   DocDataState(doc, 0);
   for (int i = 0; i < 4; ++i) {
-    if (doc.bInpSt(i) == 0) {
-      std::string text = std::string("「") + kScreenNames[i] +
-                         "」の画面に未入力の項目があるため、計算できません。";
-      // A case factor is named: the screen shows no blank box for it.
-      for (int32_t k = 0; i == 3 && k < doc.nCase(); ++k) {
-        const std::string problem = CaseFactorProblem(doc, k);
-        if (!problem.empty()) {
-          text += "\n" + problem;
-          break;
-        }
-      }
-      return {text, true};
-    }
+    if (doc.bInpSt(i) == 0) return {RunRefusal(i, InputProblems(doc, i)), true};
   }
   // The section as the run will see it: its height and the width of its base.
   KutaiPoints p{};
@@ -72,7 +87,7 @@ bool CalculateWithProgress(CDocument& doc) {
   // height or base is named, and the run then tells each case's reason.
   const RunInputCheck check = InputProblemBeforeRun(doc);
   if (!check.message.empty()) Ask(check.message, MsgIcon::Warning, MsgButtons::Ok);
-  if (check.stops) return false;
+  if (check.stops || !SectionsAllowRun(doc)) return false;
   gRunning = true;
   mdiMain* m = MainWindow();
   ShowProgressWindow();

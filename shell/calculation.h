@@ -14,9 +14,10 @@ bool RunWaterLevelSearch(CDocument& doc);
 bool RunStabilityCalculation(CDocument& doc);
 
 // What stops or spoils a run, checked before it: a screen of screens 0 to 3
-// left incomplete (the input flags are recomputed) stops it; a section
-// without height or base width is named, and the run goes on to tell each
-// case's reason. An empty message: nothing to say.
+// left incomplete (the input flags are recomputed) stops it, with the first
+// problem of that screen named (the field, its tab and its range or limit);
+// a section without height or base width is named, and the run goes on to
+// tell each case's reason. An empty message: nothing to say.
 struct RunInputCheck {
   std::string message;
   bool stops = false;
@@ -24,9 +25,10 @@ struct RunInputCheck {
 RunInputCheck InputProblemBeforeRun(CDocument& doc);
 
 // Steps of the run shared by the screens that calculate: the input check above
-// (its message first; an incomplete screen ends the run there), progress window,
-// disabled commands, the water-level search when the design asks for it,
-// the stability calculation. True when both steps ran.
+// (its message first; an incomplete screen ends the run there), check sections
+// outside the wall (the user is asked to delete them; the run ends when not),
+// progress window, disabled commands, the water-level search when the design
+// asks for it, the stability calculation. True when both steps ran.
 bool CalculateWithProgress(CDocument& doc);
 
 // CalculateWithProgress, then the results are marked present, the result

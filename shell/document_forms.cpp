@@ -38,6 +38,14 @@ ScreenWindow::ScreenWindow(const std::string& docKey, IScreen* screen)
   setWidget(scroll);
 }
 
+QSize ScreenWindow::WantedSize() const {
+  const QStyle* st = style();
+  const int frame = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  const int title = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const QSize screen = screen_ ? screen_->Widget()->sizeHint() : QSize();
+  return (screen + QSize(2 * frame, title + frame)).expandedTo(QSize(640, 480));
+}
+
 void ScreenWindow::CloseByCode() {
   byCode_ = true;
   close();
@@ -103,25 +111,15 @@ void ShowForm(CDocument& doc, int16_t NewFormNo) {
   m->mdiArea->addSubWindow(win);
   // Every window stands inside the visible document area, clear of the
   // navigation bar, so none needs the area's scroll bars.
-  // The window's frame and title bar come on top of what the screen asks for.
-  const QStyle* style = win->style();
-  const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, win);
-  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, win);
-  const QSize want =
-      (screen->Widget()->sizeHint() + QSize(2 * frame, title + frame)).expandedTo(QSize(640, 480));
+  const QSize want = win->WantedSize();
   if (!old) {
-    // Cascaded: each window one step further than the last, from the top left
-    // again; the first fills the area, so that no screen scrolls that need not.
+    // Cascaded after the windows on show; the first fills the area, so that
+    // no screen scrolls that need not. On a laptop the second window covers
+    // the first rather than come out smaller than its screen.
     int others = 0;
     for (QMdiSubWindow* w : m->mdiArea->subWindowList())
       if (w != win && w->isVisible()) ++others;
-    const QRect area = m->DocumentArea();
-    // A step that would leave the window smaller than its screen is not
-    // taken: on a laptop the second window covers the first instead.
-    const int room = std::min(area.width() - want.width(), area.height() - want.height());
-    const int step = std::clamp(room, 0, 24 * (others % 8));
-    const QRect place = m->PlaceDocumentWindow(area.topLeft() + QPoint(step, step),
-                                               area.size() - QSize(step, step));
+    const QRect place = m->CascadePlace(others, want);
     win->show();
     win->setGeometry(place);
     m->mdiArea->setActiveSubWindow(win);

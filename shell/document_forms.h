@@ -25,6 +25,9 @@ class ScreenWindow : public QMdiSubWindow {
 
   const std::string& DocKey() const { return key_; }
   IScreen* Screen() const { return screen_; }
+  // The size that shows the whole screen: what it asks for with the
+  // window's frame and title bar, at least 640 x 480.
+  QSize WantedSize() const;
   // Closes without the save question.
   void CloseByCode();
 

@@ -6,7 +6,10 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <string>
 
 #include "platform/controls/number_box.h"
@@ -44,21 +47,54 @@ QString LabelText(QLayoutItem* item) {
   return label && !label->isHidden() ? LabelWords(label) : QString();
 }
 
-// The labels before the box in its row: "擁壁高 Ｈ", "内部摩擦角".
+// "常時" or "地震時" (with or without blanks): a label that names only the
+// state of the row's box, under the row that names the value.
+bool StateOnly(const QString& text) {
+  QString s = text;
+  s.remove(QLatin1Char(' '));
+  return s == QStringLiteral("常時") || s == QStringLiteral("地震時");
+}
+
+// The label without the state it ends with: "粘着力 ｃ 常 時" is "粘着力 ｃ".
+QString WithoutState(const QString& text) {
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (qsizetype k = 1; k <= std::min<qsizetype>(2, words.size()); ++k)
+    if (StateOnly(words.mid(words.size() - k).join(QString())))
+      return words.mid(0, words.size() - k).join(QLatin1Char(' '));
+  return text;
+}
+
+// The labels in the columns left of `col` in a grid row.
+QString GridRowLabels(const QGridLayout* grid, int row, int col) {
+  QStringList parts;
+  for (int c = 0; c < col; ++c) {
+    const QString t = LabelText(grid->itemAtPosition(row, c));
+    if (!t.isEmpty()) parts << t;
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+// The labels before the box in its row: "擁壁高 Ｈ", "内部摩擦角"; a row
+// labelled only with its state is named by the nearest row above that says
+// more ("前面水位 地震時").
 QString RowLabels(const QWidget* box) {
   const QWidget* parent = box->parentWidget();
   QLayout* layout = parent ? LayoutHolding(parent->layout(), box) : nullptr;
   if (!layout) return {};
-  QStringList parts;
   const int index = layout->indexOf(box);
   if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
     int row = 0, col = 0, rowSpan = 0, colSpan = 0;
     grid->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
-    for (int c = 0; c < col; ++c) {
-      const QString t = LabelText(grid->itemAtPosition(row, c));
-      if (!t.isEmpty()) parts << t;
+    const QString own = GridRowLabels(grid, row, col);
+    if (!StateOnly(own)) return own;
+    for (int r = row - 1; r >= 0; --r) {
+      const QString above = WithoutState(GridRowLabels(grid, r, col));
+      if (!above.isEmpty()) return above + QLatin1Char(' ') + own;
     }
-  } else if (qobject_cast<QHBoxLayout*>(layout)) {
+    return own;
+  }
+  QStringList parts;
+  if (qobject_cast<QHBoxLayout*>(layout)) {
     for (int i = index - 1; i >= 0; --i) {
       if (qobject_cast<NumberBox*>(layout->itemAt(i)->widget())) break;  // another box's labels
       const QString t = LabelText(layout->itemAt(i));
@@ -68,27 +104,60 @@ QString RowLabels(const QWidget* box) {
   return parts.join(QLatin1Char(' '));
 }
 
+// The captions of the tab pages between the box and the screen that are not
+// on show, outermost first; false when something else keeps the box out of
+// view (a page the program chooses, a hidden frame).
+bool TabsToOpen(const QWidget* box, const QWidget* screen, QStringList& tabs) {
+  for (const QWidget* w = box; w && w != screen; w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isVisibleTo(parent)) continue;
+    // A page's parent is the page stack of its tab widget.
+    const auto* tab = qobject_cast<const QTabWidget*>(parent->parentWidget());
+    const int page = tab ? tab->indexOf(const_cast<QWidget*>(w)) : -1;
+    if (page < 0 || !tab->tabBar()->isVisibleTo(tab) || !tab->isTabEnabled(page) ||
+        !tab->isTabVisible(page))
+      return false;
+    tabs.prepend(Clean(tab->tabText(page)));
+  }
+  return true;
+}
+
+// The resting text of the help line while "次へ" is disabled.
+QString NotCompleteText(const EmptyBox& empty) {
+  QString where;
+  for (const QString& t : empty.tabs) where += QStringLiteral("「%1」タブの").arg(t);
+  const QString name = empty.box ? BoxLabel(empty.box) : QString();
+  if (!name.isEmpty())
+    return where + QStringLiteral("「%1」が未入力のため、次の画面へ進めません。").arg(name);
+  if (!where.isEmpty()) {
+    where.chop(1);  // "「土砂」タブ"
+    return where + QStringLiteral("に未入力の項目があるため、次の画面へ進めません。");
+  }
+  return QStringLiteral("未入力の項目があるため、次の画面へ進めません。");
+}
+
 class NextButtonWatch final : public QObject {
  public:
   NextButtonWatch(QWidget* screen, QWidget* help, QPushButton* next)
       : QObject(next), screen_(screen), help_(help), next_(next) {
     next->installEventFilter(this);
+    screen->installEventFilter(this);
   }
   void Update() {
     std::string text;
-    if (!next_->isEnabled()) {
-      const NumberBox* box = FirstEmptyBox(screen_);
-      const QString name = box ? BoxLabel(box) : QString();
-      text = name.isEmpty()
-                 ? std::string("未入力の項目があるため、次の画面へ進めません。")
-                 : ("「" + name + "」が未入力のため、次の画面へ進めません。").toStdString();
-    }
+    if (!next_->isEnabled()) text = NotCompleteText(FirstEmptyBox(screen_)).toStdString();
+    // The screen's own reason comes before an empty box.
+    const QString problem = screen_->property(kScreenProblem).toString();
+    if (!next_->isEnabled() && !problem.isEmpty()) text = problem.toStdString();
     SetIdleHint(help_, text);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == next_ && e->type() == QEvent::EnabledChange) Update();
+    if (watched == screen_ && e->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kScreenProblem)
+      Update();
     return false;
   }
 
@@ -113,16 +182,19 @@ QString BoxLabel(const QWidget* box) {
   return asks > 0 ? Clean(tag.left(asks)) : QString();
 }
 
-NumberBox* FirstEmptyBox(QWidget* screen) {
-  if (!screen) return nullptr;
+EmptyBox FirstEmptyBox(QWidget* screen) {
+  EmptyBox onPage;
+  if (!screen) return onPage;
   QWidget* w = screen;
   while ((w = w->nextInFocusChain()) != nullptr && w != screen) {
     auto* box = qobject_cast<NumberBox*>(w);
     if (!box || !screen->isAncestorOf(box)) continue;
-    if (box->isEnabled() && box->isVisibleTo(screen) && !box->IsLocked() && box->IsBlank())
-      return box;
+    if (!box->isEnabled() || box->IsLocked() || !box->IsBlank()) continue;
+    if (box->isVisibleTo(screen)) return {box, {}};
+    QStringList tabs;
+    if (!onPage.box && TabsToOpen(box, screen, tabs)) onPage = {box, tabs};
   }
-  return nullptr;
+  return onPage;
 }
 
 void WireHintLine(QWidget* screen) {

@@ -44,6 +44,16 @@ QAction* Separator(QMenu* menu, const char* name, int index) {
   return a;
 }
 
+// The documents' area, which can keep a strip at its right free of documents.
+class DocumentMdiArea final : public QMdiArea {
+ public:
+  using QMdiArea::QMdiArea;
+  int RightStrip() const { return viewportMargins().right(); }
+  void SetRightStrip(int width) {
+    if (RightStrip() != width) setViewportMargins(0, 0, width, 0);
+  }
+};
+
 // Sub-window of a document, or null.
 std::shared_ptr<CDocument> DocumentOf(QMdiSubWindow* w) {
   auto* sw = qobject_cast<ScreenWindow*>(w);
@@ -90,6 +100,7 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent) {
   // Loading: the navigation bar, with the screen commands disabled until a
   // document is active.
   nav = new frmNav(this);
+  nav->installEventFilter(this);
   cmdIniData->setEnabled(false);
   QFont f = cmdIniData->font();
   f.setBold(false);
@@ -104,6 +115,7 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 mdiMain::~mdiMain() {
+  nav->removeEventFilter(this);
   if (gMain == this) gMain = nullptr;
 }
 
@@ -277,7 +289,7 @@ void mdiMain::BuildPanels() {
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
-  mdiArea = new QMdiArea(central);
+  mdiArea = new DocumentMdiArea(central);
   mdiArea->setObjectName("mdiArea");
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -464,6 +476,22 @@ void mdiMain::ArrangeIcons() {
   }
 }
 
+void mdiMain::Cascade() {
+  // The active window comes last, on top of the others.
+  QMdiSubWindow* active = mdiArea->activeSubWindow();
+  QList<QMdiSubWindow*> list;
+  for (QMdiSubWindow* s : mdiArea->subWindowList())
+    if (s != active && s->isVisible() && !s->isMinimized()) list << s;
+  if (active && active->isVisible() && !active->isMinimized()) list << active;
+  for (int i = 0; i < list.size(); ++i) {
+    QMdiSubWindow* s = list[i];
+    auto* screen = qobject_cast<ScreenWindow*>(s);
+    s->showNormal();
+    s->setGeometry(CascadePlace(i, screen ? screen->WantedSize() : s->sizeHint()));
+    s->raise();
+  }
+}
+
 void mdiMain::Tile(bool sideBySide) {
   QList<QMdiSubWindow*> list;
   for (QMdiSubWindow* s : mdiArea->subWindowList())
@@ -487,7 +515,7 @@ void mdiMain::mnuWindow_Click(int index) {
       ArrangeIcons();
       break;
     case 1:
-      mdiArea->cascadeSubWindows();
+      Cascade();
       break;
     // The captions say how the windows end up: 上下 one above the other,
     // 左右 side by side.
@@ -578,6 +606,25 @@ QRect mdiMain::PlaceDocumentWindow(QPoint at, QSize want) const {
   return r;
 }
 
+QRect mdiMain::CascadePlace(int position, QSize want) const {
+  const QRect area = DocumentArea();
+  const int room = std::min(area.width() - want.width(), area.height() - want.height());
+  const int step = std::clamp(room, 0, 24 * (position % 8));
+  return PlaceDocumentWindow(area.topLeft() + QPoint(step, step), area.size() - QSize(step, step));
+}
+
+void mdiMain::ReserveNavigationStrip() {
+  const bool inCorner = nav && nav->isVisible() && !nav->isMinimized() && nav->AtPlace();
+  static_cast<DocumentMdiArea*>(mdiArea)->SetRightStrip(inCorner ? nav->frameGeometry().width()
+                                                                 : 0);
+}
+
+QPoint mdiMain::NavigationCorner() const {
+  const QRect view = mdiArea->viewport()->geometry();
+  const int strip = static_cast<const DocumentMdiArea*>(mdiArea)->RightStrip();
+  return mdiArea->mapToGlobal(QPoint(view.right() + 1 + strip, view.top()));
+}
+
 QRect mdiMain::StartGeometry(const QRect& available, const QSize& least) {
   if (available.width() >= least.width() && available.height() >= least.height()) return available;
   return {available.topLeft(), least};
@@ -643,6 +690,19 @@ void mdiMain::resizeEvent(QResizeEvent* e) {
 }
 
 bool mdiMain::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == nav) {
+    switch (e->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::WindowStateChange:
+        ReserveNavigationStrip();
+        break;
+      default:
+        break;
+    }
+  }
   // The design-data drawing above grows and shrinks with its document; the
   // result drawing follows the room that leaves it.
   if (watched == vsvAntRes && e->type() == QEvent::Resize) RedrawResultSummary();

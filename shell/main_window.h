@@ -83,6 +83,18 @@ class mdiMain : public QMainWindow {
   // A window of size `want` placed in DocumentArea(): as large as fits, at
   // `at` when it fits there, else moved (and if need be shrunk) to fit.
   QRect PlaceDocumentWindow(QPoint at, QSize want) const;
+  // The place of the window at `position` of a cascade (a new window is the
+  // last of one): a step further from the top left than the one before (from
+  // the top left again after eight), filling the area from there. A step that
+  // would leave the window smaller than `want`, its screen's size, is not
+  // taken.
+  QRect CascadePlace(int position, QSize want) const;
+
+  // While the navigation bar keeps to its corner it has a strip of the
+  // document area to itself: no document, maximised or not, lies under it.
+  void ReserveNavigationStrip();
+  // The top right corner of the document area with that strip, on the screen.
+  QPoint NavigationCorner() const;
 
   // The smallest size the window can be given.
   static constexpr int kMinimumWidth = 960;
@@ -116,6 +128,7 @@ class mdiMain : public QMainWindow {
   void BuildPanels();
   void FillWindowMenu();
   void ArrangeIcons();
+  void Cascade();
   void Tile(bool sideBySide);
 
   QList<QAction*> windowListActions_;

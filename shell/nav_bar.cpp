@@ -74,11 +74,12 @@ void frmNav::PlaceAtOwner() {
   QWidget* owner = parentWidget();
   if (!owner) return;
   auto* m = qobject_cast<mdiMain*>(owner);
-  QWidget* area = m && m->mdiArea ? m->mdiArea->viewport() : owner;
-  const QPoint topRight = area->mapToGlobal(QPoint(area->width(), 0));
+  const QPoint topRight =
+      m && m->mdiArea ? m->NavigationCorner() : owner->mapToGlobal(QPoint(owner->width(), 0));
   move(topRight.x() - frameGeometry().width(), topRight.y());
   place_ = pos();
   placed_ = true;
+  if (m) m->ReserveNavigationStrip();
 }
 
 }  // namespace norva

@@ -2,7 +2,7 @@
 
 namespace norva {
 
-Document gDocuments;
+DocumentCollection gDocuments;
 std::string gActiveKey;
 bool gNavLock = false;
 std::string PrnWorkDir;

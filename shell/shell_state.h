@@ -8,7 +8,7 @@
 namespace norva {
 
 // The program's open documents: opened and closed by the shell's windows.
-extern Document gDocuments;
+extern DocumentCollection gDocuments;
 
 // Key of the active document in gDocuments, "" when none.
 extern std::string gActiveKey;

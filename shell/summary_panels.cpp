@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -155,6 +157,8 @@ JudgedLine EccentricityLine(double E, double Ea, double caseEa, int wallType) {
           ok ? kJudgeBlue : kJudgeRed};
 }
 
+JudgedLine LiftedLine() { return {kLiftedCell, kJudgeRed}; }
+
 JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa) {
   const double l = ResultantDistanceLimit(Breadth, Ea);
   const bool ok = ResultantDistanceOk(D, Breadth, Ea);
@@ -225,6 +229,33 @@ std::string CaseLabelText(Canvas& s, const CDocument& doc, int j, int32_t& lines
   return text;
 }
 
+// The reason the checks of a wall its loads lift fail, in lines that fit the
+// panel right of x.
+std::vector<std::string> LiftedReasonLines(Canvas& s, double x) {
+  s.SetCurrentX(x);
+  int32_t lines = 0;
+  return SplitLines(WrapAtWords(s, kStabReasonLifted, lines, ""));
+}
+
+// Whether the result of load case j of wall part `part` is that of a wall
+// its loads lift.
+bool CaseLifted(const CDocument& doc, int part, int j) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, j);
+  return r && WallLifted(r->SgmV);
+}
+
+// The lines the reasons of case j take: under its upper-wall line and under
+// its label in the (lower) wall's list, each where that part is lifted.
+double LiftedReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
+  const bool mixed = doc.WallType() == 3;
+  const double w = s.TextWidth("00");
+  double n = 0;
+  if (mixed && CaseLifted(doc, 0, j)) n += static_cast<double>(LiftedReasonLines(s, a + w).size());
+  if (CaseLifted(doc, mixed ? 1 : 0, j))
+    n += static_cast<double>(LiftedReasonLines(s, a + w).size());
+  return n;
+}
+
 void SetPanelSpace(Canvas& s, double width, double height) {
   const double capped = std::min(height, 32767.0);
   s.SetScale(0, 0, width, capped);
@@ -257,6 +288,7 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       if (mixed) N += L + 1;
       if (doc.Sisin == 2 || doc.Sisin == 3) N += 2;
       N += 7;
+      N += LiftedReasonLineCount(s, doc, j, l.a);
     }
     l.H = l.p * N + 10;
     if (l.H > 32767) {
@@ -293,6 +325,14 @@ struct SummaryPen {
     s.DrawText(x, LineY(line), jl.text);
     s.SetTextColor(kJudgeBlack);
   }
+  // The reason, in red, a step in from the case label.
+  void LiftedReason() {
+    const std::vector<std::string> lines = LiftedReasonLines(s, a + w);
+    s.SetTextColor(kJudgeRed);
+    DrawLines(s, a + w, LineY(n), p, lines);
+    s.SetTextColor(kJudgeBlack);
+    n += static_cast<double>(lines.size());
+  }
   void CaseLabel(int j) {
     s.SetCurrentX(a);
     int32_t L = 0;
@@ -310,6 +350,11 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
   const double x = pen.a + 2 * pen.w;
   pen.Plain(pen.a + pen.w, "転　倒");
   pen.n += 1;
+  if (WallLifted(r.SgmV)) {
+    pen.Judged(x, pen.n, LiftedLine());
+    pen.n += 1;
+    return;
+  }
   switch (doc.nTentou) {
     case 0:
       if (doc.WallType() == 2 && doc.Sisin == 2)
@@ -367,14 +412,21 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
     q1 = (mean == MeanReaction::kBlockRoad ? "1.2ΣV/B=" : "ΣV/B'=") + v1;
     q2.clear();
   }
+  const bool lifted = WallLifted(r.SgmV);
   if (doc.Sisin == 3) {
     pen.Judged(x, pen.n, {q1, kJudgeBlack});
     pen.Judged(x, pen.n + 1, {q2, kJudgeBlack});
     pen.n += 2;
     pen.Plain(pen.a + pen.w, "支持力");
     pen.n += 1;
-    pen.Judged(x, pen.n, SafetyLine("Fb", r.fB, r.Fba));
+    pen.Judged(x, pen.n, lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba));
     pen.n += 1;
+    return;
+  }
+  if (lifted) {
+    // No reaction to hold against qa: the check fails for the reason above.
+    pen.Judged(x, pen.n, LiftedLine());
+    pen.n += 2;
     return;
   }
   const double qa = AllowableReaction(doc, kc, r.Qa);
@@ -422,8 +474,10 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     for (int j = 0; j < cases; ++j) {
       pen.CaseLabel(j);
       auto r0 = doc->AntRes(0, j);
-      pen.Judged(pen.a + pen.w, pen.n, ThrustLine(r0->Xd, r0->Xh));
+      const bool lifted = WallLifted(r0->SgmV);
+      pen.Judged(pen.a + pen.w, pen.n, lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh));
       pen.n += 1;
+      if (lifted) pen.LiftedReason();
     }
     pen.Bold(10, "下部擁壁");
     pen.n += 1;
@@ -433,6 +487,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     auto r = doc->AntRes(mixed ? 1 : 0, j);
     auto kc = doc->pCase(j);
     pen.CaseLabel(j);
+    if (WallLifted(r->SgmV)) pen.LiftedReason();
     DrawOverturning(pen, *r, kc ? kc->Ea : 0);
     if (doc->ChkSlide == 1) DrawSliding(pen, *r);
     DrawReaction(pen, *r, kc.get());

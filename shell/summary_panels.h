@@ -54,5 +54,9 @@ JudgedLine SafetyLine(const char* name, double value, double allowed);
 JudgedLine EccentricityLine(double E, double Ea, double caseEa, int wallType);
 // caseEa: the case's divisor of the allowed eccentricity (Ea = B / caseEa).
 JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa);
+// The overturning, ground-reaction and bearing line of a wall its loads lift
+// (ΣV <= 0): kLiftedCell in red. The case's reason (kStabReasonLifted) stands
+// in red under its label, wrapped to the panel.
+JudgedLine LiftedLine();
 
 }  // namespace norva

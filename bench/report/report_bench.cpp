@@ -49,6 +49,7 @@ const std::string kShipped = std::string(NORVA_SOURCE_DIR) + "/resources";
 struct Report {
   QTemporaryDir work;
   CDocument doc;
+  ReportSelection selection;
   KeptRenderer kept;
   DoPreviewFn doPreview = nullptr;
   std::unique_ptr<QLibrary> lib;
@@ -65,7 +66,7 @@ Report& Prepared() {
     if (p->doc.nWater != 0 && p->doc.nWlvlAuto != 0) CalcWlvlAuto(p->doc);
     CalcAntei(p->doc, 0, 0);
     RunMemberChecks(p->doc);
-    SelectWholeReport(p->doc);
+    p->selection = WholeReport(p->doc);
     p->lib = std::make_unique<QLibrary>(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));
     if (p->lib->load()) p->doPreview = reinterpret_cast<DoPreviewFn>(p->lib->resolve("DoPreview"));
     return p;
@@ -84,7 +85,7 @@ void BM_FullReportToPdf(benchmark::State& state) {
   const std::string pdf = work + "/report.pdf";
   for (auto _ : state) {
     const ReportEnv env{work, kShipped, kShipped, &r.kept};
-    if (!PrnOutExec(r.doc, 0, env)) {
+    if (!PrnOutExec(r.doc, r.selection, 0, env)) {
       state.SkipWithError("the report driver failed");
       return;
     }

@@ -41,7 +41,6 @@ int main(int argc, char** argv) {
   if (doc.nWater != 0 && doc.nWlvlAuto != 0) norva::CalcWlvlAuto(doc);
   norva::CalcAntei(doc, 0, 0);
   norva::RunMemberChecks(doc);
-  norva::bench::SelectWholeReport(doc);
 
   QLibrary lib(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));
   auto doPreview =
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
   if (!doPreview) return 4;
   norva::bench::KeptRenderer kept;
   const norva::ReportEnv env{work, shipped, shipped, &kept};
-  if (!norva::PrnOutExec(doc, 0, env)) return 5;
+  if (!norva::PrnOutExec(doc, norva::bench::WholeReport(doc), 0, env)) return 5;
   PrinterSettingsRec printer{};
   printer.DeviceName = pdf.c_str();
   printer.Orientation = 1;

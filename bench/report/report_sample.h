@@ -28,12 +28,12 @@ class KeptRenderer final : public IReportRenderer {
 };
 
 // Every chapter the document has, with every load case.
-inline void SelectWholeReport(const CDocument& doc) {
-  ReportSelection& s = PrnSel();
-  s = ReportSelection{};
+inline ReportSelection WholeReport(const CDocument& doc) {
+  ReportSelection s;
   s.SelectAll(doc.nCase());
   for (const ReportChapter& c : ReportChapters())
     if (!ChapterAvailable(c, doc)) s.*c.flag = 0;
+  return s;
 }
 
 }  // namespace norva::bench

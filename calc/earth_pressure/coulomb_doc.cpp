@@ -36,28 +36,39 @@ UragomeLoad CalcUragomeQw(const CDocument& doc, double H) {
 
 namespace {
 
-// Qd, Qw, beta and Ka for a face of height H, or the held values of the input.
-EpStatus Coefficients(const CDocument& doc, const EpDriverInput& in, double H, double alpha,
-                      double theta, CoulombResult& r) {
+// The face and the angles the formula takes over it, kept in r whatever
+// follows.
+void FormFace(const CDocument& doc, const EpDriverInput& in, const CoulombFace& face, double alpha,
+              double theta, CoulombResult& r) {
+  r.formed = true;
+  r.face = face;
+  r.alpha = alpha;
+  r.theta = theta;
+  r.delta = doc.delt(in.state);
+}
+
+// Qd, Qw, beta and Ka for the face formed in r, or the held values of the
+// input; with beta the wall friction angle Ka takes.
+StabStatus Coefficients(const CDocument& doc, const EpDriverInput& in, CoulombResult& r) {
   // The backfill's slope and virtual distance describe it also when held.
+  const double H = r.face.H;
   const UragomeLoad u = CalcUragomeQw(doc, H);
   r.Qw = u.Qw;
   r.beta = u.betaDeg;
   r.xw = u.xw;
+  r.deltaKa = CoulombKaDelta(doc.Fai, r.delta, r.beta);
   if (in.held) {
     r.Qd = in.held->Qd;
     r.Qw = in.held->Qw;
     r.Ka = in.held->Ka;
-    r.held = true;
-    return EpStatus::Ok();
+    return StabStatus::Ok();
   }
   r.Qd = CalcJyousaiQd(doc, static_cast<int16_t>(in.cas), H);
-  std::optional<double> ka =
-      TryCoulombKa(doc.Fai * kCalcDegToRad, doc.delt(in.state) * kCalcDegToRad, alpha,
-                   r.beta * kCalcDegToRad, theta);
-  if (!ka) return EpStatus::Fail(kEpReasonBadCoefficient);
+  std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, r.delta * kCalcDegToRad, r.alpha,
+                                          r.beta * kCalcDegToRad, r.theta);
+  if (!ka) return StabStatus::Fail(kEpReasonBadCoefficient);
   r.Ka = *ka;
-  return EpStatus::Ok();
+  return StabStatus::Ok();
 }
 
 bool Finite(std::initializer_list<double> v) {
@@ -69,18 +80,18 @@ bool Finite(std::initializer_list<double> v) {
 
 // Runs a pressure formula over the face; the result is stored only when
 // everything is finite.
-EpStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc,
-                  const CoulombFace& face, double alpha, double Qd, double Qw, double Ka,
-                  double& Pa, double& x, double& y) {
+StabStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc,
+                    const CoulombFace& face, double alpha, double Qd, double Qw, double Ka,
+                    double& Pa, double& x, double& y) {
   const CoulombForce f = formula(CoulombLoadOf(doc, face, alpha, Qd, Qw, Ka));
   if (!Finite({f.Pa, f.x, f.y, Qd, Qw, Ka})) {
     Pa = 0;
-    return EpStatus::Fail(kEpReasonNotFinite);
+    return StabStatus::Fail(kEpReasonNotFinite);
   }
   Pa = f.Pa;
   x = f.x;
   y = f.y;
-  return EpStatus::Ok();
+  return StabStatus::Ok();
 }
 
 }  // namespace
@@ -109,8 +120,12 @@ CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl)
   return {pts[n].Y - pts[n - 1].Y, std::max(0.0, wl - pts[n - 1].Y), pts[n - 1].X, pts[n - 1].Y};
 }
 
+double SeismicCoefficient(const CDocument& doc, int16_t state) {
+  return state != 0 ? doc.Kh(1) : 0.0;
+}
+
 double SeismicAngle(const CDocument& doc, int16_t state) {
-  return state != 0 ? std::atan(doc.Kh(1)) : 0.0;
+  return std::atan(SeismicCoefficient(doc, state));
 }
 
 CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
@@ -118,17 +133,21 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
   const int16_t n = in.n;
   CoulombResult r;
   if (n < 1 || static_cast<size_t>(n) >= pts.size()) {
-    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;
   }
   const CoulombFace face = CoulombFaceOf(pts, n, in.wl, in.base);
-  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-  if (!a) {
-    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+  if (!(face.H > kEpFaceTol)) {
+    r.status = StabStatus::Fail(kEpReasonNoLoadedFace);
     return r;
   }
-  r.alpha = *a;
-  r.status = Coefficients(doc, in, face.H, r.alpha, SeismicAngle(doc, in.state), r);
+  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
+  if (!a) {
+    r.status = StabStatus::Fail(kEpReasonFlatBackFace);
+    return r;
+  }
+  FormFace(doc, in, face, *a, SeismicAngle(doc, in.state), r);
+  r.status = Coefficients(doc, in, r);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressure, doc, face, r.alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
   return r;
@@ -140,16 +159,21 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
   CoulombResult r;
   r.alpha = alpha;
   if (n < 1 || static_cast<size_t>(n) >= pts.size()) {
-    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;
   }
   const CoulombFace face = CoulombFaceMxw(pts, n, in.wl);
+  if (!(face.H > kEpFaceTol)) {
+    r.status = StabStatus::Fail(kEpReasonNoLoadedFace);
+    return r;
+  }
   if (!std::isfinite(alpha)) {
-    r.status = EpStatus::Fail(kEpReasonFlatBackFace);
+    r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;
   }
   // The upper wall takes no seismic angle in either state.
-  r.status = Coefficients(doc, in, face.H, alpha, 0.0, r);
+  FormFace(doc, in, face, alpha, 0.0, r);
+  r.status = Coefficients(doc, in, r);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressureMxw, doc, face, alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
   return r;

@@ -3,7 +3,7 @@
 // routines and the trial-wedge drivers over the document, its load cases and
 // its result records.
 //
-// Every routine returns an EpStatus. A failed status means the load case (or
+// Every routine returns an StabStatus. A failed status means the load case (or
 // section) has no earth pressure: the outputs are then 0 and must not be used
 // as a result; the caller marks the case and tells the user the reason.
 #include <array>
@@ -37,9 +37,46 @@ UragomeLoad CalcUragomeQw(const CDocument& doc, double H);
 
 // ---- Back ground -------------------------------------------------------------------
 // The back-ground outline above `level` (MakeUraOutline); a failed status
-// when the document's settings give none with a back face.
-EpStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
-                           int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part);
+// when the document's settings give none with a back face. Where the ground
+// of a mixed wall starts below the lower wall's top (point 3), the lower
+// wall's outline (part 1) runs up its own back to the ground and the surface
+// starts there: the upper wall's virtual face is not in it.
+StabStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                             int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part);
+
+// A face this short or shorter carries no earth pressure: the back ground
+// meets its lower end (1 µm, far below the inputs' millimetre).
+inline constexpr double kEpFaceTol = 1e-6;
+// The level where the back ground starts against the wall: the top of its
+// back (point 6 of the gravity and leaning walls, else point 9) lowered by
+// UraHd.
+double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall);
+// The mixed lower wall's face above the level y with the ground at `ground`:
+// h1 its own back from y up to its top (point 3) or to the ground where that
+// is lower, h2 the soil above its top on the upper wall's virtual face (0
+// when the ground does not reach the top).
+struct MxwLowerFace {
+  double h1 = 0, h2 = 0;
+};
+MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground);
+// The height of the wall part's own back that the back ground loads above
+// the level y: from y up to the ground; the upper wall of a mixed wall (part
+// 0) from its foot (point 10) where that lies higher, the lower wall (part 1)
+// only up to its top (MxwLowerFace h1). Zero or less: the part carries no
+// earth pressure above y. part is read for the mixed wall only.
+double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
+// How the back ground meets a wall part's face above the level y:
+// kLoaded, the face carries earth pressure; kNone, the ground starts at or
+// below the face's lower end (but not below the base): no earth pressure and
+// nothing to compute; kBelowBase, the ground starts below the wall's base,
+// which no wall retains: the case is refused (GroundBelowBaseReason). A
+// wall whose back has no height above the base, or a drop not entered, is
+// left to the calculation's other checks: kLoaded.
+enum class GroundReach { kLoaded, kNone, kBelowBase };
+GroundReach GroundReachOf(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
+// The refusal of a ground below the base: the drop that passes the back's
+// height and the height it must not pass.
+std::string GroundBelowBaseReason(const CDocument& doc, const KutaiPoints& wall);
 
 // The wedge whose angles give the components: the first of the pair that
 // was computed (both carry the same back-face and wall-friction angles), or
@@ -62,9 +99,11 @@ CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl)
 struct CoulombLoad;
 CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double alpha, double Qd,
                           double Qw, double Ka);
-// The seismic angle θ the earth pressure takes in state `state` (the
-// Coulomb coefficient and the trial wedges): atan(kh) in the seismic state,
-// else 0.
+// The design horizontal seismic coefficient kh the earth pressure takes in
+// state `state`: the document's seismic one in the seismic state, else 0.
+double SeismicCoefficient(const CDocument& doc, int16_t state);
+// The seismic angle θ it takes (the Coulomb coefficient and the trial
+// wedges): atan(SeismicCoefficient).
 double SeismicAngle(const CDocument& doc, int16_t state);
 
 // What one earth-pressure driver works on: load case cas in state `state`
@@ -94,7 +133,7 @@ struct EpDriverInput {
 // The resultant Pa of a driver and its point of action (x, y); 0 when the
 // status fails.
 struct EpDriverResult {
-  EpStatus status;
+  StabStatus status;
   double Pa = 0, x = 0, y = 0;
   // The large-block blend (CalcKusabiOogata): the distance d1 where the
   // natural ground stops mattering; 0 without one.
@@ -102,17 +141,29 @@ struct EpDriverResult {
   // The mixed lower wall (CalcKusabiMxwLower): the height h1 of its back and
   // h2 of the soil above it, which place its thrust (MxwLowerThrustHeight).
   double h1 = 0, h2 = 0;
+  // The face the point (x, y) was placed on: its height H above its foot
+  // (x0, y0); 0 where the driver formed no face.
+  double H = 0, x0 = 0, y0 = 0;
+  // The large-block blend (CalcKusabiOogata): the distance d from the heel
+  // to the natural ground it blends with, once the back face is known.
+  double dist = 0;
 };
 
 // The Coulomb resultant with the surcharges and the coefficient it took and
 // the back-face angle alpha (radians).
 struct CoulombResult {
-  EpStatus status;
+  StabStatus status;
   double Qd = 0, Qw = 0, Ka = 0, Pa = 0, x = 0, y = 0, alpha = 0;
-  // The backfill slope Ka took (degrees), the trapezoid's virtual distance
-  // (m), and whether Ka, Qd and Qw were held rather than worked out.
+  // The backfill slope Ka took (degrees) and the trapezoid's virtual
+  // distance (m).
   double beta = 0, xw = 0;
-  bool held = false;
+  // The face the formula took, formed once it has a height and alpha (a
+  // failed formula keeps it); the seismic angle theta (radians); the wall
+  // friction angle delta of the state and deltaKa the coefficient took, phi
+  // where the backfill is steeper (degrees).
+  bool formed = false;
+  CoulombFace face;
+  double theta = 0, delta = 0, deltaKa = 0;
 };
 
 // The back face pts[0..n] above in.base.
@@ -207,23 +258,17 @@ struct DoatsuCaseInput {
 struct MxwThrust {
   double alpha = 0, Pa = 0;
 };
-EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& in, CAntRes& r);
+StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& in, CAntRes& r);
 // Part 0 stores the upper wall's thrust in upper (Pa 0 when it fails), part 1
 // carries it.
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& in, MxwThrust& upper, CAntRes& r);
+StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& in, MxwThrust& upper,
+                             CAntRes& r);
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
 // back face of the upper wall's wedge, or with the Coulomb formula the line
 // P3-P9. Empty when the result has no wedge or the line no height.
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
                                           const CAntRes& upper);
-
-// The back soil's height above a check section at y: the top of the back
-// face (6 on the gravity and leaning walls, else 9) lowered by UraHd, less y.
-double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y);
-// Whether a section at y of a mixed wall's lower wall bears earth pressure:
-// it lies below the back soil's top and below the joint lowered by UraHd.
-bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double y);
 
 // rec (may be null) receives what the stem chapter sets out: the method,
 // the resultant with its angles, the Coulomb diagram or the wedges (which
@@ -247,7 +292,7 @@ struct SecDoatsuInput {
 // The components of the pressure above the section and their moments about
 // the reference point of the section; 0 when the status fails.
 struct SecDoatsuResult {
-  EpStatus status;
+  StabStatus status;
   double PV = 0, PH = 0, MV = 0, MH = 0;
   explicit operator bool() const { return status.ok; }
 };

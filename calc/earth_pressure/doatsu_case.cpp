@@ -6,11 +6,13 @@
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/numeric.h"
+#include "document/report_format.h"
 
 namespace norva {
 
@@ -19,21 +21,78 @@ namespace {
 // A record never computed (a new result's empty wedge) has no angles.
 bool Computed(const std::shared_ptr<CKusabiRes>& k) { return k && k->Nq() >= 0; }
 
+// The ground of a mixed wall starting below the lower wall's top meets the
+// lower wall's own back: the outline runs from the level up that back to the
+// ground, and the surface, shaped as MakeUraOutline shaped it from the start
+// it put on the virtual face, starts there instead.
+void GroundOnLowerBack(const CDocument& doc, double level, const KutaiPoints& wall, int16_t& count,
+                       std::vector<DPoint>& pts, int16_t& n) {
+  const double yg = BackGroundLevel(doc, wall);
+  // At the top itself too: the virtual face would start with a point on it.
+  if (yg > wall[3].Y + kEpFaceTol) return;
+  const DPoint g{InterpolateX(wall[3], wall[4], yg), yg};
+  const double dx = g.X - pts[n].X;
+  std::vector<DPoint> out{{InterpolateX(wall[3], wall[4], level), level}, g};
+  for (int i = n + 1; i < count; ++i) out.push_back({pts[i].X + dx, pts[i].Y});
+  std::copy(out.begin(), out.end(), pts.begin());
+  count = static_cast<int16_t>(out.size());
+  n = 1;
+}
+
 }  // namespace
 
-EpStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
-                           int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part) {
+StabStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                             int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part) {
   count = 0;
   n = 0;
   try {
     MakeUraOutline(doc, level, wall, count, pts, n, part);
   } catch (const std::exception&) {
-    return EpStatus::Fail(kEpReasonFlatBackFace);
+    return StabStatus::Fail(kEpReasonFlatBackFace);
   }
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size()) {
-    return EpStatus::Fail(kEpReasonFlatBackFace);
+    return StabStatus::Fail(kEpReasonFlatBackFace);
   }
-  return EpStatus::Ok();
+  if (doc.WallType() == 3 && part != 0) GroundOnLowerBack(doc, level, wall, count, pts, n);
+  return StabStatus::Ok();
+}
+
+double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall) {
+  const int32_t wt = doc.WallType();
+  const int top = wt == 1 || wt == 2 ? 6 : 9;
+  return wall[top].Y - doc.UraHd;
+}
+
+MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground) {
+  return {std::min(wall[3].Y, ground) - y, std::max(0.0, ground - wall[3].Y)};
+}
+
+double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
+  const double ground = BackGroundLevel(doc, wall);
+  if (doc.WallType() != 3) return ground - y;
+  if (part == 0) return ground - std::max(y, wall[10].Y);
+  return MxwLowerFaceOf(wall, y, ground).h1;
+}
+
+GroundReach GroundReachOf(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
+  // A wall without a back of some height, or a drop not entered, is not the
+  // ground's to judge: the calculation's own checks refuse it.
+  const double ground = BackGroundLevel(doc, wall);
+  if (IsNullValue(doc.UraHd) || !std::isfinite(ground) || !(ground + doc.UraHd > 0)) {
+    return GroundReach::kLoaded;
+  }
+  if (ground < -kEpFaceTol) return GroundReach::kBelowBase;
+  return LoadedFaceHeight(doc, wall, part, y) > kEpFaceTol ? GroundReach::kLoaded
+                                                           : GroundReach::kNone;
+}
+
+std::string GroundBelowBaseReason(const CDocument& doc, const KutaiPoints& wall) {
+  const std::string drop = FormatPattern(doc.UraHd, "0.000") + " m";
+  const std::string back = FormatPattern(BackGroundLevel(doc, wall) + doc.UraHd, "0.000") + " m";
+  return "天端からの落差 " + drop + " が壁背面の高さ " + back +
+         " を超え、背面の地表面が擁壁の底面より低いため、土圧を計算できません。"
+         "天端からの落差は " +
+         back + " 以下としてください。";
 }
 
 const CKusabiRes* AngleWedge(const KusabiPair& K) {
@@ -69,32 +128,62 @@ void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
   r.Pav = c.PV;
 }
 
+// A run of the case starts its record afresh with the state, its seismic
+// terms and the toe the point is measured from: the upper wall of a mixed
+// wall (part 0) is checked on its own base.
+void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
+  r.Ep = EpRecord{};
+  r.Ep.state = c.state;
+  r.Ep.kh = SeismicCoefficient(doc, c.state);
+  r.Ep.theta = SeismicAngle(doc, c.state);
+  if (doc.WallType() == 3 && c.part == 0) {
+    const DPoint toe = UpperWallBaseFront(doc, c.wall);
+    r.Ep.toeX = toe.X;
+    r.Ep.toeY = toe.Y;
+  }
+}
+
 // Keeps the wedges of a trial-wedge run and, when it found one, its pressure
-// at (x, y). Ka is left to the caller.
-EpStatus StoreWedgePressure(EpStatus st, const KusabiPair& K, double Pa, double x, double y,
-                            bool horizontal, CAntRes& r) {
+// at (x, y) with the face it was placed on. Ka is left to the caller.
+StabStatus StoreWedgePressure(StabStatus st, const KusabiPair& K, const EpDriverResult& e,
+                              bool horizontal, CAntRes& r) {
   r.SetKusabi(0, K[0]);
   r.SetKusabi(1, K[1]);
   const CKusabiRes* W = AngleWedge(K);
   if (!st || !W) {
     ClearPressure(r);
-    return st ? EpStatus::Fail(kEpReasonNoWedge) : st;
+    return st ? StabStatus::Fail(kEpReasonNoWedge) : st;
   }
-  StoreComponents(Pa, W->fAlpha + W->fDelta, horizontal, r);
-  r.Pax = x;
-  r.Pay = y;
+  StoreComponents(e.Pa, W->fAlpha + W->fDelta, horizontal, r);
+  r.Pax = e.x;
+  r.Pay = e.y;
+  r.Ep.formed = true;
+  r.Ep.H = e.H;
+  r.Ep.x0 = e.x0;
+  r.Ep.y0 = e.y0;
   return st;
 }
 
 // The terms the Coulomb coefficient was worked out from, for its report; a
 // failed formula keeps those it reached (the report sets them out still).
 void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
+  if (c.formed) {
+    EpRecord& e = r.Ep;
+    e.formed = true;
+    e.H = c.face.H;
+    e.x0 = c.face.x0;
+    e.y0 = c.face.y0;
+    e.hw = SubmergedHeight(c.face.hw, c.face.H);
+    e.alpha = c.alpha;
+    e.theta = c.theta;
+    e.delta = c.delta;
+    e.deltaKa = c.deltaKa;
+  }
   if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
   r.Qd = c.Qd;
   r.Qw = c.Qw;
   r.UraBeta = c.beta;
   r.UraXw = c.xw;
-  r.KaHeld = c.held;
 }
 
 // The Coulomb result: coefficients and pressure at (x, y).
@@ -106,20 +195,43 @@ void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& 
   r.Pay = c.y;
 }
 
+// A face the back ground does not reach: no earth pressure, nothing of a
+// formula or a wedge kept.
+void StoreNoPressure(CAntRes& r) {
+  ClearPressure(r);
+  r.Qd = r.Qw = r.UraBeta = r.UraXw = 0;
+  r.D1 = 0;
+  r.ThrustH1 = r.ThrustH2 = 0;
+  r.SetKusabi(0, nullptr);
+  r.SetKusabi(1, nullptr);
+}
+
+// The outcome of a case whose wall part the back ground does not load:
+// refused where the ground starts below the base, else no earth pressure.
+// Empty for a loaded face, which the case goes on to compute.
+std::optional<StabStatus> Unloaded(const CDocument& doc, const KutaiPoints& wall, int16_t part,
+                                   CAntRes& r) {
+  const GroundReach g = GroundReachOf(doc, wall, part, 0);
+  if (g == GroundReach::kLoaded) return std::nullopt;
+  StoreNoPressure(r);
+  if (g == GroundReach::kBelowBase) return StabStatus::Fail(GroundBelowBaseReason(doc, wall));
+  return StabStatus::Ok();
+}
+
 // The angles every earth-pressure formula of the state needs. A blank one
 // (a file written elsewhere) would otherwise enter the trigonometry as
 // -1.7e10 degrees and give a coefficient of any sign.
-EpStatus SoilAngles(const CDocument& doc, int16_t state) {
+StabStatus SoilAngles(const CDocument& doc, int16_t state) {
   for (double deg : {doc.Fai, doc.delt(state)}) {
-    if (IsNullValue(deg) || !std::isfinite(deg)) return EpStatus::Fail(kEpReasonNoSoilAngle);
+    if (IsNullValue(deg) || !std::isfinite(deg)) return StabStatus::Fail(kEpReasonNoSoilAngle);
   }
   // The trial wedges of a cut back ground slide on the cut face.
   if (doc.BackType == 1 && doc.Doatsu == 1) {
     for (double v : {doc.Deltd, doc.Cd}) {
-      if (IsNullValue(v) || !std::isfinite(v)) return EpStatus::Fail(kEpReasonNoCutFace);
+      if (IsNullValue(v) || !std::isfinite(v)) return StabStatus::Fail(kEpReasonNoCutFace);
     }
   }
-  return EpStatus::Ok();
+  return StabStatus::Ok();
 }
 
 // The whole wall's back ground pts[0..count-1] (n the top of its back face)
@@ -169,17 +281,19 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
   return w;
 }
 
-EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
+StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
-  if (EpStatus ok = SoilAngles(doc, state); !ok) {
+  StartEpRecord(doc, c, r);
+  if (StabStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
   }
+  if (std::optional<StabStatus> u = Unloaded(doc, wall, 0, r)) return *u;
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
+  StabStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
   if (!st) {
     ClearPressure(r);
     return st;
@@ -193,10 +307,11 @@ EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
     } else if (doc.Sisin == 3) {
       e = CalcKusabiOogata(doc, in, K);
       r.D1 = e.d1;
+      r.Ep.dist = e.dist;
     } else {
       e = CalcKusabiKiri(doc, in, K);
     }
-    st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, doc.nTentou == 3, r);
+    st = StoreWedgePressure(e.status, K, e, doc.nTentou == 3, r);
     if (!st) return st;
     r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
     return st;
@@ -215,12 +330,14 @@ EpStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   return cr.status;
 }
 
-EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper, CAntRes& r) {
+StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
+                             CAntRes& r) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
   double& alphaU = upper.alpha;
   double& PaU = upper.Pa;
-  if (EpStatus ok = SoilAngles(doc, state); !ok) {
+  StartEpRecord(doc, c, r);
+  if (StabStatus ok = SoilAngles(doc, state); !ok) {
     ClearPressure(r);
     return ok;
   }
@@ -229,7 +346,13 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
   int16_t count = 0, n = 0;
 
   if (c.part == 0) {
-    EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
+    // An upper wall the ground does not reach hands no thrust down.
+    if (std::optional<StabStatus> u = Unloaded(doc, wall, 0, r)) {
+      PaU = 0;
+      alphaU = MxwUpperThrustAngle(doc, wall, r).value_or(0);
+      return *u;
+    }
+    StabStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
     if (!st) {
       ClearPressure(r);
       PaU = 0;
@@ -238,7 +361,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
     const EpDriverInput in = CaseDriverInput(c, pts, count, n);
     if (doc.Doatsu == 1) {
       const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
-      st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
+      st = StoreWedgePressure(e.status, K, e, false, r);
       if (!st) {
         PaU = 0;
         return st;
@@ -252,7 +375,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
       if (!a) {
         ClearPressure(r);
         PaU = 0;
-        return EpStatus::Fail(kEpReasonFlatBackFace);
+        return StabStatus::Fail(kEpReasonFlatBackFace);
       }
       const CoulombResult cr = CalcCoulombMxw(doc, in, *a);
       st = cr.status;
@@ -269,7 +392,8 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
     return st;
   }
 
-  EpStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 1);
+  if (std::optional<StabStatus> u = Unloaded(doc, wall, 1, r)) return *u;
+  StabStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 1);
   if (!st) {
     ClearPressure(r);
     return st;
@@ -278,7 +402,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
   in.alphaU = alphaU;
   in.PaU = PaU;
   const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
-  st = StoreWedgePressure(e.status, K, e.Pa, e.x, e.y, false, r);
+  st = StoreWedgePressure(e.status, K, e, false, r);
   if (!st) return st;
   r.ThrustH1 = e.h1;
   r.ThrustH2 = e.h2;
@@ -286,8 +410,7 @@ EpStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& 
   // the part of a triangle over the whole height H below the upper back h2
   // (the distribution its point of application assumes). Taken over the
   // lower back h1 alone, that overburden would read as the coefficient.
-  const double H = pts[n].Y - pts[0].Y, h2 = pts[n].Y - pts[1].Y;
-  r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, H, h2, doc.Gamb) : 0.0;
+  r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, e.h1 + e.h2, e.h2, doc.Gamb) : 0.0;
   return st;
 }
 
@@ -295,8 +418,11 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
                                           const CAntRes& upper) {
   if (doc.Doatsu != 1) return BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
   const CKusabiRes* w = AngleWedge({upper.Kusabi(0), upper.Kusabi(1)});
-  if (!w) return std::nullopt;
-  return w->fAlpha;
+  if (w) return w->fAlpha;
+  // An upper wall the ground does not reach has no wedge and hands down no
+  // thrust: its face is the line its wedges take, 10-9.
+  if (upper.Pa == 0) return BackFaceAngle(wall[10].X, wall[10].Y, wall[9].X, wall[9].Y);
+  return std::nullopt;
 }
 
 namespace {
@@ -312,23 +438,35 @@ void SectionForces(double Pa, double psi, double x, double ya, int16_t thrust, d
 }
 
 // Section forces of a trial-wedge pressure; the angles come from its wedge.
-EpStatus WedgeSectionForces(const EpStatus& st, const KusabiPair& K, double Pa, double x, double ya,
-                            int16_t thrust, double& PV, double& PH, double& MV, double& MH) {
+StabStatus WedgeSectionForces(const StabStatus& st, const KusabiPair& K, double Pa, double x,
+                              double ya, int16_t thrust, double& PV, double& PH, double& MV,
+                              double& MH) {
   const CKusabiRes* W = AngleWedge(K);
-  if (!W) return EpStatus::Fail(kEpReasonNoWedge);
+  if (!W) return StabStatus::Fail(kEpReasonNoWedge);
   SectionForces(Pa, W->fAlpha + W->fDelta, x, ya, thrust, PV, PH, MV, MH);
   return st;
 }
 
 // The whole wall's coefficient over the height above the section; the angles
 // come from the case's wedge, which must exist.
-EpStatus WholeWallWedge(CDocument& doc, int32_t cas, KusabiPair& K) {
+StabStatus WholeWallWedge(CDocument& doc, int32_t cas, KusabiPair& K) {
   std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
-  if (!res) return EpStatus::Fail(kEpReasonNoWedgeRecord);
+  if (!res) return StabStatus::Fail(kEpReasonNoWedgeRecord);
   K[0] = res->Kusabi(0);
   K[1] = res->Kusabi(1);
-  if (!AngleWedge(K)) return EpStatus::Fail(kEpReasonNoWedgeRecord);
-  return EpStatus::Ok();
+  if (!AngleWedge(K)) return StabStatus::Fail(kEpReasonNoWedgeRecord);
+  return StabStatus::Ok();
+}
+
+// A section WholeWallWedge found no wedge for: none where the run holds the
+// case's coefficient at 0 (the case's wall carries no earth pressure, its
+// back ground below the face, so it has no wedge: the line-of-thrust search
+// trying other heights), as the Coulomb formula gives with that coefficient;
+// otherwise its failure.
+StabStatus WholeWallNoneOr(const SecDoatsuInput& in, const StabStatus& st, CSecDoatsuRes* rec) {
+  if (!in.held || in.held->Ka != 0) return st;
+  if (rec) *rec = CSecDoatsuRes{};
+  return StabStatus::Ok();
 }
 
 using SecMethod = CSecDoatsuRes::Method;
@@ -398,16 +536,6 @@ void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state, cons
 
 }  // namespace
 
-double SectionSoilHeight(const CDocument& doc, const KutaiPoints& wall, double y) {
-  const int32_t wt = doc.WallType();
-  const int top = wt == 1 || wt == 2 ? 6 : 9;
-  return wall[top].Y - doc.UraHd - y;
-}
-
-bool MxwLowerSectionLoaded(const CDocument& doc, const KutaiPoints& wall, double y) {
-  return y < std::min(wall[9].Y - doc.UraHd, wall[3].Y - doc.UraHd);
-}
-
 namespace {
 
 // A section's back ground pts[0..count-1] (n the top of its back face) as the
@@ -431,23 +559,42 @@ EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPo
           .keepTrials = rec != nullptr};
 }
 
+// A section above which the back ground loads no face: none, refused where
+// the ground starts below the base as the case is. A run holding the case's
+// coefficients (the line of thrust) tries heights of a wall whose case was
+// computed, so its ground lies within the wall: a trial height that puts the
+// ground below the trial wall's base leaves its sections without soil, none.
+// The soil angles are checked first, as for every section that bears a
+// pressure. Empty for a loaded section.
+std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument& doc,
+                                       CSecDoatsuRes* rec) {
+  GroundReach g = GroundReachOf(doc, in.wall, in.part, in.y);
+  if (g == GroundReach::kBelowBase && in.held) g = GroundReach::kNone;
+  const int16_t state = in.state;
+  const KutaiPoints& wall = in.wall;
+  if (g != GroundReach::kNone) BeginRecord(rec, state);
+  if (g == GroundReach::kBelowBase) return StabStatus::Fail(GroundBelowBaseReason(doc, wall));
+  if (StabStatus ok = SoilAngles(doc, state); !ok) return ok;
+  if (g == GroundReach::kNone) return StabStatus::Ok();
+  return std::nullopt;
+}
+
 // The body of CalcSecDoatsu: writes the forces to f.
-EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
-                   CSecDoatsuRes* rec) {
+StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                     CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int32_t cas = in.cas;
   const int16_t state = in.state;
   const double wl = in.wl, y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
   const int32_t wt = doc.WallType();
-  const double H = wt >= 0 && wt <= 2 ? SectionSoilHeight(doc, wall, y) : 0.0;
-  if (H > 0) BeginRecord(rec, state);
-  if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  if (H <= 0) return EpStatus::Ok();
+  if (wt < 0 || wt > 2) return SoilAngles(doc, state);
+  if (std::optional<StabStatus> u = SectionReach(in, doc, rec)) return *u;
+  const double H = LoadedFaceHeight(doc, wall, 0, y);
 
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
-  EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
+  StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
@@ -474,7 +621,7 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
       }
     } else {
       st = WholeWallWedge(doc, cas, K);
-      if (!st) return st;
+      if (!st) return WholeWallNoneOr(in, st, rec);
       Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
       ya = y + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
@@ -490,8 +637,8 @@ EpStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
 }
 
 // The upper wall of a mixed wall above its section at y (loaded).
-EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
-                           CSecDoatsuRes* rec) {
+StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                             CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int32_t cas = in.cas;
   const int16_t state = in.state;
@@ -500,7 +647,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   int16_t count = 0, n = 0;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
-  EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
+  StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
   const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   if (doc.Doatsu == 1) {
@@ -515,7 +662,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
     } else {
       st = WholeWallWedge(doc, cas, K);
-      if (!st) return st;
+      if (!st) return WholeWallNoneOr(in, st, rec);
       Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
       ya = std::max(y, pts[0].Y) + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
@@ -524,7 +671,7 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
     return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
   }
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-  if (!a) return EpStatus::Fail(kEpReasonFlatBackFace);
+  if (!a) return StabStatus::Fail(kEpReasonFlatBackFace);
   const CoulombResult c = CalcCoulombMxw(doc, ep, *a);
   if (!c.status) return c.status;
   RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), c.Qd, c.Qw, c.Ka, c.Pa, *a);
@@ -533,28 +680,25 @@ EpStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
 }
 
 // The body of CalcSecDoatsuMxw: writes the forces to f.
-EpStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
-                      CSecDoatsuRes* rec) {
+StabStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+                        CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
-  const int16_t state = in.state, part = in.part;
+  const int16_t part = in.part;
   const double y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
-  const bool loaded = part == 0 ? wall[9].Y - doc.UraHd > y : MxwLowerSectionLoaded(doc, wall, y);
-  if (loaded) BeginRecord(rec, state);
-  if (EpStatus ok = SoilAngles(doc, state); !ok) return ok;
-  if (!loaded) return EpStatus::Ok();
+  if (std::optional<StabStatus> u = SectionReach(in, doc, rec)) return *u;
   if (part == 0) {
     return SecDoatsuMxwUpper(doc, in, f, rec);
   }
   std::vector<DPoint> pts(21);
   int16_t count = 0, n = 0;
   KusabiPair K{};
-  EpStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
+  StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
   if (!st) return st;
   const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
   const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
   if (!e.status) return e.status;
-  RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, wall[3].Y - y);
+  RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, e.h1);
   return WedgeSectionForces(e.status, K, e.Pa, e.x, e.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
 }
 

@@ -1,23 +1,10 @@
 #pragma once
-// Constants and the outcome type shared by the earth-pressure routines.
-#include <string>
-
+// Constants shared by the earth-pressure routines, and the reasons their
+// outcome (StabStatus, calc/stability/stability_status.h) gives.
 #include "calc/calc_angles.h"
+#include "calc/stability/stability_status.h"
 
 namespace norva {
-
-// Outcome of an earth-pressure routine. A case that cannot be computed carries
-// the reason, so the caller can mark it and tell the user instead of carrying
-// a meaningless number on. A reason on a successful outcome is a warning (the
-// earth pressure stands, e.g. only its trial file could not be written).
-struct EpStatus {
-  bool ok = true;
-  std::string reason;
-
-  static EpStatus Ok() { return {}; }
-  static EpStatus Fail(std::string why) { return {false, std::move(why)}; }
-  explicit operator bool() const { return ok; }
-};
 
 // Reasons given to the user (the calling run names the load case).
 inline constexpr const char* kEpReasonFlatBackFace =
@@ -33,6 +20,9 @@ inline constexpr const char* kEpReasonNoSoilAngle =
 inline constexpr const char* kEpReasonNoCutFace =
     "切土面の摩擦角または粘着力が入力されていません。";
 inline constexpr const char* kEpReasonTrialFile = "試行くさびの記録ファイルを作成できません。";
+// A driver handed a face the back ground does not reach above its lower end.
+inline constexpr const char* kEpReasonNoLoadedFace =
+    "背面の地表面が土圧作用面の下端より高くないため、土圧を計算できません。";
 
 // The coefficient and converted surcharges a run takes as they are instead of
 // solving them for its face: the line-of-thrust trials keep the actual wall's.

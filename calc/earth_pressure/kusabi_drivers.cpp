@@ -120,8 +120,8 @@ struct Driver {
     return h;
   }
 
-  EpStatus Done(bool ok, const char* reason) {
-    EpStatus st = ok ? EpStatus::Ok() : EpStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
+  StabStatus Done(bool ok, const char* reason) {
+    StabStatus st = ok ? StabStatus::Ok() : StabStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
     if (ok && !warning.empty()) st.reason = warning;
     return st;
   }
@@ -141,6 +141,7 @@ void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, dou
     w.SetfQxe(i, xe[i]);
   }
   w.fWlvl = wl;
+  w.kh = SeismicCoefficient(doc, state);
   w.fKh = SeismicAngle(doc, state);
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(state) * kCalcDegToRad;
@@ -163,11 +164,21 @@ bool ValidOutline(const std::vector<DPoint>& pts, int16_t n, int16_t iTop) {
   return iTop >= 1 && iTop < n && static_cast<size_t>(n) <= pts.size();
 }
 
-void PointOfAction(const std::vector<DPoint>& pts, int16_t iTop, double alpha, double& Px,
-                   double& Py) {
+// The ground starts above the heel: a face of no height, or of a negative
+// one, has no wedge to weigh.
+bool FaceLoaded(const std::vector<DPoint>& pts, int16_t iTop) {
+  return pts[iTop].Y - pts[0].Y > kEpFaceTol;
+}
+
+// The point a third of the face pts[0]..pts[iTop] up, on the back face at
+// alpha, with that face.
+void PointOfAction(const std::vector<DPoint>& pts, int16_t iTop, double alpha, EpDriverResult& r) {
   const double h = pts[iTop].Y - pts[0].Y;
-  Py = pts[0].Y + h / 3;
-  Px = pts[0].X + (h / 3) * std::tan(-alpha);
+  r.y = pts[0].Y + h / 3;
+  r.x = pts[0].X + (h / 3) * std::tan(-alpha);
+  r.H = h;
+  r.x0 = pts[0].X;
+  r.y0 = pts[0].Y;
 }
 
 void SetCutFace(const CDocument& doc, CKusabiRes& w, double dist) {
@@ -196,9 +207,9 @@ bool KiriDltMissing(const Driver& dv) {
 }
 
 // A case without an earth pressure keeps no wedge of an earlier calculation.
-EpStatus NoWedges(KusabiPair& K, const char* why) {
+StabStatus NoWedges(KusabiPair& K, const char* why) {
   K = {};
-  return EpStatus::Fail(why);
+  return StabStatus::Fail(why);
 }
 
 bool IsFixed(const std::shared_ptr<CKusabiRes>& k) { return k && k->bChgOmg != 0; }
@@ -243,12 +254,15 @@ EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
   const int16_t n = in.count, iTop = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
-  double Pa = 0, Px = 0, Py = 0;
   // A case without an earth pressure keeps no wedge of an earlier calculation.
   CKusabiRes w;
+  if (ValidOutline(pts, n, iTop) && !FaceLoaded(pts, iTop)) {
+    holder = nullptr;
+    return {StabStatus::Fail(kEpReasonNoLoadedFace)};
+  }
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w)) {
     holder = nullptr;
-    return {EpStatus::Fail(kEpReasonFlatBackFace)};
+    return {StabStatus::Fail(kEpReasonFlatBackFace)};
   }
   Driver dv(doc, in);
   const std::shared_ptr<CKusabiRes> old = holder;
@@ -259,9 +273,11 @@ EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
   double upper = -1000, lower = -1000;
   const bool ok = RunWedge(dv, w, old, upper, lower, count, trials);
   holder = dv.Store(w, "", IsFixed(old), FileOf(old), count, trials);
-  PointOfAction(pts, iTop, w.fAlpha, Px, Py);
-  if (ok) Pa = w.fPa;
-  return {dv.Done(ok, kEpReasonNoWedge), Pa, Px, Py};
+  EpDriverResult r;
+  PointOfAction(pts, iTop, w.fAlpha, r);
+  if (ok) r.Pa = w.fPa;
+  r.status = dv.Done(ok, kEpReasonNoWedge);
+  return r;
 }
 
 EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
@@ -270,8 +286,9 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
   const int16_t n = in.count, iTop = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
-  double Pa = 0, Px = 0, Py = 0;
   CKusabiRes w;
+  if (ValidOutline(pts, n, iTop) && !FaceLoaded(pts, iTop))
+    return {NoWedges(K, kEpReasonNoLoadedFace)};
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w))
     return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(doc, in);
@@ -321,18 +338,20 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
     K[1] = dv.Store(w, "1", IsFixed(old[1]), FileOf(old[1]), count, trials);
   }
 
-  PointOfAction(pts, iTop, alpha, Px, Py);
+  EpDriverResult r;
+  PointOfAction(pts, iTop, alpha, r);
   bool ok;
   if (doc.KiriDoatsu != 0) {
     // The backfill wedge is not part of this method: an earlier one must not
     // be shown as if it were.
     K[1] = nullptr;
     ok = ok0;
-    Pa = ok0 ? K[0]->fPa : 0;
+    r.Pa = ok0 ? K[0]->fPa : 0;
   } else {
-    ok = ChooseWedge(ok0, K[0], ok1, K[1], Pa);
+    ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
   }
-  return {dv.Done(ok, kEpReasonNoWedge), Pa, Px, Py};
+  r.status = dv.Done(ok, kEpReasonNoWedge);
+  return r;
 }
 
 // Cut face foot at the level of point 0: the reference x of the wall (the
@@ -363,12 +382,15 @@ EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiP
   const int16_t n = in.count, iTop = in.n, state = in.state;
   const int32_t cas = in.cas;
   const double wl = in.wl;
-  double Pa = 0, Px = 0, Py = 0, d1 = 0;
   CKusabiRes base;
+  if (ValidOutline(pts, n, iTop) && !FaceLoaded(pts, iTop))
+    return {NoWedges(K, kEpReasonNoLoadedFace)};
   if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, base))
     return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(doc, in);
   const DPoint p0 = pts[0];
+  EpDriverResult r;
+  r.dist = CutFaceDistance(doc, wall, p0);
 
   // Embankment wedge (natural ground ignored).
   CKusabiRes w1;
@@ -379,7 +401,7 @@ EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiP
   const bool ok1 = dv.Search(w1, count, trials, upper, lower) == 0;
   K[0] = dv.Store(w1, "", false, "", count, trials);
   const double pa1 = K[0]->fPa;
-  if (ok1) d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
+  if (ok1) r.d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
 
   // Wedge with the natural ground at the heel.
   const double thetaN = CutFaceAngle(doc);
@@ -387,11 +409,15 @@ EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiP
   w0.Copy(base);
   K[1] = SingleWedge(dv, w0, thetaN);
   const bool ok0 = K[1] != nullptr;
-  if (!ok1 || !ok0) return {dv.Done(false, kEpReasonNoWedge), Pa, Px, Py, d1};
+  if (!ok1 || !ok0) {
+    r.status = dv.Done(false, kEpReasonNoWedge);
+    return r;
+  }
 
-  Pa = OogataBlend(w0.fPa, pa1, CutFaceDistance(doc, wall, p0), d1);
-  PointOfAction(pts, iTop, base.fAlpha, Px, Py);
-  return {dv.Done(true, kEpReasonNoWedge), Pa, Px, Py, d1};
+  r.Pa = OogataBlend(w0.fPa, pa1, r.dist, r.d1);
+  PointOfAction(pts, iTop, base.fAlpha, r);
+  r.status = dv.Done(true, kEpReasonNoWedge);
+  return r;
 }
 
 namespace {
@@ -479,7 +505,7 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
     return {NoWedges(K, kEpReasonFlatBackFace)};
   const double dy = pts[n].Y - pts[n - 1].Y;
-  if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
+  if (!(dy > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
   Driver dv(doc, in);
   const KusabiPair old = K;
   CKusabiRes w;
@@ -499,7 +525,13 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
   y = pts[n - 1].Y + dy / 3;
   x = pts[n - 1].X + (dy / 3) * std::tan(-alpha);
   if (!ok) Pa = 0;
-  return {dv.Done(ok, kEpReasonNoWedge), Pa, x, y};
+  return {.status = dv.Done(ok, kEpReasonNoWedge),
+          .Pa = Pa,
+          .x = x,
+          .y = y,
+          .H = dy,
+          .x0 = pts[n - 1].X,
+          .y0 = pts[n - 1].Y};
 }
 
 double MxwLowerThrustHeight(double h1, double h2) {
@@ -518,6 +550,9 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
     return {NoWedges(K, kEpReasonFlatBackFace)};
   const double dy = wall[3].Y - wall[4].Y;
   if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
+  // The ground may start on the lower wall's own back (below point 3).
+  const MxwLowerFace face = MxwLowerFaceOf(wall, pts[0].Y, pts[n].Y);
+  if (!(face.h1 > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
   Driver dv(doc, in);
   const KusabiPair old = K;
   CKusabiRes w;
@@ -527,7 +562,6 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
   w.fAlphaU = alphaU;
   w.fPaU = PaU;
   const DPoint p0 = pts[0];
-  const double h1 = wall[3].Y - p0.Y;
   bool ok;
   if (doc.BackType == 0) {
     ok = MxwEmbankmentWedge(dv, w, old[0], "1", K[0], Pa);
@@ -544,11 +578,18 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
     }
     ok = MxwBackfillWedge(dv, w, doc, state, old, "11", lower, K, ok0, Pa);
   }
-  const double h2 = pts[n].Y - wall[3].Y;
-  y = p0.Y + MxwLowerThrustHeight(h1, h2);
+  y = p0.Y + MxwLowerThrustHeight(face.h1, face.h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
-  return {.status = dv.Done(ok, kEpReasonNoWedge), .Pa = Pa, .x = x, .y = y, .h1 = h1, .h2 = h2};
+  return {.status = dv.Done(ok, kEpReasonNoWedge),
+          .Pa = Pa,
+          .x = x,
+          .y = y,
+          .h1 = face.h1,
+          .h2 = face.h2,
+          .H = face.h1,
+          .x0 = p0.X,
+          .y0 = p0.Y};
 }
 
 }  // namespace norva

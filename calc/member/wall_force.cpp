@@ -323,7 +323,7 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
                     .held = held};
   SecDoatsuResult ep;
   if (s.doc.WallType() == 3) {
-    if (s.part != 0 && MxwLowerSectionLoaded(s.doc, s.p, s.y)) {
+    if (s.part != 0 && GroundReachOf(s.doc, s.p, s.part, s.y) == GroundReach::kLoaded) {
       // The upper wall's thrust as the stability check carries it onto the
       // lower wall: one angle and one pressure for the plane in both checks.
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
@@ -677,15 +677,15 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   bool anyNini = false;
   if (StabStatus ns = AddNiniLoads(s, wallRes, it, n, anyNini); !ns) return Failed(ns);
 
-  // The upper wall on the lower wall.
+  // The upper wall on the lower wall: one row on the line of action of its
+  // forces, each taken at its own point.
   if (s.lower) {
-    const double N = res0->SgmV + res0->Pav;
-    const double S = res0->SgmH - res0->Pa + res0->Pah;
-    const DPoint q = UpperWallFootMiddle(p);
+    const UpperWallLoad load = UpperWallLoadOf(doc, p, *res0);
+    const DPoint q = UpperWallLoadPoint(load);
     const double X = q.X - xr;
     const double Y = q.Y - y;
-    it.Add(N, X, S, Y);
-    it.Row(14, N, X, S, Y);
+    it.Add(load.V, X, load.H, Y);
+    it.Row(14, load.V, X, load.H, Y);
   }
 
   if (table) FillForceTable(s, g, e, epX, epY, water, up, h, n, anyNini);

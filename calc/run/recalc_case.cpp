@@ -1,7 +1,6 @@
 // One-case recalculation.
 #include "calc/run/recalc_case.h"
 
-#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -98,18 +97,6 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   if (ClearNonFiniteCase(doc, i)) Note(f, kStabReasonNotFinite);
   if (!f.reasons.empty()) ReportCaseFailure(doc, f);
   return f.reasons.empty() && bearingOk;
-}
-
-double RoundUp(double x, int16_t digits) {
-  const double m = std::pow(10.0, digits);
-  const double v = m * x;
-  // 1.1 * 1000 is 1100.0000000000002 in binary: a value that already has no
-  // more decimals than asked must not grow by one unit.
-  if (std::fabs(v - std::nearbyint(v)) <= 1e-9 * std::fmax(1.0, std::fabs(v))) return x;
-  const double f = v - std::trunc(v);
-  if (f > 0) return (std::floor(v) + 1) / m;
-  if (f < 0) return (std::trunc(v) - 1) / m;
-  return x;
 }
 
 }  // namespace norva

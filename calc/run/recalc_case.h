@@ -1,6 +1,6 @@
 #pragma once
 // Recalculation of one load case after the user fixed a slip angle on the
-// results screen, and the rounding the wall-section screen uses.
+// results screen.
 #include <cstdint>
 
 namespace norva {
@@ -13,8 +13,5 @@ class CDocument;
 // cannot be computed is marked and named to the user. False when the case
 // index is out of range or a step failed.
 bool ReCalcCase(CDocument& doc, int32_t caseIndex);
-
-// x rounded away from zero at `digits` decimals (digits may be 0 or negative).
-double RoundUp(double x, int16_t digits);
 
 }  // namespace norva

@@ -6,6 +6,7 @@
 
 #include "calc/stability/bearing_factors.h"
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -336,7 +337,12 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
     f.Nq = in.Nq;
     f.Ng = in.Ng;
   }
-  auto fail = [&r](std::string why) {
+  // Road earthworks and residential land work out their own correction
+  // factors; where the capacity fails before them they have no value either
+  // (a base the resultant leaves has no B' to scale).
+  bool corrected = false;
+  auto fail = [&r, &f, &corrected, s](std::string why) {
+    if (!corrected && (s == 2 || s == 4)) f.Sc = f.Sq = f.Sg = kNull;
     r.Qu = kNull;
     r.failure = std::move(why);
     return r;
@@ -347,6 +353,7 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
   f.Q = in.Df * in.SijiGam2;
   if (std::string why = WidthAndShape(in, f); !why.empty()) return fail(why);
   if (std::string why = CorrectionFactors(in, f); !why.empty()) return fail(why);
+  corrected = true;
 
   double Qu = 0;
   if (givenFactors) {
@@ -412,6 +419,16 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
   return r.Qu;
 }
 
+namespace {
+
+// Tells the user which case has no bearing capacity, and why.
+void SayNoBearing(const CKajyuCase& kc, const std::string& why) {
+  MessageSink().Show(kProgramTitle, "「" + kc.CaseName + "」の支持力を計算できません。\n" + why,
+                     MsgIcon::Warning, MsgButtons::Ok);
+}
+
+}  // namespace
+
 void MarkBearingNotComputed(CAntRes& res, bool givenFactors) {
   for (double* v : {&res.Qu, &res.Qa, &res.fB, &res.Q, &res.Alpha, &res.Beta, &res.Kappa, &res.Sc,
                     &res.Sq, &res.Sg, &res.Eta})
@@ -426,6 +443,13 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
   // bearing capacity either; the run names the cause, not this consequence.
   if (IsNullValue(res.E) || IsNullValue(res.Qmax) || IsNullValue(res.Qmin) || !(res.Breadth > 0)) {
     MarkBearingNotComputed(res, userFactors != 0);
+    return false;
+  }
+  // Nothing presses a wall its loads lift onto the ground: no bearing to
+  // compute, and the check fails for that reason (verdicts.h).
+  if (WallLifted(res.SgmV)) {
+    MarkBearingNotComputed(res, userFactors != 0);
+    SayNoBearing(*kc, kStabReasonLifted);
     return false;
   }
   const int32_t s = doc.Sisin;
@@ -493,8 +517,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
   }
 
   if (why.empty()) return true;
-  MessageSink().Show(kProgramTitle, "「" + kc->CaseName + "」の支持力を計算できません。\n" + why,
-                     MsgIcon::Warning, MsgButtons::Ok);
+  SayNoBearing(*kc, why);
   return false;
 }
 

@@ -144,7 +144,10 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
 // Bearing check of case caseIndex into res: Qu, and by guideline Qa, fB, Fba.
 // userFactors non-zero after the user typed a factor on the results screen.
 // A value that cannot be formed is stored as kNullBox and the user is told
-// which case and why; returns false then.
+// which case and why; returns false then. A case whose eccentricity or ground
+// reaction was not formed gets no bearing either, without a message (the run
+// named the cause); a wall its loads lift (ΣV <= 0) none, with the message
+// kStabReasonLifted.
 bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFactors);
 
 }  // namespace norva

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/finite_results.h"
@@ -358,12 +359,48 @@ DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
   return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
 }
 
-DPoint UpperWallFootMiddle(const KutaiPoints& p) {
-  return {(p[2].X + p[10].X) / 2, (p[2].Y + p[10].Y) / 2};
+UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {
+  using Kind = UpperWallItemKind;
+  UpperWallLoad load;
+  load.base = UpperWallBaseFront(doc, p);
+  const double x0 = load.base.X, y0 = load.base.Y;
+  // A force with its own point: V at x, H at y.
+  auto at = [&load](Kind kind, double V, double x, double H, double y) {
+    if (V == 0 && H == 0) return;
+    load.items.push_back({kind, V, H, V != 0 ? x : 0, H != 0 ? y : 0, V * x, H * y});
+  };
+  // A sum of loads with its moments about the upper wall's base front.
+  auto moved = [&load, x0, y0](Kind kind, double V, double VX, double H, double HY) {
+    const double Vx = VX + x0 * V, Hy = HY + y0 * H;
+    if (V == 0 && H == 0 && Vx == 0 && Hy == 0) return;
+    load.items.push_back({kind, V, H, V != 0 ? Vx / V : 0, H != 0 ? Hy / H : 0, Vx, Hy});
+  };
+  at(Kind::kBody, u.KutaiV(0), u.KutaiXc(0), u.KutaiH(0), u.KutaiYc(0));
+  at(Kind::kFooting, u.KutaiV(1), u.KutaiXc(1), u.KutaiH(1), u.KutaiYc(1));
+  at(Kind::kBuoyancy, u.FuryokuV, u.FuryokuXc, u.FuryokuH, u.FuryokuYc);
+  at(Kind::kFrontSoil, u.ZensaiV(0), u.ZensaiXc(0), u.ZensaiH(0), u.ZensaiYc(0));
+  at(Kind::kFrontSoilWet, u.ZensaiV(1), u.ZensaiXc(1), u.ZensaiH(1), u.ZensaiYc(1));
+  at(Kind::kEarthPressure, u.Pav, u.Pax, u.Pah, u.Pay);
+  // The upper wall's water heights are measured from its foot.
+  at(Kind::kFrontWater, 0, 0, -u.Pwf, u.Pwfy + y0);
+  at(Kind::kBackWater, 0, 0, u.Pwb, u.Pwby + y0);
+  at(Kind::kUplift, -u.YouatsuV, u.YouatsuXc, 0, 0);
+  moved(Kind::kHorizontalLoads, u.HorzLoadSgmV, u.HorzLoadSgmVX, u.HorzLoadSgmH, u.HorzLoadSgmHY);
+  moved(Kind::kOtherLoads, u.NiniSgmV, u.NiniSgmVX, u.NiniSgmH, u.NiniSgmHY);
+  for (const UpperWallItem& it : load.items) {
+    load.V += it.V;
+    load.H += it.H;
+    load.Vx += it.Vx;
+    load.Hy += it.Hy;
+  }
+  return load;
 }
 
-UpperWallLoad UpperWallLoadOf(const CAntRes& upper) {
-  return {upper.Pav + upper.SgmV, upper.SgmH - upper.Pa + upper.Pah};
+DPoint UpperWallLoadPoint(const UpperWallLoad& load) {
+  if (load.H != 0 && load.V != 0) return {load.Vx / load.V, load.Hy / load.H};
+  if (load.V != 0) return {(load.Vx - load.Hy) / load.V, 0};
+  if (load.H != 0) return {0, (load.Hy - load.Vx) / load.H};
+  return {0, 0};
 }
 
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
@@ -398,16 +435,11 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
     return st;
   }
 
-  // 5. Sums; the upper wall enters at the middle of its own foot.
-  const DPoint foot = UpperWallFootMiddle(p);
-  const double xm = foot.X;
-  const double ym = foot.Y;
-  const UpperWallLoad load = UpperWallLoadOf(u);
-  const double Vu = load.V;
-  const double Hu = load.H;
+  // 5. Sums; each force of the upper wall acts at its own point.
+  const UpperWallLoad load = UpperWallLoadOf(doc, p, u);
   const std::array<Item, 5> self = SelfItems(r);
 
-  double V = Vu, H = Hu, Mr = xm * Vu, Mo = ym * Hu;
+  double V = load.V, H = load.H, Mr = load.Vx, Mo = load.Hy;
   for (const Item& it : self) V += it.V;
   V = V + r.Pav - r.YouatsuV + r.NiniSgmV;
   for (const Item& it : self) H += it.H;

@@ -9,6 +9,7 @@
 // length of 0, a distributed load whose intensities sum to 0) leaves the six
 // sums as kNullBox and returns the reason.
 #include <cstdint>
+#include <vector>
 
 #include "calc/stability/stability_status.h"
 #include "document/outline.h"
@@ -25,27 +26,59 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiPoints& p, const DPoint& crestFront, const DPoint& crestBack,
                         CAntRes& res);
 
-// The middle of the foot of a mixed wall's upper wall, the joint from P2 to
-// its back corner P10 (P3, the lower wall's back corner, lies behind it under
-// the backfill): where the upper wall's load enters the lower wall.
-DPoint UpperWallFootMiddle(const KutaiPoints& p);
-
 // The base the upper wall of a mixed wall is checked on: the level of its
 // back foot P10, from its front face carried down to that level. Its earth
 // pressure's arm and height are measured from this point.
 DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p);
 
-// The load the upper wall with result upper hands down there: V = Pav + ΣV
-// and H = ΣH - Pa + Pah (its earth pressure by its components).
-struct UpperWallLoad {
-  double V = 0;
-  double H = 0;
+// One force that the upper wall's sums count, as the lower wall takes it: V
+// (downward) at x and H (toward the front) at y in the lower wall's
+// coordinates (origin at its toe on its base), with their moments V·x and
+// H·y about that origin. The earth pressure enters by its components (P_AV
+// at its x, P_AH at its height). The upper wall's load sums carry no point of
+// their own: their x and y are their moments over their forces (0 where the
+// force is 0), and their moments are the upper wall's, moved from the upper
+// wall's base front (UpperWallBaseFront) to the lower toe.
+enum class UpperWallItemKind {
+  kBody,     // the upper wall above the joint (KutaiW1(0))
+  kFooting,  // its second body polygon (KutaiW1(1)), where there is one
+  kBuoyancy,
+  kFrontSoil,     // dry, whole height
+  kFrontSoilWet,  // submerged correction
+  kEarthPressure,
+  kFrontWater,
+  kBackWater,
+  kUplift,
+  kHorizontalLoads,  // vehicle collision, rock fall, wind
+  kOtherLoads,
 };
-UpperWallLoad UpperWallLoadOf(const CAntRes& upper);
+struct UpperWallItem {
+  UpperWallItemKind kind = UpperWallItemKind::kBody;
+  double V = 0, H = 0;    // kN/m
+  double x = 0, y = 0;    // m
+  double Vx = 0, Hy = 0;  // kN·m/m about the lower toe
+};
 
-// Wall part 1 of a mixed wall, with the upper wall's sums (upper, already
-// filled by CalcForceSum for the same case) handed down at the middle of the
-// upper wall's foot (UpperWallFootMiddle). The moment origin is (0, 0).
+// The upper wall's whole load on the lower wall: the items that act (a force
+// or moment not 0) in the order above, their sums, and the upper wall's base
+// front the loads' levers were moved from. The moment of the load about the
+// lower toe is Vx - Hy whatever the items.
+struct UpperWallLoad {
+  std::vector<UpperWallItem> items;
+  double V = 0, H = 0, Vx = 0, Hy = 0;
+  DPoint base;
+};
+UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper);
+
+// The load as one row of a table with M = H·Y - N·X: V at x and H at y on the
+// resultant's line of action, x = Vx/V and y = Hy/H. Where H is 0 its couple
+// (two water pressures that cancel) moves into x, and where V is 0 into y,
+// so that V·x - H·y is always Vx - Hy.
+DPoint UpperWallLoadPoint(const UpperWallLoad& load);
+
+// Wall part 1 of a mixed wall, with the upper wall's load (upper, already
+// filled by CalcForceSum for the same case) taken force by force at each
+// force's own point (UpperWallLoadOf). The moment origin is (0, 0).
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& upper, CAntRes& res);
 

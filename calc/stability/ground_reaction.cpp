@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
@@ -28,6 +29,13 @@ void ClearSpring(CAntRes& r) {
 StabStatus Missing(CAntRes& r, const char* why) {
   r.Qmax = r.Qmin = kNullBox;
   return StabStatus::Fail(why);
+}
+
+// Overturning could not place the resultant and gave the reason; the ground
+// reaction that rests on it is left not computed without one of its own.
+StabStatus FollowsOverturning(CAntRes& r) {
+  r.Qmax = r.Qmin = kNullBox;
+  return StabStatus::Ok();
 }
 
 void Uniform(CAntRes& r, double q) { r.Qmax = r.Qmin = q; }
@@ -166,6 +174,12 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
   r.Kv = std::pow(r.Bd / 0.3, -0.75) * SpringModulus(doc, s, 1) / 0.3;
   r.Ks = 0.5 * r.Kv;
   r.Kt = std::pow(r.Ld / 0.3, -0.75) * SpringModulus(doc, s, 0) / 0.3;
+  // Neither the base springs nor those of the back face (which push the wall
+  // up) can hold down a wall its loads lift: there is no position of rest.
+  if (WallLifted(r.SgmV)) {
+    r.Qv = r.Qh = r.Qt = r.qtu = r.qtl = kNullBox;
+    return Missing(r, kStabReasonLifted);
+  }
 
   double K[3][3];
   double dx = 0, dy = 0, th = 0, l1 = 0, l2 = 0;
@@ -496,7 +510,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     return StabStatus::Ok();
   }
   if (IsNullValue(r.E) || IsNullValue(r.D))
-    return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
+    return WallLifted(V) ? Missing(r, kStabReasonLifted) : FollowsOverturning(r);
   StabStatus st;
   if (s == 2 && doc.nQa == 0) {
     const double Bd = EffectiveWidth(B, r.E);

@@ -29,6 +29,13 @@ StabStatus Missing(CAntRes& r, const char* why) {
   return StabStatus::Fail(why);
 }
 
+// The eccentricity or ground reaction the resistance rests on was not formed:
+// the step that refused it gave the reason, so sliding adds none of its own.
+StabStatus FollowsEarlierStep(CAntRes& r) {
+  Missing(r, "");
+  return StabStatus::Ok();
+}
+
 }  // namespace
 
 double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
@@ -71,7 +78,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
 
   double Hu = 0;
   if (doc.Tokki != 0 && roadEarthworks) {
-    if (!haveE) return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
+    if (!haveE) return FollowsEarlierStep(r);
     const double Bd = EffectiveWidth(B, r.E);
     if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
     const double s1 = std::min(Bd, doc.TokX);
@@ -84,7 +91,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     const double q2 = GetJibanHanryokuX(doc, r, doc.TokX);
     const double q3 = GetJibanHanryokuX(doc, r, B);
     for (double q : {q1, q2, q3}) {
-      if (IsNullValue(q)) return Missing(r, kStabReasonNoSums);
+      if (IsNullValue(q)) return FollowsEarlierStep(r);
       if (q >= kReactionOutside) return Missing(r, kStabReasonOutsideBase);
     }
     SetKeyParts(r, q1, q2, q3, 0, 0, 0);
@@ -99,7 +106,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
     SetKeyParts(r, 0, 0, 0, 0, 0, 0);
     double Bd = B;
     if (roadEarthworks) {
-      if (!haveE) return Missing(r, V == 0 ? kStabReasonZeroV : kStabReasonNoSums);
+      if (!haveE) return FollowsEarlierStep(r);
       // A resultant outside the base leaves no effective width for the
       // adhesion to act on, as the ground reaction finds; friction alone
       // (cb 0) does not need that width.

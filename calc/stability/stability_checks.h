@@ -2,7 +2,10 @@
 // Checks of one load case and wall part from its force sums: overturning,
 // ground reaction (with the ground spring model of the large-block guideline)
 // and sliding. Each writes into the case's CAntRes and returns a StabStatus;
-// a member it cannot form is stored as kNullBox.
+// a member it cannot form is stored as kNullBox. A check that rests on a
+// result an earlier step refused (the position of the resultant, the ground
+// reaction) stores kNullBox and returns Ok: that step gave the reason, and a
+// case carries only the reason that refused it.
 #include <cstdint>
 
 #include "calc/stability/stability_status.h"
@@ -14,7 +17,9 @@ class CAntRes;
 
 // Position D of the resultant from the toe, eccentricity E (towards the toe
 // positive), allowable eccentricity Ea, safety factor Fm and its required
-// value Fma.
+// value Fma. ΣV = 0 leaves D and E not computed, refused with
+// kStabReasonLifted; a negative ΣV gives them as the formulas do (the
+// verdicts fail the wall it lifts).
 StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& res);
 
 // Qmax and Qmin by guideline, wall type, nQa and E; the leaning-wall method
@@ -22,7 +27,9 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& res);
 // spring model (Sisin 3) its own members. Members of the other branch are set
 // to 0, so nothing of an earlier, different calculation survives. Under road
 // earthworks the effective width is B - 2|E|; a resultant outside the base
-// gives Qmax = Qmin = 1e10.
+// gives Qmax = Qmin = 1e10. The spring model refuses a wall its loads lift
+// (ΣV <= 0) with kStabReasonLifted, as does every method where ΣV = 0 left no
+// resultant; the other rules take a negative ΣV as their formulas do.
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& res, int16_t state);
 
 // True when CalcJibanHanryoku finds the ground reaction of the result by the
@@ -131,7 +138,10 @@ InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, dou
 
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
 // (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key. With
-// ChkSlide = 0 nothing is checked and every sliding member is kNullBox.
+// ChkSlide = 0 nothing is checked and every sliding member is kNullBox. Where
+// the base needs the eccentricity (road earthworks) or the ground reaction (a
+// shear key) and the step before did not form it, the sliding members are
+// kNullBox and the status Ok: that step named the reason.
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& res);
 
 }  // namespace norva

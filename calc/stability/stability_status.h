@@ -1,5 +1,6 @@
 #pragma once
-// Outcome of a stability step and the constants those steps share.
+// Outcome of a stability step or an earth-pressure routine, and the constants
+// the stability steps share.
 #include <string>
 #include <utility>
 
@@ -14,7 +15,9 @@ inline constexpr double kSlideNoForce = -1.0;
 
 // A step that cannot form its result stores kNullBox ("-----" in the tables)
 // in the members it could not form and returns the reason; the run names the
-// load case and tells the user. The other cases are computed as usual.
+// load case and tells the user. The other cases are computed as usual. A
+// reason on a successful outcome is a warning (the result stands, e.g. only
+// the earth pressure's trial file could not be written).
 struct StabStatus {
   bool ok = true;
   std::string reason;
@@ -28,6 +31,11 @@ struct StabStatus {
 inline constexpr const char* kStabReasonNoSums = "荷重の集計が成立していないため、計算できません。";
 inline constexpr const char* kStabReasonZeroV =
     "鉛直力の合計 ΣV が 0 のため、合力の作用位置が求まりません。";
+// ΣV <= 0: nothing presses the wall onto the ground. The overturning,
+// ground-reaction and bearing checks fail for this reason (verdicts.h), and
+// every display that judges them gives it.
+inline constexpr const char* kStabReasonLifted =
+    "鉛直力の合計 ΣV が 0 以下のため、擁壁が浮き上がります。";
 inline constexpr const char* kStabReasonZeroB = "底面幅 B が 0 以下のため、計算できません。";
 inline constexpr const char* kStabReasonWallL =
     "擁壁の延長 L が 0 以下のため、衝突荷重を単位長さあたりに換算できません。";

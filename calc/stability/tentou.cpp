@@ -21,8 +21,9 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& r) {
     r.D = (r.SgmVX - r.SgmHY) / r.SgmV;
     r.E = r.Breadth / 2 - r.D;
   } else {
+    // Nothing presses the wall onto the ground: no resultant acts on the base.
     r.D = r.E = kNullBox;
-    st = StabStatus::Fail(kStabReasonZeroV);
+    st = StabStatus::Fail(kStabReasonLifted);
   }
   const double n = k->Ea;
   r.Ea = (n == 0) ? 0.0 : r.Breadth / n;

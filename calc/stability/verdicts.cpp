@@ -25,6 +25,8 @@ bool PassesUpperBound(double value, double limit) {
   return IsComputedResult(value) && IsComputedResult(limit) && value <= limit;
 }
 
+bool WallLifted(double SgmV) { return IsComputedResult(SgmV) && SgmV <= 0; }
+
 bool ThrustOk(double Xh, double Xd) { return PassesUpperBound(Xh, Xd); }
 
 EccentricitySide EccentricityPosition(double E, double Ea) {

@@ -31,6 +31,20 @@ bool PassesLowerBound(double value, double limit);
 // value <= limit (line of thrust, ground reaction).
 bool PassesUpperBound(double value, double limit);
 
+// ---- A wall its loads lift -----------------------------------------------------
+// True when ΣV was computed and is 0 or less: the upward part of the back
+// face's earth pressure or the uplift at least balances the weight, and
+// nothing presses the wall onto the ground. Where the resultant would act, the
+// ground reaction and the bearing capacity mean nothing then: the overturning
+// (in every form, the line of thrust included), ground-reaction and bearing
+// checks of that result fail whatever their values, for the reason
+// kStabReasonLifted. Sliding is judged as it stands. A ΣV that was not
+// computed lifts nothing.
+bool WallLifted(double SgmV);
+// What a cell too narrow for kStabReasonLifted shows in place of the value of
+// a check that fails for it; the reason goes beside it (a note, a tooltip).
+inline constexpr const char* kLiftedCell = "ΣV≦0";
+
 // ---- Overturning --------------------------------------------------------------
 // Line of thrust: its base position Xh must not pass the middle third Xd.
 bool ThrustOk(double Xh, double Xd);

@@ -38,7 +38,7 @@ bool NumBoxWritesBack(const NumberBox* box) { return box != nullptr && !box->IsB
 void SetFrameEnabled(NumberBox* box, bool on) {
   box->setEnabled(on);
   box->SetCaptionColor(VbColor(on ? kSysWindowText : kSysGrayText));
-  box->SetBackColor(VbColor(on ? kSysWindow : kSysButtonFace));
+  box->SetBackColor(VbColor(on && !box->IsLocked() ? kSysWindow : kSysButtonFace));
 }
 
 void SetComboEnabled(NumberBox* box, bool on) { box->SetLocked(on); }

@@ -32,7 +32,8 @@ void SetNumBox(NumberBox* box, int32_t v);
 // values and form state still follow on leaving; only the write is skipped.
 bool NumBoxWritesBack(const NumberBox* box);
 
-// Enables or disables the box with the matching caption and back colours.
+// Enables or disables the box with the matching caption and back colours; a
+// locked box keeps the button face of its read-only look.
 void SetFrameEnabled(NumberBox* box, bool on);
 // Locks the box for a computed value (button-face background) or unlocks it.
 void SetComboEnabled(NumberBox* box, bool on);

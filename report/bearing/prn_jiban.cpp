@@ -13,6 +13,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/siji_blocks.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/prn_tentou.h"
 
 namespace norva {
 
@@ -55,7 +56,7 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
 }
 
 void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   if (road) {
     f.Line(
@@ -75,7 +76,7 @@ void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
 }
 
 void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   // |e|, as the stem lines print |M|: the upper sign then gives qmax on either
   // side of the centre.
@@ -93,11 +94,11 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa) {
 
 void CaseQmin(PrnFile& f) {
   f.Empty();
-  f.Line("<math>q_min_&sp;=&sp;0.00&sp;(@/m^2^)</math>", {PrnUnitWords[0]});
+  f.Line("<math>q_min_&sp;=&sp;0.00&sp;(@/m^2^)</math>", {kForceUnit});
 }
 
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   if (toe) {
     f.Line(
@@ -118,7 +119,7 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
 }
 
 void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   f.Line(
       "<math>q_max_&sp;=&sp;<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> "
@@ -132,42 +133,50 @@ void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
 }  // namespace
 
 JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r) {
-  const int32_t wt = doc.WallType(), s = doc.Sisin;
-  if (wt == 0 && (s == 0 || s == 5)) return JibanForm::kUniform;
-  if (wt == 0 && s == 2) return JibanForm::kUniformRoad;
-  if (s == 3) return JibanForm::kSpring;
+  const WallKind wt = doc.Wall();
+  const Guideline s = doc.Guide();
+  if (s == Guideline::kLargeBlock) return JibanForm::kSpring;
+  if (WallLifted(r.SgmV)) return JibanForm::kLifted;
+  if (wt == WallKind::kBlockMasonry && (s == Guideline::kFarmRoads || s == Guideline::kCanals))
+    return JibanForm::kUniform;
+  if (wt == WallKind::kBlockMasonry && s == Guideline::kRoadEarthworks)
+    return JibanForm::kUniformRoad;
   if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return JibanForm::kOutside;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return JibanForm::kTrapezoid;
   const double B = r.Breadth, e = std::fabs(r.E);
   if (e < B / 6) return JibanForm::kTrapezoid;
-  if (s == 4 && e > B / 3) return JibanForm::kFourV;
+  if (s == Guideline::kResidentialLand && e > B / 3) return JibanForm::kFourV;
   return r.E > 0 ? JibanForm::kToeTriangle : JibanForm::kHeelTriangle;
 }
 
 void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const int32_t wt = doc.WallType(), s = doc.Sisin;
+  const WallKind wt = doc.Wall();
+  const Guideline s = doc.Guide();
   PrnPageBreak(f);
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 2, "地盤支持に対する検討");
   PrnHeading(f, doc, 3, "計算方法");
-  if (wt == 0 && (s == 0 || s == 5)) {
+  if (wt == WallKind::kBlockMasonry && (s == Guideline::kFarmRoads || s == Guideline::kCanals)) {
     MethodUniform(f, false);
-  } else if (wt == 0 && s == 2) {
+  } else if (wt == WallKind::kBlockMasonry && s == Guideline::kRoadEarthworks) {
     MethodUniform(f, true);
-  } else if (s == 3) {
+  } else if (s == Guideline::kLargeBlock) {
     PrnJibanBane(f, folder);
   } else {
-    MethodMiddleThird(f, s == 4);
+    MethodMiddleThird(f, s == Guideline::kResidentialLand);
   }
   PrnBlockClose(f);
-  if (s == 2 || s == 3 || doc.nQa == 1) return;
-  if (s != 0 && s != 4 && s != 5) return;
+  if (s == Guideline::kRoadEarthworks || s == Guideline::kLargeBlock ||
+      doc.Bearing() == BearingInput::kAllowableEntered)
+    return;
+  if (s != Guideline::kFarmRoads && s != Guideline::kResidentialLand && s != Guideline::kCanals)
+    return;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("許容地盤反力度は以下の式により算出する。");
   f.Empty();
-  if (s == 5) {
+  if (s == Guideline::kCanals) {
     PrnSijiCanal(f, doc);
   } else {
     PrnSijiTakuchiNoudou(f, doc);
@@ -196,6 +205,10 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
       f.Line("合力の作用位置が基礎外となるため、計算不能。");
       PrnBlockClose(f);
       return;
+    case JibanForm::kLifted:
+      PrnLiftedCheck(f, r);
+      PrnBlockClose(f);
+      return;
     case JibanForm::kUniform:
     case JibanForm::kUniformRoad:
       CaseUniform(f, r, qa, form == JibanForm::kUniformRoad);
@@ -211,16 +224,18 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
       CaseTriangle(f, r, qa, form == JibanForm::kToeTriangle);
       break;
   }
-  const int32_t s = doc.Sisin;
-  const bool block = doc.WallType() == 0;
-  if (s == 5) {
+  const Guideline s = doc.Guide();
+  const bool block = doc.Wall() == WallKind::kBlockMasonry;
+  if (s == Guideline::kCanals) {
     // Under canals the allowable of a non-block wall stays in the case's block.
-    if (!block && doc.nQa == 0) PrnSijiCase(f, doc, i);
+    if (!block && doc.Bearing() == BearingInput::kFromGround) PrnSijiCase(f, doc, i);
     PrnBlockClose(f);
     return;
   }
   PrnBlockClose(f);
-  if (doc.nQa != 1 && (s == 4 || s == 0)) PrnSijiCase(f, doc, i);
+  if (doc.Bearing() != BearingInput::kAllowableEntered &&
+      (s == Guideline::kResidentialLand || s == Guideline::kFarmRoads))
+    PrnSijiCase(f, doc, i);
 }
 
 }  // namespace norva

@@ -18,6 +18,8 @@ class PrnFile;
 //   kUniform        block masonry under farm roads and canals: ΣV/B
 //   kUniformRoad    block masonry under road earthworks: 1.2ΣV/B
 //   kSpring         large-block guideline: the spring model
+//   kLifted         ΣV <= 0 (WallLifted): the wall its loads lift has no
+//                   reaction to judge; the check prints PrnLiftedCheck
 //   kOutside        the stored Qmax is the 1e10 marker: the resultant is not
 //                   inside the base (|e| >= B/2), nothing can be computed
 //   kTrapezoid      |e| < B/6, or e not computed (the lines print "-----")
@@ -28,6 +30,7 @@ enum class JibanForm {
   kUniform,
   kUniformRoad,
   kSpring,
+  kLifted,
   kOutside,
   kTrapezoid,
   kFourV,
@@ -48,8 +51,9 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
 // qa: the case's QaPremium times the entered Qa under road earthworks, the
 // stored Qa otherwise. The check follows the result panel: equality passes,
 // a value not computed prints "-----" and never passes. A resultant outside
-// the base prints one line saying so and nothing else. Nothing is written for
-// a case without a result.
+// the base prints one line saying so and nothing else; a wall its loads lift
+// the lifted check (PrnLiftedCheck), without an allowable to derive. Nothing
+// is written for a case without a result.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i);
 
 }  // namespace norva

@@ -10,6 +10,7 @@
 #include "document/nulls.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -54,7 +55,7 @@ void MatrixUnknowns(PrnFile& f) {
 }
 
 void MethodCoefficients(PrnFile& f) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("a) 地盤反力係数");
   f.Empty();
   f.Line("　<math>k_v_ = <box>1<over>0.3</box>α_0_･E_0_(B_v_/0.3)^-3/4^</math>");
@@ -162,7 +163,7 @@ void MethodStiffness(PrnFile& f) {
 }
 
 void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("<TABLE ROW=10, COL=6>");
   f.Line("<HEADER>");
   f.Line("<TD SROW=0, SCOL=0, HALIGN=LEFT>荷重　　　</TD>");
@@ -204,7 +205,7 @@ void CaseTable(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneVal
 }
 
 void CaseSprings(PrnFile& f, const CDocument& doc, const CAntRes& r, const BaneValues& v) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("鉛直バネ定数");
@@ -343,7 +344,7 @@ void BaseContactLine(PrnFile& f, const CAntRes& r, const BaneValues& v) {
 }
 
 void CaseReactions(PrnFile& f, const CAntRes& r, const BaneValues& v) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("地盤反力");
@@ -401,7 +402,7 @@ void CaseEnteredBearing(PrnFile& f, const CAntRes& r, const BaneValues& v) {
   f.Line("鉛直支持力に対する安全率（極限支持力度 q<sub>u</sub> は入力値）");
   f.Empty();
   f.Line(
-      "　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2e')<over>Q_v_</box>"
+      "　　<math>F_b_=<box>q_u_･B'<over>Q_v_</box>=<box>q_u_･(B-2|e'|)<over>Q_v_</box>"
       "=<box>###.##×(##.###-2×#.###)<over>####.##</box></math>",
       {r.Qu, r.Breadth, std::fabs(v.eDash), r.Qv});
   f.Line("　　　　<math>=" + j.First("##.##") + " @ " + j.Second("##.##") + "　→　@</math>",
@@ -446,11 +447,19 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_t s) {
   const BaneValues v = BaneValuesOf(doc, r, s);
   CaseTable(f, doc, r, v);
+  if (WallLifted(r.SgmV)) {
+    // No springs hold down a wall its loads lift: no displacement, no reaction.
+    PrnBlockOpen(f);
+    f.Empty();
+    PrnLiftedCheck(f, r);
+    PrnBlockClose(f);
+    return;
+  }
   CaseSprings(f, doc, r, v);
   CaseStiffness(f, r);
   CaseDisplacements(f, doc, r, v);
   CaseReactions(f, r, v);
-  if (doc.nQa == 1) CaseEnteredBearing(f, r, v);
+  if (doc.Bearing() == BearingInput::kAllowableEntered) CaseEnteredBearing(f, r, v);
 }
 
 }  // namespace norva

@@ -39,7 +39,9 @@ struct BaneValues {
 BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s);
 
 // The results of one case, continuing the case's open block, which it closes
-// first; every block it opens it closes.
+// first; every block it opens it closes. A wall its loads lift (ΣV <= 0) has
+// its loads and shape, then the lifted check (PrnLiftedCheck) and nothing of
+// the model. The factor of an entered capacity takes B' = B - 2|e'|.
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_t s);
 
 }  // namespace norva

@@ -13,6 +13,7 @@
 #include "document/outline.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -20,7 +21,7 @@ namespace norva {
 namespace {
 
 void MethodLegend(PrnFile& f) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("　ここに、V<sub>0</sub> ：壁面底面における全鉛直力　　　　　　 (@/m)", {kN});
   f.Line("　　　　　H<sub>0</sub> ：壁面底面における全水平力　　　　　　 (@/m)", {kN});
   f.Line("　　　　　M<sub>a</sub> ：底面つま先回りの作用モーメント　　　 (@･m/m)", {kN});
@@ -53,7 +54,7 @@ void MethodLegend(PrnFile& f) {
 }
 
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double B = r.Breadth;
   f.Line("　　d=#.### (m) ≦ B/3=#.###/3=#.### (m) であるから、", {r.D, B, B / 3});
   f.Empty();
@@ -65,7 +66,7 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
 }
 
 void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double B = r.Breadth;
   f.Line("　　d=#.###(m)＞B/3=#.##(m), d≦B/2=#.###/2=#.###(m) であるから、",
          {r.D, B / 3, B, B / 2});
@@ -92,7 +93,7 @@ void CaseTrapezoid(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) 
 
 void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
                   const PrnJudged& j) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   // The gradient the calculation took (the face the outline draws), not the
   // stored N2 of an older file; a face without one has only its stored angle.
   const std::optional<double> gradient = LeaningBackGradient(doc);
@@ -173,6 +174,7 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
 }  // namespace
 
 MotareRegime MotareRegimeOf(const CAntRes& r) {
+  if (WallLifted(r.SgmV)) return MotareRegime::kLifted;
   if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return MotareRegime::kOutside;
   if (IsComputedResult(r.E) && r.E < 0) return MotareRegime::kBackFace;
   if (IsComputedResult(r.E) && r.E < r.Breadth / 6) return MotareRegime::kTrapezoid;
@@ -230,6 +232,9 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   switch (MotareRegimeOf(r)) {
     case MotareRegime::kOutside:
       f.Line("合力の作用位置が基礎外となるため、計算不能。");
+      break;
+    case MotareRegime::kLifted:
+      PrnLiftedCheck(f, r);
       break;
     case MotareRegime::kTriangle:
       CaseTriangle(f, r, qa, j);

@@ -16,8 +16,9 @@ class PrnFile;
 // eccentricity e = B/2 − d: kBackFace (the spring model with the reaction on
 // the back face) when e < 0, i.e. d > B/2; kTrapezoid when 0 <= e < B/6, i.e.
 // B/3 < d <= B/2; kTriangle otherwise (d <= B/3). kOutside when the stored
-// Qmax is the 1e10 marker of a resultant not inside the base.
-enum class MotareRegime { kTriangle, kTrapezoid, kBackFace, kOutside };
+// Qmax is the 1e10 marker of a resultant not inside the base; kLifted, before
+// all others, for a wall its loads lift (ΣV <= 0, WallLifted).
+enum class MotareRegime { kTriangle, kTrapezoid, kBackFace, kOutside, kLifted };
 MotareRegime MotareRegimeOf(const CAntRes& r);
 
 // "<RP>", the headings and the method of the three regimes; copies
@@ -26,7 +27,8 @@ void PrnJibanHanryokuMotare(PrnFile& f, const CDocument& doc, const std::string&
 
 // The ground reaction of load case i against qa = QaPremium × Qa; equality
 // passes, a value not computed prints "-----". A resultant outside the base
-// prints one line saying so.
+// prints one line saying so, a wall its loads lift the lifted check
+// (PrnLiftedCheck).
 void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i);
 
 }  // namespace norva

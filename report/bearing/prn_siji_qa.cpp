@@ -16,6 +16,7 @@
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/prn_tentou.h"
 
 namespace norva {
 
@@ -126,7 +127,7 @@ void FactorsBeyondCurve(PrnFile& f, const CAntRes& r) {
 }
 
 void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("　　偏心量　　　e<sub> </sub>  = ##.### (m)", {e});
   f.Line("　　基礎幅　　　B<sub> </sub>  = ##.### (m)", {B});
   f.Line("　　基礎長　　　L<sub> </sub>  = ##.### (m)", {doc.WallL});
@@ -161,8 +162,19 @@ void Overburden(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Empty();
   f.Line("　　上載荷重");
   f.Line("　　　　<math>q=γ_2_D_f_=##.##×#.###=###.## (@/m<sup>2</sup>)</math>",
-         {doc.SijiGam2, doc.Df, r.Q, PrnUnitWords[0]});
+         {doc.SijiGam2, doc.Df, r.Q, kForceUnit});
   PrnBlockClose(f);
+}
+
+// A wall its loads lift has no bearing to derive: its case prints the lifted
+// check alone. True when it did.
+bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r) {
+  if (!WallLifted(r.SgmV)) return false;
+  CaseOpening(f, doc, i);
+  f.Empty();
+  PrnLiftedCheck(f, r);
+  PrnBlockClose(f);
+  return true;
 }
 
 // Mark and verdict of value >= limit, equality passing.
@@ -174,11 +186,11 @@ PrnJudged AtLeast(double value, double limit) {
 }  // namespace
 
 void PrnSijiQa(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   Opening(f, doc);
   f.Line("次式のとおり基礎底面に働く全鉛直力が地盤の許容鉛直支持力を上回らないことを照査する。");
   f.Empty();
-  if (doc.WallType() == 0) {
+  if (doc.Wall() == WallKind::kBlockMasonry) {
     f.Line("　<math><box>1.2ΣV<over>B</box> &sp;≦&sp; q_a_</math>");
   } else {
     f.Line("　<math><box>ΣV<over>B'</box> &sp;≦&sp; q_a_</math>");
@@ -240,7 +252,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
   if (!rp || !kc) return;
   const CAntRes& r = *rp;
-  const std::string& kN = PrnUnitWords[0];
+  if (LiftedCase(f, doc, i, r)) return;
+  const std::string& kN = kForceUnit;
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
   const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
   const RoadScaleRatios scale = RoadScaleRatiosOf(doc.SijiC, r.Q, Bd);
@@ -289,7 +302,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
       "</math>",
       {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
   const PrnJudged j = AtLeast(r.Qa, r.Qmax);
-  if (doc.WallType() == 0) {
+  if (doc.Wall() == WallKind::kBlockMasonry) {
     f.Line("　　　　　 <math>=" + j.First("###.##") +
                " &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=" + j.Second("#.##") +
                " &sp;(@/m^2^)　　→　@</math>",
@@ -304,7 +317,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
 }
 
 void PrnSijiFs(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   Opening(f, doc);
   f.Line("次式により求める地盤の鉛直支持力に対する安全率が所要安全率以上であることを照査する。");
   f.Empty();
@@ -344,7 +357,8 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp || !doc.pCase(i)) return;
   const CAntRes& r = *rp;
-  const std::string& kN = PrnUnitWords[0];
+  if (LiftedCase(f, doc, i, r)) return;
+  const std::string& kN = kForceUnit;
   const double B = r.Breadth;
   const bool eKnown = SijiKnown(r.Qmax - r.Qmin, r.Qmin + r.Qmax) && r.Qmin + r.Qmax != 0.0;
   const double eB =
@@ -369,7 +383,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
-  f.Line("　　　　<math>B'=B-2e=#.###-2×#.###=#.### (m)</math>", {B, eB, Bd});
+  f.Line("　　　　<math>B'=B-2|e|=#.###-2×#.###=#.### (m)</math>", {B, eB, Bd});
   ShapeAndEmbedment(f, doc, r, Bd);
   Overburden(f, doc, r);
 

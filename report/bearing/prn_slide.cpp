@@ -62,7 +62,7 @@ void MethodFormula(PrnFile& f, SlideVariant v, bool pp) {
 }
 
 void MethodLegend(PrnFile& f, SlideVariant v) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   switch (v) {
     case SlideVariant::kRoadKey:
       f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@/m)", {kN});
@@ -162,7 +162,7 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
 }
 
 void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double absE = std::fabs(r.E);
   if (road) {
     const char* names[] = {"1", "2", "3"};
@@ -250,7 +250,7 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
 }
 
 void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
   f.Line("底面と水平面のなす角　θ = ###.## (度)", {b.thetaDeg});
   f.Empty();
@@ -292,10 +292,11 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
 }  // namespace
 
 SlideVariant SlideVariantOf(const CDocument& doc) {
-  if (doc.Tokki != 0) return doc.Sisin == 2 ? SlideVariant::kRoadKey : SlideVariant::kKey;
+  if (doc.Tokki != 0)
+    return doc.Guide() == Guideline::kRoadEarthworks ? SlideVariant::kRoadKey : SlideVariant::kKey;
   double rise = 0;
   if (GetKeisyaHeight(doc, rise)) return SlideVariant::kInclined;
-  return doc.Sisin == 2 ? SlideVariant::kRoad : SlideVariant::kPlain;
+  return doc.Guide() == Guideline::kRoadEarthworks ? SlideVariant::kRoad : SlideVariant::kPlain;
 }
 
 InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r) {
@@ -324,7 +325,7 @@ void PrnSlide(PrnFile& f, const CDocument& doc) {
   f.Empty();
   MethodFormula(f, v, pp);
   MethodLegend(f, v);
-  if (pp) f.Line("　　　　　P<sub>P</sub>　：受働土圧合力の水平成分 (@/m)", {PrnUnitWords[0]});
+  if (pp) f.Line("　　　　　P<sub>P</sub>　：受働土圧合力の水平成分 (@/m)", {kForceUnit});
   f.Line("　　　　　F<sub>s</sub>  ：滑動に対する安全率");
   f.Line("　　　　　F<sub>a</sub>  ：滑動に対する許容安全率");
   if (v == SlideVariant::kInclined) {

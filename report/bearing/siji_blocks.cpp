@@ -200,7 +200,7 @@ void ResidentialMethod(PrnFile& f, const CDocument& doc) {
 }
 
 void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("長期許容支持力度");
   f.Empty();
   f.Line(
@@ -227,7 +227,7 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {doc.SijiFai});
   f.Line("　　　　　θ<sub> </sub> ：荷重の傾斜 θ = tan<sup>-1</sup>ΣH/ΣV");
   f.Line("　　　　　ΣV,ΣH：基礎底面に働く全鉛直力および水平力 (@/m)", {kN});
-  if (doc.WallType() == 0)
+  if (doc.Wall() == WallKind::kBlockMasonry)
     f.Line("　　　　　　　　　　ただし、ブロック積み擁壁の場合にはθ=0とする。");
   f.Line("　　　　　Nc, Nq, Nγ：支持力係数");
   PrnBlockClose(f);
@@ -291,14 +291,14 @@ void ResidentialCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const C
 }
 
 void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double m = c.QuPremium > 0 ? c.QuPremium : kNullBox;
   const std::string mMask = SijiFactorMask(m);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("許容地盤支持力度");
   f.Empty();
-  if (doc.WallType() == 0) {
+  if (doc.Wall() == WallKind::kBlockMasonry) {
     f.Line("　　θ=0°, φ=#.#°より、N<sub>c</sub>=#.#, N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#",
            {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   } else {
@@ -329,7 +329,7 @@ std::string CanalFraction(double premium) {
 }
 
 void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuCase& c) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double phi = doc.SijiFai, mu = doc.Myu;
   const bool special = c.nStoneCrash != 0 || c.nAutoCrash != 0 || c.nQuake != 0;
   const std::string frac = CanalFraction(c.QuPremium);
@@ -380,8 +380,8 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
 }  // namespace
 
 void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
-  const bool block = doc.WallType() == 0;
+  const std::string& kN = kForceUnit;
+  const bool block = doc.Wall() == WallKind::kBlockMasonry;
   const double phi = doc.SijiFai, c = doc.SijiC, g1 = doc.SijiGam1, g2 = doc.SijiGam2;
   const double B = MethodBreadth(doc), q = doc.Df * g2;
   const double Nc = GetNcTable(5, phi), Nq = GetNqTable(5, phi), Ng = GetNgTable(5, phi);
@@ -463,9 +463,9 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
 }
 
 void PrnSijiTakuchiNoudou(PrnFile& f, const CDocument& doc) {
-  if (doc.Sisin == 4) {
+  if (doc.Guide() == Guideline::kResidentialLand) {
     ResidentialMethod(f, doc);
-  } else if (doc.Sisin == 0) {
+  } else if (doc.Guide() == Guideline::kFarmRoads) {
     FarmRoadMethod(f, doc);
   }
 }
@@ -474,14 +474,14 @@ void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> r = PrnBaseResult(doc, i);
   const std::shared_ptr<CKajyuCase> c = doc.pCase(i);
   if (!r || !c) return;
-  switch (doc.Sisin) {
-    case 4:
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
       ResidentialCase(f, doc, *r, *c);
       break;
-    case 0:
+    case Guideline::kFarmRoads:
       FarmRoadCase(f, doc, *r, *c);
       break;
-    case 5:
+    case Guideline::kCanals:
       CanalCase(f, doc, *r, *c);
       break;
     default:

@@ -24,8 +24,13 @@ constexpr const char* kNotConsidered = "－";
 
 // Overturning is checked by eccentricity for nTentou 0 and also for 2 (both
 // ways), whose tables show the allowable eccentricity.
-bool EccentricityRow(const CDocument& doc) { return doc.nTentou == 0 || doc.nTentou == 2; }
-bool SafetyFactorRow(const CDocument& doc) { return doc.nTentou == 1; }
+bool EccentricityRow(const CDocument& doc) {
+  return doc.Overturning() == OverturningCheck::kEccentricity ||
+         doc.Overturning() == OverturningCheck::kBoth;
+}
+bool SafetyFactorRow(const CDocument& doc) {
+  return doc.Overturning() == OverturningCheck::kSafetyFactor;
+}
 
 // The allowables a table shows, in row order: label and the text of a case.
 struct AllowableRow {
@@ -51,7 +56,7 @@ std::vector<AllowableRow> AllowableRows(const CDocument& doc, bool allowable) {
     rows.push_back(
         {"滑動安全率", [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.FsKatsudou); }});
   }
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     rows.push_back({"支持力安全率",
                     [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.QuPremium); }});
   } else {
@@ -86,7 +91,7 @@ void CaseColumn(PrnFile& f, const CDocument& doc, const CKajyuCase& k, int16_t j
   f.Line("<TD SROW= 3, SCOL=##, HALIGN=CENTER>@</TD>",
          {j, doc.bQuake != 0 ? Mark(k.nQuake, true) : kNotConsidered});
   f.Line("<TD SROW= 4, SCOL=##, HALIGN=CENTER>@</TD>",
-         {j, doc.nWater != 0 ? Mark(k.nWater) : kNotConsidered});
+         {j, doc.Water() != WaterEffect::kIgnored ? Mark(k.nWater) : kNotConsidered});
   f.Line("<TD SROW= 5, SCOL=##, HALIGN=CENTER>@</TD>", {j, Mark(k.nSoilF)});
   f.Line("<TD SROW= 6, SCOL=##, HALIGN=CENTER>@</TD>",
          {j, LoadMark(doc.nAutoMobile, k.nAutoMobil)});
@@ -178,7 +183,7 @@ void PrnJyoukenReferences(PrnFile& f, const CDocument& doc) {
   f.Line("<H2>準拠指針および参考文献</H2>");
   guideline(doc.Sisin);
   // Farm roads follow the canal guideline as well.
-  if (doc.Sisin == 0) guideline(5);
+  if (doc.Guide() == Guideline::kFarmRoads) guideline(5);
   f.Line("ハルトラ：新・擁壁の設計法と計算例, 理工図書, 1998.12");
   f.Line("ハルトラ：続・擁壁の設計法と計算例, 理工図書, 1998.10");
   PrnBlockClose(f);

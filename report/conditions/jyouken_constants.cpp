@@ -8,7 +8,7 @@
 namespace norva {
 
 void PrnJyoukenUnitWeights(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>単位体積重量</H2>");
@@ -23,9 +23,9 @@ void PrnJyoukenUnitWeights(PrnFile& f, const CDocument& doc) {
 }
 
 void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const bool quake = doc.bQuake != 0;
-  const bool computedQa = doc.nQa == 0;
+  const bool computedQa = doc.Bearing() == BearingInput::kFromGround;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>地盤の諸定数</H2>");
@@ -33,11 +33,11 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
   f.Line("内部摩擦角　　　　 ：##.## (度)", {doc.Fai});
   f.Line("壁面摩擦角　常　時 ：##.## (度)", {doc.delt(0)});
   if (quake) f.Line("　　　　　　地震時 ：##.## (度)", {doc.delt(1)});
-  if (doc.Doatsu == 1) {
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     f.Line("粘着力　　　常　時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(0), kN});
     if (quake) f.Line("　　　　　　地震時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(1), kN});
   }
-  if (doc.Sisin != 3 && doc.BackType == 1) {
+  if (doc.Guide() != Guideline::kLargeBlock && doc.Back() == BackGround::kCut) {
     f.Line("切土面の摩擦角　　　　　　　 ：##.## (度)", {doc.Deltd});
     f.Line("切土面と裏込め土の間の粘着力 ：##.## (@/m<SUP>2</SUP>)", {doc.Cd, kN});
   }
@@ -63,7 +63,7 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
     f.Line("　　　　　　　　　単位重量　　　　　　　γ<SUB>2</SUB>  ：##.## (@/m<sup>3</sup>)",
            {doc.SijiGam2, kN});
   }
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     f.Empty();
     f.Line("変形係数 αＥ<sub>0</sub>    背面地盤 ：######.## (@/m<sup>2</sup>)", {doc.AE0(0), kN});
     f.Line("    　　 　　<sub> </sub>　　支持地盤 ：######.## (@/m<sup>2</sup>)", {doc.AE0(1), kN});
@@ -73,7 +73,7 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
 
 void PrnJyoukenAllowable(PrnFile& f, const CDocument& doc, const JyoukenState& st) {
   if (!st.allowable) return;
-  const std::string& Nm = PrnUnitWords[1];
+  const std::string& Nm = kStressUnitHead;
   f.Line("<PROTECT>");
   f.Line("<BR>");
   f.Line("<H2>許容応力度</H2><BR>");

@@ -33,8 +33,9 @@ void OpenLoadBlock(PrnFile& f, JyoukenState& st) {
 void StripLoad(PrnFile& f, const CDocument& doc, const char* posLine, double pos, double width,
                double load) {
   f.Line(posLine, {pos});
-  if (doc.Doatsu == 1) f.Line("　　　　　　載荷幅  ：##.### (m)", {width});
-  f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {load, PrnUnitWords[0]});
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge)
+    f.Line("　　　　　　載荷幅  ：##.### (m)", {width});
+  f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {load, kForceUnit});
 }
 
 const char* Considered(int16_t sw) { return sw == 0 ? "考慮する" : "考慮しない"; }
@@ -42,7 +43,7 @@ const char* Considered(int16_t sw) { return sw == 0 ? "考慮する" : "考慮�
 // The table of one arbitrary load, by kind: point (0, 1), vertical
 // distributed (2), horizontal distributed (any other).
 void NiniTable(PrnFile& f, const CNini& n) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   if (n.nType == 0 || n.nType == 1) {
     f.Line("<TABLE ROW=3, COL=3>");
     f.Line("<COLWIDTH= 8, SCOL=0, ECOL=1>");
@@ -97,8 +98,9 @@ std::string SnowKindText(int32_t Sisin, int16_t nSnowType) {
   static const char* const kCanal[] = {"一般の場合", "自動車荷重と組み合わせる場合", "任意"};
   static const char* const kOther[] = {"降りたての雪", "やや落ち着いた雪", "圧縮された雪",
                                        "自動車荷重と組み合わせる場合", "任意"};
-  if (Sisin == 2) return Pick(kRoad, nSnowType);
-  if (Sisin == 5) return Pick(kCanal, nSnowType);
+  const Guideline guide = static_cast<Guideline>(Sisin);
+  if (guide == Guideline::kRoadEarthworks) return Pick(kRoad, nSnowType);
+  if (guide == Guideline::kCanals) return Pick(kCanal, nSnowType);
   return Pick(kOther, nSnowType);
 }
 
@@ -134,14 +136,14 @@ void PrnJyoukenSurcharge(PrnFile& f, const CDocument& doc, JyoukenState& st) {
   if (doc.nSnow == 0) {
     f.Line("雪 荷 重　　雪の種類：@", {SnowKindText(doc.Sisin, doc.nSnowType)});
     f.Line("　　　　　　載荷位置：##.### (m)", {doc.SnowPos});
-    f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {doc.SnowLoad, PrnUnitWords[0]});
+    f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {doc.SnowLoad, kForceUnit});
   }
   PrnBlockClose(f);
 }
 
 void PrnJyoukenHorizontal(PrnFile& f, const CDocument& doc, JyoukenState& st) {
   static const char* const kBarrier[] = {"支柱式防護柵", "剛性防護柵"};
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const bool crash = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
   if (!crash && doc.nStone != 0 && doc.nWind != 0) return;
   OpenLoadBlock(f, st);

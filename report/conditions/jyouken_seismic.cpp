@@ -16,7 +16,8 @@ namespace {
 std::string TwoDecimals(double v) { return ReportNumber(v, "0.00"); }
 
 double StandardKh(const CDocument& doc) {
-  return GetKh(doc.Sisin, doc.cZ, doc.Jiban2, doc.Sisin == 4 ? doc.Youto : doc.Delt3, doc.Kibo);
+  return GetKh(doc.Sisin, doc.cZ, doc.Jiban2,
+               doc.Guide() == Guideline::kResidentialLand ? doc.Youto : doc.Delt3, doc.Kibo);
 }
 
 void EnteredValues(PrnFile& f, const CDocument& doc) {
@@ -133,8 +134,8 @@ std::string GroundClassText(int16_t jiban2, int16_t kibo) {
 void Formula(PrnFile& f, const CDocument& doc) {
   const double kh0 = GetKh0(doc.Sisin, doc.Jiban2, doc.Kibo);
   const double cz = GetCz(doc.Tiiki);
-  switch (doc.Sisin) {
-    case 4:
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
       f.Line("　　K<sub>h</sub> = c<sub>z</sub>･K<sub>H0</sub>");
       f.Line("　　 <sub> </sub> = #.##×#.##  = #.##", {doc.cZ, kh0, doc.Kh(0)});
       f.Empty();
@@ -142,7 +143,7 @@ void Formula(PrnFile& f, const CDocument& doc) {
       f.Line("　　　　　　 c<sub>z </sub>：地域別補正係数　　 c<sub>z </sub>= #.## ", {doc.cZ});
       f.Line("　　　　　　 K<sub>H0</sub>：標準設計水平震度　 K<sub>H0</sub>= #.## ", {kh0});
       break;
-    case 5:
+    case Guideline::kCanals:
       f.Line(
           "　　K<sub>h</sub> = C<sub>z</sub>･C<sub>s</sub>･k<sub>H0</sub> = #.##×#.##×#.## = #.##",
           {cz, doc.Delt3, kh0, doc.Kh(0)});
@@ -170,16 +171,19 @@ void Formula(PrnFile& f, const CDocument& doc) {
 }  // namespace
 
 bool SeismicDerivationShown(const CDocument& doc) {
-  const int32_t s = doc.Sisin;
-  if (s != 0 && s != 2 && s != 3 && s != 4 && s != 5) return false;
+  const Guideline s = doc.Guide();
+  if (s != Guideline::kFarmRoads && s != Guideline::kRoadEarthworks &&
+      s != Guideline::kLargeBlock && s != Guideline::kResidentialLand && s != Guideline::kCanals)
+    return false;
   if (TwoDecimals(doc.Kh(0)) != TwoDecimals(StandardKh(doc))) return false;
-  if (s != 4 && TwoDecimals(doc.cZ) != TwoDecimals(GetCz(doc.Tiiki))) return false;
+  if (s != Guideline::kResidentialLand && TwoDecimals(doc.cZ) != TwoDecimals(GetCz(doc.Tiiki)))
+    return false;
   // The standard value is raised to 0.10 where the product falls below it;
   // the formula line would then not hold.
-  const double kh0 = GetKh0(s, doc.Jiban2, doc.Kibo);
-  const double product = s == 4   ? doc.cZ * kh0
-                         : s == 5 ? GetCz(doc.Tiiki) * doc.Delt3 * kh0
-                                  : GetCz(doc.Tiiki) * kh0;
+  const double kh0 = GetKh0(doc.Sisin, doc.Jiban2, doc.Kibo);
+  const double product = s == Guideline::kResidentialLand ? doc.cZ * kh0
+                         : s == Guideline::kCanals        ? GetCz(doc.Tiiki) * doc.Delt3 * kh0
+                                                          : GetCz(doc.Tiiki) * kh0;
   return TwoDecimals(product) == TwoDecimals(doc.Kh(0));
 }
 

@@ -22,13 +22,13 @@ bool Finite(double v) { return std::isfinite(v); }
 std::string TwoDecimals(double v) { return ReportNumber(v, "0.00"); }
 
 void EnteredPassive(PrnFile& f, const CDocument& doc) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("　常　時 ：##.## (@/m)", {doc.Pp(0), kN});
   if (doc.bQuake != 0) f.Line("　地震時 ：##.## (@/m)", {doc.Pp(1), kN});
 }
 
 void DerivedPassive(PrnFile& f, const CDocument& doc, const PassiveDerivation& d) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double phi = doc.JyudoFai;
   const double alpha = doc.JyudoAlp;
   const double gam = doc.JyudoGam;
@@ -136,18 +136,18 @@ void PrnJyoukenStability(PrnFile& f, const CDocument& doc) {
   f.Line("<H2>安定計算</H2>");
   f.Line("転倒に対する検討　　　 ： @", {TentouMethodName(doc.nTentou)});
   f.Empty();
-  if (doc.nTentou != 3) {
+  if (doc.Overturning() != OverturningCheck::kLineOfThrust) {
     f.Line("滑動に対する検討　　　 ： 前面受働土圧を@",
            {doc.nJyudo == 0 ? "考慮しない" : "考慮する"});
     f.Empty();
   }
-  if (doc.nQa == 1) {
-    if (doc.Sisin == 3) {
+  if (doc.Bearing() == BearingInput::kAllowableEntered) {
+    if (doc.Guide() == Guideline::kLargeBlock) {
       f.Line("支持力に対する検討　　 ： 極限支持力度　#.## (@/m<sup>2</sup>)",
-             {doc.Qa, PrnUnitWords[0]});
+             {doc.Qa, kForceUnit});
     } else {
       f.Line("支持力に対する検討　　 ： 許容支持力度　#.## (@/m<sup>2</sup>)",
-             {doc.Qa, PrnUnitWords[0]});
+             {doc.Qa, kForceUnit});
     }
   }
   PrnBlockClose(f);
@@ -155,16 +155,16 @@ void PrnJyoukenStability(PrnFile& f, const CDocument& doc) {
 
 void PrnJyoukenPassive(PrnFile& f, const CDocument& doc, JyoukenState& st) {
   st.loadsHeading = false;
-  if (doc.Doatsu != 1 && doc.nJyudo == 0) return;
+  if (doc.EpMethod() != EarthPressureMethod::kTrialWedge && doc.nJyudo == 0) return;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>荷　重</H2>");
   st.loadsHeading = true;
-  if (doc.Doatsu == 1) {
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     f.Line("<H3>任意断面位置の土圧</H3>");
     if (doc.SecDoatsu != 0) {
       f.Line("計算方法 ： 各断面毎に試行くさび法により算出する。");
-    } else if (doc.WallType() == 3) {
+    } else if (doc.Wall() == WallKind::kMixed) {
       // The lower wall's sections always take their own trial wedges.
       f.Line("計算方法 ： 上部擁壁は逆算した土圧係数(Ka)を用いて算出する。");
       f.Line("　　　　　　下部擁壁は各断面毎に試行くさび法により算出する。");
@@ -176,7 +176,7 @@ void PrnJyoukenPassive(PrnFile& f, const CDocument& doc, JyoukenState& st) {
     PrnBlockClose(f);
     return;
   }
-  if (doc.Doatsu == 1) f.Empty();
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) f.Empty();
   f.Line("<H3>受働土圧合力</H3>");
   // The derivation only where it shows the resultants the sliding check
   // uses; otherwise those resultants as entered.

@@ -21,16 +21,17 @@ void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figure
   f.Line("構造形式　　　　　： @", {WallTypeName(doc.WallType())});
   f.Line("背後地盤　　　　　： @", {BackTypeName(doc.BackType)});
   f.Line("擁壁の高さ  　　　： H = ##.### (m)", {doc.WallH});
-  if (doc.WallType() == 0) f.Line("擁壁の前面勾配　　： N =  ##.##", {doc.BlkN});
-  if (doc.WallType() == 3) f.Line("上部構造の前面勾配： N =  ##.##", {doc.BlkN});
+  if (doc.Wall() == WallKind::kBlockMasonry) f.Line("擁壁の前面勾配　　： N =  ##.##", {doc.BlkN});
+  if (doc.Wall() == WallKind::kMixed) f.Line("上部構造の前面勾配： N =  ##.##", {doc.BlkN});
   f.Line("擁壁１ブロック長　： L = ##.### (m)", {doc.WallL});
-  if (doc.Sisin == 3) f.Line("ブロックの合端の厚さ ：Δt = ##.### (m)", {doc.BlkT2});
+  if (doc.Guide() == Guideline::kLargeBlock)
+    f.Line("ブロックの合端の厚さ ：Δt = ##.### (m)", {doc.BlkT2});
   PrnFigure(f, figurePath, 50);
   PrnBlockClose(f);
 }
 
 void PrnJyoukenUraNini(PrnFile& f, const CDocument& doc) {
-  if (doc.UragomeType != 3) return;
+  if (doc.Backfill() != BackfillSurface::kArbitrary) return;
   // Point i of the left group and point i + R of the right group share row
   // i + 1, R being half the points rounded up.
   const int32_t n = std::max<int32_t>(doc.nUraNini(), 0);
@@ -85,13 +86,15 @@ bool AnySeismicCase(const CDocument& doc) {
 void PrnJyoukenWater(PrnFile& f, const CDocument& doc) {
   static const char* const kWaterText[] = {"無視", "浮力", "揚圧力"};
   const bool quake = doc.bQuake != 0;
-  const bool water = doc.nWater != 0;
+  const bool water = doc.Water() != WaterEffect::kIgnored;
   PrnBlockOpen(f);
   f.Line("前面土砂高　常　時：##.### (m)", {doc.SoilFH(0)});
   if (quake) f.Line("　　　　　　地震時：##.### (m)", {doc.SoilFH(1)});
   f.Empty();
   f.Line("水の扱い　　　　　：@",
-         {doc.nWater >= 0 && doc.nWater <= 2 ? kWaterText[doc.nWater] : ""});
+         {doc.Water() >= WaterEffect::kIgnored && doc.Water() <= WaterEffect::kUplift
+              ? kWaterText[doc.nWater]
+              : ""});
   if (water) {
     f.Line("常時水位　　前　面：##.### (m)", {doc.WatFH(0)});
     f.Line("　　　　　　背　面：##.### (m)", {doc.WatBH(0)});

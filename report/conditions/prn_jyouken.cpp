@@ -4,24 +4,19 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/section/section_drawing.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 
 namespace norva {
 
-bool JyoukenAllowableFlag(const ReportSelection& s) {
-  return s.AnyStressChapter() || s.PrnSelAntei == 0;
-}
-
-void PrnJyouken(PrnFile& f, const CDocument& doc, const std::string& folder) {
+void PrnJyouken(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   // The figure first: a figure that cannot be saved stops the report before
   // any of the chapter is written.
   ReportPicture picture(kJyoukenFigureWidth, kJyoukenFigureHeight);
   DrawKutaiSunp(doc, picture.Draw(), 0, false);
-  const std::string figure = PrnSaveFigure(picture, folder, "KutaiSunp");
+  const std::string figure = PrnSaveFigure(picture, in.folder, "KutaiSunp");
 
   JyoukenState st;
-  st.allowable = JyoukenAllowableFlag(PrnSel());
+  st.allowable = in.allowableStresses;
   PrnJyoukenTitle(f, doc, figure);
   PrnJyoukenUraNini(f, doc);
   PrnJyoukenWater(f, doc);

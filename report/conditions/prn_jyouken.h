@@ -16,7 +16,7 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
-struct ReportSelection;
+struct ChapterInput;
 
 // Size of the section figure (twips): 125 mm wide and 1.1 times as high.
 inline constexpr double kJyoukenFigureWidth = 7087.5;
@@ -24,21 +24,18 @@ inline constexpr double kJyoukenFigureHeight = kJyoukenFigureWidth * 1.1;
 
 // State the sections share during one call of PrnJyouken.
 struct JyoukenState {
-  // The allowable stresses are reported (JyoukenAllowableFlag).
+  // The allowable stresses are reported (JyoukenAllowableFlag,
+  // report_selection.h).
   bool allowable = false;
   // "<H2>荷　重</H2>" is written; the first load section that is written
   // writes it and sets this.
   bool loadsHeading = false;
 };
 
-// True when a chapter that checks stresses (wall, toe slab or shear key:
-// checksStresses in ReportChapters()) is selected, or the stability chapter
-// is not.
-bool JyoukenAllowableFlag(const ReportSelection& s);
-
-// The whole chapter: draws folder/KutaiSunp.svg, then writes every section
-// in order. The registered design-conditions writer.
-void PrnJyouken(PrnFile& f, const CDocument& doc, const std::string& folder);
+// The whole chapter: draws in.folder/KutaiSunp.svg, then writes every
+// section in order, the allowable stresses by in.allowableStresses. The
+// registered design-conditions writer.
+void PrnJyouken(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // Fills the design-conditions slot of the report writers.
 void RegisterConditionsWriters();

@@ -6,7 +6,6 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 
 namespace norva {
@@ -16,7 +15,7 @@ namespace {
 bool AnyCaseWithWater(const CDocument& doc) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (k && k->nWater != 0) return true;
+    if (k && k->Water() != OnOff::kOff) return true;
   }
   return false;
 }
@@ -45,8 +44,8 @@ void PrnBearing(PrnFile& f, const CDocument& doc, const std::string& folder,
         },
         w.PrnSijiQaCase);
   };
-  if (doc.WallType() == 2 && doc.Sisin == 2) {
-    if (doc.nQa == 1) {
+  if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
+    if (doc.Bearing() == BearingInput::kAllowableEntered) {
       group(
           [&] {
             if (w.PrnJibanHanryokuMotare) w.PrnJibanHanryokuMotare(f, doc, folder);
@@ -55,11 +54,11 @@ void PrnBearing(PrnFile& f, const CDocument& doc, const std::string& folder,
     } else {
       allowable();
     }
-  } else if (doc.nQa == 1) {
+  } else if (doc.Bearing() == BearingInput::kAllowableEntered) {
     reaction();
-  } else if (doc.Sisin == 2) {
+  } else if (doc.Guide() == Guideline::kRoadEarthworks) {
     allowable();
-  } else if (doc.Sisin == 3) {
+  } else if (doc.Guide() == Guideline::kLargeBlock) {
     reaction();
     group(
         [&] {
@@ -80,11 +79,13 @@ void PrnSliding(PrnFile& f, const CDocument& doc, const std::string& folder,
   if (w.PrnSlideCase) {
     for (int32_t i : cases) w.PrnSlideCase(f, doc, i, folder);
   }
-  if (doc.nWater == 0 || doc.nWlvlAuto == 0 || !AnyCaseWithWater(doc) || !w.PrnWlvlAuto) return;
+  if (doc.Water() == WaterEffect::kIgnored || doc.nWlvlAuto == 0 || !AnyCaseWithWater(doc) ||
+      !w.PrnWlvlAuto)
+    return;
   bool notFirst = false;
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (!k || k->nWater == 0) continue;
+    if (!k || k->Water() == OnOff::kOff) continue;
     w.PrnWlvlAuto(f, doc, i, folder, notFirst);
     notFirst = true;
   }
@@ -92,27 +93,29 @@ void PrnSliding(PrnFile& f, const CDocument& doc, const std::string& folder,
 
 }  // namespace
 
-void PrnAntei(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
+void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const ReportWriters& w = PrnWriters();
-  const std::vector<int32_t> cases = PrnReportedCases(doc, PrnSel().PrnAnteiCases);
-  const bool mixed = doc.WallType() == 3;
+  const std::string& folder = in.folder;
+  const int16_t part = in.part;
+  const std::vector<int32_t>& cases = in.cases;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   const bool upper = mixed && part == 0;
   int16_t flag = 0;
 
   if (w.PrnKutai) w.PrnKutai(f, doc, folder, part);
-  if (w.PrnDoatsu) w.PrnDoatsu(f, doc, folder, part);
-  if (doc.nWater != 0 && w.PrnSuiatsu) w.PrnSuiatsu(f, doc, folder, part);
-  if (doc.nWater == 2 && !upper && w.PrnYouatsu) w.PrnYouatsu(f, doc, folder);
+  if (w.PrnDoatsu) w.PrnDoatsu(f, doc, in);
+  if (doc.Water() != WaterEffect::kIgnored && w.PrnSuiatsu) w.PrnSuiatsu(f, doc, in);
+  if (doc.Water() == WaterEffect::kUplift && !upper && w.PrnYouatsu) w.PrnYouatsu(f, doc, in);
 
   if ((!mixed || part == 0) && w.PrnHorzLoad) {
     flag = 0;
-    for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, flag);
+    for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, flag, cases);
   }
   if (w.PrnNiniLoad) {
     flag = 0;
     for (int32_t i : cases) w.PrnNiniLoad(f, doc, i, part, flag);
   }
-  if ((upper || doc.nTentou == 3) && w.PrnForceSumSiryokusen) {
+  if ((upper || doc.Overturning() == OverturningCheck::kLineOfThrust) && w.PrnForceSumSiryokusen) {
     flag = 0;
     for (int32_t i : cases) w.PrnForceSumSiryokusen(f, doc, i, part, flag);
   }

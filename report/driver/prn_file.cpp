@@ -15,7 +15,8 @@
 
 namespace norva {
 
-const std::array<std::string, 2> PrnUnitWords{"kN", "N/m"};
+const std::string kForceUnit = "kN";
+const std::string kStressUnitHead = "N/m";
 
 PrnFile::PrnFile(VbTextWriter& out, std::string programDir)
     : out_(out), programDir_(std::move(programDir)) {}
@@ -29,7 +30,7 @@ void PrnBlockClose(PrnFile& f) { f.Line("</PRE></PROTECT>"); }
 void PrnPageBreak(PrnFile& f) { f.Line("<RP>"); }
 
 int16_t PrnLevel(const CDocument& doc, int16_t depth) {
-  return static_cast<int16_t>(depth + (doc.WallType() == 3 ? 1 : 0));
+  return static_cast<int16_t>(depth + (doc.Wall() == WallKind::kMixed ? 1 : 0));
 }
 
 void PrnHeading(PrnFile& f, const CDocument& doc, int16_t depth, std::string_view title) {
@@ -50,7 +51,7 @@ void PrnCaseHeading(PrnFile& f, const CDocument& doc, int32_t i, int16_t depth) 
 }
 
 void PrnCaseHeadingFixed(PrnFile& f, const CDocument& doc, int32_t i) {
-  if (doc.WallType() == 3) {
+  if (doc.Wall() == WallKind::kMixed) {
     f.Line("<H4>荷重ケース.# － @時</H4>", {i + 1, CaseName(doc, i)});
   } else {
     f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, CaseName(doc, i)});
@@ -118,9 +119,9 @@ void PrnQuakeNoteLevels(PrnFile& f, const CDocument& doc, int32_t i, bool seismi
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   const bool quake = k && k->nQuake != 0;
   const char* consider = quake ? "する" : "しない";
-  if (doc.nWater != 0 && k && k->nWater != 0) {
+  if (doc.Water() != WaterEffect::kIgnored && k && k->Water() != OnOff::kOff) {
     f.Line("(@水位を考慮、地震の影響を考慮@)", {seismicLevels ? "地震時" : "常時", consider});
-  } else if (doc.nWater != 0) {
+  } else if (doc.Water() != WaterEffect::kIgnored) {
     f.Line("(水の影響を考慮しない、地震の影響を考慮@)", {consider});
   } else {
     f.Line("(地震の影響を考慮@)", {consider});

@@ -7,7 +7,6 @@
 // Failures: a writer never shows a message. A shipped figure that is missing
 // or cannot be copied throws ReportError naming the file; the report driver
 // stops the report there and tells the user once (nothing partial is shown).
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,10 +50,11 @@ class PrnFile {
   std::string programDir_;
 };
 
-// Unit words of the templates: [0] the force unit "kN" ("(@/m)" prints
-// (kN/m)), [1] the head of the stress unit "N/m" ("(@m<sup>2</sup>)" prints
-// N/mm²). The program works in SI units only, so they never change.
-extern const std::array<std::string, 2> PrnUnitWords;
+// Unit words of the templates: the force unit "kN" ("(@/m)" prints (kN/m))
+// and the head of the stress unit "N/m" ("(@m<sup>2</sup>)" prints N/mm²).
+// The program works in SI units only, so they never change.
+extern const std::string kForceUnit;
+extern const std::string kStressUnitHead;
 
 // ---- Blocks, pages, headings -------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "document/document.h"
 #include "document/paths.h"
@@ -9,22 +10,40 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_chapters.h"
 #include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "text/report_source.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
 
-void PrnWriteChapters(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const ReportSelection& s = PrnSel();
+namespace {
+
+// Chapter c for each of its wall parts.
+void WriteChapter(PrnFile& f, const CDocument& doc, const ReportChapter& c, ChapterInput in) {
+  const ChapterWriter& write = PrnWriters().*c.writer;
+  if (!write) return;
+  write(f, doc, in);
+  if (c.parts == ChapterParts::kWhole || doc.Wall() != WallKind::kMixed) return;
+  if (c.parts == ChapterParts::kEachPartOnItsOwnPage) PrnPageBreak(f);
+  in.part = 1;
+  write(f, doc, in);
+}
+
+}  // namespace
+
+void PrnWriteChapters(PrnFile& f, const CDocument& doc, const ReportSelection& sel,
+                      const std::string& folder) {
   // A chapter after a chosen one starts on a new page, whether or not the
   // earlier one wrote anything.
   bool earlier = false;
   for (const ReportChapter& c : ReportChapters()) {
-    if (s.*c.flag != 0 && ChapterAvailable(c, doc)) {
+    if (sel.*c.flag != 0 && ChapterAvailable(c, doc)) {
       if (earlier) PrnPageBreak(f);
-      c.write(f, doc, folder);
+      ChapterInput in{.folder = folder, .allowableStresses = JyoukenAllowableFlag(sel)};
+      if (c.cases) in.cases = PrnReportedCases(doc, sel.*c.cases);
+      WriteChapter(f, doc, c, std::move(in));
     }
-    earlier = earlier || s.*c.flag != 0;
+    earlier = earlier || sel.*c.flag != 0;
   }
 }
 
@@ -35,12 +54,13 @@ void Tell(const std::string& text) {
 }
 
 // The report file, written and read back whole. Throws ReportError.
-std::string WriteReportFile(const CDocument& doc, const ReportEnv& env) {
+std::string WriteReportFile(const CDocument& doc, const ReportSelection& sel,
+                            const ReportEnv& env) {
   const std::string path = env.workDir + "/norva.prn";
   try {
     VbTextWriter out = VbTextWriter::ToFile(path);
     PrnFile f(out, env.programDir);
-    PrnWriteChapters(f, doc, env.workDir);
+    PrnWriteChapters(f, doc, sel, env.workDir);
     out.Close();
   } catch (const VbFileError&) {
     throw ReportError("帳票のファイルを書き込めません。\n" + path);
@@ -54,10 +74,11 @@ std::string WriteReportFile(const CDocument& doc, const ReportEnv& env) {
 
 }  // namespace
 
-bool PrnOutExec(const CDocument& doc, int16_t mode, const ReportEnv& env) {
+bool PrnOutExec(const CDocument& doc, const ReportSelection& sel, int16_t mode,
+                const ReportEnv& env) {
   std::string text;
   try {
-    text = WriteReportFile(doc, env);
+    text = WriteReportFile(doc, sel, env);
   } catch (const ReportError& e) {
     Tell(e.what());
     return false;

@@ -50,9 +50,8 @@ bool ReportSelection::AnyStressChapter() const {
 // The chapter is there exactly when the member run checks a key.
 bool HasShearKeyChapter(const CDocument& doc) { return HasKey(doc); }
 
-ReportSelection& PrnSel() {
-  static ReportSelection selection;
-  return selection;
+bool JyoukenAllowableFlag(const ReportSelection& s) {
+  return s.AnyStressChapter() || s.PrnSelAntei == 0;
 }
 
 }  // namespace norva

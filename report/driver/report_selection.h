@@ -1,7 +1,7 @@
 #pragma once
 // What the user chose to report: a flag per chapter and, per case chapter, the
-// load cases. One selection serves the whole program; the report selection
-// dialog sets it and every chapter writer reads it.
+// load cases. The report selection dialog makes one and the report run is
+// given it; the driver hands each chapter its cases.
 #include <cstdint>
 #include <vector>
 
@@ -51,8 +51,10 @@ struct ReportSelection {
   bool AnyStressChapter() const;
 };
 
-// The program's selection (all 0 until the dialog first sets it).
-ReportSelection& PrnSel();
+// Whether the design conditions print the allowable stresses: true when a
+// chapter that checks stresses (wall, toe slab or shear key: checksStresses
+// in ReportChapters()) is selected, or the stability chapter is not.
+bool JyoukenAllowableFlag(const ReportSelection& s);
 
 // Whether the document's shear-key chapter can be reported: a key (Tokki = 1)
 // under a wall other than block masonry, whose key is never checked. The

@@ -25,8 +25,9 @@
 // - part is the wall part: 0 the wall or the upper wall of a mixed wall
 //   (WallType 3), 1 the lower wall of a mixed wall.
 // - i is the load case (0-based). Per-case writers are called for the cases
-//   ticked in the chapter's case flags (PrnSel(), report_selection.h) only,
-//   in case order, unless a slot says otherwise.
+//   ticked in the chapter's case flags (ChapterInput::cases, which the driver
+//   takes from the selection it is given) only, in case order, unless a slot
+//   says otherwise.
 // - flag: the first-time flag of a per-case group. The driver sets it to 0
 //   before the group; the writer writes the group's heading and method text
 //   when it finds 0 and then sets it to a non-zero value.
@@ -35,6 +36,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "report/driver/prn_antei.h"
 
 namespace norva {
 
@@ -46,8 +50,26 @@ class PrnFile;
 inline constexpr double kAnteiFigureWidth = 4252.5;
 inline constexpr double kAnteiFigureHeight = static_cast<double>(4252.5f * 1.1f);
 
+// What the driver hands a chapter writer besides the file and the document
+// (PrnWriteChapters fills it from the report selection; the stability chapter
+// hands it on to the sections that report its cases).
+struct ChapterInput {
+  // The work folder.
+  std::string folder{};
+  // The wall part.
+  int16_t part = 0;
+  // The load cases ticked for the chapter that the document has, in case
+  // order (PrnReportedCases); empty for a chapter without cases.
+  std::vector<int32_t> cases{};
+  // The design conditions print the allowable stresses
+  // (JyoukenAllowableFlag of the selection).
+  bool allowableStresses = false;
+};
+
+// (f, doc, in)
+using ChapterWriter = std::function<void(PrnFile& f, const CDocument& doc, const ChapterInput& in)>;
 // (f, doc, folder)
-using ChapterWriter =
+using FolderWriter =
     std::function<void(PrnFile& f, const CDocument& doc, const std::string& folder)>;
 // (f, doc, folder, part)
 using PartWriter =
@@ -62,9 +84,9 @@ using CaseFolderWriter =
 // (f, doc, i, folder, part)
 using CasePartWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
                                           const std::string& folder, int16_t part)>;
-// (f, doc, i, flag)
-using CaseGroupWriter =
-    std::function<void(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag)>;
+// (f, doc, i, flag, cases): cases are all the reported ones
+using CaseGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
+                                           int16_t& flag, const std::vector<int32_t>& cases)>;
 // (f, doc, i, part, flag)
 using CasePartGroupWriter =
     std::function<void(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag)>;
@@ -76,11 +98,13 @@ struct ReportWriters {
   // ---- Chapters, in the order PrnOutExec writes them -------------------------
   // 1. Design conditions (設計条件).
   ChapterWriter PrnJyouken;
-  // 2./3. Stability (安定計算結果): PrnAntei itself, for part 0 and, for a
-  //    mixed wall, part 1. Its sections are the slots further down.
+  // 2./3. Stability (安定計算結果): the driver PrnAntei itself (prn_antei.h),
+  //    there from the start, for part 0 and, for a mixed wall, part 1. Its
+  //    sections are the slots further down.
+  ChapterWriter PrnAntei = norva::PrnAntei;
   // 4./5. Wall (stem) stresses (壁応力度計算結果), part 0, then part 1 of a
   //    mixed wall. Check sections with the cases of PrnWallCases.
-  PartWriter PrnWall;
+  ChapterWriter PrnWall;
   // 6. Toe-slab stresses (つま先版応力度計算結果), cases of PrnFotCases;
   //    written only when the document checks its toe slab (bFotCalc).
   ChapterWriter PrnFot;
@@ -93,11 +117,11 @@ struct ReportWriters {
   // 1. Weights and centres of gravity; for a mixed wall it opens with the
   //    part's level-1 heading ("<H1>上部擁壁の計算</H1>" / "<H1>下部擁壁の計算</H1>").
   PartWriter PrnKutai;
-  // 2. Earth pressure.
-  PartWriter PrnDoatsu;
-  // 3. Water pressure when nWater is not 0.
-  PartWriter PrnSuiatsu;
-  // 4. Uplift when nWater is 2 and not upper.
+  // 2. Earth pressure, with the chapter's input.
+  ChapterWriter PrnDoatsu;
+  // 3. Water pressure when nWater is not 0, with the chapter's input.
+  ChapterWriter PrnSuiatsu;
+  // 4. Uplift when nWater is 2 and not upper, with the chapter's input.
   ChapterWriter PrnYouatsu;
   // 5. Horizontal loads, per case; not for the lower wall of a mixed wall.
   CaseGroupWriter PrnHorzLoad;
@@ -122,9 +146,9 @@ struct ReportWriters {
   //       Sisin 3                       PrnJibanHanryoku + …Case, then
   //                                     PrnSijiFs + PrnSijiFsCase
   //       any other                     PrnJibanHanryoku + PrnJibanHanryokuCase
-  ChapterWriter PrnJibanHanryoku;
+  FolderWriter PrnJibanHanryoku;
   CaseWriter PrnJibanHanryokuCase;
-  ChapterWriter PrnJibanHanryokuMotare;
+  FolderWriter PrnJibanHanryokuMotare;
   CaseWriter PrnJibanHanryokuMotareCase;
   DocWriter PrnSijiQa;
   CaseWriter PrnSijiQaCase;
@@ -141,7 +165,7 @@ struct ReportWriters {
   DocWriter PrnAnteiList;
 };
 
-// The program's registry (all slots empty until registered).
+// The program's registry (all slots but PrnAntei empty until registered).
 ReportWriters& PrnWriters();
 
 // Fills the registry with every writer the program has. Called at start-up

@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
-#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/surcharge.h"
-#include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
-#include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/wedge_case.h"
 
@@ -25,49 +22,32 @@ namespace {
 constexpr double kDeg = 57.29577951308238;
 constexpr double kRad = 0.017453292519943278;
 
-bool Horizontal(const CDocument& doc) { return doc.WallType() == 3 || doc.nTentou == 3; }
-
-bool Mixed(const CDocument& doc) { return doc.WallType() == 3; }
+bool Horizontal(const CDocument& doc) {
+  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
 
 }  // namespace
 
 CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
   CoulombCaseValues v;
-  KutaiPoints wall{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, wall, crestFront, crestBack, 0);
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
-  if (!BackGroundOutline(doc, 0, wall, count, pts, n, 0)) return v;
-  v.state = CaseState(doc, i);
+  const std::shared_ptr<CAntRes> held = doc.AntRes(0, i);
+  if (!held || !held->Ep.formed) return v;
+  const CAntRes& r = *held;
+  const EpRecord& e = r.Ep;
+  v.state = e.state;
   v.s = v.state != 0 ? 1 : 0;
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  const double wl = k ? CaseWaterLevelsOf(doc, *k, v.state).back : 0.0;
-  std::optional<double> a;
-  CoulombFace face;
-  if (Mixed(doc)) {
-    // The upper wall: its own face, from the joint up, without the seismic angle.
-    face = CoulombFaceMxw(pts, n, wl);
-    a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
-  } else {
-    face = CoulombFaceOf(pts, n, wl, 0);
-    a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
-    v.theta = SeismicAngle(doc, v.state);
-  }
-  v.H = face.H;
-  v.y0 = face.y0;
-  v.x0 = face.x0;
-  v.hw = face.hw;
-  if (!a) return v;
-  v.alpha = *a;
-  v.hw = SubmergedHeight(v.hw, v.H);
-  const CAntRes& r = *doc.AntRes(0, i);
+  v.theta = e.theta;
+  v.H = e.H;
+  v.y0 = e.y0;
+  v.x0 = e.x0;
+  v.hw = e.hw;
+  v.alpha = e.alpha;
   v.qd = r.Qd;
   v.qw = r.Qw;
   v.iDeg = r.UraBeta;
   v.X = r.UraXw;
-  v.delta = doc.delt(v.state);
-  v.deltaKa = CoulombKaDelta(doc.Fai, v.delta, v.iDeg);
+  v.delta = e.delta;
+  v.deltaKa = e.deltaKa;
   v.valid = true;
   return v;
 }
@@ -98,15 +78,10 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const Coulo
   // A part whose pressures do not sum above 0 shows no moment.
   if (d.p0 + d.p1 > 0) p.MP1 = d.M1;
   if (d.p1 + d.p2 > 0) p.MP2 = d.M2;
-  const bool computed = !IsNullValue(r.Pa) && r.Pa != 0;
   // The stored point is in the wall's frame; the face's lower end is y0 above
   // its origin (the joint of a mixed wall).
   p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - v.y0;
   p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : v.x0;
-  if (computed) {
-    const double yp = (p.MP1 + p.MP2) / r.Pa;
-    p.differs = r.KaHeld || std::fabs(p.PA1 + p.PA2 - r.Pa) >= 5e-3 || std::fabs(yp - p.Yp) >= 5e-4;
-  }
   return p;
 }
 
@@ -166,7 +141,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α＋δ)</math>");
   }
-  if (Mixed(doc)) {
+  if (doc.Wall() == WallKind::kMixed) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
@@ -191,7 +166,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
 
 // What the symbols of the method stand for.
 void MethodSymbols(PrnFile& f, const CDocument& doc) {
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("ここに､ P<sub>A </sub>  ：主働土圧合力 (@/m)", {unit});
@@ -223,7 +198,7 @@ void MethodSymbols(PrnFile& f, const CDocument& doc) {
   f.Line("        γ'<sub>  </sub>：裏込め土の水中重量 (@/m<sup>3</sup>)", {unit});
   f.Line("　　　　q<sub>  </sub>  ：上載荷重 (@/m<sup>2</sup>)", {unit});
   f.Line("　　　　H<sub>  </sub>  ：壁高 (m)");
-  if (Mixed(doc)) {
+  if (doc.Wall() == WallKind::kMixed) {
     f.Line("　　　　hw<sub>  </sub> ：上部擁壁下面から水位面までの高さ (m)");
   } else {
     f.Line("　　　　hw<sub>  </sub> ：擁壁下面から水位面までの高さ (m)");
@@ -233,7 +208,7 @@ void MethodSymbols(PrnFile& f, const CDocument& doc) {
 
 // The conversion of a strip surcharge to a uniform load.
 void SurchargeMethod(PrnFile& f, const std::string& prefix, const std::string& folder) {
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   const std::string qd = PrnCopyFigure(f, prefix + "_QD", folder, "QD");
   PrnBlockOpen(f);
   f.Empty();
@@ -258,7 +233,7 @@ void SurchargeMethod(PrnFile& f, const std::string& prefix, const std::string& f
 
 // The conversion of a trapezoidal embankment to a uniform load.
 void EmbankmentMethod(PrnFile& f, const std::string& prefix, const std::string& folder) {
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   const std::string qw = PrnCopyFigure(f, prefix + "_QW", folder, "QW");
   PrnBlockOpen(f);
   f.Empty();
@@ -295,7 +270,7 @@ void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folde
   PressureMethod(f, doc);
   MethodSymbols(f, doc);
   SurchargeMethod(f, prefix, folder);
-  if (doc.UragomeType == 2) EmbankmentMethod(f, prefix, folder);
+  if (doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentMethod(f, prefix, folder);
 }
 
 namespace {
@@ -324,8 +299,8 @@ std::vector<StripLoad> StripLoads(const CDocument& doc, int32_t i) {
 }
 
 void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CoulombCaseValues& v) {
-  const std::string& unit = PrnUnitWords[0];
-  const bool trapezoid = doc.UragomeType == 2;
+  const std::string& unit = kForceUnit;
+  const bool trapezoid = doc.Backfill() == BackfillSurface::kTrapezoid;
   const double H0 = trapezoid ? doc.UraH0 : 0.0;
   const std::vector<StripLoad> loads = StripLoads(doc, i);
   const int16_t n = static_cast<int16_t>(loads.size());
@@ -422,7 +397,7 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CoulombCaseVal
   f.Line("　　換算等分布荷重");
   f.Line("　　　<math>q_w_=γ･H_0_･I_w_=##.##×#.###×#.####</math>", {doc.Gamb, doc.UraH0, iw});
   f.Empty();
-  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {v.qw, PrnUnitWords[0]});
+  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {v.qw, kForceUnit});
   PrnBlockClose(f);
   PrnBlockOpen(f);
 }
@@ -438,7 +413,7 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnCaseHeading(f, doc, i, 3);
   PrnQuakeNote(f, doc, i);
   if (v.valid && v.qd > 0) SurchargeTable(f, doc, i, v);
-  if (v.valid && doc.UragomeType == 2) EmbankmentConversion(f, doc, v);
+  if (v.valid && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, v);
   PrnDoatsuCoulombPressure(f, doc, i, v);
 }
 
@@ -532,13 +507,14 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CoulombCaseValues& v,
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent) {
   const std::string line =
       indent + "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 (@/m<sup>2</sup>)";
-  f.Line(doc.UragomeType == 2 ? line : line + "　台形盛土がないため 0", {PrnUnitWords[0]});
+  f.Line(doc.Backfill() == BackfillSurface::kTrapezoid ? line : line + "　台形盛土がないため 0",
+         {kForceUnit});
 }
 
 void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
                               const CoulombCaseValues& v) {
   const CAntRes& r = *doc.AntRes(0, i);
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   const CoulombPressures p = CoulombPressuresOf(doc, i, v);
   const double Ka = r.Ka, H = v.H, hw = v.hw;
   const double a = v.alpha * kDeg, delta = v.delta;
@@ -590,7 +566,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
     f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
     f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
   }
-  if (Mixed(doc)) {
+  if (doc.Wall() == WallKind::kMixed) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
@@ -644,12 +620,6 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
   if (!Horizontal(doc)) {
     f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
            {p.B, r.Pay, a, r.Pax});
-  }
-  if (p.differs) {
-    f.Empty();
-    f.Line(
-        "　※K<sub>A</sub>、P<sub>A</sub>及び作用位置は安定計算に用いた値を示す。"
-        "上式の値と異なるのは、安定計算の条件が上記と異なるためである。");
   }
   PrnBlockClose(f);
 }

@@ -10,10 +10,11 @@ namespace norva {
 class CDocument;
 class PrnFile;
 
-// The values of one load case the section rests on, taken as the stability
-// calculation took them, so the printed formulas give the stored results.
+// The values of one load case the section rests on, as the calculation
+// stored them with the case's result, so the printed formulas give the
+// stored results.
 struct CoulombCaseValues {
-  bool valid = false;  // false: the back-ground outline has no pressure face
+  bool valid = false;  // false: the calculation formed no pressure face (all else 0)
   double H = 0;        // height of the pressure face (m)
   double y0 = 0;       // level of its lower end (m)
   double x0 = 0;       // and its abscissa (m)
@@ -37,9 +38,8 @@ struct CoulombPressures {
   double A = 0;
   bool zeroA = false;  // phi - i (- theta) < 0: sin taken as 0
   double P1 = 0, P2 = 0, P3 = 0, PA1 = 0, PA2 = 0, MP1 = 0, MP2 = 0;
-  double Yp = 0;         // printed point of action above the face's lower end
-  double B = 0;          // base-width term of X_P: the face's lower end the point is on
-  bool differs = false;  // a printed stored value differs from the formula's
+  double Yp = 0;  // printed point of action above the face's lower end
+  double B = 0;   // base-width term of X_P: the face's lower end the point is on
 };
 
 CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const CoulombCaseValues& v);

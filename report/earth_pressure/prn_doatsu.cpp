@@ -4,23 +4,27 @@
 #include <memory>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/outline.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 
 namespace norva {
 
 DoatsuSection DoatsuSectionOf(const CDocument& doc, int16_t part) {
-  if (doc.WallType() == 3 && part != 0) {
-    return doc.BackType == 0 ? DoatsuSection::kMixedLowerEmbankment : DoatsuSection::kMixedLowerCut;
+  if (doc.Wall() == WallKind::kMixed && part != 0) {
+    return doc.Back() == BackGround::kEmbankment ? DoatsuSection::kMixedLowerEmbankment
+                                                 : DoatsuSection::kMixedLowerCut;
   }
-  if (doc.Doatsu == 0) return DoatsuSection::kCoulomb;
-  if (doc.BackType == 0) return DoatsuSection::kWedgeEmbankment;
-  if (doc.Sisin == 2) return DoatsuSection::kWedgeCutRoad;
+  if (doc.EpMethod() == EarthPressureMethod::kCoulomb) return DoatsuSection::kCoulomb;
+  if (doc.Back() == BackGround::kEmbankment) return DoatsuSection::kWedgeEmbankment;
+  if (doc.Guide() == Guideline::kRoadEarthworks) return DoatsuSection::kWedgeCutRoad;
   // The upper wall of a mixed wall has its own cut-slope wedges under every
   // guideline (no large-block wedge): the cut-slope writer prints them.
-  if (doc.Sisin == 3 && doc.WallType() != 3) return DoatsuSection::kWedgeLargeBlock;
+  if (doc.Guide() == Guideline::kLargeBlock && doc.Wall() != WallKind::kMixed)
+    return DoatsuSection::kWedgeLargeBlock;
   return DoatsuSection::kWedgeCut;
 }
 
@@ -63,7 +67,7 @@ void PrnJyousai(PrnFile& f, const CDocument& doc, int32_t i, bool& headingWritte
   const std::vector<ActingLoad> loads = ActingLoads(doc, i);
   if (loads.empty()) return;
   const int16_t n = static_cast<int16_t>(loads.size());
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   PrnBlockOpen(f);
   if (!headingWritten) {
     f.Empty();
@@ -73,7 +77,7 @@ void PrnJyousai(PrnFile& f, const CDocument& doc, int32_t i, bool& headingWritte
   PrnCaseHeading(f, doc, i, 3);
   PrnQuakeNote(f, doc, i);
   f.Empty();
-  const bool coulomb = doc.Doatsu == 0;
+  const bool coulomb = doc.EpMethod() == EarthPressureMethod::kCoulomb;
   if (coulomb) {
     f.Line("<TABLE ROW=##, COL=3>", {static_cast<int16_t>(n + 1)});
     f.Line("<COLWIDTH=14, SCOL=0, ECOL=0>");
@@ -122,8 +126,47 @@ void PrnJyousai(PrnFile& f, const CDocument& doc, int32_t i, bool& headingWritte
   PrnBlockClose(f);
 }
 
-void PrnDoatsu(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
-  const std::vector<int32_t> cases = PrnReportedCases(doc, PrnSel().PrnAnteiCases);
+namespace {
+
+// A part the back ground does not load (the same for every case): the
+// section says so, or gives the refusal of a ground below the base, instead
+// of setting out a formula over a face the part does not have.
+void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach g,
+                     const KutaiPoints& wall) {
+  const std::string& unit = kForceUnit;
+  PrnPageBreak(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeading(f, doc, 2, "土　圧");
+  if (g == GroundReach::kBelowBase) {
+    f.Line("@", {GroundBelowBaseReason(doc, wall)});
+  } else {
+    if (doc.Wall() == WallKind::kMixed && part == 0) {
+      f.Line(
+          "背面の地表面（擁壁底面から##.### m）が上部擁壁の背面下端（同##.### m）より高くないた"
+          "め、上部擁壁に土圧は作用しない。",
+          {BackGroundLevel(doc, wall), wall[10].Y});
+    } else {
+      f.Line("背面の地表面が擁壁の底面の高さにあるため、土圧は作用しない。");
+    }
+    f.Empty();
+    f.Line("　　P<sub>A</sub> = 0.00 (@/m)", {unit});
+  }
+  PrnBlockClose(f);
+}
+
+}  // namespace
+
+void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const int16_t part = in.part;
+  KutaiPoints wall{};
+  DPoint crestFront, crestBack;
+  MakeKutaiOutline(doc, wall, crestFront, crestBack, 0);
+  if (const GroundReach g = GroundReachOf(doc, wall, part, 0); g != GroundReach::kLoaded) {
+    return NoEarthPressure(f, doc, part, g, wall);
+  }
+  const std::vector<int32_t>& cases = in.cases;
   bool headingWritten = false;
   for (int32_t i : cases) PrnJyousai(f, doc, i, headingWritten);
   const DoatsuSectionWriters& w = DoatsuWriters(DoatsuSectionOf(doc, part));

@@ -12,6 +12,7 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
+struct ChapterInput;
 
 // The kinds of earth-pressure section, in the order they are tested.
 enum class DoatsuSection {
@@ -37,8 +38,9 @@ struct DoatsuSectionWriters {
 };
 DoatsuSectionWriters& DoatsuWriters(DoatsuSection kind);
 
-// The whole earth-pressure section of wall part `part` (the PrnDoatsu slot).
-void PrnDoatsu(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part);
+// The whole earth-pressure section of wall part in.part for the reported
+// cases in.cases (the PrnDoatsu slot).
+void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // The table of the surcharges acting in load case i (the document considers
 // the load: switch 0, and the case applies it: switch 1, as the calculation

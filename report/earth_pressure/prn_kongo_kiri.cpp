@@ -66,7 +66,7 @@ void Legend(PrnFile& f, std::initializer_list<int> numbers) {
     if (std::string(l).find('@') == std::string::npos) {
       f.Line(l);
     } else {
-      f.Line(l, {PrnUnitWords[0]});
+      f.Line(l, {kForceUnit});
     }
   }
 }
@@ -235,7 +235,7 @@ void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1
   const CutFaceTerms t = CutFaceTermsOf(k);
   const double W = t.W, l = t.l, z = t.z, den = t.den;
   const bool leads = std::fabs(den) > 1e-9 && std::fabs(z / den - k.fPa) < 0.005;
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   f.Line(std::string("　　<math>") + lhs + "=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>");
   f.Empty();
   if (leads) {
@@ -263,7 +263,7 @@ void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1
 
 void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntRes& r) {
   f.Line("　　<math>P_A_=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
-         {k1.fPa, k0.fPa, r.Pa, PrnUnitWords[0]});
+         {k1.fPa, k0.fPa, r.Pa, kForceUnit});
 }
 
 // The values a lower-wall case lists before its wedges.

@@ -1,11 +1,9 @@
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -21,7 +19,7 @@ constexpr double kDeg = kWedgeDeg;
 }  // namespace
 
 void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   // The shipped figure is named in place.
@@ -114,14 +112,12 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
 }
 
 void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const CAntRes& r) {
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   // The printed H1 is the soil above the lower wall, H2 the lower wall's back.
   const double H1 = r.ThrustH2;
   const double H2 = r.ThrustH1;
   const double a2 = k.fAlpha * kDeg, d = k.fDelta * kDeg;
-  // B from the stored point of action: the X_P line gives the stored X_P.
-  const double B =
-      IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : r.Pax + r.Pay * std::tan(k.fAlpha);
+  const double B = PrnWedgeFaceB(r);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
@@ -137,6 +133,13 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
+  if (H1 == 0) {
+    // The ground starts on the lower wall's own back, or at its top.
+    f.Line(
+        "　　背面の地表面が下部擁壁の背面上端より高くないため、H<sub>1</sub> = 0 とし、"
+        "H<sub>2</sub> は底面から地表面までの高さとする。");
+    f.Empty();
+  }
   f.Line(
       "　　<math>Y_P_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box>=<box>#.###"
       "<over>3</box>×<box>3×#.###+#.###<over>2×#.###+#.###</box>=#.### (m)</math>",

@@ -65,7 +65,7 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* w
   std::vector<std::string> l = SplitLabels(labels);
   const bool four = l.size() == 4;
   l.resize(std::max<size_t>(l.size(), 6));
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   const int16_t cols = four ? 4 : 6;
   const std::string last = std::to_string(cols - 1);
   f.Line("<TABLE ROW=##, COL=" + std::to_string(cols) + ", HALIGN=CENTER>",

@@ -117,7 +117,7 @@ void Symbol(PrnFile& f, const char* line) {
   if (std::string(line).find('@') == std::string::npos) {
     f.Line(line);
   } else {
-    f.Line(line, {PrnUnitWords[0]});
+    f.Line(line, {kForceUnit});
   }
 }
 
@@ -135,7 +135,9 @@ void RoadSymbols(PrnFile& f, const CDocument& doc, std::initializer_list<int> nu
   }
 }
 
-bool Horizontal(const CDocument& doc) { return doc.WallType() == 3 || doc.nTentou == 3; }
+bool Horizontal(const CDocument& doc) {
+  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
 
 // The earth pressure's components; `narrow` is the one-space form.
 void Components(PrnFile& f, const CDocument& doc, bool narrow) {
@@ -156,7 +158,7 @@ void Components(PrnFile& f, const CDocument& doc, bool narrow) {
 // What the lower wall of a mixed wall receives; `halfWidthPlus` writes
 // "α+δ" as the comparing forms do.
 void LowerWall(PrnFile& f, const CDocument& doc, bool halfWidthPlus) {
-  if (doc.WallType() != 3) return;
+  if (doc.Wall() != WallKind::kMixed) return;
   f.Empty();
   f.Line(kM4);
   f.Empty();
@@ -199,10 +201,10 @@ void RoadClosing(PrnFile& f, const CDocument& doc, bool withUnitWeight) {
 }
 
 const char* FigurePrefix(const CDocument& doc) {
-  switch (doc.WallType()) {
-    case 1:
+  switch (doc.Wall()) {
+    case WallKind::kGravity:
       return "JYU";
-    case 2:
+    case WallKind::kLeaning:
       return "MOTARE";
     default:
       return "BLOCK";
@@ -285,7 +287,7 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
 
 // Without a stored wedge, the wall's own cut-face distance decides; the upper
 // wall of a mixed wall always stands apart.
-bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || doc.WallType() == 3; }
+bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || doc.Wall() == WallKind::kMixed; }
 
 }  // namespace
 
@@ -468,7 +470,7 @@ void Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>&
   f.Empty();
   f.Line(k.bChgOmg != 0 ? t.fixed : t.maximum, {k.fOmega * kDeg});
   f.Empty();
-  f.Line(t.result, {k.fPa, PrnUnitWords[0]});
+  f.Line(t.result, {k.fPa, kForceUnit});
 }
 
 // The cut-face wedge through the heel by its closed formula, with its
@@ -499,7 +501,7 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
   f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {wc.K0.fTheta * kDeg});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   if (wc.K0.fKh > 0) {
-    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {std::tan(wc.K0.fKh)});
+    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {wc.K0.kh});
     f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
@@ -518,7 +520,7 @@ void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntR
   f.Empty();
   f.Line(
       "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## (@/m)",
-      {k1.fPa, k0.fPa, r.Pa, PrnUnitWords[0]});
+      {k1.fPa, k0.fPa, r.Pa, kForceUnit});
 }
 
 }  // namespace
@@ -585,7 +587,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   if (Horizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
-    if (doc.WallType() == 3) {
+    if (doc.Wall() == WallKind::kMixed) {
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();
@@ -594,7 +596,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   } else {
     PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
   }
-  PrnWedgePointOfAction(f, doc, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
+  PrnWedgePointOfAction(f, doc, wc.r, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

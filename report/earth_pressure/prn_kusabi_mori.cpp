@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 
 #include "document/ant_res.h"
@@ -16,7 +15,9 @@ namespace {
 
 constexpr double kDeg = kWedgeDeg;
 
-bool Horizontal(const CDocument& doc) { return doc.WallType() == 3 || doc.nTentou == 3; }
+bool Horizontal(const CDocument& doc) {
+  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
 
 }  // namespace
 
@@ -25,12 +26,12 @@ std::string PrnImgSrc(const std::string& path) {
 }
 
 void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const int32_t wt = doc.WallType();
-  const char* shipped = wt == 1   ? "JYU_KUSABI_MORI"
-                        : wt == 2 ? "MOTARE_KUSABI_MORI"
-                                  : "BLOCK_KUSABI_MORI";
+  const WallKind wt = doc.Wall();
+  const char* shipped = wt == WallKind::kGravity   ? "JYU_KUSABI_MORI"
+                        : wt == WallKind::kLeaning ? "MOTARE_KUSABI_MORI"
+                                                   : "BLOCK_KUSABI_MORI";
   const std::string figure = PrnCopyFigure(f, shipped, folder, "KUSABI");
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   PrnFigure(f, figure, 75);
@@ -50,7 +51,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α＋δ)</math>");
   }
-  if (wt == 3) {
+  if (wt == WallKind::kMixed) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Empty();
@@ -105,7 +106,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {wc.delta});
-  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(wc.K0.fKh)});
+  f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {wc.K0.kh});
   f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
   if (wc.K0.fWlvl > 0)
@@ -135,13 +136,13 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   } else {
     PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
-  if (doc.WallType() == 3) {
+  if (doc.Wall() == WallKind::kMixed) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
     f.Empty();
     PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
   }
-  PrnWedgePointOfAction(f, doc, wc.r, wc.K0.fAlpha, wc.alpha, "　　");
+  PrnWedgePointOfAction(f, doc, wc.r, wc.alpha, "　　");
   PrnBlockClose(f);
 }
 

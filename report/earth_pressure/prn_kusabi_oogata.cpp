@@ -1,15 +1,10 @@
-#include <cmath>
-#include <exception>
 #include <memory>
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
-#include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
-#include "document/load_case.h"
-#include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -35,30 +30,25 @@ void LegendTail(PrnFile& f, const std::string& unit) {
   f.Line("　　　　B<sub>  </sub> ：つま先から土圧作用面の下端までの水平距離 (m)");
 }
 
-// The distance d the calculation blended with: KiriD is entered at the
-// wall, d is taken at the lower end of the pressure face.
-double BlendDistance(const CDocument& doc) {
-  KutaiPoints wall{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, wall, crestFront, crestBack, 0);
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
-  try {
-    MakeUraOutline(doc, 0, wall, count, pts, n, 0);
-  } catch (const std::exception&) {
-    return doc.KiriD;
+// Whether the natural ground stands apart from the heel: by the distance
+// the calculation blended with (KiriD is entered at the wall, d is taken at
+// the lower end of the pressure face), of the first case that placed its
+// point; by KiriD where no case did.
+bool NaturalGroundApart(const CDocument& doc) {
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
+    if (r && r->Ep.formed) return r->Ep.dist > 0;
   }
-  if (count < 1) return doc.KiriD;
-  return CutFaceDistance(doc, wall, pts[0]);
+  return doc.KiriD > 0;
 }
 
 }  // namespace
 
 void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
-  const std::string& unit = PrnUnitWords[0];
+  const std::string& unit = kForceUnit;
   // Whether the natural ground stands apart is the calculation's distance,
   // which the case sections blend with.
-  const bool apart = BlendDistance(doc) > 0;
+  const bool apart = NaturalGroundApart(doc);
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   if (!apart) {
@@ -150,24 +140,27 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
 
 namespace {
 
-// What a case prints beside its stored record.
+// What a case prints beside its wedges, from its stored record.
 struct OogataCaseValues {
   int16_t state;   // the state the wedges were calculated in, so c and θ are theirs
+  double kh;       // its seismic coefficient
   double d;        // the distance the calculation blended with
   double eps;      // the natural ground's angle (degrees)
   double alphaIn;  // the back face the wedge acts on (degrees)
   double thetaIn;  // the seismic angle (degrees)
 };
 
-OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc, int32_t i) {
+OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc) {
   OogataCaseValues v{};
-  v.state = CaseState(doc, i);
-  v.d = BlendDistance(doc);
+  const EpRecord& e = wc.r.Ep;
+  v.state = e.state;
+  v.kh = e.kh;
+  v.d = e.dist;
   v.eps = CutFaceAngle(doc) * kDeg;
   // The block's face gradient BlkN need not be parallel to the back face the
   // wedge acts on, and the formulas below take the wedge's angle.
   v.alphaIn = wc.K1.fAlpha * kDeg;
-  v.thetaIn = SeismicAngle(doc, v.state) * kDeg;
+  v.thetaIn = e.theta * kDeg;
   return v;
 }
 
@@ -176,7 +169,7 @@ void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
   f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {v.eps});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {v.alphaIn});
   if (v.state != 0) {
-    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {doc.Kh(1)});
+    f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {v.kh});
     f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {v.thetaIn});
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {doc.Fai});
@@ -267,7 +260,7 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
 void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
                                const std::string& folder) {
   const WedgeCase wc(doc, 0, i);
-  const OogataCaseValues v = OogataCaseValuesOf(doc, wc, i);
+  const OogataCaseValues v = OogataCaseValuesOf(doc, wc);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   OogataInputs(f, doc, wc, v);
@@ -284,7 +277,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
          {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
   f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
          {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
-  PrnWedgePointOfAction(f, doc, wc.r, wc.K0.fAlpha, v.alphaIn, "　");
+  PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);
 }
 

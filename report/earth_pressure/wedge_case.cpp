@@ -1,14 +1,11 @@
 #include "report/earth_pressure/wedge_case.h"
 
-#include <cmath>
 #include <utility>
 
 #include "calc/earth_pressure/kusabi.h"
-#include "calc/stability/force_sum.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
-#include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/stability_markup.h"
@@ -60,7 +57,7 @@ WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
       k1(r.Kusabi(1)),
       K0(Or(k0, none_)),
       K1(Or(k1, none_)),
-      unit(PrnUnitWords[0]),
+      unit(kForceUnit),
       alpha(K0.fAlpha * kWedgeDeg),
       delta(K0.fDelta * kWedgeDeg) {}
 
@@ -110,26 +107,23 @@ void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const 
   f.Line(pah, {pa, wc.alpha, wc.delta, wc.r.Pah, wc.unit});
 }
 
-void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, double alphaRad,
-                           double alphaDeg, const std::string& indent) {
+double PrnWedgeFaceB(const CAntRes& r) {
+  if (IsNullValue(r.Pax) || IsNullValue(r.Pay)) return kNullBox;
+  return r.Ep.x0 - r.Ep.toeX;
+}
+
+void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, double alphaDeg,
+                           const std::string& indent) {
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
-  // The upper wall of a mixed wall is checked on its own base: the point is
-  // measured from there, as its stability sums take it.
-  const bool upper = doc.WallType() == 3;
-  DPoint o{0, 0};
-  if (upper) {
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(doc, p, c1, c2, 0);
-    o = UpperWallBaseFront(doc, p);
-  }
-  const bool point = !IsNullValue(r.Pax) && !IsNullValue(r.Pay);
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - o.Y;
-  const double Xp = IsNullValue(r.Pax) ? kNullBox : r.Pax - o.X;
-  const double H = IsNullValue(r.Pay) ? kNullBox : 3 * Yp;
-  const double B = point ? Xp - Yp * std::tan(-alphaRad) : kNullBox;
+  // The upper wall of a mixed wall is checked on its own base: the stored
+  // toe is its front, as its stability sums take it.
+  const bool upper = doc.Wall() == WallKind::kMixed;
+  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - r.Ep.toeY;
+  const double Xp = IsNullValue(r.Pax) ? kNullBox : r.Pax - r.Ep.toeX;
+  const double H = IsNullValue(r.Pay) ? kNullBox : r.Ep.H;
+  const double B = PrnWedgeFaceB(r);
   f.Line(indent + "<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
          {H, Yp});
   PrnSignedLine(f, indent + "<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",

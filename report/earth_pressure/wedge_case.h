@@ -82,16 +82,20 @@ void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc);
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
                         double pa);
 
+// B of X_P = B - Y_P·tanα: from the toe the case's point is measured from to
+// the foot of its face, both as the calculation stored them (EpRecord); a
+// null box where the stored point is missing.
+double PrnWedgeFaceB(const CAntRes& r);
+
 // After a blank line and the sentence that introduces them, the
 // point-of-action lines Y_P = H/3 and X_P = B - Y_P·tanα of a case,
-// each line starting with indent. H and B are taken in the frame of the
-// stored point (H = 3·Y_P, B = X_P + Y_P·tan(-alphaRad)), so that the lines
-// give the stored point. The upper wall of a mixed wall is measured from the
-// base it is checked on (UpperWallBaseFront), with a note saying so, so its
-// H and B are its own height and width; a missing coordinate prints as a
-// null box. alphaDeg is the angle printed in the tan.
-void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, double alphaRad,
-                           double alphaDeg, const std::string& indent);
+// each line starting with indent: the stored point, and the face H and B
+// (PrnWedgeFaceB) the calculation placed it on. The upper wall of a mixed
+// wall is measured from the base it is checked on (the stored toe), with a
+// note saying so, so its H and B are its own height and width; a missing
+// coordinate prints as a null box. alphaDeg is the angle printed in the tan.
+void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, double alphaDeg,
+                           const std::string& indent);
 
 // The form of a cut back ground's section (prn_kusabi_sections.h) for a wall
 // part (0, or 1 the lower wall of a mixed wall): from the first case whose

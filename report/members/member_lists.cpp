@@ -108,7 +108,7 @@ void TableHead(PrnFile& f, const CDocument& doc, const char* sigma2) {
   f.Line("<TD SROW=0, SCOL=4>σc</TD>");
   f.Line(std::string("<TD SROW=0, SCOL=5>") + sigma2 + "</TD>");
   f.Line("<TD SROW=0, SCOL=6>τ</TD>");
-  const std::string& V = PrnUnitWords[1];
+  const std::string& V = kStressUnitHead;
   f.Line("<TD SROW=1, SCOL=4>(@m<sup>2</sup>)</TD>", {V});
   f.Line("<TD SROW=1, SCOL=5>(@m<sup>2</sup>)</TD>", {V});
   f.Line("<TD SROW=1, SCOL=6>(@m<sup>2</sup>)</TD>", {V});
@@ -135,7 +135,7 @@ void CaseCells(PrnFile& f, const CDocument& doc, int32_t j, int r) {
   }
   const bool quake = doc.bQuake != 0 && k && k->nQuake != 0;
   f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {r, e, quake ? "地震時" : "常時"});
-  const bool water = doc.nWater != 0 && k && k->nWater != 0;
+  const bool water = doc.Water() != WaterEffect::kIgnored && k && k->Water() != OnOff::kOff;
   f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {r, e, water ? "考慮" : "無視"});
 }
 
@@ -148,7 +148,7 @@ void TableEnd(PrnFile& f) {
 
 void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
   PrnPageBreak(f);
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   for (int s = 0; s < doc.nWallSecCnt(part); ++s) {
     f.Line("<PROTECT>");
     if (s == 0) {

@@ -18,7 +18,6 @@
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
@@ -156,8 +155,8 @@ void FrontSoil(PrnFile& f, const CDocument& doc, const std::string& folder, cons
 }
 
 void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
-  if (doc.nWater != 2 || (s.uplift[0] == 0 && s.uplift[1] == 0)) return;
-  const std::string& kN = PrnUnitWords[0];
+  if (doc.Water() != WaterEffect::kUplift || (s.uplift[0] == 0 && s.uplift[1] == 0)) return;
+  const std::string& kN = kForceUnit;
   const ToeSlabSpan len = Lengths(doc, s.secX);
   const double B = len.B, l = len.l;
   PrnBlockOpen(f);
@@ -213,7 +212,7 @@ void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
 }
 
 void CommonEnding(PrnFile& f, double q1, double q0, double l, double Q, double XQ) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("地盤反力の合力");
   f.Empty();
   f.Line(
@@ -311,7 +310,7 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
 // The reaction at the root of the slab, its resultant and the resultant's
 // arm, in the form of the reaction's shape.
 void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double B = v.B, l = v.l, x = v.x, q1 = v.q1, q2 = v.q2;
   const double q0 = v.q0, Q = v.Q, XQ = v.XQ;
   const bool known = v.known, lineWhole = m.lineWhole, whole = m.whole;
@@ -401,7 +400,7 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
   const HanryokuValues v = HanryokuOf(doc, *rec, res.get());
   const HanryokuForm m = FormOf(v);
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
 
   ItemOpen(f, doc, i, "地盤反力", flag);
   f.Empty();
@@ -424,7 +423,7 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i) || rec->nNini() <= 0) return;
   const CFotRes& r = *rec;
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const int n = r.nNini();
   ItemOpen(f, doc, i, "その他の荷重", flag);
   f.Empty();
@@ -536,8 +535,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
   const CFotRes& r = *rec;
-  const std::string& kN = PrnUnitWords[0];
-  const std::string& V = PrnUnitWords[1];
+  const std::string& kN = kForceUnit;
+  const std::string& V = kStressUnitHead;
   const double s0 = r.Sgmc(0), s1 = r.Sgmc(1);
   const bool blank = Missing(s0) || Missing(s1);
   const double sMax = blank ? kNullBox : MaxOf(s0, {s1});
@@ -596,7 +595,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   PrnBlockClose(f);
 }
 
-void PrnFot(PrnFile& f, const CDocument& doc, const std::string& folder) {
+void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
   bool calculated = false;
   for (int32_t i = 0; i < doc.nCase(); ++i)
     calculated = calculated || MemberCalculated(Record(doc, i));
@@ -608,7 +608,7 @@ void PrnFot(PrnFile& f, const CDocument& doc, const std::string& folder) {
   Buoyancy(f, doc, folder, picks);
   FrontSoil(f, doc, folder, picks);
   Uplift(f, doc, picks);
-  const std::vector<int32_t> cases = PrnReportedCases(doc, PrnSel().PrnFotCases);
+  const std::vector<int32_t>& cases = in.cases;
   using Item = void (*)(PrnFile&, const CDocument&, int32_t, int16_t&);
   for (Item item :
        {Item{PrnFotHanryoku}, Item{PrnFotNiniLoad}, Item{PrnFotForceSum}, Item{PrnFotStress}}) {

@@ -1,8 +1,8 @@
 #pragma once
 // The toe-slab chapter (つま先版の断面計算): the slab's weight, buoyancy, front
-// soil and uplift once, then four per-case items over the cases ticked in
-// PrnSel().PrnFotCases, each item over every case before the next starts,
-// and the summary table.
+// soil and uplift once, then four per-case items over the cases ticked for
+// the chapter (ChapterInput::cases), each item over every case before the
+// next starts, and the summary table.
 //
 // Lengths are the ones the toe-slab check used: the slab runs from the toe
 // (outline point 0) to the section under the front face (point 2 less the
@@ -15,11 +15,12 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
+struct ChapterInput;
 
-// The whole chapter. Figures go to <folder>/底版面積.svg, 底版浮力<state>.svg
-// and 底版前面土<state 00><kind 00>.svg. Throws ReportError when a figure
-// cannot be saved.
-void PrnFot(PrnFile& f, const CDocument& doc, const std::string& folder);
+// The whole chapter. Figures go to <in.folder>/底版面積.svg,
+// 底版浮力<state>.svg and 底版前面土<state 00><kind 00>.svg. Throws ReportError
+// when a figure cannot be saved.
+void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // Per-case items. Each writes its heading while flag is 0 and then sets it;
 // a case without a record (or, for the other loads, without loads on the

@@ -15,7 +15,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "text/markup_text.h"
@@ -43,7 +43,7 @@ KeySlideValues SlideValues(const CDocument& doc, int32_t i, const CAntRes& r) {
 }
 
 void RoadMethod(PrnFile& f) {
-  const std::string& U = PrnUnitWords[0];
+  const std::string& U = kForceUnit;
   f.Line("突起に作用する水平力");
   f.Line(
       "　　<math>H_T_&sp;=&sp;<box>{<left>v_1_･(tanφ-tanφ_B_)+v_2_･tanφ_B_＋ｃ･b_1_<right>}"
@@ -74,7 +74,7 @@ void RoadMethod(PrnFile& f) {
 }
 
 void GeneralMethod(PrnFile& f) {
-  const std::string& U = PrnUnitWords[0];
+  const std::string& U = kForceUnit;
   f.Line("突起に作用する水平力");
   f.Line(
       "　　<math>H_T_&sp;=&sp;<box>{<left><box>q_1_+q_3_<over>2</box>･l_1_･(tanφ-tanφ_B_)+"
@@ -94,8 +94,8 @@ void GeneralMethod(PrnFile& f) {
 }
 
 void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
-  const std::string& U = PrnUnitWords[0];
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.WallType() == 3 ? 1 : 0, i);
+  const std::string& U = kForceUnit;
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? 1 : 0, i);
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
   const CAntRes r = rp ? *rp : CAntRes{};
   const CTokRes t = tp ? *tp : CTokRes{};
@@ -103,7 +103,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   CaseHead(f, doc, i);
-  if (doc.Sisin == 2) {
+  if (doc.Guide() == Guideline::kRoadEarthworks) {
     const bool blank = Missing(v.Q1) || Missing(v.Q2) || Missing(v.Q3) || Missing(v.s1);
     const double Hk = blank ? kNullBox : RoadKeyResistance(doc, v);
     f.Empty();
@@ -277,18 +277,18 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
 
 }  // namespace
 
-void PrnTokki(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
+void PrnTokki(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   bool calculated = false;
   for (int32_t i = 0; i < doc.nCase(); ++i)
     calculated = calculated || MemberCalculated(doc.pTokRes(i));
   if (!calculated) return PrnMemberNotCalculated(f, "突起の断面計算");
-  const std::string& U = PrnUnitWords[0];
+  const std::string& U = kForceUnit;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H1>突起の断面計算</H1>");
   f.Line("<H2>突起に作用する荷重</H2>");
   f.Line("<H3>計算方法</H3>");
-  if (doc.Sisin == 2) {
+  if (doc.Guide() == Guideline::kRoadEarthworks) {
     RoadMethod(f);
   } else {
     GeneralMethod(f);
@@ -305,7 +305,7 @@ void PrnTokki(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
   f.Line("　　　　h<sub> </sub> ：突起の高さ (m)");
   PrnBlockClose(f);
 
-  const std::vector<int32_t> cases = PrnReportedCases(doc, PrnSel().PrnTokkiCases);
+  const std::vector<int32_t>& cases = in.cases;
   for (int32_t i : cases) Loads(f, doc, i);
   if (!cases.empty()) {
     PrnPageBreak(f);

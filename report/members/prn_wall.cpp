@@ -2,6 +2,7 @@
 #include "document/document.h"
 #include "document/numeric.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
 #include "report/members/wall_hooks.h"
@@ -32,9 +33,11 @@ WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int in
   return s;
 }
 
-void PrnWall(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
+void PrnWall(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const int16_t part = in.part;
   if (doc.nWallSecCnt(part) > 0 && !StemCalculated(doc, part)) {
-    const bool mixed = doc.WallType() == 3;
+    const bool mixed = doc.Wall() == WallKind::kMixed;
     PrnMemberNotCalculated(f, !mixed      ? "たて壁の断面計算"
                               : part == 0 ? "上部擁壁の断面計算"
                                           : "下部擁壁の断面計算");
@@ -46,7 +49,7 @@ void PrnWall(PrnFile& f, const CDocument& doc, const std::string& folder, int16_
     PrnWallKutai(f, doc, s, folder);
     PrnWallFuryoku(f, doc, s, folder);
     PrnWallFrontSoil(f, doc, s, folder);
-    PrnWallSection(f, doc, s, folder);
+    PrnWallSection(f, doc, s, folder, in.cases);
   }
   PrnWallList(f, doc, part);
 }

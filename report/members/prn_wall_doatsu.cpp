@@ -38,8 +38,9 @@ namespace {
 constexpr double kDeg = 57.29577951308238;
 
 // Heights of the section: H1 the soil on the back face above it (the lower
-// wall of a mixed wall: the wall above it), H2 the soil above the lower
-// wall; b the wall's width at the section.
+// wall of a mixed wall: on its own back, up to its top or to the ground where
+// that is lower), H2 the soil above the lower wall's top; b the wall's width
+// at the section. As the check's earth pressure takes them.
 struct SectionHeights {
   double H1 = 0, H2 = 0, b = 0;
   bool lower = false;
@@ -51,22 +52,23 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
   const KutaiPoints& p = s.outline;
   const double y = s.y;
   SectionHeights h;
-  const int32_t wt = doc.WallType();
-  if ((wt >= 0 && wt <= 2) || s.part == 0) {
-    h.H1 = SectionSoilHeight(doc, p, y);
+  const WallKind wt = doc.Wall();
+  if ((wt >= WallKind::kBlockMasonry && wt <= WallKind::kLeaning) || s.part == 0) {
+    h.H1 = LoadedFaceHeight(doc, p, s.part, y);
   } else {
     h.lower = true;
-    h.H1 = p[3].Y - y;
-    h.H2 = p[9].Y - doc.UraHd - p[3].Y;
+    const MxwLowerFace face = MxwLowerFaceOf(p, y, BackGroundLevel(doc, p));
+    h.H1 = face.h1;
+    h.H2 = face.h2;
   }
   h.b = WallSectionFacesAt(doc, p, s.part, y).Width();
   return h;
 }
 
-// Whether the stem check forms an earth pressure above the section at all.
-bool Loaded(const CDocument& doc, const WallCheckSection& s, const SectionHeights& h) {
-  if (!(h.H1 > 0)) return false;
-  return !h.lower || MxwLowerSectionLoaded(doc, s.outline, s.y);
+// Whether the stem check forms an earth pressure above the section at all
+// (a ground below the base is refused: it shows as a case not formed).
+bool Loaded(const CDocument& doc, const WallCheckSection& s) {
+  return GroundReachOf(doc, s.outline, s.part, s.y) != GroundReach::kNone;
 }
 
 // What a method hands the point-of-action text.
@@ -76,7 +78,7 @@ struct Resultant {
 };
 
 void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const std::string a = lowerWall ? "α<sub>2</sub>" : "α";
   f.Empty();
   f.Line("土圧の鉛直及び水平成分P<sub>AV1</sub>,P<sub>AH1</sub>は、");
@@ -155,7 +157,7 @@ void Trapezoid(PrnFile& f, const SectionHeights& h, const Resultant& r) {
 // over (the upper wall's own of a mixed wall).
 void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& rec,
                          const Resultant& r) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double gam = doc.Gamb, Ka = rec.Ka;
   f.Line(
       "　安定計算で算定された土圧から土圧係数K<sub>A</sub>を求め、断面位置から上部に作用する土圧"
@@ -183,7 +185,7 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
 // under water.
 void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, const CSecDoatsuRes& d,
                   const Resultant& r) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double H1 = d.H, hw = d.hw, Ka = d.Ka, qd = d.Qd, qw = d.Qw, deltaDeg = d.delta * kDeg;
   const char* value = "　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   f.Line(
@@ -262,14 +264,15 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "##.##+##.##</box>=#.### (m)</math>",
       {d.M1, d.M2, d.P1, d.P2, d.Yp});
   // The upper wall of a mixed wall takes its arm a third of the face up.
-  DistanceLine(f, h, d.Yp, r, doc.WallType() == 3 ? std::optional<double>(H1) : std::nullopt);
+  DistanceLine(f, h, d.Yp, r,
+               doc.Wall() == WallKind::kMixed ? std::optional<double>(H1) : std::nullopt);
 }
 
 }  // namespace
 
 void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes& w, double Pa) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const std::string graph =
       folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
   const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
@@ -282,7 +285,7 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kDeg});
   if (w.fKh > 0) {
-    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(w.fKh)});
+    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {w.kh});
     f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kDeg});
   }
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
@@ -302,7 +305,7 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
 void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                          const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
                          double d, double d1) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double Pa = OogataBlend(K1.fPa, K0.fPa, d, d1);
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
@@ -377,7 +380,7 @@ void CutFacePlane(PrnFile& f, const CKusabiRes& w, const char* formula) {
                  w.fCd, w.fL(1) + w.fL(0), w.fFaid * kDeg, w.fTheta * kDeg, w.fFaid * kDeg,
                  w.fAlpha * kDeg, w.fDelta * kDeg});
   f.Empty();
-  f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, PrnUnitWords[0]});
+  f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, kForceUnit});
 }
 
 // The graph of a wedge's trials, saved as <folder>/<base><index 000><case 000>.svg;
@@ -412,7 +415,7 @@ void BackfillWedge(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
                  : "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A</sub>=##.###°の時となり、",
            {K1->fOmega * kDeg});
     f.Empty();
-    f.Line("　<math>P_A1'_=##.## (@/m)</math>", {K1->fPa, PrnUnitWords[0]});
+    f.Line("　<math>P_A1'_=##.## (@/m)</math>", {K1->fPa, kForceUnit});
   }
   PrnBlockClose(f);
   PrnBlockOpen(f);
@@ -435,7 +438,7 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A2</sub>=##.###°の時となり、",
          {K0.fOmega * kDeg});
   f.Empty();
-  f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, PrnUnitWords[0]});
+  f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, kForceUnit});
 }
 
 // The closing maximum: the wedge the calculation adopted (its rule on a tie).
@@ -446,7 +449,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
   f.Line(
       "　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
       "(@/m)",
-      {K1 ? K1->fPa : kNullBox, K0 ? K0->fPa : kNullBox, Pa, PrnUnitWords[0]});
+      {K1 ? K1->fPa : kNullBox, K0 ? K0->fPa : kNullBox, Pa, kForceUnit});
 }
 
 }  // namespace
@@ -454,7 +457,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
                        double Pa) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
   const double d = K0 ? K0->fDist : 0;
@@ -464,7 +467,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {c->fFai * kDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {c->fDelta * kDeg});
   if (c->fKh > 0) {
-    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(c->fKh)});
+    f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {c->kh});
     f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {c->fKh * kDeg});
   }
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
@@ -521,7 +524,7 @@ namespace {
 // The constants of a lower-wall wedge: the upper wall's angle and thrust, the
 // lower wall's, the backfill's.
 void LowerWallConstants(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("上部擁壁　壁面傾斜角　　α<sub>1</sub> = ###.## (度)", {w.fAlphaU * kDeg});
   f.Line("　　　　　主働土圧合力　P<sub>1</sub>  = ###.## (@/m)", {w.fPaU, kN});
   f.Empty();
@@ -539,7 +542,7 @@ void LowerWallConstants(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
 void SeismicLines(PrnFile& f, const CKusabiRes& w, const char* first) {
   if (!(w.fKh > 0)) return;
   f.Empty();
-  f.Line(std::string(first) + "設計水平震度　k<sub>H</sub>  = ###.##", {std::tan(w.fKh)});
+  f.Line(std::string(first) + "設計水平震度　k<sub>H</sub>  = ###.##", {w.kh});
   f.Line("　　　　　地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kDeg});
 }
 
@@ -558,7 +561,7 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
   PrnSignedLine(f, "　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
                 {Z, w.fTheta * kDeg, w.fFaid * kDeg, w.fAlpha * kDeg, w.fDelta * kDeg});
   f.Empty();
-  f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, PrnUnitWords[0]});
+  f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, kForceUnit});
   f.Empty();
   f.Line(zLine);
   f.Empty();
@@ -591,13 +594,13 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
   f.Empty();
   f.Line("従って、最大主働土圧はω=##.###°の時、", {w.fOmega * kDeg});
   f.Empty();
-  f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, PrnUnitWords[0]});
+  f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kForceUnit});
 }
 
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
                         double Pa) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
   const double d = K0 ? K0->fDist : 0;
@@ -676,7 +679,7 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.h = Heights(doc, s);
   const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
   if (res && res->nAForce(5) != 0) v.h.arm = res->AForceX(5);
-  if (!doc.pCase(k) || !Loaded(doc, s, v.h)) return v;
+  if (!doc.pCase(k) || !Loaded(doc, s)) return v;
   v.method = SectionMethod::kFailed;
   if (!res || res->Doatsu.method == SectionMethod::kNone) return v;
   const CSecDoatsuRes& rec = res->Doatsu;
@@ -690,12 +693,14 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.w = AngleWedge(rec.K);
   // Only the embankment wedge of a section shows its trials; its files end
   // with its record with the values.
-  v.large = doc.BackType != 0 && doc.Sisin == 3 && doc.WallType() != 3;
+  v.large = doc.Back() != BackGround::kEmbankment && doc.Guide() == Guideline::kLargeBlock &&
+            doc.Wall() != WallKind::kMixed;
   // The upper wall of a mixed wall sets out its cut-ground wedges as a
   // single wall does (the lower wall has its own writers above).
-  v.cut = doc.BackType != 0 && doc.Sisin != 3;
-  v.trials = v.h.lower ||
-             (doc.Doatsu == 1 && doc.SecDoatsu != 0 && (doc.BackType == 0 || v.large || v.cut));
+  v.cut = doc.Back() != BackGround::kEmbankment && doc.Guide() != Guideline::kLargeBlock;
+  v.trials =
+      v.h.lower || (doc.EpMethod() == EarthPressureMethod::kTrialWedge && doc.SecDoatsu != 0 &&
+                    (doc.Back() == BackGround::kEmbankment || v.large || v.cut));
   const bool wedge = v.method == SectionMethod::kWedge || v.method == SectionMethod::kLowerWedge ||
                      v.method == SectionMethod::kBackCalculated;
   if (wedge && !v.w) v.method = SectionMethod::kFailed;
@@ -753,7 +758,7 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   CaseHeading(f, doc, s, k, folder, v.rec ? v.rec->state : WallForceState(doc, k).st, flag);
   switch (v.method) {
     case SectionMethod::kLowerWedge:
-      if (doc.BackType != 0) {
+      if (doc.Back() != BackGround::kEmbankment) {
         PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa);
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);

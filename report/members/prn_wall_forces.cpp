@@ -7,6 +7,7 @@
 
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
+#include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -48,11 +49,12 @@ double Kilo(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
 void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                      int16_t& flag) {
-  if (doc.Sisin != 3) {
+  if (doc.Guide() != Guideline::kLargeBlock) {
     // The leaning wall's reaction exists only where its ground reaction took
     // the back-face method; elsewhere the check cleared it.
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, k);
-    if (!(doc.WallType() == 2 && doc.Sisin == 2) || !r || !LeaningBackFaceMethod(doc, *r)) {
+    if (!(doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) || !r ||
+        !LeaningBackFaceMethod(doc, *r)) {
       return;
     }
   }
@@ -67,7 +69,7 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   const double bz = WallSectionFacesAt(doc, s.outline, s.part, s.y).Width();
   const WallFaceReaction q = WallFaceReactionOf(Qtz, Alpz, alpha);
   const double x = bz * 0.5 + q.dx;
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
 
   PrnBlockOpen(f);
   f.Empty();
@@ -135,7 +137,7 @@ void HorzGrid(PrnFile& f, int r) {
 
 void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                      int16_t& flag) {
-  if (doc.WallType() == 3 && s.part != 0) return;
+  if (doc.Wall() == WallKind::kMixed && s.part != 0) return;
   const std::shared_ptr<CWallRes> rec = Record(doc, 0, k, s.index);
   if (!rec) return;
   // Only loads the check took have a positive force in their row.
@@ -209,6 +211,31 @@ void PrnNiniLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
 
 // ---- Section forces -----------------------------------------------------------------
 
+namespace {
+
+// The item row of the upper wall on the lower wall.
+constexpr int kUpperWallRow = 14;
+
+// The arms of the upper wall's row: the point of its load in the lower
+// wall's coordinates, as the stability chapter adds it up, from the middle
+// of the section.
+void UpperWallArms(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k) {
+  const std::shared_ptr<CAntRes> u = doc.AntRes(0, k);
+  if (!u) return;
+  const DPoint q = UpperWallLoadPoint(UpperWallLoadOf(doc, s.outline, *u));
+  f.Empty();
+  f.Line("上部擁壁の荷重の作用位置 x, y は、安定計算の「上部擁壁からの荷重」による。");
+  f.Empty();
+  f.Line("　X = x － x<sub>r</sub> = #.### @ #.### = #.### (m)",
+         {q.X, PrnSign(s.ref.X, true), std::fabs(s.ref.X), q.X - s.ref.X});
+  f.Line("　Y = y － y<sub>r</sub> = #.### @ #.### = #.### (m)",
+         {q.Y, PrnSign(s.ref.Y, true), std::fabs(s.ref.Y), q.Y - s.ref.Y});
+  f.Empty();
+  f.Line("　ここに、x<sub>r</sub>,y<sub>r</sub>：断面の中心の位置 (下部擁壁のつま先から) (m)");
+}
+
+}  // namespace
+
 void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                      int16_t& flag) {
   const std::shared_ptr<CWallRes> rec = Record(doc, s.part, k, s.index);
@@ -268,6 +295,9 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>######.##</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
+  if (doc.Wall() == WallKind::kMixed && s.part == 1 && w.nAForce(kUpperWallRow) != 0) {
+    UpperWallArms(f, doc, s, k);
+  }
   PrnBlockClose(f);
 }
 
@@ -291,8 +321,8 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const StressMark taum = StressAgainst(w.Tauc, w.Taua);
   const bool block = StemSectionIsBlock(doc);
   const double cosA = BlockSectionCos(doc);
-  const std::string& kN = PrnUnitWords[0];
-  const std::string& V = PrnUnitWords[1];
+  const std::string& kN = kForceUnit;
+  const std::string& V = kStressUnitHead;
   const char* arrow = "　　　　　　　　　　　　　　　　　　　　　　　　　→ @";
 
   PrnBlockOpen(f);

@@ -44,7 +44,7 @@ void BuoyancyEntry(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
 
 void PrnWallFuryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
                     const std::string& folder) {
-  if (doc.nWater != 1) return;
+  if (doc.Water() != WaterEffect::kBuoyancy) return;
   const WeightPtr normal = BuoyancyOfState(doc, s, 0);
   const WeightPtr seismic = BuoyancyOfState(doc, s, 1);
   const bool showNormal = normal && doc.WatBH(0) > s.y && normal->w() != 0;
@@ -72,7 +72,7 @@ void LowerWallSide(PrnFile& f, const char* title, const std::string& s, const Fa
                    double gamw) {
   const WaterThrust w = fw.Thrust(gamw);
   const double hw = fw.d, h = fw.h;
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Empty();
   f.Line(title);
   f.Empty();
@@ -111,7 +111,7 @@ void SingleWallSide(PrnFile& f, const char* title, const std::string& s, const F
   f.Line(title);
   f.Line("　　<math>P_w" + s + "_=<box>1<over>2</box>γ_w_･h_w" + s + "_^2^</math>");
   f.Line("　　  <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-         {gamw, hw, w.P, PrnUnitWords[0]});
+         {gamw, hw, w.P, kForceUnit});
   f.Empty();
   f.Line("　　<math>Y_w" + s + "_=<box>h_w" + s +
              "_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>",
@@ -123,7 +123,7 @@ void SingleWallSide(PrnFile& f, const char* title, const std::string& s, const F
 void PrnWallSuiatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                     int16_t& flag) {
   const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-  if (!c || doc.nWater == 0 || c->nWater == 0) return;
+  if (!c || doc.Water() == WaterEffect::kIgnored || c->Water() == OnOff::kOff) return;
   // The levels of the state the stem check took for the case, and the
   // depths it took on each face.
   const int16_t st = WallForceState(doc, k).st;
@@ -146,7 +146,7 @@ void PrnWallSuiatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
     f.Empty();
     f.Line("(@水位)", {st == 1 ? "地震時" : "常時"});
   }
-  if (doc.WallType() == 3 && s.part != 0) {
+  if (doc.Wall() == WallKind::kMixed && s.part != 0) {
     LowerWallSide(f, "前面側水圧の合力および作用位置", "f", front, doc.Gamw);
     LowerWallSide(f, "背面側水圧の合力および作用位置", "r", back, doc.Gamw);
   } else {

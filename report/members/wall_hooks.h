@@ -4,6 +4,7 @@
 // section dispatcher that runs the per-case items (prn_wall_hooks.cpp).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace norva {
 
@@ -59,12 +60,12 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
                         double Pa);
 
-// The per-case items of the section, each item over every ticked case before
-// the next item starts: earth pressure, water pressure (documents with
-// water), wall-face reaction (where the guideline takes one), horizontal
-// loads (not the lower wall of a mixed wall), other loads, force summary,
-// stresses.
+// The per-case items of the section, each item over every ticked case
+// (`cases`, in case order) before the next item starts: earth pressure, water
+// pressure (documents with water), wall-face reaction (where the guideline
+// takes one), horizontal loads (not the lower wall of a mixed wall), other
+// loads, force summary, stresses.
 void PrnWallSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
-                    const std::string& folder);
+                    const std::string& folder, const std::vector<int32_t>& cases);
 
 }  // namespace norva

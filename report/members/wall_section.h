@@ -6,7 +6,7 @@
 // A section's items measure coordinates and arms from the reference point the
 // stem check used at that height (WallSectionRefX), so the printed tables
 // agree with the stored arms of the force summary. Every per-case item is
-// called for the cases ticked in PrnSel().PrnWallCases only, in case order,
+// called for the cases ticked for the chapter (ChapterInput::cases) only, in case order,
 // with a heading flag its caller set to 0 before the item's first case; an
 // item that has nothing for a case writes nothing and leaves the flag.
 #include <cstdint>
@@ -19,6 +19,7 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
+struct ChapterInput;
 
 // Check section `index` of wall part `part` (0 the wall or the upper wall of
 // a mixed wall, 1 the lower wall): the outline of MakeKutaiOutline, the check
@@ -40,7 +41,7 @@ WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int in
 // without check sections writes the summary table alone; a part whose stem
 // was never checked says so and prints no number. Throws ReportError
 // when a figure cannot be saved.
-void PrnWall(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part);
+void PrnWall(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // ---- Items of a section (report/members/prn_wall_*.cpp) ---------------------------
 

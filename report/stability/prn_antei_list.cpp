@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -55,7 +56,7 @@ std::string ConditionText(const CDocument& doc, int32_t k) {
 
 std::string WaterText(const CDocument& doc, int32_t k) {
   const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
-  return doc.nWater != 0 && c && c->nWater != 0 ? "考慮" : "無視";
+  return doc.Water() != WaterEffect::kIgnored && c && c->Water() != OnOff::kOff ? "考慮" : "無視";
 }
 
 // The name in one merged cell when it fits `first` bytes, else in two rows:
@@ -77,21 +78,31 @@ void Verdict(PrnFile& f, int row, int col, const std::string& verdict) {
   f.Line("<TD SROW=##, SCOL=##>→ @</TD>", {row, col, verdict});
 }
 
+// A check of a wall its loads lift: the condition in place of the numbers,
+// the reason in the note under the table. True when it was one.
+bool LiftedColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
+  if (!WallLifted(r.SgmV)) return false;
+  f.Line("<TD SROW=##, SCOL=##>@</TD>", {row, col, std::string(kLiftedCell) + " ※"});
+  Verdict(f, last, col, "OUT");
+  return true;
+}
+
 void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int row, int last,
                        int col) {
+  if (LiftedColumn(f, r, row, last, col)) return;
   Judged j;
-  if (doc.nTentou == 1) {
+  if (doc.Overturning() == OverturningCheck::kSafetyFactor) {
     j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), PassesLowerBound(r.Fm, r.Fma),
               r.Fm, r.Fma, 1, 3, "OK ");
     // "Fm" as on the overturning pages; "Fb" is the bearing column's.
     f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
     f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
-  } else if (doc.nTentou == 3) {
+  } else if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
     j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), ThrustOk(r.Xh, r.Xd), r.Xh, r.Xd, 2,
               3);
     f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, r.Xh});
     f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, r.Xd});
-  } else if (doc.WallType() == 2 && doc.Sisin == 2) {
+  } else if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
     j = Judge(IsComputedResult(r.D) && IsComputedResult(L),
               ResultantDistanceOk(r.D, r.Breadth, r.Ea), r.D, L, 2, 3, "OK ");
@@ -136,7 +147,8 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
   const double qa = AllowableReaction(doc, c.get(), r.Qa);
   // Under the large-block guideline the check is the bearing column.
-  const bool judged = doc.Sisin != 3;
+  const bool judged = doc.Guide() != Guideline::kLargeBlock;
+  if (judged && LiftedColumn(f, r, row, last, col)) return;
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
   const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
                          std::max(r.Qmax, r.Qmin), qa, 4, 2);
@@ -159,7 +171,9 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   // A block wall under farm roads or canals shows the larger reaction only,
   // a mean pressure its one value.
   const bool qmaxOnly =
-      mean != MeanReaction::kNone || (doc.WallType() == 0 && (doc.Sisin == 0 || doc.Sisin == 5));
+      mean != MeanReaction::kNone ||
+      (doc.Wall() == WallKind::kBlockMasonry &&
+       (doc.Guide() == Guideline::kFarmRoads || doc.Guide() == Guideline::kCanals));
   if (!qmaxOnly) {
     if (dashes) {
       f.Line("<TD SROW=##, SCOL=##>qmin=  -----</TD>", {row + 1, col});
@@ -173,11 +187,23 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
 }
 
 void BearingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
+  if (LiftedColumn(f, r, row, last, col)) return;
   const Judged j = Judge(IsComputedResult(r.fB) && IsComputedResult(r.Fba),
                          BearingFactorOk(r.fB, r.Fba), r.fB, r.Fba, 2, 3);
   f.Line("<TD SROW=##, SCOL=##>Fb=" + j.first + "</TD>", {row, col, r.fB});
   f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fba});
   Verdict(f, last, col, j.verdict);
+}
+
+// Under a table with a case of a wall its loads lift: what its "※" means.
+void LiftedNote(PrnFile& f, const CDocument& doc, int part) {
+  for (int32_t k = 0; k < doc.nCase(); ++k) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(part, k);
+    if (!r || !WallLifted(r->SgmV)) continue;
+    f.Line("<BR>");
+    f.Line(std::string("※") + kLiftedCell + "：" + kStabReasonLifted);
+    return;
+  }
 }
 
 void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
@@ -197,7 +223,7 @@ void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
   f.Line("<TD SROW=0, SCOL=##, EROW=0, ECOL=##>地盤反力度</TD>", {col, col});
   f.Line("<TD SROW=1, SCOL=##, EROW=1, ECOL=##>の検討</TD>", {col, col});
   ++col;
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     f.Line("<TD SROW=0, SCOL=##, EROW=0, ECOL=##>支持力</TD>", {col, col});
     f.Line("<TD SROW=1, SCOL=##, EROW=1, ECOL=##>の検討</TD>", {col, col});
   }
@@ -207,12 +233,12 @@ void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
 }  // namespace
 
 int32_t AnteiListColumns(const CDocument& doc) {
-  return 6 + (doc.ChkSlide == 1 ? 1 : 0) + (doc.Sisin == 3 ? 1 : 0);
+  return 6 + (doc.ChkSlide == 1 ? 1 : 0) + (doc.Guide() == Guideline::kLargeBlock ? 1 : 0);
 }
 
 void PrnAnteiList(PrnFile& f, const CDocument& doc) {
-  const int part = doc.WallType() == 3 ? 1 : 0;
-  const int rows = doc.Sisin == 3 ? 3 : 4;
+  const int part = doc.Wall() == WallKind::kMixed ? 1 : 0;
+  const int rows = doc.Guide() == Guideline::kLargeBlock ? 3 : 4;
   const int32_t cols = AnteiListColumns(doc);
   const int perPart = (52 - 2) / rows;
   const int nCase = doc.nCase();
@@ -221,8 +247,8 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
   for (int first = 0; first < nCase; first += perPart) {
     if (first == 0) {
       f.Line("<BR>");
-      f.Line(doc.WallType() == 3 ? "<H3>安定計算結果一覧</H3><BR>"
-                                 : "<H2>安定計算結果一覧</H2><BR>");
+      f.Line(doc.Wall() == WallKind::kMixed ? "<H3>安定計算結果一覧</H3><BR>"
+                                            : "<H2>安定計算結果一覧</H2><BR>");
     }
     const int count = std::min(perPart, nCase - first);
     f.Line("<BR>");
@@ -249,11 +275,12 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
       OverturningColumn(f, doc, r, f0, l0, col++);
       if (doc.ChkSlide == 1) SlidingColumn(f, r, f0, l0, col++);
       ReactionColumn(f, doc, k, r, f0, l0, col++);
-      if (doc.Sisin == 3) BearingColumn(f, r, f0, l0, col);
+      if (doc.Guide() == Guideline::kLargeBlock) BearingColumn(f, r, f0, l0, col);
     }
     f.Line("</LOOP>");
     f.Line("</TABLE>");
   }
+  LiftedNote(f, doc, part);
 }
 
 void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
@@ -286,6 +313,11 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
     NameCells(f, CaseName(doc, k), 30, f0, f0 + 1, f0);
     f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {f0, f0 + 1, ConditionText(doc, k)});
     f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {f0, f0 + 1, WaterText(doc, k)});
+    if (WallLifted(r.SgmV)) {
+      f.Line("<TD SROW=##, SCOL=4>@</TD>", {f0, std::string(kLiftedCell) + " ※"});
+      f.Line("<TD SROW=##, SCOL=4>→　OUT</TD>", {f0 + 1});
+      continue;
+    }
     const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), ThrustOk(r.Xh, r.Xd),
                            r.Xh, r.Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=4>Xh=" + j.first + " (m) @ X'=" + j.second + " (m)</TD>",
@@ -294,6 +326,7 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
   }
   f.Line("</LOOP>");
   f.Line("</TABLE>");
+  LiftedNote(f, doc, 0);
   f.Line("</PROTECT>");
 }
 

@@ -22,10 +22,13 @@ int32_t AnteiListColumns(const CDocument& doc);
 // larger and the smaller edge reaction and judges the larger against the
 // case's allowable; a resultant outside the base prints "-----". Verdicts
 // follow the shared stability rules; a check that was not computed prints
-// "-----" and never "OK".
+// "-----" and never "OK". The overturning, ground-reaction and bearing
+// columns of a wall its loads lift (ΣV <= 0) print "ΣV≦0 ※" and "→ OUT", and
+// a note under the table gives the reason once.
 void PrnAnteiList(PrnFile& f, const CDocument& doc);
 
-// The summary of the upper wall of a mixed wall: the line of thrust only.
+// The summary of the upper wall of a mixed wall: the line of thrust only (a
+// lifted upper wall as above).
 void PrnAnteiListUpper(PrnFile& f, const CDocument& doc);
 
 }  // namespace norva

@@ -74,12 +74,31 @@ void Cellf(PrnFile& f, int column, int row, const Cell& v) {
 bool LargeBlockMoments(const CDocument& doc, int16_t part) {
   // The lower wall of a mixed wall sums its moments the ordinary way under
   // every guideline.
-  return doc.Sisin == 3 && !(doc.WallType() == 3 && part == 1);
+  return doc.Guide() == Guideline::kLargeBlock && !(doc.Wall() == WallKind::kMixed && part == 1);
 }
 
-// The general table; secondTable shows the V·x and H·y columns with the sums
-// SgmVX and SgmHY (large-block guideline).
-void PrnGeneralTable(PrnFile& f, const CAntRes& r, const std::vector<ForceSumRow>& rows,
+// The sums of a table's columns V, H and of its two moment columns.
+struct TableSums {
+  Cell V, H, m1, m2;
+};
+
+// The outline the force sums of a mixed wall take.
+KutaiPoints MixedOutline(const CDocument& doc) {
+  KutaiPoints p{};
+  DPoint c1, c2;
+  MakeKutaiOutline(doc, p, c1, c2, 0);
+  return p;
+}
+
+// The arm of a sum: its moment over its force, no arm for a force of 0.
+Cell ArmOf(double moment, double force) {
+  if (force == 0) return std::nullopt;
+  return moment / force;
+}
+
+// The general table; secondTable shows the V·x and H·y columns (with the sums
+// SgmVX and SgmHY under the large-block guideline).
+void PrnGeneralTable(PrnFile& f, const std::vector<ForceSumRow>& rows, const TableSums& sums,
                      bool secondTable) {
   const int n = static_cast<int>(rows.size());
   const char* moments[2][2] = {{"抵抗ﾓｰﾒﾝﾄ", "Mr (@･m/m)"}, {"転倒ﾓｰﾒﾝﾄ", "Mo (@･m/m)"}};
@@ -106,10 +125,10 @@ void PrnGeneralTable(PrnFile& f, const CAntRes& r, const std::vector<ForceSumRow
     Cellf(f, 6, R, secondTable ? row.Hy : row.Mo);
   }
   PrnSumRowOpen(f, n + 2);
-  Cellf(f, 1, n + 2, r.SgmV);
-  Cellf(f, 2, n + 2, r.SgmH);
-  Cellf(f, 5, n + 2, secondTable ? r.SgmVX : r.SgmMr);
-  Cellf(f, 6, n + 2, secondTable ? r.SgmHY : r.SgmMo);
+  Cellf(f, 1, n + 2, sums.V);
+  Cellf(f, 2, n + 2, sums.H);
+  Cellf(f, 5, n + 2, sums.m1);
+  Cellf(f, 6, n + 2, sums.m2);
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
 }
@@ -129,7 +148,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
   if (!rp) return rows;
   const CAntRes& r = *rp;
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   const bool largeBlock = LargeBlockMoments(doc, part);
 
   // How the calculation counts the moments of a row under the large-block
@@ -165,17 +184,17 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
   };
 
   if (mixed && part == 1) {
-    // The upper wall stands on the middle of its foot, as the calculation
-    // hands it down, with its earth pressure by its components.
+    // The upper wall as one row: its forces' sums with their moments, each
+    // force taken at its own point; x and y are where the sums act.
     const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(doc, p, c1, c2, 0);
-    const UpperWallLoad load = UpperWallLoadOf(*u);
-    const double V = AnyNull({u->Pav, u->SgmV}) ? kNullBox : load.V;
-    const double H = AnyNull({u->SgmH, u->Pa, u->Pah}) ? kNullBox : load.H;
-    const DPoint foot = UpperWallFootMiddle(p);
-    add("上部擁壁", V, H, foot.X, foot.Y, Kind::kUpper);
+    const UpperWallLoad load = UpperWallLoadOf(doc, MixedOutline(doc), *u);
+    const bool missing = AnyNull({u->SgmV, u->SgmH});
+    const Cell miss = kNullBox;
+    ForceSumRow* row = add("上部擁壁", missing ? miss : load.V, missing ? miss : load.H,
+                           missing ? miss : ArmOf(load.Vx, load.V),
+                           missing ? miss : ArmOf(load.Hy, load.H), Kind::kUpper);
+    row->Vx = row->Mr = missing ? miss : Cell(load.Vx);
+    row->Hy = row->Mo = missing ? miss : Cell(load.Hy);
   }
   const bool footing = r.KutaiV(1) != 0 || r.KutaiH(1) != 0;
   if (r.KutaiV(0) != 0 || r.KutaiH(0) != 0) {
@@ -197,7 +216,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
   if (r.Pa != 0) {
     // Under the line of thrust the pressure is taken wholly horizontal at its
     // height; its arm is then 0.
-    const bool horizontal = doc.nTentou == 3 && r.Pav == 0;
+    const bool horizontal = doc.Overturning() == OverturningCheck::kLineOfThrust && r.Pav == 0;
     add("土圧", r.Pav, r.Pah, horizontal ? 0.0 : r.Pax, r.Pay, Kind::kEarth);
   }
   if (r.Pwf != 0) add("前面水圧", std::nullopt, -r.Pwf, std::nullopt, r.Pwfy, Kind::kWater);
@@ -251,52 +270,145 @@ ThrustResultant SiryokusenResultant(const CAntRes& r) {
 
 namespace {
 
-// How the upper wall's row of the lower wall's table comes about: the upper
-// wall's own sums (its body above the joint, not the line-of-thrust section
-// on the level of its back foot) with its earth pressure by its components.
+const char* UpperItemLabel(UpperWallItemKind kind, bool footing) {
+  using Kind = UpperWallItemKind;
+  switch (kind) {
+    case Kind::kBody:
+      return footing ? "く体自重(壁)" : "く体自重";
+    case Kind::kFooting:
+      return "く体自重(基礎)";
+    case Kind::kBuoyancy:
+      return "浮力";
+    case Kind::kFrontSoil:
+      return "前面土";
+    case Kind::kFrontSoilWet:
+      return "前面土(浮力)";
+    case Kind::kEarthPressure:
+      return "土圧";
+    case Kind::kFrontWater:
+      return "前面水圧";
+    case Kind::kBackWater:
+      return "背面水圧";
+    case Kind::kUplift:
+      return "揚圧力";
+    case Kind::kHorizontalLoads:
+      return "水平荷重";
+    case Kind::kOtherLoads:
+      return "その他の荷重";
+  }
+  return "";
+}
+
+bool IsLoadSum(UpperWallItemKind kind) {
+  return kind == UpperWallItemKind::kHorizontalLoads || kind == UpperWallItemKind::kOtherLoads;
+}
+
+// The upper wall's forces as rows of a V·x, H·y table about the lower toe: a
+// point only where the force has one.
+std::vector<ForceSumRow> UpperItemRows(const UpperWallLoad& load) {
+  bool footing = false;
+  for (const UpperWallItem& it : load.items) footing |= it.kind == UpperWallItemKind::kFooting;
+  std::vector<ForceSumRow> rows;
+  for (const UpperWallItem& it : load.items) {
+    ForceSumRow row;
+    row.label = UpperItemLabel(it.kind, footing);
+    const bool sum = IsLoadSum(it.kind);
+    const bool water =
+        it.kind == UpperWallItemKind::kFrontWater || it.kind == UpperWallItemKind::kBackWater;
+    if (!water) row.V = it.V;
+    if (it.kind != UpperWallItemKind::kUplift) row.H = it.H;
+    if (!sum && row.V) row.x = it.x;
+    if (!sum && row.H) row.y = it.y;
+    if (row.V) row.Vx = it.Vx;
+    if (row.H) row.Hy = it.Hy;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Where each force of the upper wall acts in the lower wall's coordinates,
+// from what the upper wall's own chapters print: the earth pressure's X_P,
+// Y_P and the water pressures' heights are measured from the upper wall's
+// base front (x_0, y_0); its loads' moments are moved from there.
+void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
+  const double x0 = load.base.X, y0 = load.base.Y;
+  const std::string& kN = kForceUnit;
+  for (const UpperWallItem& it : load.items) {
+    switch (it.kind) {
+      case UpperWallItemKind::kEarthPressure:
+        if (it.V != 0) {
+          f.Line("　土圧　　　x = x<sub>0</sub>＋X<sub>P</sub> = #.###＋#.### = #.### (m)",
+                 {x0, it.x - x0, it.x});
+        }
+        if (it.H != 0) {
+          f.Line("　　　　　　y = y<sub>0</sub>＋Y<sub>P</sub> = #.###＋#.### = #.### (m)",
+                 {y0, it.y - y0, it.y});
+        }
+        break;
+      case UpperWallItemKind::kFrontWater:
+        f.Line("　前面水圧　y = y<sub>0</sub>＋Y<sub>wf</sub> = #.###＋#.### = #.### (m)",
+               {y0, u.Pwfy, it.y});
+        break;
+      case UpperWallItemKind::kBackWater:
+        f.Line("　背面水圧　y = y<sub>0</sub>＋Y<sub>wr</sub> = #.###＋#.### = #.### (m)",
+               {y0, u.Pwby, it.y});
+        break;
+      case UpperWallItemKind::kHorizontalLoads:
+      case UpperWallItemKind::kOtherLoads: {
+        const bool horz = it.kind == UpperWallItemKind::kHorizontalLoads;
+        const char* name = horz ? "　水平荷重　" : "　その他の荷重";
+        const double VX = horz ? u.HorzLoadSgmVX : u.NiniSgmVX;
+        const double HY = horz ? u.HorzLoadSgmHY : u.NiniSgmHY;
+        if (it.V != 0 || it.Vx != 0) {
+          f.Line(std::string(name) +
+                     "V･x = ΣV･x<sub>U</sub>＋x<sub>0</sub>×ΣV = ####.##＋#.###×####.## = "
+                     "####.## (@･m/m)",
+                 {VX, x0, it.V, it.Vx, kN});
+        }
+        if (it.H != 0 || it.Hy != 0) {
+          f.Line(std::string(horz ? "　　　　　　" : "　　　　　　　") +
+                     "H･y = ΣH･y<sub>U</sub>＋y<sub>0</sub>×ΣH = ####.##＋#.###×####.## = "
+                     "####.## (@･m/m)",
+                 {HY, y0, it.H, it.Hy, kN});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+// How the upper wall's row of the lower wall's table comes about: every
+// force the upper wall's sums count, at its own point about the lower toe,
+// and the point of their sums.
 void UpperWallLoadLines(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
-  if (!u || AnyNull({u->SgmV, u->SgmH, u->Pa, u->Pah, u->Pav})) return;
-  const std::string& kN = PrnUnitWords[0];
-  const UpperWallLoad load = UpperWallLoadOf(*u);
+  if (!u || AnyNull({u->SgmV, u->SgmH})) return;
+  const UpperWallLoad load = UpperWallLoadOf(doc, MixedOutline(doc), *u);
   f.Empty();
-  f.Line("上部擁壁からの荷重 (上部擁壁の作用力の集計に土圧の分力を加える)");
+  f.Line("上部擁壁からの荷重 (各力をその作用位置で下部擁壁のつま先回りに集計する)");
   f.Empty();
-  const std::shared_ptr<CWeight> w = doc.KutaiW1(0);
-  const double W = u->KutaiV(0) + u->KutaiV(1);
-  const bool body = w && W != 0 && u->KutaiV(1) == 0;
-  if (body) {
-    f.Line("　W<sub>U</sub> = A×γ = #.###×##.## = ####.## (@/m)", {w->A(), w->Gam(), W, kN});
+  PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
+  f.Empty();
+  UpperItemPoints(f, *u, load);
+  if (load.V != 0) {
+    f.Line("　x = ΣV･x／ΣV = ###.##／###.## = #.### (m)", {load.Vx, load.V, load.Vx / load.V});
   }
-  // ΣV_U: the body and whatever else the upper wall's sums hold.
-  std::string terms = "####.##";
-  std::vector<ReportValue> values{W};
-  for (double v :
-       {u->FuryokuV, u->ZensaiV(0), u->ZensaiV(1), -u->YouatsuV, u->HorzLoadSgmV, u->NiniSgmV}) {
-    if (v == 0) continue;
-    terms += " @ ####.##";
-    values.push_back(PrnSign(v, false));
-    values.push_back(std::fabs(v));
+  if (load.H != 0) {
+    f.Line("　y = ΣH･y／ΣH = ###.##／###.## = #.### (m)", {load.Hy, load.H, load.Hy / load.H});
   }
-  if (values.size() > 1) {
-    values.push_back(u->SgmV);
-    values.push_back(kN);
-    f.Line("　ΣV<sub>U</sub> = " + terms + " = ####.## (@/m)", values);
-  } else if (body) {
-    f.Line("　ΣV<sub>U</sub> = W<sub>U</sub> = ####.## (@/m)", {u->SgmV, kN});
-  }
-  f.Line("　V = ΣV<sub>U</sub> ＋ P<sub>AV</sub> = ####.## @ ####.## = ####.## (@/m)",
-         {u->SgmV, PrnSign(u->Pav, false), std::fabs(u->Pav), load.V, kN});
+  f.Empty();
+  f.Line("　ここに、x,y：下部擁壁のつま先からの作用位置 (m)");
   f.Line(
-      "　H = ΣH<sub>U</sub> － P<sub>A</sub> ＋ P<sub>AH</sub> = ####.## － ####.## @ ####.## "
-      "= ####.## (@/m)",
-      {u->SgmH, u->Pa, PrnSign(u->Pah, false), std::fabs(u->Pah), load.H, kN});
-  f.Empty();
-  f.Line("　ここに、ΣV<sub>U</sub>,ΣH<sub>U</sub>：上部擁壁の鉛直力及び水平力の合計");
-  if (body) {
-    f.Line(
-        "　　　　　W<sub>U</sub>：上部擁壁の継目より上のく体重量 (示力線計算用のく体重量は背面"
-        "下端を通る水平面より上の断面による)");
+      "　　　　　x<sub>0</sub>,y<sub>0</sub>：上部擁壁の底面(背面下端を通る水平面)の前面位置 "
+      "(#.###, #.###) (m)",
+      {load.base.X, load.base.Y});
+  for (const UpperWallItem& it : load.items) {
+    if (it.kind == UpperWallItemKind::kBody || it.kind == UpperWallItemKind::kFooting) {
+      f.Line("　　　　　く体自重の x,y：「上部擁壁のく体の重量及び重心位置」による");
+      break;
+    }
   }
   f.Empty();
 }
@@ -308,16 +420,16 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
   if (!rp) return;
   const CAntRes& r = *rp;
   const std::vector<ForceSumRow> rows = PrnForceSumRows(doc, part, i);
-  const bool largeBlock = doc.Sisin == 3;
+  const bool largeBlock = doc.Guide() == Guideline::kLargeBlock;
 
   OpenCase(f, doc, i, "作用力の集計", flag);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
-  PrnGeneralTable(f, r, rows, false);
-  if (doc.WallType() == 3 && part == 1) UpperWallLoadLines(f, doc, i);
+  PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
+  if (doc.Wall() == WallKind::kMixed && part == 1) UpperWallLoadLines(f, doc, i);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");
-    PrnGeneralTable(f, r, rows, true);
+    PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();

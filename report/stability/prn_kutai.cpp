@@ -41,7 +41,8 @@ bool AnyCase(const CDocument& doc, int s, Test test) {
 // A buoyancy state is shown when its polygon weighs something and a case of
 // that state considers water.
 bool BuoyancyShown(const CDocument& doc, const WeightPtr& w, int s) {
-  return HasWeight(w) && AnyCase(doc, s, [](const CKajyuCase& k) { return k.nWater != 0; });
+  return HasWeight(w) &&
+         AnyCase(doc, s, [](const CKajyuCase& k) { return k.Water() != OnOff::kOff; });
 }
 
 // Front-soil flags [w][s]: the polygon exists and some case of state s takes
@@ -57,9 +58,11 @@ SoilFlags FrontSoilFlags(const CDocument& doc, Slot slot) {
   SoilFlags f;
   for (int w = 0; w < 2; ++w) {
     for (int s = 0; s < 2; ++s) {
-      f.on[w][s] = slot(s, w) != nullptr && AnyCase(doc, s, [&doc, w](const CKajyuCase& k) {
-                     return k.nSoilF != 0 && (w == 0 || (doc.nWater != 0 && k.nWater != 0));
-                   });
+      f.on[w][s] =
+          slot(s, w) != nullptr && AnyCase(doc, s, [&doc, w](const CKajyuCase& k) {
+            return k.nSoilF != 0 &&
+                   (w == 0 || (doc.Water() != WaterEffect::kIgnored && k.Water() != OnOff::kOff));
+          });
     }
   }
   return f;
@@ -70,7 +73,7 @@ std::string Digits(int v, const char* pattern) { return FormatPattern(v, pattern
 // Offset of the wall outline behind a line-of-thrust polygon of a block wall,
 // whose polygons are computed on the masonry standing on its own base.
 DPoint ThrustFigureOffset(const CDocument& doc, const CWeight* polygon) {
-  if (doc.WallType() != 0 || polygon == nullptr) return {};
+  if (doc.Wall() != WallKind::kBlockMasonry || polygon == nullptr) return {};
   const double x0 = polygon->X(0);
   if (doc.nBlkFound == 0) {
     double h = 0;
@@ -115,7 +118,7 @@ void PrnEntries(PrnFile& f, const CDocument& doc, const std::string& folder, con
 
 void PrnMethod(PrnFile& f, const CDocument& doc, int16_t part) {
   PrnBlockOpen(f);
-  if (doc.WallType() == 3)
+  if (doc.Wall() == WallKind::kMixed)
     f.Line(part == 0 ? "<H1>上部擁壁の計算</H1>" : "<H1>下部擁壁の計算</H1>");
   PrnHeading(f, doc, 1, "底面における作用力");
   PrnHeading(f, doc, 2, "重量及び重心位置の計算方法");
@@ -231,7 +234,7 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   f.Line("</TABLE>");
 
   const bool quake = doc.bQuake != 0;
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   const double w = polygon->w(), kh = polygon->Kh();
   const double xc = polygon->Xc() - x0, yc = polygon->Yc() - y0;
   f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
@@ -289,9 +292,9 @@ struct KutaiPart {
 
 KutaiPart KutaiPartOf(const CDocument& doc, int16_t part) {
   KutaiPart k;
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   k.lower = mixed && part == 1;
-  k.thrust = (mixed && part == 0) || doc.nTentou == 3;
+  k.thrust = (mixed && part == 0) || doc.Overturning() == OverturningCheck::kLineOfThrust;
   k.normal = !mixed || part == 1;
   k.digit = Digits(part, "0");
   if (mixed && part == 0) {
@@ -343,7 +346,8 @@ void PrnBodyTables(PrnFile& f, const CDocument& doc, const KutaiPart& k, const B
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 2, "く体の重量及び重心位置");
-  if (doc.nTentou == 3 || k.KW[1]) PrnHeading(f, doc, 3, "壁部");
+  if (doc.Overturning() == OverturningCheck::kLineOfThrust || k.KW[1])
+    PrnHeading(f, doc, 3, "壁部");
   PrnImage(f, b.wall, 50);
   PrnAreaTable(f, doc, k.KW[0].get(), k.origin.X, k.origin.Y, false);
   PrnBlockClose(f);
@@ -401,6 +405,46 @@ std::vector<Entry> SoilEntries(const CDocument& doc, const KutaiPart& k, const S
   return entries;
 }
 
+// The upper wall's polygons that its sums took, in the lower wall's
+// coordinates: the lower wall's table takes each of its forces at these
+// points.
+void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const std::string& folder) {
+  KutaiPart u = KutaiPartOf(doc, 0);
+  u.origin = {};
+  u.digit = "U";
+  const WeightPtr body = doc.KutaiW1(0), footing = doc.KutaiW1(1);
+  if (HasWeight(body)) {
+    const std::string wall = PrnAreaFigure(doc, folder, "上部擁壁く体面積", body.get(), {});
+    PrnBlockOpen(f);
+    f.Empty();
+    PrnHeading(f, doc, 2, "上部擁壁のく体の重量及び重心位置");
+    if (HasWeight(footing)) PrnHeading(f, doc, 3, "壁部");
+    PrnImage(f, wall, 50);
+    PrnAreaTable(f, doc, body.get(), 0, 0, false);
+    PrnBlockClose(f);
+  }
+  if (HasWeight(footing)) {
+    const std::string foot =
+        PrnAreaFigure(doc, folder, "上部擁壁く体基礎部面積", footing.get(), {});
+    PrnBlockOpen(f);
+    f.Empty();
+    PrnHeading(f, doc, 3, "基礎部");
+    PrnImage(f, foot, 50);
+    PrnAreaTable(f, doc, footing.get(), 0, 0, false);
+    PrnBlockClose(f);
+  }
+  bool BF[2];
+  for (int s = 0; s < 2; ++s) BF[s] = BuoyancyShown(doc, u.FR[s], s);
+  PrnEntries(f, doc, folder, "上部擁壁に作用する浮力及び重心位置",
+             BuoyancyEntries(
+                 doc, u, BF, [&u](int s) { return u.FR[s]; }, "水位く体面積", false),
+             {}, true);
+  auto SW = [&doc](int s, int w) { return doc.SoilW1(s, w); };
+  PrnEntries(f, doc, folder, "上部擁壁の前面土の重量及び重心位置",
+             SoilEntries(doc, u, FrontSoilFlags(doc, SW), BF, SW, "前面土面積", "水位考慮", false),
+             {}, false);
+}
+
 }  // namespace
 
 void PrnKutai(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
@@ -443,6 +487,7 @@ void PrnKutai(PrnFile& f, const CDocument& doc, const std::string& folder, int16
     PrnEntries(f, doc, folder, "前面土の重量及び重心位置",
                SoilEntries(doc, k, FS, BF, SW, "前面土面積", "水位考慮", false), k.origin, false);
   }
+  if (k.lower) PrnUpperWallPolygons(f, doc, folder);
 }
 
 }  // namespace norva

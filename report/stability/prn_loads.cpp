@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -21,9 +21,9 @@ struct HorzKinds {
   bool crash = false, stone = false, wind = false;
 };
 
-HorzKinds ReportedHorzKinds(const CDocument& doc) {
+HorzKinds ReportedHorzKinds(const CDocument& doc, const std::vector<int32_t>& cases) {
   HorzKinds h;
-  for (int32_t i : PrnReportedCases(doc, PrnSel().PrnAnteiCases)) {
+  for (int32_t i : cases) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
     if (!k) continue;
     h.crash = h.crash || (doc.nAutoCrash(0) == 0 && k->nAutoCrash == 1);
@@ -34,7 +34,7 @@ HorzKinds ReportedHorzKinds(const CDocument& doc) {
 }
 
 void HorzMethod(PrnFile& f, const HorzKinds& h) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   if (h.crash) {
     f.Empty();
     f.Line("自動車衝突荷重");
@@ -85,7 +85,8 @@ void CaseOpening(PrnFile& f, const CDocument& doc, int32_t i) {
 
 }  // namespace
 
-void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
+void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
+                 const std::vector<int32_t>& cases) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(0, i);
   if (!rp || !(rp->HorzLoadSgmH > 0)) return;
   const CAntRes& r = *rp;
@@ -95,7 +96,7 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
   }
   if (PrnSeriesOpen(f, doc, "水平荷重", flag)) {
     PrnHeading(f, doc, 3, "計算方法");
-    HorzMethod(f, ReportedHorzKinds(doc));
+    HorzMethod(f, ReportedHorzKinds(doc, cases));
   }
   CaseOpening(f, doc, i);
 

@@ -4,6 +4,7 @@
 // with each load's forces, positions and moments and the stored sums.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
@@ -17,9 +18,10 @@ class CDocument;
 // Load case i, from the result of wall part 0. Nothing when the case's sum of
 // horizontal forces is not positive. The first case written (flag 0) starts a
 // page with the section heading and the method of every load kind that acts
-// in a reported case (the document and the case both consider it), in the
-// order collision, rock fall, wind; then sets the flag.
-void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
+// in a reported case (one of `cases`; the document and the case both consider
+// it), in the order collision, rock fall, wind; then sets the flag.
+void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
+                 const std::vector<int32_t>& cases);
 
 // Load case i of wall part `part`: nothing without other loads. The first
 // case written starts a page with the section heading and sets the flag.
@@ -35,7 +37,7 @@ template <typename Res>
 void PrnNiniTable(PrnFile& f, const Res& r, const char* momentMask) {
   const int n = r.NiniCnt();
   if (n <= 0) return;
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("<TABLE ROW=##, COL=7>", {n + 3});
   f.Line("<COLWIDTH=16, SCOL=0, ECOL=0>");
   f.Line("<COLWIDTH= 9, SCOL=1, ECOL=6>");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -53,7 +54,7 @@ Judged Judge(bool computed, bool ok, Compared a, Compared b, const RelationMarks
 }
 
 void MethodFactor(PrnFile& f) {
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line(
       "次式のとおり、底面つま先における全抵抗モーメントと全転倒モーメントの比が所要安全率以上で"
       "あることを照査する。");
@@ -192,8 +193,12 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   f.Empty();
   f.Line("以上より、");
   f.Empty();
-  f.Line("　　X'=" + j.first + " @ X<sub>h</sub>=" + j.second + "　　→　@",
-         {r.Xd, j.mark, r.Xh, j.verdict});
+  if (WallLifted(r.SgmV)) {
+    PrnLiftedCheck(f, r);
+  } else {
+    f.Line("　　X'=" + j.first + " @ X<sub>h</sub>=" + j.second + "　　→　@",
+           {r.Xd, j.mark, r.Xh, j.verdict});
+  }
   f.Empty();
   f.Line(
       "X<sub>h</sub>=X'となるように擁壁高さを変化させ収束計算を行った結果、限界高さH<sub>A</sub>"
@@ -213,10 +218,18 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
 
 }  // namespace
 
+void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
+  f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0　　→　OUT</math>", {r.SgmV, kForceUnit});
+  f.Line(std::string("　") + kStabReasonLifted);
+}
+
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  if ((doc.WallType() == 3 && part == 0) || doc.nTentou == 3) return TentouCheck::kThrust;
-  if (doc.nTentou == 1) return TentouCheck::kFactor;
-  if (doc.WallType() == 2 && doc.Sisin == 2) return TentouCheck::kDistance;
+  if ((doc.Wall() == WallKind::kMixed && part == 0) ||
+      doc.Overturning() == OverturningCheck::kLineOfThrust)
+    return TentouCheck::kThrust;
+  if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
+  if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
+    return TentouCheck::kDistance;
   return TentouCheck::kEccentricity;
 }
 
@@ -247,7 +260,7 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                    int16_t part) {
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.WallType() == 3 ? part : 0, i);
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? part : 0, i);
   if (!rp) return;
   const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
@@ -255,7 +268,14 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   PrnQuakeNote(f, doc, i);
-  switch (TentouCheckOf(doc, part)) {
+  const TentouCheck check = TentouCheckOf(doc, part);
+  if (check != TentouCheck::kThrust && WallLifted(r.SgmV)) {
+    f.Empty();
+    PrnLiftedCheck(f, r);
+    PrnBlockClose(f);
+    return;
+  }
+  switch (check) {
     case TentouCheck::kFactor:
       CaseFactor(f, r);
       break;

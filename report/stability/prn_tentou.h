@@ -10,6 +10,7 @@
 
 namespace norva {
 
+class CAntRes;
 class CDocument;
 class PrnFile;
 
@@ -33,7 +34,15 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 // stability rules: a value equal to its limit passes, one not computed prints "-----" and never
 // passes, and beyond the allowed eccentricity on the heel side a block wall
 // and the lower wall of a mixed wall pass ("背面側への転倒故、OK").
+// The check of a wall its loads lift (ΣV <= 0, WallLifted) prints
+// PrnLiftedCheck in place of its judgement: no eccentricity, factor or
+// distance of a force that does not press on the ground.
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                    int16_t part);
+
+// The judgement of an overturning, ground-reaction or bearing check of a wall
+// its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" and the reason kStabReasonLifted,
+// in the block open at the call. The bearing sections print it too.
+void PrnLiftedCheck(PrnFile& f, const CAntRes& r);
 
 }  // namespace norva

@@ -36,7 +36,7 @@ std::string Width(int w) { return (w < 10 ? " " : "") + std::to_string(w); }
 void HeadText(PrnFile& f, const std::string& cell, const char* text) {
   const std::string line = "<TD " + cell + ">" + text + "</TD>";
   if (std::strchr(text, '@')) {
-    f.Line(line, {PrnUnitWords[0]});
+    f.Line(line, {kForceUnit});
   } else {
     f.Line(line);
   }

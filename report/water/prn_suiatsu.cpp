@@ -11,7 +11,7 @@
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 
 namespace norva {
 
@@ -19,7 +19,7 @@ namespace {
 
 bool CaseHasWater(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-  return k && k->nWater != 0;
+  return k && k->Water() != OnOff::kOff;
 }
 
 // The levels the stability calculation took for the case: those of its
@@ -27,7 +27,9 @@ bool CaseHasWater(const CDocument& doc, int32_t i) {
 // pressure (residential land) prints the normal levels it was calculated with.
 int16_t WaterState(const CDocument& doc, int32_t i) { return CaseState(doc, i) != 0 ? 1 : 0; }
 
-bool LowerWall(const CDocument& doc, int16_t part) { return doc.WallType() == 3 && part != 0; }
+bool LowerWall(const CDocument& doc, int16_t part) {
+  return doc.Wall() == WallKind::kMixed && part != 0;
+}
 
 // Height of the lower wall of a mixed wall: point 10 of the outline.
 double LowerWallHeight(const CDocument& doc) {
@@ -56,9 +58,10 @@ SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
 }
 
 // The reported cases that consider water.
-std::vector<int32_t> ReportedWaterCases(const CDocument& doc) {
+std::vector<int32_t> ReportedWaterCases(const CDocument& doc,
+                                        const std::vector<int32_t>& reported) {
   std::vector<int32_t> cases;
-  for (int32_t i : PrnReportedCases(doc, PrnSel().PrnAnteiCases)) {
+  for (int32_t i : reported) {
     if (CaseHasWater(doc, i)) cases.push_back(i);
   }
   return cases;
@@ -89,7 +92,7 @@ void LowerWallSide(PrnFile& f, const CDocument& doc, const SuiatsuValues& v, con
     f.Line(t("　h<sub>wf</sub>&gt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>(2･h_wf_-h)･h･γ_w_</math>"));
     f.Line(" 　　　 <math>=<box>1<over>2</box>×(2×##.###-##.###)×##.###×#.##=##.## (@/m)</math>",
-           {s.hw, v.h, v.h, doc.Gamw, s.P, PrnUnitWords[0]});
+           {s.hw, v.h, v.h, doc.Gamw, s.P, kForceUnit});
     f.Empty();
     f.Line(t("　　<math>Y_wf_=<box>3･h_wf_-2･h<over>2･h_wf_-h</box>･<box>h<over>3</box></math>"));
     f.Line(
@@ -100,7 +103,7 @@ void LowerWallSide(PrnFile& f, const CDocument& doc, const SuiatsuValues& v, con
     f.Line(t("　h<sub>wf</sub>&lt;hであるので、"));
     f.Line(t("　　<math>P_wf_=<box>1<over>2</box>γ_w_･h_wf_^2^</math>"));
     f.Line("　　　 <math>=<box>1<over>2</box>×##.##×#.###^2^=##.## (@/m)</math>",
-           {doc.Gamw, s.hw, s.P, PrnUnitWords[0]});
+           {doc.Gamw, s.hw, s.P, kForceUnit});
     f.Empty();
     f.Line(t("　　<math>Y_wf_=<box>h_wf_<over>3</box>=<box>#.###<over>3</box>=#.### (m)</math>"),
            {s.hw, s.Y});
@@ -149,7 +152,7 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part) {
   v.k = WaterState(doc, i);
   double hwf = doc.WatFH(v.k);
   double hwr = doc.WatBH(v.k);
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   if (mixed) v.h = LowerWallHeight(doc);
   if (mixed && part == 0) {
     hwf = std::max(hwf - v.h, 0.0);
@@ -166,7 +169,7 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part) {
 SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part) {
   SuiatsuValues v = SuiatsuFormula(doc, i, part);
   if (v.cancelled) return v;
-  const std::shared_ptr<CAntRes> r = doc.AntRes(doc.WallType() == 3 ? part : 0, i);
+  const std::shared_ptr<CAntRes> r = doc.AntRes(doc.Wall() == WallKind::kMixed ? part : 0, i);
   if (!r) return v;
   auto keepStored = [](SuiatsuSide& s, double P, double Y) {
     if (NotEqualTol(s.P, P) || NotEqualTol(s.Y, Y)) {
@@ -179,10 +182,12 @@ SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part) {
   return v;
 }
 
-void PrnSuiatsu(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
-  if (doc.nWater == 0 || !PrnAnyCaseWithWater(doc)) return;
+void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const int16_t part = in.part;
+  if (doc.Water() == WaterEffect::kIgnored || !PrnAnyCaseWithWater(doc)) return;
   const bool lower = LowerWall(doc, part);
-  const std::string shipped = doc.WallType() == 3
+  const std::string shipped = doc.Wall() == WallKind::kMixed
                                   ? std::string("KONGOU_PW") + (part == 0 ? "U" : "L")
                                   : PrnWallPrefix(doc.WallType()) + "_PW";
   const std::string figure = PrnCopyFigure(f, shipped, folder, "PW");
@@ -204,7 +209,7 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const std::string& folder, int
 
   PrnBlockOpen(f);
   f.Empty();
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
   f.Line("ここに､ P<sub>wf</sub> ：擁壁前面側に作用する水圧 (@/m)", {kN});
   f.Line("　　　　P<sub>wr</sub> ：擁壁背面側に作用する水圧 (@/m)", {kN});
   f.Line("　　　　h<sub>wf</sub> ：擁壁前面側水位面の底面からの高さ (m)");
@@ -213,14 +218,14 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const std::string& folder, int
   if (lower) f.Line("　　　　h<sub>  </sub> ：下部擁壁高 (m)");
   PrnBlockClose(f);
 
-  for (int32_t i : ReportedWaterCases(doc)) PrnSuiatsuCase(f, doc, i, folder, part);
+  for (int32_t i : ReportedWaterCases(doc, in.cases)) PrnSuiatsuCase(f, doc, i, folder, part);
 }
 
 void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& /*folder*/,
                     int16_t part) {
-  if (doc.nWater == 0 || !CaseHasWater(doc, i)) return;
+  if (doc.Water() == WaterEffect::kIgnored || !CaseHasWater(doc, i)) return;
   const SuiatsuValues v = SuiatsuPrinted(doc, i, part);
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
 
   PrnBlockOpen(f);
   f.Empty();
@@ -266,14 +271,15 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
   PrnBlockClose(f);
 }
 
-void PrnYouatsu(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  if (doc.nWater != 2) return;
-  const bool mixed = doc.WallType() == 3;
-  const char* shipped = doc.WallType() == 0   ? "BLOCK_YOU"
-                        : doc.WallType() == 2 ? "MOTARE_YOU"
-                                              : "JYU_YOU";
+void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  if (doc.Water() != WaterEffect::kUplift) return;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const char* shipped = doc.Wall() == WallKind::kBlockMasonry ? "BLOCK_YOU"
+                        : doc.Wall() == WallKind::kLeaning    ? "MOTARE_YOU"
+                                                              : "JYU_YOU";
   const std::string figure = PrnCopyFigure(f, shipped, folder, "YOU");
-  const std::string& kN = PrnUnitWords[0];
+  const std::string& kN = kForceUnit;
 
   PrnPageBreak(f);
   PrnBlockOpen(f);
@@ -303,7 +309,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const std::string& folder) {
   // Not the stored Breadth: the force sums set that, and a case whose earth
   // pressure failed keeps 0 there while its uplift is still computed.
   const double B = UpliftBaseWidth(doc);
-  for (int32_t i : ReportedWaterCases(doc)) {
+  for (int32_t i : ReportedWaterCases(doc, in.cases)) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(mixed ? 1 : 0, i);
     const int16_t k = WaterState(doc, i);
     PrnBlockOpen(f);

@@ -7,6 +7,7 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
+struct ChapterInput;
 
 // Water pressure on one side of one wall part.
 struct SuiatsuSide {
@@ -43,19 +44,20 @@ SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part);
 // True when at least one load case considers water (its nWater set).
 bool PrnAnyCaseWithWater(const CDocument& doc);
 
-// The water-pressure section of wall part `part`: nothing when the document
+// The water-pressure section of wall part in.part: nothing when the document
 // ignores water or no case considers it; otherwise the method with its figure
 // (the shipped <PREFIX>_PW, or KONGOU_PWU / KONGOU_PWL, copied to PW.svg in
-// folder) and every reported case that considers water.
-void PrnSuiatsu(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part);
+// in.folder) and every reported case (in.cases) that considers water.
+void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 // The water pressure of load case i; nothing unless the document and the
 // case both consider water.
 void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                     int16_t part);
 // The uplift section (nWater 2 only): method, figure (BLOCK_YOU, JYU_YOU for
-// gravity and mixed walls, MOTARE_YOU, copied to YOU.svg) and the stored
-// uplift of every reported case that considers water, from the lower wall's
-// results for a mixed wall. Not called for the upper wall of a mixed wall.
-void PrnYouatsu(PrnFile& f, const CDocument& doc, const std::string& folder);
+// gravity and mixed walls, MOTARE_YOU, copied to YOU.svg in in.folder) and the
+// stored uplift of every reported case (in.cases) that considers water, from
+// the lower wall's results for a mixed wall. Not called for the upper wall of
+// a mixed wall.
+void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 }  // namespace norva

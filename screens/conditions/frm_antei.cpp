@@ -10,6 +10,7 @@
 #include "screens/conditions/form_parts.h"
 #include "screens/conditions/frm_pp.h"
 #include "screens/conditions/frm_qa.h"
+#include "screens/screen_foot.h"
 #include "shell/document_forms.h"
 #include "shell/small_windows.h"
 
@@ -237,6 +238,7 @@ void frmAntei::DataSet() {
 void frmAntei::SetFormState() {
   if (doc_ == nullptr) return;
   const bool complete = DocDataState(*doc_, 2) != 0;
+  ShowInputProblem(this, *doc_, 2);
   const AnteiState s = AnteiFormState(*doc_, chkQa->isChecked());
 
   optTentou->Item(3)->setEnabled(s.thrustOption);

@@ -10,6 +10,7 @@
 #include "screens/conditions/frm_allow.h"
 #include "screens/conditions/frm_jiban.h"
 #include "screens/conditions/frm_ref_weight.h"
+#include "screens/screen_foot.h"
 #include "shell/document_forms.h"
 #include "shell/small_windows.h"
 
@@ -253,6 +254,7 @@ void frmKihon::DataSet() {
 void frmKihon::SetFormState() {
   if (doc_ == nullptr) return;
   const bool complete = DocDataState(*doc_, 0) != 0;
+  ShowInputProblem(this, *doc_, 0);
   const KihonState s = KihonFormState(*doc_);
 
   for (int i = 0; i <= 2; ++i) lblKh[i]->setEnabled(s.quake);

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "document/document.h"
+#include "document/member_access.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/form_parts.h"
-#include "screens/rules/member_access.h"
 #include "shell/small_windows.h"
 
 namespace norva {

@@ -7,7 +7,7 @@
 #include "document/document.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/loads/load_dialogs.h"
-#include "screens/rules/loads/load_calculators.h"
+#include "screens/rules/loads/load_dialog_rules.h"
 
 namespace norva {
 

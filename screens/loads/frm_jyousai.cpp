@@ -12,7 +12,7 @@
 #include "drawing/figures/jyousai_figure.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/rules/loads/kajyu_fields.h"
-#include "screens/rules/loads/load_calculators.h"
+#include "screens/rules/loads/load_dialog_rules.h"
 #include "screens/rules/loads/loads_rules.h"
 #include "shell/shell_state.h"
 

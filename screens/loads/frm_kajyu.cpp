@@ -212,6 +212,7 @@ void frmKajyu::SetFormState() {
   if (!m_cDoc) return;
   ApplyGroupState();
   const bool b = DocDataState(*m_cDoc, 3) != 0;
+  ShowInputProblem(this, *m_cDoc, 3);
   cmdNext->setEnabled(b);
   // A calculation needs every input screen complete, not only this one.
   bool all = b;
@@ -409,6 +410,8 @@ void frmKajyu::SyncCaseName(bool bSave, int i) {
   kase->CaseName = imtLoadName->Text().toStdString();
   fgComb->SetTextMatrix(kRowName, i + 1, imtLoadName->Text());
   FitCaseColumn(i + 1, imtLoadName->Text());
+  // The result summary names the cases: it shows the new name at once.
+  RedrawResultSummary();
 }
 
 void frmKajyu::FitCaseColumn(int k, const QString& name) {

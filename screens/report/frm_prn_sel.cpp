@@ -51,7 +51,7 @@ frmPrnSel::frmPrnSel(QWidget* owner)
     auto* b = new QCheckBox(QString::fromUtf8(r.caption), this);
     b->setObjectName(QStringLiteral("chk") + QString::fromUtf8(r.control));
     connect(b, &QCheckBox::toggled, this, [this, &r](bool on) {
-      PrnSel().*r.flag = on ? 1 : 0;
+      selection_.*r.flag = on ? 1 : 0;
       SetSelState();
     });
     boxes_.emplace_back(b, &r);
@@ -117,12 +117,12 @@ void frmPrnSel::BuildChapter(Chapter& ch, int c) {
   box->addLayout(buttons);
 
   connect(ch.chk, &QCheckBox::toggled, this, [this, c](bool on) {
-    PrnSel().*(chapters[static_cast<size_t>(c)].row->flag) = on ? 1 : 0;
+    selection_.*(chapters[static_cast<size_t>(c)].row->flag) = on ? 1 : 0;
     SetSelState();
   });
   connect(ch.ls, &QListWidget::itemChanged, this, [this, c](QListWidgetItem* item) {
     const Chapter& h = chapters[static_cast<size_t>(c)];
-    (PrnSel().*(h.row->cases)).Set(h.ls->row(item), item->checkState() == Qt::Checked ? 1 : 0);
+    (selection_.*(h.row->cases)).Set(h.ls->row(item), item->checkState() == Qt::Checked ? 1 : 0);
     SetSelState();
   });
   for (const auto& [i, b] : sel) {
@@ -149,7 +149,7 @@ void frmPrnSel::FillCases(QListWidget* ls) {
 
 void frmPrnSel::SetDoc(CDocument& doc) {
   doc_ = &doc;
-  PrnSel().NewDocument(doc.nCase());
+  selection_.NewDocument(doc.nCase());
   // A dialog given a second document starts from unticked boxes as well.
   for (const auto& [b, r] : boxes_) {
     const QSignalBlocker quiet(b);
@@ -171,7 +171,7 @@ void frmPrnSel::SetDoc(CDocument& doc) {
   auto can = [&](const ReportChapter& r) {
     const bool computed = r.needs == ChapterNeeds::kNothing ||
                           (r.needs == ChapterNeeds::kStability ? stability : results);
-    return computed && ChapterAvailable(r, doc) && r.hasWriter(w);
+    return computed && ChapterAvailable(r, doc) && ChapterHasWriter(r, w);
   };
   for (const auto& [b, r] : boxes_) b->setEnabled(can(*r));
   for (Chapter& ch : chapters) {
@@ -207,7 +207,7 @@ void frmPrnSel::cmdAllSel_Click(int index) {
 }
 
 void frmPrnSel::SetSelState() {
-  const ReportSelection& s = PrnSel();
+  const ReportSelection& s = selection_;
   for (Chapter& ch : chapters) {
     const bool on = s.*(ch.row->flag) != 0;
     ch.ls->setEnabled(on);
@@ -216,11 +216,7 @@ void frmPrnSel::SetSelState() {
   cmdOK->setEnabled(s.AnyChapter());
 }
 
-void frmPrnSel::cmdOK_Click() {
-  hide();
-  if (doc_ && mode_ >= 0 && mode_ <= 2) PrnOutExec(*doc_, mode_, env_);
-  accept();
-}
+void frmPrnSel::cmdOK_Click() { accept(); }
 
 void frmPrnSel::cmdCancel_Click() { reject(); }
 
@@ -228,11 +224,18 @@ void frmPrnSel::cmdPrnStyle_Click() {
   if (styleDialog) styleDialog(env_.styleDir, this);
 }
 
+bool RunChosenReport(const frmPrnSel& dialog) {
+  const int16_t mode = dialog.Mode();
+  if (dialog.result() != QDialog::Accepted || !dialog.Doc() || mode < 0 || mode > 2) return false;
+  return PrnOutExec(*dialog.Doc(), dialog.Selection(), mode, dialog.Env());
+}
+
 void ShowReportDialog(CDocument& doc, int16_t mode, QWidget* owner) {
   frmPrnSel dialog(owner);
   dialog.SetDoc(doc);
   dialog.SetMode(mode);
   dialog.exec();
+  RunChosenReport(dialog);
 }
 
 }  // namespace norva

@@ -1,8 +1,9 @@
 #pragma once
 // The report selection dialog: recalculates the document for every chapter
-// that can be reported, lets the user choose chapters and load cases (kept in
-// PrnSel()), offers the report style, and on "出力実行" runs the report
-// driver in its mode.
+// that can be reported, lets the user choose chapters and load cases (its
+// Selection()), offers the report style, and closes accepted on "出力実行";
+// its caller then runs the report driver with the selection in the dialog's
+// mode (RunChosenReport).
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -30,15 +31,20 @@ class frmPrnSel : public QDialog {
   explicit frmPrnSel(QWidget* owner = nullptr);
 
   // Doc set: clears the chapter flags, recreates the case flags (when the
-  // document has cases), recalculates and lists the cases of each chapter
+  // document has cases; without, a dialog given a second document keeps
+  // those of the first), recalculates and lists the cases of each chapter
   // that can be chosen, then ticks every enabled chapter and case.
   void SetDoc(CDocument& doc);
+  CDocument* Doc() const { return doc_; }
   // 0 print, 1 preview, 2 word processor; the caption follows.
   void SetMode(int16_t n);
   int16_t Mode() const { return mode_; }
+  // The chapters and cases chosen (all 0 until SetDoc).
+  const ReportSelection& Selection() const { return selection_; }
 
   // Where the report goes (the program's renderer and folders by default).
   void SetReportEnv(const ReportEnv& env) { env_ = env; }
+  const ReportEnv& Env() const { return env_; }
   // The stability calculation run before the stability cases are listed;
   // false when it could not run (its results are then not offered).
   std::function<bool(CDocument&)> stabilityRun;
@@ -81,13 +87,19 @@ class frmPrnSel : public QDialog {
 
   // Check boxes of the chapters without cases, with their rows.
   std::vector<std::pair<QCheckBox*, const ReportChapter*>> boxes_;
+  ReportSelection selection_;
   CDocument* doc_ = nullptr;
   int16_t mode_ = 1;
   ReportEnv env_;
 };
 
-// Opens the dialog over owner for doc in mode and runs it (the shell's
-// report command).
+// After the dialog has closed: when it was accepted, runs the report driver
+// on its document with its selection, in its mode (0 to 2) and environment.
+// True when the renderer ran.
+bool RunChosenReport(const frmPrnSel& dialog);
+
+// Opens the dialog over owner for doc in mode and runs the report it chose
+// (the shell's report command).
 void ShowReportDialog(CDocument& doc, int16_t mode, QWidget* owner);
 
 }  // namespace norva

@@ -441,8 +441,10 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
         g->SetText(c + j, r, Q(parts[j]->text));
         g->SetCellForeColor(
             c + j, r, parts[j]->coloured ? VbColor(parts[j]->colour) : VbColor(kSysWindowText));
-        if (QTableWidgetItem* it = g->item(r - 1, c + j - 1))
+        if (QTableWidgetItem* it = g->item(r - 1, c + j - 1)) {
           it->setTextAlignment(j == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+          it->setToolTip(Q(parts[j]->tip));
+        }
       }
     }
     FitSummaryColumns(g, l);

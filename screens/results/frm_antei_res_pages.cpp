@@ -432,6 +432,7 @@ void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, Te
   }
   mark->SetText(QString::fromStdString(row.mark));
   verdict->SetText(QString::fromStdString(row.verdict));
+  verdict->setToolTip(QString::fromStdString(row.reason));
   SetBack(verdict, row.ok ? kJudgeBoxBlue : kJudgeBoxRed, true);
 }
 

@@ -23,4 +23,11 @@ struct BoxField {
   const char* tag;
 };
 
+// The row of a box of an input screen from its row in the document's input
+// ranges (document/input_ranges.h): the member, the range and the display
+// mask, so that the box takes what the input-state check holds the document
+// to. A box without such a row throws std::logic_error (a table that names
+// one).
+BoxField InputBox(const char* name, int index, const char* tag);
+
 }  // namespace norva

@@ -45,8 +45,14 @@ void SetGuidePictureFolder(const std::string& folder) { GuideFolderOverride() = 
 void frmKutai::WireHandlers() {
   // The entries stay where they are once the screen is built.
   for (const Bound& b : bound_.Entries()) {
-    if (b.row->after == KutaiAfter::kDisplay) continue;
     const Bound* p = &b;
+    if (b.row->after == KutaiAfter::kDisplay) {
+      // Shown only: entering it says where its value comes from.
+      connect(b.box, &NumberBox::GotFocus, this,
+              [this, p] { ShowHint(imtHelp, p->box->Tag().toStdString()); });
+      connect(b.box, &NumberBox::LostFocus, this, [this] { ShowHint(imtHelp, ""); });
+      continue;
+    }
     connect(b.box, &NumberBox::GotFocus, this, [this, p] { BoxGotFocus(*p); });
     connect(b.box, &NumberBox::LostFocus, this, [this, p] { BoxLostFocus(*p); });
   }
@@ -201,6 +207,7 @@ bool frmKutai::FormState() {
   if (!doc) return false;
   CDocument& d = *doc;
   const bool r = DocDataState(d, 1) != 0;
+  ShowInputProblem(this, d, 1);
   const KutaiEnabling s = KutaiFormState(d);
   if (s.page >= 0 && s.page <= 3) vstKeijyo->SetCurrentTab(s.page);
 

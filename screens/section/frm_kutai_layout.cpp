@@ -116,7 +116,6 @@ void frmKutai::AddRow(QGridLayout* grid, int row, const KutaiField& f) {
     for (size_t i = 0; i < std::size(names); ++i)
       if (name == QLatin1String(names[i])) *singles[i] = box;
   }
-  if (f.after == KutaiAfter::kDisplay) box->SetLocked(true);
   labels_.push_back({caption, unit});
 }
 

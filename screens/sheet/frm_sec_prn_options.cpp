@@ -9,11 +9,11 @@
 #include <cmath>
 
 #include "document/document.h"
+#include "document/member_access.h"
 #include "document/services.h"
 #include "drawing/sheet/sheet_run.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
-#include "screens/rules/member_access.h"
 
 namespace norva {
 

@@ -5,7 +5,7 @@
 #include "drawing/sheet/sheet_run.h"
 #include "screens/sheet/frm_sec_print.h"
 #include "screens/sheet/frm_sec_prn_options.h"
-#include "screens/sxf/frm_sxf_opt.h"
+#include "screens/sheet/frm_sxf_opt.h"
 #include "shell/screen.h"
 
 namespace norva {

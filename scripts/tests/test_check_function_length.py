@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The function-length check on small trees: the limit, literals and comments
 that hold braces, the allow-list, the list of long functions that may only
-shrink, the folders it reads."""
+shrink, the folders it reads, the list held against the main line's."""
 import contextlib
 import importlib.util
 import io
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -25,21 +26,44 @@ def function(name, lines, inner=""):
     return "\n".join(body) + "\n"
 
 
+def write(root, files):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def check_tree(root, listed):
+    """Exit status and output of the check on root, with listed as the list
+    the running script holds."""
+    out = io.StringIO()
+    with mock.patch.object(check, "LISTED", listed), contextlib.redirect_stdout(out):
+        status = check.main(["check", root])
+    return status, out.getvalue()
+
+
 def run(files, listed=None):
     """Exit status and output of the check on a tree of files, with listed as
     its list of long functions (none by default: the small trees hold none of
     the product's)."""
-    with tempfile.TemporaryDirectory() as root, \
-            mock.patch.object(check, "LISTED", listed or {}):
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        out = io.StringIO()
-        with contextlib.redirect_stdout(out):
-            status = check.main(["check", root])
-        return status, out.getvalue()
+    with tempfile.TemporaryDirectory() as root:
+        write(root, files)
+        return check_tree(root, listed or {})
+
+
+def git(root, *args):
+    env = {**os.environ, "GIT_AUTHOR_NAME": "t", "GIT_AUTHOR_EMAIL": "t@example.org",
+           "GIT_COMMITTER_NAME": "t", "GIT_COMMITTER_EMAIL": "t@example.org",
+           "GIT_CONFIG_GLOBAL": os.devnull, "GIT_CONFIG_NOSYSTEM": "1"}
+    subprocess.run(["git", "-C", root, *args], check=True, capture_output=True, env=env)
+
+
+def commit_list(root, listed, message):
+    """Commits a script whose list is listed (and whatever else is in root)."""
+    write(root, {check.SCRIPT_PATH: f"LIMIT = 100\nLISTED = {listed!r}\n"})
+    git(root, "add", "-A")
+    git(root, "commit", "-q", "-m", message)
 
 
 class FunctionLengthTest(unittest.TestCase):
@@ -109,6 +133,93 @@ class FunctionLengthTest(unittest.TestCase):
         self.assertEqual(status, 1, out)
         self.assertIn("Long is listed but no longer", out)
         self.assertIn("Other, 120 lines\n", out)
+
+
+class ListAgainstMainLineTest(unittest.TestCase):
+    """The list the running script holds against the one where the branch left
+    main. Each repository: main commits `at_base`, then `setup` moves on."""
+
+    def check_repo(self, at_base, listed, files, setup=None):
+        with tempfile.TemporaryDirectory() as root:
+            git(root, "init", "-q", "-b", "main")
+            write(root, files)
+            commit_list(root, at_base, "main")
+            if setup:
+                setup(root)
+            return check_tree(root, listed)
+
+    def test_entries_against_the_merge_base(self):
+        key = ("calc/a.cpp", "Long")
+
+        def branch(root):
+            # The branch commits its own list: it must not be what is compared.
+            git(root, "checkout", "-q", "-b", "topic")
+            commit_list(root, {key: 140}, "raise")
+
+        def main_moved_on(root):
+            branch(root)
+            git(root, "checkout", "-q", "main")
+            commit_list(root, {key: 140}, "main later")
+            git(root, "checkout", "-q", "topic")
+
+        cases = [
+            ("as at the base", {key: 130}, {key: 130}, 130, branch, 0, "no entry new or higher"),
+            ("lowered", {key: 130}, {key: 120}, 120, branch, 0, "no entry new or higher"),
+            ("raised on the branch", {key: 120}, {key: 130}, 130, branch, 1,
+             "Long is listed at 130, at 120 at the merge base with main"),
+            ("added on the branch", {}, {key: 130}, 130, branch, 1,
+             "Long is listed at 130 but not at the merge base with main"),
+            # The branch point counts, not main's later list.
+            ("main raised it later", {key: 120}, {key: 130}, 130, main_moved_on, 1,
+             "at 120 at the merge base with main"),
+            ("moved with its file", {key: 130}, {("calc/sub/a.cpp", "Long"): 130}, 130, branch,
+             0, "no entry new or higher"),
+        ]
+        for name, at_base, listed, lines, setup, status, named in cases:
+            with self.subTest(name):
+                path = next(iter(listed))[0]
+                got, out = self.check_repo(at_base, listed, {path: function("Long", lines)},
+                                           setup)
+                self.assertEqual(got, status, out)
+                self.assertIn(named, out)
+
+    def test_without_a_main_line(self):
+        key = ("calc/a.cpp", "Long")
+        files = {"calc/a.cpp": function("Long", 130)}
+
+        def rename_main(root):
+            git(root, "branch", "-q", "-m", "main", "trunk")
+
+        def clone_on_topic(root):
+            # A CI clone: only the remote's main line is there.
+            clone = os.path.join(root, "clone")
+            git(root, "clone", "-q", root, clone)
+            git(clone, "checkout", "-q", "-b", "topic")
+            git(clone, "branch", "-q", "-D", "main")
+            commit_list(clone, {key: 140}, "raise")
+            return clone
+
+        cases = [
+            # On main, or with no main at all: HEAD's list, so an uncommitted
+            # rise still fails.
+            ("on main", None, 1, "at 120 at HEAD"),
+            ("no main", rename_main, 1, "at 120 at HEAD"),
+            ("only origin/main", clone_on_topic, 1, "at 120 at the merge base with origin/main"),
+        ]
+        for name, setup, status, named in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as root:
+                    git(root, "init", "-q", "-b", "main")
+                    write(root, files)
+                    commit_list(root, {key: 120}, "main")
+                    where = (setup(root) if setup else None) or root
+                    got, out = check_tree(where, {key: 130})
+                self.assertEqual(got, status, out)
+                self.assertIn(named, out)
+        # Outside git there is nothing to hold the list against.
+        status, out = run(files, {key: 130})
+        self.assertEqual(status, 0, out)
+        self.assertIn("not held against the main line", out)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,15 @@ CLEAN = {
     "platform/p.cpp": '#include <QWidget>\n#include "QtCore/qstring.h"\n',
     "shell/s.cpp": '#include "platform/p.h"\n#include "QWidget"\n',
     "screens/w.cpp": '#include "shell/s.h"\n#include "rules/r.h"\n',
+    # Screen folders on the shared pieces and on each other one way, all of
+    # them registered from screens/ itself.
+    "screens/a/a.h": '#include "screens/w.h"\n#include "screens/b/b.h"\n',
+    "screens/b/b.h": '#include "../w.h"\n',
+    "screens/register_windows.cpp": '#include "screens/a/a.h"\n#include "b/b.h"\n',
+    "screens/rules/a/ra.h": '#include "screens/rules/r.h"\n',
+    "report/driver/dr.h": '#include "report/style/st.h"\n',
+    "report/chapter/ch.h": '#include "report/driver/dr.h"\n',
+    "report/register.cpp": '#include "report/chapter/ch.h"\n',
     "tests/calc/x_test.cpp": '#include "screens/w.h"\n#include <QWidget>\n',
 }
 
@@ -49,15 +58,56 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(faults_of(CLEAN), [])
 
     def test_build_folders_are_not_product(self):
-        # fuzz/run.sh builds into build-fuzz/, beside build/.
-        generated = {"build/moc_a.cpp": "#include <QObject>\n",
-                     "build-fuzz/moc_b.cpp": "#include <QObject>\n"}
+        # fuzz/run.sh builds into build-fuzz/, beside build/; cmake -B may name
+        # any folder. Each holds CMakeCache.txt from its first configuration.
+        generated = {}
+        for folder in ("build", "build-fuzz", "out"):
+            generated[f"{folder}/CMakeCache.txt"] = ""
+            generated[f"{folder}/norva_autogen/moc_a.cpp"] = '#include <QObject>\n#include "x.h"\n'
         self.assertEqual(faults_of({**CLEAN, **generated}), [])
+
+    def test_only_build_trees_are_skipped(self):
+        cases = [
+            # A folder named like a build tree but none: its code is product code
+            # without a layer.
+            ("build-like name", {"buildings/b.cpp": "int b;\n"},
+             "buildings/b.cpp: product file outside the known folders"),
+            # A stray cache file does not hide a product folder.
+            ("product folder with a cache file", {"calc/CMakeCache.txt": "",
+                                                  "calc/c.h": '#include "shell/s.h"\n'},
+             "calc/c.h:1: upward include"),
+        ]
+        for name, change, named in cases:
+            with self.subTest(name):
+                faults = faults_of({**CLEAN, **change})
+                self.assertTrue(any(named in f for f in faults), faults)
+
+    def test_every_cpp_extension_is_read(self):
+        for ext in ("hpp", "hh", "hxx", "inl", "ipp", "tpp", "cc", "cxx", "c", "C", "ixx"):
+            with self.subTest(ext):
+                faults = faults_of({**CLEAN, f"text/t2.{ext}": '#include "shell/s.h"\n'})
+                self.assertTrue(any(f"text/t2.{ext}:1: upward include" in f for f in faults),
+                                faults)
+
+    def test_angle_includes_of_product_folders_are_judged(self):
+        # Down the layers in <> form is counted like the quoted form.
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {**CLEAN, "calc/c.h": "#include <document/d.h>\n"})
+            counts, _, _, faults = check_layers.check(root)
+        self.assertEqual(faults, [])
+        self.assertEqual(counts[("calc", "document")], 2)
+        # A library header that only shares a folder name is not ours.
+        self.assertEqual(faults_of({**CLEAN, "text/t.h": "#include <shell/none.h>\n"}), [])
 
     def test_each_bad_include_fails(self):
         cases = [
             ("upward include", {"text/t.h": '#include "document/d.h"\n'}, "text/t.h:1"),
             ("upward include by ../", {"calc/c.h": '#include "../shell/s.h"\n'}, "calc/c.h:1"),
+            ("upward include in <>", {"document/d.h": "#include <calc/c.h>\n"},
+             "document/d.h:1: upward include"),
+            ("cycle through <>", {"platform/p.h": "#include <renderer/v.h>\n",
+                                  "renderer/v.h": '#include "platform/p.h"\n'},
+             "include cycle: platform -> renderer -> platform"),
             ("sibling of a higher folder", {"screens/rules/q.h": '#include "../w.h"\n',
                                             "screens/w.h": ""}, "screens/rules/q.h:1"),
             ("out of the root", {"text/t.h": '#include "../../x.h"\n'}, "text/t.h:1"),
@@ -76,6 +126,21 @@ class CheckLayersTest(unittest.TestCase):
             ("cycle in one layer", {"platform/p.h": '#include "renderer/v.h"\n',
                                     "renderer/v.h": '#include "platform/p.h"\n'},
              "include cycle: platform -> renderer -> platform"),
+            ("cycle of screen folders", {"screens/b/b.h": '#include "screens/a/a.h"\n'},
+             "include cycle: screens/a -> screens/b -> screens/a"),
+            ("cycle of screen rules folders", {"screens/rules/b/rb.h": '#include "../a/ra.h"\n',
+                                               "screens/rules/a/ra.h": '#include "../b/rb.h"\n'},
+             "include cycle: screens/rules/a -> screens/rules/b -> screens/rules/a"),
+            ("shared screen piece on a screen", {"screens/w.h": '#include "screens/a/a.h"\n'},
+             "screens/w.h:1: upward include"),
+            ("screen on the registration", {"screens/b/b.h": '#include "../register_windows.h"\n',
+                                            "screens/register_windows.h": ""},
+             "screens/b/b.h:1: upward include"),
+            ("report driver on a chapter", {"report/driver/dr.h": '#include "../chapter/ch.h"\n'},
+             "report/driver/dr.h:1: upward include"),
+            ("cycle of report chapters", {"report/other/o.h": '#include "report/chapter/ch.h"\n',
+                                          "report/chapter/ch.h": '#include "report/other/o.h"\n'},
+             "include cycle: report/chapter -> report/other -> report/chapter"),
             # Each include keeps the layers; the top-level folders still loop.
             ("cycle of top-level folders", {"shell/s.h": '#include "screens/rules/r.h"\n'},
              "include cycle: screens -> shell -> screens"),

@@ -66,4 +66,25 @@ inline void SetReferenceCases(CDocument& d, bool seismic) {
   q.FsKatsudou = 1.2;
 }
 
+// An arbitrary point load on the stability check of every load case: type 0
+// a vertical force P (down positive) at x, type 1 a horizontal force P
+// (forwards positive) at height y, both in the outline's coordinates.
+inline void AddPointLoad(CDocument& d, const char* name, int16_t type, double P, double x,
+                         double y) {
+  const int16_t n = d.nNiniCount();
+  d.SetnNiniCount(static_cast<int16_t>(n + 1));
+  CNini& L = *d.pNini(n);
+  L.LoadName = name;
+  L.nType = type;
+  L.nTarget = 1;  // stability only
+  L.X1 = x;
+  L.Y1 = y;
+  L.P1 = P;
+  for (int i = 0; i < d.nCase(); ++i) {
+    CKajyuCase& k = *d.pCase(i);
+    k.SetnNiniCount(static_cast<int16_t>(n + 1));
+    k.SetnNini(n, 1);
+  }
+}
+
 }  // namespace norva::test

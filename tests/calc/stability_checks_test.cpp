@@ -13,6 +13,7 @@
 
 #include "calc/reference_wall.h"
 #include "calc/spring_solution_checks.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -810,5 +811,99 @@ TEST(CalcSlide, UnformableCasesAreReportedNotNan) {
   }
 }
 
+// ---- a wall its loads lift ----------------------------------------------------------------
+
+// ΣV <= 0, sums set by hand: V at D = 0.6 on B = 2 (E = 0.4, B/6 = 0.333),
+// H 50, so (VX - HY) / V = 0.6 for any V != 0. Each step either forms its
+// result as its formula does or refuses with the lift, and a step that rests
+// on a refused result adds no reason of its own.
+TEST(LiftedWall, EachStepRefusesWithTheLiftOrFollowsItsFormula) {
+  struct Row {
+    const char* name;
+    int32_t wallType, sisin;
+    int16_t tokki;
+    double V;
+    bool placed;    // overturning forms D and E
+    bool reaction;  // the ground reaction is formed (else refused with the lift)
+    double qmax;    // its Qmax when formed
+  };
+  const Row rows[] = {
+      // 1.2 V / B = 1.2 x -181.24 / 2 = -108.744: the formula's value, judged by the lift.
+      {"block, road earthworks", 0, 2, 0, -181.24, true, true, -108.744},
+      // |E| = 0.4 > B/6: 2V / (3 (B/2 - |E|)) = -100 / 1.8 = -55.556.
+      {"gravity, farm roads", 1, 0, 0, -50, true, true, -100.0 / 1.8},
+      // E > 0: no back-face method; the same triangle.
+      {"leaning, road earthworks, capacity entered", 2, 2, 0, -50, true, true, -100.0 / 1.8},
+      // The springs hold no wall down: refused with the lift, and the shear
+      // key's sliding that rests on the reaction adds nothing.
+      {"large block, shear key", 0, 3, 1, -50, true, false, 0},
+      // ΣV = 0: no resultant to place; every rule refuses with the lift.
+      {"gravity, farm roads, V = 0", 1, 0, 0, 0, false, false, 0},
+      {"gravity, road earthworks with a key, V = 0", 1, 2, 1, 0, false, false, 0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = x.sisin == 3 ? SpringDoc(0.3, 5000, 10000) : Doc(x.wallType, x.sisin);
+    d->SetWallType(x.wallType);
+    d->nQa = x.wallType == 2 ? 1 : 0;
+    d->Tokki = x.tokki;
+    d->TokX = 0.8;
+    d->TokB = 0.4;
+    CAntRes r;
+    Sums(r, x.V, 50, 2, 0.6);
+    const StabStatus tentou = CalcTentou(*d, 0, r);
+    EXPECT_EQ(static_cast<bool>(tentou), x.placed);
+    if (x.placed) {
+      ExpectRel(r.D, 0.6);
+      ExpectRel(r.E, 0.4);
+    } else {
+      EXPECT_EQ(tentou.reason, kStabReasonLifted);
+      EXPECT_EQ(r.E, kNullBox);
+    }
+    const StabStatus reaction = CalcJibanHanryoku(*d, r, 0);
+    EXPECT_EQ(static_cast<bool>(reaction), x.reaction);
+    if (x.reaction) {
+      ExpectRel(r.Qmax, x.qmax);
+    } else {
+      EXPECT_EQ(reaction.reason, kStabReasonLifted);
+      EXPECT_EQ(r.Qmax, kNullBox);
+    }
+    // Sliding is judged as it stands; where it needs what was refused it is
+    // left not computed without a reason of its own.
+    EXPECT_TRUE(CalcSlide(*d, 0, 0, r));
+    if (!x.reaction && x.tokki != 0) {
+      EXPECT_EQ(r.Fs, kNullBox);
+    }
+    EXPECT_TRUE(WallLifted(r.SgmV));
+  }
+}
+
+// A spring base that lifts off (the resultant beyond the toe, no back
+// springs) is refused once, for that reason: the shear key's sliding, which
+// needs the reaction at the toe, the key and the heel, gives no reason of its
+// own ("荷重の集計が成立していない…" is not why).
+TEST(LiftedWall, ASpringBaseThatLiftsOffIsRefusedForThatReasonOnly) {
+  for (const int16_t tokki : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(tokki);
+    auto d = SpringDoc(0.3, 0, 10000);
+    d->Tokki = tokki;
+    d->TokX = 0.8;
+    d->TokB = 0.4;
+    CAntRes r;
+    Sums(r, 200, 50, 2, -0.2);
+    const StabStatus reaction = CalcJibanHanryoku(*d, r, 0);
+    EXPECT_FALSE(reaction);
+    EXPECT_EQ(reaction.reason, kStabReasonSpringLifted);
+    const StabStatus slide = CalcSlide(*d, 0, 0, r);
+    EXPECT_TRUE(slide) << slide.reason;
+    if (tokki != 0) {
+      EXPECT_EQ(r.Fs, kNullBox);
+      EXPECT_EQ(r.Q1, kNullBox);
+    } else {
+      // No key: Hu = B cb + mu V = 2 x 10 + 0.6 x 200 = 140, Fs = 140 / 50.
+      ExpectRel(r.Fs, 2.8);
+    }
+  }
+}
 }  // namespace
 }  // namespace norva

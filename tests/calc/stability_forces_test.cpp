@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/hand_outlines.h"
+#include "calc/nini_load.h"
 #include "calc/reference_wall.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/water.h"
@@ -72,18 +73,7 @@ WallCase WallSetup() {
 
 void AddLoad(CDocument& d, const std::string& name, int16_t type, int16_t target, double X1,
              double X2, double Y1, double Y2, double P1, double P2, int16_t acts = 1) {
-  const int16_t i = d.nNiniCount();
-  d.SetnNiniCount(static_cast<int16_t>(i + 1));
-  CNini& L = *d.pNini(i);
-  L.LoadName = name;
-  L.nType = type;
-  L.nTarget = target;
-  L.X1 = X1;
-  L.X2 = X2;
-  L.Y1 = Y1;
-  L.Y2 = Y2;
-  L.P1 = P1;
-  L.P2 = P2;
+  const int16_t i = test::AddNiniLoad(d, name, type, target, X1, X2, Y1, Y2, P1, P2);
   CKajyuCase& k = *d.pCase(0);
   k.SetnNiniCount(d.nNiniCount());
   k.SetnNini(i, acts);
@@ -380,11 +370,14 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   ExpectRel(u.SgmMr, 23 * 0.55 + 5 * 0.7);
   ExpectRel(u.SgmMo, 10 * 0.8 + 4.9 / 3);
 
-  // Lower wall: origin (0, 0). Vu = 3 + 28 = 31 at x 0.75, the middle of the
-  // upper wall's foot P2 (0.5, 2) to P10 (1.0, 2) (not of the lower wall's top
-  // P2-P3, 1.5), Hu = 14.9 - 10 + 9 = 13.9 at y 2. Body 4.6 m2 x 24 = 110.4 at x 6.196667 / 4.6.
-  // Earth pressure 18 / 6 at (2.5, 0.8). Back water 3 m over a 2 m wall: trapezoid 9.8
-  // .. 29.4, 39.2 at 0.833333. The load at 1.9: 3 at x 2.
+  // Lower wall: origin (0, 0). The upper wall's forces each at its own point:
+  // body 23 at x 1.05 (24.15), the load at the joint 5 at x 1.2 (6.0), its
+  // earth pressure by its components Pav 3 at x 1.3 (3.9) and Pah 9 at y 2.8
+  // (25.2), its back water 4.9 at 2 + 1/3 (11.433333): Vu = 31 with V·x 34.05,
+  // Hu = 13.9 with H·y 36.633333. Body 4.6 m2 x 24 = 110.4 at x
+  // 6.196667 / 4.6. Earth pressure 18 / 6 at (2.5, 0.8). Back water 3 m over
+  // a 2 m wall: trapezoid 9.8 .. 29.4, 39.2 at 0.833333. The load at 1.9: 3 at
+  // x 2.
   CAntRes r;
   r.Pa = 20;
   r.Pah = 18;
@@ -402,8 +395,8 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   ExpectRel(r.NiniX(0), 2);
   ExpectRel(r.SgmV, 31 + 110.4 + 6 + 3);
   ExpectRel(r.SgmH, 13.9 + 18 + 39.2);
-  ExpectRel(r.SgmMr, 0.75 * 31 + 6.196666666666667 * 24 + 2.5 * 6 + 3 * 2);
-  ExpectRel(r.SgmMo, 2 * 13.9 + 0.8 * 18 + 0.8333333333333334 * 39.2);
+  ExpectRel(r.SgmMr, 23 * 1.05 + 5 * 1.2 + 3 * 1.3 + 6.196666666666667 * 24 + 2.5 * 6 + 3 * 2);
+  ExpectRel(r.SgmMo, 9 * 2.8 + 4.9 * (2 + 1.0 / 3) + 0.8 * 18 + 0.8333333333333334 * 39.2);
   EXPECT_EQ(r.SgmVX, r.SgmMr);
   EXPECT_EQ(r.SgmHY, r.SgmMo);
   ExpectRel(r.Breadth, 2.5);

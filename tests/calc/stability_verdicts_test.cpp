@@ -73,6 +73,28 @@ TEST(StabilityVerdicts, EccentricityBeyondTheHeelPassesOnlyForWallsLeaningOnThei
   EXPECT_FALSE(EccentricityOk(0.1, kNullBox, 0));
 }
 
+// ΣV <= 0 lifts the wall; a ΣV that was not computed lifts nothing.
+TEST(StabilityVerdicts, AWallIsLiftedWhereNothingPressesItOntoTheGround) {
+  struct Row {
+    const char* name;
+    double V;
+    bool lifted;
+  } rows[] = {
+      {"pressing", 48.97, false},
+      {"a hair above 0", 1e-9, false},
+      {"zero", 0.0, true},
+      {"lifted by earth pressure", -181.24, true},
+      {"not computed", kNullBox, false},
+      {"document null", kNullDouble, false},
+      {"NaN", kNaN, false},
+      {"minus infinity", -kInf, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(WallLifted(r.V), r.lifted);
+  }
+}
+
 TEST(StabilityVerdicts, ResultantDistanceAndItsDivisor) {
   // B = 3 m, case divisor 6: Ea = 0.5, L = 1.5 - 0.5 = 1.0 = B/3.
   EXPECT_DOUBLE_EQ(ResultantDistanceLimit(3.0, 0.5), 1.0);

@@ -9,7 +9,10 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "document/complete_design.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -18,6 +21,9 @@
 namespace norva {
 namespace {
 
+using test::Complete;
+using test::CutFace;
+
 class CountingHost : public IScreenHost {
  public:
   void ShowForm(CDocument&, int) override {}
@@ -25,92 +31,6 @@ class CountingHost : public IScreenHost {
   void UpdateDataSummary() override {}
   int commandState = 0;
 };
-
-// A design whose four input screens are complete, for wall type t.
-void Complete(CDocument& d, int t) {
-  d.Sisin = 0;
-  d.Doatsu = 1;
-  d.SetWallType(t);
-  d.bQuake = -1;
-  d.SetKh(0, 0.15);
-  d.SetKh(1, 0.15);
-  d.Gamb = 19;
-  d.Gambd = 10;
-  d.Gamf = 18;
-  d.Gamfd = 9;
-  d.Gamcw = 23;
-  d.Gamcf = 23;
-  d.Gamw = 9.8;
-  d.Fai = 30;
-  d.Setdelt(0, 20);
-  d.Setdelt(1, 15);
-
-  d.WallH = 3;
-  switch (t) {
-    case 0:
-      d.BlkT = 0.35;
-      d.BlkN = 0.3;
-      d.BlkDeltT1 = 0.1;
-      d.BlkDeltT2 = 0.2;
-      d.BlkB = 1.2;
-      d.BlkB1 = 0.2;
-      d.BlkH1 = 0.5;
-      d.BlkH2 = 0.3;
-      break;
-    case 1:
-      d.GrwB = 2;
-      d.GrwB1 = 0.6;
-      d.GrwB2 = 0.5;
-      d.GrwB4 = 0.3;  // with a toe slab
-      d.GrwH1 = 0.4;
-      break;
-    case 2:
-      d.MtwH1 = 2.5;
-      d.MtwH2 = 0.4;
-      d.MtwH3 = 0.2;
-      d.MtwB1 = 0.3;
-      d.MtwB2 = 0.5;
-      d.MtwB3 = 0.4;
-      d.MtwB4 = 0.25;
-      d.MtwN1 = 0.2;
-      break;
-    case 3:
-      d.MxwH1 = 1.5;
-      d.BlkT = 0.35;
-      d.BlkDeltT1 = 0.1;
-      d.BlkDeltT2 = 0.2;
-      d.BlkN = 0.3;
-      d.MxwH2 = 1.6;
-      d.MxwH3 = 0.1;
-      d.GrwB = 1.8;
-      d.GrwB1 = 0.4;
-      d.GrwB2 = 0.9;
-      d.GrwB3 = 0.2;
-      break;
-  }
-  d.SetSoilFH(0, 0.5);
-  d.SetSoilFH(1, 0.5);
-
-  d.Faib = 30;
-  d.Myu = 0.6;
-  d.cb = 0;
-  d.SijiFai = 30;
-  d.SijiC = 0;
-  d.SijiGam1 = 18;
-  d.Df = 0.5;
-  d.Dfd = 0.5;
-  d.SijiGam2 = 18;
-
-  d.nAutoMobile = 1;
-  d.SetnCase(1);
-  CKajyuCase& k = *d.pCase(0);
-  k.CaseName = "常時";
-  k.Ea = 6;
-  k.FsTentou = 1.5;
-  k.FsKatsudou = 1.5;
-  k.QaPremium = 1;
-  k.AllowPremium = 1;
-}
 
 using Mutation = std::function<void(CDocument&)>;
 using Flags = std::array<bool, 4>;  // Kihon, Kutai, Antei, Kajyu
@@ -149,17 +69,6 @@ void ExpectRows(const Row (&rows)[N]) {
     r.change(d);
     EXPECT_EQ(Checks(d), r.expect) << r.what;
   }
-}
-
-// Cut face as the back ground, with everything it needs.
-void CutFace(CDocument& d) {
-  d.BackType = 1;
-  d.KiriDoatsu = 0;
-  d.Deltd = 20;
-  d.Cd = 0;
-  d.KiriD = 1;
-  d.KiriN = 0.5;
-  d.KiriDlt = 10;
 }
 
 TEST(DataStateTest, EachMissingInputFailsItsOwnScreen) {
@@ -207,6 +116,14 @@ TEST(DataStateTest, EachMissingInputFailsItsOwnScreen) {
          d.SetAE0(0, 1000);
          d.SetAE0(1, 1000);
          d.BlkT2 = kNullDouble;
+       },
+       kNotKutai},
+      // The outline builds a block wall with its backfill concrete under every
+      // guideline (the section screen sets it to 0 under large blocks).
+      {"BlkDeltT2 large blocks", 0,
+       [](CDocument& d) {
+         test::LargeBlocks(d);
+         d.BlkDeltT2 = kNullDouble;
        },
        kNotKutai},
       {"WallH gravity", 1, [](CDocument& d) { d.WallH = kNullDouble; }, kNotKutai},
@@ -528,12 +445,10 @@ TEST(DataStateTest, InputsThatAreNotNeededMayStayBlank) {
          d.Gamcf = kNullDouble;
        },
        kAll},
-      {"large blocks: backfill concrete", 0,
+      {"large blocks: the footing's back height", 0,
        [](CDocument& d) {
          d.Sisin = 3;
          d.BlkT2 = 0.1;
-         d.BlkDeltT1 = kNullDouble;
-         d.BlkDeltT2 = kNullDouble;
          d.BlkH2 = kNullDouble;
          d.SetAE0(0, 1);
          d.SetAE0(1, 1);
@@ -602,31 +517,7 @@ TEST(DataStateTest, InputsThatAreNotNeededMayStayBlank) {
          d.TakuchiLoad = 10;
        },
        kAll},
-      {"every load considered", 0,
-       [](CDocument& d) {
-         d.nAutoMobile = 0;
-         d.nAutoTload = 0;
-         d.AutoPos = 0.5;
-         d.AutoWidth = 3;
-         d.AutoLoad = 10;
-         d.nSnow = 0;
-         d.nSnowType = 1;
-         d.SnowPos = 0;
-         d.SnowLoad = 1;
-         d.SetnAutoCrash(0, 0);
-         d.nAutoCrashBougo = 1;
-         d.AutoCrashHigh = 0.6;
-         d.AutoCrashLoad = 25;
-         d.nStone = 0;
-         d.StoneHight = 1;
-         d.StonePich = 2;
-         d.StoneLoad = 100;
-         d.nWind = 0;
-         d.WindPos = 1;
-         d.WindHight = 1;
-         d.WindLoad = 3;
-       },
-       kAll},
+      {"every load considered", 0, test::EveryLoad, kAll},
   };
   ExpectRows(rows);
 }
@@ -676,6 +567,295 @@ TEST(DataStateTest, CollisionSpeedIsCorrectedWhateverTheSwitches) {
     EXPECT_EQ(CheckKajyu(d), 0);
     EXPECT_EQ(d.AutoCrashV, c.after) << c.before;
   }
+}
+
+// ---- Limits of the wall ---------------------------------------------------------------
+
+// The wall-section screen's problems that name the field.
+std::vector<std::string> KutaiProblemsNaming(const CDocument& d, const std::string& field) {
+  std::vector<std::string> out;
+  for (const InputProblem& p : InputProblems(d, 1))
+    if (p.text.find(field) != std::string::npos) out.push_back(p.text);
+  return out;
+}
+
+// The back ground starts UraHd below the back end of the crest; a start
+// below the base (y = 0) leaves no face for it. The heights by hand:
+//   gravity: the crest at WallH = 3.000;
+//   leaning: MtwH1 + MtwH2 = 2.5 + 0.4 = 2.900 (level base, y0 = 0);
+//   block: the crest at WallH = 3.000;
+//   mixed: MxwH1 + MxwH2 = 1.5 + 1.6 = 3.100. Its upper wall stands on point
+//     10: beta = atan(0.1 / 0.7) = 8.1301 deg, theta = atan 0.3 = 16.6992 deg,
+//     dD = (0.35 + 0.2) / sin(90 - 16.6992 + 8.1301) = 0.55 / 0.988837 = 0.556209,
+//     y10 = 1.6 - 0.556209 sin 8.1301 = 1.6 - 0.078660 = 1.521340, so the upper
+//     wall's back height is 3.1 - 1.521340 = 1.578660. A drop below its foot
+//     is a real mixed wall (the lower wall takes the ground) and stays.
+TEST(WallLimitsTest, BackGroundStartsNoLowerThanTheBase) {
+  const double upper = 1.578660;
+  struct Row {
+    const char* what;
+    int wallType;
+    int doatsu;       // 0 Coulomb, 1 trial wedge
+    int uragomeType;  // 0 level, 2 embankment (trapezoid)
+    double uraHd;
+    const char* refusal;  // "" when allowed
+  };
+  const char* gravity =
+      "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ "
+      "3.000 m を超えています。3.000 m 以下にしてください。";
+  const char* mixed =
+      "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.720 m）が擁壁背面の高さ "
+      "3.100 m を超えています。3.100 m 以下にしてください。";
+  const Row rows[] = {
+      {"gravity at its height", 1, 1, 0, 3.0, ""},
+      {"gravity 1.2 x its height", 1, 1, 0, 3.6, gravity},
+      {"gravity 1.2 x, Coulomb, embankment", 1, 0, 2, 3.6, gravity},
+      {"leaning at its height", 2, 1, 0, 2.9, ""},
+      {"leaning beyond its height", 2, 0, 0, 3.0,
+       "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.000 m）が擁壁背面の高さ "
+       "2.900 m を超えています。2.900 m 以下にしてください。"},
+      {"block beyond its height", 0, 1, 2, 3.001,
+       "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.001 m）が擁壁背面の高さ "
+       "3.000 m を超えています。3.000 m 以下にしてください。"},
+      {"mixed 0.5 x upper", 3, 0, 0, 0.5 * upper, ""},
+      {"mixed 1.0 x upper", 3, 1, 2, 1.0 * upper, ""},
+      {"mixed 1.5 x upper, Coulomb", 3, 0, 0, 1.5 * upper, ""},
+      {"mixed 1.5 x upper, wedge, embankment", 3, 1, 2, 1.5 * upper, ""},
+      {"mixed at the whole height", 3, 1, 0, 3.1, ""},
+      {"mixed 1.2 x whole, Coulomb", 3, 0, 0, 1.2 * 3.1, mixed},
+      {"mixed 1.2 x whole, wedge, embankment", 3, 1, 2, 1.2 * 3.1, mixed},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    CDocument d;
+    Complete(d, r.wallType);
+    d.Doatsu = r.doatsu;
+    d.UragomeType = r.uragomeType;
+    d.UraX1 = 0;
+    d.UraX2 = 3;
+    d.UraH0 = 2;
+    d.UraHd = r.uraHd;
+    const std::vector<std::string> found = KutaiProblemsNaming(d, "天端からの落差");
+    if (std::string(r.refusal).empty()) {
+      EXPECT_TRUE(found.empty()) << found.front();
+      EXPECT_EQ(CheckKutai(d), -1);
+    } else {
+      EXPECT_EQ(found, std::vector<std::string>{r.refusal});
+      EXPECT_EQ(CheckKutai(d), 0);
+    }
+  }
+}
+
+// Water levels and the front soil are heights above the base's lowest point
+// (y = 0), as is the crest: neither may stand above it. Crest heights as
+// above (gravity and block 3.000, leaning 2.900, mixed 3.100).
+TEST(WallLimitsTest, WaterAndFrontSoilStayBelowTheCrest) {
+  struct Row {
+    const char* what;
+    int wallType;
+    std::function<void(CDocument&)> change;
+    const char* refusal;  // "" when allowed
+  };
+  auto water = [](CDocument& d, int s, double front, double back) {
+    d.nWater = 1;
+    for (int i = 0; i < 2; ++i) {
+      d.SetWatFH(i, 0.2);
+      d.SetWatBH(i, 1.0);
+    }
+    d.SetWatFH(s, front);
+    d.SetWatBH(s, back);
+  };
+  const Row rows[] = {
+      {"gravity back water at the crest", 1, [&](CDocument& d) { water(d, 0, 0.2, 3.0); }, ""},
+      {"gravity back water 5 m", 1, [&](CDocument& d) { water(d, 0, 0.2, 5.0); },
+       "「形状寸法」の画面「水位」タブの「背面水位 常時」（5.000 m）が擁壁天端の高さ（底面から） "
+       "3.000 m を超えています。3.000 m 以下にしてください。"},
+      {"leaning seismic front water", 2, [&](CDocument& d) { water(d, 1, 3.0, 1.0); },
+       "「形状寸法」の画面「水位」タブの「前面水位 地震時」（3.000 m）が擁壁天端の高さ（底面から） "
+       "2.900 m を超えています。2.900 m 以下にしてください。"},
+      {"mixed seismic back water", 3, [&](CDocument& d) { water(d, 1, 0.2, 3.2); },
+       "「形状寸法」の画面「水位」タブの「背面水位 地震時」（3.200 m）が擁壁天端の高さ（底面から） "
+       "3.100 m を超えています。3.100 m 以下にしてください。"},
+      // The search sets its own levels; what the boxes held is not used.
+      {"automatic level", 1,
+       [&](CDocument& d) {
+         water(d, 0, 9.0, 9.0);
+         d.nWlvlAuto = 1;
+       },
+       ""},
+      {"gravity front soil 6 m", 1, [](CDocument& d) { d.SetSoilFH(0, 6.0); },
+       "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」（6.000 m）が擁壁天端の高さ（底面から） "
+       "3.000 m を超えています。3.000 m 以下にしてください。"},
+      {"block seismic front soil", 0, [](CDocument& d) { d.SetSoilFH(1, 3.5); },
+       "「形状寸法」の画面「土砂」タブの「前載土砂高 地震時」（3.500 "
+       "m）が擁壁天端の高さ（底面から） "
+       "3.000 m を超えています。3.000 m 以下にしてください。"},
+      {"seismic front soil without quake", 0,
+       [](CDocument& d) {
+         d.bQuake = 0;
+         d.SetSoilFH(1, 9.0);
+       },
+       ""},
+      {"mixed front soil at the crest", 3, [](CDocument& d) { d.SetSoilFH(0, 3.1); }, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    CDocument d;
+    Complete(d, r.wallType);
+    r.change(d);
+    std::vector<std::string> limits;
+    for (const InputProblem& p : InputProblems(d, 1)) {
+      EXPECT_EQ(p.kind, InputProblemKind::kLimit) << p.text;
+      limits.push_back(p.text);
+    }
+    if (std::string(r.refusal).empty()) {
+      EXPECT_TRUE(limits.empty());
+    } else {
+      EXPECT_EQ(limits, std::vector<std::string>{r.refusal});
+    }
+  }
+}
+
+// A mixed wall whose upper wall's back foot (point 10) lies below the base
+// cannot be built. With MxwH2 0.5, MxwH3 0.45, GrwB2 0.9, GrwB3 0.2, BlkT
+// 0.35, BlkN 0.3: beta = atan(0.45 / 0.7) = 32.7352 deg, g = sin(90 -
+// 16.6992 + 32.7352) = 0.961088; with BlkDeltT2 0.6, dD = 0.95 / 0.961088 =
+// 0.988463 and y10 = 0.5 - 0.988463 sin 32.7352 = 0.5 - 0.534519 = -0.034519;
+// with BlkDeltT2 0.5, dD = 0.884414 and y10 = 0.5 - 0.478254 = +0.021746.
+TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
+  for (const double backfill : {0.6, 0.5}) {
+    SCOPED_TRACE(backfill);
+    CDocument d;
+    Complete(d, 3);
+    d.MxwH2 = 0.5;
+    d.MxwH3 = 0.45;
+    d.BlkDeltT2 = backfill;
+    const std::vector<InputProblem> problems = InputProblems(d, 1);
+    if (backfill == 0.5) {
+      EXPECT_TRUE(problems.empty());
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, InputProblemKind::kLimit);
+    EXPECT_EQ(problems[0].text,
+              "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より 0.035 m "
+              "下にあり、この擁壁は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」"
+              "「天端幅 Ｂ2」「天端の水平部分の幅 Ｂ3」「ブロック厚 ｔ」"
+              "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」を見直してください。");
+    EXPECT_EQ(CheckKutai(d), 0);
+  }
+}
+
+// Check sections count from the root of the wall front of their part. The
+// gravity wall's front runs from point 2 (y 0.4, its toe slab) to the crest
+// (3.0): 2.600 m. The mixed wall's upper wall from point 2 (1.6) to the
+// crest (3.1): 1.500 m; its lower wall from point 0 (0) to 1 (1.6): 1.600 m.
+TEST(StemSectionsTest, SectionsOutsideTheirPartAreNamedAndDropped) {
+  CDocument g;
+  Complete(g, 1);
+  EXPECT_DOUBLE_EQ(StemFrontHeight(g, 0), 2.6);
+  g.SetnWallSecCnt(0, 5);
+  const double heights[5] = {0, 1.0, 2.6, -1.0, 2.599};
+  for (int i = 0; i < 5; ++i) g.SetWallSecY(0, i, heights[i]);
+  EXPECT_EQ(SectionsOutsideStem(g),
+            (std::vector<std::string>{
+                "たて壁の照査位置 2.600 m は壁の外にあります。照査位置は壁前面の付け根から "
+                "0.000 m 以上、2.600 m 未満です。",
+                "たて壁の照査位置 -1.000 m は壁の外にあります。照査位置は壁前面の付け根から "
+                "0.000 m 以上、2.600 m 未満です。"}));
+  EXPECT_FALSE(SectionOutsideStem(g, 0, -0.000005));  // the root, within its tolerance
+  EXPECT_TRUE(SectionOutsideStem(g, 0, -0.0001));
+  EXPECT_TRUE(SectionOutsideStem(g, 0, 2.599995));  // at the top, within the tolerance
+  EXPECT_EQ(DropSectionsOutsideStem(g), 2);
+  ASSERT_EQ(g.nWallSecCnt(0), 3);
+  EXPECT_EQ(g.WallSecY(0, 0), 0);
+  EXPECT_EQ(g.WallSecY(0, 1), 1.0);
+  EXPECT_EQ(g.WallSecY(0, 2), 2.599);
+  EXPECT_TRUE(SectionsOutsideStem(g).empty());
+
+  CDocument m;
+  Complete(m, 3);
+  EXPECT_DOUBLE_EQ(StemFrontHeight(m, 0), 1.5);
+  EXPECT_DOUBLE_EQ(StemFrontHeight(m, 1), 1.6);
+  m.SetnWallSecCnt(0, 2);
+  m.SetWallSecY(0, 1, 1.55);  // above the upper wall
+  m.SetnWallSecCnt(1, 2);
+  m.SetWallSecY(1, 1, 1.55);  // within the lower wall
+  EXPECT_EQ(SectionsOutsideStem(m),
+            std::vector<std::string>{
+                "上部擁壁の照査位置 1.550 m は壁の外にあります。照査位置は壁前面の付け根から "
+                "0.000 m 以上、1.500 m 未満です。"});
+  // A wall that is not mixed has no lower part to look at.
+  g.SetnWallSecCnt(1, 2);
+  g.SetWallSecY(1, 1, -5);
+  EXPECT_TRUE(SectionsOutsideStem(g).empty());
+}
+
+// What a file read holds that the screens would not have let it hold is
+// told, one text per screen; a screen saved incomplete with an empty field is
+// no news. The flags stay as read (the first screen shown recomputes them).
+TEST(ReadDocumentTest, ProblemsOfAReadDocumentAreNamedOncePerScreen) {
+  CDocument d;
+  Complete(d, 1);
+  for (int i = 0; i < 4; ++i) d.SetbInpSt(i, -1);
+  d.Gamw = -50;
+  d.Fai = -90;  // a second problem of the same screen: not told
+  d.WallH = 2;  // in range, but now the back water ...
+  d.nWater = 1;
+  d.SetWatFH(0, 0.2);
+  d.SetWatFH(1, 0.2);
+  d.SetWatBH(0, 2.5);  // ... stands above the crest
+  d.SetWatBH(1, 1.0);
+  d.Myu = kNullDouble;  // screen 2 saved complete, now empty
+  d.SetbInpSt(3, 0);
+  d.nAutoMobile = 0;  // screen 3 saved incomplete, empty values: no news
+  d.SetnWallSecCnt(0, 2);
+  d.SetWallSecY(0, 1, -1);
+  const std::vector<std::string> told = ProblemsOfReadDocument(d);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "「基本条件」の画面「単位重量」欄の「水」（-50.00）は 0.01～99.99 "
+                      "の範囲で入力してください。",
+                      "「形状寸法」の画面「水位」タブの「背面水位 常時」（2.500 "
+                      "m）が擁壁天端の高さ（底面から） "
+                      "2.000 m を超えています。2.000 m 以下にしてください。",
+                      "「安定計算条件」の画面「底面と地盤の間の定数」欄の「摩擦係数 "
+                      "μ」が入力されていません。"}));
+  // The section outside the wall is told once the wall section is complete.
+  d.SetWatBH(0, 1.0);
+  EXPECT_EQ(ProblemsOfReadDocument(d).back(),
+            "たて壁の照査位置 -1.000 m は壁の外にあります。照査位置は壁前面の付け根から "
+            "0.000 m 以上、1.600 m 未満です。");
+  EXPECT_EQ(d.bInpSt(0), -1);
+  EXPECT_EQ(d.bInpSt(3), 0);
+  CountingHost host;
+  DataState(d, 0, &host);
+  EXPECT_EQ(d.bInpSt(0), 0);
+  EXPECT_EQ(d.bInpSt(1), -1);  // the sections are no input of the four screens
+  EXPECT_EQ(d.bInpSt(2), 0);
+  EXPECT_EQ(d.bInpSt(3), 0);
+
+  CDocument fine;
+  Complete(fine, 2);
+  EXPECT_TRUE(ProblemsOfReadDocument(fine).empty());
+  // A section on a wall not yet all there is not measured.
+  fine.MtwH1 = kNullDouble;
+  fine.SetWallSecY(0, 0, -3);
+  EXPECT_TRUE(ProblemsOfReadDocument(fine).empty());
+}
+
+// A new document holds 0 as the footing's front width, which its box (from
+// 0.001) shows blank: it counts as not entered, not as a value out of range.
+TEST(DataStateTest, ANewDocumentsValueTheBoxCannotShowIsNotEntered) {
+  CDocument d;
+  Complete(d, 0);
+  d.BlkB1 = 0;
+  const std::vector<InputProblem> problems = InputProblems(d, 1);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].kind, InputProblemKind::kEmpty);
+  EXPECT_EQ(problems[0].text,
+            "「形状寸法」の画面「躯体」タブの「基礎の前面幅 Ｂ1」が入力されていません。");
+  d.BlkB1 = -0.001;
+  EXPECT_EQ(InputProblems(d, 1).front().kind, InputProblemKind::kRange);
 }
 
 // Screen i opens once every screen before it is complete, whatever the later

@@ -9,7 +9,7 @@ namespace norva {
 namespace {
 
 TEST(DocumentCollection, EmptyCollection) {
-  Document docs;
+  DocumentCollection docs;
   EXPECT_EQ(docs.Count(), 0);
   EXPECT_EQ(docs.ItemIndex("DOC1"), -1);
   EXPECT_EQ(docs.ItemIndex(""), -1);
@@ -20,7 +20,7 @@ TEST(DocumentCollection, EmptyCollection) {
 }
 
 TEST(DocumentCollection, AddSetsTheKeyAndKeysIgnoreCase) {
-  Document docs;
+  DocumentCollection docs;
   const auto d1 = docs.Add("DOC1");
   const auto d2 = docs.Add("DOC2");
   ASSERT_NE(d1, nullptr);
@@ -39,7 +39,7 @@ TEST(DocumentCollection, AddSetsTheKeyAndKeysIgnoreCase) {
 }
 
 TEST(DocumentCollection, DuplicateKeyIsAnErrorAndChangesNothing) {
-  Document docs;
+  DocumentCollection docs;
   const auto d1 = docs.Add("DOC1");
   EXPECT_THROW(docs.Add("doc1"), std::invalid_argument);
   EXPECT_EQ(docs.Count(), 1);
@@ -47,7 +47,7 @@ TEST(DocumentCollection, DuplicateKeyIsAnErrorAndChangesNothing) {
 }
 
 TEST(DocumentCollection, EmptyKeyIsReachableByPositionOnly) {
-  Document docs;
+  DocumentCollection docs;
   docs.Add("DOC1");
   const auto anon = docs.Add("");
   docs.Add("");  // several entries may have no key
@@ -58,7 +58,7 @@ TEST(DocumentCollection, EmptyKeyIsReachableByPositionOnly) {
 }
 
 TEST(DocumentCollection, RemoveClosesUpPositionsAndReleasesTheDocument) {
-  Document docs;
+  DocumentCollection docs;
   std::weak_ptr<CDocument> first = docs.Add("DOC1");
   const auto d2 = docs.Add("DOC2");
   const auto d3 = docs.Add("DOC3");
@@ -83,7 +83,7 @@ TEST(DocumentCollection, RemoveClosesUpPositionsAndReleasesTheDocument) {
 }
 
 TEST(DocumentCollection, IteratesInPositionOrder) {
-  Document docs;
+  DocumentCollection docs;
   docs.Add("DOC1");
   docs.Add("DOC2");
   docs.Add("DOC3");

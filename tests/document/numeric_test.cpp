@@ -106,6 +106,23 @@ TEST(RoundHalfUp, Table) {
   EXPECT_DOUBLE_EQ(RoundHalfUp(18.0 / 100.0 + 0.15, 2), 0.33);
 }
 
+TEST(RoundUp, AwayFromZeroAtTheGivenDecimals) {
+  struct C {
+    double x;
+    int16_t digits;
+    double want;
+  };
+  const C table[] = {
+      {1.2341, 3, 1.235}, {-1.2341, 3, -1.235}, {2.5, 0, 3},     {-2.5, 0, -3},
+      {3, 2, 3},          {1.1, 3, 1.1},        {0.57, 2, 0.57}, {1.001, 3, 1.001},
+      {1234, -2, 1300},   {-0.0001, 2, -0.01},  {0, 3, 0},
+  };
+  for (const C& c : table) {
+    SCOPED_TRACE(c.x);
+    EXPECT_NEAR(RoundUp(c.x, c.digits), c.want, 1e-12);
+  }
+}
+
 // ---- interpolation ---------------------------------------------------------
 
 TEST(Interpolate, AlongALineAndDegenerateSegments) {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -237,7 +238,7 @@ class PreviewWindow : public ::testing::Test {
                                const QString& docs) {
     WordOutput().open = [&opened](const QString& path) {
       opened.push_back(path);
-      return true;
+      return RtfOpened::Yes;
     };
     WordOutput().note = [&notes](QWidget*, const QString& text) { notes.push_back(text); };
     WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
@@ -321,9 +322,9 @@ TEST_F(PreviewWindow, ToolbarButtons) {
 
 // Word output: the RTF is saved beside the document under its name and the
 // date and that file goes to the desktop's application; the message names
-// it. When no application takes it the user is told where the file is and
-// may keep a copy under a name of their own (also over an existing file,
-// which the save dialog asked about).
+// it. When no application shows it the user is told why and where the file
+// is, and may keep a copy under a name of their own (also over an existing
+// file, which the save dialog asked about).
 TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
   TestFolder folder;
   ASSERT_TRUE(folder.Valid());
@@ -331,17 +332,22 @@ TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
   const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
   struct Row {
     const char* name;
-    bool desktopOpens;
+    RtfOpened opened;
     bool wantsCopy;
     const char* copyName;  // "" cancels the save dialog
     bool existing;         // a file of that name is there already
+    const char* why;       // what the offer says first
   };
+  const RtfOpened yes = RtfOpened::Yes, none = RtfOpened::NoApplication;
+  const char* const noneFound = "RTFファイルを開くアプリケーションが見つかりません。";
   const Row rows[] = {
-      {"desktop opens it", true, false, "", false},
-      {"copy declined", false, false, "", false},
-      {"save dialog cancelled", false, true, "", false},
-      {"copy saved", false, true, "report.rtf", false},
-      {"copy replaces a file", false, true, "old.rtf", true},
+      {"desktop opens it", yes, false, "", false, ""},
+      {"copy declined", none, false, "", false, noneFound},
+      {"save dialog cancelled", none, true, "", false, noneFound},
+      {"copy saved", none, true, "report.rtf", false, noneFound},
+      {"copy replaces a file", none, true, "old.rtf", true, noneFound},
+      {"the application ended at once", RtfOpened::EndedAtOnce, false, "", false,
+       "RTFファイルを開くアプリケーションを起動しましたが、すぐに終了したため開けませんでした。"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -365,7 +371,7 @@ TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
     }
     WordOutput().open = [&](const QString& path) {
       opened.push_back(path);
-      return r.desktopOpens;
+      return r.opened;
     };
     WordOutput().offerCopy = [&](QWidget*, const QString& text) {
       offers.push_back(text);
@@ -383,13 +389,17 @@ TEST_F(PreviewWindow, WordOutputSavesTheFileBesideTheDocumentAndOffersACopy) {
     };
     dlg->OpenInWord();
     EXPECT_EQ(opened, std::vector<QString>{kept});
-    ASSERT_EQ(notes.size(), r.desktopOpens ? 1u : 0u);
-    if (r.desktopOpens) {
+    const bool shown = r.opened == RtfOpened::Yes;
+    ASSERT_EQ(notes.size(), shown ? 1u : 0u);
+    if (shown) {
       EXPECT_TRUE(notes[0].contains(QDir::toNativeSeparators(kept)));
     }
-    ASSERT_EQ(offers.size(), r.desktopOpens ? 0u : 1u);
-    if (!r.desktopOpens) {
-      EXPECT_TRUE(offers[0].contains(QDir::toNativeSeparators(kept)));
+    ASSERT_EQ(offers.size(), shown ? 0u : 1u);
+    if (!shown) {
+      EXPECT_TRUE(offers[0].startsWith(QString::fromUtf8(r.why))) << offers[0].toStdString();
+      EXPECT_TRUE(offers[0].contains(QStringLiteral("ファイルは次の名前で保存しました:\n") +
+                                     QDir::toNativeSeparators(kept)));
+      EXPECT_FALSE(offers[0].contains(QStringLiteral("開きました")));
       EXPECT_FALSE(offers[0].contains(QStringLiteral("削除")));
     }
     EXPECT_EQ(starts, r.wantsCopy ? std::vector<QString>{kept} : std::vector<QString>{});
@@ -467,25 +477,33 @@ TEST_F(PreviewWindow, WordOutputNeverReplacesAnEarlierFile) {
 
 // The RTF file goes to the desktop's application for RTF files; a desktop
 // without one (or one that refuses) leaves it to LibreOffice Writer from the
-// PATH. Nothing is launched here: the launchers record what would start.
+// PATH where that can show a window; nothing is started where it cannot.
+// Nothing is launched here: the launchers record what would start.
 TEST(RtfOpening, DesktopApplicationElseTheInstalledWordProcessor) {
+  const RtfOpened yes = RtfOpened::Yes, none = RtfOpened::NoApplication;
   struct Row {
     const char* name;
     bool registered;     // the desktop has an application for RTF
     bool desktopOpens;   // and it takes the file
     const char* onPath;  // "soffice", "libreoffice", "both" or ""
-    bool opened;
+    bool window;         // the word processor can show a window
+    RtfOpened started;   // what becomes of the word processor started
+    RtfOpened opened;
     const char* desktop;  // "" not asked, else the file handed over
-    const char* started;  // the program started with "--writer <file>", or ""
+    const char* program;  // the program started with "--writer <file>", or ""
   };
   const Row rows[] = {
-      {"desktop application", true, true, "both", true, "/r/a.rtf", ""},
-      {"no association, soffice installed", false, false, "both", true, "", "/usr/bin/soffice"},
-      {"no association, only libreoffice", false, false, "libreoffice", true, "",
-       "/usr/bin/libreoffice"},
-      {"association refuses the file", true, false, "soffice", true, "/r/a.rtf",
+      {"desktop application", true, true, "both", true, yes, yes, "/r/a.rtf", ""},
+      {"no association, soffice installed", false, false, "both", true, yes, yes, "",
        "/usr/bin/soffice"},
-      {"nothing at all", false, false, "", false, "", ""},
+      {"no association, only libreoffice", false, false, "libreoffice", true, yes, yes, "",
+       "/usr/bin/libreoffice"},
+      {"association refuses the file", true, false, "soffice", true, yes, yes, "/r/a.rtf",
+       "/usr/bin/soffice"},
+      {"word processor without a window", false, false, "both", false, yes, none, "", ""},
+      {"word processor ends at once", false, false, "soffice", true, RtfOpened::EndedAtOnce,
+       RtfOpened::EndedAtOnce, "", "/usr/bin/soffice"},
+      {"nothing at all", false, false, "", true, yes, none, "", ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -501,18 +519,169 @@ TEST(RtfOpening, DesktopApplicationElseTheInstalledWordProcessor) {
                           const bool there = path == "both" || name.toStdString() == path;
                           return there ? QStringLiteral("/usr/bin/") + name : QString();
                         },
+                        [&](const QString&) { return r.window; },
                         [&](const QString& program, const QStringList& a) {
                           started = program;
                           args = a;
-                          return true;
+                          return r.started;
                         }};
     EXPECT_EQ(OpenRtf(QStringLiteral("/r/a.rtf"), launch), r.opened);
     EXPECT_EQ(handed.toStdString(), r.desktop);
-    EXPECT_EQ(started.toStdString(), r.started);
+    EXPECT_EQ(started.toStdString(), r.program);
     if (!started.isEmpty()) {
       EXPECT_EQ(args, (QStringList{QStringLiteral("--writer"), QStringLiteral("/r/a.rtf")}));
     }
   }
+}
+
+// LibreOffice shows a window only with a display and a windowing plug-in
+// beside its binary; the "nogui" build the set-up installs has none. A
+// program that is not LibreOffice's launcher is taken to show one.
+TEST(RtfOpening, OnlyAWordProcessorThatCanShowAWindowIsStarted) {
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+  auto makeFile = [&](const QString& name) {
+    QDir().mkpath(QFileInfo(folder.QFilePath(name)).absolutePath());
+    QFile f(folder.QFilePath(name));
+    return f.open(QIODevice::WriteOnly);
+  };
+  ASSERT_TRUE(makeFile(QStringLiteral("nogui/program/soffice")));
+  ASSERT_TRUE(makeFile(QStringLiteral("nogui/program/soffice.bin")));
+  ASSERT_TRUE(makeFile(QStringLiteral("nogui/program/libmergedlo.so")));
+  ASSERT_TRUE(makeFile(QStringLiteral("gui/program/soffice")));
+  ASSERT_TRUE(makeFile(QStringLiteral("gui/program/soffice.bin")));
+  ASSERT_TRUE(makeFile(QStringLiteral("gui/program/libvclplug_gtk3lo.so")));
+  ASSERT_TRUE(makeFile(QStringLiteral("other/viewer")));
+  // The PATH holds a link to the launcher, as /usr/bin/soffice is.
+  ASSERT_TRUE(QFile::link(folder.QFilePath(QStringLiteral("nogui/program/soffice")),
+                          folder.QFilePath(QStringLiteral("soffice"))));
+  struct Row {
+    const char* name;
+    const char* program;
+    const char* display;  // "" none
+    bool window;
+  };
+  const Row rows[] = {
+      {"nogui build, through the link on the PATH", "soffice", ":0", false},
+      {"nogui build", "nogui/program/soffice", ":0", false},
+      {"build with a windowing plug-in", "gui/program/soffice", ":0", true},
+      {"no display", "gui/program/soffice", "", false},
+      {"another program", "other/viewer", ":0", true},
+  };
+  const RtfLaunchers system = SystemLaunchers();
+  qunsetenv("WAYLAND_DISPLAY");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    qputenv("DISPLAY", r.display);
+    EXPECT_EQ(system.canShowWindow(folder.QFilePath(QString::fromUtf8(r.program))), r.window);
+  }
+  qputenv("DISPLAY", display);
+  if (display.isNull()) qunsetenv("DISPLAY");
+  if (!wayland.isNull()) qputenv("WAYLAND_DISPLAY", wayland);
+}
+
+// What the user is told, with stand-ins for LibreOffice on the PATH: one
+// that ends at once, one that stays up (it is the user's and stays so), one
+// that hands the file to that copy and ends, the nogui build, and none.
+// "Opened" is said only where a viewer runs; nothing else is left running.
+TEST_F(PreviewWindow, WordOutputSaysOpenedOnlyWhenAViewerRuns) {
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  const QByteArray display = qgetenv("DISPLAY");
+  qputenv("DISPLAY", ":0");
+  const QString pidFile = folder.QFilePath(QStringLiteral("viewer.pid"));
+  const QString startedFile = folder.QFilePath(QStringLiteral("started"));
+  auto script = [&](const QString& name, const QString& body) {
+    const QString path = folder.QFilePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return QString();
+    f.write(("#!/bin/sh\necho \"$@\" >> '" + startedFile + "'\n" + body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path;
+  };
+  // LibreOffice hands a file to its copy that runs and ends successfully.
+  const QString staysUp = script(
+      QStringLiteral("lo/soffice"),
+      QStringLiteral("if [ -s '%1' ] && kill -0 \"$(cat '%1')\" 2>/dev/null; then exit 0; fi\n"
+                     "echo $$ > '%1'\nexec sleep 60")
+          .arg(pidFile));
+  const QString endsAtOnce = script(QStringLiteral("broken/soffice"), QStringLiteral("exit 1"));
+  const QString endsWell = script(QStringLiteral("quick/soffice"), QStringLiteral("exit 0"));
+  const QString nogui = script(QStringLiteral("nogui/program/soffice"), QStringLiteral("exit 0"));
+  {
+    QFile bin(folder.QFilePath(QStringLiteral("nogui/program/soffice.bin")));
+    ASSERT_TRUE(bin.open(QIODevice::WriteOnly));
+  }
+  ASSERT_FALSE(staysUp.isEmpty() || endsAtOnce.isEmpty() || endsWell.isEmpty() || nogui.isEmpty());
+
+  const QString opened = QStringLiteral("RTFファイルを次の名前で保存して開きました");
+  const QString noneFound = QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。");
+  const QString ended = QStringLiteral("RTFファイルを開くアプリケーションを起動しましたが、");
+  struct Row {
+    const char* name;
+    QString program;  // on the PATH as "soffice"; empty: none
+    QString says;     // how the message starts
+    int starts;       // how many times a viewer was started so far
+    bool viewerRuns;  // the stand-in that stays up runs afterwards
+  };
+  const Row rows[] = {
+      {"nothing on the PATH", QString(), noneFound, 0, false},
+      {"the nogui build", nogui, noneFound, 0, false},
+      {"ends at once, failing", endsAtOnce, ended, 1, false},
+      {"ends at once, successfully", endsWell, ended, 2, false},
+      {"stays up", staysUp, opened, 3, true},
+      {"hands the file to the copy that runs", staysUp, opened, 4, true},
+  };
+  run.workFolder = folder.File("work");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+  ASSERT_TRUE(WriteReportSource(run.workFolder, {folder.Path() + "/", "wall"}));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<QString> notes, offers;
+    const RtfLaunchers system = SystemLaunchers();
+    const RtfLaunchers launch{[](const QString&) { return false; },
+                              [](const QString&) { return false; },
+                              [&](const QString& name) {
+                                return name == QStringLiteral("soffice") ? r.program : QString();
+                              },
+                              system.canShowWindow, system.start};
+    WordOutput().open = [&](const QString& path) { return OpenRtf(path, launch); };
+    WordOutput().note = [&](QWidget*, const QString& text) { notes.push_back(text); };
+    WordOutput().offerCopy = [&](QWidget*, const QString& text) {
+      offers.push_back(text);
+      return false;
+    };
+    WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    auto dlg = Make(r.name);
+    dlg->OpenInWord();
+    const std::vector<QString> said = r.says == opened ? notes : offers;
+    ASSERT_EQ(notes.size() + offers.size(), 1u);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(r.says)) << said[0].toStdString();
+    QFile started(startedFile);
+    const QByteArray lines = started.open(QIODevice::ReadOnly) ? started.readAll() : QByteArray();
+    EXPECT_EQ(lines.count('\n'), r.starts);
+    EXPECT_TRUE(r.starts == 0 || lines.endsWith(".rtf\n")) << lines.toStdString();
+    QFile pid(pidFile);
+    const pid_t viewer = pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toInt() : 0;
+    EXPECT_EQ(viewer > 0 && ::kill(viewer, 0) == 0, r.viewerRuns);
+  }
+  // The user closes the viewer.
+  QFile pid(pidFile);
+  ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+  const pid_t viewer = pid.readAll().trimmed().toInt();
+  ASSERT_GT(viewer, 0);
+  ::kill(viewer, SIGTERM);
+  QElapsedTimer wait;
+  wait.start();
+  while (::kill(viewer, 0) == 0 && wait.elapsed() < 10000) QCoreApplication::processEvents();
+  EXPECT_NE(::kill(viewer, 0), 0);
+  qputenv("DISPLAY", display);
+  if (display.isNull()) qunsetenv("DISPLAY");
 }
 
 // A folder whose name code page 932 cannot hold (é) or holds only as a
@@ -587,7 +756,7 @@ TEST_F(PreviewWindow, AFailedCopyLeavesTheOldFile) {
     old.write("old");
   }
   std::vector<QString> told;
-  WordOutput().open = [](const QString&) { return false; };
+  WordOutput().open = [](const QString&) { return RtfOpened::NoApplication; };
   WordOutput().offerCopy = [](QWidget*, const QString&) { return true; };
   WordOutput().copyName = [&](QWidget*, const QString&) {
     // The file saved beside the document is written; now the disk fills up.

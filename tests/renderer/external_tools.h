@@ -2,12 +2,14 @@
 // The outside programs the renderer tests read our output with, as a user's
 // tools would: pdftotext, pdfinfo, pdfimages and LibreOffice.
 #include <QChar>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace norva {
 
@@ -45,15 +47,22 @@ struct PdfConversion {
   std::string errors;  // LibreOffice's standard error
 };
 
-// LibreOffice converts the RTF file to a PDF in dir, with a profile of its own there.
-inline PdfConversion ConvertRtfToPdf(const QString& soffice, const std::string& dir,
-                                     const std::string& rtf) {
+// LibreOffice converts the RTF file to a file of `format` ("pdf", "fods",
+// "txt:Text (encoded):UTF8") with the extension `extension` in dir, with a
+// profile of its own there; it reads the RTF with `inFilter` where one is
+// given ("Rich Text Format (StarCalc)" opens it as a spreadsheet, as a table
+// pasted into one). `pdf` names the converted file, whatever its kind.
+inline PdfConversion ConvertRtf(const QString& soffice, const std::string& dir,
+                                const std::string& rtf, const QString& format,
+                                const QString& extension, const QString& inFilter = {}) {
   const QString folder = QString::fromStdString(dir);
   const QString profile = QStringLiteral("-env:UserInstallation=file://%1/lo_profile").arg(folder);
+  QStringList args{profile, QStringLiteral("--headless")};
+  if (!inFilter.isEmpty()) args << QStringLiteral("--infilter=") + inFilter;
+  args << QStringLiteral("--convert-to") << format << QStringLiteral("--outdir") << folder
+       << QString::fromStdString(rtf);
   QProcess lo;
-  lo.start(soffice, {profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                     QStringLiteral("pdf"), QStringLiteral("--outdir"), folder,
-                     QString::fromStdString(rtf)});
+  lo.start(soffice, args);
   PdfConversion result;
   if (!lo.waitForFinished(240000)) {
     lo.kill();
@@ -62,9 +71,54 @@ inline PdfConversion ConvertRtfToPdf(const QString& soffice, const std::string& 
   }
   result.finished = true;
   result.pdf = folder + QLatin1Char('/') +
-               QFileInfo(QString::fromStdString(rtf)).completeBaseName() + QStringLiteral(".pdf");
+               QFileInfo(QString::fromStdString(rtf)).completeBaseName() + QLatin1Char('.') +
+               extension;
   result.errors = lo.readAllStandardError().toStdString();
   return result;
+}
+
+// LibreOffice converts the RTF file to a PDF in dir, with a profile of its own there.
+inline PdfConversion ConvertRtfToPdf(const QString& soffice, const std::string& dir,
+                                     const std::string& rtf) {
+  return ConvertRtf(soffice, dir, rtf, QStringLiteral("pdf"), QStringLiteral("pdf"));
+}
+
+// The value of an attribute in the text of an XML start tag, or empty.
+inline std::string TagAttribute(const std::string& tag, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const size_t at = tag.find(key);
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size();
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
+// The numbers of a flat spreadsheet file's cells (LibreOffice's .fods):
+// each cell whose value is a number, repeated cells and rows counted each
+// time they stand.
+inline std::vector<double> SpreadsheetNumbers(const QString& fods) {
+  QFile file(fods);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const std::string xml = file.readAll().toStdString();
+  std::vector<double> numbers;
+  long rows = 1;
+  for (size_t at = xml.find("<table:table-"); at != std::string::npos;
+       at = xml.find("<table:table-", at + 1)) {
+    const std::string tag = xml.substr(at, xml.find('>', at) - at);
+    const bool row = tag.rfind("<table:table-row ", 0) == 0 || tag == "<table:table-row";
+    const bool cell = tag.rfind("<table:table-cell ", 0) == 0;
+    if (!row && !cell) continue;
+    const std::string repeat =
+        TagAttribute(tag, row ? "table:number-rows-repeated" : "table:number-columns-repeated");
+    const long times = repeat.empty() ? 1 : std::stol(repeat);
+    if (row) {
+      rows = times;
+      continue;
+    }
+    if (TagAttribute(tag, "office:value-type") != "float") continue;
+    const double value = std::stod(TagAttribute(tag, "office:value"));
+    for (long i = 0; i < times * rows; ++i) numbers.push_back(value);
+  }
+  return numbers;
 }
 
 }  // namespace norva

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -93,31 +94,33 @@ TEST(RtfText, Escapes) {
   }
 }
 
-// In a table cell a word of one-byte characters (a number, a unit) is held
-// together by word joiners, and blanks between two such words are
-// non-breaking; double-byte text still breaks.
-TEST(RtfText, CellWordsAreKeptWhole) {
-  const std::string wj = "{\\uc0\\u8288}";
+// In a table cell the text stays as it is, numbers and units plain (a reader
+// finds "42.35", a spreadsheet takes it as a number); only blanks between
+// two words of one-byte characters become non-breaking, so a label keeps
+// its number and a symbol its unit; double-byte text still breaks.
+TEST(RtfText, CellTextIsPlainWithLabelsKeptWithTheirNumbers) {
   const struct {
     const char* name;
     std::string in;
     std::string out;
   } cases[] = {
-      {"number", "42.35", "4" + wj + "2" + wj + "." + wj + "3" + wj + "5"},
-      {"label and number", "qmax=1.5",
-       "q" + wj + "m" + wj + "a" + wj + "x" + wj + "=" + wj + "1" + wj + "." + wj + "5"},
+      {"number", "42.35", "42.35"},
+      {"negative number", "-0.565", "-0.565"},
+      {"label and number", "qmax=1.5", "qmax=1.5"},
       // "qmax=  80.89" stays one line, as in the preview.
-      {"blanks between one-byte words hold", "e=  1", "e" + wj + "=\\~\\~1"},
+      {"blanks between one-byte words hold", "e=  1", "e=\\~\\~1"},
+      {"symbol and unit", "xi (m)", "xi\\~\\'28m\\'29"},
       {"blank before double-byte text breaks", "1 \x96\xb3", "1 \\'96\\'b3"},
+      {"blank after double-byte text breaks", "\x96\xb3 1", "\\'96\\'b3 1"},
       {"leading and trailing blanks break", " 1 ", " 1 "},
-      {"brackets escaped and joined", "(m)", "\\'28" + wj + "m" + wj + "\\'29"},
-      {"half-width middle dot of a unit", "kN\xa5m", "k" + wj + "N" + wj + "\\'a5" + wj + "m"},
-      {"double-byte text is not joined", "1\x96\xb3", "1\\'96\\'b3"},
+      {"brackets escaped", "(m)", "\\'28m\\'29"},
+      {"half-width middle dot of a unit", "kN\xa5m", "kN\\'a5m"},
+      {"a trail byte that is a backslash", "\x95\x5c 1", "\\'95\\'5c 1"},
       {"one character", "7", "7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CRtfWriter::EscapeWordsWhole(c.in), c.out);
+    EXPECT_EQ(CRtfWriter::EscapeCellText(c.in), c.out);
   }
 }
 
@@ -597,9 +600,9 @@ TEST_F(RtfFile, Tables) {
   EXPECT_EQ(Count(rtf, "\\clvmrg"), 2u);
   EXPECT_NE(rtf.find("\\pard\\plain \\ql" + std::string(kCellPara) + "{" + kRunFonts + " L\\cell}"),
             std::string::npos);
-  // The two digits of the index joined, so no reader breaks them apart.
-  EXPECT_NE(rtf.find(std::string("{") + kRunFonts + " A}{\\sub" + kRunFonts +
-                     " 1{\\uc0\\u8288}1}{" + kRunFonts + " \\cell}"),
+  // The index's two digits as they are.
+  EXPECT_NE(rtf.find(std::string("{") + kRunFonts + " A}{\\sub" + kRunFonts + " 11}{" + kRunFonts +
+                     " \\cell}"),
             std::string::npos)
       << rtf;
   EXPECT_NE(rtf.find(std::string("{") + kRunFonts + " " + Hex("備　考") + "\\cell}"),
@@ -610,6 +613,57 @@ TEST_F(RtfFile, Tables) {
   // After the table the flow goes on in the page style.
   EXPECT_NE(rtf.find("\\row}\\pard\\plain \\qj \\li0\\ri0\\sl252"), std::string::npos);
   EXPECT_EQ(rtf.find("\\page"), std::string::npos);
+  EXPECT_TRUE(Balanced(rtf));
+}
+
+// The widths (\clwWidth) of a table's first row definition from `from` on.
+std::vector<int> RowWidths(const std::string& rtf, size_t from) {
+  const size_t start = rtf.find("\\trowd", from);
+  const size_t end = rtf.find("\\pard", start);
+  std::vector<int> widths;
+  const std::string def = rtf.substr(start, end - start);
+  const std::regex width("\\\\clwWidth([0-9]+)");
+  for (auto it = std::sregex_iterator(def.begin(), def.end(), width); it != std::sregex_iterator();
+       ++it) {
+    widths.push_back(std::stoi((*it)[1]));
+  }
+  return widths;
+}
+
+// A column is as wide as its cells' lines need where the text width (9640
+// twips) allows, so that no reader wraps them: at 10.5 pt an em is 210
+// twips, a double-byte character one em, a one-byte one 0.65 em, and 60
+// twips of margin. Where the lines cannot all fit, each number keeps the
+// width it needs and the columns narrow alike.
+TEST_F(RtfFile, ColumnsHoldTheLinesOfTheirCells) {
+  std::string kana;
+  for (int i = 0; i < 30; ++i) kana += "あ";
+  const std::string rtf = Render(
+      "<TABLE ROW=1 COL=3><COLWIDTH=2 SCOL=0 ECOL=2>"
+      "<TD SROW=0 SCOL=0>荷重強度 (kN/m2)</TD>"
+      "<TD SROW=0 SCOL=1>作用位置<br>(kN･m/m)</TD>"
+      "<TD SROW=0 SCOL=2>qmax=  80.89</TD></TABLE>"
+      "<TABLE ROW=1 COL=2><TD SROW=0 SCOL=0>" +
+      kana + " 12.5</TD><TD SROW=0 SCOL=1>" + kana + " 12.5</TD></TABLE>");
+  // 4 + 8 x 0.65 = 9.2 em: 1932 + 60; (kN･m/m) 5.2 em: 1092 + 60 (作用位置 4 em);
+  // qmax=  80.89 7.8 em: 1638 + 60. The preview's two characters are narrower.
+  EXPECT_EQ(RowWidths(rtf, 0), (std::vector<int>{1992, 1152, 1698}));
+  // 30 + 5 x 0.65 em a column, 14085 together: narrowed alike to 9640 / 2,
+  // above what 12.5 needs (2.6 em: 546 + 60).
+  // (The first table's row ends with its definition again, then "\row}".)
+  EXPECT_EQ(RowWidths(rtf, rtf.find("\\row}", rtf.find("qmax"))), (std::vector<int>{4820, 4820}));
+}
+
+// A cell's text cut at its limit ends with a whole character: a lead byte
+// left before "\cell" would make the mark text for a code page 932 reader
+// (表 is 95 5C, the second byte a backslash) and break the row.
+TEST_F(RtfFile, ACellCutAtItsLimitKeepsItsCellMark) {
+  const std::string rtf = Render("<TABLE ROW=1 COL=2><TD SROW=0 SCOL=0>" + std::string(5118, 'x') +
+                                 "表表</TD><TD SROW=0 SCOL=1>b</TD></TABLE>");
+  EXPECT_NE(rtf.find(std::string(5118, 'x') + "\\cell}"), std::string::npos);
+  EXPECT_EQ(rtf.find('\x95'), std::string::npos);
+  EXPECT_NE(rtf.find(" b\\cell}"), std::string::npos);
+  EXPECT_EQ(Count(rtf, "\\cell}"), 2u);
   EXPECT_TRUE(Balanced(rtf));
 }
 

@@ -313,15 +313,26 @@ TEST_F(TableModel, CellTextLimit) {
       {6000, "", 5119},         // single bytes up to 5119
       {5111, "&alpha;", 5118},  // an entity that ends at 5118 is kept
       {5112, "&alpha;", 5112},  // one that would pass it is dropped whole
-      {5114, "<br>", 5118},    {5115, "<br>", 5115},
+      {5114, "<br>", 5118},
+      {5115, "<br>", 5115},
       {5115, "<br>yz", 5117},  // single bytes go on after a dropped piece
+      // A double-byte character (表: 95 5C) that ends at 5119 is kept; one
+      // that would pass it is dropped whole, never cut after its lead byte.
+      {5117, "表", 5119},
+      {5118, "表", 5118},
+      {5118, "表表", 5118},
+      {5118, "表y", 5119},
+      {5116, "ソ表", 5118},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.before);
+    SCOPED_TRACE(std::to_string(c.before) + c.piece);
     const std::string content = std::string(c.before, 'x') + c.piece;
     const CTableRenderer& t =
         Read("<TABLE ROW=1 COL=1><TD SROW=0 SCOL=0>" + content + "</TD></TABLE>");
-    EXPECT_EQ(t.Cell(0, 0).text.size(), c.length);
+    const std::string& text = t.Cell(0, 0).text;
+    EXPECT_EQ(text.size(), c.length);
+    // The text is whole characters: it comes back the same through UTF-8.
+    EXPECT_TRUE(Utf8ToCp932(Cp932ToUtf8(text)) == text) << "a character cut";
   }
 }
 

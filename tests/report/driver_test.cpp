@@ -32,23 +32,19 @@ class DriverTest : public ::testing::Test {
     PrnWriters() = ReportWriters{};
     RegisterWaterWriters();
     ReportWriters& w = PrnWriters();
-    w.PrnJyouken = [](PrnFile& f, const CDocument&, const std::string& folder) {
-      f.Line("J @", {folder});
+    w.PrnJyouken = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+      f.Line("J @", {in.folder});
     };
     w.PrnKutai = [](PrnFile& f, const CDocument&, const std::string&, int16_t part) {
       f.Line("A#", {part});
     };
-    w.PrnWall = [](PrnFile& f, const CDocument&, const std::string&, int16_t part) {
-      f.Line("W#", {part});
+    w.PrnWall = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+      f.Line("W#", {in.part});
     };
-    w.PrnFot = [](PrnFile& f, const CDocument&, const std::string&) { f.Line("F"); };
-    w.PrnTokki = [](PrnFile& f, const CDocument&, const std::string&) { f.Line("T"); };
-    PrnSel() = ReportSelection{};
+    w.PrnFot = [](PrnFile& f, const CDocument&, const ChapterInput&) { f.Line("F"); };
+    w.PrnTokki = [](PrnFile& f, const CDocument&, const ChapterInput&) { f.Line("T"); };
   }
-  void TearDown() override {
-    PrnWriters() = ReportWriters{};
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { PrnWriters() = ReportWriters{}; }
   ReportEnv Env(const std::string& work) {
     return ReportEnv{work, "/styles", test::ShippedFolder(), &renderer};
   }
@@ -64,28 +60,52 @@ std::string Trace(const std::string& cp932) {
 
 TEST_F(DriverTest, ChaptersInOrderWithPageBreaksFromTheFlags) {
   struct Row {
-    const char* name;
-    int16_t j, a, w, fot, t;
-    int32_t wallType;
-    bool toeChecked;
-    int32_t tokki;
-    const char* trace;
+    const char* name = "";
+    int16_t j = 0, a = 0, w = 0, fot = 0, t = 0;  // the chapter flags
+    int32_t wallType = 1;
+    bool toeChecked = false;
+    int32_t tokki = 0;
+    const char* trace = "";
   };
   const Row rows[] = {
-      {"everything, gravity wall with toe and key", 1, 1, 1, 1, 1, 1, true, 1,
-       "J /w|<RP>|A0|<RP>|W0|<RP>|F|<RP>|T"},
-      {"mixed wall: two stability chapters, lower wall stresses without a break", 1, 1, 1, 0, 0, 3,
-       false, 0, "J /w|<RP>|A0|<RP>|A1|<RP>|W0|W1"},
-      {"design conditions and key only", 1, 0, 0, 0, 1, 1, false, 1, "J /w|<RP>|T"},
-      {"toe flag without a toe: no chapter, the key still gets its break", 0, 0, 0, 1, 1, 1, false,
-       1, "<RP>|T"},
-      {"key flag without a key", 1, 1, 0, 0, 1, 1, false, 0, "J /w|<RP>|A0"},
+      {.name = "everything, gravity wall with toe and key",
+       .j = 1,
+       .a = 1,
+       .w = 1,
+       .fot = 1,
+       .t = 1,
+       .toeChecked = true,
+       .tokki = 1,
+       .trace = "J /w|<RP>|A0|<RP>|W0|<RP>|F|<RP>|T"},
+      {.name = "mixed wall: two stability chapters, lower wall stresses without a break",
+       .j = 1,
+       .a = 1,
+       .w = 1,
+       .wallType = 3,
+       .trace = "J /w|<RP>|A0|<RP>|A1|<RP>|W0|W1"},
+      {.name = "design conditions and key only",
+       .j = 1,
+       .t = 1,
+       .tokki = 1,
+       .trace = "J /w|<RP>|T"},
+      {.name = "toe flag without a toe: no chapter, the key still gets its break",
+       .fot = 1,
+       .t = 1,
+       .tokki = 1,
+       .trace = "<RP>|T"},
+      {.name = "key flag without a key", .j = 1, .a = 1, .t = 1, .trace = "J /w|<RP>|A0"},
       // A hand-edited file can hold Tokki = 1 for block masonry, whose key is never
       // checked: no chapter, as the dialog offers none.
-      {"key flag on block masonry", 1, 1, 0, 0, 1, 0, false, 1, "J /w|<RP>|A0"},
-      {"stability alone opens without a break", 0, 1, 0, 0, 0, 2, false, 0, "A0"},
-      {"wall stresses after stability only", 0, 1, 1, 0, 0, 1, false, 0, "A0|<RP>|W0"},
-      {"toe slab first", 0, 0, 0, 1, 0, 1, true, 0, "F"},
+      {.name = "key flag on block masonry",
+       .j = 1,
+       .a = 1,
+       .t = 1,
+       .wallType = 0,
+       .tokki = 1,
+       .trace = "J /w|<RP>|A0"},
+      {.name = "stability alone opens without a break", .a = 1, .wallType = 2, .trace = "A0"},
+      {.name = "wall stresses after stability only", .a = 1, .w = 1, .trace = "A0|<RP>|W0"},
+      {.name = "toe slab first", .fot = 1, .toeChecked = true, .trace = "F"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -97,28 +117,67 @@ TEST_F(DriverTest, ChaptersInOrderWithPageBreaksFromTheFlags) {
     }
     doc.Tokki = r.tokki;
     ASSERT_EQ(doc.bFotCalc() != 0, r.toeChecked);
-    ReportSelection& s = PrnSel();
+    ReportSelection s;
     s.PrnSelJyouken = r.j;
     s.PrnSelAntei = r.a;
     s.PrnSelWall = r.w;
     s.PrnSelFot = r.fot;
     s.PrnSelTokki = r.t;
-    const std::string bytes = test::Markup([&](PrnFile& f) { PrnWriteChapters(f, doc, "/w"); });
+    const std::string bytes = test::Markup([&](PrnFile& f) { PrnWriteChapters(f, doc, s, "/w"); });
     EXPECT_EQ(Trace(bytes), r.trace);
   }
+}
+
+// Each chapter is handed the cases ticked for it that the document has (a
+// selection made for more cases reports none twice or past the end), its
+// wall part, and whether the design conditions print the allowable
+// stresses.
+TEST_F(DriverTest, EachChapterGetsItsTickedCasesPartAndTheAllowableFlag) {
+  ReportWriters& w = PrnWriters();
+  auto recorder = [](const char* name) {
+    return [name](PrnFile& f, const CDocument&, const ChapterInput& in) {
+      std::string cases;
+      for (int32_t i : in.cases) cases += (cases.empty() ? "" : ",") + std::to_string(i);
+      f.Line(std::string(name) + "# [@] @ @",
+             {in.part, cases, in.allowableStresses ? "A" : "-", in.folder});
+    };
+  };
+  w.PrnJyouken = recorder("J");
+  w.PrnAntei = recorder("S");
+  w.PrnWall = recorder("W");
+  w.PrnFot = recorder("F");
+  w.PrnTokki = recorder("T");
+  CDocument doc;
+  doc.SetWallType(3);
+  doc.SetnCase(3);
+  ReportSelection s;
+  s.NewDocument(5);  // made for a document of five cases
+  s.PrnSelJyouken = s.PrnSelAntei = 1;
+  for (int32_t i : {0, 2, 4}) s.PrnAnteiCases.Set(i, 1);
+  // The design conditions have no cases (an empty text prints one blank).
+  EXPECT_EQ(Trace(test::Markup([&](PrnFile& f) { PrnWriteChapters(f, doc, s, "/w"); })),
+            "J0 [ ] - /w|<RP>|S0 [0,2] - /w|<RP>|S1 [0,2] - /w");
+
+  // With the stem chapter the allowable stresses are printed; its cases are
+  // its own.
+  s.PrnSelWall = 1;
+  s.PrnWallCases.Set(1, 1);
+  EXPECT_EQ(Trace(test::Markup([&](PrnFile& f) { PrnWriteChapters(f, doc, s, "/w"); })),
+            "J0 [ ] A /w|<RP>|S0 [0,2] A /w|<RP>|S1 [0,2] A /w|<RP>|W0 [1] A /w|W1 [1] A /w");
 }
 
 TEST_F(DriverTest, RendererGetsModeTheFileBytesStyleSheetAndWorkFolder) {
   TempFolder work;
   CDocument doc;
   doc.SetWallType(1);
-  PrnSel().PrnSelJyouken = 1;
-  PrnWriters().PrnJyouken = [](PrnFile& f, const CDocument&, const std::string&) {
+  ReportSelection s;
+  s.PrnSelJyouken = 1;
+  PrnWriters().PrnJyouken = [](PrnFile& f, const CDocument&, const ChapterInput&) {
     f.Line("<H1>設計条件</H1>");
-    f.Line("－ ･ 〇 ≧ Σ (@/m)", {PrnUnitWords[0]});
+    f.Line("－ ･ 〇 ≧ Σ (@/m)", {kForceUnit});
   };
   for (int16_t mode : {0, 1, 2}) {
-    ASSERT_TRUE(PrnOutExec(doc, mode, Env(work.path())));
+    ASSERT_TRUE(PrnOutExec(doc, s, mode, Env(work.path())));
   }
   ASSERT_EQ(renderer.calls.size(), 3u);
   // CP932 bytes: － 81 7C, ･ A5 (half-width), 〇 81 5A, ≧ 81 86, Σ 83 B0; CR LF.
@@ -133,14 +192,14 @@ TEST_F(DriverTest, RendererGetsModeTheFileBytesStyleSheetAndWorkFolder) {
     EXPECT_EQ(c.workDir, work.path());
   }
   EXPECT_EQ(test::ReadBytes(work.path() + "/norva.prn"), expected);
-  EXPECT_EQ(PrnUnitWords[1], "N/m");
+  EXPECT_EQ(kStressUnitHead, "N/m");
 }
 
 TEST_F(DriverTest, EmptySelectionStillCallsTheRendererWithAnEmptyText) {
   TempFolder work;
   CDocument doc;
   RecordingSink sink;
-  EXPECT_TRUE(PrnOutExec(doc, 1, Env(work.path())));
+  EXPECT_TRUE(PrnOutExec(doc, ReportSelection{}, 1, Env(work.path())));
   ASSERT_EQ(renderer.calls.size(), 1u);
   EXPECT_EQ(renderer.calls[0].mode, 1);
   EXPECT_EQ(renderer.calls[0].markup, "");
@@ -154,12 +213,13 @@ TEST_F(DriverTest, FailuresStopTheReportWithOneMessageNamingTheFile) {
   doc.nWater = 1;
   doc.SetnCase(1);
   doc.pCase(0)->nWater = 1;
-  PrnSel().PrnSelAntei = 1;
+  ReportSelection s;
+  s.PrnSelAntei = 1;
 
   {
     SCOPED_TRACE("work folder missing");
     RecordingSink sink;
-    EXPECT_FALSE(PrnOutExec(doc, 1, Env(work.path() + "/gone")));
+    EXPECT_FALSE(PrnOutExec(doc, s, 1, Env(work.path() + "/gone")));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_NE(sink.shown[0].find(work.path() + "/gone/norva.prn"), std::string::npos);
   }
@@ -167,7 +227,7 @@ TEST_F(DriverTest, FailuresStopTheReportWithOneMessageNamingTheFile) {
     SCOPED_TRACE("work folder is a file");
     RecordingSink sink;
     { std::ofstream(work.path() + "/file") << "x"; }
-    EXPECT_FALSE(PrnOutExec(doc, 1, Env(work.path() + "/file")));
+    EXPECT_FALSE(PrnOutExec(doc, s, 1, Env(work.path() + "/file")));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_NE(sink.shown[0].find(work.path() + "/file/norva.prn"), std::string::npos);
   }
@@ -176,7 +236,7 @@ TEST_F(DriverTest, FailuresStopTheReportWithOneMessageNamingTheFile) {
     RecordingSink sink;
     ReportEnv env = Env(work.path());
     env.programDir = work.path();  // no resource folder here
-    EXPECT_FALSE(PrnOutExec(doc, 1, env));
+    EXPECT_FALSE(PrnOutExec(doc, s, 1, env));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_NE(sink.shown[0].find(work.path() + "/resource/JYU_PW.svg"), std::string::npos);
   }
@@ -184,7 +244,7 @@ TEST_F(DriverTest, FailuresStopTheReportWithOneMessageNamingTheFile) {
     SCOPED_TRACE("renderer not loadable");
     RecordingSink sink;
     renderer.failWith = "帳票出力ライブラリが見つかりません。\n/x/libRavtek2.so";
-    EXPECT_FALSE(PrnOutExec(doc, 1, Env(work.path())));
+    EXPECT_FALSE(PrnOutExec(doc, s, 1, Env(work.path())));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0], renderer.failWith);
   }

@@ -48,11 +48,11 @@ void Report(const std::string& name, SampleReport& out) {
   if (out.doc.nWater != 0 && out.doc.nWlvlAuto != 0) CalcWlvlAuto(out.doc);
   CalcAntei(out.doc, 0, 0);
   RegisterReportWriters();
-  bench::SelectWholeReport(out.doc);  // as the report command selects them
+  const ReportSelection whole = bench::WholeReport(out.doc);  // as the report command selects them
   const test::TempFolder work{"norva_names"};
   SetPictureSaver(std::make_shared<RecordingPictureSaver>());  // the figures are not read here
-  out.lines =
-      test::Lines(test::Markup([&](PrnFile& f) { PrnWriteChapters(f, out.doc, work.path()); }));
+  out.lines = test::Lines(
+      test::Markup([&](PrnFile& f) { PrnWriteChapters(f, out.doc, whole, work.path()); }));
   SetPictureSaver(nullptr);
 }
 

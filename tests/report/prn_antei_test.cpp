@@ -7,12 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
 #include "report/water/water_writers.h"
@@ -56,8 +56,14 @@ void RegisterRecorders() {
     };
   };
   w.PrnKutai = part("Kutai");
-  w.PrnDoatsu = part("Doatsu");
-  w.PrnHorzLoad = Group<int16_t&>("HorzLoad");
+  w.PrnDoatsu = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+    Rec(f, "Doatsu(p" + N(in.part) + ")");
+  };
+  w.PrnHorzLoad = [](PrnFile& f, const CDocument&, int32_t i, int16_t& flag,
+                     const std::vector<int32_t>&) {
+    Rec(f, "HorzLoad(" + N(i) + ",f" + N(flag) + ")");
+    flag = 1;
+  };
   w.PrnNiniLoad = Group<int16_t, int16_t&>("NiniLoad");
   w.PrnForceSumSiryokusen = Group<int16_t, int16_t&>("ForceSumSiryokusen");
   w.PrnForceSum = Group<int16_t, int16_t&>("ForceSum");
@@ -134,23 +140,20 @@ std::string Chapter(const char* sample, const Codes& s, int16_t part) {
   doc->SetWatFH(0, 1.0);
   doc->SetWatBH(0, 2.0);
   doc->SetnCase(static_cast<int16_t>(s.cases.size()));
-  PrnSel().NewDocument(doc->nCase());
+  test::TempFolder work;
+  ChapterInput in{.folder = work.path(), .part = part};
   for (size_t i = 0; i < s.cases.size(); ++i) {
     doc->pCase(static_cast<int>(i))->CaseName = "C" + N(static_cast<int>(i));
     doc->pCase(static_cast<int>(i))->nWater = s.cases[i].first;
-    PrnSel().PrnAnteiCases.Set(static_cast<int32_t>(i), s.cases[i].second);
+    if (s.cases[i].second != 0) in.cases.push_back(static_cast<int32_t>(i));
   }
-  test::TempFolder work;
-  return Trace(test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, work.path(), part); }));
+  return Trace(test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, in); }));
 }
 
 class PrnAnteiTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterRecorders(); }
-  void TearDown() override {
-    PrnWriters() = ReportWriters{};
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { PrnWriters() = ReportWriters{}; }
 };
 
 TEST_F(PrnAnteiTest, MixedWallUpperPartEndsWithTheOverturningSummary) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -32,10 +33,19 @@
 #include "document/nulls.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
+#include "report/variant_walls.h"
 #include "text/cp932.h"
 
 namespace norva {
 namespace {
+
+using variants::kGuidelines;
+using variants::kTypeSamples;
+using variants::Load;
+using variants::SetCut;
+using variants::SetGuideline;
+using variants::SetSeismic;
+using variants::SetWater;
 
 // ---- intervals ------------------------------------------------------------------
 
@@ -524,6 +534,109 @@ bool CheckStackedPair(const std::u32string& expr, const std::string& next, std::
   return CheckPair(expr, U"{" + Decode(u[1].str()) + U" / " + Decode(l[1].str()) + U"}", why);
 }
 
+// ---- force tables -------------------------------------------------------------------
+
+// The force tables: the general table of the stability chapter (V, H, x, y
+// and their moments), the line-of-thrust table and the stem's section forces
+// (N, S, X, Y, M = S·Y - N·X). Every row's moments reproduce from its force
+// and arm, and the sum row from the rows, within the rounding of what is
+// printed. The large-block table's moments combine two products a row and
+// the line-of-thrust uplift counts its moment with the overturning ones: only
+// their sums are checked.
+enum class Col { kNone, kV, kH, kX, kY, kVx, kHy, kMr, kMo, kM };
+
+struct ForceTable {
+  std::map<int, std::map<int, std::string>> cells;  // row, column, text
+  std::map<int, Col> cols;
+  bool footer = false;
+  int sumRow = -1;
+};
+
+Col ColumnOf(const std::string& head) {
+  static const std::pair<const char*, Col> kHeads[] = {
+      {"V (", Col::kV},   {"N (", Col::kV},   {"H (", Col::kH},      {"S (", Col::kH},
+      {"x (m)", Col::kX}, {"y (m)", Col::kY}, {"Mr (", Col::kMr},    {"Mo (", Col::kMo},
+      {"V･x", Col::kVx},  {"H･y", Col::kHy},  {"M=S･Y-N･X", Col::kM}};
+  for (const auto& [text, col] : kHeads)
+    if (head.rfind(text, 0) == 0) return col;
+  if (head == "X") return Col::kX;
+  if (head == "Y") return Col::kY;
+  return Col::kNone;
+}
+
+// One "<TD SROW=r, SCOL=c ...>text</TD>" line into the table.
+void ReadCell(const std::string& line, bool header, ForceTable& t) {
+  static const std::regex td("<TD SROW=\\s*([0-9]+), SCOL=([0-9]+)[^>]*>(.*)</TD>");
+  std::smatch m;
+  if (!std::regex_search(line, m, td)) return;
+  const int row = std::stoi(m[1].str()), col = std::stoi(m[2].str());
+  std::string text = m[3].str();
+  text.erase(0, text.find_first_not_of(' '));
+  if (header) {
+    if (const Col k = ColumnOf(text); k != Col::kNone) t.cols[col] = k;
+    return;
+  }
+  t.cells[row][col] = text;
+  if (t.footer) t.sumRow = row;
+}
+
+std::optional<Iv> Printed(const std::string& text) {
+  if (text.empty() || text.find("---") != std::string::npos) return std::nullopt;
+  return Arithmetic(Decode(text), 1).Side();
+}
+
+void CheckForceTable(const ForceTable& t, bool largeBlock,
+                     const std::function<void(const std::string&, const std::u32string&)>& record) {
+  std::map<Col, int> at;
+  for (const auto& [col, kind] : t.cols) at[kind] = col;
+  if (!at.count(Col::kV) || !at.count(Col::kH)) return;
+  auto value = [&](const std::map<int, std::string>& row, Col kind) -> std::optional<Iv> {
+    const auto c = at.find(kind);
+    if (c == at.end()) return std::nullopt;
+    const auto cell = row.find(c->second);
+    return cell == row.end() ? std::nullopt : Printed(cell->second);
+  };
+  auto check = [&](const char* what, std::optional<Iv> expected, std::optional<Iv> shown,
+                   const std::string& label) {
+    if (!expected || !shown || !expected->Bounded()) return;
+    record(Meet(*expected, *shown) ? "" : "gives " + Show(*expected) + " against " + Show(*shown),
+           Decode(label + ": " + what));
+  };
+  const bool thrust = at.count(Col::kMr) && at.count(Col::kV) && at[Col::kMr] == 3;
+  std::map<Col, Iv> sums;
+  std::map<Col, bool> summed;
+  for (const auto& [r, row] : t.cells) {
+    if (r == t.sumRow) continue;
+    const std::string label = row.count(0) ? row.at(0) : "";
+    const auto V = value(row, Col::kV), H = value(row, Col::kH);
+    const auto x = value(row, Col::kX), y = value(row, Col::kY);
+    auto product = [](std::optional<Iv> a, std::optional<Iv> b) -> std::optional<Iv> {
+      if (!a || !b) return std::nullopt;
+      return Mul(*a, *b);
+    };
+    const bool rowsReproduce =
+        !largeBlock && !(thrust && label.find("揚圧力") != std::string::npos);
+    if (rowsReproduce) {
+      check("V･x", product(V, x), value(row, Col::kVx), label);
+      check("H･y", product(H, y), value(row, Col::kHy), label);
+      if (x) check("Mr", product(V, x), value(row, Col::kMr), label);
+      if (y) check("Mo", product(H, y), value(row, Col::kMo), label);
+      if (V && H && x && y)
+        check("M", Add(Mul(*H, *y), Neg(Mul(*V, *x))), value(row, Col::kM), label);
+    }
+    for (const auto& [kind, col] : at) {
+      if (kind == Col::kX || kind == Col::kY) continue;
+      if (const auto v = value(row, kind)) {
+        sums[kind] = summed[kind] ? Add(sums[kind], *v) : *v;
+        summed[kind] = true;
+      }
+    }
+  }
+  if (t.sumRow < 0) return;
+  const std::map<int, std::string>& total = t.cells.at(t.sumRow);
+  for (const auto& [kind, s] : sums) check("Σ", s, value(total, kind), "Σ");
+}
+
 void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit) {
   std::istringstream in(Cp932ToUtf8(cp932));
   std::string line;
@@ -537,9 +650,31 @@ void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit
     ++audit.byChapter[at.Topic()];
     audit.failures.push_back(wall + " | " + at.Full() + " | " + Readable(shown) + " | " + why);
   };
+  // The force table being read, and whether the large-block moments head it.
+  std::optional<ForceTable> table;
+  bool header = false, largeBlock = false;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     at.Read(line);
+    if (line.rfind("<TABLE", 0) == 0) {
+      table.emplace();
+    } else if (table) {
+      if (line == "<HEADER>") header = true;
+      if (line == "</HEADER>") header = false;
+      if (line == "<FOOTER>" || line == "<FOTTER>") table->footer = true;
+      if (line == "</TABLE>") {
+        CheckForceTable(*table, largeBlock, record);
+        table.reset();
+      } else {
+        ReadCell(line, header, *table);
+      }
+    } else if (line.rfind("<H", 0) == 0 && line.size() > 3 && std::isdigit(line[2])) {
+      largeBlock = false;
+    } else if (line == "底面つま先回りの転倒及び抵抗モーメント") {
+      largeBlock = true;
+    } else if (line == "合力作用位置の計算用") {
+      largeBlock = false;
+    }
     // A stacked pair right of an "=" answers the "±" line before it.
     const std::size_t atop = line.find("<atop>"), equals = line.find('=');
     if (atop != std::string::npos && equals != std::string::npos && atop > equals) {
@@ -570,15 +705,6 @@ void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit
 
 // ---- the walls -------------------------------------------------------------------------
 
-// One sample of each wall type, in WallType order.
-const char* const kTypeSamples[] = {"block_masonry", "gravity", "leaning", "mixed"};
-const int kGuidelines[] = {0, 2, 3, 4, 5};
-
-void Load(CDocument& doc, const std::string& name) {
-  doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv";
-  EXPECT_TRUE(DataFileRead(doc)) << name;
-}
-
 // Only a document whose input screens are all complete is calculated by the
 // program; any other is left out of the audit.
 void Run(CDocument& doc, const std::string& wall, Audit& audit) {
@@ -590,60 +716,6 @@ void Run(CDocument& doc, const std::string& wall, Audit& audit) {
   pipeline::PlainTexts(doc);
   const pipeline::Findings f = pipeline::RunDocument(doc, test::ShippedFolder());
   AuditMarkup(f.markup, wall, audit);
-}
-
-// Water: uplift with levels a third and two thirds up the wall, in every case.
-void SetWater(CDocument& d) {
-  d.nWater = 2;
-  d.nWlvlAuto = 0;
-  const double top = d.WallType() == 2 ? d.MtwH1 + d.MtwH2 : d.WallH;
-  for (int st = 0; st < 2; ++st) {
-    d.SetWatFH(st, std::round(top / 3 * 100) / 100);
-    d.SetWatBH(st, std::round(top * 2 / 3 * 100) / 100);
-  }
-  for (int i = 0; i < d.nCase(); ++i) d.pCase(i)->nWater = 1;
-}
-
-// Cut: the cut face of the cut sample where the sample has none.
-void SetCut(CDocument& d) {
-  if (d.BackType == 1) return;
-  CDocument cut;
-  Load(cut, "gravity_cut_shear_key");
-  d.BackType = 1;
-  d.KiriDoatsu = cut.KiriDoatsu;
-  d.KiriD = cut.KiriD;
-  d.KiriN = cut.KiriN;
-  d.KiriDlt = cut.KiriDlt;
-  d.Deltd = cut.Deltd;
-  d.Cd = cut.Cd;
-}
-
-// Seismic: the last case with seismic earth pressure (the seismic inputs of
-// the gravity sample where the sample has none); or no case at all.
-void SetSeismic(CDocument& d, bool on) {
-  d.bQuake = on ? int16_t{-1} : int16_t{0};
-  if (on && IsNullValue(d.Kh(1))) {
-    CDocument quake;
-    Load(quake, "gravity");
-    for (int i = 0; i < 2; ++i) d.SetKh(i, quake.Kh(i));
-    d.SetC(1, quake.C(1));
-    d.Setdelt(1, quake.delt(1));
-    d.SetSoilFH(1, d.SoilFH(0));
-  }
-  for (int i = 0; i < d.nCase(); ++i) {
-    const bool quake = on && i + 1 == d.nCase();
-    d.pCase(i)->nQuake = quake ? 1 : 0;
-    d.pCase(i)->Doat = quake ? 1 : 0;
-  }
-}
-
-// The large-block guideline's seismic factors, from its sample.
-void SetGuideline(CDocument& d, int guideline) {
-  d.Sisin = guideline;
-  if (guideline != 3 || !IsNullValue(d.AE0(0))) return;
-  CDocument large;
-  Load(large, "large_block");
-  for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
 }
 
 Audit RunEverything() {
@@ -754,6 +826,49 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
     Audit a;
     AuditMarkup(Utf8ToCp932(c.line), "t", a);
     EXPECT_EQ(a.checked, c.checked);
+    EXPECT_EQ(static_cast<int>(a.failures.size()), c.failing);
+  }
+}
+
+// A force table: each row's moments from its force and arm, the sum row from
+// the rows. The upper wall's row 30.62 x 1.099 = 33.65 (33.60 .. 33.70 at
+// the printed rounding) holds; 0.721 in place of 1.099 does not, nor a sum
+// row 128.91 for 33.65 + 42.61 = 76.26.
+TEST(ReportAudit, ForceTableRowsAndSums) {
+  auto table = [](const char* x, const char* sumMr) {
+    return std::string(
+               "<TABLE ROW= 5, COL=7>\r\n<HEADER>\r\n"
+               "<TD SROW=1, SCOL=1>V (kN/m)</TD>\r\n<TD SROW=1, SCOL=2>H (kN/m)</TD>\r\n"
+               "<TD SROW=1, SCOL=3>x (m)</TD>\r\n<TD SROW=1, SCOL=4>y (m)</TD>\r\n"
+               "<TD SROW=1, SCOL=5>Mr (kN･m/m)</TD>\r\n<TD SROW=1, SCOL=6>Mo (kN･m/m)</TD>\r\n"
+               "</HEADER>\r\n<LOOP>\r\n"
+               "<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>\r\n<TD SROW= 2, SCOL=1>  "
+               "30.62</TD>\r\n"
+               "<TD SROW= 2, SCOL=2>  11.69</TD>\r\n<TD SROW= 2, SCOL=3> ") +
+           x +
+           "</TD>\r\n<TD SROW= 2, SCOL=4> 2.071</TD>\r\n<TD SROW= 2, SCOL=5>  33.65</TD>\r\n"
+           "<TD SROW= 2, SCOL=6>  24.22</TD>\r\n"
+           "<TD SROW= 3, SCOL=0, HALIGN=LEFT> く体自重</TD>\r\n<TD SROW= 3, SCOL=1>  48.07</TD>\r\n"
+           "<TD SROW= 3, SCOL=2>   0.00</TD>\r\n<TD SROW= 3, SCOL=3> 0.886</TD>\r\n"
+           "<TD SROW= 3, SCOL=4> 0.000</TD>\r\n<TD SROW= 3, SCOL=5>  42.61</TD>\r\n"
+           "<TD SROW= 3, SCOL=6>   0.00</TD>\r\n</LOOP>\r\n<FOOTER>\r\n"
+           "<TD SROW= 4, SCOL=0>Σ</TD>\r\n<TD SROW= 4, SCOL=1>  78.69</TD>\r\n"
+           "<TD SROW= 4, SCOL=2>  11.69</TD>\r\n<TD SROW= 4, SCOL=5> " +
+           sumMr + "</TD>\r\n<TD SROW= 4, SCOL=6>  24.22</TD>\r\n</FOOTER>\r\n</TABLE>\r\n";
+  };
+  struct Case {
+    const char* name;
+    std::string markup;
+    int failing;
+  } cases[] = {{"whole", table("1.099", " 76.26"), 0},
+               {"arm off its line", table("0.721", " 76.26"), 1},
+               {"sum of other rows", table("1.099", "128.91"), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Audit a;
+    AuditMarkup(Utf8ToCp932(c.markup), "t", a);
+    // Two rows of Mr and Mo, and the four sums.
+    EXPECT_EQ(a.checked, 8);
     EXPECT_EQ(static_cast<int>(a.failures.size()), c.failing);
   }
 }

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "document/document.h"
 #include "document/services.h"
 #include "file_bytes.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/renderer_interface.h"
+#include "report/driver/report_writers.h"
 #include "temp_folder.h"
 #include "text/cp932.h"
 #include "text/vb_text_io.h"
@@ -51,6 +53,14 @@ class RecordingSink final : public IMessageSink {
   }
   std::vector<std::string> shown;
 };
+
+// What the driver hands a chapter of wall part `part` with every load case
+// of doc ticked.
+inline ChapterInput EveryCase(const CDocument& doc, const std::string& folder, int16_t part = 0) {
+  ChapterInput in{.folder = folder, .part = part};
+  for (int32_t i = 0; i < doc.nCase(); ++i) in.cases.push_back(i);
+  return in;
+}
 
 // The shipped data as the program folder holds them (resource/ inside).
 inline std::string ShippedFolder() { return std::string(NORVA_SOURCE_DIR) + "/resources"; }
@@ -91,6 +101,14 @@ inline std::vector<std::string> Lines(const std::string& cp932) {
 // Compares two markups line by line first (to name the first differing
 // line), then byte for byte.
 inline void ExpectSameMarkup(const std::string& actual, const std::string& expected) {
+  if (const char* dir = std::getenv("NORVA_ACTUAL_DIR"); dir && actual != expected) {  // SCRATCH
+    static int n = 0;
+    std::ofstream(std::string(dir) + "/" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                      std::to_string(n++) + ".prn",
+                  std::ios::binary)
+        << actual;
+  }
   const std::vector<std::string> a = Lines(actual), e = Lines(expected);
   for (size_t i = 0; i < std::min(a.size(), e.size()); ++i) {
     if (a[i] != e[i]) {

@@ -14,7 +14,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
 #include "report/water/prn_suiatsu.h"
 
@@ -52,8 +52,6 @@ void WaterCases(CDocument& doc, int32_t nWater) {
     k.QaPremium = GetDefQaPremium(k);
     k.AllowPremium = GetDefAllowPremium(k);
   }
-  PrnSel().NewDocument(3);
-  for (int i = 0; i < 3; ++i) PrnSel().PrnAnteiCases.Set(i, 1);
 }
 
 // Gravity wall: normal levels 1.2 (front) and 2.5 (back), seismic levels both
@@ -124,20 +122,21 @@ std::unique_ptr<CDocument> MixedWithWater() {
 
 class WaterSections : public ::testing::Test {
  protected:
-  void TearDown() override { PrnSel() = ReportSelection{}; }
   test::TempFolder work;
 };
 
 TEST_F(WaterSections, GravityWallMatchesTheHandGolden) {
   auto doc = GravityWithWater(1);
-  const std::string bytes = test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, work.path(), 0); });
+  const std::string bytes =
+      test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, test::EveryCase(*doc, work.path(), 0)); });
   test::ExpectSameMarkup(bytes, test::Golden("suiatsu_gravity.prn", work.path()));
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/PW.svg"));
 }
 
 TEST_F(WaterSections, MixedLowerWallAboveAndAtItsHeightMatchesTheHandGolden) {
   auto doc = MixedWithWater();
-  const std::string bytes = test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, work.path(), 1); });
+  const std::string bytes =
+      test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, test::EveryCase(*doc, work.path(), 1)); });
   test::ExpectSameMarkup(bytes, test::Golden("suiatsu_mixed_lower.prn", work.path()));
   // The lower wall's own figure.
   EXPECT_EQ(test::ReadBytes(work.path() + "/PW.svg"),
@@ -146,7 +145,8 @@ TEST_F(WaterSections, MixedLowerWallAboveAndAtItsHeightMatchesTheHandGolden) {
 
 TEST_F(WaterSections, MixedUpperWallBelowTheLowerWallsHeightMatchesTheHandGolden) {
   auto doc = MixedWithWater();
-  const std::string bytes = test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, work.path(), 0); });
+  const std::string bytes =
+      test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, test::EveryCase(*doc, work.path(), 0)); });
   test::ExpectSameMarkup(bytes, test::Golden("suiatsu_mixed_upper.prn", work.path()));
   EXPECT_EQ(test::ReadBytes(work.path() + "/PW.svg"),
             test::ReadBytes(test::ShippedFolder() + "/resource/KONGOU_PWU.svg"));
@@ -154,7 +154,8 @@ TEST_F(WaterSections, MixedUpperWallBelowTheLowerWallsHeightMatchesTheHandGolden
 
 TEST_F(WaterSections, UpliftMatchesTheHandGolden) {
   auto doc = GravityWithWater(2);
-  const std::string bytes = test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); });
+  const std::string bytes =
+      test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, test::EveryCase(*doc, work.path())); });
   test::ExpectSameMarkup(bytes, test::Golden("youatsu_gravity.prn", work.path()));
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/YOU.svg"));
 }
@@ -180,8 +181,8 @@ TEST_F(WaterSections, UpliftUnderAnInclinedBaseComputesAsPrinted) {
     SCOPED_TRACE(summed ? "computed case" : "a case the force sums never reached");
     // Such a case keeps Breadth 0, its uplift still spread over the base.
     if (!summed) doc->AntRes(0, 0)->Breadth = 0;
-    const std::string text =
-        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, work.path()); }));
+    const std::string text = Cp932ToUtf8(
+        test::Markup([&](PrnFile& f) { PrnYouatsu(f, *doc, test::EveryCase(*doc, work.path())); }));
     EXPECT_NE(text.find("=<box>1.000<over>2</box>×(6.860+21.560)=14.21 (kN/m)"), std::string::npos)
         << text;
     EXPECT_NE(text.find("×<box>1.000<over>3</box>=0.586 (m)"), std::string::npos) << text;
@@ -192,12 +193,15 @@ TEST_F(WaterSections, NothingWithoutWater) {
   auto doc = GravityWithWater(1);
   // Water in the document but in no case: not even the method.
   for (int i = 0; i < 3; ++i) doc->pCase(i)->nWater = 0;
-  EXPECT_EQ(test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, work.path(), 0); }), "");
+  EXPECT_EQ(
+      test::Markup([&](PrnFile& f) { PrnSuiatsu(f, *doc, test::EveryCase(*doc, work.path(), 0)); }),
+      "");
   // A case without water gets no section of its own.
   doc = GravityWithWater(2);
   EXPECT_EQ(test::Markup([&](PrnFile& f) { PrnSuiatsuCase(f, *doc, 2, work.path(), 0); }), "");
   // Uplift only with nWater 2.
-  EXPECT_EQ(test::Markup([&](PrnFile& f) { PrnYouatsu(f, *GravityWithWater(1), work.path()); }),
+  EXPECT_EQ(test::Markup(
+                [&](PrnFile& f) { PrnYouatsu(f, *GravityWithWater(1), {.folder = work.path()}); }),
             "");
 }
 
@@ -290,7 +294,6 @@ TEST(WaterAgreement, SeismicCaseWithNormalEarthPressurePrintsTheLevelsItWasCalcu
   doc->SetWatFH(1, 1.0);
   doc->SetWatBH(1, 2.0);
   CalcAntei(*doc, 0, 0);
-  PrnSel().PrnAnteiCases.Set(0, 0);  // only the seismic case is reported
   const CAntRes& r = *doc->AntRes(0, 1);
   ASSERT_NEAR(r.Pwf, 1.225, 1e-9);
   ASSERT_NEAR(r.YouatsuV1, 4.9, 1e-9);
@@ -300,9 +303,11 @@ TEST(WaterAgreement, SeismicCaseWithNormalEarthPressurePrintsTheLevelsItWasCalcu
   EXPECT_DOUBLE_EQ(v.front.hw, 0.5);
   EXPECT_DOUBLE_EQ(v.back.hw, 1.5);
   test::TempFolder work;
+  // Only the seismic case is reported (case 2 has no water).
+  const ChapterInput seismicOnly{.folder = work.path(), .cases = {1, 2}};
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     PrnSuiatsuCase(f, *doc, 1, work.path(), 0);
-    PrnYouatsu(f, *doc, work.path());
+    PrnYouatsu(f, *doc, seismicOnly);
   }));
   EXPECT_NE(text.find("(常時水位)"), std::string::npos);
   EXPECT_EQ(text.find("(地震時水位)"), std::string::npos);
@@ -312,7 +317,6 @@ TEST(WaterAgreement, SeismicCaseWithNormalEarthPressurePrintsTheLevelsItWasCalcu
   EXPECT_NE(text.find("1.500× 9.80&sp;=&sp;14.70"), std::string::npos);
   EXPECT_EQ(text.find("1.000×"), std::string::npos);
   EXPECT_EQ(text.find("2.000×"), std::string::npos);
-  PrnSel() = ReportSelection{};
 }
 
 TEST(WaterFigures, EveryReferencedFigureIsShipped) {
@@ -326,8 +330,10 @@ TEST(WaterFigures, EveryReferencedFigureIsShipped) {
       WaterCases(doc, 2);
       std::string bytes;
       EXPECT_NO_THROW(bytes = test::Markup([&](PrnFile& f) {
-                        PrnSuiatsu(f, doc, work.path(), part);
-                        if (wallType != 3 || part == 1) PrnYouatsu(f, doc, work.path());
+                        PrnSuiatsu(f, doc, test::EveryCase(doc, work.path(), part));
+                        if (wallType != 3 || part == 1) {
+                          PrnYouatsu(f, doc, test::EveryCase(doc, work.path()));
+                        }
                       }));
       EXPECT_TRUE(std::filesystem::file_size(work.path() + "/PW.svg") > 0);
       if (wallType != 3 || part == 1) {
@@ -335,7 +341,6 @@ TEST(WaterFigures, EveryReferencedFigureIsShipped) {
       }
     }
   }
-  PrnSel() = ReportSelection{};
 }
 
 TEST(WaterFigures, MissingShippedFigureStopsWithTheFileNamed) {
@@ -344,13 +349,13 @@ TEST(WaterFigures, MissingShippedFigureStopsWithTheFileNamed) {
   doc.SetWallType(2);
   WaterCases(doc, 1);
   try {
-    test::Markup([&](PrnFile& f) { PrnSuiatsu(f, doc, work.path(), 0); }, work.path());
+    test::Markup([&](PrnFile& f) { PrnSuiatsu(f, doc, test::EveryCase(doc, work.path())); },
+                 work.path());
     ADD_FAILURE() << "no error";
   } catch (const ReportError& e) {
     EXPECT_NE(std::string(e.what()).find(work.path() + "/resource/MOTARE_PW.svg"),
               std::string::npos);
   }
-  PrnSel() = ReportSelection{};
 }
 
 }  // namespace

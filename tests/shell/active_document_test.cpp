@@ -4,18 +4,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "platform/canvas/canvas_render.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/summary_panels.h"
 #include "shell_test_support.h"
 
@@ -157,21 +160,23 @@ TEST_F(ActiveDocumentTest, ScreenOnShowRefreshesAfterARun) {
   EXPECT_TRUE(screen->cmdNext->isEnabled());
 }
 
-// A wall whose base width is 0: the check before the run names the cause,
-// then each case gives that one reason (not the bearing capacity's B' <= 0
-// first); every number of the panel is "-----", none of the null values.
+// A wall whose base width is 0 (a leaning wall whose back width takes its
+// whole base: B = 0.3 + 1.2 + 0.4 - 1.9 = 0, every box in its range): the
+// check before the run names the cause, then each case gives that one reason
+// (not the bearing capacity's B' <= 0 first); every number of the panel is
+// "-----", none of the null values.
 TEST_F(ActiveDocumentTest, ZeroBaseWidthIsNamedFirstThenOneReasonPerCase) {
-  auto doc = Open("gravity.nrv");
-  ASSERT_EQ(doc->nCase(), 2);
-  doc->GrwB = 0;
+  auto doc = Open("leaning.nrv");
+  ASSERT_GE(doc->nCase(), 1);
+  doc->MtwB4 = 1.9;
   sink_.shown.clear();
   main_->cmdAntResApply->click();
   const std::string reason = "底面幅 B が 0 以下のため、計算できません。";
-  const std::vector<std::string> want = {
-      "底面幅 B が 0 以下です（B = 0.000 m）。\n「形状寸法」の画面で擁壁の寸法を確認してください。",
-      "「" + doc->pCase(0)->CaseName + "」は計算できない項目があります。\n" + reason,
-      "「" + doc->pCase(1)->CaseName + "」は計算できない項目があります。\n" + reason,
-  };
+  std::vector<std::string> want = {
+      "底面幅 B が 0 以下です（B = 0.000 "
+      "m）。\n「形状寸法」の画面で擁壁の寸法を確認してください。"};
+  for (int i = 0; i < doc->nCase(); ++i)
+    want.push_back("「" + doc->pCase(i)->CaseName + "」は計算できない項目があります。\n" + reason);
   EXPECT_EQ(sink_.shown, want);
   ASSERT_NE(doc->bInpSt(4), 0);
   const std::vector<std::string> shown = Texts(main_->vsdAntRes->canvas());
@@ -193,11 +198,121 @@ TEST_F(ActiveDocumentTest, MissingDimensionStopsTheRunWithTheScreenNamed) {
   doc->GrwB = kNullDouble;
   sink_.shown.clear();
   EXPECT_FALSE(CalculateWithProgress(*doc));
-  EXPECT_EQ(sink_.shown, std::vector<std::string>{
-                             "「形状寸法」の画面に未入力の項目があるため、計算できません。"});
+  EXPECT_EQ(sink_.shown,
+            std::vector<std::string>{
+                "「形状寸法」の画面に未入力の項目があるため、計算できません。\n"
+                "「形状寸法」の画面「躯体」タブの「底面幅 Ｂ」が入力されていません。"});
   EXPECT_EQ(doc->bInpSt(1), 0);
   EXPECT_EQ(doc->bInpSt(4), 0);
   EXPECT_FALSE(main_->cmdAntResApply->isEnabled());
+}
+
+// A file holding a value beyond the wall or outside its box, or a mixed wall
+// whose upper wall would stand below the base: told when it opens, and the
+// run stops with the field and its height or range named; nothing is
+// calculated until it is mended.
+TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
+  struct Row {
+    const char* sample;
+    std::function<void(CDocument&)> change;
+    const char* said;
+  };
+  const Row rows[] = {
+      // The gravity sample's crest stands 3.000 m above the base.
+      {"gravity.nrv", [](CDocument& d) { d.UraHd = 3.6; },
+       "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
+       "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ "
+       "3.000 m を超えています。3.000 m 以下にしてください。"},
+      {"gravity.nrv",
+       [](CDocument& d) {
+         d.nWater = 1;
+         d.nWlvlAuto = 0;
+         for (int s = 0; s < 2; ++s) {
+           d.SetWatFH(s, 0.5);
+           d.SetWatBH(s, 5.0);
+         }
+       },
+       "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
+       "「形状寸法」の画面「水位」タブの「背面水位 常時」（5.000 m）が擁壁天端の高さ（底面から） "
+       "3.000 m を超えています。3.000 m 以下にしてください。"},
+      {"gravity.nrv", [](CDocument& d) { d.Gamw = -50; },
+       "「基本条件」の画面に入力できない値があるため、計算できません。\n"
+       "「基本条件」の画面「単位重量」欄の「水」（-50.00）は 0.01～99.99 "
+       "の範囲で入力してください。"},
+      // The upper wall's back foot: a lower wall 0.3 m high at its front whose
+      // top falls 0.29 m over GrwB2 - GrwB3 = 0.2 m (beta = 55.4 deg) puts
+      // point 10 at 0.3 - 0.65 / sin(90 - 21.8 + 55.4) x sin 55.4 = -0.342.
+      {"mixed.nrv",
+       [](CDocument& d) {
+         d.MxwH2 = 0.3;
+         d.MxwH3 = 0.29;
+         d.GrwB2 = 0.3;
+       },
+       "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
+       "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.said);
+    // Stored so in a file: told when it opens, refused when it is calculated.
+    CDocument stored;
+    stored.FileName = test::ExampleFile(r.sample);
+    ASSERT_TRUE(DataFileRead(stored));
+    r.change(stored);
+    const std::string path = Path("beyond.nrv").toStdString();
+    ASSERT_TRUE(DataFileWrite(stored, path));
+    sink_.shown.clear();
+    OpenDocumentFile(path);
+    QApplication::processEvents();
+    auto doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const std::string said = r.said;
+    const std::string problem = said.substr(said.find('\n') + 1);
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_NE(sink_.shown[0].find(problem), std::string::npos) << sink_.shown[0];
+    sink_.shown.clear();
+    EXPECT_FALSE(CalculateWithProgress(*doc));
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_EQ(sink_.shown[0].rfind(r.said, 0), 0u) << sink_.shown[0];
+    EXPECT_EQ(doc->bInpSt(4), 0);
+    EXPECT_FALSE(main_->cmdAntResApply->isEnabled());
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+}
+
+// A check section outside the wall, read from a file: told when the file
+// opens; the run asks to delete it and runs only when the user agrees.
+TEST_F(ActiveDocumentTest, ACheckSectionOutsideTheWallIsToldAndDroppedOnlyWithConsent) {
+  CDocument damaged;
+  damaged.FileName = test::ExampleFile("gravity.nrv");
+  ASSERT_TRUE(DataFileRead(damaged));
+  damaged.SetnWallSecCnt(0, 3);
+  damaged.SetWallSecY(0, 1, -1.0);
+  damaged.SetWallSecY(0, 2, 1.0);
+  const std::string path = Path("section.nrv").toStdString();
+  ASSERT_TRUE(DataFileWrite(damaged, path));
+  sink_.shown.clear();
+  OpenDocumentFile(path);
+  QApplication::processEvents();
+  auto doc = ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  const std::string section = "たて壁の照査位置 -1.000 m は壁の外にあります。";
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_NE(sink_.shown[0].find(section), std::string::npos) << sink_.shown[0];
+
+  sink_.shown.clear();
+  sink_.answers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(CalculateWithProgress(*doc));
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].rfind(section, 0), 0u) << sink_.shown[0];
+  EXPECT_NE(sink_.shown[0].find("壁の外の照査位置を削除して計算しますか？"), std::string::npos);
+  EXPECT_EQ(doc->nWallSecCnt(0), 3);
+
+  sink_.answers = {MsgAnswer::Ok};
+  EXPECT_TRUE(RecalculateDocument(*doc));
+  ASSERT_EQ(doc->nWallSecCnt(0), 2);
+  EXPECT_EQ(doc->WallSecY(0, 1), 1.0);
+  EXPECT_NE(doc->bInpSt(4), 0);
 }
 
 // The four samples pass the check before the run without a word.

@@ -199,13 +199,16 @@ TEST_F(MainWindowTest, AnExceptionInAHandlerBecomesAMessage) {
 // The calculation is not wired in yet: the run tells the user so, keeps the
 // commands disabled while it runs, and does not mark results as present.
 TEST_F(MainWindowTest, CalculationRunDisablesTheCommandsAndARefusedRunMarksNoResults) {
-  auto doc = OpenSample("gravity.nrv");
+  auto doc = OpenSample("leaning.nrv");
   ASSERT_TRUE(main_->cmdAntResApply->isEnabled());
-  // A wall without height is named before the run; the water-level search
-  // then refuses it with a message shown while the run still holds the window.
+  // A leaning wall whose back width takes its whole base (B = 0.3 + 1.2 +
+  // 0.4 - 1.9 = 0) is named before the run; with the wall height the section
+  // screen derives left at 0, the water-level search then refuses it with a
+  // message shown while the run still holds the window.
   doc->nWater = 1;
   doc->nWlvlAuto = 1;
   doc->pCase(0)->nWater = 1;
+  doc->MtwB4 = 1.9;
   doc->WallH = 0;
   bool mainEnabled = true, navEnabled = true, progressShown = false;
   int messages = 0;
@@ -228,7 +231,7 @@ TEST_F(MainWindowTest, CalculationRunDisablesTheCommandsAndARefusedRunMarksNoRes
   main_->cmdAntResApply->click();
   SetMessageSink(&sink_);
   ASSERT_EQ(messages, 2);
-  EXPECT_EQ(probe.texts[0].rfind("擁壁の高さ H が 0 以下です（H = 0.000 m）。", 0), 0u)
+  EXPECT_EQ(probe.texts[0].rfind("底面幅 B が 0 以下です（B = 0.000 m）。", 0), 0u)
       << probe.texts[0];
   EXPECT_FALSE(mainEnabled);
   EXPECT_FALSE(navEnabled);
@@ -261,9 +264,10 @@ TEST_F(MainWindowTest, DocumentWindowsShowTheProgramIcon) {
 // The progress window of a run stands over the middle of the main window,
 // wherever the main window is.
 TEST_F(MainWindowTest, ProgressWindowOpensCentredOnTheMainWindow) {
-  auto doc = OpenSample("gravity.nrv");
-  // A wall without height: the water-level search refuses it with a message
-  // shown while the progress window is up.
+  auto doc = OpenSample("leaning.nrv");
+  // A leaning wall with the height the section screen derives left at 0: the
+  // water-level search refuses it with a message shown while the progress
+  // window is up.
   doc->nWater = 1;
   doc->nWlvlAuto = 1;
   doc->pCase(0)->nWater = 1;
@@ -312,6 +316,8 @@ TEST_F(MainWindowTest, ResultPanelShowsTheCalculatedDocumentAndClearsWithTheLast
   doc->pCase(0)->CaseName = "常時";
   doc->pCase(1)->CaseName = "地震時";
   auto r = doc->AntRes(0, 0);
+  // Loads that press the wall onto the ground (the sample is not calculated).
+  r->SgmV = doc->AntRes(0, 1)->SgmV = 140;
   r->E = 0.12;
   r->Ea = 0.3;
   r->Qmax = 2e10;

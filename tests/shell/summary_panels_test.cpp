@@ -173,6 +173,9 @@ class ResultPanelTest : public ::testing::Test {
   void SetCases(int n) {
     doc_.SetnCase(static_cast<int16_t>(n));
     for (int j = 0; j < n; ++j) {
+      // Loads that press the wall onto the ground.
+      for (int part = 0; part < 2; ++part)
+        if (auto r = doc_.AntRes(part, j)) r->SgmV = 150;
       doc_.pCase(j)->CaseName = j % 2 == 0 ? "常時" : "地震時";
       doc_.pCase(j)->Ea = j % 2 == 0 ? 6 : 3;
       doc_.pCase(j)->QaPremium = j % 2 == 0 ? 1.0 : 1.5;
@@ -307,6 +310,52 @@ TEST_F(ResultPanelTest, MixedWallListsUpperThrustLinesFirst) {
   int labels = 0;
   for (const Drawn& d : t) labels += d.text == "1.常時";
   EXPECT_EQ(labels, 2);
+}
+
+// A case its loads lift (ΣV <= 0): the reason in red a step in under its
+// label, wrapped to the panel, and "ΣV≦0" in red where the overturning and
+// ground-reaction lines stood; no reaction and no qa. The reason's widths:
+// "鉛直力の合計 " 1170, "ΣV " 360, "が " 270, "0 " 180, "以下のため、" 1080
+// (3060 together, within 3540 - 190 = 3350), "擁壁が浮き上がります。" 1980 on
+// the next line. Case 1 moves down by those two lines.
+TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
+  doc_.AntRes(0, 0)->SgmV = -20;
+  const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
+  EXPECT_NEAR(size.height, 259.2 * 18 + 10, 1e-9);
+  const auto t = Texts(canvas_);
+  ExpectAt(t, "1.常時", 10, 10);
+  ExpectAt(t, "鉛直力の合計 ΣV が 0 以下のため、", 190, 269.2, kJudgeRed);
+  ExpectAt(t, "擁壁が浮き上がります。", 190, 528.4, kJudgeRed);
+  ExpectAt(t, "転　倒", 190, 787.6);
+  int lifted = 0;
+  for (const Drawn& d : t) {
+    if (d.text != "ΣV≦0") continue;
+    EXPECT_EQ(d.color, kJudgeRed);
+    EXPECT_NEAR(d.x, 370, 1e-6);
+    EXPECT_TRUE(std::fabs(d.y - 1046.8) < 1e-6 || std::fabs(d.y - 2083.6) < 1e-6) << d.y;
+    ++lifted;
+  }
+  EXPECT_EQ(lifted, 2);
+  ExpectAt(t, "Fs=1.62 > 1.50", 370, 1565.2);  // sliding is judged as it stands
+  EXPECT_EQ(Find(t, "e=0.120 < B/6=0.300"), nullptr);
+  EXPECT_EQ(Find(t, "q1=123.46"), nullptr);
+  EXPECT_EQ(Find(t, "< qa=300.00"), nullptr);
+  ExpectAt(t, "2.地震時", 10, 259.2 * 10 + 10);
+  ExpectAt(t, "q1=-----", 370, 259.2 * 16 + 10, kJudgeRed);
+
+  // The upper wall of a mixed wall lifted off the lower one: its reason under
+  // its thrust line (x = 100 + 180; 3060 within 3540 - 280).
+  doc_.SetWallType(3);
+  SetCases(1);
+  doc_.AntRes(0, 0)->SgmV = -5;
+  doc_.AntRes(1, 0)->Qa = 300;
+  const ResultPanelSize mixed = DrawResultSummary(canvas_, &doc_, Frame());
+  EXPECT_NEAR(mixed.height, 259.2 * 14 + 10, 1e-9);
+  const auto m = Texts(canvas_);
+  ExpectAt(m, "ΣV≦0", 280, 259.2 * 2 + 10, kJudgeRed);
+  ExpectAt(m, "鉛直力の合計 ΣV が 0 以下のため、", 280, 259.2 * 3 + 10, kJudgeRed);
+  ExpectAt(m, "擁壁が浮き上がります。", 280, 259.2 * 4 + 10, kJudgeRed);
+  ExpectAt(m, "下部擁壁", 10, 259.2 * 5 + 10);
 }
 
 TEST_F(ResultPanelTest, TallContentMakesRoomForTheScrollBar) {

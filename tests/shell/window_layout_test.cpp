@@ -38,10 +38,14 @@ class WindowLayoutTest : public test::ShellFixture {
 TEST_F(WindowLayoutTest, NavigationBarHidesNoPartOfTheSummaryPanelOrTheMenus) {
   EXPECT_EQ(main_->size(), QSize(mdiMain::kMinimumWidth, mdiMain::kMinimumHeight));
   const QRect bar = GlobalRect(main_->nav);
-  // In the top right corner of the documents' area.
-  const QRect area = GlobalRect(main_->mdiArea->viewport());
+  // In the top right corner of the documents' area, in a strip of its own
+  // right of the part the documents take.
+  const QRect view = GlobalRect(main_->mdiArea->viewport());
+  const QRect area = view.adjusted(0, 0, bar.width(), 0);
   EXPECT_TRUE(area.contains(bar)) << bar.x() << "," << bar.y() << " in " << area.x() << ","
                                   << area.y() << " " << area.width() << "x" << area.height();
+  EXPECT_FALSE(view.intersects(bar));
+  EXPECT_TRUE(GlobalRect(main_->mdiArea).contains(bar));
   EXPECT_EQ(bar.right(), area.right());
   EXPECT_EQ(bar.top(), area.top());
   const QWidget* clear[] = {main_->picResAbout, main_->picTitle, main_->tlbFile, main_->menuBar()};
@@ -71,11 +75,23 @@ TEST_F(WindowLayoutTest, BarKeepsToTheCornerUntilTheUserMovesIt) {
   main_->resize(mdiMain::kMinimumWidth, mdiMain::kMinimumHeight);
   QApplication::processEvents();
   EXPECT_FALSE(GlobalRect(main_->nav).intersects(GlobalRect(main_->picResAbout)));
-  EXPECT_TRUE(GlobalRect(main_->mdiArea->viewport()).contains(GlobalRect(main_->nav)));
+  EXPECT_TRUE(GlobalRect(main_->mdiArea).contains(GlobalRect(main_->nav)));
+  EXPECT_FALSE(GlobalRect(main_->mdiArea->viewport()).intersects(GlobalRect(main_->nav)));
+  // Hidden from the View menu, the bar gives its strip back; shown, it takes
+  // it again.
+  const int right = GlobalRect(main_->mdiArea).right() - main_->mdiArea->frameWidth();
+  main_->mnuView_Click(3);
+  QApplication::processEvents();
+  EXPECT_EQ(GlobalRect(main_->mdiArea->viewport()).right(), right);
+  main_->mnuView_Click(3);
+  QApplication::processEvents();
+  EXPECT_FALSE(GlobalRect(main_->mdiArea->viewport()).intersects(GlobalRect(main_->nav)));
 
+  // Moved by the user, the bar gives its strip back to the documents.
   const QPoint chosen = main_->nav->pos() + QPoint(-200, 100);
   main_->nav->move(chosen);
   QApplication::processEvents();
+  EXPECT_EQ(GlobalRect(main_->mdiArea->viewport()).right(), right);
   main_->resize(1180, 820);
   QApplication::processEvents();
   EXPECT_EQ(main_->nav->pos(), chosen);

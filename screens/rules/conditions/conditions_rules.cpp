@@ -9,7 +9,6 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
-#include "screens/rules/member_access.h"
 
 namespace norva {
 
@@ -173,11 +172,8 @@ double MyuFromFaib(double faib, double myu) {
 
 namespace {
 
-// Accessors for the tables: plain members through a member pointer, indexed
-// members through their accessor pair.
-#define NORVA_PLAIN(m) &GetMember<&CDocumentInputs::m>, &SetMember<&CDocumentInputs::m>
-#define NORVA_INDEXED(m, i) \
-  [](const CDocument& d) { return d.m(i); }, [](CDocument& d, double v) { d.Set##m(i, v); }
+// The boxes take their members, ranges and displays from the input ranges, a
+// constant table: it is there before these are built.
 
 constexpr const char* kUnitWTags[7] = {
     "裏込め土の湿潤重量を入力します。",
@@ -190,38 +186,31 @@ constexpr const char* kUnitWTags[7] = {
     "水の単位重量を入力します。"};
 
 const NumField kKihon[] = {
-    {"imnKh", 0, 0.01, 9.99, "0.00", NORVA_INDEXED(Kh, 0),
-     "く体慣性力を算出する際の設計水平震度を入力します。"},
-    {"imnKh", 1, 0.01, 9.99, "0.00", NORVA_INDEXED(Kh, 1),
-     "地震時土圧計算時の地震合成角を考慮する場合に入力します。"},
-    {"imnUnitW", 0, 0.01, 99.99, "#0.00", NORVA_PLAIN(Gamb), kUnitWTags[0]},
-    {"imnUnitW", 1, 0.01, 99.99, "#0.00", NORVA_PLAIN(Gambd), kUnitWTags[1]},
-    {"imnUnitW", 2, 0, 99.99, "#0.00", NORVA_PLAIN(Gamf), kUnitWTags[2]},
-    {"imnUnitW", 3, 0, 99.99, "#0.00", NORVA_PLAIN(Gamfd), kUnitWTags[3]},
-    {"imnUnitW", 4, 0.01, 99.99, "#0.00", NORVA_PLAIN(Gamcw), kUnitWTags[4]},
-    {"imnUnitW", 5, 0.01, 99.99, "#0.00", NORVA_PLAIN(Gamcf), kUnitWTags[5]},
-    {"imnUnitW", 6, 0.01, 99.99, "#0.00", NORVA_PLAIN(Gamw), kUnitWTags[6]},
-    {"imnFai", -1, 0, 89.999, "#0.00", NORVA_PLAIN(Fai), "裏込め土の内部摩擦角を入力します。"},
-    {"imnC", 0, 0, 999.99, "##0.00", NORVA_INDEXED(C, 0), "裏込め土の常時の粘着力を入力します。"},
-    {"imnC", 1, 0, 999.99, "##0.00", NORVA_INDEXED(C, 1), "裏込め土の地震時の粘着力を入力します。"},
-    {"imnDelt", 0, 0, 89.99, "#0.00", NORVA_INDEXED(delt, 0),
-     "常時土圧計算用の壁面摩擦角を入力します。"},
-    {"imnDelt", 1, 0, 89.99, "#0.00", NORVA_INDEXED(delt, 1),
-     "地震時土圧計算用の壁面摩擦角を入力します。"},
-    {"imnKirido", -1, 0, 89.999, "#0.00", NORVA_PLAIN(Deltd),
-     "切土面におけるすべり摩擦角を入力します。"},
-    {"imnCd", -1, 0, 999.99, "##0.00", NORVA_PLAIN(Cd),
-     "切土面と裏込め土の間の粘着力を入力します。"},
-    {"imnSgmck", -1, 0.01, 999.99, "##0.00", NORVA_PLAIN(SgmCk),
-     "無筋コンクリートの設計基準強度を入力します。"},
-    {"imnSgmca", -1, 0.01, 999.99, "##0.00", NORVA_PLAIN(Sgmca),
-     "無筋コンクリートの許容圧縮応力度を入力します。常時の値を入力してください。"},
-    {"imnSgmta", -1, 0.01, 999.99, "##0.00", NORVA_PLAIN(Sgmta),
-     "無筋コンクリートの許容引張応力度を入力します。常時の値を入力してください。"},
-    {"imnTaua", -1, 0.01, 999.99, "##0.00", NORVA_PLAIN(Taua),
-     "無筋コンクリートの許容せん断応力度を入力します。常時の値を入力してください。"},
-    {"imnSgmsa", -1, 0.01, 9999.99, "###0.00", NORVA_PLAIN(Sgmsa),
-     "突起の設計に用いる鉄筋の許容引張応力度を入力します。常時の値を入力してください。"},
+    InputBox("imnKh", 0, "く体慣性力を算出する際の設計水平震度を入力します。"),
+    InputBox("imnKh", 1, "地震時土圧計算時の地震合成角を考慮する場合に入力します。"),
+    InputBox("imnUnitW", 0, kUnitWTags[0]),
+    InputBox("imnUnitW", 1, kUnitWTags[1]),
+    InputBox("imnUnitW", 2, kUnitWTags[2]),
+    InputBox("imnUnitW", 3, kUnitWTags[3]),
+    InputBox("imnUnitW", 4, kUnitWTags[4]),
+    InputBox("imnUnitW", 5, kUnitWTags[5]),
+    InputBox("imnUnitW", 6, kUnitWTags[6]),
+    InputBox("imnFai", -1, "裏込め土の内部摩擦角を入力します。"),
+    InputBox("imnC", 0, "裏込め土の常時の粘着力を入力します。"),
+    InputBox("imnC", 1, "裏込め土の地震時の粘着力を入力します。"),
+    InputBox("imnDelt", 0, "常時土圧計算用の壁面摩擦角を入力します。"),
+    InputBox("imnDelt", 1, "地震時土圧計算用の壁面摩擦角を入力します。"),
+    InputBox("imnKirido", -1, "切土面におけるすべり摩擦角を入力します。"),
+    InputBox("imnCd", -1, "切土面と裏込め土の間の粘着力を入力します。"),
+    InputBox("imnSgmck", -1, "無筋コンクリートの設計基準強度を入力します。"),
+    InputBox("imnSgmca", -1,
+             "無筋コンクリートの許容圧縮応力度を入力します。常時の値を入力してください。"),
+    InputBox("imnSgmta", -1,
+             "無筋コンクリートの許容引張応力度を入力します。常時の値を入力してください。"),
+    InputBox("imnTaua", -1,
+             "無筋コンクリートの許容せん断応力度を入力します。常時の値を入力してください。"),
+    InputBox("imnSgmsa", -1,
+             "突起の設計に用いる鉄筋の許容引張応力度を入力します。常時の値を入力してください。"),
 };
 
 constexpr const char* kPpTag =
@@ -229,37 +218,29 @@ constexpr const char* kPpTag =
     "滑動の検討ではこれに0.5を乗じてせん断抵抗力として用います。";
 
 const NumField kAntei[] = {
-    {"imnPp", 0, 0, 9999.99, "###0.00", NORVA_INDEXED(Pp, 0), kPpTag},
-    {"imnPp", 1, 0, 9999.99, "###0.00", NORVA_INDEXED(Pp, 1), kPpTag},
-    {"imnQa", -1, 0.01, 9999.99, "###0.00", NORVA_PLAIN(Qa),
-     "常時(長期)の許容支持力度を入力します。"},
-    {"imnFaib", -1, 0, 89.99, "#0.00", NORVA_PLAIN(Faib),
-     "滑動の計算に用いる底面と地盤との間の摩擦角を入力します。値を入力するとμを自動的に算出します"
-     "。"},
-    {"imnMyu", -1, 0, 9.999, "0.000", NORVA_PLAIN(Myu),
-     "滑動の計算に用いる底面と地盤との間の摩擦係数μを入力します。"},
-    {"imnCb", -1, 0, 999.99, "##0.00", NORVA_PLAIN(cb),
-     "滑動の計算に用いる底面と地盤との間の付着力を入力します。"},
-    {"imnSijiFai", -1, 0, 89.99, "#0.00", NORVA_PLAIN(SijiFai),
-     "支持力の計算に用いる、支持地盤のせん断抵抗角を入力します。"},
-    {"imnSijiC", -1, 0, 999.99, "##0.00", NORVA_PLAIN(SijiC),
-     "支持力の計算に用いる、支持地盤の粘着力を入力します。"},
-    {"imnSijiGam1", -1, 0.01, 99.99, "#0.00", NORVA_PLAIN(SijiGam1),
-     "許容(極限)支持力度の算出に用いる支持地盤の土の単位重量を入力します。"},
-    {"imnDf", -1, 0, 99.999, "#0.000", NORVA_PLAIN(Df),
-     "許容(極限)支持力度の算出に用いる、根入れ地盤への根入れ深さを入力します。"},
-    {"imnDfd", -1, 0, 99.999, "0.000", NORVA_PLAIN(Dfd),
-     "許容(極限)支持力度の算出に用いる、支持地盤への根入れ深さを入力します。"},
-    {"imnSijiGam2", -1, 0.01, 99.99, "#0.00", NORVA_PLAIN(SijiGam2),
-     "許容(極限)支持力度の算出に用いる、根入れ地盤の土の単位重量を入力します。"},
-    {"imnAE0", 0, 0.01, 999999.99, "#####0.00", NORVA_INDEXED(AE0, 0),
-     "壁面地盤反力の算出に用いる壁背面地盤(裏込め土)の常時の変形係数を入力します。"},
-    {"imnAE0", 1, 0.01, 999999.99, "#####0.00", NORVA_INDEXED(AE0, 1),
-     "鉛直地盤反力の算出に用いる支持地盤の常時の変形係数を入力します。"},
+    InputBox("imnPp", 0, kPpTag),
+    InputBox("imnPp", 1, kPpTag),
+    InputBox("imnQa", -1, "常時(長期)の許容支持力度を入力します。"),
+    InputBox("imnFaib", -1,
+             "滑動の計算に用いる底面と地盤との間の摩擦角を入力します。値を入力するとμを自動的に算"
+             "出します"
+             "。"),
+    InputBox("imnMyu", -1, "滑動の計算に用いる底面と地盤との間の摩擦係数μを入力します。"),
+    InputBox("imnCb", -1, "滑動の計算に用いる底面と地盤との間の付着力を入力します。"),
+    InputBox("imnSijiFai", -1, "支持力の計算に用いる、支持地盤のせん断抵抗角を入力します。"),
+    InputBox("imnSijiC", -1, "支持力の計算に用いる、支持地盤の粘着力を入力します。"),
+    InputBox("imnSijiGam1", -1,
+             "許容(極限)支持力度の算出に用いる支持地盤の土の単位重量を入力します。"),
+    InputBox("imnDf", -1,
+             "許容(極限)支持力度の算出に用いる、根入れ地盤への根入れ深さを入力します。"),
+    InputBox("imnDfd", -1,
+             "許容(極限)支持力度の算出に用いる、支持地盤への根入れ深さを入力します。"),
+    InputBox("imnSijiGam2", -1,
+             "許容(極限)支持力度の算出に用いる、根入れ地盤の土の単位重量を入力します。"),
+    InputBox("imnAE0", 0,
+             "壁面地盤反力の算出に用いる壁背面地盤(裏込め土)の常時の変形係数を入力します。"),
+    InputBox("imnAE0", 1, "鉛直地盤反力の算出に用いる支持地盤の常時の変形係数を入力します。"),
 };
-
-#undef NORVA_PLAIN
-#undef NORVA_INDEXED
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace {
 double Shown(double v) { return IsComputedResult(v) ? v : kNullBox; }
 
 JudgeRow NotComputedRow(double value, double limit, int decimals) {
-  return {Shown(value), Shown(limit), "", kNotComputedCell, false, decimals, decimals};
+  return {Shown(value), Shown(limit), "", kNotComputedCell, false, decimals, decimals, ""};
 }
 
 bool Missing(double value, double limit) {
@@ -42,7 +42,21 @@ JudgeRow VerdictRow(double value, double limit, int decimals, bool ok) {
           ok ? "OK" : "OUT",
           ok,
           s.firstDecimals,
-          s.secondDecimals};
+          s.secondDecimals,
+          ""};
+}
+
+// The row of a check that fails because nothing presses the wall onto the
+// ground: the boxes keep what was computed, the mark gives way to the reason.
+JudgeRow LiftedIf(bool lifted, JudgeRow row) {
+  if (!lifted) return row;
+  row.value = Shown(row.value);
+  row.limit = Shown(row.limit);
+  row.mark.clear();
+  row.verdict = "OUT";
+  row.ok = false;
+  row.reason = kStabReasonLifted;
+  return row;
 }
 
 double Deg(double rad) { return IsComputedResult(rad) ? rad * kCalcRadToDeg : kNullBox; }
@@ -78,7 +92,7 @@ ThrustPage ThrustPageModel(const CAntRes& r) {
   p.Xh = r.Xh;
   p.Xd = r.Xd;
   p.Ha = r.Ha;
-  p.row = UpperBoundRow(r.Xh, r.Xd, 3);
+  p.row = LiftedIf(WallLifted(r.SgmV), UpperBoundRow(r.Xh, r.Xd, 3));
   return p;
 }
 
@@ -89,10 +103,12 @@ OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r) {
   p.V = r.SgmV;
   p.D = r.D;
   p.E = r.E;
-  p.factor = LowerBoundRow(r.Fm, r.Fma, 2);
-  p.position = LowerBoundRow(r.D, ResultantDistanceLimit(r.Breadth, r.Ea), 3);
+  const bool lifted = WallLifted(r.SgmV);
+  p.factor = LiftedIf(lifted, LowerBoundRow(r.Fm, r.Fma, 2));
+  p.position = LiftedIf(lifted, LowerBoundRow(r.D, ResultantDistanceLimit(r.Breadth, r.Ea), 3));
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
-  p.eccentricity = VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType()));
+  p.eccentricity =
+      LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType())));
   return p;
 }
 
@@ -172,14 +188,14 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
         p.Bdash = r.Breadth - 2 * e;
       }
     }
-    p.factor = LowerBoundRow(r.fB, r.Fba, 2);
+    p.factor = LiftedIf(WallLifted(r.SgmV), LowerBoundRow(r.fB, r.Fba, 2));
     return p;
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
   if (doc.Sisin == 2) p.panelVisible = doc.WallType() != 0;
   p.meanLabel = MeanReactionLabel(MeanReactionOf(doc));
   const double qa = doc.Sisin == 2 ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
-  p.reaction = VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa));
+  p.reaction = LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa)));
   // The reactions show the decimals the mark against qa needs.
   if (shown) {
     p.q1 = ResultCellText(edges.toe, p.reaction.valueDecimals);

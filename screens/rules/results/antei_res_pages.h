@@ -6,7 +6,9 @@
 //
 // Number values go into their boxes through SetNumBox, so kNullBox (and any
 // value outside a box's range) leaves the box blank. A check whose value or
-// limit was not computed reads "-----" and never passes.
+// limit was not computed reads "-----" and never passes. The overturning,
+// ground-reaction and bearing rows of a wall its loads lift (ΣV <= 0) read
+// "OUT" with no mark and the reason kStabReasonLifted, whatever their numbers.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +35,7 @@ struct JudgeRow {
   bool ok = false;         // back colour: blue when ok, else red
   int valueDecimals = -1;  // decimals the value and limit boxes show; -1 keeps the box's
   int limitDecimals = -1;
+  std::string reason;  // why the check failed beyond its numbers (the verdict box's tip)
 };
 // Mark "<", "=" or ">": the relation the verdict used, with the boxes showing
 // `decimals` decimals, or more where those would read equal (1.4996 against

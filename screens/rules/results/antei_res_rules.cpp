@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -111,9 +112,17 @@ std::string ResultCellText(double v, int decimals) {
 
 namespace {
 
-SummaryCell Plain(std::string text) { return {std::move(text), false, kResultBlack}; }
+SummaryCell Plain(std::string text) { return {std::move(text), false, kResultBlack, ""}; }
 SummaryCell Judged(std::string text, bool ok) {
-  return {std::move(text), true, ok ? kResultBlue : kResultRed};
+  return {std::move(text), true, ok ? kResultBlue : kResultRed, ""};
+}
+
+// A check that fails because nothing presses the wall onto the ground: the
+// value gives way to the condition, the reason goes with it.
+SummaryGroupCells Lifted(double limit, int decimals) {
+  return {{kLiftedCell, true, kResultRed, kStabReasonLifted},
+          Plain(""),
+          Plain(ResultCellText(limit, decimals))};
 }
 
 // Value, mark and allowable of a check: the colour is the verdict, the mark
@@ -131,15 +140,19 @@ SummaryGroupCells Factor(double value, double limit, int decimals) {
   return Verdict(value, limit, decimals, PassesLowerBound(value, limit));
 }
 
-SummaryGroupCells Thrust(const CAntRes& r) { return Verdict(r.Xh, r.Xd, 3, ThrustOk(r.Xh, r.Xd)); }
+SummaryGroupCells Thrust(const CAntRes& r) {
+  if (WallLifted(r.SgmV)) return Lifted(r.Xd, 3);
+  return Verdict(r.Xh, r.Xd, 3, ThrustOk(r.Xh, r.Xd));
+}
 
 SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
+  const bool lifted = WallLifted(r.SgmV);
   switch (doc.nTentou) {
     case 3:
       return Thrust(r);
     case 1:
     case 2:
-      return Factor(r.Fm, r.Fma, 2);
+      return lifted ? Lifted(r.Fma, 2) : Factor(r.Fm, r.Fma, 2);
     case 0:
       break;
     default:
@@ -147,8 +160,10 @@ SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
   }
   if (doc.WallType() == 2 && doc.Sisin == 2) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
+    if (lifted) return Lifted(L, 3);
     return Verdict(r.D, L, 3, ResultantDistanceOk(r.D, r.Breadth, r.Ea));
   }
+  if (lifted) return Lifted(r.Ea, 3);
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   return Verdict(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType()));
 }
@@ -170,11 +185,16 @@ void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
   if (doc.Sisin == 3) {
     const std::string qText = ResultCellText(GoverningReaction(r.Qmax, r.Qmin), 2);
     // Judged by the bearing factor in the next group.
-    groups.push_back({SummaryCell{qText, true, kResultBlack}, Plain(""), Plain("")});
-    groups.push_back(Factor(r.fB, r.Fba, 2));
+    groups.push_back({SummaryCell{qText, true, kResultBlack, ""}, Plain(""), Plain("")});
+    groups.push_back(WallLifted(r.SgmV) ? Lifted(r.Fba, 2) : Factor(r.fB, r.Fba, 2));
     return;
   }
   const double qa = AllowableReaction(doc, kase, r.Qa);
+  if (WallLifted(r.SgmV)) {
+    groups.push_back(Lifted(qa, 2));
+    if (wide) groups.push_back({});
+    return;
+  }
   const bool ok = ReactionOk(r.Qmax, r.Qmin, qa);
   // The governing reaction against qa; a reaction outside the base (1e10)
   // reads "----- >".

@@ -5,7 +5,10 @@
 //
 // Verdicts come from calc/stability/verdicts.h; the marks next to them are
 // the grid's own (a safety factor equal to its allowable passes and reads
-// "<"). A value that was not computed shows "-----" and never passes.
+// "<"). A value that was not computed shows "-----" and never passes. The
+// overturning, ground-reaction and bearing checks of a wall its loads lift
+// (ΣV <= 0) show kLiftedCell in red in place of the value, no mark, and the
+// reason kStabReasonLifted as the cell's tip.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -80,6 +83,7 @@ struct SummaryCell {
   std::string text;
   bool coloured = false;  // the text takes `colour`; else the grid's own
   uint32_t colour = kResultBlack;
+  std::string tip;  // why the check failed beyond its numbers; "" for none
 };
 struct SummaryGroupCells {
   SummaryCell value, mark, limit;

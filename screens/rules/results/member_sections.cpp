@@ -3,9 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "document/data_state.h"
 #include "document/document.h"
-#include "document/numeric.h"
-#include "document/outline.h"
 #include "document/report_format.h"
 #include "document/services.h"
 
@@ -19,13 +18,7 @@ constexpr double kSameTol = 0.001;
 
 int16_t PagePart(int32_t wallType, int page) { return wallType == 3 && page == 1 ? 1 : 0; }
 
-double FrontHeight(const CDocument& doc, int16_t part) {
-  KutaiPoints pts{};
-  DPoint crestFront{}, crestBack{};
-  MakeKutaiOutline(doc, pts, crestFront, crestBack, 0);
-  if (doc.WallType() == 3 && part != 0) return pts[1].Y - pts[0].Y;
-  return pts[5].Y - pts[2].Y;
-}
+double FrontHeight(const CDocument& doc, int16_t part) { return StemFrontHeight(doc, part); }
 
 std::string SectionText(double y) { return FormatPattern(y, "##0.000"); }
 
@@ -36,7 +29,7 @@ std::vector<std::string> SectionTexts(const CDocument& doc, int16_t part) {
 }
 
 AddOutcome AddCheckSection(CDocument& doc, int16_t part, double y) {
-  if (GreaterEqTol(y, FrontHeight(doc, part)))
+  if (SectionOutsideStem(doc, part, y))
     return {false, "入力した断面位置は壁の高さを超えています。"};
   const int n = doc.nWallSecCnt(part);
   for (int k = 0; k < n; ++k)

@@ -23,15 +23,16 @@ int16_t PagePart(int32_t wallType, int page);
 
 // Height of the wall front of the part, from its root to its top (m): the
 // lower wall of a mixed wall from outline point 0 to 1, otherwise from
-// point 2 to point 5.
+// point 2 to point 5 (StemFrontHeight, document/data_state.h).
 double FrontHeight(const CDocument& doc, int16_t part);
 
 // A height as the section list shows it ("##0.000", no leading blanks).
 std::string SectionText(double y);
 std::vector<std::string> SectionTexts(const CDocument& doc, int16_t part);
 
-// The add dialog's button: appends y to the part (unsorted) unless it lies at
-// or above the top of the wall front or within 0.001 of a section there is.
+// The add dialog's button: appends y to the part (unsorted) unless it lies
+// outside the part (SectionOutsideStem: at or above the top of the wall
+// front, or below its root) or within 0.001 of a section there is.
 // The message to show (information icon) says which.
 struct AddOutcome {
   bool added = false;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/run/recalc_case.h"
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/outline.h"

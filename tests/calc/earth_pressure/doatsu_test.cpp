@@ -132,7 +132,79 @@ TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTerms) {
     ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
     EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
-    EXPECT_FALSE(r.KaHeld);
+  }
+}
+
+// The case keeps the face and the seismic terms its earth pressure took, as
+// its chapter prints them. The reference wall: face from the foot (2, 0) up
+// 4 m, vertical (α 0), toe at the origin; φ 30°, δ 20° / 15°, kh 0.2 in the
+// seismic state: θ = atan 0.2 = 0.19739556 rad (11.3099°). Water 1.5 m above
+// the foot is under the face; 5 m is above it, so the face's 4 m. A 1:1.5
+// slope (i = 33.69° > φ) makes the coefficient take δ = φ = 30°.
+TEST(CalcDoatsuCase, CaseKeepsTheFaceAndSeismicTermsItTook) {
+  struct Row {
+    const char* name;
+    int16_t doatsu, state, slope;
+    double wl;
+    double kh, theta, hw, delta, deltaKa;
+  };
+  const double th = 0.19739556;
+  const Row rows[] = {
+      {"Coulomb, water on the face", 0, 0, 0, 1.5, 0, 0, 1.5, 20, 20},
+      {"Coulomb seismic, water above the face", 0, 1, 0, 5, 0.2, th, 4, 15, 15},
+      {"Coulomb, backfill steeper than phi", 0, 0, 1, 0, 0, 0, 0, 20, 30},
+      {"wedge seismic", 1, 1, 0, 0, 0.2, th, 0, 0, 0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = GravityWall();
+    d->Doatsu = x.doatsu;
+    d->UragomeType = x.slope;
+    d->UraN = 1.5;
+    CAntRes r;
+    r.Ep.dist = 9;  // an earlier run's: a new run starts the record afresh
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = x.state, .wl = x.wl}, r));
+    const EpRecord& e = r.Ep;
+    EXPECT_EQ(e.state, x.state);
+    EXPECT_EQ(e.kh, x.kh);
+    EXPECT_NEAR(e.theta, x.theta, 5e-9);
+    EXPECT_TRUE(e.formed);
+    EXPECT_NEAR(e.H, 4, 1e-12);
+    EXPECT_NEAR(e.x0, 2, 1e-12);
+    EXPECT_NEAR(e.y0, 0, 1e-12);
+    EXPECT_EQ(e.toeX, 0);
+    EXPECT_EQ(e.toeY, 0);
+    EXPECT_EQ(e.dist, 0);
+    EXPECT_NEAR(e.hw, x.hw, 1e-12);
+    EXPECT_NEAR(e.delta, x.delta, 1e-12);
+    EXPECT_NEAR(e.deltaKa, x.deltaKa, 1e-12);
+    // The stored point lies on that face (Y_P = H/3 for the wedge).
+    if (x.doatsu == 1) {
+      EXPECT_NEAR(r.Pay - e.y0, e.H / 3, 1e-12);
+      // The wedge keeps the coefficient its angle came from.
+      ASSERT_TRUE(r.Kusabi(0));
+      EXPECT_EQ(r.Kusabi(0)->kh, 0.2);
+      EXPECT_NEAR(r.Kusabi(0)->fKh, th, 5e-9);
+    }
+  }
+}
+
+// A case whose wall the back ground does not reach (it starts at the base)
+// forms no face: an earlier run's is not left standing.
+TEST(CalcDoatsuCase, UnloadedCaseKeepsNoFace) {
+  for (int16_t doatsu : {0, 1}) {
+    SCOPED_TRACE(doatsu);
+    auto d = GravityWall();
+    d->Doatsu = doatsu;
+    CAntRes r;
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
+    ASSERT_TRUE(r.Ep.formed);
+    d->UraHd = 4;
+    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
+    EXPECT_FALSE(r.Ep.formed);
+    EXPECT_EQ(r.Ep.H, 0);
+    EXPECT_EQ(r.Ep.x0, 0);
+    EXPECT_EQ(r.Pa, 0);
   }
 }
 
@@ -247,7 +319,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_EQ(r.Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
   // Without the friction between the wedge parts the case is not computable.
   d->KiriDlt = -1;
-  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonKiriDlt);
   EXPECT_EQ(r.Pa, 0);
@@ -256,20 +328,42 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
 }
 
 TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
-  // Backfill surface dropped to the heel: the top segment has no height, so
-  // there is no back-face angle; no case may come out with a number.
+  // Backfill surface dropped to the heel: the face has no height, the wall
+  // retains nothing and carries no earth pressure (no formula, no wedge); a
+  // drop past the heel is refused. Neither leaves an earlier result behind.
   for (int32_t method : {0, 1}) {
-    SCOPED_TRACE(method);
-    auto d = GravityWall();
-    d->Doatsu = method;
-    d->UraHd = 4;
-    CAntRes r;
-    r.Pa = 12;
-    EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
-    EXPECT_FALSE(st);
-    EXPECT_EQ(st.reason, kEpReasonFlatBackFace);
-    EXPECT_EQ(r.Pa, 0);
-    EXPECT_EQ(r.Pah, 0);
+    for (double drop : {4.0, 4.5}) {
+      SCOPED_TRACE(std::to_string(method) + " " + std::to_string(drop));
+      auto d = GravityWall();
+      d->Doatsu = method;
+      d->UraHd = drop;
+      CAntRes r;
+      r.Pa = 12;
+      r.Qd = 3;
+      StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+      EXPECT_EQ(static_cast<bool>(st), drop == 4.0);
+      if (drop != 4.0) {
+        EXPECT_EQ(st.reason, GroundBelowBaseReason(*d, Outline(*d)));
+      }
+      EXPECT_EQ(r.Pa, 0);
+      EXPECT_EQ(r.Pah, 0);
+      EXPECT_EQ(r.Qd, 0);
+      EXPECT_FALSE(r.Kusabi(0));
+    }
+  }
+  // A driver handed such a face refuses it rather than weigh a wedge of no
+  // height or run a formula over a negative one.
+  auto d = GravityWall();
+  const KutaiPoints wall = Outline(*d);
+  const std::vector<DPoint> flat = {{2, 1}, {2, 1}, {100002, 1}};
+  const std::vector<DPoint> below = {{2, 1}, {2, 0.5}, {100002, 0.5}};
+  for (const auto* pts : {&flat, &below}) {
+    const EpDriverInput in{.wall = wall, .pts = *pts, .count = 3, .n = 1, .base = 1};
+    std::shared_ptr<CKusabiRes> holder;
+    EXPECT_EQ(CalcKusabiMori(*d, in, holder).status.reason, kEpReasonNoLoadedFace);
+    EXPECT_EQ(CalcCoulomb(*d, in).status.reason, kEpReasonNoLoadedFace);
+    KusabiPair K{};
+    EXPECT_EQ(CalcKusabiMxwUpper(*d, in, K).status.reason, kEpReasonNoLoadedFace);
   }
 }
 
@@ -284,7 +378,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     d->Setdelt(1, kNullDouble);
     CAntRes r;
     r.Pa = 12;
-    EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r);
+    StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Pa, 0);
@@ -308,7 +402,7 @@ TEST(CalcDoatsuCase, BlankCutFaceFrictionRefusesTheWedge) {
   d->Cd = 0;
   d->Deltd = kNullDouble;
   CAntRes r;
-  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoCutFace);
   EXPECT_EQ(r.Pa, 0);
@@ -336,7 +430,7 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 50;
-  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
+  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r->Pa, 0);
@@ -528,6 +622,56 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
 }
 
+// Each part of a mixed wall keeps the face its pressure took. MixedOutline
+// with the front at (0.5, 5) and the block face 1:0.1: the upper wall is
+// checked on the level of its back foot P10 (1, 2), from the front carried
+// down to it, x = 0.5 − (5 − 2)·0.1 = 0.2; its face rises 5 − 2 = 3 m from
+// P10. The lower wall's face is its own back from (1, 0) up to the joint,
+// 2 m, measured from the origin. The upper wall's Coulomb formula takes no
+// seismic angle; its wedge takes θ = atan 0.2.
+TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
+  struct Row {
+    const char* name;
+    int16_t doatsu, part;
+    double theta, H, x0, y0, toeX, toeY;
+  };
+  const double th = 0.19739556;
+  const Row rows[] = {
+      {"upper Coulomb", 0, 0, 0, 3, 1, 2, 0.2, 2},
+      {"upper wedge", 1, 0, th, 3, 1, 2, 0.2, 2},
+      {"lower wedge", 1, 1, th, 2, 1, 0, 0, 0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = GravityWall();
+    d->SetWallType(3);
+    d->Doatsu = x.doatsu;
+    d->BlkN = 0.1;
+    KutaiPoints wall = MixedOutline();
+    wall[2] = {0.5, 5};
+    CAntRes r0, r1;
+    MxwThrust upper;
+    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1}, upper, r0));
+    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1, .part = 1}, upper, r1));
+    const CAntRes& r = x.part == 0 ? r0 : r1;
+    const EpRecord& e = r.Ep;
+    EXPECT_EQ(e.state, 1);
+    EXPECT_EQ(e.kh, 0.2);
+    EXPECT_NEAR(e.theta, x.theta, 5e-9);
+    EXPECT_TRUE(e.formed);
+    EXPECT_NEAR(e.H, x.H, 1e-12);
+    EXPECT_NEAR(e.x0, x.x0, 1e-12);
+    EXPECT_NEAR(e.y0, x.y0, 1e-12);
+    EXPECT_NEAR(e.toeX, x.toeX, 1e-12);
+    EXPECT_NEAR(e.toeY, x.toeY, 1e-12);
+    // The upper wall's point a third of its face up (the Coulomb resultant of
+    // a dry level backfill too): 2 + 3/3 = 3.
+    if (x.part == 0) {
+      EXPECT_NEAR(r.Pay, 3, 1e-12);
+    }
+  }
+}
+
 // The lower wall's coefficient is taken over the height its thrust acts on.
 // Vertical backs, level backfill, no surcharge (MixedOutline): the upper wall
 // takes Pa = ½·18·Ka·9 and the lower wall the rest of the whole 5 m wedge,
@@ -578,7 +722,7 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   EXPECT_FALSE(PathExistsNoFollow(oldFile));
   // With the cut-face wedge alone the case has no earth pressure.
   d->KiriDoatsu = 1;
-  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
+  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(r->Pa, 0);
 }
@@ -595,7 +739,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   d->KiriN = 1;
   CAntRes r;
   r.Pa = 77;
-  EpStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r.Pa, 0);

@@ -526,8 +526,9 @@ namespace norva {
 namespace {
 
 // Lower wall of a mixed wall: trapezoid 1.5 m at the base, 1.2 m at its top
-// 2 m up (front face 0 -> 0.3), the upper wall handed down at the middle of
-// its own foot. No backfill reaches the section (UraHd 1.5), so no earth
+// 2 m up (front face 0 -> 0.3), the upper wall handed down force by force at
+// each force's own point. No backfill reaches the section (UraHd 4.2: the
+// ground starts at 5 - 4.2 = 0.8 on the lower wall's back), so no earth
 // pressure.
 TEST(WallForce, LowerWallOfMixedWall) {
   auto d = std::make_unique<CDocument>();
@@ -553,7 +554,7 @@ TEST(WallForce, LowerWallOfMixedWall) {
   d->SetKh(0, 0.2);
   d->SetKh(1, 0.2);
   d->Doatsu = 1;
-  d->UraHd = 1.5;
+  d->UraHd = 4.2;
   d->UragomeType = 0;
   d->nWind = 0;
   d->WindHight = 1;
@@ -562,12 +563,21 @@ TEST(WallForce, LowerWallOfMixedWall) {
   d->SetnCase(1);
   d->pCase(0)->nWind = 1;  // acts on the upper wall only
   d->pCase(0)->AllowPremium = 1;
+  // The upper wall's result: its body 50 at x 0.9; its earth pressure Pa 8
+  // by its components Pav 5 at x 1.4 and Pah 7 at y 2.6; the wind 12 on a
+  // lever of 0.5 above its base front (0.5, 2), so at y 2.5.
   auto u = d->AntRes(0, 0);
-  u->SgmV = 50;
-  u->Pav = 5;
-  u->SgmH = 20;
+  u->SetKutaiV(0, 50);
+  u->SetKutaiXc(0, 0.9);
   u->Pa = 8;
   u->Pah = 7;
+  u->Pav = 5;
+  u->Pax = 1.4;
+  u->Pay = 2.6;
+  u->HorzLoadSgmH = 12;
+  u->HorzLoadSgmHY = 12 * 0.5;
+  u->SgmV = 50;
+  u->SgmH = 8 + 12;
   d->SetnWallSecCnt(1, 1);
   d->SetWallSecY(1, 0, 1.0);
   CWallRes rec;
@@ -579,16 +589,18 @@ TEST(WallForce, LowerWallOfMixedWall) {
   const double xr = 0.825;
   const auto body = Shoelace({{0.15, 1}, {0.3, 2}, {0.5, 2}, {1.5, 2}, {1.5, 1}});
   ExpectRow(rec, 0, 24 * body.A, body.cx - xr, 0, 0);
-  // The upper wall's foot runs from P2 (0.5, 2) to its back corner P10, the
-  // block and its backing (0.35 + 0.1) measured square to the 1 : 0.3 face:
-  // 0.45 / cos(atan 0.3) = 0.45 sqrt(1.09) = 0.469814 behind P2; middle
-  // 0.734907, X = 0.734907 - 0.825 = -0.090093.
-  const double Xu = 0.5 + 0.225 * std::sqrt(1.09) - xr;
-  ExpectRow(rec, 14, 55, Xu, 19, 1.0);
+  // The upper wall: V = 50 + 5 = 55 with V·x = 50 × 0.9 + 5 × 1.4 = 52,
+  // H = 7 + 12 = 19 with H·y = 7 × 2.6 + 12 × 2.5 = 48.2 about the lower toe.
+  // One row on their line of action: X = 52 / 55 - 0.825 = 0.120455,
+  // Y = 48.2 / 19 - 1 = 1.536842; its moment about the section's middle
+  // 48.2 - 19 × 1 - (52 - 55 × 0.825) = 29.2 - 6.625 = 22.575.
+  const double Xu = 52.0 / 55 - xr;
+  const double Yu = 48.2 / 19 - 1.0;
+  ExpectRow(rec, 14, 55, Xu, 19, Yu);
   EXPECT_EQ(rec.nAForce(12), 0);
   EXPECT_NEAR(s.V, 24 * body.A + 55, kTolF);
   EXPECT_NEAR(s.H, 19, kTolF);
-  EXPECT_NEAR(s.HY - s.VX, 19 - 24 * body.A * (body.cx - xr) - 55 * Xu, kTolF);
+  EXPECT_NEAR(s.HY - s.VX, 22.575 - 24 * body.A * (body.cx - xr), kTolF);
 
   // The stem check measures the lower wall's section from its base (point 4)
   // and takes the width between the faces 0-1 and 3-4: 1.5 - 0.15.

@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
@@ -29,6 +31,7 @@
 #include "calc/run/run_fixtures.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/stability_status.h"
 #include "calc/stability/water.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -320,6 +323,33 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
   EXPECT_EQ(d->AntRes(0, 0)->Fs, kNullBox);
 }
 
+// A large-block wall with a shear key, pushed over its toe by 400 kN/m at the
+// crest (Mo 1600 against Mr about 213: the resultant lies beyond the toe). The
+// springs carry no tension, so the ground reaction is refused because the
+// base lifts off; that is the case's only reason: sliding on the key, which
+// needs that reaction, and the bearing check add none of their own.
+TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
+  ScopedMessages msg;
+  auto d = GravityWall(false);
+  d->Sisin = 3;
+  d->SetAE0(0, 0);
+  d->SetAE0(1, 10000);
+  d->Tokki = 1;
+  d->TokX = 0.8;
+  d->TokB = 0.4;
+  d->TokL = 0.3;
+  test::AddPointLoad(*d, "押し", 1, 400, 0, 4);
+  std::vector<CaseFailure> failures;
+  CalcAntei(*d, 0, 0, nullptr, &failures);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonSpringLifted});
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_NE(msg.rec.texts[0].find(kStabReasonSpringLifted), std::string::npos);
+  const CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_LT(r.D, 0);
+  for (double v : {r.Qmax, r.Fs, r.Q1, r.Qu, r.fB}) EXPECT_EQ(v, kNullBox);
+}
+
 TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {
   ScopedTempDir tmp;
   ScopedMessages msg;
@@ -363,23 +393,6 @@ TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {
 
   EXPECT_FALSE(ReCalcCase(*d, 5));
   EXPECT_FALSE(ReCalcCase(*d, -1));
-}
-
-TEST(RoundUp, AwayFromZeroAtTheGivenDecimals) {
-  struct C {
-    double x;
-    int16_t digits;
-    double want;
-  };
-  const C table[] = {
-      {1.2341, 3, 1.235}, {-1.2341, 3, -1.235}, {2.5, 0, 3},     {-2.5, 0, -3},
-      {3, 2, 3},          {1.1, 3, 1.1},        {0.57, 2, 0.57}, {1.001, 3, 1.001},
-      {1234, -2, 1300},   {-0.0001, 2, -0.01},  {0, 3, 0},
-  };
-  for (const C& c : table) {
-    SCOPED_TRACE(c.x);
-    EXPECT_NEAR(RoundUp(c.x, c.digits), c.want, 1e-12);
-  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/nini_load.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/recalc_case.h"
 #include "calc/run/run_fixtures.h"
@@ -88,21 +89,9 @@ bool Has(const std::vector<std::string>& reasons, const std::string& text) {
 
 // Adds a load of kind type acting on the stability check of every case.
 void AddLoad(CDocument& d, int16_t type, double x1, double x2, double y1, double y2) {
-  d.SetnNiniCount(1);
-  CNini& L = *d.pNini(0);
-  L.LoadName = "載荷";
-  L.nType = type;
-  L.nTarget = 7;
-  L.X1 = x1;
-  L.X2 = x2;
-  L.Y1 = y1;
-  L.Y2 = y2;
-  L.P1 = 10;
-  L.P2 = 20;
-  for (int c = 0; c < d.nCase(); ++c) {
-    d.pCase(c)->SetnNiniCount(1);
-    d.pCase(c)->SetnNini(0, 1);
-  }
+  d.SetnNiniCount(0);
+  test::AddNiniLoad(d, "載荷", type, 7, x1, x2, y1, y2, 10, 20);
+  test::AllLoadsActEverywhere(d);
 }
 
 // The shipped mixed wall with its upper wall lowered, and a horizontal load of

@@ -28,7 +28,6 @@
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_antei.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/stability/stability_test_support.h"
 
@@ -498,13 +497,11 @@ TEST(BearingFigures, EveryNamedPictureExists) {
         doc->nQa = nQa;
         doc->ChkSlide = 1;
         test::TempFolder work;
-        PrnSel() = ReportSelection{};
-        PrnSel().NewDocument(doc->nCase());
-        PrnSel().PrnAnteiCases.Set(0, 1);
+        const ChapterInput in{.folder = work.path(),
+                              .part = static_cast<int16_t>(wallType == 3 ? 1 : 0),
+                              .cases = {0}};
         std::string bytes;
-        ASSERT_NO_THROW(bytes = test::Markup([&](PrnFile& f) {
-                          PrnAntei(f, *doc, work.path(), wallType == 3 ? 1 : 0);
-                        }));
+        ASSERT_NO_THROW(bytes = test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, in); }));
         for (const std::string& path : test::ImagePaths(bytes)) {
           EXPECT_TRUE(std::filesystem::is_regular_file(Cp932ToUtf8(path))) << path;
           ++pictures;
@@ -518,7 +515,6 @@ TEST(BearingFigures, EveryNamedPictureExists) {
   }
   EXPECT_GT(pictures, 0);
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
 }
 
 }  // namespace

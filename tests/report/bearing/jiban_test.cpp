@@ -7,16 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "calc/run/calc_antei.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "report/bearing/bearing_test_support.h"
 #include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_bane.h"
+#include "report/bearing/prn_siji_qa.h"
 #include "report/driver/prn_file.h"
 #include "text/cp932.h"
 
@@ -122,6 +125,11 @@ TEST(JibanForm, BoundariesFollowTheCalculation) {
       {"block under canals: uniform", 0, 5, 90, B, 1.0, JibanForm::kUniform},
       {"block under farm roads: uniform", 0, 0, 90, B, -1.0, JibanForm::kUniform},
       {"block under road earthworks: 1.2ΣV/B", 0, 2, 90, B, 0.9, JibanForm::kUniformRoad},
+      // ΣV <= 0 comes before every rule: the calculation still stores its
+      // formula's value, the report judges the lifted wall.
+      {"block under road earthworks lifted: 1.2ΣV/B < 0", 0, 2, -181.24, B, 0.9,
+       JibanForm::kLifted},
+      {"gravity under farm roads with ΣV = 0", 1, 0, 0, B, 0.3, JibanForm::kLifted},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -152,6 +160,10 @@ TEST(JibanForm, BoundariesFollowTheCalculation) {
         break;
       case JibanForm::kOutside:
         EXPECT_EQ(r.Qmax, kReactionOutside);
+        break;
+      case JibanForm::kLifted:
+        // 1.2 x -181.24 / 2.4 = -90.62; ΣV = 0 gives 0 on either rule.
+        EXPECT_NEAR(r.Qmax, x.V < 0 ? -90.62 : 0.0, 1e-9);
         break;
       case JibanForm::kSpring:
         break;
@@ -297,6 +309,7 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
   doc->pCase(0)->nQuake = 1;
   doc->pCase(0)->Doat = 0;
   CAntRes& r = *doc->AntRes(0, 0);
+  r.SgmV = 30;  // pressing on the ground
   r.Breadth = 1.2;
   r.Qmax = r.Qmin = 0;
   const std::string text = Cp932ToUtf8(Section(*doc, false));
@@ -335,6 +348,7 @@ TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
     doc->WallH = 3.0;
     doc->WallL = 10.0;
     CAntRes& r = *doc->AntRes(0, 0);
+    r.SgmV = 40;  // pressing on the ground
     r.Breadth = 1.0;
     r.l1 = x.l1;
     r.l2 = x.l2;
@@ -380,6 +394,48 @@ TEST_F(Jiban, SpringModelLiftedBaseAndEnteredCapacity) {
         "=<box>300.00×( 2.000-2×0.900)<over> 200.00</box></math>", " 0.30 ＜  3.00　→　OUT"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
+}
+
+// The block-masonry sample under the large-block guideline without back
+// springs (αE0 0 / 30000): the base reaction is the trapezoid of the force
+// sums, ΣV 48.972 on B 1.000 at e = -0.108611 (towards the heel):
+// qv1 = 48.972 x (1 - 6 x 0.108611) = 17.06 at the toe, qv2 = 48.972 x
+// (1 + 6 x 0.108611) = 80.89 at the heel; e' = 1.000/6 x (17.06 - 80.89) /
+// (17.06 + 80.89) = -0.109. The check takes B' = B - 2|e'| = 1 - 0.2172 =
+// 0.7828: Fb = 300 x 0.7828 / 48.97 = 4.80, as the printed
+// 300.00 x (1.000 - 2 x 0.109) / 48.97 = 4.79 gives within its rounding;
+// with the signed e' it would read 300 x 1.218 / 48.97 = 7.46. The bearing
+// section of a computed capacity prints B' = 1.000 - 2 x 0.109 = 0.783 alike.
+TEST_F(Jiban, TheLargeBlockFactorTakesTheSizeOfTheEccentricity) {
+  auto doc = std::make_unique<CDocument>();
+  ASSERT_TRUE(
+      DataFileReadFrom(*doc, std::string(NORVA_SOURCE_DIR) + "/examples/block_masonry.nrv"));
+  doc->Sisin = 3;
+  doc->SetAE0(0, 0);
+  doc->SetAE0(1, 30000);
+  test::RecordingSink sink;
+  CalcAntei(*doc, 0, 0);
+  const CAntRes& r = *doc->AntRes(0, 0);
+  ASSERT_NEAR(r.SgmV, 48.972, 5e-4);
+  ASSERT_NEAR(r.E, -0.108611, 5e-6);
+  ASSERT_NEAR(r.Qmax, 48.972 * (1 - 6 * 0.108611), 5e-3);
+  ASSERT_NEAR(r.Qmin, 48.972 * (1 + 6 * 0.108611), 5e-3);
+  EXPECT_NEAR(r.fB, 300 * (1 - 2 * 0.108611) / 48.972, 5e-4);
+  std::string text = Cp932ToUtf8(Section(*doc, false));
+  for (const char* line :
+       {"=<box> 1.000<over>6</box>×<box>17.06-80.89<over>17.06+80.89</box>=-0.109",
+        "=<box>q_u_･(B-2|e'|)<over>Q_v_</box>"
+        "=<box>300.00×( 1.000-2×0.109)<over>  48.97</box></math>",
+        "<math>= 4.80 ≧  3.00　→　OK</math>"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+  EXPECT_NEAR(300.00 * (1.000 - 2 * 0.109) / 48.97, 4.80, 0.01);
+
+  doc->nQa = 0;
+  CalcAntei(*doc, 0, 0);
+  text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSijiFsCase(f, *doc, 0); }));
+  const std::string line = "<math>B'=B-2|e|=1.000-2×0.109=0.783 (m)</math>";
+  EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 
 TEST_F(Jiban, SpringPictureMissingStopsTheReportNamingIt) {

@@ -78,13 +78,14 @@ TEST_F(Motare, ThreeRegimes) {
 
 // The regime boundaries are the calculation's: d = B/3 is a, d = B/2 is b;
 // d = kd·B prints Qt = 0 and the stored values after it; a resultant outside
-// the base prints one line and no 1e10.
+// the base prints one line and no 1e10, a wall its loads lift the lifted check.
 TEST_F(Motare, BoundariesAndNoFaceReaction) {
   struct Row {
     const char* name;
     double d;
     MotareRegime regime;
     const char* line;
+    double V = 200;
   };
   const Row rows[] = {
       {"d = B/3", 1.0, MotareRegime::kTriangle, "d=1.000 (m) ≦ B/3=3.000/3=1.000 (m)"},
@@ -92,11 +93,14 @@ TEST_F(Motare, BoundariesAndNoFaceReaction) {
       {"d = kd·B", 1.68, MotareRegime::kBackFace,
        "<math>d=1.680(m) &sp;≦&sp; k_d_･B=0.56×3.000=1.680 より、&sp;Q_t_=0</math>"},
       {"d = 0", 0.0, MotareRegime::kOutside, "合力の作用位置が基礎外となるため、計算不能。"},
+      // Lifted before every regime: no reaction is printed, let alone judged.
+      {"ΣV below 0", 1.68, MotareRegime::kLifted,
+       "<math>&sum;V= -50.00&sp;(kN/m) &sp;≦&sp; 0　　→　OUT</math>", -50},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     auto doc = Leaning({"境界"});
-    const CAntRes& r = Case(*doc, 0, 200, 60, 700, 300, 3.0, x.d);
+    const CAntRes& r = Case(*doc, 0, x.V, 60, 700, 300, 3.0, x.d);
     EXPECT_EQ(MotareRegimeOf(r), x.regime);
     const std::string text = Cp932ToUtf8(Section(*doc, false));
     EXPECT_NE(text.find(x.line), std::string::npos) << text;

@@ -182,6 +182,7 @@ TEST(SijiGolden, LargeBlockCase) {
   doc->WallL = 10;
   CAntRes& r = *doc->AntRes(0, 0);
   const double Bd = 2.0 - 2 * (40.0 * (2.0 / 6) / 120);
+  r.SgmV = 120;  // pressing on the ground
   r.Breadth = 2.0;
   r.Qmax = 80;
   r.Qmin = 40;
@@ -288,13 +289,17 @@ TEST(SijiEdges, NothingDividesByZero) {
   struct Row {
     const char* name;
     int32_t sisin;
+    double V;
     const char* blank;  // a line that must print its value as "-----"
   } const rows[] = {
-      {"residential", 4, "tanθ = ΣH/ΣV = 10.00/0.00 = -----"},
-      {"canal", 5, "tanθ = H/V = 10.00/0.00 = -----"},
-      {"farm road", 0, "tanθ=ΣH/ΣV=10.00/0.00=-----"},
-      {"road earthworks", 2, "tan^-1^(10.00/ 0.00)=  -----"},
-      {"large block", 3, "tan^-1^(-----/ 0.00)=  -----"},
+      {"residential", 4, 0, "tanθ = ΣH/ΣV = 10.00/0.00 = -----"},
+      {"canal", 5, 0, "tanθ = H/V = 10.00/0.00 = -----"},
+      {"farm road", 0, 0, "tanθ=ΣH/ΣV=10.00/0.00=-----"},
+      // ΣV = 0 lifts the wall: its road and large-block sections print that
+      // check and no formula at all.
+      {"road earthworks", 2, 0, "<math>&sum;V=   0.00&sp;(kN/m) &sp;≦&sp; 0　　→　OUT</math>"},
+      // A base that carries nothing under a wall that presses on it.
+      {"large block", 3, 50, "tan^-1^(-----/ 0.00)=  -----"},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -303,7 +308,7 @@ TEST(SijiEdges, NothingDividesByZero) {
     doc->WallL = 0;
     doc->pCase(0)->QuPremium = 0;
     CAntRes& r = *doc->AntRes(0, 0);
-    test::SetResultant(r, 0, 2.0, 0.1);
+    test::SetResultant(r, x.V, 2.0, 0.1);
     r.SgmH = 10;
     r.Qh = kNullBox;
     std::string text;

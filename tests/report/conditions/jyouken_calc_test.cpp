@@ -22,7 +22,7 @@
 #include "report/conditions/jyouken_fixtures.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
 
 namespace norva {
@@ -103,10 +103,7 @@ void PrintTo(const Agreement& a, std::ostream* os) {
 class JyoukenCalc : public ::testing::TestWithParam<Agreement> {
  protected:
   void SetUp() override { SetPictureSaver(std::make_shared<RecordingPictureSaver>()); }
-  void TearDown() override {
-    SetPictureSaver(nullptr);
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { SetPictureSaver(nullptr); }
   test::TempFolder work_{"norva_jyouken_calc"};
   test::RecordingSink sink_;
 };
@@ -117,9 +114,8 @@ TEST_P(JyoukenCalc, PrintedInputsAreTheOnesTheCalculationRead) {
   CalcAntei(*doc, 0, 0);
   ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
   const std::vector<double> before = Results(*doc);
-  PrnSel().PrnSelJyouken = 1;
-  const auto lines =
-      test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, work_.path()); }));
+  const ChapterInput in = test::ReportedWith(work_.path(), false, false);
+  const auto lines = test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, in); }));
 
   // Unit weights: the wall's polygons carry the concrete weights, the front
   // soil its own.
@@ -211,8 +207,8 @@ TEST(JyoukenPictures, EveryWallTypeNamesOnlyItsSectionFigure) {
     auto saver = std::make_shared<RecordingPictureSaver>();
     SetPictureSaver(saver);
     auto doc = test::Sample(sample);
-    const auto lines =
-        test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, work.path()); }));
+    const ChapterInput in = test::ReportedWith(work.path(), false, false);
+    const auto lines = test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, in); }));
     std::vector<std::string> named;
     const std::regex img("<IMG SRC=\"([^\"]*)\"");
     for (const std::string& l : lines) {

@@ -12,6 +12,7 @@
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 
 namespace norva::test {
 
@@ -22,13 +23,13 @@ inline std::unique_ptr<CDocument> Sample(const std::string& name) {
   return doc;
 }
 
-// One load case with every switch off and the given allowables.
+// One load case: every switch off and every factor 0 unless given.
 struct CaseDef {
-  const char* name;
-  int16_t nQuake, nWater, nSoilF, nAutoMobil, nGunsyu, nSnow, nTakuchi, nAutoCrash, nStoneCrash,
-      nWind;
-  double Ea, FsTentou, FsKatsudou, QaPremium, QuPremium, AllowPremium;
-  std::vector<int16_t> nini;
+  const char* name = "";
+  int16_t nQuake = 0, nWater = 0, nSoilF = 0, nAutoMobil = 0, nGunsyu = 0, nSnow = 0, nTakuchi = 0,
+          nAutoCrash = 0, nStoneCrash = 0, nWind = 0;
+  double Ea = 0, FsTentou = 0, FsKatsudou = 0, QaPremium = 0, QuPremium = 0, AllowPremium = 0;
+  std::vector<int16_t> nini{};
 };
 
 inline void SetCases(CDocument& doc, const std::vector<CaseDef>& cases) {
@@ -120,11 +121,14 @@ inline void DerivedPassive(CDocument& d) {
   d.SetPp(1, 14.6);
 }
 
-inline void Select(bool antei, bool wall) {
-  PrnSel() = ReportSelection{};
-  PrnSel().PrnSelJyouken = 1;
-  PrnSel().PrnSelAntei = antei ? 1 : 0;
-  PrnSel().PrnSelWall = wall ? 1 : 0;
+// What the driver hands the chapter in a report of the design conditions
+// with the stability chapter (antei) and the wall chapter (wall) or without.
+inline ChapterInput ReportedWith(const std::string& folder, bool antei, bool wall) {
+  ReportSelection s;
+  s.PrnSelJyouken = 1;
+  s.PrnSelAntei = antei ? 1 : 0;
+  s.PrnSelWall = wall ? 1 : 0;
+  return {.folder = folder, .allowableStresses = JyoukenAllowableFlag(s)};
 }
 
 // 1. A gravity wall by Coulomb on an embankment, without water or seismic
@@ -153,9 +157,22 @@ inline std::unique_ptr<CDocument> GoldenGravity() {
   d->AutoPos = 0;
   d->AutoWidth = 10;
   d->AutoLoad = 10;
-  SetCases(*d, {{"常時", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 6, 1.5, 1.5, 1, 2, 1, {}},
-                {"自重のみ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6.5, 1.5, 1.5, 1, 2, 1, {}}});
-  Select(true, false);
+  SetCases(*d, {{.name = "常時",
+                 .nSoilF = 1,
+                 .nAutoMobil = 1,
+                 .Ea = 6,
+                 .FsTentou = 1.5,
+                 .FsKatsudou = 1.5,
+                 .QaPremium = 1,
+                 .QuPremium = 2,
+                 .AllowPremium = 1},
+                {.name = "自重のみ",
+                 .Ea = 6.5,
+                 .FsTentou = 1.5,
+                 .FsKatsudou = 1.5,
+                 .QaPremium = 1,
+                 .QuPremium = 2,
+                 .AllowPremium = 1}});
   return d;
 }
 
@@ -221,9 +238,22 @@ inline std::unique_ptr<CDocument> GoldenBlock() {
   d->nSnowType = 3;
   d->SnowPos = 0;
   d->SnowLoad = 10.5;
-  SetCases(*d, {{"常時", 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1.5, 1, 3, 1, {}},
-                {"地震時", 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.2, 1, 2, 1.5, {}}});
-  Select(false, false);
+  SetCases(*d, {{.name = "常時",
+                 .nWater = 1,
+                 .nSoilF = 1,
+                 .nSnow = 1,
+                 .FsKatsudou = 1.5,
+                 .QaPremium = 1,
+                 .QuPremium = 3,
+                 .AllowPremium = 1},
+                {.name = "地震時",
+                 .nQuake = 1,
+                 .nWater = 1,
+                 .nSoilF = 1,
+                 .FsKatsudou = 1.2,
+                 .QaPremium = 1,
+                 .QuPremium = 2,
+                 .AllowPremium = 1.5}});
   return d;
 }
 
@@ -317,28 +347,49 @@ inline std::unique_ptr<CDocument> GoldenMixed() {
   b.Y2 = 5.5;
   b.P1 = 2;
   b.P2 = 2.5;
-  SetCases(*d, {{"常時", 0, 0, 1, 1, 1, 0, 1, 0, 0, 0, 6, 1.5, 1.5, 1, 2, 1, {1, 0}},
-                {"地震時", 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 1.2, 1.2, 1.5, 2, 1.5, {1, 1}},
-                {"自動車衝突時", 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 2, 1.2, 1.2, 1.5, 2, 1.5, {0, 0}},
-                {"X落石衝突時および風荷重作用時",
-                 0,
-                 0,
-                 1,
-                 0,
-                 0,
-                 1,
-                 0,
-                 0,
-                 1,
-                 1,
-                 3,
-                 1.2,
-                 1.2,
-                 1.5,
-                 2,
-                 1.25,
-                 {0, 1}}});
-  Select(true, true);
+  SetCases(*d, {{.name = "常時",
+                 .nSoilF = 1,
+                 .nAutoMobil = 1,
+                 .nGunsyu = 1,
+                 .nTakuchi = 1,
+                 .Ea = 6,
+                 .FsTentou = 1.5,
+                 .FsKatsudou = 1.5,
+                 .QaPremium = 1,
+                 .QuPremium = 2,
+                 .AllowPremium = 1,
+                 .nini = {1, 0}},
+                {.name = "地震時",
+                 .nQuake = 1,
+                 .nSoilF = 1,
+                 .Ea = 3,
+                 .FsTentou = 1.2,
+                 .FsKatsudou = 1.2,
+                 .QaPremium = 1.5,
+                 .QuPremium = 2,
+                 .AllowPremium = 1.5,
+                 .nini = {1, 1}},
+                {.name = "自動車衝突時",
+                 .nAutoCrash = 1,
+                 .Ea = 2,
+                 .FsTentou = 1.2,
+                 .FsKatsudou = 1.2,
+                 .QaPremium = 1.5,
+                 .QuPremium = 2,
+                 .AllowPremium = 1.5,
+                 .nini = {0, 0}},
+                {.name = "X落石衝突時および風荷重作用時",
+                 .nSoilF = 1,
+                 .nSnow = 1,
+                 .nStoneCrash = 1,
+                 .nWind = 1,
+                 .Ea = 3,
+                 .FsTentou = 1.2,
+                 .FsKatsudou = 1.2,
+                 .QaPremium = 1.5,
+                 .QuPremium = 2,
+                 .AllowPremium = 1.25,
+                 .nini = {0, 1}}});
   return d;
 }
 
@@ -388,7 +439,6 @@ inline std::unique_ptr<CDocument> GoldenFarmRoad() {
   d->SnowPos = 1;
   d->SnowLoad = 7;
   SetCases(*d, {});
-  Select(false, false);
   return d;
 }
 

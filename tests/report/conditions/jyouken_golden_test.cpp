@@ -10,7 +10,7 @@
 #include "report/conditions/jyouken_fixtures.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
 #include "text/cp932.h"
 
@@ -33,14 +33,14 @@ class JyoukenGolden : public ::testing::Test {
     saver_ = std::make_shared<RecordingPictureSaver>();
     SetPictureSaver(saver_);
   }
-  void TearDown() override {
-    SetPictureSaver(nullptr);
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { SetPictureSaver(nullptr); }
 
-  void ExpectGolden(const CDocument& doc, const char* golden) {
+  // The chapter in a report with the stability chapter (antei) and the wall
+  // chapter (wall) or without.
+  void ExpectGolden(const CDocument& doc, bool antei, bool wall, const char* golden) {
     ASSERT_FALSE(work_.path().empty());
-    const std::string bytes = test::Markup([&](PrnFile& f) { PrnJyouken(f, doc, work_.path()); });
+    const ChapterInput in = test::ReportedWith(work_.path(), antei, wall);
+    const std::string bytes = test::Markup([&](PrnFile& f) { PrnJyouken(f, doc, in); });
     test::ExpectSameMarkup(bytes, ConditionsGolden(golden, work_.path()));
     // The section figure: 7087.5 twips wide, 1.1 times as high, drawn.
     ASSERT_EQ(saver_->saved.size(), 1u);
@@ -57,19 +57,19 @@ class JyoukenGolden : public ::testing::Test {
 };
 
 TEST_F(JyoukenGolden, GravityWallByCoulombWithoutWaterOrEarthquake) {
-  ExpectGolden(*test::GoldenGravity(), "jyouken_gravity.prn");
+  ExpectGolden(*test::GoldenGravity(), true, false, "jyouken_gravity.prn");
 }
 
 TEST_F(JyoukenGolden, LargeBlockWallWithEarthquakeWaterPolylineGroundAndSoilLayers) {
-  ExpectGolden(*test::GoldenBlock(), "jyouken_block.prn");
+  ExpectGolden(*test::GoldenBlock(), false, false, "jyouken_block.prn");
 }
 
 TEST_F(JyoukenGolden, MixedWallOnACutWithPassivePressureEveryLoadAndFourCases) {
-  ExpectGolden(*test::GoldenMixed(), "jyouken_mixed.prn");
+  ExpectGolden(*test::GoldenMixed(), true, true, "jyouken_mixed.prn");
 }
 
 TEST_F(JyoukenGolden, FarmRoadWithoutLoadCases) {
-  ExpectGolden(*test::GoldenFarmRoad(), "jyouken_farm_road.prn");
+  ExpectGolden(*test::GoldenFarmRoad(), false, false, "jyouken_farm_road.prn");
 }
 
 // A figure that cannot be saved stops the chapter before any line, naming
@@ -79,7 +79,8 @@ TEST_F(JyoukenGolden, FigureThatCannotBeSavedStopsTheChapter) {
   auto doc = test::GoldenGravity();
   std::string bytes = "untouched";
   try {
-    bytes = test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, work_.path()); });
+    bytes = test::Markup(
+        [&](PrnFile& f) { PrnJyouken(f, *doc, test::ReportedWith(work_.path(), true, false)); });
     ADD_FAILURE() << "no error";
   } catch (const ReportError& e) {
     EXPECT_NE(std::string(e.what()).find(work_.path() + "/KutaiSunp.svg"), std::string::npos);

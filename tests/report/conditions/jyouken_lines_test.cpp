@@ -35,10 +35,7 @@ size_t CountStarting(const std::vector<std::string>& lines, const std::string& h
       lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
 }
 
-class JyoukenLines : public ::testing::Test {
- protected:
-  void TearDown() override { PrnSel() = ReportSelection{}; }
-};
+class JyoukenLines : public ::testing::Test {};
 
 // ---- Allowable stresses ----------------------------------------------------------
 

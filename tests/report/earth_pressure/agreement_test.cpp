@@ -1,7 +1,10 @@
 // Every result the earth-pressure section prints equals, to its mask, the
 // one the stability calculation stored, for the sample designs and variants
-// of them calculated by the run; and the formulas printed with their numbers
-// give those results (no note about differing values is needed).
+// of them calculated by the run; the face the calculation stored with the
+// case (its height and foot, the toe the point is measured from) is the one
+// the stored point lies on and the one the point-of-action lines print; and
+// the formulas printed with their numbers give those results (no note about
+// differing values is needed).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
@@ -19,7 +23,6 @@
 #include "document/outline.h"
 #include "report/earth_pressure/earth_pressure_test_support.h"
 #include "report/earth_pressure/earth_pressure_writers.h"
-#include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "text/cp932.h"
@@ -212,10 +215,7 @@ class EpAgreement : public ::testing::TestWithParam<Variant> {
     RegisterEarthPressureWriters();
     SetPictureSaver(saver_);
   }
-  void TearDown() override {
-    SetPictureSaver(nullptr);
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { SetPictureSaver(nullptr); }
   std::shared_ptr<RecordingPictureSaver> saver_ = std::make_shared<RecordingPictureSaver>();
   test::TempFolder work_;
 };
@@ -226,9 +226,8 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
   auto doc = test::EpSample(v.sample);
   v.change(*doc);
   CalcAntei(*doc, 0, 0);
-  test::ReportEveryCase(*doc);
-  const std::vector<std::string> all =
-      test::Lines(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work_.path(), 0); }));
+  const std::vector<std::string> all = test::Lines(
+      test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path())); }));
   const bool coulomb = doc->Doatsu == 0;
   const bool horizontal = doc->WallType() == 3 || doc->nTentou == 3;
   int checked = 0;
@@ -251,7 +250,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
       ASSERT_NE(pa, nullptr);
       ExpectNear(LastNumber(*(pa + 2)), r.Pa, 5e-3, "P_A");
       // The face's lower end: the joint for the upper wall of a mixed wall.
-      yp -= CoulombCaseValuesOf(*doc, i).y0;
+      yp -= r.Ep.y0;
       const std::string* y = Find(lines, "<math>Y_P_=");
       ASSERT_NE(y, nullptr);
       ExpectNear(LastNumber(*y), yp, 5e-4, "Y_P");
@@ -329,20 +328,31 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     ExpectNear(LastNumber(*pav), r.Pav, 5e-3, "P_AV");
     ExpectNear(LastNumber(*pah), r.Pah, 5e-3, "P_AH");
     // The upper wall's wedge point is measured from the base it is checked
-    // on (the level of its back foot, from its front face).
+    // on (the level of its back foot, from its front face): the stored toe.
     double xpStored = r.Pax;
-    if (!coulomb && doc->WallType() == 3) {
+    DPoint o{0, 0};
+    if (doc->WallType() == 3) {
       KutaiPoints p{};
       DPoint c1, c2;
       MakeKutaiOutline(*doc, p, c1, c2, 0);
-      const DPoint o = UpperWallBaseFront(*doc, p);
+      o = UpperWallBaseFront(*doc, p);
+    }
+    EXPECT_NEAR(r.Ep.toeX, o.X, 1e-12);
+    EXPECT_NEAR(r.Ep.toeY, o.Y, 1e-12);
+    ASSERT_TRUE(r.Ep.formed);
+    if (!coulomb) {
       yp -= o.Y;
       xpStored -= o.X;
-    }
-    if (!coulomb) {
+      // The stored point is a third up the stored face, Y_P = H/3, and the
+      // line prints that H.
+      EXPECT_NEAR(yp, r.Ep.H / 3 + (r.Ep.y0 - o.Y), 1e-9);
       const std::string* y = Find(lines, "<math>Y_P_=");
       ASSERT_NE(y, nullptr);
       ExpectNear(LastNumber(*y), yp, 5e-4, "Y_P");
+      static const std::regex third(R"(<box>1<over>3</box>×\s*(-?\d+\.\d+)=)");
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(*y, m, third)) << *y;
+      ExpectNear(std::stod(m[1]), r.Ep.H, 5e-4, "H");
     }
     const std::string* x = Find(lines, "<math>X_P_=");
     if (coulomb && horizontal) {
@@ -351,11 +361,19 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     }
     ASSERT_NE(x, nullptr);
     ExpectNear(LastNumber(*x), xpStored, 5e-4, "X_P");
+    // The stored point lies on the back face through the stored foot:
+    // X_P = B − Y_P·tanα with B from the toe to the foot.
+    const CKusabiRes* w = AngleWedge({r.Kusabi(0), r.Kusabi(1)});
+    ASSERT_TRUE(coulomb || w);
+    const double alpha = coulomb ? r.Ep.alpha : w->fAlpha;
+    const double B = r.Ep.x0 - o.X;
+    EXPECT_NEAR(B - (r.Pay - r.Ep.y0) * std::tan(alpha), xpStored, 1e-9);
     // The X_P line balances with its own printed numbers: B − Y_P·tan α.
     static const std::regex xp(
         R"(tanα=\s*(-?\d+\.\d+)([-+])(\d+\.\d+)×tan\((-?\d+\.\d+)\)=(-?\d+\.\d+))");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(*x, m, xp)) << *x;
+    ExpectNear(std::stod(m[1]), B, 5e-4, "B");
     const double yPrinted = (m[2] == "-" ? 1 : -1) * std::stod(m[3]);
     EXPECT_NEAR(std::stod(m[1]) - yPrinted * std::tan(std::stod(m[4]) / 57.29577951308238),
                 std::stod(m[5]), 2e-3)

@@ -77,7 +77,6 @@ class DoatsuFrame : public ::testing::Test {
     for (int k = 0; k < kDoatsuSectionCount; ++k) {
       DoatsuWriters(static_cast<DoatsuSection>(k)) = saved_[k];
     }
-    PrnSel() = ReportSelection{};
   }
 
   // Three normal cases; the vehicle load is considered by the document.
@@ -88,11 +87,14 @@ class DoatsuFrame : public ::testing::Test {
     doc.AutoPos = 0.5;
     doc.AutoWidth = 2.0;
     doc.AutoLoad = 10;
-    test::ReportEveryCase(doc);
   }
 
+  // The section of wall part `part` with every case ticked.
   std::vector<std::string> Written(const CDocument& doc, int16_t part) {
-    return test::Lines(test::Markup([&](PrnFile& f) { PrnDoatsu(f, doc, work_.path(), part); }));
+    return WrittenFor(doc, test::EveryCase(doc, work_.path(), part));
+  }
+  std::vector<std::string> WrittenFor(const CDocument& doc, const ChapterInput& in) {
+    return test::Lines(test::Markup([&](PrnFile& f) { PrnDoatsu(f, doc, in); }));
   }
 
   test::TempFolder work_;
@@ -104,9 +106,8 @@ TEST_F(DoatsuFrame, MethodOnceThenEveryReportedCaseInOrder) {
   doc.SetWallType(1);
   doc.Doatsu = 0;
   Cases(doc);
-  PrnSel().PrnAnteiCases.Set(1, 0);
   const std::vector<std::string> want = {"method 2", "case 0 of kind 2", "case 2 of kind 2"};
-  EXPECT_EQ(Written(doc, 0), want);
+  EXPECT_EQ(WrittenFor(doc, {.folder = work_.path(), .cases = {0, 2}}), want);
 }
 
 TEST_F(DoatsuFrame, NoReportedCaseWritesTheMethodAlone) {
@@ -115,8 +116,7 @@ TEST_F(DoatsuFrame, NoReportedCaseWritesTheMethodAlone) {
   doc.Doatsu = 1;
   Cases(doc);
   doc.pCase(0)->nAutoMobil = 1;
-  for (int i = 0; i < 3; ++i) PrnSel().PrnAnteiCases.Set(i, 0);
-  EXPECT_EQ(Written(doc, 0), std::vector<std::string>{"method 3"});
+  EXPECT_EQ(WrittenFor(doc, {.folder = work_.path()}), std::vector<std::string>{"method 3"});
 }
 
 TEST_F(DoatsuFrame, SurchargeHeadingOnceBeforeTheFirstTableOnly) {

@@ -11,7 +11,6 @@
 #include "document/document_file.h"
 #include "drawing/base/report_picture.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/report_test_support.h"
 
 namespace norva::test {
@@ -25,14 +24,6 @@ inline std::unique_ptr<CDocument> EpSample(const std::string& name) {
       name.find('/') == std::string::npos ? "tests/fixtures/designs/" + name : name;
   EXPECT_TRUE(DataFileReadFrom(*doc, std::string(NORVA_SOURCE_DIR) + "/" + rel + ".nrv"));
   return doc;
-}
-
-// Every load case of the document is reported in the stability chapter.
-inline void ReportEveryCase(const CDocument& doc) {
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc.nCase());
-  PrnSel().PrnSelAntei = 1;
-  for (int i = 0; i < doc.nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
 }
 
 // A hand golden of tests/report/earth_pressure/golden (CP932, CR LF) with

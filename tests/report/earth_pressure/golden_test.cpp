@@ -30,10 +30,7 @@ constexpr double kPerDeg = 0.017453292519943278;
 class EpGoldens : public ::testing::Test {
  protected:
   void SetUp() override { SetPictureSaver(saver_); }
-  void TearDown() override {
-    SetPictureSaver(nullptr);
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { SetPictureSaver(nullptr); }
 
   void Expect(const std::function<void(PrnFile&)>& write, const std::string& golden) {
     test::ExpectSameMarkup(test::Markup(write), test::EpGolden(golden, work_.path()));
@@ -181,10 +178,17 @@ std::unique_ptr<CDocument> GravityCase() {
   return doc;
 }
 
+// With the face the calculation took: the gravity sample's back face, from
+// its foot (1.8, 0) up H = 3.0 at α = atan(0.8/3), normal state (δ 20°), hw
+// of it under water; deltaKa the δ the coefficient took.
 void Store(CDocument& doc, int i, double Ka, double Pa, double Pav, double Pah, double Pax,
-           double Pay) {
+           double Pay, double hw = 0, double deltaKa = 20) {
   CAntRes& r = *doc.AntRes(0, i);
   r.Ka = Ka, r.Pa = Pa, r.Pav = Pav, r.Pah = Pah, r.Pax = Pax, r.Pay = Pay;
+  EpRecord& e = r.Ep;
+  e.formed = true;
+  e.H = 3.0, e.x0 = 1.8, e.y0 = 0, e.hw = hw, e.alpha = std::atan(0.8 / 3);
+  e.delta = 20, e.deltaKa = deltaKa;
 }
 
 TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
@@ -203,7 +207,7 @@ TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
   doc->nGunsyu = 0, doc->GunsyuPos = 3.0, doc->GunsyuLoad = 5;
   doc->pCase(0)->nAutoMobil = 1;
   doc->pCase(0)->nGunsyu = 1;
-  Store(*doc, 0, 0.42383172508625483, 42.866077, 24.544923, 35.143240, 1.498873, 1.129225);
+  Store(*doc, 0, 0.42383172508625483, 42.866077, 24.544923, 35.143240, 1.498873, 1.129225, 1.0);
   doc->AntRes(0, 0)->Qd = 6.713125595451023;  // 10·Iw(1/3), the vehicle alone
   Expect([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); },
          "coulomb_case_surcharge_water.prn");
@@ -280,6 +284,7 @@ TEST_F(EpGoldens, EmbankmentCaseSeismicWithAFixedSlipAngle) {
   K->fFai = 30 * kPerDeg;
   K->fDelta = 15 * kPerDeg;
   K->fKh = std::atan(0.15);
+  K->kh = 0.15;
   K->fWlvl = 0.5;
   K->fC = 5;
   K->fOmega = M_PI / 4;
@@ -289,6 +294,7 @@ TEST_F(EpGoldens, EmbankmentCaseSeismicWithAFixedSlipAngle) {
   r.SetKusabi(0, K);
   r.Pa = 21.5, r.Pav = -0.6375407745856991, r.Pah = 21.490545403984996;
   r.Pax = 1.16, r.Pay = 1.2;
+  r.Ep.H = 3.6, r.Ep.x0 = 0.8;  // the face the point is a third up
   Expect([&](PrnFile& f) { PrnDoatsuKusabiMoriCase(f, doc, 1, work_.path()); },
          "kusabi_mori_case_seismic_fixed.prn");
 }
@@ -334,6 +340,14 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
     r.SetKusabi(0, K0);
     r.SetKusabi(1, K1);
     r.Pax = 1.16, r.Pay = 1.2;
+    // The face H = 3.6 from its foot at B = 0.8; d at the heel is KiriD (the
+    // back meets the base at the reference x the cut face is entered from).
+    EpRecord& e = r.Ep;
+    e.formed = true;
+    e.H = 3.6, e.x0 = 0.8, e.dist = kiriD;
+    e.state = static_cast<int16_t>(i);
+    e.kh = i == 0 ? 0 : 0.15;
+    e.theta = std::atan(e.kh);
   }
   return doc;
 }
@@ -428,7 +442,7 @@ TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
   const double ka = std::pow(std::cos(30 * kPerDeg - a), 2) /
                     (std::pow(std::cos(a), 2) * std::cos(a + 30 * kPerDeg));
   EXPECT_NEAR(ka, 1.410713, 5e-7);
-  Store(*doc, 0, ka, 0, 0, 0, 0, 0);
+  Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, 30);
   doc->AntRes(0, 0)->UraBeta = 90 - std::atan(1.5) / kPerDeg;  // i, stored with Ka
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));

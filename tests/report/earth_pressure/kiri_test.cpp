@@ -35,10 +35,7 @@ constexpr double kDeg = 57.29577951308238;
 class KiriSections : public ::testing::Test {
  protected:
   void SetUp() override { SetPictureSaver(saver_); }
-  void TearDown() override {
-    SetPictureSaver(nullptr);
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { SetPictureSaver(nullptr); }
   void Expect(const std::function<void(PrnFile&)>& write, const std::string& golden) {
     test::ExpectSameMarkup(test::Markup(write), test::EpGolden(golden, work_.path()));
   }
@@ -46,14 +43,20 @@ class KiriSections : public ::testing::Test {
   test::TempFolder work_;
 };
 
-// A document whose case i holds the two wedges and the stored results.
+// A document whose case i holds the two wedges and the stored results: the
+// point and the face it lies on, H high with its foot B from the toe the
+// point is measured from.
 void StoreCase(CDocument& doc, int i, std::shared_ptr<CKusabiRes> k0,
                std::shared_ptr<CKusabiRes> k1, double Pa, double Pav, double Pah, double Pax,
-               double Pay) {
+               double Pay, double H, double B, DPoint toe = {0, 0}) {
   CAntRes& r = *doc.AntRes(0, i);
   r.SetKusabi(0, std::move(k0));
   r.SetKusabi(1, std::move(k1));
   r.Pa = Pa, r.Pav = Pav, r.Pah = Pah, r.Pax = Pax, r.Pay = Pay;
+  EpRecord& e = r.Ep;
+  e.formed = true;
+  e.H = H, e.x0 = toe.X + B, e.y0 = toe.Y;
+  e.toeX = toe.X, e.toeY = toe.Y;
 }
 
 // The numbers of a line, in order.
@@ -278,7 +281,7 @@ TEST_F(KiriSections, CaseCutFaceThroughTheHeelByItsFormula) {
   K0->SetfL(0, 3.0);
   K0->SetfL(1, 0.354);
   K0->fPa = 27.858811;
-  StoreCase(doc, 0, K0, nullptr, 27.858811, 14.477311, 23.801697, 1.6, 1.0);
+  StoreCase(doc, 0, K0, nullptr, 27.858811, 14.477311, 23.801697, 1.6, 1.0, 3.0, 1.8);
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 0, work_.path()); },
          "kiri_case_heel_formula.prn");
   EXPECT_TRUE(saver_->saved.empty());
@@ -306,7 +309,7 @@ TEST_F(KiriSections, CaseCutFaceApartAloneReportsItsSearch) {
   K0->fDelta = 20 * kPerDeg;
   K0->fFai = 30 * kPerDeg;
   K0->fPa = 50.74;
-  StoreCase(doc, 0, K0, nullptr, 50.74, 26.367915, 43.350671, 1.6, 1.0);
+  StoreCase(doc, 0, K0, nullptr, 50.74, 26.367915, 43.350671, 1.6, 1.0, 3.0, 1.8);
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 0, work_.path()); },
          "kiri_case_apart_only.prn");
 }
@@ -337,6 +340,7 @@ TEST_F(KiriSections, CaseComparedAtTheHeelSeismicWithABatteredFace) {
   K0->fDelta = 15 * kPerDeg;
   K0->fFai = 30 * kPerDeg;
   K0->fKh = std::atan(0.15);
+  K0->kh = 0.15;
   K0->fWlvl = 0.5;
   K0->fC = 3;
   K0->fFaid = 20 * kPerDeg;
@@ -349,7 +353,7 @@ TEST_F(KiriSections, CaseComparedAtTheHeelSeismicWithABatteredFace) {
   auto K1 = std::make_shared<CKusabiRes>();
   K1->fOmega = 52 * kPerDeg;
   K1->fPa = 20.5;
-  StoreCase(doc, 1, K0, K1, 62.140728, -1.842663, 62.113402, 1.16, 1.2);
+  StoreCase(doc, 1, K0, K1, 62.140728, -1.842663, 62.113402, 1.16, 1.2, 3.6, 0.8);
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 1, work_.path()); },
          "kiri_case_heel_compare_seismic.prn");
 }
@@ -393,7 +397,7 @@ TEST_F(KiriSections, CaseOfAMixedWallApartWithTheUserFixedCutFaceSlip) {
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 0);
   const DPoint o = UpperWallBaseFront(doc, p);
-  StoreCase(doc, 0, K0, K1, 19.75, 1.137138, 19.717237, o.X + 0.5, o.Y + 1.0);
+  StoreCase(doc, 0, K0, K1, 19.75, 1.137138, 19.717237, o.X + 0.5, o.Y + 1.0, 3.0, 0.2, o);
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 0, work_.path()); },
          "kiri_case_apart_compare_mixed_fixed.prn");
 }
@@ -422,7 +426,7 @@ TEST_F(KiriSections, CaseTrialsDrawEachGraphUnderItsOwnNameBeforeItsTable) {
   }
   wedges[0]->fTheta = kEps;
   wedges[0]->fDist = 0.5;
-  StoreCase(doc, 11, wedges[0], wedges[1], 22, 0, 22, 1, 1);
+  StoreCase(doc, 11, wedges[0], wedges[1], 22, 0, 22, 1, 1, 3, 1);
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 11, work_.path()); }));
   ASSERT_EQ(saver_->saved.size(), 2u);
@@ -482,6 +486,7 @@ TEST_F(KiriSections, LowerWallCaseSeismicWithAFixedSlipAngle) {
   CAntRes& r = *doc.AntRes(1, 1);
   r.SetKusabi(0, K);
   r.Pa = 30.25, r.Pav = 10.697846, r.Pah = 28.295205, r.Pax = 1.5, r.Pay = 0.9813725;
+  r.Ep.x0 = 1.5 + 0.9813725 * 0.1;  // B, the foot of the back the point is on
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
   r.ThrustH1 = 2.2, r.ThrustH2 = 2.3;
@@ -508,9 +513,8 @@ TEST_F(KiriSections, LowerWallOfTheMixedSamplePrintsTheStoredResults) {
       doc->pCase(n)->Doat = 1;
     }
     CalcAntei(*doc, 0, 0);
-    test::ReportEveryCase(*doc);
-    const std::vector<std::string> lines =
-        test::Lines(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work_.path(), 1); }));
+    const std::vector<std::string> lines = test::Lines(test::Markup(
+        [&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path(), 1)); }));
     static const std::regex num(R"((-?\d+\.\d+))");
     auto numbers = [&](const std::string& l) {
       std::vector<double> v;
@@ -604,6 +608,7 @@ TEST_F(KiriSections, LowerWallCaseAgainstACutFaceAtTheHeelByZ) {
   r.SetKusabi(0, K0);
   r.SetKusabi(1, nullptr);
   r.Pa = 16.908569, r.Pav = 5.783071, r.Pah = 15.888857, r.Pax = 1.2, r.Pay = 0.9813725;
+  r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
   r.ThrustH1 = 2.2, r.ThrustH2 = 2.3;
@@ -683,6 +688,7 @@ TEST_F(KiriSections, LowerWallCaseApartComparedWithAFixedBackfillSlip) {
   r.SetKusabi(0, K0);
   r.SetKusabi(1, K1);
   r.Pa = 19.75, r.Pav = 6.754898, r.Pah = 18.558929, r.Pax = 1.2, r.Pay = 0.9813725;
+  r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
   r.ThrustH1 = 2.2, r.ThrustH2 = 2.3;
@@ -746,9 +752,8 @@ TEST_F(KiriSections, LowerWallOfTheMixedSampleAgainstACutPrintsTheStoredResults)
       SCOPED_TRACE("KiriD " + std::to_string(kiriD) + ", KiriDoatsu " + std::to_string(kd));
       auto doc = CutDesign(3, kiriD, kd);
       CalcAntei(*doc, 0, 0);
-      test::ReportEveryCase(*doc);
-      const std::vector<std::string> lines =
-          test::Lines(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work_.path(), 1); }));
+      const std::vector<std::string> lines = test::Lines(test::Markup(
+          [&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path(), 1)); }));
       EXPECT_EQ(std::count(lines.begin(), lines.end(), "<PROTECT><PRE>"),
                 std::count(lines.begin(), lines.end(), "</PRE></PROTECT>"));
       int checked = 0;

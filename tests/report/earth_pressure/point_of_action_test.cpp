@@ -8,7 +8,6 @@
 
 #include "document/ant_res.h"
 #include "drawing/base/report_picture.h"
-#include "report/driver/report_selection.h"
 #include "report/earth_pressure/earth_pressure_test_support.h"
 #include "report/earth_pressure/earth_pressure_writers.h"
 #include "report/earth_pressure/prn_doatsu.h"
@@ -23,15 +22,12 @@ class PointOfAction : public ::testing::Test {
     RegisterEarthPressureWriters();
     SetPictureSaver(saver_);
   }
-  void TearDown() override {
-    SetPictureSaver(nullptr);
-    PrnSel() = ReportSelection{};
-  }
+  void TearDown() override { SetPictureSaver(nullptr); }
   std::string Section(const std::string& sample, int16_t part = 0) {
     auto doc = test::EpSample(sample);
     CalcAntei(*doc, 0, 0);
-    test::ReportEveryCase(*doc);
-    return Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work_.path(), part); }));
+    return Cp932ToUtf8(test::Markup(
+        [&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path(), part)); }));
   }
   std::shared_ptr<RecordingPictureSaver> saver_ = std::make_shared<RecordingPictureSaver>();
   test::TempFolder work_;
@@ -86,9 +82,8 @@ TEST_F(PointOfAction, MixedUpperAgainstACutUnderLargeBlockIsTheCutSlopeSection) 
   doc->Cd = 0;
   CalcAntei(*doc, 0, 0);
   EXPECT_EQ(doc->AntRes(0, 0)->D1, 0);
-  test::ReportEveryCase(*doc);
-  const std::string text =
-      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work_.path(), 0); }));
+  const std::string text = Cp932ToUtf8(
+      test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path())); }));
   EXPECT_EQ(text.find("(d-d_1_)/d_1_"), std::string::npos) << text;
   EXPECT_EQ(text.find("OOGATA"), std::string::npos);
   EXPECT_NE(text.find("(b) 切土面でのすべり面"), std::string::npos) << text;

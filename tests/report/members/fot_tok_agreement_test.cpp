@@ -21,7 +21,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/members/prn_fot.h"
 #include "report/members/prn_tokki.h"
 #include "report/report_test_support.h"
@@ -136,10 +136,7 @@ const Design kDesigns[] = {
     {"mixed_key", "mixed", [](CDocument& d) { Key(d, 5, 1); }},
 };
 
-class FotTokAgreement : public ::testing::TestWithParam<Design> {
- protected:
-  void TearDown() override { PrnSel() = ReportSelection{}; }
-};
+class FotTokAgreement : public ::testing::TestWithParam<Design> {};
 
 // Printed to `dec` decimals: within half a unit of the last place.
 void Same(double printed, double stored, int dec, const std::string& what) {
@@ -161,15 +158,10 @@ TEST_P(FotTokAgreement, PrintedValuesAreTheStoredOnes) {
     if (doc->bFotCalc()) CalcFotStress(*doc, i);
     if (doc->Tokki == 1) CalcTokStress(*doc, i);
   }
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc->nCase());
-  for (int i = 0; i < doc->nCase(); ++i) {
-    PrnSel().PrnFotCases.Set(i, 1);
-    PrnSel().PrnTokkiCases.Set(i, 1);
-  }
+  const ChapterInput every = test::EveryCase(*doc, work.path());
   int checked = 0;
   if (doc->bFotCalc()) {
-    const std::string out = test::Markup([&](PrnFile& f) { PrnFot(f, *doc, work.path()); });
+    const std::string out = test::Markup([&](PrnFile& f) { PrnFot(f, *doc, every); });
     for (const std::string& p : test::ImagePaths(out)) {
       EXPECT_TRUE(std::filesystem::exists(p)) << p;
     }
@@ -218,7 +210,7 @@ TEST_P(FotTokAgreement, PrintedValuesAreTheStoredOnes) {
     }
   }
   if (doc->Tokki == 1 && doc->WallType() != 0) {
-    const std::string out = test::Markup([&](PrnFile& f) { PrnTokki(f, *doc, work.path()); });
+    const std::string out = test::Markup([&](PrnFile& f) { PrnTokki(f, *doc, every); });
     for (const Block& b : Blocks(test::Lines(out))) {
       SCOPED_TRACE(b.item + " case " + std::to_string(b.k));
       const std::shared_ptr<CTokRes> t = doc->pTokRes(b.k);
@@ -272,11 +264,8 @@ TEST(FotTokAgreementSlide, KeyForceDoesNotDependOnTheSlidingCheck) {
     Key(*doc, 2, slide);
     CalcAntei(*doc, 0, 0);
     for (int i = 0; i < doc->nCase(); ++i) CalcTokStress(*doc, i);
-    PrnSel() = ReportSelection{};
-    PrnSel().NewDocument(doc->nCase());
-    for (int i = 0; i < doc->nCase(); ++i) PrnSel().PrnTokkiCases.Set(i, 1);
-    printed[slide] = test::Markup([&](PrnFile& f) { PrnTokki(f, *doc, ""); });
-    PrnSel() = ReportSelection{};
+    printed[slide] =
+        test::Markup([&](PrnFile& f) { PrnTokki(f, *doc, test::EveryCase(*doc, "")); });
   }
   EXPECT_FALSE(printed[0].empty());
   EXPECT_EQ(printed[0], printed[1]);

@@ -22,7 +22,7 @@
 #include "document/nulls.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/members/prn_fot.h"
 #include "report/members/prn_tokki.h"
 #include "report/report_test_support.h"
@@ -422,10 +422,8 @@ TEST(FotChapter, UpliftSectionMatchesTheHandGoldenAndTheCheck) {
   SetReaction(*d, 0, 0.2, 1.3, 14, 6);
   ASSERT_TRUE(CalcFotStress(*d, 0));
   EXPECT_NEAR(d->pFotRes(0)->YouatsuX, 0.8 * 98 / (3 * 68), 1e-12);
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(d->nCase());
-  const std::string out = test::Markup([&](PrnFile& f) { PrnFot(f, *d, work.path()); });
-  PrnSel() = ReportSelection{};
+  // No case ticked: the sections before the cases alone.
+  const std::string out = test::Markup([&](PrnFile& f) { PrnFot(f, *d, {.folder = work.path()}); });
   const std::string head = Utf8ToCp932("<PROTECT><PRE>\r\n\r\n<H2>揚圧力</H2>");
   const size_t a = out.find(head);
   ASSERT_NE(a, std::string::npos);
@@ -483,12 +481,9 @@ TEST(FotChapter, EveryReferencedFigureExists) {
       SetReaction(*d, i, 0.2, 1.3, 14, 6);
       ASSERT_TRUE(CalcFotStress(*d, i));
     }
-    PrnSel() = ReportSelection{};
-    PrnSel().NewDocument(d->nCase());
-    PrnSel().PrnFotCases.Set(0, 1);
-    PrnSel().PrnFotCases.Set(1, 1);
-    const std::string out = test::Markup([&](PrnFile& f) { PrnFot(f, *d, work.path()); });
-    PrnSel() = ReportSelection{};
+    const std::string out = test::Markup([&](PrnFile& f) {
+      PrnFot(f, *d, {.folder = work.path(), .cases = {0, 1}});
+    });
     const std::vector<std::string> paths = test::ImagePaths(out);
     ASSERT_EQ(paths.size(), r.figures.size());
     for (size_t k = 0; k < paths.size(); ++k) {
@@ -564,12 +559,7 @@ std::unique_ptr<CDocument> RoadKey() {
 }
 
 std::string Tokki(const CDocument& d) {
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(d.nCase());
-  for (int i = 0; i < d.nCase(); ++i) PrnSel().PrnTokkiCases.Set(i, 1);
-  const std::string out = test::Markup([&](PrnFile& f) { PrnTokki(f, d, ""); });
-  PrnSel() = ReportSelection{};
-  return out;
+  return test::Markup([&](PrnFile& f) { PrnTokki(f, d, test::EveryCase(d, "")); });
 }
 
 // The chapter up to its summary table (the table's own tests are elsewhere).

@@ -11,7 +11,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/members/prn_fot.h"
 #include "report/members/prn_tokki.h"
 #include "report/members/wall_section.h"
@@ -24,31 +24,25 @@ namespace {
 
 const char* const kSentence = "部材の計算を行っていません。";
 
-using Writer = std::function<void(PrnFile&, const CDocument&, const std::string&)>;
+using Writer = std::function<void(PrnFile&, const CDocument&, const ChapterInput&)>;
 
-std::string Chapter(const CDocument& doc, const std::string& folder, const Writer& write) {
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc.nCase());
-  for (int i = 0; i < doc.nCase(); ++i) {
-    PrnSel().PrnWallCases.Set(i, 1);
-    PrnSel().PrnFotCases.Set(i, 1);
-    PrnSel().PrnTokkiCases.Set(i, 1);
-  }
-  return Cp932ToUtf8(test::Markup([&](PrnFile& f) { write(f, doc, folder); }));
+// The chapter of wall part `part` with every case ticked.
+std::string Chapter(const CDocument& doc, const std::string& folder, const Writer& write,
+                    int16_t part) {
+  return Cp932ToUtf8(
+      test::Markup([&](PrnFile& f) { write(f, doc, test::EveryCase(doc, folder, part)); }));
 }
 
 TEST(MemberNotCalculated, SaysSoInsteadOfZerosAndOk) {
-  auto stem = [](int16_t part) {
-    return [part](PrnFile& f, const CDocument& d, const std::string& w) { PrnWall(f, d, w, part); };
-  };
   const struct {
     const char* sample;
     const char* chapter;
     Writer write;
+    int16_t part;
   } cases[] = {
-      {"gravity", "stem", stem(0)},     {"large_block", "stem", stem(0)},
-      {"mixed", "upper stem", stem(0)}, {"mixed", "lower stem", stem(1)},
-      {"leaning", "toe slab", PrnFot},  {"gravity_cut_shear_key", "shear key", PrnTokki},
+      {"gravity", "stem", PrnWall, 0},     {"large_block", "stem", PrnWall, 0},
+      {"mixed", "upper stem", PrnWall, 0}, {"mixed", "lower stem", PrnWall, 1},
+      {"leaning", "toe slab", PrnFot, 0},  {"gravity_cut_shear_key", "shear key", PrnTokki, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sample) + " " + c.chapter);
@@ -60,13 +54,13 @@ TEST(MemberNotCalculated, SaysSoInsteadOfZerosAndOk) {
     test::SaverScope saver;
     CalcAntei(doc, 0, 0);
 
-    const std::string before = Chapter(doc, work.path(), c.write);
+    const std::string before = Chapter(doc, work.path(), c.write, c.part);
     EXPECT_NE(before.find(kSentence), std::string::npos) << before;
     EXPECT_EQ(before.find("OK"), std::string::npos) << before;
     EXPECT_EQ(before.find("σ"), std::string::npos) << before;
 
     RunMemberChecks(doc);
-    const std::string after = Chapter(doc, work.path(), c.write);
+    const std::string after = Chapter(doc, work.path(), c.write, c.part);
     EXPECT_EQ(after.find(kSentence), std::string::npos);
     EXPECT_NE(after.find("OK"), std::string::npos);
   }

@@ -25,7 +25,7 @@
 #include "document/nulls.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/members/wall_section.h"
 #include "report/report_test_support.h"
 #include "report/stability/stability_test_support.h"
@@ -44,11 +44,10 @@ std::string Chapter(CDocument& doc, const std::string& folder) {
   for (int i = 0; i < doc.nCase(); ++i) {
     for (int part = 0; part < parts; ++part) CalcWallStress(doc, i, static_cast<int16_t>(part));
   }
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc.nCase());
-  for (int i = 0; i < doc.nCase(); ++i) PrnSel().PrnWallCases.Set(i, 1);
   return test::Markup([&](PrnFile& f) {
-    for (int part = 0; part < parts; ++part) PrnWall(f, doc, folder, static_cast<int16_t>(part));
+    for (int part = 0; part < parts; ++part) {
+      PrnWall(f, doc, test::EveryCase(doc, folder, static_cast<int16_t>(part)));
+    }
   });
 }
 
@@ -316,10 +315,7 @@ const AgreementCase kAgreement[] = {
      }},
 };
 
-class WallAgreement : public ::testing::TestWithParam<AgreementCase> {
- protected:
-  void TearDown() override { PrnSel() = ReportSelection{}; }
-};
+class WallAgreement : public ::testing::TestWithParam<AgreementCase> {};
 
 TEST_P(WallAgreement, PrintedForcesStressesAndWaterAreTheStoredOnes) {
   const AgreementCase& a = GetParam();

@@ -25,7 +25,6 @@
 #include "document/member_res.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
 #include "report/report_test_support.h"
@@ -462,6 +461,7 @@ TEST(WallDoatsu, EmbankmentWedgeMatchesTheHandGolden) {
   wet.fFai = 30 * deg;
   wet.fDelta = 15 * deg;
   wet.fKh = std::atan(0.2);
+  wet.kh = 0.2;
   wet.fWlvl = 1.0;
   wet.fC = 5;
   wet.fOmega = 48 * deg;
@@ -974,20 +974,25 @@ TEST(WallFrontSoil, StatesAndWaterPolygons) {
 // with water and for the cases that take it.
 TEST(WallSection, ItemsThenCasesInOrderWithOneHeadingEach) {
   struct Row {
-    const char* name;
-    int32_t nWater;
-    int16_t water0, water1;  // the cases' nWater
-    int16_t tick0, tick1;    // ticked for the stem chapter
-    const char* expected;    // item headings, each followed by its case numbers
+    const char* name = "";
+    int32_t nWater = 1;
+    int16_t water0 = 1, water1 = 1;        // the cases' nWater
+    std::vector<int32_t> ticked = {0, 1};  // the cases ticked for the stem chapter
+    const char* expected = "";             // item headings, each followed by its case numbers
   };
   const Row rows[] = {
-      {"both cases, water in both", 1, 1, 1, 1, 1,
-       "土　圧 1 2 水　圧 1 2 断面力の集計 1 2 応力度計算 1 2"},
-      {"water in the second case only", 1, 0, 1, 1, 1,
-       "土　圧 1 2 水　圧 2 断面力の集計 1 2 応力度計算 1 2"},
-      {"document without water", 0, 1, 1, 1, 1, "土　圧 1 2 断面力の集計 1 2 応力度計算 1 2"},
-      {"second case ticked alone", 1, 1, 1, 0, 1, "土　圧 2 水　圧 2 断面力の集計 2 応力度計算 2"},
-      {"nothing ticked", 1, 1, 1, 0, 0, ""},
+      {.name = "both cases, water in both",
+       .expected = "土　圧 1 2 水　圧 1 2 断面力の集計 1 2 応力度計算 1 2"},
+      {.name = "water in the second case only",
+       .water0 = 0,
+       .expected = "土　圧 1 2 水　圧 2 断面力の集計 1 2 応力度計算 1 2"},
+      {.name = "document without water",
+       .nWater = 0,
+       .expected = "土　圧 1 2 断面力の集計 1 2 応力度計算 1 2"},
+      {.name = "second case ticked alone",
+       .ticked = {1},
+       .expected = "土　圧 2 水　圧 2 断面力の集計 2 応力度計算 2"},
+      {.name = "nothing ticked", .ticked = {}, .expected = ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -1006,13 +1011,9 @@ TEST(WallSection, ItemsThenCasesInOrderWithOneHeadingEach) {
     doc->pCase(1)->nWater = r.water1;
     CalcAntei(*doc, 0, 0);
     for (int32_t k = 0; k < doc->nCase(); ++k) CalcWallStress(*doc, k, 0);
-    PrnSel() = ReportSelection{};
-    PrnSel().NewDocument(doc->nCase());
-    PrnSel().PrnWallCases.Set(0, r.tick0);
-    PrnSel().PrnWallCases.Set(1, r.tick1);
     const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
-    const std::vector<std::string> lines =
-        test::Lines(test::Markup([&](PrnFile& f) { PrnWallSection(f, *doc, s, work.path()); }));
+    const std::vector<std::string> lines = test::Lines(
+        test::Markup([&](PrnFile& f) { PrnWallSection(f, *doc, s, work.path(), r.ticked); }));
     std::string seen;
     static const std::regex item(R"(^<H2>(.*)</H2>$)");
     static const std::regex kase(R"(^<H3>荷重ケース\.([0-9]+) － )");
@@ -1057,13 +1058,10 @@ TEST(WallChapterSwitches, EveryReferencedFigureExists) {
             for (int32_t k = 0; k < doc->nCase(); ++k) {
               for (int16_t part = 0; part < parts; ++part) CalcWallStress(*doc, k, part);
             }
-            PrnSel() = ReportSelection{};
-            PrnSel().NewDocument(doc->nCase());
-            for (int32_t k = 0; k < doc->nCase(); ++k) PrnSel().PrnWallCases.Set(k, 1);
             std::string bytes;
             ASSERT_NO_THROW(bytes = test::Markup([&](PrnFile& f) {
                               for (int16_t part = 0; part < parts; ++part) {
-                                PrnWall(f, *doc, work.path(), part);
+                                PrnWall(f, *doc, test::EveryCase(*doc, work.path(), part));
                               }
                             }));
             const std::vector<std::string> images = test::ImagePaths(bytes);

@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "calc/run/calc_antei.h"
+#include "calc/run/member_run.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/members/member_lists.h"
 #include "report/members/wall_section.h"
 #include "report/report_test_support.h"
+#include "report/variant_walls.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -263,6 +265,34 @@ TEST(WallForceSum, EmptyCaseThenThreeComponentsMatchTheHandGolden) {
                          MemberGolden("wall_force_sum.prn"));
 }
 
+// The mixed sample's lower stem at its base (section 0, its middle at x 1.000
+// on y 0): the upper wall's row lies on the line of action of its forces,
+// x = 33.65 / 30.62 = 1.099 and y = 24.22 / 11.69 = 2.071 from the stability
+// chapter, so X = 0.099, Y = 2.071 and M = 11.69 × 2.071 - 30.62 × 0.099 =
+// 24.21 - 3.03 = 21.19 (printed 21.19 from the unrounded values). With the
+// rows above it, 5.46 + 0.44 - 5.42 + 21.19 = 21.67, the stored 21.66 to the
+// printed rounding; the single point mid(P2, P10) gave 25.23 and 25.71.
+TEST(WallForceSum, MixedLowerStemTakesTheUpperWallOnItsLineOfAction) {
+  test::RecordingSink sink;
+  CDocument doc;
+  variants::Load(doc, "mixed");
+  CalcAntei(doc, 0, 0);
+  RunMemberChecks(doc);
+  const std::string text =
+      Cp932ToUtf8(Cases(doc, MakeWallCheckSection(doc, 1, 0), PrnWallForceSum));
+  for (const char* line : {
+           "<TD SROW= 5, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>",
+           "<TD SROW= 5, SCOL=3>  0.099</TD>",
+           "<TD SROW= 5, SCOL=4>  2.071</TD>",
+           "<TD SROW= 5, SCOL=5>    21.19</TD>",
+           "<TD SROW= 6, SCOL=5>    21.66</TD>",
+           "X = x － x<sub>r</sub> = 1.099 - 1.000 = 0.099 (m)",
+           "Y = y － y<sub>r</sub> = 2.071 - 0.000 = 2.071 (m)",
+       }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+}
+
 // Stress forms, b = 1 m:
 //   compression: N 120, M 10, h 1.0: σ = 120 ± 60 = 180.00 / 60.00 kN/m²,
 //     0.18 / 0.06 N/mm² < 4.50 → OK; S 20: τ = 20.00 kN/m² = 0.02 < 0.33 → OK;
@@ -503,7 +533,6 @@ TEST(MemberLists, StemTablePerSectionMatchesTheHandGolden) {
   Stresses(rec(1, 1), 0.40, -0.23, 0.60, 6.75, 0.23, 0.50);
   Stresses(rec(2, 1), -0.02, -0.05, 0.01, 4.5, 0.23, 0.33);
   doc->SetpWallRes(0, 2, 0, nullptr);
-  PrnSel() = ReportSelection{};  // no case ticked: the table lists them all
   const std::string bytes = test::Markup([&](PrnFile& f) { PrnWallList(f, *doc, 0); });
   test::ExpectSameMarkup(bytes, MemberGolden("wall_list.prn"));
   // A part without sections writes the page break alone.

@@ -58,6 +58,7 @@ std::unique_ptr<CDocument> ThirteenCases() {
     c.nWater = 1;
     c.QaPremium = v[k].seismic ? 3 : 2;
     CAntRes& r = *doc->AntRes(0, k);
+    r.SgmV = 150;  // pressing on the ground
     r.Breadth = 2.4;
     r.E = v[k].E;
     r.Ea = 0.4;
@@ -92,6 +93,7 @@ TEST(AnteiList, SixteenCasesUnderTheLargeBlockGuideline) {
   for (int k = 0; k < 16; ++k) {
     doc.pCase(k)->CaseName = "ケース" + std::to_string(k + 1);
     CAntRes& r = *doc.AntRes(0, k);
+    r.SgmV = 150;  // pressing on the ground
     r.Fm = r.Fma = 1.5;
     r.SgmH = 50;
     r.Fs = 1.6;
@@ -124,6 +126,7 @@ TEST(AnteiList, UpperWallOfAMixedWall) {
   const double xh[] = {0.3, 0.5, 0.4};
   for (int k = 0; k < 3; ++k) {
     doc.pCase(k)->CaseName = names[k];
+    doc.AntRes(0, k)->SgmV = 60;  // pressing on the lower wall
     doc.AntRes(0, k)->Xh = xh[k];
     doc.AntRes(0, k)->Xd = 0.4;
   }
@@ -163,6 +166,7 @@ TEST(AnteiList, OverturningCodesAndTheHeelSide) {
   doc.SetnCase(1);
   doc.pCase(0)->CaseName = "背面側";
   CAntRes& r = *doc.AntRes(1, 0);
+  r.SgmV = 150;  // pressing on the ground
   r.E = -0.6;
   r.Ea = 0.4;
   r.Qmax = 120;
@@ -188,6 +192,7 @@ TEST(AnteiList, ValuesThatRoundOntoTheirLimitShowMoreDecimals) {
   doc.SetnCase(1);
   doc.pCase(0)->CaseName = "境界";
   CAntRes& r = *doc.AntRes(0, 0);
+  r.SgmV = 150;  // pressing on the ground
   r.E = 0.6521;
   r.Ea = 3.91 / 6;
   r.SgmH = 50;

@@ -16,7 +16,6 @@
 #include "document/load_case.h"
 #include "report/driver/prn_antei.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/driver/report_writers.h"
 #include "report/stability/stability_test_support.h"
 
@@ -25,25 +24,15 @@ namespace {
 
 class StabilityChapter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PrnWriters() = ReportWriters{};
-    RegisterReportWriters();
-  }
-  void TearDown() override {
-    PrnWriters() = ReportWriters{};
-    PrnSel() = ReportSelection{};
-  }
+  test::WritersScope writers;
   // Calculates the design as the report selection does and writes the
   // chapter of every part with all cases ticked.
   std::string Chapter(CDocument& doc) {
     if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
     CalcAntei(doc, 0, 0);
-    PrnSel().NewDocument(doc.nCase());
-    PrnSel().PrnSelAntei = 1;
-    for (int i = 0; i < doc.nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
     return test::Markup([&](PrnFile& f) {
-      PrnAntei(f, doc, work.path(), 0);
-      if (doc.WallType() == 3) PrnAntei(f, doc, work.path(), 1);
+      PrnAntei(f, doc, test::EveryCase(doc, work.path(), 0));
+      if (doc.WallType() == 3) PrnAntei(f, doc, test::EveryCase(doc, work.path(), 1));
     });
   }
   test::TempFolder work{"norva_chapter"};
@@ -126,9 +115,7 @@ TEST_F(StabilityChapter, WritingTheChapterLeavesTheResultsAsTheyWere) {
     return v;
   };
   const std::vector<double> before = snapshot();
-  PrnSel().NewDocument(doc->nCase());
-  for (int i = 0; i < doc->nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
-  test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, work.path(), 0); });
+  test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, test::EveryCase(*doc, work.path())); });
   EXPECT_EQ(snapshot(), before);
 }
 
@@ -138,10 +125,9 @@ TEST_F(StabilityChapter, CriticalLevelOfAnUntickedCase) {
   Water(*doc, 1, true);
   CalcWlvlAuto(*doc);
   CalcAntei(*doc, 0, 0);
-  PrnSel().NewDocument(doc->nCase());
-  for (int i = 1; i < doc->nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
-  const std::string text =
-      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, work.path(), 0); }));
+  ChapterInput in = test::EveryCase(*doc, work.path());
+  in.cases.erase(in.cases.begin());  // the first case not ticked
+  const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, in); }));
   EXPECT_NE(text.find("WlvlAuto000.svg"), std::string::npos);
   EXPECT_NE(text.find("WlvlAuto001.svg"), std::string::npos);
   // One section heading, before the first case.

@@ -144,8 +144,13 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
   doc->BlkN = 0.3;
   doc->BlkT = 0.35;
   doc->BlkDeltT2 = 0.1;
+  // The upper wall: its body 40 at x 1.1, its earth pressure Pa 10 by its
+  // components Pav 3 at x 1.4 and Pah 8 at y 2.2.
   CAntRes& u = *doc->AntRes(0, 0);
+  Body(u, 0, 40, 0, 1.1, 0);
   u.Pav = 3;
+  u.Pax = 1.4;
+  u.Pay = 2.2;
   u.SgmV = 40;
   u.SgmH = 10;
   u.Pa = 10;
@@ -157,36 +162,40 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
   r.Pah = 14;
   r.Pax = 1.8;
   r.Pay = 0.6;
-  // The upper wall stands on its own foot, P2 (0.7, 1.5) to its back corner
-  // P10, the block and backing 0.45 square to the 1 : 0.3 face behind it:
-  // 0.7 + 0.45 sqrt(1.09) = 1.169814; middle 0.934907 (mid(P2, P3) = 1.000
-  // would put it partly under the backfill). Mr = 43 x 0.934907 + 60 x 1.1
-  // + 4 x 1.8 = 40.20 + 66 + 7.2 = 113.40; d = 93.00 / 107 = 0.869.
-  Sums(r, 107, 22, 43 * (0.7 + 0.225 * std::sqrt(1.09)) + 66 + 7.2, 20.4, 1.8);
+  // Each force of the upper wall at its own point: V = 40 + 3 = 43 with
+  // V·x = 40 × 1.1 + 3 × 1.4 = 48.2 (x = 48.2 / 43 = 1.121), H = 8 with
+  // H·y = 8 × 2.2 = 17.6 (y = 2.2). Mr = 48.2 + 66 + 7.2 = 121.4, Mo = 17.6
+  // + 14 × 0.6 = 26.0; d = 95.4 / 107 = 0.892.
+  Sums(r, 107, 22, 48.2 + 66 + 7.2, 17.6 + 8.4, 1.8);
   test::ExpectSameMarkup(Series(*doc, 1, {0}),
                          test::StabilityGolden("forcesum_mixed_lower.prn", ""));
 }
 
 // Mixed sample: the upper wall's row of the lower wall's table is derived
-// from the upper wall's body above the joint, P2 (0.4, 1.5), P5 (1.2, 3.5),
-// P9 (1.781, 3.5), P10 (1.0429, 1.3571): A = |−0.4 − 2.0335 − 1.2332
-// + 1.0215|/2 = 1.3226, W_U = 1.3226 × 23.00 = 30.42; P_AV = 11.69 ×
-// sin(−19.01° + 20.00°) = 0.20; V = 30.42 + 0.20 = 30.62; H = 11.69 − 11.69
-// + 11.69 = 11.69. (The line-of-thrust section, on the level of P10, adds the
-// 0.050 m² triangle under the sloping joint: 1.373 × 23.00 = 31.57.)
+// force by force. Its body above the joint, P2 (0.4, 1.5), P5 (1.2, 3.5), P9
+// (1.781, 3.5), P10 (1.0429, 1.3571): A = 1.3226, W_U = 1.3226 × 23.00 =
+// 30.42 at its centroid x = 1.098 (V·x 33.39); its earth pressure P_A 11.69
+// by its components P_AV = 11.69 × sin(−19.01° + 20.00°) = 0.20 at x =
+// 0.343 + 0.946 = 1.289 (0.26) and P_AH 11.69 at y = 1.357 + 0.714 = 2.071
+// (24.22). So V = 30.62 with V·x 33.65 (x = 1.099) and H = 11.69 with H·y
+// 24.22 (y = 2.071).
 TEST(ForceSum, UpperWallLoadOnTheLowerWallIsDerived) {
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
   CalcAntei(*doc, 0, 0);
   const std::string text = Cp932ToUtf8(Series(*doc, 1, {0}));
-  EXPECT_NE(text.find("W<sub>U</sub> = A×γ = 1.323×23.00 =   30.42 (kN/m)"), std::string::npos)
-      << text;
-  EXPECT_NE(text.find("ΣV<sub>U</sub> = W<sub>U</sub> =   30.42 (kN/m)"), std::string::npos);
-  EXPECT_NE(text.find("ΣV<sub>U</sub> ＋ P<sub>AV</sub> =   30.42 +    0.20 =   30.62 (kN/m)"),
-            std::string::npos)
-      << text;
-  EXPECT_NE(text.find("=   11.69 －   11.69 +   11.69 =   11.69 (kN/m)"), std::string::npos)
-      << text;
+  for (const char* line : {
+           "x = x<sub>0</sub>＋X<sub>P</sub> = 0.343＋0.946 = 1.289 (m)",
+           "y = y<sub>0</sub>＋Y<sub>P</sub> = 1.357＋0.714 = 2.071 (m)",
+           "x = ΣV･x／ΣV =  33.65／ 30.62 = 1.099 (m)",
+           "y = ΣH･y／ΣH =  24.22／ 11.69 = 2.071 (m)",
+           "<TD SROW= 2, SCOL=0, HALIGN=LEFT> 上部擁壁</TD>\r\n<TD SROW= 2, SCOL=1>  30.62</TD>\r\n"
+           "<TD SROW= 2, SCOL=2>  11.69</TD>\r\n<TD SROW= 2, SCOL=3> 1.099</TD>\r\n"
+           "<TD SROW= 2, SCOL=4> 2.071</TD>\r\n<TD SROW= 2, SCOL=5>  33.65</TD>\r\n"
+           "<TD SROW= 2, SCOL=6>  24.22</TD>",
+       }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
 }
 
 TEST(ForceSum, LargeBlockGuidelineWithEveryRow) {

@@ -106,7 +106,9 @@ TEST_F(KutaiSection, MixedWallUpperPart) {
 TEST_F(KutaiSection, MixedWallLowerPart) {
   auto doc = Bare("mixed", 0, 0, 0);
   doc->SetKutaiW2(0, test::Triangle(23, 0.2));
-  doc->SetKutaiW1(0, test::Triangle(99, 0.2));  // the upper wall's: not shown
+  // The upper wall's body above the joint, whose weight the lower wall's
+  // table takes at its centroid: shown after the lower wall's own.
+  doc->SetKutaiW1(0, test::Triangle(99, 0.2));
   Expect(*doc, 1, "kutai_mixed_lower.prn");
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
@@ -11,7 +12,6 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_selection.h"
 #include "report/stability/prn_loads.h"
 #include "report/stability/prn_wlvl_auto.h"
 #include "report/stability/stability_test_support.h"
@@ -19,10 +19,7 @@
 namespace norva {
 namespace {
 
-class LoadSections : public ::testing::Test {
- protected:
-  void TearDown() override { PrnSel() = ReportSelection{}; }
-};
+class LoadSections : public ::testing::Test {};
 
 void Slot(CAntRes& r, int j, const char* name, double V, double X, double H, double Y) {
   r.SetHorzLoadNam(j, name);
@@ -45,8 +42,7 @@ TEST_F(LoadSections, HorizontalLoadsWithTheMethodOfEveryReportedKind) {
   doc.pCase(0)->nAutoCrash = 1;
   doc.pCase(0)->nWind = 1;
   doc.pCase(2)->nStoneCrash = 1;
-  PrnSel().NewDocument(3);
-  for (int i = 0; i < 3; ++i) PrnSel().PrnAnteiCases.Set(i, 1);
+  const std::vector<int32_t> cases = {0, 1, 2};
 
   CAntRes& a = *doc.AntRes(0, 0);
   Slot(a, 0, "自動車衝突荷重", 2, 0.3, 10, 3.5);
@@ -62,7 +58,7 @@ TEST_F(LoadSections, HorizontalLoadsWithTheMethodOfEveryReportedKind) {
 
   const std::string bytes = test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
-    for (int i = 0; i < 3; ++i) PrnHorzLoad(f, doc, i, flag);
+    for (int i : cases) PrnHorzLoad(f, doc, i, flag, cases);
   });
   test::ExpectSameMarkup(bytes, test::StabilityGolden("horz_load.prn", ""));
 }
@@ -75,14 +71,12 @@ TEST_F(LoadSections, HorizontalLoadMethodLeavesOutKindsTheDesignDoesNotTake) {
   doc.SetnCase(1);
   doc.pCase(0)->nAutoCrash = 1;
   doc.pCase(0)->nWind = 1;
-  PrnSel().NewDocument(1);
-  PrnSel().PrnAnteiCases.Set(0, 1);
   CAntRes& a = *doc.AntRes(0, 0);
   Slot(a, 0, "風荷重", 0, 0, 3, 3.5);
   a.HorzLoadSgmH = 3;
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
-    PrnHorzLoad(f, doc, 0, flag);
+    PrnHorzLoad(f, doc, 0, flag, {0});
   }));
   EXPECT_EQ(text.find("自動車衝突荷重"), std::string::npos);
   EXPECT_NE(text.find("風荷重"), std::string::npos);
@@ -100,14 +94,12 @@ TEST_F(LoadSections, HorizontalLoadMethodNamesOnlyKindsSwitchedToOne) {
   doc.pCase(0)->nAutoCrash = -1;
   doc.pCase(0)->nStoneCrash = -1;
   doc.pCase(0)->nWind = 1;
-  PrnSel().NewDocument(1);
-  PrnSel().PrnAnteiCases.Set(0, 1);
   CAntRes& a = *doc.AntRes(0, 0);
   Slot(a, 0, "風荷重", 0, 0, 3, 3.5);
   a.HorzLoadSgmH = 3;
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
-    PrnHorzLoad(f, doc, 0, flag);
+    PrnHorzLoad(f, doc, 0, flag, {0});
   }));
   EXPECT_EQ(text.find("自動車衝突荷重"), std::string::npos);
   EXPECT_EQ(text.find("落石衝突荷重"), std::string::npos);

@@ -14,6 +14,7 @@
 #include "document/document_file.h"
 #include "document/weight.h"
 #include "drawing/base/report_picture.h"
+#include "report/driver/report_writers.h"
 #include "report/report_test_support.h"
 #include "text/cp932.h"
 
@@ -85,6 +86,17 @@ class FilePictureSaver final : public IPictureSaver {
   };
   std::vector<Saved> saved;
   std::shared_ptr<const ITextMetrics> metrics = std::make_shared<FixedTextMetrics>();
+};
+
+// The report's own writers in the registry for the life of the object; the
+// registry is emptied after it.
+class WritersScope {
+ public:
+  WritersScope() {
+    PrnWriters() = ReportWriters{};
+    RegisterReportWriters();
+  }
+  ~WritersScope() { PrnWriters() = ReportWriters{}; }
 };
 
 // Registers a FilePictureSaver for the life of the object.

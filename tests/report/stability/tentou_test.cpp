@@ -49,7 +49,13 @@ std::unique_ptr<CDocument> Plain(int32_t wallType, std::initializer_list<const c
   doc->nTentou = 0;
   doc->SetnCase(static_cast<int16_t>(names.size()));
   int i = 0;
-  for (const char* n : names) doc->pCase(i++)->CaseName = n;
+  for (const char* n : names) {
+    // Loads that press the wall onto the ground: a wall they lift is judged
+    // by its lift alone.
+    for (int part = 0; part < 2; ++part)
+      if (auto r = doc->AntRes(part, i)) r->SgmV = 100;
+    doc->pCase(i++)->CaseName = n;
+  }
   return doc;
 }
 
@@ -247,6 +253,7 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
     // sums of the items above.
     const ThrustGeometry g = SiryokusenGeometry(*doc);
     r.Thrust.stored = true;
+    r.SgmV = 40;  // the wall presses on the ground
     r.Thrust.H = g.H;
     r.Thrust.b = g.b;
     r.Thrust.theta0 = g.theta0;

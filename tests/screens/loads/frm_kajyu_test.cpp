@@ -279,6 +279,31 @@ TEST_F(FrmKajyuTest, NameBoxRenamesTheCurrentCaseAndItsColumn) {
   EXPECT_EQ(s->imtLoadName->MaxChars(), 30);
 }
 
+// The result summary of the main window names every case: a name typed on
+// the screen shows there at once, not only after the next navigation.
+TEST_F(FrmKajyuTest, RenamedCaseShowsAtOnceInTheResultSummary) {
+  auto doc = OpenCopy("gravity.nrv");
+  frmKajyu* s = Show(*doc);
+  s->cmdAntResult->click();
+  ASSERT_NE(doc->bInpSt(4), 0);
+  // Everything the panel says, without its blanks and line breaks.
+  auto panel = [this] {
+    std::string out;
+    for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops())
+      if (op.kind == CanvasOpKind::Text)
+        for (char c : op.text)
+          if (c != ' ') out += c;
+    return out;
+  };
+  ASSERT_NE(panel().find("2.自重+慣性力"), std::string::npos) << panel();
+  s->fgComb->Select(kRowName, 2);
+  Retype(s->imtLoadName, QStringLiteral("レベル1地震時"));
+  EXPECT_NE(panel().find("2.レベル1地震時"), std::string::npos) << panel();
+  EXPECT_EQ(panel().find("2.自重+慣性力"), std::string::npos) << panel();
+  EXPECT_NE(panel().find("1.自重+載荷重(自動車)"), std::string::npos) << panel();
+  EXPECT_NE(doc->bInpSt(4), 0);  // a name is no input of the results
+}
+
 TEST_F(FrmKajyuTest, AddAndDeleteCases) {
   auto doc = OpenCopy("gravity.nrv");
   frmKajyu* s = Show(*doc);

@@ -97,14 +97,14 @@ TEST_P(BearingReader, SectionsReadBackFromPdfAndRtf) {
   s.setUp(*doc);
   doc->ChkSlide = 1;
   CalcAntei(*doc, 0, 0);
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc->nCase());
-  PrnSel().PrnSelAntei = 1;
-  for (int i = 0; i < doc->nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
+  ReportSelection sel;
+  sel.NewDocument(doc->nCase());
+  sel.PrnSelAntei = 1;
+  for (int i = 0; i < doc->nCase(); ++i) sel.PrnAnteiCases.Set(i, 1);
 
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
+  ASSERT_TRUE(PrnOutExec(*doc, sel, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
   ASSERT_EQ(recorder.calls.size(), 1u);
 
   std::string text;
@@ -138,7 +138,6 @@ TEST_P(BearingReader, SectionsReadBackFromPdfAndRtf) {
     EXPECT_NE(fromRtf.find(want), std::string::npos) << s.name << ": " << want;
   }
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

@@ -44,7 +44,6 @@ class ConditionsReader : public ::testing::TestWithParam<Sample> {
   void TearDown() override {
     SetPictureSaver(nullptr);
     PrnWriters() = ReportWriters{};
-    PrnSel() = ReportSelection{};
   }
 };
 
@@ -59,13 +58,13 @@ TEST_P(ConditionsReader, ChapterReadsBackFromPdfAndRtf) {
   test::RecordingSink sink;
   auto doc = test::SampleDocument(s.name);
   CalcAntei(*doc, 0, 0);
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc->nCase());
-  PrnSel().PrnSelJyouken = 1;
+  ReportSelection sel;
+  sel.NewDocument(doc->nCase());
+  sel.PrnSelJyouken = 1;
 
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 1, env));
+  ASSERT_TRUE(PrnOutExec(*doc, sel, 1, env));
   ASSERT_EQ(recorder.calls.size(), 1u);
   const test::RenderCall& call = recorder.calls[0];
 

@@ -74,14 +74,14 @@ void PrintReport(test::DoPreviewFn doPreview, const std::string& text, const std
   doc->pCase(0)->SetnNiniCount(1);
   doc->pCase(0)->SetnNini(0, 1);
   CalcAntei(*doc, 0, 0);
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(1);
-  PrnSel().PrnSelJyouken = 1;
-  PrnSel().PrnSelAntei = 1;
-  PrnSel().PrnAnteiCases.Set(0, 1);
+  ReportSelection sel;
+  sel.NewDocument(1);
+  sel.PrnSelJyouken = 1;
+  sel.PrnSelAntei = 1;
+  sel.PrnAnteiCases.Set(0, 1);
   test::RecordingRenderer recorder;
   const ReportEnv env{work, test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 0, env)) << (sink.shown.empty() ? "" : sink.shown.back());
+  ASSERT_TRUE(PrnOutExec(*doc, sel, 0, env)) << (sink.shown.empty() ? "" : sink.shown.back());
   ASSERT_EQ(recorder.calls.size(), 1u);
   std::string pdfText;
   const std::string pdf = work + "/report.pdf";
@@ -198,7 +198,6 @@ TEST(DocumentTexts, PrintAsTypedInPdfAndRtf) {
     EXPECT_NE(fromRtf[i].find("安定計算結果一覧"), std::string::npos);
   }
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

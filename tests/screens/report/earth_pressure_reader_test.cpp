@@ -37,11 +37,12 @@
 namespace norva {
 namespace {
 
-void SelectAll(const CDocument& doc) {
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc.nCase());
-  PrnSel().PrnSelAntei = 1;
-  for (int i = 0; i < doc.nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
+ReportSelection SelectAll(const CDocument& doc) {
+  ReportSelection s;
+  s.NewDocument(doc.nCase());
+  s.PrnSelAntei = 1;
+  for (int i = 0; i < doc.nCase(); ++i) s.PrnAnteiCases.Set(i, 1);
+  return s;
 }
 
 struct ReaderSample {
@@ -88,10 +89,10 @@ TEST_P(EarthPressureReader, SectionReadsBackFromPdfAndRtf) {
   auto doc = test::SampleDocument(s.name);
   if (s.change) s.change(*doc);
   CalcAntei(*doc, 0, 0);
-  SelectAll(*doc);
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
+  ASSERT_TRUE(PrnOutExec(*doc, SelectAll(*doc), 0, env))
+      << (sink.shown.empty() ? "" : sink.shown[0]);
   ASSERT_EQ(recorder.calls.size(), 1u);
 
   std::string text;
@@ -128,7 +129,6 @@ TEST_P(EarthPressureReader, SectionReadsBackFromPdfAndRtf) {
   const std::string images = RunTool(QStringLiteral("pdfimages"), {"-list", c.pdf});
   EXPECT_GE(std::count(images.begin(), images.end(), '\n'), 4) << images;
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 
@@ -234,10 +234,9 @@ TEST(EarthPressurePictures, EveryPictureNamedLoadsAsSvg) {
     auto doc = test::SampleDocument(v.sample);
     v.change(*doc);
     CalcAntei(*doc, 0, 0);
-    SelectAll(*doc);
     test::TempFolder work("norva_ep_pictures");
-    const std::string markup =
-        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, work.path(), 0); }));
+    const std::string markup = Cp932ToUtf8(
+        test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work.path())); }));
     const std::set<std::string> paths = ImagePaths(markup);
     EXPECT_FALSE(paths.empty());
     for (const std::string& p : paths) {
@@ -272,7 +271,6 @@ TEST(EarthPressurePictures, EveryPictureNamedLoadsAsSvg) {
                         "AntKusabiRes10000.svg"}) {
     EXPECT_EQ(names.count(n), 1u) << n;
   }
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

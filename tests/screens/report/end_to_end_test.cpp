@@ -114,7 +114,8 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
   }
   ASSERT_FALSE(offered.empty());
 
-  ASSERT_TRUE(PrnOutExec(doc, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
+  ASSERT_TRUE(PrnOutExec(doc, dlg.Selection(), 0, env))
+      << (sink.shown.empty() ? "" : sink.shown[0]);
   ASSERT_EQ(recorder.calls.size(), 1u);
   // A block opened inside another stops the renderer at a message box.
   ASSERT_FALSE(NestedBlock(recorder.calls[0].markup));
@@ -132,7 +133,7 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
   // eccentricity, and the larger reaction as qmax (the spring model stores
   // the toe's value first, whichever is larger); a mean pressure under road
   // earthworks by its own name.
-  if (PrnSel().PrnSelAntei != 0) {
+  if (dlg.Selection().PrnSelAntei != 0) {
     const int part = doc.WallType() == 3 ? 1 : 0;
     const MeanReaction mean = MeanReactionOf(doc);
     for (int c = 0; c < doc.nCase(); ++c) {
@@ -187,7 +188,6 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
   EXPECT_GT(figures, 0);
   EXPECT_EQ(pictures, figures + formulas);
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

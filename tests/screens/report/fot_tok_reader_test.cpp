@@ -66,7 +66,6 @@ TEST(FotTokReader, ToeSlabAndKeyChaptersReadBackFromPdfAndRtf) {
   RegisterQtPictureSaver();
   PrnWriters() = ReportWriters{};
   RegisterReportWriters();
-  PrnSel() = ReportSelection{};
   auto doc = ToeKeySample();
 
   // The dialog: the toe-slab and key chapters, every case.
@@ -86,10 +85,11 @@ TEST(FotTokReader, ToeSlabAndKeyChaptersReadBackFromPdfAndRtf) {
     dlg.ChapterSel_Click(c, 0);
   }
   dlg.cmdOK->click();
+  EXPECT_TRUE(RunChosenReport(dlg));
   ASSERT_EQ(recorder.calls.size(), 1u) << (sink.shown.empty() ? "" : sink.shown[0]);
   const test::RenderCall& call = recorder.calls[0];
-  EXPECT_EQ(PrnSel().PrnSelFot, 1);
-  EXPECT_EQ(PrnSel().PrnSelTokki, 1);
+  EXPECT_EQ(dlg.Selection().PrnSelFot, 1);
+  EXPECT_EQ(dlg.Selection().PrnSelTokki, 1);
 
   std::string text;
   ASSERT_NO_FATAL_FAILURE(test::PrintToPdf(doPreview, call, work.path() + "/fot_tok.pdf",
@@ -121,7 +121,6 @@ TEST(FotTokReader, ToeSlabAndKeyChaptersReadBackFromPdfAndRtf) {
     EXPECT_NE(fromRtf.find(want), std::string::npos) << want << "\n" << fromRtf;
   }
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The report selection dialog offscreen: which chapters it offers, the
 // select-all buttons, the OK button's enabling, and that OK (not Cancel)
-// runs the report in the dialog's mode.
+// gets the report run with the dialog's selection in its mode.
 #include "screens/report/frm_prn_sel.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/member/member_fixtures.h"
 #include "document/document.h"
@@ -27,19 +28,24 @@ class PrnSelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ReportApp();
-    PrnSel() = ReportSelection{};
     ReportWriters& w = PrnWriters();
     w = ReportWriters{};
-    w.PrnJyouken = [](PrnFile& f, const CDocument&, const std::string&) { f.Line("設計条件"); };
-    w.PrnWall = [](PrnFile& f, const CDocument&, const std::string&, int16_t p) {
-      f.Line("W#", {p});
+    w.PrnJyouken = [](PrnFile& f, const CDocument&, const ChapterInput&) { f.Line("設計条件"); };
+    w.PrnWall = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+      f.Line("W# @", {in.part, CaseList(in.cases)});
     };
-    w.PrnFot = [](PrnFile& f, const CDocument&, const std::string&) { f.Line("F"); };
-    w.PrnTokki = [](PrnFile& f, const CDocument&, const std::string&) { f.Line("T"); };
+    w.PrnFot = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+      f.Line("F @", {CaseList(in.cases)});
+    };
+    w.PrnTokki = [](PrnFile& f, const CDocument&, const ChapterInput&) { f.Line("T"); };
   }
-  void TearDown() override {
-    PrnWriters() = ReportWriters{};
-    PrnSel() = ReportSelection{};
+  void TearDown() override { PrnWriters() = ReportWriters{}; }
+
+  // The case numbers joined by ",".
+  static std::string CaseList(const std::vector<int32_t>& cases) {
+    std::string s;
+    for (int32_t i : cases) s += (s.empty() ? "" : ",") + std::to_string(i);
+    return s;
   }
 
   // A gravity wall with a toe and a key, three cases, all results present.
@@ -123,7 +129,7 @@ TEST_F(PrnSelTest, ChaptersOfferedByResultsWallTypeToeKeyAndWriters) {
     EXPECT_EQ(Enabled(*dlg), r.enabled);
     EXPECT_EQ(stabilityRuns, r.runs);
     // Opened with every offered chapter and its cases ticked.
-    const ReportSelection& s = PrnSel();
+    const ReportSelection& s = dlg->Selection();
     const int16_t flags[5] = {s.PrnSelJyouken, s.PrnSelAntei, s.PrnSelWall, s.PrnSelFot,
                               s.PrnSelTokki};
     for (int c = 0; c < 5; ++c) EXPECT_EQ(flags[c] != 0, r.enabled[c] != '-') << c;
@@ -154,8 +160,8 @@ TEST_F(PrnSelTest, MissingMemberResultsAreCheckedBeforeTheStemIsOffered) {
 
   auto dlg = Dialog(*doc);
   EXPECT_EQ(Enabled(*dlg), "JAW--");
-  EXPECT_EQ(PrnSel().PrnSelWall, 1);
-  EXPECT_EQ(PrnSel().PrnWallCases(0), 1);
+  EXPECT_EQ(dlg->Selection().PrnSelWall, 1);
+  EXPECT_EQ(dlg->Selection().PrnWallCases(0), 1);
   EXPECT_NE(doc->bInpSt(5), 0);
 
   const double N = 120.75, S = 27, M = 27 - 8.7975, B = 1.9;
@@ -173,8 +179,8 @@ TEST_F(PrnSelTest, ChapterWithoutWriterCannotBeChosen) {
   auto doc = Doc();
   auto dlg = Dialog(*doc);
   EXPECT_EQ(Enabled(*dlg), "-A---");
-  EXPECT_EQ(PrnSel().PrnSelJyouken, 0);
-  EXPECT_EQ(PrnSel().PrnSelAntei, 1);
+  EXPECT_EQ(dlg->Selection().PrnSelJyouken, 0);
+  EXPECT_EQ(dlg->Selection().PrnSelAntei, 1);
 }
 
 TEST_F(PrnSelTest, SelectAllAndClearAll) {
@@ -185,7 +191,7 @@ TEST_F(PrnSelTest, SelectAllAndClearAll) {
   EXPECT_TRUE(dlg->cmdOK->isEnabled());
 
   dlg->cmdAllSel[1]->click();  // 全て解除
-  const ReportSelection& s = PrnSel();
+  const ReportSelection& s = dlg->Selection();
   EXPECT_FALSE(s.AnyChapter());
   for (const auto& ch : dlg->chapters) {
     EXPECT_FALSE(ch.chk->isChecked());
@@ -220,25 +226,29 @@ TEST_F(PrnSelTest, CaseTicksFollowTheListsAndKeepOkWhileTheChapterIsChecked) {
   }
   QListWidget* ls = dlg->chapters[frmPrnSel::kAnt].ls;
   ls->item(1)->setCheckState(Qt::Unchecked);
-  EXPECT_EQ(PrnSel().PrnAnteiCases(1), 0);
-  EXPECT_EQ(PrnSel().PrnAnteiCases(2), 1);
+  const ReportSelection& s = dlg->Selection();
+  EXPECT_EQ(s.PrnAnteiCases(1), 0);
+  EXPECT_EQ(s.PrnAnteiCases(2), 1);
   dlg->cmdAntSel[1]->click();  // 全解除 of the stability list
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(PrnSel().PrnAnteiCases(i), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.PrnAnteiCases(i), 0);
   EXPECT_TRUE(dlg->cmdOK->isEnabled());  // the chapter is still chosen
   dlg->cmdAntSel[0]->click();
-  EXPECT_EQ(PrnSel().PrnAnteiCases(1), 1);
+  EXPECT_EQ(s.PrnAnteiCases(1), 1);
 }
 
 TEST_F(PrnSelTest, DocumentWithoutCasesKeepsTheOldCaseArrays) {
-  PrnSel().PrnAnteiCases.Reset(2);
-  PrnSel().PrnAnteiCases.Set(1, 1);
+  auto first = Doc();
+  auto dlg = Dialog(*first);
+  dlg->chapters[frmPrnSel::kAnt].ls->item(0)->setCheckState(Qt::Unchecked);
   auto doc = Doc();
   doc->SetnCase(0);
-  auto dlg = Dialog(*doc);
+  dlg->SetDoc(*doc);
   EXPECT_EQ(dlg->chapters[frmPrnSel::kAnt].ls->count(), 0);
-  EXPECT_EQ(PrnSel().PrnAnteiCases.Count(), 2);
-  EXPECT_EQ(PrnSel().PrnAnteiCases(1), 1);
-  EXPECT_EQ(PrnSel().PrnSelAntei, 1);
+  const ReportSelection& s = dlg->Selection();
+  EXPECT_EQ(s.PrnAnteiCases.Count(), 3);
+  EXPECT_EQ(s.PrnAnteiCases(0), 0);
+  EXPECT_EQ(s.PrnAnteiCases(1), 1);
+  EXPECT_EQ(s.PrnSelAntei, 1);
 }
 
 TEST_F(PrnSelTest, OkRunsTheReportInTheDialogsModeCancelDoesNot) {
@@ -250,21 +260,28 @@ TEST_F(PrnSelTest, OkRunsTheReportInTheDialogsModeCancelDoesNot) {
     dlg->SetMode(mode);
     EXPECT_EQ(dlg->windowTitle(),
               mode == 2 ? QStringLiteral("Word出力選択") : QStringLiteral("出力選択"));
+    // The stem chapter without its second case.
+    dlg->chapters[frmPrnSel::kWall].ls->item(1)->setCheckState(Qt::Unchecked);
     dlg->cmdOK->click();
+    EXPECT_TRUE(renderer.calls.empty());  // the dialog only chooses
+    EXPECT_TRUE(RunChosenReport(*dlg));
     ASSERT_EQ(renderer.calls.size(), 1u);
     EXPECT_EQ(renderer.calls[0].mode, mode);
     EXPECT_EQ(renderer.calls[0].workDir, work.path());
     EXPECT_EQ(renderer.calls[0].stylePath, "/styles/style.dat");
-    // The writers' lines, in chapter order with their page breaks.
+    // The writers' lines, in chapter order with their page breaks and the
+    // cases ticked for each.
     const std::string text = Cp932ToUtf8(renderer.calls[0].markup);
     EXPECT_EQ(text.rfind("設計条件\r\n<RP>\r\n", 0), 0u) << text;
-    EXPECT_NE(text.find("<RP>\r\nW0\r\n<RP>\r\nF\r\n<RP>\r\nT\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("<RP>\r\nW0 0,2\r\n<RP>\r\nF 0,1,2\r\n<RP>\r\nT\r\n"), std::string::npos)
+        << text;
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
   }
   renderer.calls.clear();
   auto doc = Doc();
   auto dlg = Dialog(*doc);
   dlg->cmdCancel->click();
+  EXPECT_FALSE(RunChosenReport(*dlg));
   EXPECT_TRUE(renderer.calls.empty());
   EXPECT_EQ(dlg->result(), QDialog::Rejected);
 }
@@ -274,10 +291,10 @@ TEST_F(PrnSelTest, StyleButtonOpensTheStyleOfTheStyleFolder) {
   auto dlg = Dialog(*doc);
   std::string opened;
   dlg->styleDialog = [&](const std::string& dir, QWidget*) { opened = dir; };
-  const ReportSelection before = PrnSel();
+  const ReportSelection before = dlg->Selection();
   dlg->cmdPrnStyle->click();
   EXPECT_EQ(opened, "/styles");
-  EXPECT_EQ(PrnSel().PrnSelAntei, before.PrnSelAntei);
+  EXPECT_EQ(dlg->Selection().PrnSelAntei, before.PrnSelAntei);
 }
 
 }  // namespace

@@ -57,15 +57,15 @@ TEST(ReportReader, WaterChapterReadsBackFromPdfAndRtf) {
   CalcAntei(*doc, 0, 0);
   PrnWriters() = ReportWriters{};
   RegisterWaterWriters();
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(1);
-  PrnSel().PrnSelAntei = 1;
-  PrnSel().PrnAnteiCases.Set(0, 1);
+  ReportSelection sel;
+  sel.NewDocument(1);
+  sel.PrnSelAntei = 1;
+  sel.PrnAnteiCases.Set(0, 1);
 
   // The driver's text, as the program hands it over.
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 0, env));
+  ASSERT_TRUE(PrnOutExec(*doc, sel, 0, env));
   ASSERT_EQ(recorder.calls.size(), 1u);
   const test::RenderCall& call = recorder.calls[0];
   EXPECT_EQ(call.stylePath, test::ShippedFolder() + "/style.dat");
@@ -88,7 +88,6 @@ TEST(ReportReader, WaterChapterReadsBackFromPdfAndRtf) {
   for (const char* want : {"水圧", "揚圧力", "前面水圧", "背面水圧"}) {
     EXPECT_NE(fromRtf.find(want), std::string::npos) << want << "\n" << fromRtf;
   }
-  PrnSel() = ReportSelection{};
 }
 
 TEST(ReportRenderer, LoadedByNameFromTheProgramFolder) {

@@ -1,12 +1,15 @@
 // Every table of a sample's whole report, in the RTF copy as LibreOffice lays
 // it out: no cell boundary beyond the text width, and every number and column
-// heading of the tables whole on one line of the page.
+// heading of the tables whole on one line of the page; as LibreOffice reads
+// it as text and as a spreadsheet: every number plain, a number in the sheet.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStandardPaths>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -75,18 +78,34 @@ std::map<std::string, size_t> CellWords(const std::string& markup) {
   return words;
 }
 
-void SelectWholeReport(CDocument& doc) {
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc.nCase());
-  PrnSel().PrnSelJyouken = 1;
-  PrnSel().PrnSelAntei = 1;
-  PrnSel().PrnSelWall = 1;
-  PrnSel().PrnSelFot = doc.bFotCalc() ? 1 : 0;
-  for (int i = 0; i < doc.nCase(); ++i) {
-    PrnSel().PrnAnteiCases.Set(i, 1);
-    PrnSel().PrnWallCases.Set(i, 1);
-    PrnSel().PrnFotCases.Set(i, 1);
+// The texts of the table cells of the markup that are a plain number
+// ("189.89", "-0.565"), tags and blanks around them dropped.
+std::vector<std::string> NumberCells(const std::string& markup) {
+  std::vector<std::string> numbers;
+  const std::regex cell("<TD[^>]*>([^]*?)</TD>", std::regex::icase);
+  const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), cell);
+       it != std::sregex_iterator(); ++it) {
+    std::string text = std::regex_replace((*it)[1].str(), std::regex("<[^>]*>|&nbsp;|&sp;"), " ");
+    text = std::regex_replace(text, std::regex("^ +| +$"), "");
+    if (std::regex_match(text, number)) numbers.push_back(text);
   }
+  return numbers;
+}
+
+ReportSelection WholeReport(const CDocument& doc) {
+  ReportSelection s;
+  s.NewDocument(doc.nCase());
+  s.PrnSelJyouken = 1;
+  s.PrnSelAntei = 1;
+  s.PrnSelWall = 1;
+  s.PrnSelFot = doc.bFotCalc() ? 1 : 0;
+  for (int i = 0; i < doc.nCase(); ++i) {
+    s.PrnAnteiCases.Set(i, 1);
+    s.PrnWallCases.Set(i, 1);
+    s.PrnFotCases.Set(i, 1);
+  }
+  return s;
 }
 
 class RtfTables : public ::testing::TestWithParam<const char*> {};
@@ -115,10 +134,10 @@ TEST_P(RtfTables, FitTheTextWidthAndKeepEveryNumberWhole) {
     if (doc->WallType() == 3) CalcWallStress(*doc, i, 1);
     if (doc->bFotCalc()) CalcFotStress(*doc, i);
   }
-  SelectWholeReport(*doc);
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
+  ASSERT_TRUE(PrnOutExec(*doc, WholeReport(*doc), 0, env))
+      << (sink.shown.empty() ? "" : sink.shown[0]);
   ASSERT_EQ(recorder.calls.size(), 1u);
   std::string printed;
   ASSERT_NO_FATAL_FAILURE(
@@ -153,6 +172,9 @@ TEST_P(RtfTables, FitTheTextWidthAndKeepEveryNumberWhole) {
     QFile::remove(QString::fromLocal8Bit(keep) + "/norva_rtf_tables_lo_" + GetParam() + ".pdf");
     QFile::copy(c.pdf,
                 QString::fromLocal8Bit(keep) + "/norva_rtf_tables_lo_" + GetParam() + ".pdf");
+    QFile::remove(QString::fromLocal8Bit(keep) + "/norva_rtf_tables_" + GetParam() + ".rtf");
+    QFile::copy(QString::fromStdString(rtfPath),
+                QString::fromLocal8Bit(keep) + "/norva_rtf_tables_" + GetParam() + ".rtf");
   }
   // Each line of the laid-out pages without its blanks: a word broken inside
   // its cell has its halves on two lines, so it is found fewer times than the
@@ -165,8 +187,36 @@ TEST_P(RtfTables, FitTheTextWidthAndKeepEveryNumberWhole) {
     for (const std::string& line : lines) found += Count(line, word);
     EXPECT_GE(found, cells) << "not whole on one line: " << word;
   }
+
+  // The numbers are plain text. The document's text holds each number and
+  // label of the cells as written, with nothing inside them (no word
+  // joiner, U+2060), so a search finds them ...
+  const std::string markup = Cp932ToUtf8(recorder.calls[0].markup);
+  const PdfConversion text =
+      ConvertRtf(soffice, outDir, rtfPath, QStringLiteral("txt:Text (encoded):UTF8"), "txt");
+  ASSERT_TRUE(text.finished) << text.errors;
+  QFile textFile(text.pdf);
+  ASSERT_TRUE(textFile.open(QIODevice::ReadOnly)) << text.errors;
+  const std::string plain = textFile.readAll().toStdString();
+  EXPECT_EQ(plain.find("\u2060"), std::string::npos);
+  for (const auto& [word, cells] : CellWords(markup)) {
+    if (std::regex_search(word, std::regex("[0-9]"))) {
+      EXPECT_GE(Count(plain, word), cells) << "not found as written: " << word;
+    }
+  }
+  // ... and the tables read into a spreadsheet (as when pasted into one)
+  // give a number for every cell that holds one.
+  const PdfConversion sheet = ConvertRtf(soffice, outDir, rtfPath, QStringLiteral("fods"), "fods",
+                                         QStringLiteral("Rich Text Format (StarCalc)"));
+  ASSERT_TRUE(sheet.finished) << sheet.errors;
+  std::map<long long, int> values;
+  for (double v : SpreadsheetNumbers(sheet.pdf)) ++values[std::llround(v * 1e6)];
+  const std::vector<std::string> numbers = NumberCells(markup);
+  EXPECT_GT(numbers.size(), 20u);
+  for (const std::string& n : numbers) {
+    EXPECT_GT(values[std::llround(std::stod(n) * 1e6)]--, 0) << "not a number in the sheet: " << n;
+  }
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

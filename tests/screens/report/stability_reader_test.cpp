@@ -74,14 +74,14 @@ TEST_P(StabilityReader, ChapterReadsBackFromPdfAndRtf) {
   s.setUp(*doc);
   if (doc->nWater != 0 && doc->nWlvlAuto != 0) CalcWlvlAuto(*doc);
   CalcAntei(*doc, 0, 0);
-  PrnSel() = ReportSelection{};
-  PrnSel().NewDocument(doc->nCase());
-  PrnSel().PrnSelAntei = 1;
-  for (int i = 0; i < doc->nCase(); ++i) PrnSel().PrnAnteiCases.Set(i, 1);
+  ReportSelection sel;
+  sel.NewDocument(doc->nCase());
+  sel.PrnSelAntei = 1;
+  for (int i = 0; i < doc->nCase(); ++i) sel.PrnAnteiCases.Set(i, 1);
 
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
-  ASSERT_TRUE(PrnOutExec(*doc, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
+  ASSERT_TRUE(PrnOutExec(*doc, sel, 0, env)) << (sink.shown.empty() ? "" : sink.shown[0]);
   ASSERT_EQ(recorder.calls.size(), 1u);
   const test::RenderCall& call = recorder.calls[0];
 
@@ -103,7 +103,6 @@ TEST_P(StabilityReader, ChapterReadsBackFromPdfAndRtf) {
     EXPECT_NE(fromRtf.find(want), std::string::npos) << s.name << ": " << want;
   }
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

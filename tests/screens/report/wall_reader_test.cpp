@@ -56,7 +56,6 @@ TEST(WallReader, StemChapterChosenInTheDialogReadsBackFromPdfAndRtf) {
   RegisterQtPictureSaver();
   PrnWriters() = ReportWriters{};
   RegisterReportWriters();
-  PrnSel() = ReportSelection{};
   auto doc = WallSample();
 
   // The dialog: the stem chapter alone, every case.
@@ -73,10 +72,11 @@ TEST(WallReader, StemChapterChosenInTheDialogReadsBackFromPdfAndRtf) {
   dlg.chapters[frmPrnSel::kWall].chk->setChecked(true);
   dlg.ChapterSel_Click(frmPrnSel::kWall, 0);
   dlg.cmdOK->click();
+  EXPECT_TRUE(RunChosenReport(dlg));
   ASSERT_EQ(recorder.calls.size(), 1u) << (sink.shown.empty() ? "" : sink.shown[0]);
   const test::RenderCall& call = recorder.calls[0];
-  EXPECT_EQ(PrnSel().PrnSelWall, 1);
-  EXPECT_EQ(PrnSel().PrnSelAntei, 0);
+  EXPECT_EQ(dlg.Selection().PrnSelWall, 1);
+  EXPECT_EQ(dlg.Selection().PrnSelAntei, 0);
 
   std::string text;
   ASSERT_NO_FATAL_FAILURE(test::PrintToPdf(doPreview, call, work.path() + "/wall.pdf",
@@ -111,7 +111,6 @@ TEST(WallReader, StemChapterChosenInTheDialogReadsBackFromPdfAndRtf) {
     EXPECT_NE(fromRtf.find(want), std::string::npos) << want << "\n" << fromRtf;
   }
   PrnWriters() = ReportWriters{};
-  PrnSel() = ReportSelection{};
   SetPictureSaver(nullptr);
 }
 

@@ -69,6 +69,7 @@ TEST(AnteiResJudgeRows, MarksAndVerdictsAroundEquality) {
 
 TEST(AnteiResThrustPage, LimitHeightAndJudgement) {
   CAntRes r;
+  r.SgmV = 60;  // pressing on the ground
   r.Ka = 0.297;
   r.Xh = 0.45;
   r.Xd = 0.45;
@@ -321,6 +322,7 @@ TEST(AnteiResBearingPage, ReactionsNamedByTheirEdge) {
 TEST(AnteiResBearingPage, LargeBlockEffectiveWidth) {
   auto doc = Doc(0, 3);
   CAntRes r;
+  r.SgmV = 240;  // pressing on the ground
   r.Breadth = 3;
   r.Qmax = 120;
   r.Qmin = 40;

@@ -128,6 +128,13 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
     d.nTentou = v.nTentou;
     if (v.sisin >= 0) d.Sisin = v.sisin;
     if (v.nQa >= 0) d.nQa = v.nQa;
+    if (v.sisin == 3) {
+      // The moduli the large-block guideline needs (the back ground's the
+      // least its box takes, so hardly any back springs), so that the screen
+      // has a calculation to show.
+      d.SetAE0(0, 0.01);
+      d.SetAE0(1, 30000);
+    }
     frmAnteiRes* s = Screen4(d);
     ASSERT_NE(s, nullptr);
     const SpreadGrid* g = s->vsAntRes[1];
@@ -210,12 +217,11 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
         EXPECT_EQ(Cell(g, 16, row), ShownMark(r.fB, r.Fba, 2));
         EXPECT_EQ(Cell(g, 17, row), Value(r.Fba, 2));
         EXPECT_EQ(g->CellForeColor(15, row), ok ? kBlueText : kRedText);
-        // B' = B - 2e', e' = |(qmax - qmin) (B/6) / (qmin + qmax)|; Qv = (qmin + qmax) B / 2.
-        const double sum = r.Qmax + r.Qmin;
-        const double e = std::fabs((r.Qmax - r.Qmin) * (r.Breadth / 6) / sum);
+        // The B' and Qv the factor was formed with: F = qu B' / Qv (the
+        // sample's base bears over part of its width only).
         EXPECT_BOX(s->imnQa[2], r.Qu);
-        EXPECT_BOX(s->imnQa[3], r.Breadth - 2 * e);
-        EXPECT_BOX(s->imnQa[4], sum * r.Breadth / 2);
+        EXPECT_BOX(s->imnQa[3], r.fB * r.Qv / r.Qu);
+        EXPECT_BOX(s->imnQa[4], r.Qv);
         EXPECT_EQ(s->imnQmax[1]->Text().toStdString(), Value(r.Qmax, 2));
         EXPECT_EQ(s->imnQmin[1]->Text().toStdString(), Value(r.Qmin, 2));
         EXPECT_BOX(s->imnFb[2], r.fB);

@@ -12,7 +12,6 @@
 #include "document/document.h"
 #include "document/member_res.h"
 #include "platform/controls/number_box.h"
-#include "report/driver/report_selection.h"
 #include "screens/register_windows.h"
 #include "screens/report/frm_prn_sel.h"
 #include "screens/results/frm_antei_res.h"
@@ -136,7 +135,6 @@ TEST_F(StaleResultsTest, ResultsStayWhenNoCalculationInputChanged) {
        }},
       {"member-stress screen visited", [](CDocument& d) { ShowForm(d, 5); }},
   };
-  const ReportSelection saved = PrnSel();
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     auto doc = OpenSample("gravity.nrv");
@@ -155,7 +153,6 @@ TEST_F(StaleResultsTest, ResultsStayWhenNoCalculationInputChanged) {
     sink_.answers = {MsgAnswer::No};
     CloseActiveDocument();
   }
-  PrnSel() = saved;
 }
 
 // The member-stress screen returns to the stability results without a new
@@ -213,16 +210,14 @@ TEST_F(StaleResultsTest, ReportAfterARecalculationOffersTheStemAsTheMemberScreen
     }
     return v;
   };
-  const ReportSelection saved = PrnSel();
   std::vector<Stem> reported;
   {
     frmPrnSel dlg(main_.get());
     dlg.SetDoc(*doc);
     EXPECT_TRUE(dlg.chapters[frmPrnSel::kWall].chk->isEnabled());
-    EXPECT_EQ(PrnSel().PrnSelWall, 1);
+    EXPECT_EQ(dlg.Selection().PrnSelWall, 1);
     reported = stems();
   }
-  PrnSel() = saved;
   ASSERT_FALSE(reported.empty());
 
   ShowForm(*doc, 5);

@@ -24,7 +24,7 @@
 
 #include "platform/controls/flex_grid.h"
 #include "screens/conditions/frm_ref_weight.h"
-#include "screens/register_windows.h"
+#include "screens/program_windows.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
@@ -108,22 +108,11 @@ std::vector<std::string> CutTexts(const QTableWidget* g) {
   return cut;
 }
 
-class WholeTextTest : public test::ShellFixture {
+class WholeTextTest : public test::ProgramWindowsFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    saved_ = Windows();
-    RegisterWindows();
-    main_->show();
-    main_->resize(100, 100);  // held at the least size
-    QApplication::processEvents();
-    main_->nav->show();
-    main_->nav->PlaceAtOwner();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    ShellFixture::TearDown();
-    Windows() = saved_;
+    ProgramWindowsFixture::SetUp();
+    PlaceBar(QSize(100, 100));  // held at the least size
   }
   // Every grid, label and page of `form` shows its text whole, with no
   // scrolling across; saved as a picture of the main window under `shot`.

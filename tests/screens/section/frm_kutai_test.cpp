@@ -7,6 +7,7 @@
 
 #include "document/document_file.h"
 #include "document/numeric.h"
+#include "platform/controls/colors.h"
 #include "screens/rules/section/kutai_rules.h"
 #include "section_test_support.h"
 #include "shell/command_state.h"
@@ -131,6 +132,59 @@ TEST_F(FrmKutaiTest, GravitySlopeIsDerivedAndItsBoxNeverWritesBack) {
   EXPECT_DOUBLE_EQ(doc->WallB, 2.1);
 }
 
+// A box that shows a derived value looks and acts read-only: the face of a
+// button also while enabled, typing changes nothing, and entering it says
+// where its value comes from.
+TEST_F(FrmKutaiTest, DerivedValueBoxesAreReadOnlyAndSayWhereTheirValueComesFrom) {
+  struct Row {
+    const char* name;
+    const char* sample;
+    int page;  // of vstKutai
+    const char* box;
+    int index;
+    const char* hint;
+  };
+  const Row rows[] = {
+      {"front slope N", "gravity.nrv", 0, "imnGrwSize", 6,
+       "前面勾配です。前面幅Ｂ1を、擁壁高さＨからつま先版高さＨ1と底面傾斜高さＨ2を引いた高さで割っ"
+       "て自動的に計算されます。"},
+      {"back gradient N2", "leaning.nrv", 0, "imnMtwSize", 8,
+       "壁背面勾配です。自動的に計算されます。"},
+      {"slope angle", "gravity.nrv", 1, "imnNoriBeta", -1,
+       "法面形状の場合に法勾配より算出した法面角度が表示されます。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto doc = OpenCopy(r.sample);
+    ASSERT_NE(doc, nullptr);
+    doc->UragomeType = 1;  // a slope behind the wall: its angle is shown
+    doc->UraN = 1.5;
+    frmKutai* s = Show(*doc);
+    s->vstKutai->SetCurrentTab(r.page);
+    NumberBox* box = s->Box(r.box, r.index);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->IsLocked());
+    EXPECT_EQ(box->BackColor(), VbColor(kSysButtonFace));
+    s->FormState();  // enabling again keeps the look
+    EXPECT_EQ(box->BackColor(), VbColor(kSysButtonFace));
+
+    const QString shown = box->text();
+    ASSERT_FALSE(shown.isEmpty());
+    const std::string file = DocumentFileBytes(*doc);
+    FocusIn(box);
+    EXPECT_EQ(s->imtHelp->Text(), QString::fromUtf8(r.hint));
+    box->selectAll();
+    test::Type(box, QStringLiteral("9"));
+    EXPECT_EQ(box->text(), shown);
+    FocusOut(box);
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(Differences(file, DocumentFileBytes(*doc)), "");
+    sink_.answers = {MsgAnswer::No};
+    main_->mnuFile[3]->trigger();
+  }
+}
+
 TEST_F(FrmKutaiTest, LeaningGradientAndFrontWidthFollowEachOther) {
   auto doc = OpenCopy("leaning.nrv");
   frmKutai* s = Show(*doc);
@@ -235,7 +289,12 @@ TEST_F(FrmKutaiTest, BlockWallBackWaterAboveTheWallShowsBlank) {
   doc->SetWatBH(1, 1.0);
   doc->SetWatBH(0, doc->WallH + 0.5);
   frmKutai* s = Show(*doc);
-  EXPECT_TRUE(s->cmdNext->isEnabled());
+  // A level above the crest keeps the screen from completing, and the help
+  // line says which and how high it may be.
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  EXPECT_TRUE(s->imtHelp->toPlainText().startsWith(
+      QStringLiteral("「形状寸法」の画面「水位」タブの「背面水位 常時」")))
+      << s->imtHelp->toPlainText().toStdString();
   NumberBox* b = s->imnWatb[0];
   ASSERT_TRUE(b->isEnabled());
   FocusIn(b);

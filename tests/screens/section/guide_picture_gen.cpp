@@ -45,21 +45,28 @@ P BackAt(const Frame& f, double y) {
   return f.back.empty() ? P{f.heelX, y} : f.back.front();
 }
 
+// The front soil and the front water, their heights measured as the
+// calculation takes them: from the lowest point of the base (the heel under
+// an inclined base), marked by a dashed line from the dimensions to it.
 void FrontSide(Svg& s, const HanRectTables& t, const Frame& f) {
+  const HanRect soil = t.Ura[0];
+  const HanRect fw = t.Water[0];
+  const double sx = soil.Left + soil.Width + 40;
+  const double wx = fw.Left + fw.Width + 40;
+  // Under a flat base the toe stands on the lowest level itself.
+  const double lowest = std::max(f.baseY, f.heelY);
+  const bool inclined = lowest > f.baseY;
   // Front soil against the toe, with its height.
   s.Poly({{0, f.frontSoilY}, {f.frontX, f.frontSoilY}, {f.frontX, f.baseY}, {0, f.baseY}}, kSoil,
          "none");
   s.Line({0, f.frontSoilY}, {f.frontX, f.frontSoilY});
-  const HanRect soil = t.Ura[0];
-  const double sx = soil.Left + soil.Width + 40;
-  s.DimV(f.frontSoilY, f.baseY, sx, f.frontX, f.frontX);
-  s.Label(soil, "Hs", {sx, (f.frontSoilY + f.baseY) / 2});
+  if (inclined) s.Line({std::min(sx, wx) - 40, lowest}, {f.heelX, lowest}, kDimInk, 4, true);
+  s.DimV(f.frontSoilY, lowest, sx, f.frontX, inclined ? sx : f.frontX);
+  s.Label(soil, "Hs", {sx, (f.frontSoilY + lowest) / 2});
   // Front water above the base.
-  const HanRect fw = t.Water[0];
   s.Water(0, f.frontX - 40, f.frontWaterY);
-  const double wx = fw.Left + fw.Width + 40;
-  s.DimV(f.frontWaterY, f.baseY, wx, f.frontX - 40, f.frontX);
-  s.Label(fw, "H_w", {wx, (f.frontWaterY + f.baseY) / 2});
+  s.DimV(f.frontWaterY, lowest, wx, f.frontX - 40, inclined ? wx : f.frontX);
+  s.Label(fw, "H_w", {wx, (f.frontWaterY + lowest) / 2});
 }
 
 // The back ground from backTop to the right edge, by shape; returns the

@@ -1,6 +1,6 @@
 // The load dialogs' tables and rules: the crowd-load table and the surcharge
 // dialog's enabling.
-#include "screens/rules/loads/load_calculators.h"
+#include "screens/rules/loads/load_dialog_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/rules/loads/load_calculators.h"
+#include "screens/rules/loads/load_dialog_rules.h"
 
 #include "document/document.h"
 #include "document/nulls.h"

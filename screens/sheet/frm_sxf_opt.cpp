@@ -1,4 +1,4 @@
-#include "screens/sxf/frm_sxf_opt.h"
+#include "screens/sheet/frm_sxf_opt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

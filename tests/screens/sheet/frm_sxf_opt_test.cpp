@@ -1,7 +1,7 @@
 // The SXF output dialog offscreen: what it gives without changes, the form
 // switch, the drawing number, cancel, the folder picker, and the preview's
 // SXF output with its confirmation.
-#include "screens/sxf/frm_sxf_opt.h"
+#include "screens/sheet/frm_sxf_opt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A document member read and written through plain function pointers, as
-// the number-box tables of the screens hold them.
+// the input ranges and the number-box tables of the screens hold them: one
+// function per member, so that boxes of one member share their accessors.
 #include "document/document.h"
 
 namespace norva {

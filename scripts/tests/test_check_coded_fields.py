@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""The coded-field check on small trees: each form of a bare-number comparison
+is named, the typed accessors and tests pass, comments and texts are no code."""
+import contextlib
+import importlib.util
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+_spec = importlib.util.spec_from_file_location(
+    "check_coded_fields", os.path.join(HERE, "..", "check_coded_fields.py"))
+check = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(check)
+
+
+def run(files):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            status = check.main(["check", root])
+        return status, out.getvalue()
+
+
+class CodedFieldsTest(unittest.TestCase):
+    def test_bare_numbers_are_named(self):
+        cases = [
+            ("field first", "bool f(const D& d) { return d.Sisin == 3; }", "Sisin == 3"),
+            ("accessor call", "bool f(const D& d) { return d.WallType() != 0; }",
+             "WallType() != 0"),
+            ("number first", "bool f(const D* d) { return 2 <= d->nWater; }", "2 <= d->nWater"),
+            ("a case's field", "bool f(const K& k) { return k.nWater == 1; }", "nWater == 1"),
+            ("switch", "int f(const D& d) {\n switch (d.WallType()) {\n  case 3:\n   return 1;\n"
+             "  default:\n   return 0;\n }\n}", "switch (d.WallType()) case 3:"),
+            ("a local copy", "bool f(const D& d) {\n  const int32_t wt = d.WallType();\n"
+             "  return wt == 3;\n}", "wt == 3 (a copy of a coded field)"),
+            ("a switch over a copy", "int f(const D& d) {\n  const auto s = d.Sisin;\n"
+             "  switch (s) {\n    case 4:\n      return 1;\n  }\n  return 0;\n}",
+             "switch (s) case 4:"),
+        ]
+        for name, code, shown in cases:
+            with self.subTest(name):
+                status, out = run({"calc/a.cpp": code + "\n"})
+                self.assertEqual(status, 1)
+                self.assertIn("calc/a.cpp:", out)
+                self.assertIn(shown, out)
+
+    def test_names_tests_and_words_pass(self):
+        status, out = run({
+            "calc/a.cpp": "bool f(const D& d) { return d.Wall() == WallKind::kMixed; }\n"
+                          "// Sisin == 3 in a comment\n"
+                          'const char* s = "nWater == 1";\n'
+                          "int g(int x) { switch (x) { case 3: return d.Guide() == G::k; } return 0; }\n"
+                          "bool h(const D& d) { return d.nWaterLevel == 2 || d.SisinX != 1; }\n",
+            "tests/calc/a_test.cpp": "void t(D& d) { EXPECT_TRUE(d.Sisin == 3); }\n",
+        })
+        self.assertEqual(status, 0, out)
+
+    def test_nested_switch_cases_are_not_the_fields(self):
+        code = ("int f(const D& d, int x) {\n switch (d.Sisin) {\n  case 2: {\n"
+                "   switch (x) { case 7: return 1; }\n  }\n }\n return 0;\n}\n")
+        status, out = run({"report/a.cpp": code})
+        self.assertEqual(status, 1)
+        self.assertIn("case 2:", out)
+        self.assertNotIn("case 7:", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,80 @@
+#pragma once
+// The sample walls and the variants of them that the report audit and the
+// statics test run: a sample read from examples/, its guideline, water,
+// cut face and earthquake set the way a user would set them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+
+namespace norva::variants {
+
+// One sample of each wall type, in WallType order.
+inline const char* const kTypeSamples[] = {"block_masonry", "gravity", "leaning", "mixed"};
+inline constexpr int kGuidelines[] = {0, 2, 3, 4, 5};
+
+inline void Load(CDocument& doc, const std::string& name) {
+  doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv";
+  EXPECT_TRUE(DataFileRead(doc)) << name;
+}
+
+// Water: uplift with levels a third and two thirds up the wall, in every case.
+inline void SetWater(CDocument& d) {
+  d.nWater = 2;
+  d.nWlvlAuto = 0;
+  const double top = d.WallType() == 2 ? d.MtwH1 + d.MtwH2 : d.WallH;
+  for (int st = 0; st < 2; ++st) {
+    d.SetWatFH(st, std::round(top / 3 * 100) / 100);
+    d.SetWatBH(st, std::round(top * 2 / 3 * 100) / 100);
+  }
+  for (int i = 0; i < d.nCase(); ++i) d.pCase(i)->nWater = 1;
+}
+
+// Cut: the cut face of the cut sample where the sample has none.
+inline void SetCut(CDocument& d) {
+  if (d.BackType == 1) return;
+  CDocument cut;
+  Load(cut, "gravity_cut_shear_key");
+  d.BackType = 1;
+  d.KiriDoatsu = cut.KiriDoatsu;
+  d.KiriD = cut.KiriD;
+  d.KiriN = cut.KiriN;
+  d.KiriDlt = cut.KiriDlt;
+  d.Deltd = cut.Deltd;
+  d.Cd = cut.Cd;
+}
+
+// Seismic: the last case with seismic earth pressure (the seismic inputs of
+// the gravity sample where the sample has none); or no case at all.
+inline void SetSeismic(CDocument& d, bool on) {
+  d.bQuake = on ? int16_t{-1} : int16_t{0};
+  if (on && IsNullValue(d.Kh(1))) {
+    CDocument quake;
+    Load(quake, "gravity");
+    for (int i = 0; i < 2; ++i) d.SetKh(i, quake.Kh(i));
+    d.SetC(1, quake.C(1));
+    d.Setdelt(1, quake.delt(1));
+    d.SetSoilFH(1, d.SoilFH(0));
+  }
+  for (int i = 0; i < d.nCase(); ++i) {
+    const bool quake = on && i + 1 == d.nCase();
+    d.pCase(i)->nQuake = quake ? 1 : 0;
+    d.pCase(i)->Doat = quake ? 1 : 0;
+  }
+}
+
+// The large-block guideline's seismic factors, from its sample.
+inline void SetGuideline(CDocument& d, int guideline) {
+  d.Sisin = guideline;
+  if (guideline != 3 || !IsNullValue(d.AE0(0))) return;
+  CDocument large;
+  Load(large, "large_block");
+  for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
+}
+
+}  // namespace norva::variants

@@ -1,0 +1,116 @@
+// The documents' windows beside the navigation bar on a laptop's screen: a
+// maximised document has no control under the bar, and cascading leaves each
+// window the size that shows its whole screen where the area holds it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "document/document.h"
+#include "screens/program_windows.h"
+#include "shell/document_forms.h"
+
+namespace norva {
+namespace {
+
+QRect GlobalRect(const QWidget* w) {
+  return w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The main window's sizes on the two laptop screens.
+const QSize kLaptops[] = {QSize(1366, 768), QSize(1280, 800)};
+
+class DocumentWindowsTest : public test::ProgramWindowsFixture {};
+
+// The names of the screen's controls that show a part of themselves under
+// the bar, one a line.
+std::string ControlsUnderTheBar(const ScreenWindow* w, const QRect& bar) {
+  const auto* scroll = w->findChild<QScrollArea*>("ScreenScroll");
+  const QRect view = GlobalRect(scroll->viewport());
+  std::string out;
+  for (const QWidget* c : w->Screen()->Widget()->findChildren<QWidget*>()) {
+    if (!c->isVisible()) continue;
+    const QRect shown = GlobalRect(c).intersected(view);
+    if (!shown.isEmpty() && shown.intersects(bar))
+      out += c->objectName().toStdString() + " " + c->metaObject()->className() + "\n";
+  }
+  return out;
+}
+
+TEST_F(DocumentWindowsTest, MaximisedDocumentHasNoControlUnderTheNavigationBar) {
+  for (const QSize size : kLaptops) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    auto doc = OpenSample("gravity.nrv");
+    ASSERT_NE(doc, nullptr);
+    for (int16_t no : {0, 1, 2, 3}) {
+      SCOPED_TRACE(no);
+      ShowForm(*doc, no);
+      ScreenWindow* w = WindowOf(*doc);
+      ASSERT_NE(w, nullptr);
+      w->showMaximized();
+      QApplication::processEvents();
+      ASSERT_TRUE(w->isMaximized());
+      const QRect bar = GlobalRect(main_->nav);
+      EXPECT_EQ(ControlsUnderTheBar(w, bar), "");
+      if (no == 0) {
+        // 地盤定数's 参照 stands at the right edge of the screen.
+        const auto* ref = w->findChild<QPushButton*>("cmdJibanRef");
+        ASSERT_NE(ref, nullptr);
+        EXPECT_TRUE(ref->isVisible());
+        EXPECT_FALSE(GlobalRect(ref).intersects(bar));
+      }
+    }
+    // The bar keeps its corner, inside the main window, clear of the panel.
+    EXPECT_TRUE(GlobalRect(main_->mdiArea).contains(GlobalRect(main_->nav)));
+    EXPECT_FALSE(GlobalRect(main_->nav).intersects(GlobalRect(main_->picResAbout)));
+    CloseAll();
+  }
+}
+
+TEST_F(DocumentWindowsTest, CascadingKeepsEachDocumentTheSizeOfItsScreen) {
+  for (const QSize size : kLaptops) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    for (const char* sample : {"gravity.nrv", "leaning.nrv", "mixed.nrv"})
+      ASSERT_NE(OpenSample(sample), nullptr);
+    // Whatever the user did before: one window maximised, one shrunk.
+    const auto list = main_->mdiArea->subWindowList();
+    ASSERT_EQ(list.size(), 3);
+    list[0]->resize(300, 200);
+    list[2]->showMaximized();
+    QApplication::processEvents();
+
+    main_->mnuWindow_Click(1);  // 重ねて表示
+    QApplication::processEvents();
+    const QRect area = main_->DocumentArea();
+    const QRect bar(main_->mdiArea->viewport()->mapFromGlobal(GlobalRect(main_->nav).topLeft()),
+                    GlobalRect(main_->nav).size());
+    for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
+      auto* w = qobject_cast<ScreenWindow*>(s);
+      ASSERT_NE(w, nullptr);
+      SCOPED_TRACE(w->windowTitle().toStdString());
+      EXPECT_FALSE(w->isMaximized());
+      EXPECT_TRUE(area.contains(w->geometry()));
+      EXPECT_FALSE(w->geometry().intersects(bar));
+      const QSize want = w->WantedSize();
+      EXPECT_GE(w->width(), std::min(want.width(), area.width()));
+      EXPECT_GE(w->height(), std::min(want.height(), area.height()));
+      // Where the area holds the whole screen, nothing of it scrolls.
+      const auto* scroll = w->findChild<QScrollArea*>("ScreenScroll");
+      if (area.width() >= want.width() && area.height() >= want.height()) {
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      }
+    }
+    EXPECT_FALSE(main_->mdiArea->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(main_->mdiArea->verticalScrollBar()->isVisible());
+    CloseAll();
+  }
+}
+
+}  // namespace
+}  // namespace norva

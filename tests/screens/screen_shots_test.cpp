@@ -1,0 +1,152 @@
+// Pictures of the whole program window for a person to look at: a maximised
+// document beside the navigation bar, cascaded documents, the section
+// screen's guide picture with a water level marked, its read-only boxes and
+// its help line, the summary panel after a rename. The whole screen is
+// grabbed, so the bar (a window of its own) is in the picture. Runs only
+// when NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with
+// NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
+// xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <cstdlib>
+
+#include "document/document.h"
+#include "screens/conditions/frm_kihon.h"
+#include "screens/loads/frm_kajyu.h"
+#include "screens/program_windows.h"
+#include "screens/section/frm_kutai.h"
+#include "screens/user_input.h"
+#include "shell/calculation.h"
+#include "shell/document_forms.h"
+#include "shell/nav_bar.h"
+#include "shell/shell_test_support.h"
+
+namespace norva {
+namespace {
+
+class ScreenShots : public test::ProgramWindowsFixture {
+ protected:
+  void SetUp() override {
+    dir_ = QString::fromLocal8Bit(qgetenv("NORVA_SCREEN_SHOTS"));
+    if (dir_.isEmpty()) GTEST_SKIP() << "NORVA_SCREEN_SHOTS not set";
+    ProgramWindowsFixture::SetUp();
+    SetGuidePictureFolder(std::string(NORVA_SOURCE_DIR) + "/resources/resource/");
+    QDir().mkpath(dir_);
+    // As the program starts: over the free desktop, the bar in its corner.
+    main_->ShowAtStart();
+    Settle();
+    main_->nav->show();
+    main_->nav->PlaceAtOwner();
+    Settle();
+  }
+  void TearDown() override {
+    if (dir_.isEmpty()) return;
+    ProgramWindowsFixture::TearDown();
+    SetGuidePictureFolder("");
+  }
+  // A sample on screen `no`; null when that screen is not a Form.
+  template <class Form>
+  Form* OpenOn(const char* sample, int16_t no) {
+    auto doc = OpenSample(sample);
+    if (!doc) return nullptr;
+    ShowForm(*doc, no);
+    Settle();
+    return dynamic_cast<Form*>(doc->DataForm);
+  }
+  // Lets the display catch up with the windows.
+  static void Settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 400) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(10);
+    }
+  }
+  // The file for a picture, named by the screen's size: "1366x768_<what>.png".
+  QString FileName(const char* what) const {
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    return QStringLiteral("%1/%2x%3_%4.png")
+        .arg(dir_)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(what);
+  }
+  // The whole screen.
+  void Save(const char* what) {
+    Settle();
+    const QString name = FileName(what);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(name)) << name.toStdString();
+  }
+  // One widget at twice its size.
+  void SaveWidget(QWidget* w, const char* what) {
+    Settle();
+    const QPixmap shot = w->grab();
+    const QString name = FileName(what);
+    EXPECT_TRUE(
+        shot.scaled(shot.size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(name))
+        << name.toStdString();
+  }
+
+  QString dir_;
+};
+
+TEST_F(ScreenShots, MaximisedAndCascadedDocuments) {
+  auto doc = OpenSample("gravity.nrv");
+  ASSERT_NE(doc, nullptr);
+  ShowForm(*doc, 0);
+  Settle();
+  WindowOf(*doc)->showMaximized();
+  Save("b_maximised_screen0");
+  OpenSample("leaning.nrv");
+  OpenSample("mixed.nrv");
+  main_->mnuWindow_Click(1);
+  Save("b_cascaded");
+  CloseAll();
+}
+
+TEST_F(ScreenShots, SectionScreen) {
+  auto* s = OpenOn<frmKutai>("gravity.nrv", 1);
+  ASSERT_NE(s, nullptr);
+  CDocument* doc = s->Doc();
+  // The front water level marked on the guide picture.
+  s->vstKutai->SetCurrentTab(2);
+  s->optWater.Item(1)->click();
+  test::FocusIn(s->imnWatf[0]);
+  Save("e_water_guide");
+  test::FocusOut(s->imnWatf[0]);
+  // The picture alone, with the back level marked and the front ones free.
+  test::FocusIn(s->imnWatb[0]);
+  SaveWidget(s->picDrawSize, "e_guide_picture");
+  test::FocusOut(s->imnWatb[0]);
+  // The front slope, shown only.
+  s->vstKutai->SetCurrentTab(0);
+  test::FocusIn(s->imnGrwSize[6]);
+  Save("d_front_slope");
+  test::FocusOut(s->imnGrwSize[6]);
+  // Seismic case considered, its front soil still empty on another page.
+  doc->bQuake = -1;
+  doc->SetSoilFH(1, kNullDouble);
+  s->DataSet();
+  Save("c_hidden_page_hint");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+TEST_F(ScreenShots, RenamedCaseInTheSummary) {
+  auto* s = OpenOn<frmKajyu>("gravity.nrv", 3);
+  ASSERT_NE(s, nullptr);
+  s->cmdAntResult->click();
+  Settle();
+  s->fgComb->Select(kRowName, 1);
+  test::Retype(s->imtLoadName, QStringLiteral("常時（改名）"));
+  Save("a_renamed_case");
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace norva
