@@ -678,9 +678,9 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   if (StabStatus ns = AddNiniLoads(s, wallRes, it, n, anyNini); !ns) return Failed(ns);
 
   // The upper wall on the lower wall: one row on the line of action of its
-  // forces, each taken at its own point.
+  // forces, each at its own point; its other loads are among the section's.
   if (s.lower) {
-    const UpperWallLoad load = UpperWallLoadOf(doc, p, *res0);
+    const UpperWallLoad load = UpperWallStemLoadOf(doc, p, *res0);
     const DPoint q = UpperWallLoadPoint(load);
     const double X = q.X - xr;
     const double Y = q.Y - y;

@@ -355,6 +355,20 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   return Finish(r);
 }
 
+namespace {
+
+void SumItems(UpperWallLoad& load) {
+  load.V = load.H = load.Vx = load.Hy = 0;
+  for (const UpperWallItem& it : load.items) {
+    load.V += it.V;
+    load.H += it.H;
+    load.Vx += it.Vx;
+    load.Hy += it.Hy;
+  }
+}
+
+}  // namespace
+
 DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
   return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
 }
@@ -387,12 +401,15 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const 
   at(Kind::kUplift, -u.YouatsuV, u.YouatsuXc, 0, 0);
   moved(Kind::kHorizontalLoads, u.HorzLoadSgmV, u.HorzLoadSgmVX, u.HorzLoadSgmH, u.HorzLoadSgmHY);
   moved(Kind::kOtherLoads, u.NiniSgmV, u.NiniSgmVX, u.NiniSgmH, u.NiniSgmHY);
-  for (const UpperWallItem& it : load.items) {
-    load.V += it.V;
-    load.H += it.H;
-    load.Vx += it.Vx;
-    load.Hy += it.Hy;
-  }
+  SumItems(load);
+  return load;
+}
+
+UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {
+  UpperWallLoad load = UpperWallLoadOf(doc, p, u);
+  std::erase_if(load.items,
+                [](const UpperWallItem& it) { return it.kind == UpperWallItemKind::kOtherLoads; });
+  SumItems(load);
   return load;
 }
 
@@ -422,13 +439,15 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
     if (inertia) r.SetKutaiYc(j, w->Yc());
   }
 
-  // 2. Buoyancy, 3. front soil, 4. other loads below the foot of the upper wall.
+  // 2. Buoyancy, 3. front soil, 4. other loads below the level from which
+  // the upper wall counts them (its base, through its back foot P10), so
+  // that each load is counted by one wall only.
   Buoyancy(doc, k, doc.Furyoku2(state), r);
   FrontSoil(
       doc, k, state, [&doc](int s, int j) { return doc.SoilW2(s, j); }, r);
-  const double y2 = p[2].Y;
+  const double yu = UpperWallBaseFront(doc, p).Y;
   StabStatus st = OtherLoads(
-      doc, k, 0, 0, [y2](double y) { return y < y2; }, r);
+      doc, k, 0, 0, [yu](double y) { return y < yu; }, r);
   if (st) st = CheckSelfItems(r);
   if (!st) {
     MarkSumsMissing(r);

@@ -70,6 +70,11 @@ struct UpperWallLoad {
 };
 UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper);
 
+// The load as the lower wall's stem sections take it: without the upper
+// wall's other loads, which a section counts itself, each load at its own
+// point and by its stem switch, as it does the lower wall's.
+UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper);
+
 // The load as one row of a table with M = H·Y - N·X: V at x and H at y on the
 // resultant's line of action, x = Vx/V and y = Hy/H. Where H is 0 its couple
 // (two water pressures that cancel) moves into x, and where V is 0 into y,

@@ -2,6 +2,7 @@
 // per load case, from the stem check's stored record of the section.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,15 +217,56 @@ namespace {
 // The item row of the upper wall on the lower wall.
 constexpr int kUpperWallRow = 14;
 
+// The upper wall's other loads among the items of its load, if any.
+std::optional<UpperWallItem> OtherLoadsItem(const UpperWallLoad& whole) {
+  for (const UpperWallItem& it : whole.items) {
+    if (it.kind == UpperWallItemKind::kOtherLoads) return it;
+  }
+  return std::nullopt;
+}
+
+// The section counts the upper wall's other loads among its own, each at its
+// point and by its stem switch; the upper wall's row is the stability
+// chapter's load without them.
+void UpperWallWithoutOtherLoads(PrnFile& f, const UpperWallLoad& load, const UpperWallItem& n) {
+  const std::string& kN = kForceUnit;
+  f.Line(
+      "上部擁壁の荷重は、安定計算の「上部擁壁からの荷重」から「その他の荷重」を除いたもの"
+      "(任意荷重は「任意荷重」の行に含む)。");
+  f.Empty();
+  if (load.V != 0) {
+    f.Line("　N = ΣV @ V<sub>n</sub> = ###.## @ ###.## = ###.## (@/m)",
+           {PrnSign(n.V, true), load.V + n.V, PrnSign(n.V, true), std::fabs(n.V), load.V, kN});
+    f.Line("　x = (ΣV･x @ V･x<sub>n</sub>)／N = (###.## @ ###.##)／###.## = #.### (m)",
+           {PrnSign(n.Vx, true), load.Vx + n.Vx, PrnSign(n.Vx, true), std::fabs(n.Vx), load.V,
+            load.Vx / load.V});
+  }
+  if (load.H != 0) {
+    f.Line("　S = ΣH @ H<sub>n</sub> = ###.## @ ###.## = ###.## (@/m)",
+           {PrnSign(n.H, true), load.H + n.H, PrnSign(n.H, true), std::fabs(n.H), load.H, kN});
+    f.Line("　y = (ΣH･y @ H･y<sub>n</sub>)／S = (###.## @ ###.##)／###.## = #.### (m)",
+           {PrnSign(n.Hy, true), load.Hy + n.Hy, PrnSign(n.Hy, true), std::fabs(n.Hy), load.H,
+            load.Hy / load.H});
+  }
+  f.Line(
+      "　ここに、V<sub>n</sub>,H<sub>n</sub>,V･x<sub>n</sub>,H･y<sub>n</sub>："
+      "「上部擁壁からの荷重」の「その他の荷重」の行の値");
+}
+
 // The arms of the upper wall's row: the point of its load in the lower
 // wall's coordinates, as the stability chapter adds it up, from the middle
 // of the section.
 void UpperWallArms(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, k);
   if (!u) return;
-  const DPoint q = UpperWallLoadPoint(UpperWallLoadOf(doc, s.outline, *u));
+  const UpperWallLoad load = UpperWallStemLoadOf(doc, s.outline, *u);
+  const DPoint q = UpperWallLoadPoint(load);
   f.Empty();
-  f.Line("上部擁壁の荷重の作用位置 x, y は、安定計算の「上部擁壁からの荷重」による。");
+  if (const auto n = OtherLoadsItem(UpperWallLoadOf(doc, s.outline, *u))) {
+    UpperWallWithoutOtherLoads(f, load, *n);
+  } else {
+    f.Line("上部擁壁の荷重の作用位置 x, y は、安定計算の「上部擁壁からの荷重」による。");
+  }
   f.Empty();
   f.Line("　X = x － x<sub>r</sub> = #.### @ #.### = #.### (m)",
          {q.X, PrnSign(s.ref.X, true), std::fabs(s.ref.X), q.X - s.ref.X});

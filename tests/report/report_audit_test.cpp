@@ -42,6 +42,7 @@ namespace {
 using variants::kGuidelines;
 using variants::kTypeSamples;
 using variants::Load;
+using variants::LoadTheUpperWall;
 using variants::SetCut;
 using variants::SetGuideline;
 using variants::SetSeismic;
@@ -750,6 +751,21 @@ Audit RunEverything() {
           }
         }
       }
+    }
+  }
+  // The mixed wall with loads on its upper wall, which its lower wall and
+  // the lower wall's stem take each at its own point.
+  for (int method = 0; method < 2; ++method) {
+    for (int seismic = 0; seismic < 2; ++seismic) {
+      CDocument d;
+      Load(d, "mixed");
+      d.Doatsu = method;
+      SetSeismic(d, seismic != 0);
+      LoadTheUpperWall(d);
+      Run(d,
+          std::string("mixed, loads on the upper wall") + (method ? " wedge" : " Coulomb") +
+              (seismic ? " seismic" : ""),
+          audit);
     }
   }
   std::mt19937 rng(59);

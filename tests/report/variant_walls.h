@@ -7,10 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "calc/nini_load.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 
 namespace norva::variants {
 
@@ -75,6 +77,35 @@ inline void SetGuideline(CDocument& d, int guideline) {
   CDocument large;
   Load(large, "large_block");
   for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
+}
+
+// Loads on the upper wall of a mixed wall in every case: a vertical point
+// load and a vertical strip on its crest, a horizontal point load half way up
+// it, one between the levels of its back foot P10 and its front foot P2, a
+// strip down its face, loads for the stem only and for the stability only,
+// and the wind on it.
+inline void LoadTheUpperWall(CDocument& d) {
+  KutaiPoints p{};
+  DPoint c1, c2;
+  MakeKutaiOutline(d, p, c1, c2, 0);
+  const double crest = p[9].Y, mid = (p[9].Y + p[10].Y) / 2;
+  auto add = [&d](int16_t type, int16_t target, double X1, double X2, double Y1, double Y2,
+                  double P1, double P2) {
+    test::AddNiniLoad(d, "荷重", type, target, X1, X2, Y1, Y2, P1, P2);
+  };
+  add(0, 3, (p[5].X + p[9].X) / 2, 0, crest, 0, 12, 0);
+  add(2, 3, p[5].X, p[9].X, crest, crest, 4, 9);
+  add(1, 3, 0, 0, mid, 0, 6, 0);
+  add(1, 3, 0, 0, (p[2].Y + p[10].Y) / 2, 0, 10, 0);
+  add(3, 3, 0, 0, p[10].Y, crest, 2, 5);
+  add(0, 2, p[9].X, 0, crest, 0, 7, 0);
+  add(1, 1, 0, 0, crest, 0, 3, 0);
+  d.nWind = 0;
+  d.WindHight = 1.0;
+  d.WindLoad = 3.0;
+  d.WindPos = 0.5;
+  test::AllLoadsActEverywhere(d);
+  for (int32_t i = 0; i < d.nCase(); ++i) d.pCase(i)->nWind = 1;
 }
 
 }  // namespace norva::variants

@@ -2,13 +2,15 @@
 // on the forces the calculation stored. Each force of the upper wall (its
 // body, buoyancy and front soil at their centroids, its earth pressure by its
 // components at its point, its water pressures at their heights, its uplift,
-// its loads with their moments moved from its base front) and each of the
-// lower wall's own is summed here about the lower toe, independently of the
-// calculation's sums, over the mixed sample, a table of variants and random
-// mixed walls.
+// its horizontal loads with their moments moved from its base front) and each
+// of the lower wall's own is summed here about the lower toe, independently
+// of the calculation's sums; the arbitrary loads are taken from the document
+// as entered, each once at its own point, whichever wall counts it. Over the
+// mixed sample, a table of variants and random mixed walls.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,6 +33,8 @@
 
 namespace norva {
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // ΣV, ΣH and the net moment ΣV·x - ΣH·y about a point.
 struct Statics {
@@ -80,13 +84,11 @@ Statics UpperForces(const CDocument& d, const CAntRes& u, double xr, double yr) 
   s.Force(-u.YouatsuV, u.YouatsuXc - xr, 0, 0);
   s.Sum(u.HorzLoadSgmV, u.HorzLoadSgmVX + (x0 - xr) * u.HorzLoadSgmV, u.HorzLoadSgmH,
         u.HorzLoadSgmHY + (y0 - yr) * u.HorzLoadSgmH);
-  s.Sum(u.NiniSgmV, u.NiniSgmVX + (x0 - xr) * u.NiniSgmV, u.NiniSgmH,
-        u.NiniSgmHY + (y0 - yr) * u.NiniSgmH);
   return s;
 }
 
-// The lower wall's own stored forces about its toe (its positions and its
-// loads' levers are measured from there).
+// The lower wall's own stored forces about its toe (its positions are
+// measured from there).
 Statics LowerOwnForces(const CAntRes& r) {
   Statics s;
   for (int k = 0; k < 2; ++k) s.Force(r.KutaiV(k), r.KutaiXc(k), r.KutaiH(k), r.KutaiYc(k));
@@ -96,7 +98,29 @@ Statics LowerOwnForces(const CAntRes& r) {
   s.Force(0, 0, -r.Pwf, r.Pwfy);
   s.Force(0, 0, r.Pwb, r.Pwby);
   s.Force(-r.YouatsuV, r.YouatsuXc, 0, 0);
-  s.Sum(r.NiniSgmV, r.NiniSgmVX, r.NiniSgmH, r.NiniSgmHY);
+  return s;
+}
+
+// The arbitrary loads of case i as entered, about (xr, yr): those whose
+// switch `bit` (1 stability, 2 stem) is set and that reach `level` (a load at
+// its Y1, a horizontal strip at the height of its resultant). A strip's
+// resultant acts at the centroid of its trapezoid, P1 at its first end.
+Statics EnteredLoads(const CDocument& d, int32_t i, int16_t bit, double level, double xr,
+                     double yr) {
+  Statics s;
+  for (int16_t n = 0; n < d.nNiniCount(); ++n) {
+    const CNini& L = *d.pNini(n);
+    if (d.pCase(i)->nNini(n) != 1 || (L.nTarget & bit) == 0) continue;
+    const bool strip = L.nType == 2 || L.nType == 3;
+    const double a = L.nType == 2 ? L.X1 : L.Y1, b = L.nType == 2 ? L.X2 : L.Y2;
+    const double P = strip ? (L.P1 + L.P2) / 2 * std::fabs(b - a) : L.P1;
+    const double c = strip ? a + (b - a) * (L.P1 + 2 * L.P2) / (3 * (L.P1 + L.P2)) : 0;
+    if ((L.nType == 3 ? c : L.Y1) < level) continue;
+    if (L.nType == 0) s.Force(P, L.X1 - xr, 0, 0);
+    if (L.nType == 1) s.Force(0, 0, P, L.Y1 - yr);
+    if (L.nType == 2) s.Force(P, c - xr, 0, 0);
+    if (L.nType == 3) s.Force(0, 0, P, c - yr);
+  }
   return s;
 }
 
@@ -116,8 +140,10 @@ void CheckWall(const CDocument& d, Tally& tally) {
     const std::shared_ptr<CAntRes> u = d.AntRes(0, i), r = d.AntRes(1, i);
     if (!u || !r || IsNullValue(r->SgmV) || IsNullValue(u->SgmV)) continue;
     ++tally.cases;
+    // Every load of the stability switch, wherever it stands, once.
     Statics all = UpperForces(d, *u, 0, 0);
     all += LowerOwnForces(*r);
+    all += EnteredLoads(d, i, 1, -kInfinity, 0, 0);
     ExpectClose(r->SgmV, all.V, "ΣV");
     ExpectClose(r->SgmH, all.H, "ΣH");
     ExpectClose(r->SgmMr - r->SgmMo, all.M, "ΣMr - ΣMo");
@@ -126,18 +152,20 @@ void CheckWall(const CDocument& d, Tally& tally) {
     const std::shared_ptr<CWallRes> w = d.pWallRes(1, i, 0);
     if (!w || IsNullValue(w->ForceM) || w->nAForce(14) == 0) continue;
     ++tally.sections;
-    // The stem's own items (rows 0 to 9, its loads by their sums) and the
-    // upper wall about the middle of the section: M = ΣH·Y - ΣV·X.
+    // The stem's own items (rows 0 to 9), the loads of the stem switch above
+    // the section and the upper wall about the middle of the section:
+    // N = ΣV, M = ΣH·Y - ΣV·X.
     const KutaiPoints p = Outline(d);
     const double ys = WallCheckHeight(d, p, 1, 0);
     const double xr = WallSectionRefX(d, p, 1, ys, WallForceUse::kStem);
-    double M = 0;
+    Statics above = UpperForces(d, *u, xr, ys);
+    above += EnteredLoads(d, i, 2, ys, xr, ys);
     for (int k = 0; k <= 9; ++k) {
-      if (w->nAForce(k) != 0) M += w->AForceS(k) * w->AForceY(k) - w->AForceN(k) * w->AForceX(k);
+      if (w->nAForce(k) != 0)
+        above.Force(w->AForceN(k), w->AForceX(k), w->AForceS(k), w->AForceY(k));
     }
-    M += w->NiniSgmHY - w->NiniSgmVX;
-    M -= UpperForces(d, *u, xr, ys).M;
-    ExpectClose(w->ForceM, M, "stem M at section 0");
+    ExpectClose(w->ForceN, above.V, "stem N at section 0");
+    ExpectClose(w->ForceM, -above.M, "stem M at section 0");
   }
 }
 
@@ -147,26 +175,6 @@ void Calculate(CDocument& d, Tally& tally) {
   CalcAntei(d, 0, 0);
   RunMemberChecks(d);
   CheckWall(d, tally);
-}
-
-// Loads on the upper wall in every case: a vertical point load and a
-// vertical strip on its crest, a horizontal point load half way up it, and
-// the wind on it.
-void LoadTheUpperWall(CDocument& d) {
-  const KutaiPoints p = Outline(d);
-  const double crest = p[9].Y, mid = (p[9].Y + p[10].Y) / 2;
-  auto add = [&d](int16_t type, double X1, double X2, double Y1, double Y2, double P1, double P2) {
-    test::AddNiniLoad(d, "荷重", type, 3, X1, X2, Y1, Y2, P1, P2);
-  };
-  add(0, (p[5].X + p[9].X) / 2, 0, crest, 0, 12, 0);
-  add(2, p[5].X, p[9].X, crest, crest, 4, 9);
-  add(1, 0, 0, mid, 0, 6, 0);
-  d.nWind = 0;
-  d.WindHight = 1.0;
-  d.WindLoad = 3.0;
-  d.WindPos = 0.5;
-  test::AllLoadsActEverywhere(d);
-  for (int32_t i = 0; i < d.nCase(); ++i) d.pCase(i)->nWind = 1;
 }
 
 TEST(MixedWallStatics, TheMixedSample) {
@@ -192,7 +200,7 @@ TEST(MixedWallStatics, VariantsOfTheMixedSample) {
           d.BackType = 0;
         if (extra & 1) variants::SetWater(d);
         variants::SetSeismic(d, (extra & 2) != 0);
-        if (extra & 4) LoadTheUpperWall(d);
+        if (extra & 4) variants::LoadTheUpperWall(d);
         SCOPED_TRACE(std::string(method ? "wedge" : "Coulomb") + (back ? " cut" : " embankment") +
                      (extra & 1 ? " water" : "") + (extra & 2 ? " seismic" : "") +
                      (extra & 4 ? " loads on the upper wall" : ""));
@@ -211,7 +219,7 @@ TEST(MixedWallStatics, RandomMixedWalls) {
     CDocument d;
     variants::Load(d, "mixed");
     pipeline::RandomizeWall(d, rng);
-    if (k % 2) LoadTheUpperWall(d);
+    if (k % 2) variants::LoadTheUpperWall(d);
     SCOPED_TRACE("random mixed wall " + std::to_string(k));
     Calculate(d, tally);
   }
