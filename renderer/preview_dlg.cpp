@@ -185,8 +185,26 @@ std::vector<std::pair<QString, QProcess*>>& Viewers() {
 // running copy, has ended by then.
 constexpr int kViewerWatchMs = 3000;
 
+// Whether a LibreOffice of this user runs on the default profile: one the
+// user started, to which a new start hands the file and ends. A copy on a
+// profile of its own (a conversion) takes nothing from it.
+bool UsersOfficeRuns() {
+  const QDir proc(QStringLiteral("/proc"));
+  for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    pid.toLongLong(&number);
+    if (!number || QFileInfo(proc.filePath(pid)).ownerId() != ::getuid()) continue;
+    QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
+    if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "soffice.bin") continue;
+    QFile cmdline(proc.filePath(pid + QStringLiteral("/cmdline")));
+    if (cmdline.open(QIODevice::ReadOnly) && !cmdline.readAll().contains("-env:UserInstallation="))
+      return true;
+  }
+  return false;
+}
+
 RtfOpened StartViewer(const QString& program, const QStringList& args) {
-  bool copyRuns = false;
+  bool copyRuns = UsersOfficeRuns();
   for (const auto& [name, viewer] : Viewers())
     copyRuns = copyRuns || (name == program && viewer->state() != QProcess::NotRunning);
   auto* viewer = new QProcess;

@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
 #include <QTimer>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -621,20 +623,35 @@ TEST_F(PreviewWindow, WordOutputSaysOpenedOnlyWhenAViewerRuns) {
   const QString opened = QStringLiteral("RTFファイルを次の名前で保存して開きました");
   const QString noneFound = QStringLiteral("RTFファイルを開くアプリケーションが見つかりません。");
   const QString ended = QStringLiteral("RTFファイルを開くアプリケーションを起動しましたが、");
+  // A LibreOffice the user started: on the default profile, or one on a
+  // profile of its own (a conversion), which takes no file from a new start.
+  const QString usersOffice = folder.QFilePath(QStringLiteral("users/soffice.bin"));
+  {
+    QDir().mkpath(QFileInfo(usersOffice).absolutePath());
+    QFile f(usersOffice);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nsleep 60 &\ntrap 'kill $!; exit 0' TERM\nwait\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  }
+  const QString ownProfile = QStringLiteral("-env:UserInstallation=file:///tmp/elsewhere");
   struct Row {
     const char* name;
     QString program;  // on the PATH as "soffice"; empty: none
     QString says;     // how the message starts
     int starts;       // how many times a viewer was started so far
     bool viewerRuns;  // the stand-in that stays up runs afterwards
+    std::optional<QStringList> usersCopy = std::nullopt;  // its arguments
   };
   const Row rows[] = {
       {"nothing on the PATH", QString(), noneFound, 0, false},
       {"the nogui build", nogui, noneFound, 0, false},
       {"ends at once, failing", endsAtOnce, ended, 1, false},
       {"ends at once, successfully", endsWell, ended, 2, false},
-      {"stays up", staysUp, opened, 3, true},
-      {"hands the file to the copy that runs", staysUp, opened, 4, true},
+      {"a conversion runs", endsWell, ended, 3, false, QStringList{ownProfile}},
+      {"hands the file to the user's copy", endsWell, opened, 4, false, QStringList{}},
+      {"stays up", staysUp, opened, 5, true},
+      {"hands the file to the copy that runs", staysUp, opened, 6, true},
   };
   run.workFolder = folder.File("work");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
@@ -656,8 +673,17 @@ TEST_F(PreviewWindow, WordOutputSaysOpenedOnlyWhenAViewerRuns) {
       return false;
     };
     WordOutput().tell = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    QProcess users;
+    if (r.usersCopy) {
+      users.start(usersOffice, *r.usersCopy);
+      ASSERT_TRUE(users.waitForStarted());
+    }
     auto dlg = Make(r.name);
     dlg->OpenInWord();
+    if (r.usersCopy) {
+      users.terminate();
+      users.waitForFinished();
+    }
     const std::vector<QString> said = r.says == opened ? notes : offers;
     ASSERT_EQ(notes.size() + offers.size(), 1u);
     ASSERT_EQ(said.size(), 1u);
