@@ -100,7 +100,7 @@ bool CalculateWithProgress(CDocument& doc) {
       [&] {
         gProgressFrom = 0;
         bool done = true;
-        if (doc.nWater != 0 && doc.nWlvlAuto != 0) {
+        if (doc.Water() != WaterEffect::kIgnored && doc.nWlvlAuto != 0) {
           gProgressTo = 50;
           done = RunWaterLevelSearch(doc);
           gProgressFrom = 50;

@@ -247,7 +247,7 @@ bool CaseLifted(const CDocument& doc, int part, int j) {
 // The lines the reasons of case j take: under its upper-wall line and under
 // its label in the (lower) wall's list, each where that part is lifted.
 double LiftedReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   const double w = s.TextWidth("00");
   double n = 0;
   if (mixed && CaseLifted(doc, 0, j)) n += static_cast<double>(LiftedReasonLines(s, a + w).size());
@@ -270,7 +270,7 @@ struct PanelLayout {
 };
 
 PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFrame& f, double h) {
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   const int cases = std::max<int>(0, doc.nCase());
   PanelLayout l;
   l.W = f.viewportWidth - 2 * f.frameX;
@@ -286,7 +286,8 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       CaseLabelText(s, doc, j, L);
       N += L;
       if (mixed) N += L + 1;
-      if (doc.Sisin == 2 || doc.Sisin == 3) N += 2;
+      if (doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kLargeBlock)
+        N += 2;
       N += 7;
       N += LiftedReasonLineCount(s, doc, j, l.a);
     }
@@ -355,18 +356,18 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
     pen.n += 1;
     return;
   }
-  switch (doc.nTentou) {
-    case 0:
-      if (doc.WallType() == 2 && doc.Sisin == 2)
+  switch (doc.Overturning()) {
+    case OverturningCheck::kEccentricity:
+      if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
         pen.Judged(x, pen.n, LeaningLine(r.D, r.Breadth, r.Ea, caseEa));
       else
         pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.WallType()));
       break;
-    case 1:
+    case OverturningCheck::kSafetyFactor:
       pen.Judged(x, pen.n, SafetyLine("Fm", r.Fm, r.Fma));
       break;
-    case 2:
-    case 3:
+    case OverturningCheck::kBoth:
+    case OverturningCheck::kLineOfThrust:
       pen.Judged(x, pen.n, ThrustLine(r.Xd, r.Xh));
       break;
     default:
@@ -413,7 +414,7 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
     q2.clear();
   }
   const bool lifted = WallLifted(r.SgmV);
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     pen.Judged(x, pen.n, {q1, kJudgeBlack});
     pen.Judged(x, pen.n + 1, {q2, kJudgeBlack});
     pen.n += 2;
@@ -455,7 +456,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
   for (int i = 0; i <= 4; ++i)
     if (doc->bInpSt(i) == 0) return {};
 
-  const bool mixed = doc->WallType() == 3;
+  const bool mixed = doc->Wall() == WallKind::kMixed;
   const int cases = std::max<int>(0, doc->nCase());
   s.SetFontName("ＭＳ ゴシック");
   s.SetFontSize(180);

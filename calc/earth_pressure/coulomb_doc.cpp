@@ -11,7 +11,7 @@
 namespace norva {
 
 double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H) {
-  const double H0 = doc.UragomeType == 2 ? doc.UraH0 : 0.0;
+  const double H0 = doc.Backfill() == BackfillSurface::kTrapezoid ? doc.UraH0 : 0.0;
   std::shared_ptr<CKajyuCase> c = doc.pCase(cas);
   if (!c) return 0;
   const std::vector<SurfaceLoad> loads = {
@@ -25,10 +25,10 @@ double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H) {
 
 UragomeLoad CalcUragomeQw(const CDocument& doc, double H) {
   UragomeLoad u;
-  if (doc.UragomeType == 2) {
+  if (doc.Backfill() == BackfillSurface::kTrapezoid) {
     u.xw = doc.UraX1 + 0.5 * doc.UraX2;
     u.Qw = doc.UraH0 * doc.Gamb * JyousaiCoef(u.xw, H);
-  } else if (doc.UragomeType == 1) {
+  } else if (doc.Backfill() == BackfillSurface::kSlope) {
     u.betaDeg = (kCalcHalfPi - std::atan(doc.UraN)) * kCalcRadToDeg;
   }
   return u;

@@ -53,13 +53,14 @@ StabStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoin
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size()) {
     return StabStatus::Fail(kEpReasonFlatBackFace);
   }
-  if (doc.WallType() == 3 && part != 0) GroundOnLowerBack(doc, level, wall, count, pts, n);
+  if (doc.Wall() == WallKind::kMixed && part != 0)
+    GroundOnLowerBack(doc, level, wall, count, pts, n);
   return StabStatus::Ok();
 }
 
 double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall) {
-  const int32_t wt = doc.WallType();
-  const int top = wt == 1 || wt == 2 ? 6 : 9;
+  const WallKind wt = doc.Wall();
+  const int top = wt == WallKind::kGravity || wt == WallKind::kLeaning ? 6 : 9;
   return wall[top].Y - doc.UraHd;
 }
 
@@ -69,7 +70,7 @@ MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground) {
 
 double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
   const double ground = BackGroundLevel(doc, wall);
-  if (doc.WallType() != 3) return ground - y;
+  if (doc.Wall() != WallKind::kMixed) return ground - y;
   if (part == 0) return ground - std::max(y, wall[10].Y);
   return MxwLowerFaceOf(wall, y, ground).h1;
 }
@@ -118,7 +119,7 @@ double BackCalculatedKa(double Pa, double H, double h2, double gam) {
 // back ground of the whole wall: its back face, the upper wall's own back
 // face of a mixed wall.
 double WholeWallKaHeight(const CDocument& doc, const std::vector<DPoint>& pts, int16_t n) {
-  return doc.WallType() == 3 ? pts[n].Y - pts[n - 1].Y : pts[n].Y - pts[0].Y;
+  return doc.Wall() == WallKind::kMixed ? pts[n].Y - pts[n - 1].Y : pts[n].Y - pts[0].Y;
 }
 
 void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
@@ -136,7 +137,7 @@ void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.Ep.state = c.state;
   r.Ep.kh = SeismicCoefficient(doc, c.state);
   r.Ep.theta = SeismicAngle(doc, c.state);
-  if (doc.WallType() == 3 && c.part == 0) {
+  if (doc.Wall() == WallKind::kMixed && c.part == 0) {
     const DPoint toe = UpperWallBaseFront(doc, c.wall);
     r.Ep.toeX = toe.X;
     r.Ep.toeY = toe.Y;
@@ -226,7 +227,7 @@ StabStatus SoilAngles(const CDocument& doc, int16_t state) {
     if (IsNullValue(deg) || !std::isfinite(deg)) return StabStatus::Fail(kEpReasonNoSoilAngle);
   }
   // The trial wedges of a cut back ground slide on the cut face.
-  if (doc.BackType == 1 && doc.Doatsu == 1) {
+  if (doc.Back() == BackGround::kCut && doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     for (double v : {doc.Deltd, doc.Cd}) {
       if (IsNullValue(v) || !std::isfinite(v)) return StabStatus::Fail(kEpReasonNoCutFace);
     }
@@ -269,7 +270,7 @@ EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
 double BackCalculatedPa(double Ka, double gam, double H) { return H * (gam * 0.5 * Ka * H); }
 
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
-  return doc.nWater != 0 && cs.nWater != 0;
+  return doc.Water() != WaterEffect::kIgnored && cs.Water() != OnOff::kOff;
 }
 
 CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state) {
@@ -299,19 +300,20 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
     return st;
   }
   const EpDriverInput in = CaseDriverInput(c, pts, count, n);
-  if (doc.Doatsu == 1) {
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     EpDriverResult e;
-    if (doc.BackType == 0) {
+    if (doc.Back() == BackGround::kEmbankment) {
       e = CalcKusabiMori(doc, in, K[0]);
       K[1] = nullptr;
-    } else if (doc.Sisin == 3) {
+    } else if (doc.Guide() == Guideline::kLargeBlock) {
       e = CalcKusabiOogata(doc, in, K);
       r.D1 = e.d1;
       r.Ep.dist = e.dist;
     } else {
       e = CalcKusabiKiri(doc, in, K);
     }
-    st = StoreWedgePressure(e.status, K, e, doc.nTentou == 3, r);
+    st =
+        StoreWedgePressure(e.status, K, e, doc.Overturning() == OverturningCheck::kLineOfThrust, r);
     if (!st) return st;
     r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
     return st;
@@ -326,7 +328,8 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
     StoreCoulombTerms(cr, r);
     return cr.status;
   }
-  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha), doc.nTentou == 3, r);
+  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha),
+               doc.Overturning() == OverturningCheck::kLineOfThrust, r);
   return cr.status;
 }
 
@@ -359,7 +362,7 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
       return st;
     }
     const EpDriverInput in = CaseDriverInput(c, pts, count, n);
-    if (doc.Doatsu == 1) {
+    if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
       const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
       st = StoreWedgePressure(e.status, K, e, false, r);
       if (!st) {
@@ -416,7 +419,8 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
 
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
                                           const CAntRes& upper) {
-  if (doc.Doatsu != 1) return BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
+  if (doc.EpMethod() != EarthPressureMethod::kTrialWedge)
+    return BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
   const CKusabiRes* w = AngleWedge({upper.Kusabi(0), upper.Kusabi(1)});
   if (w) return w->fAlpha;
   // An upper wall the ground does not reach has no wedge and hands down no
@@ -587,8 +591,8 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
   const int16_t state = in.state;
   const double wl = in.wl, y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
-  const int32_t wt = doc.WallType();
-  if (wt < 0 || wt > 2) return SoilAngles(doc, state);
+  const WallKind wt = doc.Wall();
+  if (wt < WallKind::kBlockMasonry || wt > WallKind::kLeaning) return SoilAngles(doc, state);
   if (std::optional<StabStatus> u = SectionReach(in, doc, rec)) return *u;
   const double H = LoadedFaceHeight(doc, wall, 0, y);
 
@@ -599,12 +603,12 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
   const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
-  if (doc.Doatsu == 1) {
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
-      if (doc.BackType != 0 && doc.Sisin == 3) {
+      if (doc.Back() != BackGround::kEmbankment && doc.Guide() == Guideline::kLargeBlock) {
         e = CalcKusabiOogata(doc, ep, K);
-      } else if (doc.BackType != 0) {
+      } else if (doc.Back() != BackGround::kEmbankment) {
         e = CalcKusabiKiri(doc, ep, K);
       } else {
         e = CalcKusabiMori(doc, ep, K[0]);
@@ -617,7 +621,9 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
       if (rec) {
         rec->d1 = e.d1;
-        rec->dist = doc.BackType != 0 && doc.Sisin == 3 ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
+        rec->dist = doc.Back() != BackGround::kEmbankment && doc.Guide() == Guideline::kLargeBlock
+                        ? CutFaceDistance(doc, wall, pts[0])
+                        : 0.0;
       }
     } else {
       st = WholeWallWedge(doc, cas, K);
@@ -650,7 +656,7 @@ StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsu
   StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
   if (!st) return st;
   const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
-  if (doc.Doatsu == 1) {
+  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
       const EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);

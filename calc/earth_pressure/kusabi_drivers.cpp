@@ -359,7 +359,8 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
 double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.KiriN); }
 
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
-  const double xref = doc.WallType() == 0 ? InterpolateX(wall[3], wall[9], 0) : wall[4].X;
+  const double xref =
+      doc.Wall() == WallKind::kBlockMasonry ? InterpolateX(wall[3], wall[9], 0) : wall[4].X;
   const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
   double d = std::max(0.0, xf - p0.X);
   if (d < kKusabiMinDist) d = 0;
@@ -514,7 +515,7 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
   bool ok;
-  if (doc.BackType == 0) {
+  if (doc.Back() == BackGround::kEmbankment) {
     ok = MxwEmbankmentWedge(dv, w, old[0], "0", K[0], Pa);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
@@ -563,7 +564,7 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
   w.fPaU = PaU;
   const DPoint p0 = pts[0];
   bool ok;
-  if (doc.BackType == 0) {
+  if (doc.Back() == BackGround::kEmbankment) {
     ok = MxwEmbankmentWedge(dv, w, old[0], "1", K[0], Pa);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};

@@ -70,7 +70,7 @@ ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSp
 
 BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
   const double B = r.Breadth;
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     const SpringBase base = SpringBaseOf(r);
     return {base.from, base.to};
   }
@@ -97,7 +97,7 @@ void FotWeights(const CDocument& doc, const KutaiPoints& p, double xs, const Fot
   rec.FotwX = xs - rec.FotW->Xc();
 
   rec.Furyoku = nullptr;
-  if (lv.waterBack > 0 && doc.nWater == 1) {
+  if (lv.waterBack > 0 && doc.Water() == WaterEffect::kBuoyancy) {
     const double h = lv.waterBack;
     if (h >= C1.Y) {
       rec.Furyoku = Polygon({C0, C1, C2, C3, C0}, -doc.Gamw);
@@ -131,7 +131,7 @@ void FotWeights(const CDocument& doc, const KutaiPoints& p, double xs, const Fot
 void FotUplift(const CDocument& doc, const ToeSlabSpan& span, const FotLevels& lv, CFotRes& rec) {
   const double wf = lv.waterFront, wb = lv.waterBack;
   rec.Youatsu = rec.Youatsu1 = rec.Youatsu2 = 0;
-  if (doc.nWater != 2 || !(wf > 0) || !(wb > 0) || wf == wb) return;
+  if (doc.Water() != WaterEffect::kUplift || !(wf > 0) || !(wb > 0) || wf == wb) return;
   const ToeSlabUplift u = ToeSlabUpliftOf(wf, wb, doc.Gamw, span);
   rec.Youatsu1 = u.P1;
   rec.Youatsu2 = u.P3;
@@ -205,7 +205,7 @@ StabStatus ToeSlabReactionOf(const CDocument& doc, const CAntRes& res, double B,
   if (t.ends) {
     t.q2 = q2;
     const double e = res.E;
-    if (doc.Sisin == 3) {
+    if (doc.Guide() == Guideline::kLargeBlock) {
       // Where the line reaches zero inside the base, the part in contact is
       // a triangle from the toe or from the heel.
       const bool fromToe = c.from <= 0 && c.to < B;

@@ -35,12 +35,12 @@ std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
   Rows out;
   const double L = d.WallL;
   const double c = BlockSectionCos(d);
-  const bool sloped = d.nKeisya == 0;
+  const bool sloped = d.Base() == BaseSlope::kInclined;
   const double key = d.Tokki == 1 ? d.TokB * d.TokL : 0.0;
   double W = 0;
 
-  switch (d.WallType()) {
-    case 0: {
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry: {
       const double run = d.BlkB - d.BlkB1;
       if (d.nBlkFound == 0) {
         W = d.BlkB;
@@ -63,7 +63,7 @@ std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
       out.Add(kBlock, "m2", L * K);
       break;
     }
-    case 1: {
+    case WallKind::kGravity: {
       W = d.GrwB;
       const double h = sloped ? d.WallH - d.GrwH1 - d.KeisyaH : d.WallH - d.GrwH1;
       const double r = d.GrwB - d.GrwB1 - d.GrwB2 - d.GrwB4;
@@ -77,7 +77,7 @@ std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
       out.Add(kEndForm, "m2", 2 * (A - key));
       break;
     }
-    case 2: {
+    case WallKind::kLeaning: {
       W = d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4;
       double A = (d.MtwB1 + d.MtwB2 + d.MtwB3) * (d.MtwH1 + d.MtwH2) - d.MtwH1 * d.MtwB1 -
                  d.MtwB2 * d.MtwH1 / 2 - (d.MtwH3 + d.MtwH1) * d.MtwB4 / 2 -
@@ -93,7 +93,7 @@ std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
       out.Add(kEndForm, "m2", 2 * (A - key));
       break;
     }
-    case 3: {
+    case WallKind::kMixed: {
       W = d.GrwB;
       const double r = d.GrwB - d.GrwB1 - d.GrwB2;
       const double v = d.MxwH2 - d.MxwH3;

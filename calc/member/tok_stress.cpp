@@ -26,7 +26,7 @@ bool Usable(double v) { return std::isfinite(v) && !IsNullValue(v); }
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v) {
   v = KeySlideValues{};
   const double V = r.SgmV, B = r.Breadth;
-  if (doc.Sisin == 2) {
+  if (doc.Guide() == Guideline::kRoadEarthworks) {
     const double Bp = EffectiveWidth(B, r.E);
     if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
     v.s1 = MinOf(Bp, {doc.TokX});
@@ -87,7 +87,7 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
   if (!Usable(H) || !Usable(r.Breadth)) return StabStatus::Fail(kMemReasonReaction);
   KeySlideValues kv;
   if (StabStatus st = CaseSlideValues(doc, caseNo, r, kv); !st) return st;
-  if (doc.Sisin == 2) {
+  if (doc.Guide() == Guideline::kRoadEarthworks) {
     const double Hk = RoadKeyResistance(doc, kv);
     const double T = kv.s1 * c + tb * kv.Q2 + (tf - tb) * kv.Q1;
     if (H == 0) {
@@ -157,10 +157,10 @@ void KeyStresses(double As, double D, double M, CTokRes& t) {
 double KeyCover(const CDocument& doc) { return doc.TokKab < 0 ? kDefaultCover : doc.TokKab; }
 
 StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
-  const int32_t wt = doc.WallType();
-  if (wt == 0 || doc.Tokki == 0) return StabStatus::Ok();
+  const WallKind wt = doc.Wall();
+  if (wt == WallKind::kBlockMasonry || doc.Tokki == 0) return StabStatus::Ok();
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(wt == 3 ? 1 : 0, caseNo);
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(wt == WallKind::kMixed ? 1 : 0, caseNo);
   if (!cs || !rp) return StabStatus::Fail(kMemReasonNoCase);
   doc.SetpTokRes(caseNo, std::make_shared<CTokRes>());
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(caseNo);

@@ -72,10 +72,10 @@ WallForceResult Failed(StabStatus st) {
 
 WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& p) {
   WallReactionFace f;
-  f.lo = doc.WallType() == 3 ? p[10] : p[3];  // the upper wall's own back face
-  f.hi = doc.WallType() == 2 ? p[6] : p[9];
+  f.lo = doc.Wall() == WallKind::kMixed ? p[10] : p[3];  // the upper wall's own back face
+  f.hi = doc.Wall() == WallKind::kLeaning ? p[6] : p[9];
   f.alpha = std::atan(doc.BlkN);
-  if (doc.WallType() == 2) {
+  if (doc.Wall() == WallKind::kLeaning) {
     f.valid = f.hi.Y != f.lo.Y;
     f.alpha = f.valid ? std::atan((f.hi.X - f.lo.X) / (f.hi.Y - f.lo.Y)) : 0.0;
   }
@@ -92,7 +92,8 @@ WallFaceReaction WallFaceReactionOf(double Qtz, double Alpz, double alpha) {
 }
 
 bool WallTakesFaceReaction(const CDocument& doc) {
-  return doc.Sisin == 3 || (doc.WallType() == 2 && doc.Sisin == 2);
+  return doc.Guide() == Guideline::kLargeBlock ||
+         (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks);
 }
 
 StabStatus CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& p, double secY,
@@ -163,12 +164,12 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs) return s;
   s.st = (doc.bQuake != 0 && cs->nQuake != 0 && cs->Doat == 1) ? 1 : 0;
-  s.bodyInertia = cs->nQuake == 1 && (doc.Sisin != 4 || cs->Doat == 0);
+  s.bodyInertia = cs->nQuake == 1 && (doc.Guide() != Guideline::kResidentialLand || cs->Doat == 0);
   return s;
 }
 
 double WallCheckHeight(const CDocument& doc, const KutaiPoints& p, int16_t part, int i) {
-  const double base = (doc.WallType() == 3 && part != 0) ? p[4].Y : p[2].Y;
+  const double base = (doc.Wall() == WallKind::kMixed && part != 0) ? p[4].Y : p[2].Y;
   return doc.WallSecY(part, i) + base;
 }
 
@@ -183,21 +184,21 @@ double StoneSpreadWidth(const CDocument& doc, double d) {
 }
 
 double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
-  const int32_t wt = doc.WallType();
-  if (wt == 0) return p[9].Y - p[4].Y;
-  if (wt == 1 || wt == 2) return p[6].Y - p[4].Y;
+  const WallKind wt = doc.Wall();
+  if (wt == WallKind::kBlockMasonry) return p[9].Y - p[4].Y;
+  if (wt == WallKind::kGravity || wt == WallKind::kLeaning) return p[6].Y - p[4].Y;
   return p[9].Y - p[0].Y;
 }
 
 WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,
                                     double y) {
-  const int32_t wt = doc.WallType();
+  const WallKind wt = doc.Wall();
   DPoint f1 = p[2], f2 = p[5], b1 = p[3], b2 = p[9];
-  if (wt == 1 || wt == 2) {
+  if (wt == WallKind::kGravity || wt == WallKind::kLeaning) {
     b2 = p[6];
-  } else if (wt == 3 && part == 0) {
+  } else if (wt == WallKind::kMixed && part == 0) {
     b1 = p[10];  // the upper wall's back face, not the lower wall's corner
-  } else if (wt == 3) {
+  } else if (wt == WallKind::kMixed) {
     f1 = p[0];
     f2 = p[1];
     b1 = p[3];
@@ -209,7 +210,7 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, 
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
                        WallForceUse use) {
   if (use == WallForceUse::kThrust) {
-    if (p[2].Y > y) return doc.WallType() == 3 ? InterpolateX(p[0], p[1], y) : p[0].X;
+    if (p[2].Y > y) return doc.Wall() == WallKind::kMixed ? InterpolateX(p[0], p[1], y) : p[0].X;
     return InterpolateX(p[2], p[5], y);
   }
   // Not a line through the middles of foot and crest: where the foot is not
@@ -219,14 +220,14 @@ double WallSectionRefX(const CDocument& doc, const KutaiPoints& p, int16_t part,
 
 void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
                      WeightPtr& w0, WeightPtr& w1) {
-  switch (doc.WallType()) {
-    case 0:
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
       MakeKutaiBlk(doc, p, y, w0, w1);
       break;
-    case 1:
+    case WallKind::kGravity:
       MakeKutaiGrw(doc, p, y, w0, w1);
       break;
-    case 2:
+    case WallKind::kLeaning:
       MakeKutaiMtw(doc, p, y, w0, w1);
       break;
     default:
@@ -237,9 +238,9 @@ void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, d
 
 void WallSectionSoil(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
                      double y, double gam, WeightPtr& w) {
-  if (doc.WallType() == 0)
+  if (doc.Wall() == WallKind::kBlockMasonry)
     MakeSoilBlk(doc, p, level, y, gam, w);
-  else if (doc.WallType() == 3)
+  else if (doc.Wall() == WallKind::kMixed)
     MakeSoilMxw(doc, p, level, part, y, gam, w);
   else
     MakeSoil(doc, p, level, y, gam, w);
@@ -250,16 +251,16 @@ int WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs, const Kutai
                          WeightPtr& s1) {
   if (cs.nSoilF == 0 || !(doc.SoilFH(st) > y)) return 0;
   WallSectionSoil(doc, p, part, doc.SoilFH(st), y, doc.Gamf, s0);
-  if (!(wf > y && doc.nWater == 1 && cs.nWater != 0)) return 1;
+  if (!(wf > y && doc.Water() == WaterEffect::kBuoyancy && cs.Water() != OnOff::kOff)) return 1;
   WallSectionSoil(doc, p, part, MinOf(doc.SoilFH(st), {wf}), y, doc.Gamfd - doc.Gamf, s1);
   return 2;
 }
 
 void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
                          double y, WeightPtr& w) {
-  if (doc.WallType() == 0)
+  if (doc.Wall() == WallKind::kBlockMasonry)
     MakeFuryokuBlk(doc, p, level, y, w);
-  else if (doc.WallType() == 3)
+  else if (doc.Wall() == WallKind::kMixed)
     MakeFuryokuMxw(doc, p, level, part, y, w);
   else
     MakeFuryoku(doc, p, level, y, w);
@@ -296,7 +297,7 @@ Polygons SectionPolygons(const Section& s, const CaseWaterLevels& w, bool keep) 
   const int soils = WallSectionFrontSoil(doc, s.cs, s.p, s.part, s.y, st, w.front, g.S0, g.S1);
   if (keep && soils >= 1) doc.SetSoilWS(st, 0, g.S0);
   if (keep && soils >= 2) doc.SetSoilWS(st, 1, g.S1);
-  if (doc.nWater == 1 && s.y < w.back) {
+  if (doc.Water() == WaterEffect::kBuoyancy && s.y < w.back) {
     WallSectionBuoyancy(doc, s.p, s.part, w.back, s.y, g.F);
     if (keep) doc.SetFuryokuS(st, g.F);
   }
@@ -322,7 +323,7 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
                     .part = s.part,
                     .held = held};
   SecDoatsuResult ep;
-  if (s.doc.WallType() == 3) {
+  if (s.doc.Wall() == WallKind::kMixed) {
     if (s.part != 0 && GroundReachOf(s.doc, s.p, s.part, s.y) == GroundReach::kLoaded) {
       // The upper wall's thrust as the stability check carries it onto the
       // lower wall: one angle and one pressure for the plane in both checks.
@@ -581,8 +582,8 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   const std::shared_ptr<CAntRes> res0 = doc.AntRes(0, caseNo);
   if (!cs || !res0) return Failed(StabStatus::Fail(kMemReasonNoCase));
-  const int32_t wt = doc.WallType();
-  const bool mixed = wt == 3;
+  const bool block = doc.Wall() == WallKind::kBlockMasonry;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   const bool stem = options.use == WallForceUse::kStem;
   const bool table = options.forceTable;
   const Section s{doc,
@@ -605,7 +606,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   // Water levels, then the polygons (only the block wall and the upper wall
   // keep theirs in the document).
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, st);
-  const Polygons g = SectionPolygons(s, w, table && (wt == 0 || (mixed && part == 0)));
+  const Polygons g = SectionPolygons(s, w, table && (block || (mixed && part == 0)));
 
   EarthPressure e;
   CSecDoatsuRes* rec = stem && wallRes ? &wallRes->Doatsu : nullptr;
@@ -615,7 +616,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   CalcSuiatsu(doc, p, w.front, w.back, part, y, water[0], water[1], water[2], water[3]);
 
   Uplift up;
-  up.on = y <= 0 && doc.nWater == 2 && cs->nWater != 0 && !stem;
+  up.on = y <= 0 && doc.Water() == WaterEffect::kUplift && cs->Water() != OnOff::kOff && !stem;
   if (up.on) {
     double q1 = 0, q2 = 0;
     CalcYouatsu(doc, p, w.front, w.back, up.U, q1, q2, up.Xu);
@@ -626,7 +627,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
     StabStatus fs = CalcWallHanryoku(doc, caseNo, p, y, faceV, faceH, faceX, faceY, wallRes);
     // The leaning wall's reaction is only shown, so only the large-block
     // guideline's stops the section.
-    if (!fs && doc.Sisin == 3) return Failed(fs);
+    if (!fs && doc.Guide() == Guideline::kLargeBlock) return Failed(fs);
   }
 
   // The items in the order of their rows.
@@ -663,7 +664,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
     it.HY += up.U * (up.Xu - xr);
   }
 
-  if (stem && doc.Sisin == 3) {
+  if (stem && doc.Guide() == Guideline::kLargeBlock) {
     it.Add(faceV, faceX - xr, faceH, faceY - y);
     it.Row(9, faceV, faceX - xr, faceH, faceY - y);
   }

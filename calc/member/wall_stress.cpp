@@ -16,7 +16,9 @@ namespace norva {
 
 double BlockSectionCos(const CDocument& doc) { return std::cos(std::atan(doc.BlkN)); }
 
-bool StemSectionIsBlock(const CDocument& doc) { return doc.WallType() == 0 && doc.Sisin == 3; }
+bool StemSectionIsBlock(const CDocument& doc) {
+  return doc.Wall() == WallKind::kBlockMasonry && doc.Guide() == Guideline::kLargeBlock;
+}
 
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);

@@ -63,19 +63,19 @@ void ClearUserAngles(CAntRes& r) {
 
 // Weight polygons of the wall for both states (empty slots where none).
 void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
-  const int32_t wt = doc.WallType();
+  const WallKind wt = doc.Wall();
   WeightPtr a0, a1, b0, b1;
   switch (wt) {
-    case 0:
+    case WallKind::kBlockMasonry:
       MakeKutaiBlk(doc, p, 0, a0, a1);
       break;
-    case 1:
+    case WallKind::kGravity:
       MakeKutaiGrw(doc, p, 0, a0, a1);
       break;
-    case 2:
+    case WallKind::kLeaning:
       MakeKutaiMtw(doc, p, 0, a0, a1);
       break;
-    case 3:
+    case WallKind::kMixed:
       MakeKutaiMxw(doc, p, 0, 0, a0, a1);
       MakeKutaiMxw(doc, p, 0, 1, b0, b1);
       break;
@@ -92,10 +92,10 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
     u = nullptr;
     l = nullptr;
     switch (wt) {
-      case 0:
+      case WallKind::kBlockMasonry:
         MakeSoilBlk(doc, p, H, 0, gam, u);
         break;
-      case 3:
+      case WallKind::kMixed:
         MakeSoilMxw(doc, p, H, 0, 0, gam, u);
         MakeSoilMxw(doc, p, H, 1, 0, gam, l);
         break;
@@ -114,7 +114,7 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
     soil(doc.SoilFH(s), doc.Gamf, u, l);
     doc.SetSoilW1(s, 0, u);
     doc.SetSoilW2(s, 0, l);
-    if (doc.nWater == 1) {
+    if (doc.Water() == WaterEffect::kBuoyancy) {
       const double top = doc.SoilFH(s) < doc.WatFH(s) ? doc.SoilFH(s) : doc.WatFH(s);
       soil(top, doc.Gamfd - doc.Gamf, u, l);
       doc.SetSoilW1(s, 1, u);
@@ -126,15 +126,15 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
     doc.SetFuryoku1(s, nullptr);
     doc.SetFuryoku2(s, nullptr);
   }
-  if (doc.nWater == 1) {
+  if (doc.Water() == WaterEffect::kBuoyancy) {
     for (int s = 0; s < 2; ++s) {
       if (s == 1 && doc.bQuake == 0) break;
       WeightPtr u, l;
       switch (wt) {
-        case 0:
+        case WallKind::kBlockMasonry:
           MakeFuryokuBlk(doc, p, doc.WatBH(s), 0, u);
           break;
-        case 3:
+        case WallKind::kMixed:
           MakeFuryokuMxw(doc, p, doc.WatBH(s), 0, 0, u);
           MakeFuryokuMxw(doc, p, doc.WatBH(s), 1, 0, l);
           break;
@@ -211,7 +211,7 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
   const bool earth = log.Take(
       CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r));
   SetWaterPressure(doc, p, hf, hb, 0, r);
-  SetUplift(doc, p, doc.nWater == 2 && caseWater, hf, hb, r);
+  SetUplift(doc, p, doc.Water() == WaterEffect::kUplift && caseWater, hf, hb, r);
   if (!earth) {
     MarkNotComputable(r);
     return;
@@ -223,7 +223,7 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
   // Quiet runs too: the sliding check of every trial water level reads the
   // eccentricity of that level, not of an earlier run.
   log.Take(CalcTentou(doc, i, r));
-  if (!quiet && doc.nTentou == 3) {
+  if (!quiet && doc.Overturning() == OverturningCheck::kLineOfThrust) {
     log.Take(CalcSiryokusen(doc, i, r));
     CalcSiryokusenLine(doc, i, r);
   }
@@ -257,7 +257,7 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
   in.part = 1;
   bool lower = upper && log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r1));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
-  SetUplift(doc, p, doc.nWater == 2, hf, hb, r1);
+  SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
   if (lower) lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
   if (!lower) {
     MarkNotComputable(r1);
@@ -289,7 +289,7 @@ void MarkNotComputable(CAntRes& r) {
 
 bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {
   bool any = false;
-  const int parts = doc.WallType() == 3 ? 2 : 1;
+  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
   for (int part = 0; part < parts; ++part) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
     if (!r || ClearNonFinite(*r).empty()) continue;
@@ -313,7 +313,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
   // drop of its back face; the document keeps it for its readers.
-  doc.MtwKeisya = (doc.WallType() == 2 && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
+  doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
   KutaiPoints p{};
   DPoint c1, c2;
@@ -353,10 +353,10 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     if (!factorProblem.empty()) {
       log.Add(factorProblem);
       MarkNotComputable(*doc.AntRes(0, i));
-      if (doc.WallType() == 3) MarkNotComputable(*doc.AntRes(1, i));
+      if (doc.Wall() == WallKind::kMixed) MarkNotComputable(*doc.AntRes(1, i));
     } else {
       try {
-        if (doc.WallType() == 3) {
+        if (doc.Wall() == WallKind::kMixed) {
           RunMixed(doc, i, s, q, hf, hb, p, c1, c2, log);
         } else {
           RunSingle(doc, i, s, q, hf, hb, caseWater, p, c1, c2, log);
@@ -365,7 +365,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
         // A step that throws leaves this case without results; the others go on.
         log.Add(e.what());
         MarkNotComputable(*doc.AntRes(0, i));
-        if (doc.WallType() == 3) MarkNotComputable(*doc.AntRes(1, i));
+        if (doc.Wall() == WallKind::kMixed) MarkNotComputable(*doc.AntRes(1, i));
       }
     }
     if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);

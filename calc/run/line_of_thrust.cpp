@@ -41,7 +41,7 @@ class HeightRestore {
 
 // Section height of the check: the base of the masonry.
 double BaseY(const CDocument& doc, const KutaiPoints& p) {
-  return doc.WallType() == 3 ? p[10].Y : 0.0;
+  return doc.Wall() == WallKind::kMixed ? p[10].Y : 0.0;
 }
 
 // X of the line of thrust and its limit for a section with front end xf.
@@ -83,7 +83,7 @@ void StoreBaseRecord(const CDocument& doc, CAntRes& r) {
 }  // namespace
 
 double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
-  return doc.WallType() == 3 ? p[2].X : p[0].X;
+  return doc.Wall() == WallKind::kMixed ? p[2].X : p[0].X;
 }
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
@@ -92,7 +92,7 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   KutaiPoints p{};
   DPoint c1, c2;
-  if (doc.WallType() == 0) {
+  if (doc.Wall() == WallKind::kBlockMasonry) {
     g.inputH = doc.WallH;
   } else {
     MakeKutaiOutline(doc, p, c1, c2, 0);
@@ -111,8 +111,8 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustFor
   ThrustRecord& t = r.Thrust;
   t.levels.clear();
   t.topCentre = false;
-  const int32_t wt = doc.WallType();
-  if (wt != 0 && wt != 3) return;
+  const WallKind wt = doc.Wall();
+  if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) return;
   KutaiPoints p{};
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 1);
@@ -139,8 +139,8 @@ StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p
 }
 
 StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
-  const int32_t wt = doc.WallType();
-  if (wt != 0 && wt != 3) {
+  const WallKind wt = doc.Wall();
+  if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) {
     // Only block masonry has a line of thrust; any other outline has no crest
     // points 5 and 9 to measure it by.
     r.Xh = r.Xd = r.Ha = kNullBox;
@@ -176,9 +176,9 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
   // The trials keep the actual wall's coefficient and surcharge terms; the
   // height is put back however the search ends.
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  double& height = wt == 3 ? doc.MxwH1 : doc.WallH;
+  double& height = wt == WallKind::kMixed ? doc.MxwH1 : doc.WallH;
   HeightRestore restore(height);
-  const int limit = wt == 3 ? 250 : 100;
+  const int limit = wt == WallKind::kMixed ? 250 : 100;
 
   double step = X < Xd ? 1.0 : (X > Xd ? -1.0 : 0.0);
   int g = Sign(X - Xd);
@@ -204,7 +204,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
       if (std::fabs(X - Xd) < 0.001) break;
       if (Sign(X - Xd) != g) {
         step = -0.5 * step;
-        if (wt == 0) i = 0;
+        if (wt == WallKind::kBlockMasonry) i = 0;
       }
       g = Sign(X - Xd);
       h += step;
@@ -232,7 +232,7 @@ DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, d
   KutaiPoints p{};
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 1);
-  const double base = doc.WallType() == 3 ? p[10].Y : 0.0;
+  const double base = doc.Wall() == WallKind::kMixed ? p[10].Y : 0.0;
   const double yy = y + base;
   ThrustSums s;
   StabStatus st;

@@ -21,12 +21,14 @@ double KeySteelArea(const CDocument& doc) {
   return RebarArea(doc.TokDia, "m") * std::max(0.0, doc.TokHon);
 }
 
-bool HasKey(const CDocument& doc) { return doc.Tokki != 0 && doc.WallType() != 0; }
+bool HasKey(const CDocument& doc) {
+  return doc.Tokki != 0 && doc.Wall() != WallKind::kBlockMasonry;
+}
 
 void RunStemAndToeChecks(CDocument& doc, const MemberNote& note) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     Tell(note, i, CalcWallStress(doc, i, 0));
-    if (doc.WallType() == 3) Tell(note, i, CalcWallStress(doc, i, 1));
+    if (doc.Wall() == WallKind::kMixed) Tell(note, i, CalcWallStress(doc, i, 1));
     if (doc.bFotCalc()) Tell(note, i, CalcFotStress(doc, i));
   }
 }

@@ -49,14 +49,14 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   f.caseIndex = i;
   bool bearingOk = true;
   try {
-    if (doc.WallType() != 3) {
+    if (doc.Wall() != WallKind::kMixed) {
       CAntRes& r = *doc.AntRes(0, i);
       if (!Take(f, CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r)) ||
           !Take(f, CalcForceSum(doc, i, s, p, c1, c2, r))) {
         MarkNotComputable(r);
       } else {
         Take(f, CalcTentou(doc, i, r));
-        if (doc.nTentou == 3) {
+        if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
           Take(f, CalcSiryokusen(doc, i, r));
           CalcSiryokusenLine(doc, i, r);
         }
@@ -92,7 +92,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   } catch (const std::exception& e) {
     Note(f, e.what());
     MarkNotComputable(*doc.AntRes(0, i));
-    if (doc.WallType() == 3) MarkNotComputable(*doc.AntRes(1, i));
+    if (doc.Wall() == WallKind::kMixed) MarkNotComputable(*doc.AntRes(1, i));
   }
   if (ClearNonFiniteCase(doc, i)) Note(f, kStabReasonNotFinite);
   if (!f.reasons.empty()) ReportCaseFailure(doc, f);

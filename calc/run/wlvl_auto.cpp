@@ -39,9 +39,9 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
   bool anyWater = false;
   for (int32_t i = 0; i < nCase; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (k && k->nWater != 0) anyWater = true;
+    if (k && k->Water() != OnOff::kOff) anyWater = true;
   }
-  if (doc.nWater == 0 || !anyWater) {
+  if (doc.Water() == WaterEffect::kIgnored || !anyWater) {
     for (int s = 0; s < 2; ++s) {
       doc.SetWatFH(s, 0);
       doc.SetWatBH(s, 0);
@@ -61,7 +61,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
   int count[2] = {0, 0};
   for (int32_t i = 0; i < nCase; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (!k || k->nWater == 0) continue;
+    if (!k || k->Water() == OnOff::kOff) continue;
     const int16_t s = CaseState(doc, i) == 1 ? 1 : 0;
     auto r = std::make_shared<CWlvlCalc>();
     r->CaseNo = i;
@@ -71,7 +71,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     recState.push_back(s);
     ++count[s];
   }
-  const int part = doc.WallType() == 3 ? 1 : 0;
+  const int part = doc.Wall() == WallKind::kMixed ? 1 : 0;
 
   // Each failing case is named once, however many levels it failed at.
   std::vector<CaseFailure> failed;

@@ -47,19 +47,36 @@ std::string Missing(const char* what) { return std::string(what) + "が入力さ
 
 // The first input the guideline needs that was never entered, or "".
 std::string MissingInput(const BearingInputs& in, bool givenFactors) {
-  const bool needPhi = !givenFactors || in.Sisin == 4;
+  const Guideline g = in.Guide();
+  const bool needPhi = !givenFactors || g == Guideline::kResidentialLand;
   if (needPhi && IsNullValue(in.SijiFai)) return Missing("支持地盤の内部摩擦角 φ ");
   if (IsNullValue(in.SijiC)) return Missing("支持地盤の粘着力 c ");
   if (IsNullValue(in.SijiGam1)) return Missing("支持地盤の単位体積重量 γ1 ");
   if (IsNullValue(in.SijiGam2)) return Missing("根入れ地盤の単位体積重量 γ2 ");
   if (IsNullValue(in.Df)) return Missing("根入れ深さ Df ");
-  if ((in.Sisin == 2 || in.Sisin == 3) && IsNullValue(in.Dfd))
+  if ((g == Guideline::kRoadEarthworks || g == Guideline::kLargeBlock) && IsNullValue(in.Dfd))
     return Missing("支持地盤への根入れ深さ Df' ");
-  if ((in.Sisin == 2 || in.Sisin == 3 || in.Sisin == 4) && IsNullValue(in.WallL))
+  if ((g == Guideline::kRoadEarthworks || g == Guideline::kLargeBlock ||
+       g == Guideline::kResidentialLand) &&
+      IsNullValue(in.WallL))
     return Missing("壁の延長 L ");
-  if (!givenFactors && in.Sisin == 5 && in.WallType != 0 && in.ChkSlide == 1 && IsNullValue(in.Myu))
+  if (!givenFactors && g == Guideline::kCanals && in.Wall() != WallKind::kBlockMasonry &&
+      in.ChkSlide == 1 && IsNullValue(in.Myu))
     return Missing("底面の摩擦係数 μ ");
   return "";
+}
+
+// Whether a stored guideline number is one the capacity knows.
+bool KnownGuideline(Guideline g) {
+  switch (g) {
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return true;
+  }
+  return false;
 }
 
 const char* const kNoVertical = "鉛直力の合計 ΣV が 0 以下のため、荷重の傾斜角が求まりません。";
@@ -121,16 +138,16 @@ namespace {
 // Effective width B' with the shape factors α, β and the embedment factor κ
 // of the guideline. Returns why they cannot be had, or "".
 std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
-  const int32_t s = in.Sisin;
+  const Guideline s = in.Guide();
   const double B = in.Breadth;
   const double L = in.WallL;
   double Bd = B;
   switch (s) {
-    case 2:
+    case Guideline::kRoadEarthworks:
       // Road earthworks: the same B' = B - 2|e| as ground reaction and sliding.
       Bd = EffectiveWidth(B, in.E);
       break;
-    case 3: {
+    case Guideline::kLargeBlock: {
       const double sum = in.qmax + in.qmin;
       if (sum == 0.0) return "地盤反力 qmax + qmin が 0 のため、偏心量が求まりません。";
       Bd = in.bearingWidth > 0 && in.bearingWidth < B
@@ -138,7 +155,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
                : B - 2 * (std::fabs((in.qmax - in.qmin) / sum) * B / 6);
       break;
     }
-    case 4:
+    case Guideline::kResidentialLand:
       Bd = EffectiveWidth(B, in.E);
       break;
     default:
@@ -146,14 +163,14 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
   }
   f.Bdash = Bd;
   if (!(Bd > 0.0)) return "有効載荷幅 B' が 0 以下です（合力の作用位置が底版の外にあります）。";
-  if (s == 0 || s == 5) {
+  if (s == Guideline::kFarmRoads || s == Guideline::kCanals) {
     f.Alpha = 1;
     f.Beta = 0.5;
     f.Kappa = 1;
     return "";
   }
   if (!(L > 0.0)) return "壁の延長 L が 0 以下です。";
-  if (s == 4) {
+  if (s == Guideline::kResidentialLand) {
     f.Alpha = 1 + 0.2 * Bd / L;
     f.Beta = std::max(0.0, ResidentialBeta(Bd, L));
     f.Kappa = 0;
@@ -169,12 +186,12 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
 // residential land (load inclination). Returns why they cannot be had, or "".
 std::string CorrectionFactors(const BearingInputs& in, BearingFactors& f) {
   const double phi = in.SijiFai;
-  if (in.Sisin == 2) {
+  if (in.Guide() == Guideline::kRoadEarthworks) {
     const RoadScaleRatios s = RoadScaleRatiosOf(in.SijiC, f.Q, f.Bdash);
     f.Sc = std::pow(s.c, -1.0 / 3.0);
     f.Sq = std::pow(s.q, -1.0 / 3.0);
     f.Sg = std::pow(s.B, -1.0 / 3.0);
-  } else if (in.Sisin == 4) {
+  } else if (in.Guide() == Guideline::kResidentialLand) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     const double thetaM = std::min(phi, InclinationDeg(in.SgmH, in.SgmV));
     f.Sc = (1 - thetaM / 90) * (1 - thetaM / 90);
@@ -189,15 +206,15 @@ double QuFromGivenFactors(const BearingInputs& in, const BearingFactors& f) {
   const double c = in.SijiC, g1 = in.SijiGam1, q = f.Q, Bd = f.Bdash;
   const double a = f.Alpha, b = f.Beta, k = f.Kappa;
   const double Nc = in.Nc, Nq = in.Nq, Ng = in.Ng;
-  switch (in.Sisin) {
-    case 2:
-    case 3:
+  switch (in.Guide()) {
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
       return k * a * c * Nc * f.Sc + k * q * Nq * f.Sq + 0.5 * g1 * b * Bd * Ng * f.Sg;
-    case 4:
+    case Guideline::kResidentialLand:
       return a * c * Nc * f.Sc + f.Sg * b * g1 * in.Breadth * Ng + q * f.Sq * Nq;
-    case 0:
+    case Guideline::kFarmRoads:
       return c * a * Nc + 0.5 * b * g1 * Bd * Ng + q * Nq;
-    case 5: {
+    case Guideline::kCanals: {
       const double kq = in.SpecialCase ? 0.5 : 1.0;
       return c * a * Nc + kq * q * Nq + g1 * b * Bd * Ng;
     }
@@ -210,7 +227,7 @@ double QuFromGivenFactors(const BearingInputs& in, const BearingFactors& f) {
 std::string QuFarmRoads(const BearingInputs& in, BearingFactors& f, double& Qu) {
   const double phi = in.SijiFai;
   double theta = 0.0;
-  if (in.WallType != 0) {
+  if (in.Wall() != WallKind::kBlockMasonry) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     theta = LoadInclination(in.SgmH, in.SgmV);
   }
@@ -291,7 +308,7 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
   f.Nq = GetNqTable(5, phi);
   f.Ng = GetNgTable(5, phi);
   double thetaD = 0.0;
-  if (in.WallType != 0) {
+  if (in.Wall() != WallKind::kBlockMasonry) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     thetaD = CanalsInclinationDeg(in.SgmH, in.SgmV, in.Myu, in.ChkSlide == 1);
   }
@@ -305,17 +322,17 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
 
 // Qu with the factors the guideline derives. Returns why it cannot, or "".
 std::string QuFromGuideline(const BearingInputs& in, BearingFactors& f, double& Qu) {
-  switch (in.Sisin) {
-    case 0:
+  switch (in.Guide()) {
+    case Guideline::kFarmRoads:
       return QuFarmRoads(in, f, Qu);
-    case 2:
+    case Guideline::kRoadEarthworks:
       return QuRoadEarthworks(in, f, Qu);
-    case 3:
+    case Guideline::kLargeBlock:
       return QuLargeBlock(in, f, Qu);
-    case 4:
+    case Guideline::kResidentialLand:
       Qu = QuResidential(in, f);
       return "";
-    case 5:
+    case Guideline::kCanals:
       return QuCanals(in, f, Qu);
   }
   return "";
@@ -328,10 +345,10 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
   BearingFactors& f = r.f;
   f = BearingFactors{kNull, kNull, kNull, kNull, 1, 1, 1, kNull, kNull, kNull, kNull, kNull, kNull};
   r.Qu = kNull;
-  const int32_t s = in.Sisin;
+  const Guideline s = in.Guide();
   r.writesFactors = !givenFactors;
-  r.writesEta = !givenFactors && s == 5;
-  r.writesOmega = !givenFactors && s == 3;
+  r.writesEta = !givenFactors && s == Guideline::kCanals;
+  r.writesOmega = !givenFactors && s == Guideline::kLargeBlock;
   if (givenFactors) {
     f.Nc = in.Nc;
     f.Nq = in.Nq;
@@ -342,13 +359,14 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
   // (a base the resultant leaves has no B' to scale).
   bool corrected = false;
   auto fail = [&r, &f, &corrected, s](std::string why) {
-    if (!corrected && (s == 2 || s == 4)) f.Sc = f.Sq = f.Sg = kNull;
+    if (!corrected && (s == Guideline::kRoadEarthworks || s == Guideline::kResidentialLand))
+      f.Sc = f.Sq = f.Sg = kNull;
     r.Qu = kNull;
     r.failure = std::move(why);
     return r;
   };
 
-  if (s != 0 && s != 2 && s != 3 && s != 4 && s != 5) return fail("設計指針の種類が不明です。");
+  if (!KnownGuideline(s)) return fail("設計指針の種類が不明です。");
   if (std::string why = MissingInput(in, givenFactors); !why.empty()) return fail(why);
   f.Q = in.Df * in.SijiGam2;
   if (std::string why = WidthAndShape(in, f); !why.empty()) return fail(why);
@@ -394,7 +412,7 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
   in.Qh = res.Qh;
   in.qmax = qmax;
   in.qmin = qmin;
-  if (in.Sisin == 3) in.bearingWidth = SpringBaseWidth(res);
+  if (in.Guide() == Guideline::kLargeBlock) in.bearingWidth = SpringBaseWidth(res);
   in.Nc = res.Nc;
   in.Nq = res.Nq;
   in.Ng = res.Ng;
@@ -452,15 +470,15 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
     SayNoBearing(*kc, kStabReasonLifted);
     return false;
   }
-  const int32_t s = doc.Sisin;
+  const Guideline s = doc.Guide();
   std::string why;
 
   double Qu = kNull;
-  if (doc.nQa == 1) {
+  if (doc.Bearing() == BearingInput::kAllowableEntered) {
     if (IsNullValue(doc.Qa))
       why = Missing("許容支持力度 Qa ");
     else
-      Qu = (s == 3) ? doc.Qa : 3 * doc.Qa;
+      Qu = (s == Guideline::kLargeBlock) ? doc.Qa : 3 * doc.Qa;
   } else {
     Qu = CalcSijiQu(doc, caseIndex, res, res.Qmax, res.Qmin, userFactors, &why);
   }
@@ -471,7 +489,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
 
   const double premium = kc->QuPremium;
   switch (s) {
-    case 3: {
+    case Guideline::kLargeBlock: {
       res.Qu = Qu;
       res.Fba = premium;
       const double sum = res.Qmin + res.Qmax;
@@ -491,10 +509,10 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
       }
       break;
     }
-    case 0:
-    case 2:
-    case 4:
-    case 5: {
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals: {
       res.Qu = Qu;
       double Qa = kNull;
       if (quOk) {
@@ -504,7 +522,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
           note("支持力の安全率が 0 以下のため、許容支持力度が求まりません。");
       }
       res.Qa = Qa;
-      if (s != 2) {
+      if (s != Guideline::kRoadEarthworks) {
         const double m = std::max(res.Qmax, res.Qmin);
         res.fB = IsNullValue(Qa) ? kNull : (m != 0.0 ? Qa / m : 0.0);
       }

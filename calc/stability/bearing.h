@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -40,6 +42,10 @@ struct BearingInputs {
   double Nc = 0;
   double Nq = 0;
   double Ng = 0;
+
+  // The codes by name.
+  Guideline Guide() const { return static_cast<Guideline>(Sisin); }
+  WallKind Wall() const { return static_cast<WallKind>(WallType); }
 };
 
 // The members of CAntRes that the ultimate bearing capacity writes. A value

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 namespace bearing_data {
@@ -180,26 +182,35 @@ double InterpTable(double x, std::span<const double> abscissae, std::span<const 
   return values[n - 1];
 }
 
+namespace {
+
+bool IsResidential(int32_t guideline) {
+  return static_cast<Guideline>(guideline) == Guideline::kResidentialLand;
+}
+bool IsCanals(int32_t guideline) { return static_cast<Guideline>(guideline) == Guideline::kCanals; }
+
+}  // namespace
+
 std::span<const double> GetTablePhis(int32_t guideline) {
-  if (guideline == 5) return kPhi13;
+  if (IsCanals(guideline)) return kPhi13;
   return kPhi10;
 }
 
 double GetNcTable(int32_t guideline, double phi) {
-  if (guideline == 4) return InterpTable(phi, kPhi10, kResNc);
-  if (guideline == 5) return InterpTable(phi, kPhi13, kCanNc);
+  if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNc);
+  if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNc);
   return InterpTable(phi, kPhi10, kOthNc);
 }
 
 double GetNqTable(int32_t guideline, double phi) {
-  if (guideline == 4) return InterpTable(phi, kPhi10, kResNq);
-  if (guideline == 5) return InterpTable(phi, kPhi13, kCanNq);
+  if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNq);
+  if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNq);
   return InterpTable(phi, kPhi10, kOthNq);
 }
 
 double GetNgTable(int32_t guideline, double phi) {
-  if (guideline == 4) return InterpTable(phi, kPhi10, kResNg);
-  if (guideline == 5) return InterpTable(phi, kPhi13, kCanNg);
+  if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNg);
+  if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNg);
   return InterpTable(phi, kPhi10, kOthNg);
 }
 

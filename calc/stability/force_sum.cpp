@@ -26,7 +26,7 @@ struct Item {
 };
 
 bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
-  return k.nQuake == 1 && (doc.Sisin != 4 || k.Doat == 0);
+  return k.nQuake == 1 && (doc.Guide() != Guideline::kResidentialLand || k.Doat == 0);
 }
 
 // Body item j cleared, then its weight and, in an earthquake, its inertia
@@ -266,12 +266,12 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
     return StabStatus::Fail(kStabReasonNoSums);
   }
   const CKajyuCase& k = *kc;
-  const int32_t wt = doc.WallType();
-  const bool mixed = wt == 3;
+  const WallKind wt = doc.Wall();
+  const bool mixed = wt == WallKind::kMixed;
 
   // 1. Reference values.
   double Hc = doc.WallH, x0 = p[0].X, y0 = p[4].Y, B = p[4].X - p[0].X;
-  if (wt == 2) {
+  if (wt == WallKind::kLeaning) {
     Hc = doc.MtwH2 + doc.MtwH1;
   } else if (mixed) {
     Hc = p[9].Y - p[4].Y;
@@ -324,7 +324,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 
   // 8. Moments about the origin.
   double Mr = 0, Mo = 0, VX = 0, HY = 0;
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     for (const Item& it : self) Mr += it.V * (it.x - x0) - it.H * (it.y - y0);
     Mr = Mr - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX;
     Mo = r.Pah * (r.Pay - y0) - r.Pav * (r.Pax - x0) + r.Pwb * lb - r.Pwf * lf + r.HorzLoadSgmHY +

@@ -269,7 +269,7 @@ void ByEccentricity(const CDocument& doc, CAntRes& r) {
     r.Qmin = std::min(q1, q2);
   } else if (e <= B / 2) {
     r.Qmin = 0;
-    if (doc.Sisin == 4 && e > B / 3)
+    if (doc.Guide() == Guideline::kResidentialLand && e > B / 3)
       r.Qmax = 4 * V / B;
     else if (B / 2 - e > 0)
       r.Qmax = 2 * V / (3 * (B / 2 - e));
@@ -332,8 +332,8 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 // masonry) lean at their batter; a gravity or leaning wall has no batter, so
 // its own back face 3-6 is taken.
 double SpringFaceAngle(const CDocument& doc) {
-  const int32_t wt = doc.WallType();
-  if (wt != 1 && wt != 2) return std::atan(doc.BlkN);
+  const WallKind wt = doc.Wall();
+  if (wt != WallKind::kGravity && wt != WallKind::kLeaning) return std::atan(doc.BlkN);
   KutaiPoints p{};
   DPoint c1, c2;
   MakeKutaiOutline(doc, p, c1, c2, 0);
@@ -475,11 +475,13 @@ SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
 }
 
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
-  return doc.WallType() == 2 && doc.Sisin == 2 && doc.nQa != 0 && !IsNullValue(r.E) && r.E < 0;
+  return doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks &&
+         doc.Bearing() != BearingInput::kFromGround && !IsNullValue(r.E) && r.E < 0;
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
-  const int32_t wt = doc.WallType(), s = doc.Sisin;
+  const WallKind wt = doc.Wall();
+  const Guideline s = doc.Guide();
   const double B = r.Breadth, V = r.SgmV;
   if (IsNullValue(V) || IsNullValue(B)) {
     ClearBackFace(r);
@@ -491,7 +493,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     ClearSpring(r);
     return Missing(r, kStabReasonZeroB);
   }
-  if (s == 3) {
+  if (s == Guideline::kLargeBlock) {
     StabStatus st = SpringModel(doc, r, state);
     if (st && !(std::isfinite(r.Qmax) && std::isfinite(r.Qmin) && std::isfinite(r.Qt)))
       return Missing(r, kStabReasonNotFinite);
@@ -501,18 +503,18 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
   ClearSpring(r);
   ClearBackFace(r);
 
-  if (wt == 0 && (s == 0 || s == 5)) {
+  if (wt == WallKind::kBlockMasonry && (s == Guideline::kFarmRoads || s == Guideline::kCanals)) {
     Uniform(r, V / B);
     return StabStatus::Ok();
   }
-  if (wt == 0 && s == 2) {
+  if (wt == WallKind::kBlockMasonry && s == Guideline::kRoadEarthworks) {
     Uniform(r, 1.2 * V / B);
     return StabStatus::Ok();
   }
   if (IsNullValue(r.E) || IsNullValue(r.D))
     return WallLifted(V) ? Missing(r, kStabReasonLifted) : FollowsOverturning(r);
   StabStatus st;
-  if (s == 2 && doc.nQa == 0) {
+  if (s == Guideline::kRoadEarthworks && doc.Bearing() == BearingInput::kFromGround) {
     const double Bd = EffectiveWidth(B, r.E);
     Uniform(r, Bd > 0 ? V / Bd : kReactionOutside);
   } else if (leaning) {
@@ -529,20 +531,21 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
 double EffectiveWidth(double B, double e) { return B - 2 * std::fabs(e); }
 
 EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& r) {
-  if (doc.Sisin == 3) return {r.Qmax, r.Qmin};
+  if (doc.Guide() == Guideline::kLargeBlock) return {r.Qmax, r.Qmin};
   // The back-face method too runs only on a heel-side resultant.
   const bool heelSide = !IsNullValue(r.E) && r.E < 0;
   return heelSide ? EdgeReactions{r.Qmin, r.Qmax} : EdgeReactions{r.Qmax, r.Qmin};
 }
 
 MeanReaction MeanReactionOf(const CDocument& doc) {
-  if (doc.Sisin != 2) return MeanReaction::kNone;
-  if (doc.WallType() == 0) return MeanReaction::kBlockRoad;
-  return doc.nQa == 0 ? MeanReaction::kEffectiveWidth : MeanReaction::kNone;
+  if (doc.Guide() != Guideline::kRoadEarthworks) return MeanReaction::kNone;
+  if (doc.Wall() == WallKind::kBlockMasonry) return MeanReaction::kBlockRoad;
+  return doc.Bearing() == BearingInput::kFromGround ? MeanReaction::kEffectiveWidth
+                                                    : MeanReaction::kNone;
 }
 
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& r, double x) {
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     if (IsNullValue(r.Qmax)) return r.Qmax;
     return std::max(0.0, r.Kv * (r.dy + x * r.thet));
   }

@@ -14,14 +14,16 @@ bool IsSpecialCase(const CKajyuCase& k) {
 
 double GetDefEa(int32_t WallType, int32_t Sisin, const CKajyuCase& kase) {
   const bool special = IsSpecialCase(kase);
-  if (Sisin == 4) return special ? 2 : 6;
-  if (Sisin == 2 && WallType == 2) return special ? 6 : 0;
+  const Guideline g = static_cast<Guideline>(Sisin);
+  if (g == Guideline::kResidentialLand) return special ? 2 : 6;
+  if (g == Guideline::kRoadEarthworks && static_cast<WallKind>(WallType) == WallKind::kLeaning)
+    return special ? 6 : 0;
   return special ? 3 : 6;
 }
 
 double GetDefFsTentou(int32_t Sisin, const CKajyuCase& kase) {
   if (!IsSpecialCase(kase)) return 1.5;
-  return Sisin == 4 ? 1.0 : 1.2;
+  return static_cast<Guideline>(Sisin) == Guideline::kResidentialLand ? 1.0 : 1.2;
 }
 
 double GetDefFsKatsudou(int32_t Sisin, const CKajyuCase& kase) {
@@ -40,15 +42,15 @@ double GetKh0(int32_t Sisin, int16_t groundClass, int16_t level) {
   static constexpr double kLow[3] = {0.12, 0.15, 0.18};
   static constexpr double kHigh[3] = {0.16, 0.20, 0.24};
   const bool known = groundClass >= 0 && groundClass <= 2;
-  switch (Sisin) {
-    case 0:
-    case 2:
-    case 3:
+  switch (static_cast<Guideline>(Sisin)) {
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
       if (!known) return 0;
       return level == 0 ? kLow[groundClass] : kHigh[groundClass];
-    case 5:
+    case Guideline::kCanals:
       return known ? kHigh[groundClass] : 0;
-    case 4:
+    case Guideline::kResidentialLand:
       return 0.2;
     default:
       return 0;
@@ -70,7 +72,7 @@ double GetCz(int16_t region) {
 
 double GetKh(int32_t Sisin, double Cz, int16_t groundClass, double canalFactor, int16_t level) {
   double kh = GetKh0(Sisin, groundClass, level);
-  kh = (Sisin == 5) ? kh * (Cz * canalFactor) : kh * Cz;
+  kh = (static_cast<Guideline>(Sisin) == Guideline::kCanals) ? kh * (Cz * canalFactor) : kh * Cz;
   kh = std::max(kh, 0.1);
   return std::trunc(kh * 100 + 0.500001) / 100;
 }

@@ -43,7 +43,7 @@ double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q
   const double tanB = std::tan(doc.Faib * kCalcDegToRad);
   const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
   const double c = doc.SijiC;
-  if (doc.Sisin == 2) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
+  if (doc.Guide() == Guideline::kRoadEarthworks) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
   return (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
 }
 
@@ -72,7 +72,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   const double B = r.Breadth;
   if (!k || IsNullValue(V) || IsNullValue(H)) return Missing(r, kStabReasonNoSums);
   if (!(B > 0)) return Missing(r, kStabReasonZeroB);
-  const bool roadEarthworks = doc.Sisin == 2;
+  const bool roadEarthworks = doc.Guide() == Guideline::kRoadEarthworks;
   const bool haveE = !IsNullValue(r.E);
   double rise = 0;
 

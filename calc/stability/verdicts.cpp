@@ -35,7 +35,10 @@ EccentricitySide EccentricityPosition(double E, double Ea) {
   return E > 0 ? EccentricitySide::kToe : EccentricitySide::kHeel;
 }
 
-bool HeelSideAllowed(int32_t wallType) { return wallType == 0 || wallType == 3; }
+bool HeelSideAllowed(int32_t wallType) {
+  const WallKind wt = static_cast<WallKind>(wallType);
+  return wt == WallKind::kBlockMasonry || wt == WallKind::kMixed;
+}
 
 bool EccentricityOk(double E, double Ea, int32_t wallType) {
   switch (EccentricityPosition(E, Ea)) {
@@ -84,7 +87,8 @@ double GoverningReaction(double Qmax, double Qmin) {
 }
 
 double AllowableReaction(const CDocument& doc, const CKajyuCase* kase, double resultQa) {
-  if (doc.Sisin == 2 && doc.nQa == 1) {
+  if (doc.Guide() == Guideline::kRoadEarthworks &&
+      doc.Bearing() == BearingInput::kAllowableEntered) {
     if (!kase || !IsComputedResult(doc.Qa) || !IsComputedResult(kase->QaPremium)) return kNullBox;
     return kase->QaPremium * doc.Qa;
   }
