@@ -221,14 +221,16 @@ void frmAntei::DataSet() {
   if (doc_ == nullptr) return;
   CDocument& d = *doc_;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
-  if (d.nTentou == 3 && d.WallType() != 0) d.nTentou = 0;
+  if (d.Overturning() == OverturningCheck::kLineOfThrust && d.Wall() != WallKind::kBlockMasonry)
+    d.nTentou = 0;
   SetOptionIndex(*optTentou, d.nTentou);
-  if (d.nWater != 0 && d.nWlvlAuto != 0) optTentou->Item(3)->setEnabled(false);
+  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0) optTentou->Item(3)->setEnabled(false);
   SetOptionIndex(*optSlide, d.ChkSlide);
   if (d.nJyudo != 1) d.nJyudo = 0;
   SetCheckValue(chkPp, d.nJyudo);
   FillBoxes("imnPp");
-  if (d.nQa == 1 || d.nQa == 0) SetCheckValue(chkQa, d.nQa);
+  if (d.Bearing() == BearingInput::kAllowableEntered || d.Bearing() == BearingInput::kFromGround)
+    SetCheckValue(chkQa, d.nQa);
   for (const char* name : {"imnQa", "imnFaib", "imnMyu", "imnCb", "imnSijiFai", "imnSijiC",
                            "imnSijiGam1", "imnDf", "imnDfd", "imnSijiGam2", "imnAE0"})
     FillBoxes(name);

@@ -144,7 +144,7 @@ void frmJiban::SetDoc(CDocument* doc) {
   doc_ = doc;
   if (doc_ == nullptr) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
-  if (doc_->BackType == 0) {
+  if (doc_->Back() == BackGround::kEmbankment) {
     for (Page& p : pages) {
       p.fra[1]->setEnabled(false);
       p.lbl[1]->setEnabled(false);
@@ -191,7 +191,7 @@ void frmJiban::cmdApply_Click() {
     doc_->Setdelt(i, GetNumBox(imnDelt[i]));
     SetNumBoxByName(form, "imnDelt", i, doc_->delt(i));
   }
-  if (doc_->BackType == 1 && !imnKirido->IsBlank()) {
+  if (doc_->Back() == BackGround::kCut && !imnKirido->IsBlank()) {
     doc_->Deltd = GetNumBox(imnKirido);
     SetNumBoxByName(form, "imnKirido", -1, doc_->Deltd);
   }

@@ -136,7 +136,7 @@ void frmQa::SetDoc(CDocument* doc) {
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
   const int page = QaPage(doc_->Sisin);
   if (page >= 0) vstQa->SetCurrentTab(page);
-  if (doc_->Sisin == 3) lblQa[0]->setText(kQdCaption);
+  if (doc_->Guide() == Guideline::kLargeBlock) lblQa[0]->setText(kQdCaption);
   conditions::FillList(cmbJiban, QaRows(doc_->Sisin),
                        [](const QaRow& r) { return conditions::Utf8(r.item); });
   SetListIndex(cmbJiban, cmbJiban->count() > 0 ? 0 : -1);

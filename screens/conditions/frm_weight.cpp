@@ -153,7 +153,9 @@ void frmWeight::SetDoc(CDocument* doc) {
   if (doc_ == nullptr) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
   SetListIndex(cmbSisin, WeightSisinItem(doc_->Sisin));
-  if (doc_->Sisin == 0 || doc_->Sisin == 5) SetListIndex(cmbSuiro, doc_->WallType() == 0 ? 1 : 0);
+  const Guideline guide = doc_->Guide();
+  if (guide == Guideline::kFarmRoads || guide == Guideline::kCanals)
+    SetListIndex(cmbSuiro, doc_->Wall() == WallKind::kBlockMasonry ? 1 : 0);
 }
 
 void frmWeight::cmbSisin_Click(int item) {

@@ -270,7 +270,7 @@ void frmAnteiRes::DataSet() {
   d.ReAntCalc = 0;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
 
-  if (d.WallType() == 3) SetupGrid(0);
+  if (d.Wall() == WallKind::kMixed) SetupGrid(0);
   SetupGrid(1);
   for (int i = 0; i < d.nCase(); ++i) SetAntSummary(i);
 
@@ -425,7 +425,7 @@ void frmAnteiRes::SetupGrid(int grid) {
 void frmAnteiRes::SetAntSummary(int caseIndex) {
   if (!doc_) return;
   const int r = caseIndex + 2;
-  const bool mixed = doc_->WallType() == 3;
+  const bool mixed = doc_->Wall() == WallKind::kMixed;
   for (int grid = mixed ? 0 : 1; grid <= 1; ++grid) {
     SpreadGrid* g = vsAntRes[grid];
     if (r > g->MaxRows()) continue;
@@ -456,8 +456,8 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
 void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (!doc_ || caseIndex < 0 || caseIndex >= doc_->nCase()) return;
   const CDocument& d = *doc_;
-  const bool mixed = d.WallType() == 3;
-  const bool cut = d.BackType != 0;
+  const bool mixed = d.Wall() == WallKind::kMixed;
+  const bool cut = d.Back() != BackGround::kEmbankment;
   int part = 0;
   // The earth-pressure page of a page set: the cut page, or the trial table
   // with its graph.
@@ -474,17 +474,18 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
 
   const std::shared_ptr<CAntRes> r0 = d.AntRes(0, caseIndex);
   if (mixed) {
-    if (d.Doatsu == 1) doatsu(0, r0);
+    if (d.EpMethod() == EarthPressureMethod::kTrialWedge) doatsu(0, r0);
     DrawSiryokusenPic(vsdSiryoku[0], caseIndex, r0);
     doatsu(1, d.AntRes(1, caseIndex));
     part = 1;
-  } else if (d.Doatsu == 1) {
+  } else if (d.EpMethod() == EarthPressureMethod::kTrialWedge) {
     doatsu(1, r0);
   }
-  if (d.nTentou == 3) DrawSiryokusenPic(vsdSiryoku[1], caseIndex, r0);
+  if (d.Overturning() == OverturningCheck::kLineOfThrust)
+    DrawSiryokusenPic(vsdSiryoku[1], caseIndex, r0);
   if (mixed) ShowThrust(0, *r0);
   const std::shared_ptr<CAntRes> r = d.AntRes(part, caseIndex);
-  if (d.nTentou == 3)
+  if (d.Overturning() == OverturningCheck::kLineOfThrust)
     ShowThrust(10, *r);
   else
     ShowTentou(*r);
@@ -547,7 +548,7 @@ void frmAnteiRes::OmegaLostFocus(const OmegaBox& b) {
     ShowAntDetail(lsAntDetail->currentRow());
     return;
   }
-  const int part = (b.pageSet != 0 && doc_ && doc_->WallType() == 3) ? 1 : 0;
+  const int part = (b.pageSet != 0 && doc_ && doc_->Wall() == WallKind::kMixed) ? 1 : 0;
   SetUserOmega(v, b.wedge, part);
 }
 

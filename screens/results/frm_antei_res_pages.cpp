@@ -344,7 +344,7 @@ QWidget* frmAnteiRes::BuildLargeBlockPage() {
 }
 
 void frmAnteiRes::ShowDoatsuDetail(int pageSet, const CAntRes& r) {
-  const bool largeBlock = pageSet != 0 && doc_->Sisin == 3;
+  const bool largeBlock = pageSet != 0 && doc_->Guide() == Guideline::kLargeBlock;
   const ControlArray<NumberBox>& boxes =
       pageSet == 0 ? imnDoatsu2 : (largeBlock ? imnDoatsu5 : imnDoatsu4);
   const DoatsuBoxes values = CutBoxes(*doc_, r);

@@ -130,20 +130,20 @@ void frmKutai::DataSet() {
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
   if (CheckKutaiData(d)) Ask(kCoulombArbitraryMessage, MsgIcon::Information, MsgButtons::Ok);
   DataSetNormalise(d);
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       FillBoxes(0, "imnBlockSize");
       SetOptionIndex(optBlkSetti, d.nBlkSetup);
       SetOptionIndex(optBase, d.nBlkFound);
       FillBoxes(0, "imnFoundSize");
       break;
-    case 1:
+    case WallKind::kGravity:
       FillBoxes(1, "imnGrwSize");
       break;  // with GrwN derived above
-    case 2:
+    case WallKind::kLeaning:
       FillBoxes(2, "imnMtwSize");
       break;
-    case 3:
+    case WallKind::kMixed:
       FillBoxes(3, "imnCongouSize");
       break;
     default:
@@ -151,8 +151,8 @@ void frmKutai::DataSet() {
   }
   FillBoxes(-1, "imnBlockLength");
   for (int i = 0; i < 8; i += 2) {
-    optKeisya.SetValue(i, d.nKeisya == 0);
-    optKeisya.SetValue(i + 1, d.nKeisya == 1);
+    optKeisya.SetValue(i, d.Base() == BaseSlope::kInclined);
+    optKeisya.SetValue(i + 1, d.Base() == BaseSlope::kLevel);
   }
   FillBoxes(-1, "imnKeisya");
   for (int i = 0; i < 6; i += 2) {
@@ -267,7 +267,8 @@ void frmKutai::BoxGotFocus(const Bound& b) {
   // A block wall's back water cannot stand above the wall. Such a level is
   // a real blank, not a held one: leaving the box clears it, so the screen
   // never shows blank a level the calculation would still use.
-  if (name == QLatin1String("imnWatb") && doc->WallType() == 0 && !IsNullValue(doc->WallH)) {
+  if (name == QLatin1String("imnWatb") && doc->Wall() == WallKind::kBlockMasonry &&
+      !IsNullValue(doc->WallH)) {
     b.box->SetMaxValue(doc->WallH);
     if (doc->WatBH(f.index) > doc->WallH) b.box->SetBlank();
   }
@@ -377,10 +378,10 @@ void frmKutai::optBackStyle_Click(int index) {
   CDocument& d = *doc;
   d.UragomeType = index;
   FormState();
-  vstUragome->SetCurrentTab(d.UragomeType == 3 ? 1 : 0);
-  const bool trapezoid = d.UragomeType == 2;
+  vstUragome->SetCurrentTab(d.Backfill() == BackfillSurface::kArbitrary ? 1 : 0);
+  const bool trapezoid = d.Backfill() == BackfillSurface::kTrapezoid;
   for (NumberBox* b : {imnX1, imnX2, imnH0}) SetBoxEnabled(b, trapezoid);
-  const bool slope = d.UragomeType == 1;
+  const bool slope = d.Backfill() == BackfillSurface::kSlope;
   SetBoxEnabled(imnNoriN, slope);
   SetBoxEnabled(imnNoriBeta, slope);
   if (slope) ShowSlopeAngle();
@@ -392,7 +393,8 @@ void frmKutai::chkSuiiAuto_Click() {
   CDocument* doc = Doc();
   if (!doc) return;
   doc->nWlvlAuto = static_cast<int16_t>(GetCheckValue(chkSuiiAuto));
-  if (doc->nTentou == 3 && doc->nWlvlAuto == 1) doc->nTentou = 0;
+  if (doc->Overturning() == OverturningCheck::kLineOfThrust && doc->nWlvlAuto == 1)
+    doc->nTentou = 0;
   FormState();
 }
 

@@ -12,7 +12,10 @@
 
 namespace norva {
 
-int16_t SnowKindCount(int32_t sisin) { return (sisin == 2 || sisin == 5) ? 3 : 5; }
+int16_t SnowKindCount(int32_t sisin) {
+  const Guideline guide = static_cast<Guideline>(sisin);
+  return (guide == Guideline::kRoadEarthworks || guide == Guideline::kCanals) ? 3 : 5;
+}
 
 ConcreteAllowables RoadAllowables(double sgmck) {
   ConcreteAllowables a;
@@ -23,6 +26,10 @@ ConcreteAllowables RoadAllowables(double sgmck) {
 }
 
 namespace {
+
+// The dialog's codes by name.
+Guideline GuideOf(const IniDataFields& f) { return static_cast<Guideline>(f.Sisin); }
+WallKind WallOf(const IniDataFields& f) { return static_cast<WallKind>(f.WallType); }
 
 void ApplyIniAllowables(CDocument& doc, int32_t chosenSisin) {
   if (IsNullValue(doc.SgmCk)) doc.SgmCk = 18;
@@ -49,7 +56,7 @@ void ApplyIniAllowables(CDocument& doc, int32_t chosenSisin) {
 int16_t SnowTypeFor(int16_t snowType, int32_t oldSisin, int32_t newSisin) {
   if (snowType >= 0 && snowType == SnowKindCount(oldSisin) - 1)
     return static_cast<int16_t>(SnowKindCount(newSisin) - 1);
-  const int16_t last = (newSisin == 2 || newSisin == 5) ? 2 : 4;
+  const int16_t last = static_cast<int16_t>(SnowKindCount(newSisin) - 1);
   return std::min(snowType, last);
 }
 
@@ -61,13 +68,16 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   if (chosen.Sisin != fields.Sisin || IsNullValue(doc.SgmCk)) ApplyIniAllowables(doc, chosen.Sisin);
 
   if (chosen.WallType != fields.WallType || chosen.Sisin != fields.Sisin ||
-      doc.nTentou == kNullInt16)
-    doc.nTentou = (chosen.Sisin != 3 && chosen.WallType == 0) ? 3 : 0;
+      doc.nTentou == kNullInt16) {
+    const bool thrust =
+        GuideOf(chosen) != Guideline::kLargeBlock && WallOf(chosen) == WallKind::kBlockMasonry;
+    doc.nTentou = thrust ? 3 : 0;
+  }
 
   const int32_t snowListSisin = doc.Sisin;  // the guideline nSnowType was chosen under
   fields.Sisin = chosen.Sisin;
 
-  if (fields.Sisin != 4) {
+  if (GuideOf(fields) != Guideline::kResidentialLand) {
     for (int i = 0; i < doc.nCase(); ++i)
       if (auto c = doc.pCase(i)) c->Doat = c->nQuake != 0 ? 1 : 0;
     if (doc.nAutoMobile == -1) doc.nAutoMobile = 0;
@@ -77,38 +87,40 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   }
 
   if (doc.nTakuchi == -1) {
-    doc.nTakuchi = fields.Sisin == 4 ? 0 : 1;
+    doc.nTakuchi = GuideOf(fields) == Guideline::kResidentialLand ? 0 : 1;
     if (doc.TakuchiLoad == kNullBox) doc.TakuchiLoad = 9.8;
   }
 
   fields.WallType = chosen.WallType;
   fields.Doatsu = chosen.Doatsu;
 
-  if (fields.Sisin == 2) doc.nQa = fields.WallType == 0 ? 1 : 0;
+  if (GuideOf(fields) == Guideline::kRoadEarthworks)
+    doc.nQa = WallOf(fields) == WallKind::kBlockMasonry ? 1 : 0;
   doc.nSnowType = SnowTypeFor(doc.nSnowType, snowListSisin, fields.Sisin);
 }
 
 IniDataLocks IniDataLocksFor(int32_t sisin) {
   IniDataLocks l;
-  l.forceBlockWedge = sisin == 3;
-  l.otherWallTypes = sisin != 3;
-  l.formulas = sisin != 3;
+  const bool largeBlock = static_cast<Guideline>(sisin) == Guideline::kLargeBlock;
+  l.forceBlockWedge = largeBlock;
+  l.otherWallTypes = !largeBlock;
+  l.formulas = !largeBlock;
   return l;
 }
 
 void SetKihonDefault(CDocument& doc) {
-  if (doc.Doatsu == 0) doc.BackType = 0;
+  if (doc.EpMethod() == EarthPressureMethod::kCoulomb) doc.BackType = 0;
   if (IsNullValue(doc.Gamcw)) doc.Gamcw = 23;
   if (IsNullValue(doc.Gamcf)) doc.Gamcf = 23;
   if (IsNullValue(doc.Gamw)) doc.Gamw = 9.8;
   if (!IsNullValue(doc.SgmCk)) return;
   doc.SgmCk = 18;
-  if (doc.Sisin == 0) {
+  if (doc.Guide() == Guideline::kFarmRoads) {
     doc.Sgmca = 4.5;
     doc.Sgmta = 0.25;
     doc.Taua = 0.3;
     doc.Sgmsa = 180;
-  } else if (doc.Sisin == 4) {
+  } else if (doc.Guide() == Guideline::kResidentialLand) {
     doc.Sgmca = 6.0;
     doc.Sgmta = 0.6;
     doc.Taua = 0.6;
@@ -124,26 +136,28 @@ void SetKihonDefault(CDocument& doc) {
 KihonState KihonFormState(const CDocument& doc) {
   KihonState s;
   s.quake = doc.bQuake != 0;
-  s.wedge = doc.Doatsu == 1;
+  s.wedge = doc.EpMethod() == EarthPressureMethod::kTrialWedge;
   s.wedgeQuake = s.wedge && s.quake;
-  s.cutFace = doc.Sisin != 3 && doc.BackType == 1;
-  s.footing = doc.WallType() != 1;
+  s.cutFace = doc.Guide() != Guideline::kLargeBlock && doc.Back() == BackGround::kCut;
+  s.footing = doc.Wall() != WallKind::kGravity;
   return s;
 }
 
 AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
-  const bool slideWorks = doc.nTentou != 3 || doc.nWlvlAuto == 0;
+  const bool slideWorks =
+      doc.Overturning() != OverturningCheck::kLineOfThrust || doc.nWlvlAuto == 0;
   const bool passive = doc.nJyudo == 1 && doc.ChkSlide == 1;
   AnteiState s;
-  s.thrustOption = (doc.nWater == 0 || doc.nWlvlAuto == 0) && doc.WallType() == 0 && doc.Sisin != 3;
+  s.thrustOption = (doc.Water() == WaterEffect::kIgnored || doc.nWlvlAuto == 0) &&
+                   doc.Wall() == WallKind::kBlockMasonry && doc.Guide() != Guideline::kLargeBlock;
   s.slideOptions = slideWorks;
   s.passiveCheck = doc.ChkSlide == 1 && slideWorks;
   s.passive = passive;
   s.passiveQuake = passive && doc.bQuake != 0;
   s.qaGroup = qaTicked;
-  s.bearingPhiC = doc.nQa == 0 || doc.Tokki == 1;
-  s.bearingRest = doc.nQa == 0;
-  s.largeBlock = doc.Sisin == 3;
+  s.bearingPhiC = doc.Bearing() == BearingInput::kFromGround || doc.Tokki == 1;
+  s.bearingRest = doc.Bearing() == BearingInput::kFromGround;
+  s.largeBlock = doc.Guide() == Guideline::kLargeBlock;
   return s;
 }
 

@@ -81,7 +81,7 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
     const auto load = doc.pNini(i);
     t.labels.push_back(load ? load->LoadName : std::string());
   }
-  if (doc.nTentou == 1) {
+  if (doc.Overturning() == OverturningCheck::kSafetyFactor) {
     t.rowFsTentou = static_cast<int>(t.labels.size());
     t.labels.push_back("転倒安全率");
   }
@@ -90,10 +90,10 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
     t.labels.push_back("滑動安全率");
   }
   t.rowQPremium = static_cast<int>(t.labels.size());
-  t.bearingFixed = doc.Sisin == 3;
+  t.bearingFixed = doc.Guide() == Guideline::kLargeBlock;
   t.labels.push_back(t.bearingFixed ? "支持力安全率" : "許容支持力度割増");
   t.rows = static_cast<int>(t.labels.size());
-  t.doatVisible = doc.Sisin == 4;
+  t.doatVisible = doc.Guide() == Guideline::kResidentialLand;
   return t;
 }
 
@@ -102,7 +102,7 @@ bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row) {
     case kRowQuake:
       return doc.bQuake != 0;
     case kRowWater:
-      return doc.nWater != 0;
+      return doc.Water() != WaterEffect::kIgnored;
     case kRowSoilF:
       return soil[0] || soil[1];
     case kRowAuto:
@@ -256,8 +256,10 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
                                             MsgButtons::OkCancel) != MsgAnswer::Ok)
     return false;
   doc.SetnCase(0);
-  const std::string suffix = doc.nWater == 1 ? "+浮力" : doc.nWater == 2 ? "+揚圧力" : "";
-  const bool water = doc.nWater != 0;
+  const std::string suffix = doc.Water() == WaterEffect::kBuoyancy ? "+浮力"
+                             : doc.Water() == WaterEffect::kUplift ? "+揚圧力"
+                                                                   : "";
+  const bool water = doc.Water() != WaterEffect::kIgnored;
   const bool V = doc.nAutoMobile == 0, S = doc.nSnow == 0, G = doc.nGunsyu == 0,
              T = doc.nTakuchi == 0;
   const bool C = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
@@ -298,7 +300,7 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
   if (C) add("自重+衝突(自動車)", false, [](CKajyuCase& k) { k.nAutoCrash = 1; });
   if (R) add("自重+衝突(落石)", false, [](CKajyuCase& k) { k.nStoneCrash = 1; });
   if (W) add("自重+風", false, [](CKajyuCase& k) { k.nWind = 1; });
-  if (Q && doc.Sisin == 4) {
+  if (Q && doc.Guide() == Guideline::kResidentialLand) {
     add("地震時(常時土圧)", true, [](CKajyuCase& k) { k.nQuake = 1; });
     add("地震時(地震時土圧)", true, [](CKajyuCase& k) {
       k.nQuake = 1;

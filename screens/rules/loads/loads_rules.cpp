@@ -15,10 +15,10 @@ FrontSoil FrontSoilFlags(const CDocument& doc) {
 std::vector<std::string> TloadKindList() { return {"T-25", "T-20", "T-14", "T-10", "任意"}; }
 
 std::vector<std::string> SnowKindList(int32_t Sisin) {
-  switch (Sisin) {
-    case 2:
+  switch (static_cast<Guideline>(Sisin)) {
+    case Guideline::kRoadEarthworks:
       return {"雪だけが荷重としてかかる場合", "自動車荷重と組み合わせる場合", "任意荷重"};
-    case 5:
+    case Guideline::kCanals:
       return {"一般の場合", "自動車荷重と組み合わせる場合", "任意荷重"};
     default:
       return {"降りたての雪", "やや落ち着いた雪", "圧縮された雪", "自動車荷重と組み合わせる場合",
@@ -27,7 +27,8 @@ std::vector<std::string> SnowKindList(int32_t Sisin) {
 }
 
 std::vector<std::string> FenceKindList(int32_t Sisin) {
-  return {Sisin == 2 ? "たわみ性防護柵" : "支柱式防護柵", "剛性防護柵"};
+  const bool road = static_cast<Guideline>(Sisin) == Guideline::kRoadEarthworks;
+  return {road ? "たわみ性防護柵" : "支柱式防護柵", "剛性防護柵"};
 }
 
 double StandardVehicleIntensity(int kind, double current) {
@@ -72,7 +73,7 @@ bool StoreSnowBox(CDocument& doc, int index, double v) {
 }
 
 LoadsState LoadsFormState(const CDocument& doc) {
-  const bool wedge = doc.Doatsu == 1;
+  const bool wedge = doc.EpMethod() == EarthPressureMethod::kTrialWedge;
   LoadsState s;
   s.autoOn = doc.nAutoMobile == 0;
   s.autoWidth = s.autoOn && wedge;
@@ -80,7 +81,9 @@ LoadsState LoadsFormState(const CDocument& doc) {
   s.gunsyuOn = doc.nGunsyu == 0;
   s.gunsyuWidth = s.gunsyuOn && wedge;
   s.snowOn = doc.nSnow == 0;
-  const bool byDepth = (doc.Sisin == 2 || doc.Sisin == 5) && doc.nSnowType == 0;
+  const bool byDepth =
+      (doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kCanals) &&
+      doc.nSnowType == 0;
   s.snowDepth = s.snowOn && byDepth;
   s.snowLoad = s.snowOn && !byDepth;
   const int freeEntry = static_cast<int>(SnowKindList(doc.Sisin).size()) - 1;

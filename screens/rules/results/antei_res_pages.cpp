@@ -140,7 +140,7 @@ SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
 
 BearingFactorBoxes BearingFactorModel(const CDocument& doc, const CAntRes& r) {
   BearingFactorBoxes b;
-  b.enabled = doc.nQa == 0;
+  b.enabled = doc.Bearing() == BearingInput::kFromGround;
   b.Nc = r.Nc;
   b.Nq = r.Nq;
   b.Ng = r.Ng;
@@ -175,7 +175,7 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   p.q2 = shown ? ReactionText(edges.heel) : kNotComputedCell;
   p.V = r.SgmV;
   p.E = r.E;
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     p.page = 1;
     p.Qu = r.Qu;
     // The bearing check's own Qv and e': a base that lifts bears over its
@@ -192,9 +192,11 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
     return p;
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
-  if (doc.Sisin == 2) p.panelVisible = doc.WallType() != 0;
+  if (doc.Guide() == Guideline::kRoadEarthworks)
+    p.panelVisible = doc.Wall() != WallKind::kBlockMasonry;
   p.meanLabel = MeanReactionLabel(MeanReactionOf(doc));
-  const double qa = doc.Sisin == 2 ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
+  const double qa =
+      doc.Guide() == Guideline::kRoadEarthworks ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
   p.reaction = LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa)));
   // The reactions show the decimals the mark against qa needs.
   if (shown) {
@@ -261,7 +263,7 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     add(first + 2, r.Pav);
     add(first + 3, r.Pah);
   };
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     // The wedge with d = 0, then the wall taken as an embankment wall.
     add(0, angle(k1));
     wedge(1, k1);
@@ -316,10 +318,10 @@ std::shared_ptr<CKusabiRes> UserOmegaRecord(const CDocument& doc, int caseIndex,
                                             int wedge) {
   if (caseIndex < 0 || caseIndex >= doc.nCase() || !doc.pCase(caseIndex)) return nullptr;
   if (part != 0 && part != 1) return nullptr;
-  if (part == 0 && doc.Doatsu != 1) return nullptr;
+  if (part == 0 && doc.EpMethod() != EarthPressureMethod::kTrialWedge) return nullptr;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
   if (!r) return nullptr;
-  return r->Kusabi(doc.BackType == 0 ? 0 : (wedge == 1 ? 1 : 0));
+  return r->Kusabi(doc.Back() == BackGround::kEmbankment ? 0 : (wedge == 1 ? 1 : 0));
 }
 
 bool ApplyUserOmega(CDocument& doc, int caseIndex, int part, int wedge, double angle,

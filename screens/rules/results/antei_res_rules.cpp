@@ -16,31 +16,32 @@ namespace norva {
 
 AnteiResState AnteiResFormState(const CDocument& doc) {
   AnteiResState s;
-  const int32_t wallType = doc.WallType();
-  const bool cut = doc.BackType != 0;
-  s.mixed = wallType == 3;
+  const WallKind wall = doc.Wall();
+  const bool cut = doc.Back() != BackGround::kEmbankment;
+  s.mixed = wall == WallKind::kMixed;
   s.optAntei = s.mixed ? 0 : 1;
   s.optAnteiEnabled = s.mixed;
   s.wallPage = s.mixed ? 0 : 1;
   s.upperPageAvailable = s.mixed;
-  s.cmdWlvlEnabled = doc.nTentou != 3 && doc.nWlvlAuto != 0;
+  s.cmdWlvlEnabled = doc.Overturning() != OverturningCheck::kLineOfThrust && doc.nWlvlAuto != 0;
 
   if (s.mixed) {
-    s.upperDoatsuTab = doc.Doatsu != 0;
+    s.upperDoatsuTab = doc.EpMethod() != EarthPressureMethod::kCoulomb;
     s.upperFirstTab = s.upperDoatsuTab ? 0 : 1;
     s.upperDoatsuPage = cut ? 1 : 0;
   }
 
   // The lower wall of a mixed wall always has its earth-pressure page.
-  s.tabs[kTabDoatsu] = doc.Doatsu != 0 || s.mixed;
-  const bool thrust = wallType == 0 && doc.nTentou == 3;
+  s.tabs[kTabDoatsu] = doc.EpMethod() != EarthPressureMethod::kCoulomb || s.mixed;
+  const bool thrust =
+      wall == WallKind::kBlockMasonry && doc.Overturning() == OverturningCheck::kLineOfThrust;
   s.tabs[kTabSiryoku] = thrust;
   s.tabs[kTabTentou] = !thrust;
   s.tabs[kTabKatsudou] = doc.ChkSlide == 1;
   s.tabs[kTabSiji] = true;
-  if (s.tabs[kTabDoatsu]) s.doatsuPage = !cut ? 0 : (doc.Sisin == 3 ? 2 : 1);
+  if (s.tabs[kTabDoatsu]) s.doatsuPage = !cut ? 0 : (doc.Guide() == Guideline::kLargeBlock ? 2 : 1);
   s.katsudouPage = UsesKeySlidePage(doc) ? 1 : 0;
-  s.sijiPage = doc.Sisin == 3 ? 1 : 0;
+  s.sijiPage = doc.Guide() == Guideline::kLargeBlock ? 1 : 0;
   for (int t = 0; t < 5; ++t) {
     if (s.tabs[t]) {
       s.firstTab = t;
@@ -48,14 +49,15 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
     }
   }
 
-  switch (doc.nTentou) {
-    case 1:
+  switch (doc.Overturning()) {
+    case OverturningCheck::kSafetyFactor:
       s.rowEccentricity = false;
       s.rowPosition = false;
       break;
-    case 0: {
+    case OverturningCheck::kEccentricity: {
       s.rowSafety = false;
-      const bool leaningRoad = wallType == 2 && doc.Sisin == 2;
+      const bool leaningRoad =
+          wall == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks;
       s.rowEccentricity = !leaningRoad;
       s.rowPosition = leaningRoad;
       break;
@@ -70,7 +72,9 @@ std::string CaseListItem(int caseIndex, const std::string& caseName) {
   return FormatNum(static_cast<int16_t>(caseIndex + 1), "#0") + "." + caseName;
 }
 
-bool UsesKeySlidePage(const CDocument& doc) { return doc.Tokki != 0 && doc.WallType() != 0; }
+bool UsesKeySlidePage(const CDocument& doc) {
+  return doc.Tokki != 0 && doc.Wall() != WallKind::kBlockMasonry;
+}
 
 SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
   SummaryLayout l;
@@ -79,18 +83,19 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
     l.groups.push_back({6, " 転倒に対する検討(示力線)", 3});
     return l;
   }
-  const bool wide = doc.Sisin == 2 || doc.Sisin == 3;
+  const bool wide =
+      doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kLargeBlock;
   l.cols = wide ? 17 : 14;
-  switch (doc.nTentou) {
-    case 3:
+  switch (doc.Overturning()) {
+    case OverturningCheck::kLineOfThrust:
       l.groups.push_back({6, " 転倒に対する検討(示力線)", 3});
       break;
-    case 1:
-    case 2:
+    case OverturningCheck::kSafetyFactor:
+    case OverturningCheck::kBoth:
       l.groups.push_back({6, " 転倒に対する検討(安全率)", 2});
       break;
     default:
-      if (doc.WallType() == 2 && doc.Sisin == 2)
+      if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
         l.groups.push_back({6, " 　　　転倒に対する検討", 3});
       else
         l.groups.push_back({6, " 転倒に対する検討(偏心量)", 3});
@@ -100,7 +105,8 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
   l.groups.push_back({12, "    地盤支持に対する検討", 2});
   if (wide) l.groups.push_back({15, "     支持力に対する検討", 2});
   if (doc.ChkSlide != 1) l.hiddenCols.insert(l.hiddenCols.end(), {9, 10, 11});
-  if (doc.Sisin == 2) l.hiddenCols.insert(l.hiddenCols.end(), {15, 16, 17});
+  if (doc.Guide() == Guideline::kRoadEarthworks)
+    l.hiddenCols.insert(l.hiddenCols.end(), {15, 16, 17});
   return l;
 }
 
@@ -147,18 +153,18 @@ SummaryGroupCells Thrust(const CAntRes& r) {
 
 SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
   const bool lifted = WallLifted(r.SgmV);
-  switch (doc.nTentou) {
-    case 3:
+  switch (doc.Overturning()) {
+    case OverturningCheck::kLineOfThrust:
       return Thrust(r);
-    case 1:
-    case 2:
+    case OverturningCheck::kSafetyFactor:
+    case OverturningCheck::kBoth:
       return lifted ? Lifted(r.Fma, 2) : Factor(r.Fm, r.Fma, 2);
-    case 0:
+    case OverturningCheck::kEccentricity:
       break;
     default:
       return {};
   }
-  if (doc.WallType() == 2 && doc.Sisin == 2) {
+  if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
     if (lifted) return Lifted(L, 3);
     return Verdict(r.D, L, 3, ResultantDistanceOk(r.D, r.Breadth, r.Ea));
@@ -182,7 +188,7 @@ SummaryGroupCells Sliding(const CAntRes& r) {
 
 void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
              std::vector<SummaryGroupCells>& groups, bool wide) {
-  if (doc.Sisin == 3) {
+  if (doc.Guide() == Guideline::kLargeBlock) {
     const std::string qText = ResultCellText(GoverningReaction(r.Qmax, r.Qmin), 2);
     // Judged by the bearing factor in the next group.
     groups.push_back({SummaryCell{qText, true, kResultBlack, ""}, Plain(""), Plain("")});
@@ -213,7 +219,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   SummaryRow row;
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
   if (kase) row.name = kase->CaseName;
-  const bool mixed = doc.WallType() == 3;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
   const int part = (grid == 1 && mixed) ? 1 : 0;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
   if (!r) return row;
@@ -225,7 +231,8 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   }
   row.groups.push_back(Overturning(doc, *r));
   row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r) : SummaryGroupCells{});
-  Bearing(doc, *r, kase.get(), row.groups, doc.Sisin == 2 || doc.Sisin == 3);
+  Bearing(doc, *r, kase.get(), row.groups,
+          doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kLargeBlock);
   return row;
 }
 

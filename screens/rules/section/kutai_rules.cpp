@@ -14,8 +14,8 @@ namespace {
 
 // Block walls only: the members a guideline does not use.
 void ClearUnusedBlockMembers(CDocument& d) {
-  if (d.WallType() != 0) return;
-  if (d.Sisin == 3) {
+  if (d.Wall() != WallKind::kBlockMasonry) return;
+  if (d.Guide() == Guideline::kLargeBlock) {
     d.BlkDeltT1 = 0;
     d.BlkDeltT2 = 0;
   } else {
@@ -27,37 +27,38 @@ void ClearUnusedBlockMembers(CDocument& d) {
 
 bool CheckKutaiData(CDocument& d) {
   bool told = false;
-  if (d.Doatsu == 0 && d.UragomeType == 3) {
+  if (d.EpMethod() == EarthPressureMethod::kCoulomb &&
+      d.Backfill() == BackfillSurface::kArbitrary) {
     d.UragomeType = 0;
     told = true;
   }
   ClearUnusedBlockMembers(d);
-  if (d.WallType() == 0 && d.Sisin == 3) d.nBlkSetup = 1;
+  if (d.Wall() == WallKind::kBlockMasonry && d.Guide() == Guideline::kLargeBlock) d.nBlkSetup = 1;
   return told;
 }
 
 void NormaliseOnLeave(CDocument& d) { ClearUnusedBlockMembers(d); }
 
 void DataSetNormalise(CDocument& d) {
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       DeriveBlockWallB(d);
       break;
-    case 1:
+    case WallKind::kGravity:
       FrontSlopeRule(d, true);
       d.WallB = d.GrwB;
       break;
-    case 2:
+    case WallKind::kLeaning:
       LeaningRules(d, -1);
       break;
-    case 3:
+    case WallKind::kMixed:
       d.WallB = d.GrwB;
       MixedWallHeightRule(d);
       break;
     default:
       break;
   }
-  if (d.Sisin != 2) d.KiriDlt = 0;
+  if (d.Guide() != Guideline::kRoadEarthworks) d.KiriDlt = 0;
 }
 
 // ---- Least footing width --------------------------------------------------------
@@ -81,7 +82,7 @@ std::optional<double> LeastFootingWidth(const CDocument& d, double B) {
 
 FootingCheck CheckFootingWidth(CDocument& d) {
   FootingCheck r;
-  if (d.WallType() != 0 || d.nBlkFound != 0) return r;
+  if (d.Wall() != WallKind::kBlockMasonry || d.nBlkFound != 0) return r;
   std::optional<double> bmin = LeastFootingWidth(d, d.BlkB);
   if (!bmin || !(d.BlkB < *bmin)) return r;
   // Laid square to the face, the least width grows with the width itself:
@@ -112,7 +113,7 @@ bool BlockBaseWidthRule(CDocument& d) {
 }
 
 void DeriveBlockWallB(CDocument& d) {
-  if (d.WallType() != 0) return;
+  if (d.Wall() != WallKind::kBlockMasonry) return;
   if (d.nBlkFound == 1)
     BlockBaseWidthRule(d);
   else if (d.nBlkFound == 0)
@@ -122,8 +123,9 @@ void DeriveBlockWallB(CDocument& d) {
 bool FrontSlopeRule(CDocument& d, bool strict) {
   if (!(d.WallH > 0)) return false;
   if (strict ? !(d.GrwB1 > 0) : !(d.GrwB1 >= 0)) return false;
-  const double divisor =
-      (d.KeisyaH > 0 && d.nKeisya == 0) ? d.WallH - d.KeisyaH - d.GrwH1 : d.WallH - d.GrwH1;
+  const double divisor = (d.KeisyaH > 0 && d.Base() == BaseSlope::kInclined)
+                             ? d.WallH - d.KeisyaH - d.GrwH1
+                             : d.WallH - d.GrwH1;
   if (divisor == 0) return false;
   const double n = d.GrwB1 / divisor;
   if (!std::isfinite(n)) return false;
@@ -169,32 +171,33 @@ bool BlkH2Refused(double v, double BlkH1) { return v >= 0 && v > BlkH1; }
 
 KutaiEnabling KutaiFormState(CDocument& d) {
   KutaiEnabling s;
-  const int32_t type = d.WallType();
-  s.page = type;
-  s.blkDeltT = d.Sisin != 3;
-  s.blkT2 = d.Sisin == 3;
-  s.blkSetti = d.Sisin != 3;
-  s.kiri = d.BackType == 1;
-  s.kiriDlt = d.BackType == 1 && d.Sisin == 2;
-  if (type == 2 && !(d.MtwH2 > 0)) {
+  const WallKind wall = d.Wall();
+  s.page = d.WallType();
+  s.blkDeltT = d.Guide() != Guideline::kLargeBlock;
+  s.blkT2 = d.Guide() == Guideline::kLargeBlock;
+  s.blkSetti = d.Guide() != Guideline::kLargeBlock;
+  s.kiri = d.Back() == BackGround::kCut;
+  s.kiriDlt = d.Back() == BackGround::kCut && d.Guide() == Guideline::kRoadEarthworks;
+  if (wall == WallKind::kLeaning && !(d.MtwH2 > 0)) {
     d.nKeisya = 1;
     d.Tokki = 0;
     s.leaningForced = true;
   }
-  const bool e = (d.Tokki == 0 && type != 0) || (type == 0 && d.nBlkFound == 0);
+  const bool block = wall == WallKind::kBlockMasonry;
+  const bool e = (d.Tokki == 0 && !block) || (block && d.nBlkFound == 0);
   s.keisyaFrames = e;
-  s.keisyaBoxes = e && d.nKeisya == 0;
-  s.tokkiFrames = d.nKeisya != 0;
-  s.tokkiBoxes = d.Tokki == 1 && d.nKeisya != 0;
+  s.keisyaBoxes = e && d.Base() == BaseSlope::kInclined;
+  s.tokkiFrames = d.Base() != BaseSlope::kInclined;
+  s.tokkiBoxes = d.Tokki == 1 && d.Base() != BaseSlope::kInclined;
   const bool quake = d.bQuake != 0;
   s.soilSeismic = quake;
   s.drawCase = quake;
-  s.arbitrary = d.Doatsu != 0;
-  s.suiiAuto = d.nWater != 0;
-  s.waterNormal = d.nWater != 0 && d.nWlvlAuto == 0;
+  s.arbitrary = d.EpMethod() != EarthPressureMethod::kCoulomb;
+  s.suiiAuto = d.Water() != WaterEffect::kIgnored;
+  s.waterNormal = d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 0;
   s.waterSeismic = s.waterNormal && quake;
   s.found = d.nBlkFound == 0;
-  s.foundBack = d.Sisin != 3 && d.nBlkFound == 0 && d.nBlkSetup == 0;
+  s.foundBack = d.Guide() != Guideline::kLargeBlock && d.nBlkFound == 0 && d.nBlkSetup == 0;
   return s;
 }
 
