@@ -77,24 +77,29 @@ const InputRange& Row(const char* box, int index) {
 // ---- Screen 1 ---------------------------------------------------------------------
 
 void KutaiSettings(const CDocument& d, Problems& out) {
-  const int32_t type = d.WallType();
-  bool ok = type >= 0 && type <= 3;
-  if (type == 0) ok = ok && ZeroOrOne(d.nBlkSetup) && ZeroOrOne(d.nBlkFound);
-  const bool baseTested = (type == 0 && d.nBlkFound == 0) || (type != 0 && d.Tokki == 0);
+  const WallKind type = d.Wall();
+  bool ok = type >= WallKind::kBlockMasonry && type <= WallKind::kMixed;
+  const bool block = type == WallKind::kBlockMasonry;
+  if (block) ok = ok && ZeroOrOne(d.nBlkSetup) && ZeroOrOne(d.nBlkFound);
+  const bool baseTested = (block && d.nBlkFound == 0) || (!block && d.Tokki == 0);
   if (baseTested) ok = ok && ZeroOrOne(d.nKeisya);
   // The key is also tested when a key is chosen on an inclined base: the
   // calculation then still takes the key's dimensions.
-  const bool keyTested = type != 0 && (d.nKeisya != 0 || d.Tokki != 0);
+  const bool keyTested = !block && (d.Base() != BaseSlope::kInclined || d.Tokki != 0);
   if (keyTested) ok = ok && ZeroOrOne(d.Tokki);
-  ok = ok && d.UragomeType >= 0 && d.UragomeType <= 3;
-  ok = ok && !(d.Doatsu == 0 && d.UragomeType == 3);  // needs the trial wedge
-  ok = ok && ZeroOrOne(d.nWlvlAuto) && d.nWater >= 0 && d.nWater <= 2;
+  const BackfillSurface surface = d.Backfill();
+  ok = ok && surface >= BackfillSurface::kHorizontal && surface <= BackfillSurface::kArbitrary;
+  // An arbitrary surface needs the trial wedge.
+  ok = ok &&
+       !(d.EpMethod() == EarthPressureMethod::kCoulomb && surface == BackfillSurface::kArbitrary);
+  ok = ok && ZeroOrOne(d.nWlvlAuto) && d.Water() >= WaterEffect::kIgnored &&
+       d.Water() <= WaterEffect::kUplift;
   if (!ok) Setting(out, 1);
 }
 
 // A toe slab has both its width and its height, or neither.
 void ToeSlab(const CDocument& d, Problems& out) {
-  if (d.WallType() != 1 || !Entered(d.GrwB4) || !Entered(d.GrwH1)) return;
+  if (d.Wall() != WallKind::kGravity || !Entered(d.GrwB4) || !Entered(d.GrwH1)) return;
   if ((d.GrwB4 > 0) == (d.GrwH1 > 0)) return;
   out.push_back({Kind::kIncomplete, InputFieldPlace(Row("imnGrwSize", 4)) + "と" +
                                         Quoted(Row("imnGrwSize", 5).name) +
@@ -104,7 +109,8 @@ void ToeSlab(const CDocument& d, Problems& out) {
 
 // The change points of an arbitrary back ground.
 void ChangePoints(const CDocument& d, Problems& out) {
-  if (d.UragomeType != 3 || d.Doatsu == 0) return;
+  if (d.Backfill() != BackfillSurface::kArbitrary || d.EpMethod() == EarthPressureMethod::kCoulomb)
+    return;
   const std::string place = "「形状寸法」の画面「土砂」タブの「変化点座標」";
   if (d.nUraNini() <= 0) {
     out.push_back({Kind::kEmpty, place + "が入力されていません。"});
@@ -134,7 +140,7 @@ void WallLimits(const CDocument& d, Problems& out) {
   KutaiPoints p{};
   DPoint crestFront{}, crestBack{};
   MakeKutaiOutline(d, p, crestFront, crestBack, 0);
-  if (d.WallType() == 3 && LessTol(p[10].Y, 0)) {
+  if (d.Wall() == WallKind::kMixed && LessTol(p[10].Y, 0)) {
     out.push_back({Kind::kLimit,
                    "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
                        Metres(-p[10].Y) +
@@ -184,7 +190,8 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
   Problems out;
   switch (screen) {
     case 0:
-      if (!ZeroOrOne(d.BackType) || (d.BackType == 1 && !ZeroOrOne(d.KiriDoatsu))) Setting(out, 0);
+      if (!ZeroOrOne(d.BackType) || (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)))
+        Setting(out, 0);
       Fields(d, 0, out);
       break;
     case 1:
@@ -227,7 +234,7 @@ namespace {
 constexpr double kRootTol = 0.00001;
 
 const char* PartName(const CDocument& d, int16_t part) {
-  if (d.WallType() != 3) return "たて壁";
+  if (d.Wall() != WallKind::kMixed) return "たて壁";
   return part == 0 ? "上部擁壁" : "下部擁壁";
 }
 
@@ -237,7 +244,7 @@ double StemFrontHeight(const CDocument& doc, int16_t part) {
   KutaiPoints pts{};
   DPoint crestFront{}, crestBack{};
   MakeKutaiOutline(doc, pts, crestFront, crestBack, 0);
-  if (doc.WallType() == 3 && part != 0) return pts[1].Y - pts[0].Y;
+  if (doc.Wall() == WallKind::kMixed && part != 0) return pts[1].Y - pts[0].Y;
   return pts[5].Y - pts[2].Y;
 }
 
@@ -248,7 +255,7 @@ bool SectionOutsideStem(const CDocument& doc, int16_t part, double y) {
 
 std::vector<std::string> SectionsOutsideStem(const CDocument& doc) {
   std::vector<std::string> out;
-  const int16_t parts = doc.WallType() == 3 ? 2 : 1;
+  const int16_t parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
   for (int16_t part = 0; part < parts; ++part) {
     const double top = StemFrontHeight(doc, part);
     for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
@@ -264,7 +271,7 @@ std::vector<std::string> SectionsOutsideStem(const CDocument& doc) {
 
 int DropSectionsOutsideStem(CDocument& doc) {
   int dropped = 0;
-  const int16_t parts = doc.WallType() == 3 ? 2 : 1;
+  const int16_t parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
   for (int16_t part = 0; part < parts; ++part) {
     for (int i = doc.nWallSecCnt(part) - 1; i >= 0; --i) {
       if (!SectionOutsideStem(doc, part, doc.WallSecY(part, i))) continue;
@@ -317,15 +324,17 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   if (!k) return "";
   const std::string head = "荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName + "」の";
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
-  const bool eccentricity = d.nTentou == 0 || d.nTentou == 2;
+  const bool eccentricity = d.Overturning() == OverturningCheck::kEccentricity ||
+                            d.Overturning() == OverturningCheck::kBoth;
   if (eccentricity && !(std::isfinite(k->Ea) && !IsNullValue(k->Ea) && k->Ea >= 0))
     return head + "許容偏心量 B/n の n が入力されていないか、負の値です。";
   const char* factor = nullptr;
-  if (d.nTentou == 1 && !usable(k->FsTentou)) {
+  if (d.Overturning() == OverturningCheck::kSafetyFactor && !usable(k->FsTentou)) {
     factor = "転倒安全率";
   } else if (d.ChkSlide == 1 && !usable(k->FsKatsudou)) {
     factor = "滑動安全率";
-  } else if (d.Sisin == 2 && d.nQa == 1 && !usable(k->QaPremium)) {
+  } else if (d.Guide() == Guideline::kRoadEarthworks &&
+             d.Bearing() == BearingInput::kAllowableEntered && !usable(k->QaPremium)) {
     factor = "許容支持力度割増";
   }
   if (factor == nullptr) return "";

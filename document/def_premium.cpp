@@ -9,14 +9,14 @@ double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
   const bool occasional =
       kase.nQuake == 1 || kase.nAutoCrash == 1 || kase.nStoneCrash == 1 || kase.nWind == 1;
   if (!occasional) return 3;
-  switch (doc.Sisin) {
-    case 4:
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
       return doc.Kibo == 0 ? 1.5 : 1;
-    case 5:
-      return doc.nQa == 1 ? 2 : 1.5;
-    case 0:
-    case 2:
-    case 3:
+    case Guideline::kCanals:
+      return doc.Bearing() == BearingInput::kAllowableEntered ? 2 : 1.5;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
       return 2;
     default:
       return 0;

@@ -109,19 +109,19 @@ void CDocument::SetbInpSt(int i, int16_t v) { At(bInpSt_, i, "bInpSt") = v; }
 double CDocument::thet(double nULflg) const {
   double num = 0;
   double den = 0;
-  switch (wallType_) {
-    case 0:
+  switch (Wall()) {
+    case WallKind::kBlockMasonry:
       return std::atan(BlkN);
-    case 1:
+    case WallKind::kGravity:
       num = GrwB - GrwB1 - GrwB2 - GrwB4;
       den = WallH - GrwH1;
       break;
-    case 2: {
+    case WallKind::kLeaning: {
       // The back face leans over the heel: the negative of its gradient.
       const std::optional<double> n = LeaningBackGradient(*this);
       return n ? std::atan(-*n) : 0;
     }
-    case 3:
+    case WallKind::kMixed:
       if (nULflg == 0.0) return std::atan(BlkN);
       num = GrwB - GrwB1 - GrwB2;
       den = MxwH2 - MxwH3;
@@ -141,43 +141,38 @@ double CDocument::rKiriDlt() const {
 }
 
 int16_t CDocument::bFotCalc() const {
-  const bool toe =
-      (wallType_ == 2 && MtwB1 > 0 && MtwH2 > 0) || (wallType_ == 1 && GrwB4 > 0 && GrwH1 > 0);
+  const bool toe = (Wall() == WallKind::kLeaning && MtwB1 > 0 && MtwH2 > 0) ||
+                   (Wall() == WallKind::kGravity && GrwB4 > 0 && GrwH1 > 0);
   return toe ? -1 : 0;
 }
 
 void CDocument::SetSnowLoad() {
-  switch (Sisin) {
-    case 2:
-    case 5:
-      if (nSnowType == 0) {
-        // Either null (document or blank box) means no depth was entered:
-        // the load stays unentered rather than a multiple of the null.
-        SnowLoad = IsNullValue(SnowDepth) ? kNullDouble : 3.5 * SnowDepth;
-      } else if (nSnowType == 1) {
-        SnowLoad = 1.0;
-      }
-      break;
+  const Guideline guide = Guide();
+  if (guide == Guideline::kRoadEarthworks || guide == Guideline::kCanals) {
+    if (nSnowType == 0) {
+      // Either null (document or blank box) means no depth was entered:
+      // the load stays unentered rather than a multiple of the null.
+      SnowLoad = IsNullValue(SnowDepth) ? kNullDouble : 3.5 * SnowDepth;
+    } else if (nSnowType == 1) {
+      SnowLoad = 1.0;
+    }
+    return;
+  }
+  // The other guidelines, and code 1 that no name lists, take a load by the
+  // snow type.
+  if (guide < Guideline::kFarmRoads || guide > Guideline::kResidentialLand) return;
+  switch (nSnowType) {
     case 0:
+      SnowLoad = 1.5;
+      break;
     case 1:
+      SnowLoad = 3.0;
+      break;
+    case 2:
+      SnowLoad = 7.0;
+      break;
     case 3:
-    case 4:
-      switch (nSnowType) {
-        case 0:
-          SnowLoad = 1.5;
-          break;
-        case 1:
-          SnowLoad = 3.0;
-          break;
-        case 2:
-          SnowLoad = 7.0;
-          break;
-        case 3:
-          SnowLoad = 1.0;
-          break;
-        default:
-          break;
-      }
+      SnowLoad = 1.0;
       break;
     default:
       break;

@@ -15,6 +15,7 @@
 #include <new>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "document/data_state.h"
@@ -420,6 +421,27 @@ int16_t ListCountOf(int32_t n) {
   return static_cast<int16_t>(n);
 }
 
+// The number a coded setting stores.
+template <class E>
+constexpr std::underlying_type_t<E> Code(E e) {
+  return static_cast<std::underlying_type_t<E>>(e);
+}
+
+// Guideline codes of older files: 6 for the residential land, 1 for the canals.
+int32_t GuidelineOfFile(int32_t code) {
+  if (code == 6) return Code(Guideline::kResidentialLand);
+  if (code == 1) return Code(Guideline::kCanals);
+  return code;
+}
+
+// Overturning codes of older files: 4 for the line of thrust; both checks
+// read as the eccentricity alone.
+int32_t OverturningOfFile(int32_t code) {
+  if (code == Code(OverturningCheck::kBoth)) return Code(OverturningCheck::kEccentricity);
+  if (code == 4) return Code(OverturningCheck::kLineOfThrust);
+  return code;
+}
+
 // Reads the whole file into d, a newly created document. Throws on any error.
 void ReadBody(CDocument& d, VbTextReader& r) {
   const float v = r.InputSingle();
@@ -432,11 +454,7 @@ void ReadBody(CDocument& d, VbTextReader& r) {
   // Tokki comes later in the file, so the setter's rule changes nothing here.
   d.SetWallType(r.InputInt32());
   d.Doatsu = r.InputInt32();
-  if (d.Sisin == 6) {
-    d.Sisin = 4;
-  } else if (d.Sisin == 1) {
-    d.Sisin = 5;
-  }
+  d.Sisin = GuidelineOfFile(d.Sisin);
 
   d.bQuake = r.InputInt16() != 0 ? int16_t{-1} : int16_t{0};
   d.SetKh(0, r.InputDouble());
@@ -514,7 +532,7 @@ void ReadBody(CDocument& d, VbTextReader& r) {
     d.GrwB4 = 0;
     d.GrwH1 = 0;
   }
-  if (d.WallType() == 3) {
+  if (d.Wall() == WallKind::kMixed) {
     d.GrwB4 = 0;
     d.GrwH1 = 0;
   }
@@ -558,13 +576,9 @@ void ReadBody(CDocument& d, VbTextReader& r) {
   d.KiriD = r.InputDouble();
   d.KiriN = r.InputDouble();
 
-  d.nTentou = r.InputInt32();
-  if (d.nTentou == 2) {
-    d.nTentou = 0;
-  } else if (d.nTentou == 4) {
-    d.nTentou = 3;
-  }
-  if (d.nWlvlAuto == 1 && d.nTentou == 3) d.nTentou = 0;
+  d.nTentou = OverturningOfFile(r.InputInt32());
+  if (d.nWlvlAuto == 1 && d.Overturning() == OverturningCheck::kLineOfThrust)
+    d.nTentou = Code(OverturningCheck::kEccentricity);
 
   d.ChkSlide = r.InputInt16();
   d.nJyudo = r.InputInt16();
@@ -587,10 +601,14 @@ void ReadBody(CDocument& d, VbTextReader& r) {
 
   // Settings that stored files of older programs can hold but the screens
   // no longer offer.
-  if (d.Sisin == 2) d.nQa = d.WallType() == 0 ? 1 : 0;
-  if (d.WallType() != 0 && d.nTentou == 3) d.nTentou = 0;
+  if (d.Guide() == Guideline::kRoadEarthworks) {
+    d.nQa = Code(d.Wall() == WallKind::kBlockMasonry ? BearingInput::kAllowableEntered
+                                                     : BearingInput::kFromGround);
+  }
+  if (d.Wall() != WallKind::kBlockMasonry && d.Overturning() == OverturningCheck::kLineOfThrust)
+    d.nTentou = Code(OverturningCheck::kEccentricity);
   if (d.ChkSlide == 0) d.nJyudo = 0;
-  if (d.nTentou == 3) {
+  if (d.Overturning() == OverturningCheck::kLineOfThrust) {
     d.Tokki = 0;
     d.nWlvlAuto = 0;
   } else {
@@ -723,10 +741,10 @@ void ReadBody(CDocument& d, VbTextReader& r) {
   for (int i = 0; i < s1; ++i) d.SetWallSecY(1, i, y1[static_cast<size_t>(i)]);
 
   // Before 0.4 the heel height of the foundation was not stored.
-  if (v < 0.4f && d.WallType() == 0 && d.nBlkFound == 0 && d.nBlkSetup == 0 && d.BlkB1 >= 0 &&
-      d.BlkB > 0 && d.BlkH1 > 0 && d.BlkN > 0) {
+  if (v < 0.4f && d.Wall() == WallKind::kBlockMasonry && d.nBlkFound == 0 && d.nBlkSetup == 0 &&
+      d.BlkB1 >= 0 && d.BlkB > 0 && d.BlkH1 > 0 && d.BlkN > 0) {
     d.BlkH2 = d.BlkH1;
-    if (d.nKeisya == 0) d.BlkH2 += d.KeisyaH;
+    if (d.Base() == BaseSlope::kInclined) d.BlkH2 += d.KeisyaH;
     d.BlkH2 -= (d.BlkB - d.BlkB1) * d.BlkN;
   }
 

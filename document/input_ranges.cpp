@@ -19,23 +19,31 @@ namespace {
 bool Always(const CDocument&) { return true; }
 bool Quake(const CDocument& d) { return d.bQuake != 0; }
 // A gravity wall has footing concrete only in its toe slab.
-bool FootingConcrete(const CDocument& d) { return d.WallType() != 1 || d.bFotCalc() != 0; }
-bool CutFaceConstants(const CDocument& d) { return d.BackType == 1 && d.Sisin != 3; }
+bool FootingConcrete(const CDocument& d) {
+  return d.Wall() != WallKind::kGravity || d.bFotCalc() != 0;
+}
+bool CutFaceConstants(const CDocument& d) {
+  return d.Back() == BackGround::kCut && d.Guide() != Guideline::kLargeBlock;
+}
 
 template <int T>
 bool WallOf(const CDocument& d) {
   return d.WallType() == T;
 }
-bool BlockJoint(const CDocument& d) { return d.WallType() == 0 && d.Sisin == 3; }
-bool BlockFooting(const CDocument& d) { return d.WallType() == 0 && d.nBlkFound == 0; }
+bool BlockJoint(const CDocument& d) {
+  return d.Wall() == WallKind::kBlockMasonry && d.Guide() == Guideline::kLargeBlock;
+}
+bool BlockFooting(const CDocument& d) {
+  return d.Wall() == WallKind::kBlockMasonry && d.nBlkFound == 0;
+}
 bool BlockFootingBack(const CDocument& d) {
-  return BlockFooting(d) && d.Sisin != 3 && d.nBlkSetup == 0;
+  return BlockFooting(d) && d.Guide() != Guideline::kLargeBlock && d.nBlkSetup == 0;
 }
 // The base of a block wall is tested with its footing, of any other wall
 // without a shear key.
 template <int T>
 bool InclinedBase(const CDocument& d) {
-  if (d.WallType() != T || d.nKeisya != 0) return false;
+  if (d.WallType() != T || d.Base() != BaseSlope::kInclined) return false;
   return T == 0 ? d.nBlkFound == 0 : d.Tokki == 0;
 }
 template <int T>
@@ -43,29 +51,36 @@ bool ShearKey(const CDocument& d) {
   return d.WallType() == T && d.Tokki == 1;
 }
 
-bool SlopeSurface(const CDocument& d) { return d.UragomeType == 1; }
-bool Trapezoid(const CDocument& d) { return d.UragomeType == 2; }
-bool CutFace(const CDocument& d) { return d.BackType == 1; }
+bool SlopeSurface(const CDocument& d) { return d.Backfill() == BackfillSurface::kSlope; }
+bool Trapezoid(const CDocument& d) { return d.Backfill() == BackfillSurface::kTrapezoid; }
+bool CutFace(const CDocument& d) { return d.Back() == BackGround::kCut; }
 // Levels the user gives; the automatic search writes its own.
-bool WaterLevels(const CDocument& d) { return d.nWater != 0 && d.nWlvlAuto == 0; }
+bool WaterLevels(const CDocument& d) {
+  return d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 0;
+}
 bool SeismicWaterLevels(const CDocument& d) { return WaterLevels(d) && Quake(d); }
 
 bool Passive(const CDocument& d) { return d.ChkSlide == 1 && d.nJyudo == 1; }
 bool SeismicPassive(const CDocument& d) { return Passive(d) && Quake(d); }
-bool QaEntered(const CDocument& d) { return d.nQa == 1; }
+bool QaEntered(const CDocument& d) { return d.Bearing() == BearingInput::kAllowableEntered; }
 // The ultimate bearing capacity takes φ and c, as does a shear key.
-bool BearingFaiC(const CDocument& d) { return d.nQa == 0 || (d.nQa == 1 && d.Tokki == 1); }
-bool BearingRest(const CDocument& d) { return d.nQa == 0; }
-bool LargeBlock(const CDocument& d) { return d.Sisin == 3; }
+bool BearingFaiC(const CDocument& d) {
+  return d.Bearing() == BearingInput::kFromGround || (QaEntered(d) && d.Tokki == 1);
+}
+bool BearingRest(const CDocument& d) { return d.Bearing() == BearingInput::kFromGround; }
+bool LargeBlock(const CDocument& d) { return d.Guide() == Guideline::kLargeBlock; }
 
 bool Vehicle(const CDocument& d) { return d.nAutoMobile == 0; }
-bool VehicleWidth(const CDocument& d) { return Vehicle(d) && d.Doatsu == 1; }
+bool TrialWedge(const CDocument& d) { return d.EpMethod() == EarthPressureMethod::kTrialWedge; }
+bool VehicleWidth(const CDocument& d) { return Vehicle(d) && TrialWedge(d); }
 bool Crowd(const CDocument& d) { return d.nGunsyu == 0; }
-bool CrowdWidth(const CDocument& d) { return Crowd(d) && d.Doatsu == 1; }
+bool CrowdWidth(const CDocument& d) { return Crowd(d) && TrialWedge(d); }
 bool Snow(const CDocument& d) { return d.nSnow == 0; }
-bool SnowDepth(const CDocument& d) { return Snow(d) && d.nSnowType == 0 && d.Sisin == 2; }
+bool SnowDepth(const CDocument& d) {
+  return Snow(d) && d.nSnowType == 0 && d.Guide() == Guideline::kRoadEarthworks;
+}
 bool Residential(const CDocument& d) { return d.nTakuchi == 0; }
-bool ResidentialWidth(const CDocument& d) { return Residential(d) && d.Doatsu == 1; }
+bool ResidentialWidth(const CDocument& d) { return Residential(d) && TrialWedge(d); }
 bool Collision(const CDocument& d) { return d.nAutoCrash(0) == 0 || d.nAutoCrash(1) == 0; }
 // Never required: the check reads a negative (or null) one as 0.
 bool CollisionVertical(const CDocument& d) { return Collision(d) && !(d.AutoCrashV < 0); }

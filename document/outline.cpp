@@ -49,17 +49,17 @@ void CrestPart(const CDocument& d, const BlockAngles& a, bool horizontal, const 
 
 void MakeKutaiOutline(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront, DPoint& CrestBack,
                       int16_t SectionMode) {
-  switch (Doc.WallType()) {
-    case 0:
+  switch (Doc.Wall()) {
+    case WallKind::kBlockMasonry:
       MakeKutaiOutlineBlk(Doc, Pts, CrestFront, CrestBack, SectionMode);
       break;
-    case 1:
+    case WallKind::kGravity:
       MakeKutaiOutlineGrw(Doc, Pts, CrestFront, CrestBack);
       break;
-    case 2:
+    case WallKind::kLeaning:
       MakeKutaiOutlineMtw(Doc, Pts, CrestFront, CrestBack);
       break;
-    case 3:
+    case WallKind::kMixed:
       MakeKutaiOutlineMxw(Doc, Pts, CrestFront, CrestBack, SectionMode);
       break;
     default:
@@ -71,7 +71,7 @@ void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
                          DPoint& CrestBack) {
   const CDocument& d = Doc;
   // A shear key cancels the inclined base.
-  const double y0 = (d.Tokki == 0 && d.nKeisya == 0) ? d.KeisyaH : 0.0;
+  const double y0 = (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) ? d.KeisyaH : 0.0;
   Pts[0] = {0.0, y0};
   Pts[1] = {0.0, d.GrwH1 + y0};
   Pts[2] = {d.GrwB4, d.GrwH1 + y0};
@@ -87,7 +87,7 @@ void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
                          DPoint& CrestBack) {
   const CDocument& d = Doc;
   double y0 = 0.0;
-  if (d.Tokki == 0 && d.nKeisya == 0) {
+  if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) {
     y0 = d.KeisyaH;
   } else if (d.MtwH2 <= 0) {
     y0 = d.MtwH3;  // no toe: the base rises by the drop of the back face
@@ -119,7 +119,7 @@ void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   const bool raisedToe = d.nBlkFound != 0 && d.nBlkSetup == 0 && SectionMode == 0;
 
   if (withFoundation) {
-    const double y0 = d.nKeisya == 0 ? d.KeisyaH : 0.0;
+    const double y0 = d.Base() == BaseSlope::kInclined ? d.KeisyaH : 0.0;
     const double hb = d.BlkH1 + y0;
     const double h = d.WallH - d.BlkH1 - y0;
     Pts[0] = {0.0, y0};
@@ -173,7 +173,7 @@ void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   const double dD = (d.BlkT + d.BlkDeltT2) / g;
   const double cb = std::cos(beta);
   const double sb = std::sin(beta);
-  const double y0 = (d.nKeisya == 0 && d.Tokki == 0) ? d.KeisyaH : 0.0;
+  const double y0 = (d.Base() == BaseSlope::kInclined && d.Tokki == 0) ? d.KeisyaH : 0.0;
   const double yt = d.MxwH1 + d.MxwH2;
   const double xFoot = d.GrwB1 + d.GrwB3;  // foot of the block face on the lower wall
 
@@ -189,7 +189,7 @@ void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   } else {
     // Horizontal joint at the height of point 10.
     const double yc = Pts[10].Y;
-    const bool inclined = d.nKeisya == 0;
+    const bool inclined = d.Base() == BaseSlope::kInclined;
     const double yk = inclined ? d.KeisyaH : 0.0;
     const double run = inclined ? d.MxwH2 - d.KeisyaH : d.MxwH2;
     // A lower wall without front height has no face to slide along: the joint
@@ -207,9 +207,9 @@ void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
 bool GetKeisyaHeight(const CDocument& Doc, double& H) {
   const CDocument& d = Doc;
   H = 0.0;
-  switch (d.WallType()) {
-    case 0:
-      if (d.nKeisya == 0 && d.BlkH1 > 0) {
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
+      if (d.Base() == BaseSlope::kInclined && d.BlkH1 > 0) {
         H = d.KeisyaH;
         return true;
       }
@@ -218,8 +218,8 @@ bool GetKeisyaHeight(const CDocument& Doc, double& H) {
         return true;
       }
       return false;
-    case 2:
-      if (d.nKeisya == 0 && d.MtwH2 > 0) {
+    case WallKind::kLeaning:
+      if (d.Base() == BaseSlope::kInclined && d.MtwH2 > 0) {
         H = d.KeisyaH;
         return true;
       }
@@ -229,7 +229,7 @@ bool GetKeisyaHeight(const CDocument& Doc, double& H) {
       }
       return false;
     default:
-      if (d.nKeisya == 0 && d.KeisyaH > 0) {
+      if (d.Base() == BaseSlope::kInclined && d.KeisyaH > 0) {
         H = d.KeisyaH;
         return true;
       }
@@ -240,10 +240,10 @@ bool GetKeisyaHeight(const CDocument& Doc, double& H) {
 void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, int16_t& UraCount,
                     std::vector<DPoint>& Ura, int16_t& WallEnd, int16_t WallPart) {
   const CDocument& d = Doc;
-  const int32_t wallType = d.WallType();
-  if (wallType < 0 || wallType > 3)
+  const WallKind wallType = d.Wall();
+  if (wallType < WallKind::kBlockMasonry || wallType > WallKind::kMixed)
     throw std::invalid_argument("MakeUraOutline: unknown wall type");
-  if (d.UragomeType == 1 && d.UraN == 0.0)
+  if (d.Backfill() == BackfillSurface::kSlope && d.UraN == 0.0)
     throw std::invalid_argument("MakeUraOutline: back-ground slope 1:0");
 
   std::vector<DPoint> out;
@@ -251,10 +251,10 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
   auto onLine = [&](int i, int j, double y) { return DPoint{InterpolateX(Pts[i], Pts[j], y), y}; };
 
   DPoint g;
-  if (wallType == 0) {
+  if (wallType == WallKind::kBlockMasonry) {
     out.push_back(onLine(3, 9, FromY));
     g = onLine(3, 9, Pts[9].Y - d.UraHd);
-  } else if (wallType == 1 || wallType == 2) {
+  } else if (wallType == WallKind::kGravity || wallType == WallKind::kLeaning) {
     out.push_back(onLine(3, 6, FromY));
     g = onLine(3, 6, Pts[6].Y - d.UraHd);
   } else if (WallPart != 0) {
@@ -269,21 +269,21 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
   out.push_back(g);
   const size_t wallEnd = out.size() - 1;
 
-  switch (d.UragomeType) {
-    case 0:
+  switch (d.Backfill()) {
+    case BackfillSurface::kHorizontal:
       out.push_back({g.X + kFar, g.Y});
       break;
-    case 1:
+    case BackfillSurface::kSlope:
       out.push_back({g.X + kFar, g.Y + kFar / d.UraN});
       break;
-    case 2: {
+    case BackfillSurface::kTrapezoid: {
       out.push_back({g.X + d.UraX1, g.Y});
       const DPoint top{g.X + d.UraX1 + d.UraX2, g.Y + d.UraH0};
       out.push_back(top);
       out.push_back({top.X + kFar, top.Y});
       break;
     }
-    case 3: {
+    case BackfillSurface::kArbitrary: {
       const int n = d.nUraNini();
       for (int i = 0; i < n; ++i) out.push_back({g.X + d.UraNiniX(i), g.Y + d.UraNiniY(i)});
       const DPoint last = out.back();

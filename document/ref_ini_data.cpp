@@ -31,11 +31,12 @@ void ApplyIniConditions(CDocument& doc, const IniDataFields& fields) {
   doc.Sisin = fields.Sisin;
   doc.Doatsu = fields.Doatsu;
   doc.SetWallType(fields.WallType);
-  if (fields.WallType == 3) {
+  if (doc.Wall() == WallKind::kMixed) {
     doc.GrwB4 = 0;
     doc.GrwH1 = 0;
   }
-  if (fields.WallType == 0 && fields.Sisin == 3) doc.nBlkSetup = 1;
+  if (doc.Wall() == WallKind::kBlockMasonry && doc.Guide() == Guideline::kLargeBlock)
+    doc.nBlkSetup = 1;
 }
 
 }  // namespace norva

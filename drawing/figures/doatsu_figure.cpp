@@ -27,12 +27,12 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
   DoatsuGeometry g;
   g.ys = ys;
   int f1 = 2, f2 = 5, b1 = 3, b2 = 6, crest = 6;
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       g.polygon = OutlinePoints(p, {0, 1, 2, 5, 9, 3, 4});
       b2 = crest = 9;
       break;
-    case 3:
+    case WallKind::kMixed:
       if (part != 0) {
         g.polygon = OutlinePoints(p, {0, 1, 2, 3, 4});
         g.upper = OutlinePoints(p, {2, 5, 9, 10});
@@ -51,7 +51,7 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
   g.xs1 = InterpolateX(p[f1], p[f2], ys);
   g.xs2 = InterpolateX(p[b1], p[b2], ys);
   g.crest = p[crest];
-  if (d.WallType() == 3 && part == 0) {
+  if (d.Wall() == WallKind::kMixed && part == 0) {
     // The upper part in its own frame.
     const double dx = p[2].X, dy = p[3].Y;
     for (DPoint& q : g.polygon) q = {q.X - dx, q.Y - dy};

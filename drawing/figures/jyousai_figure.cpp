@@ -44,17 +44,17 @@ const Surcharge kSurcharges[] = {
 // foot of its backing (point 10), then the lower wall's top and back.
 double BackLineX(const CDocument& d, const KutaiPoints& p, double y) {
   const DPoint& top = CrestBackPoint(d, p);
-  if (d.WallType() != 3) return InterpolateX(top, p[3], y);
+  if (d.Wall() != WallKind::kMixed) return InterpolateX(top, p[3], y);
   if (y >= p[10].Y) return InterpolateX(top, p[10], y);
   if (y >= p[3].Y) return InterpolateX(p[10], p[3], y);
   return InterpolateX(p[3], p[4], y);
 }
 
 double CrestHeight(const CDocument& d) {
-  switch (d.WallType()) {
-    case 2:
+  switch (d.Wall()) {
+    case WallKind::kLeaning:
       return d.MtwH1 + d.MtwH2;
-    case 3:
+    case WallKind::kMixed:
       return d.MxwH1 + d.MxwH2;
     default:
       return d.WallH;
@@ -95,7 +95,7 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
     if (d.*s.sw == 0) ++plan.considered;
   plan.wall = GetKutaiExtent(d, p);
   plan.ground = GetUragomeExtent(d, plan.backW, plan.backH);
-  if (d.UragomeType == 2) plan.backW += 1.0;
+  if (d.Backfill() == BackfillSurface::kTrapezoid) plan.backW += 1.0;
   plan.backW = MaxOf(2.0, {plan.backW});
   // After the widening: an incomplete back ground leaves no width at all.
   if (!plan.ground) plan.backW = plan.backH = 0;
@@ -118,7 +118,7 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
   plan.R.Y = top.Y - depth;
   plan.R.X = BackLineX(d, p, plan.R.Y);
   plan.crestH = CrestHeight(d);
-  plan.labelPoint = d.WallType() == 1 ? 1 : 5;
+  plan.labelPoint = d.Wall() == WallKind::kGravity ? 1 : 5;
   plan.labelX = p[plan.labelPoint].X;
   plan.wall_polygons = WallPolygons(d, p);
 
@@ -129,7 +129,7 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
     bar.name = s.name;
     bar.s = plan.R.X + MaxOf(0.0, {d.*s.pos});
     bar.e = plan.E;
-    if (s.width != nullptr && d.Doatsu != 0)
+    if (s.width != nullptr && d.EpMethod() != EarthPressureMethod::kCoulomb)
       bar.e = MinOf(plan.E, {bar.s + MaxOf(0.0, {d.*s.width})});
     bar.b = b;
     bar.t = b + kBarHeight / sc.ScY;
@@ -157,17 +157,17 @@ void DrawJyousai(const CDocument& doc, cDraw& canvas) {
   KutaiPoints outline{};
   DPoint crestFront, crestBack;
   MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
-  switch (doc.WallType()) {
-    case 0:
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
       DrawJyousaiBlk(doc, canvas, outline);
       break;
-    case 1:
+    case WallKind::kGravity:
       DrawJyousaiGrw(doc, canvas, outline);
       break;
-    case 2:
+    case WallKind::kLeaning:
       DrawJyousaiMtw(doc, canvas, outline);
       break;
-    case 3:
+    case WallKind::kMixed:
       DrawJyousaiMxw(doc, canvas, outline);
       break;
     default:

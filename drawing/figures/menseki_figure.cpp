@@ -26,18 +26,18 @@ void DrawChains(cDraw& canvas, const std::vector<std::vector<DPoint>>& chains) {
 
 std::vector<std::vector<DPoint>> OutlineChains(const CDocument& d, const KutaiPoints& p) {
   std::vector<std::vector<DPoint>> chains;
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       if (d.nBlkFound == 0) chains.push_back(OutlinePoints(p, {0, 1, 2, 10, 4}));
       chains.push_back(OutlinePoints(p, {2, 5, 9, 3}));
       if (d.nBlkSetup == 0 && d.nBlkFound == 1) chains.back().push_back(p[7]);
       break;
-    case 1:
-    case 2:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
       chains.push_back(OutlinePoints(p, {0, 1, 2, 5, 6, 3, 4}));
       AppendKeyPoints(d, p, chains.back());
       break;
-    case 3:
+    case WallKind::kMixed:
       chains.push_back(OutlinePoints(p, {0, 1, 2, 3, 4}));
       AppendKeyPoints(d, p, chains.back());
       chains.push_back(OutlinePoints(p, {2, 5, 9, 10}));

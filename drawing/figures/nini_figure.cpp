@@ -139,16 +139,16 @@ void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
   c.SetPenWidth(0);
   c.SetTextColor(kBlack);
   c.SetTextAlign(0);
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       Line(c, p[0], p[1]);
       for (int i : {2, 5, 9, 3, 4, 0}) To(c, p[i]);
       Line(c, p[2], p[3]);
       Line(c, p[5], p[8]);
       Line(c, p[6], p[7]);
       break;
-    case 1:
-    case 2:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
       Line(c, p[0], p[1]);
       for (int i : {2, 5, 6, 3, 4}) To(c, p[i]);
       if (d.Tokki == 0)
@@ -156,7 +156,7 @@ void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
       else
         KeyPath(d, c, p);
       break;
-    case 3:
+    case WallKind::kMixed:
       // The upper wall's back comes down to the foot of its backing (10),
       // then the lower wall's top runs back to 3.
       Line(c, p[0], p[1]);

@@ -163,18 +163,18 @@ double SiryokusenGridStep(double W) {
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
   SiryokusenPlan plan;
-  const int32_t type = doc.WallType();
-  if (type != 0 && type != 3) return plan;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
+  if (doc.Wall() != WallKind::kBlockMasonry && !mixed) return plan;
   plan.defined = true;
   KutaiPoints p{};
   DPoint crestFront, crestBack;
   MakeKutaiOutline(doc, p, crestFront, crestBack, 1);
   // The masonry's back foot: the backing's bottom corner; on a mixed wall
   // that is point 10, where the upper wall meets the joint.
-  const DPoint& back = type == 3 ? p[10] : p[3];
+  const DPoint& back = mixed ? p[10] : p[3];
   const DPoint& o = p[2];
   plan.wExt = p[9].X - BaseFrontX(doc, p);
-  plan.hExt = type == 3 ? p[9].Y - p[10].Y : p[9].Y - p[4].Y;
+  plan.hExt = mixed ? p[9].Y - p[10].Y : p[9].Y - p[4].Y;
   const double c = (p[5].X + p[9].X) / 2;
   plan.centre = c - o.X;
   plan.crest = p[5].Y - o.Y;

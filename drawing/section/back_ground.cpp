@@ -67,13 +67,13 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
   const std::vector<DPoint> pts = ArbitraryPoints(d);
 
   double rise = 0;
-  switch (d.UragomeType) {
-    case 0:
+  switch (d.Backfill()) {
+    case BackfillSurface::kHorizontal:
       break;
-    case 1:
+    case BackfillSurface::kSlope:
       rise = n > 0 ? (xR - xb) * (1 / n) : 0.0;
       break;
-    case 2:
+    case BackfillSurface::kTrapezoid:
       rise = IsNullValue(d.UraH0) ? 0.0 : d.UraH0;
       break;
     default:
@@ -85,14 +85,14 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
   if (level <= yb) return InterpolateX(p3, c, level);
   if (level > yb + rise) return -1;
 
-  switch (d.UragomeType) {
-    case 1: {
+  switch (d.Backfill()) {
+    case BackfillSurface::kSlope: {
       const double x = (level - yb) / (1 / n) + xb;
       if (x <= xR) return x;
       level = (xR - xb) * (1 / n) + yb;
       return xR;
     }
-    case 2:
+    case BackfillSurface::kTrapezoid:
       if (d.UraX2 == 0 || d.UraH0 == 0) return xb + d.UraX1;
       return (level - yb) / (d.UraH0 / d.UraX2) + xb + d.UraX1;
     default:
@@ -102,7 +102,7 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
 
 BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, double xR) {
   BackGroundShape g;
-  const bool mixed = d.WallType() == 3;
+  const bool mixed = d.Wall() == WallKind::kMixed;
   const DPoint& c = CrestBackPoint(d, o);
   g.Pb = o[4];
   g.Pk = mixed ? o[10] : o[3];
@@ -110,20 +110,20 @@ BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, do
   g.xg = (mixed && g.yg < o[3].Y) ? InterpolateX(o[4], o[3], g.yg) : InterpolateX(o[3], c, g.yg);
   const double rise = c.Y - o[3].Y;
   g.tanAlpha = rise != 0 ? (c.X - o[3].X) / rise : 0.0;
-  g.skipPb = d.WallType() == 0 && d.nBlkFound != 0;
+  g.skipPb = d.Wall() == WallKind::kBlockMasonry && d.nBlkFound != 0;
 
   g.S.push_back({g.xg, g.yg});
-  switch (d.UragomeType) {
-    case 0:
+  switch (d.Backfill()) {
+    case BackfillSurface::kHorizontal:
       g.S.push_back({xR, g.yg});
       break;
-    case 1: {
+    case BackfillSurface::kSlope: {
       const double n = SlopeN(d);
       g.dh = n > 0 ? (xR - g.xg) / n : 0.0;
       g.S.push_back({xR, g.yg + g.dh});
       break;
     }
-    case 2:
+    case BackfillSurface::kTrapezoid:
       g.dh = d.UraH0;
       g.S.push_back({g.xg + d.UraX1, g.yg});
       g.S.push_back({g.xg + d.UraX1 + d.UraX2, g.yg + d.UraH0});
@@ -142,7 +142,8 @@ BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, do
 
 bool CutFaceEnds(const CDocument& d, const BackGroundShape& g, double xR, DPoint& foot,
                  DPoint& end) {
-  if (d.BackType != 1 || IsNullValue(d.KiriD) || IsNullValue(d.KiriN) || !(d.KiriN > 0))
+  if (d.Back() != BackGround::kCut || IsNullValue(d.KiriD) || IsNullValue(d.KiriN) ||
+      !(d.KiriN > 0))
     return false;
   foot = {g.Pb.X + d.KiriD, g.Pb.Y};
   if (foot.X >= xR) {
@@ -303,11 +304,11 @@ class UraJiban {
     // above the water.
     std::vector<DPoint> below, above;
     const std::vector<DPoint> inner(g_.S.begin() + 1, g_.S.end() - 1);
-    switch (d_.UragomeType) {
-      case 1:
+    switch (d_.Backfill()) {
+      case BackfillSurface::kSlope:
         above.push_back({xR_, SlopeN(d_) > 0 ? w_ + (xR_ - xW) / SlopeN(d_) : w_});
         break;
-      case 2:
+      case BackfillSurface::kTrapezoid:
         below.push_back(inner[0]);
         above.assign(inner.begin() + 1, inner.end());
         above.push_back(g_.S.back());

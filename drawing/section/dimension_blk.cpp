@@ -71,7 +71,8 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
   const double yb = p[9].Y - d.UraHd;
   const double xb = InterpolateX(p[9], p[3], yb);
   const bool trapezoid = TrapezoidInputs(d);
-  const double wb = (c.state >= 0 && d.nWater != 0) ? d.WatBH(c.state) : kNullBox;
+  const double wb =
+      (c.state >= 0 && d.Water() != WaterEffect::kIgnored) ? d.WatBH(c.state) : kNullBox;
   DimensionSet set;
   using K = DimChainKind;
 
@@ -85,7 +86,7 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
   if (d.nBlkFound == 0) {
     --left;
     ChainBuilder b(s, 2, K::Vertical, "LR", rows.Left(left));
-    if (d.nKeisya == 0)
+    if (d.Base() == BaseSlope::kInclined)
       b.From(p[4]).ToStep(p[0]);
     else
       b.From(p[0]);

@@ -69,7 +69,7 @@ std::vector<double> FrontLevels(const CDocument& d, int16_t state) {
   double soil = kNullBox;
   double water = kNullBox;
   soil = d.SoilFH(state);
-  if (d.nWater != 0) water = d.WatFH(state);
+  if (d.Water() != WaterEffect::kIgnored) water = d.WatFH(state);
   std::vector<double> all;
   for (double v : {soil, water})
     if (!IsNullValue(v) && v > 0) all.push_back(v);
@@ -123,7 +123,8 @@ void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, c
 }
 
 bool CutDrawn(const CDocument& d) {
-  return d.BackType == 1 && !IsNullValue(d.KiriD) && !IsNullValue(d.KiriN) && d.KiriN > 0;
+  return d.Back() == BackGround::kCut && !IsNullValue(d.KiriD) && !IsNullValue(d.KiriN) &&
+         d.KiriN > 0;
 }
 
 void AddCutLabel(const DimensionContext& c, int number, const DPoint& heel, double yb,
@@ -140,13 +141,13 @@ void AddCutLabel(const DimensionContext& c, int number, const DPoint& heel, doub
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,
                        DimensionSet& set) {
   const CDocument& d = c.doc;
-  if (d.UragomeType != 1 || IsNullValue(d.UraN) || !(d.UraN > 0)) return;
+  if (d.Backfill() != BackfillSurface::kSlope || IsNullValue(d.UraN) || !(d.UraN > 0)) return;
   const double mx = (xb + c.fit.DrwWorldSize.width) * 0.5;
   const double my = yb + (mx - xb) * std::tan(kFigureHalfPi - std::atan(d.UraN));
   AddSlopeLabel(c, number, d.UraN, mx, my, set);
 }
 
-bool HasKey(const CDocument& d) { return d.Tokki == 1 && d.nKeisya != 0; }
+bool HasKey(const CDocument& d) { return d.Tokki == 1 && d.Base() != BaseSlope::kInclined; }
 
 DPoint KeyFront(const CDocument& d, const KutaiPoints& p) {
   return {p[0].X + d.TokX, p[0].Y - d.TokL};
@@ -205,7 +206,8 @@ void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest
     if (trapezoid && d.UraHd == 0 && d.UraH0 > 0) b.To({W, p[crest].Y + d.UraH0}, d.UraH0);
     set.chains.push_back(b.Done());
   }
-  const double wb = (c.state >= 0 && d.nWater != 0) ? d.WatBH(c.state) : kNullBox;
+  const double wb =
+      (c.state >= 0 && d.Water() != WaterEffect::kIgnored) ? d.WatBH(c.state) : kNullBox;
   if (!IsNullValue(wb) && wb > 0) {
     right = rc.right - 1;
     ChainBuilder b(s, 4, K::Vertical, "LL", rows.Right(right));
@@ -261,8 +263,8 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<int>&
 }
 
 bool TrapezoidInputs(const CDocument& d) {
-  return d.UragomeType == 2 && !IsNullValue(d.UraX1) && !IsNullValue(d.UraX2) &&
-         !IsNullValue(d.UraH0);
+  return d.Backfill() == BackfillSurface::kTrapezoid && !IsNullValue(d.UraX1) &&
+         !IsNullValue(d.UraX2) && !IsNullValue(d.UraH0);
 }
 
 bool TrapezoidSizes(const CDocument& d) {

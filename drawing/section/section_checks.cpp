@@ -17,7 +17,7 @@ bool AllPresent(std::initializer_list<double> values) {
 // KeisyaH for an inclined base without a key; the key's sizes with a key.
 bool BaseInputsPresent(const CDocument& d) {
   bool ok = true;
-  if (d.Tokki == 0 && d.nKeisya == 0) ok = ok && AllPresent({d.KeisyaH});
+  if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) ok = ok && AllPresent({d.KeisyaH});
   if (d.Tokki == 1) ok = ok && AllPresent({d.TokX, d.TokB, d.TokL});
   return ok;
 }
@@ -30,8 +30,9 @@ bool CheckShapeBlk(const CDocument& d) {
   if (d.nBlkFound != 0 && d.nBlkFound != 1) return false;
   if (d.nBlkFound != 0) return true;
   if (!AllPresent({d.BlkB1, d.BlkH1, d.BlkB})) return false;
-  if (d.nBlkSetup == 0 && d.Sisin != 3 && !AllPresent({d.BlkH2})) return false;
-  if (d.Tokki == 0 && d.nKeisya == 0 && !AllPresent({d.KeisyaH})) return false;
+  if (d.nBlkSetup == 0 && d.Guide() != Guideline::kLargeBlock && !AllPresent({d.BlkH2}))
+    return false;
+  if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined && !AllPresent({d.KeisyaH})) return false;
   return true;
 }
 
@@ -52,26 +53,26 @@ bool CheckShapeMxw(const CDocument& d) {
 
 bool CanDrawSection(const CDocument& d) {
   bool ok = false;
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       ok = CheckShapeBlk(d);
       break;
-    case 1:
+    case WallKind::kGravity:
       ok = CheckShapeGrw(d);
       break;
-    case 2:
+    case WallKind::kLeaning:
       ok = CheckShapeMtw(d);
       break;
-    case 3:
+    case WallKind::kMixed:
       ok = CheckShapeMxw(d);
       break;
     default:
       return false;
   }
   ok = ok && !IsNullValue(d.UraHd);
-  if (d.UragomeType == 1) {
+  if (d.Backfill() == BackfillSurface::kSlope) {
     ok = ok && !IsNullValue(d.UraN);
-  } else if (d.UragomeType == 2) {
+  } else if (d.Backfill() == BackfillSurface::kTrapezoid) {
     ok = ok && AllPresent({d.UraX1, d.UraX2, d.UraH0});
   }
   return ok;

@@ -62,17 +62,17 @@ void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colo
   KutaiPoints outline{};
   DPoint crestFront, crestBack;
   MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
-  switch (doc.WallType()) {
-    case 0:
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
       DrawKutaiSunpBlk(doc, canvas, outline, state, colour);
       break;
-    case 1:
+    case WallKind::kGravity:
       DrawKutaiSunpGrw(doc, canvas, outline, state, colour);
       break;
-    case 2:
+    case WallKind::kLeaning:
       DrawKutaiSunpMtw(doc, canvas, outline, state, colour);
       break;
-    case 3:
+    case WallKind::kMixed:
       DrawKutaiSunpMxw(doc, canvas, outline, state, colour);
       break;
     default:

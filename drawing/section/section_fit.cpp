@@ -51,33 +51,34 @@ DrawScale ComputeDrawScale(const DrawFitState& fit) {
 
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
   DRect r;
-  switch (doc.WallType()) {
-    case 0:
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
       r.XMax = p[9].X - p[0].X;
       r.YMax = p[9].Y - p[4].Y;
       break;
-    case 1:
+    case WallKind::kGravity:
       r.XMax = std::max(p[6].X, p[3].X) - p[0].X;
       r.YMax = p[6].Y - p[4].Y;
       break;
-    case 2:
+    case WallKind::kLeaning:
       r.XMax = p[6].X - p[0].X;
       r.YMax = p[6].Y - p[4].Y;
       break;
-    case 3:
+    case WallKind::kMixed:
       r.XMax = p[9].X - p[0].X;
       r.YMax = p[9].Y - p[4].Y;
       break;
     default:
       return r;
   }
-  if (doc.WallType() != 0 && doc.Tokki == 1 && doc.nKeisya != 0) r.YMax += doc.TokL;
+  if (doc.Wall() != WallKind::kBlockMasonry && doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined)
+    r.YMax += doc.TokL;
   return r;
 }
 
 const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline) {
-  const int w = doc.WallType();
-  return (w == 0 || w == 3) ? outline[9] : outline[6];
+  const WallKind w = doc.Wall();
+  return (w == WallKind::kBlockMasonry || w == WallKind::kMixed) ? outline[9] : outline[6];
 }
 
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
@@ -88,22 +89,22 @@ bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
   DPoint crestFront, crestBack;
   MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
   const double ground = CrestBackPoint(doc, outline).Y - doc.UraHd;
-  switch (doc.UragomeType) {
-    case 0:
+  switch (doc.Backfill()) {
+    case BackfillSurface::kHorizontal:
       if (!ok) return false;
       height = ground;
       return true;
-    case 1:
+    case BackfillSurface::kSlope:
       if (!ok || IsNullValue(doc.UraN)) return false;
       height = ground;
       return true;
-    case 2:
+    case BackfillSurface::kTrapezoid:
       if (!ok || IsNullValue(doc.UraX1) || IsNullValue(doc.UraX2) || IsNullValue(doc.UraH0))
         return false;
       width = doc.UraX1 + doc.UraX2 + 0.5;
       height = ground + doc.UraH0;
       return true;
-    case 3: {
+    case BackfillSurface::kArbitrary: {
       double rise = 0;
       for (int i = 0; i < doc.nUraNini(); ++i) {
         const double x = doc.UraNiniX(i);

@@ -17,10 +17,10 @@ double LevelOrZero(double v) { return (!IsNullValue(v) && v > 0) ? v : 0.0; }
 SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t state,
                         bool colour) {
   SectionPlan plan;
-  const int type = d.WallType();
+  const WallKind type = d.Wall();
   plan.extent = GetKutaiExtent(d, outline);
   const bool hasState = state >= 0;
-  if (hasState && d.nWater != 0) {
+  if (hasState && d.Water() != WaterEffect::kIgnored) {
     plan.wf = LevelOrZero(d.WatFH(state));
     plan.wb = LevelOrZero(d.WatBH(state));
   }
@@ -37,7 +37,7 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
       dry = sf;
     }
     plan.strip = 1.0;
-  } else if (type == 0 && plan.wf > 0) {
+  } else if (type == WallKind::kBlockMasonry && plan.wf > 0) {
     plan.strip = 0.5;
   }
 
@@ -47,9 +47,9 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
   }
   if (!plan.backGround) plan.backW = plan.backH = 0;
 
-  plan.rows = type == 0 ? SunpRows{4, 1, 3, 2} : SunpRows{4, 2, 3, 2};
+  plan.rows = type == WallKind::kBlockMasonry ? SunpRows{4, 1, 3, 2} : SunpRows{4, 2, 3, 2};
   plan.world = {plan.extent.XMax + plan.strip + plan.backW, std::max(plan.extent.YMax, plan.backH)};
-  plan.lastMoved = type == 1 ? 6 : type == 2 ? 9 : 10;
+  plan.lastMoved = type == WallKind::kGravity ? 6 : type == WallKind::kLeaning ? 9 : 10;
   plan.xR = plan.extent.XMax + plan.strip + plan.backW;
 
   if (frontSoil) {
@@ -71,19 +71,19 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
 std::vector<std::vector<DPoint>> WallPolygons(const CDocument& d, const KutaiPoints& p) {
   std::vector<std::vector<DPoint>> polys;
   const bool backing = d.BlkDeltT1 > 0 || d.BlkDeltT2 > 0;
-  switch (d.WallType()) {
-    case 0:
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
       if (d.nBlkFound == 0) polys.push_back(OutlinePoints(p, {0, 1, 2, 10, 4}));
       polys.push_back(OutlinePoints(p, {2, 5, 6, 7}));
       if (backing) polys.push_back(OutlinePoints(p, {7, 6, 8, 3}));
       if (d.nBlkSetup == 0) polys.push_back(OutlinePoints(p, {5, 9, 8}));
       break;
-    case 1:
-    case 2:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
       polys.push_back(OutlinePoints(p, {0, 1, 2, 5, 6, 3, 4}));
       AppendKeyPoints(d, p, polys.back());
       break;
-    case 3:
+    case WallKind::kMixed:
       polys.push_back(OutlinePoints(p, {0, 1, 2, 3, 4}));
       AppendKeyPoints(d, p, polys.back());
       polys.push_back(OutlinePoints(p, {2, 5, 6, 7}));

@@ -145,7 +145,8 @@ SectionFigure MxwSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
   const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
                p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
   b.Run({p2, p5, p6, p7, p2}, false);
-  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Sisin != 3) b.Run({p6, p8, p10, p7}, false);
+  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Guide() != Guideline::kLargeBlock)
+    b.Run({p6, p8, p10, p7}, false);
   if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
   b.Ring({p0, p1, p2, p3, p4});
   b.FoundationLines(true);
@@ -191,7 +192,8 @@ SectionFigure BlkSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
   const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
                p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
   b.Run({p2, p5, p6, p7, p2}, false);
-  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Sisin != 3) b.Run({p6, p8, p3, p7}, false);
+  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Guide() != Guideline::kLargeBlock)
+    b.Run({p6, p8, p3, p7}, false);
   if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
   if (doc.nBlkFound == 0) b.Run({p3, p10, p4, p0, p1, p2}, false);
   b.FoundationLines(false);
@@ -376,17 +378,17 @@ SectionFigure SheetSectionFigure(const CDocument& doc, double scale) {
   SheetPoints pts{};
   std::copy(outline.begin(), outline.end(), pts.begin());
   SectionFigure fig;
-  switch (doc.WallType()) {
-    case 0:
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
       fig = BlkSectionFigure(doc, pts, scale);
       break;
-    case 1:
+    case WallKind::kGravity:
       fig = GrwSectionFigure(doc, pts, scale);
       break;
-    case 2:
+    case WallKind::kLeaning:
       fig = MtwSectionFigure(doc, pts, scale);
       break;
-    case 3:
+    case WallKind::kMixed:
       fig = MxwSectionFigure(doc, pts, scale);
       break;
     default:

@@ -239,18 +239,18 @@ bool AllEntered(std::initializer_list<double> values) {
 }
 
 bool WallEntered(const CDocument& d) {
-  switch (d.WallType()) {
-    case 0: {
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry: {
       if (!AllEntered({d.WallH, d.BlkT, d.BlkN, d.BlkDeltT1, d.BlkDeltT2})) return false;
       if (d.nBlkFound == 0 && !AllEntered({d.BlkB, d.BlkB1, d.BlkH1})) return false;
       if (d.nBlkFound == 0 && d.nBlkSetup == 0 && !Entered(d.BlkH2)) return false;
-      return d.nBlkFound != 0 || d.nKeisya != 0 || Entered(d.KeisyaH);
+      return d.nBlkFound != 0 || d.Base() != BaseSlope::kInclined || Entered(d.KeisyaH);
     }
-    case 1:
+    case WallKind::kGravity:
       return AllEntered({d.WallH, d.GrwB, d.GrwB1, d.GrwB2, d.GrwB4, d.GrwH1});
-    case 2:
+    case WallKind::kLeaning:
       return AllEntered({d.MtwH1, d.MtwH2, d.MtwH3, d.MtwB1, d.MtwB2, d.MtwB3, d.MtwB4});
-    case 3:
+    case WallKind::kMixed:
       return AllEntered({d.MxwH1, d.MxwH2, d.MxwH3, d.BlkT, d.BlkN, d.BlkDeltT1, d.BlkDeltT2,
                          d.GrwB, d.GrwB1, d.GrwB2, d.GrwB3});
     default:
@@ -270,9 +270,10 @@ std::string SheetInputError(const CDocument& d) {
                          d.Margin(2) + d.Margin(3) + kSheetTitleHeight <= h;
   if (!marginsOk) return kSheetMarginsOff;
   if (!WallEntered(d)) return "壁体形状の入力が完了していません。";
-  const bool raisedToe = d.WallType() != 0 && d.Tokki == 0 && d.nKeisya == 0;
+  const bool raisedToe =
+      d.Wall() != WallKind::kBlockMasonry && d.Tokki == 0 && d.Base() == BaseSlope::kInclined;
   if (raisedToe && !Entered(d.KeisyaH)) return "壁体形状の入力が完了していません。";
-  if (d.WallType() != 0 && d.Tokki == 1 && !AllEntered({d.TokX, d.TokB, d.TokL}))
+  if (d.Wall() != WallKind::kBlockMasonry && d.Tokki == 1 && !AllEntered({d.TokX, d.TokB, d.TokL}))
     return "突起の寸法の入力が完了していません。";
   if ((d.KisoH1 > 0 || d.KisoH2 > 0) && !Entered(d.KisoB))
     return "基礎材寸法の入力が完了していません。";
