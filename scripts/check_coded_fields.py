@@ -33,11 +33,17 @@ CASE = re.compile(r"\bcase\s+-?\d+\s*:")
 # A local copy of a field: "const int32_t wt = doc.WallType();", "s = d.Sisin,".
 ALIAS = re.compile(rf"\b(?:int(?:16|32)?_t|int|auto|long)\s+(\w+)\s*=\s*"
                    rf"(?:[\w\]\[]*(?:->|\.))*({_NAME})\s*[;,)]")
+# A later name of the same declaration: "const int32_t wt = d.WallType(), s = d.Sisin;".
+DECLARATION = re.compile(r"\b(?:int(?:16|32)?_t|int|auto|long)\s+\w+\s*=[^;{}]*;")
+MORE_ALIAS = re.compile(rf",\s*(\w+)\s*=\s*(?:[\w\]\[]*(?:->|\.))*({_NAME})\s*[;,]")
 
 
 def aliases(code):
     """Names of the local copies of coded fields in a text."""
-    return {m.group(1) for m in ALIAS.finditer(code)}
+    names = {m.group(1) for m in ALIAS.finditer(code)}
+    for d in DECLARATION.finditer(code):
+        names |= {m.group(1) for m in MORE_ALIAS.finditer(d.group(0))}
+    return names
 
 
 def faults_of(text):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the includes between folders (scripts/check_layers.py) and the length
-# of the functions (scripts/check_function_length.py), tests those checkers,
-# installs what is missing, checks the C++ formatting (scripts/check_format.sh),
+# Checks the includes between folders (scripts/check_layers.py), the length
+# of the functions (scripts/check_function_length.py) and that the coded
+# settings are compared by name (scripts/check_coded_fields.py), tests those
+# checkers, installs what is missing, checks the C++ formatting (scripts/check_format.sh),
 # builds everything with warnings as errors, and runs every test.
 # Where clang is installed, the fuzz targets are built too and each runs for a
 # few seconds first (fuzz/run.sh; skipped without clang or libFuzzer); a
@@ -10,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 scripts/check_layers.py
 python3 scripts/check_function_length.py
+python3 scripts/check_coded_fields.py
 python3 -m unittest discover -s scripts/tests -p 'test_*.py'
 scripts/setup.sh
 scripts/check_format.sh

@@ -42,6 +42,9 @@ class CodedFieldsTest(unittest.TestCase):
              "  default:\n   return 0;\n }\n}", "switch (d.WallType()) case 3:"),
             ("a local copy", "bool f(const D& d) {\n  const int32_t wt = d.WallType();\n"
              "  return wt == 3;\n}", "wt == 3 (a copy of a coded field)"),
+            ("a second copy in one declaration", "bool f(const D& d) {\n"
+             "  const int32_t wt = d.WallType(), s = d.Sisin;\n  return s == 3;\n}",
+             "s == 3 (a copy of a coded field)"),
             ("a switch over a copy", "int f(const D& d) {\n  const auto s = d.Sisin;\n"
              "  switch (s) {\n    case 4:\n      return 1;\n  }\n  return 0;\n}",
              "switch (s) case 4:"),
