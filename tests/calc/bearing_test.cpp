@@ -197,10 +197,24 @@ TEST(UltimateBearing, Canals) {
   const Case cases[] = {
       // tan = 30/180 < mu 0.6: theta = 9.46232 deg, Sc = 0.800780, Sg = 0.386271,
       // seismic: eta = 2.2^-1/3 = 0.768881; Qu = 280.0501.
-      {"inclined, seismic", 30, true, 9.462322, 0.8007799, 0.3862711, 0.7688810, 280.050053},
+      {.name = "inclined, seismic",
+       .H = 30,
+       .special = true,
+       .thetaD = 9.462322,
+       .sc = 0.8007799,
+       .sg = 0.3862711,
+       .eta = 0.7688810,
+       .qu = 280.050053},
       // tan = 120/180 > mu 0.6: theta = atan 0.6 = 30.9638 deg > phi, so Sg = 0;
       // Sc = 0.430281; Qu = 8 x 20.7 x Sc + 12.8 x Sc x 10.7 = 130.1859.
-      {"sliding governs", 120, false, 30.963757, 0.4302812, 0.0, 1.0, 130.185892},
+      {.name = "sliding governs",
+       .H = 120,
+       .special = false,
+       .thetaD = 30.963757,
+       .sc = 0.4302812,
+       .sg = 0.0,
+       .eta = 1.0,
+       .qu = 130.185892},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,11 +355,34 @@ TEST(UltimateBearing, RoadEarthworksWidthAndSizeFactors) {
   };
   const Case cases[] = {
       // A resultant in front of the centre narrows the width just the same.
-      {"e < 0", 3.0, -0.4, 5, 5, 2.2, 1.0, 1.0, std::pow(2.2, -1.0 / 3)},
+      {.name = "e < 0",
+       .B = 3.0,
+       .e = -0.4,
+       .c = 5,
+       .q = 5,
+       .bdash = 2.2,
+       .sc = 1.0,
+       .sq = 1.0,
+       .sg = std::pow(2.2, -1.0 / 3)},
       // Above 100 kN/m2 the size factors stop at 10^-1/3; below 1 m Sg = 1.
-      {"clipped", 0.9, 0.0, 150, 120, 0.9, std::pow(10.0, -1.0 / 3), std::pow(10.0, -1.0 / 3), 1.0},
-      {"mid", 2.0, 0.25, 27, 64, 1.5, std::pow(2.7, -1.0 / 3), std::pow(6.4, -1.0 / 3),
-       std::pow(1.5, -1.0 / 3)},
+      {.name = "clipped",
+       .B = 0.9,
+       .e = 0.0,
+       .c = 150,
+       .q = 120,
+       .bdash = 0.9,
+       .sc = std::pow(10.0, -1.0 / 3),
+       .sq = std::pow(10.0, -1.0 / 3),
+       .sg = 1.0},
+      {.name = "mid",
+       .B = 2.0,
+       .e = 0.25,
+       .c = 27,
+       .q = 64,
+       .bdash = 1.5,
+       .sc = std::pow(2.7, -1.0 / 3),
+       .sq = std::pow(6.4, -1.0 / 3),
+       .sg = std::pow(1.5, -1.0 / 3)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

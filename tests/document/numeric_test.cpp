@@ -24,17 +24,16 @@ struct TolCase {
 
 TEST(Tolerance, ComparisonsAroundTheBoundary) {
   const TolCase cases[] = {
-      // a        b        Equal  Greater Less   LessEq GreaterEq
-      {1.0, 1.000009, true, false, false, true, true},
-      {1.0, 1.00002, false, false, true, true, false},
-      {1.00002, 1.0, false, true, false, false, true},
-      {1.000009, 1.0, true, false, false, true, true},
-      {0.999991, 1.0, true, false, false, true, true},
+      {.a = 1.0, .b = 1.000009, .eq = true, .gt = false, .lt = false, .le = true, .ge = true},
+      {.a = 1.0, .b = 1.00002, .eq = false, .gt = false, .lt = true, .le = true, .ge = false},
+      {.a = 1.00002, .b = 1.0, .eq = false, .gt = true, .lt = false, .le = false, .ge = true},
+      {.a = 1.000009, .b = 1.0, .eq = true, .gt = false, .lt = false, .le = true, .ge = true},
+      {.a = 0.999991, .b = 1.0, .eq = true, .gt = false, .lt = false, .le = true, .ge = true},
       // A difference of exactly 1e-5 is neither equal nor greater/less.
-      {1e-5, 0.0, false, false, false, true, true},
-      {0.0, 1e-5, false, false, false, true, true},
-      {-3.0, -3.0, true, false, false, true, true},
-      {-2.0, -3.0, false, true, false, false, true},
+      {.a = 1e-5, .b = 0.0, .eq = false, .gt = false, .lt = false, .le = true, .ge = true},
+      {.a = 0.0, .b = 1e-5, .eq = false, .gt = false, .lt = false, .le = true, .ge = true},
+      {.a = -3.0, .b = -3.0, .eq = true, .gt = false, .lt = false, .le = true, .ge = true},
+      {.a = -2.0, .b = -3.0, .eq = false, .gt = true, .lt = false, .le = false, .ge = true},
   };
   for (const TolCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);

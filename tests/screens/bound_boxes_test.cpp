@@ -111,9 +111,30 @@ TEST(BoundBoxes, DisplayRowsWriteNothingAndAFilterFillsOnlyItsRows) {
   static double (*const get)(const CDocument&) = [](const CDocument& d) { return d.WallH; };
   static void (*const set)(CDocument&, double) = [](CDocument& d, double v) { d.WallH = v; };
   const BoxField rows[] = {
-      {"imnA", 0, 0, 99.999, "#0.000", get, set, "hint"},
-      {"imnA", 1, 0, 99.999, "#0.000", get, nullptr, nullptr},
-      {"imnB", -1, 0, 99.999, "#0.000", get, set, nullptr},
+      {.name = "imnA",
+       .index = 0,
+       .lo = 0,
+       .hi = 99.999,
+       .mask = "#0.000",
+       .get = get,
+       .set = set,
+       .tag = "hint"},
+      {.name = "imnA",
+       .index = 1,
+       .lo = 0,
+       .hi = 99.999,
+       .mask = "#0.000",
+       .get = get,
+       .set = nullptr,
+       .tag = nullptr},
+      {.name = "imnB",
+       .index = -1,
+       .lo = 0,
+       .hi = 99.999,
+       .mask = "#0.000",
+       .get = get,
+       .set = set,
+       .tag = nullptr},
   };
   QWidget parent;
   BoundBoxes<> bound;

@@ -75,14 +75,27 @@ TEST_F(HintLineTest, RefusedEntryKeepsTheOldValueAndTheLineSaysWhy) {
     const char* label;  // the box's name on the screen
   };
   const Row rows[] = {
-      {"minus sign in the wall height", 1, "imnGrwSize[0]", "-5",
-       [](const CDocument& d) { return d.WallH; },
-       "負の値は入力できません（入力できる範囲: 0.001 ～ 99.999）", "擁壁高さ Ｈ"},
-      {"999 in the wall height", 1, "imnGrwSize[0]", "999",
-       [](const CDocument& d) { return d.WallH; },
-       "「999」は入力できる範囲の外です（入力できる範囲: 0.001 ～ 99.999）", "擁壁高さ Ｈ"},
-      {"999 in the friction angle", 0, "imnFai", "999", [](const CDocument& d) { return d.Fai; },
-       "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.999）", "内部摩擦角 φ"},
+      {.name = "minus sign in the wall height",
+       .screen = 1,
+       .box = "imnGrwSize[0]",
+       .typed = "-5",
+       .value = [](const CDocument& d) { return d.WallH; },
+       .why = "負の値は入力できません（入力できる範囲: 0.001 ～ 99.999）",
+       .label = "擁壁高さ Ｈ"},
+      {.name = "999 in the wall height",
+       .screen = 1,
+       .box = "imnGrwSize[0]",
+       .typed = "999",
+       .value = [](const CDocument& d) { return d.WallH; },
+       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0.001 ～ 99.999）",
+       .label = "擁壁高さ Ｈ"},
+      {.name = "999 in the friction angle",
+       .screen = 0,
+       .box = "imnFai",
+       .typed = "999",
+       .value = [](const CDocument& d) { return d.Fai; },
+       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.999）",
+       .label = "内部摩擦角 φ"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -207,23 +220,40 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
     const char* mended;  // typed into the box to mend it
   };
   const Row rows[] = {
-      {"wall height -1 from a file", 1, [](CDocument& d) { d.WallH = -1; }, "", "",
-       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000）は 0.001～99.999 "
-       "の範囲で入力してください。",
-       "3"},
-      {"friction angle -90 from a file", 0, [](CDocument& d) { d.Fai = -90; }, "", "",
-       "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00）は 0.00～89.999 "
-       "の範囲で入力してください。",
-       "30"},
+      {.name = "wall height -1 from a file",
+       .screen = 1,
+       .fromFile = [](CDocument& d) { d.WallH = -1; },
+       .box = "",
+       .typed = "",
+       .said = "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000）は 0.001～99.999 "
+               "の範囲で入力してください。",
+       .mended = "3"},
+      {.name = "friction angle -90 from a file",
+       .screen = 0,
+       .fromFile = [](CDocument& d) { d.Fai = -90; },
+       .box = "",
+       .typed = "",
+       .said = "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00）は 0.00～89.999 "
+               "の範囲で入力してください。",
+       .mended = "30"},
       // The gravity sample is 3.000 m high.
-      {"drop below the base typed", 1, [](CDocument&) {}, "imnHD", "3.6",
-       "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ "
-       "3.000 m を超えています。3.000 m 以下にしてください。",
-       "0.5"},
-      {"front soil above the crest typed", 1, [](CDocument&) {}, "imnSOILFH[0]", "6",
-       "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」（6.000 m）が擁壁天端の高さ（底面から） "
-       "3.000 m を超えています。3.000 m 以下にしてください。",
-       "0.5"},
+      {.name = "drop below the base typed",
+       .screen = 1,
+       .fromFile = [](CDocument&) {},
+       .box = "imnHD",
+       .typed = "3.6",
+       .said = "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ "
+               "3.000 m を超えています。3.000 m 以下にしてください。",
+       .mended = "0.5"},
+      {.name = "front soil above the crest typed",
+       .screen = 1,
+       .fromFile = [](CDocument&) {},
+       .box = "imnSOILFH[0]",
+       .typed = "6",
+       .said = "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」"
+               "（6.000 m）が擁壁天端の高さ（底面から） "
+               "3.000 m を超えています。3.000 m 以下にしてください。",
+       .mended = "0.5"},
   };
   const char* boxes[] = {"imnGrwSize[0]", "imnFai", "imnHD", "imnSOILFH[0]"};
   int k = 0;

@@ -166,24 +166,72 @@ TEST(SxfSheetPlacement, FiguresGoWhereTheSheetPutsThem) {
   const Case cases[] = {
       // No table: the column is the title block's 100 mm, fw = 190 - 100 = 90,
       // x = 20 + 45; y = 297 - 10 - 63.5 - 150, the printed 223.5 below the top.
-      {"no table", 200, 150, 0, 0, 405, 282, 65, 73.5},
+      {.name = "no table",
+       .figW = 200,
+       .figH = 150,
+       .matW = 0,
+       .matH = 0,
+       .mx = 405,
+       .my = 282,
+       .sx = 65,
+       .sy = 73.5},
       // Table 80 x 40, its corner 5 inside the frame's (420 - 10 - 5 - 80,
       // 297 - 10 - 5 - 40); 80 + 5 is narrower than the title block.
-      {"table 80", 200, 150, 80, 40, 325, 242, 65, 73.5},
+      {.name = "table 80",
+       .figW = 200,
+       .figH = 150,
+       .matW = 80,
+       .matH = 40,
+       .mx = 325,
+       .my = 242,
+       .sx = 65,
+       .sy = 73.5},
       // Table 120: the column is 125 (the table and its inset), fw = 190 - 125
       // = 65, x = 20 + 32.5; the figure ends at 252.5, left of the table (285).
-      {"table 120", 200, 150, 120, 40, 285, 242, 52.5, 73.5},
+      {.name = "table 120",
+       .figW = 200,
+       .figH = 150,
+       .matW = 120,
+       .matH = 40,
+       .mx = 285,
+       .my = 242,
+       .sx = 52.5,
+       .sy = 73.5},
       // The widest figure beside that column, 390 - 125 = 265 wide and 250
       // high (top at 297 - 10 - 13.5 = 273.5, above the table's foot at 242):
       // fw = 0, it ends at 285 where the table starts. A column of the table
       // alone (120) would put it at 22.5, 2.5 mm into the table.
-      {"table 120, widest figure", 265, 250, 120, 40, 285, 242, 20, 23.5},
+      {.name = "table 120, widest figure",
+       .figW = 265,
+       .figH = 250,
+       .matW = 120,
+       .matH = 40,
+       .mx = 285,
+       .my = 242,
+       .sx = 20,
+       .sy = 23.5},
       // Half the free width 145 of a 100 mm figure holds the column: centred
       // between the margins, x = 20 + 145.
-      {"narrow figure", 100, 150, 0, 0, 405, 282, 165, 73.5},
+      {.name = "narrow figure",
+       .figW = 100,
+       .figH = 150,
+       .matW = 0,
+       .matH = 0,
+       .mx = 405,
+       .my = 282,
+       .sx = 165,
+       .sy = 73.5},
       // Larger than the free space: from the left and the top margin,
       // y = 297 - 10 - 400.
-      {"too large", 500, 400, 0, 0, 405, 282, 20, -113},
+      {.name = "too large",
+       .figW = 500,
+       .figH = 400,
+       .matW = 0,
+       .matH = 0,
+       .mx = 405,
+       .my = 282,
+       .sx = 20,
+       .sy = -113},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,15 +40,50 @@ TEST(KusabiTrial, SingleTrialsAgainstHandValues) {
   const KusabiSoil soil{18, 9, 10 * kD};
   const TrialCase cases[] = {
       // W = 18 * 4 * 2.3094 / 2, Pa = W tan 30 = Rankine 48.
-      {"plain Rankine", 60, 30, 0, 0, 0, 0, 0, 0, 48.0},
+      {.what = "plain Rankine",
+       .omega = 60,
+       .phi = 30,
+       .delta = 0,
+       .c = 0,
+       .dist = 0,
+       .thetac = 0,
+       .faid = 0,
+       .kh = 0,
+       .Pa = 48.0},
       // Crack 1.9245 deep at x = 1.19829; W = 63.8934, L = 2.39658.
-      {"cohesion with crack", 60, 30, 0, 10, 0, 0, 0, 0, 12.923089575941052},
+      {.what = "cohesion with crack",
+       .omega = 60,
+       .phi = 30,
+       .delta = 0,
+       .c = 10,
+       .dist = 0,
+       .thetac = 0,
+       .faid = 0,
+       .kh = 0,
+       .Pa = 12.923089575941052},
       // Slip on the cut face from the heel at 60 deg with 20 deg friction: W tan 40.
-      {"slip on the cut face", 60, 30, 0, 0, 0, 60, 20, 0, 69.76143330294504},
+      {.what = "slip on the cut face",
+       .omega = 60,
+       .phi = 30,
+       .delta = 0,
+       .c = 0,
+       .dist = 0,
+       .thetac = 60,
+       .faid = 20,
+       .kh = 0,
+       .Pa = 69.76143330294504},
       // Seismic: W sin(w - phi + th) / (cos th cos(w - phi)).
-      {"seismic", 60, 30, 0, 0, 0, 0, 0, 0.2,
-       18 * 0.5 * 4 * 4 / std::tan(60 * kD) * std::sin(30 * kD + std::atan(0.2)) /
-           (std::cos(std::atan(0.2)) * std::cos(30 * kD))},
+      {.what = "seismic",
+       .omega = 60,
+       .phi = 30,
+       .delta = 0,
+       .c = 0,
+       .dist = 0,
+       .thetac = 0,
+       .faid = 0,
+       .kh = 0.2,
+       .Pa = 18 * 0.5 * 4 * 4 / std::tan(60 * kD) * std::sin(30 * kD + std::atan(0.2)) /
+             (std::cos(std::atan(0.2)) * std::cos(30 * kD))},
   };
   for (const TrialCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,10 +271,34 @@ TEST(SearchOmega, ReproducesCoulombOnPlainWall) {
   const KusabiSoil soil{18, 9, 0};
   auto o = FlatOutline();
   const SearchCase cases[] = {
-      {"dry, wall friction", 30, 20, 0, 0, 0.297314, 144},
-      {"seismic", 30, 15, 0.2, 0, 0.452032, 144},
-      {"water 1.5 m", 30, 20, 0, 1.5, 0.297314, (18 * (16 - 2.25) + 9 * 2.25) / 2},
-      {"Rankine", 30, 0, 0, 0, 1.0 / 3.0, 144},
+      {.what = "dry, wall friction",
+       .phi = 30,
+       .delta = 20,
+       .kh = 0,
+       .wlvl = 0,
+       .Ka = 0.297314,
+       .weightSum = 144},
+      {.what = "seismic",
+       .phi = 30,
+       .delta = 15,
+       .kh = 0.2,
+       .wlvl = 0,
+       .Ka = 0.452032,
+       .weightSum = 144},
+      {.what = "water 1.5 m",
+       .phi = 30,
+       .delta = 20,
+       .kh = 0,
+       .wlvl = 1.5,
+       .Ka = 0.297314,
+       .weightSum = (18 * (16 - 2.25) + 9 * 2.25) / 2},
+      {.what = "Rankine",
+       .phi = 30,
+       .delta = 0,
+       .kh = 0,
+       .wlvl = 0,
+       .Ka = 1.0 / 3.0,
+       .weightSum = 144},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.what);

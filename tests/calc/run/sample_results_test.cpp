@@ -106,17 +106,41 @@ TEST(SampleResults, GravityWallBearingReadsTheChartsAtTheLoadInclination) {
       // Nq 7.865915, Ngamma 2.674945; kappa 1.126270, beta 0.952483,
       // Sg 1.187935^-1/3 = 0.944211: Qu = 1.126270 x 9 x 7.865915
       //   + 0.5 x 18 x 0.952483 x 1.187935 x 2.674945 x 0.944211 = 105.452583.
-      {false, 0, 104.380018, 40.133174, 0.306032, 105.452583, 35.150861},
+      {.water = false,
+       .index = 0,
+       .V = 104.380018,
+       .H = 40.133174,
+       .e = 0.306032,
+       .Qu = 105.452583,
+       .Qa = 35.150861},
       // Seismic, dry: tan(theta) = 59.307100 / 101.756415 = 0.582834 > tan 30:
       // the sand carries nothing (Nq = Ngamma = 0, c = 0).
-      {false, 1, 101.756415, 59.307100, 0.485044, 0.0, 0.0},
+      {.water = false,
+       .index = 1,
+       .V = 101.756415,
+       .H = 59.307100,
+       .e = 0.485044,
+       .Qu = 0.0,
+       .Qa = 0.0},
       // Water at the critical level 1.92 m: buoyancy 9.8 x 2.595840, backfill
       // below the level at 10 kN/m3 (Pa 41.921705 at 1.212028), front soil at 9:
       // V 74.689948, H 34.369007, e 0.405297, tan(theta) 0.460156:
       // Nq 6.419032, Ngamma 1.568955, Qu 79.947855.
-      {true, 0, 74.689948, 34.369007, 0.405297, 79.947855, 26.649285},
+      {.water = true,
+       .index = 0,
+       .V = 74.689948,
+       .H = 34.369007,
+       .e = 0.405297,
+       .Qu = 79.947855,
+       .Qa = 26.649285},
       // Seismic with water (level 2.1 m): tan(theta) 0.714455 > tan 30.
-      {true, 1, 68.674652, 49.064968, 0.660687, 0.0, 0.0},
+      {.water = true,
+       .index = 1,
+       .V = 68.674652,
+       .H = 49.064968,
+       .e = 0.660687,
+       .Qu = 0.0,
+       .Qa = 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.water) + " case " + std::to_string(c.index));

@@ -26,42 +26,84 @@ TEST(GraphAxes, RoundedBoundsTable) {
   const AxisRounding C = AxisRounding::kCoarse, F = AxisRounding::kFine;
   const Row rows[] = {
       // R = 35.5 -> "36", u = 10: hi = Fix(4.78 + .99)·10, lo = Fix(1.23 − .99)·10.
-      {"range 35.5", 12.3, 47.8, C, 0, 50, 10},
-      {"range 35.5 fine", 12.3, 47.8, F, 0, 50, 10},
+      {.name = "range 35.5", .a = 12.3, .b = 47.8, .v = C, .lo = 0, .hi = 50, .step = 10},
+      {.name = "range 35.5 fine", .a = 12.3, .b = 47.8, .v = F, .lo = 0, .hi = 50, .step = 10},
       // R = 0.7, z = 0: coarse Fix(2.89) = 2, Fix(0.21) = 0, s = 2/10·2.
-      {"1.2..1.9 coarse", 1.2, 1.9, C, 0, 2, 0.4},
+      {.name = "1.2..1.9 coarse", .a = 1.2, .b = 1.9, .v = C, .lo = 0, .hi = 2, .step = 0.4},
       // fine e = 1: Fix(19.99)/10, Fix(11.01)/10, s = 0.8/10·2.
-      {"1.2..1.9 fine", 1.2, 1.9, F, 1.1, 1.9, 0.16},
+      {.name = "1.2..1.9 fine", .a = 1.2, .b = 1.9, .v = F, .lo = 1.1, .hi = 1.9, .step = 0.16},
       // A positive value on a multiple: itself as the top, one unit lower as
       // the bottom: Fix(5 + .99) = 5; Fix(2 − .99) = 1.
-      {"on a multiple", 20, 50, C, 10, 50, 8},
+      {.name = "on a multiple", .a = 20, .b = 50, .v = C, .lo = 10, .hi = 50, .step = 8},
       // Negative values the other way round: Fix(−2 − .99) = −2,
       // Fix(−2 + .99) = −1 (R = 30, u = 10).
-      {"negative multiples", -50, -20, C, -50, -10, 8},
-      {"negative low on a multiple", -20, 0, C, -20, 0, 4},
+      {.name = "negative multiples", .a = -50, .b = -20, .v = C, .lo = -50, .hi = -10, .step = 8},
+      {.name = "negative low on a multiple",
+       .a = -20,
+       .b = 0,
+       .v = C,
+       .lo = -20,
+       .hi = 0,
+       .step = 4},
       // R = 0: z = 3; Fix(12345.6 + .99)/1000, Fix(12345.6 − .99)/1000,
       // s = 0.002/10·2.
-      {"all equal", 12.3456, 12.3456, C, 12.344, 12.346, 0.0004},
+      {.name = "all equal",
+       .a = 12.3456,
+       .b = 12.3456,
+       .v = C,
+       .lo = 12.344,
+       .hi = 12.346,
+       .step = 0.0004},
       // R = 1 exactly: "1" has no decimals, z = 3: Fix(11000.99)/1000,
       // Fix(9999.01)/1000, s = 1.001/10·2.
-      {"range exactly 1", 10, 11, C, 9.999, 11.0, 0.2002},
+      {.name = "range exactly 1",
+       .a = 10,
+       .b = 11,
+       .v = C,
+       .lo = 9.999,
+       .hi = 11.0,
+       .step = 0.2002},
       // R = 0.95, z = 0: coarse Fix(3.99), Fix(2.05 − .99 = 1.06);
       // fine Fix(30.99)/10, Fix(19.51)/10, s = 1.1/10·2.
-      {"range 0.95 coarse", 2.05, 3.0, C, 1, 3, 0.4},
-      {"range 0.95 fine", 2.05, 3.0, F, 1.9, 3.0, 0.22},
+      {.name = "range 0.95 coarse", .a = 2.05, .b = 3.0, .v = C, .lo = 1, .hi = 3, .step = 0.4},
+      {.name = "range 0.95 fine", .a = 2.05, .b = 3.0, .v = F, .lo = 1.9, .hi = 3.0, .step = 0.22},
       // R = 9.6 writes "10": u = 10; Fix(0.98 + .99) = 1, Fix(0.02 − .99) = 0.
-      {"range 9.6", 0.2, 9.8, C, 0, 10, 2},
+      {.name = "range 9.6", .a = 0.2, .b = 9.8, .v = C, .lo = 0, .hi = 10, .step = 2},
       // R = 1.7 -> "2", u = 1: Fix(−4.19) = −4, Fix(−0.51) = 0, s = 4/10·2.
-      {"negative data", -3.2, -1.5, C, -4, 0, 0.8},
+      {.name = "negative data", .a = -3.2, .b = -1.5, .v = C, .lo = -4, .hi = 0, .step = 0.8},
       // A top less than a hundredth of a unit above a multiple would be cut:
       // Fix(3.005 + .99) = 3 -> 30 < 30.05, one unit more: 40.
-      {"top just above a multiple", 0, 30.05, C, 0, 40, 8},
+      {.name = "top just above a multiple",
+       .a = 0,
+       .b = 30.05,
+       .v = C,
+       .lo = 0,
+       .hi = 40,
+       .step = 8},
       // The same at the bottom: Fix(−3.005 − .99) = −3 -> −30 > −30.05: −40.
-      {"bottom just below a multiple", -30.05, 0, C, -40, 0, 8},
+      {.name = "bottom just below a multiple",
+       .a = -30.05,
+       .b = 0,
+       .v = C,
+       .lo = -40,
+       .hi = 0,
+       .step = 8},
       // In the fraction branch (R = 0.505, z = 0, coarse): Fix(1.995) = 1 <
       // 1.005, so 2; fine e = 1 covers it: Fix(11.04)/10 = 1.1, Fix(4.01)/10.
-      {"fraction top just above", 0.5, 1.005, C, 0, 2, 0.4},
-      {"fraction top fine", 0.5, 1.005, F, 0.4, 1.1, 0.14},
+      {.name = "fraction top just above",
+       .a = 0.5,
+       .b = 1.005,
+       .v = C,
+       .lo = 0,
+       .hi = 2,
+       .step = 0.4},
+      {.name = "fraction top fine",
+       .a = 0.5,
+       .b = 1.005,
+       .v = F,
+       .lo = 0.4,
+       .hi = 1.1,
+       .step = 0.14},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

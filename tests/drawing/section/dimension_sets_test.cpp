@@ -307,9 +307,21 @@ TEST(DimensionSets, BlockBackingThicknessesAndLaying) {
     std::string t14, t15;
   };
   const Row rows[] = {
-      {"equal 0.3", 0.3, 0.3, {13}, {"350", "300"}, "", ""},
-      {"both 0", 0, 0, {13}, {"350"}, "", ""},
-      {"0.3 and 0.5", 0.3, 0.5, {13, 14, 15}, {"350"}, "300", "500"},
+      {.name = "equal 0.3",
+       .t1 = 0.3,
+       .t2 = 0.3,
+       .rotated = {13},
+       .t13 = {"350", "300"},
+       .t14 = "",
+       .t15 = ""},
+      {.name = "both 0", .t1 = 0, .t2 = 0, .rotated = {13}, .t13 = {"350"}, .t14 = "", .t15 = ""},
+      {.name = "0.3 and 0.5",
+       .t1 = 0.3,
+       .t2 = 0.5,
+       .rotated = {13, 14, 15},
+       .t13 = {"350"},
+       .t14 = "300",
+       .t15 = "500"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

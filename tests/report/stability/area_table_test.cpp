@@ -30,12 +30,35 @@ TEST(AreaTable, TriangleMatchesTheHandGoldens) {
     const char* golden;
   };
   const Row rows[] = {
-      {"weight, seismic", test::Triangle(23, 0.2), -1, 0, 0, false, "area_w_q.prn"},
-      {"weight, not seismic", test::Triangle(23, 0.2), 0, 0, 0, false, "area_w_n.prn"},
-      {"buoyancy, seismic", test::Triangle(-10, 0.2), -1, 0, 0, true, "area_b_q.prn"},
+      {.name = "weight, seismic",
+       .w = test::Triangle(23, 0.2),
+       .bQuake = -1,
+       .x0 = 0,
+       .y0 = 0,
+       .buoyancy = false,
+       .golden = "area_w_q.prn"},
+      {.name = "weight, not seismic",
+       .w = test::Triangle(23, 0.2),
+       .bQuake = 0,
+       .x0 = 0,
+       .y0 = 0,
+       .buoyancy = false,
+       .golden = "area_w_n.prn"},
+      {.name = "buoyancy, seismic",
+       .w = test::Triangle(-10, 0.2),
+       .bQuake = -1,
+       .x0 = 0,
+       .y0 = 0,
+       .buoyancy = true,
+       .golden = "area_b_q.prn"},
       // Stored open: the first point closes the table all the same.
-      {"open, moved origin", test::Triangle(-10, 0.2, false), 0, 1, 0.5, true,
-       "area_b_n_shift.prn"},
+      {.name = "open, moved origin",
+       .w = test::Triangle(-10, 0.2, false),
+       .bQuake = 0,
+       .x0 = 1,
+       .y0 = 0.5,
+       .buoyancy = true,
+       .golden = "area_b_n_shift.prn"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

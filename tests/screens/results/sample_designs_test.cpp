@@ -153,9 +153,21 @@ TEST(SampleDesigns, EccentricityAndGroundReactionAgreeWithTheHandFigures) {
   const Row rows[] = {
       // (135.25 - 46.15) / 101.96 = 0.8739, e = 1.2 - 0.8739 = 0.326;
       // 101.96 / 2.4 (1 + 6 x 0.326 / 2.4) = 77.12, (1 - ...) = 7.84
-      {"gravity_canal_water_level.nrv", 0, 135.25, 46.15, 0.326, 77.12, 7.84},
+      {.file = "gravity_canal_water_level.nrv",
+       .caseIndex = 0,
+       .Mr = 135.25,
+       .Mo = 46.15,
+       .E = 0.326,
+       .Qmax = 77.12,
+       .Qmin = 7.84},
       // (187.09 - 44.39) / 141.47 = 1.0087, e = 0.191; 141.47 / (2.4 - 0.383) = 70.13
-      {"gravity_cut_shear_key.nrv", 0, 187.09, 44.39, 0.191, 70.13, 70.13},
+      {.file = "gravity_cut_shear_key.nrv",
+       .caseIndex = 0,
+       .Mr = 187.09,
+       .Mo = 44.39,
+       .E = 0.191,
+       .Qmax = 70.13,
+       .Qmin = 70.13},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.file);
