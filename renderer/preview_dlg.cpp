@@ -196,9 +196,10 @@ bool UsersOfficeRuns() {
     if (!number || QFileInfo(proc.filePath(pid)).ownerId() != ::getuid()) continue;
     QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
     if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "soffice.bin") continue;
+    // A copy that has ended and waits to be reaped has no command line.
     QFile cmdline(proc.filePath(pid + QStringLiteral("/cmdline")));
-    if (cmdline.open(QIODevice::ReadOnly) && !cmdline.readAll().contains("-env:UserInstallation="))
-      return true;
+    const QByteArray args = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+    if (!args.isEmpty() && !args.contains("-env:UserInstallation=")) return true;
   }
   return false;
 }
