@@ -26,9 +26,9 @@ bool CutFaceConstants(const CDocument& d) {
   return d.Back() == BackGround::kCut && d.Guide() != Guideline::kLargeBlock;
 }
 
-template <int T>
+template <WallKind W>
 bool WallOf(const CDocument& d) {
-  return d.WallType() == T;
+  return d.Wall() == W;
 }
 bool BlockJoint(const CDocument& d) {
   return d.Wall() == WallKind::kBlockMasonry && d.Guide() == Guideline::kLargeBlock;
@@ -41,14 +41,14 @@ bool BlockFootingBack(const CDocument& d) {
 }
 // The base of a block wall is tested with its footing, of any other wall
 // without a shear key.
-template <int T>
+template <WallKind W>
 bool InclinedBase(const CDocument& d) {
-  if (d.WallType() != T || d.Base() != BaseSlope::kInclined) return false;
-  return T == 0 ? d.nBlkFound == 0 : d.Tokki == 0;
+  if (d.Wall() != W || d.Base() != BaseSlope::kInclined) return false;
+  return W == WallKind::kBlockMasonry ? d.nBlkFound == 0 : d.Tokki == 0;
 }
-template <int T>
+template <WallKind W>
 bool ShearKey(const CDocument& d) {
-  return d.WallType() == T && d.Tokki == 1;
+  return d.Wall() == W && d.Tokki == 1;
 }
 
 bool SlopeSurface(const CDocument& d) { return d.Backfill() == BackfillSurface::kSlope; }
@@ -103,21 +103,22 @@ void PutAt(CDocument& d, double v) {
 constexpr const char* kLen = "#0.000";
 constexpr const char* kLong = "##0.000";
 
-// Screen 1 boxes shared by the four wall-type pages.
+// Screen 1 boxes shared by the four wall-type pages; t is the page's wall type
+// code, which the boxes' Index follows.
 // clang-format off
 #define NORVA_KEISYA(t, sub)                                                                   \
   {"imnKeisya", t, 1, "躯体", "底面傾斜高さ Ｈ" sub, 0.001, 9.999, kLen, NORVA_M(KeisyaH),     \
-   &InclinedBase<t>}
+   &InclinedBase<WallKind{t}>}
 #define NORVA_TOKKI(t)                                                                         \
   {"imnTokkiSize", 3 * (t - 1), 1, "躯体", "突起前面位置 Ｘt", 0.001, 99.999, kLen,            \
-   NORVA_M(TokX), &ShearKey<t>},                                                               \
+   NORVA_M(TokX), &ShearKey<WallKind{t}>},                                                     \
   {"imnTokkiSize", 3 * (t - 1) + 1, 1, "躯体", "突起幅 Ｂt", 0.001, 9.999, kLen,               \
-   NORVA_M(TokB), &ShearKey<t>},                                                               \
+   NORVA_M(TokB), &ShearKey<WallKind{t}>},                                                     \
   {"imnTokkiSize", 3 * (t - 1) + 2, 1, "躯体", "突起高さ Ｌt", 0.001, 9.999, kLen,             \
-   NORVA_M(TokL), &ShearKey<t>}
+   NORVA_M(TokL), &ShearKey<WallKind{t}>}
 #define NORVA_LENGTH(t)                                                                        \
   {"imnBlockLength", t, 1, "躯体", "擁壁1ブロック長 Ｌ", 0.001, 999.999, kLong, NORVA_M(WallL), \
-   &WallOf<t>}
+   &WallOf<WallKind{t}>}
 // clang-format on
 
 constexpr InputRange kRanges[] = {
@@ -158,15 +159,18 @@ constexpr InputRange kRanges[] = {
      NORVA_M(Sgmsa), &Always},
 
     // ---- Wall section (screen 1): block masonry --------------------------------------
-    {"imnBlockSize", 0, 1, "躯体", "擁壁高 Ｈ", 0.001, 99.999, kLen, NORVA_M(WallH), &WallOf<0>},
-    {"imnBlockSize", 1, 1, "躯体", "ブロック厚 ｔ", 0.001, 9.999, kLen, NORVA_M(BlkT), &WallOf<0>},
+    {"imnBlockSize", 0, 1, "躯体", "擁壁高 Ｈ", 0.001, 99.999, kLen, NORVA_M(WallH),
+     &WallOf<WallKind::kBlockMasonry>},
+    {"imnBlockSize", 1, 1, "躯体", "ブロック厚 ｔ", 0.001, 9.999, kLen, NORVA_M(BlkT),
+     &WallOf<WallKind::kBlockMasonry>},
     // The outline takes the backfill concrete under every guideline (the
     // screen sets it to 0 under large-block masonry).
     {"imnBlockSize", 2, 1, "躯体", "裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1", 0, 9.999, kLen, NORVA_M(BlkDeltT1),
-     &WallOf<0>},
+     &WallOf<WallKind::kBlockMasonry>},
     {"imnBlockSize", 3, 1, "躯体", "裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2", 0, 9.999, kLen, NORVA_M(BlkDeltT2),
-     &WallOf<0>},
-    {"imnBlockSize", 4, 1, "躯体", "壁面勾配 Ｎ", 0, 9, kLen, NORVA_M(BlkN), &WallOf<0>},
+     &WallOf<WallKind::kBlockMasonry>},
+    {"imnBlockSize", 4, 1, "躯体", "壁面勾配 Ｎ", 0, 9, kLen, NORVA_M(BlkN),
+     &WallOf<WallKind::kBlockMasonry>},
     {"imnBlockSize", 5, 1, "躯体", "ﾌﾞﾛｯｸの合端厚 Δt", 0, 9.999, kLen, NORVA_M(BlkT2), &BlockJoint},
     {"imnFoundSize", 0, 1, "躯体", "基礎の底面幅 Ｂ", 0.001, 9.999, kLen, NORVA_M(BlkB),
      &BlockFooting},
@@ -180,50 +184,68 @@ constexpr InputRange kRanges[] = {
     NORVA_LENGTH(0),
 
     // ---- Gravity ------------------------------------------------------------------
-    {"imnGrwSize", 0, 1, "躯体", "擁壁高さ Ｈ", 0.001, 99.999, kLen, NORVA_M(WallH), &WallOf<1>},
-    {"imnGrwSize", 1, 1, "躯体", "底面幅 Ｂ", 0.001, 99.999, kLen, NORVA_M(GrwB), &WallOf<1>},
-    {"imnGrwSize", 2, 1, "躯体", "前面幅 Ｂ1", 0, 9.999, kLen, NORVA_M(GrwB1), &WallOf<1>},
-    {"imnGrwSize", 3, 1, "躯体", "天端幅 Ｂ2", 0.001, 9.999, kLen, NORVA_M(GrwB2), &WallOf<1>},
-    {"imnGrwSize", 4, 1, "躯体", "つま先版張出長 Ｂ3", 0, 9.999, kLen, NORVA_M(GrwB4), &WallOf<1>},
-    {"imnGrwSize", 5, 1, "躯体", "つま先版高さ Ｈ1", 0, 9.999, kLen, NORVA_M(GrwH1), &WallOf<1>},
+    {"imnGrwSize", 0, 1, "躯体", "擁壁高さ Ｈ", 0.001, 99.999, kLen, NORVA_M(WallH),
+     &WallOf<WallKind::kGravity>},
+    {"imnGrwSize", 1, 1, "躯体", "底面幅 Ｂ", 0.001, 99.999, kLen, NORVA_M(GrwB),
+     &WallOf<WallKind::kGravity>},
+    {"imnGrwSize", 2, 1, "躯体", "前面幅 Ｂ1", 0, 9.999, kLen, NORVA_M(GrwB1),
+     &WallOf<WallKind::kGravity>},
+    {"imnGrwSize", 3, 1, "躯体", "天端幅 Ｂ2", 0.001, 9.999, kLen, NORVA_M(GrwB2),
+     &WallOf<WallKind::kGravity>},
+    {"imnGrwSize", 4, 1, "躯体", "つま先版張出長 Ｂ3", 0, 9.999, kLen, NORVA_M(GrwB4),
+     &WallOf<WallKind::kGravity>},
+    {"imnGrwSize", 5, 1, "躯体", "つま先版高さ Ｈ1", 0, 9.999, kLen, NORVA_M(GrwH1),
+     &WallOf<WallKind::kGravity>},
     NORVA_KEISYA(1, "2"),
     NORVA_TOKKI(1),
     NORVA_LENGTH(1),
 
     // ---- Leaning --------------------------------------------------------------------
-    {"imnMtwSize", 0, 1, "躯体", "壁前面高さ Ｈ1", 0.001, 99.999, kLen, NORVA_M(MtwH1), &WallOf<2>},
-    {"imnMtwSize", 1, 1, "躯体", "底版前面高さ Ｈ2", 0, 99.999, kLen, NORVA_M(MtwH2), &WallOf<2>},
-    {"imnMtwSize", 2, 1, "躯体", "壁底面傾斜高 Ｈ3", 0, 9.999, kLen, NORVA_M(MtwH3), &WallOf<2>},
-    {"imnMtwSize", 3, 1, "躯体", "底版つま先長 Ｂ1", 0, 9.999, kLen, NORVA_M(MtwB1), &WallOf<2>},
-    {"imnMtwSize", 4, 1, "躯体", "壁前面幅 Ｂ2", 0, 99.999, kLen, NORVA_M(MtwB2), &WallOf<2>},
-    {"imnMtwSize", 5, 1, "躯体", "壁天端幅 Ｂ3", 0.001, 9.999, kLen, NORVA_M(MtwB3), &WallOf<2>},
-    {"imnMtwSize", 6, 1, "躯体", "壁背面幅 Ｂ4", 0, 99.999, kLen, NORVA_M(MtwB4), &WallOf<2>},
+    {"imnMtwSize", 0, 1, "躯体", "壁前面高さ Ｈ1", 0.001, 99.999, kLen, NORVA_M(MtwH1),
+     &WallOf<WallKind::kLeaning>},
+    {"imnMtwSize", 1, 1, "躯体", "底版前面高さ Ｈ2", 0, 99.999, kLen, NORVA_M(MtwH2),
+     &WallOf<WallKind::kLeaning>},
+    {"imnMtwSize", 2, 1, "躯体", "壁底面傾斜高 Ｈ3", 0, 9.999, kLen, NORVA_M(MtwH3),
+     &WallOf<WallKind::kLeaning>},
+    {"imnMtwSize", 3, 1, "躯体", "底版つま先長 Ｂ1", 0, 9.999, kLen, NORVA_M(MtwB1),
+     &WallOf<WallKind::kLeaning>},
+    {"imnMtwSize", 4, 1, "躯体", "壁前面幅 Ｂ2", 0, 99.999, kLen, NORVA_M(MtwB2),
+     &WallOf<WallKind::kLeaning>},
+    {"imnMtwSize", 5, 1, "躯体", "壁天端幅 Ｂ3", 0.001, 9.999, kLen, NORVA_M(MtwB3),
+     &WallOf<WallKind::kLeaning>},
+    {"imnMtwSize", 6, 1, "躯体", "壁背面幅 Ｂ4", 0, 99.999, kLen, NORVA_M(MtwB4),
+     &WallOf<WallKind::kLeaning>},
     // Derived from Ｂ2 / Ｈ1 as well, it may be steeper than its box takes;
     // only the drawing labels the face with it.
-    {"imnMtwSize", 7, 1, "躯体", "壁前面勾配 Ｎ1", 0.001, 1, kLen, NORVA_M(MtwN1), &WallOf<2>,
-     false},
+    {"imnMtwSize", 7, 1, "躯体", "壁前面勾配 Ｎ1", 0.001, 1, kLen, NORVA_M(MtwN1),
+     &WallOf<WallKind::kLeaning>, false},
     NORVA_KEISYA(2, "4"),
     NORVA_TOKKI(2),
     NORVA_LENGTH(2),
 
     // ---- Mixed ------------------------------------------------------------------------
     {"imnCongouSize", 0, 1, "躯体", "上部擁壁高さ Ｈ1", 0.001, 9.999, kLen, NORVA_M(MxwH1),
-     &WallOf<3>},
-    {"imnCongouSize", 1, 1, "躯体", "ブロック厚 ｔ", 0.001, 9.999, kLen, NORVA_M(BlkT), &WallOf<3>},
+     &WallOf<WallKind::kMixed>},
+    {"imnCongouSize", 1, 1, "躯体", "ブロック厚 ｔ", 0.001, 9.999, kLen, NORVA_M(BlkT),
+     &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 2, 1, "躯体", "裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1", 0, 9.999, kLen, NORVA_M(BlkDeltT1),
-     &WallOf<3>},
+     &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 3, 1, "躯体", "裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2", 0, 9.999, kLen, NORVA_M(BlkDeltT2),
-     &WallOf<3>},
-    {"imnCongouSize", 4, 1, "躯体", "壁面勾配 Ｎ1", 0.001, 9, kLen, NORVA_M(BlkN), &WallOf<3>},
+     &WallOf<WallKind::kMixed>},
+    {"imnCongouSize", 4, 1, "躯体", "壁面勾配 Ｎ1", 0.001, 9, kLen, NORVA_M(BlkN),
+     &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 5, 1, "躯体", "下部擁壁高さ Ｈ2", 0.001, 99.999, kLen, NORVA_M(MxwH2),
-     &WallOf<3>},
-    {"imnCongouSize", 6, 1, "躯体", "底面幅 Ｂ", 0.001, 99.999, kLen, NORVA_M(GrwB), &WallOf<3>},
-    {"imnCongouSize", 7, 1, "躯体", "前面幅 Ｂ1", 0, 99.999, kLen, NORVA_M(GrwB1), &WallOf<3>},
-    {"imnCongouSize", 8, 1, "躯体", "天端幅 Ｂ2", 0.001, 9.999, kLen, NORVA_M(GrwB2), &WallOf<3>},
+     &WallOf<WallKind::kMixed>},
+    {"imnCongouSize", 6, 1, "躯体", "底面幅 Ｂ", 0.001, 99.999, kLen, NORVA_M(GrwB),
+     &WallOf<WallKind::kMixed>},
+    {"imnCongouSize", 7, 1, "躯体", "前面幅 Ｂ1", 0, 99.999, kLen, NORVA_M(GrwB1),
+     &WallOf<WallKind::kMixed>},
+    {"imnCongouSize", 8, 1, "躯体", "天端幅 Ｂ2", 0.001, 9.999, kLen, NORVA_M(GrwB2),
+     &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 9, 1, "躯体", "天端の水平部分の幅 Ｂ3", 0.001, 9.999, kLen, NORVA_M(GrwB3),
-     &WallOf<3>},
+     &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 10, 1, "躯体", "テーパー高さ Ｈ3", 0.001, 99.999, kLen, NORVA_M(MxwH3),
-     &WallOf<3>},
+     &WallOf<WallKind::kMixed>},
     NORVA_KEISYA(3, "4"),
     NORVA_TOKKI(3),
     NORVA_LENGTH(3),

@@ -7,7 +7,9 @@ treatment, how the bearing capacity is given, the inclined base) are read
 through their typed accessors (document/coded_fields.h) and compared with the
 names of their codes. A comparison of the stored field with a digit
 (`Sisin == 3`, `2 != doc.nWater`) or a `case 3:` of a switch over one is a
-fault in product code; tests may set and compare the stored numbers.
+fault in product code, and so is one of a function's parameter that carries
+the stored number (`sisin == 3`, `switch (wallType)`); tests may set and
+compare the stored numbers.
 
 Usage: scripts/check_coded_fields.py [source root]   (exit status 1 on a fault)
 """
@@ -21,7 +23,14 @@ import check_layers  # noqa: E402  (the same product folders)
 
 FIELDS = ["WallType()", "Sisin", "Doatsu", "BackType", "UragomeType", "nTentou", "nWater",
           "nQa", "nKeisya"]
-_NAME = "|".join(r"\b" + re.escape(f) + (r"" if f.endswith(")") else r"\b") for f in FIELDS)
+# A parameter, local or member named after the guideline, the wall type or the
+# back ground holds the stored number too (`sisin`, `chosenSisin`, `wallType`,
+# `snowListSisin_`, in any case): an identifier ending in one of these words,
+# not a call (`SisinName(s)`) and not a longer word (`SisinX`, `JibanSisinItem`).
+PARAMS = ["sisin", "walltype", "backtype"]
+_PARAM = r"\b\w*(?i:" + "|".join(PARAMS) + r")_?\b(?!\s*\()"
+_NAME = "|".join([r"\b" + re.escape(f) + (r"" if f.endswith(")") else r"\b") for f in FIELDS] +
+                 [_PARAM])
 NUMBER = r"-?\d+(?:\.\d*)?"
 COMPARE = r"(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))"
 FIELD_FIRST = re.compile(rf"({_NAME})\s*{COMPARE}\s*(?:static_cast<[^>]*>\()?\s*{NUMBER}\b")
@@ -105,7 +114,8 @@ def main(argv):
         print(f"  {path}:{line}: {what}")
     if faults:
         print(f"\n{len(faults)} comparison(s) of a coded field with a bare number: compare its "
-              "typed accessor with the code's name (document/coded_fields.h).")
+              "typed accessor, or the parameter cast to its enum, with the code's name "
+              "(document/coded_fields.h).")
         return 1
     print("No coded field compared with a bare number.")
     return 0

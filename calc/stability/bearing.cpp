@@ -292,9 +292,9 @@ std::string QuLargeBlock(const BearingInputs& in, BearingFactors& f, double& Qu)
 // Residential land: the tabled factors and Qu over the full width B.
 double QuResidential(const BearingInputs& in, BearingFactors& f) {
   const double phi = in.SijiFai;
-  f.Nc = GetNcTable(4, phi);
-  f.Nq = GetNqTable(4, phi);
-  f.Ng = GetNgTable(4, phi);
+  f.Nc = GetNcTable(Guideline::kResidentialLand, phi);
+  f.Nq = GetNqTable(Guideline::kResidentialLand, phi);
+  f.Ng = GetNgTable(Guideline::kResidentialLand, phi);
   return f.Alpha * in.SijiC * f.Nc * f.Sc + f.Sg * f.Beta * in.SijiGam1 * in.Breadth * f.Ng +
          f.Q * f.Sq * f.Nq;
 }
@@ -304,9 +304,9 @@ double QuResidential(const BearingInputs& in, BearingFactors& f) {
 // factor η of the special case, and Qu.
 std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
   const double phi = in.SijiFai;
-  f.Nc = GetNcTable(5, phi);
-  f.Nq = GetNqTable(5, phi);
-  f.Ng = GetNgTable(5, phi);
+  f.Nc = GetNcTable(Guideline::kCanals, phi);
+  f.Nq = GetNqTable(Guideline::kCanals, phi);
+  f.Ng = GetNgTable(Guideline::kCanals, phi);
   double thetaD = 0.0;
   if (in.Wall() != WallKind::kBlockMasonry) {
     if (!(in.SgmV > 0.0)) return kNoVertical;

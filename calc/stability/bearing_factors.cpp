@@ -184,31 +184,29 @@ double InterpTable(double x, std::span<const double> abscissae, std::span<const 
 
 namespace {
 
-bool IsResidential(int32_t guideline) {
-  return static_cast<Guideline>(guideline) == Guideline::kResidentialLand;
-}
-bool IsCanals(int32_t guideline) { return static_cast<Guideline>(guideline) == Guideline::kCanals; }
+bool IsResidential(Guideline guideline) { return guideline == Guideline::kResidentialLand; }
+bool IsCanals(Guideline guideline) { return guideline == Guideline::kCanals; }
 
 }  // namespace
 
-std::span<const double> GetTablePhis(int32_t guideline) {
+std::span<const double> GetTablePhis(Guideline guideline) {
   if (IsCanals(guideline)) return kPhi13;
   return kPhi10;
 }
 
-double GetNcTable(int32_t guideline, double phi) {
+double GetNcTable(Guideline guideline, double phi) {
   if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNc);
   if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNc);
   return InterpTable(phi, kPhi10, kOthNc);
 }
 
-double GetNqTable(int32_t guideline, double phi) {
+double GetNqTable(Guideline guideline, double phi) {
   if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNq);
   if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNq);
   return InterpTable(phi, kPhi10, kOthNq);
 }
 
-double GetNgTable(int32_t guideline, double phi) {
+double GetNgTable(Guideline guideline, double phi) {
   if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNg);
   if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNg);
   return InterpTable(phi, kPhi10, kOthNg);

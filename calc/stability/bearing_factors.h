@@ -8,6 +8,7 @@
 #include <span>
 
 #include "calc/calc_angles.h"
+#include "document/coded_fields.h"
 
 namespace norva {
 
@@ -15,14 +16,14 @@ namespace norva {
 // held outside the table. Both spans have the same length (at least 1).
 double InterpTable(double x, std::span<const double> abscissae, std::span<const double> values);
 
-// Factors by phi (degrees) for a guideline code: 4 residential land,
-// 5 canals, any other value the fallback table.
-double GetNcTable(int32_t guideline, double phi);
-double GetNqTable(int32_t guideline, double phi);
-double GetNgTable(int32_t guideline, double phi);
-// The phi rows (degrees, ascending) of the table of a guideline code, for
+// Factors by phi (degrees) for a guideline: residential land and canals
+// their own tables, any other the fallback table.
+double GetNcTable(Guideline guideline, double phi);
+double GetNqTable(Guideline guideline, double phi);
+double GetNgTable(Guideline guideline, double phi);
+// The phi rows (degrees, ascending) of the table of a guideline, for
 // printing the table the interpolation reads.
-std::span<const double> GetTablePhis(int32_t guideline);
+std::span<const double> GetTablePhis(Guideline guideline);
 
 // Farm-road chart: kind 0 Nc, 1 Nq, 2 Ngamma; theta in radians, phi in
 // degrees on a 5-degree row (the caller interpolates between rows).

@@ -49,7 +49,7 @@ void CanalFactorTable(PrnFile& f) {
       "支持力係数は次表による。なお、φが表に示した値の間にある場合は、線形補間によって求める"
       "ものとする。");
   f.Empty();
-  const std::span<const double> phis = GetTablePhis(5);
+  const std::span<const double> phis = GetTablePhis(Guideline::kCanals);
   const int rows = static_cast<int>(phis.size()) + 1;
   f.Line("<TABLE ROW=##, COL=4, HALIGN=CENTER>", {rows});
   f.Line("<COLWIDTH=10, SCOL=0, ECOL=3>");
@@ -67,11 +67,11 @@ void CanalFactorTable(PrnFile& f) {
     const std::string text = k + 1 == n ? "°以上</TD>" : "°</TD>";
     f.Line("<TD SROW=##, SCOL=0>#" + text, {static_cast<int>(k + 1), phis[k]});
   }
-  double (*const factor[3])(int32_t, double) = {GetNcTable, GetNgTable, GetNqTable};
+  double (*const factor[3])(Guideline, double) = {GetNcTable, GetNgTable, GetNqTable};
   for (int col = 1; col <= 3; ++col) {
     for (size_t k = 0; k < n; ++k) {
       f.Line("<TD SROW=##, SCOL=#>#.#</TD>",
-             {static_cast<int>(k + 1), col, factor[col - 1](5, phis[k])});
+             {static_cast<int>(k + 1), col, factor[col - 1](Guideline::kCanals, phis[k])});
     }
   }
   f.Line("</LOOP>");
@@ -117,7 +117,8 @@ void ResidentialLegend(PrnFile& f, const CDocument& doc) {
   f.Line(
       "<TD SROW= 8, SCOL=1, HALIGN=LEFT>　 φ=#.#°より、支持力係数 N<sub>c</sub>=#.#, "
       "N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#</TD>",
-      {phi, GetNcTable(4, phi), GetNqTable(4, phi), GetNgTable(4, phi)});
+      {phi, GetNcTable(Guideline::kResidentialLand, phi),
+       GetNqTable(Guideline::kResidentialLand, phi), GetNgTable(Guideline::kResidentialLand, phi)});
   f.Line("<TD SROW= 9, SCOL=0, HALIGN=RIGHT><sub>   </sub>φ</TD>");
   f.Line("<TD SROW= 9, SCOL=1, HALIGN=LEFT>： 支持地盤の内部摩擦角 ##.# (度)</TD>", {phi});
   f.Line("<TD SROW=10, SCOL=0, HALIGN=RIGHT>i<sub>c</sub>,i<sub>q</sub>,i<sub>γ</sub></TD>");
@@ -158,9 +159,9 @@ void ResidentialFactorTable(PrnFile& f) {
   // The heading row alone repeats on a new page.
   f.Line("</HEADER>");
   f.Line("<LOOP>");
-  const std::span<const double> phis = GetTablePhis(4);
+  const std::span<const double> phis = GetTablePhis(Guideline::kResidentialLand);
   const int half = static_cast<int>(phis.size()) / 2;
-  double (*const factor[3])(int32_t, double) = {GetNcTable, GetNgTable, GetNqTable};
+  double (*const factor[3])(Guideline, double) = {GetNcTable, GetNgTable, GetNqTable};
   for (int base : {0, 5}) {
     const int first = base == 0 ? 0 : half;
     for (int row = 1; row <= half; ++row) {
@@ -175,7 +176,7 @@ void ResidentialFactorTable(PrnFile& f) {
       for (int row = 1; row <= half; ++row) {
         const size_t k = static_cast<size_t>(first + row - 1);
         f.Line("<TD SROW=#, SCOL=#, HALIGN=CENTER>###.#</TD>",
-               {row, base + col, factor[col - 1](4, phis[k])});
+               {row, base + col, factor[col - 1](Guideline::kResidentialLand, phis[k])});
       }
     }
   }
@@ -384,7 +385,8 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   const bool block = doc.Wall() == WallKind::kBlockMasonry;
   const double phi = doc.SijiFai, c = doc.SijiC, g1 = doc.SijiGam1, g2 = doc.SijiGam2;
   const double B = MethodBreadth(doc), q = doc.Df * g2;
-  const double Nc = GetNcTable(5, phi), Nq = GetNqTable(5, phi), Ng = GetNgTable(5, phi);
+  const double Nc = GetNcTable(Guideline::kCanals, phi), Nq = GetNqTable(Guideline::kCanals, phi),
+               Ng = GetNgTable(Guideline::kCanals, phi);
   const double alpha = 1.0, beta = 0.5;
   const double eta = B > 0 ? CanalScaleFactor(B) : kNullBox;
   // The example's factors: no inclination, eta 1 in the long term.

@@ -174,16 +174,17 @@ void PrnJyoukenCombination(PrnFile& f, const CDocument& doc, const JyoukenState&
 }
 
 void PrnJyoukenReferences(PrnFile& f, const CDocument& doc) {
-  auto guideline = [&f](int32_t sisin) {
-    f.Line("@", {SisinName(sisin)});
-    f.Line("　　　　　　　　@", {SisinSource(sisin)});
+  auto guideline = [&f](Guideline guide) {
+    const int32_t code = static_cast<int32_t>(guide);
+    f.Line("@", {SisinName(code)});
+    f.Line("　　　　　　　　@", {SisinSource(code)});
   };
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>準拠指針および参考文献</H2>");
-  guideline(doc.Sisin);
+  guideline(doc.Guide());
   // Farm roads follow the canal guideline as well.
-  if (doc.Guide() == Guideline::kFarmRoads) guideline(5);
+  if (doc.Guide() == Guideline::kFarmRoads) guideline(Guideline::kCanals);
   f.Line("ハルトラ：新・擁壁の設計法と計算例, 理工図書, 1998.12");
   f.Line("ハルトラ：続・擁壁の設計法と計算例, 理工図書, 1998.10");
   PrnBlockClose(f);

@@ -68,7 +68,8 @@ std::vector<int32_t> PrnReportedCases(const CDocument& doc, const CaseFlags& fla
 
 std::string PrnWallPrefix(int32_t wallType) {
   static const char* const kPrefix[] = {"BLOCK", "JYU", "MOTARE", "KONGOU"};
-  if (wallType < 0 || wallType > 3) return "";
+  const WallKind wall = static_cast<WallKind>(wallType);
+  if (wall < WallKind::kBlockMasonry || wall > WallKind::kMixed) return "";
   return kPrefix[wallType];
 }
 

@@ -84,7 +84,7 @@ std::vector<int32_t> PrnReportedCases(const CDocument& doc, const CaseFlags& fla
 // ---- Figures ---------------------------------------------------------------------
 
 // Prefix of the shipped figures of a wall type: "BLOCK", "JYU", "MOTARE",
-// "KONGOU" (WallType 0..3); "" for any other.
+// "KONGOU" (block masonry to mixed); "" for a number no wall type has.
 std::string PrnWallPrefix(int32_t wallType);
 // Copies the shipped figure programDir/resource/<shippedName>.svg to
 // folder/<targetName>.svg, replacing an older file of that name, and returns

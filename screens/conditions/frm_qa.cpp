@@ -32,11 +32,11 @@ frmQa::frmQa(QWidget* owner) : QDialog(owner) {
     new QVBoxLayout(picQa[page]);
     vstQa->addTab(picQa[page], QStringLiteral("-"));
   }
-  vsTochi1 = BuildTable(0, "vsTochi1");
-  vsTochi3 = BuildTable(5, "vsTochi3");
-  vsDouro = BuildTable(2, "vsDouro");
-  vsTakuchi = BuildTable(4, "vsTakuchi");
-  vsOogata = BuildTable(3, "vsOogata");
+  vsTochi1 = BuildTable(Guideline::kFarmRoads, "vsTochi1");
+  vsTochi3 = BuildTable(Guideline::kCanals, "vsTochi3");
+  vsDouro = BuildTable(Guideline::kRoadEarthworks, "vsDouro");
+  vsTakuchi = BuildTable(Guideline::kResidentialLand, "vsTakuchi");
+  vsOogata = BuildTable(Guideline::kLargeBlock, "vsOogata");
   HideIndexTabs(vstQa);
   lay->addWidget(vstQa, 1);
 
@@ -61,10 +61,11 @@ frmQa::frmQa(QWidget* owner) : QDialog(owner) {
 
 // Row 1 is the heading, the ground types start at row 2, the value is in the
 // last column; the kind of ground stands once over its group of rows.
-SpreadGrid* frmQa::BuildTable(int32_t sisin, const char* name) {
-  const int page = QaPage(sisin);
-  const auto rows = QaRows(sisin);
-  const bool two = QaTwoColumns(sisin);
+SpreadGrid* frmQa::BuildTable(Guideline guide, const char* name) {
+  const int page = QaPage(guide);
+  const auto rows = QaRows(guide);
+  const bool two = QaTwoColumns(guide);
+  const bool largeBlock = guide == Guideline::kLargeBlock;
   const int valueCol = two ? 2 : 3;
   auto* g = new SpreadGrid(picQa[page]);
   g->setObjectName(name);
@@ -77,7 +78,7 @@ SpreadGrid* frmQa::BuildTable(int32_t sisin, const char* name) {
                  : QStringLiteral("　　　　支　持　地　盤　の　種　類"));
   if (!two) g->setSpan(0, 0, 1, 2);
   g->SetText(valueCol, 1,
-             sisin == 3 ? QStringLiteral("極限支持力度\nｑd\n(kN/㎡)")
+             largeBlock ? QStringLiteral("極限支持力度\nｑd\n(kN/㎡)")
                         : QStringLiteral("許容支持力度\nｑa\n(kN/㎡)"));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const QaRow& r = rows[i];
@@ -102,7 +103,7 @@ SpreadGrid* frmQa::BuildTable(int32_t sisin, const char* name) {
   }
   g->resizeRowsToContents();
   g->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  if (sisin != 3) {
+  if (!largeBlock) {
     SetSpreadColors(g);
     g->SetActiveCell(valueCol, 2);
     // The heading row cannot become the active row.
@@ -113,17 +114,17 @@ SpreadGrid* frmQa::BuildTable(int32_t sisin, const char* name) {
   return g;
 }
 
-SpreadGrid* frmQa::TableOf(int32_t sisin) const {
-  switch (sisin) {
-    case 0:
+SpreadGrid* frmQa::TableOf(Guideline guide) const {
+  switch (guide) {
+    case Guideline::kFarmRoads:
       return vsTochi1;
-    case 5:
+    case Guideline::kCanals:
       return vsTochi3;
-    case 2:
+    case Guideline::kRoadEarthworks:
       return vsDouro;
-    case 4:
+    case Guideline::kResidentialLand:
       return vsTakuchi;
-    case 3:
+    case Guideline::kLargeBlock:
       return vsOogata;
     default:
       return nullptr;
@@ -134,17 +135,17 @@ void frmQa::SetDoc(CDocument* doc) {
   doc_ = doc;
   if (doc_ == nullptr) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
-  const int page = QaPage(doc_->Sisin);
+  const int page = QaPage(doc_->Guide());
   if (page >= 0) vstQa->SetCurrentTab(page);
   if (doc_->Guide() == Guideline::kLargeBlock) lblQa[0]->setText(kQdCaption);
-  conditions::FillList(cmbJiban, QaRows(doc_->Sisin),
+  conditions::FillList(cmbJiban, QaRows(doc_->Guide()),
                        [](const QaRow& r) { return conditions::Utf8(r.item); });
   SetListIndex(cmbJiban, cmbJiban->count() > 0 ? 0 : -1);
 }
 
 void frmQa::cmbJiban_Click(int item) {
   if (doc_ == nullptr || item < 0) return;
-  const SpreadGrid* g = TableOf(doc_->Sisin);
+  const SpreadGrid* g = TableOf(doc_->Guide());
   if (g == nullptr) return;
   double v = 0;
   if (g->CellNumber(g->MaxCols(), item + 2, &v)) SetNumBox(imnQa, v);

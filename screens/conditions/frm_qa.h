@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "document/coded_fields.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/page_stack.h"
@@ -41,11 +42,11 @@ class frmQa : public QDialog {
   QPushButton* cmdClose = nullptr;
 
   // The table of a guideline, or null.
-  SpreadGrid* TableOf(int32_t sisin) const;
+  SpreadGrid* TableOf(Guideline guide) const;
   void cmdApply_Click();
 
  private:
-  SpreadGrid* BuildTable(int32_t sisin, const char* name);
+  SpreadGrid* BuildTable(Guideline guide, const char* name);
   void cmbJiban_Click(int item);
   CDocument* doc_ = nullptr;
 };

@@ -46,7 +46,7 @@ frmAutoCrash::frmAutoCrash(QWidget* owner) : QDialog(owner) {
   fraType = new QGroupBox(QStringLiteral("防護柵の種類"), this);
   fraType->setObjectName("fraType");
   auto* tv = new QVBoxLayout(fraType);
-  const std::vector<std::string> kinds = FenceKindList(0);
+  const std::vector<std::string> kinds = FenceKindList(Guideline::kFarmRoads);
   for (int i = 0; i < 2; ++i) {
     auto* b = new QRadioButton(Q(kinds[static_cast<size_t>(i)]), fraType);
     optBougosaku.Add(i, b);
@@ -109,7 +109,8 @@ void frmAutoCrash::BuildReference() {
   auto* rv = new QVBoxLayout(fraRef);
   auto num = [](double v, int dec) { return QString::number(v, 'f', dec); };
   for (int kind = 0; kind < 2; ++kind) {
-    auto* fra = fraAutoCrash.Add(kind, new QGroupBox(Q(FenceKindList(0)[kind]), fraRef));
+    auto* fra = fraAutoCrash.Add(
+        kind, new QGroupBox(Q(FenceKindList(Guideline::kFarmRoads)[kind]), fraRef));
     auto* fl = new QVBoxLayout(fra);
     auto* g = vsAutoCrash.Add(kind, new SpreadGrid(fra));
     fl->addWidget(g);
@@ -155,7 +156,7 @@ void frmAutoCrash::BuildReference() {
 void frmAutoCrash::SetDoc(CDocument* doc) {
   m_cDoc = doc;
   if (!doc) return;
-  const QString kind0 = Q(FenceKindList(doc->Sisin)[0]);
+  const QString kind0 = Q(FenceKindList(doc->Guide())[0]);
   optBougosaku.Item(0)->setText(kind0);
   fraAutoCrash[0]->setTitle(kind0);
   // Open on the stored choice, so that an Apply without a new choice

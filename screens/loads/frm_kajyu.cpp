@@ -197,7 +197,7 @@ void frmKajyu::FillGroups() {
 
   SetOptionIndex(optAutoCrash0, d.nAutoCrash(0));
   SetOptionIndex(optAutoCrash1, d.nAutoCrash(1));
-  cmbAutoCrash->setItemText(0, Q(FenceKindList(d.Sisin)[0]));
+  cmbAutoCrash->setItemText(0, Q(FenceKindList(d.Guide())[0]));
   SetListIndex(cmbAutoCrash, d.nAutoCrashBougo >= 0 ? d.nAutoCrashBougo : -1);
   boxes("imnAutoCrash");
 

@@ -144,7 +144,7 @@ void frmKajyu::BuildGroups() {
 
   cmbAutoCrash = new QComboBox(this);
   cmbAutoCrash->setObjectName("cmbAutoCrash");
-  FillList(cmbAutoCrash, FenceKindList(0));
+  FillList(cmbAutoCrash, FenceKindList(Guideline::kFarmRoads));
   cmbAutoCrash->setProperty("Tag", QStringLiteral("防護柵の種類を選択します。"));
   cmdRefAutoCrash = new QPushButton(QStringLiteral("計算"), this);
   cmdRefAutoCrash->setObjectName("cmdRefAutoCrash");

@@ -403,7 +403,7 @@ void frmKutai::chkSuiiAuto_Click() {
 void frmKutai::LoadDrawSizePicture() {
   const CDocument& d = *Doc();
   const std::string name =
-      GuideFileName(d.WallType(), d.Sisin, GetOptionIndex(optBackStyle), d.BackType, d.Tokki);
+      GuideFileName(d.Wall(), d.Guide(), GetOptionIndex(optBackStyle), d.Back(), d.Tokki);
   if (!name.empty()) picDrawSize->LoadPicture(QString::fromStdString(GuidePictureFolder() + name));
   SetHantenRect(hanRects_, d.WallType(), d.Tokki);
 }

@@ -207,16 +207,17 @@ bool frmSizeInp::eventFilter(QObject* watched, QEvent* e) {
 
 const std::vector<QComboBox*>& frmSizeInp::Lists() const {
   static const std::vector<QComboBox*> none;
-  return type_ >= 0 && type_ <= 2 ? lists_[type_] : none;
+  const WallKind wall = Wall();
+  return wall >= WallKind::kBlockMasonry && wall <= WallKind::kLeaning ? lists_[type_] : none;
 }
 
 IndexTab* frmSizeInp::Steps() const {
-  switch (type_) {
-    case 0:
+  switch (Wall()) {
+    case WallKind::kBlockMasonry:
       return vstBlock;
-    case 1:
+    case WallKind::kGravity:
       return vstGrw;
-    case 2:
+    case WallKind::kLeaning:
       return vstMtw;
     default:
       return nullptr;
@@ -224,12 +225,12 @@ IndexTab* frmSizeInp::Steps() const {
 }
 
 TextArea* frmSizeInp::SummaryBox() const {
-  switch (type_) {
-    case 0:
+  switch (Wall()) {
+    case WallKind::kBlockMasonry:
       return imtBlock;
-    case 1:
+    case WallKind::kGravity:
       return imtGrw;
-    case 2:
+    case WallKind::kLeaning:
       return imtMtw;
     default:
       return nullptr;
@@ -241,10 +242,10 @@ void frmSizeInp::SetFormState() {
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
   type_ = doc_->WallType();
   static const int kPage[] = {0, 2, 1, 3};
-  if (type_ < 0 || type_ > 3) return;
+  if (Wall() < WallKind::kBlockMasonry || Wall() > WallKind::kMixed) return;
   vstSearch->SetCurrentTab(kPage[type_]);
   data_ = ReadCatalogue(type_, CatalogueFolder() + CatalogueFileName(type_));
-  if (type_ == 3) {
+  if (Wall() == WallKind::kMixed) {
     lvMxw->clear();
     for (const auto& row : MixedRows(data_)) {
       QStringList cells;
@@ -259,7 +260,7 @@ void frmSizeInp::SetFormState() {
 }
 
 void frmSizeInp::Refresh() {
-  if (type_ == 3) {
+  if (Wall() == WallKind::kMixed) {
     setWindowTitle(QStringLiteral("図集検索"));
     cmdNav[2]->setEnabled(false);
     cmdNav[3]->setEnabled(false);
@@ -314,7 +315,7 @@ void frmSizeInp::cmdNav_Click(int index) {
       return;
   }
   if (!doc_) return;
-  if (type_ == 3) {
+  if (Wall() == WallKind::kMixed) {
     const int row = lvMxw->SelectedRow();
     if (row < 0 || row >= static_cast<int>(data_.size())) return;
     const std::string refused = ApplyMxwSize(*doc_, data_[static_cast<size_t>(row)]);
@@ -326,11 +327,11 @@ void frmSizeInp::cmdNav_Click(int index) {
     return;
   }
   if (!wizard_ || !wizard_->FinishEnabled()) return;
-  switch (type_) {
-    case 0:
+  switch (Wall()) {
+    case WallKind::kBlockMasonry:
       ApplyBlkSize(*doc_, wizard_->Selection());
       break;
-    case 1:
+    case WallKind::kGravity:
       ApplyGrwSize(*doc_, wizard_->Selection());
       break;
     default:

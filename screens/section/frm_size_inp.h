@@ -91,6 +91,7 @@ class frmSizeInp : public QDialog {
                       const std::vector<QComboBox*>& lists, TextArea* summary,
                       const std::vector<std::pair<int, const char*>>& prompts);
   QWidget* MixedPage();
+  WallKind Wall() const { return static_cast<WallKind>(type_); }
   IndexTab* Steps() const;
   TextArea* SummaryBox() const;
   // Shows the wizard's lists, summary, page, buttons and caption.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The coded-field check on small trees: each form of a bare-number comparison
-is named, the typed accessors and tests pass, comments and texts are no code."""
+(of a field, a local copy or a parameter carrying the stored number) is named,
+the typed accessors, calls and tests pass, comments and texts are no code."""
 import contextlib
 import importlib.util
 import io
@@ -48,6 +49,16 @@ class CodedFieldsTest(unittest.TestCase):
             ("a switch over a copy", "int f(const D& d) {\n  const auto s = d.Sisin;\n"
              "  switch (s) {\n    case 4:\n      return 1;\n  }\n  return 0;\n}",
              "switch (s) case 4:"),
+            ("a parameter", "bool f(int32_t sisin) { return sisin == 3; }", "sisin == 3"),
+            ("a parameter in another case", "bool f(int32_t chosenSisin) { return chosenSisin > 1; }",
+             "chosenSisin > 1"),
+            ("a parameter, number first", "bool f(int32_t BackType, int32_t newSisin) {\n"
+             "  return 0 != newSisin;\n}", "0 != newSisin"),
+            ("a member", "bool C::f() const { return snowListSisin_ == 2; }",
+             "snowListSisin_ == 2"),
+            ("a switch over a parameter", "const char* f(int32_t wallType) {\n"
+             "  switch (wallType) {\n    case 0:\n      return \"a\";\n  }\n  return \"\";\n}",
+             "switch (wallType) case 0:"),
         ]
         for name, code, shown in cases:
             with self.subTest(name):
@@ -62,7 +73,15 @@ class CodedFieldsTest(unittest.TestCase):
                           "// Sisin == 3 in a comment\n"
                           'const char* s = "nWater == 1";\n'
                           "int g(int x) { switch (x) { case 3: return d.Guide() == G::k; } return 0; }\n"
-                          "bool h(const D& d) { return d.nWaterLevel == 2 || d.SisinX != 1; }\n",
+                          "bool h(const D& d) { return d.nWaterLevel == 2 || d.SisinX != 1; }\n"
+                          "bool k(int32_t sisin) {\n"
+                          "  return SisinName(sisin) == 3 || JibanSisinItem(sisin) != 2 ||\n"
+                          "         WallTypeName(0) == 1 || 2 < WeightSisinItem(sisin) ||\n"
+                          "         static_cast<Guideline>(sisin) == Guideline::kCanals;\n}\n"
+                          "int m(int32_t wallType) {\n"
+                          "  switch (static_cast<WallKind>(wallType)) {\n"
+                          "    case WallKind::kMixed:\n      return 1;\n    default:\n      return 0;\n"
+                          "  }\n}\n",
             "tests/calc/a_test.cpp": "void t(D& d) { EXPECT_TRUE(d.Sisin == 3); }\n",
         })
         self.assertEqual(status, 0, out)

@@ -16,23 +16,23 @@ constexpr double kDeg = 0.017453292519943278;
 // ---- tables by phi -------------------------------------------------------
 
 struct PhiTable {
-  int32_t guideline;
+  Guideline guideline;
   std::vector<double> phi, nc, nq, ng;
 };
 
 TEST(BearingTables, EveryTabulatedValueIsReturnedAtItsAbscissa) {
   const std::vector<PhiTable> tables = {
-      {4,
+      {Guideline::kResidentialLand,
        {0, 5, 10, 15, 20, 25, 28, 32, 36, 40},
        {5.1, 6.5, 8.3, 11.0, 14.8, 20.7, 25.8, 35.5, 50.6, 75.3},
        {1.0, 1.6, 2.5, 3.9, 6.4, 10.7, 14.7, 23.2, 37.8, 64.2},
        {0.0, 0.1, 0.4, 1.1, 2.9, 6.8, 11.2, 22.0, 44.4, 93.7}},
-      {5,
+      {Guideline::kCanals,
        {0, 5, 10, 15, 20, 25, 28, 30, 32, 34, 36, 38, 40},
        {5.1, 6.5, 8.3, 11.0, 14.8, 20.7, 25.8, 30.1, 35.5, 42.2, 50.6, 61.4, 75.3},
        {1.0, 1.6, 2.5, 3.9, 6.4, 10.7, 14.7, 18.4, 23.2, 29.4, 37.8, 48.9, 64.2},
        {0.0, 0.1, 0.4, 1.1, 2.9, 6.8, 11.2, 15.7, 22.0, 31.1, 44.4, 64.1, 93.7}},
-      {2,
+      {Guideline::kRoadEarthworks,
        {0, 5, 10, 15, 20, 25, 28, 32, 36, 40},
        {5.3, 5.3, 5.3, 6.5, 7.9, 9.9, 11.4, 20.9, 42.2, 95.7},
        {3.0, 3.4, 3.9, 4.7, 5.9, 7.6, 9.1, 16.1, 33.6, 83.2},
@@ -40,7 +40,8 @@ TEST(BearingTables, EveryTabulatedValueIsReturnedAtItsAbscissa) {
   };
   for (const auto& t : tables) {
     for (size_t i = 0; i < t.phi.size(); ++i) {
-      SCOPED_TRACE(testing::Message() << "guideline " << t.guideline << " phi " << t.phi[i]);
+      SCOPED_TRACE(testing::Message()
+                   << "guideline " << static_cast<int>(t.guideline) << " phi " << t.phi[i]);
       EXPECT_DOUBLE_EQ(GetNcTable(t.guideline, t.phi[i]), t.nc[i]);
       EXPECT_DOUBLE_EQ(GetNqTable(t.guideline, t.phi[i]), t.nq[i]);
       EXPECT_DOUBLE_EQ(GetNgTable(t.guideline, t.phi[i]), t.ng[i]);
@@ -50,7 +51,7 @@ TEST(BearingTables, EveryTabulatedValueIsReturnedAtItsAbscissa) {
 
 TEST(BearingTables, InterpolatesInsideAndHoldsTheEndsOutside) {
   struct Case {
-    double (*fn)(int32_t, double);
+    double (*fn)(Guideline, double);
     int32_t guideline;
     double phi, expected;
   };
@@ -66,7 +67,7 @@ TEST(BearingTables, InterpolatesInsideAndHoldsTheEndsOutside) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "guideline " << c.guideline << " phi " << c.phi);
-    EXPECT_NEAR(c.fn(c.guideline, c.phi), c.expected, 1e-12);
+    EXPECT_NEAR(c.fn(Guideline{c.guideline}, c.phi), c.expected, 1e-12);
   }
 }
 

@@ -33,7 +33,9 @@ WallKind WallOf(const IniDataFields& f) { return static_cast<WallKind>(f.WallTyp
 
 void ApplyIniAllowables(CDocument& doc, int32_t chosenSisin) {
   if (IsNullValue(doc.SgmCk)) doc.SgmCk = 18;
-  if (chosenSisin > 1) {
+  // Farm roads (and code 1, which names no guideline) keep the land-improvement
+  // values; every later code takes the road rule.
+  if (static_cast<Guideline>(chosenSisin) >= Guideline::kRoadEarthworks) {
     const ConcreteAllowables a = RoadAllowables(doc.SgmCk);
     doc.Sgmca = a.Sgmca;
     doc.Sgmta = a.Sgmta;

@@ -8,6 +8,15 @@
 
 namespace norva {
 
+namespace {
+
+// Code 1 names no guideline (an older file's 1 reads as the canals), but the
+// guideline lists keep an item for it, the standard design drawings, which a
+// stored 1 still selects.
+constexpr int32_t kUnnamedGuidelineCode = 1;
+
+}  // namespace
+
 // ---- Ground constants --------------------------------------------------------------
 
 std::span<const char* const> JibanSisinItems() {
@@ -17,9 +26,18 @@ std::span<const char* const> JibanSisinItems() {
 }
 
 int JibanSisinItem(int32_t sisin) {
-  if (sisin == 4) return 2;
-  if (sisin == 5) return 0;
-  return (sisin >= 0 && sisin <= 3) ? sisin : -1;
+  switch (static_cast<Guideline>(sisin)) {
+    case Guideline::kFarmRoads:
+    case Guideline::kCanals:
+      return 0;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+      return 2;
+    case Guideline::kLargeBlock:
+      return 3;
+    default:
+      return sisin == kUnnamedGuidelineCode ? 1 : -1;
+  }
 }
 
 int JibanPage(int item) {
@@ -138,41 +156,41 @@ constexpr QaRow kQaCanal[] = {
 
 }  // namespace
 
-int QaPage(int32_t sisin) {
-  switch (sisin) {
-    case 0:
+int QaPage(Guideline guide) {
+  switch (guide) {
+    case Guideline::kFarmRoads:
       return 0;
-    case 5:
+    case Guideline::kCanals:
       return 1;
-    case 2:
+    case Guideline::kRoadEarthworks:
       return 3;
-    case 4:
+    case Guideline::kResidentialLand:
       return 4;
-    case 3:
+    case Guideline::kLargeBlock:
       return 5;
     default:
       return -1;
   }
 }
 
-std::span<const QaRow> QaRows(int32_t sisin) {
-  switch (sisin) {
-    case 0:
+std::span<const QaRow> QaRows(Guideline guide) {
+  switch (guide) {
+    case Guideline::kFarmRoads:
       return kQaFarm;
-    case 2:
+    case Guideline::kRoadEarthworks:
       return std::span<const QaRow>(kQaFarm).first(9);
-    case 3:
+    case Guideline::kLargeBlock:
       return kQaLargeBlock;
-    case 4:
+    case Guideline::kResidentialLand:
       return kQaResidential;
-    case 5:
+    case Guideline::kCanals:
       return kQaCanal;
     default:
       return {};
   }
 }
 
-bool QaTwoColumns(int32_t sisin) { return sisin == 4; }
+bool QaTwoColumns(Guideline guide) { return guide == Guideline::kResidentialLand; }
 
 // ---- Allowable stresses ----------------------------------------------------------------
 
@@ -184,8 +202,19 @@ std::span<const char* const> AllowSisinItems() {
 }
 
 int AllowSisinItem(int32_t sisin) {
-  if (sisin == 0 || sisin == 5) return 0;
-  return (sisin >= 1 && sisin <= 4) ? sisin : 0;
+  switch (static_cast<Guideline>(sisin)) {
+    case Guideline::kFarmRoads:
+    case Guideline::kCanals:
+      return 0;
+    case Guideline::kRoadEarthworks:
+      return 2;
+    case Guideline::kLargeBlock:
+      return 3;
+    case Guideline::kResidentialLand:
+      return 4;
+    default:  // an unknown code shows the land-improvement item
+      return sisin == kUnnamedGuidelineCode ? 1 : 0;
+  }
 }
 
 int AllowPage(int item) {
@@ -238,16 +267,16 @@ std::span<const TableRow> AllowDisplayRows(int page) {
 // ---- Soil unit weights ---------------------------------------------------------------------
 
 int RefWeightPage(int32_t sisin) {
-  switch (sisin) {
-    case 0:
+  switch (static_cast<Guideline>(sisin)) {
+    case Guideline::kFarmRoads:
       return 0;
-    case 5:
+    case Guideline::kCanals:
       return 1;
-    case 3:
+    case Guideline::kLargeBlock:
       return 2;
-    case 2:
+    case Guideline::kRoadEarthworks:
       return 3;
-    case 4:
+    case Guideline::kResidentialLand:
       return 4;
     default:
       return -1;
@@ -302,9 +331,20 @@ std::span<const char* const> WeightSisinItems() {
 }
 
 int WeightSisinItem(int32_t sisin) {
-  if (sisin == 0) return 0;
-  if (sisin == 5) return 1;
-  return (sisin >= 1 && sisin <= 4) ? sisin + 1 : 0;
+  switch (static_cast<Guideline>(sisin)) {
+    case Guideline::kFarmRoads:
+      return 0;
+    case Guideline::kCanals:
+      return 1;
+    case Guideline::kRoadEarthworks:
+      return 3;
+    case Guideline::kLargeBlock:
+      return 4;
+    case Guideline::kResidentialLand:
+      return 5;
+    default:  // an unknown code shows the farm-road item
+      return sisin == kUnnamedGuidelineCode ? 2 : 0;
+  }
 }
 
 int WeightPage(int item) { return item <= 1 ? 0 : item - 1; }
@@ -370,7 +410,8 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc) {
 const char* IniWallPicture(int wallType) {
   static const char* const kFiles[4] = {"WallBlock.svg", "WallGravity.svg", "WallLeaning.svg",
                                         "WallMixed.svg"};
-  return (wallType >= 0 && wallType < 4) ? kFiles[wallType] : "";
+  const WallKind wall = static_cast<WallKind>(wallType);
+  return (wall >= WallKind::kBlockMasonry && wall <= WallKind::kMixed) ? kFiles[wallType] : "";
 }
 
 std::vector<std::string> ConditionsPictures() {

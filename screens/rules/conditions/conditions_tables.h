@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -61,11 +63,11 @@ struct QaRow {
 };
 // Page of the guideline's table: 0 farm roads, 1 canals, 3 road earthworks,
 // 4 residential land, 5 large-block masonry; -1 for a code without a table.
-int QaPage(int32_t sisin);
+int QaPage(Guideline guide);
 // The guideline's ground types in table order (empty without a table).
-std::span<const QaRow> QaRows(int32_t sisin);
+std::span<const QaRow> QaRows(Guideline guide);
 // Whether the table has the two columns of the residential-land table.
-bool QaTwoColumns(int32_t sisin);
+bool QaTwoColumns(Guideline guide);
 
 // ---- Allowable stresses (frmAllow) -------------------------------------------------
 

@@ -26,8 +26,8 @@ std::vector<std::string> SnowKindList(int32_t Sisin) {
   }
 }
 
-std::vector<std::string> FenceKindList(int32_t Sisin) {
-  const bool road = static_cast<Guideline>(Sisin) == Guideline::kRoadEarthworks;
+std::vector<std::string> FenceKindList(Guideline guide) {
+  const bool road = guide == Guideline::kRoadEarthworks;
   return {road ? "たわみ性防護柵" : "支柱式防護柵", "剛性防護柵"};
 }
 

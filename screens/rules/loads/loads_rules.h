@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -22,7 +24,7 @@ std::vector<std::string> TloadKindList();
 // Snow kinds of the guideline; the last item is always the free entry.
 std::vector<std::string> SnowKindList(int32_t Sisin);
 // Guard-fence kinds; item 0 reads "たわみ性防護柵" under road earthworks.
-std::vector<std::string> FenceKindList(int32_t Sisin);
+std::vector<std::string> FenceKindList(Guideline guide);
 
 // Intensity (kN/m2) of T-load kind 0..3: 10, 10, 7, 5. Kind 4 (free entry)
 // and any other value keep `current`.

@@ -16,7 +16,9 @@ constexpr double kSameTol = 0.001;
 
 }  // namespace
 
-int16_t PagePart(int32_t wallType, int page) { return wallType == 3 && page == 1 ? 1 : 0; }
+int16_t PagePart(int32_t wallType, int page) {
+  return static_cast<WallKind>(wallType) == WallKind::kMixed && page == 1 ? 1 : 0;
+}
 
 double FrontHeight(const CDocument& doc, int16_t part) { return StemFrontHeight(doc, part); }
 

@@ -14,14 +14,14 @@ namespace {
 
 // The cells of a layout: 'S' a text, 'D' a number.
 const char* Layout(int32_t wallType) {
-  switch (wallType) {
-    case 0:
+  switch (static_cast<WallKind>(wallType)) {
+    case WallKind::kBlockMasonry:
       return "SDDSDDD";
-    case 1:
+    case WallKind::kGravity:
       return "SDDDDDD";
-    case 2:
+    case WallKind::kLeaning:
       return "SSDDDDDDDDD";
-    case 3:
+    case WallKind::kMixed:
       return "DDDDDDDDDDDDDDDDD";
     default:
       return "";
@@ -46,14 +46,14 @@ const std::string kCrLf = "\r\n";
 }  // namespace
 
 std::string CatalogueFileName(int32_t wallType) {
-  switch (wallType) {
-    case 0:
+  switch (static_cast<WallKind>(wallType)) {
+    case WallKind::kBlockMasonry:
       return "block.csv";
-    case 1:
+    case WallKind::kGravity:
       return "Jyuryoku.csv";
-    case 2:
+    case WallKind::kLeaning:
       return "motare.csv";
-    case 3:
+    case WallKind::kMixed:
       return "kongou.csv";
     default:
       return "";
@@ -78,7 +78,7 @@ std::vector<CatalogueRecord> ReadCatalogue(int32_t wallType, const std::string& 
         else
           r.emplace_back(in.InputDouble());
       }
-      if (wallType == 0) {
+      if (static_cast<WallKind>(wallType) == WallKind::kBlockMasonry) {
         // Unit weight in tf/m3 and surcharge in tf/m2 in the file.
         r[BlkSizeRec::UraGam] = std::get<double>(r[BlkSizeRec::UraGam]) * 10;
         r[BlkSizeRec::Q] = std::get<double>(r[BlkSizeRec::Q]) * 9.8;
@@ -104,20 +104,20 @@ std::string CellText(const CatalogueRecord& r, int field) {
 // ---- The search ---------------------------------------------------------------------------
 
 CatalogueWizard::CatalogueWizard(int32_t wallType, std::vector<CatalogueRecord> data)
-    : type_(wallType), data_(std::move(data)) {
-  switch (wallType) {
-    case 0:
+    : wall_(static_cast<WallKind>(wallType)), data_(std::move(data)) {
+  switch (wall_) {
+    case WallKind::kBlockMasonry:
       steps_ = {{BlkSizeRec::Kozo, nullptr},   {BlkSizeRec::DeltB, "#0.00"},
                 {BlkSizeRec::N, "#0.0"},       {BlkSizeRec::Uragome, nullptr},
                 {BlkSizeRec::UraGam, "#0.00"}, {BlkSizeRec::Q, "#0.00"}};
       break;
-    case 1:
+    case WallKind::kGravity:
       steps_ = {{GrwSizeRec::Uragome, nullptr},
                 {GrwSizeRec::Morido, "0.00"},
                 {GrwSizeRec::N, "0.00"},
                 {GrwSizeRec::H, "#0.000"}};
       break;
-    case 2:
+    case WallKind::kLeaning:
       steps_ = {{MtwSizeRec::Kiso, nullptr},
                 {MtwSizeRec::Uragome, nullptr},
                 {MtwSizeRec::Morido, "0.00"},
@@ -178,7 +178,7 @@ std::vector<std::string> CatalogueWizard::ListOf(const std::vector<const Catalog
 }
 
 bool CatalogueWizard::Dry() const {
-  return type_ == 0 && CellText(sel_, BlkSizeRec::Kozo) == kKaraZumi;
+  return wall_ == WallKind::kBlockMasonry && CellText(sel_, BlkSizeRec::Kozo) == kKaraZumi;
 }
 
 void CatalogueWizard::Choose(int k, const std::string& entry) {
@@ -195,7 +195,7 @@ void CatalogueWizard::Choose(int k, const std::string& entry) {
     if (Matches(r, k) && SameValue(r[static_cast<size_t>(f.field)], value)) matching.push_back(&r);
   sel_[static_cast<size_t>(f.field)] = value;
   int next = k + 1;
-  if (type_ == 0 && k == 0 && entry == kKaraZumi) {
+  if (wall_ == WallKind::kBlockMasonry && k == 0 && entry == kKaraZumi) {
     // Dry masonry has no back concrete: its step counts as chosen with 0.
     sel_[BlkSizeRec::DeltB] = 0.0;
     done_[1] = true;
@@ -222,7 +222,7 @@ void CatalogueWizard::LastChoice(const CatalogueCell& value) {
   // applied from it.
   found_ = found != nullptr;
   if (found) {
-    if (type_ == 0) {
+    if (wall_ == WallKind::kBlockMasonry) {
       sel_[BlkSizeRec::H] = (*found)[BlkSizeRec::H];
       sel_[BlkSizeRec::Q] = value;
     } else {
@@ -248,14 +248,14 @@ std::string CatalogueWizard::MakeSummary() const {
   auto num = [this](int field, const char* mask) {
     return FormatPattern(CellNumber(sel_, field), mask);
   };
-  switch (type_) {
-    case 1:
+  switch (wall_) {
+    case WallKind::kGravity:
       return "裏込め土の種類　:　" + CellText(sel_, GrwSizeRec::Uragome) + kCrLf +
              "盛土高比　　　　:　" + num(GrwSizeRec::Morido, "#0.0") + kCrLf +
              "前面勾配　　　　:　" + num(GrwSizeRec::N, "#0.00") + kCrLf + "擁壁高　　　　　:　" +
              num(GrwSizeRec::H, "#0.000") + kCrLf + "底版幅　　　　　:　" +
              num(GrwSizeRec::B, "#0.000") + kCrLf;
-    case 2:
+    case WallKind::kLeaning:
       return "基礎地盤の種類　:　" + CellText(sel_, MtwSizeRec::Kiso) + kCrLf +
              "裏込め土の種類　:　" + CellText(sel_, MtwSizeRec::Uragome) + kCrLf +
              "盛土高比　　　　:　" + num(MtwSizeRec::Morido, "#0.0") + kCrLf +
@@ -279,12 +279,12 @@ std::string CatalogueWizard::MakeSummary() const {
 }
 
 int SizeInpPages(int32_t wallType) {
-  switch (wallType) {
-    case 0:
+  switch (static_cast<WallKind>(wallType)) {
+    case WallKind::kBlockMasonry:
       return 7;
-    case 1:
+    case WallKind::kGravity:
       return 5;
-    case 2:
+    case WallKind::kLeaning:
       return 6;
     default:
       return 0;

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -118,7 +120,7 @@ class CatalogueWizard {
   std::string MakeSummary() const;
   bool Dry() const;
 
-  int32_t type_;
+  WallKind wall_;
   std::vector<CatalogueRecord> data_;
   std::vector<StepField> steps_;
   std::vector<std::vector<std::string>> lists_;

@@ -105,17 +105,17 @@ void MixedTables(HanRectTables& t, bool key) {
 }  // namespace
 
 void SetHantenRect(HanRectTables& t, int32_t wallType, int32_t tokki) {
-  switch (wallType) {
-    case 0:
+  switch (static_cast<WallKind>(wallType)) {
+    case WallKind::kBlockMasonry:
       BlockTables(t);
       break;
-    case 1:
+    case WallKind::kGravity:
       GravityTables(t, tokki != 0);
       break;
-    case 2:
+    case WallKind::kLeaning:
       LeaningTables(t, tokki != 0);
       break;
-    case 3:
+    case WallKind::kMixed:
       MixedTables(t, tokki == 1);
       break;
     default:
@@ -123,20 +123,20 @@ void SetHantenRect(HanRectTables& t, int32_t wallType, int32_t tokki) {
   }
 }
 
-std::string GuideFileName(int32_t wallType, int32_t sisin, int shapeIndex, int32_t backType,
+std::string GuideFileName(WallKind wall, Guideline guide, int shapeIndex, BackGround back,
                           int32_t tokki) {
   std::string name;
-  switch (wallType) {
-    case 0:
-      name = sisin == 3 ? "OOGATA_" : "BLOCK_";
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      name = guide == Guideline::kLargeBlock ? "OOGATA_" : "BLOCK_";
       break;
-    case 1:
+    case WallKind::kGravity:
       name = "GRW_";
       break;
-    case 2:
+    case WallKind::kLeaning:
       name = "MOTARE_";
       break;
-    case 3:
+    case WallKind::kMixed:
       name = "KONGO_";
       break;
     default:
@@ -144,8 +144,8 @@ std::string GuideFileName(int32_t wallType, int32_t sisin, int shapeIndex, int32
   }
   static const char* const kShapes[] = {"SUIHEI_", "NORI_", "DAIKEI_", "NINNI_"};
   if (shapeIndex >= 0 && shapeIndex <= 3) name += kShapes[shapeIndex];
-  name += backType != 0 ? "KIRIDO" : "MORIDO";
-  if (wallType != 0 && tokki == 1) name += "_T";
+  name += back != BackGround::kEmbankment ? "KIRIDO" : "MORIDO";
+  if (wall != WallKind::kBlockMasonry && tokki == 1) name += "_T";
   return name + ".svg";
 }
 
@@ -153,12 +153,16 @@ std::vector<std::string> AllGuideFileNames() {
   std::vector<std::string> names;
   // Block masonry twice (other guidelines, large blocks), then the three
   // walls with a shear key option.
-  const std::pair<int32_t, int32_t> walls[] = {{0, 0}, {0, 3}, {1, 0}, {2, 0}, {3, 0}};
-  for (const auto& [type, sisin] : walls)
+  const std::pair<WallKind, Guideline> walls[] = {{WallKind::kBlockMasonry, Guideline::kFarmRoads},
+                                                  {WallKind::kBlockMasonry, Guideline::kLargeBlock},
+                                                  {WallKind::kGravity, Guideline::kFarmRoads},
+                                                  {WallKind::kLeaning, Guideline::kFarmRoads},
+                                                  {WallKind::kMixed, Guideline::kFarmRoads}};
+  for (const auto& [wall, guide] : walls)
     for (int shape = 0; shape < 4; ++shape)
-      for (int32_t back = 0; back < 2; ++back)
-        for (int32_t key = 0; key < (type == 0 ? 1 : 2); ++key)
-          names.push_back(GuideFileName(type, sisin, shape, back, key));
+      for (BackGround back : {BackGround::kEmbankment, BackGround::kCut})
+        for (int32_t key = 0; key < (wall == WallKind::kBlockMasonry ? 1 : 2); ++key)
+          names.push_back(GuideFileName(wall, guide, shape, back, key));
   return names;
 }
 
@@ -169,13 +173,13 @@ HanEntry HighlightEntry(const std::string& name, int index, int32_t wallType) {
   if (name == "imnGrwSize" || name == "imnCongouSize") return wall(index);
   if (name == "imnMtwSize") return index <= 7 ? wall(index) : HanEntry{};
   if (name == "imnKeisya") {
-    switch (wallType) {
-      case 0:
-      case 2:
+    switch (static_cast<WallKind>(wallType)) {
+      case WallKind::kBlockMasonry:
+      case WallKind::kLeaning:
         return wall(9);
-      case 1:
+      case WallKind::kGravity:
         return wall(7);
-      case 3:
+      case WallKind::kMixed:
         return wall(11);
       default:
         return {};

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 // A rectangle of the picture, twips.
@@ -39,9 +41,10 @@ void SetHantenRect(HanRectTables& t, int32_t wallType, int32_t tokki);
 // guideline, the index of the selected back-ground option (-1 none), the
 // back type and the shear key: wall part BLOCK_ (OOGATA_ under large-block
 // masonry), GRW_, MOTARE_, KONGO_; shape part SUIHEI_, NORI_, DAIKEI_,
-// NINNI_ (none for -1); MORIDO or KIRIDO (BackType != 0); "_T" for a wall
-// other than block masonry with Tokki 1. "" for a wall type outside 0..3.
-std::string GuideFileName(int32_t wallType, int32_t sisin, int shapeIndex, int32_t backType,
+// NINNI_ (none for -1); MORIDO or KIRIDO (any back type but the embankment);
+// "_T" for a wall other than block masonry with Tokki 1. "" for a wall type
+// no name lists.
+std::string GuideFileName(WallKind wall, Guideline guide, int shapeIndex, BackGround back,
                           int32_t tokki);
 
 // Every name the rule gives for valid inputs (a selected shape): 64 names.

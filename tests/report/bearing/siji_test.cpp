@@ -415,7 +415,7 @@ TEST(SijiTables, ResidentialAndCanalTablesAreTheInterpolationTables) {
   auto res = test::BearingDoc(1, 4, {});
   SetGround(*res);
   const std::string r = Utf8([&](PrnFile& f) { PrnSijiTakuchiNoudou(f, *res); });
-  const std::span<const double> rp = GetTablePhis(4);
+  const std::span<const double> rp = GetTablePhis(Guideline::kResidentialLand);
   ASSERT_EQ(rp.size(), 10u);
   for (size_t k = 0; k < rp.size(); ++k) {
     SCOPED_TRACE(rp[k]);
@@ -423,9 +423,12 @@ TEST(SijiTables, ResidentialAndCanalTablesAreTheInterpolationTables) {
     const std::string rs = std::to_string(row);
     EXPECT_EQ(Cell(r, rs, base, ", HALIGN=CENTER"),
               Fmt(rp[k], "##") + (k + 1 == rp.size() ? "以上" : ""));
-    EXPECT_EQ(Cell(r, rs, base + 1, ", HALIGN=CENTER"), Fmt(GetNcTable(4, rp[k]), "###.#"));
-    EXPECT_EQ(Cell(r, rs, base + 2, ", HALIGN=CENTER"), Fmt(GetNgTable(4, rp[k]), "###.#"));
-    EXPECT_EQ(Cell(r, rs, base + 3, ", HALIGN=CENTER"), Fmt(GetNqTable(4, rp[k]), "###.#"));
+    EXPECT_EQ(Cell(r, rs, base + 1, ", HALIGN=CENTER"),
+              Fmt(GetNcTable(Guideline::kResidentialLand, rp[k]), "###.#"));
+    EXPECT_EQ(Cell(r, rs, base + 2, ", HALIGN=CENTER"),
+              Fmt(GetNgTable(Guideline::kResidentialLand, rp[k]), "###.#"));
+    EXPECT_EQ(Cell(r, rs, base + 3, ", HALIGN=CENTER"),
+              Fmt(GetNqTable(Guideline::kResidentialLand, rp[k]), "###.#"));
   }
   EXPECT_EQ(Cell(r, "3", 6, ", HALIGN=CENTER"), " 35.5");  // φ 32
   EXPECT_EQ(Cell(r, "5", 5, ", HALIGN=CENTER"), "40以上");
@@ -443,13 +446,13 @@ TEST(SijiTables, ResidentialAndCanalTablesAreTheInterpolationTables) {
   SetGround(*canal);
   canal->SijiFai = 31;
   const std::string c = Utf8([&](PrnFile& f) { PrnSijiCanal(f, *canal); });
-  const std::span<const double> cp = GetTablePhis(5);
+  const std::span<const double> cp = GetTablePhis(Guideline::kCanals);
   ASSERT_EQ(cp.size(), 13u);
   for (size_t k = 0; k < cp.size(); ++k) {
     const std::string rs = Row2(static_cast<int>(k) + 1);
-    EXPECT_EQ(Cell(c, rs, 1, ""), Fmt(GetNcTable(5, cp[k]), "#.#"));
-    EXPECT_EQ(Cell(c, rs, 2, ""), Fmt(GetNgTable(5, cp[k]), "#.#"));
-    EXPECT_EQ(Cell(c, rs, 3, ""), Fmt(GetNqTable(5, cp[k]), "#.#"));
+    EXPECT_EQ(Cell(c, rs, 1, ""), Fmt(GetNcTable(Guideline::kCanals, cp[k]), "#.#"));
+    EXPECT_EQ(Cell(c, rs, 2, ""), Fmt(GetNgTable(Guideline::kCanals, cp[k]), "#.#"));
+    EXPECT_EQ(Cell(c, rs, 3, ""), Fmt(GetNqTable(Guideline::kCanals, cp[k]), "#.#"));
   }
   EXPECT_EQ(Cell(c, " 8", 0, ""), "30°");
   EXPECT_EQ(Cell(c, "13", 0, ""), "40°以上");

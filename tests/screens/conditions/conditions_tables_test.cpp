@@ -62,16 +62,16 @@ TEST(QaTables, GroundTypesPerGuideline) {
       {0, 0, 10, 1000}, {2, 3, 9, 1000}, {3, 5, 9, 3000}, {4, 4, 10, 1000}, {5, 1, 18, 1000}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.sisin);
-    EXPECT_EQ(QaPage(r.sisin), r.page);
-    ASSERT_EQ(QaRows(r.sisin).size(), r.count);
-    EXPECT_EQ(QaRows(r.sisin)[0].value, r.first);
+    EXPECT_EQ(QaPage(Guideline{r.sisin}), r.page);
+    ASSERT_EQ(QaRows(Guideline{r.sisin}).size(), r.count);
+    EXPECT_EQ(QaRows(Guideline{r.sisin})[0].value, r.first);
   }
-  EXPECT_EQ(QaPage(1), -1);
-  EXPECT_TRUE(QaRows(1).empty());
+  EXPECT_EQ(QaPage(Guideline{1}), -1);
+  EXPECT_TRUE(QaRows(Guideline{1}).empty());
 
   // The ultimate values of the large-block manual are three times the road
   // earthworks' allowable values, type by type.
-  const auto road = QaRows(2), large = QaRows(3);
+  const auto road = QaRows(Guideline::kRoadEarthworks), large = QaRows(Guideline::kLargeBlock);
   for (size_t i = 0; i < road.size(); ++i) {
     SCOPED_TRACE(road[i].item);
     EXPECT_STREQ(large[i].item, road[i].item);
@@ -79,16 +79,17 @@ TEST(QaTables, GroundTypesPerGuideline) {
   }
   const double roadValues[9] = {1000, 600, 300, 600, 300, 300, 200, 200, 100};
   for (size_t i = 0; i < 9; ++i) EXPECT_EQ(road[i].value, roadValues[i]);
-  EXPECT_STREQ(QaRows(0)[9].item, "粘性土地盤 - 中位なもの");
-  EXPECT_EQ(QaRows(0)[9].value, 50);
+  EXPECT_STREQ(QaRows(Guideline::kFarmRoads)[9].item, "粘性土地盤 - 中位なもの");
+  EXPECT_EQ(QaRows(Guideline::kFarmRoads)[9].value, 50);
 
-  const auto canal = QaRows(5);
+  const auto canal = QaRows(Guideline::kCanals);
   EXPECT_STREQ(canal[9].item, "砂質地盤 - 非常に緩いもの");
   EXPECT_EQ(canal[9].value, 0);
   EXPECT_STREQ(canal[17].item, "関東ローム - 柔らかいもの");
   EXPECT_EQ(canal[17].value, 50);
   const double residential[10] = {1000, 500, 300, 300, 200, 50, 100, 20, 100, 50};
-  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(QaRows(4)[i].value, residential[i]);
+  for (size_t i = 0; i < 10; ++i)
+    EXPECT_EQ(QaRows(Guideline::kResidentialLand)[i].value, residential[i]);
 }
 
 TEST(AllowTables, PagesPreselectionAndValues) {

@@ -173,8 +173,10 @@ TEST(LoadsRules, ListsByGuideline) {
     EXPECT_EQ(list[2], "圧縮された雪");
     EXPECT_EQ(list[4], "任意荷重");
   }
-  EXPECT_EQ(FenceKindList(2), (std::vector<std::string>{"たわみ性防護柵", "剛性防護柵"}));
-  for (int sisin : {0, 3, 4, 5}) EXPECT_EQ(FenceKindList(sisin)[0], "支柱式防護柵") << sisin;
+  EXPECT_EQ(FenceKindList(Guideline::kRoadEarthworks),
+            (std::vector<std::string>{"たわみ性防護柵", "剛性防護柵"}));
+  for (int sisin : {0, 3, 4, 5})
+    EXPECT_EQ(FenceKindList(Guideline{sisin})[0], "支柱式防護柵") << sisin;
 }
 
 TEST(LoadsRules, TloadKindSetsTheStandardIntensityExceptTheFreeEntry) {

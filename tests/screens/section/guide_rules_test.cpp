@@ -32,7 +32,9 @@ TEST(GuideFileNames, FollowTheNameRule) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(GuideFileName(r.type, r.sisin, r.shape, r.back, r.tokki), r.name);
+    EXPECT_EQ(
+        GuideFileName(WallKind{r.type}, Guideline{r.sisin}, r.shape, BackGround{r.back}, r.tokki),
+        r.name);
   }
 }
 
