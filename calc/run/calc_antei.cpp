@@ -307,8 +307,8 @@ void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
   MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
-bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress,
-               std::vector<CaseFailure>* failures) {
+std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
+                                   IProgress* progress) {
   const bool q = quiet != 0;
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
@@ -332,6 +332,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     Progress(progress, 5, "");
   }
 
+  std::vector<CaseFailure> failures;
   const int32_t n = doc.nCase();
   for (int32_t i = 0; i < n; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
@@ -370,7 +371,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     }
     if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);
     if (log.Failed()) {
-      if (failures != nullptr) failures->push_back(log.Failure());
+      failures.push_back(log.Failure());
       if (!q) ReportCaseFailure(doc, log.Failure());
     }
     if (!q) {
@@ -381,7 +382,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
   }
   // The polygons the line of thrust kept for the report.
   ClearNonFinitePolygons(doc);
-  return false;
+  return failures;
 }
 
 }  // namespace norva

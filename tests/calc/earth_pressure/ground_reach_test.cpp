@@ -43,8 +43,7 @@ KutaiPoints Outline(const CDocument& d) {
 }
 
 std::vector<std::string> Calculate(CDocument& d) {
-  std::vector<CaseFailure> failures;
-  CalcAntei(d, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
   std::vector<std::string> reasons;
   for (const CaseFailure& f : failures)
     reasons.insert(reasons.end(), f.reasons.begin(), f.reasons.end());

@@ -91,7 +91,7 @@ TEST(CalcAntei, FullRunOfNormalAndSeismicCasesByHand) {
   ScopedMessages msg;
   auto d = GravityWall(true);
   ProgressRecorder pr;
-  EXPECT_FALSE(CalcAntei(*d, 0, 0, &pr));
+  EXPECT_TRUE(CalcAntei(*d, 0, 0, &pr).empty());
   EXPECT_TRUE(msg.rec.texts.empty());
 
   struct Row {
@@ -339,8 +339,7 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   d->TokB = 0.4;
   d->TokL = 0.3;
   test::AddPointLoad(*d, "押し", 1, 400, 0, 4);
-  std::vector<CaseFailure> failures;
-  CalcAntei(*d, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonSpringLifted});
   ASSERT_EQ(msg.rec.texts.size(), 1u);

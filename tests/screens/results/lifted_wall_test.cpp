@@ -133,8 +133,7 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     auto doc = Lifted(x);
     CDocument& d = *doc;
     test::RecordingSink sink;
-    std::vector<CaseFailure> failures;
-    CalcAntei(d, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
     const CAntRes& r = *d.AntRes(d.WallType() == 3 ? 1 : 0, 0);
 
     // The calculation: lifted, one message with the reason, no other reason.
