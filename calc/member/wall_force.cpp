@@ -537,14 +537,14 @@ void ClearItems(CWallRes& r) {
 }
 
 // Uplift under the base (line of thrust at the base only).
-struct Uplift {
+struct BaseUplift {
   bool on = false;
   double U = 0, Xu = 0;
 };
 
 // The force summary table of the stability result (line-of-thrust use).
 void FillForceTable(const Section& s, const Polygons& g, const EarthPressure& e, double epX,
-                    double epY, const double water[4], const Uplift& up, const HorzSums& h,
+                    double epY, const WaterPressure& water, const BaseUplift& up, const HorzSums& h,
                     const HorzSums& n, bool anyNini) {
   CAntRes& a = s.res0;
   const double xr = s.xr, y = s.y;
@@ -559,9 +559,8 @@ void FillForceTable(const Section& s, const Polygons& g, const EarthPressure& e,
   polyRow(2, g.S0, seismic);
   polyRow(3, g.S1, seismic);
   TableRow(a, 4, e.PV, epX, e.PH, epY);
-  const double Pwf = water[0], Pwfy = water[1], Pwb = water[2], Pwby = water[3];
-  if (Pwf != 0) TableRow(a, 5, 0, 0, -Pwf, Pwfy);
-  if (Pwb != 0) TableRow(a, 6, 0, 0, Pwb, Pwby);
+  if (water.Pwf != 0) TableRow(a, 5, 0, 0, -water.Pwf, water.Pwfy);
+  if (water.Pwb != 0) TableRow(a, 6, 0, 0, water.Pwb, water.Pwby);
   if (up.on && up.U != 0) {
     a.SetnSForce(7, 1);
     a.SetSForceV(7, up.U);
@@ -611,14 +610,14 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   CSecDoatsuRes* rec = stem && wallRes ? &wallRes->Doatsu : nullptr;
   if (StabStatus es = SectionEarthPressure(s, w.back, options.held, e, rec); !es) return Failed(es);
 
-  double water[4] = {0, 0, 0, 0};  // Pwf, Pwfy, Pwb, Pwby
-  CalcSuiatsu(doc, p, w.front, w.back, part, y, water[0], water[1], water[2], water[3]);
+  const WaterPressure water = CalcSuiatsu(doc, p, w.front, w.back, part, y);
 
-  Uplift up;
+  BaseUplift up;
   up.on = y <= 0 && doc.nWater == 2 && cs->nWater != 0 && !stem;
   if (up.on) {
-    double q1 = 0, q2 = 0;
-    CalcYouatsu(doc, p, w.front, w.back, up.U, q1, q2, up.Xu);
+    const Uplift u = CalcYouatsu(doc, p, w.front, w.back);
+    up.U = u.V;
+    up.Xu = u.Xc;
   }
 
   double faceV = 0, faceH = 0, faceX = 0, faceY = 0;
@@ -651,10 +650,10 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   it.Add(e.PV, epX, e.PH, epY);
   it.Row(5, e.PV, epX, e.PH, epY);
 
-  it.Add(0, 0, -water[0], water[1]);
-  if (water[0] != 0) it.Row(6, 0, 0, -water[0], water[1]);
-  it.Add(0, 0, water[2], water[3]);
-  if (water[2] != 0) it.Row(7, 0, 0, water[2], water[3]);
+  it.Add(0, 0, -water.Pwf, water.Pwfy);
+  if (water.Pwf != 0) it.Row(6, 0, 0, -water.Pwf, water.Pwfy);
+  it.Add(0, 0, water.Pwb, water.Pwby);
+  if (water.Pwb != 0) it.Row(7, 0, 0, water.Pwb, water.Pwby);
 
   if (up.on) {
     // Counted with the horizontal moments: sumHY - sumVX is then that of a

@@ -187,17 +187,12 @@ namespace {
 
 void SetUplift(const CDocument& doc, const KutaiPoints& p, bool on, double hf, double hb,
                CAntRes& r) {
-  if (on) {
-    CalcYouatsu(doc, p, hf, hb, r.YouatsuV, r.YouatsuV1, r.YouatsuV2, r.YouatsuXc);
-  } else {
-    r.YouatsuV = r.YouatsuV1 = r.YouatsuV2 = r.YouatsuXc = 0;
-  }
+  StoreUplift(on ? CalcYouatsu(doc, p, hf, hb) : Uplift{}, r);
 }
 
 void SetWaterPressure(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
                       int16_t part, CAntRes& r) {
-  const double y0 = 0;
-  CalcSuiatsu(doc, p, hf, hb, part, y0, r.Pwf, r.Pwfy, r.Pwb, r.Pwby);
+  StoreWaterPressure(CalcSuiatsu(doc, p, hf, hb, part, 0), r);
 }
 
 // One case of a block, gravity or leaning wall.

@@ -359,7 +359,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   u.Pav = 3;
   u.Pax = 1.3;
   u.Pay = 2.8;
-  CalcSuiatsu(*d, p, 0, 3, 0, 0, u.Pwf, u.Pwfy, u.Pwb, u.Pwby);
+  StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 0, 0), u);
   ExpectRel(u.Pwb, 4.9);
   ExpectRel(u.Pwby, 1.0 / 3);
   const DPoint c1 = p[5], c2 = p[9];
@@ -384,7 +384,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   r.Pav = 6;
   r.Pax = 2.5;
   r.Pay = 0.8;
-  CalcSuiatsu(*d, p, 0, 3, 1, 0, r.Pwf, r.Pwfy, r.Pwb, r.Pwby);
+  StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 1, 0), r);
   ExpectRel(r.Pwb, 39.2);
   ExpectRel(r.Pwby, 0.8333333333333334);
   ASSERT_TRUE(CalcForceSumLower(*d, 0, 0, p, u, r));

@@ -93,7 +93,7 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
     const int16_t s = static_cast<int16_t>(d->pCase(x.caseIndex)->Doat);
     CAntRes& r = *d->AntRes(0, x.caseIndex);
     ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = p, .cas = x.caseIndex, .state = s, .wl = 0}, r));
-    CalcSuiatsu(*d, p, 0, 0, 0, 0, r.Pwf, r.Pwfy, r.Pwb, r.Pwby);
+    StoreWaterPressure(CalcSuiatsu(*d, p, 0, 0, 0, 0), r);
     ASSERT_TRUE(CalcForceSum(*d, x.caseIndex, s, p, c1, c2, r));
     ASSERT_TRUE(CalcTentou(*d, x.caseIndex, r));
     ASSERT_TRUE(CalcJibanHanryoku(*d, r, s));

@@ -480,9 +480,9 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
       CAntRes e0, e1;
       if (c.wallType == 2) {
         ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = p, .cas = i, .state = s, .wl = hb}, e0));
-        CalcSuiatsu(*d, p, hf, hb, 0, 0, e0.Pwf, e0.Pwfy, e0.Pwb, e0.Pwby);
+        StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);
         if (c.water == 2 && wet) {
-          CalcYouatsu(*d, p, hf, hb, e0.YouatsuV, e0.YouatsuV1, e0.YouatsuV2, e0.YouatsuXc);
+          StoreUplift(CalcYouatsu(*d, p, hf, hb), e0);
         }
         ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
         CalcTentou(*d, i, e0);
@@ -492,13 +492,13 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         MxwThrust upper;
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
                                       upper, e0));
-        CalcSuiatsu(*d, p, hf, hb, 0, 0, e0.Pwf, e0.Pwfy, e0.Pwb, e0.Pwby);
+        StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);
         ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
                                       upper, e1));
-        CalcSuiatsu(*d, p, hf, hb, 1, 0, e1.Pwf, e1.Pwfy, e1.Pwb, e1.Pwby);
+        StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 1, 0), e1);
         if (c.water == 2) {
-          CalcYouatsu(*d, p, hf, hb, e1.YouatsuV, e1.YouatsuV1, e1.YouatsuV2, e1.YouatsuXc);
+          StoreUplift(CalcYouatsu(*d, p, hf, hb), e1);
         }
         ASSERT_TRUE(CalcForceSumLower(*d, i, s, p, e0, e1));
         CalcTentou(*d, i, e1);
