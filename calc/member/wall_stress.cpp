@@ -21,9 +21,7 @@ bool StemSectionIsBlock(const CDocument& doc) { return doc.WallType() == 0 && do
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
-  KutaiPoints p{};
-  DPoint ref1, ref2;
-  MakeKutaiOutline(doc, p, ref1, ref2, 0);
+  const auto [p, ref1, ref2] = MakeKutaiOutline(doc, 0);
   StabStatus first;
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
     std::shared_ptr<CWallRes> rec = doc.pWallRes(part, caseNo, i);

@@ -310,9 +310,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.WallType() == 2 && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const auto [p, c1, c2] = MakeKutaiOutline(doc, 0);
   BuildPolygons(doc, p);
   ClearNonFinitePolygons(doc);
   if (!q) {

@@ -90,16 +90,14 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
   ThrustGeometry g;
   g.theta0 = kPi / 2 - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
-  KutaiPoints p{};
-  DPoint c1, c2;
   if (doc.WallType() == 0) {
     g.inputH = doc.WallH;
   } else {
-    MakeKutaiOutline(doc, p, c1, c2, 0);
-    g.inputH = p[9].Y - p[10].Y;
+    const KutaiPoints w = MakeKutaiOutline(doc, 0).points;
+    g.inputH = w[9].Y - w[10].Y;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
   const double offset = p[5].X - BaseFrontX(doc, p);
   const double width = p[9].X - p[5].X;
   g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
@@ -113,9 +111,7 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustFor
   t.topCentre = false;
   const int32_t wt = doc.WallType();
   if (wt != 0 && wt != 3) return;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
   const double dh = (p[5].Y - p[2].Y) / kLevels;
   double y = 0;
   double V = 0, Mr = 0, Mo = 0;
@@ -148,14 +144,14 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
   r.Thrust.sectionForces = 0;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  KutaiOutline o = MakeKutaiOutline(doc, 1);
+  const KutaiPoints& p = o.points;
   ThrustSums s;
   double X = 0, Xd = 0;
   StabStatus st;
   try {
-    st = SectionForces(forces, doc, cas, p, c1, c2, BaseY(doc, p), true, std::nullopt, r, s);
+    st = SectionForces(forces, doc, cas, p, o.crestFront, o.crestBack, BaseY(doc, p), true,
+                       std::nullopt, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
@@ -194,8 +190,9 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
     do {
       ++i;
       height = h;
-      MakeKutaiOutline(doc, p, c1, c2, 1);
-      st = SectionForces(forces, doc, cas, p, c1, c2, BaseY(doc, p), false, held, r, s);
+      o = MakeKutaiOutline(doc, 1);
+      st = SectionForces(forces, doc, cas, p, o.crestFront, o.crestBack, BaseY(doc, p), false, held,
+                         r, s);
       if (!st) break;
       if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
         st = StabStatus::Fail(kStabReasonZeroV);
@@ -229,9 +226,7 @@ DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, d
                      double& sumVX, double& sumHY, const ThrustForceFn& forces) {
   sumV = sumVX = sumHY = 0;
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const auto [p, c1, c2] = MakeKutaiOutline(doc, 1);
   const double base = doc.WallType() == 3 ? p[10].Y : 0.0;
   const double yy = y + base;
   ThrustSums s;

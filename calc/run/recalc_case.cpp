@@ -39,9 +39,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (i < 0 || i >= doc.nCase() || !k) return false;
   k->QuPremium = GetDefQuPremium(doc, *k);
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const auto [p, c1, c2] = MakeKutaiOutline(doc, 0);
   const int16_t s = CaseState(doc, i);
   const double hb = CaseWaterLevelsOf(doc, *k, s).back;
 

@@ -334,9 +334,7 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 double SpringFaceAngle(const CDocument& doc) {
   const int32_t wt = doc.WallType();
   if (wt != 1 && wt != 2) return std::atan(doc.BlkN);
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   const double rise = p[6].Y - p[3].Y;
   return rise != 0 ? std::atan((p[6].X - p[3].X) / rise) : 0.0;
 }

@@ -160,9 +160,7 @@ void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach
 void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
-  KutaiPoints wall{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, wall, crestFront, crestBack, 0);
+  const KutaiPoints wall = MakeKutaiOutline(doc, 0).points;
   if (const GroundReach g = GroundReachOf(doc, wall, part, 0); g != GroundReach::kLoaded) {
     return NoEarthPressure(f, doc, part, g, wall);
   }

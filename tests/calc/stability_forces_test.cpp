@@ -63,7 +63,10 @@ struct WallCase {
 WallCase WallSetup() {
   WallCase s;
   s.d = Wall();
-  MakeKutaiOutline(*s.d, s.p, s.c1, s.c2, 0);
+  const KutaiOutline o = MakeKutaiOutline(*s.d, 0);
+  s.p = o.points;
+  s.c1 = o.crestFront;
+  s.c2 = o.crestBack;
   WeightPtr w0, w1;
   MakeKutaiGrw(*s.d, s.p, 0, w0, w1);
   s.d->SetKutaiW1(0, w0);

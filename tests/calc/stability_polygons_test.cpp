@@ -25,12 +25,7 @@ void ExpectShape(const WeightPtr& w, Shape s, double gam) {
   EXPECT_EQ(w->Gam(), gam);
 }
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 // Gravity wall: base 3 x 0.6 with a 0.4 toe; face from (0.4, 0.6) to
 // (0.9, 5), back from (3, 0.6) to (1.9, 5).

@@ -75,9 +75,7 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
        1.209016640},
   };
   auto d = ReferenceWall();
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, p, c1, c2, 0);
+  const auto [p, c1, c2] = MakeKutaiOutline(*d, 0);
   WeightPtr w0, w1;
   MakeKutaiGrw(*d, p, 0, w0, w1);
   ASSERT_TRUE(w0);

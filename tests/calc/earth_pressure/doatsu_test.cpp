@@ -46,12 +46,7 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   auto d = GravityWall();

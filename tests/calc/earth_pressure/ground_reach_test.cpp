@@ -35,12 +35,7 @@ std::unique_ptr<CDocument> Sample(const std::string& name) {
   return d;
 }
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 std::vector<std::string> Calculate(CDocument& d) {
   const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);

@@ -36,9 +36,7 @@ struct Sums {
 
 StabStatus Force(CDocument& d, double y, int16_t stem, CWallRes* rec, Sums& s, int16_t table = 0,
                  int16_t part = 0) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
+  const auto [p, c1, c2] = MakeKutaiOutline(d, 0);
   const WallForceOptions options{stem != 0 ? WallForceUse::kStem : WallForceUse::kThrust,
                                  table != 0};
   const WallForceResult r = CalcWallForce(d, 0, p, c1, c2, part, y, options, rec);
@@ -472,9 +470,7 @@ TEST(WallForce, WallFaceReaction) {
     r->l1 = c.l1;
     r->l2 = c.l2;
     r->Qt = c.Qt;
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     ASSERT_NEAR(PointDistance(p[3], p[9]), Lf, 1e-12);
     CWallRes rec;
     double V = 0, H = 0, X = 0, Y = 0;
@@ -493,9 +489,7 @@ TEST(WallForce, WallFaceReaction) {
     auto r = d->AntRes(0, 0);
     r->qtu = 20;
     r->qtl = 5;
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     double V = 0, H = 0, X = 0, Y = 0;
     ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, 1, V, H, X, Y, nullptr));
     EXPECT_NEAR(V, -15, 1e-9);
@@ -506,9 +500,7 @@ TEST(WallForce, WallFaceReaction) {
   {
     auto d = make();
     d->WallH = 3;
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     CWallRes rec;
     rec.lz = 7;
     double V = 1, H = 1, X = 1, Y = 1;
@@ -696,9 +688,7 @@ TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
 // the line of thrust the front face.
 TEST(WallForcePhases, ReferenceAbscissaOfASingleWallIsTheMidPointOfItsFaces) {
   auto d = BatteredWall();
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
   for (double y : {0.0, 1.0, 2.5, 4.0}) {
     SCOPED_TRACE(y);
     EXPECT_NEAR(WallSectionRefX(*d, p, 0, y, WallForceUse::kStem), (0.1 * y + 2) / 2, 1e-12);
@@ -720,9 +710,7 @@ TEST(WallForcePhases, ReferenceAbscissaAgreesWithTheFacesOfTheGravitySample) {
     SCOPED_TRACE(name);
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv"));
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
     const DPoint back = d.WallType() == 0 ? p[9] : p[6];
     for (double t : {0.0, 0.3, 0.7, 1.0}) {
       const double y = p[2].Y + t * (p[5].Y - p[2].Y);

@@ -469,9 +469,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
     CalcAntei(*d, 0, 0);
     EXPECT_TRUE(msg.rec.texts.empty()) << (msg.rec.texts.empty() ? "" : msg.rec.texts[0]);
 
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const auto [p, c1, c2] = MakeKutaiOutline(*d, 0);
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(i);
       const int16_t s = static_cast<int16_t>(d->pCase(i)->Doat);

@@ -101,12 +101,7 @@ SiryokusenPlan PlanWith(CDocument& d, CAntRes& res, const Forces& f) {
   return PlanStoredSiryokusen(d, res);
 }
 
-KutaiPoints Outline1(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(d, p, a, b, 1);
-  return p;
-}
+KutaiPoints Outline1(const CDocument& d) { return MakeKutaiOutline(d, 1).points; }
 
 TEST(LineOfThrustFigure, TwentyFiveLevelsAndTheCrestCentre) {
   auto d = section_test::BlockDoc();

@@ -361,9 +361,7 @@ TEST(WallDoatsu, CoulombSplitAtTheWaterLevelMatchesTheHandGolden) {
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   // The stem check's forces at the section with the coefficient and surcharge
   // held, kept where the check keeps them.
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*doc, p, c1, c2, 0);
+  const auto [p, c1, c2] = MakeKutaiOutline(*doc, 0);
   auto rec = std::make_shared<CWallRes>();
   ASSERT_TRUE(CalcWallForce(*doc, 0, p, c1, c2, 0, WallCheckHeight(*doc, p, 0, 0),
                             {WallForceUse::kStem, false, HeldCoefficients{0.3, 10, 0}}, rec.get()));

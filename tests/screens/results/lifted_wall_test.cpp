@@ -84,9 +84,7 @@ class LiftedWall : public ::testing::Test {
     }
     const bool mixed = d->WallType() == 3;
     const CAntRes& r = *d->AntRes(mixed ? 1 : 0, 0);
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     const double x0 = mixed ? 0 : p[0].X, y0 = mixed ? 0 : p[4].Y;
     // (VX + P l - HY) / (V + P) = B / 2.
     const double P = -(r.SgmV + 60);
