@@ -36,13 +36,20 @@ struct UragomeLoad {
 UragomeLoad CalcUragomeQw(const CDocument& doc, double H);
 
 // ---- Back ground -------------------------------------------------------------------
+// A back-ground outline pts[0..count-1], n the top of the wall's back face in
+// it.
+struct GroundOutline {
+  StabStatus status;
+  std::vector<DPoint> pts = std::vector<DPoint>(21);
+  int16_t count = 0, n = 0;
+};
 // The back-ground outline above `level` (MakeUraOutline); a failed status
 // when the document's settings give none with a back face. Where the ground
 // of a mixed wall starts below the lower wall's top (point 3), the lower
 // wall's outline (part 1) runs up its own back to the ground and the surface
 // starts there: the upper wall's virtual face is not in it.
-StabStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
-                             int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part);
+GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                                int16_t part);
 
 // A face this short or shorter carries no earth pressure: the back ground
 // meets its lower end (1 µm, far below the inputs' millimetre).
@@ -192,10 +199,13 @@ KusabiSoil SoilOf(const CDocument& doc);
 int16_t CalcKusabiPa(const CDocument& doc, int16_t n, const std::vector<DPoint>& pts,
                      CKusabiRes& w);
 
-// Strip loads of the case behind x0 (vehicle, crowd, snow, residential).
-void GetKusabiLoads(const CDocument& doc, int16_t cas, double x0, int16_t& count,
-                    std::array<double, 11>& load, std::array<double, 11>& xs,
-                    std::array<double, 11>& xe);
+// Strip loads of the case behind x0 (vehicle, crowd, snow, residential):
+// count of them, each its intensity `load` from xs to xe.
+struct KusabiLoads {
+  int16_t count = 0;
+  std::array<double, 11> load{}, xs{}, xe{};
+};
+KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0);
 
 // Trial file key: "KUSABI" + mode + suffix + case.
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas);

@@ -96,8 +96,8 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
         MakeSoilBlk(doc, p, H, 0, gam, u);
         break;
       case 3:
-        MakeSoilMxw(doc, p, H, 0, 0, gam, u);
-        MakeSoilMxw(doc, p, H, 1, 0, gam, l);
+        MakeSoilMxw(p, H, 0, 0, gam, u);
+        MakeSoilMxw(p, H, 1, 0, gam, l);
         break;
       default:
         MakeSoil(doc, p, H, 0, gam, u);
@@ -195,10 +195,23 @@ void SetWaterPressure(const CDocument& doc, const KutaiPoints& p, double hf, dou
   StoreWaterPressure(CalcSuiatsu(doc, p, hf, hb, part, 0), r);
 }
 
+// One load case of the run: its index and state, whether the run is quiet,
+// its water levels and whether it takes water.
+struct CaseRun {
+  int32_t cas = 0;
+  int16_t state = 0;
+  bool quiet = false;
+  CaseWaterLevels water;
+  bool caseWater = false;
+};
+
 // One case of a block, gravity or leaning wall.
-void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, double hb,
-               bool caseWater, const KutaiPoints& p, const DPoint& c1, const DPoint& c2,
-               CaseLog& log) {
+void RunSingle(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& log) {
+  const int32_t i = c.cas;
+  const int16_t s = c.state;
+  const bool quiet = c.quiet;
+  const double hf = c.water.front, hb = c.water.back;
+  const KutaiPoints& p = o.points;
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
   // A quiet run's wedges are replaced by the full run that follows before
@@ -206,12 +219,12 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
   const bool earth = log.Take(
       CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r));
   SetWaterPressure(doc, p, hf, hb, 0, r);
-  SetUplift(doc, p, doc.nWater == 2 && caseWater, hf, hb, r);
+  SetUplift(doc, p, doc.nWater == 2 && c.caseWater, hf, hb, r);
   if (!earth) {
     MarkNotComputable(r);
     return;
   }
-  if (!log.Take(CalcForceSum(doc, i, s, p, c1, c2, r))) {
+  if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
     MarkNotComputable(r);
     return;
   }
@@ -229,8 +242,12 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
 }
 
 // One case of a mixed wall: the upper wall hands its thrust to the lower one.
-void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, double hb,
-              const KutaiPoints& p, const DPoint& c1, const DPoint& c2, CaseLog& log) {
+void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& log) {
+  const int32_t i = c.cas;
+  const int16_t s = c.state;
+  const bool quiet = c.quiet;
+  const double hf = c.water.front, hb = c.water.back;
+  const KutaiPoints& p = o.points;
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
   MxwThrust thrust;
@@ -240,7 +257,7 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
   ClearUserAngles(r0);
   bool upper = log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r0));
   SetWaterPressure(doc, p, hf, hb, 0, r0);
-  if (upper) upper = log.Take(CalcForceSum(doc, i, s, p, c1, c2, r0));
+  if (upper) upper = log.Take(CalcForceSum(doc, i, s, o, r0));
   if (!upper) {
     MarkNotComputable(r0);
   } else if (!quiet) {
@@ -310,8 +327,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.WallType() == 2 && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  const auto [p, c1, c2] = MakeKutaiOutline(doc, 0);
-  BuildPolygons(doc, p);
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  BuildPolygons(doc, outline.points);
   ClearNonFinitePolygons(doc);
   if (!q) {
     // The line-of-thrust runs below keep the buoyancy and front-soil polygons
@@ -338,8 +355,11 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
     if (q && s != state) continue;
     const bool caseWater = CaseTakesWater(doc, *k);
     if (!caseWater && q) continue;
-    const CaseWaterLevels levels = CaseWaterLevelsOf(doc, *k, s);
-    const double hf = levels.front, hb = levels.back;
+    const CaseRun run{.cas = i,
+                      .state = s,
+                      .quiet = q,
+                      .water = CaseWaterLevelsOf(doc, *k, s),
+                      .caseWater = caseWater};
 
     CaseLog log(i);
     // A case whose own factors cannot judge it is not computed at all.
@@ -351,9 +371,9 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
     } else {
       try {
         if (doc.WallType() == 3) {
-          RunMixed(doc, i, s, q, hf, hb, p, c1, c2, log);
+          RunMixed(doc, run, outline, log);
         } else {
-          RunSingle(doc, i, s, q, hf, hb, caseWater, p, c1, c2, log);
+          RunSingle(doc, run, outline, log);
         }
       } catch (const std::exception& e) {
         // A step that throws leaves this case without results; the others go on.

@@ -39,7 +39,8 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (i < 0 || i >= doc.nCase() || !k) return false;
   k->QuPremium = GetDefQuPremium(doc, *k);
-  const auto [p, c1, c2] = MakeKutaiOutline(doc, 0);
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  const KutaiPoints& p = outline.points;
   const int16_t s = CaseState(doc, i);
   const double hb = CaseWaterLevelsOf(doc, *k, s).back;
 
@@ -50,7 +51,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     if (doc.WallType() != 3) {
       CAntRes& r = *doc.AntRes(0, i);
       if (!Take(f, CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r)) ||
-          !Take(f, CalcForceSum(doc, i, s, p, c1, c2, r))) {
+          !Take(f, CalcForceSum(doc, i, s, outline, r))) {
         MarkNotComputable(r);
       } else {
         Take(f, CalcTentou(doc, i, r));
@@ -68,7 +69,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       MxwThrust thrust;
       bool upper = Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb},
                                              thrust, r0)) &&
-                   Take(f, CalcForceSum(doc, i, s, p, c1, c2, r0));
+                   Take(f, CalcForceSum(doc, i, s, outline, r0));
       if (upper) {
         Take(f, CalcSiryokusen(doc, i, r0));
         CalcSiryokusenLine(doc, i, r0);

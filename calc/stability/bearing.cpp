@@ -366,8 +366,8 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
   return r;
 }
 
-double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, double qmin,
-                  int16_t givenFactors, std::string* failure) {
+double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t givenFactors,
+                  std::string* failure) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) {
     if (failure) *failure = "荷重ケースがありません。";
@@ -392,8 +392,8 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
   in.SgmH = res.SgmH;
   in.Qv = res.Qv;
   in.Qh = res.Qh;
-  in.qmax = qmax;
-  in.qmin = qmin;
+  in.qmax = res.Qmax;
+  in.qmin = res.Qmin;
   if (in.Sisin == 3) in.bearingWidth = SpringBaseWidth(res);
   in.Nc = res.Nc;
   in.Nq = res.Nq;
@@ -462,7 +462,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
     else
       Qu = (s == 3) ? doc.Qa : 3 * doc.Qa;
   } else {
-    Qu = CalcSijiQu(doc, caseIndex, res, res.Qmax, res.Qmin, userFactors, &why);
+    Qu = CalcSijiQu(doc, caseIndex, res, userFactors, &why);
   }
   const bool quOk = !IsNullValue(Qu);
   auto note = [&why](const char* text) {

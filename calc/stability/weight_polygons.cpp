@@ -125,8 +125,7 @@ bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L,
   return w == nullptr;
 }
 
-bool MakeSoilMxw(const CDocument&, const KutaiPoints& p, double H, int16_t part, double L,
-                 double gam, WeightPtr& w) {
+bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double gam, WeightPtr& w) {
   w = nullptr;
   if (part == 0) {
     // Only the ground over the lower wall, behind the foot of the upper wall.

@@ -33,8 +33,7 @@ bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L,
                  WeightPtr& w);
 bool MakeSoil(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
               WeightPtr& w);
-bool MakeSoilMxw(const CDocument& doc, const KutaiPoints& p, double H, int16_t part, double L,
-                 double gam, WeightPtr& w);
+bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double gam, WeightPtr& w);
 
 // Submerged part of the section below the water level hw (unit weight -Gamw).
 bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w);

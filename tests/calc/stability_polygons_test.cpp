@@ -231,11 +231,11 @@ TEST(WeightPolygons, MixedWallParts) {
   // in front of the upper wall. On the upper wall: the triangle over its face,
   // (0.5,2) (0.5,3) (0.8,3).
   WeightPtr s;
-  MakeSoilMxw(d, p, 3, 1, 0, 18, s);
+  MakeSoilMxw(p, 3, 1, 0, 18, s);
   ExpectShape(s, {0.9, 0.17833333333333334 / 0.9, 1.7833333333333333 / 0.9}, 18);
-  MakeSoilMxw(d, p, 3, 0, 0, 18, s);
+  MakeSoilMxw(p, 3, 0, 0, 18, s);
   ExpectShape(s, {0.15, 0.6, 8.0 / 3}, 18);
-  MakeSoilMxw(d, p, 2, 0, 0, 18, s);  // not above the lower wall's top
+  MakeSoilMxw(p, 2, 0, 0, 18, s);  // not above the lower wall's top
   EXPECT_FALSE(s);
 
   // Water at 3: the upper wall's slice 2..3, and the whole lower wall; at 1:

@@ -36,10 +36,10 @@ struct Sums {
 
 StabStatus Force(CDocument& d, double y, int16_t stem, CWallRes* rec, Sums& s, int16_t table = 0,
                  int16_t part = 0) {
-  const auto [p, c1, c2] = MakeKutaiOutline(d, 0);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
   const WallForceOptions options{stem != 0 ? WallForceUse::kStem : WallForceUse::kThrust,
                                  table != 0};
-  const WallForceResult r = CalcWallForce(d, 0, p, c1, c2, part, y, options, rec);
+  const WallForceResult r = CalcWallForce(d, 0, {o, part, y}, options, rec);
   s = {r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
   return r.status;
 }
@@ -473,15 +473,15 @@ TEST(WallForce, WallFaceReaction) {
     const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     ASSERT_NEAR(PointDistance(p[3], p[9]), Lf, 1e-12);
     CWallRes rec;
-    double V = 0, H = 0, X = 0, Y = 0;
-    ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, c.y, V, H, X, Y, &rec));
+    const WallFaceForce f = CalcWallHanryoku(*d, 0, p, c.y, &rec);
+    ASSERT_TRUE(f);
     EXPECT_NEAR(rec.lz, c.lz, 1e-9);
     EXPECT_NEAR(rec.Qtz, c.Qtz, 1e-9);
     EXPECT_NEAR(rec.Alpz, c.Alpz, 1e-9);
-    EXPECT_NEAR(V, -c.Qtz * sn, 1e-9);
-    EXPECT_NEAR(H, c.Qtz * cs, 1e-9);
-    EXPECT_NEAR(X, p[3].X + (c.y - p[3].Y) * 0.5 + c.Alpz * sn, 1e-9);
-    EXPECT_NEAR(Y, c.y + c.Alpz * cs, 1e-9);
+    EXPECT_NEAR(f.V, -c.Qtz * sn, 1e-9);
+    EXPECT_NEAR(f.H, c.Qtz * cs, 1e-9);
+    EXPECT_NEAR(f.X, p[3].X + (c.y - p[3].Y) * 0.5 + c.Alpz * sn, 1e-9);
+    EXPECT_NEAR(f.Y, c.y + c.Alpz * cs, 1e-9);
   }
   // Trapezoid by hand: Qtz = 15 sqrt5, so 15 kN up and 30 kN towards the front.
   {
@@ -490,11 +490,11 @@ TEST(WallForce, WallFaceReaction) {
     r->qtu = 20;
     r->qtl = 5;
     const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
-    double V = 0, H = 0, X = 0, Y = 0;
-    ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, 1, V, H, X, Y, nullptr));
-    EXPECT_NEAR(V, -15, 1e-9);
-    EXPECT_NEAR(H, 30, 1e-9);
-    EXPECT_NEAR(Y, 1 + 10.0 / 9, 1e-9);  // Alpz cos = (5/9 sqrt5)(2/sqrt5)
+    const WallFaceForce f = CalcWallHanryoku(*d, 0, p, 1, nullptr);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f.V, -15, 1e-9);
+    EXPECT_NEAR(f.H, 30, 1e-9);
+    EXPECT_NEAR(f.Y, 1 + 10.0 / 9, 1e-9);  // Alpz cos = (5/9 sqrt5)(2/sqrt5)
   }
   // Below the foot of the face: zeros, record untouched.
   {
@@ -503,10 +503,10 @@ TEST(WallForce, WallFaceReaction) {
     const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     CWallRes rec;
     rec.lz = 7;
-    double V = 1, H = 1, X = 1, Y = 1;
-    ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, -0.5, V, H, X, Y, &rec));
-    EXPECT_EQ(V, 0);
-    EXPECT_EQ(H, 0);
+    const WallFaceForce f = CalcWallHanryoku(*d, 0, p, -0.5, &rec);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f.V, 0);
+    EXPECT_EQ(f.H, 0);
     EXPECT_EQ(rec.lz, 7);
   }
 }

@@ -482,7 +482,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         if (c.water == 2 && wet) {
           StoreUplift(CalcYouatsu(*d, p, hf, hb), e0);
         }
-        ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
+        ASSERT_TRUE(CalcForceSum(*d, i, s, {p, c1, c2}, e0));
         CalcTentou(*d, i, e0);
         CalcJibanHanryoku(*d, e0, s);
         CalcSlide(*d, i, s, e0);
@@ -491,7 +491,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
                                       upper, e0));
         StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);
-        ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
+        ASSERT_TRUE(CalcForceSum(*d, i, s, {p, c1, c2}, e0));
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
                                       upper, e1));
         StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 1, 0), e1);

@@ -78,8 +78,8 @@ struct Forces {
   bool loadedTop = false;
   double failY = -1;
   double crestY = 0;
-  ThrustForceFn fn = [this](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
-                            double y, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+  ThrustForceFn fn = [this](CDocument&, int32_t, const ThrustSection& section, ThrustSums& s) {
+    const double y = section.y;
     s = ThrustSums{};
     if (std::fabs(y - failY) < 1e-9) return StabStatus::Fail("test");
     if (y >= crestY - 1e-9) {
