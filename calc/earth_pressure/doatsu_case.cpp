@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
@@ -280,7 +281,11 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
   return w;
 }
 
-StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
+namespace {
+
+// The body of CalcDoatsuCase: the trial files of the wedges to trials.
+StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r,
+                      KusabiTrialFiles& trials) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
   StartEpRecord(doc, c, r);
@@ -309,6 +314,7 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
     } else {
       e = CalcKusabiKiri(doc, in, K);
     }
+    trials = std::move(e.trials);
     st = StoreWedgePressure(e.status, K, e, doc.nTentou == 3, r);
     if (!st) return st;
     r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb);
@@ -328,8 +334,9 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
   return cr.status;
 }
 
-StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
-                             CAntRes& r) {
+// The body of CalcDoatsuCaseMxw: the trial files of the wedges to trials.
+StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
+                         CAntRes& r, KusabiTrialFiles& trials) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
   double& alphaU = upper.alpha;
@@ -357,7 +364,8 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
     }
     const EpDriverInput in = CaseDriverInput(c, g);
     if (doc.Doatsu == 1) {
-      const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      trials = std::move(e.trials);
       st = StoreWedgePressure(e.status, K, e, false, r);
       if (!st) {
         PaU = 0;
@@ -400,7 +408,8 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
   EpDriverInput in = CaseDriverInput(c, g);
   in.alphaU = alphaU;
   in.PaU = PaU;
-  const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  trials = std::move(e.trials);
   st = StoreWedgePressure(e.status, K, e, false, r);
   if (!st) return st;
   r.ThrustH1 = e.h1;
@@ -411,6 +420,25 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
   // lower back h1 alone, that overburden would read as the coefficient.
   r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, e.h1 + e.h2, e.h2, doc.Gamb) : 0.0;
   return st;
+}
+
+}  // namespace
+
+DoatsuCaseResult CalcDoatsuCase(const CDocument& doc, const DoatsuCaseInput& in, CAntRes& r) {
+  DoatsuCaseResult out;
+  out.status = DoatsuCase(doc, in, r, out.trials);
+  return out;
+}
+
+DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& in,
+                                   MxwThrust& upper, CAntRes& r) {
+  DoatsuCaseResult out;
+  out.status = DoatsuCaseMxw(doc, in, upper, r, out.trials);
+  return out;
+}
+
+StabStatus SaveKusabiTrials(CDocument& doc, DoatsuCaseResult e) {
+  return SaveKusabiTrials(doc, e.trials, std::move(e.status));
 }
 
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
@@ -447,7 +475,7 @@ StabStatus WedgeSectionForces(const StabStatus& st, const KusabiPair& K, double 
 
 // The whole wall's coefficient over the height above the section; the angles
 // come from the case's wedge, which must exist.
-StabStatus WholeWallWedge(CDocument& doc, int32_t cas, KusabiPair& K) {
+StabStatus WholeWallWedge(const CDocument& doc, int32_t cas, KusabiPair& K) {
   std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
   if (!res) return StabStatus::Fail(kEpReasonNoWedgeRecord);
   K[0] = res->Kusabi(0);
@@ -579,7 +607,7 @@ std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument
 }
 
 // The body of CalcSecDoatsu: writes the forces to f.
-StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                      CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int32_t cas = in.cas;
@@ -608,6 +636,7 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
       } else {
         e = CalcKusabiMori(doc, ep, K[0]);
       }
+      f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
       Pa = e.Pa;
@@ -636,7 +665,7 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
 }
 
 // The upper wall of a mixed wall above its section at y (loaded).
-StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                              CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int32_t cas = in.cas;
@@ -653,7 +682,8 @@ StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsu
   if (doc.Doatsu == 1) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
-      const EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
+      EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
+      f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
       Pa = e.Pa;
@@ -680,7 +710,7 @@ StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsu
 }
 
 // The body of CalcSecDoatsuMxw: writes the forces to f.
-StabStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                         CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int16_t part = in.part;
@@ -694,7 +724,8 @@ StabStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResul
   const GroundOutline g = BackGroundOutline(doc, y, wall, 1);
   if (!g.status) return g.status;
   const EpDriverInput ep = SectionDriverInput(in, g, rec);
-  const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
+  EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
+  f.trials = std::move(e.trials);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, e.h1);
   return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
@@ -702,13 +733,14 @@ StabStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResul
 
 }  // namespace
 
-SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+SecDoatsuResult CalcSecDoatsu(const CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
   SecDoatsuResult f;
   f.status = SecDoatsu(doc, in, f, rec);
   return f;
 }
 
-SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+SecDoatsuResult CalcSecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in,
+                                 CSecDoatsuRes* rec) {
   SecDoatsuResult f;
   f.status = SecDoatsuMxw(doc, in, f, rec);
   return f;

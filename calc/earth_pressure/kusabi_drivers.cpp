@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/document.h"
@@ -42,18 +43,47 @@ std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas) {
   return "KUSABI" + std::to_string(mode) + suffix + std::to_string(cas);
 }
 
+StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus st) {
+  bool failed = false;
+  for (KusabiTrialFile& f : files) {
+    std::string path;
+    try {
+      path = doc.AddTempFile(f.key);
+    } catch (const std::exception&) {
+      failed = true;
+      continue;
+    }
+    f.wedge->TempFile = path;
+    if (f.earlier) {
+      // The earlier trials stay on record; without an earlier file the new
+      // file stays empty.
+      const std::string& oldFile = f.earlier->TempFile;
+      if (!oldFile.empty() && PathExistsNoFollow(oldFile)) {
+        std::error_code ec;
+        std::filesystem::copy_file(oldFile, path, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) failed = true;
+      }
+    } else if (!SaveKusabiFile(path, f.search.count, f.search.trials, true)) {
+      failed = true;
+    }
+  }
+  files.clear();
+  if (st && failed) st.reason = kEpReasonTrialFile;
+  return st;
+}
+
 namespace {
 
 constexpr int16_t kTrue = -1;
 
 bool IsFixed(const std::shared_ptr<CKusabiRes>& k) { return k && k->bChgOmg != 0; }
-std::string FileOf(const std::shared_ptr<CKusabiRes>& k) { return k ? k->TempFile : ""; }
 
-// What the drivers share: the document, the case, the outline, the trial file
-// bookkeeping and the outcome.
+// What the drivers share: the document, the case, the outline, the trial
+// files of the wedges stored and the outcome.
 struct Driver {
   int16_t mode;
-  CDocument& doc;
+  const CDocument& doc;
   int32_t cas;
   int16_t state;
   const std::vector<DPoint>& pts;
@@ -61,9 +91,9 @@ struct Driver {
   KusabiSoil soil;
   bool keepTrials;       // false: the wedges own no trial file
   bool invalid = false;  // a two-part wedge needed the unset interface friction
-  std::string warning;
+  KusabiTrialFiles files;
 
-  Driver(CDocument& d, const EpDriverInput& in)
+  Driver(const CDocument& d, const EpDriverInput& in)
       : mode(in.mode),
         doc(d),
         cas(in.cas),
@@ -85,53 +115,25 @@ struct Driver {
     return r;
   }
 
-  // A new trial file under the key; "" (with a warning) when none can be made.
-  std::string NewFile(const std::string& suffix) {
-    try {
-      return doc.AddTempFile(KusabiKey(mode, suffix, cas));
-    } catch (const std::exception&) {
-      warning = kEpReasonTrialFile;
-      return "";
-    }
-  }
-
-  // Stores W as a new holder with a trial file: the file of the earlier wedge
-  // `old` copied for a user-fixed angle, else the trials of the search.
-  // Without keepTrials the holder owns no file and the trials are dropped.
+  // Stores W as a new holder, which owns no file until the run writes its
+  // trial file: the file of the earlier wedge `old` for a user-fixed angle,
+  // else the trials of the search. Without keepTrials there is none.
   std::shared_ptr<CKusabiRes> Store(const CKusabiRes& w, const std::string& suffix,
                                     const std::shared_ptr<CKusabiRes>& old, KusabiSearch& search) {
-    const bool fixed = IsFixed(old);
-    const std::string oldFile = FileOf(old);
-    int32_t& count = search.count;
-    KusabiTrials& trials = search.trials;
     auto h = std::make_shared<CKusabiRes>();
     h->Copy(w);
-    h->TempFile = keepTrials ? NewFile(suffix) : std::string();
-    if (h->TempFile.empty()) {
-      trials.clear();
-      trials.resize(1);
-      count = 0;
-      return h;
-    }
-    if (fixed) {
-      // The earlier trials stay on record; without an earlier file the new
-      // file stays empty.
-      if (!oldFile.empty() && PathExistsNoFollow(oldFile)) {
-        std::error_code ec;
-        std::filesystem::copy_file(oldFile, h->TempFile,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) warning = kEpReasonTrialFile;
-      }
-    } else if (!SaveKusabiFile(h->TempFile, count, trials, true)) {
-      warning = kEpReasonTrialFile;
+    h->TempFile.clear();
+    if (keepTrials) {
+      files.push_back({.key = KusabiKey(mode, suffix, cas),
+                       .wedge = h,
+                       .earlier = IsFixed(old) ? old : nullptr,
+                       .search = std::move(search)});
     }
     return h;
   }
 
-  StabStatus Done(bool ok, const char* reason) {
-    StabStatus st = ok ? StabStatus::Ok() : StabStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
-    if (ok && !warning.empty()) st.reason = warning;
-    return st;
+  StabStatus Done(bool ok, const char* reason) const {
+    return ok ? StabStatus::Ok() : StabStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
   }
 };
 
@@ -253,7 +255,7 @@ bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
 
 }  // namespace
 
-EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
+EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
                               std::shared_ptr<CKusabiRes>& holder) {
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.count, iTop = in.n;
@@ -278,10 +280,11 @@ EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
   PointOfAction(pts, iTop, w.fAlpha, r);
   if (ok) r.Pa = w.fPa;
   r.status = dv.Done(ok, kEpReasonNoWedge);
+  r.trials = std::move(dv.files);
   return r;
 }
 
-EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.count, iTop = in.n;
@@ -346,6 +349,7 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
     ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
   }
   r.status = dv.Done(ok, kEpReasonNoWedge);
+  r.trials = std::move(dv.files);
   return r;
 }
 
@@ -371,7 +375,7 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   return Pa0 + (Pa1 - Pa0) * std::sqrt(1 - r * r);
 }
 
-EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.count, iTop = in.n;
@@ -402,12 +406,14 @@ EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiP
   const bool ok0 = K[1] != nullptr;
   if (!ok1 || !ok0) {
     r.status = dv.Done(false, kEpReasonNoWedge);
+    r.trials = std::move(dv.files);
     return r;
   }
 
   r.Pa = OogataBlend(w0.fPa, pa1, r.dist, r.d1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
+  r.trials = std::move(dv.files);
   return r;
 }
 
@@ -495,7 +501,7 @@ bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall,
 
 }  // namespace
 
-EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
@@ -532,7 +538,8 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
           .y = y,
           .H = dy,
           .x0 = pts[n - 1].X,
-          .y0 = pts[n - 1].Y};
+          .y0 = pts[n - 1].Y,
+          .trials = std::move(dv.files)};
 }
 
 double MxwLowerThrustHeight(double h1, double h2) {
@@ -540,7 +547,7 @@ double MxwLowerThrustHeight(double h1, double h2) {
   return den != 0 ? (3 * h2 + h1) * (h1 / 3) / den : 0.0;
 }
 
-EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
@@ -590,7 +597,8 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
           .h2 = face.h2,
           .H = face.h1,
           .x0 = p0.X,
-          .y0 = p0.Y};
+          .y0 = p0.Y,
+          .trials = std::move(dv.files)};
 }
 
 }  // namespace norva

@@ -337,6 +337,8 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
   } else {
     ep = CalcSecDoatsu(s.doc, in, rec);
   }
+  // The stem chapter reads the trials of the wedges rec keeps.
+  ep.status = SaveKusabiTrials(s.doc, ep.trials, ep.status);
   e = {ep.PV, ep.PH, ep.MV, ep.MH};
   if (!ep) return StabStatus::Fail(ep.status.reason);
   return StabStatus::Ok();

@@ -216,8 +216,9 @@ void RunSingle(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog&
   ClearUserAngles(r);
   // A quiet run's wedges are replaced by the full run that follows before
   // anything reads their trials, so they get no trial files.
-  const bool earth = log.Take(
-      CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r));
+  const bool earth = log.Take(SaveKusabiTrials(
+      doc,
+      CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r)));
   SetWaterPressure(doc, p, hf, hb, 0, r);
   SetUplift(doc, p, doc.nWater == 2 && c.caseWater, hf, hb, r);
   if (!earth) {
@@ -255,7 +256,7 @@ void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& 
   DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb, .part = 0, .keepTrials = !quiet};
 
   ClearUserAngles(r0);
-  bool upper = log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r0));
+  bool upper = log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0)));
   SetWaterPressure(doc, p, hf, hb, 0, r0);
   if (upper) upper = log.Take(CalcForceSum(doc, i, s, o, r0));
   if (!upper) {
@@ -267,7 +268,7 @@ void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& 
 
   ClearUserAngles(r1);
   in.part = 1;
-  bool lower = upper && log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r1));
+  bool lower = upper && log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.nWater == 2, hf, hb, r1);
   if (lower) lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));

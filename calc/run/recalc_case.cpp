@@ -48,9 +48,10 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   f.caseIndex = i;
   bool bearingOk = true;
   try {
+    DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb};
     if (doc.WallType() != 3) {
       CAntRes& r = *doc.AntRes(0, i);
-      if (!Take(f, CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r)) ||
+      if (!Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r))) ||
           !Take(f, CalcForceSum(doc, i, s, outline, r))) {
         MarkNotComputable(r);
       } else {
@@ -67,8 +68,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       CAntRes& r0 = *doc.AntRes(0, i);
       CAntRes& r1 = *doc.AntRes(1, i);
       MxwThrust thrust;
-      bool upper = Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb},
-                                             thrust, r0)) &&
+      bool upper = Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0))) &&
                    Take(f, CalcForceSum(doc, i, s, outline, r0));
       if (upper) {
         Take(f, CalcSiryokusen(doc, i, r0));
@@ -76,9 +76,8 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       } else {
         MarkNotComputable(r0);
       }
-      if (!upper ||
-          !Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
-                                     thrust, r1)) ||
+      in.part = 1;
+      if (!upper || !Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1))) ||
           !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
         MarkNotComputable(r1);
       } else {
