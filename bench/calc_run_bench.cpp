@@ -246,9 +246,7 @@ BENCHMARK(BM_LineOfThrustBlockWallSectionWedges)->Unit(benchmark::kMillisecond)-
 
 void BM_CalcKusabiPa(benchmark::State& state) {
   auto d = SixCaseGravityWall(1);
-  KutaiPoints wall{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, wall, c1, c2, 0);
+  const KutaiPoints wall = MakeKutaiOutline(*d, 0).points;
   std::vector<DPoint> pts(21);
   int16_t count = 0, top = 0;
   MakeUraOutline(*d, 0, wall, count, pts, top, 0);

@@ -12,9 +12,8 @@
 
 #define NORVA_KUSABI_TRIAL \
   "_ZN5norva11KusabiTrialERKNS_10KusabiSoilEiPKNS_6DPointERNS_10CKusabiResEPNS_11KusabiShapeE"
-#define NORVA_SEARCH_OMEGA                                                                  \
-  "_ZN5norva11SearchOmegaERKNS_10KusabiSoilEiPKNS_6DPointERNS_10CKusabiResERiRSt6vectorISt" \
-  "10shared_ptrIS6_ESaISB_EERdSF_Pb"
+#define NORVA_SEARCH_OMEGA \
+  "_ZN5norva11SearchOmegaERKNS_10KusabiSoilEiPKNS_6DPointERNS_10CKusabiResERNS_12KusabiSearchE"
 
 namespace norva {
 
@@ -23,11 +22,9 @@ int16_t RealKusabiTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusab
 int16_t WrapKusabiTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                         KusabiShape* shape) __asm__("__wrap_" NORVA_KUSABI_TRIAL);
 int16_t RealSearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
-                        int32_t& count, KusabiTrials& trials, double& upper, double& lower,
-                        bool* invalid) __asm__("__real_" NORVA_SEARCH_OMEGA);
+                        KusabiSearch& search) __asm__("__real_" NORVA_SEARCH_OMEGA);
 int16_t WrapSearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
-                        int32_t& count, KusabiTrials& trials, double& upper, double& lower,
-                        bool* invalid) __asm__("__wrap_" NORVA_SEARCH_OMEGA);
+                        KusabiSearch& search) __asm__("__wrap_" NORVA_SEARCH_OMEGA);
 
 namespace bench {
 namespace {
@@ -83,14 +80,11 @@ int16_t WrapKusabiTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusab
 }
 
 int16_t WrapSearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
-                        int32_t& count, KusabiTrials& trials, double& upper, double& lower,
-                        bool* invalid) {
-  if (!bench::g_counting) {
-    return RealSearchOmega(soil, n, pts, w, count, trials, upper, lower, invalid);
-  }
+                        KusabiSearch& search) {
+  if (!bench::g_counting) return RealSearchOmega(soil, n, pts, w, search);
   double best = 0;
-  bench::g_trials += bench::ReplaySearch(soil, n, pts, w, upper, lower, best);
-  const int16_t r = RealSearchOmega(soil, n, pts, w, count, trials, upper, lower, invalid);
+  bench::g_trials += bench::ReplaySearch(soil, n, pts, w, search.upper, search.lower, best);
+  const int16_t r = RealSearchOmega(soil, n, pts, w, search);
   if (r == 0 && std::fabs(w.fOmega - best * kCalcDegToRad) > 1e-9) ++bench::g_mismatches;
   return r;
 }

@@ -137,9 +137,7 @@ void Above(const InputRange& r, double v, double limit, const char* what, Proble
 
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out) {
-  KutaiPoints p{};
-  DPoint crestFront{}, crestBack{};
-  MakeKutaiOutline(d, p, crestFront, crestBack, 0);
+  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
   if (d.Wall() == WallKind::kMixed && LessTol(p[10].Y, 0)) {
     out.push_back({Kind::kLimit,
                    "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
@@ -241,9 +239,7 @@ const char* PartName(const CDocument& d, int16_t part) {
 }  // namespace
 
 double StemFrontHeight(const CDocument& doc, int16_t part) {
-  KutaiPoints pts{};
-  DPoint crestFront{}, crestBack{};
-  MakeKutaiOutline(doc, pts, crestFront, crestBack, 0);
+  const KutaiPoints pts = MakeKutaiOutline(doc, 0).points;
   if (doc.Wall() == WallKind::kMixed && part != 0) return pts[1].Y - pts[0].Y;
   return pts[5].Y - pts[2].Y;
 }

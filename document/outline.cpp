@@ -47,24 +47,25 @@ void CrestPart(const CDocument& d, const BlockAngles& a, bool horizontal, const 
 
 }  // namespace
 
-void MakeKutaiOutline(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront, DPoint& CrestBack,
-                      int16_t SectionMode) {
+KutaiOutline MakeKutaiOutline(const CDocument& Doc, int16_t SectionMode) {
+  KutaiOutline o;
   switch (Doc.Wall()) {
     case WallKind::kBlockMasonry:
-      MakeKutaiOutlineBlk(Doc, Pts, CrestFront, CrestBack, SectionMode);
+      MakeKutaiOutlineBlk(Doc, o.points, o.crestFront, o.crestBack, SectionMode);
       break;
     case WallKind::kGravity:
-      MakeKutaiOutlineGrw(Doc, Pts, CrestFront, CrestBack);
+      MakeKutaiOutlineGrw(Doc, o.points, o.crestFront, o.crestBack);
       break;
     case WallKind::kLeaning:
-      MakeKutaiOutlineMtw(Doc, Pts, CrestFront, CrestBack);
+      MakeKutaiOutlineMtw(Doc, o.points, o.crestFront, o.crestBack);
       break;
     case WallKind::kMixed:
-      MakeKutaiOutlineMxw(Doc, Pts, CrestFront, CrestBack, SectionMode);
+      MakeKutaiOutlineMxw(Doc, o.points, o.crestFront, o.crestBack, SectionMode);
       break;
     default:
       break;
   }
+  return o;
 }
 
 void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,

@@ -26,14 +26,21 @@ class CDocument;
 inline constexpr int kKutaiPointCount = 21;
 using KutaiPoints = std::array<DPoint, kKutaiPointCount>;
 
-// Fills Pts by the document's WallType (0 block, 1 gravity, 2 leaning,
-// 3 mixed) and returns the front and back end of the crest. Entries the wall
-// type does not use keep what they held; any other WallType writes nothing.
+// The wall's outline: its points and the front and back end of its crest.
+struct KutaiOutline {
+  KutaiPoints points{};
+  DPoint crestFront, crestBack;
+};
+
+// The outline by the document's WallType (0 block, 1 gravity, 2 leaning,
+// 3 mixed). Points the wall type does not use stay at (0, 0); any other
+// WallType gives the outline with every point, and the crest, at (0, 0).
 // SectionMode 0 gives the full section; non-zero the simplified one of the
 // line-of-thrust check (block wall without foundation standing on y = 0,
 // mixed wall with a horizontal joint between its parts).
-void MakeKutaiOutline(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront, DPoint& CrestBack,
-                      int16_t SectionMode);
+KutaiOutline MakeKutaiOutline(const CDocument& Doc, int16_t SectionMode);
+// The builders of each wall type: they fill Pts and the crest ends and leave
+// the points their type does not use as they were.
 void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
                          DPoint& CrestBack, int16_t SectionMode);
 void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,

@@ -56,9 +56,7 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
     if (doc.bInpSt(i) == 0) return {RunRefusal(i, InputProblems(doc, i)), true};
   }
   // The section as the run will see it: its height and the width of its base.
-  KutaiPoints p{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, p, crestFront, crestBack, 0);
+  const auto [p, crestFront, crestBack] = MakeKutaiOutline(doc, 0);
   const double B = p[4].X - p[0].X;
   const double H = std::max(crestFront.Y, crestBack.Y) - std::min(p[0].Y, p[4].Y);
   const char* hint = "\n「形状寸法」の画面で擁壁の寸法を確認してください。";

@@ -78,19 +78,18 @@ bool Finite(std::initializer_list<double> v) {
   return true;
 }
 
-// Runs a pressure formula over the face; the result is stored only when
-// everything is finite.
+// Runs a pressure formula over the face formed in r with its coefficients;
+// Pa and its point are stored only when everything is finite.
 StabStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc,
-                    const CoulombFace& face, double alpha, double Qd, double Qw, double Ka,
-                    double& Pa, double& x, double& y) {
-  const CoulombForce f = formula(CoulombLoadOf(doc, face, alpha, Qd, Qw, Ka));
-  if (!Finite({f.Pa, f.x, f.y, Qd, Qw, Ka})) {
-    Pa = 0;
+                    CoulombResult& r) {
+  const CoulombForce f = formula(CoulombLoadOf(doc, r.face, r.alpha, r.Qd, r.Qw, r.Ka));
+  if (!Finite({f.Pa, f.x, f.y, r.Qd, r.Qw, r.Ka})) {
+    r.Pa = 0;
     return StabStatus::Fail(kEpReasonNotFinite);
   }
-  Pa = f.Pa;
-  x = f.x;
-  y = f.y;
+  r.Pa = f.Pa;
+  r.x = f.x;
+  r.y = f.y;
   return StabStatus::Ok();
 }
 
@@ -149,7 +148,7 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
   FormFace(doc, in, face, *a, SeismicAngle(doc, in.state), r);
   r.status = Coefficients(doc, in, r);
   if (!r.status) return r;
-  r.status = Pressure(CoulombPressure, doc, face, r.alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
+  r.status = Pressure(CoulombPressure, doc, r);
   return r;
 }
 
@@ -175,7 +174,7 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
   FormFace(doc, in, face, alpha, 0.0, r);
   r.status = Coefficients(doc, in, r);
   if (!r.status) return r;
-  r.status = Pressure(CoulombPressureMxw, doc, face, alpha, r.Qd, r.Qw, r.Ka, r.Pa, r.x, r.y);
+  r.status = Pressure(CoulombPressureMxw, doc, r);
   return r;
 }
 

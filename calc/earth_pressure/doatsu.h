@@ -36,13 +36,20 @@ struct UragomeLoad {
 UragomeLoad CalcUragomeQw(const CDocument& doc, double H);
 
 // ---- Back ground -------------------------------------------------------------------
+// A back-ground outline pts[0..count-1], n the top of the wall's back face in
+// it.
+struct GroundOutline {
+  StabStatus status;
+  std::vector<DPoint> pts = std::vector<DPoint>(21);
+  int16_t count = 0, n = 0;
+};
 // The back-ground outline above `level` (MakeUraOutline); a failed status
 // when the document's settings give none with a back face. Where the ground
 // of a mixed wall starts below the lower wall's top (point 3), the lower
 // wall's outline (part 1) runs up its own back to the ground and the surface
 // starts there: the upper wall's virtual face is not in it.
-StabStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
-                             int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part);
+GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                                int16_t part);
 
 // A face this short or shorter carries no earth pressure: the back ground
 // meets its lower end (1 µm, far below the inputs' millimetre).
@@ -112,9 +119,11 @@ double SeismicAngle(const CDocument& doc, int16_t state);
 // of its back face. mode 0 is the whole wall, 1 a check section (the wedges'
 // trial-file key). alphaU and PaU are the upper wall's thrust a mixed wall's
 // lower wall carries. With held set the Coulomb formula takes its Ka, Qd and
-// Qw instead of solving them. Without keepTrials the wedges the drivers store
-// own no trial file (empty TempFile) and nothing is written: for runs whose
-// wedges are replaced before anyone can read their trials.
+// Qw instead of solving them. With keepTrials the result hands back the trial
+// file of each wedge it searched (KusabiTrialFile), which the run that keeps
+// the wedges writes (SaveKusabiTrials); without, none is handed back and the
+// wedges own no trial file (empty TempFile): for runs whose wedges are
+// replaced before anyone can read their trials.
 struct EpDriverInput {
   const KutaiPoints& wall;
   const std::vector<DPoint>& pts;
@@ -129,6 +138,28 @@ struct EpDriverInput {
   std::optional<HeldCoefficients> held = std::nullopt;
   bool keepTrials = true;
 };
+
+// A searched wedge's trial file, for the run that keeps the wedge to write
+// (SaveKusabiTrials): the wedge that will own it, the key it is registered
+// under (KusabiKey), and what it holds: the trials of the search's last pass
+// (search.trials, search.count), or where the user fixed the slip angle a copy
+// of the file of the earlier wedge `earlier` (null for a searched angle).
+struct KusabiTrialFile {
+  std::string key;
+  std::shared_ptr<CKusabiRes> wedge;
+  std::shared_ptr<CKusabiRes> earlier;
+  KusabiSearch search;
+};
+using KusabiTrialFiles = std::vector<KusabiTrialFile>;
+
+// Writes the files in order, each a new work file registered with the
+// document under its key (CDocument::AddTempFile), which becomes its wedge's
+// TempFile: the trials sorted by slip angle (SaveKusabiFile), or the earlier
+// wedge's file copied (none there: the file stays empty). A file that cannot
+// be made leaves its wedge without one. files is emptied. Returns st, with
+// kEpReasonTrialFile as its reason when st is ok and a file could not be made
+// or written.
+StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus st);
 
 // The resultant Pa of a driver and its point of action (x, y); 0 when the
 // status fails.
@@ -147,6 +178,8 @@ struct EpDriverResult {
   // The large-block blend (CalcKusabiOogata): the distance d from the heel
   // to the natural ground it blends with, once the back face is known.
   double dist = 0;
+  // The trial files of the wedges it stored (keepTrials), whatever the status.
+  KusabiTrialFiles trials{};
 };
 
 // The Coulomb resultant with the surcharges and the coefficient it took and
@@ -192,10 +225,13 @@ KusabiSoil SoilOf(const CDocument& doc);
 int16_t CalcKusabiPa(const CDocument& doc, int16_t n, const std::vector<DPoint>& pts,
                      CKusabiRes& w);
 
-// Strip loads of the case behind x0 (vehicle, crowd, snow, residential).
-void GetKusabiLoads(const CDocument& doc, int16_t cas, double x0, int16_t& count,
-                    std::array<double, 11>& load, std::array<double, 11>& xs,
-                    std::array<double, 11>& xe);
+// Strip loads of the case behind x0 (vehicle, crowd, snow, residential):
+// count of them, each its intensity `load` from xs to xe.
+struct KusabiLoads {
+  int16_t count = 0;
+  std::array<double, 11> load{}, xs{}, xe{};
+};
+KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0);
 
 // Trial file key: "KUSABI" + mode + suffix + case.
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas);
@@ -203,12 +239,12 @@ std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas);
 // The wedge drivers: K (holder) brings the wedges of the earlier calculation
 // (a fixed slip angle, a trial file to reuse) and receives the new ones.
 // Embankment back ground (block, gravity, leaning wall).
-EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
+EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
                               std::shared_ptr<CKusabiRes>& holder);
 // Cut back ground outside the large-block guideline.
-EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Cut back ground under the large-block guideline: the blend of two wedges.
-EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
 // reference x (the line 3-9 at y = 0 for the block wall, point 4 otherwise).
@@ -225,8 +261,8 @@ bool OogataBlends(double d, double d1);
 
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.
-EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
-EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // The height of the lower wall's thrust above the foot of its back face: the
 // pressure grows linearly over the lower wall's height h1 from the load of
 // the h2 of soil above it, (3·h2 + h1)·(h1/3) / (h1 + 2·h2); 0 when the
@@ -258,11 +294,22 @@ struct DoatsuCaseInput {
 struct MxwThrust {
   double alpha = 0, Pa = 0;
 };
-StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& in, CAntRes& r);
+// The outcome of a case's earth pressure, which it stores in the case's
+// result r: its status, and the trial files of the wedges r now holds, for
+// the run to write (SaveKusabiTrials; none without keepTrials).
+struct DoatsuCaseResult {
+  StabStatus status;
+  KusabiTrialFiles trials{};
+  explicit operator bool() const { return status.ok; }
+};
+DoatsuCaseResult CalcDoatsuCase(const CDocument& doc, const DoatsuCaseInput& in, CAntRes& r);
+// The run's step after a case's earth pressure: writes its trial files
+// (SaveKusabiTrials) and returns its status.
+StabStatus SaveKusabiTrials(CDocument& doc, DoatsuCaseResult e);
 // Part 0 stores the upper wall's thrust in upper (Pa 0 when it fails), part 1
 // carries it.
-StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& in, MxwThrust& upper,
-                             CAntRes& r);
+DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& in,
+                                   MxwThrust& upper, CAntRes& r);
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
 // back face of the upper wall's wedge, or with the Coulomb formula the line
@@ -271,8 +318,9 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
                                           const CAntRes& upper);
 
 // rec (may be null) receives what the stem chapter sets out: the method,
-// the resultant with its angles, the Coulomb diagram or the wedges (which
-// then keep their trial files); a section that bears none leaves it kNone.
+// the resultant with its angles, the Coulomb diagram or the wedges (whose
+// trial files the result then hands back); a section that bears none leaves
+// it kNone.
 // The section at height y of load case cas in state `state`, water level wl
 // behind the wall; thrust 1 takes the pressure wholly horizontal (the line of
 // thrust). Mixed wall: part 0 the upper wall, 1 the lower wall carrying the
@@ -290,15 +338,18 @@ struct SecDoatsuInput {
   std::optional<HeldCoefficients> held = std::nullopt;
 };
 // The components of the pressure above the section and their moments about
-// the reference point of the section; 0 when the status fails.
+// the reference point of the section; 0 when the status fails. With rec, the
+// trial files of the wedges rec keeps, for the run to write
+// (SaveKusabiTrials).
 struct SecDoatsuResult {
   StabStatus status;
   double PV = 0, PH = 0, MV = 0, MH = 0;
+  KusabiTrialFiles trials{};
   explicit operator bool() const { return status.ok; }
 };
-SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in,
+SecDoatsuResult CalcSecDoatsu(const CDocument& doc, const SecDoatsuInput& in,
                               CSecDoatsuRes* rec = nullptr);
-SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in,
+SecDoatsuResult CalcSecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in,
                                  CSecDoatsuRes* rec = nullptr);
 
 }  // namespace norva

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
@@ -41,21 +42,22 @@ void GroundOnLowerBack(const CDocument& doc, double level, const KutaiPoints& wa
 
 }  // namespace
 
-StabStatus BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
-                             int16_t& count, std::vector<DPoint>& pts, int16_t& n, int16_t part) {
-  count = 0;
-  n = 0;
+GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+                                int16_t part) {
+  GroundOutline g;
   try {
-    MakeUraOutline(doc, level, wall, count, pts, n, part);
+    MakeUraOutline(doc, level, wall, g.count, g.pts, g.n, part);
   } catch (const std::exception&) {
-    return StabStatus::Fail(kEpReasonFlatBackFace);
+    g.status = StabStatus::Fail(kEpReasonFlatBackFace);
+    return g;
   }
-  if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size()) {
-    return StabStatus::Fail(kEpReasonFlatBackFace);
+  if (g.n < 1 || g.n >= g.count || static_cast<size_t>(g.count) > g.pts.size()) {
+    g.status = StabStatus::Fail(kEpReasonFlatBackFace);
+    return g;
   }
   if (doc.Wall() == WallKind::kMixed && part != 0)
-    GroundOnLowerBack(doc, level, wall, count, pts, n);
-  return StabStatus::Ok();
+    GroundOnLowerBack(doc, level, wall, g.count, g.pts, g.n);
+  return g;
 }
 
 double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall) {
@@ -235,14 +237,12 @@ StabStatus SoilAngles(const CDocument& doc, int16_t state) {
   return StabStatus::Ok();
 }
 
-// The whole wall's back ground pts[0..count-1] (n the top of its back face)
-// as the drivers take it for the case.
-EpDriverInput CaseDriverInput(const DoatsuCaseInput& c, const std::vector<DPoint>& pts,
-                              int16_t count, int16_t n) {
+// The whole wall's back ground as the drivers take it for the case.
+EpDriverInput CaseDriverInput(const DoatsuCaseInput& c, const GroundOutline& g) {
   return {.wall = c.wall,
-          .pts = pts,
-          .count = count,
-          .n = n,
+          .pts = g.pts,
+          .count = g.count,
+          .n = g.n,
           .cas = c.cas,
           .state = c.state,
           .wl = c.wl,
@@ -282,7 +282,11 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
   return w;
 }
 
-StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
+namespace {
+
+// The body of CalcDoatsuCase: the trial files of the wedges to trials.
+StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r,
+                      KusabiTrialFiles& trials) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
   StartEpRecord(doc, c, r);
@@ -292,14 +296,13 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
   }
   if (std::optional<StabStatus> u = Unloaded(doc, wall, 0, r)) return *u;
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
-  StabStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
+  const GroundOutline g = BackGroundOutline(doc, 0, wall, 0);
+  StabStatus st = g.status;
   if (!st) {
     ClearPressure(r);
     return st;
   }
-  const EpDriverInput in = CaseDriverInput(c, pts, count, n);
+  const EpDriverInput in = CaseDriverInput(c, g);
   if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     EpDriverResult e;
     if (doc.Back() == BackGround::kEmbankment) {
@@ -312,10 +315,11 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
     } else {
       e = CalcKusabiKiri(doc, in, K);
     }
+    trials = std::move(e.trials);
     st =
         StoreWedgePressure(e.status, K, e, doc.Overturning() == OverturningCheck::kLineOfThrust, r);
     if (!st) return st;
-    r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb);
+    r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb);
     return st;
   }
 
@@ -333,8 +337,9 @@ StabStatus CalcDoatsuCase(CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) 
   return cr.status;
 }
 
-StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
-                             CAntRes& r) {
+// The body of CalcDoatsuCaseMxw: the trial files of the wedges to trials.
+StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
+                         CAntRes& r, KusabiTrialFiles& trials) {
   const KutaiPoints& wall = c.wall;
   const int16_t state = c.state;
   double& alphaU = upper.alpha;
@@ -345,8 +350,6 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
     return ok;
   }
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
 
   if (c.part == 0) {
     // An upper wall the ground does not reach hands no thrust down.
@@ -355,21 +358,24 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
       alphaU = MxwUpperThrustAngle(doc, wall, r).value_or(0);
       return *u;
     }
-    StabStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 0);
+    const GroundOutline g = BackGroundOutline(doc, 0, wall, 0);
+    StabStatus st = g.status;
     if (!st) {
       ClearPressure(r);
       PaU = 0;
       return st;
     }
-    const EpDriverInput in = CaseDriverInput(c, pts, count, n);
+    const EpDriverInput in = CaseDriverInput(c, g);
     if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
-      const EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
+      trials = std::move(e.trials);
       st = StoreWedgePressure(e.status, K, e, false, r);
       if (!st) {
         PaU = 0;
         return st;
       }
-      r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, pts, n), 0, doc.Gamb) : 0.0;
+      r.Ka =
+          e.Pa != 0 ? BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
       std::optional<double> a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
@@ -396,15 +402,17 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
   }
 
   if (std::optional<StabStatus> u = Unloaded(doc, wall, 1, r)) return *u;
-  StabStatus st = BackGroundOutline(doc, 0, wall, count, pts, n, 1);
+  const GroundOutline g = BackGroundOutline(doc, 0, wall, 1);
+  StabStatus st = g.status;
   if (!st) {
     ClearPressure(r);
     return st;
   }
-  EpDriverInput in = CaseDriverInput(c, pts, count, n);
+  EpDriverInput in = CaseDriverInput(c, g);
   in.alphaU = alphaU;
   in.PaU = PaU;
-  const EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
+  trials = std::move(e.trials);
   st = StoreWedgePressure(e.status, K, e, false, r);
   if (!st) return st;
   r.ThrustH1 = e.h1;
@@ -415,6 +423,25 @@ StabStatus CalcDoatsuCaseMxw(CDocument& doc, const DoatsuCaseInput& c, MxwThrust
   // lower back h1 alone, that overburden would read as the coefficient.
   r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, e.h1 + e.h2, e.h2, doc.Gamb) : 0.0;
   return st;
+}
+
+}  // namespace
+
+DoatsuCaseResult CalcDoatsuCase(const CDocument& doc, const DoatsuCaseInput& in, CAntRes& r) {
+  DoatsuCaseResult out;
+  out.status = DoatsuCase(doc, in, r, out.trials);
+  return out;
+}
+
+DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& in,
+                                   MxwThrust& upper, CAntRes& r) {
+  DoatsuCaseResult out;
+  out.status = DoatsuCaseMxw(doc, in, upper, r, out.trials);
+  return out;
+}
+
+StabStatus SaveKusabiTrials(CDocument& doc, DoatsuCaseResult e) {
+  return SaveKusabiTrials(doc, e.trials, std::move(e.status));
 }
 
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
@@ -431,29 +458,28 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
 
 namespace {
 
-// Components and moments of a section earth pressure.
-void SectionForces(double Pa, double psi, double x, double ya, int16_t thrust, double& PV,
-                   double& PH, double& MV, double& MH) {
+// Components and moments of a section earth pressure Pa at the angle psi,
+// acting at `at`, into f.
+void SectionForces(double Pa, double psi, const DPoint& at, int16_t thrust, SecDoatsuResult& f) {
   const EpComponents c = EarthPressureComponents(Pa, psi, thrust != 0);
-  PH = c.PH;
-  PV = c.PV;
-  MV = x * PV;
-  MH = ya * PH;
+  f.PH = c.PH;
+  f.PV = c.PV;
+  f.MV = at.X * f.PV;
+  f.MH = at.Y * f.PH;
 }
 
 // Section forces of a trial-wedge pressure; the angles come from its wedge.
-StabStatus WedgeSectionForces(const StabStatus& st, const KusabiPair& K, double Pa, double x,
-                              double ya, int16_t thrust, double& PV, double& PH, double& MV,
-                              double& MH) {
+StabStatus WedgeSectionForces(const StabStatus& st, const KusabiPair& K, double Pa,
+                              const DPoint& at, int16_t thrust, SecDoatsuResult& f) {
   const CKusabiRes* W = AngleWedge(K);
   if (!W) return StabStatus::Fail(kEpReasonNoWedge);
-  SectionForces(Pa, W->fAlpha + W->fDelta, x, ya, thrust, PV, PH, MV, MH);
+  SectionForces(Pa, W->fAlpha + W->fDelta, at, thrust, f);
   return st;
 }
 
 // The whole wall's coefficient over the height above the section; the angles
 // come from the case's wedge, which must exist.
-StabStatus WholeWallWedge(CDocument& doc, int32_t cas, KusabiPair& K) {
+StabStatus WholeWallWedge(const CDocument& doc, int32_t cas, KusabiPair& K) {
   std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
   if (!res) return StabStatus::Fail(kEpReasonNoWedgeRecord);
   K[0] = res->Kusabi(0);
@@ -504,29 +530,30 @@ void RecordWedge(CSecDoatsuRes* rec, SecMethod m, const KusabiPair& K, double Pa
 
 // The whole wall's coefficient over H: the stability's resultant and the
 // height it back-calculated the coefficient over.
-void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, int32_t cas,
-                          const KutaiPoints& wall, const KusabiPair& K, double Pa, double H) {
+void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, const SecDoatsuInput& in,
+                          const KusabiPair& K, double Pa, double H) {
   if (!rec) return;
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
-  const std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
-  if (!res || !BackGroundOutline(doc, 0, wall, count, pts, n, 0)) return;
+  const std::shared_ptr<CAntRes> res = doc.AntRes(0, in.cas);
+  if (!res) return;
+  const GroundOutline g = BackGroundOutline(doc, 0, in.wall, 0);
+  if (!g.status) return;
   RecordWedge(rec, SecMethod::kBackCalculated, K, Pa, H);
   rec->Ka = res->Ka;
   rec->PaWhole = res->Pa;
-  rec->KaH = WholeWallKaHeight(doc, pts, n);
+  rec->KaH = WholeWallKaHeight(doc, g.pts, g.n);
 }
 
-// The Coulomb pressure over the face the formula took, with its diagram.
-void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state, const CoulombFace& face,
-                   double Qd, double Qw, double Ka, double Pa, double alpha) {
+// The Coulomb pressure c over the face the formula took, with its diagram.
+void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state,
+                   const CoulombResult& c) {
   if (!rec) return;
+  const double alpha = c.alpha;
   rec->method = SecMethod::kCoulomb;
-  RecordComponents(*rec, Pa, alpha, CoulombPsi(doc, state, alpha) - alpha, face.H);
-  const CoulombDiagram d = CoulombDiagramOf(CoulombLoadOf(doc, face, alpha, Qd, Qw, Ka));
-  rec->Ka = Ka;
-  rec->Qd = Qd;
-  rec->Qw = Qw;
+  RecordComponents(*rec, c.Pa, alpha, CoulombPsi(doc, state, alpha) - alpha, c.face.H);
+  const CoulombDiagram d = CoulombDiagramOf(CoulombLoadOf(doc, c.face, alpha, c.Qd, c.Qw, c.Ka));
+  rec->Ka = c.Ka;
+  rec->Qd = c.Qd;
+  rec->Qw = c.Qw;
   rec->hw = d.hw;
   rec->p0 = d.p0;
   rec->p1 = d.p1;
@@ -542,16 +569,16 @@ void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state, cons
 
 namespace {
 
-// A section's back ground pts[0..count-1] (n the top of its back face) as the
-// drivers take it: above the section, trial files keyed as a section's. A
-// section's wedges end with its call, before anything could read their
-// trials, unless the caller keeps them in its record.
-EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const std::vector<DPoint>& pts,
-                                 int16_t count, int16_t n, const CSecDoatsuRes* rec) {
+// A section's back ground as the drivers take it: above the section, trial
+// files keyed as a section's. A section's wedges end with its call, before
+// anything could read their trials, unless the caller keeps them in its
+// record.
+EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const GroundOutline& g,
+                                 const CSecDoatsuRes* rec) {
   return {.wall = in.wall,
-          .pts = pts,
-          .count = count,
-          .n = n,
+          .pts = g.pts,
+          .count = g.count,
+          .n = g.n,
           .cas = in.cas,
           .state = in.state,
           .wl = in.wl,
@@ -584,25 +611,25 @@ std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument
 }
 
 // The body of CalcSecDoatsu: writes the forces to f.
-StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                      CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int32_t cas = in.cas;
   const int16_t state = in.state;
-  const double wl = in.wl, y = in.y;
+  const double y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
   const WallKind wt = doc.Wall();
   if (wt < WallKind::kBlockMasonry || wt > WallKind::kLeaning) return SoilAngles(doc, state);
   if (std::optional<StabStatus> u = SectionReach(in, doc, rec)) return *u;
   const double H = LoadedFaceHeight(doc, wall, 0, y);
 
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
-  StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
+  const GroundOutline g = BackGroundOutline(doc, y, wall, 0);
+  StabStatus st = g.status;
   if (!st) return st;
+  const std::vector<DPoint>& pts = g.pts;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
+  const EpDriverInput ep = SectionDriverInput(in, g, rec);
   if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
@@ -613,6 +640,7 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
       } else {
         e = CalcKusabiMori(doc, ep, K[0]);
       }
+      f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
       Pa = e.Pa;
@@ -631,35 +659,37 @@ StabStatus SecDoatsu(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& 
       Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
       ya = y + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
-      RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
+      RecordBackCalculated(rec, doc, in, K, Pa, H);
     }
-    return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
+    return WedgeSectionForces(st, K, Pa, {x, ya}, in.thrust, f);
   }
   const CoulombResult c = CalcCoulomb(doc, ep);
   if (!c.status) return c.status;
-  RecordCoulomb(rec, doc, state, CoulombFaceOf(pts, n, wl, y), c.Qd, c.Qw, c.Ka, c.Pa, c.alpha);
-  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), c.x, c.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+  RecordCoulomb(rec, doc, state, c);
+  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), {c.x, c.y}, in.thrust, f);
   return c.status;
 }
 
 // The upper wall of a mixed wall above its section at y (loaded).
-StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                              CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int32_t cas = in.cas;
   const int16_t state = in.state;
-  const double wl = in.wl, y = in.y;
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
+  const double y = in.y;
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};
-  StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 0);
+  const GroundOutline g = BackGroundOutline(doc, y, wall, 0);
+  StabStatus st = g.status;
   if (!st) return st;
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
+  const std::vector<DPoint>& pts = g.pts;
+  const int16_t n = g.n;
+  const EpDriverInput ep = SectionDriverInput(in, g, rec);
   if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
-      const EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
+      EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
+      f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
       Pa = e.Pa;
@@ -672,21 +702,21 @@ StabStatus SecDoatsuMxwUpper(CDocument& doc, const SecDoatsuInput& in, SecDoatsu
       Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
       ya = std::max(y, pts[0].Y) + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
-      RecordBackCalculated(rec, doc, cas, wall, K, Pa, H);
+      RecordBackCalculated(rec, doc, in, K, Pa, H);
     }
-    return WedgeSectionForces(st, K, Pa, x, ya, in.thrust, f.PV, f.PH, f.MV, f.MH);
+    return WedgeSectionForces(st, K, Pa, {x, ya}, in.thrust, f);
   }
   std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
   if (!a) return StabStatus::Fail(kEpReasonFlatBackFace);
   const CoulombResult c = CalcCoulombMxw(doc, ep, *a);
   if (!c.status) return c.status;
-  RecordCoulomb(rec, doc, state, CoulombFaceMxw(pts, n, wl), c.Qd, c.Qw, c.Ka, c.Pa, *a);
-  SectionForces(c.Pa, CoulombPsi(doc, state, *a), c.x, c.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+  RecordCoulomb(rec, doc, state, c);
+  SectionForces(c.Pa, CoulombPsi(doc, state, *a), {c.x, c.y}, in.thrust, f);
   return c.status;
 }
 
 // The body of CalcSecDoatsuMxw: writes the forces to f.
-StabStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
+StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                         CSecDoatsuRes* rec) {
   const KutaiPoints& wall = in.wall;
   const int16_t part = in.part;
@@ -696,27 +726,27 @@ StabStatus SecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, SecDoatsuResul
   if (part == 0) {
     return SecDoatsuMxwUpper(doc, in, f, rec);
   }
-  std::vector<DPoint> pts(21);
-  int16_t count = 0, n = 0;
   KusabiPair K{};
-  StabStatus st = BackGroundOutline(doc, y, wall, count, pts, n, 1);
-  if (!st) return st;
-  const EpDriverInput ep = SectionDriverInput(in, pts, count, n, rec);
-  const EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
+  const GroundOutline g = BackGroundOutline(doc, y, wall, 1);
+  if (!g.status) return g.status;
+  const EpDriverInput ep = SectionDriverInput(in, g, rec);
+  EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
+  f.trials = std::move(e.trials);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, e.h1);
-  return WedgeSectionForces(e.status, K, e.Pa, e.x, e.y, in.thrust, f.PV, f.PH, f.MV, f.MH);
+  return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
 }
 
 }  // namespace
 
-SecDoatsuResult CalcSecDoatsu(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+SecDoatsuResult CalcSecDoatsu(const CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
   SecDoatsuResult f;
   f.status = SecDoatsu(doc, in, f, rec);
   return f;
 }
 
-SecDoatsuResult CalcSecDoatsuMxw(CDocument& doc, const SecDoatsuInput& in, CSecDoatsuRes* rec) {
+SecDoatsuResult CalcSecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in,
+                                 CSecDoatsuRes* rec) {
   SecDoatsuResult f;
   f.status = SecDoatsuMxw(doc, in, f, rec);
   return f;

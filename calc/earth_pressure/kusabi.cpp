@@ -318,8 +318,11 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   return ForcePolygon(soil, w, g);
 }
 
-int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w, int32_t& count,
-                    KusabiTrials& trials, double& upper, double& lower, bool* invalid) {
+int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                    KusabiSearch& search) {
+  double& upper = search.upper;
+  double& lower = search.lower;
+  KusabiTrials& trials = search.trials;
   auto best = std::make_shared<CKusabiRes>();
   double pmax = -1e8;
   if (upper == -1000) {
@@ -338,7 +341,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
     do {
       w.fOmega = om * kCalcDegToRad;
       const int16_t r = KusabiTrial(soil, n, pts, w);
-      if (r == kKusabiInvalid && invalid) *invalid = true;
+      if (r == kKusabiInvalid) search.invalid = true;
       if (r == kKusabiOk) {
         if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
         auto entry = std::make_shared<CKusabiRes>();
@@ -362,7 +365,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
 
   if (i >= 1) {
     trials.resize(i);
-    count = i;
+    search.count = i;
     w.Copy(*best);
     return 0;
   }

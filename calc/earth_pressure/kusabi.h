@@ -66,12 +66,21 @@ double KusabiDivisor(double omega, double phi, double alpha, double delta);
 
 using KusabiTrials = std::vector<std::shared_ptr<CKusabiRes>>;
 
-// Slip-angle search between lower and upper (degrees, -1000: not given; both
-// are written back as used). 0 with w = the wedge of the largest Pa and
-// trials/count = the last pass; 1 when no trial of the last pass had a wedge.
-// *invalid (when given) is set when a trial reported kKusabiInvalid.
-int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w, int32_t& count,
-                    KusabiTrials& trials, double& upper, double& lower, bool* invalid = nullptr);
+// A slip-angle search: its bracket between lower and upper (degrees; -1000:
+// not given), written back as used; the trials of its last pass (count of
+// them); invalid, set (never cleared) when a trial reported kKusabiInvalid.
+struct KusabiSearch {
+  double upper = -1000, lower = -1000;
+  int32_t count = 0;
+  KusabiTrials trials = KusabiTrials(2);
+  bool invalid = false;
+};
+
+// Slip-angle search over the search's bracket. 0 with w = the wedge of the
+// largest Pa and search.trials/count = the last pass; 1 when no trial of the
+// last pass had a wedge (count then as it was).
+int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                    KusabiSearch& search);
 
 // Sorts trials 0..count-1 by slip angle and writes them to path (nothing when
 // count is 0). With release the list is emptied. False when writing failed.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/document.h"
@@ -20,50 +21,83 @@ int16_t CalcKusabiPa(const CDocument& doc, int16_t n, const std::vector<DPoint>&
   return KusabiTrial(SoilOf(doc), m, pts.data(), w);
 }
 
-void GetKusabiLoads(const CDocument& doc, int16_t cas, double x0, int16_t& count,
-                    std::array<double, 11>& load, std::array<double, 11>& xs,
-                    std::array<double, 11>& xe) {
-  count = 0;
+KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0) {
+  KusabiLoads l;
   std::shared_ptr<CKajyuCase> c = doc.pCase(cas);
-  if (!c) return;
+  if (!c) return l;
   auto add = [&](int16_t docSw, int16_t caseSw, double q, double pos, double width, bool snow) {
     if (docSw != 0 || caseSw != 1) return;
-    load[count] = q;
-    xs[count] = x0 + std::max(0.0, pos);
-    xe[count] = snow ? xs[count] + 99999 : xs[count] + std::max(0.0, width);
-    ++count;
+    l.load[l.count] = q;
+    l.xs[l.count] = x0 + std::max(0.0, pos);
+    l.xe[l.count] = snow ? l.xs[l.count] + 99999 : l.xs[l.count] + std::max(0.0, width);
+    ++l.count;
   };
   add(doc.nAutoMobile, c->nAutoMobil, doc.AutoLoad, doc.AutoPos, doc.AutoWidth, false);
   add(doc.nGunsyu, c->nGunsyu, doc.GunsyuLoad, doc.GunsyuPos, doc.GunsyuWidth, false);
   add(doc.nSnow, c->nSnow, doc.SnowLoad, doc.SnowPos, 0, true);
   add(doc.nTakuchi, c->nTakuchi, doc.TakuchiLoad, doc.TakuchiPos, doc.TakuchiWidth, false);
+  return l;
 }
 
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas) {
   return "KUSABI" + std::to_string(mode) + suffix + std::to_string(cas);
 }
 
+StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus st) {
+  bool failed = false;
+  for (KusabiTrialFile& f : files) {
+    std::string path;
+    try {
+      path = doc.AddTempFile(f.key);
+    } catch (const std::exception&) {
+      failed = true;
+      continue;
+    }
+    f.wedge->TempFile = path;
+    if (f.earlier) {
+      // The earlier trials stay on record; without an earlier file the new
+      // file stays empty.
+      const std::string& oldFile = f.earlier->TempFile;
+      if (!oldFile.empty() && PathExistsNoFollow(oldFile)) {
+        std::error_code ec;
+        std::filesystem::copy_file(oldFile, path, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) failed = true;
+      }
+    } else if (!SaveKusabiFile(path, f.search.count, f.search.trials, true)) {
+      failed = true;
+    }
+  }
+  files.clear();
+  if (st && failed) st.reason = kEpReasonTrialFile;
+  return st;
+}
+
 namespace {
 
 constexpr int16_t kTrue = -1;
 
-// What the drivers share: the document, the case, the outline, the trial file
-// bookkeeping and the outcome.
+bool IsFixed(const std::shared_ptr<CKusabiRes>& k) { return k && k->bChgOmg != 0; }
+
+// What the drivers share: the document, the case, the outline, the trial
+// files of the wedges stored and the outcome.
 struct Driver {
   int16_t mode;
-  CDocument& doc;
+  const CDocument& doc;
   int32_t cas;
+  int16_t state;
   const std::vector<DPoint>& pts;
   int n;  // points of pts in use
   KusabiSoil soil;
   bool keepTrials;       // false: the wedges own no trial file
   bool invalid = false;  // a two-part wedge needed the unset interface friction
-  std::string warning;
+  KusabiTrialFiles files;
 
-  Driver(CDocument& d, const EpDriverInput& in)
+  Driver(const CDocument& d, const EpDriverInput& in)
       : mode(in.mode),
         doc(d),
         cas(in.cas),
+        state(in.state),
         pts(in.pts),
         n(std::min<int>(in.count, static_cast<int>(in.pts.size()))),
         soil(SoilOf(d)),
@@ -75,55 +109,31 @@ struct Driver {
     return r;
   }
 
-  int16_t Search(CKusabiRes& w, int32_t& count, KusabiTrials& trials, double& upper,
-                 double& lower) {
-    return SearchOmega(soil, n, pts.data(), w, count, trials, upper, lower, &invalid);
+  int16_t Search(CKusabiRes& w, KusabiSearch& search) {
+    const int16_t r = SearchOmega(soil, n, pts.data(), w, search);
+    if (search.invalid) invalid = true;
+    return r;
   }
 
-  // A new trial file under the key; "" (with a warning) when none can be made.
-  std::string NewFile(const std::string& suffix) {
-    try {
-      return doc.AddTempFile(KusabiKey(mode, suffix, cas));
-    } catch (const std::exception&) {
-      warning = kEpReasonTrialFile;
-      return "";
-    }
-  }
-
-  // Stores W as a new holder with a trial file: the old file copied for a
-  // user-fixed angle, else the trials of the search. Without keepTrials the
-  // holder owns no file and the trials are dropped.
-  std::shared_ptr<CKusabiRes> Store(const CKusabiRes& w, const std::string& suffix, bool fixed,
-                                    const std::string& oldFile, int32_t& count,
-                                    KusabiTrials& trials) {
+  // Stores W as a new holder, which owns no file until the run writes its
+  // trial file: the file of the earlier wedge `old` for a user-fixed angle,
+  // else the trials of the search. Without keepTrials there is none.
+  std::shared_ptr<CKusabiRes> Store(const CKusabiRes& w, const std::string& suffix,
+                                    const std::shared_ptr<CKusabiRes>& old, KusabiSearch& search) {
     auto h = std::make_shared<CKusabiRes>();
     h->Copy(w);
-    h->TempFile = keepTrials ? NewFile(suffix) : std::string();
-    if (h->TempFile.empty()) {
-      trials.clear();
-      trials.resize(1);
-      count = 0;
-      return h;
-    }
-    if (fixed) {
-      // The earlier trials stay on record; without an earlier file the new
-      // file stays empty.
-      if (!oldFile.empty() && PathExistsNoFollow(oldFile)) {
-        std::error_code ec;
-        std::filesystem::copy_file(oldFile, h->TempFile,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) warning = kEpReasonTrialFile;
-      }
-    } else if (!SaveKusabiFile(h->TempFile, count, trials, true)) {
-      warning = kEpReasonTrialFile;
+    h->TempFile.clear();
+    if (keepTrials) {
+      files.push_back({.key = KusabiKey(mode, suffix, cas),
+                       .wedge = h,
+                       .earlier = IsFixed(old) ? old : nullptr,
+                       .search = std::move(search)});
     }
     return h;
   }
 
-  StabStatus Done(bool ok, const char* reason) {
-    StabStatus st = ok ? StabStatus::Ok() : StabStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
-    if (ok && !warning.empty()) st.reason = warning;
-    return st;
+  StabStatus Done(bool ok, const char* reason) const {
+    return ok ? StabStatus::Ok() : StabStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
   }
 };
 
@@ -131,14 +141,12 @@ struct Driver {
 // from x0, water, seismic angle and the backfill.
 void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, double x0,
                 CKusabiRes& w) {
-  std::array<double, 11> q{}, xs{}, xe{};
-  int16_t count = 0;
-  GetKusabiLoads(doc, static_cast<int16_t>(cas), x0, count, q, xs, xe);
-  w.SetNq(count);
-  for (int i = 0; i < count; ++i) {
-    w.SetfQload(i, q[i]);
-    w.SetfQxs(i, xs[i]);
-    w.SetfQxe(i, xe[i]);
+  const KusabiLoads l = GetKusabiLoads(doc, static_cast<int16_t>(cas), x0);
+  w.SetNq(l.count);
+  for (int i = 0; i < l.count; ++i) {
+    w.SetfQload(i, l.load[i]);
+    w.SetfQxs(i, l.xs[i]);
+    w.SetfQxe(i, l.xe[i]);
   }
   w.fWlvl = wl;
   w.kh = SeismicCoefficient(doc, state);
@@ -148,11 +156,13 @@ void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, dou
   w.fC = doc.C(state);
 }
 
-// The common wedge record with the back-face angle of the segment
-// iTop-1..iTop and no cut face. False for a flat segment.
-bool BaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl,
-                const std::vector<DPoint>& pts, int16_t iTop, CKusabiRes& w) {
-  CaseRecord(doc, cas, state, wl, pts[iTop].X, w);
+// The common wedge record of the driver's input with the back-face angle of
+// the segment in.n-1..in.n of its back ground and no cut face. False for a
+// flat segment.
+bool BaseRecord(const CDocument& doc, const EpDriverInput& in, CKusabiRes& w) {
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t iTop = in.n;
+  CaseRecord(doc, in.cas, in.state, in.wl, pts[iTop].X, w);
   const double dy = pts[iTop].Y - pts[iTop - 1].Y;
   if (dy == 0) return false;
   w.fAlpha = -std::atan((pts[iTop].X - pts[iTop - 1].X) / dy);
@@ -212,13 +222,10 @@ StabStatus NoWedges(KusabiPair& K, const char* why) {
   return StabStatus::Fail(why);
 }
 
-bool IsFixed(const std::shared_ptr<CKusabiRes>& k) { return k && k->bChgOmg != 0; }
-std::string FileOf(const std::shared_ptr<CKusabiRes>& k) { return k ? k->TempFile : ""; }
-
 // One wedge: a single trial at the user's angle or the search. True when the
 // wedge exists.
-bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old, double& upper,
-              double& lower, int32_t& count, KusabiTrials& trials) {
+bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+              KusabiSearch& search) {
   if (IsFixed(old)) {
     w.fOmega = old->fChgOmg * kCalcDegToRad;
     w.fChgOmg = old->fChgOmg;
@@ -226,7 +233,7 @@ bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
     return dv.Trial(w) == kKusabiOk;
   }
   w.bChgOmg = 0;
-  return dv.Search(w, count, trials, upper, lower) == 0;
+  return dv.Search(w, search) == 0;
 }
 
 // The larger of two wedges (a tie keeps the cut-face wedge); only wedges that
@@ -248,19 +255,17 @@ bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
 
 }  // namespace
 
-EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
+EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
                               std::shared_ptr<CKusabiRes>& holder) {
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t n = in.count, iTop = in.n, state = in.state;
-  const int32_t cas = in.cas;
-  const double wl = in.wl;
+  const int16_t n = in.count, iTop = in.n;
   // A case without an earth pressure keeps no wedge of an earlier calculation.
   CKusabiRes w;
   if (ValidOutline(pts, n, iTop) && !FaceLoaded(pts, iTop)) {
     holder = nullptr;
     return {StabStatus::Fail(kEpReasonNoLoadedFace)};
   }
-  if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w)) {
+  if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, in, w)) {
     holder = nullptr;
     return {StabStatus::Fail(kEpReasonFlatBackFace)};
   }
@@ -268,28 +273,25 @@ EpDriverResult CalcKusabiMori(CDocument& doc, const EpDriverInput& in,
   const std::shared_ptr<CKusabiRes> old = holder;
   w.fMinOmg = w.fFai * kCalcRadToDeg;
   w.fMaxOmg = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
-  int32_t count = 0;
-  KusabiTrials trials(2);
-  double upper = -1000, lower = -1000;
-  const bool ok = RunWedge(dv, w, old, upper, lower, count, trials);
-  holder = dv.Store(w, "", IsFixed(old), FileOf(old), count, trials);
+  KusabiSearch search;
+  const bool ok = RunWedge(dv, w, old, search);
+  holder = dv.Store(w, "", old, search);
   EpDriverResult r;
   PointOfAction(pts, iTop, w.fAlpha, r);
   if (ok) r.Pa = w.fPa;
   r.status = dv.Done(ok, kEpReasonNoWedge);
+  r.trials = std::move(dv.files);
   return r;
 }
 
-EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t n = in.count, iTop = in.n, state = in.state;
-  const int32_t cas = in.cas;
-  const double wl = in.wl;
+  const int16_t n = in.count, iTop = in.n;
   CKusabiRes w;
   if (ValidOutline(pts, n, iTop) && !FaceLoaded(pts, iTop))
     return {NoWedges(K, kEpReasonNoLoadedFace)};
-  if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, w))
+  if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, in, w))
     return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(doc, in);
   const KusabiPair old = K;
@@ -307,13 +309,11 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
     dv.Trial(w);
     if (w.fCrossX != -1000) {
       omegaB = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
-      double upper = omegaB, lower = 0;
-      int32_t count = 0;
-      KusabiTrials trials(2);
-      ok0 = RunWedge(dv, w, old[0], upper, lower, count, trials);
-      w.fMinOmg = lower;
+      KusabiSearch search{.upper = omegaB, .lower = 0};
+      ok0 = RunWedge(dv, w, old[0], search);
+      w.fMinOmg = search.lower;
       w.fMaxOmg = omegaB;
-      K[0] = dv.Store(w, "0", IsFixed(old[0]), FileOf(old[0]), count, trials);
+      K[0] = dv.Store(w, "0", old[0], search);
     } else {
       // No wedge reaches the cut face: an earlier record must not stand for it.
       K[0] = nullptr;
@@ -328,14 +328,12 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
   bool ok1 = false;
   if (doc.KiriDoatsu == 0) {
     ClearCutFace(w);
-    double upper = std::min(89.0, std::trunc(w.fAlpha * kCalcRadToDeg + 90));
-    double lower = omegaB;
-    int32_t count = 0;
-    KusabiTrials trials(2);
-    ok1 = RunWedge(dv, w, old[1], upper, lower, count, trials);
-    w.fMinOmg = lower;
-    w.fMaxOmg = upper;
-    K[1] = dv.Store(w, "1", IsFixed(old[1]), FileOf(old[1]), count, trials);
+    KusabiSearch search{.upper = std::min(89.0, std::trunc(w.fAlpha * kCalcRadToDeg + 90)),
+                        .lower = omegaB};
+    ok1 = RunWedge(dv, w, old[1], search);
+    w.fMinOmg = search.lower;
+    w.fMaxOmg = search.upper;
+    K[1] = dv.Store(w, "1", old[1], search);
   }
 
   EpDriverResult r;
@@ -351,6 +349,7 @@ EpDriverResult CalcKusabiKiri(CDocument& doc, const EpDriverInput& in, KusabiPai
     ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
   }
   r.status = dv.Done(ok, kEpReasonNoWedge);
+  r.trials = std::move(dv.files);
   return r;
 }
 
@@ -377,16 +376,14 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   return Pa0 + (Pa1 - Pa0) * std::sqrt(1 - r * r);
 }
 
-EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
-  const int16_t n = in.count, iTop = in.n, state = in.state;
-  const int32_t cas = in.cas;
-  const double wl = in.wl;
+  const int16_t n = in.count, iTop = in.n;
   CKusabiRes base;
   if (ValidOutline(pts, n, iTop) && !FaceLoaded(pts, iTop))
     return {NoWedges(K, kEpReasonNoLoadedFace)};
-  if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, cas, state, wl, pts, iTop, base))
+  if (!ValidOutline(pts, n, iTop) || !BaseRecord(doc, in, base))
     return {NoWedges(K, kEpReasonFlatBackFace)};
   Driver dv(doc, in);
   const DPoint p0 = pts[0];
@@ -396,11 +393,9 @@ EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiP
   // Embankment wedge (natural ground ignored).
   CKusabiRes w1;
   w1.Copy(base);
-  int32_t count = 0;
-  KusabiTrials trials(2);
-  double upper = -1000, lower = -1000;
-  const bool ok1 = dv.Search(w1, count, trials, upper, lower) == 0;
-  K[0] = dv.Store(w1, "", false, "", count, trials);
+  KusabiSearch search;
+  const bool ok1 = dv.Search(w1, search) == 0;
+  K[0] = dv.Store(w1, "", nullptr, search);
   const double pa1 = K[0]->fPa;
   if (ok1) r.d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
 
@@ -412,77 +407,88 @@ EpDriverResult CalcKusabiOogata(CDocument& doc, const EpDriverInput& in, KusabiP
   const bool ok0 = K[1] != nullptr;
   if (!ok1 || !ok0) {
     r.status = dv.Done(false, kEpReasonNoWedge);
+    r.trials = std::move(dv.files);
     return r;
   }
 
   r.Pa = OogataBlend(w0.fPa, pa1, r.dist, r.d1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
+  r.trials = std::move(dv.files);
   return r;
 }
 
 namespace {
 
+// The cut-face wedge of a mixed-wall part: whether it exists, and the slip
+// angle (degrees) the backfill wedge's search starts from.
+struct CutWedge {
+  bool ok = false;
+  double omega = 0;
+};
+
+// The wedges of a part: whether one was found and the resultant Pa taken
+// (0 without one).
+struct WedgeOutcome {
+  bool ok = false;
+  double Pa = 0;
+};
+
 // Cut-face wedge of a mixed-wall part: the flat-base probe to the cut face,
 // then the wedge below the angle to the top of the cut face.
-bool MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                 const std::string& suffix, const DPoint& p0, std::shared_ptr<CKusabiRes>& out,
-                 double& omegaC) {
-  omegaC = 0;
+CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                     const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
+  const DPoint& p0 = dv.pts[0];
   w.fCrossX = -1000;
   w.fOmega = 0;
   dv.Trial(w);
   if (w.fCrossX == -1000) {
     out = nullptr;
-    return false;
+    return {};
   }
-  omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
-  double upper = omegaC, lower = 0;
-  int32_t count = 0;
-  KusabiTrials trials(2);
-  const bool ok = RunWedge(dv, w, old, upper, lower, count, trials);
-  w.fMinOmg = lower;
+  const double omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
+  KusabiSearch search{.upper = omegaC, .lower = 0};
+  const bool ok = RunWedge(dv, w, old, search);
+  w.fMinOmg = search.lower;
   w.fMaxOmg = omegaC;
-  out = dv.Store(w, suffix, IsFixed(old), FileOf(old), count, trials);
-  return ok;
+  out = dv.Store(w, suffix, old, search);
+  return {ok, omegaC};
 }
 
-// Backfill wedge of a mixed-wall part and the choice between the two.
-bool MxwBackfillWedge(Driver& dv, CKusabiRes& w, const CDocument& doc, int16_t state,
-                      const KusabiPair& old, const std::string& suffix, double lower, KusabiPair& K,
-                      bool ok0, double& Pa) {
+// Backfill wedge of a mixed-wall part and the choice between it and the
+// cut-face wedge K[0].
+WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                              const std::string& suffix, const CutWedge& cut, KusabiPair& K) {
+  const CDocument& doc = dv.doc;
   if (doc.KiriDoatsu != 0) {
     K[1] = nullptr;
-    Pa = ok0 ? K[0]->fPa : 0;
-    return ok0;
+    return {cut.ok, cut.ok ? K[0]->fPa : 0};
   }
   w.fFai = doc.Fai * kCalcDegToRad;
-  w.fDelta = doc.delt(state) * kCalcDegToRad;
-  w.fC = doc.C(state);
+  w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
+  w.fC = doc.C(dv.state);
   ClearCutFace(w);
-  double upper = std::min(89.0, std::trunc(w.fAlpha * kCalcRadToDeg + 90));
-  int32_t count = 0;
-  KusabiTrials trials(2);
-  const bool ok1 = RunWedge(dv, w, old[1], upper, lower, count, trials);
-  w.fMinOmg = lower;
-  w.fMaxOmg = upper;
-  K[1] = dv.Store(w, suffix, IsFixed(old[1]), FileOf(old[1]), count, trials);
-  return ChooseWedge(ok0, K[0], ok1, K[1], Pa);
+  KusabiSearch search{.upper = std::min(89.0, std::trunc(w.fAlpha * kCalcRadToDeg + 90)),
+                      .lower = cut.omega};
+  const bool ok1 = RunWedge(dv, w, old, search);
+  w.fMinOmg = search.lower;
+  w.fMaxOmg = search.upper;
+  K[1] = dv.Store(w, suffix, old, search);
+  WedgeOutcome o;
+  o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa);
+  return o;
 }
 
 // Either part of a mixed wall behind an embankment: the backfill wedge alone.
-bool MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                        const std::string& suffix, std::shared_ptr<CKusabiRes>& out, double& Pa) {
+WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                                const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
   ClearCutFace(w);
-  double upper = -1000, lower = -1000;
-  int32_t count = 0;
-  KusabiTrials trials(2);
-  const bool ok = RunWedge(dv, w, old, upper, lower, count, trials);
+  KusabiSearch search;
+  const bool ok = RunWedge(dv, w, old, search);
   w.fMinOmg = 1;
   w.fMaxOmg = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
-  out = dv.Store(w, suffix, IsFixed(old), FileOf(old), count, trials);
-  Pa = ok ? w.fPa : 0;
-  return ok;
+  out = dv.Store(w, suffix, old, search);
+  return {ok, ok ? w.fPa : 0};
 }
 
 // Either part of a mixed wall: the cut face, its foot measured from point 4.
@@ -496,7 +502,7 @@ bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall,
 
 }  // namespace
 
-EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
@@ -514,15 +520,16 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
   w.fAlpha = -std::atan((pts[n].X - pts[n - 1].X) / dy);
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
-  bool ok;
+  WedgeOutcome o;
   if (doc.Back() == BackGround::kEmbankment) {
-    ok = MxwEmbankmentWedge(dv, w, old[0], "0", K[0], Pa);
+    o = MxwEmbankmentWedge(dv, w, old[0], "0", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
-    double omegaC = 0;
-    const bool ok0 = MxwCutWedge(dv, w, old[0], "00", p0, K[0], omegaC);
-    ok = MxwBackfillWedge(dv, w, doc, state, old, "01", omegaC, K, ok0, Pa);
+    const CutWedge cut = MxwCutWedge(dv, w, old[0], "00", K[0]);
+    o = MxwBackfillWedge(dv, w, old[1], "01", cut, K);
   }
+  const bool ok = o.ok;
+  Pa = o.Pa;
   y = pts[n - 1].Y + dy / 3;
   x = pts[n - 1].X + (dy / 3) * std::tan(-alpha);
   if (!ok) Pa = 0;
@@ -532,7 +539,8 @@ EpDriverResult CalcKusabiMxwUpper(CDocument& doc, const EpDriverInput& in, Kusab
           .y = y,
           .H = dy,
           .x0 = pts[n - 1].X,
-          .y0 = pts[n - 1].Y};
+          .y0 = pts[n - 1].Y,
+          .trials = std::move(dv.files)};
 }
 
 double MxwLowerThrustHeight(double h1, double h2) {
@@ -540,7 +548,7 @@ double MxwLowerThrustHeight(double h1, double h2) {
   return den != 0 ? (3 * h2 + h1) * (h1 / 3) / den : 0.0;
 }
 
-EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
   const KutaiPoints& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
@@ -563,22 +571,22 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
   w.fAlphaU = alphaU;
   w.fPaU = PaU;
   const DPoint p0 = pts[0];
-  bool ok;
+  WedgeOutcome o;
   if (doc.Back() == BackGround::kEmbankment) {
-    ok = MxwEmbankmentWedge(dv, w, old[0], "1", K[0], Pa);
+    o = MxwEmbankmentWedge(dv, w, old[0], "1", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
-    bool ok0 = false;
-    double lower = 0;
+    CutWedge cut;
     if (w.fDist > 0) {
-      ok0 = MxwCutWedge(dv, w, old[0], "10", p0, K[0], lower);
+      cut = MxwCutWedge(dv, w, old[0], "10", K[0]);
     } else {
       K[0] = SingleWedge(dv, w, w.fTheta);
-      ok0 = K[0] != nullptr;
-      lower = w.fTheta * kCalcRadToDeg;
+      cut = {K[0] != nullptr, w.fTheta * kCalcRadToDeg};
     }
-    ok = MxwBackfillWedge(dv, w, doc, state, old, "11", lower, K, ok0, Pa);
+    o = MxwBackfillWedge(dv, w, old[1], "11", cut, K);
   }
+  const bool ok = o.ok;
+  Pa = o.Pa;
   y = p0.Y + MxwLowerThrustHeight(face.h1, face.h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
@@ -590,7 +598,8 @@ EpDriverResult CalcKusabiMxwLower(CDocument& doc, const EpDriverInput& in, Kusab
           .h2 = face.h2,
           .H = face.h1,
           .x0 = p0.X,
-          .y0 = p0.Y};
+          .y0 = p0.Y,
+          .trials = std::move(dv.files)};
 }
 
 }  // namespace norva

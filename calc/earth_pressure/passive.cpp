@@ -19,12 +19,11 @@ std::optional<double> CoulombKpA(double phi, double delta, double alpha, double 
   return std::sqrt(*r);
 }
 
-std::optional<PassiveState> PassiveStateOf(double phi, double delta, double alpha, double beta,
-                                           double theta, double gam, double H) {
-  const std::optional<double> kp = TryCoulombKp(phi, delta, alpha, beta, theta);
+std::optional<PassiveState> PassiveStateOf(const PassiveAngles& a, double gam, double H) {
+  const std::optional<double> kp = TryCoulombKp(a.phi, a.delta, a.alpha, a.beta, a.theta);
   if (!kp) return std::nullopt;
   PassiveState s;
-  s.A = CoulombKpA(phi, delta, alpha, beta, theta);
+  s.A = CoulombKpA(a.phi, a.delta, a.alpha, a.beta, a.theta);
   s.Kp = *kp;
   s.Pp = PassiveResultant(*kp, gam, H);
   return s;
@@ -41,7 +40,7 @@ std::optional<PpResult> CalcPp(const PpInputs& in) {
   PpResult r{};
   for (int n = 0; n < 2; ++n) {
     const std::optional<PassiveState> s =
-        PassiveStateOf(phi, delta, alpha, beta, thetas[n], in.Gam, in.H);
+        PassiveStateOf({phi, delta, alpha, beta, thetas[n]}, in.Gam, in.H);
     if (!s) return std::nullopt;
     r.Kp[n] = s->Kp;
     r.Pp[n] = s->Pp;

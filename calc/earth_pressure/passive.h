@@ -16,9 +16,13 @@ struct PassiveState {
   double Kp = 0;
   double Pp = 0;  // ½γH²Kp (kN/m); not checked for a finite value
 };
-// Empty where the coefficient has no value (TryCoulombKp).
-std::optional<PassiveState> PassiveStateOf(double phi, double delta, double alpha, double beta,
-                                           double theta, double gam, double H);
+// The angles of one passive state, in radians (see CoulombKp).
+struct PassiveAngles {
+  double phi = 0, delta = 0, alpha = 0, beta = 0, theta = 0;
+};
+// The state over a face of height H with unit weight gam; empty where the
+// coefficient has no value (TryCoulombKp).
+std::optional<PassiveState> PassiveStateOf(const PassiveAngles& a, double gam, double H);
 
 struct PpInputs {
   double H, Gam, Fai, Delt, Alp, I, Kh;  // m, kN/m3, degrees (Fai..I), seismic coefficient

@@ -308,9 +308,7 @@ StabStatus CalcFotStress(CDocument& doc, int32_t caseNo) {
     rec = doc.pFotRes(caseNo);
     if (!rec) return StabStatus::Fail(kMemReasonNoCase);
   }
-  KutaiPoints p{};
-  DPoint ref1, ref2;
-  MakeKutaiOutline(doc, p, ref1, ref2, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   CFotRes& r = *rec;
   r.SecX = 0;
   const double AP = cs->AllowPremium;

@@ -96,22 +96,20 @@ bool WallTakesFaceReaction(const CDocument& doc) {
          (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks);
 }
 
-StabStatus CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& p, double secY,
-                            double& faceV, double& faceH, double& faceX, double& faceY,
-                            CWallRes* wallRes) {
-  faceV = faceH = faceX = faceY = 0;
+WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& p,
+                               double secY, CWallRes* wallRes) {
   const double y = secY;
   const WallReactionFace face = WallFaceOfReaction(doc, p);
   const DPoint lo = face.lo;
   const DPoint hi = face.hi;
-  if (y < lo.Y) return StabStatus::Ok();
-  if (!face.valid) return StabStatus::Fail(kMemReasonFaceReaction);
+  if (y < lo.Y) return {};
+  if (!face.valid) return {StabStatus::Fail(kMemReasonFaceReaction)};
   const double alpha = face.alpha;
   const std::shared_ptr<CAntRes> r = doc.AntRes(0, caseNo);
-  if (!r) return StabStatus::Fail(kMemReasonNoCase);
+  if (!r) return {StabStatus::Fail(kMemReasonNoCase)};
   const double vals[] = {r->qtu, r->qtl, r->l1, r->l2, r->Qt};
   for (double v : vals) {
-    if (IsNullValue(v) || !std::isfinite(v)) return StabStatus::Fail(kMemReasonFaceReaction);
+    if (IsNullValue(v) || !std::isfinite(v)) return {StabStatus::Fail(kMemReasonFaceReaction)};
   }
   const DPoint Pz{InterpolateX(lo, hi, y), y};
   const double Lf = PointDistance(lo, hi);
@@ -138,25 +136,22 @@ StabStatus CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoi
   } else if (qtu <= 0 || lz == 0) {
     // No reaction, or nothing of the face above the section.
   } else if (r->l1 <= 0) {
-    if (Lf == 0) return StabStatus::Fail(kMemReasonFaceReaction);
-    if (!trapezoid(qtu - (qtu - r->qtl) / Lf * lz)) return StabStatus::Fail(kMemReasonFaceReaction);
+    if (Lf == 0) return {StabStatus::Fail(kMemReasonFaceReaction)};
+    if (!trapezoid(qtu - (qtu - r->qtl) / Lf * lz))
+      return {StabStatus::Fail(kMemReasonFaceReaction)};
   } else if (lz <= r->l2) {
-    if (!trapezoid((r->l2 - lz) / r->l2 * qtu)) return StabStatus::Fail(kMemReasonFaceReaction);
+    if (!trapezoid((r->l2 - lz) / r->l2 * qtu)) return {StabStatus::Fail(kMemReasonFaceReaction)};
   } else {
     Qtz = r->Qt;
     Alpz = lz - r->l2 / 3;
   }
   const WallFaceReaction q = WallFaceReactionOf(Qtz, Alpz, alpha);
-  faceV = q.V;
-  faceH = q.H;
-  faceX = Pz.X + q.dx;
-  faceY = Pz.Y + q.dy;
   if (wallRes) {
     wallRes->lz = lz;
     wallRes->Qtz = Qtz;
     wallRes->Alpz = Alpz;
   }
-  return StabStatus::Ok();
+  return {.status = StabStatus::Ok(), .V = q.V, .H = q.H, .X = Pz.X + q.dx, .Y = Pz.Y + q.dy};
 }
 
 WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
@@ -236,24 +231,29 @@ void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, d
   }
 }
 
-void WallSectionSoil(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
-                     double y, double gam, WeightPtr& w) {
+WeightPtr WallSectionSoil(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
+                          double y, double gam) {
+  WeightPtr w;
   if (doc.Wall() == WallKind::kBlockMasonry)
     MakeSoilBlk(doc, p, level, y, gam, w);
   else if (doc.Wall() == WallKind::kMixed)
-    MakeSoilMxw(doc, p, level, part, y, gam, w);
+    MakeSoilMxw(p, level, part, y, gam, w);
   else
     MakeSoil(doc, p, level, y, gam, w);
+  return w;
 }
 
-int WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs, const KutaiPoints& p,
-                         int16_t part, double y, int16_t st, double wf, WeightPtr& s0,
-                         WeightPtr& s1) {
-  if (cs.nSoilF == 0 || !(doc.SoilFH(st) > y)) return 0;
-  WallSectionSoil(doc, p, part, doc.SoilFH(st), y, doc.Gamf, s0);
-  if (!(wf > y && doc.Water() == WaterEffect::kBuoyancy && cs.Water() != OnOff::kOff)) return 1;
-  WallSectionSoil(doc, p, part, MinOf(doc.SoilFH(st), {wf}), y, doc.Gamfd - doc.Gamf, s1);
-  return 2;
+SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs,
+                                      const KutaiPoints& p, int16_t part, double y, int16_t st) {
+  SectionFrontSoil f;
+  if (cs.nSoilF == 0 || !(doc.SoilFH(st) > y)) return f;
+  f.taken = 1;
+  f.s0 = WallSectionSoil(doc, p, part, doc.SoilFH(st), y, doc.Gamf);
+  const double wf = CaseWaterLevelsOf(doc, cs, st).front;
+  if (!(wf > y && doc.Water() == WaterEffect::kBuoyancy && cs.Water() != OnOff::kOff)) return f;
+  f.taken = 2;
+  f.s1 = WallSectionSoil(doc, p, part, MinOf(doc.SoilFH(st), {wf}), y, doc.Gamfd - doc.Gamf);
+  return f;
 }
 
 void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
@@ -294,9 +294,11 @@ Polygons SectionPolygons(const Section& s, const CaseWaterLevels& w, bool keep) 
   const int16_t st = s.state.st;
   WallSectionBody(doc, s.p, s.part, s.y, g.W0, g.W1);
   if (keep) doc.KutaiWS = g.W0;
-  const int soils = WallSectionFrontSoil(doc, s.cs, s.p, s.part, s.y, st, w.front, g.S0, g.S1);
-  if (keep && soils >= 1) doc.SetSoilWS(st, 0, g.S0);
-  if (keep && soils >= 2) doc.SetSoilWS(st, 1, g.S1);
+  const SectionFrontSoil soil = WallSectionFrontSoil(doc, s.cs, s.p, s.part, s.y, st);
+  g.S0 = soil.s0;
+  g.S1 = soil.s1;
+  if (keep && soil.taken >= 1) doc.SetSoilWS(st, 0, g.S0);
+  if (keep && soil.taken >= 2) doc.SetSoilWS(st, 1, g.S1);
   if (doc.Water() == WaterEffect::kBuoyancy && s.y < w.back) {
     WallSectionBuoyancy(doc, s.p, s.part, w.back, s.y, g.F);
     if (keep) doc.SetFuryokuS(st, g.F);
@@ -336,6 +338,8 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
   } else {
     ep = CalcSecDoatsu(s.doc, in, rec);
   }
+  // The stem chapter reads the trials of the wedges rec keeps.
+  ep.status = SaveKusabiTrials(s.doc, ep.trials, ep.status);
   e = {ep.PV, ep.PH, ep.MV, ep.MH};
   if (!ep) return StabStatus::Fail(ep.status.reason);
   return StabStatus::Ok();
@@ -538,15 +542,42 @@ void ClearItems(CWallRes& r) {
 }
 
 // Uplift under the base (line of thrust at the base only).
-struct Uplift {
+struct BaseUplift {
   bool on = false;
   double U = 0, Xu = 0;
 };
 
+BaseUplift BaseUpliftOf(const Section& s, const CaseWaterLevels& w) {
+  BaseUplift up;
+  up.on =
+      s.y <= 0 && s.doc.Water() == WaterEffect::kUplift && s.cs.Water() != OnOff::kOff && !s.stem;
+  if (!up.on) return up;
+  const Uplift u = CalcYouatsu(s.doc, s.p, w.front, w.back);
+  up.U = u.V;
+  up.Xu = u.Xc;
+  return up;
+}
+
+// What acts on the part above the section besides its polygons: the earth
+// pressure with its point (epX, epY) from the reference point, the water,
+// the uplift, the horizontal loads h (collision, rock fall, wind) and the
+// other loads n (anyNini: the case has some).
+struct SectionLoads {
+  EarthPressure e;
+  double epX = 0, epY = 0;
+  WaterPressure water;
+  BaseUplift up;
+  HorzSums h, n;
+  bool anyNini = false;
+};
+
 // The force summary table of the stability result (line-of-thrust use).
-void FillForceTable(const Section& s, const Polygons& g, const EarthPressure& e, double epX,
-                    double epY, const double water[4], const Uplift& up, const HorzSums& h,
-                    const HorzSums& n, bool anyNini) {
+void FillForceTable(const Section& s, const Polygons& g, const SectionLoads& l) {
+  const EarthPressure& e = l.e;
+  const double epX = l.epX, epY = l.epY;
+  const WaterPressure& water = l.water;
+  const BaseUplift& up = l.up;
+  const HorzSums &h = l.h, &n = l.n;
   CAntRes& a = s.res0;
   const double xr = s.xr, y = s.y;
   const bool bodyInertia = s.state.bodyInertia, seismic = s.state.st != 0;
@@ -560,9 +591,8 @@ void FillForceTable(const Section& s, const Polygons& g, const EarthPressure& e,
   polyRow(2, g.S0, seismic);
   polyRow(3, g.S1, seismic);
   TableRow(a, 4, e.PV, epX, e.PH, epY);
-  const double Pwf = water[0], Pwfy = water[1], Pwb = water[2], Pwby = water[3];
-  if (Pwf != 0) TableRow(a, 5, 0, 0, -Pwf, Pwfy);
-  if (Pwb != 0) TableRow(a, 6, 0, 0, Pwb, Pwby);
+  if (water.Pwf != 0) TableRow(a, 5, 0, 0, -water.Pwf, water.Pwfy);
+  if (water.Pwb != 0) TableRow(a, 6, 0, 0, water.Pwb, water.Pwby);
   if (up.on && up.U != 0) {
     a.SetnSForce(7, 1);
     a.SetSForceV(7, up.U);
@@ -571,14 +601,16 @@ void FillForceTable(const Section& s, const Polygons& g, const EarthPressure& e,
   }
   if (h.H != 0 || h.HY != 0)
     TableRow(a, 8, h.V, h.V != 0 ? h.VX / h.V : 0.0, h.H, h.H != 0 ? h.HY / h.H : 0.0);
-  if (anyNini) TableRow(a, 9, n.V, n.V != 0 ? n.VX / n.V : 0.0, n.H, n.H != 0 ? n.HY / n.H : 0.0);
+  if (l.anyNini) TableRow(a, 9, n.V, n.V != 0 ? n.VX / n.V : 0.0, n.H, n.H != 0 ? n.HY / n.H : 0.0);
 }
 
 }  // namespace
 
-WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints& p,
-                              const DPoint& C1, const DPoint& C2, int16_t part, double secY,
+WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionAt& at,
                               const WallForceOptions& options, CWallRes* wallRes) {
+  const KutaiPoints& p = at.outline.points;
+  const int16_t part = at.part;
+  const double secY = at.y;
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   const std::shared_ptr<CAntRes> res0 = doc.AntRes(0, caseNo);
   if (!cs || !res0) return Failed(StabStatus::Fail(kMemReasonNoCase));
@@ -608,27 +640,24 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, st);
   const Polygons g = SectionPolygons(s, w, table && (block || (mixed && part == 0)));
 
-  EarthPressure e;
+  SectionLoads l;
+  const EarthPressure& e = l.e;
   CSecDoatsuRes* rec = stem && wallRes ? &wallRes->Doatsu : nullptr;
-  if (StabStatus es = SectionEarthPressure(s, w.back, options.held, e, rec); !es) return Failed(es);
+  if (StabStatus es = SectionEarthPressure(s, w.back, options.held, l.e, rec); !es)
+    return Failed(es);
 
-  double water[4] = {0, 0, 0, 0};  // Pwf, Pwfy, Pwb, Pwby
-  CalcSuiatsu(doc, p, w.front, w.back, part, y, water[0], water[1], water[2], water[3]);
+  l.water = CalcSuiatsu(doc, p, w.front, w.back, part, y);
+  const WaterPressure& water = l.water;
 
-  Uplift up;
-  up.on = y <= 0 && doc.Water() == WaterEffect::kUplift && cs->Water() != OnOff::kOff && !stem;
-  if (up.on) {
-    double q1 = 0, q2 = 0;
-    CalcYouatsu(doc, p, w.front, w.back, up.U, q1, q2, up.Xu);
-  }
+  l.up = BaseUpliftOf(s, w);
+  const BaseUplift& up = l.up;
 
-  double faceV = 0, faceH = 0, faceX = 0, faceY = 0;
-  if (stem && WallTakesFaceReaction(doc)) {
-    StabStatus fs = CalcWallHanryoku(doc, caseNo, p, y, faceV, faceH, faceX, faceY, wallRes);
-    // The leaning wall's reaction is only shown, so only the large-block
-    // guideline's stops the section.
-    if (!fs && doc.Guide() == Guideline::kLargeBlock) return Failed(fs);
-  }
+  const WallFaceForce face = stem && WallTakesFaceReaction(doc)
+                                 ? CalcWallHanryoku(doc, caseNo, p, y, wallRes)
+                                 : WallFaceForce{};
+  // The leaning wall's reaction is only shown, so only the large-block
+  // guideline's stops the section.
+  if (!face && doc.Guide() == Guideline::kLargeBlock) return Failed(face.status);
 
   // The items in the order of their rows.
   Items it(wallRes);
@@ -647,15 +676,15 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   polygon(3, g.S0, st != 0);
   polygon(4, g.S1, st != 0);
 
-  const double epX = e.PV != 0 ? e.MV / e.PV - xr : 0.0;
-  const double epY = e.PH != 0 ? e.MH / e.PH - y : 0.0;
-  it.Add(e.PV, epX, e.PH, epY);
-  it.Row(5, e.PV, epX, e.PH, epY);
+  l.epX = e.PV != 0 ? e.MV / e.PV - xr : 0.0;
+  l.epY = e.PH != 0 ? e.MH / e.PH - y : 0.0;
+  it.Add(e.PV, l.epX, e.PH, l.epY);
+  it.Row(5, e.PV, l.epX, e.PH, l.epY);
 
-  it.Add(0, 0, -water[0], water[1]);
-  if (water[0] != 0) it.Row(6, 0, 0, -water[0], water[1]);
-  it.Add(0, 0, water[2], water[3]);
-  if (water[2] != 0) it.Row(7, 0, 0, water[2], water[3]);
+  it.Add(0, 0, -water.Pwf, water.Pwfy);
+  if (water.Pwf != 0) it.Row(6, 0, 0, -water.Pwf, water.Pwfy);
+  it.Add(0, 0, water.Pwb, water.Pwby);
+  if (water.Pwb != 0) it.Row(7, 0, 0, water.Pwb, water.Pwby);
 
   if (up.on) {
     // Counted with the horizontal moments: sumHY - sumVX is then that of a
@@ -665,18 +694,16 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
   }
 
   if (stem && doc.Guide() == Guideline::kLargeBlock) {
-    it.Add(faceV, faceX - xr, faceH, faceY - y);
-    it.Row(9, faceV, faceX - xr, faceH, faceY - y);
+    it.Add(face.V, face.X - xr, face.H, face.Y - y);
+    it.Row(9, face.V, face.X - xr, face.H, face.Y - y);
   }
 
-  HorzSums h;
   if (!s.lower) {
-    if (StabStatus hs = AddHorzLoads(s, C1, C2, it, h); !hs) return Failed(hs);
+    const KutaiOutline& o = at.outline;
+    if (StabStatus hs = AddHorzLoads(s, o.crestFront, o.crestBack, it, l.h); !hs) return Failed(hs);
   }
 
-  HorzSums n;
-  bool anyNini = false;
-  if (StabStatus ns = AddNiniLoads(s, wallRes, it, n, anyNini); !ns) return Failed(ns);
+  if (StabStatus ns = AddNiniLoads(s, wallRes, it, l.n, l.anyNini); !ns) return Failed(ns);
 
   // The upper wall on the lower wall: one row on the line of action of its
   // forces, each at its own point; its other loads are among the section's.
@@ -689,7 +716,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints&
     it.Row(14, load.V, X, load.H, Y);
   }
 
-  if (table) FillForceTable(s, g, e, epX, epY, water, up, h, n, anyNini);
+  if (table) FillForceTable(s, g, l);
 
   WallForceResult r;
   r.sums = {it.V, it.H, it.VX, it.HY};

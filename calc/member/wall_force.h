@@ -57,17 +57,23 @@ struct WallForceResult {
   explicit operator bool() const { return status.ok; }
 };
 
-// Sums of the forces above the section at height secY of wall part `part`
-// (0 the wall or the upper wall of a mixed wall, 1 the lower wall). C1, C2
-// are the crest points of MakeKutaiOutline (where a collision acts on the
-// crest in the line-of-thrust use). wallRes (may be null) receives the item
-// table and the arbitrary loads.
+// A horizontal check section: at height y (outline coordinates) of wall part
+// `part` (0 the wall or the upper wall of a mixed wall, 1 the lower wall) of
+// the outline of MakeKutaiOutline, whose crest points are where a collision
+// acts on the crest in the line-of-thrust use.
+struct WallSectionAt {
+  const KutaiOutline& outline;
+  int16_t part = 0;
+  double y = 0;
+};
+
+// Sums of the forces above the section for load case caseNo. wallRes (may be
+// null) receives the item table and the arbitrary loads.
 //
 // A load that cannot be formed (an earth pressure without a result, a
 // collision or rock-fall load spread over no width, a distributed load whose
 // intensities cancel) fails: the four sums are then kNullBox.
-WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const KutaiPoints& outline,
-                              const DPoint& C1, const DPoint& C2, int16_t part, double secY,
+WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionAt& at,
                               const WallForceOptions& options, CWallRes* wallRes);
 
 // ---- Phases ---------------------------------------------------------------------
@@ -126,18 +132,24 @@ void WallSectionBody(const CDocument& doc, const KutaiPoints& outline, int16_t p
 
 // Front soil of wall part `part` between height y and `level` with unit
 // weight gam (nullptr when none).
-void WallSectionSoil(const CDocument& doc, const KutaiPoints& outline, int16_t part, double level,
-                     double y, double gam, WeightPtr& w);
+WeightPtr WallSectionSoil(const CDocument& doc, const KutaiPoints& outline, int16_t part,
+                          double level, double y, double gam);
 
-// The front soil the case takes above y in state st with the front water
-// level wf: s0 the soil up to the front-soil height SoilFH(st) with Gamf,
-// s1 the part of it below wf with Gamfd - Gamf (buoyancy documents with water
-// in the case only). Returns how many of the two the case takes (0 without
-// front soil in the case or when the soil lies below y, 1 s0 only, 2 both);
-// a polygon taken may still be nullptr when its region has no point.
-int WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs, const KutaiPoints& outline,
-                         int16_t part, double y, int16_t st, double wf, WeightPtr& s0,
-                         WeightPtr& s1);
+// The front soil a case takes above a section: s0 the soil up to the
+// front-soil height with Gamf, s1 the part of it below the front water level
+// with Gamfd - Gamf; taken, how many of the two the case takes (0 without
+// front soil in the case or when the soil lies below the section, 1 s0 only,
+// 2 both). A polygon taken may still be nullptr when its region has no point.
+struct SectionFrontSoil {
+  int taken = 0;
+  WeightPtr s0, s1;
+};
+// The case's front soil above y in state st: up to SoilFH(st), with its
+// front water level in that state (CaseWaterLevelsOf; buoyancy documents
+// with water in the case only).
+SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs,
+                                      const KutaiPoints& outline, int16_t part, double y,
+                                      int16_t st);
 
 // Buoyancy of wall part `part`: its region below the water level `level` and
 // above y, unit weight -Gamw (nullptr when the region has no point).
@@ -164,13 +176,18 @@ struct WallFaceReaction {
 };
 WallFaceReaction WallFaceReactionOf(double Qtz, double Alpz, double alpha);
 
-// Ground reaction on the wall face above the section (large-block guideline,
-// and the back face of a leaning wall): its components and point in outline
-// coordinates. lz, Qtz and Alpz go to wallRes when given. A section below the
-// lower end of the face gives zeros and writes nothing.
-StabStatus CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& outline,
-                            double secY, double& faceV, double& faceH, double& faceX, double& faceY,
-                            CWallRes* wallRes);
+// Ground reaction on the wall face above the section at secY (large-block
+// guideline, and the back face of a leaning wall): its components V, H and
+// its point (X, Y) in outline coordinates, all 0 when the status fails. lz,
+// Qtz and Alpz go to wallRes when given. A section below the lower end of the
+// face gives zeros and writes nothing.
+struct WallFaceForce {
+  StabStatus status;
+  double V = 0, H = 0, X = 0, Y = 0;
+  explicit operator bool() const { return status.ok; }
+};
+WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& outline,
+                               double secY, CWallRes* wallRes);
 
 // True when the stem check works out the wall-face ground reaction above its
 // sections: under the large-block guideline (Sisin 3), where it enters the

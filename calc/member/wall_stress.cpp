@@ -23,9 +23,8 @@ bool StemSectionIsBlock(const CDocument& doc) {
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
-  KutaiPoints p{};
-  DPoint ref1, ref2;
-  MakeKutaiOutline(doc, p, ref1, ref2, 0);
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  const KutaiPoints& p = outline.points;
   StabStatus first;
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
     std::shared_ptr<CWallRes> rec = doc.pWallRes(part, caseNo, i);
@@ -38,7 +37,7 @@ StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
     CWallRes& r = *rec;
     const double y = WallCheckHeight(doc, p, part, i);
     const WallForceResult forces =
-        CalcWallForce(doc, caseNo, p, ref1, ref2, part, y, {WallForceUse::kStem, false}, &r);
+        CalcWallForce(doc, caseNo, {outline, part, y}, {WallForceUse::kStem, false}, &r);
     const StabStatus& st = forces.status;
     const double sV = forces.sums.V, sH = forces.sums.H, sVX = forces.sums.VX, sHY = forces.sums.HY;
 

@@ -96,8 +96,8 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
         MakeSoilBlk(doc, p, H, 0, gam, u);
         break;
       case WallKind::kMixed:
-        MakeSoilMxw(doc, p, H, 0, 0, gam, u);
-        MakeSoilMxw(doc, p, H, 1, 0, gam, l);
+        MakeSoilMxw(p, H, 0, 0, gam, u);
+        MakeSoilMxw(p, H, 1, 0, gam, l);
         break;
       default:
         MakeSoil(doc, p, H, 0, gam, u);
@@ -187,36 +187,45 @@ namespace {
 
 void SetUplift(const CDocument& doc, const KutaiPoints& p, bool on, double hf, double hb,
                CAntRes& r) {
-  if (on) {
-    CalcYouatsu(doc, p, hf, hb, r.YouatsuV, r.YouatsuV1, r.YouatsuV2, r.YouatsuXc);
-  } else {
-    r.YouatsuV = r.YouatsuV1 = r.YouatsuV2 = r.YouatsuXc = 0;
-  }
+  StoreUplift(on ? CalcYouatsu(doc, p, hf, hb) : Uplift{}, r);
 }
 
 void SetWaterPressure(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
                       int16_t part, CAntRes& r) {
-  const double y0 = 0;
-  CalcSuiatsu(doc, p, hf, hb, part, y0, r.Pwf, r.Pwfy, r.Pwb, r.Pwby);
+  StoreWaterPressure(CalcSuiatsu(doc, p, hf, hb, part, 0), r);
 }
 
+// One load case of the run: its index and state, whether the run is quiet,
+// its water levels and whether it takes water.
+struct CaseRun {
+  int32_t cas = 0;
+  int16_t state = 0;
+  bool quiet = false;
+  CaseWaterLevels water;
+  bool caseWater = false;
+};
+
 // One case of a block, gravity or leaning wall.
-void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, double hb,
-               bool caseWater, const KutaiPoints& p, const DPoint& c1, const DPoint& c2,
-               CaseLog& log) {
+void RunSingle(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& log) {
+  const int32_t i = c.cas;
+  const int16_t s = c.state;
+  const bool quiet = c.quiet;
+  const double hf = c.water.front, hb = c.water.back;
+  const KutaiPoints& p = o.points;
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
   // A quiet run's wedges are replaced by the full run that follows before
   // anything reads their trials, so they get no trial files.
-  const bool earth = log.Take(
-      CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r));
+  const bool earth = log.Take(SaveKusabiTrials(
+      doc,
+      CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r)));
   SetWaterPressure(doc, p, hf, hb, 0, r);
-  SetUplift(doc, p, doc.Water() == WaterEffect::kUplift && caseWater, hf, hb, r);
+  SetUplift(doc, p, doc.Water() == WaterEffect::kUplift && c.caseWater, hf, hb, r);
   if (!earth) {
     MarkNotComputable(r);
     return;
   }
-  if (!log.Take(CalcForceSum(doc, i, s, p, c1, c2, r))) {
+  if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
     MarkNotComputable(r);
     return;
   }
@@ -234,8 +243,12 @@ void RunSingle(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doub
 }
 
 // One case of a mixed wall: the upper wall hands its thrust to the lower one.
-void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, double hb,
-              const KutaiPoints& p, const DPoint& c1, const DPoint& c2, CaseLog& log) {
+void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& log) {
+  const int32_t i = c.cas;
+  const int16_t s = c.state;
+  const bool quiet = c.quiet;
+  const double hf = c.water.front, hb = c.water.back;
+  const KutaiPoints& p = o.points;
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
   MxwThrust thrust;
@@ -243,9 +256,9 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
   DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb, .part = 0, .keepTrials = !quiet};
 
   ClearUserAngles(r0);
-  bool upper = log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r0));
+  bool upper = log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0)));
   SetWaterPressure(doc, p, hf, hb, 0, r0);
-  if (upper) upper = log.Take(CalcForceSum(doc, i, s, p, c1, c2, r0));
+  if (upper) upper = log.Take(CalcForceSum(doc, i, s, o, r0));
   if (!upper) {
     MarkNotComputable(r0);
   } else if (!quiet) {
@@ -255,7 +268,7 @@ void RunMixed(CDocument& doc, int32_t i, int16_t s, bool quiet, double hf, doubl
 
   ClearUserAngles(r1);
   in.part = 1;
-  bool lower = upper && log.Take(CalcDoatsuCaseMxw(doc, in, thrust, r1));
+  bool lower = upper && log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
   if (lower) lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
@@ -307,18 +320,16 @@ void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
   MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
-bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress,
-               std::vector<CaseFailure>* failures) {
+std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
+                                   IProgress* progress) {
   const bool q = quiet != 0;
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
-  BuildPolygons(doc, p);
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  BuildPolygons(doc, outline.points);
   ClearNonFinitePolygons(doc);
   if (!q) {
     // The line-of-thrust runs below keep the buoyancy and front-soil polygons
@@ -332,6 +343,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     Progress(progress, 5, "");
   }
 
+  std::vector<CaseFailure> failures;
   const int32_t n = doc.nCase();
   for (int32_t i = 0; i < n; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
@@ -344,8 +356,11 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     if (q && s != state) continue;
     const bool caseWater = CaseTakesWater(doc, *k);
     if (!caseWater && q) continue;
-    const CaseWaterLevels levels = CaseWaterLevelsOf(doc, *k, s);
-    const double hf = levels.front, hb = levels.back;
+    const CaseRun run{.cas = i,
+                      .state = s,
+                      .quiet = q,
+                      .water = CaseWaterLevelsOf(doc, *k, s),
+                      .caseWater = caseWater};
 
     CaseLog log(i);
     // A case whose own factors cannot judge it is not computed at all.
@@ -357,9 +372,9 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     } else {
       try {
         if (doc.Wall() == WallKind::kMixed) {
-          RunMixed(doc, i, s, q, hf, hb, p, c1, c2, log);
+          RunMixed(doc, run, outline, log);
         } else {
-          RunSingle(doc, i, s, q, hf, hb, caseWater, p, c1, c2, log);
+          RunSingle(doc, run, outline, log);
         }
       } catch (const std::exception& e) {
         // A step that throws leaves this case without results; the others go on.
@@ -370,7 +385,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
     }
     if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);
     if (log.Failed()) {
-      if (failures != nullptr) failures->push_back(log.Failure());
+      failures.push_back(log.Failure());
       if (!q) ReportCaseFailure(doc, log.Failure());
     }
     if (!q) {
@@ -381,7 +396,7 @@ bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress
   }
   // The polygons the line of thrust kept for the report.
   ClearNonFinitePolygons(doc);
-  return false;
+  return failures;
 }
 
 }  // namespace norva

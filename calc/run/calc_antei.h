@@ -26,11 +26,11 @@ struct CaseFailure {
 // Full run (quiet == 0): every case, every check, progress, and every case
 // that cannot be computed is named to the user through MessageSink().
 // Quiet run (quiet != 0): only the water cases of `state`, no bearing check,
-// no line of thrust, no progress and no message. Failures, when wanted, are
-// returned through `failures` in both modes.
-// The result is always false (callers ignore it).
-bool CalcAntei(CDocument& doc, int16_t quiet, int16_t state, IProgress* progress = nullptr,
-               std::vector<CaseFailure>* failures = nullptr);
+// no line of thrust, no progress and no message. Both return the cases that
+// could not be computed (or only in part), in case order; empty when every
+// case was.
+std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
+                                   IProgress* progress = nullptr);
 
 // Earth-pressure state of case i: its Doat when the document has seismic
 // cases (bQuake), else 0.

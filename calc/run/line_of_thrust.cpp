@@ -16,11 +16,10 @@ namespace norva {
 namespace {
 
 // The record r counts the sums of its check.
-StabStatus SectionForces(const ThrustForceFn& fn, CDocument& doc, int32_t cas, const KutaiPoints& p,
-                         const DPoint& c1, const DPoint& c2, double y, bool table,
-                         const std::optional<HeldCoefficients>& held, CAntRes& r, ThrustSums& s) {
+StabStatus SectionForces(const ThrustForceFn& fn, CDocument& doc, int32_t cas,
+                         const ThrustSection& section, CAntRes& r, ThrustSums& s) {
   ++r.Thrust.sectionForces;
-  return fn(doc, cas, p, c1, c2, y, table, held, s);
+  return fn(doc, cas, section, s);
 }
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -90,16 +89,14 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
   ThrustGeometry g;
   g.theta0 = kPi / 2 - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
-  KutaiPoints p{};
-  DPoint c1, c2;
   if (doc.Wall() == WallKind::kBlockMasonry) {
     g.inputH = doc.WallH;
   } else {
-    MakeKutaiOutline(doc, p, c1, c2, 0);
-    g.inputH = p[9].Y - p[10].Y;
+    const KutaiPoints w = MakeKutaiOutline(doc, 0).points;
+    g.inputH = w[9].Y - w[10].Y;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
   const double offset = p[5].X - BaseFrontX(doc, p);
   const double width = p[9].X - p[5].X;
   g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
@@ -113,27 +110,24 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustFor
   t.topCentre = false;
   const WallKind wt = doc.Wall();
   if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) return;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
   const double dh = (p[5].Y - p[2].Y) / kLevels;
   double y = 0;
-  double V = 0, Mr = 0, Mo = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
-    const DPoint at = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo, forces);
-    const ThrustLevel l{at.X, y, V, Mr, Mo};
+    const ThrustPoint at = GetSiryokuPos(doc, cas, r, y, forces);
+    const ThrustLevel l{at.at.X, y, at.V, at.VX, at.HY};
     if (!Number(l.X) || !Number(l.V) || !Number(l.Mr) || !Number(l.Mo)) continue;
     t.levels.push_back(l);
   }
-  const DPoint top = GetSiryokuPos(doc, cas, r, y, V, Mr, Mo, forces);
-  t.topCentre = Number(top.X) && std::fabs(Mr) <= 0.001 && std::fabs(Mo) <= 0.001;
+  const ThrustPoint top = GetSiryokuPos(doc, cas, r, y, forces);
+  t.topCentre = Number(top.at.X) && std::fabs(top.VX) <= 0.001 && std::fabs(top.HY) <= 0.001;
 }
 
-StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& c1,
-                               const DPoint& c2, double y, bool table,
-                               const std::optional<HeldCoefficients>& held, ThrustSums& sums) {
+StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const ThrustSection& section,
+                               ThrustSums& sums) {
   const WallForceResult r =
-      CalcWallForce(doc, cas, p, c1, c2, 0, y, {WallForceUse::kThrust, table, held}, nullptr);
+      CalcWallForce(doc, cas, {section.outline, 0, section.y},
+                    {WallForceUse::kThrust, section.forceTable, section.held}, nullptr);
   sums = ThrustSums{r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
   return r.status;
 }
@@ -148,14 +142,13 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
   r.Thrust.sectionForces = 0;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  KutaiOutline o = MakeKutaiOutline(doc, 1);
+  const KutaiPoints& p = o.points;
   ThrustSums s;
   double X = 0, Xd = 0;
   StabStatus st;
   try {
-    st = SectionForces(forces, doc, cas, p, c1, c2, BaseY(doc, p), true, std::nullopt, r, s);
+    st = SectionForces(forces, doc, cas, {o, BaseY(doc, p), true}, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
@@ -194,8 +187,8 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
     do {
       ++i;
       height = h;
-      MakeKutaiOutline(doc, p, c1, c2, 1);
-      st = SectionForces(forces, doc, cas, p, c1, c2, BaseY(doc, p), false, held, r, s);
+      o = MakeKutaiOutline(doc, 1);
+      st = SectionForces(forces, doc, cas, {o, BaseY(doc, p), false, held}, r, s);
       if (!st) break;
       if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
         st = StabStatus::Fail(kStabReasonZeroV);
@@ -225,30 +218,25 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
   return StabStatus::Ok();
 }
 
-DPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, const double& y, double& sumV,
-                     double& sumVX, double& sumHY, const ThrustForceFn& forces) {
-  sumV = sumVX = sumHY = 0;
+ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
+                          const ThrustForceFn& forces) {
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 1);
+  const KutaiOutline o = MakeKutaiOutline(doc, 1);
+  const KutaiPoints& p = o.points;
   const double base = doc.Wall() == WallKind::kMixed ? p[10].Y : 0.0;
   const double yy = y + base;
   ThrustSums s;
   StabStatus st;
   try {
-    st = SectionForces(forces, doc, cas, p, c1, c2, yy, false, held, r, s);
+    st = SectionForces(forces, doc, cas, {o, yy, false, held}, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
-  if (!st) return DPoint{kNullBox, y};
-  sumV = s.V;
-  sumVX = s.VX;
-  sumHY = s.HY;
-  if (s.V == 0) return DPoint{0.0, y};
+  if (!st) return {.at = {kNullBox, y}};
+  if (s.V == 0) return {.at = {0.0, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
   double X = 0, Xd = 0;
   ThrustPosition(p, InterpolateX(p[2], p[5], yy), s, X, Xd);
-  return DPoint{X, y};
+  return {.at = {X, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
 }
 
 }  // namespace norva

@@ -27,24 +27,29 @@ struct ThrustSums {
   double HY = 0;
 };
 
-// Forces above the section at secY (outline coordinates) of wall part 0 for
-// the line of thrust (CalcWallForce in its line-of-thrust use): earth pressure
-// wholly horizontal, loads that target the stability check, uplift at the
-// base only. With forceTable set it also fills the force summary table of the
-// case's AntRes(0, caseIndex) and the section polygons of the document. held:
-// the Coulomb coefficient and surcharges taken as they are (the trials keep
-// the actual wall's); unset, they are solved for the section.
-StabStatus ThrustSectionForces(CDocument& doc, int32_t caseIndex, const KutaiPoints& p,
-                               const DPoint& crestFront, const DPoint& crestBack, double secY,
-                               bool forceTable, const std::optional<HeldCoefficients>& held,
+// A horizontal section of the masonry: at height y (outline coordinates) of
+// the outline, whose crest points are where a collision acts. With forceTable
+// set the forces above it also fill the force summary table of the case's
+// AntRes(0, caseIndex) and the section polygons of the document. held: the
+// Coulomb coefficient and surcharges taken as they are (the trials keep the
+// actual wall's); unset, they are solved for the section.
+struct ThrustSection {
+  const KutaiOutline& outline;
+  double y = 0;
+  bool forceTable = false;
+  std::optional<HeldCoefficients> held = std::nullopt;
+};
+
+// Forces above the section of wall part 0 for the line of thrust
+// (CalcWallForce in its line-of-thrust use): earth pressure wholly
+// horizontal, loads that target the stability check, uplift at the base only.
+StabStatus ThrustSectionForces(CDocument& doc, int32_t caseIndex, const ThrustSection& section,
                                ThrustSums& sums);
 
 // A section-force routine for the checks below: the program's is
 // ThrustSectionForces; a test gives its own to drive the search.
-using ThrustForceFn = std::function<StabStatus(
-    CDocument& doc, int32_t caseIndex, const KutaiPoints& p, const DPoint& crestFront,
-    const DPoint& crestBack, double secY, bool forceTable,
-    const std::optional<HeldCoefficients>& held, ThrustSums& sums)>;
+using ThrustForceFn = std::function<StabStatus(CDocument& doc, int32_t caseIndex,
+                                               const ThrustSection& section, ThrustSums& sums)>;
 
 // Line-of-thrust check of case caseIndex into r (the case's result of wall
 // part 0): Xh, Xd and the limit height Ha (kNullBox when the search finds
@@ -88,12 +93,15 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc);
 void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r,
                         const ThrustForceFn& forces = ThrustSectionForces);
 
-// Point of the line of thrust at height y above the base of the masonry: X
-// measured like Xh (0 when nothing lies above the section), Y = y, with r's
-// Ka, Qd and Qw held; the three sums of that section go to sumV, sumVX,
-// sumHY, formed by forces. On failure X is kNullBox.
-DPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, const double& y, double& sumV,
-                     double& sumVX, double& sumHY,
-                     const ThrustForceFn& forces = ThrustSectionForces);
+// A point of the line of thrust and three sums of its section: V, VX, HY.
+struct ThrustPoint {
+  DPoint at;
+  double V = 0, VX = 0, HY = 0;
+};
+// The point at height y above the base of the masonry: X measured like Xh (0
+// when nothing lies above the section), Y = y, with r's Ka, Qd and Qw held;
+// the sums formed by forces (0 on failure). On failure X is kNullBox.
+ThrustPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, double y,
+                          const ThrustForceFn& forces = ThrustSectionForces);
 
 }  // namespace norva

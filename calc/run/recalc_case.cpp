@@ -39,9 +39,8 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (i < 0 || i >= doc.nCase() || !k) return false;
   k->QuPremium = GetDefQuPremium(doc, *k);
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  const KutaiPoints& p = outline.points;
   const int16_t s = CaseState(doc, i);
   const double hb = CaseWaterLevelsOf(doc, *k, s).back;
 
@@ -49,10 +48,11 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   f.caseIndex = i;
   bool bearingOk = true;
   try {
+    DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb};
     if (doc.Wall() != WallKind::kMixed) {
       CAntRes& r = *doc.AntRes(0, i);
-      if (!Take(f, CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb}, r)) ||
-          !Take(f, CalcForceSum(doc, i, s, p, c1, c2, r))) {
+      if (!Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r))) ||
+          !Take(f, CalcForceSum(doc, i, s, outline, r))) {
         MarkNotComputable(r);
       } else {
         Take(f, CalcTentou(doc, i, r));
@@ -68,18 +68,16 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       CAntRes& r0 = *doc.AntRes(0, i);
       CAntRes& r1 = *doc.AntRes(1, i);
       MxwThrust thrust;
-      bool upper = Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb},
-                                             thrust, r0)) &&
-                   Take(f, CalcForceSum(doc, i, s, p, c1, c2, r0));
+      bool upper = Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0))) &&
+                   Take(f, CalcForceSum(doc, i, s, outline, r0));
       if (upper) {
         Take(f, CalcSiryokusen(doc, i, r0));
         CalcSiryokusenLine(doc, i, r0);
       } else {
         MarkNotComputable(r0);
       }
-      if (!upper ||
-          !Take(f, CalcDoatsuCaseMxw(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
-                                     thrust, r1)) ||
+      in.part = 1;
+      if (!upper || !Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1))) ||
           !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
         MarkNotComputable(r1);
       } else {

@@ -97,10 +97,8 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
         do {
           doc.SetWatFH(s, level);
           doc.SetWatBH(s, level);
-          std::vector<CaseFailure> fs;
-          CalcAntei(doc, 1, s, nullptr, &fs);
+          noteFailures(CalcAntei(doc, 1, s));
           ++out.quietRuns;
-          noteFailures(fs);
           for (size_t j = 0; j < recs.size(); ++j) {
             if (recState[j] != s) continue;
             CWlvlCalc& r = *recs[j];

@@ -384,8 +384,8 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
   return r;
 }
 
-double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, double qmin,
-                  int16_t givenFactors, std::string* failure) {
+double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t givenFactors,
+                  std::string* failure) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) {
     if (failure) *failure = "荷重ケースがありません。";
@@ -410,8 +410,8 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, 
   in.SgmH = res.SgmH;
   in.Qv = res.Qv;
   in.Qh = res.Qh;
-  in.qmax = qmax;
-  in.qmin = qmin;
+  in.qmax = res.Qmax;
+  in.qmin = res.Qmin;
   if (in.Guide() == Guideline::kLargeBlock) in.bearingWidth = SpringBaseWidth(res);
   in.Nc = res.Nc;
   in.Nq = res.Nq;
@@ -480,7 +480,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
     else
       Qu = (s == Guideline::kLargeBlock) ? doc.Qa : 3 * doc.Qa;
   } else {
-    Qu = CalcSijiQu(doc, caseIndex, res, res.Qmax, res.Qmin, userFactors, &why);
+    Qu = CalcSijiQu(doc, caseIndex, res, userFactors, &why);
   }
   const bool quOk = !IsNullValue(Qu);
   auto note = [&why](const char* text) {

@@ -141,11 +141,12 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
 double SearchSijiOmega(double omegaMax, const std::function<double(double)>& quAt,
                        int* evaluations = nullptr);
 
-// Ultimate bearing capacity of case caseIndex into res (factors and terms);
-// returns Qu, or kNullBox with the reason in *failure when it cannot be formed.
-// givenFactors non-zero: the factors typed on the results screen are used.
-double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, double qmax, double qmin,
-                  int16_t givenFactors, std::string* failure = nullptr);
+// Ultimate bearing capacity of case caseIndex into res (factors and terms),
+// over the ground reaction res.Qmax, res.Qmin; returns Qu, or kNullBox with
+// the reason in *failure when it cannot be formed. givenFactors non-zero: the
+// factors typed on the results screen are used.
+double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t givenFactors,
+                  std::string* failure = nullptr);
 
 // Bearing check of case caseIndex into res: Qu, and by guideline Qa, fB, Fba.
 // userFactors non-zero after the user typed a factor on the results screen.

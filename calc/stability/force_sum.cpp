@@ -173,10 +173,19 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, double x0, doub
   return StabStatus::Ok();
 }
 
-// Vehicle collision, rock fall and wind in slots 0.. in that order.
-StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, double Hc, double x0,
-                           double y0, const DPoint& crestFront, const DPoint& crestBack,
-                           CAntRes& r) {
+// What the sums are taken about: the origin (x0, y0) and the crest's height Hc
+// above the base, which the loads on the crest are measured from.
+struct SumFrame {
+  double Hc = 0, x0 = 0, y0 = 0;
+};
+
+// Vehicle collision, rock fall and wind in slots 0.. in that order; a
+// collision acts at the middle of the crest of the outline.
+StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, const SumFrame& frame,
+                           const KutaiOutline& outline, CAntRes& r) {
+  const double Hc = frame.Hc, x0 = frame.x0, y0 = frame.y0;
+  const DPoint& crestFront = outline.crestFront;
+  const DPoint& crestBack = outline.crestBack;
   r.HorzLoadSgmV = r.HorzLoadSgmVX = r.HorzLoadSgmH = r.HorzLoadSgmHY = 0;
   for (int i = 0; i < 3; ++i) {
     r.SetHorzLoadH(i, 0);
@@ -258,8 +267,8 @@ StabStatus Finish(CAntRes& r) {
 }  // namespace
 
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
-                        const KutaiPoints& p, const DPoint& crestFront, const DPoint& crestBack,
-                        CAntRes& r) {
+                        const KutaiOutline& outline, CAntRes& r) {
+  const KutaiPoints& p = outline.points;
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) {
     MarkSumsMissing(r);
@@ -297,7 +306,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
       doc, k, state, [&doc](int s, int j) { return doc.SoilW1(s, j); }, r);
 
   // 5. Horizontal loads, 6. other loads.
-  StabStatus st = HorizontalLoads(doc, k, Hc, x0, y0, crestFront, crestBack, r);
+  StabStatus st = HorizontalLoads(doc, k, {Hc, x0, y0}, outline, r);
   if (st)
     st = OtherLoads(
         doc, k, x0, y0, [y0](double y) { return y >= y0; }, r);

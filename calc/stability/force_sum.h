@@ -20,11 +20,10 @@ class CDocument;
 class CAntRes;
 
 // Wall part 0: the whole wall, or the upper wall of a mixed wall. state is the
-// case's state index (0 normal, 1 seismic); crestFront / crestBack the crest
-// points that MakeKutaiOutline returned with the outline.
+// case's state index (0 normal, 1 seismic); the outline is MakeKutaiOutline's,
+// its crest points where a collision acts.
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
-                        const KutaiPoints& p, const DPoint& crestFront, const DPoint& crestBack,
-                        CAntRes& res);
+                        const KutaiOutline& outline, CAntRes& res);
 
 // The base the upper wall of a mixed wall is checked on: the level of its
 // back foot P10, from its front face carried down to that level. Its earth

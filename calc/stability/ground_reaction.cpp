@@ -32,11 +32,9 @@ StabStatus Missing(CAntRes& r, const char* why) {
 }
 
 // Overturning could not place the resultant and gave the reason; the ground
-// reaction that rests on it is left not computed without one of its own.
-StabStatus FollowsOverturning(CAntRes& r) {
-  r.Qmax = r.Qmin = kNullBox;
-  return StabStatus::Ok();
-}
+// reaction that rests on it is left not computed without one of its own (its
+// check does not fail).
+void LeaveToOverturning(CAntRes& r) { r.Qmax = r.Qmin = kNullBox; }
 
 void Uniform(CAntRes& r, double q) { r.Qmax = r.Qmin = q; }
 
@@ -93,10 +91,10 @@ enum class BaseSolution { kSolved, kSingular, kLifted };
 
 // The solution carries the loads: K (dx, dy, th) = (-H, V, Mr - Mo) to
 // rounding, which a contact too narrow to condition the matrix does not.
-bool Balances(const double K[3][3], double dx, double dy, double th, const CAntRes& r) {
+bool Balances(const SpringSolution& s, const CAntRes& r) {
   const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
   for (int i = 0; i < 3; ++i) {
-    const double row = K[i][0] * dx + K[i][1] * dy + K[i][2] * th;
+    const double row = s.K[i][0] * s.dx + s.K[i][1] * s.dy + s.K[i][2] * s.th;
     if (!(std::fabs(row - F[i]) <= 1e-6 * (std::fabs(F[i]) + 1))) return false;
   }
   return true;
@@ -108,22 +106,22 @@ bool Balances(const double K[3][3], double dx, double dy, double th, const CAntR
 // displacement dy + x th vanishes: that width is found as the back face's
 // contact is, on cells and by bisection.
 BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase& base,
-                              double K[3][3], double& dx, double& dy, double& th, double& l1,
-                              double& l2) {
+                              SpringSolution& s) {
   const double B = r.Breadth;
   auto solveOn = [&](const SpringBase& b) {
     base = b;
-    return CalcJibanHenni(doc, r, b, K, dx, dy, th, l1, l2);
+    s = CalcJibanHenni(doc, r, b);
+    return s.solved;
   };
   if (!solveOn({0, B})) return BaseSolution::kSingular;
-  const double toe = dy, heel = dy + B * th;
+  const double toe = s.dy, heel = s.dy + B * s.th;
   if (toe >= -kPullTolerance && heel >= -kPullTolerance) return BaseSolution::kSolved;
   // The displacement at the inner end of a contact of width w from the heel
   // (the toe lifted) or from the toe (the heel lifted).
   auto inner = [&](bool toeLifts, double w) {
     const SpringBase b = toeLifts ? SpringBase{B - w, B} : SpringBase{0, w};
     if (!solveOn(b)) return std::numeric_limits<double>::quiet_NaN();
-    return dy + (toeLifts ? b.from : b.to) * th;
+    return s.dy + (toeLifts ? b.from : b.to) * s.th;
   };
   // The widest contact whose inner end is pressed in while a wider one pulls.
   auto widthFor = [&](bool toeLifts, double& width) {
@@ -151,7 +149,7 @@ BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase
     if (widthFor(toeLifts, width)) {
       if (!solveOn(toeLifts ? SpringBase{B - width, B} : SpringBase{0, width}))
         return BaseSolution::kSingular;
-      if (Balances(K, dx, dy, th, r)) return BaseSolution::kSolved;
+      if (Balances(s, r)) return BaseSolution::kSolved;
     }
   }
   solveOn({0, B});
@@ -181,13 +179,13 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
     return Missing(r, kStabReasonLifted);
   }
 
-  double K[3][3];
-  double dx = 0, dy = 0, th = 0, l1 = 0, l2 = 0;
+  SpringSolution spring;
   SpringBase base{0, B};
-  const BaseSolution solution = SolveBearingBase(doc, r, base, K, dx, dy, th, l1, l2);
+  const BaseSolution solution = SolveBearingBase(doc, r, base, spring);
   const bool solved = solution == BaseSolution::kSolved;
+  const double dx = spring.dx, dy = spring.dy, th = spring.th, l1 = spring.l1, l2 = spring.l2;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) r.SetAnn(i, j, K[i][j]);
+    for (int j = 0; j < 3; ++j) r.SetAnn(i, j, spring.K[i][j]);
   r.dx = dx;
   r.dy = dy;
   r.thet = th;
@@ -334,9 +332,7 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 double SpringFaceAngle(const CDocument& doc) {
   const WallKind wt = doc.Wall();
   if (wt != WallKind::kGravity && wt != WallKind::kLeaning) return std::atan(doc.BlkN);
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   const double rise = p[6].Y - p[3].Y;
   return rise != 0 ? std::atan((p[6].X - p[3].X) / rise) : 0.0;
 }
@@ -361,34 +357,33 @@ double SpringBaseWidth(const CAntRes& r) {
   return base.to - base.from;
 }
 
-bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, double K[3][3], double& dx, double& dy,
-                    double& th, double& l1, double& l2) {
-  return CalcJibanHenni(doc, r, SpringBase{0, r.Breadth}, K, dx, dy, th, l1, l2);
+SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& r) {
+  return CalcJibanHenni(doc, r, SpringBase{0, r.Breadth});
 }
 
-bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& base, double K[3][3],
-                    double& dx, double& dy, double& th, double& l1, double& l2) {
+SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& base) {
+  SpringSolution out;
   const double a = SpringFaceAngle(doc);
   const double B = r.Breadth;
   const double Lf = SpringFaceLength(doc);
   const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
   double x[3] = {0, 0, 0};
-  bool solved = false;
 
   auto solve = [&](double from, double length) {
-    l1 = from;
-    l2 = length;
-    Stiffness(r, a, base, l1, l2, K);
-    solved = Solve3(K, F, x);
-    dx = x[0];
-    dy = x[1];
-    th = x[2];
+    out.l1 = from;
+    out.l2 = length;
+    Stiffness(r, a, base, out.l1, out.l2, out.K);
+    out.solved = Solve3(out.K, F, x);
+    out.dx = x[0];
+    out.dy = x[1];
+    out.th = x[2];
   };
   auto trial = [&](double at) { solve(at, Lf - at); };
 
   if (!(Lf > 0) || !std::isfinite(Lf)) {  // no back face to scan
     trial(0);
-    return false;
+    out.solved = false;
+    return out;
   }
   double best = 1e8, bestL1 = 0, delta = 0, lo = 0, hi = Lf, h = Lf / 10;
   bool hit = false;
@@ -401,7 +396,7 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& ba
     // few micrometres or less), must not make it scan without end.
     for (int samples = 1;; ++samples) {
       trial(at);
-      if (solved) delta = std::fabs(SpringFaceMovement(a, dx, dy, th, B, at));
+      if (out.solved) delta = std::fabs(SpringFaceMovement(a, out.dx, out.dy, out.th, B, at));
       if (delta <= 0.0001) {
         hit = true;
         break;
@@ -425,8 +420,8 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& ba
   // contact ends exactly where its displacement vanishes, so that the back
   // reaction balances the loads.
   auto faceAt = [&](double s) {
-    return solved ? SpringFaceMovement(a, dx, dy, th, B, s)
-                  : std::numeric_limits<double>::quiet_NaN();
+    return out.solved ? SpringFaceMovement(a, out.dx, out.dy, out.th, B, s)
+                      : std::numeric_limits<double>::quiet_NaN();
   };
   // Contact from l1 up to the top, the face above l1 pressed in (th >= 0);
   // of several starts, the one nearest the search's.
@@ -434,23 +429,23 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& ba
     trial(at);
     return faceAt(at);
   };
-  const double searched = hit ? l1 : bestL1;
+  const double searched = hit ? out.l1 : bestL1;
   double start = 0;
   if (NearestRoot(
-          upper, Lf, searched, [&] { return th >= 0; }, start)) {
+          upper, Lf, searched, [&] { return out.th >= 0; }, start)) {
     trial(start);
-    return solved;
+    return out;
   }
   // No contact start. The face keeps clear of the ground when, without its
   // springs, it moves away along its whole length.
   solve(0, 0);
-  if (solved && !(faceAt(0) > kPullTolerance) && !(faceAt(Lf) > kPullTolerance)) {
+  if (out.solved && !(faceAt(0) > kPullTolerance) && !(faceAt(Lf) > kPullTolerance)) {
     trial(Lf);
-    return solved;
+    return out;
   }
   // It bears over its whole length when all of it is pressed in.
   trial(0);
-  if (solved && faceAt(0) >= -kPullTolerance && faceAt(Lf) >= -kPullTolerance) return solved;
+  if (out.solved && faceAt(0) >= -kPullTolerance && faceAt(Lf) >= -kPullTolerance) return out;
   // Otherwise only its foot is pressed in: contact from the foot up to c,
   // where the displacement vanishes with the face below pressed in (th <= 0).
   auto lower = [&](double c) {
@@ -459,12 +454,12 @@ bool CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& ba
   };
   double end = 0;
   if (NearestRoot(
-          lower, Lf, Lf, [&] { return th <= 0; }, end)) {
+          lower, Lf, Lf, [&] { return out.th <= 0; }, end)) {
     solve(0, end);
-    return solved;
+    return out;
   }
   trial(Lf);
-  return solved;
+  return out;
 }
 
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
@@ -511,8 +506,11 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     Uniform(r, 1.2 * V / B);
     return StabStatus::Ok();
   }
-  if (IsNullValue(r.E) || IsNullValue(r.D))
-    return WallLifted(V) ? Missing(r, kStabReasonLifted) : FollowsOverturning(r);
+  if (IsNullValue(r.E) || IsNullValue(r.D)) {
+    if (WallLifted(V)) return Missing(r, kStabReasonLifted);
+    LeaveToOverturning(r);
+    return StabStatus::Ok();
+  }
   StabStatus st;
   if (s == Guideline::kRoadEarthworks && doc.Bearing() == BearingInput::kFromGround) {
     const double Bd = EffectiveWidth(B, r.E);

@@ -14,27 +14,30 @@ namespace norva {
 
 namespace {
 
-void SetKeyParts(CAntRes& r, double q1, double q2, double q3, double s1, double s2, double s3) {
-  r.Q1 = q1;
-  r.Q2 = q2;
-  r.Q3 = q3;
-  r.s1 = s1;
-  r.s2 = s2;
-  r.s3 = s3;
+// The reactions Q1..Q3 under the parts of a keyed base and their widths s1..s3.
+struct KeyParts {
+  double q1 = 0, q2 = 0, q3 = 0, s1 = 0, s2 = 0, s3 = 0;
+};
+
+void SetKeyParts(CAntRes& r, const KeyParts& k) {
+  r.Q1 = k.q1;
+  r.Q2 = k.q2;
+  r.Q3 = k.q3;
+  r.s1 = k.s1;
+  r.s2 = k.s2;
+  r.s3 = k.s3;
 }
 
 StabStatus Missing(CAntRes& r, const char* why) {
   r.Hu = r.Fs = kNullBox;
-  SetKeyParts(r, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox);
+  SetKeyParts(r, {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox});
   return StabStatus::Fail(why);
 }
 
 // The eccentricity or ground reaction the resistance rests on was not formed:
-// the step that refused it gave the reason, so sliding adds none of its own.
-StabStatus FollowsEarlierStep(CAntRes& r) {
-  Missing(r, "");
-  return StabStatus::Ok();
-}
+// the step that refused it gave the reason, so sliding leaves its results not
+// computed and adds none of its own (its check does not fail).
+void LeaveToEarlierStep(CAntRes& r) { Missing(r, ""); }
 
 }  // namespace
 
@@ -64,7 +67,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   if (doc.ChkSlide == 0) {
     // No check: nothing of an earlier calculation may pass for its result.
     r.Hu = r.Fs = r.Fsa = kNullBox;
-    SetKeyParts(r, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox);
+    SetKeyParts(r, {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox});
     return StabStatus::Ok();
   }
   r.Fsa = k ? k->FsKatsudou : kNullBox;
@@ -78,35 +81,44 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
 
   double Hu = 0;
   if (doc.Tokki != 0 && roadEarthworks) {
-    if (!haveE) return FollowsEarlierStep(r);
+    if (!haveE) {
+      LeaveToEarlierStep(r);
+      return StabStatus::Ok();
+    }
     const double Bd = EffectiveWidth(B, r.E);
     if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
     const double s1 = std::min(Bd, doc.TokX);
     const double s2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
     const double s3 = std::max(0.0, Bd - s1 - s2);
-    SetKeyParts(r, s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3);
+    SetKeyParts(r, {s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3});
     Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1, B);
   } else if (doc.Tokki != 0) {
     const double q1 = GetJibanHanryokuX(doc, r, 0);
     const double q2 = GetJibanHanryokuX(doc, r, doc.TokX);
     const double q3 = GetJibanHanryokuX(doc, r, B);
     for (double q : {q1, q2, q3}) {
-      if (IsNullValue(q)) return FollowsEarlierStep(r);
+      if (IsNullValue(q)) {
+        LeaveToEarlierStep(r);
+        return StabStatus::Ok();
+      }
       if (q >= kReactionOutside) return Missing(r, kStabReasonOutsideBase);
     }
-    SetKeyParts(r, q1, q2, q3, 0, 0, 0);
+    SetKeyParts(r, {q1, q2, q3, 0, 0, 0});
     Hu = KeyedSlideResistance(doc, q1, q2, q3, 0, B);
   } else if (GetKeisyaHeight(doc, rise)) {
-    SetKeyParts(r, 0, 0, 0, 0, 0, 0);
+    SetKeyParts(r, {});
     const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
     V = b.V;
     H = b.H;
     Hu = b.Bd * doc.cb + doc.Myu * V;
   } else {
-    SetKeyParts(r, 0, 0, 0, 0, 0, 0);
+    SetKeyParts(r, {});
     double Bd = B;
     if (roadEarthworks) {
-      if (!haveE) return FollowsEarlierStep(r);
+      if (!haveE) {
+        LeaveToEarlierStep(r);
+        return StabStatus::Ok();
+      }
       // A resultant outside the base leaves no effective width for the
       // adhesion to act on, as the ground reaction finds; friction alone
       // (cb 0) does not need that width.

@@ -102,12 +102,15 @@ double SpringBaseWidth(const CAntRes& res);  // SpringBaseOf's to - from
 // no tension, so the face bears where it is pressed in: from the point l1 where its displacement
 // vanishes up to the top (the face above pressed in), over its whole length (l1 = 0, l2 = the
 // face), from its foot up to l2 where only the foot is pressed in (l1 = 0), or not at all (l1 = the
-// face, l2 = 0) where it moves away from the ground. Returns false when the model has no solution
-// (a singular matrix).
-bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, double K[3][3], double& dx,
-                    double& dy, double& th, double& l1, double& l2);
-bool CalcJibanHenni(const CDocument& doc, const CAntRes& res, const SpringBase& base,
-                    double K[3][3], double& dx, double& dy, double& th, double& l1, double& l2);
+// face, l2 = 0) where it moves away from the ground. solved is false when the model has no
+// solution (a singular matrix, or no back face to scan).
+struct SpringSolution {
+  bool solved = false;
+  double K[3][3] = {};
+  double dx = 0, dy = 0, th = 0, l1 = 0, l2 = 0;
+};
+SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& res);
+SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& res, const SpringBase& base);
 
 // How the back face of a spring-model result bears on the back ground: over
 // its whole length, from l1 up to the top, from its foot up to l2, or not.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/ant_res.h"
 #include "document/document.h"
 #include "document/numeric.h"
 
@@ -44,29 +45,38 @@ FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, 
   return w;
 }
 
-int16_t CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, int16_t part,
-                    const double& y0, double& Pwf, double& Pwfy, double& Pwb, double& Pwby) {
-  Pwf = Pwfy = Pwb = Pwby = 0;
-  if (EqualTol(hf, hb)) return 0;
+WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
+                          int16_t part, double y0) {
+  if (EqualTol(hf, hb)) return {};
   const WaterThrust f = FaceWaterOf(doc, p, hf, part, y0).Thrust(doc.Gamw);
   const WaterThrust b = FaceWaterOf(doc, p, hb, part, y0).Thrust(doc.Gamw);
-  Pwf = f.P;
-  Pwfy = f.Y;
-  Pwb = b.P;
-  Pwby = b.Y;
-  return 0;
+  return {.Pwf = f.P, .Pwfy = f.Y, .Pwb = b.P, .Pwby = b.Y};
+}
+
+void StoreWaterPressure(const WaterPressure& w, CAntRes& r) {
+  r.Pwf = w.Pwf;
+  r.Pwfy = w.Pwfy;
+  r.Pwb = w.Pwb;
+  r.Pwby = w.Pwby;
 }
 
 double UpliftWidth(const KutaiPoints& p) { return p[4].X - p[0].X; }
 
-int16_t CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, double& V,
-                    double& V1, double& V2, double& Xc) {
+Uplift CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb) {
   const double B = UpliftWidth(p);
-  V1 = doc.Gamw * std::max(hf, 0.0);
-  V2 = doc.Gamw * std::max(hb, 0.0);
-  V = (V1 + V2) * B * 0.5;
-  Xc = (V1 + V2 == 0) ? 0.0 : (V2 * 2 + V1) / (V1 + V2) * B / 3;
-  return 0;
+  Uplift u;
+  u.V1 = doc.Gamw * std::max(hf, 0.0);
+  u.V2 = doc.Gamw * std::max(hb, 0.0);
+  u.V = (u.V1 + u.V2) * B * 0.5;
+  u.Xc = (u.V1 + u.V2 == 0) ? 0.0 : (u.V2 * 2 + u.V1) / (u.V1 + u.V2) * B / 3;
+  return u;
+}
+
+void StoreUplift(const Uplift& u, CAntRes& r) {
+  r.YouatsuV = u.V;
+  r.YouatsuV1 = u.V1;
+  r.YouatsuV2 = u.V2;
+  r.YouatsuXc = u.Xc;
 }
 
 }  // namespace norva

@@ -10,6 +10,7 @@
 namespace norva {
 
 class CDocument;
+class CAntRes;
 
 // The resultant P (kN/m) of water standing d above a reference and its height
 // Y above the reference.
@@ -39,20 +40,34 @@ struct FaceWater {
 FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, int16_t part,
                       double y0);
 
-// Resultants (kN/m) and their heights above the reference level y0 (for the
-// upper wall of a mixed wall: above the higher of y0 and its foot, point 10).
-// Equal levels on both sides give no water pressure. Returns 0.
-int16_t CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, int16_t part,
-                    const double& y0, double& Pwf, double& Pwfy, double& Pwb, double& Pwby);
+// The water pressure on a wall part: the resultants (kN/m) on its front, Pwf,
+// and on its back, Pwb, and their heights Pwfy, Pwby above the reference.
+struct WaterPressure {
+  double Pwf = 0, Pwfy = 0, Pwb = 0, Pwby = 0;
+};
+// The water pressure with the levels hf in front and hb behind the wall above
+// the reference level y0 (for the upper wall of a mixed wall: above the
+// higher of y0 and its foot, point 10). Equal levels on both sides give none
+// (all 0).
+WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
+                          int16_t part, double y0);
+// Copies w into the case's result (its Pwf, Pwfy, Pwb, Pwby).
+void StoreWaterPressure(const WaterPressure& w, CAntRes& r);
 
 // The width the uplift acts over: x(4) - x(0), the base's horizontal extent
 // (an inclined base included).
 double UpliftWidth(const KutaiPoints& p);
 
-// Trapezoidal uplift over the base x(0)..x(4): V (kN/m), intensities V1 at the
-// front and V2 at the back end (kN/m2), Xc the resultant's distance from the
-// front end. Returns 0.
-int16_t CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb, double& V,
-                    double& V1, double& V2, double& Xc);
+// The trapezoidal uplift over the base x(0)..x(4): its resultant V (kN/m),
+// the intensities V1 at the front and V2 at the back end (kN/m2), and Xc the
+// resultant's distance from the front end (0 when both intensities are 0).
+struct Uplift {
+  double V = 0, V1 = 0, V2 = 0, Xc = 0;
+};
+// The uplift with the levels hf in front and hb behind the wall (a level
+// below 0 counts as 0).
+Uplift CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb);
+// Copies u into the case's result (its YouatsuV, YouatsuV1, YouatsuV2, YouatsuXc).
+void StoreUplift(const Uplift& u, CAntRes& r);
 
 }  // namespace norva

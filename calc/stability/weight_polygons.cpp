@@ -74,40 +74,36 @@ Pts SoilOverFace(const DPoint& ledge, const DPoint& a, const DPoint& b, double H
 
 // ---- Body ------------------------------------------------------------------------------
 
-bool MakeKutaiGrw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiGrw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
   w0 = Always({p[0], p[1], p[2], p[5], p[6], p[3], p[4]}, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
-  return false;
 }
 
-bool MakeKutaiMtw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiMtw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
   w0 = Always({p[2], p[5], p[6], p[3]}, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
   if (doc.MtwH2 > 0 && p[2].Y > L)
     w1 = Always({p[0], p[1], p[2], p[3], p[4]}, L, doc.Gamcf, doc.Kh(0));
-  return false;
 }
 
-bool MakeKutaiBlk(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiBlk(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
   Pts body{p[2], p[5], p[9], p[3]};
   if (BlockRaisedToe(doc)) body.push_back(p[7]);
   w0 = IfAny(body, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
   if (doc.nBlkFound == 0) w1 = IfAny({p[0], p[1], p[2], p[10], p[4]}, L, doc.Gamcf, doc.Kh(0));
-  return false;
 }
 
-bool MakeKutaiMxw(const CDocument& doc, const KutaiPoints& p, double L, int16_t part, WeightPtr& w0,
+void MakeKutaiMxw(const CDocument& doc, const KutaiPoints& p, double L, int16_t part, WeightPtr& w0,
                   WeightPtr& w1) {
   if (part == 0)
     w0 = Always({p[2], p[5], p[9], p[10]}, L, doc.Gamcw, doc.Kh(0));
   else
     w0 = Always({p[0], p[1], p[2], p[3], p[4]}, L, doc.Gamcf, doc.Kh(0));
   w1 = nullptr;
-  return false;
 }
 
 // ---- Front soil --------------------------------------------------------------------------
@@ -129,8 +125,7 @@ bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L,
   return w == nullptr;
 }
 
-bool MakeSoilMxw(const CDocument&, const KutaiPoints& p, double H, int16_t part, double L,
-                 double gam, WeightPtr& w) {
+bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double gam, WeightPtr& w) {
   w = nullptr;
   if (part == 0) {
     // Only the ground over the lower wall, behind the foot of the upper wall.

@@ -21,9 +21,7 @@ std::string Metres(double v) { return FormatPattern(RoundHalfUp(v * 1000, 0) / 1
 }  // namespace
 
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
-  KutaiPoints p{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(d, p, crestFront, crestBack, 0);
+  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
   DoatsuGeometry g;
   g.ys = ys;
   int f1 = 2, f2 = 5, b1 = 3, b2 = 6, crest = 6;
@@ -76,9 +74,7 @@ void DrawDoatsuFigure(const CDocument& doc, double ys, const std::string& label,
   dim.SetTextColor(kBlack);
   canvas.SetFontSize(170.1);
 
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   const DRect extent = GetKutaiExtent(doc, outline);
   const DoatsuGeometry g = MakeDoatsuGeometry(doc, ys, part);
 

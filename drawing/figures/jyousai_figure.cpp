@@ -154,9 +154,7 @@ void DrawJyousaiMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outl
 
 void DrawJyousai(const CDocument& doc, cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
       DrawJyousaiBlk(doc, canvas, outline);

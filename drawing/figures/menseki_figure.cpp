@@ -64,9 +64,7 @@ void DrawOutlineMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outl
 void DrawMensekiFigure(const CDocument& doc, cDraw& canvas, const CWeight* polygon,
                        const DPoint& offset) {
   if (canvas.GetCanvas() == nullptr || !CanDrawSection(doc)) return;
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   const DRect extent = GetKutaiExtent(doc, outline);
   DrawFitState fit;  // no dimension rows
   FitDrawArea(canvas, fit, extent.XMax, extent.YMax);

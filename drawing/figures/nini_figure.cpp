@@ -263,9 +263,7 @@ NiniLoadPlan PlanNiniLoad(const CDocument& d, const KutaiPoints& outline, const 
 
 void DrawNiniLoad(const CDocument& doc, cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   canvas.MarginSet(2, 2, 2, 2);
   TwipBox area;
   canvas.GetDrawAreaRect(area.left, area.top, area.right, area.bottom);

@@ -166,9 +166,7 @@ SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
   const bool mixed = doc.Wall() == WallKind::kMixed;
   if (doc.Wall() != WallKind::kBlockMasonry && !mixed) return plan;
   plan.defined = true;
-  KutaiPoints p{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, p, crestFront, crestBack, 1);
+  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
   // The masonry's back foot: the backing's bottom corner; on a mixed wall
   // that is point 10, where the upper wall meets the joint.
   const DPoint& back = mixed ? p[10] : p[3];

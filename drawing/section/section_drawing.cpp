@@ -59,9 +59,7 @@ DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiPoints& 
 void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colour) {
   if (canvas.GetCanvas() == nullptr) return;
   if (!CanDrawSection(doc)) return;
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
       DrawKutaiSunpBlk(doc, canvas, outline, state, colour);

@@ -85,9 +85,7 @@ bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
   width = 0;
   height = 0;
   const bool ok = !IsNullValue(doc.UragomeType) && !IsNullValue(doc.UraHd);
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   const double ground = CrestBackPoint(doc, outline).Y - doc.UraHd;
   switch (doc.Backfill()) {
     case BackfillSurface::kHorizontal:

@@ -372,9 +372,7 @@ bool FigureIsFinite(const SectionFigure& fig) {
 }
 
 SectionFigure SheetSectionFigure(const CDocument& doc, double scale) {
-  KutaiPoints outline{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, outline, crestFront, crestBack, 0);
+  KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   SheetPoints pts{};
   std::copy(outline.begin(), outline.end(), pts.begin());
   SectionFigure fig;

@@ -102,7 +102,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
   const double theta = std::atan(doc.JyudoKh);
   d.thetaDeg = theta * kRadToDeg;
 
-  const std::optional<PassiveState> normal = PassiveStateOf(phi, delta, alpha, beta, 0, gam, H);
+  const std::optional<PassiveState> normal = PassiveStateOf({phi, delta, alpha, beta, 0}, gam, H);
   if (!normal || !normal->A) return std::nullopt;
   d.A = *normal->A;
   d.Kp = normal->Kp;
@@ -113,7 +113,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
   // degrees; the coefficient from atan(kh) itself.
   const std::optional<double> a2 = CoulombKpA(phi, delta, alpha, beta, d.thetaDeg * kDegToRad);
   const std::optional<PassiveState> seismic =
-      PassiveStateOf(phi, delta, alpha, beta, theta, gam, H);
+      PassiveStateOf({phi, delta, alpha, beta, theta}, gam, H);
   if (a2 && seismic) {
     d.A2 = *a2;
     d.KEP = seismic->Kp;

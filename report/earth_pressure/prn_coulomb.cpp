@@ -26,46 +26,30 @@ bool Horizontal(const CDocument& doc) {
   return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
 }
 
+// The record the case section takes the terms of its formulas from: the
+// case's stored result r, or `none` (an empty record) where the calculation
+// formed no face.
+const CAntRes& TermsOf(const CAntRes& r, const CAntRes& none) { return r.Ep.formed ? r : none; }
+
 }  // namespace
 
-CoulombCaseValues CoulombCaseValuesOf(const CDocument& doc, int32_t i) {
-  CoulombCaseValues v;
-  const std::shared_ptr<CAntRes> held = doc.AntRes(0, i);
-  if (!held || !held->Ep.formed) return v;
-  const CAntRes& r = *held;
-  const EpRecord& e = r.Ep;
-  v.state = e.state;
-  v.s = v.state != 0 ? 1 : 0;
-  v.theta = e.theta;
-  v.H = e.H;
-  v.y0 = e.y0;
-  v.x0 = e.x0;
-  v.hw = e.hw;
-  v.alpha = e.alpha;
-  v.qd = r.Qd;
-  v.qw = r.Qw;
-  v.iDeg = r.UraBeta;
-  v.X = r.UraXw;
-  v.delta = e.delta;
-  v.deltaKa = e.deltaKa;
-  v.valid = true;
-  return v;
-}
-
-CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const CoulombCaseValues& v) {
+CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   CoulombPressures p;
   const CAntRes& r = *doc.AntRes(0, i);
-  const double phi = doc.Fai * kRad, beta = v.iDeg * kRad;
-  const double th = v.s != 0 ? v.theta : 0.0;
+  const CAntRes none;
+  const CAntRes& t = TermsOf(r, none);
+  const EpRecord& e = t.Ep;
+  const double phi = doc.Fai * kRad, beta = t.UraBeta * kRad;
+  const double th = e.state != 0 ? e.theta : 0.0;
   p.zeroA = CoulombASineZero(phi, beta, th);
-  p.A = CoulombA(phi, v.deltaKa * kRad, v.alpha, beta, th)
+  p.A = CoulombA(phi, e.deltaKa * kRad, e.alpha, beta, th)
             .value_or(std::numeric_limits<double>::quiet_NaN());
   const double Ka = r.Ka;
   CoulombLoad load;
-  load.H = v.H;
-  load.hw = v.hw;
-  load.Qd = v.qd;
-  load.Qw = v.qw;
+  load.H = e.H;
+  load.hw = e.hw;
+  load.Qd = t.Qd;
+  load.Qw = t.Qw;
   load.Ka = Ka;
   load.gam = doc.Gamb;
   load.gamd = doc.Gambd;
@@ -80,8 +64,8 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i, const Coulo
   if (d.p1 + d.p2 > 0) p.MP2 = d.M2;
   // The stored point is in the wall's frame; the face's lower end is y0 above
   // its origin (the joint of a mixed wall).
-  p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - v.y0;
-  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : v.x0;
+  p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - e.y0;
+  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : e.x0;
   return p;
 }
 
@@ -298,7 +282,9 @@ std::vector<StripLoad> StripLoads(const CDocument& doc, int32_t i) {
   return loads;
 }
 
-void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CoulombCaseValues& v) {
+// The surcharges of case i converted over the face of the stored result r.
+void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r) {
+  const double H = r.Ep.H;
   const std::string& unit = kForceUnit;
   const bool trapezoid = doc.Backfill() == BackfillSurface::kTrapezoid;
   const double H0 = trapezoid ? doc.UraH0 : 0.0;
@@ -307,7 +293,7 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CoulombCa
   f.Empty();
   f.Line("上載荷重の換算等分布荷重");
   f.Empty();
-  f.Line("　　擁壁高　H<sub> </sub> = ##.### (m)", {v.H});
+  f.Line("　　擁壁高　H<sub> </sub> = ##.### (m)", {H});
   if (trapezoid) {
     f.Empty();
     f.Line("　　盛土高　H<sub>0</sub> = ##.### (m)", {doc.UraH0});
@@ -339,12 +325,12 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CoulombCa
   for (int16_t j = 0; j < n; ++j) {
     const StripLoad& l = loads[static_cast<size_t>(j)];
     const int16_t r = static_cast<int16_t>(j + 2);
-    const double iw = JyousaiCoef(l.X, v.H);
+    const double iw = JyousaiCoef(l.X, H);
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {r, l.name});
     f.Line("<TD SROW=##, SCOL=1>##.###</TD>", {r, l.X});
     f.Line("<TD SROW=##, SCOL=2>###.##</TD>", {r, l.Q});
     f.Line("<TD SROW=##, SCOL=3>##.####</TD>", {r, iw});
-    if (v.H + H0 > l.X) {
+    if (H + H0 > l.X) {
       f.Line("<TD SROW=##, SCOL=4>##.##</TD>", {r, iw * l.Q});
     } else {
       f.Line("<TD SROW=##, SCOL=4>##.##</TD>", {r, 0});
@@ -356,15 +342,17 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CoulombCa
   f.Line("<FOOTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=5>", {sum, sum});
   f.Line("<TD SROW=##, SCOL=0>Σ</TD>", {sum});
-  f.Line("<TD SROW=##, SCOL=4>##.##</TD>", {sum, v.qd});
+  f.Line("<TD SROW=##, SCOL=4>##.##</TD>", {sum, r.Qd});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
   PrnBlockClose(f);
   PrnBlockOpen(f);
 }
 
-void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CoulombCaseValues& v) {
-  const double iw = JyousaiCoef(v.X, v.H);
+// The trapezoidal embankment converted over the face of the stored result r.
+void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+  const double X = r.UraXw, H = r.Ep.H;
+  const double iw = JyousaiCoef(X, H);
   f.Line("<indent no=1>");
   f.Line("換算盛土荷重");
   f.Empty();
@@ -375,7 +363,7 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CoulombCaseVal
   f.Line(
       "　　　<math>X=X_1_+<box>1<over>2</box>X_2_=##.###+<box>##.###<over>2</box>=##.###&nbsp;(m)</"
       "math>",
-      {doc.UraX1, doc.UraX2, v.X});
+      {doc.UraX1, doc.UraX2, X});
   f.Empty();
   f.Line("　　等分布荷重換算係数");
   f.Line(
@@ -387,17 +375,17 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CoulombCaseVal
       "　　　  "
       "<math>=1+(##.###/##.###)^2^-<box>2<over>π</box>×{1+(##.###/##.###)^2^}×tan^-1^(##.###/"
       "##.###)</math>",
-      {v.X, v.H, v.X, v.H, v.X, v.H});
+      {X, H, X, H, X, H});
   f.Empty();
   f.Line("　　　　　　　　　　　　　　　　<math>-<box>2<over>π</box>×(##.###/##.###)</math>",
-         {v.X, v.H});
+         {X, H});
   f.Empty();
   f.Line("　　　  <math>=##.####</math>", {iw});
   f.Empty();
   f.Line("　　換算等分布荷重");
   f.Line("　　　<math>q_w_=γ･H_0_･I_w_=##.##×#.###×#.####</math>", {doc.Gamb, doc.UraH0, iw});
   f.Empty();
-  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {v.qw, kForceUnit});
+  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {r.Qw, kForceUnit});
   PrnBlockClose(f);
   PrnBlockOpen(f);
 }
@@ -406,33 +394,36 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CoulombCaseVal
 
 void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
                           const std::string& /*folder*/) {
-  const CoulombCaseValues v = CoulombCaseValuesOf(doc, i);
+  const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
+  const bool formed = r && r->Ep.formed;
   PrnPageBreak(f);
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeading(f, doc, i, 3);
   PrnQuakeNote(f, doc, i);
-  if (v.valid && v.qd > 0) SurchargeTable(f, doc, i, v);
-  if (v.valid && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, v);
-  PrnDoatsuCoulombPressure(f, doc, i, v);
+  if (formed && r->Qd > 0) SurchargeTable(f, doc, i, *r);
+  if (formed && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, *r);
+  PrnDoatsuCoulombPressure(f, doc, i);
 }
 
 namespace {
 
-void Coefficient(PrnFile& f, const CDocument& doc, const CoulombCaseValues& v,
-                 const CoulombPressures& p, double Ka) {
-  const double phi = doc.Fai, d = v.deltaKa, iDeg = v.iDeg;
-  const double a = v.alpha * kDeg, absA = std::fabs(v.alpha) * kDeg, th = v.theta * kDeg;
-  const char* sign = PrnSign(v.alpha, true);
+// The coefficient with the terms of the record t (TermsOf).
+void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
+                 double Ka) {
+  const EpRecord& e = t.Ep;
+  const double phi = doc.Fai, d = e.deltaKa, iDeg = t.UraBeta;
+  const double a = e.alpha * kDeg, absA = std::fabs(e.alpha) * kDeg, th = e.theta * kDeg;
+  const char* sign = PrnSign(e.alpha, true);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
   f.Empty();
-  const bool deltaIsPhi = v.deltaKa != v.delta;
+  const bool deltaIsPhi = e.deltaKa != e.delta;
   auto deltaNote = [&] {
     if (deltaIsPhi) f.Line("　　　　i＞φのため、δ=φとする。");
   };
-  if (v.s != 0) {
+  if (e.state != 0) {
     f.Line(
         "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>");
     f.Empty();
@@ -511,14 +502,15 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
          {kForceUnit});
 }
 
-void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
-                              const CoulombCaseValues& v) {
+void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const CAntRes& r = *doc.AntRes(0, i);
+  const CAntRes none;
+  const CAntRes& t = TermsOf(r, none);
   const std::string& unit = kForceUnit;
-  const CoulombPressures p = CoulombPressuresOf(doc, i, v);
-  const double Ka = r.Ka, H = v.H, hw = v.hw;
-  const double a = v.alpha * kDeg, delta = v.delta;
-  Coefficient(f, doc, v, p, Ka);
+  const CoulombPressures p = CoulombPressuresOf(doc, i);
+  const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
+  const double a = t.Ep.alpha * kDeg, delta = t.Ep.delta;
+  Coefficient(f, doc, t, p, Ka);
 
   const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
@@ -535,7 +527,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i,
     PrnBlockClose(f);
   };
   block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, v.qd, v.qw}, res2, p.P1,
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Qd, t.Qw}, res2, p.P1,
         true);
   block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
         "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",

@@ -160,9 +160,10 @@ void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach
 void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
-  KutaiPoints wall{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, wall, crestFront, crestBack, 0);
+  // The results keep no record of where the back ground meets the part (a
+  // case's result only tells no pressure from a refusal), so the section
+  // asks the calculation's own GroundReachOf, on the outline it took.
+  const KutaiPoints wall = MakeKutaiOutline(doc, 0).points;
   if (const GroundReach g = GroundReachOf(doc, wall, part, 0); g != GroundReach::kLoaded) {
     return NoEarthPressure(f, doc, part, g, wall);
   }

@@ -37,9 +37,7 @@ double Kilo(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
 // Slab length l and base width B as the toe-slab check took them.
 ToeSlabSpan Lengths(const CDocument& doc, double secX) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   return ToeSlabSpanOf(p, secX);
 }
 

@@ -26,8 +26,7 @@ WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int in
   WallCheckSection s;
   s.part = part;
   s.index = index;
-  DPoint crest1, crest2;
-  MakeKutaiOutline(doc, s.outline, crest1, crest2, 0);
+  s.outline = MakeKutaiOutline(doc, 0).points;
   s.y = WallCheckHeight(doc, s.outline, part, index);
   s.ref = {WallSectionRefX(doc, s.outline, part, s.y, WallForceUse::kStem), s.y};
   return s;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "calc/earth_pressure/doatsu.h"
 #include "calc/member/wall_force.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -88,11 +87,9 @@ StateSoil SoilOfState(const CDocument& doc, const WallCheckSection& s, int16_t s
     const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
     if (!c || c->nSoilF == 0 || WallForceState(doc, k).st != st) continue;
     r.taken = true;
-    WeightPtr s0, s1;
-    const CaseWaterLevels w = CaseWaterLevelsOf(doc, *c, st);
-    const int n = WallSectionFrontSoil(doc, *c, s.outline, s.part, s.y, st, w.front, s0, s1);
-    if (n >= 1 && !r.dry) r.dry = s0;
-    if (n >= 2 && !r.wet) r.wet = s1;
+    const SectionFrontSoil soil = WallSectionFrontSoil(doc, *c, s.outline, s.part, s.y, st);
+    if (soil.taken >= 1 && !r.dry) r.dry = soil.s0;
+    if (soil.taken >= 2 && !r.wet) r.wet = soil.s1;
   }
   return r;
 }

@@ -83,12 +83,7 @@ struct TableSums {
 };
 
 // The outline the force sums of a mixed wall take.
-KutaiPoints MixedOutline(const CDocument& doc) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(doc, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints MixedOutline(const CDocument& doc) { return MakeKutaiOutline(doc, 0).points; }
 
 // The arm of a sum: its moment over its force, no arm for a force of 0.
 Cell ArmOf(double moment, double force) {

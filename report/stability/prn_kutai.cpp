@@ -298,12 +298,8 @@ KutaiPart KutaiPartOf(const CDocument& doc, int16_t part) {
   k.normal = !mixed || part == 1;
   k.digit = Digits(part, "0");
   if (mixed && part == 0) {
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(doc, p, c1, c2, 0);
-    k.origin = p[2];
-    MakeKutaiOutline(doc, p, c1, c2, 1);
-    k.thrustOrigin = p[2];
+    k.origin = MakeKutaiOutline(doc, 0).points[2];
+    k.thrustOrigin = MakeKutaiOutline(doc, 1).points[2];
   }
   for (int i = 0; i < 2; ++i) {
     k.KW[i] = k.lower ? doc.KutaiW2(i) : doc.KutaiW1(i);

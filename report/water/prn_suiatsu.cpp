@@ -33,17 +33,13 @@ bool LowerWall(const CDocument& doc, int16_t part) {
 
 // Height of the lower wall of a mixed wall: point 10 of the outline.
 double LowerWallHeight(const CDocument& doc) {
-  KutaiPoints p{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, p, crestFront, crestBack, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   return p[10].Y;
 }
 
 // The width the calculation spread the uplift over, from the same outline.
 double UpliftBaseWidth(const CDocument& doc) {
-  KutaiPoints p{};
-  DPoint crestFront, crestBack;
-  MakeKutaiOutline(doc, p, crestFront, crestBack, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   return UpliftWidth(p);
 }
 

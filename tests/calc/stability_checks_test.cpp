@@ -658,10 +658,10 @@ TEST(SpringModel, NoBackFaceEndsTheSearchAtOnce) {
   r.Kv = 4000;
   r.Ks = 2000;
   r.Kt = 1000;
-  double K[3][3], dx = 1, dy = 1, th = 1, l1 = 1, l2 = 1;
-  EXPECT_FALSE(CalcJibanHenni(*d, r, K, dx, dy, th, l1, l2));
-  EXPECT_EQ(l1, 0);
-  EXPECT_EQ(l2, 0);
+  const SpringSolution s = CalcJibanHenni(*d, r);
+  EXPECT_FALSE(s.solved);
+  EXPECT_EQ(s.l1, 0);
+  EXPECT_EQ(s.l2, 0);
   EXPECT_FALSE(CalcJibanHanryoku(*d, r, 0));
   EXPECT_EQ(r.Qmax, kNullBox);
 }
@@ -679,10 +679,9 @@ TEST(SpringModel, BackFacesOfAnyLengthEndTheSearch) {
     r.Kv = 4000;
     r.Ks = 2000;
     r.Kt = 1000;
-    double K[3][3], dx = 0, dy = 0, th = 0, l1 = 0, l2 = 0;
-    CalcJibanHenni(*d, r, K, dx, dy, th, l1, l2);
-    EXPECT_GE(l1, 0.0);
-    EXPECT_GE(l2, 0.0);
+    const SpringSolution s = CalcJibanHenni(*d, r);
+    EXPECT_GE(s.l1, 0.0);
+    EXPECT_GE(s.l2, 0.0);
   }
 }
 

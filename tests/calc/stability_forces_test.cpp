@@ -56,16 +56,15 @@ std::unique_ptr<CDocument> Wall() {
 
 struct WallCase {
   std::unique_ptr<CDocument> d;
-  KutaiPoints p{};
-  DPoint c1, c2;
+  KutaiOutline o;
 };
 
 WallCase WallSetup() {
   WallCase s;
   s.d = Wall();
-  MakeKutaiOutline(*s.d, s.p, s.c1, s.c2, 0);
+  s.o = MakeKutaiOutline(*s.d, 0);
   WeightPtr w0, w1;
-  MakeKutaiGrw(*s.d, s.p, 0, w0, w1);
+  MakeKutaiGrw(*s.d, s.o.points, 0, w0, w1);
   s.d->SetKutaiW1(0, w0);
   s.d->SetKutaiW1(1, w1);
   return s;
@@ -120,7 +119,7 @@ TEST(CalcForceSum, EveryItemLoadAndMomentByHand) {
   r.Pwfy = 0.5;
   r.YouatsuV = 12;
   r.YouatsuXc = 1.2;
-  ASSERT_TRUE(CalcForceSum(d, 0, 1, s.p, s.c1, s.c2, r));
+  ASSERT_TRUE(CalcForceSum(d, 0, 1, s.o, r));
 
   ExpectRel(r.KutaiV(0), 184);
   ExpectRel(r.KutaiXc(0), 1);
@@ -174,7 +173,7 @@ TEST(CalcForceSum, EveryItemLoadAndMomentByHand) {
   // The large-block rule moves the inertia moment (73.6) and Pav x 2 (10) to
   // the other side; VX and HY stay.
   d.Sisin = 3;
-  ASSERT_TRUE(CalcForceSum(d, 0, 1, s.p, s.c1, s.c2, r));
+  ASSERT_TRUE(CalcForceSum(d, 0, 1, s.o, r));
   ExpectRel(r.SgmMr, 201.85 - 83.6);
   ExpectRel(r.SgmMo, 219.6 - 83.6);
   ExpectRel(r.SgmVX, 201.85);
@@ -183,7 +182,7 @@ TEST(CalcForceSum, EveryItemLoadAndMomentByHand) {
   // Only the wind left: it takes slot 0, and no earlier name stays behind.
   k.nAutoCrash = 0;
   k.nStoneCrash = 0;
-  ASSERT_TRUE(CalcForceSum(d, 0, 1, s.p, s.c1, s.c2, r));
+  ASSERT_TRUE(CalcForceSum(d, 0, 1, s.o, r));
   EXPECT_EQ(r.HorzLoadNam(0), "風荷重");
   ExpectRel(r.HorzLoadH(0), 6);
   EXPECT_EQ(r.HorzLoadNam(1), "");
@@ -224,7 +223,7 @@ TEST(CalcForceSum, SeismicInertiaByGuidelineAndState) {
     k.nWater = 1;
     CAntRes r;
     r.SetKutaiYc(0, 99);  // a position from an earlier run
-    ASSERT_TRUE(CalcForceSum(d, 0, st, s.p, s.c1, s.c2, r));
+    ASSERT_TRUE(CalcForceSum(d, 0, st, s.o, r));
     ExpectRel(r.KutaiH(0), x.bodyH);
     EXPECT_EQ(r.KutaiYc(0), x.bodyH != 0 ? 2.0 : 0.0);
     ExpectRel(r.ZensaiV(0), 18);
@@ -249,7 +248,7 @@ TEST(CalcForceSum, SeismicInertiaByGuidelineAndState) {
   s.d->pCase(0)->nSoilF = 1;
   s.d->pCase(0)->nWater = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcForceSum(*s.d, 0, 0, s.p, s.c1, s.c2, r));
+  ASSERT_TRUE(CalcForceSum(*s.d, 0, 0, s.o, r));
   ExpectRel(r.ZensaiV(0), 18);
   EXPECT_EQ(r.ZensaiV(1), 0);
   EXPECT_EQ(r.FuryokuV, 0);
@@ -332,7 +331,7 @@ TEST(CalcForceSum, DistributedLoadIntensitiesStayAtTheirPositions) {
     WallCase s = WallSetup();
     AddLoad(*s.d, "q", x.type, 1, x.X1, x.X2, x.Y1, x.Y2, x.P1, x.P2);
     CAntRes r;
-    ASSERT_TRUE(CalcForceSum(*s.d, 0, 0, s.p, s.c1, s.c2, r));
+    ASSERT_TRUE(CalcForceSum(*s.d, 0, 0, s.o, r));
     ASSERT_EQ(r.NiniCnt(), 1);
     ExpectRel(r.NiniV(0), x.V);
     ExpectRel(r.NiniX(0), x.X);
@@ -365,7 +364,7 @@ TEST(CalcForceSum, LoadsThatCannotBeFormedAreReported) {
     s.d->AutoCrashHigh = 1;
     AddLoad(*s.d, "q", 2, 1, 0.5, 1.5, 0, 0, x.P1, x.P2);
     CAntRes r;
-    const StabStatus st = CalcForceSum(*s.d, 0, 0, s.p, s.c1, s.c2, r);
+    const StabStatus st = CalcForceSum(*s.d, 0, 0, s.o, r);
     EXPECT_EQ(static_cast<bool>(st), x.ok);
     if (x.ok) {
       ExpectRel(r.SgmV, 184);
@@ -409,11 +408,11 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   u.Pav = 3;
   u.Pax = 1.3;
   u.Pay = 2.8;
-  CalcSuiatsu(*d, p, 0, 3, 0, 0, u.Pwf, u.Pwfy, u.Pwb, u.Pwby);
+  StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 0, 0), u);
   ExpectRel(u.Pwb, 4.9);
   ExpectRel(u.Pwby, 1.0 / 3);
   const DPoint c1 = p[5], c2 = p[9];
-  ASSERT_TRUE(CalcForceSum(*d, 0, 0, p, c1, c2, u));
+  ASSERT_TRUE(CalcForceSum(*d, 0, 0, {p, c1, c2}, u));
   ExpectRel(u.Breadth, 2);
   ExpectRel(u.SgmV, 23 + 5);
   ExpectRel(u.SgmH, 10 + 4.9);
@@ -434,7 +433,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   r.Pav = 6;
   r.Pax = 2.5;
   r.Pay = 0.8;
-  CalcSuiatsu(*d, p, 0, 3, 1, 0, r.Pwf, r.Pwfy, r.Pwb, r.Pwby);
+  StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 1, 0), r);
   ExpectRel(r.Pwb, 39.2);
   ExpectRel(r.Pwby, 0.8333333333333334);
   ASSERT_TRUE(CalcForceSumLower(*d, 0, 0, p, u, r));

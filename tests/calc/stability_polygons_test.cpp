@@ -25,12 +25,7 @@ void ExpectShape(const WeightPtr& w, Shape s, double gam) {
   EXPECT_EQ(w->Gam(), gam);
 }
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 // Gravity wall: base 3 x 0.6 with a 0.4 toe; face from (0.4, 0.6) to
 // (0.9, 5), back from (3, 0.6) to (1.9, 5).
@@ -236,11 +231,11 @@ TEST(WeightPolygons, MixedWallParts) {
   // in front of the upper wall. On the upper wall: the triangle over its face,
   // (0.5,2) (0.5,3) (0.8,3).
   WeightPtr s;
-  MakeSoilMxw(d, p, 3, 1, 0, 18, s);
+  MakeSoilMxw(p, 3, 1, 0, 18, s);
   ExpectShape(s, {0.9, 0.17833333333333334 / 0.9, 1.7833333333333333 / 0.9}, 18);
-  MakeSoilMxw(d, p, 3, 0, 0, 18, s);
+  MakeSoilMxw(p, 3, 0, 0, 18, s);
   ExpectShape(s, {0.15, 0.6, 8.0 / 3}, 18);
-  MakeSoilMxw(d, p, 2, 0, 0, 18, s);  // not above the lower wall's top
+  MakeSoilMxw(p, 2, 0, 0, 18, s);  // not above the lower wall's top
   EXPECT_FALSE(s);
 
   // Water at 3: the upper wall's slice 2..3, and the whole lower wall; at 1:

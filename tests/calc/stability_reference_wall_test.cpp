@@ -99,9 +99,7 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
        .Fs = 1.209016640},
   };
   auto d = ReferenceWall();
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, p, c1, c2, 0);
+  const auto [p, c1, c2] = MakeKutaiOutline(*d, 0);
   WeightPtr w0, w1;
   MakeKutaiGrw(*d, p, 0, w0, w1);
   ASSERT_TRUE(w0);
@@ -117,8 +115,8 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
     const int16_t s = static_cast<int16_t>(d->pCase(x.caseIndex)->Doat);
     CAntRes& r = *d->AntRes(0, x.caseIndex);
     ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = p, .cas = x.caseIndex, .state = s, .wl = 0}, r));
-    CalcSuiatsu(*d, p, 0, 0, 0, 0, r.Pwf, r.Pwfy, r.Pwb, r.Pwby);
-    ASSERT_TRUE(CalcForceSum(*d, x.caseIndex, s, p, c1, c2, r));
+    StoreWaterPressure(CalcSuiatsu(*d, p, 0, 0, 0, 0), r);
+    ASSERT_TRUE(CalcForceSum(*d, x.caseIndex, s, {p, c1, c2}, r));
     ASSERT_TRUE(CalcTentou(*d, x.caseIndex, r));
     ASSERT_TRUE(CalcJibanHanryoku(*d, r, s));
     ASSERT_TRUE(CalcSlide(*d, x.caseIndex, s, r));

@@ -143,12 +143,11 @@ TEST(CalcSuiatsu, TrianglesAndTheLowerWallTrapezoid) {
     CDocument d;
     d.SetWallType(x.wallType);
     d.Gamw = 9.8;
-    double Pwf = -1, Pwfy = -1, Pwb = -1, Pwby = -1;
-    EXPECT_EQ(CalcSuiatsu(d, p, x.hf, x.hb, x.part, x.y0, Pwf, Pwfy, Pwb, Pwby), 0);
-    EXPECT_NEAR(Pwf, x.Pwf, 1e-9);
-    EXPECT_NEAR(Pwfy, x.Pwfy, 1e-9);
-    EXPECT_NEAR(Pwb, x.Pwb, 1e-9);
-    EXPECT_NEAR(Pwby, x.Pwby, 1e-9);
+    const WaterPressure w = CalcSuiatsu(d, p, x.hf, x.hb, x.part, x.y0);
+    EXPECT_NEAR(w.Pwf, x.Pwf, 1e-9);
+    EXPECT_NEAR(w.Pwfy, x.Pwfy, 1e-9);
+    EXPECT_NEAR(w.Pwb, x.Pwb, 1e-9);
+    EXPECT_NEAR(w.Pwby, x.Pwby, 1e-9);
   }
 }
 
@@ -170,12 +169,11 @@ TEST(CalcYouatsu, TrapezoidUnderTheBase) {
   d.SetWallType(1);
   d.Gamw = 9.8;
   for (const Row& x : rows) {
-    double V, V1, V2, Xc;
-    CalcYouatsu(d, p, x.hf, x.hb, V, V1, V2, Xc);
-    EXPECT_NEAR(V, x.V, 1e-9);
-    EXPECT_NEAR(V1, x.V1, 1e-9);
-    EXPECT_NEAR(V2, x.V2, 1e-9);
-    EXPECT_NEAR(Xc, x.Xc, 1e-9);
+    const Uplift u = CalcYouatsu(d, p, x.hf, x.hb);
+    EXPECT_NEAR(u.V, x.V, 1e-9);
+    EXPECT_NEAR(u.V1, x.V1, 1e-9);
+    EXPECT_NEAR(u.V2, x.V2, 1e-9);
+    EXPECT_NEAR(u.Xc, x.Xc, 1e-9);
   }
 }
 

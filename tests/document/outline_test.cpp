@@ -34,23 +34,11 @@ void ExpectPoints(const KutaiPoints& got, const std::vector<DPoint>& want, doubl
     EXPECT_NEAR(got[i].X, want[i].X, tol);
     EXPECT_NEAR(got[i].Y, want[i].Y, tol);
   }
+  // The points the wall type does not use stay at the origin.
   for (size_t i = want.size(); i < got.size(); ++i) {
-    EXPECT_EQ(got[i].X, kUnset.X) << "point " << i << " written";
-    EXPECT_EQ(got[i].Y, kUnset.Y) << "point " << i << " written";
+    EXPECT_EQ(got[i].X, 0.0) << "point " << i << " written";
+    EXPECT_EQ(got[i].Y, 0.0) << "point " << i << " written";
   }
-}
-
-// The outline of d, built over points and crest ends preset to kUnset.
-struct Outline {
-  KutaiPoints p = Fresh();
-  DPoint front = kUnset;
-  DPoint back = kUnset;
-};
-
-Outline Build(const CDocument& d, int16_t mode) {
-  Outline o;
-  MakeKutaiOutline(d, o.p, o.front, o.back, mode);
-  return o;
 }
 
 void ExpectPoint(const DPoint& got, const DPoint& want, double tol = 1e-12) {
@@ -91,7 +79,7 @@ TEST(KutaiOutline, GravityWall) {
     d.nKeisya = c.nKeisya;
     d.Tokki = c.Tokki;
     for (int16_t mode : {0, 1}) {  // the section mode does not apply
-      const auto [p, front, back] = Build(d, mode);
+      const auto [p, front, back] = MakeKutaiOutline(d, mode);
       const double y0 = c.y0;
       ExpectPoints(p, {{0, y0},
                        {0, 0.5 + y0},
@@ -152,7 +140,7 @@ TEST(KutaiOutline, LeaningWall) {
     d.MtwH2 = c.MtwH2;
     d.nKeisya = c.nKeisya;
     d.Tokki = c.Tokki;
-    const auto [p, front, back] = Build(d, 0);
+    const auto [p, front, back] = MakeKutaiOutline(d, 0);
     ExpectPoints(p, c.want);
     ExpectPoint(front, c.want[5]);
     ExpectPoint(back, c.want[6]);
@@ -192,7 +180,7 @@ TEST(KutaiOutline, BlockWallWithFoundationHorizontalCourses) {
     d.nKeisya = y0 > 0 ? 0 : 1;
     const double hb = 0.4 + y0;
     const double x5 = 0.1 + 0.5 * (3.0 - 0.4 - y0);
-    const auto [p, front, back] = Build(d, 0);
+    const auto [p, front, back] = MakeKutaiOutline(d, 0);
     ExpectPoints(p, {{0, y0},
                      {0, hb},
                      {0.1, hb},
@@ -209,7 +197,7 @@ TEST(KutaiOutline, BlockWallWithFoundationHorizontalCourses) {
   }
   // The worked example to four decimals.
   d.nKeisya = 1;
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   EXPECT_NEAR(p[3].X, 0.7149, 5e-5);
   EXPECT_NEAR(p[6].X, 1.7913, 5e-5);
   EXPECT_NEAR(p[7].X, 0.4913, 5e-5);
@@ -220,7 +208,7 @@ TEST(KutaiOutline, BlockWallWithFoundationCoursesNormalToTheFace) {
   CDocument d;
   BlockWall(d);
   d.nBlkSetup = 0;
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   // The foundation top falls 0.1 over 0.9 from the foot of the face to the heel:
   // cos(beta) = 0.9/sqrt(0.82), sin(beta) = 0.1/sqrt(0.82), and the distance
   // along it that makes a thickness T normal to the face is T / cos(theta - beta)
@@ -254,7 +242,7 @@ TEST(KutaiOutline, BlockWallWithoutFoundation) {
   d.nBlkSetup = 0;
   {
     SCOPED_TRACE("raised toe: base cut normal to the face");
-    const auto [p, front, back] = Build(d, 0);
+    const auto [p, front, back] = MakeKutaiOutline(d, 0);
     const DPoint toe{0, 0.35 * kS};
     const DPoint p3{0.35 * kC + 0.2 * kR, 0};
     const DPoint p5{0.5 * (3.0 - 0.35 * kS), 3.0};
@@ -280,7 +268,7 @@ TEST(KutaiOutline, BlockWallWithoutFoundation) {
   }
   {
     SCOPED_TRACE("simplified section: blocks on the origin");
-    const auto [p, front, back] = Build(d, 1);
+    const auto [p, front, back] = MakeKutaiOutline(d, 1);
     const DPoint o{0, 0};
     const DPoint p3{0.55 * kR, 0};
     const DPoint p5{1.5, 3.0};
@@ -310,7 +298,7 @@ TEST(KutaiOutline, BlockWallOnTheOriginForEveryOtherCombination) {
     SCOPED_TRACE(c.what);
     d.nBlkFound = c.nBlkFound;
     d.nBlkSetup = c.nBlkSetup;
-    const auto [p, front, back] = Build(d, c.mode);
+    const auto [p, front, back] = MakeKutaiOutline(d, c.mode);
     const DPoint o{0, 0};
     const DPoint p3{0.55 * kR, 0};
     // Horizontal courses: the crest is level from 5 to 9.
@@ -337,7 +325,7 @@ TEST(KutaiOutline, BlockWallWithAVerticalBackLine) {
   d.BlkDeltT1 = 0.2;
   d.nBlkFound = 1;
   d.nBlkSetup = 0;
-  const auto [p, front, back] = Build(d, 1);
+  const auto [p, front, back] = MakeKutaiOutline(d, 1);
   EXPECT_EQ(p[8].X, p[3].X);
   ExpectPoint(p[9], {0.55, 3.0});
   EXPECT_TRUE(std::isfinite(back.X));
@@ -388,7 +376,7 @@ TEST(KutaiOutline, MixedWallFullSection) {
     SCOPED_TRACE(nKeisya);
     d.nKeisya = nKeisya;
     const double y0 = nKeisya == 0 ? 0.3 : 0.0;
-    const auto [p, front, back] = Build(d, 0);
+    const auto [p, front, back] = MakeKutaiOutline(d, 0);
     ExpectPoints(p, {{0, y0},
                      {0.3, 1.5},
                      {0.5, 1.5},
@@ -405,7 +393,7 @@ TEST(KutaiOutline, MixedWallFullSection) {
   }
   // The worked example to four decimals.
   d.nKeisya = 1;
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   EXPECT_NEAR(p[6].X, 1.6250, 5e-5);
   EXPECT_NEAR(p[6].Y, 3.37, 5e-5);
   EXPECT_NEAR(p[7].X, 0.8566, 5e-5);
@@ -440,14 +428,14 @@ TEST(KutaiOutline, MixedWallWithAHorizontalJoint) {
     SCOPED_TRACE(c.what);
     d.nKeisya = c.nKeisya;
     d.Tokki = c.Tokki;
-    const auto [p, front, back] = Build(d, 1);
+    const auto [p, front, back] = MakeKutaiOutline(d, 1);
     ExpectPoints(
         p, {{0, c.y0}, c.p1, {x2, yc}, {1.2, 1.4}, {2.0, 0}, e.p5, e.p6, p7, e.p8, e.p9, e.p10});
     ExpectPoint(back, e.p9);
   }
   d.nKeisya = 1;
   d.Tokki = 0;
-  const auto [p, front, back] = Build(d, 1);
+  const auto [p, front, back] = MakeKutaiOutline(d, 1);
   EXPECT_NEAR(p[1].X, 0.2840, 5e-5);
   EXPECT_NEAR(p[2].X, 0.4680, 5e-5);
   EXPECT_NEAR(p[7].X, 0.8449, 5e-5);
@@ -459,7 +447,7 @@ TEST(KutaiOutline, MixedWallJointWithoutFrontHeight) {
   MixedWall(d);
   d.MxwH2 = 0.0;
   d.MxwH3 = 0.0;
-  const auto [p, front, back] = Build(d, 1);
+  const auto [p, front, back] = MakeKutaiOutline(d, 1);
   // The joint starts at the lower wall's front top edge.
   ExpectPoint(p[1], {0.3, 0.0});
   for (int i = 0; i <= 10; ++i) {
@@ -471,10 +459,10 @@ TEST(KutaiOutline, UnknownWallTypeWritesNothing) {
   CDocument d;
   GravityWall(d);
   d.SetWallType(4);
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   ExpectPoints(p, {});
-  EXPECT_EQ(front.X, kUnset.X);
-  EXPECT_EQ(back.Y, kUnset.Y);
+  EXPECT_EQ(front.X, 0.0);
+  EXPECT_EQ(back.Y, 0.0);
 }
 
 // ---- inclined base -------------------------------------------------------------
@@ -693,7 +681,7 @@ TEST(UraOutline, GravityWallEverySurfaceShape) {
   d.SetUraNiniY(0, 0.5);
   d.SetUraNiniX(1, 3.0);
   d.SetUraNiniY(1, 2.0);
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   // Back face from (2.0, 0.5) to (1.4, 3.0): x = 2.0 - 0.24 (y - 0.5).
   const DPoint foot{2.12, 0};
   const DPoint g{1.4, 3.0};
@@ -733,7 +721,7 @@ TEST(UraOutline, StartLevelsAndDepthOfTheBackGround) {
   CDocument d;
   GravityWall(d);
   d.UragomeType = 0;
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   const struct {
     const char* what;
     double fromY, uraHd;
@@ -826,7 +814,7 @@ TEST(UraOutline, ManyChangePointsAreAllKept) {
     d.SetUraNiniX(i, 0.5 * (i + 1));
     d.SetUraNiniY(i, 0.1 * (i + 1));
   }
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   std::vector<DPoint> ura(21);
   int16_t count, wallEnd;
   // Whole mixed-wall-like case with three wall points is covered above; here
@@ -846,7 +834,7 @@ TEST(UraOutline, ManyChangePointsAreAllKept) {
 TEST(UraOutline, InputsWithoutAnOutlineAreRefused) {
   CDocument d;
   GravityWall(d);
-  const auto [p, front, back] = Build(d, 0);
+  const auto [p, front, back] = MakeKutaiOutline(d, 0);
   std::vector<DPoint> ura(21, kUnset);
   int16_t count = 5, wallEnd = 5;
   d.UragomeType = 1;

@@ -85,9 +85,7 @@ inline void SetGuideline(CDocument& d, int guideline) {
 // strip down its face, loads for the stem only and for the stability only,
 // and the wind on it.
 inline void LoadTheUpperWall(CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
   const double crest = p[9].Y, mid = (p[9].Y + p[10].Y) / 2;
   auto add = [&d](int16_t type, int16_t target, double X1, double X2, double Y1, double Y2,
                   double P1, double P2) {

@@ -53,9 +53,7 @@ TEST(SampleDerivedValues, EverySampleHoldsWhatTheSectionRulesDerive) {
       EXPECT_NEAR(doc.MtwN2, d.MtwN2, 5e-4);
     }
     if (doc.WallType() == 0 && doc.nBlkFound == 0) {
-      KutaiPoints p{};
-      DPoint front, back;
-      MakeKutaiOutline(doc, p, front, back, 0);
+      const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
       EXPECT_NEAR(doc.BlkH2, p[10].Y, 5e-4) << "heel height of the foundation";
     }
   }

@@ -46,11 +46,15 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
+
+// The earth pressure of a case as the run computes it: with its wedges'
+// trial files written.
+StabStatus RunCase(CDocument& d, const DoatsuCaseInput& in, CAntRes& r) {
+  return SaveKusabiTrials(d, CalcDoatsuCase(d, in, r));
+}
+StabStatus RunCaseMxw(CDocument& d, const DoatsuCaseInput& in, MxwThrust& upper, CAntRes& r) {
+  return SaveKusabiTrials(d, CalcDoatsuCaseMxw(d, in, upper, r));
 }
 
 TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
@@ -61,7 +65,7 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   d->AutoPos = 0;
   d->pCase(0)->nAutoMobil = 1;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   // Qd = 10 (Iw = 1 at the wall). Pa = Ka (Qd H + gamma H^2 / 2) = Ka * 184,
   // moment Ka (10*4*2 + 144*4/3) = Ka * 272.
   EXPECT_NEAR(r.Qd, 10, 1e-12);
@@ -77,12 +81,12 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
 
   // Load starting 2 m behind: Iw(0.5) = 1.25 - (2/pi)(1.25 atan 0.5 + 0.5).
   d->AutoPos = 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   const double iw = 1.25 - 2 / 3.14159265358979 * (1.25 * std::atan(0.5) + 0.5);
   EXPECT_NEAR(r.Qd, 10 * iw, 1e-12);
   // Line of thrust: the whole resultant horizontal.
   d->nTentou = 3;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_EQ(r.Pah, r.Pa);
   EXPECT_EQ(r.Pav, 0);
 }
@@ -91,21 +95,21 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   auto d = GravityWall();
   d->Doatsu = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = 1}, r));
   EXPECT_NEAR(r.Ka, kKa30_15_kh02, 1e-6);
   EXPECT_NEAR(r.Pa, kKa30_15_kh02 * 144, 2e-4);
   EXPECT_NEAR(r.Pah, r.Pa * std::cos(15 * kD), 1e-12);
   // Slope 1:1.5 (33.69 deg > phi): delta = phi, C = 1, Ka = cos(phi).
   d->UragomeType = 1;
   d->UraN = 1.5;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Ka, std::cos(30 * kD), 1e-12);
   // Trapezoid embankment: Qw = H0 gamma Iw(X1 + X2/2).
   d->UragomeType = 2;
   d->UraH0 = 1;
   d->UraX1 = 1;
   d->UraX2 = 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   const double t = 0.5;
   const double iw = (1 + t * t) - 2 / 3.14159265358979 * ((1 + t * t) * std::atan(t) + t);
   EXPECT_NEAR(r.Qw, 18 * iw, 1e-12);
@@ -129,7 +133,7 @@ TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTerms) {
     d->UraX1 = 1;
     d->UraX2 = 2;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
     EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
   }
@@ -199,7 +203,7 @@ TEST(CalcDoatsuCase, CaseKeepsTheFaceAndSeismicTermsItTook) {
     d->UraN = 1.5;
     CAntRes r;
     r.Ep.dist = 9;  // an earlier run's: a new run starts the record afresh
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = x.state, .wl = x.wl}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = x.state, .wl = x.wl}, r));
     const EpRecord& e = r.Ep;
     EXPECT_EQ(e.state, x.state);
     EXPECT_EQ(e.kh, x.kh);
@@ -233,10 +237,10 @@ TEST(CalcDoatsuCase, UnloadedCaseKeepsNoFace) {
     auto d = GravityWall();
     d->Doatsu = doatsu;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = 1}, r));
     ASSERT_TRUE(r.Ep.formed);
     d->UraHd = 4;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = 1}, r));
     EXPECT_FALSE(r.Ep.formed);
     EXPECT_EQ(r.Ep.H, 0);
     EXPECT_EQ(r.Ep.x0, 0);
@@ -260,7 +264,7 @@ TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
     auto d = GravityWall();
     d->Doatsu = 1;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .state = c.state, .wl = c.wl}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = c.state, .wl = c.wl}, r));
     EXPECT_NEAR(r.Pa, c.expected, 1e-4 * c.expected);
     // Trial wedge: point at a third of the face, Ka back-calculated.
     EXPECT_NEAR(r.Pay, 4.0 / 3.0, 1e-12);
@@ -280,13 +284,13 @@ TEST(CalcDoatsuCase, UserSlipAngleGivesOneTrialAndKeepsTheFile) {
   auto d = GravityWall();
   d->Doatsu = 1;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   const std::string oldFile = r->Kusabi(0)->TempFile;
   const std::string oldBytes = ReadAll(oldFile);
   ASSERT_EQ(oldBytes.size(), 11u * 500u);
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 35;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   auto k = r->Kusabi(0);
   // W = 18 * 4 * 4 cot35 / 2; Pa = W sin5 / cos(-15).
   EXPECT_NEAR(k->fPa, 18.556152814914288, 1e-9);
@@ -303,11 +307,11 @@ TEST(CalcDoatsuCase, SwitchingToCoulombDeletesTrialFiles) {
   auto d = GravityWall();
   d->Doatsu = 1;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   const std::string file = r.Kusabi(0)->TempFile;
   ASSERT_TRUE(PathExistsNoFollow(file));
   d->Doatsu = 0;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_FALSE(r.Kusabi(0));
   EXPECT_FALSE(PathExistsNoFollow(file));
 }
@@ -324,7 +328,7 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     SCOPED_TRACE(kd);
     d->KiriDoatsu = kd;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
     EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
@@ -346,7 +350,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   d->BackType = 1;
   d->KiriD = 1;  // foot 1 m behind the heel, top at (5, 4)
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   ASSERT_TRUE(r.Kusabi(0));
   ASSERT_TRUE(r.Kusabi(1));
   EXPECT_NEAR(r.Kusabi(0)->fMaxOmg, std::atan(4.0 / 3.0) / kD, 1e-9);
@@ -355,7 +359,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_EQ(r.Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
   // Without the friction between the wedge parts the case is not computable.
   d->KiriDlt = -1;
-  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonKiriDlt);
   EXPECT_EQ(r.Pa, 0);
@@ -376,7 +380,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
       CAntRes r;
       r.Pa = 12;
       r.Qd = 3;
-      StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+      StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
       EXPECT_EQ(static_cast<bool>(st), drop == 4.0);
       if (drop != 4.0) {
         EXPECT_EQ(st.reason, GroundBelowBaseReason(*d, Outline(*d)));
@@ -414,7 +418,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     d->Setdelt(1, kNullDouble);
     CAntRes r;
     r.Pa = 12;
-    StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d), .state = 1}, r);
+    StabStatus st = RunCase(*d, {.wall = Outline(*d), .state = 1}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Pa, 0);
@@ -422,7 +426,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
     EXPECT_FALSE(f);
     EXPECT_EQ(f.PH, 0);
-    EXPECT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+    EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_GT(r.Pa, 0);
   }
 }
@@ -438,12 +442,12 @@ TEST(CalcDoatsuCase, BlankCutFaceFrictionRefusesTheWedge) {
   d->Cd = 0;
   d->Deltd = kNullDouble;
   CAntRes r;
-  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoCutFace);
   EXPECT_EQ(r.Pa, 0);
   d->Deltd = 20;
-  EXPECT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_GT(r.Pa, 0);
 }
 
@@ -463,10 +467,10 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   d->UragomeType = 1;
   d->UraN = 0.5;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 50;
-  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
+  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r->Pa, 0);
@@ -478,7 +482,7 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   // A trial-wedge case whose record holds no computed wedge has no angles.
   d->UragomeType = 0;
   d->Doatsu = 0;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
 }
 
@@ -500,7 +504,7 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   d->Sisin = 3;
   d->KiriD = 0;
   CAntRes r;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   ASSERT_TRUE(r.Kusabi(0));
   ASSERT_TRUE(r.Kusabi(1));
   // d1 from the embankment wedge's far end against the cut line 1:0.5.
@@ -514,12 +518,12 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   // Half way to d1.
   const double d1 = r.D1;
   d->KiriD = d1 / 2;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Pa, 40.787446234849924 + (r.Kusabi(0)->fPa - 40.787446234849924) * std::sqrt(0.75),
               1e-9);
   // Far behind: the embankment wedge.
   d->KiriD = 5 * d1;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_DOUBLE_EQ(r.Pa, r.Kusabi(0)->fPa);
 }
 
@@ -534,6 +538,28 @@ KutaiPoints MixedOutline() {
   return w;
 }
 
+// The case only reads the document: it hands its wedge's trial file back,
+// and nothing is written or registered until the run writes it.
+TEST(CalcDoatsuCase, TheRunWritesTheTrialFileTheCaseHandsBack) {
+  auto d = GravityWall();
+  d->Doatsu = 1;
+  CAntRes r;
+  DoatsuCaseResult e = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  ASSERT_TRUE(e);
+  ASSERT_EQ(e.trials.size(), 1u);
+  EXPECT_EQ(e.trials[0].key, "KUSABI00");
+  EXPECT_EQ(e.trials[0].wedge, r.Kusabi(0));
+  EXPECT_FALSE(e.trials[0].earlier);
+  EXPECT_EQ(e.trials[0].search.count, 11);  // the last pass
+  EXPECT_TRUE(r.Kusabi(0)->TempFile.empty());
+  EXPECT_EQ(d->TempFileCount(), 0);
+
+  ASSERT_TRUE(SaveKusabiTrials(*d, e.trials, e.status));
+  EXPECT_TRUE(e.trials.empty());
+  EXPECT_EQ(d->TempFile("KUSABI00"), r.Kusabi(0)->TempFile);
+  EXPECT_EQ(KusabiRecordCount(r.Kusabi(0)->TempFile), 11);
+}
+
 // A run that keeps no trials (the water-level search's quiet runs) stores
 // the same wedges, owning no file; the others keep one per wedge.
 TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
@@ -542,7 +568,7 @@ TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
     auto d = GravityWall();
     d->Doatsu = 1;
     CAntRes r;
-    ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d), .keepTrials = keep}, r));
+    ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .keepTrials = keep}, r));
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_NEAR(r.Pa, kKa30_20 * 144, 1e-4 * r.Pa);  // ½·18·4²·Ka either way
     EXPECT_EQ(r.Kusabi(0)->TempFile.empty(), !keep);
@@ -553,8 +579,8 @@ TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
     const KutaiPoints wall = MixedOutline();
     CAntRes r0, r1;
     MxwThrust upper;
-    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .keepTrials = keep}, upper, r0));
-    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1, .keepTrials = keep}, upper, r1));
+    ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .keepTrials = keep}, upper, r0));
+    ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1, .keepTrials = keep}, upper, r1));
     for (const CAntRes* x : {&r0, &r1}) {
       ASSERT_TRUE(x->Kusabi(0));
       EXPECT_EQ(x->Kusabi(0)->TempFile.empty(), !keep);
@@ -570,7 +596,7 @@ TEST(MixedWall, UpperAndLowerWedges) {
   std::vector<DPoint> up = {{1, 2}, {1, 5}, {100001, 5}};
   KusabiPair K{};
   EpDriverResult e = CalcKusabiMxwUpper(*d, {.wall = wall, .pts = up, .count = 3, .n = 1}, K);
-  ASSERT_TRUE(e.status);
+  ASSERT_TRUE(SaveKusabiTrials(*d, e.trials, e.status));
   double Pa = e.Pa, x = e.x, y = e.y;
   // H = 3: Coulomb 0.5 * 18 * 9 * Ka; point at a third of the segment.
   EXPECT_NEAR(Pa, kKa30_20 * 81, 1e-4 * Pa);
@@ -584,7 +610,7 @@ TEST(MixedWall, UpperAndLowerWedges) {
   KusabiPair L{};
   const double PaU = kKa30_20 * 81;
   e = CalcKusabiMxwLower(*d, {.wall = wall, .pts = low, .count = 4, .n = 2, .PaU = PaU}, L);
-  ASSERT_TRUE(e.status);
+  ASSERT_TRUE(SaveKusabiTrials(*d, e.trials, e.status));
   Pa = e.Pa;
   x = e.x;
   y = e.y;
@@ -631,7 +657,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   wall[9] = {0.7, 5};
   CAntRes r0, r1;
   MxwThrust upper;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall}, upper, r0));
+  ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.Pa, 0.3405776 * 111, 1e-4);
   EXPECT_NEAR(r0.Pay, 2 + 126.0 / 111.0, 1e-9);
@@ -642,13 +668,13 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   // The seismic state keeps theta = 0 on the upper wall; only delta changes.
   CAntRes rs;
   MxwThrust seismic;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
+  ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
   // (independent wedge maximum for delta 15 without kh: 0.3433736; with kh 0.2
   // it would be far above 0.45).
   EXPECT_NEAR(rs.Ka, 0.3433736, 1e-6);
 
   // The lower wall always takes the trial wedge and carries the thrust.
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
+  ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   ASSERT_TRUE(r1.Kusabi(0));
   EXPECT_EQ(r1.Kusabi(0)->nMix, 1);
   EXPECT_EQ(r1.Kusabi(0)->fPaU, upper.Pa);
@@ -711,8 +737,8 @@ TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
     wall[2] = {0.5, 5};
     CAntRes r0, r1;
     MxwThrust upper;
-    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1}, upper, r0));
-    ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .state = 1, .part = 1}, upper, r1));
+    ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, upper, r0));
+    ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1, .part = 1}, upper, r1));
     const CAntRes& r = x.part == 0 ? r0 : r1;
     const EpRecord& e = r.Ep;
     EXPECT_EQ(e.state, 1);
@@ -746,10 +772,10 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   const KutaiPoints wall = MixedOutline();
   CAntRes r0, r1;
   MxwThrust upper;
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall}, upper, r0));
+  ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Pa, kKa30_20 * 81, 1e-4 * r0.Pa);
   EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);
-  ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
+  ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   EXPECT_NEAR(r1.Pa, kKa30_20 * 144, 1e-4 * r1.Pa);
   EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
   EXPECT_LT(r1.Ka, 1);
@@ -766,7 +792,7 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   d->BackType = 1;
   d->KiriD = 1;
   auto r = d->AntRes(0, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   ASSERT_TRUE(r->Kusabi(0));
   const std::string oldFile = r->Kusabi(0)->TempFile;
   // ... then a backfill slope (63.4 deg) steeper than the cut face (45 deg):
@@ -775,14 +801,14 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   d->UragomeType = 1;
   d->UraN = 0.5;
   d->KiriN = 1;
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r));
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
   ASSERT_TRUE(r->Kusabi(1));
   EXPECT_EQ(r->Pa, r->Kusabi(1)->fPa);
   EXPECT_FALSE(PathExistsNoFollow(oldFile));
   // With the cut-face wedge alone the case has no earth pressure.
   d->KiriDoatsu = 1;
-  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, *r);
+  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
   EXPECT_EQ(r->Pa, 0);
 }
@@ -799,7 +825,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   d->KiriN = 1;
   CAntRes r;
   r.Pa = 77;
-  StabStatus st = CalcDoatsuCase(*d, {.wall = Outline(*d)}, r);
+  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoWedge);
   EXPECT_EQ(r.Pa, 0);
@@ -842,7 +868,7 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   EXPECT_FALSE(f);
   EXPECT_EQ(f.status.reason, kEpReasonNoWedgeRecord);
   EXPECT_EQ(f.PH, 0);
-  ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = wall}, *d->AntRes(0, 0)));
+  ASSERT_TRUE(RunCase(*d, {.wall = wall}, *d->AntRes(0, 0)));
   d->AntRes(0, 0)->Ka = 0.3;
   f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
   ASSERT_TRUE(f);

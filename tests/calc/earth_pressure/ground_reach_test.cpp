@@ -35,16 +35,10 @@ std::unique_ptr<CDocument> Sample(const std::string& name) {
   return d;
 }
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 std::vector<std::string> Calculate(CDocument& d) {
-  std::vector<CaseFailure> failures;
-  CalcAntei(d, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
   std::vector<std::string> reasons;
   for (const CaseFailure& f : failures)
     reasons.insert(reasons.end(), f.reasons.begin(), f.reasons.end());

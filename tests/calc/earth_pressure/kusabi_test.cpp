@@ -306,19 +306,17 @@ TEST(SearchOmega, ReproducesCoulombOnPlainWall) {
     Soil(w, c.phi, c.delta);
     w.fKh = std::atan(c.kh);
     w.fWlvl = c.wlvl;
-    int32_t count = -1;
-    KusabiTrials trials(2);
-    double upper = -1000, lower = -1000;
-    ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, count, trials, upper, lower), 0);
-    EXPECT_EQ(upper, 89);
-    EXPECT_NEAR(lower, c.phi, 1e-9);
+    KusabiSearch s{.count = -1};
+    ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), 0);
+    EXPECT_EQ(s.upper, 89);
+    EXPECT_NEAR(s.lower, c.phi, 1e-9);
     // The 0.2 deg grid is within 1e-4 of the true maximum here.
     EXPECT_NEAR(w.fPa, c.Ka * c.weightSum, 1e-4 * w.fPa);
     EXPECT_LE(w.fPa, c.Ka * c.weightSum + 1e-6);
     // The list holds the 11 trials of the 0.2 deg pass.
-    EXPECT_EQ(count, 11);
-    ASSERT_EQ(trials.size(), 11u);
-    for (int i = 0; i < count; ++i) EXPECT_LE(trials[i]->fPa, w.fPa);
+    EXPECT_EQ(s.count, 11);
+    ASSERT_EQ(s.trials.size(), 11u);
+    for (int i = 0; i < s.count; ++i) EXPECT_LE(s.trials[i]->fPa, w.fPa);
   }
 }
 
@@ -327,33 +325,28 @@ TEST(SearchOmega, PassesAndBounds) {
   auto o = FlatOutline();
   CKusabiRes w;
   Soil(w, 30, 0);
-  int32_t count = 0;
-  KusabiTrials trials(2);
   // Rankine: best at exactly 60 deg; second pass 61 .. 59 in 0.2 steps.
-  double upper = -1000, lower = -1000;
-  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, count, trials, upper, lower), 0);
+  KusabiSearch search;
+  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, search), 0);
   EXPECT_NEAR(w.fOmega, 60 * kD, 1e-9);
   EXPECT_NEAR(w.fPa, 48.0, 1e-9);
-  EXPECT_NEAR(trials.front()->fOmega, 61 * kD, 1e-9);
-  EXPECT_NEAR(trials.back()->fOmega, 59 * kD, 1e-7);
+  EXPECT_NEAR(search.trials.front()->fOmega, 61 * kD, 1e-9);
+  EXPECT_NEAR(search.trials.back()->fOmega, 59 * kD, 1e-7);
 
   // Bounds that leave nothing: result 1, nothing tried, list untouched.
-  upper = 20;
-  lower = -1000;
-  KusabiTrials keep(2);
-  int32_t c2 = 7;
-  EXPECT_EQ(SearchOmega(soil, 3, o.data(), w, c2, keep, upper, lower), 1);
-  EXPECT_EQ(c2, 7);
+  KusabiSearch keep{.upper = 20, .count = 7};
+  EXPECT_EQ(SearchOmega(soil, 3, o.data(), w, keep), 1);
+  EXPECT_EQ(keep.count, 7);
 
   // A clipped bracket (best at the upper bound) runs one 0.1 deg pass of 11.
   CKusabiRes s;
   Soil(s, 30, 0);
-  upper = 45;
-  lower = -1000;
-  ASSERT_EQ(SearchOmega(soil, 3, o.data(), s, count, trials, upper, lower), 0);
+  search.upper = 45;
+  search.lower = -1000;
+  ASSERT_EQ(SearchOmega(soil, 3, o.data(), s, search), 0);
   EXPECT_NEAR(s.fOmega, 45 * kD, 1e-9);
-  EXPECT_EQ(count, 11);
-  EXPECT_NEAR(trials.back()->fOmega, 44 * kD, 1e-7);
+  EXPECT_EQ(search.count, 11);
+  EXPECT_NEAR(search.trials.back()->fOmega, 44 * kD, 1e-7);
 }
 
 TEST(SaveKusabiFile, SortsAscendingAndReleases) {
@@ -361,15 +354,13 @@ TEST(SaveKusabiFile, SortsAscendingAndReleases) {
   auto o = FlatOutline();
   CKusabiRes w;
   Soil(w, 30, 20);
-  int32_t count = 0;
-  KusabiTrials trials(2);
-  double upper = -1000, lower = -1000;
-  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, count, trials, upper, lower), 0);
+  KusabiSearch s;
+  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), 0);
   const double best = w.fPa;
   const std::string path = CreateTempFile("KusabiTest");
-  ASSERT_TRUE(SaveKusabiFile(path, count, trials, true));
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(trials.size(), 1u);
+  ASSERT_TRUE(SaveKusabiFile(path, s.count, s.trials, true));
+  EXPECT_EQ(s.count, 0);
+  EXPECT_EQ(s.trials.size(), 1u);
   auto recs = ReadKusabiFile(path);
   ASSERT_EQ(recs.size(), 11u);
   double maxPa = 0;

@@ -36,12 +36,10 @@ struct Sums {
 
 StabStatus Force(CDocument& d, double y, int16_t stem, CWallRes* rec, Sums& s, int16_t table = 0,
                  int16_t part = 0) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
   const WallForceOptions options{stem != 0 ? WallForceUse::kStem : WallForceUse::kThrust,
                                  table != 0};
-  const WallForceResult r = CalcWallForce(d, 0, p, c1, c2, part, y, options, rec);
+  const WallForceResult r = CalcWallForce(d, 0, {o, part, y}, options, rec);
   s = {r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
   return r.status;
 }
@@ -610,20 +608,18 @@ TEST(WallForce, WallFaceReaction) {
     r->l1 = c.l1;
     r->l2 = c.l2;
     r->Qt = c.Qt;
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     ASSERT_NEAR(PointDistance(p[3], p[9]), Lf, 1e-12);
     CWallRes rec;
-    double V = 0, H = 0, X = 0, Y = 0;
-    ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, c.y, V, H, X, Y, &rec));
+    const WallFaceForce f = CalcWallHanryoku(*d, 0, p, c.y, &rec);
+    ASSERT_TRUE(f);
     EXPECT_NEAR(rec.lz, c.lz, 1e-9);
     EXPECT_NEAR(rec.Qtz, c.Qtz, 1e-9);
     EXPECT_NEAR(rec.Alpz, c.Alpz, 1e-9);
-    EXPECT_NEAR(V, -c.Qtz * sn, 1e-9);
-    EXPECT_NEAR(H, c.Qtz * cs, 1e-9);
-    EXPECT_NEAR(X, p[3].X + (c.y - p[3].Y) * 0.5 + c.Alpz * sn, 1e-9);
-    EXPECT_NEAR(Y, c.y + c.Alpz * cs, 1e-9);
+    EXPECT_NEAR(f.V, -c.Qtz * sn, 1e-9);
+    EXPECT_NEAR(f.H, c.Qtz * cs, 1e-9);
+    EXPECT_NEAR(f.X, p[3].X + (c.y - p[3].Y) * 0.5 + c.Alpz * sn, 1e-9);
+    EXPECT_NEAR(f.Y, c.y + c.Alpz * cs, 1e-9);
   }
   // Trapezoid by hand: Qtz = 15 sqrt5, so 15 kN up and 30 kN towards the front.
   {
@@ -631,28 +627,24 @@ TEST(WallForce, WallFaceReaction) {
     auto r = d->AntRes(0, 0);
     r->qtu = 20;
     r->qtl = 5;
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
-    double V = 0, H = 0, X = 0, Y = 0;
-    ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, 1, V, H, X, Y, nullptr));
-    EXPECT_NEAR(V, -15, 1e-9);
-    EXPECT_NEAR(H, 30, 1e-9);
-    EXPECT_NEAR(Y, 1 + 10.0 / 9, 1e-9);  // Alpz cos = (5/9 sqrt5)(2/sqrt5)
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+    const WallFaceForce f = CalcWallHanryoku(*d, 0, p, 1, nullptr);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f.V, -15, 1e-9);
+    EXPECT_NEAR(f.H, 30, 1e-9);
+    EXPECT_NEAR(f.Y, 1 + 10.0 / 9, 1e-9);  // Alpz cos = (5/9 sqrt5)(2/sqrt5)
   }
   // Below the foot of the face: zeros, record untouched.
   {
     auto d = make();
     d->WallH = 3;
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     CWallRes rec;
     rec.lz = 7;
-    double V = 1, H = 1, X = 1, Y = 1;
-    ASSERT_TRUE(CalcWallHanryoku(*d, 0, p, -0.5, V, H, X, Y, &rec));
-    EXPECT_EQ(V, 0);
-    EXPECT_EQ(H, 0);
+    const WallFaceForce f = CalcWallHanryoku(*d, 0, p, -0.5, &rec);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f.V, 0);
+    EXPECT_EQ(f.H, 0);
     EXPECT_EQ(rec.lz, 7);
   }
 }
@@ -882,9 +874,7 @@ TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
 // the line of thrust the front face.
 TEST(WallForcePhases, ReferenceAbscissaOfASingleWallIsTheMidPointOfItsFaces) {
   auto d = BatteredWall();
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
   for (double y : {0.0, 1.0, 2.5, 4.0}) {
     SCOPED_TRACE(y);
     EXPECT_NEAR(WallSectionRefX(*d, p, 0, y, WallForceUse::kStem), (0.1 * y + 2) / 2, 1e-12);
@@ -906,9 +896,7 @@ TEST(WallForcePhases, ReferenceAbscissaAgreesWithTheFacesOfTheGravitySample) {
     SCOPED_TRACE(name);
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv"));
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
     const DPoint back = d.WallType() == 0 ? p[9] : p[6];
     for (double t : {0.0, 0.3, 0.7, 1.0}) {
       const double y = p[2].Y + t * (p[5].Y - p[2].Y);

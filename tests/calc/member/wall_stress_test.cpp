@@ -255,9 +255,7 @@ TEST(WallStress, MixedUpperWallIsCutBetweenItsOwnFaces) {
 
   // The wall-face reaction of the large-block guideline acts on the same back
   // face, from P10 = (0.5 + 0.65, 1.5 - 0.65 / 6) up to the crest.
-  KutaiPoints p;
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
   const WallReactionFace face = WallFaceOfReaction(*d, p);
   EXPECT_NEAR(face.lo.X, 1.15, 1e-12);
   EXPECT_NEAR(face.lo.Y, 1.5 - 0.65 / 6, 1e-12);

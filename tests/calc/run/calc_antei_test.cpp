@@ -91,7 +91,7 @@ TEST(CalcAntei, FullRunOfNormalAndSeismicCasesByHand) {
   ScopedMessages msg;
   auto d = GravityWall(true);
   ProgressRecorder pr;
-  EXPECT_FALSE(CalcAntei(*d, 0, 0, &pr));
+  EXPECT_TRUE(CalcAntei(*d, 0, 0, &pr).empty());
   EXPECT_TRUE(msg.rec.texts.empty());
 
   struct Row {
@@ -339,8 +339,7 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   d->TokB = 0.4;
   d->TokL = 0.3;
   test::AddPointLoad(*d, "押し", 1, 400, 0, 4);
-  std::vector<CaseFailure> failures;
-  CalcAntei(*d, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonSpringLifted});
   ASSERT_EQ(msg.rec.texts.size(), 1u);
@@ -470,9 +469,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
     CalcAntei(*d, 0, 0);
     EXPECT_TRUE(msg.rec.texts.empty()) << (msg.rec.texts.empty() ? "" : msg.rec.texts[0]);
 
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const auto [p, c1, c2] = MakeKutaiOutline(*d, 0);
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(i);
       const int16_t s = static_cast<int16_t>(d->pCase(i)->Doat);
@@ -481,11 +478,11 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
       CAntRes e0, e1;
       if (c.wallType == 2) {
         ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = p, .cas = i, .state = s, .wl = hb}, e0));
-        CalcSuiatsu(*d, p, hf, hb, 0, 0, e0.Pwf, e0.Pwfy, e0.Pwb, e0.Pwby);
+        StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);
         if (c.water == 2 && wet) {
-          CalcYouatsu(*d, p, hf, hb, e0.YouatsuV, e0.YouatsuV1, e0.YouatsuV2, e0.YouatsuXc);
+          StoreUplift(CalcYouatsu(*d, p, hf, hb), e0);
         }
-        ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
+        ASSERT_TRUE(CalcForceSum(*d, i, s, {p, c1, c2}, e0));
         CalcTentou(*d, i, e0);
         CalcJibanHanryoku(*d, e0, s);
         CalcSlide(*d, i, s, e0);
@@ -493,13 +490,13 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         MxwThrust upper;
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
                                       upper, e0));
-        CalcSuiatsu(*d, p, hf, hb, 0, 0, e0.Pwf, e0.Pwfy, e0.Pwb, e0.Pwby);
-        ASSERT_TRUE(CalcForceSum(*d, i, s, p, c1, c2, e0));
+        StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);
+        ASSERT_TRUE(CalcForceSum(*d, i, s, {p, c1, c2}, e0));
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
                                       upper, e1));
-        CalcSuiatsu(*d, p, hf, hb, 1, 0, e1.Pwf, e1.Pwfy, e1.Pwb, e1.Pwby);
+        StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 1, 0), e1);
         if (c.water == 2) {
-          CalcYouatsu(*d, p, hf, hb, e1.YouatsuV, e1.YouatsuV1, e1.YouatsuV2, e1.YouatsuXc);
+          StoreUplift(CalcYouatsu(*d, p, hf, hb), e1);
         }
         ASSERT_TRUE(CalcForceSumLower(*d, i, s, p, e0, e1));
         CalcTentou(*d, i, e1);

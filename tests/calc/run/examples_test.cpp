@@ -37,8 +37,7 @@ TEST(SampleDocuments, EachCalculatesEveryCaseToFiniteResults) {
     ASSERT_TRUE(DataFileRead(doc));
     ASSERT_GT(doc.nCase(), 0);
     if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-    std::vector<CaseFailure> failures;
-    CalcAntei(doc, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(doc, 0, 0);
     SetMessageSink(nullptr);
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();

@@ -110,8 +110,7 @@ TEST(CalcAnteiExtremes, MixedWallWithALowUpperWallGetsEveryResult) {
     d.MxwH1 = h1;
     d.WallH = d.MxwH1 + d.MxwH2;
     AddLoad(d, 1, 0, 0, d.MxwH2 + h1 / 2, 0);
-    std::vector<CaseFailure> failures;
-    CalcAntei(d, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
     EXPECT_TRUE(failures.empty()) << failures.front().reasons.front();
     EXPECT_TRUE(msg.rec.texts.empty());
     EXPECT_EQ(d.MxwH1, h1);
@@ -291,8 +290,7 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
     ScopedTempDir tmp;
     ScopedMessages msg;
     auto d = x.make();
-    std::vector<CaseFailure> failures;
-    CalcAntei(*d, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
     ExpectNothingNonFinite(*d);
     // Each failing case was named to the user with its reasons.
     EXPECT_GE(msg.rec.texts.size(), failures.size());
@@ -339,8 +337,7 @@ TEST(CalcAnteiExtremes, ARefusedCaseKeepsNoBearingFactor) {
   d->Gamw = -kHuge;
   d->SetWatBH(0, 1.0);
   d->pCase(0)->nWater = 1;
-  std::vector<CaseFailure> failures;
-  CalcAntei(*d, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
   ASSERT_EQ(failures.size(), 1u);
   for (double v : {r.Q, r.Alpha, r.Beta, r.Kappa, r.Nc, r.Nq, r.Ng, r.Qu, r.Qa, r.fB, r.Fs})
     EXPECT_TRUE(IsNullValue(v)) << v;
@@ -351,8 +348,7 @@ TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {
   ScopedMessages msg;
   auto d = GravityWall(false);
   d->pCase(0)->Ea = kTiny;
-  std::vector<CaseFailure> failures;
-  CalcAntei(*d, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonEaDivisor});
   ASSERT_EQ(msg.rec.texts.size(), 1u);
@@ -407,8 +403,7 @@ TEST(CalcAnteiExtremes, ACaseWithAFactorThatCannotJudgeItIsRefused) {
     ScopedMessages msg;
     auto d = GravityWall(true);
     x.change(*d, *d->pCase(1));
-    std::vector<CaseFailure> failures;
-    CalcAntei(*d, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].caseIndex, 1);
     ASSERT_EQ(failures[0].reasons.size(), 1u);

@@ -52,8 +52,8 @@ double TrialHeight(const CDocument& d) { return d.WallType() == 3 ? d.MxwH1 : d.
 
 // Section forces that make X - Xd = c (h - root) at trial height h.
 ThrustForceFn Linear(double c, double root) {
-  return [c, root](CDocument& doc, int32_t, const KutaiPoints& p, const DPoint&, const DPoint&,
-                   double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+  return [c, root](CDocument& doc, int32_t, const ThrustSection& section, ThrustSums& s) {
+    const KutaiPoints& p = section.outline.points;
     const double W = p[9].X - p[5].X;
     s = ThrustSums{};
     s.V = 1;
@@ -83,15 +83,14 @@ TEST(LineOfThrust, BlockWallByHand) {
 
   // A point of the line at mid-height: the part above is the same wall 1.5 m
   // high, so X = 1.5/4 + a 1.5^2 measured from its own front face.
-  double V = 0, VX = 0, HY = 0;
-  const DPoint pt = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 1.5, V, VX, HY);
-  EXPECT_NEAR(pt.Y, 1.5, 1e-12);
-  EXPECT_NEAR(pt.X, 0.375 + 0.0324798129 * 2.25, 1e-8);
-  EXPECT_NEAR(V, 23 * 1.5 * 0.559016994, 1e-6);
+  const ThrustPoint pt = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 1.5);
+  EXPECT_NEAR(pt.at.Y, 1.5, 1e-12);
+  EXPECT_NEAR(pt.at.X, 0.375 + 0.0324798129 * 2.25, 1e-8);
+  EXPECT_NEAR(pt.V, 23 * 1.5 * 0.559016994, 1e-6);
   // Above the crest nothing is left: X = 0.
-  const DPoint top = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 3.0, V, VX, HY);
-  EXPECT_EQ(top.X, 0);
-  EXPECT_EQ(V, 0);
+  const ThrustPoint top = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 3.0);
+  EXPECT_EQ(top.at.X, 0);
+  EXPECT_EQ(top.V, 0);
 }
 
 // The trials and the points of the line take the case's Ka, Qd and Qw as they
@@ -115,9 +114,8 @@ TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
   EXPECT_NEAR(r.Xh, 1.042318316, 1e-8);  // the actual wall: Ka 0.139201883, no surcharge
   EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
   EXPECT_NEAR(r.Ha, 5.083338679, 0.004);
-  double V = 0, VX = 0, HY = 0;
-  const DPoint pt = GetSiryokuPos(*d, 0, r, 1.5, V, VX, HY);
-  EXPECT_NEAR(pt.X, 0.526663741, 1e-8);
+  const ThrustPoint pt = GetSiryokuPos(*d, 0, r, 1.5);
+  EXPECT_NEAR(pt.at.X, 0.526663741, 1e-8);
 }
 
 TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
@@ -159,8 +157,8 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
   for (const C& c : {C{0, 100}, C{3, 250}}) {
     SCOPED_TRACE(c.wallType);
     auto d = c.wallType == 0 ? BlockWall() : MixedWall();
-    const auto ahead = [](CDocument&, int32_t, const KutaiPoints& p, const DPoint&, const DPoint&,
-                          double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+    const auto ahead = [](CDocument&, int32_t, const ThrustSection& section, ThrustSums& s) {
+      const KutaiPoints& p = section.outline.points;
       s = ThrustSums{};
       s.V = 1;
       s.HY = 1 - (p[9].X - p[5].X) / 3;
@@ -189,15 +187,15 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
     int call = 0;
     bool heldDuringTrials = true;
     auto linear = Linear(1, H0 + 10);
-    const auto failing = [&](CDocument& doc, int32_t cas, const KutaiPoints& p, const DPoint& a,
-                             const DPoint& b, double y, bool t,
-                             const std::optional<HeldCoefficients>& held, ThrustSums& s) {
+    const auto failing = [&](CDocument& doc, int32_t cas, const ThrustSection& section,
+                             ThrustSums& s) {
+      const std::optional<HeldCoefficients>& held = section.held;
       // The actual wall solves its own; every trial holds r's.
       heldDuringTrials =
           heldDuringTrials &&
           (++call > 1 ? held && held->Ka == 0.25 && held->Qd == 1 && held->Qw == 2 : !held);
       if (call == 5) throw std::runtime_error("断面力の計算に失敗しました。");
-      return linear(doc, cas, p, a, b, y, t, held, s);
+      return linear(doc, cas, section, s);
     };
     const StabStatus st = CalcSiryokusen(*d, 0, r, failing);
     EXPECT_FALSE(st);
@@ -212,8 +210,7 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
 TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {
   // No vertical force: no position can be formed.
   auto d = BlockWall();
-  const auto noV = [](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&, double,
-                      bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+  const auto noV = [](CDocument&, int32_t, const ThrustSection&, ThrustSums& s) {
     s = ThrustSums{};
     s.H = 5;
     s.HY = 5;
@@ -301,8 +298,7 @@ TEST(LineOfThrust, RecordCountsEachRunsSectionSums) {
     EXPECT_EQ(ran.Thrust.sectionForces, CheckAndLineAgain(*d, ran).Thrust.sectionForces);
   }
   CAntRes& last = *d->AntRes(0, 0);
-  const auto noForce = [](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
-                          double, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+  const auto noForce = [](CDocument&, int32_t, const ThrustSection&, ThrustSums& s) {
     s = ThrustSums{};
     return StabStatus::Ok();
   };

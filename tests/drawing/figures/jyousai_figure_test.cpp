@@ -47,9 +47,7 @@ std::unique_ptr<CDocument> Loaded(int16_t auto_, int16_t crowd, int16_t snow, in
 }
 
 JyousaiPlan Plan(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(d, p, a, b, 0);
+  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
   return PlanJyousai(d, p, kArea);
 }
 
@@ -170,9 +168,7 @@ TEST(SurchargeFigure, LabelsEndAtTheToeOnGravityWallsAndAtTheCrestElsewhere) {
   EXPECT_EQ(g.labelX, 0);
   auto b = section_test::BlockDoc();
   b->nAutoMobile = 0;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*b, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(*b, 0).points;
   const JyousaiPlan k = PlanJyousai(*b, p, kArea);
   EXPECT_EQ(k.labelPoint, 5);
   EXPECT_EQ(k.labelX, p[5].X);
@@ -190,9 +186,7 @@ TEST(SurchargeFigure, MixedWallUsesTheSectionPolygonsAndTheUpperWallsBack) {
   d->nBlkSetup = 1;
   d->UraHd = 1.0;
   d->nSnow = 0;
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*d, p, c1, c2, 0);
+  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
   const JyousaiPlan plan = PlanJyousai(*d, p, kArea);
   ASSERT_EQ(plan.wall_polygons.size(), 4u);
   const std::vector<DPoint>& backing = plan.wall_polygons[2];

@@ -143,9 +143,7 @@ TEST(AreaFigure, OutlinesByWallType) {
     SCOPED_TRACE(r.name);
     auto d = r.make();
     r.edit(*d);
-    KutaiPoints p{};
-    DPoint a, b;
-    MakeKutaiOutline(*d, p, a, b, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     std::vector<size_t> sizes;
     for (const auto& c : OutlineChains(*d, p)) sizes.push_back(c.size());
     EXPECT_EQ(sizes, r.chains);

@@ -83,9 +83,7 @@ double Y(double y) { return kYoo - kSc * y; }
 
 TEST(ArbitraryLoadFigure, ExtentAndFitByHand) {
   auto d = LoadedWall();
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(*d, p, a, b, 0);
+  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
   const TwipBox area{2 * kMm, 2 * kMm, 118 * kMm, 98 * kMm};
   const NiniLoadPlan plan = PlanNiniLoad(*d, p, area, 85 / kMm);
   EXPECT_EQ(plan.minX, -1.0);
@@ -215,9 +213,7 @@ TEST(ArbitraryLoadFigure, OutlinesByWallType) {
   // The mixed wall's back comes down from 9 to 10, the foot of the upper
   // wall's backing, not straight to the lower wall's corner 3.
   auto m = section_test::MixedDoc();
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(*m, p, a, b, 0);
+  const KutaiPoints p = MakeKutaiOutline(*m, 0).points;
   Figure f;
   DrawNiniLoad(*m, f.s.d);
   const auto lines = OpsOf(f.s.canvas, CanvasOpKind::Line);

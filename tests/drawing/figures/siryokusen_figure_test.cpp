@@ -78,8 +78,8 @@ struct Forces {
   bool loadedTop = false;
   double failY = -1;
   double crestY = 0;
-  ThrustForceFn fn = [this](CDocument&, int32_t, const KutaiPoints&, const DPoint&, const DPoint&,
-                            double y, bool, const std::optional<HeldCoefficients>&, ThrustSums& s) {
+  ThrustForceFn fn = [this](CDocument&, int32_t, const ThrustSection& section, ThrustSums& s) {
+    const double y = section.y;
     s = ThrustSums{};
     if (std::fabs(y - failY) < 1e-9) return StabStatus::Fail("test");
     if (y >= crestY - 1e-9) {
@@ -101,12 +101,7 @@ SiryokusenPlan PlanWith(CDocument& d, CAntRes& res, const Forces& f) {
   return PlanStoredSiryokusen(d, res);
 }
 
-KutaiPoints Outline1(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(d, p, a, b, 1);
-  return p;
-}
+KutaiPoints Outline1(const CDocument& d) { return MakeKutaiOutline(d, 1).points; }
 
 TEST(LineOfThrustFigure, TwentyFiveLevelsAndTheCrestCentre) {
   auto d = section_test::BlockDoc();

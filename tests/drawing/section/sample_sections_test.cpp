@@ -129,9 +129,7 @@ TEST(SampleFigures, AreaAndCheckSectionPictures) {
       DataFileReadFrom(doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/gravity.nrv"));
   QTemporaryDir tmp;
   const QString dir = OutDir(tmp);
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(doc, p, a, b, 0);
+  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   CWeight body;
   const int idx[] = {0, 1, 2, 5, 6, 3, 4, 0};
   body.SetnPoint(8);

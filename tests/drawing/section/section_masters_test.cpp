@@ -95,9 +95,7 @@ TEST(SectionMasters, GravityFigureInColourAndBlack) {
   d->SetWatBH(0, 1.2);
   Report col;
   col.d.DrawLine(0, 0, 100, 100, false);  // cleared by the master
-  KutaiPoints o{};
-  DPoint a, b;
-  MakeKutaiOutline(*d, o, a, b, 0);
+  KutaiPoints o = MakeKutaiOutline(*d, 0).points;
   const DrawFitState fit = DrawKutaiSunpGrw(*d, col.d, o, 0, true);
   // Strip 1.0 + wall 2.0 + back 2.0; rows 4, 2, 3, 2.
   EXPECT_NEAR(fit.DrwWorldSize.width, 5.0, 1e-12);

@@ -19,12 +19,7 @@ using section_test::GravityDoc;
 using section_test::LeaningDoc;
 using section_test::MixedDoc;
 
-KutaiPoints OutlineOf(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint a, b;
-  MakeKutaiOutline(d, p, a, b, 0);
-  return p;
-}
+KutaiPoints OutlineOf(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 struct Band {
   double top, bottom;

@@ -221,9 +221,7 @@ inline void BlockWallNoFooting(CDocument& d) {
 inline bool Near(double a, double b, double tol = 1e-6) { return std::fabs(a - b) <= tol; }
 
 inline SheetPoints Outline(const CDocument& d) {
-  KutaiPoints k{};
-  DPoint a, b;
-  MakeKutaiOutline(d, k, a, b, 0);
+  KutaiPoints k = MakeKutaiOutline(d, 0).points;
   SheetPoints p{};
   std::copy(k.begin(), k.end(), p.begin());
   return p;

@@ -332,9 +332,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     double xpStored = r.Pax;
     DPoint o{0, 0};
     if (doc->WallType() == 3) {
-      KutaiPoints p{};
-      DPoint c1, c2;
-      MakeKutaiOutline(*doc, p, c1, c2, 0);
+      const KutaiPoints p = MakeKutaiOutline(*doc, 0).points;
       o = UpperWallBaseFront(*doc, p);
     }
     EXPECT_NEAR(r.Ep.toeX, o.X, 1e-12);

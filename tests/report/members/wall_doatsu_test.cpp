@@ -460,11 +460,9 @@ TEST(WallDoatsu, CoulombSplitAtTheWaterLevelMatchesTheHandGolden) {
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   // The stem check's forces at the section with the coefficient and surcharge
   // held, kept where the check keeps them.
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(*doc, p, c1, c2, 0);
+  const KutaiOutline o = MakeKutaiOutline(*doc, 0);
   auto rec = std::make_shared<CWallRes>();
-  ASSERT_TRUE(CalcWallForce(*doc, 0, p, c1, c2, 0, WallCheckHeight(*doc, p, 0, 0),
+  ASSERT_TRUE(CalcWallForce(*doc, 0, {o, 0, WallCheckHeight(*doc, o.points, 0, 0)},
                             {WallForceUse::kStem, false, HeldCoefficients{0.3, 10, 0}}, rec.get()));
   doc->SetpWallRes(0, 0, 0, rec);
   int16_t flag = 0;

@@ -58,12 +58,7 @@ struct Statics {
   }
 };
 
-KutaiPoints Outline(const CDocument& d) {
-  KutaiPoints p{};
-  DPoint c1, c2;
-  MakeKutaiOutline(d, p, c1, c2, 0);
-  return p;
-}
+KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
 
 // The upper wall's stored forces about (xr, yr) in the lower wall's
 // coordinates. Its loads' levers are measured from the front of its base on

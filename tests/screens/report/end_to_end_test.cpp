@@ -96,8 +96,7 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
   frmPrnSel dlg;
   dlg.stabilityRun = [](CDocument& d) {
     if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
-    std::vector<CaseFailure> failures;
-    CalcAntei(d, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
     return failures.empty();
   };
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};

@@ -84,9 +84,7 @@ class LiftedWall : public ::testing::Test {
     }
     const bool mixed = d->WallType() == 3;
     const CAntRes& r = *d->AntRes(mixed ? 1 : 0, 0);
-    KutaiPoints p{};
-    DPoint c1, c2;
-    MakeKutaiOutline(*d, p, c1, c2, 0);
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
     const double x0 = mixed ? 0 : p[0].X, y0 = mixed ? 0 : p[4].Y;
     // (VX + P l - HY) / (V + P) = B / 2.
     const double P = -(r.SgmV + 60);
@@ -133,8 +131,7 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     auto doc = Lifted(x);
     CDocument& d = *doc;
     test::RecordingSink sink;
-    std::vector<CaseFailure> failures;
-    CalcAntei(d, 0, 0, nullptr, &failures);
+    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
     const CAntRes& r = *d.AntRes(d.WallType() == 3 ? 1 : 0, 0);
 
     // The calculation: lifted, one message with the reason, no other reason.

@@ -45,8 +45,7 @@ std::vector<Failure> Failures(const std::string& file) {
   std::vector<Failure> out;
   EXPECT_TRUE(DataFileRead(doc));
   if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-  std::vector<CaseFailure> failures;
-  CalcAntei(doc, 0, 0, nullptr, &failures);
+  const std::vector<CaseFailure> failures = CalcAntei(doc, 0, 0);
   EXPECT_TRUE(failures.empty());
   const char* groups[] = {"overturning", "sliding", "ground reaction", "bearing"};
   const bool mixed = doc.WallType() == 3;

@@ -260,9 +260,7 @@ TEST_F(SectionDerivationScreen, LeaningBackGradientIsTheOneTheSheetAndCalculatio
     EXPECT_NEAR(doc->MtwN2, step.n2, 1e-15);
     EXPECT_EQ(s->imnMtwSize[8]->Value(), doc->MtwN2);
 
-    KutaiPoints k{};
-    DPoint front, back;
-    MakeKutaiOutline(*doc, k, front, back, 0);
+    const KutaiPoints k = MakeKutaiOutline(*doc, 0).points;
     EXPECT_NEAR((k[6].X - k[3].X) / (k[6].Y - k[3].Y), step.n2, 1e-12);
 
     SheetPoints pts{};
