@@ -309,7 +309,8 @@ TEST(SearchOmega, ReproducesCoulombOnPlainWall) {
     KusabiSearch s{.count = -1};
     ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), 0);
     EXPECT_EQ(s.upper, 89);
-    EXPECT_NEAR(s.lower, c.phi, 1e-9);
+    // The flattest admissible plane: φ − θ, θ = atan kh (11.31° for 0.2).
+    EXPECT_NEAR(s.lower, c.phi - std::atan(c.kh) / kD, 1e-9);
     // The 0.2 deg grid is within 1e-4 of the true maximum here.
     EXPECT_NEAR(w.fPa, c.Ka * c.weightSum, 1e-4 * w.fPa);
     EXPECT_LE(w.fPa, c.Ka * c.weightSum + 1e-6);
