@@ -214,6 +214,36 @@ TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsO
   EXPECT_EQ(EmbankmentBoxes(*u).kaNote.find("h₂"), std::string::npos);
 }
 
+// The slip angle a user may fix is offered over the planes the search
+// covered: a leaning wall (φ 38.4°, α −45.63°) from φ in the normal case and
+// from φ − θ = 38.4 − atan(0.29) = 38.4 − 16.172 = 22.228° in the seismic one,
+// whose maximum lies at 32.6° (below φ), up to Fix(90 + α) = 44°.
+TEST(SampleDesigns, TheSlipAngleBoxOffersThePlanesSearched) {
+  CDocument doc;
+  ASSERT_TRUE(DataFileReadFrom(
+      doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/wedge_seismic_leaning.nrv"));
+  test::RecordingSink sink;
+  CalcAntei(doc, 0, 0);
+  const struct {
+    int caseIndex;
+    double min, omega;
+  } rows[] = {{0, 38.4, 41.4}, {1, 22.228, 32.6}};
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.caseIndex);
+    const auto r = doc.AntRes(0, x.caseIndex);
+    ASSERT_NE(r, nullptr);
+    const DoatsuBoxes boxes = EmbankmentBoxes(*r);
+    ASSERT_FALSE(boxes.boxes.empty());
+    const BoxValue& angle = boxes.boxes.front();
+    EXPECT_EQ(angle.index, 0);
+    EXPECT_TRUE(angle.ranged);
+    EXPECT_NEAR(angle.min, x.min, 1e-3);
+    EXPECT_EQ(angle.max, 44);
+    EXPECT_NEAR(angle.value, x.omega, 1e-9);
+    EXPECT_GE(angle.value, angle.min);
+  }
+}
+
 TEST(SampleDesigns, TheReadmeNamesEverySample) {
   std::ifstream in(kExamples + "README.md");
   std::stringstream text;
