@@ -380,10 +380,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Line("　　<math>P_A_=##.## (@/m)</math>", {most.value_or(wc.r.Pa), wc.unit});
       break;
   }
-  if (most && KusabiPulls(*most)) {
-    f.Empty();
-    PrnKusabiNoPull(f, *most, "　　", "P<sub>A</sub>");
-  }
+  if (most) PrnKusabiNoPull(f, *most, "　　", "P<sub>A</sub>");
 
   PrnBlockClose(f);
   PrnKongoComponentsBlock(f, wc.r.Pa, wc.K0, wc.r);

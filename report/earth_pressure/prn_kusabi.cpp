@@ -117,9 +117,9 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* w
 
 void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std::string& symbol) {
   if (!KusabiPulls(pa)) return;
+  f.Empty();
   f.Line(indent + "試行くさびの土圧 ##.## (@/m) が正とならないため、" + symbol + " = 0 とする。",
          {pa, kForceUnit});
-  f.Empty();
 }
 
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {

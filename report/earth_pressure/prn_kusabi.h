@@ -44,7 +44,7 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& doc, const CKusabiRes* wedge
 // Earth pressure never pulls: where a wedge's force `pa` (its largest trial,
 // or the trial at the user's angle) is not positive, the line saying that
 // the pressure named by `symbol` (markup) is taken as 0, begun with indent,
-// and a blank line; nothing for a positive one.
+// after a blank line; nothing for a positive one.
 void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std::string& symbol);
 
 // One line whose numbers follow a literal minus ("-" or "－") as a term:

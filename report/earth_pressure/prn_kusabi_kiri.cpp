@@ -581,8 +581,8 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       break;
   }
 
-  f.Empty();
   if (most) PrnKusabiNoPull(f, *most, "", "P<sub>A</sub>");
+  f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
   const char* pav =

@@ -121,8 +121,8 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   } else {
     f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
   }
-  f.Empty();
   if (wc.k0) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
+  f.Empty();
   const double pa = KusabiAdoptedPa(wc.K0.fPa);
   f.Line("主働土圧合力");
   f.Line("　　P<sub>A</sub> = ####.## (@/m)", {pa, wc.unit});

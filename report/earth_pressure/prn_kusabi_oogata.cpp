@@ -202,10 +202,7 @@ void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
                 NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
-  if (wc.k1 && KusabiPulls(k.fPa)) {
-    f.Empty();
-    PrnKusabiNoPull(f, k.fPa, "　　", "P<sub>A</sub>");
-  }
+  if (wc.k1) PrnKusabiNoPull(f, k.fPa, "　　", "P<sub>A</sub>");
 }
 
 // The natural ground apart: the blend of its wedge and the embankment wedge.
@@ -226,10 +223,7 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
                 NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
   f.Empty();
   f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
-  if (wc.k1 && KusabiPulls(K1.fPa)) {
-    f.Empty();
-    PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>");
-  }
+  if (wc.k1) PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>");
 
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
@@ -243,8 +237,8 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
          {K0.fOmega * kDeg});
   f.Empty();
   f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
-  f.Empty();
   if (wc.k0) PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>");
+  f.Empty();
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kDeg});
   f.Empty();

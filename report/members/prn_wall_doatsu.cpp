@@ -298,9 +298,9 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
   f.Empty();
   f.Line("従って、最大主働土圧はω=##.##°の時、", {w.fOmega * kDeg});
-  f.Empty();
   // The pressure the check took; 0 where the wedge's force is not positive.
   if (!(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
+  f.Empty();
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kN});
 }
 
@@ -322,10 +322,7 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
        K1.fFai * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fAlpha * kDeg, K1.fDelta * kDeg});
   f.Empty();
   f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, kN});
-  if (KusabiPulls(K1.fPa)) {
-    f.Empty();
-    PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>'");
-  }
+  PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>'");
   // The heel on the cut face: the calculation adopts this plane as it is,
   // with the backfill's φ and c (the record carries no cut-face strengths).
   if (!(d > 0)) return;
@@ -348,8 +345,8 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
          {K0.fOmega * kDeg});
   f.Empty();
   f.Line("　　P<sub>A1</sub>'=##.## (@/m)", {K0.fPa, kN});
-  f.Empty();
   PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>'");
+  f.Empty();
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kDeg});
   f.Empty();
@@ -463,18 +460,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
       "　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
       "(@/m)",
       {K1 ? K1->fPa : kNullBox, K0 ? K0->fPa : kNullBox, most, kForceUnit});
-  if (KusabiPulls(most) && (K0 || K1)) {
-    f.Empty();
-    PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
-  }
-}
-
-// The single wedge the calculation adopted, after its lines: 0 where its
-// force is not positive.
-void SingleNoPull(PrnFile& f, const CKusabiRes& K0) {
-  if (!KusabiPulls(K0.fPa)) return;
-  f.Empty();
-  PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>");
+  if (K0 || K1) PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
 }
 
 }  // namespace
@@ -513,7 +499,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
       CutFacePlane(f, *K0,
                    "　<math>P_A1_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
                    "</box></math>");
-      SingleNoPull(f, *K0);
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
       return;
     }
     f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
@@ -525,7 +511,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kDeg});
     f.Empty();
     f.Line("　　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
-    SingleNoPull(f, *K0);
+    PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     PrnBlockClose(f);
     PrnBlockOpen(f);
     return;
@@ -620,8 +606,8 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
   f.Empty();
   f.Line("従って、最大主働土圧はω=##.###°の時、", {w.fOmega * kDeg});
-  f.Empty();
   if (!(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
+  f.Empty();
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kForceUnit});
 }
 
@@ -651,7 +637,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
                      "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
                      "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##.##-"
                      "##.##)</math>");
-      SingleNoPull(f, *K0);
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
       f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
       f.Empty();
@@ -663,7 +649,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
              {K0->fOmega * kDeg});
       f.Empty();
       f.Line("　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
-      SingleNoPull(f, *K0);
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     }
     return;
   }

@@ -6,6 +6,7 @@
 // and a mixed wall whose backfill would pull its lower wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -168,6 +169,29 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
   EXPECT_NEAR(r->E, 0.179, 0.001);
   EXPECT_NEAR(r->Fs, 1.504, 0.001);
   EXPECT_GE(r->Fs, 1.50);
+
+  // The stem section 0.75 m up the lower wall: its back starts at
+  // (2 − 0.7 × 0.75 / 1.3, 0.75) = (1.59615, 0.75). At ω 54.6° the plane
+  // leaves the ground at x = 1.59615 + 2.75 / tan 54.6° = 3.55048; the
+  // shoelace of (1.59615, 0.75) (1.3, 1.3) (1.04292, 1.35713) (1.78102, 3.5)
+  // (3.55048, 3.5) is 3.18758 m²: W = 19 × 3.18758 + 10 × 1.76946 = 78.2586
+  // (72.6246 without the soil on the lower wall's top). The section's
+  // largest P is 23.9242 at 55.87° (a 0.001° scan), 23.9241 at the search's
+  // 55.8°.
+  const std::shared_ptr<CAntRes> u = d.AntRes(0, 0);
+  CSecDoatsuRes rec;
+  const SecDoatsuResult sec = CalcSecDoatsuMxw(
+      d, {.wall = wall, .y = 0.75, .part = 1, .alphaU = u->Kusabi(0)->fAlpha, .PaU = u->Pa}, &rec);
+  ASSERT_TRUE(sec.status.ok);
+  ASSERT_TRUE(rec.K[0]);
+  EXPECT_NEAR(rec.Pa, 23.9241, 2e-4);
+  const GroundOutline gs = BackGroundOutline(d, 0.75, wall, 1);
+  CKusabiRes ws;
+  ws.Copy(*rec.K[0]);
+  ws.TempFile.clear();
+  ws.fOmega = 54.6 * kD;
+  ASSERT_EQ(CalcKusabiPa(d, gs.count, gs.pts, ws), kKusabiOk);
+  EXPECT_NEAR(ws.fWQ(0), 78.2586, 1e-3);
 }
 
 // The same sample in an earthquake (kH 0.2 of the gravity sample, δ 15°,
@@ -247,6 +271,45 @@ TEST(WedgeMaximum, ABackfillThatWouldPullTheWallPutsNoPressureOnIt) {
             std::string::npos);
   EXPECT_NE(text.find("　　P<sub>A</sub> =    0.00 (kN/m)"), std::string::npos);
   EXPECT_EQ(text.find("P<sub>A</sub> =   -"), std::string::npos);
+  EXPECT_TRUE(f.problems.empty()) << f.problems.front();
+}
+
+// The cut-slope sample with c = c' = 40 kN/m² (φ 30°, γ 19): its tension
+// crack 2c/γ·tan(45° + φ/2) = 2 × 40 / 19 × tan 60° = 7.293 m is deeper
+// than its 3 m back, so neither the backfill wedge nor the cut-face wedge
+// asks the wall for a push: both forces are negative, the earth pressure of
+// every case and stem section is 0, and the report takes the larger of the
+// two as it is and says why it adopts 0.
+TEST(WedgeMaximum, ACohesiveBackfillBehindACutFacePutsNoPressureOnTheWall) {
+  CDocument d;
+  variants::Load(d, "gravity_cut_shear_key");
+  d.SecDoatsu = 1;
+  for (int st = 0; st < 2; ++st) d.SetC(st, 40);
+  d.Cd = 40;
+  test::RecordingSink sink;
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::string text = Cp932ToUtf8(f.markup);
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    SCOPED_TRACE("case " + std::to_string(i + 1));
+    const std::shared_ptr<CAntRes> r = d.AntRes(0, i);
+    ASSERT_TRUE(r && r->Kusabi(0) && r->Kusabi(1));
+    EXPECT_NEAR(r->Kusabi(1)->fZc, 80.0 / 19 * std::tan(60 * kD), 1e-9);
+    EXPECT_LT(r->Kusabi(0)->fPa, 0);
+    EXPECT_LT(r->Kusabi(1)->fPa, 0);
+    EXPECT_EQ(r->Pa, 0);
+    char most[32];
+    std::snprintf(most, sizeof most, "%.2f", std::max(r->Kusabi(0)->fPa, r->Kusabi(1)->fPa));
+    EXPECT_NE(text.find(std::string("試行くさびの土圧 ") + most +
+                        " (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。"),
+              std::string::npos);
+    for (int s = 0; s < d.nWallSecCnt(0); ++s) {
+      const std::shared_ptr<CWallRes> w = d.pWallRes(0, i, s);
+      if (w) {
+        EXPECT_EQ(w->Doatsu.Pa, 0) << "section " << s;
+      }
+    }
+  }
+  EXPECT_NE(text.find("が正とならないため、P<sub>A1</sub> = 0 とする。"), std::string::npos);
   EXPECT_TRUE(f.problems.empty()) << f.problems.front();
 }
 
