@@ -259,10 +259,22 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
     out.push_back(onLine(3, 6, FromY));
     g = onLine(3, 6, Pts[6].Y - d.UraHd);
   } else if (WallPart != 0) {
-    const double y3 = Pts[3].Y;
-    if (FromY < y3) out.push_back(onLine(3, 4, FromY));
-    out.push_back(FromY > y3 ? onLine(3, 9, FromY) : Pts[3]);
-    g = onLine(3, 9, Pts[9].Y - d.UraHd);
+    // The back of the whole wall runs up the lower wall's back 4-3, across
+    // its top 3-10 and up the upper wall's own back 10-9: the soil resting on
+    // the lower wall's top behind the upper wall is the lower wall's to carry.
+    const DPoint& p3 = Pts[3];
+    const DPoint& p10 = Pts[10];
+    auto faceAt = [&](double y) {
+      if (y <= p3.Y) return onLine(3, 4, y);
+      if (y < p10.Y) return onLine(3, 10, y);
+      return onLine(10, 9, y);
+    };
+    const double yg = Pts[9].Y - d.UraHd;
+    out.push_back(faceAt(FromY));
+    if (FromY < p3.Y && yg > p3.Y) out.push_back(p3);
+    const bool apart = std::fabs(p10.X - p3.X) > 1e-9 || std::fabs(p10.Y - p3.Y) > 1e-9;
+    if (apart && FromY < p10.Y && yg > p10.Y) out.push_back(p10);
+    g = faceAt(yg);
   } else {
     out.push_back(FromY <= Pts[10].Y ? Pts[10] : onLine(10, 9, FromY));
     g = onLine(10, 9, Pts[9].Y - d.UraHd);

@@ -67,7 +67,9 @@ bool GetKeisyaHeight(const CDocument& Doc, double& H);
 // Ura[0..WallEnd] lie on the back of the wall, Ura[WallEnd..UraCount-1] on the
 // surface. Ura grows when it is too short for the points; entries behind
 // UraCount keep what they held. WallPart is read for the mixed wall only:
-// 0 the back of the upper (block) part, non-zero the back of the whole wall.
+// 0 the back of the upper (block) part from its foot 10, non-zero the back of
+// the whole wall (the lower wall's back 4-3, its top 3-10, the upper wall's
+// back 10-9).
 // Throws std::invalid_argument for a WallType outside 0..3 or a sloped
 // surface (UragomeType 1) with UraN = 0, before writing anything.
 void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, int16_t& UraCount,

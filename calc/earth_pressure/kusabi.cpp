@@ -257,7 +257,9 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
   const double th = w.fKh;
   const double D = KusabiDivisor(omega, phi0, w.fAlpha, w.fDelta);
   w.fPa = 0;
-  if (std::fabs(D) < 1e-5) return kKusabiNone;
+  // Where the wall's thrust turns parallel to the slip plane's reaction, or
+  // beyond, the force polygon does not close: no wedge stands there.
+  if (!(D >= 1e-5)) return kKusabiNone;
   const double t0 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi0, c0, th);
   double t1 = 0;
   if (w.fL(1) > 0) {
@@ -318,47 +320,91 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   return ForcePolygon(soil, w, g);
 }
 
+double KusabiFlattestOmega(double phi, double theta) { return (phi - theta) * kCalcRadToDeg; }
+
+double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop) {
+  double steepest = 90;
+  const int top = std::min(iTop, static_cast<int>(pts.size()) - 1);
+  for (int k = 1; k <= top; ++k) {
+    const double dx = pts[k].X - pts[0].X, dy = pts[k].Y - pts[0].Y;
+    if (dx == 0 && dy == 0) continue;
+    steepest = std::min(steepest, std::atan2(dy, dx) * kCalcRadToDeg);
+  }
+  return steepest;
+}
+
+namespace {
+
+// One pass of the search: trials from `from` down to `to` (and, with up,
+// from `from` up to `to`) in steps of s; the trials with a wedge are listed
+// from index i on. The best trial so far is kept in best.
+struct SearchBest {
+  std::shared_ptr<CKusabiRes> wedge = std::make_shared<CKusabiRes>();
+  double pmax = -1e8;
+  double omega = 0;
+};
+
+void SearchPass(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                KusabiSearch& search, double from, double to, double s, int& i, SearchBest& best) {
+  KusabiTrials& trials = search.trials;
+  const bool up = to > from;
+  double om = from;
+  do {
+    w.fOmega = om * kCalcDegToRad;
+    const int16_t r = KusabiTrial(soil, n, pts, w);
+    if (r == kKusabiInvalid) search.invalid = true;
+    if (r == kKusabiOk) {
+      if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
+      auto entry = std::make_shared<CKusabiRes>();
+      entry->Copy(w);
+      trials[i] = entry;
+      ++i;
+      if (w.fPa > best.pmax) {
+        best.pmax = w.fPa;
+        best.omega = om;
+        best.wedge->Copy(w);
+      }
+    }
+    om += up ? s : -s;
+  } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
+}
+
+}  // namespace
+
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search) {
   double& upper = search.upper;
   double& lower = search.lower;
   KusabiTrials& trials = search.trials;
-  auto best = std::make_shared<CKusabiRes>();
-  double pmax = -1e8;
-  if (upper == -1000) {
+  SearchBest best;
+  const bool open = upper == -1000;
+  if (open) {
     upper = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
   }
-  lower = std::max(w.fFai * kCalcRadToDeg, lower);
+  const double steepest =
+      search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
+  if (open && upper > steepest) upper = std::floor(steepest);
+  lower = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
   double U = upper, L = lower;
   if (U < L - 1e-5) return 1;
 
   double s = 1;
-  double bestOmega = 0;
   int i = 0;
+  bool first = true;
   do {
     i = 0;
-    double om = U;
-    do {
-      w.fOmega = om * kCalcDegToRad;
-      const int16_t r = KusabiTrial(soil, n, pts, w);
-      if (r == kKusabiInvalid) search.invalid = true;
-      if (r == kKusabiOk) {
-        if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
-        auto entry = std::make_shared<CKusabiRes>();
-        entry->Copy(w);
-        trials[i] = entry;
-        ++i;
-        if (w.fPa > pmax) {
-          pmax = w.fPa;
-          bestOmega = om;
-          best->Copy(w);
-        }
-      }
-      om -= s;
-    } while (om >= L - 1e-5);
-    U = bestOmega + s;
+    SearchPass(soil, n, pts, w, search, U, L, s, i, best);
+    // A largest force on the whole-degree bound the search started from goes
+    // on to the steepest plane that still clears the wall.
+    if (first && open && best.omega >= upper - 1e-5 && steepest > upper + 1e-5) {
+      const double from = upper + s;
+      upper = steepest;
+      if (from <= upper + 1e-5) SearchPass(soil, n, pts, w, search, from, upper, s, i, best);
+    }
+    first = false;
+    U = best.omega + s;
     if (U > upper) U = upper;
-    L = bestOmega - s;
+    L = best.omega - s;
     if (L < lower) L = lower;
     s = (U - L) / 10;
   } while (s >= 0.1 - 1e-5);
@@ -366,7 +412,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   if (i >= 1) {
     trials.resize(i);
     search.count = i;
-    w.Copy(*best);
+    w.Copy(*best.wedge);
     return 0;
   }
   return 1;

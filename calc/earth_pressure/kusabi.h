@@ -61,24 +61,43 @@ double KusabiPartTerm(double W, double l, double omega, double phi, double c, do
 // cos(ω−φ−δ−αU)·PaU.
 double KusabiUpperTerm(double omega, double phi, double delta, double alphaU, double PaU);
 // The divisor that turns the terms into the thrust on a back face at alpha:
-// cos(ω−φ−α−δ).
+// cos(ω−φ−α−δ). The force polygon closes only where it is positive.
 double KusabiDivisor(double omega, double phi, double alpha, double delta);
+
+// Earth pressure never pulls: a wedge whose largest force is not positive
+// needs no support from the wall, which then takes none.
+inline double KusabiAdoptedPa(double pa) { return pa > 0 ? pa : 0.0; }
+inline bool KusabiPulls(double pa) { return !(pa > 0); }
+
+// The flattest slip angle a search admits (degrees): below φ − θ the weight
+// no longer drives the wedge down the slip plane (θ = atan kh, 0 in the
+// normal state).
+double KusabiFlattestOmega(double phi, double theta);
+// The steepest slip angle from the heel pts[0] that passes above every point
+// of the back face pts[1..iTop] (degrees); steeper planes cut into the wall.
+// Vertical at most: a wedge's parts are split by verticals.
+double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop);
 
 using KusabiTrials = std::vector<std::shared_ptr<CKusabiRes>>;
 
 // A slip-angle search: its bracket between lower and upper (degrees; -1000:
 // not given), written back as used; the trials of its last pass (count of
 // them); invalid, set (never cleared) when a trial reported kKusabiInvalid.
+// steepest: the steepest admissible plane (degrees; -1000: 90 + α), up to
+// which a search without a given upper bound goes on when its largest force
+// lies on the whole-degree bound it starts from.
 struct KusabiSearch {
   double upper = -1000, lower = -1000;
+  double steepest = -1000;
   int32_t count = 0;
   KusabiTrials trials = KusabiTrials(2);
   bool invalid = false;
 };
 
-// Slip-angle search over the search's bracket. 0 with w = the wedge of the
-// largest Pa and search.trials/count = the last pass; 1 when no trial of the
-// last pass had a wedge (count then as it was).
+// Slip-angle search over the search's bracket, which never reaches below
+// KusabiFlattestOmega. 0 with w = the wedge of the largest Pa and
+// search.trials/count = the last pass; 1 when no trial of the last pass had a
+// wedge (count then as it was).
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search);
 

@@ -91,6 +91,9 @@ struct Driver {
   KusabiSoil soil;
   bool keepTrials;       // false: the wedges own no trial file
   bool invalid = false;  // a two-part wedge needed the unset interface friction
+  // The steepest admissible slip angle (degrees) where the back has more
+  // than one face; -1000: the search's own, 90 + α.
+  double steepest = -1000;
   KusabiTrialFiles files;
 
   Driver(const CDocument& d, const EpDriverInput& in)
@@ -110,6 +113,7 @@ struct Driver {
   }
 
   int16_t Search(CKusabiRes& w, KusabiSearch& search) {
+    if (search.steepest == -1000) search.steepest = steepest;
     const int16_t r = SearchOmega(soil, n, pts.data(), w, search);
     if (search.invalid) invalid = true;
     return r;
@@ -223,21 +227,28 @@ StabStatus NoWedges(KusabiPair& K, const char* why) {
 }
 
 // One wedge: a single trial at the user's angle or the search. True when the
-// wedge exists.
+// wedge exists. The range offered to the user (fMinOmg, fMaxOmg) is the one
+// searched: the search's as it used it, or at the user's angle the earlier
+// wedge's, from whose search the angle was chosen.
 bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
               KusabiSearch& search) {
   if (IsFixed(old)) {
     w.fOmega = old->fChgOmg * kCalcDegToRad;
     w.fChgOmg = old->fChgOmg;
     w.bChgOmg = kTrue;
+    w.fMinOmg = old->fMinOmg;
+    w.fMaxOmg = old->fMaxOmg;
     return dv.Trial(w) == kKusabiOk;
   }
   w.bChgOmg = 0;
-  return dv.Search(w, search) == 0;
+  const bool ok = dv.Search(w, search) == 0;
+  w.fMinOmg = search.lower;
+  w.fMaxOmg = search.upper;
+  return ok;
 }
 
 // The larger of two wedges (a tie keeps the cut-face wedge); only wedges that
-// exist take part.
+// exist take part. Pa is the pressure adopted from it.
 bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
                  const std::shared_ptr<CKusabiRes>& k1, double& Pa) {
   Pa = 0;
@@ -250,6 +261,7 @@ bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
   } else {
     return false;
   }
+  Pa = KusabiAdoptedPa(Pa);
   return true;
 }
 
@@ -271,14 +283,12 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
   }
   Driver dv(doc, in);
   const std::shared_ptr<CKusabiRes> old = holder;
-  w.fMinOmg = w.fFai * kCalcRadToDeg;
-  w.fMaxOmg = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
   KusabiSearch search;
   const bool ok = RunWedge(dv, w, old, search);
   holder = dv.Store(w, "", old, search);
   EpDriverResult r;
   PointOfAction(pts, iTop, w.fAlpha, r);
-  if (ok) r.Pa = w.fPa;
+  if (ok) r.Pa = KusabiAdoptedPa(w.fPa);
   r.status = dv.Done(ok, kEpReasonNoWedge);
   r.trials = std::move(dv.files);
   return r;
@@ -311,8 +321,6 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
       omegaB = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
       KusabiSearch search{.upper = omegaB, .lower = 0};
       ok0 = RunWedge(dv, w, old[0], search);
-      w.fMinOmg = search.lower;
-      w.fMaxOmg = omegaB;
       K[0] = dv.Store(w, "0", old[0], search);
     } else {
       // No wedge reaches the cut face: an earlier record must not stand for it.
@@ -328,11 +336,8 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   bool ok1 = false;
   if (doc.KiriDoatsu == 0) {
     ClearCutFace(w);
-    KusabiSearch search{.upper = std::min(89.0, std::trunc(w.fAlpha * kCalcRadToDeg + 90)),
-                        .lower = omegaB};
+    KusabiSearch search{.lower = omegaB};
     ok1 = RunWedge(dv, w, old[1], search);
-    w.fMinOmg = search.lower;
-    w.fMaxOmg = search.upper;
     K[1] = dv.Store(w, "1", old[1], search);
   }
 
@@ -344,7 +349,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
     // be shown as if it were.
     K[1] = nullptr;
     ok = ok0;
-    r.Pa = ok0 ? K[0]->fPa : 0;
+    r.Pa = ok0 ? KusabiAdoptedPa(K[0]->fPa) : 0;
   } else {
     ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
   }
@@ -411,7 +416,9 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
     return r;
   }
 
-  r.Pa = OogataBlend(w0.fPa, pa1, r.dist, r.d1);
+  // Neither wedge pulls: the blend runs between the pressures each puts on
+  // the wall.
+  r.Pa = OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
   r.trials = std::move(dv.files);
@@ -449,8 +456,6 @@ CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes
   const double omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
   KusabiSearch search{.upper = omegaC, .lower = 0};
   const bool ok = RunWedge(dv, w, old, search);
-  w.fMinOmg = search.lower;
-  w.fMaxOmg = omegaC;
   out = dv.Store(w, suffix, old, search);
   return {ok, omegaC};
 }
@@ -462,17 +467,14 @@ WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<C
   const CDocument& doc = dv.doc;
   if (doc.KiriDoatsu != 0) {
     K[1] = nullptr;
-    return {cut.ok, cut.ok ? K[0]->fPa : 0};
+    return {cut.ok, cut.ok ? KusabiAdoptedPa(K[0]->fPa) : 0};
   }
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);
   ClearCutFace(w);
-  KusabiSearch search{.upper = std::min(89.0, std::trunc(w.fAlpha * kCalcRadToDeg + 90)),
-                      .lower = cut.omega};
+  KusabiSearch search{.lower = cut.omega};
   const bool ok1 = RunWedge(dv, w, old, search);
-  w.fMinOmg = search.lower;
-  w.fMaxOmg = search.upper;
   K[1] = dv.Store(w, suffix, old, search);
   WedgeOutcome o;
   o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa);
@@ -485,10 +487,8 @@ WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr
   ClearCutFace(w);
   KusabiSearch search;
   const bool ok = RunWedge(dv, w, old, search);
-  w.fMinOmg = 1;
-  w.fMaxOmg = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
   out = dv.Store(w, suffix, old, search);
-  return {ok, ok ? w.fPa : 0};
+  return {ok, ok ? KusabiAdoptedPa(w.fPa) : 0};
 }
 
 // Either part of a mixed wall: the cut face, its foot measured from point 4.
@@ -563,6 +563,9 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const MxwLowerFace face = MxwLowerFaceOf(wall, pts[0].Y, pts[n].Y);
   if (!(face.h1 > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
   Driver dv(doc, in);
+  // The back runs up the lower wall, across its top and up the upper wall:
+  // a slip plane steeper than the line to any of those points cuts a wall.
+  dv.steepest = KusabiSteepestOmega(pts, n);
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/earth_pressure/doatsu.h"
@@ -261,9 +262,10 @@ void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1
   f.Line("　　　<math>=##.##</math>", {z});
 }
 
-void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntRes& r) {
+// The larger wedge: `most` is its force (WedgeCaseForce).
+void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, double most) {
   f.Line("　　<math>P_A_=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
-         {k1.fPa, k0.fPa, r.Pa, kForceUnit});
+         {k1.fPa, k0.fPa, most, kForceUnit});
 }
 
 // The values a lower-wall case lists before its wedges.
@@ -316,6 +318,8 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             variant == KiriVariant::kHeelCompare ? "AntKusabiRes" : "AntKusabiRes0",
                             "01", i);
 
+  const std::optional<double> most = WedgeCaseForce(wc);
+
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   LowerInputs(f, doc, wc);
@@ -336,7 +340,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("以上より、主働土圧合力は、");
       f.Empty();
-      MaxLine(f, wc.K1, wc.K0, wc.r);
+      MaxLine(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
       break;
     case KiriVariant::kHeelCutFaceOnly:
       f.Empty();
@@ -363,7 +367,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Empty();
       f.Line("以上より、主働土圧合力は、");
       f.Empty();
-      MaxLine(f, wc.K1, wc.K0, wc.r);
+      MaxLine(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
       break;
     case KiriVariant::kApartCutFaceOnly:
       LowerTrials(f, doc, wc.k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
@@ -373,9 +377,10 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                                 : "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
              {wc.K0.fOmega * kDeg});
       f.Empty();
-      f.Line("　　<math>P_A_=##.## (@/m)</math>", {wc.r.Pa, wc.unit});
+      f.Line("　　<math>P_A_=##.## (@/m)</math>", {most.value_or(wc.r.Pa), wc.unit});
       break;
   }
+  if (most) PrnKusabiNoPull(f, *most, "　　", "P<sub>A</sub>");
 
   PrnBlockClose(f);
   PrnKongoComponentsBlock(f, wc.r.Pa, wc.K0, wc.r);

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -103,12 +104,14 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   } else {
     f.Line("従って、最大主働土圧はω=##.##°の時となり、", {wc.K0.fOmega * kDeg});
   }
+  if (wc.k0) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
   f.Empty();
+  const double pa = KusabiAdoptedPa(wc.K0.fPa);
   f.Line("主働土圧合力");
-  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
+  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {pa, wc.unit});
   PrnBlockClose(f);
 
-  PrnKongoComponentsBlock(f, wc.K0.fPa, wc.K0, wc.r);
+  PrnKongoComponentsBlock(f, pa, wc.K0, wc.r);
 }
 
 void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const CAntRes& r) {

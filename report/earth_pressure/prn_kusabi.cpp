@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calc/earth_pressure/kusabi.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
@@ -112,6 +113,13 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* w
   f.Line("</LOOP>");
   f.Line("</TABLE>");
   return 0;
+}
+
+void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std::string& symbol) {
+  if (!KusabiPulls(pa)) return;
+  f.Empty();
+  f.Line(indent + "試行くさびの土圧 ##.## (@/m) が正とならないため、" + symbol + " = 0 とする。",
+         {pa, kForceUnit});
 }
 
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {

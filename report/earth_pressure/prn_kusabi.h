@@ -41,6 +41,12 @@ int16_t PrnKusabiGraph(const CDocument& doc, const CKusabiRes& wedge, const std:
 int16_t PrnKusabiTable(PrnFile& f, const CDocument& doc, const CKusabiRes* wedge,
                        const std::string& labels);
 
+// Earth pressure never pulls: where a wedge's force `pa` (its largest trial,
+// or the trial at the user's angle) is not positive, the line saying that
+// the pressure named by `symbol` (markup) is taken as 0, begun with indent,
+// after a blank line; nothing for a positive one.
+void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std::string& symbol);
+
 // One line whose numbers follow a literal minus ("-" or "－") as a term:
 // a negative value prints as the opposite sign and its absolute value
 // ("-" with -16.7 prints "+16.70"); other values print as they are.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -514,13 +515,14 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
          {doc.Cd, wc.unit});
 }
 
-void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, const CAntRes& r) {
+// The larger wedge: `most` is its force (WedgeCaseForce).
+void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, double most) {
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
   f.Line(
       "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## (@/m)",
-      {k1.fPa, k0.fPa, r.Pa, kForceUnit});
+      {k1.fPa, k0.fPa, most, kForceUnit});
 }
 
 }  // namespace
@@ -529,6 +531,8 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
   const WedgeCase wc(doc, 0, i);
   const KiriVariant variant = KiriCaseVariantOf(doc, i);
+
+  const std::optional<double> most = WedgeCaseForce(wc);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   KiriInputs(f, doc, wc);
@@ -555,7 +559,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       Trials(f, doc, wc.k0, kCutApartCompared, i, folder, true);
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      Adopted(f, wc.K1, wc.K0, wc.r);
+      Adopted(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
       break;
     }
     case KiriVariant::kHeelCompare:
@@ -573,10 +577,11 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       f.Line("　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      Adopted(f, wc.K1, wc.K0, wc.r);
+      Adopted(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
       break;
   }
 
+  if (most) PrnKusabiNoPull(f, *most, "", "P<sub>A</sub>");
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -120,9 +121,11 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   } else {
     f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
   }
+  if (wc.k0) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
   f.Empty();
+  const double pa = KusabiAdoptedPa(wc.K0.fPa);
   f.Line("主働土圧合力");
-  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {wc.K0.fPa, wc.unit});
+  f.Line("　　P<sub>A</sub> = ####.## (@/m)", {pa, wc.unit});
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
@@ -132,15 +135,15 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
   if (Horizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.K0.fPa, wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {pa, wc.unit});
   } else {
-    PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
+    PrnWedgeComponents(f, wc, pav, pah, pa);
   }
   if (doc.Wall() == WallKind::kMixed) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
     f.Empty();
-    PrnWedgeComponents(f, wc, pav, pah, wc.K0.fPa);
+    PrnWedgeComponents(f, wc, pav, pah, pa);
   }
   PrnWedgePointOfAction(f, doc, wc.r, wc.alpha, "　　");
   PrnBlockClose(f);

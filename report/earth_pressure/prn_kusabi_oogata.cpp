@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -201,6 +202,7 @@ void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
                 NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
+  if (wc.k1) PrnKusabiNoPull(f, k.fPa, "　　", "P<sub>A</sub>");
 }
 
 // The natural ground apart: the blend of its wedge and the embankment wedge.
@@ -221,6 +223,7 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
                 NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
   f.Empty();
   f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
+  if (wc.k1) PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>");
 
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
@@ -234,6 +237,7 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
          {K0.fOmega * kDeg});
   f.Empty();
   f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
+  if (wc.k0) PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>");
   f.Empty();
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kDeg});
@@ -247,9 +251,9 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
   // Where the calculation blends nothing, the numbers would not give the
   // thrust it took.
   if (OogataBlends(d, r.D1)) {
-    PrnSignedLine(f,
-                  "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
+    PrnSignedLine(
+        f, "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+        {d, r.D1, r.D1, KusabiAdoptedPa(K0.fPa), KusabiAdoptedPa(K1.fPa), KusabiAdoptedPa(K1.fPa)});
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, wc.unit});

@@ -1,5 +1,6 @@
 #include "report/earth_pressure/wedge_case.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calc/earth_pressure/kusabi.h"
@@ -77,6 +78,17 @@ void WedgeTrials::Print(PrnFile& f, const std::string& labels, Picture picture) 
     }
   }
   PrnKusabiTable(f, doc_, wedge_.get(), labels);
+}
+
+std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
+  if (wc.r.Pa > 0) return wc.r.Pa;
+  std::optional<double> most;
+  for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
+    // A record never calculated holds no strip-load count.
+    if (!k || k->Nq() < 0) continue;
+    most = most ? std::max(*most, k->fPa) : k->fPa;
+  }
+  return most;
 }
 
 void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence) {

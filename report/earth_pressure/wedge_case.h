@@ -5,6 +5,7 @@
 // They print stored values only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,12 @@ class WedgeTrials {
   std::string path_;
   bool drawn_ = false;
 };
+
+// The force of the wedge case i took, before a force that is not positive
+// was taken as no pressure (calculation: KusabiAdoptedPa): its pressure when
+// positive, else the larger force of its calculated wedges; empty without
+// one.
+std::optional<double> WedgeCaseForce(const WedgeCase& wc);
 
 // An earth-pressure method's opening: page break, the block, the section and
 // method headings and the sentence naming the method (a template line: no

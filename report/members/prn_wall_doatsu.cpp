@@ -298,6 +298,8 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
   f.Empty();
   f.Line("従って、最大主働土圧はω=##.##°の時、", {w.fOmega * kDeg});
+  // The pressure the check took; 0 where the wedge's force is not positive.
+  if (!(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
   f.Empty();
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kN});
 }
@@ -306,7 +308,8 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
                          const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
                          double d, double d1) {
   const std::string& kN = kForceUnit;
-  const double Pa = OogataBlend(K1.fPa, K0.fPa, d, d1);
+  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = KusabiAdoptedPa(K0.fPa);
+  const double Pa = OogataBlend(Pa0, Pa1, d, d1);
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
@@ -319,6 +322,7 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
        K1.fFai * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fAlpha * kDeg, K1.fDelta * kDeg});
   f.Empty();
   f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, kN});
+  PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>'");
   // The heel on the cut face: the calculation adopts this plane as it is,
   // with the backfill's φ and c (the record carries no cut-face strengths).
   if (!(d > 0)) return;
@@ -341,6 +345,7 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
          {K0.fOmega * kDeg});
   f.Empty();
   f.Line("　　P<sub>A1</sub>'=##.## (@/m)", {K0.fPa, kN});
+  PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>'");
   f.Empty();
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kDeg});
@@ -359,7 +364,7 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
     f.Line(
         "　  <math>=<sqrt>1-<box>(<left><box>#.###-#.###<over>#.###</box><right>)</box></sqrt>"
         "(##.##-##.##)+##.##</math>",
-        {d, d1, d1, K0.fPa, K1.fPa, K1.fPa});
+        {d, d1, d1, Pa1, Pa0, Pa0});
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
@@ -441,15 +446,21 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, kForceUnit});
 }
 
-// The closing maximum: the wedge the calculation adopted (its rule on a tie).
+// The closing maximum: the wedge the calculation adopted (its rule on a tie),
+// and 0 where its force is not positive.
 void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) {
+  double most = Pa;
+  if (!(Pa > 0) && (K0 || K1)) {
+    most = K0 && K1 ? std::max(K0->fPa, K1->fPa) : (K0 ? K0 : K1)->fPa;
+  }
   f.Empty();
   f.Line("以上より、");
   f.Empty();
   f.Line(
       "　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
       "(@/m)",
-      {K1 ? K1->fPa : kNullBox, K0 ? K0->fPa : kNullBox, Pa, kForceUnit});
+      {K1 ? K1->fPa : kNullBox, K0 ? K0->fPa : kNullBox, most, kForceUnit});
+  if (K0 || K1) PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
 }
 
 }  // namespace
@@ -488,6 +499,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
       CutFacePlane(f, *K0,
                    "　<math>P_A1_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
                    "</box></math>");
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
       return;
     }
     f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
@@ -499,6 +511,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kDeg});
     f.Empty();
     f.Line("　　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
+    PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     PrnBlockClose(f);
     PrnBlockOpen(f);
     return;
@@ -593,6 +606,7 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
   f.Empty();
   f.Line("従って、最大主働土圧はω=##.###°の時、", {w.fOmega * kDeg});
+  if (!(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
   f.Empty();
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kForceUnit});
 }
@@ -623,6 +637,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
                      "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
                      "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##.##-"
                      "##.##)</math>");
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
       f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
       f.Empty();
@@ -634,6 +649,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
              {K0->fOmega * kDeg});
       f.Empty();
       f.Line("　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
+      PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     }
     return;
   }

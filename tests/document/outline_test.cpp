@@ -780,13 +780,20 @@ TEST(UraOutline, MixedWallParts) {
     double fromY, uraHd;
     std::vector<DPoint> wall;  // wall points, G last
   } cases[] = {
-      // Lower back face 3-4: x = 2.0 + 0.5 (1 - y); virtual back face 3-9:
-      // x = 2.0 - 0.25 (y - 1).
-      {"whole wall from the base", 1, 0.0, 0.0, {{2.5, 0}, {2.0, 1.0}, {1.5, 3.0}}},
-      {"whole wall from 0.5, ground 1 down", 1, 0.5, 1.0, {{2.25, 0.5}, {2.0, 1.0}, {1.75, 2.0}}},
-      {"whole wall from point 3", 1, 1.0, 0.0, {{2.0, 1.0}, {1.5, 3.0}}},
-      {"whole wall from above point 3", 1, 2.0, 0.0, {{1.75, 2.0}, {1.5, 3.0}}},
-      // Back line of the backfill concrete 10-9: x = 1.0 + (y - 1.2) / 3.6.
+      // The whole wall's back: the lower back face 3-4, x = 2.0 + 0.5 (1 - y),
+      // the lower wall's top 3-10, x = 2.0 - (y - 1) / 0.2, and the back line
+      // of the backfill concrete 10-9, x = 1.0 + (y - 1.2) / 3.6.
+      {"whole wall from the base", 1, 0.0, 0.0, {{2.5, 0}, {2.0, 1.0}, {1.0, 1.2}, {1.5, 3.0}}},
+      {"whole wall from 0.5, ground 1 down",
+       1,
+       0.5,
+       1.0,
+       {{2.25, 0.5}, {2.0, 1.0}, {1.0, 1.2}, {1.0 + 0.8 / 3.6, 2.0}}},
+      {"whole wall from point 3", 1, 1.0, 0.0, {{2.0, 1.0}, {1.0, 1.2}, {1.5, 3.0}}},
+      {"whole wall from the lower wall's top", 1, 1.1, 0.0, {{1.5, 1.1}, {1.0, 1.2}, {1.5, 3.0}}},
+      {"whole wall from above point 10", 1, 2.0, 0.0, {{1.0 + 0.8 / 3.6, 2.0}, {1.5, 3.0}}},
+      {"ground on the lower wall's top", 1, 0.0, 1.9, {{2.5, 0}, {2.0, 1.0}, {1.5, 1.1}}},
+      {"ground on the lower wall's back", 1, 0.0, 2.5, {{2.5, 0}, {2.25, 0.5}}},
       {"upper part from the base", 0, 0.0, 0.0, {{1.0, 1.2}, {1.5, 3.0}}},
       {"upper part from point 10", 0, 1.2, 0.9, {{1.0, 1.2}, {1.25, 2.1}}},
       {"upper part from above point 10", 0, 2.1, 0.0, {{1.25, 2.1}, {1.5, 3.0}}},

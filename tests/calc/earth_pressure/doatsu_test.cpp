@@ -603,7 +603,9 @@ TEST(MixedWall, UpperAndLowerWedges) {
   EXPECT_NEAR(y, 3, 1e-12);
   EXPECT_NEAR(x, 1, 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI000"), K[0]->TempFile);
-  EXPECT_EQ(K[0]->fMinOmg, 1);
+  // The range offered for a slip angle of the user's is the one searched.
+  EXPECT_NEAR(K[0]->fMinOmg, 30, 1e-9);
+  EXPECT_EQ(K[0]->fMaxOmg, 89);
 
   // Lower wall carries the upper thrust (alpha 0): the whole 5 m wedge minus it.
   std::vector<DPoint> low = {{1, 0}, {1, 2}, {1, 5}, {100001, 5}};

@@ -309,7 +309,8 @@ TEST(SearchOmega, ReproducesCoulombOnPlainWall) {
     KusabiSearch s{.count = -1};
     ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), 0);
     EXPECT_EQ(s.upper, 89);
-    EXPECT_NEAR(s.lower, c.phi, 1e-9);
+    // The flattest admissible plane: φ − θ, θ = atan kh (11.31° for 0.2).
+    EXPECT_NEAR(s.lower, c.phi - std::atan(c.kh) / kD, 1e-9);
     // The 0.2 deg grid is within 1e-4 of the true maximum here.
     EXPECT_NEAR(w.fPa, c.Ka * c.weightSum, 1e-4 * w.fPa);
     EXPECT_LE(w.fPa, c.Ka * c.weightSum + 1e-6);
@@ -347,6 +348,69 @@ TEST(SearchOmega, PassesAndBounds) {
   EXPECT_NEAR(s.fOmega, 45 * kD, 1e-9);
   EXPECT_EQ(search.count, 11);
   EXPECT_NEAR(search.trials.back()->fOmega, 44 * kD, 1e-7);
+}
+
+// A heavy strip (10000 kN/m² over 0.03 m at the top of a vertical 4 m back,
+// φ 30°, δ 0) makes P = (W + Q)·tan(ω − 30°) grow up to the plane that
+// leaves the ground at the strip's end, tan ω = 4 / 0.03 (89.57°): the
+// first pass ends on its whole-degree top 89° (P = (18·½·4·4/tan 89° +
+// 300)·tan 59° = (2.5135 + 300)·1.66428 = 503.467) and the search goes on to
+// the vertical, the steepest plane clear of the back; its 0.2° pass finds
+// 89.4°: (18·½·4·4·tan 0.6° + 300)·tan 59.4° = (1.5080 + 300)·1.69099 =
+// 509.822.
+TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
+  const KusabiSoil soil{18, 9, 0};
+  auto o = FlatOutline();
+  CKusabiRes w;
+  Soil(w, 30, 0);
+  w.SetNq(1);
+  w.SetfQload(0, 10000);
+  w.SetfQxs(0, 0);
+  w.SetfQxe(0, 0.03);
+  KusabiSearch search;
+  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, search), 0);
+  EXPECT_NEAR(search.upper, 90, 1e-9);
+  EXPECT_NEAR(w.fOmega, 89.4 * kD, 1e-9);
+  EXPECT_NEAR(w.fPa, 509.822, 1e-3);
+  EXPECT_GT(w.fPa, 503.467);
+  EXPECT_NEAR(search.lower, 30, 1e-9);
+}
+
+// The flattest plane a search admits is φ − θ; the steepest from the heel
+// clears every point of the back: the mixed sample's lower wall from its
+// heel (2, 0) by P3 (1.3, 1.3), P10 (1.04292, 1.35713) and the crest P9
+// (1.78102, 3.5) at atan2(3.5, −0.21898) = 93.58°, so the vertical bounds
+// it; the same wall on a heel at (1.6, 0) at atan2(3.5, 0.18102) = 87.039°,
+// beyond which a plane would cut the upper wall.
+TEST(SearchOmega, TheAdmissiblePlanes) {
+  EXPECT_NEAR(KusabiFlattestOmega(30 * kD, std::atan(0.2)), 30 - 11.309932474, 1e-8);
+  EXPECT_NEAR(KusabiFlattestOmega(38.4 * kD, 0), 38.4, 1e-12);
+  const DPoint p3{1.3, 1.3}, p10{1.0429227372, 1.3571282806}, p9{1.7810197731, 3.5};
+  EXPECT_EQ(KusabiSteepestOmega({{2, 0}, p3, p10, p9, {100001.78, 3.5}}, 3), 90);
+  EXPECT_NEAR(KusabiSteepestOmega({{1.6, 0}, p3, p10, p9, {100001.78, 3.5}}, 3), 87.039304, 1e-6);
+  // A plain back: the plane along it, 90 + α.
+  EXPECT_NEAR(KusabiSteepestOmega(FlatOutline(), 1), 90, 1e-12);
+  EXPECT_NEAR(KusabiSteepestOmega({{0, 0}, {1, 4}, {1000, 4}}, 1), 90 - std::atan(0.25) / kD, 1e-9);
+}
+
+// Where the thrust on an overhanging back (α 50°, δ 30°) turns past the
+// slip reaction, cos(ω − φ − α − δ) ≤ 0, the force polygon does not close:
+// at ω 15° (a seismic search, θ 20°, from φ − θ = 10°) cos(15 − 30 − 50 −
+// 30) = cos(−95°) < 0 gives no wedge; at 25°, cos(−85°) = 0.0872 > 0, one.
+TEST(KusabiTrial, NoWedgeWhereTheForcePolygonDoesNotClose) {
+  const KusabiSoil soil{18, 9, 0};
+  const std::vector<DPoint> o = {{0, 0}, {-4 * std::tan(50 * kD), 4}, {1000, 4}};
+  CKusabiRes w;
+  Soil(w, 30, 30);
+  w.fAlpha = 50 * kD;
+  w.fKh = 20 * kD;
+  w.fOmega = 15 * kD;
+  w.fPa = 5;
+  EXPECT_EQ(KusabiTrial(soil, 3, o.data(), w), kKusabiNone);
+  EXPECT_EQ(w.fPa, 0.0);
+  w.fOmega = 25 * kD;
+  EXPECT_EQ(KusabiTrial(soil, 3, o.data(), w), kKusabiOk);
+  EXPECT_GT(w.fPa, 0);
 }
 
 TEST(SaveKusabiFile, SortsAscendingAndReleases) {

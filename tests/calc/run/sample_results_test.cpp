@@ -56,18 +56,21 @@ TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
   // slip angle 48.6 deg: Pa = 11.6935, Ka = 2 Pa / (19 h^2) = 0.268058.
   ExpectRel(upper.Pa, 11.6935, 1e-5);
   ExpectRel(upper.Ka, 0.268058, 1e-5);
-  // Lower wall: face (1.6, 0)-(1.3, 1.3), alpha = atan(0.3/1.3) = 12.9946 deg, then
-  // the virtual face to (1.78102, 3.5); slip at 56 deg reaches the surface at
-  // x = 3.96078. W = 19 x 4.457243 = 84.6876, load 10 x 2.17976: WQ = 106.4852.
-  // Pa = (106.4852 sin 26 - 11.6935 cos(56 - 30 - 20 + 19.0059)) / cos(56 - 30 - 12.9946 - 20)
-  //    = (46.6800 - 10.5974) / 0.992557 = 36.3532.
-  ExpectRel(lower.Pa, 36.3532, 1e-5);
+  // Lower wall: face (1.6, 0)-(1.3, 1.3), alpha = atan(0.3/1.3) = 12.9946 deg,
+  // then across the lower wall's top to the upper wall's back foot
+  // (1.04292, 1.35713) and up its back to (1.78102, 3.5); slip at 57 deg
+  // reaches the surface at x = 3.87293. The soil polygon (1.6, 0) (1.3, 1.3)
+  // (1.04292, 1.35713) (1.78102, 3.5) (3.87293, 3.5) has 4.600025 m² by the
+  // shoelace: W = 19 x 4.600025 = 87.4005, load 10 x 2.09191: WQ = 108.3195.
+  // Pa = (108.3195 sin 27 - 11.6935 cos(57 - 30 - 20 + 19.0059)) / cos(57 - 30 - 12.9946 - 20)
+  //    = (49.1760 - 10.5095) / 0.994532 = 38.8791.
+  ExpectRel(lower.Pa, 38.8791, 1e-5);
   // The resultant carries the soil above the lower face (h2 = 3.5 - 1.3 = 2.2),
   // so the coefficient is that of a triangle over H = 3.5 less its top h2:
-  // 2 x 36.3532 / (19 x (3.5^2 - 2.2^2)) = 72.7064 / 140.79 = 0.516417 (over
-  // the lower face alone, 2 x 36.3532 / (19 x 1.69) = 2.2643, no coefficient).
-  ExpectRel(lower.Ka, 0.516417, 1e-5);
-  ExpectRel(lower.Pav, 36.3532 * std::sin((12.9946 + 20) * 0.017453292519943278), 1e-5);
+  // 2 x 38.8791 / (19 x (3.5^2 - 2.2^2)) = 77.7582 / 140.79 = 0.552299 (over
+  // the lower face alone, 2 x 38.8791 / (19 x 1.69) = 2.4216, no coefficient).
+  ExpectRel(lower.Ka, 0.552299, 1e-5);
+  ExpectRel(lower.Pav, 38.8791 * std::sin((12.9946 + 20) * 0.017453292519943278), 1e-5);
 }
 
 TEST(SampleResults, BlockWallLeaningIntoTheFillHasAnUpwardEarthPressure) {

@@ -270,8 +270,10 @@ TEST(WallForceSum, EmptyCaseThenThreeComponentsMatchTheHandGolden) {
 // x = 33.65 / 30.62 = 1.099 and y = 24.22 / 11.69 = 2.071 from the stability
 // chapter, so X = 0.099, Y = 2.071 and M = 11.69 × 2.071 - 30.62 × 0.099 =
 // 24.21 - 3.03 = 21.19 (printed 21.19 from the unrounded values). With the
-// rows above it, 5.46 + 0.44 - 5.42 + 21.19 = 21.67, the stored 21.66 to the
-// printed rounding; the single point mid(P2, P10) gave 25.23 and 25.71.
+// rows above it (the earth pressure 54.11 of the wedge that reaches the upper
+// wall's back: 35.998 × 0.6006 - 40.404 × 0.6766 = 21.620 - 27.337 = -5.72),
+// 5.46 + 0.44 - 5.72 + 21.19 = 21.37; the single point mid(P2, P10) gave
+// 25.23 and 25.71 with the earlier wedge.
 TEST(WallForceSum, MixedLowerStemTakesTheUpperWallOnItsLineOfAction) {
   test::RecordingSink sink;
   CDocument doc;
@@ -285,7 +287,7 @@ TEST(WallForceSum, MixedLowerStemTakesTheUpperWallOnItsLineOfAction) {
            "<TD SROW= 5, SCOL=3>  0.099</TD>",
            "<TD SROW= 5, SCOL=4>  2.071</TD>",
            "<TD SROW= 5, SCOL=5>    21.19</TD>",
-           "<TD SROW= 6, SCOL=5>    21.66</TD>",
+           "<TD SROW= 6, SCOL=5>    21.37</TD>",
            "X = x － x<sub>r</sub> = 1.099 - 1.000 = 0.099 (m)",
            "Y = y － y<sub>r</sub> = 2.071 - 0.000 = 2.071 (m)",
        }) {

@@ -120,7 +120,7 @@ TEST(SampleDesigns, SlidingFactorsAgreeWithTheHandFigures) {
       {"gravity.nrv", 0, 1, 137.55, 67.55, 1.222},
       {"leaning.nrv", 0, 0, 84.97, 30.29, 1.683},
       {"block_masonry.nrv", 0, 0, 48.97, 17.98, 1.634},
-      {"mixed.nrv", 1, 0, 117.43, 45.80, 1.538},
+      {"mixed.nrv", 1, 0, 119.55, 47.69, 1.504},  // 0.6 x 119.55 / 47.69 = 1.5041
       {"gravity_canal_water_level.nrv", 0, 0, 101.96, 38.10, 1.606},  // 0.6 x 101.96 / 38.10
       {"large_block.nrv", 0, 0, 40.655, 15.972, 1.527},  // 0.6 x 40.655 / 15.972 = 1.5272
   };
@@ -188,10 +188,10 @@ TEST(SampleDesigns, EccentricityAndGroundReactionAgreeWithTheHandFigures) {
 
 // The mixed sample's lower wall: its back runs from the heel (y 0) to the
 // lower wall's back corner (y 1.30) and the soil behind the upper wall stands
-// on it up to y 3.50, so its thrust (51.28 kN/m) is the part of a triangle
-// over H 3.50 below h2 2.20: Ka = 2 Pa / (19 (3.50² − 2.20²)) = 2 × 51.28 /
-// (19 × 7.41) = 0.728. Over its own 1.30 m the same thrust read 2 × 51.28 /
-// (19 × 1.69) = 3.194, the soil behind the upper wall taken for a coefficient.
+// on it up to y 3.50, so its thrust (54.11 kN/m) is the part of a triangle
+// over H 3.50 below h2 2.20: Ka = 2 Pa / (19 (3.50² − 2.20²)) = 2 × 54.11 /
+// (19 × 7.41) = 0.769. Over its own 1.30 m the same thrust read 2 × 54.11 /
+// (19 × 1.69) = 3.370, the soil behind the upper wall taken for a coefficient.
 TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsOn) {
   CDocument doc;
   doc.FileName = kExamples + "mixed.nrv";
@@ -200,9 +200,9 @@ TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsO
   CalcAntei(doc, 0, 0);
   const auto r = doc.AntRes(1, 0);
   ASSERT_NE(r, nullptr);
-  EXPECT_NEAR(r->Pa, 51.28, 0.005);
+  EXPECT_NEAR(r->Pa, 54.11, 0.005);
   EXPECT_NEAR(r->Ka, 2 * r->Pa / (19 * (3.5 * 3.5 - 2.2 * 2.2)), 1e-9);
-  EXPECT_NEAR(r->Ka, 0.728, 0.0005);
+  EXPECT_NEAR(r->Ka, 0.769, 0.0005);
   const DoatsuBoxes boxes = EmbankmentBoxes(*r);
   ASSERT_EQ(boxes.kaBox, 2);
   EXPECT_NE(boxes.kaNote.find("h₂"), std::string::npos) << boxes.kaNote;
@@ -212,6 +212,36 @@ TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsO
   EXPECT_NEAR(u->Pa, 11.69, 0.005);
   EXPECT_NEAR(u->Ka, 0.268, 0.0005);
   EXPECT_EQ(EmbankmentBoxes(*u).kaNote.find("h₂"), std::string::npos);
+}
+
+// The slip angle a user may fix is offered over the planes the search
+// covered: a leaning wall (φ 38.4°, α −45.63°) from φ in the normal case and
+// from φ − θ = 38.4 − atan(0.29) = 38.4 − 16.172 = 22.228° in the seismic one,
+// whose maximum lies at 32.6° (below φ), up to Fix(90 + α) = 44°.
+TEST(SampleDesigns, TheSlipAngleBoxOffersThePlanesSearched) {
+  CDocument doc;
+  ASSERT_TRUE(DataFileReadFrom(
+      doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/wedge_seismic_leaning.nrv"));
+  test::RecordingSink sink;
+  CalcAntei(doc, 0, 0);
+  const struct {
+    int caseIndex;
+    double min, omega;
+  } rows[] = {{0, 38.4, 41.4}, {1, 22.228, 32.6}};
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.caseIndex);
+    const auto r = doc.AntRes(0, x.caseIndex);
+    ASSERT_NE(r, nullptr);
+    const DoatsuBoxes boxes = EmbankmentBoxes(*r);
+    ASSERT_FALSE(boxes.boxes.empty());
+    const BoxValue& angle = boxes.boxes.front();
+    EXPECT_EQ(angle.index, 0);
+    EXPECT_TRUE(angle.ranged);
+    EXPECT_NEAR(angle.min, x.min, 1e-3);
+    EXPECT_EQ(angle.max, 44);
+    EXPECT_NEAR(angle.value, x.omega, 1e-9);
+    EXPECT_GE(angle.value, angle.min);
+  }
 }
 
 TEST(SampleDesigns, TheReadmeNamesEverySample) {
