@@ -41,9 +41,6 @@ bool AnyNull(std::initializer_list<double> values) {
 ReportValue SignOf(double v) { return PrnSign(IsNullValue(v) ? 0.0 : v, true); }
 double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
 
-// Item of the line-of-thrust table that holds the uplift.
-constexpr int kUpliftItem = 7;
-
 const char* const kColumnCell[] = {
     nullptr,
     "<TD SROW=##, SCOL=1>####.##</TD>",
@@ -249,9 +246,6 @@ std::vector<ThrustItem> SiryokusenItems(const CAntRes& r) {
     t.H = r.SForceH(k);
     t.Y = r.SForceY(k);
     t.Mo = r.SForceMo(k);
-    // The uplift item holds U upward with its moment X·U; the calculation
-    // subtracts U from the vertical forces and counts X·U as overturning.
-    if (k == kUpliftItem) t.V = -t.V;
     items.push_back(t);
   }
   return items;
