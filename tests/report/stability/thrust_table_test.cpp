@@ -344,6 +344,9 @@ void CheckReport(const std::string& cp932, bool mixed, const std::string& wall, 
     const std::optional<double> U = ResultAfter(up, "U=", "示力線計算用"),
                                 Xu = ResultAfter(up, "X_U_=", "示力線計算用");
     const std::optional<LoadSums> horz = LoadSumsOf(of(loads), 1, 3, 4, 6);
+    // The crest centre the table's own line gives the collision's vertical
+    // force, X_h's reference.
+    const std::optional<double> crest = ResultAfter(lines, "x=H･cotθ_0_");
     const std::optional<LoadSums> nini = LoadSumsOf(of(other), 1, 5, 2, 6);
     std::map<Kind, int> seen;
 
@@ -414,7 +417,13 @@ void CheckReport(const std::string& cp932, bool mixed, const std::string& wall, 
             break;
           }
           expect("ΣV", r.V, c->V, 2);
-          expect("ΣV･X", r.Mr, c->VX, 2);
+          if (*k == Kind::kOther || r.V == 0) {
+            expect("ΣV･X", r.Mr, c->VX, 2);
+          } else {
+            expect("x", r.x, crest, 3);
+            if (crest && !Product(r.Mr, c->V, *crest))
+              fail(r.label, "Mr " + Show(r.Mr) + " is not the chapter's ΣV at the crest centre");
+          }
           expect("ΣH", r.H, c->H, 2);
           expect("ΣH･Y", r.Mo, c->HY, 2);
           break;
@@ -471,6 +480,7 @@ void CheckWall(CDocument& doc, const std::string& wall, Tally& tally) {
 void LoadTheCrest(CDocument& d) {
   const KutaiPoints p = MakeKutaiOutline(d, 0).points;
   d.SetnAutoCrash(0, 0);
+  d.nAutoCrashBougo = 1;
   d.AutoCrashLoad = 50;
   d.AutoCrashV = 10;
   d.AutoCrashHigh = 0.6;
