@@ -126,7 +126,9 @@ CoulombForce CoulombPressureMxw(const CoulombLoad& in) {
                    (s2 - s1) * hw / 2 * hw / 3;
   // No resultant: put the point at the bottom of the face, as for the whole wall.
   out.y = out.Pa != 0 ? m / out.Pa + in.y0 : in.y0;
-  out.x = in.x0 + (H / 3) * std::tan(-in.alpha);
+  // On the face at that height: the lower wall takes the vertical component
+  // at this x, and a surcharge or water lifts the point above a third.
+  out.x = in.x0 + (out.y - in.y0) * std::tan(-in.alpha);
   return out;
 }
 

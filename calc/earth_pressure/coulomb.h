@@ -90,7 +90,8 @@ struct CoulombForce {
 // submerged unit weight below the water, resultant at the centroid.
 CoulombForce CoulombPressure(const CoulombLoad& in);
 
-// Upper wall of a mixed wall: same total; x is taken at a third of the height.
+// Upper wall of a mixed wall: the same total and point, the layers summed as
+// a rectangle of the surcharge, a triangle and a trapezoid.
 CoulombForce CoulombPressureMxw(const CoulombLoad& in);
 
 // Back-face angle of the segment from (x1, y1) up to (x2, y2):

@@ -312,10 +312,16 @@ DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& 
                                    MxwThrust& upper, CAntRes& r);
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
-// back face of the upper wall's wedge, or with the Coulomb formula the line
-// P3-P9. Empty when the result has no wedge or the line no height.
+// back face of the upper wall's wedge, or with the Coulomb formula the upper
+// wall's own back face P10-P9. Empty when the result has no wedge or the
+// face no height.
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
                                           const CAntRes& upper);
+// The angle from the vertical of the upper wall's own back face, from its
+// back foot P10 up to the crest P9: the face its earth pressure bears on
+// (the soil between it and the line P3-P9 stands on the lower wall). Empty
+// for a face of no height.
+std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall);
 
 // rec (may be null) receives what the stem chapter sets out: the method,
 // the resultant with its angles, the Coulomb diagram or the wedges (whose

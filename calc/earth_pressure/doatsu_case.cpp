@@ -378,7 +378,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
           e.Pa != 0 ? BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
-      std::optional<double> a = BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
+      std::optional<double> a = UpperWallBackFaceAngle(wall);
       r.SetKusabi(0, nullptr);
       r.SetKusabi(1, nullptr);
       if (!a) {
@@ -446,14 +446,17 @@ StabStatus SaveKusabiTrials(CDocument& doc, DoatsuCaseResult e) {
 
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
                                           const CAntRes& upper) {
-  if (doc.EpMethod() != EarthPressureMethod::kTrialWedge)
-    return BackFaceAngle(wall[3].X, wall[3].Y, wall[9].X, wall[9].Y);
+  if (doc.EpMethod() != EarthPressureMethod::kTrialWedge) return UpperWallBackFaceAngle(wall);
   const CKusabiRes* w = AngleWedge({upper.Kusabi(0), upper.Kusabi(1)});
   if (w) return w->fAlpha;
   // An upper wall the ground does not reach has no wedge and hands down no
   // thrust: its face is the line its wedges take, 10-9.
-  if (upper.Pa == 0) return BackFaceAngle(wall[10].X, wall[10].Y, wall[9].X, wall[9].Y);
+  if (upper.Pa == 0) return UpperWallBackFaceAngle(wall);
   return std::nullopt;
+}
+
+std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall) {
+  return BackFaceAngle(wall[10].X, wall[10].Y, wall[9].X, wall[9].Y);
 }
 
 namespace {

@@ -180,9 +180,9 @@ double StoneSpreadWidth(const CDocument& doc, double d) {
 
 double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
   const WallKind wt = doc.Wall();
-  if (wt == WallKind::kBlockMasonry) return p[9].Y - p[4].Y;
+  // The base at the heel, y = 0: the toe P0 of an inclined base lies higher.
   if (wt == WallKind::kGravity || wt == WallKind::kLeaning) return p[6].Y - p[4].Y;
-  return p[9].Y - p[0].Y;
+  return p[9].Y - p[4].Y;
 }
 
 WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,
@@ -266,6 +266,17 @@ void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& p, int16_t par
     MakeFuryoku(doc, p, level, y, w);
 }
 
+ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiPoints& p) {
+  ThrustUplift t;
+  const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
+  if (!cs || doc.Water() != WaterEffect::kUplift || cs->Water() == OnOff::kOff) return t;
+  const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, WallForceState(doc, caseNo).st);
+  t.on = true;
+  t.B = UpliftWidth(p);
+  t.u = CalcYouatsu(doc, p, w.front, w.back);
+  return t;
+}
+
 namespace {
 
 // What every phase of one section reads.
@@ -344,6 +355,10 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
   if (!ep) return StabStatus::Fail(ep.status.reason);
   return StabStatus::Ok();
 }
+
+// The case's earth pressure wholly horizontal at its height, as its chapter
+// prints it.
+EarthPressure CaseEarthPressure(const CAntRes& r) { return {0, r.Pa, 0, r.Pa * r.Pay}; }
 
 // The horizontal loads of the case (collision, rock fall, wind) as the
 // stability chapter's table sums them: V, VX, H, HY.
@@ -547,14 +562,13 @@ struct BaseUplift {
   double U = 0, Xu = 0;
 };
 
-BaseUplift BaseUpliftOf(const Section& s, const CaseWaterLevels& w) {
+BaseUplift BaseUpliftOf(const Section& s) {
   BaseUplift up;
-  up.on =
-      s.y <= 0 && s.doc.Water() == WaterEffect::kUplift && s.cs.Water() != OnOff::kOff && !s.stem;
-  if (!up.on) return up;
-  const Uplift u = CalcYouatsu(s.doc, s.p, w.front, w.back);
-  up.U = u.V;
-  up.Xu = u.Xc;
+  if (s.y > 0 || s.stem) return up;
+  const ThrustUplift t = ThrustBaseUpliftOf(s.doc, s.caseNo, s.p);
+  up.on = t.on;
+  up.U = t.u.V;
+  up.Xu = t.u.Xc;
   return up;
 }
 
@@ -593,12 +607,8 @@ void FillForceTable(const Section& s, const Polygons& g, const SectionLoads& l) 
   TableRow(a, 4, e.PV, epX, e.PH, epY);
   if (water.Pwf != 0) TableRow(a, 5, 0, 0, -water.Pwf, water.Pwfy);
   if (water.Pwb != 0) TableRow(a, 6, 0, 0, water.Pwb, water.Pwby);
-  if (up.on && up.U != 0) {
-    a.SetnSForce(7, 1);
-    a.SetSForceV(7, up.U);
-    a.SetSForceX(7, up.Xu - xr);
-    a.SetSForceMo(7, (up.Xu - xr) * up.U);
-  }
+  // Upward, so its moment about the front reduces the resisting one.
+  if (up.on && up.U != 0) TableRow(a, 7, -up.U, up.Xu - xr, 0, 0);
   if (h.H != 0 || h.HY != 0)
     TableRow(a, 8, h.V, h.V != 0 ? h.VX / h.V : 0.0, h.H, h.H != 0 ? h.HY / h.H : 0.0);
   if (l.anyNini) TableRow(a, 9, n.V, n.V != 0 ? n.VX / n.V : 0.0, n.H, n.H != 0 ? n.HY / n.H : 0.0);
@@ -643,13 +653,16 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   SectionLoads l;
   const EarthPressure& e = l.e;
   CSecDoatsuRes* rec = stem && wallRes ? &wallRes->Doatsu : nullptr;
-  if (StabStatus es = SectionEarthPressure(s, w.back, options.held, l.e, rec); !es)
+  if (options.caseEarthPressure) {
+    l.e = CaseEarthPressure(*res0);
+  } else if (StabStatus es = SectionEarthPressure(s, w.back, options.held, l.e, rec); !es) {
     return Failed(es);
+  }
 
   l.water = CalcSuiatsu(doc, p, w.front, w.back, part, y);
   const WaterPressure& water = l.water;
 
-  l.up = BaseUpliftOf(s, w);
+  l.up = BaseUpliftOf(s);
   const BaseUplift& up = l.up;
 
   const WallFaceForce face = stem && WallTakesFaceReaction(doc)
@@ -686,12 +699,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   it.Add(0, 0, water.Pwb, water.Pwby);
   if (water.Pwb != 0) it.Row(7, 0, 0, water.Pwb, water.Pwby);
 
-  if (up.on) {
-    // Counted with the horizontal moments: sumHY - sumVX is then that of a
-    // vertical force -U at Xu - xr.
-    it.V -= up.U;
-    it.HY += up.U * (up.Xu - xr);
-  }
+  if (up.on) it.Add(-up.U, up.Xu - xr, 0, 0);
 
   if (stem && doc.Guide() == Guideline::kLargeBlock) {
     it.Add(face.V, face.X - xr, face.H, face.Y - y);

@@ -12,6 +12,7 @@
 
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/stability/stability_status.h"
+#include "calc/stability/water.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/outline.h"
 
@@ -42,6 +43,10 @@ struct WallForceOptions {
   // section takes as they are (the line-of-thrust trials); unset, it solves
   // them for the section.
   std::optional<HeldCoefficients> held = std::nullopt;
+  // The earth pressure above the section is the case's own (AntRes(0, case):
+  // Pa wholly horizontal at Pay), as its chapter prints it: the base section
+  // of the masonry of the line of thrust, whose face is the case's.
+  bool caseEarthPressure = false;
 };
 
 // Sums of the forces above the section: V and H, and VX, HY, the moments of
@@ -77,6 +82,18 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
                               const WallForceOptions& options, CWallRes* wallRes);
 
 // ---- Phases ---------------------------------------------------------------------
+
+// The uplift under the base section of the line of thrust (the masonry on
+// its own base, the outline p of MakeKutaiOutline mode 1) of load case
+// caseNo: the trapezoid of the case's levels over the section's width B.
+// on is false where the case takes no uplift (no water in the case, or the
+// document takes buoyancy or none).
+struct ThrustUplift {
+  bool on = false;
+  double B = 0;
+  Uplift u;
+};
+ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiPoints& p);
 
 // Height of check section i of wall part `part` in outline coordinates:
 // WallSecY(part, i) above the foot of the part (point 4 for the lower wall of
@@ -116,7 +133,8 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& out
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,
                        WallForceUse use);
 
-// Height of the crest above the base of the wall (collision and wind arms).
+// Height of the crest above the base at the heel, y = 0 (collision and wind
+// arms; a section at y has the crest WallTopHeight - y above it).
 double WallTopHeight(const CDocument& doc, const KutaiPoints& outline);
 
 // The width a load on the crest spreads over at a stem section d below the

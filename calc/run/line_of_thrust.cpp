@@ -54,13 +54,11 @@ bool ThrustPosition(const KutaiPoints& p, double xf, const ThrustSums& s, double
 
 constexpr double kPi = 3.14159265358979;
 constexpr int kLevels = 25;
-constexpr int kUpliftItem = 7;
 
 bool Number(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
 // The base section's record: its geometry and the sums of the force table the
-// check has just filled (the uplift item holds U upward with its moment X·U
-// among the overturning ones).
+// check has just filled.
 void StoreBaseRecord(const CDocument& doc, CAntRes& r) {
   ThrustRecord& t = r.Thrust;
   const ThrustGeometry g = SiryokusenGeometry(doc);
@@ -71,7 +69,7 @@ void StoreBaseRecord(const CDocument& doc, CAntRes& r) {
   t.V = t.Hsum = t.Mr = t.Mo = 0;
   for (int k = 0; k < CAntRes::kSForceItems; ++k) {
     if (r.nSForce(k) == 0) continue;
-    t.V += k == kUpliftItem ? -r.SForceV(k) : r.SForceV(k);
+    t.V += r.SForceV(k);
     t.Hsum += r.SForceH(k);
     t.Mr += r.SForceMr(k);
     t.Mo += r.SForceMo(k);
@@ -125,9 +123,9 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustFor
 
 StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const ThrustSection& section,
                                ThrustSums& sums) {
-  const WallForceResult r =
-      CalcWallForce(doc, cas, {section.outline, 0, section.y},
-                    {WallForceUse::kThrust, section.forceTable, section.held}, nullptr);
+  const WallForceResult r = CalcWallForce(
+      doc, cas, {section.outline, 0, section.y},
+      {WallForceUse::kThrust, section.forceTable, section.held, section.base}, nullptr);
   sums = ThrustSums{r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
   return r.status;
 }
@@ -148,7 +146,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
   double X = 0, Xd = 0;
   StabStatus st;
   try {
-    st = SectionForces(forces, doc, cas, {o, BaseY(doc, p), true}, r, s);
+    st = SectionForces(forces, doc, cas, {o, BaseY(doc, p), true, std::nullopt, true}, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
@@ -228,7 +226,9 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
   ThrustSums s;
   StabStatus st;
   try {
-    st = SectionForces(forces, doc, cas, {o, yy, false, held}, r, s);
+    // The line starts where the check stands: on the base with the case's
+    // earth pressure.
+    st = SectionForces(forces, doc, cas, {o, yy, false, held, y == 0}, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }

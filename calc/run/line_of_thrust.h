@@ -32,12 +32,15 @@ struct ThrustSums {
 // set the forces above it also fill the force summary table of the case's
 // AntRes(0, caseIndex) and the section polygons of the document. held: the
 // Coulomb coefficient and surcharges taken as they are (the trials keep the
-// actual wall's); unset, they are solved for the section.
+// actual wall's); unset, they are solved for the section. base: the section
+// is the base of the masonry of the wall as designed, whose earth pressure
+// is the case's own (its chapter's), not one solved again for the section.
 struct ThrustSection {
   const KutaiOutline& outline;
   double y = 0;
   bool forceTable = false;
   std::optional<HeldCoefficients> held = std::nullopt;
+  bool base = false;
 };
 
 // Forces above the section of wall part 0 for the line of thrust

@@ -277,10 +277,16 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
   const double a = wc.K1.fAlpha * kDeg, dl = wc.K1.fDelta * kDeg;
-  f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-         {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
-  f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-         {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+  if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
+    // The line of thrust takes the whole resultant horizontal.
+    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
+  } else {
+    f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
+           {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
+           {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+  }
   PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);
 }

@@ -102,10 +102,7 @@ void ActionHeader(PrnFile& f) {
 // The horizontal distance line, which closes the block. The arm printed is
 // the one the force table uses, measured from the middle of the section; the
 // note says so where the pressure's point is not the one the formula gives.
-// faceH: the check takes the arm a third of the face up (the upper wall of a
-// mixed wall, whatever the height Y of its diagram's resultant).
-void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant& r,
-                  std::optional<double> faceH = std::nullopt) {
+void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant& r) {
   const double alpha = r.alpha;
   if (h.arm && r.PV == 0) {
     // No vertical component: the check's table gives it no arm.
@@ -114,19 +111,12 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant
     f.Line("　※P<sub>AV1</sub> = 0 のため、X<sub>P1</sub>は0とする。");
     return PrnBlockClose(f);
   }
-  const double X = h.b * 0.5 - std::tan(alpha) * (faceH ? *faceH / 3 : Y);
+  const double X = h.b * 0.5 - std::tan(alpha) * Y;
   const double shown = h.arm.value_or(X);
-  if (faceH) {
-    f.Line(
-        "　<math>X_P1_=<box>1<over>2</box>･h-<box>1<over>3</box>･H_1_･tanα=<box>1<over>2</box>×"
-        "#.###-<box>1<over>3</box>×#.###×tan(##.##)=#.### (m)</math>",
-        {h.b, *faceH, alpha * kDeg, shown});
-  } else {
-    f.Line(
-        "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
-        "tan(##.##)=#.### (m)</math>",
-        {h.b, Y, alpha * kDeg, shown});
-  }
+  f.Line(
+      "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
+      "tan(##.##)=#.### (m)</math>",
+      {h.b, Y, alpha * kDeg, shown});
   if (FormatPattern(X, "#.###") != FormatPattern(shown, "#.###")) {
     f.Empty();
     f.Line("　※X<sub>P1</sub>は断面力の集計に用いた断面中心からの距離を示す。");
@@ -263,9 +253,7 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
       "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>##.##+##.##<over>"
       "##.##+##.##</box>=#.### (m)</math>",
       {d.M1, d.M2, d.P1, d.P2, d.Yp});
-  // The upper wall of a mixed wall takes its arm a third of the face up.
-  DistanceLine(f, h, d.Yp, r,
-               doc.Wall() == WallKind::kMixed ? std::optional<double>(H1) : std::nullopt);
+  DistanceLine(f, h, d.Yp, r);
 }
 
 }  // namespace

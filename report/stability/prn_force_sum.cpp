@@ -19,6 +19,9 @@ namespace {
 
 using Cell = std::optional<double>;
 
+// Degrees as the line-of-thrust check prints them.
+constexpr double kRadToDeg = 57.29577951308238;
+
 // A product of two cells: empty when either is, not computed when either is.
 Cell Times(const Cell& a, const Cell& b) {
   if (!a || !b) return std::nullopt;
@@ -40,9 +43,6 @@ bool AnyNull(std::initializer_list<double> values) {
 // The sign word and absolute value of a subtracted term ("- 12.30", "+ 4.00").
 ReportValue SignOf(double v) { return PrnSign(IsNullValue(v) ? 0.0 : v, true); }
 double AbsOf(double v) { return IsNullValue(v) ? v : std::fabs(v); }
-
-// Item of the line-of-thrust table that holds the uplift.
-constexpr int kUpliftItem = 7;
 
 const char* const kColumnCell[] = {
     nullptr,
@@ -249,9 +249,6 @@ std::vector<ThrustItem> SiryokusenItems(const CAntRes& r) {
     t.H = r.SForceH(k);
     t.Y = r.SForceY(k);
     t.Mo = r.SForceMo(k);
-    // The uplift item holds U upward with its moment X·U; the calculation
-    // subtracts U from the vertical forces and counts X·U as overturning.
-    if (k == kUpliftItem) t.V = -t.V;
     items.push_back(t);
   }
   return items;
@@ -408,6 +405,25 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
 }
 
+// The arm of the horizontal loads' vertical force (the vehicle collision's)
+// in the line-of-thrust table: the centre of the crest of the masonry as the
+// check takes it, from the front of its base section, the distance X_h is
+// measured from (on a foundation this masonry is not the outline the loads
+// chapter measures from the toe).
+void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
+  constexpr int kHorizontalLoads = 8;
+  const ThrustRecord& t = r.Thrust;
+  if (r.nSForce(kHorizontalLoads) == 0 || r.SForceV(kHorizontalLoads) == 0 || !t.stored) return;
+  const double deg = t.theta0 * kRadToDeg;
+  f.Empty();
+  f.Line("水平荷重の鉛直力は擁壁天端の中心に作用する。");
+  f.Line(
+      "　<math>x=H･cotθ_0_＋<box>b･cosecθ_0_<over>2</box>=#.###×cot(##.##)＋<box>#.###×cosec(##.##)"
+      "<over>2</box>=#.### (m)</math>",
+      {t.H, deg, t.b, deg, r.SForceX(kHorizontalLoads)});
+  f.Empty();
+}
+
 }  // namespace
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag) {
@@ -486,6 +502,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Line("<TD SROW=##, SCOL=6>####.##</TD>", {n + 2, sum.Mo});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
+  PrnCrestLoadArm(f, *rp);
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
   f.Line(

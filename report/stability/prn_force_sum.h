@@ -41,7 +41,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
 
 // One row of the line-of-thrust table: item `item` of the result's item table
 // as the line-of-thrust calculation took it (the uplift as the upward force
-// −U, its moment X·U with the overturning ones).
+// −U with its moment −U·X among the resisting ones, as the general table).
 struct ThrustItem {
   int item = 0;
   std::string label;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "calc/member/wall_force.h"
 #include "calc/run/calc_antei.h"
 #include "calc/stability/water.h"
 #include "document/ant_res.h"
@@ -41,6 +42,26 @@ double LowerWallHeight(const CDocument& doc) {
 double UpliftBaseWidth(const CDocument& doc) {
   const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   return UpliftWidth(p);
+}
+
+// The uplift the line of thrust takes under the masonry on its own base:
+// the same intensities over the width of the masonry's base section.
+void PrnThrustUplift(PrnFile& f, const CDocument& doc, int32_t i) {
+  if (doc.Wall() != WallKind::kBlockMasonry || doc.Overturning() != OverturningCheck::kLineOfThrust)
+    return;
+  const ThrustUplift t = ThrustBaseUpliftOf(doc, i, MakeKutaiOutline(doc, 1).points);
+  if (!t.on || t.u.V == 0) return;
+  const Uplift& u = t.u;
+  f.Empty();
+  f.Line("示力線計算用 (ブロック積みの底面幅 B' = #.### m)", {t.B});
+  f.Line(
+      "　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=<box>#.###<over>2</box>×(#.###+#.###)=##.## "
+      "(@/m)</math>",
+      {t.B, u.V1, u.V2, u.V, kForceUnit});
+  f.Line(
+      "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=<box>##.##+2×##.##"
+      "<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
+      {u.V1, u.V2, u.V1, u.V2, t.B, u.Xc});
 }
 
 SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
@@ -328,6 +349,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
         "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
         "=#.### (m)</math>",
         {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, B, r->YouatsuXc});
+    PrnThrustUplift(f, doc, i);
     PrnBlockClose(f);
   }
 }

@@ -603,7 +603,6 @@ void CheckForceTable(const ForceTable& t, bool largeBlock,
     record(Meet(*expected, *shown) ? "" : "gives " + Show(*expected) + " against " + Show(*shown),
            Decode(label + ": " + what));
   };
-  const bool thrust = at.count(Col::kMr) && at.count(Col::kV) && at[Col::kMr] == 3;
   std::map<Col, Iv> sums;
   std::map<Col, bool> summed;
   for (const auto& [r, row] : t.cells) {
@@ -615,9 +614,7 @@ void CheckForceTable(const ForceTable& t, bool largeBlock,
       if (!a || !b) return std::nullopt;
       return Mul(*a, *b);
     };
-    const bool rowsReproduce =
-        !largeBlock && !(thrust && label.find("揚圧力") != std::string::npos);
-    if (rowsReproduce) {
+    if (!largeBlock) {
       check("V･x", product(V, x), value(row, Col::kVx), label);
       check("H･y", product(H, y), value(row, Col::kHy), label);
       if (x) check("Mr", product(V, x), value(row, Col::kMr), label);

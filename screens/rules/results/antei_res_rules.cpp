@@ -9,6 +9,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 
@@ -226,6 +227,11 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   row.sums = {ResultCellText(r->SgmV, 2), ResultCellText(r->SgmH, 2), ResultCellText(r->SgmMr, 2),
               ResultCellText(r->SgmMo, 2)};
   if (grid == 0) {
+    // The upper wall's only check is its line of thrust: the sums its Xh
+    // comes from, those of the masonry above its base section.
+    const ThrustRecord& t = r->Thrust;
+    const auto cell = [&t](double v) { return ResultCellText(t.stored ? v : kNullBox, 2); };
+    row.sums = {cell(t.V), cell(t.Hsum), cell(t.Mr), cell(t.Mo)};
     row.groups.push_back(Thrust(*r));
     return row;
   }

@@ -94,6 +94,9 @@ struct SummaryRow {
   std::vector<SummaryGroupCells> groups;  // parallel to SummaryLayout::groups
 };
 // The row of case caseIndex in grid 0 or 1, from the document's results.
+// Grid 0 (the upper wall of a mixed wall, checked by its line of thrust)
+// shows the sums of the line of thrust's base section, which give its Xh
+// ("-----" where the check stored none); grid 1 the force sums of the base.
 SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex);
 
 // The cell text of a result: "-----" when not computed, else the value with

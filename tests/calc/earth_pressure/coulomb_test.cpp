@@ -183,12 +183,13 @@ TEST(CoulombPressure, LeaningFaceAndZeroResultant) {
 
 TEST(CoulombPressureMxw, RectangleTriangleTrapezoid) {
   // H 3, water 1 m, surcharge 10, Ka 0.3: 9 at 1.5, 10.8 at 1.6667, 10.8 at 0.5,
-  // 1.35 at 1/3 (sum 31.95, moment 37.35). x stays at a third of the height.
+  // 1.35 at 1/3 (sum 31.95, moment 37.35). The point lies on the face at
+  // that height, 37.35/31.95 above its foot (2, 1).
   CoulombLoad in{3, 1, 10, 0, 0.3, 18, 9, 2.0, 1.0, 0.2};
   CoulombForce f = CoulombPressureMxw(in);
   EXPECT_NEAR(f.Pa, 31.95, 1e-9);
   EXPECT_NEAR(f.y, 1.0 + 37.35 / 31.95, 1e-9);
-  EXPECT_NEAR(f.x, 2.0 + 1.0 * std::tan(-0.2), 1e-12);
+  EXPECT_NEAR(f.x, 2.0 + 37.35 / 31.95 * std::tan(-0.2), 1e-12);
   in.Ka = 0;
   f = CoulombPressureMxw(in);
   EXPECT_EQ(f.Pa, 0.0);

@@ -645,9 +645,10 @@ TEST(MixedWall, LowerThrustHeight) {
 }
 
 TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
-  // Upper (virtual) back face from (1, 2) to (0.7, 5): alpha = atan 0.1, whose
-  // coefficient is 0.3405776 by the independent wedge maximum. Surcharge 10:
-  // Pa = Ka (10*3 + 18*9/2) = Ka * 111, moment Ka (30*1.5 + 81*1) = Ka * 126.
+  // Upper back face from its foot P10 (1, 2) to P9 (0.7, 5): alpha = atan 0.1,
+  // whose coefficient is 0.3405776 by the independent wedge maximum.
+  // Surcharge 10: Pa = Ka (10*3 + 18*9/2) = Ka * 111, moment Ka (30*1.5 +
+  // 81*1) = Ka * 126, so the point is 126/111 above the foot, on the face.
   auto d = GravityWall();
   d->SetWallType(3);
   d->Doatsu = 0;
@@ -663,7 +664,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.Pa, 0.3405776 * 111, 1e-4);
   EXPECT_NEAR(r0.Pay, 2 + 126.0 / 111.0, 1e-9);
-  EXPECT_NEAR(r0.Pax, 1 - 0.1, 1e-12);  // at a third of the height, not at y
+  EXPECT_NEAR(r0.Pax, 1 - 0.1 * 126.0 / 111.0, 1e-12);  // on the face at its height
   EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
   EXPECT_EQ(upper.Pa, r0.Pa);
   EXPECT_NEAR(r0.Pah, r0.Pa * std::cos(20 * kD + upper.alpha), 1e-12);
@@ -684,6 +685,29 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   // Coefficient of the part of a triangle over H 5 below h2 3: 2 Pa / (18 (25 - 9)).
   EXPECT_NEAR(r1.Ka, 2 * r1.Pa / (16 * 18), 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
+}
+
+// The upper wall's own back face carries its Coulomb pressure, whatever the
+// lower wall's top behind it: with the back top corner P3 moved to (1.6, 1.8)
+// the line P3-P9 leans at atan((1.6 - 0.7)/3.2) = 15.71°, yet the face from
+// P10 (1, 2) to P9 (0.7, 5) keeps alpha = atan 0.1 and K_A 0.3405776 (the
+// case above), and that angle is the one handed to the lower wall.
+TEST(MixedWall, CoulombUpperTakesItsOwnBackFace) {
+  auto d = GravityWall();
+  d->SetWallType(3);
+  d->Doatsu = 0;
+  KutaiPoints wall = MixedOutline();
+  wall[9] = {0.7, 5};
+  wall[3] = {1.6, 1.8};
+  CAntRes r0;
+  MxwThrust upper;
+  ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
+  EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
+  EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
+  EXPECT_NEAR(r0.Ep.alpha, std::atan(0.1), 1e-15);
+  const std::optional<double> a = MxwUpperThrustAngle(*d, wall, r0);
+  ASSERT_TRUE(a);
+  EXPECT_NEAR(*a, std::atan(0.1), 1e-15);
 }
 
 // Each part of a mixed wall keeps the face its pressure took. MixedOutline

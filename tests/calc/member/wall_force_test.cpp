@@ -222,17 +222,20 @@ TEST(WallForce, ForceSummaryTableWithUplift) {
     EXPECT_NEAR(a.SForceMr(r.k), r.V * r.X, kTolF);
     EXPECT_NEAR(a.SForceMo(r.k), r.H * r.Y, kTolF);
   }
-  // Uplift: V and X, its moment with the overturning moments.
+  // Uplift: the upward force -U at Xu, its moment -U·Xu with the resisting
+  // moments as in the general table; nothing horizontal.
   EXPECT_EQ(a.nSForce(7), 1);
-  EXPECT_NEAR(a.SForceV(7), U, kTolF);
+  EXPECT_NEAR(a.SForceV(7), -U, kTolF);
   EXPECT_NEAR(a.SForceX(7), Xu, kTolF);
-  EXPECT_NEAR(a.SForceMo(7), U * Xu, kTolF);
-  EXPECT_EQ(a.SForceMr(7), 0);
+  EXPECT_NEAR(a.SForceMr(7), -U * Xu, kTolF);
+  EXPECT_EQ(a.SForceH(7), 0);
+  EXPECT_EQ(a.SForceY(7), 0);
+  EXPECT_EQ(a.SForceMo(7), 0);
   for (int k : {1, 2, 3, 9}) EXPECT_EQ(a.nSForce(k), 0) << k;
   EXPECT_NEAR(s.V, 184 - U, kTolF);
-  EXPECT_NEAR(s.VX, 184, kTolF);
+  EXPECT_NEAR(s.VX, 184 - U * Xu, kTolF);
   EXPECT_NEAR(s.H, Pa - 5 + 20 + 3, kTolF);
-  EXPECT_NEAR(s.HY, Pa * lever - 5.0 / 3 + 40.0 / 3 + 13.5 + U * Xu, kTolF);
+  EXPECT_NEAR(s.HY, Pa * lever - 5.0 / 3 + 40.0 / 3 + 13.5, kTolF);
   // A gravity wall keeps no section polygons.
   EXPECT_EQ(d->KutaiWS, nullptr);
   // No uplift in the stem check.

@@ -808,12 +808,14 @@ TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
 
 // The mixed sample's upper wall under Coulomb, section at the joint (width
 // 0.692, back face P10 (1.0429, 1.3571) - P9 (1.7810, 3.5), α -19.01°, face
-// H1 = 3.5 - 1.5 = 2.000 above the section): the check puts the point of
-// action a third of the face up whatever the diagram's Y_P1 (the surcharge
-// lifts that above H1/3), so the arm line takes H1/3:
-//   X_P1 = ½·0.692 - ⅓·2.000·tan(-19.01°) = 0.346 + 0.6667·0.34452
-//        = 0.346 + 0.2297 = 0.576, the force table's arm;
-// with Y_P1 it would give 0.346 + Y_P1·0.34452 > 0.576.
+// H1 = 3.5 - 1.5 = 2.000 above the section, K_A 0.1798, surcharge 10): the
+// point of action lies on the face at the diagram's height Y_P1, which the
+// surcharge lifts above H1/3:
+//   p1 = 0.1798·10 = 1.798, p2 = 1.798 + 0.1798·19·2 = 8.630,
+//   Y_P1 = (2·1.798 + 8.630)/(1.798 + 8.630)·2.000/3 = 0.782,
+//   X_P1 = ½·0.692 - 0.782·tan(-19.01°) = 0.346 + 0.782·0.34446 = 0.615,
+// the force table's arm (a third of the face up would give 0.576, a point
+// off the face).
 TEST(WallDoatsu, MixedUpperWallCoulombArmIsTheChecks) {
   test::TempFolder work;
   test::SaverScope saver;
@@ -825,11 +827,9 @@ TEST(WallDoatsu, MixedUpperWallCoulombArmIsTheChecks) {
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   int16_t flag = 0;
   const std::string text = Cp932ToUtf8(Written(*doc, s, {0}, work.path(), flag));
-  EXPECT_TRUE(
-      Has(text, "<box>1<over>2</box>×0.692-<box>1<over>3</box>×2.000×tan(-19.01)=0.576 (m)"))
-      << text;
+  EXPECT_TRUE(Has(text, "=<box>1<over>2</box>×0.692-0.782×tan(-19.01)=0.615 (m)")) << text;
   EXPECT_FALSE(Has(text, "※")) << text;
-  EXPECT_NEAR(doc->pWallRes(0, 0, 0)->AForceX(5), 0.576, 0.0005);
+  EXPECT_NEAR(doc->pWallRes(0, 0, 0)->AForceX(5), 0.615, 0.0005);
 }
 
 // A whole-wall wedge at α 0° with δ 0° on the gravity sample's section at

@@ -109,18 +109,16 @@ TEST(ForceSum, BlockWallByLineOfThrustGetsBothSeries) {
   };
   item(0, 50, 0.8, 5, 1.5);
   item(4, 0, 0, 12, 1.0);
-  // The uplift as the calculation stores it: U upward, its moment in Mo.
-  r.SetnSForce(7, 1);
-  r.SetSForceV(7, 6);
-  r.SetSForceX(7, 0.5);
-  r.SetSForceMo(7, 3);
+  // The uplift as the calculation stores it: -6 upward at 0.5, its moment
+  // -3 with the resisting ones, as in the general table.
+  item(7, -6, 0.5, 0, 0);
   // The check's sums of those items: V = 50 − 6 = 44, H = 5 + 12 = 17,
-  // Mr = 40, Mo = 7.5 + 12 + 3 = 22.5, d = (40 − 22.5)/44 = 0.398.
+  // Mr = 40 − 3 = 37, Mo = 7.5 + 12 = 19.5, d = (37 − 19.5)/44 = 0.398.
   r.Thrust.stored = true;
   r.Thrust.V = 44;
   r.Thrust.Hsum = 17;
-  r.Thrust.Mr = 40;
-  r.Thrust.Mo = 22.5;
+  r.Thrust.Mr = 37;
+  r.Thrust.Mo = 19.5;
   r.Thrust.d = 17.5 / 44;
 
   const std::string bytes = test::Markup([&](PrnFile& f) {

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 
@@ -458,13 +462,23 @@ TEST(AnteiResSummaryRow, MixedWallGridsJudgeEachPart) {
   upper->Xh = 0.3;
   upper->Xd = 0.25;
   upper->SgmV = 42;
+  // The upper wall's row shows the sums its Xh comes from, those of the line
+  // of thrust's base section, not the sums of its whole part above the joint.
+  upper->Thrust.stored = true;
+  upper->Thrust.V = 31.57;
+  upper->Thrust.Hsum = 9.1;
+  upper->Thrust.Mr = 23.25;
+  upper->Thrust.Mo = 8.35;
   const SummaryRow top = SummaryRowCells(*c.doc, 0, 0);
   ASSERT_EQ(top.groups.size(), 1u);
   Check(top.groups[0], {"0.300", ">", "0.250", kRed});
-  EXPECT_EQ(top.sums[0], "42.00");
+  EXPECT_EQ(top.sums, (std::array<std::string, 4>{"31.57", "9.10", "23.25", "8.35"}));
   const SummaryRow bottom = SummaryRowCells(*c.doc, 1, 0);
   Check(bottom.groups[0], {"0.800", ">", "0.500", kBlue});
   EXPECT_EQ(bottom.sums[0], "100.00");
+  // A check that stored no section shows none.
+  upper->Thrust.stored = false;
+  EXPECT_EQ(SummaryRowCells(*c.doc, 0, 0).sums[0], "-----");
 }
 
 TEST(AnteiResSummaryRow, Sliding) {
@@ -604,6 +618,30 @@ TEST(AnteiResSummaryRow, SlidingOffLeavesItsGroupEmpty) {
   EXPECT_EQ(row.groups[1].value.text, "");
   EXPECT_EQ(row.groups[1].mark.text, "");
   EXPECT_EQ(row.groups[2].value.text, "50.00");
+}
+
+// The mixed wall of tests/fixtures/thrust whose upper wall weighs 30.42 above
+// its joint but 31.57 above its line of thrust's base section (1.373 m² ×
+// 23.00): the upper row shows the sums its Xh comes from, as the report's
+// line-of-thrust table does. By hand from the row:
+//   d = (ΣMr - ΣMo)/ΣV = (23.25 - 8.35)/31.57 = 0.4720,
+//   Xh = H·cotθ0 + b·cosecθ0/2 - d = 2.143·cot 68.20° + 0.539·cosec 68.20°/2 - 0.4720
+//      = 0.8572 + 0.2903 - 0.4720 = 0.6755, the 0.676 beside it (the joint's
+//   sums, (22.96 - 8.35)/30.42 = 0.4803, would give 0.667).
+TEST(AnteiResSummaryRow, UpperWallRowShowsTheSumsOfItsLineOfThrust) {
+  CDocument d;
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/thrust/mixed_screen4_upper_row.nrv";
+  ASSERT_TRUE(DataFileRead(d));
+  CalcAntei(d, 0, 0);
+  const SummaryRow top = SummaryRowCells(d, 0, 0);
+  EXPECT_EQ(top.sums, (std::array<std::string, 4>{"31.57", "11.69", "23.25", "8.35"}));
+  ASSERT_EQ(top.groups.size(), 1u);
+  EXPECT_EQ(top.groups[0].value.text, "0.676");
+  const double dHand = (23.25 - 8.35) / 31.57;
+  const double kPi = 3.14159265358979;
+  const double theta0 = 68.20 * kPi / 180;
+  const double XhHand = 2.143 / std::tan(theta0) + 0.539 / std::sin(theta0) / 2 - dHand;
+  EXPECT_NEAR(XhHand, 0.676, 0.001);
 }
 
 }  // namespace
