@@ -144,12 +144,18 @@ class NextButtonWatch final : public QObject {
     screen->installEventFilter(this);
   }
   void Update() {
+    // A disabled main window (a calculation running) closes no screen.
+    const bool closed = !next_->isEnabledTo(screen_);
     std::string text;
-    if (!next_->isEnabled()) text = NotCompleteText(FirstEmptyBox(screen_)).toStdString();
+    if (closed) text = NotCompleteText(FirstEmptyBox(screen_)).toStdString();
     // The screen's own reason comes before an empty box.
-    const QString problem = screen_->property(kScreenProblem).toString();
-    if (!next_->isEnabled() && !problem.isEmpty()) text = problem.toStdString();
+    const QString problem = closed ? screen_->property(kScreenProblem).toString() : QString();
+    if (!problem.isEmpty()) text = problem.toStdString();
     SetIdleHint(help_, text);
+    // A new reason is told at once, over the hint of the box just left (the
+    // water boxes keep theirs on leaving).
+    if (!problem.isEmpty() && problem != told_) ShowHint(help_, std::string());
+    told_ = problem;
   }
 
  protected:
@@ -165,6 +171,7 @@ class NextButtonWatch final : public QObject {
   QWidget* screen_;
   QWidget* help_;
   QPushButton* next_;
+  QString told_;  // the screen's reason last on the line
 };
 
 }  // namespace
