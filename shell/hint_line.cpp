@@ -143,7 +143,9 @@ class NextButtonWatch final : public QObject {
     next->installEventFilter(this);
     screen->installEventFilter(this);
   }
-  void Update() {
+  // fresh: the screen has just taken a value ("次へ" or the screen's reason
+  // changed with it), not a box changing under the user's typing.
+  void Update(bool fresh = false) {
     // A disabled main window (a calculation running) closes no screen.
     const bool closed = !next_->isEnabledTo(screen_);
     std::string text;
@@ -152,18 +154,19 @@ class NextButtonWatch final : public QObject {
     const QString problem = closed ? screen_->property(kScreenProblem).toString() : QString();
     if (!problem.isEmpty()) text = problem.toStdString();
     SetIdleHint(help_, text);
+    if (!fresh) return;
     // A new reason is told at once, over the hint of the box just left (the
     // water boxes keep theirs on leaving).
-    if (!problem.isEmpty() && problem != told_) ShowHint(help_, std::string());
-    told_ = problem;
+    if (!text.empty() && text != told_) ShowHint(help_, std::string());
+    told_ = text;
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == next_ && e->type() == QEvent::EnabledChange) Update();
+    if (watched == next_ && e->type() == QEvent::EnabledChange) Update(true);
     if (watched == screen_ && e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kScreenProblem)
-      Update();
+      Update(true);
     return false;
   }
 
@@ -171,7 +174,7 @@ class NextButtonWatch final : public QObject {
   QWidget* screen_;
   QWidget* help_;
   QPushButton* next_;
-  QString told_;  // the screen's reason last on the line
+  std::string told_;  // the reason last told on the line
 };
 
 }  // namespace

@@ -304,10 +304,10 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
   }
 }
 
-// A level typed above the wall keeps "次へ" disabled and the help line says
-// why as soon as the box is left, whatever box the user goes on to (the
-// water boxes keep their own hint otherwise): the same as the drop from the
-// crest says it.
+// A level typed above the wall, or a level emptied, keeps "次へ" disabled and
+// the help line says why as soon as the box is left, also when the user goes
+// on to a box without a hint of its own (the water boxes keep their hint
+// otherwise): as the drop from the crest says it.
 TEST_F(HintLineTest, TypedWaterLevelAboveTheWallIsNamedAtOnce) {
   doc_ = OpenSample("gravity.nrv");  // 3.000 m high, water ignored
   ASSERT_NE(doc_, nullptr);
@@ -346,6 +346,12 @@ TEST_F(HintLineTest, TypedWaterLevelAboveTheWallIsNamedAtOnce) {
   test::Enter(s->imnWatb[0], QStringLiteral("1"));
   EXPECT_TRUE(NextEnabled(*doc));
   EXPECT_FALSE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+
+  // Emptied, the box is named at once too.
+  test::Enter(s->imnWatb[0], QString());
+  EXPECT_FALSE(NextEnabled(*doc));
+  EXPECT_EQ(Help(*doc),
+            QString::fromUtf8("「背面水位 常 時」が未入力のため、次の画面へ進めません。"));
   CloseWithoutSaving();
 }
 

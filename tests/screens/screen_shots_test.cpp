@@ -125,6 +125,12 @@ TEST_F(ScreenShots, SectionScreen) {
   test::FocusIn(s->imnWatb[0]);
   SaveWidget(s->picDrawSize, "e_guide_picture");
   test::FocusOut(s->imnWatb[0]);
+  // A back level typed above the crest: the help line says why at once.
+  for (NumberBox* b : {s->imnWatf[0], s->imnWatf[1], s->imnWatb[1]})
+    test::Enter(b, QStringLiteral("1"));
+  test::Enter(s->imnWatb[0], QStringLiteral("5"));
+  Save("e_water_above_the_wall");
+  test::Enter(s->imnWatb[0], QStringLiteral("1"));
   // The front slope, shown only.
   s->vstKutai->SetCurrentTab(0);
   test::FocusIn(s->imnGrwSize[6]);
