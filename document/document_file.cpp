@@ -105,9 +105,9 @@ void WriteHelpersAndSheet(const CDocument& d, VbTextWriter& w) {
 }
 
 // What a body is written for: the file, or the inputs results are computed
-// from, which leave out what no calculation reads (the title and the state
-// flags as blanks, the helper dialogs, the report switches and the drawing
-// sheet, and the reserved room).
+// from, which leave out what no calculation reads (the title, the load cases'
+// names and the state flags as blanks, the helper dialogs, the report
+// switches and the drawing sheet, and the reserved room).
 enum class BodyFor { kFile, kCalculation };
 
 void WriteBody(const CDocument& d, VbTextWriter& w, BodyFor use = BodyFor::kFile) {
@@ -173,7 +173,13 @@ void WriteBody(const CDocument& d, VbTextWriter& w, BodyFor use = BodyFor::kFile
   w.WriteLine(k);
   for (int c = 0; c < k; ++c) {
     const auto rec = d.pCase(c);
-    if (!rec || !rec->Serialize(w)) throw RecordFailure();
+    if (!rec) throw RecordFailure();
+    CKajyuCase unnamed;
+    if (!file) {
+      unnamed.Copy(*rec);
+      unnamed.CaseName.clear();
+    }
+    if (!(file ? rec->Serialize(w) : unnamed.Serialize(w))) throw RecordFailure();
   }
 
   // Heights part by part, as WallSecY(part, index) is addressed everywhere.

@@ -143,21 +143,30 @@ class NextButtonWatch final : public QObject {
     next->installEventFilter(this);
     screen->installEventFilter(this);
   }
-  void Update() {
+  // fresh: the screen has just taken a value ("次へ" or the screen's reason
+  // changed with it), not a box changing under the user's typing.
+  void Update(bool fresh = false) {
+    // A disabled main window (a calculation running) closes no screen.
+    const bool closed = !next_->isEnabledTo(screen_);
     std::string text;
-    if (!next_->isEnabled()) text = NotCompleteText(FirstEmptyBox(screen_)).toStdString();
+    if (closed) text = NotCompleteText(FirstEmptyBox(screen_)).toStdString();
     // The screen's own reason comes before an empty box.
-    const QString problem = screen_->property(kScreenProblem).toString();
-    if (!next_->isEnabled() && !problem.isEmpty()) text = problem.toStdString();
+    const QString problem = closed ? screen_->property(kScreenProblem).toString() : QString();
+    if (!problem.isEmpty()) text = problem.toStdString();
     SetIdleHint(help_, text);
+    if (!fresh) return;
+    // A new reason is told at once, over the hint of the box just left (the
+    // water boxes keep theirs on leaving).
+    if (!text.empty() && text != told_) ShowHint(help_, std::string());
+    told_ = text;
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == next_ && e->type() == QEvent::EnabledChange) Update();
+    if (watched == next_ && e->type() == QEvent::EnabledChange) Update(true);
     if (watched == screen_ && e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kScreenProblem)
-      Update();
+      Update(true);
     return false;
   }
 
@@ -165,6 +174,7 @@ class NextButtonWatch final : public QObject {
   QWidget* screen_;
   QWidget* help_;
   QPushButton* next_;
+  std::string told_;  // the reason last told on the line
 };
 
 }  // namespace

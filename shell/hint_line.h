@@ -12,10 +12,13 @@ class NumberBox;
 
 // Connects the number boxes of a screen to its help box "imtHelp": a refused
 // entry is told there with the box's name, its reason and the allowed range;
-// while the screen's "次へ" button is disabled, the help line's resting text
-// is the screen's property kScreenProblem when it holds a text, else it names
-// the first box still empty, with the tab to open where it lies on a tab page
-// not on show. A screen without a help box is left alone.
+// while the screen's "次へ" button is disabled (by the screen: a main window
+// disabled while a calculation runs does not count), the help line's resting
+// text is the screen's property kScreenProblem when it holds a text, else it
+// names the first box still empty, with the tab to open where it lies on a
+// tab page not on show. When "次へ" greys or the screen's reason changes, a
+// new reason shows at once, in place of the hint of the box just left. A
+// screen without a help box is left alone.
 void WireHintLine(QWidget* screen);
 
 // The property of a screen that says why its "次へ" is disabled when no box is

@@ -483,13 +483,19 @@ void mdiMain::Cascade() {
   for (QMdiSubWindow* s : mdiArea->subWindowList())
     if (s != active && s->isVisible() && !s->isMinimized()) list << s;
   if (active && active->isVisible() && !active->isMinimized()) list << active;
+  const QRect area = DocumentArea();
   for (int i = 0; i < list.size(); ++i) {
     QMdiSubWindow* s = list[i];
-    auto* screen = qobject_cast<ScreenWindow*>(s);
     s->showNormal();
-    s->setGeometry(CascadePlace(i, screen ? screen->WantedSize() : s->sizeHint()));
+    // A title bar (with its frame) from the window behind, so that its title
+    // stays in sight and takes a click, even where the area then holds less
+    // than a whole screen; from the top left again after eight.
+    const int step = s->contentsRect().top() * (i % 8);
+    s->setGeometry(
+        PlaceDocumentWindow(area.topLeft() + QPoint(step, step), area.size() - QSize(step, step)));
     s->raise();
   }
+  if (!list.isEmpty()) mdiArea->setActiveSubWindow(list.back());
 }
 
 void mdiMain::Tile(bool sideBySide) {

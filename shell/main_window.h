@@ -128,6 +128,8 @@ class mdiMain : public QMainWindow {
   void BuildPanels();
   void FillWindowMenu();
   void ArrangeIcons();
+  // 重ねて表示: the windows a title bar apart, each filling the area from its
+  // place, the active one last and on top.
   void Cascade();
   void Tile(bool sideBySide);
 

@@ -249,6 +249,18 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   PlainJudgement(f, r);
 }
 
+// The operator before a term of a printed sum and the term's magnitude: a
+// negative term added prints as subtracted (and the other way round), so no
+// sign follows the operator and the arithmetic still gives the result.
+struct SumTerm {
+  const char* op;
+  double magnitude;
+};
+SumTerm TermOf(double v, bool subtracted) {
+  if (IsNullValue(v)) return {subtracted ? "－" : "＋", v};
+  return {*PrnSign(v, subtracted) == '+' ? "＋" : "－", std::fabs(v)};
+}
+
 void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
@@ -258,12 +270,14 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
          {r.Breadth, b.thetaDeg, b.Bd});
   f.Empty();
   f.Line("底面に作用する鉛直力");
-  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##＋#.##×sin#.## = #.## (@/m)",
-         {r.SgmV, b.thetaDeg, r.SgmH, b.thetaDeg, b.V, kN});
+  const SumTerm h = TermOf(r.SgmH, false);
+  f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
+         {r.SgmV, b.thetaDeg, h.op, h.magnitude, b.thetaDeg, b.V, kN});
   f.Empty();
   f.Line("底面に作用する水平力");
-  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##－#.##×sin#.## = #.## (@/m)",
-         {r.SgmH, b.thetaDeg, r.SgmV, b.thetaDeg, b.H, kN});
+  const SumTerm v = TermOf(r.SgmV, true);
+  f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
+         {r.SgmH, b.thetaDeg, v.op, v.magnitude, b.thetaDeg, b.H, kN});
   f.Empty();
   // Whether a force along the base is left is the calculation's finding
   // (its sentinel), so the page never disagrees with the summary.

@@ -1,22 +1,80 @@
 // Title, structure and shape, back-ground surface points, front soil and water.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/names.h"
+#include "document/report_format.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
 #include "text/markup_text.h"
 
 namespace norva {
 
+namespace {
+
+// A refusal as the report prints it: a number in it that no report number
+// shows (NaN, infinity, beyond 1e8 in size, or so small that it is written
+// with an exponent: a value read from a file) reads "-----".
+std::string ReportedRefusal(std::string text) {
+  for (const char* word : {"-∞", "∞", "NaN"}) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+      text.replace(at, std::string_view(word).size(), kReportNullText);
+  }
+  auto digit = [&text](size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+  };
+  for (size_t i = 0; i < text.size();) {
+    if (!digit(i) && !(text[i] == '-' && digit(i + 1))) {
+      ++i;
+      continue;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str() + i, &end);
+    const size_t n = static_cast<size_t>(end - (text.c_str() + i));
+    const std::string_view token(text.c_str() + i, n);
+    if (IsReportNumber(v) && token.find_first_of("eE") == std::string_view::npos) {
+      i += std::max<size_t>(n, 1);
+      continue;
+    }
+    text.replace(i, n, kReportNullText);
+    i += std::string_view(kReportNullText).size();
+  }
+  return text;
+}
+
+// A document the input check refuses cannot be calculated: the chapter says
+// so under its heading and names each refused value as the screens do, so
+// that no value printed below, nor the figure drawn from them, passes for a
+// checked one. A value never entered prints as "-----" and needs no word.
+void PrnJyoukenRefused(PrnFile& f, const CDocument& doc) {
+  std::vector<std::string> refused;
+  for (int screen = 0; screen < 4; ++screen) {
+    for (const InputProblem& p : InputProblems(doc, screen))
+      if (p.kind != InputProblemKind::kEmpty) refused.push_back(p.text);
+  }
+  if (refused.empty()) return;
+  f.Line("※次の入力が認められないため、この設計条件では計算できません。");
+  f.Line("　以下の値と図は、入力されたままのものです。");
+  for (const std::string& text : refused) f.Line("　・@", {MarkupText(ReportedRefusal(text))});
+  f.Empty();
+}
+
+}  // namespace
+
 void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figurePath) {
   PrnBlockOpen(f);
   f.Line("<H1>表題</H1>");
   f.Line("@<BR>", {MarkupText(doc.Title)});
   f.Line("<H1>設計条件</H1>");
+  PrnJyoukenRefused(f, doc);
   f.Line("<H2>構造形式及び形状寸法</H2>");
   f.Line("構造形式　　　　　： @", {WallTypeName(doc.WallType())});
   f.Line("背後地盤　　　　　： @", {BackTypeName(doc.BackType)});

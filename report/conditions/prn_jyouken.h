@@ -43,7 +43,10 @@ void RegisterConditionsWriters();
 // ---- Sections, in the order PrnJyouken writes them ---------------------------
 // Each writes nothing when its condition does not hold.
 
-// Title, structure type, dimensions and the figure (its full path).
+// Title, structure type, dimensions and the figure (its full path). Under
+// the heading, for a document the input check refuses (InputProblems other
+// than values not entered), a note that it cannot be calculated, with each
+// refused value as the screens name it.
 void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figurePath);
 // Table of the back-ground surface points (UragomeType 3 only), in two
 // column groups side by side.

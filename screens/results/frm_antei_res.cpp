@@ -297,7 +297,10 @@ void frmAnteiRes::SetFormState() {
 
   const AnteiResState s = AnteiResFormState(d);
   SetOptionIndex(optAntei, s.optAntei);
-  for (const auto& [i, b] : optAntei.Members()) b->setEnabled(s.optAnteiEnabled);
+  for (const auto& [i, b] : optAntei.Members()) {
+    b->setEnabled(s.optAnteiEnabled);
+    b->setVisible(s.mixed);  // a wall of one part has no part to choose
+  }
   vstAntRes->setTabEnabled(0, s.upperPageAvailable);
   vstAntRes->SetCurrentTab(s.wallPage);
   vstWall->setTabEnabled(0, s.upperPageAvailable);

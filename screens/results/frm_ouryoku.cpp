@@ -396,6 +396,8 @@ void frmOuryoku::SetFormState() {
   vstWall->setTabEnabled(0, mixed);
   vstWall->setTabEnabled(1, true);
   vstWall->setCurrentIndex(mixed ? 0 : 1);
+  // A wall of one part shows its page alone, without the parts' tabs.
+  vstWall->tabBar()->setVisible(mixed);
   if (!mixed) SetSpreadEnabled(vsWallRes[0], false);
 
   const std::vector<std::pair<const char*, const char*>> wallCols = {

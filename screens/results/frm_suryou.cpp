@@ -1,5 +1,6 @@
 #include "screens/results/frm_suryou.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include "platform/controls/colors.h"
 #include "screens/rules/results/member_quantity.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/report_renderer.h"
 #include "shell/screen.h"
 #include "text/cp932.h"
@@ -32,15 +34,26 @@ void Tell(const std::string& text) {
   MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
-QString AskCsvFile(QWidget* owner) {
+QString AskCsvFile(QWidget* owner, const QString& start) {
   QFileDialog dlg(owner);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
   dlg.setNameFilters(
       {QStringLiteral("CSVファイル (*.csv)"), QStringLiteral("すべてのファイル (*.*)")});
   dlg.setDefaultSuffix(QStringLiteral("csv"));
+  if (!start.isEmpty()) {
+    dlg.setDirectory(QFileInfo(start).absolutePath());
+    dlg.selectFile(QFileInfo(start).fileName());
+  }
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   return dlg.selectedFiles().front();
+}
+
+// Beside the document under its name, where the drawing and the report go:
+// its own folder, or for a document never saved the folder Save As offers.
+QString CsvStartPath(const CDocument& doc) {
+  const QFileInfo own(QString::fromStdString(SaveAsStartPath(doc)));
+  return own.dir().filePath(own.completeBaseName() + QStringLiteral(".csv"));
 }
 
 }  // namespace
@@ -162,7 +175,8 @@ void frmSuryou::vasSuryou_EditChange(int col, int row) {
 }
 
 void frmSuryou::cmdExport_Click() {
-  const QString path = chooseCsvFile ? chooseCsvFile(this) : QString();
+  const QString start = doc_ != nullptr ? CsvStartPath(*doc_) : QString();
+  const QString path = chooseCsvFile ? chooseCsvFile(this, start) : QString();
   if (path.isEmpty()) return;
   const std::string bytes = QuantityCsvBytes(rows_);
   const QFileInfo info(path);

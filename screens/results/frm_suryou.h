@@ -31,8 +31,9 @@ class frmSuryou : public QDialog {
 
   // Where the preview goes (the program's renderer and folders by default).
   void SetReportEnv(const ReportEnv& env) { env_ = env; }
-  // The CSV file chosen by the user; an empty text when cancelled.
-  std::function<QString(QWidget* owner)> chooseCsvFile;
+  // The CSV file chosen by the user, offered `start` (the document's folder
+  // and name with ".csv"); an empty text when cancelled.
+  std::function<QString(QWidget* owner, const QString& start)> chooseCsvFile;
 
   SpreadGrid* vasSuryou = nullptr;
   QPushButton* cmdAdd = nullptr;

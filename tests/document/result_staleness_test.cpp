@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/load_case.h"
 
 namespace norva {
 namespace {
@@ -33,9 +34,9 @@ TEST(ResultStalenessTest, ChangedInputDropsTheResultsOnce) {
   EXPECT_EQ(doc.bInpSt(4), 0);
 }
 
-// Only an input the calculation reads drops the results: the title, the
-// screens' flags (the report dialog sets the member-results flag), the
-// drawing sheet's settings and the helper dialogs' inputs leave them.
+// Only an input the calculation reads drops the results: the title, a load
+// case's name (the results never hold it), the screens' flags (the report dialog sets the
+// member-results flag), the drawing sheet's settings and the helper dialogs' inputs leave them.
 TEST(ResultStalenessTest, ResultsDropExactlyWhenACalculationInputChanges) {
   struct Row {
     const char* name;
@@ -53,6 +54,8 @@ TEST(ResultStalenessTest, ResultsDropExactlyWhenACalculationInputChanges) {
        },
        false},
       {"seismic helper's region", [](CDocument& d) { d.Tiiki = 1; }, false},
+      {"a load case's name", [](CDocument& d) { d.pCase(0)->CaseName = "常時（改）"; }, false},
+      {"a load unticked in a case", [](CDocument& d) { d.pCase(0)->nAutoMobil = 0; }, true},
       {"a height", [](CDocument& d) { d.WallH = 3.1; }, true},
       {"a soil constant", [](CDocument& d) { d.SetC(0, 5); }, true},
       {"a load", [](CDocument& d) { d.AutoLoad = 12; }, true},
@@ -64,6 +67,9 @@ TEST(ResultStalenessTest, ResultsDropExactlyWhenACalculationInputChanges) {
     doc.Title = "擁壁 No.1";
     doc.WallH = 3.0;
     doc.AutoLoad = 10;
+    doc.SetnCase(1);
+    doc.pCase(0)->CaseName = "常時";
+    doc.pCase(0)->nAutoMobil = 1;
     doc.SetbInpSt(2, -1);
     MarkResultsCurrent(doc);
     r.change(doc);

@@ -1,13 +1,15 @@
 // The documents' windows beside the navigation bar on a laptop's screen: a
-// maximised document has no control under the bar, and cascading leaves each
-// window the size that shows its whole screen where the area holds it.
+// maximised document has no control under the bar, and cascading shows the
+// title of every window behind the active one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "document/document.h"
 #include "screens/program_windows.h"
@@ -71,7 +73,11 @@ TEST_F(DocumentWindowsTest, MaximisedDocumentHasNoControlUnderTheNavigationBar) 
   }
 }
 
-TEST_F(DocumentWindowsTest, CascadingKeepsEachDocumentTheSizeOfItsScreen) {
+// 重ねて表示 lays the windows a title bar apart, the active one last and on
+// top: the title of every window behind shows above the next and a click on
+// it brings that window to the front. Each fills the area from its place, so
+// that where the area holds a screen beside the steps nothing of it scrolls.
+TEST_F(DocumentWindowsTest, CascadeShowsTheTitleOfEveryWindowBehind) {
   for (const QSize size : kLaptops) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
     PlaceBar(size);
@@ -89,25 +95,55 @@ TEST_F(DocumentWindowsTest, CascadingKeepsEachDocumentTheSizeOfItsScreen) {
     const QRect area = main_->DocumentArea();
     const QRect bar(main_->mdiArea->viewport()->mapFromGlobal(GlobalRect(main_->nav).topLeft()),
                     GlobalRect(main_->nav).size());
-    for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
-      auto* w = qobject_cast<ScreenWindow*>(s);
+    // Back to front, as the windows now lie.
+    const auto stack = main_->mdiArea->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stack.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      auto* w = qobject_cast<ScreenWindow*>(stack[i]);
       ASSERT_NE(w, nullptr);
       SCOPED_TRACE(w->windowTitle().toStdString());
       EXPECT_FALSE(w->isMaximized());
       EXPECT_TRUE(area.contains(w->geometry()));
       EXPECT_FALSE(w->geometry().intersects(bar));
-      const QSize want = w->WantedSize();
-      EXPECT_GE(w->width(), std::min(want.width(), area.width()));
-      EXPECT_GE(w->height(), std::min(want.height(), area.height()));
+      const int title = w->contentsRect().top();  // the title bar with its frame
+      ASSERT_GT(title, 10);
+      EXPECT_EQ(w->pos(), area.topLeft() + QPoint(i * title, i * title));
+      EXPECT_EQ(w->geometry().bottomRight(), area.bottomRight());
       // Where the area holds the whole screen, nothing of it scrolls.
+      const QSize want = w->WantedSize();
       const auto* scroll = w->findChild<QScrollArea*>("ScreenScroll");
-      if (area.width() >= want.width() && area.height() >= want.height()) {
+      if (w->width() >= want.width() && w->height() >= want.height()) {
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
       }
     }
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), stack[2]);
     EXPECT_FALSE(main_->mdiArea->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(main_->mdiArea->verticalScrollBar()->isVisible());
+
+    // The title of the window at the back, left of the windows before it,
+    // is the window's own and takes a click.
+    QMdiSubWindow* back = stack[0];
+    const QPoint title(back->x() + back->width() / 2, back->y() + back->contentsRect().top() / 2);
+    QWidget* hit = main_->mdiArea->viewport()->childAt(title);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == back || back->isAncestorOf(hit)) << hit->objectName().toStdString();
+    main_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main_->isActiveWindow());
+    // As the window system delivers a click: to the main window's window.
+    QWindow* window = main_->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF at = main_->mdiArea->viewport()->mapTo(main_.get(), QPointF(title));
+    const QPointF global = main_->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), back);
     CloseAll();
   }
 }

@@ -10,16 +10,23 @@
 #include <QTabWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "calc/reference_wall.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/text_box.h"
 #include "screens/register_windows.h"
+#include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
+#include "shell/main_window.h"
 #include "shell/screen.h"
 #include "shell/shell_test_support.h"
 
@@ -293,6 +300,102 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
     test::Enter(b, QString::fromLatin1(r.mended));
     EXPECT_TRUE(NextEnabled(*doc));
     EXPECT_EQ(Help(*doc), QString::fromUtf8("ここに説明が表示されます。"));
+    CloseWithoutSaving();
+  }
+}
+
+// A level typed above the wall, or a level emptied, keeps "次へ" disabled and
+// the help line says why as soon as the box is left, also when the user goes
+// on to a box without a hint of its own (the water boxes keep their hint
+// otherwise): as the drop from the crest says it.
+TEST_F(HintLineTest, TypedWaterLevelAboveTheWallIsNamedAtOnce) {
+  doc_ = OpenSample("gravity.nrv");  // 3.000 m high, water ignored
+  ASSERT_NE(doc_, nullptr);
+  const auto doc = doc_;
+  ShowForm(*doc, 1);
+  auto* s = dynamic_cast<frmKutai*>(doc->DataForm);
+  ASSERT_NE(s, nullptr);
+  s->vstKutai->SetCurrentTab(2);
+  s->optWater.Item(1)->click();  // buoyancy, levels typed by hand
+  ASSERT_EQ(doc->nWater, 1);
+  for (NumberBox* b : {s->imnWatf[0], s->imnWatb[0]}) test::Enter(b, QStringLiteral("1"));
+  if (doc->bQuake != 0)
+    for (NumberBox* b : {s->imnWatf[1], s->imnWatb[1]}) test::Enter(b, QStringLiteral("1"));
+  ASSERT_TRUE(NextEnabled(*doc));
+  const QString said = QString::fromUtf8(
+      "「形状寸法」の画面「水位」タブの「背面水位 常時」（5.000 m）が擁壁天端の高さ（底面から） "
+      "3.000 m を超えています。3.000 m 以下にしてください。");
+
+  // Left by a click elsewhere (the user goes to 次へ, which is now grey).
+  test::Enter(s->imnWatb[0], QStringLiteral("5"));
+  EXPECT_FALSE(NextEnabled(*doc));
+  EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+
+  // Left by Tab into the next water box, which shows no hint of its own.
+  test::Enter(s->imnWatb[0], QStringLiteral("1"));
+  ASSERT_TRUE(NextEnabled(*doc));
+  test::FocusIn(s->imnWatb[0]);
+  s->imnWatb[0]->selectAll();
+  test::Type(s->imnWatb[0], QStringLiteral("5"));
+  test::FocusOut(s->imnWatb[0]);
+  test::FocusIn(s->imnWatf[1]);
+  EXPECT_FALSE(NextEnabled(*doc));
+  EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+  test::FocusOut(s->imnWatf[1]);
+
+  test::Enter(s->imnWatb[0], QStringLiteral("1"));
+  EXPECT_TRUE(NextEnabled(*doc));
+  EXPECT_FALSE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+
+  // Emptied, the box is named at once too.
+  test::Enter(s->imnWatb[0], QString());
+  EXPECT_FALSE(NextEnabled(*doc));
+  EXPECT_EQ(Help(*doc),
+            QString::fromUtf8("「背面水位 常 時」が未入力のため、次の画面へ進めません。"));
+  CloseWithoutSaving();
+}
+
+// While a calculation runs the main window is disabled, and with it every
+// "次へ": nothing is missing then, and the help line behind the run's
+// messages (a lifted wall tells each case) says nothing of empty boxes.
+TEST_F(HintLineTest, CalculationRunningNamesNoMissingInput) {
+  // Records the help line of the screen on show as each message opens.
+  class HelpAtMessage final : public IMessageSink {
+   public:
+    explicit HelpAtMessage(std::function<QString()> help) : help_(std::move(help)) {}
+    MsgAnswer Show(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
+      shown.push_back({text, help_()});
+      return MsgAnswer::Ok;
+    }
+    std::vector<std::pair<std::string, QString>> shown;
+
+   private:
+    std::function<QString()> help_;
+  };
+  for (const int16_t screen : {0, 4}) {
+    SCOPED_TRACE(screen);
+    doc_ = OpenSample("gravity.nrv");
+    ASSERT_NE(doc_, nullptr);
+    const auto doc = doc_;
+    // Lifted: 1000 kN upwards on the middle of the base.
+    const KutaiPoints p = MakeKutaiOutline(*doc, 0).points;
+    test::AddPointLoad(*doc, "浮上り", 0, -1000, (p[0].X + p[4].X) / 2, p[0].Y + 0.05);
+    ShowForm(*doc, screen);
+    QApplication::processEvents();
+    ASSERT_TRUE(NextEnabled(*doc));
+    const QString before = Help(*doc);
+
+    HelpAtMessage messages([this, doc] { return Help(*doc); });
+    SetMessageSink(&messages);
+    main_->cmdAntResApply->click();
+    SetMessageSink(&sink_);
+    ASSERT_FALSE(messages.shown.empty());
+    for (const auto& [text, help] : messages.shown) {
+      SCOPED_TRACE(text);
+      EXPECT_FALSE(help.contains(QString::fromUtf8("次の画面へ進めません"))) << help.toStdString();
+    }
+    EXPECT_TRUE(NextEnabled(*doc));
+    EXPECT_EQ(Help(*doc), before);
     CloseWithoutSaving();
   }
 }

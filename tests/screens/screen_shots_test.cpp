@@ -1,7 +1,8 @@
 // Pictures of the whole program window for a person to look at: a maximised
 // document beside the navigation bar, cascaded documents, the section
 // screen's guide picture with a water level marked, its read-only boxes and
-// its help line, the summary panel after a rename. The whole screen is
+// its help line, the summary panel after a rename, the result screens of a
+// single and of a mixed wall. The whole screen is
 // grabbed, so the bar (a window of its own) is in the picture. Runs only
 // when NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QThread>
 #include <cstdlib>
+#include <string>
 
 #include "document/document.h"
 #include "screens/conditions/frm_kihon.h"
@@ -123,6 +125,12 @@ TEST_F(ScreenShots, SectionScreen) {
   test::FocusIn(s->imnWatb[0]);
   SaveWidget(s->picDrawSize, "e_guide_picture");
   test::FocusOut(s->imnWatb[0]);
+  // A back level typed above the crest: the help line says why at once.
+  for (NumberBox* b : {s->imnWatf[0], s->imnWatf[1], s->imnWatb[1]})
+    test::Enter(b, QStringLiteral("1"));
+  test::Enter(s->imnWatb[0], QStringLiteral("5"));
+  Save("e_water_above_the_wall");
+  test::Enter(s->imnWatb[0], QStringLiteral("1"));
   // The front slope, shown only.
   s->vstKutai->SetCurrentTab(0);
   test::FocusIn(s->imnGrwSize[6]);
@@ -146,6 +154,24 @@ TEST_F(ScreenShots, RenamedCaseInTheSummary) {
   test::Retype(s->imtLoadName, QStringLiteral("常時（改名）"));
   Save("a_renamed_case");
   CloseAll();
+}
+
+// The result screens of a single wall (one part: no part to choose) and of a
+// mixed wall (its upper and lower wall).
+TEST_F(ScreenShots, ResultScreensOfASingleAndAMixedWall) {
+  for (const char* sample : {"gravity.nrv", "mixed.nrv"}) {
+    auto doc = OpenSample(sample);
+    ASSERT_NE(doc, nullptr);
+    const std::string stem = std::string(sample).substr(0, std::string(sample).find('.'));
+    for (int16_t no : {4, 5}) {
+      ShowForm(*doc, no);
+      Settle();
+      WindowOf(*doc)->showMaximized();
+      Save(("f_screen" + std::to_string(no) + "_" + stem).c_str());
+    }
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
 }
 
 }  // namespace

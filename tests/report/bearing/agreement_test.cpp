@@ -11,8 +11,10 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "calc/reference_wall.h"
 #include "calc/run/calc_antei.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -20,6 +22,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 #include "report/bearing/bearing_test_support.h"
 #include "report/bearing/prn_jiban.h"
@@ -431,6 +434,73 @@ TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
   EXPECT_GE(backFace, 1);  // the back-face regime was among them
   EXPECT_GE(springs, 2);
   EXPECT_GE(keys, 2);
+}
+
+// The gravity sample on an inclined base (0.3 m over its 1.8 m), standing and
+// lifted by an upward load (ΣV = -60; with ΣH <= 0 the section is left out):
+// the lines that turn ΣV and ΣH onto the base print one operator between two
+// terms, the term's sign taken into it, and the printed arithmetic gives the
+// printed V and H. Lifted: H = 40.87×cos9.46＋60.00×sin9.46 = 40.31 + 9.86
+// = 50.17, where the old line read "40.87×cos9.46－-60.00×sin9.46".
+TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
+  struct Row {
+    const char* name;
+    int16_t loadType;  // -1 none, 0 vertical
+    double sum;        // the ΣV or ΣH the load leaves
+    const char* vOp;   // between ΣV･cosθ and ΣH･sinθ
+    const char* hOp;   // between ΣH･cosθ and ΣV･sinθ
+  };
+  const Row rows[] = {
+      {.name = "standing", .loadType = -1, .sum = 0, .vOp = "＋", .hOp = "－"},
+      {.name = "lifted", .loadType = 0, .sum = -60, .vOp = "＋", .hOp = "＋"},
+  };
+  const double rad = 0.017453292519943278;
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    test::RecordingSink sink;
+    auto doc = test::Sample("gravity");
+    CDocument& d = *doc;
+    d.nKeisya = 0;  // inclined
+    d.KeisyaH = 0.3;
+    d.SetnCase(1);
+    ASSERT_EQ(SlideVariantOf(d), SlideVariant::kInclined);
+    if (x.loadType >= 0) {
+      CalcAntei(d, 0, 0);
+      const CAntRes& free = *d.AntRes(0, 0);
+      const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+      const double P = -(free.SgmV - x.sum);
+      test::AddPointLoad(d, "荷重", x.loadType, P, (p[0].X + p[4].X) / 2, p[0].Y + 1.0);
+    }
+    CalcAntei(d, 0, 0);
+    const CAntRes& r = *d.AntRes(0, 0);
+    if (x.loadType >= 0) {
+      EXPECT_NEAR(r.SgmV, x.sum, 1e-9);
+    }
+    const std::string block =
+        Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSlideCase(f, d, 0, ""); }));
+    for (const auto& [head, op, first, second] :
+         {std::tuple{"V  = ", x.vOp, r.SgmV, r.SgmH}, std::tuple{"H  = ", x.hOp, r.SgmH, r.SgmV}}) {
+      SCOPED_TRACE(head);
+      const std::string line = LineWith(block, head);
+      ASSERT_FALSE(line.empty()) << block;
+      const std::string numbers = line.substr(line.find("θ = "));
+      for (const char* twice : {"＋-", "－-", "＋＋", "－－"})
+        EXPECT_EQ(numbers.find(twice), std::string::npos) << line;
+      const std::string between = numbers.substr(numbers.find("×cos"));
+      EXPECT_EQ(between.find(op == std::string("＋") ? "－" : "＋"), std::string::npos) << line;
+      const std::vector<std::string> n = Printed(numbers);
+      ASSERT_EQ(n.size(), 5u) << line;
+      EXPECT_EQ(n[0], Fmt(first, "#.##"));
+      EXPECT_EQ(n[2], Fmt(std::fabs(second), "#.##"));
+      const double s = op == std::string("＋") ? 1 : -1;
+      ExpectFraction(
+          line, {n.begin(), n.end() - 1},
+          [s, rad](const std::vector<double>& v) {
+            return v[0] * std::cos(v[1] * rad) + s * v[2] * std::sin(v[3] * rad);
+          },
+          std::stod(n.back()), 2);
+    }
+  }
 }
 
 // A seismic case calculated with the normal earth pressure (Doat 0): the

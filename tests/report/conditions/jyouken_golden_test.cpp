@@ -2,10 +2,15 @@
 // written by hand from the chapter's templates (CP932, CR LF).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
+#include "document/document_file.h"
+#include "document/nulls.h"
 #include "drawing/base/report_picture.h"
 #include "report/conditions/jyouken_fixtures.h"
 #include "report/conditions/prn_jyouken.h"
@@ -70,6 +75,64 @@ TEST_F(JyoukenGolden, MixedWallOnACutWithPassivePressureEveryLoadAndFourCases) {
 
 TEST_F(JyoukenGolden, FarmRoadWithoutLoadCases) {
   ExpectGolden(*test::GoldenFarmRoad(), false, false, "jyouken_farm_road.prn");
+}
+
+// A file the input check refuses prints its values as they are, under a note
+// that the design cannot be calculated and why, in the screens' own words: the
+// gravity sample (3.000 m high) with a height of -1 or of 1e300 and with a
+// drop from the crest of 3.6 m, read back from its file. A value never entered prints as
+// "-----" without a note, and the sample as it is has none.
+TEST_F(JyoukenGolden, RefusedFileSaysItCannotBeCalculatedAndWhy) {
+  struct Row {
+    const char* name;
+    void (*damage)(CDocument&);
+    const char* refused;  // "" for no note
+    const char* printed;  // a line of the chapter
+  };
+  const Row rows[] = {
+      {"height -1", [](CDocument& d) { d.WallH = -1; },
+       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000）は 0.001～99.999 の範囲で"
+       "入力してください。",
+       "擁壁の高さ  　　　： H = -1.000 (m)"},
+      // A value no report number shows reads "-----" in the note as in its line.
+      {"height 1e300", [](CDocument& d) { d.WallH = 1e300; },
+       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-----）は 0.001～99.999 の範囲で"
+       "入力してください。",
+       "擁壁の高さ  　　　： H =  ----- (m)"},
+      {"drop from the crest below the base", [](CDocument& d) { d.UraHd = 3.6; },
+       "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ 3.000 m "
+       "を超えています。3.000 m 以下にしてください。",
+       "擁壁の高さ  　　　： H =  3.000 (m)"},
+      {"friction angle never entered", [](CDocument& d) { d.Fai = kNullDouble; }, "",
+       "内部摩擦角　　　　 ：----- (度)"},
+      {"the sample as it is", [](CDocument&) {}, "", "擁壁の高さ  　　　： H =  3.000 (m)"},
+  };
+  const std::string note = "※次の入力が認められないため、この設計条件では計算できません。";
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto damaged = test::Sample("gravity");
+    r.damage(*damaged);
+    const std::string path = work_.path() + "/damaged.nrv";
+    ASSERT_TRUE(DataFileWrite(*damaged, path));
+    CDocument doc;
+    ASSERT_TRUE(DataFileReadFrom(doc, path));
+    const std::vector<std::string> lines = test::Lines(test::Markup(
+        [&](PrnFile& f) { PrnJyouken(f, doc, test::ReportedWith(work_.path(), false, false)); }));
+    const auto at = [&lines](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto end = static_cast<std::ptrdiff_t>(lines.size());
+    EXPECT_LT(at(r.printed), end) << r.printed;
+    if (*r.refused == '\0') {
+      EXPECT_EQ(at(note), end);
+      continue;
+    }
+    // Under the heading, before the first value.
+    ASSERT_LT(at(note), end);
+    EXPECT_EQ(at(note), at("<H1>設計条件</H1>") + 1);
+    EXPECT_EQ(at(std::string("　・") + r.refused), at(note) + 2);
+    EXPECT_LT(at(note), at(r.printed));
+  }
 }
 
 // A figure that cannot be saved stops the chapter before any line, naming

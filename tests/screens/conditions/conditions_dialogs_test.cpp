@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <cmath>
 #include <memory>
 
@@ -22,6 +21,7 @@
 #include "screens/conditions/frm_ref_weight.h"
 #include "screens/conditions/frm_weight.h"
 #include "screens/conditions/frm_wlvl.h"
+#include "screens/user_input.h"
 
 namespace norva {
 namespace {
@@ -190,15 +190,7 @@ TEST(FrmAllow, StrengthsOtherThan16And18OpenOn21) {
 
 // ---- Soil unit weights ----------------------------------------------------------------------
 
-void ClickCell(FlexGrid* g, int row, int col) {
-  const QPoint p = g->visualRect(g->model()->index(row, col)).center();
-  QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(g->viewport(), &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(g->viewport(), &release);
-}
+using test::ClickCell;
 
 TEST(FrmRefWeight, OneTickPerColumnAndApplyWithoutQuestion) {
   Opened<frmKihon> o("gravity.nrv");  // road earthworks: page 3

@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "document/document_file.h"
 #include "document/load_case.h"
@@ -22,6 +21,7 @@
 namespace norva {
 namespace {
 
+using test::ClickCell;
 using test::Enter;
 using test::FocusIn;
 using test::FocusOut;
@@ -47,18 +47,6 @@ class FrmKajyuTest : public test::ShellFixture {
     EXPECT_NE(screen, nullptr);
     QApplication::processEvents();
     return screen;
-  }
-  // A click of the left button on a cell of the case table.
-  static void ClickCell(FlexGrid* g, int row, int col) {
-    g->scrollTo(g->model()->index(row, col));
-    const QPointF p = g->visualRect(g->model()->index(row, col)).center();
-    const QPointF global = g->viewport()->mapToGlobal(p);
-    QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &release);
   }
   // Types a text into a cell of the case table and presses Enter.
   static void EditCell(FlexGrid* g, int row, int col, const QString& text) {

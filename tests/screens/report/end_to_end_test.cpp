@@ -225,7 +225,7 @@ TEST_P(EndToEnd, SheetPdfAndQuantityCsvReadBack) {
 
   const QString csv = QString::fromStdString(work.path() + "/quantities.csv");
   frmSuryou table;
-  table.chooseCsvFile = [csv](QWidget*) { return csv; };
+  table.chooseCsvFile = [csv](QWidget*, const QString&) { return csv; };
   table.SetDoc(&doc);
   const std::vector<SuryouRec> rows = CalcSuryou(doc);
   ASSERT_FALSE(rows.empty());

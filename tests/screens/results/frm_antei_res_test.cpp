@@ -261,6 +261,9 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
   }
 }
 
+// Every sample shows its stored results; only a mixed wall has parts to
+// choose: a block, gravity or leaning wall shows its own summary and detail
+// pages with no 上部擁壁/下部擁壁 options.
 TEST_F(FrmAnteiResTest, EverySampleShowsItsStoredResults) {
   for (const char* sample : {"block_masonry.nrv", "gravity.nrv", "leaning.nrv", "mixed.nrv"}) {
     SCOPED_TRACE(sample);
@@ -270,6 +273,11 @@ TEST_F(FrmAnteiResTest, EverySampleShowsItsStoredResults) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
     CheckAgreement(*doc, s);
+    const bool mixed = doc->WallType() == 3;
+    for (int i : {0, 1}) EXPECT_EQ(s->optAntei.Item(i)->isVisibleTo(s), mixed) << i;
+    EXPECT_TRUE(s->cmdWlvl->isVisibleTo(s));
+    EXPECT_EQ(s->vstAntRes->CurrTab(), mixed ? 0 : 1);
+    EXPECT_EQ(s->vstWall->CurrTab(), mixed ? 0 : 1);
     CloseDocument(doc->Key);
   }
 }

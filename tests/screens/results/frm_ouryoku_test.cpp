@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ TEST_F(FrmOuryokuTest, EverySampleShowsItsStoredResults) {
     EXPECT_EQ(s->vstWall->isTabEnabled(0), mixed);
     EXPECT_TRUE(s->vstWall->isTabEnabled(1));
     EXPECT_EQ(s->vstWall->currentIndex(), mixed ? 0 : 1);
+    // A wall of one part shows its stems with no 上部擁壁/下部擁壁 tabs.
+    EXPECT_EQ(s->vstWall->tabBar()->isVisibleTo(s), mixed);
+    EXPECT_TRUE(s->vsWallRes[mixed ? 0 : 1]->isVisibleTo(s));
     EXPECT_EQ(s->vsWallRes[0]->isEnabled(), mixed);
     EXPECT_EQ(s->cmbWallSecPos[0]->count(), mixed ? d.nWallSecCnt(0) : 0);
     EXPECT_EQ(s->fraFot->isEnabled(), d.bFotCalc() != 0);

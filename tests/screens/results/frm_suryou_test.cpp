@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -42,7 +44,7 @@ class FrmSuryouTest : public test::ShellFixture {
   // A table opened on the document, exporting to `csv`.
   std::unique_ptr<frmSuryou> Open(const QString& csv = QString()) {
     auto t = std::make_unique<frmSuryou>(main_.get());
-    t->chooseCsvFile = [csv](QWidget*) { return csv; };
+    t->chooseCsvFile = [csv](QWidget*, const QString&) { return csv; };
     t->SetDoc(doc_.get());
     return t;
   }
@@ -198,6 +200,30 @@ TEST_F(FrmSuryouTest, ExportThatCannotBeWrittenLeavesNothingBehind) {
   auto v = Open();
   v->cmdExport->click();
   EXPECT_EQ(sink_.shown.size(), 2u);
+}
+
+// The save dialog the user meets offers the document's folder and name, as
+// the drawing and the report are saved beside the document.
+TEST_F(FrmSuryouTest, ExportOffersTheDocumentsFolderAndName) {
+  auto doc = OpenCopy("gravity.nrv");  // in the test's own folder
+  ASSERT_NE(doc, nullptr);
+  frmSuryou t(main_.get());
+  t.SetDoc(doc.get());
+  QString folder, file;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dlg == nullptr) return;
+    poll.stop();
+    folder = dlg->directory().absolutePath();
+    file = dlg->selectedFiles().value(0);
+    dlg->reject();
+  });
+  poll.start(10);
+  t.cmdExport->click();
+  EXPECT_EQ(folder.toStdString(), QDir(dir_.path()).absolutePath().toStdString());
+  EXPECT_EQ(file.toStdString(), QDir(dir_.path()).absoluteFilePath("gravity.csv").toStdString());
+  EXPECT_TRUE(sink_.shown.empty());
 }
 
 TEST_F(FrmSuryouTest, PrintPreviewsTheTable) {

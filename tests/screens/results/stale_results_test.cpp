@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/load_case.h"
 #include "document/member_res.h"
 #include "platform/controls/number_box.h"
+#include "screens/loads/frm_kajyu.h"
 #include "screens/register_windows.h"
 #include "screens/report/frm_prn_sel.h"
 #include "screens/results/frm_antei_res.h"
@@ -153,6 +155,49 @@ TEST_F(StaleResultsTest, ResultsStayWhenNoCalculationInputChanged) {
     sink_.answers = {MsgAnswer::No};
     CloseActiveDocument();
   }
+}
+
+// A case's name is no input of its results: renamed on the loads screen, the
+// results stay when the user leaves the screen (the panel shows them under
+// the new name, 応力度計算結果 and 印刷実行 stay enabled). A load unticked
+// in a case changes the case: leaving the screen drops them.
+TEST_F(StaleResultsTest, RenamedCaseKeepsTheResultsAndAnUntickedLoadDropsThem) {
+  struct Edit {
+    const char* name;
+    void (*act)(frmKajyu&);
+    bool kept;
+  };
+  const Edit edits[] = {
+      {"case 1 renamed",
+       [](frmKajyu& s) {
+         s.fgComb->Select(kRowName, 1);
+         test::Retype(s.imtLoadName, QStringLiteral("常時（改名）"));
+       },
+       true},
+      {"vehicle load unticked in case 1",
+       [](frmKajyu& s) { test::ClickCell(s.fgComb, kRowAuto, 1); }, false},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    auto doc = OpenSample("gravity.nrv");  // with the vehicle load in case 1
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(RecalculateDocument(*doc));
+    ShowForm(*doc, 3);
+    auto* loads = dynamic_cast<frmKajyu*>(doc->DataForm);
+    ASSERT_NE(loads, nullptr);
+    ASSERT_EQ(doc->pCase(0)->nAutoMobil, 1);
+    e.act(*loads);
+    loads->cmdPrevious->click();  // on to the stability conditions
+    ASSERT_EQ(doc->DataForm->No(), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(doc->bInpSt(4) != 0, e.kept);
+    EXPECT_EQ(PanelShowsResults(), e.kept);
+    EXPECT_EQ(main_->nav->optTab[5]->isEnabled(), e.kept);
+    EXPECT_EQ(main_->nav->cmdPreview->isEnabled(), e.kept);
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+  EXPECT_EQ(runs_, 0);
 }
 
 // The member-stress screen returns to the stability results without a new
