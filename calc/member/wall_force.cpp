@@ -180,9 +180,10 @@ double StoneSpreadWidth(const CDocument& doc, double d) {
 
 double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
   const WallKind wt = doc.Wall();
-  if (wt == WallKind::kBlockMasonry) return p[9].Y - p[4].Y;
   if (wt == WallKind::kGravity || wt == WallKind::kLeaning) return p[6].Y - p[4].Y;
-  return p[9].Y - p[0].Y;
+  // A mixed wall's toe may stand above its heel (an inclined base): the
+  // section heights are measured from the heel's level too.
+  return p[9].Y - p[4].Y;
 }
 
 WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,

@@ -116,7 +116,8 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& out
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,
                        WallForceUse use);
 
-// Height of the crest above the base of the wall (collision and wind arms).
+// Height of the crest above the level of the heel's bottom, the level the
+// check sections are measured from (collision and wind arms).
 double WallTopHeight(const CDocument& doc, const KutaiPoints& outline);
 
 // The width a load on the crest spreads over at a stem section d below the
