@@ -30,6 +30,20 @@ void LegendTail(PrnFile& f, const std::string& unit) {
   f.Line("　　　　B<sub>  </sub> ：つま先から土圧作用面の下端までの水平距離 (m)");
 }
 
+// The method's components of P_A: wholly horizontal under the line of thrust,
+// as the calculation takes them.
+void MethodComponents(PrnFile& f, const CDocument& doc) {
+  f.Line("主働土圧合力の鉛直及び水平成分");
+  if (EpTakenHorizontal(doc)) {
+    f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
+    f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
+    f.Line("　　　全土圧を水平方向に作用させるものとする。");
+    return;
+  }
+  f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α+δ)</math>");
+  f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
+}
+
 // Whether the natural ground stands apart from the heel: by the distance
 // the calculation blended with (KiriD is entered at the wall, d is taken at
 // the lower end of the pressure face), of the first case that placed its
@@ -57,9 +71,7 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
     f.Empty();
     f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
     f.Empty();
-    f.Line("主働土圧合力の鉛直及び水平成分");
-    f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α+δ)</math>");
-    f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
+    MethodComponents(f, doc);
     f.Empty();
     f.Line("土圧の作用位置");
     f.Empty();
@@ -103,9 +115,7 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
   f.Line("　　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Line("　　<math>P_A1_=<box>W･secθ･sin(ω_A_-φ+θ)-c･l･cosφ<over>cos(ω_A_-φ-α-δ)</box></math>");
   f.Empty();
-  f.Line("主働土圧合力の鉛直及び水平成分");
-  f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α+δ)</math>");
-  f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
+  MethodComponents(f, doc);
   f.Empty();
   f.Line("土圧の作用位置");
   f.Empty();
@@ -273,10 +283,15 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
   const double a = wc.K1.fAlpha * kDeg, dl = wc.K1.fDelta * kDeg;
-  f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-         {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
-  f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-         {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+  if (EpTakenHorizontal(doc)) {
+    f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
+  } else {
+    f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
+           {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
+           {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+  }
   PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);
 }
