@@ -215,6 +215,9 @@ struct EpComponents {
   double PH = 0, PV = 0;
 };
 EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal);
+// Whether a case's earth pressure on the whole wall (not a mixed wall's) is
+// taken wholly horizontal: under the line-of-thrust check.
+bool EpTakenHorizontal(const CDocument& doc);
 
 // Resultant above a check section from the whole wall's coefficient Ka: the
 // triangle gam Ka z over the height H above the section.

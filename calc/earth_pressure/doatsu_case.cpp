@@ -255,6 +255,10 @@ double CoulombPsi(const CDocument& doc, int16_t state, double alpha) {
   return doc.delt(state) * kCalcDegToRad + alpha;
 }
 
+bool EpTakenHorizontal(const CDocument& doc) {
+  return doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
+
 EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
   EpComponents c;
   if (horizontal) {
@@ -316,8 +320,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
       e = CalcKusabiKiri(doc, in, K);
     }
     trials = std::move(e.trials);
-    st =
-        StoreWedgePressure(e.status, K, e, doc.Overturning() == OverturningCheck::kLineOfThrust, r);
+    st = StoreWedgePressure(e.status, K, e, EpTakenHorizontal(doc), r);
     if (!st) return st;
     r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb);
     return st;
@@ -332,8 +335,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     StoreCoulombTerms(cr, r);
     return cr.status;
   }
-  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha),
-               doc.Overturning() == OverturningCheck::kLineOfThrust, r);
+  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha), EpTakenHorizontal(doc), r);
   return cr.status;
 }
 

@@ -173,17 +173,12 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, double x0, doub
   return StabStatus::Ok();
 }
 
-// What the sums are taken about: the origin (x0, y0) and the crest's height Hc
-// above the base, which the loads on the crest are measured from.
-struct SumFrame {
-  double Hc = 0, x0 = 0, y0 = 0;
-};
-
-// Vehicle collision, rock fall and wind in slots 0.. in that order; a
-// collision acts at the middle of the crest of the outline.
-StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, const SumFrame& frame,
+// Vehicle collision, rock fall and wind in slots 0.. in that order, their
+// heights measured up from the crest of the outline (HorzLoadCrestHeight); a
+// collision acts at the middle of that crest, its arm from x0.
+StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, double x0,
                            const KutaiOutline& outline, CAntRes& r) {
-  const double Hc = frame.Hc, x0 = frame.x0, y0 = frame.y0;
+  const double Hc = HorzLoadCrestHeight(doc, outline);
   const DPoint& crestFront = outline.crestFront;
   const DPoint& crestBack = outline.crestBack;
   r.HorzLoadSgmV = r.HorzLoadSgmVX = r.HorzLoadSgmH = r.HorzLoadSgmHY = 0;
@@ -212,11 +207,11 @@ StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, const SumF
     ++n;
   };
   if (crash)
-    place("自動車衝突荷重", doc.AutoCrashLoad / doc.WallL, doc.AutoCrashHigh + Hc - y0,
+    place("自動車衝突荷重", doc.AutoCrashLoad / doc.WallL, doc.AutoCrashHigh + Hc,
           doc.AutoCrashV / doc.WallL, (crestFront.X + crestBack.X) / 2 - x0);
   if (stone)
-    place("落石衝突荷重", 2 * doc.StoneLoad / doc.WallL, doc.StoneHight * 2 / 3 + Hc - y0, 0, 0);
-  if (wind) place("風荷重", doc.WindHight * doc.WindLoad, doc.WindPos + Hc - y0, 0, 0);
+    place("落石衝突荷重", 2 * doc.StoneLoad / doc.WallL, doc.StoneHight * 2 / 3 + Hc, 0, 0);
+  if (wind) place("風荷重", doc.WindHight * doc.WindLoad, doc.WindPos + Hc, 0, 0);
   // A slot no load fills has no name, as in a new record.
   for (int i = n; i < 3; ++i) r.SetHorzLoadNam(i, "");
   for (int i = 0; i < n; ++i) {
@@ -279,17 +274,9 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   const bool mixed = wt == WallKind::kMixed;
 
   // 1. Reference values.
-  double Hc = doc.WallH, x0 = p[0].X, y0 = p[4].Y, B = p[4].X - p[0].X;
-  if (wt == WallKind::kLeaning) {
-    Hc = doc.MtwH2 + doc.MtwH1;
-  } else if (mixed) {
-    Hc = p[9].Y - p[4].Y;
-    const DPoint base = UpperWallBaseFront(doc, p);
-    x0 = base.X;
-    y0 = base.Y;
-    B = p[3].X - p[2].X;
-  }
-  r.Breadth = B;
+  const DPoint origin = ForceSumOrigin(doc, p);
+  const double x0 = origin.X, y0 = origin.Y;
+  r.Breadth = mixed ? p[3].X - p[2].X : p[4].X - p[0].X;
 
   // 2. Body.
   const bool inertia = BodyInertia(doc, k);
@@ -306,7 +293,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
       doc, k, state, [&doc](int s, int j) { return doc.SoilW1(s, j); }, r);
 
   // 5. Horizontal loads, 6. other loads.
-  StabStatus st = HorizontalLoads(doc, k, {Hc, x0, y0}, outline, r);
+  StabStatus st = HorizontalLoads(doc, k, x0, outline, r);
   if (st)
     st = OtherLoads(
         doc, k, x0, y0, [y0](double y) { return y >= y0; }, r);
@@ -377,6 +364,15 @@ void SumItems(UpperWallLoad& load) {
 }
 
 }  // namespace
+
+DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
+  if (doc.Wall() == WallKind::kMixed) return UpperWallBaseFront(doc, p);
+  return {p[0].X, p[4].Y};
+}
+
+double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline) {
+  return (outline.crestFront.Y + outline.crestBack.Y) / 2 - ForceSumOrigin(doc, outline.points).Y;
+}
 
 DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
   return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};

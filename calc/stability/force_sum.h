@@ -25,6 +25,17 @@ class CAntRes;
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiOutline& outline, CAntRes& res);
 
+// The point wall part 0's sums are taken about: the toe's vertical at the
+// level of the heel's bottom, or for a mixed wall the upper wall's base front
+// (UpperWallBaseFront).
+DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p);
+
+// The height H_P of the crest of the outline above the level of the sums'
+// origin: the horizontal loads (vehicle collision, rock fall, wind) are
+// measured up from the crest. It is not the wall's stated height where the
+// toe stands above the heel (a leaning wall on a sloped base).
+double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline);
+
 // The base the upper wall of a mixed wall is checked on: the level of its
 // back foot P10, from its front face carried down to that level. Its earth
 // pressure's arm and height are measured from this point.

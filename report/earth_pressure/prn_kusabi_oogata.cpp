@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
-#include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -29,6 +28,20 @@ void LegendTail(PrnFile& f, const std::string& unit) {
   f.Line("　　　　X<sub>P </sub> ：主働土圧合力のX方向の作用位置 (m)");
   f.Line("　　　　Y<sub>P </sub> ：主働土圧合力のY方向の作用位置 (m)");
   f.Line("　　　　B<sub>  </sub> ：つま先から土圧作用面の下端までの水平距離 (m)");
+}
+
+// The method's components of P_A: wholly horizontal under the line of thrust,
+// as the calculation takes them.
+void MethodComponents(PrnFile& f, const CDocument& doc) {
+  f.Line("主働土圧合力の鉛直及び水平成分");
+  if (EpTakenHorizontal(doc)) {
+    f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
+    f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
+    f.Line("　　　全土圧を水平方向に作用させるものとする。");
+    return;
+  }
+  f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α+δ)</math>");
+  f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
 }
 
 // Whether the natural ground stands apart from the heel: by the distance
@@ -58,9 +71,7 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
     f.Empty();
     f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
     f.Empty();
-    f.Line("主働土圧合力の鉛直及び水平成分");
-    f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α+δ)</math>");
-    f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
+    MethodComponents(f, doc);
     f.Empty();
     f.Line("土圧の作用位置");
     f.Empty();
@@ -104,9 +115,7 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
   f.Line("　　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Line("　　<math>P_A1_=<box>W･secθ･sin(ω_A_-φ+θ)-c･l･cosφ<over>cos(ω_A_-φ-α-δ)</box></math>");
   f.Empty();
-  f.Line("主働土圧合力の鉛直及び水平成分");
-  f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α+δ)</math>");
-  f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
+  MethodComponents(f, doc);
   f.Empty();
   f.Line("土圧の作用位置");
   f.Empty();
@@ -202,7 +211,6 @@ void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
                 NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
-  if (wc.k1) PrnKusabiNoPull(f, k.fPa, "　　", "P<sub>A</sub>");
 }
 
 // The natural ground apart: the blend of its wedge and the embankment wedge.
@@ -223,7 +231,6 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
                 NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
   f.Empty();
   f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
-  if (wc.k1) PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>");
 
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
@@ -237,7 +244,6 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
          {K0.fOmega * kDeg});
   f.Empty();
   f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
-  if (wc.k0) PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>");
   f.Empty();
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kDeg});
@@ -251,9 +257,9 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
   // Where the calculation blends nothing, the numbers would not give the
   // thrust it took.
   if (OogataBlends(d, r.D1)) {
-    PrnSignedLine(
-        f, "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-        {d, r.D1, r.D1, KusabiAdoptedPa(K0.fPa), KusabiAdoptedPa(K1.fPa), KusabiAdoptedPa(K1.fPa)});
+    PrnSignedLine(f,
+                  "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, wc.unit});
@@ -277,8 +283,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
   const double a = wc.K1.fAlpha * kDeg, dl = wc.K1.fDelta * kDeg;
-  if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
-    // The line of thrust takes the whole resultant horizontal.
+  if (EpTakenHorizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
   } else {

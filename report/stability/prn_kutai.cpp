@@ -375,20 +375,21 @@ std::vector<Entry> BuoyancyEntries(const CDocument& doc, const KutaiPart& k, con
   return entries;
 }
 
-// Front soil in the order (w 0, s 0), (0, 1), (1, 0), (1, 1); an entry with
-// water needs the state's buoyancy (buoyant). An entry whose polygon is
-// missing (the water-ignored one flagged for the cases with water) is left out.
+// Front soil in the order (w 0, s 0), (0, 1), (1, 0), (1, 1). An entry whose
+// polygon is missing (the water-ignored one flagged for the cases with water)
+// is left out, and so is a submerged correction that weighs nothing: every
+// other one is a row of the force tables, whether or not the body's own
+// buoyancy (from the back water level) weighs something.
 std::vector<Entry> SoilEntries(const CDocument& doc, const KutaiPart& k, const SoilFlags& flags,
-                               const bool* buoyant,
                                const std::function<WeightPtr(int, int)>& polygonOf,
                                const char* name, const char* watered, bool thrustFigure) {
   const int16_t level = PrnLevel(doc, 3);
   std::vector<Entry> entries;
   for (int w = 0; w < 2; ++w) {
     for (int s = 0; s < 2; ++s) {
-      if (!flags.on[w][s] || (w == 1 && !buoyant[s])) continue;
+      if (!flags.on[w][s]) continue;
       const WeightPtr poly = polygonOf(s, w);
-      if (!poly) continue;
+      if (!poly || (w == 1 && !HasWeight(poly))) continue;
       const std::string heading = std::string(s == 0 ? "<h#>常時　" : "<h#>地震時　") +
                                   (w == 0 ? "水位無視" : watered) + "</h#>";
       entries.push_back({name + k.digit + Digits(s, "00") + Digits(w, "00"),
@@ -437,8 +438,8 @@ void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const std::string& f
              {}, true);
   auto SW = [&doc](int s, int w) { return doc.SoilW1(s, w); };
   PrnEntries(f, doc, folder, "上部擁壁の前面土の重量及び重心位置",
-             SoilEntries(doc, u, FrontSoilFlags(doc, SW), BF, SW, "前面土面積", "水位考慮", false),
-             {}, false);
+             SoilEntries(doc, u, FrontSoilFlags(doc, SW), SW, "前面土面積", "水位考慮", false), {},
+             false);
 }
 
 }  // namespace
@@ -476,12 +477,12 @@ void PrnKutai(PrnFile& f, const CDocument& doc, const std::string& folder, int16
   }
   if (k.thrust) {
     PrnEntries(f, doc, folder, "前面土の重量及び重心位置(示力線計算用)",
-               SoilEntries(doc, k, FSS, BF, SWS, "示前面土面積", "水位考慮(浮力)", true),
+               SoilEntries(doc, k, FSS, SWS, "示前面土面積", "水位考慮(浮力)", true),
                k.thrustOrigin, false);
   }
   if (k.normal) {
     PrnEntries(f, doc, folder, "前面土の重量及び重心位置",
-               SoilEntries(doc, k, FS, BF, SW, "前面土面積", "水位考慮", false), k.origin, false);
+               SoilEntries(doc, k, FS, SW, "前面土面積", "水位考慮", false), k.origin, false);
   }
   if (k.lower) PrnUpperWallPolygons(f, doc, folder);
 }

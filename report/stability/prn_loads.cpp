@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
@@ -33,7 +35,21 @@ HorzKinds ReportedHorzKinds(const CDocument& doc, const std::vector<int32_t>& ca
   return h;
 }
 
-void HorzMethod(PrnFile& f, const HorzKinds& h) {
+// The legend of H_P: the crest's height above the level the table's arms
+// are measured from, which the sums add the loads' heights to.
+void CrestLegend(PrnFile& f, const CDocument& doc) {
+  const double hp = HorzLoadCrestHeight(doc, MakeKutaiOutline(doc, 0));
+  if (doc.Wall() == WallKind::kMixed) {
+    f.Line(
+        "　　　　　　H<sub>P</sub>：上部擁壁の底面(背面下端を通る水平面)から天端までの高さ = "
+        "##.### (m)",
+        {hp});
+  } else {
+    f.Line("　　　　　　H<sub>P</sub>：底面(かかと下端)から擁壁天端までの高さ = ##.### (m)", {hp});
+  }
+}
+
+void HorzMethod(PrnFile& f, const CDocument& doc, const HorzKinds& h) {
   const std::string& kN = kForceUnit;
   if (h.crash) {
     f.Empty();
@@ -46,7 +62,7 @@ void HorzMethod(PrnFile& f, const HorzKinds& h) {
     f.Line("　　ここに、P<sub>v</sub>：衝突時に擁壁天端に作用する鉛直荷重 (@)", {kN});
     f.Line("　　　　　　P<sub>h</sub>：自動車の衝突荷重 (@)", {kN});
     f.Line("　　　　　　L<sub> </sub>：擁壁の１ブロックの長さ (m)");
-    f.Line("　　　　　　H<sub>P</sub>：擁壁の高さ (m)");
+    CrestLegend(f, doc);
     f.Line("　　　　　　h<sub> </sub>：擁壁天端からの自動車荷重の作用高さ (m)");
   }
   if (h.stone) {
@@ -58,7 +74,7 @@ void HorzMethod(PrnFile& f, const HorzKinds& h) {
     f.Empty();
     f.Line("　　ここに、P<sub>y</sub>：落石の衝突荷重 (@)", {kN});
     f.Line("　　　　　　L<sub> </sub>：擁壁の１ブロックの長さ (m)");
-    f.Line("　　　　　　H<sub>P</sub>：擁壁の高さ (m)");
+    CrestLegend(f, doc);
     f.Line("　　　　　　h<sub>p</sub>：落石防止柵の高さ (m)");
   }
   if (h.wind) {
@@ -66,11 +82,11 @@ void HorzMethod(PrnFile& f, const HorzKinds& h) {
     f.Line("風荷重");
     f.Empty();
     f.Line("　　<math>H=p･h</math>");
-    f.Line("　　<math>Y=H_P_+y_p_/3</math>");
+    f.Line("　　<math>Y=H_P_+y_p_</math>");
     f.Empty();
     f.Line("　　ここに、p<sub> </sub>：単位面積当りの風荷重 (@/m<sup>2</sup>)", {kN});
     f.Line("　　　　　　h<sub> </sub>：風荷重の作用面の高さ (m)");
-    f.Line("　　　　　　H<sub>P</sub>：擁壁の高さ (m)");
+    CrestLegend(f, doc);
     f.Line("　　　　　　y<sub>p</sub>：擁壁天端から風荷重の作用位置までの高さ (m)");
   }
 }
@@ -96,7 +112,7 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
   }
   if (PrnSeriesOpen(f, doc, "水平荷重", flag)) {
     PrnHeading(f, doc, 3, "計算方法");
-    HorzMethod(f, ReportedHorzKinds(doc, cases));
+    HorzMethod(f, doc, ReportedHorzKinds(doc, cases));
   }
   CaseOpening(f, doc, i);
 

@@ -451,5 +451,72 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   ExpectRel(r.Breadth, 2.5);
 }
 
+// Collision, rock fall and wind stand on the crest of the outline the sums
+// use, its height above the heel's level: a toe raised on a sloped base lifts
+// the crest of a leaning wall above its stated height H1 + H2.
+TEST(CalcForceSum, HorizontalLoadsStandOnTheCrestOfTheOutline) {
+  struct Row {
+    const char* name;
+    int32_t wall;
+    double keisyaH, mtwH2, mtwH3;
+    double crest;  // crest above the heel's bottom, by hand
+  };
+  const Row rows[] = {
+      // 2.5 + 1.29 = 3.79 above the toe, which stands 0.27 above the heel.
+      {"leaning, toe 0.27 above the heel", 2, 0.27, 1.29, 0.2, 3.79 + 0.27},
+      {"leaning, level base", 2, 0, 1.29, 0.2, 3.79},
+      // No toe: the base rises by the back's drop 0.3 to the front.
+      {"leaning without a toe", 2, 0, 0, 0.3, 2.5 + 0.3},
+      // A gravity wall's height is measured from the heel already.
+      {"gravity, toe 0.27 above the heel", 1, 0.27, 0, 0, 3.79},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument d;
+    d.SetWallType(x.wall);
+    d.WallH = 3.79;
+    d.GrwB = 2.0;
+    d.GrwB1 = 0.3;
+    d.GrwB2 = 0.4;
+    d.MtwH1 = 2.5;
+    d.MtwH2 = x.mtwH2;
+    d.MtwH3 = x.mtwH3;
+    d.MtwB1 = 0.3;
+    d.MtwB2 = 2.03;
+    d.MtwB3 = 0.31;
+    d.MtwB4 = 0.67;
+    d.KeisyaH = x.keisyaH;
+    d.nKeisya = x.keisyaH > 0 ? 0 : 1;
+    d.WallL = 5;
+    d.SetnCase(1);
+    CKajyuCase& k = *d.pCase(0);
+    d.SetnAutoCrash(0, 0);
+    k.nAutoCrash = 1;
+    d.AutoCrashLoad = 50;
+    d.AutoCrashHigh = 0.93;
+    d.AutoCrashV = 60;
+    d.nStone = 0;
+    k.nStoneCrash = 1;
+    d.StoneLoad = 30;
+    d.StoneHight = 1.5;
+    d.nWind = 0;
+    k.nWind = 1;
+    d.WindHight = 2;
+    d.WindLoad = 3;
+    d.WindPos = 0.5;
+    CAntRes r;
+    ASSERT_TRUE(CalcForceSum(d, 0, 0, MakeKutaiOutline(d, 0), r));
+    // Collision 50 / 5 = 10 at crest + 0.93 (4.99 on the sloped leaning
+    // wall, 49.90 kN·m/m); rock fall 2 x 30 / 5 = 12 at crest + 1.0; wind
+    // 2 x 3 = 6 at crest + 0.5.
+    ExpectRel(r.HorzLoadH(0), 10);
+    ExpectRel(r.HorzLoadY(0), x.crest + 0.93);
+    ExpectRel(r.HorzLoadY(1), x.crest + 1.0);
+    ExpectRel(r.HorzLoadY(2), x.crest + 0.5);
+    ExpectRel(r.HorzLoadSgmHY, 10 * (x.crest + 0.93) + 12 * (x.crest + 1.0) + 6 * (x.crest + 0.5));
+    EXPECT_NEAR(HorzLoadCrestHeight(d, MakeKutaiOutline(d, 0)), x.crest, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace norva

@@ -745,6 +745,47 @@ TEST(WallForce, LowerWallOfMixedWall) {
   EXPECT_NEAR(r.Sgmc(0), (s.V / 1.35 + 6 * (s.HY - s.VX) / (1.35 * 1.35)) / 1000, 1e-12);
 }
 
+// The collision and wind arms of a section start at the crest, measured from
+// the heel's level as the sections are: an inclined base that lifts the toe
+// (0.15 here) leaves the crest where it is.
+TEST(WallForce, CrestHeightOfAnInclinedBaseIsMeasuredFromTheHeel) {
+  struct Row {
+    const char* name;
+    int32_t wall;
+    double crest;  // by hand
+  };
+  const Row rows[] = {
+      {"gravity: WallH above the heel", 1, 4.0},
+      {"leaning: toe 1.0 + back 3.0 on a toe raised 0.15", 2, 4.15},
+      {"mixed: lower 2 + upper 3", 3, 5.0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument d;
+    d.SetWallType(x.wall);
+    d.WallH = 4.0;
+    d.GrwB = 1.5;
+    d.GrwB1 = 0.3;
+    d.GrwB2 = 1.2;
+    d.GrwB3 = 0.2;
+    d.MxwH1 = 3;
+    d.MxwH2 = 2;
+    d.MtwH1 = 3;
+    d.MtwH2 = 1;
+    d.MtwB1 = 0.3;
+    d.MtwB2 = 1;
+    d.MtwB3 = 0.4;
+    d.MtwB4 = 0.5;
+    d.BlkN = 0.3;
+    d.BlkT = 0.35;
+    d.nKeisya = 0;
+    d.KeisyaH = 0.15;
+    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+    ASSERT_NEAR(p[0].Y, 0.15, 1e-12);
+    EXPECT_NEAR(WallTopHeight(d, p), x.crest, 1e-12);
+  }
+}
+
 // Leaning wall under road earthworks: the back-face reaction above the
 // section is taken on its own back face (points 3 to 6) and stored, but does
 // not enter the section forces.

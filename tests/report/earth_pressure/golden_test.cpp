@@ -393,6 +393,36 @@ TEST_F(EpGoldens, LargeBlockInputAngleIsTheOneTheWedgeUsed) {
   }
 }
 
+TEST_F(EpGoldens, LargeBlockUnderTheLineOfThrustPrintsThePressureHorizontal) {
+  // The line of thrust takes the whole P_A horizontal (P_AV 0, P_AH = P_A =
+  // 25.75): the lines say so, in the method and in the case, and print no
+  // P_A·sin(α+δ) whose operands would give another value.
+  auto doc = LargeBlock(0, Wedge());
+  doc->nTentou = 3;
+  CAntRes& r = *doc->AntRes(0, 0);
+  r.Pa = 25.75, r.Pav = 0, r.Pah = 25.75, r.D1 = 0;
+  for (const bool method : {true, false}) {
+    SCOPED_TRACE(method ? "method" : "case");
+    const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
+      if (method)
+        PrnDoatsuKusabiOogata(f, *doc, work_.path());
+      else
+        PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path());
+    }));
+    auto has = [&lines](const std::string& l) {
+      return std::find(lines.begin(), lines.end(), l) != lines.end();
+    };
+    for (const std::string& l : lines) EXPECT_EQ(l.find("sin(α"), std::string::npos) << l;
+    if (method) {
+      EXPECT_TRUE(has("　　<math>P_AV_&sp;=&sp;0.00</math>"));
+      EXPECT_TRUE(has("　　　全土圧を水平方向に作用させるものとする。"));
+    } else {
+      EXPECT_TRUE(has("　　P<sub>AV</sub> = 0.00 (kN/m)"));
+      EXPECT_TRUE(has("　　P<sub>AH</sub> = P<sub>A</sub> = 25.75 (kN/m)"));
+    }
+  }
+}
+
 TEST_F(EpGoldens, LargeBlockBeyondD1PrintsNoBlendNumbers) {
   // d ≥ d1: the calculation takes PA1; the numbers of the blend would not
   // give it, so only the stored thrust stands.

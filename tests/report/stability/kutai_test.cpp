@@ -134,15 +134,16 @@ TEST_F(KutaiSection, EntriesThatCannotBeShownAreLeftOut) {
   doc->SetSoilW1(0, 1, test::Triangle(23, 0.2));
   const std::string text = Cp932ToUtf8(Write(*doc, 0));
   EXPECT_EQ(text.find("浮力及び重心位置"), std::string::npos);
-  // Without the state's buoyancy the water-considered entry is not shown,
-  // and the completed water-ignored one has no polygon: no soil block.
-  EXPECT_EQ(text.find("前面土の重量"), std::string::npos);
+  // The water-considered soil is a row of the force table whether or not the
+  // body takes buoyancy (its level is the back water's, the soil's the
+  // front's): it is shown alone, the completed water-ignored one having no
+  // polygon.
+  EXPECT_NE(text.find("<h3>常時　水位考慮</h3>"), std::string::npos);
+  EXPECT_EQ(text.find("水位無視"), std::string::npos);
 
-  // With buoyancy: the water-considered entry alone.
-  doc->SetFuryoku1(0, test::Triangle(-10, 0.2));
-  const std::string withWater = Cp932ToUtf8(Write(*doc, 0));
-  EXPECT_NE(withWater.find("<h3>常時　水位考慮</h3>"), std::string::npos);
-  EXPECT_EQ(withWater.find("水位無視"), std::string::npos);
+  // A submerged correction that weighs nothing is no row: no soil block.
+  doc->SetSoilW1(0, 1, test::Triangle(0, 0.2));
+  EXPECT_EQ(Cp932ToUtf8(Write(*doc, 0)).find("前面土の重量"), std::string::npos);
 }
 
 // The calculation takes the water-ignored front soil in every case with

@@ -32,6 +32,8 @@ void Slot(CAntRes& r, int j, const char* name, double V, double X, double H, dou
 TEST_F(LoadSections, HorizontalLoadsWithTheMethodOfEveryReportedKind) {
   CDocument doc;
   doc.SetWallType(1);
+  // H_P: the crest 3.000 above the heel; each load 0.500 above it, Y 3.500.
+  doc.WallH = 3.0;
   doc.bQuake = 0;
   doc.SetnAutoCrash(0, 0);
   doc.nStone = 0;

@@ -1,0 +1,692 @@
+#pragma once
+// The audit of a report's printed arithmetic: every printed "expression =
+// number" whose expression is plain arithmetic of printed numbers gives its
+// printed result within the rounding of what is printed. Each printed operand
+// with k decimals stands for [x - 0.5e-k, x + 0.5e-k] (an integer inside an
+// expression is an exact factor such as the 2 of B/2), the expression is
+// evaluated over those intervals, and the printed result's own rounding
+// interval must meet it. Segments holding a symbol or a word are not plain
+// arithmetic and are left alone; in a chain "a = b = c" each neighbouring
+// pair of plain sides is checked. Force tables reproduce their rows'
+// moments and their sums. Shared by the audit test and the statics test.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "text/cp932.h"
+
+namespace norva::printed_audit {
+
+// ---- intervals ------------------------------------------------------------------
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kPi = 3.14159265358979323846;
+
+struct Iv {
+  double lo = 0, hi = 0;
+  bool Bounded() const { return std::isfinite(lo) && std::isfinite(hi); }
+};
+
+inline Iv Whole() { return {-kInf, kInf}; }
+inline Iv Add(Iv a, Iv b) { return {a.lo + b.lo, a.hi + b.hi}; }
+inline Iv Neg(Iv a) { return {-a.hi, -a.lo}; }
+
+inline Iv Mul(Iv a, Iv b) {
+  const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+  for (double v : p)
+    if (std::isnan(v)) return Whole();
+  return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+}
+
+inline Iv Div(Iv a, Iv b) {
+  if (b.lo <= 0 && b.hi >= 0) return Whole();
+  return Mul(a, {1 / b.hi, 1 / b.lo});
+}
+
+inline Iv Power(Iv a, double n) {
+  if (n != std::floor(n) || n < 0) {
+    if (a.lo <= 0) return Whole();
+    const double x = std::pow(a.lo, n), y = std::pow(a.hi, n);
+    return {std::min(x, y), std::max(x, y)};
+  }
+  Iv r{1, 1};
+  for (int i = 0; i < n; ++i) r = Mul(r, a);
+  if (static_cast<int>(n) % 2 == 0 && a.lo < 0 && a.hi > 0) r.lo = 0;  // x·x, not x·y
+  return r;
+}
+
+// The root of a negative number is no printed arithmetic: an empty interval
+// that meets nothing.
+inline Iv Sqrt(Iv a) {
+  if (a.hi < 0) return {kInf, -kInf};
+  return {std::sqrt(std::max(0.0, a.lo)), std::sqrt(a.hi)};
+}
+
+// sin, cos or tan of an interval of degrees: the ends, and every turning
+// point (or pole) inside.
+inline Iv Trig(char f, Iv deg) {
+  if (!deg.Bounded() || deg.hi - deg.lo > 90) return Whole();
+  auto at = [f](double d) {
+    const double r = d * kPi / 180;
+    return f == 's' ? std::sin(r) : f == 'c' ? std::cos(r) : std::tan(r);
+  };
+  Iv r{std::min(at(deg.lo), at(deg.hi)), std::max(at(deg.lo), at(deg.hi))};
+  const double first = f == 'c' ? 0 : 90;
+  for (double k = std::ceil((deg.lo - first) / 180); first + 180 * k <= deg.hi; ++k) {
+    if (f == 't') return Whole();
+    const double v = at(first + 180 * k);
+    r = {std::min(r.lo, v), std::max(r.hi, v)};
+  }
+  return r;
+}
+
+// The functions of printed degrees; cosec, sec and cot as reciprocals.
+struct Function {
+  const char32_t* name;
+  char base;
+  bool reciprocal;
+};
+inline const Function kFunctions[] = {{U"cosec", 's', true}, {U"sin", 's', false},
+                                      {U"cos", 'c', false},  {U"tan", 't', false},
+                                      {U"cot", 't', true},   {U"sec", 'c', true}};
+
+// The length of the function name starting (or, backwards, ending) at i.
+inline std::size_t FunctionAt(const std::u32string& s, std::size_t i, bool ending) {
+  for (const Function& fn : kFunctions) {
+    const std::u32string name(fn.name);
+    if (ending && i < name.size()) continue;
+    if (s.compare(ending ? i - name.size() : i, name.size(), name) == 0) return name.size();
+  }
+  return 0;
+}
+
+inline Iv Inverse(char f, Iv x) {
+  if (f == 't') return {std::atan(x.lo), std::atan(x.hi)};
+  if (x.lo < -1 || x.hi > 1) return {kInf, -kInf};
+  if (f == 's') return {std::asin(x.lo), std::asin(x.hi)};
+  return {std::acos(x.hi), std::acos(x.lo)};
+}
+
+inline bool Meet(Iv a, Iv b) {
+  const double slack = 1e-9 * std::max({1.0, std::fabs(a.lo), std::fabs(b.lo)});
+  return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
+}
+
+// ---- the markup as text -----------------------------------------------------------
+
+inline std::u32string Decode(const std::string& s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t v = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n && i + k < s.size(); ++k) v = (v << 6) | (s[i + k] & 0x3F);
+    out.push_back(v);
+    i += n;
+  }
+  return out;
+}
+
+inline std::string Encode(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Fraction boxes as three marks, a root box as √( ), superscripts as ^x^
+// and subscripts as _x_ (as formulas write them), every other tag, "&sp;"
+// and "&nbsp;" as a space, units in parentheses after a space dropped.
+inline constexpr char32_t kBox = 1, kOver = 2, kBoxEnd = 3;
+
+inline std::u32string PlainLine(std::string line) {
+  static const std::regex sp("&sp;|&nbsp;"), box("<box>"), over("<over>"), boxEnd("</box>"),
+      root("<sqrt>"), rootEnd("</sqrt>"), sup("</?sup>"), sub("</?sub>"), tag("<[^>]*>"),
+      unit("( |\xE3\x80\x80)\\((?:[^()0-9{}]|\\^[0-9]\\^)+\\)");
+  line = std::regex_replace(line, sp, " ");
+  line = std::regex_replace(line, box, "\x01");
+  line = std::regex_replace(line, over, "\x02");
+  line = std::regex_replace(line, boxEnd, "\x03");
+  line = std::regex_replace(line, root, "√(");
+  line = std::regex_replace(line, rootEnd, ")");
+  line = std::regex_replace(line, sup, "^");
+  line = std::regex_replace(line, sub, "_");
+  line = std::regex_replace(line, tag, " ");
+  line = std::regex_replace(line, unit, " ");
+  return Decode(line);
+}
+
+// ---- plain arithmetic --------------------------------------------------------------
+
+inline bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\x3000'; }
+inline bool IsTimes(char32_t c) {
+  return c == U'×' || c == U'·' || c == U'･' || c == U'・' || c == U'⋅' || c == U'*';
+}
+inline bool IsDivide(char32_t c) { return c == U'/' || c == U'÷' || c == U'／'; }
+inline bool IsMinus(char32_t c) { return c == U'-' || c == U'−' || c == U'－'; }
+inline bool IsPlus(char32_t c) { return c == U'+' || c == U'＋'; }
+
+// Recursive descent over one side of an "=". sign chooses the upper (+1) or
+// lower (-1) sign of a "±".
+class Arithmetic {
+ public:
+  Arithmetic(const std::u32string& s, int sign) : s_(s), sign_(sign) {}
+
+  // The side's interval, or nothing when it is not plain arithmetic.
+  std::optional<Iv> Side() {
+    // "-----" marks a value that was never calculated.
+    if (s_.find(U"---") != std::u32string::npos) return std::nullopt;
+    Iv v = Sum();
+    Skip();
+    if (!ok_ || i_ != s_.size() || numbers_ == 0) return std::nullopt;
+    // A lone printed integer is a rounded result, not an exact factor.
+    if (ops_ == 0 && loneInteger_) v = {v.lo - 0.5, v.hi + 0.5};
+    return v;
+  }
+  bool HasOperator() const { return ops_ > 0; }
+
+ private:
+  void Skip() {
+    while (i_ < s_.size() && IsSpace(s_[i_])) ++i_;
+  }
+  char32_t Peek() {
+    Skip();
+    return i_ < s_.size() ? s_[i_] : 0;
+  }
+  bool Word(const char32_t* w) {
+    Skip();
+    const std::u32string word(w);
+    if (s_.compare(i_, word.size(), word) != 0) return false;
+    i_ += word.size();
+    return true;
+  }
+  Iv Fail() {
+    ok_ = false;
+    return Whole();
+  }
+
+  Iv Sum() {
+    Iv v = Product();
+    for (char32_t c = Peek(); ok_; c = Peek()) {
+      int s = IsPlus(c) ? 1 : IsMinus(c) ? -1 : c == U'±' ? sign_ : c == U'∓' ? -sign_ : 0;
+      if (s == 0) break;
+      ++i_;
+      ++ops_;
+      const Iv r = Product();
+      v = Add(v, s > 0 ? r : Neg(r));
+    }
+    return v;
+  }
+
+  // Starts a factor that may follow another without a sign between them.
+  bool StartsFactor(char32_t c) {
+    return c == U'(' || c == U'（' || c == kBox || c == U'√' || c == U'½' || c == U'⅓' ||
+           FunctionAt(s_, i_, false) > 0;
+  }
+
+  Iv Product() {
+    Iv v = Unary();
+    for (char32_t c = Peek(); ok_; c = Peek()) {
+      if (IsTimes(c) || IsDivide(c)) {
+        ++i_;
+        ++ops_;
+        const Iv r = Unary();
+        v = IsTimes(c) ? Mul(v, r) : Div(v, r);
+      } else if (StartsFactor(c)) {
+        ++ops_;
+        v = Mul(v, Unary());
+      } else {
+        break;
+      }
+    }
+    return v;
+  }
+
+  Iv Unary() {
+    const char32_t c = Peek();
+    if (IsMinus(c)) return ++i_, Neg(Unary());
+    if (IsPlus(c)) return ++i_, Unary();
+    if (c == U'±' || c == U'∓') {
+      ++i_, ++ops_;
+      return (c == U'±') == (sign_ > 0) ? Unary() : Neg(Unary());
+    }
+    return Powers(Primary());
+  }
+
+  // "^2^", "^-1/3^" and "²" after a factor.
+  Iv Powers(Iv v) {
+    while (ok_ && (Peek() == U'²' || Peek() == U'^')) {
+      ++ops_;
+      v = Power(v, s_[i_] == U'²' ? (++i_, 2.0) : Exponent());
+    }
+    return v;
+  }
+
+  // The exponent between two "^", an exact number.
+  double Exponent() {
+    const std::size_t end = s_.find(U'^', i_ + 1);
+    if (end == std::u32string::npos) {
+      ok_ = false;
+      return 1;
+    }
+    const std::u32string text = s_.substr(i_ + 1, end - i_ - 1);
+    i_ = end + 1;
+    const std::optional<Iv> e = Arithmetic(text, 1).Side();
+    if (!e) {
+      ok_ = false;
+      return 1;
+    }
+    return (e->lo + e->hi) / 2;
+  }
+
+  Iv Primary() {
+    const char32_t c = Peek();
+    if (c == U'(' || c == U'（') {
+      ++i_;
+      const Iv v = Sum();
+      if (Peek() != U')' && Peek() != U'）') return Fail();
+      ++i_;
+      return v;
+    }
+    if (c == kBox) {
+      ++i_, ++ops_;
+      const Iv top = Sum();
+      if (Peek() == kBoxEnd) return ++i_, top;  // a box that only groups
+      if (Peek() != kOver) return Fail();
+      ++i_;
+      const Iv bottom = Sum();
+      if (Peek() != kBoxEnd) return Fail();
+      ++i_;
+      return Div(top, bottom);
+    }
+    if (c == U'√') return ++i_, ++ops_, Sqrt(Unary());
+    if (c == U'½') return ++i_, ++ops_, Iv{0.5, 0.5};
+    if (c == U'⅓') return ++i_, ++ops_, Iv{1.0 / 3, 1.0 / 3};
+    for (const Function& fn : kFunctions) {
+      if (!Word(fn.name)) continue;
+      ++ops_;
+      // "tan^2^(x)" raises the function's value; "tan^-1^(x)" is its inverse,
+      // in radians.
+      const double n = i_ < s_.size() && s_[i_] == U'^' ? Exponent() : 1;
+      if (n == -1) return fn.reciprocal ? Fail() : Inverse(fn.base, Unary());
+      const Iv v = Trig(fn.base, Unary());
+      return Power(fn.reciprocal ? Div({1, 1}, v) : v, n);
+    }
+    if ((c >= U'0' && c <= U'9') || c == U'.') return Number();
+    return Fail();
+  }
+
+  Iv Number() {
+    const std::size_t from = i_;
+    int decimals = -1;
+    while (i_ < s_.size() && ((s_[i_] >= U'0' && s_[i_] <= U'9') || s_[i_] == U'.')) {
+      if (s_[i_] == U'.') {
+        if (decimals >= 0) return Fail();
+        decimals = 0;
+      } else if (decimals >= 0) {
+        ++decimals;
+      }
+      ++i_;
+    }
+    const double x = std::stod(Encode(s_.substr(from, i_ - from)));
+    if (i_ < s_.size() && s_[i_] == U'°') ++i_;
+    ++numbers_;
+    loneInteger_ = decimals < 0;
+    const double half = decimals < 0 ? 0 : 0.5 * std::pow(10.0, -decimals);
+    return {x - half, x + half};
+  }
+
+  const std::u32string& s_;
+  std::size_t i_ = 0;
+  int sign_;
+  bool ok_ = true;
+  int ops_ = 0, numbers_ = 0;
+  bool loneInteger_ = false;
+};
+
+inline const std::u32string kArith =
+    U"0123456789. \t\x3000+-−－＋×·･・⋅*/÷／()（）²√½⅓°^\x01\x02\x03±∓";
+
+inline bool IsLetter(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_' ||
+         (c >= U'Α' && c <= U'ω');
+}
+
+// The arithmetic at the start of a result side: up to the first character
+// that arithmetic does not use ("→ OK", "≦ σ_ca", ", r", "※"). A word glued
+// to a number ("0.5H") leaves no plain result.
+inline std::u32string ResultPart(const std::u32string& side) {
+  std::size_t i = 0;
+  while (i < side.size()) {
+    if (const std::size_t n = FunctionAt(side, i, false))
+      i += n;
+    else if (kArith.find(side[i]) != std::u32string::npos)
+      ++i;
+    else
+      break;
+  }
+  if (i < side.size() && i > 0 && !IsSpace(side[i - 1]) && IsLetter(side[i])) return U"";
+  return side.substr(0, i);
+}
+
+// The arithmetic at the end of a left side, after any words before it
+// ("1.50, 10×sin 30.00°" gives "10×sin 30.00°"). A number glued to a word
+// ("P1") is a name, not arithmetic.
+inline std::u32string LeftPart(const std::u32string& side) {
+  std::size_t i = side.size();
+  while (i > 0) {
+    if (const std::size_t n = FunctionAt(side, i, true))
+      i -= n;
+    else if (kArith.find(side[i - 1]) != std::u32string::npos)
+      --i;
+    else
+      break;
+  }
+  if (i > 0 && i < side.size() && IsLetter(side[i - 1]) && !IsSpace(side[i])) return U"";
+  return side.substr(i);
+}
+
+// "{a / b}": the pair of a "±" line, upper sign first.
+inline std::optional<std::pair<Iv, Iv>> PlusMinusPair(const std::u32string& side) {
+  const std::size_t open = side.find(U'{'), mid = side.find(U'/'), close = side.find(U'}');
+  if (open == std::u32string::npos || close == std::u32string::npos || mid > close) return {};
+  for (std::size_t k = 0; k < open; ++k)
+    if (!IsSpace(side[k])) return {};
+  const std::u32string a = side.substr(open + 1, mid - open - 1),
+                       b = side.substr(mid + 1, close - mid - 1);
+  const std::optional<Iv> x = Arithmetic(a, 1).Side(), y = Arithmetic(b, 1).Side();
+  if (!x || !y) return {};
+  return std::make_pair(*x, *y);
+}
+
+// ---- the audit ----------------------------------------------------------------------
+
+struct Audit {
+  int walls = 0, incomplete = 0;
+  int checked = 0;
+  std::vector<std::string> failures;
+  std::vector<std::string> topics;  // the chapter of each failure
+  std::map<std::string, int> byChapter;
+};
+
+inline std::string Show(Iv v) {
+  std::ostringstream o;
+  o.precision(6);
+  o << "[" << v.lo << ", " << v.hi << "]";
+  return o.str();
+}
+
+// Checks one pair of neighbouring sides; false when it was no plain pair.
+inline bool CheckPair(const std::u32string& left, const std::u32string& right, std::string& why) {
+  const bool pm = left.find(U'±') != std::u32string::npos;
+  if (pm) {
+    const auto pair = PlusMinusPair(right);
+    const std::u32string expr = LeftPart(left);
+    Arithmetic up(expr, 1), down(expr, -1);
+    const std::optional<Iv> u = up.Side(), d = down.Side();
+    if (!pair || !u || !d || !u->Bounded() || !d->Bounded()) return false;
+    if (!Meet(*u, pair->first) || !Meet(*d, pair->second))
+      why = "gives " + Show(*u) + " / " + Show(*d);
+    return true;
+  }
+  const std::u32string a0 = LeftPart(left), b0 = ResultPart(right);
+  Arithmetic l(a0, 1), r(b0, 1);
+  const std::optional<Iv> a = l.Side(), b = r.Side();
+  if (!a || !b || (!l.HasOperator() && !r.HasOperator())) return false;
+  if (!a->Bounded() || !b->Bounded()) return false;
+  if (!Meet(*a, *b)) why = "gives " + Show(*a) + " against " + Show(*b);
+  return true;
+}
+
+// The headings above a line, H1 to H3.
+struct Headings {
+  std::string h[3];
+
+  void Read(const std::string& line) {
+    static const std::regex tag("<H([1-3])>(.*?)</H[1-3]>");
+    std::smatch m;
+    if (!std::regex_search(line, m, tag)) return;
+    const int level = m[1].str()[0] - '1';
+    h[level] = m[2].str();
+    for (int k = level + 1; k < 3; ++k) h[k].clear();
+  }
+  std::string Full() const { return h[0] + " / " + h[1] + " / " + h[2]; }
+  // The chapter and its item, without the check section or the load case.
+  std::string Topic() const {
+    auto item = [](const std::string& t) {
+      return !t.empty() && t.find("照査位置") == std::string::npos &&
+             t.find("荷重ケース") == std::string::npos;
+    };
+    return h[0] + " / " + (item(h[2]) ? h[2] : item(h[1]) ? h[1] : "");
+  }
+};
+
+// Fraction boxes shown as [a | b] in the failure list.
+inline std::string Readable(const std::u32string& plain) {
+  std::u32string r;
+  for (char32_t c : plain) {
+    if (c == kBox)
+      r += U"[";
+    else if (c == kOver)
+      r += U" | ";
+    else if (c == kBoxEnd)
+      r += U"]";
+    else
+      r += c;
+  }
+  return Encode(r);
+}
+
+inline std::vector<std::u32string> Sides(const std::u32string& plain) {
+  std::vector<std::u32string> sides(1);
+  for (char32_t c : plain) {
+    if (c == U'=' || c == U'＝')
+      sides.emplace_back();
+    else
+      sides.back().push_back(c);
+  }
+  return sides;
+}
+
+// The stem's edge stresses: "N/(b·h) ± 6·M/(b·h²)" on one line, the pair on
+// the next as "{ <box>σ1 (kN/m²) = …<atop>σ2 (kN/m²) = …</box>".
+inline bool CheckStackedPair(const std::u32string& expr, const std::string& next,
+                             std::string& why) {
+  static const std::regex upper("<box>\\s*(-?[0-9.]+)"), lower("<atop>\\s*(-?[0-9.]+)");
+  std::smatch u, l;
+  if (!std::regex_search(next, u, upper) || !std::regex_search(next, l, lower)) return false;
+  return CheckPair(expr, U"{" + Decode(u[1].str()) + U" / " + Decode(l[1].str()) + U"}", why);
+}
+
+// ---- force tables -------------------------------------------------------------------
+
+// The force tables: the general table of the stability chapter (V, H, x, y
+// and their moments), the line-of-thrust table and the stem's section forces
+// (N, S, X, Y, M = S·Y - N·X). Every row's moments reproduce from its force
+// and arm, and the sum row from the rows, within the rounding of what is
+// printed. The large-block table's moments combine two products a row and
+// the line-of-thrust uplift counts its moment with the overturning ones: only
+// their sums are checked.
+enum class Col { kNone, kV, kH, kX, kY, kVx, kHy, kMr, kMo, kM };
+
+struct ForceTable {
+  std::map<int, std::map<int, std::string>> cells;  // row, column, text
+  std::map<int, Col> cols;
+  bool footer = false;
+  int sumRow = -1;
+};
+
+inline Col ColumnOf(const std::string& head) {
+  static const std::pair<const char*, Col> kHeads[] = {
+      {"V (", Col::kV},   {"N (", Col::kV},   {"H (", Col::kH},      {"S (", Col::kH},
+      {"x (m)", Col::kX}, {"y (m)", Col::kY}, {"Mr (", Col::kMr},    {"Mo (", Col::kMo},
+      {"V･x", Col::kVx},  {"H･y", Col::kHy},  {"M=S･Y-N･X", Col::kM}};
+  for (const auto& [text, col] : kHeads)
+    if (head.rfind(text, 0) == 0) return col;
+  if (head == "X") return Col::kX;
+  if (head == "Y") return Col::kY;
+  return Col::kNone;
+}
+
+// One "<TD SROW=r, SCOL=c ...>text</TD>" line into the table.
+inline void ReadCell(const std::string& line, bool header, ForceTable& t) {
+  static const std::regex td("<TD SROW=\\s*([0-9]+), SCOL=([0-9]+)[^>]*>(.*)</TD>");
+  std::smatch m;
+  if (!std::regex_search(line, m, td)) return;
+  const int row = std::stoi(m[1].str()), col = std::stoi(m[2].str());
+  std::string text = m[3].str();
+  text.erase(0, text.find_first_not_of(' '));
+  if (header) {
+    if (const Col k = ColumnOf(text); k != Col::kNone) t.cols[col] = k;
+    return;
+  }
+  t.cells[row][col] = text;
+  if (t.footer) t.sumRow = row;
+}
+
+inline std::optional<Iv> Printed(const std::string& text) {
+  if (text.empty() || text.find("---") != std::string::npos) return std::nullopt;
+  return Arithmetic(Decode(text), 1).Side();
+}
+
+inline void CheckForceTable(
+    const ForceTable& t, bool largeBlock,
+    const std::function<void(const std::string&, const std::u32string&)>& record) {
+  std::map<Col, int> at;
+  for (const auto& [col, kind] : t.cols) at[kind] = col;
+  if (!at.count(Col::kV) || !at.count(Col::kH)) return;
+  auto value = [&](const std::map<int, std::string>& row, Col kind) -> std::optional<Iv> {
+    const auto c = at.find(kind);
+    if (c == at.end()) return std::nullopt;
+    const auto cell = row.find(c->second);
+    return cell == row.end() ? std::nullopt : Printed(cell->second);
+  };
+  auto check = [&](const char* what, std::optional<Iv> expected, std::optional<Iv> shown,
+                   const std::string& label) {
+    if (!expected || !shown || !expected->Bounded()) return;
+    record(Meet(*expected, *shown) ? "" : "gives " + Show(*expected) + " against " + Show(*shown),
+           Decode(label + ": " + what));
+  };
+  std::map<Col, Iv> sums;
+  std::map<Col, bool> summed;
+  for (const auto& [r, row] : t.cells) {
+    if (r == t.sumRow) continue;
+    const std::string label = row.count(0) ? row.at(0) : "";
+    const auto V = value(row, Col::kV), H = value(row, Col::kH);
+    const auto x = value(row, Col::kX), y = value(row, Col::kY);
+    auto product = [](std::optional<Iv> a, std::optional<Iv> b) -> std::optional<Iv> {
+      if (!a || !b) return std::nullopt;
+      return Mul(*a, *b);
+    };
+    if (!largeBlock) {
+      check("V･x", product(V, x), value(row, Col::kVx), label);
+      check("H･y", product(H, y), value(row, Col::kHy), label);
+      if (x) check("Mr", product(V, x), value(row, Col::kMr), label);
+      if (y) check("Mo", product(H, y), value(row, Col::kMo), label);
+      if (V && H && x && y)
+        check("M", Add(Mul(*H, *y), Neg(Mul(*V, *x))), value(row, Col::kM), label);
+    }
+    for (const auto& [kind, col] : at) {
+      if (kind == Col::kX || kind == Col::kY) continue;
+      if (const auto v = value(row, kind)) {
+        sums[kind] = summed[kind] ? Add(sums[kind], *v) : *v;
+        summed[kind] = true;
+      }
+    }
+  }
+  if (t.sumRow < 0) return;
+  const std::map<int, std::string>& total = t.cells.at(t.sumRow);
+  for (const auto& [kind, s] : sums) check("Σ", s, value(total, kind), "Σ");
+}
+
+// The audit of report text (UTF-8); AuditMarkup takes the CP932 markup.
+inline void AuditText(const std::string& utf8, const std::string& wall, Audit& audit) {
+  std::istringstream in(utf8);
+  std::string line;
+  Headings at;
+  // The last side of the line before, for a line that goes on with "=" (a
+  // "±" expression waits there for its stacked pair).
+  std::u32string carry;
+  auto record = [&](const std::string& why, const std::u32string& shown) {
+    ++audit.checked;
+    if (why.empty()) return;
+    ++audit.byChapter[at.Topic()];
+    audit.topics.push_back(at.Topic());
+    audit.failures.push_back(wall + " | " + at.Full() + " | " + Readable(shown) + " | " + why);
+  };
+  // The force table being read, and whether the large-block moments head it.
+  std::optional<ForceTable> table;
+  bool header = false, largeBlock = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    at.Read(line);
+    if (line.rfind("<TABLE", 0) == 0) {
+      table.emplace();
+    } else if (table) {
+      if (line == "<HEADER>") header = true;
+      if (line == "</HEADER>") header = false;
+      if (line == "<FOOTER>" || line == "<FOTTER>") table->footer = true;
+      if (line == "</TABLE>") {
+        CheckForceTable(*table, largeBlock, record);
+        table.reset();
+      } else {
+        ReadCell(line, header, *table);
+      }
+    } else if (line.rfind("<H", 0) == 0 && line.size() > 3 && std::isdigit(line[2])) {
+      largeBlock = false;
+    } else if (line == "底面つま先回りの転倒及び抵抗モーメント") {
+      largeBlock = true;
+    } else if (line == "合力作用位置の計算用") {
+      largeBlock = false;
+    }
+    // A stacked pair right of an "=" answers the "±" line before it.
+    const std::size_t atop = line.find("<atop>"), equals = line.find('=');
+    if (atop != std::string::npos && equals != std::string::npos && atop > equals) {
+      std::string why;
+      if (carry.find(U'±') != std::u32string::npos && CheckStackedPair(carry, line, why))
+        record(why, carry + U" = " + PlainLine(line));
+      carry.clear();
+      continue;
+    }
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (line.find('=') == std::string::npos && line.find("＝") == std::string::npos) {
+      carry.clear();
+      continue;
+    }
+    std::vector<std::u32string> sides = Sides(PlainLine(line));
+    std::u32string shown = PlainLine(line);
+    if (!carry.empty() && sides[0].find_first_not_of(U" \t\x3000") == std::u32string::npos) {
+      sides[0] = carry;
+      shown = carry + U" … " + shown;
+    }
+    for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
+      std::string why;
+      if (CheckPair(sides[k], sides[k + 1], why)) record(why, shown);
+    }
+    carry = sides.back();
+  }
+}
+
+inline void AuditMarkup(const std::string& cp932, const std::string& wall, Audit& audit) {
+  AuditText(Cp932ToUtf8(cp932), wall, audit);
+}
+
+}  // namespace norva::printed_audit
