@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
@@ -423,6 +424,15 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   auto deltaNote = [&] {
     if (deltaIsPhi) f.Line("　　　　i＞φのため、δ=φとする。");
   };
+  // Beyond phi the coefficient no longer follows the slope: said, as the
+  // trial wedge would give far more.
+  auto slopeNote = [&](const char* indent) {
+    if (!CoulombSlopeBeyondPhi(phi, iDeg)) return;
+    f.Empty();
+    f.Line(std::string(indent) +
+           "i＞φのため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
+           "ならない。");
+  };
   if (e.state != 0) {
     f.Line(
         "　　<math>K_A_=<box>cos^2^(φ－α－θ)<over>cosθcos^2^αcos(α＋δ＋θ)･(1+A)^2^</box></math>");
@@ -446,6 +456,7 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
     } else {
       f.Line("　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
+      slopeNote("　　　　");
       f.Empty();
       f.Line(
           "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
@@ -478,6 +489,7 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
     } else {
       f.Line("　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
+      slopeNote("　　　");
       f.Empty();
       f.Line(
           "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"

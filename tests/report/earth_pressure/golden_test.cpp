@@ -431,7 +431,7 @@ TEST_F(EpGoldens, LargeBlockMethodApartQuotesAPathWithABlank) {
 
 TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
   // i = 90° − atan 1.5 = 33.69° > φ = 30°: the coefficient takes δ = φ, and
-  // φ − i < 0 gives A = 0:
+  // φ − i < 0 gives A = 0, so it no longer grows with i (the section says so):
   //   KA = cos²(15.0686°) / (cos² 14.9314°·cos 44.9314°) = 0.932413 / 0.660952
   //      = 1.410713.
   auto doc = GravityCase();
@@ -452,6 +452,9 @@ TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
       "　　　　i＞φのため、δ=φとする。",
       "",
       "　　　φ－i&lt;0のため、sin(φ－i)=0とする。",
+      "",
+      "　　　i＞φのため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
+      "ならない。",
       "",
       "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></math>",
       "",
