@@ -311,13 +311,11 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
       for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), -1) << "screen " << s;
       continue;
     }
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], r.refusal);
+    EXPECT_EQ(told, std::vector<std::string>{r.refusal});
     // The screen's first problem, as the calculate command and the help line
     // take it.
     const std::vector<InputProblem> problems = InputProblems(d, r.screen);
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems.front().text, r.refusal);
+    EXPECT_EQ(problems.empty() ? std::string() : problems.front().text, r.refusal);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), s == r.screen ? 0 : -1) << "screen " << s;
   }
 }
