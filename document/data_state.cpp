@@ -303,12 +303,11 @@ void NiniCell(const CNini& L, const NiniField& f, const std::string& head, Probl
   const double hi = intensity ? kNiniIntensityMax : kNiniCoordinateMax;
   const double lo = intensity || (f.height && L.nType == 3) ? -hi : 0.0;
   if (!Entered(v)) {
-    out.push_back({Kind::kEmpty, cell + "が入力されていません。"});
+    out.push_back({Kind::kIncomplete, cell + "が入力されていません。"});
   } else if (f.height && L.nType != 3 && v < 0 && v >= -hi) {
     out.push_back({Kind::kLimit, cell + "（" + Given(v) +
                                      "）が擁壁の底面（Y = " + Metres(kNiniBaseY) +
-                                     "）より下にあり、荷重が擁壁に作用しませ"
-                                     "ん。" +
+                                     "）より下にあり、荷重が擁壁に作用しません。" +
                                      Metres(kNiniBaseY) + " 以上にしてください。"});
   } else if (!(v >= lo && v <= hi)) {
     out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask) + "）は " +
@@ -326,19 +325,18 @@ void NiniLoads(const CDocument& d, Problems& out) {
     const std::string head = "「荷重条件」の画面の任意荷重 No." + std::to_string(i + 1) +
                              Quoted(L->LoadName.c_str()) + "の";
     if (L->nType < 0 || L->nType > 3) {
-      out.push_back({Kind::kEmpty, head + "「荷重種類」が選択されていません。"});
+      out.push_back({Kind::kIncomplete, head + "「荷重種類」が選択されていません。"});
       continue;
     }
     if ((L->nTarget & 7) == 0)
-      out.push_back({Kind::kEmpty, head + "「考慮する計算」が選択されていません。"});
+      out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
     const size_t before = out.size();
     for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, head, out);
     if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > kNiniBaseY) continue;
     out.push_back({Kind::kLimit, head + "「作用位置 Y1」（" + Given(L->Y1) +
                                      "）と「作用位置 Y2」（" + Given(L->Y2) +
                                      "）がどちらも擁壁の底面（Y = " + Metres(kNiniBaseY) +
-                                     "）以下にあり、荷重が擁壁に作用しませ"
-                                     "ん。上端を " +
+                                     "）以下にあり、荷重が擁壁に作用しません。上端を " +
                                      Metres(kNiniBaseY) + " より上にしてください。"});
   }
 }
