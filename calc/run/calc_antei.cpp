@@ -22,6 +22,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
 #include "document/temp_files.h"
@@ -302,8 +303,10 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
     }
   }
   if (!taken) return "";
-  return "背面の地表面勾配 i（" + FormatPattern(beta, "#0.00") + "°）が内部摩擦角 φ（" +
-         FormatPattern(doc.Fai, "#0.00") +
+  // Printed with as many decimals as show the slope above phi.
+  const std::string pattern = DecimalPattern(DecimalsApart(beta, doc.Fai, 2));
+  return "背面の地表面勾配 i（" + FormatPattern(beta, pattern) + "°）が内部摩擦角 φ（" +
+         FormatPattern(doc.Fai, pattern) +
          "°）を超えています。\nクーロン式の主働土圧は、i が φ を超えると i によらず一定となり、"
          "勾配が急になっても大きくなりません。\n土圧を小さく見積もっているおそれがあります。";
 }

@@ -13,6 +13,8 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/wedge_case.h"
 
@@ -409,6 +411,16 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
 
 namespace {
 
+// "i＞φ" as a note says it: the section prints i and φ with two decimals;
+// where those print them alike (30.0007 against 30), the note gives both with
+// as many decimals as show i above φ.
+std::string SlopeAbovePhi(double i, double phi) {
+  const int decimals = DecimalsApart(i, phi, 2);
+  if (decimals == 2) return "i＞φ";
+  const std::string pattern = DecimalPattern(decimals);
+  return "i＞φ（i = " + FormatPattern(i, pattern) + "°、φ = " + FormatPattern(phi, pattern) + "°）";
+}
+
 // The coefficient with the terms of the record t (TermsOf).
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
@@ -422,15 +434,15 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   f.Empty();
   const bool deltaIsPhi = e.deltaKa != e.delta;
   auto deltaNote = [&] {
-    if (deltaIsPhi) f.Line("　　　　i＞φのため、δ=φとする。");
+    if (deltaIsPhi) f.Line("　　　　" + SlopeAbovePhi(iDeg, phi) + "のため、δ=φとする。");
   };
   // Beyond phi the coefficient no longer follows the slope: said, as the
   // trial wedge would give far more.
   auto slopeNote = [&](const char* indent) {
     if (!CoulombSlopeBeyondPhi(phi, iDeg)) return;
     f.Empty();
-    f.Line(std::string(indent) +
-           "i＞φのため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
+    f.Line(std::string(indent) + SlopeAbovePhi(iDeg, phi) +
+           "のため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
            "ならない。");
   };
   if (e.state != 0) {

@@ -191,6 +191,12 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
       // i = atan 2 = 63.43
       {"Coulomb at 63 degrees", 0, 0.5,
        "背面の地表面勾配 i（63.43°）が内部摩擦角 φ（30.00°）を超えています。"},
+      // atan 1.732 = 59.999272°, i = 30.000728°: above phi by less than
+      // two decimals show, printed with three ("30.001", "30.000").
+      {"Coulomb just above phi", 0, 1.732,
+       "背面の地表面勾配 i（30.001°）が内部摩擦角 φ（30.000°）を超えています。"},
+      // atan 1.733 = 60.013591°, i = 29.986409°: not steeper, not said.
+      {"Coulomb just below phi", 0, 1.733, ""},
       {"Coulomb at 26.57 degrees", 0, 2.0, ""},
       {"trial wedge at 45 degrees", 1, 1.0, ""},
   };
