@@ -316,6 +316,24 @@ void NiniCell(const CNini& L, const NiniField& f, const std::string& head, Probl
   }
 }
 
+// A load meant for the toe slab alone is used only where the toe slab is
+// checked (a gravity or leaning wall with a toe of width and height), and
+// there only when vertical: the check takes no horizontal load.
+void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Problems& out) {
+  if ((L.nTarget & 7) != 4) return;  // the toe slab's bit alone
+  const char* why = nullptr;
+  if (d.bFotCalc() == 0) {
+    why = "この擁壁はつま先版を照査しないため";
+  } else if (L.nType == 1 || L.nType == 3) {
+    why = "つま先版の設計は水平荷重を考慮しないため";
+  } else {
+    return;
+  }
+  out.push_back({Kind::kLimit, head + "「考慮する計算」が「つま先版の設計」だけですが、" + why +
+                                   "、荷重がどの計算にも使われません。「安定計算」か"
+                                   "「たて壁の設計」も選んでください。"});
+}
+
 // The user's loads that act in some case: a kind, a calculation that takes
 // them and every cell of their kind, lying where they act on the wall.
 void NiniLoads(const CDocument& d, Problems& out) {
@@ -330,6 +348,7 @@ void NiniLoads(const CDocument& d, Problems& out) {
     }
     if ((L->nTarget & 7) == 0)
       out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
+    ToeSlabOnly(d, *L, head, out);
     const size_t before = out.size();
     for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, head, out);
     if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > kNiniBaseY) continue;

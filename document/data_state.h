@@ -27,7 +27,8 @@ enum class InputProblemKind {
   kIncomplete,  // values that do not make a whole yet (a toe slab with one dimension, a
                 // user's load without its kind or a cell)
   kRange,       // a value outside what its box takes (input_ranges.h)
-  kLimit,       // a value beyond a height of the wall, or a section that cannot be built
+  kLimit,       // a value beyond a height of the wall, a section that cannot be built, or a
+                // value the wall has no use for (a load for a toe slab it does not check)
 };
 struct InputProblem {
   InputProblemKind kind;

@@ -61,6 +61,28 @@ Change PointLoadAt(double y) {
   };
 }
 
+// A load of kind `type` (0 vertical point, 1 horizontal point) of 10 kN at
+// (x, 0.5) for the calculations `target`, switched on in the first case.
+Change LoadFor(int16_t target, int16_t type, double x) {
+  return [=](CDocument& d) {
+    PointLoadAt(0.5)(d);
+    CNini& L = Load(d, d.nNiniCount() - 1);
+    L.nType = type;
+    L.nTarget = target;
+    L.X1 = x;
+    L.P1 = 10;
+  };
+}
+
+// A toe slab of 0.5 m by 0.5 m in front of a gravity wall, and a change after.
+Change WithToeSlab(Change then) {
+  return [then](CDocument& d) {
+    d.GrwB4 = 0.5;
+    d.GrwH1 = 0.5;
+    then(d);
+  };
+}
+
 Change Water(double front, double back) {
   return [front, back](CDocument& d) {
     d.nWater = 1;
@@ -114,6 +136,11 @@ std::vector<Row> Rows() {
     return std::string("「形状寸法」の画面「躯体」タブの「底面傾斜高さ ") + tab + "」（" + given +
            " m）が、底面を傾けられる高さ " + limit + " m（" + fields + "）以上です。" + limit +
            " m 未満にしてください。";
+  };
+  const char* pointHead = "「荷重条件」の画面の任意荷重 No.1「P」の";
+  auto toeOnly = [](const char* why) {
+    return std::string("「考慮する計算」が「つま先版の設計」だけですが、") + why +
+           "、荷重がどの計算にも使われません。「安定計算」か「たて壁の設計」も選んでください。";
   };
   return {
       // The user's loads: a load below the base acts on nothing; one with a
@@ -235,6 +262,38 @@ std::vector<Row> Rows() {
              d.SetSoilFH(1, 0.5);
              Water(1.0, 0.5)(d);
            }},
+
+      // A load for the toe slab alone is used only where the toe slab is
+      // checked (a gravity or leaning wall with a toe of width and height),
+      // and only when vertical.
+      {.name = "toe-slab load on a wall without a toe slab",
+       .file = InputsFile("load_toe_slab_only.nrv"),
+       .refusal = std::string(kLoadHead) + toeOnly("この擁壁はつま先版を照査しないため"),
+       .screen = 3},
+      {.name = "the same load for the stability too",
+       .file = InputsFile("load_toe_slab_only.nrv"),
+       .change = [](CDocument& d) { Load(d).nTarget = 5; }},
+      {.name = "toe-slab load on the toe slab",
+       .file = SampleFile("gravity.nrv"),
+       .change = WithToeSlab(LoadFor(4, 0, 0.3))},
+      {.name = "horizontal toe-slab load on the toe slab",
+       .file = SampleFile("gravity.nrv"),
+       .change = WithToeSlab(LoadFor(4, 1, 0.3)),
+       .refusal = std::string(pointHead) + toeOnly("つま先版の設計は水平荷重を考慮しないため"),
+       .screen = 3},
+      {.name = "toe-slab load on the leaning sample's toe",
+       .file = SampleFile("leaning.nrv"),
+       .change = LoadFor(4, 0, 0.3)},
+      {.name = "toe-slab load on a block wall",
+       .file = SampleFile("block_masonry.nrv"),
+       .change = LoadFor(4, 0, 0.3),
+       .refusal = std::string(pointHead) + toeOnly("この擁壁はつま先版を照査しないため"),
+       .screen = 3},
+      {.name = "toe-slab load on the mixed sample",
+       .file = SampleFile("mixed.nrv"),
+       .change = LoadFor(4, 0, 0.3),
+       .refusal = std::string(pointHead) + toeOnly("この擁壁はつま先版を照査しないため"),
+       .screen = 3},
 
       // The inclined base rises below the top of what stands on it.
       {.name = "base slope 9.999 on a 3 m gravity wall",

@@ -55,6 +55,10 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
        }},
       {"base_slope_9999.nrv", "「底面傾斜高さ Ｈ2」（9.999 m）",
        [](CDocument& d) { d.KeisyaH = 0.1; }},
+      {"load_toe_slab_only.nrv",
+       "任意荷重 No.1「L1」の「考慮する計算」が「つま先版の設計」だけですが、この擁壁はつま先版を"
+       "照査しない",
+       [](CDocument& d) { d.pNini(0)->nTarget = 5; }},
       {"mixed_upper_foot_below_base.nrv", "上部擁壁の背面下端が擁壁の底面より 0.128 m 下",
        [](CDocument& d) { d.MxwH3 = 0.1; }},
   };
