@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -209,10 +211,85 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out)
                                    " 以下にしてください。"});
 }
 
+// An angle as the messages print it.
+std::string Degrees(double v) { return FormatPattern(v, "#0.00") + "°"; }
+
+// Why the back face leaves the state no earth pressure: the angles whose sum
+// reaches 90°, as printed.
+std::string FaceTooSteep(double alpha, const BackFaceBound& b) {
+  std::string text = "壁背面の傾き α（" + Degrees(alpha) + "）と、" +
+                     (b.state == 0 ? "常時" : "地震時") + "の壁面摩擦角 δ（" +
+                     (b.deltaIsPhi ? "背面の勾配 i が φ を超えるため φ と同じ " : "") +
+                     Degrees(b.delta) + "）";
+  if (b.theta != 0) text += "、地震合成角 θ（" + Degrees(b.theta) + "）";
+  return text + "の和が 90° 以上になり、" +
+         (b.coulomb ? "土圧係数が求まりません。" : "試行くさびの土圧が求まりません。");
+}
+
+// The boxes that set the back face (on the section screen's 躯体 tab) and its
+// angles, for a face too steep at a level base already.
+std::string FaceFields(const CDocument& d, const BackFaceBound& b) {
+  struct Box {
+    const char* box;
+    int index;
+  };
+  static constexpr Box kGravity[] = {{"imnGrwSize", 0}, {"imnGrwSize", 1}, {"imnGrwSize", 2},
+                                     {"imnGrwSize", 3}, {"imnGrwSize", 4}, {"imnGrwSize", 5}};
+  static constexpr Box kLeaning[] = {{"imnMtwSize", 0}, {"imnMtwSize", 2}, {"imnMtwSize", 6}};
+  static constexpr Box kBlock[] = {{"imnBlockSize", 0}, {"imnBlockSize", 1}, {"imnBlockSize", 2},
+                                   {"imnBlockSize", 3}, {"imnBlockSize", 4}, {"imnFoundSize", 0},
+                                   {"imnFoundSize", 1}, {"imnFoundSize", 2}, {"imnFoundSize", 3}};
+  std::span<const Box> boxes = kBlock;
+  if (d.Wall() == WallKind::kGravity) boxes = kGravity;
+  if (d.Wall() == WallKind::kLeaning) boxes = kLeaning;
+  std::string text;
+  for (const Box& x : boxes) {
+    const InputRange& r = Row(x.box, x.index);
+    if (r.used(d)) text += Quoted(r.name);
+  }
+  const InputRange& keisya = Row("imnKeisya", d.WallType());
+  if (keisya.used(d)) text += Quoted(keisya.name);
+  if (b.deltaIsPhi) {
+    text += "、" + InputFieldPlace(Row("imnFai", -1)) + "、" + InputFieldPlace(Row("imnNoriN", -1));
+  } else {
+    text += "、" + InputFieldPlace(Row("imnDelt", b.state));
+  }
+  if (b.theta != 0) text += "、" + InputFieldPlace(Row("imnKh", 1));
+  return text;
+}
+
+// The back face leaves every state the cases take an earth pressure. Where
+// the inclined base alone tilts it too far (it would not at a level base),
+// the base's rise is refused with the highest the box takes that does not;
+// otherwise the boxes that set the face and its angles are named.
+void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out) {
+  const std::optional<double> alpha = BackFaceAngleDeg(d, p);
+  const std::optional<BackFaceBound> bound = BackFaceBoundOf(d);
+  if (!alpha || !bound || *alpha < bound->Steepest()) return;
+  const std::string why = FaceTooSteep(*alpha, *bound);
+  if (const std::optional<double> rise = KeisyaWhereFaceReaches(d, bound->Steepest())) {
+    const InputRange& r = Row("imnKeisya", d.WallType());
+    // The highest value the box takes below the rise the face reaches.
+    const double highest = std::ceil(*rise * 1000) / 1000 - 0.001;
+    out.push_back(
+        {Kind::kLimit, InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
+                           "）では、底面の傾斜で壁背面が寝て、" + why +
+                           (highest >= r.lo ? Metres(highest) + " 以下にしてください。"
+                                            : std::string("底面を水平にしてください。"))});
+    return;
+  }
+  out.push_back({Kind::kLimit, "「形状寸法」の画面「躯体」タブ: " + why + FaceFields(d, *bound) +
+                                   "を見直してください。"});
+}
+
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out) {
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+  const size_t before = out.size();
   InclinedBase(d, out);
+  // The face turns with the base only below the height the base may rise to;
+  // the angles are those of the basic conditions, once they are in range.
+  if (out.size() == before && InputProblems(d, 0).empty()) BackFacePressure(d, p, out);
   if (d.Wall() == WallKind::kMixed) UpperWallFoot(p, out);
   ShearKeyWithinBase(d, p, out);
   // The back ground starts UraHd below the back end of the crest; below the

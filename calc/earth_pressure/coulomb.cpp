@@ -9,8 +9,6 @@ namespace norva {
 // angles have no coefficient (a 1e30 would be as wrong as an infinity).
 static constexpr double kTiny = 1e-12;
 
-bool CoulombSlopeBeyondPhi(double phi, double beta) { return beta > phi; }
-
 double CoulombKaDelta(double phi, double delta, double beta) {
   return CoulombSlopeBeyondPhi(phi, beta) ? phi : delta;
 }

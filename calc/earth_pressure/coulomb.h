@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/earth_pressure/ep_common.h"
+#include "document/back_face.h"  // CoulombSlopeBeyondPhi
 
 namespace norva {
 
@@ -28,11 +29,6 @@ std::optional<double> CoulombKpRadicand(double phi, double delta, double alpha, 
 
 // The passive resultant ½γH²Kp (kN/m) over a face of height H.
 double PassiveResultant(double Kp, double gam, double H);
-
-// Whether the backfill slope beta is steeper than phi (any one unit). Then
-// the active coefficient takes delta = phi and A = 0: it no longer grows with
-// the slope.
-bool CoulombSlopeBeyondPhi(double phi, double beta);
 
 // The wall friction angle the active coefficient takes: phi where the
 // backfill slope beta is steeper than phi, else delta (any one unit).

@@ -101,6 +101,23 @@ Change Keisya(double h) {
   };
 }
 
+Change Both(Change a, Change b) {
+  return [a, b](CDocument& d) {
+    a(d);
+    b(d);
+  };
+}
+
+void Wedge(CDocument& d) { d.Doatsu = 1; }
+
+// A block wall's courses laid level, its backfill concrete 1.0 m thick at the
+// foot and none at the crest.
+void HorizontalCourses(CDocument& d) {
+  d.nBlkSetup = 1;
+  d.BlkDeltT1 = 0;
+  d.BlkDeltT2 = 1.0;
+}
+
 const char* kLoadHead = "「荷重条件」の画面の任意荷重 No.1「L1」の";
 
 struct Row {
@@ -141,6 +158,24 @@ std::vector<Row> Rows() {
   auto toeOnly = [](const char* why) {
     return std::string("「考慮する計算」が「つま先版の設計」だけですが、") + why +
            "、荷重がどの計算にも使われません。「安定計算」か「たて壁の設計」も選んでください。";
+  };
+  const char* seismic = "地震時の壁面摩擦角 δ（15.00°）、地震合成角 θ（11.31°）";
+  const char* coefficient = "土圧係数が求まりません。";
+  const char* wedge = "試行くさびの土圧が求まりません。";
+  auto tilted = [](const char* tab, const char* given, const char* alpha, const char* angles,
+                   const char* what, const char* highest) {
+    return std::string("「形状寸法」の画面「躯体」タブの「底面傾斜高さ ") + tab + "」（" + given +
+           " m）では、底面の傾斜で壁背面が寝て、壁背面の傾き α（" + alpha + "°）と、" + angles +
+           "の和が 90° 以上になり、" + what + highest + " m 以下にしてください。";
+  };
+  auto wide = [seismic](const char* alpha, const char* keisya) {
+    return std::string("「形状寸法」の画面「躯体」タブ: 壁背面の傾き α（") + alpha + "°）と、" +
+           seismic +
+           "の和が 90° 以上になり、土圧係数が求まりません。「擁壁高さ Ｈ」「底面幅 Ｂ」「前面幅 "
+           "Ｂ1」「天端幅 Ｂ2」「つま先版張出長 Ｂ3」「つま先版高さ Ｈ1」" +
+           keisya +
+           "、「基本条件」の画面「地盤定数」欄の「壁面摩擦角 δ 地震時」、「基本条件」の画面「設計"
+           "水平震度」欄の「ｋH 裏込め土」を見直してください。";
   };
   return {
       // The user's loads: a load below the base acts on nothing; one with a
@@ -305,9 +340,89 @@ std::vector<Row> Rows() {
        .change = Keisya(3.0),
        .refusal = keisya("Ｈ2", "3.000", "3.000", "「擁壁高さ Ｈ」－「つま先版高さ Ｈ1」"),
        .screen = 1},
-      {.name = "gravity base slope 1 mm below",
+      // Raising the front of the base lays the gravity wall's back face
+      // down: it runs from its foot (2.4, Hk) to the crest's back end
+      // (1.0, 3.0), tan α = 1.4 / (3.0 - Hk). Coulomb's coefficient needs
+      // α + δ + θ < 90°: seismic (δ 15°, θ = atan 0.2 = 11.3099°) α <
+      // 63.6901°, 3.0 - Hk > 1.4 tan 26.3099° = 1.4 x 0.494447 = 0.692225,
+      // Hk < 2.307775 (the box takes 2.307 at most); normal (δ 20°) α < 70°,
+      // Hk < 3.0 - 1.4 tan 20° = 2.490442. At a level base α = 25.02°.
+      {.name = "gravity base slope 2.9: α = atan(1.4 / 0.1) = 85.91°",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .refusal = tilted("Ｈ2", "2.900", "85.91", seismic, coefficient, "2.307"),
+       .screen = 1},
+      {.name = "gravity base slope 1 mm below the wall's height: α = atan 1400",
        .file = InputsFile("base_slope_9999.nrv"),
-       .change = Keisya(2.999)},
+       .change = Keisya(2.999),
+       .refusal = tilted("Ｈ2", "2.999", "89.96", seismic, coefficient, "2.307"),
+       .screen = 1},
+      {.name = "gravity base slope at its highest, 2.307",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Keisya(2.307)},
+      {.name = "gravity base slope 2.308: α = atan(1.4 / 0.692) = 63.6975°",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Keisya(2.308),
+       .refusal = tilted("Ｈ2", "2.308", "63.70", seismic, coefficient, "2.307"),
+       .screen = 1},
+      {.name = "a modest base slope",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Keisya(0.5)},
+      // The trial wedge: α + δ < 90° (θ does not turn its divisor).
+      {.name = "trial wedge, base slope 2.490",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Both(Keisya(2.490), Wedge)},
+      {.name = "trial wedge, base slope 2.491: α = atan(1.4 / 0.509) = 70.02°",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Both(Keisya(2.491), Wedge),
+       .refusal = tilted("Ｈ2", "2.491", "70.02", "常時の壁面摩擦角 δ（20.00°）", wedge, "2.490"),
+       .screen = 1},
+      // On a backfill 1:1.5 (i = 33.69° > φ 30°) Coulomb takes δ = φ:
+      // seismic α < 90 - 30 - 11.3099 = 48.6901°, tan = 1.137878, Hk < 3.0 -
+      // 1.4 / 1.137878 = 1.769640 (normal: Hk < 3.0 - 1.4 tan 30° = 2.1917).
+      {.name = "backfill steeper than φ, base slope 2.9",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change =
+           [](CDocument& d) {
+             d.UragomeType = 1;
+             d.UraN = 1.5;
+           },
+       .refusal = tilted("Ｈ2", "2.900", "85.91",
+                         "地震時の壁面摩擦角 δ（背面の勾配 i が φ を超えるため φ と同じ "
+                         "30.00°）、地震合成角 θ（11.31°）",
+                         coefficient, "1.769"),
+       .screen = 1},
+      // A base 9.0 wide: the back face runs 8.0 across, α = atan(8 / 3) =
+      // 69.44° already at a level base, beyond the seismic 63.69°: the base
+      // slope is not the cause, the fields that set the angles are named.
+      {.name = "a wide base on a slope 1.0: α = atan(8 / 2) = 75.96°",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Both(Keisya(1.0), [](CDocument& d) { d.GrwB = 9.0; }),
+       .refusal = wide("75.96", "「底面傾斜高さ Ｈ2」"),
+       .screen = 1},
+      {.name = "the wide base level",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change =
+           [](CDocument& d) {
+             d.nKeisya = 1;
+             d.GrwB = 9.0;
+           },
+       .refusal = wide("69.44", ""),
+       .screen = 1},
+      // Block wall with horizontal courses, ⊿t1 0, ⊿t2 1.0, N 0.5 (cos =
+      // 0.894427), t 0.35, H 3.0, H1 0.35, trial wedge, δ 20°: the back runs
+      // from (B1 + (t + ⊿t2) / cos, H1 + Hk) to (x5 + t / cos, 3.0) with x5 =
+      // B1 + 0.5 h, h = 3.0 - 0.35 - Hk: tan α = (1.118034 - 0.5 h) / h,
+      // which reaches tan 70° = 2.747477 at h = 1.118034 / 3.247477 =
+      // 0.344278, Hk = 2.305722. At Hk 2.5, h = 0.15: α = atan(1.043034 /
+      // 0.15) = 81.82°.
+      {.name = "block wall on a base slope 2.5",
+       .file = SampleFile("block_masonry.nrv"),
+       .change = Both(Keisya(2.5), HorizontalCourses),
+       .refusal = tilted("Ｈ3", "2.500", "81.82", "常時の壁面摩擦角 δ（20.00°）", wedge, "2.305"),
+       .screen = 1},
+      {.name = "block wall on a base slope 2.305",
+       .file = SampleFile("block_masonry.nrv"),
+       .change = Both(Keisya(2.305), HorizontalCourses)},
       {.name = "block base slope at its height less the footing's 0.35",
        .file = SampleFile("block_masonry.nrv"),
        .change = Keisya(2.65),
@@ -319,6 +434,8 @@ std::vector<Row> Rows() {
        .refusal = keisya("Ｈ4", "3.500", "3.500", "「壁前面高さ Ｈ1」＋「底版前面高さ Ｈ2」"),
        .screen = 1},
       {.name = "leaning base slope 0.3", .file = SampleFile("leaning.nrv"), .change = Keisya(0.3)},
+      // The base lifts a leaning wall whole: its back face keeps its angle.
+      {.name = "leaning base slope 3.4", .file = SampleFile("leaning.nrv"), .change = Keisya(3.4)},
       {.name = "mixed base slope at the lower wall's 1.5",
        .file = SampleFile("mixed.nrv"),
        .change = Keisya(1.5),

@@ -55,6 +55,10 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
        }},
       {"base_slope_9999.nrv", "「底面傾斜高さ Ｈ2」（9.999 m）",
        [](CDocument& d) { d.KeisyaH = 0.1; }},
+      // The back face 1.4 m across over 3.0 - 2.9 m: Coulomb's coefficient
+      // needs the base slope below 2.3078 m (seismic).
+      {"base_slope_2900.nrv", "「底面傾斜高さ Ｈ2」（2.900 m）では、底面の傾斜で壁背面が寝て",
+       [](CDocument& d) { d.KeisyaH = 2.3; }},
       {"load_toe_slab_only.nrv",
        "任意荷重 No.1「L1」の「考慮する計算」が「つま先版の設計」だけですが、この擁壁はつま先版を"
        "照査しない",

@@ -16,6 +16,7 @@
 #include "calc/run/run_fixtures.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
@@ -168,6 +169,39 @@ TEST(InputFiles, TheWaterLevelSearchStaysBelowTheCrest) {
     EXPECT_LE(high->WatFH(s), 5.44 + 1e-9);
     EXPECT_EQ(high->WatFH(s), own->WatFH(s));
     EXPECT_EQ(high->WatBH(s), own->WatBH(s));
+  }
+}
+
+// A base slope the input check lets through leaves the gravity wall's back
+// face a Coulomb coefficient (base_slope_2900.nrv: H 3.0, the face 1.4 m
+// across, φ 30°, δ 20° normal and 15° seismic, kH 0.2, level backfill):
+// tan α = 1.4 / (3.0 - Hk),
+//   KA = cos²(φ - α - θ) / (cos θ cos²α cos(α + δ + θ) (1 + A)²),
+//   A = sqrt(sin(φ + δ) sin(φ - θ) / (cos(α + δ + θ) cos α)).
+// Hk 0.5: α = 29.2488°; normal A = 0.820061, KA = 0.607370; seismic
+// A = 0.677638, KA = 0.813337.
+// Hk 2.307, the highest the box takes: α = 63.6646°, seismic α + δ + θ =
+// 89.9745°; normal A = 2.797181, KA = 2.212254; seismic A = 33.891937,
+// KA = 4.790221.
+TEST(InputFiles, ABaseSlopeWithinItsLimitLeavesTheBackFaceACoefficient) {
+  struct Row {
+    double keisya;
+    double alphaDeg, kaNormal, kaSeismic;
+  };
+  const Row rows[] = {{0.5, 29.2488, 0.607370, 0.813337}, {2.307, 63.6646, 2.212254, 4.790221}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.keisya);
+    ScopedMessages msg;
+    auto d = Read(InputsFile("base_slope_2900.nrv"));
+    d->KeisyaH = r.keisya;
+    ASSERT_TRUE(InputProblems(*d, 1).empty()) << InputProblems(*d, 1).front().text;
+    CalcAntei(*d, 0, 0);
+    EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "土圧係数"));
+    for (int c = 0; c < 2; ++c) {
+      const CAntRes& res = *d->AntRes(0, c);
+      EXPECT_NEAR(res.Ep.alpha / kPerDeg, r.alphaDeg, 5e-5);
+      EXPECT_NEAR(res.Ka, c == 0 ? r.kaNormal : r.kaSeismic, 5e-7) << "case " << c + 1;
+    }
   }
 }
 
