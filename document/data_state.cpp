@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -135,27 +138,186 @@ void Above(const InputRange& r, double v, double limit, const char* what, Proble
                                    " 以下にしてください。"});
 }
 
+// How high the inclined base may rise at the toe: below the top of the part
+// of the wall that stands on it, which would otherwise have no front left.
+// The fields that height is made of, for the message.
+struct KeisyaLimit {
+  double height = 0;
+  std::string fields;
+};
+
+KeisyaLimit KeisyaLimitOf(const CDocument& d) {
+  auto name = [](const char* box, int index) { return Quoted(Row(box, index).name); };
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
+      return {d.WallH - d.BlkH1, name("imnBlockSize", 0) + "－" + name("imnFoundSize", 2)};
+    case WallKind::kGravity:
+      return {d.WallH - d.GrwH1, name("imnGrwSize", 0) + "－" + name("imnGrwSize", 5)};
+    case WallKind::kLeaning:
+      return {d.MtwH1 + d.MtwH2, name("imnMtwSize", 0) + "＋" + name("imnMtwSize", 1)};
+    default:
+      return {d.MxwH2, name("imnCongouSize", 5)};
+  }
+}
+
+void InclinedBase(const CDocument& d, Problems& out) {
+  const InputRange& r = Row("imnKeisya", d.WallType());
+  if (!r.used(d)) return;
+  const KeisyaLimit limit = KeisyaLimitOf(d);
+  if (!GreaterEqTol(d.KeisyaH, limit.height)) return;
+  out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
+                                   "）が、底面を傾けられる高さ " + Metres(limit.height) + "（" +
+                                   limit.fields + "）以上です。" + Metres(limit.height) +
+                                   " 未満にしてください。"});
+}
+
+// The upper wall of a mixed wall stands on the lower wall: the lowest point
+// of its base, its back foot (point 10; its front foot lies on the lower
+// wall's top), lies on or above the lower wall's base, which an inclined
+// base raises towards the toe.
+void UpperWallFoot(const KutaiPoints& p, Problems& out) {
+  const double B = p[4].X - p[0].X;
+  const double x = std::clamp(p[10].X - p[0].X, 0.0, std::max(B, 0.0));
+  const double base = B > 0 ? p[4].Y + (p[0].Y - p[4].Y) * (1 - x / B) : p[4].Y;
+  if (!LessTol(p[10].Y, base)) return;
+  const bool inclined = p[0].Y != p[4].Y;
+  out.push_back(
+      {Kind::kLimit,
+       "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
+           Metres(base - p[10].Y) +
+           " 下にあり、この擁壁は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」"
+           "「天端幅 Ｂ2」「天端の水平部分の幅 Ｂ3」「ブロック厚 ｔ」"
+           "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」" +
+           (inclined ? Quoted(Row("imnKeisya", 3).name) + Quoted(Row("imnCongouSize", 6).name) +
+                           Quoted(Row("imnCongouSize", 7).name)
+                     : std::string()) +
+           "を見直してください。"});
+}
+
+// A shear key lies under the base: from Xt to Xt + Bt, within the width B.
+void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out) {
+  if (d.Wall() == WallKind::kBlockMasonry) return;
+  const int t = d.WallType();
+  const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
+  const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
+  if (!at.used(d)) return;
+  const double B = p[4].X - p[0].X;
+  const double end = d.TokX + d.TokB;
+  if (!GreaterTol(end, B)) return;
+  out.push_back({Kind::kLimit, InputFieldPlace(at) + "（" + Given(d.TokX) + "）と" +
+                                   Quoted(width.name) + "（" + Given(d.TokB) + "）の和 " +
+                                   Metres(end) + " が底面幅 " + Metres(B) +
+                                   " を超え、突起が底面の外に出ます。和を " + Metres(B) +
+                                   " 以下にしてください。"});
+}
+
+// An angle as the messages print it.
+std::string Degrees(double v) { return FormatPattern(v, "#0.00") + "°"; }
+
+// Why the back face leaves the state no earth pressure: the angles whose sum
+// reaches 90°, as printed.
+std::string FaceTooSteep(double alpha, const BackFaceBound& b) {
+  std::string text = "壁背面の傾き α（" + Degrees(alpha) + "）と、" +
+                     (b.state == 0 ? "常時" : "地震時") + "の壁面摩擦角 δ（" +
+                     (b.deltaIsPhi ? "背面の勾配 i が φ を超えるため φ と同じ " : "") +
+                     Degrees(b.delta) + "）";
+  if (b.theta != 0) text += "、地震合成角 θ（" + Degrees(b.theta) + "）";
+  return text + "の和が 90° 以上になり、" +
+         (b.coulomb ? "土圧係数が求まりません。" : "試行くさびの土圧が求まりません。");
+}
+
+// The boxes that set the back face (on the section screen's 躯体 tab) and its
+// angles, for a face too steep at a level base already.
+std::string FaceFields(const CDocument& d, const BackFaceBound& b) {
+  struct Box {
+    const char* box;
+    int index;
+  };
+  static constexpr Box kGravity[] = {{"imnGrwSize", 0}, {"imnGrwSize", 1}, {"imnGrwSize", 2},
+                                     {"imnGrwSize", 3}, {"imnGrwSize", 4}, {"imnGrwSize", 5}};
+  static constexpr Box kLeaning[] = {{"imnMtwSize", 0}, {"imnMtwSize", 2}, {"imnMtwSize", 6}};
+  static constexpr Box kBlock[] = {{"imnBlockSize", 0}, {"imnBlockSize", 1}, {"imnBlockSize", 2},
+                                   {"imnBlockSize", 3}, {"imnBlockSize", 4}, {"imnFoundSize", 0},
+                                   {"imnFoundSize", 1}, {"imnFoundSize", 2}, {"imnFoundSize", 3}};
+  std::span<const Box> boxes = kBlock;
+  if (d.Wall() == WallKind::kGravity) boxes = kGravity;
+  if (d.Wall() == WallKind::kLeaning) boxes = kLeaning;
+  std::string text;
+  for (const Box& x : boxes) {
+    const InputRange& r = Row(x.box, x.index);
+    if (r.used(d)) text += Quoted(r.name);
+  }
+  const InputRange& keisya = Row("imnKeisya", d.WallType());
+  if (keisya.used(d)) text += Quoted(keisya.name);
+  if (b.deltaIsPhi) {
+    text += "、" + InputFieldPlace(Row("imnFai", -1)) + "、" + InputFieldPlace(Row("imnNoriN", -1));
+  } else {
+    text += "、" + InputFieldPlace(Row("imnDelt", b.state));
+  }
+  if (b.theta != 0) text += "、" + InputFieldPlace(Row("imnKh", 1));
+  return text;
+}
+
+// The back face leaves every state the cases take an earth pressure. Where
+// the inclined base alone tilts it too far (it would not at a level base),
+// the base's rise is refused with the highest the box takes that does not;
+// otherwise the boxes that set the face and its angles are named.
+void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out) {
+  const std::optional<double> alpha = BackFaceAngleDeg(d, p);
+  const std::optional<BackFaceBound> bound = BackFaceBoundOf(d);
+  if (!alpha || !bound || *alpha < bound->Steepest()) return;
+  const std::string why = FaceTooSteep(*alpha, *bound);
+  if (const std::optional<double> rise = KeisyaWhereFaceReaches(d, bound->Steepest())) {
+    const InputRange& r = Row("imnKeisya", d.WallType());
+    // The highest value the box takes below the rise the face reaches.
+    const double highest = std::ceil(*rise * 1000) / 1000 - 0.001;
+    out.push_back(
+        {Kind::kLimit, InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
+                           "）では、底面の傾斜で壁背面が寝て、" + why +
+                           (highest >= r.lo ? Metres(highest) + " 以下にしてください。"
+                                            : std::string("底面を水平にしてください。"))});
+    return;
+  }
+  out.push_back({Kind::kLimit, "「形状寸法」の画面「躯体」タブ: " + why + FaceFields(d, *bound) +
+                                   "を見直してください。"});
+}
+
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out) {
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
-  if (d.Wall() == WallKind::kMixed && LessTol(p[10].Y, 0)) {
-    out.push_back({Kind::kLimit,
-                   "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
-                       Metres(-p[10].Y) +
-                       " 下にあり、この擁壁は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」"
-                       "「天端幅 Ｂ2」「天端の水平部分の幅 Ｂ3」「ブロック厚 ｔ」"
-                       "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」を見直してください。"});
-  }
+  const size_t before = out.size();
+  InclinedBase(d, out);
+  // The face turns with the base only below the height the base may rise to;
+  // the angles are those of the basic conditions, once they are in range.
+  if (out.size() == before && InputProblems(d, 0).empty()) BackFacePressure(d, p, out);
+  if (d.Wall() == WallKind::kMixed) UpperWallFoot(p, out);
+  ShearKeyWithinBase(d, p, out);
   // The back ground starts UraHd below the back end of the crest; below the
   // base (y = 0) no face of the wall is left for it to press on.
-  Above(Row("imnHD", -1), d.UraHd, crestBack.Y, "擁壁背面の高さ", out);
+  const InputRange& hd = Row("imnHD", -1);
+  const bool groundOnWall = !GreaterTol(d.UraHd, crestBack.Y);
+  Above(hd, d.UraHd, crestBack.Y, "擁壁背面の高さ", out);
   // Water levels and the front soil are heights above y = 0, the base's
-  // lowest point, as are both ends of the crest.
+  // lowest point, as are both ends of the crest and the back ground. Soil
+  // or water in front higher than the ground behind would push the wall
+  // back: the wall retains nothing then.
   const double crest = std::max(crestFront.Y, crestBack.Y);
+  const double ground = crestBack.Y - d.UraHd;
+  const std::string groundText = "背面地盤の高さ " + Metres(ground) + "（擁壁背面の高さ " +
+                                 Metres(crestBack.Y) + " －" + Quoted(hd.name) + " " +
+                                 Metres(d.UraHd) + "）";
   for (const InputRange& r : InputRanges()) {
     const std::string_view box = r.box;
     if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
-    if (r.used(d)) Above(r, r.get(d), crest, "擁壁天端の高さ（底面から）", out);
+    if (!r.used(d)) continue;
+    const double v = r.get(d);
+    if (GreaterTol(v, crest)) {
+      Above(r, v, crest, "擁壁天端の高さ（底面から）", out);
+    } else if (box != "imnWatb" && groundOnWall && GreaterTol(v, ground)) {
+      out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(v) + "）が" + groundText +
+                                       "を超えています。" + Metres(ground) + " 以下にするか、" +
+                                       Quoted(hd.name) + "を見直してください。"});
+    }
   }
 }
 
@@ -169,6 +331,110 @@ void KajyuSettings(const CDocument& d, Problems& out) {
   if (d.nSnow == 0) ok = ok && d.nSnowType >= 0;
   if (d.nAutoCrash(0) == 0 || d.nAutoCrash(1) == 0) ok = ok && ZeroOrOne(d.nAutoCrashBougo);
   if (!ok) Setting(out, 3);
+}
+
+// The cells of the arbitrary-load editor's grid for a load kind, with the
+// names its column headings give them.
+struct NiniField {
+  double CNini::*member;
+  const char* name;
+  bool height;  // a Y coordinate, measured from the base
+};
+
+std::span<const NiniField> NiniFields(int16_t kind) {
+  static constexpr NiniField kPoint[] = {{&CNini::X1, "作用位置 X", false},
+                                         {&CNini::Y1, "作用位置 Y", true},
+                                         {&CNini::P1, "載荷荷重 P", false}};
+  static constexpr NiniField kVertical[] = {{&CNini::X1, "作用位置 X1", false},
+                                            {&CNini::X2, "作用位置 X2", false},
+                                            {&CNini::Y1, "作用位置 Y", true},
+                                            {&CNini::P1, "載荷荷重 P1", false},
+                                            {&CNini::P2, "載荷荷重 P2", false}};
+  static constexpr NiniField kHorizontal[] = {{&CNini::X1, "作用位置 X", false},
+                                              {&CNini::Y1, "作用位置 Y1", true},
+                                              {&CNini::Y2, "作用位置 Y2", true},
+                                              {&CNini::P1, "載荷荷重 P1", false},
+                                              {&CNini::P2, "載荷荷重 P2", false}};
+  if (kind == 2) return kVertical;
+  if (kind == 3) return kHorizontal;
+  return kPoint;
+}
+
+bool ActsInSomeCase(const CDocument& d, int i) {
+  for (int32_t c = 0; c < d.nCase(); ++c) {
+    const std::shared_ptr<CKajyuCase> k = d.pCase(c);
+    if (k && k->nNini(i) == 1) return true;
+  }
+  return false;
+}
+
+// One cell of a load: entered, finite and within what the grid takes. A
+// height below the base is a limit of the wall, not of the box; a
+// horizontal strip may reach below the base as long as it reaches above it
+// (only that part acts on the wall).
+void NiniCell(const CNini& L, const NiniField& f, const std::string& head, Problems& out) {
+  const double v = L.*f.member;
+  const std::string cell = head + Quoted(f.name);
+  const bool intensity = f.member == &CNini::P1 || f.member == &CNini::P2;
+  const char* mask = intensity ? "###0.000" : "#0.000";
+  const double hi = intensity ? kNiniIntensityMax : kNiniCoordinateMax;
+  const double lo = intensity || (f.height && L.nType == 3) ? -hi : 0.0;
+  if (!Entered(v)) {
+    out.push_back({Kind::kIncomplete, cell + "が入力されていません。"});
+  } else if (f.height && L.nType != 3 && v < 0 && v >= -hi) {
+    out.push_back({Kind::kLimit, cell + "（" + Given(v) +
+                                     "）が擁壁の底面（Y = " + Metres(kNiniBaseY) +
+                                     "）より下にあり、荷重が擁壁に作用しません。" +
+                                     Metres(kNiniBaseY) + " 以上にしてください。"});
+  } else if (!(v >= lo && v <= hi)) {
+    out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask) + "）は " +
+                                     InputValueText(lo, mask) + "～" + InputValueText(hi, mask) +
+                                     " の範囲で入力してください。"});
+  }
+}
+
+// A load meant for the toe slab alone is used only where the toe slab is
+// checked (a gravity or leaning wall with a toe of width and height), and
+// there only when vertical: the check takes no horizontal load.
+void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Problems& out) {
+  if ((L.nTarget & 7) != 4) return;  // the toe slab's bit alone
+  const char* why = nullptr;
+  if (d.bFotCalc() == 0) {
+    why = "この擁壁はつま先版を照査しないため";
+  } else if (L.nType == 1 || L.nType == 3) {
+    why = "つま先版の設計は水平荷重を考慮しないため";
+  } else {
+    return;
+  }
+  out.push_back({Kind::kLimit, head + "「考慮する計算」が「つま先版の設計」だけですが、" + why +
+                                   "、荷重がどの計算にも使われません。「安定計算」か"
+                                   "「たて壁の設計」も選んでください。"});
+}
+
+// The user's loads that act in some case: a kind, a calculation that takes
+// them and every cell of their kind, lying where they act on the wall.
+void NiniLoads(const CDocument& d, Problems& out) {
+  for (int i = 0; i < d.nNiniCount(); ++i) {
+    const std::shared_ptr<CNini> L = d.pNini(i);
+    if (!L || !ActsInSomeCase(d, i)) continue;
+    const std::string head = "「荷重条件」の画面の任意荷重 No." + std::to_string(i + 1) +
+                             Quoted(L->LoadName.c_str()) + "の";
+    if (L->nType < 0 || L->nType > 3) {
+      out.push_back({Kind::kIncomplete, head + "「荷重種類」が選択されていません。"});
+      continue;
+    }
+    if ((L->nTarget & 7) == 0)
+      out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
+    ToeSlabOnly(d, *L, head, out);
+    const size_t before = out.size();
+    for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, head, out);
+    if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > kNiniBaseY) continue;
+    out.push_back({Kind::kLimit, head + "「作用位置 Y1」（" + Given(L->Y1) +
+                                     "）と「作用位置 Y2」（" + Given(L->Y2) +
+                                     "）がどちらも擁壁の底面（Y = " + Metres(kNiniBaseY) +
+                                     "）以下にあり、荷重が擁壁に作用しません。上端を " +
+                                     Metres(kNiniBaseY) + " より上にしてください。"});
+  }
 }
 
 void Cases(const CDocument& d, Problems& out) {
@@ -207,6 +473,7 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
     case 3:
       KajyuSettings(d, out);
       Fields(d, 3, out);
+      NiniLoads(d, out);
       Cases(d, out);
       break;
     default:

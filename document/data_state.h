@@ -24,9 +24,11 @@ int16_t CheckKajyu(CDocument& doc);        // screen 3, loads and load cases
 enum class InputProblemKind {
   kSetting,     // a coded setting outside its choices (no field to name)
   kEmpty,       // a value the document uses is not entered
-  kIncomplete,  // values that do not make a whole yet (a toe slab with one dimension)
+  kIncomplete,  // values that do not make a whole yet (a toe slab with one dimension, a
+                // user's load without its kind or a cell)
   kRange,       // a value outside what its box takes (input_ranges.h)
-  kLimit,       // a value beyond a height of the wall, or a section that cannot be built
+  kLimit,       // a value beyond a height of the wall, a section that cannot be built, or a
+                // value the wall has no use for (a load for a toe slab it does not check)
 };
 struct InputProblem {
   InputProblemKind kind;
@@ -42,12 +44,22 @@ struct InputProblem {
 //   screen 1: an arbitrary back ground has points, each with both
 //     coordinates; once every field is in range, a gravity wall's toe slab
 //     has both dimensions or neither, and the wall as the outline builds it:
-//     a mixed wall's upper wall (its back foot, outline point 10) stands on
-//     or above the base (y = 0); the back ground starts no lower than the
-//     base (UraHd at most the height of the back end of the crest); the water
-//     levels the user gives and the front soil (both measured from y = 0)
-//     lie no higher than the crest;
-//   screen 3: at least one load case, and each case's factors
+//     an inclined base rises less than the part of the wall standing on it
+//     (block WallH - BlkH1, gravity WallH - GrwH1, leaning MtwH1 + MtwH2,
+//     mixed MxwH2); a mixed wall's upper wall (its back foot, outline point
+//     10, the lowest point of its base) stands on or above the lower wall's
+//     base, the line from the toe (0, KeisyaH when inclined) to the heel
+//     (B, 0); a shear key lies under the base (TokX + TokB <= B); the back
+//     ground starts no lower than the base (UraHd at most the height of the
+//     back end of the crest); the water levels the user gives and the front
+//     soil (measured from y = 0) lie no higher than the crest, and the front
+//     soil and front water no higher than the back ground at the wall (the
+//     back end of the crest less UraHd);
+//   screen 3: every user's load that acts in some case has a kind, a
+//     calculation that takes it (nTarget) and every cell of its kind,
+//     within what the editor's grid takes (input_ranges.h) and not below the
+//     base (y = 0; a horizontal strip may reach below it as long as its top
+//     lies above); at least one load case, and each case's factors
 //     (CaseFactorProblem).
 // A limit is passed when the value exceeds it by more than 0.00001 m.
 std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);

@@ -2,6 +2,7 @@
 // temporary-file registry. Owned records and Copy: document_records.cpp.
 #include "document/document.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,14 @@ CDocument::~CDocument() { DeleteRegisteredTempFiles(); }
 void CDocument::SetWallType(int32_t v) {
   wallType_ = v;
   if (v == 0) Tokki = 0;
+}
+
+double CDocument::LeaningWallHeight() const { return std::max(MtwH1, 0.0) + std::max(MtwH2, 0.0); }
+double CDocument::MixedWallHeight() const { return std::max(MxwH1, 0.0) + std::max(MxwH2, 0.0); }
+
+void CDocument::DeriveWallHeight() {
+  if (Wall() == WallKind::kLeaning) WallH = LeaningWallHeight();
+  if (Wall() == WallKind::kMixed) WallH = MixedWallHeight();
 }
 
 void CDocument::SetnUraNini(int16_t v) {

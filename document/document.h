@@ -301,6 +301,13 @@ class CDocument : public CDocumentInputs {
   double rKiriDlt() const;
   // -1 when the wall has a toe slab whose stresses are checked, else 0.
   int16_t bFotCalc() const;
+  // The height of a leaning wall, MtwH1 + MtwH2, and of a mixed wall, MxwH1 +
+  // MxwH2, as the section screen derives it (a part not entered counts 0).
+  double LeaningWallHeight() const;
+  double MixedWallHeight() const;
+  // Sets WallH of a leaning or mixed wall to the height above; any other wall
+  // keeps its own WallH.
+  void DeriveWallHeight();
 
   // ---- Loads: document switches 0 considered, 1 not, -1 not chosen -------
   // Sets SnowLoad from Sisin, nSnowType and SnowDepth. A blank depth (either

@@ -542,6 +542,9 @@ void ReadBody(CDocument& d, VbTextReader& r) {
     d.GrwB4 = 0;
     d.GrwH1 = 0;
   }
+  // The section screen derives these walls' height from their parts; a height
+  // stored beside them (from another program, or edited) is not kept.
+  d.DeriveWallHeight();
 
   d.nKeisya = r.InputInt16();
   d.KeisyaH = r.InputDouble();

@@ -35,6 +35,11 @@ struct InputRange {
   bool rangeHeld = true;
 };
 
+// What the cells of the arbitrary-load editor's grid take: coordinates from 0
+// to kNiniCoordinateMax (m), intensities within ±kNiniIntensityMax (kN, kN/m).
+inline constexpr double kNiniCoordinateMax = 99.999;
+inline constexpr double kNiniIntensityMax = 9999.999;
+
 // Every row, screen by screen in the order the screens fill their boxes.
 std::span<const InputRange> InputRanges();
 

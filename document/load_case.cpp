@@ -49,6 +49,27 @@ bool CNini::DataWrite(VbTextWriter* out) {
   return true;
 }
 
+CNini NiniOnWall(const CNini& L) {
+  CNini c;
+  c.Copy(L);
+  if (!NiniCutAtBase(L)) return c;
+  const bool firstLow = L.Y1 <= L.Y2;
+  double& yLow = firstLow ? c.Y1 : c.Y2;
+  double& pLow = firstLow ? c.P1 : c.P2;
+  const double yHigh = firstLow ? L.Y2 : L.Y1;
+  const double pHigh = firstLow ? L.P2 : L.P1;
+  pLow += (pHigh - pLow) * (kNiniBaseY - yLow) / (yHigh - yLow);
+  yLow = kNiniBaseY;
+  return c;
+}
+
+bool NiniCutAtBase(const CNini& L) {
+  if (L.nType != 3 || IsNullValue(L.Y1) || IsNullValue(L.Y2)) return false;
+  const double lo = L.Y1 <= L.Y2 ? L.Y1 : L.Y2;
+  const double hi = L.Y1 <= L.Y2 ? L.Y2 : L.Y1;
+  return lo < kNiniBaseY && hi > kNiniBaseY;
+}
+
 void CKajyuCase::SetnNiniCount(int16_t n) {
   const int16_t old = nNiniCount_;
   nNiniCount_ = n;

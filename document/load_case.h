@@ -36,6 +36,19 @@ class CNini {
   bool DataWrite(VbTextWriter* out);
 };
 
+// Height of the lowest point of every wall's base (the bottom of the heel,
+// y = 0 of the outline), from which the user's loads act on the wall.
+inline constexpr double kNiniBaseY = 0;
+
+// The part of load L that acts on the wall: a horizontal distributed load
+// (nType 3) that reaches below the base is cut at kNiniBaseY, its intensity
+// there read off the straight line between its ends (P1 stays at Y1's end,
+// P2 at Y2's); every other load, and a strip wholly above or wholly below
+// the base, is returned as it is.
+CNini NiniOnWall(const CNini& L);
+// True when NiniOnWall(L) differs from L (the strip was cut).
+bool NiniCutAtBase(const CNini& L);
+
 // One load case: which loads act, seismic or not, the required factors.
 class CKajyuCase {
  public:

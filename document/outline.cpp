@@ -45,34 +45,11 @@ void CrestPart(const CDocument& d, const BlockAngles& a, bool horizontal, const 
   p[9] = {p[8].X + (crestY - p[8].Y) / std::tan(alpha), crestY};
 }
 
-}  // namespace
-
-KutaiOutline MakeKutaiOutline(const CDocument& Doc, int16_t SectionMode) {
-  KutaiOutline o;
-  switch (Doc.Wall()) {
-    case WallKind::kBlockMasonry:
-      MakeKutaiOutlineBlk(Doc, o.points, o.crestFront, o.crestBack, SectionMode);
-      break;
-    case WallKind::kGravity:
-      MakeKutaiOutlineGrw(Doc, o.points, o.crestFront, o.crestBack);
-      break;
-    case WallKind::kLeaning:
-      MakeKutaiOutlineMtw(Doc, o.points, o.crestFront, o.crestBack);
-      break;
-    case WallKind::kMixed:
-      MakeKutaiOutlineMxw(Doc, o.points, o.crestFront, o.crestBack, SectionMode);
-      break;
-    default:
-      break;
-  }
-  return o;
-}
-
-void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack) {
+void GrwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
+                DPoint& CrestBack) {
   const CDocument& d = Doc;
   // A shear key cancels the inclined base.
-  const double y0 = (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) ? d.KeisyaH : 0.0;
+  const double y0 = (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) ? keisyaH : 0.0;
   Pts[0] = {0.0, y0};
   Pts[1] = {0.0, d.GrwH1 + y0};
   Pts[2] = {d.GrwB4, d.GrwH1 + y0};
@@ -84,12 +61,12 @@ void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   CrestBack = Pts[6];
 }
 
-void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack) {
+void MtwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
+                DPoint& CrestBack) {
   const CDocument& d = Doc;
   double y0 = 0.0;
   if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) {
-    y0 = d.KeisyaH;
+    y0 = keisyaH;
   } else if (d.MtwH2 <= 0) {
     y0 = d.MtwH3;  // no toe: the base rises by the drop of the back face
   }
@@ -106,13 +83,8 @@ void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   CrestBack = Pts[6];
 }
 
-std::optional<double> LeaningBackGradient(const CDocument& Doc) {
-  if (!(Doc.MtwB4 >= 0) || !(Doc.MtwH1 > 0)) return std::nullopt;
-  return Doc.MtwB4 / (Doc.MtwH1 + std::max(Doc.MtwH3, 0.0));
-}
-
-void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack, int16_t SectionMode) {
+void BlkOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
+                DPoint& CrestBack, int16_t SectionMode) {
   const CDocument& d = Doc;
   const BlockAngles a = AnglesOf(d.BlkN);
   const bool horizontal = d.nBlkSetup != 0;
@@ -120,7 +92,7 @@ void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   const bool raisedToe = d.nBlkFound != 0 && d.nBlkSetup == 0 && SectionMode == 0;
 
   if (withFoundation) {
-    const double y0 = d.Base() == BaseSlope::kInclined ? d.KeisyaH : 0.0;
+    const double y0 = d.Base() == BaseSlope::kInclined ? keisyaH : 0.0;
     const double hb = d.BlkH1 + y0;
     const double h = d.WallH - d.BlkH1 - y0;
     Pts[0] = {0.0, y0};
@@ -163,8 +135,8 @@ void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   CrestBack = Pts[9];
 }
 
-void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack, int16_t SectionMode) {
+void MxwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
+                DPoint& CrestBack, int16_t SectionMode) {
   const CDocument& d = Doc;
   const BlockAngles a = AnglesOf(d.BlkN);
   // beta: fall of the lower wall's top from front to back.
@@ -174,7 +146,7 @@ void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   const double dD = (d.BlkT + d.BlkDeltT2) / g;
   const double cb = std::cos(beta);
   const double sb = std::sin(beta);
-  const double y0 = (d.Base() == BaseSlope::kInclined && d.Tokki == 0) ? d.KeisyaH : 0.0;
+  const double y0 = (d.Base() == BaseSlope::kInclined && d.Tokki == 0) ? keisyaH : 0.0;
   const double yt = d.MxwH1 + d.MxwH2;
   const double xFoot = d.GrwB1 + d.GrwB3;  // foot of the block face on the lower wall
 
@@ -191,8 +163,8 @@ void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
     // Horizontal joint at the height of point 10.
     const double yc = Pts[10].Y;
     const bool inclined = d.Base() == BaseSlope::kInclined;
-    const double yk = inclined ? d.KeisyaH : 0.0;
-    const double run = inclined ? d.MxwH2 - d.KeisyaH : d.MxwH2;
+    const double yk = inclined ? keisyaH : 0.0;
+    const double run = inclined ? d.MxwH2 - keisyaH : d.MxwH2;
     // A lower wall without front height has no face to slide along: the joint
     // then starts at its front top edge.
     Pts[1] = run != 0.0 ? DPoint{std::tan(std::atan(d.GrwB1 / run)) * (yc - yk), yc}
@@ -203,6 +175,63 @@ void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFr
   CrestPart(d, a, false, Pts[10], yt, Pts);
   CrestFront = Pts[5];
   CrestBack = Pts[9];
+}
+
+// The outline by wall type with the inclined base rising keisyaH at the toe.
+KutaiOutline BuildOutline(const CDocument& Doc, double keisyaH, int16_t SectionMode) {
+  KutaiOutline o;
+  switch (Doc.Wall()) {
+    case WallKind::kBlockMasonry:
+      BlkOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack, SectionMode);
+      break;
+    case WallKind::kGravity:
+      GrwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack);
+      break;
+    case WallKind::kLeaning:
+      MtwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack);
+      break;
+    case WallKind::kMixed:
+      MxwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack, SectionMode);
+      break;
+    default:
+      break;
+  }
+  return o;
+}
+
+}  // namespace
+
+std::optional<double> LeaningBackGradient(const CDocument& Doc) {
+  if (!(Doc.MtwB4 >= 0) || !(Doc.MtwH1 > 0)) return std::nullopt;
+  return Doc.MtwB4 / (Doc.MtwH1 + std::max(Doc.MtwH3, 0.0));
+}
+
+KutaiOutline MakeKutaiOutline(const CDocument& Doc, int16_t SectionMode) {
+  return BuildOutline(Doc, Doc.KeisyaH, SectionMode);
+}
+
+KutaiOutline MakeKutaiOutlineWithKeisya(const CDocument& Doc, double keisyaH) {
+  return BuildOutline(Doc, keisyaH, 0);
+}
+
+void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
+                         DPoint& CrestBack) {
+  GrwOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack);
+}
+
+void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
+                         DPoint& CrestBack) {
+  MtwOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack);
+}
+
+void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
+                         DPoint& CrestBack, int16_t SectionMode) {
+  BlkOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack, SectionMode);
+}
+
+void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
+                         DPoint& CrestBack, int16_t SectionMode) {
+  MxwOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack, SectionMode);
 }
 
 bool GetKeisyaHeight(const CDocument& Doc, double& H) {

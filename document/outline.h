@@ -39,6 +39,10 @@ struct KutaiOutline {
 // line-of-thrust check (block wall without foundation standing on y = 0,
 // mixed wall with a horizontal joint between its parts).
 KutaiOutline MakeKutaiOutline(const CDocument& Doc, int16_t SectionMode);
+// The full section (SectionMode 0) as it would be with the inclined base
+// rising keisyaH at the toe instead of KeisyaH: how the back face turns as
+// the base rises. A wall whose base is not inclined is as it stands.
+KutaiOutline MakeKutaiOutlineWithKeisya(const CDocument& Doc, double keisyaH);
 // The builders of each wall type: they fill Pts and the crest ends and leave
 // the points their type does not use as they were.
 void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,

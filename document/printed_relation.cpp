@@ -59,6 +59,14 @@ ShownRelation ShowRelation(double a, int aDecimals, double b, int bDecimals) {
   return s;
 }
 
+int DecimalsApart(double a, double b, int decimals) {
+  for (int d = decimals; d <= 15; ++d) {
+    const std::string pattern = DecimalPattern(d);
+    if (FormatPattern(a, pattern) != FormatPattern(b, pattern)) return d;
+  }
+  return decimals;
+}
+
 std::string DecimalPattern(int decimals) {
   return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
 }

@@ -46,6 +46,12 @@ inline ShownRelation ShowRelation(double a, double b, int decimals) {
 // Most decimals ShowRelation adds.
 inline constexpr int kMostAddedDecimals = 4;
 
+// The decimals with which a and b print as different texts: `decimals` where
+// those tell them apart, else as many more as do (30.0007 against 30 needs
+// three: "30.001", "30.000"), up to the 15 significant digits a report number
+// has. `decimals` when they print alike at all of them.
+int DecimalsApart(double a, double b, int decimals);
+
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
 // screens' number texts.
 std::string DecimalPattern(int decimals);

@@ -9,7 +9,9 @@ namespace norva {
 // angles have no coefficient (a 1e30 would be as wrong as an infinity).
 static constexpr double kTiny = 1e-12;
 
-double CoulombKaDelta(double phi, double delta, double beta) { return beta > phi ? phi : delta; }
+double CoulombKaDelta(double phi, double delta, double beta) {
+  return CoulombSlopeBeyondPhi(phi, beta) ? phi : delta;
+}
 
 bool CoulombASineZero(double phi, double beta, double theta) { return phi - beta - theta < 0; }
 

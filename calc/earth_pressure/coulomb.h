@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/earth_pressure/ep_common.h"
+#include "document/back_face.h"  // CoulombSlopeBeyondPhi
 
 namespace norva {
 

@@ -5,6 +5,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/surcharge.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
 
@@ -29,7 +30,7 @@ UragomeLoad CalcUragomeQw(const CDocument& doc, double H) {
     u.xw = doc.UraX1 + 0.5 * doc.UraX2;
     u.Qw = doc.UraH0 * doc.Gamb * JyousaiCoef(u.xw, H);
   } else if (doc.Backfill() == BackfillSurface::kSlope) {
-    u.betaDeg = (kCalcHalfPi - std::atan(doc.UraN)) * kCalcRadToDeg;
+    u.betaDeg = BackfillSlopeDeg(doc);
   }
   return u;
 }

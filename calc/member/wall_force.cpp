@@ -503,8 +503,11 @@ StabStatus AddNiniLoads(const Section& s, CWallRes* wallRes, Items& it, HorzSums
   if (wallRes) wallRes->SetNiniCnt(0);
   const int16_t bit = s.stem ? 2 : 1;
   for (int i = 0; i < s.doc.nNiniCount(); ++i) {
-    const std::shared_ptr<CNini> L = s.doc.pNini(i);
-    if (!L || s.cs.nNini(i) != 1 || (L->nTarget & bit) == 0) continue;
+    const std::shared_ptr<CNini> entered = s.doc.pNini(i);
+    if (!entered || s.cs.nNini(i) != 1 || (entered->nTarget & bit) == 0) continue;
+    // Only what lies above the base acts on the wall.
+    const CNini on = NiniOnWall(*entered);
+    const CNini* L = &on;
     NiniPart part;
     const StabStatus st = NiniAbove(*L, s.y, s.xr, part);
     if (!st) return st;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <string>
 
+#include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/line_of_thrust.h"
 #include "calc/stability/bearing.h"
@@ -20,6 +22,8 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
+#include "document/report_format.h"
 #include "document/services.h"
 #include "document/temp_files.h"
 #include "document/weight.h"
@@ -282,6 +286,31 @@ void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& 
   if (!quiet) CalcSiji(doc, i, r1, 0);
 }
 
+// Coulomb's formula on a backfill slope steeper than phi: the earth pressure
+// of a case that took it stays as at phi however steep the slope is. Empty
+// when no case's pressure was formed on such a slope.
+std::string CoulombSlopeWarning(const CDocument& doc) {
+  if (doc.EpMethod() != EarthPressureMethod::kCoulomb) return "";
+  if (doc.Backfill() != BackfillSurface::kSlope) return "";
+  const double beta = CalcUragomeQw(doc, 0).betaDeg;
+  if (!CoulombSlopeBeyondPhi(doc.Fai, beta)) return "";
+  bool taken = false;
+  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    for (int part = 0; part < parts; ++part) {
+      const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+      taken = taken || (r && r->Ep.formed && IsReportNumber(r->Pa));
+    }
+  }
+  if (!taken) return "";
+  // Printed with as many decimals as show the slope above phi.
+  const std::string pattern = DecimalPattern(DecimalsApart(beta, doc.Fai, 2));
+  return "背面の地表面勾配 i（" + FormatPattern(beta, pattern) + "°）が内部摩擦角 φ（" +
+         FormatPattern(doc.Fai, pattern) +
+         "°）を超えています。\nクーロン式の主働土圧は、i が φ を超えると i によらず一定となり、"
+         "勾配が急になっても大きくなりません。\n土圧を小さく見積もっているおそれがあります。";
+}
+
 }  // namespace
 
 int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
@@ -396,6 +425,11 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
   }
   // The polygons the line of thrust kept for the report.
   ClearNonFinitePolygons(doc);
+  if (!q) {
+    const std::string warning = CoulombSlopeWarning(doc);
+    if (!warning.empty())
+      MessageSink().Show(kProgramTitle, warning, MsgIcon::Warning, MsgButtons::Ok);
+  }
   return failures;
 }
 

@@ -1,6 +1,7 @@
 // Critical water-level search.
 #include "calc/run/wlvl_auto.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 #include "document/services.h"
 
 namespace norva {
@@ -27,6 +29,13 @@ const char* HeightRefusal(double wallH) {
     return "擁壁高 H が大きすぎるため、限界水位を計算できません。\n";
   }
   return nullptr;
+}
+
+// The highest level the search samples: the wall height, never above the
+// crest of the outline (a stored height may not match the section).
+double SearchTop(const CDocument& doc) {
+  const KutaiOutline o = MakeKutaiOutline(doc, 0);
+  return std::min(doc.WallH, std::max(o.crestFront.Y, o.crestBack.Y));
 }
 
 }  // namespace
@@ -49,7 +58,8 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     doc.SetnWlvlCase(0);
     return out;
   }
-  if (const char* refusal = HeightRefusal(doc.WallH)) {
+  const double wallH = SearchTop(doc);
+  if (const char* refusal = HeightRefusal(wallH)) {
     MessageSink().Show(kProgramTitle, std::string(refusal) + "擁壁の形状を確認してください。",
                        MsgIcon::Warning, MsgButtons::Ok);
     out.ok = false;
@@ -88,8 +98,8 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     if (count[s] > 0) {
       // With no computable factor at any level the search ends at the crest,
       // the highest water the wall can see.
-      double best = 1e8, bestLevel = doc.WallH;
-      double top = doc.WallH, bottom = 0, step = doc.WallH / 10;
+      double best = 1e8, bestLevel = wallH;
+      double top = wallH, bottom = 0, step = wallH / 10;
       int32_t k = 0;
       do {
         double level = top;
@@ -120,7 +130,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
           level = next;
         } while (GreaterEqTol(level, bottom));
         top = bestLevel + step;
-        if (top > doc.WallH) top = doc.WallH;
+        if (top > wallH) top = wallH;
         bottom = bestLevel - step;
         if (bottom < 0) bottom = 0;
         const double last = step;

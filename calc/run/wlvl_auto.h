@@ -21,10 +21,10 @@ struct WlvlSearchResult {
   explicit operator bool() const { return ok; }
 };
 
-// Samples the levels from the wall height down to 0 and refines around the
-// least safety factor, running the quiet calculation of the state at every
-// level; writes the level found into WatFH/WatBH of the state and the sampled
-// curves into WlvlRes. Progress as CalcAntei reports it (0 and 25 for the two
+// Samples the levels from the wall height (never above the crest of the
+// outline) down to 0 and refines around the least safety factor, running the
+// quiet calculation of the state at every level; writes the level found into WatFH/WatBH of the
+// state and the sampled curves into WlvlRes. Progress as CalcAntei reports it (0 and 25 for the two
 // states). Refuses (false, the user is told why, nothing changed) when the
 // wall height is not positive or above kMaxWlvlWallHeight.
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);

@@ -1,6 +1,7 @@
 #include "calc/stability/bearing_factors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -272,12 +273,61 @@ double NcKeisyaPoly(double x) { return std::pow(10.0, Poly(kNcBoundary, x)); }
 double NqKeisyaPoly(double x) { return std::pow(10.0, Poly(kNqBoundary, x)); }
 double NgKeisyaPoly(double x) { return std::pow(10.0, Poly(kNgBoundary, x)); }
 
-double GetNcKeisyaPhi(double x, double phiStep) {
-  const int k = FitStep(phiStep);
+namespace {
+
+// The factor of step k on its curve at x, read as the chart's fit and
+// boundary give it: 0 where the boundary lies above the fit.
+double NcOnFit(double x, int k) {
   double a = 0.0;
   if (k >= 0 && !(x > kNcCutoff[k])) a = Poly(kNcFit[k], x);
   const double n = std::pow(10.0, a);
   return (a > 0.0 && NcKeisyaPoly(x) <= n) ? n : 0.0;
+}
+
+double NgOnFit(double x, int k) {
+  const double a = (k >= 1) ? Poly(kNgFit[k], x) : 0.0;
+  const double n = std::pow(10.0, a);
+  return (NgKeisyaPoly(x) > n) ? 0.0 : n;
+}
+
+// Where the curve of step k ends: the last inclination before it first
+// meets its boundary (infinity when it never does within tan(theta) 16). A
+// curve's fit is a polynomial that, far beyond its chart, may rise above the
+// boundary again (Nc at 30 degrees from tan(theta) 1.88 on, to infinity
+// beyond 3.4): past its end the factor stays 0.
+double CurveEnd(double (*onFit)(double, int), int k) {
+  constexpr double kStep = 1.0 / 1024, kLast = 16;
+  auto on = [&](double x) {
+    const double n = onFit(x, k);
+    return n > 0.0 && std::isfinite(n);
+  };
+  if (!on(0.0)) return 0.0;
+  double x = 0.0;
+  while (x < kLast && on(x + kStep)) x += kStep;
+  if (!(x < kLast)) return std::numeric_limits<double>::infinity();
+  double lo = x, hi = x + kStep;
+  for (int i = 0; i < 60; ++i) {
+    const double m = (lo + hi) / 2;
+    (on(m) ? lo : hi) = m;
+  }
+  return lo;
+}
+
+// The ends of the curves of every step, worked out once from the fits.
+using CurveEnds = std::array<double, kFitSteps>;
+CurveEnds EndsOf(double (*onFit)(double, int)) {
+  CurveEnds e{};
+  for (int k = 0; k < kFitSteps; ++k) e[static_cast<size_t>(k)] = CurveEnd(onFit, k);
+  return e;
+}
+
+}  // namespace
+
+double GetNcKeisyaPhi(double x, double phiStep) {
+  static const CurveEnds ends = EndsOf(NcOnFit);
+  const int k = FitStep(phiStep);
+  if (k >= 0 && x > ends[static_cast<size_t>(k)]) return 0.0;
+  return NcOnFit(x, k);
 }
 
 double GetNqKeisyaPhi(double x, double phiStep) {
@@ -287,10 +337,10 @@ double GetNqKeisyaPhi(double x, double phiStep) {
 }
 
 double GetNgKeisyaPhi(double x, double phiStep) {
+  static const CurveEnds ends = EndsOf(NgOnFit);
   const int k = FitStep(phiStep);
-  const double a = (k >= 1) ? Poly(kNgFit[k], x) : 0.0;
-  const double n = std::pow(10.0, a);
-  return (NgKeisyaPoly(x) > n) ? 0.0 : n;
+  if (k >= 0 && x > ends[static_cast<size_t>(k)]) return 0.0;
+  return NgOnFit(x, k);
 }
 
 namespace {

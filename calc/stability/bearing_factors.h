@@ -42,6 +42,9 @@ bool CalcNTheory(double phi, double theta, double omega, double& Nc, double& Nq,
 double GetNcKeisya(double x, double phi);
 double GetNqKeisya(double x, double phi, double q, double c);
 double GetNgKeisya(double x, double phi);
+// The Nc and Ngamma curves of a step end where they first meet their
+// boundary: beyond it the factor is 0, also where the fitted polynomial rises
+// above the boundary again far past the chart.
 double GetNcKeisyaPhi(double x, double phiStep);
 double GetNqKeisyaPhi(double x, double phiStep);
 double GetNgKeisyaPhi(double x, double phiStep);

@@ -112,8 +112,11 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, double x0, doub
                       CountsFn counts, CAntRes& r) {
   r.SetNiniCnt(0);
   for (int i = 0; i < doc.nNiniCount(); ++i) {
-    const std::shared_ptr<CNini> L = doc.pNini(i);
-    if (!L || k.nNini(i) != 1 || (L->nTarget & 1) == 0) continue;
+    const std::shared_ptr<CNini> entered = doc.pNini(i);
+    if (!entered || k.nNini(i) != 1 || (entered->nTarget & 1) == 0) continue;
+    // Only what lies above the base acts on the wall.
+    const CNini on = NiniOnWall(*entered);
+    const CNini* L = &on;
     const int16_t type = L->nType;
     if (type < 0 || type > 3) continue;
     double V = 0, H = 0, X = 0, Y = 0;

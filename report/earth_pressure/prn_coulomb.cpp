@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
@@ -12,6 +13,8 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/wedge_case.h"
 
@@ -408,6 +411,16 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
 
 namespace {
 
+// "i＞φ" as a note says it: the section prints i and φ with two decimals;
+// where those print them alike (30.0007 against 30), the note gives both with
+// as many decimals as show i above φ.
+std::string SlopeAbovePhi(double i, double phi) {
+  const int decimals = DecimalsApart(i, phi, 2);
+  if (decimals == 2) return "i＞φ";
+  const std::string pattern = DecimalPattern(decimals);
+  return "i＞φ（i = " + FormatPattern(i, pattern) + "°、φ = " + FormatPattern(phi, pattern) + "°）";
+}
+
 // The coefficient with the terms of the record t (TermsOf).
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
@@ -421,7 +434,16 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   f.Empty();
   const bool deltaIsPhi = e.deltaKa != e.delta;
   auto deltaNote = [&] {
-    if (deltaIsPhi) f.Line("　　　　i＞φのため、δ=φとする。");
+    if (deltaIsPhi) f.Line("　　　　" + SlopeAbovePhi(iDeg, phi) + "のため、δ=φとする。");
+  };
+  // Beyond phi the coefficient no longer follows the slope: said, as the
+  // trial wedge would give far more.
+  auto slopeNote = [&](const char* indent) {
+    if (!CoulombSlopeBeyondPhi(phi, iDeg)) return;
+    f.Empty();
+    f.Line(std::string(indent) + SlopeAbovePhi(iDeg, phi) +
+           "のため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
+           "ならない。");
   };
   if (e.state != 0) {
     f.Line(
@@ -446,6 +468,7 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           {phi, d, phi, iDeg, th, a, d, th, a, iDeg, p.A});
     } else {
       f.Line("　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
+      slopeNote("　　　　");
       f.Empty();
       f.Line(
           "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
@@ -478,6 +501,7 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
           {phi, d, phi, iDeg, a, d, a, iDeg, p.A});
     } else {
       f.Line("　　　φ－i&lt;0のため、sin(φ－i)=0とする。");
+      slopeNote("　　　");
       f.Empty();
       f.Line(
           "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></"

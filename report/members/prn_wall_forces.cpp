@@ -207,6 +207,7 @@ void PrnNiniLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   CaseHead(f, doc, k);
   f.Empty();
   PrnNiniTable(f, *rec, "###.##");
+  PrnNiniCutNote(f, doc, k, NiniStripNamesOf(*rec));
   PrnBlockClose(f);
 }
 

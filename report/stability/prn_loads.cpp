@@ -1,5 +1,6 @@
 #include "report/stability/prn_loads.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,7 +158,24 @@ void PrnNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
   CaseOpening(f, doc, i);
 
   PrnNiniTable(f, r, "####.##");
+  PrnNiniCutNote(f, doc, i, NiniStripNamesOf(r));
   PrnBlockClose(f);
+}
+
+void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,
+                    const std::vector<std::string>& listed) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  if (!k) return;
+  for (int j = 0; j < doc.nNiniCount(); ++j) {
+    const std::shared_ptr<CNini> L = doc.pNini(j);
+    if (!L || k->nNini(j) != 1 || !NiniCutAtBase(*L)) continue;
+    if (std::find(listed.begin(), listed.end(), L->LoadName) == listed.end()) continue;
+    const CNini c = NiniOnWall(*L);
+    f.Line(
+        "　※@は擁壁の底面より下の部分を除き、Y =##.###～##.### (m)、P =####.##～####.## "
+        "(@/m) として集計する。",
+        {MarkupText(L->LoadName), c.Y1, c.Y2, c.P1, c.P2, kForceUnit});
+  }
 }
 
 }  // namespace norva

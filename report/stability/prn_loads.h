@@ -28,6 +28,22 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
 // Names are cut to 15 CP932 bytes, whole characters only.
 void PrnNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag);
 
+// Under a table of other loads (PrnNiniTable) of case i: for each horizontal
+// strip acting in the case that reaches below the base and that the table
+// lists (by name, `listed`), what was counted of it: Y and P at both ends of
+// the part above the base (NiniOnWall). Nothing when there is none.
+void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,
+                    const std::vector<std::string>& listed);
+
+// The names of the horizontal strips a result record lists (types 3).
+template <typename Res>
+std::vector<std::string> NiniStripNamesOf(const Res& r) {
+  std::vector<std::string> names;
+  for (int j = 0; j < r.NiniCnt(); ++j)
+    if (r.NiniType(j) == 3) names.push_back(r.NiniNam(j));
+  return names;
+}
+
 // The table of the other loads of a result record (the stability result or a
 // stem section's): one row per load with its name cut to 15 CP932 bytes, V,
 // X, V·X for a vertical load (types 0, 2), H, Y, H·Y for a horizontal one

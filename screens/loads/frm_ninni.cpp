@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/services.h"
 #include "drawing/figures/nini_figure.h"
 #include "platform/controls/control_helpers.h"
@@ -74,11 +75,10 @@ frmNinni::frmNinni(QWidget* owner) : QDialog(owner) {
   vsNini->SetMaxCols(kNiniCols);
   vsNini->SetMaxRows(1);
   for (int c = 1; c <= kNiniCols; ++c) {
-    // Coordinates 0 to 99.999 m, intensities ±9999.999.
     if (c <= 4)
-      vsNini->SetNumberCell(c, 1, 0, 99.999, 3);
+      vsNini->SetNumberCell(c, 1, 0, kNiniCoordinateMax, 3);
     else
-      vsNini->SetNumberCell(c, 1, -9999.999, 9999.999, 3);
+      vsNini->SetNumberCell(c, 1, -kNiniIntensityMax, kNiniIntensityMax, 3);
     vsNini->SetColWidthPixels(c, 78);
   }
   const QFontMetrics fm(vsNini->font());

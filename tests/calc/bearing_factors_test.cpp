@@ -251,19 +251,41 @@ TEST(RoadFits, CurvesEndAtTheirCutOffsAndBoundaries) {
       // The step-10 and step-25 polynomials swing back above the boundary
       // curve at steep inclinations (10^a = 30.2 and 4.2 against 2.96 and
       // 2.91 at x = 1.0 and 1.1); the charts end those curves at 0.6 and 0.9.
-      {GetNcKeisyaPhi, 0.5, 10, false},   {GetNcKeisyaPhi, 1.0, 10, true},
-      {GetNcKeisyaPhi, 0.8, 25, false},   {GetNcKeisyaPhi, 1.1, 25, true},
-      {GetNcKeisyaPhi, 0.400, 0, false},  {GetNcKeisyaPhi, 0.403, 0, true},  // boundary curve
-      {GetNcKeisyaPhi, 0.467, 5, false},  {GetNcKeisyaPhi, 0.469, 5, true},
-      {GetNgKeisyaPhi, 0.083, 5, false},  {GetNgKeisyaPhi, 0.085, 5, true},
-      {GetNgKeisyaPhi, 0.172, 10, false}, {GetNgKeisyaPhi, 0.174, 10, true},
-      {GetNcKeisyaPhi, 0.0, 12.5, true},  {GetNgKeisyaPhi, 0.0, 12.5, false},  // not a step
+      {GetNcKeisyaPhi, 0.5, 10, false},
+      {GetNcKeisyaPhi, 1.0, 10, true},
+      {GetNcKeisyaPhi, 0.8, 25, false},
+      {GetNcKeisyaPhi, 1.1, 25, true},
+      {GetNcKeisyaPhi, 0.400, 0, false},
+      {GetNcKeisyaPhi, 0.403, 0, true},  // boundary curve
+      {GetNcKeisyaPhi, 0.467, 5, false},
+      {GetNcKeisyaPhi, 0.469, 5, true},
+      {GetNgKeisyaPhi, 0.083, 5, false},
+      {GetNgKeisyaPhi, 0.085, 5, true},
+      {GetNgKeisyaPhi, 0.172, 10, false},
+      {GetNgKeisyaPhi, 0.174, 10, true},
+      {GetNcKeisyaPhi, 0.0, 12.5, true},
+      {GetNgKeisyaPhi, 0.0, 12.5, false},  // not a step
+      // The step-30 curve meets its boundary at x = 0.9004 and ends there,
+      // although its polynomial rises above the boundary again: at x = 2,
+      // a = 1.478276 - 0.760615 - 13.230498 + 54.621079 - 100.809331
+      // + 63.644519 = 4.94343 (Nc 87787) against 4.14546 (13980); at
+      // x = 3.966 both overflow to infinity.
+      {GetNcKeisyaPhi, 0.900, 30, false},
+      {GetNcKeisyaPhi, 0.901, 30, true},
+      {GetNcKeisyaPhi, 2.0, 30, true},
+      {GetNcKeisyaPhi, 3.966, 30, true},
+      {GetNcKeisyaPhi, 1.013, 35, false},
+      {GetNcKeisyaPhi, 2.0, 35, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " step " << c.step);
     EXPECT_EQ(c.fn(c.x, c.step) == 0.0, c.zero);
   }
   EXPECT_NEAR(GetNgKeisyaPhi(0.0, 12.5), 1.0, 1e-15);  // log value 0
+  // Interpolated between steps 25 and 30: beyond both ends, 0 (not the
+  // infinity of the step-30 polynomial).
+  EXPECT_EQ(GetNcKeisya(3.966, 28.3), 0.0);
+  EXPECT_EQ(GetNcKeisya(2.0, 28.3), 0.0);
 }
 
 TEST(RoadFits, BoundaryCurvesAtZero) {

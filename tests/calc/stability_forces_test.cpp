@@ -313,6 +313,8 @@ TEST(CalcForceSum, DistributedLoadIntensitiesStayAtTheirPositions) {
        .X = 0,
        .H = 2.0 * (6 + 0) / 2,
        .Y = 1 + 2.0 * (2 * 0 + 6) / (3 * 6)},
+      // Only the part above the base (y = 0) acts on the wall: the intensity
+      // there is 6 * 0.5 / 1.5 = 2, so 2..6 kN/m over 0..1.
       {.name = "horizontal, top down, reaching below the base",
        .type = 3,
        .X1 = 0,
@@ -323,8 +325,8 @@ TEST(CalcForceSum, DistributedLoadIntensitiesStayAtTheirPositions) {
        .P2 = 0,
        .V = 0,
        .X = 0,
-       .H = 1.5 * (6 + 0) / 2,
-       .Y = -0.5 + 1.5 * (2 * 6 + 0) / (3 * 6)},
+       .H = 1.0 * (6 + 2) / 2,
+       .Y = 1.0 * (2 * 6 + 2) / (3 * 8)},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);

@@ -635,6 +635,10 @@ TEST(WallLimitsTest, BackGroundStartsNoLowerThanTheBase) {
     d.UraX2 = 3;
     d.UraH0 = 2;
     d.UraHd = r.uraHd;
+    // No front soil: a ground behind lower than the soil in front is refused
+    // on its own.
+    d.SetSoilFH(0, 0);
+    d.SetSoilFH(1, 0);
     const std::vector<std::string> found = KutaiProblemsNaming(d, "天端からの落差");
     if (std::string(r.refusal).empty()) {
       EXPECT_TRUE(found.empty()) << found.front();

@@ -1592,10 +1592,13 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   for (std::size_t i = n; i < L.size(); ++i) EXPECT_EQ(L[i], " 0 ") << "line " << i + 1;
 
   // The reader puts every item back where it came from: a second write gives
-  // the same bytes (none of these values is changed by a reader rule).
+  // the same bytes. The one reader rule these values meet: the height of the
+  // leaning wall is its MtwH1 + MtwH2, whatever the file stores beside them.
   ASSERT_TRUE(DataFileWrite(a, Path("distinct.nrv")));
   CDocument b;
   ASSERT_TRUE(Read(Path("distinct.nrv"), b));
+  EXPECT_EQ(b.WallH, 136.5 + 137.5);
+  b.WallH = a.WallH;
   EXPECT_EQ(DocumentFileBytes(b), bytes);
   EXPECT_EQ(b.pCase(0)->QuPremium, 3);  // derived, not read
 }

@@ -34,9 +34,10 @@ struct Variant {
   std::function<void(CDocument&)> change;
 };
 
+// Under the base of every wall type (the leaning wall's is 0.95 m wide).
 void Key(CDocument& d) {
   d.Tokki = 1;
-  d.TokX = 1;
+  d.TokX = 0.2;
   d.TokB = 0.5;
   d.TokL = 0.5;
 }

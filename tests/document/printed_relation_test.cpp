@@ -154,5 +154,29 @@ TEST(ShowRelation, MasksTakeTheDecimalsAndKeepTheirWholeDigits) {
   EXPECT_EQ(MaskWithDecimals("##0.0", 0), "##0");
 }
 
+// Two values printed until their texts differ: a slope i just above φ = 30°
+// is shown with the decimals that tell them apart, up to 15 significant
+// digits; values equal at all of them keep the decimals asked for.
+TEST(DecimalsApart, AddsDecimalsUntilTheTextsDiffer) {
+  struct Row {
+    const char* name;
+    double a, b;
+    int decimals;  // expected
+  };
+  const Row rows[] = {
+      {"33.69 against 30", 33.690067525979785, 30, 2},
+      // "30.00" alike, "30.001" against "30.000"
+      {"i of 1:1.732 against 30", 30.000727780827376, 30, 3},
+      {"30.0000004 against 30", 30.0000004, 30, 7},
+      {"equal", 30, 30, 2},
+      // 1e-14 is below the 15th significant digit
+      {"apart by binary noise", 30 + 1e-14, 30, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(DecimalsApart(r.a, r.b, 2), r.decimals);
+  }
+}
+
 }  // namespace
 }  // namespace norva

@@ -143,7 +143,7 @@ LeaningShown LeaningRules(CDocument& d, int index) {
     d.MtwB2 = d.MtwH1 * d.MtwN1;
     shown.b2 = true;
   }
-  d.WallH = std::max(d.MtwH1, 0.0) + std::max(d.MtwH2, 0.0);
+  d.WallH = d.LeaningWallHeight();
   // The gradient of the back face as the outline draws it, B4 / (H1 + H3):
   // the stability calculation reads N2, so a vertical back (B4 = 0) stores 0
   // rather than keep the gradient of a former back width.
@@ -156,9 +156,7 @@ LeaningShown LeaningRules(CDocument& d, int index) {
   return shown;
 }
 
-void MixedWallHeightRule(CDocument& d) {
-  d.WallH = std::max(d.MxwH1, 0.0) + std::max(d.MxwH2, 0.0);
-}
+void MixedWallHeightRule(CDocument& d) { d.WallH = d.MixedWallHeight(); }
 
 std::optional<double> SlopeAngle(double UraN) {
   if (!(UraN > 0)) return std::nullopt;

@@ -462,6 +462,15 @@ TEST(WallForce, ArbitraryLoads) {
        .X = 0,
        .H = 0,
        .Y = 0},
+      // 3 kN/m2 over -2..2: only 0..2 acts on the wall, 6 kN/m with its
+      // centroid at 1.0 = y (the whole strip's, at 0, lies below the section).
+      {.what = "horizontal strip reaching below the base",
+       .L = {.type = 3, .target = 2, .X1 = 0, .X2 = 0, .Y1 = -2, .Y2 = 2, .P1 = 3, .P2 = 3},
+       .acts = true,
+       .V = 0,
+       .X = 0,
+       .H = 6,
+       .Y = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -460,39 +460,63 @@ TEST_F(EpGoldens, LargeBlockMethodApartQuotesAPathWithABlank) {
 }
 
 TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
-  // i = 90° − atan 1.5 = 33.69° > φ = 30°: the coefficient takes δ = φ, and
-  // φ − i < 0 gives A = 0:
+  // i > φ = 30°: the coefficient takes δ = φ, and φ − i < 0 gives A = 0, so
+  // it no longer grows with i (the section says so), whatever the slope:
   //   KA = cos²(15.0686°) / (cos² 14.9314°·cos 44.9314°) = 0.932413 / 0.660952
   //      = 1.410713.
-  auto doc = GravityCase();
-  doc->UragomeType = 1;
-  doc->UraN = 1.5;
-  doc->nWater = 0;
-  const double a = std::atan(0.8 / 3);
-  const double ka = std::pow(std::cos(30 * kPerDeg - a), 2) /
-                    (std::pow(std::cos(a), 2) * std::cos(a + 30 * kPerDeg));
-  EXPECT_NEAR(ka, 1.410713, 5e-7);
-  Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, 30);
-  doc->AntRes(0, 0)->UraBeta = 90 - std::atan(1.5) / kPerDeg;  // i, stored with Ka
-  const std::vector<std::string> lines = test::Lines(
-      test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));
-  const std::vector<std::string> want = {
-      "　　  <math>=<box>cos^2^(30.00 - 14.93)<over>cos^2^14.93×cos(14.93+30.00)×(1+ "
-      "0.0000)^2^</box>=1.4107</math>",
-      "　　　　i＞φのため、δ=φとする。",
-      "",
-      "　　　φ－i&lt;0のため、sin(φ－i)=0とする。",
-      "",
-      "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></math>",
-      "",
-      "　　　　 "
-      "<math>=<sqrt><box>sin(30.00+30.00)×0.0000<over>cos(14.93+30.00)×cos(14.93-33.69)</box></"
-      "sqrt>=0.0000</math>",
+  // The section prints i and φ with two decimals; where those print them
+  // alike, the notes give both with as many as show i > φ.
+  struct Row {
+    const char* name;
+    double uraN;
+    const char* above;  // how the notes say i > φ
+    const char* i;      // i in the formula of A
   };
-  const auto at = std::find(lines.begin(), lines.end(), want[0]);
-  ASSERT_NE(at, lines.end());
-  ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(want.size()));
-  EXPECT_EQ(std::vector<std::string>(at, at + want.size()), want);
+  const Row rows[] = {
+      // i = 90° − atan 1.5 = 33.69°
+      {"1:1.5", 1.5, "i＞φ", "33.69"},
+      // atan 1.732 = 60° − (1.7320508 − 1.732) / (1 + 3) rad = 59.999272°:
+      // i = 30.000728°, "30.00" at two decimals, "30.001" against "30.000"
+      // at three.
+      {"1:1.732", 1.732, "i＞φ（i = 30.001°、φ = 30.000°）", "30.00"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto doc = GravityCase();
+    doc->UragomeType = 1;
+    doc->UraN = r.uraN;
+    doc->nWater = 0;
+    const double a = std::atan(0.8 / 3);
+    const double ka = std::pow(std::cos(30 * kPerDeg - a), 2) /
+                      (std::pow(std::cos(a), 2) * std::cos(a + 30 * kPerDeg));
+    EXPECT_NEAR(ka, 1.410713, 5e-7);
+    Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, 30);
+    doc->AntRes(0, 0)->UraBeta = 90 - std::atan(r.uraN) / kPerDeg;  // i, stored with Ka
+    const std::vector<std::string> lines = test::Lines(
+        test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));
+    const std::string above = r.above;
+    const std::vector<std::string> want = {
+        "　　  <math>=<box>cos^2^(30.00 - 14.93)<over>cos^2^14.93×cos(14.93+30.00)×(1+ "
+        "0.0000)^2^</box>=1.4107</math>",
+        "　　　　" + above + "のため、δ=φとする。",
+        "",
+        "　　　φ－i&lt;0のため、sin(φ－i)=0とする。",
+        "",
+        "　　　" + above +
+            "のため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
+            "ならない。",
+        "",
+        "　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i)<over>cos(α＋δ)cos(α－i)</box></sqrt></math>",
+        "",
+        "　　　　 "
+        "<math>=<sqrt><box>sin(30.00+30.00)×0.0000<over>cos(14.93+30.00)×cos(14.93-" +
+            std::string(r.i) + ")</box></sqrt>=0.0000</math>",
+    };
+    const auto at = std::find(lines.begin(), lines.end(), want[0]);
+    ASSERT_NE(at, lines.end());
+    ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(want.size()));
+    EXPECT_EQ(std::vector<std::string>(at, at + want.size()), want);
+  }
 }
 
 }  // namespace

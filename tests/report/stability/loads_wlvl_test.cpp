@@ -9,12 +9,14 @@
 #include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_loads.h"
 #include "report/stability/prn_wlvl_auto.h"
 #include "report/stability/stability_test_support.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -133,6 +135,41 @@ TEST_F(LoadSections, OtherLoadsCutTheirNamesToFifteenBytes) {
     PrnNiniLoad(f, doc, 1, 0, flag);  // no other loads: nothing
   });
   test::ExpectSameMarkup(bytes, test::StabilityGolden("nini_load.prn", ""));
+}
+
+// A strip of 20 kN/m2 over Y -2..1 acts with its 1 m above the base: the row
+// says H 20.00 at Y 0.500 (1 x 20, and 1/2), the line under the table what was
+// counted. The same strip lifted to 0..3 prints its whole 60.00 at 1.500, and
+// no line.
+TEST_F(LoadSections, OtherLoadsSayWhatWasCountedOfAStripAcrossTheBase) {
+  struct Row {
+    double y1, y2;
+    const char* H;
+    const char* Y;
+    bool said;
+  };
+  const Row rows[] = {{-2, 1, " 20.00", " 0.500", true}, {0, 3, " 60.00", " 1.500", false}};
+  const std::string note =
+      "　※L1は擁壁の底面より下の部分を除き、Y = 0.000～ 1.000 (m)、P =  20.00～  20.00 (kN/m) "
+      "として集計する。";
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.y1);
+    CDocument doc;
+    ASSERT_TRUE(DataFileReadFrom(
+        doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/load_across_base.nrv"));
+    doc.pNini(0)->Y1 = x.y1;
+    doc.pNini(0)->Y2 = x.y2;
+    CalcAntei(doc, 0, 0);
+    const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
+      int16_t flag = 0;
+      PrnNiniLoad(f, doc, 0, 0, flag);
+    }));
+    EXPECT_NE(text.find(std::string("<TD SROW= 2, SCOL=2>") + x.H + "</TD>"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("<TD SROW= 2, SCOL=4>") + x.Y + "</TD>"), std::string::npos);
+    EXPECT_EQ(text.find(note) != std::string::npos, x.said);
+    EXPECT_EQ(text.find("※") != std::string::npos, x.said);
+  }
 }
 
 std::shared_ptr<CWlvlCalc> Record(int32_t caseNo, int16_t bQuake,

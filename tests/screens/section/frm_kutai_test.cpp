@@ -12,6 +12,7 @@
 #include "section_test_support.h"
 #include "shell/command_state.h"
 #include "shell/file_commands.h"
+#include "shell/hint_line.h"
 #include "shell/small_windows.h"
 
 namespace norva {
@@ -234,6 +235,30 @@ TEST_F(FrmKutaiTest, BackFootingHeightAboveTheFrontIsRefused) {
   Enter(s->imnFoundSize[3], "1");
   EXPECT_EQ(sink_.shown.size(), 1u);
   EXPECT_DOUBLE_EQ(doc->BlkH2, 1.0);
+}
+
+// The gravity design (H 3.0, B 1.8, B1 0.6, B2 0.4; Coulomb, seismic δ 15°,
+// kH 0.2): its back face runs 0.8 m across over 3.0 m less the base slope,
+// and its seismic coefficient needs the slope below 3.0 - 0.8 tan(15° +
+// atan 0.2) = 3.0 - 0.8 x 0.494447 = 2.604442 m. At 2.9, α = atan(0.8 / 0.1)
+// = 82.87°. A slope beyond is refused on the screen with that limit; one
+// within lets it on.
+TEST_F(FrmKutaiTest, ABaseSlopeThatLaysTheBackFaceTooFlatIsRefusedWithItsLimit) {
+  auto doc = OpenCopy("gravity.nrv");
+  frmKutai* s = Show(*doc);
+  s->optKeisya.Item(2)->click();  // the gravity page's inclined base
+  ASSERT_EQ(doc->Base(), BaseSlope::kInclined);
+  Enter(s->imnKeisya[1], "2.9");
+  EXPECT_DOUBLE_EQ(doc->KeisyaH, 2.9);
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->property(kScreenProblem).toString().toStdString(),
+            "「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」（2.900 m）では、底面の傾斜で"
+            "壁背面が寝て、壁背面の傾き α（82.87°）と、地震時の壁面摩擦角 δ（15.00°）、"
+            "地震合成角 θ（11.31°）の和が 90° 以上になり、土圧係数が求まりません。2.604 m "
+            "以下にしてください。");
+  Enter(s->imnKeisya[1], "2.604");
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->property(kScreenProblem).toString(), QString());
 }
 
 TEST_F(FrmKutaiTest, NarrowFootingIsWidenedOnceToTheWidthThatPasses) {

@@ -1,0 +1,109 @@
+#include "document/back_face.h"
+
+#include <cmath>
+#include <memory>
+
+#include "document/document.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+
+namespace norva {
+
+namespace {
+
+// The calculation's angle constants (calc/calc_angles.h), so that the slope
+// here is the one the earth pressure takes to the last bit.
+constexpr double kHalfPi = 1.570796326794895;
+constexpr double kRadToDeg = 57.29577951308238;
+
+bool Entered(double v) { return std::isfinite(v) && !IsNullValue(v); }
+
+// Whether the cases take the state: a seismic case only where the document
+// considers earthquakes, as the run has it.
+bool StateTaken(const CDocument& d, int16_t state) {
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    const std::shared_ptr<CKajyuCase> k = d.pCase(i);
+    if (!k) continue;
+    const int16_t s = d.bQuake != 0 && k->Doat != 0 ? 1 : 0;
+    if (s == state) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+double BackfillSlopeDeg(const CDocument& d) {
+  if (d.Backfill() != BackfillSurface::kSlope) return 0;
+  return (kHalfPi - std::atan(d.UraN)) * kRadToDeg;
+}
+
+bool CoulombSlopeBeyondPhi(double phi, double beta) { return beta > phi; }
+
+std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d) {
+  const bool coulomb = d.EpMethod() == EarthPressureMethod::kCoulomb;
+  std::optional<BackFaceBound> tightest;
+  for (int16_t s = 0; s < 2; ++s) {
+    if (!StateTaken(d, s)) continue;
+    BackFaceBound b{.state = s, .delta = d.delt(s), .coulomb = coulomb};
+    if (!Entered(b.delta)) return std::nullopt;
+    if (coulomb && d.Backfill() == BackfillSurface::kSlope) {
+      if (!Entered(d.Fai) || !Entered(d.UraN)) return std::nullopt;
+      if (CoulombSlopeBeyondPhi(d.Fai, BackfillSlopeDeg(d))) {
+        b.delta = d.Fai;
+        b.deltaIsPhi = true;
+      }
+    }
+    if (coulomb && s != 0) {
+      if (!Entered(d.Kh(1))) return std::nullopt;
+      b.theta = std::atan(d.Kh(1)) * kRadToDeg;
+    }
+    if (!tightest || b.Steepest() < tightest->Steepest()) tightest = b;
+  }
+  return tightest;
+}
+
+std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p) {
+  int top = 6;
+  switch (d.Wall()) {
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      break;
+    case WallKind::kBlockMasonry:
+      top = 9;
+      break;
+    default:
+      return std::nullopt;
+  }
+  const double dy = p[top].Y - p[3].Y;
+  if (!(dy > 0)) return std::nullopt;
+  return std::atan((p[3].X - p[top].X) / dy) * kRadToDeg;
+}
+
+std::optional<double> KeisyaWhereFaceReaches(const CDocument& d, double steepest) {
+  auto reaches = [&](double h) {
+    const std::optional<double> a = BackFaceAngleDeg(d, MakeKutaiOutlineWithKeisya(d, h).points);
+    return !a || *a >= steepest;
+  };
+  if (!Entered(d.KeisyaH) || !(d.KeisyaH > 0) || reaches(0) || !reaches(d.KeisyaH))
+    return std::nullopt;
+  // The face need not steepen steadily with the rise (a block wall's foot
+  // slides down its footing as the base tilts): the first step that reaches
+  // the angle, then halving within it.
+  constexpr int kSteps = 64;
+  double lo = 0, hi = d.KeisyaH;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double h = d.KeisyaH * i / kSteps;
+    if (reaches(h)) {
+      hi = h;
+      break;
+    }
+    lo = h;
+  }
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (reaches(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+}  // namespace norva
