@@ -14,6 +14,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/outline.h"
 #include "document/services.h"
 #include "document/temp_files.h"
 #include "document/weight.h"
@@ -293,6 +294,10 @@ void RandomizeWall(CDocument& d, std::mt19937& rng) {
                     &d.GrwH1, &d.MtwH1, &d.MtwH2, &d.MtwH3,     &d.MtwB1,     &d.MtwB2,  &d.MtwB3,
                     &d.MtwB4, &d.MxwH1, &d.MxwH2, &d.MxwH3,     &d.KisoB,     &d.KisoH1, &d.KisoH2})
     len(*v);
+  // The shear key scales with the wall (unjittered, so the draws below stay
+  // as they were) and stays under its base.
+  for (double* v : {&d.TokX, &d.TokB, &d.TokL})
+    if (*v > 0) *v = std::round(*v * s * 1000) / 1000;
   switch (d.WallType()) {
     case 0:
       d.BlkN = std::round(uniform(0.2, 1.0) * 100) / 100;
@@ -309,6 +314,11 @@ void RandomizeWall(CDocument& d, std::mt19937& rng) {
       break;
     default:
       break;
+  }
+  if (d.Tokki != 0 && d.TokX > 0 && d.TokB > 0) {
+    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+    const double B = p[4].X - p[0].X;
+    if (d.TokX + d.TokB > B) d.TokX = std::max(0.0, std::floor((B - d.TokB) * 1000) / 1000);
   }
   d.SetSoilFH(0, std::round(uniform(0, 1.0) * 100) / 100);
   d.SetSoilFH(1, d.SoilFH(0));

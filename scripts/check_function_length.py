@@ -56,7 +56,6 @@ LISTED = {
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
     ("renderer/table_renderer.cpp", "Parse"): 145,
     ("report/earth_pressure/prn_coulomb.cpp", "PrnDoatsuCoulombPressure"): 118,
-    ("report/members/prn_tokki.cpp", "Stresses"): 105,
     ("screens/loads/frm_ninni.cpp", "frmNinni"): 122,
     ("screens/loads/frm_wind.cpp", "frmWind"): 105,
     ("screens/report/f_print_style.cpp", "fPrintStyle"): 113,

@@ -173,18 +173,20 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
              {r.SgmV, s[n], r.Breadth, absE, q[n], kN});
     }
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
-    f.Line("　<math>=#.##×tan#.##＋(#.##＋#.##)×tan#.##＋#.##×#.###</math>",
-           {r.Q1, doc.SijiFai, r.Q2, r.Q3, doc.Faib, doc.SijiC, r.s1});
+    const PrnSumTerm v3 = PrnTermOf(r.Q3, false);
+    f.Line("　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###</math>",
+           {r.Q1, doc.SijiFai, r.Q2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, r.s1});
   } else {
     f.Line(
         "<math>H_k_=<box>q_1_＋q_3_<over>2</box>･l_1_･tanφ＋<box>q_2_＋q_3_<over>2</box>･l_2_･"
         "tanφ_B_＋ｃ･l_1_</math>");
-    f.Line("　<math>=<box>###.##＋###.##<over>2</box>×##.###×tan##.##</math>",
-           {r.Q1, r.Q2, doc.TokX, doc.SijiFai});
+    const PrnSumTerm q2 = PrnTermOf(r.Q2, false);
+    f.Line("　<math>=<box>###.##@###.##<over>2</box>×##.###×tan##.##</math>",
+           {r.Q1, q2.op, q2.magnitude, doc.TokX, doc.SijiFai});
     f.Line(
-        "　　　　　　　　<math>＋<box>###.##＋###.##<over>2</box>×##.###×tan##.##＋##.##×##.###"
+        "　　　　　　　　<math>＋<box>###.##@###.##<over>2</box>×##.###×tan##.##＋##.##×##.###"
         "</math>",
-        {r.Q3, r.Q2, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
+        {r.Q3, q2.op, q2.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
   const bool passive = WithPassive(doc);
   // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
@@ -249,18 +251,6 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   PlainJudgement(f, r);
 }
 
-// The operator before a term of a printed sum and the term's magnitude: a
-// negative term added prints as subtracted (and the other way round), so no
-// sign follows the operator and the arithmetic still gives the result.
-struct SumTerm {
-  const char* op;
-  double magnitude;
-};
-SumTerm TermOf(double v, bool subtracted) {
-  if (IsNullValue(v)) return {subtracted ? "－" : "＋", v};
-  return {*PrnSign(v, subtracted) == '+' ? "＋" : "－", std::fabs(v)};
-}
-
 void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
@@ -270,12 +260,12 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
          {r.Breadth, b.thetaDeg, b.Bd});
   f.Empty();
   f.Line("底面に作用する鉛直力");
-  const SumTerm h = TermOf(r.SgmH, false);
+  const PrnSumTerm h = PrnTermOf(r.SgmH, false);
   f.Line("　　V  = ΣV･cosθ＋ΣH･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
          {r.SgmV, b.thetaDeg, h.op, h.magnitude, b.thetaDeg, b.V, kN});
   f.Empty();
   f.Line("底面に作用する水平力");
-  const SumTerm v = TermOf(r.SgmV, true);
+  const PrnSumTerm v = PrnTermOf(r.SgmV, true);
   f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
          {r.SgmH, b.thetaDeg, v.op, v.magnitude, b.thetaDeg, b.H, kN});
   f.Empty();

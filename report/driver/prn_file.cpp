@@ -109,6 +109,13 @@ const char* PrnSign(double value, bool subtracted) {
   return plus != subtracted ? "+" : "-";
 }
 
+PrnSumTerm PrnTermOf(double value, bool subtracted, bool wide) {
+  const char* plus = wide ? "＋" : "+";
+  const char* minus = wide ? "－" : "-";
+  if (IsNullValue(value)) return {subtracted ? minus : plus, value};
+  return {*PrnSign(value, subtracted) == '+' ? plus : minus, std::fabs(value)};
+}
+
 void PrnQuakeNote(PrnFile& f, const CDocument& doc, int32_t i) {
   // The levels named are those the stability calculation took: a seismic
   // case may keep the normal earth pressure and with it the normal levels.

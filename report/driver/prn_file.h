@@ -106,6 +106,15 @@ void PrnFigure(PrnFile& f, const std::string& path, int percent = 75);
 // Sign word printed before the absolute value of a term: "+" for value >= 0
 // and "-" below, the other way round when the term is subtracted.
 const char* PrnSign(double value, bool subtracted);
+// A term of a printed sum: the operator printed before it and the magnitude
+// printed after, so that a negative term added reads "－x", not "＋-x", and the
+// printed arithmetic still gives the result. wide: the operators ＋ and －,
+// else + and -. A null value keeps its operator and itself ("-----").
+struct PrnSumTerm {
+  const char* op;
+  double magnitude;
+};
+PrnSumTerm PrnTermOf(double value, bool subtracted, bool wide = true);
 // The remark line of load case i on water and earthquake, written right after
 // its case heading; nothing when the document does not consider earthquakes.
 // The water levels it names are those of the case's state in the stability

@@ -109,18 +109,20 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
-    f.Line("　　　<math>=#.##×tan#.##＋(#.##＋#.##)×tan#.##＋#.##×#.###</math>",
-           {v.Q1, doc.SijiFai, v.Q2, v.Q3, doc.Faib, doc.SijiC, v.s1});
+    const PrnSumTerm v3 = PrnTermOf(v.Q3, false);
+    f.Line("　　　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###</math>",
+           {v.Q1, doc.SijiFai, v.Q2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, v.s1});
     f.Line("　　　<math>=##.## (@/m)</math>", {Hk, U});
     f.Empty();
     f.Line("突起に作用する水平力");
+    const PrnSumTerm v2 = PrnTermOf(v.Q2, false, false);
     f.Line(
         "　　<math>H_T_=<box>{<left>v_1_･(tanφ-tanφ_B_)+v_2_･tanφ_B_＋ｃ･b_1_<right>}</box>"
         "<box>ΣH<over>H_k_</box></math>");
     f.Line(
-        "　　　<math>=<box>{<left>#.##×(tan#.##-tan#.##)+#.##×tan#.##＋#.##×#.###<right>}"
+        "　　　<math>=<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×#.###<right>}"
         "</box><box>#.##<over>#.##</box></math>",
-        {v.Q1, doc.SijiFai, doc.Faib, v.Q2, doc.Faib, doc.SijiC, v.s1, r.SgmH, Hk});
+        {v.Q1, doc.SijiFai, doc.Faib, v2.op, v2.magnitude, doc.Faib, doc.SijiC, v.s1, r.SgmH, Hk});
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   } else {
     const double Fs = Missing(v.Hu) ? kNullBox : KeySlideFactor(v.Hu, r.SgmH);
@@ -131,14 +133,15 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
         "q_2_+q_3_<over>2</box>･l_2_･tanφ_B_＋ｃ･l_1_<right>}</box><box>1<over>F_s_</box>"
         "</math>");
     f.Empty();
+    const PrnSumTerm q2 = PrnTermOf(v.Q2, false, false);
     f.Line(
-        "　　　<math>=<box>{<left><box>###.##+###.##<over>2</box>×##.###×(tan##.##-tan##.##)"
+        "　　　<math>=<box>{<left><box>###.##@###.##<over>2</box>×##.###×(tan##.##-tan##.##)"
         "</box></math>",
-        {v.Q1, v.Q2, doc.TokX, doc.SijiFai, doc.Faib});
+        {v.Q1, q2.op, q2.magnitude, doc.TokX, doc.SijiFai, doc.Faib});
     f.Line(
-        "　　　　　　　　　　　<math><box>+<box>###.##+###.##<over>2</box>×##.###×tan##.##+"
+        "　　　　　　　　　　　<math><box>+<box>###.##@###.##<over>2</box>×##.###×tan##.##+"
         "##.##×##.###<right>}</box>×<box>1<over>#.##</box></math>",
-        {v.Q3, v.Q2, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX, Fs});
+        {v.Q3, q2.op, q2.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX, Fs});
     f.Empty();
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   }
@@ -169,57 +172,19 @@ KeyCheck Check(double v, double allow, bool blank, const char* mask) {
           MaskWithDecimals(mask, s.secondDecimals)};
 }
 
-void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
-  const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
-  const CTokRes t = tp ? *tp : CTokRes{};
-  const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
-  const double d = Milli(t.D), x = Milli(t.fX);
-  // Without steel or effective depth there is no section to stress.
-  const bool blank = As == 0 || !(t.D > 0);
-  if (!first) {
-    PrnPageBreak(f);
-    PrnBlockOpen(f);
-  }
-  f.Empty();
-  CaseHead(f, doc, i);
-  f.Empty();
-  f.Line("使用鉄筋　D##-###.# ###.#本 (As=####.# (mm<sup>2</sup>))",
-         {static_cast<int32_t>(doc.TokDia), doc.TokPich, doc.TokHon, As});
-  f.Empty();
-  f.Line("部 材 幅　b = 1000 (mm)");
-  // The cover the check took, the default one too when none was entered.
-  f.Line("か ぶ り　　= ###.# (mm)", {KeyCover(doc)});
-  f.Line("有 効 高　d = #### (mm)", {d});
-  f.Empty();
-  f.Line("必要鉄筋量は次式により算出される");
-  f.Line(
-      "　　<math><bar>A</bar>_s_=<box>M<over>σ_sa_<box>(<left>d-<box>x<over>3</box><right>)"
-      "</box></box></math>");
-  PrnBlockClose(f);
+// The moment as the section takes it: a key pushed backwards bends the other
+// way, and its steel and stresses follow the size of its moment ("|M|").
+struct SectionMoment {
+  const char* symbol;
+  double value;
+};
+SectionMoment SectionMomentOf(const CTokRes& t) {
+  if (!IsNullValue(t.ForceM) && t.ForceM < 0) return {"|M|", -t.ForceM};
+  return {"M", t.ForceM};
+}
 
-  const double R = Missing(t.fAs) ? kNullBox : t.fAs * 1000000;
-  const bool rOk = !Missing(R) && R < As;
-  PrnBlockOpen(f);
-  f.Empty();
-  f.Line("上式より、");
-  f.Line("　　<math>x^3^-3d･x^2^-<box>6M･n<over>σ_sa_･b</box>(x-d)=0</math>");
-  f.Empty();
-  f.Line("これを解くと、x=#### (mm) となり、", {Milli(t.fAsX)});
-  f.Empty();
-  f.Line("必要鉄筋量は、");
-  f.Line(
-      "　　<math><bar>A</bar>_s_=<box>##.##×10^6^<over>###.#×<box>(<left>###-<box>###<over>3"
-      "</box><right>)</box></box></math>",
-      {t.ForceM, t.Sgmsa, d, Milli(t.fAsX)});
-  f.Empty();
-  // The required steel must stay below what is placed.
-  const ShownRelation rs = ShowRelation(R, 1, As, 1);
-  f.Line("　　  <math>=" + MaskWithDecimals("###.#", rs.firstDecimals) + "(mm^2^)&sp;@&sp;A_s_=" +
-             MaskWithDecimals("####.#", rs.secondDecimals) + "(mm^2^)&sp;&sp;&sp;→@</math>",
-         {R, Missing(R) ? "-----" : RelationMark(rs.relation, kEntityMarks), As,
-          ReportVerdict(rOk, {R, As})});
-  PrnBlockClose(f);
-
+// The neutral axis and the stresses of the key's section.
+void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x, bool blank) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("中立軸の位置");
@@ -233,15 +198,16 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
       {As, d, As, blank ? kNullBox : x});
   PrnBlockClose(f);
 
+  const SectionMoment m = SectionMomentOf(t);
   KeyCheck c = Check(t.Sgmc, t.Sgmca, blank, "##.##");
   PrnBlockOpen(f);
   f.Empty();
   f.Line("コンクリートの圧縮応力度");
-  f.Line(
-      "　　<math>σ_c_=<box>2M<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>="
-      "<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3</box><right>)"
-      "</box></box></math>",
-      {t.ForceM, blank ? kNullBox : x, d, blank ? kNullBox : x});
+  f.Line(std::string("　　<math>σ_c_=<box>2") + m.symbol +
+             "<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>="
+             "<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3</box><right>)"
+             "</box></box></math>",
+         {m.value, blank ? kNullBox : x, d, blank ? kNullBox : x});
   f.Empty();
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
@@ -273,6 +239,60 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
              " (N/mm^2^)　　→&sp;@</math>",
          c.values);
   PrnBlockClose(f);
+}
+
+void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
+  const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
+  const CTokRes t = tp ? *tp : CTokRes{};
+  const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
+  const double d = Milli(t.D), x = Milli(t.fX);
+  // Without steel or effective depth there is no section to stress.
+  const bool blank = As == 0 || !(t.D > 0);
+  if (!first) {
+    PrnPageBreak(f);
+    PrnBlockOpen(f);
+  }
+  f.Empty();
+  CaseHead(f, doc, i);
+  f.Empty();
+  f.Line("使用鉄筋　D##-###.# ###.#本 (As=####.# (mm<sup>2</sup>))",
+         {static_cast<int32_t>(doc.TokDia), doc.TokPich, doc.TokHon, As});
+  f.Empty();
+  f.Line("部 材 幅　b = 1000 (mm)");
+  // The cover the check took, the default one too when none was entered.
+  f.Line("か ぶ り　　= ###.# (mm)", {KeyCover(doc)});
+  f.Line("有 効 高　d = #### (mm)", {d});
+  f.Empty();
+  f.Line("必要鉄筋量は次式により算出される");
+  const SectionMoment m = SectionMomentOf(t);
+  f.Line(std::string("　　<math><bar>A</bar>_s_=<box>") + m.symbol +
+         "<over>σ_sa_<box>(<left>d-<box>x<over>3</box><right>)</box></box></math>");
+  PrnBlockClose(f);
+
+  const double R = Missing(t.fAs) ? kNullBox : t.fAs * 1000000;
+  const bool rOk = !Missing(R) && R < As;
+  PrnBlockOpen(f);
+  f.Empty();
+  f.Line("上式より、");
+  f.Line("　　<math>x^3^-3d･x^2^-<box>6M･n<over>σ_sa_･b</box>(x-d)=0</math>");
+  f.Empty();
+  f.Line("これを解くと、x=#### (mm) となり、", {Milli(t.fAsX)});
+  f.Empty();
+  f.Line("必要鉄筋量は、");
+  f.Line(
+      "　　<math><bar>A</bar>_s_=<box>##.##×10^6^<over>###.#×<box>(<left>###-<box>###<over>3"
+      "</box><right>)</box></box></math>",
+      {m.value, t.Sgmsa, d, Milli(t.fAsX)});
+  f.Empty();
+  // The required steel must stay below what is placed.
+  const ShownRelation rs = ShowRelation(R, 1, As, 1);
+  f.Line("　　  <math>=" + MaskWithDecimals("###.#", rs.firstDecimals) + "(mm^2^)&sp;@&sp;A_s_=" +
+             MaskWithDecimals("####.#", rs.secondDecimals) + "(mm^2^)&sp;&sp;&sp;→@</math>",
+         {R, Missing(R) ? "-----" : RelationMark(rs.relation, kEntityMarks), As,
+          ReportVerdict(rOk, {R, As})});
+  PrnBlockClose(f);
+
+  SectionStresses(f, t, As, d, x, blank);
 }
 
 }  // namespace

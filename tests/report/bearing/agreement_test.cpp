@@ -20,10 +20,12 @@
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/report_format.h"
+#include "fuzz/document_pipeline.h"
 #include "report/bearing/bearing_test_support.h"
 #include "report/bearing/prn_jiban.h"
 #include "report/bearing/prn_jiban_bane.h"
@@ -32,6 +34,7 @@
 #include "report/driver/prn_antei.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
+#include "report/printed_audit.h"
 #include "report/stability/stability_test_support.h"
 
 namespace norva {
@@ -585,6 +588,41 @@ TEST(BearingFigures, EveryNamedPictureExists) {
   }
   EXPECT_GT(pictures, 0);
   PrnWriters() = ReportWriters{};
+}
+
+// The shear-key sample lifted by an upward load of 400 kN/m on its crest
+// (ΣV = 141.47 - 400 = -258.53, the resultant inside the base), under both
+// ways of sharing the base between the key's sides: the sliding section and
+// the key's chapter print each term's sign once ("-52.58－126.10", never
+// "-52.58＋-126.10"), the key pushed backwards prints the size of its moment
+// as its stresses take it ("2|M|"), and the printed arithmetic gives the
+// printed results.
+TEST(BearingAgreement, LiftedShearKeyLinesPrintOneSignPerTerm) {
+  for (const Guideline g : {Guideline::kRoadEarthworks, Guideline::kFarmRoads}) {
+    SCOPED_TRACE(static_cast<int>(g));
+    CDocument d;
+    ASSERT_TRUE(
+        DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+    d.Sisin = static_cast<int32_t>(g);
+    d.SetnCase(1);
+    test::AddPointLoad(d, "浮上り", 0, -400, 1.0, 3.0);
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    ASSERT_NEAR(d.AntRes(0, 0)->SgmV, 141.47 - 400, 0.005);
+    const std::string text = Cp932ToUtf8(f.markup);
+    const std::size_t slide = text.find("<H2>滑動に対する検討</H2>");
+    const std::size_t key = text.find("<H1>突起の断面計算</H1>");
+    ASSERT_NE(slide, std::string::npos);
+    ASSERT_NE(key, std::string::npos);
+    const std::string chapters = text.substr(slide, text.find("<H1>", slide + 1) - slide) +
+                                 text.substr(key, text.find("<H1>", key + 1) - key);
+    static const std::regex twice("(＋|－|\\+)-[0-9]");
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(chapters, m, twice)) << m.str();
+    printed_audit::Audit audit;
+    printed_audit::AuditText(chapters, "lifted shear key", audit);
+    EXPECT_GE(audit.checked, 4);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+  }
 }
 
 }  // namespace
