@@ -43,7 +43,10 @@ struct InputProblem {
 //     coordinates; once every field is in range, a gravity wall's toe slab
 //     has both dimensions or neither, and the wall as the outline builds it:
 //     a mixed wall's upper wall (its back foot, outline point 10) stands on
-//     or above the base (y = 0); the back ground starts no lower than the
+//     or above the base (y = 0); a leaning wall has a base of some width
+//     (B4 below B1 + B2 + B3), its back foot (point 3) no lower than the
+//     base and a body of some thickness at the top of its toe slab (point
+//     2, B4 below (B2 + B3)(H1 + H3)/H1); the back ground starts no lower than the
 //     base (UraHd at most the height of the back end of the crest); the water
 //     levels the user gives and the front soil (both measured from y = 0)
 //     lie no higher than the crest;
