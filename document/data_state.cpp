@@ -282,10 +282,47 @@ void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out) {
                                    "を見直してください。"});
 }
 
+// A leaning wall stands on a base of some width, its back foot P3 no lower
+// than the base, and its body has a thickness where the wall leaves the toe
+// slab (P2): otherwise the outline folds over itself.
+void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out) {
+  if (d.Wall() != WallKind::kLeaning) return;
+  const InputRange& b4 = Row("imnMtwSize", 6);
+  const double width = d.MtwB1 + d.MtwB2 + d.MtwB3;
+  if (!GreaterTol(p[4].X, p[0].X)) {
+    out.push_back({Kind::kLimit, InputFieldPlace(b4) + "（" + Given(d.MtwB4) + "）が" +
+                                     Quoted(Row("imnMtwSize", 3).name) + "＋" +
+                                     Quoted(Row("imnMtwSize", 4).name) + "＋" +
+                                     Quoted(Row("imnMtwSize", 5).name) + "の " + Metres(width) +
+                                     " 以上で、擁壁の底面に幅がありません。" + Metres(width) +
+                                     " より小さくしてください。"});
+    return;
+  }
+  if (LessTol(p[3].Y, p[4].Y)) {
+    const InputRange& h3 = Row("imnMtwSize", 2);
+    const double most = d.MtwH3 - (p[4].Y - p[3].Y);
+    out.push_back({Kind::kLimit, InputFieldPlace(h3) + "（" + Given(d.MtwH3) +
+                                     "）では壁の背面下端が擁壁の底面より下になります。" +
+                                     Metres(most) + " 以下にしてください。"});
+    return;
+  }
+  // The back face P3-P6 at the height of P2, against P2: B2 + B3 − B4·H1/(H1 + H3).
+  const double rise = p[6].Y - p[3].Y;
+  const double back = p[3].X + (p[6].X - p[3].X) * (p[2].Y - p[3].Y) / rise;
+  if (rise > 0 && !GreaterTol(back, p[2].X)) {
+    const double most = (d.MtwB2 + d.MtwB3) * rise / (p[6].Y - p[2].Y);
+    out.push_back({Kind::kLimit, InputFieldPlace(b4) + "（" + Given(d.MtwB4) +
+                                     "）では壁の背面が底版の上面の高さで前面より前に出て、"
+                                     "壁に厚さがありません。" +
+                                     Metres(most) + " より小さくしてください。"});
+  }
+}
+
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out) {
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
   const size_t before = out.size();
+  LeaningWallLimits(d, p, out);
   InclinedBase(d, out);
   // The face turns with the base only below the height the base may rise to;
   // the angles are those of the basic conditions, once they are in range.

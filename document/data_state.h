@@ -46,15 +46,18 @@ struct InputProblem {
 //     has both dimensions or neither, and the wall as the outline builds it:
 //     an inclined base rises less than the part of the wall standing on it
 //     (block WallH - BlkH1, gravity WallH - GrwH1, leaning MtwH1 + MtwH2,
-//     mixed MxwH2); a mixed wall's upper wall (its back foot, outline point
-//     10, the lowest point of its base) stands on or above the lower wall's
-//     base, the line from the toe (0, KeisyaH when inclined) to the heel
-//     (B, 0); a shear key lies under the base (TokX + TokB <= B); the back
-//     ground starts no lower than the base (UraHd at most the height of the
-//     back end of the crest); the water levels the user gives and the front
-//     soil (measured from y = 0) lie no higher than the crest, and the front
-//     soil and front water no higher than the back ground at the wall (the
-//     back end of the crest less UraHd);
+//     mixed MxwH2); a leaning wall has a base of some width (B4 below
+//     B1 + B2 + B3), its back foot (point 3) no lower than the base and a
+//     body of some thickness at the top of its toe slab (point 2, B4 below
+//     (B2 + B3)(H1 + H3)/H1); a mixed wall's upper wall (its back foot,
+//     outline point 10, the lowest point of its base) stands on or above the
+//     lower wall's base, the line from the toe (0, KeisyaH when inclined) to
+//     the heel (B, 0); a shear key lies under the base (TokX + TokB <= B);
+//     the back ground starts no lower than the base (UraHd at most the height
+//     of the back end of the crest); the water levels the user gives and the
+//     front soil (measured from y = 0) lie no higher than the crest, and the
+//     front soil and front water no higher than the back ground at the wall
+//     (the back end of the crest less UraHd);
 //   screen 3: every user's load that acts in some case has a kind, a
 //     calculation that takes it (nTarget) and every cell of its kind,
 //     within what the editor's grid takes (input_ranges.h) and not below the

@@ -68,6 +68,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       fDist(other.fDist),
       fTheta(other.fTheta),
       kh(other.kh),
+      endlessRise(other.endlessRise),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -104,6 +105,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   fDist = source.fDist;
   fTheta = source.fTheta;
   kh = source.kh;
+  endlessRise = source.endlessRise;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

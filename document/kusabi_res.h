@@ -45,6 +45,10 @@ class CKusabiRes {
   // The design horizontal seismic coefficient fKh = atan(kh) was taken from
   // (0 in the normal state). Held in memory only: no trial file carries it.
   double kh = 0;
+  // A search whose force grows without bound as its slip plane nears the back
+  // ground's endless last stretch: that stretch's angle (degrees); -1000
+  // when the search has a largest force. Held in memory only.
+  double endlessRise = -1000;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }

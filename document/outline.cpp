@@ -14,8 +14,7 @@ namespace {
 
 // Slightly below pi/2 so that its tangent stays finite (about 6.19e14).
 constexpr double kHalfPi = 1.570796326794895;
-// The far point of the back ground lies this far behind the last surface point.
-constexpr double kFar = 100000.0;
+constexpr double kFar = kBackGroundFar;
 
 struct BlockAngles {
   double theta, c, s, t;

@@ -65,9 +65,13 @@ std::optional<double> LeaningBackGradient(const CDocument& Doc);
 // True when the base is inclined; H receives its rise (0 when there is none).
 bool GetKeisyaHeight(const CDocument& Doc, double& H);
 
+// The back ground's last point lies this far (m, horizontally) behind its
+// last surface point: the surface's last stretch runs on without end.
+inline constexpr double kBackGroundFar = 100000.0;
+
 // The ground the wall retains: from the back of the wall at FromY up to the
 // start of the back ground G (UraHd below the back end of the crest), then
-// along the back-ground surface to a point 100000 m behind the last one.
+// along the back-ground surface to a point kBackGroundFar behind the last one.
 // Ura[0..WallEnd] lie on the back of the wall, Ura[WallEnd..UraCount-1] on the
 // surface. Ura grows when it is too short for the points; entries behind
 // UraCount keep what they held. WallPart is read for the mixed wall only:

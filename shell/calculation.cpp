@@ -8,6 +8,7 @@
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
+#include "document/numeric.h"
 #include "document/outline.h"
 #include "document/result_staleness.h"
 #include "shell/command_state.h"
@@ -64,7 +65,9 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
     return {"擁壁の高さ H が 0 以下です（H = " + DisplayNumber(H, "0.000") + " m）。" + hint,
             false};
   }
-  if (!(B > 0)) {
+  // A base within 0.00001 m of none (B4 = B1 + B2 + B3 of a leaning wall, to
+  // the rounding of their sum) is none, as the run takes it.
+  if (!GreaterTol(B, 0)) {
     return {"底面幅 B が 0 以下です（B = " + DisplayNumber(B, "0.000") + " m）。" + hint, false};
   }
   return {};

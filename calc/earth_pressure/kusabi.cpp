@@ -6,6 +6,7 @@
 #include "calc/earth_pressure/ep_common.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 
 namespace norva {
 
@@ -333,6 +334,35 @@ double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop) {
   return steepest;
 }
 
+std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
+                                        const CKusabiRes& w, double lowerDeg) {
+  if (n < 3 || pts == nullptr) return std::nullopt;
+  const DPoint& a = pts[n - 2];
+  const DPoint& b = pts[n - 1];
+  if (!(b.X - a.X >= kBackGroundFar - 1e-6)) return std::nullopt;
+  const double rise = std::atan2(b.Y - a.Y, b.X - a.X) * kCalcRadToDeg;
+  // A stretch no steeper than the flattest plane is met at a finite distance
+  // by every plane searched.
+  if (!(rise > lowerDeg)) return std::nullopt;
+  // Two planes that meet the stretch some 20 and 40 km out, within the reach
+  // of a slip plane's search line.
+  const double reach = std::cos(rise * kCalcDegToRad);
+  double pa[2] = {0, 0};
+  int k = 0;
+  for (const double t : {0.2 * reach, 0.4 * reach}) {
+    const DPoint q{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
+    CKusabiRes probe;
+    probe.Copy(w);
+    probe.TempFile.clear();
+    probe.fOmega = std::atan2(q.Y - pts[0].Y, q.X - pts[0].X);
+    if (probe.fOmega * kCalcRadToDeg < lowerDeg) return std::nullopt;
+    if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) return std::nullopt;
+    pa[k++] = probe.fPa;
+  }
+  if (pa[1] > 0 && pa[1] - pa[0] > 0.25 * pa[1]) return rise;
+  return std::nullopt;
+}
+
 namespace {
 
 // One pass of the search: trials from `from` down to `to` (and, with up,
@@ -413,6 +443,12 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
     trials.resize(i);
     search.count = i;
     w.Copy(*best.wedge);
+    // The largest force found is then only the nearest plane's to the slope.
+    if (const std::optional<double> rise = KusabiEndlessRise(soil, n, pts, w, lower)) {
+      w.endlessRise = *rise;
+      return kKusabiSearchEndless;
+    }
+    w.endlessRise = -1000;
     return 0;
   }
   return 1;

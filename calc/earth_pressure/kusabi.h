@@ -3,6 +3,7 @@
 // force polygon), the slip-angle search, and the wedge trial file.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,10 +95,26 @@ struct KusabiSearch {
   bool invalid = false;
 };
 
+// A search whose force grows without bound as its slip plane nears the back
+// ground's endless last stretch, steeper than the flattest plane searched.
+inline constexpr int16_t kKusabiSearchEndless = 2;
+
+// Whether the force grows without bound as the slip plane nears the endless
+// last stretch of the back ground pts[0..n-1] (rising at more than lowerDeg,
+// the flattest plane searched): its angle (degrees), or nullopt. Judged by
+// the planes to the stretch's middle and to nine tenths of it: the force
+// grows with the wedge's length there (by more than a quarter of it between
+// them) and is positive.
+std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
+                                        const CKusabiRes& w, double lowerDeg);
+
 // Slip-angle search over the search's bracket, which never reaches below
 // KusabiFlattestOmega. 0 with w = the wedge of the largest Pa and
 // search.trials/count = the last pass; 1 when no trial of the last pass had a
-// wedge (count then as it was).
+// wedge (count then as it was); kKusabiSearchEndless when the force grows
+// without bound toward the ground's endless stretch (KusabiEndlessRise): w
+// is then the largest trial found, with endlessRise set, and the trials those
+// of the last pass.
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search);
 

@@ -91,6 +91,7 @@ struct Driver {
   KusabiSoil soil;
   bool keepTrials;       // false: the wedges own no trial file
   bool invalid = false;  // a two-part wedge needed the unset interface friction
+  bool endless = false;  // a search's force grew without bound toward the ground
   // The steepest admissible slip angle (degrees) where the back has more
   // than one face; -1000: the search's own, 90 + α.
   double steepest = -1000;
@@ -116,6 +117,7 @@ struct Driver {
     if (search.steepest == -1000) search.steepest = steepest;
     const int16_t r = SearchOmega(soil, n, pts.data(), w, search);
     if (search.invalid) invalid = true;
+    if (r == kKusabiSearchEndless) endless = true;
     return r;
   }
 
@@ -136,8 +138,12 @@ struct Driver {
     return h;
   }
 
+  // A search without a largest force leaves the case without an earth
+  // pressure, whichever wedge the method would have taken.
   StabStatus Done(bool ok, const char* reason) const {
-    return ok ? StabStatus::Ok() : StabStatus::Fail(invalid ? kEpReasonKiriDlt : reason);
+    if (ok && !endless) return StabStatus::Ok();
+    if (invalid) return StabStatus::Fail(kEpReasonKiriDlt);
+    return StabStatus::Fail(endless ? kEpReasonEndlessRise : reason);
   }
 };
 

@@ -459,7 +459,8 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
   if (!kc) return false;
   // A case whose eccentricity or ground reaction could not be formed has no
   // bearing capacity either; the run names the cause, not this consequence.
-  if (IsNullValue(res.E) || IsNullValue(res.Qmax) || IsNullValue(res.Qmin) || !(res.Breadth > 0)) {
+  if (IsNullValue(res.E) || IsNullValue(res.Qmax) || IsNullValue(res.Qmin) ||
+      !GreaterTol(res.Breadth, 0)) {
     MarkBearingNotComputed(res, userFactors != 0);
     return false;
   }

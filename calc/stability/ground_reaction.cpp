@@ -10,6 +10,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -483,7 +484,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     ClearSpring(r);
     return Missing(r, kStabReasonNoSums);
   }
-  if (!(B > 0)) {
+  if (!GreaterTol(B, 0)) {  // a base within 0.00001 m of none is none
     ClearBackFace(r);
     ClearSpring(r);
     return Missing(r, kStabReasonZeroB);
@@ -550,7 +551,7 @@ double GetJibanHanryokuX(const CDocument& doc, const CAntRes& r, double x) {
   const double B = r.Breadth, E = r.E, D = r.D, qmax = r.Qmax, qmin = r.Qmin;
   if (IsNullValue(qmax) || IsNullValue(qmin)) return kNullBox;
   if (qmax >= kReactionOutside) return qmax;
-  if (IsNullValue(E) || IsNullValue(D) || !(B > 0)) return kNullBox;
+  if (IsNullValue(E) || IsNullValue(D) || !GreaterTol(B, 0)) return kNullBox;
   if (std::fabs(E) < B / 6) {
     if (E > 0) return qmax - x * (qmax - qmin) / B;
     return qmin + x * (qmax - qmin) / B;

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -74,7 +75,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   double V = r.SgmV, H = r.SgmH;
   const double B = r.Breadth;
   if (!k || IsNullValue(V) || IsNullValue(H)) return Missing(r, kStabReasonNoSums);
-  if (!(B > 0)) return Missing(r, kStabReasonZeroB);
+  if (!GreaterTol(B, 0)) return Missing(r, kStabReasonZeroB);
   const bool roadEarthworks = doc.Guide() == Guideline::kRoadEarthworks;
   const bool haveE = !IsNullValue(r.E);
   double rise = 0;

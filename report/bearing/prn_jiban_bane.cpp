@@ -1,13 +1,16 @@
 #include "report/bearing/prn_jiban_bane.h"
 
 #include <cmath>
+#include <string>
 
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
@@ -452,6 +455,14 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_
     PrnBlockOpen(f);
     f.Empty();
     PrnLiftedCheck(f, r);
+    PrnBlockClose(f);
+    return;
+  }
+  if (!GreaterTol(r.Breadth, 0)) {
+    // No base, no springs under it: the calculation took none.
+    PrnBlockOpen(f);
+    f.Empty();
+    f.Line(std::string("　") + kStabReasonZeroB);
     PrnBlockClose(f);
     return;
   }

@@ -9,6 +9,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
+#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -264,8 +265,9 @@ void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1
 
 // The larger wedge: `most` is its force (WedgeCaseForce).
 void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, double most) {
+  const double a = PrnKusabiFound(k1), b = PrnKusabiFound(k0);
   f.Line("　　<math>P_A_=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
-         {k1.fPa, k0.fPa, most, kForceUnit});
+         {a, b, IsNullValue(a) || IsNullValue(b) ? kNullBox : most, kForceUnit});
 }
 
 // The values a lower-wall case lists before its wedges.
@@ -301,7 +303,11 @@ void LowerBackfill(PrnFile& f, const WedgeCase& wc, const WedgeTrials& trials, c
   f.Empty();
   trials.Print(f, labels, WedgeTrials::Picture::kImage);
   f.Empty();
-  f.Line(wc.K1.bChgOmg != 0 ? fixed : maximum, {wc.K1.fOmega * kDeg});
+  if (wc.K1.bChgOmg != 0) {
+    f.Line(fixed, {wc.K1.fOmega * kDeg});
+  } else {
+    PrnKusabiMaximum(f, wc.K1, maximum, "　　");
+  }
 }
 
 }  // namespace

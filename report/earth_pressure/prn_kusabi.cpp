@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calc/calc_angles.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
@@ -121,6 +122,25 @@ void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std
   f.Line(indent + "試行くさびの土圧 ##.## (@/m) が正とならないため、" + symbol + " = 0 とする。",
          {pa, kForceUnit});
 }
+
+bool PrnKusabiMaximum(PrnFile& f, const CKusabiRes& k, const std::string& maximum,
+                      const std::string& indent) {
+  if (k.endlessRise == -1000) {
+    f.Line(maximum, {k.fOmega * kCalcRadToDeg});
+    return true;
+  }
+  f.Line(indent +
+             "地表面が勾配 ##.##° で限りなく続き、すべり角の下限 φ－θ = ##.##° より急なため、"
+             "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。",
+         {k.endlessRise, KusabiFlattestOmega(k.fFai, k.fKh)});
+  return false;
+}
+
+double PrnKusabiForce(const CKusabiRes& k) {
+  return k.endlessRise == -1000 ? KusabiAdoptedPa(k.fPa) : kNullBox;
+}
+
+double PrnKusabiFound(const CKusabiRes& k) { return k.endlessRise == -1000 ? k.fPa : kNullBox; }
 
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {
   static const std::string kMinus = "－", kPlus = "＋";

@@ -47,6 +47,21 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& doc, const CKusabiRes* wedge
 // after a blank line; nothing for a positive one.
 void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std::string& symbol);
 
+// The line naming the slip angle of a searched wedge's largest force
+// (`maximum`, whose one number is the angle), or, where the search found
+// none (its force grows without bound toward the endless stretch of the
+// ground, CKusabiRes::endlessRise), the line saying so, begun with indent.
+// True when the wedge has a largest force.
+bool PrnKusabiMaximum(PrnFile& f, const CKusabiRes& k, const std::string& maximum,
+                      const std::string& indent);
+
+// The earth pressure a searched wedge puts on the wall: its force, never a
+// pull; no result (printed "-----") where its search found no largest one.
+double PrnKusabiForce(const CKusabiRes& k);
+// A wedge's force as found, a pull included; no result where its search
+// found no largest one.
+double PrnKusabiFound(const CKusabiRes& k);
+
 // One line whose numbers follow a literal minus ("-" or "－") as a term:
 // a negative value prints as the opposite sign and its absolute value
 // ("-" with -16.7 prints "+16.70"); other values print as they are.

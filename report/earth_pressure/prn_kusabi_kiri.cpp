@@ -7,6 +7,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
+#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -469,9 +470,13 @@ void Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>&
   f.Empty();
   trials.Print(f, t.labels, WedgeTrials::Picture::kFigure);
   f.Empty();
-  f.Line(k.bChgOmg != 0 ? t.fixed : t.maximum, {k.fOmega * kDeg});
+  if (k.bChgOmg != 0) {
+    f.Line(t.fixed, {k.fOmega * kDeg});
+  } else {
+    PrnKusabiMaximum(f, k, t.maximum, "");
+  }
   f.Empty();
-  f.Line(t.result, {k.fPa, kForceUnit});
+  f.Line(t.result, {PrnKusabiFound(k), kForceUnit});
 }
 
 // The cut-face wedge through the heel by its closed formula, with its
@@ -520,9 +525,10 @@ void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, double most
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
+  const double a = PrnKusabiFound(k1), b = PrnKusabiFound(k0);
   f.Line(
       "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## (@/m)",
-      {k1.fPa, k0.fPa, most, kForceUnit});
+      {a, b, IsNullValue(a) || IsNullValue(b) ? kNullBox : most, kForceUnit});
 }
 
 }  // namespace

@@ -116,14 +116,15 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Empty();
   trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
   f.Empty();
+  bool most = true;
   if (wc.K0.bChgOmg == 0) {
-    f.Line("従って、最大主働土圧はω=##.##°の時となる。", {wc.K0.fOmega * kDeg});
+    most = PrnKusabiMaximum(f, wc.K0, "従って、最大主働土圧はω=##.##°の時となる。", "");
   } else {
     f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
   }
-  if (wc.k0) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
+  if (wc.k0 && most) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
   f.Empty();
-  const double pa = KusabiAdoptedPa(wc.K0.fPa);
+  const double pa = PrnKusabiForce(wc.K0);
   f.Line("主働土圧合力");
   f.Line("　　P<sub>A</sub> = ####.## (@/m)", {pa, wc.unit});
   f.Empty();

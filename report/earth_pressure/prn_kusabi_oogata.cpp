@@ -1,10 +1,12 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
+#include "document/nulls.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
@@ -157,6 +159,7 @@ struct OogataCaseValues {
   double d;        // the distance the calculation blended with
   double eps;      // the natural ground's angle (degrees)
   double alphaIn;  // the back face the wedge acts on (degrees)
+  double delta;    // the wall friction angle the wedges took (degrees)
   double thetaIn;  // the seismic angle (degrees)
 };
 
@@ -168,8 +171,11 @@ OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc) {
   v.d = e.dist;
   v.eps = CutFaceAngle(doc) * kDeg;
   // The block's face gradient BlkN need not be parallel to the back face the
-  // wedge acts on, and the formulas below take the wedge's angle.
-  v.alphaIn = wc.K1.fAlpha * kDeg;
+  // wedge acts on, and the formulas below take the wedge's angle: both wedges
+  // start from the same record, so either one the calculation formed has it.
+  const std::shared_ptr<CKusabiRes>& k = wc.k1 ? wc.k1 : wc.k0;
+  v.alphaIn = k ? k->fAlpha * kDeg : kNullBox;
+  v.delta = k ? k->fDelta * kDeg : kNullBox;
   v.thetaIn = e.theta * kDeg;
   return v;
 }
@@ -183,7 +189,7 @@ void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
     f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {v.thetaIn});
   }
   f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {doc.Fai});
-  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.K1.fDelta * kDeg});
+  f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {v.delta});
   PrnWedgeUnitWeights(f, doc, wc);
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",
          {doc.C(v.state), wc.unit});
@@ -196,14 +202,26 @@ std::vector<ReportValue> NaturalGroundNumbers(const CKusabiRes& k, double W, dou
           l, k.fFai * kDeg, k.fOmega * kDeg, k.fFai * kDeg, k.fAlpha * kDeg, k.fDelta * kDeg};
 }
 
+// A natural-ground wedge the calculation could not form: why its pressure,
+// named by symbol, has no value.
+void NoNaturalGroundWedge(PrnFile& f, const OogataCaseValues& v, const char* symbol) {
+  f.Line(std::string("　　地山の傾斜角 ε = ##.##° のすべり面では土くさびの力がつり合わないため、") +
+             symbol + " は求まらない。",
+         {v.eps});
+}
+
 // The natural ground at the heel: its wedge alone.
-void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
+void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v) {
   const CKusabiRes& k = wc.K1;
   f.Empty();
   f.Line("主働土圧合力は、");
   f.Empty();
   f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Empty();
+  if (!wc.k1) {
+    NoNaturalGroundWedge(f, v, "P<sub>A</sub>");
+    return;
+  }
   PrnSignedLine(f,
                 "  "
                 "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
@@ -211,26 +229,37 @@ void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc) {
                 NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
+  // The calculation searches the embankment's wedge here too: one without a
+  // largest force leaves the case without an earth pressure.
+  if (wc.k0 && wc.K0.endlessRise != -1000) {
+    f.Empty();
+    PrnKusabiMaximum(f, wc.K0, "", "盛土部擁壁とみなした場合は、");
+  }
 }
 
 // The natural ground apart: the blend of its wedge and the embankment wedge.
-void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d, int32_t i,
-                 const std::string& folder) {
+void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const OogataCaseValues& v,
+                 int32_t i, const std::string& folder) {
   const CKusabiRes& K0 = wc.K0;
   const CKusabiRes& K1 = wc.K1;
   const CAntRes& r = wc.r;
+  const double d = v.d;
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
   f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Empty();
-  PrnSignedLine(f,
-                "　　 "
-                "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
-  f.Empty();
-  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
+  if (wc.k1) {
+    PrnSignedLine(f,
+                  "　　 "
+                  "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                  NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
+    f.Empty();
+    f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
+  } else {
+    NoNaturalGroundWedge(f, v, "P<sub>A0</sub>");
+  }
 
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
@@ -240,23 +269,26 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, double d
   f.Empty();
   trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
   f.Empty();
-  f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
-         {K0.fOmega * kDeg});
+  const bool most = PrnKusabiMaximum(
+      f, K0, "従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
+      "");
   f.Empty();
-  f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
-  f.Empty();
-  f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-         {K0.fOmega * kDeg});
-  f.Empty();
-  f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+  f.Line("　　P<sub>A1</sub>=##.## (@/m)", {most ? K0.fPa : kNullBox, wc.unit});
+  if (most) {
+    f.Empty();
+    f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
+           {K0.fOmega * kDeg});
+    f.Empty();
+    f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+  }
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
-  // Where the calculation blends nothing, the numbers would not give the
-  // thrust it took.
-  if (OogataBlends(d, r.D1)) {
+  // Where the calculation blends nothing, or lacks a wedge to blend, the
+  // numbers would not give the thrust it took.
+  if (wc.k1 && most && OogataBlends(d, r.D1)) {
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
                   {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
@@ -275,14 +307,14 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   OogataInputs(f, doc, wc, v);
   if (!(v.d > 0)) {
-    OogataAtTheHeel(f, wc);
+    OogataAtTheHeel(f, wc, v);
   } else {
-    OogataApart(f, doc, wc, v.d, i, folder);
+    OogataApart(f, doc, wc, v, i, folder);
   }
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
-  const double a = wc.K1.fAlpha * kDeg, dl = wc.K1.fDelta * kDeg;
+  const double a = v.alphaIn, dl = v.delta;
   if (EpTakenHorizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});

@@ -84,6 +84,8 @@ std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   if (wc.r.Pa > 0) return wc.r.Pa;
   std::optional<double> most;
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
+    // A search without a largest force leaves the case none.
+    if (k && k->endlessRise != -1000) return std::nullopt;
     // A record never calculated holds no strip-load count.
     if (!k || k->Nq() < 0) continue;
     most = most ? std::max(*most, k->fPa) : k->fPa;
@@ -120,7 +122,7 @@ void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const 
 }
 
 double PrnWedgeFaceB(const CAntRes& r) {
-  if (IsNullValue(r.Pax) || IsNullValue(r.Pay)) return kNullBox;
+  if (!r.Ep.formed || IsNullValue(r.Pax) || IsNullValue(r.Pay)) return kNullBox;
   return r.Ep.x0 - r.Ep.toeX;
 }
 
@@ -132,14 +134,21 @@ void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, d
   // The upper wall of a mixed wall is checked on its own base: the stored
   // toe is its front, as its stability sums take it.
   const bool upper = doc.Wall() == WallKind::kMixed;
-  const double Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - r.Ep.toeY;
-  const double Xp = IsNullValue(r.Pax) ? kNullBox : r.Pax - r.Ep.toeX;
-  const double H = IsNullValue(r.Pay) ? kNullBox : r.Ep.H;
+  // A case whose wedge placed no pressure on a face has no point to print.
+  const bool placed = r.Ep.formed && !IsNullValue(r.Pay);
+  const double Yp = placed ? r.Pay - r.Ep.toeY : kNullBox;
+  const double Xp = placed && !IsNullValue(r.Pax) ? r.Pax - r.Ep.toeX : kNullBox;
+  const double H = placed ? r.Ep.H : kNullBox;
   const double B = PrnWedgeFaceB(r);
-  f.Line(indent + "<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {H, Yp});
-  PrnSignedLine(f, indent + "<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, Yp, alphaDeg, Xp});
+  if (!placed) {
+    f.Line(indent + "<math>Y_P_=#.### (m)</math>", {Yp});
+    f.Line(indent + "<math>X_P_=#.### (m)</math>", {Xp});
+  } else {
+    f.Line(indent + "<math>Y_P_=<box>1<over>3</box>･H=<box>1<over>3</box>×#.###=#.### (m)</math>",
+           {H, Yp});
+    PrnSignedLine(f, indent + "<math>X_P_=B-Y_P_･tanα=##.###-#.###×tan(##.##)=#.### (m)</math>",
+                  {B, Yp, alphaDeg, Xp});
+  }
   if (upper) {
     f.Empty();
     f.Line(

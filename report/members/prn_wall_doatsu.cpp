@@ -285,9 +285,9 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
   if (drawn) PrnImage(f, graph, 50);
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
   f.Empty();
-  f.Line("従って、最大主働土圧はω=##.##°の時、", {w.fOmega * kDeg});
+  const bool most = PrnKusabiMaximum(f, w, "従って、最大主働土圧はω=##.##°の時、", "");
   // The pressure the check took; 0 where the wedge's force is not positive.
-  if (!(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
+  if (most && !(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
   f.Empty();
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kN});
 }
@@ -296,8 +296,10 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
                          const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
                          double d, double d1) {
   const std::string& kN = kForceUnit;
-  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = KusabiAdoptedPa(K0.fPa);
-  const double Pa = OogataBlend(Pa0, Pa1, d, d1);
+  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
+  // The embankment's search without a largest force leaves nothing to blend.
+  const bool most = K0.endlessRise == -1000;
+  const double Pa = most ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
@@ -329,22 +331,25 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   if (drawn) f.Line("<IMG SRC=\"@\", WIDTH=50% HEIGHT=50%>", {graph});
   PrnKusabiTable(f, doc, &K0, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'");
   f.Empty();
-  f.Line("従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
-         {K0.fOmega * kDeg});
+  PrnKusabiMaximum(
+      f, K0, "従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
+      "");
   f.Empty();
-  f.Line("　　P<sub>A1</sub>'=##.## (@/m)", {K0.fPa, kN});
-  PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>'");
-  f.Empty();
-  f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-         {K0.fOmega * kDeg});
-  f.Empty();
-  f.Line("　　<math>d_1_=#.### (m)</math>", {d1});
+  f.Line("　　P<sub>A1</sub>'=##.## (@/m)", {most ? K0.fPa : kNullBox, kN});
+  if (most) {
+    PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>'");
+    f.Empty();
+    f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
+           {K0.fOmega * kDeg});
+    f.Empty();
+    f.Line("　　<math>d_1_=#.### (m)</math>", {d1});
+  }
   f.Empty();
   f.Line("主働土圧合力");
   f.Empty();
   // Beyond d1, or without one, the calculation blends nothing: the blend's
   // numbers would not give the pressure it took.
-  if (d1 > 0 && d < d1) {
+  if (most && d1 > 0 && d < d1) {
     f.Line(
         "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
         "(P_A1'_-P_A0'_)+P_A0'_</math>");

@@ -750,6 +750,59 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
   }
 }
 
+// A leaning wall (H1 1.01, H2 0.28, B1 0.37, B2 0.58, B3 0.42, a level base)
+// whose outline would fold over itself describes no wall:
+// - B4 1.37: the base B = 0.37 + 0.58 + 0.42 - 1.37 = 0 (to the rounding of
+//   the sum) has no width; the limit is B1 + B2 + B3 = 1.370 m.
+// - B4 1.30, H3 0.33: the back foot P3 stands at 0.28 - 0.33 = -0.05, below
+//   the base; H3 may reach 0.33 - 0.05 = 0.280 m.
+// - B4 1.30, H3 0.28: at the top of the toe slab (y 0.28, the front at x =
+//   B1 = 0.37) the back face from (0.07, 0) to (1.37, 1.29) stands at x =
+//   0.07 + 1.30 x 0.28 / 1.29 = 0.35217, in front of the front: the body's
+//   thickness B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.01783 < 0; B4 must stay
+//   below (B2 + B3)(H1 + H3)/H1 = 1.0 x 1.29 / 1.01 = 1.27723 m.
+// - B4 1.20, H3 0.28: B = 0.17, thickness 1.0 - 0.93953 = 0.06047: a wall.
+TEST(WallLimitsTest, ALeaningWallThatFoldsOverItselfIsRefused) {
+  struct Row {
+    const char* what;
+    double B4, H3;
+    const char* refusal;
+  } rows[] = {
+      {"no base", 1.37, 0.33,
+       "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.370 m）が「底版つま先長 Ｂ1」＋"
+       "「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.370 m 以上で、擁壁の底面に幅がありません。"
+       "1.370 m より小さくしてください。"},
+      {"back foot below the base", 1.30, 0.33,
+       "「形状寸法」の画面「躯体」タブの「壁底面傾斜高 Ｈ3」（0.330 m）では壁の背面下端が擁壁の"
+       "底面より下になります。0.280 m 以下にしてください。"},
+      {"no thickness at the toe slab", 1.30, 0.28,
+       "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.300 m）では壁の背面が底版の上面の"
+       "高さで前面より前に出て、壁に厚さがありません。1.277 m より小さくしてください。"},
+      {"a wall", 1.20, 0.28, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    CDocument d;
+    Complete(d, 2);
+    d.MtwH1 = 1.01, d.MtwH2 = 0.28, d.MtwB1 = 0.37, d.MtwB2 = 0.58, d.MtwB3 = 0.42;
+    d.MtwB4 = r.B4, d.MtwH3 = r.H3;
+    d.WallH = 1.29;
+    for (int st = 0; st < 2; ++st) d.SetSoilFH(st, 0.2);
+    std::vector<std::string> texts;
+    for (const InputProblem& p : InputProblems(d, 1)) {
+      EXPECT_EQ(p.kind, InputProblemKind::kLimit);
+      texts.push_back(p.text);
+    }
+    if (std::string(r.refusal).empty()) {
+      EXPECT_TRUE(texts.empty()) << texts.front();
+      EXPECT_EQ(CheckKutai(d), -1);
+    } else {
+      EXPECT_EQ(texts, std::vector<std::string>{r.refusal});
+      EXPECT_EQ(CheckKutai(d), 0);
+    }
+  }
+}
+
 // Check sections count from the root of the wall front of their part. The
 // gravity wall's front runs from point 2 (y 0.4, its toe slab) to the crest
 // (3.0): 2.600 m. The mixed wall's upper wall from point 2 (1.6) to the

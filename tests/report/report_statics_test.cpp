@@ -36,6 +36,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/outline.h"
 #include "fuzz/document_pipeline.h"
 #include "report/printed_audit.h"
 #include "report/printed_report.h"
@@ -54,23 +55,9 @@ using printed::Result;
 using printed::Table;
 
 // Failure classes of faults that are being mended elsewhere: reported with
-// their counts, not failed. Delete an entry once its mend has landed; a class
-// not listed here fails the test.
-const std::set<std::string> kKnownFaults = {
-    // The lower wall's wedge of a mixed wall runs up the virtual back face and
-    // leaves out the soil against the upper wall's real back face.
-    "mixed lower wall's wedge: W not the soil between its slip plane, the ground and the walls' "
-    "faces",
-    // The line-of-thrust table takes an earth pressure of its own section
-    // that no line of the earth-pressure chapter prints, and an uplift laid
-    // over the section's base instead of the chapter's.
-    "示力線の集計 土圧: not the chapter's force",
-    "示力線の集計 揚圧力: not the chapter's force",
-    // A wedge whose maximum thrust is below 0 prints the pull.
-    "earth pressure: a pull (P_A below 0)",
-    // The seismic wedge search starts at φ and misses a maximum below it.
-    "plain wall: the trial wedge's P_A is not Coulomb's",
-};
+// their counts, not failed. Add a class only while its mend is under way and
+// delete it once the mend has landed; a class not listed here fails the test.
+const std::set<std::string> kKnownFaults = {};
 
 // ---- what the report prints ------------------------------------------------------
 
@@ -107,6 +94,9 @@ struct Water {
 
 struct Uplift {
   std::optional<double> U, XU;
+  // The uplift under the line of thrust's section, printed beneath the
+  // chapter's own as "示力線計算用 …" (a block wall on its footing).
+  std::optional<double> thrustU, thrustXU;
 };
 
 struct Row {
@@ -261,6 +251,9 @@ void ReadEarth(const Block& b, EarthPressure& e) {
     else if (s.rfind("=", 0) != 0)
       resultant = false;
     if (resultant && v) e.PA = v;
+    // A wedge force that is not positive, taken as no pressure: "試行くさびの
+    // 土圧 -1.35 (kN/m) が正とならないため、P_A = 0 とする。"
+    if (Contains(s, "正とならない") && Contains(s, "PA = 0")) e.PA = 0.0;
     if (!v) continue;
     auto starts = [&s](const char* a, const char* b) {
       return s.rfind(a, 0) == 0 || s.rfind(b, 0) == 0;
@@ -311,8 +304,10 @@ void ReadWater(const Block& b, Water& w) {
 
 void ReadUplift(const Block& b, Uplift& u) {
   std::string sym;
+  bool thrust = false;
   for (const std::string& line : b.lines) {
     const std::string s = printed::Plain(line);
+    if (s.find("示力線計算用") != std::string::npos) thrust = true;
     if (s.find("X_U_") != std::string::npos)
       sym = "XU";
     else if (s.find("U=") != std::string::npos)
@@ -321,8 +316,8 @@ void ReadUplift(const Block& b, Uplift& u) {
       sym = "";
     const std::optional<double> v = Result(line);
     if (!v) continue;
-    if (sym == "U") u.U = v;
-    if (sym == "XU") u.XU = v;
+    if (sym == "U") (thrust ? u.thrustU : u.U) = v;
+    if (sym == "XU") (thrust ? u.thrustXU : u.XU) = v;
   }
 }
 
@@ -594,6 +589,7 @@ WedgeSoil SoilOf(const CDocument& d, const std::vector<Point>& face, const Wedge
 
 struct Sweep {
   int walls = 0, incomplete = 0, checks = 0;
+  std::vector<std::string> incompleteWalls;  // each with the first problem the program names
   std::map<std::string, std::set<std::string>> wallsOf;  // by class
   std::map<std::string, int> countOf;                    // failing checks by class
   std::vector<std::string> failures;
@@ -956,8 +952,13 @@ class Check {
       return;
     }
     if (L == "揚圧力") {
-      Force x{.V = from->uplift.U ? std::optional<double>(-*from->uplift.U) : std::nullopt};
-      if (from->uplift.XU) x.x = *from->uplift.XU + o.x;
+      // The line of thrust takes the uplift under its own section where the
+      // chapter prints one for it.
+      const Uplift& u = from->uplift;
+      const bool own = t.kind == TableKind::kThrust && u.thrustU;
+      const std::optional<double> U = own ? u.thrustU : u.U, XU = own ? u.thrustXU : u.XU;
+      Force x{.V = U ? std::optional<double>(-*U) : std::nullopt};
+      if (XU) x.x = *XU + o.x;
       return Compare(cls, r, x, 0.0051, items ? 0.0011 : 0.00051);
     }
     if (L == "水平荷重" || L == "その他の荷重") {
@@ -1108,6 +1109,12 @@ void Arithmetic(const std::string& report, const std::string& wall, Sweep& sweep
 std::optional<Facts> Run(CDocument& doc, const std::string& wall, Sweep& sweep) {
   if (!(CheckKihon(doc) && CheckKutai(doc) && CheckAntei(doc) && CheckKajyu(doc))) {
     ++sweep.incomplete;
+    for (int screen = 0; screen < 4; ++screen) {
+      const std::vector<InputProblem> problems = InputProblems(doc, screen);
+      if (problems.empty()) continue;
+      sweep.incompleteWalls.push_back(wall + ": " + problems.front().text);
+      break;
+    }
     return std::nullopt;
   }
   ++sweep.walls;
@@ -1247,6 +1254,30 @@ std::string Vary(CDocument& d, unsigned pick) {
   return name;
 }
 
+// The highest point of the wall's crest above y = 0, which the water levels
+// and the front soil may not pass.
+double CrestHeight(const CDocument& d) {
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  return std::max(o.crestFront.Y, o.crestBack.Y);
+}
+
+// Vary sets the water at fractions of the sample's height: a wall drawn lower
+// at random takes the same fractions of its own, where a level would stand
+// above its crest (the program refuses such a level).
+void KeepLevelsWithinTheCrest(CDocument& d, double before) {
+  const double crest = CrestHeight(d);
+  if (!(crest > 0) || !(before > crest)) return;
+  auto within = [&](double v) {
+    if (!(v > crest)) return v;
+    return std::min(crest, std::round(v * crest / before * 100) / 100);
+  };
+  for (int st = 0; st < 2; ++st) {
+    d.SetWatFH(st, within(d.WatFH(st)));
+    d.SetWatBH(st, within(d.WatBH(st)));
+    d.SetSoilFH(st, within(d.SoilFH(st)));
+  }
+}
+
 Sweep RunEverything() {
   Sweep sweep;
   for (const std::string name :
@@ -1290,20 +1321,20 @@ Sweep RunEverything() {
                             std::to_string(k) + (seismic ? " seismic" : ""),
                         sweep);
   }
-  // A leaning wall whose back leans 45.6° into the backfill (B4 1.37 over
-  // H1 + H3 = 1.34), φ 38.4°, δ 0 and kh 0.29 in its earthquake: Coulomb's
-  // seismic wedge there slips at 32.5°, below φ.
+  // A leaning wall whose back leans 42.9° into the backfill (B4 1.20 over
+  // H1 + H3 = 1.29, on a base of 0.17), φ 38.4°, δ 0 and kh 0.29 in its
+  // earthquake: Coulomb's seismic wedge there slips at 33.7°, below φ.
   CoulombAgainstWedge(
       [](CDocument& d) {
         variants::Load(d, "leaning");
         MakePlain(d);
         d.MtwH1 = 1.01;
         d.MtwH2 = 0.28;
-        d.MtwH3 = 0.33;
+        d.MtwH3 = 0.28;
         d.MtwB1 = 0.37;
         d.MtwB2 = 0.58;
         d.MtwB3 = 0.42;
-        d.MtwB4 = 1.37;
+        d.MtwB4 = 1.20;
         d.WallH = 1.29;
         d.Fai = 38.4;
         d.Gamb = 18.3;
@@ -1313,7 +1344,7 @@ Sweep RunEverything() {
         d.SetKh(0, 0.19);
         d.SetKh(1, 0.29);
       },
-      "plain leaning, back at -45.6°, seismic", sweep);
+      "plain leaning, back at -42.9°, seismic", sweep);
   std::mt19937 rng(71);
   // A longer sweep where asked for (NORVA_STATICS_RANDOM walls).
   const char* more = std::getenv("NORVA_STATICS_RANDOM");
@@ -1324,7 +1355,9 @@ Sweep RunEverything() {
     variants::Load(d, sample);
     const unsigned pick = std::uniform_int_distribution<unsigned>(0, 8191)(rng);
     std::string name = Vary(d, pick);
+    const double crest = CrestHeight(d);
     pipeline::RandomizeWall(d, rng);
+    KeepLevelsWithinTheCrest(d, crest);
     if (pick & 256) {
       // The ground anywhere down the back, on a mixed wall below the lower
       // wall's top too.
@@ -1343,6 +1376,7 @@ TEST(ReportStatics, EveryTableRowIsItsChaptersForceAtItsPoint) {
   std::ostringstream summary;
   summary << sweep.walls << " walls (" << sweep.incomplete << " incomplete left out), "
           << sweep.checks << " checks\n";
+  for (const std::string& w : sweep.incompleteWalls) summary << "  left out: " << w << "\n";
   for (const auto& [cls, n] : sweep.countOf) {
     summary << "  " << n << " checks in " << sweep.wallsOf.at(cls).size() << " walls: " << cls
             << (kKnownFaults.count(cls) ? "  (known)" : "") << "\n";

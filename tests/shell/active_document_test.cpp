@@ -160,36 +160,25 @@ TEST_F(ActiveDocumentTest, ScreenOnShowRefreshesAfterARun) {
   EXPECT_TRUE(screen->cmdNext->isEnabled());
 }
 
-// A wall whose base width is 0 (a leaning wall whose back width takes its
-// whole base: B = 0.3 + 1.2 + 0.4 - 1.9 = 0, every box in its range): the
-// check before the run names the cause, then each case gives that one reason
-// (not the bearing capacity's B' <= 0 first); every number of the panel is
-// "-----", none of the null values.
-TEST_F(ActiveDocumentTest, ZeroBaseWidthIsNamedFirstThenOneReasonPerCase) {
+// A leaning wall whose back width takes its whole base (B = 0.3 + 1.2 + 0.4
+// - 1.9 = 0, every box in its range) describes no wall: the run stops before
+// it starts, naming the field and its limit B1 + B2 + B3 = 1.900 m, and
+// nothing is calculated.
+TEST_F(ActiveDocumentTest, ALeaningWallWithoutABaseStopsTheRunWithTheFieldNamed) {
   auto doc = Open("leaning.nrv");
   ASSERT_GE(doc->nCase(), 1);
   doc->MtwB4 = 1.9;
   sink_.shown.clear();
-  main_->cmdAntResApply->click();
-  const std::string reason = "底面幅 B が 0 以下のため、計算できません。";
-  std::vector<std::string> want = {
-      "底面幅 B が 0 以下です（B = 0.000 "
-      "m）。\n「形状寸法」の画面で擁壁の寸法を確認してください。"};
-  for (int i = 0; i < doc->nCase(); ++i)
-    want.push_back("「" + doc->pCase(i)->CaseName + "」は計算できない項目があります。\n" + reason);
-  EXPECT_EQ(sink_.shown, want);
-  ASSERT_NE(doc->bInpSt(4), 0);
-  const std::vector<std::string> shown = Texts(main_->vsdAntRes->canvas());
-  ASSERT_FALSE(shown.empty());
-  bool dashes = false;
-  for (const std::string& t : shown) {
-    EXPECT_EQ(t.find("1797"), std::string::npos) << t;
-    EXPECT_EQ(t.find("e+"), std::string::npos) << t;
-    EXPECT_LE(t.size(), 40u) << t;
-    dashes = dashes || t.find("-----") != std::string::npos;
-  }
-  EXPECT_TRUE(dashes);
-  EXPECT_TRUE(IsNullValue(doc->AntRes(0, 0)->Qa));  // no bearing capacity without a base
+  EXPECT_FALSE(CalculateWithProgress(*doc));
+  EXPECT_EQ(sink_.shown,
+            std::vector<std::string>{
+                "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
+                "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）が「底版つま先長 "
+                "Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.900 m 以上で、擁壁の底面に幅が"
+                "ありません。1.900 m より小さくしてください。"});
+  EXPECT_EQ(doc->bInpSt(1), 0);
+  EXPECT_EQ(doc->bInpSt(4), 0);
+  EXPECT_FALSE(main_->cmdAntResApply->isEnabled());
 }
 
 // A dimension never entered stops the run before it starts, with the screen named.

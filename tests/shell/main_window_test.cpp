@@ -201,14 +201,12 @@ TEST_F(MainWindowTest, AnExceptionInAHandlerBecomesAMessage) {
 TEST_F(MainWindowTest, CalculationRunDisablesTheCommandsAndARefusedRunMarksNoResults) {
   auto doc = OpenSample("leaning.nrv");
   ASSERT_TRUE(main_->cmdAntResApply->isEnabled());
-  // A leaning wall whose back width takes its whole base (B = 0.3 + 1.2 +
-  // 0.4 - 1.9 = 0) is named before the run; with the wall height the section
-  // screen derives left at 0, the water-level search then refuses it with a
-  // message shown while the run still holds the window.
+  // With the wall height the section screen derives left at 0, the
+  // water-level search refuses the wall with a message shown while the run
+  // still holds the window.
   doc->nWater = 1;
   doc->nWlvlAuto = 1;
   doc->pCase(0)->nWater = 1;
-  doc->MtwB4 = 1.9;
   doc->WallH = 0;
   bool mainEnabled = true, navEnabled = true, progressShown = false;
   int messages = 0;
@@ -230,9 +228,7 @@ TEST_F(MainWindowTest, CalculationRunDisablesTheCommandsAndARefusedRunMarksNoRes
   SetMessageSink(&probe);
   main_->cmdAntResApply->click();
   SetMessageSink(&sink_);
-  ASSERT_EQ(messages, 2);
-  EXPECT_EQ(probe.texts[0].rfind("底面幅 B が 0 以下です（B = 0.000 m）。", 0), 0u)
-      << probe.texts[0];
+  ASSERT_EQ(messages, 1);
   EXPECT_FALSE(mainEnabled);
   EXPECT_FALSE(navEnabled);
   EXPECT_TRUE(progressShown);

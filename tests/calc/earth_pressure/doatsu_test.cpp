@@ -460,14 +460,16 @@ TEST(CoulombKa, AnglesNoWallCanHaveGiveNoCoefficient) {
 }
 
 TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
-  // Slope 1:0.5 (63.4 deg) and a user slip angle of 50 deg: the slip line never
+  // A slope 1:2 (26.6 deg, flatter than phi 30) searched first; then a slope
+  // 1:0.5 (63.4 deg) and a user slip angle of 50 deg: the slip line never
   // reaches the ground, so there is no wedge and no earth pressure to report.
   auto d = GravityWall();
   d->Doatsu = 1;
   d->UragomeType = 1;
-  d->UraN = 0.5;
+  d->UraN = 2;
   auto r = d->AntRes(0, 0);
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
+  d->UraN = 0.5;
   r->Kusabi(0)->bChgOmg = -1;
   r->Kusabi(0)->fChgOmg = 50;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, *r);
@@ -821,12 +823,13 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   ASSERT_TRUE(r->Kusabi(0));
   const std::string oldFile = r->Kusabi(0)->TempFile;
-  // ... then a backfill slope (63.4 deg) steeper than the cut face (45 deg):
-  // the cut face never reaches the ground, so there is no cut-face wedge, and
-  // the earlier one must not take part in the choice.
+  // ... then a backfill slope 1:1.8 (29.1 deg, flatter than phi 30) steeper
+  // than the cut face 1:2 (26.6 deg): the cut face never reaches the ground,
+  // so there is no cut-face wedge, and the earlier one must not take part in
+  // the choice.
   d->UragomeType = 1;
-  d->UraN = 0.5;
-  d->KiriN = 1;
+  d->UraN = 1.8;
+  d->KiriN = 2;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
   ASSERT_TRUE(r->Kusabi(1));
@@ -840,15 +843,16 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
 }
 
 TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
-  // Natural ground at 45 deg under a 63.4 deg backfill slope: no wedge at the
-  // natural-ground angle, so no blend and no earth pressure (not a silent 0).
+  // Natural ground at 26.6 deg (1:2) under a 29.1 deg backfill slope (1:1.8,
+  // flatter than phi 30): no wedge at the natural-ground angle, so no blend
+  // and no earth pressure (not a silent 0).
   auto d = GravityWall();
   d->Doatsu = 1;
   d->BackType = 1;
   d->Sisin = 3;
   d->UragomeType = 1;
-  d->UraN = 0.5;
-  d->KiriN = 1;
+  d->UraN = 1.8;
+  d->KiriN = 2;
   CAntRes r;
   r.Pa = 77;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
+#include "document/outline.h"
 #include "document/temp_files.h"
 
 namespace norva {
@@ -391,6 +392,71 @@ TEST(SearchOmega, TheAdmissiblePlanes) {
   // A plain back: the plane along it, 90 + α.
   EXPECT_NEAR(KusabiSteepestOmega(FlatOutline(), 1), 90, 1e-12);
   EXPECT_NEAR(KusabiSteepestOmega({{0, 0}, {1, 4}, {1000, 4}}, 1), 90 - std::atan(0.25) / kD, 1e-9);
+}
+
+// A vertical back 3 m high (γ 18, φ 30°, δ 0) under ground that rises at β
+// without end (the back ground's last stretch, kBackGroundFar long):
+// - normal, 1:2 (β 26.565°, flatter than φ): Coulomb's Ka = cos²φ / (1 +
+//   √(sin φ sin(φ − β) / cos β))² = 0.75 / (1 + √(0.5 × 0.059915 /
+//   0.894427))² = 0.535898, P = ½ × 18 × 9 × 0.535898 = 43.4078 at ω 45°;
+// - seismic kh 0.2 (θ 11.310°), 1:2: steeper than φ − θ = 18.690°, the plane
+//   just above β leaves the ground ever further out, W = ½γH²/(tan ω −
+//   tan β) grows without bound and sin(ω − φ + θ) stays above sin 7.875°:
+//   no largest force;
+// - seismic, β = φ − θ exactly: Coulomb's rule for β ≥ φ − θ (sin(φ − β −
+//   θ) taken as 0) gives Ka = cos²(φ − θ)/cos²θ = 0.933205, P = 75.5896,
+//   the limit the wedge nears from below as ω falls to β; the search's
+//   nearest plane, 18.821° (0.131° above, its second pass), gives
+//   ½ × 18 × 9 × sin 0.131° / ((tan 18.821° − tan 18.690°) cos θ cos
+//   11.179°) = 75.4966;
+// - seismic 1:2 with c 20: the crack 2c/γ·tan 60° = 3.849 m is deeper than
+//   the soil, and far out the cohesion c·cos φ / cos β = 19.365 per metre
+//   outweighs the drive γ·H/2·sin(β − φ + θ)/cos θ = 27 × 0.137012 /
+//   0.980581 = 3.773: the slope stands, the force falls toward it, and the
+//   largest force lies elsewhere.
+TEST(SearchOmega, GroundRisingWithoutEndMoreSteeplyThanTheFlattestPlane) {
+  const KusabiSoil soil{18, 9, 0};
+  const double th = std::atan(0.2), limit = 30 * kD - th;
+  auto outline = [](double beta) {
+    return std::vector<DPoint>{
+        {0, 0}, {0, 3}, {kBackGroundFar, 3 + kBackGroundFar * std::tan(beta)}};
+  };
+  struct Row {
+    const char* what;
+    double beta, theta, c;
+    int16_t result;
+    double Pa;
+  } rows[] = {
+      {"normal, 1:2", std::atan(0.5), 0, 0, 0, 43.4078},
+      {"seismic, 1:2", std::atan(0.5), th, 0, kKusabiSearchEndless, 0},
+      {"seismic, at phi - theta", limit, th, 0, 0, 75.4966},
+      {"seismic, 1:2, cohesive", std::atan(0.5), th, 20, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::vector<DPoint> o = outline(r.beta);
+    CKusabiRes w;
+    Soil(w, 30, 0, r.c);
+    w.fKh = r.theta;
+    KusabiSearch s;
+    ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), r.result);
+    if (r.result == kKusabiSearchEndless) {
+      EXPECT_NEAR(w.endlessRise, 26.565051, 1e-6);
+      continue;
+    }
+    EXPECT_EQ(w.endlessRise, -1000);
+    if (r.c > 0) continue;
+    EXPECT_NEAR(w.fPa, r.Pa, 1e-4 * r.Pa);
+  }
+  // Coulomb's rule at the limit slope is the wedge's bound there.
+  const std::vector<DPoint> o = outline(limit);
+  CKusabiRes w;
+  Soil(w, 30, 0);
+  w.fKh = th;
+  KusabiSearch s;
+  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), 0);
+  EXPECT_LT(w.fPa, 0.5 * 18 * 9 * std::pow(std::cos(limit) / std::cos(th), 2));
+  EXPECT_NEAR(0.5 * 18 * 9 * std::pow(std::cos(limit) / std::cos(th), 2), 75.5896, 1e-4);
 }
 
 // Where the thrust on an overhanging back (α 50°, δ 30°) turns past the

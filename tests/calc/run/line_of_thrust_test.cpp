@@ -118,6 +118,31 @@ TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
   EXPECT_NEAR(pt.at.X, 0.526663741, 1e-8);
 }
 
+// The wind on the block wall above, 3.0 kN/m² over 1.0 m (H_w = 3 kN/m),
+// stands 0.5 m above the crest of each trial: about the toe it adds
+// H_w (h + 0.5) to the overturning moment over V = 23 w h, so
+//   X = h/4 + a h² + 3 (h + 0.5) / (23 w h),  Xd = w/6 + h/2;
+// at h = 3: X = 0.75 + 0.292318 + 10.5 / 38.572171 = 1.314535; X = Xd at
+// h = 7.008210 (by bisection), where X − Xd rises 0.2029 per metre. Had the
+// trials kept the wind at the actual crest (a lever of 3.5), the root would
+// be 7.641912.
+TEST(LineOfThrust, TheWindStandsOnEachTrialsCrest) {
+  ScopedMessages msg;
+  auto d = BlockWall();
+  d->nWind = 0;
+  d->WindHight = 1.0;
+  d->WindLoad = 3.0;
+  d->WindPos = 0.5;
+  d->pCase(0)->nWind = 1;
+  CalcAntei(*d, 0, 0);
+  const CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_NEAR(r.Xh, 1.314535, 1e-6);
+  EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
+  // |X − Xd| < 0.001 at 0.2029 per metre: within 0.005 m.
+  EXPECT_NEAR(r.Ha, 7.008210, 0.005);
+  EXPECT_EQ(d->WallH, 3);
+}
+
 TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
   struct C {
     const char* what;

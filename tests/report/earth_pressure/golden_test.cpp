@@ -294,6 +294,7 @@ TEST_F(EpGoldens, EmbankmentCaseSeismicWithAFixedSlipAngle) {
   r.SetKusabi(0, K);
   r.Pa = 21.5, r.Pav = -0.6375407745856991, r.Pah = 21.490545403984996;
   r.Pax = 1.16, r.Pay = 1.2;
+  r.Ep.formed = true;
   r.Ep.H = 3.6, r.Ep.x0 = 0.8;  // the face the point is a third up
   Expect([&](PrnFile& f) { PrnDoatsuKusabiMoriCase(f, doc, 1, work_.path()); },
          "kusabi_mori_case_seismic_fixed.prn");
@@ -433,6 +434,42 @@ TEST_F(EpGoldens, LargeBlockBeyondD1PrintsNoBlendNumbers) {
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
   for (const std::string& l : lines) EXPECT_EQ(l.find("<math>=<sqrt>"), std::string::npos) << l;
   EXPECT_NE(std::find(lines.begin(), lines.end(), "　  <math>=21.50 (kN/m)</math>"), lines.end());
+}
+
+// The natural-ground wedge at ε = 63.43° could not be formed: the case has
+// no earth pressure. Its α and δ are the embankment wedge's (both wedges
+// start from one record: −atan 0.3 = −16.70°, δ 15°), not an empty record's
+// 0.00; P_A0 (P_A at the heel) is said to have no value, and no line sets out
+// a formula or a blend with the empty record's zeros.
+TEST_F(EpGoldens, LargeBlockWithoutTheNaturalGroundWedgeSaysSo) {
+  for (const double kiriD : {0.0, 0.6}) {
+    SCOPED_TRACE(kiriD);
+    auto K0 = Wedge();
+    K0->fDelta = 15 * kPerDeg;
+    auto doc = LargeBlock(kiriD, K0);
+    CAntRes& r = *doc->AntRes(0, 1);
+    r.SetKusabi(1, nullptr);
+    r.Pa = r.Pav = r.Pah = kNullBox;
+    r.Ep.formed = false;
+    const std::vector<std::string> lines = test::Lines(
+        test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
+    auto has = [&lines](const std::string& l) {
+      return std::find(lines.begin(), lines.end(), l) != lines.end();
+    };
+    EXPECT_TRUE(has("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = -16.70 (度)"));
+    EXPECT_TRUE(has("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> =  15.00 (度)"));
+    const std::string symbol = kiriD > 0 ? "P<sub>A0</sub>" : "P<sub>A</sub>";
+    EXPECT_TRUE(has("　　地山の傾斜角 ε = 63.43° のすべり面では土くさびの力がつり合わないため、" +
+                    symbol + " は求まらない。"));
+    for (const std::string& l : lines) {
+      EXPECT_EQ(l.find("sec( 0.00)"), std::string::npos) << l;
+      EXPECT_EQ(l.find("<math>=<sqrt>"), std::string::npos) << l;
+      EXPECT_EQ(l.find("sin( 0.00+ 0.00)"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(
+        has("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = -----×sin(-16.70+15.00) = "
+            "----- (kN/m)"));
+  }
 }
 
 }  // namespace

@@ -532,6 +532,7 @@ TEST_F(KiriSections, LowerWallCaseSeismicWithAFixedSlipAngle) {
   CAntRes& r = *doc.AntRes(1, 1);
   r.SetKusabi(0, K);
   r.Pa = 30.25, r.Pav = 10.697846, r.Pah = 28.295205, r.Pax = 1.5, r.Pay = 0.9813725;
+  r.Ep.formed = true;
   r.Ep.x0 = 1.5 + 0.9813725 * 0.1;  // B, the foot of the back the point is on
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
@@ -654,6 +655,7 @@ TEST_F(KiriSections, LowerWallCaseAgainstACutFaceAtTheHeelByZ) {
   r.SetKusabi(0, K0);
   r.SetKusabi(1, nullptr);
   r.Pa = 16.908569, r.Pav = 5.783071, r.Pah = 15.888857, r.Pax = 1.2, r.Pay = 0.9813725;
+  r.Ep.formed = true;
   r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
@@ -734,6 +736,7 @@ TEST_F(KiriSections, LowerWallCaseApartComparedWithAFixedBackfillSlip) {
   r.SetKusabi(0, K0);
   r.SetKusabi(1, K1);
   r.Pa = 19.75, r.Pav = 6.754898, r.Pah = 18.558929, r.Pax = 1.2, r.Pay = 0.9813725;
+  r.Ep.formed = true;
   r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.

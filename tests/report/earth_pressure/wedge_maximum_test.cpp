@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/ep_common.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/member_run.h"
 #include "document/ant_res.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/kusabi_res.h"
@@ -90,7 +92,7 @@ TEST(WedgeMaximum, PlainWallsMeetCoulomb) {
   for (const char* sample : variants::kTypeSamples)
     designs.push_back(std::string(NORVA_SOURCE_DIR) + "/examples/" + sample + ".nrv");
   // A leaning wall whose seismic maximum lies below φ.
-  designs.push_back(Design("wedge_seismic_leaning"));
+  designs.push_back(Design("seismic_leaning_below_phi"));
   for (const std::string& design : designs) {
     for (bool seismic : {false, true}) {
       SCOPED_TRACE(design + (seismic ? ", seismic" : ", normal"));
@@ -216,25 +218,83 @@ TEST(WedgeMaximum, TheMixedSampleInAnEarthquake) {
   EXPECT_NEAR(r->Kusabi(0)->fMinOmg, 30 - std::atan(0.2) / kD, 1e-9);
 }
 
-// The leaning wall of the report (H 1.29, back from (0.05112, 0) to
-// (1.37, 1.29): α = −45.634°, φ 38.4°, δ 0, kH 0.29: θ = 16.172°, γ 18.3):
-// Coulomb's Ka = 0.132140 by the formula above, P_A = ½ × 18.3 × 1.29² ×
-// 0.132140 = 2.01203; the wedge W = 18.3 × ½ × 1.29 × (0.05112 + 1.29/tan ω
-// − 1.37) gives P = W sin(ω − φ + θ)/(cos θ cos(ω − φ − α − δ)) its largest,
-// 2.01203, at 32.52°, below φ (the search once began at φ and found 1.51 at
-// 38.40°). Planes down to φ − θ = 22.228° are searched and offered.
+// A leaning wall (H1 1.01, H2 0.28, H3 0.28, B1 0.37, B2 0.58, B3 0.42, B4
+// 1.20: its base B = 0.17, its back from (0.17, 0) to (1.37, 1.29): α =
+// −atan(1.20/1.29) = −42.930°; φ 38.4°, δ 0, kH 0.29: θ = 16.172°, γ 18.3):
+// Coulomb's Ka = 0.150057 by the formula above, P_A = ½ × 18.3 × 1.29² ×
+// 0.150057 = 2.28484; the wedge W = 18.3 × ½ × 1.29 × (0.17 + 1.29/tan ω −
+// 1.37) gives P = W sin(ω − φ + θ)/(cos θ cos(ω − φ − α − δ)) its largest,
+// 2.28484, at 33.71° (a 0.001° scan), below φ: a search that began at φ
+// would have missed it. Planes down to φ − θ = 22.228° are searched and
+// offered.
 TEST(WedgeMaximum, TheSeismicMaximumBelowPhi) {
   CDocument d;
-  ASSERT_TRUE(DataFileReadFrom(d, Design("wedge_seismic_leaning")));
+  ASSERT_TRUE(DataFileReadFrom(d, Design("seismic_leaning_below_phi")));
+  EXPECT_TRUE(ProblemsOfReadDocument(d).empty()) << ProblemsOfReadDocument(d).front();
   test::RecordingSink sink;
   CalcAntei(d, 0, 0);
   const std::shared_ptr<CAntRes> r = d.AntRes(0, 1);
   ASSERT_TRUE(r && r->Kusabi(0));
-  EXPECT_NEAR(r->Pa, 2.01203, 2e-4);
-  EXPECT_NEAR(r->Kusabi(0)->fOmega / kD, 32.52, 0.15);
+  EXPECT_NEAR(r->Pa, 2.28484, 2e-4);
+  EXPECT_NEAR(r->Kusabi(0)->fOmega / kD, 33.71, 0.15);
   EXPECT_NEAR(r->Kusabi(0)->fMinOmg, 22.228, 1e-3);
   // The normal case keeps φ as its flattest plane.
   EXPECT_NEAR(d.AntRes(0, 0)->Kusabi(0)->fMinOmg, 38.4, 1e-9);
+}
+
+// The wall that first showed that maximum (B4 1.37 = B1 + B2 + B3, H3 0.33)
+// has no base and folds below it: the file is refused when read, naming the
+// back width and its limit 0.37 + 0.58 + 0.42 = 1.370 m.
+TEST(WedgeMaximum, TheFirstLeaningWallHasNoBaseAndIsRefused) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("wedge_seismic_leaning")));
+  const std::vector<std::string> problems = ProblemsOfReadDocument(d);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("「壁背面幅 Ｂ4」（1.370 m）"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("1.370 m より小さくしてください。"), std::string::npos) << problems[0];
+}
+
+// The gravity sample by trial wedges under ground rising 1:2 without end
+// (β = atan 0.5 = 26.565°), φ 30°: its normal case searches from φ, above
+// β, and has its maximum; its seismic case (kh 0.2, θ = atan 0.2 = 11.310°)
+// admits planes down to φ − θ = 18.690°, below β: the planes just steeper
+// than the slope leave it ever further out and ask ever more of the wall, so
+// no plane gives the largest force. The case is not calculated, the run says
+// why, and its wedge section says so in place of an angle and a P_A.
+TEST(WedgeMaximum, GroundRisingWithoutEndMoreSteeplyThanPhiMinusThetaHasNoMaximum) {
+  CDocument d;
+  variants::Load(d, "gravity");
+  d.Doatsu = 1;
+  d.UragomeType = 1;
+  d.UraN = 2;
+  variants::SetSeismic(d, true);
+  test::RecordingSink sink;
+  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+  const int32_t quake = d.nCase() - 1;
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    SCOPED_TRACE("case " + std::to_string(i + 1));
+    const std::shared_ptr<CAntRes> r = d.AntRes(0, i);
+    ASSERT_TRUE(r && r->Kusabi(0));
+    if (i != quake) {
+      EXPECT_GT(r->Pa, 0);
+      EXPECT_EQ(r->Kusabi(0)->endlessRise, -1000);
+      continue;
+    }
+    EXPECT_NEAR(r->Kusabi(0)->endlessRise, 26.565051, 1e-6);
+    const auto f = std::find_if(failures.begin(), failures.end(),
+                                [&](const CaseFailure& c) { return c.caseIndex == quake; });
+    ASSERT_NE(f, failures.end());
+    EXPECT_NE(std::find(f->reasons.begin(), f->reasons.end(), kEpReasonEndlessRise),
+              f->reasons.end());
+  }
+  const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::string text = Cp932ToUtf8(found.markup);
+  EXPECT_NE(
+      text.find("地表面が勾配 26.57° で限りなく続き、すべり角の下限 φ－θ = 18.69° より急なため、"
+                "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。"),
+      std::string::npos);
+  EXPECT_NE(text.find("　　P<sub>A</sub> =   ----- (kN/m)"), std::string::npos);
+  EXPECT_NE(text.find("　　<math>Y_P_=----- (m)</math>"), std::string::npos);
 }
 
 // The mixed wall whose ground stands 0.91 m up the lower wall's back (c 9.8,
