@@ -1193,6 +1193,17 @@ void LoadEveryCase(CDocument& d) {
   variants::LoadTheUpperWall(d);
 }
 
+// Water and soil in front stand no higher than the ground behind (the
+// program refuses more): a drop of the ground drawn after them lowers them.
+void KeepFrontBelowTheGround(CDocument& d) {
+  const double ground = MakeKutaiOutline(d, 0).crestBack.Y - d.UraHd;
+  const double most = std::floor(std::max(0.0, ground) * 100) / 100;
+  for (int st = 0; st < 2; ++st) {
+    if (d.WatFH(st) > ground) d.SetWatFH(st, most);
+    if (d.SoilFH(st) > ground) d.SetSoilFH(st, most);
+  }
+}
+
 // A variant of the sample: its earth-pressure method and back ground, water,
 // earthquake, loads and check, drawn from `pick` (bits).
 std::string Vary(CDocument& d, unsigned pick) {
@@ -1251,6 +1262,7 @@ std::string Vary(CDocument& d, unsigned pick) {
     d.nBlkSetup = (pick & 2) ? 1 : 0;
     name += d.nBlkSetup ? " no foundation, level courses" : " no foundation";
   }
+  KeepFrontBelowTheGround(d);
   return name;
 }
 
@@ -1366,6 +1378,7 @@ Sweep RunEverything() {
           std::round(std::uniform_real_distribution<double>(0.05, 0.9)(rng) * top * 1000) / 1000;
       name += " " + std::to_string(d.UraHd);
     }
+    KeepFrontBelowTheGround(d);
     Run(d, std::string("random ") + sample + " " + std::to_string(k) + name, sweep);
   }
   return sweep;

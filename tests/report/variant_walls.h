@@ -79,24 +79,30 @@ inline void SetGuideline(CDocument& d, int guideline) {
   for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
 }
 
-// Loads on the upper wall of a mixed wall in every case: a vertical point
-// load and a vertical strip on its crest, a horizontal point load half way up
-// it, one between the levels of its back foot P10 and its front foot P2, a
-// strip down its face, loads for the stem only and for the stability only,
-// and the wind on it.
+// Loads on the upper wall of a mixed wall in every case (on the whole of a
+// single wall): a vertical point load and a vertical strip on its crest, a
+// horizontal point load half way up it, one between the levels of its back
+// foot P10 and its front foot P2 (a quarter up a single wall), a strip down
+// its face, loads for the stem only and for the stability only, and the wind
+// on it.
 inline void LoadTheUpperWall(CDocument& d) {
-  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
-  const double crest = p[9].Y, mid = (p[9].Y + p[10].Y) / 2;
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  const KutaiPoints& p = o.points;
+  const bool mixed = d.Wall() == WallKind::kMixed;
+  const double crest = mixed ? p[9].Y : std::max(o.crestFront.Y, o.crestBack.Y);
+  const double foot = mixed ? p[10].Y : 0;
+  const double front = mixed ? p[5].X : o.crestFront.X, back = mixed ? p[9].X : o.crestBack.X;
+  const double mid = (crest + foot) / 2, low = mixed ? (p[2].Y + p[10].Y) / 2 : crest / 4;
   auto add = [&d](int16_t type, int16_t target, double X1, double X2, double Y1, double Y2,
                   double P1, double P2) {
     test::AddNiniLoad(d, "荷重", type, target, X1, X2, Y1, Y2, P1, P2);
   };
-  add(0, 3, (p[5].X + p[9].X) / 2, 0, crest, 0, 12, 0);
-  add(2, 3, p[5].X, p[9].X, crest, crest, 4, 9);
+  add(0, 3, (front + back) / 2, 0, crest, 0, 12, 0);
+  add(2, 3, front, back, crest, crest, 4, 9);
   add(1, 3, 0, 0, mid, 0, 6, 0);
-  add(1, 3, 0, 0, (p[2].Y + p[10].Y) / 2, 0, 10, 0);
-  add(3, 3, 0, 0, p[10].Y, crest, 2, 5);
-  add(0, 2, p[9].X, 0, crest, 0, 7, 0);
+  add(1, 3, 0, 0, low, 0, 10, 0);
+  add(3, 3, 0, 0, foot, crest, 2, 5);
+  add(0, 2, back, 0, crest, 0, 7, 0);
   add(1, 1, 0, 0, crest, 0, 3, 0);
   d.nWind = 0;
   d.WindHight = 1.0;
