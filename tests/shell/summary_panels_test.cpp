@@ -78,22 +78,22 @@ TEST(JudgedLines, SignsAndColoursOfEveryKindOfCheck) {
       {"Fs a hair short", SafetyLine("Fs", 1.49996, 1.5), "Fs=1.49996 < 1.50", kJudgeRed},
       // B/6 of B = 3.91 is 0.651666..: e = 0.652 and B/6 both print 0.652 at
       // three decimals; B/6 takes a fourth (e is exact): 0.652 > 0.6517.
-      {"e a hair beyond", EccentricityLine(0.652, 3.91 / 6, 6, 1), "e=0.652 > B/6=0.6517",
+      {"e a hair beyond", EccentricityLine(0.652, 3.91 / 6, 6, WallKind::kGravity), "e=0.652 > B/6=0.6517",
        kJudgeRed},
       {"Fs short", SafetyLine("Fs", 1.2, 1.5), "Fs=1.20 < 1.50", kJudgeRed},
       {"Fb enough", SafetyLine("Fb", 3.456, 3.0), "Fb=3.46 > 3.00", kJudgeBlack},
-      {"e inside", EccentricityLine(0.12, 0.3, 6, 1), "e=0.120 < B/6=0.300", kJudgeBlue},
-      {"e on the limit", EccentricityLine(0.3, 0.3, 6, 1), "e=0.300 = B/6=0.300", kJudgeBlue},
-      {"e beyond, front", EccentricityLine(0.45, 0.3, 3, 1), "e=0.450 > B/3=0.300", kJudgeRed},
+      {"e inside", EccentricityLine(0.12, 0.3, 6, WallKind::kGravity), "e=0.120 < B/6=0.300", kJudgeBlue},
+      {"e on the limit", EccentricityLine(0.3, 0.3, 6, WallKind::kGravity), "e=0.300 = B/6=0.300", kJudgeBlue},
+      {"e beyond, front", EccentricityLine(0.45, 0.3, 3, WallKind::kGravity), "e=0.450 > B/3=0.300", kJudgeRed},
       // e is shown as |e|, the number held against B/6: |-0.500| > 0.300,
       // failing on a gravity wall.
-      {"e beyond, back, gravity", EccentricityLine(-0.5, 0.3, 6, 1), "e=0.500 > B/6=0.300",
+      {"e beyond, back, gravity", EccentricityLine(-0.5, 0.3, 6, WallKind::kGravity), "e=0.500 > B/6=0.300",
        kJudgeRed},
-      {"e inside, back", EccentricityLine(-0.219, 0.3, 6, 2), "e=0.219 < B/6=0.300", kJudgeBlue},
-      {"e beyond, back, block", EccentricityLine(-0.5, 0.3, 6, 0), "e=0.500 > B/6=0.300",
+      {"e inside, back", EccentricityLine(-0.219, 0.3, 6, WallKind::kLeaning), "e=0.219 < B/6=0.300", kJudgeBlue},
+      {"e beyond, back, block", EccentricityLine(-0.5, 0.3, 6, WallKind::kBlockMasonry), "e=0.500 > B/6=0.300",
        kJudgeBlue},
       // The lower wall of a mixed wall leans on its backfill too.
-      {"e beyond, back, mixed lower wall", EccentricityLine(-0.5, 0.3, 6, 3), "e=0.500 > B/6=0.300",
+      {"e beyond, back, mixed lower wall", EccentricityLine(-0.5, 0.3, 6, WallKind::kMixed), "e=0.500 > B/6=0.300",
        kJudgeBlue},
       // l = 1.8 / 2 - 0.3 = 0.6 = B/3 (Ea = B/6); without Ea, l = 0.9 = B/2.
       {"d short", LeaningLine(0.5, 1.8, 0.3, 6), "d=0.500 < B/3=0.600", kJudgeRed},
@@ -134,9 +134,9 @@ TEST(JudgedLines, NotComputableValuesShowDashesAndFail) {
       {"Fm infinite", SafetyLine("Fm", inf, 1.5), "Fm=----- 1.50", kJudgeRed},
       {"thrust null", ThrustLine(kNullBox, 0.6), "X'=----- Xh=0.600", kJudgeRed},
       // A null e would pass as "far behind" on a block wall: it fails instead.
-      {"e null, block", EccentricityLine(kNullBox, 0.3, 6, 0), "e=----- B/6=0.300", kJudgeRed},
-      {"Ea null", EccentricityLine(0.1, kNullBox, 6, 1), "e=0.100 B/6=-----", kJudgeRed},
-      {"case Ea null", EccentricityLine(0.1, 0.3, kNullDouble, 1), "e=0.100 < B/-----=0.300",
+      {"e null, block", EccentricityLine(kNullBox, 0.3, 6, WallKind::kBlockMasonry), "e=----- B/6=0.300", kJudgeRed},
+      {"Ea null", EccentricityLine(0.1, kNullBox, 6, WallKind::kGravity), "e=0.100 B/6=-----", kJudgeRed},
+      {"case Ea null", EccentricityLine(0.1, 0.3, kNullDouble, WallKind::kGravity), "e=0.100 < B/-----=0.300",
        kJudgeBlue},
       {"d null", LeaningLine(kNullBox, 1.8, 0.3, 6), "d=----- B/3=0.600", kJudgeRed},
       {"B null", LeaningLine(0.5, kNullBox, 0.3, 6), "d=0.500 B/3=-----", kJudgeRed},
