@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/finite_results.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -375,10 +374,6 @@ DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
 
 double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline) {
   return (outline.crestFront.Y + outline.crestBack.Y) / 2 - ForceSumOrigin(doc, outline.points).Y;
-}
-
-DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
-  return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
 }
 
 UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {
