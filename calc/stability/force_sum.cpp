@@ -190,9 +190,9 @@ StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, double x0,
     r.SetHorzLoadV(i, 0);
     r.SetHorzLoadX(i, 0);
   }
-  const bool crash = doc.nAutoCrash(0) == 0 && k.nAutoCrash == 1;
-  const bool stone = doc.nStone == 0 && k.nStoneCrash == 1;
-  const bool wind = doc.nWind == 0 && k.nWind == 1;
+  const bool crash = Considered(doc.nAutoCrash(0)) && Acts(k.nAutoCrash);
+  const bool stone = Considered(doc.nStone) && Acts(k.nStoneCrash);
+  const bool wind = Considered(doc.nWind) && Acts(k.nWind);
   if ((crash || stone) && !(doc.WallL > 0)) return StabStatus::Fail(kStabReasonWallL);
 
   int n = 0;

@@ -9,7 +9,7 @@
 namespace norva {
 
 bool IsSpecialCase(const CKajyuCase& k) {
-  return k.nQuake == 1 || k.nAutoCrash == 1 || k.nStoneCrash == 1 || k.nWind == 1;
+  return Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash) || Acts(k.nWind);
 }
 
 double GetDefEa(int32_t WallType, int32_t Sisin, const CKajyuCase& kase) {
@@ -33,8 +33,8 @@ double GetDefFsKatsudou(int32_t Sisin, const CKajyuCase& kase) {
 double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
 
 double GetDefAllowPremium(const CKajyuCase& k) {
-  if (k.nQuake == 1 || k.nAutoCrash == 1 || k.nStoneCrash == 1) return 1.5;
-  if (k.nWind == 1) return 1.25;
+  if (Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash)) return 1.5;
+  if (Acts(k.nWind)) return 1.25;
   return 1.0;
 }
 
