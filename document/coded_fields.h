@@ -242,4 +242,30 @@ constexpr bool IsMixed(WallKind v) {
   return false;
 }
 
+// The document's own load switches (nAutoMobile, nGunsyu, nSnow, nTakuchi,
+// nStone, nWind, nAutoCrash(i)): whether the design considers the load, the
+// other way round from a case's switches. kUnset is a switch not chosen yet
+// (a new document's vehicle switch, or what a file holds): the load counts
+// nowhere, yet the load-case table still offers its row, as it shows "-" only
+// for kNotConsidered.
+enum class LoadChoice : int16_t { kUnset = -1, kConsidered = 0, kNotConsidered = 1 };
+
+// The stored numbers read and written by name. The switches stay plain
+// integers (the screens' option arrays take them as indexes), so these compare
+// the number as it is: any number no name lists reads false.
+constexpr bool Considered(int docSwitch) {
+  return docSwitch == static_cast<int>(LoadChoice::kConsidered);
+}
+constexpr bool NotConsidered(int docSwitch) {
+  return docSwitch == static_cast<int>(LoadChoice::kNotConsidered);
+}
+constexpr bool NotChosen(int docSwitch) {
+  return docSwitch == static_cast<int>(LoadChoice::kUnset);
+}
+constexpr int16_t SwitchCode(LoadChoice c) { return static_cast<int16_t>(c); }
+// A case's switch of a load (nAutoMobil, nGunsyu, …, nWind): the load acts in
+// the case when it is 1.
+constexpr bool Acts(int caseSwitch) { return caseSwitch == static_cast<int>(OnOff::kOn); }
+constexpr int16_t SwitchCode(OnOff v) { return static_cast<int16_t>(v); }
+
 }  // namespace norva

@@ -364,9 +364,10 @@ void KajyuSettings(const CDocument& d, Problems& out) {
   bool ok = ZeroOrOne(d.nAutoMobile) && ZeroOrOne(d.nGunsyu) && ZeroOrOne(d.nSnow) &&
             ZeroOrOne(d.nTakuchi) && ZeroOrOne(d.nAutoCrash(0)) && ZeroOrOne(d.nAutoCrash(1)) &&
             ZeroOrOne(d.nStone) && ZeroOrOne(d.nWind);
-  if (d.nAutoMobile == 0) ok = ok && d.nAutoTload >= 0 && d.nAutoTload <= 4;
-  if (d.nSnow == 0) ok = ok && d.nSnowType >= 0;
-  if (d.nAutoCrash(0) == 0 || d.nAutoCrash(1) == 0) ok = ok && ZeroOrOne(d.nAutoCrashBougo);
+  if (Considered(d.nAutoMobile)) ok = ok && d.nAutoTload >= 0 && d.nAutoTload <= 4;
+  if (Considered(d.nSnow)) ok = ok && d.nSnowType >= 0;
+  if (Considered(d.nAutoCrash(0)) || Considered(d.nAutoCrash(1)))
+    ok = ok && ZeroOrOne(d.nAutoCrashBougo);
   if (!ok) Setting(out, 3);
 }
 

@@ -7,7 +7,7 @@ namespace norva {
 
 double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
   const bool occasional =
-      kase.nQuake == 1 || kase.nAutoCrash == 1 || kase.nStoneCrash == 1 || kase.nWind == 1;
+      Acts(kase.nQuake) || Acts(kase.nAutoCrash) || Acts(kase.nStoneCrash) || Acts(kase.nWind);
   if (!occasional) return 3;
   switch (doc.Guide()) {
     case Guideline::kResidentialLand:

@@ -70,22 +70,24 @@ bool BearingFaiC(const CDocument& d) {
 bool BearingRest(const CDocument& d) { return d.Bearing() == BearingInput::kFromGround; }
 bool LargeBlock(const CDocument& d) { return d.Guide() == Guideline::kLargeBlock; }
 
-bool Vehicle(const CDocument& d) { return d.nAutoMobile == 0; }
+bool Vehicle(const CDocument& d) { return Considered(d.nAutoMobile); }
 bool TrialWedge(const CDocument& d) { return d.EpMethod() == EarthPressureMethod::kTrialWedge; }
 bool VehicleWidth(const CDocument& d) { return Vehicle(d) && TrialWedge(d); }
-bool Crowd(const CDocument& d) { return d.nGunsyu == 0; }
+bool Crowd(const CDocument& d) { return Considered(d.nGunsyu); }
 bool CrowdWidth(const CDocument& d) { return Crowd(d) && TrialWedge(d); }
-bool Snow(const CDocument& d) { return d.nSnow == 0; }
+bool Snow(const CDocument& d) { return Considered(d.nSnow); }
 bool SnowDepth(const CDocument& d) {
   return Snow(d) && d.nSnowType == 0 && d.Guide() == Guideline::kRoadEarthworks;
 }
-bool Residential(const CDocument& d) { return d.nTakuchi == 0; }
+bool Residential(const CDocument& d) { return Considered(d.nTakuchi); }
 bool ResidentialWidth(const CDocument& d) { return Residential(d) && TrialWedge(d); }
-bool Collision(const CDocument& d) { return d.nAutoCrash(0) == 0 || d.nAutoCrash(1) == 0; }
+bool Collision(const CDocument& d) {
+  return Considered(d.nAutoCrash(0)) || Considered(d.nAutoCrash(1));
+}
 // Never required: the check reads a negative (or null) one as 0.
 bool CollisionVertical(const CDocument& d) { return Collision(d) && !(d.AutoCrashV < 0); }
-bool Rockfall(const CDocument& d) { return d.nStone == 0; }
-bool Wind(const CDocument& d) { return d.nWind == 0; }
+bool Rockfall(const CDocument& d) { return Considered(d.nStone); }
+bool Wind(const CDocument& d) { return Considered(d.nWind); }
 
 // Indexed members through their accessor pair, one function per element.
 template <double (CDocument::*G)(int) const, int I>

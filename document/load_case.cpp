@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "document/document.h"
 #include "document/subscript.h"
 #include "text/vb_text_io.h"
 
@@ -148,6 +149,10 @@ bool CKajyuCase::Serialize(VbTextReader* in, VbTextWriter* out, int16_t nMode, f
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
+  return doc.Water() != WaterEffect::kIgnored && cs.Water() != OnOff::kOff;
 }
 
 }  // namespace norva

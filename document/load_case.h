@@ -9,6 +9,7 @@
 
 namespace norva {
 
+class CDocument;
 class VbTextReader;
 class VbTextWriter;
 
@@ -101,5 +102,9 @@ class CKajyuCase {
   int16_t nNiniCount_ = 0;
   std::vector<int16_t> nNini_;
 };
+
+// Whether load case cs takes the water: the document considers water
+// (buoyancy or uplift) and the case's switch is on.
+bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
 
 }  // namespace norva

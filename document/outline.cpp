@@ -341,4 +341,8 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
   WallEnd = static_cast<int16_t>(wallEnd);
 }
 
+DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
+  return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
+}
+
 }  // namespace norva

@@ -83,4 +83,10 @@ inline constexpr double kBackGroundFar = 100000.0;
 void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, int16_t& UraCount,
                     std::vector<DPoint>& Ura, int16_t& WallEnd, int16_t WallPart);
 
+// The base the upper wall of a mixed wall is checked on: the level of its
+// back foot P10, from its front face carried down to that level. Its earth
+// pressure's arm and height and its stability sums are measured from this
+// point.
+DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p);
+
 }  // namespace norva

@@ -94,6 +94,58 @@ def faults_of(text):
     return sorted(set(found))
 
 
+
+# ---- The load switches --------------------------------------------------------
+# The document's load switches (nAutoMobile, nGunsyu, nSnow, nTakuchi, nStone,
+# nWind, nAutoCrash(i): 0 considered, 1 not, -1 not chosen) and a case's
+# switches of the same loads (1 acts) are read through Considered,
+# NotConsidered, NotChosen and Acts and written through SwitchCode
+# (document/coded_fields.h). The names a case shares with the document (nGunsyu,
+# nSnow, nTakuchi, nWind) are held to it in both. A parameter or member that
+# carries a switch is named docSwitch or caseSwitch (docSw, caseSw).
+LOAD_SWITCHES = ["nAutoMobile", "nGunsyu", "nSnow", "nTakuchi", "nStone", "nWind"]
+LOAD_SWITCH_CARRIERS = ["docswitch", "docsw", "caseswitch", "casesw"]
+_LOAD_NAME = "|".join([r"\b" + re.escape(f) + r"\b(?!\s*\()" for f in LOAD_SWITCHES] +
+                      [r"\bnAutoCrash\s*\([^()]*\)",
+                       r"\b\w*(?i:" + "|".join(LOAD_SWITCH_CARRIERS) + r")_?\b(?!\s*\()"])
+LOAD_FIELD_FIRST = re.compile(
+    rf"({_LOAD_NAME})\s*{COMPARE}\s*(?:static_cast<[^>]*>\()?\s*{NUMBER}\b")
+LOAD_NUMBER_FIRST = re.compile(
+    rf"(?<![\w.])({NUMBER})\s*{COMPARE}\s*(?:[\w.>\-*]*(?:->|\.\*|\.))?({_LOAD_NAME})")
+# A write of a bare number, or of a choice between two, into a switch reached
+# through an object ("d.nWind = 0", "k.nSnow = k.nTakuchi = 1", "d.nTakuchi =
+# res ? 0 : 1"); a declaration's initial value is the stored default.
+_LOAD_RHS = (rf"(?:(?:static_cast<[^>]*>\()?\s*{NUMBER}\s*\)?\s*[;,)]"
+             rf"|(?:[^;={{}}]|[=!<>]=)*?\?\s*(?:static_cast<[^>]*>\()?\s*{NUMBER}\s*\)?\s*:"
+             rf"\s*(?:static_cast<[^>]*>\()?\s*{NUMBER}\b)")
+LOAD_WRITE = re.compile(rf"(?:(?<=->)|(?<=\.)|(?<=\.\*))({_LOAD_NAME})\s*=(?!=)\s*(?:[\w.>\-]*\s*=(?!=)\s*)*"
+                        rf"{_LOAD_RHS}")
+LOAD_SETTER = re.compile(rf"\bSetnAutoCrash\s*\([^(),]*,\s*{NUMBER}\s*\)")
+LOAD_SWITCH_OVER = re.compile(rf"\bswitch\s*\(([^{{;]*?(?:{_LOAD_NAME})[^{{;]*?)\)\s*\{{")
+_LOAD_DECLARED = r"\b(?:int(?:16|32)?_t|int|auto|long|short)\s+(\w+)\s*=\s*"
+LOAD_ALIAS = re.compile(rf"{_LOAD_DECLARED}(?:[\w\]\[]*(?:->|\.))*({_LOAD_NAME})\s*[;,)]")
+LOAD_HINT = "a load switch: Considered, NotConsidered, NotChosen, Acts, SwitchCode"
+
+
+def load_switch_faults_of(text):
+    """(line, what) of every bare-number comparison or write of a load switch,
+    of a local copy of one, and of every switch statement over one."""
+    code = check_function_length.blank(text)
+    line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
+    found = []
+    for rule in (LOAD_FIELD_FIRST, LOAD_NUMBER_FIRST, LOAD_WRITE, LOAD_SETTER):
+        for m in rule.finditer(code):
+            shown = " ".join(m.group(0).split()).rstrip(";,")
+            found.append((line_of(m.start()), f"{shown} ({LOAD_HINT})"))
+    for m in LOAD_SWITCH_OVER.finditer(code):
+        found.append((line_of(m.start()), f"switch ({m.group(1).strip()}) ({LOAD_HINT})"))
+    for name in {m.group(1) for m in LOAD_ALIAS.finditer(code)}:
+        for m in re.finditer(rf"(?<![\w.>])({re.escape(name)})\s*{COMPARE}\s*{NUMBER}\b|"
+                             rf"(?<![\w.])({NUMBER})\s*{COMPARE}\s*{re.escape(name)}\b", code):
+            found.append((line_of(m.start()), f"{m.group(0)} (a copy of {LOAD_HINT})"))
+    return sorted(set(found))
+
+
 def check(root):
     out = []
     for path in sorted(check_layers.sources(root)):
@@ -102,6 +154,8 @@ def check(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             text = f.read()
         for line, what in faults_of(text):
+            out.append((path, line, what))
+        for line, what in load_switch_faults_of(text):
             out.append((path, line, what))
     return out
 

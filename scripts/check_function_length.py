@@ -12,15 +12,20 @@ too) and preprocessor lines are blanked, then the function bodies are found
 by matching braces at namespace and class scope.
 
 The functions over the limit when it came down to 100 lines are listed with
-their length then: each may shrink but not grow, and one that fits the limit
-(or is gone) fails until it is taken off the list, so the list only shrinks.
-The list itself is held against the list as it stands where the work left the
-main line (the merge base of HEAD with main, or with origin/main in a clone
-without a local main): an entry that is new there or higher than there fails,
-so a commit cannot grow a function and raise its entry together. Without a
-main line, or on main itself, the list is held against HEAD's; outside a git
-checkout it is not compared. An entry whose file moved (same function, same
-file name, the old path off the list) keeps its number.
+their length: each may shrink but not grow, and the list says the length it
+has now, so a listed function that shrank fails until its new length is
+written back (no slack to grow into later), and one that fits the limit (or is
+gone) fails until it is taken off the list. The list only shrinks.
+
+The lists themselves are held against the lists as they stand where the work
+left the main line (the merge base of HEAD with main, or with origin/main in a
+clone without a local main): a LISTED entry that is new there or higher than
+there fails, so a commit cannot grow a function and raise its entry together;
+an ALLOWED entry that is new there fails, so a long function cannot be let in
+by allowing it; and the limit may not rise above the one there. Without a main
+line, or on main itself, the lists are held against HEAD's; outside a git
+checkout they are not compared. An entry whose file moved (same function,
+same file name, the old path off the list) counts as the old one.
 
 Usage: scripts/check_function_length.py [source root]   (exit status 1 on a fault)
 """
@@ -39,24 +44,25 @@ LIMIT = 100
 SCRIPT_PATH = "scripts/check_function_length.py"
 MAIN_LINES = ("refs/heads/main", "refs/remotes/origin/main")
 
-# (file, function): why it may be longer.
+# (file, function): why it may be longer. Held against the main line: no
+# entry is added.
 ALLOWED = {
     # The file format is one record after the other; one reader keeps the
     # order of the records readable against the writer's.
     ("document/document_file.cpp", "ReadBody"),
 }
 
-# (file, function): its lines when the limit came down; to be split, never
-# to grow, and never to be added to.
+# (file, function): its lines now (written back when it shrinks); to be
+# split, never to grow, and never to be added to.
 LISTED = {
-    ("calc/member/wall_force.cpp", "CalcWallForce"): 122,
-    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 122,
+    ("calc/member/wall_force.cpp", "CalcWallForce"): 117,
+    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 121,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
-    ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 112,
+    ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 110,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
     ("renderer/table_renderer.cpp", "Parse"): 145,
-    ("report/earth_pressure/prn_coulomb.cpp", "PrnDoatsuCoulombPressure"): 118,
-    ("screens/loads/frm_ninni.cpp", "frmNinni"): 122,
+    ("report/earth_pressure/prn_coulomb.cpp", "PrnDoatsuCoulombPressure"): 113,
+    ("screens/loads/frm_ninni.cpp", "frmNinni"): 121,
     ("screens/loads/frm_wind.cpp", "frmWind"): 105,
     ("screens/report/f_print_style.cpp", "fPrintStyle"): 113,
     ("screens/sheet/frm_sxf_opt.cpp", "frmSxfOpt"): 102,
@@ -271,7 +277,7 @@ def functions(text):
     return found
 
 
-def long_functions(root, limit=LIMIT):
+def long_functions(root, limit):
     """(path, name, first line, lines) of the functions over limit."""
     out = []
     for path in sorted(check_layers.sources(root)):
@@ -313,17 +319,32 @@ def base_commit(root):
     return head.strip(), "HEAD"
 
 
-def listed_in(source):
-    """The LISTED dictionary of a version of this script, or None."""
+def assigned_in(source, variable):
+    """The literal a version of this script assigns to variable (LISTED,
+    ALLOWED, LIMIT), or None."""
     try:
         tree = ast.parse(source)
     except SyntaxError:
         return None
     for node in tree.body:
         if isinstance(node, ast.Assign) and any(
-                isinstance(t, ast.Name) and t.id == "LISTED" for t in node.targets):
-            return ast.literal_eval(node.value)
+                isinstance(t, ast.Name) and t.id == variable for t in node.targets):
+            try:
+                return ast.literal_eval(node.value)
+            except ValueError:
+                return None
     return None
+
+
+def at_base(key, entries, base_entries):
+    """The keys of base_entries that key stands for: itself, or where its file
+    moved, the same function in a file of the same name that entries no longer
+    hold."""
+    if key in base_entries:
+        return [key]
+    return [(path, name) for path, name in base_entries
+            if name == key[1] and (path, name) not in entries
+            and posixpath.basename(path) == posixpath.basename(key[0])]
 
 
 def rises(listed, base_listed):
@@ -331,33 +352,39 @@ def rises(listed, base_listed):
     new against base_listed or higher than there."""
     out = []
     for key, lines in sorted(listed.items()):
-        was = base_listed.get(key)
-        if was is None:
-            # Moved with its file: the same function in a file of the same name.
-            moved = [n for (path, name), n in base_listed.items()
-                     if name == key[1] and (path, name) not in listed
-                     and posixpath.basename(path) == posixpath.basename(key[0])]
-            was = max(moved) if moved else None
+        was = [base_listed[k] for k in at_base(key, listed, base_listed)]
+        was = max(was) if was else None
         if was is None or lines > was:
             out.append((key, lines, was))
     return out
 
 
-def compare_with_base(root, listed):
-    """Prints how the list stands against the base; the number of faults."""
+def added(allowed, base_allowed):
+    """The entries of allowed that are new against base_allowed."""
+    return [key for key in sorted(allowed) if not at_base(key, allowed, base_allowed)]
+
+
+def compare_with_base(root, listed, allowed, limit):
+    """Prints how the lists and the limit stand against the base; the number
+    of faults."""
     base = base_commit(root)
     if base is None:
-        print("\nNot a git checkout: the list is not held against the main line.")
+        print("\nNot a git checkout: the lists are not held against the main line.")
         return 0
     commit, what = base
     text = git(root, "show", f"{commit}:{SCRIPT_PATH}")
-    base_listed = None if text is None else listed_in(text)
+    base_listed = None if text is None else assigned_in(text, "LISTED")
     if base_listed is None:
-        print(f"\nNo list at {what} ({commit[:10]}): the list is not compared.")
+        print(f"\nNo list at {what} ({commit[:10]}): the lists are not compared.")
         return 0
     found = rises(listed, base_listed)
-    print(f"\nThe list against {what} ({commit[:10]}):"
-          + ("" if found else " no entry new or higher."))
+    base_allowed = assigned_in(text, "ALLOWED")
+    new_allowed = [] if base_allowed is None else added(allowed, base_allowed)
+    base_limit = assigned_in(text, "LIMIT")
+    raised = isinstance(base_limit, int) and limit > base_limit
+    faults = len(found) + len(new_allowed) + raised
+    print(f"\nThe lists against {what} ({commit[:10]}):"
+          + ("" if faults else " no entry new or higher, no limit raised."))
     for (path, name), lines, was in found:
         if was is None:
             print(f"  {path}: {name} is listed at {lines} but not at {what}: "
@@ -365,7 +392,14 @@ def compare_with_base(root, listed):
         else:
             print(f"  {path}: {name} is listed at {lines}, at {was} at {what}: "
                   "the list may not rise")
-    return len(found)
+    for path, name in new_allowed:
+        print(f"  {path}: {name} is allowed but not at {what}: "
+              "a long function may not be added to the allowed ones")
+    if base_allowed is None:
+        print(f"  (no allowed list at {what}: the allowed ones are not compared)")
+    if raised:
+        print(f"  the limit is {limit} lines, {base_limit} at {what}: the limit may not rise")
+    return faults
 
 
 def main(argv):
@@ -374,13 +408,17 @@ def main(argv):
     faults = 0
     still_long = set()
     print(f"Functions over {LIMIT} lines:")
-    for path, name, first, lines in long_functions(root):
+    for path, name, first, lines in long_functions(root, LIMIT):
         key = (path, name)
         if key in ALLOWED:
             note = " (allowed)"
-        elif key in LISTED and lines <= LISTED[key]:
-            note = f" (listed, at most {LISTED[key]})"
+        elif key in LISTED and lines == LISTED[key]:
+            note = " (listed)"
             still_long.add(key)
+        elif key in LISTED and lines < LISTED[key]:
+            note = f" (listed at {LISTED[key]}: it shrank, write {lines} back)"
+            still_long.add(key)
+            faults += 1
         elif key in LISTED:
             note = f" (listed at {LISTED[key]}: it grew)"
             faults += 1
@@ -392,10 +430,11 @@ def main(argv):
         print(f"  {path}: {name} is listed but no longer over {LIMIT} lines: "
               "take it off the list")
         faults += 1
-    faults += compare_with_base(root, LISTED)
+    faults += compare_with_base(root, LISTED, ALLOWED, LIMIT)
     if faults:
         print(f"\n{faults} fault(s): split a function over {LIMIT} lines by what it does; "
-              "a listed one may not grow.")
+              "a listed one may not grow, and one that shrank has its new length written "
+              "back.")
         return 1
     print("\nNone but the allowed and the listed.")
     return 0

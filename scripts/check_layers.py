@@ -4,17 +4,25 @@
 Each product folder is a layer (the table below, lowest first). A file may
 include its own folder and the folders of lower layers; an include of a higher
 layer, or a cycle between folders of the same layer, fails the check. The
-subfolders of report/, screens/ and screens/rules/ are checked the same way
-among themselves (SUBFOLDERS): in report/ the style and the driver below the
+subfolders of calc/, drawing/, report/, screens/ and screens/rules/ are
+checked the same way among themselves (SUBFOLDERS): in calc/ the shared angles
+at calc/ itself, then the load calculators, the stability steps, the earth
+pressure, the member stresses and the run, each above the one before; in
+drawing/ the canvas and dimension lines (base), the section, the report
+figures and the sheet; in report/ the style and the driver below the
 chapters, the chapters below the registration at report/ itself; in screens/
 the shared pieces at screens/ itself below the screen folders, those below
 their registration (register_windows); in screens/rules/ the shared box field
 below the screens' rules. Subfolders of one layer may include one another, but
-not in a cycle. The top-level folders (the tree as a newcomer sees it) must not
-include each other in a cycle either. The core layers (up to report/) and the
-Qt-free screen rules (screens/rules/) must not include a Qt header, in <> or
-in "" form. A product file in a top-level folder the table does not know
-fails too: a new folder is given its layer before it holds code.
+not in a cycle. In calc/ and drawing/ every subfolder has a layer of its own,
+so two of them never include each other both ways, and a file in a subfolder
+(or at the folder itself) the table does not name fails: a new subfolder is
+given its place before it holds code. The top-level folders (the tree as a
+newcomer sees it) must not include each other in a cycle either. The core
+layers (up to report/) and the Qt-free screen rules (screens/rules/) must not
+include a Qt header, in <> or in "" form. A product file in a top-level folder
+the table does not know fails too: a new folder is given its layer before it
+holds code.
 
 A quoted include is found beside the including file first ("sibling.h",
 "../x.h"), then from the source root; it is judged by the file it names. One
@@ -55,9 +63,15 @@ UNITS = [
 CORE_LAYER_MAX = 5  # text … report and the screen rules: no Qt
 
 # Folders whose subfolders are layers of their own: (layers by subfolder, the
-# layer of any other subfolder). "" names the files of the folder itself,
-# "/stem" one of those files by its stem.
+# layer of any other subfolder, or None where another subfolder is a fault).
+# "" names the files of the folder itself, "/stem" one of those files by its
+# stem.
 SUBFOLDERS = {
+    # The stability steps read a case's earth pressure from its record and
+    # never call the routines that compute it: they sit below them.
+    "calc": ({"": 0, "loads": 1, "stability": 2, "earth_pressure": 3, "member": 4, "run": 5},
+             None),
+    "drawing": ({"base": 0, "section": 1, "figures": 2, "sheet": 3}, None),
     "report": ({"style": 0, "driver": 1, "": 3}, 2),  # any other: a chapter
     "screens": ({"": 0, "/register_windows": 2}, 1),  # any other: screens
     "screens/rules": ({"": 0}, 1),
@@ -84,7 +98,8 @@ def unit_of(path):
 
 def sub_unit(unit, path):
     """(name, layer) of the subfolder of unit that holds path, or None when
-    the unit's subfolders are not layers."""
+    the unit's subfolders are not layers. The layer is None for a subfolder
+    the unit's table does not name where every one must be named."""
     if unit not in SUBFOLDERS:
         return None
     layers, other = SUBFOLDERS[unit]
@@ -181,6 +196,9 @@ def check(root):
             faults.append(f"{path}: product file outside the known folders "
                           f"({top_folder(path)}/ has no layer)")
             continue
+        own = sub_unit(src[0], path)
+        if own and own[1] is None:
+            faults.append(f"{path}: {own[0]}/ has no layer among the subfolders of {src[0]}/")
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             lines = f.readlines()
         for number, line in enumerate(lines, 1):
@@ -219,7 +237,7 @@ def check(root):
                 b = sub_unit(src[0], target_path)
                 if a[0] != b[0]:
                     sub_counts[(a[0], b[0])] += 1
-                    if b[1] > a[1]:
+                    if a[1] is not None and b[1] is not None and b[1] > a[1]:
                         faults.append(f"{where}: upward include {name} ({a[0]}/ is below "
                                       f"{b[0]}/)")
     for edges in (counts, sub_counts, top_counts):
@@ -232,8 +250,8 @@ def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     counts, sub_counts, top_counts, faults = check(os.path.abspath(root))
     for title, edges in (("Includes between folders (from -> to: count):", counts),
-                         ("Includes between subfolders of report/, screens/, screens/rules/:",
-                          sub_counts),
+                         ("Includes between subfolders of "
+                          + ", ".join(f"{unit}/" for unit in SUBFOLDERS) + ":", sub_counts),
                          ("Includes between top-level folders:", top_counts)):
         print(title)
         for (a, b), n in sorted(edges.items()):

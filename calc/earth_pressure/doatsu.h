@@ -274,11 +274,10 @@ double MxwLowerThrustHeight(double h1, double h2);
 
 // ---- Load case and check section ------------------------------------------------
 // The water levels a load case takes in state st: 0, 0 unless both the
-// document and the case consider water.
+// document and the case consider water (CaseTakesWater, document/load_case.h).
 struct CaseWaterLevels {
   double front = 0, back = 0;
 };
-bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
 CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state);
 
 // The earth pressure of load case cas in state `state` with the water level

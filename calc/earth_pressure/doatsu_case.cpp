@@ -7,12 +7,12 @@
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
-#include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 
 namespace norva {
@@ -272,10 +272,6 @@ EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
 }
 
 double BackCalculatedPa(double Ka, double gam, double H) { return H * (gam * 0.5 * Ka * H); }
-
-bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
-  return doc.Water() != WaterEffect::kIgnored && cs.Water() != OnOff::kOff;
-}
 
 CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, int16_t state) {
   CaseWaterLevels w;

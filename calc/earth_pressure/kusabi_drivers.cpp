@@ -26,7 +26,7 @@ KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0) {
   std::shared_ptr<CKajyuCase> c = doc.pCase(cas);
   if (!c) return l;
   auto add = [&](int16_t docSw, int16_t caseSw, double q, double pos, double width, bool snow) {
-    if (docSw != 0 || caseSw != 1) return;
+    if (!Considered(docSw) || !Acts(caseSw)) return;
     l.load[l.count] = q;
     l.xs[l.count] = x0 + std::max(0.0, pos);
     l.xe[l.count] = snow ? l.xs[l.count] + 99999 : l.xs[l.count] + std::max(0.0, width);

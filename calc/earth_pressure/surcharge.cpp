@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/earth_pressure/ep_common.h"
+#include "document/coded_fields.h"
 
 namespace norva {
 
@@ -15,7 +16,7 @@ double JyousaiCoef(double x, double H) {
 double ConvertedSurcharge(const std::vector<SurfaceLoad>& loads, double H, double H0) {
   double qd = 0;
   for (const SurfaceLoad& l : loads) {
-    if (l.docSwitch == 0 && l.caseSwitch == 1 && H + H0 > l.pos) {
+    if (Considered(l.docSwitch) && Acts(l.caseSwitch) && H + H0 > l.pos) {
       qd += l.load * JyousaiCoef(l.pos, H);
     }
   }

@@ -373,8 +373,8 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
   const double xr = s.xr;
   const double d = WallTopHeight(doc, s.p) - s.y;
   if (s.stem) it.Depth(d);
-  if (cs.nAutoCrash == 1) {
-    if (!s.stem && doc.nAutoCrash(0) == 0) {
+  if (Acts(cs.nAutoCrash)) {
+    if (!s.stem && Considered(doc.nAutoCrash(0))) {
       if (doc.WallL <= 0) return StabStatus::Fail(kStabReasonWallL);
       const double Hc = doc.AutoCrashLoad / doc.WallL;
       const double Yc = doc.AutoCrashHigh + d;
@@ -385,7 +385,7 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
       h.VX = Vc * Xc;
       h.H = Hc;
       h.HY = Hc * Yc;
-    } else if (s.stem && doc.nAutoCrash(1) == 0) {
+    } else if (s.stem && Considered(doc.nAutoCrash(1))) {
       const double spread = CrashSpreadWidth(doc, d);
       if (spread <= 0) return StabStatus::Fail(kMemReasonCrashWidth);
       const double Hc = doc.AutoCrashLoad / spread;
@@ -396,7 +396,7 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
   }
   // A load the document does not consider has no inputs: the case switch
   // alone would put never-entered values into the sums.
-  if (cs.nStoneCrash == 1 && doc.nStone == 0) {
+  if (Acts(cs.nStoneCrash) && Considered(doc.nStone)) {
     if (!s.stem) {
       if (doc.WallL <= 0) return StabStatus::Fail(kStabReasonWallL);
       const double Hs = 2 * doc.StoneLoad / doc.WallL;
@@ -413,7 +413,7 @@ StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, It
       it.Row(11, 0, 0, Hs, Ys);
     }
   }
-  if (cs.nWind == 1 && doc.nWind == 0) {
+  if (Acts(cs.nWind) && Considered(doc.nWind)) {
     const double Hw = doc.WindHight * doc.WindLoad;
     const double Yw = doc.WindPos + d;
     it.Add(0, 0, Hw, Yw);

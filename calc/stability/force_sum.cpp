@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/earth_pressure/doatsu.h"
 #include "calc/stability/finite_results.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -191,9 +190,9 @@ StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, double x0,
     r.SetHorzLoadV(i, 0);
     r.SetHorzLoadX(i, 0);
   }
-  const bool crash = doc.nAutoCrash(0) == 0 && k.nAutoCrash == 1;
-  const bool stone = doc.nStone == 0 && k.nStoneCrash == 1;
-  const bool wind = doc.nWind == 0 && k.nWind == 1;
+  const bool crash = Considered(doc.nAutoCrash(0)) && Acts(k.nAutoCrash);
+  const bool stone = Considered(doc.nStone) && Acts(k.nStoneCrash);
+  const bool wind = Considered(doc.nWind) && Acts(k.nWind);
   if ((crash || stone) && !(doc.WallL > 0)) return StabStatus::Fail(kStabReasonWallL);
 
   int n = 0;
@@ -375,10 +374,6 @@ DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
 
 double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline) {
   return (outline.crestFront.Y + outline.crestBack.Y) / 2 - ForceSumOrigin(doc, outline.points).Y;
-}
-
-DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
-  return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
 }
 
 UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {

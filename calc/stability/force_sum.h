@@ -27,7 +27,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 
 // The point wall part 0's sums are taken about: the toe's vertical at the
 // level of the heel's bottom, or for a mixed wall the upper wall's base front
-// (UpperWallBaseFront).
+// (UpperWallBaseFront, document/outline.h).
 DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p);
 
 // The height H_P of the crest of the outline above the level of the sums'
@@ -35,11 +35,6 @@ DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p);
 // measured up from the crest. It is not the wall's stated height where the
 // toe stands above the heel (a leaning wall on a sloped base).
 double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline);
-
-// The base the upper wall of a mixed wall is checked on: the level of its
-// back foot P10, from its front face carried down to that level. Its earth
-// pressure's arm and height are measured from this point.
-DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p);
 
 // One force that the upper wall's sums count, as the lower wall takes it: V
 // (downward) at x and H (toward the front) at y in the lower wall's

@@ -9,7 +9,7 @@
 namespace norva {
 
 bool IsSpecialCase(const CKajyuCase& k) {
-  return k.nQuake == 1 || k.nAutoCrash == 1 || k.nStoneCrash == 1 || k.nWind == 1;
+  return Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash) || Acts(k.nWind);
 }
 
 double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
@@ -31,8 +31,8 @@ double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {
 double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
 
 double GetDefAllowPremium(const CKajyuCase& k) {
-  if (k.nQuake == 1 || k.nAutoCrash == 1 || k.nStoneCrash == 1) return 1.5;
-  if (k.nWind == 1) return 1.25;
+  if (Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash)) return 1.5;
+  if (Acts(k.nWind)) return 1.25;
   return 1.0;
 }
 

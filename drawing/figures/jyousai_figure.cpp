@@ -23,7 +23,7 @@ constexpr uint32_t kBarColour = Rgb(0, 255, 0);
 
 struct Surcharge {
   const char* name;
-  int16_t CDocumentInputs::*sw;
+  int16_t CDocumentInputs::*docSwitch;
   double CDocumentInputs::*pos;
   double CDocumentInputs::*width;  // null: snow, which has none
 };
@@ -94,7 +94,7 @@ void DrawMaster(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline)
 JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox& area) {
   JyousaiPlan plan;
   for (const Surcharge& s : kSurcharges)
-    if (d.*s.sw == 0) ++plan.considered;
+    if (Considered(d.*s.docSwitch)) ++plan.considered;
   plan.wall = GetKutaiExtent(d, p);
   plan.ground = GetUragomeExtent(d, plan.backW, plan.backH);
   if (d.Backfill() == BackfillSurface::kTrapezoid) plan.backW += 1.0;
@@ -126,7 +126,7 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
 
   double b = std::max(plan.crestH, plan.backH) + kFirstGap / sc.ScY;
   for (const Surcharge& s : kSurcharges) {
-    if (d.*s.sw != 0) continue;
+    if (!Considered(d.*s.docSwitch)) continue;
     JyousaiBar bar;
     bar.name = s.name;
     bar.s = plan.R.X + MaxOf(0.0, {d.*s.pos});

@@ -77,14 +77,14 @@ std::string Mark(int16_t sw, bool row3 = false) {
   return row3 ? "　" : " ";
 }
 
-// A load the document does not consider (its switch not 0) shows "－".
+// A load the document does not consider (an unset switch included) shows "－".
 std::string LoadMark(int16_t docSwitch, int16_t caseSwitch) {
-  return docSwitch != 0 ? kNotConsidered : Mark(caseSwitch);
+  return !Considered(docSwitch) ? kNotConsidered : Mark(caseSwitch);
 }
 
 void CaseColumn(PrnFile& f, const CDocument& doc, const CKajyuCase& k, int16_t j, int16_t c,
                 const std::vector<AllowableRow>& allowables) {
-  const bool crash = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
+  const bool crash = Considered(doc.nAutoCrash(0)) || Considered(doc.nAutoCrash(1));
   f.Line("<TD SROW= 0, SCOL=##, HALIGN=CENTER>##</TD>", {j, c + 1});
   f.Line("<TD SROW= 1, SCOL=##, HALIGN=LEFT>@</TD>", {j, MarkupText(MidAnsiB(k.CaseName, 1, 20))});
   f.Line("<TD SROW= 2, SCOL=##, HALIGN=LEFT>@</TD>", {j, MarkupText(MidAnsiB(k.CaseName, 21, 20))});

@@ -38,7 +38,9 @@ void StripLoad(PrnFile& f, const CDocument& doc, const char* posLine, double pos
   f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {load, kForceUnit});
 }
 
-const char* Considered(int16_t sw) { return sw == 0 ? "考慮する" : "考慮しない"; }
+const char* ConsideredText(int16_t docSwitch) {
+  return Considered(docSwitch) ? "考慮する" : "考慮しない";
+}
 
 // The table of one arbitrary load, by kind: point (0, 1), vertical
 // distributed (2), horizontal distributed (any other).
@@ -117,22 +119,24 @@ std::string NiniTargetText(int16_t nTarget) {
 
 void PrnJyoukenSurcharge(PrnFile& f, const CDocument& doc, JyoukenState& st) {
   static const char* const kTload[] = {"T-25", "T-20", "T-14", "T-10", "任意"};
-  if (doc.nAutoMobile != 0 && doc.nGunsyu != 0 && doc.nTakuchi != 0 && doc.nSnow != 0) return;
+  if (!Considered(doc.nAutoMobile) && !Considered(doc.nGunsyu) && !Considered(doc.nTakuchi) &&
+      !Considered(doc.nSnow))
+    return;
   OpenLoadBlock(f, st);
   f.Line("<H3>上載荷重</H3>");
-  if (doc.nAutoMobile == 0) {
+  if (Considered(doc.nAutoMobile)) {
     f.Line("自動車荷重　T荷重 　：@", {Pick(kTload, doc.nAutoTload)});
     StripLoad(f, doc, "　　　　　　載荷位置：##.### (m)", doc.AutoPos, doc.AutoWidth, doc.AutoLoad);
   }
-  if (doc.nGunsyu == 0) {
+  if (Considered(doc.nGunsyu)) {
     StripLoad(f, doc, "群集荷重　　載荷位置：##.### (m)", doc.GunsyuPos, doc.GunsyuWidth,
               doc.GunsyuLoad);
   }
-  if (doc.nTakuchi == 0) {
+  if (Considered(doc.nTakuchi)) {
     StripLoad(f, doc, "宅地荷重　　載荷位置：##.### (m)", doc.TakuchiPos, doc.TakuchiWidth,
               doc.TakuchiLoad);
   }
-  if (doc.nSnow == 0) {
+  if (Considered(doc.nSnow)) {
     f.Line("雪 荷 重　　雪の種類：@", {SnowKindText(doc.Guide(), doc.nSnowType)});
     f.Line("　　　　　　載荷位置：##.### (m)", {doc.SnowPos});
     f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {doc.SnowLoad, kForceUnit});
@@ -143,25 +147,25 @@ void PrnJyoukenSurcharge(PrnFile& f, const CDocument& doc, JyoukenState& st) {
 void PrnJyoukenHorizontal(PrnFile& f, const CDocument& doc, JyoukenState& st) {
   static const char* const kBarrier[] = {"支柱式防護柵", "剛性防護柵"};
   const std::string& kN = kForceUnit;
-  const bool crash = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
-  if (!crash && doc.nStone != 0 && doc.nWind != 0) return;
+  const bool crash = Considered(doc.nAutoCrash(0)) || Considered(doc.nAutoCrash(1));
+  if (!crash && !Considered(doc.nStone) && !Considered(doc.nWind)) return;
   OpenLoadBlock(f, st);
   f.Line("<H3>水平荷重</H3>");
   if (crash) {
-    f.Line("自動車衝突荷重　安定計算　　：@", {Considered(doc.nAutoCrash(0))});
-    f.Line("　　　　　　　　たて壁の設計：@", {Considered(doc.nAutoCrash(1))});
+    f.Line("自動車衝突荷重　安定計算　　：@", {ConsideredText(doc.nAutoCrash(0))});
+    f.Line("　　　　　　　　たて壁の設計：@", {ConsideredText(doc.nAutoCrash(1))});
     f.Line("　　　　　　　　防護柵の種類：@", {Pick(kBarrier, doc.nAutoCrashBougo)});
     f.Line("　　　　　　　　載荷幅  　　：##.### (m)", {doc.AutoCrashWidth});
     f.Line("　　　　　　　　作用高さ　　：##.### (m)", {doc.AutoCrashHigh});
     f.Line("　　　　　　　　衝突荷重強度：###.## (@/m<sup>2</sup>)", {doc.AutoCrashLoad, kN});
     f.Line("　　　　　　　　鉛直荷重強度：###.## (@/m<sup>2</sup>)", {doc.AutoCrashV, kN});
   }
-  if (doc.nStone == 0) {
+  if (Considered(doc.nStone)) {
     f.Line("落石衝突荷重　　柵の高さ    ：##.### (m)", {doc.StoneHight});
     f.Line("　　　　　　　　支柱間隔　　：##.### (m)", {doc.StonePich});
     f.Line("　　　　　　　　衝突荷重強度：###.## (@/m<sup>2</sup>)", {doc.StoneLoad, kN});
   }
-  if (doc.nWind == 0) {
+  if (Considered(doc.nWind)) {
     f.Line("風荷重　　　　　作用位置    ：##.### (m)", {doc.WindPos});
     f.Line("　　　　　　　　作用高さ　　：##.### (m)", {doc.WindHight});
     f.Line("　　　　　　　　風荷重強度　：###.## (@/m<sup>2</sup>)", {doc.WindLoad, kN});

@@ -50,7 +50,7 @@ std::vector<ActingLoad> ActingLoads(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (!k) return loads;
   auto add = [&](int16_t docSwitch, int16_t caseSwitch, ActingLoad l) {
-    if (docSwitch == 0 && caseSwitch == 1) loads.push_back(l);
+    if (Considered(docSwitch) && Acts(caseSwitch)) loads.push_back(l);
   };
   add(doc.nAutoMobile, k->nAutoMobil,
       {"自動車荷重", doc.AutoPos, doc.AutoWidth, doc.AutoLoad, false});

@@ -29,9 +29,9 @@ HorzKinds ReportedHorzKinds(const CDocument& doc, const std::vector<int32_t>& ca
   for (int32_t i : cases) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
     if (!k) continue;
-    h.crash = h.crash || (doc.nAutoCrash(0) == 0 && k->nAutoCrash == 1);
-    h.stone = h.stone || (doc.nStone == 0 && k->nStoneCrash == 1);
-    h.wind = h.wind || (doc.nWind == 0 && k->nWind == 1);
+    h.crash = h.crash || (Considered(doc.nAutoCrash(0)) && Acts(k->nAutoCrash));
+    h.stone = h.stone || (Considered(doc.nStone) && Acts(k->nStoneCrash));
+    h.wind = h.wind || (Considered(doc.nWind) && Acts(k->nWind));
   }
   return h;
 }

@@ -95,5 +95,71 @@ class CodedFieldsTest(unittest.TestCase):
         self.assertNotIn("case 7:", out)
 
 
+
+class LoadSwitchesTest(unittest.TestCase):
+    """The document's load switches (0 considered, 1 not, -1 not chosen) and a
+    case's (1 acts) are read and written by name."""
+
+    def test_bare_numbers_are_named(self):
+        cases = [
+            ("considered", "bool f(const D& d) { return d.nWind == 0; }", "nWind == 0"),
+            ("not considered, number first", "bool f(const D* d) { return 1 != d->nStone; }",
+             "1 != d->nStone"),
+            ("not chosen", "bool f(const D& d) { return d.nAutoMobile == -1; }",
+             "nAutoMobile == -1"),
+            ("a case's switch of the same name", "bool f(const K& k) { return k.nSnow == 1; }",
+             "nSnow == 1"),
+            ("the collision of the document", "bool f(const D& d) { return d.nAutoCrash(1) != 0; }",
+             "nAutoCrash(1) != 0"),
+            ("a parameter carrying the switch", "bool f(int16_t docSw) { return docSw != 0; }",
+             "docSw != 0"),
+            ("a member carrying the switch", "bool f(const L& l) { return l.caseSwitch == 1; }",
+             "caseSwitch == 1"),
+            ("through a member pointer", "bool f(const D& d, const S& s) {\n"
+             "  return 0 == d.*s.docSwitch;\n}", "0 == d.*s.docSwitch"),
+            ("a local copy", "bool f(const D& d) {\n  const int16_t w = d.nWind;\n"
+             "  return w != 1;\n}", "w != 1 (a copy of a load switch"),
+            ("a write", "void f(D& d) { d.nWind = 0; }", "nWind = 0"),
+            ("a write of unset", "void f(D* d) { d->nTakuchi = -1; }", "nTakuchi = -1"),
+            ("a chained write", "void f(K& k) { k.nSnow = k.nTakuchi = 1; }",
+             "nSnow = k.nTakuchi = 1"),
+            ("a write of a choice", "void f(D& d, bool r) {\n"
+             "  d.nTakuchi = G(d) == Guideline::kResidentialLand ? 0 : 1;\n}",
+             "nTakuchi = G(d) == Guideline::kResidentialLand ? 0 : 1"),
+            ("the collision's setter", "void f(D& d) { d.SetnAutoCrash(1, 0); }",
+             "SetnAutoCrash(1, 0)"),
+            ("a switch statement", "int f(const D& d) {\n  switch (d.nSnow) {\n    case 0:\n"
+             "      return 1;\n  }\n  return 0;\n}", "switch (d.nSnow)"),
+        ]
+        for name, code, shown in cases:
+            with self.subTest(name):
+                status, out = run({"screens/a.cpp": code + "\n"})
+                self.assertEqual(status, 1, out)
+                self.assertIn("screens/a.cpp:", out)
+                self.assertIn(shown, out)
+                self.assertIn("a load switch", out)
+
+    def test_names_reads_declarations_and_tests_pass(self):
+        status, out = run({
+            "calc/a.cpp": "bool f(const D& d, const K& k, int16_t docSw, int16_t caseSw) {\n"
+                          "  return Considered(d.nWind) && Acts(k.nWind) && !NotConsidered(docSw) &&\n"
+                          "         NotChosen(d.nAutoMobile) && Acts(caseSw) &&\n"
+                          "         Considered(d.nAutoCrash(0)) && d.nSnowType == 0 &&\n"
+                          "         d.nStoneCrash == 1 && d.WindLoad > 0 && d.nAutoMobil == 1;\n}\n"
+                          "void g(D& d, K& k) {\n"
+                          "  d.nAutoMobile = SwitchCode(LoadChoice::kConsidered);\n"
+                          "  k.nSnow = SwitchCode(S ? OnOff::kOn : OnOff::kOff);\n"
+                          "  d.nWind = r.InputInt16();\n"
+                          "  d.SetnAutoCrash(n, static_cast<int16_t>(i));\n"
+                          "  d.nSnowType = 0;\n"
+                          "}\n"
+                          "// d.nWind == 0 in a comment\n"
+                          'const char* s = "nWind = 1";\n',
+            "document/d.h": "class D {\n  int16_t nWind = 1;\n  int16_t nAutoMobile = -1;\n};\n",
+            "tests/calc/a_test.cpp": "void t(D& d) { d.nWind = 0; EXPECT_TRUE(d.nWind == 0); }\n",
+        })
+        self.assertEqual(status, 0, out)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The function-length check on small trees: the limit, literals and comments
 that hold braces, the allow-list, the list of long functions that may only
-shrink, the folders it reads, the list held against the main line's."""
+shrink and says their length, the folders it reads, the lists and the limit
+held against the main line's."""
 import contextlib
 import importlib.util
 import io
@@ -34,11 +35,18 @@ def write(root, files):
             f.write(text)
 
 
-def check_tree(root, listed):
-    """Exit status and output of the check on root, with listed as the list
-    the running script holds."""
+# The product's allow-list, as the small trees' main lines hold it.
+ALLOWED = {("document/document_file.cpp", "ReadBody")}
+
+
+def check_tree(root, listed, allowed=None, limit=None):
+    """Exit status and output of the check on root, with listed, allowed
+    (the product's by default) and limit as the running script holds them."""
     out = io.StringIO()
-    with mock.patch.object(check, "LISTED", listed), contextlib.redirect_stdout(out):
+    with mock.patch.object(check, "LISTED", listed), \
+            mock.patch.object(check, "ALLOWED", ALLOWED if allowed is None else allowed), \
+            mock.patch.object(check, "LIMIT", limit or check.LIMIT), \
+            contextlib.redirect_stdout(out):
         status = check.main(["check", root])
     return status, out.getvalue()
 
@@ -59,11 +67,14 @@ def git(root, *args):
     subprocess.run(["git", "-C", root, *args], check=True, capture_output=True, env=env)
 
 
-def commit_list(root, listed, message):
-    """Commits a script whose list is listed (and whatever else is in root)."""
-    write(root, {check.SCRIPT_PATH: f"LIMIT = 100\nLISTED = {listed!r}\n"})
+def commit_list(root, listed, message, allowed=None):
+    """Commits a script whose lists are listed and allowed (the product's by
+    default), and whatever else is in root."""
+    allowed = ALLOWED if allowed is None else allowed
+    write(root, {check.SCRIPT_PATH: f"LIMIT = 100\nALLOWED = {allowed!r}\n"
+                                    f"LISTED = {listed!r}\n"})
     git(root, "add", "-A")
-    git(root, "commit", "-q", "-m", message)
+    git(root, "commit", "-q", "--allow-empty", "-m", message)
 
 
 class FunctionLengthTest(unittest.TestCase):
@@ -118,8 +129,10 @@ class FunctionLengthTest(unittest.TestCase):
     def test_listed_functions_may_only_shrink(self):
         listed = {("calc/a.cpp", "Long"): 130}
         cases = [
-            ("as long as listed", 130, 0, "(listed, at most 130)"),
-            ("shorter, still over the limit", 120, 0, "(listed, at most 130)"),
+            ("as long as listed", 130, 0, "Long, 130 lines (listed)"),
+            # No slack to grow into later: the new length is written back.
+            ("shorter, still over the limit", 120, 1,
+             "Long, 120 lines (listed at 130: it shrank, write 120 back)"),
             ("grown", 131, 1, "(listed at 130: it grew)"),
             ("fits the limit now", 100, 1, "Long is listed but no longer over 100 lines"),
         ]
@@ -182,6 +195,58 @@ class ListAgainstMainLineTest(unittest.TestCase):
                                            setup)
                 self.assertEqual(got, status, out)
                 self.assertIn(named, out)
+
+    def test_allowed_against_the_merge_base(self):
+        # A long function let in by allowing it in the same change is as new
+        # as one added to the list. The main line allows ReadBody and lists
+        # Long; the branch commits its own lists, which are not what is
+        # compared.
+        long_key = ("calc/a.cpp", "Long")
+        moved = ("document/file/document_file.cpp", "ReadBody")
+        files = {"document/document_file.cpp": function("ReadBody", 300),
+                 "calc/a.cpp": function("Long", 150)}
+        cases = [
+            ("as at the base", ALLOWED, {long_key: 150}, files, 0,
+             "no entry new or higher, no limit raised"),
+            # Taken off the list and allowed instead.
+            ("listed one allowed", ALLOWED | {long_key}, {}, files, 1,
+             "calc/a.cpp: Long is allowed but not at the merge base with main"),
+            ("new one allowed", ALLOWED | {("calc/b.cpp", "New")}, {long_key: 150},
+             {**files, "calc/b.cpp": function("New", 150)}, 1,
+             "calc/b.cpp: New is allowed but not at the merge base with main"),
+            ("dropped", set(), {long_key: 150}, files, 1, "ReadBody, 300 lines\n"),
+            ("moved with its file", {moved}, {long_key: 150},
+             {moved[0]: function("ReadBody", 300), "calc/a.cpp": function("Long", 150)}, 0,
+             "no entry new or higher"),
+        ]
+        for name, allowed, listed, tree, status, named in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as root:
+                    git(root, "init", "-q", "-b", "main")
+                    write(root, tree)
+                    commit_list(root, {long_key: 150}, "main")
+                    git(root, "checkout", "-q", "-b", "topic")
+                    commit_list(root, listed, "branch", allowed)
+                    got, out = check_tree(root, listed, allowed)
+                self.assertEqual(got, status, out)
+                self.assertIn(named, out)
+
+    def test_limit_against_the_merge_base(self):
+        key = ("calc/a.cpp", "Long")
+        with tempfile.TemporaryDirectory() as root:
+            git(root, "init", "-q", "-b", "main")
+            write(root, {"calc/a.cpp": function("Long", 150)})
+            commit_list(root, {key: 150}, "main")
+            git(root, "checkout", "-q", "-b", "topic")
+            commit_list(root, {}, "branch")
+            # Raised so that the function fits and leaves the list: the base's
+            # limit still holds.
+            status, out = check_tree(root, {}, limit=200)
+            self.assertEqual(status, 1, out)
+            self.assertIn("the limit is 200 lines, 100 at the merge base with main", out)
+            # Lowered: the function stays listed, nothing else is over.
+            status, out = check_tree(root, {key: 150}, limit=90)
+            self.assertEqual(status, 0, out)
 
     def test_without_a_main_line(self):
         key = ("calc/a.cpp", "Long")

@@ -78,6 +78,49 @@ void AddLoad(CDocument& d, const std::string& name, int16_t type, int16_t target
   k.SetnNini(i, acts);
 }
 
+// Rock fall 30 kN on a 1.5 m fence and wind 3 kN/m2 on 2 m, 0.5 m above the
+// crest, both considered by the document and acting in case k.
+void RockFallAndWind(CDocument& d, CKajyuCase& k) {
+  d.nStone = 0;
+  k.nStoneCrash = 1;
+  d.StoneLoad = 30;
+  d.StoneHight = 1.5;
+  d.nWind = 0;
+  k.nWind = 1;
+  d.WindHight = 2;
+  d.WindLoad = 3;
+  d.WindPos = 0.5;
+}
+
+// The document's switch decides whether a case's rock fall and wind reach the
+// sums: a load not considered, or not chosen yet (-1, as a file may hold), has
+// no inputs behind it.
+TEST(CalcForceSum, HorizontalLoadsTakeTheDocumentsSwitch) {
+  struct Row {
+    const char* name;
+    int16_t docSwitch;
+    double H, HY;
+  };
+  // Rock fall 2 x 30 / 10 = 6 at 4 + 1.5 x 2 / 3 = 5; wind 2 x 3 = 6 at 4 + 0.5.
+  const Row rows[] = {
+      {"considered", 0, 6 + 6, 6 * 5 + 6 * 4.5},
+      {"not considered", 1, 0, 0},
+      {"not chosen", -1, 0, 0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    WallCase s = WallSetup();
+    CDocument& d = *s.d;
+    CKajyuCase& k = *d.pCase(0);
+    RockFallAndWind(d, k);
+    d.nStone = d.nWind = x.docSwitch;
+    CAntRes r;
+    ASSERT_TRUE(CalcForceSum(d, 0, 0, s.o, r));
+    ExpectRel(r.HorzLoadSgmH, x.H);
+    ExpectRel(r.HorzLoadSgmHY, x.HY);
+  }
+}
+
 TEST(CalcForceSum, EveryItemLoadAndMomentByHand) {
   WallCase s = WallSetup();
   CDocument& d = *s.d;
@@ -91,15 +134,7 @@ TEST(CalcForceSum, EveryItemLoadAndMomentByHand) {
   d.AutoCrashLoad = 50;
   d.AutoCrashHigh = 1;
   d.AutoCrashV = 20;
-  d.nStone = 0;
-  k.nStoneCrash = 1;
-  d.StoneLoad = 30;
-  d.StoneHight = 1.5;
-  d.nWind = 0;
-  k.nWind = 1;
-  d.WindHight = 2;
-  d.WindLoad = 3;
-  d.WindPos = 0.5;
+  RockFallAndWind(d, k);
   AddLoad(d, "P at base", 0, 1, 1.5, 0, 0, 0, 10, 0);   // at y0: taken
   AddLoad(d, "H below", 1, 1, 0, 0, -0.1, 0, 4, 0);     // below y0: not taken
   AddLoad(d, "q trapezoid", 2, 1, 2, 0.5, 0, 0, 2, 4);  // X1 > X2: 2 at x 2, 4 at x 0.5
@@ -497,15 +532,7 @@ TEST(CalcForceSum, HorizontalLoadsStandOnTheCrestOfTheOutline) {
     d.AutoCrashLoad = 50;
     d.AutoCrashHigh = 0.93;
     d.AutoCrashV = 60;
-    d.nStone = 0;
-    k.nStoneCrash = 1;
-    d.StoneLoad = 30;
-    d.StoneHight = 1.5;
-    d.nWind = 0;
-    k.nWind = 1;
-    d.WindHight = 2;
-    d.WindLoad = 3;
-    d.WindPos = 0.5;
+    RockFallAndWind(d, k);
     CAntRes r;
     ASSERT_TRUE(CalcForceSum(d, 0, 0, MakeKutaiOutline(d, 0), r));
     // Collision 50 / 5 = 10 at crest + 0.93 (4.99 on the sloped leaning

@@ -105,20 +105,22 @@ bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row) {
       return doc.Water() != WaterEffect::kIgnored;
     case kRowSoilF:
       return soil[0] || soil[1];
+    // A load is left out only when the document says it is not considered:
+    // a switch not chosen yet still offers its check box.
     case kRowAuto:
-      return doc.nAutoMobile != 1;
+      return !NotConsidered(doc.nAutoMobile);
     case kRowGunsyu:
-      return doc.nGunsyu != 1;
+      return !NotConsidered(doc.nGunsyu);
     case kRowSnow:
-      return doc.nSnow != 1;
+      return !NotConsidered(doc.nSnow);
     case kRowTakuchi:
-      return doc.nTakuchi != 1;
+      return !NotConsidered(doc.nTakuchi);
     case kRowCrash:
-      return !(doc.nAutoCrash(0) == 1 && doc.nAutoCrash(1) == 1);
+      return !(NotConsidered(doc.nAutoCrash(0)) && NotConsidered(doc.nAutoCrash(1)));
     case kRowStone:
-      return doc.nStone != 1;
+      return !NotConsidered(doc.nStone);
     case kRowWind:
-      return doc.nWind != 1;
+      return !NotConsidered(doc.nWind);
     default:
       return true;
   }
@@ -260,10 +262,10 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
                              : doc.Water() == WaterEffect::kUplift ? "+揚圧力"
                                                                    : "";
   const bool water = doc.Water() != WaterEffect::kIgnored;
-  const bool V = doc.nAutoMobile == 0, S = doc.nSnow == 0, G = doc.nGunsyu == 0,
-             T = doc.nTakuchi == 0;
-  const bool C = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
-  const bool R = doc.nStone == 0, W = doc.nWind == 0, Q = doc.bQuake != 0;
+  const bool V = Considered(doc.nAutoMobile), S = Considered(doc.nSnow),
+             G = Considered(doc.nGunsyu), T = Considered(doc.nTakuchi);
+  const bool C = Considered(doc.nAutoCrash(0)) || Considered(doc.nAutoCrash(1));
+  const bool R = Considered(doc.nStone), W = Considered(doc.nWind), Q = doc.bQuake != 0;
 
   // A dry case, then (with water) its twin with the water acting.
   auto add = [&](const std::string& base, bool seismic, auto&& setSwitches) {
@@ -284,22 +286,26 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
                             : S    ? "自重+載荷重(雪)"
                                    : "自重";
   add(load1, false, [&](CKajyuCase& k) {
-    k.nAutoMobil = V ? 1 : 0;
-    k.nSnow = S ? 1 : 0;
+    k.nAutoMobil = SwitchCode(V ? OnOff::kOn : OnOff::kOff);
+    k.nSnow = SwitchCode(S ? OnOff::kOn : OnOff::kOff);
   });
   if (G || T) {
     const std::string load2 = G && T ? "自重+載荷重(群集+宅地)"
                               : G    ? "自重+載荷重(群集)"
                                      : "自重+載荷重(宅地)";
     add(load2, false, [&](CKajyuCase& k) {
-      k.nGunsyu = G ? 1 : 0;
-      k.nTakuchi = T ? 1 : 0;
+      k.nGunsyu = SwitchCode(G ? OnOff::kOn : OnOff::kOff);
+      k.nTakuchi = SwitchCode(T ? OnOff::kOn : OnOff::kOff);
     });
   }
-  if (S && T) add("自重+載荷重(雪+宅地)", false, [](CKajyuCase& k) { k.nSnow = k.nTakuchi = 1; });
-  if (C) add("自重+衝突(自動車)", false, [](CKajyuCase& k) { k.nAutoCrash = 1; });
-  if (R) add("自重+衝突(落石)", false, [](CKajyuCase& k) { k.nStoneCrash = 1; });
-  if (W) add("自重+風", false, [](CKajyuCase& k) { k.nWind = 1; });
+  if (S && T)
+    add("自重+載荷重(雪+宅地)", false,
+        [](CKajyuCase& k) { k.nSnow = k.nTakuchi = SwitchCode(OnOff::kOn); });
+  if (C)
+    add("自重+衝突(自動車)", false, [](CKajyuCase& k) { k.nAutoCrash = SwitchCode(OnOff::kOn); });
+  if (R)
+    add("自重+衝突(落石)", false, [](CKajyuCase& k) { k.nStoneCrash = SwitchCode(OnOff::kOn); });
+  if (W) add("自重+風", false, [](CKajyuCase& k) { k.nWind = SwitchCode(OnOff::kOn); });
   if (Q && doc.Guide() == Guideline::kResidentialLand) {
     add("地震時(常時土圧)", true, [](CKajyuCase& k) { k.nQuake = 1; });
     add("地震時(地震時土圧)", true, [](CKajyuCase& k) {

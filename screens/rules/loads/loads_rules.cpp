@@ -78,12 +78,12 @@ bool StoreSnowBox(CDocument& doc, int index, double v) {
 LoadsState LoadsFormState(const CDocument& doc) {
   const bool wedge = doc.EpMethod() == EarthPressureMethod::kTrialWedge;
   LoadsState s;
-  s.autoOn = doc.nAutoMobile == 0;
+  s.autoOn = Considered(doc.nAutoMobile);
   s.autoWidth = s.autoOn && wedge;
   s.autoLoadEditable = s.autoOn && doc.nAutoTload == 4;
-  s.gunsyuOn = doc.nGunsyu == 0;
+  s.gunsyuOn = Considered(doc.nGunsyu);
   s.gunsyuWidth = s.gunsyuOn && wedge;
-  s.snowOn = doc.nSnow == 0;
+  s.snowOn = Considered(doc.nSnow);
   const bool byDepth =
       (doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kCanals) &&
       doc.nSnowType == 0;
@@ -91,11 +91,11 @@ LoadsState LoadsFormState(const CDocument& doc) {
   s.snowLoad = s.snowOn && !byDepth;
   const int freeEntry = static_cast<int>(SnowKindList(doc.Guide()).size()) - 1;
   s.snowLoadEditable = s.snowLoad && doc.nSnowType == freeEntry;
-  s.takuchiOn = doc.nTakuchi == 0;
+  s.takuchiOn = Considered(doc.nTakuchi);
   s.takuchiWidth = s.takuchiOn && wedge;
-  s.crashOn = doc.nAutoCrash(0) == 0 || doc.nAutoCrash(1) == 0;
-  s.stoneOn = doc.nStone == 0;
-  s.windOn = doc.nWind == 0;
+  s.crashOn = Considered(doc.nAutoCrash(0)) || Considered(doc.nAutoCrash(1));
+  s.stoneOn = Considered(doc.nStone);
+  s.windOn = Considered(doc.nWind);
   return s;
 }
 

@@ -36,6 +36,7 @@ TEST(ConvertedSurcharge, WhichLoadsCount) {
   const C cases[] = {
       {"considered and acting", {0, 1, 1, 10}, 0, 10 * iw1},
       {"switched off in the document", {1, 1, 1, 10}, 0, 0},
+      {"not chosen in the document (-1)", {-1, 1, 1, 10}, 0, 0},
       {"not acting in the case", {0, 0, 1, 10}, 0, 0},
       {"case switch other than 1", {0, 2, 1, 10}, 0, 0},
       {"starts exactly at H: strict", {0, 1, 4, 10}, 0, 0},

@@ -373,22 +373,25 @@ TEST(WallForce, LoadsThatCannotBeFormedFail) {
 }
 
 // Which arbitrary loads act on the section and where.
-// A case may switch on rock fall or wind that the document does not consider;
-// their inputs were never entered and must not reach the sums.
+// A case may switch on rock fall or wind that the document does not consider,
+// or has not chosen yet (-1, as a file may hold); their inputs were never
+// entered and must not reach the sums.
 TEST(WallForce, CaseSwitchOfALoadTheDocumentLeavesOutAddsNothing) {
   auto plain = BatteredWall();
   Sums base;
   ASSERT_TRUE(Force(*plain, 3, 0, nullptr, base));
-  auto d = BatteredWall();
-  ASSERT_NE(d->nWind, 0);
-  ASSERT_NE(d->nStone, 0);
-  d->pCase(0)->nWind = 1;
-  d->pCase(0)->nStoneCrash = 1;
-  Sums s;
-  ASSERT_TRUE(Force(*d, 3, 0, nullptr, s));
-  EXPECT_EQ(s.H, base.H);
-  EXPECT_EQ(s.HY, base.HY);
-  EXPECT_EQ(s.V, base.V);
+  for (const int16_t docSwitch : {1, -1}) {
+    SCOPED_TRACE(docSwitch);
+    auto d = BatteredWall();
+    d->nWind = d->nStone = docSwitch;
+    d->pCase(0)->nWind = 1;
+    d->pCase(0)->nStoneCrash = 1;
+    Sums s;
+    ASSERT_TRUE(Force(*d, 3, 0, nullptr, s));
+    EXPECT_EQ(s.H, base.H);
+    EXPECT_EQ(s.HY, base.HY);
+    EXPECT_EQ(s.V, base.V);
+  }
 }
 
 TEST(WallForce, ArbitraryLoads) {

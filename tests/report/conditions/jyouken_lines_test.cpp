@@ -592,6 +592,28 @@ TEST_F(JyoukenLines, CombinationMarks) {
   // A switch value other than 0 counts as acting.
   doc->pCase(0)->nSoilF = -1;
   EXPECT_EQ(cell(5, 1), "〇");
+  // A load the document has not chosen (-1, as a file may hold) is not
+  // considered: "－" whatever the case holds.
+  doc->pCase(0)->nWind = 1;
+  doc->nWind = 0;
+  EXPECT_EQ(cell(12, 1), "〇");
+  doc->nWind = -1;
+  EXPECT_EQ(cell(12, 1), "－");
+}
+
+TEST_F(JyoukenLines, AnUnchosenLoadSwitchWritesNoLoadSection) {
+  auto doc = test::GoldenGravity();
+  doc->nAutoMobile = doc->nTakuchi = -1;
+  doc->nGunsyu = doc->nSnow = doc->nStone = 1;
+  doc->SetnAutoCrash(0, 1);
+  doc->SetnAutoCrash(1, 1);
+  doc->nWind = -1;
+  JyoukenState st;
+  const auto l = Write([&](PrnFile& f) {
+    PrnJyoukenSurcharge(f, *doc, st);
+    PrnJyoukenHorizontal(f, *doc, st);
+  });
+  EXPECT_TRUE(l.empty());
 }
 
 TEST_F(JyoukenLines, CaseNameSplitAtByteTwentyWithoutSplittingACharacter) {

@@ -13,6 +13,7 @@
 #include "document/load_case.h"
 #include "document/services.h"
 #include "screens/loads/loads_test_support.h"
+#include "screens/rules/loads/loads_rules.h"
 #include "shell/shell_test_support.h"
 
 namespace norva {
@@ -379,6 +380,53 @@ TEST_F(CaseRulesTest, RowsShownAsCheckBoxesFollowTheDocument) {
     CDocument d;
     r.set(d);
     EXPECT_EQ(CaseRowConsidered(d, r.soil, r.row), r.considered);
+  }
+}
+
+// A load switch the document has not chosen (-1: a new document's vehicle
+// switch, or what a file holds) or holds damaged (2) is no choice to consider
+// the load: the loads screen keeps its group shut and the standard set makes
+// no case for it. The case table shows "-" only for a load the document does
+// not consider (1), so such a row still offers its check box and keeps what
+// the case holds.
+TEST_F(CaseRulesTest, AnUnchosenLoadSwitchIsLeftOutButItsTableRowStaysOffered) {
+  struct Row {
+    const char* name;
+    int16_t CDocumentInputs::*docSwitch;
+    int16_t CKajyuCase::*caseSwitch;
+    int row;
+    bool LoadsState::*group;
+  };
+  const Row rows[] = {
+      {"vehicle", &CDocumentInputs::nAutoMobile, &CKajyuCase::nAutoMobil, kRowAuto,
+       &LoadsState::autoOn},
+      {"crowd", &CDocumentInputs::nGunsyu, &CKajyuCase::nGunsyu, kRowGunsyu, &LoadsState::gunsyuOn},
+      {"snow", &CDocumentInputs::nSnow, &CKajyuCase::nSnow, kRowSnow, &LoadsState::snowOn},
+      {"residential land", &CDocumentInputs::nTakuchi, &CKajyuCase::nTakuchi, kRowTakuchi,
+       &LoadsState::takuchiOn},
+      {"rock fall", &CDocumentInputs::nStone, &CKajyuCase::nStoneCrash, kRowStone,
+       &LoadsState::stoneOn},
+      {"wind", &CDocumentInputs::nWind, &CKajyuCase::nWind, kRowWind, &LoadsState::windOn},
+  };
+  for (const Row& r : rows) {
+    for (const int16_t v : {-1, 2}) {
+      SCOPED_TRACE(std::string(r.name) + " " + std::to_string(v));
+      CDocument d;  // farm roads, no water, no seismic condition
+      d.nAutoMobile = d.nGunsyu = d.nSnow = d.nTakuchi = d.nStone = d.nWind = 1;
+      d.*r.docSwitch = v;
+      EXPECT_FALSE(LoadsFormState(d).*r.group);
+      EXPECT_TRUE(MakeStdCases(d, {false, false}));
+      ExpectCases(d, {{"自重", "", 0, kNormal}});
+
+      const auto kase = NewCase(d, "手入力");
+      CKajyuCase& k = *kase;
+      k.*r.caseSwitch = 1;
+      const auto cells = SetCaseColumn(d, {false, false}, MakeCaseTableLayout(d), 2, k);
+      const CaseCell& c = cells[static_cast<size_t>(r.row)];
+      EXPECT_EQ(c.kind, CaseCell::kCheck);
+      EXPECT_TRUE(c.checked);
+      EXPECT_EQ(k.*r.caseSwitch, 1);
+    }
   }
 }
 
