@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 namespace {
 
@@ -31,6 +33,23 @@ TEST(Names, EveryCodeWithAText) {
   EXPECT_EQ(SisinSource(Guideline::kLargeBlock), "平成16年6月　社団法人 土木学会四国支部");
   EXPECT_EQ(SisinSource(Guideline::kResidentialLand), "平成19年12月　宅地防災研究会");
   EXPECT_EQ(SisinSource(Guideline::kCanals), "平成26年3月　公益社団法人　農業農村工学会");
+}
+
+// Every name of a code has its text: a name added to an enum without a row
+// in the lookup fails here.
+TEST(Names, EveryNameOfEachCodeHasAText) {
+  for (const WallKind w : kAllWallKinds) EXPECT_NE(WallTypeName(w), "") << Code(w);
+  for (const Guideline g : kAllGuidelines) {
+    EXPECT_NE(SisinName(g), "") << Code(g);
+    EXPECT_NE(SisinSource(g), "") << Code(g);
+  }
+  for (const BackGround b : kAllBackGrounds) EXPECT_NE(BackTypeName(b), "") << Code(b);
+  for (const EarthPressureMethod m : kAllEarthPressureMethods)
+    EXPECT_NE(DoatsuName(m), "") << Code(m);
+  for (const OverturningCheck c : kAllOverturningChecks) {
+    if (c == OverturningCheck::kNotChosen) continue;  // nothing chosen has no name
+    EXPECT_NE(TentouMethodName(c), "") << Code(c);
+  }
 }
 
 // The look-alike characters are the ones a report or a file compares on.

@@ -16,7 +16,7 @@ namespace {
 
 TEST(JibanTables, GuidelinePagesAndAngles) {
   EXPECT_EQ(JibanSisinItem(Guideline::kResidentialLand), 2);  // residential land: the road table
-  EXPECT_EQ(JibanSisinItem(Guideline::kCanals), 0);  // canals: land improvement
+  EXPECT_EQ(JibanSisinItem(Guideline::kCanals), 0);           // canals: land improvement
   EXPECT_EQ(JibanSisinItem(Guideline::kFarmRoads), 0);
   EXPECT_EQ(JibanSisinItem(Guideline::kRoadEarthworks), 2);
   EXPECT_EQ(JibanSisinItem(Guideline::kLargeBlock), 3);
@@ -134,7 +134,8 @@ TEST(AllowTables, PagesPreselectionAndValues) {
 
 TEST(RefWeightTables, PagesRowsAndSubmergedWeights) {
   const int pageOf[6] = {0, -1, 3, 2, 4, 1};
-  for (int sisin = 0; sisin <= 5; ++sisin) EXPECT_EQ(RefWeightPage(Guideline{sisin}), pageOf[sisin]);
+  for (int sisin = 0; sisin <= 5; ++sisin)
+    EXPECT_EQ(RefWeightPage(Guideline{sisin}), pageOf[sisin]);
   const size_t counts[5] = {9, 9, 2, 9, 3};
   for (int p = 0; p < 5; ++p) EXPECT_EQ(RefWeightPageFor(p).rows.size(), counts[p]) << p;
 
@@ -163,6 +164,29 @@ TEST(WeightTables, ListsPerGuideline) {
   EXPECT_EQ(WeightSoils(2, 1)[2].gamma, 18);
   EXPECT_EQ(WeightSoils(1, 0)[3].gamma, 16);
   EXPECT_EQ(WeightWallConcrete()[1].gamma, 22.5);
+}
+
+// A name added to Guideline or WallKind needs a row in every table the
+// condition screens look it up in: an unanswered lookup fails here.
+TEST(EveryName, EachLookupOfTheConditionScreensAnswers) {
+  for (const Guideline g : kAllGuidelines) {
+    SCOPED_TRACE(Code(g));
+    const int jiban = JibanSisinItem(g);
+    EXPECT_GE(jiban, 0);
+    EXPECT_LT(jiban, static_cast<int>(JibanSisinItems().size()));
+    EXPECT_GE(QaPage(g), 0);
+    EXPECT_FALSE(QaRows(g).empty());
+    EXPECT_LT(AllowSisinItem(g), static_cast<int>(AllowSisinItems().size()));
+    const int page = RefWeightPage(g);
+    EXPECT_GE(page, 0);
+    EXPECT_LT(page, 5);
+    EXPECT_LT(WeightSisinItem(g), static_cast<int>(WeightSisinItems().size()));
+  }
+  for (const WallKind w : kAllWallKinds) {
+    SCOPED_TRACE(Code(w));
+    EXPECT_STRNE(IniWallCaption(w), "");
+    EXPECT_STRNE(IniWallPicture(w), "");
+  }
 }
 
 TEST(WlvlCaseList, RecordsOfExistingCasesInOrder) {
