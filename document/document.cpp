@@ -167,7 +167,7 @@ void CDocument::SetSnowLoad() {
   }
   // The other guidelines, and code 1 that no name lists, take a load by the
   // snow type.
-  if (guide < Guideline::kFarmRoads || guide > Guideline::kResidentialLand) return;
+  if (!IsKnown(guide) && Code(guide) != 1) return;
   switch (nSnowType) {
     case 0:
       SnowLoad = 1.5;
