@@ -183,10 +183,9 @@ inline constexpr std::array kAllGuidelines{Guideline::kFarmRoads, Guideline::kRo
 inline constexpr std::array kAllEarthPressureMethods{EarthPressureMethod::kCoulomb,
                                                      EarthPressureMethod::kTrialWedge};
 inline constexpr std::array kAllBackGrounds{BackGround::kEmbankment, BackGround::kCut};
-inline constexpr std::array kAllBackfillSurfaces{BackfillSurface::kHorizontal,
-                                                 BackfillSurface::kSlope,
-                                                 BackfillSurface::kTrapezoid,
-                                                 BackfillSurface::kArbitrary};
+inline constexpr std::array kAllBackfillSurfaces{
+    BackfillSurface::kHorizontal, BackfillSurface::kSlope, BackfillSurface::kTrapezoid,
+    BackfillSurface::kArbitrary};
 inline constexpr std::array kAllOverturningChecks{
     OverturningCheck::kNotChosen, OverturningCheck::kEccentricity, OverturningCheck::kSafetyFactor,
     OverturningCheck::kBoth, OverturningCheck::kLineOfThrust};

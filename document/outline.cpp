@@ -270,8 +270,7 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
                     std::vector<DPoint>& Ura, int16_t& WallEnd, int16_t WallPart) {
   const CDocument& d = Doc;
   const WallKind wallType = d.Wall();
-  if (!IsKnown(wallType))
-    throw std::invalid_argument("MakeUraOutline: unknown wall type");
+  if (!IsKnown(wallType)) throw std::invalid_argument("MakeUraOutline: unknown wall type");
   if (d.Backfill() == BackfillSurface::kSlope && d.UraN == 0.0)
     throw std::invalid_argument("MakeUraOutline: back-ground slope 1:0");
 

@@ -18,7 +18,7 @@ class CAntRes;
 struct BearingInputs {
   Guideline guide = Guideline::kFarmRoads;
   WallKind wall = WallKind::kGravity;
-  double SijiFai = 0;    // phi of the bearing ground, degrees
+  double SijiFai = 0;  // phi of the bearing ground, degrees
   double SijiC = 0;
   double SijiGam1 = 0;
   double SijiGam2 = 0;

@@ -164,8 +164,7 @@ QWidget* frmSizeInp::StepPage(IndexTab* stack, ControlArray<PictureBox>& pics, W
   auto* h = new QHBoxLayout(page);
   auto* pic = pics.Add(step, new PictureBox(page));
   pic->setFixedSize(260, 300);
-  pic->LoadPicture(
-      QString::fromStdString(GuidePictureFolder() + SizeInpPictureName(wall, step)));
+  pic->LoadPicture(QString::fromStdString(GuidePictureFolder() + SizeInpPictureName(wall, step)));
   h->addWidget(pic);
   auto* v = new QVBoxLayout;
   QString text = QString::fromUtf8(prompt);
@@ -195,8 +194,7 @@ QWidget* frmSizeInp::WizardPage(WallKind wall, IndexTab*& stack, ControlArray<Pi
   v->addWidget(stack);
   for (size_t k = 0; k < prompts.size(); ++k) {
     QWidget* input = k < lists.size() ? static_cast<QWidget*>(lists[k]) : summary;
-    StepPage(stack, pics, wall, static_cast<int>(k), prompts[k].first, prompts[k].second,
-             input);
+    StepPage(stack, pics, wall, static_cast<int>(k), prompts[k].first, prompts[k].second, input);
   }
   return page;
 }

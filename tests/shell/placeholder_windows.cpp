@@ -91,7 +91,8 @@ int16_t RunPlaceholderIniData(CDocument& doc, IniDataFields& fields, bool showOp
     cmbSisin->addItem(QString::fromStdString(SisinName(g)), Code(g));
   auto* cmbWall = new QComboBox(&dlg);
   cmbWall->setObjectName("cmbWallType");
-  for (WallKind w : kAllWallKinds) cmbWall->addItem(QString::fromStdString(WallTypeName(w)), Code(w));
+  for (WallKind w : kAllWallKinds)
+    cmbWall->addItem(QString::fromStdString(WallTypeName(w)), Code(w));
   auto* cmbDoatsu = new QComboBox(&dlg);
   cmbDoatsu->setObjectName("cmbDoatsu");
   for (EarthPressureMethod m : kAllEarthPressureMethods)

@@ -268,13 +268,12 @@ std::string CatalogueWizard::MakeSummary() const {
   }
   const std::string kozo = CellText(sel_, BlkSizeRec::Kozo);
   std::string s = "擁壁の構造  　 : " + kozo + kCrLf;
-  if (kozo == "練積み")
-    s += "裏込めｺﾝｸﾘｰﾄ厚 : " + num(BlkSizeRec::DeltB, "#0.0") + " (cm)" + kCrLf;
-  return s + "前面勾配　　　 : " + num(BlkSizeRec::N, "#0.00") + kCrLf + "裏込め土の種類 : " +
-         CellText(sel_, BlkSizeRec::Uragome) + kCrLf + "裏込め土の単重 : " +
-         num(BlkSizeRec::UraGam, "##0.000") + " (kN/m3)" + kCrLf + "上載(換算)荷重 : " +
-         num(BlkSizeRec::Q, "#0.000") + " (kN/m2)" + kCrLf + "擁壁高   　　　: " +
-         num(BlkSizeRec::H, "#0.000") + " (m)";
+  if (kozo == "練積み") s += "裏込めｺﾝｸﾘｰﾄ厚 : " + num(BlkSizeRec::DeltB, "#0.0") + " (cm)" + kCrLf;
+  return s + "前面勾配　　　 : " + num(BlkSizeRec::N, "#0.00") + kCrLf +
+         "裏込め土の種類 : " + CellText(sel_, BlkSizeRec::Uragome) + kCrLf +
+         "裏込め土の単重 : " + num(BlkSizeRec::UraGam, "##0.000") + " (kN/m3)" + kCrLf +
+         "上載(換算)荷重 : " + num(BlkSizeRec::Q, "#0.000") + " (kN/m2)" + kCrLf +
+         "擁壁高   　　　: " + num(BlkSizeRec::H, "#0.000") + " (m)";
 }
 
 int SizeInpPages(WallKind wall) {

@@ -57,8 +57,8 @@ TEST(HanRectTables, EntriesOfEachWallTypeAndKey) {
   EXPECT_EQ(t.Wall[9], (HanRect{195, 6825, 300, 240}));
   SetHantenRect(t, WallKind::kMixed, 1);
   EXPECT_EQ(t.Wall[0], (HanRect{105, 2640, 315, 255}));
-  EXPECT_EQ(t.Wall[11], HanRect{});  // not set with a key, zero from the start
-  SetHantenRect(t, WallKind::kMixed, 2);            // mixed walls test Tokki = 1
+  EXPECT_EQ(t.Wall[11], HanRect{});       // not set with a key, zero from the start
+  SetHantenRect(t, WallKind::kMixed, 2);  // mixed walls test Tokki = 1
   EXPECT_EQ(t.Wall[0], (HanRect{120, 2610, 255, 300}));
   EXPECT_EQ(t.Wall[11], (HanRect{1155, 5865, 285, 255}));
   HanRectTables before = t;
