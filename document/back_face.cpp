@@ -71,7 +71,7 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
     case WallKind::kBlockMasonry:
       top = 9;
       break;
-    default:
+    case WallKind::kMixed:
       return std::nullopt;
   }
   const double dy = p[top].Y - p[3].Y;

@@ -81,22 +81,21 @@ const InputRange& Row(const char* box, int index) {
 
 void KutaiSettings(const CDocument& d, Problems& out) {
   const WallKind type = d.Wall();
-  bool ok = type >= WallKind::kBlockMasonry && type <= WallKind::kMixed;
+  bool ok = IsKnown(type);
   const bool block = type == WallKind::kBlockMasonry;
   if (block) ok = ok && ZeroOrOne(d.nBlkSetup) && ZeroOrOne(d.nBlkFound);
   const bool baseTested = (block && d.nBlkFound == 0) || (!block && d.Tokki == 0);
-  if (baseTested) ok = ok && ZeroOrOne(d.nKeisya);
+  if (baseTested) ok = ok && IsKnown(d.Base());
   // The key is also tested when a key is chosen on an inclined base: the
   // calculation then still takes the key's dimensions.
   const bool keyTested = !block && (d.Base() != BaseSlope::kInclined || d.Tokki != 0);
   if (keyTested) ok = ok && ZeroOrOne(d.Tokki);
   const BackfillSurface surface = d.Backfill();
-  ok = ok && surface >= BackfillSurface::kHorizontal && surface <= BackfillSurface::kArbitrary;
+  ok = ok && IsKnown(surface);
   // An arbitrary surface needs the trial wedge.
   ok = ok &&
        !(d.EpMethod() == EarthPressureMethod::kCoulomb && surface == BackfillSurface::kArbitrary);
-  ok = ok && ZeroOrOne(d.nWlvlAuto) && d.Water() >= WaterEffect::kIgnored &&
-       d.Water() <= WaterEffect::kUplift;
+  ok = ok && ZeroOrOne(d.nWlvlAuto) && IsKnown(d.Water());
   if (!ok) Setting(out, 1);
 }
 
@@ -155,9 +154,10 @@ KeisyaLimit KeisyaLimitOf(const CDocument& d) {
       return {d.WallH - d.GrwH1, name("imnGrwSize", 0) + "－" + name("imnGrwSize", 5)};
     case WallKind::kLeaning:
       return {d.MtwH1 + d.MtwH2, name("imnMtwSize", 0) + "＋" + name("imnMtwSize", 1)};
-    default:
+    case WallKind::kMixed:
       return {d.MxwH2, name("imnCongouSize", 5)};
   }
+  return {};
 }
 
 void InclinedBase(const CDocument& d, Problems& out) {
@@ -492,7 +492,8 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
   Problems out;
   switch (screen) {
     case 0:
-      if (!ZeroOrOne(d.BackType) || (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)))
+      if (!IsKnown(d.Guide()) || !IsKnown(d.EpMethod()) || !IsKnown(d.Back()) ||
+          (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)))
         Setting(out, 0);
       Fields(d, 0, out);
       break;
@@ -505,7 +506,9 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
       if (out.empty()) WallLimits(d, out);
       break;
     case 2:
-      if ((d.ChkSlide == 1 && !ZeroOrOne(d.nJyudo)) || !ZeroOrOne(d.nQa)) Setting(out, 2);
+      if ((d.ChkSlide == 1 && !ZeroOrOne(d.nJyudo)) || !IsKnown(d.Bearing()) ||
+          !IsKnown(d.Overturning()))
+        Setting(out, 2);
       Fields(d, 2, out);
       break;
     case 3:

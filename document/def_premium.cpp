@@ -18,9 +18,8 @@ double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
     case Guideline::kRoadEarthworks:
     case Guideline::kLargeBlock:
       return 2;
-    default:
-      return 0;
   }
+  return 0;
 }
 
 }  // namespace norva

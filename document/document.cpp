@@ -36,7 +36,7 @@ CDocument::~CDocument() { DeleteRegisteredTempFiles(); }
 
 void CDocument::SetWallType(int32_t v) {
   wallType_ = v;
-  if (v == 0) Tokki = 0;
+  if (Wall() == WallKind::kBlockMasonry) Tokki = 0;
 }
 
 double CDocument::LeaningWallHeight() const { return std::max(MtwH1, 0.0) + std::max(MtwH2, 0.0); }
@@ -135,8 +135,6 @@ double CDocument::thet(double nULflg) const {
       num = GrwB - GrwB1 - GrwB2;
       den = MxwH2 - MxwH3;
       break;
-    default:
-      return 0;
   }
   // A section without height has no back-face inclination to speak of; an
   // infinite or undefined angle would poison every later step.
@@ -169,7 +167,7 @@ void CDocument::SetSnowLoad() {
   }
   // The other guidelines, and code 1 that no name lists, take a load by the
   // snow type.
-  if (guide < Guideline::kFarmRoads || guide > Guideline::kResidentialLand) return;
+  if (!IsKnown(guide) && Code(guide) != 1) return;
   switch (nSnowType) {
     case 0:
       SnowLoad = 1.5;

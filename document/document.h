@@ -239,10 +239,12 @@ class CDocument : public CDocumentInputs {
   std::string Title;
 
   // ---- Coded settings --------------------------------------------------
-  // Setting the block wall (0) also clears Tokki: a block wall has no key.
+  // Setting the block wall also clears Tokki: a block wall has no key. The
+  // stored number is set as it stands by the file reader only.
   int32_t WallType() const { return wallType_; }
   void SetWallType(int32_t v);
-  // The stored codes by name (document/coded_fields.h).
+  void SetWallType(WallKind v) { SetWallType(Code(v)); }
+  // The stored codes by name (document/coded_fields.h), and written by name.
   WallKind Wall() const { return static_cast<WallKind>(wallType_); }
   Guideline Guide() const { return static_cast<Guideline>(Sisin); }
   EarthPressureMethod EpMethod() const { return static_cast<EarthPressureMethod>(Doatsu); }
@@ -252,6 +254,11 @@ class CDocument : public CDocumentInputs {
   WaterEffect Water() const { return static_cast<WaterEffect>(nWater); }
   BearingInput Bearing() const { return static_cast<BearingInput>(nQa); }
   BaseSlope Base() const { return static_cast<BaseSlope>(nKeisya); }
+  void SetBack(BackGround v) { BackType = Code(v); }
+  void SetBackfill(BackfillSurface v) { UragomeType = Code(v); }
+  void SetOverturning(OverturningCheck v) { nTentou = Code(v); }
+  void SetBearing(BearingInput v) { nQa = Code(v); }
+  void SetBase(BaseSlope v) { nKeisya = Code(v); }
 
   // ---- Unit weights, soil constants, seismic coefficients --------------
   // Guarded, i = 0 normal, 1 seismic.

@@ -15,7 +15,6 @@
 #include <new>
 #include <random>
 #include <stdexcept>
-#include <type_traits>
 #include <vector>
 
 #include "document/data_state.h"
@@ -427,12 +426,6 @@ int16_t ListCountOf(int32_t n) {
   return static_cast<int16_t>(n);
 }
 
-// The number a coded setting stores.
-template <class E>
-constexpr std::underlying_type_t<E> Code(E e) {
-  return static_cast<std::underlying_type_t<E>>(e);
-}
-
 // Guideline codes of older files: 6 for the residential land, 1 for the canals.
 int32_t GuidelineOfFile(int32_t code) {
   if (code == 6) return Code(Guideline::kResidentialLand);
@@ -446,6 +439,28 @@ int32_t OverturningOfFile(int32_t code) {
   if (code == Code(OverturningCheck::kBoth)) return Code(OverturningCheck::kEccentricity);
   if (code == 4) return Code(OverturningCheck::kLineOfThrust);
   return code;
+}
+
+// A coded setting whose number no name lists (a damaged file, or one of a
+// program that knows more codes) cannot be shown, checked or computed: the
+// file is refused, naming the item and its number.
+void KnownCode(bool known, const char* item, int32_t code) {
+  if (known) return;
+  throw VbFileError(kBadFileFormat, std::string("ファイルの形式が正しくありません（") + item +
+                                        " = " + std::to_string(code) + "）。");
+}
+
+// Every coded setting of the design, as read and mapped.
+void KnownCodes(const CDocument& d) {
+  KnownCode(IsKnown(d.Guide()), "Sisin", d.Sisin);
+  KnownCode(IsKnown(d.Wall()), "WallType", d.WallType());
+  KnownCode(IsKnown(d.EpMethod()), "Doatsu", d.Doatsu);
+  KnownCode(IsKnown(d.Back()), "BackType", d.BackType);
+  KnownCode(IsKnown(d.Base()), "nKeisya", d.nKeisya);
+  KnownCode(IsKnown(d.Water()), "nWater", d.nWater);
+  KnownCode(IsKnown(d.Backfill()), "UragomeType", d.UragomeType);
+  KnownCode(IsKnown(d.Overturning()), "nTentou", d.nTentou);
+  KnownCode(IsKnown(d.Bearing()), "nQa", d.nQa);
 }
 
 // Reads the whole file into d, a newly created document. Throws on any error.
@@ -607,6 +622,7 @@ void ReadBody(CDocument& d, VbTextReader& r) {
   d.SijiGam2 = r.InputDouble();
   d.SetAE0(0, r.InputDouble());
   d.SetAE0(1, r.InputDouble());
+  KnownCodes(d);
 
   // Settings that stored files of older programs can hold but the screens
   // no longer offer.

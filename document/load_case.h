@@ -74,6 +74,7 @@ class CKajyuCase {
 
   // Whether the case takes the water (nWater by name).
   OnOff Water() const { return static_cast<OnOff>(nWater); }
+  void SetWater(OnOff v) { nWater = Code(v); }
 
   // One switch per arbitrary load of the document. Growing keeps the switches
   // below the old count and zeroes the new ones; a count below 1 leaves the

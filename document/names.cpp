@@ -4,8 +4,8 @@
 
 namespace norva {
 
-std::string WallTypeName(int32_t code) {
-  switch (static_cast<WallKind>(code)) {
+std::string WallTypeName(WallKind code) {
+  switch (code) {
     case WallKind::kBlockMasonry:
       return "ブロック積み擁壁";
     case WallKind::kGravity:
@@ -14,35 +14,32 @@ std::string WallTypeName(int32_t code) {
       return "もたれ式擁壁";
     case WallKind::kMixed:
       return "混合擁壁";
-    default:
-      return "";
   }
+  return "";
 }
 
-std::string BackTypeName(int32_t code) {
-  switch (static_cast<BackGround>(code)) {
+std::string BackTypeName(BackGround code) {
+  switch (code) {
     case BackGround::kEmbankment:
       return "盛土部擁壁";
     case BackGround::kCut:
       return "切土部擁壁";
-    default:
-      return "";
   }
+  return "";
 }
 
-std::string DoatsuName(int32_t code) {
-  switch (static_cast<EarthPressureMethod>(code)) {
+std::string DoatsuName(EarthPressureMethod code) {
+  switch (code) {
     case EarthPressureMethod::kCoulomb:
       return "クーロン公式";
     case EarthPressureMethod::kTrialWedge:
       return "試行くさび法";
-    default:
-      return "";
   }
+  return "";
 }
 
-std::string TentouMethodName(int32_t code) {
-  switch (static_cast<OverturningCheck>(code)) {
+std::string TentouMethodName(OverturningCheck code) {
+  switch (code) {
     case OverturningCheck::kEccentricity:
       return "偏心量で検討";
     case OverturningCheck::kSafetyFactor:
@@ -51,16 +48,17 @@ std::string TentouMethodName(int32_t code) {
       return "偏心量と安全率で検討";
     case OverturningCheck::kLineOfThrust:
       return "示力線法により検討";
-    default:
-      return "";
+    case OverturningCheck::kNotChosen:
+      break;
   }
+  return "";
 }
 
 // The blanks are exact: ASCII spaces, and in the large-block manual's title
 // the half-width middle dot U+FF65 (not the full-width one used elsewhere for
 // the same title).
-std::string SisinName(int32_t code) {
-  switch (static_cast<Guideline>(code)) {
+std::string SisinName(Guideline code) {
+  switch (code) {
     case Guideline::kFarmRoads:
       return "土地改良事業計画設計基準・設計「農道」";
     case Guideline::kRoadEarthworks:
@@ -71,16 +69,15 @@ std::string SisinName(int32_t code) {
       return "宅地防災マニュアル";
     case Guideline::kCanals:
       return "土地改良事業計画設計基準・設計基準及び運用・解説 設計「水路工」";
-    default:
-      return "";
   }
+  return "";
 }
 
 // After the month, and between the two halves of the canal guideline's
 // publisher, the blank is the ideographic space U+3000; after "社団法人" it is
 // an ASCII space.
-std::string SisinSource(int32_t code) {
-  switch (static_cast<Guideline>(code)) {
+std::string SisinSource(Guideline code) {
+  switch (code) {
     case Guideline::kFarmRoads:
       return "平成17年3月\u3000社団法人 農業土木学会";
     case Guideline::kRoadEarthworks:
@@ -91,9 +88,8 @@ std::string SisinSource(int32_t code) {
       return "平成19年12月\u3000宅地防災研究会";
     case Guideline::kCanals:
       return "平成26年3月\u3000公益社団法人\u3000農業農村工学会";
-    default:
-      return "";
   }
+  return "";
 }
 
 }  // namespace norva

@@ -1,16 +1,17 @@
 #pragma once
-// Display names of the document's coded settings (UTF-8). A code without a
-// name gives the empty string.
-#include <cstdint>
+// Display names of the document's coded settings (UTF-8). A number no name
+// lists gives the empty string.
 #include <string>
+
+#include "document/coded_fields.h"
 
 namespace norva {
 
-std::string WallTypeName(int32_t code);      // WallType
-std::string BackTypeName(int32_t code);      // BackType
-std::string DoatsuName(int32_t code);        // Doatsu
-std::string TentouMethodName(int32_t code);  // nTentou
-std::string SisinName(int32_t code);         // Sisin: title of the guideline
-std::string SisinSource(int32_t code);       // Sisin: date of issue and publisher
+std::string WallTypeName(WallKind code);              // WallType
+std::string BackTypeName(BackGround code);            // BackType
+std::string DoatsuName(EarthPressureMethod code);     // Doatsu
+std::string TentouMethodName(OverturningCheck code);  // nTentou
+std::string SisinName(Guideline code);                // Sisin: title of the guideline
+std::string SisinSource(Guideline code);              // Sisin: date of issue and publisher
 
 }  // namespace norva

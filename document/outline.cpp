@@ -192,8 +192,6 @@ KutaiOutline BuildOutline(const CDocument& Doc, double keisyaH, int16_t SectionM
     case WallKind::kMixed:
       MxwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack, SectionMode);
       break;
-    default:
-      break;
   }
   return o;
 }
@@ -257,21 +255,22 @@ bool GetKeisyaHeight(const CDocument& Doc, double& H) {
         return true;
       }
       return false;
-    default:
+    case WallKind::kGravity:
+    case WallKind::kMixed:
       if (d.Base() == BaseSlope::kInclined && d.KeisyaH > 0) {
         H = d.KeisyaH;
         return true;
       }
       return false;
   }
+  return false;
 }
 
 void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, int16_t& UraCount,
                     std::vector<DPoint>& Ura, int16_t& WallEnd, int16_t WallPart) {
   const CDocument& d = Doc;
   const WallKind wallType = d.Wall();
-  if (wallType < WallKind::kBlockMasonry || wallType > WallKind::kMixed)
-    throw std::invalid_argument("MakeUraOutline: unknown wall type");
+  if (!IsKnown(wallType)) throw std::invalid_argument("MakeUraOutline: unknown wall type");
   if (d.Backfill() == BackfillSurface::kSlope && d.UraN == 0.0)
     throw std::invalid_argument("MakeUraOutline: back-ground slope 1:0");
 
@@ -331,8 +330,6 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
       out.push_back({last.X + kFar, last.Y});
       break;
     }
-    default:
-      break;
   }
 
   if (out.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max()))

@@ -148,10 +148,10 @@ JudgedLine SafetyLine(const char* name, double value, double allowed) {
   return {std::string(name) + "=" + p.first + p.between + p.second, ok ? kJudgeBlack : kJudgeRed};
 }
 
-JudgedLine EccentricityLine(double E, double Ea, double caseEa, int wallType) {
+JudgedLine EccentricityLine(double E, double Ea, double caseEa, WallKind wall) {
   // e shows as |e|, the number the verdict holds against B/n (as the result
   // grid does); a heel-side resultant of a block wall passes while reading ">".
-  const bool ok = EccentricityOk(E, Ea, wallType);
+  const bool ok = EccentricityOk(E, Ea, wall);
   const ShownPair p = Show(IsDisplayable(E) ? std::fabs(E) : E, Ea, 3);
   return {"e=" + p.first + p.between + "B/" + PlainNumber(caseEa) + "=" + p.second,
           ok ? kJudgeBlue : kJudgeRed};
@@ -190,9 +190,9 @@ double DrawDataSummary(Canvas& s, const CDocument* doc, double height) {
   const Block blocks[] = {
       {"タイトル:", doc->Title, true},
       {"単位系:", "SI単位", false},
-      {"適用基準:", SisinName(doc->Sisin), true},
-      {"擁壁の種類:", WallTypeName(doc->WallType()), false},
-      {"土圧公式:", DoatsuName(doc->Doatsu), false},
+      {"適用基準:", SisinName(doc->Guide()), true},
+      {"擁壁の種類:", WallTypeName(doc->Wall()), false},
+      {"土圧公式:", DoatsuName(doc->EpMethod()), false},
   };
   double bottom = 0;
   for (const Block& b : blocks) {
@@ -361,7 +361,7 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
       if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
         pen.Judged(x, pen.n, LeaningLine(r.D, r.Breadth, r.Ea, caseEa));
       else
-        pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.WallType()));
+        pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.Wall()));
       break;
     case OverturningCheck::kSafetyFactor:
       pen.Judged(x, pen.n, SafetyLine("Fm", r.Fm, r.Fma));
@@ -370,7 +370,7 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
     case OverturningCheck::kLineOfThrust:
       pen.Judged(x, pen.n, ThrustLine(r.Xd, r.Xh));
       break;
-    default:
+    case OverturningCheck::kNotChosen:
       break;
   }
   pen.n += 1;

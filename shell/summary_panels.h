@@ -4,6 +4,7 @@
 // Both draw on a Canvas, so they can be checked without a screen.
 #include <string>
 
+#include "document/coded_fields.h"
 #include "drawing/base/canvas.h"
 
 namespace norva {
@@ -51,7 +52,7 @@ struct JudgedLine {
 };
 JudgedLine ThrustLine(double Xd, double Xh);
 JudgedLine SafetyLine(const char* name, double value, double allowed);
-JudgedLine EccentricityLine(double E, double Ea, double caseEa, int wallType);
+JudgedLine EccentricityLine(double E, double Ea, double caseEa, WallKind wall);
 // caseEa: the case's divisor of the allowed eccentricity (Ea = B / caseEa).
 JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa);
 // The overturning, ground-reaction and bearing line of a wall its loads lift

@@ -619,8 +619,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   const int16_t state = in.state;
   const double y = in.y;
   if (rec) *rec = CSecDoatsuRes{};
-  const WallKind wt = doc.Wall();
-  if (wt < WallKind::kBlockMasonry || wt > WallKind::kLeaning) return SoilAngles(doc, state);
+  if (IsMixed(doc.Wall())) return SoilAngles(doc, state);
   if (std::optional<StabStatus> u = SectionReach(in, doc, rec)) return *u;
   const double H = LoadedFaceHeight(doc, wall, 0, y);
 

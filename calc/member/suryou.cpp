@@ -110,8 +110,6 @@ std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
       out.Add(kBlock, "m2", L * K);
       break;
     }
-    default:
-      break;
   }
   if (d.KisoH1 > 0) out.Add(kLevelling, "m3", L * (2 * d.KisoB + W) * d.KisoH1);
   if (d.KisoH2 > 0) out.Add(kFoundation, "m3", L * (2 * d.KisoB + W) * d.KisoH2);

@@ -225,7 +225,7 @@ void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, d
     case WallKind::kLeaning:
       MakeKutaiMtw(doc, p, y, w0, w1);
       break;
-    default:
+    case WallKind::kMixed:
       MakeKutaiMxw(doc, p, y, part, w0, w1);
       break;
   }

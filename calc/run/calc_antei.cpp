@@ -83,8 +83,6 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
       MakeKutaiMxw(doc, p, 0, 0, a0, a1);
       MakeKutaiMxw(doc, p, 0, 1, b0, b1);
       break;
-    default:
-      break;
   }
   doc.SetKutaiW1(0, a0);
   doc.SetKutaiW1(1, a1);
@@ -103,7 +101,8 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
         MakeSoilMxw(p, H, 0, 0, gam, u);
         MakeSoilMxw(p, H, 1, 0, gam, l);
         break;
-      default:
+      case WallKind::kGravity:
+      case WallKind::kLeaning:
         MakeSoil(doc, p, H, 0, gam, u);
         break;
     }
@@ -142,7 +141,8 @@ void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
           MakeFuryokuMxw(doc, p, doc.WatBH(s), 0, 0, u);
           MakeFuryokuMxw(doc, p, doc.WatBH(s), 1, 0, l);
           break;
-        default:
+        case WallKind::kGravity:
+        case WallKind::kLeaning:
           MakeFuryoku(doc, p, doc.WatBH(s), 0, u);
           break;
       }

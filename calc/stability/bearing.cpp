@@ -47,7 +47,7 @@ std::string Missing(const char* what) { return std::string(what) + "が入力さ
 
 // The first input the guideline needs that was never entered, or "".
 std::string MissingInput(const BearingInputs& in, bool givenFactors) {
-  const Guideline g = in.Guide();
+  const Guideline g = in.guide;
   const bool needPhi = !givenFactors || g == Guideline::kResidentialLand;
   if (needPhi && IsNullValue(in.SijiFai)) return Missing("支持地盤の内部摩擦角 φ ");
   if (IsNullValue(in.SijiC)) return Missing("支持地盤の粘着力 c ");
@@ -60,23 +60,10 @@ std::string MissingInput(const BearingInputs& in, bool givenFactors) {
        g == Guideline::kResidentialLand) &&
       IsNullValue(in.WallL))
     return Missing("壁の延長 L ");
-  if (!givenFactors && g == Guideline::kCanals && in.Wall() != WallKind::kBlockMasonry &&
+  if (!givenFactors && g == Guideline::kCanals && in.wall != WallKind::kBlockMasonry &&
       in.ChkSlide == 1 && IsNullValue(in.Myu))
     return Missing("底面の摩擦係数 μ ");
   return "";
-}
-
-// Whether a stored guideline number is one the capacity knows.
-bool KnownGuideline(Guideline g) {
-  switch (g) {
-    case Guideline::kFarmRoads:
-    case Guideline::kRoadEarthworks:
-    case Guideline::kLargeBlock:
-    case Guideline::kResidentialLand:
-    case Guideline::kCanals:
-      return true;
-  }
-  return false;
 }
 
 const char* const kNoVertical = "鉛直力の合計 ΣV が 0 以下のため、荷重の傾斜角が求まりません。";
@@ -138,7 +125,7 @@ namespace {
 // Effective width B' with the shape factors α, β and the embedment factor κ
 // of the guideline. Returns why they cannot be had, or "".
 std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
-  const Guideline s = in.Guide();
+  const Guideline s = in.guide;
   const double B = in.Breadth;
   const double L = in.WallL;
   double Bd = B;
@@ -158,7 +145,8 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
     case Guideline::kResidentialLand:
       Bd = EffectiveWidth(B, in.E);
       break;
-    default:
+    case Guideline::kFarmRoads:
+    case Guideline::kCanals:
       break;
   }
   f.Bdash = Bd;
@@ -186,12 +174,12 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
 // residential land (load inclination). Returns why they cannot be had, or "".
 std::string CorrectionFactors(const BearingInputs& in, BearingFactors& f) {
   const double phi = in.SijiFai;
-  if (in.Guide() == Guideline::kRoadEarthworks) {
+  if (in.guide == Guideline::kRoadEarthworks) {
     const RoadScaleRatios s = RoadScaleRatiosOf(in.SijiC, f.Q, f.Bdash);
     f.Sc = std::pow(s.c, -1.0 / 3.0);
     f.Sq = std::pow(s.q, -1.0 / 3.0);
     f.Sg = std::pow(s.B, -1.0 / 3.0);
-  } else if (in.Guide() == Guideline::kResidentialLand) {
+  } else if (in.guide == Guideline::kResidentialLand) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     const double thetaM = std::min(phi, InclinationDeg(in.SgmH, in.SgmV));
     f.Sc = (1 - thetaM / 90) * (1 - thetaM / 90);
@@ -206,7 +194,7 @@ double QuFromGivenFactors(const BearingInputs& in, const BearingFactors& f) {
   const double c = in.SijiC, g1 = in.SijiGam1, q = f.Q, Bd = f.Bdash;
   const double a = f.Alpha, b = f.Beta, k = f.Kappa;
   const double Nc = in.Nc, Nq = in.Nq, Ng = in.Ng;
-  switch (in.Guide()) {
+  switch (in.guide) {
     case Guideline::kRoadEarthworks:
     case Guideline::kLargeBlock:
       return k * a * c * Nc * f.Sc + k * q * Nq * f.Sq + 0.5 * g1 * b * Bd * Ng * f.Sg;
@@ -227,7 +215,7 @@ double QuFromGivenFactors(const BearingInputs& in, const BearingFactors& f) {
 std::string QuFarmRoads(const BearingInputs& in, BearingFactors& f, double& Qu) {
   const double phi = in.SijiFai;
   double theta = 0.0;
-  if (in.Wall() != WallKind::kBlockMasonry) {
+  if (in.wall != WallKind::kBlockMasonry) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     theta = LoadInclination(in.SgmH, in.SgmV);
   }
@@ -308,7 +296,7 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
   f.Nq = GetNqTable(Guideline::kCanals, phi);
   f.Ng = GetNgTable(Guideline::kCanals, phi);
   double thetaD = 0.0;
-  if (in.Wall() != WallKind::kBlockMasonry) {
+  if (in.wall != WallKind::kBlockMasonry) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     thetaD = CanalsInclinationDeg(in.SgmH, in.SgmV, in.Myu, in.ChkSlide == 1);
   }
@@ -322,7 +310,7 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
 
 // Qu with the factors the guideline derives. Returns why it cannot, or "".
 std::string QuFromGuideline(const BearingInputs& in, BearingFactors& f, double& Qu) {
-  switch (in.Guide()) {
+  switch (in.guide) {
     case Guideline::kFarmRoads:
       return QuFarmRoads(in, f, Qu);
     case Guideline::kRoadEarthworks:
@@ -345,7 +333,7 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
   BearingFactors& f = r.f;
   f = BearingFactors{kNull, kNull, kNull, kNull, 1, 1, 1, kNull, kNull, kNull, kNull, kNull, kNull};
   r.Qu = kNull;
-  const Guideline s = in.Guide();
+  const Guideline s = in.guide;
   r.writesFactors = !givenFactors;
   r.writesEta = !givenFactors && s == Guideline::kCanals;
   r.writesOmega = !givenFactors && s == Guideline::kLargeBlock;
@@ -366,7 +354,7 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
     return r;
   };
 
-  if (!KnownGuideline(s)) return fail("設計指針の種類が不明です。");
+  if (!IsKnown(s)) return fail("設計指針の種類が不明です。");
   if (std::string why = MissingInput(in, givenFactors); !why.empty()) return fail(why);
   f.Q = in.Df * in.SijiGam2;
   if (std::string why = WidthAndShape(in, f); !why.empty()) return fail(why);
@@ -392,8 +380,8 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t given
     return kNull;
   }
   BearingInputs in;
-  in.Sisin = doc.Sisin;
-  in.WallType = doc.WallType();
+  in.guide = doc.Guide();
+  in.wall = doc.Wall();
   in.SijiFai = doc.SijiFai;
   in.SijiC = doc.SijiC;
   in.SijiGam1 = doc.SijiGam1;
@@ -412,7 +400,7 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t given
   in.Qh = res.Qh;
   in.qmax = res.Qmax;
   in.qmin = res.Qmin;
-  if (in.Guide() == Guideline::kLargeBlock) in.bearingWidth = SpringBaseWidth(res);
+  if (in.guide == Guideline::kLargeBlock) in.bearingWidth = SpringBaseWidth(res);
   in.Nc = res.Nc;
   in.Nq = res.Nq;
   in.Ng = res.Ng;
@@ -489,6 +477,10 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
   };
 
   const double premium = kc->QuPremium;
+  if (!IsKnown(s)) {
+    res.Qu = kNull;
+    note("設計指針の種類が不明です。");
+  }
   switch (s) {
     case Guideline::kLargeBlock: {
       res.Qu = Qu;
@@ -529,10 +521,6 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
       }
       break;
     }
-    default:
-      res.Qu = kNull;
-      note("設計指針の種類が不明です。");
-      break;
   }
 
   if (why.empty()) return true;

@@ -16,9 +16,9 @@ class CAntRes;
 // Everything the ultimate bearing capacity depends on, taken from the
 // document, the load case and the case's result record.
 struct BearingInputs {
-  int32_t Sisin = 0;     // 0 farm roads, 2 road earthworks, 3 large-block, 4 residential, 5 canals
-  int32_t WallType = 1;  // 0 block masonry
-  double SijiFai = 0;    // phi of the bearing ground, degrees
+  Guideline guide = Guideline::kFarmRoads;
+  WallKind wall = WallKind::kGravity;
+  double SijiFai = 0;  // phi of the bearing ground, degrees
   double SijiC = 0;
   double SijiGam1 = 0;
   double SijiGam2 = 0;
@@ -42,10 +42,6 @@ struct BearingInputs {
   double Nc = 0;
   double Nq = 0;
   double Ng = 0;
-
-  // The codes by name.
-  Guideline Guide() const { return static_cast<Guideline>(Sisin); }
-  WallKind Wall() const { return static_cast<WallKind>(WallType); }
 };
 
 // The members of CAntRes that the ultimate bearing capacity writes. A value

@@ -12,22 +12,20 @@ bool IsSpecialCase(const CKajyuCase& k) {
   return Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash) || Acts(k.nWind);
 }
 
-double GetDefEa(int32_t WallType, int32_t Sisin, const CKajyuCase& kase) {
+double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
   const bool special = IsSpecialCase(kase);
-  const Guideline g = static_cast<Guideline>(Sisin);
-  if (g == Guideline::kResidentialLand) return special ? 2 : 6;
-  if (g == Guideline::kRoadEarthworks && static_cast<WallKind>(WallType) == WallKind::kLeaning)
-    return special ? 6 : 0;
+  if (guide == Guideline::kResidentialLand) return special ? 2 : 6;
+  if (guide == Guideline::kRoadEarthworks && wall == WallKind::kLeaning) return special ? 6 : 0;
   return special ? 3 : 6;
 }
 
-double GetDefFsTentou(int32_t Sisin, const CKajyuCase& kase) {
+double GetDefFsTentou(Guideline guide, const CKajyuCase& kase) {
   if (!IsSpecialCase(kase)) return 1.5;
-  return static_cast<Guideline>(Sisin) == Guideline::kResidentialLand ? 1.0 : 1.2;
+  return guide == Guideline::kResidentialLand ? 1.0 : 1.2;
 }
 
-double GetDefFsKatsudou(int32_t Sisin, const CKajyuCase& kase) {
-  return GetDefFsTentou(Sisin, kase);
+double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {
+  return GetDefFsTentou(guide, kase);
 }
 
 double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
@@ -38,11 +36,11 @@ double GetDefAllowPremium(const CKajyuCase& k) {
   return 1.0;
 }
 
-double GetKh0(int32_t Sisin, int16_t groundClass, int16_t level) {
+double GetKh0(Guideline guide, int16_t groundClass, int16_t level) {
   static constexpr double kLow[3] = {0.12, 0.15, 0.18};
   static constexpr double kHigh[3] = {0.16, 0.20, 0.24};
   const bool known = groundClass >= 0 && groundClass <= 2;
-  switch (static_cast<Guideline>(Sisin)) {
+  switch (guide) {
     case Guideline::kFarmRoads:
     case Guideline::kRoadEarthworks:
     case Guideline::kLargeBlock:
@@ -52,9 +50,8 @@ double GetKh0(int32_t Sisin, int16_t groundClass, int16_t level) {
       return known ? kHigh[groundClass] : 0;
     case Guideline::kResidentialLand:
       return 0.2;
-    default:
-      return 0;
   }
+  return 0;
 }
 
 double GetCz(int16_t region) {
@@ -70,9 +67,9 @@ double GetCz(int16_t region) {
   }
 }
 
-double GetKh(int32_t Sisin, double Cz, int16_t groundClass, double canalFactor, int16_t level) {
-  double kh = GetKh0(Sisin, groundClass, level);
-  kh = (static_cast<Guideline>(Sisin) == Guideline::kCanals) ? kh * (Cz * canalFactor) : kh * Cz;
+double GetKh(Guideline guide, double Cz, int16_t groundClass, double canalFactor, int16_t level) {
+  double kh = GetKh0(guide, groundClass, level);
+  kh = guide == Guideline::kCanals ? kh * (Cz * canalFactor) : kh * Cz;
   kh = std::max(kh, 0.1);
   return std::trunc(kh * 100 + 0.500001) / 100;
 }

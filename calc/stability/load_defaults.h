@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/coded_fields.h"
 #include "document/def_premium.h"
 
 namespace norva {
@@ -18,20 +19,20 @@ class CKajyuCase;
 bool IsSpecialCase(const CKajyuCase& kase);
 
 // Divisor n of the allowable eccentricity B / n (0: none).
-double GetDefEa(int32_t WallType, int32_t Sisin, const CKajyuCase& kase);
-double GetDefFsTentou(int32_t Sisin, const CKajyuCase& kase);
-double GetDefFsKatsudou(int32_t Sisin, const CKajyuCase& kase);
+double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase);
+double GetDefFsTentou(Guideline guide, const CKajyuCase& kase);
+double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase);
 double GetDefQaPremium(const CKajyuCase& kase);
 double GetDefAllowPremium(const CKajyuCase& kase);
 
 // Standard horizontal seismic coefficient by guideline, ground class (0, 1, 2)
 // and level switch.
-double GetKh0(int32_t Sisin, int16_t groundClass, int16_t level);
+double GetKh0(Guideline guide, int16_t groundClass, int16_t level);
 // Regional factor by region 0, 1, 2.
 double GetCz(int16_t region);
 // Design horizontal seismic coefficient, at least 0.1, rounded half up to two
 // decimals. The canal factor applies under the canal guideline only.
-double GetKh(int32_t Sisin, double Cz, int16_t groundClass, double canalFactor, int16_t level);
+double GetKh(Guideline guide, double Cz, int16_t groundClass, double canalFactor, int16_t level);
 // Shear-wave velocity (m/s) of a layer by its N value: sandy soil (kind 0)
 // 80 N^(1/3) with N in 1..50, cohesive soil 100 N^(1/3) with N in 1..25.
 double GetVs(int32_t N, int16_t kind);

@@ -35,17 +35,24 @@ EccentricitySide EccentricityPosition(double E, double Ea) {
   return E > 0 ? EccentricitySide::kToe : EccentricitySide::kHeel;
 }
 
-bool HeelSideAllowed(int32_t wallType) {
-  const WallKind wt = static_cast<WallKind>(wallType);
-  return wt == WallKind::kBlockMasonry || wt == WallKind::kMixed;
+bool HeelSideAllowed(WallKind wall) {
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      return true;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return false;
+  }
+  return false;
 }
 
-bool EccentricityOk(double E, double Ea, int32_t wallType) {
+bool EccentricityOk(double E, double Ea, WallKind wall) {
   switch (EccentricityPosition(E, Ea)) {
     case EccentricitySide::kWithin:
       return true;
     case EccentricitySide::kHeel:
-      return HeelSideAllowed(wallType);
+      return HeelSideAllowed(wall);
     default:
       return false;
   }

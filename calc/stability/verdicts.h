@@ -12,6 +12,8 @@
 //   value as "-----".
 #include <cstdint>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -56,10 +58,10 @@ enum class EccentricitySide { kWithin, kToe, kHeel, kNotComputed };
 EccentricitySide EccentricityPosition(double E, double Ea);
 
 // Beyond the allowed eccentricity towards the heel, a wall that leans on its
-// backfill does not overturn: a block wall (0) and the lower wall of a mixed
-// wall (3, the only part of it judged by eccentricity) pass, others fail.
-bool HeelSideAllowed(int32_t wallType);
-bool EccentricityOk(double E, double Ea, int32_t wallType);
+// backfill does not overturn: a block wall and the lower wall of a mixed wall
+// (the only part of it judged by eccentricity) pass, others fail.
+bool HeelSideAllowed(WallKind wall);
+bool EccentricityOk(double E, double Ea, WallKind wall);
 
 // Leaning wall under road earthworks: the resultant's distance D from the toe
 // must reach L = Breadth / 2 - Ea. L is kNullBox when Breadth or Ea was not

@@ -42,7 +42,8 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
         b2 = crest = 9;
       }
       break;
-    default:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
       g.polygon = OutlinePoints(p, {0, 1, 2, 5, 6, 3, 4});
       break;
   }

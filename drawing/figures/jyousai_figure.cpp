@@ -56,9 +56,11 @@ double CrestHeight(const CDocument& d) {
       return d.MtwH1 + d.MtwH2;
     case WallKind::kMixed:
       return d.MxwH1 + d.MxwH2;
-    default:
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
       return d.WallH;
   }
+  return d.WallH;
 }
 
 void DrawMaster(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
@@ -167,8 +169,6 @@ void DrawJyousai(const CDocument& doc, cDraw& canvas) {
       break;
     case WallKind::kMixed:
       DrawJyousaiMxw(doc, canvas, outline);
-      break;
-    default:
       break;
   }
 }

@@ -42,8 +42,6 @@ std::vector<std::vector<DPoint>> OutlineChains(const CDocument& d, const KutaiPo
       AppendKeyPoints(d, p, chains.back());
       chains.push_back(OutlinePoints(p, {2, 5, 9, 10}));
       break;
-    default:
-      break;
   }
   return chains;
 }

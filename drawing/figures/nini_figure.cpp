@@ -169,8 +169,6 @@ void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
       else
         KeyPath(d, c, p);
       break;
-    default:
-      break;
   }
 }
 

@@ -76,7 +76,7 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
     case BackfillSurface::kTrapezoid:
       rise = IsNullValue(d.UraH0) ? 0.0 : d.UraH0;
       break;
-    default:
+    case BackfillSurface::kArbitrary:
       rise = HighestOffset(pts);
       break;
   }
@@ -95,9 +95,11 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
     case BackfillSurface::kTrapezoid:
       if (d.UraX2 == 0 || d.UraH0 == 0) return xb + d.UraX1;
       return (level - yb) / (d.UraH0 / d.UraX2) + xb + d.UraX1;
-    default:
-      return ArbitraryX(pts, xb, yb, level);
+    case BackfillSurface::kHorizontal:  // never this high: rise 0
+    case BackfillSurface::kArbitrary:
+      break;
   }
+  return ArbitraryX(pts, xb, yb, level);
 }
 
 BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, double xR) {
@@ -129,7 +131,7 @@ BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, do
       g.S.push_back({g.xg + d.UraX1 + d.UraX2, g.yg + d.UraH0});
       g.S.push_back({xR, g.yg + d.UraH0});
       break;
-    default: {
+    case BackfillSurface::kArbitrary: {
       const std::vector<DPoint> pts = ArbitraryPoints(d);
       for (const DPoint& p : pts) g.S.push_back({g.xg + p.X, g.yg + p.Y});
       g.S.push_back({xR, g.S.back().Y});
@@ -313,7 +315,8 @@ class UraJiban {
         above.assign(inner.begin() + 1, inner.end());
         above.push_back(g_.S.back());
         break;
-      default: {
+      case BackfillSurface::kHorizontal:
+      case BackfillSurface::kArbitrary: {
         size_t k = 0;
         while (k < inner.size() && inner[k].Y < w_) below.push_back(inner[k++]);
         above.assign(inner.begin() + k, inner.end());

@@ -66,8 +66,6 @@ bool CanDrawSection(const CDocument& d) {
     case WallKind::kMixed:
       ok = CheckShapeMxw(d);
       break;
-    default:
-      return false;
   }
   ok = ok && !IsNullValue(d.UraHd);
   if (d.Backfill() == BackfillSurface::kSlope) {

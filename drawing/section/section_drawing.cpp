@@ -73,8 +73,6 @@ void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colo
     case WallKind::kMixed:
       DrawKutaiSunpMxw(doc, canvas, outline, state, colour);
       break;
-    default:
-      break;
   }
 }
 

@@ -68,8 +68,6 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
       r.XMax = p[9].X - p[0].X;
       r.YMax = p[9].Y - p[4].Y;
       break;
-    default:
-      return r;
   }
   if (doc.Wall() != WallKind::kBlockMasonry && doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined)
     r.YMax += doc.TokL;
@@ -114,9 +112,8 @@ bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
       height = ground + rise;
       return ok;
     }
-    default:
-      return ok;
   }
+  return ok;
 }
 
 }  // namespace norva

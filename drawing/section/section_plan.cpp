@@ -90,8 +90,6 @@ std::vector<std::vector<DPoint>> WallPolygons(const CDocument& d, const KutaiPoi
       if (backing) polys.push_back(OutlinePoints(p, {7, 6, 8, 10}));
       polys.push_back(OutlinePoints(p, {5, 9, 8}));
       break;
-    default:
-      break;
   }
   return polys;
 }

@@ -375,25 +375,21 @@ SectionFigure SheetSectionFigure(const CDocument& doc, double scale) {
   KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   SheetPoints pts{};
   std::copy(outline.begin(), outline.end(), pts.begin());
-  SectionFigure fig;
+  auto fitted = [](SectionFigure fig) {
+    FitFigureBox(fig);
+    return fig;
+  };
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
-      fig = BlkSectionFigure(doc, pts, scale);
-      break;
+      return fitted(BlkSectionFigure(doc, pts, scale));
     case WallKind::kGravity:
-      fig = GrwSectionFigure(doc, pts, scale);
-      break;
+      return fitted(GrwSectionFigure(doc, pts, scale));
     case WallKind::kLeaning:
-      fig = MtwSectionFigure(doc, pts, scale);
-      break;
+      return fitted(MtwSectionFigure(doc, pts, scale));
     case WallKind::kMixed:
-      fig = MxwSectionFigure(doc, pts, scale);
-      break;
-    default:
-      return fig;
+      return fitted(MxwSectionFigure(doc, pts, scale));
   }
-  FitFigureBox(fig);
-  return fig;
+  return {};
 }
 
 void SkzBlkSection(SheetRun& run, const CDocument& doc, SheetPoints& pts) {

@@ -253,9 +253,8 @@ bool WallEntered(const CDocument& d) {
     case WallKind::kMixed:
       return AllEntered({d.MxwH1, d.MxwH2, d.MxwH3, d.BlkT, d.BlkN, d.BlkDeltT1, d.BlkDeltT2,
                          d.GrwB, d.GrwB1, d.GrwB2, d.GrwB3});
-    default:
-      return false;
   }
+  return false;
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　Df'<sub> </sub>  ：支持地盤への根入れ深さ (m)");
   f.Line("　　　　　Nc, Nq, Nγ：支持地盤のせん断抵抗角φおよび荷重の傾斜角θより決まる支持力係数");
   // Where the factors come from, so that a checker can read them off.
-  f.Line("　　　　　          　@の支持力係数図から、", {SisinName(doc.Sisin)});
+  f.Line("　　　　　          　@の支持力係数図から、", {SisinName(doc.Guide())});
   f.Line("　　　　　          　φ=5°ごとの曲線上で θ に対する値を読み取り、");
   f.Line("　　　　　          　φ について直線補間する");
   f.Line("　　　　　θ<sub>  </sub>　 ：荷重の傾斜角 θ=tan<sup>-1</sup>ΣH/ΣV");

@@ -486,7 +486,8 @@ void PrnSijiCase(PrnFile& f, const CDocument& doc, int32_t i) {
     case Guideline::kCanals:
       CanalCase(f, doc, *r, *c);
       break;
-    default:
+    case Guideline::kRoadEarthworks:  // no block of this kind
+    case Guideline::kLargeBlock:
       break;
   }
 }

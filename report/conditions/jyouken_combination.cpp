@@ -175,9 +175,8 @@ void PrnJyoukenCombination(PrnFile& f, const CDocument& doc, const JyoukenState&
 
 void PrnJyoukenReferences(PrnFile& f, const CDocument& doc) {
   auto guideline = [&f](Guideline guide) {
-    const int32_t code = static_cast<int32_t>(guide);
-    f.Line("@", {SisinName(code)});
-    f.Line("　　　　　　　　@", {SisinSource(code)});
+    f.Line("@", {SisinName(guide)});
+    f.Line("　　　　　　　　@", {SisinSource(guide)});
   };
   PrnBlockOpen(f);
   f.Empty();

@@ -94,13 +94,12 @@ void NiniTable(PrnFile& f, const CNini& n) {
 
 }  // namespace
 
-std::string SnowKindText(int32_t Sisin, int16_t nSnowType) {
+std::string SnowKindText(Guideline guide, int16_t nSnowType) {
   static const char* const kRoad[] = {"雪だけが荷重としてかかる場合",
                                       "自動車荷重と組み合わせる場合", "任意"};
   static const char* const kCanal[] = {"一般の場合", "自動車荷重と組み合わせる場合", "任意"};
   static const char* const kOther[] = {"降りたての雪", "やや落ち着いた雪", "圧縮された雪",
                                        "自動車荷重と組み合わせる場合", "任意"};
-  const Guideline guide = static_cast<Guideline>(Sisin);
   if (guide == Guideline::kRoadEarthworks) return Pick(kRoad, nSnowType);
   if (guide == Guideline::kCanals) return Pick(kCanal, nSnowType);
   return Pick(kOther, nSnowType);
@@ -138,7 +137,7 @@ void PrnJyoukenSurcharge(PrnFile& f, const CDocument& doc, JyoukenState& st) {
               doc.TakuchiLoad);
   }
   if (Considered(doc.nSnow)) {
-    f.Line("雪 荷 重　　雪の種類：@", {SnowKindText(doc.Sisin, doc.nSnowType)});
+    f.Line("雪 荷 重　　雪の種類：@", {SnowKindText(doc.Guide(), doc.nSnowType)});
     f.Line("　　　　　　載荷位置：##.### (m)", {doc.SnowPos});
     f.Line("　　　　　　荷重強度：###.## (@/m<sup>2</sup>)", {doc.SnowLoad, kForceUnit});
   }

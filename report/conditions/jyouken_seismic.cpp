@@ -16,7 +16,7 @@ namespace {
 std::string TwoDecimals(double v) { return ReportNumber(v, "0.00"); }
 
 double StandardKh(const CDocument& doc) {
-  return GetKh(doc.Sisin, doc.cZ, doc.Jiban2,
+  return GetKh(doc.Guide(), doc.cZ, doc.Jiban2,
                doc.Guide() == Guideline::kResidentialLand ? doc.Youto : doc.Delt3, doc.Kibo);
 }
 
@@ -132,7 +132,7 @@ std::string GroundClassText(int16_t jiban2, int16_t kibo) {
 }
 
 void Formula(PrnFile& f, const CDocument& doc) {
-  const double kh0 = GetKh0(doc.Sisin, doc.Jiban2, doc.Kibo);
+  const double kh0 = GetKh0(doc.Guide(), doc.Jiban2, doc.Kibo);
   const double cz = GetCz(doc.Tiiki);
   switch (doc.Guide()) {
     case Guideline::kResidentialLand:
@@ -155,7 +155,9 @@ void Formula(PrnFile& f, const CDocument& doc) {
              {doc.Delt3, std::to_string(doc.Jiban1 + 1) + "種地盤"});
       f.Line("　　　　　　k<sub>H0</sub>：標準設計水平震度　k<sub>H0</sub>= #.##", {kh0});
       break;
-    default:  // 0, 2, 3
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
       f.Line("　　K<sub>h</sub> = ｃ<sub>z</sub>･k<sub>h0</sub> = #.##×#.## = #.##",
              {cz, kh0, doc.Kh(0)});
       f.Empty();
@@ -180,7 +182,7 @@ bool SeismicDerivationShown(const CDocument& doc) {
     return false;
   // The standard value is raised to 0.10 where the product falls below it;
   // the formula line would then not hold.
-  const double kh0 = GetKh0(doc.Sisin, doc.Jiban2, doc.Kibo);
+  const double kh0 = GetKh0(doc.Guide(), doc.Jiban2, doc.Kibo);
   const double product = s == Guideline::kResidentialLand ? doc.cZ * kh0
                          : s == Guideline::kCanals        ? GetCz(doc.Tiiki) * doc.Delt3 * kh0
                                                           : GetCz(doc.Tiiki) * kh0;

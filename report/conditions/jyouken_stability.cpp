@@ -134,7 +134,7 @@ void PrnJyoukenStability(PrnFile& f, const CDocument& doc) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>安定計算</H2>");
-  f.Line("転倒に対する検討　　　 ： @", {TentouMethodName(doc.nTentou)});
+  f.Line("転倒に対する検討　　　 ： @", {TentouMethodName(doc.Overturning())});
   f.Empty();
   if (doc.Overturning() != OverturningCheck::kLineOfThrust) {
     f.Line("滑動に対する検討　　　 ： 前面受働土圧を@",

@@ -76,8 +76,8 @@ void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figure
   f.Line("<H1>設計条件</H1>");
   PrnJyoukenRefused(f, doc);
   f.Line("<H2>構造形式及び形状寸法</H2>");
-  f.Line("構造形式　　　　　： @", {WallTypeName(doc.WallType())});
-  f.Line("背後地盤　　　　　： @", {BackTypeName(doc.BackType)});
+  f.Line("構造形式　　　　　： @", {WallTypeName(doc.Wall())});
+  f.Line("背後地盤　　　　　： @", {BackTypeName(doc.Back())});
   f.Line("擁壁の高さ  　　　： H = ##.### (m)", {doc.WallH});
   if (doc.Wall() == WallKind::kBlockMasonry) f.Line("擁壁の前面勾配　　： N =  ##.##", {doc.BlkN});
   if (doc.Wall() == WallKind::kMixed) f.Line("上部構造の前面勾配： N =  ##.##", {doc.BlkN});
@@ -139,20 +139,29 @@ bool AnySeismicCase(const CDocument& doc) {
   return false;
 }
 
+// How the chapter names the treatment of the water.
+const char* WaterText(WaterEffect w) {
+  switch (w) {
+    case WaterEffect::kIgnored:
+      return "無視";
+    case WaterEffect::kBuoyancy:
+      return "浮力";
+    case WaterEffect::kUplift:
+      return "揚圧力";
+  }
+  return "";
+}
+
 }  // namespace
 
 void PrnJyoukenWater(PrnFile& f, const CDocument& doc) {
-  static const char* const kWaterText[] = {"無視", "浮力", "揚圧力"};
   const bool quake = doc.bQuake != 0;
   const bool water = doc.Water() != WaterEffect::kIgnored;
   PrnBlockOpen(f);
   f.Line("前面土砂高　常　時：##.### (m)", {doc.SoilFH(0)});
   if (quake) f.Line("　　　　　　地震時：##.### (m)", {doc.SoilFH(1)});
   f.Empty();
-  f.Line("水の扱い　　　　　：@",
-         {doc.Water() >= WaterEffect::kIgnored && doc.Water() <= WaterEffect::kUplift
-              ? kWaterText[doc.nWater]
-              : ""});
+  f.Line("水の扱い　　　　　：@", {WaterText(doc.Water())});
   if (water) {
     f.Line("常時水位　　前　面：##.### (m)", {doc.WatFH(0)});
     f.Line("　　　　　　背　面：##.### (m)", {doc.WatBH(0)});

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -106,7 +108,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc);
 bool PassiveDerivationShown(const CDocument& doc);
 
 // The kind of snow by guideline and code ("" for a code without a text).
-std::string SnowKindText(int32_t Sisin, int16_t nSnowType);
+std::string SnowKindText(Guideline guide, int16_t nSnowType);
 // The calculations that take an arbitrary load, from the bits of nTarget:
 // "安定計算", "たて壁の設計", "つま先版の設計" joined by "、"; "" for none.
 std::string NiniTargetText(int16_t nTarget);

@@ -66,11 +66,18 @@ std::vector<int32_t> PrnReportedCases(const CDocument& doc, const CaseFlags& fla
   return cases;
 }
 
-std::string PrnWallPrefix(int32_t wallType) {
-  static const char* const kPrefix[] = {"BLOCK", "JYU", "MOTARE", "KONGOU"};
-  const WallKind wall = static_cast<WallKind>(wallType);
-  if (wall < WallKind::kBlockMasonry || wall > WallKind::kMixed) return "";
-  return kPrefix[wallType];
+std::string PrnWallPrefix(WallKind wall) {
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      return "BLOCK";
+    case WallKind::kGravity:
+      return "JYU";
+    case WallKind::kLeaning:
+      return "MOTARE";
+    case WallKind::kMixed:
+      return "KONGOU";
+  }
+  return "";
 }
 
 std::string PrnCopyFigure(const PrnFile& f, std::string_view shippedName, std::string_view folder,

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/coded_fields.h"
 #include "document/report_format.h"
 
 namespace norva {
@@ -85,7 +86,7 @@ std::vector<int32_t> PrnReportedCases(const CDocument& doc, const CaseFlags& fla
 
 // Prefix of the shipped figures of a wall type: "BLOCK", "JYU", "MOTARE",
 // "KONGOU" (block masonry to mixed); "" for a number no wall type has.
-std::string PrnWallPrefix(int32_t wallType);
+std::string PrnWallPrefix(WallKind wall);
 // Copies the shipped figure programDir/resource/<shippedName>.svg to
 // folder/<targetName>.svg, replacing an older file of that name, and returns
 // the target's full path. Throws ReportError naming the file when the shipped

@@ -246,7 +246,7 @@ void EmbankmentMethod(PrnFile& f, const std::string& prefix, const std::string& 
 }  // namespace
 
 void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const std::string prefix = PrnWallPrefix(doc.WallType());
+  const std::string prefix = PrnWallPrefix(doc.Wall());
   const std::string coulomb = PrnCopyFigure(f, prefix + "_COULOMB", folder, "COULOMB");
   PrnDoatsuMethodOpen(f, doc, "土圧はクーロン公式により算出する。");
   f.Empty();

@@ -208,9 +208,11 @@ const char* FigurePrefix(const CDocument& doc) {
       return "JYU";
     case WallKind::kLeaning:
       return "MOTARE";
-    default:
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
       return "BLOCK";
   }
+  return "BLOCK";
 }
 
 std::string Copy(PrnFile& f, const CDocument& doc, const char* name, const std::string& folder,

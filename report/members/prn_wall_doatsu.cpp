@@ -52,8 +52,7 @@ SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
   const KutaiPoints& p = s.outline;
   const double y = s.y;
   SectionHeights h;
-  const WallKind wt = doc.Wall();
-  if ((wt >= WallKind::kBlockMasonry && wt <= WallKind::kLeaning) || s.part == 0) {
+  if (!IsMixed(doc.Wall()) || s.part == 0) {
     h.H1 = LoadedFaceHeight(doc, p, s.part, y);
   } else {
     h.lower = true;

@@ -113,7 +113,7 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int r
     // A heel-side resultant of a block wall passes, yet |e| still reads ">".
     const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
     j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed,
-              EccentricityOk(r.E, r.Ea, doc.WallType()), absE, r.Ea, 2, 3, "OK ");
+              EccentricityOk(r.E, r.Ea, doc.Wall()), absE, r.Ea, 2, 3, "OK ");
     f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, absE});
     f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, r.Ea});
   }

@@ -141,7 +141,7 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
   const char* okText = side == EccentricitySide::kHeel ? "背面側への転倒故、OK" : "OK";
   const Judged j =
-      Judge(side != EccentricitySide::kNotComputed, EccentricityOk(r.E, r.Ea, doc.WallType()),
+      Judge(side != EccentricitySide::kNotComputed, EccentricityOk(r.E, r.Ea, doc.Wall()),
             {absE, 2, 3}, {r.Ea, 2, 3}, kAtMostMarks, okText);
   const double divisor = k ? k->Ea : 0.0;
   f.Empty();

@@ -206,7 +206,7 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const bool lower = LowerWall(doc, part);
   const std::string shipped = doc.Wall() == WallKind::kMixed
                                   ? std::string("KONGOU_PW") + (part == 0 ? "U" : "L")
-                                  : PrnWallPrefix(doc.WallType()) + "_PW";
+                                  : PrnWallPrefix(doc.Wall()) + "_PW";
   const std::string figure = PrnCopyFigure(f, shipped, folder, "PW");
 
   PrnPageBreak(f);

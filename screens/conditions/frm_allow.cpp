@@ -105,7 +105,7 @@ void frmAllow::SetDoc(CDocument* doc) {
   SetListIndex(cmbTochi, pre.tochi);
   SetListIndex(cmbDouro, pre.douro);
   SetListIndex(cmbTakuchi, pre.takuchi);
-  SetListIndex(cmbSisin, AllowSisinItem(doc_->Sisin));
+  SetListIndex(cmbSisin, AllowSisinItem(doc_->Guide()));
   cmbSisin_Click(cmbSisin->currentIndex());
 }
 

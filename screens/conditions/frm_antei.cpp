@@ -50,7 +50,7 @@ frmAntei::frmAntei() : InputScreen(2, "frmAntei") {
   for (const auto& [i, b] : optTentou->Members()) conditions::HintOnFocus(b, imtHelp, QString());
 
   connect(optTentou, &OptionArray::Click, this, [this](int i) {
-    Run([i](CDocument& d) { AnteiTentouClick(d, i); });
+    Run([i](CDocument& d) { AnteiTentouClick(d, static_cast<OverturningCheck>(i)); });
     SetFormState();
   });
   connect(optSlide, &OptionArray::Click, this, [this](int i) {
@@ -64,7 +64,9 @@ frmAntei::frmAntei() : InputScreen(2, "frmAntei") {
     SetFormState();
   });
   connect(chkQa, &QCheckBox::toggled, this, [this](bool on) {
-    Run([on](CDocument& d) { d.nQa = on ? 1 : 0; });
+    Run([on](CDocument& d) {
+      d.SetBearing(on ? BearingInput::kAllowableEntered : BearingInput::kFromGround);
+    });
     SetFormState();
   });
   connect(cmdJyudo, &QPushButton::clicked, this, &frmAntei::cmdJyudo_Click);
@@ -222,9 +224,10 @@ void frmAntei::DataSet() {
   CDocument& d = *doc_;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
   if (d.Overturning() == OverturningCheck::kLineOfThrust && d.Wall() != WallKind::kBlockMasonry)
-    d.nTentou = 0;
+    d.SetOverturning(OverturningCheck::kEccentricity);
   SetOptionIndex(*optTentou, d.nTentou);
-  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0) optTentou->Item(3)->setEnabled(false);
+  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0)
+    optTentou->Item(Code(OverturningCheck::kLineOfThrust))->setEnabled(false);
   SetOptionIndex(*optSlide, d.ChkSlide);
   if (d.nJyudo != 1) d.nJyudo = 0;
   SetCheckValue(chkPp, d.nJyudo);

@@ -125,11 +125,10 @@ frmIniData::frmIniData(QWidget* owner) : QDialog(owner) {
   fraWallType->setObjectName("fraWallType");
   auto* wallLay = new QHBoxLayout(fraWallType);
   optWallType = new OptionArray("optWallType", this);
-  const char* const kWallCaptions[4] = {"ブロック式", "重力式", "もたれ式", "混合"};
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new PictureOption(QString::fromUtf8(kWallCaptions[i]),
-                                conditions::ResourcePicture(IniWallPicture(i)), fraWallType);
-    optWallType->Add(i, b);
+  for (WallKind w : kAllWallKinds) {
+    auto* b = new PictureOption(QString::fromUtf8(IniWallCaption(w)),
+                                conditions::ResourcePicture(IniWallPicture(w)), fraWallType);
+    optWallType->Add(Code(w), b);
     wallLay->addWidget(b);
   }
   lay->addWidget(fraWallType);
@@ -180,14 +179,15 @@ void frmIniData::InitDataSet() {
 }
 
 void frmIniData::optKijyun_Click(int index) {
-  const IniDataLocks locks = IniDataLocksFor(index);
+  const IniDataLocks locks = IniDataLocksFor(static_cast<Guideline>(index));
   if (locks.forceBlockWedge) {
-    SetOptionIndex(*optWallType, 0);
-    SetOptionIndex(*optDoatsu, 1);
+    SetOptionIndex(*optWallType, Code(WallKind::kBlockMasonry));
+    SetOptionIndex(*optDoatsu, Code(EarthPressureMethod::kTrialWedge));
   }
   fraWallType->setEnabled(true);
-  optWallType->Item(0)->setEnabled(true);
-  for (int i = 1; i <= 3; ++i) optWallType->Item(i)->setEnabled(locks.otherWallTypes);
+  for (WallKind w : kAllWallKinds) {
+    optWallType->Item(Code(w))->setEnabled(w == WallKind::kBlockMasonry || locks.otherWallTypes);
+  }
   fraDotsu->setEnabled(locks.formulas);
   for (int i = 0; i <= 1; ++i) optDoatsu->Item(i)->setEnabled(locks.formulas);
 }

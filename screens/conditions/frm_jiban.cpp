@@ -154,7 +154,7 @@ void frmJiban::SetDoc(CDocument* doc) {
     lblUnit[1]->setEnabled(false);
     SetFrameEnabled(imnKirido, false);
   }
-  SetListIndex(cmbSisin, JibanSisinItem(doc_->Sisin));
+  SetListIndex(cmbSisin, JibanSisinItem(doc_->Guide()));
 }
 
 void frmJiban::cmbSisin_Click(int item) {

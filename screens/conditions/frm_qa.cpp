@@ -126,9 +126,8 @@ SpreadGrid* frmQa::TableOf(Guideline guide) const {
       return vsTakuchi;
     case Guideline::kLargeBlock:
       return vsOogata;
-    default:
-      return nullptr;
   }
+  return nullptr;  // not reached: a stored code is checked when the document is read
 }
 
 void frmQa::SetDoc(CDocument* doc) {

@@ -98,7 +98,7 @@ bool frmRefWeight::event(QEvent* e) {
 
 void frmRefWeight::Form_Activate() {
   if (doc_ == nullptr) return;
-  const int page = RefWeightPage(doc_->Sisin);
+  const int page = RefWeightPage(doc_->Guide());
   if (page >= 0) vstWeight->SetCurrentTab(page);
 }
 

@@ -152,7 +152,7 @@ void frmWeight::SetDoc(CDocument* doc) {
   doc_ = doc;
   if (doc_ == nullptr) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
-  SetListIndex(cmbSisin, WeightSisinItem(doc_->Sisin));
+  SetListIndex(cmbSisin, WeightSisinItem(doc_->Guide()));
   const Guideline guide = doc_->Guide();
   if (guide == Guideline::kFarmRoads || guide == Guideline::kCanals)
     SetListIndex(cmbSuiro, doc_->Wall() == WallKind::kBlockMasonry ? 1 : 0);

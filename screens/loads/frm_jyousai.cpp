@@ -196,7 +196,7 @@ void frmJyousai::SetDoc(CDocument* doc) {
   SetOptionIndex(optGunsyu, d.nGunsyu);
   boxes("imnGunsyu");
 
-  FillListQuietly(cmbSnow, SnowKindList(d.Sisin));
+  FillListQuietly(cmbSnow, SnowKindList(d.Guide()));
   SetOptionIndex(optSnow, d.nSnow);
   if (d.nSnowType >= 0) {
     gNavLock = true;  // the stored kind's load is not derived again

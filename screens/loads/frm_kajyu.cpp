@@ -154,7 +154,7 @@ void frmKajyu::SetDoc(CDocument* doc) {
   if (!doc) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc->Unit), this);
   bSoilF_ = FrontSoilFlags(*doc);
-  FillList(cmbSnow, SnowKindList(doc->Sisin));
+  FillList(cmbSnow, SnowKindList(doc->Guide()));
   snowListSisin_ = doc->Sisin;
 }
 
@@ -163,7 +163,7 @@ void frmKajyu::DataSet() {
   // A change of guideline refills the shown screen without binding it anew:
   // the snow kinds must be those of the new guideline.
   if (snowListSisin_ != m_cDoc->Sisin) {
-    FillList(cmbSnow, SnowKindList(m_cDoc->Sisin));
+    FillList(cmbSnow, SnowKindList(m_cDoc->Guide()));
     snowListSisin_ = m_cDoc->Sisin;
   }
   if (m_cDoc->nCase() > 0) FillCaseTable();

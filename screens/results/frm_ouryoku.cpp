@@ -479,7 +479,7 @@ void frmOuryoku::WriteRow(SpreadGrid* grid, int caseNo, const MemberRow& row, in
 
 void frmOuryoku::ShowWallRes(int page, int section) {
   if (doc_ == nullptr) return;
-  const int16_t part = PagePart(doc_->WallType(), page);
+  const int16_t part = PagePart(doc_->Wall(), page);
   SpreadGrid* g = vsWallRes[page];
   SizeGrid(g);
   for (int i = 0; i < doc_->nCase(); ++i) {

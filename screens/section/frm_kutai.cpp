@@ -146,8 +146,6 @@ void frmKutai::DataSet() {
     case WallKind::kMixed:
       FillBoxes(3, "imnCongouSize");
       break;
-    default:
-      break;
   }
   FillBoxes(-1, "imnBlockLength");
   for (int i = 0; i < 8; i += 2) {
@@ -273,7 +271,7 @@ void frmKutai::BoxGotFocus(const Bound& b) {
     if (doc->WatBH(f.index) > doc->WallH) b.box->SetBlank();
   }
   if (chkDrawMode->isChecked()) return;
-  const HanEntry e = HighlightEntry(f.name, f.index, doc->WallType());
+  const HanEntry e = HighlightEntry(f.name, f.index, doc->Wall());
   if (e.table == HanTable::kNone) return;
   const HanRect r = EntryRect(hanRects_, e);
   picDrawSize->SetOverlay(QRect(r.Left, r.Top, r.Width, r.Height));
@@ -394,7 +392,7 @@ void frmKutai::chkSuiiAuto_Click() {
   if (!doc) return;
   doc->nWlvlAuto = static_cast<int16_t>(GetCheckValue(chkSuiiAuto));
   if (doc->Overturning() == OverturningCheck::kLineOfThrust && doc->nWlvlAuto == 1)
-    doc->nTentou = 0;
+    doc->SetOverturning(OverturningCheck::kEccentricity);
   FormState();
 }
 
@@ -405,7 +403,7 @@ void frmKutai::LoadDrawSizePicture() {
   const std::string name =
       GuideFileName(d.Wall(), d.Guide(), GetOptionIndex(optBackStyle), d.Back(), d.Tokki);
   if (!name.empty()) picDrawSize->LoadPicture(QString::fromStdString(GuidePictureFolder() + name));
-  SetHantenRect(hanRects_, d.WallType(), d.Tokki);
+  SetHantenRect(hanRects_, d.Wall(), d.Tokki);
 }
 
 void frmKutai::SectionRefresh() {

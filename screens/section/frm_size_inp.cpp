@@ -38,6 +38,21 @@ QFrame* Separator(QWidget* parent, const char* name, int index) {
   return line;
 }
 
+// The page of vstSearch that searches a wall type's catalogue.
+int SearchPage(WallKind wall) {
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      return 0;
+    case WallKind::kLeaning:
+      return 1;
+    case WallKind::kGravity:
+      return 2;
+    case WallKind::kMixed:
+      return 3;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string CatalogueFolder() {
@@ -83,7 +98,7 @@ frmSizeInp::frmSizeInp(QWidget* owner) : QDialog(owner) {
 
   vstSearch = new IndexTab(this);
   vstSearch->setObjectName("vstSearch");
-  vstSearch->addTab(WizardPage(0, vstBlock, picBlock, lists_[0], imtBlock,
+  vstSearch->addTab(WizardPage(WallKind::kBlockMasonry, vstBlock, picBlock, lists_[0], imtBlock,
                                {{12, "構造を選択してください。"},
                                 {13, "裏込めコンクリートの厚さを選択してください。"},
                                 {0, kSlope},
@@ -92,7 +107,7 @@ frmSizeInp::frmSizeInp(QWidget* owner) : QDialog(owner) {
                                 {4, "上載(換算)荷重を選択してください。"},
                                 {3, kFound}}),
                     QStringLiteral("-"));
-  vstSearch->addTab(WizardPage(2, vstMtw, picMtw, lists_[2], imtMtw,
+  vstSearch->addTab(WizardPage(WallKind::kLeaning, vstMtw, picMtw, lists_[2], imtMtw,
                                {{5, "基礎地盤の種類を選択してください。"},
                                 {7, kSoil},
                                 {6, kRatio},
@@ -101,7 +116,7 @@ frmSizeInp::frmSizeInp(QWidget* owner) : QDialog(owner) {
                                 {11, kFound}}),
                     QStringLiteral("-"));
   vstSearch->addTab(
-      WizardPage(1, vstGrw, picGrw, lists_[1], imtGrw,
+      WizardPage(WallKind::kGravity, vstGrw, picGrw, lists_[1], imtGrw,
                  {{19, kSoil}, {18, kRatio}, {16, kSlope}, {15, kHeight}, {14, kFound}}),
       QStringLiteral("-"));
   vstSearch->addTab(MixedPage(), QStringLiteral("-"));
@@ -143,14 +158,13 @@ frmSizeInp::frmSizeInp(QWidget* owner) : QDialog(owner) {
 
 frmSizeInp::~frmSizeInp() = default;
 
-QWidget* frmSizeInp::StepPage(IndexTab* stack, ControlArray<PictureBox>& pics, int wallType,
+QWidget* frmSizeInp::StepPage(IndexTab* stack, ControlArray<PictureBox>& pics, WallKind wall,
                               int step, int captionIndex, const char* prompt, QWidget* input) {
   auto* page = new QWidget;
   auto* h = new QHBoxLayout(page);
   auto* pic = pics.Add(step, new PictureBox(page));
   pic->setFixedSize(260, 300);
-  pic->LoadPicture(
-      QString::fromStdString(GuidePictureFolder() + SizeInpPictureName(wallType, step)));
+  pic->LoadPicture(QString::fromStdString(GuidePictureFolder() + SizeInpPictureName(wall, step)));
   h->addWidget(pic);
   auto* v = new QVBoxLayout;
   QString text = QString::fromUtf8(prompt);
@@ -170,7 +184,7 @@ QWidget* frmSizeInp::StepPage(IndexTab* stack, ControlArray<PictureBox>& pics, i
   return page;
 }
 
-QWidget* frmSizeInp::WizardPage(int wallType, IndexTab*& stack, ControlArray<PictureBox>& pics,
+QWidget* frmSizeInp::WizardPage(WallKind wall, IndexTab*& stack, ControlArray<PictureBox>& pics,
                                 const std::vector<QComboBox*>& lists, TextArea* summary,
                                 const std::vector<std::pair<int, const char*>>& prompts) {
   auto* page = new QWidget;
@@ -180,8 +194,7 @@ QWidget* frmSizeInp::WizardPage(int wallType, IndexTab*& stack, ControlArray<Pic
   v->addWidget(stack);
   for (size_t k = 0; k < prompts.size(); ++k) {
     QWidget* input = k < lists.size() ? static_cast<QWidget*>(lists[k]) : summary;
-    StepPage(stack, pics, wallType, static_cast<int>(k), prompts[k].first, prompts[k].second,
-             input);
+    StepPage(stack, pics, wall, static_cast<int>(k), prompts[k].first, prompts[k].second, input);
   }
   return page;
 }
@@ -207,8 +220,15 @@ bool frmSizeInp::eventFilter(QObject* watched, QEvent* e) {
 
 const std::vector<QComboBox*>& frmSizeInp::Lists() const {
   static const std::vector<QComboBox*> none;
-  const WallKind wall = Wall();
-  return wall >= WallKind::kBlockMasonry && wall <= WallKind::kLeaning ? lists_[type_] : none;
+  switch (Wall()) {
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return lists_[type_];
+    case WallKind::kMixed:  // chosen from its list
+      break;
+  }
+  return none;
 }
 
 IndexTab* frmSizeInp::Steps() const {
@@ -219,9 +239,10 @@ IndexTab* frmSizeInp::Steps() const {
       return vstGrw;
     case WallKind::kLeaning:
       return vstMtw;
-    default:
+    case WallKind::kMixed:
       return nullptr;
   }
+  return nullptr;
 }
 
 TextArea* frmSizeInp::SummaryBox() const {
@@ -232,19 +253,19 @@ TextArea* frmSizeInp::SummaryBox() const {
       return imtGrw;
     case WallKind::kLeaning:
       return imtMtw;
-    default:
+    case WallKind::kMixed:
       return nullptr;
   }
+  return nullptr;
 }
 
 void frmSizeInp::SetFormState() {
   if (!doc_) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
   type_ = doc_->WallType();
-  static const int kPage[] = {0, 2, 1, 3};
-  if (Wall() < WallKind::kBlockMasonry || Wall() > WallKind::kMixed) return;
-  vstSearch->SetCurrentTab(kPage[type_]);
-  data_ = ReadCatalogue(type_, CatalogueFolder() + CatalogueFileName(type_));
+  if (!IsKnown(Wall())) return;
+  vstSearch->SetCurrentTab(SearchPage(Wall()));
+  data_ = ReadCatalogue(Wall(), CatalogueFolder() + CatalogueFileName(Wall()));
   if (Wall() == WallKind::kMixed) {
     lvMxw->clear();
     for (const auto& row : MixedRows(data_)) {
@@ -253,7 +274,7 @@ void frmSizeInp::SetFormState() {
       lvMxw->AddRow(cells);
     }
   } else {
-    wizard_ = std::make_unique<CatalogueWizard>(type_, data_);
+    wizard_ = std::make_unique<CatalogueWizard>(Wall(), data_);
     Steps()->SetCurrentTab(0);
   }
   Refresh();
@@ -334,8 +355,10 @@ void frmSizeInp::cmdNav_Click(int index) {
     case WallKind::kGravity:
       ApplyGrwSize(*doc_, wizard_->Selection());
       break;
-    default:
+    case WallKind::kLeaning:
       ApplyMtwSize(*doc_, wizard_->Selection());
+      break;
+    case WallKind::kMixed:  // applied from its list above
       break;
   }
   accept();

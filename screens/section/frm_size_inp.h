@@ -85,9 +85,9 @@ class frmSizeInp : public QDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  QWidget* StepPage(IndexTab* stack, ControlArray<PictureBox>& pics, int wallType, int step,
+  QWidget* StepPage(IndexTab* stack, ControlArray<PictureBox>& pics, WallKind wall, int step,
                     int captionIndex, const char* prompt, QWidget* input);
-  QWidget* WizardPage(int wallType, IndexTab*& stack, ControlArray<PictureBox>& pics,
+  QWidget* WizardPage(WallKind wall, IndexTab*& stack, ControlArray<PictureBox>& pics,
                       const std::vector<QComboBox*>& lists, TextArea* summary,
                       const std::vector<std::pair<int, const char*>>& prompts);
   QWidget* MixedPage();

@@ -30,8 +30,8 @@ void ExpectRel(double actual, double expected, double rel = 1e-6) {
 
 BearingInputs Ground(int32_t sisin, double phi, double c, double g1, double g2, double df) {
   BearingInputs in;
-  in.Sisin = sisin;
-  in.WallType = 1;
+  in.guide = static_cast<Guideline>(sisin);
+  in.wall = WallKind::kGravity;
   in.SijiFai = phi;
   in.SijiC = c;
   in.SijiGam1 = g1;
@@ -241,7 +241,7 @@ TEST(UltimateBearing, BlockWallIsTreatedAsVerticallyLoaded) {
   // Farm road and canal with a block wall: theta = 0 whatever the loads, even
   // with no vertical force at all.
   BearingInputs farm = Ground(0, 30, 10, 18, 17, 1.0);
-  farm.WallType = 0;
+  farm.wall = WallKind::kBlockMasonry;
   farm.Breadth = 2.0;
   farm.SgmV = 0;
   farm.SgmH = 80;
@@ -251,7 +251,7 @@ TEST(UltimateBearing, BlockWallIsTreatedAsVerticallyLoaded) {
   ExpectRel(r.Qu, 751.5);
 
   BearingInputs canal = Ground(5, 30, 10, 18, 17, 1.0);
-  canal.WallType = 0;
+  canal.wall = WallKind::kBlockMasonry;
   canal.Breadth = 2.0;
   canal.SgmV = 100;
   canal.SgmH = 90;

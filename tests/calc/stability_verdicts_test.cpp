@@ -101,12 +101,12 @@ TEST(StabilityVerdicts, EccentricityBeyondTheHeelPassesOnlyForWallsLeaningOnThei
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(EccentricityPosition(r.E, Ea), r.side);
-    EXPECT_EQ(EccentricityOk(r.E, Ea, 0), r.block);
-    EXPECT_EQ(EccentricityOk(r.E, Ea, 1), r.gravity);
-    EXPECT_EQ(EccentricityOk(r.E, Ea, 2), r.leaning);
-    EXPECT_EQ(EccentricityOk(r.E, Ea, 3), r.mixedLower);
+    EXPECT_EQ(EccentricityOk(r.E, Ea, WallKind::kBlockMasonry), r.block);
+    EXPECT_EQ(EccentricityOk(r.E, Ea, WallKind::kGravity), r.gravity);
+    EXPECT_EQ(EccentricityOk(r.E, Ea, WallKind::kLeaning), r.leaning);
+    EXPECT_EQ(EccentricityOk(r.E, Ea, WallKind::kMixed), r.mixedLower);
   }
-  EXPECT_FALSE(EccentricityOk(0.1, kNullBox, 0));
+  EXPECT_FALSE(EccentricityOk(0.1, kNullBox, WallKind::kBlockMasonry));
 }
 
 // ΣV <= 0 lifts the wall; a ΣV that was not computed lifts nothing.

@@ -281,9 +281,10 @@ TEST(LoadDefaults, AllowablesByGuidelineWallTypeAndCase) {
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(::testing::Message() << x.sisin << "/" << x.wallType);
-    EXPECT_EQ(GetDefEa(x.wallType, x.sisin, x.k), x.Ea);
-    EXPECT_EQ(GetDefFsTentou(x.sisin, x.k), x.FsT);
-    EXPECT_EQ(GetDefFsKatsudou(x.sisin, x.k), x.FsK);
+    EXPECT_EQ(GetDefEa(static_cast<WallKind>(x.wallType), static_cast<Guideline>(x.sisin), x.k),
+              x.Ea);
+    EXPECT_EQ(GetDefFsTentou(static_cast<Guideline>(x.sisin), x.k), x.FsT);
+    EXPECT_EQ(GetDefFsKatsudou(static_cast<Guideline>(x.sisin), x.k), x.FsK);
     EXPECT_EQ(GetDefQaPremium(x.k), x.QaP);
     EXPECT_EQ(GetDefAllowPremium(x.k), x.AllowP);
   }
@@ -324,7 +325,8 @@ TEST(SeismicCoefficients, StandardRegionalDesignAndShearWave) {
       {4, 0, 0, 0.2},  {4, 7, 1, 0.2},  {1, 0, 0, 0},
   };
   for (const Kh0Row& x : kh0)
-    EXPECT_EQ(GetKh0(x.sisin, x.cls, x.level), x.kh0) << x.sisin << "/" << x.cls << "/" << x.level;
+    EXPECT_EQ(GetKh0(static_cast<Guideline>(x.sisin), x.cls, x.level), x.kh0)
+        << x.sisin << "/" << x.cls << "/" << x.level;
 
   EXPECT_EQ(GetCz(0), 1.0);
   EXPECT_EQ(GetCz(1), 0.85);
@@ -347,7 +349,7 @@ TEST(SeismicCoefficients, StandardRegionalDesignAndShearWave) {
       {2, 0.85, 2, 1, 0, 0.15},                                                       // 0.153
   };
   for (const KhRow& x : kh)
-    EXPECT_NEAR(GetKh(x.sisin, x.cz, x.cls, x.canal, x.level), x.kh, 1e-12)
+    EXPECT_NEAR(GetKh(static_cast<Guideline>(x.sisin), x.cz, x.cls, x.canal, x.level), x.kh, 1e-12)
         << x.sisin << " " << x.cz << " " << x.cls;
 
   struct VsRow {

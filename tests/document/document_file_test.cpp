@@ -856,6 +856,41 @@ TEST_F(DocFileTest, BrokenFilesReportTheErrorAndLeaveTheDocument) {
   }
 }
 
+// A coded setting whose number no name lists cannot be shown or computed: the
+// file is refused, naming the item and the number it holds. The old codes that
+// files of earlier programs hold still read (Sisin 1 and 6, nTentou 4).
+TEST_F(DocFileTest, UnknownCodesAreRefusedNamingTheItem) {
+  CDocument good;
+  ASSERT_TRUE(Read(Fixture("v4_gravity_full.nrv"), good));
+  struct Case {
+    const char* item;
+    std::function<void(CDocument&)> set;
+  } cases[] = {
+      {"Sisin = 7", [](CDocument& d) { d.Sisin = 7; }},
+      {"WallType = 4", [](CDocument& d) { d.SetWallType(4); }},
+      {"Doatsu = 2", [](CDocument& d) { d.Doatsu = 2; }},
+      {"BackType = -1", [](CDocument& d) { d.BackType = -1; }},
+      {"nWater = 3", [](CDocument& d) { d.nWater = 3; }},
+      {"UragomeType = 4", [](CDocument& d) { d.UragomeType = 4; }},
+      {"nTentou = 5", [](CDocument& d) { d.nTentou = 5; }},
+      {"nQa = 2", [](CDocument& d) { d.nQa = 2; }},
+      {"nKeisya = 2", [](CDocument& d) { d.nKeisya = 2; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    sink_.shown.clear();
+    CDocument bad;
+    bad.Copy(good);
+    c.set(bad);
+    WriteAll(Path("code.nrv"), DocumentFileBytes(bad));
+    CDocument d;
+    EXPECT_FALSE(Read(Path("code.nrv"), d));
+    ExpectOneMessage("ファイル読込み時にエラーが発生しました。", 321);
+    ASSERT_FALSE(sink_.shown.empty());
+    EXPECT_NE(sink_.shown[0].text.find(c.item), std::string::npos) << sink_.shown[0].text;
+  }
+}
+
 TEST_F(DocFileTest, MissingFileOrNameReadsNothingSilently) {
   for (const std::string& name : {std::string(), Path("none.nrv"), dir_}) {
     CDocument d;

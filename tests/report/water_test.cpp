@@ -46,9 +46,9 @@ void WaterCases(CDocument& doc, int32_t nWater) {
     k.nWater = i == 2 ? 0 : 1;
     if (i < had) continue;
     // A case the sample did not have gets the standard factors.
-    k.Ea = GetDefEa(doc.WallType(), doc.Sisin, k);
-    k.FsTentou = GetDefFsTentou(doc.Sisin, k);
-    k.FsKatsudou = GetDefFsKatsudou(doc.Sisin, k);
+    k.Ea = GetDefEa(doc.Wall(), doc.Guide(), k);
+    k.FsTentou = GetDefFsTentou(doc.Guide(), k);
+    k.FsKatsudou = GetDefFsKatsudou(doc.Guide(), k);
     k.QaPremium = GetDefQaPremium(k);
     k.AllowPremium = GetDefAllowPremium(k);
   }

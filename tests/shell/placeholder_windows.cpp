@@ -87,15 +87,16 @@ int16_t RunPlaceholderIniData(CDocument& doc, IniDataFields& fields, bool showOp
   imtTitle->setMinimumWidth(360);
   auto* cmbSisin = new QComboBox(&dlg);
   cmbSisin->setObjectName("cmbSisin");
-  for (int code : {0, 2, 3, 4, 5}) cmbSisin->addItem(QString::fromStdString(SisinName(code)), code);
+  for (Guideline g : kAllGuidelines)
+    cmbSisin->addItem(QString::fromStdString(SisinName(g)), Code(g));
   auto* cmbWall = new QComboBox(&dlg);
   cmbWall->setObjectName("cmbWallType");
-  for (int code = 0; code <= 3; ++code)
-    cmbWall->addItem(QString::fromStdString(WallTypeName(code)), code);
+  for (WallKind w : kAllWallKinds)
+    cmbWall->addItem(QString::fromStdString(WallTypeName(w)), Code(w));
   auto* cmbDoatsu = new QComboBox(&dlg);
   cmbDoatsu->setObjectName("cmbDoatsu");
-  for (int code = 0; code <= 1; ++code)
-    cmbDoatsu->addItem(QString::fromStdString(DoatsuName(code)), code);
+  for (EarthPressureMethod m : kAllEarthPressureMethods)
+    cmbDoatsu->addItem(QString::fromStdString(DoatsuName(m)), Code(m));
   auto select = [&](const IniDataFields& f) {
     imtTitle->setText(QString::fromStdString(f.Title));
     cmbSisin->setCurrentIndex(std::max(0, cmbSisin->findData(f.Sisin)));

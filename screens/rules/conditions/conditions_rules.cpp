@@ -12,8 +12,7 @@
 
 namespace norva {
 
-int16_t SnowKindCount(int32_t sisin) {
-  const Guideline guide = static_cast<Guideline>(sisin);
+int16_t SnowKindCount(Guideline guide) {
   return (guide == Guideline::kRoadEarthworks || guide == Guideline::kCanals) ? 3 : 5;
 }
 
@@ -31,11 +30,24 @@ namespace {
 Guideline GuideOf(const IniDataFields& f) { return static_cast<Guideline>(f.Sisin); }
 WallKind WallOf(const IniDataFields& f) { return static_cast<WallKind>(f.WallType); }
 
-void ApplyIniAllowables(CDocument& doc, int32_t chosenSisin) {
+// Farm roads keep the land-improvement allowable stresses; every other
+// guideline takes the road rule.
+bool TakesRoadAllowables(Guideline guide) {
+  switch (guide) {
+    case Guideline::kFarmRoads:
+      return false;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return true;
+  }
+  return false;
+}
+
+void ApplyIniAllowables(CDocument& doc, Guideline chosen) {
   if (IsNullValue(doc.SgmCk)) doc.SgmCk = 18;
-  // Farm roads (and code 1, which names no guideline) keep the land-improvement
-  // values; every later code takes the road rule.
-  if (static_cast<Guideline>(chosenSisin) >= Guideline::kRoadEarthworks) {
+  if (TakesRoadAllowables(chosen)) {
     const ConcreteAllowables a = RoadAllowables(doc.SgmCk);
     doc.Sgmca = a.Sgmca;
     doc.Sgmta = a.Sgmta;
@@ -55,10 +67,10 @@ void ApplyIniAllowables(CDocument& doc, int32_t chosenSisin) {
 // The snow kind indexes the list of the guideline it was chosen under. The
 // free entry is the last item of every list, so it moves with the list's
 // length and a typed snow load keeps its meaning; other kinds are clamped.
-int16_t SnowTypeFor(int16_t snowType, int32_t oldSisin, int32_t newSisin) {
-  if (snowType >= 0 && snowType == SnowKindCount(oldSisin) - 1)
-    return static_cast<int16_t>(SnowKindCount(newSisin) - 1);
-  const int16_t last = static_cast<int16_t>(SnowKindCount(newSisin) - 1);
+int16_t SnowTypeFor(int16_t snowType, Guideline oldGuide, Guideline newGuide) {
+  if (snowType >= 0 && snowType == SnowKindCount(oldGuide) - 1)
+    return static_cast<int16_t>(SnowKindCount(newGuide) - 1);
+  const int16_t last = static_cast<int16_t>(SnowKindCount(newGuide) - 1);
   return std::min(snowType, last);
 }
 
@@ -67,16 +79,17 @@ int16_t SnowTypeFor(int16_t snowType, int32_t oldSisin, int32_t newSisin) {
 void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& chosen) {
   fields.Title = chosen.Title;
 
-  if (chosen.Sisin != fields.Sisin || IsNullValue(doc.SgmCk)) ApplyIniAllowables(doc, chosen.Sisin);
+  if (chosen.Sisin != fields.Sisin || IsNullValue(doc.SgmCk))
+    ApplyIniAllowables(doc, GuideOf(chosen));
 
   if (chosen.WallType != fields.WallType || chosen.Sisin != fields.Sisin ||
-      doc.nTentou == kNullInt16) {
+      doc.Overturning() == OverturningCheck::kNotChosen) {
     const bool thrust =
         GuideOf(chosen) != Guideline::kLargeBlock && WallOf(chosen) == WallKind::kBlockMasonry;
-    doc.nTentou = thrust ? 3 : 0;
+    doc.SetOverturning(thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity);
   }
 
-  const int32_t snowListSisin = doc.Sisin;  // the guideline nSnowType was chosen under
+  const Guideline snowListGuide = doc.Guide();  // the guideline nSnowType was chosen under
   fields.Sisin = chosen.Sisin;
 
   if (GuideOf(fields) != Guideline::kResidentialLand) {
@@ -99,13 +112,14 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   fields.Doatsu = chosen.Doatsu;
 
   if (GuideOf(fields) == Guideline::kRoadEarthworks)
-    doc.nQa = WallOf(fields) == WallKind::kBlockMasonry ? 1 : 0;
-  doc.nSnowType = SnowTypeFor(doc.nSnowType, snowListSisin, fields.Sisin);
+    doc.SetBearing(WallOf(fields) == WallKind::kBlockMasonry ? BearingInput::kAllowableEntered
+                                                             : BearingInput::kFromGround);
+  doc.nSnowType = SnowTypeFor(doc.nSnowType, snowListGuide, GuideOf(fields));
 }
 
-IniDataLocks IniDataLocksFor(int32_t sisin) {
+IniDataLocks IniDataLocksFor(Guideline guide) {
   IniDataLocks l;
-  const bool largeBlock = static_cast<Guideline>(sisin) == Guideline::kLargeBlock;
+  const bool largeBlock = guide == Guideline::kLargeBlock;
   l.forceBlockWedge = largeBlock;
   l.otherWallTypes = !largeBlock;
   l.formulas = !largeBlock;
@@ -113,7 +127,7 @@ IniDataLocks IniDataLocksFor(int32_t sisin) {
 }
 
 void SetKihonDefault(CDocument& doc) {
-  if (doc.EpMethod() == EarthPressureMethod::kCoulomb) doc.BackType = 0;
+  if (doc.EpMethod() == EarthPressureMethod::kCoulomb) doc.SetBack(BackGround::kEmbankment);
   if (IsNullValue(doc.Gamcw)) doc.Gamcw = 23;
   if (IsNullValue(doc.Gamcf)) doc.Gamcf = 23;
   if (IsNullValue(doc.Gamw)) doc.Gamw = 9.8;
@@ -165,9 +179,9 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
   return s;
 }
 
-void AnteiTentouClick(CDocument& doc, int index) {
-  doc.nTentou = index;
-  if (index == 3) {
+void AnteiTentouClick(CDocument& doc, OverturningCheck check) {
+  doc.SetOverturning(check);
+  if (check == OverturningCheck::kLineOfThrust) {
     doc.Tokki = 0;
     doc.nWlvlAuto = 0;
   } else {

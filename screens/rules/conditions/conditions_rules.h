@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "document/coded_fields.h"
 #include "document/ref_ini_data.h"
 #include "screens/rules/box_field.h"
 
@@ -16,9 +17,9 @@ class CDocument;
 // ---- Initial design conditions ----------------------------------------------
 
 // Number of snow kinds the loads screen lists for the guideline: three for
-// road earthworks (2) and canals (5), five for every other code. The last
-// kind is always the free entry "任意荷重".
-int16_t SnowKindCount(int32_t sisin);
+// road earthworks and canals, five for every other guideline. The last kind
+// is always the free entry "任意荷重".
+int16_t SnowKindCount(Guideline guide);
 
 // Allowable stresses of road-earthworks concrete for a design strength:
 // σca = min(σck/4, 5.5), σta = min(σck/80, 0.3), both unrounded, and
@@ -41,14 +42,14 @@ ConcreteAllowables RoadAllowables(double sgmck);
 // The four conditions themselves are copied into the document by the caller.
 void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& chosen);
 
-// Under the large-block guideline (3) the wall type is block masonry and the
+// Under the large-block guideline the wall type is block masonry and the
 // formula the trial wedge, and neither can be changed.
 struct IniDataLocks {
-  bool otherWallTypes = true;  // wall types 1 to 3 selectable
+  bool otherWallTypes = true;  // the wall types other than block masonry selectable
   bool formulas = true;        // both earth-pressure formulas selectable
   bool forceBlockWedge = false;
 };
-IniDataLocks IniDataLocksFor(int32_t sisin);
+IniDataLocks IniDataLocksFor(Guideline guide);
 
 // ---- Basic-data screen (screen 0) --------------------------------------------
 
@@ -85,9 +86,9 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked);
 
 // The click rules of the overturning and sliding options; the screen's fill
 // runs them too, so they change saved documents.
-// Tentou: nTentou := index; 3 also clears Tokki and nWlvlAuto, any other sets
-// ChkSlide to 1.
-void AnteiTentouClick(CDocument& doc, int index);
+// Tentou: nTentou := the chosen check; the line of thrust also clears Tokki and
+// nWlvlAuto, any other sets ChkSlide to 1.
+void AnteiTentouClick(CDocument& doc, OverturningCheck check);
 // Slide: ChkSlide := index; 0 also clears nJyudo. True when the screen must
 // untick its passive-pressure box.
 bool AnteiSlideClick(CDocument& doc, int index);

@@ -25,8 +25,8 @@ std::span<const char* const> JibanSisinItems() {
   return kItems;
 }
 
-int JibanSisinItem(int32_t sisin) {
-  switch (static_cast<Guideline>(sisin)) {
+int JibanSisinItem(Guideline guide) {
+  switch (guide) {
     case Guideline::kFarmRoads:
     case Guideline::kCanals:
       return 0;
@@ -35,9 +35,8 @@ int JibanSisinItem(int32_t sisin) {
       return 2;
     case Guideline::kLargeBlock:
       return 3;
-    default:
-      return sisin == kUnnamedGuidelineCode ? 1 : -1;
   }
+  return Code(guide) == kUnnamedGuidelineCode ? 1 : -1;
 }
 
 int JibanPage(int item) {
@@ -168,9 +167,8 @@ int QaPage(Guideline guide) {
       return 4;
     case Guideline::kLargeBlock:
       return 5;
-    default:
-      return -1;
   }
+  return -1;
 }
 
 std::span<const QaRow> QaRows(Guideline guide) {
@@ -185,9 +183,8 @@ std::span<const QaRow> QaRows(Guideline guide) {
       return kQaResidential;
     case Guideline::kCanals:
       return kQaCanal;
-    default:
-      return {};
   }
+  return {};
 }
 
 bool QaTwoColumns(Guideline guide) { return guide == Guideline::kResidentialLand; }
@@ -201,8 +198,8 @@ std::span<const char* const> AllowSisinItems() {
   return kItems;
 }
 
-int AllowSisinItem(int32_t sisin) {
-  switch (static_cast<Guideline>(sisin)) {
+int AllowSisinItem(Guideline guide) {
+  switch (guide) {
     case Guideline::kFarmRoads:
     case Guideline::kCanals:
       return 0;
@@ -212,9 +209,9 @@ int AllowSisinItem(int32_t sisin) {
       return 3;
     case Guideline::kResidentialLand:
       return 4;
-    default:  // an unknown code shows the land-improvement item
-      return sisin == kUnnamedGuidelineCode ? 1 : 0;
   }
+  // An unknown code shows the land-improvement item.
+  return Code(guide) == kUnnamedGuidelineCode ? 1 : 0;
 }
 
 int AllowPage(int item) {
@@ -266,8 +263,8 @@ std::span<const TableRow> AllowDisplayRows(int page) {
 
 // ---- Soil unit weights ---------------------------------------------------------------------
 
-int RefWeightPage(int32_t sisin) {
-  switch (static_cast<Guideline>(sisin)) {
+int RefWeightPage(Guideline guide) {
+  switch (guide) {
     case Guideline::kFarmRoads:
       return 0;
     case Guideline::kCanals:
@@ -278,9 +275,8 @@ int RefWeightPage(int32_t sisin) {
       return 3;
     case Guideline::kResidentialLand:
       return 4;
-    default:
-      return -1;
   }
+  return -1;
 }
 
 namespace {
@@ -330,8 +326,8 @@ std::span<const char* const> WeightSisinItems() {
   return kItems;
 }
 
-int WeightSisinItem(int32_t sisin) {
-  switch (static_cast<Guideline>(sisin)) {
+int WeightSisinItem(Guideline guide) {
+  switch (guide) {
     case Guideline::kFarmRoads:
       return 0;
     case Guideline::kCanals:
@@ -342,9 +338,9 @@ int WeightSisinItem(int32_t sisin) {
       return 4;
     case Guideline::kResidentialLand:
       return 5;
-    default:  // an unknown code shows the farm-road item
-      return sisin == kUnnamedGuidelineCode ? 2 : 0;
   }
+  // An unknown code shows the farm-road item.
+  return Code(guide) == kUnnamedGuidelineCode ? 2 : 0;
 }
 
 int WeightPage(int item) { return item <= 1 ? 0 : item - 1; }
@@ -407,16 +403,37 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc) {
 // ---- Pictures
 // -----------------------------------------------------------------------------------------
 
-const char* IniWallPicture(int wallType) {
-  static const char* const kFiles[4] = {"WallBlock.svg", "WallGravity.svg", "WallLeaning.svg",
-                                        "WallMixed.svg"};
-  const WallKind wall = static_cast<WallKind>(wallType);
-  return (wall >= WallKind::kBlockMasonry && wall <= WallKind::kMixed) ? kFiles[wallType] : "";
+const char* IniWallCaption(WallKind wall) {
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      return "ブロック式";
+    case WallKind::kGravity:
+      return "重力式";
+    case WallKind::kLeaning:
+      return "もたれ式";
+    case WallKind::kMixed:
+      return "混合";
+  }
+  return "";
+}
+
+const char* IniWallPicture(WallKind wall) {
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      return "WallBlock.svg";
+    case WallKind::kGravity:
+      return "WallGravity.svg";
+    case WallKind::kLeaning:
+      return "WallLeaning.svg";
+    case WallKind::kMixed:
+      return "WallMixed.svg";
+  }
+  return "";
 }
 
 std::vector<std::string> ConditionsPictures() {
   std::vector<std::string> files;
-  for (int i = 0; i < 4; ++i) files.emplace_back(IniWallPicture(i));
+  for (WallKind w : kAllWallKinds) files.emplace_back(IniWallPicture(w));
   files.emplace_back(kHelpButtonPicture);
   files.emplace_back(kDeltaButtonPicture);
   files.emplace_back(kDeltaHelpPicture);

@@ -26,7 +26,7 @@ std::span<const char* const> JibanSisinItems();
 // The item a document's guideline opens on: residential land (4) the road
 // table, canals (5) the land-improvement table, 0 to 3 their own; -1 for a
 // code without a table.
-int JibanSisinItem(int32_t sisin);
+int JibanSisinItem(Guideline guide);
 // Page shown for a list item: 0 for items 0 and 2, 1 for item 1, 2 for item 3.
 int JibanPage(int item);
 
@@ -74,7 +74,7 @@ bool QaTwoColumns(Guideline guide);
 std::span<const char* const> AllowSisinItems();
 // Farm roads and canals open item 0, codes 2 to 4 the item of the same
 // number; any other code item 0.
-int AllowSisinItem(int32_t sisin);
+int AllowSisinItem(Guideline guide);
 // Page for a list item: 0 land improvement, 1 road earthworks and large-block
 // masonry, 2 residential land.
 int AllowPage(int item);
@@ -109,7 +109,7 @@ struct RefWeightPageData {
 };
 // Page by guideline: farm roads 0, canals 1, large block 2, road 3,
 // residential land 4; -1 for a code without a table.
-int RefWeightPage(int32_t sisin);
+int RefWeightPage(Guideline guide);
 const RefWeightPageData& RefWeightPageFor(int page);  // page 0..4
 // Submerged weight: the moist weight less 9 kN/m3.
 inline double SubmergedWeight(double gamma) { return gamma - 9; }
@@ -118,7 +118,7 @@ inline double SubmergedWeight(double gamma) { return gamma - 9; }
 
 std::span<const char* const> WeightSisinItems();
 // Farm roads item 0, canals 1, any other code c item c + 1.
-int WeightSisinItem(int32_t sisin);
+int WeightSisinItem(Guideline guide);
 // Page for a list item: items 0 and 1 page 0, others item - 1.
 int WeightPage(int item);
 
@@ -146,8 +146,10 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc);
 
 // ---- Pictures -----------------------------------------------------------------------------------
 
-// The picture of a wall-type option of the initial-conditions dialog.
-const char* IniWallPicture(int wallType);
+// The caption and the picture of a wall-type option of the initial-conditions
+// dialog.
+const char* IniWallCaption(WallKind wall);
+const char* IniWallPicture(WallKind wall);
 // Picture buttons: the help pages and the passive-pressure angle figure.
 inline constexpr const char* kHelpButtonPicture = "HelpButton.svg";
 inline constexpr const char* kDeltaButtonPicture = "DeltaButton.svg";

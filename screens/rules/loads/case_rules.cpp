@@ -218,9 +218,9 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
 }
 
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase) {
-  kase.Ea = GetDefEa(doc.WallType(), doc.Sisin, kase);
-  kase.FsTentou = GetDefFsTentou(doc.Sisin, kase);
-  kase.FsKatsudou = GetDefFsKatsudou(doc.Sisin, kase);
+  kase.Ea = GetDefEa(doc.Wall(), doc.Guide(), kase);
+  kase.FsTentou = GetDefFsTentou(doc.Guide(), kase);
+  kase.FsKatsudou = GetDefFsKatsudou(doc.Guide(), kase);
   kase.AllowPremium = GetDefAllowPremium(kase);
   kase.QaPremium = GetDefQaPremium(kase);
   kase.QuPremium = GetDefQuPremium(doc, kase);
@@ -278,7 +278,7 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
     auto wet = std::make_shared<CKajyuCase>();
     wet->Copy(*k);
     wet->CaseName = base + suffix + "考慮";
-    wet->nWater = 1;
+    wet->SetWater(OnOff::kOn);
     AppendCase(doc, wet);
   };
   const std::string load1 = V && S ? "自重+載荷重(自動車+雪)"

@@ -14,16 +14,19 @@ FrontSoil FrontSoilFlags(const CDocument& doc) {
 
 std::vector<std::string> TloadKindList() { return {"T-25", "T-20", "T-14", "T-10", "任意"}; }
 
-std::vector<std::string> SnowKindList(int32_t Sisin) {
-  switch (static_cast<Guideline>(Sisin)) {
+std::vector<std::string> SnowKindList(Guideline guide) {
+  switch (guide) {
     case Guideline::kRoadEarthworks:
       return {"雪だけが荷重としてかかる場合", "自動車荷重と組み合わせる場合", "任意荷重"};
     case Guideline::kCanals:
       return {"一般の場合", "自動車荷重と組み合わせる場合", "任意荷重"};
-    default:
-      return {"降りたての雪", "やや落ち着いた雪", "圧縮された雪", "自動車荷重と組み合わせる場合",
-              "任意荷重"};
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+      break;
   }
+  return {"降りたての雪", "やや落ち着いた雪", "圧縮された雪", "自動車荷重と組み合わせる場合",
+          "任意荷重"};
 }
 
 std::vector<std::string> FenceKindList(Guideline guide) {
@@ -86,7 +89,7 @@ LoadsState LoadsFormState(const CDocument& doc) {
       doc.nSnowType == 0;
   s.snowDepth = s.snowOn && byDepth;
   s.snowLoad = s.snowOn && !byDepth;
-  const int freeEntry = static_cast<int>(SnowKindList(doc.Sisin).size()) - 1;
+  const int freeEntry = static_cast<int>(SnowKindList(doc.Guide()).size()) - 1;
   s.snowLoadEditable = s.snowLoad && doc.nSnowType == freeEntry;
   s.takuchiOn = Considered(doc.nTakuchi);
   s.takuchiWidth = s.takuchiOn && wedge;

@@ -22,7 +22,7 @@ FrontSoil FrontSoilFlags(const CDocument& doc);
 // List items, index = the stored code.
 std::vector<std::string> TloadKindList();
 // Snow kinds of the guideline; the last item is always the free entry.
-std::vector<std::string> SnowKindList(int32_t Sisin);
+std::vector<std::string> SnowKindList(Guideline guide);
 // Guard-fence kinds; item 0 reads "たわみ性防護柵" under road earthworks.
 std::vector<std::string> FenceKindList(Guideline guide);
 

@@ -108,7 +108,7 @@ OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r) {
   p.position = LiftedIf(lifted, LowerBoundRow(r.D, ResultantDistanceLimit(r.Breadth, r.Ea), 3));
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   p.eccentricity =
-      LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType())));
+      LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall())));
   return p;
 }
 

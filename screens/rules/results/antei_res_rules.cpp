@@ -63,7 +63,9 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
       s.rowPosition = leaningRoad;
       break;
     }
-    default:
+    case OverturningCheck::kBoth:
+    case OverturningCheck::kLineOfThrust:
+    case OverturningCheck::kNotChosen:
       break;
   }
   return s;
@@ -95,7 +97,8 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
     case OverturningCheck::kBoth:
       l.groups.push_back({6, " 転倒に対する検討(安全率)", 2});
       break;
-    default:
+    case OverturningCheck::kEccentricity:
+    case OverturningCheck::kNotChosen:
       if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
         l.groups.push_back({6, " 　　　転倒に対する検討", 3});
       else
@@ -162,7 +165,7 @@ SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
       return lifted ? Lifted(r.Fma, 2) : Factor(r.Fm, r.Fma, 2);
     case OverturningCheck::kEccentricity:
       break;
-    default:
+    case OverturningCheck::kNotChosen:
       return {};
   }
   if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
@@ -172,7 +175,7 @@ SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
   }
   if (lifted) return Lifted(r.Ea, 3);
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
-  return Verdict(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.WallType()));
+  return Verdict(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall()));
 }
 
 SummaryGroupCells Sliding(const CAntRes& r) {

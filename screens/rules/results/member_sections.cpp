@@ -16,9 +16,7 @@ constexpr double kSameTol = 0.001;
 
 }  // namespace
 
-int16_t PagePart(int32_t wallType, int page) {
-  return static_cast<WallKind>(wallType) == WallKind::kMixed && page == 1 ? 1 : 0;
-}
+int16_t PagePart(WallKind wall, int page) { return IsMixed(wall) && page == 1 ? 1 : 0; }
 
 double FrontHeight(const CDocument& doc, int16_t part) { return StemFrontHeight(doc, part); }
 
@@ -96,7 +94,7 @@ bool AddSections(CDocument& doc, int16_t part, const SectionActions& actions, do
 SectionClick SectionButton(CDocument& doc, int index, int selected, const SectionActions& actions,
                            IMessageSink& sink) {
   SectionClick click;
-  click.part = PagePart(doc.WallType(), index / 2);
+  click.part = PagePart(doc.Wall(), index / 2);
   double select = 0;
   click.changed = index % 2 == 0 ? AddSections(doc, click.part, actions, select)
                                  : DeleteSection(doc, click.part, selected, sink, select);

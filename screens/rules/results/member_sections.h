@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -19,7 +21,7 @@ class IMessageSink;
 
 // The wall part shown on tab page `page`: 1 only for page 1 of a mixed wall
 // (its lower wall); a wall that is not mixed lives on page 1 as part 0.
-int16_t PagePart(int32_t wallType, int page);
+int16_t PagePart(WallKind wall, int page);
 
 // Height of the wall front of the part, from its root to its top (m): the
 // lower wall of a mixed wall from outline point 0 to 1, otherwise from

@@ -13,8 +13,8 @@ namespace norva {
 namespace {
 
 // The cells of a layout: 'S' a text, 'D' a number.
-const char* Layout(int32_t wallType) {
-  switch (static_cast<WallKind>(wallType)) {
+const char* Layout(WallKind wall) {
+  switch (wall) {
     case WallKind::kBlockMasonry:
       return "SDDSDDD";
     case WallKind::kGravity:
@@ -23,9 +23,8 @@ const char* Layout(int32_t wallType) {
       return "SSDDDDDDDDD";
     case WallKind::kMixed:
       return "DDDDDDDDDDDDDDDDD";
-    default:
-      return "";
   }
+  return "";
 }
 
 CatalogueRecord EmptyRecord(const char* layout) {
@@ -45,8 +44,8 @@ const std::string kCrLf = "\r\n";
 
 }  // namespace
 
-std::string CatalogueFileName(int32_t wallType) {
-  switch (static_cast<WallKind>(wallType)) {
+std::string CatalogueFileName(WallKind wall) {
+  switch (wall) {
     case WallKind::kBlockMasonry:
       return "block.csv";
     case WallKind::kGravity:
@@ -55,13 +54,12 @@ std::string CatalogueFileName(int32_t wallType) {
       return "motare.csv";
     case WallKind::kMixed:
       return "kongou.csv";
-    default:
-      return "";
   }
+  return "";
 }
 
-std::vector<CatalogueRecord> ReadCatalogue(int32_t wallType, const std::string& path) {
-  const char* layout = Layout(wallType);
+std::vector<CatalogueRecord> ReadCatalogue(WallKind wall, const std::string& path) {
+  const char* layout = Layout(wall);
   std::error_code ec;
   if (!*layout || !std::filesystem::is_regular_file(path, ec)) return {};
   try {
@@ -78,7 +76,7 @@ std::vector<CatalogueRecord> ReadCatalogue(int32_t wallType, const std::string& 
         else
           r.emplace_back(in.InputDouble());
       }
-      if (static_cast<WallKind>(wallType) == WallKind::kBlockMasonry) {
+      if (wall == WallKind::kBlockMasonry) {
         // Unit weight in tf/m3 and surcharge in tf/m2 in the file.
         r[BlkSizeRec::UraGam] = std::get<double>(r[BlkSizeRec::UraGam]) * 10;
         r[BlkSizeRec::Q] = std::get<double>(r[BlkSizeRec::Q]) * 9.8;
@@ -103,8 +101,8 @@ std::string CellText(const CatalogueRecord& r, int field) {
 
 // ---- The search ---------------------------------------------------------------------------
 
-CatalogueWizard::CatalogueWizard(int32_t wallType, std::vector<CatalogueRecord> data)
-    : wall_(static_cast<WallKind>(wallType)), data_(std::move(data)) {
+CatalogueWizard::CatalogueWizard(WallKind wall, std::vector<CatalogueRecord> data)
+    : wall_(wall), data_(std::move(data)) {
   switch (wall_) {
     case WallKind::kBlockMasonry:
       steps_ = {{BlkSizeRec::Kozo, nullptr},   {BlkSizeRec::DeltB, "#0.00"},
@@ -124,11 +122,11 @@ CatalogueWizard::CatalogueWizard(int32_t wallType, std::vector<CatalogueRecord> 
                 {MtwSizeRec::N1, "0.00"},
                 {MtwSizeRec::H, "#0.000"}};
       break;
-    default:
+    case WallKind::kMixed:  // chosen from its list, without steps
       break;
   }
   // Nothing chosen: texts "", numbers -1.
-  const char* layout = Layout(wallType);
+  const char* layout = Layout(wall_);
   for (const char* c = layout; *c; ++c) {
     if (*c == 'S')
       sel_.emplace_back(std::string());
@@ -264,37 +262,51 @@ std::string CatalogueWizard::MakeSummary() const {
              num(MtwSizeRec::B, "#0.000") + kCrLf + "底版前面厚　　　:　" +
              num(MtwSizeRec::H2, "#0.000") + kCrLf + "基礎前面幅　　　:　" +
              num(MtwSizeRec::B1, "#0.000");
-    default: {
-      const std::string kozo = CellText(sel_, BlkSizeRec::Kozo);
-      std::string s = "擁壁の構造  　 : " + kozo + kCrLf;
-      if (kozo == "練積み")
-        s += "裏込めｺﾝｸﾘｰﾄ厚 : " + num(BlkSizeRec::DeltB, "#0.0") + " (cm)" + kCrLf;
-      return s + "前面勾配　　　 : " + num(BlkSizeRec::N, "#0.00") + kCrLf +
-             "裏込め土の種類 : " + CellText(sel_, BlkSizeRec::Uragome) + kCrLf +
-             "裏込め土の単重 : " + num(BlkSizeRec::UraGam, "##0.000") + " (kN/m3)" + kCrLf +
-             "上載(換算)荷重 : " + num(BlkSizeRec::Q, "#0.000") + " (kN/m2)" + kCrLf +
-             "擁壁高   　　　: " + num(BlkSizeRec::H, "#0.000") + " (m)";
-    }
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:  // no steps: never summed up
+      break;
   }
+  const std::string kozo = CellText(sel_, BlkSizeRec::Kozo);
+  std::string s = "擁壁の構造  　 : " + kozo + kCrLf;
+  if (kozo == "練積み") s += "裏込めｺﾝｸﾘｰﾄ厚 : " + num(BlkSizeRec::DeltB, "#0.0") + " (cm)" + kCrLf;
+  return s + "前面勾配　　　 : " + num(BlkSizeRec::N, "#0.00") + kCrLf +
+         "裏込め土の種類 : " + CellText(sel_, BlkSizeRec::Uragome) + kCrLf +
+         "裏込め土の単重 : " + num(BlkSizeRec::UraGam, "##0.000") + " (kN/m3)" + kCrLf +
+         "上載(換算)荷重 : " + num(BlkSizeRec::Q, "#0.000") + " (kN/m2)" + kCrLf +
+         "擁壁高   　　　: " + num(BlkSizeRec::H, "#0.000") + " (m)";
 }
 
-int SizeInpPages(int32_t wallType) {
-  switch (static_cast<WallKind>(wallType)) {
+int SizeInpPages(WallKind wall) {
+  switch (wall) {
     case WallKind::kBlockMasonry:
       return 7;
     case WallKind::kGravity:
       return 5;
     case WallKind::kLeaning:
       return 6;
-    default:
+    case WallKind::kMixed:  // chosen from its list
       return 0;
   }
+  return 0;
 }
 
-std::string SizeInpPictureName(int32_t wallType, int step) {
-  if (step < 0 || step >= SizeInpPages(wallType)) return "";
-  static const char* const kWall[] = {"Blk", "Grw", "Mtw"};
-  return std::string("SizeInp") + kWall[wallType] + std::to_string(step) + ".svg";
+std::string SizeInpPictureName(WallKind wall, int step) {
+  if (step < 0 || step >= SizeInpPages(wall)) return "";
+  const char* stem = "";
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      stem = "Blk";
+      break;
+    case WallKind::kGravity:
+      stem = "Grw";
+      break;
+    case WallKind::kLeaning:
+      stem = "Mtw";
+      break;
+    case WallKind::kMixed:
+      break;
+  }
+  return std::string("SizeInp") + stem + std::to_string(step) + ".svg";
 }
 
 std::vector<std::vector<std::string>> MixedRows(const std::vector<CatalogueRecord>& data) {
@@ -323,10 +335,10 @@ void Materials(CDocument& d, double gamcw, double gamb, double fai) {
 }
 
 void BackfillShape(CDocument& d, double H0) {
-  d.UragomeType = 0;
+  d.SetBackfill(BackfillSurface::kHorizontal);
   d.UraHd = 0;
   if (H0 > 0) {
-    d.UragomeType = 2;
+    d.SetBackfill(BackfillSurface::kTrapezoid);
     d.UraX1 = 0;
     d.UraX2 = 1.5 * H0;
     d.UraH0 = H0;

@@ -62,11 +62,11 @@ enum { Kozo, DeltB, N, Uragome, UraGam, Q, H, kFields };
 }
 
 // The catalogue file of a wall type ("" outside 0..3).
-std::string CatalogueFileName(int32_t wallType);
+std::string CatalogueFileName(WallKind wall);
 
 // Reads the catalogue of the wall type from `path`. "block.csv" records hold
 // the unit weight x 10 (kN/m3) and the surcharge x 9.8 (kN/m2) of the file.
-std::vector<CatalogueRecord> ReadCatalogue(int32_t wallType, const std::string& path);
+std::vector<CatalogueRecord> ReadCatalogue(WallKind wall, const std::string& path);
 
 double CellNumber(const CatalogueRecord& r, int field);
 std::string CellText(const CatalogueRecord& r, int field);
@@ -80,7 +80,7 @@ inline constexpr const char* kKaraZumi = "空積み";  // dry masonry: no back c
 // matching the choices before; the last step shows the record found.
 class CatalogueWizard {
  public:
-  CatalogueWizard(int32_t wallType, std::vector<CatalogueRecord> data);
+  CatalogueWizard(WallKind wall, std::vector<CatalogueRecord> data);
 
   int Last() const { return static_cast<int>(steps_.size()); }
   int Step() const { return step_; }
@@ -133,9 +133,9 @@ class CatalogueWizard {
 
 // The picture of step page `step` of the wizard of a wall type (0 block,
 // 1 gravity, 2 leaning): "SizeInpBlk3.svg"; "" for a step outside.
-std::string SizeInpPictureName(int32_t wallType, int step);
+std::string SizeInpPictureName(WallKind wall, int step);
 // The number of step pages of the wizard of a wall type (7, 5, 6; else 0).
-int SizeInpPages(int32_t wallType);
+int SizeInpPages(WallKind wall);
 
 // The rows of the mixed-wall list: H, B, H1, H0 of each record ("#0.000").
 std::vector<std::vector<std::string>> MixedRows(const std::vector<CatalogueRecord>& data);

@@ -104,8 +104,8 @@ void MixedTables(HanRectTables& t, bool key) {
 
 }  // namespace
 
-void SetHantenRect(HanRectTables& t, int32_t wallType, int32_t tokki) {
-  switch (static_cast<WallKind>(wallType)) {
+void SetHantenRect(HanRectTables& t, WallKind wall, int32_t tokki) {
+  switch (wall) {
     case WallKind::kBlockMasonry:
       BlockTables(t);
       break;
@@ -117,8 +117,6 @@ void SetHantenRect(HanRectTables& t, int32_t wallType, int32_t tokki) {
       break;
     case WallKind::kMixed:
       MixedTables(t, tokki == 1);
-      break;
-    default:
       break;
   }
 }
@@ -139,9 +137,8 @@ std::string GuideFileName(WallKind wall, Guideline guide, int shapeIndex, BackGr
     case WallKind::kMixed:
       name = "KONGO_";
       break;
-    default:
-      return "";
   }
+  if (!IsKnown(wall)) return "";
   static const char* const kShapes[] = {"SUIHEI_", "NORI_", "DAIKEI_", "NINNI_"};
   if (shapeIndex >= 0 && shapeIndex <= 3) name += kShapes[shapeIndex];
   name += back != BackGround::kEmbankment ? "KIRIDO" : "MORIDO";
@@ -166,14 +163,14 @@ std::vector<std::string> AllGuideFileNames() {
   return names;
 }
 
-HanEntry HighlightEntry(const std::string& name, int index, int32_t wallType) {
+HanEntry HighlightEntry(const std::string& name, int index, WallKind kind) {
   auto wall = [](int i) { return HanEntry{HanTable::kWall, i}; };
   if (name == "imnBlockSize") return index <= 4 ? wall(index) : HanEntry{};
   if (name == "imnFoundSize") return wall(index + 5);
   if (name == "imnGrwSize" || name == "imnCongouSize") return wall(index);
   if (name == "imnMtwSize") return index <= 7 ? wall(index) : HanEntry{};
   if (name == "imnKeisya") {
-    switch (static_cast<WallKind>(wallType)) {
+    switch (kind) {
       case WallKind::kBlockMasonry:
       case WallKind::kLeaning:
         return wall(9);
@@ -181,9 +178,8 @@ HanEntry HighlightEntry(const std::string& name, int index, int32_t wallType) {
         return wall(7);
       case WallKind::kMixed:
         return wall(11);
-      default:
-        return {};
     }
+    return {};
   }
   if (name == "imnSOILFH") return {HanTable::kUra, 0};
   if (name == "imnHD") return {HanTable::kUra, 1};

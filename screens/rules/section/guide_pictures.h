@@ -35,7 +35,7 @@ struct HanRectTables {
 // Fills the tables for the wall type and shear key. Entries the wall type
 // does not use keep what they held (all zero before the first call); a wall
 // type outside 0..3 sets nothing.
-void SetHantenRect(HanRectTables& t, int32_t wallType, int32_t tokki);
+void SetHantenRect(HanRectTables& t, WallKind wall, int32_t tokki);
 
 // File name of the guide picture (with ".svg"), from the wall type, the
 // guideline, the index of the selected back-ground option (-1 none), the
@@ -56,9 +56,9 @@ struct HanEntry {
   HanTable table = HanTable::kNone;
   int index = 0;
 };
-// For the box `name` with Index `index` on a document of `wallType`;
+// For the box `name` with Index `index` on a document of wall type `wall`;
 // kNone for a box without a highlight.
-HanEntry HighlightEntry(const std::string& name, int index, int32_t wallType);
+HanEntry HighlightEntry(const std::string& name, int index, WallKind wall);
 // The rectangle of an entry (a zero rectangle for kNone).
 HanRect EntryRect(const HanRectTables& t, const HanEntry& e);
 

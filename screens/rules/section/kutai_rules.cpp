@@ -29,7 +29,7 @@ bool CheckKutaiData(CDocument& d) {
   bool told = false;
   if (d.EpMethod() == EarthPressureMethod::kCoulomb &&
       d.Backfill() == BackfillSurface::kArbitrary) {
-    d.UragomeType = 0;
+    d.SetBackfill(BackfillSurface::kHorizontal);
     told = true;
   }
   ClearUnusedBlockMembers(d);
@@ -54,8 +54,6 @@ void DataSetNormalise(CDocument& d) {
     case WallKind::kMixed:
       d.WallB = d.GrwB;
       MixedWallHeightRule(d);
-      break;
-    default:
       break;
   }
   if (d.Guide() != Guideline::kRoadEarthworks) d.KiriDlt = 0;
@@ -177,7 +175,7 @@ KutaiEnabling KutaiFormState(CDocument& d) {
   s.kiri = d.Back() == BackGround::kCut;
   s.kiriDlt = d.Back() == BackGround::kCut && d.Guide() == Guideline::kRoadEarthworks;
   if (wall == WallKind::kLeaning && !(d.MtwH2 > 0)) {
-    d.nKeisya = 1;
+    d.SetBase(BaseSlope::kLevel);
     d.Tokki = 0;
     s.leaningForced = true;
   }

@@ -77,7 +77,7 @@ std::unique_ptr<CDocument> Variant(const std::string& sample, bool seismic) {
   doc->cZ = 1.0;
   doc->Jiban2 = 1;
   doc->Kibo = 0;
-  doc->SetKh(0, GetKh(doc->Sisin, doc->cZ, doc->Jiban2, doc->Sisin == 4 ? doc->Youto : doc->Delt3,
+  doc->SetKh(0, GetKh(doc->Guide(), doc->cZ, doc->Jiban2, doc->Sisin == 4 ? doc->Youto : doc->Delt3,
                       doc->Kibo));
   doc->SetKh(1, 0.12);
   if (doc->nCase() == 1) {

@@ -364,12 +364,14 @@ TEST_F(JyoukenLines, SnowKindByGuidelineAndCode) {
                                        ""};
   const std::vector<std::string> other{"降りたての雪", "やや落ち着いた雪", "圧縮された雪",
                                        "自動車荷重と組み合わせる場合", "任意"};
-  for (int32_t sisin : {0, 2, 3, 4, 5}) {
-    const auto& want = sisin == 2 ? road : sisin == 5 ? canal : other;
+  for (Guideline guide : kAllGuidelines) {
+    const auto& want = guide == Guideline::kRoadEarthworks ? road
+                       : guide == Guideline::kCanals       ? canal
+                                                           : other;
     for (int16_t code = -1; code <= 5; ++code) {
-      SCOPED_TRACE(::testing::Message() << "Sisin " << sisin << " nSnowType " << code);
+      SCOPED_TRACE(::testing::Message() << "Sisin " << Code(guide) << " nSnowType " << code);
       const std::string text = code >= 0 && code <= 4 ? want[static_cast<size_t>(code)] : "";
-      EXPECT_EQ(SnowKindText(sisin, code), text);
+      EXPECT_EQ(SnowKindText(guide, code), text);
     }
   }
   // An empty kind leaves one blank after the colon.

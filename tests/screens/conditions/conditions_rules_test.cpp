@@ -211,13 +211,14 @@ TEST(ApplyIniData, GuidelineAndWallTypeChanges) {
 }
 
 TEST(ApplyIniData, LargeBlockLocksWallTypeAndFormula) {
-  const IniDataLocks large = IniDataLocksFor(3);
+  const IniDataLocks large = IniDataLocksFor(Guideline::kLargeBlock);
   EXPECT_TRUE(large.forceBlockWedge);
   EXPECT_FALSE(large.otherWallTypes);
   EXPECT_FALSE(large.formulas);
-  for (int sisin : {0, 2, 4, 5}) {
-    SCOPED_TRACE(sisin);
-    const IniDataLocks l = IniDataLocksFor(sisin);
+  for (Guideline guide : {Guideline::kFarmRoads, Guideline::kRoadEarthworks,
+                          Guideline::kResidentialLand, Guideline::kCanals}) {
+    SCOPED_TRACE(Code(guide));
+    const IniDataLocks l = IniDataLocksFor(guide);
     EXPECT_FALSE(l.forceBlockWedge);
     EXPECT_TRUE(l.otherWallTypes);
     EXPECT_TRUE(l.formulas);
@@ -416,13 +417,13 @@ TEST(AnteiClickRules, OverturningAndSliding) {
   d.Tokki = 1;
   d.nWlvlAuto = 1;
   d.ChkSlide = 0;
-  AnteiTentouClick(d, 3);
+  AnteiTentouClick(d, OverturningCheck::kLineOfThrust);
   EXPECT_EQ(d.nTentou, 3);
   EXPECT_EQ(d.Tokki, 0);
   EXPECT_EQ(d.nWlvlAuto, 0);
   EXPECT_EQ(d.ChkSlide, 0);  // unchanged by the line of thrust
 
-  AnteiTentouClick(d, 1);
+  AnteiTentouClick(d, OverturningCheck::kSafetyFactor);
   EXPECT_EQ(d.nTentou, 1);
   EXPECT_EQ(d.ChkSlide, 1);
 

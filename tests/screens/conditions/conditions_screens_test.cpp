@@ -364,7 +364,7 @@ TEST(ConditionsPictures, EveryPictureIsShippedAndReadable) {
     QSvgRenderer svg(QString::fromStdString(folder + f));
     EXPECT_TRUE(svg.isValid());
   }
-  for (int wall = 0; wall < 4; ++wall) EXPECT_NE(std::string(IniWallPicture(wall)), "");
+  for (WallKind wall : kAllWallKinds) EXPECT_NE(std::string(IniWallPicture(wall)), "");
   for (const char* page : {"SecDoatsu.htm", "antei.htm"})
     EXPECT_TRUE(std::filesystem::exists(std::string(NORVA_SOURCE_DIR) + "/resources/help/" + page));
 }

@@ -15,11 +15,11 @@ namespace norva {
 namespace {
 
 TEST(JibanTables, GuidelinePagesAndAngles) {
-  EXPECT_EQ(JibanSisinItem(4), 2);  // residential land: the road table
-  EXPECT_EQ(JibanSisinItem(5), 0);  // canals: land improvement
-  EXPECT_EQ(JibanSisinItem(0), 0);
-  EXPECT_EQ(JibanSisinItem(2), 2);
-  EXPECT_EQ(JibanSisinItem(3), 3);
+  EXPECT_EQ(JibanSisinItem(Guideline::kResidentialLand), 2);  // residential land: the road table
+  EXPECT_EQ(JibanSisinItem(Guideline::kCanals), 0);           // canals: land improvement
+  EXPECT_EQ(JibanSisinItem(Guideline::kFarmRoads), 0);
+  EXPECT_EQ(JibanSisinItem(Guideline::kRoadEarthworks), 2);
+  EXPECT_EQ(JibanSisinItem(Guideline::kLargeBlock), 3);
   EXPECT_EQ(JibanPage(0), 0);
   EXPECT_EQ(JibanPage(2), 0);
   EXPECT_EQ(JibanPage(1), 1);
@@ -93,11 +93,11 @@ TEST(QaTables, GroundTypesPerGuideline) {
 }
 
 TEST(AllowTables, PagesPreselectionAndValues) {
-  EXPECT_EQ(AllowSisinItem(0), 0);
-  EXPECT_EQ(AllowSisinItem(5), 0);
-  EXPECT_EQ(AllowSisinItem(2), 2);
-  EXPECT_EQ(AllowSisinItem(3), 3);
-  EXPECT_EQ(AllowSisinItem(4), 4);
+  EXPECT_EQ(AllowSisinItem(Guideline::kFarmRoads), 0);
+  EXPECT_EQ(AllowSisinItem(Guideline::kCanals), 0);
+  EXPECT_EQ(AllowSisinItem(Guideline::kRoadEarthworks), 2);
+  EXPECT_EQ(AllowSisinItem(Guideline::kLargeBlock), 3);
+  EXPECT_EQ(AllowSisinItem(Guideline::kResidentialLand), 4);
   const int pages[5] = {0, 0, 1, 1, 2};
   for (int item = 0; item < 5; ++item) EXPECT_EQ(AllowPage(item), pages[item]);
 
@@ -134,7 +134,8 @@ TEST(AllowTables, PagesPreselectionAndValues) {
 
 TEST(RefWeightTables, PagesRowsAndSubmergedWeights) {
   const int pageOf[6] = {0, -1, 3, 2, 4, 1};
-  for (int sisin = 0; sisin <= 5; ++sisin) EXPECT_EQ(RefWeightPage(sisin), pageOf[sisin]);
+  for (int sisin = 0; sisin <= 5; ++sisin)
+    EXPECT_EQ(RefWeightPage(Guideline{sisin}), pageOf[sisin]);
   const size_t counts[5] = {9, 9, 2, 9, 3};
   for (int p = 0; p < 5; ++p) EXPECT_EQ(RefWeightPageFor(p).rows.size(), counts[p]) << p;
 
@@ -152,10 +153,10 @@ TEST(RefWeightTables, PagesRowsAndSubmergedWeights) {
 }
 
 TEST(WeightTables, ListsPerGuideline) {
-  EXPECT_EQ(WeightSisinItem(0), 0);
-  EXPECT_EQ(WeightSisinItem(5), 1);
-  EXPECT_EQ(WeightSisinItem(2), 3);
-  EXPECT_EQ(WeightSisinItem(4), 5);
+  EXPECT_EQ(WeightSisinItem(Guideline::kFarmRoads), 0);
+  EXPECT_EQ(WeightSisinItem(Guideline::kCanals), 1);
+  EXPECT_EQ(WeightSisinItem(Guideline::kRoadEarthworks), 3);
+  EXPECT_EQ(WeightSisinItem(Guideline::kResidentialLand), 5);
   EXPECT_EQ(WeightPage(1), 0);
   EXPECT_EQ(WeightPage(5), 4);
   EXPECT_EQ(WeightSoils(0, 0).size(), 6u);
@@ -163,6 +164,29 @@ TEST(WeightTables, ListsPerGuideline) {
   EXPECT_EQ(WeightSoils(2, 1)[2].gamma, 18);
   EXPECT_EQ(WeightSoils(1, 0)[3].gamma, 16);
   EXPECT_EQ(WeightWallConcrete()[1].gamma, 22.5);
+}
+
+// A name added to Guideline or WallKind needs a row in every table the
+// condition screens look it up in: an unanswered lookup fails here.
+TEST(EveryName, EachLookupOfTheConditionScreensAnswers) {
+  for (const Guideline g : kAllGuidelines) {
+    SCOPED_TRACE(Code(g));
+    const int jiban = JibanSisinItem(g);
+    EXPECT_GE(jiban, 0);
+    EXPECT_LT(jiban, static_cast<int>(JibanSisinItems().size()));
+    EXPECT_GE(QaPage(g), 0);
+    EXPECT_FALSE(QaRows(g).empty());
+    EXPECT_LT(AllowSisinItem(g), static_cast<int>(AllowSisinItems().size()));
+    const int page = RefWeightPage(g);
+    EXPECT_GE(page, 0);
+    EXPECT_LT(page, 5);
+    EXPECT_LT(WeightSisinItem(g), static_cast<int>(WeightSisinItems().size()));
+  }
+  for (const WallKind w : kAllWallKinds) {
+    SCOPED_TRACE(Code(w));
+    EXPECT_STRNE(IniWallCaption(w), "");
+    EXPECT_STRNE(IniWallPicture(w), "");
+  }
 }
 
 TEST(WlvlCaseList, RecordsOfExistingCasesInOrder) {

@@ -161,13 +161,14 @@ TEST(LoadsRules, FrontSoilNeedsAUnitWeightAndAHeightPerState) {
 
 TEST(LoadsRules, ListsByGuideline) {
   EXPECT_EQ(TloadKindList(), (std::vector<std::string>{"T-25", "T-20", "T-14", "T-10", "任意"}));
-  EXPECT_EQ(SnowKindList(2),
+  EXPECT_EQ(SnowKindList(Guideline::kRoadEarthworks),
             (std::vector<std::string>{"雪だけが荷重としてかかる場合",
                                       "自動車荷重と組み合わせる場合", "任意荷重"}));
-  EXPECT_EQ(SnowKindList(5).front(), "一般の場合");
-  for (int sisin : {0, 3, 4}) {
-    SCOPED_TRACE(sisin);
-    const auto list = SnowKindList(sisin);
+  EXPECT_EQ(SnowKindList(Guideline::kCanals).front(), "一般の場合");
+  for (Guideline guide :
+       {Guideline::kFarmRoads, Guideline::kLargeBlock, Guideline::kResidentialLand}) {
+    SCOPED_TRACE(Code(guide));
+    const auto list = SnowKindList(guide);
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[0], "降りたての雪");
     EXPECT_EQ(list[2], "圧縮された雪");

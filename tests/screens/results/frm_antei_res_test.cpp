@@ -188,7 +188,7 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
     EXPECT_EQ(Cell(g, 5, row), Value(r.SgmMo, 2));
     // Every sample judges overturning by its eccentricity.
     ASSERT_EQ(d.nTentou, 0);
-    const bool eOk = EccentricityOk(r.E, r.Ea, d.WallType());
+    const bool eOk = EccentricityOk(r.E, r.Ea, d.Wall());
     EXPECT_EQ(Cell(g, 6, row), Value(std::fabs(r.E), 3));
     EXPECT_EQ(Cell(g, 8, row), Value(r.Ea, 3));
     EXPECT_EQ(g->CellForeColor(6, row), VbColor(eOk ? 0xFF0000 : 0x0000FF));

@@ -126,7 +126,7 @@ TEST_F(FrmOuryokuTest, EverySampleShowsItsStoredResults) {
 
     for (int page : {0, 1}) {
       if (page == 0 && !mixed) continue;
-      const int16_t part = PagePart(d.WallType(), page);
+      const int16_t part = PagePart(d.Wall(), page);
       SpreadGrid* g = s->vsWallRes[page];
       EXPECT_EQ(Cell(g, 0, 1), "No");
       EXPECT_EQ(Cell(g, 2, 1), "Ｎ\r\n(kN/m)");

@@ -263,9 +263,9 @@ TEST(MemberSections, ListTextsAndWallParts) {
   SetSections(d, 0, {0, 0.5, 12.25});
   EXPECT_EQ(SectionTexts(d, 0), (std::vector<std::string>{"0.000", "0.500", "12.250"}));
   EXPECT_DOUBLE_EQ(FrontHeight(d, 0), 3.0);
-  EXPECT_EQ(PagePart(1, 1), 0);
-  EXPECT_EQ(PagePart(3, 1), 1);
-  EXPECT_EQ(PagePart(3, 0), 0);
+  EXPECT_EQ(PagePart(WallKind::kGravity, 1), 0);
+  EXPECT_EQ(PagePart(WallKind::kMixed, 1), 1);
+  EXPECT_EQ(PagePart(WallKind::kMixed, 0), 0);
   // The last section within 0.001 of the height, or the first entry.
   SetSections(d, 0, {0, 1.0, 1.0005});
   EXPECT_EQ(SectionToSelect(d, 0, 1.0), 2);

@@ -25,7 +25,7 @@ enum class Subject {
   kAll
 };
 
-Subject SubjectOf(int32_t wallType, int step) {
+Subject SubjectOf(WallKind wallType, int step) {
   using S = Subject;
   static const std::vector<S> block = {S::kStructure,  S::kBackConcrete, S::kSlope, S::kBackfill,
                                        S::kUnitWeight, S::kSurcharge,    S::kAll};
@@ -33,7 +33,9 @@ Subject SubjectOf(int32_t wallType, int step) {
                                          S::kAll};
   static const std::vector<S> leaning = {S::kFoundation, S::kBackfill, S::kEmbankment,
                                          S::kSlope,      S::kHeight,   S::kAll};
-  const std::vector<S>& list = wallType == 0 ? block : wallType == 1 ? gravity : leaning;
+  const std::vector<S>& list = wallType == WallKind::kBlockMasonry ? block
+                               : wallType == WallKind::kGravity    ? gravity
+                                                                   : leaning;
   return step >= 0 && step < static_cast<int>(list.size()) ? list[static_cast<size_t>(step)]
                                                            : S::kNone;
 }
@@ -51,10 +53,10 @@ struct Sketch {
   std::vector<P> back;  // the wall's back below the crest, down to the heel
 };
 
-Sketch Of(int32_t wallType) {
+Sketch Of(WallKind wallType) {
   Sketch k;
   switch (wallType) {
-    case 0:
+    case WallKind::kBlockMasonry:
       k.toe = {1150, 3350};
       k.crestFront = {1950, 900};
       k.crestBack = {2650, 900};
@@ -66,7 +68,7 @@ Sketch Of(int32_t wallType) {
       k.blocks = {k.toe, k.crestFront, {2300, 900}, {1500, 3350}};
       k.backConcrete = {{1500, 3350}, {2300, 900}, k.crestBack, {2100, 3350}};
       break;
-    case 1:
+    case WallKind::kGravity:
       k.toe = {900, kGround};
       k.crestFront = {1550, 900};
       k.crestBack = {1950, 900};
@@ -76,7 +78,8 @@ Sketch Of(int32_t wallType) {
       k.heelX = 2450;
       k.back = {{2450, kGround}};
       break;
-    default:
+    case WallKind::kLeaning:
+    case WallKind::kMixed:  // the catalogue has no mixed walls; drawn as the leaning one
       k.toe = {1150, 3350};
       k.crestFront = {2100, 900};
       k.crestBack = {2500, 900};
@@ -93,7 +96,7 @@ Sketch Of(int32_t wallType) {
 
 }  // namespace
 
-std::string StepPictureSvg(int32_t wallType, int step) {
+std::string StepPictureSvg(WallKind wallType, int step) {
   const Subject subject = SubjectOf(wallType, step);
   const bool all = subject == Subject::kAll;
   const Sketch k = Of(wallType);
@@ -105,7 +108,8 @@ std::string StepPictureSvg(int32_t wallType, int step) {
          foundation ? kMarked : "#f6eedb", "none");
   s.Line({0, k.baseY}, {kStepWidth, k.baseY});
   const bool backfill = subject == Subject::kBackfill || subject == Subject::kUnitWeight;
-  const bool embankment = subject == Subject::kEmbankment || (all && wallType != 0);
+  const bool embankment =
+      subject == Subject::kEmbankment || (all && wallType != WallKind::kBlockMasonry);
   std::vector<P> soil = {k.crestBack};
   if (embankment) soil.insert(soil.end(), {{2900, 900}, {3400, 450}, {kStepWidth, 450}});
   soil.insert(soil.end(), {{kStepWidth, embankment ? 450.0 : 900.0}, {kStepWidth, k.baseY}});
@@ -119,7 +123,7 @@ std::string StepPictureSvg(int32_t wallType, int step) {
   s.Lines(top);
   s.Poly({{0, 3000}, {k.frontX, 3000}, {k.frontX, k.baseY}, {0, k.baseY}}, kSoil, "none");
   s.Poly(k.wall, kConcrete);
-  if (wallType == 0) {
+  if (wallType == WallKind::kBlockMasonry) {
     s.Poly(k.backConcrete, subject == Subject::kBackConcrete ? kMarked : kBackfillConcrete);
     s.Poly(k.blocks, subject == Subject::kStructure ? kMarked : kBlock);
     for (int i = 1; i < 7; ++i) {
@@ -169,7 +173,7 @@ std::string StepPictureSvg(int32_t wallType, int step) {
   }
   if (subject == Subject::kSlope || all) {
     const P mid{(k.toe.x + k.crestFront.x) / 2, (k.toe.y + k.crestFront.y) / 2};
-    s.Note({mid.x - 450, mid.y}, wallType == 2 ? "1:N_1" : "1:N");
+    s.Note({mid.x - 450, mid.y}, wallType == WallKind::kLeaning ? "1:N_1" : "1:N");
   }
   if (all) {
     s.DimH(k.frontX, k.heelX, 4250, k.baseY, k.baseY);

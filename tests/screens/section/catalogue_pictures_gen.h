@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "document/coded_fields.h"
+
 namespace norva::guide {
 
 inline constexpr int kStepWidth = 3900;   // twips: 260 pixels
 inline constexpr int kStepHeight = 4500;  // 300 pixels
 
-std::string StepPictureSvg(int32_t wallType, int step);
+std::string StepPictureSvg(WallKind wallType, int step);
 
 }  // namespace norva::guide

@@ -15,27 +15,27 @@ namespace {
 
 const std::string kFixtures = std::string(NORVA_SOURCE_DIR) + "/tests/screens/catalogue/";
 
-std::vector<CatalogueRecord> Read(int32_t type, const std::string& file) {
+std::vector<CatalogueRecord> Read(WallKind type, const std::string& file) {
   return ReadCatalogue(type, kFixtures + file);
 }
 
 // ---- Reader ---------------------------------------------------------------------------
 
 TEST(CatalogueReader, QuotedUnquotedSplitAndSeveralOnALine) {
-  const auto q = Read(1, "reader/quoted_and_split.csv");
+  const auto q = Read(WallKind::kGravity, "reader/quoted_and_split.csv");
   ASSERT_EQ(q.size(), 2u);
   EXPECT_EQ(q[0], q[1]);  // quoted on one line = unquoted over four lines
   EXPECT_EQ(CellText(q[0], GrwSizeRec::Uragome), "盛土");
   EXPECT_DOUBLE_EQ(CellNumber(q[1], GrwSizeRec::H0), 2);
 
-  const auto one = Read(1, "reader/one_line.csv");
+  const auto one = Read(WallKind::kGravity, "reader/one_line.csv");
   ASSERT_EQ(one.size(), 2u);
   EXPECT_EQ(CellText(one[1], GrwSizeRec::Uragome), "C2");
   EXPECT_DOUBLE_EQ(CellNumber(one[1], GrwSizeRec::B), 2.6);
 }
 
 TEST(CatalogueReader, CountBelowTheRecordsReadsOnlyThatMany) {
-  const auto r = Read(1, "reader/count_below.csv");
+  const auto r = Read(WallKind::kGravity, "reader/count_below.csv");
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(CellText(r[1], GrwSizeRec::Uragome), "C2");
 }
@@ -44,7 +44,7 @@ TEST(CatalogueReader, AnyFailureGivesOneEmptyRecord) {
   for (const char* f :
        {"reader/count_above.csv", "reader/not_a_number.csv", "reader/count_zero.csv"}) {
     SCOPED_TRACE(f);
-    const auto r = Read(1, f);
+    const auto r = Read(WallKind::kGravity, f);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(CellText(r[0], GrwSizeRec::Uragome), "");
     for (int i = GrwSizeRec::Morido; i < GrwSizeRec::kFields; ++i)
@@ -53,13 +53,13 @@ TEST(CatalogueReader, AnyFailureGivesOneEmptyRecord) {
 }
 
 TEST(CatalogueReader, MissingFileGivesNoRecords) {
-  EXPECT_TRUE(Read(1, "reader/no_such_file.csv").empty());
-  EXPECT_EQ(CatalogueFileName(1), "Jyuryoku.csv");
-  EXPECT_EQ(CatalogueFileName(3), "kongou.csv");
+  EXPECT_TRUE(Read(WallKind::kGravity, "reader/no_such_file.csv").empty());
+  EXPECT_EQ(CatalogueFileName(WallKind::kGravity), "Jyuryoku.csv");
+  EXPECT_EQ(CatalogueFileName(WallKind::kMixed), "kongou.csv");
 }
 
 TEST(CatalogueReader, BlockFileUnitWeightTimesTenSurchargeTimes98) {
-  const auto r = Read(0, "wizard/block.csv");
+  const auto r = Read(WallKind::kBlockMasonry, "wizard/block.csv");
   ASSERT_EQ(r.size(), 6u);
   EXPECT_EQ(CellText(r[0], BlkSizeRec::Kozo), "練積み");
   EXPECT_NEAR(CellNumber(r[0], BlkSizeRec::UraGam), 19, 1e-12);  // 1.9 x 10
@@ -71,7 +71,7 @@ TEST(CatalogueReader, BlockFileUnitWeightTimesTenSurchargeTimes98) {
 // ---- Search -------------------------------------------------------------------------------
 
 TEST(CatalogueSearch, GravityWalkedToOneRecord) {
-  CatalogueWizard w(1, Read(1, "wizard/Jyuryoku.csv"));
+  CatalogueWizard w(WallKind::kGravity, Read(WallKind::kGravity, "wizard/Jyuryoku.csv"));
   EXPECT_EQ(w.Caption(), "図集検索 - Step 1/5");
   // Every value of the first field, in the order met.
   EXPECT_EQ(w.List(0), (std::vector<std::string>{"C1", "C2", "C3"}));
@@ -101,7 +101,7 @@ TEST(CatalogueSearch, GravityWalkedToOneRecord) {
 }
 
 TEST(CatalogueSearch, PickingTheSameValueChangesNothingAnotherRebuildsTheNextList) {
-  CatalogueWizard w(1, Read(1, "wizard/Jyuryoku.csv"));
+  CatalogueWizard w(WallKind::kGravity, Read(WallKind::kGravity, "wizard/Jyuryoku.csv"));
   w.Choose(0, "C2");
   w.Choose(1, "0.50");
   w.Choose(2, "0.30");
@@ -116,7 +116,7 @@ TEST(CatalogueSearch, PickingTheSameValueChangesNothingAnotherRebuildsTheNextLis
 }
 
 TEST(CatalogueSearch, LastChoiceWithoutARecordKeepsFinishDisabled) {
-  CatalogueWizard w(1, Read(1, "wizard/Jyuryoku.csv"));
+  CatalogueWizard w(WallKind::kGravity, Read(WallKind::kGravity, "wizard/Jyuryoku.csv"));
   // C3's height 2.0004 shows as 2.000; 2.0 is more than 1e-5 away from it.
   w.Choose(0, "C3");
   w.Choose(1, "0.00");
@@ -131,14 +131,14 @@ TEST(CatalogueSearch, LastChoiceWithoutARecordKeepsFinishDisabled) {
 }
 
 TEST(CatalogueSearch, EmptyCatalogueOffersNothing) {
-  CatalogueWizard w(1, {});
+  CatalogueWizard w(WallKind::kGravity, {});
   EXPECT_TRUE(w.List(0).empty());
   EXPECT_FALSE(w.NextEnabled());
   EXPECT_FALSE(w.FinishEnabled());
 }
 
 TEST(CatalogueSearch, LeaningWalkedToOneRecord) {
-  CatalogueWizard w(2, Read(2, "wizard/motare.csv"));
+  CatalogueWizard w(WallKind::kLeaning, Read(WallKind::kLeaning, "wizard/motare.csv"));
   EXPECT_EQ(w.Caption(), "図集検索 - Step 1/6");
   EXPECT_EQ(w.List(0), (std::vector<std::string>{"岩盤", "砂礫"}));
   w.Choose(0, "岩盤");
@@ -158,7 +158,7 @@ TEST(CatalogueSearch, LeaningWalkedToOneRecord) {
 }
 
 TEST(CatalogueSearch, BlockWalkedToOneRecord) {
-  CatalogueWizard w(0, Read(0, "wizard/block.csv"));
+  CatalogueWizard w(WallKind::kBlockMasonry, Read(WallKind::kBlockMasonry, "wizard/block.csv"));
   EXPECT_EQ(w.Caption(), "図集検索 - Step 1/7");
   EXPECT_EQ(w.List(0), (std::vector<std::string>{"練積み", "空積み"}));
   w.Choose(0, "練積み");
@@ -185,7 +185,7 @@ TEST(CatalogueSearch, BlockWalkedToOneRecord) {
 }
 
 TEST(CatalogueSearch, DryMasonrySkipsTheBackConcreteStepBothWays) {
-  CatalogueWizard w(0, Read(0, "wizard/block.csv"));
+  CatalogueWizard w(WallKind::kBlockMasonry, Read(WallKind::kBlockMasonry, "wizard/block.csv"));
   w.Choose(0, "空積み");
   EXPECT_TRUE(w.Done(1));
   EXPECT_EQ(w.List(2), (std::vector<std::string>{"0.3", "0.4"}));
@@ -208,7 +208,7 @@ TEST(CatalogueSearch, DryMasonrySkipsTheBackConcreteStepBothWays) {
 }
 
 TEST(CatalogueSearch, MixedRowsShowFourColumns) {
-  const auto rows = MixedRows(Read(3, "wizard/kongou.csv"));
+  const auto rows = MixedRows(Read(WallKind::kMixed, "wizard/kongou.csv"));
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"3.500", "1.600", "1.500", "0.000"}));
 }
@@ -359,7 +359,7 @@ TEST(CatalogueApply, LeaningWall) {
 }
 
 TEST(CatalogueApply, MixedWallBarsAndRefusedZeroDivisors) {
-  const auto recs = Read(3, "wizard/kongou.csv");
+  const auto recs = Read(WallKind::kMixed, "wizard/kongou.csv");
   CDocument d;
   d.SetWallType(3);
   ASSERT_EQ(ApplyMxwSize(d, recs[0]), "");

@@ -213,7 +213,7 @@ TEST(SizeInpPictures, EveryStepPictureIsShippedAsTheGeneratorDrawsIt) {
   const std::filesystem::path dir = std::filesystem::path(NORVA_SOURCE_DIR) / "resources/resource";
   const char* out = std::getenv("NORVA_WRITE_GUIDES");
   int count = 0;
-  for (int32_t type = 0; type <= 2; ++type) {
+  for (const WallKind type : {WallKind::kBlockMasonry, WallKind::kGravity, WallKind::kLeaning}) {
     for (int step = 0; step < SizeInpPages(type); ++step, ++count) {
       const std::string name = SizeInpPictureName(type, step);
       const std::string svg = guide::StepPictureSvg(type, step);
@@ -229,7 +229,7 @@ TEST(SizeInpPictures, EveryStepPictureIsShippedAsTheGeneratorDrawsIt) {
     }
   }
   EXPECT_EQ(count, 18);
-  EXPECT_EQ(SizeInpPictureName(1, 5), "");
+  EXPECT_EQ(SizeInpPictureName(WallKind::kGravity, 5), "");
 }
 
 TEST_F(SizeInpTest, EveryStepPageShowsItsPicture) {

@@ -448,7 +448,7 @@ GuideVariant VariantOf(const std::string& name) {
 
 std::vector<Label> MarkedLabels(const GuideVariant& v) {
   HanRectTables t;
-  SetHantenRect(t, v.wallType, v.key ? 1 : 0);
+  SetHantenRect(t, static_cast<WallKind>(v.wallType), v.key ? 1 : 0);
   std::vector<Label> out;
   const auto& texts = WallTexts(v.wallType);
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -482,7 +482,7 @@ std::vector<Label> MarkedLabels(const GuideVariant& v) {
 
 std::string GuidePictureSvg(const GuideVariant& v) {
   HanRectTables t;
-  SetHantenRect(t, v.wallType, v.key ? 1 : 0);
+  SetHantenRect(t, static_cast<WallKind>(v.wallType), v.key ? 1 : 0);
   Svg s(kPictureWidth, kPictureHeight);
   switch (v.wallType) {
     case 0:

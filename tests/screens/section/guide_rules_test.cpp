@@ -40,29 +40,29 @@ TEST(GuideFileNames, FollowTheNameRule) {
 
 TEST(HanRectTables, EntriesOfEachWallTypeAndKey) {
   HanRectTables t;
-  SetHantenRect(t, 0, 1);
+  SetHantenRect(t, WallKind::kBlockMasonry, 1);
   EXPECT_EQ(t.Wall[5], (HanRect{2925, 7185, 225, 225}));
   EXPECT_EQ(t.Ura[5], (HanRect{4995, 2460, 1035, 240}));
   EXPECT_EQ(t.Tokki[0], HanRect{});  // block walls set no key entries
-  SetHantenRect(t, 1, 0);
+  SetHantenRect(t, WallKind::kGravity, 0);
   EXPECT_EQ(t.Wall[1], (HanRect{3405, 7095, 240, 240}));
   EXPECT_EQ(t.Ura[5], (HanRect{9999, 9999, 1, 1}));
   EXPECT_EQ(t.Wall[9], (HanRect{1320, 7035, 270, 255}));  // kept from the block wall
-  SetHantenRect(t, 1, 1);
+  SetHantenRect(t, WallKind::kGravity, 1);
   EXPECT_EQ(t.Wall[1], (HanRect{3285, 7095, 240, 240}));
   EXPECT_EQ(t.Wall[5], (HanRect{1260, 5775, 280, 240}));
-  SetHantenRect(t, 2, 1);
+  SetHantenRect(t, WallKind::kLeaning, 1);
   EXPECT_EQ(t.Wall[1], (HanRect{210, 6345, 270, 240}));
   EXPECT_EQ(t.Wall[8], (HanRect{3720, 6390, 270, 210}));  // the leaning wall leaves 8
   EXPECT_EQ(t.Wall[9], (HanRect{195, 6825, 300, 240}));
-  SetHantenRect(t, 3, 1);
+  SetHantenRect(t, WallKind::kMixed, 1);
   EXPECT_EQ(t.Wall[0], (HanRect{105, 2640, 315, 255}));
-  EXPECT_EQ(t.Wall[11], HanRect{});  // not set with a key, zero from the start
-  SetHantenRect(t, 3, 2);            // mixed walls test Tokki = 1
+  EXPECT_EQ(t.Wall[11], HanRect{});       // not set with a key, zero from the start
+  SetHantenRect(t, WallKind::kMixed, 2);  // mixed walls test Tokki = 1
   EXPECT_EQ(t.Wall[0], (HanRect{120, 2610, 255, 300}));
   EXPECT_EQ(t.Wall[11], (HanRect{1155, 5865, 285, 255}));
   HanRectTables before = t;
-  SetHantenRect(t, 7, 0);
+  SetHantenRect(t, static_cast<WallKind>(7), 0);
   EXPECT_EQ(t.Wall, before.Wall);
 }
 
@@ -85,7 +85,7 @@ TEST(HanRectTables, BoxesMapToTheirEntries) {
       {"imnBlockLength", 1, 1, HanTable::kNone, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.box) + std::to_string(r.index));
-    const HanEntry e = HighlightEntry(r.box, r.index, r.type);
+    const HanEntry e = HighlightEntry(r.box, r.index, static_cast<WallKind>(r.type));
     EXPECT_EQ(e.table, r.table);
     if (r.table != HanTable::kNone) {
       EXPECT_EQ(e.index, r.entry);
