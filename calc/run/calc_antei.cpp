@@ -241,7 +241,7 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
     log.Take(CalcSiryokusen(doc, i, outlines, r));
     CalcSiryokusenLine(doc, i, outlines.thrust, r);
   }
-  log.Take(CalcJibanHanryoku(doc, r, s));
+  log.Take(CalcJibanHanryoku(doc, p, r, s));
   log.Take(CalcSlide(doc, i, s, r));
   // The bearing check names its own failures to the user.
   if (!quiet) CalcSiji(doc, i, r, 0);
@@ -283,7 +283,7 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
     return;
   }
   log.Take(CalcTentou(doc, i, r1));
-  log.Take(CalcJibanHanryoku(doc, r1, s));
+  log.Take(CalcJibanHanryoku(doc, p, r1, s));
   log.Take(CalcSlide(doc, i, s, r1));
   if (!quiet) CalcSiji(doc, i, r1, 0);
 }

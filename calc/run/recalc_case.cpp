@@ -61,7 +61,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
           Take(f, CalcSiryokusen(doc, i, {outline, thrust}, r));
           CalcSiryokusenLine(doc, i, thrust, r);
         }
-        Take(f, CalcJibanHanryoku(doc, r, s));
+        Take(f, CalcJibanHanryoku(doc, p, r, s));
         bearingOk = CalcSiji(doc, i, r, 0);
         Take(f, CalcSlide(doc, i, s, r));
       }
@@ -84,7 +84,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
         MarkNotComputable(r1);
       } else {
         Take(f, CalcTentou(doc, i, r1));
-        Take(f, CalcJibanHanryoku(doc, r1, s));
+        Take(f, CalcJibanHanryoku(doc, p, r1, s));
         Take(f, CalcSlide(doc, i, s, r1));
         bearingOk = CalcSiji(doc, i, r1, 0);
       }
