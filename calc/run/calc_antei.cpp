@@ -363,13 +363,17 @@ void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
 
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
                                    IProgress* progress) {
+  return CalcAntei(doc, MakeKutaiOutline(doc, 0), quiet, state, progress);
+}
+
+std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
+                                   int16_t state, IProgress* progress) {
   const bool q = quiet != 0;
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   const KutaiOutline thrust = ThrustOutlineOf(doc, q);
   BuildPolygons(doc, outline.points);
   ClearNonFinitePolygons(doc);
