@@ -299,6 +299,10 @@ StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiPoints&
 }
 
 StabStatus CalcFotStress(CDocument& doc, int32_t caseNo) {
+  return CalcFotStress(doc, MakeKutaiOutline(doc, 0).points, caseNo);
+}
+
+StabStatus CalcFotStress(CDocument& doc, const KutaiPoints& p, int32_t caseNo) {
   if (doc.bFotCalc() == 0) return StabStatus::Ok();
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs) return StabStatus::Fail(kMemReasonNoCase);
@@ -308,7 +312,6 @@ StabStatus CalcFotStress(CDocument& doc, int32_t caseNo) {
     rec = doc.pFotRes(caseNo);
     if (!rec) return StabStatus::Fail(kMemReasonNoCase);
   }
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
   CFotRes& r = *rec;
   r.SecX = 0;
   const double AP = cs->AllowPremium;

@@ -102,6 +102,8 @@ StabStatus ToeSlabReactionOf(const CDocument& doc, const CAntRes& res, double B,
 // nothing for a wall without a toe slab. A slab whose forces cannot be formed
 // gets kNullBox forces and stresses.
 StabStatus CalcFotStress(CDocument& doc, int32_t caseNo);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+StabStatus CalcFotStress(CDocument& doc, const KutaiPoints& p, int32_t caseNo);
 
 // Every force on the slab between the toe and the section at rec.SecX in
 // front of the wall body, with its arm about the section, and the shear

@@ -21,9 +21,13 @@ bool StemSectionIsBlock(const CDocument& doc) {
 }
 
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
+  return CalcWallStress(doc, MakeKutaiOutline(doc, 0), caseNo, part);
+}
+
+StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t caseNo,
+                          int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
-  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   const KutaiPoints& p = outline.points;
   StabStatus first;
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {

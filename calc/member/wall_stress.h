@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/stability/stability_status.h"
+#include "document/outline.h"
 
 namespace norva {
 
@@ -15,6 +16,9 @@ class CDocument;
 // A section whose forces cannot be formed gets kNullBox forces and stresses;
 // the other sections are still checked and the first failure is returned.
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t caseNo,
+                          int16_t part);
 
 // Whether the stem sections are the large-block wall's blocks (the block
 // wall under the large-block guideline), taken (t - Δt)/cos α wide; any other

@@ -210,11 +210,12 @@ struct CaseRun {
 };
 
 // One case of a block, gravity or leaning wall.
-void RunSingle(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& log) {
+void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, CaseLog& log) {
   const int32_t i = c.cas;
   const int16_t s = c.state;
   const bool quiet = c.quiet;
   const double hf = c.water.front, hb = c.water.back;
+  const KutaiOutline& o = outlines.full;
   const KutaiPoints& p = o.points;
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
@@ -237,21 +238,22 @@ void RunSingle(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog&
   // eccentricity of that level, not of an earlier run.
   log.Take(CalcTentou(doc, i, r));
   if (!quiet && doc.Overturning() == OverturningCheck::kLineOfThrust) {
-    log.Take(CalcSiryokusen(doc, i, r));
-    CalcSiryokusenLine(doc, i, r);
+    log.Take(CalcSiryokusen(doc, i, outlines, r));
+    CalcSiryokusenLine(doc, i, outlines.thrust, r);
   }
-  log.Take(CalcJibanHanryoku(doc, r, s));
+  log.Take(CalcJibanHanryoku(doc, p, r, s));
   log.Take(CalcSlide(doc, i, s, r));
   // The bearing check names its own failures to the user.
   if (!quiet) CalcSiji(doc, i, r, 0);
 }
 
 // One case of a mixed wall: the upper wall hands its thrust to the lower one.
-void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& log) {
+void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, CaseLog& log) {
   const int32_t i = c.cas;
   const int16_t s = c.state;
   const bool quiet = c.quiet;
   const double hf = c.water.front, hb = c.water.back;
+  const KutaiOutline& o = outlines.full;
   const KutaiPoints& p = o.points;
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
@@ -266,8 +268,8 @@ void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& 
   if (!upper) {
     MarkNotComputable(r0);
   } else if (!quiet) {
-    log.Take(CalcSiryokusen(doc, i, r0));
-    CalcSiryokusenLine(doc, i, r0);
+    log.Take(CalcSiryokusen(doc, i, outlines, r0));
+    CalcSiryokusenLine(doc, i, outlines.thrust, r0);
   }
 
   ClearUserAngles(r1);
@@ -281,7 +283,7 @@ void RunMixed(CDocument& doc, const CaseRun& c, const KutaiOutline& o, CaseLog& 
     return;
   }
   log.Take(CalcTentou(doc, i, r1));
-  log.Take(CalcJibanHanryoku(doc, r1, s));
+  log.Take(CalcJibanHanryoku(doc, p, r1, s));
   log.Take(CalcSlide(doc, i, s, r1));
   if (!quiet) CalcSiji(doc, i, r1, 0);
 }
@@ -309,6 +311,16 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
          FormatPattern(doc.Fai, pattern) +
          "°）を超えています。\nクーロン式の主働土圧は、i が φ を超えると i によらず一定となり、"
          "勾配が急になっても大きくなりません。\n土圧を小さく見積もっているおそれがあります。";
+}
+
+// The outline of the line of thrust (the masonry on its own base), where a
+// full run checks it: every case of a mixed wall, a block wall that checks
+// overturning by it. Other walls refuse the check before reading an outline.
+KutaiOutline ThrustOutlineOf(const CDocument& doc, bool quiet) {
+  const bool runs =
+      doc.Wall() == WallKind::kMixed || (doc.Wall() == WallKind::kBlockMasonry &&
+                                         doc.Overturning() == OverturningCheck::kLineOfThrust);
+  return !quiet && runs ? MakeKutaiOutline(doc, 1) : KutaiOutline{};
 }
 
 }  // namespace
@@ -351,13 +363,18 @@ void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
 
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
                                    IProgress* progress) {
+  return CalcAntei(doc, MakeKutaiOutline(doc, 0), quiet, state, progress);
+}
+
+std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
+                                   int16_t state, IProgress* progress) {
   const bool q = quiet != 0;
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  const KutaiOutline thrust = ThrustOutlineOf(doc, q);
   BuildPolygons(doc, outline.points);
   ClearNonFinitePolygons(doc);
   if (!q) {
@@ -401,9 +418,9 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
     } else {
       try {
         if (doc.Wall() == WallKind::kMixed) {
-          RunMixed(doc, run, outline, log);
+          RunMixed(doc, run, {outline, thrust}, log);
         } else {
-          RunSingle(doc, run, outline, log);
+          RunSingle(doc, run, {outline, thrust}, log);
         }
       } catch (const std::exception& e) {
         // A step that throws leaves this case without results; the others go on.

@@ -11,6 +11,7 @@ namespace norva {
 class CDocument;
 class CAntRes;
 class IProgress;
+struct KutaiOutline;
 
 // A load case that could not be computed (or only in part), with the reasons
 // the steps gave. Its unusable members are kNullBox ("-----" in the tables).
@@ -33,6 +34,10 @@ struct CaseFailure {
 // case was.
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
                                    IProgress* progress = nullptr);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand:
+// the water level search runs many with one.
+std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
+                                   int16_t state, IProgress* progress = nullptr);
 
 // Earth-pressure state of case i: its Doat when the document has seismic
 // cases (bQuake), else 0.

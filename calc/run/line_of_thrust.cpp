@@ -59,9 +59,9 @@ bool Number(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
 // The base section's record: its geometry and the sums of the force table the
 // check has just filled.
-void StoreBaseRecord(const CDocument& doc, CAntRes& r) {
+void StoreBaseRecord(const CDocument& doc, const ThrustOutlines& outlines, CAntRes& r) {
   ThrustRecord& t = r.Thrust;
-  const ThrustGeometry g = SiryokusenGeometry(doc);
+  const ThrustGeometry g = SiryokusenGeometry(doc, outlines);
   t.stored = true;
   t.H = g.H;
   t.b = g.b;
@@ -84,17 +84,23 @@ double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
 }
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
+  const KutaiOutline full = MakeKutaiOutline(doc, 0);
+  const KutaiOutline thrust = MakeKutaiOutline(doc, 1);
+  return SiryokusenGeometry(doc, {full, thrust});
+}
+
+ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines) {
   ThrustGeometry g;
   g.theta0 = kPi / 2 - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   if (doc.Wall() == WallKind::kBlockMasonry) {
     g.inputH = doc.WallH;
   } else {
-    const KutaiPoints w = MakeKutaiOutline(doc, 0).points;
+    const KutaiPoints& w = outlines.full.points;
     g.inputH = w[9].Y - w[10].Y;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
-  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
+  const KutaiPoints& p = outlines.thrust.points;
   const double offset = p[5].X - BaseFrontX(doc, p);
   const double width = p[9].X - p[5].X;
   g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
@@ -103,21 +109,26 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
 }
 
 void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
+  CalcSiryokusenLine(doc, cas, MakeKutaiOutline(doc, 1), r, forces);
+}
+
+void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust, CAntRes& r,
+                        const ThrustForceFn& forces) {
   ThrustRecord& t = r.Thrust;
   t.levels.clear();
   t.topCentre = false;
   const WallKind wt = doc.Wall();
   if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) return;
-  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
+  const KutaiPoints& p = thrust.points;
   const double dh = (p[5].Y - p[2].Y) / kLevels;
   double y = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
-    const ThrustPoint at = GetSiryokuPos(doc, cas, r, y, forces);
+    const ThrustPoint at = GetSiryokuPos(doc, cas, thrust, r, y, forces);
     const ThrustLevel l{at.at.X, y, at.V, at.VX, at.HY};
     if (!Number(l.X) || !Number(l.V) || !Number(l.Mr) || !Number(l.Mo)) continue;
     t.levels.push_back(l);
   }
-  const ThrustPoint top = GetSiryokuPos(doc, cas, r, y, forces);
+  const ThrustPoint top = GetSiryokuPos(doc, cas, thrust, r, y, forces);
   t.topCentre = Number(top.at.X) && std::fabs(top.VX) <= 0.001 && std::fabs(top.HY) <= 0.001;
 }
 
@@ -131,6 +142,13 @@ StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const ThrustSection&
 }
 
 StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
+  const KutaiOutline full = MakeKutaiOutline(doc, 0);
+  const KutaiOutline thrust = MakeKutaiOutline(doc, 1);
+  return CalcSiryokusen(doc, cas, {full, thrust}, r, forces);
+}
+
+StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& outlines, CAntRes& r,
+                          const ThrustForceFn& forces) {
   const WallKind wt = doc.Wall();
   if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) {
     // Only block masonry has a line of thrust; any other outline has no crest
@@ -140,7 +158,8 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
   r.Thrust.sectionForces = 0;
-  KutaiOutline o = MakeKutaiOutline(doc, 1);
+  // The trials below replace it by the outline of each trial height.
+  KutaiOutline o = outlines.thrust;
   const KutaiPoints& p = o.points;
   ThrustSums s;
   double X = 0, Xd = 0;
@@ -162,7 +181,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
   }
   r.Xh = X;
   r.Xd = Xd;
-  StoreBaseRecord(doc, r);
+  StoreBaseRecord(doc, outlines, r);
 
   // The trials keep the actual wall's coefficient and surcharge terms; the
   // height is put back however the search ends.
@@ -218,8 +237,12 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
 
 ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
                           const ThrustForceFn& forces) {
+  return GetSiryokuPos(doc, cas, MakeKutaiOutline(doc, 1), r, y, forces);
+}
+
+ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CAntRes& r, double y,
+                          const ThrustForceFn& forces) {
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  const KutaiOutline o = MakeKutaiOutline(doc, 1);
   const KutaiPoints& p = o.points;
   const double base = doc.Wall() == WallKind::kMixed ? p[10].Y : 0.0;
   const double yy = y + base;

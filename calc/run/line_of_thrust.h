@@ -63,6 +63,15 @@ using ThrustForceFn = std::function<StabStatus(CDocument& doc, int32_t caseIndex
 // A failure stores kNullBox in what could not be formed and gives the reason.
 // r.Thrust.sectionForces counts the section-force sums (each a call of
 // forces) from 0, however it ends.
+// The run hands on the outlines of the wall as designed: the full section
+// (MakeKutaiOutline mode 0) and the masonry on its own base (mode 1). The
+// forms without them build both from doc.
+struct ThrustOutlines {
+  const KutaiOutline& full;
+  const KutaiOutline& thrust;
+};
+StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, const ThrustOutlines& outlines,
+                          CAntRes& r, const ThrustForceFn& forces = ThrustSectionForces);
 StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r,
                           const ThrustForceFn& forces = ThrustSectionForces);
 
@@ -85,6 +94,7 @@ struct ThrustGeometry {
   double H = 0, b = 0, theta0 = 0;
   double inputH = 0, inputB = 0;
 };
+ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines);
 ThrustGeometry SiryokusenGeometry(const CDocument& doc);
 
 // The line of thrust of case caseIndex into r.Thrust (levels, topCentre):
@@ -92,7 +102,9 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc);
 // a level that cannot be computed is left out, the crest centre ends the
 // line when both moments at the top are within 0.001. Wall types other than
 // 0 and 3 store no levels. The document is as before afterwards. The sums
-// come from forces.
+// come from forces. thrust: the outline of mode 1 (built from doc without it).
+void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, const KutaiOutline& thrust, CAntRes& r,
+                        const ThrustForceFn& forces = ThrustSectionForces);
 void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r,
                         const ThrustForceFn& forces = ThrustSectionForces);
 
@@ -104,6 +116,8 @@ struct ThrustPoint {
 // The point at height y above the base of the masonry: X measured like Xh (0
 // when nothing lies above the section), Y = y, with r's Ka, Qd and Qw held;
 // the sums formed by forces (0 on failure). On failure X is kNullBox.
+ThrustPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, const KutaiOutline& thrust, CAntRes& r,
+                          double y, const ThrustForceFn& forces = ThrustSectionForces);
 ThrustPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, double y,
                           const ThrustForceFn& forces = ThrustSectionForces);
 

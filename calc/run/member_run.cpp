@@ -7,6 +7,7 @@
 #include "calc/member/wall_stress.h"
 #include "document/document.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 
 namespace norva {
 namespace {
@@ -26,10 +27,11 @@ bool HasKey(const CDocument& doc) {
 }
 
 void RunStemAndToeChecks(CDocument& doc, const MemberNote& note) {
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   for (int32_t i = 0; i < doc.nCase(); ++i) {
-    Tell(note, i, CalcWallStress(doc, i, 0));
-    if (doc.Wall() == WallKind::kMixed) Tell(note, i, CalcWallStress(doc, i, 1));
-    if (doc.bFotCalc()) Tell(note, i, CalcFotStress(doc, i));
+    Tell(note, i, CalcWallStress(doc, outline, i, 0));
+    if (doc.Wall() == WallKind::kMixed) Tell(note, i, CalcWallStress(doc, outline, i, 1));
+    if (doc.bFotCalc()) Tell(note, i, CalcFotStress(doc, outline.points, i));
   }
 }
 

@@ -57,10 +57,11 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       } else {
         Take(f, CalcTentou(doc, i, r));
         if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
-          Take(f, CalcSiryokusen(doc, i, r));
-          CalcSiryokusenLine(doc, i, r);
+          const KutaiOutline thrust = MakeKutaiOutline(doc, 1);
+          Take(f, CalcSiryokusen(doc, i, {outline, thrust}, r));
+          CalcSiryokusenLine(doc, i, thrust, r);
         }
-        Take(f, CalcJibanHanryoku(doc, r, s));
+        Take(f, CalcJibanHanryoku(doc, p, r, s));
         bearingOk = CalcSiji(doc, i, r, 0);
         Take(f, CalcSlide(doc, i, s, r));
       }
@@ -71,8 +72,9 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       bool upper = Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0))) &&
                    Take(f, CalcForceSum(doc, i, s, outline, r0));
       if (upper) {
-        Take(f, CalcSiryokusen(doc, i, r0));
-        CalcSiryokusenLine(doc, i, r0);
+        const KutaiOutline thrust = MakeKutaiOutline(doc, 1);
+        Take(f, CalcSiryokusen(doc, i, {outline, thrust}, r0));
+        CalcSiryokusenLine(doc, i, thrust, r0);
       } else {
         MarkNotComputable(r0);
       }
@@ -82,7 +84,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
         MarkNotComputable(r1);
       } else {
         Take(f, CalcTentou(doc, i, r1));
-        Take(f, CalcJibanHanryoku(doc, r1, s));
+        Take(f, CalcJibanHanryoku(doc, p, r1, s));
         Take(f, CalcSlide(doc, i, s, r1));
         bearingOk = CalcSiji(doc, i, r1, 0);
       }

@@ -33,9 +33,24 @@ const char* HeightRefusal(double wallH) {
 
 // The highest level the search samples: the wall height, never above the
 // crest of the outline (a stored height may not match the section).
-double SearchTop(const CDocument& doc) {
-  const KutaiOutline o = MakeKutaiOutline(doc, 0);
+double SearchTop(const CDocument& doc, const KutaiOutline& o) {
   return std::min(doc.WallH, std::max(o.crestFront.Y, o.crestBack.Y));
+}
+
+// The sampled levels of a record in rising order, each with its factor.
+void SortByLevel(CWlvlCalc& r) {
+  const int32_t n = r.Count();
+  for (int32_t i = 0; i <= n - 2; ++i) {
+    for (int32_t j = i + 1; j <= n - 1; ++j) {
+      if (GreaterTol(r.Wlvl(i), r.Wlvl(j))) {
+        const double w = r.Wlvl(i), f = r.Fs(i);
+        r.SetWlvl(i, r.Wlvl(j));
+        r.SetFs(i, r.Fs(j));
+        r.SetWlvl(j, w);
+        r.SetFs(j, f);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -58,7 +73,8 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     doc.SetnWlvlCase(0);
     return out;
   }
-  const double wallH = SearchTop(doc);
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
+  const double wallH = SearchTop(doc, outline);
   if (const char* refusal = HeightRefusal(wallH)) {
     MessageSink().Show(kProgramTitle, std::string(refusal) + "擁壁の形状を確認してください。",
                        MsgIcon::Warning, MsgButtons::Ok);
@@ -107,7 +123,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
         do {
           doc.SetWatFH(s, level);
           doc.SetWatBH(s, level);
-          noteFailures(CalcAntei(doc, 1, s));
+          noteFailures(CalcAntei(doc, outline, 1, s));
           ++out.quietRuns;
           for (size_t j = 0; j < recs.size(); ++j) {
             if (recState[j] != s) continue;
@@ -143,20 +159,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     if (progress) progress->Report(25 * s, "");
   }
 
-  for (const std::shared_ptr<CWlvlCalc>& r : recs) {
-    const int32_t n = r->Count();
-    for (int32_t i = 0; i <= n - 2; ++i) {
-      for (int32_t j = i + 1; j <= n - 1; ++j) {
-        if (GreaterTol(r->Wlvl(i), r->Wlvl(j))) {
-          const double w = r->Wlvl(i), f = r->Fs(i);
-          r->SetWlvl(i, r->Wlvl(j));
-          r->SetFs(i, r->Fs(j));
-          r->SetWlvl(j, w);
-          r->SetFs(j, f);
-        }
-      }
-    }
-  }
+  for (const std::shared_ptr<CWlvlCalc>& r : recs) SortByLevel(*r);
   doc.SetnWlvlCase(static_cast<int32_t>(recs.size()));
   for (size_t j = 0; j < recs.size(); ++j) doc.SetWlvlRes(static_cast<int32_t>(j), recs[j]);
 

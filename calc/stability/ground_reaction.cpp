@@ -88,6 +88,11 @@ constexpr double kPullTolerance = 1e-12;
 template <typename G>
 double SignChange(G& g, double a, double ga, double b);
 
+// CalcJibanHenni and SpringContactOf with the back face's inclination a (from
+// SpringFaceAngle) and its length Lf (SpringFaceLength) in hand.
+SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r, const SpringBase& base);
+SpringContact ContactOn(const CAntRes& r, double Lf);
+
 enum class BaseSolution { kSolved, kSingular, kLifted };
 
 // The solution carries the loads: K (dx, dy, th) = (-H, V, Mr - Mo) to
@@ -106,12 +111,12 @@ bool Balances(const SpringSolution& s, const CAntRes& r) {
 // part of its width that is pressed in, from the other edge to where its
 // displacement dy + x th vanishes: that width is found as the back face's
 // contact is, on cells and by bisection.
-BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase& base,
+BaseSolution SolveBearingBase(const CDocument& doc, double a, const CAntRes& r, SpringBase& base,
                               SpringSolution& s) {
   const double B = r.Breadth;
   auto solveOn = [&](const SpringBase& b) {
     base = b;
-    s = CalcJibanHenni(doc, r, b);
+    s = JibanHenni(doc, a, r, b);
     return s.solved;
   };
   if (!solveOn({0, B})) return BaseSolution::kSingular;
@@ -157,12 +162,12 @@ BaseSolution SolveBearingBase(const CDocument& doc, const CAntRes& r, SpringBase
   return BaseSolution::kLifted;
 }
 
-StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
+StabStatus SpringModel(const CDocument& doc, const KutaiPoints& p, CAntRes& r, int16_t s) {
   ClearBackFace(r);
   ClearSpring(r);
   const double B = r.Breadth, L = doc.WallL, H = doc.WallH;
   const double ae0 = doc.AE0(0), ae1 = doc.AE0(1);
-  const double a = SpringFaceAngle(doc);
+  const double a = SpringFaceAngle(doc, p);
   if (!(L > 0) || !(H > 0) || !(ae0 >= 0) || !(ae1 >= 0) || IsNullValue(ae0) || IsNullValue(ae1) ||
       !std::isfinite(a))
     return Missing(r, kStabReasonSpringInput);
@@ -182,7 +187,7 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
 
   SpringSolution spring;
   SpringBase base{0, B};
-  const BaseSolution solution = SolveBearingBase(doc, r, base, spring);
+  const BaseSolution solution = SolveBearingBase(doc, a, r, base, spring);
   const bool solved = solution == BaseSolution::kSolved;
   const double dx = spring.dx, dy = spring.dy, th = spring.th, l1 = spring.l1, l2 = spring.l2;
   for (int i = 0; i < 3; ++i)
@@ -207,7 +212,7 @@ StabStatus SpringModel(const CDocument& doc, CAntRes& r, int16_t s) {
   const double Lf = H / ca;
   // Where only the foot bears, the contact ends where the displacement
   // vanishes, and nothing above it reacts.
-  const bool foot = SpringContactOf(doc, r) == SpringContact::kFoot;
+  const bool foot = ContactOn(r, Lf) == SpringContact::kFoot;
   const double du = foot ? 0.0 : sa * dy + ca * dx + (sa * B + Lf) * th;
   const double dl = l1 > 0 ? 0.0 : sa * dy + ca * dx + sa * B * th;
   // A face without contact has no springs to carry a reaction.
@@ -333,7 +338,12 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 double SpringFaceAngle(const CDocument& doc) {
   const WallKind wt = doc.Wall();
   if (wt != WallKind::kGravity && wt != WallKind::kLeaning) return std::atan(doc.BlkN);
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
+  return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0).points);
+}
+
+double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
+  const WallKind wt = doc.Wall();
+  if (wt != WallKind::kGravity && wt != WallKind::kLeaning) return std::atan(doc.BlkN);
   const double rise = p[6].Y - p[3].Y;
   return rise != 0 ? std::atan((p[6].X - p[3].X) / rise) : 0.0;
 }
@@ -363,10 +373,16 @@ SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& r) {
 }
 
 SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& r, const SpringBase& base) {
+  return JibanHenni(doc, SpringFaceAngle(doc), r, base);
+}
+
+namespace {
+
+SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
+                          const SpringBase& base) {
   SpringSolution out;
-  const double a = SpringFaceAngle(doc);
   const double B = r.Breadth;
-  const double Lf = SpringFaceLength(doc);
+  const double Lf = doc.WallH / std::cos(a);
   const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
   double x[3] = {0, 0, 0};
 
@@ -463,11 +479,18 @@ SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& r, const Spri
   return out;
 }
 
-SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
+SpringContact ContactOn(const CAntRes& r, double Lf) {
   if (!(r.l2 > 0)) return SpringContact::kNone;
   if (r.l1 > 0) return SpringContact::kUpper;
-  const double Lf = SpringFaceLength(doc);
   return r.l2 < Lf * (1 - 1e-12) ? SpringContact::kFoot : SpringContact::kFull;
+}
+
+}  // namespace
+
+SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
+  // The face's length matters to a contact from the foot only.
+  if (!(r.l2 > 0) || r.l1 > 0) return ContactOn(r, 0.0);
+  return ContactOn(r, SpringFaceLength(doc));
 }
 
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
@@ -476,6 +499,11 @@ bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
+  return CalcJibanHanryoku(doc, MakeKutaiOutline(doc, 0).points, r, state);
+}
+
+StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes& r,
+                             int16_t state) {
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();
   const double B = r.Breadth, V = r.SgmV;
@@ -490,7 +518,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
     return Missing(r, kStabReasonZeroB);
   }
   if (s == Guideline::kLargeBlock) {
-    StabStatus st = SpringModel(doc, r, state);
+    StabStatus st = SpringModel(doc, p, r, state);
     if (st && !(std::isfinite(r.Qmax) && std::isfinite(r.Qmin) && std::isfinite(r.Qt)))
       return Missing(r, kStabReasonNotFinite);
     return st;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "calc/stability/stability_status.h"
+#include "document/outline.h"
 
 namespace norva {
 
@@ -31,6 +32,10 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& res);
 // (ΣV <= 0) with kStabReasonLifted, as does every method where ΣV = 0 left no
 // resultant; the other rules take a negative ΣV as their formulas do.
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& res, int16_t state);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall, which
+// the spring model takes its back face from.
+StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes& res,
+                             int16_t state);
 
 // True when CalcJibanHanryoku finds the ground reaction of the result by the
 // leaning-wall back-face method: a leaning wall (WallType 2) under road
@@ -69,6 +74,8 @@ MeanReaction MeanReactionOf(const CDocument& doc);
 // mixed wall, the wall's own back face 3-6 for a gravity or leaning wall (0
 // for a face without height).
 double SpringFaceAngle(const CDocument& doc);
+// The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
+double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p);
 
 // The length WallH / cos(SpringFaceAngle) of the back face the spring model's
 // back-ground springs act on.
