@@ -61,7 +61,7 @@ namespace BlkSizeRec {
 enum { Kozo, DeltB, N, Uragome, UraGam, Q, H, kFields };
 }
 
-// The catalogue file of a wall type ("" outside 0..3).
+// The catalogue file of a wall type ("" for a code no WallKind names).
 std::string CatalogueFileName(WallKind wall);
 
 // Reads the catalogue of the wall type from `path`. "block.csv" records hold
@@ -131,8 +131,8 @@ class CatalogueWizard {
   std::string summary_;
 };
 
-// The picture of step page `step` of the wizard of a wall type (0 block,
-// 1 gravity, 2 leaning): "SizeInpBlk3.svg"; "" for a step outside.
+// The picture of step page `step` of the wizard of a wall type (block,
+// gravity, leaning): "SizeInpBlk3.svg"; "" for a step outside.
 std::string SizeInpPictureName(WallKind wall, int step);
 // The number of step pages of the wizard of a wall type (7, 5, 6; else 0).
 int SizeInpPages(WallKind wall);
