@@ -48,7 +48,7 @@ struct JyousaiBar {
 // What a master draws, worked out from the document and the canvas' drawing
 // area (margins 3 mm) before anything is drawn.
 struct JyousaiPlan {
-  int considered = 0;           // surcharges with switch 0
+  int considered = 0;           // surcharges the document considers
   DRect wall;                   // GetKutaiExtent
   bool ground = false;          // GetUragomeExtent: the back ground is complete
   double backW = 0, backH = 0;  // as fitted (before the stretch to E)

@@ -103,7 +103,7 @@ DrawScale FitDrawArea(cDraw& canvas, DrawFitState& fit, double width, double hei
 // Width (XMax) and height (YMax) of the wall outline, by WallType: block and
 // mixed to point 9, gravity to the further of points 3 and 6, leaning to
 // point 6, heights above point 4; plus TokL for a key under a level base
-// (Tokki = 1) except on a block wall. Any other WallType: 0, 0.
+// (Tokki = 1) except on a block wall. Any other WallType gives 0, 0.
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 
 // The back ground's width behind the wall and its height above the base:

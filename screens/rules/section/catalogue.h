@@ -75,7 +75,7 @@ std::string CellText(const CatalogueRecord& r, int field);
 
 inline constexpr const char* kKaraZumi = "空積み";  // dry masonry: no back concrete
 
-// The step-by-step search of block (0), gravity (1) and leaning (2) walls.
+// The step-by-step search of block, gravity and leaning walls.
 // Steps 0 .. Last() - 1 each offer the values of one field among the records
 // matching the choices before; the last step shows the record found.
 class CatalogueWizard {
