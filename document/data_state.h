@@ -71,10 +71,10 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 // the factor ("" when it can, or when there is no such case): a factor the
 // case uses that is blank, null, not finite or not positive. Used are the
 // divisor n of the allowed eccentricity B/n with the eccentricity check
-// (nTentou 0 or 2; n may also be 0, for no eccentricity), the overturning factor
-// with the safety-factor check (nTentou 1), the sliding factor with the
-// sliding check, and the premium of the allowable bearing capacity where the
-// capacity is entered under road earthworks (Sisin 2, nQa 1).
+// (alone or with the safety factor; n may also be 0, for no eccentricity), the
+// overturning factor with the safety-factor check alone, the sliding factor
+// with the sliding check, and the premium of the allowable bearing capacity
+// where the capacity is entered under road earthworks.
 // The loads screen is incomplete while any case has one; the calculation
 // refuses that case with this text.
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);

@@ -43,7 +43,7 @@ struct CSecDoatsuRes {
   double PaWhole = 0, KaH = 0;
   // Trial wedges: the pair the check formed (behind a cut index 0 the wedge
   // reaching the cut face, 1 the one inside the backfill; under the
-  // large-block guideline 0 the embankment wedge, 1 the plane with d = 0),
+  // large-block guideline index 0 the embankment wedge, 1 the plane with d = 0),
   // each with its trial file; d1 and dist the large-block blend's distances.
   std::array<std::shared_ptr<CKusabiRes>, 2> K{};
   double d1 = 0, dist = 0;

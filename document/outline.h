@@ -32,9 +32,9 @@ struct KutaiOutline {
   DPoint crestFront, crestBack;
 };
 
-// The outline by the document's WallType (0 block, 1 gravity, 2 leaning,
-// 3 mixed). Points the wall type does not use stay at (0, 0); any other
-// WallType gives the outline with every point, and the crest, at (0, 0).
+// The outline by the document's wall type. Points the wall type does not use
+// stay at (0, 0); a WallType no WallKind names gives the outline with every
+// point, and the crest, at (0, 0).
 // SectionMode 0 gives the full section; non-zero the simplified one of the
 // line-of-thrust check (block wall without foundation standing on y = 0,
 // mixed wall with a horizontal joint between its parts).
@@ -78,8 +78,8 @@ inline constexpr double kBackGroundFar = 100000.0;
 // 0 the back of the upper (block) part from its foot 10, non-zero the back of
 // the whole wall (the lower wall's back 4-3, its top 3-10, the upper wall's
 // back 10-9).
-// Throws std::invalid_argument for a WallType outside 0..3 or a sloped
-// surface (UragomeType 1) with UraN = 0, before writing anything.
+// Throws std::invalid_argument for a WallType no WallKind names or a sloped
+// surface with UraN = 0, before writing anything.
 void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, int16_t& UraCount,
                     std::vector<DPoint>& Ura, int16_t& WallEnd, int16_t WallPart);
 

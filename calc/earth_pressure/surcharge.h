@@ -11,8 +11,8 @@ double JyousaiCoef(double x, double H);
 
 // One surface load as the converted surcharge sees it.
 struct SurfaceLoad {
-  int docSwitch = 1;   // 0 = the document considers the load
-  int caseSwitch = 0;  // 1 = the load acts in the case
+  int docSwitch = 1;   // the document's switch: counts when Considered
+  int caseSwitch = 0;  // the case's switch: counts when the load Acts
   double pos = 0;      // start behind the top of the back face (m)
   double load = 0;     // intensity (kN/m2)
 };

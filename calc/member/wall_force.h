@@ -107,7 +107,7 @@ struct WallCaseState {
   // non-zero) and takes the seismic earth pressure (Doat 1). Else 0.
   int16_t st = 0;
   // The body's inertia force acts: nQuake 1, except under the residential
-  // land guideline (Sisin 4) with the seismic earth pressure (Doat non-zero).
+  // land guideline with the seismic earth pressure (Doat non-zero).
   bool bodyInertia = false;
 };
 // A case that does not exist gives {0, false}.
@@ -208,10 +208,10 @@ WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const Kutai
                                double secY, CWallRes* wallRes);
 
 // True when the stem check works out the wall-face ground reaction above its
-// sections: under the large-block guideline (Sisin 3), where it enters the
-// sums, and for a leaning wall under the road guideline (WallType 2, Sisin 2),
-// where it is only shown (and is 0 unless the case's ground reaction took the
-// back-face method, LeaningBackFaceMethod).
+// sections: under the large-block guideline, where it enters the sums, and
+// for a leaning wall under road earthworks, where it is only shown (and is 0
+// unless the case's ground reaction took the back-face method,
+// LeaningBackFaceMethod).
 bool WallTakesFaceReaction(const CDocument& doc);
 
 }  // namespace norva

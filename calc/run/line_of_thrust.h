@@ -57,7 +57,7 @@ using ThrustForceFn = std::function<StabStatus(CDocument& doc, int32_t caseIndex
 // Line-of-thrust check of case caseIndex into r (the case's result of wall
 // part 0): Xh, Xd and the limit height Ha (kNullBox when the search finds
 // none), and in r.Thrust the base section's geometry and sums (stored false
-// when Xh could not be formed). WallType 0 or 3 only. The trials hold r's Ka,
+// when Xh could not be formed). Block and mixed walls only. The trials hold r's Ka,
 // Qd and Qw. The document's WallH / MxwH1 are as before when it returns,
 // whatever happened.
 // A failure stores kNullBox in what could not be formed and gives the reason.

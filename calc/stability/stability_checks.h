@@ -25,7 +25,7 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& res);
 
 // Qmax and Qmin by guideline, wall type, nQa and E; the leaning-wall method
 // writes the back-face reaction (thet, Ld, l1, l2, Qt, Qv, Qh, qtu, qtl), the
-// spring model (Sisin 3) its own members. Members of the other branch are set
+// spring model (large-block guideline) its own members. Members of the other branch are set
 // to 0, so nothing of an earlier, different calculation survives. Under road
 // earthworks the effective width is B - 2|E|; a resultant outside the base
 // gives Qmax = Qmin = 1e10. The spring model refuses a wall its loads lift
@@ -38,9 +38,9 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
                              int16_t state);
 
 // True when CalcJibanHanryoku finds the ground reaction of the result by the
-// leaning-wall back-face method: a leaning wall (WallType 2) under road
-// earthworks (Sisin 2) with an entered allowable bearing capacity (nQa not 0)
-// whose resultant lies on the heel side (E < 0, not null).
+// leaning-wall back-face method: a leaning wall under road earthworks with an
+// entered allowable bearing capacity whose resultant lies on the heel side
+// (E < 0, not null).
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& res);
 
 // The effective width B' = B - 2|e| of a base of width B under a resultant
@@ -64,7 +64,7 @@ EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& res);
 
 // The pressure the bearing check compares with qa when it is not an edge
 // reaction: the mean of the vertical load over the effective width (road
-// earthworks with a computed capacity, nQa 0) or 1.2 times the mean over the
+// earthworks with the capacity computed from the ground) or 1.2 times the mean over the
 // base (block masonry under road earthworks); Qmax = Qmin holds it.
 enum class MeanReaction { kNone, kEffectiveWidth, kBlockRoad };
 MeanReaction MeanReactionOf(const CDocument& doc);
@@ -125,7 +125,7 @@ enum class SpringContact { kFull, kUpper, kFoot, kNone };
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 
 // The sliding resistance Hk of a base with a shear key, without the passive
-// pressure. Road earthworks (Sisin 2): q1..q3 are the loads v1..v3 on the
+// pressure. Road earthworks: q1..q3 are the loads v1..v3 on the
 // stretches in front of, under and behind the key, s1 the first stretch's
 // length: v1 tan phi + (v2 + v3) tan phi_B + c s1. Otherwise q1, q2, q3 are
 // the ground reactions at the toe, at the key (TokX) and at the heel of a base

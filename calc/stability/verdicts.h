@@ -92,9 +92,9 @@ bool SlideOk(double Fs, double Fsa);
 // The governing reaction max(Qmax, Qmin); kNullBox when either was not
 // computed (1e10, a resultant outside the base, included).
 double GoverningReaction(double Qmax, double Qmin);
-// The allowable reaction of a case: under road earthworks with the capacity
-// entered directly (Sisin 2, nQa 1) the case's QaPremium times the document's
-// Qa; otherwise the result's own Qa. kNullBox when the case is missing in the
+// The allowable reaction of a case: under road earthworks with the allowable
+// bearing capacity entered the case's QaPremium times the document's Qa;
+// otherwise the result's own Qa. kNullBox when the case is missing in the
 // first form.
 double AllowableReaction(const CDocument& doc, const CKajyuCase* kase, double resultQa);
 // The governing reaction against the allowable.

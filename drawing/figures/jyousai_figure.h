@@ -23,7 +23,7 @@
 // A bar starts at its loading position right of the ground point R (where
 // the ground surface meets the back of the wall; a blank or negative position
 // counts as 0). It ends at E, except the vehicle, crowd and residential-land
-// bars under the trial wedge (Doatsu ≠ 0), which end at start + width (blank
+// bars under the trial wedge, which end at start + width (blank
 // or negative width 0) or E, the nearer. A start beyond E gives a bar back
 // to E.
 //
@@ -48,7 +48,7 @@ struct JyousaiBar {
 // What a master draws, worked out from the document and the canvas' drawing
 // area (margins 3 mm) before anything is drawn.
 struct JyousaiPlan {
-  int considered = 0;           // surcharges with switch 0
+  int considered = 0;           // surcharges the document considers
   DRect wall;                   // GetKutaiExtent
   bool ground = false;          // GetUragomeExtent: the back ground is complete
   double backW = 0, backH = 0;  // as fitted (before the stretch to E)
@@ -64,8 +64,8 @@ struct JyousaiPlan {
   std::vector<JyousaiBar> bars;
 };
 
-// The plan of the document's wall type (0 block, 1 gravity, 2 leaning,
-// 3 mixed) for a drawing area. The wall polygons are those of the wall
+// The plan of the document's wall type (block, gravity, leaning or mixed)
+// for a drawing area. The wall polygons are those of the wall
 // section (drawing/section/section_drawing.h WallPolygons): block footing,
 // courses, backing and crest wedge as the wall has them; gravity and leaning
 // one polygon with the key under a level base; mixed the lower wall with its
@@ -76,7 +76,7 @@ struct JyousaiPlan {
 // A model box without width or height gives drawable false.
 JyousaiPlan PlanJyousai(const CDocument& doc, const KutaiPoints& outline, const TwipBox& area);
 
-// Draws the figure. A canvas without a surface or a wall type outside 0..3
+// Draws the figure. A canvas without a surface or a wall type no WallKind names
 // draws nothing and leaves the canvas as it was; a model box without width
 // or height clears the canvas and draws nothing else.
 void DrawJyousai(const CDocument& doc, cDraw& canvas);

@@ -42,7 +42,7 @@ inline constexpr double kSiryokusenReportHeightMm = 75;
 using SiryokuLevel = ThrustLevel;
 
 struct SiryokusenPlan {
-  bool defined = false;              // WallType 0 or 3
+  bool defined = false;              // a block or mixed wall
   double wExt = 0, hExt = 0;         // body width and height
   double centre = 0;                 // crest centre, figure x
   double crest = 0;                  // crest level, figure y (Y5 − Y2)
@@ -56,7 +56,7 @@ struct SiryokusenPlan {
 
 // The line the check stored in res.Thrust: point (centre − X, y) for each
 // stored level, the crest centre as a last point when the check ended the
-// line there. A wall type other than 0 and 3 gives defined false.
+// line there. A wall other than a block or mixed wall gives defined false.
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res);
 
 // Runs the line of thrust of the case into res.Thrust (CalcSiryokusenLine:
@@ -92,7 +92,7 @@ std::string SiryokusenFileBase(const std::string& folder, int32_t caseIndex);
 // Draws the figure of the case (result: the case's result of wall part 0)
 // on the canvas and, when pointFile is not empty, writes the point file
 // there (created or replaced). A canvas without a surface draws nothing (the
-// file is still written). A wall type other than 0 and 3 clears the canvas
+// file is still written). A wall other than a block or mixed wall clears the canvas
 // and writes no file. True when no file was asked for or it was written;
 // false with the reason in *why (when given) when it could not be written.
 bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canvas, bool colour,

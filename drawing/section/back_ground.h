@@ -19,8 +19,8 @@ class cDraw;
 // The x of the left boundary of the back soil at `level`: the back of the
 // heel up to point 3, the back of the wall up to the ground surface at the
 // wall (yb = crest back − UraHd), then the rising surface of the back ground
-// (UragomeType 1 slope 1:UraN, 2 trapezoid, 3 and any other code arbitrary
-// points as offsets from the wall), out to the right end xR. Returns −1 above
+// (a slope 1:UraN, a trapezoid, or arbitrary points as offsets from the
+// wall), out to the right end xR. Returns −1 above
 // the highest point of the ground. A slope that would pass xR returns xR and
 // lowers `level` to the slope's height there.
 // Guards: a slope with UraN ≤ 0 or null is horizontal; arbitrary points with
@@ -48,7 +48,7 @@ struct BackGroundShape {
 // points with a null coordinate are left out.
 BackGroundShape MakeBackGroundShape(const CDocument& doc, const KutaiPoints& outline, double xR);
 
-// The end of the cut face, when the document has one (BackType 1, KiriD and
+// The end of the cut face, when the document has one (a cut, KiriD and
 // KiriN present, KiriN > 0): the face rises from its foot K = (Pb.x + KiriD,
 // Pb.y) at 1:KiriN and ends on the first segment of the surface it meets, or
 // at the right end xR when it meets none. A foot at or beyond xR is moved to

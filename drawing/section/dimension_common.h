@@ -66,7 +66,7 @@ void AddSlopeLabel(const DimensionContext& c, int number, double n, double ax, d
 void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, const DPoint& hi,
                       DimensionSet& set);
 
-// True when the cut face is drawn (BackType 1, KiriD present, KiriN > 0).
+// True when the cut face is drawn (a cut, KiriD present, KiriN > 0).
 bool CutDrawn(const CDocument& d);
 // The label of the cut face from its foot (heel.x + KiriD, heel.y) up to the
 // right edge of the box or to the level yb, whichever it reaches first.
@@ -113,7 +113,7 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<int>&
 // the foot (7 to `footBack`), half a metre beyond the courses along the face.
 void AddBlockCourseChains(const DimensionContext& c, int first, int footBack, DimensionSet& set);
 
-// A trapezoid back ground (UragomeType 2) with UraX1, UraX2, UraH0 present.
+// A trapezoid back ground with UraX1, UraX2, UraH0 present.
 bool TrapezoidInputs(const CDocument& d);
 // ... and none of them negative.
 bool TrapezoidSizes(const CDocument& d);

@@ -12,7 +12,7 @@
 //
 // Null tests use IsNullValue (the document null and a blank box both count as
 // missing), so no text shows a null's digits and no null is a coordinate.
-// A slope label needs a gradient above 0; a cut (BackType 1) is dimensioned
+// A slope label needs a gradient above 0; a cut back ground is dimensioned
 // and labelled only when KiriD is present and KiriN is above 0, as it is drawn.
 #include <cstdint>
 #include <string>

@@ -16,7 +16,7 @@ bool AllFinite(const std::vector<DPoint>& pts);
 // The outline points of the given indices, in order.
 std::vector<DPoint> OutlinePoints(const KutaiPoints& outline, std::initializer_list<int> idx);
 // The shear key's four corners after point 4, when the wall has a key under a
-// level base (Tokki 1, nKeisya ≠ 0): from (x0 + TokX + TokB, y0) down TokL,
+// level base (Tokki 1): from (x0 + TokX + TokB, y0) down TokL,
 // back TokB and up again, (x0, y0) being point 0.
 void AppendKeyPoints(const CDocument& doc, const KutaiPoints& outline, std::vector<DPoint>& pts);
 

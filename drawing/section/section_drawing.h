@@ -22,7 +22,7 @@ namespace norva {
 // Draws the section of the document's wall type for the state (0 normal,
 // 1 seismic; negative: the wall alone, without ground or water). A canvas
 // without a surface, an incomplete design (CanDrawSection false) or a wall
-// type outside 0..3 draws nothing and leaves the canvas as it was.
+// type no WallKind names draws nothing and leaves the canvas as it was.
 void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colour);
 
 // A horizontal band of front ground or water, drawn by DrawFrontLayer.

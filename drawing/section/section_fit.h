@@ -103,7 +103,7 @@ DrawScale FitDrawArea(cDraw& canvas, DrawFitState& fit, double width, double hei
 // Width (XMax) and height (YMax) of the wall outline, by WallType: block and
 // mixed to point 9, gravity to the further of points 3 and 6, leaning to
 // point 6, heights above point 4; plus TokL for a key under a level base
-// (Tokki = 1, nKeisya ≠ 0) except on a block wall. Any other WallType: 0, 0.
+// (Tokki = 1) except on a block wall. Any other WallType gives 0, 0.
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 
 // The back ground's width behind the wall and its height above the base:
@@ -117,7 +117,7 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 // except the arbitrary shape, whose sizes are computed even then.
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height);
 
-// The back end of the crest of an outline: point 9 for WallType 0 and 3,
+// The back end of the crest of an outline: point 9 for block and mixed walls,
 // point 6 otherwise.
 const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline);
 

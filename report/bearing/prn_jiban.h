@@ -41,7 +41,7 @@ JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r);
 
 // "<RP>", the section and method headings (level 2 and 3, one deeper for a
 // mixed wall) and the method of the ground reaction; then, under canals,
-// residential land and farm roads with a computed allowable (nQa not 1), the
+// residential land and farm roads with the allowable computed from the ground, the
 // method of the allowable bearing capacity. Under the large-block guideline
 // the spring model's picture react.svg is copied into `folder` (ReportError
 // when it is missing).

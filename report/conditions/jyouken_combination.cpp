@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kActs = "〇";
 constexpr const char* kNotConsidered = "－";
 
-// Overturning is checked by eccentricity for nTentou 0 and also for 2 (both
-// ways), whose tables show the allowable eccentricity.
+// Overturning is checked by eccentricity alone or both ways, and then the
+// tables show the allowable eccentricity.
 bool EccentricityRow(const CDocument& doc) {
   return doc.Overturning() == OverturningCheck::kEccentricity ||
          doc.Overturning() == OverturningCheck::kBoth;

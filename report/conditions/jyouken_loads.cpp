@@ -1,5 +1,5 @@
-// Surcharge, horizontal and arbitrary loads. A document load switch is 0
-// when the load is considered.
+// Surcharge, horizontal and arbitrary loads. A document load switch counts
+// when it is Considered.
 #include <string>
 
 #include "document/document.h"

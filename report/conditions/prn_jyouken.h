@@ -50,7 +50,7 @@ void RegisterConditionsWriters();
 // than values not entered), a note that it cannot be calculated, with each
 // refused value as the screens name it.
 void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figurePath);
-// Table of the back-ground surface points (UragomeType 3 only), in two
+// Table of the back-ground surface points (arbitrary surface only), in two
 // column groups side by side.
 void PrnJyoukenUraNini(PrnFile& f, const CDocument& doc);
 // Front soil, treatment of water and water levels; the seismic levels only
@@ -83,11 +83,12 @@ void PrnJyoukenReferences(PrnFile& f, const CDocument& doc);
 // ---- What the sections decide, for their tests --------------------------------
 
 // The seismic section shows the derivation (else the two entered values):
-// Kh(0) equals the standard value GetKh(…) to two decimals, the guideline has
-// a formula (Sisin 0, 2, 3, 4, 5) and, where the formula prints GetCz(Tiiki)
-// (all but Sisin 4), the entered cZ equals it to two decimals, and the
-// product of the printed factors gives Kh(0) to two decimals (not so where
-// the standard value was raised to 0.10), so the printed formula holds.
+// Kh(0) equals the standard value GetKh(…) to two decimals, the guideline is
+// one Guideline names (each has a formula) and, where the formula prints
+// GetCz(Tiiki) (all but residential land), the entered cZ equals it to two
+// decimals, and the product of the printed factors gives Kh(0) to two
+// decimals (not so where the standard value was raised to 0.10), so the
+// printed formula holds.
 bool SeismicDerivationShown(const CDocument& doc);
 
 // The passive earth pressure worked out from the calculator's inputs (φ, δ,
@@ -113,8 +114,8 @@ std::string SnowKindText(Guideline guide, int16_t nSnowType);
 // "安定計算", "たて壁の設計", "つま先版の設計" joined by "、"; "" for none.
 std::string NiniTargetText(int16_t nTarget);
 // Rows of every load-combination table: 13 standard rows (with the header),
-// the arbitrary loads, and the allowables written (overturning for nTentou 0,
-// 1 or 2, sliding for ChkSlide 1, bearing always, stresses with `allowable`).
+// the arbitrary loads, and the allowables written (overturning by eccentricity,
+// safety factor or both, sliding for ChkSlide 1, bearing always, stresses with `allowable`).
 int32_t CombinationRowCount(const CDocument& doc, bool allowable);
 
 }  // namespace norva

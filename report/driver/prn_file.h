@@ -67,7 +67,7 @@ void PrnBlockClose(PrnFile& f);
 void PrnPageBreak(PrnFile& f);
 
 // Heading level of a heading at `depth` (1 chapter, 2 section, 3 subsection
-// or load case): one level deeper for a mixed wall (WallType 3), whose
+// or load case): one level deeper for a mixed wall, whose
 // parts each open with a level-1 heading of their own.
 int16_t PrnLevel(const CDocument& doc, int16_t depth);
 // "<H#>" + title + "</H#>" at the level of `depth`. The title is part of the

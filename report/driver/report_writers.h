@@ -22,8 +22,8 @@
 //   (drawing/base/report_picture.h; the stability chapter's usual size is
 //   kAnteiFigureWidth × kAnteiFigureHeight twips) and saved with
 //   PrnSaveFigure.
-// - part is the wall part: 0 the wall or the upper wall of a mixed wall
-//   (WallType 3), 1 the lower wall of a mixed wall.
+// - part is the wall part: 0 the wall or the upper wall of a mixed wall, 1
+//   the lower wall of a mixed wall.
 // - i is the load case (0-based). Per-case writers are called for the cases
 //   ticked in the chapter's case flags (ChapterInput::cases, which the driver
 //   takes from the selection it is given) only, in case order, unless a slot
@@ -113,21 +113,21 @@ struct ReportWriters {
   ChapterWriter PrnTokki;
 
   // ---- Sections of the stability chapter, in the order PrnAntei writes them --
-  // "upper" below is the upper wall of a mixed wall (WallType 3, part 0).
+  // "upper" below is the upper wall of a mixed wall (part 0).
   // 1. Weights and centres of gravity; for a mixed wall it opens with the
   //    part's level-1 heading ("<H1>上部擁壁の計算</H1>" / "<H1>下部擁壁の計算</H1>").
   PartWriter PrnKutai;
   // 2. Earth pressure, with the chapter's input.
   ChapterWriter PrnDoatsu;
-  // 3. Water pressure when nWater is not 0, with the chapter's input.
+  // 3. Water pressure when the design takes water, with the chapter's input.
   ChapterWriter PrnSuiatsu;
-  // 4. Uplift when nWater is 2 and not upper, with the chapter's input.
+  // 4. Uplift when the design takes uplift and not upper, with the chapter's input.
   ChapterWriter PrnYouatsu;
   // 5. Horizontal loads, per case; not for the lower wall of a mixed wall.
   CaseGroupWriter PrnHorzLoad;
   // 6. Other (user-defined) loads, per case.
   CasePartGroupWriter PrnNiniLoad;
-  // 7. Force sums for the line of thrust, per case; upper, or nTentou 3.
+  // 7. Force sums for the line of thrust, per case; upper, or overturning by it.
   CasePartGroupWriter PrnForceSumSiryokusen;
   // 8. Force sums at the base, per case; not upper.
   CasePartGroupWriter PrnForceSum;
@@ -137,15 +137,15 @@ struct ReportWriters {
   // 10. Upper: the overturning summary ends the chapter here.
   DocWriter PrnAnteiListUpper;
   // 11. Ground reaction and bearing capacity (not upper), chosen by wall
-  //     type, guideline (Sisin) and nQa; each method text is followed by its
+  //     type, guideline and nQa; each method text is followed by its
   //     per-case section for every reported case:
-  //       leaning wall, Sisin 2, nQa 1  PrnJibanHanryokuMotare + …MotareCase
-  //       leaning wall, Sisin 2         PrnSijiQa + PrnSijiQaCase
-  //       nQa 1                         PrnJibanHanryoku + PrnJibanHanryokuCase
-  //       Sisin 2                       PrnSijiQa + PrnSijiQaCase
-  //       Sisin 3                       PrnJibanHanryoku + …Case, then
-  //                                     PrnSijiFs + PrnSijiFsCase
-  //       any other                     PrnJibanHanryoku + PrnJibanHanryokuCase
+  //       leaning wall, road earthworks, Qa entered  PrnJibanHanryokuMotare + …MotareCase
+  //       leaning wall, road earthworks              PrnSijiQa + PrnSijiQaCase
+  //       Qa entered                                 PrnJibanHanryoku + PrnJibanHanryokuCase
+  //       road earthworks                            PrnSijiQa + PrnSijiQaCase
+  //       large-block guideline                      PrnJibanHanryoku + …Case, then
+  //                                                  PrnSijiFs + PrnSijiFsCase
+  //       any other                                  PrnJibanHanryoku + PrnJibanHanryokuCase
   FolderWriter PrnJibanHanryoku;
   CaseWriter PrnJibanHanryokuCase;
   FolderWriter PrnJibanHanryokuMotare;

@@ -269,8 +269,8 @@ struct StripLoad {
 };
 
 // The strip surcharges of case i the conversion lists, in the order vehicle,
-// crowd, residential land, snow: considered by the document (switch 0) and
-// acting in the case (switch 1).
+// crowd, residential land, snow: considered by the document (Considered) and
+// acting in the case (Acts).
 std::vector<StripLoad> StripLoads(const CDocument& doc, int32_t i) {
   std::vector<StripLoad> loads;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);

@@ -43,7 +43,7 @@ DoatsuSectionWriters& DoatsuWriters(DoatsuSection kind);
 void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // The table of the surcharges acting in load case i (the document considers
-// the load: switch 0, and the case applies it: switch 1, as the calculation
+// the load and the case applies it, Considered and Acts, as the calculation
 // tests). Nothing when none acts. headingWritten: the "上載荷重" heading is
 // written before the first table of a PrnDoatsu call only.
 void PrnJyousai(PrnFile& f, const CDocument& doc, int32_t i, bool& headingWritten);

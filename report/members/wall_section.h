@@ -45,7 +45,7 @@ void PrnWall(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // ---- Items of a section (report/members/prn_wall_*.cpp) ---------------------------
 
-// Buoyancy above the section (documents with buoyancy, nWater 1): the part of
+// Buoyancy above the section (documents with buoyancy): the part of
 // the wall below the normal and, with earthquakes, the seismic back water
 // level, each with its figure (<folder>/壁断面浮力常時<part><index 000>.svg,
 // …地震時…) and coordinate table. A state is shown when its level lies above

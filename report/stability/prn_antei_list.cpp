@@ -109,7 +109,7 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int r
     f.Line("<TD SROW=##, SCOL=##>d=" + j.first + "</TD>", {row, col, r.D});
     f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, L});
   } else {
-    // nTentou 0, and 2 or any other code: the eccentricity.
+    // Eccentricity, both checks or none chosen: the eccentricity.
     // A heel-side resultant of a block wall passes, yet |e| still reads ">".
     const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
     j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed,

@@ -11,13 +11,13 @@ class PrnFile;
 
 // Columns of the summary of the wall (or of the lower wall of a mixed wall):
 // No, name, condition, water, overturning, sliding (ChkSlide 1), ground
-// reaction, bearing (large-block guideline, Sisin 3).
+// reaction, bearing (large-block guideline).
 int32_t AnteiListColumns(const CDocument& doc);
 
 // The summary of the wall, or of the lower wall of a mixed wall, in table
-// parts of at most 52 rows (12 cases of 4 rows, or 16 of 3 under Sisin 3).
-// Overturning by the check of the document (safety factor for nTentou 1,
-// line of thrust for nTentou 3, resultant distance for a leaning wall under
+// parts of at most 52 rows (12 cases of 4 rows, or 16 of 3 under the large-block guideline).
+// Overturning by the check of the document (safety factor when that alone is
+// chosen, line of thrust when it is, resultant distance for a leaning wall under
 // road earthworks, eccentricity otherwise); the ground reaction shows the
 // larger and the smaller edge reaction and judges the larger against the
 // case's allowable; a resultant outside the base prints "-----". Verdicts

@@ -30,10 +30,10 @@ struct ForceSumRow {
 // soil (dry and submerged), earth pressure, front and back water pressure,
 // uplift, horizontal loads, other loads; each only when it acts. The upper
 // wall enters at the middle of the joint with its earth pressure by its
-// components; under the line of thrust (nTentou 3) an earth pressure taken
+// components; under the line-of-thrust check an earth pressure taken
 // wholly horizontal shows V 0 at x 0. Mr and Mo: the V·x and H·y columns;
-// under the large-block guideline (Sisin 3, not the lower wall of a mixed
-// wall) the inertia forces of body, buoyancy and soil reduce the resisting
+// under the large-block guideline (not the lower wall of a mixed wall) the
+// inertia forces of body, buoyancy and soil reduce the resisting
 // moment, the vertical component of the earth pressure reduces the
 // overturning one, and the horizontal and other loads count their V·x as
 // resisting and their H·y as overturning.

@@ -57,7 +57,7 @@ std::string PrnAreaFigure(const CDocument& doc, const std::string& folder, const
 // area figure (<folder>/く体壁部面積<part>.svg and the like) and table. The
 // ordinary polygons are written for every wall but the upper wall of a mixed
 // wall, the line-of-thrust polygons ("(示力線計算用)") for that upper wall and
-// whenever overturning is checked by the line of thrust (nTentou 3). A
+// whenever overturning is checked by the line of thrust. A
 // buoyancy state is shown when its polygon weighs something and a case of that
 // state considers water; a front-soil entry when its polygon exists and a
 // case of its state takes it: the water-ignored soil every case with front

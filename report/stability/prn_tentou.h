@@ -17,9 +17,9 @@ class PrnFile;
 enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity };
 
 // The check of wall part `part`: the line of thrust for the upper wall of a
-// mixed wall and for nTentou 3; the safety factor for nTentou 1; the
-// distance for a leaning wall under road earthworks (Sisin 2); the
-// eccentricity otherwise (nTentou 0, 2 and any other code).
+// mixed wall and when it is the chosen check; the safety factor when that
+// alone is chosen; the distance for a leaning wall under road earthworks; the
+// eccentricity otherwise (eccentricity, both checks, or none chosen).
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
 
 // "安定計算" with the overturning section and its method (starting a page);

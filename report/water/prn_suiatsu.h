@@ -53,7 +53,7 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 // case both consider water.
 void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                     int16_t part);
-// The uplift section (nWater 2 only): method, figure (BLOCK_YOU, JYU_YOU for
+// The uplift section (documents with uplift only): method, figure (BLOCK_YOU, JYU_YOU for
 // gravity and mixed walls, MOTARE_YOU, copied to YOU.svg in in.folder) and the
 // stored uplift of every reported case (in.cases) that considers water, from
 // the lower wall's results for a mixed wall. Not called for the upper wall of

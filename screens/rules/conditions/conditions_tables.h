@@ -23,9 +23,10 @@ using TableRow = std::vector<const char*>;
 // Items of the guideline list (list index 1 is the standard design drawings,
 // which has no guideline code of its own).
 std::span<const char* const> JibanSisinItems();
-// The item a document's guideline opens on: residential land (4) the road
-// table, canals (5) the land-improvement table, 0 to 3 their own; -1 for a
-// code without a table.
+// The item a document's guideline opens on: farm roads and canals the
+// land-improvement table (0), road earthworks and residential land the road
+// table (2), large-block masonry its own (3), the unnamed code 1 the standard
+// design drawings (1); -1 for a code without a table.
 int JibanSisinItem(Guideline guide);
 // Page shown for a list item: 0 for items 0 and 2, 1 for item 1, 2 for item 3.
 int JibanPage(int item);
@@ -72,8 +73,8 @@ bool QaTwoColumns(Guideline guide);
 // ---- Allowable stresses (frmAllow) -------------------------------------------------
 
 std::span<const char* const> AllowSisinItems();
-// Farm roads and canals open item 0, codes 2 to 4 the item of the same
-// number; any other code item 0.
+// Farm roads and canals open item 0, road earthworks 2, large-block masonry
+// 3, residential land 4, the unnamed code 1 item 1; any other code item 0.
 int AllowSisinItem(Guideline guide);
 // Page for a list item: 0 land improvement, 1 road earthworks and large-block
 // masonry, 2 residential land.
@@ -117,7 +118,8 @@ inline double SubmergedWeight(double gamma) { return gamma - 9; }
 // ---- Material unit weights (frmWeight) ----------------------------------------------------
 
 std::span<const char* const> WeightSisinItems();
-// Farm roads item 0, canals 1, any other code c item c + 1.
+// Farm roads item 0, canals 1, the unnamed code 1 item 2, road earthworks 3,
+// large-block masonry 4, residential land 5; any other code item 0.
 int WeightSisinItem(Guideline guide);
 // Page for a list item: items 0 and 1 page 0, others item - 1.
 int WeightPage(int item);

@@ -97,7 +97,7 @@ bool ParseFactor(const std::string& text, double* value);
 // case to the standard values of its kind for the document.
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase);
 
-// A new case: the name, every switch 0, Doat 0, one switch (0) per
+// A new case: the name, every switch off, Doat 0, one switch (off) per
 // arbitrary load of the document.
 std::shared_ptr<CKajyuCase> NewCase(const CDocument& doc, const std::string& name);
 // Appends the case with its standard factors; returns its index.

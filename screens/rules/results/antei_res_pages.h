@@ -98,7 +98,7 @@ double SlidingForce(double V, double H, double Breadth, double rise, bool inclin
 // ---- Bearing --------------------------------------------------------------------
 
 struct BearingFactorBoxes {
-  bool enabled = true;  // false: greyed and left as they are (nQa != 0)
+  bool enabled = true;  // false: greyed and left as they are (Qa entered)
   double Nc = 0, Nq = 0, Ng = 0;
 };
 BearingFactorBoxes BearingFactorModel(const CDocument& doc, const CAntRes& r);

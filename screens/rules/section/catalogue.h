@@ -61,7 +61,7 @@ namespace BlkSizeRec {
 enum { Kozo, DeltB, N, Uragome, UraGam, Q, H, kFields };
 }
 
-// The catalogue file of a wall type ("" outside 0..3).
+// The catalogue file of a wall type ("" for a code no WallKind names).
 std::string CatalogueFileName(WallKind wall);
 
 // Reads the catalogue of the wall type from `path`. "block.csv" records hold
@@ -75,7 +75,7 @@ std::string CellText(const CatalogueRecord& r, int field);
 
 inline constexpr const char* kKaraZumi = "空積み";  // dry masonry: no back concrete
 
-// The step-by-step search of block (0), gravity (1) and leaning (2) walls.
+// The step-by-step search of block, gravity and leaning walls.
 // Steps 0 .. Last() - 1 each offer the values of one field among the records
 // matching the choices before; the last step shows the record found.
 class CatalogueWizard {
@@ -131,8 +131,8 @@ class CatalogueWizard {
   std::string summary_;
 };
 
-// The picture of step page `step` of the wizard of a wall type (0 block,
-// 1 gravity, 2 leaning): "SizeInpBlk3.svg"; "" for a step outside.
+// The picture of step page `step` of the wizard of a wall type (block,
+// gravity, leaning): "SizeInpBlk3.svg"; "" for a step outside.
 std::string SizeInpPictureName(WallKind wall, int step);
 // The number of step pages of the wizard of a wall type (7, 5, 6; else 0).
 int SizeInpPages(WallKind wall);

@@ -34,7 +34,7 @@ struct HanRectTables {
 
 // Fills the tables for the wall type and shear key. Entries the wall type
 // does not use keep what they held (all zero before the first call); a wall
-// type outside 0..3 sets nothing.
+// type no WallKind names sets nothing.
 void SetHantenRect(HanRectTables& t, WallKind wall, int32_t tokki);
 
 // File name of the guide picture (with ".svg"), from the wall type, the

@@ -24,7 +24,7 @@ inline constexpr const char* kChangePointMessage =
 
 // Normalises the document before a fill. An arbitrary back ground under the
 // Coulomb formula becomes horizontal (returns true: the screen tells the
-// user). Block walls: under large-block masonry (Sisin 3) the backfill
+// user). Block walls: under large-block masonry the backfill
 // concrete thicknesses become 0 and the blocks are laid horizontally; under
 // any other guideline the joint thickness BlkT2 becomes 0.
 bool CheckKutaiData(CDocument& doc);
@@ -77,7 +77,7 @@ bool BlockBaseWidthRule(CDocument& doc);
 void DeriveBlockWallB(CDocument& doc);
 
 // The gravity front slope GrwN = GrwB1 / (WallH - KeisyaH - GrwH1) with an
-// inclined base (KeisyaH > 0, nKeisya 0), else GrwB1 / (WallH - GrwH1); only
+// inclined base (KeisyaH > 0), else GrwB1 / (WallH - GrwH1); only
 // when WallH > 0 and GrwB1 >= 0 (strict: GrwB1 > 0). True when GrwN was set;
 // a zero divisor sets nothing.
 bool FrontSlopeRule(CDocument& doc, bool strict);
@@ -110,11 +110,11 @@ bool BlkH2Refused(double v, double BlkH1);
 // Which controls are enabled, in the order the screen applies them.
 struct KutaiEnabling {
   int page = 0;                // shape page = WallType
-  bool blkDeltT = false;       // ⊿t1, ⊿t2 (Sisin != 3)
-  bool blkT2 = false;          // joint thickness (Sisin 3)
-  bool blkSetti = false;       // laying of the blocks (Sisin != 3)
-  bool kiri = false;           // cut slope d and N (BackType 1)
-  bool kiriDlt = false;        // wall friction on the virtual back (also Sisin 2)
+  bool blkDeltT = false;       // ⊿t1, ⊿t2 (not large-block)
+  bool blkT2 = false;          // joint thickness (large-block)
+  bool blkSetti = false;       // laying of the blocks (not large-block)
+  bool kiri = false;           // cut slope d and N (a cut back ground)
+  bool kiriDlt = false;        // wall friction on the virtual back (also road earthworks)
   bool keisyaFrames = false;   // inclined-base frames and options
   bool keisyaBoxes = false;    // inclined-base heights
   bool tokkiFrames = false;    // shear-key frames and options
@@ -131,7 +131,7 @@ struct KutaiEnabling {
 };
 
 // The enabling of the document's settings. A leaning wall whose toe-slab
-// front height MtwH2 is not above 0 gets nKeisya 1 and Tokki 0 first (the
+// front height MtwH2 is not above 0 gets a level base and Tokki 0 first (the
 // document changes), and its base and key stay disabled.
 KutaiEnabling KutaiFormState(CDocument& doc);
 
