@@ -58,7 +58,7 @@ LISTED = {
     ("calc/member/wall_force.cpp", "CalcWallForce"): 117,
     ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 109,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
-    ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 110,
+    ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 109,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
     ("renderer/table_renderer.cpp", "Parse"): 145,
     ("report/earth_pressure/prn_coulomb.cpp", "PrnDoatsuCoulombPressure"): 113,

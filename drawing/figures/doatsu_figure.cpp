@@ -21,7 +21,11 @@ std::string Metres(double v) { return FormatPattern(RoundHalfUp(v * 1000, 0) / 1
 }  // namespace
 
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
-  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+  return MakeDoatsuGeometry(d, MakeKutaiOutline(d, 0).points, ys, part);
+}
+
+DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiPoints& p, double ys,
+                                  int16_t part) {
   DoatsuGeometry g;
   g.ys = ys;
   int f1 = 2, f2 = 5, b1 = 3, b2 = 6, crest = 6;
@@ -67,6 +71,12 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
 void DrawDoatsuFigure(const CDocument& doc, double ys, const std::string& label, int16_t part,
                       cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
+  DrawDoatsuFigure(doc, MakeKutaiOutline(doc, 0).points, ys, label, part, canvas);
+}
+
+void DrawDoatsuFigure(const CDocument& doc, const KutaiPoints& outline, double ys,
+                      const std::string& label, int16_t part, cDraw& canvas) {
+  if (canvas.GetCanvas() == nullptr) return;
   Sunpousen dim;  // 寸法線
   dim.SetDrawObject(canvas);
   dim.SetMsize("N");
@@ -75,9 +85,8 @@ void DrawDoatsuFigure(const CDocument& doc, double ys, const std::string& label,
   dim.SetTextColor(kBlack);
   canvas.SetFontSize(170.1);
 
-  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   const DRect extent = GetKutaiExtent(doc, outline);
-  const DoatsuGeometry g = MakeDoatsuGeometry(doc, ys, part);
+  const DoatsuGeometry g = MakeDoatsuGeometry(doc, outline, ys, part);
 
   // The fit: room for the chains right and below, and for the section line's
   // ends and labels on both sides.

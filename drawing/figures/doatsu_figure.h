@@ -11,6 +11,7 @@
 
 #include "document/document.h"
 #include "document/geometry.h"
+#include "document/outline.h"
 #include "drawing/base/cdraw.h"
 
 namespace norva {
@@ -34,6 +35,9 @@ struct DoatsuGeometry {
 // 2, 5, 9, 10 dotted; mixed upper part (part 0) 2, 5, 9, 3 (2-5, 3-9,
 // crest 9) in its own frame (x less point 2's, y less point 3's; ys too).
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, double ys, int16_t part);
+// The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
+DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, const KutaiPoints& p, double ys,
+                                  int16_t part);
 
 // Fits the whole wall's extent (1 mm margins; room of 10 mm on the left and
 // above, 19 mm right, 23.5 mm below, plus 5 mm and the label's width at both
@@ -42,5 +46,8 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, double ys, int16_t part)
 // to the millimetre. A canvas without a surface draws nothing.
 void DrawDoatsuFigure(const CDocument& doc, double ys, const std::string& label, int16_t part,
                       cDraw& canvas);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+void DrawDoatsuFigure(const CDocument& doc, const KutaiPoints& outline, double ys,
+                      const std::string& label, int16_t part, cDraw& canvas);
 
 }  // namespace norva

@@ -62,7 +62,13 @@ void DrawOutlineMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outl
 void DrawMensekiFigure(const CDocument& doc, cDraw& canvas, const CWeight* polygon,
                        const DPoint& offset) {
   if (canvas.GetCanvas() == nullptr || !CanDrawSection(doc)) return;
-  KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
+  DrawMensekiFigure(doc, MakeKutaiOutline(doc, 0).points, canvas, polygon, offset);
+}
+
+void DrawMensekiFigure(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas,
+                       const CWeight* polygon, const DPoint& offset) {
+  if (canvas.GetCanvas() == nullptr || !CanDrawSection(doc)) return;
+  KutaiPoints outline = wall;
   const DRect extent = GetKutaiExtent(doc, outline);
   DrawFitState fit;  // no dimension rows
   FitDrawArea(canvas, fit, extent.XMax, extent.YMax);

@@ -22,6 +22,9 @@ namespace norva {
 // canvas as it was.
 void DrawMensekiFigure(const CDocument& doc, cDraw& canvas, const CWeight* polygon,
                        const DPoint& offset);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+void DrawMensekiFigure(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas,
+                       const CWeight* polygon, const DPoint& offset);
 
 // The plain outline of each wall type, dotted and black, as closed chains of
 // lines; the pen is solid again afterwards. Block: the footing 0, 1, 2, 10, 4

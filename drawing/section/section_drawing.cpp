@@ -59,7 +59,14 @@ DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiPoints& 
 void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colour) {
   if (canvas.GetCanvas() == nullptr) return;
   if (!CanDrawSection(doc)) return;
-  KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
+  DrawKutaiSunp(doc, MakeKutaiOutline(doc, 0).points, canvas, state, colour);
+}
+
+void DrawKutaiSunp(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas, int16_t state,
+                   bool colour) {
+  if (canvas.GetCanvas() == nullptr) return;
+  if (!CanDrawSection(doc)) return;
+  KutaiPoints outline = wall;
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
       DrawKutaiSunpBlk(doc, canvas, outline, state, colour);

@@ -24,6 +24,9 @@ namespace norva {
 // without a surface, an incomplete design (CanDrawSection false) or a wall
 // type no WallKind names draws nothing and leaves the canvas as it was.
 void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colour);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+void DrawKutaiSunp(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas, int16_t state,
+                   bool colour);
 
 // A horizontal band of front ground or water, drawn by DrawFrontLayer.
 struct FrontBand {

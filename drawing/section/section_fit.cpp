@@ -80,10 +80,14 @@ const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline) {
 }
 
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
+  return GetUragomeExtent(doc, MakeKutaiOutline(doc, 0).points, width, height);
+}
+
+bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& width,
+                      double& height) {
   width = 0;
   height = 0;
   const bool ok = !IsNullValue(doc.UragomeType) && !IsNullValue(doc.UraHd);
-  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
   const double ground = CrestBackPoint(doc, outline).Y - doc.UraHd;
   switch (doc.Backfill()) {
     case BackfillSurface::kHorizontal:

@@ -116,6 +116,9 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 // UraX1, UraX2, UraH0) are present; incomplete inputs give false and 0, 0,
 // except the arbitrary shape, whose sizes are computed even then.
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& width,
+                      double& height);
 
 // The back end of the crest of an outline: point 9 for block and mixed walls,
 // point 6 otherwise.

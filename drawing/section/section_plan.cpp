@@ -42,7 +42,7 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
   }
 
   if (hasState) {
-    plan.backGround = GetUragomeExtent(d, plan.backW, plan.backH);
+    plan.backGround = GetUragomeExtent(d, outline, plan.backW, plan.backH);
     plan.backW = std::max(2.0, plan.backW);
   }
   if (!plan.backGround) plan.backW = plan.backH = 0;

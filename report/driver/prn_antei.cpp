@@ -102,7 +102,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const bool upper = mixed && part == 0;
   int16_t flag = 0;
 
-  if (w.PrnKutai) w.PrnKutai(f, doc, folder, part);
+  if (w.PrnKutai) w.PrnKutai(f, doc, in);
   if (w.PrnDoatsu) w.PrnDoatsu(f, doc, in);
   if (doc.Water() != WaterEffect::kIgnored && w.PrnSuiatsu) w.PrnSuiatsu(f, doc, in);
   if (doc.Water() == WaterEffect::kUplift && !upper && w.PrnYouatsu) w.PrnYouatsu(f, doc, in);

@@ -36,10 +36,13 @@ void PrnWriteChapters(PrnFile& f, const CDocument& doc, const ReportSelection& s
   // A chapter after a chosen one starts on a new page, whether or not the
   // earlier one wrote anything.
   bool earlier = false;
+  // The outlines are the same for every chapter: built once.
+  const ChapterInput report = ChapterReportInput(doc, folder, 0);
   for (const ReportChapter& c : ReportChapters()) {
     if (sel.*c.flag != 0 && ChapterAvailable(c, doc)) {
       if (earlier) PrnPageBreak(f);
-      ChapterInput in{.folder = folder, .allowableStresses = JyoukenAllowableFlag(sel)};
+      ChapterInput in = report;
+      in.allowableStresses = JyoukenAllowableFlag(sel);
       if (c.cases) in.cases = PrnReportedCases(doc, sel.*c.cases);
       WriteChapter(f, doc, c, std::move(in));
     }

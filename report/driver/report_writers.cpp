@@ -1,6 +1,16 @@
 #include "report/driver/report_writers.h"
 
+#include "document/document.h"
+
 namespace norva {
+
+ChapterInput ChapterReportInput(const CDocument& doc, const std::string& folder, int16_t part) {
+  ChapterInput in{.folder = folder, .part = part, .outline = MakeKutaiOutline(doc, 0)};
+  // The upper wall of a mixed wall measures its line-of-thrust tables from
+  // the foot of its masonry.
+  if (doc.Wall() == WallKind::kMixed) in.thrustOutline = MakeKutaiOutline(doc, 1);
+  return in;
+}
 
 ReportWriters& PrnWriters() {
   static ReportWriters writers;

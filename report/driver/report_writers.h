@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "document/outline.h"
 #include "report/driver/prn_antei.h"
 
 namespace norva {
@@ -64,7 +65,17 @@ struct ChapterInput {
   // The design conditions print the allowable stresses
   // (JyoukenAllowableFlag of the selection).
   bool allowableStresses = false;
+  // The wall's outline (MakeKutaiOutline mode 0): the driver builds it once
+  // for the whole report.
+  KutaiOutline outline{};
+  // The line of thrust's outline (mode 1), built where a chapter takes it:
+  // for a mixed wall.
+  KutaiOutline thrustOutline{};
 };
+
+// The input of a chapter written on its own: the work folder, the wall part
+// and the outlines of doc's wall, no cases.
+ChapterInput ChapterReportInput(const CDocument& doc, const std::string& folder, int16_t part);
 
 // (f, doc, in)
 using ChapterWriter = std::function<void(PrnFile& f, const CDocument& doc, const ChapterInput& in)>;
@@ -116,7 +127,7 @@ struct ReportWriters {
   // "upper" below is the upper wall of a mixed wall (part 0).
   // 1. Weights and centres of gravity; for a mixed wall it opens with the
   //    part's level-1 heading ("<H1>上部擁壁の計算</H1>" / "<H1>下部擁壁の計算</H1>").
-  PartWriter PrnKutai;
+  ChapterWriter PrnKutai;
   // 2. Earth pressure, with the chapter's input.
   ChapterWriter PrnDoatsu;
   // 3. Water pressure when the design takes water, with the chapter's input.

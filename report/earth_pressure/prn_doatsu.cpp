@@ -163,7 +163,7 @@ void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   // The results keep no record of where the back ground meets the part (a
   // case's result only tells no pressure from a refusal), so the section
   // asks the calculation's own GroundReachOf, on the outline it took.
-  const KutaiPoints wall = MakeKutaiOutline(doc, 0).points;
+  const KutaiPoints& wall = in.outline.points;
   if (const GroundReach g = GroundReachOf(doc, wall, part, 0); g != GroundReach::kLoaded) {
     return NoEarthPressure(f, doc, part, g, wall);
   }

@@ -69,6 +69,7 @@ struct StatePicks {
   std::shared_ptr<CWeight> soil[2][2];  // [state][kind]
   double uplift[2] = {0, 0};
   double secX = 0;
+  KutaiPoints outline{};  // the wall's, as the report hands it on
 };
 
 StatePicks Gather(const CDocument& doc) {
@@ -95,10 +96,10 @@ void Method(PrnFile& f) {
   PrnBlockClose(f);
 }
 
-void SlabWeight(PrnFile& f, const CDocument& doc, const std::string& folder) {
+void SlabWeight(PrnFile& f, const CDocument& doc, const std::string& folder, const StatePicks& s) {
   const std::shared_ptr<CFotRes> r0 = Record(doc, 0);
   const CWeight* slab = r0 ? r0->FotW.get() : nullptr;
-  const std::string path = PrnAreaFigure(doc, folder, "底版面積", slab, DPoint{0, 0});
+  const std::string path = PrnAreaFigure(doc, s.outline, folder, "底版面積", slab, DPoint{0, 0});
   PrnBlockOpen(f);
   f.Empty();
   f.Line("<H2>つま先版の重量及び重心位置</H2>");
@@ -117,7 +118,7 @@ void Buoyancy(PrnFile& f, const CDocument& doc, const std::string& folder, const
     const CWeight* w = s.buoyancy[st].get();
     if (!w) continue;
     const std::string path =
-        PrnAreaFigure(doc, folder, "底版浮力" + std::to_string(st), w, DPoint{0, 0});
+        PrnAreaFigure(doc, s.outline, folder, "底版浮力" + std::to_string(st), w, DPoint{0, 0});
     if (written) PrnBlockOpen(f);
     f.Empty();
     f.Line(st == 0 ? "<H3>常時水位</H3>" : "<H3>地震時水位</H3>");
@@ -139,7 +140,7 @@ void FrontSoil(PrnFile& f, const CDocument& doc, const std::string& folder, cons
       const CWeight* w = s.soil[st][kind].get();
       if (!w) continue;
       const std::string name = "底版前面土" + FormatPattern(st, "00") + FormatPattern(kind, "00");
-      const std::string path = PrnAreaFigure(doc, folder, name, w, DPoint{0, 0});
+      const std::string path = PrnAreaFigure(doc, s.outline, folder, name, w, DPoint{0, 0});
       if (written) PrnBlockOpen(f);
       f.Empty();
       f.Line(std::string(st == 0 ? "<H3>常時　" : "<H3>地震時　") + (kind == 1 ? "(浮力)" : "") +
@@ -155,7 +156,7 @@ void FrontSoil(PrnFile& f, const CDocument& doc, const std::string& folder, cons
 void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
   if (doc.Water() != WaterEffect::kUplift || (s.uplift[0] == 0 && s.uplift[1] == 0)) return;
   const std::string& kN = kForceUnit;
-  const ToeSlabSpan len = Lengths(doc, s.secX);
+  const ToeSlabSpan len = ToeSlabSpanOf(s.outline, s.secX);
   const double B = len.B, l = len.l;
   PrnBlockOpen(f);
   f.Empty();
@@ -601,8 +602,9 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   if (!calculated) return PrnMemberNotCalculated(f, "つま先版の断面計算");
   StatePicks picks = Gather(doc);
   if (const std::shared_ptr<CFotRes> r0 = Record(doc, 0)) picks.secX = r0->SecX;
+  picks.outline = in.outline.points;
   Method(f);
-  SlabWeight(f, doc, folder);
+  SlabWeight(f, doc, folder, picks);
   Buoyancy(f, doc, folder, picks);
   FrontSoil(f, doc, folder, picks);
   Uplift(f, doc, picks);

@@ -23,10 +23,15 @@ bool StemCalculated(const CDocument& doc, int16_t part) {
 }  // namespace
 
 WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int index) {
+  return MakeWallCheckSection(doc, MakeKutaiOutline(doc, 0).points, part, index);
+}
+
+WallCheckSection MakeWallCheckSection(const CDocument& doc, const KutaiPoints& outline,
+                                      int16_t part, int index) {
   WallCheckSection s;
   s.part = part;
   s.index = index;
-  s.outline = MakeKutaiOutline(doc, 0).points;
+  s.outline = outline;
   s.y = WallCheckHeight(doc, s.outline, part, index);
   s.ref = {WallSectionRefX(doc, s.outline, part, s.y, WallForceUse::kStem), s.y};
   return s;
@@ -43,7 +48,7 @@ void PrnWall(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     return;
   }
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
-    const WallCheckSection s = MakeWallCheckSection(doc, part, i);
+    const WallCheckSection s = MakeWallCheckSection(doc, in.outline.points, part, i);
     if (i > 0) PrnPageBreak(f);
     PrnWallKutai(f, doc, s, folder);
     PrnWallFuryoku(f, doc, s, folder);

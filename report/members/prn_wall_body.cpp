@@ -27,7 +27,7 @@ bool Counts(const WeightPtr& w) { return w && w->w() != 0; }
 // digit and what follows it.
 void PolygonEntry(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
                   const std::string& folder, const std::string& name, const CWeight& w) {
-  const std::string path = PrnAreaFigure(doc, folder, name, &w, DPoint{0, 0});
+  const std::string path = PrnAreaFigure(doc, s.outline, folder, name, &w, DPoint{0, 0});
   PrnImage(f, path, 50);
   PrnAreaTable(f, doc, &w, s.ref.X, s.ref.Y, false);
 }

@@ -723,7 +723,7 @@ void CaseHeading(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
                  const std::string& folder, int16_t st, int16_t& flag) {
   if (flag == 0) {
     ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
-    DrawDoatsuFigure(doc, s.y, WallSectionNumeral(s.index), s.part, picture.Draw());
+    DrawDoatsuFigure(doc, s.outline, s.y, WallSectionNumeral(s.index), s.part, picture.Draw());
     const std::string path =
         PrnSaveFigure(picture, folder,
                       "壁断面土圧" + std::to_string(s.part) + FormatPattern(s.index, "000") +

@@ -34,7 +34,7 @@ void BuoyancyEntry(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
   PrnHeading(f, doc, 3, seismic ? "地震時水位" : "常時水位");
   const std::string name = std::string(seismic ? "壁断面浮力地震時" : "壁断面浮力常時") +
                            std::to_string(s.part) + FormatPattern(s.index, "000");
-  const std::string path = PrnAreaFigure(doc, folder, name, &w, DPoint{0, 0});
+  const std::string path = PrnAreaFigure(doc, s.outline, folder, name, &w, DPoint{0, 0});
   PrnImage(f, path, 50);
   PrnAreaTable(f, doc, &w, s.ref.X, s.ref.Y, true);
   PrnBlockClose(f);

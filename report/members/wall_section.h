@@ -35,6 +35,9 @@ struct WallCheckSection {
 
 // The section as the stem check sees it.
 WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int index);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+WallCheckSection MakeWallCheckSection(const CDocument& doc, const KutaiPoints& outline,
+                                      int16_t part, int index);
 
 // The chapter of wall part `part`: every check section (each after the first
 // on a new page) with its items, then the part's summary table. A part

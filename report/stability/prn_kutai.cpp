@@ -97,15 +97,17 @@ struct Entry {
 
 // A block of entries under one section heading; the first entry continues the
 // block the heading opened, each entry closes its own.
-void PrnEntries(PrnFile& f, const CDocument& doc, const std::string& folder, const char* title,
-                const std::vector<Entry>& entries, const DPoint& origin, bool buoyancy) {
+void PrnEntries(PrnFile& f, const CDocument& doc, const KutaiPoints& outline,
+                const std::string& folder, const char* title, const std::vector<Entry>& entries,
+                const DPoint& origin, bool buoyancy) {
   if (entries.empty()) return;
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 2, title);
   bool first = true;
   for (const Entry& e : entries) {
-    const std::string path = PrnAreaFigure(doc, folder, e.figure, e.polygon.get(), e.offset);
+    const std::string path =
+        PrnAreaFigure(doc, outline, folder, e.figure, e.polygon.get(), e.offset);
     if (!first) PrnBlockOpen(f);
     first = false;
     f.Empty();
@@ -152,10 +154,11 @@ void PrnAreaMethodText(PrnFile& f) {
   f.Line("　　　　　y<sub>i</sub>：x軸から任意点iまでの距離 (m)");
 }
 
-std::string PrnAreaFigure(const CDocument& doc, const std::string& folder, const std::string& name,
+std::string PrnAreaFigure(const CDocument& doc, const KutaiPoints& outline,
+                          const std::string& folder, const std::string& name,
                           const CWeight* polygon, const DPoint& offset) {
   ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
-  DrawMensekiFigure(doc, picture.Draw(), polygon, offset);
+  DrawMensekiFigure(doc, outline, picture.Draw(), polygon, offset);
   return PrnSaveFigure(picture, folder, name);
 }
 
@@ -287,19 +290,21 @@ struct KutaiPart {
   // tables of the upper wall of a mixed wall are measured from the front
   // foot of its masonry.
   DPoint origin, thrustOrigin;
+  KutaiPoints outline{};   // the wall's
   WeightPtr KW[2], FR[2];  // body (wall, foot) and buoyancy by state
 };
 
-KutaiPart KutaiPartOf(const CDocument& doc, int16_t part) {
+KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part) {
   KutaiPart k;
+  k.outline = in.outline.points;
   const bool mixed = doc.Wall() == WallKind::kMixed;
   k.lower = mixed && part == 1;
   k.thrust = (mixed && part == 0) || doc.Overturning() == OverturningCheck::kLineOfThrust;
   k.normal = !mixed || part == 1;
   k.digit = Digits(part, "0");
   if (mixed && part == 0) {
-    k.origin = MakeKutaiOutline(doc, 0).points[2];
-    k.thrustOrigin = MakeKutaiOutline(doc, 1).points[2];
+    k.origin = in.outline.points[2];
+    k.thrustOrigin = in.thrustOutline.points[2];
   }
   for (int i = 0; i < 2; ++i) {
     k.KW[i] = k.lower ? doc.KutaiW2(i) : doc.KutaiW1(i);
@@ -317,12 +322,13 @@ BodyFigures DrawBodyFigures(const CDocument& doc, const std::string& folder, con
   BodyFigures b;
   if (k.thrust) {
     const CWeight* ws = doc.KutaiWS.get();
-    b.thrust =
-        PrnAreaFigure(doc, folder, "く体示力線時面積" + k.digit, ws, ThrustFigureOffset(doc, ws));
+    b.thrust = PrnAreaFigure(doc, k.outline, folder, "く体示力線時面積" + k.digit, ws,
+                             ThrustFigureOffset(doc, ws));
   }
   if (k.normal) {
-    b.wall = PrnAreaFigure(doc, folder, "く体壁部面積" + k.digit, k.KW[0].get(), {});
-    if (k.KW[1]) b.foot = PrnAreaFigure(doc, folder, "く体基礎部面積" + k.digit, k.KW[1].get(), {});
+    b.wall = PrnAreaFigure(doc, k.outline, folder, "く体壁部面積" + k.digit, k.KW[0].get(), {});
+    if (k.KW[1])
+      b.foot = PrnAreaFigure(doc, k.outline, folder, "く体基礎部面積" + k.digit, k.KW[1].get(), {});
   }
   return b;
 }
@@ -405,13 +411,15 @@ std::vector<Entry> SoilEntries(const CDocument& doc, const KutaiPart& k, const S
 // The upper wall's polygons that its sums took, in the lower wall's
 // coordinates: the lower wall's table takes each of its forces at these
 // points.
-void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  KutaiPart u = KutaiPartOf(doc, 0);
+void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  KutaiPart u = KutaiPartOf(doc, in, 0);
   u.origin = {};
   u.digit = "U";
   const WeightPtr body = doc.KutaiW1(0), footing = doc.KutaiW1(1);
   if (HasWeight(body)) {
-    const std::string wall = PrnAreaFigure(doc, folder, "上部擁壁く体面積", body.get(), {});
+    const std::string wall =
+        PrnAreaFigure(doc, u.outline, folder, "上部擁壁く体面積", body.get(), {});
     PrnBlockOpen(f);
     f.Empty();
     PrnHeading(f, doc, 2, "上部擁壁のく体の重量及び重心位置");
@@ -422,7 +430,7 @@ void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const std::string& f
   }
   if (HasWeight(footing)) {
     const std::string foot =
-        PrnAreaFigure(doc, folder, "上部擁壁く体基礎部面積", footing.get(), {});
+        PrnAreaFigure(doc, u.outline, folder, "上部擁壁く体基礎部面積", footing.get(), {});
     PrnBlockOpen(f);
     f.Empty();
     PrnHeading(f, doc, 3, "基礎部");
@@ -432,12 +440,12 @@ void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const std::string& f
   }
   bool BF[2];
   for (int s = 0; s < 2; ++s) BF[s] = BuoyancyShown(doc, u.FR[s], s);
-  PrnEntries(f, doc, folder, "上部擁壁に作用する浮力及び重心位置",
+  PrnEntries(f, doc, u.outline, folder, "上部擁壁に作用する浮力及び重心位置",
              BuoyancyEntries(
                  doc, u, BF, [&u](int s) { return u.FR[s]; }, "水位く体面積", false),
              {}, true);
   auto SW = [&doc](int s, int w) { return doc.SoilW1(s, w); };
-  PrnEntries(f, doc, folder, "上部擁壁の前面土の重量及び重心位置",
+  PrnEntries(f, doc, u.outline, folder, "上部擁壁の前面土の重量及び重心位置",
              SoilEntries(doc, u, FrontSoilFlags(doc, SW), SW, "前面土面積", "水位考慮", false), {},
              false);
 }
@@ -445,7 +453,13 @@ void PrnUpperWallPolygons(PrnFile& f, const CDocument& doc, const std::string& f
 }  // namespace
 
 void PrnKutai(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
-  const KutaiPart k = KutaiPartOf(doc, part);
+  PrnKutai(f, doc, ChapterReportInput(doc, folder, part));
+}
+
+void PrnKutai(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const int16_t part = in.part;
+  const KutaiPart k = KutaiPartOf(doc, in, part);
   auto SW = [&doc, &k](int s, int w) { return k.lower ? doc.SoilW2(s, w) : doc.SoilW1(s, w); };
   auto SWS = [&doc](int s, int w) { return doc.SoilWS(s, w); };
 
@@ -464,27 +478,27 @@ void PrnKutai(PrnFile& f, const CDocument& doc, const std::string& folder, int16
   PrnBodyTables(f, doc, k, figures);
 
   if (k.thrust) {
-    PrnEntries(f, doc, folder, "く体に作用する浮力及び重心位置(示力線計算用)",
+    PrnEntries(f, doc, k.outline, folder, "く体に作用する浮力及び重心位置(示力線計算用)",
                BuoyancyEntries(
                    doc, k, BFS, [&doc](int s) { return doc.FuryokuS(s); }, "示水位く体面積", true),
                k.thrustOrigin, true);
   }
   if (k.normal) {
-    PrnEntries(f, doc, folder, "く体に作用する浮力及び重心位置",
+    PrnEntries(f, doc, k.outline, folder, "く体に作用する浮力及び重心位置",
                BuoyancyEntries(
                    doc, k, BF, [&k](int s) { return k.FR[s]; }, "水位く体面積", false),
                k.origin, true);
   }
   if (k.thrust) {
-    PrnEntries(f, doc, folder, "前面土の重量及び重心位置(示力線計算用)",
+    PrnEntries(f, doc, k.outline, folder, "前面土の重量及び重心位置(示力線計算用)",
                SoilEntries(doc, k, FSS, SWS, "示前面土面積", "水位考慮(浮力)", true),
                k.thrustOrigin, false);
   }
   if (k.normal) {
-    PrnEntries(f, doc, folder, "前面土の重量及び重心位置",
+    PrnEntries(f, doc, k.outline, folder, "前面土の重量及び重心位置",
                SoilEntries(doc, k, FS, SW, "前面土面積", "水位考慮", false), k.origin, false);
   }
-  if (k.lower) PrnUpperWallPolygons(f, doc, folder);
+  if (k.lower) PrnUpperWallPolygons(f, doc, in);
 }
 
 }  // namespace norva

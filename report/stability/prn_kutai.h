@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "document/geometry.h"
+#include "document/outline.h"
 
 namespace norva {
 
 class CDocument;
 class CWeight;
 class PrnFile;
+struct ChapterInput;
 
 // The rows of the coordinate-method table of a polygon moved by (-x0, -y0):
 // its corners with consecutive duplicates dropped and the first repeated at
@@ -49,7 +51,8 @@ void PrnAreaMethodText(PrnFile& f);
 // offset, the polygon's corners numbered) on a fresh picture of the stability
 // chapter's figure size, saved as <folder>/<name>.svg; returns the full path.
 // Throws ReportError when it cannot be saved.
-std::string PrnAreaFigure(const CDocument& doc, const std::string& folder, const std::string& name,
+std::string PrnAreaFigure(const CDocument& doc, const KutaiPoints& outline,
+                          const std::string& folder, const std::string& name,
                           const CWeight* polygon, const DPoint& offset);
 
 // The weights of wall part `part` (0, or 1 for the lower wall of a mixed
@@ -64,6 +67,8 @@ std::string PrnAreaFigure(const CDocument& doc, const std::string& folder, const
 // soil (with water or not, uplift alone included), the submerged one the
 // cases with water of a design with water, shown with the state's buoyancy.
 // Throws ReportError when a figure cannot be saved.
+void PrnKutai(PrnFile& f, const CDocument& doc, const ChapterInput& in);
+// The same for a report of this chapter alone.
 void PrnKutai(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part);
 
 }  // namespace norva

@@ -12,7 +12,7 @@ namespace norva {
 
 void RegisterStabilityWriters() {
   ReportWriters& w = PrnWriters();
-  w.PrnKutai = PrnKutai;
+  w.PrnKutai = static_cast<void (*)(PrnFile&, const CDocument&, const ChapterInput&)>(PrnKutai);
   w.PrnHorzLoad = PrnHorzLoad;
   w.PrnNiniLoad = PrnNiniLoad;
   w.PrnForceSumSiryokusen = PrnForceSumSiryokusen;

@@ -35,8 +35,8 @@ class DriverTest : public ::testing::Test {
     w.PrnJyouken = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
       f.Line("J @", {in.folder});
     };
-    w.PrnKutai = [](PrnFile& f, const CDocument&, const std::string&, int16_t part) {
-      f.Line("A#", {part});
+    w.PrnKutai = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+      f.Line("A#", {in.part});
     };
     w.PrnWall = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
       f.Line("W#", {in.part});

@@ -55,7 +55,9 @@ void RegisterRecorders() {
       Rec(f, std::string(name) + "(" + N(i) + ")");
     };
   };
-  w.PrnKutai = part("Kutai");
+  w.PrnKutai = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
+    Rec(f, "Kutai(p" + N(in.part) + ")");
+  };
   w.PrnDoatsu = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
     Rec(f, "Doatsu(p" + N(in.part) + ")");
   };

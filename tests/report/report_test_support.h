@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -56,8 +57,16 @@ class RecordingSink final : public IMessageSink {
 
 // What the driver hands a chapter of wall part `part` with every load case
 // of doc ticked.
+// The input of doc's chapter for part with the given cases.
+inline ChapterInput WithCases(const CDocument& doc, const std::string& folder,
+                              std::vector<int32_t> cases, int16_t part = 0) {
+  ChapterInput in = ChapterReportInput(doc, folder, part);
+  in.cases = std::move(cases);
+  return in;
+}
+
 inline ChapterInput EveryCase(const CDocument& doc, const std::string& folder, int16_t part = 0) {
-  ChapterInput in{.folder = folder, .part = part};
+  ChapterInput in = ChapterReportInput(doc, folder, part);
   for (int32_t i = 0; i < doc.nCase(); ++i) in.cases.push_back(i);
   return in;
 }

@@ -570,9 +570,8 @@ TEST(BearingFigures, EveryNamedPictureExists) {
         doc->nQa = nQa;
         doc->ChkSlide = 1;
         test::TempFolder work;
-        const ChapterInput in{.folder = work.path(),
-                              .part = static_cast<int16_t>(wallType == 3 ? 1 : 0),
-                              .cases = {0}};
+        ChapterInput in = ChapterReportInput(*doc, work.path(), wallType == 3 ? 1 : 0);
+        in.cases = {0};
         std::string bytes;
         ASSERT_NO_THROW(bytes = test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, in); }));
         for (const std::string& path : test::ImagePaths(bytes)) {

@@ -114,7 +114,7 @@ TEST_P(JyoukenCalc, PrintedInputsAreTheOnesTheCalculationRead) {
   CalcAntei(*doc, 0, 0);
   ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
   const std::vector<double> before = Results(*doc);
-  const ChapterInput in = test::ReportedWith(work_.path(), false, false);
+  const ChapterInput in = test::ReportedWith(*doc, work_.path(), false, false);
   const auto lines = test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, in); }));
 
   // Unit weights: the wall's polygons carry the concrete weights, the front
@@ -207,7 +207,7 @@ TEST(JyoukenPictures, EveryWallTypeNamesOnlyItsSectionFigure) {
     auto saver = std::make_shared<RecordingPictureSaver>();
     SetPictureSaver(saver);
     auto doc = test::Sample(sample);
-    const ChapterInput in = test::ReportedWith(work.path(), false, false);
+    const ChapterInput in = test::ReportedWith(*doc, work.path(), false, false);
     const auto lines = test::Lines(test::Markup([&](PrnFile& f) { PrnJyouken(f, *doc, in); }));
     std::vector<std::string> named;
     const std::regex img("<IMG SRC=\"([^\"]*)\"");

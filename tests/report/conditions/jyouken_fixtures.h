@@ -123,12 +123,15 @@ inline void DerivedPassive(CDocument& d) {
 
 // What the driver hands the chapter in a report of the design conditions
 // with the stability chapter (antei) and the wall chapter (wall) or without.
-inline ChapterInput ReportedWith(const std::string& folder, bool antei, bool wall) {
+inline ChapterInput ReportedWith(const CDocument& doc, const std::string& folder, bool antei,
+                                 bool wall) {
   ReportSelection s;
   s.PrnSelJyouken = 1;
   s.PrnSelAntei = antei ? 1 : 0;
   s.PrnSelWall = wall ? 1 : 0;
-  return {.folder = folder, .allowableStresses = JyoukenAllowableFlag(s)};
+  ChapterInput in = ChapterReportInput(doc, folder, 0);
+  in.allowableStresses = JyoukenAllowableFlag(s);
+  return in;
 }
 
 // 1. A gravity wall by Coulomb on an embankment, without water or seismic

@@ -44,7 +44,7 @@ class JyoukenGolden : public ::testing::Test {
   // chapter (wall) or without.
   void ExpectGolden(const CDocument& doc, bool antei, bool wall, const char* golden) {
     ASSERT_FALSE(work_.path().empty());
-    const ChapterInput in = test::ReportedWith(work_.path(), antei, wall);
+    const ChapterInput in = test::ReportedWith(doc, work_.path(), antei, wall);
     const std::string bytes = test::Markup([&](PrnFile& f) { PrnJyouken(f, doc, in); });
     test::ExpectSameMarkup(bytes, ConditionsGolden(golden, work_.path()));
     // The section figure: 7087.5 twips wide, 1.1 times as high, drawn.
@@ -116,8 +116,9 @@ TEST_F(JyoukenGolden, RefusedFileSaysItCannotBeCalculatedAndWhy) {
     ASSERT_TRUE(DataFileWrite(*damaged, path));
     CDocument doc;
     ASSERT_TRUE(DataFileReadFrom(doc, path));
-    const std::vector<std::string> lines = test::Lines(test::Markup(
-        [&](PrnFile& f) { PrnJyouken(f, doc, test::ReportedWith(work_.path(), false, false)); }));
+    const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
+      PrnJyouken(f, doc, test::ReportedWith(doc, work_.path(), false, false));
+    }));
     const auto at = [&lines](const std::string& line) {
       return std::find(lines.begin(), lines.end(), line) - lines.begin();
     };
@@ -142,8 +143,9 @@ TEST_F(JyoukenGolden, FigureThatCannotBeSavedStopsTheChapter) {
   auto doc = test::GoldenGravity();
   std::string bytes = "untouched";
   try {
-    bytes = test::Markup(
-        [&](PrnFile& f) { PrnJyouken(f, *doc, test::ReportedWith(work_.path(), true, false)); });
+    bytes = test::Markup([&](PrnFile& f) {
+      PrnJyouken(f, *doc, test::ReportedWith(*doc, work_.path(), true, false));
+    });
     ADD_FAILURE() << "no error";
   } catch (const ReportError& e) {
     EXPECT_NE(std::string(e.what()).find(work_.path() + "/KutaiSunp.svg"), std::string::npos);

@@ -203,7 +203,7 @@ TEST_F(DoatsuFrame, MethodOnceThenEveryReportedCaseInOrder) {
   doc.Doatsu = 0;
   Cases(doc);
   const std::vector<std::string> want = {"method 2", "case 0 of kind 2", "case 2 of kind 2"};
-  EXPECT_EQ(WrittenFor(doc, {.folder = work_.path(), .cases = {0, 2}}), want);
+  EXPECT_EQ(WrittenFor(doc, test::WithCases(doc, work_.path(), {0, 2})), want);
 }
 
 TEST_F(DoatsuFrame, NoReportedCaseWritesTheMethodAlone) {
@@ -212,7 +212,8 @@ TEST_F(DoatsuFrame, NoReportedCaseWritesTheMethodAlone) {
   doc.Doatsu = 1;
   Cases(doc);
   doc.pCase(0)->nAutoMobil = 1;
-  EXPECT_EQ(WrittenFor(doc, {.folder = work_.path()}), std::vector<std::string>{"method 3"});
+  EXPECT_EQ(WrittenFor(doc, test::WithCases(doc, work_.path(), {})),
+            std::vector<std::string>{"method 3"});
 }
 
 TEST_F(DoatsuFrame, SurchargeHeadingOnceBeforeTheFirstTableOnly) {

@@ -423,7 +423,8 @@ TEST(FotChapter, UpliftSectionMatchesTheHandGoldenAndTheCheck) {
   ASSERT_TRUE(CalcFotStress(*d, 0));
   EXPECT_NEAR(d->pFotRes(0)->YouatsuX, 0.8 * 98 / (3 * 68), 1e-12);
   // No case ticked: the sections before the cases alone.
-  const std::string out = test::Markup([&](PrnFile& f) { PrnFot(f, *d, {.folder = work.path()}); });
+  const std::string out =
+      test::Markup([&](PrnFile& f) { PrnFot(f, *d, test::WithCases(*d, work.path(), {})); });
   const std::string head = Utf8ToCp932("<PROTECT><PRE>\r\n\r\n<H2>揚圧力</H2>");
   const size_t a = out.find(head);
   ASSERT_NE(a, std::string::npos);
@@ -488,7 +489,7 @@ TEST(FotChapter, EveryReferencedFigureExists) {
       ASSERT_TRUE(CalcFotStress(*d, i));
     }
     const std::string out = test::Markup([&](PrnFile& f) {
-      PrnFot(f, *d, {.folder = work.path(), .cases = {0, 1}});
+      PrnFot(f, *d, test::WithCases(*d, work.path(), {0, 1}));
     });
     const std::vector<std::string> paths = test::ImagePaths(out);
     ASSERT_EQ(paths.size(), r.figures.size());

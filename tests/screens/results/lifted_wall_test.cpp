@@ -96,8 +96,8 @@ class LiftedWall : public ::testing::Test {
   // The stability chapter of the one case.
   std::string Chapter(const CDocument& doc) {
     return Cp932ToUtf8(test::Markup([&](PrnFile& f) {
-      PrnAntei(f, doc, {.folder = work.path(), .part = 0, .cases = {0}});
-      if (doc.WallType() == 3) PrnAntei(f, doc, {.folder = work.path(), .part = 1, .cases = {0}});
+      PrnAntei(f, doc, test::WithCases(doc, work.path(), {0}, 0));
+      if (doc.WallType() == 3) PrnAntei(f, doc, test::WithCases(doc, work.path(), {0}, 1));
     }));
   }
 
