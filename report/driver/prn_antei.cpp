@@ -121,7 +121,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   }
   if ((!mixed || part == 1) && w.PrnForceSum) {
     flag = 0;
-    for (int32_t i : cases) w.PrnForceSum(f, doc, i, part, flag);
+    for (int32_t i : cases) w.PrnForceSum(f, doc, i, in, flag);
   }
   if (w.PrnTentou) w.PrnTentou(f, doc, folder, part);
   if (w.PrnTentouCase) {

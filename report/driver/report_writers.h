@@ -101,6 +101,9 @@ using CaseGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int
 // (f, doc, i, part, flag)
 using CasePartGroupWriter =
     std::function<void(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag)>;
+// (f, doc, i, in, flag): in is the chapter's input (its part and outlines)
+using CaseInputGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
+                                                const ChapterInput& in, int16_t& flag)>;
 // (f, doc, i, folder, notFirst)
 using WlvlWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
                                       const std::string& folder, bool notFirst)>;
@@ -141,7 +144,7 @@ struct ReportWriters {
   // 7. Force sums for the line of thrust, per case; upper, or overturning by it.
   CasePartGroupWriter PrnForceSumSiryokusen;
   // 8. Force sums at the base, per case; not upper.
-  CasePartGroupWriter PrnForceSum;
+  CaseInputGroupWriter PrnForceSum;
   // 9. Overturning: method text, then per case.
   PartWriter PrnTentou;
   CasePartWriter PrnTentouCase;

@@ -16,7 +16,8 @@ void RegisterStabilityWriters() {
   w.PrnHorzLoad = PrnHorzLoad;
   w.PrnNiniLoad = PrnNiniLoad;
   w.PrnForceSumSiryokusen = PrnForceSumSiryokusen;
-  w.PrnForceSum = PrnForceSum;
+  w.PrnForceSum = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,
+                     int16_t& flag) { PrnForceSum(f, doc, in.outline.points, i, in.part, flag); };
   w.PrnTentou = PrnTentou;
   w.PrnTentouCase = PrnTentouCase;
   w.PrnWlvlAuto = PrnWlvlAuto;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/document.h"
@@ -29,7 +30,14 @@ auto Group(const char* name) {
   return [name](PrnFile& f, const CDocument&, int32_t i, Extra... extra) {
     int16_t& flag = std::get<sizeof...(Extra) - 1>(std::tie(extra...));
     std::string args = N(i);
-    if constexpr (sizeof...(Extra) == 2) args += ",p" + N(std::get<0>(std::tie(extra...)));
+    if constexpr (sizeof...(Extra) == 2) {
+      const auto& part = std::get<0>(std::tie(extra...));
+      if constexpr (std::is_same_v<std::decay_t<decltype(part)>, ChapterInput>) {
+        args += ",p" + N(part.part);
+      } else {
+        args += ",p" + N(part);
+      }
+    }
     Rec(f, std::string(name) + "(" + args + ",f" + N(flag) + ")");
     flag = 1;
   };
@@ -68,7 +76,7 @@ void RegisterRecorders() {
   };
   w.PrnNiniLoad = Group<int16_t, int16_t&>("NiniLoad");
   w.PrnForceSumSiryokusen = Group<int16_t, int16_t&>("ForceSumSiryokusen");
-  w.PrnForceSum = Group<int16_t, int16_t&>("ForceSum");
+  w.PrnForceSum = Group<const ChapterInput&, int16_t&>("ForceSum");
   w.PrnTentou = part("Tentou");
   w.PrnTentouCase = [](PrnFile& f, const CDocument&, int32_t i, const std::string&, int16_t p) {
     Rec(f, "TentouCase(" + N(i) + ",p" + N(p) + ")");
