@@ -125,7 +125,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   }
   if (w.PrnTentou) w.PrnTentou(f, doc, folder, part);
   if (w.PrnTentouCase) {
-    for (int32_t i : cases) w.PrnTentouCase(f, doc, i, folder, part);
+    for (int32_t i : cases) w.PrnTentouCase(f, doc, i, in);
   }
   if (upper) {
     if (w.PrnAnteiListUpper) w.PrnAnteiListUpper(f, doc);

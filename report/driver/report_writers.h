@@ -69,7 +69,7 @@ struct ChapterInput {
   // for the whole report.
   KutaiOutline outline{};
   // The line of thrust's outline (mode 1), built where a chapter takes it:
-  // for a mixed wall.
+  // for a mixed wall and for a block wall checked by the line of thrust.
   KutaiOutline thrustOutline{};
 };
 
@@ -104,6 +104,9 @@ using CasePartGroupWriter =
 // (f, doc, i, in, flag): in is the chapter's input (its part and outlines)
 using CaseInputGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
                                                 const ChapterInput& in, int16_t& flag)>;
+// (f, doc, i, in)
+using CaseInputWriter =
+    std::function<void(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in)>;
 // (f, doc, i, folder, notFirst)
 using WlvlWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
                                       const std::string& folder, bool notFirst)>;
@@ -147,7 +150,7 @@ struct ReportWriters {
   CaseInputGroupWriter PrnForceSum;
   // 9. Overturning: method text, then per case.
   PartWriter PrnTentou;
-  CasePartWriter PrnTentouCase;
+  CaseInputWriter PrnTentouCase;
   // 10. Upper: the overturning summary ends the chapter here.
   DocWriter PrnAnteiListUpper;
   // 11. Ground reaction and bearing capacity (not upper), chosen by wall

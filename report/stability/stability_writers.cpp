@@ -19,7 +19,8 @@ void RegisterStabilityWriters() {
   w.PrnForceSum = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,
                      int16_t& flag) { PrnForceSum(f, doc, in.outline.points, i, in.part, flag); };
   w.PrnTentou = PrnTentou;
-  w.PrnTentouCase = PrnTentouCase;
+  w.PrnTentouCase = static_cast<void (*)(PrnFile&, const CDocument&, int32_t, const ChapterInput&)>(
+      PrnTentouCase);
   w.PrnWlvlAuto = PrnWlvlAuto;
   w.PrnAnteiListUpper = PrnAnteiListUpper;
   w.PrnAnteiList = PrnAnteiList;

@@ -78,8 +78,8 @@ void RegisterRecorders() {
   w.PrnForceSumSiryokusen = Group<int16_t, int16_t&>("ForceSumSiryokusen");
   w.PrnForceSum = Group<const ChapterInput&, int16_t&>("ForceSum");
   w.PrnTentou = part("Tentou");
-  w.PrnTentouCase = [](PrnFile& f, const CDocument&, int32_t i, const std::string&, int16_t p) {
-    Rec(f, "TentouCase(" + N(i) + ",p" + N(p) + ")");
+  w.PrnTentouCase = [](PrnFile& f, const CDocument&, int32_t i, const ChapterInput& in) {
+    Rec(f, "TentouCase(" + N(i) + ",p" + N(in.part) + ")");
   };
   w.PrnAnteiListUpper = doc("AnteiListUpper");
   w.PrnJibanHanryoku = method("JibanHanryoku");
