@@ -151,7 +151,7 @@ std::string Chapter(const char* sample, const Codes& s, int16_t part) {
   doc->SetWatBH(0, 2.0);
   doc->SetnCase(static_cast<int16_t>(s.cases.size()));
   test::TempFolder work;
-  ChapterInput in{.folder = work.path(), .part = part};
+  ChapterInput in = ChapterReportInput(*doc, work.path(), part);
   for (size_t i = 0; i < s.cases.size(); ++i) {
     doc->pCase(static_cast<int>(i))->CaseName = "C" + N(static_cast<int>(i));
     doc->pCase(static_cast<int>(i))->nWater = s.cases[i].first;
