@@ -109,7 +109,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
 
   if ((!mixed || part == 0) && w.PrnHorzLoad) {
     flag = 0;
-    for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, flag, cases);
+    for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, in, flag);
   }
   if (w.PrnNiniLoad) {
     flag = 0;

@@ -92,12 +92,6 @@ using CaseWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t 
 // (f, doc, i, folder)
 using CaseFolderWriter =
     std::function<void(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder)>;
-// (f, doc, i, folder, part)
-using CasePartWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
-                                          const std::string& folder, int16_t part)>;
-// (f, doc, i, flag, cases): cases are all the reported ones
-using CaseGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
-                                           int16_t& flag, const std::vector<int32_t>& cases)>;
 // (f, doc, i, part, flag)
 using CasePartGroupWriter =
     std::function<void(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag)>;
@@ -140,8 +134,9 @@ struct ReportWriters {
   ChapterWriter PrnSuiatsu;
   // 4. Uplift when the design takes uplift and not upper, with the chapter's input.
   ChapterWriter PrnYouatsu;
-  // 5. Horizontal loads, per case; not for the lower wall of a mixed wall.
-  CaseGroupWriter PrnHorzLoad;
+  // 5. Horizontal loads, per case (in.cases are all the reported ones); not
+  //    for the lower wall of a mixed wall.
+  CaseInputGroupWriter PrnHorzLoad;
   // 6. Other (user-defined) loads, per case.
   CasePartGroupWriter PrnNiniLoad;
   // 7. Force sums for the line of thrust, per case; upper, or overturning by it.

@@ -13,7 +13,8 @@ namespace norva {
 void RegisterStabilityWriters() {
   ReportWriters& w = PrnWriters();
   w.PrnKutai = static_cast<void (*)(PrnFile&, const CDocument&, const ChapterInput&)>(PrnKutai);
-  w.PrnHorzLoad = PrnHorzLoad;
+  w.PrnHorzLoad = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,
+                     int16_t& flag) { PrnHorzLoad(f, doc, in.outline, i, flag, in.cases); };
   w.PrnNiniLoad = PrnNiniLoad;
   w.PrnForceSumSiryokusen = PrnForceSumSiryokusen;
   w.PrnForceSum = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,

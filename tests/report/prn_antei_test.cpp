@@ -69,8 +69,7 @@ void RegisterRecorders() {
   w.PrnDoatsu = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
     Rec(f, "Doatsu(p" + N(in.part) + ")");
   };
-  w.PrnHorzLoad = [](PrnFile& f, const CDocument&, int32_t i, int16_t& flag,
-                     const std::vector<int32_t>&) {
+  w.PrnHorzLoad = [](PrnFile& f, const CDocument&, int32_t i, const ChapterInput&, int16_t& flag) {
     Rec(f, "HorzLoad(" + N(i) + ",f" + N(flag) + ")");
     flag = 1;
   };
