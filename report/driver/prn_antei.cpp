@@ -22,8 +22,9 @@ bool AnyCaseWithWater(const CDocument& doc) {
 
 // Ground reaction and bearing capacity: the method text(s) by wall type,
 // guideline and nQa, each followed by its per-case sections.
-void PrnBearing(PrnFile& f, const CDocument& doc, const std::string& folder,
-                const std::vector<int32_t>& cases) {
+void PrnBearing(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const std::vector<int32_t>& cases = in.cases;
   const ReportWriters& w = PrnWriters();
   auto group = [&](auto&& method, const CaseWriter& perCase) {
     method();
@@ -35,7 +36,10 @@ void PrnBearing(PrnFile& f, const CDocument& doc, const std::string& folder,
         [&] {
           if (w.PrnJibanHanryoku) w.PrnJibanHanryoku(f, doc, folder);
         },
-        w.PrnJibanHanryokuCase);
+        w.PrnJibanHanryokuCase ? CaseWriter([&](PrnFile& pf, const CDocument& d, int32_t i) {
+          w.PrnJibanHanryokuCase(pf, d, i, in);
+        })
+                               : CaseWriter{});
   };
   auto allowable = [&] {
     group(
@@ -131,7 +135,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     if (w.PrnAnteiListUpper) w.PrnAnteiListUpper(f, doc);
     return;
   }
-  PrnBearing(f, doc, folder, cases);
+  PrnBearing(f, doc, in);
   if (doc.ChkSlide == 1) PrnSliding(f, doc, folder, cases);
   if (w.PrnAnteiList) w.PrnAnteiList(f, doc);
 }

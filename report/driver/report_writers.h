@@ -159,7 +159,7 @@ struct ReportWriters {
   //                                                  PrnSijiFs + PrnSijiFsCase
   //       any other                                  PrnJibanHanryoku + PrnJibanHanryokuCase
   FolderWriter PrnJibanHanryoku;
-  CaseWriter PrnJibanHanryokuCase;
+  CaseInputWriter PrnJibanHanryokuCase;
   FolderWriter PrnJibanHanryokuMotare;
   CaseWriter PrnJibanHanryokuMotareCase;
   DocWriter PrnSijiQa;

@@ -82,7 +82,9 @@ void RegisterRecorders() {
   };
   w.PrnAnteiListUpper = doc("AnteiListUpper");
   w.PrnJibanHanryoku = method("JibanHanryoku");
-  w.PrnJibanHanryokuCase = perCase("JibanHanryokuCase");
+  w.PrnJibanHanryokuCase = [](PrnFile& f, const CDocument&, int32_t i, const ChapterInput&) {
+    Rec(f, "JibanHanryokuCase(" + N(i) + ")");
+  };
   w.PrnJibanHanryokuMotare = method("JibanHanryokuMotare");
   w.PrnJibanHanryokuMotareCase = perCase("JibanHanryokuMotareCase");
   w.PrnSijiQa = doc("SijiQa");
