@@ -350,6 +350,10 @@ double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
 
 double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }
 
+double SpringFaceLength(const CDocument& doc, const KutaiPoints& p) {
+  return doc.WallH / std::cos(SpringFaceAngle(doc, p));
+}
+
 double SpringModulus(const CDocument& doc, int16_t s, int face) { return (1 + s) * doc.AE0(face); }
 
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1) {

@@ -80,6 +80,8 @@ double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p);
 // The length WallH / cos(SpringFaceAngle) of the back face the spring model's
 // back-ground springs act on.
 double SpringFaceLength(const CDocument& doc);
+// The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
+double SpringFaceLength(const CDocument& doc, const KutaiPoints& p);
 
 // The deformation modulus the spring model takes in state s (0 normal, 1
 // seismic): (1 + s)·αE0 of the back ground (face 0) or of the base (face 1).

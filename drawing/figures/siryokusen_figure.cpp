@@ -162,11 +162,16 @@ double SiryokusenGridStep(double W) {
 }
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
+  if (doc.Wall() != WallKind::kBlockMasonry && doc.Wall() != WallKind::kMixed) return {};
+  return PlanStoredSiryokusen(doc, MakeKutaiOutline(doc, 1).points, res);
+}
+
+SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p,
+                                    const CAntRes& res) {
   SiryokusenPlan plan;
   const bool mixed = doc.Wall() == WallKind::kMixed;
   if (doc.Wall() != WallKind::kBlockMasonry && !mixed) return plan;
   plan.defined = true;
-  const KutaiPoints p = MakeKutaiOutline(doc, 1).points;
   // The masonry's back foot: the backing's bottom corner; on a mixed wall
   // that is point 10, where the upper wall meets the joint.
   const DPoint& back = mixed ? p[10] : p[3];
@@ -257,6 +262,12 @@ bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canv
 bool DrawStoredSiryokusen(const CDocument& doc, const CAntRes& res, cDraw& canvas, bool colour,
                           const std::string& pointFile, std::string* why) {
   return DrawPlan(PlanStoredSiryokusen(doc, res), canvas, colour, pointFile, why);
+}
+
+bool DrawStoredSiryokusen(const CDocument& doc, const KutaiPoints& p, const CAntRes& res,
+                          cDraw& canvas, bool colour, const std::string& pointFile,
+                          std::string* why) {
+  return DrawPlan(PlanStoredSiryokusen(doc, p, res), canvas, colour, pointFile, why);
 }
 
 }  // namespace norva

@@ -30,6 +30,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/geometry.h"
+#include "document/outline.h"
 #include "drawing/base/cdraw.h"
 #include "drawing/section/section_fit.h"
 
@@ -58,6 +59,9 @@ struct SiryokusenPlan {
 // stored level, the crest centre as a last point when the check ended the
 // line there. A wall other than a block or mixed wall gives defined false.
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res);
+// The same with the line of thrust's outline p (MakeKutaiOutline mode 1) of
+// doc's wall in hand.
+SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p, const CAntRes& res);
 
 // Runs the line of thrust of the case into res.Thrust (CalcSiryokusenLine:
 // 26 force sums, the document as before afterwards) and plans it as above.
@@ -102,5 +106,10 @@ bool DrawSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res, cDraw& canv
 // nothing.
 bool DrawStoredSiryokusen(const CDocument& doc, const CAntRes& res, cDraw& canvas, bool colour,
                           const std::string& pointFile, std::string* why = nullptr);
+// The same with the line of thrust's outline p (MakeKutaiOutline mode 1) in
+// hand.
+bool DrawStoredSiryokusen(const CDocument& doc, const KutaiPoints& p, const CAntRes& res,
+                          cDraw& canvas, bool colour, const std::string& pointFile,
+                          std::string* why = nullptr);
 
 }  // namespace norva

@@ -10,7 +10,9 @@ namespace norva {
 void RegisterBearingWriters() {
   ReportWriters& w = PrnWriters();
   w.PrnJibanHanryoku = PrnJibanHanryoku;
-  w.PrnJibanHanryokuCase = PrnJibanHanryokuCase;
+  w.PrnJibanHanryokuCase = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in) {
+    PrnJibanHanryokuCase(f, doc, in.outline.points, i);
+  };
   w.PrnJibanHanryokuMotare = PrnJibanHanryokuMotare;
   w.PrnJibanHanryokuMotareCase = PrnJibanHanryokuMotareCase;
   w.PrnSlide = PrnSlide;

@@ -184,6 +184,10 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
 }
 
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
+  PrnJibanHanryokuCase(f, doc, MakeKutaiOutline(doc, 0).points, i);
+}
+
+void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp) return;
   const CAntRes& r = *rp;
@@ -199,7 +203,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
   switch (form) {
     case JibanForm::kSpring:
       // The spring model closes the case's block itself.
-      PrnJibanBaneCase(f, doc, r, CaseState(doc, i));
+      PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i));
       return;
     case JibanForm::kOutside:
       f.Line("合力の作用位置が基礎外となるため、計算不能。");

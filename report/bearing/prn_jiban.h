@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/outline.h"
+
 namespace norva {
 
 class CAntRes;
@@ -55,5 +57,7 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
 // the lifted check (PrnLiftedCheck), without an allowable to derive. Nothing
 // is written for a case without a result.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i);
 
 }  // namespace norva

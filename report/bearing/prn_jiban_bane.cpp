@@ -429,10 +429,14 @@ void PrnJibanBane(PrnFile& f, const std::string& folder) {
 }
 
 BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
+  return BaneValuesOf(doc, MakeKutaiOutline(doc, 0).points, r, s);
+}
+
+BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& r, int16_t s) {
   BaneValues v;
-  v.alpha = SpringFaceAngle(doc);
+  v.alpha = SpringFaceAngle(doc, p);
   v.alphaDeg = v.alpha * kRadToDeg;
-  v.l = SpringFaceLength(doc);
+  v.l = SpringFaceLength(doc, p);
   v.ae0b = SpringModulus(doc, s, 1);
   v.ae0w = SpringModulus(doc, s, 0);
   v.thetaDeg = r.thet * kRadToDeg;
@@ -447,8 +451,9 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
   return v;
 }
 
-void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_t s) {
-  const BaneValues v = BaneValuesOf(doc, r, s);
+void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
+                      int16_t s) {
+  const BaneValues v = BaneValuesOf(doc, p, r, s);
   CaseTable(f, doc, r, v);
   if (WallLifted(r.SgmV)) {
     // No springs hold down a wall its loads lift: no displacement, no reaction.

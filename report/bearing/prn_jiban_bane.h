@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/outline.h"
+
 namespace norva {
 
 class CAntRes;
@@ -37,11 +39,14 @@ struct BaneValues {
   double eDash = 0;
 };
 BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& r, int16_t s);
 
 // The results of one case, continuing the case's open block, which it closes
 // first; every block it opens it closes. A wall its loads lift (ΣV <= 0) has
 // its loads and shape, then the lifted check (PrnLiftedCheck) and nothing of
 // the model. The factor of an entered capacity takes B' = B - 2|e'|.
-void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const CAntRes& r, int16_t s);
+void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
+                      int16_t s);
 
 }  // namespace norva

@@ -22,8 +22,9 @@ bool AnyCaseWithWater(const CDocument& doc) {
 
 // Ground reaction and bearing capacity: the method text(s) by wall type,
 // guideline and nQa, each followed by its per-case sections.
-void PrnBearing(PrnFile& f, const CDocument& doc, const std::string& folder,
-                const std::vector<int32_t>& cases) {
+void PrnBearing(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const std::vector<int32_t>& cases = in.cases;
   const ReportWriters& w = PrnWriters();
   auto group = [&](auto&& method, const CaseWriter& perCase) {
     method();
@@ -35,7 +36,10 @@ void PrnBearing(PrnFile& f, const CDocument& doc, const std::string& folder,
         [&] {
           if (w.PrnJibanHanryoku) w.PrnJibanHanryoku(f, doc, folder);
         },
-        w.PrnJibanHanryokuCase);
+        w.PrnJibanHanryokuCase ? CaseWriter([&](PrnFile& pf, const CDocument& d, int32_t i) {
+          w.PrnJibanHanryokuCase(pf, d, i, in);
+        })
+                               : CaseWriter{});
   };
   auto allowable = [&] {
     group(
@@ -109,7 +113,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
 
   if ((!mixed || part == 0) && w.PrnHorzLoad) {
     flag = 0;
-    for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, flag, cases);
+    for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, in, flag);
   }
   if (w.PrnNiniLoad) {
     flag = 0;
@@ -121,17 +125,17 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   }
   if ((!mixed || part == 1) && w.PrnForceSum) {
     flag = 0;
-    for (int32_t i : cases) w.PrnForceSum(f, doc, i, part, flag);
+    for (int32_t i : cases) w.PrnForceSum(f, doc, i, in, flag);
   }
   if (w.PrnTentou) w.PrnTentou(f, doc, folder, part);
   if (w.PrnTentouCase) {
-    for (int32_t i : cases) w.PrnTentouCase(f, doc, i, folder, part);
+    for (int32_t i : cases) w.PrnTentouCase(f, doc, i, in);
   }
   if (upper) {
     if (w.PrnAnteiListUpper) w.PrnAnteiListUpper(f, doc);
     return;
   }
-  PrnBearing(f, doc, folder, cases);
+  PrnBearing(f, doc, in);
   if (doc.ChkSlide == 1) PrnSliding(f, doc, folder, cases);
   if (w.PrnAnteiList) w.PrnAnteiList(f, doc);
 }

@@ -7,8 +7,11 @@ namespace norva {
 ChapterInput ChapterReportInput(const CDocument& doc, const std::string& folder, int16_t part) {
   ChapterInput in{.folder = folder, .part = part, .outline = MakeKutaiOutline(doc, 0)};
   // The upper wall of a mixed wall measures its line-of-thrust tables from
-  // the foot of its masonry.
-  if (doc.Wall() == WallKind::kMixed) in.thrustOutline = MakeKutaiOutline(doc, 1);
+  // the foot of its masonry; the line of thrust of a block wall, its figure
+  // and its uplift stand on the masonry's own base.
+  if (doc.Wall() == WallKind::kMixed || (doc.Wall() == WallKind::kBlockMasonry &&
+                                         doc.Overturning() == OverturningCheck::kLineOfThrust))
+    in.thrustOutline = MakeKutaiOutline(doc, 1);
   return in;
 }
 

@@ -69,7 +69,7 @@ struct ChapterInput {
   // for the whole report.
   KutaiOutline outline{};
   // The line of thrust's outline (mode 1), built where a chapter takes it:
-  // for a mixed wall.
+  // for a mixed wall and for a block wall checked by the line of thrust.
   KutaiOutline thrustOutline{};
 };
 
@@ -92,15 +92,15 @@ using CaseWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t 
 // (f, doc, i, folder)
 using CaseFolderWriter =
     std::function<void(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder)>;
-// (f, doc, i, folder, part)
-using CasePartWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
-                                          const std::string& folder, int16_t part)>;
-// (f, doc, i, flag, cases): cases are all the reported ones
-using CaseGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
-                                           int16_t& flag, const std::vector<int32_t>& cases)>;
 // (f, doc, i, part, flag)
 using CasePartGroupWriter =
     std::function<void(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag)>;
+// (f, doc, i, in, flag): in is the chapter's input (its part and outlines)
+using CaseInputGroupWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
+                                                const ChapterInput& in, int16_t& flag)>;
+// (f, doc, i, in)
+using CaseInputWriter =
+    std::function<void(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in)>;
 // (f, doc, i, folder, notFirst)
 using WlvlWriter = std::function<void(PrnFile& f, const CDocument& doc, int32_t i,
                                       const std::string& folder, bool notFirst)>;
@@ -134,17 +134,18 @@ struct ReportWriters {
   ChapterWriter PrnSuiatsu;
   // 4. Uplift when the design takes uplift and not upper, with the chapter's input.
   ChapterWriter PrnYouatsu;
-  // 5. Horizontal loads, per case; not for the lower wall of a mixed wall.
-  CaseGroupWriter PrnHorzLoad;
+  // 5. Horizontal loads, per case (in.cases are all the reported ones); not
+  //    for the lower wall of a mixed wall.
+  CaseInputGroupWriter PrnHorzLoad;
   // 6. Other (user-defined) loads, per case.
   CasePartGroupWriter PrnNiniLoad;
   // 7. Force sums for the line of thrust, per case; upper, or overturning by it.
   CasePartGroupWriter PrnForceSumSiryokusen;
   // 8. Force sums at the base, per case; not upper.
-  CasePartGroupWriter PrnForceSum;
+  CaseInputGroupWriter PrnForceSum;
   // 9. Overturning: method text, then per case.
   PartWriter PrnTentou;
-  CasePartWriter PrnTentouCase;
+  CaseInputWriter PrnTentouCase;
   // 10. Upper: the overturning summary ends the chapter here.
   DocWriter PrnAnteiListUpper;
   // 11. Ground reaction and bearing capacity (not upper), chosen by wall
@@ -158,7 +159,7 @@ struct ReportWriters {
   //                                                  PrnSijiFs + PrnSijiFsCase
   //       any other                                  PrnJibanHanryoku + PrnJibanHanryokuCase
   FolderWriter PrnJibanHanryoku;
-  CaseWriter PrnJibanHanryokuCase;
+  CaseInputWriter PrnJibanHanryokuCase;
   FolderWriter PrnJibanHanryokuMotare;
   CaseWriter PrnJibanHanryokuMotareCase;
   DocWriter PrnSijiQa;

@@ -35,12 +35,6 @@ bool Missing(double v) { return IsNullValue(v) || !std::isfinite(v); }
 // A stress in N/mm² printed in kN/m².
 double Kilo(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
-// Slab length l and base width B as the toe-slab check took them.
-ToeSlabSpan Lengths(const CDocument& doc, double secX) {
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
-  return ToeSlabSpanOf(p, secX);
-}
-
 std::shared_ptr<CFotRes> Record(const CDocument& doc, int32_t i) {
   return i >= 0 && i < doc.nCase() ? doc.pFotRes(i) : nullptr;
 }
@@ -237,9 +231,12 @@ struct HanryokuValues {
   double q0 = kNullBox, Q = kNullBox, XQ = kNullBox;
 };
 
-HanryokuValues HanryokuOf(const CDocument& doc, const CFotRes& r, const CAntRes* res) {
+// p: the wall's outline (MakeKutaiOutline mode 0), from which the slab length
+// l and the base width B are taken as the toe-slab check took them.
+HanryokuValues HanryokuOf(const CDocument& doc, const KutaiPoints& p, const CFotRes& r,
+                          const CAntRes* res) {
   HanryokuValues v;
-  const ToeSlabSpan len = Lengths(doc, r.SecX);
+  const ToeSlabSpan len = ToeSlabSpanOf(p, r.SecX);
   v.B = len.B;
   v.l = len.l;
   if (!res) return v;
@@ -394,10 +391,15 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
 }  // namespace
 
 void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
+  PrnFotHanryoku(f, doc, MakeKutaiOutline(doc, 0).points, i, flag);
+}
+
+void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+                    int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
   const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
-  const HanryokuValues v = HanryokuOf(doc, *rec, res.get());
+  const HanryokuValues v = HanryokuOf(doc, p, *rec, res.get());
   const HanryokuForm m = FormOf(v);
   const std::string& kN = kForceUnit;
 
@@ -609,9 +611,10 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   FrontSoil(f, doc, folder, picks);
   Uplift(f, doc, picks);
   const std::vector<int32_t>& cases = in.cases;
+  int16_t reactionFlag = 0;
+  for (int32_t i : cases) PrnFotHanryoku(f, doc, in.outline.points, i, reactionFlag);
   using Item = void (*)(PrnFile&, const CDocument&, int32_t, int16_t&);
-  for (Item item :
-       {Item{PrnFotHanryoku}, Item{PrnFotNiniLoad}, Item{PrnFotForceSum}, Item{PrnFotStress}}) {
+  for (Item item : {Item{PrnFotNiniLoad}, Item{PrnFotForceSum}, Item{PrnFotStress}}) {
     int16_t flag = 0;
     for (int32_t i : cases) item(f, doc, i, flag);
   }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/outline.h"
+
 namespace norva {
 
 class CDocument;
@@ -26,6 +28,9 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 // a case without a record (or, for the other loads, without loads on the
 // slab) writes nothing.
 void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+                    int16_t& flag);
 void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);

@@ -82,9 +82,6 @@ struct TableSums {
   Cell V, H, m1, m2;
 };
 
-// The outline the force sums of a mixed wall take.
-KutaiPoints MixedOutline(const CDocument& doc) { return MakeKutaiOutline(doc, 0).points; }
-
 // The arm of a sum: its moment over its force, no arm for a force of 0.
 Cell ArmOf(double moment, double force) {
   if (force == 0) return std::nullopt;
@@ -139,6 +136,11 @@ void OpenCase(PrnFile& f, const CDocument& doc, int32_t i, const char* series, i
 }  // namespace
 
 std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int32_t i) {
+  return PrnForceSumRows(doc, MakeKutaiOutline(doc, 0).points, part, i);
+}
+
+std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints& p, int16_t part,
+                                         int32_t i) {
   std::vector<ForceSumRow> rows;
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
   if (!rp) return rows;
@@ -182,7 +184,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int
     // The upper wall as one row: its forces' sums with their moments, each
     // force taken at its own point; x and y are where the sums act.
     const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
-    const UpperWallLoad load = UpperWallLoadOf(doc, MixedOutline(doc), *u);
+    const UpperWallLoad load = UpperWallLoadOf(doc, p, *u);
     const bool missing = AnyNull({u->SgmV, u->SgmH});
     const Cell miss = kNullBox;
     ForceSumRow* row = add("上部擁壁", missing ? miss : load.V, missing ? miss : load.H,
@@ -374,10 +376,10 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
 // How the upper wall's row of the lower wall's table comes about: every
 // force the upper wall's sums count, at its own point about the lower toe,
 // and the point of their sums.
-void UpperWallLoadLines(PrnFile& f, const CDocument& doc, int32_t i) {
+void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
   if (!u || AnyNull({u->SgmV, u->SgmH})) return;
-  const UpperWallLoad load = UpperWallLoadOf(doc, MixedOutline(doc), *u);
+  const UpperWallLoad load = UpperWallLoadOf(doc, p, *u);
   f.Empty();
   f.Line("上部擁壁からの荷重 (各力をその作用位置で下部擁壁のつま先回りに集計する)");
   f.Empty();
@@ -427,16 +429,21 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
 }  // namespace
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag) {
+  PrnForceSum(f, doc, MakeKutaiOutline(doc, 0).points, i, part, flag);
+}
+
+void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part,
+                 int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
   if (!rp) return;
   const CAntRes& r = *rp;
-  const std::vector<ForceSumRow> rows = PrnForceSumRows(doc, part, i);
+  const std::vector<ForceSumRow> rows = PrnForceSumRows(doc, p, part, i);
   const bool largeBlock = doc.Guide() == Guideline::kLargeBlock;
 
   OpenCase(f, doc, i, "作用力の集計", flag);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
-  if (doc.Wall() == WallKind::kMixed && part == 1) UpperWallLoadLines(f, doc, i);
+  if (doc.Wall() == WallKind::kMixed && part == 1) UpperWallLoadLines(f, doc, p, i);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "document/outline.h"
+
 namespace norva {
 
 class CAntRes;
@@ -38,6 +40,9 @@ struct ForceSumRow {
 // overturning one, and the horizontal and other loads count their V·x as
 // resisting and their H·y as overturning.
 std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int32_t i);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints& p, int16_t part,
+                                         int32_t i);
 
 // One row of the line-of-thrust table: item `item` of the result's item table
 // as the line-of-thrust calculation took it (the uplift as the upward force
@@ -61,6 +66,9 @@ ThrustResultant SiryokusenResultant(const CAntRes& r);
 // position d and the eccentricity e. The first call of a series (flag 0)
 // starts a new page with the heading "作用力の集計" and sets the flag.
 void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part,
+                 int16_t& flag);
 
 // The line-of-thrust table of load case i with the resultant position; the
 // first call of a series starts a new page with "作用力の集計(示力線計算用)".

@@ -38,8 +38,8 @@ HorzKinds ReportedHorzKinds(const CDocument& doc, const std::vector<int32_t>& ca
 
 // The legend of H_P: the crest's height above the level the table's arms
 // are measured from, which the sums add the loads' heights to.
-void CrestLegend(PrnFile& f, const CDocument& doc) {
-  const double hp = HorzLoadCrestHeight(doc, MakeKutaiOutline(doc, 0));
+void CrestLegend(PrnFile& f, const CDocument& doc, const KutaiOutline& outline) {
+  const double hp = HorzLoadCrestHeight(doc, outline);
   if (doc.Wall() == WallKind::kMixed) {
     f.Line(
         "　　　　　　H<sub>P</sub>：上部擁壁の底面(背面下端を通る水平面)から天端までの高さ = "
@@ -50,7 +50,7 @@ void CrestLegend(PrnFile& f, const CDocument& doc) {
   }
 }
 
-void HorzMethod(PrnFile& f, const CDocument& doc, const HorzKinds& h) {
+void HorzMethod(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const HorzKinds& h) {
   const std::string& kN = kForceUnit;
   if (h.crash) {
     f.Empty();
@@ -63,7 +63,7 @@ void HorzMethod(PrnFile& f, const CDocument& doc, const HorzKinds& h) {
     f.Line("　　ここに、P<sub>v</sub>：衝突時に擁壁天端に作用する鉛直荷重 (@)", {kN});
     f.Line("　　　　　　P<sub>h</sub>：自動車の衝突荷重 (@)", {kN});
     f.Line("　　　　　　L<sub> </sub>：擁壁の１ブロックの長さ (m)");
-    CrestLegend(f, doc);
+    CrestLegend(f, doc, outline);
     f.Line("　　　　　　h<sub> </sub>：擁壁天端からの自動車荷重の作用高さ (m)");
   }
   if (h.stone) {
@@ -75,7 +75,7 @@ void HorzMethod(PrnFile& f, const CDocument& doc, const HorzKinds& h) {
     f.Empty();
     f.Line("　　ここに、P<sub>y</sub>：落石の衝突荷重 (@)", {kN});
     f.Line("　　　　　　L<sub> </sub>：擁壁の１ブロックの長さ (m)");
-    CrestLegend(f, doc);
+    CrestLegend(f, doc, outline);
     f.Line("　　　　　　h<sub>p</sub>：落石防止柵の高さ (m)");
   }
   if (h.wind) {
@@ -87,7 +87,7 @@ void HorzMethod(PrnFile& f, const CDocument& doc, const HorzKinds& h) {
     f.Empty();
     f.Line("　　ここに、p<sub> </sub>：単位面積当りの風荷重 (@/m<sup>2</sup>)", {kN});
     f.Line("　　　　　　h<sub> </sub>：風荷重の作用面の高さ (m)");
-    CrestLegend(f, doc);
+    CrestLegend(f, doc, outline);
     f.Line("　　　　　　y<sub>p</sub>：擁壁天端から風荷重の作用位置までの高さ (m)");
   }
 }
@@ -104,6 +104,11 @@ void CaseOpening(PrnFile& f, const CDocument& doc, int32_t i) {
 
 void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
                  const std::vector<int32_t>& cases) {
+  PrnHorzLoad(f, doc, MakeKutaiOutline(doc, 0), i, flag, cases);
+}
+
+void PrnHorzLoad(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, int32_t i,
+                 int16_t& flag, const std::vector<int32_t>& cases) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(0, i);
   if (!rp || !(rp->HorzLoadSgmH > 0)) return;
   const CAntRes& r = *rp;
@@ -113,7 +118,7 @@ void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
   }
   if (PrnSeriesOpen(f, doc, "水平荷重", flag)) {
     PrnHeading(f, doc, 3, "計算方法");
-    HorzMethod(f, doc, ReportedHorzKinds(doc, cases));
+    HorzMethod(f, doc, outline, ReportedHorzKinds(doc, cases));
   }
   CaseOpening(f, doc, i);
 

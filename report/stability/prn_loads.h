@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/outline.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
@@ -22,6 +23,9 @@ class CDocument;
 // it), in the order collision, rock fall, wind; then sets the flag.
 void PrnHorzLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag,
                  const std::vector<int32_t>& cases);
+// The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
+void PrnHorzLoad(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, int32_t i,
+                 int16_t& flag, const std::vector<int32_t>& cases);
 
 // Load case i of wall part `part`: nothing without other loads. The first
 // case written starts a page with the section heading and sets the flag.

@@ -16,6 +16,7 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/siryokusen_figure.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_writers.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -151,12 +152,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
 }
 
 void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
-                const CAntRes& r) {
+                const KutaiPoints& thrust, const CAntRes& r) {
   // The figure and its point file show the line the check stored.
   const std::string base = SiryokusenFileBase(folder, i);
   ReportPicture picture(kSiryokusenReportWidthMm * kMm, kSiryokusenReportHeightMm * kMm);
   std::string why;
-  if (!DrawStoredSiryokusen(doc, r, picture.Draw(), false, base + ".DAT", &why)) {
+  if (!DrawStoredSiryokusen(doc, thrust, r, picture.Draw(), false, base + ".DAT", &why)) {
     throw ReportError("帳票の図のファイルを作成できません。\n" + base + ".DAT" +
                       (why.empty() ? "" : "\n(" + why + ")"));
   }
@@ -260,6 +261,12 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                    int16_t part) {
+  PrnTentouCase(f, doc, i, ChapterReportInput(doc, folder, part));
+}
+
+void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in) {
+  const std::string& folder = in.folder;
+  const int16_t part = in.part;
   const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? part : 0, i);
   if (!rp) return;
   const CAntRes& r = *rp;
@@ -286,7 +293,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
       CaseEccentricity(f, doc, k.get(), r);
       break;
     case TentouCheck::kThrust:
-      CaseThrust(f, doc, i, folder, r);
+      CaseThrust(f, doc, i, folder, in.thrustOutline.points, r);
       break;
   }
   PrnBlockClose(f);

@@ -13,6 +13,7 @@ namespace norva {
 class CAntRes;
 class CDocument;
 class PrnFile;
+struct ChapterInput;
 
 enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity };
 
@@ -39,6 +40,9 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 // distance of a force that does not press on the ground.
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                    int16_t part);
+// The same with the chapter's input: its folder, part and the line of
+// thrust's outline the figure stands on.
+void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in);
 
 // The judgement of an overturning, ground-reaction or bearing check of a wall
 // its loads lift: "ΣV = … (kN/m) ≦ 0 → OUT" and the reason kStabReasonLifted,

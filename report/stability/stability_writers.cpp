@@ -13,12 +13,15 @@ namespace norva {
 void RegisterStabilityWriters() {
   ReportWriters& w = PrnWriters();
   w.PrnKutai = static_cast<void (*)(PrnFile&, const CDocument&, const ChapterInput&)>(PrnKutai);
-  w.PrnHorzLoad = PrnHorzLoad;
+  w.PrnHorzLoad = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,
+                     int16_t& flag) { PrnHorzLoad(f, doc, in.outline, i, flag, in.cases); };
   w.PrnNiniLoad = PrnNiniLoad;
   w.PrnForceSumSiryokusen = PrnForceSumSiryokusen;
-  w.PrnForceSum = PrnForceSum;
+  w.PrnForceSum = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,
+                     int16_t& flag) { PrnForceSum(f, doc, in.outline.points, i, in.part, flag); };
   w.PrnTentou = PrnTentou;
-  w.PrnTentouCase = PrnTentouCase;
+  w.PrnTentouCase = static_cast<void (*)(PrnFile&, const CDocument&, int32_t, const ChapterInput&)>(
+      PrnTentouCase);
   w.PrnWlvlAuto = PrnWlvlAuto;
   w.PrnAnteiListUpper = PrnAnteiListUpper;
   w.PrnAnteiList = PrnAnteiList;

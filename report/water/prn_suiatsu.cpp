@@ -32,24 +32,13 @@ bool LowerWall(const CDocument& doc, int16_t part) {
   return doc.Wall() == WallKind::kMixed && part != 0;
 }
 
-// Height of the lower wall of a mixed wall: point 10 of the outline.
-double LowerWallHeight(const CDocument& doc) {
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
-  return p[10].Y;
-}
-
-// The width the calculation spread the uplift over, from the same outline.
-double UpliftBaseWidth(const CDocument& doc) {
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
-  return UpliftWidth(p);
-}
-
-// The uplift the line of thrust takes under the masonry on its own base:
-// the same intensities over the width of the masonry's base section.
-void PrnThrustUplift(PrnFile& f, const CDocument& doc, int32_t i) {
+// The uplift the line of thrust takes under the masonry on its own base (the
+// line of thrust's outline): the same intensities over the width of the
+// masonry's base section.
+void PrnThrustUplift(PrnFile& f, const CDocument& doc, const KutaiPoints& thrust, int32_t i) {
   if (doc.Wall() != WallKind::kBlockMasonry || doc.Overturning() != OverturningCheck::kLineOfThrust)
     return;
-  const ThrustUplift t = ThrustBaseUpliftOf(doc, i, MakeKutaiOutline(doc, 1).points);
+  const ThrustUplift t = ThrustBaseUpliftOf(doc, i, thrust);
   if (!t.on || t.u.V == 0) return;
   const Uplift& u = t.u;
   f.Empty();
@@ -165,12 +154,17 @@ bool PrnAnyCaseWithWater(const CDocument& doc) {
 }
 
 SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part) {
+  return SuiatsuFormula(doc, MakeKutaiOutline(doc, 0).points, i, part);
+}
+
+SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part) {
   SuiatsuValues v;
   v.k = WaterState(doc, i);
   double hwf = doc.WatFH(v.k);
   double hwr = doc.WatBH(v.k);
   const bool mixed = doc.Wall() == WallKind::kMixed;
-  if (mixed) v.h = LowerWallHeight(doc);
+  // The lower wall's height: point 10 of the outline.
+  if (mixed) v.h = p[10].Y;
   if (mixed && part == 0) {
     hwf = std::max(hwf - v.h, 0.0);
     hwr = std::max(hwr - v.h, 0.0);
@@ -184,7 +178,11 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part) {
 }
 
 SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part) {
-  SuiatsuValues v = SuiatsuFormula(doc, i, part);
+  return SuiatsuPrinted(doc, MakeKutaiOutline(doc, 0).points, i, part);
+}
+
+SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part) {
+  SuiatsuValues v = SuiatsuFormula(doc, p, i, part);
   if (v.cancelled) return v;
   const std::shared_ptr<CAntRes> r = doc.AntRes(doc.Wall() == WallKind::kMixed ? part : 0, i);
   if (!r) return v;
@@ -235,13 +233,18 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   if (lower) f.Line("　　　　h<sub>  </sub> ：下部擁壁高 (m)");
   PrnBlockClose(f);
 
-  for (int32_t i : ReportedWaterCases(doc, in.cases)) PrnSuiatsuCase(f, doc, i, folder, part);
+  for (int32_t i : ReportedWaterCases(doc, in.cases)) PrnSuiatsuCase(f, doc, i, in);
 }
 
-void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& /*folder*/,
+void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                     int16_t part) {
+  PrnSuiatsuCase(f, doc, i, ChapterReportInput(doc, folder, part));
+}
+
+void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in) {
+  const int16_t part = in.part;
   if (doc.Water() == WaterEffect::kIgnored || !CaseHasWater(doc, i)) return;
-  const SuiatsuValues v = SuiatsuPrinted(doc, i, part);
+  const SuiatsuValues v = SuiatsuPrinted(doc, in.outline.points, i, part);
   const std::string& kN = kForceUnit;
 
   PrnBlockOpen(f);
@@ -325,7 +328,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
 
   // Not the stored Breadth: the force sums set that, and a case whose earth
   // pressure failed keeps 0 there while its uplift is still computed.
-  const double B = UpliftBaseWidth(doc);
+  const double B = UpliftWidth(in.outline.points);
   for (int32_t i : ReportedWaterCases(doc, in.cases)) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(mixed ? 1 : 0, i);
     const int16_t k = WaterState(doc, i);
@@ -349,7 +352,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
         "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
         "=#.### (m)</math>",
         {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, B, r->YouatsuXc});
-    PrnThrustUplift(f, doc, i);
+    PrnThrustUplift(f, doc, in.thrustOutline.points, i);
     PrnBlockClose(f);
   }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "document/outline.h"
+
 namespace norva {
 
 class CDocument;
@@ -34,12 +36,16 @@ struct SuiatsuValues {
 //                Y = h(3hw − 2h)/(2hw − h)/3;
 //   upper wall:  hw = max(level − h, 0), then as a wall not mixed.
 SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part);
 // The values printed: those of SuiatsuFormula, except that where P or Y
 // differ from the stored result of the stability calculation (Pwf, Pwfy, Pwb,
 // Pwby of AntRes(part, i)) the stored ones are printed, so the report shows
 // the loads the checks used. Equal levels keep the worked-out pressures: the
 // section prints them with the note that they cancel.
 SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part);
+// The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
+SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part);
 
 // True when at least one load case considers water (its nWater set).
 bool PrnAnyCaseWithWater(const CDocument& doc);
@@ -53,6 +59,8 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 // case both consider water.
 void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                     int16_t part);
+// The same with the chapter's input (its part and the wall's outline).
+void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in);
 // The uplift section (documents with uplift only): method, figure (BLOCK_YOU, JYU_YOU for
 // gravity and mixed walls, MOTARE_YOU, copied to YOU.svg in in.folder) and the
 // stored uplift of every reported case (in.cases) that considers water, from

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/document.h"
@@ -29,7 +30,14 @@ auto Group(const char* name) {
   return [name](PrnFile& f, const CDocument&, int32_t i, Extra... extra) {
     int16_t& flag = std::get<sizeof...(Extra) - 1>(std::tie(extra...));
     std::string args = N(i);
-    if constexpr (sizeof...(Extra) == 2) args += ",p" + N(std::get<0>(std::tie(extra...)));
+    if constexpr (sizeof...(Extra) == 2) {
+      const auto& part = std::get<0>(std::tie(extra...));
+      if constexpr (std::is_same_v<std::decay_t<decltype(part)>, ChapterInput>) {
+        args += ",p" + N(part.part);
+      } else {
+        args += ",p" + N(part);
+      }
+    }
     Rec(f, std::string(name) + "(" + args + ",f" + N(flag) + ")");
     flag = 1;
   };
@@ -61,21 +69,22 @@ void RegisterRecorders() {
   w.PrnDoatsu = [](PrnFile& f, const CDocument&, const ChapterInput& in) {
     Rec(f, "Doatsu(p" + N(in.part) + ")");
   };
-  w.PrnHorzLoad = [](PrnFile& f, const CDocument&, int32_t i, int16_t& flag,
-                     const std::vector<int32_t>&) {
+  w.PrnHorzLoad = [](PrnFile& f, const CDocument&, int32_t i, const ChapterInput&, int16_t& flag) {
     Rec(f, "HorzLoad(" + N(i) + ",f" + N(flag) + ")");
     flag = 1;
   };
   w.PrnNiniLoad = Group<int16_t, int16_t&>("NiniLoad");
   w.PrnForceSumSiryokusen = Group<int16_t, int16_t&>("ForceSumSiryokusen");
-  w.PrnForceSum = Group<int16_t, int16_t&>("ForceSum");
+  w.PrnForceSum = Group<const ChapterInput&, int16_t&>("ForceSum");
   w.PrnTentou = part("Tentou");
-  w.PrnTentouCase = [](PrnFile& f, const CDocument&, int32_t i, const std::string&, int16_t p) {
-    Rec(f, "TentouCase(" + N(i) + ",p" + N(p) + ")");
+  w.PrnTentouCase = [](PrnFile& f, const CDocument&, int32_t i, const ChapterInput& in) {
+    Rec(f, "TentouCase(" + N(i) + ",p" + N(in.part) + ")");
   };
   w.PrnAnteiListUpper = doc("AnteiListUpper");
   w.PrnJibanHanryoku = method("JibanHanryoku");
-  w.PrnJibanHanryokuCase = perCase("JibanHanryokuCase");
+  w.PrnJibanHanryokuCase = [](PrnFile& f, const CDocument&, int32_t i, const ChapterInput&) {
+    Rec(f, "JibanHanryokuCase(" + N(i) + ")");
+  };
   w.PrnJibanHanryokuMotare = method("JibanHanryokuMotare");
   w.PrnJibanHanryokuMotareCase = perCase("JibanHanryokuMotareCase");
   w.PrnSijiQa = doc("SijiQa");
@@ -143,7 +152,7 @@ std::string Chapter(const char* sample, const Codes& s, int16_t part) {
   doc->SetWatBH(0, 2.0);
   doc->SetnCase(static_cast<int16_t>(s.cases.size()));
   test::TempFolder work;
-  ChapterInput in{.folder = work.path(), .part = part};
+  ChapterInput in = ChapterReportInput(*doc, work.path(), part);
   for (size_t i = 0; i < s.cases.size(); ++i) {
     doc->pCase(static_cast<int>(i))->CaseName = "C" + N(static_cast<int>(i));
     doc->pCase(static_cast<int>(i))->nWater = s.cases[i].first;
