@@ -84,16 +84,16 @@ std::unique_ptr<CDocument> SixCaseGravityWall(int32_t doatsu) {
   d->ChkSlide = 1;
   d->nQa = 1;
   d->Qa = 300;
-  d->nAutoMobile = SwitchCode(LoadChoice::kConsidered);
+  d->nAutoMobile = Code(LoadChoice::kConsidered);
   d->AutoLoad = 10;
   d->AutoPos = 0;
   d->AutoWidth = 99;
-  d->nGunsyu = SwitchCode(LoadChoice::kConsidered);
+  d->nGunsyu = Code(LoadChoice::kConsidered);
   d->GunsyuLoad = 5;
   d->GunsyuPos = 0.5;
   d->GunsyuWidth = 2;
-  d->nTakuchi = SwitchCode(LoadChoice::kNotConsidered);
-  d->nSnow = SwitchCode(LoadChoice::kNotConsidered);
+  d->nTakuchi = Code(LoadChoice::kNotConsidered);
+  d->nSnow = Code(LoadChoice::kNotConsidered);
   d->SetnCase(6);
   const char* names[] = {"常時",   "常時（自動車）",   "常時（群集）",
                          "地震時", "地震時（自動車）", "地震時（群集）"};
@@ -105,8 +105,8 @@ std::unique_ptr<CDocument> SixCaseGravityWall(int32_t doatsu) {
     k.nSoilF = 1;
     k.nQuake = quake ? 1 : 0;
     k.Doat = quake ? 1 : 0;
-    k.nAutoMobil = SwitchCode(i % 3 == 1 ? OnOff::kOn : OnOff::kOff);
-    k.nGunsyu = SwitchCode(i % 3 == 2 ? OnOff::kOn : OnOff::kOff);
+    k.nAutoMobil = Code(i % 3 == 1 ? OnOff::kOn : OnOff::kOff);
+    k.nGunsyu = Code(i % 3 == 2 ? OnOff::kOn : OnOff::kOff);
     k.Ea = quake ? 3 : 6;
     k.FsTentou = quake ? 1.2 : 1.5;
     k.FsKatsudou = quake ? 1.2 : 1.5;

@@ -261,10 +261,8 @@ constexpr bool NotConsidered(int docSwitch) {
 constexpr bool NotChosen(int docSwitch) {
   return docSwitch == static_cast<int>(LoadChoice::kUnset);
 }
-constexpr int16_t SwitchCode(LoadChoice c) { return static_cast<int16_t>(c); }
 // A case's switch of a load (nAutoMobil, nGunsyu, …, nWind): the load acts in
 // the case when it is 1.
 constexpr bool Acts(int caseSwitch) { return caseSwitch == static_cast<int>(OnOff::kOn); }
-constexpr int16_t SwitchCode(OnOff v) { return static_cast<int16_t>(v); }
 
 }  // namespace norva

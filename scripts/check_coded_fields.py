@@ -99,7 +99,7 @@ def faults_of(text):
 # The document's load switches (nAutoMobile, nGunsyu, nSnow, nTakuchi, nStone,
 # nWind, nAutoCrash(i): 0 considered, 1 not, -1 not chosen) and a case's
 # switches of the same loads (1 acts) are read through Considered,
-# NotConsidered, NotChosen and Acts and written through SwitchCode
+# NotConsidered, NotChosen and Acts and written through Code
 # (document/coded_fields.h). The names a case shares with the document (nGunsyu,
 # nSnow, nTakuchi, nWind) are held to it in both. A parameter or member that
 # carries a switch is named docSwitch or caseSwitch (docSw, caseSw).
@@ -124,7 +124,7 @@ LOAD_SETTER = re.compile(rf"\bSetnAutoCrash\s*\([^(),]*,\s*{NUMBER}\s*\)")
 LOAD_SWITCH_OVER = re.compile(rf"\bswitch\s*\(([^{{;]*?(?:{_LOAD_NAME})[^{{;]*?)\)\s*\{{")
 _LOAD_DECLARED = r"\b(?:int(?:16|32)?_t|int|auto|long|short)\s+(\w+)\s*=\s*"
 LOAD_ALIAS = re.compile(rf"{_LOAD_DECLARED}(?:[\w\]\[]*(?:->|\.))*({_LOAD_NAME})\s*[;,)]")
-LOAD_HINT = "a load switch: Considered, NotConsidered, NotChosen, Acts, SwitchCode"
+LOAD_HINT = "a load switch: Considered, NotConsidered, NotChosen, Acts, Code"
 
 
 def load_switch_faults_of(text):

@@ -317,10 +317,7 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
 // full run checks it: every case of a mixed wall, a block wall that checks
 // overturning by it. Other walls refuse the check before reading an outline.
 KutaiOutline ThrustOutlineOf(const CDocument& doc, bool quiet) {
-  const bool runs =
-      doc.Wall() == WallKind::kMixed || (doc.Wall() == WallKind::kBlockMasonry &&
-                                         doc.Overturning() == OverturningCheck::kLineOfThrust);
-  return !quiet && runs ? MakeKutaiOutline(doc, 1) : KutaiOutline{};
+  return !quiet && ChecksLineOfThrust(doc) ? MakeKutaiOutline(doc, 1) : KutaiOutline{};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "report/driver/report_writers.h"
 
+#include "calc/run/line_of_thrust.h"
 #include "document/document.h"
 
 namespace norva {
@@ -9,9 +10,7 @@ ChapterInput ChapterReportInput(const CDocument& doc, const std::string& folder,
   // The upper wall of a mixed wall measures its line-of-thrust tables from
   // the foot of its masonry; the line of thrust of a block wall, its figure
   // and its uplift stand on the masonry's own base.
-  if (doc.Wall() == WallKind::kMixed || (doc.Wall() == WallKind::kBlockMasonry &&
-                                         doc.Overturning() == OverturningCheck::kLineOfThrust))
-    in.thrustOutline = MakeKutaiOutline(doc, 1);
+  if (ChecksLineOfThrust(doc)) in.thrustOutline = MakeKutaiOutline(doc, 1);
   return in;
 }
 

@@ -95,16 +95,16 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   if (GuideOf(fields) != Guideline::kResidentialLand) {
     for (int i = 0; i < doc.nCase(); ++i)
       if (auto c = doc.pCase(i)) c->Doat = c->nQuake != 0 ? 1 : 0;
-    if (NotChosen(doc.nAutoMobile)) doc.nAutoMobile = SwitchCode(LoadChoice::kConsidered);
+    if (NotChosen(doc.nAutoMobile)) doc.nAutoMobile = Code(LoadChoice::kConsidered);
     if (doc.nAutoTload == -1) doc.nAutoTload = 0;
   } else if (NotChosen(doc.nAutoMobile)) {
-    doc.nAutoMobile = SwitchCode(LoadChoice::kNotConsidered);
+    doc.nAutoMobile = Code(LoadChoice::kNotConsidered);
   }
 
   if (NotChosen(doc.nTakuchi)) {
     doc.nTakuchi =
-        SwitchCode(GuideOf(fields) == Guideline::kResidentialLand ? LoadChoice::kConsidered
-                                                                  : LoadChoice::kNotConsidered);
+        Code(GuideOf(fields) == Guideline::kResidentialLand ? LoadChoice::kConsidered
+                                                            : LoadChoice::kNotConsidered);
     if (doc.TakuchiLoad == kNullBox) doc.TakuchiLoad = 9.8;
   }
 

@@ -286,26 +286,24 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
                             : S    ? "自重+載荷重(雪)"
                                    : "自重";
   add(load1, false, [&](CKajyuCase& k) {
-    k.nAutoMobil = SwitchCode(V ? OnOff::kOn : OnOff::kOff);
-    k.nSnow = SwitchCode(S ? OnOff::kOn : OnOff::kOff);
+    k.nAutoMobil = Code(V ? OnOff::kOn : OnOff::kOff);
+    k.nSnow = Code(S ? OnOff::kOn : OnOff::kOff);
   });
   if (G || T) {
     const std::string load2 = G && T ? "自重+載荷重(群集+宅地)"
                               : G    ? "自重+載荷重(群集)"
                                      : "自重+載荷重(宅地)";
     add(load2, false, [&](CKajyuCase& k) {
-      k.nGunsyu = SwitchCode(G ? OnOff::kOn : OnOff::kOff);
-      k.nTakuchi = SwitchCode(T ? OnOff::kOn : OnOff::kOff);
+      k.nGunsyu = Code(G ? OnOff::kOn : OnOff::kOff);
+      k.nTakuchi = Code(T ? OnOff::kOn : OnOff::kOff);
     });
   }
   if (S && T)
     add("自重+載荷重(雪+宅地)", false,
-        [](CKajyuCase& k) { k.nSnow = k.nTakuchi = SwitchCode(OnOff::kOn); });
-  if (C)
-    add("自重+衝突(自動車)", false, [](CKajyuCase& k) { k.nAutoCrash = SwitchCode(OnOff::kOn); });
-  if (R)
-    add("自重+衝突(落石)", false, [](CKajyuCase& k) { k.nStoneCrash = SwitchCode(OnOff::kOn); });
-  if (W) add("自重+風", false, [](CKajyuCase& k) { k.nWind = SwitchCode(OnOff::kOn); });
+        [](CKajyuCase& k) { k.nSnow = k.nTakuchi = Code(OnOff::kOn); });
+  if (C) add("自重+衝突(自動車)", false, [](CKajyuCase& k) { k.nAutoCrash = Code(OnOff::kOn); });
+  if (R) add("自重+衝突(落石)", false, [](CKajyuCase& k) { k.nStoneCrash = Code(OnOff::kOn); });
+  if (W) add("自重+風", false, [](CKajyuCase& k) { k.nWind = Code(OnOff::kOn); });
   if (Q && doc.Guide() == Guideline::kResidentialLand) {
     add("地震時(常時土圧)", true, [](CKajyuCase& k) { k.nQuake = 1; });
     add("地震時(地震時土圧)", true, [](CKajyuCase& k) {
