@@ -42,8 +42,7 @@ struct ThrustRecord {
 struct EpRecord {
   int16_t state = 0;  // the earth-pressure state taken: 0 normal, 1 seismic
   double kh = 0;      // the design horizontal seismic coefficient of the state (0 normal)
-  // The seismic angle atan(kh) the pressure took (radians); the Coulomb
-  // formula of a mixed wall's upper wall takes none (0).
+  // The seismic angle atan(kh) the pressure took (radians).
   double theta = 0;
   // The face: formed once the Coulomb formula has its height and back-face
   // angle, or with the point of action a wedge placed on it.

@@ -171,8 +171,9 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
     r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;
   }
-  // The upper wall takes no seismic angle in either state.
-  FormFace(doc, in, face, alpha, 0.0, r);
+  // The upper wall's backfill shakes with it as every other wall's does: the
+  // seismic state takes its seismic angle.
+  FormFace(doc, in, face, alpha, SeismicAngle(doc, in.state), r);
   r.status = Coefficients(doc, in, r);
   if (!r.status) return r;
   r.status = Pressure(CoulombPressureMxw, doc, r);

@@ -229,7 +229,9 @@ int16_t CalcKusabiPa(const CDocument& doc, int16_t n, const std::vector<DPoint>&
                      CKusabiRes& w);
 
 // Strip loads of the case behind x0 (vehicle, crowd, snow, residential):
-// count of them, each its intensity `load` from xs to xe.
+// count of them, each its intensity `load` from xs to xe. Snow, and under the
+// Coulomb formula (a mixed wall's lower wedge) every load, reaches without
+// end: xe = xs + 99999.
 struct KusabiLoads {
   int16_t count = 0;
   std::array<double, 11> load{}, xs{}, xe{};

@@ -25,11 +25,17 @@ KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0) {
   KusabiLoads l;
   std::shared_ptr<CKajyuCase> c = doc.pCase(cas);
   if (!c) return l;
+  // Under the Coulomb formula a surcharge reaches without end from its
+  // position, its width not asked for: the upper wall's thrust, which the
+  // lower wedge of a mixed wall carries, took it so, and so must the wedge's
+  // weight, or the load would lower the wedge's thrust.
+  const bool withoutEnd = doc.EpMethod() != EarthPressureMethod::kTrialWedge;
   auto add = [&](int16_t docSw, int16_t caseSw, double q, double pos, double width, bool snow) {
     if (!Considered(docSw) || !Acts(caseSw)) return;
     l.load[l.count] = q;
     l.xs[l.count] = x0 + std::max(0.0, pos);
-    l.xe[l.count] = snow ? l.xs[l.count] + 99999 : l.xs[l.count] + std::max(0.0, width);
+    const double reach = snow || withoutEnd ? 99999 : std::max(0.0, width);
+    l.xe[l.count] = l.xs[l.count] + reach;
     ++l.count;
   };
   add(doc.nAutoMobile, c->nAutoMobil, doc.AutoLoad, doc.AutoPos, doc.AutoWidth, false);

@@ -288,29 +288,42 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   if (!quiet) CalcSiji(doc, i, r1, 0);
 }
 
-// Coulomb's formula on a backfill slope steeper than phi: the earth pressure
-// of a case that took it stays as at phi however steep the slope is. Empty
-// when no case's pressure was formed on such a slope.
+// Coulomb's formula on a backfill slope steeper than phi, or in the seismic
+// state than phi - theta, takes A's sine as 0: the earth pressure of a case
+// that took it stays as at that bound however steep the slope is. Empty when
+// no case's pressure was formed on such a slope. Of a mixed wall only the
+// upper wall takes the formula.
 std::string CoulombSlopeWarning(const CDocument& doc) {
   if (doc.EpMethod() != EarthPressureMethod::kCoulomb) return "";
   if (doc.Backfill() != BackfillSurface::kSlope) return "";
   const double beta = CalcUragomeQw(doc, 0).betaDeg;
-  if (!CoulombSlopeBeyondPhi(doc.Fai, beta)) return "";
   bool taken = false;
-  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+  double theta = 0;  // the seismic angle of a case that took it (degrees)
   for (int32_t i = 0; i < doc.nCase(); ++i) {
-    for (int part = 0; part < parts; ++part) {
-      const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
-      taken = taken || (r && r->Ep.formed && IsReportNumber(r->Pa));
-    }
+    const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
+    if (!r || !r->Ep.formed || !IsReportNumber(r->Pa)) continue;
+    const double th = r->Ep.state != 0 ? r->Ep.theta : 0.0;
+    if (!CoulombASineZero(doc.Fai * kCalcDegToRad, beta * kCalcDegToRad, th)) continue;
+    taken = true;
+    theta = th / kCalcDegToRad;
   }
   if (!taken) return "";
-  // Printed with as many decimals as show the slope above phi.
-  const std::string pattern = DecimalPattern(DecimalsApart(beta, doc.Fai, 2));
-  return "背面の地表面勾配 i（" + FormatPattern(beta, pattern) + "°）が内部摩擦角 φ（" +
-         FormatPattern(doc.Fai, pattern) +
-         "°）を超えています。\nクーロン式の主働土圧は、i が φ を超えると i によらず一定となり、"
-         "勾配が急になっても大きくなりません。\n土圧を小さく見積もっているおそれがあります。";
+  const bool seismic = !CoulombSlopeBeyondPhi(doc.Fai, beta);
+  const double bound = seismic ? doc.Fai - theta : doc.Fai;
+  // Printed with as many decimals as show the slope above its bound.
+  const std::string pattern = DecimalPattern(DecimalsApart(beta, bound, 2));
+  const std::string slope = "背面の地表面勾配 i（" + FormatPattern(beta, pattern) + "°）が";
+  const std::string tail =
+      "勾配が急になっても大きくなりません。\n土圧を小さく見積もっているおそれがあります。";
+  if (seismic) {
+    return slope + "地震時の φ－θ（" + FormatPattern(bound, pattern) +
+           "°）を超えています。\nクーロン式の地震時の主働土圧は、i が φ－θ を超えると i "
+           "によらず一定となり、" +
+           tail;
+  }
+  return slope + "内部摩擦角 φ（" + FormatPattern(bound, pattern) +
+         "°）を超えています。\nクーロン式の主働土圧は、i が φ を超えると i によらず一定となり、" +
+         tail;
 }
 
 // The outline of the line of thrust (the masonry on its own base), where a

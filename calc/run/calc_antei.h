@@ -26,8 +26,8 @@ struct CaseFailure {
 //
 // Full run (quiet == 0): every case, every check, progress, and every case
 // that cannot be computed is named to the user through MessageSink(); so is,
-// once, Coulomb's formula on a backfill slope steeper than phi, whose earth
-// pressure no longer grows with the slope.
+// once, Coulomb's formula on a backfill slope steeper than phi (in a seismic
+// case than phi - theta), whose earth pressure no longer grows with the slope.
 // Quiet run (quiet != 0): only the water cases of `state`, no bearing check,
 // no line of thrust, no progress and no message. Both return the cases that
 // could not be computed (or only in part), in case order; empty when every

@@ -411,15 +411,18 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
 
 namespace {
 
-// "i＞φ" as a note says it: the section prints i and φ with two decimals;
-// where those print them alike (30.0007 against 30), the note gives both with
-// as many decimals as show i above φ.
-std::string SlopeAbovePhi(double i, double phi) {
-  const int decimals = DecimalsApart(i, phi, 2);
-  if (decimals == 2) return "i＞φ";
+// "i＞" and the bound's name as a note says it: the section prints i and the
+// angles with two decimals; where those print i and the bound alike (30.0007
+// against 30), the note gives both with as many decimals as show i above it.
+std::string SlopeAbove(double i, double bound, const std::string& name) {
+  const int decimals = DecimalsApart(i, bound, 2);
+  if (decimals == 2) return "i＞" + name;
   const std::string pattern = DecimalPattern(decimals);
-  return "i＞φ（i = " + FormatPattern(i, pattern) + "°、φ = " + FormatPattern(phi, pattern) + "°）";
+  return "i＞" + name + "（i = " + FormatPattern(i, pattern) + "°、" + name + " = " +
+         FormatPattern(bound, pattern) + "°）";
 }
+
+std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"); }
 
 // The coefficient with the terms of the record t (TermsOf).
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
@@ -436,12 +439,15 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   auto deltaNote = [&] {
     if (deltaIsPhi) f.Line("　　　　" + SlopeAbovePhi(iDeg, phi) + "のため、δ=φとする。");
   };
-  // Beyond phi the coefficient no longer follows the slope: said, as the
-  // trial wedge would give far more.
+  // Beyond phi, and in the seismic state beyond phi - theta, the coefficient
+  // no longer follows the slope: said, as the trial wedge would give far more.
   auto slopeNote = [&](const char* indent) {
-    if (!CoulombSlopeBeyondPhi(phi, iDeg)) return;
+    const std::string above = CoulombSlopeBeyondPhi(phi, iDeg) ? SlopeAbovePhi(iDeg, phi)
+                              : e.state != 0 ? SlopeAbove(iDeg, phi - th, "φ－θ")
+                                             : "";
+    if (above.empty()) return;
     f.Empty();
-    f.Line(std::string(indent) + SlopeAbovePhi(iDeg, phi) +
+    f.Line(std::string(indent) + above +
            "のため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
            "ならない。");
   };

@@ -670,13 +670,17 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
   EXPECT_EQ(upper.Pa, r0.Pa);
   EXPECT_NEAR(r0.Pah, r0.Pa * std::cos(20 * kD + upper.alpha), 1e-12);
-  // The seismic state keeps theta = 0 on the upper wall; only delta changes.
+  // The seismic state takes delta 15 and the seismic angle theta = atan 0.2,
+  // as every other wall: phi 30, alpha atan 0.1 (5.7106°),
+  // A = sqrt(sin(phi + delta) sin(phi - theta) / (cos(alpha + delta + theta)
+  // cos alpha)) = 0.5182515, Ka = cos^2(phi - alpha - theta) / (cos theta
+  // cos^2 alpha cos(alpha + delta + theta) (1 + A)^2) = 0.5004343 (without
+  // theta it was 0.3433736, far on the unsafe side).
   CAntRes rs;
   MxwThrust seismic;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
-  // (independent wedge maximum for delta 15 without kh: 0.3433736; with kh 0.2
-  // it would be far above 0.45).
-  EXPECT_NEAR(rs.Ka, 0.3433736, 1e-6);
+  EXPECT_NEAR(rs.Ka, 0.5004343, 1e-6);
+  EXPECT_NEAR(rs.Ep.theta, std::atan(0.2), 1e-15);
 
   // The lower wall always takes the trial wedge and carries the thrust.
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
@@ -717,8 +721,8 @@ TEST(MixedWall, CoulombUpperTakesItsOwnBackFace) {
 // checked on the level of its back foot P10 (1, 2), from the front carried
 // down to it, x = 0.5 − (5 − 2)·0.1 = 0.2; its face rises 5 − 2 = 3 m from
 // P10. The lower wall's face is its own back from (1, 0) up to the joint,
-// 2 m, measured from the origin. The upper wall's Coulomb formula takes no
-// seismic angle; its wedge takes θ = atan 0.2.
+// 2 m, measured from the origin. The upper wall's Coulomb formula and its
+// wedge both take θ = atan 0.2.
 TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
   struct Row {
     const char* name;
@@ -730,7 +734,7 @@ TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
       {.name = "upper Coulomb",
        .doatsu = 0,
        .part = 0,
-       .theta = 0,
+       .theta = th,
        .H = 3,
        .x0 = 1,
        .y0 = 2,

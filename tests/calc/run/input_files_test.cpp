@@ -229,9 +229,10 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
       // two decimals show, printed with three ("30.001", "30.000").
       {"Coulomb just above phi", 0, 1.732,
        "背面の地表面勾配 i（30.001°）が内部摩擦角 φ（30.000°）を超えています。"},
-      // atan 1.733 = 60.013591°, i = 29.986409°: not steeper, not said.
-      {"Coulomb just below phi", 0, 1.733, ""},
-      {"Coulomb at 26.57 degrees", 0, 2.0, ""},
+      // i = atan(1 / 4) = 14.04°: below phi, and below phi - theta (18.69°) for
+      // the seismic case too, not said. (Between the two the seismic case is
+      // said: CoulombSeismicSlopeAbovePhiLessThetaIsSaid.)
+      {"Coulomb at 14.04 degrees", 0, 4.0, ""},
       {"trial wedge at 45 degrees", 1, 1.0, ""},
   };
   double steepPa = 0;
@@ -261,6 +262,56 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
   auto d = Read(SampleFile("gravity.nrv"));
   CalcAntei(*d, 0, 0);
   EXPECT_TRUE(msg.rec.texts.empty());
+}
+
+// In the seismic state the coefficient's A takes sin(phi - i - theta) as 0
+// from i > phi - theta on: the gravity sample (phi 30, kh 0.2, theta =
+// atan 0.2 = 11.3099°, phi - theta = 18.6901°, delta 15, alpha = atan(1.4 / 3)
+// = 25.0169°) gives its seismic case
+//   KA = cos²(phi - alpha - theta) / (cos theta cos² alpha cos(alpha + delta
+//        + theta)) = 1.963287
+// for every slope up to phi, where the normal case still follows the slope.
+// The run says so once, as for i > phi.
+TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
+  struct Row {
+    const char* name;
+    double uraN;  // slope 1 : n, i = atan(1 / n)
+    const char* said;
+  };
+  const std::string rest =
+      "を超えています。\nクーロン式の地震時の主働土圧は、i が φ－θ を超えると i "
+      "によらず一定となり、勾配が急になっても大きくなりません。\n土圧を小さく見積もっている"
+      "おそれがあります。";
+  const Row rows[] = {
+      // i = atan(1 / 2.9) = 19.0256°
+      {"19.03 degrees", 2.9, "背面の地表面勾配 i（19.03°）が地震時の φ－θ（18.69°）"},
+      // i = atan(1 / 2) = 26.5651°
+      {"26.57 degrees", 2.0, "背面の地表面勾配 i（26.57°）が地震時の φ－θ（18.69°）"},
+      // i = 29.986409°: just below phi, not said as i > phi.
+      {"just below phi", 1.733, "背面の地表面勾配 i（29.99°）が地震時の φ－θ（18.69°）"},
+      // i = 18.693363°: "18.69" at two decimals as phi - theta is, three tell
+      // them apart.
+      {"just above phi - theta", 2.9555, "背面の地表面勾配 i（18.693°）が地震時の φ－θ（18.690°）"},
+      // i = 18.666914°: below phi - theta, not said.
+      {"just below phi - theta", 2.96, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ScopedMessages msg;
+    auto d = Read(SampleFile("gravity.nrv"));
+    d->UragomeType = 1;
+    d->UraN = r.uraN;
+    CalcAntei(*d, 0, 0);
+    const std::string said = r.said;
+    if (said.empty()) {
+      EXPECT_TRUE(msg.rec.texts.empty()) << msg.rec.texts.front();
+      EXPECT_GT(std::fabs(d->AntRes(0, 1)->Ka - 1.963287), 1e-3);
+      continue;
+    }
+    ASSERT_EQ(msg.rec.texts.size(), 1u);
+    EXPECT_EQ(msg.rec.texts[0], said + rest);
+    EXPECT_NEAR(d->AntRes(0, 1)->Ka, 1.963287, 5e-7);
+  }
 }
 
 }  // namespace

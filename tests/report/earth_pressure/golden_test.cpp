@@ -496,6 +496,26 @@ TEST_F(EpGoldens, LargeBlockMethodApartQuotesAPathWithABlank) {
       test::EpGolden("oogata_method_apart_mixed_blank.prn", work_.path(), prog));
 }
 
+// The gravity case on a backfill slope 1 : uraN (i = 90° − atan uraN), dry,
+// with the coefficient ka stored as taken with the wall friction deltaKa.
+std::unique_ptr<CDocument> SlopeCase(double uraN, double ka, double deltaKa) {
+  auto doc = GravityCase();
+  doc->UragomeType = 1;
+  doc->UraN = uraN;
+  doc->nWater = 0;
+  Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, deltaKa);
+  doc->AntRes(0, 0)->UraBeta = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
+  return doc;
+}
+
+// The lines from the first of want on are want.
+void ExpectLinesFrom(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
+  const auto at = std::find(lines.begin(), lines.end(), want[0]);
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(want.size()));
+  EXPECT_EQ(std::vector<std::string>(at, at + want.size()), want);
+}
+
 TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
   // i > φ = 30°: the coefficient takes δ = φ, and φ − i < 0 gives A = 0, so
   // it no longer grows with i (the section says so), whatever the slope:
@@ -519,16 +539,11 @@ TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    auto doc = GravityCase();
-    doc->UragomeType = 1;
-    doc->UraN = r.uraN;
-    doc->nWater = 0;
     const double a = std::atan(0.8 / 3);
     const double ka = std::pow(std::cos(30 * kPerDeg - a), 2) /
                       (std::pow(std::cos(a), 2) * std::cos(a + 30 * kPerDeg));
     EXPECT_NEAR(ka, 1.410713, 5e-7);
-    Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, 30);
-    doc->AntRes(0, 0)->UraBeta = 90 - std::atan(r.uraN) / kPerDeg;  // i, stored with Ka
+    auto doc = SlopeCase(r.uraN, ka, 30);
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));
     const std::string above = r.above;
@@ -549,10 +564,62 @@ TEST_F(EpGoldens, SlopeSteeperThanPhiTakesPhiForDeltaAndSaysSo) {
         "<math>=<sqrt><box>sin(30.00+30.00)×0.0000<over>cos(14.93+30.00)×cos(14.93-" +
             std::string(r.i) + ")</box></sqrt>=0.0000</math>",
     };
-    const auto at = std::find(lines.begin(), lines.end(), want[0]);
-    ASSERT_NE(at, lines.end());
-    ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(want.size()));
-    EXPECT_EQ(std::vector<std::string>(at, at + want.size()), want);
+    ExpectLinesFrom(lines, want);
+  }
+}
+
+TEST_F(EpGoldens, SeismicSlopeAbovePhiLessThetaSaysTheCoefficientStopsFollowingIt) {
+  // Seismic state, θ = atan 0.2 = 11.3099°, δ 15°, φ 30°: a slope with
+  // φ − θ = 18.6901° < i ≤ φ gives φ − i − θ < 0, so A = 0 and
+  //   KA = cos²(30° − 14.9314° − 11.3099°) / (cos θ·cos² 14.9314°·cos 41.2413°)
+  //      = 0.995703 / (0.980581·0.933610·0.751939) = 1.446432
+  // for every such slope; δ stays 15° (i is not above φ). The section says
+  // so as it says it for i > φ.
+  struct Row {
+    const char* name;
+    double uraN;
+    const char* above;  // how the note says i > φ − θ
+    const char* i;      // i in the formula of A
+  };
+  const Row rows[] = {
+      // i = 90° − atan 2 = 26.57°
+      {"1:2", 2.0, "i＞φ－θ", "26.57"},
+      // i = 90° − atan 2.9555 = 18.6934°, "18.69" at two decimals as φ − θ
+      // is: "18.693" against "18.690" at three.
+      {"1:2.9555", 2.9555, "i＞φ－θ（i = 18.693°、φ－θ = 18.690°）", "18.69"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const double a = std::atan(0.8 / 3), th = std::atan(0.2);
+    const double ka = std::pow(std::cos(30 * kPerDeg - a - th), 2) /
+                      (std::cos(th) * std::pow(std::cos(a), 2) * std::cos(a + 15 * kPerDeg + th));
+    EXPECT_NEAR(ka, 1.446432, 5e-7);
+    auto doc = SlopeCase(r.uraN, ka, 15);
+    CAntRes& res = *doc->AntRes(0, 0);
+    res.Ep.state = 1;
+    res.Ep.kh = 0.2;
+    res.Ep.theta = th;
+    res.Ep.delta = 15;
+    const std::vector<std::string> lines = test::Lines(
+        test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));
+    const std::vector<std::string> want = {
+        "　　  <math>=<box>cos^2^(30.00 - 14.93-11.31)<over>cos11.31×cos^2^14.93×cos(14.93+15.00+"
+        "11.31)×(1+ 0.0000)^2^</box>=1.4464</math>",
+        "",
+        "　　　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。",
+        "",
+        "　　　　" + std::string(r.above) +
+            "のため、土圧係数は地表面の勾配 i によらず一定となり、勾配が急になっても大きく"
+            "ならない。",
+        "",
+        "　　　　　<math>A=<sqrt><box>sin(φ＋δ)sin(φ－i－θ)<over>cos(α＋δ＋θ)cos(α－i)</box></"
+        "sqrt></math>",
+        "",
+        "　　　　   "
+        "<math>=<sqrt><box>sin(30.00+15.00)×0.0000<over>cos(14.93+15.00+11.31)×cos(14.93-" +
+            std::string(r.i) + ")</box></sqrt>=0.0000</math>",
+    };
+    ExpectLinesFrom(lines, want);
   }
 }
 
