@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "test.sh: builds into build/, where scripts/run.sh starts the program from: close the program first."
-echo "test.sh: compile jobs ${CMAKE_BUILD_PARALLEL_LEVEL:-as Ninja chooses (cores + 2); set CMAKE_BUILD_PARALLEL_LEVEL to limit them}," \
+echo "test.sh: compile jobs ${CMAKE_BUILD_PARALLEL_LEVEL:-as Ninja chooses (about cores + 2); CMAKE_BUILD_PARALLEL_LEVEL limits them}," \
   "tests at once $(nproc) (OMP_NUM_THREADS limits them)."
 python3 scripts/check_layers.py
 python3 scripts/check_function_length.py
