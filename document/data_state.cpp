@@ -318,6 +318,22 @@ void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out) 
   }
 }
 
+// Front water of a state whose back water stands above the back ground: the
+// water may stand as high in front as behind, where the two balance (the
+// critical water-level search sets both alike).
+void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, double ground,
+                              Problems& out) {
+  const double v = front.get(d);
+  const double back = d.WatBH(front.index);
+  if (!GreaterTol(v, back)) return;
+  const std::string backName = Quoted(Row("imnWatb", front.index).name);
+  out.push_back({Kind::kLimit, InputFieldPlace(front) + "（" + Given(v) + "）が" + backName + " " +
+                                   Metres(back) + " を超えています。前面水位は背面地盤の高さ " +
+                                   Metres(ground) + " と背面水位の高い方まで上げられます。" +
+                                   Metres(back) + " 以下にするか、" + backName + "を " + Metres(v) +
+                                   " 以上にしてください。"});
+}
+
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out) {
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
@@ -336,8 +352,9 @@ void WallLimits(const CDocument& d, Problems& out) {
   Above(hd, d.UraHd, crestBack.Y, "擁壁背面の高さ", out);
   // Water levels and the front soil are heights above y = 0, the base's
   // lowest point, as are both ends of the crest and the back ground. Soil
-  // or water in front higher than the ground behind would push the wall
-  // back: the wall retains nothing then.
+  // in front higher than the ground behind, or water in front higher than
+  // both the ground and the water behind, would push the wall back: the
+  // wall retains nothing then.
   const double crest = std::max(crestFront.Y, crestBack.Y);
   const double ground = crestBack.Y - d.UraHd;
   const std::string groundText = "背面地盤の高さ " + Metres(ground) + "（擁壁背面の高さ " +
@@ -350,7 +367,12 @@ void WallLimits(const CDocument& d, Problems& out) {
     const double v = r.get(d);
     if (GreaterTol(v, crest)) {
       Above(r, v, crest, "擁壁天端の高さ（底面から）", out);
-    } else if (box != "imnWatb" && groundOnWall && GreaterTol(v, ground)) {
+      continue;
+    }
+    if (box == "imnWatb" || !groundOnWall) continue;
+    if (box == "imnWatf" && GreaterTol(d.WatBH(r.index), ground)) {
+      FrontWaterAboveBackWater(d, r, ground, out);
+    } else if (GreaterTol(v, ground)) {
       out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(v) + "）が" + groundText +
                                        "を超えています。" + Metres(ground) + " 以下にするか、" +
                                        Quoted(hd.name) + "を見直してください。"});
@@ -406,11 +428,46 @@ bool ActsInSomeCase(const CDocument& d, int i) {
   return false;
 }
 
+// Where the base lies under a load (NiniBaseY): at its X, for a vertical
+// strip from X1 to X2 the highest and the lowest under it. A level base, or
+// one not known yet (the section incomplete, X not entered), is kNiniBaseY.
+struct BaseUnder {
+  bool inclined = false;
+  double x = 0, y = kNiniBaseY;  // the highest point under the load
+  double lowest = kNiniBaseY;
+};
+
+BaseUnder BaseUnderLoad(const CNini& L, const std::optional<KutaiPoints>& p) {
+  BaseUnder b;
+  if (!p || (*p)[0].Y == (*p)[4].Y) return b;
+  bool first = true;
+  for (double x : {L.X1, L.nType == 2 ? L.X2 : L.X1}) {
+    if (!Entered(x) || !(x >= 0 && x <= kNiniCoordinateMax)) return BaseUnder{};
+    const double y = NiniBaseY(*p, x);
+    if (first || y > b.y) b.x = x, b.y = y;
+    b.lowest = first ? y : std::min(b.lowest, y);
+    first = false;
+  }
+  b.inclined = true;
+  return b;
+}
+
+// The base as a message names it, and the least height above it that the
+// boxes take (3 decimals).
+std::string BaseText(const BaseUnder& b) {
+  if (!b.inclined) return "擁壁の底面（Y = " + Metres(b.y) + "）";
+  return "擁壁の底面（X = " + Metres(b.x) + " で Y = " + Metres(b.y) + "）";
+}
+double LeastOnBase(const BaseUnder& b) {
+  return b.inclined ? std::ceil((b.y - kTol) * 1000) / 1000 + 0.0 : b.y;
+}
+
 // One cell of a load: entered, finite and within what the grid takes. A
-// height below the base is a limit of the wall, not of the box; a
-// horizontal strip may reach below the base as long as it reaches above it
-// (only that part acts on the wall).
-void NiniCell(const CNini& L, const NiniField& f, const std::string& head, Problems& out) {
+// height below the base under the load is a limit of the wall, not of the
+// box; a horizontal strip may reach below the base as long as it reaches
+// above it (only that part acts on the wall).
+void NiniCell(const CNini& L, const NiniField& f, const BaseUnder& base, const std::string& head,
+              Problems& out) {
   const double v = L.*f.member;
   const std::string cell = head + Quoted(f.name);
   const bool intensity = f.member == &CNini::P1 || f.member == &CNini::P2;
@@ -419,11 +476,13 @@ void NiniCell(const CNini& L, const NiniField& f, const std::string& head, Probl
   const double lo = intensity || (f.height && L.nType == 3) ? -hi : 0.0;
   if (!Entered(v)) {
     out.push_back({Kind::kIncomplete, cell + "が入力されていません。"});
-  } else if (f.height && L.nType != 3 && v < 0 && v >= -hi) {
-    out.push_back({Kind::kLimit, cell + "（" + Given(v) +
-                                     "）が擁壁の底面（Y = " + Metres(kNiniBaseY) +
-                                     "）より下にあり、荷重が擁壁に作用しません。" +
-                                     Metres(kNiniBaseY) + " 以上にしてください。"});
+  } else if (f.height && L.nType != 3 && LessTol(v, base.y) && v >= -hi) {
+    // A strip partly under a sloping base still bears on the wall with the rest.
+    const bool part = L.nType == 2 && !LessTol(v, base.lowest);
+    out.push_back({Kind::kLimit, cell + "（" + Given(v) + "）が" + BaseText(base) +
+                                     "より下にあり、" + (part ? "荷重の一部" : "荷重") +
+                                     "が擁壁に作用しません。" + Metres(LeastOnBase(base)) +
+                                     " 以上にしてください。"});
   } else if (!(v >= lo && v <= hi)) {
     out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask) + "）は " +
                                      InputValueText(lo, mask) + "～" + InputValueText(hi, mask) +
@@ -450,8 +509,11 @@ void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Pr
 }
 
 // The user's loads that act in some case: a kind, a calculation that takes
-// them and every cell of their kind, lying where they act on the wall.
+// them and every cell of their kind, lying where they act on the wall: on or
+// above its base, measured on the wall's outline once the section is complete.
 void NiniLoads(const CDocument& d, Problems& out) {
+  std::optional<KutaiPoints> outline;
+  if (d.nNiniCount() > 0 && InputProblems(d, 1).empty()) outline = MakeKutaiOutline(d, 0).points;
   for (int i = 0; i < d.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> L = d.pNini(i);
     if (!L || !ActsInSomeCase(d, i)) continue;
@@ -465,13 +527,14 @@ void NiniLoads(const CDocument& d, Problems& out) {
       out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
     ToeSlabOnly(d, *L, head, out);
     const size_t before = out.size();
-    for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, head, out);
-    if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > kNiniBaseY) continue;
+    const BaseUnder base = BaseUnderLoad(*L, outline);
+    for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, base, head, out);
+    if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > base.y) continue;
     out.push_back({Kind::kLimit, head + "「作用位置 Y1」（" + Given(L->Y1) +
-                                     "）と「作用位置 Y2」（" + Given(L->Y2) +
-                                     "）がどちらも擁壁の底面（Y = " + Metres(kNiniBaseY) +
-                                     "）以下にあり、荷重が擁壁に作用しません。上端を " +
-                                     Metres(kNiniBaseY) + " より上にしてください。"});
+                                     "）と「作用位置 Y2」（" + Given(L->Y2) + "）がどちらも" +
+                                     BaseText(base) +
+                                     "以下にあり、荷重が擁壁に作用しません。上端を " +
+                                     Metres(base.y) + " より上にしてください。"});
   }
 }
 

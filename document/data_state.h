@@ -55,14 +55,17 @@ struct InputProblem {
 //     the heel (B, 0); a shear key lies under the base (TokX + TokB <= B);
 //     the back ground starts no lower than the base (UraHd at most the height
 //     of the back end of the crest); the water levels the user gives and the
-//     front soil (measured from y = 0) lie no higher than the crest, and the
-//     front soil and front water no higher than the back ground at the wall
-//     (the back end of the crest less UraHd);
+//     front soil (measured from y = 0) lie no higher than the crest, the
+//     front soil no higher than the back ground at the wall (the back end of
+//     the crest less UraHd), and the front water no higher than the back
+//     ground or the back water of its state, whichever is higher;
 //   screen 3: every user's load that acts in some case has a kind, a
 //     calculation that takes it (nTarget) and every cell of its kind,
 //     within what the editor's grid takes (input_ranges.h) and not below the
-//     base (y = 0; a horizontal strip may reach below it as long as its top
-//     lies above); at least one load case, and each case's factors
+//     base's outline at the load's X (NiniBaseY, under the whole of a
+//     vertical strip; y = 0 while the section is incomplete; a horizontal
+//     strip may reach below it as long as its top lies above); at least one
+//     load case, and each case's factors
 //     (CaseFactorProblem).
 // A limit is passed when the value exceeds it by more than 0.00001 m.
 std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);

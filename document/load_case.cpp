@@ -1,5 +1,7 @@
 #include "document/load_case.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "document/document.h"
@@ -50,25 +52,32 @@ bool CNini::DataWrite(VbTextWriter* out) {
   return true;
 }
 
-CNini NiniOnWall(const CNini& L) {
+double NiniBaseY(const KutaiPoints& p, double x) {
+  const double B = p[4].X - p[0].X;
+  if (!(B > 0)) return kNiniBaseY;
+  const double along = std::isfinite(x) ? std::clamp((x - p[0].X) / B, 0.0, 1.0) : 0.0;
+  return p[0].Y + (p[4].Y - p[0].Y) * along;
+}
+
+CNini NiniOnWall(const CNini& L, double baseY) {
   CNini c;
   c.Copy(L);
-  if (!NiniCutAtBase(L)) return c;
+  if (!NiniCutAtBase(L, baseY)) return c;
   const bool firstLow = L.Y1 <= L.Y2;
   double& yLow = firstLow ? c.Y1 : c.Y2;
   double& pLow = firstLow ? c.P1 : c.P2;
   const double yHigh = firstLow ? L.Y2 : L.Y1;
   const double pHigh = firstLow ? L.P2 : L.P1;
-  pLow += (pHigh - pLow) * (kNiniBaseY - yLow) / (yHigh - yLow);
-  yLow = kNiniBaseY;
+  pLow += (pHigh - pLow) * (baseY - yLow) / (yHigh - yLow);
+  yLow = baseY;
   return c;
 }
 
-bool NiniCutAtBase(const CNini& L) {
+bool NiniCutAtBase(const CNini& L, double baseY) {
   if (L.nType != 3 || IsNullValue(L.Y1) || IsNullValue(L.Y2)) return false;
   const double lo = L.Y1 <= L.Y2 ? L.Y1 : L.Y2;
   const double hi = L.Y1 <= L.Y2 ? L.Y2 : L.Y1;
-  return lo < kNiniBaseY && hi > kNiniBaseY;
+  return lo < baseY && hi > baseY;
 }
 
 void CKajyuCase::SetnNiniCount(int16_t n) {

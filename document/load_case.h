@@ -6,6 +6,7 @@
 
 #include "document/coded_fields.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 
 namespace norva {
 
@@ -38,17 +39,24 @@ class CNini {
 };
 
 // Height of the lowest point of every wall's base (the bottom of the heel,
-// y = 0 of the outline), from which the user's loads act on the wall.
+// y = 0 of the outline), from which the user's loads are measured.
 inline constexpr double kNiniBaseY = 0;
 
-// The part of load L that acts on the wall: a horizontal distributed load
-// (nType 3) that reaches below the base is cut at kNiniBaseY, its intensity
-// there read off the straight line between its ends (P1 stays at Y1's end,
-// P2 at Y2's); every other load, and a strip wholly above or wholly below
-// the base, is returned as it is.
-CNini NiniOnWall(const CNini& L);
-// True when NiniOnWall(L) differs from L (the strip was cut).
-bool NiniCutAtBase(const CNini& L);
+// Height of the wall's base at x (outline coordinates): on the straight base
+// from the toe's bottom (point 0) to the heel's (point 4), which an inclined
+// base raises towards the toe; beyond either end the height of that end.
+// kNiniBaseY for a base without width; x not finite reads as the toe.
+double NiniBaseY(const KutaiPoints& p, double x);
+
+// The part of load L that acts on the wall, where the base lies at baseY
+// under it (NiniBaseY at X1): a horizontal distributed load (nType 3) that
+// reaches below the base is cut at baseY, its intensity there read off the
+// straight line between its ends (P1 stays at Y1's end, P2 at Y2's); every
+// other load, and a strip wholly above or wholly below the base, is returned
+// as it is.
+CNini NiniOnWall(const CNini& L, double baseY);
+// True when NiniOnWall(L, baseY) differs from L (the strip was cut).
+bool NiniCutAtBase(const CNini& L, double baseY);
 
 // One load case: which loads act, seismic or not, the required factors.
 class CKajyuCase {

@@ -56,7 +56,6 @@ ALLOWED = {
 # split, never to grow, and never to be added to.
 LISTED = {
     ("calc/member/wall_force.cpp", "CalcWallForce"): 117,
-    ("calc/run/wlvl_auto.cpp", "CalcWlvlAuto"): 109,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
     ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 109,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,

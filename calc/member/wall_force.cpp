@@ -18,6 +18,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/outline.h"
 #include "document/weight.h"
 
 namespace norva {
@@ -498,6 +499,15 @@ void RecordNini(CWallRes& r, const CNini& L, const NiniPart& n) {
   }
 }
 
+// The height of the wall's base under a horizontal strip, where its part
+// below the base is cut off (nothing else is cut). The base is the full
+// section's, as the stability check takes it: the line of thrust's outline
+// stands the masonry on a base of its own.
+double StripBaseY(const Section& s, const CNini& L) {
+  if (L.nType != 3) return kNiniBaseY;
+  return NiniBaseY(MakeKutaiOutline(s.doc, 0).points, L.X1);
+}
+
 // The arbitrary loads of the case aimed at this use, summed apart first.
 StabStatus AddNiniLoads(const Section& s, CWallRes* wallRes, Items& it, HorzSums& n, bool& any) {
   if (wallRes) wallRes->SetNiniCnt(0);
@@ -506,7 +516,7 @@ StabStatus AddNiniLoads(const Section& s, CWallRes* wallRes, Items& it, HorzSums
     const std::shared_ptr<CNini> entered = s.doc.pNini(i);
     if (!entered || s.cs.nNini(i) != 1 || (entered->nTarget & bit) == 0) continue;
     // Only what lies above the base acts on the wall.
-    const CNini on = NiniOnWall(*entered);
+    const CNini on = NiniOnWall(*entered, StripBaseY(s, *entered));
     const CNini* L = &on;
     NiniPart part;
     const StabStatus st = NiniAbove(*L, s.y, s.xr, part);

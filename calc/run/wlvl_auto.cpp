@@ -14,6 +14,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/report_format.h"
 #include "document/services.h"
 
 namespace norva {
@@ -53,6 +54,127 @@ void SortByLevel(CWlvlCalc& r) {
   }
 }
 
+// The levels of one search at which a case could not be computed, with the
+// reasons the run gave (each once, in the order met).
+struct SampleFailures {
+  std::vector<double> levels;
+  std::vector<std::string> reasons;
+};
+
+void NoteSampleFailure(SampleFailures& f, double level, const std::vector<std::string>& reasons) {
+  f.levels.push_back(level);
+  for (const std::string& r : reasons) {
+    if (std::find(f.reasons.begin(), f.reasons.end(), r) == f.reasons.end()) f.reasons.push_back(r);
+  }
+}
+
+std::string LevelText(double v) { return FormatPattern(v, "#0.000"); }
+
+// The failed levels of a record as runs of neighbouring samples ("3.930～4.010 m"):
+// a run ends at a sampled level whose factor was computed.
+std::string FailedLevelRuns(const CWlvlCalc& r, const std::vector<double>& failed) {
+  auto isFailed = [&failed](double level) {
+    return std::find(failed.begin(), failed.end(), level) != failed.end();
+  };
+  std::string text;
+  for (int32_t i = 0; i < r.Count(); ++i) {
+    if (!isFailed(r.Wlvl(i))) continue;
+    const int32_t first = i;
+    while (i + 1 < r.Count() && isFailed(r.Wlvl(i + 1))) ++i;
+    if (!text.empty()) text += "、";
+    text += LevelText(r.Wlvl(first));
+    if (!EqualTol(r.Wlvl(first), r.Wlvl(i))) text += "～" + LevelText(r.Wlvl(i));
+    text += " m";
+  }
+  return text;
+}
+
+// Levels left out of the search are named for the case: the calculation that
+// follows computes the case at the level found and reports that level's own
+// failures.
+void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f) {
+  if (f.levels.empty()) return;
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(r.CaseNo);
+  std::string text = "「" + (k ? k->CaseName : std::to_string(r.CaseNo + 1)) +
+                     "」の限界水位の計算で試算した水位のうち " + FailedLevelRuns(r, f.levels) +
+                     " では、次の理由で滑動安全率が求まりません。これらの水位は、滑動安全率が"
+                     "最小となる水位の候補から除きました。";
+  for (const std::string& reason : f.reasons) text += "\n" + reason;
+  MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+// What the search of the states shares: the document's records, their states
+// and what each record's case failed at.
+struct Search {
+  CDocument& doc;
+  const KutaiOutline& outline;
+  int part;  // the wall part whose factor is read
+  std::vector<std::shared_ptr<CWlvlCalc>> recs;
+  std::vector<int16_t> recState;
+  std::vector<SampleFailures> failed;
+  int64_t quietRuns = 0;
+};
+
+// One trial level of state s: the quiet run, then the factor of every record
+// of the state as sample k; best and bestLevel follow the least computed one.
+void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, double& bestLevel) {
+  w.doc.SetWatFH(s, level);
+  w.doc.SetWatBH(s, level);
+  const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, 1, s);
+  ++w.quietRuns;
+  for (size_t j = 0; j < w.recs.size(); ++j) {
+    if (w.recState[j] != s) continue;
+    CWlvlCalc& r = *w.recs[j];
+    if (r.Count() < k + 1) r.SetCount(k + 1);
+    const double fs = w.doc.AntRes(w.part, r.CaseNo)->Fs;
+    r.SetWlvl(k, level);
+    r.SetFs(k, fs);
+    if (IsWlvlCandidate(fs)) {
+      if (best > fs) {
+        best = fs;
+        bestLevel = level;
+      }
+      continue;
+    }
+    for (const CaseFailure& f : failures) {
+      if (f.caseIndex == r.CaseNo) NoteSampleFailure(w.failed[j], level, f.reasons);
+    }
+  }
+}
+
+// The passes of state s, from the wall height wallH down to 0 and then
+// around the least factor; leaves the level found in the state's water levels.
+void SearchState(Search& w, int16_t s, double wallH) {
+  // With no computable factor at any level the search ends at the crest,
+  // the highest water the wall can see.
+  double best = 1e8, bestLevel = wallH;
+  double top = wallH, bottom = 0, step = wallH / 10;
+  int32_t k = 0;
+  do {
+    double level = top;
+    int samples = 0;
+    do {
+      SampleLevel(w, s, level, k, best, bestLevel);
+      ++k;
+      // A pass samples its 11 levels from top to bottom. A step below the
+      // comparison tolerance (a wall lower than 0.1 mm) or too small to
+      // move the level at all must not make it sample without end.
+      const double next = level - step;
+      if (++samples >= 11 || !(next < level)) break;
+      level = next;
+    } while (GreaterEqTol(level, bottom));
+    top = bestLevel + step;
+    if (top > wallH) top = wallH;
+    bottom = bestLevel - step;
+    if (bottom < 0) bottom = 0;
+    const double last = step;
+    step = (top - bottom) / 10;
+    if (!(step < last)) break;
+  } while (GreaterEqTol(step, 0.001));
+  w.doc.SetWatFH(s, bestLevel);
+  w.doc.SetWatBH(s, bestLevel);
+}
+
 }  // namespace
 
 bool IsWlvlCandidate(double fs) { return !IsNullValue(fs) && fs != kSlideNoForce; }
@@ -82,8 +204,12 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     return out;
   }
 
-  std::vector<std::shared_ptr<CWlvlCalc>> recs;
-  std::vector<int16_t> recState;
+  Search w{.doc = doc,
+           .outline = outline,
+           .part = doc.Wall() == WallKind::kMixed ? 1 : 0,
+           .recs = {},
+           .recState = {},
+           .failed = {}};
   int count[2] = {0, 0};
   for (int32_t i = 0; i < nCase; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
@@ -93,77 +219,25 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
     r->CaseNo = i;
     r->bQuake = s == 1 ? -1 : 0;
     r->SetCount(0);
-    recs.push_back(r);
-    recState.push_back(s);
+    w.recs.push_back(r);
+    w.recState.push_back(s);
     ++count[s];
   }
-  const int part = doc.Wall() == WallKind::kMixed ? 1 : 0;
-
-  // Each failing case is named once, however many levels it failed at.
-  std::vector<CaseFailure> failed;
-  auto noteFailures = [&](const std::vector<CaseFailure>& fs) {
-    for (const CaseFailure& f : fs) {
-      bool known = false;
-      for (const CaseFailure& g : failed) known = known || g.caseIndex == f.caseIndex;
-      if (!known) failed.push_back(f);
-    }
-  };
+  w.failed.resize(w.recs.size());
 
   for (int16_t s = 0; s < 2; ++s) {
     if (progress) progress->Report(-1, std::string(s == 0 ? "常時" : "地震時") + "の水位計算中...");
-    if (count[s] > 0) {
-      // With no computable factor at any level the search ends at the crest,
-      // the highest water the wall can see.
-      double best = 1e8, bestLevel = wallH;
-      double top = wallH, bottom = 0, step = wallH / 10;
-      int32_t k = 0;
-      do {
-        double level = top;
-        int samples = 0;
-        do {
-          doc.SetWatFH(s, level);
-          doc.SetWatBH(s, level);
-          noteFailures(CalcAntei(doc, outline, 1, s));
-          ++out.quietRuns;
-          for (size_t j = 0; j < recs.size(); ++j) {
-            if (recState[j] != s) continue;
-            CWlvlCalc& r = *recs[j];
-            if (r.Count() < k + 1) r.SetCount(k + 1);
-            const double fs_k = doc.AntRes(part, r.CaseNo)->Fs;
-            r.SetWlvl(k, level);
-            r.SetFs(k, fs_k);
-            if (IsWlvlCandidate(fs_k) && best > fs_k) {
-              best = fs_k;
-              bestLevel = level;
-            }
-          }
-          ++k;
-          // A pass samples its 11 levels from top to bottom. A step below the
-          // comparison tolerance (a wall lower than 0.1 mm) or too small to
-          // move the level at all must not make it sample without end.
-          const double next = level - step;
-          if (++samples >= 11 || !(next < level)) break;
-          level = next;
-        } while (GreaterEqTol(level, bottom));
-        top = bestLevel + step;
-        if (top > wallH) top = wallH;
-        bottom = bestLevel - step;
-        if (bottom < 0) bottom = 0;
-        const double last = step;
-        step = (top - bottom) / 10;
-        if (!(step < last)) break;
-      } while (GreaterEqTol(step, 0.001));
-      doc.SetWatFH(s, bestLevel);
-      doc.SetWatBH(s, bestLevel);
-    }
+    if (count[s] > 0) SearchState(w, s, wallH);
     if (progress) progress->Report(25 * s, "");
   }
+  out.quietRuns = w.quietRuns;
 
-  for (const std::shared_ptr<CWlvlCalc>& r : recs) SortByLevel(*r);
-  doc.SetnWlvlCase(static_cast<int32_t>(recs.size()));
-  for (size_t j = 0; j < recs.size(); ++j) doc.SetWlvlRes(static_cast<int32_t>(j), recs[j]);
-
-  for (const CaseFailure& f : failed) ReportCaseFailure(doc, f);
+  for (const std::shared_ptr<CWlvlCalc>& r : w.recs) SortByLevel(*r);
+  doc.SetnWlvlCase(static_cast<int32_t>(w.recs.size()));
+  for (size_t j = 0; j < w.recs.size(); ++j) {
+    doc.SetWlvlRes(static_cast<int32_t>(j), w.recs[j]);
+    ReportSampleFailures(doc, *w.recs[j], w.failed[j]);
+  }
   return out;
 }
 

@@ -27,6 +27,10 @@ struct WlvlSearchResult {
 // state and the sampled curves into WlvlRes. Progress as CalcAntei reports it (0 and 25 for the two
 // states). Refuses (false, the user is told why, nothing changed) when the
 // wall height is not positive or above kMaxWlvlWallHeight.
+// A level at which a case has no factor because it could not be computed is
+// no candidate; each such case is named once, with those levels (as runs of
+// neighbouring samples) and the reasons. The case's own failures are those
+// of the level found, which the full calculation that follows reports.
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);
 
 // True when a sliding safety factor of the search can be the critical one: a

@@ -105,16 +105,17 @@ StabStatus LoadTooLarge(const std::string& name, CAntRes& r) {
 
 // Arbitrary loads of the case that act on the stability check. `counts`
 // decides by the height of the load (Y1, or the resultant's height for a
-// horizontal distributed load); levers are measured from (x0, y0).
+// horizontal distributed load); levers are measured from (x0, y0). The base
+// the loads stand on is the outline p's.
 template <class CountsFn>
-StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, double x0, double y0,
-                      CountsFn counts, CAntRes& r) {
+StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiPoints& p, double x0,
+                      double y0, CountsFn counts, CAntRes& r) {
   r.SetNiniCnt(0);
   for (int i = 0; i < doc.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> entered = doc.pNini(i);
     if (!entered || k.nNini(i) != 1 || (entered->nTarget & 1) == 0) continue;
     // Only what lies above the base acts on the wall.
-    const CNini on = NiniOnWall(*entered);
+    const CNini on = NiniOnWall(*entered, NiniBaseY(p, entered->X1));
     const CNini* L = &on;
     const int16_t type = L->nType;
     if (type < 0 || type > 3) continue;
@@ -298,7 +299,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   StabStatus st = HorizontalLoads(doc, k, x0, outline, r);
   if (st)
     st = OtherLoads(
-        doc, k, x0, y0, [y0](double y) { return y >= y0; }, r);
+        doc, k, p, x0, y0, [y0](double y) { return y >= y0; }, r);
   if (st) st = CheckSelfItems(r);
   if (!st) {
     MarkSumsMissing(r);
@@ -450,7 +451,7 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
       doc, k, state, [&doc](int s, int j) { return doc.SoilW2(s, j); }, r);
   const double yu = UpperWallBaseFront(doc, p).Y;
   StabStatus st = OtherLoads(
-      doc, k, 0, 0, [yu](double y) { return y < yu; }, r);
+      doc, k, p, 0, 0, [yu](double y) { return y < yu; }, r);
   if (st) st = CheckSelfItems(r);
   if (!st) {
     MarkSumsMissing(r);

@@ -35,7 +35,8 @@ void PrnNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
 // Under a table of other loads (PrnNiniTable) of case i: for each horizontal
 // strip acting in the case that reaches below the base and that the table
 // lists (by name, `listed`), what was counted of it: Y and P at both ends of
-// the part above the base (NiniOnWall). Nothing when there is none.
+// the part above the base (NiniOnWall, the base of the outline
+// MakeKutaiOutline mode 0 at the strip's X). Nothing when there is none.
 void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,
                     const std::vector<std::string>& listed);
 

@@ -155,6 +155,12 @@ std::vector<Row> Rows() {
            " m 未満にしてください。";
   };
   const char* pointHead = "「荷重条件」の画面の任意荷重 No.1「P」の";
+  auto underToe = [](const char* cell, const char* given, const char* x, const char* y,
+                     const char* what) {
+    return std::string(kLoadHead) + "「" + cell + "」（" + given + " m）が擁壁の底面（X = " + x +
+           " m で Y = " + y + " m）より下にあり、" + what + "が擁壁に作用しません。" + y +
+           " m 以上にしてください。";
+  };
   auto toeOnly = [](const char* why) {
     return std::string("「考慮する計算」が「つま先版の設計」だけですが、") + why +
            "、荷重がどの計算にも使われません。「安定計算」か「たて壁の設計」も選んでください。";
@@ -252,6 +258,54 @@ std::vector<Row> Rows() {
       {.name = "mixed wall, load on its base",
        .file = SampleFile("mixed.nrv"),
        .change = PointLoadAt(0)},
+      // Below the base means below its outline at the load's X: with the toe
+      // raised 0.3 the base runs from (0, 0.3) to (2.4, 0) and lies at
+      // 0.3 (1 - x / 2.4) under a load at x: 0.275 at X 0.2.
+      {.name = "point load under a raised toe",
+       .file = InputsFile("load_under_raised_toe.nrv"),
+       .refusal = underToe("作用位置 Y", "0.100", "0.200", "0.275", "荷重"),
+       .screen = 3},
+      {.name = "horizontal point load under a raised toe",
+       .file = InputsFile("load_under_raised_toe.nrv"),
+       .change = [](CDocument& d) { Load(d).nType = 1; },
+       .refusal = underToe("作用位置 Y", "0.100", "0.200", "0.275", "荷重"),
+       .screen = 3},
+      {.name = "the load on the raised base",
+       .file = InputsFile("load_under_raised_toe.nrv"),
+       .change = [](CDocument& d) { Load(d).Y1 = 0.275; }},
+      {.name = "the raised toe without the load",
+       .file = InputsFile("load_under_raised_toe_none.nrv")},
+      // A vertical strip over X 0..1.2 at Y 0.2: the base under it runs from
+      // 0.3 down to 0.15, so part of the strip lies in the ground.
+      {.name = "vertical strip partly under a raised toe",
+       .file = InputsFile("load_under_raised_toe.nrv"),
+       .change =
+           [](CDocument& d) {
+             CNini& L = Load(d);
+             L.nType = 2;
+             L.X1 = 0;
+             L.X2 = 1.2;
+             L.Y1 = 0.2;
+             L.P2 = 100;
+           },
+       .refusal = underToe("作用位置 Y", "0.200", "0.000", "0.300", "荷重の一部"),
+       .screen = 3},
+      // A horizontal strip at X 0.2 over Y 0..0.2: wholly below the 0.275.
+      {.name = "horizontal strip wholly under a raised toe",
+       .file = InputsFile("load_under_raised_toe.nrv"),
+       .change =
+           [](CDocument& d) {
+             CNini& L = Load(d);
+             L.nType = 3;
+             L.Y1 = 0;
+             L.Y2 = 0.2;
+             L.P2 = 100;
+           },
+       .refusal = std::string(kLoadHead) +
+                  "「作用位置 Y1」（0.000 m）と「作用位置 Y2」（0.200 m）がどちらも擁壁の底面（X"
+                  " = 0.200 m で Y = 0.275 m）以下にあり、荷重が擁壁に作用しません。上端を "
+                  "0.275 m より上にしてください。",
+       .screen = 3},
 
       // A shear key under the base: Xt + Bt <= B = 2.4.
       {.name = "key behind the heel",

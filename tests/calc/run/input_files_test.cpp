@@ -1,8 +1,10 @@
 // Files whose inputs the old checks let through, calculated: a user's load
 // that reaches below the base counts with its part above it, a case the water
 // all but lifts is computed to the end, the water-level search stays below
-// the crest whatever height a file stores, and Coulomb's formula on a slope
-// steeper than phi says that its earth pressure no longer follows the slope.
+// the crest whatever height a file stores and names the levels it leaves out,
+// water in front as high as the water behind calculates, and Coulomb's
+// formula on a slope steeper than phi says that its earth pressure no longer
+// follows the slope.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "calc/run/calc_antei.h"
 #include "calc/run/run_fixtures.h"
 #include "calc/run/wlvl_auto.h"
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/data_state.h"
 #include "document/document.h"
@@ -70,6 +73,15 @@ TEST(InputFiles, AStripAcrossTheBaseCountsItsPartAboveTheBase) {
       L.P2 = p2;
     };
   };
+  auto underToe = [](CDocument& d) {
+    CNini& L = *d.pNini(0);
+    L.nType = 3;
+    L.X1 = 0.2;
+    L.Y1 = -1;
+    L.Y2 = 1;
+    L.P1 = 20;
+    L.P2 = 20;
+  };
   auto onMixed = [](CDocument& d) {
     test::AddNiniLoad(d, "L1", 3, 1, 2.0, kNullBox, -1, 1, 10, 10);
     test::AllLoadsActEverywhere(d);
@@ -87,6 +99,11 @@ TEST(InputFiles, AStripAcrossTheBaseCountsItsPartAboveTheBase) {
       // On the mixed sample 10 kN/m2 over -1..1: the lower wall takes
       // H = 1 x 10 = 10 at 0.5 (below the upper wall's back foot at y 1.357).
       {"a strip on the mixed wall", SampleFile("mixed.nrv"), onMixed, 1, 10.0, 0.5},
+      // Under the toe raised 0.3 (base from (0, 0.3) to (2.4, 0)) a strip at
+      // X 0.2, 20 kN/m2 over -1..1: the base lies at 0.3 (1 - 0.2 / 2.4) =
+      // 0.275 there, H = (1 - 0.275) x 20 = 14.5 at 0.275 + 0.725 / 2 = 0.6375.
+      {"a strip under a raised toe", InputsFile("load_under_raised_toe.nrv"), underToe, 0, 14.5,
+       0.6375},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -148,6 +165,38 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
   EXPECT_EQ(r.Nq, 0.0);
   EXPECT_EQ(r.Ng, 0.0);
   EXPECT_EQ(r.Qu, 0.0);
+}
+
+// The same wall's search samples the levels 4.01 - k x 0.401, then around
+// the least factor in steps of 2 x 0.401 / 10 = 0.0802 and finer: from 4.01
+// - 0.0802 = 3.9298 m up the resultant lies outside the base (e > B/2) and
+// the sliding resistance has no value, so those levels are left out and the
+// case is calculated below them, at 3.927 m with the resultant inside the
+// base. The search names those levels and why; the case itself is not said
+// to fail, since it does not at the level it is calculated at.
+TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
+  ScopedMessages msg;
+  auto d = Read(InputsFile("leaning_water_not_a_number.nrv"));
+  ASSERT_TRUE(CalcWlvlAuto(*d));
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_EQ(msg.rec.texts[0],
+            "「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では、次の理由で滑動"
+            "安全率が求まりません。これらの水位は、滑動安全率が最小となる水位の候補から除きまし"
+            "た。\n合力の作用位置が底面の外にあるため、滑動抵抗力が求まりません。");
+  EXPECT_EQ(FormatPattern(d->WatFH(0), "#0.000"), "3.927");
+  CalcAntei(*d, 0, 0);
+  EXPECT_EQ(msg.rec.texts.size(), 1u) << msg.rec.texts.back();
+  const CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_LT(std::fabs(r.E), r.Breadth / 2);
+  EXPECT_TRUE(IsReportNumber(r.Fs));
+
+  // The lowest level left out fails as the message says.
+  d->SetWatFH(0, 4.01 - 0.0802);
+  d->SetWatBH(0, 4.01 - 0.0802);
+  const std::vector<CaseFailure> failed = CalcAntei(*d, 1, 0);
+  ASSERT_FALSE(failed.empty());
+  EXPECT_EQ(failed[0].caseIndex, 0);
+  EXPECT_EQ(failed[0].reasons, std::vector<std::string>{kStabReasonOutsideBase});
 }
 
 // The search samples from the wall height down, never above the crest: a
@@ -311,6 +360,114 @@ TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
     ASSERT_EQ(msg.rec.texts.size(), 1u);
     EXPECT_EQ(msg.rec.texts[0], said + rest);
     EXPECT_NEAR(d->AntRes(0, 1)->Ka, 1.963287, 5e-7);
+  }
+}
+
+// Water in front as high as the water behind balances it: the front water
+// is refused only above both the ground and the water behind. The flood
+// walls (flood_*.nrv): the gravity sample's section (H 3.0, B 2.4, crest
+// 0.4 from x 0.6 to 1.0, concrete 23), the back ground HD 2.0 below the
+// crest (1.0 m above the base), front soil 0.5 m (18, 9 under water), the
+// vehicle surcharge 10 kN/m2, phi 30, delta 20, mu 0.6, water 9.8. Case 1
+// (normal) by hand at front water hf and back water hb, hb above the ground:
+//   body W = 23 x (2.4 + 0.4) / 2 x 3 = 96.6;
+//   buoyancy (buoyancy documents) of the body below hb, which is
+//     2.4 - 2 y / 3 wide at y: 9.8 (2.4 - hb / 3) hb (38.383 at 2.5);
+//   front soil on the face's batter, 0.1 x 0.5 / 2 = 0.025 m2: 18 x 0.025,
+//     less (18 - 9) x 0.025 under the front water (buoyancy documents);
+//   uplift (uplift documents) 9.8 (hf + hb) / 2 x 2.4 (58.8 at 2.5 / 2.5);
+//   earth pressure on the 1.0 m of ground, all of it under water (gamma' 10):
+//     alpha = atan(1.4 / 3) = 25.02°,
+//     A = sqrt(sin(30 + 20) sin 30 / (cos(alpha + 20) cos alpha)) = 0.7733,
+//     KA = cos²(30 - alpha) / (cos² alpha cos(alpha + 20) (1 + A)²) = 0.5437,
+//     PA = KA (10 x 1 + 10 x 1² / 2) = 8.157,
+//     PAH = PA cos(alpha + 20) = 5.766, PAV = PA sin(alpha + 20) = 5.769;
+//   water pressure 9.8 (hb² - hf²) / 2;
+//   Fs = 0.6 SumV / SumH.
+double FloodFs(double hf, double hb, bool uplift) {
+  const double alpha = std::atan(1.4 / 3), phi = 30 * kPerDeg, delta = 20 * kPerDeg;
+  const double A = std::sqrt(std::sin(phi + delta) * std::sin(phi) /
+                             (std::cos(alpha + delta) * std::cos(alpha)));
+  const double Ka = std::pow(std::cos(phi - alpha), 2) /
+                    (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) * std::pow(1 + A, 2));
+  const double Pa = Ka * (10 * 1 + 10 * 1.0 * 1.0 / 2);
+  double V = 96.6 + 18 * 0.025 + Pa * std::sin(alpha + delta);
+  if (uplift) {
+    V -= 9.8 * (hf + hb) / 2 * 2.4;
+  } else {
+    V -= 9.8 * (2.4 - hb / 3) * hb + (hf >= 0.5 ? 9 * 0.025 : 0);
+  }
+  const double H = Pa * std::cos(alpha + delta) + 9.8 * (hb * hb - hf * hf) / 2;
+  return 0.6 * V / H;
+}
+
+TEST(InputFiles, FrontWaterUpToTheWaterBehindIsCalculated) {
+  auto levels = [](double front, double back) {
+    return [=](CDocument& d) {
+      d.nWlvlAuto = 0;
+      for (int s = 0; s < 2; ++s) {
+        d.SetWatFH(s, front);
+        d.SetWatBH(s, back);
+      }
+    };
+  };
+  auto frontAbove = [](const char* front, const char* back) {
+    return std::string("「形状寸法」の画面「水位」タブの「前面水位 常時」（") + front +
+           " m）が「背面水位 常時」 " + back +
+           " m を超えています。前面水位は背面地盤の高さ 1.000 m と背面水位の高い方まで上げられ"
+           "ます。" +
+           back + " m 以下にするか、「背面水位 常時」を " + front + " m 以上にしてください。";
+  };
+  struct Row {
+    const char* name;
+    std::string file;
+    std::function<void(CDocument&)> change;
+    std::string refusal;  // "" for a wall that calculates
+    double fs = 0;        // case 1 by hand (0: not checked)
+    const char* printed = "";
+  };
+  const Row rows[] = {
+      {"both sides 2.5", InputsFile("flood_both_sides.nrv"), nullptr, "", FloodFs(2.5, 2.5, false),
+       "6.682"},
+      {"front 2.0, back 2.5", InputsFile("flood_back_higher.nrv"), nullptr, "",
+       FloodFs(2.0, 2.5, false), "2.295"},
+      {"both sides 2.5 with uplift", InputsFile("flood_both_sides_uplift.nrv"), nullptr, "",
+       FloodFs(2.5, 2.5, true), "4.581"},
+      {"front at the ground 1.0, back 2.5", InputsFile("flood_front_at_ground.nrv"), nullptr, "",
+       FloodFs(1.0, 2.5, false), "1.223"},
+      {"front lowered to the back water 2.0", InputsFile("flood_both_sides.nrv"), levels(2.0, 2.0),
+       "", FloodFs(2.0, 2.0, false), "7.141"},
+      // Above the ground and the water behind: the water pushes the wall back.
+      {"front 2.5 over back water 0.5", InputsFile("flood_both_sides.nrv"), levels(2.5, 0.5),
+       "「形状寸法」の画面「水位」タブの「前面水位 常時」（2.500 m）が背面地盤の高さ 1.000 m（擁壁"
+       "背面の高さ 3.000 m －「天端からの落差 ＨD」 2.000 m）を超えています。1.000 m 以下にするか、"
+       "「天端からの落差 ＨD」を見直してください。"},
+      {"front 2.5 over back water 2.0", InputsFile("flood_both_sides.nrv"), levels(2.5, 2.0),
+       frontAbove("2.500", "2.000")},
+      // The level the critical water-level search finds, typed: 3.927 m on
+      // both sides over a back ground 4.01 - 0.61 = 3.40 m high.
+      {"the search's level typed", InputsFile("leaning_water_not_a_number.nrv"),
+       levels(3.927, 3.927), ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ScopedMessages msg;
+    auto d = Read(r.file);
+    if (r.change) r.change(*d);
+    const std::vector<InputProblem> problems = InputProblems(*d, 1);
+    if (!r.refusal.empty()) {
+      EXPECT_EQ(problems.empty() ? std::string() : problems.front().text, r.refusal);
+      continue;
+    }
+    if (!problems.empty()) {
+      ADD_FAILURE() << problems.front().text;
+      continue;
+    }
+    CalcAntei(*d, 0, 0);
+    EXPECT_TRUE(msg.rec.texts.empty()) << msg.rec.texts.front();
+    if (r.fs == 0) continue;
+    EXPECT_EQ(FormatPattern(r.fs, "#0.000"), r.printed);
+    EXPECT_NEAR(d->AntRes(0, 0)->Fs, r.fs, 1e-9 * r.fs);
   }
 }
 
