@@ -162,8 +162,8 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept) {
 // but those it has already that the box leaves as they are. The one nearest
 // `from` that a scan in 64 steps finds, halved down to the grid within the
 // step where the wall first passes. Empty when no value the scan tries does.
-std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from,
-                                   double to, const std::string& refusal) {
+std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
+                                   const std::string& refusal) {
   Problems before;
   WallLimits(d, before, Mends::kNone);
   std::vector<std::string> kept;
@@ -284,7 +284,7 @@ std::string FaceTooSteep(const BackFace& f, const BackFaceBound& b) {
 // pressure, with the bound each passes: α + δ + θ ≥ 90°, or a mixed wall's
 // lower face without height. Empty while an angle is not entered.
 std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d,
-                                                               const KutaiPoints& p) {
+                                                              const KutaiPoints& p) {
   std::vector<std::pair<BackFace, BackFaceBound>> out;
   for (const BackFace& f : BackFacesOf(d, p)) {
     const std::optional<BackFaceBound> bound = BackFaceBoundOf(d, f.method);
@@ -373,11 +373,10 @@ void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mend
   static constexpr MendWay kWays[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}};
   const std::string mend = MendText(d, kWays, text);
   if (mend.empty()) {
-    static constexpr Box kBoxes[] = {{"imnCongouSize", 5}, {"imnCongouSize", 10},
-                                     {"imnCongouSize", 8}, {"imnCongouSize", 9},
-                                     {"imnCongouSize", 1}, {"imnCongouSize", 3},
-                                     {"imnCongouSize", 4}, {"imnKeisya", 3},
-                                     {"imnCongouSize", 6}, {"imnCongouSize", 7}};
+    static constexpr Box kBoxes[] = {
+        {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
+        {"imnCongouSize", 1}, {"imnCongouSize", 3},  {"imnCongouSize", 4}, {"imnKeisya", 3},
+        {"imnCongouSize", 6}, {"imnCongouSize", 7}};
     text += BoxNames(d, kBoxes) + "を見直してください。";
   } else {
     text += mend;
@@ -399,12 +398,11 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out)
   if (!GreaterTol(end, B)) return;
   const std::string pattern = DecimalPattern(DecimalsApart(end, B, 3));
   const double most = std::floor(B * 1000 + 1e-6) / 1000;
-  out.push_back({Kind::kLimit, InputFieldPlace(at) + "（" + Given(d.TokX) + "）と" +
-                                   Quoted(width.name) + "（" + Given(d.TokB) + "）の和 " +
-                                   FormatPattern(end, pattern) + " m が底面幅 " +
-                                   FormatPattern(B, pattern) +
-                                   " m を超え、突起が底面の外に出ます。和を " + Metres(most) +
-                                   " 以下にしてください。"});
+  out.push_back({Kind::kLimit,
+                 InputFieldPlace(at) + "（" + Given(d.TokX) + "）と" + Quoted(width.name) + "（" +
+                     Given(d.TokB) + "）の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
+                     FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。和を " +
+                     Metres(most) + " 以下にしてください。"});
 }
 
 // The boxes that set a back face (on the section screen's 躯体 tab) and its
@@ -416,13 +414,14 @@ std::string FaceFields(const CDocument& d, const BackFace& f, const BackFaceBoun
   static constexpr Box kBlock[] = {{"imnBlockSize", 0}, {"imnBlockSize", 1}, {"imnBlockSize", 2},
                                    {"imnBlockSize", 3}, {"imnBlockSize", 4}, {"imnFoundSize", 0},
                                    {"imnFoundSize", 1}, {"imnFoundSize", 2}, {"imnFoundSize", 3}};
-  static constexpr Box kLower[] = {{"imnCongouSize", 5}, {"imnCongouSize", 10},
-                                   {"imnCongouSize", 6}, {"imnCongouSize", 7},
+  static constexpr Box kLower[] = {{"imnCongouSize", 5},
+                                   {"imnCongouSize", 10},
+                                   {"imnCongouSize", 6},
+                                   {"imnCongouSize", 7},
                                    {"imnCongouSize", 8}};
-  static constexpr Box kUpper[] = {{"imnCongouSize", 0}, {"imnCongouSize", 1},
-                                   {"imnCongouSize", 2}, {"imnCongouSize", 3},
-                                   {"imnCongouSize", 4}, {"imnCongouSize", 10},
-                                   {"imnCongouSize", 8}, {"imnCongouSize", 9}};
+  static constexpr Box kUpper[] = {
+      {"imnCongouSize", 0}, {"imnCongouSize", 1},  {"imnCongouSize", 2}, {"imnCongouSize", 3},
+      {"imnCongouSize", 4}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9}};
   std::span<const Box> boxes = kBlock;
   if (d.Wall() == WallKind::kGravity) boxes = kGravity;
   if (d.Wall() == WallKind::kLeaning) boxes = kLeaning;
@@ -482,8 +481,8 @@ std::string MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFa
   static constexpr MendWay kUpper[] = {{"imnCongouSize", 3, false}};
   const std::string why = FaceTooSteep(f, b);
   const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
-  const std::string mend = f.part == BackFacePart::kLower ? MendText(d, kLower, why)
-                                                          : MendText(d, kUpper, why);
+  const std::string mend =
+      f.part == BackFacePart::kLower ? MendText(d, kLower, why) : MendText(d, kUpper, why);
   if (!mend.empty()) return head + mend;
   return head + FaceFields(d, f, b) + "を見直してください。";
 }

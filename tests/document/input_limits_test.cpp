@@ -174,8 +174,8 @@ std::vector<Row> Rows() {
   };
   // The mixed wall's lower back face, with the taper and lower wall heights
   // that bring it within the rule.
-  auto lowerFace = [wedge](const char* alpha, const char* angles, const char* h3,
-                           const char* h3To, const char* h2, const char* h2To) {
+  auto lowerFace = [wedge](const char* alpha, const char* angles, const char* h3, const char* h3To,
+                           const char* h2, const char* h2To) {
     return std::string("「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（") + alpha +
            "°）と、" + angles + "の和が 90° 以上になり、" + wedge + "「テーパー高さ Ｈ3」（" + h3 +
            " m）を " + h3To + " m 以下にするか、「下部擁壁高さ Ｈ2」（" + h2 + " m）を " + h2To +
@@ -184,9 +184,7 @@ std::vector<Row> Rows() {
   // A base slope at or above the height it may rise to, where the back face
   // it lays down binds first.
   auto keisyaFace = [](const char* given, const char* alpha) {
-    return std::string(
-               "「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」（") +
-           given +
+    return std::string("「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」（") + given +
            " m）が、底面を傾けられる高さ 3.000 m（「擁壁高さ Ｈ」－「つま先版高さ Ｈ1」）以上です。"
            "2.307 m 以下にしてください。2.308 m では、底面の傾斜で壁背面が寝て、壁背面の傾き α（" +
            alpha +
@@ -476,12 +474,14 @@ std::vector<Row> Rows() {
       {.name = "block base slope at its height less the footing's 0.35",
        .file = SampleFile("block_masonry.nrv"),
        .change = Keisya(2.65),
-       .refusal = keisya("底面傾斜高さ Ｈ3", "2.650", "2.650", "「擁壁高 Ｈ」－「基礎の前面高さ Ｈ1」"),
+       .refusal =
+           keisya("底面傾斜高さ Ｈ3", "2.650", "2.650", "「擁壁高 Ｈ」－「基礎の前面高さ Ｈ1」"),
        .screen = 1},
       {.name = "leaning base slope at H1 + H2 = 3.0 + 0.5",
        .file = SampleFile("leaning.nrv"),
        .change = Keisya(3.5),
-       .refusal = keisya("底面傾斜高さ Ｈ4", "3.500", "3.500", "「壁前面高さ Ｈ1」＋「底版前面高さ Ｈ2」"),
+       .refusal =
+           keisya("底面傾斜高さ Ｈ4", "3.500", "3.500", "「壁前面高さ Ｈ1」＋「底版前面高さ Ｈ2」"),
        .screen = 1},
       {.name = "leaning base slope 0.3", .file = SampleFile("leaning.nrv"), .change = Keisya(0.3)},
       // The base lifts a leaning wall whole: its back face keeps its angle.
@@ -501,8 +501,9 @@ std::vector<Row> Rows() {
       // behind is a refusal of its own, which neither changes).
       {.name = "upper foot below a level base",
        .file = InputsFile("mixed_upper_below_base_water.nrv"),
-       .refusal = upperText("0.100", "「テーパー高さ Ｈ3」（0.380 m）を 0.304 m 以下にするか、"
-                                     "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」（0.410 m）を 0.304 m 以下にしてください。"),
+       .refusal = upperText("0.100",
+                            "「テーパー高さ Ｈ3」（0.380 m）を 0.304 m 以下にするか、"
+                            "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」（0.410 m）を 0.304 m 以下にしてください。"),
        .screen = 1},
       // The lower wall's back face 4 -> 3 takes the trial wedge in either
       // method: α2 = atan((B - B1 - B2) / (H2 - H3)) + δ (+ θ) < 90°, so
@@ -511,8 +512,8 @@ std::vector<Row> Rows() {
       // tan 70° = 0.254779, H3 < 1.245221, H2 > 1.554779.
       {.name = "mixed lower wall's back 74.05°",
        .file = InputsFile("mixed_lower_face_flat.nrv"),
-       .refusal = lowerFace("74.05", "常時の壁面摩擦角 δ（20.00°）", "1.300", "1.245", "1.500",
-                            "1.555"),
+       .refusal =
+           lowerFace("74.05", "常時の壁面摩擦角 δ（20.00°）", "1.300", "1.245", "1.500", "1.555"),
        .screen = 1},
       {.name = "mixed lower wall's back 60.26°",
        .file = InputsFile("mixed_lower_face_steep_enough.nrv")},
@@ -525,24 +526,24 @@ std::vector<Row> Rows() {
              d.MxwH2 = 0.35;
              d.WallH = d.MxwH1 + d.MxwH2;
            },
-       .refusal = lowerFace("77.91", "常時の壁面摩擦角 δ（20.00°）", "0.200", "0.095", "0.350",
-                            "0.455"),
+       .refusal =
+           lowerFace("77.91", "常時の壁面摩擦角 δ（20.00°）", "0.200", "0.095", "0.350", "0.455"),
        .screen = 1},
       // The wall the old message on the foot led to: B 1.34, B1 0.23, B2
       // 0.48, H2 0.5, H3 0.38, δ 15.8°: atan(0.63 / 0.12) = 79.22°; 0.63 /
       // tan 74.2° = 0.178272, H3 < 0.321728, H2 > 0.558272.
       {.name = "the wall the old message on the foot led to",
        .file = InputsFile("mixed_below_base_mended.nrv"),
-       .refusal = lowerFace("79.22", "常時の壁面摩擦角 δ（15.80°）", "0.380", "0.321", "0.500",
-                            "0.559"),
+       .refusal =
+           lowerFace("79.22", "常時の壁面摩擦角 δ（15.80°）", "0.380", "0.321", "0.500", "0.559"),
        .screen = 1},
       // Its foot below the inclined base as well: the first refusal is the
       // face, whose taper (H3 < 0.286145, where the foot reaches the base
       // first) mends both (InputLimits.EveryRefusalOfAMixedWallOffersAMend).
       {.name = "upper foot below an inclined base",
        .file = InputsFile("mixed_upper_foot_below_base.nrv"),
-       .refusal = lowerFace("79.22", "常時の壁面摩擦角 δ（15.80°）", "0.380", "0.286", "0.500",
-                            "0.628"),
+       .refusal =
+           lowerFace("79.22", "常時の壁面摩擦角 δ（15.80°）", "0.380", "0.286", "0.500", "0.628"),
        .screen = 1},
       {.name = "mixed sample with a base slope of 0.2",
        .file = SampleFile("mixed.nrv"),

@@ -169,7 +169,8 @@ TEST_F(InputRefusalsTest, ASlopeEqualToPhiIsNotToldAsAbovePhi) {
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_TRUE(CalculateWithProgress(*doc));
-  for (const std::string& m : sink_.shown) EXPECT_EQ(m.find("を超えています"), std::string::npos) << m;
+  for (const std::string& m : sink_.shown)
+    EXPECT_EQ(m.find("を超えています"), std::string::npos) << m;
   const double expected[] = {1.709708, 1.963287};
   for (int32_t c = 0; c < 2; ++c) {
     const std::shared_ptr<CAntRes> r = doc->AntRes(0, c);

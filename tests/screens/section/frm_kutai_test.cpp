@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QScrollBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include "document/document_file.h"
 #include "document/input_ranges.h"
@@ -295,8 +295,8 @@ TEST_F(FrmKutaiTest, MessagesNameEveryBoxAsTheScreenLabelsIt) {
       const QString label = bare(BoxLabel(b));
       const QString named = bare(QString::fromUtf8(r->name));
       const qsizetype of = named.indexOf(QStringLiteral("の"));
-      const bool qualified = of > 0 && named.mid(of + 1) == label &&
-                             frame(b).startsWith(named.left(of));
+      const bool qualified =
+          of > 0 && named.mid(of + 1) == label && frame(b).startsWith(named.left(of));
       EXPECT_TRUE(named == label || qualified)
           << name.toStdString() << ": " << named.toStdString() << " / " << label.toStdString();
     }
