@@ -2,6 +2,7 @@
 #include "document/data_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -142,12 +143,23 @@ void Above(const InputRange& r, double v, double limit, const char* what, Proble
 
 // Whether a refusing rule seeks a value that mends the wall: not while it
 // tries a value for another rule (that would search again, and again).
+// Without mends a rule of the section's dimensions tells its refusal by a
+// key with its numbers to the last bit, so that a value that changes the
+// refusal at all changes its key.
 enum class Mends { kOffer, kNone };
+
+// A number to the last bit, for a key.
+std::string Exact(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
 
 void WallLimits(const CDocument& d, Problems& out, Mends mends);
 
 // Whether the wall passes every rule of its dimensions but those that refuse
-// it with one of the texts `kept` (refusals a value of another box mends).
+// it with one of the keys or texts `kept` (refusals the box leaves as they
+// are, which a value of another box mends).
 bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept) {
   Problems out;
   WallLimits(d, out, Mends::kNone);
@@ -156,7 +168,7 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept) {
   });
 }
 
-// A value of the box r that mends the refusal whose text (found without
+// A value of the box r that mends the refusal whose key (found without
 // mends) is `refusal`: on the box's 0.001 grid, beyond the value `from` (not
 // taken) towards the end `to` of its range, the wall with it has no refusal
 // but those it has already that the box leaves as they are. The one nearest
@@ -207,15 +219,15 @@ struct MendWay {
 };
 
 // "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…" for each way
-// with a value that mends the refusal (MendingValue), then "してください。";
+// with a value that mends the refusal of key `key` (MendingValue), then
+// "してください。";
 // empty when none has.
-std::string MendText(const CDocument& d, std::span<const MendWay> ways,
-                     const std::string& refusal) {
+std::string MendText(const CDocument& d, std::span<const MendWay> ways, const std::string& key) {
   std::string text;
   for (const MendWay& w : ways) {
     const InputRange& r = Row(w.box, w.index);
     const double v = r.get(d);
-    const std::optional<double> value = MendingValue(d, r, v, w.up ? r.hi : r.lo, refusal);
+    const std::optional<double> value = MendingValue(d, r, v, w.up ? r.hi : r.lo, key);
     if (!value) continue;
     if (!text.empty()) text += "するか、";
     text += Quoted(r.name) + "（" + Given(v) + "）を " + Metres(*value) +
@@ -295,6 +307,23 @@ std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d
   return out;
 }
 
+// How far a mixed wall's upper wall's back foot (point 10; its front foot
+// lies on the lower wall's top) lies below the lower wall's base, which an
+// inclined base raises towards the toe; negative above it.
+double UpperFootDepth(const KutaiPoints& p) {
+  const double B = p[4].X - p[0].X;
+  const double x = std::clamp(p[10].X - p[0].X, 0.0, std::max(B, 0.0));
+  const double base = B > 0 ? p[4].Y + (p[0].Y - p[4].Y) * (1 - x / B) : p[4].Y;
+  return base - p[10].Y;
+}
+
+// The key of a face's refusal without mends: the face and its angle, the
+// bound it passes.
+std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
+  return "face " + std::to_string(static_cast<int>(f.part)) + " " +
+         (f.alpha ? Exact(*f.alpha) : std::string("flat")) + " " + Exact(b.Steepest());
+}
+
 // Why the base may not rise to `h` although the wall would still stand on
 // it: the back face it lays down, or the upper wall's foot it leaves below
 // the base; "" for any other reason.
@@ -305,7 +334,7 @@ std::string KeisyaBreaks(const CDocument& d, double h) {
     return Given(h) + " では、底面の傾斜で壁背面が寝て、" +
            FaceTooSteep(faces.front().first, faces.front().second);
   }
-  if (d.Wall() == WallKind::kMixed) {
+  if (d.Wall() == WallKind::kMixed && GreaterTol(UpperFootDepth(p), 0)) {
     return Given(h) + " では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。";
   }
   return "";
@@ -322,16 +351,19 @@ void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
   const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
                            "）が、底面を傾けられる高さ " + Metres(limit.height) + "（" +
                            limit.fields + "）以上です。";
-  const std::string refusal = head + Metres(limit.height) + " 未満にしてください。";
-  const std::optional<double> value =
-      mends == Mends::kOffer ? MendingValue(d, r, limit.height, r.lo, refusal) : std::nullopt;
+  const std::string key = "keisya " + Exact(d.KeisyaH);
+  if (mends == Mends::kNone) {
+    out.push_back({Kind::kLimit, key});
+    return;
+  }
+  const std::optional<double> value = MendingValue(d, r, limit.height, r.lo, key);
   // Not the highest value below the height: another rule binds first.
   if (value && GreaterTol(limit.height - *value, 0.001 + 1e-6)) {
     out.push_back({Kind::kLimit, head + Metres(*value) + " 以下にしてください。" +
                                      KeisyaBreaks(d, *value + 0.001)});
     return;
   }
-  out.push_back({Kind::kLimit, refusal});
+  out.push_back({Kind::kLimit, head + Metres(limit.height) + " 未満にしてください。"});
 }
 
 // The boxes a message names: by their rows in the input ranges.
@@ -355,23 +387,21 @@ std::string Depth(double v) {
 }
 
 // The upper wall of a mixed wall stands on the lower wall: the lowest point
-// of its base, its back foot (point 10; its front foot lies on the lower
-// wall's top), lies on or above the lower wall's base, which an inclined
-// base raises towards the toe. A lower taper lifts the foot (and steepens the
-// lower wall's back), as does thinner backfill concrete.
+// of its base, its back foot, lies on or above the lower wall's base. A
+// lower taper lifts the foot (and steepens the lower wall's back), as does
+// thinner backfill concrete.
 void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
-  const double B = p[4].X - p[0].X;
-  const double x = std::clamp(p[10].X - p[0].X, 0.0, std::max(B, 0.0));
-  const double base = B > 0 ? p[4].Y + (p[0].Y - p[4].Y) * (1 - x / B) : p[4].Y;
-  if (!LessTol(p[10].Y, base)) return;
-  std::string text = "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
-                     Depth(base - p[10].Y) + " 下にあり、この擁壁は造れません。";
+  const double depth = UpperFootDepth(p);
+  if (!GreaterTol(depth, 0)) return;
+  const std::string key = "upper foot " + Exact(depth);
   if (mends == Mends::kNone) {
-    out.push_back({Kind::kLimit, text});
+    out.push_back({Kind::kLimit, key});
     return;
   }
+  std::string text = "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
+                     Depth(depth) + " 下にあり、この擁壁は造れません。";
   static constexpr MendWay kWays[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}};
-  const std::string mend = MendText(d, kWays, text);
+  const std::string mend = MendText(d, kWays, key);
   if (mend.empty()) {
     static constexpr Box kBoxes[] = {
         {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
@@ -469,7 +499,7 @@ std::string WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFac
                             : std::string("底面を水平にしてください。"));
   }
   const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
-  const std::string mend = MendText(d, WallFaceWays(d.Wall()), why);
+  const std::string mend = MendText(d, WallFaceWays(d.Wall()), FaceKey(f, b));
   return head + (mend.empty() ? FaceFields(d, f, b) + "を見直してください。" : mend);
 }
 
@@ -481,8 +511,8 @@ std::string MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFa
   static constexpr MendWay kUpper[] = {{"imnCongouSize", 3, false}};
   const std::string why = FaceTooSteep(f, b);
   const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
-  const std::string mend =
-      f.part == BackFacePart::kLower ? MendText(d, kLower, why) : MendText(d, kUpper, why);
+  const std::string mend = f.part == BackFacePart::kLower ? MendText(d, kLower, FaceKey(f, b))
+                                                          : MendText(d, kUpper, FaceKey(f, b));
   if (!mend.empty()) return head + mend;
   return head + FaceFields(d, f, b) + "を見直してください。";
 }
@@ -492,7 +522,7 @@ std::string MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFa
 void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   for (const auto& [face, bound] : FacesTooSteep(d, p)) {
     if (mends == Mends::kNone) {
-      out.push_back({Kind::kLimit, FaceTooSteep(face, bound)});
+      out.push_back({Kind::kLimit, FaceKey(face, bound)});
     } else if (face.part == BackFacePart::kWall) {
       out.push_back({Kind::kLimit, WallFaceRefusal(d, face, bound)});
     } else {

@@ -491,6 +491,23 @@ std::vector<Row> Rows() {
        .change = Keisya(1.5),
        .refusal = keisya("擁壁高さ Ｈ4", "1.500", "1.500", "「下部擁壁高さ Ｈ2」"),
        .screen = 1},
+      // With a taper of 1.0 and ⊿t2 1.0 the upper wall's back foot stands at
+      // P10 = (0.4 + dD cos β, 1.5 - dD sin β), β = atan(1.0 / 0.9), dD =
+      // 1.35 / cos(atan 0.4 - β): (1.406612, 0.381543); the base line from
+      // (0, K) to (2.0, 0) passes it at K = 0.381543 / (1 - 0.703306) =
+      // 1.285980 (1.286013 within 0.00001 m), which binds before 1.5.
+      {.name = "mixed base slope that would lift the base over the upper wall's foot",
+       .file = SampleFile("mixed.nrv"),
+       .change = Both(Keisya(1.5),
+                      [](CDocument& d) {
+                        d.MxwH3 = 1.0;
+                        d.BlkDeltT2 = 1.0;
+                      }),
+       .refusal =
+           "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ4」（1.500 m）が、底面を傾けられる"
+           "高さ 1.500 m（「下部擁壁高さ Ｈ2」）以上です。1.286 m 以下にしてください。"
+           "1.287 m では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。",
+       .screen = 1},
 
       // The upper wall of a mixed wall stands on the lower one: its back foot
       // is not below the base (inclined: below the line from the toe at
