@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
 
 namespace norva {
 
@@ -30,6 +31,13 @@ bool StateTaken(const CDocument& d, int16_t state) {
   return false;
 }
 
+// α of the face from its foot to its top; empty without height.
+std::optional<double> FaceAngle(const DPoint& foot, const DPoint& top) {
+  const double dy = top.Y - foot.Y;
+  if (!(dy > 0)) return std::nullopt;
+  return std::atan((foot.X - top.X) / dy) * kRadToDeg;
+}
+
 }  // namespace
 
 double BackfillSlopeDeg(const CDocument& d) {
@@ -37,10 +45,14 @@ double BackfillSlopeDeg(const CDocument& d) {
   return (kHalfPi - std::atan(d.UraN)) * kRadToDeg;
 }
 
-bool CoulombSlopeBeyondPhi(double phi, double beta) { return beta > phi; }
+bool CoulombSlopeBeyondPhi(double phi, double beta) { return GreaterTol(beta, phi); }
 
 std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d) {
-  const bool coulomb = d.EpMethod() == EarthPressureMethod::kCoulomb;
+  return BackFaceBoundOf(d, d.EpMethod());
+}
+
+std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMethod method) {
+  const bool coulomb = method == EarthPressureMethod::kCoulomb;
   std::optional<BackFaceBound> tightest;
   for (int16_t s = 0; s < 2; ++s) {
     if (!StateTaken(d, s)) continue;
@@ -53,7 +65,7 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d) {
         b.deltaIsPhi = true;
       }
     }
-    if (coulomb && s != 0) {
+    if (s != 0) {
       if (!Entered(d.Kh(1))) return std::nullopt;
       b.theta = std::atan(d.Kh(1)) * kRadToDeg;
     }
@@ -74,9 +86,17 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
     case WallKind::kMixed:
       return std::nullopt;
   }
-  const double dy = p[top].Y - p[3].Y;
-  if (!(dy > 0)) return std::nullopt;
-  return std::atan((p[3].X - p[top].X) / dy) * kRadToDeg;
+  return FaceAngle(p[3], p[top]);
+}
+
+std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
+  if (d.Wall() != WallKind::kMixed) {
+    const std::optional<double> alpha = BackFaceAngleDeg(d, p);
+    if (!alpha) return {};
+    return {{BackFacePart::kWall, d.EpMethod(), alpha}};
+  }
+  return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge, FaceAngle(p[4], p[3])},
+          {BackFacePart::kUpper, d.EpMethod(), FaceAngle(p[10], p[9])}};
 }
 
 std::optional<double> KeisyaWhereFaceReaches(const CDocument& d, double steepest) {

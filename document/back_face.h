@@ -1,16 +1,19 @@
 #pragma once
-// The back face the earth pressure acts on, and how steep it may be for the
-// earth pressure to have a value. α is the face's angle with the vertical,
+// The back faces the earth pressure acts on, and how steep they may be for
+// the earth pressure to have a value. α is a face's angle with the vertical,
 // positive where it leans over the heel (its top towards the front). Coulomb's
 // coefficient has a value only while α + δ + θ < 90° (its divisor
-// cos(α + δ + θ)); the trial wedge only while α + δ < 90°: beyond, the
-// divisor cos(ω − φ − α − δ) of its force polygon vanishes at a slip angle
-// ω ≥ φ that the search takes, and the thrust has no bound there. δ is the
-// state's wall friction (φ where Coulomb takes φ for it, on a backfill
-// steeper than φ), θ = atan kH the seismic angle of Coulomb's seismic state.
+// cos(α + δ + θ)); so has the trial wedge: the divisor cos(ω − φ − α − δ) of
+// its force polygon vanishes at ω = φ + α + δ − 90°, which lies within the
+// slip angles its search takes (from φ − θ up) once α + δ + θ ≥ 90°, and the
+// thrust has no bound there. δ is the state's wall friction (φ where Coulomb
+// takes φ for it, on a backfill steeper than φ), θ = atan kH the seismic
+// angle of the seismic state, 0 in the normal state.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "document/coded_fields.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -21,9 +24,11 @@ class CDocument;
 // earth pressure takes it; 0 for any other surface.
 double BackfillSlopeDeg(const CDocument& d);
 
-// Whether the backfill slope beta is steeper than phi (any one unit). Then
-// Coulomb's active coefficient takes delta = phi and A = 0: it no longer grows
-// with the slope.
+// Whether the backfill slope beta is steeper than phi (any one unit) by more
+// than 0.00001. Then Coulomb's active coefficient takes delta = phi and A = 0:
+// it no longer grows with the slope. A slope within 0.00001 of phi is phi (1 :
+// 1.73205080756887 is 30° to the last digits typed): there the coefficient
+// still takes delta, with A = 0, as at phi itself.
 bool CoulombSlopeBeyondPhi(double phi, double beta);
 
 // What bounds the back face in one earth-pressure state (degrees).
@@ -31,16 +36,38 @@ struct BackFaceBound {
   int16_t state = 0;        // 0 normal, 1 seismic
   double delta = 0;         // the wall friction the formula takes
   bool deltaIsPhi = false;  // Coulomb on a backfill steeper than φ: δ = φ
-  double theta = 0;         // Coulomb's seismic angle; 0 for the trial wedge
+  double theta = 0;         // the seismic angle; 0 in the normal state
   bool coulomb = true;
   // The steepest face α that leaves the state an earth pressure (excluded).
   double Steepest() const { return 90 - delta - theta; }
 };
 
 // The tightest bound among the states the load cases take (a seismic case
-// only where the document considers earthquakes). Empty without a case, or
-// while an angle it takes is not entered.
+// only where the document considers earthquakes) for a face the earth
+// pressure of `method` pushes on. Empty without a case, or while an angle it
+// takes is not entered.
+std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMethod method);
+// ... by the document's own method.
 std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d);
+
+// The faces of a wall the earth pressure pushes on.
+enum class BackFacePart {
+  kWall,   // a gravity, leaning or block wall's back face
+  kLower,  // a mixed wall's lower wall, points 4 -> 3: a trial wedge in either method
+  kUpper,  // a mixed wall's upper wall, points 10 -> 9: by the document's method
+};
+struct BackFace {
+  BackFacePart part = BackFacePart::kWall;
+  EarthPressureMethod method = EarthPressureMethod::kCoulomb;
+  // α (degrees); empty for a face without height (its top not above its
+  // foot), which leaves a wedge no face to push on.
+  std::optional<double> alpha;
+};
+
+// The faces of the wall with outline p: one for a gravity, leaning or block
+// wall (BackFaceAngleDeg; none where that face has no height), the lower and
+// the upper wall's for a mixed wall.
+std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p);
 
 // α (degrees) of the back face of a gravity, leaning or block wall with
 // outline p: the straight line through its foot (point 3) and the back end of

@@ -2,7 +2,10 @@
 #include "document/data_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,6 +20,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
 
@@ -137,6 +141,101 @@ void Above(const InputRange& r, double v, double limit, const char* what, Proble
                                    " 以下にしてください。"});
 }
 
+// Whether a refusing rule seeks a value that mends the wall: not while it
+// tries a value for another rule (that would search again, and again).
+// Without mends a rule of the section's dimensions tells its refusal by a
+// key with its numbers to the last bit, so that a value that changes the
+// refusal at all changes its key.
+enum class Mends { kOffer, kNone };
+
+// A number to the last bit, for a key.
+std::string Exact(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+void WallLimits(const CDocument& d, Problems& out, Mends mends);
+
+// Whether the wall passes every rule of its dimensions but those that refuse
+// it with one of the keys or texts `kept` (refusals the box leaves as they
+// are, which a value of another box mends).
+bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept) {
+  Problems out;
+  WallLimits(d, out, Mends::kNone);
+  return std::all_of(out.begin(), out.end(), [&](const InputProblem& p) {
+    return std::find(kept.begin(), kept.end(), p.text) != kept.end();
+  });
+}
+
+// A value of the box r that mends the refusal whose key (found without
+// mends) is `refusal`: on the box's 0.001 grid, beyond the value `from` (not
+// taken) towards the end `to` of its range, the wall with it has no refusal
+// but those it has already that the box leaves as they are. The one nearest
+// `from` that a scan in 64 steps finds, halved down to the grid within the
+// step where the wall first passes. Empty when no value the scan tries does.
+std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
+                                   const std::string& refusal) {
+  Problems before;
+  WallLimits(d, before, Mends::kNone);
+  std::vector<std::string> kept;
+  for (const InputProblem& p : before)
+    if (p.text != refusal) kept.push_back(p.text);
+  CDocument c;
+  c.Copy(d);
+  auto holds = [&](int64_t k) {
+    r.set(c, static_cast<double>(k) / 1000);
+    return HoldsBut(c, kept);
+  };
+  const bool down = to < from;
+  const int64_t first = down ? std::llround(std::ceil(from * 1000 - 1e-6)) - 1
+                             : std::llround(std::floor(from * 1000 + 1e-6)) + 1;
+  const int64_t last =
+      down ? std::llround(std::ceil(to * 1000 - 1e-6)) : std::llround(std::floor(to * 1000 + 1e-6));
+  if (down ? first < last : first > last) return std::nullopt;
+  if (holds(first)) return static_cast<double>(first) / 1000;
+  constexpr int kSteps = 64;
+  int64_t failing = first;
+  std::optional<int64_t> passing;
+  for (int i = 1; i <= kSteps && !passing; ++i) {
+    const int64_t k = first + (last - first) * i / kSteps;
+    if (k == failing) continue;
+    if (holds(k)) passing = k;
+    if (!passing) failing = k;
+  }
+  if (!passing) return std::nullopt;
+  while (std::llabs(*passing - failing) > 1) {
+    const int64_t mid = failing + (*passing - failing) / 2;
+    (holds(mid) ? *passing : failing) = mid;
+  }
+  return static_cast<double>(*passing) / 1000;
+}
+
+// A box a message offers a mending value for: lowered, or raised.
+struct MendWay {
+  const char* box;
+  int index;
+  bool up;
+};
+
+// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…" for each way
+// with a value that mends the refusal of key `key` (MendingValue), then
+// "してください。";
+// empty when none has.
+std::string MendText(const CDocument& d, std::span<const MendWay> ways, const std::string& key) {
+  std::string text;
+  for (const MendWay& w : ways) {
+    const InputRange& r = Row(w.box, w.index);
+    const double v = r.get(d);
+    const std::optional<double> value = MendingValue(d, r, v, w.up ? r.hi : r.lo, key);
+    if (!value) continue;
+    if (!text.empty()) text += "するか、";
+    text += Quoted(r.name) + "（" + Given(v) + "）を " + Metres(*value) +
+            (w.up ? " 以上に" : " 以下に");
+  }
+  return text.empty() ? text : text + "してください。";
+}
+
 // How high the inclined base may rise at the toe: below the top of the part
 // of the wall that stands on it, which would otherwise have no front left.
 // The fields that height is made of, for the message.
@@ -160,41 +259,164 @@ KeisyaLimit KeisyaLimitOf(const CDocument& d) {
   return {};
 }
 
-void InclinedBase(const CDocument& d, Problems& out) {
+// An angle as the messages print it.
+std::string Degrees(double v) { return FormatPattern(v, "#0.00") + "°"; }
+
+// The name of a face in the messages, with its angle's symbol.
+const char* FaceName(BackFacePart part) {
+  switch (part) {
+    case BackFacePart::kWall:
+      return "壁背面の傾き α";
+    case BackFacePart::kLower:
+      return "下部擁壁の背面の傾き α2";
+    case BackFacePart::kUpper:
+      return "上部擁壁の背面の傾き α1";
+  }
+  return "";
+}
+
+// Why the back face leaves the state no earth pressure: the angles whose sum
+// reaches 90°, as printed; a lower wall's face without height (its taper as
+// high as the wall) lies flat.
+std::string FaceTooSteep(const BackFace& f, const BackFaceBound& b) {
+  const char* what = b.coulomb ? "土圧係数が求まりません。" : "試行くさびの土圧が求まりません。";
+  if (!f.alpha) {
+    return "下部擁壁の背面に高さがなく（" + Quoted(Row("imnCongouSize", 10).name) + "が" +
+           Quoted(Row("imnCongouSize", 5).name) + "以上）、" + what;
+  }
+  std::string text = std::string(FaceName(f.part)) + "（" + Degrees(*f.alpha) + "）と、" +
+                     (b.state == 0 ? "常時" : "地震時") + "の壁面摩擦角 δ（" +
+                     (b.deltaIsPhi ? "背面の勾配 i が φ を超えるため φ と同じ " : "") +
+                     Degrees(b.delta) + "）";
+  if (b.theta != 0) text += "、地震合成角 θ（" + Degrees(b.theta) + "）";
+  return text + "の和が 90° 以上になり、" + what;
+}
+
+// The faces of outline p that leave a state the cases take no earth
+// pressure, with the bound each passes: α + δ + θ ≥ 90°, or a mixed wall's
+// lower face without height. Empty while an angle is not entered.
+std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d,
+                                                              const KutaiPoints& p) {
+  std::vector<std::pair<BackFace, BackFaceBound>> out;
+  for (const BackFace& f : BackFacesOf(d, p)) {
+    const std::optional<BackFaceBound> bound = BackFaceBoundOf(d, f.method);
+    if (!bound) continue;
+    const bool flat = !f.alpha && f.part == BackFacePart::kLower;
+    if (flat || (f.alpha && *f.alpha >= bound->Steepest())) out.push_back({f, *bound});
+  }
+  return out;
+}
+
+// How far a mixed wall's upper wall's back foot (point 10; its front foot
+// lies on the lower wall's top) lies below the lower wall's base, which an
+// inclined base raises towards the toe; negative above it.
+double UpperFootDepth(const KutaiPoints& p) {
+  const double B = p[4].X - p[0].X;
+  const double x = std::clamp(p[10].X - p[0].X, 0.0, std::max(B, 0.0));
+  const double base = B > 0 ? p[4].Y + (p[0].Y - p[4].Y) * (1 - x / B) : p[4].Y;
+  return base - p[10].Y;
+}
+
+// The key of a face's refusal without mends: the face and its angle, the
+// bound it passes.
+std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
+  return "face " + std::to_string(static_cast<int>(f.part)) + " " +
+         (f.alpha ? Exact(*f.alpha) : std::string("flat")) + " " + Exact(b.Steepest());
+}
+
+// Why the base may not rise to `h` although the wall would still stand on
+// it: the back face it lays down, or the upper wall's foot it leaves below
+// the base; "" for any other reason.
+std::string KeisyaBreaks(const CDocument& d, double h) {
+  const KutaiPoints p = MakeKutaiOutlineWithKeisya(d, h).points;
+  const auto faces = FacesTooSteep(d, p);
+  if (!faces.empty()) {
+    return Given(h) + " では、底面の傾斜で壁背面が寝て、" +
+           FaceTooSteep(faces.front().first, faces.front().second);
+  }
+  if (d.Wall() == WallKind::kMixed && GreaterTol(UpperFootDepth(p), 0)) {
+    return Given(h) + " では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。";
+  }
+  return "";
+}
+
+// The base rises below the part of the wall standing on it; the value the
+// message offers also passes every other rule (the back face the rise lays
+// down, the upper wall it leaves below the base).
+void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
   const InputRange& r = Row("imnKeisya", d.WallType());
   if (!r.used(d)) return;
   const KeisyaLimit limit = KeisyaLimitOf(d);
   if (!GreaterEqTol(d.KeisyaH, limit.height)) return;
-  out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
-                                   "）が、底面を傾けられる高さ " + Metres(limit.height) + "（" +
-                                   limit.fields + "）以上です。" + Metres(limit.height) +
-                                   " 未満にしてください。"});
+  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
+                           "）が、底面を傾けられる高さ " + Metres(limit.height) + "（" +
+                           limit.fields + "）以上です。";
+  const std::string key = "keisya " + Exact(d.KeisyaH);
+  if (mends == Mends::kNone) {
+    out.push_back({Kind::kLimit, key});
+    return;
+  }
+  const std::optional<double> value = MendingValue(d, r, limit.height, r.lo, key);
+  // Not the highest value below the height: another rule binds first.
+  if (value && GreaterTol(limit.height - *value, 0.001 + 1e-6)) {
+    out.push_back({Kind::kLimit, head + Metres(*value) + " 以下にしてください。" +
+                                     KeisyaBreaks(d, *value + 0.001)});
+    return;
+  }
+  out.push_back({Kind::kLimit, head + Metres(limit.height) + " 未満にしてください。"});
+}
+
+// The boxes a message names: by their rows in the input ranges.
+struct Box {
+  const char* box;
+  int index;
+};
+
+std::string BoxNames(const CDocument& d, std::span<const Box> boxes) {
+  std::string text;
+  for (const Box& x : boxes) {
+    const InputRange& r = Row(x.box, x.index);
+    if (r.used(d)) text += Quoted(r.name);
+  }
+  return text;
+}
+
+// A depth below the base, printed with as many decimals as show it is one.
+std::string Depth(double v) {
+  return FormatPattern(v, DecimalPattern(DecimalsApart(v, 0, 3))) + " m";
 }
 
 // The upper wall of a mixed wall stands on the lower wall: the lowest point
-// of its base, its back foot (point 10; its front foot lies on the lower
-// wall's top), lies on or above the lower wall's base, which an inclined
-// base raises towards the toe.
-void UpperWallFoot(const KutaiPoints& p, Problems& out) {
-  const double B = p[4].X - p[0].X;
-  const double x = std::clamp(p[10].X - p[0].X, 0.0, std::max(B, 0.0));
-  const double base = B > 0 ? p[4].Y + (p[0].Y - p[4].Y) * (1 - x / B) : p[4].Y;
-  if (!LessTol(p[10].Y, base)) return;
-  const bool inclined = p[0].Y != p[4].Y;
-  out.push_back(
-      {Kind::kLimit,
-       "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
-           Metres(base - p[10].Y) +
-           " 下にあり、この擁壁は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」"
-           "「天端幅 Ｂ2」「天端の水平部分の幅 Ｂ3」「ブロック厚 ｔ」"
-           "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」" +
-           (inclined ? Quoted(Row("imnKeisya", 3).name) + Quoted(Row("imnCongouSize", 6).name) +
-                           Quoted(Row("imnCongouSize", 7).name)
-                     : std::string()) +
-           "を見直してください。"});
+// of its base, its back foot, lies on or above the lower wall's base. A
+// lower taper lifts the foot (and steepens the lower wall's back), as does
+// thinner backfill concrete.
+void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+  const double depth = UpperFootDepth(p);
+  if (!GreaterTol(depth, 0)) return;
+  const std::string key = "upper foot " + Exact(depth);
+  if (mends == Mends::kNone) {
+    out.push_back({Kind::kLimit, key});
+    return;
+  }
+  std::string text = "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
+                     Depth(depth) + " 下にあり、この擁壁は造れません。";
+  static constexpr MendWay kWays[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}};
+  const std::string mend = MendText(d, kWays, key);
+  if (mend.empty()) {
+    static constexpr Box kBoxes[] = {
+        {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
+        {"imnCongouSize", 1}, {"imnCongouSize", 3},  {"imnCongouSize", 4}, {"imnKeisya", 3},
+        {"imnCongouSize", 6}, {"imnCongouSize", 7}};
+    text += BoxNames(d, kBoxes) + "を見直してください。";
+  } else {
+    text += mend;
+  }
+  out.push_back({Kind::kLimit, text});
 }
 
 // A shear key lies under the base: from Xt to Xt + Bt, within the width B.
+// The sum and the width print with as many decimals as show the one beyond
+// the other; the sum offered is the width to the 0.001 below.
 void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out) {
   if (d.Wall() == WallKind::kBlockMasonry) return;
   const int t = d.WallType();
@@ -204,51 +426,40 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out)
   const double B = p[4].X - p[0].X;
   const double end = d.TokX + d.TokB;
   if (!GreaterTol(end, B)) return;
-  out.push_back({Kind::kLimit, InputFieldPlace(at) + "（" + Given(d.TokX) + "）と" +
-                                   Quoted(width.name) + "（" + Given(d.TokB) + "）の和 " +
-                                   Metres(end) + " が底面幅 " + Metres(B) +
-                                   " を超え、突起が底面の外に出ます。和を " + Metres(B) +
-                                   " 以下にしてください。"});
+  const std::string pattern = DecimalPattern(DecimalsApart(end, B, 3));
+  const double most = std::floor(B * 1000 + 1e-6) / 1000;
+  out.push_back({Kind::kLimit,
+                 InputFieldPlace(at) + "（" + Given(d.TokX) + "）と" + Quoted(width.name) + "（" +
+                     Given(d.TokB) + "）の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
+                     FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。和を " +
+                     Metres(most) + " 以下にしてください。"});
 }
 
-// An angle as the messages print it.
-std::string Degrees(double v) { return FormatPattern(v, "#0.00") + "°"; }
-
-// Why the back face leaves the state no earth pressure: the angles whose sum
-// reaches 90°, as printed.
-std::string FaceTooSteep(double alpha, const BackFaceBound& b) {
-  std::string text = "壁背面の傾き α（" + Degrees(alpha) + "）と、" +
-                     (b.state == 0 ? "常時" : "地震時") + "の壁面摩擦角 δ（" +
-                     (b.deltaIsPhi ? "背面の勾配 i が φ を超えるため φ と同じ " : "") +
-                     Degrees(b.delta) + "）";
-  if (b.theta != 0) text += "、地震合成角 θ（" + Degrees(b.theta) + "）";
-  return text + "の和が 90° 以上になり、" +
-         (b.coulomb ? "土圧係数が求まりません。" : "試行くさびの土圧が求まりません。");
-}
-
-// The boxes that set the back face (on the section screen's 躯体 tab) and its
-// angles, for a face too steep at a level base already.
-std::string FaceFields(const CDocument& d, const BackFaceBound& b) {
-  struct Box {
-    const char* box;
-    int index;
-  };
+// The boxes that set a back face (on the section screen's 躯体 tab) and its
+// angles, for a face no box value found mends.
+std::string FaceFields(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
   static constexpr Box kGravity[] = {{"imnGrwSize", 0}, {"imnGrwSize", 1}, {"imnGrwSize", 2},
                                      {"imnGrwSize", 3}, {"imnGrwSize", 4}, {"imnGrwSize", 5}};
   static constexpr Box kLeaning[] = {{"imnMtwSize", 0}, {"imnMtwSize", 2}, {"imnMtwSize", 6}};
   static constexpr Box kBlock[] = {{"imnBlockSize", 0}, {"imnBlockSize", 1}, {"imnBlockSize", 2},
                                    {"imnBlockSize", 3}, {"imnBlockSize", 4}, {"imnFoundSize", 0},
                                    {"imnFoundSize", 1}, {"imnFoundSize", 2}, {"imnFoundSize", 3}};
+  static constexpr Box kLower[] = {{"imnCongouSize", 5},
+                                   {"imnCongouSize", 10},
+                                   {"imnCongouSize", 6},
+                                   {"imnCongouSize", 7},
+                                   {"imnCongouSize", 8}};
+  static constexpr Box kUpper[] = {
+      {"imnCongouSize", 0}, {"imnCongouSize", 1},  {"imnCongouSize", 2}, {"imnCongouSize", 3},
+      {"imnCongouSize", 4}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9}};
   std::span<const Box> boxes = kBlock;
   if (d.Wall() == WallKind::kGravity) boxes = kGravity;
   if (d.Wall() == WallKind::kLeaning) boxes = kLeaning;
-  std::string text;
-  for (const Box& x : boxes) {
-    const InputRange& r = Row(x.box, x.index);
-    if (r.used(d)) text += Quoted(r.name);
-  }
+  if (f.part == BackFacePart::kLower) boxes = kLower;
+  if (f.part == BackFacePart::kUpper) boxes = kUpper;
+  std::string text = BoxNames(d, boxes);
   const InputRange& keisya = Row("imnKeisya", d.WallType());
-  if (keisya.used(d)) text += Quoted(keisya.name);
+  if (f.part == BackFacePart::kWall && keisya.used(d)) text += Quoted(keisya.name);
   if (b.deltaIsPhi) {
     text += "、" + InputFieldPlace(Row("imnFai", -1)) + "、" + InputFieldPlace(Row("imnNoriN", -1));
   } else {
@@ -258,28 +469,66 @@ std::string FaceFields(const CDocument& d, const BackFaceBound& b) {
   return text;
 }
 
-// The back face leaves every state the cases take an earth pressure. Where
-// the inclined base alone tilts it too far (it would not at a level base),
-// the base's rise is refused with the highest the box takes that does not;
-// otherwise the boxes that set the face and its angles are named.
-void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out) {
-  const std::optional<double> alpha = BackFaceAngleDeg(d, p);
-  const std::optional<BackFaceBound> bound = BackFaceBoundOf(d);
-  if (!alpha || !bound || *alpha < bound->Steepest()) return;
-  const std::string why = FaceTooSteep(*alpha, *bound);
-  if (const std::optional<double> rise = KeisyaWhereFaceReaches(d, bound->Steepest())) {
+// The boxes whose values bring a gravity, leaning or block wall's back face
+// within the rule: a wider crest or a narrower base (gravity), thinner
+// backfill concrete at the foot or thicker at the crest (block), a narrower
+// back (leaning).
+std::span<const MendWay> WallFaceWays(WallKind wall) {
+  static constexpr MendWay kGravity[] = {{"imnGrwSize", 3, true}, {"imnGrwSize", 1, false}};
+  static constexpr MendWay kBlock[] = {{"imnBlockSize", 3, false}, {"imnBlockSize", 2, true}};
+  static constexpr MendWay kLeaning[] = {{"imnMtwSize", 6, false}};
+  if (wall == WallKind::kGravity) return kGravity;
+  if (wall == WallKind::kLeaning) return kLeaning;
+  return kBlock;
+}
+
+// A face of a gravity, leaning or block wall. Where the inclined base alone
+// tilts it too far (it would not at a level base), the base's rise is
+// refused with the highest the box takes that does not; otherwise the values
+// of the boxes that bring it within the rule are offered, or where none does,
+// the boxes that set the face and its angles are named.
+std::string WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
+  const std::string why = FaceTooSteep(f, b);
+  if (const std::optional<double> rise = KeisyaWhereFaceReaches(d, b.Steepest())) {
     const InputRange& r = Row("imnKeisya", d.WallType());
     // The highest value the box takes below the rise the face reaches.
     const double highest = std::ceil(*rise * 1000) / 1000 - 0.001;
-    out.push_back(
-        {Kind::kLimit, InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
-                           "）では、底面の傾斜で壁背面が寝て、" + why +
-                           (highest >= r.lo ? Metres(highest) + " 以下にしてください。"
-                                            : std::string("底面を水平にしてください。"))});
-    return;
+    return InputFieldPlace(r) + "（" + Given(d.KeisyaH) + "）では、底面の傾斜で壁背面が寝て、" +
+           why +
+           (highest >= r.lo ? Metres(highest) + " 以下にしてください。"
+                            : std::string("底面を水平にしてください。"));
   }
-  out.push_back({Kind::kLimit, "「形状寸法」の画面「躯体」タブ: " + why + FaceFields(d, *bound) +
-                                   "を見直してください。"});
+  const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
+  const std::string mend = MendText(d, WallFaceWays(d.Wall()), FaceKey(f, b));
+  return head + (mend.empty() ? FaceFields(d, f, b) + "を見直してください。" : mend);
+}
+
+// A face of a mixed wall, with the values that bring it within the rule:
+// a lower taper or a higher lower wall steepens the lower wall's back, thinner
+// backfill concrete at its foot the upper wall's.
+std::string MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
+  static constexpr MendWay kLower[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 5, true}};
+  static constexpr MendWay kUpper[] = {{"imnCongouSize", 3, false}};
+  const std::string why = FaceTooSteep(f, b);
+  const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
+  const std::string mend = f.part == BackFacePart::kLower ? MendText(d, kLower, FaceKey(f, b))
+                                                          : MendText(d, kUpper, FaceKey(f, b));
+  if (!mend.empty()) return head + mend;
+  return head + FaceFields(d, f, b) + "を見直してください。";
+}
+
+// Every face the earth pressure pushes on leaves every state the cases take
+// an earth pressure (α + δ + θ < 90°).
+void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+  for (const auto& [face, bound] : FacesTooSteep(d, p)) {
+    if (mends == Mends::kNone) {
+      out.push_back({Kind::kLimit, FaceKey(face, bound)});
+    } else if (face.part == BackFacePart::kWall) {
+      out.push_back({Kind::kLimit, WallFaceRefusal(d, face, bound)});
+    } else {
+      out.push_back({Kind::kLimit, MixedFaceRefusal(d, face, bound)});
+    }
+  }
 }
 
 // A leaning wall stands on a base of some width, its back foot P3 no lower
@@ -335,15 +584,15 @@ void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, doubl
 }
 
 // The wall as the outline builds it, once every field is in range.
-void WallLimits(const CDocument& d, Problems& out) {
+void WallLimits(const CDocument& d, Problems& out, Mends mends) {
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
   const size_t before = out.size();
   LeaningWallLimits(d, p, out);
-  InclinedBase(d, out);
+  InclinedBase(d, out, mends);
   // The face turns with the base only below the height the base may rise to;
   // the angles are those of the basic conditions, once they are in range.
-  if (out.size() == before && InputProblems(d, 0).empty()) BackFacePressure(d, p, out);
-  if (d.Wall() == WallKind::kMixed) UpperWallFoot(p, out);
+  if (out.size() == before && InputProblems(d, 0).empty()) BackFacePressure(d, p, out, mends);
+  if (d.Wall() == WallKind::kMixed) UpperWallFoot(d, p, out, mends);
   ShearKeyWithinBase(d, p, out);
   // The back ground starts UraHd below the back end of the crest; below the
   // base (y = 0) no face of the wall is left for it to press on.
@@ -566,7 +815,7 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
       ChangePoints(d, out);
       // Relations of the dimensions, once each lies in its box's range.
       if (out.empty()) ToeSlab(d, out);
-      if (out.empty()) WallLimits(d, out);
+      if (out.empty()) WallLimits(d, out, Mends::kOffer);
       break;
     case 2:
       if ((d.ChkSlide == 1 && !ZeroOrOne(d.nJyudo)) || !IsKnown(d.Bearing()) ||

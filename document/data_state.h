@@ -52,7 +52,11 @@ struct InputProblem {
 //     (B2 + B3)(H1 + H3)/H1); a mixed wall's upper wall (its back foot,
 //     outline point 10, the lowest point of its base) stands on or above the
 //     lower wall's base, the line from the toe (0, KeisyaH when inclined) to
-//     the heel (B, 0); a shear key lies under the base (TokX + TokB <= B);
+//     the heel (B, 0); once the basic data is in range, every back face the
+//     earth pressure pushes on (back_face.h: a mixed wall's lower face, which
+//     the trial wedge always takes, and its upper face) leaves every state
+//     the cases take a value, α + δ + θ < 90°, and a mixed wall's lower face
+//     has height; a shear key lies under the base (TokX + TokB <= B);
 //     the back ground starts no lower than the base (UraHd at most the height
 //     of the back end of the crest); the water levels the user gives and the
 //     front soil (measured from y = 0) lie no higher than the crest, the
@@ -67,7 +71,14 @@ struct InputProblem {
 //     strip may reach below it as long as its top lies above); at least one
 //     load case, and each case's factors
 //     (CaseFactorProblem).
-// A limit is passed when the value exceeds it by more than 0.00001 m.
+// A limit is passed when the value exceeds it by more than 0.00001 m. A
+// refusal of the section's dimensions offers values of boxes that mend it
+// where it finds them (a taper, a crest width, a base slope): each on the
+// box's 0.001 grid, nearest the value entered, and leaving the wall with no
+// refusal it did not have before but this one gone; a base slope above the
+// height it may rise to is offered the highest that also passes the rest.
+// Numbers compared in a message print with as many decimals as show the
+// one beyond the other.
 std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 
 // Why load case i cannot be judged with its own factors, naming the case and

@@ -108,8 +108,8 @@ constexpr const char* kLong = "##0.000";
 // Screen 1 boxes shared by the four wall-type pages; t is the page's wall type
 // code, which the boxes' Index follows.
 // clang-format off
-#define NORVA_KEISYA(t, sub)                                                                   \
-  {"imnKeisya", t, 1, "躯体", "底面傾斜高さ Ｈ" sub, 0.001, 9.999, kLen, NORVA_M(KeisyaH),     \
+#define NORVA_KEISYA(t, name)                                                                  \
+  {"imnKeisya", t, 1, "躯体", name, 0.001, 9.999, kLen, NORVA_M(KeisyaH),                     \
    &InclinedBase<WallKind{t}>}
 #define NORVA_TOKKI(t)                                                                         \
   {"imnTokkiSize", 3 * (t - 1), 1, "躯体", "突起前面位置 Ｘt", 0.001, 99.999, kLen,            \
@@ -182,7 +182,7 @@ constexpr InputRange kRanges[] = {
      &BlockFooting},
     {"imnFoundSize", 3, 1, "躯体", "基礎の背面高さ Ｈ2", 0.001, 9.999, kLen, NORVA_M(BlkH2),
      &BlockFootingBack},
-    NORVA_KEISYA(0, "3"),
+    NORVA_KEISYA(0, "底面傾斜高さ Ｈ3"),
     NORVA_LENGTH(0),
 
     // ---- Gravity ------------------------------------------------------------------
@@ -198,7 +198,7 @@ constexpr InputRange kRanges[] = {
      &WallOf<WallKind::kGravity>},
     {"imnGrwSize", 5, 1, "躯体", "つま先版高さ Ｈ1", 0, 9.999, kLen, NORVA_M(GrwH1),
      &WallOf<WallKind::kGravity>},
-    NORVA_KEISYA(1, "2"),
+    NORVA_KEISYA(1, "底面傾斜高さ Ｈ2"),
     NORVA_TOKKI(1),
     NORVA_LENGTH(1),
 
@@ -221,7 +221,7 @@ constexpr InputRange kRanges[] = {
     // only the drawing labels the face with it.
     {"imnMtwSize", 7, 1, "躯体", "壁前面勾配 Ｎ1", 0.001, 1, kLen, NORVA_M(MtwN1),
      &WallOf<WallKind::kLeaning>, false},
-    NORVA_KEISYA(2, "4"),
+    NORVA_KEISYA(2, "底面傾斜高さ Ｈ4"),
     NORVA_TOKKI(2),
     NORVA_LENGTH(2),
 
@@ -244,11 +244,12 @@ constexpr InputRange kRanges[] = {
      &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 8, 1, "躯体", "天端幅 Ｂ2", 0.001, 9.999, kLen, NORVA_M(GrwB2),
      &WallOf<WallKind::kMixed>},
-    {"imnCongouSize", 9, 1, "躯体", "天端の水平部分の幅 Ｂ3", 0.001, 9.999, kLen, NORVA_M(GrwB3),
+    {"imnCongouSize", 9, 1, "躯体", "Ｂ3", 0.001, 9.999, kLen, NORVA_M(GrwB3),
      &WallOf<WallKind::kMixed>},
     {"imnCongouSize", 10, 1, "躯体", "テーパー高さ Ｈ3", 0.001, 99.999, kLen, NORVA_M(MxwH3),
      &WallOf<WallKind::kMixed>},
-    NORVA_KEISYA(3, "4"),
+    // The mixed page labels its base's rise "擁壁高さ Ｈ4".
+    NORVA_KEISYA(3, "擁壁高さ Ｈ4"),
     NORVA_TOKKI(3),
     NORVA_LENGTH(3),
 

@@ -726,7 +726,21 @@ TEST(WallLimitsTest, WaterAndFrontSoilStayBelowTheCrest) {
 // 16.6992 + 32.7352) = 0.961088; with BlkDeltT2 0.6, dD = 0.95 / 0.961088 =
 // 0.988463 and y10 = 0.5 - 0.988463 sin 32.7352 = 0.5 - 0.534519 = -0.034519;
 // with BlkDeltT2 0.5, dD = 0.884414 and y10 = 0.5 - 0.478254 = +0.021746.
+// The foot reaches the base at BlkDeltT2 0.538668. Its lower wall's back,
+// from (1.8, 0) to (1.3, 0.05), lies atan(0.5 / 0.05) = 84.29° from the
+// vertical, beyond 90 - δ 20 = 70° (the design's one case is normal; tan 70°
+// = 2.747477): MxwH3 < 0.5 - 0.5 / 2.747477 = 0.318015, which lifts the foot
+// too, or MxwH2 > 0.45 + 0.181985 = 0.631985.
 TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
+  const std::string face =
+      "「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（84.29°）と、常時の壁面摩擦角"
+      " δ（20.00°）の和が 90° 以上になり、試行くさびの土圧が求まりません。「テーパー高さ Ｈ3」"
+      "（0.450 m）を 0.318 m 以下にするか、「下部擁壁高さ Ｈ2」（0.500 m）を 0.632 m 以上にして"
+      "ください。";
+  const std::string foot =
+      "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より 0.035 m 下にあり、この"
+      "擁壁は造れません。「テーパー高さ Ｈ3」（0.450 m）を 0.318 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ"
+      "厚 ⊿ｔ2」（0.600 m）を 0.538 m 以下にしてください。";
   for (const double backfill : {0.6, 0.5}) {
     SCOPED_TRACE(backfill);
     CDocument d;
@@ -734,18 +748,14 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
     d.MxwH2 = 0.5;
     d.MxwH3 = 0.45;
     d.BlkDeltT2 = backfill;
-    const std::vector<InputProblem> problems = InputProblems(d, 1);
-    if (backfill == 0.5) {
-      EXPECT_TRUE(problems.empty());
-      continue;
+    std::vector<std::string> told;
+    for (const InputProblem& p : InputProblems(d, 1)) {
+      EXPECT_EQ(p.kind, InputProblemKind::kLimit);
+      told.push_back(p.text);
     }
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].kind, InputProblemKind::kLimit);
-    EXPECT_EQ(problems[0].text,
-              "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より 0.035 m "
-              "下にあり、この擁壁は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」"
-              "「天端幅 Ｂ2」「天端の水平部分の幅 Ｂ3」「ブロック厚 ｔ」"
-              "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」を見直してください。");
+    const std::vector<std::string> expected =
+        backfill == 0.6 ? std::vector<std::string>{face, foot} : std::vector<std::string>{face};
+    EXPECT_EQ(told, expected);
     EXPECT_EQ(CheckKutai(d), 0);
   }
 }

@@ -139,18 +139,13 @@ std::vector<Row> Rows() {
       "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m"
       "（擁壁背面の高さ 3.000 m －「天端からの落差 ＨD」 2.000 m）を超えています。1.000 m "
       "以下にするか、「天端からの落差 ＨD」を見直してください。";
-  const std::string upper =
-      "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より @ m 下にあり、この擁壁"
-      "は造れません。「下部擁壁高さ Ｈ2」「テーパー高さ Ｈ3」「天端幅 Ｂ2」「天端の水平部分の幅 "
-      "Ｂ3」「ブロック厚 ｔ」「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」「壁面勾配 Ｎ1」@を見直してください。";
-  auto upperText = [&upper](const char* depth, const char* more) {
-    std::string t = upper;
-    t.replace(t.find('@'), 1, depth);
-    t.replace(t.find('@'), 1, more);
-    return t;
+  // The upper wall's foot below the base, with the values that mend it.
+  auto upperText = [](const char* depth, const std::string& mend) {
+    return std::string("「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より ") +
+           depth + " m 下にあり、この擁壁は造れません。" + mend;
   };
-  auto keisya = [](const char* tab, const char* given, const char* limit, const char* fields) {
-    return std::string("「形状寸法」の画面「躯体」タブの「底面傾斜高さ ") + tab + "」（" + given +
+  auto keisya = [](const char* name, const char* given, const char* limit, const char* fields) {
+    return std::string("「形状寸法」の画面「躯体」タブの「") + name + "」（" + given +
            " m）が、底面を傾けられる高さ " + limit + " m（" + fields + "）以上です。" + limit +
            " m 未満にしてください。";
   };
@@ -174,14 +169,33 @@ std::vector<Row> Rows() {
            " m）では、底面の傾斜で壁背面が寝て、壁背面の傾き α（" + alpha + "°）と、" + angles +
            "の和が 90° 以上になり、" + what + highest + " m 以下にしてください。";
   };
-  auto wide = [seismic](const char* alpha, const char* keisya) {
+  // A face too flat at a level base already, with the crest and base
+  // widths that bring it within the rule.
+  auto wide = [seismic](const char* alpha, const char* what, const char* crest, const char* b2,
+                        const char* base, const char* b) {
     return std::string("「形状寸法」の画面「躯体」タブ: 壁背面の傾き α（") + alpha + "°）と、" +
-           seismic +
-           "の和が 90° 以上になり、土圧係数が求まりません。「擁壁高さ Ｈ」「底面幅 Ｂ」「前面幅 "
-           "Ｂ1」「天端幅 Ｂ2」「つま先版張出長 Ｂ3」「つま先版高さ Ｈ1」" +
-           keisya +
-           "、「基本条件」の画面「地盤定数」欄の「壁面摩擦角 δ 地震時」、「基本条件」の画面「設計"
-           "水平震度」欄の「ｋH 裏込め土」を見直してください。";
+           seismic + "の和が 90° 以上になり、" + what + "「天端幅 Ｂ2」（" + crest + " m）を " +
+           b2 + " m 以上にするか、「底面幅 Ｂ」（" + base + " m）を " + b +
+           " m 以下にしてください。";
+  };
+  // The mixed wall's lower back face, with the taper and lower wall heights
+  // that bring it within the rule.
+  auto lowerFace = [wedge](const char* alpha, const char* angles, const char* h3, const char* h3To,
+                           const char* h2, const char* h2To) {
+    return std::string("「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（") + alpha +
+           "°）と、" + angles + "の和が 90° 以上になり、" + wedge + "「テーパー高さ Ｈ3」（" + h3 +
+           " m）を " + h3To + " m 以下にするか、「下部擁壁高さ Ｈ2」（" + h2 + " m）を " + h2To +
+           " m 以上にしてください。";
+  };
+  // A base slope at or above the height it may rise to, where the back face
+  // it lays down binds first.
+  auto keisyaFace = [](const char* given, const char* alpha) {
+    return std::string("「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」（") + given +
+           " m）が、底面を傾けられる高さ 3.000 m（「擁壁高さ Ｈ」－「つま先版高さ Ｈ1」）以上です。"
+           "2.307 m 以下にしてください。2.308 m では、底面の傾斜で壁背面が寝て、壁背面の傾き α（" +
+           alpha +
+           "°）と、地震時の壁面摩擦角 δ（15.00°）、地震合成角 θ（11.31°）の和が 90° 以上になり、"
+           "土圧係数が求まりません。";
   };
   return {
       // The user's loads: a load below the base acts on nothing; one with a
@@ -317,6 +331,14 @@ std::vector<Row> Rows() {
       {.name = "key flush with the heel",
        .file = InputsFile("key_beyond_base.nrv"),
        .change = [](CDocument& d) { d.TokX = 2.0; }},
+      // Xt 2.00002 + Bt 0.4 = 2.40002 > 2.4 by more than 0.00001: printed
+      // with the five decimals that show the sum beyond the width.
+      {.name = "key 0.00002 m beyond the heel",
+       .file = InputsFile("message_key_at_base_end.nrv"),
+       .refusal = "「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（2.00002 m）と「突起幅 "
+                  "Ｂt」（0.400 m）の和 2.40002 m が底面幅 2.40000 m を超え、突起が底面の外に"
+                  "出ます。和を 2.400 m 以下にしてください。",
+       .screen = 1},
 
       // Front soil and front water no higher than the ground behind: 3.000 -
       // HD 2.000 = 1.000 m above the base.
@@ -384,15 +406,18 @@ std::vector<Row> Rows() {
        .refusal = std::string(pointHead) + toeOnly("この擁壁はつま先版を照査しないため"),
        .screen = 3},
 
-      // The inclined base rises below the top of what stands on it.
+      // The inclined base rises below the top of what stands on it; where the
+      // back face it lays down binds first (below), the value offered is the
+      // one that passes both: 2.307 m, and at 2.308 m α = atan(1.4 / 0.692)
+      // = 63.70°.
       {.name = "base slope 9.999 on a 3 m gravity wall",
        .file = InputsFile("base_slope_9999.nrv"),
-       .refusal = keisya("Ｈ2", "9.999", "3.000", "「擁壁高さ Ｈ」－「つま先版高さ Ｈ1」"),
+       .refusal = keisyaFace("9.999", "63.70"),
        .screen = 1},
       {.name = "gravity base slope at the wall's height",
        .file = InputsFile("base_slope_9999.nrv"),
        .change = Keisya(3.0),
-       .refusal = keisya("Ｈ2", "3.000", "3.000", "「擁壁高さ Ｈ」－「つま先版高さ Ｈ1」"),
+       .refusal = keisyaFace("3.000", "63.70"),
        .screen = 1},
       // Raising the front of the base lays the gravity wall's back face
       // down: it runs from its foot (2.4, Hk) to the crest's back end
@@ -421,14 +446,20 @@ std::vector<Row> Rows() {
       {.name = "a modest base slope",
        .file = InputsFile("base_slope_2900.nrv"),
        .change = Keisya(0.5)},
-      // The trial wedge: α + δ < 90° (θ does not turn its divisor).
-      {.name = "trial wedge, base slope 2.490",
+      // The trial wedge as well: its seismic search starts at φ − θ, below
+      // the pole φ + α + δ − 90° of its divisor once α + δ + θ ≥ 90°.
+      {.name = "trial wedge, base slope 2.307",
        .file = InputsFile("base_slope_2900.nrv"),
-       .change = Both(Keisya(2.490), Wedge)},
+       .change = Both(Keisya(2.307), Wedge)},
+      {.name = "trial wedge, base slope 2.308: α = 63.70°",
+       .file = InputsFile("base_slope_2900.nrv"),
+       .change = Both(Keisya(2.308), Wedge),
+       .refusal = tilted("Ｈ2", "2.308", "63.70", seismic, wedge, "2.307"),
+       .screen = 1},
       {.name = "trial wedge, base slope 2.491: α = atan(1.4 / 0.509) = 70.02°",
        .file = InputsFile("base_slope_2900.nrv"),
        .change = Both(Keisya(2.491), Wedge),
-       .refusal = tilted("Ｈ2", "2.491", "70.02", "常時の壁面摩擦角 δ（20.00°）", wedge, "2.490"),
+       .refusal = tilted("Ｈ2", "2.491", "70.02", seismic, wedge, "2.307"),
        .screen = 1},
       // On a backfill 1:1.5 (i = 33.69° > φ 30°) Coulomb takes δ = φ:
       // seismic α < 90 - 30 - 11.3099 = 48.6901°, tan = 1.137878, Hk < 3.0 -
@@ -445,13 +476,16 @@ std::vector<Row> Rows() {
                          "30.00°）、地震合成角 θ（11.31°）",
                          coefficient, "1.769"),
        .screen = 1},
-      // A base 9.0 wide: the back face runs 8.0 across, α = atan(8 / 3) =
-      // 69.44° already at a level base, beyond the seismic 63.69°: the base
-      // slope is not the cause, the fields that set the angles are named.
+      // A base 9.0 wide: the back face runs 9.0 - B1 0.6 - B2 0.4 = 8.0
+      // across, α = atan(8 / 3) = 69.44° already at a level base, beyond the
+      // seismic 63.69° (tan = 2.0224635): the base slope is not the cause.
+      // The face runs below tan 63.69° once 9.0 - 0.6 - B2 < h tan 63.69°,
+      // or B - 1.0 < h tan 63.69°: over h = 2.0 (slope 1.0) B2 > 4.355073,
+      // B < 5.044927; over h = 3.0 B2 > 2.332610, B < 7.067390.
       {.name = "a wide base on a slope 1.0: α = atan(8 / 2) = 75.96°",
        .file = InputsFile("base_slope_2900.nrv"),
        .change = Both(Keisya(1.0), [](CDocument& d) { d.GrwB = 9.0; }),
-       .refusal = wide("75.96", "「底面傾斜高さ Ｈ2」"),
+       .refusal = wide("75.96", coefficient, "0.400", "4.356", "9.000", "5.044"),
        .screen = 1},
       {.name = "the wide base level",
        .file = InputsFile("base_slope_2900.nrv"),
@@ -460,8 +494,22 @@ std::vector<Row> Rows() {
              d.nKeisya = 1;
              d.GrwB = 9.0;
            },
-       .refusal = wide("69.44", ""),
+       .refusal = wide("69.44", coefficient, "0.400", "2.333", "9.000", "7.067"),
        .screen = 1},
+      // A gravity wall 1.0 m high by the trial wedge, B1 = B2 = 0.2, seismic
+      // δ 15°, kH 0.2: the face runs B - 0.4 across, tan 68° = 2.475 at B
+      // 2.875, tan 64.5° = 2.097 at B 2.497, tan 63° = 1.963 at B 2.363
+      // (89.31° in all). Within the rule below tan 63.69° = 2.0224635:
+      // B2 > B - 0.2 - 2.0224635 (0.652537, 0.274537), B < 2.4224635.
+      {.name = "trial wedge on a face of 68°",
+       .file = InputsFile("seismic_wedge_face_68.nrv"),
+       .refusal = wide("68.00", wedge, "0.200", "0.653", "2.875", "2.422"),
+       .screen = 1},
+      {.name = "trial wedge on a face of 64.5°",
+       .file = InputsFile("seismic_wedge_face_64_5.nrv"),
+       .refusal = wide("64.50", wedge, "0.200", "0.275", "2.497", "2.422"),
+       .screen = 1},
+      {.name = "trial wedge on a face of 63°", .file = InputsFile("seismic_wedge_face_63.nrv")},
       // Block wall with horizontal courses, ⊿t1 0, ⊿t2 1.0, N 0.5 (cos =
       // 0.894427), t 0.35, H 3.0, H1 0.35, trial wedge, δ 20°: the back runs
       // from (B1 + (t + ⊿t2) / cos, H1 + Hk) to (x5 + t / cos, 3.0) with x5 =
@@ -480,12 +528,14 @@ std::vector<Row> Rows() {
       {.name = "block base slope at its height less the footing's 0.35",
        .file = SampleFile("block_masonry.nrv"),
        .change = Keisya(2.65),
-       .refusal = keisya("Ｈ3", "2.650", "2.650", "「擁壁高 Ｈ」－「基礎の前面高さ Ｈ1」"),
+       .refusal =
+           keisya("底面傾斜高さ Ｈ3", "2.650", "2.650", "「擁壁高 Ｈ」－「基礎の前面高さ Ｈ1」"),
        .screen = 1},
       {.name = "leaning base slope at H1 + H2 = 3.0 + 0.5",
        .file = SampleFile("leaning.nrv"),
        .change = Keisya(3.5),
-       .refusal = keisya("Ｈ4", "3.500", "3.500", "「壁前面高さ Ｈ1」＋「底版前面高さ Ｈ2」"),
+       .refusal =
+           keisya("底面傾斜高さ Ｈ4", "3.500", "3.500", "「壁前面高さ Ｈ1」＋「底版前面高さ Ｈ2」"),
        .screen = 1},
       {.name = "leaning base slope 0.3", .file = SampleFile("leaning.nrv"), .change = Keisya(0.3)},
       // The base lifts a leaning wall whole: its back face keeps its angle.
@@ -493,19 +543,78 @@ std::vector<Row> Rows() {
       {.name = "mixed base slope at the lower wall's 1.5",
        .file = SampleFile("mixed.nrv"),
        .change = Keisya(1.5),
-       .refusal = keisya("Ｈ4", "1.500", "1.500", "「下部擁壁高さ Ｈ2」"),
+       .refusal = keisya("擁壁高さ Ｈ4", "1.500", "1.500", "「下部擁壁高さ Ｈ2」"),
+       .screen = 1},
+      // With a taper of 1.0 and ⊿t2 1.0 the upper wall's back foot stands at
+      // P10 = (0.4 + dD cos β, 1.5 - dD sin β), β = atan(1.0 / 0.9), dD =
+      // 1.35 / cos(atan 0.4 - β): (1.406612, 0.381543); the base line from
+      // (0, K) to (2.0, 0) passes it at K = 0.381543 / (1 - 0.703306) =
+      // 1.285980 (1.286013 within 0.00001 m), which binds before 1.5.
+      {.name = "mixed base slope that would lift the base over the upper wall's foot",
+       .file = SampleFile("mixed.nrv"),
+       .change = Both(Keisya(1.5),
+                      [](CDocument& d) {
+                        d.MxwH3 = 1.0;
+                        d.BlkDeltT2 = 1.0;
+                      }),
+       .refusal =
+           "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ4」（1.500 m）が、底面を傾けられる"
+           "高さ 1.500 m（「下部擁壁高さ Ｈ2」）以上です。1.286 m 以下にしてください。"
+           "1.287 m では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。",
        .screen = 1},
 
       // The upper wall of a mixed wall stands on the lower one: its back foot
       // is not below the base (inclined: below the line from the toe at
-      // KeisyaH to the heel).
-      {.name = "upper foot below an inclined base",
-       .file = InputsFile("mixed_upper_foot_below_base.nrv"),
-       .refusal = upperText("0.128", "「底面傾斜高さ Ｈ4」「底面幅 Ｂ」「前面幅 Ｂ1」"),
-       .screen = 1},
+      // KeisyaH to the heel). H2 0.62, H3 0.38, B2 0.52, B3 0.24, t 0.35,
+      // ⊿t2 0.41, N1 0.4: the foot P10 at H2 - (t + ⊿t2) sin β / cos(atan N1
+      // - β), β = atan(H3 / (B2 - B3)), is -0.100016; it reaches the base at
+      // H3 0.304277 or ⊿t2 0.304440 (its front water above the ground
+      // behind is a refusal of its own, which neither changes).
       {.name = "upper foot below a level base",
        .file = InputsFile("mixed_upper_below_base_water.nrv"),
-       .refusal = upperText("0.100", ""),
+       .refusal = upperText("0.100",
+                            "「テーパー高さ Ｈ3」（0.380 m）を 0.304 m 以下にするか、"
+                            "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」（0.410 m）を 0.304 m 以下にしてください。"),
+       .screen = 1},
+      // The lower wall's back face 4 -> 3 takes the trial wedge in either
+      // method: α2 = atan((B - B1 - B2) / (H2 - H3)) + δ (+ θ) < 90°, so
+      // H3 < H2 - (B - B1 - B2) / tan(90° - δ - θ), H2 > H3 + the same.
+      // Mixed sample with H3 1.3: atan(0.7 / 0.2) = 74.05°, δ 20°: 0.7 /
+      // tan 70° = 0.254779, H3 < 1.245221, H2 > 1.554779.
+      {.name = "mixed lower wall's back 74.05°",
+       .file = InputsFile("mixed_lower_face_flat.nrv"),
+       .refusal =
+           lowerFace("74.05", "常時の壁面摩擦角 δ（20.00°）", "1.300", "1.245", "1.500", "1.555"),
+       .screen = 1},
+      {.name = "mixed lower wall's back 60.26°",
+       .file = InputsFile("mixed_lower_face_steep_enough.nrv")},
+      // The mixed sample with a lower wall 0.35 high: atan(0.7 / 0.15) =
+      // 77.91°; H3 < 0.35 - 0.254779 = 0.095221, H2 > 0.454779.
+      {.name = "mixed sample with a lower wall 0.35 m high",
+       .file = SampleFile("mixed.nrv"),
+       .change =
+           [](CDocument& d) {
+             d.MxwH2 = 0.35;
+             d.WallH = d.MxwH1 + d.MxwH2;
+           },
+       .refusal =
+           lowerFace("77.91", "常時の壁面摩擦角 δ（20.00°）", "0.200", "0.095", "0.350", "0.455"),
+       .screen = 1},
+      // The wall the old message on the foot led to: B 1.34, B1 0.23, B2
+      // 0.48, H2 0.5, H3 0.38, δ 15.8°: atan(0.63 / 0.12) = 79.22°; 0.63 /
+      // tan 74.2° = 0.178272, H3 < 0.321728, H2 > 0.558272.
+      {.name = "the wall the old message on the foot led to",
+       .file = InputsFile("mixed_below_base_mended.nrv"),
+       .refusal =
+           lowerFace("79.22", "常時の壁面摩擦角 δ（15.80°）", "0.380", "0.321", "0.500", "0.559"),
+       .screen = 1},
+      // Its foot below the inclined base as well: the first refusal is the
+      // face, whose taper (H3 < 0.286145, where the foot reaches the base
+      // first) mends both (InputLimits.EveryRefusalOfAMixedWallOffersAMend).
+      {.name = "upper foot below an inclined base",
+       .file = InputsFile("mixed_upper_foot_below_base.nrv"),
+       .refusal =
+           lowerFace("79.22", "常時の壁面摩擦角 δ（15.80°）", "0.380", "0.286", "0.500", "0.628"),
        .screen = 1},
       {.name = "mixed sample with a base slope of 0.2",
        .file = SampleFile("mixed.nrv"),
@@ -547,6 +656,55 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
     const std::vector<InputProblem> problems = InputProblems(d, r.screen);
     EXPECT_EQ(problems.empty() ? std::string() : problems.front().text, r.refusal);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), s == r.screen ? 0 : -1) << "screen " << s;
+  }
+}
+
+// Every refusal of a mixed wall's section comes with values that mend it,
+// each on its own: a value offered for one refusal leaves the others as they
+// were or mends them too, and brings no new one (tests/shell/
+// input_refusals_test.cpp calculates the walls they give).
+// - mixed_upper_foot_below_base.nrv (H2 0.5, H3 0.38, B 1.34, B1 0.23, B2
+//   0.48, B3 0.04, t 0.35, ⊿t2 0.5, N1 0.3, the base rising 0.07 at the toe,
+//   δ 15.8°): α2 = atan(0.63 / 0.12) = 79.22° (H3 < 0.321728 for the face
+//   alone); the foot P10 (x 0.974815) lies 0.127781 below the base and
+//   reaches it at H3 0.286145 (which mends the face too) or ⊿t2 0.310093.
+// - message_foot_on_base.nrv (H2 0.500031017805346, H3 0.4, B 2.0, B1 0.3,
+//   B2 0.5, B3 0.1, ⊿t2 0.3, N1 0.4): β = 45°, dD = 0.65 / cos(21.8014° -
+//   45°) = 0.707179, P10 at 0.500031 - 0.500051 = -0.000020, printed with the
+//   five decimals that show it; α2 = atan(1.2 / 0.100031) = 85.23°, H3 <
+//   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987.
+TEST(InputLimits, EveryRefusalOfAMixedWallOffersAMend) {
+  ScopedQuiet quiet;
+  const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
+  const std::string wedge = "の和が 90° 以上になり、試行くさびの土圧が求まりません。";
+  const std::string foot = "この擁壁は造れません。";
+  struct Row {
+    const char* file;
+    std::vector<std::string> refusals;
+  };
+  const Row rows[] = {
+      {"mixed_upper_foot_below_base.nrv",
+       {tab + "下部擁壁の背面の傾き α2（79.22°）と、常時の壁面摩擦角 δ（15.80°）" + wedge +
+            "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「下部擁壁高さ Ｈ2」"
+            "（0.500 m）を 0.628 m 以上にしてください。",
+        tab + "上部擁壁の背面下端が擁壁の底面より 0.128 m 下にあり、" + foot +
+            "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
+            "（0.500 m）を 0.310 m 以下にしてください。"}},
+      {"message_foot_on_base.nrv",
+       {tab + "下部擁壁の背面の傾き α2（85.23°）と、常時の壁面摩擦角 δ（20.00°）" + wedge +
+            "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「下部擁壁高さ Ｈ2」"
+            "（0.500031017805346 m）を 0.837 m 以上にしてください。",
+        tab + "上部擁壁の背面下端が擁壁の底面より 0.00002 m 下にあり、" + foot +
+            "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
+            "（0.300 m）を 0.299 m 以下にしてください。"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile(r.file)));
+    std::vector<std::string> told;
+    for (const InputProblem& p : InputProblems(d, 1)) told.push_back(p.text);
+    EXPECT_EQ(told, r.refusals);
   }
 }
 

@@ -197,7 +197,8 @@ TEST_F(ActiveDocumentTest, MissingDimensionStopsTheRunWithTheScreenNamed) {
 }
 
 // A file holding a value beyond the wall or outside its box, or a mixed wall
-// whose upper wall would stand below the base: told when it opens, and the
+// whose upper wall would stand below the base and whose lower wall's back
+// lies too flat for its wedge: told when it opens, and the
 // run stops with the field and its height or range named; nothing is
 // calculated until it is mended.
 TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
@@ -231,6 +232,10 @@ TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
       // The upper wall's back foot: a lower wall 0.3 m high at its front whose
       // top falls 0.29 m over GrwB2 - GrwB3 = 0.2 m (beta = 55.4 deg) puts
       // point 10 at 0.3 - 0.65 / sin(90 - 21.8 + 55.4) x sin 55.4 = -0.342.
+      // Told first is its lower wall's back, 1.6 - 0.6 = 1.0 m across over
+      // 0.3 - 0.29 = 0.01 m: atan 100 = 89.43°, beyond 90 - δ 20° of the
+      // trial wedge; a taper no lower mends it, the lower wall 0.29 + 1.0 /
+      // tan 70° = 0.653970 m high does.
       {"mixed.nrv",
        [](CDocument& d) {
          d.MxwH2 = 0.3;
@@ -238,7 +243,9 @@ TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
          d.GrwB2 = 0.3;
        },
        "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
-       "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より"},
+       "「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（89.43°）と、常時の壁面摩擦角 δ"
+       "（20.00°）の和が 90° 以上になり、試行くさびの土圧が求まりません。「下部擁壁高さ Ｈ2」"
+       "（0.300 m）を 0.654 m 以上にしてください。"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.said);

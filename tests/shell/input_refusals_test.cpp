@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/report_format.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
@@ -18,6 +20,20 @@ namespace {
 
 class InputRefusalsTest : public test::ShellFixture {
  protected:
+  // Every part and case of the calculated document has its earth pressure
+  // and its force sums.
+  static void ExpectEveryCaseCalculated(const CDocument& doc) {
+    const int16_t parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+    for (int16_t part = 0; part < parts; ++part) {
+      for (int32_t c = 0; c < doc.nCase(); ++c) {
+        const std::shared_ptr<CAntRes> r = doc.AntRes(part, c);
+        ASSERT_NE(r, nullptr) << "part " << part << " case " << c;
+        EXPECT_TRUE(IsReportNumber(r->Pa)) << "part " << part << " case " << c;
+        EXPECT_TRUE(IsReportNumber(r->SgmV)) << "part " << part << " case " << c;
+        EXPECT_TRUE(IsReportNumber(r->SgmH)) << "part " << part << " case " << c;
+      }
+    }
+  }
   void SetUp() override {
     test::ShellFixture::SetUp();
     for (auto& make : Windows().makeScreen) make = test::MakePlaceholderScreen;
@@ -53,8 +69,9 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
          d.SetSoilFH(0, 0.5);
          d.SetSoilFH(1, 0.5);
        }},
+      // The value the message offers, the highest the back face leaves.
       {"base_slope_9999.nrv", "「底面傾斜高さ Ｈ2」（9.999 m）",
-       [](CDocument& d) { d.KeisyaH = 0.1; }},
+       [](CDocument& d) { d.KeisyaH = 2.307; }},
       // The back face 1.4 m across over 3.0 - 2.9 m: Coulomb's coefficient
       // needs the base slope below 2.3078 m (seismic).
       {"base_slope_2900.nrv", "「底面傾斜高さ Ｈ2」（2.900 m）では、底面の傾斜で壁背面が寝て",
@@ -63,8 +80,40 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
        "任意荷重 No.1「L1」の「考慮する計算」が「つま先版の設計」だけですが、この擁壁はつま先版を"
        "照査しない",
        [](CDocument& d) { d.pNini(0)->nTarget = 5; }},
-      {"mixed_upper_foot_below_base.nrv", "上部擁壁の背面下端が擁壁の底面より 0.128 m 下",
-       [](CDocument& d) { d.MxwH3 = 0.1; }},
+      // The values the messages offer (tests/document/input_limits_test.cpp
+      // works them out by hand); each gives a wall that calculates.
+      {"mixed_upper_foot_below_base.nrv", "下部擁壁の背面の傾き α2（79.22°）",
+       [](CDocument& d) { d.MxwH3 = 0.286; }},
+      {"mixed_upper_below_base_water.nrv", "上部擁壁の背面下端が擁壁の底面より 0.100 m 下",
+       [](CDocument& d) {
+         d.MxwH3 = 0.304;
+         d.SetWatFH(0, 0.49);
+         d.SetWatFH(1, 0.49);
+       }},
+      {"mixed_upper_below_base_water.nrv", "上部擁壁の背面下端が擁壁の底面より 0.100 m 下",
+       [](CDocument& d) {
+         d.BlkDeltT2 = 0.304;
+         d.SetWatFH(0, 0.49);
+         d.SetWatFH(1, 0.49);
+       }},
+      {"mixed_below_base_mended.nrv", "下部擁壁の背面の傾き α2（79.22°）",
+       [](CDocument& d) { d.MxwH3 = 0.321; }},
+      {"mixed_below_base_mended.nrv", "下部擁壁の背面の傾き α2（79.22°）",
+       [](CDocument& d) {
+         d.MxwH2 = 0.559;
+         d.WallH = d.MxwH1 + d.MxwH2;
+       }},
+      {"mixed_lower_face_flat.nrv", "下部擁壁の背面の傾き α2（74.05°）",
+       [](CDocument& d) { d.MxwH3 = 1.245; }},
+      {"message_foot_on_base.nrv", "下部擁壁の背面の傾き α2（85.23°）",
+       [](CDocument& d) { d.MxwH3 = 0.063; }},
+      {"seismic_wedge_face_68.nrv", "壁背面の傾き α（68.00°）と、地震時の壁面摩擦角",
+       [](CDocument& d) { d.GrwB2 = 0.653; }},
+      {"seismic_wedge_face_64_5.nrv", "壁背面の傾き α（64.50°）と、地震時の壁面摩擦角",
+       [](CDocument& d) {
+         d.GrwB = 2.422;
+         d.WallB = d.GrwB;
+       }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
@@ -86,6 +135,47 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
     sink_.shown.clear();
     EXPECT_TRUE(CalculateWithProgress(*doc));
     EXPECT_EQ(InputProblemBeforeRun(*doc).message, "");
+    ExpectEveryCaseCalculated(*doc);
+    // Closed, so that the next row may open the same file afresh.
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+}
+
+// The walls next to those refused, which the rules leave as they were:
+// each opens without a message and every case has its earth pressure and
+// force sums.
+TEST_F(InputRefusalsTest, TheSoundNeighboursCalculate) {
+  for (const char* file : {"seismic_wedge_face_63.nrv", "mixed_lower_face_steep_enough.nrv"}) {
+    SCOPED_TRACE(file);
+    sink_.shown.clear();
+    auto doc = OpenInput(file);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+    EXPECT_TRUE(CalculateWithProgress(*doc));
+    ExpectEveryCaseCalculated(*doc);
+  }
+}
+
+// A slope of 1 : 1.73205080756887 is φ = 30° to the digits typed: the
+// calculation says nothing of a slope above φ and takes Coulomb's
+// coefficient with δ, as at i = φ (A = 0): α = atan(1.4 / 3.0) = 25.0169°,
+// normal Ka = cos²(30 - α) / (cos²α cos(α + 20)) = 1.709708, seismic (δ 15°,
+// θ = atan 0.2) Ka = cos²(30 - α - θ) / (cos θ cos²α cos(α + 15 + θ)) =
+// 1.963287. (Taken as above φ it was δ = φ: 2.1080 and 3.0554.)
+TEST_F(InputRefusalsTest, ASlopeEqualToPhiIsNotToldAsAbovePhi) {
+  sink_.shown.clear();
+  auto doc = OpenInput("message_slope_equal_phi.nrv");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(CalculateWithProgress(*doc));
+  for (const std::string& m : sink_.shown)
+    EXPECT_EQ(m.find("を超えています"), std::string::npos) << m;
+  const double expected[] = {1.709708, 1.963287};
+  for (int32_t c = 0; c < 2; ++c) {
+    const std::shared_ptr<CAntRes> r = doc->AntRes(0, c);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->Ka, expected[c], 5e-7) << "case " << c;
   }
 }
 

@@ -4,10 +4,15 @@
 #include "screens/section/frm_kutai.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QScrollBar>
 
 #include "document/document_file.h"
+#include "document/input_ranges.h"
 #include "document/numeric.h"
 #include "platform/controls/colors.h"
+#include "platform/controls/text_box.h"
 #include "screens/rules/section/kutai_rules.h"
 #include "section_test_support.h"
 #include "shell/command_state.h"
@@ -257,6 +262,103 @@ TEST_F(FrmKutaiTest, ABaseSlopeThatLaysTheBackFaceTooFlatIsRefusedWithItsLimit) 
             "地震合成角 θ（11.31°）の和が 90° 以上になり、土圧係数が求まりません。2.604 m "
             "以下にしてください。");
   Enter(s->imnKeisya[1], "2.604");
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->property(kScreenProblem).toString(), QString());
+}
+
+// A message names a box as the screen labels it: the name of every box's
+// row in the input ranges is the label a user reads beside the box (blanks
+// aside), on each wall type's page, or that label qualified by the frame
+// that holds it ("基礎の底面幅 Ｂ" in the frame "基礎寸法").
+TEST_F(FrmKutaiTest, MessagesNameEveryBoxAsTheScreenLabelsIt) {
+  auto bare = [](QString t) {
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+  };
+  auto frame = [](const QWidget* w) {
+    for (; w != nullptr; w = w->parentWidget())
+      if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return QString();
+  };
+  for (const char* sample : {"block_masonry.nrv", "gravity.nrv", "leaning.nrv", "mixed.nrv"}) {
+    SCOPED_TRACE(sample);
+    auto doc = OpenCopy(sample);
+    ASSERT_NE(doc, nullptr);
+    frmKutai* s = Show(*doc);
+    for (NumberBox* b : s->Boxes()) {
+      const QString name = b->objectName();
+      const qsizetype open = name.indexOf(QLatin1Char('['));
+      const std::string box = (open < 0 ? name : name.left(open)).toStdString();
+      const int index = open < 0 ? -1 : name.mid(open + 1).chopped(1).toInt();
+      const InputRange* r = InputRangeOf(box, index);
+      if (r == nullptr) continue;  // a box that only shows a derived value
+      const QString label = bare(BoxLabel(b));
+      const QString named = bare(QString::fromUtf8(r->name));
+      const qsizetype of = named.indexOf(QStringLiteral("の"));
+      const bool qualified =
+          of > 0 && named.mid(of + 1) == label && frame(b).startsWith(named.left(of));
+      EXPECT_TRUE(named == label || qualified)
+          << name.toStdString() << ": " << named.toStdString() << " / " << label.toStdString();
+    }
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+}
+
+// A base slope above the height it may rise to (3.0 m on the gravity design)
+// is refused with the limit that binds first: the back face runs 0.8 m
+// across and needs the slope below 3.0 - 0.8 tan(15° + atan 0.2) = 2.604442
+// m; at 2.605 it lies atan(0.8 / 0.395) = 63.72° from the vertical. So the
+// value offered is 2.604, which the screen then takes. The help line shows
+// the whole reason, every line of it.
+TEST_F(FrmKutaiTest, ABaseSlopeAboveTheWallIsRefusedWithTheLimitThatBindsFirst) {
+  auto doc = OpenCopy("gravity.nrv");
+  frmKutai* s = Show(*doc);
+  s->optKeisya.Item(2)->click();
+  ASSERT_EQ(doc->Base(), BaseSlope::kInclined);
+  Enter(s->imnKeisya[1], "9.999");
+  QApplication::processEvents();
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  const QString problem = s->property(kScreenProblem).toString();
+  EXPECT_EQ(problem.toStdString(),
+            "「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」（9.999 m）が、底面を傾けられる"
+            "高さ 3.000 m（「擁壁高さ Ｈ」－「つま先版高さ Ｈ1」）以上です。2.604 m 以下にして"
+            "ください。2.605 m では、底面の傾斜で壁背面が寝て、壁背面の傾き α（63.72°）と、"
+            "地震時の壁面摩擦角 δ（15.00°）、地震合成角 θ（11.31°）の和が 90° 以上になり、土圧"
+            "係数が求まりません。");
+  auto* help = s->findChild<TextArea*>("imtHelp");
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->toPlainText().contains(problem)) << help->toPlainText().toStdString();
+  // Every line in view: nothing to scroll, and the box no lower than it was.
+  EXPECT_EQ(help->verticalScrollBar()->maximum(), 0);
+  EXPECT_GE(help->height(), 40);
+
+  Enter(s->imnKeisya[1], "2.604");
+  QApplication::processEvents();
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->property(kScreenProblem).toString(), QString());
+  EXPECT_EQ(help->height(), 40);  // back to its own height with a short hint
+}
+
+// The mixed design (B 1.6, B1 0.3, B2 1.0, H2 1.5) with a taper of 1.45 m
+// lays its lower wall's back atan(0.3 / 0.05) = 80.54° from the vertical,
+// beyond 90 - δ 20° of the trial wedge that always pushes on it; the screen
+// offers the taper 1.5 - 0.3 / tan 70° = 1.390809 (1.390) or the lower wall
+// 1.45 + 0.109191 = 1.559191 (1.560) high, and takes the first.
+TEST_F(FrmKutaiTest, AMixedLowerWallTooFlatIsRefusedWithTheTaperThatMendsIt) {
+  auto doc = OpenCopy("mixed.nrv");
+  frmKutai* s = Show(*doc);
+  ASSERT_TRUE(s->cmdNext->isEnabled());
+  Enter(s->imnCongouSize[10], "1.45");
+  QApplication::processEvents();
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->property(kScreenProblem).toString().toStdString(),
+            "「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（80.54°）と、常時の壁面摩擦角"
+            " δ（20.00°）の和が 90° 以上になり、試行くさびの土圧が求まりません。「テーパー高さ "
+            "Ｈ3」（1.450 m）を 1.390 m 以下にするか、「下部擁壁高さ Ｈ2」（1.500 m）を 1.560 m "
+            "以上にしてください。");
+  Enter(s->imnCongouSize[10], "1.390");
+  QApplication::processEvents();
   EXPECT_TRUE(s->cmdNext->isEnabled());
   EXPECT_EQ(s->property(kScreenProblem).toString(), QString());
 }
