@@ -1724,12 +1724,31 @@ std::string WhereIs(const Block& b) {
   return b.h1 + " / " + b.path + (b.cas > 0 ? " / case " + std::to_string(b.cas) : "");
 }
 
+// A unit in brackets at k: "(mm)", "(kN/m^2^)", "(kN･m/m)" (no number but
+// an exponent).
+bool UnitAt(const std::u32string& side, std::size_t k) {
+  if (k >= side.size() || side[k] != U'(') return false;
+  bool exponent = false;
+  for (std::size_t i = k + 1; i < side.size(); ++i) {
+    const char32_t c = side[i];
+    if (c == U')') return i > k + 1;
+    if (c == U'^') exponent = !exponent;
+    const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    const bool digit = c >= U'0' && c <= U'9';
+    if (!(letter || c == U'/' || c == U'･' || c == U'·' || c == U'^' || (digit && exponent)))
+      return false;
+  }
+  return false;
+}
+
 // A "-----" (a value not calculated) that an operator or a number stands
 // next to, as an operand of the formula: "-----×sin(…)", "2×-----", "------0.000"
-// (dashes glued to −0.000), "cot(-----)". A lone "= ----- (m)" or a judgement
-// "→ -----" is no operand.
+// (dashes glued to −0.000), "cot(-----)". A lone "= ----- (m)", "=-----(mm)"
+// or a judgement "→ -----" is no operand.
 bool DashOperand(const std::u32string& side) {
-  static const std::u32string ops = U"+-−－×･·*/÷()^.0123456789\x02";
+  // Operators may stand a blank away; a number only glued to the dashes (a
+  // number a blank away is the next item of a judgement, "----- 　 3.00").
+  static const std::u32string ops = U"+-−－×･·*/÷()^\x02", digits = U".0123456789";
   for (std::size_t p = side.find(U"-----"); p != std::u32string::npos; p = side.find(U"-----", p)) {
     std::size_t e = p;
     while (e < side.size() && side[e] == U'-') ++e;
@@ -1737,9 +1756,17 @@ bool DashOperand(const std::u32string& side) {
     while (b > 0 && printed_audit::IsSpace(side[b - 1])) --b;
     std::size_t a = e;
     while (a < side.size() && printed_audit::IsSpace(side[a])) ++a;
-    if ((b > 0 && ops.find(side[b - 1]) != std::u32string::npos) ||
-        (a < side.size() && ops.find(side[a]) != std::u32string::npos))
-      return true;
+    // A unit's bracket or another value not calculated (a judgement not made
+    // prints dashes too) beside the dashes is no operator.
+    const std::size_t open = b > 0 && side[b - 1] == U')' ? side.rfind(U'(', b - 1) : side.npos;
+    const bool before = b > 0 && ops.find(side[b - 1]) != std::u32string::npos &&
+                        !(open != side.npos && UnitAt(side, open)) &&
+                        !(b >= 5 && side.compare(b - 5, 5, U"-----") == 0);
+    const bool after = a < side.size() && ops.find(side[a]) != std::u32string::npos &&
+                       !UnitAt(side, a) && side.compare(a, 5, U"-----") != 0;
+    const bool glued = (p > 0 && digits.find(side[p - 1]) != std::u32string::npos) ||
+                       (e < side.size() && digits.find(side[e]) != std::u32string::npos);
+    if (before || after || glued) return true;
     p = e;
   }
   return false;
@@ -2430,7 +2457,10 @@ TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
        head + "P<sub>AV</sub> = P<sub>A</sub>･sin(α+δ) = -----×sin(15.04+16.55) = ----- (kN/m)\n",
        kDashOperand, 1},
       {"values not calculated standing alone",
-       head + "<math>Y_P_=----- (m)</math>\nX'= ----- 　 X<sub>h</sub>= -----　　→　-----\n",
+       head + "<math>Y_P_=----- (m)</math>\nX'= ----- 　 X<sub>h</sub>= -----　　→　-----\n" +
+           "<math>δ=15×0.01000×(-1+1)=-----(mm)</math>\n" +
+           "<math>σ_c_=----- (N/mm^2^)-----σ_ca_= 4.00 (N/mm^2^)</math>\n" +
+           "<math>=----- 　  3.00　→　-----</math>\n",
        kDashOperand, 0},
       {"a table announced and not printed",
        head + "結果は下表の通り。\n<IMG SRC=\"a.svg\">\n従って、最大土圧はω=33.36°の時となり、\n",
