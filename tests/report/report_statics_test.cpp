@@ -188,7 +188,6 @@ struct Trial {
 struct WedgeTrials {
   int part = 0, cas = 0;
   bool twoParts = false;  // the six columns of a wedge with a part on the cut face
-  bool bounded = false;   // ω_A1: the backfill's planes of a cut wall, from the cut face up
   bool fixed = false;     // a slip angle the user fixed
   double chosen = 0;
   std::vector<Trial> rows{};
@@ -457,7 +456,6 @@ std::optional<WedgeTrials> TrialsOf(const Table& t) {
   w.twoParts = ColumnHead(t, 3).find("Ｗ") != std::string::npos;
   const bool four = ColumnHead(t, 4) == "" && ColumnHead(t, 2).find("Ｗ") != std::string::npos;
   if (!four && !w.twoParts) return std::nullopt;
-  w.bounded = ColumnHead(t, 0).rfind("ωA1", 0) == 0;
   for (const auto& [r, row] : t.body) {
     const int p = four ? 3 : 5;
     const auto om = CellOf(row, 0), P = CellOf(row, p);
@@ -1349,19 +1347,26 @@ class Check {
       const int state = StateOf(d_, t.cas);
       const double delta = d_.delt(state), theta = ThetaOf(d_, state);
       PoleRows(t, d_.Fai, delta);
-      // The backfill's planes of a cut wall start where the cut face meets
-      // the ground, which may lie above the pole. Where the force falls
-      // towards the pole the planes beyond it still have a largest force.
-      if (!t.bounded && *t.alpha + delta + theta >= 90 && !PoleReached(t, delta, theta)) continue;
+      // Where the force falls towards the pole the planes beyond it still
+      // have a largest force.
+      if (!BehindACutFace(t) && *t.alpha + delta + theta >= 90 && !PoleReached(t, delta, theta))
+        continue;
       Scan(t, state);
     }
   }
 
+  // The backfill's wedge of a cut wall (the large-block guideline takes a
+  // single wall's as an embankment's): its planes start where the cut face
+  // meets the ground, which the report does not print; the search's trials
+  // start no lower.
+  bool BehindACutFace(const WedgeTrials& t) const {
+    return d_.Back() == BackGround::kCut && !t.twoParts &&
+           (Mixed() || d_.Guide() != Guideline::kLargeBlock);
+  }
+
   // The wedge of the trials as this test builds it, or why not.
   std::optional<Built> BuildWedge(const WedgeTrials& t, int state, std::string& why) const {
-    if (t.twoParts || t.bounded ||
-        (d_.Back() == BackGround::kCut && (Mixed() || d_.Guide() != Guideline::kLargeBlock)))
-      return why = "a cut face bounds its planes", std::nullopt;
+    if (t.twoParts) return why = "two parts, one on the cut face", std::nullopt;
     const Wedge w{.part = t.part, .cas = t.cas, .omega = t.chosen, .alpha = *t.alpha, .gam = t.gam};
     const std::optional<Faces> faces = FacesOf(w);
     if (!faces) return why = "no printed faces of its kind", std::nullopt;
@@ -1421,12 +1426,22 @@ class Check {
     const std::optional<Built> built = BuildWedge(t, state, why);
     if (!built) return Skip(why);
     const WedgeModel m = ModelOf(*built);
-    const double lo = Flattest(m), hi = Steepest(m) - 1e-6;
+    // Behind a cut face only the planes from the lowest trial up: a part of
+    // the planes that holds the printed maximum's, whose largest force is
+    // the printed one where that is the largest of all.
+    const bool cut = BehindACutFace(t);
+    double lo = Flattest(m);
+    if (cut && !t.rows.empty()) {
+      double lowest = t.rows.front().omega;
+      for (const Trial& r : t.rows) lowest = std::min(lowest, r.omega);
+      lo = std::max(lo, lowest);
+    }
+    const double hi = Steepest(m) - 1e-6;
     const Point last = m.ground[m.ground.size() - 2], far = m.ground.back();
     const double rise = std::atan2(far.y - last.y, far.x - last.x) / kDeg;
     const std::optional<double> printed = PrintedMaximum(t);
-    if (!printed) return;
-    if (rise > lo + 1e-9 && GrowsTowardsTheGround(d_, m)) {
+    if (!printed || t.rows.empty()) return;
+    if (!cut && rise > lo + 1e-9 && GrowsTowardsTheGround(d_, m)) {
       ++s_.checks;
       return Fail(kEndlessSlope,
                   "the ground rises at " + Show(rise) + "°, the flattest plane φ − θ is " +
@@ -1444,7 +1459,7 @@ class Check {
       return Fail(kNotTheMaximum,
                   "no plane from " + Show(lo) + "° to " + Show(hi) + "° meets the ground");
     }
-    const double tol = 0.01 + 1e-4 * std::fabs(peak.P) + 0.0005 + Rounding(*built, peak);
+    const double tol = 0.01 + 1e-4 * std::fabs(peak.P) + 0.0005 + Rounding(*built, peak, lo);
     if (std::getenv("NORVA_STATICS_SCANS")) {
       std::cout << "scan | " << wall_ << " | " << at_ << " | printed " << *printed << ", scan "
                 << peak.P << " at ω " << peak.omega << " (" << lo << "° to " << hi << "°), within "
@@ -1461,7 +1476,7 @@ class Check {
 
   // How far the rounding of the printed points, angles and thrust may move
   // the largest force: each moves the peak, found again near its plane.
-  double Rounding(const Built& w, const Peak& peak) const {
+  double Rounding(const Built& w, const Peak& peak, double lowest) const {
     std::vector<double> p = w.faces.params, a = w.printed;
     const std::vector<double> halfA{0.005, 0.005, 0.005};
     double tol = 0;
@@ -1470,7 +1485,7 @@ class Check {
       v = keep + h;
       const WedgeModel n = ModelOf(w, p, a);
       v = keep;
-      const double lo = std::max(Flattest(n), peak.omega - 0.02);
+      const double lo = std::max(lowest, peak.omega - 0.02);
       const double hi = std::min(Steepest(n) - 1e-6, peak.omega + 0.02);
       const Peak near = ScanPlanes(d_, n, lo, hi, 0.01, {peak.omega});
       if (near.any) tol += std::fabs(near.P - peak.P) / h * half;
