@@ -10,11 +10,23 @@
 // Nothing is taken from the program's own functions: the expected values
 // come from the printed numbers and the document's inputs.
 //
-// Run over the samples, a table of variants and random walls of every type.
-// The failures are counted by class; a class named in kKnownFaults (faults
-// mended elsewhere) is reported but does not fail the test, any other class
-// does. The failures are written to the file named by NORVA_STATICS_FAILURES
-// when it is set.
+// Each printed Coulomb K_A is the formula's of its printed angles with the
+// case's seismic angle; each printed wedge maximum is the largest force of an
+// independent scan over every admissible slip plane (from φ − θ to the
+// steepest that clears the wall), no trial stands at the pole of the force
+// polygon's divisor and no maximum is printed where the planes reach it or
+// where the ground rises without end more steeply than the flattest plane.
+// A case not calculated prints no "P_A = 0" line and no empty record's
+// angles, no formula takes "-----" as an operand and every table announced
+// is printed.
+//
+// Run over the samples, a table of variants, random walls of every type and
+// walls at the edges of the earth pressure (tests/report/fixtures). The
+// failures are counted by class, with the largest of a class that measures
+// them; a class named in kKnownFaults (faults mended elsewhere) is reported
+// but does not fail the test, any other class does. The failures are written
+// to the file named by NORVA_STATICS_FAILURES when it is set;
+// NORVA_STATICS_SCANS prints every wedge's scan.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,10 +66,47 @@ using printed::Numbers;
 using printed::Result;
 using printed::Table;
 
+// The classes of the earth pressure's edges: Coulomb's coefficient, the
+// wedges' maxima, and what a case not calculated prints.
+const char* const kSeismicKa = "Coulomb: K_A not the formula's with the case's seismic angle";
+const char* const kPoleTrial = "wedge: a trial at or next to the pole of cos(ω − φ − α − δ)";
+const char* const kPoleReached =
+    "wedge: a maximum printed where the planes reach the pole (α + δ + θ ≥ 90°)";
+const char* const kEndlessSlope =
+    "wedge: a maximum printed where none exists (the ground rises without end more steeply than "
+    "φ − θ)";
+const char* const kNotTheMaximum =
+    "wedge: printed maximum not the largest force of every admissible plane";
+const char* const kZeroLine =
+    "not calculated: a \"P_A = 0\" line, or a formula of an empty record, in a case not calculated";
+const char* const kEmptyRecord =
+    "not calculated: an empty record's angles (φ or δ printed 0.00, not 0 in the document)";
+// Followed by the chapter: "earth pressure", "force sums and stability",
+// "member stresses".
+const char* const kDashOperand = "printed: \"-----\" (not calculated) as an operand of a formula: ";
+const char* const kTableMissing = "printed: a table announced and not printed";
+
 // Failure classes of faults that are being mended elsewhere: reported with
 // their counts, not failed. Add a class only while its mend is under way and
 // delete it once the mend has landed; a class not listed here fails the test.
-const std::set<std::string> kKnownFaults = {};
+const std::set<std::string> kKnownFaults = {
+    // Mended elsewhere: the upper wall of a mixed wall takes no seismic angle
+    // by Coulomb.
+    kSeismicKa,
+    // Mended elsewhere: the wedge's pole, an endless slope at the edge of the
+    // planes, the steepest plane and the search between rows.
+    kPoleTrial,
+    kPoleReached,
+    kEndlessSlope,
+    kNotTheMaximum,
+    // Mended elsewhere: the chapters of cases not calculated.
+    kZeroLine,
+    kEmptyRecord,
+    std::string(kDashOperand) + "earth pressure",
+    std::string(kDashOperand) + "force sums and stability",
+    std::string(kDashOperand) + "member stresses",
+    kTableMissing,
+};
 
 // ---- what the report prints ------------------------------------------------------
 
@@ -128,10 +177,38 @@ struct Wedge {
   std::optional<double> gamSub{};  // the submerged weight, printed where there is water
 };
 
+// One trial of a wedge's table: its slip angle ω and force P.
+struct Trial {
+  double omega = 0, P = 0;
+};
+
+// A wedge's printed trials with the maximum its section names and the
+// inputs it prints: α of the face the wedge pushes on and, for the lower wall
+// of a mixed wall, the upper wall's face α1 and thrust P1.
+struct WedgeTrials {
+  int part = 0, cas = 0;
+  bool twoParts = false;  // the six columns of a wedge with a part on the cut face
+  bool fixed = false;     // a slip angle the user fixed
+  double chosen = 0;
+  std::vector<Trial> rows{};
+  std::optional<double> alpha{}, alphaU{}, PU{};
+  double gam = 0;
+  std::optional<double> gamSub{};
+};
+
+// A Coulomb case section's coefficient as it prints it: its K_A line with φ,
+// α, δ, θ (the seismic formula only) and K_A, its A line with i.
+struct CoulombKa {
+  int part = 0, cas = 0;
+  double phi = 0, alpha = 0, delta = 0, theta = 0, i = 0, K = 0;
+};
+
 struct Facts {
   std::vector<Outline> outlines;
   std::map<std::pair<int, int>, CaseFacts> cases;  // (part, case)
   std::vector<Wedge> wedges;
+  std::vector<WedgeTrials> trials;
+  std::vector<CoulombKa> coulombs;
   std::map<int, double> crestHeight;  // H_P printed by the horizontal-load chapter, by part
   std::optional<double> crashH, stoneH, windY;  // the design conditions' heights of action
 };
@@ -366,35 +443,70 @@ void ReadConditions(const Block& b, Facts& f) {
   }
 }
 
+// The number in a table cell of the row, or none.
+std::optional<double> CellOf(const std::map<int, std::string>& row, int col) {
+  const auto c = row.find(col);
+  return c == row.end() ? std::nullopt : CellNumber(c->second);
+}
+
+// A wedge's trials in a table of four columns (ω, l, W, P) or six (ω, l,
+// l', W1, W2, P), or none for another table.
+std::optional<WedgeTrials> TrialsOf(const Table& t) {
+  WedgeTrials w;
+  w.twoParts = ColumnHead(t, 3).find("Ｗ") != std::string::npos;
+  const bool four = ColumnHead(t, 4) == "" && ColumnHead(t, 2).find("Ｗ") != std::string::npos;
+  if (!four && !w.twoParts) return std::nullopt;
+  for (const auto& [r, row] : t.body) {
+    const int p = four ? 3 : 5;
+    const auto om = CellOf(row, 0), P = CellOf(row, p);
+    if (!om || !P) continue;
+    w.rows.push_back({.omega = *om, .P = *P});
+  }
+  return w;
+}
+
 // A wedge table: ω, l, W, P by rows; the angle of the maximum from the first
-// line "…最大主働土圧はω=46.60°…" after it. Tables of two-part wedges (l',
-// W1, W2) are left out.
+// line "…最大主働土圧はω=46.60°…" after it. The chosen rows of tables of
+// two-part wedges (l', W1, W2) are left out of the wedges whose W is checked.
 void ReadWedges(const Block& b, Facts& f) {
   // A case whose earth pressure could not be formed prints its wedge's
   // angles empty.
   for (const std::string& line : b.lines)
     if (Contains(line, "-----")) return;
-  std::optional<double> alpha, gam, c, gamSub;
+  std::optional<double> alpha, alphaU, PU, gam, c, gamSub;
   for (const std::string& line : b.lines) {
     const std::string s = printed::Plain(line);
-    if (Contains(s, "壁面傾斜角") && !Contains(s, "上部擁壁")) alpha = Result(line);
+    if (Contains(s, "壁面傾斜角")) (Contains(s, "上部擁壁") ? alphaU : alpha) = Result(line);
+    if (Contains(s, "土 圧") && Contains(s, "P1")) PU = Result(line);
     if (Contains(s, "湿") && Contains(s, "重")) gam = Result(line);
     if (Contains(s, "粘") && Contains(s, "着") && !Contains(s, "間の")) c = Result(line);
     if (Contains(s, "水") && Contains(s, "中") && Contains(s, "重")) gamSub = Result(line);
   }
   for (const Table& t : b.tables) {
-    if (ColumnHead(t, 4) != "" || ColumnHead(t, 2).find("Ｗ") == std::string::npos) continue;
+    std::optional<WedgeTrials> trials = TrialsOf(t);
+    if (!trials) continue;
     std::optional<double> chosen;
+    bool fixed = false;
     for (std::size_t k = t.at; k < b.lines.size() && !chosen; ++k) {
       if (!Contains(b.lines[k], "最大") || !Contains(b.lines[k], "ω")) continue;
       const std::string s = printed::Plain(b.lines[k]);
       chosen = printed::Number(s.substr(s.find('=')));
+      fixed = Contains(s, "採用する");
     }
     if (!chosen || !alpha || !gam) continue;
+    trials->part = b.part;
+    trials->cas = b.cas;
+    trials->fixed = fixed;
+    trials->chosen = *chosen;
+    trials->alpha = alpha;
+    trials->alphaU = alphaU;
+    trials->PU = PU;
+    trials->gam = *gam;
+    trials->gamSub = gamSub;
+    f.trials.push_back(*trials);
+    if (trials->twoParts) continue;
     for (const auto& [r, row] : t.body) {
-      const auto om = CellNumber(row.count(0) ? row.at(0) : ""),
-                 l = CellNumber(row.count(1) ? row.at(1) : ""),
-                 W = CellNumber(row.count(2) ? row.at(2) : "");
+      const auto om = CellOf(row, 0), l = CellOf(row, 1), W = CellOf(row, 2);
       if (!om || !l || !W || std::fabs(*om - *chosen) > 1e-6) continue;
       f.wedges.push_back({.part = b.part,
                           .cas = b.cas,
@@ -405,6 +517,57 @@ void ReadWedges(const Block& b, Facts& f) {
                           .gam = *gam,
                           .c = c.value_or(0),
                           .gamSub = gamSub});
+    }
+  }
+}
+
+// The numbers of a printed formula in their order, the exponents "^2^" left
+// out: a "-" is a sign where a number follows it at once and no number or
+// bracket stands before it ("cos^2^-11.66", "(-11.66+13.00", "11.66--5.00"),
+// else it subtracts ("11.66- 0.00", "11.66-13.00").
+std::vector<double> FormulaNumbers(std::string s) {
+  for (std::size_t p = s.find("^2^"); p != std::string::npos; p = s.find("^2^", p)) s.erase(p, 3);
+  std::vector<double> out;
+  auto digit = [&s](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+  for (std::size_t k = 0; k < s.size();) {
+    const bool sign = s[k] == '-' && digit(k + 1) &&
+                      (k == 0 || !(digit(k - 1) || s[k - 1] == ')' || s[k - 1] == '.'));
+    if (!sign && !digit(k)) {
+      ++k;
+      continue;
+    }
+    std::size_t e = k + 1;
+    while (e < s.size() && (digit(e) || (s[e] == '.' && digit(e + 1)))) ++e;
+    out.push_back(std::strtod(s.substr(k, e - k).c_str(), nullptr));
+    k = e;
+  }
+  return out;
+}
+
+// The coefficient of a Coulomb case section: the K_A line "=cos^2^(φ ± |α|
+// [- θ]) / ([cosθ×]cos^2^α×cos(α+δ[+θ])×(1+A)^2^) = K_A" and the A line
+// whose last cosine is cos(α - i).
+void ReadCoulomb(const Block& b, Facts& f) {
+  std::optional<CoulombKa> k;
+  for (const std::string& line : b.lines) {
+    std::string s = printed::Plain(line);
+    s.erase(0, s.find_first_not_of(' '));
+    if (s.rfind("=", 0) != 0) continue;
+    const std::vector<double> n = FormulaNumbers(s);
+    if (Contains(s, "cos^2^(")) {
+      if (n.size() != 11 && n.size() != 8) continue;
+      const bool seismic = n.size() == 11;
+      k = CoulombKa{.part = b.part,
+                    .cas = b.cas,
+                    .phi = n[0],
+                    .alpha = n[seismic ? 4 : 2],
+                    .delta = n[seismic ? 6 : 4],
+                    .theta = seismic ? n[3] : 0,
+                    .K = n.back()};
+    } else if (k && Contains(s, "sin(") && Contains(s, "cos(") && n.size() >= 2) {
+      k->i = n[n.size() - 2];
+      f.coulombs.push_back(*k);
+      k.reset();
     }
   }
 }
@@ -424,6 +587,7 @@ Facts ReadFacts(const std::vector<Block>& blocks) {
     if (b.Has("土　圧") && !b.Has("任意断面")) {
       ReadEarth(b, c.earth);
       ReadWedges(b, f);
+      ReadCoulomb(b, f);
     }
     if (b.Has("水　圧")) ReadWater(b, c.water);
     if (b.Has("揚圧力")) ReadUplift(b, c.uplift);
@@ -488,7 +652,8 @@ constexpr double kDeg = 3.14159265358979323846 / 180;
 // The back ground from G, where it meets the wall, as the document gives it:
 // level, a slope 1:UraN, a trapezoid or the user's points, then level.
 std::vector<Point> GroundFrom(const CDocument& d, Point G) {
-  constexpr double far = 1000;
+  // Further than any plane searched meets the ground, the flattest included.
+  constexpr double far = 1e8;
   std::vector<Point> g{G};
   switch (d.Backfill()) {
     case BackfillSurface::kHorizontal:
@@ -542,47 +707,235 @@ double AreaBelow(const std::vector<Point>& p, double y) {
   return out.size() < 3 ? 0 : ShoelaceOf(out).A;
 }
 
+// What a wedge's soil is made of: its load case (for the surcharges), the
+// unit weights, the back water level and the depth zc of its tension crack (0
+// without cohesion).
+struct SoilInputs {
+  int cas = 0;
+  double gam = 0, gamSub = 0, zc = 0;
+  std::optional<double> hw{};
+};
+
 // A wedge worked out from its printed geometry: the wall's faces from the
 // foot A0 up to G, the ground from G to where the slip plane at ω from A0
-// meets it (A1). W is the soil of that polygon (γ' below the water level
-// hw, when there is water) with the surcharge on it; l the slip plane.
+// meets it (A1), or to the crack where the ground stands zc above the plane.
+// W is the soil of that polygon (γ' below the water level hw, when there is
+// water) with the surcharge on it; l the slip plane up to A1 or the crack's
+// foot. crackOnGround is false where the ground above the plane is nowhere zc
+// deep: the crack would reach the wall, a wedge this test does not build.
 struct WedgeSoil {
   bool ok = false;
   double W = 0, l = 0;
+  bool crackOnGround = true;
 };
 
-WedgeSoil SoilOf(const CDocument& d, const std::vector<Point>& face, const Wedge& w,
-                 std::optional<double> hw, double gamSub) {
+// Ends the ground of a wedge (G … A1, above the plane through A0 at omega
+// degrees) at its tension crack: walking back from A1, the first point where
+// the ground stands zc above the plane (the crack's top), then the crack's
+// foot on the plane. False where the ground is nowhere that deep above the
+// slip plane between A0 and A1 (the crack's foot would fall behind the heel).
+bool CutAtCrack(std::vector<Point>& ground, Point A0, double omega, double zc) {
+  const double t = std::tan(omega * kDeg);
+  const double x1 = ground.back().x;
+  auto depth = [&](const Point& p) { return p.y - (A0.y + (p.x - A0.x) * t); };
+  for (int j = static_cast<int>(ground.size()) - 1; j >= 1; --j) {
+    const Point a = ground[j - 1], b = ground[j];
+    if (std::fabs(b.x - a.x) < 1e-9) continue;
+    const double h0 = depth(a), h1 = depth(b);
+    if (std::max(h0, h1) < zc) continue;
+    const double x = h1 == h0 ? b.x : a.x + (zc - h0) * (b.x - a.x) / (h1 - h0);
+    if (x < std::min(A0.x, x1) - 1e-9 || x > std::max(A0.x, x1) + 1e-9) return false;
+    const Point top{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+    ground.resize(j);
+    ground.push_back(top);
+    ground.push_back({x, A0.y + (x - A0.x) * t});
+    return true;
+  }
+  return false;
+}
+
+WedgeSoil SoilOf(const CDocument& d, const std::vector<Point>& face, const std::vector<Point>& g,
+                 double omega, const SoilInputs& in) {
   WedgeSoil out;
   const Point A0 = face.front();
-  const std::vector<Point> g = GroundFrom(d, face.back());
-  const double c = std::cos(w.omega * kDeg), s = std::sin(w.omega * kDeg);
-  std::vector<Point> poly(face.begin(), face.end());
+  const double c = std::cos(omega * kDeg), s = std::sin(omega * kDeg);
   for (std::size_t i = 0; i + 1 < g.size(); ++i) {
     // Where the slip line A0 + t (c, s) meets the segment g[i] g[i+1].
     const Point& p = g[i];
     const Point& q = g[i + 1];
     const double ex = q.x - p.x, ey = q.y - p.y;
     const double den = c * ey - s * ex;
-    if (std::fabs(den) < 1e-12) {
-      poly.push_back(q);
-      continue;
-    }
+    if (std::fabs(den) < 1e-12) continue;
     const double t = ((p.x - A0.x) * ey - (p.y - A0.y) * ex) / den;
     const double u = ((p.x - A0.x) * s - (p.y - A0.y) * c) / den;
-    if (t > 0 && u >= 0 && u <= 1) {
-      const Point A1{A0.x + t * c, A0.y + t * s};
-      poly.push_back(A1);
-      const double A = ShoelaceOf(poly).A;
-      const double below = hw ? AreaBelow(poly, *hw) : 0;
-      out.W = w.gam * (A - below) + gamSub * below + SurchargeOn(d, w.cas, g.front().x, A1.x);
-      out.l = t;
-      out.ok = true;
-      return out;
-    }
-    poly.push_back(q);
+    if (!(t > 0 && u >= 0 && u <= 1)) continue;
+    std::vector<Point> ground(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    ground.push_back({A0.x + t * c, A0.y + t * s});
+    if (in.zc > 0) out.crackOnGround = CutAtCrack(ground, A0, omega, in.zc);
+    std::vector<Point> poly(face.begin(), face.end() - 1);
+    poly.insert(poly.end(), ground.begin(), ground.end());
+    const Point end = ground.back();
+    const double A = ShoelaceOf(poly).A;
+    const double below = in.hw ? AreaBelow(poly, *in.hw) : 0;
+    out.W = in.gam * (A - below) + in.gamSub * below + SurchargeOn(d, in.cas, g.front().x, end.x);
+    out.l = std::hypot(end.x - A0.x, end.y - A0.y);
+    out.ok = true;
+    return out;
   }
   return out;
+}
+
+WedgeSoil SoilOf(const CDocument& d, const std::vector<Point>& face, const Wedge& w,
+                 std::optional<double> hw, double gamSub) {
+  return SoilOf(d, face, GroundFrom(d, face.back()), w.omega,
+                {.cas = w.cas, .gam = w.gam, .gamSub = gamSub, .hw = hw});
+}
+
+// ---- the wedges' maxima ---------------------------------------------------------------
+
+// The state of a case's earth pressure: seismic where the document has an
+// earthquake and the case takes its seismic earth pressure.
+int StateOf(const CDocument& d, int cas) {
+  const std::shared_ptr<CKajyuCase> k = d.pCase(cas - 1);
+  return k && d.bQuake != 0 && k->Doat == 1 ? 1 : 0;
+}
+
+// The seismic angle of the state: atan k_H of the backfill (degrees).
+double ThetaOf(const CDocument& d, int state) {
+  return state != 0 ? std::atan(d.Kh(1)) / kDeg : 0.0;
+}
+
+// Coulomb's active coefficient (degrees in): δ = φ where i > φ; C = 1 where
+// φ − i − θ < 0.
+//   K_A = cos²(φ − α − θ) / (cosθ·cos²α·cos(α + δ + θ)·C)
+//   C = (1 + √(sin(φ + δ)·sin(φ − i − θ) / (cos(α + δ + θ)·cos(α − i))))²
+double CoulombKaOf(double phi, double delta, double alpha, double i, double theta) {
+  if (i > phi) delta = phi;
+  auto r = [](double deg) { return deg * kDeg; };
+  const double A = std::pow(std::cos(r(phi - alpha - theta)), 2);
+  const double B =
+      std::cos(r(theta)) * std::pow(std::cos(r(alpha)), 2) * std::cos(r(alpha + delta + theta));
+  double C = 1;
+  if (phi - i - theta >= 0) {
+    const double R = std::sin(r(phi + delta)) * std::sin(r(phi - i - theta)) /
+                     std::cos(r(alpha + delta + theta)) / std::cos(r(alpha - i));
+    C = std::pow(1 + std::sqrt(R), 2);
+  }
+  return A / (C * B);
+}
+
+// A wedge's planes: its faces from the foot A0 up to the ground and the
+// ground; the angle α of the face it pushes on (and α_U of the upper wall's,
+// whose thrust P_U the lower wall's wedge of a mixed wall carries); the soil's
+// strength and the seismic angle θ (degrees).
+struct WedgeModel {
+  std::vector<Point> face, ground;
+  double alpha = 0, alphaU = 0, PU = 0;
+  double phi = 0, delta = 0, theta = 0, c = 0;
+  SoilInputs soil;
+};
+
+// The planes run from the flattest, φ − θ, to the steepest that clears the
+// faces (and no steeper than the vertical).
+double Flattest(const WedgeModel& m) { return m.phi - m.theta; }
+
+double Steepest(const WedgeModel& m) {
+  double s = 90;
+  const Point A0 = m.face.front();
+  for (std::size_t k = 1; k < m.face.size(); ++k)
+    s = std::min(s, std::atan2(m.face[k].y - A0.y, m.face[k].x - A0.x) / kDeg);
+  return s;
+}
+
+// The force the wedge behind the plane at omega (degrees) puts on the wall,
+// from the force polygon:
+//   P = (W·secθ·sin(ω − φ + θ) − c·l·cosφ − P_U·cos(ω − φ − α_U − δ)) / cos(ω − φ − α − δ)
+// None where the plane leaves no wedge or lies beyond the divisor's pole;
+// crackAtWall is set where its crack would reach the wall.
+std::optional<double> ForceAt(const CDocument& d, const WedgeModel& m, double omega,
+                              bool& crackAtWall) {
+  const double D = std::cos((omega - m.phi - m.alpha - m.delta) * kDeg);
+  if (!(D > 0)) return std::nullopt;
+  const WedgeSoil s = SoilOf(d, m.face, m.ground, omega, m.soil);
+  if (!s.ok) return std::nullopt;
+  if (!s.crackOnGround) {
+    crackAtWall = true;
+    return std::nullopt;
+  }
+  const double th = m.theta * kDeg;
+  const double N = s.W / std::cos(th) * std::sin((omega - m.phi) * kDeg + th) -
+                   m.c * s.l * std::cos(m.phi * kDeg) -
+                   m.PU * std::cos((omega - m.phi - m.alphaU - m.delta) * kDeg);
+  return N / D;
+}
+
+struct Peak {
+  bool any = false, crackAtWall = false;
+  double P = 0, omega = 0;
+};
+
+// The largest force over the planes from lo to hi (degrees): every step, the
+// planes through the ground's corners and the planes `also`; around each
+// peak among them, the largest force between its neighbours by a golden
+// section (a peak where the wedge's crack or far corner passes a corner of
+// the ground is a kink a step may miss by its slope times half the step).
+Peak ScanPlanes(const CDocument& d, const WedgeModel& m, double lo, double hi, double step,
+                const std::vector<double>& also = {}) {
+  std::vector<double> planes;
+  for (const double w : also)
+    if (w >= lo && w <= hi) planes.push_back(w);
+  for (int k = 0; lo + k * step < hi; ++k) planes.push_back(lo + k * step);
+  planes.push_back(hi);
+  const Point A0 = m.face.front();
+  for (const Point& g : m.ground) {
+    const double w = std::atan2(g.y - A0.y, g.x - A0.x) / kDeg;
+    if (w >= lo && w <= hi) planes.push_back(w);
+  }
+  std::sort(planes.begin(), planes.end());
+  Peak best;
+  std::vector<std::optional<double>> P;
+  auto at = [&](double w) {
+    const std::optional<double> F = ForceAt(d, m, w, best.crackAtWall);
+    if (F && (!best.any || *F > best.P)) best.any = true, best.P = *F, best.omega = w;
+    return F;
+  };
+  for (const double w : planes) P.push_back(at(w));
+  const std::size_t n = planes.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const bool rises = k == 0 || !P[k - 1] || *P[k] > *P[k - 1];
+    if (!P[k] || !rises || (k + 1 < n && P[k + 1] && *P[k + 1] > *P[k])) continue;
+    double a = planes[k > 0 ? k - 1 : k], b = planes[k + 1 < n ? k + 1 : k];
+    constexpr double r = 0.6180339887498949;
+    for (int i = 0; i < 40 && b - a > 1e-9; ++i) {
+      const double x1 = b - r * (b - a), x2 = a + r * (b - a);
+      const std::optional<double> f1 = at(x1), f2 = at(x2);
+      if (f1.value_or(-1e300) >= f2.value_or(-1e300))
+        b = x2;
+      else
+        a = x1;
+    }
+  }
+  return best;
+}
+
+// Whether the force grows without bound as the planes near an endless
+// stretch of ground steeper than the flattest plane. Without cohesion it does
+// (W·sin(ω − φ + θ) grows with the wedge, the divisor stays); with cohesion
+// c·l grows as well, and the forces of the planes that meet the stretch 10 km
+// and 1000 km out say which wins (a force growing with the wedge is a hundred
+// times the larger there).
+bool GrowsTowardsTheGround(const CDocument& d, const WedgeModel& m) {
+  if (!(m.c > 0)) return true;
+  const Point a = m.ground[m.ground.size() - 2], b = m.ground.back(), A0 = m.face.front();
+  std::vector<double> P;
+  for (const double x : {1e4, 1e6}) {
+    const Point q{a.x + x, a.y + (b.y - a.y) * x / (b.x - a.x)};
+    bool wall = false;
+    const std::optional<double> F = ForceAt(d, m, std::atan2(q.y - A0.y, q.x - A0.x) / kDeg, wall);
+    if (!F) return false;
+    P.push_back(*F);
+  }
+  return P[1] > 0 && P[1] > 10 * std::fabs(P[0]);
 }
 
 // ---- the sweep -------------------------------------------------------------------------
@@ -593,7 +946,22 @@ struct Sweep {
   std::map<std::string, std::set<std::string>> wallsOf;  // by class
   std::map<std::string, int> countOf;                    // failing checks by class
   std::vector<std::string> failures;
+  // The largest failure of a class that measures its failures, and how far.
+  std::map<std::string, std::pair<double, std::string>> worstOf;
+  std::map<std::string, int> skipped;  // wedges left out of the scan, by why
 };
+
+// One failure of the class cls; `size` measures how far it is off, where the
+// class measures that.
+void Record(Sweep& s, const std::string& cls, const std::string& wall, const std::string& at,
+            const std::string& what, double size = -1) {
+  s.wallsOf[cls].insert(wall);
+  ++s.countOf[cls];
+  s.failures.push_back(cls + " | " + wall + " | " + at + " | " + what);
+  if (size < 0) return;
+  auto& worst = s.worstOf[cls];
+  if (worst.second.empty() || size > worst.first) worst = {size, wall + " | " + at + " | " + what};
+}
 
 // The checks of one wall's report.
 class Check {
@@ -604,6 +972,8 @@ class Check {
   void Run() {
     Outlines();
     Wedges();
+    Coulombs();
+    WedgeMaxima();
     for (const auto& [key, c] : f_.cases) {
       at_ = "part " + std::to_string(key.first) + " case " + std::to_string(key.second);
       part_ = key.first;
@@ -626,10 +996,8 @@ class Check {
     if (std::fabs(*shown - *expected) <= tol + 1e-9) return;
     Fail(cls, what + ": printed " + Show(*shown) + ", expected " + Show(*expected));
   }
-  void Fail(const std::string& cls, const std::string& what) {
-    s_.wallsOf[cls].insert(wall_);
-    ++s_.countOf[cls];
-    s_.failures.push_back(cls + " | " + wall_ + " | " + at_ + " | " + what);
+  void Fail(const std::string& cls, const std::string& what, double size = -1) {
+    Record(s_, cls, wall_, at_, what, size);
   }
   static std::string Show(double v) {
     std::ostringstream o;
@@ -763,9 +1131,11 @@ class Check {
   // P4 up to P3, the top of the lower wall to P10 and the upper wall's back
   // face (the soil against the upper wall's real face belongs to the wedge).
   using FaceFn = std::function<std::vector<Point>(const std::vector<double>&)>;
+  enum class WedgeKind { kWall, kUpperWall, kLowerWall };
   struct Faces {
     std::vector<double> params, half;
     FaceFn face;
+    WedgeKind kind = WedgeKind::kWall;
   };
 
   std::optional<Faces> FacesOf(const Wedge& w) const {
@@ -794,7 +1164,8 @@ class Check {
                    [hd, onLine](const std::vector<double>& p) {
                      const Point a{p[0], p[1]}, b{p[2], p[3]};
                      return std::vector<Point>{a, onLine(a, b, b.y - hd)};
-                   }};
+                   },
+                   WedgeKind::kUpperWall};
     }
     const Outline* lower = OutlineOf(1, "く体の重量", false);
     if (!lower) return std::nullopt;
@@ -815,7 +1186,21 @@ class Check {
                  [hd, onLine](const std::vector<double>& p) {
                    const Point a{p[4], p[5]}, b{p[6], p[7]};
                    return std::vector<Point>{{p[0], p[1]}, {p[2], p[3]}, a, onLine(a, b, b.y - hd)};
-                 }};
+                 },
+                 WedgeKind::kLowerWall};
+  }
+
+  // The back water level a wedge's soil takes (none without water). A wedge
+  // in water is built only on a single wall whose chapter prints the level:
+  // false for any other.
+  bool WaterLevel(int part, int cas, bool wet, std::optional<double>& hw) const {
+    hw.reset();
+    if (!wet) return true;
+    const auto c = f_.cases.find({part, cas});
+    if (c == f_.cases.end() || !c->second.water.hwr || part != 0 || OutlineOf(1, "く体", true))
+      return false;
+    hw = c->second.water.hwr;
+    return true;
   }
 
   // Each wedge's W and l against the soil of its own polygon, within what
@@ -828,13 +1213,7 @@ class Check {
       const std::optional<Faces> faces = FacesOf(w);
       if (!faces) continue;
       std::optional<double> hw;
-      if (w.gamSub) {
-        const auto c = f_.cases.find({w.part, w.cas});
-        if (c == f_.cases.end() || !c->second.water.hwr || w.part != 0 ||
-            OutlineOf(1, "く体", true))
-          continue;
-        hw = c->second.water.hwr;
-      }
+      if (!WaterLevel(w.part, w.cas, w.gamSub.has_value(), hw)) continue;
       auto soil = [&](const std::vector<double>& p) {
         Wedge v = w;
         v.omega = p.back();
@@ -863,6 +1242,257 @@ class Check {
       Near(cls, "W", w.W, at.W, dW + 0.0051);
       Near(cls, "l", w.l, at.l, dl + 0.0005);
     }
+  }
+
+  // ---- Coulomb's coefficient ----
+
+  // Each printed K_A is Coulomb's of its printed φ, δ, α and i with the
+  // seismic angle of the case's state (atan k_H of the backfill in the
+  // seismic state, 0 in the normal), within the rounding of its last digit
+  // and of the printed angles.
+  void Coulombs() {
+    for (const CoulombKa& k : f_.coulombs) {
+      at_ = "part " + std::to_string(k.part) + " case " + std::to_string(k.cas) + " Coulomb";
+      const double theta = ThetaOf(d_, StateOf(d_, k.cas));
+      std::vector<double> x{k.phi, k.delta, k.alpha, k.i};
+      auto Ka = [theta](const std::vector<double>& v) {
+        return CoulombKaOf(v[0], v[1], v[2], v[3], theta);
+      };
+      const double e = Ka(x);
+      double tol = 0.00005;
+      for (double& v : x) {
+        const double keep = v;
+        v += 1e-4;
+        tol += std::fabs(Ka(x) - e) / 1e-4 * 0.005;
+        v = keep;
+      }
+      ++s_.checks;
+      if (std::fabs(k.K - e) <= tol + 1e-9) continue;
+      Fail(kSeismicKa,
+           "K_A printed " + Show(k.K) + " (θ " + Show(k.theta) + "), by hand " + Show(e) + " (θ " +
+               Show(theta) + ") from φ " + Show(k.phi) + ", δ " + Show(k.delta) + ", α " +
+               Show(k.alpha) + ", i " + Show(k.i),
+           std::fabs(k.K - e));
+    }
+  }
+
+  // ---- the wedges' maxima ----
+
+  // A wedge this test builds: its faces as FacesOf prints them, the printed
+  // angles and thrust it takes (α of the face it pushes on; the upper wall's
+  // α_U and P_U on a mixed wall's lower wall, else 0) and the rest of it.
+  struct Built {
+    Faces faces;
+    std::vector<double> printed;
+    WedgeModel base;
+  };
+
+  // The wedge of the printed geometry p (the faces' points, ω last) and the
+  // printed angles a (α, α_U, P_U). A single wall's face stands at its
+  // printed α; a mixed wall's faces stand on the printed outline, and the
+  // force takes the printed angles (two decimals, finer than a short face's
+  // three-decimal points give).
+  WedgeModel ModelOf(const Built& w, const std::vector<double>& p,
+                     const std::vector<double>& a) const {
+    WedgeModel m = w.base;
+    m.face = w.faces.face(p);
+    m.ground = GroundFrom(d_, m.face.back());
+    m.alpha = w.faces.kind == WedgeKind::kWall ? p[2] : a[0];
+    m.alphaU = a[1];
+    m.PU = a[2];
+    return m;
+  }
+  WedgeModel ModelOf(const Built& w) const { return ModelOf(w, w.faces.params, w.printed); }
+
+  // No printed trial stands at the pole of the wedge's divisor cos(ω − φ − α
+  // − δ) (within the rounding of the printed ω and α) or next to it: a row
+  // whose neighbour has the divisor's other sign.
+  void PoleRows(const WedgeTrials& t, double phi, double delta) {
+    std::vector<double> D;
+    for (const Trial& r : t.rows) D.push_back(std::cos((r.omega - phi - *t.alpha - delta) * kDeg));
+    for (std::size_t k = 0; k < D.size(); ++k) {
+      ++s_.checks;
+      const bool at = D[k] <= 2e-4;
+      const bool next = (k > 0 && (D[k - 1] > 0) != (D[k] > 0)) ||
+                        (k + 1 < D.size() && (D[k + 1] > 0) != (D[k] > 0));
+      if (!at && !next) continue;
+      Fail(kPoleTrial,
+           "ω " + Show(t.rows[k].omega) + ": cos(ω − φ − α − δ) " + Show(D[k]) + ", P " +
+               Show(t.rows[k].P),
+           std::fabs(t.rows[k].P));
+    }
+  }
+
+  // The printed maximum of the trials: the row at the angle the section
+  // names, or the largest row.
+  static std::optional<double> PrintedMaximum(const WedgeTrials& t) {
+    std::optional<double> most;
+    for (const Trial& r : t.rows) {
+      if (std::fabs(r.omega - t.chosen) <= 1e-6) return r.P;
+      if (!most || r.P > *most) most = r.P;
+    }
+    return most;
+  }
+
+  void Skip(const std::string& why) {
+    ++s_.skipped[why];
+    if (std::getenv("NORVA_STATICS_SCANS"))
+      std::cout << "scan | " << wall_ << " | " << at_ << " | left out: " << why << "\n";
+  }
+
+  void WedgeMaxima() {
+    for (const WedgeTrials& t : f_.trials) {
+      at_ = "part " + std::to_string(t.part) + " case " + std::to_string(t.cas) + " wedge ω " +
+            Show(t.chosen);
+      const int state = StateOf(d_, t.cas);
+      const double delta = d_.delt(state), theta = ThetaOf(d_, state);
+      PoleRows(t, d_.Fai, delta);
+      // Where the force falls towards the pole the planes beyond it still
+      // have a largest force.
+      if (!BehindACutFace(t) && *t.alpha + delta + theta >= 90 && !PoleReached(t, delta, theta))
+        continue;
+      Scan(t, state);
+    }
+  }
+
+  // The backfill's wedge of a cut wall (the large-block guideline takes a
+  // single wall's as an embankment's): its planes start where the cut face
+  // meets the ground, which the report does not print; the search's trials
+  // start no lower.
+  bool BehindACutFace(const WedgeTrials& t) const {
+    return d_.Back() == BackGround::kCut && !t.twoParts &&
+           (Mixed() || d_.Guide() != Guideline::kLargeBlock);
+  }
+
+  // The wedge of the trials as this test builds it, or why not.
+  std::optional<Built> BuildWedge(const WedgeTrials& t, int state, std::string& why) const {
+    if (t.twoParts) return why = "two parts, one on the cut face", std::nullopt;
+    const Wedge w{.part = t.part, .cas = t.cas, .omega = t.chosen, .alpha = *t.alpha, .gam = t.gam};
+    const std::optional<Faces> faces = FacesOf(w);
+    if (!faces) return why = "no printed faces of its kind", std::nullopt;
+    Built b{.faces = *faces, .printed = {*t.alpha, 0, 0}, .base = {}};
+    WedgeModel& m = b.base;
+    if (!WaterLevel(t.part, t.cas, t.gamSub.has_value(), m.soil.hw))
+      return why = "water on a mixed wall", std::nullopt;
+    if (faces->kind == WedgeKind::kLowerWall) {
+      if (!t.PU || !t.alphaU) return why = "no printed upper thrust", std::nullopt;
+      b.printed = {*t.alpha, *t.alphaU, *t.PU};
+    }
+    m.phi = d_.Fai;
+    m.delta = d_.delt(state);
+    m.theta = ThetaOf(d_, state);
+    m.c = d_.C(state);
+    m.soil.cas = t.cas;
+    m.soil.gam = t.gam;
+    m.soil.gamSub = t.gamSub.value_or(0);
+    if (m.c > 0 && t.gam > 0) m.soil.zc = 2 * m.c / t.gam * std::tan((45 + m.phi / 2) * kDeg);
+    return b;
+  }
+
+  // The planes reach the pole: no maximum exists where the force grows
+  // without bound towards it. True where it falls towards the pole instead.
+  bool PoleReached(const WedgeTrials& t, double delta, double theta) {
+    const std::optional<double> printed = PrintedMaximum(t);
+    std::string beyond = "";
+    std::string why;
+    bool falls = false;
+    if (const std::optional<Built> built = BuildWedge(t, StateOf(d_, t.cas), why)) {
+      const WedgeModel m = ModelOf(*built);
+      const double pole = m.phi + m.alpha + m.delta - 90;
+      bool wall = false;
+      const std::optional<double> P = ForceAt(d_, m, pole + 1e-4, wall);
+      falls = P && *P <= 0;
+      if (P)
+        beyond = falls ? ", the force falls towards the pole at ω " + Show(pole)
+                       : ", the force grows without bound towards the pole at ω " + Show(pole);
+    }
+    ++s_.checks;
+    Fail(kPoleReached,
+         "α " + Show(*t.alpha) + " + δ " + Show(delta) + " + θ " + Show(theta) + " = " +
+             Show(*t.alpha + delta + theta) + "°; printed maximum " +
+             (printed ? Show(*printed) : "-") + " at ω " + Show(t.chosen) + beyond,
+         printed ? std::fabs(*printed) : 0);
+    return falls;
+  }
+
+  // The printed maximum is the largest force over every admissible plane, by
+  // a scan of its own in steps of 0.01°, within 0.01 kN/m and 1e-4 of the
+  // force (the search's last pass of 0.1° to 0.2° misses a smooth peak by far
+  // less) and what the rounding of the printed geometry and of the printed
+  // upper thrust may move it.
+  void Scan(const WedgeTrials& t, int state) {
+    if (t.fixed) return Skip("a slip angle the user fixed");
+    std::string why;
+    const std::optional<Built> built = BuildWedge(t, state, why);
+    if (!built) return Skip(why);
+    const WedgeModel m = ModelOf(*built);
+    // Behind a cut face only the planes from the lowest trial up: a part of
+    // the planes that holds the printed maximum's, whose largest force is
+    // the printed one where that is the largest of all.
+    const bool cut = BehindACutFace(t);
+    double lo = Flattest(m);
+    if (cut && !t.rows.empty()) {
+      double lowest = t.rows.front().omega;
+      for (const Trial& r : t.rows) lowest = std::min(lowest, r.omega);
+      lo = std::max(lo, lowest);
+    }
+    const double hi = Steepest(m) - 1e-6;
+    const Point last = m.ground[m.ground.size() - 2], far = m.ground.back();
+    const double rise = std::atan2(far.y - last.y, far.x - last.x) / kDeg;
+    const std::optional<double> printed = PrintedMaximum(t);
+    if (!printed || t.rows.empty()) return;
+    if (!cut && rise > lo + 1e-9 && GrowsTowardsTheGround(d_, m)) {
+      ++s_.checks;
+      return Fail(kEndlessSlope,
+                  "the ground rises at " + Show(rise) + "°, the flattest plane φ − θ is " +
+                      Show(lo) + "°; printed maximum " + Show(*printed) + " at ω " + Show(t.chosen),
+                  std::fabs(*printed));
+    }
+    // Where the crack of a plane would reach the wall this test builds no
+    // wedge: the printed maximum is judged only where its own plane has one.
+    bool wall = false;
+    if (!ForceAt(d_, m, std::min(t.chosen, hi), wall) && wall)
+      return Skip("its tension crack reaches the wall at the printed maximum");
+    const Peak peak = ScanPlanes(d_, m, lo, hi, 0.01, {t.chosen});
+    ++s_.checks;
+    if (!peak.any) {
+      return Fail(kNotTheMaximum,
+                  "no plane from " + Show(lo) + "° to " + Show(hi) + "° meets the ground");
+    }
+    const double tol = 0.01 + 1e-4 * std::fabs(peak.P) + 0.0005 + Rounding(*built, peak, lo);
+    if (std::getenv("NORVA_STATICS_SCANS")) {
+      std::cout << "scan | " << wall_ << " | " << at_ << " | printed " << *printed << ", scan "
+                << peak.P << " at ω " << peak.omega << " (" << lo << "° to " << hi << "°), within "
+                << tol << "\n";
+    }
+    if (std::fabs(*printed - peak.P) <= tol) return;
+    Fail(kNotTheMaximum,
+         "printed maximum " + Show(*printed) + " at ω " + Show(t.chosen) + ", scan " +
+             Show(peak.P) + " at ω " + Show(peak.omega) + " (planes " + Show(lo) + "° to " +
+             Show(hi) + "°, within " + Show(tol) + ")" +
+             (peak.crackAtWall ? "; planes whose crack reaches the wall left out" : ""),
+         std::fabs(*printed - peak.P));
+  }
+
+  // How far the rounding of the printed points, angles and thrust may move
+  // the largest force: each moves the peak, found again near its plane.
+  double Rounding(const Built& w, const Peak& peak, double lowest) const {
+    std::vector<double> p = w.faces.params, a = w.printed;
+    const std::vector<double> halfA{0.005, 0.005, 0.005};
+    double tol = 0;
+    auto moved = [&](double& v, double half) {
+      const double keep = v, h = half * 1e-3;
+      v = keep + h;
+      const WedgeModel n = ModelOf(w, p, a);
+      v = keep;
+      const double lo = std::max(lowest, peak.omega - 0.02);
+      const double hi = std::min(Steepest(n) - 1e-6, peak.omega + 0.02);
+      const Peak near = ScanPlanes(d_, n, lo, hi, 0.01, {peak.omega});
+      if (near.any) tol += std::fabs(near.P - peak.P) / h * half;
+    };
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) moved(p[i], w.faces.half[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) moved(a[i], halfA[i]);
+    return tol;
   }
 
   // ---- the rows of the force tables ----
@@ -1102,6 +1732,155 @@ void Arithmetic(const std::string& report, const std::string& wall, Sweep& sweep
   }
 }
 
+// ---- what is not calculated ------------------------------------------------------------
+
+// Where a block stands in the report: its chapter, its headings and its case.
+std::string WhereIs(const Block& b) {
+  return b.h1 + " / " + b.path + (b.cas > 0 ? " / case " + std::to_string(b.cas) : "");
+}
+
+// A unit in brackets at k: "(mm)", "(kN/m^2^)", "(kN･m/m)" (no number but
+// an exponent).
+bool UnitAt(const std::u32string& side, std::size_t k) {
+  if (k >= side.size() || side[k] != U'(') return false;
+  bool exponent = false;
+  for (std::size_t i = k + 1; i < side.size(); ++i) {
+    const char32_t c = side[i];
+    if (c == U')') return i > k + 1;
+    if (c == U'^') exponent = !exponent;
+    const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    const bool digit = c >= U'0' && c <= U'9';
+    if (!(letter || c == U'/' || c == U'･' || c == U'·' || c == U'^' || (digit && exponent)))
+      return false;
+  }
+  return false;
+}
+
+// A "-----" (a value not calculated) that an operator or a number stands
+// next to, as an operand of the formula: "-----×sin(…)", "2×-----", "------0.000"
+// (dashes glued to −0.000), "cot(-----)". A lone "= ----- (m)", "=-----(mm)"
+// or a judgement "→ -----" is no operand.
+bool DashOperand(const std::u32string& side) {
+  // Operators may stand a blank away; a number only glued to the dashes (a
+  // number a blank away is the next item of a judgement, "----- 　 3.00").
+  static const std::u32string ops = U"+-−－×･·*/÷()^\x02", digits = U".0123456789";
+  for (std::size_t p = side.find(U"-----"); p != std::u32string::npos; p = side.find(U"-----", p)) {
+    std::size_t e = p;
+    while (e < side.size() && side[e] == U'-') ++e;
+    std::size_t b = p;
+    while (b > 0 && printed_audit::IsSpace(side[b - 1])) --b;
+    std::size_t a = e;
+    while (a < side.size() && printed_audit::IsSpace(side[a])) ++a;
+    // A unit's bracket or another value not calculated (a judgement not made
+    // prints dashes too) beside the dashes is no operator.
+    const std::size_t open = b > 0 && side[b - 1] == U')' ? side.rfind(U'(', b - 1) : side.npos;
+    const bool before = b > 0 && ops.find(side[b - 1]) != std::u32string::npos &&
+                        !(open != side.npos && UnitAt(side, open)) &&
+                        !(b >= 5 && side.compare(b - 5, 5, U"-----") == 0);
+    const bool after = a < side.size() && ops.find(side[a]) != std::u32string::npos &&
+                       !UnitAt(side, a) && side.compare(a, 5, U"-----") != 0;
+    const bool glued = (p > 0 && digits.find(side[p - 1]) != std::u32string::npos) ||
+                       (e < side.size() && digits.find(side[e]) != std::u32string::npos);
+    if (before || after || glued) return true;
+    p = e;
+  }
+  return false;
+}
+
+// A printed formula: some side right of an "=" is arithmetic with an operator,
+// or takes a value not calculated as an operand.
+bool IsFormula(const std::string& line) {
+  const std::vector<std::u32string> sides = printed_audit::Sides(printed_audit::PlainLine(line));
+  for (std::size_t k = 1; k < sides.size(); ++k) {
+    if (DashOperand(sides[k])) return true;
+    const std::u32string part = printed_audit::ResultPart(sides[k]);
+    printed_audit::Arithmetic a(part, 1);
+    if (a.Side() && a.HasOperator()) return true;
+  }
+  return false;
+}
+
+// No formula anywhere takes a value not calculated ("-----") as an operand;
+// counted by chapter: the earth pressure, the member stresses, the force sums
+// and stability.
+void DashesInFormulas(const std::vector<Block>& blocks, const std::string& wall, Sweep& sweep) {
+  for (const Block& b : blocks) {
+    const std::string cls =
+        std::string(kDashOperand) + (b.Has("土　圧")              ? "earth pressure"
+                                     : Contains(b.h1, "断面計算") ? "member stresses"
+                                                                  : "force sums and stability");
+    for (const std::string& line : b.lines) {
+      ++sweep.checks;
+      const std::vector<std::u32string> sides =
+          printed_audit::Sides(printed_audit::PlainLine(line));
+      if (std::none_of(sides.begin() + 1, sides.end(), DashOperand)) continue;
+      Record(sweep, cls, wall, WhereIs(b), printed::Plain(line), 0);
+    }
+  }
+}
+
+// An earth-pressure case that was not calculated says so and why, once: it
+// prints no "P_A = 0" line (a wedge's force taken as no pressure); no case
+// prints an empty record's angles (φ, or δ, 0.00 where the document's is
+// not), nor formulas of them.
+void NotCalculated(const std::vector<Block>& blocks, const CDocument& d, const std::string& wall,
+                   Sweep& sweep) {
+  for (const Block& b : blocks) {
+    if (!b.Has("土　圧") || b.cas == 0) continue;
+    const double delta = d.delt(StateOf(d, b.cas));
+    bool says = false, zeros = false;
+    for (const std::string& line : b.lines) {
+      const std::string s = printed::Plain(line);
+      const std::optional<double> v = Result(line);
+      const bool zero = v && *v == 0;
+      if ((zero && Contains(s, "内部摩擦角") && d.Fai != 0) ||
+          (zero && Contains(s, "壁面摩擦角") && delta != 0)) {
+        Record(sweep, kEmptyRecord, wall, WhereIs(b), s, 0);
+        zeros = true;
+      }
+      for (const char* text : {"-----", "定まらない", "成立しません", "計算できません"})
+        if (Contains(s, text)) says = true;
+    }
+    if (!says && !zeros) continue;
+    for (const std::string& line : b.lines) {
+      ++sweep.checks;
+      if (Contains(line, "正とならない") || (zeros && IsFormula(line)))
+        Record(sweep, kZeroLine, wall, WhereIs(b), printed::Plain(line), 0);
+    }
+  }
+}
+
+// A table announced ("…結果は下の通り。", "…下表の通り。") is printed before
+// the section concludes ("従って", "以上より"), announces another or ends.
+void AnnouncedTables(const std::string& report, const std::string& wall, Sweep& sweep) {
+  std::istringstream in(report);
+  std::string line, heading, announced;
+  auto missing = [&] {
+    if (announced.empty()) return;
+    Record(sweep, kTableMissing, wall, heading, printed::Plain(announced), 0);
+    announced.clear();
+  };
+  bool table = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("<TABLE", 0) == 0) {
+      table = true;
+      announced.clear();
+    }
+    if (line == "</TABLE>") table = false;
+    if (table) continue;
+    const std::optional<std::pair<int, std::string>> h = printed::Heading(line);
+    const bool announces = Contains(line, "下表の通り") || Contains(line, "結果は下の通り");
+    if (h || announces || Contains(line, "従って") || Contains(line, "以上より")) missing();
+    if (h) heading = h->second;
+    if (announces) {
+      ++sweep.checks;
+      announced = line;
+    }
+  }
+  missing();
+}
+
 // ---- the walls -------------------------------------------------------------------------
 
 // Only a document whose input screens are all complete is calculated by the
@@ -1126,6 +1905,9 @@ std::optional<Facts> Run(CDocument& doc, const std::string& wall, Sweep& sweep) 
   const std::size_t before = sweep.failures.size();
   Check(sweep, wall, facts, doc).Run();
   Arithmetic(report, wall, sweep);
+  NotCalculated(blocks, doc, wall, sweep);
+  DashesInFormulas(blocks, wall, sweep);
+  AnnouncedTables(report, wall, sweep);
   // The reports of the walls that fail, for a reader, where asked for.
   if (const char* dir = std::getenv("NORVA_STATICS_REPORTS"); dir && sweep.failures.size() > before)
     std::ofstream(std::string(dir) + "/" + wall + ".txt") << report;
@@ -1290,6 +2072,50 @@ void KeepLevelsWithinTheCrest(CDocument& d, double before) {
   }
 }
 
+// Walls at the edges of the earth pressure's calculation (tests/report/fixtures):
+// wedges whose planes reach the pole of the force polygon, slopes at the edge
+// of the planes, the steepest plane, the upper wall of a mixed wall by
+// Coulomb in an earthquake, cases and trials that are not calculated, a cut
+// face no plane reaches; with their sound neighbours.
+const char* const kEdgeWalls[] = {"seismic_wedge_face_68",
+                                  "seismic_wedge_face_64_5",
+                                  "seismic_wedge_face_63",
+                                  "mixed_lower_face_flat",
+                                  "mixed_below_base_mended",
+                                  "mixed_lower_face_steep_enough",
+                                  "mixed_upper_coulomb_seismic",
+                                  "mixed_upper_wedge_seismic",
+                                  "slope_just_above_limit",
+                                  "slope_just_below_limit",
+                                  "mixed_slope_just_above_limit",
+                                  "wedge_vertical_plane_jump",
+                                  "wedge_vertical_plane_drop",
+                                  "wedge_max_between_rows",
+                                  "mixed_lower_not_calculated",
+                                  "cut_face_not_formed",
+                                  "crack_below_heel",
+                                  "mixed_coulomb_vehicle_off",
+                                  "mixed_coulomb_vehicle_no_width",
+                                  "mixed_coulomb_vehicle_width_10",
+                                  "cut_face_beyond_slip_planes",
+                                  "cut_face_within_reach",
+                                  "cut_face_larger_of_two",
+                                  "cut_face_mixed_refused"};
+
+void RunEdgeWalls(Sweep& sweep) {
+  for (const std::string name : kEdgeWalls) {
+    CDocument d;
+    d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/" + name + ".nrv";
+    EXPECT_TRUE(DataFileRead(d)) << name;
+    Run(d, name, sweep);
+  }
+  // A cohesive backfill that stands by itself on the lower wall of a mixed wall.
+  CDocument d;
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/mixed_cohesive_suction.nrv";
+  EXPECT_TRUE(DataFileRead(d));
+  Run(d, "mixed_cohesive_suction", sweep);
+}
+
 Sweep RunEverything() {
   Sweep sweep;
   for (const std::string name :
@@ -1299,6 +2125,7 @@ Sweep RunEverything() {
     variants::Load(d, name);
     Run(d, name, sweep);
   }
+  RunEdgeWalls(sweep);
   // Each wall type with each method, and each of the other settings on its
   // own and all together.
   for (int type = 0; type < 4; ++type) {
@@ -1393,7 +2220,11 @@ TEST(ReportStatics, EveryTableRowIsItsChaptersForceAtItsPoint) {
   for (const auto& [cls, n] : sweep.countOf) {
     summary << "  " << n << " checks in " << sweep.wallsOf.at(cls).size() << " walls: " << cls
             << (kKnownFaults.count(cls) ? "  (known)" : "") << "\n";
+    if (const auto w = sweep.worstOf.find(cls); w != sweep.worstOf.end())
+      summary << "      worst: " << w->second.second << "\n";
   }
+  for (const auto& [why, n] : sweep.skipped)
+    summary << "  " << n << " wedges left out of the scan: " << why << "\n";
   for (const std::string& known : kKnownFaults)
     if (!sweep.countOf.count(known)) summary << "  no longer fails: " << known << "\n";
   if (const char* out = std::getenv("NORVA_STATICS_FAILURES")) {
@@ -1474,6 +2305,198 @@ TEST(ReportStatics, WedgeSoilOfTheMixedSampleByHand) {
   ASSERT_TRUE(soil.ok);
   EXPECT_NEAR(soil.W, 131.00, 0.005);
   EXPECT_NEAR(soil.l, 4.136, 0.0005);
+}
+
+// Coulomb's coefficient by hand (θ = atan 0.2 = 11.3099°):
+//   φ 39, δ 13, α −11.66, i 0, seismic: A = √(sin 52·sin 27.69 / (cos 12.65·cos 11.66))
+//     = 0.6190, K_A = cos² 39.35 / (cos 11.31·cos² 11.66·cos 12.65·1.6190²) = 0.2486
+//     (the upper wall of mixed_upper_coulomb_seismic, case 2: P_A = ½·18.6·2.921²·0.2486 = 19.72);
+//   the same wall normal, δ 19.5: A = 0.7437, K_A = 0.1391;
+//   i 35 > φ 30 takes δ = φ and C = 1: K_A = cos² 40 / (cos² 10·cos 20) = 0.6439;
+//   φ − i − θ = 30 − 20 − 11.31 < 0 takes C = 1: K_A = cos² 18.69 / (cos 11.31·cos 26.31) = 1.0208.
+TEST(ReportStatics, CoulombCoefficientByHand) {
+  const double theta = std::atan(0.2) / kDeg;
+  struct Case {
+    const char* name;
+    double phi, delta, alpha, i, theta, K;
+  } cases[] = {
+      {"seismic, the mixed upper wall", 39, 13, -11.66, 0, theta, 0.2486},
+      {"normal, the mixed upper wall", 39, 19.5, -11.66, 0, 0, 0.1391},
+      {"slope above phi", 30, 15, -10, 35, 0, 0.6439},
+      {"slope above phi less theta", 30, 15, 0, 20, theta, 1.0208},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(CoulombKaOf(c.phi, c.delta, c.alpha, c.i, c.theta), c.K, 0.00005);
+  }
+}
+
+// A seismic K_A printed with the seismic angle 0 is found; the same section
+// with θ = atan 0.2 holds. The case is case 2 of mixed_upper_coulomb_seismic
+// (k_H 0.2, the earth pressure seismic): by hand K_A 0.2486 (above).
+TEST(ReportStatics, FindsASeismicCoefficientWithoutItsAngle) {
+  CDocument d;
+  d.FileName =
+      std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/mixed_upper_coulomb_seismic.nrv";
+  ASSERT_TRUE(DataFileRead(d));
+  struct Case {
+    const char* name;
+    const char* K;
+    const char* A;
+    std::size_t failing;
+  } cases[] = {
+      {"θ 0.00, K_A 0.1431",
+       "=<box>cos^2^(39.00 + 11.66- 0.00)<over>cos 0.00×cos^2^-11.66×cos(-11.66+13.00+ "
+       "0.00)×(1+ 0.7117)^2^</box>=0.1431",
+       "=<sqrt><box>sin(39.00+13.00)×sin(39.00- 0.00- 0.00)<over>cos(-11.66+13.00+ "
+       "0.00)×cos(-11.66- 0.00)</box></sqrt>= 0.7117",
+       1},
+      {"θ 11.31, K_A 0.2486",
+       "=<box>cos^2^(39.00 + 11.66-11.31)<over>cos11.31×cos^2^-11.66×cos(-11.66+13.00+11.31)×(1+ "
+       "0.6190)^2^</box>=0.2486",
+       "=<sqrt><box>sin(39.00+13.00)×sin(39.00- 0.00-11.31)<over>cos(-11.66+13.00+11.31)×cos(-"
+       "11.66- 0.00)</box></sqrt>= 0.6190",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string report =
+        std::string("<H1>上部擁壁の計算</H1>\n<H2>底面における作用力</H2>\n") +
+        "<H3>土　圧</H3>\n<H4>荷重ケース.2 － quake時</H4>\n<math>" + c.K + "</math>\n<math>" +
+        c.A + "</math>\n";
+    const Facts facts = ReadFacts(printed::ReadReport(report));
+    ASSERT_EQ(facts.coulombs.size(), 1u);
+    Sweep sweep;
+    Check(sweep, "t", facts, d).Run();
+    EXPECT_EQ(sweep.failures.size(), c.failing);
+  }
+}
+
+// The scan of a plain wall 5 m high on level ground (γ 19, φ 30, no
+// surcharge) finds Coulomb's thrust ½·γ·H²·K_A at Coulomb's plane:
+//   δ 0: K_A = 1/3, P 79.167 at 45 + φ/2 = 60°;
+//   δ 20: K_A 0.29731, P 70.612 at 55.98°;
+//   δ 20, θ = atan 0.2: K_A 0.45396, P 107.816 at 44.11°;
+//   δ 20, the face leaning 10° into the backfill (α −10): K_A 0.23169, P 55.027 at 52.16°;
+//   δ 0, c 10 with its crack z_c = 2c/γ·tan(45 + φ/2) = 1.8232: ½·γ·K_A·(H − z_c)² = 31.958 at 60°.
+TEST(ReportStatics, WedgeScanFindsCoulombsThrust) {
+  CDocument d;
+  variants::Load(d, "gravity");
+  MakePlain(d);
+  const double theta = std::atan(0.2) / kDeg, lean = 5 * std::tan(10 * kDeg);
+  struct Case {
+    const char* name;
+    double delta, theta, alpha, c, P, omega;
+  } cases[] = {
+      {"delta 0", 0, 0, 0, 0, 79.1667, 60.0},
+      {"delta 20", 20, 0, 0, 0, 70.6120, 55.98},
+      {"seismic", 20, theta, 0, 0, 107.8160, 44.11},
+      {"leaning into the backfill", 20, 0, -10, 0, 55.0270, 52.16},
+      {"cohesion and its crack", 0, 0, 0, 10, 31.9580, 60.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WedgeModel m;
+    m.face = {{0, 0}, {c.alpha < 0 ? lean : 0, 5}};
+    m.ground = GroundFrom(d, m.face.back());
+    m.alpha = c.alpha;
+    m.phi = 30;
+    m.delta = c.delta;
+    m.theta = c.theta;
+    m.c = c.c;
+    m.soil = {.cas = 1, .gam = 19, .zc = c.c > 0 ? 2 * c.c / 19 * std::tan(60 * kDeg) : 0};
+    const Peak peak = ScanPlanes(d, m, Flattest(m), Steepest(m) - 1e-6, 0.01);
+    ASSERT_TRUE(peak.any);
+    EXPECT_NEAR(peak.P, c.P, 0.001);
+    EXPECT_NEAR(peak.omega, c.omega, 0.01);
+  }
+}
+
+// Trials at the pole of cos(ω − φ − α − δ): seismic_wedge_face_68's case 2
+// (φ 30, δ 15, θ 11.31) at α 68 has its pole at ω = 30 + 68 + 15 − 90 = 23°
+// inside the planes from φ − θ = 18.69°; at α 63 the pole (18°) lies below
+// them (α + δ + θ = 89.31°).
+TEST(ReportStatics, FindsTrialsAtThePole) {
+  CDocument d;
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/report/fixtures/seismic_wedge_face_68.nrv";
+  ASSERT_TRUE(DataFileRead(d));
+  const std::string row = kPoleTrial, range = kPoleReached;
+  struct Case {
+    const char* name;
+    double alpha;
+    std::vector<double> omegas;
+    int rows, ranges;
+  } cases[] = {
+      {"a trial at the pole", 68, {23.0, 23.2}, 1, 1},
+      {"trials either side of the pole", 68, {22.9, 23.1}, 2, 1},
+      {"the sound neighbour", 63, {23.4, 23.6, 23.8}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Facts f;
+    WedgeTrials t{.part = 0, .cas = 2, .chosen = c.omegas.front(), .alpha = c.alpha, .gam = 19};
+    for (const double w : c.omegas) t.rows.push_back({.omega = w, .P = 100});
+    f.trials.push_back(t);
+    Sweep sweep;
+    Check(sweep, "t", f, d).Run();
+    EXPECT_EQ(sweep.countOf[row], c.rows);
+    EXPECT_EQ(sweep.countOf[range], c.ranges);
+  }
+}
+
+// What a case that was not calculated may not print, and what it may.
+TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
+  CDocument d;
+  variants::Load(d, "gravity");
+  const std::string head =
+      "<H1>底面における作用力</H1>\n<H2>土　圧</H2>\n<H3>荷重ケース.1 － 常時</H3>\n";
+  const std::string zeroLine =
+      "試行くさびの土圧 -1.35 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* cls;
+    int failing;
+  } cases[] = {
+      {"a P_A = 0 line where the case has no maximum",
+       head + "最大主働土圧は定まらない。\n" + zeroLine, kZeroLine, 1},
+      {"the same line in a case calculated", head + zeroLine, kZeroLine, 0},
+      {"an empty record's angles", head + "内部摩擦角　　φ<sub> </sub> =  0.00 (度)\n",
+       kEmptyRecord, 1},
+      {"a formula of an empty record",
+       head + "内部摩擦角　　φ<sub> </sub> =  0.00 (度)\n" +
+           "<math>Y_P_=<box>0.000<over>3</box>×<box>3×0.000+0.000<over>2×0.000+0.000</box>=0.000 "
+           "(m)</math>\n",
+       kZeroLine, 1},
+      {"a value not calculated in a formula",
+       head + "P<sub>AV</sub> = P<sub>A</sub>･sin(α+δ) = -----×sin(15.04+16.55) = ----- (kN/m)\n",
+       kDashOperand, 1},
+      {"values not calculated standing alone",
+       head + "<math>Y_P_=----- (m)</math>\nX'= ----- 　 X<sub>h</sub>= -----　　→　-----\n" +
+           "<math>δ=15×0.01000×(-1+1)=-----(mm)</math>\n" +
+           "<math>σ_c_=----- (N/mm^2^)-----σ_ca_= 4.00 (N/mm^2^)</math>\n" +
+           "<math>=----- 　  3.00　→　-----</math>\n",
+       kDashOperand, 0},
+      {"a table announced and not printed",
+       head + "結果は下表の通り。\n<IMG SRC=\"a.svg\">\n従って、最大土圧はω=33.36°の時となり、\n",
+       kTableMissing, 1},
+      {"a table announced after the inputs and printed",
+       head + "結果は下の通り。\n内部摩擦角 = 30.00\n<IMG SRC=\"a.svg\">\n<TABLE ROW=3, COL=4>\n"
+              "</TABLE>\n従って、\n",
+       kTableMissing, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sweep sweep;
+    const std::vector<Block> blocks = printed::ReadReport(c.text);
+    NotCalculated(blocks, d, "t", sweep);
+    DashesInFormulas(blocks, "t", sweep);
+    AnnouncedTables(c.text, "t", sweep);
+    int n = 0;
+    for (const auto& [cls, count] : sweep.countOf)
+      if (cls.rfind(c.cls, 0) == 0) n += count;
+    EXPECT_EQ(n, c.failing);
+  }
 }
 
 }  // namespace
