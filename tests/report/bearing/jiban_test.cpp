@@ -419,6 +419,34 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
   EXPECT_NE(text.find("</box>=----- (m)</math>"), std::string::npos) << text;
 }
 
+// A case whose force sums the run could not form (its earth pressure not
+// worked out, or its sums not formed) has no springs to load: the page says
+// so and why, with no table of dashes and no base "0 or less" it never had.
+TEST_F(Jiban, SpringModelCaseNotCalculatedSaysSo) {
+  struct Row {
+    const char* name;
+    bool earthPressure;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"earth pressure not worked out", false,
+       "　土圧が求まらないため、地盤反力は計算していない。"},
+      {"sums not formed", true, "　作用力が集計できないため、地盤反力は計算していない。"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = test::BearingDoc(0, 3, {"不能"});
+    CAntRes& r = *doc->AntRes(0, 0);
+    r.Ep.formed = x.earthPressure;
+    r.SgmV = r.SgmH = r.SgmMr = r.SgmMo = r.D = r.E = r.Qmax = r.Qmin = kNullBox;
+    const std::string text = Cp932ToUtf8(Section(*doc, false));
+    EXPECT_NE(text.find(x.line), std::string::npos) << text;
+    EXPECT_EQ(text.find("<TABLE"), std::string::npos);
+    EXPECT_EQ(text.find("-----"), std::string::npos);
+    EXPECT_EQ(text.find(kStabReasonZeroB), std::string::npos);
+  }
+}
+
 // The chapter says in one line which contact the back springs took: the face
 // at 1 : 0.5, 3.0 m high, is l = 3 √1.25 = 3.354 m long.
 TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
