@@ -514,7 +514,7 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   CKusabiRes w1;
   w1.Copy(base);
   KusabiSearch search;
-  const bool ok1 = dv.Search(w1, search) == 0;
+  const bool ok1 = RunWedge(dv, w1, nullptr, search);
   K[0] = dv.Store(w1, "", nullptr, search);
   const double pa1 = K[0]->fPa;
   if (ok1) r.d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);

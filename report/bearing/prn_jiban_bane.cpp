@@ -482,6 +482,18 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, co
   }
   CaseSprings(f, doc, r, v);
   CaseStiffness(f, r);
+  if (!IsComputedResult(r.Qv)) {
+    // No base the springs hold the wall on: the displacements of the whole
+    // base show it lifting, and no reaction follows. Without a base spring
+    // the equations have no solution at all.
+    const bool lifts = r.Kv > 0;
+    if (lifts) CaseDisplacements(f, doc, r, v);
+    PrnBlockOpen(f);
+    f.Empty();
+    f.Line(std::string("　") + (lifts ? kStabReasonSpringLifted : kStabReasonSpringSingular));
+    PrnBlockClose(f);
+    return;
+  }
   CaseDisplacements(f, doc, r, v);
   CaseReactions(f, r, v);
   if (doc.Bearing() == BearingInput::kAllowableEntered) CaseEnteredBearing(f, r, v);

@@ -447,6 +447,36 @@ TEST_F(Jiban, SpringModelCaseNotCalculatedSaysSo) {
   }
 }
 
+// The resultant 0.5 m beyond the heel of a 2 m base (d = 2.5), no springs
+// on the back face: no stretch of the base the springs hold the wall on, as
+// they take no tension. The page shows the whole base's displacements, then
+// why no reaction follows, and no formula of dashes (e', F_b).
+TEST_F(Jiban, SpringModelWithoutAReactionSaysWhy) {
+  auto doc = test::BearingDoc(0, 3, {"常時"});
+  doc->BlkN = 0.3;
+  doc->WallH = 4.0;
+  doc->WallL = 10.0;
+  doc->SetAE0(0, 0);
+  doc->SetAE0(1, 10000);
+  doc->nQa = 1;
+  doc->Qa = 300;
+  CAntRes& r = *doc->AntRes(0, 0);
+  r.SgmV = 100;
+  r.SgmH = 10;
+  r.SgmMr = 100 * 2.5;
+  r.SgmMo = 0;
+  r.Breadth = 2;
+  r.D = 2.5;
+  r.E = -1.5;
+  EXPECT_FALSE(CalcJibanHanryoku(*doc, r, 0));
+  const std::string text = Cp932ToUtf8(Section(*doc, false));
+  EXPECT_NE(text.find("変位量"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("　") + kStabReasonSpringLifted), std::string::npos) << text;
+  for (const char* gone : {"e'=", "F_b_", "Q<sub>v</sub> =", "-----"}) {
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  }
+}
+
 // The chapter says in one line which contact the back springs took: the face
 // at 1 : 0.5, 3.0 m high, is l = 3 √1.25 = 3.354 m long.
 TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
