@@ -241,6 +241,40 @@ KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0);
 // Trial file key: "KUSABI" + mode + suffix + case.
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas);
 
+// A stored wedge whose search (or single trial at the user's angle) found no
+// wedge keeps no force: its fPa is kNullBox, and the rest tells why. Why, by
+// what the record holds: the planes tried, fMinOmg..fMaxOmg (degrees; at the
+// user's angle fChgOmg alone), and fCrossX, -1000 when none of them reached
+// the ground (a cut-face wedge: the cut face below the ground).
+enum class KusabiNoWedge {
+  kNoPlane,        // the range holds no plane: its upper bound lies below its lower
+  kCutFaceBeyond,  // a cut-face wedge: no plane at or above the lower bound reaches
+                   // the cut face below the ground (the plane to its top is flatter)
+  kNotReached,     // no plane tried reached the ground (the cut face below it)
+  kNoBalance,      // planes tried reached it, but no force polygon closed
+};
+struct KusabiNoWedgeCause {
+  KusabiNoWedge kind = KusabiNoWedge::kNoPlane;
+  bool cutFace = false;         // the wedge slides on the cut face apart from the heel
+  bool fixed = false;           // a single trial at the user's angle (lower = upper)
+  double lower = 0, upper = 0;  // degrees
+};
+// Whether k is a wedge the calculation worked out that formed none: it has
+// no force (a search whose force grows without bound has one, the largest
+// it found). A record never worked out is not such a wedge.
+bool KusabiNoForce(const CKusabiRes& k);
+// Why a worked-out wedge has no force; empty for one that has, or for a
+// record never worked out.
+std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k);
+// The cause in words (a sentence, as the reasons are written), and the
+// reason the case gives for it: kEpReasonNoWedge and the cause.
+std::string KusabiNoWedgeCauseText(const KusabiNoWedgeCause& c);
+std::string KusabiNoWedgeReason(const KusabiNoWedgeCause& c);
+// A cut-face wedge apart from the heel that no slip plane reaches below the
+// ground: the backfill's own wedge is then the earth pressure, whichever
+// wedge the method adopts.
+bool KusabiCutFaceBeyondReach(const CKusabiRes& k);
+
 // The wedge drivers: K (holder) brings the wedges of the earlier calculation
 // (a fixed slip angle, a trial file to reuse) and receives the new ones.
 // Embankment back ground (block, gravity, leaning wall).

@@ -11,6 +11,11 @@ inline constexpr const char* kEpReasonFlatBackFace =
     "壁背面の最上部に高さがないため、土圧を計算できません。";
 inline constexpr const char* kEpReasonBadCoefficient = "土圧係数が求まらない角度の組合せです。";
 inline constexpr const char* kEpReasonNoWedge = "試行くさびが成立しません。";
+// The cut face of a cut back ground never meets the ground surface: no slip
+// plane runs along it to the surface.
+inline constexpr const char* kEpReasonCutFaceNoTop =
+    "試行くさびが成立しません。切土面が背面の地表面と交わらないため、切土面に沿うすべり面が"
+    "定まりません。";
 // The back ground runs on without end more steeply than the flattest slip
 // plane (φ − θ): no plane gives the largest force.
 inline constexpr const char* kEpReasonEndlessRise =

@@ -181,9 +181,25 @@ void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, doub
     if (kA == 3 && segEnd.X > A[1].X + 1e-5) return A[1].Y + (xx - A[1].X) * std::tan(thc);
     return A[0].Y + (xx - A[0].X) * std::tan(omega);
   };
+  // A vertical slip plane has no soil beside it to cut: the crack is the
+  // plane's own top zc deep, as the planes just short of vertical have it.
+  if (kA == 2 && std::fabs(A[1].X - A[0].X) < 1e-5) {
+    if (A[1].Y - A[0].Y >= zc - 1e-5) {
+      const DPoint B{A[1].X, A[1].Y - zc};
+      pts.push_back(B);
+      g.A[1] = B;
+    }
+    return;
+  }
   const int n = static_cast<int>(pts.size());
   for (int i = n - 1; i >= 1; --i) {
-    const DPoint p0 = pts[i - 1], p1 = pts[i];
+    DPoint p0 = pts[i - 1], p1 = pts[i];
+    // The slip surface starts at the heel: the ground in front of it stands
+    // on the wall's back, not on the slip plane, and has no depth above it.
+    if (std::max(p0.X, p1.X) <= A[0].X + 1e-5) continue;
+    const DPoint atHeel{A[0].X, GroundAt(pts[i - 1], pts[i], A[0].X)};
+    if (p0.X < A[0].X) p0 = atHeel;
+    if (p1.X < A[0].X) p1 = atHeel;
     if (std::fabs(p0.X - p1.X) < 1e-5) continue;
     const double h0 = p0.Y - base(p0.X, p1);
     const double h1 = p1.Y - base(p1.X, p1);

@@ -2,13 +2,18 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/report_format.h"
 #include "document/temp_files.h"
 
 namespace norva {
@@ -47,6 +52,66 @@ KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0) {
 
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas) {
   return "KUSABI" + std::to_string(mode) + suffix + std::to_string(cas);
+}
+
+bool KusabiNoForce(const CKusabiRes& k) { return k.Nq() >= 0 && IsNullValue(k.fPa); }
+
+std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
+  if (!KusabiNoForce(k)) return std::nullopt;
+  KusabiNoWedgeCause c;
+  c.cutFace = KusabiCutFaceApart(k.fDist);
+  c.fixed = k.bChgOmg != 0;
+  c.lower = c.fixed ? k.fChgOmg : k.fMinOmg;
+  c.upper = c.fixed ? k.fChgOmg : k.fMaxOmg;
+  if (c.fixed) {
+    c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
+  } else if (c.cutFace && c.upper <= c.lower + 1e-5) {
+    // The plane to the cut face's top meets it at the ground itself.
+    c.kind = KusabiNoWedge::kCutFaceBeyond;
+  } else if (c.upper < c.lower - 1e-5) {
+    c.kind = KusabiNoWedge::kNoPlane;
+  } else {
+    c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
+  }
+  return c;
+}
+
+std::string KusabiNoWedgeCauseText(const KusabiNoWedgeCause& c) {
+  // An angle out of all reason (an input gone astray) is not printed.
+  const bool shown = std::fabs(c.lower) <= 360 && std::fabs(c.upper) <= 360;
+  auto num = [](double v) { return FormatPattern(v, "0.00") + "°"; };
+  auto deg = [&](double v) { return shown ? " " + num(v) + " " : std::string(); };
+  const bool single = c.fixed || std::fabs(c.upper - c.lower) < 0.005;
+  // The search tries planes between its bounds, not every one of them.
+  std::string planes = "試したすべり面";
+  if (single) {
+    planes = (c.fixed ? "指定したすべり角" : "すべり角") + deg(c.lower) + "のすべり面";
+  } else if (shown) {
+    planes = "すべり角 " + num(c.lower) + "～" + num(c.upper) + " の範囲で試したすべり面";
+  }
+  switch (c.kind) {
+    case KusabiNoWedge::kNoPlane:
+      return "すべり角の上限" + deg(c.upper) + "が下限" + deg(c.lower) +
+             "より小さく、試すすべり面がありません。";
+    case KusabiNoWedge::kCutFaceBeyond:
+      return "切土面の上端へのすべり角" + deg(c.upper) + "がすべり角の下限" + deg(c.lower) +
+             "以下のため、地表面より下で切土面に達するすべり面がありません。";
+    case KusabiNoWedge::kNotReached:
+      return planes + (single ? "は、" : "は、どれも") +
+             (c.cutFace ? "地表面より下で切土面に達しません。" : "背面の地表面に達しません。");
+    case KusabiNoWedge::kNoBalance:
+      return planes + (single ? "では" : "では、どれも") + "土くさびの力がつり合いません。";
+  }
+  return "";
+}
+
+std::string KusabiNoWedgeReason(const KusabiNoWedgeCause& c) {
+  return kEpReasonNoWedge + KusabiNoWedgeCauseText(c);
+}
+
+bool KusabiCutFaceBeyondReach(const CKusabiRes& k) {
+  const std::optional<KusabiNoWedgeCause> c = KusabiNoWedgeCauseOf(k);
+  return c && c->kind == KusabiNoWedge::kCutFaceBeyond;
 }
 
 StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus st) {
@@ -146,7 +211,7 @@ struct Driver {
 
   // A search without a largest force leaves the case without an earth
   // pressure, whichever wedge the method would have taken.
-  StabStatus Done(bool ok, const char* reason) const {
+  StabStatus Done(bool ok, const std::string& reason) const {
     if (ok && !endless) return StabStatus::Ok();
     if (invalid) return StabStatus::Fail(kEpReasonKiriDlt);
     return StabStatus::Fail(endless ? kEpReasonEndlessRise : reason);
@@ -217,10 +282,24 @@ void SetCutFace(const CDocument& doc, CKusabiRes& w, double dist) {
 void ClearCutFace(CKusabiRes& w) { w.fDist = w.fTheta = w.fFaid = w.fCd = 0; }
 
 // One trial at the angle omega; the wedge, which keeps no trial file, or null
-// when there is none.
+// when there is none (w then tells why, as a record does).
 std::shared_ptr<CKusabiRes> SingleWedge(Driver& dv, CKusabiRes& w, double omega) {
   w.fOmega = omega;
-  if (dv.Trial(w) != kKusabiOk) return nullptr;
+  w.fCrossX = -1000;
+  if (dv.Trial(w) != kKusabiOk) {
+    w.fMinOmg = w.fMaxOmg = omega * kCalcRadToDeg;
+    w.fPa = kNullBox;
+    return nullptr;
+  }
+  auto h = std::make_shared<CKusabiRes>();
+  h->Copy(w);
+  h->TempFile = "";
+  return h;
+}
+
+// A single trial that formed no wedge, kept so that its case can tell why
+// (its force is no result).
+std::shared_ptr<CKusabiRes> KeptFailure(const CKusabiRes& w) {
   auto h = std::make_shared<CKusabiRes>();
   h->Copy(w);
   h->TempFile = "";
@@ -244,19 +323,39 @@ StabStatus NoWedges(KusabiPair& K, const char* why) {
 // wedge's, from whose search the angle was chosen.
 bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
               KusabiSearch& search) {
+  // A trial that reaches the ground leaves its far end: none left tells
+  // that no plane tried reached it.
+  w.fCrossX = -1000;
   if (IsFixed(old)) {
     w.fOmega = old->fChgOmg * kCalcDegToRad;
     w.fChgOmg = old->fChgOmg;
     w.bChgOmg = kTrue;
     w.fMinOmg = old->fMinOmg;
     w.fMaxOmg = old->fMaxOmg;
-    return dv.Trial(w) == kKusabiOk;
+    const bool ok = dv.Trial(w) == kKusabiOk;
+    if (!ok) w.fPa = kNullBox;
+    return ok;
   }
   w.bChgOmg = 0;
-  const bool ok = dv.Search(w, search) == 0;
+  const int16_t r = dv.Search(w, search);
   w.fMinOmg = search.lower;
   w.fMaxOmg = search.upper;
-  return ok;
+  // A wedge without a force keeps none; a search whose force grows without
+  // bound keeps the largest it found.
+  if (r != 0 && r != kKusabiSearchEndless) w.fPa = kNullBox;
+  return r == 0;
+}
+
+// The reason of a case none of whose wedges formed: that of the first of
+// them (a worked-out record or a failed single trial) that tells why.
+std::string NoWedgeReason(std::initializer_list<const CKusabiRes*> wedges) {
+  for (const CKusabiRes* k : wedges) {
+    if (!k) continue;
+    if (const std::optional<KusabiNoWedgeCause> c = KusabiNoWedgeCauseOf(*k)) {
+      return KusabiNoWedgeReason(*c);
+    }
+  }
+  return kEpReasonNoWedge;
 }
 
 // The larger of two wedges (a tie keeps the cut-face wedge); only wedges that
@@ -301,7 +400,7 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
   EpDriverResult r;
   PointOfAction(pts, iTop, w.fAlpha, r);
   if (ok) r.Pa = KusabiAdoptedPa(w.fPa);
-  r.status = dv.Done(ok, kEpReasonNoWedge);
+  r.status = dv.Done(ok, NoWedgeReason({holder.get()}));
   r.trials = std::move(dv.files);
   return r;
 }
@@ -324,6 +423,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   // Wedge on the cut face.
   bool ok0 = false;
   double omegaB = 0;
+  std::string why = kEpReasonNoWedge;
   if (w.fDist > 0) {
     if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
     w.fCrossX = -1000;
@@ -334,19 +434,27 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
       KusabiSearch search{.upper = omegaB, .lower = 0};
       ok0 = RunWedge(dv, w, old[0], search);
       K[0] = dv.Store(w, "0", old[0], search);
+      why = NoWedgeReason({K[0].get()});
     } else {
       // No wedge reaches the cut face: an earlier record must not stand for it.
       K[0] = nullptr;
+      why = kEpReasonCutFaceNoTop;
     }
   } else {
     K[0] = SingleWedge(dv, w, w.fTheta);
     ok0 = K[0] != nullptr;
+    if (!ok0) {
+      why = NoWedgeReason({&w});
+      K[0] = KeptFailure(w);
+    }
     omegaB = w.fTheta * kCalcRadToDeg;
   }
 
-  // Wedge inside the backfill.
+  // Wedge inside the backfill: compared with the cut-face wedge, or the
+  // only one where no slip plane reaches the cut face below the ground.
+  const bool beyond = K[0] && KusabiCutFaceBeyondReach(*K[0]);
   bool ok1 = false;
-  if (doc.KiriDoatsu == 0) {
+  if (doc.KiriDoatsu == 0 || beyond) {
     ClearCutFace(w);
     KusabiSearch search{.lower = omegaB};
     ok1 = RunWedge(dv, w, old[1], search);
@@ -356,7 +464,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   EpDriverResult r;
   PointOfAction(pts, iTop, alpha, r);
   bool ok;
-  if (doc.KiriDoatsu != 0) {
+  if (doc.KiriDoatsu != 0 && !beyond) {
     // The backfill wedge is not part of this method: an earlier one must not
     // be shown as if it were.
     K[1] = nullptr;
@@ -364,8 +472,9 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
     r.Pa = ok0 ? KusabiAdoptedPa(K[0]->fPa) : 0;
   } else {
     ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
+    if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
   }
-  r.status = dv.Done(ok, kEpReasonNoWedge);
+  r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
 }
@@ -411,7 +520,7 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   CKusabiRes w1;
   w1.Copy(base);
   KusabiSearch search;
-  const bool ok1 = dv.Search(w1, search) == 0;
+  const bool ok1 = RunWedge(dv, w1, nullptr, search);
   K[0] = dv.Store(w1, "", nullptr, search);
   const double pa1 = K[0]->fPa;
   if (ok1) r.d1 = std::max(0.0, (K[0]->fCrossX - p0.X) - (K[0]->fCrossY - p0.Y) * doc.KiriN);
@@ -423,7 +532,7 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   K[1] = SingleWedge(dv, w0, thetaN);
   const bool ok0 = K[1] != nullptr;
   if (!ok1 || !ok0) {
-    r.status = dv.Done(false, kEpReasonNoWedge);
+    r.status = dv.Done(false, NoWedgeReason({K[0].get(), &w0}));
     r.trials = std::move(dv.files);
     return r;
   }
@@ -444,13 +553,15 @@ namespace {
 struct CutWedge {
   bool ok = false;
   double omega = 0;
+  std::string why = kEpReasonNoWedge;  // where it does not exist
 };
 
 // The wedges of a part: whether one was found and the resultant Pa taken
-// (0 without one).
+// (0 without one), or why none was.
 struct WedgeOutcome {
   bool ok = false;
   double Pa = 0;
+  std::string why = kEpReasonNoWedge;
 };
 
 // Cut-face wedge of a mixed-wall part: the flat-base probe to the cut face,
@@ -463,23 +574,24 @@ CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes
   dv.Trial(w);
   if (w.fCrossX == -1000) {
     out = nullptr;
-    return {};
+    return {.why = kEpReasonCutFaceNoTop};
   }
   const double omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
   KusabiSearch search{.upper = omegaC, .lower = 0};
   const bool ok = RunWedge(dv, w, old, search);
   out = dv.Store(w, suffix, old, search);
-  return {ok, omegaC};
+  return {ok, omegaC, NoWedgeReason({out.get()})};
 }
 
 // Backfill wedge of a mixed-wall part and the choice between it and the
-// cut-face wedge K[0].
+// cut-face wedge K[0]: compared with it, or the only one where no slip plane
+// reaches the cut face below the ground.
 WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                               const std::string& suffix, const CutWedge& cut, KusabiPair& K) {
   const CDocument& doc = dv.doc;
-  if (doc.KiriDoatsu != 0) {
+  if (doc.KiriDoatsu != 0 && !(K[0] && KusabiCutFaceBeyondReach(*K[0]))) {
     K[1] = nullptr;
-    return {cut.ok, cut.ok ? KusabiAdoptedPa(K[0]->fPa) : 0};
+    return {cut.ok, cut.ok ? KusabiAdoptedPa(K[0]->fPa) : 0, cut.why};
   }
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
@@ -490,6 +602,7 @@ WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<C
   K[1] = dv.Store(w, suffix, old, search);
   WedgeOutcome o;
   o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa);
+  if (!o.ok) o.why = NoWedgeReason({K[1].get(), K[0].get()});
   return o;
 }
 
@@ -500,7 +613,7 @@ WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr
   KusabiSearch search;
   const bool ok = RunWedge(dv, w, old, search);
   out = dv.Store(w, suffix, old, search);
-  return {ok, ok ? KusabiAdoptedPa(w.fPa) : 0};
+  return {ok, ok ? KusabiAdoptedPa(w.fPa) : 0, NoWedgeReason({out.get()})};
 }
 
 // Either part of a mixed wall: the cut face, its foot measured from point 4.
@@ -545,7 +658,7 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
   y = pts[n - 1].Y + dy / 3;
   x = pts[n - 1].X + (dy / 3) * std::tan(-alpha);
   if (!ok) Pa = 0;
-  return {.status = dv.Done(ok, kEpReasonNoWedge),
+  return {.status = dv.Done(ok, o.why),
           .Pa = Pa,
           .x = x,
           .y = y,
@@ -596,7 +709,8 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
       cut = MxwCutWedge(dv, w, old[0], "10", K[0]);
     } else {
       K[0] = SingleWedge(dv, w, w.fTheta);
-      cut = {K[0] != nullptr, w.fTheta * kCalcRadToDeg};
+      cut = {K[0] != nullptr, w.fTheta * kCalcRadToDeg, NoWedgeReason({&w})};
+      if (!cut.ok) K[0] = KeptFailure(w);
     }
     o = MxwBackfillWedge(dv, w, old[1], "11", cut, K);
   }
@@ -605,7 +719,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   y = p0.Y + MxwLowerThrustHeight(face.h1, face.h2);
   x = InterpolateX(p0, wall[3], y);
   if (!ok) Pa = 0;
-  return {.status = dv.Done(ok, kEpReasonNoWedge),
+  return {.status = dv.Done(ok, o.why),
           .Pa = Pa,
           .x = x,
           .y = y,

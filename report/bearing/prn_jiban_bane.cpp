@@ -11,6 +11,7 @@
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/report_format.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
@@ -453,6 +454,14 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRe
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
                       int16_t s) {
+  if (!IsReportNumber(r.SgmV)) {
+    // A case without its force sums has no springs to load: its table would
+    // hold no number, and its base no width.
+    f.Line(r.Ep.formed ? "　作用力が集計できないため、地盤反力は計算していない。"
+                       : "　土圧が求まらないため、地盤反力は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   CaseTable(f, doc, r, v);
   if (WallLifted(r.SgmV)) {
@@ -473,6 +482,18 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, co
   }
   CaseSprings(f, doc, r, v);
   CaseStiffness(f, r);
+  if (!IsComputedResult(r.Qv)) {
+    // No base the springs hold the wall on: the displacements of the whole
+    // base show it lifting, and no reaction follows. Without a base spring
+    // the equations have no solution at all.
+    const bool lifts = r.Kv > 0;
+    if (lifts) CaseDisplacements(f, doc, r, v);
+    PrnBlockOpen(f);
+    f.Empty();
+    f.Line(std::string("　") + (lifts ? kStabReasonSpringLifted : kStabReasonSpringSingular));
+    PrnBlockClose(f);
+    return;
+  }
   CaseDisplacements(f, doc, r, v);
   CaseReactions(f, r, v);
   if (doc.Bearing() == BearingInput::kAllowableEntered) CaseEnteredBearing(f, r, v);

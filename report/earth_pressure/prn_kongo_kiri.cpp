@@ -197,20 +197,40 @@ namespace norva {
 
 namespace {
 
+using Shown = WedgeShown;
+
 // The searched wedge of a lower-wall case: its graph, drawn before any of
-// its lines, the sentence, picture and table. Returns after the table.
-void LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
-                 const char* stem, int32_t i, const std::string& folder, bool openBlock,
-                 const char* title, const char* intro, const char* labels) {
+// its lines, the sentence, picture and table, then the slip angle taken
+// (`fixed` where the user fixed it, else `maximum`). A wedge that did not
+// form shows why instead, in the words `outcome` picks; one never worked out
+// (the cut face meets no ground) says that.
+Shown LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
+                  const char* stem, int32_t i, const std::string& folder, bool openBlock,
+                  const char* title, const char* intro, const char* labels, const char* fixed,
+                  const char* maximum, NoWedgeOutcome outcome) {
   const WedgeTrials trials(doc, held, folder, stem, "01", i);
   if (openBlock) PrnBlockOpen(f);
   f.Empty();
   f.Line(title);
   f.Empty();
+  if (!held) {
+    PrnCutFaceNoTop(f, "　　", outcome);
+    return Shown::kNone;
+  }
+  if (KusabiNoForce(*held)) {
+    PrnWedgeNotFormed(f, *held, "　　", outcome);
+    return Shown::kNone;
+  }
   f.Line(intro);
   f.Empty();
   trials.Print(f, labels, WedgeTrials::Picture::kImage);
   f.Empty();
+  if (held->bChgOmg != 0) {
+    f.Line(fixed, {held->fOmega * kDeg});
+  } else if (!PrnKusabiMaximum(f, *held, maximum, "　　")) {
+    return Shown::kEndless;
+  }
+  return Shown::kForce;
 }
 
 // The terms of the cut-face wedge through the heel as the force polygon
@@ -233,7 +253,12 @@ CutFaceTerms CutFaceTermsOf(const CKusabiRes& k) {
 // record. Z over the printed denominator is the stored pressure unless the
 // record was not calculated this way; then the stored value stands alone,
 // with a note.
-void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1Indent) {
+Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1Indent,
+                 NoWedgeOutcome outcome) {
+  if (KusabiNoForce(k)) {
+    PrnWedgeNotFormed(f, k, "　　", outcome);
+    return Shown::kNone;
+  }
   const CutFaceTerms t = CutFaceTermsOf(k);
   const double W = t.W, l = t.l, z = t.z, den = t.den;
   const bool leads = std::fabs(den) > 1e-9 && std::fabs(z / den - k.fPa) < 0.005;
@@ -248,7 +273,7 @@ void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1
   f.Line("　　　<math>=##.## (@/m)</math>", {k.fPa, unit});
   if (!leads) {
     f.Line("　※P<sub>A</sub>は安定計算に用いた値を示す。");
-    return;
+    return Shown::kForce;
   }
   f.Empty();
   f.Line("　　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_･cos(ε-δ'-δ-α_1_)</math>");
@@ -261,13 +286,27 @@ void CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p1
                 {k.fPaU, k.fOmega * kDeg, k.fFaid * kDeg, k.fDelta * kDeg, k.fAlphaU * kDeg});
   f.Empty();
   f.Line("　　　<math>=##.##</math>", {z});
+  return Shown::kForce;
 }
 
-// The larger wedge: `most` is its force (WedgeCaseForce).
-void MaxLine(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, double most) {
-  const double a = PrnKusabiFound(k1), b = PrnKusabiFound(k0);
-  f.Line("　　<math>P_A_=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
-         {a, b, IsNullValue(a) || IsNullValue(b) ? kNullBox : most, kForceUnit});
+// The wedge the case took of the two compared, `a` the backfill's and `b`
+// the cut face's: the larger (`most`, WedgeCaseForce), or the one that
+// formed. False when neither has a force: the lines above said why.
+bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Shown b,
+             double most) {
+  if (a != Shown::kForce && b != Shown::kForce) return false;
+  f.Empty();
+  f.Line("以上より、主働土圧合力は、");
+  f.Empty();
+  if (a == Shown::kForce && b == Shown::kForce) {
+    f.Line("　　<math>P_A_=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
+           {PrnKusabiFound(k1), PrnKusabiFound(k0), most, kForceUnit});
+  } else {
+    f.Line(std::string("　　<math>P_A_=") + (a == Shown::kForce ? "P_A1_" : "P_A2_") +
+               "=##.## (@/m)</math>",
+           {most, kForceUnit});
+  }
+  return true;
 }
 
 // The values a lower-wall case lists before its wedges.
@@ -294,20 +333,104 @@ void LowerInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
 
 // The backfill wedge of the comparing forms: its search and the slip angle
 // taken (the fixed sentence when the user fixed it).
-void LowerBackfill(PrnFile& f, const WedgeCase& wc, const WedgeTrials& trials, const char* intro,
-                   const char* labels, const char* fixed, const char* maximum) {
+Shown LowerBackfill(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const char* stem,
+                    int32_t i, const std::string& folder, const char* intro, const char* labels,
+                    const char* fixed, const char* maximum) {
+  return LowerTrials(f, doc, wc.k1, stem, i, folder, false, "裏込め土内部のすべり面による土圧",
+                     intro, labels, fixed, maximum, NoWedgeOutcome::kBackfillWedge);
+}
+
+// The cut face beyond every slip plane: the backfill's own wedge, and why.
+Shown LowerBeyondReach(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                       const std::string& folder) {
   f.Empty();
-  f.Line("裏込め土内部のすべり面による土圧");
+  f.Line("切土面での土圧");
   f.Empty();
-  f.Line(intro);
+  PrnWedgeNotFormed(f, wc.K0, "　　", NoWedgeOutcome::kCutFaceWedge);
+  f.Line("　　このため、裏込め土内部のすべり面による土圧を主働土圧とする。");
   f.Empty();
-  trials.Print(f, labels, WedgeTrials::Picture::kImage);
-  f.Empty();
-  if (wc.K1.bChgOmg != 0) {
-    f.Line(fixed, {wc.K1.fOmega * kDeg});
-  } else {
-    PrnKusabiMaximum(f, wc.K1, maximum, "　　");
+  f.Line(
+      "　　<math>P_A_=<box>W･secθ･sin(ω_A_-φ+θ)-c･l･cosφ-P_1_･cos(ω_A_-φ-δ-α_1_)<over>cos(ω_A_-"
+      "φ-α_2_-δ)</box></math>");
+  return LowerTrials(
+      f, doc, wc.k1, "AntKusabiRes0", i, folder, false, "裏込め土内部のすべり面による土圧",
+      "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+      "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A</SUB>",
+      "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A</sub>=##.###°の時とする。",
+      "　　従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。", NoWedgeOutcome::kCaseStops);
+}
+
+// The cut face apart from the heel, it alone: its wedge, or where no slip
+// plane reaches it, the backfill's.
+Shown LowerApartCutOnly(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                        const std::string& folder) {
+  if (wc.k0 && wc.k1 && KusabiCutFaceBeyondReach(wc.K0)) {
+    return LowerBeyondReach(f, doc, wc, i, folder);
   }
+  return LowerTrials(f, doc, wc.k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
+                     "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+                     "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
+                     "切土面での土圧はω<sub>A</sub>=##.###°の時とする。",
+                     "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
+                     NoWedgeOutcome::kCaseStops);
+}
+
+// The lower wall's wedges by the form of its cut back ground, up to the
+// pressure taken. False where the case has none: its lines said why.
+bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVariant variant,
+                 int32_t i, const std::string& folder, double most) {
+  switch (variant) {
+    case KiriVariant::kHeelCompare: {
+      const Shown a = LowerBackfill(
+          f, doc, wc, "AntKusabiRes", i, folder,
+          "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+          "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>",
+          "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A</sub>=##.##°の時とする。",
+          "　　従って、最大主働土圧はω<sub>A</sub>=##.##°の時となる。");
+      if (a == Shown::kEndless) return false;
+      PrnBlockClose(f);
+      PrnBlockOpen(f);
+      f.Empty();
+      f.Line("切土面での土圧");
+      f.Empty();
+      const Shown b = CutFaceByZ(f, wc.K0, "P_A2_", "　　　　　　　　　　　　　　　　　",
+                                 NoWedgeOutcome::kCutFaceWedge);
+      return Adopted(f, wc.K1, wc.K0, a, b, most);
+    }
+    case KiriVariant::kHeelCutFaceOnly:
+      f.Empty();
+      f.Line("主働土圧合力");
+      f.Empty();
+      return CutFaceByZ(f, wc.K0, "P_A_", "　　　　　　　　　　　　　　　　　　",
+                        NoWedgeOutcome::kCaseStops) == Shown::kForce;
+    case KiriVariant::kApartCompare: {
+      const Shown a = LowerBackfill(
+          f, doc, wc, "AntKusabiRes0", i, folder,
+          "　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+          "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>",
+          "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A1</sub>=##.###°の時とする。",
+          "　　従って、最大主働土圧はω<sub>A1</sub>=##.###°の時となる。");
+      if (a == Shown::kEndless) return false;
+      PrnBlockClose(f);
+      const Shown b =
+          LowerTrials(f, doc, wc.k0, "AntKusabiRes1", i, folder, true, "切土面での土圧",
+                      "　　主働すべり角ω<SUB>A2</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+                      "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A2</SUB>",
+                      "　　切土面での土圧はω<sub>A2</sub>=##.###°の時とする。",
+                      "　　従って、最大主働土圧はω<sub>A2</sub>=##.###°の時となる。",
+                      NoWedgeOutcome::kCutFaceWedge);
+      if (b == Shown::kEndless) return false;
+      PrnBlockClose(f);
+      PrnBlockOpen(f);
+      return Adopted(f, wc.K1, wc.K0, a, b, most);
+    }
+    case KiriVariant::kApartCutFaceOnly:
+      if (LowerApartCutOnly(f, doc, wc, i, folder) != Shown::kForce) return false;
+      f.Empty();
+      f.Line("　　<math>P_A_=##.## (@/m)</math>", {most, wc.unit});
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -316,75 +439,16 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
   const WedgeCase wc(doc, 1, i);
   const KiriVariant variant = KiriLowerCaseVariantOf(doc, i);
-
-  // The backfill wedge's graph of the comparing forms comes before any line.
-  const bool compared =
-      variant == KiriVariant::kHeelCompare || variant == KiriVariant::kApartCompare;
-  const WedgeTrials trials1(doc, compared ? wc.k1 : nullptr, folder,
-                            variant == KiriVariant::kHeelCompare ? "AntKusabiRes" : "AntKusabiRes0",
-                            "01", i);
-
   const std::optional<double> most = WedgeCaseForce(wc);
 
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
+  // A lower wall the run did not reach holds no wedge of this run.
+  if (!WedgeCaseReached(doc, 1, i)) return PrnWedgeCaseNotReached(f);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
   LowerInputs(f, doc, wc);
-  switch (variant) {
-    case KiriVariant::kHeelCompare:
-      LowerBackfill(
-          f, wc, trials1,
-          "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
-          "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>",
-          "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A</sub>=##.##°の時とする。",
-          "　　従って、最大主働土圧はω<sub>A</sub>=##.##°の時となる。");
-      PrnBlockClose(f);
-      PrnBlockOpen(f);
-      f.Empty();
-      f.Line("切土面での土圧");
-      f.Empty();
-      CutFaceByZ(f, wc.K0, "P_A2_", "　　　　　　　　　　　　　　　　　");
-      f.Empty();
-      f.Line("以上より、主働土圧合力は、");
-      f.Empty();
-      MaxLine(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
-      break;
-    case KiriVariant::kHeelCutFaceOnly:
-      f.Empty();
-      f.Line("主働土圧合力");
-      f.Empty();
-      CutFaceByZ(f, wc.K0, "P_A_", "　　　　　　　　　　　　　　　　　　");
-      break;
-    case KiriVariant::kApartCompare:
-      LowerBackfill(
-          f, wc, trials1,
-          "　　主働すべり角ω<SUB>A1</SUB>を変化させ最大土圧を算出した結果は下の通り。",
-          "ω<SUB>A1</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>",
-          "　　裏込め土内部のすべり面で採用する主働土圧はω<sub>A1</sub>=##.###°の時とする。",
-          "　　従って、最大主働土圧はω<sub>A1</sub>=##.###°の時となる。");
-      PrnBlockClose(f);
-      LowerTrials(f, doc, wc.k0, "AntKusabiRes1", i, folder, true, "切土面での土圧",
-                  "　　主働すべり角ω<SUB>A2</SUB>を変化させ最大土圧を算出した結果は下の通り。",
-                  "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A2</SUB>");
-      f.Line(wc.K0.bChgOmg != 0 ? "　　切土面での土圧はω<sub>A2</sub>=##.###°の時とする。"
-                                : "　　従って、最大主働土圧はω<sub>A2</sub>=##.###°の時となる。",
-             {wc.K0.fOmega * kDeg});
-      PrnBlockClose(f);
-      PrnBlockOpen(f);
-      f.Empty();
-      f.Line("以上より、主働土圧合力は、");
-      f.Empty();
-      MaxLine(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
-      break;
-    case KiriVariant::kApartCutFaceOnly:
-      LowerTrials(f, doc, wc.k0, "AntKusabiRes", i, folder, false, "切土面での土圧",
-                  "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
-                  "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>");
-      f.Line(wc.K0.bChgOmg != 0 ? "切土面での土圧はω<sub>A</sub>=##.###°の時とする。"
-                                : "従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
-             {wc.K0.fOmega * kDeg});
-      f.Empty();
-      f.Line("　　<math>P_A_=##.## (@/m)</math>", {most.value_or(wc.r.Pa), wc.unit});
-      break;
+  if (!LowerWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
+    return PrnBlockClose(f);
   }
   if (most) PrnKusabiNoPull(f, *most, "　　", "P<sub>A</sub>");
 

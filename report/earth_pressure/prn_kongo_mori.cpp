@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -75,11 +76,15 @@ void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*f
 void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                             const std::string& folder) {
   const WedgeCase wc(doc, 1, i);
+  // A lower wall the run did not reach holds no wedge of this run.
+  const bool reached = WedgeCaseReached(doc, 1, i);
 
-  const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "01", i);
+  const WedgeTrials trials(doc, reached ? wc.k0 : nullptr, folder, "AntKusabiRes", "01", i);
 
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
+  if (!reached) return PrnWedgeCaseNotReached(f);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
   f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {wc.K0.fAlphaU * kDeg});
   f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
   f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
@@ -95,17 +100,26 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
            {wc.K0.fKh * kDeg});
   }
   f.Empty();
-  f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
-  f.Empty();
-  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
-  f.Empty();
+  // The sentence announces the trials: a wedge without any has none.
+  if (WedgeHasTrials(wc.k0)) {
+    f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
+    f.Empty();
+    trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
+    f.Empty();
+  }
+  if (wc.k0 && KusabiNoForce(wc.K0)) {
+    PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCaseStops);
+    return PrnBlockClose(f);
+  }
   bool most = true;
   if (wc.K0.bChgOmg != 0) {
     f.Line("採用する主働土圧はω=##.##°の時とし、", {wc.K0.fOmega * kDeg});
   } else {
     most = PrnKusabiMaximum(f, wc.K0, "従って、最大主働土圧はω=##.##°の時となり、", "");
   }
-  if (wc.k0 && most) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
+  // A search without a largest force: the line above said why.
+  if (!most) return PrnBlockClose(f);
+  if (wc.k0) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
   f.Empty();
   const double pa = PrnKusabiForce(wc.K0);
   f.Line("主働土圧合力");

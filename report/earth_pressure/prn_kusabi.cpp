@@ -26,6 +26,8 @@ int16_t PrnKusabiGraph(const CDocument& doc, const CKusabiRes& wedge, const std:
   if (path.empty()) return 0;
   std::error_code ec;
   if (wedge.TempFile.empty() || !std::filesystem::is_regular_file(wedge.TempFile, ec)) return 0;
+  // A search that found no wedge leaves an empty file: nothing to draw.
+  if (KusabiRecordCount(wedge.TempFile) <= 0) return 0;
   ReportPicture picture(kKusabiGraphWidth, kKusabiGraphHeight);
   DrawKusabiGraph(doc, picture.Draw(), wedge.TempFile, wedge);
   const size_t slash = path.find_last_of('/');

@@ -29,8 +29,8 @@ std::string PrnKusabiGraphPath(const std::string& folder, std::string_view stem,
 
 // Draws the graph of the wedge's trials on a fresh surface and saves it at
 // path (a ".svg" path in the work folder). 1 when saved; 0 when the path is
-// empty or the wedge has no trial file (nothing is saved, so the chapter
-// writes no picture line). Throws ReportError naming the file when the
+// empty or the wedge has no trial file or none in it (nothing is saved, so
+// the chapter writes no picture line). Throws ReportError naming the file when the
 // picture cannot be written.
 int16_t PrnKusabiGraph(const CDocument& doc, const CKusabiRes& wedge, const std::string& path);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -457,28 +458,63 @@ constexpr TrialWedge kBackfillHeel = {
     "裏込め土内部のすべり面で採用する土圧はω<SUB>A</sub>=##.###°の時とし、",
     "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A</sub>=##.###°の時となり、",
     "　　P<sub>A1</sub>=##.## (@/m)"};
+// The backfill's own wedge where no slip plane reaches the cut face.
+constexpr TrialWedge kBackfillOnly = {
+    "AntKusabiRes1",
+    "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>",
+    "ω<sub>A</sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。",
+    "裏込め土内部のすべり面で採用する土圧はω<SUB>A</sub>=##.###°の時とし、",
+    "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A</sub>=##.###°の時となり、",
+    "　　P<sub>A</sub>=##.## (@/m)"};
+
+using Shown = WedgeShown;
 
 // A searched wedge: its graph, the table of its trials, the slip angle taken
 // and its earth pressure. The graph is drawn before any line is written,
-// the block opening its lines too when openBlock.
-void Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
-            const TrialWedge& t, int32_t i, const std::string& folder, bool openBlock = false) {
+// the block opening its lines too when openBlock. A wedge that did not form
+// shows why instead, in the words `outcome` picks; one never worked out (the
+// cut face meets no ground) says that.
+Shown Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
+             const TrialWedge& t, int32_t i, const std::string& folder, NoWedgeOutcome outcome,
+             bool openBlock = false) {
   const CKusabiRes none;
   const CKusabiRes& k = held ? *held : none;
   const WedgeTrials trials(doc, held, folder, t.stem, "00", i);
   if (openBlock) PrnBlockOpen(f);
   f.Empty();
+  if (!held) {
+    PrnCutFaceNoTop(f, "", outcome);
+    return Shown::kNone;
+  }
+  if (KusabiNoForce(k)) {
+    PrnWedgeNotFormed(f, k, "", outcome);
+    return Shown::kNone;
+  }
   f.Line(t.intro);
   f.Empty();
   trials.Print(f, t.labels, WedgeTrials::Picture::kFigure);
   f.Empty();
   if (k.bChgOmg != 0) {
     f.Line(t.fixed, {k.fOmega * kDeg});
-  } else {
-    PrnKusabiMaximum(f, k, t.maximum, "");
+  } else if (!PrnKusabiMaximum(f, k, t.maximum, "")) {
+    return Shown::kEndless;
   }
   f.Empty();
   f.Line(t.result, {PrnKusabiFound(k), kForceUnit});
+  return Shown::kForce;
+}
+
+// The cut face beyond every slip plane: the backfill's own wedge, and why.
+Shown BeyondReach(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                  const std::string& folder) {
+  f.Empty();
+  PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCutFaceWedge);
+  f.Line("このため、裏込め土内部のすべり面による土圧を主働土圧とする。");
+  f.Empty();
+  f.Line(
+      "　　<math>P_A_=<box>Ｗ･secθ･sin(ω_A_－φ＋θ)－c･l･cosφ<over>cos(ω_A_－φ－α－δ)</box>"
+      "</math>");
+  return Trials(f, doc, wc.k1, kBackfillOnly, i, folder, NoWedgeOutcome::kCaseStops);
 }
 
 // The cut-face wedge through the heel by its closed formula, with its
@@ -522,15 +558,98 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
          {doc.Cd, wc.unit});
 }
 
-// The larger wedge: `most` is its force (WedgeCaseForce).
-void Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, double most) {
+// The wedge the case took of the two compared, `a` the backfill's and `b`
+// the cut face's: the larger (`most`, WedgeCaseForce), or the one that
+// formed. False when neither has a force: the lines above said why.
+bool Adopted(PrnFile& f, const WedgeCase& wc, Shown a, Shown b, double most) {
+  if (a != Shown::kForce && b != Shown::kForce) return false;
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
-  const double a = PrnKusabiFound(k1), b = PrnKusabiFound(k0);
-  f.Line(
-      "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## (@/m)",
-      {a, b, IsNullValue(a) || IsNullValue(b) ? kNullBox : most, kForceUnit});
+  if (a == Shown::kForce && b == Shown::kForce) {
+    const double pa1 = PrnKusabiFound(wc.K1), pa2 = PrnKusabiFound(wc.K0);
+    f.Line(
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## "
+        "(@/m)",
+        {pa1, pa2, most, kForceUnit});
+  } else if (a == Shown::kForce) {
+    f.Line("　　P<sub>A</sub> = P<sub>A1</sub> = ##.## (@/m)", {most, kForceUnit});
+  } else {
+    f.Line("　　P<sub>A</sub> = P<sub>A2</sub> = ##.## (@/m)", {most, kForceUnit});
+  }
+  return true;
+}
+
+// The cut-face wedge through the heel of the comparing form, by its formula.
+Shown HeelCutFace(PrnFile& f, const WedgeCase& wc) {
+  f.Empty();
+  if (!wc.k0 || KusabiNoForce(wc.K0)) {
+    PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCutFaceWedge);
+    return Shown::kNone;
+  }
+  f.Line("切土面での土圧、");
+  f.Line("　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>");
+  f.Empty();
+  CutFaceFormula(f, wc.K0, true);
+  f.Empty();
+  f.Line("　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
+  return Shown::kForce;
+}
+
+// The earth pressure of the case by the form of its cut back ground, up to
+// the pressure taken. False where the case has none: its lines said why.
+bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVariant variant,
+                    int32_t i, const std::string& folder, double most) {
+  switch (variant) {
+    case KiriVariant::kApartCutFaceOnly: {
+      const Shown s =
+          wc.k0 && KusabiCutFaceBeyondReach(wc.K0) && wc.k1
+              ? BeyondReach(f, doc, wc, i, folder)
+              : Trials(f, doc, wc.k0, kCutApartOnly, i, folder, NoWedgeOutcome::kCaseStops);
+      if (s != Shown::kForce) return false;
+      PrnBlockClose(f);
+      PrnBlockOpen(f);
+      return true;
+    }
+    case KiriVariant::kHeelCutFaceOnly:
+      f.Empty();
+      if (!wc.k0 || KusabiNoForce(wc.K0)) {
+        PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCaseStops);
+        return false;
+      }
+      f.Line("主働土圧合力は、");
+      f.Empty();
+      f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
+      f.Empty();
+      CutFaceFormula(f, wc.K0, false);
+      f.Empty();
+      f.Line("　　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
+      return true;
+    case KiriVariant::kApartCompare: {
+      const Shown a =
+          Trials(f, doc, wc.k1, kBackfillApart, i, folder, NoWedgeOutcome::kBackfillWedge);
+      if (a == Shown::kEndless) return false;
+      PrnBlockClose(f);
+      const Shown b =
+          Trials(f, doc, wc.k0, kCutApartCompared, i, folder, NoWedgeOutcome::kCutFaceWedge, true);
+      if (b == Shown::kEndless) return false;
+      PrnBlockClose(f);
+      PrnBlockOpen(f);
+      return Adopted(f, wc, a, b, most);
+    }
+    case KiriVariant::kHeelCompare: {
+      const Shown a =
+          Trials(f, doc, wc.k1, kBackfillHeel, i, folder, NoWedgeOutcome::kBackfillWedge);
+      if (a == Shown::kEndless) return false;
+      PrnBlockClose(f);
+      PrnBlockOpen(f);
+      const Shown b = HeelCutFace(f, wc);
+      PrnBlockClose(f);
+      PrnBlockOpen(f);
+      return Adopted(f, wc, a, b, most);
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -543,50 +662,10 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const std::optional<double> most = WedgeCaseForce(wc);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
   KiriInputs(f, doc, wc);
-
-  switch (variant) {
-    case KiriVariant::kApartCutFaceOnly:
-      Trials(f, doc, wc.k0, kCutApartOnly, i, folder);
-      PrnBlockClose(f);
-      PrnBlockOpen(f);
-      break;
-    case KiriVariant::kHeelCutFaceOnly:
-      f.Empty();
-      f.Line("主働土圧合力は、");
-      f.Empty();
-      f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
-      f.Empty();
-      CutFaceFormula(f, wc.K0, false);
-      f.Empty();
-      f.Line("　　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
-      break;
-    case KiriVariant::kApartCompare: {
-      Trials(f, doc, wc.k1, kBackfillApart, i, folder);
-      PrnBlockClose(f);
-      Trials(f, doc, wc.k0, kCutApartCompared, i, folder, true);
-      PrnBlockClose(f);
-      PrnBlockOpen(f);
-      Adopted(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
-      break;
-    }
-    case KiriVariant::kHeelCompare:
-      Trials(f, doc, wc.k1, kBackfillHeel, i, folder);
-      PrnBlockClose(f);
-      PrnBlockOpen(f);
-      f.Empty();
-      f.Line("切土面での土圧、");
-      f.Line(
-          "　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></"
-          "math>");
-      f.Empty();
-      CutFaceFormula(f, wc.K0, true);
-      f.Empty();
-      f.Line("　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
-      PrnBlockClose(f);
-      PrnBlockOpen(f);
-      Adopted(f, wc.K1, wc.K0, most.value_or(wc.r.Pa));
-      break;
+  if (!KiriCaseWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
+    return PrnBlockClose(f);
   }
 
   if (most) PrnKusabiNoPull(f, *most, "", "P<sub>A</sub>");

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -102,8 +103,13 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
-  f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
-  f.Empty();
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
+  // The sentence announces the trials: a wedge without any has none.
+  const bool table = WedgeHasTrials(wc.k0);
+  if (table) {
+    f.Line("主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。");
+    f.Empty();
+  }
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {wc.delta});
@@ -114,15 +120,24 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
   f.Empty();
-  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
-  f.Empty();
+  if (table) {
+    trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A</SUB>", WedgeTrials::Picture::kImage);
+    f.Empty();
+  }
+  if (wc.k0 && KusabiNoForce(wc.K0)) {
+    // No wedge, no earth pressure: nothing of one follows.
+    PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCaseStops);
+    return PrnBlockClose(f);
+  }
   bool most = true;
   if (wc.K0.bChgOmg == 0) {
     most = PrnKusabiMaximum(f, wc.K0, "従って、最大主働土圧はω=##.##°の時となる。", "");
   } else {
     f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
   }
-  if (wc.k0 && most) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
+  // A search without a largest force: the line above said why.
+  if (!most) return PrnBlockClose(f);
+  if (wc.k0) PrnKusabiNoPull(f, wc.K0.fPa, "", "P<sub>A</sub>");
   f.Empty();
   const double pa = PrnKusabiForce(wc.K0);
   f.Line("主働土圧合力");

@@ -210,18 +210,36 @@ void NoNaturalGroundWedge(PrnFile& f, const OogataCaseValues& v, const char* sym
          {v.eps});
 }
 
-// The natural ground at the heel: its wedge alone.
-void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v) {
+// The embankment's wedge, which the calculation searches at the heel too,
+// where it formed none or no largest force: the line saying why, after
+// `opening`. False then: the case has no earth pressure.
+bool EmbankmentWedgeAtHeel(PrnFile& f, const WedgeCase& wc, const std::string& opening) {
+  if (wc.k0 && KusabiNoForce(wc.K0)) {
+    f.Empty();
+    PrnWedgeNotFormed(f, wc.K0, opening, NoWedgeOutcome::kCaseStops);
+    return false;
+  }
+  if (wc.k0 && wc.K0.endlessRise != -1000) {
+    f.Empty();
+    PrnKusabiMaximum(f, wc.K0, "", opening);
+    return false;
+  }
+  return true;
+}
+
+// The natural ground at the heel: its wedge alone. False where the case has
+// no earth pressure: its lines said why.
+bool OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v) {
   const CKusabiRes& k = wc.K1;
   f.Empty();
+  if (!wc.k1) {
+    NoNaturalGroundWedge(f, v, "P<sub>A</sub>");
+    return false;
+  }
   f.Line("主働土圧合力は、");
   f.Empty();
   f.Line("　<math>P_A_=<box>Ｗ･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Empty();
-  if (!wc.k1) {
-    NoNaturalGroundWedge(f, v, "P<sub>A</sub>");
-    return;
-  }
   PrnSignedLine(f,
                 "  "
                 "　<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
@@ -229,16 +247,12 @@ void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v)
                 NaturalGroundNumbers(k, k.fWQ(1) + k.fWQ(0), k.fL(1) + k.fL(0)));
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
-  // The calculation searches the embankment's wedge here too: one without a
-  // largest force leaves the case without an earth pressure.
-  if (wc.k0 && wc.K0.endlessRise != -1000) {
-    f.Empty();
-    PrnKusabiMaximum(f, wc.K0, "", "盛土部擁壁とみなした場合は、");
-  }
+  return EmbankmentWedgeAtHeel(f, wc, "盛土部擁壁とみなした場合は、");
 }
 
 // The natural ground apart: the blend of its wedge and the embankment wedge.
-void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const OogataCaseValues& v,
+// False where the case has no earth pressure: its lines said why.
+bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const OogataCaseValues& v,
                  int32_t i, const std::string& folder) {
   const CKusabiRes& K0 = wc.K0;
   const CKusabiRes& K1 = wc.K1;
@@ -247,23 +261,28 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
+  if (!wc.k1) {
+    NoNaturalGroundWedge(f, v, "P<sub>A0</sub>");
+    return false;
+  }
   f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
   f.Empty();
-  if (wc.k1) {
-    PrnSignedLine(f,
-                  "　　 "
-                  "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
-    f.Empty();
-    f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
-  } else {
-    NoNaturalGroundWedge(f, v, "P<sub>A0</sub>");
-  }
+  PrnSignedLine(f,
+                "　　 "
+                "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
+  f.Empty();
+  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
 
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
   const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
+  if (wc.k0 && KusabiNoForce(K0)) {
+    f.Empty();
+    PrnWedgeNotFormed(f, K0, "", NoWedgeOutcome::kCaseStops);
+    return false;
+  }
   f.Empty();
   f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
   f.Empty();
@@ -272,15 +291,15 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   const bool most = PrnKusabiMaximum(
       f, K0, "従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
       "");
+  // A search without a largest force: the line above said why.
+  if (!most) return false;
   f.Empty();
-  f.Line("　　P<sub>A1</sub>=##.## (@/m)", {most ? K0.fPa : kNullBox, wc.unit});
-  if (most) {
-    f.Empty();
-    f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-           {K0.fOmega * kDeg});
-    f.Empty();
-    f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
-  }
+  f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
+  f.Empty();
+  f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
+         {K0.fOmega * kDeg});
+  f.Empty();
+  f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
@@ -295,6 +314,7 @@ void OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, wc.unit});
+  return true;
 }
 
 }  // namespace
@@ -305,12 +325,12 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   const OogataCaseValues v = OogataCaseValuesOf(doc, wc);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
+  // The embankment's wedge, stored whenever the wedges were worked out, lets
+  // the lines below say why the natural ground's has no force.
+  if (!wc.k0 && WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
   OogataInputs(f, doc, wc, v);
-  if (!(v.d > 0)) {
-    OogataAtTheHeel(f, wc, v);
-  } else {
-    OogataApart(f, doc, wc, v, i, folder);
-  }
+  const bool formed = v.d > 0 ? OogataApart(f, doc, wc, v, i, folder) : OogataAtTheHeel(f, wc, v);
+  if (!formed) return PrnBlockClose(f);
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/stability_markup.h"
@@ -86,11 +88,44 @@ std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
     // A search without a largest force leaves the case none.
     if (k && k->endlessRise != -1000) return std::nullopt;
-    // A record never calculated holds no strip-load count.
-    if (!k || k->Nq() < 0) continue;
+    // A record never calculated holds no strip-load count; one that formed
+    // no wedge no force.
+    if (!k || k->Nq() < 0 || KusabiNoForce(*k)) continue;
     most = most ? std::max(*most, k->fPa) : k->fPa;
   }
   return most;
+}
+
+bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k) {
+  return k && !k->TempFile.empty() && KusabiRecordCount(k->TempFile) > 0;
+}
+
+bool WedgeCaseReached(const CDocument& doc, int part, int32_t i) {
+  if (part == 0 || doc.Wall() != WallKind::kMixed) return true;
+  const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);
+  // The run marks an upper wall it could not calculate, and then leaves the
+  // lower wall alone.
+  return upper && IsReportNumber(upper->Pa);
+}
+
+void PrnWedgeCaseNotReached(PrnFile& f) {
+  f.Line("上部擁壁の土圧が求まらないため、下部擁壁の土圧は計算していない。");
+  PrnBlockClose(f);
+}
+
+bool WedgeCaseUnexplained(const WedgeCase& wc) {
+  // The run marks a case it could not calculate; one without a face and
+  // without a pressure is the ground's that does not reach the face.
+  if (wc.r.Ep.formed || IsReportNumber(wc.r.Pa)) return false;
+  for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
+    if (k && (KusabiNoForce(*k) || k->endlessRise != -1000)) return false;
+  }
+  return true;
+}
+
+void PrnWedgeCaseUnexplained(PrnFile& f) {
+  f.Line("この荷重ケースの土圧は計算できない。");
+  PrnBlockClose(f);
 }
 
 void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence) {
@@ -168,6 +203,42 @@ void PrnWedgeCaseOpen(PrnFile& f, const CDocument& doc, int32_t i, WedgeCaseHead
   }
   PrnQuakeNote(f, doc, i);
   f.Empty();
+}
+
+namespace {
+
+// How the line of a wedge that did not form begins, by NoWedgeOutcome: the
+// case's own reason, or which of the compared wedges did not form.
+std::string NoWedgeOpening(NoWedgeOutcome outcome) {
+  switch (outcome) {
+    case NoWedgeOutcome::kCaseStops:
+      return kEpReasonNoWedge;
+    case NoWedgeOutcome::kCutFaceWedge:
+      return "切土面での試行くさびは成立しません。";
+    case NoWedgeOutcome::kBackfillWedge:
+      return "裏込め土内部のすべり面での試行くさびは成立しません。";
+  }
+  return kEpReasonNoWedge;
+}
+
+}  // namespace
+
+void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& indent,
+                       NoWedgeOutcome outcome) {
+  const std::optional<KusabiNoWedgeCause> c = KusabiNoWedgeCauseOf(k);
+  if (!c) return;
+  // The calculation's own words, as the case's message gives them.
+  f.Line(indent + "@", {NoWedgeOpening(outcome) + KusabiNoWedgeCauseText(*c)});
+}
+
+void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outcome) {
+  std::string text = kEpReasonCutFaceNoTop;
+  // The reason opens as the case's does; a compared wedge says which it is.
+  const std::string opening = kEpReasonNoWedge;
+  if (outcome != NoWedgeOutcome::kCaseStops && text.compare(0, opening.size(), opening) == 0) {
+    text = NoWedgeOpening(outcome) + text.substr(opening.size());
+  }
+  f.Line(indent + "@", {text});
 }
 
 }  // namespace norva

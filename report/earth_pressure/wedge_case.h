@@ -67,6 +67,41 @@ class WedgeTrials {
   bool drawn_ = false;
 };
 
+// Whether wedge k's trials are on record: its trial file holds a trial, so
+// its table prints (and a sentence may announce it).
+bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k);
+
+// Whether the run reached case i of a wall part: not the lower wall of a
+// mixed wall whose upper wall could not be calculated (its records are then
+// none of this run's, and nothing of them is printed).
+bool WedgeCaseReached(const CDocument& doc, int part, int32_t i);
+// The section of a lower wall the run did not reach: the line saying why,
+// then the block's end.
+void PrnWedgeCaseNotReached(PrnFile& f);
+
+// Whether the run could not calculate the case's earth pressure and none of
+// its wedges tells why: it failed before any wedge (an input it lacks, which
+// its message named), so the records hold nothing of this run. The section
+// then says only that (PrnWedgeCaseUnexplained), and closes its block.
+bool WedgeCaseUnexplained(const WedgeCase& wc);
+void PrnWedgeCaseUnexplained(PrnFile& f);
+
+// What a case section showed of one of its wedges: its force, or a line
+// saying why it has none (a search without a largest force, or no wedge).
+enum class WedgeShown { kForce, kEndless, kNone };
+
+// What follows the cause of a wedge that did not form: the case has no
+// earth pressure, or (one of two wedges compared) only that wedge has none.
+enum class NoWedgeOutcome { kCaseStops, kCutFaceWedge, kBackfillWedge };
+// The line saying that the worked-out wedge k formed no wedge and why (the
+// cause its record keeps, KusabiNoWedgeCauseOf, in the calculation's own
+// words), begun with indent. Nothing for a wedge that formed.
+void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& indent,
+                       NoWedgeOutcome outcome);
+// The same where the cut face never meets the ground surface, so that no
+// cut-face wedge was worked out (kEpReasonCutFaceNoTop).
+void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outcome);
+
 // The force of the wedge case i took, before a force that is not positive
 // was taken as no pressure (calculation: KusabiAdoptedPa): its pressure when
 // positive, else the larger force of its calculated wedges; empty without

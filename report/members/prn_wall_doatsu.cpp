@@ -26,6 +26,7 @@
 #include "report/driver/report_writers.h"
 #include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "report/members/member_lists.h"
 #include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
@@ -391,34 +392,66 @@ void TrialGraph(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
   }
 }
 
+// The wedge inside the backfill: its trials and the largest pressure they
+// reach as `result`, or the line saying why it formed none.
+void BackfillTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                    const std::string& folder, const char* base, const CKusabiRes& K1, bool apart,
+                    const char* result) {
+  f.Empty();
+  if (KusabiNoForce(K1)) {
+    PrnWedgeNotFormed(f, K1, "", NoWedgeOutcome::kBackfillWedge);
+    return;
+  }
+  f.Line(apart ? "ω<sub>A1</"
+                 "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。"
+               : "ω<sub>A</"
+                 "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。");
+  f.Empty();
+  TrialGraph(f, doc, s, k, folder, base, K1);
+  PrnKusabiTable(
+      f, doc, &K1,
+      apart ? "ω<SUB>A1</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'" : "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'");
+  f.Empty();
+  f.Line(apart ? "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A1</sub>=##.###°の時となり、"
+               : "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A</sub>=##.###°の時となり、",
+         {K1.fOmega * kDeg});
+  f.Empty();
+  f.Line(result, {K1.fPa, kForceUnit});
+}
+
 // The wedge inside the backfill (when the check formed one), then the
 // heading of the cut-face wedge in a block of its own.
 void BackfillWedge(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, const char* base, const CKusabiRes* K1, bool apart) {
-  if (K1) {
-    f.Empty();
-    f.Line(apart
-               ? "ω<sub>A1</"
-                 "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。"
-               : "ω<sub>A</"
-                 "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。");
-    f.Empty();
-    TrialGraph(f, doc, s, k, folder, base, *K1);
-    PrnKusabiTable(
-        f, doc, K1,
-        apart ? "ω<SUB>A1</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'" : "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'");
-    f.Empty();
-    f.Line(apart ? "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A1</sub>=##.###°の時となり、"
-                 : "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A</sub>=##.###°の時となり、",
-           {K1->fOmega * kDeg});
-    f.Empty();
-    f.Line("　<math>P_A1'_=##.## (@/m)</math>", {K1->fPa, kForceUnit});
-  }
+  if (K1)
+    BackfillTrials(f, doc, s, k, folder, base, *K1, apart, "　<math>P_A1'_=##.## (@/m)</math>");
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
   f.Line("切土面での主働土圧は、");
   f.Empty();
+}
+
+// The cut face beyond every slip plane above the section: why, and the
+// backfill's own wedge, which the check took.
+void BeyondReach(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                 const std::string& folder, const char* base, const CKusabiRes& K0,
+                 const CKusabiRes& K1) {
+  PrnWedgeNotFormed(f, K0, "", NoWedgeOutcome::kCutFaceWedge);
+  f.Line("このため、裏込め土内部のすべり面による土圧を断面位置から上部に作用する土圧とする。");
+  BackfillTrials(f, doc, s, k, folder, base, K1, false, "　<math>P_A1_=##.## (@/m)</math>");
+}
+
+// A cut-face wedge the check compared that formed none (or was never worked
+// out: the cut face meets no ground): why.
+bool CutFaceMissing(PrnFile& f, const CKusabiRes* K0) {
+  if (!K0) {
+    PrnCutFaceNoTop(f, "", NoWedgeOutcome::kCutFaceWedge);
+    return true;
+  }
+  if (!KusabiNoForce(*K0)) return false;
+  PrnWedgeNotFormed(f, *K0, "", NoWedgeOutcome::kCutFaceWedge);
+  return true;
 }
 
 // The cut-face wedge's trials: the intro sentence, the graph, the table and
@@ -439,8 +472,11 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 }
 
 // The closing maximum: the wedge the calculation adopted (its rule on a tie),
-// and 0 where its force is not positive.
+// and 0 where its force is not positive; where only one of them formed, that
+// one.
 void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) {
+  if (K0 && KusabiNoForce(*K0)) K0 = nullptr;
+  if (K1 && KusabiNoForce(*K1)) K1 = nullptr;
   double most = Pa;
   if (!(Pa > 0) && (K0 || K1)) {
     most = K0 && K1 ? std::max(K0->fPa, K1->fPa) : (K0 ? K0 : K1)->fPa;
@@ -448,10 +484,16 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
   f.Empty();
   f.Line("以上より、");
   f.Empty();
-  f.Line(
-      "　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
-      "(@/m)",
-      {K1 ? K1->fPa : kNullBox, K0 ? K0->fPa : kNullBox, most, kForceUnit});
+  if (K0 && K1) {
+    f.Line(
+        "　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
+        "(@/m)",
+        {K1->fPa, K0->fPa, most, kForceUnit});
+  } else {
+    f.Line(std::string("　　P<sub>A1</sub> = ") + (K1 ? "P<sub>A1</sub>'" : "P<sub>A2</sub>'") +
+               " = ##.## (@/m)",
+           {most, kForceUnit});
+  }
   if (K0 || K1) PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
 }
 
@@ -481,10 +523,10 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
 
   if (doc.KiriDoatsu != 0) {
     f.Empty();
-    if (!K0) {
-      f.Line("-----");
-      return;
+    if (K0 && K1 && KusabiCutFaceBeyondReach(*K0)) {
+      return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
     }
+    if (CutFaceMissing(f, K0)) return;
     if (!(d > 0)) {
       f.Line("主働土圧合力は、");
       f.Empty();
@@ -511,8 +553,8 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
 
   const bool apart = d > 0;
   BackfillWedge(f, doc, s, k, folder, "壁断面ω1", K1, apart);
-  if (!K0) {
-    f.Line("-----");
+  if (CutFaceMissing(f, K0)) {
+    // The line above said why; the backfill's wedge was taken.
   } else if (!apart) {
     CutFacePlane(f, *K0,
                  "　<math>P_A2'_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
@@ -619,10 +661,13 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
 
   if (doc.KiriDoatsu != 0) {
     f.Empty();
+    if (K0 && K1 && KusabiCutFaceBeyondReach(*K0)) {
+      return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
+    }
     f.Line("主働土圧合力は、");
     f.Empty();
-    if (!K0) {
-      f.Line("-----");
+    if (CutFaceMissing(f, K0)) {
+      // The line above said why.
     } else if (!(d > 0)) {
       // The calculation's sign in the denominator, so the quotient is fPa.
       LowerWallPlane(f, *K0, "　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
@@ -648,8 +693,8 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
 
   const bool apart = d > 0;
   BackfillWedge(f, doc, s, k, folder, "下部擁壁壁断面ω1", K1, apart);
-  if (!K0) {
-    f.Line("-----");
+  if (CutFaceMissing(f, K0)) {
+    // The line above said why; the backfill's wedge was taken.
   } else if (!apart) {
     LowerWallPlane(f, *K0, "　<math>P_A2'_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
                    "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
@@ -742,6 +787,23 @@ void CaseHeading(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
   f.Empty();
 }
 
+// Why the section has no earth pressure of its own to show: the stability
+// calculation's of the case, which it is taken from or carried by, was not
+// worked out. Empty otherwise.
+std::optional<std::string> SectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
+                                                int32_t k, const SectionPressure& v) {
+  if (!WedgeCaseReached(doc, s.part, k)) {
+    return "上部擁壁の土圧が求まらないため、断面位置から上部に作用する土圧は計算していない。";
+  }
+  const char* const whole =
+      "安定計算の土圧が求まらないため、断面位置から上部に作用する土圧は求まらない。";
+  if (v.method == SectionMethod::kBackCalculated && !IsReportNumber(v.rec->PaWhole)) return whole;
+  if (v.method != SectionMethod::kFailed) return std::nullopt;
+  const std::shared_ptr<CAntRes> r = doc.AntRes(s.part, k);
+  if (!r || !r->Ep.formed) return whole;
+  return "断面位置から上部に作用する土圧は求まらない。";
+}
+
 void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                 const std::string& folder, const SectionPressure& v) {
   const CSecDoatsuRes& rec = *v.rec;
@@ -764,6 +826,10 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   const SectionPressure v = SectionPressureOf(doc, s, k);
   if (v.method == SectionMethod::kNone) return;
   CaseHeading(f, doc, s, k, folder, v.rec ? v.rec->state : WallForceState(doc, k).st, flag);
+  if (const std::optional<std::string> why = SectionNotCalculated(doc, s, k, v)) {
+    f.Line("　@", {*why});
+    return PrnBlockClose(f);
+  }
   switch (v.method) {
     case SectionMethod::kLowerWedge:
       if (doc.Back() != BackGround::kEmbankment) {
@@ -781,8 +847,8 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     case SectionMethod::kWedge:
       return WedgeLines(f, doc, s, k, folder, v);
     default:
-      // A case whose earth pressure the check could not form.
-      f.Line("-----");
+      // Not reached: SectionNotCalculated speaks for a case the check could
+      // not form.
       return PrnBlockClose(f);
   }
 }

@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/stability_markup.h"
@@ -448,6 +449,12 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t
     f.Empty();
     f.Line("合力作用位置の計算用");
     PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
+  }
+  if (!IsReportNumber(r.SgmV)) {
+    // Sums not formed: no resultant to place.
+    f.Line(r.Ep.formed ? "作用力が集計できないため、荷重合力の作用位置は求まらない。"
+                       : "土圧が求まらないため、荷重合力の作用位置は求まらない。");
+    return PrnBlockClose(f);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();

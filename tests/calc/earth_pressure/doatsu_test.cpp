@@ -474,9 +474,13 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   r->Kusabi(0)->fChgOmg = 50;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, *r);
   EXPECT_FALSE(st);
-  EXPECT_EQ(st.reason, kEpReasonNoWedge);
+  // The reason says why: the plane at the user's angle stays under the slope.
+  EXPECT_EQ(st.reason, std::string(kEpReasonNoWedge) +
+                           "指定したすべり角 50.00° のすべり面は、背面の地表面に達しません。");
   EXPECT_EQ(r->Pa, 0);
   EXPECT_EQ(r->Pah, 0);
+  // The wedge at that angle keeps no force.
+  EXPECT_TRUE(IsNullValue(r->Kusabi(0)->fPa));
   // The user's angle stays on record, so another angle can be tried.
   ASSERT_TRUE(r->Kusabi(0));
   EXPECT_EQ(r->Kusabi(0)->fChgOmg, 50);
@@ -861,7 +865,9 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   r.Pa = 77;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
-  EXPECT_EQ(st.reason, kEpReasonNoWedge);
+  // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope.
+  EXPECT_EQ(st.reason, std::string(kEpReasonNoWedge) +
+                           "すべり角 26.57° のすべり面は、背面の地表面に達しません。");
   EXPECT_EQ(r.Pa, 0);
   EXPECT_FALSE(r.Kusabi(1));
 }

@@ -45,6 +45,28 @@ CAntRes& Reaction(CDocument& doc, int32_t i, double V, double B, double e) {
   return r;
 }
 
+// A large-block wall 4 m high on a 2 m base, springs under its base only,
+// its capacity entered (300), with the resultant V at d from the toe under H.
+std::unique_ptr<CDocument> BaseSpringsOnly(double V, double H, double d) {
+  auto doc = test::BearingDoc(0, 3, {"常時"});
+  doc->BlkN = 0.3;
+  doc->WallH = 4.0;
+  doc->WallL = 10.0;
+  doc->SetAE0(0, 0);
+  doc->SetAE0(1, 10000);
+  doc->nQa = 1;
+  doc->Qa = 300;
+  CAntRes& r = *doc->AntRes(0, 0);
+  r.SgmV = V;
+  r.SgmH = H;
+  r.SgmMr = V * d;
+  r.SgmMo = 0;
+  r.Breadth = 2;
+  r.D = d;
+  r.E = 1 - d;
+  return doc;
+}
+
 // Farm roads, gravity wall, allowable entered (no allowable text):
 //   1. e 0.2 < B/6 = 0.4: q = 120/2.4 × (1 ± 6×0.2/2.4) = 50 × 1.5, 50 × 0.5 = 75, 25
 //   2. e 0.6, d 0.6: 2×90/(3×0.6) = 100 > qa 90
@@ -419,6 +441,50 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
   EXPECT_NE(text.find("</box>=----- (m)</math>"), std::string::npos) << text;
 }
 
+// A case whose force sums the run could not form (its earth pressure not
+// worked out, or its sums not formed) has no springs to load: the page says
+// so and why, with no table of dashes and no base "0 or less" it never had.
+TEST_F(Jiban, SpringModelCaseNotCalculatedSaysSo) {
+  struct Row {
+    const char* name;
+    bool earthPressure;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"earth pressure not worked out", false,
+       "　土圧が求まらないため、地盤反力は計算していない。"},
+      {"sums not formed", true, "　作用力が集計できないため、地盤反力は計算していない。"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = test::BearingDoc(0, 3, {"不能"});
+    CAntRes& r = *doc->AntRes(0, 0);
+    r.Ep.formed = x.earthPressure;
+    r.SgmV = r.SgmH = r.SgmMr = r.SgmMo = r.D = r.E = r.Qmax = r.Qmin = kNullBox;
+    const std::string text = Cp932ToUtf8(Section(*doc, false));
+    EXPECT_NE(text.find(x.line), std::string::npos) << text;
+    EXPECT_EQ(text.find("<TABLE"), std::string::npos);
+    EXPECT_EQ(text.find("-----"), std::string::npos);
+    EXPECT_EQ(text.find(kStabReasonZeroB), std::string::npos);
+  }
+}
+
+// The resultant 0.5 m beyond the heel of a 2 m base (d = 2.5), no springs
+// on the back face: no stretch of the base the springs hold the wall on, as
+// they take no tension. The page shows the whole base's displacements, then
+// why no reaction follows, and no formula of dashes (e', F_b).
+TEST_F(Jiban, SpringModelWithoutAReactionSaysWhy) {
+  auto doc = BaseSpringsOnly(100, 10, 2.5);
+  CAntRes& r = *doc->AntRes(0, 0);
+  EXPECT_FALSE(CalcJibanHanryoku(*doc, r, 0));
+  const std::string text = Cp932ToUtf8(Section(*doc, false));
+  EXPECT_NE(text.find("変位量"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("　") + kStabReasonSpringLifted), std::string::npos) << text;
+  for (const char* gone : {"e'=", "F_b_", "Q<sub>v</sub> =", "-----"}) {
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  }
+}
+
 // The chapter says in one line which contact the back springs took: the face
 // at 1 : 0.5, 3.0 m high, is l = 3 √1.25 = 3.354 m long.
 TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
@@ -460,23 +526,9 @@ TEST_F(Jiban, SpringModelSaysWhichContactApplied) {
 // 1.8)/200 = 0.30 < 3.00 → OUT, derived in the chapter since no bearing
 // section follows an entered capacity.
 TEST_F(Jiban, SpringModelLiftedBaseAndEnteredCapacity) {
-  auto doc = test::BearingDoc(0, 3, {"常時"});
-  doc->BlkN = 0.3;
-  doc->WallH = 4.0;
-  doc->WallL = 10.0;
-  doc->SetAE0(0, 0);
-  doc->SetAE0(1, 10000);
-  doc->nQa = 1;
-  doc->Qa = 300;
+  auto doc = BaseSpringsOnly(200, 10, 1.9);
   doc->pCase(0)->QuPremium = 3;
   CAntRes& r = *doc->AntRes(0, 0);
-  r.SgmV = 200;
-  r.SgmH = 10;
-  r.SgmMr = 200 * 1.9;
-  r.SgmMo = 0;
-  r.Breadth = 2;
-  r.D = 1.9;
-  r.E = -0.9;
   ASSERT_TRUE(CalcJibanHanryoku(*doc, r, 0));
   CalcSiji(*doc, 0, r, 0);
   EXPECT_NEAR(r.fB, 0.3, 1e-9);

@@ -466,9 +466,11 @@ TEST_F(EpGoldens, LargeBlockWithoutTheNaturalGroundWedgeSaysSo) {
       EXPECT_EQ(l.find("<math>=<sqrt>"), std::string::npos) << l;
       EXPECT_EQ(l.find("sin( 0.00+ 0.00)"), std::string::npos) << l;
     }
-    EXPECT_TRUE(
-        has("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = -----×sin(-16.70+15.00) = "
-            "----- (kN/m)"));
+    // Said once: no components or point of a pressure that was not found.
+    for (const std::string& l : lines) {
+      EXPECT_EQ(l.find("P<sub>AV</sub>"), std::string::npos) << l;
+      EXPECT_EQ(l.find("Y_P_"), std::string::npos) << l;
+    }
   }
 }
 

@@ -293,8 +293,9 @@ TEST(WedgeMaximum, GroundRisingWithoutEndMoreSteeplyThanPhiMinusThetaHasNoMaximu
       text.find("地表面が勾配 26.57° で限りなく続き、すべり角の下限 φ－θ = 18.69° より急なため、"
                 "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。"),
       std::string::npos);
-  EXPECT_NE(text.find("　　P<sub>A</sub> =   ----- (kN/m)"), std::string::npos);
-  EXPECT_NE(text.find("　　<math>Y_P_=----- (m)</math>"), std::string::npos);
+  // Said once; nothing of a pressure that was not found follows.
+  EXPECT_EQ(text.find("　　P<sub>A</sub> =   ----- (kN/m)"), std::string::npos);
+  EXPECT_EQ(text.find("　　<math>Y_P_=----- (m)</math>"), std::string::npos);
 }
 
 // The mixed wall whose ground stands 0.91 m up the lower wall's back (c 9.8,

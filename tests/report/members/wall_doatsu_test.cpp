@@ -926,7 +926,7 @@ TEST(WallDoatsu, FrameOfTheItem) {
     EXPECT_EQ(lines[5], "<H3>荷重ケース.2 － 自重+慣性力時</H3>");
   }
   {
-    SCOPED_TRACE("no whole-wall wedge: heading and -----");
+    SCOPED_TRACE("no whole-wall wedge: heading and why");
     test::TempFolder work;
     test::SaverScope saver;
     auto doc = test::Sample("gravity");
@@ -939,7 +939,8 @@ TEST(WallDoatsu, FrameOfTheItem) {
     int16_t flag = 0;
     const std::vector<std::string> lines = test::Lines(Written(*doc, s, {0}, work.path(), flag));
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 2], "-----");
+    EXPECT_EQ(lines[lines.size() - 2],
+              "　安定計算の土圧が求まらないため、断面位置から上部に作用する土圧は求まらない。");
     EXPECT_EQ(lines.back(), "</PRE></PROTECT>");
   }
   {

@@ -269,7 +269,10 @@ TEST(ForceSum, SumsNotComputedPrintDashes) {
   r.Breadth = 2.4;
   const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
   EXPECT_NE(text.find("<TD SROW= 3, SCOL=1>  -----</TD>"), std::string::npos);
-  EXPECT_NE(text.find("=<box>----- - -----<over>-----</box>= -----"), std::string::npos);
+  // No resultant to place: the case says why, with no formula of dashes.
+  EXPECT_NE(text.find("土圧が求まらないため、荷重合力の作用位置は求まらない。"), std::string::npos);
+  EXPECT_EQ(text.find("<math>d="), std::string::npos);
+  EXPECT_EQ(text.find("<math>e="), std::string::npos);
   EXPECT_EQ(text.find("e+"), std::string::npos);
 }
 

@@ -1,0 +1,125 @@
+// A cut face that no slip plane reaches below the ground, and the reason a
+// case gives when its trial wedges form none: the walls of
+// tests/fixtures/not_calculated and the gravity sample, calculated as the
+// program calculates them (the critical water level first).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/ep_common.h"
+#include "calc/run/calc_antei.h"
+#include "calc/run/wlvl_auto.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/nulls.h"
+#include "document/services.h"
+
+namespace norva {
+namespace {
+
+constexpr double kD = 0.017453292519943278;
+
+class Messages final : public IMessageSink {
+ public:
+  Messages() { SetMessageSink(this); }
+  ~Messages() override { SetMessageSink(nullptr); }
+  MsgAnswer Show(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
+    shown.push_back(text);
+    return MsgAnswer::Ok;
+  }
+  std::vector<std::string> shown;
+};
+
+std::unique_ptr<CDocument> Wall(const std::string& path) {
+  auto d = std::make_unique<CDocument>();
+  EXPECT_TRUE(DataFileReadFrom(*d, std::string(NORVA_SOURCE_DIR) + "/" + path + ".nrv"));
+  return d;
+}
+
+std::vector<CaseFailure> Calculate(CDocument& d) {
+  if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
+  return CalcAntei(d, 0, 0);
+}
+
+// Gravity wall (heel (1.2635, 0), crest (1.74, 2.65), level ground at 2.65),
+// cut face 1:1.0 with ｄ 2.80 m: its foot 2.8665 m behind the heel, its top
+// at x 1.2635 + 2.8665 + 2.65 = 6.78, seen from the heel at atan(2.65 /
+// 5.5165) = 25.66° < φ 25.90°: no plane at or above φ reaches it below the
+// ground. The backfill's wedge, by hand at ω 44° with the water at 2.413 m:
+// dry 0.237 × (2.06486 + 2.26766)/2 = 0.51340 m², submerged 3.00465 −
+// 0.51340 = 2.49124 m², strips 5·(4.00766 − 2.91) + 5·(4.00766 − 2.99) +
+// 5.5·(4.00766 − 3.37) = 14.0837: W = 19.2·0.51340 + 12.8·2.49124 + 14.0837 =
+// 55.8289; α = −atan(0.4765/2.65) = −10.1935°, δ 12.95°:
+// P = 55.8289·sin 18.1°/cos(18.1° + 10.1935° − 12.95°) = 17.986 kN/m (an
+// independent 0.01° scan of 25.9°..79° peaks there: 43.99°, 17.986).
+TEST(CutFaceReach, NoPlaneReachingTheCutFaceLeavesTheBackfillsOwnWedge) {
+  for (const char* name : {"cut_face_beyond_slip_planes", "cut_face_larger_of_two"}) {
+    SCOPED_TRACE(name);
+    auto d = Wall(std::string("tests/fixtures/not_calculated/") + name);
+    Messages messages;
+    const std::vector<CaseFailure> failures = Calculate(*d);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NEAR(d->WatBH(0), 2.413, 5e-4);
+    const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
+    ASSERT_TRUE(r && r->Kusabi(0) && r->Kusabi(1));
+    const CKusabiRes& cut = *r->Kusabi(0);
+    EXPECT_TRUE(KusabiNoForce(cut));
+    EXPECT_TRUE(KusabiCutFaceBeyondReach(cut));
+    EXPECT_NEAR(cut.fMaxOmg, std::atan(2.65 / 5.5165) / kD, 0.005);
+    EXPECT_NEAR(cut.fMinOmg, 25.9, 1e-9);
+    EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
+    EXPECT_NEAR(r->Pa, 17.986, 0.005);
+  }
+}
+
+// ｄ 2.00 m: the top of the cut face at atan(2.65 / (2.0665 + 2.65)) = 29.33°
+// lies above φ, so the planes between reach it and the method's wedge stands.
+TEST(CutFaceReach, AReachableCutFaceKeepsItsWedge) {
+  auto d = Wall("tests/fixtures/not_calculated/cut_face_within_reach");
+  Messages messages;
+  EXPECT_TRUE(Calculate(*d).empty());
+  const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
+  ASSERT_TRUE(r && r->Kusabi(0));
+  EXPECT_FALSE(r->Kusabi(1));
+  EXPECT_NEAR(r->Kusabi(0)->fMaxOmg, std::atan(2.65 / 4.7165) / kD, 0.005);
+  EXPECT_FALSE(KusabiNoForce(*r->Kusabi(0)));
+  EXPECT_EQ(r->Pa, r->Kusabi(0)->fPa);
+}
+
+// A backfill rising at 89.9° from the crest is steeper than every plane
+// searched (φ 30° or φ − θ 18.69° up to 89°): no plane from the heel meets
+// it. The case's reason, in the message and in the results, says so.
+TEST(CutFaceReach, NoWedgeSaysWhy) {
+  auto d = Wall("examples/gravity");
+  d->Doatsu = 1;
+  d->UragomeType = 1;
+  d->UraN = 1 / std::tan(89.9 * kD);
+  Messages messages;
+  const std::vector<CaseFailure> failures = Calculate(*d);
+  ASSERT_EQ(failures.size(), 2u);
+  const std::string normal = std::string(kEpReasonNoWedge) +
+                             "すべり角 30.00°～89.00° の範囲で試したすべり面は、どれも背面の"
+                             "地表面に達しません。";
+  const std::string seismic = std::string(kEpReasonNoWedge) +
+                              "すべり角 18.69°～89.00° の範囲で試したすべり面は、どれも背面の"
+                              "地表面に達しません。";
+  EXPECT_EQ(failures[0].reasons, std::vector<std::string>{normal});
+  EXPECT_EQ(failures[1].reasons, std::vector<std::string>{seismic});
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_NE(messages.shown[0].find(normal), std::string::npos);
+  // The wedge keeps no force, and the range it tried.
+  const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
+  ASSERT_TRUE(r && r->Kusabi(0));
+  EXPECT_TRUE(IsNullValue(r->Kusabi(0)->fPa));
+  EXPECT_EQ(r->Kusabi(0)->fCrossX, -1000);
+}
+
+}  // namespace
+}  // namespace norva

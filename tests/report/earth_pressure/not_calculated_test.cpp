@@ -1,0 +1,201 @@
+// What the report prints for a case whose earth pressure was not worked out,
+// or was worked out by another wedge than the method's: the whole report of
+// each wall of tests/fixtures/not_calculated, made the way the program makes
+// it (water level search, calculation, every chapter), holds the lines a row
+// names and none of those it forbids; and every sentence announcing a table
+// of trials is followed by that table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "fuzz/document_pipeline.h"
+#include "report/report_test_support.h"
+#include "text/cp932.h"
+
+namespace norva {
+namespace {
+
+constexpr double kD = 0.017453292519943278;
+
+// A wall by its path in the source tree, without ".nrv".
+std::string Fixture(const std::string& name) {
+  return std::string(NORVA_SOURCE_DIR) + "/" + name + ".nrv";
+}
+
+// The gravity sample by the trial wedge under a backfill rising at 89.9°:
+// steeper than the steepest plane searched (89°), so no plane from the heel
+// ever meets the ground.
+void SlopeSteeperThanEveryPlane(CDocument& d) {
+  d.Doatsu = 1;
+  d.UragomeType = 1;
+  d.UraN = 1 / std::tan(89.9 * kD);
+}
+
+struct WallRow {
+  const char* name;
+  const char* file;  // in the source tree
+  std::function<void(CDocument&)> change;
+  std::vector<std::string> must;
+  std::vector<std::string> mustNot;
+};
+
+const std::string kLowerNotReached =
+    "上部擁壁の土圧が求まらないため、下部擁壁の土圧は計算していない。";
+
+std::vector<WallRow> Rows() {
+  return {
+      {"lower wall of a mixed wall whose upper wall has no largest force",
+       "tests/fixtures/not_calculated/mixed_lower_not_calculated",
+       nullptr,
+       {kLowerNotReached, "土圧が求まらないため、荷重合力の作用位置は求まらない。",
+        "　上部擁壁の土圧が求まらないため、断面位置から上部に作用する土圧は計算していない。"},
+       // The empty record's zeros, a maximum and a "P_A = 0" of no search,
+       // a false H1 = 0 (the ground is 2.2 m above the lower wall), a 0/0
+       // point, and formulas of dashes.
+       {"上部擁壁　壁面傾斜角　α<sub>1</sub> = 0.00 (度)",
+        "裏込め土　内部摩擦角　φ<sub> </sub> =  0.00 (度)", "最大主働土圧はω= 0.00°",
+        "試行くさびの土圧  0.00 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。",
+        "背面の地表面が下部擁壁の背面上端より高くないため", "X_P_=B-Y_P_･tanα_2_= -----",
+        "　　P<sub>A</sub> =   ----- (kN/m)", "<box> 0.000<over>2</box>- -----"}},
+      {"cut face whose searched planes form no wedge",
+       "tests/fixtures/not_calculated/cut_face_not_formed",
+       nullptr,
+       {},
+       // The announced table that never came, and the force of a failed
+       // search taken as 0.
+       {"　　P<sub>A</sub>=-301.07 (kN/m)",
+        "試行くさびの土圧 -301.07 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。"}},
+      {"cut face beyond every slip plane, boundary face only",
+       "tests/fixtures/not_calculated/cut_face_beyond_slip_planes",
+       nullptr,
+       // ωb = atan(2.65 / (2.8665 + 2.65)) = 25.66° < φ 25.90°; the backfill
+       // wedge at 44°: W = 19.2 × 0.51340 + 12.8 × 2.49124 + 14.0837 = 55.8289
+       // (water at 2.413, the strips from x 2.91, 2.99, 3.37 to 4.00766),
+       // P = 55.8289·sin 18.1°/cos(18.1° + 10.1935° − 12.95°) = 17.986; an
+       // independent 0.01° scan of 25.9°..79° peaks at 43.99°, 17.986.
+       {"切土面での試行くさびは成立しません。切土面の上端へのすべり角 25.66° がすべり角の下限 "
+        "25.90° 以下のため、地表面より下で切土面に達するすべり面がありません。",
+        "このため、裏込め土内部のすべり面による土圧を主働土圧とする。",
+        "　　P<sub>A</sub>=17.99 (kN/m)"},
+       {"P<sub>A</sub>=-23.70", "が正とならないため"}},
+      {"cut face beyond every slip plane, the larger of the two",
+       "tests/fixtures/not_calculated/cut_face_larger_of_two",
+       nullptr,
+       {"切土面での試行くさびは成立しません。切土面の上端へのすべり角 25.66° がすべり角の下限 "
+        "25.90° 以下のため、地表面より下で切土面に達するすべり面がありません。",
+        "　　P<sub>A</sub> = P<sub>A1</sub> = 17.99 (kN/m)"},
+       // The 0.1° probe's force passed off as the cut face's.
+       {"P<sub>A2</sub>=-24.07", "max(17.99, -24.07)"}},
+      // The stem's section by its own wedges (its cut face's top at 22.70°).
+      {"stem section beyond every slip plane, boundary face only",
+       "tests/fixtures/not_calculated/cut_face_beyond_slip_planes",
+       [](CDocument& d) { d.SecDoatsu = 1; },
+       {"このため、裏込め土内部のすべり面による土圧を断面位置から上部に作用する土圧とする。"},
+       {"が正とならないため"}},
+      {"stem section beyond every slip plane, the larger of the two",
+       "tests/fixtures/not_calculated/cut_face_larger_of_two",
+       [](CDocument& d) { d.SecDoatsu = 1; },
+       {"　　P<sub>A1</sub> = P<sub>A1</sub>' = "},
+       {"<math>P_A2'_=", "max(P<sub>A1</sub>', P<sub>A2</sub>')"}},
+      {"cut face within reach",
+       "tests/fixtures/not_calculated/cut_face_within_reach",
+       nullptr,
+       {"ω<sub>A</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。"},
+       {"成立しません", "裏込め土内部のすべり面による土圧を主働土圧とする。"}},
+      {"lower wall of a mixed wall whose upper wall forms no cut-face wedge",
+       "tests/fixtures/not_calculated/cut_face_mixed_refused",
+       nullptr,
+       {},
+       {"下部擁壁　壁面傾斜角　α<sub>2</sub> =  0.00 (度)",
+        "裏込め土　内部摩擦角　φ<sub> </sub> =  0.00 (度)", "<box> 0.000<over>2</box>- -----"}},
+      {"backfill rising more steeply than every plane",
+       "examples/gravity",
+       SlopeSteeperThanEveryPlane,
+       {"試行くさびが成立しません。すべり角 30.00°～89.00° の範囲で試したすべり面は、どれも背面の"
+        "地表面に達しません。"},
+       {"最大主働土圧はω=30.00°", "が正とならないため", "　　<math>Y_P_=----- (m)</math>"}},
+  };
+}
+
+// Whether line i announces a table of trials.
+bool Announces(const std::string& line) {
+  return line.find("結果は下表の通り。") != std::string::npos ||
+         line.find("結果は下の通り。") != std::string::npos;
+}
+
+TEST(NotCalculated, EachWallPrintsWhatWasWorkedOutAndSaysWhyOnce) {
+  for (const WallRow& row : Rows()) {
+    SCOPED_TRACE(row.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, Fixture(row.file)));
+    if (row.change) row.change(d);
+    test::RecordingSink sink;
+    const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
+    const std::vector<std::string> lines = test::Lines(found.markup);
+    auto has = [&lines](const std::string& part) {
+      for (const std::string& l : lines) {
+        if (l.find(part) != std::string::npos) return true;
+      }
+      return false;
+    };
+    for (const std::string& m : row.must) EXPECT_TRUE(has(m)) << "missing: " << m;
+    for (const std::string& m : row.mustNot) EXPECT_FALSE(has(m)) << "printed: " << m;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (!Announces(lines[i])) continue;
+      size_t j = i + 1;
+      while (j < lines.size() && lines[j].rfind("<TABLE ROW", 0) != 0 &&
+             lines[j] != "</PRE></PROTECT>") {
+        ++j;
+      }
+      EXPECT_TRUE(j < lines.size() && lines[j].rfind("<TABLE ROW", 0) == 0)
+          << "line " << i + 1 << " announces a table that does not follow: " << lines[i];
+    }
+    EXPECT_TRUE(found.problems.empty()) << found.problems.front();
+  }
+}
+
+// The lower wall whose crack depth 2c/γ·tan(45° + φ/2) = 2 × 12 / 16.1 ×
+// tan 55° = 2.1289 m exceeds the 1.14 m of soil over its heel: no crack cuts
+// its wedges, each weighs the soil up to where its plane meets the ground,
+// and its slip length is the plane's whole length to the ground, 1.14 /
+// sin ω (the old rows stopped at a crack bottom 0.99 m below the heel:
+// l 0.990). Its force stays negative: P_A = 0.
+TEST(NotCalculated, ACrackDeeperThanTheSoilOverTheHeelCutsNoWedge) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Fixture("tests/fixtures/not_calculated/crack_below_heel")));
+  test::RecordingSink sink;
+  const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::vector<std::string> lines = test::Lines(found.markup);
+  // The lower wall's earth pressure: its table of trials, four columns.
+  const auto chapter = std::find(lines.begin(), lines.end(), "<H1>下部擁壁の計算</H1>");
+  ASSERT_NE(chapter, lines.end());
+  const auto pressure = std::find(chapter, lines.end(), "<H3>土　圧</H3>");
+  ASSERT_NE(pressure, lines.end());
+  const auto table = std::find_if(pressure, lines.end(), [](const std::string& l) {
+    return l.rfind("<TABLE ROW=", 0) == 0 && l.find("COL=4") != std::string::npos;
+  });
+  ASSERT_NE(table, lines.end());
+  int rows = 0;
+  for (auto it = table; it != lines.end() && *it != "</TABLE>"; ++it) {
+    double omega = 0, l = 0;
+    int row = 0;
+    if (std::sscanf(it->c_str(), "<TD SROW=%d, SCOL=0>%lf</TD>", &row, &omega) != 2) continue;
+    ASSERT_EQ(std::sscanf((it + 1)->c_str(), "<TD SROW=%d, SCOL=1>%lf</TD>", &row, &l), 2);
+    EXPECT_NEAR(l, 1.14 / std::sin(omega * kD), 0.0006) << "ω " << omega;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "　　P<sub>A</sub> =    0.00 (kN/m)"),
+            lines.end());
+  EXPECT_TRUE(found.problems.empty()) << found.problems.front();
+}
+
+}  // namespace
+}  // namespace norva
