@@ -682,9 +682,12 @@ double SurchargeOn(const CDocument& d, int cas, double gx, double x1) {
   const std::shared_ptr<CKajyuCase> k = d.pCase(cas - 1);
   if (!k) return 0;
   double Q = 0;
+  // Under Coulomb (a mixed wall's lower wedge) every surcharge reaches
+  // without end, as the upper wall's converted surcharge takes it.
+  const bool withoutEnd = d.Doatsu != 1;
   auto add = [&](int16_t docSw, int16_t caseSw, double q, double pos, double width) {
     if (docSw != 0 || caseSw != 1) return;
-    const double xs = gx + std::max(0.0, pos), xe = xs + std::max(0.0, width);
+    const double xs = gx + std::max(0.0, pos), xe = xs + (withoutEnd ? 1e9 : std::max(0.0, width));
     if (xs < x1) Q += q * (std::min(x1, xe) - xs);
   };
   add(d.nAutoMobile, k->nAutoMobil, d.AutoLoad, d.AutoPos, d.AutoWidth);

@@ -158,7 +158,8 @@ TEST_F(InputRefusalsTest, TheSoundNeighboursCalculate) {
 }
 
 // A slope of 1 : 1.73205080756887 is φ = 30° to the digits typed: the
-// calculation says nothing of a slope above φ and takes Coulomb's
+// calculation says nothing of a slope above φ (only, for the seismic case,
+// that it lies above φ − θ = 18.69°) and takes Coulomb's
 // coefficient with δ, as at i = φ (A = 0): α = atan(1.4 / 3.0) = 25.0169°,
 // normal Ka = cos²(30 - α) / (cos²α cos(α + 20)) = 1.709708, seismic (δ 15°,
 // θ = atan 0.2) Ka = cos²(30 - α - θ) / (cos θ cos²α cos(α + 15 + θ)) =
@@ -169,8 +170,12 @@ TEST_F(InputRefusalsTest, ASlopeEqualToPhiIsNotToldAsAbovePhi) {
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_TRUE(CalculateWithProgress(*doc));
-  for (const std::string& m : sink_.shown)
-    EXPECT_EQ(m.find("を超えています"), std::string::npos) << m;
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].find("内部摩擦角 φ"), std::string::npos) << sink_.shown[0];
+  EXPECT_EQ(sink_.shown[0].rfind(
+                "背面の地表面勾配 i（30.00°）が地震時の φ－θ（18.69°）を超えています。", 0),
+            0u)
+      << sink_.shown[0];
   const double expected[] = {1.709708, 1.963287};
   for (int32_t c = 0; c < 2; ++c) {
     const std::shared_ptr<CAntRes> r = doc->AntRes(0, c);
