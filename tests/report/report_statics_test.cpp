@@ -90,22 +90,15 @@ const char* const kTableMissing = "printed: a table announced and not printed";
 // their counts, not failed. Add a class only while its mend is under way and
 // delete it once the mend has landed; a class not listed here fails the test.
 const std::set<std::string> kKnownFaults = {
-    // Mended elsewhere: the upper wall of a mixed wall takes no seismic angle
-    // by Coulomb.
-    kSeismicKa,
-    // Mended elsewhere: the wedge's pole, an endless slope at the edge of the
-    // planes, the steepest plane and the search between rows.
-    kPoleTrial,
-    kPoleReached,
+    // Mended elsewhere: an endless slope at the edge of the planes, the
+    // steepest plane and the search between rows.
     kEndlessSlope,
     kNotTheMaximum,
-    // Mended elsewhere: the chapters of cases not calculated.
+    // Mended elsewhere: the stability and member chapters of cases not
+    // calculated.
     kZeroLine,
-    kEmptyRecord,
-    std::string(kDashOperand) + "earth pressure",
     std::string(kDashOperand) + "force sums and stability",
     std::string(kDashOperand) + "member stresses",
-    kTableMissing,
 };
 
 // ---- what the report prints ------------------------------------------------------
