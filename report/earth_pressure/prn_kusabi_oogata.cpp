@@ -231,7 +231,7 @@ void OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v)
   f.Line("　　<math>=##.## (@/m)</math>", {k.fPa, wc.unit});
   // The calculation searches the embankment's wedge here too: one without a
   // largest force leaves the case without an earth pressure.
-  if (wc.k0 && wc.K0.endlessRise != -1000) {
+  if (wc.k0 && !KusabiHasMaximum(wc.K0)) {
     f.Empty();
     PrnKusabiMaximum(f, wc.K0, "", "盛土部擁壁とみなした場合は、");
   }

@@ -85,7 +85,7 @@ std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   std::optional<double> most;
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
     // A search without a largest force leaves the case none.
-    if (k && k->endlessRise != -1000) return std::nullopt;
+    if (k && !KusabiHasMaximum(*k)) return std::nullopt;
     // A record never calculated holds no strip-load count.
     if (!k || k->Nq() < 0) continue;
     most = most ? std::max(*most, k->fPa) : k->fPa;
