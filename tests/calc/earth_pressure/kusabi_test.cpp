@@ -457,9 +457,11 @@ TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
 // every plane to its table's 0.001 kN/m: a vertical back 4 m high (γ 18,
 // φ 30°, δ 0) under ground that runs level for 1 m, rises 1 : 1 by 1 m and
 // runs on level (P has a corner at the planes through the ground's corners),
-// with strips of 10 kN/m² from 0.5 m to 1.5 m and of 20 kN/m² from 2.5 m on;
-// normal and seismic (θ = atan 0.2). Each against the largest of a 0.0005°
-// scan by the hand wedge.
+// with strips of 100 kN/m² from 0.5 m to 1.5 m and of 20 kN/m² from 2.5 m on
+// (the first strip, taken by the metre of ground the wedge covers, makes a
+// sharp peak); normal and seismic (θ = atan 0.2). Each against the largest
+// of a 0.0005° scan by the hand wedge: normal 132.569 at 71.565° (the rows of
+// 0.2° gave 132.319), seismic 167.304 at 52.745°.
 TEST(SearchOmega, TheLargestForceOfAllPlanesToThePrintedPrecision) {
   const KusabiSoil soil{18, 9, 0};
   const std::vector<DPoint> o = {{0, 0}, {0, 4}, {1, 4}, {2, 5}, {100002, 5}};
@@ -467,7 +469,7 @@ TEST(SearchOmega, TheLargestForceOfAllPlanesToThePrintedPrecision) {
                .ground = {{0, 4}, {1, 4}, {2, 5}, {100002, 5}},
                .gamma = 18,
                .phi = 30,
-               .strips = {{10, 0.5, 1.5}, {20, 2.5, 100002}}};
+               .strips = {{100, 0.5, 1.5}, {20, 2.5, 100002}}};
   for (const double kh : {0.0, 0.2}) {
     SCOPED_TRACE(testing::Message() << "kh " << kh);
     h.theta = std::atan(kh) / kD;
@@ -484,7 +486,10 @@ TEST(SearchOmega, TheLargestForceOfAllPlanesToThePrintedPrecision) {
     ASSERT_EQ(SearchOmega(soil, 5, o.data(), w, s), 0);
     const hand::Largest m = hand::Scan(h, 30 - h.theta, 90, 0.0005);
     EXPECT_NEAR(w.fPa, m.P, kKusabiRefineGain);
-    EXPECT_LE(w.fPa, m.P + 1e-6);
+    // On the hand wedge's curve at its own angle, between the scan's planes.
+    const std::optional<hand::Trial> at = hand::TrialAt(h, w.fOmega / kD);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_NEAR(w.fPa, at->P, 1e-9);
     // The adopted wedge is a row of the table.
     bool listed = false;
     for (int i = 0; i < s.count; ++i) listed = listed || s.trials[i]->fPa == w.fPa;

@@ -165,7 +165,10 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     ASSERT_TRUE(res && res->Kusabi(0));
     const CKusabiRes& k = *res->Kusabi(0);
     if (r.reason) {
-      ASSERT_NE(failure, failures.end());
+      if (failure == failures.end()) {
+        ADD_FAILURE() << "calculated, P_A " << res->Pa;
+        continue;
+      }
       const bool named =
           std::any_of(failure->reasons.begin(), failure->reasons.end(),
                       [&](const std::string& s) { return s.find(r.reason) != s.npos; });
