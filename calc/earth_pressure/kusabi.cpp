@@ -385,7 +385,6 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
   // A stretch flatter than the flattest plane is met at a finite distance by
   // every plane searched.
   if (rise < lowerDeg - kAngleTol) return std::nullopt;
-  if (atFlattest) return rise;
   // Two planes that meet the stretch some 20 and 40 km out, within the reach
   // of a slip plane's search line.
   const double reach = std::cos(rise * kCalcDegToRad);
@@ -400,11 +399,15 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
     // The stretch's line passes below the heel: the planes searched part from it.
     if (probe.fOmega * kCalcRadToDeg < lowerDeg) return std::nullopt;
     if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) return std::nullopt;
+    // A cut face stops the planes that near the stretch: their wedges stay
+    // within it.
+    if (probe.fL(1) > 0) return std::nullopt;
     pa[k++] = probe.fPa;
   }
   // The force falls toward the stretch (a cohesion that holds the slope):
-  // the largest lies among the planes searched.
-  if (pa[1] < pa[0]) return std::nullopt;
+  // the largest lies among the planes searched, unless the search's own lies
+  // on its flattest plane.
+  if (pa[1] < pa[0] && !atFlattest) return std::nullopt;
   return rise;
 }
 

@@ -537,7 +537,10 @@ TEST(SearchOmega, TheAdmissiblePlanes) {
 //   the soil, and far out the cohesion c·cos φ / cos β = 19.365 per metre
 //   outweighs the drive γ·H/2·sin(β − φ + θ)/cos θ = 27 × 0.137012 /
 //   0.980581 = 3.773: the slope stands, the force falls toward it, and the
-//   largest force lies elsewhere.
+//   largest force lies elsewhere;
+// - seismic 1:2 behind a cut face 0.5 m from the heel at 60° (φ' 20°, δk
+//   10°): the planes up to the cut face's top meet the cut face, whose wedges
+//   stay within it however near the slope they run: a largest force.
 TEST(SearchOmega, GroundRisingWithoutEndAtOrAboveTheFlattestPlaneHasNoMaximum) {
   const KusabiSoil soil{18, 9, 0};
   const double th = std::atan(0.2), limit = 30 * kD - th;
@@ -581,6 +584,19 @@ TEST(SearchOmega, GroundRisingWithoutEndAtOrAboveTheFlattestPlaneHasNoMaximum) {
                        .theta = r.theta / kD};
     EXPECT_NEAR(w.fPa, hand::Scan(h, s.lower, 89, 0.0005).P, kKusabiRefineGain);
   }
+  const std::vector<DPoint> o = outline(std::atan(0.5));
+  const KusabiSoil cut{18, 9, 10 * kD};
+  CKusabiRes w;
+  Soil(w, 30, 0);
+  w.fKh = th;
+  w.fDist = 0.5;
+  w.fTheta = 60 * kD;
+  w.fFaid = 20 * kD;
+  // The cut face meets the slope where 3 + x/2 = (x − 0.5)·tan 60°.
+  const double x = (3 + 0.5 * std::tan(60 * kD)) / (std::tan(60 * kD) - 0.5);
+  KusabiSearch s{.upper = std::atan2(3 + x / 2, x) / kD, .lower = 0};
+  EXPECT_EQ(SearchOmega(cut, 3, o.data(), w, s), 0);
+  EXPECT_TRUE(KusabiHasMaximum(w));
 }
 
 // A search whose planes reach the pole of the force polygon, where its
