@@ -390,6 +390,7 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
   const double reach = std::cos(rise * kCalcDegToRad);
   double pa[2] = {0, 0};
   int k = 0;
+  bool judged = true;  // both planes formed a wedge
   for (const double t : {0.2 * reach, 0.4 * reach}) {
     const DPoint q{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
     CKusabiRes probe;
@@ -398,16 +399,20 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
     probe.fOmega = std::atan2(q.Y - pts[0].Y, q.X - pts[0].X);
     // The stretch's line passes below the heel: the planes searched part from it.
     if (probe.fOmega * kCalcRadToDeg < lowerDeg) return std::nullopt;
-    if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) return std::nullopt;
+    if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) {
+      judged = false;
+      break;
+    }
     // A cut face stops the planes that near the stretch: their wedges stay
     // within it.
     if (probe.fL(1) > 0) return std::nullopt;
     pa[k++] = probe.fPa;
   }
+  // The search's largest on its flattest plane lies against the stretch.
+  if (atFlattest) return rise;
   // The force falls toward the stretch (a cohesion that holds the slope):
-  // the largest lies among the planes searched, unless the search's own lies
-  // on its flattest plane.
-  if (pa[1] < pa[0] && !atFlattest) return std::nullopt;
+  // the largest lies among the planes searched.
+  if (!judged || pa[1] < pa[0]) return std::nullopt;
   return rise;
 }
 

@@ -137,14 +137,14 @@ inline constexpr double kKusabiRefineGain = 0.001;
 // Whether the slip planes searched from lowerDeg (degrees) up have no largest
 // force against the back ground pts[0..n-1]'s endless last stretch: its angle
 // (degrees), or nullopt. The stretch bounds the search when it rises at
-// lowerDeg or more (compared exactly, to the rounding of the angles) and the
-// planes that meet it some 20 and 40 km out form plain wedges (no cut face
-// stops them): the planes just steeper than it leave the ground ever further
-// out. There is then a largest force only where the force falls toward the
-// stretch (from the first of those planes to the second) and the search's
-// largest lies above its flattest plane with a wedge (atFlattest false);
-// otherwise the largest force lies against the stretch, where no plane
-// attains it.
+// lowerDeg or more (compared exactly, to the rounding of the angles) and no
+// cut face stops the planes that meet it some 20 and 40 km out: the planes
+// just steeper than it leave the ground ever further out. There is then a
+// largest force only where the search's largest lies above its flattest
+// plane with a wedge (atFlattest false) and the force falls toward the
+// stretch (from the first of those planes to the second, both with a
+// wedge); otherwise the largest force lies against the stretch, where no
+// plane attains it.
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
                                         const CKusabiRes& w, double lowerDeg, bool atFlattest);
 
