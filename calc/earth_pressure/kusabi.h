@@ -149,9 +149,10 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
                                         const CKusabiRes& w, double lowerDeg, bool atFlattest);
 
 // Slip-angle search over the search's bracket, which never reaches below
-// KusabiFlattestOmega: passes of 1° and then 0.2° (or 0.1°) as before, and a
-// search between the rows next to the largest force of the last pass, whose
-// plane joins the trials when its force is larger by kKusabiRefineGain. 0
+// KusabiFlattestOmega: a pass of 1°, one of 0.2° (or 0.1°) around its
+// largest force, and a search between the rows next to the largest force of
+// the last pass, whose plane joins the trials when its force is larger by
+// kKusabiRefineGain. 0
 // with w = the wedge of the largest Pa and search.trials/count = the last
 // pass; 1 when no trial of the last pass had a wedge (count then as it was);
 // kKusabiSearchPole when the bracket reaches a pole of the force polygon
