@@ -69,6 +69,8 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       fTheta(other.fTheta),
       kh(other.kh),
       endlessRise(other.endlessRise),
+      pole(other.pole),
+      poleOmega(other.poleOmega),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -106,6 +108,8 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   fTheta = source.fTheta;
   kh = source.kh;
   endlessRise = source.endlessRise;
+  pole = source.pole;
+  poleOmega = source.poleOmega;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

@@ -49,6 +49,13 @@ class CKusabiRes {
   // ground's endless last stretch: that stretch's angle (degrees); -1000
   // when the search has a largest force. Held in memory only.
   double endlessRise = -1000;
+  // A search whose admissible slip angles reach a pole of the force polygon,
+  // where the thrust has no bound: 1 where the divisor cos(ω − φ − α − δ)
+  // vanishes, at the slip angle poleOmega (degrees); 2 where the cut-face
+  // part's divisor cos(θc − φ' − δk) is 0 or below for every plane that
+  // meets the cut face. 0 when none. Held in memory only.
+  int16_t pole = 0;
+  double poleOmega = -1000;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }

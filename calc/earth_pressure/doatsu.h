@@ -238,6 +238,12 @@ struct KusabiLoads {
 };
 KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0);
 
+// Why a search reached a pole of its force polygon (CKusabiRes::pole): the
+// divisor and where it vanishes, and the angles whose sum must stay below
+// 90° (lowerWall: the face is the mixed wall's lower wall α2); for the
+// cut-face part, its angles and the friction dk between the parts (radians).
+std::string KusabiPoleReason(const CKusabiRes& w, double dk, bool lowerWall);
+
 // Trial file key: "KUSABI" + mode + suffix + case.
 std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas);
 

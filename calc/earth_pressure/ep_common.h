@@ -16,10 +16,10 @@ inline constexpr const char* kEpReasonNoWedge = "試行くさびが成立しま�
 inline constexpr const char* kEpReasonCutFaceNoTop =
     "試行くさびが成立しません。切土面が背面の地表面と交わらないため、切土面に沿うすべり面が"
     "定まりません。";
-// The back ground runs on without end more steeply than the flattest slip
-// plane (φ − θ): no plane gives the largest force.
+// The back ground runs on without end as steeply as the flattest slip plane
+// (φ − θ) or more: no plane gives the largest force.
 inline constexpr const char* kEpReasonEndlessRise =
-    "背面の地表面がすべり角の下限（φ－θ）より急な勾配で限りなく続くため、"
+    "背面の地表面がすべり角の下限（φ－θ）以上の勾配で限りなく続くため、"
     "すべり面が地表面に近づくほど土圧が大きくなり、試行くさびの最大土圧が定まりません。";
 inline constexpr const char* kEpReasonNotFinite = "土圧の計算結果が数値になりません。";
 inline constexpr const char* kEpReasonNoWedgeRecord =

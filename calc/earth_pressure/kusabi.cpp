@@ -110,6 +110,20 @@ double KusabiDivisor(double omega, double phi, double alpha, double delta) {
   return std::cos(omega - phi - alpha - delta);
 }
 
+double KusabiPoleOmega(const CKusabiRes& w) {
+  return (w.fFai + w.fAlpha + w.fDelta) * kCalcRadToDeg - 90;
+}
+
+bool KusabiReachesPole(const CKusabiRes& w, double lowerDeg, double upperDeg) {
+  constexpr double kTol = 1e-7;
+  const double pole = KusabiPoleOmega(w);
+  return pole >= lowerDeg - kTol && pole <= upperDeg + kTol;
+}
+
+double KusabiCutFaceDivisor(const CKusabiRes& w, double dk) {
+  return std::cos(w.fTheta - w.fFaid - dk);
+}
+
 namespace {
 
 // The slip surface of the trial: corners A0, A1 (and A2 for a wedge of two
@@ -171,36 +185,44 @@ void AddTopAboveA1(std::vector<DPoint>& pts, const KusabiShape& g) {
   }
 }
 
+// Tension crack on a slip plane from the heel A0 to the ground at A1 that
+// stands vertical (within the outline's 1e-5 m): the crack runs down the
+// plane from A1, and the slip surface below it, where the soil is deeper
+// than zc, keeps its cohesion. The limit of the planes just flatter.
+void CrackOnVerticalPlane(std::vector<DPoint>& pts, KusabiShape& g, double zc) {
+  const DPoint a0 = g.A[0], a1 = g.A[1];
+  const double depth = a1.Y - a0.Y;
+  if (depth < zc - 1e-5) return;
+  const double t = depth > zc ? 1 - zc / depth : 0.0;
+  const DPoint B{a0.X + t * (a1.X - a0.X), a0.Y + t * depth};
+  pts.push_back(B);
+  g.A[1] = B;
+}
+
 // Tension crack: the wedge ends where the soil above its base is zc deep;
-// the outline stops at the crack and the last corner moves to its foot.
+// the outline stops at the crack and the last corner moves to its foot. Only
+// ground behind the heel lies above the base: in front of it (an overhanging
+// back) the soil rests on the wall, and the base line continued there would
+// measure depths down to a plane below the heel.
 void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, double omega,
                        double thc) {
   const DPoint* A = g.A;
   const int kA = g.kA;
+  if (kA == 2 && std::fabs(A[1].X - A[0].X) < 1e-5) {
+    CrackOnVerticalPlane(pts, g, zc);
+    return;
+  }
   auto base = [&](double xx, const DPoint& segEnd) {
     if (kA == 3 && segEnd.X > A[1].X + 1e-5) return A[1].Y + (xx - A[1].X) * std::tan(thc);
     return A[0].Y + (xx - A[0].X) * std::tan(omega);
   };
-  // A vertical slip plane has no soil beside it to cut: the crack is the
-  // plane's own top zc deep, as the planes just short of vertical have it.
-  if (kA == 2 && std::fabs(A[1].X - A[0].X) < 1e-5) {
-    if (A[1].Y - A[0].Y >= zc - 1e-5) {
-      const DPoint B{A[1].X, A[1].Y - zc};
-      pts.push_back(B);
-      g.A[1] = B;
-    }
-    return;
-  }
   const int n = static_cast<int>(pts.size());
   for (int i = n - 1; i >= 1; --i) {
     DPoint p0 = pts[i - 1], p1 = pts[i];
-    // The slip surface starts at the heel: the ground in front of it stands
-    // on the wall's back, not on the slip plane, and has no depth above it.
-    if (std::max(p0.X, p1.X) <= A[0].X + 1e-5) continue;
-    const DPoint atHeel{A[0].X, GroundAt(pts[i - 1], pts[i], A[0].X)};
-    if (p0.X < A[0].X) p0 = atHeel;
-    if (p1.X < A[0].X) p1 = atHeel;
     if (std::fabs(p0.X - p1.X) < 1e-5) continue;
+    if (std::max(p0.X, p1.X) < A[0].X + 1e-5) continue;
+    if (p0.X < A[0].X) p0 = {A[0].X, GroundAt(pts[i - 1], pts[i], A[0].X)};
+    if (p1.X < A[0].X) p1 = {A[0].X, GroundAt(pts[i - 1], pts[i], A[0].X)};
     const double h0 = p0.Y - base(p0.X, p1);
     const double h1 = p1.Y - base(p1.X, p1);
     if (std::max(h0, h1) >= zc - 1e-5) {
@@ -283,8 +305,10 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
     // The interface friction between the two parts must have been entered.
     const double dk = soil.rKiriDlt;
     if (IsNullValue(dk) || dk < 0) return kKusabiInvalid;
+    // Not positive only where θc − φ' − δk reaches −90°: every plane that
+    // meets the cut face is then at or beyond the part's pole.
     const double den = std::cos(thc - phi1 - dk);
-    if (std::fabs(den) < 1e-5) return kKusabiNone;
+    if (!(den > 1e-12)) return kKusabiPole;
     t1 = KusabiPartTerm(w.fWQ(1), w.fL(1), thc, phi1, c1, th) * std::cos(omega - phi0 - dk) / den;
   }
   double pa;
@@ -351,60 +375,81 @@ double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop) {
 }
 
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
-                                        const CKusabiRes& w, double lowerDeg) {
+                                        const CKusabiRes& w, double lowerDeg, bool atFlattest) {
+  constexpr double kAngleTol = 1e-9;  // degrees: the rounding of atan and of φ − θ
   if (n < 3 || pts == nullptr) return std::nullopt;
   const DPoint& a = pts[n - 2];
   const DPoint& b = pts[n - 1];
   if (!(b.X - a.X >= kBackGroundFar - 1e-6)) return std::nullopt;
   const double rise = std::atan2(b.Y - a.Y, b.X - a.X) * kCalcRadToDeg;
-  // A stretch no steeper than the flattest plane is met at a finite distance
-  // by every plane searched.
-  if (!(rise > lowerDeg)) return std::nullopt;
+  // A stretch flatter than the flattest plane is met at a finite distance by
+  // every plane searched.
+  if (rise < lowerDeg - kAngleTol) return std::nullopt;
   // Two planes that meet the stretch some 20 and 40 km out, within the reach
   // of a slip plane's search line.
   const double reach = std::cos(rise * kCalcDegToRad);
   double pa[2] = {0, 0};
   int k = 0;
+  bool judged = true;  // both planes formed a wedge
   for (const double t : {0.2 * reach, 0.4 * reach}) {
     const DPoint q{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
     CKusabiRes probe;
     probe.Copy(w);
     probe.TempFile.clear();
     probe.fOmega = std::atan2(q.Y - pts[0].Y, q.X - pts[0].X);
+    // The stretch's line passes below the heel: the planes searched part from it.
     if (probe.fOmega * kCalcRadToDeg < lowerDeg) return std::nullopt;
-    if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) return std::nullopt;
+    if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) {
+      judged = false;
+      break;
+    }
+    // A cut face stops the planes that near the stretch: their wedges stay
+    // within it.
+    if (probe.fL(1) > 0) return std::nullopt;
     pa[k++] = probe.fPa;
   }
-  if (pa[1] > 0 && pa[1] - pa[0] > 0.25 * pa[1]) return rise;
-  return std::nullopt;
+  // The search's largest on its flattest plane lies against the stretch.
+  if (atFlattest) return rise;
+  // The force falls toward the stretch (a cohesion that holds the slope):
+  // the largest lies among the planes searched.
+  if (!judged || pa[1] < pa[0]) return std::nullopt;
+  return rise;
 }
 
 namespace {
 
-// One pass of the search: trials from `from` down to `to` (and, with up,
-// from `from` up to `to`) in steps of s; the trials with a wedge are listed
-// from index i on. The best trial so far is kept in best.
+// The largest force found so far: its wedge, force and slip angle (degrees);
+// cutFacePole once a trial met the cut-face part's pole (kKusabiPole).
 struct SearchBest {
   std::shared_ptr<CKusabiRes> wedge = std::make_shared<CKusabiRes>();
   double pmax = -1e8;
   double omega = 0;
+  bool cutFacePole = false;
 };
 
+// Appends a copy of w to the trials at index i.
+void AddTrial(KusabiTrials& trials, int& i, const CKusabiRes& w) {
+  if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
+  auto entry = std::make_shared<CKusabiRes>();
+  entry->Copy(w);
+  trials[i] = entry;
+  ++i;
+}
+
+// One pass of the search: trials from `from` down to `to` (and, with up,
+// from `from` up to `to`) in steps of s; the trials with a wedge are listed
+// from index i on. The best trial so far is kept in best.
 void SearchPass(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                 KusabiSearch& search, double from, double to, double s, int& i, SearchBest& best) {
-  KusabiTrials& trials = search.trials;
   const bool up = to > from;
   double om = from;
   do {
     w.fOmega = om * kCalcDegToRad;
     const int16_t r = KusabiTrial(soil, n, pts, w);
     if (r == kKusabiInvalid) search.invalid = true;
+    if (r == kKusabiPole) best.cutFacePole = true;
     if (r == kKusabiOk) {
-      if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
-      auto entry = std::make_shared<CKusabiRes>();
-      entry->Copy(w);
-      trials[i] = entry;
-      ++i;
+      AddTrial(search.trials, i, w);
       if (w.fPa > best.pmax) {
         best.pmax = w.fPa;
         best.omega = om;
@@ -415,33 +460,25 @@ void SearchPass(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
   } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
 }
 
-}  // namespace
-
-int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
-                    KusabiSearch& search) {
+// The passes of the search: 1° over its bracket (tenths of it when it is
+// narrower; on to the steepest plane when the largest force lies on the
+// whole-degree bound an open search starts from), then tenths of the bracket
+// around the largest force while they are 0.1° or more. i: the trials of the
+// last pass; step: its step.
+void SearchPasses(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                  KusabiSearch& search, bool open, double steepest, SearchBest& best, int& i,
+                  double& step) {
   double& upper = search.upper;
-  double& lower = search.lower;
-  KusabiTrials& trials = search.trials;
-  SearchBest best;
-  const bool open = upper == -1000;
-  if (open) {
-    upper = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
-  }
-  const double steepest =
-      search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
-  if (open && upper > steepest) upper = std::floor(steepest);
-  lower = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
+  const double lower = search.lower;
   double U = upper, L = lower;
-  if (U < L - 1e-5) return 1;
-
-  double s = 1;
-  int i = 0;
+  // A bracket narrower than a degree (the planes below a cut face's top) is
+  // tried in tenths of it, not at its top alone.
+  double s = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
   bool first = true;
   do {
     i = 0;
+    step = s;
     SearchPass(soil, n, pts, w, search, U, L, s, i, best);
-    // A largest force on the whole-degree bound the search started from goes
-    // on to the steepest plane that still clears the wall.
     if (first && open && best.omega >= upper - 1e-5 && steepest > upper + 1e-5) {
       const double from = upper + s;
       upper = steepest;
@@ -454,20 +491,127 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
     if (L < lower) L = lower;
     s = (U - L) / 10;
   } while (s >= 0.1 - 1e-5);
+}
 
-  if (i >= 1) {
-    trials.resize(i);
-    search.count = i;
-    w.Copy(*best.wedge);
-    // The largest force found is then only the nearest plane's to the slope.
-    if (const std::optional<double> rise = KusabiEndlessRise(soil, n, pts, w, lower)) {
-      w.endlessRise = *rise;
-      return kKusabiSearchEndless;
-    }
-    w.endlessRise = -1000;
-    return 0;
+// The plane through an outline corner of pts[1..n-1] (degrees) when the
+// plane at om passes that corner closer than the outline's tolerance (the
+// scan takes a crossing within 0.0001 m of a corner as the corner, on the
+// line of the segment it ends, off the ground beyond it); else om. Only
+// corners whose plane lies within a..b.
+double ThroughNearCorner(int n, const DPoint* pts, double om, double a, double b) {
+  constexpr double kBand = 2e-4;  // m
+  for (int k = 1; k < n; ++k) {
+    const double dx = pts[k].X - pts[0].X, dy = pts[k].Y - pts[0].Y;
+    const double corner = std::atan2(dy, dx) * kCalcRadToDeg;
+    if (corner < a || corner > b) continue;
+    const double off = std::hypot(dx, dy) * std::sin(std::fabs(corner - om) * kCalcDegToRad);
+    if (off < kBand) return corner;
   }
-  return 1;
+  return om;
+}
+
+// The largest force between a and b (degrees) by golden sections, to 1e-6°:
+// between the rows next to the last pass's largest force it rises to one
+// peak (a plane through a corner of the ground or the edge of a load may
+// put it between rows). A plane that nears a corner is taken through it.
+SearchBest LargestBetween(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w, double a,
+                          double b) {
+  SearchBest r;
+  const double lo = a, hi = b;
+  auto force = [&](double om) {
+    om = ThroughNearCorner(n, pts, om, lo, hi);
+    w.fOmega = om * kCalcDegToRad;
+    if (KusabiTrial(soil, n, pts, w) != kKusabiOk) return -HUGE_VAL;
+    if (w.fPa > r.pmax) {
+      r.pmax = w.fPa;
+      r.omega = om;
+      r.wedge->Copy(w);
+    }
+    return w.fPa;
+  };
+  constexpr double kG = 0.6180339887498949;
+  double c = b - kG * (b - a), d = a + kG * (b - a);
+  double fc = force(c), fd = force(d);
+  while (b - a > 1e-6) {
+    if (fc < fd) {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + kG * (b - a);
+      fd = force(d);
+    } else {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - kG * (b - a);
+      fc = force(c);
+    }
+  }
+  return r;
+}
+
+// The smallest slip angle (degrees) among trials 0..i-1.
+double FlattestTrial(const KusabiTrials& trials, int i) {
+  double least = HUGE_VAL;
+  for (int k = 0; k < i; ++k) least = std::min(least, trials[k]->fOmega * kCalcRadToDeg);
+  return least;
+}
+
+// Ends a search: its last pass's i trials, and w the wedge of the largest
+// force.
+void KeepLastPass(KusabiSearch& search, int i, CKusabiRes& w, const SearchBest& best) {
+  search.trials.resize(i);
+  search.count = i;
+  w.Copy(*best.wedge);
+}
+
+}  // namespace
+
+int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                    KusabiSearch& search) {
+  double& upper = search.upper;
+  double& lower = search.lower;
+  w.endlessRise = -1000;
+  w.pole = kKusabiPoleNone;
+  w.poleOmega = -1000;
+  const bool open = upper == -1000;
+  if (open) {
+    upper = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
+  }
+  const double steepest =
+      search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
+  if (open && upper > steepest) upper = std::floor(steepest);
+  lower = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
+  if (upper < lower - 1e-5) return 1;
+  const bool wedgePole = KusabiReachesPole(w, lower, open ? std::max(upper, steepest) : upper);
+
+  SearchBest best;
+  int i = 0;
+  double step = 1;
+  SearchPasses(soil, n, pts, w, search, open, steepest, best, i, step);
+  if (wedgePole || best.cutFacePole) {
+    // Next to a pole the thrust has no bound: no trial is its maximum.
+    if (i >= 1) KeepLastPass(search, i, w, best);
+    w.pole = wedgePole ? kKusabiPoleWedge : kKusabiPoleCutFace;
+    w.poleOmega = wedgePole ? KusabiPoleOmega(w) : -1000;
+    return kKusabiSearchPole;
+  }
+  if (i < 1) return 1;
+  const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
+  if (const std::optional<double> rise =
+          KusabiEndlessRise(soil, n, pts, *best.wedge, lower, atFlattest)) {
+    KeepLastPass(search, i, w, best);
+    w.endlessRise = *rise;
+    return kKusabiSearchEndless;
+  }
+  const SearchBest between = LargestBetween(soil, n, pts, w, std::max(lower, best.omega - step),
+                                            std::min(upper, best.omega + step));
+  if (between.pmax > best.pmax + kKusabiRefineGain) {
+    AddTrial(search.trials, i, *between.wedge);
+    best = between;
+  }
+  KeepLastPass(search, i, w, best);
+  return 0;
 }
 
 bool SaveKusabiFile(const std::string& path, int32_t& count, KusabiTrials& trials, bool release) {

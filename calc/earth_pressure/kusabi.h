@@ -16,6 +16,9 @@ namespace norva {
 inline constexpr int16_t kKusabiOk = 0;       // a wedge; fPa holds its force
 inline constexpr int16_t kKusabiNone = 1;     // no wedge at this slip angle
 inline constexpr int16_t kKusabiInvalid = 2;  // the two-part wedge needs an unset friction angle
+// The cut-face part's divisor cos(θc − φ' − δk) is 0 or below: that part's
+// force polygon does not close, for this plane or any other.
+inline constexpr int16_t kKusabiPole = 3;
 
 // A cut face nearer the heel than this (m) is taken as through the heel: the
 // drivers store such a distance as 0.
@@ -64,6 +67,31 @@ double KusabiUpperTerm(double omega, double phi, double delta, double alphaU, do
 // The divisor that turns the terms into the thrust on a back face at alpha:
 // cos(ω−φ−α−δ). The force polygon closes only where it is positive.
 double KusabiDivisor(double omega, double phi, double alpha, double delta);
+// The slip angle (degrees) where that divisor of w's wedge vanishes and
+// changes sign, its pole: φ + α + δ − 90°. Below it the polygon does not
+// close; just above it the thrust grows without bound.
+double KusabiPoleOmega(const CKusabiRes& w);
+// Whether the slip angles lowerDeg..upperDeg (degrees) reach that pole: the
+// flattest plane lies at or below it (within 1e-7°, the rounding of the
+// angles), as it does once α + δ + θ ≥ 90° for a search from φ − θ.
+bool KusabiReachesPole(const CKusabiRes& w, double lowerDeg, double upperDeg);
+// The divisor cos(θc − φ' − δk) of the cut-face part of a two-part wedge
+// with the cut face of w (fTheta, fFaid) and the friction dk between the
+// parts (radians). The part's polygon closes only where it is positive.
+double KusabiCutFaceDivisor(const CKusabiRes& w, double dk);
+
+// Values of CKusabiRes::pole: no pole, the wedge's divisor cos(ω−φ−α−δ),
+// the cut-face part's divisor cos(θc − φ' − δk).
+inline constexpr int16_t kKusabiPoleNone = 0;
+inline constexpr int16_t kKusabiPoleWedge = 1;
+inline constexpr int16_t kKusabiPoleCutFace = 2;
+
+// Whether a searched wedge has a largest force: its search found neither a
+// pole in its range (pole) nor a force growing without bound toward the
+// ground (endlessRise).
+inline bool KusabiHasMaximum(const CKusabiRes& k) {
+  return k.endlessRise == -1000 && k.pole == kKusabiPoleNone;
+}
 
 // Earth pressure never pulls: a wedge whose largest force is not positive
 // needs no support from the wall, which then takes none.
@@ -98,23 +126,41 @@ struct KusabiSearch {
 // A search whose force grows without bound as its slip plane nears the back
 // ground's endless last stretch, steeper than the flattest plane searched.
 inline constexpr int16_t kKusabiSearchEndless = 2;
+// A search whose slip angles reach a pole of the force polygon (CKusabiRes::
+// pole): next to it the thrust has no bound.
+inline constexpr int16_t kKusabiSearchPole = 3;
 
-// Whether the force grows without bound as the slip plane nears the endless
-// last stretch of the back ground pts[0..n-1] (rising at more than lowerDeg,
-// the flattest plane searched): its angle (degrees), or nullopt. Judged by
-// the planes to the stretch's middle and to nine tenths of it: the force
-// grows with the wedge's length there (by more than a quarter of it between
-// them) and is positive.
+// A search finds a larger force between its rows than on them only when it
+// is larger by this much (kN/m); the tables print the forces to 0.001.
+inline constexpr double kKusabiRefineGain = 0.001;
+
+// Whether the slip planes searched from lowerDeg (degrees) up have no largest
+// force against the back ground pts[0..n-1]'s endless last stretch: its angle
+// (degrees), or nullopt. The stretch bounds the search when it rises at
+// lowerDeg or more (compared exactly, to the rounding of the angles) and no
+// cut face stops the planes that meet it some 20 and 40 km out: the planes
+// just steeper than it leave the ground ever further out. There is then a
+// largest force only where the search's largest lies above its flattest
+// plane with a wedge (atFlattest false) and the force falls toward the
+// stretch (from the first of those planes to the second, both with a
+// wedge); otherwise the largest force lies against the stretch, where no
+// plane attains it.
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
-                                        const CKusabiRes& w, double lowerDeg);
+                                        const CKusabiRes& w, double lowerDeg, bool atFlattest);
 
 // Slip-angle search over the search's bracket, which never reaches below
-// KusabiFlattestOmega. 0 with w = the wedge of the largest Pa and
-// search.trials/count = the last pass; 1 when no trial of the last pass had a
-// wedge (count then as it was); kKusabiSearchEndless when the force grows
-// without bound toward the ground's endless stretch (KusabiEndlessRise): w
-// is then the largest trial found, with endlessRise set, and the trials those
-// of the last pass.
+// KusabiFlattestOmega: a pass of 1°, one of 0.2° (or 0.1°) around its
+// largest force, and a search between the rows next to the largest force of
+// the last pass, whose plane joins the trials when its force is larger by
+// kKusabiRefineGain. 0
+// with w = the wedge of the largest Pa and search.trials/count = the last
+// pass; 1 when no trial of the last pass had a wedge (count then as it was);
+// kKusabiSearchPole when the bracket reaches a pole of the force polygon
+// (KusabiReachesPole, or a cut-face part's divisor that is not positive):
+// w is then the largest trial found (if any), with pole and poleOmega set;
+// kKusabiSearchEndless when there is no largest force against the ground's
+// endless stretch (KusabiEndlessRise): w is then the largest trial found,
+// with endlessRise set. The trials are those of the last pass in either case.
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search);
 

@@ -146,6 +146,36 @@ StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus 
 
 namespace {
 
+std::string Degrees(double deg) { return FormatPattern(deg, "#0.00") + "°"; }
+
+}  // namespace
+
+std::string KusabiPoleReason(const CKusabiRes& w, double dk, bool lowerWall) {
+  if (w.pole == kKusabiPoleCutFace) {
+    const double eps = w.fTheta * kCalcRadToDeg, phid = w.fFaid * kCalcRadToDeg;
+    const double d1 = dk * kCalcRadToDeg;
+    std::string text = "試行くさびの切土面側の土塊の式の分母 cos(ε－δ'－δ1) が 0 以下になり";
+    text += "（切土面の角度 ε " + Degrees(eps) + "、切土面の摩擦角 δ' " + Degrees(phid) +
+            "、土塊間の摩擦角 δ1 " + Degrees(d1) + "）、";
+    text += "切土面に達するすべり面では力の多角形が閉じないため、最大主働土圧が定まりません。";
+    return text + "δ'＋δ1（" + Degrees(phid + d1) + "）を 90°＋ε（" + Degrees(90 + eps) +
+           "）より小さくしてください。";
+  }
+  const double alpha = w.fAlpha * kCalcRadToDeg, delta = w.fDelta * kCalcRadToDeg;
+  const double theta = w.fKh * kCalcRadToDeg;
+  std::string text =
+      "試行くさびの土圧の式の分母 cos(ω－φ－α－δ) が、調べるすべり角の範囲にある ω = ";
+  text += Degrees(w.poleOmega) + " で 0 になり、";
+  text += "その付近で土圧の大きさが限りなく大きくなるため、最大主働土圧が定まりません。";
+  text += std::string(lowerWall ? "下部擁壁の背面の傾き α2（" : "壁背面の傾き α（") +
+          Degrees(alpha) + "）" + (theta != 0 ? "、" : "と") + "壁面摩擦角 δ（" + Degrees(delta) +
+          "）";
+  if (theta != 0) text += "、地震合成角 θ（" + Degrees(theta) + "）";
+  return text + "の和（" + Degrees(alpha + delta + theta) + "）を 90° より小さくしてください。";
+}
+
+namespace {
+
 constexpr int16_t kTrue = -1;
 
 bool IsFixed(const std::shared_ptr<CKusabiRes>& k) { return k && k->bChgOmg != 0; }
@@ -160,9 +190,11 @@ struct Driver {
   const std::vector<DPoint>& pts;
   int n;  // points of pts in use
   KusabiSoil soil;
-  bool keepTrials;       // false: the wedges own no trial file
-  bool invalid = false;  // a two-part wedge needed the unset interface friction
-  bool endless = false;  // a search's force grew without bound toward the ground
+  bool keepTrials;         // false: the wedges own no trial file
+  bool invalid = false;    // a two-part wedge needed the unset interface friction
+  bool endless = false;    // a search's force grew without bound toward the ground
+  bool lowerWall = false;  // the lower wall of a mixed wall: its face is α2
+  std::string pole;        // why a search reached a pole of its force polygon
   // The steepest admissible slip angle (degrees) where the back has more
   // than one face; -1000: the search's own, 90 + α.
   double steepest = -1000;
@@ -189,6 +221,8 @@ struct Driver {
     const int16_t r = SearchOmega(soil, n, pts.data(), w, search);
     if (search.invalid) invalid = true;
     if (r == kKusabiSearchEndless) endless = true;
+    if (r == kKusabiSearchPole && pole.empty())
+      pole = KusabiPoleReason(w, soil.rKiriDlt, lowerWall);
     return r;
   }
 
@@ -212,8 +246,9 @@ struct Driver {
   // A search without a largest force leaves the case without an earth
   // pressure, whichever wedge the method would have taken.
   StabStatus Done(bool ok, const std::string& reason) const {
-    if (ok && !endless) return StabStatus::Ok();
+    if (ok && !endless && pole.empty()) return StabStatus::Ok();
     if (invalid) return StabStatus::Fail(kEpReasonKiriDlt);
+    if (!pole.empty()) return StabStatus::Fail(pole);
     return StabStatus::Fail(endless ? kEpReasonEndlessRise : reason);
   }
 };
@@ -341,8 +376,9 @@ bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
   w.fMinOmg = search.lower;
   w.fMaxOmg = search.upper;
   // A wedge without a force keeps none; a search whose force grows without
-  // bound keeps the largest it found.
-  if (r != 0 && r != kKusabiSearchEndless) w.fPa = kNullBox;
+  // bound (toward the ground's endless stretch or a pole) keeps the largest
+  // it found.
+  if (r != 0 && r != kKusabiSearchEndless && r != kKusabiSearchPole) w.fPa = kNullBox;
   return r == 0;
 }
 
@@ -688,6 +724,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const MxwLowerFace face = MxwLowerFaceOf(wall, pts[0].Y, pts[n].Y);
   if (!(face.h1 > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
   Driver dv(doc, in);
+  dv.lowerWall = true;
   // The back runs up the lower wall, across its top and up the upper wall:
   // a slip plane steeper than the line to any of those points cuts a wall.
   dv.steepest = KusabiSteepestOmega(pts, n);

@@ -127,22 +127,34 @@ void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std
 
 bool PrnKusabiMaximum(PrnFile& f, const CKusabiRes& k, const std::string& maximum,
                       const std::string& indent) {
-  if (k.endlessRise == -1000) {
+  if (KusabiHasMaximum(k)) {
     f.Line(maximum, {k.fOmega * kCalcRadToDeg});
     return true;
   }
-  f.Line(indent +
-             "地表面が勾配 ##.##° で限りなく続き、すべり角の下限 φ－θ = ##.##° より急なため、"
-             "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。",
-         {k.endlessRise, KusabiFlattestOmega(k.fFai, k.fKh)});
+  if (k.pole == kKusabiPoleWedge) {
+    f.Line(indent +
+               "すべり角 ω = ##.##° で土圧の式の分母 cos(ω－φ－α－δ) が 0 となり、"
+               "その付近で土圧の大きさが限りなく大きくなるため、最大主働土圧は定まらない"
+               "（α＋δ＋θ = ##.##° が 90° 以上）。",
+           {k.poleOmega, (k.fAlpha + k.fDelta + k.fKh) * kCalcRadToDeg});
+  } else if (k.pole == kKusabiPoleCutFace) {
+    f.Line(indent +
+           "切土面側の土塊の式の分母 cos(ε－δ'－δ<sub>1</sub>) が 0 以下となり、"
+           "切土面に達するすべり面では力の多角形が閉じないため、最大主働土圧は定まらない。");
+  } else {
+    f.Line(indent +
+               "地表面が勾配 ##.##° で限りなく続き、すべり角の下限 φ－θ = ##.##° 以上のため、"
+               "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。",
+           {k.endlessRise, KusabiFlattestOmega(k.fFai, k.fKh)});
+  }
   return false;
 }
 
 double PrnKusabiForce(const CKusabiRes& k) {
-  return k.endlessRise == -1000 ? KusabiAdoptedPa(k.fPa) : kNullBox;
+  return KusabiHasMaximum(k) ? KusabiAdoptedPa(k.fPa) : kNullBox;
 }
 
-double PrnKusabiFound(const CKusabiRes& k) { return k.endlessRise == -1000 ? k.fPa : kNullBox; }
+double PrnKusabiFound(const CKusabiRes& k) { return KusabiHasMaximum(k) ? k.fPa : kNullBox; }
 
 void PrnSignedLine(PrnFile& f, std::string_view templ, std::vector<ReportValue> values) {
   static const std::string kMinus = "－", kPlus = "＋";

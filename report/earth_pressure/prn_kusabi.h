@@ -49,9 +49,10 @@ void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std
 
 // The line naming the slip angle of a searched wedge's largest force
 // (`maximum`, whose one number is the angle), or, where the search found
-// none (its force grows without bound toward the endless stretch of the
-// ground, CKusabiRes::endlessRise), the line saying so, begun with indent.
-// True when the wedge has a largest force.
+// none (KusabiHasMaximum: a pole of its force polygon among the planes
+// searched, CKusabiRes::pole, or a force growing without bound toward the
+// endless stretch of the ground, CKusabiRes::endlessRise), the line saying
+// why, begun with indent. True when the wedge has a largest force.
 bool PrnKusabiMaximum(PrnFile& f, const CKusabiRes& k, const std::string& maximum,
                       const std::string& indent);
 

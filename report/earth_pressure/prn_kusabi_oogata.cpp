@@ -219,7 +219,7 @@ bool EmbankmentWedgeAtHeel(PrnFile& f, const WedgeCase& wc, const std::string& o
     PrnWedgeNotFormed(f, wc.K0, opening, NoWedgeOutcome::kCaseStops);
     return false;
   }
-  if (wc.k0 && wc.K0.endlessRise != -1000) {
+  if (wc.k0 && !KusabiHasMaximum(wc.K0)) {
     f.Empty();
     PrnKusabiMaximum(f, wc.K0, "", opening);
     return false;

@@ -87,7 +87,7 @@ std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   std::optional<double> most;
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
     // A search without a largest force leaves the case none.
-    if (k && k->endlessRise != -1000) return std::nullopt;
+    if (k && !KusabiHasMaximum(*k)) return std::nullopt;
     // A record never calculated holds no strip-load count; one that formed
     // no wedge no force.
     if (!k || k->Nq() < 0 || KusabiNoForce(*k)) continue;
@@ -118,7 +118,7 @@ bool WedgeCaseUnexplained(const WedgeCase& wc) {
   // without a pressure is the ground's that does not reach the face.
   if (wc.r.Ep.formed || IsReportNumber(wc.r.Pa)) return false;
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
-    if (k && (KusabiNoForce(*k) || k->endlessRise != -1000)) return false;
+    if (k && (KusabiNoForce(*k) || !KusabiHasMaximum(*k))) return false;
   }
   return true;
 }

@@ -298,7 +298,7 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   const std::string& kN = kForceUnit;
   const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
   // The embankment's search without a largest force leaves nothing to blend.
-  const bool most = K0.endlessRise == -1000;
+  const bool most = KusabiHasMaximum(K0);
   const double Pa = most ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");

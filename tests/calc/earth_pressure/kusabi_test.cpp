@@ -12,6 +12,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "document/outline.h"
 #include "document/temp_files.h"
+#include "hand_wedge.h"
 
 namespace norva {
 namespace {
@@ -190,6 +191,78 @@ TEST(KusabiTrial, CrackOnSlopingGround) {
   EXPECT_NEAR(T.X, (4 - w.fZc) / (std::tan(60 * kD) - 0.5), 1e-9);
 }
 
+// A back leaning over the heel, from (0, 0) to (−0.5, 3), level ground at
+// 3 m; φ 30°, δ 0 and the cohesion c.
+const std::vector<DPoint> kOverhang = {{0, 0}, {-0.5, 3}, {1000, 3}};
+CKusabiRes OverhangWedge(double c) {
+  CKusabiRes w;
+  Soil(w, 30, 0, c);
+  w.fAlpha = std::atan(0.5 / 3);
+  return w;
+}
+
+// A back leaning over the heel, from (0, 0) to (−0.5, 3) (α = atan(0.5/3) =
+// 9.4623°), level ground at 3 m, γ 18, φ 30°, δ 0, c 10: the crack 2c/γ·
+// tan 60° = 1.9245 m deep. The steepest plane, the vertical through the heel,
+// cracks as its neighbours do, zc down from the ground: l = 3 − 1.9245 =
+// 1.0755, W = 18 × ½ × 0.5 × 3 = 13.5 (the soil over the back) and P =
+// (13.5 sin 60° − 10 × 1.0755 × cos 30°)/cos(60° − 9.4623°) = 3.7403, the
+// limit of the planes just flatter (it stood on a slip line of length 0).
+TEST(KusabiTrial, TheVerticalPlaneIsTheLimitOfItsNeighbours) {
+  const KusabiSoil soil{18, 9, 0};
+  const std::vector<DPoint>& o = kOverhang;
+  CKusabiRes w = OverhangWedge(10);
+  w.fOmega = 90 * kD;
+  ASSERT_EQ(KusabiTrial(soil, 3, o.data(), w), kKusabiOk);
+  EXPECT_NEAR(w.fL(0), 3 - 2 * 10 / 18.0 * std::tan(60 * kD), 1e-9);
+  EXPECT_NEAR(w.fL(0), 1.0755, 1e-4);
+  EXPECT_NEAR(w.fW(0, 0), 13.5, 1e-9);
+  EXPECT_NEAR(w.fPa, 3.7403, 1e-4);
+  CKusabiRes near;
+  near.Copy(w);
+  near.fOmega = 89.99999 * kD;
+  ASSERT_EQ(KusabiTrial(soil, 3, o.data(), near), kKusabiOk);
+  EXPECT_NEAR(near.fL(0), w.fL(0), 1e-6);
+  EXPECT_NEAR(near.fPa, w.fPa, 1e-4);
+}
+
+// The same back with c 20: the crack 3.849 m is deeper than the 3 m of soil
+// over the heel, so no plane cracks and every wedge stays whole (the soil
+// over the back in front of the heel rests on the wall, not on the slip
+// plane, and its depth down to the slip plane continued below the heel
+// cracked the wedges to a foot under the heel). At ω 80°: the plane leaves
+// the ground at x = 3/tan 80° = 0.52898; W = 18 × the shoelace of (0, 0)
+// (−0.5, 3) (0.52898, 3) = 18 × 1.54347 = 27.7825, l = 3/sin 80° = 3.04628,
+// P = (27.7825 sin 50° − 20 × 3.04628 × cos 30°)/cos(50° − 9.4623°) =
+// −41.4229.
+TEST(KusabiTrial, SoilInFrontOfTheHeelIsNotCrackedBelowIt) {
+  const KusabiSoil soil{18, 9, 0};
+  const std::vector<DPoint>& o = kOverhang;
+  CKusabiRes w = OverhangWedge(20);
+  for (const double omega : {80.0, 89.9, 90.0}) {
+    SCOPED_TRACE(testing::Message() << "omega " << omega);
+    w.fOmega = omega * kD;
+    KusabiShape sh;
+    ASSERT_EQ(KusabiTrial(soil, 3, o.data(), w, &sh), kKusabiOk);
+    EXPECT_GE(w.fCrossY, 0);
+    const hand::Wall h{.back = {o[0], o[1]},
+                       .ground = {o[1], o[2]},
+                       .gamma = 18,
+                       .phi = 30,
+                       .alpha = std::atan(0.5 / 3) / kD,
+                       .c = 20};
+    const std::optional<hand::Trial> t = hand::TrialAt(h, omega);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_NEAR(w.fW(0, 0), t->W, 1e-9);
+    EXPECT_NEAR(w.fL(0), t->l, 1e-9);
+    EXPECT_NEAR(w.fPa, t->P, 1e-9);
+    if (omega == 80) {
+      EXPECT_NEAR(w.fW(0, 0), 27.7825, 1e-4);
+      EXPECT_NEAR(w.fPa, -41.4229, 1e-4);
+    }
+  }
+}
+
 TEST(KusabiTrial, UpperThrustUsesTheSlipReactionAngle) {
   // Sliding on the cut face (phi0 = 20 deg) with a thrust of 10 at 5 deg.
   // Vector solution of the force polygon: 59.06816.
@@ -353,12 +426,13 @@ TEST(SearchOmega, PassesAndBounds) {
 
 // A heavy strip (10000 kN/m² over 0.03 m at the top of a vertical 4 m back,
 // φ 30°, δ 0) makes P = (W + Q)·tan(ω − 30°) grow up to the plane that
-// leaves the ground at the strip's end, tan ω = 4 / 0.03 (89.57°): the
+// leaves the ground at the strip's end, tan ω = 4 / 0.03 (89.5703°): the
 // first pass ends on its whole-degree top 89° (P = (18·½·4·4/tan 89° +
 // 300)·tan 59° = (2.5135 + 300)·1.66428 = 503.467) and the search goes on to
 // the vertical, the steepest plane clear of the back; its 0.2° pass finds
-// 89.4°: (18·½·4·4·tan 0.6° + 300)·tan 59.4° = (1.5080 + 300)·1.69099 =
-// 509.822.
+// 89.4°, (18·½·4·4·tan 0.6° + 300)·tan 59.4° = 509.822, and between its
+// rows the plane through the strip's end: (18·½·4·0.03 + 300)·tan 59.5703°
+// = 301.08 × 1.702436 = 512.569, which joins the trials.
 TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   const KusabiSoil soil{18, 9, 0};
   auto o = FlatOutline();
@@ -371,10 +445,56 @@ TEST(SearchOmega, ALargestForceOnTheWholeDegreeTopGoesOnToTheSteepestPlane) {
   KusabiSearch search;
   ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, search), 0);
   EXPECT_NEAR(search.upper, 90, 1e-9);
-  EXPECT_NEAR(w.fOmega, 89.4 * kD, 1e-9);
-  EXPECT_NEAR(w.fPa, 509.822, 1e-3);
-  EXPECT_GT(w.fPa, 503.467);
+  EXPECT_NEAR(w.fOmega / kD, std::atan(4 / 0.03) / kD, 1e-5);
+  EXPECT_NEAR(w.fPa, 512.569, 1e-3);
   EXPECT_NEAR(search.lower, 30, 1e-9);
+  // The 11 rows of the 0.2° pass and the plane between them.
+  ASSERT_EQ(search.count, 12);
+  EXPECT_NEAR(search.trials.back()->fPa, w.fPa, 1e-12);
+}
+
+// Between the rows of its last pass the search finds the largest force of
+// every plane to its table's 0.001 kN/m: a vertical back 4 m high (γ 18,
+// φ 30°, δ 0) under ground that runs level for 1 m, rises 1 : 1 by 1 m and
+// runs on level (P has a corner at the planes through the ground's corners),
+// with strips of 100 kN/m² from 0.5 m to 1.5 m and of 20 kN/m² from 2.5 m on
+// (the first strip, taken by the metre of ground the wedge covers, makes a
+// sharp peak); normal and seismic (θ = atan 0.2). Each against the largest
+// of a 0.0005° scan by the hand wedge: normal 132.569 at 71.565° (the rows of
+// 0.2° gave 132.319), seismic 167.304 at 52.745°.
+TEST(SearchOmega, TheLargestForceOfAllPlanesToThePrintedPrecision) {
+  const KusabiSoil soil{18, 9, 0};
+  const std::vector<DPoint> o = {{0, 0}, {0, 4}, {1, 4}, {2, 5}, {100002, 5}};
+  hand::Wall h{.back = {{0, 0}, {0, 4}},
+               .ground = {{0, 4}, {1, 4}, {2, 5}, {100002, 5}},
+               .gamma = 18,
+               .phi = 30,
+               .strips = {{100, 0.5, 1.5}, {20, 2.5, 100002}}};
+  for (const double kh : {0.0, 0.2}) {
+    SCOPED_TRACE(testing::Message() << "kh " << kh);
+    h.theta = std::atan(kh) / kD;
+    CKusabiRes w;
+    Soil(w, 30, 0);
+    w.fKh = std::atan(kh);
+    w.SetNq(2);
+    for (int k = 0; k < 2; ++k) {
+      w.SetfQload(k, h.strips[k].q);
+      w.SetfQxs(k, h.strips[k].xs);
+      w.SetfQxe(k, h.strips[k].xe);
+    }
+    KusabiSearch s;
+    ASSERT_EQ(SearchOmega(soil, 5, o.data(), w, s), 0);
+    const hand::Largest m = hand::Scan(h, 30 - h.theta, 90, 0.0005);
+    EXPECT_NEAR(w.fPa, m.P, kKusabiRefineGain);
+    // On the hand wedge's curve at its own angle, between the scan's planes.
+    const std::optional<hand::Trial> at = hand::TrialAt(h, w.fOmega / kD);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_NEAR(w.fPa, at->P, 1e-9);
+    // The adopted wedge is a row of the table.
+    bool listed = false;
+    for (int i = 0; i < s.count; ++i) listed = listed || s.trials[i]->fPa == w.fPa;
+    EXPECT_TRUE(listed);
+  }
 }
 
 // The flattest plane a search admits is φ − θ; the steepest from the heel
@@ -403,18 +523,25 @@ TEST(SearchOmega, TheAdmissiblePlanes) {
 //   just above β leaves the ground ever further out, W = ½γH²/(tan ω −
 //   tan β) grows without bound and sin(ω − φ + θ) stays above sin 7.875°:
 //   no largest force;
-// - seismic, β = φ − θ exactly: Coulomb's rule for β ≥ φ − θ (sin(φ − β −
-//   θ) taken as 0) gives Ka = cos²(φ − θ)/cos²θ = 0.933205, P = 75.5896,
-//   the limit the wedge nears from below as ω falls to β; the search's
-//   nearest plane, 18.821° (0.131° above, its second pass), gives
-//   ½ × 18 × 9 × sin 0.131° / ((tan 18.821° − tan 18.690°) cos θ cos
-//   11.179°) = 75.4966;
+// - seismic, β = φ − θ + 0.003°: the same, if slowly (sin 0.003° per metre
+//   of wedge): no largest force, where the search's flattest row (18.821°,
+//   P 171.72 on a 1,473 m slip line) stood for one;
+// - seismic, β = φ − θ exactly: the force rises toward Coulomb's limit for
+//   β ≥ φ − θ (sin(φ − β − θ) taken as 0), Ka = cos²(φ − θ)/cos²θ =
+//   0.933205, P = 75.5896, as ω falls to β, and no plane attains it (the
+//   search's nearest, 18.821°, gives 75.4966): no largest force either;
+// - seismic, β = φ − θ − 0.1° = 18.590°: every plane meets the ground, and
+//   Mononobe-Okabe's Ka = cos²(φ − θ) / (cos²θ (1 + √(sin φ sin(φ − β − θ)
+//   / (cos θ cos β)))²) gives P = ½ × 18 × 9 × Ka = 71.1617 at 21.887°;
 // - seismic 1:2 with c 20: the crack 2c/γ·tan 60° = 3.849 m is deeper than
 //   the soil, and far out the cohesion c·cos φ / cos β = 19.365 per metre
 //   outweighs the drive γ·H/2·sin(β − φ + θ)/cos θ = 27 × 0.137012 /
 //   0.980581 = 3.773: the slope stands, the force falls toward it, and the
-//   largest force lies elsewhere.
-TEST(SearchOmega, GroundRisingWithoutEndMoreSteeplyThanTheFlattestPlane) {
+//   largest force lies elsewhere;
+// - seismic 1:2 behind a cut face 0.5 m from the heel at 60° (φ' 20°, δk
+//   10°): the planes up to the cut face's top meet the cut face, whose wedges
+//   stay within it however near the slope they run: a largest force.
+TEST(SearchOmega, GroundRisingWithoutEndAtOrAboveTheFlattestPlaneHasNoMaximum) {
   const KusabiSoil soil{18, 9, 0};
   const double th = std::atan(0.2), limit = 30 * kD - th;
   auto outline = [](double beta) {
@@ -429,7 +556,9 @@ TEST(SearchOmega, GroundRisingWithoutEndMoreSteeplyThanTheFlattestPlane) {
   } rows[] = {
       {"normal, 1:2", std::atan(0.5), 0, 0, 0, 43.4078},
       {"seismic, 1:2", std::atan(0.5), th, 0, kKusabiSearchEndless, 0},
-      {"seismic, at phi - theta", limit, th, 0, 0, 75.4966},
+      {"seismic, 0.003 deg above phi - theta", limit + 0.003 * kD, th, 0, kKusabiSearchEndless, 0},
+      {"seismic, at phi - theta", limit, th, 0, kKusabiSearchEndless, 0},
+      {"seismic, 0.1 deg below phi - theta", limit - 0.1 * kD, th, 0, 0, 71.1617},
       {"seismic, 1:2, cohesive", std::atan(0.5), th, 20, 0, 0},
   };
   for (const Row& r : rows) {
@@ -441,22 +570,122 @@ TEST(SearchOmega, GroundRisingWithoutEndMoreSteeplyThanTheFlattestPlane) {
     KusabiSearch s;
     ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), r.result);
     if (r.result == kKusabiSearchEndless) {
-      EXPECT_NEAR(w.endlessRise, 26.565051, 1e-6);
+      EXPECT_NEAR(w.endlessRise, r.beta / kD, 1e-9);
+      EXPECT_FALSE(KusabiHasMaximum(w));
       continue;
     }
     EXPECT_EQ(w.endlessRise, -1000);
     if (r.c > 0) continue;
     EXPECT_NEAR(w.fPa, r.Pa, 1e-4 * r.Pa);
+    const hand::Wall h{.back = {{0, 0}, {0, 3}},
+                       .ground = {o[1], o[2]},
+                       .gamma = 18,
+                       .phi = 30,
+                       .theta = r.theta / kD};
+    EXPECT_NEAR(w.fPa, hand::Scan(h, s.lower, 89, 0.0005).P, kKusabiRefineGain);
   }
-  // Coulomb's rule at the limit slope is the wedge's bound there.
-  const std::vector<DPoint> o = outline(limit);
+  const std::vector<DPoint> o = outline(std::atan(0.5));
+  const KusabiSoil cut{18, 9, 10 * kD};
   CKusabiRes w;
   Soil(w, 30, 0);
   w.fKh = th;
-  KusabiSearch s;
-  ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), 0);
-  EXPECT_LT(w.fPa, 0.5 * 18 * 9 * std::pow(std::cos(limit) / std::cos(th), 2));
-  EXPECT_NEAR(0.5 * 18 * 9 * std::pow(std::cos(limit) / std::cos(th), 2), 75.5896, 1e-4);
+  w.fDist = 0.5;
+  w.fTheta = 60 * kD;
+  w.fFaid = 20 * kD;
+  // The cut face meets the slope where 3 + x/2 = (x − 0.5)·tan 60°.
+  const double x = (3 + 0.5 * std::tan(60 * kD)) / (std::tan(60 * kD) - 0.5);
+  KusabiSearch s{.upper = std::atan2(3 + x / 2, x) / kD, .lower = 0};
+  EXPECT_EQ(SearchOmega(cut, 3, o.data(), w, s), 0);
+  EXPECT_TRUE(KusabiHasMaximum(w));
+}
+
+// A search whose planes reach the pole of the force polygon, where its
+// divisor cos(ω − φ − α − δ) vanishes and changes sign (ω = φ + α + δ − 90°),
+// has no largest force: the thrust next to it has no bound (the wall of
+// seismic_wedge_face_68 printed 288,570 kN/m at ω 23.00°). A back 1 m high
+// leaning α over the heel, level ground, γ 19, φ 30°; seismic δ 15°, θ =
+// atan 0.2 = 11.310° (planes from φ − θ = 18.690°), normal δ 20° (from φ):
+// - α 68°: the pole at 30 + 68 + 15 − 90 = 23.00° — refused;
+// - α 64.5°: at 19.50° — refused;
+// - α 63.690°, α + δ + θ = 90°: the pole on the flattest plane — refused;
+// - α 63°: the pole at 18.00°, below; Mononobe-Okabe's Ka (as
+//   WedgeMaximum's HandKa) gives ½ × 19 × 1² × Ka = 36.1274 at 23.55°;
+// - normal, α 74.05° (δ 20°): the pole at 34.05° ≥ φ — refused;
+// - normal, α 60°: Coulomb's ½γH²Ka = 17.0747 at 58.42°.
+TEST(SearchOmega, APoleAmongThePlanesSearchedIsRefused) {
+  const KusabiSoil soil{19, 9, 0};
+  const double th = std::atan(0.2) / kD;
+  struct Row {
+    const char* what;
+    double alpha, delta, theta;
+    double pole;  // degrees; -1000: none among the planes
+    double Pa;
+  } rows[] = {
+      {"seismic, alpha 68", 68, 15, th, 23, 0},
+      {"seismic, alpha 64.5", 64.5, 15, th, 19.5, 0},
+      {"seismic, alpha + delta + theta = 90", 90 - 15 - th, 15, th, 30 - th, 0},
+      {"seismic, alpha 63", 63, 15, th, -1000, 36.1274},
+      {"normal, alpha 74.05", 74.05, 20, 0, 34.05, 0},
+      {"normal, alpha 60", 60, 20, 0, -1000, 17.0747},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const double x = -std::tan(r.alpha * kD);
+    const std::vector<DPoint> o = {{0, 0}, {x, 1}, {x + kBackGroundFar, 1}};
+    CKusabiRes w;
+    Soil(w, 30, r.delta);
+    w.fAlpha = r.alpha * kD;
+    w.fKh = r.theta * kD;
+    KusabiSearch s;
+    const int16_t result = SearchOmega(soil, 3, o.data(), w, s);
+    if (r.pole != -1000) {
+      ASSERT_EQ(result, kKusabiSearchPole);
+      EXPECT_EQ(w.pole, kKusabiPoleWedge);
+      EXPECT_NEAR(w.poleOmega, r.pole, 1e-9);
+      EXPECT_FALSE(KusabiHasMaximum(w));
+      continue;
+    }
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(KusabiHasMaximum(w));
+    EXPECT_NEAR(w.fPa, r.Pa, kKusabiRefineGain);
+    const hand::Wall h{.back = {o[0], o[1]},
+                       .ground = {o[1], o[2]},
+                       .gamma = 19,
+                       .phi = 30,
+                       .delta = r.delta,
+                       .alpha = r.alpha,
+                       .theta = r.theta};
+    EXPECT_NEAR(w.fPa, hand::Scan(h, s.lower, 89, 0.0005).P, kKusabiRefineGain);
+  }
+}
+
+// The cut-face part of a two-part wedge has its own divisor, cos(θc − φ' −
+// δk): a vertical back 6 m high, level ground, the cut face 0.5 m behind the
+// heel at 45°, φ' 45°. With δk 90° (the box takes up to 99°) θc − φ' − δk =
+// −90°: every plane that meets the cut face is at that part's pole, and the
+// search refuses; with δk 10° it has a largest force.
+TEST(SearchOmega, TheCutFacePartsPoleIsRefusedToo) {
+  auto o = FlatOutline(6);
+  for (const double dk : {90.0, 10.0}) {
+    SCOPED_TRACE(testing::Message() << "interface friction " << dk);
+    const KusabiSoil soil{18, 9, dk * kD};
+    CKusabiRes w;
+    Soil(w, 30, 0);
+    w.fDist = 0.5;
+    w.fTheta = 45 * kD;
+    w.fFaid = 45 * kD;
+    EXPECT_NEAR(KusabiCutFaceDivisor(w, soil.rKiriDlt), std::cos((45 - 45 - dk) * kD), 1e-15);
+    // Up to the plane to the cut face's top, (0.5 + 6, 6).
+    KusabiSearch s{.upper = std::atan2(6, 6.5) / kD, .lower = 0};
+    const int16_t r = SearchOmega(soil, 3, o.data(), w, s);
+    if (dk == 90) {
+      EXPECT_EQ(r, kKusabiSearchPole);
+      EXPECT_EQ(w.pole, kKusabiPoleCutFace);
+    } else {
+      EXPECT_EQ(r, 0);
+      EXPECT_TRUE(KusabiHasMaximum(w));
+    }
+  }
 }
 
 // Where the thrust on an overhanging back (α 50°, δ 30°) turns past the

@@ -64,13 +64,20 @@ std::vector<WallRow> Rows() {
         "試行くさびの土圧  0.00 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。",
         "背面の地表面が下部擁壁の背面上端より高くないため", "X_P_=B-Y_P_･tanα_2_= -----",
         "　　P<sub>A</sub> =   ----- (kN/m)", "<box> 0.000<over>2</box>- -----"}},
-      {"cut face whose searched planes form no wedge",
+      // Its planes to the cut face lie between φ 33.10° and the plane to the
+      // cut face's top, 33.355°, narrower than a degree: once it was tried at
+      // its top alone, which meets the cut face at the ground. The largest
+      // force is at that top, where the wedge slides on its slip plane alone
+      // (l' 0): P = W1·sin(ω − φ)/cos(ω − φ − α − δ) = 740.18 × sin 0.255° /
+      // cos(33.355° − 33.10° − 15.04° − 16.55°) = 3.2943 / 0.85416 = 3.857.
+      {"cut face whose planes lie within less than a degree",
        "tests/fixtures/not_calculated/cut_face_not_formed",
        nullptr,
-       {},
+       {"従って、切土面での最大土圧はω<SUB>A</sub>=33.355°の時となり、",
+        "　　P<sub>A</sub>= 3.86 (kN/m)"},
        // The announced table that never came, and the force of a failed
        // search taken as 0.
-       {"　　P<sub>A</sub>=-301.07 (kN/m)",
+       {"成立しません", "　　P<sub>A</sub>=-301.07 (kN/m)",
         "試行くさびの土圧 -301.07 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。"}},
       {"cut face beyond every slip plane, boundary face only",
        "tests/fixtures/not_calculated/cut_face_beyond_slip_planes",
@@ -109,7 +116,7 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"ω<sub>A</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。"},
        {"成立しません", "裏込め土内部のすべり面による土圧を主働土圧とする。"}},
-      {"lower wall of a mixed wall whose upper wall forms no cut-face wedge",
+      {"lower wall of a mixed wall whose upper wall's cut-face planes lie within a degree",
        "tests/fixtures/not_calculated/cut_face_mixed_refused",
        nullptr,
        {},

@@ -290,7 +290,7 @@ TEST(WedgeMaximum, GroundRisingWithoutEndMoreSteeplyThanPhiMinusThetaHasNoMaximu
   const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
   const std::string text = Cp932ToUtf8(found.markup);
   EXPECT_NE(
-      text.find("地表面が勾配 26.57° で限りなく続き、すべり角の下限 φ－θ = 18.69° より急なため、"
+      text.find("地表面が勾配 26.57° で限りなく続き、すべり角の下限 φ－θ = 18.69° 以上のため、"
                 "すべり面が地表面に近づくほど土圧が大きくなり、最大主働土圧は定まらない。"),
       std::string::npos);
   // Said once; nothing of a pressure that was not found follows.

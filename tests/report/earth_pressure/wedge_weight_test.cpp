@@ -30,6 +30,7 @@
 #include "document/member_res.h"
 #include "document/outline.h"
 #include "fuzz/document_pipeline.h"
+#include "hand_wedge.h"
 #include "report/report_test_support.h"
 #include "report/variant_walls.h"
 #include "text/cp932.h"
@@ -40,15 +41,8 @@ namespace {
 constexpr double kD = 0.017453292519943278;  // radians per degree
 constexpr double kFar = 100000;
 
-double Shoelace(const std::vector<DPoint>& p) {
-  double s = 0;
-  for (size_t k = 0; k < p.size(); ++k) {
-    const DPoint& a = p[k];
-    const DPoint& b = p[(k + 1) % p.size()];
-    s += a.X * b.Y - b.X * a.Y;
-  }
-  return std::fabs(s) / 2;
-}
+using hand::RayMeets;
+using hand::Shoelace;
 
 // The part of polygon p below (or above) the level y.
 std::vector<DPoint> Clip(const std::vector<DPoint>& p, double y, bool below) {
@@ -65,25 +59,6 @@ std::vector<DPoint> Clip(const std::vector<DPoint>& p, double y, bool below) {
 
 DPoint OnLine(const DPoint& a, const DPoint& b, double y) {
   return {a.Y == b.Y ? a.X : a.X + (b.X - a.X) * (y - a.Y) / (b.Y - a.Y), y};
-}
-
-// Where the ray from s at angle a first meets the polyline g (its segment
-// index and the point); empty when it misses.
-std::optional<std::pair<size_t, DPoint>> RayMeets(const DPoint& s, double a,
-                                                  const std::vector<DPoint>& g) {
-  const double c = std::cos(a), n = std::sin(a);
-  for (size_t k = 0; k + 1 < g.size(); ++k) {
-    const DPoint& p = g[k];
-    const DPoint& q = g[k + 1];
-    const double ex = q.X - p.X, ey = q.Y - p.Y;
-    const double den = c * ey - n * ex;
-    if (std::fabs(den) < 1e-14) continue;
-    const double t = ((p.X - s.X) * ey - (p.Y - s.Y) * ex) / den;
-    const double u = ((p.X - s.X) * n - (p.Y - s.Y) * c) / den;
-    if (t > 1e-9 && u >= -1e-9 && u <= 1 + 1e-9)
-      return std::make_pair(k, DPoint{s.X + t * c, s.Y + t * n});
-  }
-  return std::nullopt;
 }
 
 // The back the soil of a wall part leans on, from the level of its heel up
