@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
@@ -353,6 +354,86 @@ TEST_F(HintLineTest, TypedWaterLevelAboveTheWallIsNamedAtOnce) {
   EXPECT_EQ(Help(*doc),
             QString::fromUtf8("「背面水位 常 時」が未入力のため、次の画面へ進めません。"));
   CloseWithoutSaving();
+}
+
+// The reason "次へ" greys shows however the box is left: with Tab into a box
+// that shows its own hint (the reason comes first on the line), and while
+// "次へ" is grey a click on it tells the reason again, also when the box the
+// user is in keeps its hint.
+TEST_F(HintLineTest, ReasonShowsAfterTabAndOnAClickOfTheGreyNext) {
+  struct Row {
+    const char* name;
+    int tab;  // the page of "vstKutai"
+    std::function<void(frmKutai&)> before;
+    const char* box;  // typed into, then left with Tab
+    const char* typed;
+    const char* said;  // a part of the reason
+  };
+  const Row rows[] = {
+      {.name = "back water above the wall",
+       .tab = 2,
+       .before =
+           [](frmKutai& s) {
+             s.optWater.Item(1)->click();  // buoyancy, levels typed by hand
+             for (NumberBox* b : {s.imnWatf[0], s.imnWatb[0], s.imnWatf[1], s.imnWatb[1]})
+               test::Enter(b, QStringLiteral("1"));
+           },
+       .box = "imnWatb[0]",
+       .typed = "5",
+       .said = "「背面水位 常時」（5.000 m）が擁壁天端の高さ（底面から） 3.000 m を超えています。"},
+      {.name = "front soil above the back ground",
+       .tab = 1,
+       .before = [](frmKutai& s) { test::Enter(s.imnHD, QStringLiteral("2")); },
+       .box = "imnSOILFH[0]",
+       .typed = "2.5",
+       .said = "（2.500 m）が背面地盤の高さ 1.000 m"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    doc_ = OpenSample("gravity.nrv");
+    ASSERT_NE(doc_, nullptr);
+    const auto doc = doc_;
+    ShowForm(*doc, 1);
+    auto* s = dynamic_cast<frmKutai*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    s->vstKutai->SetCurrentTab(r.tab);
+    r.before(*s);
+    ASSERT_TRUE(NextEnabled(*doc));
+    main_->show();
+    main_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main_->isActiveWindow());
+
+    // Typed and left with Tab, as the keyboard leaves a box.
+    NumberBox* box = Box(*doc, r.box);
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    test::Retype(box, QString::fromUtf8(r.typed));
+    test::Key(box, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, box);
+    EXPECT_FALSE(NextEnabled(*doc));
+    const QString said = QString::fromUtf8(r.said);
+    EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+
+    // Back in the box, whose hint takes the line; a click on the grey "次へ"
+    // tells the reason again.
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(Help(*doc), box->Tag());
+    auto* cmdNext = Screen(*doc)->findChild<QPushButton*>("cmdNext");
+    const QPointF at = cmdNext->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, cmdNext->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cmdNext, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, cmdNext->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cmdNext, &release);
+    EXPECT_EQ(doc->DataForm->No(), 1);  // still on the screen
+    EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+    CloseWithoutSaving();
+  }
 }
 
 // While a calculation runs the main window is disabled, and with it every
