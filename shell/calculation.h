@@ -14,8 +14,9 @@ bool RunWaterLevelSearch(CDocument& doc);
 bool RunStabilityCalculation(CDocument& doc);
 
 // What stops or spoils a run, checked before it: a screen of screens 0 to 3
-// left incomplete (the input flags are recomputed) stops it, with the first
-// problem of that screen named (the field, its tab and its range or limit);
+// left incomplete (the input flags are recomputed) stops it, with every
+// problem of every such screen named (the field, its tab and its range or
+// limit);
 // a section without height or base width is named, and the run goes on to
 // tell each case's reason. An empty message: nothing to say.
 struct RunInputCheck {

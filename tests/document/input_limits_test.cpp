@@ -487,9 +487,11 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
       for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), -1) << "screen " << s;
       continue;
     }
-    EXPECT_EQ(told, std::vector<std::string>{r.refusal});
-    // The screen's first problem, as the calculate command and the help line
-    // take it.
+    // Every refusal is told, the one named here first (a second state's
+    // level, a second limit follow it).
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), r.refusal);
+    // The screen's first problem, as the help line takes it.
     const std::vector<InputProblem> problems = InputProblems(d, r.screen);
     EXPECT_EQ(problems.empty() ? std::string() : problems.front().text, r.refusal);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), s == r.screen ? 0 : -1) << "screen " << s;
