@@ -1,13 +1,18 @@
 #include "shell/calculation.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
+#include "document/ant_res.h"
 #include "document/data_state.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/input_ranges.h"
+#include "document/kusabi_res.h"
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "document/result_staleness.h"
@@ -95,6 +100,27 @@ bool RunStabilityCalculation(CDocument& doc) {
 
 bool CalculationRunning() { return gRunning; }
 
+bool ResultsCurrent(const CDocument& doc) {
+  if (doc.bInpSt(4) == 0 || doc.ResultInputs.empty()) return false;
+  try {
+    if (CalculationInputBytes(doc) != doc.ResultInputs) return false;
+  } catch (const std::exception&) {
+    return false;  // inputs that cannot be written are never taken for the same
+  }
+  // A slip angle the user fixed for one case goes with the next whole run.
+  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+  for (int part = 0; part < parts; ++part) {
+    for (int i = 0; i < doc.nCase(); ++i) {
+      const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+      for (int k = 0; k < 2; ++k) {
+        const std::shared_ptr<CKusabiRes> w = r ? r->Kusabi(k) : nullptr;
+        if (w && w->bChgOmg != 0) return false;
+      }
+    }
+  }
+  return true;
+}
+
 bool CalculateWithProgress(CDocument& doc) {
   if (gRunning) return false;  // never re-entered
   // The cause first: a screen left incomplete stops the run; a section without
@@ -129,6 +155,11 @@ bool CalculateWithProgress(CDocument& doc) {
   if (m) {
     m->setEnabled(true);
     if (m->nav) m->nav->setEnabled(true);
+  }
+  // A run that began and did not finish leaves no results to show.
+  if (!ok) {
+    doc.SetbInpSt(4, 0);
+    doc.SetbInpSt(5, 0);
   }
   UnloadProgressWindow();
   if (m) {

@@ -29,7 +29,8 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // (its message first; an incomplete screen ends the run there), check sections
 // outside the wall (the user is asked to delete them; the run ends when not),
 // progress window, disabled commands, the water-level search when the design
-// asks for it, the stability calculation. True when both steps ran.
+// asks for it, the stability calculation. True when both steps ran; a run
+// that began and did not finish marks the results absent (bInpSt 4 and 5).
 bool CalculateWithProgress(CDocument& doc);
 
 // CalculateWithProgress, then the results are marked present, the result
@@ -42,5 +43,11 @@ void cmdAntResApply_Click();
 
 // True while a run is in progress.
 bool CalculationRunning();
+
+// True when the document's stability results are those of a whole run on its
+// inputs as they are now (marked present, inputs unchanged since, no slip
+// angle fixed by the user since): showing or printing them needs no new run,
+// and a run would only say again what it said.
+bool ResultsCurrent(const CDocument& doc);
 
 }  // namespace norva

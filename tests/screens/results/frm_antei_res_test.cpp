@@ -136,6 +136,12 @@ TEST_F(FrmAnteiResTest, OpeningCalculatesOnceAndComingBackFromStressesDoesNot) {
   Show(*doc);
   EXPECT_EQ(calculations_, 1);
   EXPECT_EQ(doc->ReAntCalc, 0);  // one shot
+  // Opened anew, the results of the run on show are shown as they are; once
+  // an input changed, the screen calculates.
+  Reopen(*doc);
+  EXPECT_EQ(calculations_, 1);
+  ShowForm(*doc, 3);
+  doc->GrwB += 0.1;
   Reopen(*doc);
   EXPECT_EQ(calculations_, 2);
 
