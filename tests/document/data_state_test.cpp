@@ -688,10 +688,10 @@ TEST(WallLimitsTest, WaterAndFrontSoilStayBelowTheCrest) {
        },
        ""},
       {"gravity front soil 6 m", 1, [](CDocument& d) { d.SetSoilFH(0, 6.0); },
-       "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」（6.000 m）が擁壁天端の高さ（底面から） "
+       "「形状寸法」の画面「土砂」タブの「前面土砂高 常時」（6.000 m）が擁壁天端の高さ（底面から） "
        "3.000 m を超えています。3.000 m 以下にしてください。"},
       {"block seismic front soil", 0, [](CDocument& d) { d.SetSoilFH(1, 3.5); },
-       "「形状寸法」の画面「土砂」タブの「前載土砂高 地震時」（3.500 "
+       "「形状寸法」の画面「土砂」タブの「前面土砂高 地震時」（3.500 "
        "m）が擁壁天端の高さ（底面から） "
        "3.000 m を超えています。3.000 m 以下にしてください。"},
       {"seismic front soil without quake", 0,

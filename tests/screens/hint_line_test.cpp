@@ -2,6 +2,8 @@
 // keeps the old value and the line says why, with the allowed range, still
 // while the next box is in use; a disabled "次へ" comes with the name of the
 // first box still empty, or of the value outside its range or beyond the wall.
+#include "shell/hint_line.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,12 +18,16 @@
 #include <vector>
 
 #include "calc/reference_wall.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/text_box.h"
+#include "report/conditions/prn_jyouken.h"
+#include "report/driver/prn_file.h"
+#include "report/report_test_support.h"
 #include "screens/register_windows.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
@@ -30,6 +36,7 @@
 #include "shell/main_window.h"
 #include "shell/screen.h"
 #include "shell/shell_test_support.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -196,7 +203,7 @@ TEST_F(HintLineTest, DisabledNextNamesTheTabOfAnEmptyBoxOutOfView) {
   EXPECT_FALSE(NextEnabled(*doc));
   EXPECT_EQ(Help(*doc),
             QString::fromUtf8(
-                "「土砂」タブの「前載土砂高 地震時」が未入力のため、次の画面へ進めません。"));
+                "「土砂」タブの「前面土砂高 地震時」が未入力のため、次の画面へ進めません。"));
 
   // On its page the box is named alone; entered, the screen is complete.
   tabs->setCurrentIndex(1);
@@ -206,7 +213,7 @@ TEST_F(HintLineTest, DisabledNextNamesTheTabOfAnEmptyBoxOutOfView) {
   test::Enter(soil, QStringLiteral("0.5"));
   test::Enter(soil, QString());
   EXPECT_EQ(Help(*doc),
-            QString::fromUtf8("「前載土砂高 地震時」が未入力のため、次の画面へ進めません。"));
+            QString::fromUtf8("「前面土砂高 地震時」が未入力のため、次の画面へ進めません。"));
   test::Enter(soil, QStringLiteral("0.5"));
   EXPECT_TRUE(NextEnabled(*doc));
   EXPECT_DOUBLE_EQ(doc->SoilFH(1), 0.5);
@@ -258,7 +265,7 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
        .fromFile = [](CDocument&) {},
        .box = "imnSOILFH[0]",
        .typed = "6",
-       .said = "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」"
+       .said = "「形状寸法」の画面「土砂」タブの「前面土砂高 常時」"
                "（6.000 m）が擁壁天端の高さ（底面から） "
                "3.000 m を超えています。3.000 m 以下にしてください。",
        .mended = "0.5"},
@@ -434,6 +441,39 @@ TEST_F(HintLineTest, ReasonShowsAfterTabAndOnAClickOfTheGreyNext) {
     EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
     CloseWithoutSaving();
   }
+}
+
+// The front soil has one name: its label on the screen, the help line and the
+// messages that name it, and the report's design conditions.
+TEST_F(HintLineTest, FrontSoilHasOneNameOnTheScreenInMessagesAndInTheReport) {
+  doc_ = OpenSample("gravity.nrv");
+  ASSERT_NE(doc_, nullptr);
+  const auto doc = doc_;
+  ShowForm(*doc, 1);
+  NumberBox* soil = Box(*doc, "imnSOILFH[0]");
+  ASSERT_NE(soil, nullptr);
+  const std::string word = "前面土砂高";
+  doc->UraHd = 2.0;  // the back ground 1.0 m above the base, under the front soil
+  doc->SetSoilFH(0, 2.5);
+  std::vector<std::string> refusals;
+  for (const InputProblem& p : Refusals(*doc)) refusals.push_back(p.text);
+  ASSERT_FALSE(refusals.empty());
+  const std::string report =
+      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJyoukenWater(f, *doc); }));
+  const struct {
+    const char* where;
+    std::string text;
+  } rows[] = {
+      {"label on the screen", BoxLabel(soil).toStdString()},
+      {"refusal", refusals.front()},
+      {"report", report},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.where);
+    EXPECT_NE(r.text.find(word), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find("前載"), std::string::npos) << r.text;
+  }
+  CloseWithoutSaving();
 }
 
 // While a calculation runs the main window is disabled, and with it every

@@ -50,7 +50,7 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
        [](CDocument& d) { d.pNini(0)->nType = 0; }},
       {"key_beyond_base.nrv", "「突起前面位置 Ｘt」（3.000 m）と「突起幅 Ｂt」（0.400 m）",
        [](CDocument& d) { d.TokX = 1.2; }},
-      {"front_soil_above_back.nrv", "「前載土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m",
+      {"front_soil_above_back.nrv", "「前面土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m",
        [](CDocument& d) {
          d.SetSoilFH(0, 0.5);
          d.SetSoilFH(1, 0.5);
