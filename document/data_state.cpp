@@ -900,24 +900,34 @@ int DropSectionsOutsideStem(CDocument& doc) {
   return dropped;
 }
 
+namespace {
+
+bool IsRefusal(const InputProblem& p) { return p.kind != Kind::kEmpty; }
+
+}  // namespace
+
+std::vector<InputProblem> Refusals(const CDocument& doc) {
+  Problems out;
+  for (int screen = 0; screen < 4; ++screen) {
+    for (InputProblem& p : InputProblems(doc, screen))
+      if (IsRefusal(p)) out.push_back(std::move(p));
+  }
+  return out;
+}
+
 std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc) {
   std::vector<std::string> out;
   bool sectionComplete = false;
   for (int screen = 0; screen < 4; ++screen) {
     const Problems problems = InputProblems(doc, screen);
     if (screen == 1) sectionComplete = problems.empty();
-    if (problems.empty()) continue;
-    // A screen saved incomplete may well have empty fields; a value no box
-    // takes, or a screen saved complete that is not, came from elsewhere.
-    const InputProblem* told = nullptr;
+    // A screen saved incomplete may well have empty fields or choices not
+    // made yet; a value no box takes, or a screen saved complete that is not,
+    // came from elsewhere: each such problem is told.
+    const bool savedComplete = doc.bInpSt(screen) != 0;
     for (const InputProblem& p : problems) {
-      if (p.kind == Kind::kRange || p.kind == Kind::kLimit) {
-        told = &p;
-        break;
-      }
+      if (savedComplete || p.kind == Kind::kRange || p.kind == Kind::kLimit) out.push_back(p.text);
     }
-    if (told == nullptr && doc.bInpSt(screen) != 0) told = &problems.front();
-    if (told != nullptr) out.push_back(told->text);
   }
   // Sections are measured on a wall that is all there.
   if (sectionComplete) {

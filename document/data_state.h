@@ -125,13 +125,20 @@ int DropSectionsOutsideStem(CDocument& doc);
 
 // ---- Reading a file ----------------------------------------------------------------------
 
+// Every refusal of the document, in the order of the screens (0..3) and of
+// their boxes: each problem that is no value simply left empty (a setting
+// outside its choices, values that do not make a whole, a value outside its
+// box's range or beyond a limit of the wall). The report's design conditions
+// list these.
+std::vector<InputProblem> Refusals(const CDocument& doc);
+
 // What a document just read from a file holds that the screens would not
-// have let it hold: a value outside its box or beyond a limit of the wall,
-// any other problem on a screen the file stored as complete, and (once the
-// wall section is complete) a check section outside the wall. One text per
-// screen (its first such problem) and per section; empty when there is
-// none. The stored flags are left as read: the first screen shown
-// recomputes them (DataState).
+// have let it hold, one text each: every value outside its box or beyond a
+// limit of the wall, every problem of a screen the file stored as complete,
+// and (once the wall section is complete) each check section outside the
+// wall; empty when there is none.
+// The stored flags are left as read: the first screen shown recomputes them
+// (DataState).
 std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc);
 
 // Which of the six screens the document may open, from the stored flags

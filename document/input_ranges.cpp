@@ -254,8 +254,8 @@ constexpr InputRange kRanges[] = {
     NORVA_LENGTH(3),
 
     // ---- Soil page ----------------------------------------------------------------------
-    {"imnSOILFH", 0, 1, "土砂", "前載土砂高 常時", 0, 99.999, kLen, NORVA_AT(SoilFH, 0), &Always},
-    {"imnSOILFH", 1, 1, "土砂", "前載土砂高 地震時", 0, 99.999, kLen, NORVA_AT(SoilFH, 1), &Quake},
+    {"imnSOILFH", 0, 1, "土砂", "前面土砂高 常時", 0, 99.999, kLen, NORVA_AT(SoilFH, 0), &Always},
+    {"imnSOILFH", 1, 1, "土砂", "前面土砂高 地震時", 0, 99.999, kLen, NORVA_AT(SoilFH, 1), &Quake},
     {"imnHD", -1, 1, "土砂", "天端からの落差 ＨD", 0, 9.999, kLen, NORVA_M(UraHd), &Always},
     {"imnX1", -1, 1, "土砂", "ステップ幅 Ｘ1", 0, 99.999, kLen, NORVA_M(UraX1), &Trapezoid},
     {"imnX2", -1, 1, "土砂", "盛土幅 Ｘ2", 0.001, 99.999, kLen, NORVA_M(UraX2), &Trapezoid},

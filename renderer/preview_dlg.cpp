@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScreen>
@@ -681,6 +682,7 @@ bool CPreviewDlg::PrintOnPrinter() {
   QPrinter printer(QPrinter::HighResolution);
   composer_.ConfigurePrinter(printer);
   if (!composer_.CanPrintDirectly() || mode_ != 0) {
+    OfferPdfBesideTheDocument(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, composer_.TotalPages());
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -701,6 +703,18 @@ bool CPreviewDlg::PrintOnPrinter() {
     QCoreApplication::processEvents();
     return !progress.wasCanceled();
   });
+}
+
+void CPreviewDlg::OfferPdfBesideTheDocument(QPrinter& printer) const {
+  if (!printer.outputFileName().isEmpty()) return;
+  const ReportSource source = ReadReportSource(Cp932ToUtf8(run_.workFolder));
+  const QString title = NamePart(QString::fromStdString(source.title));
+  printer.setDocName(title);
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) return;  // the user picks a printer
+  const QString folder = source.folder.empty() ? WordOutput().documentsFolder()
+                                               : QString::fromStdString(source.folder);
+  if (folder.isEmpty()) return;
+  printer.setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
 }
 
 void CPreviewDlg::OpenInWord() {

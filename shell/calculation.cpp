@@ -1,13 +1,18 @@
 #include "shell/calculation.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
+#include "document/ant_res.h"
 #include "document/data_state.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/input_ranges.h"
+#include "document/kusabi_res.h"
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "document/result_staleness.h"
@@ -23,17 +28,25 @@ namespace norva {
 namespace {
 bool gRunning = false;
 
-// Why screen i keeps the run from starting: the first thing its check finds,
-// named with its field, tab and range or limit.
+// Why screen i keeps the run from starting, with every problem it has named
+// (its field, tab and range or limit): "「形状寸法」の画面に未入力の項目と入力
+// できない値があるため、計算できません。" and a line for each.
 std::string RunRefusal(int screen, const std::vector<InputProblem>& problems) {
-  const std::string head = std::string("「") + InputScreenName(screen) + "」の画面に";
-  const std::string empty = head + "未入力の項目があるため、計算できません。";
-  if (problems.empty() || problems.front().kind == InputProblemKind::kSetting) return empty;
-  const InputProblem& p = problems.front();
-  if (p.kind == InputProblemKind::kEmpty) return empty + "\n" + p.text;
-  if (p.kind == InputProblemKind::kIncomplete)
-    return head + "揃っていない入力があるため、計算できません。\n" + p.text;
-  return head + "入力できない値があるため、計算できません。\n" + p.text;
+  bool empty = problems.empty(), incomplete = false, refused = false;
+  for (const InputProblem& p : problems) {
+    empty = empty || p.kind == InputProblemKind::kEmpty || p.kind == InputProblemKind::kSetting;
+    incomplete = incomplete || p.kind == InputProblemKind::kIncomplete;
+    refused = refused || p.kind == InputProblemKind::kRange || p.kind == InputProblemKind::kLimit;
+  }
+  std::vector<std::string> what;
+  if (empty) what.emplace_back("未入力の項目");
+  if (incomplete) what.emplace_back("揃っていない入力");
+  if (refused) what.emplace_back("入力できない値");
+  std::string text = std::string("「") + InputScreenName(screen) + "」の画面に";
+  for (size_t k = 0; k < what.size(); ++k) text += (k > 0 ? "と" : "") + what[k];
+  text += "があるため、計算できません。";
+  for (const InputProblem& p : problems) text += "\n" + p.text;
+  return text;
 }
 
 // Check sections outside the wall (read from a file, or left above a wall
@@ -53,9 +66,14 @@ bool SectionsAllowRun(CDocument& doc) {
 
 RunInputCheck InputProblemBeforeRun(CDocument& doc) {
   DocDataState(doc, 0);
+  // Every screen left incomplete, each with every problem it has.
+  std::string refusal;
   for (int i = 0; i < 4; ++i) {
-    if (doc.bInpSt(i) == 0) return {RunRefusal(i, InputProblems(doc, i)), true};
+    if (doc.bInpSt(i) != 0) continue;
+    if (!refusal.empty()) refusal += "\n";
+    refusal += RunRefusal(i, InputProblems(doc, i));
   }
+  if (!refusal.empty()) return {refusal, true};
   // The section as the run will see it: its height and the width of its base.
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(doc, 0);
   const double B = p[4].X - p[0].X;
@@ -81,6 +99,27 @@ bool RunStabilityCalculation(CDocument& doc) {
 }
 
 bool CalculationRunning() { return gRunning; }
+
+bool ResultsCurrent(const CDocument& doc) {
+  if (doc.bInpSt(4) == 0 || doc.ResultInputs.empty()) return false;
+  try {
+    if (CalculationInputBytes(doc) != doc.ResultInputs) return false;
+  } catch (const std::exception&) {
+    return false;  // inputs that cannot be written are never taken for the same
+  }
+  // A slip angle the user fixed for one case goes with the next whole run.
+  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+  for (int part = 0; part < parts; ++part) {
+    for (int i = 0; i < doc.nCase(); ++i) {
+      const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+      for (int k = 0; k < 2; ++k) {
+        const std::shared_ptr<CKusabiRes> w = r ? r->Kusabi(k) : nullptr;
+        if (w && w->bChgOmg != 0) return false;
+      }
+    }
+  }
+  return true;
+}
 
 bool CalculateWithProgress(CDocument& doc) {
   if (gRunning) return false;  // never re-entered
@@ -116,6 +155,11 @@ bool CalculateWithProgress(CDocument& doc) {
   if (m) {
     m->setEnabled(true);
     if (m->nav) m->nav->setEnabled(true);
+  }
+  // A run that began and did not finish leaves no results to show.
+  if (!ok) {
+    doc.SetbInpSt(4, 0);
+    doc.SetbInpSt(5, 0);
   }
   UnloadProgressWindow();
   if (m) {

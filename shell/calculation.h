@@ -14,8 +14,9 @@ bool RunWaterLevelSearch(CDocument& doc);
 bool RunStabilityCalculation(CDocument& doc);
 
 // What stops or spoils a run, checked before it: a screen of screens 0 to 3
-// left incomplete (the input flags are recomputed) stops it, with the first
-// problem of that screen named (the field, its tab and its range or limit);
+// left incomplete (the input flags are recomputed) stops it, with every
+// problem of every such screen named (the field, its tab and its range or
+// limit);
 // a section without height or base width is named, and the run goes on to
 // tell each case's reason. An empty message: nothing to say.
 struct RunInputCheck {
@@ -28,7 +29,8 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // (its message first; an incomplete screen ends the run there), check sections
 // outside the wall (the user is asked to delete them; the run ends when not),
 // progress window, disabled commands, the water-level search when the design
-// asks for it, the stability calculation. True when both steps ran.
+// asks for it, the stability calculation. True when both steps ran; a run
+// that began and did not finish marks the results absent (bInpSt 4 and 5).
 bool CalculateWithProgress(CDocument& doc);
 
 // CalculateWithProgress, then the results are marked present, the result
@@ -41,5 +43,11 @@ void cmdAntResApply_Click();
 
 // True while a run is in progress.
 bool CalculationRunning();
+
+// True when the document's stability results are those of a whole run on its
+// inputs as they are now (marked present, inputs unchanged since, no slip
+// angle fixed by the user since): showing or printing them needs no new run,
+// and a run would only say again what it said.
+bool ResultsCurrent(const CDocument& doc);
 
 }  // namespace norva

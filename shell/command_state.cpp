@@ -139,7 +139,8 @@ void ShowHint(QWidget* target, const std::string& text) {
   target->setProperty(kShowingIdle, text.empty());
   // A notice stays through the box left and the box entered next, then goes.
   const QString notice = target->property(kNotice).toString();
-  if (!notice.isEmpty()) {
+  // A notice that is the resting text itself is said once.
+  if (!notice.isEmpty() && !(text.empty() && notice == t)) {
     t = notice + QLatin1Char('\n') + t;
     if (!text.empty()) target->setProperty(kNotice, QString());
   }
@@ -150,6 +151,13 @@ void ShowNotice(QWidget* target, const std::string& notice) {
   if (!target) return;
   target->setProperty(kNotice, QString::fromStdString(notice));
   ShowHint(target, std::string());
+}
+
+void WithdrawNotice(QWidget* target, const std::string& notice) {
+  if (!target || notice.empty()) return;
+  if (target->property(kNotice).toString() != QString::fromStdString(notice)) return;
+  target->setProperty(kNotice, QString());
+  if (target->property(kShowingIdle).toBool()) ShowHint(target, std::string());
 }
 
 void SetIdleHint(QWidget* target, const std::string& text) {

@@ -29,6 +29,9 @@ inline constexpr const char* kDefaultHint = "ここに説明が表示されま�
 // Puts a notice (why an entry was refused) on the help box: it stays through
 // the box left and the hint of the box entered next, then goes.
 void ShowNotice(QWidget* target, const std::string& notice);
+// Takes back the notice when it is still waiting to be read (a reason that
+// no longer holds); any other notice stays.
+void WithdrawNotice(QWidget* target, const std::string& notice);
 // The resting text of the help box instead of the default hint (empty: the
 // default again); shown at once when the box shows its resting text.
 void SetIdleHint(QWidget* target, const std::string& text);

@@ -17,6 +17,7 @@
 #include "shell/hint_line.h"
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
+#include "shell/pinned_foot.h"
 #include "shell/program_icon.h"
 #include "shell/qt_message_sink.h"
 #include "shell/shell_state.h"
@@ -29,7 +30,9 @@ ScreenWindow::ScreenWindow(const std::string& docKey, IScreen* screen)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ProgramIcon());
   // A window smaller than the screen scrolls it rather than squeezing its
-  // controls until grids and frames cut their texts off.
+  // controls until grids and frames cut their texts off; what scrolls is the
+  // part above the help line and the step buttons, which stay in sight.
+  PinScreenFoot(screen->Widget());
   auto* scroll = new QScrollArea;
   scroll->setObjectName("ScreenScroll");
   scroll->setFrameShape(QFrame::NoFrame);
@@ -44,6 +47,11 @@ QSize ScreenWindow::WantedSize() const {
   const int title = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   const QSize screen = screen_ ? screen_->Widget()->sizeHint() : QSize();
   return (screen + QSize(2 * frame, title + frame)).expandedTo(QSize(640, 480));
+}
+
+int ScreenWindow::LeastWidth() const {
+  const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  return (screen_ ? screen_->Widget()->minimumSizeHint().width() : 0) + 2 * frame;
 }
 
 void ScreenWindow::CloseByCode() {

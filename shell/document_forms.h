@@ -28,6 +28,8 @@ class ScreenWindow : public QMdiSubWindow {
   // The size that shows the whole screen: what it asks for with the
   // window's frame and title bar, at least 640 x 480.
   QSize WantedSize() const;
+  // The least width that shows the screen without scrolling it across.
+  int LeastWidth() const;
   // Closes without the save question.
   void CloseByCode();
 

@@ -155,15 +155,22 @@ class NextButtonWatch final : public QObject {
     if (!problem.isEmpty()) text = problem.toStdString();
     SetIdleHint(help_, text);
     if (!fresh) return;
-    // A new reason is told at once, over the hint of the box just left (the
-    // water boxes keep theirs on leaving).
-    if (!text.empty() && text != told_) ShowHint(help_, std::string());
+    // A new reason is told at once, and stays first on the line through the
+    // hint of the box the user goes on to (Tab), as a refused entry does.
+    if (text == told_) return;
+    WithdrawNotice(help_, told_);
+    if (!text.empty()) ShowNotice(help_, text);
     told_ = text;
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == next_ && e->type() == QEvent::EnabledChange) Update(true);
+    // A click on the grey button asks why: the reason takes the line again.
+    if (watched == next_ && e->type() == QEvent::MouseButtonPress && !next_->isEnabled()) {
+      Update();
+      ShowHint(help_, std::string());
+    }
     if (watched == screen_ && e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kScreenProblem)
       Update(true);

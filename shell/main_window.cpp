@@ -487,12 +487,17 @@ void mdiMain::Cascade() {
   for (int i = 0; i < list.size(); ++i) {
     QMdiSubWindow* s = list[i];
     s->showNormal();
-    // A title bar (with its frame) from the window behind, so that its title
-    // stays in sight and takes a click, even where the area then holds less
-    // than a whole screen; from the top left again after eight.
-    const int step = s->contentsRect().top() * (i % 8);
-    s->setGeometry(
-        PlaceDocumentWindow(area.topLeft() + QPoint(step, step), area.size() - QSize(step, step)));
+    // A title bar (with its frame) down from the window behind, so that its
+    // title stays in sight and takes a click, even where the area then holds
+    // less than a whole screen (what is above the step buttons scrolls); from
+    // the top left again after eight. Across as far, where the area leaves
+    // the screen its width: a screen scrolled across hides its 次へ.
+    const int down = s->contentsRect().top() * (i % 8);
+    const auto* screen = qobject_cast<ScreenWindow*>(s);
+    const int room = screen ? area.width() - screen->LeastWidth() : down;
+    const int across = std::clamp(room, 0, down);
+    s->setGeometry(PlaceDocumentWindow(area.topLeft() + QPoint(across, down),
+                                       area.size() - QSize(across, down)));
     s->raise();
   }
   if (!list.isEmpty()) mdiArea->setActiveSubWindow(list.back());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/document.h"
+#include "platform/controls/line_breaks.h"
 
 namespace norva {
 
@@ -13,7 +14,8 @@ MsgAnswer QtMessageSink::Show(const std::string& title, const std::string& text,
                               MsgButtons buttons) {
   QMessageBox box(owner_ ? owner_.data() : QApplication::activeWindow());
   box.setWindowTitle(QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title));
-  box.setText(QString::fromStdString(text));
+  // Wrapped only where a Japanese line may break, never inside a word.
+  box.setText(WithJapaneseLineBreaks(QString::fromStdString(text)));
   switch (icon) {
     case MsgIcon::Information:
       box.setIcon(QMessageBox::Information);

@@ -1,11 +1,12 @@
 #include "platform/controls/grid_text_fit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace norva {
@@ -21,10 +22,13 @@ TextSize SizeOf(const QString& text, const QFont& font) {
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QStringList lines = t.split(QLatin1Char('\n'));
-  const QFontMetrics fm(font);
+  // The advance as the text is laid out, not rounded down to a pixel it
+  // does not fit in.
+  const QFontMetricsF fm(font);
   TextSize s;
-  for (const QString& l : lines) s.width = std::max(s.width, fm.horizontalAdvance(l));
-  s.height = static_cast<int>(lines.size()) * fm.height();
+  for (const QString& l : lines)
+    s.width = std::max(s.width, static_cast<int>(std::ceil(fm.horizontalAdvance(l))));
+  s.height = static_cast<int>(std::ceil(static_cast<double>(lines.size()) * fm.height()));
   return s;
 }
 
@@ -39,8 +43,10 @@ int SpannedWidth(const QTableWidget* g, int row, int col, int* last) {
 }
 
 void FitCells(QTableWidget* g) {
-  // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side of a text.
-  const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+  // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side of a
+  // text, and a grid line takes a pixel of the cell.
+  const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) +
+                     (g->showGrid() ? 1 : 0);
   struct Merged {
     int row, col, width;
   };

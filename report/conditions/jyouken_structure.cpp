@@ -55,15 +55,11 @@ std::string ReportedRefusal(std::string text) {
 // that no value printed below, nor the figure drawn from them, passes for a
 // checked one. A value never entered prints as "-----" and needs no word.
 void PrnJyoukenRefused(PrnFile& f, const CDocument& doc) {
-  std::vector<std::string> refused;
-  for (int screen = 0; screen < 4; ++screen) {
-    for (const InputProblem& p : InputProblems(doc, screen))
-      if (p.kind != InputProblemKind::kEmpty) refused.push_back(p.text);
-  }
+  const std::vector<InputProblem> refused = Refusals(doc);
   if (refused.empty()) return;
   f.Line("※次の入力が認められないため、この設計条件では計算できません。");
   f.Line("　以下の値と図は、入力されたままのものです。");
-  for (const std::string& text : refused) f.Line("　・@", {MarkupText(ReportedRefusal(text))});
+  for (const InputProblem& p : refused) f.Line("　・@", {MarkupText(ReportedRefusal(p.text))});
   f.Empty();
 }
 

@@ -160,8 +160,10 @@ void frmPrnSel::SetDoc(CDocument& doc) {
     ch.chk->setChecked(false);
   }
   const ReportWriters& w = PrnWriters();
-  // Stale results of a run that could not finish are never reported.
-  const bool stability = doc.bInpSt(4) != 0 && (!stabilityRun || stabilityRun(doc));
+  // Stale results of a run that could not finish are never reported; results
+  // of a whole run on the inputs as they are now need no second run.
+  const bool stability =
+      doc.bInpSt(4) != 0 && (ResultsCurrent(doc) || !stabilityRun || stabilityRun(doc));
   // The member results follow the stability results just computed, whether
   // or not the member-stress screen was visited since; they are checked
   // again for every report, as that screen checks them.

@@ -264,8 +264,9 @@ void frmAnteiRes::DataSet() {
   CDocument& d = *doc_;
   calcFailed_ = false;
   // Coming back from the member-stress screen shows the results as they are,
-  // unless inputs changed since they were computed.
-  if ((d.ReAntCalc == 0 || d.bInpSt(4) == 0) && AnteiResHooks().calculate)
+  // unless inputs changed since they were computed; results of a whole run on
+  // the inputs as they are now are shown, not calculated (and told) again.
+  if ((d.ReAntCalc == 0 || d.bInpSt(4) == 0) && !ResultsCurrent(d) && AnteiResHooks().calculate)
     calcFailed_ = !AnteiResHooks().calculate(d);
   d.ReAntCalc = 0;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 #include <initializer_list>
@@ -23,6 +24,17 @@ namespace norva {
 namespace {
 
 constexpr int kBoxWidth = 80;
+
+// A table of trials as wide as its columns with room for its scroll bar: a
+// column widened to its text (a four-digit weight) pushes none out of sight.
+void KeepAsWideAsItsColumns(SpreadGrid* table) {
+  auto fit = [table] {
+    const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setFixedWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() + bar + 2);
+  };
+  QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, table, fit);
+  fit();
+}
 
 // A slip-angle box: Enter and the down arrow go on to the next control, the
 // up arrow back, so a typed angle takes effect as the hint says.
@@ -232,7 +244,7 @@ QWidget* frmAnteiRes::BuildEmbankmentPage(int pageSet) {
   }
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   table->SetRowHeightPixels(1, table->fontMetrics().height() * 2 + 6);
-  table->setFixedWidth(4 * 62 + 22);
+  KeepAsWideAsItsColumns(table);
   h->addWidget(table);
 
   // The graph takes the room beside the table.

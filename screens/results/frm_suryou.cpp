@@ -11,6 +11,7 @@
 
 #include "calc/member/suryou.h"
 #include "document/document.h"
+#include "document/paths.h"
 #include "document/services.h"
 #include "platform/controls/colors.h"
 #include "screens/rules/results/member_quantity.h"
@@ -19,6 +20,7 @@
 #include "shell/report_renderer.h"
 #include "shell/screen.h"
 #include "text/cp932.h"
+#include "text/report_source.h"
 
 namespace norva {
 namespace {
@@ -198,7 +200,13 @@ void frmSuryou::cmdExport_Click() {
   }
 }
 
-void frmSuryou::cmdPrn_Click() { PreviewQuantityTable(env_, rows_); }
+void frmSuryou::cmdPrn_Click() {
+  // The renderer names a PDF or RTF of the table after its document, not
+  // after the last report's.
+  if (doc_ != nullptr)
+    WriteReportSource(env_.workDir, {TrimNulls(doc_->FilePath), TrimNulls(doc_->FileTitle)});
+  PreviewQuantityTable(env_, rows_);
+}
 
 void frmSuryou::cmdOption_Click() {
   if (doc_ == nullptr) return;

@@ -688,10 +688,10 @@ TEST(WallLimitsTest, WaterAndFrontSoilStayBelowTheCrest) {
        },
        ""},
       {"gravity front soil 6 m", 1, [](CDocument& d) { d.SetSoilFH(0, 6.0); },
-       "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」（6.000 m）が擁壁天端の高さ（底面から） "
+       "「形状寸法」の画面「土砂」タブの「前面土砂高 常時」（6.000 m）が擁壁天端の高さ（底面から） "
        "3.000 m を超えています。3.000 m 以下にしてください。"},
       {"block seismic front soil", 0, [](CDocument& d) { d.SetSoilFH(1, 3.5); },
-       "「形状寸法」の画面「土砂」タブの「前載土砂高 地震時」（3.500 "
+       "「形状寸法」の画面「土砂」タブの「前面土砂高 地震時」（3.500 "
        "m）が擁壁天端の高さ（底面から） "
        "3.000 m を超えています。3.000 m 以下にしてください。"},
       {"seismic front soil without quake", 0,
@@ -859,14 +859,15 @@ TEST(StemSectionsTest, SectionsOutsideTheirPartAreNamedAndDropped) {
 }
 
 // What a file read holds that the screens would not have let it hold is
-// told, one text per screen; a screen saved incomplete with an empty field is
-// no news. The flags stay as read (the first screen shown recomputes them).
-TEST(ReadDocumentTest, ProblemsOfAReadDocumentAreNamedOncePerScreen) {
+// told, every problem of it; a screen saved incomplete with an empty field or
+// a choice not made is no news. The flags stay as read (the first screen
+// shown recomputes them).
+TEST(ReadDocumentTest, ProblemsOfAReadDocumentAreNamedEachOnce) {
   CDocument d;
   Complete(d, 1);
   for (int i = 0; i < 4; ++i) d.SetbInpSt(i, -1);
   d.Gamw = -50;
-  d.Fai = -90;  // a second problem of the same screen: not told
+  d.Fai = -90;  // a second problem of the same screen: told as well
   d.WallH = 2;  // in range, but now the back water ...
   d.nWater = 1;
   d.SetWatFH(0, 0.2);
@@ -881,6 +882,8 @@ TEST(ReadDocumentTest, ProblemsOfAReadDocumentAreNamedOncePerScreen) {
   const std::vector<std::string> told = ProblemsOfReadDocument(d);
   EXPECT_EQ(told, (std::vector<std::string>{
                       "「基本条件」の画面「単位重量」欄の「水」（-50.00）は 0.01～99.99 "
+                      "の範囲で入力してください。",
+                      "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00）は 0.00～89.999 "
                       "の範囲で入力してください。",
                       "「形状寸法」の画面「水位」タブの「背面水位 常時」（2.500 "
                       "m）が擁壁天端の高さ（底面から） "

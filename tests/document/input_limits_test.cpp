@@ -136,7 +136,7 @@ std::vector<Row> Rows() {
       "「荷重条件」の画面の任意荷重 No.1「P」の「作用位置 Y」（-1.000 m）が擁壁の底面（Y = "
       "0.000 m）より下にあり、荷重が擁壁に作用しません。0.000 m 以上にしてください。";
   const std::string front =
-      "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m"
+      "「形状寸法」の画面「土砂」タブの「前面土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m"
       "（擁壁背面の高さ 3.000 m －「天端からの落差 ＨD」 2.000 m）を超えています。1.000 m "
       "以下にするか、「天端からの落差 ＨD」を見直してください。";
   // The upper wall's foot below the base, with the values that mend it.
@@ -650,9 +650,11 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
       for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), -1) << "screen " << s;
       continue;
     }
-    EXPECT_EQ(told, std::vector<std::string>{r.refusal});
-    // The screen's first problem, as the calculate command and the help line
-    // take it.
+    // Every refusal is told, the one named here first (a second state's
+    // level, a second limit follow it).
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), r.refusal);
+    // The screen's first problem, as the help line takes it.
     const std::vector<InputProblem> problems = InputProblems(d, r.screen);
     EXPECT_EQ(problems.empty() ? std::string() : problems.front().text, r.refusal);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(d.bInpSt(s), s == r.screen ? 0 : -1) << "screen " << s;

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTimer>
 #include <fstream>
@@ -858,6 +861,52 @@ TEST_F(PreviewWindow, AFailedCopyLeavesTheOldFile) {
   EXPECT_EQ(old.readAll(), QByteArray("old"));
   // No temporary file is left: the old file and the one beside the document.
   EXPECT_EQ(QDir(folder.QPath()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Without a printer the print goes to a PDF file, and the print dialog offers
+// it beside the document under its name, as the RTF file is saved; a document
+// never saved has it in the documents folder. Printed, the file is there.
+TEST_F(PreviewWindow, PdfPrintIsOfferedBesideTheDocumentUnderItsName) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  const std::string docs = folder.File("documents");
+  WordOutput().documentsFolder = [docs] { return QString::fromStdString(docs); };
+  struct Row {
+    const char* name;
+    const char* folder;  // of the document; "" never saved
+    const char* title;
+    std::string offered;
+  };
+  const std::string doc = folder.File("walls");
+  const Row rows[] = {
+      {"saved", "walls", "擁壁A", doc + "/擁壁A.pdf"},
+      {"never_saved", "", "無題1", docs + "/無題1.pdf"},
+  };
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(doc)));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(docs)));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    run.workFolder = folder.File(std::string("work_") + r.name);  // code page 932, as handed over
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+    const std::string from = *r.folder ? folder.File(r.folder) + "/" : "";
+    ASSERT_TRUE(WriteReportSource(run.workFolder, {from, r.title}));
+    // The print dialog as the user meets it: what it offers is accepted.
+    QString offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      poll.stop();
+      dialog->accept();
+      offered = dialog->printer()->outputFileName();
+    });
+    poll.start(10);
+    auto dlg = Make("A<rp>B", 0);
+    EXPECT_EQ(offered.toStdString(), r.offered);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(r.offered)));
+  }
 }
 
 TEST_F(PreviewWindow, PrinterRecord) {

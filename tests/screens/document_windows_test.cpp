@@ -115,6 +115,9 @@ TEST_F(DocumentWindowsTest, CascadeShowsTheTitleOfEveryWindowBehind) {
       if (w->width() >= want.width() && w->height() >= want.height()) {
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        const auto* body = w->findChild<QScrollArea*>("ScreenBody");
+        ASSERT_NE(body, nullptr);
+        EXPECT_FALSE(body->verticalScrollBar()->isVisible());
       }
     }
     EXPECT_EQ(main_->mdiArea->activeSubWindow(), stack[2]);
@@ -144,6 +147,56 @@ TEST_F(DocumentWindowsTest, CascadeShowsTheTitleOfEveryWindowBehind) {
     QApplication::sendEvent(window, &release);
     QApplication::processEvents();
     EXPECT_EQ(main_->mdiArea->activeSubWindow(), back);
+    CloseAll();
+  }
+}
+
+// 重ねて表示 with the documents on their tallest screens: every window lies
+// inside the document area, the area shows no scroll bar, and in every window
+// the help line and "< 戻る" / "次へ >" are in sight; what a window too low
+// for its screen scrolls is the part above them.
+TEST_F(DocumentWindowsTest, CascadeKeepsEveryWindowInsideWithItsStepButtonsInSight) {
+  for (const QSize size : kLaptops) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    const struct {
+      const char* sample;
+      int16_t screen;
+    } docs[] = {{"gravity.nrv", 1}, {"leaning.nrv", 3}, {"mixed.nrv", 1}};
+    for (const auto& d : docs) {
+      auto doc = OpenSample(d.sample);
+      ASSERT_NE(doc, nullptr);
+      ShowForm(*doc, d.screen);
+    }
+    for (int n : {2, 3}) {
+      SCOPED_TRACE(std::to_string(n) + " windows");
+      auto list = main_->mdiArea->subWindowList();
+      for (int i = 0; i < list.size(); ++i) {
+        if (i < n)
+          list[i]->showNormal();
+        else
+          list[i]->showMinimized();
+      }
+      main_->mnuWindow_Click(1);  // 重ねて表示
+      QApplication::processEvents();
+      const QRect view = GlobalRect(main_->mdiArea->viewport());
+      EXPECT_FALSE(main_->mdiArea->verticalScrollBar()->isVisible());
+      EXPECT_FALSE(main_->mdiArea->horizontalScrollBar()->isVisible());
+      for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
+        if (s->isMinimized()) continue;
+        auto* w = qobject_cast<ScreenWindow*>(s);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_TRUE(view.contains(GlobalRect(w)));
+        const QRect shown = GlobalRect(w->findChild<QScrollArea*>("ScreenScroll")->viewport());
+        for (const char* name : {"imtHelp", "cmdPrevious", "cmdNext"}) {
+          const QWidget* c = w->Screen()->Widget()->findChild<QWidget*>(name);
+          ASSERT_NE(c, nullptr) << name;
+          EXPECT_TRUE(shown.contains(GlobalRect(c))) << name;
+          EXPECT_TRUE(view.contains(GlobalRect(c))) << name;
+        }
+      }
+    }
     CloseAll();
   }
 }

@@ -2,10 +2,13 @@
 // keeps the old value and the line says why, with the allowed range, still
 // while the next box is in use; a disabled "次へ" comes with the name of the
 // first box still empty, or of the value outside its range or beyond the wall.
+#include "shell/hint_line.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
@@ -15,12 +18,16 @@
 #include <vector>
 
 #include "calc/reference_wall.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/text_box.h"
+#include "report/conditions/prn_jyouken.h"
+#include "report/driver/prn_file.h"
+#include "report/report_test_support.h"
 #include "screens/register_windows.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
@@ -29,6 +36,7 @@
 #include "shell/main_window.h"
 #include "shell/screen.h"
 #include "shell/shell_test_support.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -195,7 +203,7 @@ TEST_F(HintLineTest, DisabledNextNamesTheTabOfAnEmptyBoxOutOfView) {
   EXPECT_FALSE(NextEnabled(*doc));
   EXPECT_EQ(Help(*doc),
             QString::fromUtf8(
-                "「土砂」タブの「前載土砂高 地震時」が未入力のため、次の画面へ進めません。"));
+                "「土砂」タブの「前面土砂高 地震時」が未入力のため、次の画面へ進めません。"));
 
   // On its page the box is named alone; entered, the screen is complete.
   tabs->setCurrentIndex(1);
@@ -205,7 +213,7 @@ TEST_F(HintLineTest, DisabledNextNamesTheTabOfAnEmptyBoxOutOfView) {
   test::Enter(soil, QStringLiteral("0.5"));
   test::Enter(soil, QString());
   EXPECT_EQ(Help(*doc),
-            QString::fromUtf8("「前載土砂高 地震時」が未入力のため、次の画面へ進めません。"));
+            QString::fromUtf8("「前面土砂高 地震時」が未入力のため、次の画面へ進めません。"));
   test::Enter(soil, QStringLiteral("0.5"));
   EXPECT_TRUE(NextEnabled(*doc));
   EXPECT_DOUBLE_EQ(doc->SoilFH(1), 0.5);
@@ -257,7 +265,7 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
        .fromFile = [](CDocument&) {},
        .box = "imnSOILFH[0]",
        .typed = "6",
-       .said = "「形状寸法」の画面「土砂」タブの「前載土砂高 常時」"
+       .said = "「形状寸法」の画面「土砂」タブの「前面土砂高 常時」"
                "（6.000 m）が擁壁天端の高さ（底面から） "
                "3.000 m を超えています。3.000 m 以下にしてください。",
        .mended = "0.5"},
@@ -352,6 +360,119 @@ TEST_F(HintLineTest, TypedWaterLevelAboveTheWallIsNamedAtOnce) {
   EXPECT_FALSE(NextEnabled(*doc));
   EXPECT_EQ(Help(*doc),
             QString::fromUtf8("「背面水位 常 時」が未入力のため、次の画面へ進めません。"));
+  CloseWithoutSaving();
+}
+
+// The reason "次へ" greys shows however the box is left: with Tab into a box
+// that shows its own hint (the reason comes first on the line), and while
+// "次へ" is grey a click on it tells the reason again, also when the box the
+// user is in keeps its hint.
+TEST_F(HintLineTest, ReasonShowsAfterTabAndOnAClickOfTheGreyNext) {
+  struct Row {
+    const char* name;
+    int tab;  // the page of "vstKutai"
+    std::function<void(frmKutai&)> before;
+    const char* box;  // typed into, then left with Tab
+    const char* typed;
+    const char* said;  // a part of the reason
+  };
+  const Row rows[] = {
+      {.name = "back water above the wall",
+       .tab = 2,
+       .before =
+           [](frmKutai& s) {
+             s.optWater.Item(1)->click();  // buoyancy, levels typed by hand
+             for (NumberBox* b : {s.imnWatf[0], s.imnWatb[0], s.imnWatf[1], s.imnWatb[1]})
+               test::Enter(b, QStringLiteral("1"));
+           },
+       .box = "imnWatb[0]",
+       .typed = "5",
+       .said = "「背面水位 常時」（5.000 m）が擁壁天端の高さ（底面から） 3.000 m を超えています。"},
+      {.name = "front soil above the back ground",
+       .tab = 1,
+       .before = [](frmKutai& s) { test::Enter(s.imnHD, QStringLiteral("2")); },
+       .box = "imnSOILFH[0]",
+       .typed = "2.5",
+       .said = "（2.500 m）が背面地盤の高さ 1.000 m"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    doc_ = OpenSample("gravity.nrv");
+    ASSERT_NE(doc_, nullptr);
+    const auto doc = doc_;
+    ShowForm(*doc, 1);
+    auto* s = dynamic_cast<frmKutai*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    s->vstKutai->SetCurrentTab(r.tab);
+    r.before(*s);
+    ASSERT_TRUE(NextEnabled(*doc));
+    main_->show();
+    main_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main_->isActiveWindow());
+
+    // Typed and left with Tab, as the keyboard leaves a box.
+    NumberBox* box = Box(*doc, r.box);
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    test::Retype(box, QString::fromUtf8(r.typed));
+    test::Key(box, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, box);
+    EXPECT_FALSE(NextEnabled(*doc));
+    const QString said = QString::fromUtf8(r.said);
+    EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+
+    // Back in the box, whose hint takes the line; a click on the grey "次へ"
+    // tells the reason again.
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(Help(*doc), box->Tag());
+    auto* cmdNext = Screen(*doc)->findChild<QPushButton*>("cmdNext");
+    const QPointF at = cmdNext->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, cmdNext->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cmdNext, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, cmdNext->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cmdNext, &release);
+    EXPECT_EQ(doc->DataForm->No(), 1);  // still on the screen
+    EXPECT_TRUE(Help(*doc).contains(said)) << Help(*doc).toStdString();
+    CloseWithoutSaving();
+  }
+}
+
+// The front soil has one name: its label on the screen, the help line and the
+// messages that name it, and the report's design conditions.
+TEST_F(HintLineTest, FrontSoilHasOneNameOnTheScreenInMessagesAndInTheReport) {
+  doc_ = OpenSample("gravity.nrv");
+  ASSERT_NE(doc_, nullptr);
+  const auto doc = doc_;
+  ShowForm(*doc, 1);
+  NumberBox* soil = Box(*doc, "imnSOILFH[0]");
+  ASSERT_NE(soil, nullptr);
+  const std::string word = "前面土砂高";
+  doc->UraHd = 2.0;  // the back ground 1.0 m above the base, under the front soil
+  doc->SetSoilFH(0, 2.5);
+  std::vector<std::string> refusals;
+  for (const InputProblem& p : Refusals(*doc)) refusals.push_back(p.text);
+  ASSERT_FALSE(refusals.empty());
+  const std::string report =
+      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJyoukenWater(f, *doc); }));
+  const struct {
+    const char* where;
+    std::string text;
+  } rows[] = {
+      {"label on the screen", BoxLabel(soil).toStdString()},
+      {"refusal", refusals.front()},
+      {"report", report},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.where);
+    EXPECT_NE(r.text.find(word), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find("前載"), std::string::npos) << r.text;
+  }
   CloseWithoutSaving();
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/document_collection.h"
 #include "screens/conditions/frm_kihon.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
@@ -108,6 +109,11 @@ TEST_F(ScreenShots, MaximisedAndCascadedDocuments) {
   OpenSample("mixed.nrv");
   main_->mnuWindow_Click(1);
   Save("b_cascaded");
+  // On the wall section, the tallest screen: the step buttons stay in sight.
+  for (QMdiSubWindow* w : main_->mdiArea->subWindowList())
+    if (auto* s = qobject_cast<ScreenWindow*>(w)) ShowForm(*gDocuments.Item(s->DocKey()), 1);
+  main_->mnuWindow_Click(1);
+  Save("b_cascaded_section");
   CloseAll();
 }
 
@@ -130,6 +136,14 @@ TEST_F(ScreenShots, SectionScreen) {
     test::Enter(b, QStringLiteral("1"));
   test::Enter(s->imnWatb[0], QStringLiteral("5"));
   Save("e_water_above_the_wall");
+  // Left with Tab into the next level, whose hint comes below the reason.
+  test::Enter(s->imnWatb[0], QStringLiteral("1"));
+  main_->activateWindow();
+  Settle();
+  s->imnWatb[0]->setFocus();
+  test::Retype(s->imnWatb[0], QStringLiteral("5"));
+  test::Key(s->imnWatb[0], Qt::Key_Tab);
+  Save("e_reason_after_tab");
   test::Enter(s->imnWatb[0], QStringLiteral("1"));
   // The front slope, shown only.
   s->vstKutai->SetCurrentTab(0);

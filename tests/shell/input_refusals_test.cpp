@@ -5,8 +5,10 @@
 #include <QFile>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/ant_res.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/report_format.h"
@@ -64,7 +66,7 @@ TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
        [](CDocument& d) { d.pNini(0)->nType = 0; }},
       {"key_beyond_base.nrv", "「突起前面位置 Ｘt」（3.000 m）と「突起幅 Ｂt」（0.400 m）",
        [](CDocument& d) { d.TokX = 1.2; }},
-      {"front_soil_above_back.nrv", "「前載土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m",
+      {"front_soil_above_back.nrv", "「前面土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m",
        [](CDocument& d) {
          d.SetSoilFH(0, 0.5);
          d.SetSoilFH(1, 0.5);
@@ -181,6 +183,55 @@ TEST_F(InputRefusalsTest, ASlopeEqualToPhiIsNotToldAsAbovePhi) {
     const std::shared_ptr<CAntRes> r = doc->AntRes(0, c);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->Ka, expected[c], 5e-7) << "case " << c;
+  }
+}
+
+// A file with several refusals: the message on opening and the message of
+// the calculation name every one of them, as the report's design conditions
+// do, also a value whose box cannot show it (φ -90 leaves its box blank).
+TEST_F(InputRefusalsTest, EveryMessageThatRefusesADocumentNamesEveryRefusal) {
+  struct Row {
+    const char* file;
+    std::vector<const char*> named;  // a part of each refusal, in the order of the screens
+  };
+  const Row rows[] = {
+      {"gravity_three_refusals.nrv",
+       {"「裏込め土 湿潤重量」（0.00）", "「内部摩擦角 φ」（-90.00）",
+        "「擁壁高さ Ｈ」（-1.000）"}},
+      {"front_soil_above_back.nrv",
+       {"土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m",
+        "土砂高 地震時」（2.500 m）が背面地盤の高さ 1.000 m"}},
+      {"mixed_upper_below_base_water.nrv",
+       {"上部擁壁", "「前面水位 常時」（0.710 m）", "「前面水位 地震時」（0.710 m）"}},
+  };
+  auto inOrder = [](const std::string& text, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const std::string& part : parts) {
+      at = text.find(part, at);
+      if (at == std::string::npos) return ::testing::AssertionFailure() << part << " in\n" << text;
+    }
+    return ::testing::AssertionSuccess();
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    sink_.shown.clear();
+    auto doc = OpenInput(r.file);
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::string> named(r.named.begin(), r.named.end());
+    // The report lists these refusals under its design conditions.
+    std::vector<std::string> refusals;
+    for (const InputProblem& p : Refusals(*doc)) refusals.push_back(p.text);
+    ASSERT_EQ(refusals.size(), named.size());
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_TRUE(inOrder(sink_.shown[0], named));
+    EXPECT_TRUE(inOrder(sink_.shown[0], refusals));
+
+    sink_.shown.clear();
+    sink_.answers = {MsgAnswer::Ok};
+    EXPECT_FALSE(CalculateWithProgress(*doc));
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_TRUE(inOrder(sink_.shown[0], named));
+    EXPECT_TRUE(inOrder(sink_.shown[0], refusals));
   }
 }
 

@@ -50,13 +50,45 @@ void SetQuantityField(std::vector<SuryouRec>& rows, int index, int field, const 
   if (field >= 0 && field < 4) *fields[field] = text;
 }
 
+std::string CsvItemName(const std::string& name) {
+  // The characters of the name, each with its UTF-8 bytes.
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < name.size();) {
+    size_t n = 1;
+    while (i + n < name.size() && (static_cast<unsigned char>(name[i + n]) & 0xC0) == 0x80) ++n;
+    chars.push_back(name.substr(i, n));
+    i += n;
+  }
+  auto blank = [&chars](size_t k) { return chars[k] == " " || chars[k] == "　"; };
+  auto wide = [&chars](size_t k) { return static_cast<unsigned char>(chars[k][0]) >= 0x80; };
+  std::string out;
+  for (size_t k = 0; k < chars.size();) {
+    if (!blank(k)) {
+      out += chars[k++];
+      continue;
+    }
+    size_t end = k;
+    while (end < chars.size() && blank(end)) ++end;
+    // A run of blanks between two characters of ASCII, or beside one, is a
+    // word's space; between two wide characters, or at either end, layout.
+    const bool between = k > 0 && end < chars.size();
+    if (between && !(wide(k - 1) && wide(end)))
+      for (size_t b = k; b < end; ++b) out += chars[b];
+    k = end;
+  }
+  return out;
+}
+
 std::string QuantityCsvBytes(const std::vector<SuryouRec>& rows) {
   VbTextWriter out;
-  for (const SuryouRec& r : rows) {
-    out.Print(CsvField(r.Koumoku) + "," + CsvField(r.Tani) + "," + CsvField(r.Suryou) + "," +
-              CsvField(r.Bikou));
+  auto line = [&out](const std::string& item, const std::string& unit, const std::string& quantity,
+                     const std::string& remark) {
+    out.Print(CsvField(item) + "," + CsvField(unit) + "," + CsvField(quantity) + "," +
+              CsvField(remark));
     out.EndLine();
-  }
+  };
+  line("項目", "単位", "数量", "備考");
+  for (const SuryouRec& r : rows) line(CsvItemName(r.Koumoku), r.Tani, r.Suryou, r.Bikou);
   return out.bytes();
 }
 

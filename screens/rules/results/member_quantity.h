@@ -21,10 +21,18 @@ bool DeleteQuantityRow(std::vector<SuryouRec>& rows, int index);
 // and rows are ignored.
 void SetQuantityField(std::vector<SuryouRec>& rows, int index, int field, const std::string& text);
 
-// The CSV file: one line per row, the four fields each in double quotes
+// The CSV file: a caption line "項目","単位","数量","備考" (the table's own
+// captions), then one line per row, the four fields each in double quotes
 // (an inner quote doubled, so the file reads back as written), separated by
-// commas, CR LF; CP932 bytes; no caption line. No rows: no bytes.
+// commas, CR LF; CP932 bytes. No rows: the caption line alone. An item name
+// goes without the blanks that space it out in the table (CsvItemName).
 std::string QuantityCsvBytes(const std::vector<SuryouRec>& rows);
+
+// An item name as a spreadsheet holds it: the blanks (" ", "　") that space
+// its characters out on the table and the drawing ("型　枠", "基 礎 材") go,
+// and so do blanks at either end; a blank beside a letter, digit or sign of
+// ASCII stays ("PC 板", "L 型"). UTF-8 in and out.
+std::string CsvItemName(const std::string& name);
 
 // The preview: writes the markup to env.workDir + "/suryou.prn" and hands it
 // to env.renderer in mode 1 with env.styleDir + "/style.dat" and the work

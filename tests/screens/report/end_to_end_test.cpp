@@ -230,10 +230,13 @@ TEST_P(EndToEnd, SheetPdfAndQuantityCsvReadBack) {
   const std::vector<SuryouRec> rows = CalcSuryou(doc);
   ASSERT_FALSE(rows.empty());
   table.cmdExport->click();
-  // One line per row of the table, four quoted fields, CP932 with CR LF.
-  std::string expected;
+  // The captions, then one line per row of the table (its name without the
+  // blanks that space it out), four quoted fields, CP932 with CR LF.
+  std::string expected = "\"項目\",\"単位\",\"数量\",\"備考\"\r\n";
   for (const SuryouRec& r : rows) {
-    expected += "\"" + r.Koumoku + "\",\"" + r.Tani + "\",\"" + r.Suryou + "\",\"\"\r\n";
+    QString name = QString::fromStdString(r.Koumoku);
+    name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    expected += "\"" + name.toStdString() + "\",\"" + r.Tani + "\",\"" + r.Suryou + "\",\"\"\r\n";
   }
   EXPECT_EQ(Cp932ToUtf8(test::ReadBytes(csv.toStdString())), expected);
   EXPECT_TRUE(sink.shown.empty()) << sink.shown[0];

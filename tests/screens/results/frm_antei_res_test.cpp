@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -136,6 +137,12 @@ TEST_F(FrmAnteiResTest, OpeningCalculatesOnceAndComingBackFromStressesDoesNot) {
   Show(*doc);
   EXPECT_EQ(calculations_, 1);
   EXPECT_EQ(doc->ReAntCalc, 0);  // one shot
+  // Opened anew, the results of the run on show are shown as they are; once
+  // an input changed, the screen calculates.
+  Reopen(*doc);
+  EXPECT_EQ(calculations_, 1);
+  ShowForm(*doc, 3);
+  doc->GrwB += 0.1;
   Reopen(*doc);
   EXPECT_EQ(calculations_, 2);
 
@@ -144,6 +151,36 @@ TEST_F(FrmAnteiResTest, OpeningCalculatesOnceAndComingBackFromStressesDoesNot) {
   EXPECT_EQ(calculations_, 2);
   EXPECT_EQ(doc->ReAntCalc, 0);
   EXPECT_NE(dynamic_cast<frmAnteiRes*>(doc->DataForm), nullptr);
+}
+
+// The trials of a tall leaning wall weigh over 2000 kN/m: every number of
+// the trial table shows whole (as wide as the cell's own delegate asks), and
+// the table shows every column beside its graph.
+TEST_F(FrmAnteiResTest, FourDigitWeightsOfTheTrialsShowWhole) {
+  auto doc = OpenCopy("leaning.nrv");
+  ASSERT_NE(doc, nullptr);
+  doc->Gamb = 99.99;
+  doc->MtwH1 *= 1.8;
+  frmAnteiRes* s = Show(*doc);
+  ASSERT_NE(s, nullptr);
+  s->vstAntDetail[1]->setCurrentIndex(0);  // the earth pressure
+  QApplication::processEvents();
+  SpreadGrid* g = s->vsDoatsu3;
+  ASSERT_GT(g->MaxRows(), 2);
+  EXPECT_GE(QString::fromStdString(Cell(g, 3, 2)).indexOf(QLatin1Char('.')), 4);  // "2011.104"
+  QStyleOptionViewItem option;
+  option.font = g->font();
+  option.fontMetrics = QFontMetrics(g->font());
+  for (int c = 1; c <= 4; ++c) {
+    for (int r = 2; r <= g->MaxRows(); ++r) {
+      SCOPED_TRACE(Cell(g, c, r));
+      const QModelIndex at = g->model()->index(r - 1, c - 1);
+      const int need = g->itemDelegate()->sizeHint(option, at).width();
+      EXPECT_GE(g->columnWidth(c - 1) - (g->showGrid() ? 1 : 0), need);
+    }
+  }
+  const int right = g->columnViewportPosition(3) + g->columnWidth(3);
+  EXPECT_LE(right, g->viewport()->width());
 }
 
 TEST_F(FrmAnteiResTest, CaseListAndDocumentsWithoutCases) {

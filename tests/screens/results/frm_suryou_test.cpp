@@ -23,6 +23,7 @@
 #include "shell/screen.h"
 #include "shell/shell_test_support.h"
 #include "text/cp932.h"
+#include "text/report_source.h"
 
 namespace norva {
 namespace {
@@ -95,9 +96,14 @@ TEST_F(FrmSuryouTest, AddEditDeleteExportAndReopen) {
   Type(*t, 3, calc + 2, "4");
   Type(*t, 4, calc + 3, "別途\"協議\"");
   t->cmdExport->click();
-  std::string expected;
-  for (const SuryouRec& r : calculated)
-    expected += "\"" + r.Koumoku + "\",\"" + r.Tani + "\",\"" + r.Suryou + "\",\"\"\r\n";
+  // The captions first; the calculated names ("型　枠") without their blanks.
+  const std::string head = "\"項目\",\"単位\",\"数量\",\"備考\"\r\n";
+  std::string expected = head;
+  for (const SuryouRec& r : calculated) {
+    QString name = QString::fromStdString(r.Koumoku);
+    name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    expected += "\"" + name.toStdString() + "\",\"" + r.Tani + "\",\"" + r.Suryou + "\",\"\"\r\n";
+  }
   expected += "\"水抜きパイプ\",\"本\",\"4\",\"\"\r\n";
   expected += "\"\",\"\",\"\",\"別途\"\"協議\"\"\"\r\n";
   EXPECT_EQ(test::ReadBytes(csv.toStdString()), Utf8ToCp932(expected));
@@ -111,7 +117,7 @@ TEST_F(FrmSuryouTest, AddEditDeleteExportAndReopen) {
   EXPECT_EQ(Cell(t->vasSuryou, 4, calc + 2), "別途\"協議\"");
   t->cmdExport->click();
   const std::string after = Cp932ToUtf8(test::ReadBytes(csv.toStdString()));
-  EXPECT_EQ(after, expected.substr(expected.find("\r\n") + 2));
+  EXPECT_EQ(after, head + expected.substr(expected.find("\r\n", head.size()) + 2));
 
   // The caption row is never deleted.
   t->vasSuryou->SetActiveCell(1, 1);
@@ -172,10 +178,10 @@ TEST_F(FrmSuryouTest, OptionsOpenWithoutSheetChoicesThenRecalculate) {
   t->cmdAdd->click();
   t->cmdOption->click();
   EXPECT_EQ(choices, std::vector<bool>{false});
-  // The added row is gone, and so is "基 礎 材".
+  // The added row is gone, and so is "基 礎 材" (the captions stay).
   t->cmdExport->click();
   const std::string lines = test::ReadBytes(csv.toStdString());
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), calc - 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), calc);
   EXPECT_EQ(t->vasSuryou->MaxRows(), calc);
 }
 
@@ -231,11 +237,19 @@ TEST_F(FrmSuryouTest, PrintPreviewsTheTable) {
   test::RecordingRenderer renderer;
   auto t = Open();
   t->SetReportEnv({work.path(), work.path(), work.path(), &renderer});
+  // The last report was another document's: a PDF or RTF of this table is
+  // named after its own.
+  ASSERT_TRUE(WriteReportSource(work.path(), {"/elsewhere/", "他の擁壁"}));
+  doc_->FilePath = "/walls/";
+  doc_->FileTitle = "擁壁A";
   t->cmdPrn->click();
   ASSERT_EQ(renderer.calls.size(), 1u);
   EXPECT_EQ(renderer.calls[0].mode, 1);
   EXPECT_NE(Cp932ToUtf8(renderer.calls[0].markup).find("数 量 表"), std::string::npos);
   EXPECT_EQ(test::ReadBytes(work.path() + "/suryou.prn"), renderer.calls[0].markup);
+  const ReportSource source = ReadReportSource(work.path());
+  EXPECT_EQ(source.folder, "/walls/");
+  EXPECT_EQ(source.title, "擁壁A");
 }
 
 TEST_F(FrmSuryouTest, ExportMenuItemOpensTheTableAfterTheOptions) {

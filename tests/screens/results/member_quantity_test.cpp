@@ -56,17 +56,40 @@ TEST(QuantityTable, AddDeleteAndEditKeepTheRowsInUse) {
   // A calculation that found no row: the table is empty and an added row
   // starts from nothing.
   Rows none;
-  EXPECT_EQ(QuantityCsvBytes(none), "");
+  EXPECT_EQ(QuantityCsvBytes(none), Utf8ToCp932("\"項目\",\"単位\",\"数量\",\"備考\"\r\n"));
   ASSERT_TRUE(AddQuantityRow(none));
   EXPECT_EQ(none, (Rows{{"", "", "", ""}}));
 }
 
 TEST(QuantityTable, CsvQuotesEveryFieldAndDoublesInnerQuotes) {
+  // The captions first; names without their layout blanks, remarks as typed.
   const std::string expected = Utf8ToCp932(
+      "\"項目\",\"単位\",\"数量\",\"備考\"\r\n"
       "\"コンクリート量\",\"m3\",\"12.35\",\"\"\r\n"
-      "\"型　枠\",\"m2\",\"40.50\",\"端部含む\"\r\n"
-      "\"基 礎 材\",\"m3\",\"1.20\",\"φ<40 & \"\"砕石\"\"\"\r\n");
+      "\"型枠\",\"m2\",\"40.50\",\"端部含む\"\r\n"
+      "\"基礎材\",\"m3\",\"1.20\",\"φ<40 & \"\"砕石\"\"\"\r\n");
   EXPECT_EQ(QuantityCsvBytes(kThree), expected);
+}
+
+TEST(QuantityTable, ItemNamesLoseTheBlanksThatSpaceThemOut) {
+  const struct {
+    const char* name;
+    const char* in;
+    const char* out;
+  } rows[] = {
+      {"ideographic blank", "型　枠", "型枠"},
+      {"blanks between each character", "基 礎 材", "基礎材"},
+      {"two blanks and blanks at the ends", " 均し  コンクリート　", "均しコンクリート"},
+      {"a word of ASCII keeps its space", "PC 板", "PC 板"},
+      {"between two ASCII words", "H 400 x 200", "H 400 x 200"},
+      {"no blank", "コンクリート量", "コンクリート量"},
+      {"empty", "", ""},
+      {"blanks only", "　 ", ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(CsvItemName(r.in), r.out);
+  }
 }
 
 // One CSV line as a reader takes it: quoted fields with doubled quotes.
@@ -87,6 +110,47 @@ std::vector<std::string> ParseCsvLine(const std::string& line) {
     }
   }
   return fields;
+}
+
+// The cells a spreadsheet shows for kThree: the captions, then the rows.
+std::vector<std::vector<std::string>> CsvCellsOfKThree() {
+  return {{"項目", "単位", "数量", "備考"},
+          {"コンクリート量", "m3", "12.35", ""},
+          {"型枠", "m2", "40.50", "端部含む"},
+          {"基礎材", "m3", "1.20", "φ<40 & \"砕石\""}};
+}
+
+// Python's csv module, reading the file as code page 932 text, gives the
+// captions and the rows, each cell as the table shows it.
+TEST(QuantityTable, PythonsCsvReaderReadsTheCaptionsAndTheRows) {
+  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+  if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+  test::TempFolder work("norva_quantity_csv_python");
+  const std::string csv = work.path() + "/quantities.csv";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    const std::string bytes = QuantityCsvBytes(kThree);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  // One line a row, the cells separated by a tab.
+  QProcess py;
+  py.start(python, {QStringLiteral("-c"),
+                    QStringLiteral("import csv, sys\n"
+                                   "with open(sys.argv[1], encoding='cp932', newline='') as f:\n"
+                                   "    for row in csv.reader(f):\n"
+                                   "        sys.stdout.buffer.write(('\\t'.join(row) + "
+                                   "'\\n').encode('utf-8'))\n"),
+                    QString::fromStdString(csv)});
+  ASSERT_TRUE(py.waitForFinished(60000));
+  ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+  const QString back = QString::fromUtf8(py.readAllStandardOutput());
+  std::vector<std::vector<std::string>> cells;
+  for (const QString& line : back.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    std::vector<std::string> row;
+    for (const QString& cell : line.split(QLatin1Char('\t'))) row.push_back(cell.toStdString());
+    cells.push_back(row);
+  }
+  EXPECT_EQ(cells, CsvCellsOfKThree()) << back.toStdString();
 }
 
 TEST(QuantityTable, LibreOfficeReadsTheCsvBackToTheSameCells) {
@@ -121,12 +185,7 @@ TEST(QuantityTable, LibreOfficeReadsTheCsvBackToTheSameCells) {
     cells.push_back(ParseCsvLine(back.substr(start, p - start)));
     start = p + 1;
   }
-  ASSERT_EQ(cells.size(), kThree.size()) << back;
-  for (size_t r = 0; r < kThree.size(); ++r) {
-    SCOPED_TRACE(r);
-    EXPECT_EQ(cells[r], (std::vector<std::string>{kThree[r].Koumoku, kThree[r].Tani,
-                                                  kThree[r].Suryou, kThree[r].Bikou}));
-  }
+  ASSERT_EQ(cells, CsvCellsOfKThree()) << back;
 }
 
 TEST(QuantityTable, PreviewWritesSuryouPrnAndCallsTheRendererInMode1) {

@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "calc/reference_wall.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
+#include "document/outline.h"
 #include "platform/controls/number_box.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/register_windows.h"
@@ -278,6 +280,64 @@ TEST_F(StaleResultsTest, ReportAfterARecalculationOffersTheStemAsTheMemberScreen
     EXPECT_EQ(reported[k].s1, screen[k].s1);
     EXPECT_EQ(reported[k].tau, screen[k].tau);
   }
+}
+
+// A wall its loads lift: the run says so for each case. The results of that
+// run are shown by 安定計算結果 and printed by 印刷実行 as they are, without
+// a new run that would say it again; once an input changes, or on 安定計算
+// 結果更新, the calculation runs and says it once more.
+TEST_F(StaleResultsTest, ResultsOfTheRunOnShowAreNotCalculatedOrToldAgain) {
+  auto doc = OpenSample("gravity.nrv");
+  ASSERT_NE(doc, nullptr);
+  // Lifted: 1000 kN upwards on the middle of the base.
+  const KutaiPoints p = MakeKutaiOutline(*doc, 0).points;
+  test::AddPointLoad(*doc, "浮上り", 0, -1000, (p[0].X + p[4].X) / 2, p[0].Y + 0.05);
+  ShowForm(*doc, 3);
+  QApplication::processEvents();
+  auto lifted = [this] {
+    int n = 0;
+    for (const std::string& t : sink_.shown) n += t.find("ΣV") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  auto sinceLast = [&] {
+    const int n = lifted();
+    sink_.shown.clear();
+    return n;
+  };
+  sink_.shown.clear();
+  main_->mnuCommand_Click(4);  // 安定計算結果
+  ASSERT_NE(dynamic_cast<frmAnteiRes*>(doc->DataForm), nullptr);
+  EXPECT_EQ(runs_, 1);
+  const int told = sinceLast();
+  EXPECT_GT(told, 0);
+
+  // Back to the loads and on to the results again, then 印刷実行.
+  main_->mnuCommand_Click(3);
+  main_->mnuCommand_Click(4);
+  ASSERT_NE(dynamic_cast<frmAnteiRes*>(doc->DataForm), nullptr);
+  EXPECT_EQ(runs_, 1);
+  bool offered = false;
+  Windows().reportDialog = [&offered](CDocument& d, int16_t, QWidget* owner) {
+    frmPrnSel dlg(owner);
+    dlg.SetDoc(d);
+    offered = dlg.chapters[frmPrnSel::kAnt].chk->isEnabled();
+  };
+  main_->nav->cmdPreview->click();
+  EXPECT_TRUE(offered);  // the stability chapter, from the run on show
+  EXPECT_EQ(sinceLast(), 0);
+
+  // The main window's recalculation is a new run: it is told again, once.
+  main_->cmdAntResApply->click();
+  EXPECT_EQ(sinceLast(), told);
+  // So is the run after a changed input.
+  main_->mnuCommand_Click(3);
+  doc->Fai += 1;
+  DocDataState(*doc, 0);
+  main_->mnuCommand_Click(4);
+  EXPECT_EQ(runs_, 2);
+  EXPECT_EQ(sinceLast(), told);
+  sink_.answers = {MsgAnswer::No};
+  CloseActiveDocument();
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// A screen's foot (its help line and its "< 戻る" / "次へ >" buttons) stays in
+// sight in a window smaller than the screen (a cascaded one, a small main
+// window): the part of the screen above the foot scrolls within a scroll area
+// named "ScreenBody", and the foot keeps its place at the bottom.
+#include <QWidget>
+
+namespace norva {
+
+// The foot is the last row, below at least one other, of the vertical box
+// layout that holds the button "cmdNext" (in the row itself or in a widget
+// of it). The rows above it move into the scroll area with their stretch, in
+// the same window, so the tab order stays as it was; the screen asks for the
+// same size as before. A screen without such a row is left as it is.
+void PinScreenFoot(QWidget* screen);
+
+}  // namespace norva
