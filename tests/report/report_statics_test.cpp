@@ -90,10 +90,6 @@ const char* const kTableMissing = "printed: a table announced and not printed";
 // their counts, not failed. Add a class only while its mend is under way and
 // delete it once the mend has landed; a class not listed here fails the test.
 const std::set<std::string> kKnownFaults = {
-    // Mended elsewhere: an endless slope at the edge of the planes, the
-    // steepest plane and the search between rows.
-    kEndlessSlope,
-    kNotTheMaximum,
     // Mended elsewhere: the stability and member chapters of cases not
     // calculated.
     kZeroLine,
