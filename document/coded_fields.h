@@ -241,6 +241,352 @@ constexpr bool IsMixed(WallKind v) {
   return false;
 }
 
+// ---- What a wall type means ----------------------------------------------------
+// Each property lists every name with no default: a new wall type is decided
+// here, and the code elsewhere asks the property, not the name.
+
+// How many wall parts the run, the results, the checks and the report take.
+constexpr int16_t WallParts(WallKind v) {
+  switch (v) {
+    case WallKind::kMixed:
+      return 2;
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return 1;
+  }
+  return 1;
+}
+
+// The part that stands on the ground: its record carries the ground
+// reaction, bearing, sliding, the shear key and the summary.
+constexpr int16_t GroundPart(WallKind v) {
+  switch (v) {
+    case WallKind::kMixed:
+      return 1;
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return 0;
+  }
+  return 0;
+}
+
+// A face of masonry blocks at the batter BlkN, the whole wall or its upper
+// wall: its crest ends at outline point 9, and the resultant may lie on the
+// heel side.
+constexpr bool HasBlockMasonry(WallKind v) {
+  switch (v) {
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      return true;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return false;
+  }
+  return false;
+}
+
+// How the masonry is checked by its line of thrust: never, when the user
+// chooses it for overturning, or always (the upper wall of a mixed wall).
+enum class ThrustCheck { kNone, kWhenChosen, kAlways };
+constexpr ThrustCheck LineOfThrustOf(WallKind v) {
+  switch (v) {
+    case WallKind::kBlockMasonry:
+      return ThrustCheck::kWhenChosen;
+    case WallKind::kMixed:
+      return ThrustCheck::kAlways;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return ThrustCheck::kNone;
+  }
+  return ThrustCheck::kNone;
+}
+
+// Masonry down to a block foundation of its own (or none): the ground takes
+// it uniformly with no load inclination, its foundation has its own boxes,
+// and under the road guideline its allowable bearing is entered.
+constexpr bool StandsOnBlockFooting(WallKind v) {
+  switch (v) {
+    case WallKind::kBlockMasonry:
+      return true;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+    case WallKind::kMixed:
+      return false;
+  }
+  return false;
+}
+
+// A shear key under the base (Tokki) is possible.
+constexpr bool MayHaveShearKey(WallKind v) {
+  switch (v) {
+    case WallKind::kBlockMasonry:
+      return false;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+    case WallKind::kMixed:
+      return true;
+  }
+  return false;
+}
+
+// Part of its concrete is footing concrete (Gamcf) whatever its toe slab; a
+// gravity wall has it only in a toe slab.
+constexpr bool HasFootingConcrete(WallKind v) {
+  switch (v) {
+    case WallKind::kBlockMasonry:
+    case WallKind::kLeaning:
+    case WallKind::kMixed:
+      return true;
+    case WallKind::kGravity:
+      return false;
+  }
+  return false;
+}
+
+// A leaning wall: it rests on its backfill.
+constexpr bool LeansOnBackfill(WallKind v) {
+  switch (v) {
+    case WallKind::kLeaning:
+      return true;
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
+    case WallKind::kMixed:
+      return false;
+  }
+  return false;
+}
+
+// ---- What a guideline means -------------------------------------------------------
+// As for the wall types: each property lists every guideline with no default.
+
+// The concrete allowables of the road rule; farm roads keep the land-
+// improvement allowables.
+constexpr bool TakesRoadAllowables(Guideline v) {
+  switch (v) {
+    case Guideline::kFarmRoads:
+      return false;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return true;
+  }
+  return false;
+}
+
+// The land-improvement guidelines: a block wall bears uniformly (ΣV/B), the
+// shape factors are fixed (α 1, β 0.5, κ 1, no wall length), and their own
+// list of unit weights.
+constexpr bool IsLandImprovement(Guideline v) {
+  switch (v) {
+    case Guideline::kFarmRoads:
+    case Guideline::kCanals:
+      return true;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+      return false;
+  }
+  return false;
+}
+
+// The first snow kind is given by its depth (3.5 kN/m² per metre), in a list
+// of three kinds instead of five.
+constexpr bool SnowByDepth(Guideline v) {
+  switch (v) {
+    case Guideline::kRoadEarthworks:
+    case Guideline::kCanals:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+      return false;
+  }
+  return false;
+}
+
+// The bearing capacity is a check of its own beside the ground reaction.
+constexpr bool ChecksBearingCapacity(Guideline v) {
+  switch (v) {
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// The ground reaction, sliding and the key act over the effective width
+// B' = B - 2|e|, checked as ΣV/B' against qa.
+constexpr bool BearsOnEffectiveWidth(Guideline v) {
+  switch (v) {
+    case Guideline::kRoadEarthworks:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// A leaning wall is checked by the distance of its resultant (not its
+// eccentricity) and bears by its back-face method.
+constexpr bool ChecksLeaningByDistance(Guideline v) {
+  switch (v) {
+    case Guideline::kRoadEarthworks:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// A cut back ground takes the road guideline's wedge of two blocks.
+constexpr bool RoadCutWedge(Guideline v) {
+  switch (v) {
+    case Guideline::kRoadEarthworks:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// The ground is a spring model (the moduli of the back and bearing ground):
+// the reaction, the contact width and the stem's wall-face reaction.
+constexpr bool SpringGround(Guideline v) {
+  switch (v) {
+    case Guideline::kLargeBlock:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// The bearing is judged by a safety factor on the ultimate capacity, the
+// reaction itself is not judged.
+constexpr bool JudgesBearingByFactor(Guideline v) {
+  switch (v) {
+    case Guideline::kLargeBlock:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// A cut back ground takes the blend of the embankment wedge and the wedge on
+// the natural ground, by the distance d (no cut-face δ' and c').
+constexpr bool LargeBlockWedge(Guideline v) {
+  switch (v) {
+    case Guideline::kLargeBlock:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// The blocks are large blocks: a joint Δt, no backfill concrete, laid
+// square, no heel height, their own moments about the toe; only block walls.
+constexpr bool LargeBlockMasonry(Guideline v) {
+  switch (v) {
+    case Guideline::kLargeBlock:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// A seismic case may keep the normal earth pressure (Doat), and then leaves
+// out the body's inertia.
+constexpr bool CaseChoosesEarthPressure(Guideline v) {
+  switch (v) {
+    case Guideline::kResidentialLand:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// Beyond the middle third the largest reaction is 4ΣV/B, not the triangle's
+// 2ΣV/(3d).
+constexpr bool FourVReaction(Guideline v) {
+  switch (v) {
+    case Guideline::kResidentialLand:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
+}
+
+// ---- Rules of a wall type under a guideline, named once -------------------------
+
+// The lower wall (part 1) and the upper wall (part 0) of a mixed wall.
+constexpr bool IsLowerWall(WallKind w, int part) { return IsMixed(w) && part != 0; }
+constexpr bool IsUpperWall(WallKind w, int part) { return IsMixed(w) && part == 0; }
+
+// A leaning wall under the guideline that checks it by its resultant's
+// distance.
+constexpr bool LeaningUnderRoad(WallKind w, Guideline g) {
+  return LeansOnBackfill(w) && ChecksLeaningByDistance(g);
+}
+
+// A block wall of large blocks.
+constexpr bool LargeBlockWall(WallKind w, Guideline g) {
+  return StandsOnBlockFooting(w) && LargeBlockMasonry(g);
+}
+
+// A block wall the ground takes uniformly, ΣV/B.
+constexpr bool BlockBearsUniformly(WallKind w, Guideline g) {
+  return StandsOnBlockFooting(w) && IsLandImprovement(g);
+}
+
+// A block wall on the effective width's guideline: 1.2ΣV/B.
+constexpr bool BlockUnderRoad(WallKind w, Guideline g) {
+  return StandsOnBlockFooting(w) && BearsOnEffectiveWidth(g);
+}
+
+// Whether the guideline takes the wall type at all.
+constexpr bool WallAllowedUnder(WallKind w, Guideline g) {
+  return !LargeBlockMasonry(g) || StandsOnBlockFooting(w);
+}
+
 // The document's own load switches (nAutoMobile, nGunsyu, nSnow, nTakuchi,
 // nStone, nWind, nAutoCrash(i)): whether the design considers the load, the
 // other way round from a case's switches. kUnset is a switch not chosen yet

@@ -26,6 +26,7 @@
 #include "document/report_format.h"
 #include "document/services.h"
 #include "document/temp_files.h"
+#include "document/wall_rules.h"
 #include "document/weight.h"
 
 namespace norva {

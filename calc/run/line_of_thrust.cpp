@@ -262,9 +262,4 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CA
   return {.at = {X, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
 }
 
-bool ChecksLineOfThrust(const CDocument& doc) {
-  return doc.Wall() == WallKind::kMixed || (doc.Wall() == WallKind::kBlockMasonry &&
-                                            doc.Overturning() == OverturningCheck::kLineOfThrust);
-}
-
 }  // namespace norva

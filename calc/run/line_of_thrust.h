@@ -63,11 +63,6 @@ using ThrustForceFn = std::function<StabStatus(CDocument& doc, int32_t caseIndex
 // A failure stores kNullBox in what could not be formed and gives the reason.
 // r.Thrust.sectionForces counts the section-force sums (each a call of
 // forces) from 0, however it ends.
-// Whether the wall's line of thrust is checked, so a run or a report needs
-// the masonry's own outline: every case of a mixed wall (its upper wall), a
-// block wall that checks overturning by it.
-bool ChecksLineOfThrust(const CDocument& doc);
-
 // The run hands on the outlines of the wall as designed: the full section
 // (MakeKutaiOutline mode 0) and the masonry on its own base (mode 1). The
 // forms without them build both from doc.

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 namespace {
@@ -20,10 +21,6 @@ void Tell(const MemberNote& note, int32_t caseNo, const StabStatus& status) {
 
 double KeySteelArea(const CDocument& doc) {
   return RebarArea(doc.TokDia, "m") * std::max(0.0, doc.TokHon);
-}
-
-bool HasKey(const CDocument& doc) {
-  return doc.Tokki != 0 && doc.Wall() != WallKind::kBlockMasonry;
 }
 
 void RunStemAndToeChecks(CDocument& doc, const MemberNote& note) {

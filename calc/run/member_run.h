@@ -14,9 +14,6 @@ class CDocument;
 // Receives the status of each check run, by load case.
 using MemberNote = std::function<void(int32_t caseNo, const StabStatus& status)>;
 
-// The wall has a shear key to check (a key on any wall but block masonry).
-bool HasKey(const CDocument& doc);
-
 // The stem at every check section (both parts of a mixed wall), then the toe
 // slab when the design checks it.
 void RunStemAndToeChecks(CDocument& doc, const MemberNote& note = {});

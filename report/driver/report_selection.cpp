@@ -4,6 +4,7 @@
 
 #include "calc/run/member_run.h"
 #include "document/document.h"
+#include "document/wall_rules.h"
 #include "report/driver/report_chapters.h"
 
 namespace norva {

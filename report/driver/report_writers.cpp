@@ -2,6 +2,7 @@
 
 #include "calc/run/line_of_thrust.h"
 #include "document/document.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 

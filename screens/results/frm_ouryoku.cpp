@@ -21,6 +21,7 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/result_staleness.h"
+#include "document/wall_rules.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/results/frm_add_sec_pos.h"

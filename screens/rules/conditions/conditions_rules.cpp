@@ -30,21 +30,6 @@ namespace {
 Guideline GuideOf(const IniDataFields& f) { return static_cast<Guideline>(f.Sisin); }
 WallKind WallOf(const IniDataFields& f) { return static_cast<WallKind>(f.WallType); }
 
-// Farm roads keep the land-improvement allowable stresses; every other
-// guideline takes the road rule.
-bool TakesRoadAllowables(Guideline guide) {
-  switch (guide) {
-    case Guideline::kFarmRoads:
-      return false;
-    case Guideline::kRoadEarthworks:
-    case Guideline::kLargeBlock:
-    case Guideline::kResidentialLand:
-    case Guideline::kCanals:
-      return true;
-  }
-  return false;
-}
-
 void ApplyIniAllowables(CDocument& doc, Guideline chosen) {
   if (IsNullValue(doc.SgmCk)) doc.SgmCk = 18;
   if (TakesRoadAllowables(chosen)) {

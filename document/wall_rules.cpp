@@ -1,0 +1,23 @@
+#include "document/wall_rules.h"
+
+namespace norva {
+
+bool HasKey(const CDocument& doc) { return doc.Tokki != 0 && MayHaveShearKey(doc.Wall()); }
+
+bool BaseMayIncline(const CDocument& doc) {
+  return StandsOnBlockFooting(doc.Wall()) ? doc.nBlkFound == 0 : doc.Tokki == 0;
+}
+
+bool ChecksLineOfThrust(const CDocument& doc) {
+  switch (LineOfThrustOf(doc.Wall())) {
+    case ThrustCheck::kAlways:
+      return true;
+    case ThrustCheck::kWhenChosen:
+      return doc.Overturning() == OverturningCheck::kLineOfThrust;
+    case ThrustCheck::kNone:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace norva
