@@ -266,8 +266,9 @@ struct KusabiNoWedgeCause {
   double lower = 0, upper = 0;  // degrees
 };
 // Whether k is a wedge the calculation worked out that formed none: it has
-// no force (a search whose force grows without bound has one, the largest
-// it found). A record never worked out is not such a wedge.
+// no force (a search whose force grows without bound toward the ground has
+// one, the largest it found; one that reached a pole has none, but is not
+// such a wedge either). A record never worked out is not such a wedge.
 bool KusabiNoForce(const CKusabiRes& k);
 // Why a worked-out wedge has no force; empty for one that has, or for a
 // record never worked out.

@@ -590,8 +590,12 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   double step = 1;
   SearchPasses(soil, n, pts, w, search, open, steepest, best, i, step);
   if (wedgePole || best.cutFacePole) {
-    // Next to a pole the thrust has no bound: no trial is its maximum.
+    // Next to a pole the thrust has no bound: no trial is its maximum, and
+    // the trials beside it print no force worth reading.
     if (i >= 1) KeepLastPass(search, i, w, best);
+    search.trials = KusabiTrials(2);
+    search.count = 0;
+    w.fPa = kNullBox;
     w.pole = wedgePole ? kKusabiPoleWedge : kKusabiPoleCutFace;
     w.poleOmega = wedgePole ? KusabiPoleOmega(w) : -1000;
     return kKusabiSearchPole;

@@ -54,7 +54,9 @@ std::string KusabiKey(int16_t mode, const std::string& suffix, int32_t cas) {
   return "KUSABI" + std::to_string(mode) + suffix + std::to_string(cas);
 }
 
-bool KusabiNoForce(const CKusabiRes& k) { return k.Nq() >= 0 && IsNullValue(k.fPa); }
+bool KusabiNoForce(const CKusabiRes& k) {
+  return k.Nq() >= 0 && IsNullValue(k.fPa) && k.pole == kKusabiPoleNone;
+}
 
 std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
   if (!KusabiNoForce(k)) return std::nullopt;
@@ -376,9 +378,8 @@ bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
   w.fMinOmg = search.lower;
   w.fMaxOmg = search.upper;
   // A wedge without a force keeps none; a search whose force grows without
-  // bound (toward the ground's endless stretch or a pole) keeps the largest
-  // it found.
-  if (r != 0 && r != kKusabiSearchEndless && r != kKusabiSearchPole) w.fPa = kNullBox;
+  // bound toward the ground's endless stretch keeps the largest it found.
+  if (r != 0 && r != kKusabiSearchEndless) w.fPa = kNullBox;
   return r == 0;
 }
 

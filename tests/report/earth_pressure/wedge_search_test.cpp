@@ -175,7 +175,15 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
       EXPECT_TRUE(named) << failure->reasons.front();
       EXPECT_FALSE(KusabiHasMaximum(k));
       const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
-      EXPECT_NE(Cp932ToUtf8(found.markup).find(r.printed), std::string::npos);
+      const std::string markup = Cp932ToUtf8(found.markup);
+      const size_t said = markup.find(r.printed);
+      EXPECT_NE(said, std::string::npos);
+      // Beside a pole the trials print forces of no meaning (288,570 kN/m
+      // at 23.00°): the case prints its reason alone, with no table.
+      if (k.pole != kKusabiPoleNone && said != std::string::npos) {
+        const size_t heading = markup.rfind("<H3>", said);
+        EXPECT_EQ(markup.find("<TABLE", heading), markup.find("<TABLE", said));
+      }
       continue;
     }
     EXPECT_EQ(failure, failures.end()) << failure->reasons.front();
