@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -225,9 +227,10 @@ void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
 }
 
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  if ((doc.Wall() == WallKind::kMixed && part == 0) ||
-      doc.Overturning() == OverturningCheck::kLineOfThrust)
-    return TentouCheck::kThrust;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
+  if (mixed && part == 0) return TentouCheck::kThrust;
+  if (doc.Overturning() == OverturningCheck::kLineOfThrust)
+    return mixed ? TentouCheck::kNotMade : TentouCheck::kThrust;
   if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
   if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
     return TentouCheck::kDistance;
@@ -240,7 +243,15 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 1, "安定計算");
-  PrnHeading(f, doc, 2, check == TentouCheck::kThrust ? "示力線法による検討" : "転倒に対する検討");
+  PrnHeading(f, doc, 2,
+             check == TentouCheck::kThrust || check == TentouCheck::kNotMade ? "示力線法による検討"
+                                                                           : "転倒に対する検討");
+  if (check == TentouCheck::kNotMade) {
+    f.Empty();
+    f.Line("示力線法による検討は上部擁壁について行うため、下部擁壁の示力線は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
   PrnHeading(f, doc, 3, "検討方法");
   switch (check) {
     case TentouCheck::kFactor:
@@ -254,6 +265,8 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
       break;
     case TentouCheck::kThrust:
       MethodThrust(f, doc, folder);
+      break;
+    case TentouCheck::kNotMade:
       break;
   }
   PrnBlockClose(f);
@@ -271,11 +284,21 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   if (!rp) return;
   const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  const TentouCheck check = TentouCheckOf(doc, part);
+  // The method's line said why.
+  if (check == TentouCheck::kNotMade) return;
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   PrnQuakeNote(f, doc, i);
-  const TentouCheck check = TentouCheckOf(doc, part);
+  if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
+    f.Empty();
+    PrnNotCalculatedLine(f, "", *why,
+                         check == TentouCheck::kThrust ? "示力線法による検討は行っていない。"
+                                                       : "転倒に対する検討は行っていない。");
+    PrnBlockClose(f);
+    return;
+  }
   if (check != TentouCheck::kThrust && WallLifted(r.SgmV)) {
     f.Empty();
     PrnLiftedCheck(f, r);
@@ -294,6 +317,8 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
       break;
     case TentouCheck::kThrust:
       CaseThrust(f, doc, i, folder, in.thrustOutline.points, r);
+      break;
+    case TentouCheck::kNotMade:
       break;
   }
   PrnBlockClose(f);
