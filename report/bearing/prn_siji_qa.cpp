@@ -180,7 +180,8 @@ bool ReactionFormed(const CAntRes& r) {
   return IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) && IsComputedResult(r.Breadth) &&
          r.Breadth > 0;
 }
-constexpr const char* kNoReaction = "地盤反力が求まらないため、地盤支持に対する検討は行っていない。";
+constexpr const char* kNoReaction =
+    "地盤反力が求まらないため、地盤支持に対する検討は行っていない。";
 
 // A base the check had no width of to bear on says why alone, once its
 // case is open: the resultant outside the base leaves no effective width

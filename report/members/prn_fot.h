@@ -39,8 +39,7 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
                     int16_t& flag);
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
-void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
-                  int16_t& flag);
+void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t& flag);
 
 // Puts PrnFot and PrnTokki into the report's writer registry.
 void RegisterFotTokWriters();

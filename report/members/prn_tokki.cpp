@@ -44,7 +44,8 @@ std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, con
                                             const CTokRes& t) {
   if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 1, i)) return why;
   if (!Missing(t.Ht)) return std::nullopt;
-  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return "合力の作用位置が底面の外にあるため";
+  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax))
+    return "合力の作用位置が底面の外にあるため";
   return "突起が受け持つ水平力が求まらないため";
 }
 

@@ -837,8 +837,8 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
 
 }  // namespace
 
-std::optional<std::string> WallSectionNotCalculated(const CDocument& doc,
-                                                    const WallCheckSection& s, int32_t k) {
+std::optional<std::string> WallSectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
+                                                    int32_t k) {
   const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
   if (!res || IsReportNumber(res->ForceN)) return std::nullopt;
   const std::optional<PressureMissing> m =

@@ -34,8 +34,8 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 // coefficient from "安定計算の土圧が求まらないため", or the section's own), or
 // else a load above it could not be formed. Empty for a section whose forces
 // were formed, or that the check has no record of.
-std::optional<std::string> WallSectionNotCalculated(const CDocument& doc,
-                                                    const WallCheckSection& s, int32_t k);
+std::optional<std::string> WallSectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
+                                                    int32_t k);
 
 // The embankment wedge text above the section, case k: its constants, the
 // graph and table of its trials, the slip angle of the maximum and Pa, the

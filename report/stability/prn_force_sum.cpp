@@ -526,6 +526,11 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
   PrnCrestLoadArm(f, *rp);
+  if (!rp->Thrust.stored) {
+    // The check stopped at its base section; the run said why.
+    f.Line(std::string(kThrustNotFormed) + "、荷重合力の作用位置は求まらない。");
+    return PrnBlockClose(f);
+  }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
   f.Line(

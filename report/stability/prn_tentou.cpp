@@ -155,6 +155,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
 
 void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                 const KutaiPoints& thrust, const CAntRes& r) {
+  if (!r.Thrust.stored) {
+    // No line to draw and no base section to set out; the run said why.
+    f.Empty();
+    f.Line(std::string(kThrustNotFormed) + "、示力線法による検討は行っていない。");
+    return;
+  }
   // The figure and its point file show the line the check stored.
   const std::string base = SiryokusenFileBase(folder, i);
   ReportPicture picture(kSiryokusenReportWidthMm * kMm, kSiryokusenReportHeightMm * kMm);
@@ -169,12 +175,10 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   const bool computed = IsComputedResult(r.Xh) && IsComputedResult(r.Xd);
   // Printed as X' against Xh.
   const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
-  // The check's own base section and resultant; a check that could not form
-  // Xh stored none, and its lines print "-----".
+  // The check's own base section and resultant.
   const ThrustRecord& t = r.Thrust;
-  const auto stored = [&](double v) { return t.stored ? v : kNullBox; };
-  const double deg = stored(t.theta0 * kRadToDeg);
-  const double H = stored(t.H), b = stored(t.b), d = stored(t.d);
+  const double deg = t.theta0 * kRadToDeg;
+  const double H = t.H, b = t.b, d = t.d;
 
   f.Empty();
   f.Line("荷重の偏心位置より示力線位置を求めた。");
@@ -245,7 +249,7 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
   PrnHeading(f, doc, 1, "安定計算");
   PrnHeading(f, doc, 2,
              check == TentouCheck::kThrust || check == TentouCheck::kNotMade ? "示力線法による検討"
-                                                                           : "転倒に対する検討");
+                                                                             : "転倒に対する検討");
   if (check == TentouCheck::kNotMade) {
     f.Empty();
     f.Line("示力線法による検討は上部擁壁について行うため、下部擁壁の示力線は計算していない。");

@@ -15,6 +15,11 @@ class CDocument;
 class PrnFile;
 struct ChapterInput;
 
+// The cause a line-of-thrust section gives where the check of a case whose
+// force sums were formed stored no line (its base section had no resultant
+// to place, or a load above it could not be formed).
+inline constexpr const char* kThrustNotFormed = "示力線法の計算が成立しないため";
+
 enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity, kNotMade };
 
 // The check of wall part `part`: the line of thrust for the upper wall of a

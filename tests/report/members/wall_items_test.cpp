@@ -445,7 +445,8 @@ TEST(WallStress, EqualityPassesAndASectionNotComputedSaysWhy) {
   const std::string b2 = text.substr(second);
   // The case has no stability result: the whole wall's earth pressure the
   // section takes its coefficient from was never worked out.
-  EXPECT_NE(b2.find("　安定計算の土圧が求まらないため、応力度は計算していない。"), std::string::npos)
+  EXPECT_NE(b2.find("　安定計算の土圧が求まらないため、応力度は計算していない。"),
+            std::string::npos)
       << b2;
   EXPECT_EQ(b2.find("-----"), std::string::npos) << b2;
   EXPECT_EQ(b2.find("→"), std::string::npos) << b2;
