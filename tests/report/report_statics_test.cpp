@@ -94,11 +94,13 @@ const std::set<std::string> kKnownFaults = {
     // steepest plane and the search between rows.
     kEndlessSlope,
     kNotTheMaximum,
-    // Mended elsewhere: the stability and member chapters of cases not
-    // calculated.
+    // Left to the lead, as the check misreads these: a case whose compared
+    // wedge (the cut-face one, or the one inside the backfill) formed none
+    // while the other formed with a force not positive is calculated, and
+    // its "P_A = 0" is its result; the check takes the line saying the
+    // compared wedge formed none ("…での試行くさびは成立しません") for the
+    // case's own.
     kZeroLine,
-    std::string(kDashOperand) + "force sums and stability",
-    std::string(kDashOperand) + "member stresses",
 };
 
 // ---- what the report prints ------------------------------------------------------
