@@ -37,8 +37,9 @@ struct ThrustRecord {
 // What a case's earth pressure was worked out on, as its chapter sets it
 // out, so the chapter prints these and works none of them out again: the
 // state and its seismic terms, the face the pressure acts on and the toe its
-// point of action is measured from. Every run of the case starts it afresh;
-// a case the run did not reach keeps it empty (all 0).
+// point of action is measured from, or why there is no pressure. Every run
+// of the case starts it afresh; a case the run did not reach keeps it empty
+// (all 0).
 struct EpRecord {
   int16_t state = 0;  // the earth-pressure state taken: 0 normal, 1 seismic
   double kh = 0;      // the design horizontal seismic coefficient of the state (0 normal)
@@ -61,6 +62,10 @@ struct EpRecord {
   // The large-block blend: the distance d from the heel to the natural
   // ground it took (m).
   double dist = 0;
+  // Why the earth pressure was not worked out, in the calculation's words
+  // (the reason the run gave the user); empty when it was, or when the run
+  // did not reach the case.
+  std::string reason;
 };
 
 class CAntRes {

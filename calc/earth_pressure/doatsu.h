@@ -341,7 +341,8 @@ struct MxwThrust {
 };
 // The outcome of a case's earth pressure, which it stores in the case's
 // result r: its status, and the trial files of the wedges r now holds, for
-// the run to write (SaveKusabiTrials; none without keepTrials).
+// the run to write (SaveKusabiTrials; none without keepTrials). A case that
+// fails keeps the status's reason in r.Ep.reason.
 struct DoatsuCaseResult {
   StabStatus status;
   KusabiTrialFiles trials{};

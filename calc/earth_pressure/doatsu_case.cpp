@@ -423,11 +423,18 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
   return st;
 }
 
+// The record keeps why a case has no earth pressure, so its chapter can say
+// it where the failure came before any wedge or formula.
+void KeepReason(const StabStatus& st, CAntRes& r) {
+  if (!st) r.Ep.reason = st.reason.empty() ? std::string(kEpReasonNotFinite) : st.reason;
+}
+
 }  // namespace
 
 DoatsuCaseResult CalcDoatsuCase(const CDocument& doc, const DoatsuCaseInput& in, CAntRes& r) {
   DoatsuCaseResult out;
   out.status = DoatsuCase(doc, in, r, out.trials);
+  KeepReason(out.status, r);
   return out;
 }
 
@@ -435,6 +442,7 @@ DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& 
                                    MxwThrust& upper, CAntRes& r) {
   DoatsuCaseResult out;
   out.status = DoatsuCaseMxw(doc, in, upper, r, out.trials);
+  KeepReason(out.status, r);
   return out;
 }
 
@@ -478,11 +486,19 @@ StabStatus WedgeSectionForces(const StabStatus& st, const KusabiPair& K, double 
   return st;
 }
 
+// A section that takes the whole wall's coefficient from a case whose earth
+// pressure was not worked out: the coefficient the record holds is none the
+// run found.
+constexpr const char* kEpReasonNoWholeWall =
+    "荷重ケースの土圧が求まっていないため、断面位置から上部に作用する土圧を計算できません。";
+
 // The whole wall's coefficient over the height above the section; the angles
-// come from the case's wedge, which must exist.
+// come from the case's wedge, which must exist, and the case's earth
+// pressure must have been worked out.
 StabStatus WholeWallWedge(const CDocument& doc, int32_t cas, KusabiPair& K) {
   std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
   if (!res) return StabStatus::Fail(kEpReasonNoWedgeRecord);
+  if (!IsReportNumber(res->Pa)) return StabStatus::Fail(kEpReasonNoWholeWall);
   K[0] = res->Kusabi(0);
   K[1] = res->Kusabi(1);
   if (!AngleWedge(K)) return StabStatus::Fail(kEpReasonNoWedgeRecord);

@@ -19,6 +19,9 @@ inline constexpr const char* kMemReasonStoneWidth =
     "落石衝突荷重の分布幅が 0 以下のため、計算できません。";
 inline constexpr const char* kMemReasonUpperFace =
     "上部擁壁の背面に高さがないため、上部擁壁の土圧の向きが求まりません。";
+inline constexpr const char* kMemReasonUpperPressure =
+    "上部擁壁の土圧が求まっていないため、"
+    "下部擁壁の断面位置から上部に作用する土圧を計算できません。";
 inline constexpr const char* kMemReasonFaceReaction = "壁面地盤反力の分布が求まりません。";
 inline constexpr const char* kMemReasonReaction =
     "地盤反力が求まっていないため（合力の作用位置が底面の外など）、計算できません。";

@@ -19,6 +19,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/report_format.h"
 #include "document/weight.h"
 
 namespace norva {
@@ -341,6 +342,9 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
     if (s.part != 0 && GroundReachOf(s.doc, s.p, s.part, s.y) == GroundReach::kLoaded) {
       // The upper wall's thrust as the stability check carries it onto the
       // lower wall: one angle and one pressure for the plane in both checks.
+      // An upper wall whose earth pressure was not worked out has no thrust
+      // to hand down.
+      if (!IsReportNumber(s.res0.Pa)) return StabStatus::Fail(kMemReasonUpperPressure);
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
       if (!a) return StabStatus::Fail(kMemReasonUpperFace);
       in.alphaU = *a;

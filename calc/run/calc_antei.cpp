@@ -275,6 +275,9 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
 
   ClearUserAngles(r1);
   in.part = 1;
+  // A lower wall the run does not reach keeps nothing of an earlier run's
+  // earth pressure.
+  if (!upper) r1.Ep = EpRecord{};
   bool lower = upper && log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);

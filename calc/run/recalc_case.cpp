@@ -79,6 +79,8 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
         MarkNotComputable(r0);
       }
       in.part = 1;
+      // As the run: a lower wall not reached keeps no earlier earth pressure.
+      if (!upper) r1.Ep = EpRecord{};
       if (!upper || !Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1))) ||
           !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
         MarkNotComputable(r1);

@@ -199,6 +199,12 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   PrnQuakeNote(f, doc, i);
+  // A case without its force sums has no reaction to work out: the spring
+  // model's table would hold no number, and its base no width.
+  if (PrnBaseNotCalculated(f, doc, i,
+                           form == JibanForm::kSpring ? "地盤反力は計算していない。"
+                                                      : "地盤支持に対する検討は行っていない。"))
+    return;
   f.Empty();
   switch (form) {
     case JibanForm::kSpring:

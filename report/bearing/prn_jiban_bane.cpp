@@ -454,14 +454,6 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRe
 
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
                       int16_t s) {
-  if (!IsReportNumber(r.SgmV)) {
-    // A case without its force sums has no springs to load: its table would
-    // hold no number, and its base no width.
-    f.Line(r.Ep.formed ? "　作用力が集計できないため、地盤反力は計算していない。"
-                       : "　土圧が求まらないため、地盤反力は計算していない。");
-    PrnBlockClose(f);
-    return;
-  }
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   CaseTable(f, doc, r, v);
   if (WallLifted(r.SgmV)) {

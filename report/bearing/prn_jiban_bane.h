@@ -45,7 +45,9 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRe
 // The results of one case, continuing the case's open block, which it closes
 // first; every block it opens it closes. A wall its loads lift (ΣV <= 0) has
 // its loads and shape, then the lifted check (PrnLiftedCheck) and nothing of
-// the model. The factor of an entered capacity takes B' = B - 2|e'|.
+// the model. The factor of an entered capacity takes B' = B - 2|e'|. A case
+// without its force sums has no springs to load: its caller says why
+// instead (PrnJibanHanryokuCase).
 void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
                       int16_t s);
 

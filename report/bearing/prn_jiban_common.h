@@ -3,6 +3,7 @@
 // a section prints and the mark and verdict of its checks.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "document/document.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "report/driver/prn_file.h"
+#include "report/stability/stability_markup.h"
 
 namespace norva {
 
@@ -49,6 +52,20 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa) {
 // result.
 inline std::shared_ptr<CAntRes> PrnBaseResult(const CDocument& doc, int32_t i) {
   return doc.AntRes(doc.Wall() == WallKind::kMixed ? 1 : 0, i);
+}
+
+// A case of that result whose force sums were not formed: the line saying
+// why `what` was not done (PrnCaseNotCalculated), after the case's heading,
+// and the block's end. False, printing nothing, for a case whose sums were
+// formed.
+inline bool PrnBaseNotCalculated(PrnFile& f, const CDocument& doc, int32_t i,
+                                 std::string_view what) {
+  const std::optional<std::string> why = PrnCaseNotCalculated(doc, 1, i);
+  if (!why) return false;
+  f.Empty();
+  PrnNotCalculatedLine(f, "", *why, what);
+  PrnBlockClose(f);
+  return true;
 }
 
 }  // namespace norva

@@ -228,6 +228,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   PrnQuakeNote(f, doc, i);
+  if (PrnBaseNotCalculated(f, doc, i, "地盤支持に対する検討は行っていない。")) return;
   f.Empty();
   switch (MotareRegimeOf(r)) {
     case MotareRegime::kOutside:

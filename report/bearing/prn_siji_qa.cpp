@@ -166,6 +166,34 @@ void Overburden(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   PrnBlockClose(f);
 }
 
+// A case whose force sums were not formed has no bearing to derive: its case
+// prints why alone. True when it did.
+bool NotCalculatedCase(PrnFile& f, const CDocument& doc, int32_t i) {
+  if (!PrnCaseNotCalculated(doc, 1, i)) return false;
+  CaseOpening(f, doc, i);
+  return PrnBaseNotCalculated(f, doc, i, "地盤支持に対する検討は行っていない。");
+}
+
+// Whether the case's ground reaction was formed on a base of some width, as
+// the bearing check needs it; its reaction section says why where not.
+bool ReactionFormed(const CAntRes& r) {
+  return IsComputedResult(r.Qmax) && IsComputedResult(r.Qmin) && IsComputedResult(r.Breadth) &&
+         r.Breadth > 0;
+}
+constexpr const char* kNoReaction =
+    "地盤反力が求まらないため、地盤支持に対する検討は行っていない。";
+
+// A base the check had no width of to bear on says why alone, once its
+// case is open: the resultant outside the base leaves no effective width
+// B' (road earthworks), a case without a ground reaction (the spring model's
+// of the large-block guideline: Q_V) no bearing at all.
+void NoBearingWidth(PrnFile& f, const CDocument& doc, int32_t i, const char* why) {
+  CaseOpening(f, doc, i);
+  f.Empty();
+  f.Line(why);
+  PrnBlockClose(f);
+}
+
 // A wall its loads lift has no bearing to derive: its case prints the lifted
 // check alone. True when it did.
 bool LiftedCase(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& r) {
@@ -252,7 +280,16 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(i);
   if (!rp || !kc) return;
   const CAntRes& r = *rp;
-  if (LiftedCase(f, doc, i, r)) return;
+  if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r)) return;
+  if (IsComputedResult(r.E) && IsComputedResult(r.Breadth) &&
+      !(EffectiveWidth(r.Breadth, r.E) > 0)) {
+    NoBearingWidth(f, doc, i, "合力の作用位置が基礎外となるため、計算不能。");
+    return;
+  }
+  if (!ReactionFormed(r)) {
+    NoBearingWidth(f, doc, i, kNoReaction);
+    return;
+  }
   const std::string& kN = kForceUnit;
   const double B = r.Breadth, absE = SijiOr(std::fabs(r.E), r.E);
   const double Bd = SijiOr(EffectiveWidth(B, r.E), B, absE);
@@ -357,7 +394,11 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp || !doc.pCase(i)) return;
   const CAntRes& r = *rp;
-  if (LiftedCase(f, doc, i, r)) return;
+  if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r)) return;
+  if (!ReactionFormed(r) || !IsComputedResult(r.Qv)) {
+    NoBearingWidth(f, doc, i, kNoReaction);
+    return;
+  }
   const std::string& kN = kForceUnit;
   const double B = r.Breadth;
   const bool eKnown = SijiKnown(r.Qmax - r.Qmin, r.Qmin + r.Qmax) && r.Qmin + r.Qmax != 0.0;

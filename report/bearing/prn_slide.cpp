@@ -349,6 +349,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   PrnQuakeNote(f, doc, i);
+  if (PrnBaseNotCalculated(f, doc, i, "滑動に対する検討は行っていない。")) return;
   f.Empty();
   // Nothing pushes the wall forwards: the calculation's sentinel, or for an
   // inclined base a sum that is not positive before it is resolved.

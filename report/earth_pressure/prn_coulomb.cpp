@@ -404,6 +404,11 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Empty();
   PrnCaseHeading(f, doc, i, 3);
   PrnQuakeNote(f, doc, i);
+  if (r && !formed && !r->Ep.reason.empty()) {
+    // It failed before the formula had a face: no term of it to set out.
+    f.Empty();
+    return PrnWedgeCaseUnexplained(f, *r);
+  }
   if (formed && r->Qd > 0) SurchargeTable(f, doc, i, *r);
   if (formed && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, *r);
   PrnDoatsuCoulombPressure(f, doc, i);

@@ -445,7 +445,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   // A lower wall the run did not reach holds no wedge of this run.
   if (!WedgeCaseReached(doc, 1, i)) return PrnWedgeCaseNotReached(f);
-  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   LowerInputs(f, doc, wc);
   if (!LowerWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
     return PrnBlockClose(f);

@@ -84,7 +84,7 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   // The lower wall's case heading keeps its fixed level 3.
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   if (!reached) return PrnWedgeCaseNotReached(f);
-  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {wc.K0.fAlphaU * kDeg});
   f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
   f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});

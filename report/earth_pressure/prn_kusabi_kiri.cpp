@@ -662,7 +662,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const std::optional<double> most = WedgeCaseForce(wc);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
-  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   KiriInputs(f, doc, wc);
   if (!KiriCaseWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
     return PrnBlockClose(f);

@@ -103,7 +103,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
-  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
+  if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   // The sentence announces the trials: a wedge without any has none.
   const bool table = WedgeHasTrials(wc.k0);
   if (table) {

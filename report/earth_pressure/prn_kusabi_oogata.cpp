@@ -327,7 +327,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   // The embankment's wedge, stored whenever the wedges were worked out, lets
   // the lines below say why the natural ground's has no force.
-  if (!wc.k0 && WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f);
+  if (!wc.k0 && WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   OogataInputs(f, doc, wc, v);
   const bool formed = v.d > 0 ? OogataApart(f, doc, wc, v, i, folder) : OogataAtTheHeel(f, wc, v);
   if (!formed) return PrnBlockClose(f);

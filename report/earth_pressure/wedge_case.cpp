@@ -123,8 +123,10 @@ bool WedgeCaseUnexplained(const WedgeCase& wc) {
   return true;
 }
 
-void PrnWedgeCaseUnexplained(PrnFile& f) {
+void PrnWedgeCaseUnexplained(PrnFile& f, const CAntRes& r) {
   f.Line("この荷重ケースの土圧は計算できない。");
+  // The calculation's own words, as its message gave them.
+  if (!r.Ep.reason.empty()) f.Line("@", {r.Ep.reason});
   PrnBlockClose(f);
 }
 

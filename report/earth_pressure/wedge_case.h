@@ -80,11 +80,13 @@ bool WedgeCaseReached(const CDocument& doc, int part, int32_t i);
 void PrnWedgeCaseNotReached(PrnFile& f);
 
 // Whether the run could not calculate the case's earth pressure and none of
-// its wedges tells why: it failed before any wedge (an input it lacks, which
-// its message named), so the records hold nothing of this run. The section
-// then says only that (PrnWedgeCaseUnexplained), and closes its block.
+// its wedges tells why: it failed before any wedge (an input it lacks, a
+// face without height), so the records hold nothing of this run. The section
+// then says only that and the reason the run kept (EpRecord::reason), with
+// PrnWedgeCaseUnexplained, and closes its block (the Coulomb case section
+// too, for a formula that never had a face).
 bool WedgeCaseUnexplained(const WedgeCase& wc);
-void PrnWedgeCaseUnexplained(PrnFile& f);
+void PrnWedgeCaseUnexplained(PrnFile& f, const CAntRes& r);
 
 // What a case section showed of one of its wedges: its force, or a line
 // saying why it has none (a search without a largest force, or no wedge).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,32 @@ std::shared_ptr<CFotRes> Record(const CDocument& doc, int32_t i) {
 void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, MarkupText(doc.pCase(i)->CaseName)});
   PrnQuakeNoteLevels(f, doc, i, RunState(doc, i) != 0);
+}
+
+// Why the toe-slab check of case i had no ground reaction to take, as the
+// line of an item that stops there begins: the case's force sums were not
+// formed (PrnCaseNotCalculated), the resultant lies outside the base, or the
+// reaction under the slab is none to design with. Empty when it had one.
+std::optional<std::string> ReactionMissing(const CDocument& doc, const KutaiPoints& p,
+                                           const CFotRes& rec, int32_t i) {
+  if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 0, i)) return why;
+  const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
+  if (!res) return std::nullopt;
+  const ToeSlabSpan len = ToeSlabSpanOf(p, rec.SecX);
+  ToeSlabReaction t;
+  if (ToeSlabReactionOf(doc, *res, len.B, len.l, t)) return std::nullopt;
+  if (res->Qmax >= kReactionOutside && std::isfinite(res->Qmax))
+    return "合力の作用位置が底面の外にあるため";
+  return "安定計算の地盤反力が求まらないため";
+}
+
+// Why the check formed no section forces: the reaction, else a load on the
+// slab that could not be formed. Empty for forces it formed.
+std::optional<std::string> SlabNotCalculated(const CDocument& doc, const KutaiPoints& p,
+                                             const CFotRes& rec, int32_t i) {
+  if (IsReportNumber(rec.ForceS) && IsReportNumber(rec.ForceM)) return std::nullopt;
+  if (std::optional<std::string> why = ReactionMissing(doc, p, rec, i)) return why;
+  return "つま先版に作用する荷重が求まらないため";
 }
 
 // Opens the block of case i of a per-case item, the item's heading first
@@ -405,6 +432,11 @@ void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int3
 
   ItemOpen(f, doc, i, "地盤反力", flag);
   f.Empty();
+  if (const std::optional<std::string> why = ReactionMissing(doc, p, *rec, i)) {
+    PrnNotCalculatedLine(f, "", *why, "つま先版の地盤反力は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
   f.Line("安定計算で算出した地盤反力を用いる。");
   f.Empty();
   f.Line("地盤反力の作用幅");
@@ -464,6 +496,11 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
 }
 
 void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
+  PrnFotForceSum(f, doc, MakeKutaiOutline(doc, 0).points, i, flag);
+}
+
+void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+                    int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
   const CFotRes& r = *rec;
@@ -500,6 +537,12 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
   f.Empty();
   CaseHead(f, doc, i);
   f.Empty();
+  if (const std::optional<std::string> why = SlabNotCalculated(doc, p, r, i)) {
+    // The rows the check reached before it stopped would sum to nothing.
+    PrnNotCalculatedLine(f, "", *why, "断面力は集計していない。");
+    PrnBlockClose(f);
+    return;
+  }
   PrnForceTableOpen(f, {.rows = n + 3,
                         .cols = 4,
                         .centred = true,
@@ -533,9 +576,21 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
 }
 
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
+  PrnFotStress(f, doc, MakeKutaiOutline(doc, 0).points, i, flag);
+}
+
+void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+                  int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
   const CFotRes& r = *rec;
+  if (const std::optional<std::string> why = SlabNotCalculated(doc, p, r, i)) {
+    ItemOpen(f, doc, i, "応力度計算", flag);
+    f.Empty();
+    PrnNotCalculatedLine(f, "", *why, "応力度は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
   const std::string& kN = kForceUnit;
   const std::string& V = kStressUnitHead;
   const double s0 = r.Sgmc(0), s1 = r.Sgmc(1);
@@ -613,10 +668,12 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::vector<int32_t>& cases = in.cases;
   int16_t reactionFlag = 0;
   for (int32_t i : cases) PrnFotHanryoku(f, doc, in.outline.points, i, reactionFlag);
-  using Item = void (*)(PrnFile&, const CDocument&, int32_t, int16_t&);
-  for (Item item : {Item{PrnFotNiniLoad}, Item{PrnFotForceSum}, Item{PrnFotStress}}) {
+  int16_t loadFlag = 0;
+  for (int32_t i : cases) PrnFotNiniLoad(f, doc, i, loadFlag);
+  using Item = void (*)(PrnFile&, const CDocument&, const KutaiPoints&, int32_t, int16_t&);
+  for (Item item : {Item{PrnFotForceSum}, Item{PrnFotStress}}) {
     int16_t flag = 0;
-    for (int32_t i : cases) item(f, doc, i, flag);
+    for (int32_t i : cases) item(f, doc, in.outline.points, i, flag);
   }
   PrnFotList(f, doc);
 }

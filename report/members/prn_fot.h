@@ -26,14 +26,20 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 
 // Per-case items. Each writes its heading while flag is 0 and then sets it;
 // a case without a record (or, for the other loads, without loads on the
-// slab) writes nothing.
+// slab) writes nothing. A case whose check had no ground reaction, or formed
+// no forces, has the reaction, force and stress items say why in one line
+// instead (the case's force sums not formed, the resultant outside the base,
+// a load on the slab not formed).
 void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
 void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
                     int16_t& flag);
 void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
+void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+                    int16_t& flag);
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
+void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t& flag);
 
 // Puts PrnFot and PrnTokki into the report's writer registry.
 void RegisterFotTokWriters();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/member/tok_stress.h"
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -18,6 +20,7 @@
 #include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
 #include "report/members/member_writers.h"
+#include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 
 namespace norva {
@@ -30,6 +33,27 @@ double Milli(double v) { return Missing(v) ? kNullBox : v * 1000; }
 void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, MarkupText(doc.pCase(i)->CaseName)});
   PrnQuakeNote(f, doc, i);
+}
+
+// Why the key check of case i took no horizontal force, as the line of an
+// item that stops there begins: the case's force sums were not formed
+// (PrnCaseNotCalculated), the resultant lies outside the base, or the
+// sliding resistance the key's share comes from was not formed. Empty when
+// it took one.
+std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, const CAntRes& r,
+                                            const CTokRes& t) {
+  if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 1, i)) return why;
+  if (!Missing(t.Ht)) return std::nullopt;
+  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax))
+    return "合力の作用位置が底面の外にあるため";
+  return "突起が受け持つ水平力が求まらないため";
+}
+
+// Why a key that took its force has no required steel: its section has no
+// effective depth, or the steel no allowable stress. Empty when it has.
+std::optional<std::string> KeySteelMissing(const CTokRes& t) {
+  if (!Missing(t.fAs)) return std::nullopt;
+  return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
 }
 
 // The sliding values the key check took for case i (blank when it had none).
@@ -99,10 +123,16 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
   const CAntRes r = rp ? *rp : CAntRes{};
   const CTokRes t = tp ? *tp : CTokRes{};
-  const KeySlideValues v = SlideValues(doc, i, r);
   PrnBlockOpen(f);
   f.Empty();
   CaseHead(f, doc, i);
+  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, r, t)) {
+    f.Empty();
+    PrnNotCalculatedLine(f, "", *why, "突起に作用する荷重は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
+  const KeySlideValues v = SlideValues(doc, i, r);
   if (doc.Guide() == Guideline::kRoadEarthworks) {
     const bool blank = Missing(v.Q1) || Missing(v.Q2) || Missing(v.Q3) || Missing(v.s1);
     const double Hk = blank ? kNullBox : RoadKeyResistance(doc, v);
@@ -163,8 +193,8 @@ struct KeyCheck {
   std::string valueMask;
   std::string limitMask;
 };
-KeyCheck Check(double v, double allow, bool blank, const char* mask) {
-  if (blank || Missing(v)) return {{kNullBox, "-----", allow, "-----"}, mask, mask};
+KeyCheck Check(double v, double allow, const char* mask) {
+  if (Missing(v)) return {{kNullBox, "-----", allow, "-----"}, mask, mask};
   const bool ok = !(v > allow);
   const ShownRelation s = ShowRelation(v, allow, MaskDecimals(mask));
   return {{v, RelationMark(s.relation, kEntityMarks), allow, ReportVerdict(ok, {v, allow})},
@@ -184,7 +214,7 @@ SectionMoment SectionMomentOf(const CTokRes& t) {
 }
 
 // The neutral axis and the stresses of the key's section.
-void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x, bool blank) {
+void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("中立軸の位置");
@@ -195,11 +225,11 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Line(
       "　　 <math>=<box>15×###.#<over>1000</box><box>×(<left>-1+<sqrt>1+<box>2×1000×####<over>"
       "15×###.#</box></sqrt><right>)</box>=###.#(mm)</math>",
-      {As, d, As, blank ? kNullBox : x});
+      {As, d, As, x});
   PrnBlockClose(f);
 
   const SectionMoment m = SectionMomentOf(t);
-  KeyCheck c = Check(t.Sgmc, t.Sgmca, blank, "##.##");
+  KeyCheck c = Check(t.Sgmc, t.Sgmca, "##.##");
   PrnBlockOpen(f);
   f.Empty();
   f.Line("コンクリートの圧縮応力度");
@@ -207,7 +237,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
              "<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>="
              "<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3</box><right>)"
              "</box></box></math>",
-         {m.value, blank ? kNullBox : x, d, blank ? kNullBox : x});
+         {m.value, x, d, x});
   f.Empty();
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
@@ -220,9 +250,9 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Line(
       "　　<math>σ_s_=n･σ_c_<box>d-x<over>x</box>=15×###.##×<box>####-###.#<over>###.#</box>"
       "</math>",
-      {blank ? kNullBox : t.Sgmc, d, blank ? kNullBox : x, blank ? kNullBox : x});
+      {t.Sgmc, d, x, x});
   f.Empty();
-  c = Check(t.Sgms, t.Sgmsa, blank, "###.##");
+  c = Check(t.Sgms, t.Sgmsa, "###.##");
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_sa_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
          c.values);
@@ -234,7 +264,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
   f.Line("　　<math>τ_c_=<box>S<over>b･d</box>=<box>##.##×10^3^<over>1000×####</box></math>",
          {t.ForceS, d});
   f.Empty();
-  c = Check(t.Tauc, t.Taua, blank, "##.##");
+  c = Check(t.Tauc, t.Taua, "##.##");
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;τ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
          c.values);
@@ -242,7 +272,9 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
 }
 
 void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? 1 : 0, i);
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
+  const CAntRes r0 = rp ? *rp : CAntRes{};
   const CTokRes t = tp ? *tp : CTokRes{};
   const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
   const double d = Milli(t.D), x = Milli(t.fX);
@@ -255,6 +287,11 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Empty();
   CaseHead(f, doc, i);
   f.Empty();
+  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, r0, t)) {
+    PrnNotCalculatedLine(f, "", *why, "応力度は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
   f.Line("使用鉄筋　D##-###.# ###.#本 (As=####.# (mm<sup>2</sup>))",
          {static_cast<int32_t>(doc.TokDia), doc.TokPich, doc.TokHon, As});
   f.Empty();
@@ -268,6 +305,13 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Line(std::string("　　<math><bar>A</bar>_s_=<box>") + m.symbol +
          "<over>σ_sa_<box>(<left>d-<box>x<over>3</box><right>)</box></box></math>");
   PrnBlockClose(f);
+  if (const std::optional<std::string> why = KeySteelMissing(t)) {
+    PrnBlockOpen(f);
+    f.Empty();
+    PrnNotCalculatedLine(f, "", *why, "必要鉄筋量及び応力度は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
 
   const double R = Missing(t.fAs) ? kNullBox : t.fAs * 1000000;
   const bool rOk = !Missing(R) && R < As;
@@ -292,7 +336,17 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
           ReportVerdict(rOk, {R, As})});
   PrnBlockClose(f);
 
-  SectionStresses(f, t, As, d, x, blank);
+  if (blank) {
+    // The neutral axis needs the steel in use and the depth.
+    PrnBlockOpen(f);
+    f.Empty();
+    PrnNotCalculatedLine(f, "",
+                         As == 0 ? "使用鉄筋が入力されていないため" : "突起の有効高が 0 のため",
+                         "中立軸の位置及び応力度は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
+  SectionStresses(f, t, As, d, x);
 }
 
 }  // namespace

@@ -787,20 +787,36 @@ void CaseHeading(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
   f.Empty();
 }
 
-// Why the section has no earth pressure of its own to show: the stability
-// calculation's of the case, which it is taken from or carried by, was not
-// worked out. Empty otherwise.
-std::optional<std::string> SectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
-                                                int32_t k, const SectionPressure& v) {
-  if (!WedgeCaseReached(doc, s.part, k)) {
-    return "上部擁壁の土圧が求まらないため、断面位置から上部に作用する土圧は計算していない。";
-  }
-  const char* const whole =
-      "安定計算の土圧が求まらないため、断面位置から上部に作用する土圧は求まらない。";
-  if (v.method == SectionMethod::kBackCalculated && !IsReportNumber(v.rec->PaWhole)) return whole;
+// Why the section has no earth pressure of its own to show: the upper
+// wall's was not worked out (the lower wall's section carries it), or the
+// stability calculation's of the case (the section's is taken from it), or
+// the section's own was not formed.
+enum class PressureMissing { kUpperWall, kWholeWall, kSection };
+
+std::optional<PressureMissing> PressureMissingOf(const CDocument& doc, const WallCheckSection& s,
+                                                 int32_t k, const SectionPressure& v) {
+  if (!WedgeCaseReached(doc, s.part, k)) return PressureMissing::kUpperWall;
+  if (v.method == SectionMethod::kBackCalculated && !IsReportNumber(v.rec->PaWhole))
+    return PressureMissing::kWholeWall;
   if (v.method != SectionMethod::kFailed) return std::nullopt;
   const std::shared_ptr<CAntRes> r = doc.AntRes(s.part, k);
-  if (!r || !r->Ep.formed) return whole;
+  if (!r || !r->Ep.formed) return PressureMissing::kWholeWall;
+  return PressureMissing::kSection;
+}
+
+// The earth-pressure item's line for such a section.
+std::optional<std::string> SectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
+                                                int32_t k, const SectionPressure& v) {
+  const std::optional<PressureMissing> m = PressureMissingOf(doc, s, k, v);
+  if (!m) return std::nullopt;
+  switch (*m) {
+    case PressureMissing::kUpperWall:
+      return "上部擁壁の土圧が求まらないため、断面位置から上部に作用する土圧は計算していない。";
+    case PressureMissing::kWholeWall:
+      return "安定計算の土圧が求まらないため、断面位置から上部に作用する土圧は求まらない。";
+    case PressureMissing::kSection:
+      break;
+  }
   return "断面位置から上部に作用する土圧は求まらない。";
 }
 
@@ -820,6 +836,24 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
 }
 
 }  // namespace
+
+std::optional<std::string> WallSectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
+                                                    int32_t k) {
+  const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
+  if (!res || IsReportNumber(res->ForceN)) return std::nullopt;
+  const std::optional<PressureMissing> m =
+      PressureMissingOf(doc, s, k, SectionPressureOf(doc, s, k));
+  if (!m) return "断面位置から上部に作用する荷重が求まらないため";
+  switch (*m) {
+    case PressureMissing::kUpperWall:
+      return "上部擁壁の土圧が求まらないため";
+    case PressureMissing::kWholeWall:
+      return "安定計算の土圧が求まらないため";
+    case PressureMissing::kSection:
+      break;
+  }
+  return "断面位置から上部に作用する土圧が求まらないため";
+}
 
 void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, int16_t& flag) {

@@ -19,6 +19,7 @@
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/members/stress_marks.h"
+#include "report/members/wall_hooks.h"
 #include "report/members/wall_section.h"
 #include "report/stability/prn_loads.h"
 #include "report/stability/stability_markup.h"
@@ -300,6 +301,13 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
     f.Empty();
   }
   CaseHead(f, doc, k);
+  if (const std::optional<std::string> why = WallSectionNotCalculated(doc, s, k)) {
+    // The rows the check reached before it stopped would sum to nothing.
+    f.Empty();
+    PrnNotCalculatedLine(f, "　", *why, "断面力は集計していない。");
+    PrnBlockClose(f);
+    return;
+  }
   if (n == 0) {
     f.Empty();
     f.Line("断面力が発生しません。");
@@ -375,6 +383,12 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     flag = -1;
   }
   CaseHead(f, doc, k);
+  if (const std::optional<std::string> why = WallSectionNotCalculated(doc, s, k)) {
+    f.Empty();
+    PrnNotCalculatedLine(f, "　", *why, "応力度は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
 
   const char* lhs = compression ? "<math><box>σ_c1_<atop>σ_c2_</box>}&sp; = "
                                 : "<math><box>σ_c_<atop>σ_t_</box>}&sp; = ";

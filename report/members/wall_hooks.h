@@ -3,6 +3,7 @@
 // body weight, front soil), its earth pressure (prn_wall_doatsu.cpp) and the
 // section dispatcher that runs the per-case items (prn_wall_hooks.cpp).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ void PrnWallFrontSoil(PrnFile& f, const CDocument& doc, const WallCheckSection& 
 // The earth pressure above the section, case k.
 void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, int16_t& flag);
+
+// Why the stem check formed no forces at section s in case k, as the lines
+// of its force summary and stresses begin: the earth pressure above it was
+// not worked out (the upper wall's on the lower wall of a mixed wall
+// "上部擁壁の土圧が求まらないため", the case's the section takes its
+// coefficient from "安定計算の土圧が求まらないため", or the section's own), or
+// else a load above it could not be formed. Empty for a section whose forces
+// were formed, or that the check has no record of.
+std::optional<std::string> WallSectionNotCalculated(const CDocument& doc, const WallCheckSection& s,
+                                                    int32_t k);
 
 // The embankment wedge text above the section, case k: its constants, the
 // graph and table of its trials, the slip angle of the maximum and Pa, the

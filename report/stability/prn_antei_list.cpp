@@ -15,6 +15,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/prn_tentou.h"
 #include "text/cp932.h"
 #include "text/markup_text.h"
 
@@ -98,10 +99,13 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int r
     f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
     f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
   } else if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
-    j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), ThrustOk(r.Xh, r.Xd), r.Xh, r.Xd, 2,
-              3);
-    f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, r.Xh});
-    f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, r.Xd});
+    // The lower wall of a mixed wall, whose line of thrust the run does not
+    // check, has none to show.
+    const bool made = TentouCheckOf(doc, 1) != TentouCheck::kNotMade;
+    const double Xh = made ? r.Xh : kNullBox, Xd = made ? r.Xd : kNullBox;
+    j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustOk(Xh, Xd), Xh, Xd, 2, 3);
+    f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
+    f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
   } else if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
     j = Judge(IsComputedResult(r.D) && IsComputedResult(L),

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
@@ -12,6 +14,7 @@
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
+#include "report/stability/prn_tentou.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -450,10 +453,9 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t
     f.Line("合力作用位置の計算用");
     PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
   }
-  if (!IsReportNumber(r.SgmV)) {
+  if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
     // Sums not formed: no resultant to place.
-    f.Line(r.Ep.formed ? "作用力が集計できないため、荷重合力の作用位置は求まらない。"
-                       : "土圧が求まらないため、荷重合力の作用位置は求まらない。");
+    PrnNotCalculatedLine(f, "", *why, "荷重合力の作用位置は求まらない。");
     return PrnBlockClose(f);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
@@ -480,12 +482,19 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t
 void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t part,
                            int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
-  if (!rp) return;
+  // A wall part whose line of thrust the run does not check has no sums of
+  // it; its overturning section says why.
+  if (!rp || TentouCheckOf(doc, part) == TentouCheck::kNotMade) return;
   const std::vector<ThrustItem> items = SiryokusenItems(*rp);
   const ThrustResultant sum = SiryokusenResultant(*rp);
   const int n = static_cast<int>(items.size());
 
   OpenCase(f, doc, i, "作用力の集計(示力線計算用)", flag);
+  if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
+    // The check never ran: no item to list, no resultant to place.
+    PrnNotCalculatedLine(f, "", *why, "示力線計算用の作用力は集計していない。");
+    return PrnBlockClose(f);
+  }
   PrnForceTableOpen(
       f,
       {.rows = n + 3,
@@ -517,6 +526,11 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
   PrnCrestLoadArm(f, *rp);
+  if (!rp->Thrust.stored) {
+    // The check stopped at its base section; the run said why.
+    f.Line(std::string(kThrustNotFormed) + "、荷重合力の作用位置は求まらない。");
+    return PrnBlockClose(f);
+  }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
   f.Line(

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -153,6 +155,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
 
 void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
                 const KutaiPoints& thrust, const CAntRes& r) {
+  if (!r.Thrust.stored) {
+    // No line to draw and no base section to set out; the run said why.
+    f.Empty();
+    f.Line(std::string(kThrustNotFormed) + "、示力線法による検討は行っていない。");
+    return;
+  }
   // The figure and its point file show the line the check stored.
   const std::string base = SiryokusenFileBase(folder, i);
   ReportPicture picture(kSiryokusenReportWidthMm * kMm, kSiryokusenReportHeightMm * kMm);
@@ -167,12 +175,10 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   const bool computed = IsComputedResult(r.Xh) && IsComputedResult(r.Xd);
   // Printed as X' against Xh.
   const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
-  // The check's own base section and resultant; a check that could not form
-  // Xh stored none, and its lines print "-----".
+  // The check's own base section and resultant.
   const ThrustRecord& t = r.Thrust;
-  const auto stored = [&](double v) { return t.stored ? v : kNullBox; };
-  const double deg = stored(t.theta0 * kRadToDeg);
-  const double H = stored(t.H), b = stored(t.b), d = stored(t.d);
+  const double deg = t.theta0 * kRadToDeg;
+  const double H = t.H, b = t.b, d = t.d;
 
   f.Empty();
   f.Line("荷重の偏心位置より示力線位置を求めた。");
@@ -225,9 +231,10 @@ void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
 }
 
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  if ((doc.Wall() == WallKind::kMixed && part == 0) ||
-      doc.Overturning() == OverturningCheck::kLineOfThrust)
-    return TentouCheck::kThrust;
+  const bool mixed = doc.Wall() == WallKind::kMixed;
+  if (mixed && part == 0) return TentouCheck::kThrust;
+  if (doc.Overturning() == OverturningCheck::kLineOfThrust)
+    return mixed ? TentouCheck::kNotMade : TentouCheck::kThrust;
   if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
   if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
     return TentouCheck::kDistance;
@@ -240,7 +247,15 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 1, "安定計算");
-  PrnHeading(f, doc, 2, check == TentouCheck::kThrust ? "示力線法による検討" : "転倒に対する検討");
+  PrnHeading(f, doc, 2,
+             check == TentouCheck::kThrust || check == TentouCheck::kNotMade ? "示力線法による検討"
+                                                                             : "転倒に対する検討");
+  if (check == TentouCheck::kNotMade) {
+    f.Empty();
+    f.Line("示力線法による検討は上部擁壁について行うため、下部擁壁の示力線は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
   PrnHeading(f, doc, 3, "検討方法");
   switch (check) {
     case TentouCheck::kFactor:
@@ -254,6 +269,8 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
       break;
     case TentouCheck::kThrust:
       MethodThrust(f, doc, folder);
+      break;
+    case TentouCheck::kNotMade:
       break;
   }
   PrnBlockClose(f);
@@ -271,11 +288,21 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   if (!rp) return;
   const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  const TentouCheck check = TentouCheckOf(doc, part);
+  // The method's line said why.
+  if (check == TentouCheck::kNotMade) return;
   PrnBlockOpen(f);
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   PrnQuakeNote(f, doc, i);
-  const TentouCheck check = TentouCheckOf(doc, part);
+  if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
+    f.Empty();
+    PrnNotCalculatedLine(f, "", *why,
+                         check == TentouCheck::kThrust ? "示力線法による検討は行っていない。"
+                                                       : "転倒に対する検討は行っていない。");
+    PrnBlockClose(f);
+    return;
+  }
   if (check != TentouCheck::kThrust && WallLifted(r.SgmV)) {
     f.Empty();
     PrnLiftedCheck(f, r);
@@ -294,6 +321,8 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
       break;
     case TentouCheck::kThrust:
       CaseThrust(f, doc, i, folder, in.thrustOutline.points, r);
+      break;
+    case TentouCheck::kNotMade:
       break;
   }
   PrnBlockClose(f);

@@ -15,17 +15,25 @@ class CDocument;
 class PrnFile;
 struct ChapterInput;
 
-enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity };
+// The cause a line-of-thrust section gives where the check of a case whose
+// force sums were formed stored no line (its base section had no resultant
+// to place, or a load above it could not be formed).
+inline constexpr const char* kThrustNotFormed = "示力線法の計算が成立しないため";
+
+enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity, kNotMade };
 
 // The check of wall part `part`: the line of thrust for the upper wall of a
 // mixed wall and when it is the chosen check; the safety factor when that
 // alone is chosen; the distance for a leaning wall under road earthworks; the
-// eccentricity otherwise (eccentricity, both checks, or none chosen).
+// eccentricity otherwise (eccentricity, both checks, or none chosen). None
+// (kNotMade) for the lower wall of a mixed wall when the line of thrust is
+// chosen: the run checks the line of thrust on the upper wall only.
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
 
 // "安定計算" with the overturning section and its method (starting a page);
 // the line-of-thrust method copies the shipped figure siryokusen.svg into
-// `folder` (ReportError when it is missing).
+// `folder` (ReportError when it is missing). A check not made says so and
+// why in one line in place of its method, and its cases print nothing.
 void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part);
 
 // The check of load case i. The line of thrust draws its figure on a picture

@@ -1,10 +1,40 @@
 #include "report/stability/stability_markup.h"
 
 #include <cstring>
+#include <memory>
 
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 
 namespace norva {
+
+namespace {
+
+// The cause in a wall part's own record, whose sums were not formed.
+std::string OwnCause(const CAntRes& r) {
+  return r.Ep.reason.empty() ? "作用力が集計できないため" : "土圧が求まらないため";
+}
+
+}  // namespace
+
+std::optional<std::string> PrnCaseNotCalculated(const CDocument& doc, int16_t part, int32_t i) {
+  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const std::shared_ptr<CAntRes> r = doc.AntRes(mixed ? part : 0, i);
+  if (!r || IsReportNumber(r->SgmV)) return std::nullopt;
+  if (mixed && part == 1) {
+    // The run leaves the lower wall alone when the upper wall fails.
+    const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);
+    if (upper && !IsReportNumber(upper->SgmV)) return "上部擁壁の" + OwnCause(*upper);
+  }
+  return OwnCause(*r);
+}
+
+void PrnNotCalculatedLine(PrnFile& f, std::string_view indent, const std::string& cause,
+                          std::string_view what) {
+  f.Line(std::string(indent) + "@", {cause + "、" + std::string(what)});
+}
 
 void PrnImage(PrnFile& f, const std::string& path, int percent) {
   const std::string p = std::to_string(percent);

@@ -1,7 +1,9 @@
 #pragma once
 // Markup pieces shared by the sections of the stability chapter.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,20 @@ class PrnFile;
 // the flag; later calls only open the block. True when the heading was
 // written.
 bool PrnSeriesOpen(PrnFile& f, const CDocument& doc, const char* title, int16_t& flag);
+
+// Why case i of wall part `part` (1 the lower wall of a mixed wall; a wall
+// of one part is its part 0 whatever is given) has no force sums, as the
+// line of a section that stops there begins: its earth pressure was not
+// worked out (the run kept why, EpRecord::reason) "土圧が求まらないため", or
+// its forces could not be summed "作用力が集計できないため"; on the lower
+// wall of a mixed wall whose upper wall has none, the upper wall's cause
+// ("上部擁壁の土圧が求まらないため"). Empty for a case whose sums the run
+// formed, or without a result.
+std::optional<std::string> PrnCaseNotCalculated(const CDocument& doc, int16_t part, int32_t i);
+// The one line such a section prints in place of its numbers: indent, the
+// cause, "、" and what was not calculated ("転倒に対する検討は行っていない。").
+void PrnNotCalculatedLine(PrnFile& f, std::string_view indent, const std::string& cause,
+                          std::string_view what);
 
 // "<IMG SRC="path", WIDTH=p%, HEIGHT=p%>": the picture line of the
 // stability chapter's figures (a comma between the two sizes).

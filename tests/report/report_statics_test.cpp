@@ -89,13 +89,7 @@ const char* const kTableMissing = "printed: a table announced and not printed";
 // Failure classes of faults that are being mended elsewhere: reported with
 // their counts, not failed. Add a class only while its mend is under way and
 // delete it once the mend has landed; a class not listed here fails the test.
-const std::set<std::string> kKnownFaults = {
-    // Mended elsewhere: the stability and member chapters of cases not
-    // calculated.
-    kZeroLine,
-    std::string(kDashOperand) + "force sums and stability",
-    std::string(kDashOperand) + "member stresses",
-};
+const std::set<std::string> kKnownFaults = {};
 
 // ---- what the report prints ------------------------------------------------------
 
@@ -1832,6 +1826,9 @@ void NotCalculated(const std::vector<Block>& blocks, const CDocument& d, const s
       }
       for (const char* text : {"-----", "定まらない", "成立しません", "計算できません"})
         if (Contains(s, text)) says = true;
+      // One of two compared wedges that formed none leaves the case the
+      // other's force, and its "P_A = 0" where that force is not positive.
+      if (Contains(s, "での試行くさびは成立しません") && !Contains(s, "-----")) says = false;
     }
     if (!says && !zeros) continue;
     for (const std::string& line : b.lines) {
@@ -2453,6 +2450,8 @@ TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
       {"a P_A = 0 line where the case has no maximum",
        head + "最大主働土圧は定まらない。\n" + zeroLine, kZeroLine, 1},
       {"the same line in a case calculated", head + zeroLine, kZeroLine, 0},
+      {"the same line where one of two compared wedges formed none",
+       head + "裏込め土内部のすべり面での試行くさびは成立しません。\n" + zeroLine, kZeroLine, 0},
       {"an empty record's angles", head + "内部摩擦角　　φ<sub> </sub> =  0.00 (度)\n",
        kEmptyRecord, 1},
       {"a formula of an empty record",

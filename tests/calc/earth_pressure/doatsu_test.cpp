@@ -370,7 +370,8 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
 TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
   // Backfill surface dropped to the heel: the face has no height, the wall
   // retains nothing and carries no earth pressure (no formula, no wedge); a
-  // drop past the heel is refused. Neither leaves an earlier result behind.
+  // drop past the heel is refused, and the record keeps why. Neither leaves
+  // an earlier result behind.
   for (int32_t method : {0, 1}) {
     for (double drop : {4.0, 4.5}) {
       SCOPED_TRACE(std::to_string(method) + " " + std::to_string(drop));
@@ -380,11 +381,13 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
       CAntRes r;
       r.Pa = 12;
       r.Qd = 3;
+      r.Ep.reason = "an earlier run's";
       StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
       EXPECT_EQ(static_cast<bool>(st), drop == 4.0);
       if (drop != 4.0) {
         EXPECT_EQ(st.reason, GroundBelowBaseReason(*d, Outline(*d)));
       }
+      EXPECT_EQ(r.Ep.reason, st.reason);
       EXPECT_EQ(r.Pa, 0);
       EXPECT_EQ(r.Pah, 0);
       EXPECT_EQ(r.Qd, 0);
@@ -409,8 +412,8 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
 
 TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
   // A seismic wall-friction angle left blank in a file: the seismic case is
-  // refused with the reason, never computed with -1.7e10 degrees (which gave a
-  // negative K_A); the normal case is untouched.
+  // refused with the reason, which its record keeps, never computed with
+  // -1.7e10 degrees (which gave a negative K_A); the normal case is untouched.
   for (int32_t method : {0, 1}) {
     SCOPED_TRACE(method);
     auto d = GravityWall();
@@ -421,6 +424,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     StabStatus st = RunCase(*d, {.wall = Outline(*d), .state = 1}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
+    EXPECT_EQ(r.Ep.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Pa, 0);
     const KutaiPoints wall = Outline(*d);
     const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
@@ -428,6 +432,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     EXPECT_EQ(f.PH, 0);
     EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
     EXPECT_GT(r.Pa, 0);
+    EXPECT_EQ(r.Ep.reason, "");
   }
 }
 
@@ -445,6 +450,7 @@ TEST(CalcDoatsuCase, BlankCutFaceFrictionRefusesTheWedge) {
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoCutFace);
+  EXPECT_EQ(r.Ep.reason, kEpReasonNoCutFace);
   EXPECT_EQ(r.Pa, 0);
   d->Deltd = 20;
   EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
@@ -914,6 +920,15 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   ASSERT_TRUE(f);
   EXPECT_NEAR(f.PH, 0.3 * 81 * std::cos(20 * kD), 1e-9);
   EXPECT_NEAR(f.MH, 2 * f.PH, 1e-12);
+  // A case the run marked not computed (its Pa "-----") lends its sections no
+  // coefficient, whatever its record still holds.
+  d->AntRes(0, 0)->Pa = kNullBox;
+  f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
+  EXPECT_FALSE(f);
+  EXPECT_EQ(
+      f.status.reason,
+      "荷重ケースの土圧が求まっていないため、断面位置から上部に作用する土圧を計算できません。");
+  EXPECT_EQ(f.PH, 0);
 }
 
 TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {

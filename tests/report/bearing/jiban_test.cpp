@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/ep_common.h"
 #include "calc/run/calc_antei.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
@@ -447,19 +448,19 @@ TEST_F(Jiban, SpringModelStateFaceAndNoReaction) {
 TEST_F(Jiban, SpringModelCaseNotCalculatedSaysSo) {
   struct Row {
     const char* name;
-    bool earthPressure;
+    const char* reason;  // the earth pressure's, as the run keeps it
     const char* line;
   };
   const Row rows[] = {
-      {"earth pressure not worked out", false,
-       "　土圧が求まらないため、地盤反力は計算していない。"},
-      {"sums not formed", true, "　作用力が集計できないため、地盤反力は計算していない。"},
+      {"earth pressure not worked out", kEpReasonNoWedge,
+       "土圧が求まらないため、地盤反力は計算していない。"},
+      {"sums not formed", "", "作用力が集計できないため、地盤反力は計算していない。"},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     auto doc = test::BearingDoc(0, 3, {"不能"});
     CAntRes& r = *doc->AntRes(0, 0);
-    r.Ep.formed = x.earthPressure;
+    r.Ep.reason = x.reason;
     r.SgmV = r.SgmH = r.SgmMr = r.SgmMo = r.D = r.E = r.Qmax = r.Qmin = kNullBox;
     const std::string text = Cp932ToUtf8(Section(*doc, false));
     EXPECT_NE(text.find(x.line), std::string::npos) << text;

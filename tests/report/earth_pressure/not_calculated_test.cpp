@@ -17,6 +17,7 @@
 #include "document/document_file.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
+#include "report/wall_report_rows.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -38,13 +39,7 @@ void SlopeSteeperThanEveryPlane(CDocument& d) {
   d.UraN = 1 / std::tan(89.9 * kD);
 }
 
-struct WallRow {
-  const char* name;
-  const char* file;  // in the source tree
-  std::function<void(CDocument&)> change;
-  std::vector<std::string> must;
-  std::vector<std::string> mustNot;
-};
+using test::WallRow;
 
 const std::string kLowerNotReached =
     "上部擁壁の土圧が求まらないため、下部擁壁の土圧は計算していない。";
@@ -140,20 +135,8 @@ bool Announces(const std::string& line) {
 TEST(NotCalculated, EachWallPrintsWhatWasWorkedOutAndSaysWhyOnce) {
   for (const WallRow& row : Rows()) {
     SCOPED_TRACE(row.name);
-    CDocument d;
-    ASSERT_TRUE(DataFileReadFrom(d, Fixture(row.file)));
-    if (row.change) row.change(d);
-    test::RecordingSink sink;
-    const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
-    const std::vector<std::string> lines = test::Lines(found.markup);
-    auto has = [&lines](const std::string& part) {
-      for (const std::string& l : lines) {
-        if (l.find(part) != std::string::npos) return true;
-      }
-      return false;
-    };
-    for (const std::string& m : row.must) EXPECT_TRUE(has(m)) << "missing: " << m;
-    for (const std::string& m : row.mustNot) EXPECT_FALSE(has(m)) << "printed: " << m;
+    pipeline::Findings found;
+    const std::vector<std::string> lines = test::CheckWallRow(row, found);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (!Announces(lines[i])) continue;
       size_t j = i + 1;

@@ -394,8 +394,9 @@ TEST(FotStress, StressRoundingOntoItsAllowableShowsTheDecimalsThatPartThem) {
   EXPECT_NE(text.find("→ OUT"), std::string::npos);
 }
 
-// A stress the check could not form prints "-----", never a passing 0.
-TEST(FotStress, StressNotComputedIsBlank) {
+// A stress the check could not form says why in one line, never a passing 0
+// nor a formula of dashes.
+TEST(FotStress, StressNotComputedSaysWhy) {
   auto d = ToeWall({"不能"});
   auto r = std::make_shared<CFotRes>();
   r->SetSgmc(0, kNullBox);
@@ -404,8 +405,9 @@ TEST(FotStress, StressNotComputedIsBlank) {
   r->ForceM = r->ForceS = kNullBox;
   d->SetpFotRes(0, r);
   const std::string text = Cp932ToUtf8(Cases(*d, {PrnFotStress}));
-  EXPECT_EQ(text.find("→ OK"), std::string::npos);
-  EXPECT_NE(text.find("→ -----"), std::string::npos);
+  EXPECT_NE(text.find("応力度は計算していない。"), std::string::npos) << text;
+  EXPECT_EQ(text.find("→"), std::string::npos) << text;
+  EXPECT_EQ(text.find("-----"), std::string::npos) << text;
 }
 
 // The chapter of a slab with uplift (levels 1.0 and 2.0, γw 10): the uplift
@@ -616,8 +618,8 @@ TEST(TokChapter, SlidingCheckOffPrintsTheSameKeyForce) {
 // General method: q1 60 at the toe, q3 = 60 − 40/3·0.5 = 53.33 at the key,
 // q2 20 at the heel; Hu = (20 + 53.33)/2·2.5·tan20 + (53.33 + 60)/2·0.5·tan30
 // + 0.5·10 = 33.36 + 16.36 + 5 = 54.72, Fs = 54.72/30 = 1.82. Without bars
-// the stresses are blank and no check passes.
-TEST(TokChapter, GeneralKeyWithoutSteelPrintsBlankStresses) {
+// the section has no neutral axis: its stresses say so, and no check passes.
+TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
   auto d = RoadKey();
   d->Sisin = 0;
   d->TokHon = 0;
@@ -641,11 +643,10 @@ TEST(TokChapter, GeneralKeyWithoutSteelPrintsBlankStresses) {
       has("<box>+<box> 20.00+ 53.33<over>2</box>× 2.500×tan20.00+10.00× 0.500<right>}"
           "</box>×<box>1<over>1.82</box></math>"));
   EXPECT_TRUE(has("使用鉄筋　D16-250.0   0.0本 (As=   0.0 (mm<sup>2</sup>))"));
-  EXPECT_TRUE(
-      has("　　　 <math>=----- (N/mm^2^)&sp;-----&sp;σ_ca_= 8.00 (N/mm^2^)　　→&sp;-----"
-          "</math>"));
+  EXPECT_TRUE(has("使用鉄筋が入力されていないため、中立軸の位置及び応力度は計算していない。"));
   for (const std::string& l : lines) {
     EXPECT_EQ(l.find("→&sp;OK"), std::string::npos) << l;
+    EXPECT_EQ(l.find("σ_c_="), std::string::npos) << l;
   }
 }
 

@@ -418,7 +418,9 @@ TEST(WallStress, TensionOnItsAllowableReadsEqualAndARoundedOneShowsWhy) {
   EXPECT_NE(text.find("→ OUT", second), std::string::npos) << text;
 }
 
-TEST(WallStress, EqualityPassesAndAStressNotComputedPrintsDashes) {
+// A section whose forces the check could not form says why in one line:
+// no formula of dashes, no judgement.
+TEST(WallStress, EqualityPassesAndASectionNotComputedSaysWhy) {
   auto doc = Doc(1, {{"等値", 0, 0, 0}, {"計算不能", 0, 0, 0}});
   CWallRes& a = Rec(*doc, 0, 0);
   a.SetSgmc(0, 4.5);
@@ -441,9 +443,13 @@ TEST(WallStress, EqualityPassesAndAStressNotComputedPrintsDashes) {
   const size_t second = text.find("荷重ケース.2");
   ASSERT_NE(second, std::string::npos);
   const std::string b2 = text.substr(second);
-  EXPECT_NE(b2.find("= {&sp;<box>----- (kN/m^2^) = ----- (N/mm^2^)"), std::string::npos) << b2;
-  EXPECT_NE(b2.find("→ -----"), std::string::npos) << b2;
-  EXPECT_EQ(b2.find("→ OK"), std::string::npos) << b2;
+  // The case has no stability result: the whole wall's earth pressure the
+  // section takes its coefficient from was never worked out.
+  EXPECT_NE(b2.find("　安定計算の土圧が求まらないため、応力度は計算していない。"),
+            std::string::npos)
+      << b2;
+  EXPECT_EQ(b2.find("-----"), std::string::npos) << b2;
+  EXPECT_EQ(b2.find("→"), std::string::npos) << b2;
   EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/ep_common.h"
 #include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -267,6 +268,7 @@ TEST(ForceSum, SumsNotComputedPrintDashes) {
   r.SgmV = r.SgmH = r.SgmMr = r.SgmMo = r.SgmVX = r.SgmHY = kNullBox;
   r.D = r.E = kNullBox;
   r.Breadth = 2.4;
+  r.Ep.reason = kEpReasonNoWedge;
   const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
   EXPECT_NE(text.find("<TD SROW= 3, SCOL=1>  -----</TD>"), std::string::npos);
   // No resultant to place: the case says why, with no formula of dashes.

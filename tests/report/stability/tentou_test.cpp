@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/ep_common.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/line_of_thrust.h"
 #include "document/ant_res.h"
@@ -380,17 +381,50 @@ TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   EXPECT_EQ(SiryokusenPointText(r.Thrust.levels), SiryokusenPointText(before.levels));
 }
 
-// A case the run could not compute keeps no record of an earlier run: its
-// substitution lines print dashes, not the section of another run.
-TEST_F(Tentou, LineOfThrustOfACaseNotComputedPrintsDashes) {
+// A case the run could not compute keeps no record of an earlier run: it
+// says why in one line, with no substitution line of dashes, no figure and
+// no judgement; the cause is its earth pressure where the run kept why. A
+// case whose sums were formed but whose check stored no line (as the check
+// leaves it when its base section has no resultant) says so too, in its
+// sums and in its check.
+TEST_F(Tentou, LineOfThrustOfACaseNotComputedSaysWhy) {
   test::RecordingSink sink;
-  auto doc = test::Sample("mixed");
-  CalcAntei(*doc, 0, 0);
-  MarkNotComputable(*doc->AntRes(0, 0));
-  const std::string text =
-      Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); }));
-  EXPECT_NE(text.find("=-----×cot(-----)＋<box>-----×cosec(-----)<over>2</box>"), std::string::npos)
-      << text;
+  struct Row {
+    const char* name;
+    bool sums;           // the case's force sums were formed
+    const char* reason;  // the earth pressure's, as the run keeps it
+    const char* line;
+  };
+  const Row rows[] = {
+      {"sums not formed", false, "",
+       "作用力が集計できないため、示力線法による検討は行っていない。"},
+      {"earth pressure not worked out", false, kEpReasonNoWedge,
+       "土圧が求まらないため、示力線法による検討は行っていない。"},
+      {"no line stored", true, "",
+       "示力線法の計算が成立しないため、示力線法による検討は行っていない。"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = test::Sample("mixed");
+    CalcAntei(*doc, 0, 0);
+    CAntRes& r = *doc->AntRes(0, 0);
+    if (x.sums) {
+      r.Xh = r.Xd = r.Ha = kNullBox;
+      r.Thrust = ThrustRecord{};
+    } else {
+      MarkNotComputable(r);
+    }
+    r.Ep.reason = x.reason;
+    const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
+      PrnTentouCase(f, *doc, 0, work.path(), 0);
+      int16_t flag = 0;
+      PrnForceSumSiryokusen(f, *doc, 0, 0, flag);
+    }));
+    EXPECT_NE(text.find(x.line), std::string::npos) << text;
+    for (const char* gone : {"cot(", "<IMG", "→", "<math>d=", "<box>----- "}) {
+      EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+    }
+  }
 }
 
 // Xh = H·cot θ0 + b·cosec θ0 / 2 − d and X' = H·cot θ0 + b·cosec θ0 / 6 with
