@@ -49,6 +49,10 @@ DrawScale ComputeDrawScale(const DrawFitState& fit) {
   return s;
 }
 
+bool KeyUnderLevelBase(const CDocument& doc) {
+  return doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined;
+}
+
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
   DRect r;
   switch (doc.Wall()) {
@@ -69,8 +73,7 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
       r.YMax = p[9].Y - p[4].Y;
       break;
   }
-  if (doc.Wall() != WallKind::kBlockMasonry && doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined)
-    r.YMax += doc.TokL;
+  if (MayHaveShearKey(doc.Wall()) && KeyUnderLevelBase(doc)) r.YMax += doc.TokL;
   return r;
 }
 
