@@ -78,8 +78,7 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
 }
 
 const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline) {
-  const WallKind w = doc.Wall();
-  return (w == WallKind::kBlockMasonry || w == WallKind::kMixed) ? outline[9] : outline[6];
+  return HasBlockMasonry(doc.Wall()) ? outline[9] : outline[6];
 }
 
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
