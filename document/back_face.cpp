@@ -90,7 +90,7 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
 }
 
 std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
-  if (d.Wall() != WallKind::kMixed) {
+  if (!IsMixed(d.Wall())) {
     const std::optional<double> alpha = BackFaceAngleDeg(d, p);
     if (!alpha) return {};
     return {{BackFacePart::kWall, d.EpMethod(), alpha}};

@@ -23,6 +23,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -86,13 +87,12 @@ const InputRange& Row(const char* box, int index) {
 void KutaiSettings(const CDocument& d, Problems& out) {
   const WallKind type = d.Wall();
   bool ok = IsKnown(type);
-  const bool block = type == WallKind::kBlockMasonry;
-  if (block) ok = ok && ZeroOrOne(d.nBlkSetup) && ZeroOrOne(d.nBlkFound);
-  const bool baseTested = (block && d.nBlkFound == 0) || (!block && d.Tokki == 0);
-  if (baseTested) ok = ok && IsKnown(d.Base());
+  if (StandsOnBlockFooting(type)) ok = ok && ZeroOrOne(d.nBlkSetup) && ZeroOrOne(d.nBlkFound);
+  if (BaseMayIncline(d)) ok = ok && IsKnown(d.Base());
   // The key is also tested when a key is chosen on an inclined base: the
   // calculation then still takes the key's dimensions.
-  const bool keyTested = !block && (d.Base() != BaseSlope::kInclined || d.Tokki != 0);
+  const bool keyTested =
+      MayHaveShearKey(type) && (d.Base() != BaseSlope::kInclined || d.Tokki != 0);
   if (keyTested) ok = ok && ZeroOrOne(d.Tokki);
   const BackfillSurface surface = d.Backfill();
   ok = ok && IsKnown(surface);
@@ -334,7 +334,7 @@ std::string KeisyaBreaks(const CDocument& d, double h) {
     return Given(h) + " では、底面の傾斜で壁背面が寝て、" +
            FaceTooSteep(faces.front().first, faces.front().second);
   }
-  if (d.Wall() == WallKind::kMixed && GreaterTol(UpperFootDepth(p), 0)) {
+  if (IsMixed(d.Wall()) && GreaterTol(UpperFootDepth(p), 0)) {
     return Given(h) + " では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。";
   }
   return "";
@@ -418,7 +418,7 @@ void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mend
 // The sum and the width print with as many decimals as show the one beyond
 // the other; the sum offered is the width to the 0.001 below.
 void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out) {
-  if (d.Wall() == WallKind::kBlockMasonry) return;
+  if (!MayHaveShearKey(d.Wall())) return;
   const int t = d.WallType();
   const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
   const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
@@ -453,8 +453,17 @@ std::string FaceFields(const CDocument& d, const BackFace& f, const BackFaceBoun
       {"imnCongouSize", 0}, {"imnCongouSize", 1},  {"imnCongouSize", 2}, {"imnCongouSize", 3},
       {"imnCongouSize", 4}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9}};
   std::span<const Box> boxes = kBlock;
-  if (d.Wall() == WallKind::kGravity) boxes = kGravity;
-  if (d.Wall() == WallKind::kLeaning) boxes = kLeaning;
+  switch (d.Wall()) {
+    case WallKind::kGravity:
+      boxes = kGravity;
+      break;
+    case WallKind::kLeaning:
+      boxes = kLeaning;
+      break;
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      break;
+  }
   if (f.part == BackFacePart::kLower) boxes = kLower;
   if (f.part == BackFacePart::kUpper) boxes = kUpper;
   std::string text = BoxNames(d, boxes);
@@ -477,8 +486,15 @@ std::span<const MendWay> WallFaceWays(WallKind wall) {
   static constexpr MendWay kGravity[] = {{"imnGrwSize", 3, true}, {"imnGrwSize", 1, false}};
   static constexpr MendWay kBlock[] = {{"imnBlockSize", 3, false}, {"imnBlockSize", 2, true}};
   static constexpr MendWay kLeaning[] = {{"imnMtwSize", 6, false}};
-  if (wall == WallKind::kGravity) return kGravity;
-  if (wall == WallKind::kLeaning) return kLeaning;
+  switch (wall) {
+    case WallKind::kGravity:
+      return kGravity;
+    case WallKind::kLeaning:
+      return kLeaning;
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      return kBlock;
+  }
   return kBlock;
 }
 
@@ -592,7 +608,7 @@ void WallLimits(const CDocument& d, Problems& out, Mends mends) {
   // The face turns with the base only below the height the base may rise to;
   // the angles are those of the basic conditions, once they are in range.
   if (out.size() == before && InputProblems(d, 0).empty()) BackFacePressure(d, p, out, mends);
-  if (d.Wall() == WallKind::kMixed) UpperWallFoot(d, p, out, mends);
+  if (IsMixed(d.Wall())) UpperWallFoot(d, p, out, mends);
   ShearKeyWithinBase(d, p, out);
   // The back ground starts UraHd below the back end of the crest; below the
   // base (y = 0) no face of the wall is left for it to press on.
@@ -852,7 +868,7 @@ namespace {
 constexpr double kRootTol = 0.00001;
 
 const char* PartName(const CDocument& d, int16_t part) {
-  if (d.Wall() != WallKind::kMixed) return "たて壁";
+  if (!IsMixed(d.Wall())) return "たて壁";
   return part == 0 ? "上部擁壁" : "下部擁壁";
 }
 
@@ -860,7 +876,7 @@ const char* PartName(const CDocument& d, int16_t part) {
 
 double StemFrontHeight(const CDocument& doc, int16_t part) {
   const KutaiPoints pts = MakeKutaiOutline(doc, 0).points;
-  if (doc.Wall() == WallKind::kMixed && part != 0) return pts[1].Y - pts[0].Y;
+  if (IsLowerWall(doc.Wall(), part)) return pts[1].Y - pts[0].Y;
   return pts[5].Y - pts[2].Y;
 }
 
@@ -871,7 +887,7 @@ bool SectionOutsideStem(const CDocument& doc, int16_t part, double y) {
 
 std::vector<std::string> SectionsOutsideStem(const CDocument& doc) {
   std::vector<std::string> out;
-  const int16_t parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+  const int16_t parts = WallParts(doc.Wall());
   for (int16_t part = 0; part < parts; ++part) {
     const double top = StemFrontHeight(doc, part);
     for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
@@ -887,7 +903,7 @@ std::vector<std::string> SectionsOutsideStem(const CDocument& doc) {
 
 int DropSectionsOutsideStem(CDocument& doc) {
   int dropped = 0;
-  const int16_t parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
+  const int16_t parts = WallParts(doc.Wall());
   for (int16_t part = 0; part < parts; ++part) {
     for (int i = doc.nWallSecCnt(part) - 1; i >= 0; --i) {
       if (!SectionOutsideStem(doc, part, doc.WallSecY(part, i))) continue;
@@ -959,8 +975,8 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
     factor = "転倒安全率";
   } else if (d.ChkSlide == 1 && !usable(k->FsKatsudou)) {
     factor = "滑動安全率";
-  } else if (d.Guide() == Guideline::kRoadEarthworks &&
-             d.Bearing() == BearingInput::kAllowableEntered && !usable(k->QaPremium)) {
+  } else if (BearsOnEffectiveWidth(d.Guide()) && d.Bearing() == BearingInput::kAllowableEntered &&
+             !usable(k->QaPremium)) {
     factor = "許容支持力度割増";
   }
   if (factor == nullptr) return "";

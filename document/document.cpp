@@ -36,15 +36,30 @@ CDocument::~CDocument() { DeleteRegisteredTempFiles(); }
 
 void CDocument::SetWallType(int32_t v) {
   wallType_ = v;
-  if (Wall() == WallKind::kBlockMasonry) Tokki = 0;
+  if (!MayHaveShearKey(Wall())) Tokki = 0;
 }
 
 double CDocument::LeaningWallHeight() const { return std::max(MtwH1, 0.0) + std::max(MtwH2, 0.0); }
 double CDocument::MixedWallHeight() const { return std::max(MxwH1, 0.0) + std::max(MxwH2, 0.0); }
 
 void CDocument::DeriveWallHeight() {
-  if (Wall() == WallKind::kLeaning) WallH = LeaningWallHeight();
-  if (Wall() == WallKind::kMixed) WallH = MixedWallHeight();
+  switch (Wall()) {
+    case WallKind::kLeaning:
+      WallH = LeaningWallHeight();
+      break;
+    case WallKind::kMixed:
+      WallH = MixedWallHeight();
+      break;
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
+      break;
+  }
+}
+
+void CDocument::ClearMixedToeSlab() {
+  if (!IsMixed(Wall())) return;
+  GrwB4 = 0;
+  GrwH1 = 0;
 }
 
 void CDocument::SetnUraNini(int16_t v) {
@@ -148,14 +163,24 @@ double CDocument::rKiriDlt() const {
 }
 
 int16_t CDocument::bFotCalc() const {
-  const bool toe = (Wall() == WallKind::kLeaning && MtwB1 > 0 && MtwH2 > 0) ||
-                   (Wall() == WallKind::kGravity && GrwB4 > 0 && GrwH1 > 0);
+  bool toe = false;
+  switch (Wall()) {
+    case WallKind::kLeaning:
+      toe = MtwB1 > 0 && MtwH2 > 0;
+      break;
+    case WallKind::kGravity:
+      toe = GrwB4 > 0 && GrwH1 > 0;
+      break;
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      break;
+  }
   return toe ? -1 : 0;
 }
 
 void CDocument::SetSnowLoad() {
   const Guideline guide = Guide();
-  if (guide == Guideline::kRoadEarthworks || guide == Guideline::kCanals) {
+  if (SnowByDepth(guide)) {
     if (nSnowType == 0) {
       // Either null (document or blank box) means no depth was entered:
       // the load stays unentered rather than a multiple of the null.

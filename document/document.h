@@ -239,8 +239,9 @@ class CDocument : public CDocumentInputs {
   std::string Title;
 
   // ---- Coded settings --------------------------------------------------
-  // Setting the block wall also clears Tokki: a block wall has no key. The
-  // stored number is set as it stands by the file reader only.
+  // Setting a wall type that cannot have a shear key (the block wall) also
+  // clears Tokki. The stored number is set as it stands by the file reader
+  // only.
   int32_t WallType() const { return wallType_; }
   void SetWallType(int32_t v);
   void SetWallType(WallKind v) { SetWallType(Code(v)); }
@@ -315,6 +316,10 @@ class CDocument : public CDocumentInputs {
   // Sets WallH of a leaning or mixed wall to the height above; any other wall
   // keeps its own WallH.
   void DeriveWallHeight();
+  // A mixed wall's lower wall shares the gravity wall's toe-slab fields
+  // (GrwB4, GrwH1) but has no toe slab: sets both to 0 on a mixed wall; any
+  // other wall keeps them.
+  void ClearMixedToeSlab();
 
   // ---- Loads: document switches 0 considered, 1 not, -1 not chosen -------
   // Sets SnowLoad from Sisin, nSnowType and SnowDepth. A blank depth (either

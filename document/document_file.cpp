@@ -553,10 +553,7 @@ void ReadBody(CDocument& d, VbTextReader& r) {
     d.GrwB4 = 0;
     d.GrwH1 = 0;
   }
-  if (d.Wall() == WallKind::kMixed) {
-    d.GrwB4 = 0;
-    d.GrwH1 = 0;
-  }
+  d.ClearMixedToeSlab();
   // The section screen derives these walls' height from their parts; a height
   // stored beside them (from another program, or edited) is not kept.
   d.DeriveWallHeight();
@@ -626,11 +623,12 @@ void ReadBody(CDocument& d, VbTextReader& r) {
 
   // Settings that stored files of older programs can hold but the screens
   // no longer offer.
-  if (d.Guide() == Guideline::kRoadEarthworks) {
-    d.nQa = Code(d.Wall() == WallKind::kBlockMasonry ? BearingInput::kAllowableEntered
-                                                     : BearingInput::kFromGround);
+  if (BearsOnEffectiveWidth(d.Guide())) {
+    d.nQa = Code(StandsOnBlockFooting(d.Wall()) ? BearingInput::kAllowableEntered
+                                                : BearingInput::kFromGround);
   }
-  if (d.Wall() != WallKind::kBlockMasonry && d.Overturning() == OverturningCheck::kLineOfThrust)
+  if (LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen &&
+      d.Overturning() == OverturningCheck::kLineOfThrust)
     d.nTentou = Code(OverturningCheck::kEccentricity);
   if (d.ChkSlide == 0) d.nJyudo = 0;
   if (d.Overturning() == OverturningCheck::kLineOfThrust) {

@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/member_access.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 namespace {
@@ -18,33 +19,25 @@ namespace {
 
 bool Always(const CDocument&) { return true; }
 bool Quake(const CDocument& d) { return d.bQuake != 0; }
-// A gravity wall has footing concrete only in its toe slab.
 bool FootingConcrete(const CDocument& d) {
-  return d.Wall() != WallKind::kGravity || d.bFotCalc() != 0;
+  return HasFootingConcrete(d.Wall()) || d.bFotCalc() != 0;
 }
 bool CutFaceConstants(const CDocument& d) {
-  return d.Back() == BackGround::kCut && d.Guide() != Guideline::kLargeBlock;
+  return d.Back() == BackGround::kCut && !LargeBlockWedge(d.Guide());
 }
 
 template <WallKind W>
 bool WallOf(const CDocument& d) {
   return d.Wall() == W;
 }
-bool BlockJoint(const CDocument& d) {
-  return d.Wall() == WallKind::kBlockMasonry && d.Guide() == Guideline::kLargeBlock;
-}
-bool BlockFooting(const CDocument& d) {
-  return d.Wall() == WallKind::kBlockMasonry && d.nBlkFound == 0;
-}
+bool BlockJoint(const CDocument& d) { return LargeBlockWall(d.Wall(), d.Guide()); }
+bool BlockFooting(const CDocument& d) { return StandsOnBlockFooting(d.Wall()) && d.nBlkFound == 0; }
 bool BlockFootingBack(const CDocument& d) {
-  return BlockFooting(d) && d.Guide() != Guideline::kLargeBlock && d.nBlkSetup == 0;
+  return BlockFooting(d) && !LargeBlockMasonry(d.Guide()) && d.nBlkSetup == 0;
 }
-// The base of a block wall is tested with its footing, of any other wall
-// without a shear key.
 template <WallKind W>
 bool InclinedBase(const CDocument& d) {
-  if (d.Wall() != W || d.Base() != BaseSlope::kInclined) return false;
-  return W == WallKind::kBlockMasonry ? d.nBlkFound == 0 : d.Tokki == 0;
+  return d.Wall() == W && d.Base() == BaseSlope::kInclined && BaseMayIncline(d);
 }
 template <WallKind W>
 bool ShearKey(const CDocument& d) {
@@ -68,7 +61,7 @@ bool BearingFaiC(const CDocument& d) {
   return d.Bearing() == BearingInput::kFromGround || (QaEntered(d) && d.Tokki == 1);
 }
 bool BearingRest(const CDocument& d) { return d.Bearing() == BearingInput::kFromGround; }
-bool LargeBlock(const CDocument& d) { return d.Guide() == Guideline::kLargeBlock; }
+bool GroundSprings(const CDocument& d) { return SpringGround(d.Guide()); }
 
 bool Vehicle(const CDocument& d) { return Considered(d.nAutoMobile); }
 bool TrialWedge(const CDocument& d) { return d.EpMethod() == EarthPressureMethod::kTrialWedge; }
@@ -300,9 +293,9 @@ constexpr InputRange kRanges[] = {
     {"imnSijiGam2", -1, 2, "根入れ地盤の定数", "単位重量 γ2", 0.01, 99.99, "#0.00",
      NORVA_M(SijiGam2), &BearingRest},
     {"imnAE0", 0, 2, "変形係数 αＥ0", "背面地盤", 0.01, 999999.99, "#####0.00", NORVA_AT(AE0, 0),
-     &LargeBlock},
+     &GroundSprings},
     {"imnAE0", 1, 2, "変形係数 αＥ0", "支持地盤", 0.01, 999999.99, "#####0.00", NORVA_AT(AE0, 1),
-     &LargeBlock},
+     &GroundSprings},
 
     // ---- Loads (screen 3) ------------------------------------------------------------------
     {"imnAutoMobil", 0, 3, "自動車荷重", "載荷位置", 0, 99.999, kLen, NORVA_M(AutoPos), &Vehicle},

@@ -196,6 +196,27 @@ KutaiOutline BuildOutline(const CDocument& Doc, double keisyaH, int16_t SectionM
   return o;
 }
 
+// The back of a mixed wall as its lower wall carries it, from FromY up to the
+// back ground's level yg (the point returned, not appended): up the lower
+// wall's back 4-3, across its top 3-10 and up the upper wall's own back 10-9;
+// the soil resting on the lower wall's top behind the upper wall is the lower
+// wall's to carry.
+DPoint LowerWallBack(const KutaiPoints& Pts, double FromY, double yg, std::vector<DPoint>& out) {
+  auto onLine = [&](int i, int j, double y) { return DPoint{InterpolateX(Pts[i], Pts[j], y), y}; };
+  const DPoint& p3 = Pts[3];
+  const DPoint& p10 = Pts[10];
+  auto faceAt = [&](double y) {
+    if (y <= p3.Y) return onLine(3, 4, y);
+    if (y < p10.Y) return onLine(3, 10, y);
+    return onLine(10, 9, y);
+  };
+  out.push_back(faceAt(FromY));
+  if (FromY < p3.Y && yg > p3.Y) out.push_back(p3);
+  const bool apart = std::fabs(p10.X - p3.X) > 1e-9 || std::fabs(p10.Y - p3.Y) > 1e-9;
+  if (apart && FromY < p10.Y && yg > p10.Y) out.push_back(p10);
+  return faceAt(yg);
+}
+
 }  // namespace
 
 std::optional<double> LeaningBackGradient(const CDocument& Doc) {
@@ -279,32 +300,24 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
   auto onLine = [&](int i, int j, double y) { return DPoint{InterpolateX(Pts[i], Pts[j], y), y}; };
 
   DPoint g;
-  if (wallType == WallKind::kBlockMasonry) {
-    out.push_back(onLine(3, 9, FromY));
-    g = onLine(3, 9, Pts[9].Y - d.UraHd);
-  } else if (wallType == WallKind::kGravity || wallType == WallKind::kLeaning) {
-    out.push_back(onLine(3, 6, FromY));
-    g = onLine(3, 6, Pts[6].Y - d.UraHd);
-  } else if (WallPart != 0) {
-    // The back of the whole wall runs up the lower wall's back 4-3, across
-    // its top 3-10 and up the upper wall's own back 10-9: the soil resting on
-    // the lower wall's top behind the upper wall is the lower wall's to carry.
-    const DPoint& p3 = Pts[3];
-    const DPoint& p10 = Pts[10];
-    auto faceAt = [&](double y) {
-      if (y <= p3.Y) return onLine(3, 4, y);
-      if (y < p10.Y) return onLine(3, 10, y);
-      return onLine(10, 9, y);
-    };
-    const double yg = Pts[9].Y - d.UraHd;
-    out.push_back(faceAt(FromY));
-    if (FromY < p3.Y && yg > p3.Y) out.push_back(p3);
-    const bool apart = std::fabs(p10.X - p3.X) > 1e-9 || std::fabs(p10.Y - p3.Y) > 1e-9;
-    if (apart && FromY < p10.Y && yg > p10.Y) out.push_back(p10);
-    g = faceAt(yg);
-  } else {
-    out.push_back(FromY <= Pts[10].Y ? Pts[10] : onLine(10, 9, FromY));
-    g = onLine(10, 9, Pts[9].Y - d.UraHd);
+  switch (wallType) {
+    case WallKind::kBlockMasonry:
+      out.push_back(onLine(3, 9, FromY));
+      g = onLine(3, 9, Pts[9].Y - d.UraHd);
+      break;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      out.push_back(onLine(3, 6, FromY));
+      g = onLine(3, 6, Pts[6].Y - d.UraHd);
+      break;
+    case WallKind::kMixed:
+      if (WallPart != 0) {
+        g = LowerWallBack(Pts, FromY, Pts[9].Y - d.UraHd, out);
+      } else {
+        out.push_back(FromY <= Pts[10].Y ? Pts[10] : onLine(10, 9, FromY));
+        g = onLine(10, 9, Pts[9].Y - d.UraHd);
+      }
+      break;
   }
   out.push_back(g);
   const size_t wallEnd = out.size() - 1;

@@ -31,12 +31,8 @@ void ApplyIniConditions(CDocument& doc, const IniDataFields& fields) {
   doc.Sisin = fields.Sisin;
   doc.Doatsu = fields.Doatsu;
   doc.SetWallType(fields.WallType);
-  if (doc.Wall() == WallKind::kMixed) {
-    doc.GrwB4 = 0;
-    doc.GrwH1 = 0;
-  }
-  if (doc.Wall() == WallKind::kBlockMasonry && doc.Guide() == Guideline::kLargeBlock)
-    doc.nBlkSetup = 1;
+  doc.ClearMixedToeSlab();
+  if (LargeBlockWall(doc.Wall(), doc.Guide())) doc.nBlkSetup = 1;
 }
 
 }  // namespace norva

@@ -54,7 +54,7 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiPoints& p, doub
   g.xs1 = InterpolateX(p[f1], p[f2], ys);
   g.xs2 = InterpolateX(p[b1], p[b2], ys);
   g.crest = p[crest];
-  if (d.Wall() == WallKind::kMixed && part == 0) {
+  if (IsUpperWall(d.Wall(), part)) {
     // The upper part in its own frame.
     const double dx = p[2].X, dy = p[3].Y;
     for (DPoint& q : g.polygon) q = {q.X - dx, q.Y - dy};

@@ -44,10 +44,24 @@ const Surcharge kSurcharges[] = {
 // foot of its backing (point 10), then the lower wall's top and back.
 double BackLineX(const CDocument& d, const KutaiPoints& p, double y) {
   const DPoint& top = CrestBackPoint(d, p);
-  if (d.Wall() != WallKind::kMixed) return InterpolateX(top, p[3], y);
+  if (!IsMixed(d.Wall())) return InterpolateX(top, p[3], y);
   if (y >= p[10].Y) return InterpolateX(top, p[10], y);
   if (y >= p[3].Y) return InterpolateX(p[10], p[3], y);
   return InterpolateX(p[3], p[4], y);
+}
+
+// The outline point whose x ends the labels: a gravity wall's toe top, the
+// crest front of the others.
+int LabelPoint(WallKind w) {
+  switch (w) {
+    case WallKind::kGravity:
+      return 1;
+    case WallKind::kBlockMasonry:
+    case WallKind::kLeaning:
+    case WallKind::kMixed:
+      return 5;
+  }
+  return 5;
 }
 
 double CrestHeight(const CDocument& d) {
@@ -120,7 +134,7 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
   plan.R.Y = top.Y - depth;
   plan.R.X = BackLineX(d, p, plan.R.Y);
   plan.crestH = CrestHeight(d);
-  plan.labelPoint = d.Wall() == WallKind::kGravity ? 1 : 5;
+  plan.labelPoint = LabelPoint(d.Wall());
   plan.labelX = p[plan.labelPoint].X;
   plan.wall_polygons = WallPolygons(d, p);
 

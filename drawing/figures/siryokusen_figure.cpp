@@ -162,15 +162,15 @@ double SiryokusenGridStep(double W) {
 }
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
-  if (doc.Wall() != WallKind::kBlockMasonry && doc.Wall() != WallKind::kMixed) return {};
+  if (LineOfThrustOf(doc.Wall()) == ThrustCheck::kNone) return {};
   return PlanStoredSiryokusen(doc, MakeKutaiOutline(doc, 1).points, res);
 }
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p,
                                     const CAntRes& res) {
   SiryokusenPlan plan;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  if (doc.Wall() != WallKind::kBlockMasonry && !mixed) return plan;
+  if (LineOfThrustOf(doc.Wall()) == ThrustCheck::kNone) return plan;
+  const bool mixed = IsMixed(doc.Wall());
   plan.defined = true;
   // The masonry's back foot: the backing's bottom corner; on a mixed wall
   // that is point 10, where the upper wall meets the joint.

@@ -104,7 +104,7 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
 
 BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, double xR) {
   BackGroundShape g;
-  const bool mixed = d.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(d.Wall());
   const DPoint& c = CrestBackPoint(d, o);
   g.Pb = o[4];
   g.Pk = mixed ? o[10] : o[3];
@@ -112,7 +112,7 @@ BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, do
   g.xg = (mixed && g.yg < o[3].Y) ? InterpolateX(o[4], o[3], g.yg) : InterpolateX(o[3], c, g.yg);
   const double rise = c.Y - o[3].Y;
   g.tanAlpha = rise != 0 ? (c.X - o[3].X) / rise : 0.0;
-  g.skipPb = d.Wall() == WallKind::kBlockMasonry && d.nBlkFound != 0;
+  g.skipPb = StandsOnBlockFooting(d.Wall()) && d.nBlkFound != 0;
 
   g.S.push_back({g.xg, g.yg});
   switch (d.Backfill()) {

@@ -147,8 +147,6 @@ void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double 
   AddSlopeLabel(c, number, d.UraN, mx, my, set);
 }
 
-bool HasKey(const CDocument& d) { return d.Tokki == 1 && d.Base() != BaseSlope::kInclined; }
-
 DPoint KeyFront(const CDocument& d, const KutaiPoints& p) {
   return {p[0].X + d.TokX, p[0].Y - d.TokL};
 }
@@ -174,7 +172,7 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
   // Bottom up: a key under a toe that lies above the heel bottom puts its
   // foot between the heel and the toe.
   std::vector<DPoint> pts;
-  if (HasKey(d)) pts.push_back(KeyFront(d, p));
+  if (KeyUnderLevelBase(d)) pts.push_back(KeyFront(d, p));
   if (p[0].Y != p[4].Y) pts.push_back(p[4]);
   pts.push_back(p[0]);
   if (!dropFlushToe || std::fabs(p[1].Y - p[0].Y) > 0.001) pts.push_back(p[1]);

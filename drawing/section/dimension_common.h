@@ -77,8 +77,6 @@ void AddCutLabel(const DimensionContext& c, int number, const DPoint& heel, doub
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,
                        DimensionSet& set);
 
-// A shear key is drawn (and dimensioned) under a level base only.
-bool HasKey(const CDocument& d);
 // The key's front and back bottom corners below point 0.
 DPoint KeyFront(const CDocument& d, const KutaiPoints& p);
 DPoint KeyBack(const CDocument& d, const KutaiPoints& p);

@@ -13,7 +13,6 @@ using dimension_detail::AddFrontHeights;
 using dimension_detail::AddRightSide;
 using dimension_detail::ChainBuilder;
 using dimension_detail::CutDrawn;
-using dimension_detail::HasKey;
 using dimension_detail::KeyChain;
 using dimension_detail::RowLines;
 using dimension_detail::TrapezoidInputs;
@@ -42,7 +41,7 @@ DimensionSet SunpouGrwChains(const DimensionContext& c) {
     set.chains.push_back(b.Done());
   }
   // 8: the key's place and width.
-  if (HasKey(d)) set.chains.push_back(KeyChain(c, 8).Done());
+  if (KeyUnderLevelBase(d)) set.chains.push_back(KeyChain(c, 8).Done());
 
   // 9: toe step, front batter, crest and the heel beyond the crest.
   {

@@ -26,7 +26,6 @@ using dimension_detail::AddSlopeLabel;
 using dimension_detail::AddTopChains;
 using dimension_detail::ChainBuilder;
 using dimension_detail::CutDrawn;
-using dimension_detail::HasKey;
 using dimension_detail::KeyChain;
 using dimension_detail::RowLines;
 using K = DimChainKind;
@@ -52,7 +51,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
     b.From(p[0]).ToStep(p[4]).ToStep(p[6]);
     set.chains.push_back(b.Done());
   }
-  if (HasKey(d)) {
+  if (KeyUnderLevelBase(d)) {
     ChainBuilder b = KeyChain(c, 8);
     if (cut) b.ToStep(p[4]).To(cutFoot, d.KiriD);
     set.chains.push_back(b.Done());
@@ -92,7 +91,7 @@ DimensionSet SunpouMxwChains(const DimensionContext& c) {
     if (CutDrawn(d) && d.KiriD > 0) b.To({p[4].X + d.KiriD, p[4].Y}, d.KiriD);
     set.chains.push_back(b.Done());
   }
-  if (HasKey(d)) set.chains.push_back(KeyChain(c, 8).Done());
+  if (KeyUnderLevelBase(d)) set.chains.push_back(KeyChain(c, 8).Done());
   AddTopChains(c, 9, {0, 1, 2, 5, 9}, 9, xb, yb, set);
   AddBlockCourseChains(c, 11, 10, set);
 

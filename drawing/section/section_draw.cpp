@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/section/section_colours.h"
+#include "drawing/section/section_fit.h"
 
 namespace norva {
 
@@ -32,7 +33,7 @@ std::vector<DPoint> OutlinePoints(const KutaiPoints& p, std::initializer_list<in
 }
 
 void AppendKeyPoints(const CDocument& d, const KutaiPoints& p, std::vector<DPoint>& pts) {
-  if (d.Tokki != 1 || d.Base() == BaseSlope::kInclined) return;
+  if (!KeyUnderLevelBase(d)) return;
   const double x0 = p[0].X, y0 = p[0].Y;
   const DPoint k1{x0 + d.TokX + d.TokB, y0};
   const DPoint k2{k1.X, y0 - d.TokL};

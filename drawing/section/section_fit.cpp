@@ -49,6 +49,10 @@ DrawScale ComputeDrawScale(const DrawFitState& fit) {
   return s;
 }
 
+bool KeyUnderLevelBase(const CDocument& doc) {
+  return doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined;
+}
+
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
   DRect r;
   switch (doc.Wall()) {
@@ -69,14 +73,12 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
       r.YMax = p[9].Y - p[4].Y;
       break;
   }
-  if (doc.Wall() != WallKind::kBlockMasonry && doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined)
-    r.YMax += doc.TokL;
+  if (MayHaveShearKey(doc.Wall()) && KeyUnderLevelBase(doc)) r.YMax += doc.TokL;
   return r;
 }
 
 const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline) {
-  const WallKind w = doc.Wall();
-  return (w == WallKind::kBlockMasonry || w == WallKind::kMixed) ? outline[9] : outline[6];
+  return HasBlockMasonry(doc.Wall()) ? outline[9] : outline[6];
 }
 
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {

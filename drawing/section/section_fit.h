@@ -100,10 +100,15 @@ DrawScale ScaleOf(const cDraw& canvas);
 // fit.DrwSunpRows (set by the caller before), then SetDrawScale.
 DrawScale FitDrawArea(cDraw& canvas, DrawFitState& fit, double width, double height);
 
+// Whether the section draws (and dimensions) a shear key: a key chosen
+// (Tokki 1) under a level base.
+bool KeyUnderLevelBase(const CDocument& doc);
+
 // Width (XMax) and height (YMax) of the wall outline, by WallType: block and
 // mixed to point 9, gravity to the further of points 3 and 6, leaning to
 // point 6, heights above point 4; plus TokL for a key under a level base
-// (Tokki = 1) except on a block wall. Any other WallType gives 0, 0.
+// (KeyUnderLevelBase) on a wall that may have one. Any other WallType gives
+// 0, 0.
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 
 // The back ground's width behind the wall and its height above the base:

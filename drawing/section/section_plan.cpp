@@ -12,12 +12,34 @@ namespace {
 // A level of the state that counts: present and above 0, else 0.
 double LevelOrZero(double v) { return (!IsNullValue(v) && v > 0) ? v : 0.0; }
 
+// How the section of a wall type is laid out: its dimension rows, the last
+// outline point the front strip moves, and the strip before a wall that has
+// front water but no front soil (0: none).
+struct TypeLayout {
+  SunpRows rows;
+  int lastMoved;
+  double waterStrip;
+};
+TypeLayout LayoutOf(WallKind type) {
+  switch (type) {
+    case WallKind::kBlockMasonry:
+      return {{4, 1, 3, 2}, 10, 0.5};
+    case WallKind::kGravity:
+      return {{4, 2, 3, 2}, 6, 0};
+    case WallKind::kLeaning:
+      return {{4, 2, 3, 2}, 9, 0};
+    case WallKind::kMixed:
+      return {{4, 2, 3, 2}, 10, 0};
+  }
+  return {{4, 2, 3, 2}, 10, 0};
+}
+
 }  // namespace
 
 SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t state,
                         bool colour) {
   SectionPlan plan;
-  const WallKind type = d.Wall();
+  const TypeLayout layout = LayoutOf(d.Wall());
   plan.extent = GetKutaiExtent(d, outline);
   const bool hasState = state >= 0;
   if (hasState && d.Water() != WaterEffect::kIgnored) {
@@ -37,8 +59,8 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
       dry = sf;
     }
     plan.strip = 1.0;
-  } else if (type == WallKind::kBlockMasonry && plan.wf > 0) {
-    plan.strip = 0.5;
+  } else if (layout.waterStrip > 0 && plan.wf > 0) {
+    plan.strip = layout.waterStrip;
   }
 
   if (hasState) {
@@ -47,9 +69,9 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
   }
   if (!plan.backGround) plan.backW = plan.backH = 0;
 
-  plan.rows = type == WallKind::kBlockMasonry ? SunpRows{4, 1, 3, 2} : SunpRows{4, 2, 3, 2};
+  plan.rows = layout.rows;
   plan.world = {plan.extent.XMax + plan.strip + plan.backW, std::max(plan.extent.YMax, plan.backH)};
-  plan.lastMoved = type == WallKind::kGravity ? 6 : type == WallKind::kLeaning ? 9 : 10;
+  plan.lastMoved = layout.lastMoved;
   plan.xR = plan.extent.XMax + plan.strip + plan.backW;
 
   if (frontSoil) {

@@ -136,6 +136,18 @@ SectionFigure MtwSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
   return b.fig;
 }
 
+// ---- walls of masonry blocks ---------------------------------------------------------------
+
+namespace {
+
+// The backfill concrete behind the blocks, where it has a thickness; large
+// blocks have none.
+bool BackfillConcreteDrawn(const CDocument& doc) {
+  return (doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && !LargeBlockMasonry(doc.Guide());
+}
+
+}  // namespace
+
 // ---- mixed wall ------------------------------------------------------------------------------
 
 SectionFigure MxwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
@@ -145,8 +157,7 @@ SectionFigure MxwSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
   const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
                p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
   b.Run({p2, p5, p6, p7, p2}, false);
-  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Guide() != Guideline::kLargeBlock)
-    b.Run({p6, p8, p10, p7}, false);
+  if (BackfillConcreteDrawn(doc)) b.Run({p6, p8, p10, p7}, false);
   if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
   b.Ring({p0, p1, p2, p3, p4});
   b.FoundationLines(true);
@@ -192,8 +203,7 @@ SectionFigure BlkSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
   const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
                p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
   b.Run({p2, p5, p6, p7, p2}, false);
-  if ((doc.BlkDeltT1 > 0 || doc.BlkDeltT2 > 0) && doc.Guide() != Guideline::kLargeBlock)
-    b.Run({p6, p8, p3, p7}, false);
+  if (BackfillConcreteDrawn(doc)) b.Run({p6, p8, p3, p7}, false);
   if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
   if (doc.nBlkFound == 0) b.Run({p3, p10, p4, p0, p1, p2}, false);
   b.FoundationLines(false);

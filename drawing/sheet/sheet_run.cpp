@@ -8,6 +8,7 @@
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 #include "drawing/sheet/sheet_sections.h"
 #include "drawing/sheet/sheet_title.h"
 
@@ -243,8 +244,7 @@ bool WallEntered(const CDocument& d) {
     case WallKind::kBlockMasonry: {
       if (!AllEntered({d.WallH, d.BlkT, d.BlkN, d.BlkDeltT1, d.BlkDeltT2})) return false;
       if (d.nBlkFound == 0 && !AllEntered({d.BlkB, d.BlkB1, d.BlkH1})) return false;
-      if (d.nBlkFound == 0 && d.nBlkSetup == 0 && !Entered(d.BlkH2)) return false;
-      return d.nBlkFound != 0 || d.Base() != BaseSlope::kInclined || Entered(d.KeisyaH);
+      return d.nBlkFound != 0 || d.nBlkSetup != 0 || Entered(d.BlkH2);
     }
     case WallKind::kGravity:
       return AllEntered({d.WallH, d.GrwB, d.GrwB1, d.GrwB2, d.GrwB4, d.GrwH1});
@@ -269,10 +269,9 @@ std::string SheetInputError(const CDocument& d) {
                          d.Margin(2) + d.Margin(3) + kSheetTitleHeight <= h;
   if (!marginsOk) return kSheetMarginsOff;
   if (!WallEntered(d)) return "壁体形状の入力が完了していません。";
-  const bool raisedToe =
-      d.Wall() != WallKind::kBlockMasonry && d.Tokki == 0 && d.Base() == BaseSlope::kInclined;
-  if (raisedToe && !Entered(d.KeisyaH)) return "壁体形状の入力が完了していません。";
-  if (d.Wall() != WallKind::kBlockMasonry && d.Tokki == 1 && !AllEntered({d.TokX, d.TokB, d.TokL}))
+  if (BaseMayIncline(d) && d.Base() == BaseSlope::kInclined && !Entered(d.KeisyaH))
+    return "壁体形状の入力が完了していません。";
+  if (MayHaveShearKey(d.Wall()) && d.Tokki == 1 && !AllEntered({d.TokX, d.TokB, d.TokL}))
     return "突起の寸法の入力が完了していません。";
   if ((d.KisoH1 > 0 || d.KisoH2 > 0) && !Entered(d.KisoB))
     return "基礎材寸法の入力が完了していません。";
