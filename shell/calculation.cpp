@@ -108,8 +108,7 @@ bool ResultsCurrent(const CDocument& doc) {
     return false;  // inputs that cannot be written are never taken for the same
   }
   // A slip angle the user fixed for one case goes with the next whole run.
-  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
-  for (int part = 0; part < parts; ++part) {
+  for (int part = 0; part < WallParts(doc.Wall()); ++part) {
     for (int i = 0; i < doc.nCase(); ++i) {
       const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
       for (int k = 0; k < 2; ++k) {

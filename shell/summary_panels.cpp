@@ -247,11 +247,11 @@ bool CaseLifted(const CDocument& doc, int part, int j) {
 // The lines the reasons of case j take: under its upper-wall line and under
 // its label in the (lower) wall's list, each where that part is lifted.
 double LiftedReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
-  const bool mixed = doc.Wall() == WallKind::kMixed;
   const double w = s.TextWidth("00");
   double n = 0;
-  if (mixed && CaseLifted(doc, 0, j)) n += static_cast<double>(LiftedReasonLines(s, a + w).size());
-  if (CaseLifted(doc, mixed ? 1 : 0, j))
+  if (IsMixed(doc.Wall()) && CaseLifted(doc, 0, j))
+    n += static_cast<double>(LiftedReasonLines(s, a + w).size());
+  if (CaseLifted(doc, GroundPart(doc.Wall()), j))
     n += static_cast<double>(LiftedReasonLines(s, a + w).size());
   return n;
 }
@@ -270,7 +270,7 @@ struct PanelLayout {
 };
 
 PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFrame& f, double h) {
-  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(doc.Wall());
   const int cases = std::max<int>(0, doc.nCase());
   PanelLayout l;
   l.W = f.viewportWidth - 2 * f.frameX;
@@ -286,8 +286,7 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       CaseLabelText(s, doc, j, L);
       N += L;
       if (mixed) N += L + 1;
-      if (doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kLargeBlock)
-        N += 2;
+      if (ChecksBearingCapacity(doc.Guide())) N += 2;
       N += 7;
       N += LiftedReasonLineCount(s, doc, j, l.a);
     }
@@ -358,7 +357,7 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
   }
   switch (doc.Overturning()) {
     case OverturningCheck::kEccentricity:
-      if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
+      if (LeaningUnderRoad(doc.Wall(), doc.Guide()))
         pen.Judged(x, pen.n, LeaningLine(r.D, r.Breadth, r.Ea, caseEa));
       else
         pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.Wall()));
@@ -414,7 +413,7 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
     q2.clear();
   }
   const bool lifted = WallLifted(r.SgmV);
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (JudgesBearingByFactor(doc.Guide())) {
     pen.Judged(x, pen.n, {q1, kJudgeBlack});
     pen.Judged(x, pen.n + 1, {q2, kJudgeBlack});
     pen.n += 2;
@@ -456,7 +455,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
   for (int i = 0; i <= 4; ++i)
     if (doc->bInpSt(i) == 0) return {};
 
-  const bool mixed = doc->Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(doc->Wall());
   const int cases = std::max<int>(0, doc->nCase());
   s.SetFontName("ＭＳ ゴシック");
   s.SetFontSize(180);
@@ -485,7 +484,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
   }
 
   for (int j = 0; j < cases; ++j) {
-    auto r = doc->AntRes(mixed ? 1 : 0, j);
+    auto r = doc->AntRes(GroundPart(doc->Wall()), j);
     auto kc = doc->pCase(j);
     pen.CaseLabel(j);
     if (WallLifted(r->SgmV)) pen.LiftedReason();

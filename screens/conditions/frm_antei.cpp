@@ -223,7 +223,8 @@ void frmAntei::DataSet() {
   if (doc_ == nullptr) return;
   CDocument& d = *doc_;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
-  if (d.Overturning() == OverturningCheck::kLineOfThrust && d.Wall() != WallKind::kBlockMasonry)
+  if (d.Overturning() == OverturningCheck::kLineOfThrust &&
+      LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen)
     d.SetOverturning(OverturningCheck::kEccentricity);
   SetOptionIndex(*optTentou, d.nTentou);
   if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0)
@@ -285,9 +286,9 @@ void frmAntei::SetFormState() {
   lblUnit[13]->setEnabled(s.largeBlock);
   lblUnit[14]->setEnabled(s.largeBlock);
 
-  lblQa[0]->setText(s.largeBlock ? QStringLiteral("ｑd  :") : QStringLiteral("ｑa  :"));
-  lblQa[1]->setText(s.largeBlock ? QStringLiteral("極限支持力度") : QStringLiteral("許容支持力度"));
-  lblQa[2]->setVisible(!s.largeBlock);
+  lblQa[0]->setText(s.qdCaptions ? QStringLiteral("ｑd  :") : QStringLiteral("ｑa  :"));
+  lblQa[1]->setText(s.qdCaptions ? QStringLiteral("極限支持力度") : QStringLiteral("許容支持力度"));
+  lblQa[2]->setVisible(!s.qdCaptions);
 
   cmdNext->setEnabled(complete);
 }

@@ -179,15 +179,15 @@ void frmIniData::InitDataSet() {
 }
 
 void frmIniData::optKijyun_Click(int index) {
-  const IniDataLocks locks = IniDataLocksFor(static_cast<Guideline>(index));
+  const Guideline guide = static_cast<Guideline>(index);
+  const IniDataLocks locks = IniDataLocksFor(guide);
   if (locks.forceBlockWedge) {
     SetOptionIndex(*optWallType, Code(WallKind::kBlockMasonry));
     SetOptionIndex(*optDoatsu, Code(EarthPressureMethod::kTrialWedge));
   }
   fraWallType->setEnabled(true);
-  for (WallKind w : kAllWallKinds) {
-    optWallType->Item(Code(w))->setEnabled(w == WallKind::kBlockMasonry || locks.otherWallTypes);
-  }
+  for (WallKind w : kAllWallKinds)
+    optWallType->Item(Code(w))->setEnabled(WallAllowedUnder(w, guide));
   fraDotsu->setEnabled(locks.formulas);
   for (int i = 0; i <= 1; ++i) optDoatsu->Item(i)->setEnabled(locks.formulas);
 }

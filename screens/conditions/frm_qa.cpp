@@ -65,7 +65,7 @@ SpreadGrid* frmQa::BuildTable(Guideline guide, const char* name) {
   const int page = QaPage(guide);
   const auto rows = QaRows(guide);
   const bool two = QaTwoColumns(guide);
-  const bool largeBlock = guide == Guideline::kLargeBlock;
+  const bool givesQd = JudgesBearingByFactor(guide);
   const int valueCol = two ? 2 : 3;
   auto* g = new SpreadGrid(picQa[page]);
   g->setObjectName(name);
@@ -78,8 +78,8 @@ SpreadGrid* frmQa::BuildTable(Guideline guide, const char* name) {
                  : QStringLiteral("　　　　支　持　地　盤　の　種　類"));
   if (!two) g->setSpan(0, 0, 1, 2);
   g->SetText(valueCol, 1,
-             largeBlock ? QStringLiteral("極限支持力度\nｑd\n(kN/㎡)")
-                        : QStringLiteral("許容支持力度\nｑa\n(kN/㎡)"));
+             givesQd ? QStringLiteral("極限支持力度\nｑd\n(kN/㎡)")
+                     : QStringLiteral("許容支持力度\nｑa\n(kN/㎡)"));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const QaRow& r = rows[i];
     const int row = i + 2;
@@ -103,7 +103,7 @@ SpreadGrid* frmQa::BuildTable(Guideline guide, const char* name) {
   }
   g->resizeRowsToContents();
   g->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  if (!largeBlock) {
+  if (!givesQd) {
     SetSpreadColors(g);
     g->SetActiveCell(valueCol, 2);
     // The heading row cannot become the active row.
@@ -136,7 +136,7 @@ void frmQa::SetDoc(CDocument* doc) {
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
   const int page = QaPage(doc_->Guide());
   if (page >= 0) vstQa->SetCurrentTab(page);
-  if (doc_->Guide() == Guideline::kLargeBlock) lblQa[0]->setText(kQdCaption);
+  if (JudgesBearingByFactor(doc_->Guide())) lblQa[0]->setText(kQdCaption);
   conditions::FillList(cmbJiban, QaRows(doc_->Guide()),
                        [](const QaRow& r) { return conditions::Utf8(r.item); });
   SetListIndex(cmbJiban, cmbJiban->count() > 0 ? 0 : -1);

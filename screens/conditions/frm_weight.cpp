@@ -154,8 +154,7 @@ void frmWeight::SetDoc(CDocument* doc) {
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
   SetListIndex(cmbSisin, WeightSisinItem(doc_->Guide()));
   const Guideline guide = doc_->Guide();
-  if (guide == Guideline::kFarmRoads || guide == Guideline::kCanals)
-    SetListIndex(cmbSuiro, doc_->Wall() == WallKind::kBlockMasonry ? 1 : 0);
+  if (IsLandImprovement(guide)) SetListIndex(cmbSuiro, StandsOnBlockFooting(doc_->Wall()) ? 1 : 0);
 }
 
 void frmWeight::cmbSisin_Click(int item) {

@@ -271,7 +271,7 @@ void frmAnteiRes::DataSet() {
   d.ReAntCalc = 0;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
 
-  if (d.Wall() == WallKind::kMixed) SetupGrid(0);
+  if (IsMixed(d.Wall())) SetupGrid(0);
   SetupGrid(1);
   for (int i = 0; i < d.nCase(); ++i) SetAntSummary(i);
 
@@ -429,8 +429,7 @@ void frmAnteiRes::SetupGrid(int grid) {
 void frmAnteiRes::SetAntSummary(int caseIndex) {
   if (!doc_) return;
   const int r = caseIndex + 2;
-  const bool mixed = doc_->Wall() == WallKind::kMixed;
-  for (int grid = mixed ? 0 : 1; grid <= 1; ++grid) {
+  for (int grid = IsMixed(doc_->Wall()) ? 0 : 1; grid <= 1; ++grid) {
     SpreadGrid* g = vsAntRes[grid];
     if (r > g->MaxRows()) continue;
     const SummaryLayout l = SummaryGridLayout(*doc_, grid);
@@ -460,9 +459,9 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
 void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (!doc_ || caseIndex < 0 || caseIndex >= doc_->nCase()) return;
   const CDocument& d = *doc_;
-  const bool mixed = d.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(d.Wall());
   const bool cut = d.Back() != BackGround::kEmbankment;
-  int part = 0;
+  const int part = GroundPart(d.Wall());
   // The earth-pressure page of a page set: the cut page, or the trial table
   // with its graph.
   auto doatsu = [&](int pageSet, const std::shared_ptr<CAntRes>& r) {
@@ -480,8 +479,7 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (mixed) {
     if (d.EpMethod() == EarthPressureMethod::kTrialWedge) doatsu(0, r0);
     DrawSiryokusenPic(vsdSiryoku[0], caseIndex, r0);
-    doatsu(1, d.AntRes(1, caseIndex));
-    part = 1;
+    doatsu(1, d.AntRes(part, caseIndex));
   } else if (d.EpMethod() == EarthPressureMethod::kTrialWedge) {
     doatsu(1, r0);
   }
@@ -552,7 +550,7 @@ void frmAnteiRes::OmegaLostFocus(const OmegaBox& b) {
     ShowAntDetail(lsAntDetail->currentRow());
     return;
   }
-  const int part = (b.pageSet != 0 && doc_ && doc_->Wall() == WallKind::kMixed) ? 1 : 0;
+  const int part = (b.pageSet != 0 && doc_) ? GroundPart(doc_->Wall()) : 0;
   SetUserOmega(v, b.wedge, part);
 }
 

@@ -356,7 +356,7 @@ QWidget* frmAnteiRes::BuildLargeBlockPage() {
 }
 
 void frmAnteiRes::ShowDoatsuDetail(int pageSet, const CAntRes& r) {
-  const bool largeBlock = pageSet != 0 && doc_->Guide() == Guideline::kLargeBlock;
+  const bool largeBlock = pageSet != 0 && LargeBlockWedge(doc_->Guide());
   const ControlArray<NumberBox>& boxes =
       pageSet == 0 ? imnDoatsu2 : (largeBlock ? imnDoatsu5 : imnDoatsu4);
   const DoatsuBoxes values = CutBoxes(*doc_, r);

@@ -314,14 +314,14 @@ void frmOuryoku::DataSet() {
   ApplyUnitCaptions(d.Unit, this);
   d.TokAs = 0;
   RunStemAndToeChecks(d, [this](int32_t i, const StabStatus& s) { Note(i, s); });
-  if (d.Wall() == WallKind::kMixed) {
+  if (IsMixed(d.Wall())) {
     FillSectionList(0, 0, 0);
     FillSectionList(1, 1, 0);
   } else {
     FillSectionList(1, 0, 0);
   }
   if (d.bFotCalc()) ShowFotRes();
-  if (d.Tokki == 1 && d.Wall() != WallKind::kBlockMasonry) {
+  if (d.Tokki == 1 && MayHaveShearKey(d.Wall())) {
     if (d.TokB > 0) imnKab->SetMaxValue(1000 * d.TokB - 1);
     ShowTokRes();
     gNavLock = true;
@@ -393,7 +393,7 @@ void frmOuryoku::SetFormState() {
   // This screen's own inputs (check sections) leave the stability results valid.
   if (d.bInpSt(4) != 0) MarkResultsCurrent(d);
   DocDataState(d, 5);
-  const bool mixed = d.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(d.Wall());
   vstWall->setTabEnabled(0, mixed);
   vstWall->setTabEnabled(1, true);
   vstWall->setCurrentIndex(mixed ? 0 : 1);
@@ -429,7 +429,7 @@ void frmOuryoku::SetFormState() {
     fraFot->setEnabled(false);
     SetSpreadEnabled(vsFot, false);
   }
-  if (d.Tokki == 0 || d.Wall() == WallKind::kBlockMasonry) {
+  if (!HasKey(d)) {
     fraTok->setEnabled(false);
     lblTok->setEnabled(false);
     for (const auto& [i, l] : lblTokPart) l->setEnabled(false);

@@ -12,9 +12,7 @@
 
 namespace norva {
 
-int16_t SnowKindCount(Guideline guide) {
-  return (guide == Guideline::kRoadEarthworks || guide == Guideline::kCanals) ? 3 : 5;
-}
+int16_t SnowKindCount(Guideline guide) { return SnowByDepth(guide) ? 3 : 5; }
 
 ConcreteAllowables RoadAllowables(double sgmck) {
   ConcreteAllowables a;
@@ -29,6 +27,12 @@ namespace {
 // The dialog's codes by name.
 Guideline GuideOf(const IniDataFields& f) { return static_cast<Guideline>(f.Sisin); }
 WallKind WallOf(const IniDataFields& f) { return static_cast<WallKind>(f.WallType); }
+
+// The engineer may check the overturning by the line of thrust: a wall that
+// takes it when chosen, of blocks other than large blocks.
+bool LineOfThrustChoosable(WallKind w, Guideline g) {
+  return LineOfThrustOf(w) == ThrustCheck::kWhenChosen && !LargeBlockMasonry(g);
+}
 
 void ApplyIniAllowables(CDocument& doc, Guideline chosen) {
   if (IsNullValue(doc.SgmCk)) doc.SgmCk = 18;
@@ -59,6 +63,25 @@ int16_t SnowTypeFor(int16_t snowType, Guideline oldGuide, Guideline newGuide) {
   return std::min(snowType, last);
 }
 
+// The allowables a new design starts from with σck 18.
+struct KihonAllowables {
+  double Sgmca, Sgmta, Taua, Sgmsa;
+};
+KihonAllowables KihonAllowablesOf(Guideline guide) {
+  switch (guide) {
+    case Guideline::kFarmRoads:
+      return {4.5, 0.25, 0.3, 180};
+    case Guideline::kResidentialLand:
+      return {6.0, 0.6, 0.6, 196};
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      break;
+  }
+  // Also for a code no guideline lists.
+  return {4.5, 0.23, 0.33, 180};
+}
+
 }  // namespace
 
 void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& chosen) {
@@ -69,17 +92,22 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
 
   if (chosen.WallType != fields.WallType || chosen.Sisin != fields.Sisin ||
       doc.Overturning() == OverturningCheck::kNotChosen) {
-    const bool thrust =
-        GuideOf(chosen) != Guideline::kLargeBlock && WallOf(chosen) == WallKind::kBlockMasonry;
-    doc.SetOverturning(thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity);
+    doc.SetOverturning(LineOfThrustChoosable(WallOf(chosen), GuideOf(chosen))
+                           ? OverturningCheck::kLineOfThrust
+                           : OverturningCheck::kEccentricity);
   }
 
   const Guideline snowListGuide = doc.Guide();  // the guideline nSnowType was chosen under
   fields.Sisin = chosen.Sisin;
 
-  if (GuideOf(fields) != Guideline::kResidentialLand) {
+  if (!CaseChoosesEarthPressure(GuideOf(fields))) {
     for (int i = 0; i < doc.nCase(); ++i)
       if (auto c = doc.pCase(i)) c->Doat = c->nQuake != 0 ? 1 : 0;
+  }
+  // The residential guideline's own defaults of loads not chosen yet: its
+  // surcharge is considered, the vehicles are not.
+  const bool residential = GuideOf(fields) == Guideline::kResidentialLand;
+  if (!residential) {
     if (NotChosen(doc.nAutoMobile)) doc.nAutoMobile = Code(LoadChoice::kConsidered);
     if (doc.nAutoTload == -1) doc.nAutoTload = 0;
   } else if (NotChosen(doc.nAutoMobile)) {
@@ -87,24 +115,22 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   }
 
   if (NotChosen(doc.nTakuchi)) {
-    doc.nTakuchi =
-        Code(GuideOf(fields) == Guideline::kResidentialLand ? LoadChoice::kConsidered
-                                                            : LoadChoice::kNotConsidered);
+    doc.nTakuchi = Code(residential ? LoadChoice::kConsidered : LoadChoice::kNotConsidered);
     if (doc.TakuchiLoad == kNullBox) doc.TakuchiLoad = 9.8;
   }
 
   fields.WallType = chosen.WallType;
   fields.Doatsu = chosen.Doatsu;
 
-  if (GuideOf(fields) == Guideline::kRoadEarthworks)
-    doc.SetBearing(WallOf(fields) == WallKind::kBlockMasonry ? BearingInput::kAllowableEntered
-                                                             : BearingInput::kFromGround);
+  if (BearsOnEffectiveWidth(GuideOf(fields)))
+    doc.SetBearing(StandsOnBlockFooting(WallOf(fields)) ? BearingInput::kAllowableEntered
+                                                        : BearingInput::kFromGround);
   doc.nSnowType = SnowTypeFor(doc.nSnowType, snowListGuide, GuideOf(fields));
 }
 
 IniDataLocks IniDataLocksFor(Guideline guide) {
   IniDataLocks l;
-  const bool largeBlock = guide == Guideline::kLargeBlock;
+  const bool largeBlock = LargeBlockMasonry(guide);
   l.forceBlockWedge = largeBlock;
   l.otherWallTypes = !largeBlock;
   l.formulas = !largeBlock;
@@ -118,22 +144,11 @@ void SetKihonDefault(CDocument& doc) {
   if (IsNullValue(doc.Gamw)) doc.Gamw = 9.8;
   if (!IsNullValue(doc.SgmCk)) return;
   doc.SgmCk = 18;
-  if (doc.Guide() == Guideline::kFarmRoads) {
-    doc.Sgmca = 4.5;
-    doc.Sgmta = 0.25;
-    doc.Taua = 0.3;
-    doc.Sgmsa = 180;
-  } else if (doc.Guide() == Guideline::kResidentialLand) {
-    doc.Sgmca = 6.0;
-    doc.Sgmta = 0.6;
-    doc.Taua = 0.6;
-    doc.Sgmsa = 196;
-  } else {
-    doc.Sgmca = 4.5;
-    doc.Sgmta = 0.23;
-    doc.Taua = 0.33;
-    doc.Sgmsa = 180;
-  }
+  const KihonAllowables a = KihonAllowablesOf(doc.Guide());
+  doc.Sgmca = a.Sgmca;
+  doc.Sgmta = a.Sgmta;
+  doc.Taua = a.Taua;
+  doc.Sgmsa = a.Sgmsa;
 }
 
 KihonState KihonFormState(const CDocument& doc) {
@@ -141,8 +156,8 @@ KihonState KihonFormState(const CDocument& doc) {
   s.quake = doc.bQuake != 0;
   s.wedge = doc.EpMethod() == EarthPressureMethod::kTrialWedge;
   s.wedgeQuake = s.wedge && s.quake;
-  s.cutFace = doc.Guide() != Guideline::kLargeBlock && doc.Back() == BackGround::kCut;
-  s.footing = doc.Wall() != WallKind::kGravity;
+  s.cutFace = !LargeBlockWedge(doc.Guide()) && doc.Back() == BackGround::kCut;
+  s.footing = HasFootingConcrete(doc.Wall());
   return s;
 }
 
@@ -152,7 +167,7 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
   const bool passive = doc.nJyudo == 1 && doc.ChkSlide == 1;
   AnteiState s;
   s.thrustOption = (doc.Water() == WaterEffect::kIgnored || doc.nWlvlAuto == 0) &&
-                   doc.Wall() == WallKind::kBlockMasonry && doc.Guide() != Guideline::kLargeBlock;
+                   LineOfThrustChoosable(doc.Wall(), doc.Guide());
   s.slideOptions = slideWorks;
   s.passiveCheck = doc.ChkSlide == 1 && slideWorks;
   s.passive = passive;
@@ -160,7 +175,8 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
   s.qaGroup = qaTicked;
   s.bearingPhiC = doc.Bearing() == BearingInput::kFromGround || doc.Tokki == 1;
   s.bearingRest = doc.Bearing() == BearingInput::kFromGround;
-  s.largeBlock = doc.Guide() == Guideline::kLargeBlock;
+  s.largeBlock = SpringGround(doc.Guide());
+  s.qdCaptions = JudgesBearingByFactor(doc.Guide());
   return s;
 }
 

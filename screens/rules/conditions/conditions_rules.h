@@ -79,7 +79,8 @@ struct AnteiState {
   bool qaGroup = false;       // the given bearing capacity
   bool bearingPhiC = false;   // φ and c of the bearing ground
   bool bearingRest = false;   // γ1, Df', Df, γ2
-  bool largeBlock = false;    // deformation moduli; "qd" captions
+  bool largeBlock = false;    // deformation moduli of the spring ground
+  bool qdCaptions = false;    // "qd": the bearing is judged on its ultimate capacity
 };
 // qaTicked: the state of the check box "入力値を用いる".
 AnteiState AnteiFormState(const CDocument& doc, bool qaTicked);

@@ -90,10 +90,10 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
     t.labels.push_back("滑動安全率");
   }
   t.rowQPremium = static_cast<int>(t.labels.size());
-  t.bearingFixed = doc.Guide() == Guideline::kLargeBlock;
+  t.bearingFixed = JudgesBearingByFactor(doc.Guide());
   t.labels.push_back(t.bearingFixed ? "支持力安全率" : "許容支持力度割増");
   t.rows = static_cast<int>(t.labels.size());
-  t.doatVisible = doc.Guide() == Guideline::kResidentialLand;
+  t.doatVisible = CaseChoosesEarthPressure(doc.Guide());
   return t;
 }
 
@@ -304,7 +304,7 @@ bool MakeStdCases(CDocument& doc, const FrontSoil& soil) {
   if (C) add("自重+衝突(自動車)", false, [](CKajyuCase& k) { k.nAutoCrash = Code(OnOff::kOn); });
   if (R) add("自重+衝突(落石)", false, [](CKajyuCase& k) { k.nStoneCrash = Code(OnOff::kOn); });
   if (W) add("自重+風", false, [](CKajyuCase& k) { k.nWind = Code(OnOff::kOn); });
-  if (Q && doc.Guide() == Guideline::kResidentialLand) {
+  if (Q && CaseChoosesEarthPressure(doc.Guide())) {
     add("地震時(常時土圧)", true, [](CKajyuCase& k) { k.nQuake = 1; });
     add("地震時(地震時土圧)", true, [](CKajyuCase& k) {
       k.nQuake = 1;

@@ -30,8 +30,16 @@ std::vector<std::string> SnowKindList(Guideline guide) {
 }
 
 std::vector<std::string> FenceKindList(Guideline guide) {
-  const bool road = guide == Guideline::kRoadEarthworks;
-  return {road ? "たわみ性防護柵" : "支柱式防護柵", "剛性防護柵"};
+  switch (guide) {
+    case Guideline::kRoadEarthworks:
+      return {"たわみ性防護柵", "剛性防護柵"};
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+    case Guideline::kCanals:
+      break;
+  }
+  return {"支柱式防護柵", "剛性防護柵"};
 }
 
 double StandardVehicleIntensity(int kind, double current) {
@@ -84,9 +92,7 @@ LoadsState LoadsFormState(const CDocument& doc) {
   s.gunsyuOn = Considered(doc.nGunsyu);
   s.gunsyuWidth = s.gunsyuOn && wedge;
   s.snowOn = Considered(doc.nSnow);
-  const bool byDepth =
-      (doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kCanals) &&
-      doc.nSnowType == 0;
+  const bool byDepth = SnowByDepth(doc.Guide()) && doc.nSnowType == 0;
   s.snowDepth = s.snowOn && byDepth;
   s.snowLoad = s.snowOn && !byDepth;
   const int freeEntry = static_cast<int>(SnowKindList(doc.Guide()).size()) - 1;

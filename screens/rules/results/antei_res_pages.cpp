@@ -15,6 +15,7 @@
 #include "document/outline.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 #include "screens/rules/results/antei_res_rules.h"
 
 namespace norva {
@@ -120,7 +121,7 @@ double SlidingForce(double V, double H, double Breadth, double rise, bool inclin
 
 SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
   SlidePage p;
-  p.keyPage = UsesKeySlidePage(doc);
+  p.keyPage = HasKey(doc);
   p.V = r.SgmV;
   p.H = r.SgmH;
   p.Hu = r.Hu;
@@ -175,7 +176,7 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   p.q2 = shown ? ReactionText(edges.heel) : kNotComputedCell;
   p.V = r.SgmV;
   p.E = r.E;
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (JudgesBearingByFactor(doc.Guide())) {
     p.page = 1;
     p.Qu = r.Qu;
     // The bearing check's own Qv and e': a base that lifts bears over its
@@ -192,11 +193,11 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
     return p;
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
-  if (doc.Guide() == Guideline::kRoadEarthworks)
-    p.panelVisible = doc.Wall() != WallKind::kBlockMasonry;
+  // ΣV and e: a block wall on the effective width shows 1.2ΣV/B instead.
+  p.panelVisible = !BlockUnderRoad(doc.Wall(), doc.Guide());
   p.meanLabel = MeanReactionLabel(MeanReactionOf(doc));
   const double qa =
-      doc.Guide() == Guideline::kRoadEarthworks ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
+      BearsOnEffectiveWidth(doc.Guide()) ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
   p.reaction = LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa)));
   // The reactions show the decimals the mark against qa needs.
   if (shown) {
@@ -263,7 +264,7 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     add(first + 2, r.Pav);
     add(first + 3, r.Pah);
   };
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (LargeBlockWedge(doc.Guide())) {
     // The wedge with d = 0, then the wall taken as an embankment wall.
     add(0, angle(k1));
     wedge(1, k1);

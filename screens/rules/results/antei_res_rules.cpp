@@ -12,6 +12,7 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -19,7 +20,7 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
   AnteiResState s;
   const WallKind wall = doc.Wall();
   const bool cut = doc.Back() != BackGround::kEmbankment;
-  s.mixed = wall == WallKind::kMixed;
+  s.mixed = IsMixed(wall);
   s.optAntei = s.mixed ? 0 : 1;
   s.optAnteiEnabled = s.mixed;
   s.wallPage = s.mixed ? 0 : 1;
@@ -34,15 +35,17 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
 
   // The lower wall of a mixed wall always has its earth-pressure page.
   s.tabs[kTabDoatsu] = doc.EpMethod() != EarthPressureMethod::kCoulomb || s.mixed;
-  const bool thrust =
-      wall == WallKind::kBlockMasonry && doc.Overturning() == OverturningCheck::kLineOfThrust;
+  // The line of thrust where the engineer chose it (the upper wall of a mixed
+  // wall has its own page).
+  const bool thrust = LineOfThrustOf(wall) == ThrustCheck::kWhenChosen &&
+                      doc.Overturning() == OverturningCheck::kLineOfThrust;
   s.tabs[kTabSiryoku] = thrust;
   s.tabs[kTabTentou] = !thrust;
   s.tabs[kTabKatsudou] = doc.ChkSlide == 1;
   s.tabs[kTabSiji] = true;
-  if (s.tabs[kTabDoatsu]) s.doatsuPage = !cut ? 0 : (doc.Guide() == Guideline::kLargeBlock ? 2 : 1);
-  s.katsudouPage = UsesKeySlidePage(doc) ? 1 : 0;
-  s.sijiPage = doc.Guide() == Guideline::kLargeBlock ? 1 : 0;
+  if (s.tabs[kTabDoatsu]) s.doatsuPage = !cut ? 0 : (LargeBlockWedge(doc.Guide()) ? 2 : 1);
+  s.katsudouPage = HasKey(doc) ? 1 : 0;
+  s.sijiPage = JudgesBearingByFactor(doc.Guide()) ? 1 : 0;
   for (int t = 0; t < 5; ++t) {
     if (s.tabs[t]) {
       s.firstTab = t;
@@ -57,8 +60,7 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
       break;
     case OverturningCheck::kEccentricity: {
       s.rowSafety = false;
-      const bool leaningRoad =
-          wall == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks;
+      const bool leaningRoad = LeaningUnderRoad(wall, doc.Guide());
       s.rowEccentricity = !leaningRoad;
       s.rowPosition = leaningRoad;
       break;
@@ -75,10 +77,6 @@ std::string CaseListItem(int caseIndex, const std::string& caseName) {
   return FormatNum(static_cast<int16_t>(caseIndex + 1), "#0") + "." + caseName;
 }
 
-bool UsesKeySlidePage(const CDocument& doc) {
-  return doc.Tokki != 0 && doc.Wall() != WallKind::kBlockMasonry;
-}
-
 SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
   SummaryLayout l;
   if (grid == 0) {
@@ -86,8 +84,7 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
     l.groups.push_back({6, " 転倒に対する検討(示力線)", 3});
     return l;
   }
-  const bool wide =
-      doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kLargeBlock;
+  const bool wide = ChecksBearingCapacity(doc.Guide());
   l.cols = wide ? 17 : 14;
   switch (doc.Overturning()) {
     case OverturningCheck::kLineOfThrust:
@@ -99,7 +96,7 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
       break;
     case OverturningCheck::kEccentricity:
     case OverturningCheck::kNotChosen:
-      if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
+      if (LeaningUnderRoad(doc.Wall(), doc.Guide()))
         l.groups.push_back({6, " 　　　転倒に対する検討", 3});
       else
         l.groups.push_back({6, " 転倒に対する検討(偏心量)", 3});
@@ -109,8 +106,8 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
   l.groups.push_back({12, "    地盤支持に対する検討", 2});
   if (wide) l.groups.push_back({15, "     支持力に対する検討", 2});
   if (doc.ChkSlide != 1) l.hiddenCols.insert(l.hiddenCols.end(), {9, 10, 11});
-  if (doc.Guide() == Guideline::kRoadEarthworks)
-    l.hiddenCols.insert(l.hiddenCols.end(), {15, 16, 17});
+  // The effective width's bearing is judged in the reaction's columns.
+  if (BearsOnEffectiveWidth(doc.Guide())) l.hiddenCols.insert(l.hiddenCols.end(), {15, 16, 17});
   return l;
 }
 
@@ -168,7 +165,7 @@ SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
     case OverturningCheck::kNotChosen:
       return {};
   }
-  if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
+  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
     if (lifted) return Lifted(L, 3);
     return Verdict(r.D, L, 3, ResultantDistanceOk(r.D, r.Breadth, r.Ea));
@@ -192,7 +189,7 @@ SummaryGroupCells Sliding(const CAntRes& r) {
 
 void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
              std::vector<SummaryGroupCells>& groups, bool wide) {
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (JudgesBearingByFactor(doc.Guide())) {
     const std::string qText = ResultCellText(GoverningReaction(r.Qmax, r.Qmin), 2);
     // Judged by the bearing factor in the next group.
     groups.push_back({SummaryCell{qText, true, kResultBlack, ""}, Plain(""), Plain("")});
@@ -223,8 +220,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   SummaryRow row;
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
   if (kase) row.name = kase->CaseName;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  const int part = (grid == 1 && mixed) ? 1 : 0;
+  const int part = grid == 1 ? GroundPart(doc.Wall()) : 0;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
   if (!r) return row;
   row.sums = {ResultCellText(r->SgmV, 2), ResultCellText(r->SgmH, 2), ResultCellText(r->SgmMr, 2),
@@ -240,8 +236,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   }
   row.groups.push_back(Overturning(doc, *r));
   row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r) : SummaryGroupCells{});
-  Bearing(doc, *r, kase.get(), row.groups,
-          doc.Guide() == Guideline::kRoadEarthworks || doc.Guide() == Guideline::kLargeBlock);
+  Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));
   return row;
 }
 

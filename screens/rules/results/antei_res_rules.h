@@ -58,10 +58,6 @@ AnteiResState AnteiResFormState(const CDocument& doc);
 // and the name (" 3.常時", "12.地震時").
 std::string CaseListItem(int caseIndex, const std::string& caseName);
 
-// The sliding page with the shear key is used only by walls that may have a
-// key: a block wall always shows and fills the plain-base page.
-bool UsesKeySlidePage(const CDocument& doc);
-
 // ---- Summary grids -------------------------------------------------------------
 
 // One check group of three columns: value, mark, allowable.

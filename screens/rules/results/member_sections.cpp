@@ -16,7 +16,7 @@ constexpr double kSameTol = 0.001;
 
 }  // namespace
 
-int16_t PagePart(WallKind wall, int page) { return IsMixed(wall) && page == 1 ? 1 : 0; }
+int16_t PagePart(WallKind wall, int page) { return page == 1 ? GroundPart(wall) : 0; }
 
 double FrontHeight(const CDocument& doc, int16_t part) { return StemFrontHeight(doc, part); }
 

@@ -142,7 +142,7 @@ std::string GuideFileName(WallKind wall, Guideline guide, int shapeIndex, BackGr
   static const char* const kShapes[] = {"SUIHEI_", "NORI_", "DAIKEI_", "NINNI_"};
   if (shapeIndex >= 0 && shapeIndex <= 3) name += kShapes[shapeIndex];
   name += back != BackGround::kEmbankment ? "KIRIDO" : "MORIDO";
-  if (wall != WallKind::kBlockMasonry && tokki == 1) name += "_T";
+  if (MayHaveShearKey(wall) && tokki == 1) name += "_T";
   return name + ".svg";
 }
 
@@ -158,7 +158,7 @@ std::vector<std::string> AllGuideFileNames() {
   for (const auto& [wall, guide] : walls)
     for (int shape = 0; shape < 4; ++shape)
       for (BackGround back : {BackGround::kEmbankment, BackGround::kCut})
-        for (int32_t key = 0; key < (wall == WallKind::kBlockMasonry ? 1 : 2); ++key)
+        for (int32_t key = 0; key < (MayHaveShearKey(wall) ? 2 : 1); ++key)
           names.push_back(GuideFileName(wall, guide, shape, back, key));
   return names;
 }

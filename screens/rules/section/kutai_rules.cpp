@@ -8,14 +8,15 @@
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 namespace {
 
 // Block walls only: the members a guideline does not use.
 void ClearUnusedBlockMembers(CDocument& d) {
-  if (d.Wall() != WallKind::kBlockMasonry) return;
-  if (d.Guide() == Guideline::kLargeBlock) {
+  if (!StandsOnBlockFooting(d.Wall())) return;
+  if (LargeBlockMasonry(d.Guide())) {
     d.BlkDeltT1 = 0;
     d.BlkDeltT2 = 0;
   } else {
@@ -33,7 +34,7 @@ bool CheckKutaiData(CDocument& d) {
     told = true;
   }
   ClearUnusedBlockMembers(d);
-  if (d.Wall() == WallKind::kBlockMasonry && d.Guide() == Guideline::kLargeBlock) d.nBlkSetup = 1;
+  if (LargeBlockWall(d.Wall(), d.Guide())) d.nBlkSetup = 1;
   return told;
 }
 
@@ -56,7 +57,7 @@ void DataSetNormalise(CDocument& d) {
       MixedWallHeightRule(d);
       break;
   }
-  if (d.Guide() != Guideline::kRoadEarthworks) d.KiriDlt = 0;
+  if (!RoadCutWedge(d.Guide())) d.KiriDlt = 0;
 }
 
 // ---- Least footing width --------------------------------------------------------
@@ -80,7 +81,7 @@ std::optional<double> LeastFootingWidth(const CDocument& d, double B) {
 
 FootingCheck CheckFootingWidth(CDocument& d) {
   FootingCheck r;
-  if (d.Wall() != WallKind::kBlockMasonry || d.nBlkFound != 0) return r;
+  if (!StandsOnBlockFooting(d.Wall()) || d.nBlkFound != 0) return r;
   std::optional<double> bmin = LeastFootingWidth(d, d.BlkB);
   if (!bmin || !(d.BlkB < *bmin)) return r;
   // Laid square to the face, the least width grows with the width itself:
@@ -111,7 +112,7 @@ bool BlockBaseWidthRule(CDocument& d) {
 }
 
 void DeriveBlockWallB(CDocument& d) {
-  if (d.Wall() != WallKind::kBlockMasonry) return;
+  if (!StandsOnBlockFooting(d.Wall())) return;
   if (d.nBlkFound == 1)
     BlockBaseWidthRule(d);
   else if (d.nBlkFound == 0)
@@ -167,22 +168,20 @@ bool BlkH2Refused(double v, double BlkH1) { return v >= 0 && v > BlkH1; }
 
 KutaiEnabling KutaiFormState(CDocument& d) {
   KutaiEnabling s;
-  const WallKind wall = d.Wall();
   s.page = d.WallType();
-  s.blkDeltT = d.Guide() != Guideline::kLargeBlock;
-  s.blkT2 = d.Guide() == Guideline::kLargeBlock;
-  s.blkSetti = d.Guide() != Guideline::kLargeBlock;
+  const bool largeBlocks = LargeBlockMasonry(d.Guide());
+  s.blkDeltT = !largeBlocks;
+  s.blkT2 = largeBlocks;
+  s.blkSetti = !largeBlocks;
   s.kiri = d.Back() == BackGround::kCut;
-  s.kiriDlt = d.Back() == BackGround::kCut && d.Guide() == Guideline::kRoadEarthworks;
-  if (wall == WallKind::kLeaning && !(d.MtwH2 > 0)) {
+  s.kiriDlt = d.Back() == BackGround::kCut && RoadCutWedge(d.Guide());
+  if (d.Wall() == WallKind::kLeaning && !(d.MtwH2 > 0)) {
     d.SetBase(BaseSlope::kLevel);
     d.Tokki = 0;
     s.leaningForced = true;
   }
-  const bool block = wall == WallKind::kBlockMasonry;
-  const bool e = (d.Tokki == 0 && !block) || (block && d.nBlkFound == 0);
-  s.keisyaFrames = e;
-  s.keisyaBoxes = e && d.Base() == BaseSlope::kInclined;
+  s.keisyaFrames = BaseMayIncline(d);
+  s.keisyaBoxes = s.keisyaFrames && d.Base() == BaseSlope::kInclined;
   s.tokkiFrames = d.Base() != BaseSlope::kInclined;
   s.tokkiBoxes = d.Tokki == 1 && d.Base() != BaseSlope::kInclined;
   const bool quake = d.bQuake != 0;
@@ -193,7 +192,7 @@ KutaiEnabling KutaiFormState(CDocument& d) {
   s.waterNormal = d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 0;
   s.waterSeismic = s.waterNormal && quake;
   s.found = d.nBlkFound == 0;
-  s.foundBack = d.Guide() != Guideline::kLargeBlock && d.nBlkFound == 0 && d.nBlkSetup == 0;
+  s.foundBack = !largeBlocks && d.nBlkFound == 0 && d.nBlkSetup == 0;
   return s;
 }
 
