@@ -582,6 +582,22 @@ constexpr bool BlockUnderRoad(WallKind w, Guideline g) {
   return StandsOnBlockFooting(w) && BearsOnEffectiveWidth(g);
 }
 
+// Whether the wall's masonry has a line of thrust to check at all.
+constexpr bool HasLineOfThrust(WallKind w) { return LineOfThrustOf(w) != ThrustCheck::kNone; }
+
+// The engineer may check the overturning by the line of thrust: a wall that
+// takes it when chosen, of blocks other than large blocks.
+constexpr bool LineOfThrustChoosable(WallKind w, Guideline g) {
+  return LineOfThrustOf(w) == ThrustCheck::kWhenChosen && !LargeBlockMasonry(g);
+}
+
+// How the bearing capacity is given where the guideline fixes it by the wall
+// (the effective width's): entered for a wall on a block footing, from the
+// ground for any other.
+constexpr BearingInput BearingInputOnEffectiveWidth(WallKind w) {
+  return StandsOnBlockFooting(w) ? BearingInput::kAllowableEntered : BearingInput::kFromGround;
+}
+
 // Whether the guideline takes the wall type at all.
 constexpr bool WallAllowedUnder(WallKind w, Guideline g) {
   return !LargeBlockMasonry(g) || StandsOnBlockFooting(w);

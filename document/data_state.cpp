@@ -975,8 +975,7 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
     factor = "転倒安全率";
   } else if (d.ChkSlide == 1 && !usable(k->FsKatsudou)) {
     factor = "滑動安全率";
-  } else if (BearsOnEffectiveWidth(d.Guide()) && d.Bearing() == BearingInput::kAllowableEntered &&
-             !usable(k->QaPremium)) {
+  } else if (EnteredQaTakesPremium(d) && !usable(k->QaPremium)) {
     factor = "許容支持力度割増";
   }
   if (factor == nullptr) return "";

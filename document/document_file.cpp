@@ -623,10 +623,7 @@ void ReadBody(CDocument& d, VbTextReader& r) {
 
   // Settings that stored files of older programs can hold but the screens
   // no longer offer.
-  if (BearsOnEffectiveWidth(d.Guide())) {
-    d.nQa = Code(StandsOnBlockFooting(d.Wall()) ? BearingInput::kAllowableEntered
-                                                : BearingInput::kFromGround);
-  }
+  if (BearsOnEffectiveWidth(d.Guide())) d.nQa = Code(BearingInputOnEffectiveWidth(d.Wall()));
   if (LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen &&
       d.Overturning() == OverturningCheck::kLineOfThrust)
     d.nTentou = Code(OverturningCheck::kEccentricity);

@@ -32,9 +32,7 @@ bool WallOf(const CDocument& d) {
 }
 bool BlockJoint(const CDocument& d) { return LargeBlockWall(d.Wall(), d.Guide()); }
 bool BlockFooting(const CDocument& d) { return StandsOnBlockFooting(d.Wall()) && d.nBlkFound == 0; }
-bool BlockFootingBack(const CDocument& d) {
-  return BlockFooting(d) && !LargeBlockMasonry(d.Guide()) && d.nBlkSetup == 0;
-}
+bool BlockFootingBack(const CDocument& d) { return TakesFootingHeel(d); }
 template <WallKind W>
 bool InclinedBase(const CDocument& d) {
   return d.Wall() == W && d.Base() == BaseSlope::kInclined && BaseMayIncline(d);

@@ -8,6 +8,20 @@ bool BaseMayIncline(const CDocument& doc) {
   return StandsOnBlockFooting(doc.Wall()) ? doc.nBlkFound == 0 : doc.Tokki == 0;
 }
 
+bool LineOfThrustChosen(const CDocument& doc) {
+  return LineOfThrustOf(doc.Wall()) == ThrustCheck::kWhenChosen &&
+         doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
+
+bool TakesFootingHeel(const CDocument& doc) {
+  return StandsOnBlockFooting(doc.Wall()) && doc.nBlkFound == 0 && doc.nBlkSetup == 0 &&
+         !LargeBlockMasonry(doc.Guide());
+}
+
+bool EnteredQaTakesPremium(const CDocument& doc) {
+  return BearsOnEffectiveWidth(doc.Guide()) && doc.Bearing() == BearingInput::kAllowableEntered;
+}
+
 bool ChecksLineOfThrust(const CDocument& doc) {
   switch (LineOfThrustOf(doc.Wall())) {
     case ThrustCheck::kAlways:

@@ -14,6 +14,18 @@ bool HasKey(const CDocument& doc);
 // any other wall without a shear key.
 bool BaseMayIncline(const CDocument& doc);
 
+// Whether the user chose the line of thrust for a wall that takes it when
+// chosen (not a wall that always takes it).
+bool LineOfThrustChosen(const CDocument& doc);
+
+// Whether the block foundation takes a heel height (BlkH2): a block wall
+// on its footing, set on the footing's heel, of blocks other than large ones.
+bool TakesFootingHeel(const CDocument& doc);
+
+// Whether an entered allowable bearing takes the case's premium (the
+// effective width's guideline).
+bool EnteredQaTakesPremium(const CDocument& doc);
+
 // Whether the wall's line of thrust is checked, so a run or a report needs
 // the masonry's own outline: always for a wall that checks it always (the
 // upper wall of a mixed wall), where the user chose it for overturning for

@@ -162,14 +162,14 @@ double SiryokusenGridStep(double W) {
 }
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
-  if (LineOfThrustOf(doc.Wall()) == ThrustCheck::kNone) return {};
+  if (!HasLineOfThrust(doc.Wall())) return {};
   return PlanStoredSiryokusen(doc, MakeKutaiOutline(doc, 1).points, res);
 }
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p,
                                     const CAntRes& res) {
   SiryokusenPlan plan;
-  if (LineOfThrustOf(doc.Wall()) == ThrustCheck::kNone) return plan;
+  if (!HasLineOfThrust(doc.Wall())) return plan;
   const bool mixed = IsMixed(doc.Wall());
   plan.defined = true;
   // The masonry's back foot: the backing's bottom corner; on a mixed wall

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "document/nulls.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -30,7 +31,7 @@ bool CheckShapeBlk(const CDocument& d) {
   if (d.nBlkFound != 0 && d.nBlkFound != 1) return false;
   if (d.nBlkFound != 0) return true;
   if (!AllPresent({d.BlkB1, d.BlkH1, d.BlkB})) return false;
-  if (d.nBlkSetup == 0 && !LargeBlockMasonry(d.Guide()) && !AllPresent({d.BlkH2})) return false;
+  if (TakesFootingHeel(d) && !AllPresent({d.BlkH2})) return false;
   if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined && !AllPresent({d.KeisyaH})) return false;
   return true;
 }

@@ -28,12 +28,6 @@ namespace {
 Guideline GuideOf(const IniDataFields& f) { return static_cast<Guideline>(f.Sisin); }
 WallKind WallOf(const IniDataFields& f) { return static_cast<WallKind>(f.WallType); }
 
-// The engineer may check the overturning by the line of thrust: a wall that
-// takes it when chosen, of blocks other than large blocks.
-bool LineOfThrustChoosable(WallKind w, Guideline g) {
-  return LineOfThrustOf(w) == ThrustCheck::kWhenChosen && !LargeBlockMasonry(g);
-}
-
 void ApplyIniAllowables(CDocument& doc, Guideline chosen) {
   if (IsNullValue(doc.SgmCk)) doc.SgmCk = 18;
   if (TakesRoadAllowables(chosen)) {
@@ -123,8 +117,7 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   fields.Doatsu = chosen.Doatsu;
 
   if (BearsOnEffectiveWidth(GuideOf(fields)))
-    doc.SetBearing(StandsOnBlockFooting(WallOf(fields)) ? BearingInput::kAllowableEntered
-                                                        : BearingInput::kFromGround);
+    doc.SetBearing(BearingInputOnEffectiveWidth(WallOf(fields)));
   doc.nSnowType = SnowTypeFor(doc.nSnowType, snowListGuide, GuideOf(fields));
 }
 

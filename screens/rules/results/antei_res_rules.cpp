@@ -37,8 +37,7 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
   s.tabs[kTabDoatsu] = doc.EpMethod() != EarthPressureMethod::kCoulomb || s.mixed;
   // The line of thrust where the engineer chose it (the upper wall of a mixed
   // wall has its own page).
-  const bool thrust = LineOfThrustOf(wall) == ThrustCheck::kWhenChosen &&
-                      doc.Overturning() == OverturningCheck::kLineOfThrust;
+  const bool thrust = LineOfThrustChosen(doc);
   s.tabs[kTabSiryoku] = thrust;
   s.tabs[kTabTentou] = !thrust;
   s.tabs[kTabKatsudou] = doc.ChkSlide == 1;
