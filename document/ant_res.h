@@ -94,6 +94,9 @@ class CAntRes {
   double UraBeta = 0;
   double UraXw = 0;
   EpRecord Ep;  // the face and seismic terms the earth pressure took
+  // Why the ground spring model left the reaction not worked out, in the
+  // calculation's words; empty when it was worked out (in memory only).
+  std::string springReason;
   double Pwf = 0;
   double Pwfy = 0;
   double Pwb = 0;

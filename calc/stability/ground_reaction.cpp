@@ -93,7 +93,12 @@ double SignChange(G& g, double a, double ga, double b);
 SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r, const SpringBase& base);
 SpringContact ContactOn(const CAntRes& r, double Lf);
 
-enum class BaseSolution { kSolved, kSingular, kLifted };
+enum class BaseSolution { kSolved, kSingular, kLifted, kEdge };
+
+// A contact narrower than this (m) prints as no width at all: a resultant on
+// the very edge of the base, whose springs there can carry neither its
+// weight nor, least of all, its shear (the displacement runs to kilometres).
+constexpr double kLeastContact = 0.0005;
 
 // The solution carries the loads: K (dx, dy, th) = (-H, V, Mr - Mo) to
 // rounding, which a contact too narrow to condition the matrix does not.
@@ -155,7 +160,11 @@ BaseSolution SolveBearingBase(const CDocument& doc, double a, const CAntRes& r, 
     if (widthFor(toeLifts, width)) {
       if (!solveOn(toeLifts ? SpringBase{B - width, B} : SpringBase{0, width}))
         return BaseSolution::kSingular;
-      if (Balances(s, r)) return BaseSolution::kSolved;
+      if (!Balances(s, r)) continue;
+      if (width >= kLeastContact) return BaseSolution::kSolved;
+      // Shown as a lifted base is: with the whole base's displacements.
+      solveOn({0, B});
+      return BaseSolution::kEdge;
     }
   }
   solveOn({0, B});
@@ -199,8 +208,10 @@ StabStatus SpringModel(const CDocument& doc, const KutaiPoints& p, CAntRes& r, i
   r.l2 = l2;
   if (!solved) {
     r.Qv = r.Qh = r.Qt = r.qtu = r.qtl = kNullBox;
-    return Missing(
-        r, solution == BaseSolution::kLifted ? kStabReasonSpringLifted : kStabReasonSpringSingular);
+    const char* why = solution == BaseSolution::kLifted ? kStabReasonSpringLifted
+                      : solution == BaseSolution::kEdge ? kStabReasonSpringEdge
+                                                        : kStabReasonSpringSingular;
+    return Missing(r, why);
   }
 
   r.Qmax = std::max(0.0, r.Kv * dy);
@@ -524,7 +535,8 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
   if (s == Guideline::kLargeBlock) {
     StabStatus st = SpringModel(doc, p, r, state);
     if (st && !(std::isfinite(r.Qmax) && std::isfinite(r.Qmin) && std::isfinite(r.Qt)))
-      return Missing(r, kStabReasonNotFinite);
+      st = Missing(r, kStabReasonNotFinite);
+    r.springReason = st ? "" : st.reason;
     return st;
   }
   const bool leaning = LeaningBackFaceMethod(doc, r);

@@ -49,6 +49,9 @@ inline constexpr const char* kStabReasonSpringInput =
     "地盤ばねの計算に必要な寸法・変形係数（B、L、H、αE0）が正しくありません。";
 inline constexpr const char* kStabReasonSpringSingular =
     "地盤ばねの剛性行列が特異なため、変位が求まりません。";
+inline constexpr const char* kStabReasonSpringEdge =
+    "合力の作用位置が底面の端に近く、地盤ばねの接地幅が 0.001 m に満たないため、地盤反力が"
+    "求まりません。";
 inline constexpr const char* kStabReasonSpringLifted =
     "地盤ばねは引張に抵抗しないため、底面が浮き上がり地盤反力が求まりません（合力の作用位置が底面の"
     "外にあります）。";

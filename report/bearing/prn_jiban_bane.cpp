@@ -482,7 +482,10 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, co
     if (lifts) CaseDisplacements(f, doc, r, v);
     PrnBlockOpen(f);
     f.Empty();
-    f.Line(std::string("　") + (lifts ? kStabReasonSpringLifted : kStabReasonSpringSingular));
+    const std::string why = !r.springReason.empty() ? r.springReason
+                            : lifts                 ? kStabReasonSpringLifted
+                                                    : kStabReasonSpringSingular;
+    f.Line("　" + why);
     PrnBlockClose(f);
     return;
   }

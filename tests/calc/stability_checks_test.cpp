@@ -456,6 +456,35 @@ TEST(SpringModel, ALiftedEdgeLeavesATriangleThatCarriesTheLoads) {
   }
 }
 
+// A resultant on the very edge of the base bears on a triangle b = 3D wide
+// (D from the toe): at D 0.0001 m, b = 0.0003 m, less than the millimetre the
+// width prints in, with a peak 2V/b = 1,333,333 kN/m² and the base shear
+// H/(Ks·b) = 10/(2196.87 × 0.0003) = 15.2 m of displacement. Such a contact
+// is refused with its reason; at D 0.0002 (b 0.0006 m) it still bears.
+TEST(SpringModel, AContactNarrowerThanTheWidthPrintedIsRefused) {
+  struct Row {
+    double D;
+    bool refused;
+  };
+  for (const Row& x : {Row{0.0001, true}, Row{2 - 0.0001, true}, Row{0.0002, false}}) {
+    SCOPED_TRACE(x.D);
+    auto d = SpringDoc(0.3, 0, 10000);
+    CAntRes r;
+    Sums(r, 200, 10, 2, x.D);
+    const StabStatus st = CalcJibanHanryoku(*d, r, 0);
+    if (!x.refused) {
+      ASSERT_TRUE(st);
+      EXPECT_NEAR(SpringBaseWidth(r), 3 * x.D, 1e-9);
+      continue;
+    }
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.reason, kStabReasonSpringEdge);
+    EXPECT_EQ(r.Qmax, kNullBox);
+    // The displacements shown are those of the whole base, metres at most.
+    EXPECT_LT(std::fabs(r.dx), 1.0);
+  }
+}
+
 // Walls whose base lifts at the toe or at the heel, with the back face bearing
 // over its whole length, above l1, or not at all: the base bears over part of
 // its width only (b < B), and the reactions balance V, H and the moment to
