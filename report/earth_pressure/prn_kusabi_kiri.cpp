@@ -10,6 +10,7 @@
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
@@ -138,17 +139,13 @@ void RoadSymbols(PrnFile& f, const CDocument& doc, std::initializer_list<int> nu
   }
 }
 
-bool Horizontal(const CDocument& doc) {
-  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
-}
-
 // The earth pressure's components; `narrow` is the one-space form.
 void Components(PrnFile& f, const CDocument& doc, bool narrow) {
   f.Empty();
   f.Line(kM3);
   f.Empty();
   const char* indent = narrow ? "　" : "　　";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line(std::string(indent) + "<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line(std::string(indent) + "<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -161,7 +158,7 @@ void Components(PrnFile& f, const CDocument& doc, bool narrow) {
 // What the lower wall of a mixed wall receives; `halfWidthPlus` writes
 // "α+δ" as the comparing forms do.
 void LowerWall(PrnFile& f, const CDocument& doc, bool halfWidthPlus) {
-  if (doc.Wall() != WallKind::kMixed) return;
+  if (!IsMixed(doc.Wall())) return;
   f.Empty();
   f.Line(kM4);
   f.Empty();
@@ -292,7 +289,7 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
 
 // Without a stored wedge, the wall's own cut-face distance decides; the upper
 // wall of a mixed wall always stands apart.
-bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || doc.Wall() == WallKind::kMixed; }
+bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || IsMixed(doc.Wall()); }
 
 }  // namespace
 
@@ -676,10 +673,10 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α+δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)";
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α+δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
-    if (doc.Wall() == WallKind::kMixed) {
+    if (IsMixed(doc.Wall())) {
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();

@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
@@ -17,8 +18,18 @@ namespace {
 
 constexpr double kDeg = kWedgeDeg;
 
-bool Horizontal(const CDocument& doc) {
-  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
+// The shipped figure of the wall type's embankment wedge.
+const char* ShippedFigure(WallKind wall) {
+  switch (wall) {
+    case WallKind::kGravity:
+      return "JYU_KUSABI_MORI";
+    case WallKind::kLeaning:
+      return "MOTARE_KUSABI_MORI";
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      return "BLOCK_KUSABI_MORI";
+  }
+  return "BLOCK_KUSABI_MORI";
 }
 
 }  // namespace
@@ -28,11 +39,7 @@ std::string PrnImgSrc(const std::string& path) {
 }
 
 void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const WallKind wt = doc.Wall();
-  const char* shipped = wt == WallKind::kGravity   ? "JYU_KUSABI_MORI"
-                        : wt == WallKind::kLeaning ? "MOTARE_KUSABI_MORI"
-                                                   : "BLOCK_KUSABI_MORI";
-  const std::string figure = PrnCopyFigure(f, shipped, folder, "KUSABI");
+  const std::string figure = PrnCopyFigure(f, ShippedFigure(doc.Wall()), folder, "KUSABI");
   const std::string& unit = kForceUnit;
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
@@ -45,7 +52,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
   f.Empty();
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -53,7 +60,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α＋δ)</math>");
   }
-  if (wt == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Empty();
@@ -149,13 +156,13 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)";
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {pa, wc.unit});
   } else {
     PrnWedgeComponents(f, wc, pav, pah, pa);
   }
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
     f.Empty();
