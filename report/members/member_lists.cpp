@@ -148,7 +148,7 @@ void TableEnd(PrnFile& f) {
 
 void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
   PrnPageBreak(f);
-  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(doc.Wall());
   for (int s = 0; s < doc.nWallSecCnt(part); ++s) {
     f.Line("<PROTECT>");
     if (s == 0) {
