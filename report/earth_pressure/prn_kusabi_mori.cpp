@@ -10,6 +10,7 @@
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -40,7 +41,6 @@ std::string PrnImgSrc(const std::string& path) {
 
 void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string figure = PrnCopyFigure(f, ShippedFigure(doc.Wall()), folder, "KUSABI");
-  const std::string& unit = kForceUnit;
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   PrnFigure(f, figure, 75);
@@ -76,30 +76,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
 
   PrnBlockOpen(f);
   f.Empty();
-  f.Line("ここに､ P<sub>A</sub> ：主働土圧の合力 (@/m)", {unit});
-  f.Line(
-      "　　　　Ｗ<sub> </sub>：地表面の亀裂深さz<sub>c</sub>を考慮した土くさびの重量(載荷重を含む) "
-      "(@/m)",
-      {unit});
-  f.Line("　　　　ω<sub>A</sub>：主働すべり角 (度)");
-  f.Line("　　　　c<sub> </sub> ：裏込め土の粘着力 (@/m<sup>2</sup>)", {unit});
-  f.Line("　　　　φ<sub> </sub>：裏込め土のせん断抵抗角 (度)");
-  f.Line("　　　　δ<sub> </sub>：壁面摩擦角 (度)");
-  f.Line("　　　　α<sub> </sub>：壁面が鉛直面となす角 (度)");
-  f.Line("　　　　θ<sub> </sub>：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。");
-  f.Line("　　　　　<sub> </sub>　θ = tan<sup>-1</sup>k<sub>H</sub>");
-  f.Line("　　　　l<sub> </sub> ：すべり面の長さ (m)");
-  f.Line("　　　　z<sub>c</sub> ：地表面の亀裂深さ (m)");
-  f.Line(
-      "　　　　 <sub> </sub> "
-      "　<math>z_c_=<box>2c<over>γ</box>tan(45°＋<box>φ<over>2</box>)</math>");
-  f.Line("　　　　γ<sub> </sub>：裏込め土の単位体積重量 (@/m<sup>3</sup>)", {unit});
-  f.Line("　　　　H<sub>  </sub>：壁高 (m)");
-  f.Line("　　　　P<sub>AV</sub>：主働土圧合力の鉛直成分 (@/m)", {unit});
-  f.Line("　　　　P<sub>AH</sub>：主働土圧合力の水平成分 (@/m)", {unit});
-  f.Line("　　　　X<sub>P </sub>：主働土圧合力のX方向の作用位置 (m)");
-  f.Line("　　　　Y<sub>P </sub>：主働土圧合力のY方向の作用位置 (m)");
-  f.Line("　　　　B<sub>  </sub>：つま先から土圧作用面の下端までの水平距離 (m)");
+  PrnEmbankmentWedgeLegend(f, false);
   PrnBlockClose(f);
 }
 
