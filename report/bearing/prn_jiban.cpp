@@ -55,23 +55,26 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
   f.Line("　　<math>q_max_=<box>4&sum;V<over>B</box> &sp; ≦ &sp; q_a_</math>");
 }
 
-void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
+// One q_max line: "q_max = " + `formula` (the fraction in symbols, then in
+// numbers: ΣV and `denominator`, with their equals signs), the reaction
+// against qa and the verdict; `unitGap` stands before the reaction's unit.
+void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const char* formula,
+              const char* unitGap) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
+  f.Line(std::string("<math>q_max_&sp;=&sp;") + formula + j.First("##.##") + unitGap +
+             "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") + " &sp;(@/m^2^)　→　@</math>",
+         {r.SgmV, denominator, r.Qmax, kN, j.mark, qa, kN, j.word});
+}
+
+void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
   if (road) {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###"
-        "</box> &sp;=&sp; " +
-            j.First("##.##") + " &sp;(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.Breadth,
+             "<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###</box> &sp;=&sp; ",
+             " &sp;");
   } else {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> "
-        "&sp;=&sp; " +
-            j.First("##.##") + " &sp;(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.Breadth,
+             "<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> &sp;=&sp; ", " &sp;");
   }
 }
 
@@ -98,35 +101,20 @@ void CaseQmin(PrnFile& f) {
 }
 
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
-  const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   if (toe) {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###"
-        "</box> &sp;=&sp; " +
-            j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.D,
+             "<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###</box> &sp;=&sp; ",
+             " ");
   } else {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###"
-        "</box> = " +
-            j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.Breadth - r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.Breadth - r.D,
+             "<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###</box> = ", " ");
   }
   CaseQmin(f);
 }
 
 void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
-  const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
-  f.Line(
-      "<math>q_max_&sp;=&sp;<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> "
-      "&sp;=&sp; " +
-          j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-          " &sp;(@/m^2^)　→　@</math>",
-      {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
+  QmaxLine(f, r, qa, r.Breadth,
+           "<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> &sp;=&sp; ", " ");
   CaseQmin(f);
 }
 
