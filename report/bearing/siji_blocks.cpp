@@ -472,7 +472,7 @@ void PrnSijiTakuchiNoudou(PrnFile& f, const CDocument& doc) {
     case Guideline::kFarmRoads:
       FarmRoadMethod(f, doc);
       break;
-    case Guideline::kCanals:  // PrnSijiCanal
+    case Guideline::kCanals:  // derived by PrnSijiCanal
     case Guideline::kRoadEarthworks:
     case Guideline::kLargeBlock:
       break;
