@@ -153,22 +153,10 @@ void RoadClosing(PrnFile& f, const CDocument& doc, bool withUnitWeight) {
   PrnBlockClose(f);
 }
 
-const char* FigurePrefix(const CDocument& doc) {
-  switch (doc.Wall()) {
-    case WallKind::kGravity:
-      return "JYU";
-    case WallKind::kLeaning:
-      return "MOTARE";
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      return "BLOCK";
-  }
-  return "BLOCK";
-}
-
 std::string Copy(PrnFile& f, const CDocument& doc, const char* name, const std::string& folder,
                  const char* target) {
-  return PrnCopyFigure(f, std::string(FigurePrefix(doc)) + "_" + name, folder, target);
+  return PrnCopyFigure(f, std::string(PrnWedgeFigurePrefix(doc.Wall())) + "_" + name, folder,
+                       target);
 }
 
 void Picture(PrnFile& f, const std::string& path, const char* size) {

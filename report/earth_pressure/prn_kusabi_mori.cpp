@@ -19,20 +19,6 @@ namespace {
 
 constexpr double kDeg = kWedgeDeg;
 
-// The shipped figure of the wall type's embankment wedge.
-const char* ShippedFigure(WallKind wall) {
-  switch (wall) {
-    case WallKind::kGravity:
-      return "JYU_KUSABI_MORI";
-    case WallKind::kLeaning:
-      return "MOTARE_KUSABI_MORI";
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      return "BLOCK_KUSABI_MORI";
-  }
-  return "BLOCK_KUSABI_MORI";
-}
-
 }  // namespace
 
 std::string PrnImgSrc(const std::string& path) {
@@ -40,7 +26,8 @@ std::string PrnImgSrc(const std::string& path) {
 }
 
 void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const std::string figure = PrnCopyFigure(f, ShippedFigure(doc.Wall()), folder, "KUSABI");
+  const std::string figure = PrnCopyFigure(
+      f, std::string(PrnWedgeFigurePrefix(doc.Wall())) + "_KUSABI_MORI", folder, "KUSABI");
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   PrnFigure(f, figure, 75);

@@ -130,6 +130,19 @@ void PrnWedgeCaseUnexplained(PrnFile& f, const CAntRes& r) {
   PrnBlockClose(f);
 }
 
+const char* PrnWedgeFigurePrefix(WallKind wall) {
+  switch (wall) {
+    case WallKind::kGravity:
+      return "JYU";
+    case WallKind::kLeaning:
+      return "MOTARE";
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      return "BLOCK";
+  }
+  return "BLOCK";
+}
+
 void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence) {
   PrnPageBreak(f);
   PrnBlockOpen(f);
