@@ -55,23 +55,26 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
   f.Line("　　<math>q_max_=<box>4&sum;V<over>B</box> &sp; ≦ &sp; q_a_</math>");
 }
 
-void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
+// One q_max line: "q_max = " + `formula` (the fraction in symbols, then in
+// numbers: ΣV and `denominator`, with their equals signs), the reaction
+// against qa and the verdict; `unitGap` stands before the reaction's unit.
+void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const char* formula,
+              const char* unitGap) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
+  f.Line(std::string("<math>q_max_&sp;=&sp;") + formula + j.First("##.##") + unitGap +
+             "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") + " &sp;(@/m^2^)　→　@</math>",
+         {r.SgmV, denominator, r.Qmax, kN, j.mark, qa, kN, j.word});
+}
+
+void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
   if (road) {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###"
-        "</box> &sp;=&sp; " +
-            j.First("##.##") + " &sp;(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.Breadth,
+             "<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###</box> &sp;=&sp; ",
+             " &sp;");
   } else {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> "
-        "&sp;=&sp; " +
-            j.First("##.##") + " &sp;(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.Breadth,
+             "<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> &sp;=&sp; ", " &sp;");
   }
 }
 
@@ -98,35 +101,20 @@ void CaseQmin(PrnFile& f) {
 }
 
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
-  const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
   if (toe) {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###"
-        "</box> &sp;=&sp; " +
-            j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.D,
+             "<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###</box> &sp;=&sp; ",
+             " ");
   } else {
-    f.Line(
-        "<math>q_max_&sp;=&sp;<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###"
-        "</box> = " +
-            j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-            " &sp;(@/m^2^)　→　@</math>",
-        {r.SgmV, r.Breadth - r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
+    QmaxLine(f, r, qa, r.Breadth - r.D,
+             "<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###</box> = ", " ");
   }
   CaseQmin(f);
 }
 
 void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
-  const std::string& kN = kForceUnit;
-  const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
-  f.Line(
-      "<math>q_max_&sp;=&sp;<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> "
-      "&sp;=&sp; " +
-          j.First("##.##") + " (@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") +
-          " &sp;(@/m^2^)　→　@</math>",
-      {r.SgmV, r.Breadth, r.Qmax, kN, j.mark, qa, kN, j.word});
+  QmaxLine(f, r, qa, r.Breadth,
+           "<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> &sp;=&sp; ", " ");
   CaseQmin(f);
 }
 
@@ -135,17 +123,15 @@ void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
 JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r) {
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();
-  if (s == Guideline::kLargeBlock) return JibanForm::kSpring;
+  if (SpringGround(s)) return JibanForm::kSpring;
   if (WallLifted(r.SgmV)) return JibanForm::kLifted;
-  if (wt == WallKind::kBlockMasonry && (s == Guideline::kFarmRoads || s == Guideline::kCanals))
-    return JibanForm::kUniform;
-  if (wt == WallKind::kBlockMasonry && s == Guideline::kRoadEarthworks)
-    return JibanForm::kUniformRoad;
+  if (BlockBearsUniformly(wt, s)) return JibanForm::kUniform;
+  if (BlockUnderRoad(wt, s)) return JibanForm::kUniformRoad;
   if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return JibanForm::kOutside;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return JibanForm::kTrapezoid;
   const double B = r.Breadth, e = std::fabs(r.E);
   if (e < B / 6) return JibanForm::kTrapezoid;
-  if (s == Guideline::kResidentialLand && e > B / 3) return JibanForm::kFourV;
+  if (FourVReaction(s) && e > B / 3) return JibanForm::kFourV;
   return r.E > 0 ? JibanForm::kToeTriangle : JibanForm::kHeelTriangle;
 }
 
@@ -157,30 +143,38 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Empty();
   PrnHeading(f, doc, 2, "地盤支持に対する検討");
   PrnHeading(f, doc, 3, "計算方法");
-  if (wt == WallKind::kBlockMasonry && (s == Guideline::kFarmRoads || s == Guideline::kCanals)) {
+  if (BlockBearsUniformly(wt, s)) {
     MethodUniform(f, false);
-  } else if (wt == WallKind::kBlockMasonry && s == Guideline::kRoadEarthworks) {
+  } else if (BlockUnderRoad(wt, s)) {
     MethodUniform(f, true);
-  } else if (s == Guideline::kLargeBlock) {
+  } else if (SpringGround(s)) {
     PrnJibanBane(f, folder);
   } else {
-    MethodMiddleThird(f, s == Guideline::kResidentialLand);
+    MethodMiddleThird(f, FourVReaction(s));
   }
   PrnBlockClose(f);
-  if (s == Guideline::kRoadEarthworks || s == Guideline::kLargeBlock ||
-      doc.Bearing() == BearingInput::kAllowableEntered)
-    return;
-  if (s != Guideline::kFarmRoads && s != Guideline::kResidentialLand && s != Guideline::kCanals)
-    return;
+  if (ChecksBearingCapacity(s) || doc.Bearing() == BearingInput::kAllowableEntered) return;
+  // The guideline's own derivation of the allowable reaction.
+  void (*derivation)(PrnFile&, const CDocument&) = nullptr;
+  switch (s) {
+    case Guideline::kCanals:
+      derivation = PrnSijiCanal;
+      break;
+    case Guideline::kFarmRoads:
+    case Guideline::kResidentialLand:
+      derivation = PrnSijiTakuchiNoudou;
+      break;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      // The capacity is checked on its own (above).
+      break;
+  }
+  if (derivation == nullptr) return;
   PrnBlockOpen(f);
   f.Empty();
   f.Line("許容地盤反力度は以下の式により算出する。");
   f.Empty();
-  if (s == Guideline::kCanals) {
-    PrnSijiCanal(f, doc);
-  } else {
-    PrnSijiTakuchiNoudou(f, doc);
-  }
+  derivation(f, doc);
 }
 
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
@@ -234,18 +228,25 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p
       CaseTriangle(f, r, qa, form == JibanForm::kToeTriangle);
       break;
   }
-  const Guideline s = doc.Guide();
-  const bool block = doc.Wall() == WallKind::kBlockMasonry;
-  if (s == Guideline::kCanals) {
-    // Under canals the allowable of a non-block wall stays in the case's block.
-    if (!block && doc.Bearing() == BearingInput::kFromGround) PrnSijiCase(f, doc, i);
-    PrnBlockClose(f);
-    return;
+  // The case's allowable by the guideline's own derivation.
+  switch (doc.Guide()) {
+    case Guideline::kCanals:
+      // Under canals the allowable of a wall bearing with its load inclined
+      // stays in the case's block (a block wall's is the method's, θ = 0).
+      if (!StandsOnBlockFooting(doc.Wall()) && doc.Bearing() == BearingInput::kFromGround)
+        PrnSijiCase(f, doc, i);
+      PrnBlockClose(f);
+      return;
+    case Guideline::kResidentialLand:
+    case Guideline::kFarmRoads:
+      PrnBlockClose(f);
+      if (doc.Bearing() != BearingInput::kAllowableEntered) PrnSijiCase(f, doc, i);
+      return;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      break;
   }
   PrnBlockClose(f);
-  if (doc.Bearing() != BearingInput::kAllowableEntered &&
-      (s == Guideline::kResidentialLand || s == Guideline::kFarmRoads))
-    PrnSijiCase(f, doc, i);
 }
 
 }  // namespace norva

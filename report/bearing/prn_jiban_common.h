@@ -51,7 +51,7 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa) {
 // wall of a mixed wall, the wall itself otherwise. Null when the case has no
 // result.
 inline std::shared_ptr<CAntRes> PrnBaseResult(const CDocument& doc, int32_t i) {
-  return doc.AntRes(doc.Wall() == WallKind::kMixed ? 1 : 0, i);
+  return doc.AntRes(GroundPart(doc.Wall()), i);
 }
 
 // A case of that result whose force sums were not formed: the line saying

@@ -218,7 +218,7 @@ void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   Opening(f, doc);
   f.Line("次式のとおり基礎底面に働く全鉛直力が地盤の許容鉛直支持力を上回らないことを照査する。");
   f.Empty();
-  if (doc.Wall() == WallKind::kBlockMasonry) {
+  if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
     f.Line("　<math><box>1.2ΣV<over>B</box> &sp;≦&sp; q_a_</math>");
   } else {
     f.Line("　<math><box>ΣV<over>B'</box> &sp;≦&sp; q_a_</math>");
@@ -339,7 +339,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
       "</math>",
       {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
   const PrnJudged j = AtLeast(r.Qa, r.Qmax);
-  if (doc.Wall() == WallKind::kBlockMasonry) {
+  if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
     f.Line("　　　　　 <math>=" + j.First("###.##") +
                " &nbsp; (@/m^2^) &sp;@&sp; 1.2ΣV/B=1.2×#.##/#.###=" + j.Second("#.##") +
                " &sp;(@/m^2^)　　→　@</math>",

@@ -297,10 +297,10 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
 
 SlideVariant SlideVariantOf(const CDocument& doc) {
   if (doc.Tokki != 0)
-    return doc.Guide() == Guideline::kRoadEarthworks ? SlideVariant::kRoadKey : SlideVariant::kKey;
+    return BearsOnEffectiveWidth(doc.Guide()) ? SlideVariant::kRoadKey : SlideVariant::kKey;
   double rise = 0;
   if (GetKeisyaHeight(doc, rise)) return SlideVariant::kInclined;
-  return doc.Guide() == Guideline::kRoadEarthworks ? SlideVariant::kRoad : SlideVariant::kPlain;
+  return BearsOnEffectiveWidth(doc.Guide()) ? SlideVariant::kRoad : SlideVariant::kPlain;
 }
 
 InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r) {

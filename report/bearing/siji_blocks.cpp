@@ -228,7 +228,7 @@ void FarmRoadMethod(PrnFile& f, const CDocument& doc) {
   f.Line("　　　　　φ<sub> </sub> ：支持地盤の内部摩擦角  ####.# (度)", {doc.SijiFai});
   f.Line("　　　　　θ<sub> </sub> ：荷重の傾斜 θ = tan<sup>-1</sup>ΣH/ΣV");
   f.Line("　　　　　ΣV,ΣH：基礎底面に働く全鉛直力および水平力 (@/m)", {kN});
-  if (doc.Wall() == WallKind::kBlockMasonry)
+  if (StandsOnBlockFooting(doc.Wall()))
     f.Line("　　　　　　　　　　ただし、ブロック積み擁壁の場合にはθ=0とする。");
   f.Line("　　　　　Nc, Nq, Nγ：支持力係数");
   PrnBlockClose(f);
@@ -299,7 +299,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
   f.Empty();
   f.Line("許容地盤支持力度");
   f.Empty();
-  if (doc.Wall() == WallKind::kBlockMasonry) {
+  if (StandsOnBlockFooting(doc.Wall())) {
     f.Line("　　θ=0°, φ=#.#°より、N<sub>c</sub>=#.#, N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#",
            {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   } else {
@@ -382,7 +382,7 @@ void CanalCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKajyuC
 
 void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
   const std::string& kN = kForceUnit;
-  const bool block = doc.Wall() == WallKind::kBlockMasonry;
+  const bool block = StandsOnBlockFooting(doc.Wall());
   const double phi = doc.SijiFai, c = doc.SijiC, g1 = doc.SijiGam1, g2 = doc.SijiGam2;
   const double B = MethodBreadth(doc), q = doc.Df * g2;
   const double Nc = GetNcTable(Guideline::kCanals, phi), Nq = GetNqTable(Guideline::kCanals, phi),
@@ -465,10 +465,17 @@ void PrnSijiCanal(PrnFile& f, const CDocument& doc) {
 }
 
 void PrnSijiTakuchiNoudou(PrnFile& f, const CDocument& doc) {
-  if (doc.Guide() == Guideline::kResidentialLand) {
-    ResidentialMethod(f, doc);
-  } else if (doc.Guide() == Guideline::kFarmRoads) {
-    FarmRoadMethod(f, doc);
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
+      ResidentialMethod(f, doc);
+      break;
+    case Guideline::kFarmRoads:
+      FarmRoadMethod(f, doc);
+      break;
+    case Guideline::kCanals:  // derived by PrnSijiCanal
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      break;
   }
 }
 

@@ -56,7 +56,7 @@ std::vector<AllowableRow> AllowableRows(const CDocument& doc, bool allowable) {
     rows.push_back(
         {"滑動安全率", [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.FsKatsudou); }});
   }
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (JudgesBearingByFactor(doc.Guide())) {
     rows.push_back({"支持力安全率",
                     [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.QuPremium); }});
   } else {

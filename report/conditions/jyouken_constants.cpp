@@ -37,7 +37,7 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
     f.Line("粘着力　　　常　時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(0), kN});
     if (quake) f.Line("　　　　　　地震時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(1), kN});
   }
-  if (doc.Guide() != Guideline::kLargeBlock && doc.Back() == BackGround::kCut) {
+  if (!LargeBlockWedge(doc.Guide()) && doc.Back() == BackGround::kCut) {
     f.Line("切土面の摩擦角　　　　　　　 ：##.## (度)", {doc.Deltd});
     f.Line("切土面と裏込め土の間の粘着力 ：##.## (@/m<SUP>2</SUP>)", {doc.Cd, kN});
   }
@@ -63,7 +63,7 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
     f.Line("　　　　　　　　　単位重量　　　　　　　γ<SUB>2</SUB>  ：##.## (@/m<sup>3</sup>)",
            {doc.SijiGam2, kN});
   }
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (SpringGround(doc.Guide())) {
     f.Empty();
     f.Line("変形係数 αＥ<sub>0</sub>    背面地盤 ：######.## (@/m<sup>2</sup>)", {doc.AE0(0), kN});
     f.Line("    　　 　　<sub> </sub>　　支持地盤 ：######.## (@/m<sup>2</sup>)", {doc.AE0(1), kN});

@@ -100,8 +100,16 @@ std::string SnowKindText(Guideline guide, int16_t nSnowType) {
   static const char* const kCanal[] = {"一般の場合", "自動車荷重と組み合わせる場合", "任意"};
   static const char* const kOther[] = {"降りたての雪", "やや落ち着いた雪", "圧縮された雪",
                                        "自動車荷重と組み合わせる場合", "任意"};
-  if (guide == Guideline::kRoadEarthworks) return Pick(kRoad, nSnowType);
-  if (guide == Guideline::kCanals) return Pick(kCanal, nSnowType);
+  switch (guide) {
+    case Guideline::kRoadEarthworks:
+      return Pick(kRoad, nSnowType);
+    case Guideline::kCanals:
+      return Pick(kCanal, nSnowType);
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kResidentialLand:
+      return Pick(kOther, nSnowType);
+  }
   return Pick(kOther, nSnowType);
 }
 

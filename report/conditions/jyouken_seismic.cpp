@@ -170,23 +170,33 @@ void Formula(PrnFile& f, const CDocument& doc) {
   }
 }
 
+// The product the guideline's formula makes of the standard value kh0.
+double FormulaProduct(const CDocument& doc, double kh0) {
+  switch (doc.Guide()) {
+    case Guideline::kResidentialLand:
+      return doc.cZ * kh0;
+    case Guideline::kCanals:
+      return GetCz(doc.Tiiki) * doc.Delt3 * kh0;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      return GetCz(doc.Tiiki) * kh0;
+  }
+  return GetCz(doc.Tiiki) * kh0;
+}
+
 }  // namespace
 
 bool SeismicDerivationShown(const CDocument& doc) {
   const Guideline s = doc.Guide();
-  if (s != Guideline::kFarmRoads && s != Guideline::kRoadEarthworks &&
-      s != Guideline::kLargeBlock && s != Guideline::kResidentialLand && s != Guideline::kCanals)
-    return false;
+  if (!IsKnown(s)) return false;
   if (TwoDecimals(doc.Kh(0)) != TwoDecimals(StandardKh(doc))) return false;
   if (s != Guideline::kResidentialLand && TwoDecimals(doc.cZ) != TwoDecimals(GetCz(doc.Tiiki)))
     return false;
   // The standard value is raised to 0.10 where the product falls below it;
   // the formula line would then not hold.
   const double kh0 = GetKh0(doc.Guide(), doc.Jiban2, doc.Kibo);
-  const double product = s == Guideline::kResidentialLand ? doc.cZ * kh0
-                         : s == Guideline::kCanals        ? GetCz(doc.Tiiki) * doc.Delt3 * kh0
-                                                          : GetCz(doc.Tiiki) * kh0;
-  return TwoDecimals(product) == TwoDecimals(doc.Kh(0));
+  return TwoDecimals(FormulaProduct(doc, kh0)) == TwoDecimals(doc.Kh(0));
 }
 
 void PrnJyoukenSeismic(PrnFile& f, const CDocument& doc) {

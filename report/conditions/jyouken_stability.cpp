@@ -142,7 +142,7 @@ void PrnJyoukenStability(PrnFile& f, const CDocument& doc) {
     f.Empty();
   }
   if (doc.Bearing() == BearingInput::kAllowableEntered) {
-    if (doc.Guide() == Guideline::kLargeBlock) {
+    if (JudgesBearingByFactor(doc.Guide())) {
       f.Line("支持力に対する検討　　 ： 極限支持力度　#.## (@/m<sup>2</sup>)",
              {doc.Qa, kForceUnit});
     } else {
@@ -164,7 +164,7 @@ void PrnJyoukenPassive(PrnFile& f, const CDocument& doc, JyoukenState& st) {
     f.Line("<H3>任意断面位置の土圧</H3>");
     if (doc.SecDoatsu != 0) {
       f.Line("計算方法 ： 各断面毎に試行くさび法により算出する。");
-    } else if (doc.Wall() == WallKind::kMixed) {
+    } else if (IsMixed(doc.Wall())) {
       // The lower wall's sections always take their own trial wedges.
       f.Line("計算方法 ： 上部擁壁は逆算した土圧係数(Ka)を用いて算出する。");
       f.Line("　　　　　　下部擁壁は各断面毎に試行くさび法により算出する。");

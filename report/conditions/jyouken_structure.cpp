@@ -75,11 +75,14 @@ void PrnJyoukenTitle(PrnFile& f, const CDocument& doc, const std::string& figure
   f.Line("構造形式　　　　　： @", {WallTypeName(doc.Wall())});
   f.Line("背後地盤　　　　　： @", {BackTypeName(doc.Back())});
   f.Line("擁壁の高さ  　　　： H = ##.### (m)", {doc.WallH});
-  if (doc.Wall() == WallKind::kBlockMasonry) f.Line("擁壁の前面勾配　　： N =  ##.##", {doc.BlkN});
-  if (doc.Wall() == WallKind::kMixed) f.Line("上部構造の前面勾配： N =  ##.##", {doc.BlkN});
+  // The batter of the block face: the whole wall's, or the upper wall's.
+  if (HasBlockMasonry(doc.Wall())) {
+    f.Line(
+        IsMixed(doc.Wall()) ? "上部構造の前面勾配： N =  ##.##" : "擁壁の前面勾配　　： N =  ##.##",
+        {doc.BlkN});
+  }
   f.Line("擁壁１ブロック長　： L = ##.### (m)", {doc.WallL});
-  if (doc.Guide() == Guideline::kLargeBlock)
-    f.Line("ブロックの合端の厚さ ：Δt = ##.### (m)", {doc.BlkT2});
+  if (LargeBlockMasonry(doc.Guide())) f.Line("ブロックの合端の厚さ ：Δt = ##.### (m)", {doc.BlkT2});
   PrnFigure(f, figurePath, 50);
   PrnBlockClose(f);
 }

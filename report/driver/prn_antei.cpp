@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 
 namespace norva {
@@ -48,7 +49,7 @@ void PrnBearing(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
         },
         w.PrnSijiQaCase);
   };
-  if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
+  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) {
     if (doc.Bearing() == BearingInput::kAllowableEntered) {
       group(
           [&] {
@@ -60,9 +61,9 @@ void PrnBearing(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     }
   } else if (doc.Bearing() == BearingInput::kAllowableEntered) {
     reaction();
-  } else if (doc.Guide() == Guideline::kRoadEarthworks) {
+  } else if (BearsOnEffectiveWidth(doc.Guide())) {
     allowable();
-  } else if (doc.Guide() == Guideline::kLargeBlock) {
+  } else if (JudgesBearingByFactor(doc.Guide())) {
     reaction();
     group(
         [&] {
@@ -102,8 +103,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
   const std::vector<int32_t>& cases = in.cases;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  const bool upper = mixed && part == 0;
+  const bool upper = IsUpperWall(doc.Wall(), part);
   int16_t flag = 0;
 
   if (w.PrnKutai) w.PrnKutai(f, doc, in);
@@ -111,7 +111,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   if (doc.Water() != WaterEffect::kIgnored && w.PrnSuiatsu) w.PrnSuiatsu(f, doc, in);
   if (doc.Water() == WaterEffect::kUplift && !upper && w.PrnYouatsu) w.PrnYouatsu(f, doc, in);
 
-  if ((!mixed || part == 0) && w.PrnHorzLoad) {
+  if (!IsLowerWall(doc.Wall(), part) && w.PrnHorzLoad) {
     flag = 0;
     for (int32_t i : cases) w.PrnHorzLoad(f, doc, i, in, flag);
   }
@@ -119,11 +119,11 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     flag = 0;
     for (int32_t i : cases) w.PrnNiniLoad(f, doc, i, part, flag);
   }
-  if ((upper || doc.Overturning() == OverturningCheck::kLineOfThrust) && w.PrnForceSumSiryokusen) {
+  if (PartTakesLineOfThrust(doc, part) && w.PrnForceSumSiryokusen) {
     flag = 0;
     for (int32_t i : cases) w.PrnForceSumSiryokusen(f, doc, i, part, flag);
   }
-  if ((!mixed || part == 1) && w.PrnForceSum) {
+  if (!upper && w.PrnForceSum) {
     flag = 0;
     for (int32_t i : cases) w.PrnForceSum(f, doc, i, in, flag);
   }

@@ -30,7 +30,7 @@ void PrnBlockClose(PrnFile& f) { f.Line("</PRE></PROTECT>"); }
 void PrnPageBreak(PrnFile& f) { f.Line("<RP>"); }
 
 int16_t PrnLevel(const CDocument& doc, int16_t depth) {
-  return static_cast<int16_t>(depth + (doc.Wall() == WallKind::kMixed ? 1 : 0));
+  return static_cast<int16_t>(depth + (IsMixed(doc.Wall()) ? 1 : 0));
 }
 
 void PrnHeading(PrnFile& f, const CDocument& doc, int16_t depth, std::string_view title) {
@@ -51,7 +51,7 @@ void PrnCaseHeading(PrnFile& f, const CDocument& doc, int32_t i, int16_t depth) 
 }
 
 void PrnCaseHeadingFixed(PrnFile& f, const CDocument& doc, int32_t i) {
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Line("<H4>荷重ケース.# － @時</H4>", {i + 1, CaseName(doc, i)});
   } else {
     f.Line("<H3>荷重ケース.# － @時</H3>", {i + 1, CaseName(doc, i)});

@@ -23,10 +23,12 @@ void WriteChapter(PrnFile& f, const CDocument& doc, const ReportChapter& c, Chap
   const ChapterWriter& write = PrnWriters().*c.writer;
   if (!write) return;
   write(f, doc, in);
-  if (c.parts == ChapterParts::kWhole || doc.Wall() != WallKind::kMixed) return;
-  if (c.parts == ChapterParts::kEachPartOnItsOwnPage) PrnPageBreak(f);
-  in.part = 1;
-  write(f, doc, in);
+  if (c.parts == ChapterParts::kWhole) return;
+  for (int16_t part = 1; part < WallParts(doc.Wall()); ++part) {
+    if (c.parts == ChapterParts::kEachPartOnItsOwnPage) PrnPageBreak(f);
+    in.part = part;
+    write(f, doc, in);
+  }
 }
 
 }  // namespace

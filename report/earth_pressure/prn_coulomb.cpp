@@ -16,6 +16,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/earth_pressure/wedge_case.h"
 
 namespace norva {
@@ -24,10 +25,6 @@ namespace {
 
 constexpr double kDeg = 57.29577951308238;
 constexpr double kRad = 0.017453292519943278;
-
-bool Horizontal(const CDocument& doc) {
-  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
-}
 
 // The record the case section takes the terms of its formulas from: the
 // case's stored result r, or `none` (an empty record) where the calculation
@@ -120,7 +117,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -128,7 +125,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α＋δ)</math>");
   }
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
@@ -147,7 +144,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
   f.Empty();
   f.Line("土圧の作用位置");
   f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box></math>");
-  if (!Horizontal(doc)) f.Line("　<math>X_P_=B-Y_P_･tanα</math>");
+  if (!PressureTakenHorizontal(doc)) f.Line("　<math>X_P_=B-Y_P_･tanα</math>");
   PrnBlockClose(f);
 }
 
@@ -185,7 +182,7 @@ void MethodSymbols(PrnFile& f, const CDocument& doc) {
   f.Line("        γ'<sub>  </sub>：裏込め土の水中重量 (@/m<sup>3</sup>)", {unit});
   f.Line("　　　　q<sub>  </sub>  ：上載荷重 (@/m<sup>2</sup>)", {unit});
   f.Line("　　　　H<sub>  </sub>  ：壁高 (m)");
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Line("　　　　hw<sub>  </sub> ：上部擁壁下面から水位面までの高さ (m)");
   } else {
     f.Line("　　　　hw<sub>  </sub> ：擁壁下面から水位面までの高さ (m)");
@@ -586,14 +583,14 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("主働土圧合力の鉛直及び水平成分");
   const char* pav = "　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>";
   const char* pah = "　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
     f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {r.Pa, unit});
   } else {
     f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
     f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
   }
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
@@ -644,7 +641,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
       "　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>##.##+##.##<over>##.##</box>=#.### "
       "(m)</math>",
       {p.MP1, p.MP2, r.Pa, p.Yp});
-  if (!Horizontal(doc)) {
+  if (!PressureTakenHorizontal(doc)) {
     f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
            {p.B, r.Pay, a, r.Pax});
   }

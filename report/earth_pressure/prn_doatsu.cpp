@@ -9,22 +9,22 @@
 #include "document/load_case.h"
 #include "document/outline.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 
 namespace norva {
 
 DoatsuSection DoatsuSectionOf(const CDocument& doc, int16_t part) {
-  if (doc.Wall() == WallKind::kMixed && part != 0) {
+  if (IsLowerWall(doc.Wall(), part)) {
     return doc.Back() == BackGround::kEmbankment ? DoatsuSection::kMixedLowerEmbankment
                                                  : DoatsuSection::kMixedLowerCut;
   }
   if (doc.EpMethod() == EarthPressureMethod::kCoulomb) return DoatsuSection::kCoulomb;
   if (doc.Back() == BackGround::kEmbankment) return DoatsuSection::kWedgeEmbankment;
-  if (doc.Guide() == Guideline::kRoadEarthworks) return DoatsuSection::kWedgeCutRoad;
+  if (RoadCutWedge(doc.Guide())) return DoatsuSection::kWedgeCutRoad;
   // The upper wall of a mixed wall has its own cut-slope wedges under every
   // guideline (no large-block wedge): the cut-slope writer prints them.
-  if (doc.Guide() == Guideline::kLargeBlock && doc.Wall() != WallKind::kMixed)
-    return DoatsuSection::kWedgeLargeBlock;
+  if (TakesLargeBlockWedge(doc)) return DoatsuSection::kWedgeLargeBlock;
   return DoatsuSection::kWedgeCut;
 }
 
@@ -141,7 +141,7 @@ void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach
   if (g == GroundReach::kBelowBase) {
     f.Line("@", {GroundBelowBaseReason(doc, wall)});
   } else {
-    if (doc.Wall() == WallKind::kMixed && part == 0) {
+    if (IsUpperWall(doc.Wall(), part)) {
       f.Line(
           "背面の地表面（擁壁底面から##.### m）が上部擁壁の背面下端（同##.### m）より高くないた"
           "め、上部擁壁に土圧は作用しない。",

@@ -14,6 +14,7 @@
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -22,56 +23,8 @@ namespace {
 
 constexpr double kDeg = kWedgeDeg;
 
-// Legend lines of the lower wall's method; "@" is the force unit.
-const char* const kLegend[] = {
-    "",
-    "ここに、P<sub>A </sub>  ：主働土圧の合力 (@/m)",
-    "ここに、P<sub>A </sub>  ：切土面における主働土圧の合力 (@/m)",
-    "　　　　P<sub>A1</sub>  ：裏込め土のみによる主働土圧の合力 (@/m)",
-    "　　　　P<sub>A2</sub>  ：切土面における主働土圧の合力 (@/m)",
-    "　　　　P<sub>1 </sub>  ：上部擁壁に作用する土圧 (@/m)",
-    "　　　　W<sub>  </sub>  ：地表面の亀裂深さzcを考慮した土くさびの重量(載荷重を含む) (@/m)",
-    "　　　　W<sub>1 </sub>  ：裏込め土内部のすべり面上の土くさびの重量 (載荷重を含む) (@/m)",
-    "　　　　W<sub>2 </sub>  ：切土面上の亀裂深さzcを考慮した土くさびの重量(載荷重を含む) (@/m)",
-    "　　　　ω<sub>A </sub> ：主働すべり角 (度)",
-    "　　　　ω<sub>A1</sub> ：盛土部擁壁として計算した場合の主働すべり角 (度)",
-    "　　　　ω<sub>A2</sub> ：擁壁かかとから切土面までの裏込め土内部のすべり線の主働すべり角 (度)",
-    "　　　　ε<sub>  </sub> ：地山が水平面となす角 (度)",
-    "　　　　c<sub>  </sub>  ：裏込め土の粘着力 (@/m<sup>2</sup>)",
-    "　　　　φ<sub>  </sub> ：裏込め土のせん断抵抗角 (度)",
-    "　　　　δ<sub>  </sub> ：壁面摩擦角 (度)",
-    "　　　　α<sub>1 </sub> ：上部擁壁の背面が鉛直面となす角 (度)",
-    "　　　　α<sub>2 </sub> ：下部擁壁の背面が鉛直面となす角 (度)",
-    "　　　　c'<sub>  </sub> ：切土面と裏込め土の間の粘着力 (@/m<sup>2</sup>)",
-    "　　　　δ'<sub>  </sub>：切土面におけるすべり摩擦角 (度)",
-    "　　　　θ<sub>  </sub> ：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。",
-    "　　　　　<sub>  </sub> 　θ = tan<sup>-1</sup>k<sub>H</sub>",
-    "　　　　l<sub>  </sub>  ：すべり面の長さ (m)",
-    "　　　　z<sub>c </sub>  ：地表面の亀裂深さ (m)",
-    "　　　　 <sub>  </sub>  　<math>z_c_=<box>2c<over>γ</box>tan(45°＋<box>φ<over>2</box>)</math>",
-    "　　　　l<sub>  </sub>　：裏込め土内部のすべり面の長さ (m)",
-    "　　　　l'<sub>  </sub> ：切土面上のすべり面の長さ (m)",
-    "　　　　z<sub>c </sub>　：地表面の亀裂深さ (m)",
-    "　　　　 <sub>  </sub>　　<math>z_c_ = <box>2c<over>γ</box>tan(45°＋φ/2)</math>",
-    "　　　　γ<sub>  </sub> ：裏込め土の単位体積重量 (@/m<sup>3</sup>)",
-    "　　　　H<sub>1 </sub>  ：上部擁壁背面高 (m)",
-    "　　　　H<sub>2 </sub>  ：下部擁壁背面高 (m)",
-    "　　　　P<sub>AV</sub>  ：主働土圧合力の鉛直成分 (@/m)",
-    "　　　　P<sub>AH</sub>  ：主働土圧合力の水平成分 (@/m)",
-    "　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)",
-    "　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)",
-};
-
-void Legend(PrnFile& f, std::initializer_list<int> numbers) {
-  for (int n : numbers) {
-    const char* l = kLegend[n];
-    if (std::string(l).find('@') == std::string::npos) {
-      f.Line(l);
-    } else {
-      f.Line(l, {kForceUnit});
-    }
-  }
-}
+// The legends' lines by their symbols.
+using enum WedgeSymbol;
 
 std::string Shipped(const PrnFile& f, const char* name) {
   return PrnImgSrc(f.ProgramDir() + "/resource/" + name + ".svg");
@@ -145,13 +98,15 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
           "φ-α_2_-δ)</box></math>");
       f.Line(kCutFaceP1);
       ComponentsAndPosition(f, "α_2_");
-      Legend(f, {1, 3, 4, 5, 6, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+      PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha1,
+                         kAlpha2, kCCut, kDeltaCut, kTheta, kThetaOfKh, kL, kZc, kZcFormula});
       break;
     case KiriVariant::kHeelCutFaceOnly:
       OneFigure(f, "KONGO_KIRI1_PA");
       f.Line(kCutFaceP1);
       ComponentsAndPosition(f, "α_2_");
-      Legend(f, {2, 5, 6, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 13, 14});
+      PrnWedgeLegend(f, {kPACutFace, kP1, kW, kEpsilon, kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut,
+                         kTheta, kThetaOfKh, kL, kZc, kZcFormula, kC, kPhi});
       break;
     case KiriVariant::kApartCompare:
       PairOfFigures(f, "KONGO_KIRI2_PA1", "KONGO_KIRI2_PA2");
@@ -168,8 +123,9 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
           "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(ω_A2_-φ)<over>cos(ε-δ')</box></"
           "math>");
       ComponentsAndPosition(f, "α");
-      Legend(f,
-             {1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28});
+      PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kW1, kW2, kOmegaA1Embankment, kOmegaA2Backfill});
+      PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut, kTheta,
+                         kThetaOfKh, kLBackfill, kLCutFace, kZcIdeographic, kZcFormulaInline});
       break;
     case KiriVariant::kApartCutFaceOnly:
       // The lower wall's own components and point of action, as its cases
@@ -184,10 +140,12 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
           "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(ω_A_-φ)<over>cos(ε-δ')</box></"
           "math>");
       ComponentsAndPosition(f, "α_2_");
-      Legend(f, {1, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28});
+      PrnWedgeLegend(f, {kPA, kP1, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2,
+                         kCCut, kDeltaCut, kTheta, kThetaOfKh, kLBackfill, kLCutFace,
+                         kZcIdeographic, kZcFormulaInline});
       break;
   }
-  Legend(f, {29, 30, 31, 32, 33, 34, 35});
+  PrnWedgeLegend(f, {kGamma, kH1, kH2, kPAV, kPAH, kXP, kYP});
   PrnBlockClose(f);
 }
 

@@ -10,6 +10,7 @@
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -21,7 +22,6 @@ constexpr double kDeg = kWedgeDeg;
 }  // namespace
 
 void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
-  const std::string& unit = kForceUnit;
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   // The shipped figure is named in place.
@@ -44,32 +44,7 @@ void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*f
   f.Line("　<math>Y_P_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box></math>");
   f.Line("　<math>X_P_=B-Y_P_･tanα_2_</math>");
   f.Empty();
-  f.Line("ここに､ P<sub>A</sub> ：主働土圧の合力 (@/m)", {unit});
-  f.Line("　　　　P<sub>1</sub> ：上部擁壁に作用する主働土圧の合力 (@/m)", {unit});
-  f.Line(
-      "　　　　W<sub> </sub> ：地表面の亀裂深さz<sub>c</sub>を考慮した土くさびの重量(載荷重を含む) "
-      "(@/m)",
-      {unit});
-  f.Line("　　　　ω<sub>A</sub>：主働すべり角 (度)");
-  f.Line("　　　　c<sub> </sub> ：裏込め土の粘着力 (@/m<sup>2</sup>)", {unit});
-  f.Line("　　　　φ<sub> </sub>：裏込め土のせん断抵抗角 (度)");
-  f.Line("　　　　δ<sub> </sub>：壁面摩擦角 (度)");
-  f.Line("　　　　α<sub>1</sub>：上部擁壁の背面が鉛直面となす角 (度)");
-  f.Line("　　　　α<sub>2</sub>：下部擁壁の背面が鉛直面となす角 (度)");
-  f.Line("　　　　θ<sub> </sub>：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。");
-  f.Line("　　　　　<sub> </sub>　θ = tan<sup>-1</sup>k<sub>H</sub>");
-  f.Line("　　　　l<sub> </sub> ：すべり面の長さ (m)");
-  f.Line("　　　　z<sub>c</sub> ：地表面の亀裂深さ (m)");
-  f.Line(
-      "　　　　 <sub> </sub> "
-      "　<math>z_c_=<box>2c<over>γ</box>tan(45°＋<box>φ<over>2</box>)</math>");
-  f.Line("　　　　γ<sub> </sub>：裏込め土の単位体積重量 (@/m<sup>3</sup>)", {unit});
-  f.Line("　　　　H<sub>1 </sub>：上部擁壁背面高 (m)");
-  f.Line("　　　　H<sub>2 </sub>：下部擁壁背面高 (m)");
-  f.Line("　　　　P<sub>AV</sub>：主働土圧合力の鉛直成分 (@/m)", {unit});
-  f.Line("　　　　P<sub>AH</sub>：主働土圧合力の水平成分 (@/m)", {unit});
-  f.Line("　　　　X<sub>P </sub>：主働土圧合力のX方向の作用位置 (m)");
-  f.Line("　　　　Y<sub>P </sub>：主働土圧合力のY方向の作用位置 (m)");
+  PrnEmbankmentWedgeLegend(f, true);
   PrnBlockClose(f);
 }
 

@@ -10,9 +10,11 @@
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -20,6 +22,9 @@ namespace norva {
 namespace {
 
 constexpr double kDeg = kWedgeDeg;
+
+// The legends' lines by their symbols.
+using enum WedgeSymbol;
 
 // ---- Method lines ------------------------------------------------------------
 
@@ -53,44 +58,6 @@ const char* const kF10 =
 const char* const kF11 =
     "　　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>";
 
-// Symbol lines by their number in the legend tables; "@" is the force unit.
-const char* const kSymbols[] = {
-    "",
-    "ここに、P<sub>A </sub>  ：主働土圧の合力 (@/m)",
-    "ここに、P<sub>A </sub>  ：切土面における主働土圧の合力 (@/m)",
-    "　　　　P<sub>A1</sub>  ：裏込め土のみによる主働土圧の合力 (@/m)",
-    "　　　　P<sub>A2</sub>  ：切土面における主働土圧の合力 (@/m)",
-    "　　　　W<sub>  </sub>  ：地表面の亀裂深さzcを考慮した土くさびの重量(載荷重を含む) (@/m)",
-    "　　　　Ｗ<sub>  </sub> ：地表面の亀裂深さzcを考慮した土くさびの重量(載荷重を含む) (@/m)",
-    "　　　　W<sub>1 </sub>  ：裏込め土内部のすべり面上の土くさびの重量 (載荷重を含む) (@/m)",
-    "　　　　W<sub>2 </sub>  ：切土面上の亀裂深さzcを考慮した土くさびの重量(載荷重を含む) (@/m)",
-    "　　　　ω<sub>A </sub> ：主働すべり角 (度)",
-    "　　　　ω<sub>A1</sub> ：裏込め土内部のすべり面の主働すべり角 (度)",
-    "　　　　ω<sub>A2</sub> ：擁壁かかとから切り土面までのすべり面の主働すべり角 (度)",
-    "　　　　ε<sub>  </sub> ：地山が水平面となす角 (度)",
-    "　　　　c<sub>  </sub>  ：裏込め土の粘着力 (@/m<sup>2</sup>)",
-    "　　　　φ<sub>  </sub> ：裏込め土のせん断抵抗角 (度)",
-    "　　　　δ<sub>  </sub> ：壁面摩擦角 (度)",
-    "　　　　α<sub>  </sub> ：壁面が鉛直面となす角 (度)",
-    "　　　　c'<sub>  </sub> ：切土面と裏込め土の間の粘着力 (@/m<sup>2</sup>)",
-    "　　　　δ'<sub>  </sub>：切土面におけるすべり摩擦角 (度)",
-    "　　　　θ<sub>  </sub> ：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。",
-    "　　　　　<sub>  </sub> 　θ = tan<sup>-1</sup>k<sub>H</sub>",
-    "　　　　l<sub>  </sub>　：すべり面の長さ (m)",
-    "　　　　l<sub>  </sub>  ：すべり面の長さ (m)",
-    "　　　　z<sub>c </sub>　：地表面の亀裂深さ (m)",
-    "　　　　z<sub>c </sub>  ：地表面の亀裂深さ (m)",
-    "　　　　 <sub>  </sub>　　<math>z_c_ = <box>2c<over>γ</box>tan(45°＋φ/2)</math>",
-    "　　　　 <sub>  </sub>  　<math>z_c_=<box>2c<over>γ</box>tan(45°＋<box>φ<over>2</box>)</math>",
-    "　　　　γ<sub>  </sub> ：裏込め土の単位体積重量 (@/m<sup>3</sup>)",
-    "　　　　H<sub>  </sub>  ：壁高 (m)",
-    "　　　　P<sub>AV</sub>  ：主働土圧合力の鉛直成分 (@/m)",
-    "　　　　P<sub>AH</sub>  ：主働土圧合力の水平成分 (@/m)",
-    "　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)",
-    "　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)",
-    "　　　　B<sub>  </sub>　：つま先から土圧作用面の下端までの水平距離 (m)",
-};
-
 // Legend lines of the road-earthworks method.
 const char* const kRoadSymbols[] = {
     "",
@@ -115,31 +82,14 @@ const char* const kRoadSymbols[] = {
     "(度)",
 };
 
-// One legend line: the unit word for every "@" (at most one per line).
-void Symbol(PrnFile& f, const char* line) {
-  if (std::string(line).find('@') == std::string::npos) {
-    f.Line(line);
-  } else {
-    f.Line(line, {kForceUnit});
-  }
-}
-
-void Symbols(PrnFile& f, std::initializer_list<int> numbers) {
-  for (int n : numbers) Symbol(f, kSymbols[n]);
-}
-
 void RoadSymbols(PrnFile& f, const CDocument& doc, std::initializer_list<int> numbers) {
   for (int n : numbers) {
     if (n == 17) {
       f.Line(kRoadSymbols[n], {doc.KiriDlt});
     } else {
-      Symbol(f, kRoadSymbols[n]);
+      PrnLegendLine(f, kRoadSymbols[n]);
     }
   }
-}
-
-bool Horizontal(const CDocument& doc) {
-  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
 }
 
 // The earth pressure's components; `narrow` is the one-space form.
@@ -148,7 +98,7 @@ void Components(PrnFile& f, const CDocument& doc, bool narrow) {
   f.Line(kM3);
   f.Empty();
   const char* indent = narrow ? "　" : "　　";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line(std::string(indent) + "<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line(std::string(indent) + "<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -161,7 +111,7 @@ void Components(PrnFile& f, const CDocument& doc, bool narrow) {
 // What the lower wall of a mixed wall receives; `halfWidthPlus` writes
 // "α+δ" as the comparing forms do.
 void LowerWall(PrnFile& f, const CDocument& doc, bool halfWidthPlus) {
-  if (doc.Wall() != WallKind::kMixed) return;
+  if (!IsMixed(doc.Wall())) return;
   f.Empty();
   f.Line(kM4);
   f.Empty();
@@ -190,35 +140,23 @@ void SymbolOpener(PrnFile& f) {
 }
 
 void Closing(PrnFile& f) {
-  Symbols(f, {27, 28, 29, 30, 31, 32, 33});
+  PrnWedgeLegend(f, {kGamma, kH, kPAV, kPAH, kXP, kYP, kB});
   PrnBlockClose(f);
 }
 
 // withUnitWeight: the unit-weight line leads, unless an earlier legend of
 // the section gave it.
 void RoadClosing(PrnFile& f, const CDocument& doc, bool withUnitWeight) {
-  if (withUnitWeight) Symbol(f, kSymbols[27]);
+  if (withUnitWeight) PrnWedgeLegend(f, {kGamma});
   RoadSymbols(f, doc, {1, 2, 3});
-  Symbols(f, {31, 32, 33});
+  PrnWedgeLegend(f, {kXP, kYP, kB});
   PrnBlockClose(f);
-}
-
-const char* FigurePrefix(const CDocument& doc) {
-  switch (doc.Wall()) {
-    case WallKind::kGravity:
-      return "JYU";
-    case WallKind::kLeaning:
-      return "MOTARE";
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      return "BLOCK";
-  }
-  return "BLOCK";
 }
 
 std::string Copy(PrnFile& f, const CDocument& doc, const char* name, const std::string& folder,
                  const char* target) {
-  return PrnCopyFigure(f, std::string(FigurePrefix(doc)) + "_" + name, folder, target);
+  return PrnCopyFigure(f, std::string(PrnWedgeFigurePrefix(doc.Wall())) + "_" + name, folder,
+                       target);
 }
 
 void Picture(PrnFile& f, const std::string& path, const char* size) {
@@ -257,7 +195,8 @@ void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   LowerWall(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
-  Symbols(f, {1, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25});
+  PrnWedgeLegend(f, {kPA, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut,
+                     kTheta, kThetaOfKh, kLIdeographic, kZcIdeographic, kZcFormulaInline});
 }
 
 void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
@@ -270,7 +209,8 @@ void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   Components(f, doc, true);
   Position(f, true);
   SymbolOpener(f);
-  Symbols(f, {2, 6, 12, 15, 16, 17, 18, 19, 20, 22, 24, 26, 13, 14});
+  PrnWedgeLegend(f, {kPACutFace, kWFullWidth, kEpsilon, kDelta, kAlpha, kCCut, kDeltaCut, kTheta,
+                     kThetaOfKh, kL, kZc, kZcFormula, kC, kPhi});
 }
 
 void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bool road) {
@@ -287,12 +227,13 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   Components(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
-  Symbols(f, {1, 3, 4, 6, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26});
+  PrnWedgeLegend(f, {kPA, kPA1, kPA2, kWFullWidth, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha,
+                     kCCut, kDeltaCut, kTheta, kThetaOfKh, kL, kZc, kZcFormula});
 }
 
 // Without a stored wedge, the wall's own cut-face distance decides; the upper
 // wall of a mixed wall always stands apart.
-bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || doc.Wall() == WallKind::kMixed; }
+bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || IsMixed(doc.Wall()); }
 
 }  // namespace
 
@@ -319,7 +260,9 @@ void ApartCompare(PrnFile& f, const CDocument& doc, const std::string& folder) {
   LowerWall(f, doc, true);
   Position(f, false);
   SymbolOpener(f);
-  Symbols(f, {1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25});
+  PrnWedgeLegend(f, {kPA, kPA1, kPA2, kW, kW1, kW2, kOmegaA1, kOmegaA2});
+  PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut, kTheta, kThetaOfKh,
+                     kLIdeographic, kZcIdeographic, kZcFormulaInline});
 }
 
 // The road-earthworks form: the slip along the cut face solved by the force
@@ -341,11 +284,11 @@ void RoadApartCompare(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Line(kF4);
   f.Line(kF5);
   SymbolOpener(f);
-  Symbol(f, kSymbols[1]);
+  PrnWedgeLegend(f, {kPA});
   RoadSymbols(f, doc, {4, 5, 6});
-  Symbols(f, {5, 10, 13, 14});
+  PrnWedgeLegend(f, {kW, kOmegaA1, kC, kPhi});
   RoadSymbols(f, doc, {7, 8, 9, 10, 11, 12});
-  Symbols(f, {25, 27});
+  PrnWedgeLegend(f, {kZcFormulaInline, kGamma});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Line("<TABLE ROW=2, COL=2, HALIGN=CENTER>");
@@ -368,9 +311,9 @@ void RoadApartCompare(PrnFile& f, const CDocument& doc, const std::string& folde
   f.Line("　　　　　　<math>･<box>cos(ω_A2_-φ-δ_1_)<over>cos(ω_A2_-φ-α-δ)</box></math>");
   SymbolOpener(f);
   RoadSymbols(f, doc, {13});
-  Symbols(f, {8, 11});
+  PrnWedgeLegend(f, {kW2, kOmegaA2});
   RoadSymbols(f, doc, {14});
-  Symbols(f, {17});
+  PrnWedgeLegend(f, {kCCut});
   RoadSymbols(f, doc, {15, 16, 17});
   Components(f, doc, false);
   LowerWall(f, doc, true);
@@ -676,10 +619,10 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α+δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)";
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α+δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
-    if (doc.Wall() == WallKind::kMixed) {
+    if (IsMixed(doc.Wall())) {
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();

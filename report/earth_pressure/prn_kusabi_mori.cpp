@@ -6,9 +6,11 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 
 namespace norva {
@@ -17,10 +19,6 @@ namespace {
 
 constexpr double kDeg = kWedgeDeg;
 
-bool Horizontal(const CDocument& doc) {
-  return doc.Wall() == WallKind::kMixed || doc.Overturning() == OverturningCheck::kLineOfThrust;
-}
-
 }  // namespace
 
 std::string PrnImgSrc(const std::string& path) {
@@ -28,12 +26,8 @@ std::string PrnImgSrc(const std::string& path) {
 }
 
 void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& folder) {
-  const WallKind wt = doc.Wall();
-  const char* shipped = wt == WallKind::kGravity   ? "JYU_KUSABI_MORI"
-                        : wt == WallKind::kLeaning ? "MOTARE_KUSABI_MORI"
-                                                   : "BLOCK_KUSABI_MORI";
-  const std::string figure = PrnCopyFigure(f, shipped, folder, "KUSABI");
-  const std::string& unit = kForceUnit;
+  const std::string figure = PrnCopyFigure(
+      f, std::string(PrnWedgeFigurePrefix(doc.Wall())) + "_KUSABI_MORI", folder, "KUSABI");
   PrnWedgeMethodOpen(f, doc);
   f.Empty();
   PrnFigure(f, figure, 75);
@@ -45,7 +39,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
   f.Empty();
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -53,7 +47,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
     f.Line("　　<math>P_AV_&sp;=&sp;P_A_･sin(α＋δ)</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α＋δ)</math>");
   }
-  if (wt == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
     f.Empty();
@@ -69,30 +63,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
 
   PrnBlockOpen(f);
   f.Empty();
-  f.Line("ここに､ P<sub>A</sub> ：主働土圧の合力 (@/m)", {unit});
-  f.Line(
-      "　　　　Ｗ<sub> </sub>：地表面の亀裂深さz<sub>c</sub>を考慮した土くさびの重量(載荷重を含む) "
-      "(@/m)",
-      {unit});
-  f.Line("　　　　ω<sub>A</sub>：主働すべり角 (度)");
-  f.Line("　　　　c<sub> </sub> ：裏込め土の粘着力 (@/m<sup>2</sup>)", {unit});
-  f.Line("　　　　φ<sub> </sub>：裏込め土のせん断抵抗角 (度)");
-  f.Line("　　　　δ<sub> </sub>：壁面摩擦角 (度)");
-  f.Line("　　　　α<sub> </sub>：壁面が鉛直面となす角 (度)");
-  f.Line("　　　　θ<sub> </sub>：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。");
-  f.Line("　　　　　<sub> </sub>　θ = tan<sup>-1</sup>k<sub>H</sub>");
-  f.Line("　　　　l<sub> </sub> ：すべり面の長さ (m)");
-  f.Line("　　　　z<sub>c</sub> ：地表面の亀裂深さ (m)");
-  f.Line(
-      "　　　　 <sub> </sub> "
-      "　<math>z_c_=<box>2c<over>γ</box>tan(45°＋<box>φ<over>2</box>)</math>");
-  f.Line("　　　　γ<sub> </sub>：裏込め土の単位体積重量 (@/m<sup>3</sup>)", {unit});
-  f.Line("　　　　H<sub>  </sub>：壁高 (m)");
-  f.Line("　　　　P<sub>AV</sub>：主働土圧合力の鉛直成分 (@/m)", {unit});
-  f.Line("　　　　P<sub>AH</sub>：主働土圧合力の水平成分 (@/m)", {unit});
-  f.Line("　　　　X<sub>P </sub>：主働土圧合力のX方向の作用位置 (m)");
-  f.Line("　　　　Y<sub>P </sub>：主働土圧合力のY方向の作用位置 (m)");
-  f.Line("　　　　B<sub>  </sub>：つま先から土圧作用面の下端までの水平距離 (m)");
+  PrnEmbankmentWedgeLegend(f, false);
   PrnBlockClose(f);
 }
 
@@ -149,13 +120,13 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)";
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
-  if (Horizontal(doc)) {
+  if (PressureTakenHorizontal(doc)) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {pa, wc.unit});
   } else {
     PrnWedgeComponents(f, wc, pav, pah, pa);
   }
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
     f.Empty();

@@ -11,6 +11,7 @@
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
+#include "report/earth_pressure/wedge_legend.h"
 
 namespace norva {
 
@@ -80,23 +81,9 @@ void PrnDoatsuKusabiOogata(PrnFile& f, const CDocument& doc, const std::string& 
     f.Line("　　<math>Y_P_=<box>1<over>3</box>･H</math>");
     f.Line("　　<math>X_P_=B-Y_P_･tanα</math>");
     f.Empty();
-    f.Line("ここに、P<sub>A </sub>  ：切土面における主働土圧の合力 (@/m)", {unit});
-    f.Line(
-        "　　　　Ｗ<sub>  </sub> ：地表面の亀裂深さzcを考慮した土くさびの重量(載荷重を含む) (@/m)",
-        {unit});
-    f.Line("　　　　ε<sub>  </sub> ：地山が水平面となす角 (度)");
-    f.Line("　　　　δ<sub>  </sub> ：壁面摩擦角 (度)");
-    f.Line("　　　　α<sub>  </sub> ：壁面が鉛直面となす角 (度)");
-    f.Line("　　　　θ<sub>  </sub> ：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。");
-    f.Line("　　　　　<sub>  </sub> 　θ = tan<sup>-1</sup>k<sub>H</sub>");
-    f.Line("　　　　l<sub>  </sub>  ：すべり面の長さ (m)");
-    f.Line("　　　　z<sub>c </sub>  ：地表面の亀裂深さ (m)");
-    f.Line(
-        "　　　　 <sub>  </sub>  "
-        "　<math>z_c_=<box>2c<over>γ</box>tan(45°＋<box>φ<over>2</box>)</math>");
-    f.Line("　　　　c<sub>  </sub>  ：裏込め土の粘着力 (@/m<sup>2</sup>)", {unit});
-    f.Line("　　　　φ<sub>  </sub> ：裏込め土のせん断抵抗角 (度)");
-    f.Line("　　　　γ<sub>  </sub> ：裏込め土の単位体積重量 (@/m<sup>3</sup>)", {unit});
+    using enum WedgeSymbol;
+    PrnWedgeLegend(f, {kPACutFace, kWFullWidth, kEpsilon, kDelta, kAlpha, kTheta, kThetaOfKh, kL,
+                       kZc, kZcFormula, kC, kPhi, kGamma});
     LegendTail(f, unit);
     PrnBlockClose(f);
     return;

@@ -101,7 +101,7 @@ bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k) {
 }
 
 bool WedgeCaseReached(const CDocument& doc, int part, int32_t i) {
-  if (part == 0 || doc.Wall() != WallKind::kMixed) return true;
+  if (!IsLowerWall(doc.Wall(), part)) return true;
   const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);
   // The run marks an upper wall it could not calculate, and then leaves the
   // lower wall alone.
@@ -128,6 +128,19 @@ void PrnWedgeCaseUnexplained(PrnFile& f, const CAntRes& r) {
   // The calculation's own words, as its message gave them.
   if (!r.Ep.reason.empty()) f.Line("@", {r.Ep.reason});
   PrnBlockClose(f);
+}
+
+const char* PrnWedgeFigurePrefix(WallKind wall) {
+  switch (wall) {
+    case WallKind::kGravity:
+      return "JYU";
+    case WallKind::kLeaning:
+      return "MOTARE";
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      return "BLOCK";
+  }
+  return "BLOCK";
 }
 
 void PrnDoatsuMethodOpen(PrnFile& f, const CDocument& doc, std::string_view sentence) {
@@ -170,7 +183,7 @@ void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, d
   f.Empty();
   // The upper wall of a mixed wall is checked on its own base: the stored
   // toe is its front, as its stability sums take it.
-  const bool upper = doc.Wall() == WallKind::kMixed;
+  const bool upper = IsMixed(doc.Wall());
   // A case whose wedge placed no pressure on a face has no point to print.
   const bool placed = r.Ep.formed && !IsNullValue(r.Pay);
   const double Yp = placed ? r.Pay - r.Ep.toeY : kNullBox;

@@ -1,8 +1,8 @@
 #pragma once
-// What the trial-wedge sections share: the method's opening; a case's stored
-// record, its wedges and its opening; the graph and table of a wedge's trials;
-// the component and point-of-action lines; the form of a cut back ground.
-// They print stored values only.
+// What the trial-wedge sections share: the method's opening and the prefix of
+// its shipped figures; a case's stored record, its wedges and its opening; the
+// graph and table of a wedge's trials; the component and point-of-action
+// lines; the form of a cut back ground. They print stored values only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/kusabi_res.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 
@@ -109,6 +110,10 @@ void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outco
 // positive, else the larger force of its calculated wedges; empty without
 // one.
 std::optional<double> WedgeCaseForce(const WedgeCase& wc);
+
+// The prefix of the shipped wedge figures of a wall type (JYU, MOTARE,
+// BLOCK): the upper wall of a mixed wall takes the block wall's.
+const char* PrnWedgeFigurePrefix(WallKind wall);
 
 // An earth-pressure method's opening: page break, the block, the section and
 // method headings and the sentence naming the method (a template line: no

@@ -1,6 +1,7 @@
 #include "report/members/member_lists.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -144,11 +145,65 @@ void TableEnd(PrnFile& f) {
   f.Line("</TABLE>");
 }
 
+// The stress cells of case j in rows r .. r + 2.
+using StressCells = std::function<void(int32_t j, int r)>;
+
+// A table of every case, column 5 headed `sigma2`: each case's own cells,
+// then its stresses.
+void CaseTable(PrnFile& f, const CDocument& doc, const char* sigma2, const StressCells& stresses) {
+  TableHead(f, doc, sigma2);
+  for (int32_t j = 0; j < doc.nCase(); ++j) {
+    const int r = 3 * j + 2;
+    CaseCells(f, doc, j, r);
+    stresses(j, r);
+  }
+  TableEnd(f);
+}
+
+// A member's one table on a page of its own, under its title.
+void ListPage(PrnFile& f, const CDocument& doc, const char* title, const char* sigma2,
+              const StressCells& stresses) {
+  PrnPageBreak(f);
+  f.Line("<PROTECT>");
+  f.Line(std::string("<H1>") + title + "</H1><BR>");
+  f.Line("<BR>");
+  CaseTable(f, doc, sigma2, stresses);
+  f.Line("</PROTECT>");
+}
+
+// The stem's or the toe slab's stresses of a case from its record; all
+// "-----" without one.
+template <class Record>
+void EdgeStressesOf(PrnFile& f, int r, const char* valueMask, const Record* rec) {
+  if (rec) {
+    EdgeStressCells(f, r, valueMask, rec->Sgmc(0), rec->Sgmc(1), rec->Sgmca, rec->Sgmta, rec->Tauc,
+                    rec->Taua);
+  } else {
+    EdgeStressCells(f, r, valueMask, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox);
+  }
+}
+
+// The key's σc, σs and τ of a case, each against its allowable.
+void KeyStresses(PrnFile& f, int r, const CTokRes* t) {
+  const double none = kNullBox;
+  const double v[3] = {t ? t->Sgmc : none, t ? t->Sgms : none, t ? t->Tauc : none};
+  const double a[3] = {t ? t->Sgmca : none, t ? t->Sgmsa : none, t ? t->Taua : none};
+  const char* masks[3] = {"##.###", "###.##", "##.###"};
+  for (int c = 0; c < 3; ++c) {
+    // A stress the check did not compute (no steel in use) has no check.
+    if (t && v[c] == kNullBox) {
+      DashCell(f, c, r);
+    } else {
+      UpperCheck(f, c, r, masks[c], v[c], a[c]);
+    }
+  }
+}
+
 }  // namespace
 
 void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
   PrnPageBreak(f);
-  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(doc.Wall());
   for (int s = 0; s < doc.nWallSecCnt(part); ++s) {
     f.Line("<PROTECT>");
     if (s == 0) {
@@ -160,68 +215,21 @@ void PrnWallList(PrnFile& f, const CDocument& doc, int16_t part) {
         mixed ? "<H3>@－@断面 (照査位置:#.###)</H3><BR>" : "<H2>@－@断面 (照査位置:#.###)</H2><BR>",
         {n, n, doc.WallSecY(part, s)});
     f.Line("<BR>");
-    TableHead(f, doc, "σt");
-    for (int32_t j = 0; j < doc.nCase(); ++j) {
-      const int r = 3 * j + 2;
-      CaseCells(f, doc, j, r);
-      const std::shared_ptr<CWallRes> w = doc.pWallRes(part, j, s);
-      if (w) {
-        EdgeStressCells(f, r, "###.##", w->Sgmc(0), w->Sgmc(1), w->Sgmca, w->Sgmta, w->Tauc,
-                        w->Taua);
-      } else {
-        EdgeStressCells(f, r, "###.##", kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox);
-      }
-    }
-    TableEnd(f);
+    CaseTable(f, doc, "σt", [&](int32_t j, int r) {
+      EdgeStressesOf(f, r, "###.##", doc.pWallRes(part, j, s).get());
+    });
     f.Line("</PROTECT>");
   }
 }
 
 void PrnFotList(PrnFile& f, const CDocument& doc) {
-  PrnPageBreak(f);
-  f.Line("<PROTECT>");
-  f.Line("<H1>つま先版の応力度一覧</H1><BR>");
-  f.Line("<BR>");
-  TableHead(f, doc, "σt");
-  for (int32_t j = 0; j < doc.nCase(); ++j) {
-    const int r = 3 * j + 2;
-    CaseCells(f, doc, j, r);
-    const std::shared_ptr<CFotRes> t = doc.pFotRes(j);
-    if (t) {
-      EdgeStressCells(f, r, "##.###", t->Sgmc(0), t->Sgmc(1), t->Sgmca, t->Sgmta, t->Tauc, t->Taua);
-    } else {
-      EdgeStressCells(f, r, "##.###", kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox);
-    }
-  }
-  TableEnd(f);
-  f.Line("</PROTECT>");
+  ListPage(f, doc, "つま先版の応力度一覧", "σt",
+           [&](int32_t j, int r) { EdgeStressesOf(f, r, "##.###", doc.pFotRes(j).get()); });
 }
 
 void PrnTokList(PrnFile& f, const CDocument& doc) {
-  PrnPageBreak(f);
-  f.Line("<PROTECT>");
-  f.Line("<H1>突起の応力度一覧</H1><BR>");
-  f.Line("<BR>");
-  TableHead(f, doc, "σs");
-  for (int32_t j = 0; j < doc.nCase(); ++j) {
-    const int r = 3 * j + 2;
-    CaseCells(f, doc, j, r);
-    const std::shared_ptr<CTokRes> t = doc.pTokRes(j);
-    const double none = kNullBox;
-    const double v[3] = {t ? t->Sgmc : none, t ? t->Sgms : none, t ? t->Tauc : none};
-    const double a[3] = {t ? t->Sgmca : none, t ? t->Sgmsa : none, t ? t->Taua : none};
-    const char* masks[3] = {"##.###", "###.##", "##.###"};
-    for (int c = 0; c < 3; ++c) {
-      // A stress the check did not compute (no steel in use) has no check.
-      if (t && v[c] == kNullBox) {
-        DashCell(f, c, r);
-      } else {
-        UpperCheck(f, c, r, masks[c], v[c], a[c]);
-      }
-    }
-  }
-  TableEnd(f);
-  f.Line("</PROTECT>");
+  ListPage(f, doc, "突起の応力度一覧", "σs",
+           [&](int32_t j, int r) { KeyStresses(f, r, doc.pTokRes(j).get()); });
 }
 
 }  // namespace norva

@@ -119,7 +119,7 @@ void GeneralMethod(PrnFile& f) {
 
 void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::string& U = kForceUnit;
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? 1 : 0, i);
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), i);
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
   const CAntRes r = rp ? *rp : CAntRes{};
   const CTokRes t = tp ? *tp : CTokRes{};
@@ -133,7 +133,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     return;
   }
   const KeySlideValues v = SlideValues(doc, i, r);
-  if (doc.Guide() == Guideline::kRoadEarthworks) {
+  if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(v.Q1) || Missing(v.Q2) || Missing(v.Q3) || Missing(v.s1);
     const double Hk = blank ? kNullBox : RoadKeyResistance(doc, v);
     f.Empty();
@@ -272,7 +272,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
 }
 
 void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? 1 : 0, i);
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), i);
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
   const CAntRes r0 = rp ? *rp : CAntRes{};
   const CTokRes t = tp ? *tp : CTokRes{};
@@ -362,7 +362,7 @@ void PrnTokki(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   f.Line("<H1>突起の断面計算</H1>");
   f.Line("<H2>突起に作用する荷重</H2>");
   f.Line("<H3>計算方法</H3>");
-  if (doc.Guide() == Guideline::kRoadEarthworks) {
+  if (BearsOnEffectiveWidth(doc.Guide())) {
     RoadMethod(f);
   } else {
     GeneralMethod(f);

@@ -41,7 +41,7 @@ void PrnWall(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
   if (doc.nWallSecCnt(part) > 0 && !StemCalculated(doc, part)) {
-    const bool mixed = doc.Wall() == WallKind::kMixed;
+    const bool mixed = IsMixed(doc.Wall());
     PrnMemberNotCalculated(f, !mixed      ? "たて壁の断面計算"
                               : part == 0 ? "上部擁壁の断面計算"
                                           : "下部擁壁の断面計算");

@@ -44,7 +44,7 @@ void PrnWallKutai(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
   const double at = doc.WallSecY(s.part, s.index);
   PrnBlockOpen(f);
   f.Empty();
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Line(s.part == 0 ? "<H1>上部擁壁の断面計算</H1>" : "<H1>下部擁壁の断面計算</H1>");
     f.Empty();
     f.Line("<H2>@－@断面 (照査位置:#.###)</H2>", {n, n, at});

@@ -23,6 +23,7 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/doatsu_figure.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 #include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
@@ -746,11 +747,10 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.w = AngleWedge(rec.K);
   // Only the embankment wedge of a section shows its trials; its files end
   // with its record with the values.
-  v.large = doc.Back() != BackGround::kEmbankment && doc.Guide() == Guideline::kLargeBlock &&
-            doc.Wall() != WallKind::kMixed;
+  v.large = TakesLargeBlockWedge(doc);
   // The upper wall of a mixed wall sets out its cut-ground wedges as a
   // single wall does (the lower wall has its own writers above).
-  v.cut = doc.Back() != BackGround::kEmbankment && doc.Guide() != Guideline::kLargeBlock;
+  v.cut = doc.Back() != BackGround::kEmbankment && !LargeBlockWedge(doc.Guide());
   v.trials =
       v.h.lower || (doc.EpMethod() == EarthPressureMethod::kTrialWedge && doc.SecDoatsu != 0 &&
                     (doc.Back() == BackGround::kEmbankment || v.large || v.cut));

@@ -51,12 +51,11 @@ double Kilo(double v) { return Missing(v) ? kNullBox : v * 1000; }
 
 void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                      int16_t& flag) {
-  if (doc.Guide() != Guideline::kLargeBlock) {
+  if (!SpringGround(doc.Guide())) {
     // The leaning wall's reaction exists only where its ground reaction took
     // the back-face method; elsewhere the check cleared it.
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, k);
-    if (!(doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) || !r ||
-        !LeaningBackFaceMethod(doc, *r)) {
+    if (!LeaningUnderRoad(doc.Wall(), doc.Guide()) || !r || !LeaningBackFaceMethod(doc, *r)) {
       return;
     }
   }
@@ -139,7 +138,7 @@ void HorzGrid(PrnFile& f, int r) {
 
 void PrnHorzLoadWall(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                      int16_t& flag) {
-  if (doc.Wall() == WallKind::kMixed && s.part != 0) return;
+  if (IsLowerWall(doc.Wall(), s.part)) return;
   const std::shared_ptr<CWallRes> rec = Record(doc, 0, k, s.index);
   if (!rec) return;
   // Only loads the check took have a positive force in their row.
@@ -346,7 +345,7 @@ void PrnWallForceSum(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   f.Line("<TD SROW=##, SCOL=5>######.##</TD>", {r, w.ForceM});
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
-  if (doc.Wall() == WallKind::kMixed && s.part == 1 && w.nAForce(kUpperWallRow) != 0) {
+  if (IsLowerWall(doc.Wall(), s.part) && w.nAForce(kUpperWallRow) != 0) {
     UpperWallArms(f, doc, s, k);
   }
   PrnBlockClose(f);

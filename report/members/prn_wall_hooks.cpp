@@ -30,7 +30,7 @@ void PrnWallSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
   if (WallTakesFaceReaction(doc)) {
     run([&](int32_t k, int16_t& flag) { PrnWallHanryoku(f, doc, s, k, flag); });
   }
-  if (!(doc.Wall() == WallKind::kMixed && s.part != 0)) {
+  if (!IsLowerWall(doc.Wall(), s.part)) {
     run([&](int32_t k, int16_t& flag) { PrnHorzLoadWall(f, doc, s, k, flag); });
   }
   run([&](int32_t k, int16_t& flag) { PrnNiniLoadWall(f, doc, s, k, flag); });

@@ -146,7 +146,7 @@ void PrnWallSuiatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
     f.Empty();
     f.Line("(@水位)", {st == 1 ? "地震時" : "常時"});
   }
-  if (doc.Wall() == WallKind::kMixed && s.part != 0) {
+  if (IsLowerWall(doc.Wall(), s.part)) {
     LowerWallSide(f, "前面側水圧の合力および作用位置", "f", front, doc.Gamw);
     LowerWallSide(f, "背面側水圧の合力および作用位置", "r", back, doc.Gamw);
   } else {

@@ -106,7 +106,7 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int r
     j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustOk(Xh, Xd), Xh, Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
     f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
-  } else if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks) {
+  } else if (LeaningUnderRoad(doc.Wall(), doc.Guide())) {
     const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
     j = Judge(IsComputedResult(r.D) && IsComputedResult(L),
               ResultantDistanceOk(r.D, r.Breadth, r.Ea), r.D, L, 2, 3, "OK ");
@@ -151,7 +151,7 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
   const double qa = AllowableReaction(doc, c.get(), r.Qa);
   // Under the large-block guideline the check is the bearing column.
-  const bool judged = doc.Guide() != Guideline::kLargeBlock;
+  const bool judged = !JudgesBearingByFactor(doc.Guide());
   if (judged && LiftedColumn(f, r, row, last, col)) return;
   // 1e10 (outside the base) prints as dashes and still exceeds qa.
   const Judged j = Judge(judged && !missing && IsComputedResult(qa), ReactionOk(r.Qmax, r.Qmin, qa),
@@ -174,10 +174,7 @@ void ReactionColumn(PrnFile& f, const CDocument& doc, int32_t k, const CAntRes& 
   }
   // A block wall under farm roads or canals shows the larger reaction only,
   // a mean pressure its one value.
-  const bool qmaxOnly =
-      mean != MeanReaction::kNone ||
-      (doc.Wall() == WallKind::kBlockMasonry &&
-       (doc.Guide() == Guideline::kFarmRoads || doc.Guide() == Guideline::kCanals));
+  const bool qmaxOnly = mean != MeanReaction::kNone || BlockBearsUniformly(doc.Wall(), doc.Guide());
   if (!qmaxOnly) {
     if (dashes) {
       f.Line("<TD SROW=##, SCOL=##>qmin=  -----</TD>", {row + 1, col});
@@ -227,7 +224,7 @@ void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
   f.Line("<TD SROW=0, SCOL=##, EROW=0, ECOL=##>地盤反力度</TD>", {col, col});
   f.Line("<TD SROW=1, SCOL=##, EROW=1, ECOL=##>の検討</TD>", {col, col});
   ++col;
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (JudgesBearingByFactor(doc.Guide())) {
     f.Line("<TD SROW=0, SCOL=##, EROW=0, ECOL=##>支持力</TD>", {col, col});
     f.Line("<TD SROW=1, SCOL=##, EROW=1, ECOL=##>の検討</TD>", {col, col});
   }
@@ -237,12 +234,12 @@ void ListHeader(PrnFile& f, const CDocument& doc, int32_t cols) {
 }  // namespace
 
 int32_t AnteiListColumns(const CDocument& doc) {
-  return 6 + (doc.ChkSlide == 1 ? 1 : 0) + (doc.Guide() == Guideline::kLargeBlock ? 1 : 0);
+  return 6 + (doc.ChkSlide == 1 ? 1 : 0) + (JudgesBearingByFactor(doc.Guide()) ? 1 : 0);
 }
 
 void PrnAnteiList(PrnFile& f, const CDocument& doc) {
-  const int part = doc.Wall() == WallKind::kMixed ? 1 : 0;
-  const int rows = doc.Guide() == Guideline::kLargeBlock ? 3 : 4;
+  const int part = GroundPart(doc.Wall());
+  const int rows = JudgesBearingByFactor(doc.Guide()) ? 3 : 4;
   const int32_t cols = AnteiListColumns(doc);
   const int perPart = (52 - 2) / rows;
   const int nCase = doc.nCase();
@@ -251,8 +248,8 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
   for (int first = 0; first < nCase; first += perPart) {
     if (first == 0) {
       f.Line("<BR>");
-      f.Line(doc.Wall() == WallKind::kMixed ? "<H3>安定計算結果一覧</H3><BR>"
-                                            : "<H2>安定計算結果一覧</H2><BR>");
+      f.Line(IsMixed(doc.Wall()) ? "<H3>安定計算結果一覧</H3><BR>"
+                                 : "<H2>安定計算結果一覧</H2><BR>");
     }
     const int count = std::min(perPart, nCase - first);
     f.Line("<BR>");
@@ -279,7 +276,7 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
       OverturningColumn(f, doc, r, f0, l0, col++);
       if (doc.ChkSlide == 1) SlidingColumn(f, r, f0, l0, col++);
       ReactionColumn(f, doc, k, r, f0, l0, col++);
-      if (doc.Guide() == Guideline::kLargeBlock) BearingColumn(f, r, f0, l0, col);
+      if (JudgesBearingByFactor(doc.Guide())) BearingColumn(f, r, f0, l0, col);
     }
     f.Line("</LOOP>");
     f.Line("</TABLE>");

@@ -78,7 +78,7 @@ void Cellf(PrnFile& f, int column, int row, const Cell& v) {
 bool LargeBlockMoments(const CDocument& doc, int16_t part) {
   // The lower wall of a mixed wall sums its moments the ordinary way under
   // every guideline.
-  return doc.Guide() == Guideline::kLargeBlock && !(doc.Wall() == WallKind::kMixed && part == 1);
+  return LargeBlockMasonry(doc.Guide()) && !IsLowerWall(doc.Wall(), part);
 }
 
 // The sums of a table's columns V, H and of its two moment columns.
@@ -149,7 +149,6 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
   if (!rp) return rows;
   const CAntRes& r = *rp;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
   const bool largeBlock = LargeBlockMoments(doc, part);
 
   // How the calculation counts the moments of a row under the large-block
@@ -184,7 +183,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints
     return &rows.back();
   };
 
-  if (mixed && part == 1) {
+  if (IsLowerWall(doc.Wall(), part)) {
     // The upper wall as one row: its forces' sums with their moments, each
     // force taken at its own point; x and y are where the sums act.
     const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
@@ -442,12 +441,12 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t
   if (!rp) return;
   const CAntRes& r = *rp;
   const std::vector<ForceSumRow> rows = PrnForceSumRows(doc, p, part, i);
-  const bool largeBlock = doc.Guide() == Guideline::kLargeBlock;
+  const bool largeBlock = LargeBlockMasonry(doc.Guide());
 
   OpenCase(f, doc, i, "作用力の集計", flag);
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
-  if (doc.Wall() == WallKind::kMixed && part == 1) UpperWallLoadLines(f, doc, p, i);
+  if (IsLowerWall(doc.Wall(), part)) UpperWallLoadLines(f, doc, p, i);
   if (largeBlock) {
     f.Empty();
     f.Line("合力作用位置の計算用");

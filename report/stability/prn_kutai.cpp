@@ -14,6 +14,7 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/menseki_figure.h"
 #include "report/driver/prn_file.h"
+#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 #include "report/stability/stability_markup.h"
 
@@ -73,7 +74,7 @@ std::string Digits(int v, const char* pattern) { return FormatPattern(v, pattern
 // Offset of the wall outline behind a line-of-thrust polygon of a block wall,
 // whose polygons are computed on the masonry standing on its own base.
 DPoint ThrustFigureOffset(const CDocument& doc, const CWeight* polygon) {
-  if (doc.Wall() != WallKind::kBlockMasonry || polygon == nullptr) return {};
+  if (!StandsOnBlockFooting(doc.Wall()) || polygon == nullptr) return {};
   const double x0 = polygon->X(0);
   if (doc.nBlkFound == 0) {
     double h = 0;
@@ -120,7 +121,7 @@ void PrnEntries(PrnFile& f, const CDocument& doc, const KutaiPoints& outline,
 
 void PrnMethod(PrnFile& f, const CDocument& doc, int16_t part) {
   PrnBlockOpen(f);
-  if (doc.Wall() == WallKind::kMixed)
+  if (IsMixed(doc.Wall()))
     f.Line(part == 0 ? "<H1>上部擁壁の計算</H1>" : "<H1>下部擁壁の計算</H1>");
   PrnHeading(f, doc, 1, "底面における作用力");
   PrnHeading(f, doc, 2, "重量及び重心位置の計算方法");
@@ -297,12 +298,12 @@ struct KutaiPart {
 KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part) {
   KutaiPart k;
   k.outline = in.outline.points;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  k.lower = mixed && part == 1;
-  k.thrust = (mixed && part == 0) || doc.Overturning() == OverturningCheck::kLineOfThrust;
-  k.normal = !mixed || part == 1;
+  const bool upper = IsUpperWall(doc.Wall(), part);
+  k.lower = IsLowerWall(doc.Wall(), part);
+  k.thrust = PartTakesLineOfThrust(doc, part);
+  k.normal = !upper;
   k.digit = Digits(part, "0");
-  if (mixed && part == 0) {
+  if (upper) {
     k.origin = in.outline.points[2];
     k.thrustOrigin = in.thrustOutline.points[2];
   }

@@ -40,7 +40,7 @@ HorzKinds ReportedHorzKinds(const CDocument& doc, const std::vector<int32_t>& ca
 // are measured from, which the sums add the loads' heights to.
 void CrestLegend(PrnFile& f, const CDocument& doc, const KutaiOutline& outline) {
   const double hp = HorzLoadCrestHeight(doc, outline);
-  if (doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(doc.Wall())) {
     f.Line(
         "　　　　　　H<sub>P</sub>：上部擁壁の底面(背面下端を通る水平面)から天端までの高さ = "
         "##.### (m)",

@@ -231,13 +231,11 @@ void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
 }
 
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  if (mixed && part == 0) return TentouCheck::kThrust;
+  if (IsUpperWall(doc.Wall(), part)) return TentouCheck::kThrust;
   if (doc.Overturning() == OverturningCheck::kLineOfThrust)
-    return mixed ? TentouCheck::kNotMade : TentouCheck::kThrust;
+    return IsLowerWall(doc.Wall(), part) ? TentouCheck::kNotMade : TentouCheck::kThrust;
   if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
-  if (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks)
-    return TentouCheck::kDistance;
+  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) return TentouCheck::kDistance;
   return TentouCheck::kEccentricity;
 }
 
@@ -284,7 +282,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const std::strin
 void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(doc.Wall() == WallKind::kMixed ? part : 0, i);
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
   if (!rp) return;
   const CAntRes& r = *rp;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);

@@ -20,10 +20,9 @@ std::string OwnCause(const CAntRes& r) {
 }  // namespace
 
 std::optional<std::string> PrnCaseNotCalculated(const CDocument& doc, int16_t part, int32_t i) {
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  const std::shared_ptr<CAntRes> r = doc.AntRes(mixed ? part : 0, i);
+  const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
   if (!r || IsReportNumber(r->SgmV)) return std::nullopt;
-  if (mixed && part == 1) {
+  if (IsLowerWall(doc.Wall(), part)) {
     // The run leaves the lower wall alone when the upper wall fails.
     const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);
     if (upper && !IsReportNumber(upper->SgmV)) return "上部擁壁の" + OwnCause(*upper);

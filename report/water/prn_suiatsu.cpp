@@ -11,6 +11,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/wall_rules.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 
@@ -28,16 +29,11 @@ bool CaseHasWater(const CDocument& doc, int32_t i) {
 // pressure (residential land) prints the normal levels it was calculated with.
 int16_t WaterState(const CDocument& doc, int32_t i) { return CaseState(doc, i) != 0 ? 1 : 0; }
 
-bool LowerWall(const CDocument& doc, int16_t part) {
-  return doc.Wall() == WallKind::kMixed && part != 0;
-}
-
 // The uplift the line of thrust takes under the masonry on its own base (the
 // line of thrust's outline): the same intensities over the width of the
 // masonry's base section.
 void PrnThrustUplift(PrnFile& f, const CDocument& doc, const KutaiPoints& thrust, int32_t i) {
-  if (doc.Wall() != WallKind::kBlockMasonry || doc.Overturning() != OverturningCheck::kLineOfThrust)
-    return;
+  if (!LineOfThrustChosen(doc)) return;
   const ThrustUplift t = ThrustBaseUpliftOf(doc, i, thrust);
   if (!t.on || t.u.V == 0) return;
   const Uplift& u = t.u;
@@ -144,6 +140,21 @@ void MethodOther(PrnFile& f) {
   f.Line("　　<math>Y_wr_=<box>h_wr_<over>3</box></math>");
 }
 
+// The shipped uplift figure of the wall type: a mixed wall's is its lower
+// (gravity) wall's.
+const char* UpliftFigure(WallKind wall) {
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      return "BLOCK_YOU";
+    case WallKind::kLeaning:
+      return "MOTARE_YOU";
+    case WallKind::kGravity:
+    case WallKind::kMixed:
+      return "JYU_YOU";
+  }
+  return "JYU_YOU";
+}
+
 }  // namespace
 
 bool PrnAnyCaseWithWater(const CDocument& doc) {
@@ -162,14 +173,14 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t
   v.k = WaterState(doc, i);
   double hwf = doc.WatFH(v.k);
   double hwr = doc.WatBH(v.k);
-  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const bool mixed = IsMixed(doc.Wall());
   // The lower wall's height: point 10 of the outline.
   if (mixed) v.h = p[10].Y;
-  if (mixed && part == 0) {
+  if (IsUpperWall(doc.Wall(), part)) {
     hwf = std::max(hwf - v.h, 0.0);
     hwr = std::max(hwr - v.h, 0.0);
   }
-  const bool lower = LowerWall(doc, part);
+  const bool lower = IsLowerWall(doc.Wall(), part);
   v.front = Side(hwf, v.h, lower, doc.Gamw);
   v.back = Side(hwr, v.h, lower, doc.Gamw);
   v.cancelled = EqualTol(hwf, hwr);
@@ -184,7 +195,7 @@ SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part) {
 SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part) {
   SuiatsuValues v = SuiatsuFormula(doc, p, i, part);
   if (v.cancelled) return v;
-  const std::shared_ptr<CAntRes> r = doc.AntRes(doc.Wall() == WallKind::kMixed ? part : 0, i);
+  const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
   if (!r) return v;
   auto keepStored = [](SuiatsuSide& s, double P, double Y) {
     if (NotEqualTol(s.P, P) || NotEqualTol(s.Y, Y)) {
@@ -201,10 +212,10 @@ void PrnSuiatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
   if (doc.Water() == WaterEffect::kIgnored || !PrnAnyCaseWithWater(doc)) return;
-  const bool lower = LowerWall(doc, part);
-  const std::string shipped = doc.Wall() == WallKind::kMixed
-                                  ? std::string("KONGOU_PW") + (part == 0 ? "U" : "L")
-                                  : PrnWallPrefix(doc.Wall()) + "_PW";
+  const bool lower = IsLowerWall(doc.Wall(), part);
+  // A mixed wall has a figure for each of its parts.
+  const std::string shipped =
+      PrnWallPrefix(doc.Wall()) + "_PW" + (IsMixed(doc.Wall()) ? (part == 0 ? "U" : "L") : "");
   const std::string figure = PrnCopyFigure(f, shipped, folder, "PW");
 
   PrnPageBreak(f);
@@ -251,7 +262,7 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterIn
   f.Empty();
   PrnCaseHeadingFixed(f, doc, i);
   StateLine(f, doc, v.k);
-  if (LowerWall(doc, part)) {
+  if (IsLowerWall(doc.Wall(), part)) {
     f.Empty();
     f.Line("前面側水圧の合力および作用位置");
     f.Empty();
@@ -294,11 +305,8 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterIn
 void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   if (doc.Water() != WaterEffect::kUplift) return;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
-  const char* shipped = doc.Wall() == WallKind::kBlockMasonry ? "BLOCK_YOU"
-                        : doc.Wall() == WallKind::kLeaning    ? "MOTARE_YOU"
-                                                              : "JYU_YOU";
-  const std::string figure = PrnCopyFigure(f, shipped, folder, "YOU");
+  const bool mixed = IsMixed(doc.Wall());
+  const std::string figure = PrnCopyFigure(f, UpliftFigure(doc.Wall()), folder, "YOU");
   const std::string& kN = kForceUnit;
 
   PrnPageBreak(f);
@@ -330,7 +338,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   // pressure failed keeps 0 there while its uplift is still computed.
   const double B = UpliftWidth(in.outline.points);
   for (int32_t i : ReportedWaterCases(doc, in.cases)) {
-    const std::shared_ptr<CAntRes> r = doc.AntRes(mixed ? 1 : 0, i);
+    const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
     const int16_t k = WaterState(doc, i);
     PrnBlockOpen(f);
     f.Empty();

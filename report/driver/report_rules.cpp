@@ -1,0 +1,20 @@
+#include "report/driver/report_rules.h"
+
+#include "document/document.h"
+
+namespace norva {
+
+bool PressureTakenHorizontal(const CDocument& doc) {
+  return IsMixed(doc.Wall()) || doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
+
+bool PartTakesLineOfThrust(const CDocument& doc, int16_t part) {
+  return IsUpperWall(doc.Wall(), part) || doc.Overturning() == OverturningCheck::kLineOfThrust;
+}
+
+bool TakesLargeBlockWedge(const CDocument& doc) {
+  return doc.Back() != BackGround::kEmbankment && LargeBlockWedge(doc.Guide()) &&
+         !IsMixed(doc.Wall());
+}
+
+}  // namespace norva
