@@ -17,7 +17,7 @@ namespace norva {
 double BlockSectionCos(const CDocument& doc) { return std::cos(std::atan(doc.BlkN)); }
 
 bool StemSectionIsBlock(const CDocument& doc) {
-  return doc.Wall() == WallKind::kBlockMasonry && doc.Guide() == Guideline::kLargeBlock;
+  return LargeBlockWall(doc.Wall(), doc.Guide());
 }
 
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
