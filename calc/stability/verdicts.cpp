@@ -8,6 +8,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -94,8 +95,7 @@ double GoverningReaction(double Qmax, double Qmin) {
 }
 
 double AllowableReaction(const CDocument& doc, const CKajyuCase* kase, double resultQa) {
-  if (doc.Guide() == Guideline::kRoadEarthworks &&
-      doc.Bearing() == BearingInput::kAllowableEntered) {
+  if (EnteredQaTakesPremium(doc)) {
     if (!kase || !IsComputedResult(doc.Qa) || !IsComputedResult(kase->QaPremium)) return kNullBox;
     return kase->QaPremium * doc.Qa;
   }
