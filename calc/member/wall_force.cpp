@@ -652,7 +652,8 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   const std::shared_ptr<CAntRes> res0 = doc.AntRes(0, caseNo);
   if (!cs || !res0) return Failed(StabStatus::Fail(kMemReasonNoCase));
-  const bool lower = IsLowerWall(doc.Wall(), part);
+  const WallKind wall = doc.Wall();
+  const bool lower = IsLowerWall(wall, part);
   const bool stem = options.use == WallForceUse::kStem;
   const bool table = options.forceTable;
   const Section s{doc,
@@ -675,7 +676,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   // Water levels, then the polygons (only the block wall and the upper wall
   // keep theirs in the document).
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, st);
-  const Polygons g = SectionPolygons(s, w, table && HasBlockMasonry(doc.Wall()) && !lower);
+  const Polygons g = SectionPolygons(s, w, table && HasBlockMasonry(wall) && !lower);
 
   SectionLoads l;
   const EarthPressure& e = l.e;
