@@ -36,24 +36,12 @@ EccentricitySide EccentricityPosition(double E, double Ea) {
   return E > 0 ? EccentricitySide::kToe : EccentricitySide::kHeel;
 }
 
-bool HeelSideAllowed(WallKind wall) {
-  switch (wall) {
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      return true;
-    case WallKind::kGravity:
-    case WallKind::kLeaning:
-      return false;
-  }
-  return false;
-}
-
 bool EccentricityOk(double E, double Ea, WallKind wall) {
   switch (EccentricityPosition(E, Ea)) {
     case EccentricitySide::kWithin:
       return true;
     case EccentricitySide::kHeel:
-      return HeelSideAllowed(wall);
+      return HasBlockMasonry(wall);
     default:
       return false;
   }
