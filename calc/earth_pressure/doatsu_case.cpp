@@ -55,14 +55,13 @@ GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiP
     g.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return g;
   }
-  if (doc.Wall() == WallKind::kMixed && part != 0)
-    GroundOnLowerBack(doc, level, wall, g.count, g.pts, g.n);
+  if (IsLowerWall(doc.Wall(), part)) GroundOnLowerBack(doc, level, wall, g.count, g.pts, g.n);
   return g;
 }
 
 double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall) {
-  const WallKind wt = doc.Wall();
-  const int top = wt == WallKind::kGravity || wt == WallKind::kLeaning ? 6 : 9;
+  // The crest's back end: point 9 of a masonry face, 6 of any other.
+  const int top = HasBlockMasonry(doc.Wall()) ? 9 : 6;
   return wall[top].Y - doc.UraHd;
 }
 
@@ -72,7 +71,7 @@ MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground) {
 
 double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
   const double ground = BackGroundLevel(doc, wall);
-  if (doc.Wall() != WallKind::kMixed) return ground - y;
+  if (!IsMixed(doc.Wall())) return ground - y;
   if (part == 0) return ground - std::max(y, wall[10].Y);
   return MxwLowerFaceOf(wall, y, ground).h1;
 }
@@ -121,7 +120,7 @@ double BackCalculatedKa(double Pa, double H, double h2, double gam) {
 // back ground of the whole wall: its back face, the upper wall's own back
 // face of a mixed wall.
 double WholeWallKaHeight(const CDocument& doc, const std::vector<DPoint>& pts, int16_t n) {
-  return doc.Wall() == WallKind::kMixed ? pts[n].Y - pts[n - 1].Y : pts[n].Y - pts[0].Y;
+  return IsMixed(doc.Wall()) ? pts[n].Y - pts[n - 1].Y : pts[n].Y - pts[0].Y;
 }
 
 void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
@@ -139,7 +138,7 @@ void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.Ep.state = c.state;
   r.Ep.kh = SeismicCoefficient(doc, c.state);
   r.Ep.theta = SeismicAngle(doc, c.state);
-  if (doc.Wall() == WallKind::kMixed && c.part == 0) {
+  if (IsUpperWall(doc.Wall(), c.part)) {
     const DPoint toe = UpperWallBaseFront(doc, c.wall);
     r.Ep.toeX = toe.X;
     r.Ep.toeY = toe.Y;
@@ -308,7 +307,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     if (doc.Back() == BackGround::kEmbankment) {
       e = CalcKusabiMori(doc, in, K[0]);
       K[1] = nullptr;
-    } else if (doc.Guide() == Guideline::kLargeBlock) {
+    } else if (TakesLargeBlockCutWedge(doc)) {
       e = CalcKusabiOogata(doc, in, K);
       r.D1 = e.d1;
       r.Ep.dist = e.dist;
@@ -649,7 +648,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
-      if (doc.Back() != BackGround::kEmbankment && doc.Guide() == Guideline::kLargeBlock) {
+      if (TakesLargeBlockCutWedge(doc)) {
         e = CalcKusabiOogata(doc, ep, K);
       } else if (doc.Back() != BackGround::kEmbankment) {
         e = CalcKusabiKiri(doc, ep, K);
@@ -665,9 +664,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
       if (rec) {
         rec->d1 = e.d1;
-        rec->dist = doc.Back() != BackGround::kEmbankment && doc.Guide() == Guideline::kLargeBlock
-                        ? CutFaceDistance(doc, wall, pts[0])
-                        : 0.0;
+        rec->dist = TakesLargeBlockCutWedge(doc) ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
       }
     } else {
       st = WholeWallWedge(doc, cas, K);

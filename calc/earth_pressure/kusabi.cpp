@@ -436,20 +436,35 @@ void AddTrial(KusabiTrials& trials, int& i, const CKusabiRes& w) {
   ++i;
 }
 
+// What the passes of one search share: the soil and the back ground
+// pts[0..n-1] of the trials, the wedge w each trial is worked in, the search
+// with its bracket and trials, the trials of the current pass (the next one
+// is listed at index i) and the largest force found so far.
+struct WedgeSearch {
+  const KusabiSoil& soil;
+  int n;
+  const DPoint* pts;
+  CKusabiRes& w;
+  KusabiSearch& search;
+  int i;
+  SearchBest best;
+};
+
 // One pass of the search: trials from `from` down to `to` (and, with up,
 // from `from` up to `to`) in steps of s; the trials with a wedge are listed
-// from index i on. The best trial so far is kept in best.
-void SearchPass(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
-                KusabiSearch& search, double from, double to, double s, int& i, SearchBest& best) {
+// from index ws.i on. The best trial so far is kept in ws.best.
+void SearchPass(WedgeSearch& ws, double from, double to, double s) {
+  CKusabiRes& w = ws.w;
+  SearchBest& best = ws.best;
   const bool up = to > from;
   double om = from;
   do {
     w.fOmega = om * kCalcDegToRad;
-    const int16_t r = KusabiTrial(soil, n, pts, w);
-    if (r == kKusabiInvalid) search.invalid = true;
+    const int16_t r = KusabiTrial(ws.soil, ws.n, ws.pts, w);
+    if (r == kKusabiInvalid) ws.search.invalid = true;
     if (r == kKusabiPole) best.cutFacePole = true;
     if (r == kKusabiOk) {
-      AddTrial(search.trials, i, w);
+      AddTrial(ws.search.trials, ws.i, w);
       if (w.fPa > best.pmax) {
         best.pmax = w.fPa;
         best.omega = om;
@@ -463,26 +478,25 @@ void SearchPass(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
 // The passes of the search: 1° over its bracket (tenths of it when it is
 // narrower; on to the steepest plane when the largest force lies on the
 // whole-degree bound an open search starts from), then tenths of the bracket
-// around the largest force while they are 0.1° or more. i: the trials of the
-// last pass; step: its step.
-void SearchPasses(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
-                  KusabiSearch& search, bool open, double steepest, SearchBest& best, int& i,
-                  double& step) {
-  double& upper = search.upper;
-  const double lower = search.lower;
+// around the largest force while they are 0.1° or more. ws.i: the trials of
+// the last pass; step: its step.
+void SearchPasses(WedgeSearch& ws, bool open, double steepest, double& step) {
+  const SearchBest& best = ws.best;
+  double& upper = ws.search.upper;
+  const double lower = ws.search.lower;
   double U = upper, L = lower;
   // A bracket narrower than a degree (the planes below a cut face's top) is
   // tried in tenths of it, not at its top alone.
   double s = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
   bool first = true;
   do {
-    i = 0;
+    ws.i = 0;
     step = s;
-    SearchPass(soil, n, pts, w, search, U, L, s, i, best);
+    SearchPass(ws, U, L, s);
     if (first && open && best.omega >= upper - 1e-5 && steepest > upper + 1e-5) {
       const double from = upper + s;
       upper = steepest;
-      if (from <= upper + 1e-5) SearchPass(soil, n, pts, w, search, from, upper, s, i, best);
+      if (from <= upper + 1e-5) SearchPass(ws, from, upper, s);
     }
     first = false;
     U = best.omega + s;
@@ -585,10 +599,11 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   if (upper < lower - 1e-5) return 1;
   const bool wedgePole = KusabiReachesPole(w, lower, open ? std::max(upper, steepest) : upper);
 
-  SearchBest best;
-  int i = 0;
+  WedgeSearch ws{.soil = soil, .n = n, .pts = pts, .w = w, .search = search, .i = 0, .best = {}};
   double step = 1;
-  SearchPasses(soil, n, pts, w, search, open, steepest, best, i, step);
+  SearchPasses(ws, open, steepest, step);
+  SearchBest& best = ws.best;
+  int& i = ws.i;
   if (wedgePole || best.cutFacePole) {
     // Next to a pole the thrust has no bound: no trial is its maximum, and
     // the trials beside it print no force worth reading.

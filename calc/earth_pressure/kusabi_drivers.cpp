@@ -516,13 +516,33 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   return r;
 }
 
-// Cut face foot at the level of point 0: the reference x of the wall (the
-// line 3-9 at y = 0 for the block wall, point 4 otherwise).
+bool TakesLargeBlockCutWedge(const CDocument& doc) {
+  return doc.Back() != BackGround::kEmbankment && LargeBlockWedge(doc.Guide());
+}
+
 double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.KiriN); }
 
+namespace {
+
+// The wall's reference x the cut face's foot is measured from, by the
+// outline's points: the block wall's back line 3-9 at y = 0, point 4 of the
+// others.
+double CutFaceReferenceX(const CDocument& doc, const KutaiPoints& wall) {
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
+      return InterpolateX(wall[3], wall[9], 0);
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+    case WallKind::kMixed:
+      return wall[4].X;
+  }
+  return wall[4].X;
+}
+
+}  // namespace
+
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
-  const double xref =
-      doc.Wall() == WallKind::kBlockMasonry ? InterpolateX(wall[3], wall[9], 0) : wall[4].X;
+  const double xref = CutFaceReferenceX(doc, wall);
   const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
   double d = std::max(0.0, xf - p0.X);
   if (d < kKusabiMinDist) d = 0;

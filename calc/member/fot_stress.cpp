@@ -70,7 +70,7 @@ ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSp
 
 BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
   const double B = r.Breadth;
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (SpringGround(doc.Guide())) {
     const SpringBase base = SpringBaseOf(r);
     return {base.from, base.to};
   }
@@ -205,7 +205,7 @@ StabStatus ToeSlabReactionOf(const CDocument& doc, const CAntRes& res, double B,
   if (t.ends) {
     t.q2 = q2;
     const double e = res.E;
-    if (doc.Guide() == Guideline::kLargeBlock) {
+    if (SpringGround(doc.Guide())) {
       // Where the line reaches zero inside the base, the part in contact is
       // a triangle from the toe or from the heel.
       const bool fromToe = c.from <= 0 && c.to < B;

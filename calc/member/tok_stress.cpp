@@ -11,6 +11,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -26,7 +27,7 @@ bool Usable(double v) { return std::isfinite(v) && !IsNullValue(v); }
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v) {
   v = KeySlideValues{};
   const double V = r.SgmV, B = r.Breadth;
-  if (doc.Guide() == Guideline::kRoadEarthworks) {
+  if (BearsOnEffectiveWidth(doc.Guide())) {
     const double Bp = EffectiveWidth(B, r.E);
     if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
     v.s1 = MinOf(Bp, {doc.TokX});
@@ -87,7 +88,7 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
   if (!Usable(H) || !Usable(r.Breadth)) return StabStatus::Fail(kMemReasonReaction);
   KeySlideValues kv;
   if (StabStatus st = CaseSlideValues(doc, caseNo, r, kv); !st) return st;
-  if (doc.Guide() == Guideline::kRoadEarthworks) {
+  if (BearsOnEffectiveWidth(doc.Guide())) {
     const double Hk = RoadKeyResistance(doc, kv);
     const double T = kv.s1 * c + tb * kv.Q2 + (tf - tb) * kv.Q1;
     if (H == 0) {
@@ -157,10 +158,9 @@ void KeyStresses(double As, double D, double M, CTokRes& t) {
 double KeyCover(const CDocument& doc) { return doc.TokKab < 0 ? kDefaultCover : doc.TokKab; }
 
 StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
-  const WallKind wt = doc.Wall();
-  if (wt == WallKind::kBlockMasonry || doc.Tokki == 0) return StabStatus::Ok();
+  if (!HasKey(doc)) return StabStatus::Ok();
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(wt == WallKind::kMixed ? 1 : 0, caseNo);
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), caseNo);
   if (!cs || !rp) return StabStatus::Fail(kMemReasonNoCase);
   doc.SetpTokRes(caseNo, std::make_shared<CTokRes>());
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(caseNo);

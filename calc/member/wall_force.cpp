@@ -74,10 +74,13 @@ WallForceResult Failed(StabStatus st) {
 
 WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& p) {
   WallReactionFace f;
-  f.lo = doc.Wall() == WallKind::kMixed ? p[10] : p[3];  // the upper wall's own back face
-  f.hi = doc.Wall() == WallKind::kLeaning ? p[6] : p[9];
+  f.lo = IsMixed(doc.Wall()) ? p[10] : p[3];  // the upper wall's own back face
+  // A leaning wall's own back face 3-6 at its own angle; a masonry face 3-9
+  // at its batter.
+  const bool leaning = LeansOnBackfill(doc.Wall());
+  f.hi = leaning ? p[6] : p[9];
   f.alpha = std::atan(doc.BlkN);
-  if (doc.Wall() == WallKind::kLeaning) {
+  if (leaning) {
     f.valid = f.hi.Y != f.lo.Y;
     f.alpha = f.valid ? std::atan((f.hi.X - f.lo.X) / (f.hi.Y - f.lo.Y)) : 0.0;
   }
@@ -94,8 +97,7 @@ WallFaceReaction WallFaceReactionOf(double Qtz, double Alpz, double alpha) {
 }
 
 bool WallTakesFaceReaction(const CDocument& doc) {
-  return doc.Guide() == Guideline::kLargeBlock ||
-         (doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks);
+  return SpringGround(doc.Guide()) || LeaningUnderRoad(doc.Wall(), doc.Guide());
 }
 
 WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& p,
@@ -161,12 +163,12 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs) return s;
   s.st = (doc.bQuake != 0 && cs->nQuake != 0 && cs->Doat == 1) ? 1 : 0;
-  s.bodyInertia = cs->nQuake == 1 && (doc.Guide() != Guideline::kResidentialLand || cs->Doat == 0);
+  s.bodyInertia = BodyInertia(doc, *cs);
   return s;
 }
 
 double WallCheckHeight(const CDocument& doc, const KutaiPoints& p, int16_t part, int i) {
-  const double base = (doc.Wall() == WallKind::kMixed && part != 0) ? p[4].Y : p[2].Y;
+  const double base = IsLowerWall(doc.Wall(), part) ? p[4].Y : p[2].Y;
   return doc.WallSecY(part, i) + base;
 }
 
@@ -181,21 +183,18 @@ double StoneSpreadWidth(const CDocument& doc, double d) {
 }
 
 double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
-  const WallKind wt = doc.Wall();
   // The base at the heel, y = 0: the toe P0 of an inclined base lies higher.
-  if (wt == WallKind::kGravity || wt == WallKind::kLeaning) return p[6].Y - p[4].Y;
-  return p[9].Y - p[4].Y;
+  // The crest's back end is point 9 of a masonry face, 6 of any other.
+  return (HasBlockMasonry(doc.Wall()) ? p[9].Y : p[6].Y) - p[4].Y;
 }
 
 WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,
                                     double y) {
   const WallKind wt = doc.Wall();
-  DPoint f1 = p[2], f2 = p[5], b1 = p[3], b2 = p[9];
-  if (wt == WallKind::kGravity || wt == WallKind::kLeaning) {
-    b2 = p[6];
-  } else if (wt == WallKind::kMixed && part == 0) {
+  DPoint f1 = p[2], f2 = p[5], b1 = p[3], b2 = HasBlockMasonry(wt) ? p[9] : p[6];
+  if (IsUpperWall(wt, part)) {
     b1 = p[10];  // the upper wall's back face, not the lower wall's corner
-  } else if (wt == WallKind::kMixed) {
+  } else if (IsLowerWall(wt, part)) {
     f1 = p[0];
     f2 = p[1];
     b1 = p[3];
@@ -207,7 +206,7 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, 
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
                        WallForceUse use) {
   if (use == WallForceUse::kThrust) {
-    if (p[2].Y > y) return doc.Wall() == WallKind::kMixed ? InterpolateX(p[0], p[1], y) : p[0].X;
+    if (p[2].Y > y) return IsMixed(doc.Wall()) ? InterpolateX(p[0], p[1], y) : p[0].X;
     return InterpolateX(p[2], p[5], y);
   }
   // Not a line through the middles of foot and crest: where the foot is not
@@ -236,12 +235,18 @@ void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, d
 WeightPtr WallSectionSoil(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
                           double y, double gam) {
   WeightPtr w;
-  if (doc.Wall() == WallKind::kBlockMasonry)
-    MakeSoilBlk(doc, p, level, y, gam, w);
-  else if (doc.Wall() == WallKind::kMixed)
-    MakeSoilMxw(p, level, part, y, gam, w);
-  else
-    MakeSoil(doc, p, level, y, gam, w);
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
+      MakeSoilBlk(doc, p, level, y, gam, w);
+      break;
+    case WallKind::kMixed:
+      MakeSoilMxw(p, level, part, y, gam, w);
+      break;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      MakeSoil(doc, p, level, y, gam, w);
+      break;
+  }
   return w;
 }
 
@@ -260,12 +265,18 @@ SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs
 
 void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
                          double y, WeightPtr& w) {
-  if (doc.Wall() == WallKind::kBlockMasonry)
-    MakeFuryokuBlk(doc, p, level, y, w);
-  else if (doc.Wall() == WallKind::kMixed)
-    MakeFuryokuMxw(doc, p, level, part, y, w);
-  else
-    MakeFuryoku(doc, p, level, y, w);
+  switch (doc.Wall()) {
+    case WallKind::kBlockMasonry:
+      MakeFuryokuBlk(doc, p, level, y, w);
+      break;
+    case WallKind::kMixed:
+      MakeFuryokuMxw(doc, p, level, part, y, w);
+      break;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      MakeFuryoku(doc, p, level, y, w);
+      break;
+  }
 }
 
 ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiPoints& p) {
@@ -338,7 +349,7 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
                     .part = s.part,
                     .held = held};
   SecDoatsuResult ep;
-  if (s.doc.Wall() == WallKind::kMixed) {
+  if (IsMixed(s.doc.Wall())) {
     if (s.part != 0 && GroundReachOf(s.doc, s.p, s.part, s.y) == GroundReach::kLoaded) {
       // The upper wall's thrust as the stability check carries it onto the
       // lower wall: one angle and one pressure for the plane in both checks.
@@ -641,8 +652,8 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   const std::shared_ptr<CAntRes> res0 = doc.AntRes(0, caseNo);
   if (!cs || !res0) return Failed(StabStatus::Fail(kMemReasonNoCase));
-  const bool block = doc.Wall() == WallKind::kBlockMasonry;
-  const bool mixed = doc.Wall() == WallKind::kMixed;
+  const WallKind wall = doc.Wall();
+  const bool lower = IsLowerWall(wall, part);
   const bool stem = options.use == WallForceUse::kStem;
   const bool table = options.forceTable;
   const Section s{doc,
@@ -653,7 +664,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
                   part,
                   secY,
                   stem,
-                  mixed && part != 0,
+                  lower,
                   WallSectionRefX(doc, p, part, secY, options.use),
                   WallForceState(doc, caseNo)};
   const double y = s.y, xr = s.xr;
@@ -665,7 +676,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   // Water levels, then the polygons (only the block wall and the upper wall
   // keep theirs in the document).
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, st);
-  const Polygons g = SectionPolygons(s, w, table && (block || (mixed && part == 0)));
+  const Polygons g = SectionPolygons(s, w, table && HasBlockMasonry(wall) && !lower);
 
   SectionLoads l;
   const EarthPressure& e = l.e;
@@ -685,9 +696,9 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   const WallFaceForce face = stem && WallTakesFaceReaction(doc)
                                  ? CalcWallHanryoku(doc, caseNo, p, y, wallRes)
                                  : WallFaceForce{};
-  // The leaning wall's reaction is only shown, so only the large-block
-  // guideline's stops the section.
-  if (!face && doc.Guide() == Guideline::kLargeBlock) return Failed(face.status);
+  // The leaning wall's reaction is only shown, so only the spring model's
+  // stops the section.
+  if (!face && SpringGround(doc.Guide())) return Failed(face.status);
 
   // The items in the order of their rows.
   Items it(wallRes);
@@ -718,7 +729,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
 
   if (up.on) it.Add(-up.U, up.Xu - xr, 0, 0);
 
-  if (stem && doc.Guide() == Guideline::kLargeBlock) {
+  if (stem && SpringGround(doc.Guide())) {
     it.Add(face.V, face.X - xr, face.H, face.Y - y);
     it.Row(9, face.V, face.X - xr, face.H, face.Y - y);
   }

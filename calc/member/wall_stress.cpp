@@ -16,9 +16,7 @@ namespace norva {
 
 double BlockSectionCos(const CDocument& doc) { return std::cos(std::atan(doc.BlkN)); }
 
-bool StemSectionIsBlock(const CDocument& doc) {
-  return doc.Wall() == WallKind::kBlockMasonry && doc.Guide() == Guideline::kLargeBlock;
-}
+bool StemSectionIsBlock(const CDocument& doc) { return LargeBlockWall(doc.Wall(), doc.Guide()); }
 
 StabStatus CalcWallStress(CDocument& doc, int32_t caseNo, int16_t part) {
   return CalcWallStress(doc, MakeKutaiOutline(doc, 0), caseNo, part);

@@ -355,10 +355,15 @@ void MarkNotComputable(CAntRes& r) {
   MarkBearingNotComputed(r, false);
 }
 
+void MarkCaseNotComputable(CDocument& doc, int32_t caseIndex) {
+  for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
+    MarkNotComputable(*doc.AntRes(part, caseIndex));
+  }
+}
+
 bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {
   bool any = false;
-  const int parts = doc.Wall() == WallKind::kMixed ? 2 : 1;
-  for (int part = 0; part < parts; ++part) {
+  for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
     if (!r || ClearNonFinite(*r).empty()) continue;
     MarkNotComputable(*r);
@@ -427,11 +432,10 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
     const std::string factorProblem = CaseFactorProblem(doc, i);
     if (!factorProblem.empty()) {
       log.Add(factorProblem);
-      MarkNotComputable(*doc.AntRes(0, i));
-      if (doc.Wall() == WallKind::kMixed) MarkNotComputable(*doc.AntRes(1, i));
+      MarkCaseNotComputable(doc, i);
     } else {
       try {
-        if (doc.Wall() == WallKind::kMixed) {
+        if (IsMixed(doc.Wall())) {
           RunMixed(doc, run, {outline, thrust}, log);
         } else {
           RunSingle(doc, run, {outline, thrust}, log);
@@ -439,8 +443,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
       } catch (const std::exception& e) {
         // A step that throws leaves this case without results; the others go on.
         log.Add(e.what());
-        MarkNotComputable(*doc.AntRes(0, i));
-        if (doc.Wall() == WallKind::kMixed) MarkNotComputable(*doc.AntRes(1, i));
+        MarkCaseNotComputable(doc, i);
       }
     }
     if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);

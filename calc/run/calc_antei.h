@@ -46,6 +46,8 @@ int16_t CaseState(const CDocument& doc, int32_t caseIndex);
 // Marks every result of a case that a failed earth pressure or force sum
 // leaves without meaning, so no display shows a number for it.
 void MarkNotComputable(CAntRes& r);
+// The same for every wall part's results of case caseIndex.
+void MarkCaseNotComputable(CDocument& doc, int32_t caseIndex);
 
 // The last step of every case: each NaN or infinity left in the results of
 // case caseIndex becomes kNullBox and marks its wall part not computable.

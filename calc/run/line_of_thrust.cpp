@@ -40,7 +40,21 @@ class HeightRestore {
 
 // Section height of the check: the base of the masonry.
 double BaseY(const CDocument& doc, const KutaiPoints& p) {
-  return doc.Wall() == WallKind::kMixed ? p[10].Y : 0.0;
+  return IsMixed(doc.Wall()) ? p[10].Y : 0.0;
+}
+
+// The design's height the search varies: the block wall's WallH, the upper
+// wall's MxwH1 of a mixed wall.
+double& MasonryHeight(CDocument& doc) {
+  switch (doc.Wall()) {
+    case WallKind::kMixed:
+      return doc.MxwH1;
+    case WallKind::kBlockMasonry:
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      return doc.WallH;
+  }
+  return doc.WallH;
 }
 
 // X of the line of thrust and its limit for a section with front end xf.
@@ -80,7 +94,7 @@ void StoreBaseRecord(const CDocument& doc, const ThrustOutlines& outlines, CAntR
 }  // namespace
 
 double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
-  return doc.Wall() == WallKind::kMixed ? p[2].X : p[0].X;
+  return IsMixed(doc.Wall()) ? p[2].X : p[0].X;
 }
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
@@ -93,11 +107,11 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& ou
   ThrustGeometry g;
   g.theta0 = kPi / 2 - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
-  if (doc.Wall() == WallKind::kBlockMasonry) {
-    g.inputH = doc.WallH;
-  } else {
+  if (IsMixed(doc.Wall())) {
     const KutaiPoints& w = outlines.full.points;
     g.inputH = w[9].Y - w[10].Y;
+  } else {
+    g.inputH = doc.WallH;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
   const KutaiPoints& p = outlines.thrust.points;
@@ -117,8 +131,7 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust,
   ThrustRecord& t = r.Thrust;
   t.levels.clear();
   t.topCentre = false;
-  const WallKind wt = doc.Wall();
-  if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) return;
+  if (!HasLineOfThrust(doc.Wall())) return;
   const KutaiPoints& p = thrust.points;
   const double dh = (p[5].Y - p[2].Y) / kLevels;
   double y = 0;
@@ -149,8 +162,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
 
 StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& outlines, CAntRes& r,
                           const ThrustForceFn& forces) {
-  const WallKind wt = doc.Wall();
-  if (wt != WallKind::kBlockMasonry && wt != WallKind::kMixed) {
+  if (!HasLineOfThrust(doc.Wall())) {
     // Only block masonry has a line of thrust; any other outline has no crest
     // points 5 and 9 to measure it by.
     r.Xh = r.Xd = r.Ha = kNullBox;
@@ -186,9 +198,10 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   // The trials keep the actual wall's coefficient and surcharge terms; the
   // height is put back however the search ends.
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  double& height = wt == WallKind::kMixed ? doc.MxwH1 : doc.WallH;
+  const bool mixed = IsMixed(doc.Wall());
+  double& height = MasonryHeight(doc);
   HeightRestore restore(height);
-  const int limit = wt == WallKind::kMixed ? 250 : 100;
+  const int limit = mixed ? 250 : 100;
 
   double step = X < Xd ? 1.0 : (X > Xd ? -1.0 : 0.0);
   int g = Sign(X - Xd);
@@ -214,7 +227,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
       if (std::fabs(X - Xd) < 0.001) break;
       if (Sign(X - Xd) != g) {
         step = -0.5 * step;
-        if (wt == WallKind::kBlockMasonry) i = 0;
+        if (!mixed) i = 0;
       }
       g = Sign(X - Xd);
       h += step;
@@ -244,8 +257,7 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CA
                           const ThrustForceFn& forces) {
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
   const KutaiPoints& p = o.points;
-  const double base = doc.Wall() == WallKind::kMixed ? p[10].Y : 0.0;
-  const double yy = y + base;
+  const double yy = y + BaseY(doc, p);
   ThrustSums s;
   StabStatus st;
   try {

@@ -100,8 +100,8 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc);
 // The line of thrust of case caseIndex into r.Thrust (levels, topCentre):
 // the forces above 26 levels k × (Y5 − Y2) / 25, k = 0..25, of the masonry;
 // a level that cannot be computed is left out, the crest centre ends the
-// line when both moments at the top are within 0.001. Wall types other than
-// 0 and 3 store no levels. The document is as before afterwards. The sums
+// line when both moments at the top are within 0.001. A wall with no line of
+// thrust stores no levels. The document is as before afterwards. The sums
 // come from forces. thrust: the outline of mode 1 (built from doc without it).
 void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, const KutaiOutline& thrust, CAntRes& r,
                         const ThrustForceFn& forces = ThrustSectionForces);

@@ -26,8 +26,9 @@ double KeySteelArea(const CDocument& doc) {
 void RunStemAndToeChecks(CDocument& doc, const MemberNote& note) {
   const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   for (int32_t i = 0; i < doc.nCase(); ++i) {
-    Tell(note, i, CalcWallStress(doc, outline, i, 0));
-    if (doc.Wall() == WallKind::kMixed) Tell(note, i, CalcWallStress(doc, outline, i, 1));
+    for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
+      Tell(note, i, CalcWallStress(doc, outline, i, part));
+    }
     if (doc.bFotCalc()) Tell(note, i, CalcFotStress(doc, outline.points, i));
   }
 }

@@ -49,7 +49,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   bool bearingOk = true;
   try {
     DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb};
-    if (doc.Wall() != WallKind::kMixed) {
+    if (!IsMixed(doc.Wall())) {
       CAntRes& r = *doc.AntRes(0, i);
       if (!Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r))) ||
           !Take(f, CalcForceSum(doc, i, s, outline, r))) {
@@ -93,8 +93,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     }
   } catch (const std::exception& e) {
     Note(f, e.what());
-    MarkNotComputable(*doc.AntRes(0, i));
-    if (doc.Wall() == WallKind::kMixed) MarkNotComputable(*doc.AntRes(1, i));
+    MarkCaseNotComputable(doc, i);
   }
   if (ClearNonFiniteCase(doc, i)) Note(f, kStabReasonNotFinite);
   if (!f.reasons.empty()) ReportCaseFailure(doc, f);

@@ -206,7 +206,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
 
   Search w{.doc = doc,
            .outline = outline,
-           .part = doc.Wall() == WallKind::kMixed ? 1 : 0,
+           .part = GroundPart(doc.Wall()),
            .recs = {},
            .recState = {},
            .failed = {}};

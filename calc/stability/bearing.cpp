@@ -48,19 +48,19 @@ std::string Missing(const char* what) { return std::string(what) + "が入力さ
 // The first input the guideline needs that was never entered, or "".
 std::string MissingInput(const BearingInputs& in, bool givenFactors) {
   const Guideline g = in.guide;
+  // Residential land's correction factors read φ even where the factors are given.
   const bool needPhi = !givenFactors || g == Guideline::kResidentialLand;
   if (needPhi && IsNullValue(in.SijiFai)) return Missing("支持地盤の内部摩擦角 φ ");
   if (IsNullValue(in.SijiC)) return Missing("支持地盤の粘着力 c ");
   if (IsNullValue(in.SijiGam1)) return Missing("支持地盤の単位体積重量 γ1 ");
   if (IsNullValue(in.SijiGam2)) return Missing("根入れ地盤の単位体積重量 γ2 ");
   if (IsNullValue(in.Df)) return Missing("根入れ深さ Df ");
-  if ((g == Guideline::kRoadEarthworks || g == Guideline::kLargeBlock) && IsNullValue(in.Dfd))
+  if (ChecksBearingCapacity(g) && IsNullValue(in.Dfd))
     return Missing("支持地盤への根入れ深さ Df' ");
-  if ((g == Guideline::kRoadEarthworks || g == Guideline::kLargeBlock ||
-       g == Guideline::kResidentialLand) &&
-      IsNullValue(in.WallL))
-    return Missing("壁の延長 L ");
-  if (!givenFactors && g == Guideline::kCanals && in.wall != WallKind::kBlockMasonry &&
+  if (!IsLandImprovement(g) && IsNullValue(in.WallL)) return Missing("壁の延長 L ");
+  // The canal guideline's own inclination, held to the friction angle; a
+  // wall on a block footing takes none.
+  if (!givenFactors && g == Guideline::kCanals && !StandsOnBlockFooting(in.wall) &&
       in.ChkSlide == 1 && IsNullValue(in.Myu))
     return Missing("底面の摩擦係数 μ ");
   return "";
@@ -151,40 +151,71 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
   }
   f.Bdash = Bd;
   if (!(Bd > 0.0)) return "有効載荷幅 B' が 0 以下です（合力の作用位置が底版の外にあります）。";
-  if (s == Guideline::kFarmRoads || s == Guideline::kCanals) {
+  if (IsLandImprovement(s)) {
     f.Alpha = 1;
     f.Beta = 0.5;
     f.Kappa = 1;
     return "";
   }
   if (!(L > 0.0)) return "壁の延長 L が 0 以下です。";
-  if (s == Guideline::kResidentialLand) {
-    f.Alpha = 1 + 0.2 * Bd / L;
-    f.Beta = std::max(0.0, ResidentialBeta(Bd, L));
-    f.Kappa = 0;
-  } else {
-    f.Alpha = 1 + 0.3 * Bd / L;
-    f.Beta = 1 - 0.4 * Bd / L;
-    f.Kappa = 1 + 0.3 * in.Dfd / Bd;
+  switch (s) {
+    case Guideline::kResidentialLand:
+      f.Alpha = 1 + 0.2 * Bd / L;
+      f.Beta = std::max(0.0, ResidentialBeta(Bd, L));
+      f.Kappa = 0;
+      break;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      f.Alpha = 1 + 0.3 * Bd / L;
+      f.Beta = 1 - 0.4 * Bd / L;
+      f.Kappa = 1 + 0.3 * in.Dfd / Bd;
+      break;
+    case Guideline::kFarmRoads:
+    case Guideline::kCanals:
+      break;  // fixed above
   }
   return "";
+}
+
+// Whether the guideline works out its own correction factors Sc, Sq, Sγ
+// (CorrectionFactors); the others keep theirs at 1.
+bool WorksOutCorrections(Guideline g) {
+  switch (g) {
+    case Guideline::kRoadEarthworks:
+    case Guideline::kResidentialLand:
+      return true;
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      return false;
+  }
+  return false;
 }
 
 // The correction factors Sc, Sq, Sγ of road earthworks (scale) and of
 // residential land (load inclination). Returns why they cannot be had, or "".
 std::string CorrectionFactors(const BearingInputs& in, BearingFactors& f) {
   const double phi = in.SijiFai;
-  if (in.guide == Guideline::kRoadEarthworks) {
-    const RoadScaleRatios s = RoadScaleRatiosOf(in.SijiC, f.Q, f.Bdash);
-    f.Sc = std::pow(s.c, -1.0 / 3.0);
-    f.Sq = std::pow(s.q, -1.0 / 3.0);
-    f.Sg = std::pow(s.B, -1.0 / 3.0);
-  } else if (in.guide == Guideline::kResidentialLand) {
-    if (!(in.SgmV > 0.0)) return kNoVertical;
-    const double thetaM = std::min(phi, InclinationDeg(in.SgmH, in.SgmV));
-    f.Sc = (1 - thetaM / 90) * (1 - thetaM / 90);
-    f.Sq = f.Sc;
-    f.Sg = (phi > 0) ? (1 - thetaM / phi) * (1 - thetaM / phi) : 0.0;
+  switch (in.guide) {
+    case Guideline::kRoadEarthworks: {
+      const RoadScaleRatios s = RoadScaleRatiosOf(in.SijiC, f.Q, f.Bdash);
+      f.Sc = std::pow(s.c, -1.0 / 3.0);
+      f.Sq = std::pow(s.q, -1.0 / 3.0);
+      f.Sg = std::pow(s.B, -1.0 / 3.0);
+      break;
+    }
+    case Guideline::kResidentialLand: {
+      if (!(in.SgmV > 0.0)) return kNoVertical;
+      const double thetaM = std::min(phi, InclinationDeg(in.SgmH, in.SgmV));
+      f.Sc = (1 - thetaM / 90) * (1 - thetaM / 90);
+      f.Sq = f.Sc;
+      f.Sg = (phi > 0) ? (1 - thetaM / phi) * (1 - thetaM / phi) : 0.0;
+      break;
+    }
+    case Guideline::kFarmRoads:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      break;
   }
   return "";
 }
@@ -215,7 +246,7 @@ double QuFromGivenFactors(const BearingInputs& in, const BearingFactors& f) {
 std::string QuFarmRoads(const BearingInputs& in, BearingFactors& f, double& Qu) {
   const double phi = in.SijiFai;
   double theta = 0.0;
-  if (in.wall != WallKind::kBlockMasonry) {
+  if (!StandsOnBlockFooting(in.wall)) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     theta = LoadInclination(in.SgmH, in.SgmV);
   }
@@ -296,7 +327,7 @@ std::string QuCanals(const BearingInputs& in, BearingFactors& f, double& Qu) {
   f.Nq = GetNqTable(Guideline::kCanals, phi);
   f.Ng = GetNgTable(Guideline::kCanals, phi);
   double thetaD = 0.0;
-  if (in.wall != WallKind::kBlockMasonry) {
+  if (!StandsOnBlockFooting(in.wall)) {
     if (!(in.SgmV > 0.0)) return kNoVertical;
     thetaD = CanalsInclinationDeg(in.SgmH, in.SgmV, in.Myu, in.ChkSlide == 1);
   }
@@ -342,13 +373,12 @@ BearingCapacity ComputeUltimateBearing(const BearingInputs& in, bool givenFactor
     f.Nq = in.Nq;
     f.Ng = in.Ng;
   }
-  // Road earthworks and residential land work out their own correction
-  // factors; where the capacity fails before them they have no value either
-  // (a base the resultant leaves has no B' to scale).
+  // Where the capacity fails before the guideline's own correction factors
+  // they have no value either (a base the resultant leaves has no B' to
+  // scale).
   bool corrected = false;
   auto fail = [&r, &f, &corrected, s](std::string why) {
-    if (!corrected && (s == Guideline::kRoadEarthworks || s == Guideline::kResidentialLand))
-      f.Sc = f.Sq = f.Sg = kNull;
+    if (!corrected && WorksOutCorrections(s)) f.Sc = f.Sq = f.Sg = kNull;
     r.Qu = kNull;
     r.failure = std::move(why);
     return r;
@@ -400,7 +430,7 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t given
   in.Qh = res.Qh;
   in.qmax = res.Qmax;
   in.qmin = res.Qmin;
-  if (in.guide == Guideline::kLargeBlock) in.bearingWidth = SpringBaseWidth(res);
+  if (SpringGround(in.guide)) in.bearingWidth = SpringBaseWidth(res);
   in.Nc = res.Nc;
   in.Nq = res.Nq;
   in.Ng = res.Ng;
@@ -467,7 +497,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
     if (IsNullValue(doc.Qa))
       why = Missing("許容支持力度 Qa ");
     else
-      Qu = (s == Guideline::kLargeBlock) ? doc.Qa : 3 * doc.Qa;
+      Qu = JudgesBearingByFactor(s) ? doc.Qa : 3 * doc.Qa;  // the value entered is qd, else qa
   } else {
     Qu = CalcSijiQu(doc, caseIndex, res, userFactors, &why);
   }
@@ -515,7 +545,7 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
           note("支持力の安全率が 0 以下のため、許容支持力度が求まりません。");
       }
       res.Qa = Qa;
-      if (s != Guideline::kRoadEarthworks) {
+      if (!BearsOnEffectiveWidth(s)) {
         const double m = std::max(res.Qmax, res.Qmin);
         res.fB = IsNullValue(Qa) ? kNull : (m != 0.0 ? Qa / m : 0.0);
       }

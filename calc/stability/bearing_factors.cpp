@@ -185,32 +185,42 @@ double InterpTable(double x, std::span<const double> abscissae, std::span<const 
 
 namespace {
 
-bool IsResidential(Guideline guideline) { return guideline == Guideline::kResidentialLand; }
-bool IsCanals(Guideline guideline) { return guideline == Guideline::kCanals; }
+// A guideline's table of the bearing factors: its angles φ and Nc, Nq, Nγ.
+struct FactorTable {
+  std::span<const double> phis, nc, nq, ng;
+};
+
+FactorTable FactorTableOf(Guideline guideline) {
+  switch (guideline) {
+    case Guideline::kResidentialLand:
+      return {kPhi10, kResNc, kResNq, kResNg};
+    case Guideline::kCanals:
+      return {kPhi13, kCanNc, kCanNq, kCanNg};
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+      return {kPhi10, kOthNc, kOthNq, kOthNg};
+  }
+  return {kPhi10, kOthNc, kOthNq, kOthNg};
+}
 
 }  // namespace
 
-std::span<const double> GetTablePhis(Guideline guideline) {
-  if (IsCanals(guideline)) return kPhi13;
-  return kPhi10;
-}
+std::span<const double> GetTablePhis(Guideline guideline) { return FactorTableOf(guideline).phis; }
 
 double GetNcTable(Guideline guideline, double phi) {
-  if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNc);
-  if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNc);
-  return InterpTable(phi, kPhi10, kOthNc);
+  const FactorTable t = FactorTableOf(guideline);
+  return InterpTable(phi, t.phis, t.nc);
 }
 
 double GetNqTable(Guideline guideline, double phi) {
-  if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNq);
-  if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNq);
-  return InterpTable(phi, kPhi10, kOthNq);
+  const FactorTable t = FactorTableOf(guideline);
+  return InterpTable(phi, t.phis, t.nq);
 }
 
 double GetNgTable(Guideline guideline, double phi) {
-  if (IsResidential(guideline)) return InterpTable(phi, kPhi10, kResNg);
-  if (IsCanals(guideline)) return InterpTable(phi, kPhi13, kCanNg);
-  return InterpTable(phi, kPhi10, kOthNg);
+  const FactorTable t = FactorTableOf(guideline);
+  return InterpTable(phi, t.phis, t.ng);
 }
 
 double GetNKeisyaTable(int16_t kind, double theta, double phi) {

@@ -24,10 +24,6 @@ struct Item {
   double V = 0, x = 0, H = 0, y = 0;
 };
 
-bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
-  return k.nQuake == 1 && (doc.Guide() != Guideline::kResidentialLand || k.Doat == 0);
-}
-
 // Body item j cleared, then its weight and, in an earthquake, its inertia
 // force; the levers are left to the caller. False without a polygon.
 bool BodyForces(const std::shared_ptr<CWeight>& w, int j, bool inertia, CAntRes& r) {
@@ -264,6 +260,10 @@ StabStatus Finish(CAntRes& r) {
 
 }  // namespace
 
+bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
+  return k.nQuake == 1 && (!CaseChoosesEarthPressure(doc.Guide()) || k.Doat == 0);
+}
+
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiOutline& outline, CAntRes& r) {
   const KutaiPoints& p = outline.points;
@@ -273,8 +273,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
     return StabStatus::Fail(kStabReasonNoSums);
   }
   const CKajyuCase& k = *kc;
-  const WallKind wt = doc.Wall();
-  const bool mixed = wt == WallKind::kMixed;
+  const bool mixed = IsMixed(doc.Wall());
 
   // 1. Reference values.
   const DPoint origin = ForceSumOrigin(doc, p);
@@ -323,7 +322,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 
   // 8. Moments about the origin.
   double Mr = 0, Mo = 0, VX = 0, HY = 0;
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (LargeBlockMasonry(doc.Guide())) {
     for (const Item& it : self) Mr += it.V * (it.x - x0) - it.H * (it.y - y0);
     Mr = Mr - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX;
     Mo = r.Pah * (r.Pay - y0) - r.Pav * (r.Pax - x0) + r.Pwb * lb - r.Pwf * lf + r.HorzLoadSgmHY +
@@ -369,7 +368,7 @@ void SumItems(UpperWallLoad& load) {
 }  // namespace
 
 DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
-  if (doc.Wall() == WallKind::kMixed) return UpperWallBaseFront(doc, p);
+  if (IsMixed(doc.Wall())) return UpperWallBaseFront(doc, p);
   return {p[0].X, p[4].Y};
 }
 

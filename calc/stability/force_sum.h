@@ -18,6 +18,12 @@ namespace norva {
 
 class CDocument;
 class CAntRes;
+class CKajyuCase;
+
+// Whether the wall's own inertia acts in case k: a seismic case, unless the
+// case takes the seismic earth pressure where the guideline lets a case
+// choose it.
+bool BodyInertia(const CDocument& doc, const CKajyuCase& k);
 
 // Wall part 0: the whole wall, or the upper wall of a mixed wall. state is the
 // case's state index (0 normal, 1 seismic); the outline is MakeKutaiOutline's,

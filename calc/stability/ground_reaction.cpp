@@ -284,7 +284,7 @@ void ByEccentricity(const CDocument& doc, CAntRes& r) {
     r.Qmin = std::min(q1, q2);
   } else if (e <= B / 2) {
     r.Qmin = 0;
-    if (doc.Guide() == Guideline::kResidentialLand && e > B / 3)
+    if (FourVReaction(doc.Guide()) && e > B / 3)
       r.Qmax = 4 * V / B;
     else if (B / 2 - e > 0)
       r.Qmax = 2 * V / (3 * (B / 2 - e));
@@ -347,14 +347,12 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 // masonry) lean at their batter; a gravity or leaning wall has no batter, so
 // its own back face 3-6 is taken.
 double SpringFaceAngle(const CDocument& doc) {
-  const WallKind wt = doc.Wall();
-  if (wt != WallKind::kGravity && wt != WallKind::kLeaning) return std::atan(doc.BlkN);
+  if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
   return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0).points);
 }
 
 double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
-  const WallKind wt = doc.Wall();
-  if (wt != WallKind::kGravity && wt != WallKind::kLeaning) return std::atan(doc.BlkN);
+  if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
   const double rise = p[6].Y - p[3].Y;
   return rise != 0 ? std::atan((p[6].X - p[3].X) / rise) : 0.0;
 }
@@ -509,8 +507,8 @@ SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
 }
 
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
-  return doc.Wall() == WallKind::kLeaning && doc.Guide() == Guideline::kRoadEarthworks &&
-         doc.Bearing() != BearingInput::kFromGround && !IsNullValue(r.E) && r.E < 0;
+  return LeaningUnderRoad(doc.Wall(), doc.Guide()) && doc.Bearing() != BearingInput::kFromGround &&
+         !IsNullValue(r.E) && r.E < 0;
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
@@ -532,7 +530,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
     ClearSpring(r);
     return Missing(r, kStabReasonZeroB);
   }
-  if (s == Guideline::kLargeBlock) {
+  if (SpringGround(s)) {
     StabStatus st = SpringModel(doc, p, r, state);
     if (st && !(std::isfinite(r.Qmax) && std::isfinite(r.Qmin) && std::isfinite(r.Qt)))
       st = Missing(r, kStabReasonNotFinite);
@@ -543,11 +541,12 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
   ClearSpring(r);
   ClearBackFace(r);
 
-  if (wt == WallKind::kBlockMasonry && (s == Guideline::kFarmRoads || s == Guideline::kCanals)) {
+  if (BlockBearsUniformly(wt, s)) {
     Uniform(r, V / B);
     return StabStatus::Ok();
   }
-  if (wt == WallKind::kBlockMasonry && s == Guideline::kRoadEarthworks) {
+  const MeanReaction mean = MeanReactionOf(doc);
+  if (mean == MeanReaction::kBlockRoad) {
     Uniform(r, 1.2 * V / B);
     return StabStatus::Ok();
   }
@@ -557,7 +556,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
     return StabStatus::Ok();
   }
   StabStatus st;
-  if (s == Guideline::kRoadEarthworks && doc.Bearing() == BearingInput::kFromGround) {
+  if (mean == MeanReaction::kEffectiveWidth) {
     const double Bd = EffectiveWidth(B, r.E);
     Uniform(r, Bd > 0 ? V / Bd : kReactionOutside);
   } else if (leaning) {
@@ -574,21 +573,21 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
 double EffectiveWidth(double B, double e) { return B - 2 * std::fabs(e); }
 
 EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& r) {
-  if (doc.Guide() == Guideline::kLargeBlock) return {r.Qmax, r.Qmin};
+  if (SpringGround(doc.Guide())) return {r.Qmax, r.Qmin};
   // The back-face method too runs only on a heel-side resultant.
   const bool heelSide = !IsNullValue(r.E) && r.E < 0;
   return heelSide ? EdgeReactions{r.Qmin, r.Qmax} : EdgeReactions{r.Qmax, r.Qmin};
 }
 
 MeanReaction MeanReactionOf(const CDocument& doc) {
-  if (doc.Guide() != Guideline::kRoadEarthworks) return MeanReaction::kNone;
-  if (doc.Wall() == WallKind::kBlockMasonry) return MeanReaction::kBlockRoad;
+  if (BlockUnderRoad(doc.Wall(), doc.Guide())) return MeanReaction::kBlockRoad;
+  if (!BearsOnEffectiveWidth(doc.Guide())) return MeanReaction::kNone;
   return doc.Bearing() == BearingInput::kFromGround ? MeanReaction::kEffectiveWidth
                                                     : MeanReaction::kNone;
 }
 
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& r, double x) {
-  if (doc.Guide() == Guideline::kLargeBlock) {
+  if (SpringGround(doc.Guide())) {
     if (IsNullValue(r.Qmax)) return r.Qmax;
     return std::max(0.0, r.Kv * (r.dy + x * r.thet));
   }

@@ -14,14 +14,31 @@ bool IsSpecialCase(const CKajyuCase& k) {
 
 double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
   const bool special = IsSpecialCase(kase);
-  if (guide == Guideline::kResidentialLand) return special ? 2 : 6;
-  if (guide == Guideline::kRoadEarthworks && wall == WallKind::kLeaning) return special ? 6 : 0;
+  if (LeaningUnderRoad(wall, guide)) return special ? 6 : 0;
+  switch (guide) {
+    case Guideline::kResidentialLand:
+      return special ? 2 : 6;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      return special ? 3 : 6;
+  }
   return special ? 3 : 6;
 }
 
 double GetDefFsTentou(Guideline guide, const CKajyuCase& kase) {
   if (!IsSpecialCase(kase)) return 1.5;
-  return guide == Guideline::kResidentialLand ? 1.0 : 1.2;
+  switch (guide) {
+    case Guideline::kResidentialLand:
+      return 1.0;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      return 1.2;
+  }
+  return 1.2;
 }
 
 double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {

@@ -47,7 +47,7 @@ double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q
   const double tanB = std::tan(doc.Faib * kCalcDegToRad);
   const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
   const double c = doc.SijiC;
-  if (doc.Guide() == Guideline::kRoadEarthworks) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
+  if (BearsOnEffectiveWidth(doc.Guide())) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
   return (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
 }
 
@@ -76,12 +76,12 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   const double B = r.Breadth;
   if (!k || IsNullValue(V) || IsNullValue(H)) return Missing(r, kStabReasonNoSums);
   if (!GreaterTol(B, 0)) return Missing(r, kStabReasonZeroB);
-  const bool roadEarthworks = doc.Guide() == Guideline::kRoadEarthworks;
+  const bool effectiveWidth = BearsOnEffectiveWidth(doc.Guide());
   const bool haveE = !IsNullValue(r.E);
   double rise = 0;
 
   double Hu = 0;
-  if (doc.Tokki != 0 && roadEarthworks) {
+  if (doc.Tokki != 0 && effectiveWidth) {
     if (!haveE) {
       LeaveToEarlierStep(r);
       return StabStatus::Ok();
@@ -115,7 +115,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   } else {
     SetKeyParts(r, {});
     double Bd = B;
-    if (roadEarthworks) {
+    if (effectiveWidth) {
       if (!haveE) {
         LeaveToEarlierStep(r);
         return StabStatus::Ok();

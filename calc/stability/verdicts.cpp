@@ -8,6 +8,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -35,24 +36,12 @@ EccentricitySide EccentricityPosition(double E, double Ea) {
   return E > 0 ? EccentricitySide::kToe : EccentricitySide::kHeel;
 }
 
-bool HeelSideAllowed(WallKind wall) {
-  switch (wall) {
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      return true;
-    case WallKind::kGravity:
-    case WallKind::kLeaning:
-      return false;
-  }
-  return false;
-}
-
 bool EccentricityOk(double E, double Ea, WallKind wall) {
   switch (EccentricityPosition(E, Ea)) {
     case EccentricitySide::kWithin:
       return true;
     case EccentricitySide::kHeel:
-      return HeelSideAllowed(wall);
+      return HasBlockMasonry(wall);
     default:
       return false;
   }
@@ -94,8 +83,7 @@ double GoverningReaction(double Qmax, double Qmin) {
 }
 
 double AllowableReaction(const CDocument& doc, const CKajyuCase* kase, double resultQa) {
-  if (doc.Guide() == Guideline::kRoadEarthworks &&
-      doc.Bearing() == BearingInput::kAllowableEntered) {
+  if (EnteredQaTakesPremium(doc)) {
     if (!kase || !IsComputedResult(doc.Qa) || !IsComputedResult(kase->QaPremium)) return kNullBox;
     return kase->QaPremium * doc.Qa;
   }

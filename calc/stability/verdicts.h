@@ -57,10 +57,10 @@ bool ThrustOk(double Xh, double Xd);
 enum class EccentricitySide { kWithin, kToe, kHeel, kNotComputed };
 EccentricitySide EccentricityPosition(double E, double Ea);
 
-// Beyond the allowed eccentricity towards the heel, a wall that leans on its
-// backfill does not overturn: a block wall and the lower wall of a mixed wall
-// (the only part of it judged by eccentricity) pass, others fail.
-bool HeelSideAllowed(WallKind wall);
+// Within the allowed eccentricity the wall passes. Beyond it towards the heel,
+// a wall with a masonry face (HasBlockMasonry) does not overturn: a block wall
+// and the lower wall of a mixed wall (the only part of it judged by
+// eccentricity) pass, others fail.
 bool EccentricityOk(double E, double Ea, WallKind wall);
 
 // Leaning wall under road earthworks: the resultant's distance D from the toe

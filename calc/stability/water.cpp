@@ -24,7 +24,7 @@ WaterThrust FaceWater::Thrust(double gamw) const {
 FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, int16_t part,
                       double y0) {
   FaceWater w;
-  if (doc.Wall() != WallKind::kMixed) {
+  if (!IsMixed(doc.Wall())) {
     w.d = std::max(level - y0, 0.0);
     return w;
   }
