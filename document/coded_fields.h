@@ -525,8 +525,9 @@ constexpr bool LargeBlockMasonry(Guideline v) {
   return false;
 }
 
-// A seismic case may keep the normal earth pressure (Doat), and then leaves
-// out the body's inertia.
+// A seismic case chooses which earth pressure it takes (Doat): where it takes
+// the seismic one, the body's own inertia is left out; with the normal one
+// the inertia acts.
 constexpr bool CaseChoosesEarthPressure(Guideline v) {
   switch (v) {
     case Guideline::kResidentialLand:
