@@ -22,9 +22,7 @@ bool Quake(const CDocument& d) { return d.bQuake != 0; }
 bool FootingConcrete(const CDocument& d) {
   return HasFootingConcrete(d.Wall()) || d.bFotCalc() != 0;
 }
-bool CutFaceConstants(const CDocument& d) {
-  return d.Back() == BackGround::kCut && !LargeBlockWedge(d.Guide());
-}
+bool CutFaceConstants(const CDocument& d) { return TakesCutFaceConstants(d); }
 
 template <WallKind W>
 bool WallOf(const CDocument& d) {

@@ -22,6 +22,14 @@ bool EnteredQaTakesPremium(const CDocument& doc) {
   return BearsOnEffectiveWidth(doc.Guide()) && doc.Bearing() == BearingInput::kAllowableEntered;
 }
 
+bool TakesLargeBlockCutWedge(const CDocument& doc) {
+  return doc.Back() == BackGround::kCut && LargeBlockWedge(doc.Guide());
+}
+
+bool TakesCutFaceConstants(const CDocument& doc) {
+  return doc.Back() == BackGround::kCut && !LargeBlockWedge(doc.Guide());
+}
+
 bool ChecksLineOfThrust(const CDocument& doc) {
   switch (LineOfThrustOf(doc.Wall())) {
     case ThrustCheck::kAlways:

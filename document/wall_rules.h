@@ -26,6 +26,14 @@ bool TakesFootingHeel(const CDocument& doc);
 // effective width's guideline).
 bool EnteredQaTakesPremium(const CDocument& doc);
 
+// Whether the back ground is cut and the guideline takes the blended
+// large-block wedge for it, not the cut-slope wedges.
+bool TakesLargeBlockCutWedge(const CDocument& doc);
+
+// Whether the back ground is cut and worked out by the cut-slope wedges,
+// which take the cut face's friction δ' and cohesion c'.
+bool TakesCutFaceConstants(const CDocument& doc);
+
 // Whether the wall's line of thrust is checked, so a run or a report needs
 // the masonry's own outline: always for a wall that checks it always (the
 // upper wall of a mixed wall), where the user chose it for overturning for

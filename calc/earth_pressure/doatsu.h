@@ -287,9 +287,6 @@ bool KusabiCutFaceBeyondReach(const CKusabiRes& k);
 // Embankment back ground (block, gravity, leaning wall).
 EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
                               std::shared_ptr<CKusabiRes>& holder);
-// Whether the back ground is cut and the guideline takes the blended
-// large-block wedge for it (CalcKusabiOogata), not the cut wedges.
-bool TakesLargeBlockCutWedge(const CDocument& doc);
 // Cut back ground outside the large-block guideline.
 EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Cut back ground under the large-block guideline: the blend of two wedges.

@@ -14,6 +14,7 @@
 #include "document/numeric.h"
 #include "document/outline.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 

@@ -516,10 +516,6 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   return r;
 }
 
-bool TakesLargeBlockCutWedge(const CDocument& doc) {
-  return doc.Back() != BackGround::kEmbankment && LargeBlockWedge(doc.Guide());
-}
-
 double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.KiriN); }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/wall_rules.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
 
@@ -37,7 +38,7 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
     f.Line("粘着力　　　常　時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(0), kN});
     if (quake) f.Line("　　　　　　地震時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(1), kN});
   }
-  if (!LargeBlockWedge(doc.Guide()) && doc.Back() == BackGround::kCut) {
+  if (TakesCutFaceConstants(doc)) {
     f.Line("切土面の摩擦角　　　　　　　 ：##.## (度)", {doc.Deltd});
     f.Line("切土面と裏込め土の間の粘着力 ：##.## (@/m<SUP>2</SUP>)", {doc.Cd, kN});
   }

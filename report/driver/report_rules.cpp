@@ -1,6 +1,7 @@
 #include "report/driver/report_rules.h"
 
 #include "document/document.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -13,8 +14,7 @@ bool PartTakesLineOfThrust(const CDocument& doc, int16_t part) {
 }
 
 bool TakesLargeBlockWedge(const CDocument& doc) {
-  return doc.Back() != BackGround::kEmbankment && LargeBlockWedge(doc.Guide()) &&
-         !IsMixed(doc.Wall());
+  return TakesLargeBlockCutWedge(doc) && !IsMixed(doc.Wall());
 }
 
 }  // namespace norva

@@ -20,6 +20,7 @@
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/doatsu_figure.h"
 #include "report/driver/prn_file.h"
@@ -750,7 +751,7 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.large = TakesLargeBlockWedge(doc);
   // The upper wall of a mixed wall sets out its cut-ground wedges as a
   // single wall does (the lower wall has its own writers above).
-  v.cut = doc.Back() != BackGround::kEmbankment && !LargeBlockWedge(doc.Guide());
+  v.cut = TakesCutFaceConstants(doc);
   v.trials =
       v.h.lower || (doc.EpMethod() == EarthPressureMethod::kTrialWedge && doc.SecDoatsu != 0 &&
                     (doc.Back() == BackGround::kEmbankment || v.large || v.cut));

@@ -9,6 +9,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -149,7 +150,7 @@ KihonState KihonFormState(const CDocument& doc) {
   s.quake = doc.bQuake != 0;
   s.wedge = doc.EpMethod() == EarthPressureMethod::kTrialWedge;
   s.wedgeQuake = s.wedge && s.quake;
-  s.cutFace = !LargeBlockWedge(doc.Guide()) && doc.Back() == BackGround::kCut;
+  s.cutFace = TakesCutFaceConstants(doc);
   s.footing = HasFootingConcrete(doc.Wall());
   return s;
 }
