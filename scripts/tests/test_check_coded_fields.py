@@ -10,7 +10,6 @@ import contextlib
 import importlib.util
 import io
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -18,18 +17,12 @@ from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, HERE)
+from test_check_function_length import git, write  # noqa: E402  (the small trees, in git)
 _spec = importlib.util.spec_from_file_location(
     "check_coded_fields", os.path.join(HERE, "..", "check_coded_fields.py"))
 check = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(check)
-
-
-def write(root, files):
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
 
 
 def check_tree(root, listed, *options):
@@ -337,13 +330,6 @@ class NameTestsTest(unittest.TestCase):
         })
         self.assertIn("# WallKind: 1 tests of one name in 1 files\n"
                       "# Guideline: 2 tests of one name in 1 files", out)
-
-
-def git(root, *args):
-    env = {**os.environ, "GIT_AUTHOR_NAME": "t", "GIT_AUTHOR_EMAIL": "t@example.org",
-           "GIT_COMMITTER_NAME": "t", "GIT_COMMITTER_EMAIL": "t@example.org",
-           "GIT_CONFIG_GLOBAL": os.devnull, "GIT_CONFIG_NOSYSTEM": "1"}
-    subprocess.run(["git", "-C", root, *args], check=True, capture_output=True, env=env)
 
 
 def commit_list(root, listed, message):
