@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Fails on a coded field of the design compared with a bare number.
+"""Fails on a coded field of the design compared with a bare number, on a
+default: of a switch over a coded enum, and on a test of one wall type or
+guideline where no entry lets it in.
 
 The coded settings of a design (the wall type, the guideline, the earth-pressure
 method, the back ground, the backfill surface, the overturning check, the water
@@ -11,8 +13,24 @@ fault in product code, and so is one of a function's parameter that carries
 the stored number (`sisin == 3`, `switch (wallType)`); tests may set and
 compare the stored numbers.
 
-Usage: scripts/check_coded_fields.py [source root]   (exit status 1 on a fault)
+A switch over a coded enum (its own case labels name one, not those of a
+switch nested in it) names every name and has no default:, so that a new name
+makes the build (-Wswitch, warnings as errors) list the switch. A test of one
+wall type or one guideline (`doc.Wall() == WallKind::kMixed`, `g !=
+Guideline::kLargeBlock`, in a ternary or on a local copy too) lets a new name
+take the other branch without a word: outside the properties' files
+(document/coded_fields.h, document/wall_rules.h) it is refused, except in a
+file of NAME_TESTS, which says how many such tests of which enum the file
+holds and why the name itself is meant there. An entry may shrink but not
+grow; one whose file holds fewer fails until the new count is written back,
+and one at none fails until it is taken off. The list is held against the one
+where the branch left the main line, as check_function_length.py holds its
+own: no entry is added or raised.
+
+Usage: scripts/check_coded_fields.py [--counts] [source root]   (exit status 1 on a fault)
+  --counts prints the single-name tests as they are now, in NAME_TESTS' form.
 """
+import functools
 import os
 import re
 import sys
@@ -20,6 +38,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_function_length  # noqa: E402  (comments and literals blanked)
 import check_layers  # noqa: E402  (the same product folders)
+
+# Each rule reads a file's code with its comments and literals blanked: once.
+blank = functools.lru_cache(maxsize=None)(check_function_length.blank)
 
 FIELDS = ["WallType()", "Sisin", "Doatsu", "BackType", "UragomeType", "nTentou", "nWater",
           "nQa", "nKeisya"]
@@ -58,7 +79,7 @@ def aliases(code):
 def faults_of(text):
     """(line, what) of every bare-number comparison of a coded field or of a
     local copy of one."""
-    code = check_function_length.blank(text)
+    code = blank(text)
     line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
     found = []
     for name in aliases(code):
@@ -130,7 +151,7 @@ LOAD_HINT = "a load switch: Considered, NotConsidered, NotChosen, Acts, Code"
 def load_switch_faults_of(text):
     """(line, what) of every bare-number comparison or write of a load switch,
     of a local copy of one, and of every switch statement over one."""
-    code = check_function_length.blank(text)
+    code = blank(text)
     line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
     found = []
     for rule in (LOAD_FIELD_FIRST, LOAD_NUMBER_FIRST, LOAD_WRITE, LOAD_SETTER):
@@ -146,13 +167,358 @@ def load_switch_faults_of(text):
     return sorted(set(found))
 
 
-def check(root):
-    out = []
+# ---- Switches over a coded enum, and tests of one name ------------------------
+CODED_FIELDS_H = "document/coded_fields.h"
+SCRIPT_PATH = "scripts/check_coded_fields.py"
+# The enums of document/coded_fields.h (an enum declared there and missing here
+# is a fault: its switches would go unchecked).
+CODED_ENUMS = ("WallKind", "Guideline", "EarthPressureMethod", "BackGround", "BackfillSurface",
+               "OverturningCheck", "WaterEffect", "BearingInput", "BaseSlope", "OnOff",
+               "ThrustCheck", "LoadChoice")
+ENUM_DECLARED = re.compile(r"\benum\s+class\s+(\w+)")
+SWITCH_KEYWORD = re.compile(r"\bswitch\s*\(")
+CODED_CASE = re.compile(rf"\bcase\s+(?:\w+::)*({'|'.join(CODED_ENUMS)})::\w+\s*:(?!:)")
+DEFAULT_LABEL = re.compile(r"\bdefault\s*:(?!:)")
+
+# Where a property may test one name: the files that say what a name means.
+PROPERTY_FILES = {CODED_FIELDS_H, "document/wall_rules.h"}
+NAME_TEST_ENUMS = ("WallKind", "Guideline")
+_ONE_NAME = rf"(?:\w+::)*\b({'|'.join(NAME_TEST_ENUMS)})::k\w+\b"
+# A name compared with == or != on either side; a case label, a cast, an
+# argument or a table holds the name but tests nothing.
+NAME_TEST = re.compile(rf"(?<![=!<>])(?:==|!=)\s*{_ONE_NAME}|{_ONE_NAME}\s*(?:==|!=)(?!=)")
+
+# Why a file may test one name (the reason words of a NAME_TESTS entry).
+REASONS = {
+    "name": "a display, file, figure or picture name of that very name",
+    "dimensions": "the wall type's own dimension fields, boxes or catalogue",
+    "outline": "a point-by-point outline or drawing layout of that wall type",
+    "formula": "the guideline's own formula or factor table",
+    "defaults": "the guideline's own row of a defaults table",
+    "range": "the snow depth's range, asked under the road guideline alone",
+    "pending": "not yet said by the property it means (to be replaced, never to grow)",
+}
+
+# (file, enum): (the tests of one name of the enum the file holds, the reason
+# words). May shrink, never grow; written back when it shrinks; held against
+# the main line: no entry is added or raised.
+NAME_TESTS = {
+    ("calc/earth_pressure/doatsu_case.cpp", "Guideline"): (3, "pending"),
+    ("calc/earth_pressure/doatsu_case.cpp", "WallKind"): (6, "pending"),
+    ("calc/earth_pressure/kusabi_drivers.cpp", "WallKind"): (1, "outline"),
+    ("calc/member/fot_stress.cpp", "Guideline"): (2, "pending"),
+    ("calc/member/tok_stress.cpp", "Guideline"): (2, "pending"),
+    ("calc/member/tok_stress.cpp", "WallKind"): (2, "pending"),
+    ("calc/member/wall_force.cpp", "Guideline"): (5, "pending"),
+    ("calc/member/wall_force.cpp", "WallKind"): (19, "outline pending"),
+    ("calc/member/wall_stress.cpp", "Guideline"): (1, "pending"),
+    ("calc/member/wall_stress.cpp", "WallKind"): (1, "pending"),
+    ("calc/run/calc_antei.cpp", "WallKind"): (5, "dimensions pending"),
+    ("calc/run/line_of_thrust.cpp", "WallKind"): (11, "dimensions pending"),
+    ("calc/run/member_run.cpp", "WallKind"): (1, "pending"),
+    ("calc/run/recalc_case.cpp", "WallKind"): (2, "pending"),
+    ("calc/run/wlvl_auto.cpp", "WallKind"): (1, "pending"),
+    ("calc/stability/bearing.cpp", "Guideline"): (19, "formula pending"),
+    ("calc/stability/bearing.cpp", "WallKind"): (3, "pending"),
+    ("calc/stability/bearing_factors.cpp", "Guideline"): (2, "formula"),
+    ("calc/stability/force_sum.cpp", "Guideline"): (2, "pending"),
+    ("calc/stability/force_sum.cpp", "WallKind"): (2, "pending"),
+    ("calc/stability/ground_reaction.cpp", "Guideline"): (10, "pending"),
+    ("calc/stability/ground_reaction.cpp", "WallKind"): (8, "pending"),
+    ("calc/stability/load_defaults.cpp", "Guideline"): (4, "formula defaults pending"),
+    ("calc/stability/load_defaults.cpp", "WallKind"): (1, "pending"),
+    ("calc/stability/slide.cpp", "Guideline"): (2, "pending"),
+    ("calc/stability/verdicts.cpp", "Guideline"): (1, "pending"),
+    ("calc/stability/water.cpp", "WallKind"): (1, "pending"),
+    ("document/back_face.cpp", "WallKind"): (1, "pending"),
+    ("document/data_state.cpp", "Guideline"): (1, "pending"),
+    ("document/data_state.cpp", "WallKind"): (14, "dimensions pending"),
+    ("document/document.cpp", "Guideline"): (2, "pending"),
+    ("document/document.cpp", "WallKind"): (5, "dimensions pending"),
+    ("document/document_file.cpp", "Guideline"): (1, "pending"),
+    ("document/document_file.cpp", "WallKind"): (4, "dimensions pending"),
+    ("document/input_ranges.cpp", "Guideline"): (5, "range pending"),
+    ("document/input_ranges.cpp", "WallKind"): (4, "pending"),
+    ("document/outline.cpp", "WallKind"): (3, "outline pending"),
+    ("document/ref_ini_data.cpp", "Guideline"): (1, "pending"),
+    ("document/ref_ini_data.cpp", "WallKind"): (2, "dimensions pending"),
+    ("drawing/figures/doatsu_figure.cpp", "WallKind"): (1, "pending"),
+    ("drawing/figures/jyousai_figure.cpp", "WallKind"): (2, "outline pending"),
+    ("drawing/figures/siryokusen_figure.cpp", "WallKind"): (4, "pending"),
+    ("drawing/section/back_ground.cpp", "WallKind"): (2, "pending"),
+    ("drawing/section/section_checks.cpp", "Guideline"): (1, "pending"),
+    ("drawing/section/section_fit.cpp", "WallKind"): (3, "pending"),
+    ("drawing/section/section_plan.cpp", "WallKind"): (4, "outline"),
+    ("drawing/sheet/section_draw.cpp", "Guideline"): (2, "pending"),
+    ("drawing/sheet/sheet_run.cpp", "WallKind"): (2, "pending"),
+    ("report/bearing/prn_jiban.cpp", "Guideline"): (19, "formula pending"),
+    ("report/bearing/prn_jiban.cpp", "WallKind"): (5, "pending"),
+    ("report/bearing/prn_jiban_common.h", "WallKind"): (1, "pending"),
+    ("report/bearing/prn_siji_qa.cpp", "WallKind"): (2, "pending"),
+    ("report/bearing/prn_slide.cpp", "Guideline"): (2, "pending"),
+    ("report/bearing/siji_blocks.cpp", "Guideline"): (2, "formula"),
+    ("report/bearing/siji_blocks.cpp", "WallKind"): (3, "pending"),
+    ("report/conditions/jyouken_combination.cpp", "Guideline"): (2, "name pending"),
+    ("report/conditions/jyouken_constants.cpp", "Guideline"): (2, "pending"),
+    ("report/conditions/jyouken_loads.cpp", "Guideline"): (2, "name"),
+    ("report/conditions/jyouken_seismic.cpp", "Guideline"): (9, "formula pending"),
+    ("report/conditions/jyouken_stability.cpp", "Guideline"): (1, "pending"),
+    ("report/conditions/jyouken_stability.cpp", "WallKind"): (1, "pending"),
+    ("report/conditions/jyouken_structure.cpp", "Guideline"): (1, "pending"),
+    ("report/conditions/jyouken_structure.cpp", "WallKind"): (2, "pending"),
+    ("report/driver/prn_antei.cpp", "Guideline"): (3, "pending"),
+    ("report/driver/prn_antei.cpp", "WallKind"): (2, "pending"),
+    ("report/driver/prn_file.cpp", "WallKind"): (2, "pending"),
+    ("report/driver/prn_out_exec.cpp", "WallKind"): (1, "pending"),
+    ("report/earth_pressure/prn_coulomb.cpp", "WallKind"): (4, "pending"),
+    ("report/earth_pressure/prn_doatsu.cpp", "Guideline"): (2, "pending"),
+    ("report/earth_pressure/prn_doatsu.cpp", "WallKind"): (3, "pending"),
+    ("report/earth_pressure/prn_kusabi_kiri.cpp", "WallKind"): (4, "pending"),
+    ("report/earth_pressure/prn_kusabi_mori.cpp", "WallKind"): (5, "name pending"),
+    ("report/earth_pressure/wedge_case.cpp", "WallKind"): (2, "pending"),
+    ("report/members/member_lists.cpp", "WallKind"): (1, "pending"),
+    ("report/members/prn_tokki.cpp", "Guideline"): (2, "pending"),
+    ("report/members/prn_tokki.cpp", "WallKind"): (1, "pending"),
+    ("report/members/prn_wall.cpp", "WallKind"): (1, "pending"),
+    ("report/members/prn_wall_body.cpp", "WallKind"): (1, "pending"),
+    ("report/members/prn_wall_doatsu.cpp", "Guideline"): (2, "pending"),
+    ("report/members/prn_wall_doatsu.cpp", "WallKind"): (1, "pending"),
+    ("report/members/prn_wall_forces.cpp", "Guideline"): (2, "pending"),
+    ("report/members/prn_wall_forces.cpp", "WallKind"): (3, "pending"),
+    ("report/members/prn_wall_hooks.cpp", "WallKind"): (1, "pending"),
+    ("report/members/prn_wall_water.cpp", "WallKind"): (1, "pending"),
+    ("report/stability/prn_antei_list.cpp", "Guideline"): (8, "pending"),
+    ("report/stability/prn_antei_list.cpp", "WallKind"): (4, "pending"),
+    ("report/stability/prn_force_sum.cpp", "Guideline"): (2, "pending"),
+    ("report/stability/prn_force_sum.cpp", "WallKind"): (3, "pending"),
+    ("report/stability/prn_kutai.cpp", "WallKind"): (3, "pending"),
+    ("report/stability/prn_loads.cpp", "WallKind"): (1, "pending"),
+    ("report/stability/prn_tentou.cpp", "Guideline"): (1, "pending"),
+    ("report/stability/prn_tentou.cpp", "WallKind"): (3, "pending"),
+    ("report/water/prn_suiatsu.cpp", "WallKind"): (8, "name pending"),
+    ("screens/conditions/frm_antei.cpp", "WallKind"): (1, "pending"),
+    ("screens/conditions/frm_ini_data.cpp", "WallKind"): (1, "pending"),
+    ("screens/conditions/frm_qa.cpp", "Guideline"): (2, "pending"),
+    ("screens/conditions/frm_weight.cpp", "Guideline"): (2, "pending"),
+    ("screens/conditions/frm_weight.cpp", "WallKind"): (1, "pending"),
+    ("screens/results/frm_antei_res.cpp", "WallKind"): (4, "pending"),
+    ("screens/results/frm_antei_res_pages.cpp", "Guideline"): (1, "pending"),
+    ("screens/results/frm_ouryoku.cpp", "WallKind"): (4, "pending"),
+    ("screens/rules/conditions/conditions_rules.cpp", "Guideline"): (12, "defaults pending"),
+    ("screens/rules/conditions/conditions_rules.cpp", "WallKind"): (4, "pending"),
+    ("screens/rules/conditions/conditions_tables.cpp", "Guideline"): (1, "formula"),
+    ("screens/rules/loads/case_rules.cpp", "Guideline"): (3, "pending"),
+    ("screens/rules/loads/loads_rules.cpp", "Guideline"): (3, "name pending"),
+    ("screens/rules/results/antei_res_pages.cpp", "Guideline"): (4, "pending"),
+    ("screens/rules/results/antei_res_pages.cpp", "WallKind"): (1, "pending"),
+    ("screens/rules/results/antei_res_rules.cpp", "Guideline"): (11, "pending"),
+    ("screens/rules/results/antei_res_rules.cpp", "WallKind"): (7, "pending"),
+    ("screens/rules/section/catalogue.cpp", "WallKind"): (4, "dimensions"),
+    ("screens/rules/section/guide_pictures.cpp", "Guideline"): (1, "name"),
+    ("screens/rules/section/guide_pictures.cpp", "WallKind"): (2, "pending"),
+    ("screens/rules/section/kutai_rules.cpp", "Guideline"): (8, "pending"),
+    ("screens/rules/section/kutai_rules.cpp", "WallKind"): (6, "dimensions pending"),
+    ("screens/section/frm_kutai.cpp", "WallKind"): (1, "dimensions"),
+    ("screens/section/frm_size_inp.cpp", "WallKind"): (3, "dimensions"),
+    ("shell/calculation.cpp", "WallKind"): (1, "pending"),
+    ("shell/summary_panels.cpp", "Guideline"): (4, "pending"),
+    ("shell/summary_panels.cpp", "WallKind"): (4, "pending"),
+}
+
+
+def switch_statements(code):
+    """(keyword, opening brace, closing brace) offsets of every switch
+    statement in blanked code, in order."""
+    for m in SWITCH_KEYWORD.finditer(code):
+        close = check_function_length.matching(code, m.end() - 1)
+        brace = close + 1
+        while brace < len(code) and code[brace].isspace():
+            brace += 1
+        if brace < len(code) and code[brace] == "{":
+            yield m.start(), brace, check_function_length.matching(code, brace)
+
+
+def own_body(code, first, last):
+    """The body between the braces at first and last with every switch nested
+    in it blanked (same length, so offsets stay)."""
+    body = code[first + 1:last]
+    out = list(body)
+    done = 0
+    for start, _, end in switch_statements(body):
+        if start < done:
+            continue  # nested in one already blanked
+        out[start:end + 1] = re.sub(r"[^\n]", " ", body[start:end + 1])
+        done = end + 1
+    return "".join(out)
+
+
+def default_faults_of(text):
+    """(line, enum, line of the switch) of every default: label of a switch
+    whose own case labels name a coded enum."""
+    code = blank(text)
+    line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
+    found = []
+    for start, first, last in switch_statements(code):
+        body = own_body(code, first, last)
+        label = CODED_CASE.search(body)
+        if not label:
+            continue
+        for d in DEFAULT_LABEL.finditer(body):
+            found.append((line_of(first + 1 + d.start()), label.group(1), line_of(start)))
+    return found
+
+
+def name_tests_of(text):
+    """(line, enum, the line's source) of every test of one WallKind or
+    Guideline name."""
+    code = blank(text)
+    lines = text.split("\n")
+    found = []
+    for m in NAME_TEST.finditer(code):
+        line = code.count("\n", 0, m.start()) + 1
+        found.append((line, m.group(1) or m.group(2), lines[line - 1].strip()))
+    return found
+
+
+def product_files(root):
+    """(path, text) of every product source, sorted."""
     for path in sorted(check_layers.sources(root)):
         if check_layers.unit_of(path) is None:
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-            text = f.read()
+            yield path, f.read()
+
+
+def name_tests(root):
+    """{(file, enum): [(line, source)]} of the tests of one name in product
+    code outside the properties' files."""
+    found = {}
+    for path, text in product_files(root):
+        if path in PROPERTY_FILES:
+            continue
+        for line, enum, source in name_tests_of(text):
+            found.setdefault((path, enum), []).append((line, source))
+    return found
+
+
+def unknown_enums(root):
+    """(line, enum) of the enums document/coded_fields.h declares that
+    CODED_ENUMS lacks."""
+    path = os.path.join(root, CODED_FIELDS_H)
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        code = blank(f.read())
+    return [(code.count("\n", 0, m.start()) + 1, m.group(1)) for m in ENUM_DECLARED.finditer(code)
+            if m.group(1) not in CODED_ENUMS]
+
+
+def check_defaults(root):
+    """Prints every default: of a switch over a coded enum; the number of
+    faults."""
+    faults = [(path, line, f"default: in a switch over {enum} (the switch at line {at})")
+              for path, text in product_files(root)
+              for line, enum, at in default_faults_of(text)]
+    faults += [(CODED_FIELDS_H, line, f"enum {enum} is not among the coded enums this check "
+                "reads: add it to CODED_ENUMS") for line, enum in unknown_enums(root)]
+    for path, line, what in faults:
+        print(f"  {path}:{line}: {what}")
+    if faults:
+        print(f"\n{len(faults)} default: label(s) in a switch over a coded enum: name every "
+              "name of the enum instead, so that a new name makes the build list the switch.")
+    else:
+        print("No default: in a switch over a coded enum.")
+    return len(faults)
+
+
+def entry_faults(key, tests, listed):
+    """Lines saying how the tests of key stand against its entry."""
+    (path, enum), n = key, len(tests)
+    shown = [f"  {path}:{line}: {source}" for line, source in tests]
+    if key not in listed:
+        return [f"{s}   (a test of one {enum} in a file not listed)" for s in shown]
+    count, reason = listed[key]
+    out = []
+    if n > count:
+        out = [f"  {path}: {n} tests of one {enum}, listed at {count}: they grew"] + shown
+    elif n == 0:
+        out = [f"  {path}: no test of one {enum} left: take it off the list"]
+    elif n < count:
+        out = [f"  {path}: {n} tests of one {enum}, listed at {count}: write {n} back"]
+    words = str(reason).split()
+    if enum not in NAME_TEST_ENUMS or not words or any(w not in REASONS for w in words):
+        out.append(f"  {path}: the entry of {enum} needs an enum of {NAME_TEST_ENUMS} and "
+                   f"reason words of {sorted(REASONS)}")
+    return out
+
+
+def check_name_tests(root, listed):
+    """Prints the tests of one name that the list does not let in, and the
+    entries that no longer hold; the number of faults."""
+    found = name_tests(root)
+    faults = 0
+    for key in sorted(set(found) | set(listed)):
+        lines = entry_faults(key, found.get(key, []), listed)
+        for line in lines:
+            print(line)
+        faults += bool(lines)
+    total = {e: sum(len(t) for (_, en), t in found.items() if en == e) for e in NAME_TEST_ENUMS}
+    print("Tests of one name in product code: " + ", ".join(
+        f"{e} {total[e]} in {sum(1 for (_, en) in found if en == e)} files"
+        for e in NAME_TEST_ENUMS) + ("" if faults else ", each file as listed."))
+    if faults:
+        print(f"\n{faults} file(s) off their entry: say what the name means there by its "
+              "property (document/coded_fields.h, document/wall_rules.h); keep the name only "
+              "where the name itself is meant, listed with its reason.")
+    return faults
+
+
+def compare_with_base(root, listed):
+    """Prints how NAME_TESTS stands against the list where the branch left the
+    main line; the number of faults."""
+    base = check_function_length.base_commit(root)
+    if base is None:
+        print("Not a git checkout: the list is not held against the main line.")
+        return 0
+    commit, what = base
+    text = check_function_length.git(root, "show", f"{commit}:{SCRIPT_PATH}")
+    base_listed = None if text is None else check_function_length.assigned_in(text, "NAME_TESTS")
+    if not isinstance(base_listed, dict):
+        print(f"No list of tests of one name at {what} ({commit[:10]}): not compared.")
+        return 0
+    counts = lambda entries: {k: v[0] for k, v in entries.items()}  # noqa: E731
+    found = check_function_length.rises(counts(listed), counts(base_listed))
+    print(f"The list of tests of one name against {what} ({commit[:10]}):"
+          + ("" if found else " no entry new or higher."))
+    for (path, enum), count, was in found:
+        if was is None:
+            print(f"  {path}: {enum} is listed at {count} but not at {what}: "
+                  "a file may not be added to the list")
+        else:
+            print(f"  {path}: {enum} is listed at {count}, at {was} at {what}: "
+                  "the list may not rise")
+    return len(found)
+
+
+def print_counts(root, listed):
+    """Prints the tests of one name as they are now, in NAME_TESTS' form (the
+    reasons of the entries kept, "?" for a file not listed)."""
+    found = name_tests(root)
+    print("NAME_TESTS = {")
+    for (path, enum), tests in sorted(found.items()):
+        key = f'("{path}", "{enum}"):'
+        value = f'({len(tests)}, "{listed.get((path, enum), (0, "?"))[1]}"),'
+        entry = f"    {key} {value}"
+        print(entry if len(entry) <= 100 else f"    {key}\n        {value}")
+    print("}")
+    for e in NAME_TEST_ENUMS:
+        keys = [k for k in found if k[1] == e]
+        print(f"# {e}: {sum(len(found[k]) for k in keys)} tests of one name in {len(keys)} files")
+
+
+def check(root):
+    out = []
+    for path, text in product_files(root):
         for line, what in faults_of(text):
             out.append((path, line, what))
         for line, what in load_switch_faults_of(text):
@@ -160,9 +526,9 @@ def check(root):
     return out
 
 
-def main(argv):
-    root = os.path.abspath(argv[1] if len(argv) > 1
-                           else os.path.join(os.path.dirname(__file__), ".."))
+def check_bare_numbers(root):
+    """Prints every coded field compared with a bare number; the number of
+    faults."""
     faults = check(root)
     for path, line, what in faults:
         print(f"  {path}:{line}: {what}")
@@ -170,9 +536,22 @@ def main(argv):
         print(f"\n{len(faults)} comparison(s) of a coded field with a bare number: compare its "
               "typed accessor, or the parameter cast to its enum, with the code's name "
               "(document/coded_fields.h).")
-        return 1
-    print("No coded field compared with a bare number.")
-    return 0
+    else:
+        print("No coded field compared with a bare number.")
+    return len(faults)
+
+
+def main(argv):
+    args = [a for a in argv[1:] if a != "--counts"]
+    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
+    if "--counts" in argv[1:]:
+        print_counts(root, NAME_TESTS)
+        return 0
+    faults = check_bare_numbers(root)
+    faults += check_defaults(root)
+    faults += check_name_tests(root, NAME_TESTS)
+    faults += compare_with_base(root, NAME_TESTS)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """The coded-field check on small trees: each form of a bare-number comparison
 (of a field, a local copy or a parameter carrying the stored number) is named,
-the typed accessors, calls and tests pass, comments and texts are no code."""
+the typed accessors, calls and tests pass, comments and texts are no code; a
+default: of a switch over a coded enum is refused, and a test of one wall type
+or guideline outside the files the list lets hold them, which is held against
+the main line's."""
+import ast
 import contextlib
 import importlib.util
 import io
@@ -9,26 +13,34 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, HERE)
+from test_check_function_length import git, write  # noqa: E402  (the small trees, in git)
 _spec = importlib.util.spec_from_file_location(
     "check_coded_fields", os.path.join(HERE, "..", "check_coded_fields.py"))
 check = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(check)
 
 
-def run(files):
+def check_tree(root, listed, *options):
+    """Exit status and output of the check on root, with listed as the list of
+    tests of one name the running script holds."""
+    out = io.StringIO()
+    with mock.patch.object(check, "NAME_TESTS", listed), contextlib.redirect_stdout(out):
+        status = check.main(["check", *options, root])
+    return status, out.getvalue()
+
+
+def run(files, listed=None, *options):
+    """Exit status and output of the check on a tree of files, with listed as
+    its list of tests of one name (none by default: the small trees hold none
+    of the product's)."""
     with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        out = io.StringIO()
-        with contextlib.redirect_stdout(out):
-            status = check.main(["check", root])
-        return status, out.getvalue()
+        write(root, files)
+        return check_tree(root, listed or {}, *options)
 
 
 class CodedFieldsTest(unittest.TestCase):
@@ -69,7 +81,7 @@ class CodedFieldsTest(unittest.TestCase):
 
     def test_names_tests_and_words_pass(self):
         status, out = run({
-            "calc/a.cpp": "bool f(const D& d) { return d.Wall() == WallKind::kMixed; }\n"
+            "calc/a.cpp": "bool f(const D& d) { return d.Back() == BackGround::kCut; }\n"
                           "// Sisin == 3 in a comment\n"
                           'const char* s = "nWater == 1";\n'
                           "int g(int x) { switch (x) { case 3: return d.Guide() == G::k; } return 0; }\n"
@@ -77,11 +89,12 @@ class CodedFieldsTest(unittest.TestCase):
                           "bool k(int32_t sisin) {\n"
                           "  return SisinName(sisin) == 3 || JibanSisinItem(sisin) != 2 ||\n"
                           "         WallTypeName(0) == 1 || 2 < WeightSisinItem(sisin) ||\n"
-                          "         static_cast<Guideline>(sisin) == Guideline::kCanals;\n}\n"
+                          "         TakesRoadAllowables(static_cast<Guideline>(sisin));\n}\n"
                           "int m(int32_t wallType) {\n"
                           "  switch (static_cast<WallKind>(wallType)) {\n"
-                          "    case WallKind::kMixed:\n      return 1;\n    default:\n      return 0;\n"
-                          "  }\n}\n",
+                          "    case WallKind::kMixed:\n      return 1;\n"
+                          "    case WallKind::kGravity:\n      return 0;\n"
+                          "  }\n  return 0;\n}\n",
             "tests/calc/a_test.cpp": "void t(D& d) { EXPECT_TRUE(d.Sisin == 3); }\n",
         })
         self.assertEqual(status, 0, out)
@@ -159,6 +172,222 @@ class LoadSwitchesTest(unittest.TestCase):
             "tests/calc/a_test.cpp": "void t(D& d) { d.nWind = 0; EXPECT_TRUE(d.nWind == 0); }\n",
         })
         self.assertEqual(status, 0, out)
+
+
+
+def switch(enum_labels, default=False, inner=""):
+    """A function switching over its parameter, one return per label."""
+    cases = "".join(f"    case {label}:\n      return {i};\n"
+                    for i, label in enumerate(enum_labels))
+    tail = "    default:\n      return -1;\n" if default else ""
+    return (f"int f(WallKind w, int x) {{\n  switch (w) {{\n{cases}{inner}{tail}  }}\n"
+            "  return 0;\n}\n")
+
+
+class SwitchDefaultTest(unittest.TestCase):
+    """A switch over a coded enum names every name and has no default:, so a
+    new name makes the build list it."""
+
+    def test_defaults_of_switches_over_coded_enums(self):
+        nested_int = ("    case WallKind::kGravity: {\n      switch (x) {\n        case 1:\n"
+                      "          return 5;\n        default:\n          return 6;\n"
+                      "      }\n    }\n")
+        nested_wall = ("int g(int x, WallKind w) {\n  switch (x) {\n    case 1:\n"
+                       "      switch (w) {\n        case WallKind::kMixed:\n          return 1;\n"
+                       "        default:\n          break;\n      }\n      return 2;\n"
+                       "    default:\n      return 3;\n  }\n}\n")
+        cases = [
+            # (name, code, refused, the line and enum named)
+            ("one case and a default", switch(["WallKind::kMixed"], default=True), True,
+             "calc/a.cpp:5: default: in a switch over WallKind (the switch at line 2)"),
+            ("every name, no default", switch(["WallKind::kBlockMasonry", "WallKind::kGravity",
+                                               "WallKind::kLeaning", "WallKind::kMixed"]),
+             False, None),
+            ("an int switch with its own default nested in one over WallKind",
+             switch(["WallKind::kMixed"], inner=nested_int), False, None),
+            ("a default in a switch over an int",
+             "int f(int x) {\n  switch (x) {\n    case 3:\n      return 1;\n    default:\n"
+             "      return 0;\n  }\n}\n", False, None),
+            ("a switch over WallKind nested in one over an int", nested_wall, True,
+             "calc/a.cpp:7: default: in a switch over WallKind (the switch at line 4)"),
+            ("a qualified guideline",
+             "int f(Guideline g) {\n  switch (g) {\n    case norva::Guideline::kCanals: return 1;\n"
+             "    default: return 0;\n  }\n}\n", True, "a switch over Guideline"),
+            ("another coded enum",
+             "bool f(LoadChoice c) {\n  switch (c) {\n    case LoadChoice::kUnset:\n"
+             "      return true;\n    default:\n      return false;\n  }\n}\n", True,
+             "calc/a.cpp:5: default: in a switch over LoadChoice"),
+            ("names in comments and texts",
+             "int f(int x) {\n  switch (x) {\n    // case WallKind::kMixed:\n"
+             "    case 1: return \"case Guideline::kCanals:\"[0];\n"
+             "    default: return 0;\n  }\n}\n",
+             False, None),
+        ]
+        for name, code, refused, named in cases:
+            with self.subTest(name):
+                status, out = run({"calc/a.cpp": code})
+                self.assertEqual(status, int(refused), out)
+                if refused:
+                    self.assertIn(named, out)
+                    self.assertIn("so that a new name makes the build list the switch", out)
+                else:
+                    self.assertIn("No default: in a switch over a coded enum.", out)
+
+    def test_tests_and_an_enum_the_check_does_not_read(self):
+        code = switch(["WallKind::kMixed"], default=True)
+        self.assertEqual(run({"tests/calc/a_test.cpp": code})[0], 0)
+        status, out = run({"document/coded_fields.h": "enum class WallKind { kA };\n"
+                                                      "enum class NewCode { kA };\n"})
+        self.assertEqual(status, 1, out)
+        self.assertIn("document/coded_fields.h:2: enum NewCode is not among the coded enums", out)
+        self.assertNotIn("enum WallKind", out)
+
+
+class NameTestsTest(unittest.TestCase):
+    """A test of one wall type or guideline is refused outside the properties'
+    files and the files listed, which hold no more than their count and have
+    it written back when they hold fewer."""
+
+    def test_what_counts_as_a_test_of_one_name(self):
+        tests = [
+            ("equal", "return d.Wall() == WallKind::kMixed;", "WallKind"),
+            ("not equal, name first", "return Guideline::kCanals != g;", "Guideline"),
+            ("a ternary on a local copy", "const int n = wt == WallKind::kMixed ? 1 : 0;",
+             "WallKind"),
+            ("qualified", "return w != norva::WallKind::kGravity;", "WallKind"),
+            ("over two lines", "return d.Guide() ==\n    Guideline::kLargeBlock;", "Guideline"),
+        ]
+        for name, code, enum in tests:
+            with self.subTest(name):
+                status, out = run({"report/a.cpp": f"bool f() {{\n  {code}\n}}\n"})
+                self.assertEqual(status, 1, out)
+                self.assertIn(f"report/a.cpp:2: {code.split(chr(10))[0]}   "
+                              f"(a test of one {enum} in a file not listed)", out)
+        status, out = run({
+            "report/a.cpp": "bool f(int i, WallKind w, Guideline g) {\n"
+                            "  switch (w) {\n    case WallKind::kMixed:\n      return true;\n  }\n"
+                            "  const WallKind all[] = {WallKind::kGravity};\n"
+                            "  Use(static_cast<WallKind>(i), Guideline::kCanals);\n"
+                            "  // d.Wall() == WallKind::kMixed\n"
+                            "  Say(\"g == Guideline::kCanals\");\n"
+                            "  return IsMixed(w) && TakesRoadAllowables(g);\n}\n",
+            "document/coded_fields.h":
+                "constexpr bool IsCut(BackGround b) { return b == BackGround::kCut; }\n"
+                "constexpr bool IsMixed(WallKind w) { return w == WallKind::kMixed; }\n",
+            "document/wall_rules.h":
+                "bool R(const D& d) { return d.Guide() == Guideline::kCanals; }\n",
+            "tests/calc/a_test.cpp": "TEST(A, B) { EXPECT_TRUE(d.Wall() == WallKind::kMixed); }\n"})
+        self.assertEqual(status, 0, out)
+        self.assertIn("WallKind 0 in 0 files, Guideline 0 in 0 files, each file as listed.", out)
+
+    def test_listed_files_hold_their_count(self):
+        two = {"shell/a.cpp": "bool f(const D& d) {\n  return d.Wall() == WallKind::kMixed ||\n"
+                              "         d.Wall() != WallKind::kGravity;\n}\n"
+                              "bool g(Guideline s) { return s == Guideline::kCanals; }\n"}
+        key, other = ("shell/a.cpp", "WallKind"), ("shell/a.cpp", "Guideline")
+        cases = [
+            # (name, listed, refused, named)
+            ("within its count", {key: (2, "dimensions"), other: (1, "formula")}, False,
+             "WallKind 2 in 1 files, Guideline 1 in 1 files, each file as listed."),
+            ("one enum's entry does not let in the other's", {key: (3, "dimensions")}, True,
+             "shell/a.cpp:5: bool g(Guideline s) { return s == Guideline::kCanals; }   "
+             "(a test of one Guideline in a file not listed)"),
+            ("above its count", {key: (1, "dimensions"), other: (1, "formula")}, True,
+             "shell/a.cpp: 2 tests of one WallKind, listed at 1: they grew\n"
+             "  shell/a.cpp:2: return d.Wall() == WallKind::kMixed ||\n"
+             "  shell/a.cpp:3: d.Wall() != WallKind::kGravity;"),
+            # No slack to grow into later.
+            ("listed above the file's", {key: (3, "dimensions"), other: (1, "formula")}, True,
+             "shell/a.cpp: 2 tests of one WallKind, listed at 3: write 2 back"),
+            ("a file with none left", {key: (2, "name"), other: (1, "formula"),
+                                        ("calc/gone.cpp", "WallKind"): (1, "name")}, True,
+             "calc/gone.cpp: no test of one WallKind left: take it off the list"),
+            ("a reason not given", {key: (2, ""), other: (1, "formula")}, True,
+             "shell/a.cpp: the entry of WallKind needs an enum of"),
+            ("a reason not known", {key: (2, "habit"), other: (1, "formula")}, True,
+             "the entry of WallKind needs an enum of ('WallKind', 'Guideline') and reason words"),
+        ]
+        for name, listed, refused, named in cases:
+            with self.subTest(name):
+                status, out = run(two, listed)
+                self.assertEqual(status, int(refused), out)
+                self.assertIn(named, out)
+
+    def test_counts_in_the_list_form(self):
+        files = {"calc/a.cpp": "bool f(WallKind w) { return w == WallKind::kMixed; }\n",
+                 "screens/rules/a_very_long_folder_name/and_a_longer_file_name_still.cpp":
+                     "bool g(Guideline g) { return g != Guideline::kFarmRoads; }\n"
+                     "bool h(Guideline g) { return g == Guideline::kCanals; }\n"}
+        listed = {("calc/a.cpp", "WallKind"): (4, "name pending")}
+        status, out = run(files, listed, "--counts")
+        self.assertEqual(status, 0, out)
+        for line in out.splitlines():
+            self.assertLessEqual(len(line), 100, line)
+        self.assertEqual(ast.literal_eval(out[out.index("{"):out.index("}") + 1]), {
+            ("calc/a.cpp", "WallKind"): (1, "name pending"),
+            ("screens/rules/a_very_long_folder_name/and_a_longer_file_name_still.cpp",
+             "Guideline"): (2, "?"),
+        })
+        self.assertIn("# WallKind: 1 tests of one name in 1 files\n"
+                      "# Guideline: 2 tests of one name in 1 files", out)
+
+
+def commit_list(root, listed, message):
+    """Commits a script whose list of tests of one name is listed (no list
+    at all for None), and whatever else is in root."""
+    write(root, {check.SCRIPT_PATH: "" if listed is None else f"NAME_TESTS = {listed!r}\n"})
+    git(root, "add", "-A")
+    git(root, "commit", "-q", "--allow-empty", "-m", message)
+
+
+class NameTestsAgainstMainLineTest(unittest.TestCase):
+    """The list the running script holds against the one where the branch left
+    main: main commits `at_base`, a branch then commits its own list (which is
+    not what is compared)."""
+
+    def test_entries_against_the_merge_base(self):
+        key = ("calc/a.cpp", "WallKind")
+        tests = {n: "bool f(WallKind w) {\n" + "  Use(w == WallKind::kMixed);\n" * n + "}\n"
+                 for n in (2, 3)}
+
+        def main_moved_on(root):
+            git(root, "checkout", "-q", "main")
+            commit_list(root, {key: (3, "name")}, "main later")
+            git(root, "checkout", "-q", "topic")
+
+        cases = [
+            # (name, at base, listed, tests in the file, then, refused, named)
+            ("as at the base", {key: (3, "name")}, {key: (3, "name")}, 3, None, False,
+             "no entry new or higher"),
+            ("lowered", {key: (3, "name")}, {key: (2, "name")}, 2, None, False,
+             "no entry new or higher"),
+            ("raised on the branch", {key: (2, "name")}, {key: (3, "name")}, 3, None, True,
+             "calc/a.cpp: WallKind is listed at 3, at 2 at the merge base with main"),
+            ("added on the branch", {}, {key: (2, "name")}, 2, None, True,
+             "calc/a.cpp: WallKind is listed at 2 but not at the merge base with main"),
+            # The branch point counts, not main's later list.
+            ("main raised it later", {key: (2, "name")}, {key: (3, "name")}, 3, main_moved_on,
+             True, "at 2 at the merge base with main"),
+            ("no list on the main line yet", None, {key: (2, "name")}, 2, None, False,
+             "No list of tests of one name at the merge base with main"),
+        ]
+        for name, at_base, listed, n, then, refused, named in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as root:
+                    git(root, "init", "-q", "-b", "main")
+                    write(root, {"calc/a.cpp": tests[n]})
+                    commit_list(root, at_base, "main")
+                    git(root, "checkout", "-q", "-b", "topic")
+                    commit_list(root, {key: (9, "name")}, "branch")
+                    if then:
+                        then(root)
+                    status, out = check_tree(root, listed)
+                self.assertEqual(status, int(refused), out)
+                self.assertIn(named, out)
+        # Outside git there is nothing to hold the list against.
+        status, out = run({"calc/a.cpp": tests[2]}, {key: (2, "name")})
+        self.assertEqual(status, 0, out)
+        self.assertIn("not held against the main line", out)
 
 
 if __name__ == "__main__":
