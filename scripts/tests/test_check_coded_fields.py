@@ -318,13 +318,13 @@ class NameTestsTest(unittest.TestCase):
                  "screens/rules/a_very_long_folder_name/and_a_longer_file_name_still.cpp":
                      "bool g(Guideline g) { return g != Guideline::kFarmRoads; }\n"
                      "bool h(Guideline g) { return g == Guideline::kCanals; }\n"}
-        listed = {("calc/a.cpp", "WallKind"): (4, "name pending")}
+        listed = {("calc/a.cpp", "WallKind"): (4, "name dimensions")}
         status, out = run(files, listed, "--counts")
         self.assertEqual(status, 0, out)
         for line in out.splitlines():
             self.assertLessEqual(len(line), 100, line)
         self.assertEqual(ast.literal_eval(out[out.index("{"):out.index("}") + 1]), {
-            ("calc/a.cpp", "WallKind"): (1, "name pending"),
+            ("calc/a.cpp", "WallKind"): (1, "name dimensions"),
             ("screens/rules/a_very_long_folder_name/and_a_longer_file_name_still.cpp",
              "Guideline"): (2, "?"),
         })
