@@ -597,24 +597,27 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   if (open && upper > steepest) upper = std::floor(steepest);
   lower = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
   if (upper < lower - 1e-5) return 1;
-  const bool wedgePole = KusabiReachesPole(w, lower, open ? std::max(upper, steepest) : upper);
+  // Next to a pole the thrust has no bound: no trial is its maximum, and the
+  // trials beside it print no force worth reading, so none is kept.
+  auto atPole = [&](int16_t pole) {
+    search.trials = KusabiTrials(2);
+    search.count = 0;
+    w.fPa = kNullBox;
+    w.pole = pole;
+    w.poleOmega = pole == kKusabiPoleWedge ? KusabiPoleOmega(w) : -1000;
+    return kKusabiSearchPole;
+  };
+  // The wedge's own pole is known before any trial; the cut-face part's only
+  // from a trial that meets it.
+  if (KusabiReachesPole(w, lower, open ? std::max(upper, steepest) : upper))
+    return atPole(kKusabiPoleWedge);
 
   WedgeSearch ws{.soil = soil, .n = n, .pts = pts, .w = w, .search = search, .i = 0, .best = {}};
   double step = 1;
   SearchPasses(ws, open, steepest, step);
   SearchBest& best = ws.best;
   int& i = ws.i;
-  if (wedgePole || best.cutFacePole) {
-    // Next to a pole the thrust has no bound: no trial is its maximum, and
-    // the trials beside it print no force worth reading.
-    if (i >= 1) KeepLastPass(search, i, w, best);
-    search.trials = KusabiTrials(2);
-    search.count = 0;
-    w.fPa = kNullBox;
-    w.pole = wedgePole ? kKusabiPoleWedge : kKusabiPoleCutFace;
-    w.poleOmega = wedgePole ? KusabiPoleOmega(w) : -1000;
-    return kKusabiSearchPole;
-  }
+  if (best.cutFacePole) return atPole(kKusabiPoleCutFace);
   if (i < 1) return 1;
   const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
   if (const std::optional<double> rise =
