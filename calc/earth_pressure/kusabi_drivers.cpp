@@ -318,6 +318,14 @@ void SetCutFace(const CDocument& doc, CKusabiRes& w, double dist) {
 
 void ClearCutFace(CKusabiRes& w) { w.fDist = w.fTheta = w.fFaid = w.fCd = 0; }
 
+// A copy of w that keeps no trial file.
+std::shared_ptr<CKusabiRes> Kept(const CKusabiRes& w) {
+  auto h = std::make_shared<CKusabiRes>();
+  h->Copy(w);
+  h->TempFile = "";
+  return h;
+}
+
 // One trial at the angle omega; the wedge, which keeps no trial file, or null
 // when there is none (w then tells why, as a record does).
 std::shared_ptr<CKusabiRes> SingleWedge(Driver& dv, CKusabiRes& w, double omega) {
@@ -328,19 +336,7 @@ std::shared_ptr<CKusabiRes> SingleWedge(Driver& dv, CKusabiRes& w, double omega)
     w.fPa = kNullBox;
     return nullptr;
   }
-  auto h = std::make_shared<CKusabiRes>();
-  h->Copy(w);
-  h->TempFile = "";
-  return h;
-}
-
-// A single trial that formed no wedge, kept so that its case can tell why
-// (its force is no result).
-std::shared_ptr<CKusabiRes> KeptFailure(const CKusabiRes& w) {
-  auto h = std::make_shared<CKusabiRes>();
-  h->Copy(w);
-  h->TempFile = "";
-  return h;
+  return Kept(w);
 }
 
 // A two-part wedge needs the friction between its parts.
@@ -393,6 +389,18 @@ std::string NoWedgeReason(std::initializer_list<const CKusabiRes*> wedges) {
     }
   }
   return kEpReasonNoWedge;
+}
+
+// The wedge on a cut face through the heel: one trial along it, kept also
+// when it forms none, so that its case can tell why (its force is then no
+// result). ok: whether it formed; why: the reason where it did not.
+std::shared_ptr<CKusabiRes> CutFaceWedgeAtHeel(Driver& dv, CKusabiRes& w, bool& ok,
+                                               std::string& why) {
+  std::shared_ptr<CKusabiRes> k = SingleWedge(dv, w, w.fTheta);
+  ok = k != nullptr;
+  if (ok) return k;
+  why = NoWedgeReason({&w});
+  return Kept(w);
 }
 
 // The larger of two wedges (a tie keeps the cut-face wedge); only wedges that
@@ -478,12 +486,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
       why = kEpReasonCutFaceNoTop;
     }
   } else {
-    K[0] = SingleWedge(dv, w, w.fTheta);
-    ok0 = K[0] != nullptr;
-    if (!ok0) {
-      why = NoWedgeReason({&w});
-      K[0] = KeptFailure(w);
-    }
+    K[0] = CutFaceWedgeAtHeel(dv, w, ok0, why);
     omegaB = w.fTheta * kCalcRadToDeg;
   }
 
@@ -762,9 +765,8 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
     if (w.fDist > 0) {
       cut = MxwCutWedge(dv, w, old[0], "10", K[0]);
     } else {
-      K[0] = SingleWedge(dv, w, w.fTheta);
-      cut = {K[0] != nullptr, w.fTheta * kCalcRadToDeg, NoWedgeReason({&w})};
-      if (!cut.ok) K[0] = KeptFailure(w);
+      cut.omega = w.fTheta * kCalcRadToDeg;
+      K[0] = CutFaceWedgeAtHeel(dv, w, cut.ok, cut.why);
     }
     o = MxwBackfillWedge(dv, w, old[1], "11", cut, K);
   }
