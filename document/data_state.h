@@ -30,11 +30,21 @@ enum class InputProblemKind {
   kLimit,       // a value beyond a height of the wall, a section that cannot be built, or a
                 // value the wall has no use for (a load for a toe slab it does not check)
 };
+struct InputRange;
+// A value a problem's text offers for a box: set into the box (with what the
+// screen derives from it), it mends the problem and leaves the wall no
+// refusal it did not have.
+struct InputOffer {
+  const InputRange* box = nullptr;
+  double value = 0;
+};
 struct InputProblem {
   InputProblemKind kind;
   // Names the screen, the tab, the field and its range or limit; for a
   // setting, the screen only.
   std::string text;
+  // The values the text offers, in its order; empty where it offers none.
+  std::vector<InputOffer> offers = {};
 };
 
 // Every problem of screen 0..3 (none for any other number), in the order of
@@ -85,7 +95,8 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 // the factor ("" when it can, or when there is no such case): a factor the
 // case uses that is blank, null, not finite or not positive. Used are the
 // divisor n of the allowed eccentricity B/n with the eccentricity check
-// (alone or with the safety factor; n may also be 0, for no eccentricity), the
+// (alone or with the safety factor; n may also be 0, for no eccentricity;
+// outside UsableEaDivisor it is named with its range), the
 // overturning factor with the safety-factor check alone, the sliding factor
 // with the sliding check, and the premium of the allowable bearing capacity
 // where the capacity is entered under road earthworks.
@@ -94,8 +105,10 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);
 // A divisor n of a case's allowed eccentricity B/n that has a text in the
 // report: 0, or from 0.01 to 1e8 (a smaller one, an eccentricity beyond a
-// hundred base widths, is no entry anyone made).
+// hundred base widths, is no entry anyone made; a larger one prints no
+// number). The loads screen holds a case to it.
 inline constexpr double kLeastEaDivisor = 0.01;
+inline constexpr double kMostEaDivisor = 1e8;
 bool UsableEaDivisor(double n);
 
 // Recomputes bInpSt(0..3) from the four checks, refreshes the command state
