@@ -1,7 +1,11 @@
 #include "document/back_face.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "document/document.h"
 #include "document/load_case.h"
@@ -97,6 +101,76 @@ std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
   }
   return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge, FaceAngle(p[4], p[3])},
           {BackFacePart::kUpper, d.EpMethod(), FaceAngle(p[10], p[9])}};
+}
+
+double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {
+  double steepest = 90;
+  const int top = std::min(iTop, static_cast<int>(pts.size()) - 1);
+  for (int k = 1; k <= top; ++k) {
+    const double dx = pts[k].X - pts[0].X, dy = pts[k].Y - pts[0].Y;
+    if (dx == 0 && dy == 0) continue;
+    steepest = std::min(steepest, std::atan2(dy, dx) * kRadToDeg);
+  }
+  return steepest;
+}
+
+double SteepestSlipDeg(double alphaDeg, double cornerDeg) {
+  const double upper = std::min(89.0, std::trunc(90 + alphaDeg));
+  return upper > cornerDeg ? std::floor(cornerDeg) : upper;
+}
+
+namespace {
+
+// The corner line of a mixed wall's lower face: from the heel along the back
+// ground outline the lower wedge takes, up to where the ground starts.
+std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const KutaiPoints& p) {
+  // Ground below the base leaves the wall no back to press on.
+  if (!(p[9].Y - d.UraHd > 0)) return std::nullopt;
+  int16_t count = 0, top = 0;
+  std::vector<DPoint> pts(21);
+  try {
+    MakeUraOutline(d, 0, p, count, pts, top, 1);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  const double corner = SteepestCornerDeg(pts, top);
+  for (int k = 1; k <= top && k < count; ++k) {
+    if (std::atan2(pts[k].Y - pts[0].Y, pts[k].X - pts[0].X) * kRadToDeg == corner)
+      return std::pair{corner, pts[k]};
+  }
+  return std::pair{corner, pts[0]};
+}
+
+}  // namespace
+
+std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiPoints& p) {
+  std::vector<FaceWithoutPlane> out;
+  if (!Entered(d.Fai)) return out;
+  for (const BackFace& f : BackFacesOf(d, p)) {
+    if (!f.alpha) continue;
+    FaceWithoutPlane w{.face = f};
+    if (f.method == EarthPressureMethod::kTrialWedge) {
+      if (f.part == BackFacePart::kLower) {
+        if (const auto c = LowerCorner(d, p)) std::tie(w.corner, w.cornerPoint) = *c;
+      }
+      w.steepest = SteepestSlipDeg(*f.alpha, w.corner);
+      w.cornerBinds = w.steepest < std::min(89.0, std::trunc(90 + *f.alpha));
+    } else {
+      w.steepest = 90 + *f.alpha;
+    }
+    bool none = false;
+    for (int16_t s = 0; s < 2; ++s) {
+      if (!StateTaken(d, s)) continue;
+      if (s != 0 && !Entered(d.Kh(1))) return {};
+      const double flattest = d.Fai - (s != 0 ? std::atan(d.Kh(1)) * kRadToDeg : 0.0);
+      if (!(w.steepest < flattest - 1e-5) || (none && flattest <= w.flattest)) continue;
+      none = true;
+      w.state = s;
+      w.flattest = flattest;
+    }
+    if (none) out.push_back(w);
+  }
+  return out;
 }
 
 std::optional<double> KeisyaWhereFaceReaches(const CDocument& d, double steepest) {

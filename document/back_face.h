@@ -76,6 +76,40 @@ std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p);
 // without height.
 std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p);
 
+// ---- The slip planes of the trial wedge ------------------------------------------
+
+// The flattest line (degrees above the horizontal) from pts[0] to any of
+// pts[1..iTop]: a slip plane from pts[0] steeper than it would cut the wall
+// above the face's foot. 90 where no such point lies apart from pts[0].
+double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop);
+
+// The steepest slip angle (degrees) the trial wedge's search starts from on a
+// face at α: 90° + α cut to the whole degree below, at most 89°, or, where
+// the corner line `cornerDeg` (SteepestCornerDeg) lies below that, the corner
+// line cut to the whole degree below. The search takes no plane flatter than
+// φ − θ: it has none to try where this lies below φ − θ.
+double SteepestSlipDeg(double alphaDeg, double cornerDeg = 90);
+
+// A face that leaves the soil behind it no slip plane in a state the cases
+// take (the one with the flattest plane highest where more than one): the
+// steepest plane lies below the flattest, φ − θ, by more than 0.00001°. For
+// the trial wedge the steepest is the one its search tries (SteepestSlipDeg;
+// the lower face of a mixed wall takes its corner line from the heel up its
+// back to the ground, which the upper wall's back foot standing behind the
+// heel lays down); for Coulomb's wedge the face itself, 90° + α: a face
+// overhanging the heel further leaves no wedge between it and the soil that
+// stands of itself.
+struct FaceWithoutPlane {
+  BackFace face = {};
+  int16_t state = 0;
+  double flattest = 0;      // φ − θ
+  double steepest = 0;      // SteepestSlipDeg, or 90° + α for Coulomb
+  double corner = 90;       // the corner line
+  DPoint cornerPoint = {};  // the point it runs to, where it binds
+  bool cornerBinds = false;
+};
+std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiPoints& p);
+
 // The rise of the inclined base at which the back face reaches the angle
 // `steepest` (degrees): the face passes below it at a level base and reaches
 // it at the document's KeisyaH, the lowest such rise in between. Empty when

@@ -49,8 +49,9 @@ void Setting(Problems& out, int screen) {
                  Quoted(InputScreenName(screen)) + "の画面に選択されていない項目があります。"});
 }
 
+// The value with the decimals that show it beyond the end of the range it passes.
 std::string RangeText(const InputRange& r, double v) {
-  return InputFieldPlace(r) + "（" + InputValueText(v, r.mask) + "）は " +
+  return InputFieldPlace(r) + "（" + InputValueText(v, r.mask, v < r.lo ? r.lo : r.hi) + "）は " +
          InputValueText(r.lo, r.mask) + "～" + InputValueText(r.hi, r.mask) +
          " の範囲で入力してください。";
 }
@@ -129,16 +130,27 @@ void ChangePoints(const CDocument& d, Problems& out) {
   }
 }
 
-// A height of the wall, and a value of the user's, in metres.
+// A height of the wall in metres; a value of the user's as its box shows it,
+// or with as many more decimals as tell it from the number it is set against.
 std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
-std::string Given(double v) { return InputValueText(v, "#0.000") + " m"; }
+std::string Given(double v) { return InputValueText(v, "#0.000", v) + " m"; }
+std::string Given(double v, double against) { return InputValueText(v, "#0.000", against) + " m"; }
+// A limit set against a value beyond it, with the decimals that show it so.
+std::string Limit(double limit, double v) {
+  return FormatPattern(limit, DecimalPattern(DecimalsApart(v, limit, 3))) + " m";
+}
 
-// A value above a height of the wall it must stay within.
-void Above(const InputRange& r, double v, double limit, const char* what, Problems& out) {
-  if (!GreaterTol(v, limit)) return;
-  out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(v) + "）が" + what + " " +
-                                   Metres(limit) + " を超えています。" + Metres(limit) +
-                                   " 以下にしてください。"});
+// The value on the boxes' 0.001 grid nearest a limit that a value may pass by
+// 0.00001 m: the highest not above it, the lowest not below it.
+double AtMost(double limit) {
+  double k = std::floor((limit + kTol) * 1000);
+  while (GreaterTol(k / 1000, limit)) --k;
+  return k / 1000 + 0.0;
+}
+double AtLeast(double limit) {
+  double k = std::ceil((limit - kTol) * 1000);
+  while (LessTol(k / 1000, limit)) ++k;
+  return k / 1000 + 0.0;
 }
 
 // Whether a refusing rule seeks a value that mends the wall: not while it
@@ -157,58 +169,81 @@ std::string Exact(double v) {
 
 void WallLimits(const CDocument& d, Problems& out, Mends mends);
 
+// The rule a refusal found without mends comes from: its key up to "|", or
+// the field its text begins with.
+std::string_view RuleOf(std::string_view key) {
+  size_t at = key.find('|');
+  if (at == std::string_view::npos) at = key.find("（");
+  return key.substr(0, at);
+}
+
 // Whether the wall passes every rule of its dimensions but those that refuse
-// it with one of the keys or texts `kept` (refusals the box leaves as they
-// are, which a value of another box mends).
-bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept) {
+// it already (`kept`, found without mends, which values of other boxes
+// mend): `strict`, each as it was to the last bit; else each rule however
+// the value changes it.
+bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, bool strict) {
   Problems out;
   WallLimits(d, out, Mends::kNone);
   return std::all_of(out.begin(), out.end(), [&](const InputProblem& p) {
-    return std::find(kept.begin(), kept.end(), p.text) != kept.end();
+    return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) {
+      return strict ? k == p.text : RuleOf(k) == RuleOf(p.text);
+    });
   });
 }
 
 // A value of the box r that mends the refusal whose key (found without
 // mends) is `refusal`: on the box's 0.001 grid, beyond the value `from` (not
 // taken) towards the end `to` of its range, the wall with it has no refusal
-// but those it has already that the box leaves as they are. The one nearest
-// `from` that a scan in 64 steps finds, halved down to the grid within the
-// step where the wall first passes. Empty when no value the scan tries does.
+// but those it has already, which the box leaves as they are, or where no
+// value does, which it changes. The one nearest `from` that a scan in
+// growing steps finds, halved down to the grid within the step where the
+// wall first passes. Empty when no value the scan tries does.
 std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
                                    const std::string& refusal) {
   Problems before;
   WallLimits(d, before, Mends::kNone);
   std::vector<std::string> kept;
   for (const InputProblem& p : before)
-    if (p.text != refusal) kept.push_back(p.text);
+    if (RuleOf(p.text) != RuleOf(refusal)) kept.push_back(p.text);
   CDocument c;
   c.Copy(d);
-  auto holds = [&](int64_t k) {
-    r.set(c, static_cast<double>(k) / 1000);
-    return HoldsBut(c, kept);
-  };
   const bool down = to < from;
   const int64_t first = down ? std::llround(std::ceil(from * 1000 - 1e-6)) - 1
                              : std::llround(std::floor(from * 1000 + 1e-6)) + 1;
   const int64_t last =
       down ? std::llround(std::ceil(to * 1000 - 1e-6)) : std::llround(std::floor(to * 1000 + 1e-6));
   if (down ? first < last : first > last) return std::nullopt;
-  if (holds(first)) return static_cast<double>(first) / 1000;
-  constexpr int kSteps = 64;
-  int64_t failing = first;
-  std::optional<int64_t> passing;
-  for (int i = 1; i <= kSteps && !passing; ++i) {
-    const int64_t k = first + (last - first) * i / kSteps;
-    if (k == failing) continue;
-    if (holds(k)) passing = k;
-    if (!passing) failing = k;
+  for (const bool strict : {true, false}) {
+    auto holds = [&](int64_t k) {
+      r.set(c, static_cast<double>(k) / 1000);
+      return HoldsBut(c, kept, strict);
+    };
+    if (holds(first)) return static_cast<double>(first) / 1000;
+    // Steps that grow by a part of the way gone from the value entered: a
+    // passing stretch near it is found however wide the box's range beyond,
+    // and a narrow one further off by steps that grow more slowly.
+    int64_t failing = first;
+    std::optional<int64_t> passing;
+    for (const int64_t part : {4, 32}) {
+      failing = first;
+      for (int64_t step = 1; !passing && failing != last;
+           step += std::max<int64_t>(1, step / part)) {
+        const int64_t k = down ? std::max(last, failing - step) : std::min(last, failing + step);
+        if (holds(k))
+          passing = k;
+        else
+          failing = k;
+      }
+      if (passing) break;
+    }
+    if (!passing) continue;
+    while (std::llabs(*passing - failing) > 1) {
+      const int64_t mid = failing + (*passing - failing) / 2;
+      (holds(mid) ? *passing : failing) = mid;
+    }
+    return static_cast<double>(*passing) / 1000;
   }
-  if (!passing) return std::nullopt;
-  while (std::llabs(*passing - failing) > 1) {
-    const int64_t mid = failing + (*passing - failing) / 2;
-    (holds(mid) ? *passing : failing) = mid;
-  }
-  return static_cast<double>(*passing) / 1000;
+  return std::nullopt;
 }
 
 // A box a message offers a mending value for: lowered, or raised.
@@ -218,22 +253,82 @@ struct MendWay {
   bool up;
 };
 
-// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…" for each way
-// with a value that mends the refusal of key `key` (MendingValue), then
-// "してください。";
-// empty when none has.
-std::string MendText(const CDocument& d, std::span<const MendWay> ways, const std::string& key) {
-  std::string text;
+// The values a message offers and how it tells them.
+struct Mend {
+  std::string text;  // "…してください。"; empty when no way mends
+  std::vector<InputOffer> offers;
+};
+
+// The wall with the first value each refusal told before offers: the first
+// value a refusal offers mends it together with those, so that the first
+// values of all the refusals, set together, mend them all.
+std::unique_ptr<CDocument> WithOffers(const CDocument& d, const Problems& before) {
+  auto w = std::make_unique<CDocument>();
+  w->Copy(d);
+  for (const InputProblem& p : before)
+    if (!p.offers.empty()) p.offers.front().box->set(*w, p.offers.front().value);
+  w->DeriveWallHeight();
+  return w;
+}
+
+// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…してください。"
+// for each way with a value that mends the refusal of key `key`
+// (MendingValue): first the first way whose value mends it on the wall with
+// the values offered `before`, then the others with the values that mend it
+// on the wall as it is. The box `named`, which the message names already, is
+// told by its value alone ("0.300 m 以下にするか、…"; its way comes first).
+Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
+              const std::string& key, const InputRange* named = nullptr) {
+  struct Found {
+    const MendWay* way;
+    double value;
+  };
+  std::vector<Found> found;
+  const std::unique_ptr<CDocument> told = before.empty() ? nullptr : WithOffers(d, before);
+  bool together = false;  // the first found mends it with the values before
   for (const MendWay& w : ways) {
     const InputRange& r = Row(w.box, w.index);
-    const double v = r.get(d);
-    const std::optional<double> value = MendingValue(d, r, v, w.up ? r.hi : r.lo, key);
-    if (!value) continue;
-    if (!text.empty()) text += "するか、";
-    text += Quoted(r.name) + "（" + Given(v) + "）を " + Metres(*value) +
-            (w.up ? " 以上に" : " 以下に");
+    if (!r.used(d)) continue;
+    const double v = r.get(d), to = w.up ? r.hi : r.lo;
+    std::optional<double> value;
+    if (!together && told) value = MendingValue(*told, r, v, to, key);
+    if (value) {
+      found.insert(found.begin(), {&w, *value});
+      together = true;
+      continue;
+    }
+    if ((value = MendingValue(d, r, v, to, key))) found.push_back({&w, *value});
+    if (!told && value) together = true;
   }
-  return text.empty() ? text : text + "してください。";
+  Mend m;
+  for (const Found& f : found) {
+    const InputRange& r = Row(f.way->box, f.way->index);
+    if (!m.text.empty()) m.text += "するか、";
+    if (&r != named || !m.text.empty())
+      m.text += Quoted(r.name) + "（" + Given(r.get(d), f.value) + "）を ";
+    m.text += Metres(f.value) + (f.way->up ? " 以上に" : " 以下に");
+    m.offers.push_back({&r, f.value});
+  }
+  if (!m.text.empty()) m.text += "してください。";
+  return m;
+}
+
+// The highest value on the 0.001 grid below `bound` (excluded).
+double GridBelow(double bound) { return std::ceil(bound * 1000 - 1e-6) / 1000 - 0.001; }
+
+// A refusal of the box `named` whose limit `bound` it must stay below: told
+// as "より小さく" (`boundText`) where the value offered is the only one and
+// the grid's next below the bound as printed, else by the values that mend
+// it.
+void RefuseBelow(const CDocument& d, std::span<const MendWay> ways, const std::string& key,
+                 const InputRange& named, const std::string& head, double bound,
+                 const std::string& boundText, Problems& out) {
+  Mend m = MendText(d, out, ways, key, &named);
+  const bool next = m.offers.size() == 1 && m.offers[0].box == &named &&
+                    std::fabs(m.offers[0].value - GridBelow(bound)) < 1e-9 &&
+                    Metres(bound) == Metres(m.offers[0].value + 0.001);
+  out.push_back(
+      {Kind::kLimit, head + (m.text.empty() || next ? boundText : m.text), std::move(m.offers)});
 }
 
 // How high the inclined base may rise at the toe: below the top of the part
@@ -320,7 +415,7 @@ double UpperFootDepth(const KutaiPoints& p) {
 // The key of a face's refusal without mends: the face and its angle, the
 // bound it passes.
 std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
-  return "face " + std::to_string(static_cast<int>(f.part)) + " " +
+  return "face " + std::to_string(static_cast<int>(f.part)) + "|" +
          (f.alpha ? Exact(*f.alpha) : std::string("flat")) + " " + Exact(b.Steepest());
 }
 
@@ -349,21 +444,28 @@ void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
   const KeisyaLimit limit = KeisyaLimitOf(d);
   if (!GreaterEqTol(d.KeisyaH, limit.height)) return;
   const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
-                           "）が、底面を傾けられる高さ " + Metres(limit.height) + "（" +
+                           "）が、底面を傾けられる高さ " + Limit(limit.height, d.KeisyaH) + "（" +
                            limit.fields + "）以上です。";
-  const std::string key = "keisya " + Exact(d.KeisyaH);
+  const std::string key = "keisya|" + Exact(d.KeisyaH);
   if (mends == Mends::kNone) {
     out.push_back({Kind::kLimit, key});
     return;
   }
-  const std::optional<double> value = MendingValue(d, r, limit.height, r.lo, key);
-  // Not the highest value below the height: another rule binds first.
-  if (value && GreaterTol(limit.height - *value, 0.001 + 1e-6)) {
-    out.push_back({Kind::kLimit, head + Metres(*value) + " 以下にしてください。" +
-                                     KeisyaBreaks(d, *value + 0.001)});
+  const std::optional<double> value = MendingValue(*WithOffers(d, out), r, limit.height, r.lo, key);
+  std::vector<InputOffer> offers;
+  if (value) offers.push_back({&r, *value});
+  // Not the highest value below the height as printed: another rule binds
+  // first, or the height is off the boxes' grid.
+  if (value && (GreaterTol(limit.height - *value, 0.001 + 1e-6) ||
+                Metres(limit.height) != Metres(*value + 0.001))) {
+    out.push_back(
+        {Kind::kLimit,
+         head + Metres(*value) + " 以下にしてください。" + KeisyaBreaks(d, *value + 0.001),
+         std::move(offers)});
     return;
   }
-  out.push_back({Kind::kLimit, head + Metres(limit.height) + " 未満にしてください。"});
+  out.push_back(
+      {Kind::kLimit, head + Metres(limit.height) + " 未満にしてください。", std::move(offers)});
 }
 
 // The boxes a message names: by their rows in the input ranges.
@@ -386,6 +488,15 @@ std::string Depth(double v) {
   return FormatPattern(v, DecimalPattern(DecimalsApart(v, 0, 3))) + " m";
 }
 
+// A refusal told by its text `head` and the values `ways` offer, or, where
+// no way mends it, the boxes `names` to look at again.
+void RefuseWithMends(const CDocument& d, std::span<const MendWay> ways, const std::string& key,
+                     const std::string& head, const std::string& names, Problems& out) {
+  Mend m = MendText(d, out, ways, key);
+  out.push_back({Kind::kLimit, head + (m.text.empty() ? names + "を見直してください。" : m.text),
+                 std::move(m.offers)});
+}
+
 // The upper wall of a mixed wall stands on the lower wall: the lowest point
 // of its base, its back foot, lies on or above the lower wall's base. A
 // lower taper lifts the foot (and steepens the lower wall's back), as does
@@ -393,31 +504,38 @@ std::string Depth(double v) {
 void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   const double depth = UpperFootDepth(p);
   if (!GreaterTol(depth, 0)) return;
-  const std::string key = "upper foot " + Exact(depth);
+  const std::string key = "upper foot|" + Exact(depth);
   if (mends == Mends::kNone) {
     out.push_back({Kind::kLimit, key});
     return;
   }
-  std::string text = "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
-                     Depth(depth) + " 下にあり、この擁壁は造れません。";
   static constexpr MendWay kWays[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}};
-  const std::string mend = MendText(d, kWays, key);
-  if (mend.empty()) {
-    static constexpr Box kBoxes[] = {
-        {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
-        {"imnCongouSize", 1}, {"imnCongouSize", 3},  {"imnCongouSize", 4}, {"imnKeisya", 3},
-        {"imnCongouSize", 6}, {"imnCongouSize", 7}};
-    text += BoxNames(d, kBoxes) + "を見直してください。";
-  } else {
-    text += mend;
-  }
-  out.push_back({Kind::kLimit, text});
+  static constexpr Box kBoxes[] = {
+      {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
+      {"imnCongouSize", 1}, {"imnCongouSize", 3},  {"imnCongouSize", 4}, {"imnKeisya", 3},
+      {"imnCongouSize", 6}, {"imnCongouSize", 7}};
+  RefuseWithMends(d, kWays, key,
+                  "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
+                      Depth(depth) + " 下にあり、この擁壁は造れません。",
+                  BoxNames(d, kBoxes), out);
+}
+
+// A term of a sum printed with `decimals`: with as few of them, down to the
+// box's three, as print it alike.
+std::string Addend(double v, int decimals) {
+  const std::string full = FormatPattern(v, DecimalPattern(decimals));
+  int k = 3;
+  while (k < decimals && std::strtod(FormatPattern(v, DecimalPattern(k)).c_str(), nullptr) !=
+                             std::strtod(full.c_str(), nullptr))
+    ++k;
+  return FormatPattern(v, DecimalPattern(k)) + " m";
 }
 
 // A shear key lies under the base: from Xt to Xt + Bt, within the width B.
 // The sum and the width print with as many decimals as show the one beyond
-// the other; the sum offered is the width to the 0.001 below.
-void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out) {
+// the other; the values offered bring the key's front or its width in, or
+// widen the base, or where none does, the sum is told.
+void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   if (!MayHaveShearKey(d.Wall())) return;
   const int t = d.WallType();
   const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
@@ -426,18 +544,63 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out)
   const double B = p[4].X - p[0].X;
   const double end = d.TokX + d.TokB;
   if (!GreaterTol(end, B)) return;
-  const std::string pattern = DecimalPattern(DecimalsApart(end, B, 3));
-  const double most = std::floor(B * 1000 + 1e-6) / 1000;
-  out.push_back({Kind::kLimit,
-                 InputFieldPlace(at) + "（" + Given(d.TokX) + "）と" + Quoted(width.name) + "（" +
-                     Given(d.TokB) + "）の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
-                     FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。和を " +
-                     Metres(most) + " 以下にしてください。"});
+  const std::string key = "key|" + Exact(end) + " " + Exact(B);
+  if (mends == Mends::kNone) {
+    out.push_back({Kind::kLimit, key});
+    return;
+  }
+  const int decimals = DecimalsApart(end, B, 3);
+  const std::string pattern = DecimalPattern(decimals);
+  const std::string head = InputFieldPlace(at) + "（" + Addend(d.TokX, decimals) + "）と" +
+                           Quoted(width.name) + "（" + Addend(d.TokB, decimals) + "）の和 " +
+                           FormatPattern(end, pattern) + " m が底面幅 " +
+                           FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。";
+  // A wider base takes the key in too: the base width, or a narrower back
+  // of a leaning wall.
+  MendWay base{"imnGrwSize", 1, true};
+  switch (d.Wall()) {
+    case WallKind::kLeaning:
+      base = {"imnMtwSize", 6, false};
+      break;
+    case WallKind::kMixed:
+      base = {"imnCongouSize", 6, true};
+      break;
+    case WallKind::kGravity:
+    case WallKind::kBlockMasonry:
+      break;
+  }
+  const MendWay ways[] = {{at.box, at.index, false}, {width.box, width.index, false}, base};
+  Mend m = MendText(d, out, ways, key);
+  const std::string sum = "和を " + Metres(AtMost(B)) + " 以下にしてください。";
+  out.push_back({Kind::kLimit, head + (m.text.empty() ? sum : m.text), std::move(m.offers)});
 }
 
-// The boxes that set a back face (on the section screen's 躯体 tab) and its
-// angles, for a face no box value found mends.
-std::string FaceFields(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
+// A table for each face: a gravity, a leaning and a block wall's, a mixed
+// wall's lower and upper.
+template <typename T>
+struct FaceTables {
+  std::span<const T> gravity, leaning, block, lower, upper;
+};
+
+// The table of face `part` of the wall d.
+template <typename T>
+std::span<const T> ForFace(const CDocument& d, BackFacePart part, const FaceTables<T>& t) {
+  if (part == BackFacePart::kLower) return t.lower;
+  if (part == BackFacePart::kUpper) return t.upper;
+  switch (d.Wall()) {
+    case WallKind::kGravity:
+      return t.gravity;
+    case WallKind::kLeaning:
+      return t.leaning;
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      break;
+  }
+  return t.block;
+}
+
+// The boxes that set a back face (on the section screen's 躯体 tab).
+std::span<const Box> FaceBoxes(const CDocument& d, BackFacePart part) {
   static constexpr Box kGravity[] = {{"imnGrwSize", 0}, {"imnGrwSize", 1}, {"imnGrwSize", 2},
                                      {"imnGrwSize", 3}, {"imnGrwSize", 4}, {"imnGrwSize", 5}};
   static constexpr Box kLeaning[] = {{"imnMtwSize", 0}, {"imnMtwSize", 2}, {"imnMtwSize", 6}};
@@ -452,21 +615,13 @@ std::string FaceFields(const CDocument& d, const BackFace& f, const BackFaceBoun
   static constexpr Box kUpper[] = {
       {"imnCongouSize", 0}, {"imnCongouSize", 1},  {"imnCongouSize", 2}, {"imnCongouSize", 3},
       {"imnCongouSize", 4}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9}};
-  std::span<const Box> boxes = kBlock;
-  switch (d.Wall()) {
-    case WallKind::kGravity:
-      boxes = kGravity;
-      break;
-    case WallKind::kLeaning:
-      boxes = kLeaning;
-      break;
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      break;
-  }
-  if (f.part == BackFacePart::kLower) boxes = kLower;
-  if (f.part == BackFacePart::kUpper) boxes = kUpper;
-  std::string text = BoxNames(d, boxes);
+  return ForFace<Box>(d, part, {kGravity, kLeaning, kBlock, kLower, kUpper});
+}
+
+// The boxes that set a back face and its angles, for a face no box value
+// found mends.
+std::string FaceFields(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
+  std::string text = BoxNames(d, FaceBoxes(d, f.part));
   const InputRange& keisya = Row("imnKeisya", d.WallType());
   if (f.part == BackFacePart::kWall && keisya.used(d)) text += Quoted(keisya.name);
   if (b.deltaIsPhi) {
@@ -503,146 +658,277 @@ std::span<const MendWay> WallFaceWays(WallKind wall) {
 // refused with the highest the box takes that does not; otherwise the values
 // of the boxes that bring it within the rule are offered, or where none does,
 // the boxes that set the face and its angles are named.
-std::string WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
+void WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b, Problems& out) {
   const std::string why = FaceTooSteep(f, b);
   if (const std::optional<double> rise = KeisyaWhereFaceReaches(d, b.Steepest())) {
     const InputRange& r = Row("imnKeisya", d.WallType());
     // The highest value the box takes below the rise the face reaches.
     const double highest = std::ceil(*rise * 1000) / 1000 - 0.001;
-    return InputFieldPlace(r) + "（" + Given(d.KeisyaH) + "）では、底面の傾斜で壁背面が寝て、" +
-           why +
-           (highest >= r.lo ? Metres(highest) + " 以下にしてください。"
-                            : std::string("底面を水平にしてください。"));
+    const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH, highest) +
+                             "）では、底面の傾斜で壁背面が寝て、" + why;
+    if (highest < r.lo) {
+      out.push_back({Kind::kLimit, head + "底面を水平にしてください。"});
+    } else {
+      out.push_back(
+          {Kind::kLimit, head + Metres(highest) + " 以下にしてください。", {{&r, highest}}});
+    }
+    return;
   }
-  const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
-  const std::string mend = MendText(d, WallFaceWays(d.Wall()), FaceKey(f, b));
-  return head + (mend.empty() ? FaceFields(d, f, b) + "を見直してください。" : mend);
+  RefuseWithMends(d, WallFaceWays(d.Wall()), FaceKey(f, b),
+                  "「形状寸法」の画面「躯体」タブ: " + why, FaceFields(d, f, b), out);
 }
 
 // A face of a mixed wall, with the values that bring it within the rule:
 // a lower taper or a higher lower wall steepens the lower wall's back, thinner
 // backfill concrete at its foot the upper wall's.
-std::string MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b) {
+void MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b,
+                      Problems& out) {
   static constexpr MendWay kLower[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 5, true}};
   static constexpr MendWay kUpper[] = {{"imnCongouSize", 3, false}};
-  const std::string why = FaceTooSteep(f, b);
-  const std::string head = "「形状寸法」の画面「躯体」タブ: " + why;
-  const std::string mend = f.part == BackFacePart::kLower ? MendText(d, kLower, FaceKey(f, b))
-                                                          : MendText(d, kUpper, FaceKey(f, b));
-  if (!mend.empty()) return head + mend;
-  return head + FaceFields(d, f, b) + "を見直してください。";
+  const bool lower = f.part == BackFacePart::kLower;
+  RefuseWithMends(d, lower ? std::span<const MendWay>(kLower) : std::span<const MendWay>(kUpper),
+                  FaceKey(f, b), "「形状寸法」の画面「躯体」タブ: " + FaceTooSteep(f, b),
+                  FaceFields(d, f, b), out);
+}
+
+// Why the trial wedge has no slip plane to try on a face: the line that
+// bounds its planes from above, cut to the whole degree, below φ − θ.
+std::string NoPlaneText(const KutaiPoints& p, const FaceWithoutPlane& w) {
+  std::string text = "「形状寸法」の画面「躯体」タブ: ";
+  if (w.cornerBinds) {
+    const bool foot =
+        std::fabs(w.cornerPoint.X - p[10].X) < 1e-9 && std::fabs(w.cornerPoint.Y - p[10].Y) < 1e-9;
+    text += std::string("下部擁壁のかかとから") + (foot ? "上部擁壁の背面下端" : "上部擁壁の背面") +
+            "への傾き（" + Degrees(w.corner) + "）では、これより急なすべり面が擁壁を切るため、";
+  } else {
+    text += std::string(FaceName(w.face.part)) + "（" + Degrees(*w.face.alpha) + "）では、";
+  }
+  const std::string flattest = std::string(w.state == 0 ? "常時" : "地震時") + "の下限 " +
+                               (w.state == 0 ? "φ" : "φ－θ") + "（" + Degrees(w.flattest) +
+                               "）より小さく、";
+  if (w.face.method == EarthPressureMethod::kCoulomb) {
+    return text + "すべり面の上限 90°＋α（" + Degrees(w.steepest) + "）が" + flattest +
+           "土くさびが成り立ちません。";
+  }
+  return text + "試行くさびのすべり角の上限 " + FormatPattern(w.steepest, "0") + "°（" +
+         (w.cornerBinds ? "この傾きを" : "90°＋α を") + "整数に切り捨てた角度）が" + flattest +
+         "試すすべり面がありません。";
+}
+
+// The boxes whose values give the trial wedge planes to try: a back face
+// overhanging the heel brought back (a wider base, a narrower crest or
+// front; a narrower back), and a mixed wall's upper wall whose back foot
+// stands low behind the heel lifted or brought forward (a lower taper,
+// thinner backfill concrete, a wider base).
+std::span<const MendWay> NoPlaneWays(const CDocument& d, BackFacePart part) {
+  static constexpr MendWay kGravity[] = {
+      {"imnGrwSize", 1, true}, {"imnGrwSize", 3, false}, {"imnGrwSize", 2, false}};
+  static constexpr MendWay kLeaning[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 0, true}};
+  static constexpr MendWay kLower[] = {
+      {"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}, {"imnCongouSize", 6, true}};
+  return ForFace<MendWay>(d, part, {kGravity, kLeaning, {}, kLower, {}});
+}
+
+// Every face the trial wedge pushes on leaves it planes to try. A mixed
+// wall's upper wall whose foot stands below the base is refused for that.
+void SlipPlanes(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+  for (const FaceWithoutPlane& w : FacesWithoutPlane(d, p)) {
+    if (w.face.part == BackFacePart::kLower && GreaterTol(UpperFootDepth(p), 0)) continue;
+    const std::string key = "planes " + std::to_string(static_cast<int>(w.face.part)) + "|" +
+                            Exact(w.steepest) + " " + Exact(w.flattest) + " " + Exact(w.corner);
+    if (mends == Mends::kNone) {
+      out.push_back({Kind::kLimit, key});
+      continue;
+    }
+    std::string names =
+        BoxNames(d, FaceBoxes(d, w.face.part)) + "、" + InputFieldPlace(Row("imnFai", -1));
+    if (w.state != 0) names += "、" + InputFieldPlace(Row("imnKh", 1));
+    RefuseWithMends(d, NoPlaneWays(d, w.face.part), key, NoPlaneText(p, w), names, out);
+  }
 }
 
 // Every face the earth pressure pushes on leaves every state the cases take
-// an earth pressure (α + δ + θ < 90°).
+// an earth pressure (α + δ + θ < 90°), and the trial wedge planes to try.
 void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   for (const auto& [face, bound] : FacesTooSteep(d, p)) {
     if (mends == Mends::kNone) {
       out.push_back({Kind::kLimit, FaceKey(face, bound)});
     } else if (face.part == BackFacePart::kWall) {
-      out.push_back({Kind::kLimit, WallFaceRefusal(d, face, bound)});
+      WallFaceRefusal(d, face, bound, out);
     } else {
-      out.push_back({Kind::kLimit, MixedFaceRefusal(d, face, bound)});
+      MixedFaceRefusal(d, face, bound, out);
     }
   }
+  SlipPlanes(d, p, out, mends);
 }
 
 // A leaning wall stands on a base of some width, its back foot P3 no lower
 // than the base, and its body has a thickness where the wall leaves the toe
-// slab (P2): otherwise the outline folds over itself.
-void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out) {
+// slab (P2): otherwise the outline folds over itself. Each is told with the
+// values that mend it and leave the others: a narrower back, a lower back
+// foot or a higher toe slab.
+void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   if (d.Wall() != WallKind::kLeaning) return;
   const InputRange& b4 = Row("imnMtwSize", 6);
-  const double width = d.MtwB1 + d.MtwB2 + d.MtwB3;
-  if (!GreaterTol(p[4].X, p[0].X)) {
-    out.push_back({Kind::kLimit, InputFieldPlace(b4) + "（" + Given(d.MtwB4) + "）が" +
-                                     Quoted(Row("imnMtwSize", 3).name) + "＋" +
-                                     Quoted(Row("imnMtwSize", 4).name) + "＋" +
-                                     Quoted(Row("imnMtwSize", 5).name) + "の " + Metres(width) +
-                                     " 以上で、擁壁の底面に幅がありません。" + Metres(width) +
-                                     " より小さくしてください。"});
-    return;
-  }
-  if (LessTol(p[3].Y, p[4].Y)) {
-    const InputRange& h3 = Row("imnMtwSize", 2);
-    const double most = d.MtwH3 - (p[4].Y - p[3].Y);
-    out.push_back({Kind::kLimit, InputFieldPlace(h3) + "（" + Given(d.MtwH3) +
-                                     "）では壁の背面下端が擁壁の底面より下になります。" +
-                                     Metres(most) + " 以下にしてください。"});
-    return;
-  }
+  const InputRange& h3 = Row("imnMtwSize", 2);
   // The back face P3-P6 at the height of P2, against P2: B2 + B3 − B4·H1/(H1 + H3).
   const double rise = p[6].Y - p[3].Y;
   const double back = p[3].X + (p[6].X - p[3].X) * (p[2].Y - p[3].Y) / rise;
-  if (rise > 0 && !GreaterTol(back, p[2].X)) {
-    const double most = (d.MtwB2 + d.MtwB3) * rise / (p[6].Y - p[2].Y);
-    out.push_back({Kind::kLimit, InputFieldPlace(b4) + "（" + Given(d.MtwB4) +
-                                     "）では壁の背面が底版の上面の高さで前面より前に出て、"
-                                     "壁に厚さがありません。" +
-                                     Metres(most) + " より小さくしてください。"});
+  const bool noBase = !GreaterTol(p[4].X, p[0].X);
+  const bool footBelow = LessTol(p[3].Y, p[4].Y);
+  const bool folds = rise > 0 && !GreaterTol(back, p[2].X);
+  const std::string baseKey = "leaning base|" + Exact(p[4].X - p[0].X);
+  const std::string footKey = "leaning foot|" + Exact(p[4].Y - p[3].Y);
+  const std::string foldKey = "leaning fold|" + Exact(back - p[2].X);
+  if (mends == Mends::kNone) {
+    for (const auto& [refused, key] :
+         {std::pair{noBase, &baseKey}, std::pair{footBelow, &footKey}, std::pair{folds, &foldKey}})
+      if (refused) out.push_back({Kind::kLimit, *key});
+    return;
   }
+  if (noBase) {
+    const double width = d.MtwB1 + d.MtwB2 + d.MtwB3;
+    static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}};
+    RefuseBelow(d, kWays, baseKey, b4,
+                InputFieldPlace(b4) + "（" + Given(d.MtwB4) + "）が" +
+                    Quoted(Row("imnMtwSize", 3).name) + "＋" + Quoted(Row("imnMtwSize", 4).name) +
+                    "＋" + Quoted(Row("imnMtwSize", 5).name) + "の " + Metres(width) +
+                    " 以上で、擁壁の底面に幅がありません。",
+                width, Metres(width) + " より小さくしてください。", out);
+  }
+  if (footBelow) {
+    const double most = AtMost(d.MtwH3 - (p[4].Y - p[3].Y));
+    static constexpr MendWay kWays[] = {{"imnMtwSize", 2, false}, {"imnMtwSize", 1, true}};
+    Mend m = MendText(d, out, kWays, footKey, &h3);
+    out.push_back({Kind::kLimit,
+                   InputFieldPlace(h3) + "（" + Given(d.MtwH3, most) +
+                       "）では壁の背面下端が擁壁の底面より下になります。" +
+                       (m.text.empty() ? Metres(most) + " 以下にしてください。" : m.text),
+                   std::move(m.offers)});
+  }
+  if (folds) {
+    const double most = (d.MtwB2 + d.MtwB3) * rise / (p[6].Y - p[2].Y);
+    static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 2, true}};
+    RefuseBelow(d, kWays, foldKey, b4,
+                InputFieldPlace(b4) + "（" + Given(d.MtwB4, most) +
+                    "）では壁の背面が底版の上面の高さで前面より前に出て、壁に厚さがありません。",
+                most, Metres(most) + " より小さくしてください。", out);
+  }
+}
+
+// The highest a level of box r may stand on the wall d: the crest, and for
+// the front soil and water the ground behind the wall (for the front water
+// the back water where that stands higher), whichever is lower. Which of the
+// two binds, and the ground.
+struct LevelLimit {
+  double limit = 0;
+  bool crest = true;
+  bool water = false;  // the back water binds
+  double ground = 0;
+};
+LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
+  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+  LevelLimit l{.limit = std::max(crestFront.Y, crestBack.Y), .ground = crestBack.Y - d.UraHd};
+  // The back ground starts UraHd below the back end of the crest; below the
+  // base (y = 0) no face of the wall is left for it to press on.
+  if (std::string_view(r.box) == "imnWatb" || GreaterTol(d.UraHd, crestBack.Y)) return l;
+  const bool water = std::string_view(r.box) == "imnWatf" && GreaterTol(d.WatBH(r.index), l.ground);
+  const double behind = water ? d.WatBH(r.index) : l.ground;
+  if (behind < l.limit) l = {.limit = behind, .crest = false, .water = water, .ground = l.ground};
+  return l;
 }
 
 // Front water of a state whose back water stands above the back ground: the
 // water may stand as high in front as behind, where the two balance (the
-// critical water-level search sets both alike).
+// critical water-level search sets both alike). `most`: the highest value
+// offered for it.
 void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, double ground,
-                              Problems& out) {
+                              double crest, double most, Problems& out) {
   const double v = front.get(d);
   const double back = d.WatBH(front.index);
-  if (!GreaterTol(v, back)) return;
-  const std::string backName = Quoted(Row("imnWatb", front.index).name);
-  out.push_back({Kind::kLimit, InputFieldPlace(front) + "（" + Given(v) + "）が" + backName + " " +
-                                   Metres(back) + " を超えています。前面水位は背面地盤の高さ " +
-                                   Metres(ground) + " と背面水位の高い方まで上げられます。" +
-                                   Metres(back) + " 以下にするか、" + backName + "を " + Metres(v) +
-                                   " 以上にしてください。"});
+  const InputRange& backRow = Row("imnWatb", front.index);
+  const std::string backName = Quoted(backRow.name);
+  InputProblem p{Kind::kLimit,
+                 InputFieldPlace(front) + "（" + Given(v, back) + "）が" + backName + " " +
+                     Limit(back, v) + " を超えています。前面水位は背面地盤の高さ " +
+                     Metres(ground) + " と背面水位の高い方まで上げられます。" + Metres(most) +
+                     " 以下に",
+                 {{&front, most}}};
+  // The back water may rise to the front water only within the crest.
+  if (!GreaterTol(AtLeast(v), crest)) {
+    p.text += "するか、" + backName + "を " + Metres(AtLeast(v)) + " 以上に";
+    p.offers.push_back({&backRow, AtLeast(v)});
+  }
+  p.text += "してください。";
+  out.push_back(std::move(p));
 }
 
-// The wall as the outline builds it, once every field is in range.
-void WallLimits(const CDocument& d, Problems& out, Mends mends) {
-  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
-  const size_t before = out.size();
-  LeaningWallLimits(d, p, out);
-  InclinedBase(d, out, mends);
-  // The face turns with the base only below the height the base may rise to;
-  // the angles are those of the basic conditions, once they are in range.
-  if (out.size() == before && InputProblems(d, 0).empty()) BackFacePressure(d, p, out, mends);
-  if (IsMixed(d.Wall())) UpperWallFoot(d, p, out, mends);
-  ShearKeyWithinBase(d, p, out);
-  // The back ground starts UraHd below the back end of the crest; below the
-  // base (y = 0) no face of the wall is left for it to press on.
+// The back ground starts on the wall, the water levels the user gives and
+// the front soil stay within the crest, the front soil and water within the
+// ground behind the wall (the front water within the back water where that
+// stands higher): the lower of the two limits is told. The value offered
+// stays within them on the wall with the values offered before.
+void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBack, Problems& out,
+            Mends mends) {
   const InputRange& hd = Row("imnHD", -1);
-  const bool groundOnWall = !GreaterTol(d.UraHd, crestBack.Y);
-  Above(hd, d.UraHd, crestBack.Y, "擁壁背面の高さ", out);
-  // Water levels and the front soil are heights above y = 0, the base's
-  // lowest point, as are both ends of the crest and the back ground. Soil
-  // in front higher than the ground behind, or water in front higher than
-  // both the ground and the water behind, would push the wall back: the
-  // wall retains nothing then.
-  const double crest = std::max(crestFront.Y, crestBack.Y);
-  const double ground = crestBack.Y - d.UraHd;
-  const std::string groundText = "背面地盤の高さ " + Metres(ground) + "（擁壁背面の高さ " +
-                                 Metres(crestBack.Y) + " －" + Quoted(hd.name) + " " +
-                                 Metres(d.UraHd) + "）";
+  if (GreaterTol(d.UraHd, crestBack.Y)) {
+    const std::string key = "hd|" + Exact(d.UraHd - crestBack.Y);
+    if (mends == Mends::kNone) {
+      out.push_back({Kind::kLimit, key});
+    } else {
+      static constexpr MendWay kWays[] = {{"imnHD", -1, false}};
+      Mend m = MendText(d, out, kWays, key, &hd);
+      out.push_back(
+          {Kind::kLimit,
+           InputFieldPlace(hd) + "（" + Given(d.UraHd, crestBack.Y) + "）が擁壁背面の高さ " +
+               Limit(crestBack.Y, d.UraHd) + " を超えています。" +
+               (m.text.empty() ? Metres(AtMost(crestBack.Y)) + " 以下にしてください。" : m.text),
+           std::move(m.offers)});
+    }
+  }
   for (const InputRange& r : InputRanges()) {
     const std::string_view box = r.box;
     if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
     if (!r.used(d)) continue;
     const double v = r.get(d);
-    if (GreaterTol(v, crest)) {
-      Above(r, v, crest, "擁壁天端の高さ（底面から）", out);
-      continue;
-    }
-    if (box == "imnWatb" || !groundOnWall) continue;
-    if (box == "imnWatf" && GreaterTol(d.WatBH(r.index), ground)) {
-      FrontWaterAboveBackWater(d, r, ground, out);
-    } else if (GreaterTol(v, ground)) {
-      out.push_back({Kind::kLimit, InputFieldPlace(r) + "（" + Given(v) + "）が" + groundText +
-                                       "を超えています。" + Metres(ground) + " 以下にするか、" +
-                                       Quoted(hd.name) + "を見直してください。"});
+    const LevelLimit l = LevelLimitOf(d, r);
+    if (!GreaterTol(v, l.limit)) continue;
+    const double most =
+        mends == Mends::kNone ? 0 : AtMost(LevelLimitOf(*WithOffers(d, out), r).limit);
+    if (l.crest) {
+      out.push_back({Kind::kLimit,
+                     InputFieldPlace(r) + "（" + Given(v, l.limit) +
+                         "）が擁壁天端の高さ（底面から） " + Limit(l.limit, v) +
+                         " を超えています。" + Metres(most) + " 以下にしてください。",
+                     {{&r, most}}});
+    } else if (l.water) {
+      FrontWaterAboveBackWater(d, r, l.ground, std::max(crestFront.Y, crestBack.Y), most, out);
+    } else {
+      out.push_back({Kind::kLimit,
+                     InputFieldPlace(r) + "（" + Given(v, l.ground) + "）が背面地盤の高さ " +
+                         Limit(l.ground, v) + "（擁壁背面の高さ " + Metres(crestBack.Y) + " －" +
+                         Quoted(hd.name) + " " + Metres(d.UraHd) + "）を超えています。" +
+                         Metres(most) + " 以下にするか、" + Quoted(hd.name) +
+                         "を見直してください。",
+                     {{&r, most}}});
     }
   }
+}
+
+// The wall as the outline builds it, once every field is in range.
+void WallLimits(const CDocument& d, Problems& out, Mends mends) {
+  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+  LeaningWallLimits(d, p, out, mends);
+  const size_t before = out.size();
+  InclinedBase(d, out, mends);
+  // The face of a single wall turns with the base only below the height the
+  // base may rise to (a mixed wall's faces stand on its lower wall's heel);
+  // the angles are those of the basic conditions, once they are in range.
+  if ((out.size() == before || IsMixed(d.Wall())) && InputProblems(d, 0).empty())
+    BackFacePressure(d, p, out, mends);
+  if (IsMixed(d.Wall())) UpperWallFoot(d, p, out, mends);
+  ShearKeyWithinBase(d, p, out, mends);
+  Levels(d, crestFront, crestBack, out, mends);
 }
 
 // ---- Screen 3 ---------------------------------------------------------------------
@@ -744,12 +1030,12 @@ void NiniCell(const CNini& L, const NiniField& f, const BaseUnder& base, const s
   } else if (f.height && L.nType != 3 && LessTol(v, base.y) && v >= -hi) {
     // A strip partly under a sloping base still bears on the wall with the rest.
     const bool part = L.nType == 2 && !LessTol(v, base.lowest);
-    out.push_back({Kind::kLimit, cell + "（" + Given(v) + "）が" + BaseText(base) +
-                                     "より下にあり、" + (part ? "荷重の一部" : "荷重") +
-                                     "が擁壁に作用しません。" + Metres(LeastOnBase(base)) +
-                                     " 以上にしてください。"});
+    out.push_back({Kind::kLimit, cell + "（" + Given(v, LeastOnBase(base)) + "）が" +
+                                     BaseText(base) + "より下にあり、" +
+                                     (part ? "荷重の一部" : "荷重") + "が擁壁に作用しません。" +
+                                     Metres(LeastOnBase(base)) + " 以上にしてください。"});
   } else if (!(v >= lo && v <= hi)) {
-    out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask) + "）は " +
+    out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask, v < lo ? lo : hi) + "）は " +
                                      InputValueText(lo, mask) + "～" + InputValueText(hi, mask) +
                                      " の範囲で入力してください。"});
   }
@@ -803,6 +1089,18 @@ void NiniLoads(const CDocument& d, Problems& out) {
   }
 }
 
+// Whether the cases' divisors n of B/n are read: by the eccentricity check.
+bool ChecksEccentricity(const CDocument& d) {
+  return d.Overturning() == OverturningCheck::kEccentricity ||
+         d.Overturning() == OverturningCheck::kBoth;
+}
+
+// A divisor entered, not negative, and outside what the report reads.
+bool EaOutOfRange(const CDocument& d, const CKajyuCase& k) {
+  return ChecksEccentricity(d) && std::isfinite(k.Ea) && !IsNullValue(k.Ea) && k.Ea >= 0 &&
+         !UsableEaDivisor(k.Ea);
+}
+
 void Cases(const CDocument& d, Problems& out) {
   if (d.nCase() <= 0) {
     out.push_back({Kind::kEmpty, "「荷重条件」の画面に荷重ケースがありません。"});
@@ -810,7 +1108,10 @@ void Cases(const CDocument& d, Problems& out) {
   }
   for (int32_t i = 0; i < d.nCase(); ++i) {
     std::string problem = CaseFactorProblem(d, i);
-    if (!problem.empty()) out.push_back({Kind::kEmpty, std::move(problem)});
+    if (problem.empty()) continue;
+    // An entered divisor outside the range the report reads is refused as
+    // a value out of its range, the others as not entered.
+    out.push_back({EaOutOfRange(d, *d.pCase(i)) ? Kind::kRange : Kind::kEmpty, std::move(problem)});
   }
 }
 
@@ -959,17 +1260,35 @@ std::array<bool, 6> OpenScreens(const CDocument& doc) {
   return open;
 }
 
-bool UsableEaDivisor(double n) { return n == 0 || (IsReportNumber(n) && n >= kLeastEaDivisor); }
+bool UsableEaDivisor(double n) {
+  return n == 0 || (IsReportNumber(n) && n >= kLeastEaDivisor && n <= kMostEaDivisor);
+}
+
+namespace {
+
+// A divisor n outside what the report reads, with the decimals that tell it
+// from 0 and from the ends of the range.
+std::string EaDivisorRange(double n) {
+  int decimals = 2;
+  for (double end : {0.0, kLeastEaDivisor, kMostEaDivisor})
+    decimals = std::max(decimals, DecimalsApart(n, end, 2));
+  std::string shown = FormatPattern(n, DecimalPattern(decimals));
+  if (std::fabs(n) >= 1e15 || (n != 0 && std::strtod(shown.c_str(), nullptr) == 0))
+    shown = InputValueText(n, "0");
+  return "許容偏心量 B/n の n（" + shown + "）は 0 か " + FormatPattern(kLeastEaDivisor, "0.00") +
+         "～" + FormatPattern(kMostEaDivisor, "0") + " の範囲で入力してください。";
+}
+
+}  // namespace
 
 std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = i >= 0 && i < d.nCase() ? d.pCase(i) : nullptr;
   if (!k) return "";
   const std::string head = "荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName + "」の";
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
-  const bool eccentricity = d.Overturning() == OverturningCheck::kEccentricity ||
-                            d.Overturning() == OverturningCheck::kBoth;
-  if (eccentricity && !(std::isfinite(k->Ea) && !IsNullValue(k->Ea) && k->Ea >= 0))
+  if (ChecksEccentricity(d) && !(std::isfinite(k->Ea) && !IsNullValue(k->Ea) && k->Ea >= 0))
     return head + "許容偏心量 B/n の n が入力されていないか、負の値です。";
+  if (EaOutOfRange(d, *k)) return head + EaDivisorRange(k->Ea);
   const char* factor = nullptr;
   if (d.Overturning() == OverturningCheck::kSafetyFactor && !usable(k->FsTentou)) {
     factor = "転倒安全率";

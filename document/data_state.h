@@ -30,11 +30,21 @@ enum class InputProblemKind {
   kLimit,       // a value beyond a height of the wall, a section that cannot be built, or a
                 // value the wall has no use for (a load for a toe slab it does not check)
 };
+struct InputRange;
+// A value a problem's text offers for a box: set into the box (with what the
+// screen derives from it), it mends the problem and leaves the wall no
+// refusal it did not have.
+struct InputOffer {
+  const InputRange* box = nullptr;
+  double value = 0;
+};
 struct InputProblem {
   InputProblemKind kind;
   // Names the screen, the tab, the field and its range or limit; for a
   // setting, the screen only.
   std::string text;
+  // The values the text offers, in its order; empty where it offers none.
+  std::vector<InputOffer> offers = {};
 };
 
 // Every problem of screen 0..3 (none for any other number), in the order of
@@ -55,8 +65,11 @@ struct InputProblem {
 //     the heel (B, 0); once the basic data is in range, every back face the
 //     earth pressure pushes on (back_face.h: a mixed wall's lower face, which
 //     the trial wedge always takes, and its upper face) leaves every state
-//     the cases take a value, α + δ + θ < 90°, and a mixed wall's lower face
-//     has height; a shear key lies under the base (TokX + TokB <= B);
+//     the cases take a value, α + δ + θ < 90°, a mixed wall's lower face
+//     has height, and every face leaves the soil behind it a slip plane
+//     (FacesWithoutPlane: a face overhanging the heel, or an upper wall's
+//     back foot low behind the heel, lays the steepest below φ − θ); a
+//     shear key lies under the base (TokX + TokB <= B);
 //     the back ground starts no lower than the base (UraHd at most the height
 //     of the back end of the crest); the water levels the user gives and the
 //     front soil (measured from y = 0) lie no higher than the crest, the
@@ -71,21 +84,29 @@ struct InputProblem {
 //     strip may reach below it as long as its top lies above); at least one
 //     load case, and each case's factors
 //     (CaseFactorProblem).
-// A limit is passed when the value exceeds it by more than 0.00001 m. A
-// refusal of the section's dimensions offers values of boxes that mend it
-// where it finds them (a taper, a crest width, a base slope): each on the
-// box's 0.001 grid, nearest the value entered, and leaving the wall with no
-// refusal it did not have before but this one gone; a base slope above the
-// height it may rise to is offered the highest that also passes the rest.
-// Numbers compared in a message print with as many decimals as show the
-// one beyond the other.
+// Every problem is told, none hiding another (only a base rising beyond the
+// wall's front hides the single wall's back face it lays down). A limit is
+// passed when the value exceeds it by more than 0.00001 m. A refusal of the
+// section offers values of boxes that mend it where it finds them (a taper,
+// a crest width, a base slope, a level), in `offers` and in its text: each
+// on the box's 0.001 grid, nearest the value entered, and leaving the wall
+// no refusal it did not have (those it has as they were where a value does
+// so, else changed); the first value of each refusal mends it together with
+// the first values of the refusals before it, so that those set together
+// leave the section nothing to refuse. A base slope above the height it may
+// rise to is offered the highest that also passes the rest, a level the
+// lower of the crest and the ground or water behind the wall.
+// A value prints as its box shows it, with as many more decimals as show it
+// apart from the number it is set against; numbers compared in a message
+// print with as many decimals as show the one beyond the other.
 std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 
 // Why load case i cannot be judged with its own factors, naming the case and
 // the factor ("" when it can, or when there is no such case): a factor the
 // case uses that is blank, null, not finite or not positive. Used are the
 // divisor n of the allowed eccentricity B/n with the eccentricity check
-// (alone or with the safety factor; n may also be 0, for no eccentricity), the
+// (alone or with the safety factor; n may also be 0, for no eccentricity;
+// outside UsableEaDivisor it is named with its range), the
 // overturning factor with the safety-factor check alone, the sliding factor
 // with the sliding check, and the premium of the allowable bearing capacity
 // where the capacity is entered under road earthworks.
@@ -94,8 +115,10 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);
 // A divisor n of a case's allowed eccentricity B/n that has a text in the
 // report: 0, or from 0.01 to 1e8 (a smaller one, an eccentricity beyond a
-// hundred base widths, is no entry anyone made).
+// hundred base widths, is no entry anyone made; a larger one prints no
+// number). The loads screen holds a case to it.
 inline constexpr double kLeastEaDivisor = 0.01;
+inline constexpr double kMostEaDivisor = 1e8;
 bool UsableEaDivisor(double n);
 
 // Recomputes bInpSt(0..3) from the four checks, refreshes the command state

@@ -9,6 +9,7 @@
 
 #include "document/document.h"
 #include "document/member_access.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/wall_rules.h"
 
@@ -371,6 +372,17 @@ std::string InputValueText(double v, const char* mask) {
   const std::string shown = FormatPattern(v, mask);
   if (std::fabs(std::strtod(shown.c_str(), nullptr) - v) <= 1e-12 * std::fabs(v)) return shown;
   return ShortestText(v);
+}
+
+std::string InputValueText(double v, const char* mask, double against) {
+  if (!std::isfinite(v) || std::fabs(v) >= 1e15 || !std::isfinite(against))
+    return InputValueText(v, mask);
+  const int shown = MaskDecimals(mask);
+  const int decimals = DecimalsApart(v, against, shown);
+  const std::string text = FormatPattern(v, MaskWithDecimals(mask, decimals));
+  if (v != against && text == FormatPattern(against, MaskWithDecimals(mask, decimals)))
+    return ShortestText(v);
+  return text;
 }
 
 bool InRange(const InputRange& row, double v) { return v >= row.lo && v <= row.hi; }

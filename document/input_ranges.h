@@ -58,6 +58,13 @@ std::string InputFieldPlace(const InputRange& row);
 // exact form ("1e-12"), so that a refused value never reads as one in range.
 std::string InputValueText(double v, const char* mask);
 
+// A value a message compares with `against` (a bound it passes, a limit, the
+// value it offers): in the box's display, with as many more decimals as show
+// it apart from `against` (0.6525365 against 0.653 as "0.6525"), in its
+// shortest exact form where no 15 decimals do (5e-324 against 0), and as
+// InputValueText where the display has no digits for it.
+std::string InputValueText(double v, const char* mask, double against);
+
 // Whether v lies in the row's range (both ends included).
 bool InRange(const InputRange& row, double v);
 

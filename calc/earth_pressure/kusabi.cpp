@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/earth_pressure/ep_common.h"
+#include "document/back_face.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
@@ -363,15 +364,10 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
 
 double KusabiFlattestOmega(double phi, double theta) { return (phi - theta) * kCalcRadToDeg; }
 
+// The input check refuses a wall whose wedge would have no plane by the same
+// two rules (document/back_face.h).
 double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop) {
-  double steepest = 90;
-  const int top = std::min(iTop, static_cast<int>(pts.size()) - 1);
-  for (int k = 1; k <= top; ++k) {
-    const double dx = pts[k].X - pts[0].X, dy = pts[k].Y - pts[0].Y;
-    if (dx == 0 && dy == 0) continue;
-    steepest = std::min(steepest, std::atan2(dy, dx) * kCalcRadToDeg);
-  }
-  return steepest;
+  return SteepestCornerDeg(pts, iTop);
 }
 
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
@@ -589,12 +585,9 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   w.pole = kKusabiPoleNone;
   w.poleOmega = -1000;
   const bool open = upper == -1000;
-  if (open) {
-    upper = std::min(89.0, std::trunc(90 + w.fAlpha * kCalcRadToDeg));
-  }
   const double steepest =
       search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
-  if (open && upper > steepest) upper = std::floor(steepest);
+  if (open) upper = SteepestSlipDeg(w.fAlpha * kCalcRadToDeg, steepest);
   lower = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
   if (upper < lower - 1e-5) return 1;
   // Next to a pole the thrust has no bound: no trial is its maximum, and the

@@ -366,6 +366,46 @@ TEST(DataStateTest, CaseFactorsTheCaseUses) {
          k.Ea = 0;
        },
        ""},
+      // What the report reads: 0, or 0.01 to 1e8.
+      {"divisor 5e-324",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 0;
+         k.Ea = 5e-324;
+       },
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 "
+       "の範囲で入力してください。"},
+      {"divisor 0.005",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 2;
+         k.Ea = 0.005;
+       },
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（0.005）は 0 か 0.01～100000000 "
+       "の範囲で入力してください。"},
+      {"divisor 0.01",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 0;
+         k.Ea = 0.01;
+       },
+       ""},
+      {"divisor 1e8",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 0;
+         k.Ea = 1e8;
+       },
+       ""},
+      {"divisor 1e12",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 0;
+         k.Ea = 1e12;
+       },
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～100000000 "
+       "の範囲で入力してください。"},
+      {"divisor 1e12 unused with the safety factor",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 1;
+         k.Ea = 1e12;
+       },
+       ""},
       {"divisor unused with the safety factor",
        [](CDocument& d, CKajyuCase& k) {
          d.nTentou = 1;
@@ -761,34 +801,59 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
 }
 
 // A leaning wall (H1 1.01, H2 0.28, B1 0.37, B2 0.58, B3 0.42, a level base)
-// whose outline would fold over itself describes no wall:
-// - B4 1.37: the base B = 0.37 + 0.58 + 0.42 - 1.37 = 0 (to the rounding of
-//   the sum) has no width; the limit is B1 + B2 + B3 = 1.370 m.
-// - B4 1.30, H3 0.33: the back foot P3 stands at 0.28 - 0.33 = -0.05, below
-//   the base; H3 may reach 0.33 - 0.05 = 0.280 m.
+// whose outline would fold over itself describes no wall. Every problem is
+// told at once, each with a value that mends it and brings no new one (the
+// first value of each, set together, mends them all):
+// - B4 1.37, H3 0.33: the base B = 0.37 + 0.58 + 0.42 - 1.37 = 0 (to the
+//   rounding of the sum) has no width; the back foot P3 stands at 0.28 -
+//   0.33 = -0.05, below the base; and at the top of the toe slab the body
+//   has no thickness: B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.37 x 1.01 / 1.34
+//   = -0.0326, B4 must stay below (B2 + B3)(H1 + H3)/H1 = 1.0 x 1.34 / 1.01
+//   = 1.326733. B4 1.326 gives both a base and a body. The foot: H3 0.280
+//   would fold the wall behind B4 1.326 (the limit at H3 0.28 is 1.0 x 1.29
+//   / 1.01 = 1.277228), a toe slab 0.330 high lifts it (P3 at 0.33 - 0.33 =
+//   0) and keeps the body; H3 0.280 still mends the foot on its own. The
+//   body also stands with H3 above 1.37 x 1.01 - 1.01 = 0.3737: 0.374.
+// - B4 1.30, H3 0.33: the foot alone (the body's limit 1.326733 > 1.30);
+//   H3 0.280 would fold it (1.277228 < 1.30), so the toe slab is raised to
+//   0.330.
 // - B4 1.30, H3 0.28: at the top of the toe slab (y 0.28, the front at x =
 //   B1 = 0.37) the back face from (0.07, 0) to (1.37, 1.29) stands at x =
 //   0.07 + 1.30 x 0.28 / 1.29 = 0.35217, in front of the front: the body's
 //   thickness B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.01783 < 0; B4 must stay
-//   below (B2 + B3)(H1 + H3)/H1 = 1.0 x 1.29 / 1.01 = 1.27723 m.
+//   below 1.27723 m: 1.277 at most, which "1.277 m より小さく" would deny (a
+//   deeper back foot, H3 0.303, would leave the base).
 // - B4 1.20, H3 0.28: B = 0.17, thickness 1.0 - 0.93953 = 0.06047: a wall.
 TEST(WallLimitsTest, ALeaningWallThatFoldsOverItselfIsRefused) {
+  const std::string tab = "「形状寸法」の画面「躯体」タブの";
+  const std::string foot =
+      tab + "「壁底面傾斜高 Ｈ3」（0.330 m）では壁の背面下端が擁壁の底面より下になります。";
+  const std::string body =
+      "）では壁の背面が底版の上面の高さで前面より前に出て、壁に厚さがありません。";
   struct Row {
     const char* what;
     double B4, H3;
-    const char* refusal;
+    std::vector<std::string> refusals;
   } rows[] = {
-      {"no base", 1.37, 0.33,
-       "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.370 m）が「底版つま先長 Ｂ1」＋"
-       "「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.370 m 以上で、擁壁の底面に幅がありません。"
-       "1.370 m より小さくしてください。"},
-      {"back foot below the base", 1.30, 0.33,
-       "「形状寸法」の画面「躯体」タブの「壁底面傾斜高 Ｈ3」（0.330 m）では壁の背面下端が擁壁の"
-       "底面より下になります。0.280 m 以下にしてください。"},
-      {"no thickness at the toe slab", 1.30, 0.28,
-       "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.300 m）では壁の背面が底版の上面の"
-       "高さで前面より前に出て、壁に厚さがありません。1.277 m より小さくしてください。"},
-      {"a wall", 1.20, 0.28, ""},
+      {"no base",
+       1.37,
+       0.33,
+       {tab + "「壁背面幅 Ｂ4」（1.370 m）が「底版つま先長 Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 "
+              "Ｂ3」の 1.370 m 以上で、擁壁の底面に幅がありません。1.326 m 以下にしてください。",
+        foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にするか、「壁底面傾斜高 Ｈ3」"
+               "（0.330 m）を 0.280 m 以下にしてください。",
+        tab + "「壁背面幅 Ｂ4」（1.370 m" + body +
+            "1.326 m 以下にするか、「壁底面傾斜高 Ｈ3」（0.330 m）を 0.374 m "
+            "以上にしてください。"}},
+      {"back foot below the base",
+       1.30,
+       0.33,
+       {foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にしてください。"}},
+      {"no thickness at the toe slab",
+       1.30,
+       0.28,
+       {tab + "「壁背面幅 Ｂ4」（1.300 m" + body + "1.277 m 以下にしてください。"}},
+      {"a wall", 1.20, 0.28, {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -803,13 +868,8 @@ TEST(WallLimitsTest, ALeaningWallThatFoldsOverItselfIsRefused) {
       EXPECT_EQ(p.kind, InputProblemKind::kLimit);
       texts.push_back(p.text);
     }
-    if (std::string(r.refusal).empty()) {
-      EXPECT_TRUE(texts.empty()) << texts.front();
-      EXPECT_EQ(CheckKutai(d), -1);
-    } else {
-      EXPECT_EQ(texts, std::vector<std::string>{r.refusal});
-      EXPECT_EQ(CheckKutai(d), 0);
-    }
+    EXPECT_EQ(texts, r.refusals);
+    EXPECT_EQ(CheckKutai(d), r.refusals.empty() ? -1 : 0);
   }
 }
 

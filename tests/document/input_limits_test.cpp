@@ -321,23 +321,30 @@ std::vector<Row> Rows() {
                   "0.275 m より上にしてください。",
        .screen = 3},
 
-      // A shear key under the base: Xt + Bt <= B = 2.4.
+      // A shear key under the base: Xt + Bt <= B = 2.4. Xt may be at most
+      // 2.4 - 0.4 = 2.000; Bt cannot bring it in (Xt alone passes B); a base
+      // of 3.0 + 0.4 = 3.400 takes it in.
       {.name = "key behind the heel",
        .file = InputsFile("key_beyond_base.nrv"),
        .refusal = "「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（3.000 m）と「突起幅 "
                   "Ｂt」（0.400 m）の和 3.400 m が底面幅 2.400 m を超え、突起が底面の外に出ます。"
-                  "和を 2.400 m 以下にしてください。",
+                  "「突起前面位置 Ｘt」（3.000 m）を 2.000 m 以下にするか、「底面幅 Ｂ」（2.400 m）"
+                  "を 3.400 m 以上にしてください。",
        .screen = 1},
       {.name = "key flush with the heel",
        .file = InputsFile("key_beyond_base.nrv"),
        .change = [](CDocument& d) { d.TokX = 2.0; }},
       // Xt 2.00002 + Bt 0.4 = 2.40002 > 2.4 by more than 0.00001: printed
-      // with the five decimals that show the sum beyond the width.
+      // with the five decimals that show the sum beyond the width. Xt 2.000,
+      // Bt 2.4 - 2.00002 = 0.39998 (0.399 on the boxes' grid) or B 2.401
+      // bring it in.
       {.name = "key 0.00002 m beyond the heel",
        .file = InputsFile("message_key_at_base_end.nrv"),
        .refusal = "「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（2.00002 m）と「突起幅 "
                   "Ｂt」（0.400 m）の和 2.40002 m が底面幅 2.40000 m を超え、突起が底面の外に"
-                  "出ます。和を 2.400 m 以下にしてください。",
+                  "出ます。「突起前面位置 Ｘt」（2.00002 m）を 2.000 m 以下にするか、「突起幅 Ｂt」"
+                  "（0.400 m）を 0.399 m 以下にするか、「底面幅 Ｂ」（2.400 m）を 2.401 m 以上に"
+                  "してください。",
        .screen = 1},
 
       // Front soil and front water no higher than the ground behind: 3.000 -
@@ -620,6 +627,97 @@ std::vector<Row> Rows() {
        .file = SampleFile("mixed.nrv"),
        .change = Keisya(0.2)},
 
+      // The walls whose first offered value led to no wall: each problem now
+      // told with a value that passes every rule
+      // (tests/report/offered_values_test.cpp calculates them).
+      // Leaning: H3 0.44 on a toe slab 0.13 high puts the back foot 0.31
+      // below the base; H3 0.130 would fold the body (B4 1.30 above (B2 +
+      // B3)(H1 + H3)/H1 = 0.93 x 1.20 / 1.07 = 1.043), a toe slab 0.440
+      // high does not.
+      {.name = "leaning wall whose H3 offer folded it",
+       .file = InputsFile("leaning_offer_folds.nrv"),
+       .refusal =
+           "「形状寸法」の画面「躯体」タブの「壁底面傾斜高 Ｈ3」（0.440 m）では壁の背面下端が"
+           "擁壁の底面より下になります。「底版前面高さ Ｈ2」（0.130 m）を 0.440 m 以上に"
+           "してください。",
+       .screen = 1},
+      // Mixed: the upper wall's back foot at y -0.061747 behind the heel;
+      // the taper and the backfill concrete that lift it far enough for the
+      // lower wedge's planes (36° from the heel, φ 35.2°): H3 0.064, ⊿t2
+      // 0.302 (offered_values_test.cpp works them out).
+      {.name = "mixed wall whose taper offer left the lower wedge no plane",
+       .file = InputsFile("mixed_offer_no_plane.nrv"),
+       .refusal = "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より 0.062 m "
+                  "下にあり、この擁壁は造れません。「テーパー高さ Ｈ3」（0.190 m）を 0.064 m "
+                  "以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」（0.490 m）を 0.302 m 以下にしてください。",
+       .screen = 1},
+      // The taper the old message offered: P10 = (1.114887, 0.000449), on
+      // the base behind the heel (0.85, 0): the line to it rises atan(0.000449
+      // / 0.264887) = 0.10°, below φ 35.2°. With ⊿t2 0.330, P10 = (0.980623,
+      // 0.095602): atan(0.095602 / 0.130623) = 36.20° (0.331: 35.86°); a
+      // base 1.115 wide puts the heel behind the foot.
+      {.name = "mixed wall with the taper the old message offered",
+       .file = InputsFile("mixed_offer_no_plane.nrv"),
+       .change = [](CDocument& d) { d.MxwH3 = 0.163; },
+       .refusal = "「形状寸法」の画面「躯体」タブ: 下部擁壁のかかとから上部擁壁の背面下端への傾き"
+                  "（0.10°）では、これより急なすべり面が擁壁を切るため、試行くさびのすべり角の"
+                  "上限 0°（この傾きを整数に切り捨てた角度）が常時の下限 φ（35.20°）より小さく、"
+                  "試すすべり面がありません。「テーパー高さ Ｈ3」（0.163 m）を 0.064 m 以下に"
+                  "するか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」（0.490 m）を 0.330 m 以下にするか、「底面幅 Ｂ」"
+                  "（0.850 m）を 1.115 m 以上にしてください。",
+       .screen = 1},
+      // The ground behind the wall, 5.680 - 0.310 = 5.370 m, binds before
+      // the crest, 5.680 m; 89.9999 shows as its box shows it.
+      {.name = "front soil 89.9999",
+       .file = InputsFile("front_soil_offer_not_binding.nrv"),
+       .refusal = "「形状寸法」の画面「土砂」タブの「前面土砂高 常時」（90.000 m）が背面地盤の高さ "
+                  "5.370 m（擁壁背面の高さ 5.680 m －「天端からの落差 ＨD」 0.310 m）を超えて"
+                  "います。5.370 m 以下にするか、「天端からの落差 ＨD」を見直してください。",
+       .screen = 1},
+      // B2 0.652536500069765 against the 0.6525365 the face needs: four
+      // decimals tell it from the 0.653 offered.
+      {.name = "crest width with digits no box shows",
+       .file = InputsFile("message_raw_number.nrv"),
+       .refusal = wide("63.69", wedge, "0.6525", "0.653", "2.875", "2.874"),
+       .screen = 1},
+      // The back face overhangs the heel: α = -atan(0.5 / 0.22) = -66.25°;
+      // the wedge's planes reach 23°, below φ 29.4°. 90° + α must reach 30°:
+      // 1.32 - B <= 0.22 tan 60° = 0.381051, B 0.939, B2 0.251, B1 0.041.
+      {.name = "toe slab, front and crest beyond the heel",
+       .file = InputsFile("gravity_toe_slab_beyond_heel.nrv"),
+       .refusal = "「形状寸法」の画面「躯体」タブ: 壁背面の傾き α（-66.25°）では、試行くさびの"
+                  "すべり角の上限 23°（90°＋α を整数に切り捨てた角度）が常時の下限 φ（29.40°）"
+                  "より小さく、試すすべり面がありません。「底面幅 Ｂ」（0.820 m）を 0.939 m 以上に"
+                  "するか、「天端幅 Ｂ2」（0.370 m）を 0.251 m 以下にするか、「前面幅 Ｂ1」"
+                  "（0.160 m）を 0.041 m 以下にしてください。",
+       .screen = 1},
+      // By Coulomb the face itself must rise above φ: 90° + α = 23.75°;
+      // 1.32 - B <= 0.22 tan 60.6° = 0.22 x 1.774714 = 0.390437: B 0.930,
+      // B2 0.260, B1 0.050.
+      {.name = "the same by Coulomb",
+       .file = InputsFile("gravity_toe_slab_beyond_heel.nrv"),
+       .change = [](CDocument& d) { d.Doatsu = 0; },
+       .refusal = "「形状寸法」の画面「躯体」タブ: 壁背面の傾き α（-66.25°）では、すべり面の上限 "
+                  "90°＋α（23.75°）が常時の下限 φ（29.40°）より小さく、土くさびが成り立ちません。"
+                  "「底面幅 Ｂ」（0.820 m）を 0.930 m 以上にするか、「天端幅 Ｂ2」（0.370 m）を "
+                  "0.260 m 以下にするか、「前面幅 Ｂ1」（0.160 m）を 0.050 m 以下にしてください。",
+       .screen = 1},
+      // The allowed eccentricity's n: 0, or what the report reads, 0.01 to
+      // 1e8.
+      {.name = "n of B/n 5e-324",
+       .file = InputsFile("eccentricity_n_tiny.nrv"),
+       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 "
+                  "の範囲で入力してください。",
+       .screen = 3},
+      {.name = "n of B/n 1e12",
+       .file = InputsFile("eccentricity_n_huge.nrv"),
+       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～"
+                  "100000000 の範囲で入力してください。",
+       .screen = 3},
+      {.name = "n of B/n 1e8",
+       .file = InputsFile("eccentricity_n_huge.nrv"),
+       .change = [](CDocument& d) { d.pCase(0)->Ea = 1e8; }},
+
       // Files the old checks let through and that calculate.
       {.name = "stale wall height", .file = InputsFile("mixed_wallh_stale.nrv")},
       {.name = "leaning wall lifted by water",
@@ -675,6 +773,8 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   45°) = 0.707179, P10 at 0.500031 - 0.500051 = -0.000020, printed with the
 //   five decimals that show it; α2 = atan(1.2 / 0.100031) = 85.23°, H3 <
 //   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987.
+//   H2 prints as its box shows it, 0.500: three decimals tell it from the
+//   0.837 offered.
 TEST(InputLimits, EveryRefusalOfAMixedWallOffersAMend) {
   ScopedQuiet quiet;
   const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
@@ -695,7 +795,7 @@ TEST(InputLimits, EveryRefusalOfAMixedWallOffersAMend) {
       {"message_foot_on_base.nrv",
        {tab + "下部擁壁の背面の傾き α2（85.23°）と、常時の壁面摩擦角 δ（20.00°）" + wedge +
             "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「下部擁壁高さ Ｈ2」"
-            "（0.500031017805346 m）を 0.837 m 以上にしてください。",
+            "（0.500 m）を 0.837 m 以上にしてください。",
         tab + "上部擁壁の背面下端が擁壁の底面より 0.00002 m 下にあり、" + foot +
             "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
             "（0.300 m）を 0.299 m 以下にしてください。"}},

@@ -292,8 +292,9 @@ TEST(InputRanges, ValuesFromDamagedFilesAreNamed) {
        },
        "「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」（90.000）は 0.001～9.999 "
        "の範囲で入力してください。"},
+      // As the box shows it: 0.000 is below the range's 0.001.
       {"lower wall 1e-12", 3, [](CDocument& d) { d.MxwH2 = 1e-12; },
-       "「形状寸法」の画面「躯体」タブの「下部擁壁高さ Ｈ2」（1e-12）は 0.001～99.999 "
+       "「形状寸法」の画面「躯体」タブの「下部擁壁高さ Ｈ2」（0.000）は 0.001～99.999 "
        "の範囲で入力してください。"},
       {"backfill concrete null under large blocks", 0,
        [](CDocument& d) {
@@ -321,6 +322,37 @@ TEST(InputRanges, ValuesFromDamagedFilesAreNamed) {
     for (int s = 0; s < 4; ++s)
       for (const InputProblem& p : InputProblems(d, s)) found = found || p.text == r.expect;
     EXPECT_TRUE(found);
+  }
+}
+
+// A value a message sets against a bound, a limit or the value it offers
+// prints as its box shows it, with more decimals only where those show the
+// difference the message is about.
+TEST(InputRanges, AValueShowsItsBoxDecimalsAndMoreOnlyWhereTheyTellItApart) {
+  struct Row {
+    double v;
+    const char* mask;
+    double against;
+    const char* shown;
+  } rows[] = {
+      // B2 short of the 0.653 offered: 0.653 at three decimals, 0.6525 at four.
+      {0.652536500069765, "#0.000", 0.653, "0.6525"},
+      // H2 beside the 0.837 offered: three decimals tell them apart.
+      {0.500031017805346, "#0.000", 0.837, "0.500"},
+      {89.9999, "#0.000", 5.37, "90.000"},
+      // Below the range's 0.001: 0.000 shows it is.
+      {1e-12, "#0.000", 0.001, "0.000"},
+      {0.0009999, "#0.000", 0.001, "0.0009999"},
+      {99.9995, "#0.000", 99.999, "100.000"},
+      {-90, "#0.00", 0, "-90.00"},
+      // No fifteen decimals tell it from 0: its shortest exact form.
+      {5e-324, "##0.00", 0, "5e-324"},
+      {std::nan(""), "#0.000", 0.001, "NaN"},
+      {1e300, "#0.000", 99.999, "1e+300"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.shown);
+    EXPECT_EQ(InputValueText(r.v, r.mask, r.against), r.shown);
   }
 }
 

@@ -251,14 +251,15 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
        .said = "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00）は 0.00～89.999 "
                "の範囲で入力してください。",
        .mended = "30"},
-      // The gravity sample is 3.000 m high.
+      // The gravity sample is 3.000 m high; the ground behind it may drop to
+      // its front soil, 0.500 m: 3.000 - 0.500 = 2.500.
       {.name = "drop below the base typed",
        .screen = 1,
        .fromFile = [](CDocument&) {},
        .box = "imnHD",
        .typed = "3.6",
        .said = "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ "
-               "3.000 m を超えています。3.000 m 以下にしてください。",
+               "3.000 m を超えています。2.500 m 以下にしてください。",
        .mended = "0.5"},
       {.name = "front soil above the crest typed",
        .screen = 1,

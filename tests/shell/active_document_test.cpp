@@ -163,7 +163,9 @@ TEST_F(ActiveDocumentTest, ScreenOnShowRefreshesAfterARun) {
 // A leaning wall whose back width takes its whole base (B = 0.3 + 1.2 + 0.4
 // - 1.9 = 0, every box in its range) describes no wall: the run stops before
 // it starts, naming the field and its limit B1 + B2 + B3 = 1.900 m, and
-// nothing is calculated.
+// nothing is calculated. Its body also folds at the top of its toe slab:
+// B4 must stay below (B2 + B3)(H1 + H3) / H1 = 1.6 x 4.3 / 4.0 = 1.720 m;
+// 1.719 m gives it both a base and a body.
 TEST_F(ActiveDocumentTest, ALeaningWallWithoutABaseStopsTheRunWithTheFieldNamed) {
   auto doc = Open("leaning.nrv");
   ASSERT_GE(doc->nCase(), 1);
@@ -175,7 +177,10 @@ TEST_F(ActiveDocumentTest, ALeaningWallWithoutABaseStopsTheRunWithTheFieldNamed)
                 "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
                 "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）が「底版つま先長 "
                 "Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.900 m 以上で、擁壁の底面に幅が"
-                "ありません。1.900 m より小さくしてください。"});
+                "ありません。1.719 m 以下にしてください。\n"
+                "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）では壁の背面が底版の"
+                "上面の高さで前面より前に出て、壁に厚さがありません。1.720 m より小さくして"
+                "ください。"});
   EXPECT_EQ(doc->bInpSt(1), 0);
   EXPECT_EQ(doc->bInpSt(4), 0);
   EXPECT_FALSE(main_->cmdAntResApply->isEnabled());
@@ -208,11 +213,12 @@ TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
     const char* said;
   };
   const Row rows[] = {
-      // The gravity sample's crest stands 3.000 m above the base.
+      // The gravity sample's crest stands 3.000 m above the base; the ground
+      // behind it may drop to its front soil, 0.500 m: 3.000 - 0.500 = 2.500.
       {"gravity.nrv", [](CDocument& d) { d.UraHd = 3.6; },
        "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
        "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ "
-       "3.000 m を超えています。3.000 m 以下にしてください。"},
+       "3.000 m を超えています。2.500 m 以下にしてください。"},
       {"gravity.nrv",
        [](CDocument& d) {
          d.nWater = 1;

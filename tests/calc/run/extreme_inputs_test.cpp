@@ -15,6 +15,7 @@
 #include "calc/run/recalc_case.h"
 #include "calc/run/run_fixtures.h"
 #include "calc/stability/finite_results.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/data_state.h"
@@ -207,13 +208,15 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
          return d;
        },
        nullptr},
+      // Outside what the report reads (0, or 0.01 to 1e8): each case is
+      // refused naming n and its range.
       {"eccentricity divisor the smallest denormal",
        [] {
          auto d = GravityWall(true);
          for (int c = 0; c < d->nCase(); ++c) d->pCase(c)->Ea = kTiny;
          return d;
        },
-       kStabReasonEaDivisor},
+       "許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 の範囲で入力してください。"},
       {"vertical point load at x 1e300",
        [] {
          auto d = GravityWall(true);
@@ -343,6 +346,9 @@ TEST(CalcAnteiExtremes, ARefusedCaseKeepsNoBearingFactor) {
     EXPECT_TRUE(IsNullValue(v)) << v;
 }
 
+// A divisor the report cannot read refuses the case before any step, naming
+// n and its range; the overturning step itself, handed one, leaves only the
+// limit without a value.
 TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {
   ScopedTempDir tmp;
   ScopedMessages msg;
@@ -350,10 +356,21 @@ TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {
   d->pCase(0)->Ea = kTiny;
   const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonEaDivisor});
+  ASSERT_EQ(failures[0].reasons.size(), 1u);
+  EXPECT_NE(failures[0].reasons[0].find(
+                "許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 の範囲で入力してください。"),
+            std::string::npos)
+      << failures[0].reasons[0];
   ASSERT_EQ(msg.rec.texts.size(), 1u);
-  EXPECT_NE(msg.rec.texts[0].find(kStabReasonEaDivisor), std::string::npos);
-  const CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_NE(msg.rec.texts[0].find(failures[0].reasons[0]), std::string::npos);
+
+  d->pCase(0)->Ea = 6;
+  ASSERT_TRUE(CalcAntei(*d, 0, 0).empty());
+  d->pCase(0)->Ea = kTiny;
+  CAntRes& r = *d->AntRes(0, 0);
+  const StabStatus st = CalcTentou(*d, 0, r);
+  EXPECT_FALSE(st);
+  EXPECT_EQ(st.reason, kStabReasonEaDivisor);
   EXPECT_TRUE(IsNullValue(r.Ea));
   // The rest is the wall of the hand calculation: E = 2/2 - D, D = 0.803674491.
   EXPECT_NEAR(r.E, 0.196325509, 1e-8);

@@ -99,9 +99,11 @@ TEST_F(JyoukenGolden, RefusedFileSaysItCannotBeCalculatedAndWhy) {
        "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-----）は 0.001～99.999 の範囲で"
        "入力してください。",
        "擁壁の高さ  　　　： H =  ----- (m)"},
+      // The ground behind may drop no lower than the front soil, 0.500 m:
+      // 3.000 - 0.500 = 2.500 m below the crest.
       {"drop from the crest below the base", [](CDocument& d) { d.UraHd = 3.6; },
        "「形状寸法」の画面「土砂」タブの「天端からの落差 ＨD」（3.600 m）が擁壁背面の高さ 3.000 m "
-       "を超えています。3.000 m 以下にしてください。",
+       "を超えています。2.500 m 以下にしてください。",
        "擁壁の高さ  　　　： H =  3.000 (m)"},
       {"friction angle never entered", [](CDocument& d) { d.Fai = kNullDouble; }, "",
        "内部摩擦角　　　　 ：----- (度)"},

@@ -1,0 +1,257 @@
+// A refused wall followed as a user follows its messages: the first value
+// each message offers goes into its box (the screen deriving what it derives
+// from it), the input check runs again and finds nothing, and the
+// calculation works the wall: every case calculates, or fails a check with
+// its cause (the resultant outside the base), never stopping on another
+// input problem or on an earth pressure that names no box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/run/calc_antei.h"
+#include "calc/run/wlvl_auto.h"
+#include "calc/stability/stability_status.h"
+#include "document/data_state.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/input_ranges.h"
+#include "document/nulls.h"
+#include "document/services.h"
+#include "fuzz/document_pipeline.h"
+#include "screens/rules/section/kutai_rules.h"
+#include "variant_walls.h"
+
+namespace norva {
+namespace {
+
+class QuietSink : public IMessageSink {
+ public:
+  MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+    return MsgAnswer::Ok;
+  }
+};
+
+struct ScopedQuiet {
+  QuietSink sink;
+  ScopedQuiet() { SetMessageSink(&sink); }
+  ~ScopedQuiet() { SetMessageSink(nullptr); }
+};
+
+std::string InputsFile(const std::string& name) {
+  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name;
+}
+
+std::vector<InputProblem> AllProblems(const CDocument& d) {
+  std::vector<InputProblem> all;
+  for (int s = 0; s < 4; ++s)
+    for (InputProblem& p : InputProblems(d, s)) all.push_back(std::move(p));
+  return all;
+}
+
+// The first value of each problem that offers one, set into its box as the
+// screens set it.
+void FollowOffers(CDocument& d, const std::vector<InputProblem>& problems) {
+  for (const InputProblem& p : problems)
+    if (!p.offers.empty()) p.offers.front().box->set(d, p.offers.front().value);
+  DataSetNormalise(d);
+}
+
+// The causes with which a check fails on a wall the calculation works.
+bool CheckCause(const std::string& reason) {
+  return reason == kStabReasonLifted || reason == kStabReasonOutsideBase ||
+         reason == kStabReasonSpringLifted || reason == kStabReasonSpringEdge;
+}
+
+// What the calculate command runs: the critical water level where asked
+// for, then every case. The reasons that are no check's cause.
+std::vector<std::string> Stops(CDocument& d) {
+  std::vector<std::string> stops;
+  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0 && !CalcWlvlAuto(d).ok)
+    stops.push_back("the critical water level search failed");
+  for (const CaseFailure& f : CalcAntei(d, 0, 0))
+    for (const std::string& r : f.reasons)
+      if (!CheckCause(r)) stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
+  return stops;
+}
+
+std::string Texts(const std::vector<InputProblem>& problems) {
+  std::string text;
+  for (const InputProblem& p : problems) text += "\n" + p.text;
+  return text;
+}
+
+// The walls of the issue and their neighbours, each refused with a value
+// for every problem. Where a row names the first value offered, by hand:
+// - leaning_offer_folds (H1 1.07, H2 0.13, H3 0.44, B2 0.63, B3 0.30, B4
+//   1.30): the back foot stands at 0.13 - 0.44 = -0.31. H3 0.130 would
+//   fold the body (B4 must stay below (B2 + B3)(H1 + H3)/H1 = 0.93 x 1.20 /
+//   1.07 = 1.043, below 1.30), and a lower H3 more so; a toe slab 0.440 high
+//   lifts the foot to 0 and leaves the body as it is (1.312 at H3 0.44).
+// - mixed_offer_no_plane (H2 0.5, H3 0.19, B 0.85, B1 0.18, B2 0.46, B3
+//   0.23, t 0.35, ⊿t2 0.49, N1 0.4, φ 35.2°): the upper wall's back foot
+//   P10 = (B1 + B3 + dD cos β, H2 - dD sin β), β = atan(H3 / (B2 - B3)), dD
+//   = (t + ⊿t2) / sin(90° - atan N1 + β), stands behind the heel (x > 0.85);
+//   the lower wedge's planes from the heel stop at the line to it, cut to
+//   the whole degree, and need 35.2°: 36° and more. H3 0.065 gives P10 =
+//   (1.222823, 0.270289), 35.94°; H3 0.064 gives (1.224095, 0.273469),
+//   36.17°.
+// - front_soil_offer_not_binding: the ground behind the wall, 5.680 - HD
+//   0.310 = 5.370, binds before the crest, 5.680.
+// - message_raw_number: B2 must pass B - 0.2 - 1.0 tan 63.6901° = 0.6525365
+//   (seismic δ 15°, θ = atan 0.2): 0.653.
+// - gravity_toe_slab_beyond_heel (B 0.82, B3 + B1 + B2 = 0.79 + 0.16 +
+//   0.37 = 1.32, the back face rising 0.22 from its foot at 0.84): α =
+//   -atan(0.5 / 0.22) = -66.25°; the wedge tries planes up to 90° + α cut
+//   to the whole degree, which must reach φ 29.4°, so 90° + α >= 30°, 1.32
+//   - B <= 0.22 tan 60° = 0.381051: B 0.939. By Coulomb the face itself
+//   must rise above φ: 1.32 - B <= 0.22 tan 60.6° = 0.390437, B 0.930.
+TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
+  ScopedQuiet quiet;
+  struct Row {
+    const char* file;
+    std::function<void(CDocument&)> change = nullptr;
+    const char* box = "";  // the box and value offered first, where given
+    double value = 0;
+  };
+  const Row rows[] = {
+      {"leaning_offer_folds.nrv", nullptr, "底版前面高さ Ｈ2", 0.440},
+      {"leaning_offer_folds.nrv", [](CDocument& d) { d.MtwH3 = 0.3; }},
+      {"leaning_offer_folds.nrv", [](CDocument& d) { d.MtwB4 = 1.49; }},
+      {"mixed_offer_no_plane.nrv", nullptr, "テーパー高さ Ｈ3", 0.064},
+      // The values the old message offered: the foot on the base, no plane.
+      {"mixed_offer_no_plane.nrv", [](CDocument& d) { d.MxwH3 = 0.163; }},
+      {"mixed_offer_no_plane.nrv", [](CDocument& d) { d.BlkDeltT2 = 0.397; }},
+      {"front_soil_offer_not_binding.nrv", nullptr, "前面土砂高 常時", 5.370},
+      {"front_soil_offer_not_binding.nrv", [](CDocument& d) { d.SetSoilFH(0, 5.5); }},
+      {"message_raw_number.nrv", nullptr, "天端幅 Ｂ2", 0.653},
+      {"gravity_toe_slab_beyond_heel.nrv", nullptr, "底面幅 Ｂ", 0.939},
+      {"gravity_toe_slab_beyond_heel.nrv", [](CDocument& d) { d.Doatsu = 0; }, "底面幅 Ｂ", 0.930},
+      {"message_foot_on_base.nrv"},
+      {"message_key_at_base_end.nrv"},
+      {"key_beyond_base.nrv"},
+      // A key wider than the base.
+      {"key_beyond_base.nrv", [](CDocument& d) { d.TokB = 2.5; }},
+      {"mixed_upper_foot_below_base.nrv"},
+      {"mixed_upper_below_base_water.nrv"},
+      {"mixed_below_base_mended.nrv"},
+      {"mixed_lower_face_flat.nrv"},
+      {"base_slope_9999.nrv"},
+      {"base_slope_2900.nrv"},
+      {"seismic_wedge_face_68.nrv"},
+      {"seismic_wedge_face_64_5.nrv"},
+      {"front_soil_above_back.nrv"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile(r.file)));
+    if (r.change) {
+      r.change(d);
+      DataSetNormalise(d);
+    }
+    const std::vector<InputProblem> refused = AllProblems(d);
+    ASSERT_FALSE(refused.empty());
+    for (const InputProblem& p : refused) EXPECT_FALSE(p.offers.empty()) << p.text;
+    if (*r.box != '\0') {
+      ASSERT_FALSE(refused.front().offers.empty());
+      EXPECT_STREQ(refused.front().offers.front().box->name, r.box);
+      EXPECT_NEAR(refused.front().offers.front().value, r.value, 1e-9);
+    }
+    FollowOffers(d, refused);
+    const std::vector<InputProblem> left = AllProblems(d);
+    EXPECT_TRUE(left.empty()) << "told:" << Texts(refused) << "\nleft:" << Texts(left);
+    if (!left.empty()) continue;
+    const std::vector<std::string> stops = Stops(d);
+    EXPECT_TRUE(stops.empty()) << stops.front();
+  }
+}
+
+// Random walls of every type and sample as a user might make them, each box
+// within its range: lengths scaled and jittered, and a taper, a back foot, a
+// back width, a base, a base slope, a key, a drop of the ground behind, the
+// front soil or the front water pushed past what the wall takes, the method
+// switched. Every refused wall whose problems all offer a value calculates
+// with the first of each; the few that no single box mends (two boxes would)
+// are counted.
+TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
+  ScopedQuiet quiet;
+  const char* const samples[] = {"block_masonry", "gravity",     "leaning",
+                                 "mixed",         "large_block", "gravity_cut_shear_key"};
+  std::mt19937 rng(802);
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  auto mm = [](double v) { return std::round(v * 1000) / 1000; };
+  int refused = 0, followed = 0, withoutOffer = 0;
+  for (int k = 0; k < 360; ++k) {
+    const char* sample = samples[k % 6];
+    SCOPED_TRACE(std::string("random ") + sample + " wall " + std::to_string(k));
+    CDocument d;
+    variants::Load(d, sample);
+    pipeline::RandomizeWall(d, rng);
+    switch (d.Wall()) {
+      case WallKind::kGravity:
+        if (uniform(0, 1) < 0.5) d.GrwB = mm(uniform(0.3, 1.2) * (d.GrwB1 + d.GrwB2 + d.GrwB4));
+        if (uniform(0, 1) < 0.3) d.GrwB2 = mm(uniform(0.02, 1.0) * d.GrwB2);
+        break;
+      case WallKind::kLeaning:
+        if (uniform(0, 1) < 0.5) d.MtwH3 = mm(uniform(0, 2.5) * d.MtwH2);
+        if (uniform(0, 1) < 0.5) d.MtwB4 = mm(uniform(0.5, 1.2) * (d.MtwB1 + d.MtwB2 + d.MtwB3));
+        break;
+      case WallKind::kMixed:
+        if (uniform(0, 1) < 0.6) d.MxwH3 = mm(uniform(0.05, 1.0) * d.MxwH2);
+        if (uniform(0, 1) < 0.3) d.BlkDeltT2 = mm(uniform(0.1, 1.5) * d.BlkDeltT2 + 0.05);
+        break;
+      case WallKind::kBlockMasonry:
+        if (uniform(0, 1) < 0.3) d.BlkDeltT2 = mm(uniform(0.5, 4) * d.BlkDeltT2 + 0.1);
+        break;
+    }
+    if (uniform(0, 1) < 0.15) {
+      d.SetSoilFH(0, mm(uniform(0.5, 1.5) * d.WallH));
+      d.SetSoilFH(1, d.SoilFH(0));
+    }
+    if (d.Tokki == 1 && uniform(0, 1) < 0.3) d.TokX = mm(uniform(0.5, 1.5) * d.WallB);
+    if (d.Tokki == 0 && uniform(0, 1) < 0.15) {
+      d.nKeisya = 0;
+      d.KeisyaH = mm(uniform(0.05, 1.2) * d.WallH);
+    }
+    if (uniform(0, 1) < 0.3) d.Doatsu = 1 - d.Doatsu;
+    if (uniform(0, 1) < 0.1) d.UraHd = mm(uniform(0, 1.2) * d.WallH);
+    if (d.nWater != 0 && uniform(0, 1) < 0.3) {
+      d.SetWatFH(0, mm(uniform(0.5, 1.5) * d.WallH));
+      d.SetWatFH(1, d.WatFH(0));
+    }
+    // As the boxes take them.
+    for (const InputRange& row : InputRanges()) {
+      const double v = row.get(d);
+      if (!IsNullValue(v)) row.set(d, std::clamp(v, row.lo, row.hi));
+    }
+    DataSetNormalise(d);
+    const std::vector<InputProblem> problems = AllProblems(d);
+    if (problems.empty()) continue;
+    ++refused;
+    if (std::any_of(problems.begin(), problems.end(),
+                    [](const InputProblem& p) { return p.offers.empty(); })) {
+      ++withoutOffer;
+      continue;
+    }
+    ++followed;
+    FollowOffers(d, problems);
+    const std::vector<InputProblem> left = AllProblems(d);
+    EXPECT_TRUE(left.empty()) << "told:" << Texts(problems) << "\nleft:" << Texts(left);
+    if (!left.empty()) continue;
+    const std::vector<std::string> stops = Stops(d);
+    EXPECT_TRUE(stops.empty()) << "told:" << Texts(problems) << "\n" << stops.front();
+  }
+  EXPECT_GE(refused, 100);
+  EXPECT_LE(withoutOffer, refused / 50);
+  EXPECT_EQ(followed + withoutOffer, refused);
+}
+
+}  // namespace
+}  // namespace norva
