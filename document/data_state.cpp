@@ -1103,7 +1103,9 @@ bool EaOutOfRange(const CDocument& d, const CKajyuCase& k) {
 
 void Cases(const CDocument& d, Problems& out) {
   if (d.nCase() <= 0) {
-    out.push_back({Kind::kEmpty, "「荷重条件」の画面に荷重ケースがありません。"});
+    out.push_back({Kind::kEmpty,
+                   "「荷重条件」の画面に荷重ケースがありません。「荷重ｹｰｽ初期化」を押して、"
+                   "荷重ケースを作成してください。"});
     return;
   }
   for (int32_t i = 0; i < d.nCase(); ++i) {

@@ -108,41 +108,25 @@ void AbbreviatePath(std::string& path, int16_t n) {
   const long limit = n;
   if (limit >= static_cast<long>(CharCount(path))) return;
   const std::string name = GetFileName(path);
-  if (limit < static_cast<long>(CharCount(name)) || name.empty()) {
-    if (!name.empty()) path = name;
-    return;
-  }
+  if (name.empty()) return;
   // head: the root and the first folder ("/data"), or the first folder of a
   // relative path ("data"); rest: from the "/" after it to the end.
   const std::size_t folder_end = path.size() - name.size();  // index after the last "/"
   const std::size_t head_end = path.find('/', path[0] == '/' ? 1 : 0);
-  if (head_end == std::string::npos || head_end + 1 >= folder_end) {
-    path = name;  // no folder between the head and the name: nothing to drop
-    return;
-  }
+  if (head_end == std::string::npos || head_end + 1 >= folder_end) return;  // nothing to drop
   const std::string head = path.substr(0, head_end);
   const long v = static_cast<long>(CharCount(head));
-  const long name_len = static_cast<long>(CharCount(name));
-  if (limit < v + 5 + name_len) {
-    path = name;
-    return;
-  }
-  // Drop a folder after the head at each step; "/name" alone always fits.
-  std::string rest = path.substr(head_end);
+  // Drop a folder after the head at each step, down to "/name" alone.
+  const std::string rest = path.substr(head_end);
   std::size_t drop = 0;  // the rest begins at rest[drop], a "/"
-  for (;;) {
-    const std::string_view tail = std::string_view(rest).substr(drop);
-    if (limit >= static_cast<long>(CharCount(tail)) + v + 4) {
-      path = head + "/..." + std::string(tail);
-      return;
-    }
-    const std::size_t next = rest.find('/', drop + 1);
-    if (next == std::string::npos) {
-      path = name;
-      return;
-    }
+  std::size_t next = rest.find('/', 1);
+  while (next != std::string::npos &&
+         limit < static_cast<long>(CharCount(std::string_view(rest).substr(drop))) + v + 4) {
     drop = next;
+    next = rest.find('/', drop + 1);
   }
+  std::string shortened = head + "/..." + rest.substr(drop);
+  if (CharCount(shortened) < CharCount(path)) path = std::move(shortened);
 }
 
 bool ComparePath(std::string_view a, std::string_view b) {

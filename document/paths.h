@@ -17,11 +17,12 @@ namespace norva {
 // byte (letter case counts).
 bool FilesDiffer(std::string_view path1, std::string_view path2);
 
-// Shortens the path in place for a menu entry of at most n characters:
-// "/data/.../walls/sample.nrv" keeps the first folder, "/..." and as many of
-// the last folders as fit; when not even "/data/.../sample.nrv" fits, or the
-// path has no folder to drop, it becomes the file name alone (which may be
-// longer than n). Always ends.
+// Shortens the path in place for a menu entry of at most n characters,
+// keeping the whole file name and where it lies: "/data/.../walls/sample.nrv"
+// keeps the first folder, "/..." and as many of the last folders as fit; when
+// not even "/data/.../sample.nrv" fits, it is that, longer than n. A path with
+// no folder to drop, or that would come out no shorter, is left whole. Always
+// ends.
 void AbbreviatePath(std::string& path, int16_t n);
 
 // True when both texts name the same file: equal after making them absolute

@@ -7,11 +7,13 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -80,6 +82,44 @@ void Note(QWidget* owner, const QString& text) {
 
 QString DocumentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// What keeps a PDF file from being written in its folder, naming the folder;
+// "" when nothing does.
+QString PdfFolderProblem(const QString& file) {
+  const QFileInfo folder(QFileInfo(file).absolutePath());
+  const QString shown = QDir::toNativeSeparators(folder.absoluteFilePath());
+  if (!folder.exists())
+    return QStringLiteral(
+               "PDF ファイルの保存先のフォルダー「%1」が見つかりません。\n"
+               "存在するフォルダーを指定してください。")
+        .arg(shown);
+  if (!folder.isDir() || !folder.isWritable())
+    return QStringLiteral(
+               "PDF ファイルの保存先のフォルダー「%1」に書き込めません。\n"
+               "別のフォルダーを指定してください。")
+        .arg(shown);
+  return {};
+}
+
+// The print dialog's own check of a PDF file says only that the file is not
+// writable; the folder is checked first, and named. Where the dialog is not
+// built as expected, its own check stays.
+void CheckPdfFolderFirst(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (buttons == nullptr || file == nullptr) return;
+  if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+    const QString why = file->isEnabled() && !file->text().trimmed().isEmpty()
+                            ? PdfFolderProblem(file->text().trimmed())
+                            : QString();
+    if (!why.isEmpty()) {
+      QMessageBox::warning(&dialog, dialog.windowTitle(), why);
+      return;
+    }
+    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
 }
 
 // The bytes in a new file of the folder under a temporary name, written
@@ -684,6 +724,7 @@ bool CPreviewDlg::PrintOnPrinter() {
   if (!composer_.CanPrintDirectly() || mode_ != 0) {
     OfferPdfBesideTheDocument(printer);
     QPrintDialog dialog(&printer, this);
+    CheckPdfFolderFirst(dialog);
     dialog.setMinMax(1, composer_.TotalPages());
     if (dialog.exec() != QDialog::Accepted) return false;
   }
@@ -711,10 +752,13 @@ void CPreviewDlg::OfferPdfBesideTheDocument(QPrinter& printer) const {
   const QString title = NamePart(QString::fromStdString(source.title));
   printer.setDocName(title);
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) return;  // the user picks a printer
-  const QString folder = source.folder.empty() ? WordOutput().documentsFolder()
-                                               : QString::fromStdString(source.folder);
-  if (folder.isEmpty()) return;
-  printer.setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
+  // A folder that is there: the document's, the documents folder, the home folder.
+  for (const QString& folder :
+       {QString::fromStdString(source.folder), WordOutput().documentsFolder(), QDir::homePath()}) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;
+    printer.setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
+    return;
+  }
 }
 
 void CPreviewDlg::OpenInWord() {

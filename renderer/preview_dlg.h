@@ -158,7 +158,9 @@ class CPreviewDlg : public QDialog {
   // Where no printer is known the pages can only go to a PDF file: the print
   // dialog offers it beside the document under the document's name, as the
   // RTF file goes (a document never saved: the documents folder), not its own
-  // print.pdf in the home folder. A PDF the printer record names stays.
+  // print.pdf in the home folder; a folder that is not there is never offered
+  // (the next of these, else the home folder). A PDF the printer record names
+  // stays.
   void OfferPdfBesideTheDocument(QPrinter& printer) const;
   void FitZoom(bool wholePage);
 

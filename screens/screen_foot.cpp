@@ -1,6 +1,7 @@
 #include "screens/screen_foot.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -36,6 +37,30 @@ void FitHelpBox(TextArea* help, int least) {
   if (help->height() != h) help->setFixedHeight(h);
 }
 
+// Fits the box again once its text is laid out at a new width: a text set
+// before the box had its width (a screen opened on a refusal) wraps anew, and
+// the layout tells no change of size for that.
+class HelpBoxWidth final : public QObject {
+ public:
+  HelpBoxWidth(TextArea* help, int least) : QObject(help), help_(help), least_(least) {
+    help->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize && static_cast<QResizeEvent*>(e)->size().width() !=
+                                           static_cast<QResizeEvent*>(e)->oldSize().width())
+      // After the box has laid its text out at the new width.
+      QMetaObject::invokeMethod(
+          this, [this] { FitHelpBox(help_, least_); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  TextArea* help_;
+  int least_;
+};
+
 }  // namespace
 
 TextArea* MakeHelpBox(QWidget* parent, int height) {
@@ -44,10 +69,11 @@ TextArea* MakeHelpBox(QWidget* parent, int height) {
   help->setReadOnly(true);
   help->setFocusPolicy(Qt::NoFocus);
   help->setFixedHeight(height);
-  // Laid out again with each text and each width: the box follows.
+  // Laid out again with each text (and each width, HelpBoxWidth): the box follows.
   QObject::connect(help->document()->documentLayout(),
                    &QAbstractTextDocumentLayout::documentSizeChanged, help,
                    [help, height] { FitHelpBox(help, height); });
+  new HelpBoxWidth(help, height);
   ShowHint(help, std::string());
   return help;
 }
@@ -60,13 +86,18 @@ void MakeStepButtons(QWidget* parent, QPushButton*& previous, QPushButton*& next
 }
 
 void ShowInputProblem(QWidget* screen, const CDocument& doc, int no) {
-  QString text;
+  QString text, missing;
   for (const InputProblem& p : InputProblems(doc, no)) {
-    if (p.kind != InputProblemKind::kSetting && p.kind != InputProblemKind::kEmpty) {
+    if (p.kind == InputProblemKind::kSetting) continue;
+    if (p.kind != InputProblemKind::kEmpty) {
       text = QString::fromStdString(p.text);
       break;
     }
+    if (missing.isEmpty()) missing = QString::fromStdString(p.text);
   }
+  // Something missing that no blank box stands for (no load case, a case's
+  // factor) is said as the document says it, else the line would name nothing.
+  if (text.isEmpty() && !FirstEmptyBox(screen).box) text = missing;
   if (screen->property(kScreenProblem).toString() != text)
     screen->setProperty(kScreenProblem, text);
 }

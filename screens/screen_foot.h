@@ -20,7 +20,8 @@ void MakeStepButtons(QWidget* parent, QPushButton*& previous, QPushButton*& next
 // screen that is no empty box (a value outside its box's range, beyond the
 // wall, or one dimension of a pair) as the reason its "次へ" is disabled;
 // with none, the help line names an empty box as before (kScreenProblem,
-// shell/hint_line.h).
+// shell/hint_line.h), and where the screen shows no blank box, the first
+// thing not entered as the document words it (no load case).
 void ShowInputProblem(QWidget* screen, const CDocument& doc, int no);
 
 }  // namespace norva

@@ -133,13 +133,19 @@ void ShowForm(CDocument& doc, int16_t NewFormNo) {
     m->mdiArea->setActiveSubWindow(win);
     return;
   }
-  // The next screen takes the place of the last, and grows where it needs more.
+  // The next screen takes the place of the last, and grows where it needs
+  // more: across, and down as far as the area goes, never up, where it would
+  // cover the title bars of the windows cascaded behind it. What it lacks in
+  // height scrolls above its step buttons.
   const Qt::WindowStates state = old->windowState();
   const QRect was =
       old->isMaximized() || old->isMinimized() ? old->normalGeometry() : old->geometry();
+  QSize size = want.expandedTo(was.size());
+  const int below = m->DocumentArea().bottom() + 1 - was.top();
+  if (below >= was.height()) size.setHeight(std::min(size.height(), below));
   old->hide();
   win->show();
-  win->setGeometry(m->PlaceDocumentWindow(was.topLeft(), want.expandedTo(was.size())));
+  win->setGeometry(m->PlaceDocumentWindow(was.topLeft(), size));
   win->setWindowState(state);
   m->mdiArea->setActiveSubWindow(win);
   old->CloseByCode();

@@ -34,8 +34,10 @@ QLayout* LayoutHolding(QLayout* layout, const QWidget* w) {
   return nullptr;
 }
 
-// A label's words, also of a rich-text label ("Ｈ<sub>1</sub>：" is "Ｈ1").
+// A label's words, also of a rich-text label ("Ｈ<sub>1</sub>：" is "Ｈ1"),
+// or its accessible name where it has one (a subscript laid over its text).
 QString LabelWords(const QLabel* label) {
+  if (!label->accessibleName().isEmpty()) return Clean(label->accessibleName());
   const QString text = label->text();
   const bool rich = label->textFormat() == Qt::RichText ||
                     (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));

@@ -28,7 +28,8 @@ inline constexpr char kScreenProblem[] = "norvaScreenProblem";
 // The name a user knows a box by: its buddy label, else the labels before it
 // in its layout row, else its caption, else what its hint says it asks for;
 // empty when none of these says anything. A row labelled only "常　時" or
-// "地震時" takes the name of the rows above it ("粘着力 ｃ 地震時").
+// "地震時" takes the name of the rows above it ("粘着力 ｃ 地震時"); a label
+// with an accessible name (a subscript laid over it) reads by that ("摩擦角 φB").
 QString BoxLabel(const QWidget* box);
 
 // A blank box that keeps the next screen closed, and the captions of the

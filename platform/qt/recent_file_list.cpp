@@ -1,6 +1,5 @@
 #include "platform/qt/recent_file_list.h"
 
-#include <QDir>
 #include <stdexcept>
 
 #include "document/paths.h"
@@ -53,20 +52,13 @@ int16_t CRecentFileList::nRecentFileCnt() const {
   return n;
 }
 
-bool CRecentFileList::GetDisplayName(QString& strName, int16_t nIndex,
-                                     const QString& lpszCurDir) const {
+bool CRecentFileList::GetDisplayName(QString& strName, int16_t nIndex) const {
   CheckIndex(nIndex, static_cast<int>(m_aPaths.size()));
   const QString& p = m_aPaths[nIndex];
   if (p.isEmpty()) return false;
-  if (!lpszCurDir.isEmpty() && SamePath(Q(GetFolder(Std(p))), lpszCurDir)) {
-    strName = Q(GetFileName(Std(p)));
-  } else if (m_nMaxDispLen != -1) {
-    std::string shortened = Std(p);
-    AbbreviatePath(shortened, m_nMaxDispLen);
-    strName = Q(shortened);
-  } else {
-    strName = p;
-  }
+  std::string shown = Std(p);
+  if (m_nMaxDispLen != -1) AbbreviatePath(shown, m_nMaxDispLen);
+  strName = Q(shown);
   return true;
 }
 
@@ -123,12 +115,10 @@ void CRecentFileList::UpdateMenu() {
   for (const auto& item : m_aMenuItems)
     if (item) item->setVisible(false);
   if (m_pToolbarMenu) m_pToolbarMenu->clear();
-  QString curDir = QDir::currentPath();
-  if (!curDir.endsWith(QLatin1Char('/'))) curDir += QLatin1Char('/');
   int shown = 0;
   for (int i = 0; i < m_nSize && i < static_cast<int>(m_aPaths.size()); ++i) {
     QString name;
-    if (!GetDisplayName(name, static_cast<int16_t>(i), curDir)) break;
+    if (!GetDisplayName(name, static_cast<int16_t>(i))) break;
     // A "&" in a file name must show as itself, not as an access key.
     const QString shownName = EscapeAmpersands(name);
     if (QAction* item = m_aMenuItems[i]) {

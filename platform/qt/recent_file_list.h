@@ -21,7 +21,10 @@ class CRecentFileList {
   // store: where ReadList/WriteList keep the list (GetAppCore() when null).
   explicit CRecentFileList(CAppCore* store = nullptr);
 
-  bool GetDisplayName(QString& strName, int16_t nIndex, const QString& lpszCurDir) const;
+  // The entry as the menus show it: its path as stored (a full path), shortened
+  // in the middle to the display length but never to the bare name, so that
+  // every entry says where its file lies. False for an empty position.
+  bool GetDisplayName(QString& strName, int16_t nIndex) const;
   QString GetRecentFile(int16_t nIndex) const;
   void Initialize(int16_t nStart, const QString& lpszSection, const QString& lpszEntryFormat,
                   int16_t nSize, int16_t nMaxSize, int16_t nMaxDispLen);

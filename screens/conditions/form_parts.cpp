@@ -135,6 +135,9 @@ class SubscriptPlacer : public QObject {
 }  // namespace
 
 void AttachSubscript(QWidget* base, QLabel* sub, const QString& prefix) {
+  auto* label = qobject_cast<QLabel*>(base);
+  if (label && label->text().startsWith(prefix))
+    label->setAccessibleName(prefix + sub->text() + label->text().mid(prefix.size()));
   sub->setParent(base);
   QFont f = base->font();
   f.setPointSizeF(f.pointSizeF() * 0.7);

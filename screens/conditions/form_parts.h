@@ -46,6 +46,8 @@ QLabel* AddLabel(ControlArray<QLabel>& arr, int index, const QString& text, QWid
 QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent);
 // Shows `sub` as the subscript of the character that follows the text
 // `prefix` of a label, or of a frame's title (its position follows the size).
+// A label's accessible name then reads with the subscript in its place
+// ("摩擦角 φB"): the name the help line gives its box.
 void AttachSubscript(QWidget* base, QLabel* sub, const QString& prefix);
 
 // A frame with its caption; the layouts set on it later are kept compact.

@@ -56,7 +56,7 @@ void frmRefWeight::BuildPage(int page) {
   if (desc == 3) g->setSpan(0, 1, 1, 2);
   g->SetTextMatrix(0, desc, QStringLiteral("単位体積重量\n(kN/m3)"));
   g->SetTextMatrix(0, BackfillCol(page), QStringLiteral("裏込め土"));
-  g->SetTextMatrix(0, FrontCol(page), QStringLiteral("前載土"));
+  g->SetTextMatrix(0, FrontCol(page), QStringLiteral("前面土砂"));
   for (int r = 0; r < static_cast<int>(data.rows.size()); ++r) {
     const RefWeightRow& row = data.rows[r];
     for (int c = 0; c < desc; ++c) g->SetTextMatrix(r + 1, c, QString::fromUtf8(row.cells[c]));

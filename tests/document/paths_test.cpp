@@ -152,13 +152,15 @@ TEST(Paths, AbbreviatePathExamples) {
       {p, 30, "/data/.../walls/sample.nrv"},
       {p, 22, "/data/.../sample.nrv"},
       {p, 20, "/data/.../sample.nrv"},
-      {p, 19, "sample.nrv"},
-      {p, 5, "sample.nrv"},  // the name alone, even when longer than n
-      {p, 0, "sample.nrv"},
-      {p, -1, "sample.nrv"},
+      // Never the name alone: where the file lies shows, even beyond n.
+      {p, 19, "/data/.../sample.nrv"},
+      {p, 5, "/data/.../sample.nrv"},
+      {p, 0, "/data/.../sample.nrv"},
+      {p, -1, "/data/.../sample.nrv"},
+      {"/data/x/sample.nrv", 5, "/data/x/sample.nrv"},  // "/..." would be no shorter
       {"data/project/site/x.nrv", 20, "data/.../site/x.nrv"},
-      {"/sample.nrv", 5, "sample.nrv"},
-      {"/data/sample.nrv", 15, "sample.nrv"},                       // no folder to drop
+      {"/sample.nrv", 5, "/sample.nrv"},
+      {"/data/sample.nrv", 15, "/data/sample.nrv"},                 // no folder to drop
       {"/データ/計画/現場/擁壁/例.nrv", 15, "/データ/.../例.nrv"},  // counted in characters
       {"C:\\data\\project\\sample.nrv", 10, "C:\\data\\project\\sample.nrv"},
       {"/data/project/", 5, "/data/project/"},
@@ -189,8 +191,14 @@ TEST(Paths, AbbreviatePathEndsOnEveryInput) {
       std::string s = path;
       AbbreviatePath(s, static_cast<int16_t>(n));
       const std::string name = GetFileName(path);
-      // Either it fits, or it is the file name, or it was left whole.
-      EXPECT_TRUE(static_cast<int>(s.size()) <= std::max(n, 0) || s == name || s == path)
+      // Either it fits, or it was left whole, or it is its first folder and
+      // its whole name; it always ends with the name.
+      const bool shortest =
+          s.find("/.../") != std::string::npos && s.size() == s.find("/.../") + 5 + name.size();
+      EXPECT_TRUE(static_cast<int>(s.size()) <= std::max(n, 0) || s == path || shortest)
+          << path << " " << n << " -> " << s;
+      EXPECT_TRUE(s.size() >= name.size() &&
+                  s.compare(s.size() - name.size(), name.size(), name) == 0)
           << path << " " << n << " -> " << s;
     }
   }

@@ -3,20 +3,25 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <optional>
@@ -863,31 +868,54 @@ TEST_F(PreviewWindow, AFailedCopyLeavesTheOldFile) {
   EXPECT_EQ(QDir(folder.QPath()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// The home folder is the test's own while it runs.
+class HomeGuard {
+ public:
+  explicit HomeGuard(const std::string& home) : saved_(qgetenv("HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(home));
+  }
+  HomeGuard(const HomeGuard&) = delete;
+  HomeGuard& operator=(const HomeGuard&) = delete;
+  ~HomeGuard() { qputenv("HOME", saved_); }
+
+ private:
+  QByteArray saved_;
+};
+
 // Without a printer the print goes to a PDF file, and the print dialog offers
 // it beside the document under its name, as the RTF file is saved; a document
-// never saved has it in the documents folder. Printed, the file is there.
+// never saved has it in the documents folder. A folder that is not there is
+// never offered: the next of these, else the home folder. Printed, the file
+// is there.
 TEST_F(PreviewWindow, PdfPrintIsOfferedBesideTheDocumentUnderItsName) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
   TestFolder folder;
   ASSERT_TRUE(folder.Valid());
   const WordOutputGuard restored;
-  const std::string docs = folder.File("documents");
-  WordOutput().documentsFolder = [docs] { return QString::fromStdString(docs); };
+  const std::string home = folder.File("home");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home)));
+  const HomeGuard homeGuard(home);
   struct Row {
     const char* name;
     const char* folder;  // of the document; "" never saved
+    const char* documents;
     const char* title;
     std::string offered;
   };
   const std::string doc = folder.File("walls");
+  const std::string docs = folder.File("documents");
   const Row rows[] = {
-      {"saved", "walls", "擁壁A", doc + "/擁壁A.pdf"},
-      {"never_saved", "", "無題1", docs + "/無題1.pdf"},
+      {"saved", "walls", "documents", "擁壁A", doc + "/擁壁A.pdf"},
+      {"never_saved", "", "documents", "無題1", docs + "/無題1.pdf"},
+      {"folder_gone", "gone", "documents", "擁壁B", docs + "/擁壁B.pdf"},
+      {"never_saved_no_documents", "", "no_documents", "無題2", home + "/無題2.pdf"},
   };
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(doc)));
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(docs)));
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
+    const QString documents = QString::fromStdString(folder.File(r.documents));
+    WordOutput().documentsFolder = [documents] { return documents; };
     run.workFolder = folder.File(std::string("work_") + r.name);  // code page 932, as handed over
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
     const std::string from = *r.folder ? folder.File(r.folder) + "/" : "";
@@ -907,6 +935,85 @@ TEST_F(PreviewWindow, PdfPrintIsOfferedBesideTheDocumentUnderItsName) {
     EXPECT_EQ(offered.toStdString(), r.offered);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(r.offered)));
   }
+}
+
+// A PDF file typed into a folder that is not there, or one that takes no
+// file, is refused with the folder named, and the print dialog stays open for
+// another; a folder that takes it prints there.
+TEST_F(PreviewWindow, PdfFolderThatCannotTakeTheFileIsNamed) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  TestFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  const WordOutputGuard restored;
+  const std::string doc = folder.File("walls");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(doc)));
+  const std::string shut = folder.File("shut");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(shut)));
+  ASSERT_TRUE(
+      QFile::setPermissions(QString::fromStdString(shut), QFile::ReadOwner | QFile::ExeOwner));
+  run.workFolder = folder.File("work");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.workFolder)));
+  ASSERT_TRUE(WriteReportSource(run.workFolder, {doc + "/", "擁壁A"}));
+  struct Row {
+    const char* name;
+    std::string typed;
+    std::string told;
+  };
+  const Row rows[] = {
+      {"missing", folder.File("nowhere") + "/擁壁A.pdf",
+       "PDF ファイルの保存先のフォルダー「" + folder.File("nowhere") +
+           "」が見つかりません。\n存在するフォルダーを指定してください。"},
+      {"read_only", shut + "/擁壁A.pdf",
+       "PDF ファイルの保存先のフォルダー「" + shut +
+           "」に書き込めません。\n別のフォルダーを指定してください。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    // Root writes into any folder.
+    if (std::string(r.name) == "read_only" && ::geteuid() == 0) continue;
+    const std::string printed = doc + "/" + r.name + ".pdf";
+    std::vector<std::string> told;
+    int step = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        told.push_back(box->text().toStdString());
+        box->accept();
+        return;
+      }
+      auto* dialog = qobject_cast<QPrintDialog*>(modal);
+      if (dialog == nullptr) return;
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+      if (file == nullptr || buttons == nullptr) {
+        poll.stop();
+        ADD_FAILURE() << "the print dialog has no file box";
+        dialog->reject();
+        return;
+      }
+      // Clicked after this call returns: the message opens its own loop.
+      QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+      if (step == 0) {
+        file->setText(QString::fromStdString(r.typed));
+        QMetaObject::invokeMethod(print, &QPushButton::click, Qt::QueuedConnection);
+        step = 1;
+      } else if (step == 1 && !told.empty()) {
+        file->setText(QString::fromStdString(printed));
+        QMetaObject::invokeMethod(print, &QPushButton::click, Qt::QueuedConnection);
+        step = 2;
+      }
+    });
+    poll.start(10);
+    auto dlg = Make("A<rp>B", 0);
+    poll.stop();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], r.told);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(printed)));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(r.typed)));
+  }
+  QFile::setPermissions(QString::fromStdString(shut),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(PreviewWindow, PrinterRecord) {

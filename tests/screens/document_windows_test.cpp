@@ -201,5 +201,48 @@ TEST_F(DocumentWindowsTest, CascadeKeepsEveryWindowInsideWithItsStepButtonsInSig
   }
 }
 
+// After 重ねて表示, "次へ" through the screens of the front window keeps it
+// where the cascade put it: the title of every window behind stays in sight,
+// and so do the front window's help line and step buttons.
+TEST_F(DocumentWindowsTest, NextAfterCascadeKeepsTheTitlesBehindInSight) {
+  for (const QSize size : kLaptops) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    for (const char* sample : {"gravity.nrv", "leaning.nrv", "mixed.nrv"})
+      ASSERT_NE(OpenSample(sample), nullptr);
+    main_->mnuWindow_Click(1);  // 重ねて表示
+    QApplication::processEvents();
+    auto* front = qobject_cast<ScreenWindow*>(main_->mdiArea->activeSubWindow());
+    ASSERT_NE(front, nullptr);
+    const QPoint place = front->pos();
+    const QRect area = main_->DocumentArea();
+    for (int16_t no = 1; no <= 3; ++no) {
+      SCOPED_TRACE(no);
+      auto* next = front->Screen()->Widget()->findChild<QPushButton*>("cmdNext");
+      ASSERT_NE(next, nullptr);
+      ASSERT_TRUE(next->isEnabled());
+      next->click();
+      QApplication::processEvents();
+      front = qobject_cast<ScreenWindow*>(main_->mdiArea->activeSubWindow());
+      ASSERT_NE(front, nullptr);
+      ASSERT_EQ(front->Screen()->No(), no);
+      EXPECT_EQ(front->pos().y(), place.y());
+      EXPECT_TRUE(area.contains(front->geometry()));
+      for (QMdiSubWindow* back : main_->mdiArea->subWindowList()) {
+        if (back == front) continue;
+        const QRect title(back->pos(), QSize(back->width(), back->contentsRect().top()));
+        EXPECT_FALSE(front->geometry().intersects(title)) << back->windowTitle().toStdString();
+      }
+      const QRect shown = GlobalRect(front->findChild<QScrollArea*>("ScreenScroll")->viewport());
+      for (const char* name : {"imtHelp", "cmdPrevious", "cmdNext"}) {
+        const QWidget* c = front->Screen()->Widget()->findChild<QWidget*>(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(shown.contains(GlobalRect(c))) << name;
+      }
+    }
+    CloseAll();
+  }
+}
+
 }  // namespace
 }  // namespace norva

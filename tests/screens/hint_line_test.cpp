@@ -111,6 +111,14 @@ TEST_F(HintLineTest, RefusedEntryKeepsTheOldValueAndTheLineSaysWhy) {
        .value = [](const CDocument& d) { return d.Fai; },
        .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.999）",
        .label = "内部摩擦角 φ"},
+      // Its label's subscript is part of the name.
+      {.name = "999 in the base friction angle",
+       .screen = 2,
+       .box = "imnFaib",
+       .typed = "999",
+       .value = [](const CDocument& d) { return d.Faib; },
+       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.99）",
+       .label = "摩擦角 φB:"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -157,6 +165,8 @@ TEST_F(HintLineTest, DisabledNextNamesTheFirstEmptyBox) {
       // A row that names only its state takes the name of the row above.
       {"seismic wall friction", 0, "imnDelt[1]",
        "「壁面摩擦角 δ 地震時」が未入力のため、次の画面へ進めません。"},
+      {"design strength", 0, "imnSgmck",
+       "「設計基準強度 σck」が未入力のため、次の画面へ進めません。"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

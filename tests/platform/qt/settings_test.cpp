@@ -172,12 +172,15 @@ TEST_F(SettingsTest, LongPathsAreShortenedForTheMenu) {
       {"/data/project/site/walls/s1234567890.nrv", "/data/.../s1234567890.nrv"},
       {"/abcdefghi/abcdefghi/abcdef.nrv", "/abcdefghi/.../abcdef.nrv"},
       {"/abcdefghi/abcdefgh/abcdef.nrv", "/abcdefghi/abcdefgh/abcdef.nrv"},  // 30: whole
-      {"/d/a-file-name-longer-than-thirty.nrv", "a-file-name-longer-than-thirty.nrv"},
+      // A long name keeps its folder, whole or shortened: never the name alone.
+      {"/d/a-file-name-longer-than-thirty.nrv", "/d/a-file-name-longer-than-thirty.nrv"},
+      {"/work/shared/repro/w8/large_block_cut_face_as_embankment.nrv",
+       "/work/.../large_block_cut_face_as_embankment.nrv"},
   };
   for (const Case& c : cases) {
     list.Add(c.path);
     QString name;
-    ASSERT_TRUE(list.GetDisplayName(name, 0, "/elsewhere/"));
+    ASSERT_TRUE(list.GetDisplayName(name, 0));
     EXPECT_EQ(name, QString(c.shown)) << c.path;
   }
 }
@@ -196,19 +199,22 @@ TEST_F(SettingsTest, DisplayNamesAndMenus) {
   for (QAction* a : items) EXPECT_FALSE(a->isVisible());  // empty list: nothing shown
   EXPECT_TRUE(openMenu.actions().isEmpty());
 
-  const QString here = QDir::currentPath() + "/here.nrv";
+  // A file in the program's current folder shows where it lies like any
+  // other: the list never mixes bare names with paths.
+  const QString here = QDir::current().filePath("here.nrv");
   list.Add("/data/project/site/walls/sample.nrv");
   list.Add(here);
   QString name = "unchanged";
-  EXPECT_TRUE(list.GetDisplayName(name, 0, QDir::currentPath() + "/"));
-  EXPECT_EQ(name, QString("here.nrv"));
-  EXPECT_TRUE(list.GetDisplayName(name, 1, QDir::currentPath() + "/"));
+  EXPECT_TRUE(list.GetDisplayName(name, 0));
+  EXPECT_TRUE(name.startsWith('/') && name.endsWith("/here.nrv")) << name.toStdString();
+  const QString hereShown = name;
+  EXPECT_TRUE(list.GetDisplayName(name, 1));
   EXPECT_EQ(name, QString("/data/.../walls/sample.nrv"));
   name = "unchanged";
-  EXPECT_FALSE(list.GetDisplayName(name, 2, ""));
+  EXPECT_FALSE(list.GetDisplayName(name, 2));
   EXPECT_EQ(name, QString("unchanged"));
 
-  EXPECT_EQ(items[0]->text(), QString("&1 here.nrv"));
+  EXPECT_EQ(items[0]->text(), "&1 " + QString(hereShown).replace("&", "&&"));
   EXPECT_EQ(items[1]->text(), QString("&2 /data/.../walls/sample.nrv"));
   EXPECT_TRUE(items[0]->isVisible());
   EXPECT_TRUE(items[1]->isVisible());
@@ -216,7 +222,7 @@ TEST_F(SettingsTest, DisplayNamesAndMenus) {
   EXPECT_FALSE(items[4]->isVisible());
   EXPECT_TRUE(items[5]->isVisible());  // the separator
   ASSERT_EQ(openMenu.actions().size(), 2);
-  EXPECT_EQ(openMenu.actions()[0]->text(), QString("here.nrv"));
+  EXPECT_EQ(openMenu.actions()[0]->text(), QString(hereShown).replace("&", "&&"));
   EXPECT_EQ(openMenu.actions()[1]->text(), QString("/data/.../walls/sample.nrv"));
   EXPECT_EQ(openMenu.actions()[1]->data().toInt(), 2);
 

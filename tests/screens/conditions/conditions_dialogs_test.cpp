@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <cmath>
 #include <memory>
 
@@ -227,6 +228,27 @@ TEST(FrmRefWeight, OneTickPerColumnAndApplyWithoutQuestion) {
   EXPECT_EQ(o.screen->Box("imnUnitW", 0)->Value(), 18);
   EXPECT_EQ(o.screen->Box("imnUnitW", 1)->Value(), 9);
   EXPECT_EQ(o.screen->Box("imnUnitW", 3)->Value(), 10);
+}
+
+// The two columns a user ticks are headed by the soils as screen 0 names the
+// frames of their weights, on every guideline's page.
+TEST(FrmRefWeight, TickColumnsAreHeadedAsTheScreenNamesTheSoils) {
+  Opened<frmKihon> o("gravity.nrv");
+  frmRefWeight dlg(nullptr);
+  const struct {
+    const char* frame;
+    int (*col)(int);
+  } sides[] = {{"fraWeight[1]", &frmRefWeight::BackfillCol},
+               {"fraWeight[2]", &frmRefWeight::FrontCol}};
+  for (const auto& side : sides) {
+    const auto* frame = o.screen->findChild<QGroupBox*>(side.frame);
+    ASSERT_NE(frame, nullptr) << side.frame;
+    for (int page = 0; page < 5; ++page) {
+      SCOPED_TRACE(page);
+      EXPECT_EQ(dlg.fgRef[page]->TextMatrix(0, side.col(page)).toStdString(),
+                frame->title().toStdString());
+    }
+  }
 }
 
 TEST(FrmRefWeight, NoTickOrCloseWritesNothing) {

@@ -11,10 +11,12 @@
 
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/user_input.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/nav_bar.h"
 #include "shell/shell_test_support.h"
 
@@ -224,6 +226,42 @@ TEST_F(FrmKajyuTest, StandardCasesThenTickingAndFactorEditsAsAUserDoes) {
     bool cancel = false;
     emit g->BeforeEdit(row, 1, &cancel);
     EXPECT_TRUE(cancel) << row;
+  }
+}
+
+// What keeps "次へ" grey is no blank box: the help line says what is missing
+// and how to get it, and 荷重ｹｰｽ初期化 mends it.
+TEST_F(FrmKajyuTest, GreyNextSaysWhatIsMissingWhereNoBoxIsBlank) {
+  const struct {
+    const char* name;
+    void (*spoil)(CDocument&);
+    const char* said;
+  } rows[] = {
+      {"no load case", [](CDocument& d) { d.SetnCase(0); },
+       "「荷重条件」の画面に荷重ケースがありません。「荷重ｹｰｽ初期化」を押して、荷重ケースを作成"
+       "してください。"},
+      {"a case without its sliding factor",
+       [](CDocument& d) { d.pCase(0)->FsKatsudou = kNullDouble; },
+       "荷重ケース1「自重+載荷重(自動車)」の滑動安全率が入力されていないか、0 以下です。"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto doc = OpenCopy("gravity.nrv");
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GT(doc->nCase(), 0);
+    doc->pCase(0)->CaseName = "自重+載荷重(自動車)";
+    r.spoil(*doc);
+    frmKajyu* s = Show(*doc);
+    EXPECT_FALSE(s->cmdNext->isEnabled());
+    EXPECT_EQ(s->imtHelp->Text().toStdString(), r.said);
+
+    sink_.answers = {MsgAnswer::Ok};
+    s->cmdKajyuComb->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(s->cmdNext->isEnabled());
+    EXPECT_EQ(s->imtHelp->Text(), QStringLiteral("ここに説明が表示されます。"));
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
   }
 }
 

@@ -3,10 +3,13 @@
 // picture and the live drawing.
 #include "screens/section/frm_kutai.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <functional>
 
 #include "document/document_file.h"
 #include "document/input_ranges.h"
@@ -338,6 +341,48 @@ TEST_F(FrmKutaiTest, ABaseSlopeAboveTheWallIsRefusedWithTheLimitThatBindsFirst) 
   EXPECT_TRUE(s->cmdNext->isEnabled());
   EXPECT_EQ(s->property(kScreenProblem).toString(), QString());
   EXPECT_EQ(help->height(), 40);  // back to its own height with a short hint
+}
+
+// A design opened with that base slope: the reason is on the help line
+// before the screen has its size, and the box still shows every line of it,
+// also in a maximised window and at each width the window takes after.
+TEST_F(FrmKutaiTest, AScreenOpenedOnALongReasonShowsEveryLineOfIt) {
+  auto doc = OpenCopy("gravity.nrv");
+  ASSERT_NE(doc, nullptr);
+  doc->SetBase(BaseSlope::kInclined);
+  doc->KeisyaH = 9.999;
+  frmKutai* s = Show(*doc);
+  auto* help = s->findChild<TextArea*>("imtHelp");
+  ASSERT_NE(help, nullptr);
+  const QString problem = s->property(kScreenProblem).toString();
+  ASSERT_TRUE(
+      problem.startsWith(QStringLiteral("「形状寸法」の画面「躯体」タブの「底面傾斜高さ Ｈ2」")))
+      << problem.toStdString();
+  ScreenWindow* w = WindowOf(*doc);
+  ASSERT_NE(w, nullptr);
+  const std::function<void()> sizes[] = {
+      [w] { w->showMaximized(); },
+      [w] {
+        w->showNormal();
+        w->resize(1000, 700);
+      },
+      [w] { w->resize(760, 700); },
+      [w] { w->resize(1100, 700); },
+  };
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    SCOPED_TRACE(i);
+    sizes[i]();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    ASSERT_TRUE(help->toPlainText().contains(problem));
+    // Every line in view: nothing to scroll, the text no taller than the box.
+    EXPECT_EQ(help->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(help->verticalScrollBar()->isVisible());
+    const QRectF last =
+        help->document()->documentLayout()->blockBoundingRect(help->document()->lastBlock());
+    EXPECT_LE(last.bottom(), help->viewport()->height()) << help->height();
+  }
+  sink_.answers = {MsgAnswer::No};
+  CloseActiveDocument();
 }
 
 // The mixed design (B 1.6, B1 0.3, B2 1.0, H2 1.5) with a taper of 1.45 m
