@@ -38,6 +38,8 @@ void InputScreen::AddFields(std::span<const NumField> fields, QWidget* parent) {
       ShowHint(imtHelp, box->Tag().toStdString());
     });
     connect(box, &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
+    // A refused entry brings the old value back: nothing was entered.
+    connect(box, &NumberBox::Refused, this, [this, i] { typed_[i] = false; });
     connect(box, &NumberBox::LostFocus, this, [this, i] { Leave(i); });
   }
 }

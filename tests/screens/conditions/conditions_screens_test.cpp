@@ -267,6 +267,15 @@ TEST_F(ConditionsScreens, EnteringFaibDerivesMyu) {
   test::TabThrough(faib);
   EXPECT_EQ(doc.Myu, 0.6);
 
+  // A φB the box refuses is not entered: μ entered on its own stays.
+  test::FocusIn(faib);
+  faib->selectAll();
+  test::Type(faib, "999");
+  test::FocusOut(faib);
+  EXPECT_EQ(doc.Faib, 30);
+  EXPECT_EQ(doc.Myu, 0.6);
+  EXPECT_DOUBLE_EQ(s->Box("imnMyu")->Value(), 0.6);
+
   test::FocusIn(faib);
   faib->selectAll();
   test::Type(faib, "45");
