@@ -281,6 +281,12 @@ std::string KusabiNoWedgeReason(const KusabiNoWedgeCause& c);
 // ground: the backfill's own wedge is then the earth pressure, whichever
 // wedge the method adopts.
 bool KusabiCutFaceBeyondReach(const CKusabiRes& k);
+// Whether the backfill's own wedge k1 (the planes steeper than the plane to
+// the cut face's top, which leave the ground before they reach the cut face)
+// gives the earth pressure of a cut back ground rather than the cut-face
+// wedge k0: it formed, and k0 formed none or a smaller force (a tie keeps the
+// cut-face wedge). Either method takes the larger of the two.
+bool KusabiBackfillGoverns(const CKusabiRes* k0, const CKusabiRes* k1);
 
 // The wedge drivers: K (holder) brings the wedges of the earlier calculation
 // (a fixed slip angle, a trial file to reuse) and receives the new ones.

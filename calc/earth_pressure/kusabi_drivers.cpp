@@ -116,6 +116,12 @@ bool KusabiCutFaceBeyondReach(const CKusabiRes& k) {
   return c && c->kind == KusabiNoWedge::kCutFaceBeyond;
 }
 
+bool KusabiBackfillGoverns(const CKusabiRes* k0, const CKusabiRes* k1) {
+  if (!k1 || k1->Nq() < 0 || KusabiNoForce(*k1)) return false;
+  if (!k0 || k0->Nq() < 0 || KusabiNoForce(*k0)) return true;
+  return !GreaterEqTol(k0->fPa, k1->fPa);
+}
+
 StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus st) {
   bool failed = false;
   for (KusabiTrialFile& f : files) {
@@ -408,16 +414,9 @@ std::shared_ptr<CKusabiRes> CutFaceWedgeAtHeel(Driver& dv, CKusabiRes& w, bool& 
 bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
                  const std::shared_ptr<CKusabiRes>& k1, double& Pa) {
   Pa = 0;
-  if (ok0 && ok1) {
-    Pa = GreaterEqTol(k0->fPa, k1->fPa) ? k0->fPa : k1->fPa;
-  } else if (ok0) {
-    Pa = k0->fPa;
-  } else if (ok1) {
-    Pa = k1->fPa;
-  } else {
-    return false;
-  }
-  Pa = KusabiAdoptedPa(Pa);
+  if (!ok0 && !ok1) return false;
+  const bool backfill = ok1 && KusabiBackfillGoverns(ok0 ? k0.get() : nullptr, k1.get());
+  Pa = KusabiAdoptedPa(backfill ? k1->fPa : k0->fPa);
   return true;
 }
 
@@ -481,39 +480,29 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
       K[0] = dv.Store(w, "0", old[0], search);
       why = NoWedgeReason({K[0].get()});
     } else {
-      // No wedge reaches the cut face: an earlier record must not stand for it.
+      // No wedge reaches the cut face: an earlier record must not stand for
+      // it. Every plane flatter than the cut face meets it below the ground.
       K[0] = nullptr;
       why = kEpReasonCutFaceNoTop;
+      omegaB = w.fTheta * kCalcRadToDeg;
     }
   } else {
     K[0] = CutFaceWedgeAtHeel(dv, w, ok0, why);
     omegaB = w.fTheta * kCalcRadToDeg;
   }
 
-  // Wedge inside the backfill: compared with the cut-face wedge, or the
-  // only one where no slip plane reaches the cut face below the ground.
-  const bool beyond = K[0] && KusabiCutFaceBeyondReach(*K[0]);
-  bool ok1 = false;
-  if (doc.KiriDoatsu == 0 || beyond) {
-    ClearCutFace(w);
-    KusabiSearch search{.lower = omegaB};
-    ok1 = RunWedge(dv, w, old[1], search);
-    K[1] = dv.Store(w, "1", old[1], search);
-  }
+  // Wedge inside the backfill, on the planes steeper than the one to the cut
+  // face's top: they leave the ground before they reach the cut face, so
+  // they are admissible under either method, and the larger wedge governs.
+  ClearCutFace(w);
+  KusabiSearch search{.lower = omegaB};
+  const bool ok1 = RunWedge(dv, w, old[1], search);
+  K[1] = dv.Store(w, "1", old[1], search);
 
   EpDriverResult r;
   PointOfAction(pts, iTop, alpha, r);
-  bool ok;
-  if (doc.KiriDoatsu != 0 && !beyond) {
-    // The backfill wedge is not part of this method: an earlier one must not
-    // be shown as if it were.
-    K[1] = nullptr;
-    ok = ok0;
-    r.Pa = ok0 ? KusabiAdoptedPa(K[0]->fPa) : 0;
-  } else {
-    ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
-    if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
-  }
+  const bool ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
+  if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
@@ -629,8 +618,9 @@ CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes
   w.fOmega = 0;
   dv.Trial(w);
   if (w.fCrossX == -1000) {
+    // Every plane flatter than the cut face meets it below the ground.
     out = nullptr;
-    return {.why = kEpReasonCutFaceNoTop};
+    return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
   }
   const double omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
   KusabiSearch search{.upper = omegaC, .lower = 0};
@@ -639,16 +629,11 @@ CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes
   return {ok, omegaC, NoWedgeReason({out.get()})};
 }
 
-// Backfill wedge of a mixed-wall part and the choice between it and the
-// cut-face wedge K[0]: compared with it, or the only one where no slip plane
-// reaches the cut face below the ground.
+// Backfill wedge of a mixed-wall part, on the planes steeper than the one to
+// the cut face's top, and the larger of it and the cut-face wedge K[0].
 WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                               const std::string& suffix, const CutWedge& cut, KusabiPair& K) {
   const CDocument& doc = dv.doc;
-  if (doc.KiriDoatsu != 0 && !(K[0] && KusabiCutFaceBeyondReach(*K[0]))) {
-    K[1] = nullptr;
-    return {cut.ok, cut.ok ? KusabiAdoptedPa(K[0]->fPa) : 0, cut.why};
-  }
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);

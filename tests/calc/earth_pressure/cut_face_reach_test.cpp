@@ -80,17 +80,27 @@ TEST(CutFaceReach, NoPlaneReachingTheCutFaceLeavesTheBackfillsOwnWedge) {
 }
 
 // ｄ 2.00 m: the top of the cut face at atan(2.65 / (2.0665 + 2.65)) = 29.33°
-// lies above φ, so the planes between reach it and the method's wedge stands.
-TEST(CutFaceReach, AReachableCutFaceKeepsItsWedge) {
+// lies above φ, so the planes between reach it and the cut-face wedge
+// stands. The planes steeper than 29.33° leave the ground before the cut
+// face (at 44° the ground is met 2.65 / tan 44° = 2.744 m out, the cut face
+// only 4.7165 m out): they are the backfill's own, the same wedge as with ｄ
+// 2.80 above, 17.986 at 44° with the water at 2.413 m, and it governs under
+// the cut-face method too.
+TEST(CutFaceReach, AReachableCutFaceStillMeetsTheBackfillsLargerWedge) {
   auto d = Wall("tests/fixtures/not_calculated/cut_face_within_reach");
+  ASSERT_NE(d->KiriDoatsu, 0);
   Messages messages;
   EXPECT_TRUE(Calculate(*d).empty());
+  EXPECT_NEAR(d->WatBH(0), 2.413, 5e-4);
   const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
-  ASSERT_TRUE(r && r->Kusabi(0));
-  EXPECT_FALSE(r->Kusabi(1));
-  EXPECT_NEAR(r->Kusabi(0)->fMaxOmg, std::atan(2.65 / 4.7165) / kD, 0.005);
+  ASSERT_TRUE(r && r->Kusabi(0) && r->Kusabi(1));
+  const double top = std::atan(2.65 / 4.7165) / kD;
+  EXPECT_NEAR(r->Kusabi(0)->fMaxOmg, top, 0.005);
   EXPECT_FALSE(KusabiNoForce(*r->Kusabi(0)));
-  EXPECT_EQ(r->Pa, r->Kusabi(0)->fPa);
+  EXPECT_NEAR(r->Kusabi(1)->fMinOmg, top, 0.005);
+  EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
+  EXPECT_LT(r->Kusabi(0)->fPa, r->Kusabi(1)->fPa);
+  EXPECT_NEAR(r->Pa, 17.986, 0.005);
 }
 
 // A backfill rising at 89.9° from the crest is steeper than every plane
