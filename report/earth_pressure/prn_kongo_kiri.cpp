@@ -405,6 +405,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   if (!WedgeCaseReached(doc, 1, i)) return PrnWedgeCaseNotReached(f);
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   LowerInputs(f, doc, wc);
+  if (KiriCaseTakesBackfill(doc, 1, i)) PrnBackfillTakenUnderCutFace(f, doc, wc.k0.get(), "");
   if (!LowerWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
     return PrnBlockClose(f);
   }

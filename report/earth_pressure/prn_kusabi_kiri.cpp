@@ -607,6 +607,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   KiriInputs(f, doc, wc);
+  if (KiriCaseTakesBackfill(doc, 0, i)) PrnBackfillTakenUnderCutFace(f, doc, wc.k0.get(), "");
   if (!KiriCaseWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
     return PrnBlockClose(f);
   }

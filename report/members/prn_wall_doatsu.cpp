@@ -523,11 +523,10 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   }
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {c->fC, kN});
 
-  if (doc.KiriDoatsu != 0) {
+  const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
+  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
     f.Empty();
-    if (K0 && K1 && KusabiCutFaceBeyondReach(*K0)) {
-      return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
-    }
+    if (beyond) return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
     if (CutFaceMissing(f, K0)) return;
     if (!(d > 0)) {
       f.Line("主働土圧合力は、");
@@ -553,6 +552,8 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     return;
   }
 
+  // The backfill's own wedge governs under the cut-face method too.
+  if (doc.KiriDoatsu != 0) PrnBackfillTakenUnderCutFace(f, doc, K0, "");
   const bool apart = d > 0;
   BackfillWedge(f, doc, s, k, folder, "壁断面ω1", K1, apart);
   if (CutFaceMissing(f, K0)) {
@@ -661,11 +662,10 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   f.Line("　　　　　地山の摩擦角  δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   SeismicLines(f, *c, "　　　　　");
 
-  if (doc.KiriDoatsu != 0) {
+  const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
+  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
     f.Empty();
-    if (K0 && K1 && KusabiCutFaceBeyondReach(*K0)) {
-      return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
-    }
+    if (beyond) return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
     f.Line("主働土圧合力は、");
     f.Empty();
     if (CutFaceMissing(f, K0)) {
@@ -693,6 +693,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
     return;
   }
 
+  if (doc.KiriDoatsu != 0) PrnBackfillTakenUnderCutFace(f, doc, K0, "");
   const bool apart = d > 0;
   BackfillWedge(f, doc, s, k, folder, "下部擁壁壁断面ω1", K1, apart);
   if (CutFaceMissing(f, K0)) {

@@ -65,11 +65,19 @@ std::vector<WallRow> Rows() {
       // force is at that top, where the wedge slides on its slip plane alone
       // (l' 0): P = W1·sin(ω − φ)/cos(ω − φ − α − δ) = 740.18 × sin 0.255° /
       // cos(33.355° − 33.10° − 15.04° − 16.55°) = 3.2943 / 0.85416 = 3.857.
+      // That top bounds the planes that reach the cut face; the steeper ones
+      // are the backfill's own, and at 62.4° its wedge W 314.22 gives
+      // 314.22 × sin 29.3° / cos(62.4° − 33.10° − 15.04° − 16.55°) =
+      // 153.774 / 0.99920 = 153.89, which the case takes.
       {"cut face whose planes lie within less than a degree",
        "tests/fixtures/not_calculated/cut_face_not_formed",
        nullptr,
-       {"従って、切土面での最大土圧はω<SUB>A</sub>=33.355°の時となり、",
-        "　　P<sub>A</sub>= 3.86 (kN/m)"},
+       {"切土面の上端へのすべり角 33.36° より急なすべり面は、地表面より下で切土面に達しない"
+        "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。",
+        "従って、切土面での最大土圧はω<SUB>A2</sub>=33.355°の時となり、",
+        "　　P<sub>A2</sub>= 3.86 (kN/m)", "　　P<sub>A1</sub>=153.89 (kN/m)",
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(153.89,  3.86) = 153.89 "
+        "(kN/m)"},
        // The announced table that never came, and the force of a failed
        // search taken as 0.
        {"成立しません", "　　P<sub>A</sub>=-301.07 (kN/m)",
@@ -106,10 +114,17 @@ std::vector<WallRow> Rows() {
        [](CDocument& d) { d.SecDoatsu = 1; },
        {"　　P<sub>A1</sub> = P<sub>A1</sub>' = "},
        {"<math>P_A2'_=", "max(P<sub>A1</sub>', P<sub>A2</sub>')"}},
+      // The cut face's planes run up to its top at 29.33°; the steeper ones
+      // are the backfill's own, the wedge of the row above (17.986 at 44°),
+      // larger than the cut face's 6.96 at that top.
       {"cut face within reach",
        "tests/fixtures/not_calculated/cut_face_within_reach",
        nullptr,
-       {"ω<sub>A</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。"},
+       {"ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。",
+        "切土面の上端へのすべり角 29.33° より急なすべり面は、地表面より下で切土面に達しない"
+        "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。",
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(17.99,  6.96) = 17.99 "
+        "(kN/m)"},
        {"成立しません", "裏込め土内部のすべり面による土圧を主働土圧とする。"}},
       {"lower wall of a mixed wall whose upper wall's cut-face planes lie within a degree",
        "tests/fixtures/not_calculated/cut_face_mixed_refused",

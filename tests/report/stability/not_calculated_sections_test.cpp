@@ -34,6 +34,12 @@ void EndlessSlopeAbovePhi(CDocument& d) {
   d.UraN = 1.0;
 }
 
+// A backfill that weighs next to nothing: 2 kN/m³, 1.3 submerged.
+void LightBackfill(CDocument& d) {
+  d.Gamb = 2;
+  d.Gambd = 1.3;
+}
+
 std::vector<WallRow> Rows() {
   std::vector<WallRow> rows = {
       // The upper wall's endless slope steeper than φ: no largest force in
@@ -69,15 +75,17 @@ std::vector<WallRow> Rows() {
         "土圧が求まらないため、応力度は計算していない。"},
        {kNoWidthOverSix, "<box>-----<over>0.000</box>", "M=H_T_･<box>h<over>2</box>=-----",
         "1000×-----"}},
-      // e = 0.808 beyond B/2 = 1.330/2 = 0.665: the resultant lies outside
-      // the base, and the toe slab has no reaction to take.
+      // The leaning wall on a backfill of 2 kN/m³ (1.3 submerged) leans on
+      // an earth pressure of 6.25 kN/m only: e = −0.817 beyond B/2 =
+      // 1.330/2 = 0.665, the resultant lies outside the base, and the toe
+      // slab has no reaction to take.
       {"toe slab of a resultant outside the base",
        "tests/fixtures/not_calculated/cut_face_within_reach",
-       nullptr,
+       LightBackfill,
        {"合力の作用位置が底面の外にあるため、つま先版の地盤反力は計算していない。",
         "合力の作用位置が底面の外にあるため、断面力は集計していない。",
         "合力の作用位置が底面の外にあるため、応力度は計算していない。"},
-       {"x=3(B/2+|e|)=3×(1.330/2+0.808)=-----", "±<box>6×-----"}},
+       {"x=3(B/2+|e|)=3×(1.330/2+0.817)=-----", "±<box>6×-----"}},
       // A leaning wall on a base of no width: the spring model has no
       // reaction, so neither the bearing nor the toe slab has one.
       {"large-block wall whose ground reaction was not formed",
