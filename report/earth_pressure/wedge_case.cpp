@@ -128,9 +128,7 @@ std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   return most;
 }
 
-bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k) {
-  return k && !k->TempFile.empty() && KusabiRecordCount(k->TempFile) > 0;
-}
+bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k) { return PrnKusabiTableShown(k.get()); }
 
 bool WedgeCaseReached(const CDocument& doc, int part, int32_t i) {
   if (!IsLowerWall(doc.Wall(), part)) return true;

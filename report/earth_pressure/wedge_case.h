@@ -68,8 +68,9 @@ class WedgeTrials {
   bool drawn_ = false;
 };
 
-// Whether wedge k's trials are on record: its trial file holds a trial, so
-// its table prints (and a sentence may announce it).
+// Whether wedge k's trials are shown (PrnKusabiTableShown): its trial file
+// holds a trial and its search found a largest force, so its table prints
+// (and a sentence may announce it).
 bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k);
 
 // Whether the run reached case i of a wall part: not the lower wall of a

@@ -267,10 +267,12 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
       folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
   const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
   f.Empty();
-  f.Line(
-      "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
-      "下の通り。");
-  f.Empty();
+  if (KusabiHasMaximum(w)) {
+    f.Line(
+        "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
+        "下の通り。");
+    f.Empty();
+  }
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {w.fAlpha * kDeg});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kDeg});
@@ -326,10 +328,12 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
   f.Empty();
-  f.Line(
-      "　主働すべり角ω<sub>A</sub>を変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表"
-      "の通り。");
-  f.Empty();
+  if (KusabiHasMaximum(K0)) {
+    f.Line(
+        "　主働すべり角ω<sub>A</sub>を変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下"
+        "表の通り。");
+    f.Empty();
+  }
   if (drawn) f.Line("<IMG SRC=\"@\", WIDTH=50% HEIGHT=50%>", {graph});
   PrnKusabiTable(f, doc, &K0, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'");
   f.Empty();
@@ -404,11 +408,14 @@ void BackfillTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
     PrnWedgeNotFormed(f, K1, "", NoWedgeOutcome::kBackfillWedge);
     return;
   }
-  f.Line(apart ? "ω<sub>A1</"
+  if (KusabiHasMaximum(K1)) {
+    f.Line(apart
+               ? "ω<sub>A1</"
                  "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。"
                : "ω<sub>A</"
                  "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。");
-  f.Empty();
+    f.Empty();
+  }
   TrialGraph(f, doc, s, k, folder, base, K1);
   PrnKusabiTable(
       f, doc, &K1,
@@ -461,8 +468,10 @@ bool CutFaceMissing(PrnFile& f, const CKusabiRes* K0) {
 void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, const char* base, const char* intro,
                    const CKusabiRes& K0) {
-  f.Line(intro);
-  f.Empty();
+  if (KusabiHasMaximum(K0)) {
+    f.Line(intro);
+    f.Empty();
+  }
   TrialGraph(f, doc, s, k, folder, base, K0);
   PrnKusabiTable(f, doc, &K0,
                  "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A2</SUB>'");
@@ -537,8 +546,10 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
       return;
     }
-    f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
-    f.Empty();
+    if (KusabiHasMaximum(*K0)) {
+      f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
+      f.Empty();
+    }
     TrialGraph(f, doc, s, k, folder, "壁断面ω", *K0);
     PrnKusabiTable(f, doc, K0,
                    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
@@ -630,10 +641,12 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa) {
   f.Empty();
-  f.Line(
-      "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
-      "下の通り。");
-  f.Empty();
+  if (KusabiHasMaximum(w)) {
+    f.Line(
+        "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
+        "下の通り。");
+    f.Empty();
+  }
   LowerWallConstants(f, doc, w);
   SeismicLines(f, w, "その他　　");
   f.Empty();
@@ -678,8 +691,10 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
                      "##.##)</math>");
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
-      f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
-      f.Empty();
+      if (KusabiHasMaximum(*K0)) {
+        f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
+        f.Empty();
+      }
       TrialGraph(f, doc, s, k, folder, "下部擁壁壁断面ω", *K0);
       PrnKusabiTable(f, doc, K0,
                      "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
@@ -747,15 +762,14 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.r.PV = rec.PV;
   v.r.PH = rec.PH;
   v.w = AngleWedge(rec.K);
-  // Only the embankment wedge of a section shows its trials; its files end
-  // with its record with the values.
-  v.large = TakesLargeBlockWedge(doc);
-  // The upper wall of a mixed wall sets out its cut-ground wedges as a
-  // single wall does (the lower wall has its own writers above).
-  v.cut = TakesCutFaceConstants(doc);
-  v.trials =
-      v.h.lower || (doc.EpMethod() == EarthPressureMethod::kTrialWedge && doc.SecDoatsu != 0 &&
-                    (doc.Back() == BackGround::kEmbankment || v.large || v.cut));
+  // The wedges the check formed, as its record says: a wedge per section
+  // shows its trials (its files end with its record with the values). The
+  // upper wall of a mixed wall sets out its cut-ground wedges as a single
+  // wall does, under every guideline (the lower wall has its own writers
+  // above).
+  v.large = rec.method == SectionMethod::kWedge && rec.wedges == CSecDoatsuRes::Wedges::kLargeBlock;
+  v.cut = rec.method == SectionMethod::kWedge && rec.wedges == CSecDoatsuRes::Wedges::kCut;
+  v.trials = v.h.lower || rec.method == SectionMethod::kWedge;
   const bool wedge = v.method == SectionMethod::kWedge || v.method == SectionMethod::kLowerWedge ||
                      v.method == SectionMethod::kBackCalculated;
   if (wedge && !v.w) v.method = SectionMethod::kFailed;

@@ -49,7 +49,7 @@ std::vector<WallRow> Rows() {
       {"lower wall of a mixed wall whose upper wall has no largest force",
        "tests/fixtures/not_calculated/mixed_lower_not_calculated",
        nullptr,
-       {kLowerNotReached, "土圧が求まらないため、荷重合力の作用位置は求まらない。",
+       {kLowerNotReached, "土圧が求まらないため、作用力は集計していない。",
         "　上部擁壁の土圧が求まらないため、断面位置から上部に作用する土圧は計算していない。"},
        // The empty record's zeros, a maximum and a "P_A = 0" of no search,
        // a false H1 = 0 (the ground is 2.2 m above the lower wall), a 0/0
