@@ -75,6 +75,18 @@ std::vector<WallRow> Rows() {
         "土圧が求まらないため、応力度は計算していない。"},
        {kNoWidthOverSix, "<box>-----<over>0.000</box>", "M=H_T_･<box>h<over>2</box>=-----",
         "1000×-----"}},
+      // Mixed wall, line of thrust OUT in case 1 (X' 1.797 < X_h 2.145): the
+      // critical-height search lowers the upper wall and at 0.110 m meets
+      // the pole of its wedge (the trial wall's back face at 83.96°, + δ
+      // 12.30° beyond 90°). The search ends there without a height; the case
+      // keeps its check, and no advice meant for the inputs is given.
+      {"critical-height search stopped at a trial height",
+       "tests/report/fixtures/critical_height_trial_failure",
+       nullptr,
+       {"　　限界高さ H<sub>A</sub> = 擁壁高さを減少させて計算してもOKになる高さが見つからない。",
+        "　　擁壁高さ  0.110 (m) の試算が計算できないため、探索を打ち切った。",
+        "最大主働土圧が定まりません。"},
+       {"を 90° より小さくしてください。", "計算できない項目"}},
       // The leaning wall on a backfill of 2 kN/m³ (1.3 submerged) leans on
       // an earth pressure of 6.25 kN/m only: e = −0.817 beyond B/2 =
       // 1.330/2 = 0.665, the resultant lies outside the base, and the toe
