@@ -296,6 +296,9 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
 // Cut back ground outside the large-block guideline.
 EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Cut back ground under the large-block guideline: the blend of two wedges.
+// K[1], the wedge at the heel, stays empty where it forms none; the case is
+// then refused only where the blend takes it (OogataTakesPa0), naming the
+// cut face's distance that mends it.
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
@@ -310,6 +313,10 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1);
 // Whether the blend lies between the two wedges (d1 set and d short of it);
 // otherwise it is Pa0 (no d1) or Pa1.
 bool OogataBlends(double d, double d1);
+// Whether the blend takes Pa0 at all: it blends, or has no d1. Where it does
+// not, a wedge at the heel that forms none leaves the embankment wedge's
+// Pa1 as the pressure.
+bool OogataTakesPa0(double d, double d1);
 
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.

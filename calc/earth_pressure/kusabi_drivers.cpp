@@ -10,6 +10,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -529,15 +530,61 @@ double CutFaceReferenceX(const CDocument& doc, const KutaiPoints& wall) {
 
 }  // namespace
 
-double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
+namespace {
+
+// How far the cut face's foot lies behind the heel p0 (m), before a foot in
+// front of it is taken as at the heel.
+double CutFaceOffset(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
   const double xref = CutFaceReferenceX(doc, wall);
-  const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
-  double d = std::max(0.0, xf - p0.X);
+  return (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref - p0.X;
+}
+
+}  // namespace
+
+double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
+  double d = std::max(0.0, CutFaceOffset(doc, wall, p0));
   if (d < kKusabiMinDist) d = 0;
   return d;
 }
 
 bool OogataBlends(double d, double d1) { return d1 != 0 && d < d1; }
+
+bool OogataTakesPa0(double d, double d1) { return d1 == 0 || OogataBlends(d, d1); }
+
+namespace {
+
+// Why a case whose blend needs the wedge at the heel, which formed none
+// (w0 tells why), has no earth pressure, and the cut face's distance ｄ
+// that lets the blend take the embankment wedge alone (its foot d1 or more
+// behind the heel), where the box admits it.
+std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
+                                    const CKusabiRes& w0, double d, double d1) {
+  std::string why = NoWedgeReason({&w0});
+  auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
+  auto name = [](int index) {
+    const InputRange* box = InputRangeOf("imnKirido", index);
+    return std::string("「") + (box ? box->name : "") + "」";
+  };
+  const std::string needed = "d = 0 とした場合の土圧が必要です。";
+  // Without d1 the blend is the wedge at the heel wherever the ground lies.
+  if (!(d1 > 0)) {
+    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed + name(1) +
+           "を見直してください。";
+  }
+  why += "地山が擁壁かかとから d = " + metres(d) +
+         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed;
+  // d grows with ｄ one for one; rounded up to the box's millimetres.
+  const double need =
+      std::ceil((doc.KiriD + d1 - CutFaceOffset(doc, wall, p0)) * 1000 - 1e-6) / 1000;
+  const InputRange* box = InputRangeOf("imnKirido", 0);
+  if (box && need <= box->hi) {
+    return why + name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + metres(need) +
+           " 以上にしてください。";
+  }
+  return why + name(0) + "と" + name(1) + "を見直してください。";
+}
+
+}  // namespace
 
 double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   if (d1 == 0) return Pa0;
@@ -576,15 +623,23 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   w0.Copy(base);
   K[1] = SingleWedge(dv, w0, thetaN);
   const bool ok0 = K[1] != nullptr;
-  if (!ok1 || !ok0) {
+  if (!ok1) {
     r.status = dv.Done(false, NoWedgeReason({K[0].get(), &w0}));
+    r.trials = std::move(dv.files);
+    return r;
+  }
+  // The blend needs the wedge at the heel only where the natural ground lies
+  // nearer than d1; beyond, the embankment wedge alone gives the pressure.
+  if (!ok0 && OogataTakesPa0(r.dist, r.d1)) {
+    r.status = dv.Done(false, OogataNoHeelWedgeReason(doc, wall, p0, w0, r.dist, r.d1));
     r.trials = std::move(dv.files);
     return r;
   }
 
   // Neither wedge pulls: the blend runs between the pressures each puts on
   // the wall.
-  r.Pa = OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1);
+  r.Pa = ok0 ? OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1)
+             : KusabiAdoptedPa(pa1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
   r.trials = std::move(dv.files);

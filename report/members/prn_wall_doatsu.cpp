@@ -296,30 +296,41 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kN});
 }
 
-void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                         const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
-                         double d, double d1) {
+namespace {
+
+// The large-block blend of a section: the wedge at the heel (K1; none where
+// it formed none and the check took the embankment wedge alone, beyond d1),
+// the embankment wedge K0 and the pressure Pa the check took.
+void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                   const std::string& folder, const CKusabiRes& K0, const CKusabiRes* K1, double d,
+                   double d1, double Pa) {
   const std::string& kN = kForceUnit;
-  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
-  // The embankment's search without a largest force leaves nothing to blend.
+  const double Pa1 = PrnKusabiForce(K0);
   const bool most = KusabiHasMaximum(K0);
-  const double Pa = most ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
-  f.Line("　<math>P_A0'_=<box>W･secθ･sin(ε－φ＋θ)－c･l･cosφ<over>cos(ε－φ－α－δ)</box></math>");
-  f.Empty();
-  f.Line(
-      "　　 <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-      "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-      {K1.fWQ(0), K1.fKh * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fKh * kDeg, K1.fC, K1.fL(0),
-       K1.fFai * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fAlpha * kDeg, K1.fDelta * kDeg});
-  f.Empty();
-  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, kN});
-  PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>'");
-  // The heel on the cut face: the calculation adopts this plane as it is,
-  // with the backfill's φ and c (the record carries no cut-face strengths).
-  if (!(d > 0)) return;
+  if (K1) {
+    f.Line("　<math>P_A0'_=<box>W･secθ･sin(ε－φ＋θ)－c･l･cosφ<over>cos(ε－φ－α－δ)</box></math>");
+    f.Empty();
+    f.Line(
+        "　　 <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
+        "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
+        {K1->fWQ(0), K1->fKh * kDeg, K1->fOmega * kDeg, K1->fFai * kDeg, K1->fKh * kDeg, K1->fC,
+         K1->fL(0), K1->fFai * kDeg, K1->fOmega * kDeg, K1->fFai * kDeg, K1->fAlpha * kDeg,
+         K1->fDelta * kDeg});
+    f.Empty();
+    f.Line("　　 <math>=##.## (@/m)</math>", {K1->fPa, kN});
+    PrnKusabiNoPull(f, K1->fPa, "　　", "P<sub>A0</sub>'");
+    // The heel on the cut face: the calculation adopts this plane as it is,
+    // with the backfill's φ and c (the record carries no cut-face strengths).
+    if (!(d > 0)) return;
+  } else {
+    f.Line(
+        "　地山の傾斜角 ε = ##.##° のすべり面では試行くさびが成立しないため、P<sub>A0</sub>' "
+        "は求まらない。",
+        {CutFaceAngle(doc) * kDeg});
+  }
   PrnBlockClose(f);
   const std::string graph =
       folder + "/WallKusabiRes" + FormatPattern(s.index, "00") + FormatPattern(k, "00") + ".svg";
@@ -353,9 +364,14 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   f.Empty();
   f.Line("主働土圧合力");
   f.Empty();
+  if (!K1) {
+    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
+    f.Empty();
+  }
   // Beyond d1, or without one, the calculation blends nothing: the blend's
   // numbers would not give the pressure it took.
-  if (most && d1 > 0 && d < d1) {
+  if (K1 && most && d1 > 0 && d < d1) {
+    const double Pa0 = KusabiAdoptedPa(K1->fPa);
     f.Line(
         "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
         "(P_A1'_-P_A0'_)+P_A0'_</math>");
@@ -369,6 +385,17 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
   PrnBlockClose(f);
   PrnBlockOpen(f);
+}
+
+}  // namespace
+
+void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                         const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
+                         double d, double d1) {
+  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
+  // The embankment's search without a largest force leaves nothing to blend.
+  const double Pa = KusabiHasMaximum(K0) ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
+  OogataSection(f, doc, s, k, folder, K0, &K1, d, d1, Pa);
 }
 
 namespace {
@@ -773,7 +800,9 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   const bool wedge = v.method == SectionMethod::kWedge || v.method == SectionMethod::kLowerWedge ||
                      v.method == SectionMethod::kBackCalculated;
   if (wedge && !v.w) v.method = SectionMethod::kFailed;
-  if (v.method == SectionMethod::kWedge && v.trials && v.large && (!rec.K[0] || !rec.K[1])) {
+  // The wedge at the heel stays empty where the check took the embankment
+  // wedge alone.
+  if (v.method == SectionMethod::kWedge && v.trials && v.large && !rec.K[0]) {
     v.method = SectionMethod::kFailed;
   }
   return v;
@@ -841,7 +870,7 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
   const CSecDoatsuRes& rec = *v.rec;
   const auto& K = rec.K;
   if (v.trials && v.large) {
-    PrnWallKusabiOogata(f, doc, s, k, folder, *K[0], *K[1], rec.dist, rec.d1);
+    OogataSection(f, doc, s, k, folder, *K[0], K[1].get(), rec.dist, rec.d1, v.r.Pa);
   } else if (v.trials && v.cut) {
     PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa);
   } else if (v.trials) {

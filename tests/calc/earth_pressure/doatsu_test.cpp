@@ -874,9 +874,13 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   r.Pa = 77;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
-  // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope.
+  // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope. The
+  // embankment wedge's slip (phi 30 deg and up) ends within the natural
+  // ground's line through the heel: d1 = 0, and the blend is that wedge.
   EXPECT_EQ(st.reason, std::string(kEpReasonNoWedge) +
-                           "すべり角 26.57° のすべり面は、背面の地表面に達しません。");
+                           "すべり角 26.57° のすべり面は、背面の地表面に達しません。"
+                           "地山の影響を無視できる距離 d1 が 0 m のため、d = 0 とした場合の土圧"
+                           "が必要です。「切土面の勾配 ＮK」を見直してください。");
   EXPECT_EQ(r.Pa, 0);
   EXPECT_FALSE(r.Kusabi(1));
 }

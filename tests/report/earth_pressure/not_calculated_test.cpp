@@ -132,6 +132,18 @@ std::vector<WallRow> Rows() {
        {},
        {"下部擁壁　壁面傾斜角　α<sub>2</sub> =  0.00 (度)",
         "裏込め土　内部摩擦角　φ<sub> </sub> =  0.00 (度)", "<box> 0.000<over>2</box>- -----"}},
+      // Large-block guideline, the plane at ε 73.30° from the heel runs into
+      // the wall (its back face at 63.82°): no P_A0. The ground 2.180 m back
+      // lies beyond d1 (0.828 m), so the case takes P_A1 alone, a pull
+      // (−21.11) taken as 0.
+      {"large-block wedge at the heel not formed, the ground beyond d1",
+       "tests/fixtures/not_calculated/large_block_cut_face_flatter_than_cut",
+       nullptr,
+       {"　　地山の傾斜角 ε = 73.30° のすべり面では試行くさびが成立しないため、P<sub>A0</sub> "
+        "は求まらない。",
+        "　　d = 2.180 (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、",
+        "　　P<sub>A</sub> =  0.00 (kN/m)"},
+       {"つり合わない", "この荷重ケースの土圧は計算できない。"}},
       {"backfill rising more steeply than every plane",
        "examples/gravity",
        SlopeSteeperThanEveryPlane,
