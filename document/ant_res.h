@@ -32,6 +32,12 @@ struct ThrustRecord {
   // Section-force sums formed since the check began (the base, its trial
   // heights, the levels of the line): for the benchmark and the tests.
   int64_t sectionForces = 0;
+  // Where the critical-height search found no height because a trial height
+  // could not be calculated: that height (m) and why, in the calculation's
+  // words without its advice on the inputs (the trial is not the user's
+  // wall); empty reason otherwise.
+  double haTrialH = 0;
+  std::string haReason;
 };
 
 // What a case's earth pressure was worked out on, as its chapter sets it

@@ -47,6 +47,10 @@ struct CSecDoatsuRes {
   // each with its trial file; d1 and dist the large-block blend's distances.
   std::array<std::shared_ptr<CKusabiRes>, 2> K{};
   double d1 = 0, dist = 0;
+  // The wedges a wedge per section formed: the embankment's alone, a cut back
+  // ground's pair or the large-block blend's pair.
+  enum class Wedges : int16_t { kEmbankment, kCut, kLargeBlock };
+  Wedges wedges = Wedges::kEmbankment;
 };
 
 class CWallRes {

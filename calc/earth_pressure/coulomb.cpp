@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/calc_angles.h"
+#include "document/numeric.h"
+
 namespace norva {
 
 // Below this a divisor of the coefficient formulas is zero up to rounding: the
@@ -13,11 +16,24 @@ double CoulombKaDelta(double phi, double delta, double beta) {
   return CoulombSlopeBeyondPhi(phi, beta) ? phi : delta;
 }
 
-bool CoulombASineZero(double phi, double beta, double theta) { return phi - beta - theta < 0; }
+namespace {
+
+// φ − i − θ in degrees, the unit the slope is compared with φ in.
+double SineGapDeg(double phi, double beta, double theta) {
+  return (phi - beta - theta) * kCalcRadToDeg;
+}
+
+}  // namespace
+
+bool CoulombASineZero(double phi, double beta, double theta) {
+  return LessTol(SineGapDeg(phi, beta, theta), 0);
+}
 
 std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta) {
   delta = CoulombKaDelta(phi, delta, beta);
-  if (CoulombASineZero(phi, beta, theta)) return 0.0;
+  // A slope equal to its bound, to the rounding of the angles, has the sine 0
+  // itself.
+  if (CoulombASineZero(phi, beta, theta) || EqualTol(SineGapDeg(phi, beta, theta), 0)) return 0.0;
   const double den = std::cos(alpha + delta + theta) * std::cos(alpha - beta);
   if (std::fabs(den) < kTiny) return std::nullopt;
   const double r = std::sin(phi + delta) * std::sin(phi - beta - theta) / den;

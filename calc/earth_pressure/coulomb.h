@@ -42,7 +42,9 @@ double CoulombKaDelta(double phi, double delta, double beta);
 // CoulombASineZero (the second sine taken as 0). Empty where the divisor is
 // zero or the radicand negative.
 std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta);
-// phi - beta - theta < 0: A's sin(phi - beta - theta) is taken as 0.
+// phi - beta - theta < 0, beyond the tolerance of the angles (1e-5°, as the
+// slope is compared with phi): A's sin(phi - beta - theta) is taken as 0. A
+// slope equal to its bound within it has A = 0 by the formula itself.
 bool CoulombASineZero(double phi, double beta, double theta);
 
 // ---- Pressure distribution with explicit inputs -------------------------------

@@ -281,6 +281,12 @@ std::string KusabiNoWedgeReason(const KusabiNoWedgeCause& c);
 // ground: the backfill's own wedge is then the earth pressure, whichever
 // wedge the method adopts.
 bool KusabiCutFaceBeyondReach(const CKusabiRes& k);
+// Whether the backfill's own wedge k1 (the planes steeper than the plane to
+// the cut face's top, which leave the ground before they reach the cut face)
+// gives the earth pressure of a cut back ground rather than the cut-face
+// wedge k0: it formed, and k0 formed none or a smaller force (a tie keeps the
+// cut-face wedge). Either method takes the larger of the two.
+bool KusabiBackfillGoverns(const CKusabiRes* k0, const CKusabiRes* k1);
 
 // The wedge drivers: K (holder) brings the wedges of the earlier calculation
 // (a fixed slip angle, a trial file to reuse) and receives the new ones.
@@ -290,6 +296,9 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
 // Cut back ground outside the large-block guideline.
 EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Cut back ground under the large-block guideline: the blend of two wedges.
+// K[1], the wedge at the heel, stays empty where it forms none; the case is
+// then refused only where the blend takes it (OogataTakesPa0), naming the
+// cut face's distance that mends it.
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
@@ -304,6 +313,10 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1);
 // Whether the blend lies between the two wedges (d1 set and d short of it);
 // otherwise it is Pa0 (no d1) or Pa1.
 bool OogataBlends(double d, double d1);
+// Whether the blend takes Pa0 at all: it blends, or has no d1. Where it does
+// not, a wedge at the heel that forms none leaves the embankment wedge's
+// Pa1 as the pressure.
+bool OogataTakesPa0(double d, double d1);
 
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.

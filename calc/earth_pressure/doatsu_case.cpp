@@ -649,13 +649,18 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
+      using Wedges = CSecDoatsuRes::Wedges;
+      Wedges wedges = Wedges::kEmbankment;
       if (TakesLargeBlockCutWedge(doc)) {
         e = CalcKusabiOogata(doc, ep, K);
+        wedges = Wedges::kLargeBlock;
       } else if (doc.Back() != BackGround::kEmbankment) {
         e = CalcKusabiKiri(doc, ep, K);
+        wedges = Wedges::kCut;
       } else {
         e = CalcKusabiMori(doc, ep, K[0]);
       }
+      if (rec) rec->wedges = wedges;
       f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
@@ -703,6 +708,9 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
       EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
+      // The upper wall takes the cut-face and backfill wedges behind a cut
+      // under every guideline.
+      if (rec && doc.Back() != BackGround::kEmbankment) rec->wedges = CSecDoatsuRes::Wedges::kCut;
       f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;

@@ -10,6 +10,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -114,6 +115,12 @@ std::string KusabiNoWedgeReason(const KusabiNoWedgeCause& c) {
 bool KusabiCutFaceBeyondReach(const CKusabiRes& k) {
   const std::optional<KusabiNoWedgeCause> c = KusabiNoWedgeCauseOf(k);
   return c && c->kind == KusabiNoWedge::kCutFaceBeyond;
+}
+
+bool KusabiBackfillGoverns(const CKusabiRes* k0, const CKusabiRes* k1) {
+  if (!k1 || k1->Nq() < 0 || KusabiNoForce(*k1)) return false;
+  if (!k0 || k0->Nq() < 0 || KusabiNoForce(*k0)) return true;
+  return !GreaterEqTol(k0->fPa, k1->fPa);
 }
 
 StabStatus SaveKusabiTrials(CDocument& doc, KusabiTrialFiles& files, StabStatus st) {
@@ -408,16 +415,9 @@ std::shared_ptr<CKusabiRes> CutFaceWedgeAtHeel(Driver& dv, CKusabiRes& w, bool& 
 bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
                  const std::shared_ptr<CKusabiRes>& k1, double& Pa) {
   Pa = 0;
-  if (ok0 && ok1) {
-    Pa = GreaterEqTol(k0->fPa, k1->fPa) ? k0->fPa : k1->fPa;
-  } else if (ok0) {
-    Pa = k0->fPa;
-  } else if (ok1) {
-    Pa = k1->fPa;
-  } else {
-    return false;
-  }
-  Pa = KusabiAdoptedPa(Pa);
+  if (!ok0 && !ok1) return false;
+  const bool backfill = ok1 && KusabiBackfillGoverns(ok0 ? k0.get() : nullptr, k1.get());
+  Pa = KusabiAdoptedPa(backfill ? k1->fPa : k0->fPa);
   return true;
 }
 
@@ -481,39 +481,29 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
       K[0] = dv.Store(w, "0", old[0], search);
       why = NoWedgeReason({K[0].get()});
     } else {
-      // No wedge reaches the cut face: an earlier record must not stand for it.
+      // No wedge reaches the cut face: an earlier record must not stand for
+      // it. Every plane flatter than the cut face meets it below the ground.
       K[0] = nullptr;
       why = kEpReasonCutFaceNoTop;
+      omegaB = w.fTheta * kCalcRadToDeg;
     }
   } else {
     K[0] = CutFaceWedgeAtHeel(dv, w, ok0, why);
     omegaB = w.fTheta * kCalcRadToDeg;
   }
 
-  // Wedge inside the backfill: compared with the cut-face wedge, or the
-  // only one where no slip plane reaches the cut face below the ground.
-  const bool beyond = K[0] && KusabiCutFaceBeyondReach(*K[0]);
-  bool ok1 = false;
-  if (doc.KiriDoatsu == 0 || beyond) {
-    ClearCutFace(w);
-    KusabiSearch search{.lower = omegaB};
-    ok1 = RunWedge(dv, w, old[1], search);
-    K[1] = dv.Store(w, "1", old[1], search);
-  }
+  // Wedge inside the backfill, on the planes steeper than the one to the cut
+  // face's top: they leave the ground before they reach the cut face, so
+  // they are admissible under either method, and the larger wedge governs.
+  ClearCutFace(w);
+  KusabiSearch search{.lower = omegaB};
+  const bool ok1 = RunWedge(dv, w, old[1], search);
+  K[1] = dv.Store(w, "1", old[1], search);
 
   EpDriverResult r;
   PointOfAction(pts, iTop, alpha, r);
-  bool ok;
-  if (doc.KiriDoatsu != 0 && !beyond) {
-    // The backfill wedge is not part of this method: an earlier one must not
-    // be shown as if it were.
-    K[1] = nullptr;
-    ok = ok0;
-    r.Pa = ok0 ? KusabiAdoptedPa(K[0]->fPa) : 0;
-  } else {
-    ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
-    if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
-  }
+  const bool ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
+  if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
@@ -540,15 +530,61 @@ double CutFaceReferenceX(const CDocument& doc, const KutaiPoints& wall) {
 
 }  // namespace
 
-double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
+namespace {
+
+// How far the cut face's foot lies behind the heel p0 (m), before a foot in
+// front of it is taken as at the heel.
+double CutFaceOffset(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
   const double xref = CutFaceReferenceX(doc, wall);
-  const double xf = (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref;
-  double d = std::max(0.0, xf - p0.X);
+  return (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref - p0.X;
+}
+
+}  // namespace
+
+double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
+  double d = std::max(0.0, CutFaceOffset(doc, wall, p0));
   if (d < kKusabiMinDist) d = 0;
   return d;
 }
 
 bool OogataBlends(double d, double d1) { return d1 != 0 && d < d1; }
+
+bool OogataTakesPa0(double d, double d1) { return d1 == 0 || OogataBlends(d, d1); }
+
+namespace {
+
+// Why a case whose blend needs the wedge at the heel, which formed none
+// (w0 tells why), has no earth pressure, and the cut face's distance ｄ
+// that lets the blend take the embankment wedge alone (its foot d1 or more
+// behind the heel), where the box admits it.
+std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
+                                    const CKusabiRes& w0, double d, double d1) {
+  std::string why = NoWedgeReason({&w0});
+  auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
+  auto name = [](int index) {
+    const InputRange* box = InputRangeOf("imnKirido", index);
+    return std::string("「") + (box ? box->name : "") + "」";
+  };
+  const std::string needed = "d = 0 とした場合の土圧が必要です。";
+  // Without d1 the blend is the wedge at the heel wherever the ground lies.
+  if (!(d1 > 0)) {
+    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed + name(1) +
+           "を見直してください。";
+  }
+  why += "地山が擁壁かかとから d = " + metres(d) +
+         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed;
+  // d grows with ｄ one for one; rounded up to the box's millimetres.
+  const double need =
+      std::ceil((doc.KiriD + d1 - CutFaceOffset(doc, wall, p0)) * 1000 - 1e-6) / 1000;
+  const InputRange* box = InputRangeOf("imnKirido", 0);
+  if (box && need <= box->hi) {
+    return why + name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + metres(need) +
+           " 以上にしてください。";
+  }
+  return why + name(0) + "と" + name(1) + "を見直してください。";
+}
+
+}  // namespace
 
 double OogataBlend(double Pa0, double Pa1, double d, double d1) {
   if (d1 == 0) return Pa0;
@@ -587,15 +623,23 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   w0.Copy(base);
   K[1] = SingleWedge(dv, w0, thetaN);
   const bool ok0 = K[1] != nullptr;
-  if (!ok1 || !ok0) {
+  if (!ok1) {
     r.status = dv.Done(false, NoWedgeReason({K[0].get(), &w0}));
+    r.trials = std::move(dv.files);
+    return r;
+  }
+  // The blend needs the wedge at the heel only where the natural ground lies
+  // nearer than d1; beyond, the embankment wedge alone gives the pressure.
+  if (!ok0 && OogataTakesPa0(r.dist, r.d1)) {
+    r.status = dv.Done(false, OogataNoHeelWedgeReason(doc, wall, p0, w0, r.dist, r.d1));
     r.trials = std::move(dv.files);
     return r;
   }
 
   // Neither wedge pulls: the blend runs between the pressures each puts on
   // the wall.
-  r.Pa = OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1);
+  r.Pa = ok0 ? OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1)
+             : KusabiAdoptedPa(pa1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
   r.trials = std::move(dv.files);
@@ -629,8 +673,9 @@ CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes
   w.fOmega = 0;
   dv.Trial(w);
   if (w.fCrossX == -1000) {
+    // Every plane flatter than the cut face meets it below the ground.
     out = nullptr;
-    return {.why = kEpReasonCutFaceNoTop};
+    return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
   }
   const double omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
   KusabiSearch search{.upper = omegaC, .lower = 0};
@@ -639,16 +684,11 @@ CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes
   return {ok, omegaC, NoWedgeReason({out.get()})};
 }
 
-// Backfill wedge of a mixed-wall part and the choice between it and the
-// cut-face wedge K[0]: compared with it, or the only one where no slip plane
-// reaches the cut face below the ground.
+// Backfill wedge of a mixed-wall part, on the planes steeper than the one to
+// the cut face's top, and the larger of it and the cut-face wedge K[0].
 WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                               const std::string& suffix, const CutWedge& cut, KusabiPair& K) {
   const CDocument& doc = dv.doc;
-  if (doc.KiriDoatsu != 0 && !(K[0] && KusabiCutFaceBeyondReach(*K[0]))) {
-    K[1] = nullptr;
-    return {cut.ok, cut.ok ? KusabiAdoptedPa(K[0]->fPa) : 0, cut.why};
-  }
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);

@@ -312,7 +312,9 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
     theta = th / kCalcDegToRad;
   }
   if (!taken) return "";
-  const bool seismic = !CoulombSlopeBeyondPhi(doc.Fai, beta);
+  // Below φ only a seismic case takes it (a slope equal to φ has the sine 0
+  // itself), and then φ − θ is its bound.
+  const bool seismic = !CoulombSlopeBeyondPhi(doc.Fai, beta) && theta > 0;
   const double bound = seismic ? doc.Fai - theta : doc.Fai;
   // Printed with as many decimals as show the slope above its bound.
   const std::string pattern = DecimalPattern(DecimalsApart(beta, bound, 2));

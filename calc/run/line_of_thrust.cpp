@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "calc/member/wall_force.h"
 #include "document/ant_res.h"
@@ -91,6 +92,21 @@ void StoreBaseRecord(const CDocument& doc, const ThrustOutlines& outlines, CAntR
   t.d = t.V != 0 ? (t.Mr - t.Mo) / t.V : 0.0;
 }
 
+// A trial height's reason without its sentences of advice on mending the
+// inputs: the trial is not the user's wall.
+std::string WithoutMend(const std::string& why) {
+  static const std::string kStop = "。";
+  std::string out;
+  for (size_t from = 0; from < why.size();) {
+    size_t end = why.find(kStop, from);
+    end = end == std::string::npos ? why.size() : end + kStop.size();
+    const std::string sentence = why.substr(from, end - from);
+    if (sentence.find("してください") == std::string::npos) out += sentence;
+    from = end;
+  }
+  return out.empty() ? why : out;
+}
+
 }  // namespace
 
 double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
@@ -170,6 +186,8 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
   r.Thrust.sectionForces = 0;
+  r.Thrust.haTrialH = 0;
+  r.Thrust.haReason.clear();
   // The trials below replace it by the outline of each trial height.
   KutaiOutline o = outlines.thrust;
   const KutaiPoints& p = o.points;
@@ -213,15 +231,18 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
     h = std::fabs(step);
   }
   int i = 0;
+  // A trial height is another wall: where it cannot be calculated the search
+  // ends without a height, and the case keeps its own check.
+  StabStatus trial;
   try {
     do {
       ++i;
       height = h;
       o = MakeKutaiOutline(doc, 1);
-      st = SectionForces(forces, doc, cas, {o, BaseY(doc, p), false, held}, r, s);
-      if (!st) break;
+      trial = SectionForces(forces, doc, cas, {o, BaseY(doc, p), false, held}, r, s);
+      if (!trial) break;
       if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
-        st = StabStatus::Fail(kStabReasonZeroV);
+        trial = StabStatus::Fail(kStabReasonZeroV);
         break;
       }
       if (std::fabs(X - Xd) < 0.001) break;
@@ -238,11 +259,13 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
       if (std::fabs(step) < 0.00001) break;
     } while (i < limit);
   } catch (const std::exception& e) {
-    st = StabStatus::Fail(e.what());
+    trial = StabStatus::Fail(e.what());
   }
-  if (!st) {
+  if (!trial) {
     r.Ha = kNullBox;
-    return st;
+    r.Thrust.haTrialH = h;
+    r.Thrust.haReason = WithoutMend(trial.reason);
+    return StabStatus::Ok();
   }
   r.Ha = i >= limit ? kNullBox : h;
   return StabStatus::Ok();

@@ -179,10 +179,13 @@ Shown LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusab
     PrnWedgeNotFormed(f, *held, "　　", outcome);
     return Shown::kNone;
   }
-  f.Line(intro);
-  f.Empty();
-  trials.Print(f, labels, WedgeTrials::Picture::kImage);
-  f.Empty();
+  // A search without a largest force announces no trials: its lines say why.
+  if (KusabiHasMaximum(*held)) {
+    f.Line(intro);
+    f.Empty();
+    trials.Print(f, labels, WedgeTrials::Picture::kImage);
+    f.Empty();
+  }
   if (held->bChgOmg != 0) {
     f.Line(fixed, {held->fOmega * kDeg});
   } else if (!PrnKusabiMaximum(f, *held, maximum, "　　")) {
@@ -405,6 +408,7 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   if (!WedgeCaseReached(doc, 1, i)) return PrnWedgeCaseNotReached(f);
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   LowerInputs(f, doc, wc);
+  if (KiriCaseTakesBackfill(doc, 1, i)) PrnBackfillTakenUnderCutFace(f, doc, wc.k0.get(), "");
   if (!LowerWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
     return PrnBlockClose(f);
   }

@@ -22,12 +22,17 @@ std::string PrnKusabiGraphPath(const std::string& folder, std::string_view stem,
          ".svg";
 }
 
-int16_t PrnKusabiGraph(const CDocument& doc, const CKusabiRes& wedge, const std::string& path) {
-  if (path.empty()) return 0;
+bool PrnKusabiTableShown(const CKusabiRes* wedge) {
+  if (!wedge || wedge->TempFile.empty()) return false;
   std::error_code ec;
-  if (wedge.TempFile.empty() || !std::filesystem::is_regular_file(wedge.TempFile, ec)) return 0;
-  // A search that found no wedge leaves an empty file: nothing to draw.
-  if (KusabiRecordCount(wedge.TempFile) <= 0) return 0;
+  if (!std::filesystem::is_regular_file(wedge->TempFile, ec)) return false;
+  // A search that found no wedge leaves an empty file; one without a largest
+  // force has trials that lead to no result.
+  return KusabiRecordCount(wedge->TempFile) > 0 && KusabiHasMaximum(*wedge);
+}
+
+int16_t PrnKusabiGraph(const CDocument& doc, const CKusabiRes& wedge, const std::string& path) {
+  if (path.empty() || !PrnKusabiTableShown(&wedge)) return 0;
   ReportPicture picture(kKusabiGraphWidth, kKusabiGraphHeight);
   DrawKusabiGraph(doc, picture.Draw(), wedge.TempFile, wedge);
   const size_t slash = path.find_last_of('/');
@@ -60,9 +65,8 @@ constexpr double kDeg = 57.29577951308238;
 
 int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* wedge,
                        const std::string& labels) {
-  if (wedge == nullptr || wedge->TempFile.empty()) return 0;
+  if (!PrnKusabiTableShown(wedge)) return 0;
   const int32_t n = KusabiRecordCount(wedge->TempFile);
-  if (n <= 0) return 0;
   // Row numbers are 16-bit: a table holds at most 32765 trials.
   const int32_t rows = std::min<int32_t>(n, 32765);
   const std::vector<CKusabiRes> trials = ReadKusabiFile(wedge->TempFile);

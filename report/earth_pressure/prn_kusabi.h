@@ -27,17 +27,23 @@ inline constexpr double kKusabiGraphHeight = kKusabiGraphWidth / 2;
 std::string PrnKusabiGraphPath(const std::string& folder, std::string_view stem,
                                std::string_view pair, int32_t caseIndex);
 
+// Whether the wedge's trials are shown, as a graph and a table: its trial
+// file holds a trial and its search found a largest force (the trials of a
+// search without one lead to no result, and a case section says why
+// instead). A chapter announces the table only where this holds.
+bool PrnKusabiTableShown(const CKusabiRes* wedge);
+
 // Draws the graph of the wedge's trials on a fresh surface and saves it at
 // path (a ".svg" path in the work folder). 1 when saved; 0 when the path is
-// empty or the wedge has no trial file or none in it (nothing is saved, so
-// the chapter writes no picture line). Throws ReportError naming the file when the
+// empty or the trials are not shown (PrnKusabiTableShown: nothing is saved,
+// so the chapter writes no picture line). Throws ReportError naming the file when the
 // picture cannot be written.
 int16_t PrnKusabiGraph(const CDocument& doc, const CKusabiRes& wedge, const std::string& path);
 
 // The table of the wedge's trials. labels: four labels separated by "|"
 // (slip angle, slip length, weight, earth pressure: the two parts summed) or
 // six (angle, the two lengths, the two weights, earth pressure). Nothing
-// when the wedge has no trial file or it holds no trial. Returns 0.
+// where the trials are not shown (PrnKusabiTableShown). Returns 0.
 int16_t PrnKusabiTable(PrnFile& f, const CDocument& doc, const CKusabiRes* wedge,
                        const std::string& labels);
 

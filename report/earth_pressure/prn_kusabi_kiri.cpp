@@ -433,10 +433,13 @@ Shown Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>
     PrnWedgeNotFormed(f, k, "", outcome);
     return Shown::kNone;
   }
-  f.Line(t.intro);
-  f.Empty();
-  trials.Print(f, t.labels, WedgeTrials::Picture::kFigure);
-  f.Empty();
+  // A search without a largest force announces no trials: its lines say why.
+  if (KusabiHasMaximum(k)) {
+    f.Line(t.intro);
+    f.Empty();
+    trials.Print(f, t.labels, WedgeTrials::Picture::kFigure);
+    f.Empty();
+  }
   if (k.bChgOmg != 0) {
     f.Line(t.fixed, {k.fOmega * kDeg});
   } else if (!PrnKusabiMaximum(f, k, t.maximum, "")) {
@@ -607,6 +610,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   KiriInputs(f, doc, wc);
+  if (KiriCaseTakesBackfill(doc, 0, i)) PrnBackfillTakenUnderCutFace(f, doc, wc.k0.get(), "");
   if (!KiriCaseWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
     return PrnBlockClose(f);
   }

@@ -189,12 +189,15 @@ std::vector<ReportValue> NaturalGroundNumbers(const CKusabiRes& k, double W, dou
           l, k.fFai * kDeg, k.fOmega * kDeg, k.fFai * kDeg, k.fAlpha * kDeg, k.fDelta * kDeg};
 }
 
-// A natural-ground wedge the calculation could not form: why its pressure,
-// named by symbol, has no value.
-void NoNaturalGroundWedge(PrnFile& f, const OogataCaseValues& v, const char* symbol) {
-  f.Line(std::string("　　地山の傾斜角 ε = ##.##° のすべり面では土くさびの力がつり合わないため、") +
+// A natural-ground wedge the calculation could not form: that its pressure,
+// named by symbol, has no value, and where the case has none either, why, in
+// the calculation's words.
+void NoNaturalGroundWedge(PrnFile& f, const OogataCaseValues& v, const CAntRes& r,
+                          const char* symbol) {
+  f.Line(std::string("　　地山の傾斜角 ε = ##.##° のすべり面では試行くさびが成立しないため、") +
              symbol + " は求まらない。",
          {v.eps});
+  if (!r.Ep.formed && !r.Ep.reason.empty()) f.Line("　　@", {r.Ep.reason});
 }
 
 // The embankment's wedge, which the calculation searches at the heel too,
@@ -220,7 +223,7 @@ bool OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v)
   const CKusabiRes& k = wc.K1;
   f.Empty();
   if (!wc.k1) {
-    NoNaturalGroundWedge(f, v, "P<sub>A</sub>");
+    NoNaturalGroundWedge(f, v, wc.r, "P<sub>A</sub>");
     return false;
   }
   f.Line("主働土圧合力は、");
@@ -249,18 +252,20 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
   if (!wc.k1) {
-    NoNaturalGroundWedge(f, v, "P<sub>A0</sub>");
-    return false;
+    NoNaturalGroundWedge(f, v, r, "P<sub>A0</sub>");
+    // Beyond d1 the calculation took the embankment wedge alone.
+    if (!r.Ep.formed) return false;
+  } else {
+    f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
+    f.Empty();
+    PrnSignedLine(f,
+                  "　　 "
+                  "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
+                  "over>cos(##.##-##.##-##.##-##.##)</box></math>",
+                  NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
+    f.Empty();
+    f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
   }
-  f.Line("　<math>P_A0_=<box>W･secθ･sin(ε-φ+θ)-c･l･cosφ<over>cos(ε-φ-α-δ)</box></math>");
-  f.Empty();
-  PrnSignedLine(f,
-                "　　 "
-                "<math>=<box>##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)<"
-                "over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                NaturalGroundNumbers(K1, K1.fWQ(0), K1.fL(0)));
-  f.Empty();
-  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, wc.unit});
 
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
@@ -271,10 +276,12 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
     return false;
   }
   f.Empty();
-  f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
-  f.Empty();
-  trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
-  f.Empty();
+  if (!wc.k0 || KusabiHasMaximum(K0)) {
+    f.Line("　主働すべり角ωAを変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表の通り。");
+    f.Empty();
+    trials.Print(f, "ω<SUB>A</SUB>|ｌ|Ｗ|P<SUB>A1</SUB>", WedgeTrials::Picture::kFigure);
+    f.Empty();
+  }
   const bool most = PrnKusabiMaximum(
       f, K0, "従って、盛土部擁壁とみなした場合の最大主働土圧合力はω<sub>A</sub>=#.###°の時となる。",
       "");
@@ -290,6 +297,13 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Empty();
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
+  if (!wc.k1) {
+    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
+    PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A</sub>");
+    f.Empty();
+    f.Line("　　P<sub>A</sub> = ##.## (@/m)", {r.Pa, wc.unit});
+    return true;
+  }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
   // Where the calculation blends nothing, or lacks a wedge to blend, the

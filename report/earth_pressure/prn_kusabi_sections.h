@@ -27,7 +27,8 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
 // slip the method and each case describe follows one test: whether the
 // stored cut-face wedge lies apart from the heel (the document's KiriD and
 // wall type only when no wedge is stored), and whether both slips are
-// compared (KiriDoatsu 0). Method and cases thus never describe different
+// compared (KiriDoatsu 0, or a case that took the backfill's own wedge under
+// the cut-face method). Method and cases thus never describe different
 // slips.
 enum class KiriVariant {
   kApartCutFaceOnly,  // broken slip from the heel to the cut face, then along it

@@ -30,27 +30,59 @@ std::shared_ptr<CKusabiRes> StoredCutWedge(const CDocument& doc, int part, int32
   return k0 && k0->fTheta > 0 ? k0 : nullptr;
 }
 
-KiriVariant VariantOf(const CDocument& doc, bool apart) {
-  const bool compare = doc.KiriDoatsu == 0;
+KiriVariant VariantOf(bool compare, bool apart) {
   if (apart) return compare ? KiriVariant::kApartCompare : KiriVariant::kApartCutFaceOnly;
   return compare ? KiriVariant::kHeelCompare : KiriVariant::kHeelCutFaceOnly;
+}
+
+bool Apart(KiriVariant v) {
+  return v == KiriVariant::kApartCompare || v == KiriVariant::kApartCutFaceOnly;
 }
 
 }  // namespace
 
 KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart) {
+  const bool compare = doc.KiriDoatsu == 0;
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     if (const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, part, i)) {
-      return VariantOf(doc, KusabiCutFaceApart(k0->fDist));
+      return VariantOf(compare, KusabiCutFaceApart(k0->fDist));
     }
   }
-  return VariantOf(doc, apart);
+  return VariantOf(compare, apart);
+}
+
+bool KiriCaseTakesBackfill(const CDocument& doc, int part, int32_t i) {
+  if (doc.KiriDoatsu == 0) return false;
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  if (!r) return false;
+  const std::shared_ptr<CKusabiRes> k0 = r->Kusabi(0), k1 = r->Kusabi(1);
+  // Where no plane reaches the cut face its own form says why.
+  if (k0 && KusabiCutFaceBeyondReach(*k0)) return false;
+  return KusabiBackfillGoverns(k0.get(), k1.get());
 }
 
 KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart) {
   const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, part, i);
-  return k0 ? VariantOf(doc, KusabiCutFaceApart(k0->fDist))
-            : KiriMethodVariantFor(doc, part, apart);
+  const bool compare = doc.KiriDoatsu == 0 || KiriCaseTakesBackfill(doc, part, i);
+  return VariantOf(
+      compare, k0 ? KusabiCutFaceApart(k0->fDist) : Apart(KiriMethodVariantFor(doc, part, apart)));
+}
+
+void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusabiRes* k0,
+                                  const std::string& indent) {
+  const std::string taken =
+      "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。";
+  f.Empty();
+  if (k0 && KusabiCutFaceApart(k0->fDist)) {
+    f.Line(indent +
+               "切土面の上端へのすべり角 ##.##° より急なすべり面は、地表面より下で切土面に"
+               "達しない" +
+               taken,
+           {k0->fMaxOmg});
+  } else {
+    f.Line(indent + "切土面の傾斜角 ε = ##.##° より急なすべり面は、切土面に達しない" + taken,
+           {CutFaceAngle(doc) * kWedgeDeg});
+  }
 }
 
 WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
@@ -96,9 +128,7 @@ std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
   return most;
 }
 
-bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k) {
-  return k && !k->TempFile.empty() && KusabiRecordCount(k->TempFile) > 0;
-}
+bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k) { return PrnKusabiTableShown(k.get()); }
 
 bool WedgeCaseReached(const CDocument& doc, int part, int32_t i) {
   if (!IsLowerWall(doc.Wall(), part)) return true;

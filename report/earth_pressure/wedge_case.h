@@ -68,8 +68,9 @@ class WedgeTrials {
   bool drawn_ = false;
 };
 
-// Whether wedge k's trials are on record: its trial file holds a trial, so
-// its table prints (and a sentence may announce it).
+// Whether wedge k's trials are shown (PrnKusabiTableShown): its trial file
+// holds a trial and its search found a largest force, so its table prints
+// (and a sentence may announce it).
 bool WedgeHasTrials(const std::shared_ptr<CKusabiRes>& k);
 
 // Whether the run reached case i of a wall part: not the lower wall of a
@@ -152,8 +153,22 @@ void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, d
 // apart when its fDist is; from `apart` when no case holds one. Compared
 // when KiriDoatsu is 0.
 KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart);
-// The same for case i alone, which falls back on the method's form.
+// The same for case i alone, which falls back on the method's form. A case
+// whose earth pressure is the backfill's own wedge under the cut-face method
+// (KiriCaseTakesBackfill) is set out as the two compared.
 KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart);
+// Whether case i of a wall part took the backfill's own wedge, on the planes
+// steeper than the one to the cut face's top, under the cut-face method
+// (KiriDoatsu not 0): it formed a larger force than the cut-face wedge, or
+// the cut-face wedge none (the cut face beyond every plane excepted, whose
+// form says so itself).
+bool KiriCaseTakesBackfill(const CDocument& doc, int part, int32_t i);
+// The line saying why such a case (or check section) compares the two
+// wedges, its cut-face wedge k0 (null: none worked out), begun with indent:
+// the planes steeper than the one to the cut face's top (ε at the heel) do
+// not reach the cut face.
+void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusabiRes* k0,
+                                  const std::string& indent);
 
 // How a case section heads itself: at level 3, one deeper for a mixed wall,
 // or always at level 3 (the lower wall and the embankment wedge).

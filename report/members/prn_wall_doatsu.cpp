@@ -267,10 +267,12 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
       folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
   const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
   f.Empty();
-  f.Line(
-      "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
-      "下の通り。");
-  f.Empty();
+  if (KusabiHasMaximum(w)) {
+    f.Line(
+        "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
+        "下の通り。");
+    f.Empty();
+  }
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {w.fAlpha * kDeg});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kDeg});
@@ -294,30 +296,41 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kN});
 }
 
-void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                         const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
-                         double d, double d1) {
+namespace {
+
+// The large-block blend of a section: the wedge at the heel (K1; none where
+// it formed none and the check took the embankment wedge alone, beyond d1),
+// the embankment wedge K0 and the pressure Pa the check took.
+void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                   const std::string& folder, const CKusabiRes& K0, const CKusabiRes* K1, double d,
+                   double d1, double Pa) {
   const std::string& kN = kForceUnit;
-  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
-  // The embankment's search without a largest force leaves nothing to blend.
+  const double Pa1 = PrnKusabiForce(K0);
   const bool most = KusabiHasMaximum(K0);
-  const double Pa = most ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
-  f.Line("　<math>P_A0'_=<box>W･secθ･sin(ε－φ＋θ)－c･l･cosφ<over>cos(ε－φ－α－δ)</box></math>");
-  f.Empty();
-  f.Line(
-      "　　 <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
-      "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-      {K1.fWQ(0), K1.fKh * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fKh * kDeg, K1.fC, K1.fL(0),
-       K1.fFai * kDeg, K1.fOmega * kDeg, K1.fFai * kDeg, K1.fAlpha * kDeg, K1.fDelta * kDeg});
-  f.Empty();
-  f.Line("　　 <math>=##.## (@/m)</math>", {K1.fPa, kN});
-  PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A0</sub>'");
-  // The heel on the cut face: the calculation adopts this plane as it is,
-  // with the backfill's φ and c (the record carries no cut-face strengths).
-  if (!(d > 0)) return;
+  if (K1) {
+    f.Line("　<math>P_A0'_=<box>W･secθ･sin(ε－φ＋θ)－c･l･cosφ<over>cos(ε－φ－α－δ)</box></math>");
+    f.Empty();
+    f.Line(
+        "　　 <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
+        "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
+        {K1->fWQ(0), K1->fKh * kDeg, K1->fOmega * kDeg, K1->fFai * kDeg, K1->fKh * kDeg, K1->fC,
+         K1->fL(0), K1->fFai * kDeg, K1->fOmega * kDeg, K1->fFai * kDeg, K1->fAlpha * kDeg,
+         K1->fDelta * kDeg});
+    f.Empty();
+    f.Line("　　 <math>=##.## (@/m)</math>", {K1->fPa, kN});
+    PrnKusabiNoPull(f, K1->fPa, "　　", "P<sub>A0</sub>'");
+    // The heel on the cut face: the calculation adopts this plane as it is,
+    // with the backfill's φ and c (the record carries no cut-face strengths).
+    if (!(d > 0)) return;
+  } else {
+    f.Line(
+        "　地山の傾斜角 ε = ##.##° のすべり面では試行くさびが成立しないため、P<sub>A0</sub>' "
+        "は求まらない。",
+        {CutFaceAngle(doc) * kDeg});
+  }
   PrnBlockClose(f);
   const std::string graph =
       folder + "/WallKusabiRes" + FormatPattern(s.index, "00") + FormatPattern(k, "00") + ".svg";
@@ -326,10 +339,12 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   f.Empty();
   f.Line("盛土部擁壁とみなした場合の主働土圧合力");
   f.Empty();
-  f.Line(
-      "　主働すべり角ω<sub>A</sub>を変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下表"
-      "の通り。");
-  f.Empty();
+  if (KusabiHasMaximum(K0)) {
+    f.Line(
+        "　主働すべり角ω<sub>A</sub>を変化させ、盛土部擁壁と見なした場合の最大主働土圧合力は下"
+        "表の通り。");
+    f.Empty();
+  }
   if (drawn) f.Line("<IMG SRC=\"@\", WIDTH=50% HEIGHT=50%>", {graph});
   PrnKusabiTable(f, doc, &K0, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>'");
   f.Empty();
@@ -349,9 +364,14 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   f.Empty();
   f.Line("主働土圧合力");
   f.Empty();
+  if (!K1) {
+    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
+    f.Empty();
+  }
   // Beyond d1, or without one, the calculation blends nothing: the blend's
   // numbers would not give the pressure it took.
-  if (most && d1 > 0 && d < d1) {
+  if (K1 && most && d1 > 0 && d < d1) {
+    const double Pa0 = KusabiAdoptedPa(K1->fPa);
     f.Line(
         "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
         "(P_A1'_-P_A0'_)+P_A0'_</math>");
@@ -365,6 +385,17 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
   f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
   PrnBlockClose(f);
   PrnBlockOpen(f);
+}
+
+}  // namespace
+
+void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                         const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
+                         double d, double d1) {
+  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
+  // The embankment's search without a largest force leaves nothing to blend.
+  const double Pa = KusabiHasMaximum(K0) ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
+  OogataSection(f, doc, s, k, folder, K0, &K1, d, d1, Pa);
 }
 
 namespace {
@@ -404,11 +435,14 @@ void BackfillTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
     PrnWedgeNotFormed(f, K1, "", NoWedgeOutcome::kBackfillWedge);
     return;
   }
-  f.Line(apart ? "ω<sub>A1</"
+  if (KusabiHasMaximum(K1)) {
+    f.Line(apart
+               ? "ω<sub>A1</"
                  "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。"
                : "ω<sub>A</"
                  "sub>を変化させ、裏込め土内部のすべり面での最大土圧を計算した結果は下表の通り。");
-  f.Empty();
+    f.Empty();
+  }
   TrialGraph(f, doc, s, k, folder, base, K1);
   PrnKusabiTable(
       f, doc, &K1,
@@ -461,8 +495,10 @@ bool CutFaceMissing(PrnFile& f, const CKusabiRes* K0) {
 void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, const char* base, const char* intro,
                    const CKusabiRes& K0) {
-  f.Line(intro);
-  f.Empty();
+  if (KusabiHasMaximum(K0)) {
+    f.Line(intro);
+    f.Empty();
+  }
   TrialGraph(f, doc, s, k, folder, base, K0);
   PrnKusabiTable(f, doc, &K0,
                  "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A2</SUB>'");
@@ -523,11 +559,10 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   }
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {c->fC, kN});
 
-  if (doc.KiriDoatsu != 0) {
+  const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
+  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
     f.Empty();
-    if (K0 && K1 && KusabiCutFaceBeyondReach(*K0)) {
-      return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
-    }
+    if (beyond) return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
     if (CutFaceMissing(f, K0)) return;
     if (!(d > 0)) {
       f.Line("主働土圧合力は、");
@@ -538,8 +573,10 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
       return;
     }
-    f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
-    f.Empty();
+    if (KusabiHasMaximum(*K0)) {
+      f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
+      f.Empty();
+    }
     TrialGraph(f, doc, s, k, folder, "壁断面ω", *K0);
     PrnKusabiTable(f, doc, K0,
                    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
@@ -553,6 +590,8 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     return;
   }
 
+  // The backfill's own wedge governs under the cut-face method too.
+  if (doc.KiriDoatsu != 0) PrnBackfillTakenUnderCutFace(f, doc, K0, "");
   const bool apart = d > 0;
   BackfillWedge(f, doc, s, k, folder, "壁断面ω1", K1, apart);
   if (CutFaceMissing(f, K0)) {
@@ -629,10 +668,12 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa) {
   f.Empty();
-  f.Line(
-      "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
-      "下の通り。");
-  f.Empty();
+  if (KusabiHasMaximum(w)) {
+    f.Line(
+        "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
+        "下の通り。");
+    f.Empty();
+  }
   LowerWallConstants(f, doc, w);
   SeismicLines(f, w, "その他　　");
   f.Empty();
@@ -661,11 +702,10 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   f.Line("　　　　　地山の摩擦角  δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   SeismicLines(f, *c, "　　　　　");
 
-  if (doc.KiriDoatsu != 0) {
+  const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
+  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
     f.Empty();
-    if (K0 && K1 && KusabiCutFaceBeyondReach(*K0)) {
-      return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
-    }
+    if (beyond) return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
     f.Line("主働土圧合力は、");
     f.Empty();
     if (CutFaceMissing(f, K0)) {
@@ -678,8 +718,10 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
                      "##.##)</math>");
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
-      f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
-      f.Empty();
+      if (KusabiHasMaximum(*K0)) {
+        f.Line("ω<sub>A</sub>を変化させ、最大土圧を計算した結果は下表の通り。");
+        f.Empty();
+      }
       TrialGraph(f, doc, s, k, folder, "下部擁壁壁断面ω", *K0);
       PrnKusabiTable(f, doc, K0,
                      "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
@@ -693,6 +735,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
     return;
   }
 
+  if (doc.KiriDoatsu != 0) PrnBackfillTakenUnderCutFace(f, doc, K0, "");
   const bool apart = d > 0;
   BackfillWedge(f, doc, s, k, folder, "下部擁壁壁断面ω1", K1, apart);
   if (CutFaceMissing(f, K0)) {
@@ -746,19 +789,20 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   v.r.PV = rec.PV;
   v.r.PH = rec.PH;
   v.w = AngleWedge(rec.K);
-  // Only the embankment wedge of a section shows its trials; its files end
-  // with its record with the values.
-  v.large = TakesLargeBlockWedge(doc);
-  // The upper wall of a mixed wall sets out its cut-ground wedges as a
-  // single wall does (the lower wall has its own writers above).
-  v.cut = TakesCutFaceConstants(doc);
-  v.trials =
-      v.h.lower || (doc.EpMethod() == EarthPressureMethod::kTrialWedge && doc.SecDoatsu != 0 &&
-                    (doc.Back() == BackGround::kEmbankment || v.large || v.cut));
+  // The wedges the check formed, as its record says: a wedge per section
+  // shows its trials (its files end with its record with the values). The
+  // upper wall of a mixed wall sets out its cut-ground wedges as a single
+  // wall does, under every guideline (the lower wall has its own writers
+  // above).
+  v.large = rec.method == SectionMethod::kWedge && rec.wedges == CSecDoatsuRes::Wedges::kLargeBlock;
+  v.cut = rec.method == SectionMethod::kWedge && rec.wedges == CSecDoatsuRes::Wedges::kCut;
+  v.trials = v.h.lower || rec.method == SectionMethod::kWedge;
   const bool wedge = v.method == SectionMethod::kWedge || v.method == SectionMethod::kLowerWedge ||
                      v.method == SectionMethod::kBackCalculated;
   if (wedge && !v.w) v.method = SectionMethod::kFailed;
-  if (v.method == SectionMethod::kWedge && v.trials && v.large && (!rec.K[0] || !rec.K[1])) {
+  // The wedge at the heel stays empty where the check took the embankment
+  // wedge alone.
+  if (v.method == SectionMethod::kWedge && v.trials && v.large && !rec.K[0]) {
     v.method = SectionMethod::kFailed;
   }
   return v;
@@ -826,7 +870,7 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
   const CSecDoatsuRes& rec = *v.rec;
   const auto& K = rec.K;
   if (v.trials && v.large) {
-    PrnWallKusabiOogata(f, doc, s, k, folder, *K[0], *K[1], rec.dist, rec.d1);
+    OogataSection(f, doc, s, k, folder, *K[0], K[1].get(), rec.dist, rec.d1, v.r.Pa);
   } else if (v.trials && v.cut) {
     PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa);
   } else if (v.trials) {

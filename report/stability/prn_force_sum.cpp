@@ -444,6 +444,11 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t
   const bool largeBlock = LargeBlockMasonry(doc.Guide());
 
   OpenCase(f, doc, i, "作用力の集計", flag);
+  if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
+    // Sums not formed: no table of them, no resultant to place.
+    PrnNotCalculatedLine(f, "", *why, "作用力は集計していない。");
+    return PrnBlockClose(f);
+  }
   if (largeBlock) f.Line("底面つま先回りの転倒及び抵抗モーメント");
   PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmMr, r.SgmMo}, false);
   if (IsLowerWall(doc.Wall(), part)) UpperWallLoadLines(f, doc, p, i);
@@ -451,11 +456,6 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t
     f.Empty();
     f.Line("合力作用位置の計算用");
     PrnGeneralTable(f, rows, {r.SgmV, r.SgmH, r.SgmVX, r.SgmHY}, true);
-  }
-  if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
-    // Sums not formed: no resultant to place.
-    PrnNotCalculatedLine(f, "", *why, "荷重合力の作用位置は求まらない。");
-    return PrnBlockClose(f);
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();

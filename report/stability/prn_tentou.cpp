@@ -218,6 +218,12 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
               "ない。"
             : "　　限界高さ H<sub>A</sub> = 擁壁高さを減少させて計算してもOKになる高さが見つから"
               "ない。");
+    // The search stopped at a trial height it could not calculate.
+    if (!r.Thrust.haReason.empty()) {
+      f.Line("　　擁壁高さ ##.### (m) の試算が計算できないため、探索を打ち切った。",
+             {r.Thrust.haTrialH});
+      f.Line("　　@", {r.Thrust.haReason});
+    }
   } else {
     f.Line("　　限界高さ H<sub>A</sub> = ##.### (m)", {r.Ha});
   }

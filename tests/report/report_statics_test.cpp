@@ -85,6 +85,16 @@ const char* const kEmptyRecord =
 // "member stresses".
 const char* const kDashOperand = "printed: \"-----\" (not calculated) as an operand of a formula: ";
 const char* const kTableMissing = "printed: a table announced and not printed";
+const char* const kCutFaceMaximum =
+    "wedge with a part on the cut face: printed maximum not the largest force of the planes that "
+    "reach the cut face below the ground";
+const char* const kAdmissibleMaximum =
+    "cut back ground: the case's P_A not the largest force of every admissible slip surface (the "
+    "cut-face wedges and the backfill's planes steeper than the plane to the cut face's top)";
+const char* const kTrialsNotCalculated =
+    "not calculated: a trial table in a case whose earth pressure has no maximum";
+const char* const kForceTableNotCalculated =
+    "not calculated: a force table of a case not calculated";
 
 // Failure classes of faults that are being mended elsewhere: reported with
 // their counts, not failed. Add a class only while its mend is under way and
@@ -115,6 +125,8 @@ struct Force {
 // components the upper wall of a mixed wall hands to the lower wall.
 struct EarthPressure {
   std::optional<double> PA, PAV, PAH, XP, YP, handedPAV, handedPAH;
+  // The P_A its components are formed of: "PAV = PA･sin(α+δ) = 153.89×…".
+  std::optional<double> adopted;
 };
 
 struct Water {
@@ -319,6 +331,10 @@ void ReadEarth(const Block& b, EarthPressure& e) {
       return s.rfind(a, 0) == 0 || s.rfind(b, 0) == 0;
     };
     if (starts("PAV", "P_AV_")) (handed ? e.handedPAV : e.PAV) = v;
+    if (!handed && s.rfind("PAV = PA", 0) == 0) {
+      const std::vector<double> n = Numbers(s.substr(s.find(')')));
+      if (!n.empty()) e.adopted = n.front();
+    }
     if (starts("PAH", "P_AH_")) (handed ? e.handedPAH : e.PAH) = v;
     if (starts("YP", "Y_P_")) e.YP = v;
     if (starts("XP", "X_P_")) e.XP = v;
@@ -1333,12 +1349,209 @@ class Check {
       const int state = StateOf(d_, t.cas);
       const double delta = d_.delt(state), theta = ThetaOf(d_, state);
       PoleRows(t, d_.Fai, delta);
+      if (t.twoParts) {
+        CutFaceScan(t, state);
+        continue;
+      }
       // Where the force falls towards the pole the planes beyond it still
       // have a largest force.
       if (!BehindACutFace(t) && *t.alpha + delta + theta >= 90 && !PoleReached(t, delta, theta))
         continue;
       Scan(t, state);
     }
+  }
+
+  // ---- the wedges with a part on the cut face ----
+
+  // The foot of a single wall's cut face at the heel's level: ｄ from the
+  // block wall's back line, from the lowest back corner of the body
+  // (point 4) for the others, along the face's gradient; the foot nearer
+  // the heel than 1 mm is the heel.
+  std::optional<Point> CutFoot(const Point& A0) const {
+    if (d_.WallType() == 0) return Point{A0.x + d_.KiriD, A0.y};
+    const Outline* body = OutlineOf(0, "く体の重量", false);
+    if (!body) return std::nullopt;
+    Point p4 = body->pts.front();
+    for (const Point& q : body->pts)
+      if (q.y < p4.y - 1e-9 || (std::fabs(q.y - p4.y) <= 1e-9 && q.x > p4.x)) p4 = q;
+    double dist = std::max(0.0, (A0.y - p4.y) * d_.KiriN + d_.KiriD + p4.x - A0.x);
+    if (dist < 0.001) dist = 0;
+    return Point{A0.x + dist, A0.y};
+  }
+
+  // The ground's height at x (the ground runs on from G to ever greater x).
+  static double GroundY(const std::vector<Point>& g, double x) {
+    for (std::size_t i = 0; i + 1 < g.size(); ++i)
+      if (x <= g[i + 1].x)
+        return g[i].y + (g[i + 1].y - g[i].y) * (x - g[i].x) / (g[i + 1].x - g[i].x);
+    return g.back().y;
+  }
+
+  // Where the ray from P at angle a (degrees) first meets the ground.
+  static std::optional<Point> OnGround(const std::vector<Point>& g, Point P, double a) {
+    const double c = std::cos(a * kDeg), sn = std::sin(a * kDeg);
+    for (std::size_t i = 0; i + 1 < g.size(); ++i) {
+      const double ex = g[i + 1].x - g[i].x, ey = g[i + 1].y - g[i].y;
+      const double den = c * ey - sn * ex;
+      if (std::fabs(den) < 1e-12) continue;
+      const double t = ((g[i].x - P.x) * ey - (g[i].y - P.y) * ex) / den;
+      const double u = ((g[i].x - P.x) * sn - (g[i].y - P.y) * c) / den;
+      if (t > 1e-9 && u >= 0 && u <= 1) return Point{P.x + t * c, P.y + t * sn};
+    }
+    return std::nullopt;
+  }
+
+  // The force of the wedge whose slip plane at omega (degrees) from the heel
+  // meets the cut face (from F at ε) at A1 below the ground and goes on up
+  // it to the ground at A2; the two parts are split by the vertical through
+  // A1. From the force polygons of the two parts (no cohesion), the part on
+  // the cut face pushing across that vertical with the friction δ1:
+  //   P = {W1·secθ·sin(ω − φ + θ) + W2·secθ·sin(ε − δ' + θ)·cos(ω − φ − δ1)
+  //        / cos(ε − δ' − δ1)} / cos(ω − φ − α − δ)
+  // None where the plane leaves the ground before the cut face.
+  std::optional<double> TwoPartForce(const WedgeModel& m, Point F, double eps, double omega) const {
+    const Point A0 = m.face.front(), G = m.face.back();
+    const double c = std::cos(omega * kDeg), sn = std::sin(omega * kDeg);
+    const double ce = std::cos(eps * kDeg), se = std::sin(eps * kDeg);
+    const double den = c * se - sn * ce;
+    if (std::fabs(den) < 1e-12) return std::nullopt;
+    const double t = ((F.x - A0.x) * se - (F.y - A0.y) * ce) / den;
+    if (!(t > 0)) return std::nullopt;
+    const Point A1{A0.x + t * c, A0.y + t * sn};
+    if (!(A1.x > G.x) || A1.y >= GroundY(m.ground, A1.x)) return std::nullopt;
+    const std::optional<Point> A2 = OnGround(m.ground, A1, eps);
+    if (!A2) return std::nullopt;
+    std::vector<Point> part0(m.face.begin(), m.face.end() - 1), part1{A1};
+    for (const Point& q : m.ground)
+      if (q.x < A1.x) part0.push_back(q);
+    const Point top{A1.x, GroundY(m.ground, A1.x)};
+    part0.push_back(top);
+    part0.push_back(A1);
+    part1.push_back(top);
+    for (const Point& q : m.ground)
+      if (q.x > A1.x && q.x < A2->x) part1.push_back(q);
+    part1.push_back(*A2);
+    const double gx = G.x;
+    // The soil of a part: γ above the back water, γ' below it.
+    auto soil = [&m](const std::vector<Point>& part) {
+      const double A = ShoelaceOf(part).A, below = m.soil.hw ? AreaBelow(part, *m.soil.hw) : 0;
+      return m.soil.gam * (A - below) + m.soil.gamSub * below;
+    };
+    const double W1 = soil(part0) + SurchargeOn(d_, m.soil.cas, gx, A1.x);
+    const double W2 = soil(part1) + SurchargeOn(d_, m.soil.cas, gx, A2->x) -
+                      SurchargeOn(d_, m.soil.cas, gx, A1.x);
+    const double th = m.theta * kDeg, dc = d_.Deltd * kDeg, d1 = d_.KiriDlt * kDeg;
+    const double D = std::cos((omega - m.phi - m.alpha - m.delta) * kDeg);
+    const double Dc = std::cos(eps * kDeg - dc - d1);
+    if (!(D > 0) || !(Dc > 0)) return std::nullopt;
+    const double N = W1 / std::cos(th) * std::sin((omega - m.phi) * kDeg + th) +
+                     W2 / std::cos(th) * std::sin(eps * kDeg - dc + th) *
+                         std::cos((omega - m.phi) * kDeg - d1) / Dc;
+    return N / D;
+  }
+
+  // The largest two-part force over the planes from lo to hi (degrees): every
+  // 0.01°, then golden sections about the best.
+  Peak TwoPartPeak(const WedgeModel& m, Point F, double eps, double lo, double hi) const {
+    Peak best;
+    auto at = [&](double w) {
+      const std::optional<double> P = TwoPartForce(m, F, eps, w);
+      if (P && (!best.any || *P > best.P)) best.any = true, best.P = *P, best.omega = w;
+      return P.value_or(-1e300);
+    };
+    for (int k = 0; lo + k * 0.01 < hi; ++k) at(lo + k * 0.01);
+    at(hi);
+    if (!best.any) return best;
+    double a = std::max(lo, best.omega - 0.01), b = std::min(hi, best.omega + 0.01);
+    constexpr double r = 0.6180339887498949;
+    for (int i = 0; i < 40 && b - a > 1e-9; ++i) {
+      const double x1 = b - r * (b - a), x2 = a + r * (b - a);
+      if (at(x1) >= at(x2))
+        b = x2;
+      else
+        a = x1;
+    }
+    return best;
+  }
+
+  // A wedge with a part on the cut face of a single wall: its printed
+  // maximum is the largest force of the planes that reach the cut face below
+  // the ground (from its lowest row, as the backfill's wedge is judged, up to
+  // the plane to the cut face's top), and the case's P_A the largest of every
+  // admissible surface: those planes from φ − θ, and the backfill's own
+  // planes steeper than the plane to the cut face's top.
+  void CutFaceScan(const WedgeTrials& t, int state) {
+    if (t.fixed) return Skip("a slip angle the user fixed");
+    if (Mixed()) return Skip("two parts, one on the cut face of a mixed wall");
+    if (d_.C(state) > 0 || d_.Cd > 0) return Skip("two parts, with cohesion");
+    std::string why;
+    const std::optional<Built> built = BuildWedge(t, state, why, true);
+    if (!built) return Skip(why);
+    const WedgeModel m = ModelOf(*built);
+    const std::optional<Point> F = CutFoot(m.face.front());
+    if (!F || !(F->x > m.face.front().x)) return Skip("two parts, a cut face at the heel");
+    // Where the back face leans back over the cut face's foot, the vertical
+    // between the parts meets the wall: a wedge this test does not build.
+    if (F->x < m.face.back().x) return Skip("two parts, the back face over the cut face's foot");
+    const double eps = 90 - std::atan(d_.KiriN) / kDeg;
+    const std::optional<Point> T = OnGround(m.ground, *F, eps);
+    if (!T) return Skip("two parts, a cut face that meets no ground");
+    const Point A0 = m.face.front();
+    const double top = std::atan2(T->y - A0.y, T->x - A0.x) / kDeg;
+    const std::optional<double> printed = PrintedMaximum(t);
+    if (!printed || t.rows.empty()) return;
+    double lowest = t.rows.front().omega;
+    for (const Trial& r : t.rows) lowest = std::min(lowest, r.omega);
+    const double flattest = Flattest(m);
+    const double tolOf = 0.01;
+    // A maximum on the plane to the cut face's top: that plane as the search
+    // printed it (its top from the printed points lies within their
+    // rounding), and what half the last digit of its ω moves the force.
+    double highest = t.rows.front().omega;
+    for (const Trial& r : t.rows) highest = std::max(highest, r.omega);
+    const bool onTop = std::fabs(t.chosen - highest) < 1e-9 && std::fabs(top - highest) < 0.01;
+    const double hi = onTop ? std::min(top, highest) : top;
+    double slope = 0;
+    if (onTop) {
+      const std::optional<double> a = TwoPartForce(m, *F, eps, hi - 0.001),
+                                  b = TwoPartForce(m, *F, eps, hi);
+      if (a && b) slope = std::fabs(*b - *a) / 0.001;
+    }
+    const Peak rows = TwoPartPeak(m, *F, eps, std::max(flattest, lowest), hi);
+    ++s_.checks;
+    if (!rows.any) return Fail(kCutFaceMaximum, "no plane reaches the cut face below the ground");
+    const double tol = tolOf + 1e-3 * std::fabs(rows.P) + slope * 0.0005;
+    if (std::getenv("NORVA_STATICS_SCANS")) {
+      std::cout << "scan | " << wall_ << " | " << at_ << " | two parts, printed " << *printed
+                << ", scan " << rows.P << " at ω " << rows.omega << " (" << lowest << "° to " << top
+                << "°)\n";
+    }
+    if (std::fabs(*printed - rows.P) > tol) {
+      Fail(kCutFaceMaximum,
+           "printed maximum " + Show(*printed) + " at ω " + Show(t.chosen) + ", scan " +
+               Show(rows.P) + " at ω " + Show(rows.omega) + " (planes " + Show(lowest) + "° to " +
+               Show(top) + "°)",
+           std::fabs(*printed - rows.P));
+    }
+    // Every admissible surface against the P_A the case took.
+    const auto c = f_.cases.find({t.part, t.cas});
+    if (c == f_.cases.end() || !c->second.earth.adopted) return;
+    const double adopted = *c->second.earth.adopted;
+    const Peak cut = TwoPartPeak(m, *F, eps, flattest, top);
+    const Peak backfill = ScanPlanes(d_, m, std::max(flattest, top), Steepest(m) - 1e-6, 0.01);
+    double most = cut.any ? cut.P : -1e300;
+    if (backfill.any) most = std::max(most, backfill.P);
+    if (!cut.any && !backfill.any) return;
+    most = std::max(most, 0.0);  // a pull is taken as no pressure
+    ++s_.checks;
+    const double tolAll = tolOf + 1e-3 * std::fabs(most);
+    if (std::fabs(adopted - most) <= tolAll) return;
+    Fail(kAdmissibleMaximum,
+         "P_A " + Show(adopted) + ", the cut-face wedges " + (cut.any ? Show(cut.P) : "-") +
+             " at ω " + Show(cut.omega) + " (" + Show(flattest) + "° to " + Show(top) +
+             "°), the backfill's " + (backfill.any ? Show(backfill.P) : "-") + " at ω " +
+             Show(backfill.omega) + " (from " + Show(top) + "°)",
+         std::fabs(adopted - most));
   }
 
   // The backfill's wedge of a cut wall (the large-block guideline takes a
@@ -1351,8 +1564,9 @@ class Check {
   }
 
   // The wedge of the trials as this test builds it, or why not.
-  std::optional<Built> BuildWedge(const WedgeTrials& t, int state, std::string& why) const {
-    if (t.twoParts) return why = "two parts, one on the cut face", std::nullopt;
+  std::optional<Built> BuildWedge(const WedgeTrials& t, int state, std::string& why,
+                                  bool twoParts = false) const {
+    if (t.twoParts && !twoParts) return why = "two parts, one on the cut face", std::nullopt;
     const Wedge w{.part = t.part, .cas = t.cas, .omega = t.chosen, .alpha = *t.alpha, .gam = t.gam};
     const std::optional<Faces> faces = FacesOf(w);
     if (!faces) return why = "no printed faces of its kind", std::nullopt;
@@ -1836,6 +2050,30 @@ void NotCalculated(const std::vector<Block>& blocks, const CDocument& d, const s
       if (Contains(line, "正とならない") || (zeros && IsFormula(line)))
         Record(sweep, kZeroLine, wall, WhereIs(b), printed::Plain(line), 0);
     }
+    // The trials of a search without a largest force lead to no result.
+    for (const Table& t : b.tables) {
+      ++sweep.checks;
+      if (const std::optional<WedgeTrials> w = TrialsOf(t))
+        Record(sweep, kTrialsNotCalculated, wall, WhereIs(b),
+               std::to_string(w->rows.size()) + " rows", static_cast<double>(w->rows.size()));
+    }
+  }
+  // A case whose sums were not formed prints why, not a table of dashes.
+  for (const Block& b : blocks) {
+    if (!b.Has("作用力の集計") || b.cas == 0) continue;
+    for (const Table& t : b.tables) {
+      int rows = 0, dashes = 0;
+      for (const auto& [r, row] : t.body) {
+        const auto v = row.find(1);
+        if (v == row.end()) continue;
+        ++rows;
+        if (Contains(v->second, "-----")) ++dashes;
+      }
+      ++sweep.checks;
+      if (rows > 0 && dashes == rows)
+        Record(sweep, kForceTableNotCalculated, wall, WhereIs(b),
+               std::to_string(rows) + " rows of \"-----\"", rows);
+    }
   }
 }
 
@@ -2089,7 +2327,12 @@ const char* const kEdgeWalls[] = {"seismic_wedge_face_68",
                                   "cut_face_beyond_slip_planes",
                                   "cut_face_within_reach",
                                   "cut_face_larger_of_two",
-                                  "cut_face_mixed_refused"};
+                                  "cut_face_mixed_refused",
+                                  "cut_face_top_plane_d3_05",
+                                  "cut_face_top_plane_d3_10",
+                                  "large_block_cut_face_flatter_than_cut",
+                                  "large_block_mixed_stem_wedge",
+                                  "critical_height_trial_failure"};
 
 void RunEdgeWalls(Sweep& sweep) {
   for (const std::string name : kEdgeWalls) {

@@ -273,7 +273,9 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     adopted(8);
     return d;
   }
-  d.backfillEnabled = doc.KiriDoatsu == 0;
+  // The cut-face method works out the backfill's own wedge too, on the
+  // planes steeper than the one to the cut face's top, and takes the larger.
+  d.backfillEnabled = doc.KiriDoatsu == 0 || k1 != nullptr;
   if (k0) {
     add(0, Deg(k0->fTheta));
     const double maxR = Round2(k0->fMaxOmg);

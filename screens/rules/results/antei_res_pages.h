@@ -138,7 +138,9 @@ struct BoxValue {
 struct DoatsuBoxes {
   std::vector<BoxValue> boxes;
   // Cut page: the backfill wedge's slip-angle box (7) is enabled, and
-  // boxes 7 to 10 filled, only when the larger of both wedges is adopted.
+  // boxes 7 to 10 filled, when the larger of both wedges is adopted: always
+  // under the larger-of-two method, under the cut-face method where the
+  // backfill's wedge was worked out.
   bool backfillEnabled = true;
   // The box of the adopted K_A and what it is (ActiveCoefficientNote).
   int kaBox = -1;

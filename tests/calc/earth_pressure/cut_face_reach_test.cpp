@@ -80,17 +80,27 @@ TEST(CutFaceReach, NoPlaneReachingTheCutFaceLeavesTheBackfillsOwnWedge) {
 }
 
 // ｄ 2.00 m: the top of the cut face at atan(2.65 / (2.0665 + 2.65)) = 29.33°
-// lies above φ, so the planes between reach it and the method's wedge stands.
-TEST(CutFaceReach, AReachableCutFaceKeepsItsWedge) {
+// lies above φ, so the planes between reach it and the cut-face wedge
+// stands. The planes steeper than 29.33° leave the ground before the cut
+// face (at 44° the ground is met 2.65 / tan 44° = 2.744 m out, the cut face
+// only 4.7165 m out): they are the backfill's own, the same wedge as with ｄ
+// 2.80 above, 17.986 at 44° with the water at 2.413 m, and it governs under
+// the cut-face method too.
+TEST(CutFaceReach, AReachableCutFaceStillMeetsTheBackfillsLargerWedge) {
   auto d = Wall("tests/fixtures/not_calculated/cut_face_within_reach");
+  ASSERT_NE(d->KiriDoatsu, 0);
   Messages messages;
   EXPECT_TRUE(Calculate(*d).empty());
+  EXPECT_NEAR(d->WatBH(0), 2.413, 5e-4);
   const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
-  ASSERT_TRUE(r && r->Kusabi(0));
-  EXPECT_FALSE(r->Kusabi(1));
-  EXPECT_NEAR(r->Kusabi(0)->fMaxOmg, std::atan(2.65 / 4.7165) / kD, 0.005);
+  ASSERT_TRUE(r && r->Kusabi(0) && r->Kusabi(1));
+  const double top = std::atan(2.65 / 4.7165) / kD;
+  EXPECT_NEAR(r->Kusabi(0)->fMaxOmg, top, 0.005);
   EXPECT_FALSE(KusabiNoForce(*r->Kusabi(0)));
-  EXPECT_EQ(r->Pa, r->Kusabi(0)->fPa);
+  EXPECT_NEAR(r->Kusabi(1)->fMinOmg, top, 0.005);
+  EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
+  EXPECT_LT(r->Kusabi(0)->fPa, r->Kusabi(1)->fPa);
+  EXPECT_NEAR(r->Pa, 17.986, 0.005);
 }
 
 // A backfill rising at 89.9° from the crest is steeper than every plane
@@ -119,6 +129,56 @@ TEST(CutFaceReach, NoWedgeSaysWhy) {
   ASSERT_TRUE(r && r->Kusabi(0));
   EXPECT_TRUE(IsNullValue(r->Kusabi(0)->fPa));
   EXPECT_EQ(r->Kusabi(0)->fCrossX, -1000);
+}
+
+// Large-block guideline, block wall with its back face at α −26.18° (63.82°
+// from the horizontal) under a cut 1:0.3 (ε 73.30°): the plane at ε from the
+// heel runs into the wall and reaches no ground, so there is no P_A0. The
+// blend takes it only where the natural ground lies nearer than d1.
+// ｄ 2.18 m: d1 is 0.828 m (normal) and 0.986 m (seismic), so every case
+// takes the embankment wedge's P_A1 alone. Case 1 by hand at its ω 53.4°
+// (W 7.81, l 2.329, c 11.2, φ 38°, α −26.18°, δ 12.67°):
+//   (7.8118·sin 15.4° − 11.2·2.3293·cos 38°)/cos 28.91° = −18.483/0.87536
+//   = −21.115, a pull, so P_A = 0.
+// ｄ 0.10 m: nearer than d1, the case is refused, naming ｄ and the value
+// that puts the ground d1 away (rounded up to the millimetre: 0.828 and
+// 0.986); with the larger every case calculates again.
+TEST(CutFaceReach, LargeBlockTakesTheHeelWedgeOnlyWhereTheBlendNeedsIt) {
+  auto d = Wall("tests/fixtures/not_calculated/large_block_cut_face_flatter_than_cut");
+  Messages messages;
+  auto takesPa1Alone = [&d]() {
+    for (int32_t i = 0; i < d->nCase(); ++i) {
+      SCOPED_TRACE(i);
+      const std::shared_ptr<CAntRes> r = d->AntRes(0, i);
+      ASSERT_TRUE(r && r->Kusabi(0));
+      EXPECT_FALSE(r->Kusabi(1));
+      EXPECT_GE(r->Ep.dist, r->D1);
+      EXPECT_EQ(r->Pa, KusabiAdoptedPa(r->Kusabi(0)->fPa));
+    }
+  };
+  ASSERT_NEAR(d->KiriD, 2.18, 1e-12);
+  EXPECT_TRUE(Calculate(*d).empty());
+  takesPa1Alone();
+  EXPECT_NEAR(d->AntRes(0, 0)->Kusabi(0)->fPa, -21.115, 0.005);
+  EXPECT_EQ(d->AntRes(0, 0)->Pa, 0);
+
+  d->KiriD = 0.1;
+  const std::vector<CaseFailure> failures = Calculate(*d);
+  ASSERT_EQ(failures.size(), 3u);
+  const std::string head =
+      std::string(kEpReasonNoWedge) + "すべり角 73.30° のすべり面は、背面の地表面に達しません。";
+  const char* const limits[] = {"0.828", "0.986", "0.828"};
+  for (size_t i = 0; i < failures.size(); ++i) {
+    EXPECT_EQ(failures[i].reasons.at(0),
+              head + "地山が擁壁かかとから d = 0.100 m にあり、地山の影響を無視できる距離 d1 = " +
+                  limits[i] +
+                  " m より近いため、d = 0 とした場合の土圧が必要です。「切土面迄の距離 ｄ」"
+                  "（0.100 m）を " +
+                  limits[i] + " m 以上にしてください。");
+  }
+  d->KiriD = 0.986;
+  EXPECT_TRUE(Calculate(*d).empty());
+  takesPa1Alone();
 }
 
 }  // namespace

@@ -320,6 +320,8 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
   // Cut face 1:0.5 from the heel (theta = atan 2): wedge 0 slides on it,
   // W = 18 * 4 * 2 / 2 = 72, Pa0 = W sin(theta - 20)/cos(theta - 40) = 53.95264.
   // Backfill wedge from 63.43 deg up: best at its lower bound, 40.78745.
+  // The planes steeper than the cut face never meet it, so the cut-face
+  // method searches them too and takes the larger wedge, as the other does.
   auto d = GravityWall();
   d->Doatsu = 1;
   d->BackType = 1;
@@ -333,14 +335,10 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
     EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
     EXPECT_NEAR(r.Pa, 53.95263512890572, 1e-9);
-    if (kd == 0) {
-      ASSERT_TRUE(r.Kusabi(1));
-      EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
-      EXPECT_NEAR(r.Kusabi(1)->fMinOmg, std::atan(2.0) / kD, 1e-9);
-      EXPECT_EQ(r.Kusabi(1)->fMaxOmg, 89);
-    } else {
-      EXPECT_FALSE(r.Kusabi(1));
-    }
+    ASSERT_TRUE(r.Kusabi(1));
+    EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
+    EXPECT_NEAR(r.Kusabi(1)->fMinOmg, std::atan(2.0) / kD, 1e-9);
+    EXPECT_EQ(r.Kusabi(1)->fMaxOmg, 89);
   }
 }
 
@@ -849,11 +847,16 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   ASSERT_TRUE(r->Kusabi(1));
   EXPECT_EQ(r->Pa, r->Kusabi(1)->fPa);
   EXPECT_FALSE(PathExistsNoFollow(oldFile));
-  // With the cut-face wedge alone the case has no earth pressure.
+  // The cut-face method has no cut-face wedge either; the planes steeper
+  // than the cut face (26.6 deg) never meet it, and from phi up they form
+  // the backfill's wedge, which both methods take.
+  const double both = r->Pa;
   d->KiriDoatsu = 1;
-  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, *r);
-  EXPECT_FALSE(st);
-  EXPECT_EQ(r->Pa, 0);
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
+  EXPECT_FALSE(r->Kusabi(0));
+  ASSERT_TRUE(r->Kusabi(1));
+  EXPECT_NEAR(r->Kusabi(1)->fMinOmg, 30, 1e-9);
+  EXPECT_EQ(r->Pa, both);
 }
 
 TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
@@ -871,9 +874,13 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   r.Pa = 77;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
-  // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope.
+  // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope. The
+  // embankment wedge's slip (phi 30 deg and up) ends within the natural
+  // ground's line through the heel: d1 = 0, and the blend is that wedge.
   EXPECT_EQ(st.reason, std::string(kEpReasonNoWedge) +
-                           "すべり角 26.57° のすべり面は、背面の地表面に達しません。");
+                           "すべり角 26.57° のすべり面は、背面の地表面に達しません。"
+                           "地山の影響を無視できる距離 d1 が 0 m のため、d = 0 とした場合の土圧"
+                           "が必要です。「切土面の勾配 ＮK」を見直してください。");
   EXPECT_EQ(r.Pa, 0);
   EXPECT_FALSE(r.Kusabi(1));
 }

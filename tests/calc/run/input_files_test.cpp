@@ -264,6 +264,7 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
     int doatsu;   // 0 Coulomb, 1 trial wedge
     double uraN;  // slope 1 : n, i = atan(1 / n)
     const char* said;
+    bool quake = true;  // the document's seismic case
   };
   const Row rows[] = {
       // i = atan 1 = 45.00 > 30.00
@@ -292,6 +293,7 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
     d->Doatsu = r.doatsu;
     d->UragomeType = 1;
     d->UraN = r.uraN;
+    if (!r.quake) d->bQuake = 0;
     CalcAntei(*d, 0, 0);
     const std::string said = r.said;
     if (said.empty()) {
@@ -326,6 +328,7 @@ TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
     const char* name;
     double uraN;  // slope 1 : n, i = atan(1 / n)
     const char* said;
+    bool quake = true;  // the document's seismic case
   };
   const std::string rest =
       "を超えています。\nクーロン式の地震時の主働土圧は、i が φ－θ を超えると i "
@@ -343,6 +346,11 @@ TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
       {"just above phi - theta", 2.9555, "背面の地表面勾配 i（18.693°）が地震時の φ－θ（18.690°）"},
       // i = 18.666914°: below phi - theta, not said.
       {"just below phi - theta", 2.96, ""},
+      // 1 : 1.73205080756887 (cot 30° as typed) gives phi to the rounding
+      // of the angles: the normal case's sine is 0 by the formula, no bound
+      // is taken, and without a seismic case nothing is said.
+      {"equal to phi, no seismic case", 1.73205080756887, "", false},
+      {"equal to phi", 1.73205080756887, "背面の地表面勾配 i（30.00°）が地震時の φ－θ（18.69°）"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -350,6 +358,7 @@ TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
     auto d = Read(SampleFile("gravity.nrv"));
     d->UragomeType = 1;
     d->UraN = r.uraN;
+    if (!r.quake) d->bQuake = 0;
     CalcAntei(*d, 0, 0);
     const std::string said = r.said;
     if (said.empty()) {

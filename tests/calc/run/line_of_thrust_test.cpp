@@ -22,13 +22,17 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/run_fixtures.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 
 namespace norva {
 namespace {
@@ -200,36 +204,77 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
   }
 }
 
+// A failure of the actual wall's sums is the case's; one of a trial height
+// (the 4th: the wall is 10 m short of its limit, so the trials climb by
+// 1 m, H0 + 1 … H0 + 4) is the search's: it ends without a height and says
+// at which height and why, and the case keeps its check.
 TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
-  for (int wallType : {0, 3}) {
-    SCOPED_TRACE(wallType);
-    auto d = wallType == 0 ? BlockWall() : MixedWall();
-    const double H0 = TrialHeight(*d);
-    CAntRes r;
-    r.Ka = 0.25;
-    r.Qd = 1;
-    r.Qw = 2;
-    int call = 0;
-    bool heldDuringTrials = true;
-    auto linear = Linear(1, H0 + 10);
-    const auto failing = [&](CDocument& doc, int32_t cas, const ThrustSection& section,
-                             ThrustSums& s) {
-      const std::optional<HeldCoefficients>& held = section.held;
-      // The actual wall solves its own; every trial holds r's.
-      heldDuringTrials =
-          heldDuringTrials &&
-          (++call > 1 ? held && held->Ka == 0.25 && held->Qd == 1 && held->Qw == 2 : !held);
-      if (call == 5) throw std::runtime_error("断面力の計算に失敗しました。");
-      return linear(doc, cas, section, s);
-    };
-    const StabStatus st = CalcSiryokusen(*d, 0, r, failing);
-    EXPECT_FALSE(st);
-    EXPECT_EQ(st.reason, "断面力の計算に失敗しました。");
-    EXPECT_TRUE(heldDuringTrials);
-    EXPECT_EQ(TrialHeight(*d), H0);
-    EXPECT_EQ(r.Ha, kNullBox);
-    EXPECT_NEAR(r.Xh - r.Xd, -10, 1e-9);  // the actual wall's values stay
+  struct Case {
+    const char* name;
+    int failingCall;
+    bool caseFails;
+    double trialRise;  // above H0, of the trial that failed
+  } cases[] = {{"the actual wall", 1, true, 0}, {"a trial height", 5, false, 4}};
+  for (const Case& c : cases) {
+    for (int wallType : {0, 3}) {
+      SCOPED_TRACE(std::string(c.name) + ", wall type " + std::to_string(wallType));
+      auto d = wallType == 0 ? BlockWall() : MixedWall();
+      const double H0 = TrialHeight(*d);
+      CAntRes r;
+      r.Ka = 0.25;
+      r.Qd = 1;
+      r.Qw = 2;
+      int call = 0;
+      bool heldDuringTrials = true;
+      auto linear = Linear(1, H0 + 10);
+      const auto failing = [&](CDocument& doc, int32_t cas, const ThrustSection& section,
+                               ThrustSums& s) {
+        const std::optional<HeldCoefficients>& held = section.held;
+        // The actual wall solves its own; every trial holds r's.
+        heldDuringTrials =
+            heldDuringTrials &&
+            (++call > 1 ? held && held->Ka == 0.25 && held->Qd == 1 && held->Qw == 2 : !held);
+        if (call == c.failingCall) throw std::runtime_error("断面力の計算に失敗しました。");
+        return linear(doc, cas, section, s);
+      };
+      const StabStatus st = CalcSiryokusen(*d, 0, r, failing);
+      EXPECT_EQ(!st, c.caseFails);
+      EXPECT_TRUE(heldDuringTrials);
+      EXPECT_EQ(TrialHeight(*d), H0);
+      EXPECT_EQ(r.Ha, kNullBox);
+      if (c.caseFails) {
+        EXPECT_EQ(st.reason, "断面力の計算に失敗しました。");
+        EXPECT_TRUE(r.Thrust.haReason.empty());
+      } else {
+        EXPECT_NEAR(r.Xh - r.Xd, -10, 1e-9);  // the actual wall's values stay
+        EXPECT_EQ(r.Thrust.haReason, "断面力の計算に失敗しました。");
+        EXPECT_NEAR(r.Thrust.haTrialH, H0 + c.trialRise, 1e-9);
+      }
+    }
   }
+}
+
+// A mixed wall whose line of thrust is OUT in the normal case (X' 1.797 <
+// X_h 2.145): the search lowers its upper wall, and the trial at 0.110 m
+// reaches the pole of that trial wall's wedge (its back face at 83.96°, with
+// δ 12.30° beyond 90°). The run gives no failure for the case: the search
+// keeps the trial's height and cause, and both cases keep their checks.
+TEST(LineOfThrust, ATrialHeightsFailureIsTheSearchesNotTheCases) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
+                                      "/tests/report/fixtures/critical_height_trial_failure.nrv"));
+  const double h1 = d.MxwH1;
+  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(d.MxwH1, h1);
+  const CAntRes& r = *d.AntRes(0, 0);
+  EXPECT_NEAR(r.Xd, 1.797, 5e-4);
+  EXPECT_NEAR(r.Xh, 2.145, 5e-4);
+  EXPECT_EQ(r.Ha, kNullBox);
+  EXPECT_NEAR(r.Thrust.haTrialH, 0.110, 5e-4);
+  EXPECT_NE(r.Thrust.haReason.find("最大主働土圧が定まりません"), std::string::npos);
+  EXPECT_EQ(r.Thrust.haReason.find("してください"), std::string::npos);
+  EXPECT_TRUE(IsReportNumber(d.AntRes(0, 1)->Ha));
 }
 
 TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {

@@ -459,7 +459,7 @@ TEST_F(EpGoldens, LargeBlockWithoutTheNaturalGroundWedgeSaysSo) {
     EXPECT_TRUE(has("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = -16.70 (度)"));
     EXPECT_TRUE(has("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> =  15.00 (度)"));
     const std::string symbol = kiriD > 0 ? "P<sub>A0</sub>" : "P<sub>A</sub>";
-    EXPECT_TRUE(has("　　地山の傾斜角 ε = 63.43° のすべり面では土くさびの力がつり合わないため、" +
+    EXPECT_TRUE(has("　　地山の傾斜角 ε = 63.43° のすべり面では試行くさびが成立しないため、" +
                     symbol + " は求まらない。"));
     for (const std::string& l : lines) {
       EXPECT_EQ(l.find("sec( 0.00)"), std::string::npos) << l;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
 #include "calc/run/calc_antei.h"
 #include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
@@ -24,6 +26,7 @@
 #include "report/earth_pressure/earth_pressure_writers.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "text/cp932.h"
 
 namespace norva {
@@ -931,8 +934,22 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
                   kd == 0);
         int stored = 0;
         for (int32_t i = 0; i < doc->nCase(); ++i) {
-          const std::shared_ptr<CKusabiRes> k0 = doc->AntRes(0, i)->Kusabi(0);
-          EXPECT_EQ(KiriCaseVariantOf(*doc, i), method) << "case " << i + 1;
+          const std::shared_ptr<CAntRes> r = doc->AntRes(0, i);
+          const std::shared_ptr<CKusabiRes> k0 = r->Kusabi(0), k1 = r->Kusabi(1);
+          // A case sets out both wedges where the cut-face method took the
+          // backfill's own, whose force is then the case's.
+          const KiriVariant v = KiriCaseVariantOf(*doc, i);
+          const bool both = v == KiriVariant::kApartCompare || v == KiriVariant::kHeelCompare;
+          EXPECT_EQ(Apart(v), Apart(method)) << "case " << i + 1;
+          EXPECT_EQ(both, kd == 0 || KiriCaseTakesBackfill(*doc, 0, i)) << "case " << i + 1;
+          if (kd != 0 && both) {
+            ASSERT_TRUE(k1) << "case " << i + 1;
+            const bool cutFormed = k0 && !KusabiNoForce(*k0);
+            EXPECT_EQ(r->Pa, KusabiAdoptedPa(k1->fPa)) << "case " << i + 1;
+            if (cutFormed) {
+              EXPECT_GT(k1->fPa, k0->fPa) << "case " << i + 1;
+            }
+          }
           if (!k0 || !(k0->fTheta > 0)) continue;
           ++stored;
           // The slip follows the stored distance, which the run takes as 0

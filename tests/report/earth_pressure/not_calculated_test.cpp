@@ -49,7 +49,7 @@ std::vector<WallRow> Rows() {
       {"lower wall of a mixed wall whose upper wall has no largest force",
        "tests/fixtures/not_calculated/mixed_lower_not_calculated",
        nullptr,
-       {kLowerNotReached, "土圧が求まらないため、荷重合力の作用位置は求まらない。",
+       {kLowerNotReached, "土圧が求まらないため、作用力は集計していない。",
         "　上部擁壁の土圧が求まらないため、断面位置から上部に作用する土圧は計算していない。"},
        // The empty record's zeros, a maximum and a "P_A = 0" of no search,
        // a false H1 = 0 (the ground is 2.2 m above the lower wall), a 0/0
@@ -65,11 +65,19 @@ std::vector<WallRow> Rows() {
       // force is at that top, where the wedge slides on its slip plane alone
       // (l' 0): P = W1·sin(ω − φ)/cos(ω − φ − α − δ) = 740.18 × sin 0.255° /
       // cos(33.355° − 33.10° − 15.04° − 16.55°) = 3.2943 / 0.85416 = 3.857.
+      // That top bounds the planes that reach the cut face; the steeper ones
+      // are the backfill's own, and at 62.4° its wedge W 314.22 gives
+      // 314.22 × sin 29.3° / cos(62.4° − 33.10° − 15.04° − 16.55°) =
+      // 153.774 / 0.99920 = 153.89, which the case takes.
       {"cut face whose planes lie within less than a degree",
        "tests/fixtures/not_calculated/cut_face_not_formed",
        nullptr,
-       {"従って、切土面での最大土圧はω<SUB>A</sub>=33.355°の時となり、",
-        "　　P<sub>A</sub>= 3.86 (kN/m)"},
+       {"切土面の上端へのすべり角 33.36° より急なすべり面は、地表面より下で切土面に達しない"
+        "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。",
+        "従って、切土面での最大土圧はω<SUB>A2</sub>=33.355°の時となり、",
+        "　　P<sub>A2</sub>= 3.86 (kN/m)", "　　P<sub>A1</sub>=153.89 (kN/m)",
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(153.89,  3.86) = 153.89 "
+        "(kN/m)"},
        // The announced table that never came, and the force of a failed
        // search taken as 0.
        {"成立しません", "　　P<sub>A</sub>=-301.07 (kN/m)",
@@ -106,10 +114,17 @@ std::vector<WallRow> Rows() {
        [](CDocument& d) { d.SecDoatsu = 1; },
        {"　　P<sub>A1</sub> = P<sub>A1</sub>' = "},
        {"<math>P_A2'_=", "max(P<sub>A1</sub>', P<sub>A2</sub>')"}},
+      // The cut face's planes run up to its top at 29.33°; the steeper ones
+      // are the backfill's own, the wedge of the row above (17.986 at 44°),
+      // larger than the cut face's 6.96 at that top.
       {"cut face within reach",
        "tests/fixtures/not_calculated/cut_face_within_reach",
        nullptr,
-       {"ω<sub>A</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。"},
+       {"ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。",
+        "切土面の上端へのすべり角 29.33° より急なすべり面は、地表面より下で切土面に達しない"
+        "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。",
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(17.99,  6.96) = 17.99 "
+        "(kN/m)"},
        {"成立しません", "裏込め土内部のすべり面による土圧を主働土圧とする。"}},
       {"lower wall of a mixed wall whose upper wall's cut-face planes lie within a degree",
        "tests/fixtures/not_calculated/cut_face_mixed_refused",
@@ -117,6 +132,18 @@ std::vector<WallRow> Rows() {
        {},
        {"下部擁壁　壁面傾斜角　α<sub>2</sub> =  0.00 (度)",
         "裏込め土　内部摩擦角　φ<sub> </sub> =  0.00 (度)", "<box> 0.000<over>2</box>- -----"}},
+      // Large-block guideline, the plane at ε 73.30° from the heel runs into
+      // the wall (its back face at 63.82°): no P_A0. The ground 2.180 m back
+      // lies beyond d1 (0.828 m), so the case takes P_A1 alone, a pull
+      // (−21.11) taken as 0.
+      {"large-block wedge at the heel not formed, the ground beyond d1",
+       "tests/fixtures/not_calculated/large_block_cut_face_flatter_than_cut",
+       nullptr,
+       {"　　地山の傾斜角 ε = 73.30° のすべり面では試行くさびが成立しないため、P<sub>A0</sub> "
+        "は求まらない。",
+        "　　d = 2.180 (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、",
+        "　　P<sub>A</sub> =  0.00 (kN/m)"},
+       {"つり合わない", "この荷重ケースの土圧は計算できない。"}},
       {"backfill rising more steeply than every plane",
        "examples/gravity",
        SlopeSteeperThanEveryPlane,

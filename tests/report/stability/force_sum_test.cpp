@@ -261,7 +261,7 @@ TEST(ForceSum, UnflaggedItemsGiveAnEmptyTableAndDZero) {
   EXPECT_NE(text.find("<box> 0.00 -  0.00<over> 0.00</box>= 0.000 (m)"), std::string::npos);
 }
 
-TEST(ForceSum, SumsNotComputedPrintDashes) {
+TEST(ForceSum, SumsNotComputedPrintWhyAndNoTable) {
   auto doc = Plain(1, 1, "自重");
   CAntRes& r = *doc->AntRes(0, 0);
   Body(r, 0, 100, 0, 1.2, 0);
@@ -270,9 +270,11 @@ TEST(ForceSum, SumsNotComputedPrintDashes) {
   r.Breadth = 2.4;
   r.Ep.reason = kEpReasonNoWedge;
   const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
-  EXPECT_NE(text.find("<TD SROW= 3, SCOL=1>  -----</TD>"), std::string::npos);
-  // No resultant to place: the case says why, with no formula of dashes.
-  EXPECT_NE(text.find("土圧が求まらないため、荷重合力の作用位置は求まらない。"), std::string::npos);
+  // The case says why in one line: no table of dashes, no resultant to
+  // place, no formula of dashes.
+  EXPECT_NE(text.find("土圧が求まらないため、作用力は集計していない。"), std::string::npos);
+  EXPECT_EQ(text.find("<TABLE"), std::string::npos);
+  EXPECT_EQ(text.find("-----"), std::string::npos);
   EXPECT_EQ(text.find("<math>d="), std::string::npos);
   EXPECT_EQ(text.find("<math>e="), std::string::npos);
   EXPECT_EQ(text.find("e+"), std::string::npos);

@@ -34,6 +34,12 @@ void EndlessSlopeAbovePhi(CDocument& d) {
   d.UraN = 1.0;
 }
 
+// A backfill that weighs next to nothing: 2 kN/m³, 1.3 submerged.
+void LightBackfill(CDocument& d) {
+  d.Gamb = 2;
+  d.Gambd = 1.3;
+}
+
 std::vector<WallRow> Rows() {
   std::vector<WallRow> rows = {
       // The upper wall's endless slope steeper than φ: no largest force in
@@ -46,7 +52,7 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"土圧が求まらないため、示力線計算用の作用力は集計していない。",
         "土圧が求まらないため、示力線法による検討は行っていない。",
-        "上部擁壁の土圧が求まらないため、荷重合力の作用位置は求まらない。",
+        "上部擁壁の土圧が求まらないため、作用力は集計していない。",
         "上部擁壁の土圧が求まらないため、転倒に対する検討は行っていない。",
         "上部擁壁の土圧が求まらないため、地盤支持に対する検討は行っていない。",
         "上部擁壁の土圧が求まらないため、滑動に対する検討は行っていない。",
@@ -69,15 +75,29 @@ std::vector<WallRow> Rows() {
         "土圧が求まらないため、応力度は計算していない。"},
        {kNoWidthOverSix, "<box>-----<over>0.000</box>", "M=H_T_･<box>h<over>2</box>=-----",
         "1000×-----"}},
-      // e = 0.808 beyond B/2 = 1.330/2 = 0.665: the resultant lies outside
-      // the base, and the toe slab has no reaction to take.
+      // Mixed wall, line of thrust OUT in case 1 (X' 1.797 < X_h 2.145): the
+      // critical-height search lowers the upper wall and at 0.110 m meets
+      // the pole of its wedge (the trial wall's back face at 83.96°, + δ
+      // 12.30° beyond 90°). The search ends there without a height; the case
+      // keeps its check, and no advice meant for the inputs is given.
+      {"critical-height search stopped at a trial height",
+       "tests/report/fixtures/critical_height_trial_failure",
+       nullptr,
+       {"　　限界高さ H<sub>A</sub> = 擁壁高さを減少させて計算してもOKになる高さが見つからない。",
+        "　　擁壁高さ  0.110 (m) の試算が計算できないため、探索を打ち切った。",
+        "最大主働土圧が定まりません。"},
+       {"を 90° より小さくしてください。", "計算できない項目"}},
+      // The leaning wall on a backfill of 2 kN/m³ (1.3 submerged) leans on
+      // an earth pressure of 6.25 kN/m only: e = −0.817 beyond B/2 =
+      // 1.330/2 = 0.665, the resultant lies outside the base, and the toe
+      // slab has no reaction to take.
       {"toe slab of a resultant outside the base",
        "tests/fixtures/not_calculated/cut_face_within_reach",
-       nullptr,
+       LightBackfill,
        {"合力の作用位置が底面の外にあるため、つま先版の地盤反力は計算していない。",
         "合力の作用位置が底面の外にあるため、断面力は集計していない。",
         "合力の作用位置が底面の外にあるため、応力度は計算していない。"},
-       {"x=3(B/2+|e|)=3×(1.330/2+0.808)=-----", "±<box>6×-----"}},
+       {"x=3(B/2+|e|)=3×(1.330/2+0.817)=-----", "±<box>6×-----"}},
       // A leaning wall on a base of no width: the spring model has no
       // reaction, so neither the bearing nor the toe slab has one.
       {"large-block wall whose ground reaction was not formed",
@@ -118,7 +138,7 @@ std::vector<WallRow> Rows() {
                     },
                     {"この荷重ケースの土圧は計算できない。",
                      "土の内部摩擦角または壁面摩擦角が入力されていません。",
-                     "土圧が求まらないため、荷重合力の作用位置は求まらない。",
+                     "土圧が求まらないため、作用力は集計していない。",
                      "土圧が求まらないため、転倒に対する検討は行っていない。",
                      "　安定計算の土圧が求まらないため、応力度は計算していない。"},
                     {}});

@@ -526,12 +526,22 @@ TEST(AnteiResDoatsuBoxes, CutPageBoundaryWedgeAtItsUpperLimit) {
   EXPECT_EQ(Find(d, 9)->value, 3.75);  // 2.25 + 1.5
   EXPECT_TRUE(d.backfillEnabled);
 
-  // Boundary wedge alone: the backfill wedge's boxes stay unfilled.
+  // The cut-face method works out the backfill's wedge too: its boxes are
+  // filled as above; a record without one leaves them unfilled.
   doc.KiriDoatsu = 1;
   d = CutBoxes(doc, r);
-  EXPECT_FALSE(d.backfillEnabled);
-  for (int i : {7, 8, 9, 10}) EXPECT_EQ(Find(d, i), nullptr) << i;
-  EXPECT_NE(Find(d, 14), nullptr);
+  EXPECT_TRUE(d.backfillEnabled);
+  EXPECT_NEAR(Find(d, 7)->value, 50.126, 1e-9);
+  EXPECT_EQ(Find(d, 8)->value, 10);
+  {
+    CAntRes alone;
+    alone.SetKusabi(0, k0);
+    alone.SetKusabi(1, nullptr);
+    d = CutBoxes(doc, alone);
+    EXPECT_FALSE(d.backfillEnabled);
+    for (int i : {7, 8, 9, 10}) EXPECT_EQ(Find(d, i), nullptr) << i;
+    EXPECT_NE(Find(d, 14), nullptr);
+  }
 
   // Under the large-block guideline: wedge 1 first, wedge 0 second.
   doc.Sisin = 3;

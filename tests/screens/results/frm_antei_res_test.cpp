@@ -482,11 +482,14 @@ TEST_F(FrmAnteiResTest, CutBackGroundFixesTheBackfillWedgeOnly) {
   EXPECT_EQ(r.Kusabi(0)->bChgOmg, 0);
   EXPECT_BOX(s->imnDoatsu4[7], angle);
 
-  // Only the boundary wedge adopted: its backfill box is greyed and empty.
+  // The boundary-face method works out the backfill's own wedge too (the
+  // planes steeper than the one to the cut face's top) and takes the larger:
+  // its box stays open and filled.
   doc->KiriDoatsu = 1;
   s = Reopen(*doc);
-  EXPECT_FALSE(s->imnDoatsu4[7]->isEnabled());
-  EXPECT_TRUE(s->imnDoatsu4[10]->text().isEmpty());
+  s->lsAntDetail->setCurrentRow(1);
+  EXPECT_TRUE(s->imnDoatsu4[7]->isEnabled());
+  EXPECT_BOX(s->imnDoatsu4[10], doc->AntRes(0, 1)->Kusabi(1)->fPa);
 }
 
 TEST_F(FrmAnteiResTest, AMissingTrialFileShowsNoTrialsAndTheCasesOwnNumbers) {
