@@ -54,7 +54,7 @@ KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool a
 }
 
 WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
-    : held(doc.AntRes(part, i)),
+    : held(FaceRecordOf(doc.AntRes(part, i))),
       r(held ? *held : noResult_),
       k0(r.Kusabi(0)),
       k1(r.Kusabi(1)),
