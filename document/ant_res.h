@@ -108,8 +108,10 @@ struct SecondPlaneRecord {
   double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0, Ka = 0;
   // The Coulomb formula's surcharges and submerged height over the plane.
   double Qd = 0, Qw = 0, hw = 0;
-  // The wedge of the largest thrust on the plane (trial wedges).
+  // The wedge whose force is the thrust on the plane (trial wedges); none
+  // where the large-block guideline blends two (blended).
   std::shared_ptr<CKusabiRes> wedge;
+  bool blended = false;
   // The soil between the face and the plane above and below the water (its
   // polygons, unit weight and seismic coefficient) and the surface loads on
   // it; their forces as the sums take them: soil[0] dry, soil[1] submerged,

@@ -113,6 +113,7 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
   // upper wall's thrust, which the soil on the plane's side now holds.
   if (doc.EpMethod() == EarthPressureMethod::kCoulomb && !IsLowerWall(doc.Wall(), c.part)) {
     const CoulombResult r = CalcCoulomb(doc, in);
+    t.coulomb = true;
     t.status = r.status;
     t.Pa = r.Pa;
     t.x = r.x;
@@ -148,6 +149,8 @@ PlaneSoil PlaneSoilOf(const CDocument& doc, const DoatsuCaseInput& c, const Plan
   const double gam[2] = {doc.Gamb, doc.Gambd};
   for (int j = 0; j < 2; ++j) {
     if (part[j].size() < 3 || !(KusabiPolygonArea(part[j]) > 0)) continue;
+    // Closed as the wall's own polygons are, for its figure's last edge.
+    if (!Same(part[j].front(), part[j].back())) part[j].push_back(part[j].front());
     auto w = std::make_shared<CWeight>();
     w->SetGam(gam[j]);
     w->SetKh(inertia ? doc.Kh(0) : 0.0);

@@ -65,6 +65,7 @@ PlaneAt PlaneAtAngle(const PlaneBack& b, double psi);
 struct PlaneThrust {
   StabStatus status;
   double Pa = 0, x = 0, y = 0, Ka = 0, Qd = 0, Qw = 0, hw = 0;
+  bool coulomb = false;  // the Coulomb formula's, not wedges'
   KusabiPair wedges{};
 };
 PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,

@@ -165,11 +165,14 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
   sp.Qd = k.thrust.Qd;
   sp.Qw = k.thrust.Qw;
   sp.hw = k.thrust.hw;
-  const CKusabiRes* w = AngleWedge(k.thrust.wedges);
-  if (w) {
+  // The wedge whose force the plane takes; none where two are blended.
+  for (const std::shared_ptr<CKusabiRes>& w : k.thrust.wedges) {
+    if (!w || w->Nq() < 0 || KusabiAdoptedPa(w->fPa) != k.thrust.Pa) continue;
     sp.wedge = std::make_shared<CKusabiRes>();
     sp.wedge->Copy(*w);
+    break;
   }
+  sp.blended = !sp.wedge && !k.thrust.coulomb;
   sp.soilPolygon = k.soil.polygon;
   sp.loads = k.soil.loads;
   sp.soil = k.soil.soil;

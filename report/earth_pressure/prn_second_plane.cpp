@@ -243,9 +243,13 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline
   f.Line("第二すべり面の高さ　　　H' = #.### (m)", {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();
-  const bool wedge = sp.wedge != nullptr;
-  if (wedge) {
+  const bool wedge = sp.wedge != nullptr || sp.blended;
+  if (sp.wedge) {
     WedgeThrust(f, sp);
+  } else if (sp.blended) {
+    // The guideline's blend of its two wedges, as the face's section sets out.
+    f.Line("大型ブロック積擁壁の2つの試行くさびの土圧を配合して、");
+    f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.Pa, kForceUnit});
   } else {
     CoulombThrust(f, doc, r);
   }
