@@ -558,7 +558,9 @@ void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, const SecDoa
   if (!g.status) return;
   RecordWedge(rec, SecMethod::kBackCalculated, K, Pa, H);
   rec->Ka = res->Ka;
-  rec->PaWhole = res->Pa;
+  // The face's own pressure, which the coefficient was worked back from,
+  // also where a second slip plane takes the case.
+  rec->PaWhole = FaceRecordOf(res)->Pa;
   rec->KaH = WholeWallKaHeight(doc, g.pts, g.n);
 }
 
