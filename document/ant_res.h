@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/kusabi_res.h"
+#include "document/weight.h"
 
 namespace norva {
 
@@ -74,6 +75,63 @@ struct EpRecord {
   std::string reason;
 };
 
+// One force of the stability sums: V at x, H at y (outline coordinates).
+struct ForceItem {
+  double V = 0, x = 0, H = 0, y = 0;
+};
+
+// A surface load the soil on the back face carries: its kind (0 vehicle, 1
+// crowd, 2 snow, 3 residential), intensity q (kN/m2) from xs to xe.
+struct PlaneLoad {
+  int16_t kind = 0;
+  double q = 0, xs = 0, xe = 0;
+};
+
+// The second slip plane of a case. Where the back face leans over the heel
+// flatter than the plane on which the soil itself slips, the soil may slide
+// on a plane through the heel instead: the soil and the loads between the
+// face and that plane move with the wall, and the earth pressure acts on the
+// plane with the soil's friction φ. Of the planes from the vertical up to
+// the face (or up to the top of the wall's back, which no plane may cut),
+// the one of the least sliding safety is kept; the mechanism of the lower
+// sliding safety governs the case. Where the plane governs, the case's earth
+// pressure (CAntRes Pa, Pah, Pav, Pax, Pay) is the plane's and the soil and
+// loads are items of its sums; the face's own thrust stays here. Every run
+// of the case starts it afresh (not worked).
+struct SecondPlaneRecord {
+  bool flatter = false;  // the face is flatter than the second slip plane in the state
+  bool worked = false;   // ... and the plane was worked
+  bool governs = false;  // its sliding safety is the lower
+  std::string why;       // flatter but not worked: why, in the calculation's words
+  // Angles (radians): the face and the plane from the vertical, the ground's
+  // slope at the face's top, the second slip plane, the flattest plane
+  // admitted, the friction on the plane.
+  double faceAlpha = 0, beta = 0, xi = 0, psiMax = 0, psi = 0, delta = 0;
+  // The plane: its foot (the heel) and its top on the ground; its height.
+  double x0 = 0, y0 = 0, xTop = 0, yTop = 0, H = 0;
+  // The thrust on the plane and its point; the Coulomb coefficient where the
+  // formula gave it (0 for a wedge).
+  double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0, Ka = 0;
+  // The Coulomb formula's surcharges and submerged height over the plane.
+  double Qd = 0, Qw = 0, hw = 0;
+  // The wedge whose force is the thrust on the plane (trial wedges); none
+  // where the large-block guideline blends two (blended).
+  std::shared_ptr<CKusabiRes> wedge;
+  bool blended = false;
+  // The soil between the face and the plane above and below the water (its
+  // polygons, unit weight and seismic coefficient) and the surface loads on
+  // it; their forces as the sums take them: soil[0] dry, soil[1] submerged,
+  // load the loads.
+  std::array<std::shared_ptr<CWeight>, 2> soilPolygon;
+  std::vector<PlaneLoad> loads;
+  std::array<ForceItem, 2> soil;
+  ForceItem load;
+  // The sliding safeties compared: the face's and the plane's.
+  double FsFace = 0, FsPlane = 0;
+  // The face's own thrust.
+  double facePa = 0, facePah = 0, facePav = 0, facePax = 0, facePay = 0;
+};
+
 class CAntRes {
  public:
   static constexpr int kSForceItems = 21;  // line-of-thrust table rows 0..20
@@ -99,7 +157,8 @@ class CAntRes {
   // distance of a trapezoidal embankment's load.
   double UraBeta = 0;
   double UraXw = 0;
-  EpRecord Ep;  // the face and seismic terms the earth pressure took
+  EpRecord Ep;                    // the face and seismic terms the earth pressure took
+  SecondPlaneRecord SecondPlane;  // the second slip plane, where the face is flatter
   // Why the ground spring model left the reaction not worked out, in the
   // calculation's words; empty when it was worked out (in memory only).
   std::string springReason;
@@ -272,6 +331,12 @@ class CAntRes {
   std::array<int16_t, kSForceItems> nSforce_{};
   std::array<std::string, kSForceItems> sSforce_;
 };
+
+// The record as the face's own mechanism left it, for what sets out the
+// earth pressure on the face: where the second slip plane governs, a copy
+// whose earth pressure (Pa, Pah, Pav, Pax, Pay) is the face's again;
+// otherwise r itself (null stays null).
+std::shared_ptr<CAntRes> FaceRecordOf(const std::shared_ptr<CAntRes>& r);
 
 class CWlvlCalc {
  public:

@@ -11,23 +11,26 @@
 
 namespace norva {
 
-double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H) {
+double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H, double shift) {
   const double H0 = doc.Backfill() == BackfillSurface::kTrapezoid ? doc.UraH0 : 0.0;
   std::shared_ptr<CKajyuCase> c = doc.pCase(cas);
   if (!c) return 0;
+  // Behind a face shift further back a load starts that much nearer, or at it.
+  auto at = [shift](double pos) { return shift != 0 ? std::max(0.0, pos - shift) : pos; };
   const std::vector<SurfaceLoad> loads = {
-      {doc.nAutoMobile, c->nAutoMobil, doc.AutoPos, doc.AutoLoad},
-      {doc.nGunsyu, c->nGunsyu, doc.GunsyuPos, doc.GunsyuLoad},
-      {doc.nTakuchi, c->nTakuchi, doc.TakuchiPos, doc.TakuchiLoad},
-      {doc.nSnow, c->nSnow, doc.SnowPos, doc.SnowLoad},
+      {doc.nAutoMobile, c->nAutoMobil, at(doc.AutoPos), doc.AutoLoad},
+      {doc.nGunsyu, c->nGunsyu, at(doc.GunsyuPos), doc.GunsyuLoad},
+      {doc.nTakuchi, c->nTakuchi, at(doc.TakuchiPos), doc.TakuchiLoad},
+      {doc.nSnow, c->nSnow, at(doc.SnowPos), doc.SnowLoad},
   };
   return ConvertedSurcharge(loads, H, H0);
 }
 
-UragomeLoad CalcUragomeQw(const CDocument& doc, double H) {
+UragomeLoad CalcUragomeQw(const CDocument& doc, double H, double shift) {
   UragomeLoad u;
   if (doc.Backfill() == BackfillSurface::kTrapezoid) {
     u.xw = doc.UraX1 + 0.5 * doc.UraX2;
+    if (shift != 0) u.xw = std::max(0.0, u.xw - shift);
     u.Qw = doc.UraH0 * doc.Gamb * JyousaiCoef(u.xw, H);
   } else if (doc.Backfill() == BackfillSurface::kSlope) {
     u.betaDeg = BackfillSlopeDeg(doc);
@@ -45,7 +48,13 @@ void FormFace(const CDocument& doc, const EpDriverInput& in, const CoulombFace& 
   r.face = face;
   r.alpha = alpha;
   r.theta = theta;
-  r.delta = doc.delt(in.state);
+  r.delta = in.delta.value_or(doc.delt(in.state));
+}
+
+// How far behind the wall's own face top the face the formula takes ends
+// (a second slip plane's top), 0 for the wall's own.
+double FaceShift(const EpDriverInput& in) {
+  return in.loadsFrom ? in.pts[in.n].X - *in.loadsFrom : 0.0;
 }
 
 // Qd, Qw, beta and Ka for the face formed in r, or the held values of the
@@ -53,7 +62,7 @@ void FormFace(const CDocument& doc, const EpDriverInput& in, const CoulombFace& 
 StabStatus Coefficients(const CDocument& doc, const EpDriverInput& in, CoulombResult& r) {
   // The backfill's slope and virtual distance describe it also when held.
   const double H = r.face.H;
-  const UragomeLoad u = CalcUragomeQw(doc, H);
+  const UragomeLoad u = CalcUragomeQw(doc, H, FaceShift(in));
   r.Qw = u.Qw;
   r.beta = u.betaDeg;
   r.xw = u.xw;
@@ -64,7 +73,7 @@ StabStatus Coefficients(const CDocument& doc, const EpDriverInput& in, CoulombRe
     r.Ka = in.held->Ka;
     return StabStatus::Ok();
   }
-  r.Qd = CalcJyousaiQd(doc, static_cast<int16_t>(in.cas), H);
+  r.Qd = CalcJyousaiQd(doc, static_cast<int16_t>(in.cas), H, FaceShift(in));
   std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, r.delta * kCalcDegToRad, r.alpha,
                                           r.beta * kCalcDegToRad, r.theta);
   if (!ka) return StabStatus::Fail(kEpReasonBadCoefficient);

@@ -27,13 +27,15 @@ struct CSecDoatsuRes;
 using KusabiPair = std::array<std::shared_ptr<CKusabiRes>, 2>;
 
 // ---- Converted surcharges ------------------------------------------------------
-double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H);
+// shift: how far behind the wall's own face top the face ends (a second
+// slip plane's top, whose loads start that much nearer; 0 for the wall's).
+double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H, double shift = 0);
 // The backfill behind a face of height H: Qw of a trapezoidal one (its
 // centre xw from the heel), beta (degrees) of a sloped one.
 struct UragomeLoad {
   double Qw = 0, betaDeg = 0, xw = 0;
 };
-UragomeLoad CalcUragomeQw(const CDocument& doc, double H);
+UragomeLoad CalcUragomeQw(const CDocument& doc, double H, double shift = 0);
 
 // ---- Back ground -------------------------------------------------------------------
 // A back-ground outline pts[0..count-1], n the top of the wall's back face in
@@ -137,6 +139,13 @@ struct EpDriverInput {
   double alphaU = 0, PaU = 0;
   std::optional<HeldCoefficients> held = std::nullopt;
   bool keepTrials = true;
+  // A second slip plane in place of the wall's back face (pts[0..n] then
+  // runs up the plane): the friction on it (degrees; empty: the state's wall
+  // friction), and the x of the wall's own face top the surface loads are
+  // placed from (empty: pts[n]). A load on the ground before pts[n] lies on
+  // the soil the plane carries, not on the wedge.
+  std::optional<double> delta = std::nullopt;
+  std::optional<double> loadsFrom = std::nullopt;
 };
 
 // A searched wedge's trial file, for the run that keeps the wedge to write
@@ -235,6 +244,7 @@ int16_t CalcKusabiPa(const CDocument& doc, int16_t n, const std::vector<DPoint>&
 struct KusabiLoads {
   int16_t count = 0;
   std::array<double, 11> load{}, xs{}, xe{};
+  std::array<int16_t, 11> kind{};  // 0 vehicle, 1 crowd, 2 snow, 3 residential
 };
 KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0);
 

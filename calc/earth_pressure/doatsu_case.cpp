@@ -136,6 +136,8 @@ void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
 // wall (part 0) is checked on its own base.
 void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.Ep = EpRecord{};
+  // The second slip plane is the run's to work again once the face has its.
+  r.SecondPlane = SecondPlaneRecord{};
   r.Ep.state = c.state;
   r.Ep.kh = SeismicCoefficient(doc, c.state);
   r.Ep.theta = SeismicAngle(doc, c.state);
@@ -556,7 +558,9 @@ void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, const SecDoa
   if (!g.status) return;
   RecordWedge(rec, SecMethod::kBackCalculated, K, Pa, H);
   rec->Ka = res->Ka;
-  rec->PaWhole = res->Pa;
+  // The face's own pressure, which the coefficient was worked back from,
+  // also where a second slip plane takes the case.
+  rec->PaWhole = FaceRecordOf(res)->Pa;
   rec->KaH = WholeWallKaHeight(doc, g.pts, g.n);
 }
 

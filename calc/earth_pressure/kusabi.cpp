@@ -76,6 +76,20 @@ void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, 
     dry = gam * KusabiPolygonArea(p);
     return;
   }
+  std::vector<DPoint> top, sub;
+  KusabiPolygonSplit(p, wlvl, top, sub);
+  submerged = gamd * KusabiPolygonArea(sub);
+  dry = gam * KusabiPolygonArea(top);
+}
+
+void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<DPoint>& top,
+                        std::vector<DPoint>& sub) {
+  top.clear();
+  sub.clear();
+  if (wlvl <= 0) {
+    top = p;
+    return;
+  }
   if (p.empty()) return;
   std::vector<DPoint> closed = p;
   closed.push_back(p.front());
@@ -88,15 +102,12 @@ void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, 
     if (OnInside(code % 16) && OnInside(code / 16)) cut.push_back(r);
     cut.push_back(closed[k]);
   }
-  std::vector<DPoint> sub, top;
   for (const DPoint& q : cut) {
     if (q.Y <= wlvl + 1e-5) sub.push_back(q);
     if (q.Y >= wlvl - 1e-5) top.push_back(q);
   }
   CloseIfOpen(sub);
   CloseIfOpen(top);
-  submerged = gamd * KusabiPolygonArea(sub);
-  dry = gam * KusabiPolygonArea(top);
 }
 
 double KusabiPartTerm(double W, double l, double omega, double phi, double c, double th) {

@@ -54,6 +54,10 @@ double KusabiPolygonArea(const std::vector<DPoint>& p);
 // part at gam and the submerged part at gamd.
 void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, double gamd,
                          double& dry, double& submerged);
+// Polygon p cut at the water level: its part above (top) and below (sub),
+// each closed; wlvl <= 0: all of it above.
+void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<DPoint>& top,
+                        std::vector<DPoint>& sub);
 
 // The terms of the force polygon, for one part of weight W (strip loads
 // included) sliding a length l on a face at omega with friction phi and

@@ -36,18 +36,20 @@ KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0) {
   // lower wedge of a mixed wall carries, took it so, and so must the wedge's
   // weight, or the load would lower the wedge's thrust.
   const bool withoutEnd = doc.EpMethod() != EarthPressureMethod::kTrialWedge;
-  auto add = [&](int16_t docSw, int16_t caseSw, double q, double pos, double width, bool snow) {
+  auto add = [&](int16_t kind, int16_t docSw, int16_t caseSw, double q, double pos, double width,
+                 bool snow) {
     if (!Considered(docSw) || !Acts(caseSw)) return;
+    l.kind[l.count] = kind;
     l.load[l.count] = q;
     l.xs[l.count] = x0 + std::max(0.0, pos);
     const double reach = snow || withoutEnd ? 99999 : std::max(0.0, width);
     l.xe[l.count] = l.xs[l.count] + reach;
     ++l.count;
   };
-  add(doc.nAutoMobile, c->nAutoMobil, doc.AutoLoad, doc.AutoPos, doc.AutoWidth, false);
-  add(doc.nGunsyu, c->nGunsyu, doc.GunsyuLoad, doc.GunsyuPos, doc.GunsyuWidth, false);
-  add(doc.nSnow, c->nSnow, doc.SnowLoad, doc.SnowPos, 0, true);
-  add(doc.nTakuchi, c->nTakuchi, doc.TakuchiLoad, doc.TakuchiPos, doc.TakuchiWidth, false);
+  add(0, doc.nAutoMobile, c->nAutoMobil, doc.AutoLoad, doc.AutoPos, doc.AutoWidth, false);
+  add(1, doc.nGunsyu, c->nGunsyu, doc.GunsyuLoad, doc.GunsyuPos, doc.GunsyuWidth, false);
+  add(2, doc.nSnow, c->nSnow, doc.SnowLoad, doc.SnowPos, 0, true);
+  add(3, doc.nTakuchi, c->nTakuchi, doc.TakuchiLoad, doc.TakuchiPos, doc.TakuchiWidth, false);
   return l;
 }
 
@@ -281,13 +283,30 @@ void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, dou
   w.fC = doc.C(state);
 }
 
+// The loads of the wedge behind a second slip plane whose top lies at
+// `from`: what lies before it the soil on the face carries.
+void LoadsFrom(double from, CKusabiRes& w) {
+  int16_t m = 0;
+  for (int i = 0; i < w.Nq(); ++i) {
+    if (!(w.fQxe(i) > from)) continue;
+    const double q = w.fQload(i), xs = std::max(w.fQxs(i), from), xe = w.fQxe(i);
+    w.SetfQload(m, q);
+    w.SetfQxs(m, xs);
+    w.SetfQxe(m, xe);
+    ++m;
+  }
+  w.SetNq(m);
+}
+
 // The common wedge record of the driver's input with the back-face angle of
 // the segment in.n-1..in.n of its back ground and no cut face. False for a
 // flat segment.
 bool BaseRecord(const CDocument& doc, const EpDriverInput& in, CKusabiRes& w) {
   const std::vector<DPoint>& pts = in.pts;
   const int16_t iTop = in.n;
-  CaseRecord(doc, in.cas, in.state, in.wl, pts[iTop].X, w);
+  CaseRecord(doc, in.cas, in.state, in.wl, in.loadsFrom.value_or(pts[iTop].X), w);
+  if (in.loadsFrom) LoadsFrom(pts[iTop].X, w);
+  if (in.delta) w.fDelta = *in.delta * kCalcDegToRad;
   const double dy = pts[iTop].Y - pts[iTop - 1].Y;
   if (dy == 0) return false;
   w.fAlpha = -std::atan((pts[iTop].X - pts[iTop - 1].X) / dy);

@@ -9,6 +9,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/line_of_thrust.h"
+#include "calc/run/plane_mechanism.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/finite_results.h"
 #include "calc/stability/force_sum.h"
@@ -231,6 +232,7 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
     MarkNotComputable(r);
     return;
   }
+  TakeSecondPlane(doc, {.outline = o, .cas = i, .state = s, .wl = hb}, r);
   if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
     MarkNotComputable(r);
     return;
@@ -281,7 +283,11 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   bool lower = upper && log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
-  if (lower) lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
+  if (lower) {
+    TakeSecondPlane(doc, {.outline = o, .cas = i, .state = s, .wl = hb, .part = 1, .upper = &r0},
+                    r1);
+    lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
+  }
   if (!lower) {
     MarkNotComputable(r1);
     return;

@@ -7,6 +7,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/line_of_thrust.h"
+#include "calc/run/plane_mechanism.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
@@ -51,8 +52,9 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb};
     if (!IsMixed(doc.Wall())) {
       CAntRes& r = *doc.AntRes(0, i);
-      if (!Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r))) ||
-          !Take(f, CalcForceSum(doc, i, s, outline, r))) {
+      const bool earth = Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r)));
+      if (earth) TakeSecondPlane(doc, {.outline = outline, .cas = i, .state = s, .wl = hb}, r);
+      if (!earth || !Take(f, CalcForceSum(doc, i, s, outline, r))) {
         MarkNotComputable(r);
       } else {
         Take(f, CalcTentou(doc, i, r));
@@ -81,8 +83,13 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       in.part = 1;
       // As the run: a lower wall not reached keeps no earlier earth pressure.
       if (!upper) r1.Ep = EpRecord{};
-      if (!upper || !Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1))) ||
-          !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
+      const bool lower =
+          upper && Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
+      if (lower) {
+        TakeSecondPlane(
+            doc, {.outline = outline, .cas = i, .state = s, .wl = hb, .part = 1, .upper = &r0}, r1);
+      }
+      if (!lower || !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
         MarkNotComputable(r1);
       } else {
         Take(f, CalcTentou(doc, i, r1));

@@ -75,13 +75,21 @@ void FrontSoil(const CDocument& doc, const CKajyuCase& k, int16_t state, SlotFn 
   }
 }
 
-// Self items in the order of the sums: body 0, body 1, buoyancy, soil 0, soil 1.
-std::array<Item, 5> SelfItems(const CAntRes& r) {
-  return {Item{r.KutaiV(0), r.KutaiXc(0), r.KutaiH(0), r.KutaiYc(0)},
-          Item{r.KutaiV(1), r.KutaiXc(1), r.KutaiH(1), r.KutaiYc(1)},
-          Item{r.FuryokuV, r.FuryokuXc, r.FuryokuH, r.FuryokuYc},
-          Item{r.ZensaiV(0), r.ZensaiXc(0), r.ZensaiH(0), r.ZensaiYc(0)},
-          Item{r.ZensaiV(1), r.ZensaiXc(1), r.ZensaiH(1), r.ZensaiYc(1)}};
+// Self items in the order of the sums: body 0, body 1, buoyancy, soil 0, soil
+// 1, and where a second slip plane governs the soil it carries (dry,
+// submerged) and the loads on that soil.
+std::vector<Item> SelfItems(const CAntRes& r) {
+  std::vector<Item> items{Item{r.KutaiV(0), r.KutaiXc(0), r.KutaiH(0), r.KutaiYc(0)},
+                          Item{r.KutaiV(1), r.KutaiXc(1), r.KutaiH(1), r.KutaiYc(1)},
+                          Item{r.FuryokuV, r.FuryokuXc, r.FuryokuH, r.FuryokuYc},
+                          Item{r.ZensaiV(0), r.ZensaiXc(0), r.ZensaiH(0), r.ZensaiYc(0)},
+                          Item{r.ZensaiV(1), r.ZensaiXc(1), r.ZensaiH(1), r.ZensaiYc(1)}};
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  if (sp.governs) {
+    for (const ForceItem& f : {sp.soil[0], sp.soil[1], sp.load})
+      items.push_back({f.V, f.x, f.H, f.y});
+  }
+  return items;
 }
 
 bool Finite(std::initializer_list<double> values) {
@@ -306,7 +314,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   }
 
   // 7. Sums of forces.
-  const std::array<Item, 5> self = SelfItems(r);
+  const std::vector<Item> self = SelfItems(r);
   double V = 0, H = 0;
   for (const Item& it : self) V += it.V;
   if (!mixed) V += r.Pav;
@@ -408,6 +416,17 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const 
   return load;
 }
 
+UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiPoints& p, const CAntRes& u,
+                              const CAntRes& lower) {
+  UpperWallLoad load = UpperWallLoadOf(doc, p, u);
+  if (!lower.SecondPlane.governs) return load;
+  std::erase_if(load.items, [](const UpperWallItem& it) {
+    return it.kind == UpperWallItemKind::kEarthPressure;
+  });
+  SumItems(load);
+  return load;
+}
+
 UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {
   UpperWallLoad load = UpperWallLoadOf(doc, p, u);
   std::erase_if(load.items,
@@ -458,8 +477,8 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
   }
 
   // 5. Sums; each force of the upper wall acts at its own point.
-  const UpperWallLoad load = UpperWallLoadOf(doc, p, u);
-  const std::array<Item, 5> self = SelfItems(r);
+  const UpperWallLoad load = UpperWallLoadOn(doc, p, u, r);
+  const std::vector<Item> self = SelfItems(r);
 
   double V = load.V, H = load.H, Mr = load.Vx, Mo = load.Hy;
   for (const Item& it : self) V += it.V;

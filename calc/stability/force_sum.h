@@ -80,6 +80,11 @@ struct UpperWallLoad {
   DPoint base;
 };
 UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper);
+// The load as the lower wall `lower` takes it: without the upper wall's
+// earth pressure where the lower wall's second slip plane governs (the soil
+// behind the upper wall then moves with both walls).
+UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper,
+                              const CAntRes& lower);
 
 // The load as the lower wall's stem sections take it: without the upper
 // wall's other loads, which a section counts itself, each load at its own

@@ -64,13 +64,17 @@ InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, dou
 }
 
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   if (doc.ChkSlide == 0) {
     // No check: nothing of an earlier calculation may pass for its result.
     r.Hu = r.Fs = r.Fsa = kNullBox;
     SetKeyParts(r, {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox});
     return StabStatus::Ok();
   }
+  return CalcSlideSafety(doc, caseIndex, state, r);
+}
+
+StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   r.Fsa = k ? k->FsKatsudou : kNullBox;
   double V = r.SgmV, H = r.SgmH;
   const double B = r.Breadth;

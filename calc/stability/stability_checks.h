@@ -155,5 +155,8 @@ InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, dou
 // shear key) and the step before did not form it, the sliding members are
 // kNullBox and the status Ok: that step named the reason.
 StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& res);
+// The same whether or not the document checks sliding: what compares the
+// sliding safety of two mechanisms of one case.
+StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& res);
 
 }  // namespace norva

@@ -35,7 +35,8 @@ const CAntRes& TermsOf(const CAntRes& r, const CAntRes& none) { return r.Ep.form
 
 CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   CoulombPressures p;
-  const CAntRes& r = *doc.AntRes(0, i);
+  const std::shared_ptr<CAntRes> held = FaceRecordOf(doc.AntRes(0, i));
+  const CAntRes& r = *held;
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const EpRecord& e = t.Ep;
@@ -535,7 +536,8 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
 }
 
 void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
-  const CAntRes& r = *doc.AntRes(0, i);
+  const std::shared_ptr<CAntRes> held = FaceRecordOf(doc.AntRes(0, i));
+  const CAntRes& r = *held;
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const std::string& unit = kForceUnit;
@@ -543,7 +545,6 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alpha * kDeg, delta = t.Ep.delta;
   Coefficient(f, doc, t, p, Ka);
-
   const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
   auto block = [&](const char* title, const char* formula, const std::string& numbers,

@@ -11,6 +11,7 @@
 #include "report/driver/prn_file.h"
 #include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
+#include "report/earth_pressure/prn_second_plane.h"
 
 namespace norva {
 
@@ -173,7 +174,10 @@ void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const DoatsuSectionWriters& w = DoatsuWriters(DoatsuSectionOf(doc, part));
   if (w.method) w.method(f, doc, folder);
   if (!w.perCase) return;
-  for (int32_t i : cases) w.perCase(f, doc, i, folder);
+  for (int32_t i : cases) {
+    w.perCase(f, doc, i, folder);
+    PrnSecondPlane(f, doc, wall, part, i, folder);
+  }
 }
 
 }  // namespace norva

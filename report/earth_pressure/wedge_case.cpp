@@ -86,7 +86,7 @@ void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusab
 }
 
 WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
-    : held(doc.AntRes(part, i)),
+    : held(FaceRecordOf(doc.AntRes(part, i))),
       r(held ? *held : noResult_),
       k0(r.Kusabi(0)),
       k1(r.Kusabi(1)),

@@ -37,7 +37,9 @@ class WedgeCase {
   const CKusabiRes none_;
 
  public:
-  const std::shared_ptr<CAntRes> held;  // the stored record, if any
+  // The stored record, if any; where a second slip plane governs, a copy with
+  // the face's own earth pressure, which the case sets out.
+  const std::shared_ptr<CAntRes> held;
   const CAntRes& r;
   const std::shared_ptr<CKusabiRes> k0, k1;  // the record's wedges (null: none)
   const CKusabiRes& K0;

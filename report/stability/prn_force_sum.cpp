@@ -75,6 +75,31 @@ void Cellf(PrnFile& f, int column, int row, const Cell& v) {
   }
 }
 
+// How the calculation counts the moments of a row under the large-block
+// guideline; every other guideline takes Mr = V·x and Mo = H·y.
+enum class RowKind { kUpper, kSelf, kEarth, kWater, kUplift, kLoads };
+
+// The earth pressure's rows: where the second slip plane governs, the soil
+// and loads it carries with the wall before the thrust on it.
+template <class Add>
+void EarthRows(const CDocument& doc, const CAntRes& r, Add add) {
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  if (sp.governs) {
+    const char* names[] = {"裏込め土", "裏込め土(水中)", "上載荷重"};
+    const ForceItem items[] = {sp.soil[0], sp.soil[1], sp.load};
+    for (int k = 0; k < 3; ++k) {
+      const ForceItem& it = items[k];
+      if (it.V != 0 || it.H != 0) add(names[k], it.V, it.H, it.x, it.y, RowKind::kSelf);
+    }
+  }
+  if (r.Pa == 0) return;
+  // Under the line of thrust the pressure is taken wholly horizontal at its
+  // height; its arm is then 0.
+  const bool horizontal = doc.Overturning() == OverturningCheck::kLineOfThrust && r.Pav == 0;
+  add(sp.governs ? "土圧(第二すべり面)" : "土圧", r.Pav, r.Pah, horizontal ? 0.0 : r.Pax, r.Pay,
+      RowKind::kEarth);
+}
+
 bool LargeBlockMoments(const CDocument& doc, int16_t part) {
   // The lower wall of a mixed wall sums its moments the ordinary way under
   // every guideline.
@@ -151,10 +176,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints
   const CAntRes& r = *rp;
   const bool largeBlock = LargeBlockMoments(doc, part);
 
-  // How the calculation counts the moments of a row under the large-block
-  // guideline; every other guideline takes Mr = V·x and Mo = H·y.
-  enum class Kind { kUpper, kSelf, kEarth, kWater, kUplift, kLoads };
-  auto add = [&](const char* label, Cell V, Cell H, Cell x, Cell y, Kind kind) {
+  auto add = [&](const char* label, Cell V, Cell H, Cell x, Cell y, RowKind kind) {
     ForceSumRow row;
     row.label = label;
     row.V = V;
@@ -167,11 +189,11 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints
     row.Mo = row.Hy;
     if (largeBlock) {
       switch (kind) {
-        case Kind::kSelf:
+        case RowKind::kSelf:
           row.Mr = Minus(row.Vx, row.Hy);
           row.Mo = std::nullopt;
           break;
-        case Kind::kEarth:
+        case RowKind::kEarth:
           row.Mr = std::nullopt;
           row.Mo = Minus(row.Hy, row.Vx);
           break;
@@ -187,54 +209,49 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints
     // The upper wall as one row: its forces' sums with their moments, each
     // force taken at its own point; x and y are where the sums act.
     const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
-    const UpperWallLoad load = UpperWallLoadOf(doc, p, *u);
+    const UpperWallLoad load = UpperWallLoadOn(doc, p, *u, r);
     const bool missing = AnyNull({u->SgmV, u->SgmH});
     const Cell miss = kNullBox;
     ForceSumRow* row = add("上部擁壁", missing ? miss : load.V, missing ? miss : load.H,
                            missing ? miss : ArmOf(load.Vx, load.V),
-                           missing ? miss : ArmOf(load.Hy, load.H), Kind::kUpper);
+                           missing ? miss : ArmOf(load.Hy, load.H), RowKind::kUpper);
     row->Vx = row->Mr = missing ? miss : Cell(load.Vx);
     row->Hy = row->Mo = missing ? miss : Cell(load.Hy);
   }
   const bool footing = r.KutaiV(1) != 0 || r.KutaiH(1) != 0;
   if (r.KutaiV(0) != 0 || r.KutaiH(0) != 0) {
     add(footing ? "く体自重(壁)" : "く体自重", r.KutaiV(0), r.KutaiH(0), r.KutaiXc(0), r.KutaiYc(0),
-        Kind::kSelf);
+        RowKind::kSelf);
   }
   if (footing) {
-    add("く体自重(基礎)", r.KutaiV(1), r.KutaiH(1), r.KutaiXc(1), r.KutaiYc(1), Kind::kSelf);
+    add("く体自重(基礎)", r.KutaiV(1), r.KutaiH(1), r.KutaiXc(1), r.KutaiYc(1), RowKind::kSelf);
   }
   if (r.FuryokuV != 0 || r.FuryokuH != 0) {
-    add("浮力", r.FuryokuV, r.FuryokuH, r.FuryokuXc, r.FuryokuYc, Kind::kSelf);
+    add("浮力", r.FuryokuV, r.FuryokuH, r.FuryokuXc, r.FuryokuYc, RowKind::kSelf);
   }
   if (r.ZensaiV(0) != 0 || r.ZensaiH(0) != 0) {
-    add("前面土", r.ZensaiV(0), r.ZensaiH(0), r.ZensaiXc(0), r.ZensaiYc(0), Kind::kSelf);
+    add("前面土", r.ZensaiV(0), r.ZensaiH(0), r.ZensaiXc(0), r.ZensaiYc(0), RowKind::kSelf);
   }
   if (r.ZensaiV(1) != 0 || r.ZensaiH(1) != 0) {
-    add("前面土(浮力)", r.ZensaiV(1), r.ZensaiH(1), r.ZensaiXc(1), r.ZensaiYc(1), Kind::kSelf);
+    add("前面土(浮力)", r.ZensaiV(1), r.ZensaiH(1), r.ZensaiXc(1), r.ZensaiYc(1), RowKind::kSelf);
   }
-  if (r.Pa != 0) {
-    // Under the line of thrust the pressure is taken wholly horizontal at its
-    // height; its arm is then 0.
-    const bool horizontal = doc.Overturning() == OverturningCheck::kLineOfThrust && r.Pav == 0;
-    add("土圧", r.Pav, r.Pah, horizontal ? 0.0 : r.Pax, r.Pay, Kind::kEarth);
-  }
-  if (r.Pwf != 0) add("前面水圧", std::nullopt, -r.Pwf, std::nullopt, r.Pwfy, Kind::kWater);
-  if (r.Pwb != 0) add("背面水圧", std::nullopt, r.Pwb, std::nullopt, r.Pwby, Kind::kWater);
+  EarthRows(doc, r, add);
+  if (r.Pwf != 0) add("前面水圧", std::nullopt, -r.Pwf, std::nullopt, r.Pwfy, RowKind::kWater);
+  if (r.Pwb != 0) add("背面水圧", std::nullopt, r.Pwb, std::nullopt, r.Pwby, RowKind::kWater);
   if (r.YouatsuV != 0) {
-    add("揚圧力", -r.YouatsuV, std::nullopt, r.YouatsuXc, std::nullopt, Kind::kUplift);
+    add("揚圧力", -r.YouatsuV, std::nullopt, r.YouatsuXc, std::nullopt, RowKind::kUplift);
   }
   // The loads' moments are the stored sums; the calculation counts their V·x
   // as resisting and their H·y as overturning under every guideline.
   if (r.HorzLoadSgmH != 0 || r.HorzLoadSgmV != 0) {
-    ForceSumRow* row =
-        add("水平荷重", r.HorzLoadSgmV, r.HorzLoadSgmH, std::nullopt, std::nullopt, Kind::kLoads);
+    ForceSumRow* row = add("水平荷重", r.HorzLoadSgmV, r.HorzLoadSgmH, std::nullopt, std::nullopt,
+                           RowKind::kLoads);
     row->Vx = row->Mr = r.HorzLoadSgmVX;
     row->Hy = row->Mo = r.HorzLoadSgmHY;
   }
   if (r.NiniCnt() > 0) {
     ForceSumRow* row =
-        add("その他の荷重", r.NiniSgmV, r.NiniSgmH, std::nullopt, std::nullopt, Kind::kLoads);
+        add("その他の荷重", r.NiniSgmV, r.NiniSgmH, std::nullopt, std::nullopt, RowKind::kLoads);
     row->Vx = row->Mr = r.NiniSgmVX;
     row->Hy = row->Mo = r.NiniSgmHY;
   }
@@ -381,8 +398,9 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
 // and the point of their sums.
 void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
-  if (!u || AnyNull({u->SgmV, u->SgmH})) return;
-  const UpperWallLoad load = UpperWallLoadOf(doc, p, *u);
+  const std::shared_ptr<CAntRes> lower = doc.AntRes(1, i);
+  if (!u || !lower || AnyNull({u->SgmV, u->SgmH})) return;
+  const UpperWallLoad load = UpperWallLoadOn(doc, p, *u, *lower);
   f.Empty();
   f.Line("上部擁壁からの荷重 (各力をその作用位置で下部擁壁のつま先回りに集計する)");
   f.Empty();

@@ -463,8 +463,10 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   const bool cut = d.Back() != BackGround::kEmbankment;
   const int part = GroundPart(d.Wall());
   // The earth-pressure page of a page set: the cut page, or the trial table
-  // with its graph.
-  auto doatsu = [&](int pageSet, const std::shared_ptr<CAntRes>& r) {
+  // with its graph. The page sets out the face's wedges, so it shows the
+  // face's own pressure also where a second slip plane takes the case.
+  auto doatsu = [&](int pageSet, const std::shared_ptr<CAntRes>& stored) {
+    const std::shared_ptr<CAntRes> r = FaceRecordOf(stored);
     if (cut) {
       ShowDoatsuDetail(pageSet, *r);
       return;

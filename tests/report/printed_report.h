@@ -126,13 +126,15 @@ inline int PartOf(const std::string& h1) {
 }
 
 // The report's blocks in order. A load-case heading ("荷重ケース.n － …")
-// opens a block of that case under the headings above it; any other heading
+// opens a block of that case under the headings above it, and so does a
+// heading below it (its path then ends with that heading); any other heading
 // opens a block without a case.
 inline std::vector<Block> ReadReport(const std::string& utf8) {
   std::vector<Block> blocks(1);
   std::map<int, std::string> headings;
   int part = -1;
   std::string h1;
+  int caseLevel = 0;  // the level of the load-case heading a block lies under
   std::istringstream in(utf8);
   std::string line, before;
   Table* table = nullptr;
@@ -171,7 +173,13 @@ inline std::vector<Block> ReadReport(const std::string& utf8) {
         next.lines.clear();
         next.tables.clear();
         next.cas = std::atoi(text.c_str() + std::string("荷重ケース.").size());
+        caseLevel = level;
       } else {
+        if (caseLevel != 0 && level > caseLevel) {
+          next.cas = blocks.back().cas;
+        } else {
+          caseLevel = 0;
+        }
         if (level == 1) {
           h1 = text;
           part = PartOf(text);

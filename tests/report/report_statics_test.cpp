@@ -159,6 +159,9 @@ struct ForceTable {
 // What one (wall part, case) prints.
 struct CaseFacts {
   EarthPressure earth;
+  // The second slip plane's thrust and the loads on the soil it carries.
+  EarthPressure plane;
+  Force planeLoad;
   Water water;
   Uplift uplift;
   std::vector<Row> horizontal;  // the horizontal-load chapter's rows
@@ -338,6 +341,26 @@ void ReadEarth(const Block& b, EarthPressure& e) {
     if (starts("PAH", "P_AH_")) (handed ? e.handedPAH : e.PAH) = v;
     if (starts("YP", "Y_P_")) e.YP = v;
     if (starts("XP", "X_P_")) e.XP = v;
+  }
+}
+
+// The second slip plane's "P'AV …", "P'AH …", "Y'P …" and "X'P …", and the
+// sum of the loads on its soil ("ΣQ …") with their points.
+void ReadPlane(const Block& b, CaseFacts& c) {
+  for (const std::string& line : b.lines) {
+    std::string s = printed::Plain(line);
+    s.erase(0, s.find_first_not_of(' '));
+    const std::optional<double> v = Result(line);
+    if (!v) continue;
+    auto starts = [&s](const char* a) { return s.rfind(a, 0) == 0; };
+    if (starts("P'AV")) c.plane.PAV = v;
+    if (starts("P'AH")) c.plane.PAH = v;
+    if (starts("Y'P")) c.plane.YP = v;
+    if (starts("X'P")) c.plane.XP = v;
+    if (starts("ΣQ")) c.planeLoad.V = v;
+    if (starts("作用位置 x = ΣQ")) c.planeLoad.x = v;
+    if (starts("慣性力 H")) c.planeLoad.H = v;
+    if (starts("作用位置 y")) c.planeLoad.y = v;
   }
 }
 
@@ -583,6 +606,10 @@ Facts ReadFacts(const std::vector<Block>& blocks) {
     }
     if (b.cas == 0) continue;
     CaseFacts& c = f.cases[{b.part, b.cas}];
+    if (b.Has("第二すべり面")) {
+      ReadOutlines(b, f);
+      ReadPlane(b, c);
+    }
     if (b.Has("土　圧") && !b.Has("任意断面")) {
       ReadEarth(b, c.earth);
       ReadWedges(b, f);
@@ -1747,7 +1774,8 @@ class Check {
   void TableRow(const CaseFacts& c, const ForceTable& t, const Row& r) {
     const std::string table = TableName(t.kind);
     const std::string& L = r.label;
-    if (L.rfind("く体自重", 0) == 0 || L == "浮力" || L.rfind("前面土", 0) == 0)
+    if (L.rfind("く体自重", 0) == 0 || L == "浮力" || L.rfind("前面土", 0) == 0 ||
+        L.rfind("裏込め土", 0) == 0)
       return Weight(t, r);
     const bool items = t.kind == TableKind::kUpperItems;
     const Point o = items && t.origin ? *t.origin : Point{0, 0};
@@ -1766,6 +1794,14 @@ class Check {
       if (e.YP) x.y = *e.YP + o.y;
       return Compare(cls, r, x, 0.0051, items ? 0.0016 : 0.00051);
     }
+    if (L == "土圧(第二すべり面)") {
+      const EarthPressure& e = from->plane;
+      Force x{.V = e.PAV, .H = e.PAH};
+      if (e.XP) x.x = *e.XP + o.x;
+      if (e.YP) x.y = *e.YP + o.y;
+      return Compare(cls, r, x, 0.0051, 0.00051);
+    }
+    if (L == "上載荷重") return Compare(cls, r, from->planeLoad, 0.0051, 0.00051);
     if (L == "前面水圧" || L == "背面水圧") {
       const struct Water& w = from->water;
       if (w.cancelled) return Fail(table + " water: a row for pressures that cancel", L);
@@ -1859,6 +1895,8 @@ class Check {
         return true;
       }
       if (L == "浮力") return Contains(o.path, "浮力及び重心位置");
+      // The soil a second slip plane carries, printed under its case.
+      if (L.rfind("裏込め土", 0) == 0) return Contains(o.path, "第二すべり面");
       return Contains(o.path, "前面土");
     };
     ++s_.checks;

@@ -300,10 +300,16 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
       EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "内部摩擦角")) << msg.rec.texts.front();
       continue;
     }
-    ASSERT_EQ(msg.rec.texts.size(), 1u);
-    EXPECT_EQ(msg.rec.texts[0].rfind(said, 0), 0u) << msg.rec.texts[0];
-    // The pressure no longer follows the slope.
-    const double Pa = d->AntRes(0, 0)->Pa;
+    // Said once; a case may fail beside it (the seismic case at 63.43°,
+    // whose soil on the heel reaches high up the slope, leaves its base).
+    std::vector<std::string> slope;
+    for (const std::string& t : msg.rec.texts) {
+      if (t.rfind("背面の地表面勾配", 0) == 0) slope.push_back(t);
+    }
+    ASSERT_EQ(slope.size(), 1u);
+    EXPECT_EQ(slope[0].rfind(said, 0), 0u) << slope[0];
+    // The pressure on the face no longer follows the slope.
+    const double Pa = FaceRecordOf(d->AntRes(0, 0))->Pa;
     if (steepPa != 0) {
       EXPECT_DOUBLE_EQ(Pa, steepPa);
     }

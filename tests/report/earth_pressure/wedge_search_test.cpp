@@ -192,7 +192,9 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     const hand::Largest scan = hand::Scan(h, k.fMinOmg, k.fMaxOmg, 0.0005);
     EXPECT_NEAR(scan.P, r.most, 1e-4);
     EXPECT_NEAR(k.fPa, r.most, kKusabiRefineGain);
-    EXPECT_NEAR(res->Pa, r.Pa, kKusabiRefineGain);
+    // The face's own thrust: a flatter face may hand the case to its second
+    // slip plane.
+    EXPECT_NEAR(FaceRecordOf(res)->Pa, r.Pa, kKusabiRefineGain);
   }
 }
 

@@ -63,8 +63,9 @@ KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; 
 // The upper wall's stored forces about (xr, yr) in the lower wall's
 // coordinates. Its loads' levers are measured from the front of its base on
 // the level of its back foot P10 (its face 1 : BlkN carried down from P2),
-// and so are its water pressures' heights.
-Statics UpperForces(const CDocument& d, const CAntRes& u, double xr, double yr) {
+// and so are its water pressures' heights. Without its earth pressure
+// (earth false) where the soil behind it moves with both walls.
+Statics UpperForces(const CDocument& d, const CAntRes& u, double xr, double yr, bool earth = true) {
   const KutaiPoints p = Outline(d);
   const double y0 = p[10].Y, x0 = p[2].X - (p[2].Y - p[10].Y) * d.BlkN;
   Statics s;
@@ -73,7 +74,7 @@ Statics UpperForces(const CDocument& d, const CAntRes& u, double xr, double yr) 
   s.Force(u.FuryokuV, u.FuryokuXc - xr, u.FuryokuH, u.FuryokuYc - yr);
   for (int j = 0; j < 2; ++j)
     s.Force(u.ZensaiV(j), u.ZensaiXc(j) - xr, u.ZensaiH(j), u.ZensaiYc(j) - yr);
-  s.Force(u.Pav, u.Pax - xr, u.Pah, u.Pay - yr);
+  if (earth) s.Force(u.Pav, u.Pax - xr, u.Pah, u.Pay - yr);
   s.Force(0, 0, -u.Pwf, y0 + u.Pwfy - yr);
   s.Force(0, 0, u.Pwb, y0 + u.Pwby - yr);
   s.Force(-u.YouatsuV, u.YouatsuXc - xr, 0, 0);
@@ -93,6 +94,11 @@ Statics LowerOwnForces(const CAntRes& r) {
   s.Force(0, 0, -r.Pwf, r.Pwfy);
   s.Force(0, 0, r.Pwb, r.Pwby);
   s.Force(-r.YouatsuV, r.YouatsuXc, 0, 0);
+  // The soil and loads a governing second slip plane carries.
+  if (r.SecondPlane.governs) {
+    for (const ForceItem& f : {r.SecondPlane.soil[0], r.SecondPlane.soil[1], r.SecondPlane.load})
+      s.Force(f.V, f.x, f.H, f.y);
+  }
   return s;
 }
 
@@ -136,7 +142,9 @@ void CheckWall(const CDocument& d, Tally& tally) {
     if (!u || !r || IsNullValue(r->SgmV) || IsNullValue(u->SgmV)) continue;
     ++tally.cases;
     // Every load of the stability switch, wherever it stands, once.
-    Statics all = UpperForces(d, *u, 0, 0);
+    // Behind a governing second slip plane the upper wall's earth pressure
+    // is the soil's inside the body.
+    Statics all = UpperForces(d, *u, 0, 0, !r->SecondPlane.governs);
     all += LowerOwnForces(*r);
     all += EnteredLoads(d, i, 1, -kInfinity, 0, 0);
     ExpectClose(r->SgmV, all.V, "ΣV");

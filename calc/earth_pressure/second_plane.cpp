@@ -1,0 +1,183 @@
+#include "calc/earth_pressure/second_plane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/earth_pressure/coulomb.h"
+#include "calc/earth_pressure/ep_common.h"
+#include "calc/stability/force_sum.h"
+#include "document/coded_fields.h"
+#include "document/document.h"
+#include "document/load_case.h"
+#include "document/wall_rules.h"
+
+namespace norva {
+
+namespace {
+
+constexpr double kRay = 100000;  // stands for an unbounded line, as the wedges' search lines
+
+bool OnSegment(int pos) { return pos >= 1 && pos <= 3; }
+bool OnInside(int pos) { return pos == 2 || pos == 3; }
+
+bool Same(const DPoint& a, const DPoint& b) {
+  return std::fabs(a.X - b.X) < 1e-9 && std::fabs(a.Y - b.Y) < 1e-9;
+}
+
+void Append(std::vector<DPoint>& p, const DPoint& q) {
+  if (p.empty() || !Same(p.back(), q)) p.push_back(q);
+}
+
+// The ground's height at x on the ground's stretch that holds it, the first
+// point's beyond the ground's start.
+double GroundY(const std::vector<DPoint>& ground, double x) {
+  for (size_t i = 1; i < ground.size(); ++i) {
+    const DPoint& a = ground[i - 1];
+    const DPoint& b = ground[i];
+    if (x <= b.X && b.X != a.X) return a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X);
+  }
+  return ground.empty() ? 0.0 : ground.back().Y;
+}
+
+}  // namespace
+
+double SecondSlipPlaneAngle(double phi, double beta, double theta) {
+  const double s = std::sin(beta + theta) / std::sin(phi);
+  const double delta = s >= 1 ? kCalcHalfPi : (s <= -1 ? -kCalcHalfPi : std::asin(s));
+  return kCalcHalfPi / 2 - phi / 2 - theta / 2 + (beta - delta) / 2;
+}
+
+std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const GroundOutline& g) {
+  const int n = g.n, count = g.count;
+  if (n < 1 || n >= count || static_cast<size_t>(count) > g.pts.size()) return std::nullopt;
+  PlaneBack b;
+  b.body.assign(g.pts.begin(), g.pts.begin() + n + 1);
+  b.ground.assign(g.pts.begin() + n, g.pts.begin() + count);
+  // The lower wall of a mixed wall bears its pressure on its own back 4-3.
+  const int i = IsLowerWall(doc.Wall(), part) ? 1 : n;
+  const DPoint& lo = g.pts[i - 1];
+  const DPoint& hi = g.pts[i];
+  if (!(hi.Y - lo.Y > kEpFaceTol)) return std::nullopt;
+  b.face = std::atan((lo.X - hi.X) / (hi.Y - lo.Y));
+  const DPoint& g0 = b.ground[0];
+  const DPoint& g1 = b.ground.size() > 1 ? b.ground[1] : g0;
+  b.beta = g1.X > g0.X ? std::atan((g1.Y - g0.Y) / (g1.X - g0.X)) : 0.0;
+  return b;
+}
+
+double PlaneFlattest(const PlaneBack& b) {
+  double flattest = kCalcHalfPi;
+  const DPoint& heel = b.body.front();
+  for (size_t k = 1; k < b.body.size(); ++k) {
+    const double dy = b.body[k].Y - heel.Y;
+    if (!(dy > 0)) continue;
+    flattest = std::min(flattest, std::atan2(heel.X - b.body[k].X, dy));
+  }
+  return flattest;
+}
+
+PlaneAt PlaneAtAngle(const PlaneBack& b, double psi) {
+  PlaneAt at;
+  const DPoint& heel = b.body.front();
+  const DPoint far{heel.X - kRay * std::sin(psi), heel.Y + kRay * std::cos(psi)};
+  for (size_t i = 1; i < b.ground.size(); ++i) {
+    DPoint r;
+    const int code = CrossPoint(b.ground[i - 1], b.ground[i], heel, far, r);
+    if (!OnSegment(code % 16) || !OnInside(code / 16)) continue;
+    at.ok = true;
+    at.top = r;
+    at.outline = {heel, r};
+    for (size_t k = i; k < b.ground.size(); ++k) Append(at.outline, b.ground[k]);
+    at.soil = b.body;
+    for (size_t k = 1; k < i; ++k) Append(at.soil, b.ground[k]);
+    Append(at.soil, r);
+    return at;
+  }
+  return at;
+}
+
+PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                          const PlaneAt& at) {
+  PlaneThrust t;
+  EpDriverInput in{.wall = c.wall,
+                   .pts = at.outline,
+                   .count = static_cast<int16_t>(at.outline.size()),
+                   .n = 1,
+                   .cas = c.cas,
+                   .state = c.state,
+                   .wl = c.wl,
+                   .keepTrials = false,
+                   .delta = doc.Fai,
+                   .loadsFrom = b.ground.front().X};
+  // The lower wall of a mixed wall always takes wedges; its plane carries no
+  // upper wall's thrust, which the soil on the plane's side now holds.
+  if (doc.EpMethod() == EarthPressureMethod::kCoulomb && !IsLowerWall(doc.Wall(), c.part)) {
+    const CoulombResult r = CalcCoulomb(doc, in);
+    t.coulomb = true;
+    t.status = r.status;
+    t.Pa = r.Pa;
+    t.x = r.x;
+    t.y = r.y;
+    t.Ka = r.Ka;
+    t.Qd = r.Qd;
+    t.Qw = r.Qw;
+    t.hw = SubmergedHeight(r.face.hw, r.face.H);
+    return t;
+  }
+  EpDriverResult e;
+  if (doc.Back() == BackGround::kEmbankment) {
+    e = CalcKusabiMori(doc, in, t.wedges[0]);
+  } else if (!IsLowerWall(doc.Wall(), c.part) && TakesLargeBlockCutWedge(doc)) {
+    e = CalcKusabiOogata(doc, in, t.wedges);
+  } else {
+    e = CalcKusabiKiri(doc, in, t.wedges);
+  }
+  t.status = e.status;
+  t.Pa = e.Pa;
+  t.x = e.x;
+  t.y = e.y;
+  return t;
+}
+
+PlaneSoil PlaneSoilOf(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                      const PlaneAt& at) {
+  PlaneSoil s;
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(c.cas);
+  const bool inertia = k && BodyInertia(doc, *k);
+  std::vector<DPoint> part[2];
+  KusabiPolygonSplit(at.soil, c.wl, part[0], part[1]);
+  const double gam[2] = {doc.Gamb, doc.Gambd};
+  for (int j = 0; j < 2; ++j) {
+    if (part[j].size() < 3 || !(KusabiPolygonArea(part[j]) > 0)) continue;
+    // Closed as the wall's own polygons are, for its figure's last edge.
+    if (!Same(part[j].front(), part[j].back())) part[j].push_back(part[j].front());
+    auto w = std::make_shared<CWeight>();
+    w->SetGam(gam[j]);
+    w->SetKh(inertia ? doc.Kh(0) : 0.0);
+    w->SetnPoint(static_cast<int32_t>(part[j].size()));
+    for (size_t i = 0; i < part[j].size(); ++i) {
+      w->SetX(static_cast<int32_t>(i), part[j][i].X);
+      w->SetY(static_cast<int32_t>(i), part[j][i].Y);
+    }
+    s.soil[j] = {w->w(), w->Xc(), inertia ? w->Kh() * w->w() : 0.0, w->Yc()};
+    s.polygon[j] = w;
+  }
+  // The loads on the ground between the wall's face top and the plane's.
+  const double from = b.ground.front().X, to = at.top.X;
+  const KusabiLoads l = GetKusabiLoads(doc, static_cast<int16_t>(c.cas), from);
+  double V = 0, VX = 0, HY = 0;
+  const double kh = std::max(0.0, doc.Kh(0));
+  for (int i = 0; i < l.count; ++i) {
+    const double xs = std::max(l.xs[i], from), xe = std::min(l.xe[i], to);
+    if (!(xe > xs)) continue;
+    s.loads.push_back({l.kind[i], l.load[i], xs, xe});
+    const double q = l.load[i] * (xe - xs), xm = (xs + xe) / 2;
+    V += q;
+    VX += q * xm;
+    HY += q * GroundY(b.ground, xm);
+  }
+  if (V != 0) s.load = {V, VX / V, inertia ? kh * V : 0.0, inertia ? HY / V : 0.0};
+  return s;
+}
+
+}  // namespace norva

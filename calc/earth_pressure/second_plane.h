@@ -1,0 +1,87 @@
+#pragma once
+// The second slip plane: where a wall's back face leans over its heel flatter
+// than the plane on which the soil itself slips, the soil slides on a plane
+// through the heel instead, and the soil between the face and that plane
+// moves with the wall. The geometry of such a plane and the thrust on it;
+// calc/run keeps the plane of the least sliding safety.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calc/earth_pressure/doatsu.h"
+#include "document/ant_res.h"
+
+namespace norva {
+
+class CDocument;
+
+// The angle from the vertical (radians) of the second slip plane of a Rankine
+// active zone behind a ground sloping up at beta, under the seismic angle
+// theta (0 in the normal state), with the soil's friction phi, leaning over
+// the heel: ξ = π/4 − φ/2 − θ/2 + (β − Δ)/2, sin Δ = sin(β + θ)/sin φ. A ground
+// at φ − θ or steeper takes Δ = π/2 (ξ = (β − φ − θ)/2).
+double SecondSlipPlaneAngle(double phi, double beta, double theta);
+
+// The back of a wall part as a second slip plane meets it: `body`, the heel
+// and the points of the wall's back up to where the ground starts; `ground`,
+// the ground from there on (its first point the last of body). face: the face
+// the earth pressure acts on, from the vertical (radians, positive leaning
+// over the heel); beta: the slope of the ground's first stretch (radians).
+struct PlaneBack {
+  std::vector<DPoint> body;
+  std::vector<DPoint> ground;
+  double face = 0;
+  double beta = 0;
+};
+// From the back ground of part `part` (g, the whole wall's): the face is the
+// lower wall's own back for a mixed wall's lower wall, the top segment of the
+// back otherwise. Empty for an outline without a face of some height.
+std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const GroundOutline& g);
+
+// The flattest plane from the heel (radians from the vertical, leaning over
+// the heel) that passes on the soil's side of every point of the back: a
+// flatter one would cut the wall.
+double PlaneFlattest(const PlaneBack& b);
+
+// The plane at psi from the vertical: where it meets the ground (top), the
+// back ground a wedge behind it searches (outline: the heel, top, the ground
+// beyond; the plane is its face, point 1 its top), and the soil between the
+// back and the plane (soil, clockwise: up the back, along the ground, down
+// the plane). ok false where the plane never meets the ground.
+struct PlaneAt {
+  bool ok = false;
+  DPoint top;
+  std::vector<DPoint> outline;
+  std::vector<DPoint> soil;
+};
+PlaneAt PlaneAtAngle(const PlaneBack& b, double psi);
+
+// The thrust on the plane `at` of load case c: the case's own method and
+// back ground behind the plane, with the soil's friction φ on it and the
+// surface loads placed from the wall's face top. Pa and its point (x, y);
+// the coefficient of the Coulomb formula (0 for wedges) and the wedges (the
+// pair the driver stored). A failed status: no thrust on this plane.
+struct PlaneThrust {
+  StabStatus status;
+  double Pa = 0, x = 0, y = 0, Ka = 0, Qd = 0, Qw = 0, hw = 0;
+  bool coulomb = false;  // the Coulomb formula's, not wedges'
+  KusabiPair wedges{};
+};
+PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                          const PlaneAt& at);
+
+// The soil between the back and the plane `at` with the water level wl of
+// case c (dry and submerged polygons at the backfill's unit weights, each
+// with the body's seismic coefficient), the surface loads on it, and their
+// forces as the stability sums take them (inertia where the body's is).
+struct PlaneSoil {
+  std::array<std::shared_ptr<CWeight>, 2> polygon;
+  std::vector<PlaneLoad> loads;
+  std::array<ForceItem, 2> soil;
+  ForceItem load;
+};
+PlaneSoil PlaneSoilOf(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                      const PlaneAt& at);
+
+}  // namespace norva

@@ -1,0 +1,227 @@
+#include "calc/run/plane_mechanism.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/second_plane.h"
+#include "calc/stability/force_sum.h"
+#include "calc/stability/stability_checks.h"
+#include "document/ant_res.h"
+#include "document/coded_fields.h"
+#include "document/document.h"
+#include "document/nulls.h"
+
+namespace norva {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kDegree = kCalcDegToRad;
+
+// Why a face flatter than the second slip plane keeps its own mechanism.
+constexpr const char* kPlaneCutsWall =
+    "鉛直面から壁背面までの間に、擁壁を切らずに地表面に達する第二すべり面がないため、"
+    "第二すべり面の検討は行わない。";
+constexpr const char* kPlaneNoThrust =
+    "鉛直面から壁背面までの間のどの第二すべり面についても土圧が定まらないため、"
+    "第二すべり面の検討は行わない。";
+
+// The sliding safety of a case's record as the run's steps would find it:
+// +inf where nothing pushes the wall along its base, empty where it cannot
+// be formed. The record is a copy: nothing of it stays.
+std::optional<double> SlidingSafety(const CDocument& doc, const PlaneCase& c, CAntRes s) {
+  const KutaiPoints& p = c.outline.points;
+  const StabStatus st = IsLowerWall(doc.Wall(), c.part) && c.upper
+                            ? CalcForceSumLower(doc, c.cas, c.state, p, *c.upper, s)
+                            : CalcForceSum(doc, c.cas, c.state, c.outline, s);
+  if (!st) return std::nullopt;
+  CalcTentou(doc, c.cas, s);
+  CalcJibanHanryoku(doc, p, s, c.state);
+  if (!CalcSlideSafety(doc, c.cas, c.state, s) || IsNullValue(s.Fs)) return std::nullopt;
+  if (s.Fs == kSlideNoForce) return kInf;
+  return s.Fs;
+}
+
+// One position of the plane: its thrust, the soil it carries and the record
+// the case would hold with it.
+struct Candidate {
+  double psi = 0;
+  double fs = kInf;  // +inf: no thrust here, or no sliding force
+  bool ok = false;
+  PlaneAt at;
+  PlaneThrust thrust;
+  PlaneSoil soil;
+};
+
+class PlaneSearch {
+ public:
+  PlaneSearch(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, const CAntRes& r)
+      : doc_(doc),
+        c_(c),
+        b_(b),
+        r_(r),
+        dc_{.wall = c.outline.points,
+            .cas = c.cas,
+            .state = c.state,
+            .wl = c.wl,
+            .part = c.part,
+            .keepTrials = false} {}
+
+  Candidate At(double psi) const {
+    Candidate k;
+    k.psi = psi;
+    k.at = PlaneAtAngle(b_, psi);
+    if (!k.at.ok) return k;
+    k.thrust = PlaneThrustAt(doc_, dc_, b_, k.at);
+    if (!k.thrust.status) return k;
+    k.soil = PlaneSoilOf(doc_, dc_, b_, k.at);
+    k.ok = true;
+    CAntRes s = r_;
+    Apply(doc_, k, s);
+    k.fs = SlidingSafety(doc_, c_, s).value_or(kInf);
+    return k;
+  }
+
+  // The position of the least sliding safety in 0..psiMax: whole degrees,
+  // then a golden-section search between the degrees beside the least.
+  Candidate Least(double psiMax) const {
+    Candidate best;
+    for (double psi = 0;; psi += kDegree) {
+      const double at = std::min(psi, psiMax);
+      Keep(best, At(at));
+      if (at >= psiMax) break;
+    }
+    if (!best.ok) return best;
+    double lo = std::max(0.0, best.psi - kDegree), hi = std::min(psiMax, best.psi + kDegree);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+    Candidate ka = At(a), kb = At(b);
+    for (int i = 0; i < 24 && hi - lo > 1e-6; ++i) {
+      if (ka.fs <= kb.fs) {
+        hi = b;
+        b = a;
+        kb = ka;
+        a = hi - g * (hi - lo);
+        ka = At(a);
+      } else {
+        lo = a;
+        a = b;
+        ka = kb;
+        b = lo + g * (hi - lo);
+        kb = At(b);
+      }
+    }
+    Keep(best, ka);
+    Keep(best, kb);
+    return best;
+  }
+
+  // The record with the plane's thrust and soil in place of the face's.
+  static void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
+    SecondPlaneRecord& sp = r.SecondPlane;
+    sp.governs = true;
+    sp.psi = k.psi;
+    sp.soil = k.soil.soil;
+    sp.load = k.soil.load;
+    const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
+    r.Pa = k.thrust.Pa;
+    r.Pah = e.PH;
+    r.Pav = e.PV;
+    r.Pax = k.thrust.x;
+    r.Pay = k.thrust.y;
+  }
+
+ private:
+  // A smaller safety wins; of equal ones the steeper plane found first.
+  static void Keep(Candidate& best, Candidate k) {
+    if (k.ok && (!best.ok || k.fs < best.fs)) best = std::move(k);
+  }
+
+  const CDocument& doc_;
+  const PlaneCase& c_;
+  const PlaneBack& b_;
+  const CAntRes& r_;
+  DoatsuCaseInput dc_;
+};
+
+// What the record keeps of the plane kept.
+void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
+  sp.psi = k.psi;
+  sp.x0 = k.at.outline.front().X;
+  sp.y0 = k.at.outline.front().Y;
+  sp.xTop = k.at.top.X;
+  sp.yTop = k.at.top.Y;
+  sp.H = sp.yTop - sp.y0;
+  sp.Pa = k.thrust.Pa;
+  const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
+  sp.Pah = e.PH;
+  sp.Pav = e.PV;
+  sp.Pax = k.thrust.x;
+  sp.Pay = k.thrust.y;
+  sp.Ka = k.thrust.Ka;
+  sp.Qd = k.thrust.Qd;
+  sp.Qw = k.thrust.Qw;
+  sp.hw = k.thrust.hw;
+  // The wedge whose force the plane takes; none where two are blended.
+  for (const std::shared_ptr<CKusabiRes>& w : k.thrust.wedges) {
+    if (!w || w->Nq() < 0 || KusabiAdoptedPa(w->fPa) != k.thrust.Pa) continue;
+    sp.wedge = std::make_shared<CKusabiRes>();
+    sp.wedge->Copy(*w);
+    break;
+  }
+  sp.blended = !sp.wedge && !k.thrust.coulomb;
+  sp.soilPolygon = k.soil.polygon;
+  sp.loads = k.soil.loads;
+  sp.soil = k.soil.soil;
+  sp.load = k.soil.load;
+}
+
+}  // namespace
+
+void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
+  SecondPlaneRecord& sp = r.SecondPlane;
+  sp = SecondPlaneRecord{};
+  if (EpTakenHorizontal(doc) && !IsLowerWall(doc.Wall(), c.part)) return;
+  const GroundOutline g = BackGroundOutline(doc, 0, c.outline.points, c.part);
+  if (!g.status) return;
+  const std::optional<PlaneBack> b = PlaneBackOf(doc, c.part, g);
+  if (!b) return;
+  const double phi = doc.Fai * kDegree;
+  const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, c.state));
+  if (!(b->face > std::max(xi, 0.0))) return;
+  sp.flatter = true;
+  sp.faceAlpha = b->face;
+  sp.beta = b->beta;
+  sp.xi = xi;
+  sp.delta = phi;
+  sp.facePa = r.Pa;
+  sp.facePah = r.Pah;
+  sp.facePav = r.Pav;
+  sp.facePax = r.Pax;
+  sp.facePay = r.Pay;
+  sp.psiMax = std::min(b->face, PlaneFlattest(*b));
+  if (!(sp.psiMax >= 0)) {
+    sp.why = kPlaneCutsWall;
+    return;
+  }
+  const PlaneSearch search(doc, c, *b, r);
+  const Candidate best = search.Least(sp.psiMax);
+  if (!best.ok) {
+    sp.why = kPlaneNoThrust;
+    return;
+  }
+  const std::optional<double> face = SlidingSafety(doc, c, r);
+  sp.worked = true;
+  Describe(doc, best, sp);
+  // As the sliding check stores them: -1 where nothing pushes along the base.
+  auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
+  sp.FsFace = face ? stored(*face) : kNullBox;
+  sp.FsPlane = stored(best.fs);
+  // Where the face's safety cannot be formed its case fails on its own.
+  if (face && best.fs < *face) PlaneSearch::Apply(doc, best, r);
+}
+
+}  // namespace norva

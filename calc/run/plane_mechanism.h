@@ -1,0 +1,38 @@
+#pragma once
+// The second slip plane of a load case in the run: where the back face leans
+// over the heel flatter than the plane on which the soil itself slips in the
+// case's state, the soil may slide on a plane through the heel instead, the
+// soil and loads between the face and the plane moving with the wall. Of the
+// planes from the vertical up to the face (no further than the top of the
+// wall's back, which no plane may cut) the one of the least sliding safety is
+// kept, and the mechanism of the lower sliding safety, the face's or the
+// plane's, governs the case.
+#include <cstdint>
+
+#include "document/outline.h"
+
+namespace norva {
+
+class CDocument;
+class CAntRes;
+
+// One case of the run at the point where its earth pressure on the face and
+// its water pressures are in its record: the wall part (a mixed wall's lower
+// wall 1) and, for that lower wall, the upper wall's result of the case.
+struct PlaneCase {
+  const KutaiOutline& outline;
+  int32_t cas = 0;
+  int16_t state = 0;
+  double wl = 0;
+  int16_t part = 0;
+  const CAntRes* upper = nullptr;
+};
+
+// Works the second slip plane of the case where the face is flatter than it,
+// into r.SecondPlane, which it starts afresh. Where the plane governs, r's
+// earth pressure (Pa, Pah, Pav, Pax, Pay) becomes the plane's and the sums
+// that follow take the soil and loads the plane carries. A wall whose earth
+// pressure is taken wholly horizontal (the line of thrust) keeps its face.
+void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r);
+
+}  // namespace norva

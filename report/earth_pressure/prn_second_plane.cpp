@@ -1,0 +1,264 @@
+#include "report/earth_pressure/prn_second_plane.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "calc/earth_pressure/coulomb.h"
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
+#include "calc/stability/stability_status.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/nulls.h"
+#include "report/driver/prn_file.h"
+#include "report/earth_pressure/prn_kusabi.h"
+#include "report/stability/prn_kutai.h"
+#include "report/stability/stability_markup.h"
+
+namespace norva {
+
+namespace {
+
+constexpr double kDeg = 57.29577951308238;
+
+const char* LoadName(int16_t kind) {
+  switch (kind) {
+    case 0:
+      return "自動車荷重";
+    case 1:
+      return "群集荷重";
+    case 2:
+      return "雪荷重";
+    default:
+      return "宅地荷重";
+  }
+}
+
+// The sliding safety as the sliding section prints it: none where no force
+// pushes the wall along its base.
+void FsLine(PrnFile& f, const char* what, double fs) {
+  if (fs == kSlideNoForce) {
+    f.Line(std::string("　　") + what + "　滑動させる力が作用しない");
+  } else {
+    f.Line(std::string("　　") + what + "　Fs = ####.###", {fs});
+  }
+}
+
+// Why the plane is worked: the face against the second slip plane, and how
+// that plane's angle comes about.
+void Criterion(PrnFile& f, const CAntRes& r) {
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  const bool seismic = r.Ep.state != 0 && r.Ep.theta != 0;
+  const double phi = sp.delta * kDeg, beta = sp.beta * kDeg, th = seismic ? r.Ep.theta * kDeg : 0;
+  const double s = std::sin((beta + th) / kDeg) / std::sin(phi / kDeg);
+  const double Delta = s >= 1 ? 90.0 : (s <= -1 ? -90.0 : std::asin(s) * kDeg);
+  f.Line("壁背面の傾き α = ##.##° が、第二すべり面の鉛直面となす角 ω<sub>2</sub> = ##.##° より",
+         {sp.faceAlpha * kDeg, sp.xi * kDeg});
+  f.Line("緩いため、かかとを通る第二すべり面と壁背面の間の土砂が擁壁と一体となって");
+  f.Line("移動する場合についても検討する。");
+  f.Empty();
+  if (seismic) {
+    f.Line("　　sinΔ = sin(i＋θ)／sinφ = sin(##.##+##.##)／sin##.## = #.####", {beta, th, phi, s});
+  } else {
+    f.Line("　　sinΔ = sin i／sinφ = sin##.##／sin##.## = #.####", {beta, phi, s});
+  }
+  if (s >= 1) {
+    f.Line("　　sinΔ ≧ 1 のため、Δ = 90.00 (度)");
+  } else {
+    f.Line("　　Δ = ##.## (度)", {Delta});
+  }
+  if (seismic) {
+    f.Line("　　ω<sub>2</sub> = 45－φ／2－θ／2＋(i－Δ)／2");
+    f.Line("　　　　 = 45－##.##／2－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
+           {phi, th, beta, Delta, sp.xi * kDeg});
+  } else {
+    f.Line("　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = 45－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
+           {phi, beta, Delta, sp.xi * kDeg});
+  }
+  f.Empty();
+  f.Line("第二すべり面の位置は、鉛直面から壁背面まで (0.00°～##.##°) の間で、", {sp.psiMax * kDeg});
+  f.Line("滑動に対する安全率が最小となる位置とする。");
+}
+
+// The thrust of the wedge kept on the plane: the formula of a wedge of one
+// part with the plane's angles, else the wedge's values.
+void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
+  const CKusabiRes& w = *sp.wedge;
+  const double om = w.fOmega * kDeg, phi = w.fFai * kDeg, th = w.fKh * kDeg;
+  const double l = w.fL(0) + w.fL(1), W = w.fWQ(0) + w.fWQ(1);
+  f.Line("主働すべり角ω<SUB>A</SUB>を変化させた最大土圧は、ω<SUB>A</SUB> = ##.##° の時となる。",
+         {om});
+  f.Line("　　すべり面の長さ　　　　　　　　　 l = ##.### (m)", {l});
+  f.Line("　　土くさびの重量 (載荷重を含む)　W = ####.## (@/m)", {W, kForceUnit});
+  const bool onePart = !(w.fL(1) > 0) && std::fabs(sp.Pa - w.fPa) < 1e-9;
+  if (onePart) {
+    f.Line(
+        "　　P'<sub>A</sub> = (W･secθ･sin(ω<SUB>A</SUB>－φ＋θ)－c･l･cosφ)／cos(ω<SUB>A</SUB>－φ－α'"
+        "－δ')");
+    PrnSignedLine(f, "　　　　= (####.##×sec##.##×sin(##.##-##.##+##.##)-##.##×##.###×cos##.##)",
+                  {W, th, om, phi, th, w.fC, w.fL(0), phi});
+    PrnSignedLine(f, "　　　　　／cos(##.##-##.##-##.##-##.##)",
+                  {om, phi, sp.psi * kDeg, sp.delta * kDeg});
+  }
+  f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.Pa, kForceUnit});
+}
+
+// The thrust of the Coulomb formula on the plane.
+void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  const double th = r.Ep.state != 0 ? r.Ep.theta : 0.0;
+  const double phi = sp.delta, beta = r.UraBeta / kDeg;
+  const std::optional<double> A = CoulombA(phi, phi, sp.psi, beta, th);
+  const double a = sp.psi * kDeg, d = sp.delta * kDeg, t = th * kDeg, i = r.UraBeta;
+  f.Line("　　K<sub>A</sub>' = cos<sup>2</sup>(φ－α'－θ)");
+  f.Line("　　　　　／(cosθ･cos<sup>2</sup>α'･cos(α'＋δ'＋θ)･(1＋A)<sup>2</sup>)");
+  f.Line("　　A = √(sin(φ＋δ')･sin(φ－i－θ)／(cos(α'＋δ'＋θ)･cos(α'－i)))");
+  f.Line("　　　 = √(sin(##.##+##.##)×sin(##.##-##.##-##.##)", {d, d, d, i, t});
+  f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
+         {a, d, t, a, i, A.value_or(kNullBox)});
+  f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
+  const CoulombDiagram g = CoulombDiagramOf(
+      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psi, sp.Qd, sp.Qw, sp.Ka));
+  f.Line(
+      "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = #.####×(##.##+##.##) = "
+      "###.## (@/m<sup>2</sup>)",
+      {sp.Ka, sp.Qd, sp.Qw, g.p0, kForceUnit});
+  f.Line("　　p<sub>2</sub> = p<sub>1</sub>＋K<sub>A</sub>'･γ･(H'－h<sub>w</sub>)");
+  f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
+         {g.p0, sp.Ka, doc.Gamb, sp.H - g.hw, g.p1, kForceUnit});
+  if (g.hw > 0) {
+    f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
+    f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
+           {g.p1, sp.Ka, doc.Gambd, g.hw, g.p2, kForceUnit});
+  }
+  if (g.hw > 0) {
+    f.Line(
+        "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
+        "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
+    f.Line("　　　 = (###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
+           {g.p0, g.p1, sp.H - g.hw, g.p1, g.p2, g.hw, sp.Pa, kForceUnit});
+    f.Line(
+        "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = (###.##+###.##)"
+        "／###.## = #.### (m)",
+        {g.M1, g.M2, sp.Pa, g.Yp});
+  } else {
+    f.Line(
+        "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (###.##+###.##)×##.###／2 = "
+        "####.## (@/m)",
+        {g.p0, g.p1, sp.H, sp.Pa, kForceUnit});
+    f.Line(
+        "　　Y'<sub>P</sub> = (2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3"
+        " = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
+        {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
+  }
+}
+
+// The components of the thrust and its point, from the toe.
+void Components(PrnFile& f, const CAntRes& r, bool wedge) {
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  const double a = sp.psi * kDeg, d = sp.delta * kDeg;
+  f.Empty();
+  f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = ##.##×sin(##.##+##.##) = ##.## (@/m)",
+         {sp.Pa, a, d, sp.Pav, kForceUnit});
+  f.Line("　　P'<sub>AH</sub> = P'<sub>A</sub>･cos(α'＋δ') = ##.##×cos(##.##+##.##) = ##.## (@/m)",
+         {sp.Pa, a, d, sp.Pah, kForceUnit});
+  const double Yp = sp.Pay - r.Ep.toeY, Xp = sp.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
+  if (wedge) f.Line("　　Y'<sub>P</sub> = H'／3 = #.###／3 = #.### (m)", {sp.H, Yp});
+  PrnSignedLine(
+      f, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ##.###-#.###×tan(##.##) = ##.### (m)",
+      {B, Yp, a, Xp});
+}
+
+// The soil between the face and the plane, and the loads on it.
+void Soil(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, const CAntRes& r,
+          int16_t part, int32_t i, const std::string& folder) {
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  const char* names[2] = {"裏込め土", "裏込め土 (水中)"};
+  const std::string digits = std::to_string(part) + "_" + std::to_string(i);
+  for (int j = 0; j < 2; ++j) {
+    const CWeight* w = sp.soilPolygon[j].get();
+    if (!w) continue;
+    f.Empty();
+    f.Line(std::string("第二すべり面と壁背面の間の") + names[j]);
+    const std::string path = PrnAreaFigure(
+        doc, outline, folder, "第二すべり面土砂" + std::to_string(j) + "_" + digits, w, {});
+    PrnImage(f, path, 50);
+    PrnAreaTable(f, doc, w, 0, 0, false);
+  }
+  if (sp.loads.empty()) return;
+  f.Empty();
+  f.Line("第二すべり面と壁背面の間の上載荷重");
+  for (const PlaneLoad& l : sp.loads) {
+    f.Line(std::string("　　") + LoadName(l.kind) +
+               "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ##.##×(##.###-##.###) = ###.## (@/m)",
+           {l.q, l.xe, l.xs, l.q * (l.xe - l.xs), kForceUnit});
+    f.Line("　　　　　　　　作用位置 x = (x<sub>1</sub>＋x<sub>2</sub>)／2 = ##.### (m)",
+           {(l.xs + l.xe) / 2});
+  }
+  const ForceItem& q = sp.load;
+  f.Line("　　ΣQ = ###.## (@/m)", {q.V, kForceUnit});
+  f.Line("　　作用位置 x = ΣQ･x／ΣQ = ##.### (m)", {q.x});
+  if (q.H != 0) {
+    f.Line("　　慣性力 H = k<sub>H</sub>･ΣQ = ###.## (@/m)", {q.H, kForceUnit});
+    f.Line("　　作用位置 y = ##.### (m)　(地表面)", {q.y});
+  }
+}
+
+void Decision(PrnFile& f, const SecondPlaneRecord& sp) {
+  f.Empty();
+  f.Line("滑動に対する安全率の比較");
+  FsLine(f, "壁背面に土圧が作用する場合　　　", sp.FsFace);
+  FsLine(f, "第二すべり面に土圧が作用する場合", sp.FsPlane);
+  f.Empty();
+  if (sp.governs) {
+    f.Line("第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さいため、");
+    f.Line("安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の");
+    f.Line("土砂及び上載荷重を用いて行う。");
+  } else {
+    f.Line("壁背面に土圧が作用する場合の方が滑動に対する安全率が小さい (等しい場合を");
+    f.Line("含む) ため、安定計算は壁背面に作用する土圧を用いて行う。");
+  }
+}
+
+}  // namespace
+
+void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, int16_t part,
+                    int32_t i, const std::string& folder) {
+  const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
+  if (!rp || !rp->SecondPlane.flatter) return;
+  const CAntRes& r = *rp;
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeading(f, doc, 4, "第二すべり面の検討");
+  Criterion(f, r);
+  if (!sp.worked) {
+    f.Line("@", {sp.why});
+    return PrnBlockClose(f);
+  }
+  f.Empty();
+  f.Line("第二すべり面の傾き　　　α' = ##.## (度)", {sp.psi * kDeg});
+  f.Line("第二すべり面の摩擦角　　δ' = φ = ##.## (度)", {sp.delta * kDeg});
+  f.Line("第二すべり面の高さ　　　H' = #.### (m)", {sp.H});
+  f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
+  f.Empty();
+  const bool wedge = sp.wedge != nullptr || sp.blended;
+  if (sp.wedge) {
+    WedgeThrust(f, sp);
+  } else if (sp.blended) {
+    // The guideline's blend of its two wedges, as the face's section sets out.
+    f.Line("大型ブロック積擁壁の2つの試行くさびの土圧を配合して、");
+    f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.Pa, kForceUnit});
+  } else {
+    CoulombThrust(f, doc, r);
+  }
+  Components(f, r, wedge);
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  Soil(f, doc, outline, r, part, i, folder);
+  Decision(f, sp);
+  PrnBlockClose(f);
+}
+
+}  // namespace norva

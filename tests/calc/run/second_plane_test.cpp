@@ -1,0 +1,249 @@
+// The second slip plane: where a back face leans over the heel flatter than
+// the plane the soil itself slips on, the soil between them moves with the
+// wall and the earth pressure acts on a plane through the heel. Every
+// expected value here is worked out from the closed forms below (Coulomb's
+// coefficient with the soil's friction on the plane, the soil's triangle),
+// over a fine grid of the plane's angle, apart from the program's search.
+#include "calc/earth_pressure/second_plane.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/run/calc_antei.h"
+#include "calc/stability/stability_status.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/outline.h"
+#include "document/services.h"
+
+namespace norva {
+namespace {
+
+constexpr double kDeg = 3.14159265358979 / 180;
+
+class QuietSink final : public IMessageSink {
+ public:
+  MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+    return MsgAnswer::Ok;
+  }
+};
+
+std::unique_ptr<CDocument> Calculated(const std::string& path) {
+  auto d = std::make_unique<CDocument>();
+  d->FileName = path;
+  EXPECT_TRUE(DataFileRead(*d)) << path;
+  QuietSink sink;
+  SetMessageSink(&sink);
+  CalcAntei(*d, 0, 0);
+  SetMessageSink(nullptr);
+  return d;
+}
+
+std::string Design(const std::string& name) {
+  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name + ".nrv";
+}
+
+// Coulomb's active coefficient (degrees), the face at alpha leaning over the
+// heel, the ground at beta, the seismic angle th.
+double Ka(double phi, double delta, double alpha, double beta, double th) {
+  const double p = phi * kDeg, d = delta * kDeg, a = alpha * kDeg, b = beta * kDeg, t = th * kDeg;
+  const double A = std::sqrt(std::sin(p + d) * std::max(0.0, std::sin(p - b - t)) /
+                             (std::cos(a + d + t) * std::cos(a - b)));
+  return std::pow(std::cos(p - a - t), 2) /
+         (std::cos(t) * std::pow(std::cos(a), 2) * std::cos(a + d + t) * (1 + A) * (1 + A));
+}
+
+// The least of f over 0..top in steps of 0.001°, and where.
+template <class F>
+std::pair<double, double> Least(double top, F f) {
+  double best = std::numeric_limits<double>::infinity(), at = 0;
+  for (int k = 0; k <= static_cast<int>(top * 1000); ++k) {
+    const double psi = k / 1000.0, v = f(psi);
+    if (v < best) best = v, at = psi;
+  }
+  return {best, at};
+}
+
+TEST(SecondPlane, ItsAngleIsTheRankineZonesOtherSlipPlane) {
+  // ξ = 45° − φ/2 − θ/2 + (β − Δ)/2, sin Δ = sin(β + θ)/sin φ, by hand.
+  struct Row {
+    double phi, beta, theta, xi;
+  } rows[] = {
+      {30, 0, 0, 30.0},  // level ground: 45° − φ/2
+      {30, 30, 0, 0.0},  // a slope at φ: the vertical
+      // kh 0.2: θ 11.3099°, sin Δ = 0.196116/0.5, Δ 23.0938°:
+      // 45 − 15 − 5.6550 − 11.5469
+      {30, 0, 11.309932, 12.798299},
+      // 1 : 2 slope, β 26.5651°: sin Δ = 0.447214/0.573576, Δ 51.2325°
+      {35, 26.565051, 0, 15.166283},
+      // steeper than φ − θ: Δ taken as 90°, ξ = (β − φ − θ)/2
+      {30, 25, 11.309932, -8.154966},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.beta);
+    EXPECT_NEAR(SecondSlipPlaneAngle(r.phi * kDeg, r.beta * kDeg, r.theta * kDeg) / kDeg, r.xi,
+                2e-6);
+  }
+}
+
+// Gravity walls 1 m high, crest from x 0.2 to 0.4, base 0..B, level ground
+// loaded by 10 kN/m² from the crest back, φ 30°, δ 20°, γ 19, concrete 23,
+// front soil 0.162 kN/m, μ 0.6, normal state only. Their face at
+// atan(B − 0.4) from the vertical is flatter than ξ = 30°.
+TEST(SecondPlane, GravityWallsAgainstTheirHandValues) {
+  struct Row {
+    const char* name;
+    double B;
+    bool governs;
+  } rows[] = {
+      // face 5.137 against plane 5.230: the face
+      {"second_plane_gravity_face_b2000", 2.000, false},
+      // face 8.923 against 6.375, and 15,562.83 (α + δ = 90°) against 8.513
+      {"second_plane_gravity_face_b2400", 2.400, true},
+      {"second_plane_gravity_face_b3147", 3.147, true},
+  };
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.name);
+    const auto d = Calculated(Design(w.name));
+    const CAntRes& r = *d->AntRes(0, 0);
+    const SecondPlaneRecord& sp = r.SecondPlane;
+    const double alpha = std::atan(w.B - 0.4) / kDeg;
+    const double Ww = 23 * 0.5 * (0.2 + w.B) + 0.162;
+    // The plane at ψ: the soil and load between it and the face, the thrust
+    // K (½γH² + qH) at ψ + φ below the horizontal.
+    auto fs = [&](double psi) {
+      const double P = Ka(30, 30, psi, 0, 0) * (0.5 * 19 + 10);
+      const double width = (w.B - 0.4) - std::tan(psi * kDeg);
+      const double V = Ww + (0.5 * 19 + 10) * width + P * std::sin((psi + 30) * kDeg);
+      return 0.6 * V / (P * std::cos((psi + 30) * kDeg));
+    };
+    const auto [least, at] = Least(alpha, fs);
+    // At ψ = ξ the plane takes Rankine's horizontal thrust, (½·19 + 10)/3 = 6.5.
+    EXPECT_NEAR(at, 30.0, 0.002);
+    ASSERT_TRUE(sp.flatter && sp.worked);
+    EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
+    EXPECT_NEAR(sp.FsPlane, least, 2e-5);
+    EXPECT_EQ(sp.governs, w.governs);
+    const double P = Ka(30, 20, alpha, 0, 0) * (0.5 * 19 + 10);
+    const double face =
+        0.6 * (Ww + P * std::sin((alpha + 20) * kDeg)) / (P * std::cos((alpha + 20) * kDeg));
+    // The face's wedge is Coulomb's to 4e-5 kN/m; near α + δ = 90° its tiny
+    // horizontal part carries that error into the ratio.
+    EXPECT_NEAR(sp.FsFace / face, 1, w.B > 3 ? 1e-2 : 1e-5);
+    EXPECT_NEAR(r.Fs, std::min(least, face), w.governs ? 2e-5 : 1e-4 * face);
+    if (w.governs) {
+      EXPECT_NEAR(r.Pah, 6.5, 1e-4);
+      EXPECT_NEAR(r.SgmH, 6.5, 1e-4);
+    } else {
+      EXPECT_DOUBLE_EQ(r.Pa, sp.facePa);
+    }
+  }
+}
+
+// The gravity sample's seismic case (H 3, B 2.4, face 1.4 : 3, kh 0.2 for
+// the body and the backfill, δ 15°, no load): its face is flatter than ξ =
+// 12.80° but keeps the lower safety, 1.2217 against the plane's 1.4704.
+TEST(SecondPlane, TheGravitySamplesSeismicCaseKeepsItsFace) {
+  const auto d = Calculated(std::string(NORVA_SOURCE_DIR) + "/examples/gravity.nrv");
+  const CAntRes& r = *d->AntRes(0, 1);
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  const double alpha = std::atan(1.4 / 3) / kDeg, th = std::atan(0.2) / kDeg;
+  auto fs = [&](double psi) {
+    const double P = 0.5 * 19 * 9 * Ka(30, 30, psi, 0, th);
+    const double W = 0.5 * 19 * 9 * (std::tan(alpha * kDeg) - std::tan(psi * kDeg));
+    return 0.6 * (96.6 + 0.45 + W + P * std::sin((psi + 30) * kDeg)) /
+           (19.32 + P * std::cos((psi + 30) * kDeg) + 0.2 * W);
+  };
+  const auto [least, at] = Least(alpha, fs);
+  ASSERT_TRUE(sp.flatter && sp.worked);
+  EXPECT_NEAR(least, 1.4704, 1e-4);
+  EXPECT_NEAR(sp.FsPlane, least, 2e-5);
+  EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
+  EXPECT_FALSE(sp.governs);
+  // By hand from the force table: 137.55 × 0.6 / 67.55, each sum to 0.005.
+  EXPECT_NEAR(r.Fs, 1.2218, 3e-4);
+  EXPECT_DOUBLE_EQ(r.Pa, sp.facePa);
+  // The normal case's face (25.02°) is steeper than ξ = 30°: not worked.
+  EXPECT_FALSE(d->AntRes(0, 0)->SecondPlane.flatter);
+}
+
+// The mixed sample and the same wall with a longer taper: the lower wall's
+// plane may not cut the upper wall, so it turns no further than the line to
+// the crest's back. By hand, its soil is the polygon heel, lower top back,
+// upper back foot, crest back and the plane's top, its thrust Coulomb's with
+// δ' = φ. The sample's own back (α2 28.30°) is steeper than ξ = 30°: its
+// face keeps the case, 1.504, below the plane's 1.94.
+TEST(SecondPlane, TheMixedLowerWallsPlaneStopsAtTheUpperWall) {
+  struct Row {
+    const char* name;
+    bool flatter, governs;
+  } rows[] = {{"second_plane_mixed_lower_face_h3_0200", false, false},
+              {"second_plane_mixed_lower_face_h3_1000", true, true},
+              {"second_plane_mixed_lower_face_h3_1245", true, true}};
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.name);
+    const auto d = Calculated(Design(w.name));
+    const CAntRes& u = *d->AntRes(0, 0);
+    const CAntRes& r = *d->AntRes(1, 0);
+    const SecondPlaneRecord& sp = r.SecondPlane;
+    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+    const DPoint heel = p[4], top = p[9];
+    const double H = top.Y - heel.Y;
+    const double last = std::atan2(heel.X - top.X, H) / kDeg;
+    const double rest = u.KutaiV(0) + u.KutaiV(1) + r.KutaiV(0) + r.KutaiV(1) + r.ZensaiV(0);
+    auto fs = [&](double psi) {
+      const double xt = heel.X - H * std::tan(psi * kDeg);
+      const DPoint s[] = {heel, p[3], p[10], top, {xt, top.Y}};
+      double A = 0;
+      for (int k = 0; k < 5; ++k) A += s[k].Y * s[(k + 1) % 5].X - s[(k + 1) % 5].Y * s[k].X;
+      const double P = Ka(30, 30, psi, 0, 0) * (0.5 * 19 * H * H + 10 * H);
+      const double V = rest + 19 * A / 2 + 10 * (xt - top.X) + P * std::sin((psi + 30) * kDeg);
+      return 0.6 * V / (P * std::cos((psi + 30) * kDeg));
+    };
+    const auto [least, at] = Least(last, fs);
+    // Never safer than the plane.
+    EXPECT_LE(r.Fs, least + 1e-4);
+    EXPECT_EQ(sp.flatter, w.flatter);
+    if (!w.flatter) continue;
+    ASSERT_TRUE(sp.worked);
+    EXPECT_NEAR(sp.psiMax / kDeg, last, 1e-9);
+    EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
+    EXPECT_NEAR(sp.FsPlane, least, 1e-4);
+    EXPECT_EQ(sp.governs, w.governs);
+  }
+}
+
+// Across the face's angle the sliding safety has no jump where the face
+// passes ξ (B 0.977), nor where the plane takes over (B 2.03): the gravity
+// wall of B 0.8 to 3.14 in steps of 5 mm (at 3.1475 its face reaches α + δ
+// = 90°, where the face's own wedge has no largest force and the input
+// check refuses the wall).
+TEST(SecondPlane, TheSafetyIsContinuousAcrossTheFacesAngle) {
+  const auto d = Calculated(Design("second_plane_gravity_face_b2000"));
+  double last = 0, worst = 0;
+  bool flatter = false, governed = false;
+  for (int k = 0; k <= 468; ++k) {
+    const double B = 0.8 + 0.005 * k;
+    d->GrwB = B;
+    CalcAntei(*d, 0, 0);
+    const CAntRes& r = *d->AntRes(0, 0);
+    flatter |= r.SecondPlane.flatter;
+    governed |= r.SecondPlane.governs;
+    if (k > 0) worst = std::max(worst, std::fabs(r.Fs - last));
+    last = r.Fs;
+  }
+  EXPECT_TRUE(flatter);
+  EXPECT_TRUE(governed);
+  // A smooth step of 5 mm moves the safety by some hundredths at most.
+  EXPECT_LT(worst, 0.05);
+}
+
+}  // namespace
+}  // namespace norva
