@@ -129,10 +129,25 @@ void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std
          {pa, kForceUnit});
 }
 
+bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& indent) {
+  // On that plane the slip line meets the cut face at its very top: the part
+  // on the cut face has no length (its table prints l' 0.000).
+  const double omega = k.fOmega * kCalcRadToDeg;
+  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !KusabiCutFaceApart(k.fDist) ||
+      !(k.fL(1) < 0.0005) || std::fabs(omega - k.fMaxOmg) > 0.01) {
+    return false;
+  }
+  f.Line(indent +
+             "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "
+             "ω=##.###° で最も大きくなり、",
+         {omega});
+  return true;
+}
+
 bool PrnKusabiMaximum(PrnFile& f, const CKusabiRes& k, const std::string& maximum,
                       const std::string& indent) {
   if (KusabiHasMaximum(k)) {
-    f.Line(maximum, {k.fOmega * kCalcRadToDeg});
+    if (!PrnCutFaceTopLine(f, k, indent)) f.Line(maximum, {k.fOmega * kCalcRadToDeg});
     return true;
   }
   if (k.pole == kKusabiPoleWedge) {

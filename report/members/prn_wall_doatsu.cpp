@@ -503,8 +503,10 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   PrnKusabiTable(f, doc, &K0,
                  "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A2</SUB>'");
   f.Empty();
-  f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A2</sub>=##.###°の時となり、",
-         {K0.fOmega * kDeg});
+  if (!PrnCutFaceTopLine(f, K0, "")) {
+    f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A2</sub>=##.###°の時となり、",
+           {K0.fOmega * kDeg});
+  }
   f.Empty();
   f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, kForceUnit});
 }
@@ -726,8 +728,10 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
       PrnKusabiTable(f, doc, K0,
                      "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
       f.Empty();
-      f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A</sub>=##.###°の時となり、",
-             {K0->fOmega * kDeg});
+      if (!PrnCutFaceTopLine(f, *K0, "")) {
+        f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A</sub>=##.###°の時となり、",
+               {K0->fOmega * kDeg});
+      }
       f.Empty();
       f.Line("　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");

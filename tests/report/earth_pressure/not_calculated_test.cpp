@@ -74,14 +74,17 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"切土面の上端へのすべり角 33.36° より急なすべり面は、地表面より下で切土面に達しない"
         "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。",
-        "従って、切土面での最大土圧はω<SUB>A2</sub>=33.355°の時となり、",
+        // The top bounds the cut face's planes: its force is no maximum.
+        "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "
+        "ω=33.355° で最も大きくなり、",
         "　　P<sub>A2</sub>= 3.86 (kN/m)", "　　P<sub>A1</sub>=153.89 (kN/m)",
         "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(153.89,  3.86) = 153.89 "
         "(kN/m)"},
-       // The announced table that never came, and the force of a failed
-       // search taken as 0.
+       // The announced table that never came, the force of a failed search
+       // taken as 0, and the bound called the cut face's maximum.
        {"成立しません", "　　P<sub>A</sub>=-301.07 (kN/m)",
-        "試行くさびの土圧 -301.07 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。"}},
+        "試行くさびの土圧 -301.07 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。",
+        "従って、切土面での最大土圧はω<SUB>A2</sub>=33.355°の時となり、"}},
       {"cut face beyond every slip plane, boundary face only",
        "tests/fixtures/not_calculated/cut_face_beyond_slip_planes",
        nullptr,
