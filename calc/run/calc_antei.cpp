@@ -354,9 +354,10 @@ int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
 }
 
 void MarkNotComputable(CAntRes& r) {
-  for (double* v : {&r.Pa,    &r.Pah, &r.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX,
-                    &r.SgmHY, &r.D,   &r.E,   &r.Fm,   &r.Qmax, &r.Qmin,  &r.Hu,    &r.Fs,
-                    &r.Qu,    &r.Qa,  &r.fB,  &r.Xh,   &r.Xd,   &r.Ha}) {
+  // The limits too: a check that never ran has no limit of its own to show.
+  for (double* v : {&r.Pa, &r.Pah, &r.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
+                    &r.D,  &r.E,   &r.Fm,  &r.Qmax, &r.Qmin, &r.Hu,    &r.Fs,    &r.Qu,    &r.Qa,
+                    &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma}) {
     *v = kNullBox;
   }
   r.Thrust = ThrustRecord{};

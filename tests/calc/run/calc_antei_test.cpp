@@ -307,6 +307,8 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
   ExpectHand(*d->AntRes(0, 0), kDry);
   const CAntRes& r = *d->AntRes(0, bad);
   for (double v : {r.SgmV, r.SgmH, r.D, r.E, r.Qmax, r.Fs, r.Fm}) EXPECT_EQ(v, kNullBox);
+  // Nor a limit of a check that never ran (the summary printed 0.000 there).
+  for (double v : {r.Ea, r.Fsa, r.Fma}) EXPECT_EQ(v, kNullBox);
   ASSERT_EQ(msg.rec.texts.size(), 1u);
   EXPECT_NE(msg.rec.texts[0].find("「衝突時」"), std::string::npos);
   EXPECT_EQ(pr.Percents().back(), 100);
