@@ -520,7 +520,7 @@ void RecordNini(CWallRes& r, const CNini& L, const NiniPart& n) {
 // stands the masonry on a base of its own.
 double StripBaseY(const Section& s, const CNini& L) {
   if (L.nType != 3) return kNiniBaseY;
-  return NiniBaseY(MakeKutaiOutline(s.doc, 0).points, L.X1);
+  return NiniBaseY(MakeKutaiOutline(s.doc, 0).points, s.doc.Wall(), L.X1);
 }
 
 // The arbitrary loads of the case aimed at this use, summed apart first.

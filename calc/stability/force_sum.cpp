@@ -119,7 +119,7 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiPoin
     const std::shared_ptr<CNini> entered = doc.pNini(i);
     if (!entered || k.nNini(i) != 1 || (entered->nTarget & 1) == 0) continue;
     // Only what lies above the base acts on the wall.
-    const CNini on = NiniOnWall(*entered, NiniBaseY(p, entered->X1));
+    const CNini on = NiniOnWall(*entered, NiniBaseY(p, doc.Wall(), entered->X1));
     const CNini* L = &on;
     const int16_t type = L->nType;
     if (type < 0 || type > 3) continue;
