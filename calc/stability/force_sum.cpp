@@ -286,7 +286,11 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   // 1. Reference values.
   const DPoint origin = ForceSumOrigin(doc, p);
   const double x0 = origin.X, y0 = origin.Y;
-  r.Breadth = mixed ? p[3].X - p[2].X : p[4].X - p[0].X;
+  const WallKind wall = doc.Wall();
+  r.Breadth = mixed ? OutlinePoint(p, wall, OutlineRole::kLowerWallBackTop).X -
+                          OutlinePoint(p, wall, OutlineRole::kFrontFoot).X
+                    : OutlinePoint(p, wall, OutlineRole::kHeel).X -
+                          OutlinePoint(p, wall, OutlineRole::kToe).X;
 
   // 2. Body.
   const bool inertia = BodyInertia(doc, k);
@@ -377,7 +381,8 @@ void SumItems(UpperWallLoad& load) {
 
 DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
   if (IsMixed(doc.Wall())) return UpperWallBaseFront(doc, p);
-  return {p[0].X, p[4].Y};
+  return {OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X,
+          OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).Y};
 }
 
 double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline) {
@@ -445,7 +450,8 @@ DPoint UpperWallLoadPoint(const UpperWallLoad& load) {
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
-  r.Breadth = p[4].X - p[0].X;
+  r.Breadth = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).X -
+              OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X;
   if (!kc || IsNullValue(u.SgmV) || IsNullValue(u.SgmH)) {
     MarkSumsMissing(r);
     return StabStatus::Fail(kStabReasonNoSums);

@@ -54,9 +54,10 @@ WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf,
 // Copies w into the case's result (its Pwf, Pwfy, Pwb, Pwby).
 void StoreWaterPressure(const WaterPressure& w, CAntRes& r);
 
-// The width the uplift acts over: x(4) - x(0), the base's horizontal extent
-// (an inclined base included).
-double UpliftWidth(const KutaiPoints& p);
+// The width the uplift acts over: from the toe to the heel, the base's
+// horizontal extent (an inclined base included), of outline p of a wall of
+// type wall.
+double UpliftWidth(const KutaiPoints& p, WallKind wall);
 
 // The trapezoidal uplift over the base x(0)..x(4): its resultant V (kN/m),
 // the intensities V1 at the front and V2 at the back end (kN/m2), and Xc the

@@ -336,7 +336,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
 
   // Not the stored Breadth: the force sums set that, and a case whose earth
   // pressure failed keeps 0 there while its uplift is still computed.
-  const double B = UpliftWidth(in.outline.points);
+  const double B = UpliftWidth(in.outline.points, doc.Wall());
   for (int32_t i : ReportedWaterCases(doc, in.cases)) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
     const int16_t k = WaterState(doc, i);
