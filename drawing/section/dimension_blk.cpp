@@ -138,10 +138,10 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
 
   // 11: toe, face, crest (and a trapezoid from the crest); 12: a trapezoid
   // below the crest.
-  std::vector<int> top{1, 2, 5};
-  if (d.nBlkSetup != 0) top.push_back(6);
-  top.push_back(9);
-  AddTopChains(c, 11, top, 9, xb, yb, set);
+  std::vector<DPoint> top{p[1], p[2], p[5]};
+  if (d.nBlkSetup != 0) top.push_back(p[6]);
+  top.push_back(p[9]);
+  AddTopChains(c, 11, top, p[9], xb, yb, set);
 
   // 13-15: across the blocks and the backing concrete.
   AddBlockCourseChains(c, 13, 3, set);

@@ -148,10 +148,12 @@ void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double 
 }
 
 DPoint KeyFront(const CDocument& d, const KutaiPoints& p) {
-  return {p[0].X + d.TokX, p[0].Y - d.TokL};
+  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  return {toe.X + d.TokX, toe.Y - d.TokL};
 }
 DPoint KeyBack(const CDocument& d, const KutaiPoints& p) {
-  return {p[0].X + d.TokX + d.TokB, p[0].Y - d.TokL};
+  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  return {toe.X + d.TokX + d.TokB, toe.Y - d.TokL};
 }
 
 ChainBuilder KeyChain(const DimensionContext& c, int number) {
@@ -160,7 +162,9 @@ ChainBuilder KeyChain(const DimensionContext& c, int number) {
   const RowLines rows{c.scale, c.fit.DrwWorldSize};
   ChainBuilder b(c.scale, number, DimChainKind::Horizontal, "UU",
                  rows.Bottom(c.fit.DrwSunpRows.bottom - 1));
-  b.From(p[0]).To(KeyFront(d, p), d.TokX).To(KeyBack(d, p), d.TokB);
+  b.From(OutlinePoint(p, d.Wall(), OutlineRole::kToe))
+      .To(KeyFront(d, p), d.TokX)
+      .To(KeyBack(d, p), d.TokB);
   return b;
 }
 
@@ -171,12 +175,15 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
   int left = c.fit.DrwSunpRows.left;
   // Bottom up: a key under a toe that lies above the heel bottom puts its
   // foot between the heel and the toe.
+  using enum OutlineRole;
+  const DPoint toe = OutlinePoint(p, d.Wall(), kToe), toeTop = OutlinePoint(p, d.Wall(), kToeTop);
+  const DPoint heel = OutlinePoint(p, d.Wall(), kHeel);
   std::vector<DPoint> pts;
   if (KeyUnderLevelBase(d)) pts.push_back(KeyFront(d, p));
-  if (p[0].Y != p[4].Y) pts.push_back(p[4]);
-  pts.push_back(p[0]);
-  if (!dropFlushToe || std::fabs(p[1].Y - p[0].Y) > 0.001) pts.push_back(p[1]);
-  pts.push_back(p[5]);
+  if (toe.Y != heel.Y) pts.push_back(heel);
+  pts.push_back(toe);
+  if (!dropFlushToe || std::fabs(toeTop.Y - toe.Y) > 0.001) pts.push_back(toeTop);
+  pts.push_back(OutlinePoint(p, d.Wall(), kCrestFront));
   std::stable_sort(pts.begin(), pts.end(),
                    [](const DPoint& a, const DPoint& b) { return a.Y < b.Y; });
   ChainBuilder b(c.scale, 1, DimChainKind::Vertical, "LR", rows.Left(left));
@@ -186,8 +193,8 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
   AddFrontLevelChains(c, 2, left, set);
 }
 
-void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest, int crest,
-                  double xDepth, double yb, DimensionSet& set) {
+void AddRightSide(const DimensionContext& c, const std::vector<DPoint>& heelToCrest,
+                  const DPoint& crest, double xDepth, double yb, DimensionSet& set) {
   const CDocument& d = c.doc;
   const KutaiPoints& p = c.outline;
   const DrawScale& s = c.scale;
@@ -199,9 +206,9 @@ void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest
   int right = rc.right;
   {
     ChainBuilder b(s, 3, K::Vertical, "LR", rows.Right(right));
-    b.From(p[heelToCrest.front()]);
-    for (size_t i = 1; i < heelToCrest.size(); ++i) b.ToStep(p[heelToCrest[i]]);
-    if (trapezoid && d.UraHd == 0 && d.UraH0 > 0) b.To({W, p[crest].Y + d.UraH0}, d.UraH0);
+    b.From(heelToCrest.front());
+    for (size_t i = 1; i < heelToCrest.size(); ++i) b.ToStep(heelToCrest[i]);
+    if (trapezoid && d.UraHd == 0 && d.UraH0 > 0) b.To({W, crest.Y + d.UraH0}, d.UraH0);
     set.chains.push_back(b.Done());
   }
   const double wb =
@@ -221,16 +228,17 @@ void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest
   if (d.UraHd > 0) {
     --right;
     ChainBuilder b(s, 6, K::Vertical, "LR", rows.Right(right));
-    b.From({xDepth, yb}).ToDevice(rows.Right(right), s.GetY(p[5].Y), d.UraHd);
+    b.From({xDepth, yb})
+        .ToDevice(rows.Right(right), s.GetY(OutlinePoint(p, d.Wall(), OutlineRole::kCrestFront).Y),
+                  d.UraHd);
     set.chains.push_back(b.Done());
   }
 }
 
-void AddTopChains(const DimensionContext& c, int number, const std::vector<int>& points, int crest,
-                  double xb, double yb, DimensionSet& set) {
+void AddTopChains(const DimensionContext& c, int number, const std::vector<DPoint>& points,
+                  const DPoint& crest, double xb, double yb, DimensionSet& set) {
   using K = DimChainKind;
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
   const DrawScale& s = c.scale;
   const SunpRows& rc = c.fit.DrwSunpRows;
   const RowLines rows{s, c.fit.DrwWorldSize};
@@ -238,16 +246,16 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<int>&
   {
     ChainBuilder b(s, number, K::Horizontal, "UL", rows.Top(rc.top));
     bool started = false;
-    for (int i : points) {
+    for (const DPoint& q : points) {
       if (started)
-        b.ToStep(p[i]);
+        b.ToStep(q);
       else
-        b.From(p[i]);
+        b.From(q);
       started = true;
     }
     if (widths && d.UraHd == 0) {
-      b.To({p[crest].X + d.UraX1, p[crest].Y}, d.UraX1)
-          .To({p[crest].X + d.UraX1 + d.UraX2, p[crest].Y + d.UraH0}, d.UraX2);
+      b.To({crest.X + d.UraX1, crest.Y}, d.UraX1)
+          .To({crest.X + d.UraX1 + d.UraX2, crest.Y + d.UraH0}, d.UraX2);
     }
     set.chains.push_back(b.Done());
   }

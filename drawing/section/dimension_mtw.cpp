@@ -45,7 +45,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   DimensionSet set;
 
   AddFrontHeights(c, false, set);
-  AddRightSide(c, {4, 3, 6}, 6, xb, yb, set);
+  AddRightSide(c, {p[4], p[3], p[6]}, p[6], xb, yb, set);
   {
     ChainBuilder b(s, 7, K::Horizontal, "UL", rows.Bottom(bottom));
     b.From(p[0]).ToStep(p[4]).ToStep(p[6]);
@@ -60,7 +60,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
     b.From(p[4]).To(cutFoot, d.KiriD);
     set.chains.push_back(b.Done());
   }
-  AddTopChains(c, 10, {1, 2, 5, 6}, 6, xb, yb, set);
+  AddTopChains(c, 10, {p[1], p[2], p[5], p[6]}, p[6], xb, yb, set);
 
   const DPoint front = PointAlong(p[2], p[5], 0.5 * PointDistance(p[2], p[5]));
   AddSlopeLabel(c, 12, d.MtwN1, front.X, front.Y, set);
@@ -84,7 +84,7 @@ DimensionSet SunpouMxwChains(const DimensionContext& c) {
   DimensionSet set;
 
   AddFrontHeights(c, false, set);
-  AddRightSide(c, {4, 3, 9}, 9, xc, yb, set);
+  AddRightSide(c, {p[4], p[3], p[9]}, p[9], xc, yb, set);
   {
     ChainBuilder b(s, 7, K::Horizontal, "UL", rows.Bottom(c.fit.DrwSunpRows.bottom));
     b.From(p[0]).ToStep(p[1]).ToStep(p[3]).ToStep(p[4]);
@@ -92,7 +92,7 @@ DimensionSet SunpouMxwChains(const DimensionContext& c) {
     set.chains.push_back(b.Done());
   }
   if (KeyUnderLevelBase(d)) set.chains.push_back(KeyChain(c, 8).Done());
-  AddTopChains(c, 9, {0, 1, 2, 5, 9}, 9, xb, yb, set);
+  AddTopChains(c, 9, {p[0], p[1], p[2], p[5], p[9]}, p[9], xb, yb, set);
   AddBlockCourseChains(c, 11, 10, set);
 
   const DPoint face = PointAlong(p[2], p[5], 0.45 * PointDistance(p[2], p[5]));

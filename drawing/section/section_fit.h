@@ -125,8 +125,4 @@ bool GetUragomeExtent(const CDocument& doc, double& width, double& height);
 bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& width,
                       double& height);
 
-// The back end of the crest of an outline: point 9 for block and mixed walls,
-// point 6 otherwise.
-const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline);
-
 }  // namespace norva
