@@ -5,6 +5,8 @@
 
 #include "document/geometry.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 #include "drawing/base/sunpousen.h"
 
@@ -265,6 +267,44 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<DPoin
         .To({xb + d.UraX1, yb}, d.UraX1)
         .To({xb + d.UraX1 + d.UraX2, yb + d.UraH0}, d.UraX2);
     set.chains.push_back(b.Done());
+  }
+}
+
+void AddBlockCourseChains(const DimensionContext& c, int first, DimensionSet& set) {
+  const CDocument& d = c.doc;
+  const DrawScale& s = c.scale;
+  const double a = std::atan(d.BlkN);
+  const DPoint f{std::sin(a), std::cos(a)};
+  const DPoint n{std::cos(a), -std::sin(a)};
+  auto along = [](const DPoint& o, const DPoint& dir, double t) {
+    return DPoint{o.X + dir.X * t, o.Y + dir.Y * t};
+  };
+  auto rotated = [&](int number, const DPoint& ref) {
+    ChainBuilder b(s, number, DimChainKind::Rotated, "UU", 0);
+    b.chain().refX = s.GetX(ref.X);
+    b.chain().refY = s.GetY(ref.Y);
+    b.chain().angle = a;
+    return b;
+  };
+  using enum OutlineRole;
+  auto at = [&](OutlineRole r) { return OutlinePoint(c.outline, d.Wall(), r); };
+  const DPoint foot = at(kFrontFoot), crest = at(kCrestFront);
+  const DPoint q = PointAlong(foot, crest, 0.75 * PointDistance(foot, crest));
+  {
+    ChainBuilder b = rotated(first, q);
+    b.From(q).To(along(q, n, d.BlkT), d.BlkT);
+    if (EqualTol(d.BlkDeltT1, d.BlkDeltT2) && d.BlkDeltT1 > 0)
+      b.To(along(q, n, d.BlkT + d.BlkDeltT1), d.BlkDeltT1);
+    set.chains.push_back(b.Done());
+  }
+  if (NotEqualTol(d.BlkDeltT1, d.BlkDeltT2)) {
+    const DPoint blockTop = at(kBlockBackTop), blockFoot = at(kBlockBackFoot);
+    ChainBuilder top = rotated(first + 1, along(blockTop, f, 0.5));
+    top.From(blockTop).To(at(kFillBackTop), d.BlkDeltT1);
+    set.chains.push_back(top.Done());
+    ChainBuilder back = rotated(first + 2, along(blockFoot, f, -0.5));
+    back.From(blockFoot).To(at(kBackFoot), d.BlkDeltT2);
+    set.chains.push_back(back.Done());
   }
 }
 

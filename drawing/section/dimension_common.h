@@ -106,10 +106,12 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<DPoin
                   const DPoint& crest, double xb, double yb, DimensionSet& set);
 
 // Chains `first` to `first` + 2 across the blocks at right angles to the
-// face 2-5 (gradient BlkN): blocks, and equal backing, through the point three
-// quarters up the face; unequal backing thicknesses at the top (6 to 8) and at
-// the foot (7 to `footBack`), half a metre beyond the courses along the face.
-void AddBlockCourseChains(const DimensionContext& c, int first, int footBack, DimensionSet& set);
+// face (gradient BlkN) of a block wall or a mixed wall's upper wall: blocks,
+// and equal backing, through the point three quarters up the face; unequal
+// backing thicknesses at the top (the blocks' back top to the backfill
+// concrete's) and at the foot (the blocks' back foot to the back foot), half
+// a metre beyond the courses along the face.
+void AddBlockCourseChains(const DimensionContext& c, int first, DimensionSet& set);
 
 // A trapezoid back ground with UraX1, UraX2, UraH0 present.
 bool TrapezoidInputs(const CDocument& d);
