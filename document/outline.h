@@ -2,9 +2,10 @@
 // Characteristic points of the wall section and of the ground behind it.
 //
 // Frame: metres, origin at the level of the bottom of the heel on the vertical
-// through the front end of the base, x towards the backfill, y up. Every
-// calculation, drawing and report addresses the section by these point
-// indices, so they never change:
+// through the front end of the base, x towards the backfill, y up. The
+// builders place each wall type's points at these indices, which never
+// change; code outside them and the files of one wall type reads a point by
+// its role (OutlineRole, OutlinePoint below):
 //   gravity, leaning (0..6): 0 toe bottom, 1 toe top, 2 foot of the front face,
 //     3 lower end of the back face, 4 heel bottom, 5 crest front, 6 crest back;
 //   block (0..10): 0, 1, 2, 10, 4 the foundation (with one), 2, 5, 9, 3, 7 the

@@ -47,7 +47,7 @@ struct GroundOutline {
 };
 // The back-ground outline above `level` (MakeUraOutline); a failed status
 // when the document's settings give none with a back face. Where the ground
-// of a mixed wall starts below the lower wall's top (point 3), the lower
+// of a mixed wall starts below the lower wall's back top, the lower
 // wall's outline (part 1) runs up its own back to the ground and the surface
 // starts there: the upper wall's virtual face is not in it.
 GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
@@ -311,7 +311,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
-// reference x (the line 3-9 at y = 0 for the block wall, point 4 otherwise).
+// reference x (the back line at y = 0 for the block wall, the heel otherwise).
 // Below 0.001 m, and on the wall's side of the face, d is 0.
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0);
 // The cut face's angle ε with the horizontal (radians) from its gradient

@@ -468,7 +468,7 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
   }
 
   // 2. Buoyancy, 3. front soil, 4. other loads below the level from which
-  // the upper wall counts them (its base, through its back foot P10), so
+  // the upper wall counts them (its base, through its back foot), so
   // that each load is counted by one wall only.
   Buoyancy(doc, k, doc.Furyoku2(state), r);
   FrontSoil(

@@ -69,10 +69,10 @@ struct JyousaiPlan {
 // section (drawing/section/section_drawing.h WallPolygons): block footing,
 // courses, backing and crest wedge as the wall has them; gravity and leaning
 // one polygon with the key under a level base; mixed the lower wall with its
-// key, courses, backing 7, 6, 8, 10 and the crest wedge. The ground point R
-// lies on the back line from the crest back (9, or 6) down to point 3; on a
-// mixed wall down to point 10, the foot of the upper wall's backing (below
-// it, along the lower wall's top to 3 and down its back to 4).
+// key, courses, backing and the crest wedge. The ground point R lies on the
+// back line from the crest's back down to its foot; on a mixed wall down to
+// the foot of the upper wall's backing (below it, along the lower wall's top
+// to its back top and down its back to the heel).
 // A model box without width or height gives drawable false.
 JyousaiPlan PlanJyousai(const CDocument& doc, const KutaiPoints& outline, const TwipBox& area);
 

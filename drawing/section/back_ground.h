@@ -17,11 +17,11 @@ namespace norva {
 class cDraw;
 
 // The x of the left boundary of the back soil at `level`: the back of the
-// heel up to point 3, the back of the wall up to the ground surface at the
-// wall (yb = crest back − UraHd), then the rising surface of the back ground
-// (a slope 1:UraN, a trapezoid, or arbitrary points as offsets from the
-// wall), out to the right end xR. Returns −1 above
-// the highest point of the ground. A slope that would pass xR returns xR and
+// heel up to the back line's foot, the back of the wall up to the ground
+// surface at the wall (yb = crest back − UraHd), then the rising surface of
+// the back ground (a slope 1:UraN, a trapezoid, or arbitrary points as
+// offsets from the wall), out to the right end xR. Returns −1 above the
+// highest point of the ground. A slope that would pass xR returns xR and
 // lowers `level` to the slope's height there.
 // Guards: a slope with UraN ≤ 0 or null is horizontal; arbitrary points with
 // a null coordinate are skipped; a vertical step of the arbitrary surface
