@@ -79,18 +79,16 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMe
 }
 
 std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p) {
-  int top = 6;
   switch (d.Wall()) {
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      break;
     case WallKind::kBlockMasonry:
-      top = 9;
       break;
     case WallKind::kMixed:
       return std::nullopt;
   }
-  return FaceAngle(p[3], p[top]);
+  return FaceAngle(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
+                   OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
 }
 
 std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
@@ -99,8 +97,12 @@ std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
     if (!alpha) return {};
     return {{BackFacePart::kWall, d.EpMethod(), alpha}};
   }
-  return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge, FaceAngle(p[4], p[3])},
-          {BackFacePart::kUpper, d.EpMethod(), FaceAngle(p[10], p[9])}};
+  using enum OutlineRole;
+  const WallKind w = d.Wall();
+  return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge,
+           FaceAngle(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
+          {BackFacePart::kUpper, d.EpMethod(),
+           FaceAngle(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
 }
 
 double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {
@@ -125,7 +127,7 @@ namespace {
 // ground outline the lower wedge takes, up to where the ground starts.
 std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const KutaiPoints& p) {
   // Ground below the base leaves the wall no back to press on.
-  if (!(p[9].Y - d.UraHd > 0)) return std::nullopt;
+  if (!(OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack).Y - d.UraHd > 0)) return std::nullopt;
   int16_t count = 0, top = 0;
   std::vector<DPoint> pts(21);
   try {

@@ -53,8 +53,8 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d);
 // The faces of a wall the earth pressure pushes on.
 enum class BackFacePart {
   kWall,   // a gravity, leaning or block wall's back face
-  kLower,  // a mixed wall's lower wall, points 4 -> 3: a trial wedge in either method
-  kUpper,  // a mixed wall's upper wall, points 10 -> 9: by the document's method
+  kLower,  // a mixed wall's lower wall, heel -> back top: a trial wedge in either method
+  kUpper,  // a mixed wall's upper wall, back foot -> crest's back: by the document's method
 };
 struct BackFace {
   BackFacePart part = BackFacePart::kWall;
@@ -70,10 +70,9 @@ struct BackFace {
 std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p);
 
 // α (degrees) of the back face of a gravity, leaning or block wall with
-// outline p: the straight line through its foot (point 3) and the back end of
-// its crest (point 6, 9 for a block wall) that the earth pressure takes down
-// to the base. Empty for a mixed wall (a face for each part) and for a face
-// without height.
+// outline p: the straight line through its back foot and the back end of its
+// crest that the earth pressure takes down to the base. Empty for a mixed wall
+// (a face for each part) and for a face without height.
 std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p);
 
 // ---- The slip planes of the trial wedge ------------------------------------------

@@ -273,8 +273,8 @@ constexpr int16_t GroundPart(WallKind v) {
 }
 
 // A face of masonry blocks at the batter BlkN, the whole wall or its upper
-// wall: its crest ends at outline point 9, and the resultant may lie on the
-// heel side.
+// wall: its crest ends at the back of the backfill concrete, and the
+// resultant may lie on the heel side.
 constexpr bool HasBlockMasonry(WallKind v) {
   switch (v) {
     case WallKind::kBlockMasonry:

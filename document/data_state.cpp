@@ -402,14 +402,18 @@ std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d
   return out;
 }
 
-// How far a mixed wall's upper wall's back foot (point 10; its front foot
+// How far a mixed wall's upper wall's back foot (its front foot
 // lies on the lower wall's top) lies below the lower wall's base, which an
 // inclined base raises towards the toe; negative above it.
 double UpperFootDepth(const KutaiPoints& p) {
-  const double B = p[4].X - p[0].X;
-  const double x = std::clamp(p[10].X - p[0].X, 0.0, std::max(B, 0.0));
-  const double base = B > 0 ? p[4].Y + (p[0].Y - p[4].Y) * (1 - x / B) : p[4].Y;
-  return base - p[10].Y;
+  using enum OutlineRole;
+  const DPoint toe = OutlinePoint(p, WallKind::kMixed, kToe);
+  const DPoint heel = OutlinePoint(p, WallKind::kMixed, kHeel);
+  const DPoint foot = OutlinePoint(p, WallKind::kMixed, kBackFoot);
+  const double B = heel.X - toe.X;
+  const double x = std::clamp(foot.X - toe.X, 0.0, std::max(B, 0.0));
+  const double base = B > 0 ? heel.Y + (toe.Y - heel.Y) * (1 - x / B) : heel.Y;
+  return base - foot.Y;
 }
 
 // The key of a face's refusal without mends: the face and its angle, the
@@ -541,7 +545,8 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out,
   const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
   const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
   if (!at.used(d)) return;
-  const double B = p[4].X - p[0].X;
+  const double B = OutlinePoint(p, d.Wall(), OutlineRole::kHeel).X -
+                   OutlinePoint(p, d.Wall(), OutlineRole::kToe).X;
   const double end = d.TokX + d.TokB;
   if (!GreaterTol(end, B)) return;
   const std::string key = "key|" + Exact(end) + " " + Exact(B);
@@ -696,8 +701,9 @@ void MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound
 std::string NoPlaneText(const KutaiPoints& p, const FaceWithoutPlane& w) {
   std::string text = "「形状寸法」の画面「躯体」タブ: ";
   if (w.cornerBinds) {
-    const bool foot =
-        std::fabs(w.cornerPoint.X - p[10].X) < 1e-9 && std::fabs(w.cornerPoint.Y - p[10].Y) < 1e-9;
+    const DPoint upperFoot = OutlinePoint(p, WallKind::kMixed, OutlineRole::kBackFoot);
+    const bool foot = std::fabs(w.cornerPoint.X - upperFoot.X) < 1e-9 &&
+                      std::fabs(w.cornerPoint.Y - upperFoot.Y) < 1e-9;
     text += std::string("下部擁壁のかかとから") + (foot ? "上部擁壁の背面下端" : "上部擁壁の背面") +
             "への傾き（" + Degrees(w.corner) + "）では、これより急なすべり面が擁壁を切るため、";
   } else {
@@ -762,24 +768,30 @@ void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out, M
   SlipPlanes(d, p, out, mends);
 }
 
-// A leaning wall stands on a base of some width, its back foot P3 no lower
-// than the base, and its body has a thickness where the wall leaves the toe
-// slab (P2): otherwise the outline folds over itself. Each is told with the
+// A leaning wall stands on a base of some width, its back foot no lower than
+// the base, and its body has a thickness where the wall leaves the toe slab
+// (its front foot): otherwise the outline folds over itself. Each is told with the
 // values that mend it and leave the others: a narrower back, a lower back
 // foot or a higher toe slab.
 void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   if (d.Wall() != WallKind::kLeaning) return;
   const InputRange& b4 = Row("imnMtwSize", 6);
   const InputRange& h3 = Row("imnMtwSize", 2);
-  // The back face P3-P6 at the height of P2, against P2: B2 + B3 − B4·H1/(H1 + H3).
-  const double rise = p[6].Y - p[3].Y;
-  const double back = p[3].X + (p[6].X - p[3].X) * (p[2].Y - p[3].Y) / rise;
-  const bool noBase = !GreaterTol(p[4].X, p[0].X);
-  const bool footBelow = LessTol(p[3].Y, p[4].Y);
-  const bool folds = rise > 0 && !GreaterTol(back, p[2].X);
-  const std::string baseKey = "leaning base|" + Exact(p[4].X - p[0].X);
-  const std::string footKey = "leaning foot|" + Exact(p[4].Y - p[3].Y);
-  const std::string foldKey = "leaning fold|" + Exact(back - p[2].X);
+  using enum OutlineRole;
+  const DPoint toe = OutlinePoint(p, d.Wall(), kToe), heel = OutlinePoint(p, d.Wall(), kHeel);
+  const DPoint front = OutlinePoint(p, d.Wall(), kFrontFoot);
+  const DPoint foot = OutlinePoint(p, d.Wall(), kBackFoot);
+  const DPoint crest = OutlinePoint(p, d.Wall(), kCrestBack);
+  // The back face at the height of the front foot, against the front foot:
+  // B2 + B3 − B4·H1/(H1 + H3).
+  const double rise = crest.Y - foot.Y;
+  const double back = foot.X + (crest.X - foot.X) * (front.Y - foot.Y) / rise;
+  const bool noBase = !GreaterTol(heel.X, toe.X);
+  const bool footBelow = LessTol(foot.Y, heel.Y);
+  const bool folds = rise > 0 && !GreaterTol(back, front.X);
+  const std::string baseKey = "leaning base|" + Exact(heel.X - toe.X);
+  const std::string footKey = "leaning foot|" + Exact(heel.Y - foot.Y);
+  const std::string foldKey = "leaning fold|" + Exact(back - front.X);
   if (mends == Mends::kNone) {
     for (const auto& [refused, key] :
          {std::pair{noBase, &baseKey}, std::pair{footBelow, &footKey}, std::pair{folds, &foldKey}})
@@ -797,7 +809,7 @@ void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, 
                 width, Metres(width) + " より小さくしてください。", out);
   }
   if (footBelow) {
-    const double most = AtMost(d.MtwH3 - (p[4].Y - p[3].Y));
+    const double most = AtMost(d.MtwH3 - (heel.Y - foot.Y));
     static constexpr MendWay kWays[] = {{"imnMtwSize", 2, false}, {"imnMtwSize", 1, true}};
     Mend m = MendText(d, out, kWays, footKey, &h3);
     out.push_back({Kind::kLimit,
@@ -807,7 +819,7 @@ void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, 
                    std::move(m.offers)});
   }
   if (folds) {
-    const double most = (d.MtwB2 + d.MtwB3) * rise / (p[6].Y - p[2].Y);
+    const double most = (d.MtwB2 + d.MtwB3) * rise / (crest.Y - front.Y);
     static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 2, true}};
     RefuseBelow(d, kWays, foldKey, b4,
                 InputFieldPlace(b4) + "（" + Given(d.MtwB4, most) +
@@ -988,13 +1000,15 @@ struct BaseUnder {
   double lowest = kNiniBaseY;
 };
 
-BaseUnder BaseUnderLoad(const CNini& L, const std::optional<KutaiPoints>& p) {
+BaseUnder BaseUnderLoad(const CNini& L, const std::optional<KutaiPoints>& p, WallKind wall) {
   BaseUnder b;
-  if (!p || (*p)[0].Y == (*p)[4].Y) return b;
+  if (!p ||
+      OutlinePoint(*p, wall, OutlineRole::kToe).Y == OutlinePoint(*p, wall, OutlineRole::kHeel).Y)
+    return b;
   bool first = true;
   for (double x : {L.X1, L.nType == 2 ? L.X2 : L.X1}) {
     if (!Entered(x) || !(x >= 0 && x <= kNiniCoordinateMax)) return BaseUnder{};
-    const double y = NiniBaseY(*p, x);
+    const double y = NiniBaseY(*p, wall, x);
     if (first || y > b.y) b.x = x, b.y = y;
     b.lowest = first ? y : std::min(b.lowest, y);
     first = false;
@@ -1078,7 +1092,7 @@ void NiniLoads(const CDocument& d, Problems& out) {
       out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
     ToeSlabOnly(d, *L, head, out);
     const size_t before = out.size();
-    const BaseUnder base = BaseUnderLoad(*L, outline);
+    const BaseUnder base = BaseUnderLoad(*L, outline, d.Wall());
     for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, base, head, out);
     if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > base.y) continue;
     out.push_back({Kind::kLimit, head + "「作用位置 Y1」（" + Given(L->Y1) +
@@ -1178,9 +1192,11 @@ const char* PartName(const CDocument& d, int16_t part) {
 }  // namespace
 
 double StemFrontHeight(const CDocument& doc, int16_t part) {
+  using enum OutlineRole;
   const KutaiPoints pts = MakeKutaiOutline(doc, 0).points;
-  if (IsLowerWall(doc.Wall(), part)) return pts[1].Y - pts[0].Y;
-  return pts[5].Y - pts[2].Y;
+  const WallKind w = doc.Wall();
+  if (IsLowerWall(w, part)) return OutlinePoint(pts, w, kToeTop).Y - OutlinePoint(pts, w, kToe).Y;
+  return OutlinePoint(pts, w, kCrestFront).Y - OutlinePoint(pts, w, kFrontFoot).Y;
 }
 
 bool SectionOutsideStem(const CDocument& doc, int16_t part, double y) {

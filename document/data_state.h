@@ -57,12 +57,12 @@ struct InputProblem {
 //     an inclined base rises less than the part of the wall standing on it
 //     (block WallH - BlkH1, gravity WallH - GrwH1, leaning MtwH1 + MtwH2,
 //     mixed MxwH2); a leaning wall has a base of some width (B4 below
-//     B1 + B2 + B3), its back foot (point 3) no lower than the base and a
-//     body of some thickness at the top of its toe slab (point 2, B4 below
-//     (B2 + B3)(H1 + H3)/H1); a mixed wall's upper wall (its back foot,
-//     outline point 10, the lowest point of its base) stands on or above the
-//     lower wall's base, the line from the toe (0, KeisyaH when inclined) to
-//     the heel (B, 0); once the basic data is in range, every back face the
+//     B1 + B2 + B3), its back foot no lower than the base and a body of
+//     some thickness at the top of its toe slab (its front foot, B4 below
+//     (B2 + B3)(H1 + H3)/H1); a mixed wall's upper wall (its back foot, the
+//     lowest point of its base) stands on or above the lower wall's base,
+//     the line from the toe (0, KeisyaH when inclined) to the heel (B, 0);
+//     once the basic data is in range, every back face the
 //     earth pressure pushes on (back_face.h: a mixed wall's lower face, which
 //     the trial wedge always takes, and its upper face) leaves every state
 //     the cases take a value, α + δ + θ < 90°, a mixed wall's lower face
@@ -129,8 +129,9 @@ int16_t DataState(CDocument& doc, int No, IScreenHost* host = nullptr);
 // ---- Stem check sections ---------------------------------------------------------
 
 // Height of the wall front of a part, from its root to its top (m): the
-// lower wall of a mixed wall from outline point 0 to 1, otherwise from point
-// 2 to point 5. The heights of the part's check sections count from its root.
+// lower wall of a mixed wall from the toe to its top, otherwise from the
+// front foot to the crest's front. The heights of the part's check sections
+// count from its root.
 double StemFrontHeight(const CDocument& doc, int16_t part);
 
 // A check section outside its part: below the root by more than 0.00001 m,

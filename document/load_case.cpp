@@ -52,11 +52,13 @@ bool CNini::DataWrite(VbTextWriter* out) {
   return true;
 }
 
-double NiniBaseY(const KutaiPoints& p, double x) {
-  const double B = p[4].X - p[0].X;
+double NiniBaseY(const KutaiPoints& p, WallKind wall, double x) {
+  const DPoint toe = OutlinePoint(p, wall, OutlineRole::kToe);
+  const DPoint heel = OutlinePoint(p, wall, OutlineRole::kHeel);
+  const double B = heel.X - toe.X;
   if (!(B > 0)) return kNiniBaseY;
-  const double along = std::isfinite(x) ? std::clamp((x - p[0].X) / B, 0.0, 1.0) : 0.0;
-  return p[0].Y + (p[4].Y - p[0].Y) * along;
+  const double along = std::isfinite(x) ? std::clamp((x - toe.X) / B, 0.0, 1.0) : 0.0;
+  return toe.Y + (heel.Y - toe.Y) * along;
 }
 
 CNini NiniOnWall(const CNini& L, double baseY) {

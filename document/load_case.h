@@ -42,11 +42,11 @@ class CNini {
 // y = 0 of the outline), from which the user's loads are measured.
 inline constexpr double kNiniBaseY = 0;
 
-// Height of the wall's base at x (outline coordinates): on the straight base
-// from the toe's bottom (point 0) to the heel's (point 4), which an inclined
-// base raises towards the toe; beyond either end the height of that end.
+// Height of the base of a wall of type wall at x (outline coordinates): on the
+// straight base from the toe's bottom to the heel's, which an inclined base
+// raises towards the toe; beyond either end the height of that end.
 // kNiniBaseY for a base without width; x not finite reads as the toe.
-double NiniBaseY(const KutaiPoints& p, double x);
+double NiniBaseY(const KutaiPoints& p, WallKind wall, double x);
 
 // The part of load L that acts on the wall, where the base lies at baseY
 // under it (NiniBaseY at X1): a horizontal distributed load (nType 3) that

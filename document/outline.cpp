@@ -217,7 +217,128 @@ DPoint LowerWallBack(const KutaiPoints& Pts, double FromY, double yg, std::vecto
   return faceAt(yg);
 }
 
+// The outline points by role (OutlineIndex), -1 for none.
+constexpr int kNoPoint = -1;
+
+// The seven points of the gravity and the leaning wall: the base 0-1 … 3-4,
+// the wall 2-5-6-3.
+int SevenPointIndex(OutlineRole role) {
+  switch (role) {
+    case OutlineRole::kToe:
+      return 0;
+    case OutlineRole::kToeTop:
+      return 1;
+    case OutlineRole::kFrontFoot:
+      return 2;
+    case OutlineRole::kBackFoot:
+    case OutlineRole::kBackLineFoot:
+      return 3;
+    case OutlineRole::kHeel:
+      return 4;
+    case OutlineRole::kCrestFront:
+      return 5;
+    case OutlineRole::kCrestBack:
+      return 6;
+    case OutlineRole::kLowerWallBackTop:
+    case OutlineRole::kFootingBackTop:
+    case OutlineRole::kBlockBackTop:
+    case OutlineRole::kBlockBackFoot:
+    case OutlineRole::kFillBackTop:
+      return kNoPoint;
+  }
+  return kNoPoint;
+}
+
+// The block wall: the footing 0-1-2-10-4, the blocks 2-5-6-7, their backfill
+// concrete 7-6-8-3, the crest 5-9 and the back line 3-9.
+int BlockMasonryIndex(OutlineRole role) {
+  switch (role) {
+    case OutlineRole::kToe:
+      return 0;
+    case OutlineRole::kToeTop:
+      return 1;
+    case OutlineRole::kFrontFoot:
+      return 2;
+    case OutlineRole::kBackFoot:
+    case OutlineRole::kBackLineFoot:
+      return 3;
+    case OutlineRole::kHeel:
+      return 4;
+    case OutlineRole::kCrestFront:
+      return 5;
+    case OutlineRole::kBlockBackTop:
+      return 6;
+    case OutlineRole::kBlockBackFoot:
+      return 7;
+    case OutlineRole::kFillBackTop:
+      return 8;
+    case OutlineRole::kCrestBack:
+      return 9;
+    case OutlineRole::kFootingBackTop:
+      return 10;
+    case OutlineRole::kLowerWallBackTop:
+      return kNoPoint;
+  }
+  return kNoPoint;
+}
+
+// The mixed wall: the lower wall 0-1-2-3-4, the upper wall 2-5-9-10 with its
+// blocks 2-5-6-7 and their backfill concrete 7-6-8-10.
+int MixedIndex(OutlineRole role) {
+  switch (role) {
+    case OutlineRole::kToe:
+      return 0;
+    case OutlineRole::kToeTop:
+      return 1;
+    case OutlineRole::kFrontFoot:
+      return 2;
+    case OutlineRole::kBackLineFoot:
+    case OutlineRole::kLowerWallBackTop:
+      return 3;
+    case OutlineRole::kHeel:
+      return 4;
+    case OutlineRole::kCrestFront:
+      return 5;
+    case OutlineRole::kBlockBackTop:
+      return 6;
+    case OutlineRole::kBlockBackFoot:
+      return 7;
+    case OutlineRole::kFillBackTop:
+      return 8;
+    case OutlineRole::kCrestBack:
+      return 9;
+    case OutlineRole::kBackFoot:
+      return 10;
+    case OutlineRole::kFootingBackTop:
+      return kNoPoint;
+  }
+  return kNoPoint;
+}
+
 }  // namespace
+
+std::optional<int> OutlineIndex(WallKind wall, OutlineRole role) {
+  int i = kNoPoint;
+  switch (wall) {
+    case WallKind::kBlockMasonry:
+      i = BlockMasonryIndex(role);
+      break;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      i = SevenPointIndex(role);
+      break;
+    case WallKind::kMixed:
+      i = MixedIndex(role);
+      break;
+  }
+  if (i == kNoPoint) return std::nullopt;
+  return i;
+}
+
+DPoint OutlinePoint(const KutaiPoints& points, WallKind wall, OutlineRole role) {
+  const std::optional<int> i = OutlineIndex(wall, role);
+  return i ? points[static_cast<size_t>(*i)] : DPoint{};
+}
 
 std::optional<double> LeaningBackGradient(const CDocument& Doc) {
   if (!(Doc.MtwB4 >= 0) || !(Doc.MtwH1 > 0)) return std::nullopt;

@@ -2,9 +2,10 @@
 // Characteristic points of the wall section and of the ground behind it.
 //
 // Frame: metres, origin at the level of the bottom of the heel on the vertical
-// through the front end of the base, x towards the backfill, y up. Every
-// calculation, drawing and report addresses the section by these point
-// indices, so they never change:
+// through the front end of the base, x towards the backfill, y up. The
+// builders place each wall type's points at these indices, which never
+// change; code outside them and the files of one wall type reads a point by
+// its role (OutlineRole, OutlinePoint below):
 //   gravity, leaning (0..6): 0 toe bottom, 1 toe top, 2 foot of the front face,
 //     3 lower end of the back face, 4 heel bottom, 5 crest front, 6 crest back;
 //   block (0..10): 0, 1, 2, 10, 4 the foundation (with one), 2, 5, 9, 3, 7 the
@@ -17,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/coded_fields.h"
 #include "document/geometry.h"
 
 namespace norva {
@@ -31,6 +33,40 @@ struct KutaiOutline {
   KutaiPoints points{};
   DPoint crestFront, crestBack;
 };
+
+// What a point of the outline is, on whichever wall type. The builders place
+// each wall type's points by number (above), and a number means another point
+// on another wall type; code outside the builders and the files of one wall
+// type reads a point by its role, so that a new wall type says in
+// OutlineIndex where its points are.
+enum class OutlineRole {
+  kToe,           // the front end of the base, at its bottom
+  kToeTop,        // the top of the base's front face: the toe's, the footing's (on a block wall
+                  // without one, the front foot), the lower wall's
+  kFrontFoot,     // the foot of the front face under the crest: the wall's, the blocks', the upper
+                  // wall's
+  kBackFoot,      // the foot of the back face under the crest: the wall's, the backfill concrete's,
+                  // the upper wall's
+  kBackLineFoot,  // the foot of the straight back line from the crest's back: the back face's
+                  // foot; on a mixed wall the back end of the lower wall's top
+  kHeel,          // the back end of the base, at its bottom
+  kCrestFront,
+  kCrestBack,
+  kLowerWallBackTop,  // a mixed wall's: the back end of its lower wall's top
+  kFootingBackTop,    // a block wall's: the back end of its footing's top
+  kBlockBackTop,      // the masonry's: the top of the back of the blocks
+  kBlockBackFoot,     // the masonry's: the foot of the back of the blocks
+  kFillBackTop,       // the masonry's: the top of the back of the backfill concrete
+};
+
+// The number of the role's point in the outline of the wall type, in either
+// section mode; empty where the type has no such point, and for a WallType
+// no WallKind names.
+std::optional<int> OutlineIndex(WallKind wall, OutlineRole role);
+
+// The role's point of an outline of the wall type. (0, 0) where the type has
+// no such point, as the outline leaves every point its type does not use.
+DPoint OutlinePoint(const KutaiPoints& points, WallKind wall, OutlineRole role);
 
 // The outline by the document's wall type. Points the wall type does not use
 // stay at (0, 0); a WallType no WallKind names gives the outline with every

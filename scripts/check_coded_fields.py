@@ -27,8 +27,17 @@ and one at none fails until it is taken off. The list is held against the one
 where the branch left the main line, as check_function_length.py holds its
 own: no entry is added or raised.
 
-Usage: scripts/check_coded_fields.py [--counts] [source root]   (exit status 1 on a fault)
+The wall outline (document/outline.h) numbers its points per wall type, and a
+number names another point on another type: outside the builders and the
+files of one wall type (OUTLINE_NUMBER_FILES), a point is read by its role
+(OutlinePoint, OutlineRole), and a numbered read (`p[9]`, `o.points[6]`, the
+drawing sheet's `b.P(5)`, a loop over a list of numbers) is refused.
+
+Usage: scripts/check_coded_fields.py [--counts | --count-outline-reads] [source root]
+  (exit status 1 on a fault)
   --counts prints the single-name tests as they are now, in NAME_TESTS' form.
+  --count-outline-reads prints the numbered outline reads of any checkout, file
+  by file, the listed files apart; it fails on nothing.
 """
 import functools
 import os
@@ -435,16 +444,150 @@ def check_bare_numbers(root):
     return len(faults)
 
 
+# ---- The outline's points by role ------------------------------------------------
+# The builders number each wall type's outline points, and a number means
+# another point on another type (point 9 is the crest's back on a block wall,
+# nothing on a gravity wall). Elsewhere a point is read by its role
+# (OutlinePoint, OutlineRole in document/outline.h), so that a new wall type
+# says in OutlineIndex where its points are. These files may read them by
+# number:
+OUTLINE_NUMBER_FILES = {
+    # The builders: they place each wall type's points by number.
+    "document/outline.cpp": "the outline builders",
+    # The dimension chains of one wall type each: its own numbering.
+    "drawing/section/dimension_blk.cpp": "the block wall's dimension chains",
+    "drawing/section/dimension_grw.cpp": "the gravity wall's dimension chains",
+    "drawing/section/dimension_mtw.cpp": "the leaning wall's dimension chains",
+    "drawing/section/dimension_mxw.cpp": "the mixed wall's dimension chains",
+}
+# A file that holds an outline names one of these (the drawing sheet's points,
+# which its SectionBuilder reads, begin with the outline's).
+OUTLINE_FILE = re.compile(
+    r"\b(?:KutaiPoints|KutaiOutline|MakeKutaiOutline\w*|SheetPoints|SectionBuilder)\b")
+SHEET_FILE = re.compile(r"\b(?:SheetPoints|SectionBuilder)\b")
+# Names that hold outline points: a declaration (a parameter, a local, an
+# optional), the first name bound from MakeKutaiOutline, a copy of `.points`.
+OUTLINE_NAMES = [
+    re.compile(r"\b(?:KutaiPoints|SheetPoints)\s*>?\s*(?:const\s*)?[&*]?\s*(?:const\s+)?(\w+)"
+               r"(?=\s*[=;,){])"),
+    re.compile(r"\[\s*(\w+)\s*(?:,[^\]]*)?\]\s*=\s*(?:\w+::)*MakeKutaiOutline"),
+    re.compile(r"\bauto\s*&{0,2}\s*(\w+)\s*=[^;{}]*\.points\s*;"),
+]
+NUMBER_INDEX = r"\[\s*\d+\s*\]"
+# A list of numbers: OutlinePoints(p, {0, 1, 2}), or a loop over one that
+# indexes the outline with its variable.
+NUMBER_LIST = r"\{\s*\d+(?:\s*,\s*\d+)*\s*\}"
+POINT_LIST = re.compile(rf"\bOutlinePoints\s*\(\s*\w+\s*,\s*({NUMBER_LIST})")
+NUMBER_LOOP = re.compile(rf"\bfor\s*\(\s*(?:const\s+)?(?:int|auto|size_t)\s*&?\s*(\w+)\s*:\s*"
+                         rf"({NUMBER_LIST})\s*\)")
+OUTLINE_HINT = ("read the point by its role (OutlinePoint, OutlineRole in document/outline.h), "
+                "or list a file of one wall type in OUTLINE_NUMBER_FILES with why")
+
+
+def outline_names(code):
+    """The names of a text's outline points."""
+    return {m.group(1) for rule in OUTLINE_NAMES for m in rule.finditer(code)}
+
+
+def outline_reads_of(text):
+    """(line, what) of every read of the wall outline by a point's number: a
+    number as index, a list of numbers taken as points."""
+    code = blank(text)
+    if not OUTLINE_FILE.search(code):
+        return []
+    line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
+    found = []
+
+    def add(m, shown=None):
+        found.append((line_of(m.start()), " ".join((shown or m.group(0)).split())))
+
+    names = outline_names(code)
+    rules = [rf"(?:\w+\s*)?(?:\.|->)\s*points\s*{NUMBER_INDEX}"]
+    for name in names:
+        n = re.escape(name)
+        rules += [rf"(?<![\w.>]){n}\s*{NUMBER_INDEX}", rf"\(\s*\*\s*{n}\s*\)\s*{NUMBER_INDEX}",
+                  rf"(?<![\w.>]){n}\s*\.\s*at\s*\(\s*\d+\s*\)"]
+    if SHEET_FILE.search(code):
+        rules.append(r"(?<![\w:])P\s*\(\s*\d+\s*\)")
+    for rule in rules:
+        for m in re.finditer(rule, code):
+            add(m)
+    for m in POINT_LIST.finditer(code):
+        for number in re.findall(r"\d+", m.group(1)):
+            add(m, f"{m.group(0)}: point {number}")
+    for m in NUMBER_LOOP.finditer(code):
+        var = re.escape(m.group(1))
+        end = code.find("{", m.end())
+        stop = code.find(";", m.end())
+        if 0 <= end < stop or stop < 0:
+            stop = check_function_length.matching(code, end) if end >= 0 else len(code)
+        body = code[m.end():stop]
+        if not any(re.search(rf"(?<![\w.>]){re.escape(n)}\s*\[\s*{var}\s*\]", body)
+                   for n in names) and not re.search(rf"\.points\s*\[\s*{var}\s*\]", body):
+            continue
+        for number in re.findall(r"\d+", m.group(2)):
+            add(m, f"{m.group(0)}: point {number}")
+    return sorted(found)
+
+
+def outline_reads(root):
+    """{file: [(line, what)]} of the numbered outline reads of every product
+    file."""
+    found = {}
+    for path, text in product_files(root):
+        reads = outline_reads_of(text)
+        if reads:
+            found[path] = reads
+    return found
+
+
+def check_outline_reads(root):
+    """Prints every numbered outline read outside OUTLINE_NUMBER_FILES; the
+    number of faults."""
+    faults = [(path, line, what) for path, reads in outline_reads(root).items()
+              if path not in OUTLINE_NUMBER_FILES for line, what in reads]
+    for path, line, what in faults:
+        print(f"  {path}:{line}: {what}")
+    if faults:
+        print(f"\n{len(faults)} read(s) of the wall outline by a point's number in a file of "
+              f"more than one wall type: {OUTLINE_HINT}.")
+    else:
+        print("No outline point read by its number outside the builders and the files of one "
+              "wall type.")
+    return len(faults)
+
+
+def print_outline_reads(root):
+    """Prints the numbered outline reads of the tree at root, file by file,
+    the listed files apart, with their totals."""
+    found = outline_reads(root)
+    general = {p: r for p, r in found.items() if p not in OUTLINE_NUMBER_FILES}
+    listed = {p: r for p, r in found.items() if p in OUTLINE_NUMBER_FILES}
+    print(f"Numbered outline reads in {root}:")
+    for path, reads in sorted(general.items()):
+        print(f"  {path}: {len(reads)}")
+    for path, reads in sorted(listed.items()):
+        print(f"  {path}: {len(reads)}   (listed: {OUTLINE_NUMBER_FILES[path]})")
+    total = lambda files: sum(len(r) for r in files.values())  # noqa: E731
+    print(f"General files: {total(general)} in {len(general)} files; "
+          f"the listed files: {total(listed)} in {len(listed)} files.")
+
+
 def main(argv):
-    args = [a for a in argv[1:] if a != "--counts"]
+    options = {"--counts", "--count-outline-reads"}
+    args = [a for a in argv[1:] if a not in options]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
     if "--counts" in argv[1:]:
         print_counts(root, NAME_TESTS)
+        return 0
+    if "--count-outline-reads" in argv[1:]:
+        print_outline_reads(root)
         return 0
     faults = check_bare_numbers(root)
     faults += check_defaults(root)
     faults += check_name_tests(root, NAME_TESTS)
     faults += compare_with_base(root, NAME_TESTS)
+    faults += check_outline_reads(root)
     return 1 if faults else 0
 
 

@@ -76,8 +76,10 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
   if (!refusal.empty()) return {refusal, true};
   // The section as the run will see it: its height and the width of its base.
   const auto [p, crestFront, crestBack] = MakeKutaiOutline(doc, 0);
-  const double B = p[4].X - p[0].X;
-  const double H = std::max(crestFront.Y, crestBack.Y) - std::min(p[0].Y, p[4].Y);
+  const DPoint toe = OutlinePoint(p, doc.Wall(), OutlineRole::kToe);
+  const DPoint heel = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel);
+  const double B = heel.X - toe.X;
+  const double H = std::max(crestFront.Y, crestBack.Y) - std::min(toe.Y, heel.Y);
   const char* hint = "\n「形状寸法」の画面で擁壁の寸法を確認してください。";
   if (!(H > 0)) {
     return {"擁壁の高さ H が 0 以下です（H = " + DisplayNumber(H, "0.000") + " m）。" + hint,

@@ -47,7 +47,7 @@ struct GroundOutline {
 };
 // The back-ground outline above `level` (MakeUraOutline); a failed status
 // when the document's settings give none with a back face. Where the ground
-// of a mixed wall starts below the lower wall's top (point 3), the lower
+// of a mixed wall starts below the lower wall's back top, the lower
 // wall's outline (part 1) runs up its own back to the ground and the surface
 // starts there: the upper wall's virtual face is not in it.
 GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
@@ -56,12 +56,11 @@ GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiP
 // A face this short or shorter carries no earth pressure: the back ground
 // meets its lower end (1 µm, far below the inputs' millimetre).
 inline constexpr double kEpFaceTol = 1e-6;
-// The level where the back ground starts against the wall: the top of its
-// back (point 6 of the gravity and leaning walls, else point 9) lowered by
-// UraHd.
+// The level where the back ground starts against the wall: the crest's back
+// lowered by UraHd.
 double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall);
 // The mixed lower wall's face above the level y with the ground at `ground`:
-// h1 its own back from y up to its top (point 3) or to the ground where that
+// h1 its own back from y up to its top or to the ground where that
 // is lower, h2 the soil above its top on the upper wall's virtual face (0
 // when the ground does not reach the top).
 struct MxwLowerFace {
@@ -70,7 +69,7 @@ struct MxwLowerFace {
 MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground);
 // The height of the wall part's own back that the back ground loads above
 // the level y: from y up to the ground; the upper wall of a mixed wall (part
-// 0) from its foot (point 10) where that lies higher, the lower wall (part 1)
+// 0) from its back foot where that lies higher, the lower wall (part 1)
 // only up to its top (MxwLowerFace h1). Zero or less: the part carries no
 // earth pressure above y. part is read for the mixed wall only.
 double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
@@ -312,7 +311,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
-// reference x (the line 3-9 at y = 0 for the block wall, point 4 otherwise).
+// reference x (the back line at y = 0 for the block wall, the heel otherwise).
 // Below 0.001 m, and on the wall's side of the face, d is 0.
 double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0);
 // The cut face's angle ε with the horizontal (radians) from its gradient
@@ -382,14 +381,14 @@ DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& 
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
 // back face of the upper wall's wedge, or with the Coulomb formula the upper
-// wall's own back face P10-P9. Empty when the result has no wedge or the
+// wall's own back face. Empty when the result has no wedge or the
 // face no height.
 std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
                                           const CAntRes& upper);
 // The angle from the vertical of the upper wall's own back face, from its
-// back foot P10 up to the crest P9: the face its earth pressure bears on
-// (the soil between it and the line P3-P9 stands on the lower wall). Empty
-// for a face of no height.
+// back foot up to the crest's back: the face its earth pressure bears on
+// (the soil between it and the line from the lower wall's back top to the
+// crest's back stands on the lower wall). Empty for a face of no height.
 std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall);
 
 // rec (may be null) receives what the stem chapter sets out: the method,

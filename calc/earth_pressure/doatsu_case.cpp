@@ -30,11 +30,13 @@ bool Computed(const std::shared_ptr<CKusabiRes>& k) { return k && k->Nq() >= 0; 
 void GroundOnLowerBack(const CDocument& doc, double level, const KutaiPoints& wall, int16_t& count,
                        std::vector<DPoint>& pts, int16_t& n) {
   const double yg = BackGroundLevel(doc, wall);
+  const DPoint top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop);
+  const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
   // At the top itself too: the virtual face would start with a point on it.
-  if (yg > wall[3].Y + kEpFaceTol) return;
-  const DPoint g{InterpolateX(wall[3], wall[4], yg), yg};
+  if (yg > top.Y + kEpFaceTol) return;
+  const DPoint g{InterpolateX(top, heel, yg), yg};
   const double dx = g.X - pts[n].X;
-  std::vector<DPoint> out{{InterpolateX(wall[3], wall[4], level), level}, g};
+  std::vector<DPoint> out{{InterpolateX(top, heel, level), level}, g};
   for (int i = n + 1; i < count; ++i) out.push_back({pts[i].X + dx, pts[i].Y});
   std::copy(out.begin(), out.end(), pts.begin());
   count = static_cast<int16_t>(out.size());
@@ -61,19 +63,19 @@ GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiP
 }
 
 double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall) {
-  // The crest's back end: point 9 of a masonry face, 6 of any other.
-  const int top = HasBlockMasonry(doc.Wall()) ? 9 : 6;
-  return wall[top].Y - doc.UraHd;
+  return OutlinePoint(wall, doc.Wall(), OutlineRole::kCrestBack).Y - doc.UraHd;
 }
 
 MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground) {
-  return {std::min(wall[3].Y, ground) - y, std::max(0.0, ground - wall[3].Y)};
+  const double top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop).Y;
+  return {std::min(top, ground) - y, std::max(0.0, ground - top)};
 }
 
 double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
   const double ground = BackGroundLevel(doc, wall);
   if (!IsMixed(doc.Wall())) return ground - y;
-  if (part == 0) return ground - std::max(y, wall[10].Y);
+  if (part == 0)
+    return ground - std::max(y, OutlinePoint(wall, doc.Wall(), OutlineRole::kBackFoot).Y);
   return MxwLowerFaceOf(wall, y, ground).h1;
 }
 
@@ -458,13 +460,16 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
   const CKusabiRes* w = AngleWedge({upper.Kusabi(0), upper.Kusabi(1)});
   if (w) return w->fAlpha;
   // An upper wall the ground does not reach has no wedge and hands down no
-  // thrust: its face is the line its wedges take, 10-9.
+  // thrust: its face is the line its wedges take, from its back foot to the
+  // crest's back.
   if (upper.Pa == 0) return UpperWallBackFaceAngle(wall);
   return std::nullopt;
 }
 
 std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall) {
-  return BackFaceAngle(wall[10].X, wall[10].Y, wall[9].X, wall[9].Y);
+  const DPoint foot = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kBackFoot);
+  const DPoint crest = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kCrestBack);
+  return BackFaceAngle(foot.X, foot.Y, crest.X, crest.Y);
 }
 
 namespace {

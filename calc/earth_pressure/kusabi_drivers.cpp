@@ -533,18 +533,21 @@ double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.K
 namespace {
 
 // The wall's reference x the cut face's foot is measured from, by the
-// outline's points: the block wall's back line 3-9 at y = 0, point 4 of the
+// outline's points: the block wall's back line at y = 0, the heel of the
 // others.
 double CutFaceReferenceX(const CDocument& doc, const KutaiPoints& wall) {
-  switch (doc.Wall()) {
+  using enum OutlineRole;
+  const WallKind w = doc.Wall();
+  switch (w) {
     case WallKind::kBlockMasonry:
-      return InterpolateX(wall[3], wall[9], 0);
+      return InterpolateX(OutlinePoint(wall, w, kBackLineFoot), OutlinePoint(wall, w, kCrestBack),
+                          0);
     case WallKind::kGravity:
     case WallKind::kLeaning:
     case WallKind::kMixed:
-      return wall[4].X;
+      return OutlinePoint(wall, w, kHeel).X;
   }
-  return wall[4].X;
+  return OutlinePoint(wall, w, kHeel).X;
 }
 
 }  // namespace
@@ -555,7 +558,8 @@ namespace {
 // front of it is taken as at the heel.
 double CutFaceOffset(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
   const double xref = CutFaceReferenceX(doc, wall);
-  return (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + xref - p0.X;
+  return (p0.Y - OutlinePoint(wall, doc.Wall(), OutlineRole::kHeel).Y) * doc.KiriN + doc.KiriD +
+         xref - p0.X;
 }
 
 }  // namespace
@@ -731,11 +735,12 @@ WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr
   return {ok, ok ? KusabiAdoptedPa(w.fPa) : 0, NoWedgeReason({out.get()})};
 }
 
-// Either part of a mixed wall: the cut face, its foot measured from point 4.
+// Either part of a mixed wall: the cut face, its foot measured from the heel.
 // False when the face needs the interface friction angle and it is unset.
 bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
                 CKusabiRes& w) {
-  SetCutFace(doc, w, std::max(0.0, (p0.Y - wall[4].Y) * doc.KiriN + doc.KiriD + wall[4].X - p0.X));
+  const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
+  SetCutFace(doc, w, std::max(0.0, (p0.Y - heel.Y) * doc.KiriN + doc.KiriD + heel.X - p0.X));
   if (w.fDist < kKusabiMinDist) w.fDist = 0;
   return !(w.fDist > 0 && KiriDltMissing(dv));
 }
@@ -797,9 +802,11 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   double Pa = 0, x = 0, y = 0;
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
     return {NoWedges(K, kEpReasonFlatBackFace)};
-  const double dy = wall[3].Y - wall[4].Y;
+  const DPoint top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop);
+  const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
+  const double dy = top.Y - heel.Y;
   if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
-  // The ground may start on the lower wall's own back (below point 3).
+  // The ground may start on the lower wall's own back (below its top).
   const MxwLowerFace face = MxwLowerFaceOf(wall, pts[0].Y, pts[n].Y);
   if (!(face.h1 > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
   Driver dv(doc, in);
@@ -810,7 +817,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);
-  w.fAlpha = -std::atan((wall[3].X - wall[4].X) / dy);
+  w.fAlpha = -std::atan((top.X - heel.X) / dy);
   w.nMix = 1;
   w.fAlphaU = alphaU;
   w.fPaU = PaU;
@@ -832,7 +839,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const bool ok = o.ok;
   Pa = o.Pa;
   y = p0.Y + MxwLowerThrustHeight(face.h1, face.h2);
-  x = InterpolateX(p0, wall[3], y);
+  x = InterpolateX(p0, top, y);
   if (!ok) Pa = 0;
   return {.status = dv.Done(ok, o.why),
           .Pa = Pa,

@@ -53,8 +53,10 @@ FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo) {
   return v;
 }
 
-ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, double secX) {
-  return {p[2].X - secX, p[4].X - p[0].X};
+ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, WallKind wall, double secX) {
+  using enum OutlineRole;
+  return {OutlinePoint(p, wall, kFrontFoot).X - secX,
+          OutlinePoint(p, wall, kHeel).X - OutlinePoint(p, wall, kToe).X};
 }
 
 ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSpan& s) {
@@ -89,7 +91,9 @@ namespace {
 // submerged correction).
 void FotWeights(const CDocument& doc, const KutaiPoints& p, double xs, const FotLevels& lv,
                 CFotRes& rec) {
-  const DPoint P0 = p[0], P1 = p[1], P4 = p[4];
+  const DPoint P0 = OutlinePoint(p, doc.Wall(), OutlineRole::kToe);
+  const DPoint P1 = OutlinePoint(p, doc.Wall(), OutlineRole::kToeTop);
+  const DPoint P4 = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel);
   const double yb = P0.Y + (P4.Y - P0.Y) * (xs - P0.X) / (P4.X - P0.X);
   const DPoint C0 = P0, C1 = P1, C2{xs, P1.Y}, C3{xs, yb};
   rec.Height = C2.Y - C3.Y;
@@ -275,12 +279,14 @@ StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiPoints&
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   const std::shared_ptr<CAntRes> res = doc.AntRes(0, caseNo);
   if (!cs || !res) return StabStatus::Fail(kMemReasonNoCase);
-  if (p[4].X == p[0].X) return StabStatus::Fail(kMemReasonBaseWidth);
+  if (OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).X ==
+      OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X)
+    return StabStatus::Fail(kMemReasonBaseWidth);
 
   // The section, and the state and levels the stability run used for this
   // case, so the slab carries the soil and water that the ground reaction
   // below it was computed with.
-  const ToeSlabSpan span = ToeSlabSpanOf(p, rec.SecX);
+  const ToeSlabSpan span = ToeSlabSpanOf(p, doc.Wall(), rec.SecX);
   const double xs = span.l;
   const FotLevels lv = FotCaseLevels(doc, caseNo);
   FotWeights(doc, p, xs, lv, rec);

@@ -24,13 +24,14 @@ struct FotLevels {
 };
 FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo);
 
-// The slab's length l, from the toe (outline point 0) to the section secX in
-// front of the wall body (point 2), and the base width B of outline p.
+// The slab's length l, from the toe to the section secX in front of the wall
+// body (its front foot), and the base width B of outline p of a wall of type
+// wall.
 struct ToeSlabSpan {
   double l = 0;
   double B = 0;
 };
-ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, double secX);
+ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, WallKind wall, double secX);
 
 // The uplift on the slab of span s under the water heights wf in front and
 // wb behind (a negative height taken as 0): P1 at the toe,

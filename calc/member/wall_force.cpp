@@ -73,12 +73,15 @@ WallForceResult Failed(StabStatus st) {
 }  // namespace
 
 WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& p) {
+  using enum OutlineRole;
+  const WallKind w = doc.Wall();
   WallReactionFace f;
-  f.lo = IsMixed(doc.Wall()) ? p[10] : p[3];  // the upper wall's own back face
-  // A leaning wall's own back face 3-6 at its own angle; a masonry face 3-9
-  // at its batter.
-  const bool leaning = LeansOnBackfill(doc.Wall());
-  f.hi = leaning ? p[6] : p[9];
+  f.lo = OutlinePoint(p, w, kBackFoot);  // a mixed wall's: the upper wall's own back face
+  // A leaning wall's own back face at its own angle; a masonry face at its
+  // batter. A gravity wall has neither: its face is taken up to (0, 0), a
+  // point its outline does not use.
+  const bool leaning = LeansOnBackfill(w);
+  f.hi = leaning || HasBlockMasonry(w) ? OutlinePoint(p, w, kCrestBack) : DPoint{};
   f.alpha = std::atan(doc.BlkN);
   if (leaning) {
     f.valid = f.hi.Y != f.lo.Y;
@@ -168,7 +171,10 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
 }
 
 double WallCheckHeight(const CDocument& doc, const KutaiPoints& p, int16_t part, int i) {
-  const double base = IsLowerWall(doc.Wall(), part) ? p[4].Y : p[2].Y;
+  const double base =
+      OutlinePoint(p, doc.Wall(),
+                   IsLowerWall(doc.Wall(), part) ? OutlineRole::kHeel : OutlineRole::kFrontFoot)
+          .Y;
   return doc.WallSecY(part, i) + base;
 }
 
@@ -183,31 +189,36 @@ double StoneSpreadWidth(const CDocument& doc, double d) {
 }
 
 double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
-  // The base at the heel, y = 0: the toe P0 of an inclined base lies higher.
-  // The crest's back end is point 9 of a masonry face, 6 of any other.
-  return (HasBlockMasonry(doc.Wall()) ? p[9].Y : p[6].Y) - p[4].Y;
+  // The base at the heel, y = 0: the toe of an inclined base lies higher.
+  return OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack).Y -
+         OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).Y;
 }
 
 WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,
                                     double y) {
+  using enum OutlineRole;
   const WallKind wt = doc.Wall();
-  DPoint f1 = p[2], f2 = p[5], b1 = p[3], b2 = HasBlockMasonry(wt) ? p[9] : p[6];
-  if (IsUpperWall(wt, part)) {
-    b1 = p[10];  // the upper wall's back face, not the lower wall's corner
-  } else if (IsLowerWall(wt, part)) {
-    f1 = p[0];
-    f2 = p[1];
-    b1 = p[3];
-    b2 = p[4];
+  // The upper wall of a mixed wall: its own back face, not the lower wall's
+  // corner.
+  OutlineRole f1 = kFrontFoot, f2 = kCrestFront, b1 = kBackFoot, b2 = kCrestBack;
+  if (IsLowerWall(wt, part)) {
+    f1 = kToe;
+    f2 = kToeTop;
+    b1 = kLowerWallBackTop;
+    b2 = kHeel;
   }
-  return {InterpolateX(f1, f2, y), InterpolateX(b1, b2, y)};
+  return {InterpolateX(OutlinePoint(p, wt, f1), OutlinePoint(p, wt, f2), y),
+          InterpolateX(OutlinePoint(p, wt, b1), OutlinePoint(p, wt, b2), y)};
 }
 
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
                        WallForceUse use) {
   if (use == WallForceUse::kThrust) {
-    if (p[2].Y > y) return IsMixed(doc.Wall()) ? InterpolateX(p[0], p[1], y) : p[0].X;
-    return InterpolateX(p[2], p[5], y);
+    using enum OutlineRole;
+    const WallKind w = doc.Wall();
+    const DPoint toe = OutlinePoint(p, w, kToe), front = OutlinePoint(p, w, kFrontFoot);
+    if (front.Y > y) return IsMixed(w) ? InterpolateX(toe, OutlinePoint(p, w, kToeTop), y) : toe.X;
+    return InterpolateX(front, OutlinePoint(p, w, kCrestFront), y);
   }
   // Not a line through the middles of foot and crest: where the foot is not
   // level, that line leaves the middle of the sections above it.
@@ -285,7 +296,7 @@ ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const Kuta
   if (!cs || doc.Water() != WaterEffect::kUplift || cs->Water() == OnOff::kOff) return t;
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, WallForceState(doc, caseNo).st);
   t.on = true;
-  t.B = UpliftWidth(p);
+  t.B = UpliftWidth(p, doc.Wall());
   t.u = CalcYouatsu(doc, p, w.front, w.back);
   return t;
 }
@@ -520,7 +531,7 @@ void RecordNini(CWallRes& r, const CNini& L, const NiniPart& n) {
 // stands the masonry on a base of its own.
 double StripBaseY(const Section& s, const CNini& L) {
   if (L.nType != 3) return kNiniBaseY;
-  return NiniBaseY(MakeKutaiOutline(s.doc, 0).points, L.X1);
+  return NiniBaseY(MakeKutaiOutline(s.doc, 0).points, s.doc.Wall(), L.X1);
 }
 
 // The arbitrary loads of the case aimed at this use, summed apart first.

@@ -96,8 +96,8 @@ struct ThrustUplift {
 ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiPoints& p);
 
 // Height of check section i of wall part `part` in outline coordinates:
-// WallSecY(part, i) above the foot of the part (point 4 for the lower wall of
-// a mixed wall, point 2 otherwise).
+// WallSecY(part, i) above the foot of the part (the heel for the lower wall of
+// a mixed wall, the front foot otherwise).
 double WallCheckHeight(const CDocument& doc, const KutaiPoints& outline, int16_t part, int i);
 
 // The state of a load case as the forces above a section take it.
@@ -114,9 +114,9 @@ struct WallCaseState {
 WallCaseState WallForceState(const CDocument& doc, int32_t caseNo);
 
 // The faces of the horizontal section of wall part `part` at height y: the x
-// of its front face and of its back face (block wall 2-5 and 3-9, gravity and
-// leaning wall 2-5 and 3-6, upper wall of a mixed wall 2-5 and 10-9, lower
-// wall 0-1 and 3-4).
+// of its front face and of its back face (from the front foot to the crest's
+// front and from the back foot to the crest's back; on the lower wall of a
+// mixed wall from the toe to its top and from its back top to the heel).
 struct WallSectionFaces {
   double front = 0, back = 0;
   double Width() const { return back - front; }
@@ -128,8 +128,8 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& out
 // Reference abscissa of the section at height y: the moments of the sums are
 // taken about (x, y). Stem use: the middle of the section, so that the
 // stresses N/b +- 6M/b^2 are those of its edges. Line-of-thrust use: the
-// front face (below point 2: the lower wall's front face 0-1 of a mixed wall,
-// point 0 otherwise).
+// front face (below the front foot: the lower wall's front face of a mixed
+// wall, the toe otherwise).
 double WallSectionRefX(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,
                        WallForceUse use);
 
@@ -174,10 +174,10 @@ SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs
 void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& outline, int16_t part,
                          double level, double y, WeightPtr& w);
 
-// The face the back ground's reaction bears on: the block face 3-9, or the
-// back face 3-6 of a leaning wall (whose outline has no point 9); lo the
-// lower end, alpha its angle with the vertical (radians): atan(BlkN) for the
-// block face, the slope of 3-6 for a leaning wall. A leaning back face of no
+// The face the back ground's reaction bears on: the block face, or the back
+// face of a leaning wall, from the back foot (lo) to the crest's back (hi);
+// alpha its angle with the vertical (radians): atan(BlkN) for the block face,
+// the slope of the leaning wall's own back face. A leaning back face of no
 // height has no angle: valid is then false and alpha 0.
 struct WallReactionFace {
   DPoint lo, hi;

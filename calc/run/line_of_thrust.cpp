@@ -41,7 +41,7 @@ class HeightRestore {
 
 // Section height of the check: the base of the masonry.
 double BaseY(const CDocument& doc, const KutaiPoints& p) {
-  return IsMixed(doc.Wall()) ? p[10].Y : 0.0;
+  return IsMixed(doc.Wall()) ? OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot).Y : 0.0;
 }
 
 // The design's height the search varies: the block wall's WallH, the upper
@@ -59,11 +59,13 @@ double& MasonryHeight(CDocument& doc) {
 }
 
 // X of the line of thrust and its limit for a section with front end xf.
-bool ThrustPosition(const KutaiPoints& p, double xf, const ThrustSums& s, double& X, double& Xd) {
-  const double W = p[9].X - p[5].X;
-  Xd = W / 2 + (p[5].X - xf) - W / 3;
+bool ThrustPosition(const CDocument& doc, const KutaiPoints& p, double xf, const ThrustSums& s,
+                    double& X, double& Xd) {
+  const double front = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront).X;
+  const double W = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack).X - front;
+  Xd = W / 2 + (front - xf) - W / 3;
   if (s.V == 0) return false;
-  X = W / 2 + (p[5].X - xf) - (s.VX - s.HY) / s.V;
+  X = W / 2 + (front - xf) - (s.VX - s.HY) / s.V;
   return std::isfinite(X) && std::isfinite(Xd);
 }
 
@@ -110,7 +112,9 @@ std::string WithoutMend(const std::string& why) {
 }  // namespace
 
 double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
-  return IsMixed(doc.Wall()) ? p[2].X : p[0].X;
+  return OutlinePoint(p, doc.Wall(),
+                      IsMixed(doc.Wall()) ? OutlineRole::kFrontFoot : OutlineRole::kToe)
+      .X;
 }
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
@@ -125,14 +129,16 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& ou
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   if (IsMixed(doc.Wall())) {
     const KutaiPoints& w = outlines.full.points;
-    g.inputH = w[9].Y - w[10].Y;
+    g.inputH = OutlinePoint(w, doc.Wall(), OutlineRole::kCrestBack).Y -
+               OutlinePoint(w, doc.Wall(), OutlineRole::kBackFoot).Y;
   } else {
     g.inputH = doc.WallH;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
   const KutaiPoints& p = outlines.thrust.points;
-  const double offset = p[5].X - BaseFrontX(doc, p);
-  const double width = p[9].X - p[5].X;
+  const double front = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront).X;
+  const double offset = front - BaseFrontX(doc, p);
+  const double width = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack).X - front;
   g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
   g.b = width * std::sin(g.theta0);
   return g;
@@ -149,7 +155,9 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust,
   t.topCentre = false;
   if (!HasLineOfThrust(doc.Wall())) return;
   const KutaiPoints& p = thrust.points;
-  const double dh = (p[5].Y - p[2].Y) / kLevels;
+  const double dh = (OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront).Y -
+                     OutlinePoint(p, doc.Wall(), OutlineRole::kFrontFoot).Y) /
+                    kLevels;
   double y = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
     const ThrustPoint at = GetSiryokuPos(doc, cas, thrust, r, y, forces);
@@ -179,8 +187,8 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustF
 StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& outlines, CAntRes& r,
                           const ThrustForceFn& forces) {
   if (!HasLineOfThrust(doc.Wall())) {
-    // Only block masonry has a line of thrust; any other outline has no crest
-    // points 5 and 9 to measure it by.
+    // Only block masonry has a line of thrust; any other outline has no
+    // masonry crest to measure it by.
     r.Xh = r.Xd = r.Ha = kNullBox;
     r.Thrust = ThrustRecord{};
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
@@ -199,7 +207,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
-  if (st && !ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
+  if (st && !ThrustPosition(doc, p, BaseFrontX(doc, p), s, X, Xd)) {
     st = StabStatus::Fail(kStabReasonZeroV);
   }
   if (!st) {
@@ -241,7 +249,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
       o = MakeKutaiOutline(doc, 1);
       trial = SectionForces(forces, doc, cas, {o, BaseY(doc, p), false, held}, r, s);
       if (!trial) break;
-      if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
+      if (!ThrustPosition(doc, p, BaseFrontX(doc, p), s, X, Xd)) {
         trial = StabStatus::Fail(kStabReasonZeroV);
         break;
       }
@@ -293,7 +301,10 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CA
   if (!st) return {.at = {kNullBox, y}};
   if (s.V == 0) return {.at = {0.0, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
   double X = 0, Xd = 0;
-  ThrustPosition(p, InterpolateX(p[2], p[5], yy), s, X, Xd);
+  const DPoint foot = OutlinePoint(p, doc.Wall(), OutlineRole::kFrontFoot);
+  ThrustPosition(doc, p,
+                 InterpolateX(foot, OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront), yy), s,
+                 X, Xd);
   return {.at = {X, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
 }
 

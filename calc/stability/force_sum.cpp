@@ -119,7 +119,7 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiPoin
     const std::shared_ptr<CNini> entered = doc.pNini(i);
     if (!entered || k.nNini(i) != 1 || (entered->nTarget & 1) == 0) continue;
     // Only what lies above the base acts on the wall.
-    const CNini on = NiniOnWall(*entered, NiniBaseY(p, entered->X1));
+    const CNini on = NiniOnWall(*entered, NiniBaseY(p, doc.Wall(), entered->X1));
     const CNini* L = &on;
     const int16_t type = L->nType;
     if (type < 0 || type > 3) continue;
@@ -286,7 +286,11 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   // 1. Reference values.
   const DPoint origin = ForceSumOrigin(doc, p);
   const double x0 = origin.X, y0 = origin.Y;
-  r.Breadth = mixed ? p[3].X - p[2].X : p[4].X - p[0].X;
+  const WallKind wall = doc.Wall();
+  r.Breadth = mixed ? OutlinePoint(p, wall, OutlineRole::kLowerWallBackTop).X -
+                          OutlinePoint(p, wall, OutlineRole::kFrontFoot).X
+                    : OutlinePoint(p, wall, OutlineRole::kHeel).X -
+                          OutlinePoint(p, wall, OutlineRole::kToe).X;
 
   // 2. Body.
   const bool inertia = BodyInertia(doc, k);
@@ -377,7 +381,8 @@ void SumItems(UpperWallLoad& load) {
 
 DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
   if (IsMixed(doc.Wall())) return UpperWallBaseFront(doc, p);
-  return {p[0].X, p[4].Y};
+  return {OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X,
+          OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).Y};
 }
 
 double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline) {
@@ -445,7 +450,8 @@ DPoint UpperWallLoadPoint(const UpperWallLoad& load) {
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
-  r.Breadth = p[4].X - p[0].X;
+  r.Breadth = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).X -
+              OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X;
   if (!kc || IsNullValue(u.SgmV) || IsNullValue(u.SgmH)) {
     MarkSumsMissing(r);
     return StabStatus::Fail(kStabReasonNoSums);
@@ -462,7 +468,7 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
   }
 
   // 2. Buoyancy, 3. front soil, 4. other loads below the level from which
-  // the upper wall counts them (its base, through its back foot P10), so
+  // the upper wall counts them (its base, through its back foot), so
   // that each load is counted by one wall only.
   Buoyancy(doc, k, doc.Furyoku2(state), r);
   FrontSoil(

@@ -345,7 +345,7 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 // Inclination of the back face the springs of the back ground act on, from
 // the vertical. Block masonry (and the mixed wall, whose upper wall is
 // masonry) lean at their batter; a gravity or leaning wall has no batter, so
-// its own back face 3-6 is taken.
+// its own back face, from its foot to the crest's back, is taken.
 double SpringFaceAngle(const CDocument& doc) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
   return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0).points);
@@ -353,8 +353,10 @@ double SpringFaceAngle(const CDocument& doc) {
 
 double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
-  const double rise = p[6].Y - p[3].Y;
-  return rise != 0 ? std::atan((p[6].X - p[3].X) / rise) : 0.0;
+  const DPoint foot = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot);
+  const DPoint crest = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack);
+  const double rise = crest.Y - foot.Y;
+  return rise != 0 ? std::atan((crest.X - foot.X) / rise) : 0.0;
 }
 
 double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }

@@ -28,7 +28,7 @@ FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, 
     w.d = std::max(level - y0, 0.0);
     return w;
   }
-  const double y10 = p[10].Y;
+  const double y10 = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot).Y;
   if (part == 0) {
     w.d = std::max(level - std::max(y0, y10), 0.0);
     return w;
@@ -60,10 +60,12 @@ void StoreWaterPressure(const WaterPressure& w, CAntRes& r) {
   r.Pwby = w.Pwby;
 }
 
-double UpliftWidth(const KutaiPoints& p) { return p[4].X - p[0].X; }
+double UpliftWidth(const KutaiPoints& p, WallKind wall) {
+  return OutlinePoint(p, wall, OutlineRole::kHeel).X - OutlinePoint(p, wall, OutlineRole::kToe).X;
+}
 
 Uplift CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb) {
-  const double B = UpliftWidth(p);
+  const double B = UpliftWidth(p, doc.Wall());
   Uplift u;
   u.V1 = doc.Gamw * std::max(hf, 0.0);
   u.V2 = doc.Gamw * std::max(hb, 0.0);

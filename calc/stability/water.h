@@ -27,8 +27,8 @@ WaterThrust WaterTrapezoid(double gamw, double d, double h);
 
 // The water on one face above the reference level y0 as CalcSuiatsu takes
 // it for wall part `part`: the depth d of water above the base of the face
-// (y0, or on the upper wall of a mixed wall the higher of y0 and its foot,
-// point 10) and, on the lower wall of a mixed wall with the water above its
+// (y0, or on the upper wall of a mixed wall the higher of y0 and its back
+// foot) and, on the lower wall of a mixed wall with the water above its
 // top, the face's height h below it (a trapezoid). A lower-wall reference at
 // or above its top takes none.
 struct FaceWater {
@@ -47,16 +47,17 @@ struct WaterPressure {
 };
 // The water pressure with the levels hf in front and hb behind the wall above
 // the reference level y0 (for the upper wall of a mixed wall: above the
-// higher of y0 and its foot, point 10). Equal levels on both sides give none
+// higher of y0 and its back foot). Equal levels on both sides give none
 // (all 0).
 WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
                           int16_t part, double y0);
 // Copies w into the case's result (its Pwf, Pwfy, Pwb, Pwby).
 void StoreWaterPressure(const WaterPressure& w, CAntRes& r);
 
-// The width the uplift acts over: x(4) - x(0), the base's horizontal extent
-// (an inclined base included).
-double UpliftWidth(const KutaiPoints& p);
+// The width the uplift acts over: from the toe to the heel, the base's
+// horizontal extent (an inclined base included), of outline p of a wall of
+// type wall.
+double UpliftWidth(const KutaiPoints& p, WallKind wall);
 
 // The trapezoidal uplift over the base x(0)..x(4): its resultant V (kN/m),
 // the intensities V1 at the front and V2 at the back end (kN/m2), and Xc the

@@ -70,84 +70,118 @@ Pts SoilOverFace(const DPoint& ledge, const DPoint& a, const DPoint& b, double H
   return {ledge, {ledge.X, H}, {xH, H}, a};
 }
 
+// The outline's points the polygons are made of, by role; a point the wall
+// type does not have is (0, 0).
+struct Corners {
+  DPoint toe, toeTop, frontFoot, backFoot, heel, crestFront, crestBack;
+  DPoint lowerTop;    // a mixed wall's: the back end of its lower wall's top
+  DPoint footingTop;  // a block wall's: the back end of its footing's top
+  DPoint blockFoot;   // the masonry's: the foot of the blocks' back
+};
+
+Corners CornersOf(const KutaiPoints& p, WallKind wall) {
+  using enum OutlineRole;
+  auto at = [&](OutlineRole r) { return OutlinePoint(p, wall, r); };
+  return {at(kToe),
+          at(kToeTop),
+          at(kFrontFoot),
+          at(kBackFoot),
+          at(kHeel),
+          at(kCrestFront),
+          at(kCrestBack),
+          at(kLowerWallBackTop),
+          at(kFootingBackTop),
+          at(kBlockBackFoot)};
+}
+
 }  // namespace
 
 // ---- Body ------------------------------------------------------------------------------
 
 void MakeKutaiGrw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
-  w0 = Always({p[0], p[1], p[2], p[5], p[6], p[3], p[4]}, L, doc.Gamcw, doc.Kh(0));
+  const Corners c = CornersOf(p, WallKind::kGravity);
+  w0 = Always({c.toe, c.toeTop, c.frontFoot, c.crestFront, c.crestBack, c.backFoot, c.heel}, L,
+              doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
 }
 
 void MakeKutaiMtw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
-  w0 = Always({p[2], p[5], p[6], p[3]}, L, doc.Gamcw, doc.Kh(0));
+  const Corners c = CornersOf(p, WallKind::kLeaning);
+  w0 = Always({c.frontFoot, c.crestFront, c.crestBack, c.backFoot}, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
-  if (doc.MtwH2 > 0 && p[2].Y > L)
-    w1 = Always({p[0], p[1], p[2], p[3], p[4]}, L, doc.Gamcf, doc.Kh(0));
+  if (doc.MtwH2 > 0 && c.frontFoot.Y > L)
+    w1 = Always({c.toe, c.toeTop, c.frontFoot, c.backFoot, c.heel}, L, doc.Gamcf, doc.Kh(0));
 }
 
 void MakeKutaiBlk(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
-  Pts body{p[2], p[5], p[9], p[3]};
-  if (BlockRaisedToe(doc)) body.push_back(p[7]);
+  const Corners c = CornersOf(p, WallKind::kBlockMasonry);
+  Pts body{c.frontFoot, c.crestFront, c.crestBack, c.backFoot};
+  if (BlockRaisedToe(doc)) body.push_back(c.blockFoot);
   w0 = IfAny(body, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
-  if (doc.nBlkFound == 0) w1 = IfAny({p[0], p[1], p[2], p[10], p[4]}, L, doc.Gamcf, doc.Kh(0));
+  if (doc.nBlkFound == 0)
+    w1 = IfAny({c.toe, c.toeTop, c.frontFoot, c.footingTop, c.heel}, L, doc.Gamcf, doc.Kh(0));
 }
 
 void MakeKutaiMxw(const CDocument& doc, const KutaiPoints& p, double L, int16_t part, WeightPtr& w0,
                   WeightPtr& w1) {
+  const Corners c = CornersOf(p, WallKind::kMixed);
   if (part == 0)
-    w0 = Always({p[2], p[5], p[9], p[10]}, L, doc.Gamcw, doc.Kh(0));
+    w0 = Always({c.frontFoot, c.crestFront, c.crestBack, c.backFoot}, L, doc.Gamcw, doc.Kh(0));
   else
-    w0 = Always({p[0], p[1], p[2], p[3], p[4]}, L, doc.Gamcf, doc.Kh(0));
+    w0 = Always({c.toe, c.toeTop, c.frontFoot, c.lowerTop, c.heel}, L, doc.Gamcf, doc.Kh(0));
   w1 = nullptr;
 }
 
 // ---- Front soil --------------------------------------------------------------------------
 
-bool MakeSoil(const CDocument&, const KutaiPoints& p, double H, double L, double gam,
+bool MakeSoil(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
               WeightPtr& w) {
+  const Corners c = CornersOf(p, doc.Wall());
   w = nullptr;
-  if (H <= p[1].Y || H <= L) return true;
-  w = IfAny(SoilOverFace(p[1], p[2], p[5], H, L, L >= p[1].Y), L, gam, 0);
+  if (H <= c.toeTop.Y || H <= L) return true;
+  w = IfAny(SoilOverFace(c.toeTop, c.frontFoot, c.crestFront, H, L, L >= c.toeTop.Y), L, gam, 0);
   return w == nullptr;
 }
 
 bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
                  WeightPtr& w) {
+  const Corners c = CornersOf(p, WallKind::kBlockMasonry);
   w = nullptr;
-  if (H <= p[1].Y || H <= L) return true;
-  const bool onFace = L >= p[1].Y && doc.nBlkFound == 0;
-  w = IfAny(SoilOverFace(p[1], p[2], p[5], H, L, onFace), L, gam, 0);
+  if (H <= c.toeTop.Y || H <= L) return true;
+  const bool onFace = L >= c.toeTop.Y && doc.nBlkFound == 0;
+  w = IfAny(SoilOverFace(c.toeTop, c.frontFoot, c.crestFront, H, L, onFace), L, gam, 0);
   return w == nullptr;
 }
 
 bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double gam, WeightPtr& w) {
+  const Corners c = CornersOf(p, WallKind::kMixed);
   w = nullptr;
   if (part == 0) {
     // Only the ground over the lower wall, behind the foot of the upper wall.
-    if (H <= p[2].Y || H <= L) return true;
-    w = IfAny(SoilOverFace(p[2], p[2], p[5], H, L, L >= p[2].Y), L, gam, 0);
+    if (H <= c.frontFoot.Y || H <= L) return true;
+    w = IfAny(SoilOverFace(c.frontFoot, c.frontFoot, c.crestFront, H, L, L >= c.frontFoot.Y), L,
+              gam, 0);
     return w == nullptr;
   }
-  if (H <= p[0].Y || H <= L) return true;
+  if (H <= c.toe.Y || H <= L) return true;
   Pts pts;
-  if (L >= p[0].Y) {
-    const double xL = InterpolateX(p[0], p[1], L);
+  if (L >= c.toe.Y) {
+    const double xL = InterpolateX(c.toe, c.toeTop, L);
     pts = {{xL, L}, {xL, H}};
   } else {
-    pts = {p[0], {p[0].X, H}};
+    pts = {c.toe, {c.toe.X, H}};
   }
-  if (H > p[1].Y) {
+  if (H > c.toeTop.Y) {
     // Over the top of the lower wall as far as the foot of the upper wall.
-    pts.push_back({p[2].X, H});
-    pts.push_back(p[2]);
-    pts.push_back(p[1]);
+    pts.push_back({c.frontFoot.X, H});
+    pts.push_back(c.frontFoot);
+    pts.push_back(c.toeTop);
   } else {
-    pts.push_back(At(p[0], p[1], H));
+    pts.push_back(At(c.toe, c.toeTop, H));
   }
   w = IfAny(pts, L, gam, 0);
   return w == nullptr;
@@ -156,51 +190,58 @@ bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double 
 // ---- Buoyancy ----------------------------------------------------------------------------
 
 bool MakeFuryoku(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w) {
+  const Corners c = CornersOf(p, doc.Wall());
   w = nullptr;
   if (hw <= 0) return true;
   Pts pts;
-  if (hw > p[1].Y) {
-    const DPoint front = At(p[2], p[5], MinOf(hw, {p[5].Y}));
-    const DPoint back = At(p[3], p[6], MinOf(hw, {p[6].Y}));
-    if (L >= p[1].Y)
-      pts = {p[2], front, back, At(p[3], p[6], p[1].Y)};
+  if (hw > c.toeTop.Y) {
+    const DPoint front = At(c.frontFoot, c.crestFront, MinOf(hw, {c.crestFront.Y}));
+    const DPoint back = At(c.backFoot, c.crestBack, MinOf(hw, {c.crestBack.Y}));
+    if (L >= c.toeTop.Y)
+      pts = {c.frontFoot, front, back, At(c.backFoot, c.crestBack, c.toeTop.Y)};
     else
-      pts = {p[0], p[1], p[2], front, back, p[3], p[4]};
-  } else if (hw > p[3].Y && hw > p[0].Y) {
-    pts = {p[0], {p[0].X, hw}, At(p[3], p[6], hw), p[3], p[4]};
-  } else if (hw >= p[3].Y) {
-    pts = {At(p[0], p[4], hw), At(p[3], p[6], hw), p[3], p[4]};
-  } else if (hw >= p[0].Y) {
+      pts = {c.toe, c.toeTop, c.frontFoot, front, back, c.backFoot, c.heel};
+  } else if (hw > c.backFoot.Y && hw > c.toe.Y) {
+    pts = {c.toe, {c.toe.X, hw}, At(c.backFoot, c.crestBack, hw), c.backFoot, c.heel};
+  } else if (hw >= c.backFoot.Y) {
+    pts = {At(c.toe, c.heel, hw), At(c.backFoot, c.crestBack, hw), c.backFoot, c.heel};
+  } else if (hw >= c.toe.Y) {
     // Water below the back corner of the base: the part of the base under hw.
-    pts = {p[0], {p[0].X, hw}, At(p[3], p[4], hw), p[4]};
+    pts = {c.toe, {c.toe.X, hw}, At(c.backFoot, c.heel, hw), c.heel};
   } else {
-    pts = {At(p[0], p[4], hw), At(p[3], p[4], hw), p[4]};
+    pts = {At(c.toe, c.heel, hw), At(c.backFoot, c.heel, hw), c.heel};
   }
   w = IfAny(pts, L, -doc.Gamw, 0);
   return w == nullptr;
 }
 
 bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w) {
+  const Corners c = CornersOf(p, WallKind::kBlockMasonry);
   w = nullptr;
   if (hw <= 0) return true;
   Pts pts;
-  if (hw > p[2].Y) {
-    pts = {
-        p[0], p[1],  p[2], At(p[2], p[5], MinOf(hw, {p[5].Y})), At(p[3], p[9], MinOf(hw, {p[9].Y})),
-        p[3], p[10], p[4]};
-    if (BlockRaisedToe(doc)) pts.push_back(p[7]);
+  if (hw > c.frontFoot.Y) {
+    pts = {c.toe,
+           c.toeTop,
+           c.frontFoot,
+           At(c.frontFoot, c.crestFront, MinOf(hw, {c.crestFront.Y})),
+           At(c.backFoot, c.crestBack, MinOf(hw, {c.crestBack.Y})),
+           c.backFoot,
+           c.footingTop,
+           c.heel};
+    if (BlockRaisedToe(doc)) pts.push_back(c.blockFoot);
   } else {
-    if (hw >= p[0].Y)
-      pts = {p[0], {p[1].X, MinOf(hw, {p[1].Y})}};
+    if (hw >= c.toe.Y)
+      pts = {c.toe, {c.toeTop.X, MinOf(hw, {c.toeTop.Y})}};
     else
-      pts = {At(p[0], p[4], hw)};
-    if (hw >= p[10].Y) {
-      pts.push_back(At(p[2], p[10], hw));
-      pts.push_back(p[10]);
+      pts = {At(c.toe, c.heel, hw)};
+    if (hw >= c.footingTop.Y) {
+      pts.push_back(At(c.frontFoot, c.footingTop, hw));
+      pts.push_back(c.footingTop);
     } else {
-      pts.push_back({p[10].X, hw});
+      pts.push_back({c.footingTop.X, hw});
     }
-    pts.push_back(p[4]);
+    pts.push_back(c.heel);
   }
   w = IfAny(pts, L, -doc.Gamw, 0);
   return w == nullptr;
@@ -208,33 +249,34 @@ bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, doubl
 
 bool MakeFuryokuMxw(const CDocument& doc, const KutaiPoints& p, double hw, int16_t part, double L,
                     WeightPtr& w) {
+  const Corners c = CornersOf(p, WallKind::kMixed);
   w = nullptr;
   Pts pts;
   if (part == 0) {
-    // The upper wall's lowest point is its back foot 10: water at or below it
+    // The upper wall's lowest point is its back foot: water at or below it
     // leaves the upper wall dry.
-    if (hw <= p[3].Y || hw <= p[10].Y) return true;
-    if (hw > p[2].Y)
-      pts = {p[2], At(p[2], p[5], MinOf(hw, {p[5].Y})), At(p[10], p[9], MinOf(hw, {p[9].Y})),
-             p[10]};
+    if (hw <= c.lowerTop.Y || hw <= c.backFoot.Y) return true;
+    if (hw > c.frontFoot.Y)
+      pts = {c.frontFoot, At(c.frontFoot, c.crestFront, MinOf(hw, {c.crestFront.Y})),
+             At(c.backFoot, c.crestBack, MinOf(hw, {c.crestBack.Y})), c.backFoot};
     else
-      pts = {At(p[2], p[10], hw), At(p[10], p[9], hw), p[10]};
+      pts = {At(c.frontFoot, c.backFoot, hw), At(c.backFoot, c.crestBack, hw), c.backFoot};
   } else {
     if (hw <= 0) return true;
-    if (hw >= p[2].Y) {
-      pts = {p[0], p[1], p[2], p[3], p[4]};
+    if (hw >= c.frontFoot.Y) {
+      pts = {c.toe, c.toeTop, c.frontFoot, c.lowerTop, c.heel};
     } else {
-      if (hw >= p[0].Y)
-        pts = {p[0], At(p[0], p[1], hw)};
+      if (hw >= c.toe.Y)
+        pts = {c.toe, At(c.toe, c.toeTop, hw)};
       else
-        pts = {At(p[0], p[4], hw)};
-      if (hw >= p[3].Y) {
-        pts.push_back(At(p[2], p[3], hw));
-        pts.push_back(p[3]);
+        pts = {At(c.toe, c.heel, hw)};
+      if (hw >= c.lowerTop.Y) {
+        pts.push_back(At(c.frontFoot, c.lowerTop, hw));
+        pts.push_back(c.lowerTop);
       } else {
-        pts.push_back(At(p[3], p[4], hw));
+        pts.push_back(At(c.lowerTop, c.heel, hw));
       }
-      pts.push_back(p[4]);
+      pts.push_back(c.heel);
     }
   }
   w = IfAny(pts, L, -doc.Gamw, 0);

@@ -28,35 +28,39 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiPoints& p, doub
                                   int16_t part) {
   DoatsuGeometry g;
   g.ys = ys;
-  int f1 = 2, f2 = 5, b1 = 3, b2 = 6, crest = 6;
-  switch (d.Wall()) {
+  using enum OutlineRole;
+  const WallKind w = d.Wall();
+  // The section's faces: the front face up to the crest, the back line from
+  // the crest's back (on a mixed wall's upper wall the line from the lower
+  // wall's back top).
+  OutlineRole f1 = kFrontFoot, f2 = kCrestFront, b1 = kBackLineFoot, b2 = kCrestBack,
+              crest = kCrestBack;
+  switch (w) {
     case WallKind::kBlockMasonry:
-      g.polygon = OutlinePoints(p, {0, 1, 2, 5, 9, 3, 4});
-      b2 = crest = 9;
+    case WallKind::kGravity:
+    case WallKind::kLeaning:
+      g.polygon = OutlinePoints(
+          p, w, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackLineFoot, kHeel});
       break;
     case WallKind::kMixed:
       if (part != 0) {
-        g.polygon = OutlinePoints(p, {0, 1, 2, 3, 4});
-        g.upper = OutlinePoints(p, {2, 5, 9, 10});
+        g.polygon = OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel});
+        g.upper = OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot});
         g.lowerMixed = true;
-        g.upperCrest = p[9];
-        f1 = 0, f2 = 1, b1 = 3, b2 = 4, crest = 3;
+        g.upperCrest = OutlinePoint(p, w, kCrestBack);
+        f1 = kToe, f2 = kToeTop, b1 = kLowerWallBackTop, b2 = kHeel, crest = kLowerWallBackTop;
       } else {
-        g.polygon = OutlinePoints(p, {2, 5, 9, 3});
-        b2 = crest = 9;
+        g.polygon = OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackLineFoot});
       }
       break;
-    case WallKind::kGravity:
-    case WallKind::kLeaning:
-      g.polygon = OutlinePoints(p, {0, 1, 2, 5, 6, 3, 4});
-      break;
   }
-  g.xs1 = InterpolateX(p[f1], p[f2], ys);
-  g.xs2 = InterpolateX(p[b1], p[b2], ys);
-  g.crest = p[crest];
-  if (IsUpperWall(d.Wall(), part)) {
+  g.xs1 = InterpolateX(OutlinePoint(p, w, f1), OutlinePoint(p, w, f2), ys);
+  g.xs2 = InterpolateX(OutlinePoint(p, w, b1), OutlinePoint(p, w, b2), ys);
+  g.crest = OutlinePoint(p, w, crest);
+  if (IsUpperWall(w, part)) {
     // The upper part in its own frame.
-    const double dx = p[2].X, dy = p[3].Y;
+    const double dx = OutlinePoint(p, w, kFrontFoot).X;
+    const double dy = OutlinePoint(p, w, kLowerWallBackTop).Y;
     for (DPoint& q : g.polygon) q = {q.X - dx, q.Y - dy};
     g.xs1 -= dx;
     g.xs2 -= dx;

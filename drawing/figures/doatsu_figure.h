@@ -26,14 +26,18 @@ struct DoatsuGeometry {
   double xm = 0;            // middle of the section
   DPoint crest;             // back corner at the top of the drawn wall or part
   DPoint action;            // point of action of the earth pressure
-  DPoint upperCrest;        // lower part of a mixed wall: point 9
+  DPoint upperCrest;        // lower part of a mixed wall: the crest's back
 };
 
-// By WallType: block 0, 1, 2, 5, 9, 3, 4 (faces 2-5 and 3-9, crest 9);
-// gravity and leaning 0, 1, 2, 5, 6, 3, 4 (2-5, 3-6, crest 6); mixed lower
-// part (part ≠ 0) 0, 1, 2, 3, 4 (0-1, 3-4, crest 3) with the upper part
-// 2, 5, 9, 10 dotted; mixed upper part (part 0) 2, 5, 9, 3 (2-5, 3-9,
-// crest 9) in its own frame (x less point 2's, y less point 3's; ys too).
+// By WallType: block, gravity and leaning the outline toe, toe top, front
+// foot, crest front and back, back line's foot, heel (faces front foot to
+// crest front and back line's foot to crest back, crest the crest's back);
+// mixed lower part (part ≠ 0) toe, its top, front foot, its back top, heel
+// (faces toe to its top and back top to heel, crest its back top) with the
+// upper part (front foot, crest front and back, back foot) dotted; mixed
+// upper part (part 0) front foot, crest front and back, the lower wall's back
+// top (faces as the block wall's) in its own frame (x less the front foot's,
+// y less the lower wall's back top's; ys too).
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, double ys, int16_t part);
 // The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, const KutaiPoints& p, double ys,

@@ -40,28 +40,31 @@ const Surcharge kSurcharges[] = {
 };
 
 // Where a level meets the back of the wall below the crest back: the back
-// line down to point 3; on a mixed wall the upper wall's back down to the
-// foot of its backing (point 10), then the lower wall's top and back.
+// line down to its foot; on a mixed wall the upper wall's back down to the
+// foot of its backing, then the lower wall's top and back.
 double BackLineX(const CDocument& d, const KutaiPoints& p, double y) {
-  const DPoint& top = CrestBackPoint(d, p);
-  if (!IsMixed(d.Wall())) return InterpolateX(top, p[3], y);
-  if (y >= p[10].Y) return InterpolateX(top, p[10], y);
-  if (y >= p[3].Y) return InterpolateX(p[10], p[3], y);
-  return InterpolateX(p[3], p[4], y);
+  using enum OutlineRole;
+  const WallKind w = d.Wall();
+  const DPoint top = OutlinePoint(p, w, kCrestBack), foot = OutlinePoint(p, w, kBackFoot);
+  if (!IsMixed(w)) return InterpolateX(top, foot, y);
+  const DPoint lower = OutlinePoint(p, w, kLowerWallBackTop);
+  if (y >= foot.Y) return InterpolateX(top, foot, y);
+  if (y >= lower.Y) return InterpolateX(foot, lower, y);
+  return InterpolateX(lower, OutlinePoint(p, w, kHeel), y);
 }
 
 // The outline point whose x ends the labels: a gravity wall's toe top, the
 // crest front of the others.
-int LabelPoint(WallKind w) {
+OutlineRole LabelPoint(WallKind w) {
   switch (w) {
     case WallKind::kGravity:
-      return 1;
+      return OutlineRole::kToeTop;
     case WallKind::kBlockMasonry:
     case WallKind::kLeaning:
     case WallKind::kMixed:
-      return 5;
+      return OutlineRole::kCrestFront;
   }
-  return 5;
+  return OutlineRole::kCrestFront;
 }
 
 double CrestHeight(const CDocument& d) {
@@ -128,14 +131,14 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
   // The ground runs to the right edge of the box, whatever the fit left over.
   plan.E = plan.wall.XMax + (fit.DrwInnerBox.right - sc.GetX(plan.wall.XMax)) / sc.ScX;
 
-  const DPoint& top = CrestBackPoint(d, p);
+  const DPoint top = OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack);
   // A blank depth puts the ground at the crest rather than out of sight.
   const double depth = IsNullValue(d.UraHd) ? 0.0 : d.UraHd;
   plan.R.Y = top.Y - depth;
   plan.R.X = BackLineX(d, p, plan.R.Y);
   plan.crestH = CrestHeight(d);
   plan.labelPoint = LabelPoint(d.Wall());
-  plan.labelX = p[plan.labelPoint].X;
+  plan.labelX = OutlinePoint(p, d.Wall(), plan.labelPoint).X;
   plan.wall_polygons = WallPolygons(d, p);
 
   double b = std::max(plan.crestH, plan.backH) + kFirstGap / sc.ScY;

@@ -54,11 +54,11 @@ struct JyousaiPlan {
   double backW = 0, backH = 0;  // as fitted (before the stretch to E)
   DrawFitState fit;
   DrawScale scale;
-  bool drawable = false;  // a model box of some width and height
-  double E = 0;           // right end of the figure (model x)
-  DPoint R;               // the ground point
-  double crestH = 0;      // the variant's crest height
-  int labelPoint = 5;     // outline point whose x ends the labels
+  bool drawable = false;                              // a model box of some width and height
+  double E = 0;                                       // right end of the figure (model x)
+  DPoint R;                                           // the ground point
+  double crestH = 0;                                  // the variant's crest height
+  OutlineRole labelPoint = OutlineRole::kCrestFront;  // the point whose x ends the labels
   double labelX = 0;
   std::vector<std::vector<DPoint>> wall_polygons;
   std::vector<JyousaiBar> bars;
@@ -69,10 +69,10 @@ struct JyousaiPlan {
 // section (drawing/section/section_drawing.h WallPolygons): block footing,
 // courses, backing and crest wedge as the wall has them; gravity and leaning
 // one polygon with the key under a level base; mixed the lower wall with its
-// key, courses, backing 7, 6, 8, 10 and the crest wedge. The ground point R
-// lies on the back line from the crest back (9, or 6) down to point 3; on a
-// mixed wall down to point 10, the foot of the upper wall's backing (below
-// it, along the lower wall's top to 3 and down its back to 4).
+// key, courses, backing and the crest wedge. The ground point R lies on the
+// back line from the crest's back down to its foot; on a mixed wall down to
+// the foot of the upper wall's backing (below it, along the lower wall's top
+// to its back top and down its back to the heel).
 // A model box without width or height gives drawable false.
 JyousaiPlan PlanJyousai(const CDocument& doc, const KutaiPoints& outline, const TwipBox& area);
 

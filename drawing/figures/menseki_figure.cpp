@@ -25,22 +25,27 @@ void DrawChains(cDraw& canvas, const std::vector<std::vector<DPoint>>& chains) {
 }  // namespace
 
 std::vector<std::vector<DPoint>> OutlineChains(const CDocument& d, const KutaiPoints& p) {
+  using enum OutlineRole;
+  const WallKind w = d.Wall();
   std::vector<std::vector<DPoint>> chains;
-  switch (d.Wall()) {
+  switch (w) {
     case WallKind::kBlockMasonry:
-      if (d.nBlkFound == 0) chains.push_back(OutlinePoints(p, {0, 1, 2, 10, 4}));
-      chains.push_back(OutlinePoints(p, {2, 5, 9, 3}));
-      if (d.nBlkSetup == 0 && d.nBlkFound == 1) chains.back().push_back(p[7]);
+      if (d.nBlkFound == 0)
+        chains.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kFootingBackTop, kHeel}));
+      chains.push_back(OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot}));
+      if (d.nBlkSetup == 0 && d.nBlkFound == 1)
+        chains.back().push_back(OutlinePoint(p, w, kBlockBackFoot));
       break;
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      chains.push_back(OutlinePoints(p, {0, 1, 2, 5, 6, 3, 4}));
+      chains.push_back(OutlinePoints(
+          p, w, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}));
       AppendKeyPoints(d, p, chains.back());
       break;
     case WallKind::kMixed:
-      chains.push_back(OutlinePoints(p, {0, 1, 2, 3, 4}));
+      chains.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel}));
       AppendKeyPoints(d, p, chains.back());
-      chains.push_back(OutlinePoints(p, {2, 5, 9, 10}));
+      chains.push_back(OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot}));
       break;
   }
   return chains;

@@ -27,11 +27,14 @@ void DrawMensekiFigure(const CDocument& doc, const KutaiPoints& wall, cDraw& can
                        const CWeight* polygon, const DPoint& offset);
 
 // The plain outline of each wall type, dotted and black, as closed chains of
-// lines; the pen is solid again afterwards. Block: the footing 0, 1, 2, 10, 4
-// (with one) and the body 2, 5, 9, 3 (and 7 when the blocks are square to the
-// face without a footing). Gravity and leaning: 0, 1, 2, 5, 6, 3, 4 with the
-// key under a level base. Mixed: the lower wall 0, 1, 2, 3, 4 with the key,
-// and the upper part 2, 5, 9, 10.
+// lines; the pen is solid again afterwards. Block: the footing (with one:
+// toe, its top, front foot, its back top, heel) and the body (front foot,
+// crest front and back, back foot; then the blocks' back foot when they are
+// square to the face without a footing). Gravity and leaning: toe, toe top,
+// front foot, crest front and back, back foot, heel, with the key under a
+// level base. Mixed: the lower wall (toe, its top, front foot, its back top,
+// heel) with the key, and the upper part (front foot, crest front and back,
+// back foot).
 void DrawOutlineBlk(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
 void DrawOutlineGrw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
 void DrawOutlineMtw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);

@@ -123,14 +123,15 @@ void DrawScales(cDraw& c, double x0, double y4) {
 void Line(cDraw& c, const DPoint& a, const DPoint& b) { c.DrawLine(a.X, a.Y, b.X, b.Y, true); }
 void To(cDraw& c, const DPoint& b) { c.DrawLine(b.X, b.Y, true); }
 
-// The base from P0 to P4 round the shear key.
+// The base from the toe to the heel round the shear key.
 void KeyPath(const CDocument& d, cDraw& c, const KutaiPoints& p) {
-  const double x0 = p[0].X, y0 = p[0].Y;
-  Line(c, p[0], {x0 + d.TokX, y0});
+  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  const double x0 = toe.X, y0 = toe.Y;
+  Line(c, toe, {x0 + d.TokX, y0});
   To(c, {x0 + d.TokX, y0 - d.TokL});
   To(c, {x0 + d.TokX + d.TokB, y0 - d.TokL});
   To(c, {x0 + d.TokX + d.TokB, y0});
-  To(c, p[4]);
+  To(c, OutlinePoint(p, d.Wall(), OutlineRole::kHeel));
 }
 
 void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
@@ -139,33 +140,39 @@ void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
   c.SetPenWidth(0);
   c.SetTextColor(kBlack);
   c.SetTextAlign(0);
-  switch (d.Wall()) {
+  using enum OutlineRole;
+  const WallKind w = d.Wall();
+  auto at = [&](OutlineRole r) { return OutlinePoint(p, w, r); };
+  switch (w) {
     case WallKind::kBlockMasonry:
-      Line(c, p[0], p[1]);
-      for (int i : {2, 5, 9, 3, 4, 0}) To(c, p[i]);
-      Line(c, p[2], p[3]);
-      Line(c, p[5], p[8]);
-      Line(c, p[6], p[7]);
+      Line(c, at(kToe), at(kToeTop));
+      for (OutlineRole r : {kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel, kToe})
+        To(c, at(r));
+      Line(c, at(kFrontFoot), at(kBackFoot));
+      Line(c, at(kCrestFront), at(kFillBackTop));
+      Line(c, at(kBlockBackTop), at(kBlockBackFoot));
       break;
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      Line(c, p[0], p[1]);
-      for (int i : {2, 5, 6, 3, 4}) To(c, p[i]);
+      Line(c, at(kToe), at(kToeTop));
+      for (OutlineRole r : {kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}) To(c, at(r));
       if (d.Tokki == 0)
-        To(c, p[0]);
+        To(c, at(kToe));
       else
         KeyPath(d, c, p);
       break;
     case WallKind::kMixed:
-      // The upper wall's back comes down to the foot of its backing (10),
-      // then the lower wall's top runs back to 3.
-      Line(c, p[0], p[1]);
-      for (int i : {2, 5, 9, 10, 3, 4}) To(c, p[i]);
-      Line(c, p[2], p[3]);
-      Line(c, p[5], p[8]);
-      Line(c, p[6], p[7]);
+      // The upper wall's back comes down to the foot of its backing, then the
+      // lower wall's top runs back to its back top.
+      Line(c, at(kToe), at(kToeTop));
+      for (OutlineRole r :
+           {kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kLowerWallBackTop, kHeel})
+        To(c, at(r));
+      Line(c, at(kFrontFoot), at(kLowerWallBackTop));
+      Line(c, at(kCrestFront), at(kFillBackTop));
+      Line(c, at(kBlockBackTop), at(kBlockBackFoot));
       if (d.Tokki == 0)
-        Line(c, p[0], p[4]);
+        Line(c, at(kToe), at(kHeel));
       else
         KeyPath(d, c, p);
       break;
@@ -248,8 +255,10 @@ NiniLoadPlan PlanNiniLoad(const CDocument& d, const KutaiPoints& outline, const 
                      area.bottom - 9.5 * kMm};
   p.scale = ComputeDrawScale(fit);
   // Not centred: the extent's lower left corner sits on the box's corner.
-  p.scale.Xoo = fit.DrwInnerBox.left + (outline[0].X - p.minX) * p.scale.ScX;
-  p.scale.Yoo = fit.DrwInnerBox.bottom - (outline[4].Y - p.minY) * p.scale.ScY;
+  const DPoint toe = OutlinePoint(outline, d.Wall(), OutlineRole::kToe);
+  const DPoint heel = OutlinePoint(outline, d.Wall(), OutlineRole::kHeel);
+  p.scale.Xoo = fit.DrwInnerBox.left + (toe.X - p.minX) * p.scale.ScX;
+  p.scale.Yoo = fit.DrwInnerBox.bottom - (heel.Y - p.minY) * p.scale.ScY;
   p.s = p.Pmax != 0 ? 283.5 / p.Pmax : 0.0;
   // The scales step 0.25 m at a time out to the canvas edge: a scale that
   // makes a step vanish would never get there.
@@ -272,7 +281,10 @@ void DrawNiniLoad(const CDocument& doc, cDraw& canvas) {
   canvas.SetXoo(p.scale.Xoo);
   canvas.SetYoo(p.scale.Yoo);
   canvas.Cls();
-  if (p.scales) DrawScales(canvas, outline[0].X, outline[4].Y);
+  if (p.scales) {
+    DrawScales(canvas, OutlinePoint(outline, doc.Wall(), OutlineRole::kToe).X,
+               OutlinePoint(outline, doc.Wall(), OutlineRole::kHeel).Y);
+  }
   DrawOutline(doc, canvas, outline);
 
   canvas.SetPenColor(kBlue);

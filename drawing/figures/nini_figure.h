@@ -17,12 +17,15 @@
 // coordinate that a load has; the extent's lower left corner at the lower
 // left corner of the box (not centred). The shear key is not in the extent.
 //
-// Outline, as lines: block 0-1-2-5-9-3-4-0 with 2-3, 5-8, 6-7 inside;
-// gravity and leaning 0-1-2-5-6-3-4 and the base; mixed 0-1-2-5-9-10-3-4
-// (the upper wall's back down to the foot of its backing, then the lower
-// wall's top) with 2-3, 5-8, 6-7 inside and the base. The base runs round the
-// shear key (TokX, TokB, TokL from point 0) when Tokki is not 0; a block wall
-// has none.
+// Outline, as lines: from the toe up the front to the crest, down the back to
+// the heel (on a mixed wall the upper wall's back down to the foot of its
+// backing, then the lower wall's top) and, on the gravity, leaning and mixed
+// walls, along the base back to the toe; a block wall closes it from the heel
+// to the toe. Inside the masonry of the block and mixed walls: the joint from
+// the front foot to the back line's foot, the crest's front to the backfill
+// concrete's back top and the blocks' back. The base runs round the shear key
+// (TokX, TokB, TokL from the toe) when Tokki is not 0; a block wall has
+// none.
 //
 // Loads (CNini, model metres in the outline's frame, y up): nType 0 vertical
 // point at (X1, Y1), 1 horizontal point, 2 vertical distributed from X1 to X2

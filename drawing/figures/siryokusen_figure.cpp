@@ -172,22 +172,25 @@ SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p,
   if (!HasLineOfThrust(doc.Wall())) return plan;
   const bool mixed = IsMixed(doc.Wall());
   plan.defined = true;
+  using enum OutlineRole;
+  const WallKind w = doc.Wall();
   // The masonry's back foot: the backing's bottom corner; on a mixed wall
-  // that is point 10, where the upper wall meets the joint.
-  const DPoint& back = mixed ? p[10] : p[3];
-  const DPoint& o = p[2];
-  plan.wExt = p[9].X - BaseFrontX(doc, p);
-  plan.hExt = mixed ? p[9].Y - p[10].Y : p[9].Y - p[4].Y;
-  const double c = (p[5].X + p[9].X) / 2;
+  // where the upper wall meets the joint.
+  const DPoint back = OutlinePoint(p, w, kBackFoot);
+  const DPoint o = OutlinePoint(p, w, kFrontFoot);
+  const DPoint front = OutlinePoint(p, w, kCrestFront), top = OutlinePoint(p, w, kCrestBack);
+  plan.wExt = top.X - BaseFrontX(doc, p);
+  plan.hExt = top.Y - (mixed ? back.Y : OutlinePoint(p, w, kHeel).Y);
+  const double c = (front.X + top.X) / 2;
   plan.centre = c - o.X;
-  plan.crest = p[5].Y - o.Y;
-  for (const DPoint& q : {p[2], p[5], p[9], back}) plan.body.push_back({q.X - o.X, q.Y - o.Y});
+  plan.crest = front.Y - o.Y;
+  for (const DPoint& q : {o, front, top, back}) plan.body.push_back({q.X - o.X, q.Y - o.Y});
   plan.footCentre = {(back.X + o.X) / 2 - o.X, 0};
   plan.Xd = res.Xd;
   plan.limit = Number(res.Xd);
   plan.levels = res.Thrust.levels;
   for (const SiryokuLevel& l : plan.levels) plan.thrust.push_back({plan.centre - l.X, l.y});
-  if (res.Thrust.topCentre) plan.thrust.push_back({plan.centre, p[5].Y - p[2].Y});
+  if (res.Thrust.topCentre) plan.thrust.push_back({plan.centre, front.Y - o.Y});
   return plan;
 }
 

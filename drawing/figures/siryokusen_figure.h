@@ -12,11 +12,11 @@
 // kSiryokusenReportHeightMm saved as SiryokusenFileBase(...) + ".svg", and
 // the point file SiryokusenFileBase(...) + ".DAT").
 //
-// Figure frame: metres, the front foot of the masonry (outline point 2 of
-// MakeKutaiOutline with flag 1) at the origin. The body is 2, 5, 9, 3 on a
-// block wall and 2, 5, 9, 10 on a mixed wall (the upper wall stands on the
-// joint 2-10). Colours: grey grid, cyan centre line, red limit point, blue
-// line of thrust 0.5 mm; with colour off all black.
+// Figure frame: metres, the front foot of the masonry (of MakeKutaiOutline
+// with flag 1) at the origin. The body runs from the front foot up to the
+// crest's front and back and down to the back foot (on a mixed wall the
+// upper wall's, standing on the joint). Colours: grey grid, cyan centre line,
+// red limit point, blue line of thrust 0.5 mm; with colour off all black.
 //
 // Layout (1 mm = 56.7 twips): margins 2 mm; a band of 4.5 digits on the left
 // and 4.5 mm at the top for the grid labels; world W = max(largest thrust x,

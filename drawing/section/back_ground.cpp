@@ -58,9 +58,11 @@ double ArbitraryX(const std::vector<DPoint>& pts, double xb, double yb, double l
 }  // namespace
 
 double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& level) {
-  const DPoint& c = CrestBackPoint(d, o);
-  const DPoint& p3 = o[3];
-  const DPoint& p4 = o[4];
+  // The back line from the crest's back down to its foot, then down to the
+  // heel.
+  const DPoint c = OutlinePoint(o, d.Wall(), OutlineRole::kCrestBack);
+  const DPoint p3 = OutlinePoint(o, d.Wall(), OutlineRole::kBackLineFoot);
+  const DPoint p4 = OutlinePoint(o, d.Wall(), OutlineRole::kHeel);
   const double yb = c.Y - d.UraHd;
   const double xb = InterpolateX(p3, c, yb);
   const double n = SlopeN(d);
@@ -105,13 +107,14 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
 BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, double xR) {
   BackGroundShape g;
   const bool mixed = IsMixed(d.Wall());
-  const DPoint& c = CrestBackPoint(d, o);
-  g.Pb = o[4];
-  g.Pk = mixed ? o[10] : o[3];
+  const DPoint c = OutlinePoint(o, d.Wall(), OutlineRole::kCrestBack);
+  const DPoint foot = OutlinePoint(o, d.Wall(), OutlineRole::kBackLineFoot);
+  g.Pb = OutlinePoint(o, d.Wall(), OutlineRole::kHeel);
+  g.Pk = OutlinePoint(o, d.Wall(), OutlineRole::kBackFoot);
   g.yg = c.Y - d.UraHd;
-  g.xg = (mixed && g.yg < o[3].Y) ? InterpolateX(o[4], o[3], g.yg) : InterpolateX(o[3], c, g.yg);
-  const double rise = c.Y - o[3].Y;
-  g.tanAlpha = rise != 0 ? (c.X - o[3].X) / rise : 0.0;
+  g.xg = (mixed && g.yg < foot.Y) ? InterpolateX(g.Pb, foot, g.yg) : InterpolateX(foot, c, g.yg);
+  const double rise = c.Y - foot.Y;
+  g.tanAlpha = rise != 0 ? (c.X - foot.X) / rise : 0.0;
   g.skipPb = StandsOnBlockFooting(d.Wall()) && d.nBlkFound != 0;
 
   g.S.push_back({g.xg, g.yg});

@@ -17,11 +17,11 @@ namespace norva {
 class cDraw;
 
 // The x of the left boundary of the back soil at `level`: the back of the
-// heel up to point 3, the back of the wall up to the ground surface at the
-// wall (yb = crest back − UraHd), then the rising surface of the back ground
-// (a slope 1:UraN, a trapezoid, or arbitrary points as offsets from the
-// wall), out to the right end xR. Returns −1 above
-// the highest point of the ground. A slope that would pass xR returns xR and
+// heel up to the back line's foot, the back of the wall up to the ground
+// surface at the wall (yb = crest back − UraHd), then the rising surface of
+// the back ground (a slope 1:UraN, a trapezoid, or arbitrary points as
+// offsets from the wall), out to the right end xR. Returns −1 above the
+// highest point of the ground. A slope that would pass xR returns xR and
 // lowers `level` to the slope's height there.
 // Guards: a slope with UraN ≤ 0 or null is horizontal; arbitrary points with
 // a null coordinate are skipped; a vertical step of the arbitrary surface
@@ -32,11 +32,11 @@ double GetUragomeX(const CDocument& doc, const KutaiPoints& outline, double xR, 
 // The back ground's reference points and surface for a figure whose right end
 // is xR.
 struct BackGroundShape {
-  DPoint Pb;              // bottom of the back face (point 4)
-  DPoint Pk;              // the corner above it (point 3; point 10 on a mixed wall)
+  DPoint Pb;              // bottom of the back face (the heel)
+  DPoint Pk;              // the corner above it (the back foot, the upper wall's on a mixed wall)
   double yg = 0;          // ground level at the back face (crest back − UraHd)
   double xg = 0;          // the back face at yg
-  double tanAlpha = 0;    // back face from the vertical (points 3 to crest back)
+  double tanAlpha = 0;    // back face from the vertical (the back line's foot to crest back)
   std::vector<DPoint> S;  // the surface from (xg, yg) to the right end
   double dh = 0;          // rise of the surface above yg (at least 0)
   bool skipPb = false;    // block wall without footing: polygons start at Pk

@@ -1,5 +1,4 @@
-// Dimension set of the block masonry wall, and the chains across the blocks
-// and their backing concrete that the mixed wall shares.
+// Dimension set of the block masonry wall.
 #include <cmath>
 #include <vector>
 
@@ -9,45 +8,6 @@
 #include "drawing/section/dimension_common.h"
 
 namespace norva {
-
-namespace dimension_detail {
-
-void AddBlockCourseChains(const DimensionContext& c, int first, int footBack, DimensionSet& set) {
-  const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
-  const DrawScale& s = c.scale;
-  const double a = std::atan(d.BlkN);
-  const DPoint f{std::sin(a), std::cos(a)};
-  const DPoint n{std::cos(a), -std::sin(a)};
-  auto along = [](const DPoint& o, const DPoint& dir, double t) {
-    return DPoint{o.X + dir.X * t, o.Y + dir.Y * t};
-  };
-  auto rotated = [&](int number, const DPoint& ref) {
-    ChainBuilder b(s, number, DimChainKind::Rotated, "UU", 0);
-    b.chain().refX = s.GetX(ref.X);
-    b.chain().refY = s.GetY(ref.Y);
-    b.chain().angle = a;
-    return b;
-  };
-  const DPoint q = PointAlong(p[2], p[5], 0.75 * PointDistance(p[2], p[5]));
-  {
-    ChainBuilder b = rotated(first, q);
-    b.From(q).To(along(q, n, d.BlkT), d.BlkT);
-    if (EqualTol(d.BlkDeltT1, d.BlkDeltT2) && d.BlkDeltT1 > 0)
-      b.To(along(q, n, d.BlkT + d.BlkDeltT1), d.BlkDeltT1);
-    set.chains.push_back(b.Done());
-  }
-  if (NotEqualTol(d.BlkDeltT1, d.BlkDeltT2)) {
-    ChainBuilder top = rotated(first + 1, along(p[6], f, 0.5));
-    top.From(p[6]).To(p[8], d.BlkDeltT1);
-    set.chains.push_back(top.Done());
-    ChainBuilder foot = rotated(first + 2, along(p[7], f, -0.5));
-    foot.From(p[7]).To(p[footBack], d.BlkDeltT2);
-    set.chains.push_back(foot.Done());
-  }
-}
-
-}  // namespace dimension_detail
 
 using dimension_detail::AddBackFaceLabel;
 using dimension_detail::AddBackSlopeLabel;
@@ -138,13 +98,13 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
 
   // 11: toe, face, crest (and a trapezoid from the crest); 12: a trapezoid
   // below the crest.
-  std::vector<int> top{1, 2, 5};
-  if (d.nBlkSetup != 0) top.push_back(6);
-  top.push_back(9);
-  AddTopChains(c, 11, top, 9, xb, yb, set);
+  std::vector<DPoint> top{p[1], p[2], p[5]};
+  if (d.nBlkSetup != 0) top.push_back(p[6]);
+  top.push_back(p[9]);
+  AddTopChains(c, 11, top, p[9], xb, yb, set);
 
   // 13-15: across the blocks and the backing concrete.
-  AddBlockCourseChains(c, 13, 3, set);
+  AddBlockCourseChains(c, 13, set);
 
   // 16: the face; 17: the back face; 18: a slope; 19: the cut.
   const DPoint face = PointAlong(p[2], p[5], 0.45 * PointDistance(p[2], p[5]));

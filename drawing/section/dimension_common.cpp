@@ -5,6 +5,8 @@
 
 #include "document/geometry.h"
 #include "document/nulls.h"
+#include "document/numeric.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 #include "drawing/base/sunpousen.h"
 
@@ -148,10 +150,12 @@ void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double 
 }
 
 DPoint KeyFront(const CDocument& d, const KutaiPoints& p) {
-  return {p[0].X + d.TokX, p[0].Y - d.TokL};
+  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  return {toe.X + d.TokX, toe.Y - d.TokL};
 }
 DPoint KeyBack(const CDocument& d, const KutaiPoints& p) {
-  return {p[0].X + d.TokX + d.TokB, p[0].Y - d.TokL};
+  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  return {toe.X + d.TokX + d.TokB, toe.Y - d.TokL};
 }
 
 ChainBuilder KeyChain(const DimensionContext& c, int number) {
@@ -160,7 +164,9 @@ ChainBuilder KeyChain(const DimensionContext& c, int number) {
   const RowLines rows{c.scale, c.fit.DrwWorldSize};
   ChainBuilder b(c.scale, number, DimChainKind::Horizontal, "UU",
                  rows.Bottom(c.fit.DrwSunpRows.bottom - 1));
-  b.From(p[0]).To(KeyFront(d, p), d.TokX).To(KeyBack(d, p), d.TokB);
+  b.From(OutlinePoint(p, d.Wall(), OutlineRole::kToe))
+      .To(KeyFront(d, p), d.TokX)
+      .To(KeyBack(d, p), d.TokB);
   return b;
 }
 
@@ -171,12 +177,15 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
   int left = c.fit.DrwSunpRows.left;
   // Bottom up: a key under a toe that lies above the heel bottom puts its
   // foot between the heel and the toe.
+  using enum OutlineRole;
+  const DPoint toe = OutlinePoint(p, d.Wall(), kToe), toeTop = OutlinePoint(p, d.Wall(), kToeTop);
+  const DPoint heel = OutlinePoint(p, d.Wall(), kHeel);
   std::vector<DPoint> pts;
   if (KeyUnderLevelBase(d)) pts.push_back(KeyFront(d, p));
-  if (p[0].Y != p[4].Y) pts.push_back(p[4]);
-  pts.push_back(p[0]);
-  if (!dropFlushToe || std::fabs(p[1].Y - p[0].Y) > 0.001) pts.push_back(p[1]);
-  pts.push_back(p[5]);
+  if (toe.Y != heel.Y) pts.push_back(heel);
+  pts.push_back(toe);
+  if (!dropFlushToe || std::fabs(toeTop.Y - toe.Y) > 0.001) pts.push_back(toeTop);
+  pts.push_back(OutlinePoint(p, d.Wall(), kCrestFront));
   std::stable_sort(pts.begin(), pts.end(),
                    [](const DPoint& a, const DPoint& b) { return a.Y < b.Y; });
   ChainBuilder b(c.scale, 1, DimChainKind::Vertical, "LR", rows.Left(left));
@@ -186,8 +195,8 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
   AddFrontLevelChains(c, 2, left, set);
 }
 
-void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest, int crest,
-                  double xDepth, double yb, DimensionSet& set) {
+void AddRightSide(const DimensionContext& c, const std::vector<DPoint>& heelToCrest,
+                  const DPoint& crest, double xDepth, double yb, DimensionSet& set) {
   const CDocument& d = c.doc;
   const KutaiPoints& p = c.outline;
   const DrawScale& s = c.scale;
@@ -199,9 +208,9 @@ void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest
   int right = rc.right;
   {
     ChainBuilder b(s, 3, K::Vertical, "LR", rows.Right(right));
-    b.From(p[heelToCrest.front()]);
-    for (size_t i = 1; i < heelToCrest.size(); ++i) b.ToStep(p[heelToCrest[i]]);
-    if (trapezoid && d.UraHd == 0 && d.UraH0 > 0) b.To({W, p[crest].Y + d.UraH0}, d.UraH0);
+    b.From(heelToCrest.front());
+    for (size_t i = 1; i < heelToCrest.size(); ++i) b.ToStep(heelToCrest[i]);
+    if (trapezoid && d.UraHd == 0 && d.UraH0 > 0) b.To({W, crest.Y + d.UraH0}, d.UraH0);
     set.chains.push_back(b.Done());
   }
   const double wb =
@@ -221,16 +230,17 @@ void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest
   if (d.UraHd > 0) {
     --right;
     ChainBuilder b(s, 6, K::Vertical, "LR", rows.Right(right));
-    b.From({xDepth, yb}).ToDevice(rows.Right(right), s.GetY(p[5].Y), d.UraHd);
+    b.From({xDepth, yb})
+        .ToDevice(rows.Right(right), s.GetY(OutlinePoint(p, d.Wall(), OutlineRole::kCrestFront).Y),
+                  d.UraHd);
     set.chains.push_back(b.Done());
   }
 }
 
-void AddTopChains(const DimensionContext& c, int number, const std::vector<int>& points, int crest,
-                  double xb, double yb, DimensionSet& set) {
+void AddTopChains(const DimensionContext& c, int number, const std::vector<DPoint>& points,
+                  const DPoint& crest, double xb, double yb, DimensionSet& set) {
   using K = DimChainKind;
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
   const DrawScale& s = c.scale;
   const SunpRows& rc = c.fit.DrwSunpRows;
   const RowLines rows{s, c.fit.DrwWorldSize};
@@ -238,16 +248,16 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<int>&
   {
     ChainBuilder b(s, number, K::Horizontal, "UL", rows.Top(rc.top));
     bool started = false;
-    for (int i : points) {
+    for (const DPoint& q : points) {
       if (started)
-        b.ToStep(p[i]);
+        b.ToStep(q);
       else
-        b.From(p[i]);
+        b.From(q);
       started = true;
     }
     if (widths && d.UraHd == 0) {
-      b.To({p[crest].X + d.UraX1, p[crest].Y}, d.UraX1)
-          .To({p[crest].X + d.UraX1 + d.UraX2, p[crest].Y + d.UraH0}, d.UraX2);
+      b.To({crest.X + d.UraX1, crest.Y}, d.UraX1)
+          .To({crest.X + d.UraX1 + d.UraX2, crest.Y + d.UraH0}, d.UraX2);
     }
     set.chains.push_back(b.Done());
   }
@@ -257,6 +267,44 @@ void AddTopChains(const DimensionContext& c, int number, const std::vector<int>&
         .To({xb + d.UraX1, yb}, d.UraX1)
         .To({xb + d.UraX1 + d.UraX2, yb + d.UraH0}, d.UraX2);
     set.chains.push_back(b.Done());
+  }
+}
+
+void AddBlockCourseChains(const DimensionContext& c, int first, DimensionSet& set) {
+  const CDocument& d = c.doc;
+  const DrawScale& s = c.scale;
+  const double a = std::atan(d.BlkN);
+  const DPoint f{std::sin(a), std::cos(a)};
+  const DPoint n{std::cos(a), -std::sin(a)};
+  auto along = [](const DPoint& o, const DPoint& dir, double t) {
+    return DPoint{o.X + dir.X * t, o.Y + dir.Y * t};
+  };
+  auto rotated = [&](int number, const DPoint& ref) {
+    ChainBuilder b(s, number, DimChainKind::Rotated, "UU", 0);
+    b.chain().refX = s.GetX(ref.X);
+    b.chain().refY = s.GetY(ref.Y);
+    b.chain().angle = a;
+    return b;
+  };
+  using enum OutlineRole;
+  auto at = [&](OutlineRole r) { return OutlinePoint(c.outline, d.Wall(), r); };
+  const DPoint foot = at(kFrontFoot), crest = at(kCrestFront);
+  const DPoint q = PointAlong(foot, crest, 0.75 * PointDistance(foot, crest));
+  {
+    ChainBuilder b = rotated(first, q);
+    b.From(q).To(along(q, n, d.BlkT), d.BlkT);
+    if (EqualTol(d.BlkDeltT1, d.BlkDeltT2) && d.BlkDeltT1 > 0)
+      b.To(along(q, n, d.BlkT + d.BlkDeltT1), d.BlkDeltT1);
+    set.chains.push_back(b.Done());
+  }
+  if (NotEqualTol(d.BlkDeltT1, d.BlkDeltT2)) {
+    const DPoint blockTop = at(kBlockBackTop), blockFoot = at(kBlockBackFoot);
+    ChainBuilder top = rotated(first + 1, along(blockTop, f, 0.5));
+    top.From(blockTop).To(at(kFillBackTop), d.BlkDeltT1);
+    set.chains.push_back(top.Done());
+    ChainBuilder back = rotated(first + 2, along(blockFoot, f, -0.5));
+    back.From(blockFoot).To(at(kBackFoot), d.BlkDeltT2);
+    set.chains.push_back(back.Done());
   }
 }
 

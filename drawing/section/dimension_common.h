@@ -77,10 +77,10 @@ void AddCutLabel(const DimensionContext& c, int number, const DPoint& heel, doub
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,
                        DimensionSet& set);
 
-// The key's front and back bottom corners below point 0.
+// The key's front and back bottom corners below the toe.
 DPoint KeyFront(const CDocument& d, const KutaiPoints& p);
 DPoint KeyBack(const CDocument& d, const KutaiPoints& p);
-// The key's place (TokX) and width (TokB) from point 0, on the inner bottom
+// The key's place (TokX) and width (TokB) from the toe, on the inner bottom
 // row, code "UU"; the caller may carry it on.
 ChainBuilder KeyChain(const DimensionContext& c, int number);
 
@@ -94,22 +94,24 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
 // points, the last the crest's back end `crest`) with a trapezoid rising from
 // the crest (3); the back water on the next row inward (4); a trapezoid's
 // rise below the crest on row right − 1 (5); the depth UraHd of the back
-// ground from (xDepth, yb) up to the crest level, one row inward from the
-// last right chain (6).
-void AddRightSide(const DimensionContext& c, const std::vector<int>& heelToCrest, int crest,
-                  double xDepth, double yb, DimensionSet& set);
+// ground from (xDepth, yb) up to the level of the crest's front, one row
+// inward from the last right chain (6).
+void AddRightSide(const DimensionContext& c, const std::vector<DPoint>& heelToCrest,
+                  const DPoint& crest, double xDepth, double yb, DimensionSet& set);
 
 // The outer top chain `number` through `points`, carried on along a trapezoid
 // that starts at the crest; chain `number` + 1 on the next row inward along a
 // trapezoid that starts below it, at (xb, yb).
-void AddTopChains(const DimensionContext& c, int number, const std::vector<int>& points, int crest,
-                  double xb, double yb, DimensionSet& set);
+void AddTopChains(const DimensionContext& c, int number, const std::vector<DPoint>& points,
+                  const DPoint& crest, double xb, double yb, DimensionSet& set);
 
 // Chains `first` to `first` + 2 across the blocks at right angles to the
-// face 2-5 (gradient BlkN): blocks, and equal backing, through the point three
-// quarters up the face; unequal backing thicknesses at the top (6 to 8) and at
-// the foot (7 to `footBack`), half a metre beyond the courses along the face.
-void AddBlockCourseChains(const DimensionContext& c, int first, int footBack, DimensionSet& set);
+// face (gradient BlkN) of a block wall or a mixed wall's upper wall: blocks,
+// and equal backing, through the point three quarters up the face; unequal
+// backing thicknesses at the top (the blocks' back top to the backfill
+// concrete's) and at the foot (the blocks' back foot to the back foot), half
+// a metre beyond the courses along the face.
+void AddBlockCourseChains(const DimensionContext& c, int first, DimensionSet& set);
 
 // A trapezoid back ground with UraX1, UraX2, UraH0 present.
 bool TrapezoidInputs(const CDocument& d);

@@ -31,7 +31,7 @@ DimensionSet SunpouGrwChains(const DimensionContext& c) {
 
   // 1, 2: the front heights and levels; 3-6: the right side.
   AddFrontHeights(c, true, set);
-  AddRightSide(c, {4, 6}, 6, xG, yG, set);
+  AddRightSide(c, {p[4], p[6]}, p[6], xG, yG, set);
 
   // 7: the base, and the distance to the cut.
   {

@@ -1,6 +1,4 @@
-// Dimension sets of the leaning wall and of the mixed wall, which follows the
-// leaning wall's plan with the crest's back end at the back of the backing
-// concrete (point 9).
+// Dimension set of the leaning wall.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -16,9 +14,7 @@ namespace norva {
 
 namespace {
 
-using dimension_detail::AddBackFaceLabel;
 using dimension_detail::AddBackSlopeLabel;
-using dimension_detail::AddBlockCourseChains;
 using dimension_detail::AddCutLabel;
 using dimension_detail::AddFrontHeights;
 using dimension_detail::AddRightSide;
@@ -45,7 +41,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   DimensionSet set;
 
   AddFrontHeights(c, false, set);
-  AddRightSide(c, {4, 3, 6}, 6, xb, yb, set);
+  AddRightSide(c, {p[4], p[3], p[6]}, p[6], xb, yb, set);
   {
     ChainBuilder b(s, 7, K::Horizontal, "UL", rows.Bottom(bottom));
     b.From(p[0]).ToStep(p[4]).ToStep(p[6]);
@@ -60,7 +56,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
     b.From(p[4]).To(cutFoot, d.KiriD);
     set.chains.push_back(b.Done());
   }
-  AddTopChains(c, 10, {1, 2, 5, 6}, 6, xb, yb, set);
+  AddTopChains(c, 10, {p[1], p[2], p[5], p[6]}, p[6], xb, yb, set);
 
   const DPoint front = PointAlong(p[2], p[5], 0.5 * PointDistance(p[2], p[5]));
   AddSlopeLabel(c, 12, d.MtwN1, front.X, front.Y, set);
@@ -70,36 +66,6 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   AddSlopeLabel(c, 13, LeaningBackGradient(d).value_or(kNullDouble), back.X, back.Y, set);
   AddBackSlopeLabel(c, 14, xb, yb, set);
   AddCutLabel(c, 15, p[4], yb, set);
-  return set;
-}
-
-DimensionSet SunpouMxwChains(const DimensionContext& c) {
-  const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
-  const DrawScale& s = c.scale;
-  const RowLines rows{s, c.fit.DrwWorldSize};
-  const double yb = p[9].Y - d.UraHd;
-  const double xb = InterpolateX(p[3], p[9], yb);
-  const double xc = InterpolateX(p[10], p[9], yb);
-  DimensionSet set;
-
-  AddFrontHeights(c, false, set);
-  AddRightSide(c, {4, 3, 9}, 9, xc, yb, set);
-  {
-    ChainBuilder b(s, 7, K::Horizontal, "UL", rows.Bottom(c.fit.DrwSunpRows.bottom));
-    b.From(p[0]).ToStep(p[1]).ToStep(p[3]).ToStep(p[4]);
-    if (CutDrawn(d) && d.KiriD > 0) b.To({p[4].X + d.KiriD, p[4].Y}, d.KiriD);
-    set.chains.push_back(b.Done());
-  }
-  if (KeyUnderLevelBase(d)) set.chains.push_back(KeyChain(c, 8).Done());
-  AddTopChains(c, 9, {0, 1, 2, 5, 9}, 9, xb, yb, set);
-  AddBlockCourseChains(c, 11, 10, set);
-
-  const DPoint face = PointAlong(p[2], p[5], 0.45 * PointDistance(p[2], p[5]));
-  AddSlopeLabel(c, 14, d.BlkN, face.X, face.Y, set);
-  AddBackFaceLabel(c, 15, p[10], p[8], set);
-  AddBackSlopeLabel(c, 16, xb, yb, set);
-  AddCutLabel(c, 17, p[4], yb, set);
   return set;
 }
 

@@ -8,25 +8,29 @@
 
 namespace norva {
 
-std::vector<DPoint> FrontLayerPolygon(const KutaiPoints& o, double top, double bottom,
-                                      double& xTop) {
-  if (LessTol(top, o[0].Y)) {
-    xTop = InterpolateX(o[0], o[4], top);
-  } else if (LessEqTol(top, o[1].Y)) {
-    xTop = InterpolateX(o[0], o[1], top);
+std::vector<DPoint> FrontLayerPolygon(const KutaiPoints& o, WallKind wall, double top,
+                                      double bottom, double& xTop) {
+  using enum OutlineRole;
+  const DPoint toe = OutlinePoint(o, wall, kToe), toeTop = OutlinePoint(o, wall, kToeTop);
+  const DPoint foot = OutlinePoint(o, wall, kFrontFoot), heel = OutlinePoint(o, wall, kHeel);
+  const DPoint crest = OutlinePoint(o, wall, kCrestFront);
+  if (LessTol(top, toe.Y)) {
+    xTop = InterpolateX(toe, heel, top);
+  } else if (LessEqTol(top, toeTop.Y)) {
+    xTop = InterpolateX(toe, toeTop, top);
   } else {
-    xTop = InterpolateX(o[2], o[5], top);
+    xTop = InterpolateX(foot, crest, top);
   }
   std::vector<DPoint> pts{{xTop, top}};
-  for (int i : {2, 1, 0})
-    if (bottom < o[i].Y && o[i].Y < top) pts.push_back(o[i]);
+  for (const DPoint& corner : {foot, toeTop, toe})
+    if (bottom < corner.Y && corner.Y < top) pts.push_back(corner);
   double xBottom;
-  if (LessTol(bottom, o[0].Y)) {
-    xBottom = InterpolateX(o[0], o[4], bottom);
-  } else if (LessTol(bottom, o[1].Y)) {
-    xBottom = InterpolateX(o[0], o[1], bottom);
+  if (LessTol(bottom, toe.Y)) {
+    xBottom = InterpolateX(toe, heel, bottom);
+  } else if (LessTol(bottom, toeTop.Y)) {
+    xBottom = InterpolateX(toe, toeTop, bottom);
   } else {
-    xBottom = InterpolateX(o[2], o[5], bottom);
+    xBottom = InterpolateX(foot, crest, bottom);
   }
   pts.push_back({xBottom, bottom});
   pts.push_back({0, bottom});
@@ -34,10 +38,10 @@ std::vector<DPoint> FrontLayerPolygon(const KutaiPoints& o, double top, double b
   return pts;
 }
 
-void DrawFrontLayer(cDraw& canvas, const KutaiPoints& outline, double top, double bottom,
-                    uint32_t fill, bool waterSymbol, bool colourMode) {
+void DrawFrontLayer(cDraw& canvas, const KutaiPoints& outline, WallKind wall, double top,
+                    double bottom, uint32_t fill, bool waterSymbol, bool colourMode) {
   double xTop = 0;
-  const std::vector<DPoint> pts = FrontLayerPolygon(outline, top, bottom, xTop);
+  const std::vector<DPoint> pts = FrontLayerPolygon(outline, wall, top, bottom, xTop);
   if (!AllFinite(pts)) return;
   canvas.SetPenStyle(0);
   if (colourMode) {

@@ -26,15 +26,17 @@ bool AllFinite(const std::vector<DPoint>& pts) {
   return true;
 }
 
-std::vector<DPoint> OutlinePoints(const KutaiPoints& p, std::initializer_list<int> idx) {
+std::vector<DPoint> OutlinePoints(const KutaiPoints& p, WallKind wall,
+                                  std::initializer_list<OutlineRole> roles) {
   std::vector<DPoint> pts;
-  for (int i : idx) pts.push_back(p[i]);
+  for (OutlineRole r : roles) pts.push_back(OutlinePoint(p, wall, r));
   return pts;
 }
 
 void AppendKeyPoints(const CDocument& d, const KutaiPoints& p, std::vector<DPoint>& pts) {
   if (!KeyUnderLevelBase(d)) return;
-  const double x0 = p[0].X, y0 = p[0].Y;
+  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  const double x0 = toe.X, y0 = toe.Y;
   const DPoint k1{x0 + d.TokX + d.TokB, y0};
   const DPoint k2{k1.X, y0 - d.TokL};
   const DPoint k3{k1.X - d.TokB, y0 - d.TokL};

@@ -13,11 +13,12 @@ namespace norva {
 
 bool AllFinite(const std::vector<DPoint>& pts);
 
-// The outline points of the given indices, in order.
-std::vector<DPoint> OutlinePoints(const KutaiPoints& outline, std::initializer_list<int> idx);
-// The shear key's four corners after point 4, when the wall has a key under a
+// The points of the given roles of an outline of the wall type, in order.
+std::vector<DPoint> OutlinePoints(const KutaiPoints& outline, WallKind wall,
+                                  std::initializer_list<OutlineRole> roles);
+// The shear key's four corners after the heel, when the wall has a key under a
 // level base (Tokki 1): from (x0 + TokX + TokB, y0) down TokL,
-// back TokB and up again, (x0, y0) being point 0.
+// back TokB and up again, (x0, y0) being the toe.
 void AppendKeyPoints(const CDocument& doc, const KutaiPoints& outline, std::vector<DPoint>& pts);
 
 // Closed polygon (filled with the brush, outlined with the pen), model points.

@@ -26,7 +26,8 @@ DrawFitState DrawMaster(const CDocument& doc, cDraw& canvas, KutaiPoints& outlin
   for (int i = 0; i <= plan.lastMoved; ++i) outline[i].X += plan.strip;
   canvas.Cls();
   for (const FrontBand& b : plan.bands)
-    DrawFrontLayer(canvas, outline, b.top, b.bottom, b.fill, b.waterSymbol, b.colourMode);
+    DrawFrontLayer(canvas, outline, doc.Wall(), b.top, b.bottom, b.fill, b.waterSymbol,
+                   b.colourMode);
   if (plan.backGround) DrawUraJiban(doc, canvas, outline, plan.wb, plan.xR, colour);
   for (const std::vector<DPoint>& poly : WallPolygons(doc, outline))
     DrawWallPolygon(canvas, poly, colour);

@@ -61,11 +61,15 @@ SectionPlan PlanSection(const CDocument& doc, const KutaiPoints& outline, int16_
                         bool colour);
 
 // The wall polygons of the moved outline in drawing order: gravity and
-// leaning walls one polygon 0, 1, 2, 5, 6, 3, 4 (with the four key points
-// under a level base); block walls the footing 0, 1, 2, 10, 4 (with one), the
-// courses 2, 5, 6, 7, the backing 7, 6, 8, 3 (with a thickness above 0) and
-// the crest wedge 5, 9, 8 (blocks square to the face); mixed walls the lower
-// wall 0, 1, 2, 3, 4 (with the key), courses, backing 7, 6, 8, 10 and wedge.
+// leaning walls one polygon toe, toe top, front foot, crest front and back,
+// back foot, heel (with the four key points under a level base); block walls
+// the footing (with one: toe, its top, front foot, its back top, heel), the
+// courses (front foot, crest front, the blocks' back top and foot), the
+// backing (the blocks' back foot and top, the backfill's back top, the back
+// foot; with a thickness above 0) and the crest wedge (crest front and back,
+// the backfill's back top; blocks square to the face); mixed walls the lower
+// wall (toe, its top, front foot, its back top, heel, with the key), courses,
+// backing and wedge.
 std::vector<std::vector<DPoint>> WallPolygons(const CDocument& doc, const KutaiPoints& outline);
 
 // The masters: plan, fit, move the outline (the caller's array stays moved),

@@ -54,31 +54,26 @@ bool KeyUnderLevelBase(const CDocument& doc) {
 }
 
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
+  using enum OutlineRole;
+  const WallKind w = doc.Wall();
+  const DPoint toe = OutlinePoint(p, w, kToe), heel = OutlinePoint(p, w, kHeel);
+  const DPoint crest = OutlinePoint(p, w, kCrestBack);
   DRect r;
-  switch (doc.Wall()) {
-    case WallKind::kBlockMasonry:
-      r.XMax = p[9].X - p[0].X;
-      r.YMax = p[9].Y - p[4].Y;
-      break;
+  switch (w) {
     case WallKind::kGravity:
-      r.XMax = std::max(p[6].X, p[3].X) - p[0].X;
-      r.YMax = p[6].Y - p[4].Y;
+      // The base may reach behind the crest.
+      r.XMax = std::max(crest.X, OutlinePoint(p, w, kBackFoot).X) - toe.X;
+      r.YMax = crest.Y - heel.Y;
       break;
+    case WallKind::kBlockMasonry:
     case WallKind::kLeaning:
-      r.XMax = p[6].X - p[0].X;
-      r.YMax = p[6].Y - p[4].Y;
-      break;
     case WallKind::kMixed:
-      r.XMax = p[9].X - p[0].X;
-      r.YMax = p[9].Y - p[4].Y;
+      r.XMax = crest.X - toe.X;
+      r.YMax = crest.Y - heel.Y;
       break;
   }
   if (MayHaveShearKey(doc.Wall()) && KeyUnderLevelBase(doc)) r.YMax += doc.TokL;
   return r;
-}
-
-const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline) {
-  return HasBlockMasonry(doc.Wall()) ? outline[9] : outline[6];
 }
 
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
@@ -90,7 +85,7 @@ bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& 
   width = 0;
   height = 0;
   const bool ok = !IsNullValue(doc.UragomeType) && !IsNullValue(doc.UraHd);
-  const double ground = CrestBackPoint(doc, outline).Y - doc.UraHd;
+  const double ground = OutlinePoint(outline, doc.Wall(), OutlineRole::kCrestBack).Y - doc.UraHd;
   switch (doc.Backfill()) {
     case BackfillSurface::kHorizontal:
       if (!ok) return false;

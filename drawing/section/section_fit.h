@@ -104,29 +104,25 @@ DrawScale FitDrawArea(cDraw& canvas, DrawFitState& fit, double width, double hei
 // (Tokki 1) under a level base.
 bool KeyUnderLevelBase(const CDocument& doc);
 
-// Width (XMax) and height (YMax) of the wall outline, by WallType: block and
-// mixed to point 9, gravity to the further of points 3 and 6, leaning to
-// point 6, heights above point 4; plus TokL for a key under a level base
-// (KeyUnderLevelBase) on a wall that may have one. Any other WallType gives
-// 0, 0.
+// Width (XMax) and height (YMax) of the wall outline, by WallType: from the
+// toe to the crest's back, on a gravity wall to the further of its back foot
+// and the crest's back, heights above the heel; plus TokL for a key under a
+// level base (KeyUnderLevelBase) on a wall that may have one. Any other
+// WallType gives 0, 0.
 DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 
 // The back ground's width behind the wall and its height above the base:
 // horizontal and slope (0, crest − UraHd); trapezoid (UraX1 + UraX2 + 0.5,
 // crest − UraHd + UraH0); arbitrary (largest UraNiniX, crest − UraHd +
 // largest UraNiniY, both at least 0, null points skipped). "crest" is the
-// height of the back end of the crest of the document's outline (point 9 for
-// block and mixed walls, 6 otherwise), which every wall type has, unlike
-// WallH. True when UragomeType, UraHd and the shape's own inputs (UraN;
-// UraX1, UraX2, UraH0) are present; incomplete inputs give false and 0, 0,
-// except the arbitrary shape, whose sizes are computed even then.
+// height of the back end of the crest of the document's outline, which every
+// wall type has, unlike WallH. True when UragomeType, UraHd and the shape's
+// own inputs (UraN; UraX1, UraX2, UraH0) are present; incomplete inputs give
+// false and 0, 0, except the arbitrary shape, whose sizes are computed even
+// then.
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
 bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& width,
                       double& height);
-
-// The back end of the crest of an outline: point 9 for block and mixed walls,
-// point 6 otherwise.
-const DPoint& CrestBackPoint(const CDocument& doc, const KutaiPoints& outline);
 
 }  // namespace norva

@@ -91,26 +91,37 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
 }
 
 std::vector<std::vector<DPoint>> WallPolygons(const CDocument& d, const KutaiPoints& p) {
+  using enum OutlineRole;
+  const WallKind w = d.Wall();
   std::vector<std::vector<DPoint>> polys;
   const bool backing = d.BlkDeltT1 > 0 || d.BlkDeltT2 > 0;
-  switch (d.Wall()) {
+  // The masonry: its blocks, their backfill concrete and the crest's wedge of
+  // backfill concrete above the blocks' back top.
+  const std::vector<DPoint> blocks =
+      OutlinePoints(p, w, {kFrontFoot, kCrestFront, kBlockBackTop, kBlockBackFoot});
+  const std::vector<DPoint> fill =
+      OutlinePoints(p, w, {kBlockBackFoot, kBlockBackTop, kFillBackTop, kBackFoot});
+  const std::vector<DPoint> crest = OutlinePoints(p, w, {kCrestFront, kCrestBack, kFillBackTop});
+  switch (w) {
     case WallKind::kBlockMasonry:
-      if (d.nBlkFound == 0) polys.push_back(OutlinePoints(p, {0, 1, 2, 10, 4}));
-      polys.push_back(OutlinePoints(p, {2, 5, 6, 7}));
-      if (backing) polys.push_back(OutlinePoints(p, {7, 6, 8, 3}));
-      if (d.nBlkSetup == 0) polys.push_back(OutlinePoints(p, {5, 9, 8}));
+      if (d.nBlkFound == 0)
+        polys.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kFootingBackTop, kHeel}));
+      polys.push_back(blocks);
+      if (backing) polys.push_back(fill);
+      if (d.nBlkSetup == 0) polys.push_back(crest);
       break;
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      polys.push_back(OutlinePoints(p, {0, 1, 2, 5, 6, 3, 4}));
+      polys.push_back(OutlinePoints(
+          p, w, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}));
       AppendKeyPoints(d, p, polys.back());
       break;
     case WallKind::kMixed:
-      polys.push_back(OutlinePoints(p, {0, 1, 2, 3, 4}));
+      polys.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel}));
       AppendKeyPoints(d, p, polys.back());
-      polys.push_back(OutlinePoints(p, {2, 5, 6, 7}));
-      if (backing) polys.push_back(OutlinePoints(p, {7, 6, 8, 10}));
-      polys.push_back(OutlinePoints(p, {5, 9, 8}));
+      polys.push_back(blocks);
+      if (backing) polys.push_back(fill);
+      polys.push_back(crest);
       break;
   }
   return polys;

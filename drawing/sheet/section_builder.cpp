@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document/document.h"
 #include "document/numeric.h"
@@ -43,26 +44,30 @@ DPoint& SectionBuilder::Slot(int n) {
   return pts_[static_cast<size_t>(index)];
 }
 
+DPoint SectionBuilder::P(OutlineRole role) const {
+  const std::optional<int> i = OutlineIndex(doc_.Wall(), role);
+  return i ? pts_[static_cast<size_t>(*i)] : DPoint{};
+}
+
 const DPoint& SectionBuilder::F(int n) const { return const_cast<SectionBuilder*>(this)->Slot(n); }
 
 double SectionBuilder::BaseY(double x) const {
-  const DPoint& p0 = P(0);
-  const DPoint& p4 = P(4);
-  const double width = p4.X - p0.X;
-  const double s = width != 0 ? (p0.Y - p4.Y) / width : 0.0;
-  return p0.Y - s * (x - p0.X);
+  const DPoint toe = P(OutlineRole::kToe), heel = P(OutlineRole::kHeel);
+  const double width = heel.X - toe.X;
+  const double s = width != 0 ? (toe.Y - heel.Y) / width : 0.0;
+  return toe.Y - s * (x - toe.X);
 }
 
 void SectionBuilder::FoundationPoints(bool keyed) {
   const CDocument& d = doc_;
   keyed_ = keyed && slots_.upperKeyFrontBottom >= 0;
-  const DPoint p0 = P(0), p4 = P(4);
+  const DPoint toe = P(OutlineRole::kToe), heel = P(OutlineRole::kHeel);
   const double b = NonNull(d.KisoB);
   const double h1 = d.KisoH1, h2 = d.KisoH2;
   // The key's faces and the openings it leaves in the layers hang from the
   // base line at the key's own position (a level base under every key of
   // the gravity and mixed walls; the leaning wall may have an inclined one).
-  const double kx1 = keyed_ ? p0.X + d.TokX : 0.0;
+  const double kx1 = keyed_ ? toe.X + d.TokX : 0.0;
   const double kx2 = keyed_ ? kx1 + d.TokB : 0.0;
   if (keyed_) {
     key_[3] = {kx1, BaseY(kx1)};
@@ -72,9 +77,9 @@ void SectionBuilder::FoundationPoints(bool keyed) {
   }
   auto lowered = [](const DPoint& p, double h) { return DPoint{p.X, p.Y - h}; };
   if (h1 > 0) {
-    Slot(11) = {p0.X - b, BaseY(p0.X - b)};
+    Slot(11) = {toe.X - b, BaseY(toe.X - b)};
     Slot(10) = lowered(Slot(11), h1);
-    Slot(17) = {p4.X + b, BaseY(p4.X + b)};
+    Slot(17) = {heel.X + b, BaseY(heel.X + b)};
     Slot(16) = lowered(Slot(17), h1);
     if (keyed_) {
       Slot(13) = {kx1, BaseY(kx1)};
@@ -88,13 +93,13 @@ void SectionBuilder::FoundationPoints(bool keyed) {
       Slot(15) = Slot(17);
     }
   } else {
-    Slot(10) = Slot(11) = Slot(12) = Slot(13) = p0;
-    Slot(14) = Slot(15) = Slot(16) = Slot(17) = p4;
+    Slot(10) = Slot(11) = Slot(12) = Slot(13) = toe;
+    Slot(14) = Slot(15) = Slot(16) = Slot(17) = heel;
   }
   if (h2 > 0) {
     if (!(h1 > 0)) {
-      Slot(10) = {p0.X - b, BaseY(p0.X - b)};
-      Slot(16) = {p4.X + b, BaseY(p4.X + b)};
+      Slot(10) = {toe.X - b, BaseY(toe.X - b)};
+      Slot(16) = {heel.X + b, BaseY(heel.X + b)};
       Slot(12) = keyed_ ? DPoint{kx1, BaseY(kx1)} : Slot(10);
       Slot(14) = keyed_ ? DPoint{kx2, BaseY(kx2)} : Slot(16);
     }
@@ -111,7 +116,7 @@ void SectionBuilder::FoundationPoints(bool keyed) {
 void SectionBuilder::Extent(int last) {
   double minX = 1e8, minY = 1e8, maxX = -1e8, maxY = -1e8;
   for (int i = 0; i <= last; ++i) {
-    const DPoint& p = P(i);
+    const DPoint& p = pts_[static_cast<size_t>(i)];
     minX = MinOf(minX, {p.X});
     maxX = MaxOf(maxX, {p.X});
     minY = MinOf(minY, {p.Y});
@@ -142,28 +147,28 @@ void SectionBuilder::Ring(std::vector<DPoint> points) {
 
 void SectionBuilder::FoundationLines(bool skipShort) {
   const bool upper = doc_.KisoH1 > 0, lower = doc_.KisoH2 > 0;
-  const DPoint p0 = P(0), p4 = P(4);
+  const DPoint toe = P(OutlineRole::kToe), heel = P(OutlineRole::kHeel);
   if (upper) {
     if (keyed_) {
-      Run({p4, F(17), F(16), F(14)}, skipShort);
-      Run({p0, F(11), F(10), F(12)}, skipShort);
+      Run({heel, F(17), F(16), F(14)}, skipShort);
+      Run({toe, F(11), F(10), F(12)}, skipShort);
     } else {
-      Run({p4, F(17), F(16), F(10), F(11), p0}, skipShort);
+      Run({heel, F(17), F(16), F(10), F(11), toe}, skipShort);
     }
   }
   if (!lower) return;
   std::vector<DPoint> back, front;
-  if (!upper) back.push_back(p4);
+  if (!upper) back.push_back(heel);
   if (keyed_) {
     back.insert(back.end(), {F(16), F(21), F(20)});
-    if (!upper) front.push_back(p0);
+    if (!upper) front.push_back(toe);
     front.insert(front.end(), {F(10), F(18), F(19)});
     Run(back, skipShort);
     Run(front, skipShort);
     return;
   }
   back.insert(back.end(), {F(16), F(21), F(18), F(10)});
-  if (!upper) back.push_back(p0);
+  if (!upper) back.push_back(toe);
   Run(back, skipShort);
 }
 
@@ -174,15 +179,16 @@ void SectionBuilder::Drains(const DrainFaces& faces) {
   if (!(d.MizuN > 0) || IsNullValue(d.MizuFai)) return;
   const double slope = std::tan(std::atan(d.MizuN));
   const double r = d.MizuFai * 0.5 / 1000;
-  const DPoint p0 = P(0), p1 = P(1), p4 = P(4);
+  const DPoint toe = P(OutlineRole::kToe), toeTop = P(OutlineRole::kToeTop);
+  const DPoint heel = P(OutlineRole::kHeel);
   const int rows = std::min<int>(d.MizuDan, 5);
   for (int i = 0; i < rows; ++i) {
     const double h = d.MizuH1(i);
     if (IsNullValue(h)) continue;
     std::function<double(double)> front;
-    if (h < p0.Y) {
-      front = [&](double y) { return InterpolateX(p0, p4, y); };
-    } else if (h < p1.Y) {
+    if (h < toe.Y) {
+      front = [&](double y) { return InterpolateX(toe, heel, y); };
+    } else if (h < toeTop.Y) {
       front = faces.toe;
     } else if (h < faces.top) {
       front = faces.face;
@@ -253,22 +259,24 @@ void SectionBuilder::BottomChains() {
   const double low = BottomY();
   HChain({{f18}, {f21}}, low - 14 - 7);
   if (!(doc_.KisoB > 0 || keyed_)) return;
-  std::vector<ChainPoint> c{{f18}, {bottom(P(0).X)}};
+  std::vector<ChainPoint> c{{f18}, {bottom(P(OutlineRole::kToe).X)}};
   if (keyed_) c.insert(c.end(), {{K(3)}, {K(2)}});
-  c.insert(c.end(), {{bottom(P(4).X)}, {f21}});
+  c.insert(c.end(), {{bottom(P(OutlineRole::kHeel).X)}, {f21}});
   HChain(c, low - 14);
 }
 
 void SectionBuilder::KeyBackChain(double pos, const DPoint& top) {
   std::vector<ChainPoint> c;
   if (keyed_) c.push_back({K(2)});
-  c.insert(c.end(), {{DPoint{F(17).X, P(4).Y}}, {P(3)}, {top}});
+  c.insert(c.end(),
+           {{DPoint{F(17).X, P(OutlineRole::kHeel).Y}}, {P(OutlineRole::kBackLineFoot)}, {top}});
   VChain(c, pos);
 }
 
 std::vector<ChainPoint> SectionBuilder::LeftStart() const {
-  const DPoint &p0 = P(0), &f10 = F(10), &f11 = F(11), &f18 = F(18);
-  if (f11.Y != p0.Y) return {{p0}};
+  const DPoint toe = P(OutlineRole::kToe);
+  const DPoint &f10 = F(10), &f11 = F(11), &f18 = F(18);
+  if (f11.Y != toe.Y) return {{toe}};
   std::vector<ChainPoint> c{{f18}};
   if (f10.Y - f18.Y > 0) c.push_back({f10});
   if (f11.Y - c.back().p.Y > 0) c.push_back({f11});
@@ -276,35 +284,35 @@ std::vector<ChainPoint> SectionBuilder::LeftStart() const {
 }
 
 void SectionBuilder::LayerChain(double pos) {
-  if (F(11).Y != P(0).Y) VChain({{F(18)}, {F(10)}, {F(11)}}, pos);
+  if (F(11).Y != P(OutlineRole::kToe).Y) VChain({{F(18)}, {F(10)}, {F(11)}}, pos);
 }
 
 void SectionBuilder::SideChains(double left, const DPoint& top) {
   std::vector<ChainPoint> overall = LeftStart();
   overall.push_back({top});
   VChain(overall, left);
-  const DPoint &p0 = P(0), &p1 = P(1);
-  if (p0.Y != p1.Y) {
+  const DPoint toe = P(OutlineRole::kToe), toeTop = P(OutlineRole::kToeTop);
+  if (toe.Y != toeTop.Y) {
     left += 7;
-    VChain({{{0, p0.Y}, true}, {p1}, {{0, top.Y}, true}}, left);
+    VChain({{{0, toe.Y}, true}, {toeTop}, {{0, top.Y}, true}}, left);
   }
   LayerChain(left + 7);
 }
 
 void SectionBuilder::BackChains(double right, double footX, const DPoint& foot, const DPoint& top) {
-  const DPoint& p4 = P(4);
-  VChain({{DPoint{footX, p4.Y}}, {top}}, right);
-  if (p4.Y != foot.Y) VChain({{{0, p4.Y}, true}, {foot}, {{0, top.Y}, true}}, right - 7);
+  const DPoint heel = P(OutlineRole::kHeel);
+  VChain({{DPoint{footX, heel.Y}}, {top}}, right);
+  if (heel.Y != foot.Y) VChain({{{0, heel.Y}, true}, {foot}, {{0, top.Y}, true}}, right - 7);
 }
 
-void SectionBuilder::CrestChain(int backCrest) {
+void SectionBuilder::CrestChain() {
   const CDocument& d = doc_;
   const double a = std::atan(d.BlkN);
-  const DPoint p5 = P(5), back = P(backCrest);
+  const DPoint front = P(OutlineRole::kCrestFront), back = P(OutlineRole::kCrestBack);
   SheetChain c;
   c.kind = SheetChain::Kind::kRotated;
-  c.xs = {X(p5.X), X(p5.X + d.BlkT / std::cos(a))};
-  c.ys = {Y(p5.Y), Y(p5.Y)};
+  c.xs = {X(front.X), X(front.X + d.BlkT / std::cos(a))};
+  c.ys = {Y(front.Y), Y(front.Y)};
   c.texts = {"", FormatPattern(d.BlkT * 1000, "###0")};
   if (d.BlkDeltT1 > 0) {
     c.xs.push_back(X(back.X));
@@ -314,8 +322,8 @@ void SectionBuilder::CrestChain(int backCrest) {
   if (d.nBlkSetup != 0) {
     // Level courses end in a level crest at the wall height: the chain
     // crosses the blocks below it, so nothing is drawn above the crest.
-    c.refX = X(p5.X) - 14 * std::sin(a);
-    c.refY = Y(p5.Y) - 14 * std::cos(a);
+    c.refX = X(front.X) - 14 * std::sin(a);
+    c.refY = Y(front.Y) - 14 * std::cos(a);
   } else {
     c.refX = X(back.X) + 14 * std::sin(a);
     c.refY = Y(back.Y) + 14 * std::cos(a);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/outline.h"
 #include "drawing/sheet/sheet_sections.h"
 
 namespace norva {
@@ -30,9 +31,10 @@ struct ChainPoint {
 };
 
 // The front faces of the wall for the drain holes, by the height band of a
-// row's centre h: below P0.Y the base line P0-P4; P0.Y <= h < P1.Y toe(y);
-// P1.Y <= h < top face(y); at or above top none. A missing function (a face
-// whose gradient cannot be formed) leaves its rows out.
+// row's centre h: below the toe the base line from the toe to the heel; from
+// the toe up to the top of the toe toe(y); above that up to top face(y); at
+// or above top none. A missing function (a face whose gradient cannot be
+// formed) leaves its rows out.
 struct DrainFaces {
   std::function<double(double)> toe;
   std::function<double(double)> face;
@@ -46,13 +48,15 @@ class SectionBuilder {
   SectionBuilder(const CDocument& doc, SheetPoints& pts, double scale, FoundationSlots slots);
 
   const CDocument& doc() const { return doc_; }
-  const DPoint& P(int i) const { return pts_[static_cast<size_t>(i)]; }
+  // The outline's point of the role on the document's wall type; (0, 0) where
+  // the type has none.
+  DPoint P(OutlineRole role) const;
   // Foundation slot by its gravity-wall number (10..21).
   const DPoint& F(int n) const;
   bool keyed() const { return keyed_; }
   // The key corners: K1 back top, K2 back bottom, K3 front bottom, K4 front top.
   const DPoint& K(int i) const { return key_[static_cast<size_t>(i - 1)]; }
-  // y of the base line P0-P4 (extended) at x.
+  // y of the base line from the toe to the heel (extended) at x.
   double BaseY(double x) const;
 
   // Fills the foundation slots (and the key corners when keyed).
@@ -66,8 +70,8 @@ class SectionBuilder {
   // Consecutive segments of the points; with skipShort the ones no longer
   // than 0.0001 mm on the sheet are left out.
   void Run(const std::vector<DPoint>& points, bool skipShort);
-  // The outline ring of a wall with a base P0-P4: ring points, then the key
-  // corners when keyed, closed at the first point.
+  // The outline ring of a wall with a base from the toe to the heel: ring
+  // points, then the key corners when keyed, closed at the first point.
   void Ring(std::vector<DPoint> points);
   // The foundation layers' lines (upper, then lower).
   void FoundationLines(bool skipShort);
@@ -94,7 +98,8 @@ class SectionBuilder {
   // (with a projection or a key) the projections, the key and the base.
   void BottomChains();
   // Right of the gravity and mixed walls: the key's depth (with a key), the
-  // heel up to the back face's foot P3, then on to `top`.
+  // heel up to the foot of the back line (the gravity wall's back foot, the
+  // mixed wall's lower wall's back top), then on to `top`.
   void KeyBackChain(double pos, const DPoint& top);
   // The first points of the left chain: the toe alone where the layers hang
   // below an inclined base, else the bottom of the layers and each layer top
@@ -110,9 +115,10 @@ class SectionBuilder {
   // back of the layers, x footX) to `top`, and, when the back face's foot
   // `foot` lies above the heel, heel, foot and top on a line 7 mm inside.
   void BackChains(double right, double footX, const DPoint& foot, const DPoint& top);
-  // The rotated chain along the crest of block walls: P5, the blocks' back at
-  // the crest and (with back concrete at the crest) the back crest point.
-  void CrestChain(int backCrest);
+  // The rotated chain along the crest of block walls: the crest's front, the
+  // blocks' back at the crest and (with back concrete at the crest) the
+  // crest's back.
+  void CrestChain();
   // A gradient label "1:v" along a face of direction a from the vertical,
   // centred on the sheet point (mx, my) and 3 mm in front of the face.
   void Label(double mx, double my, double v);

@@ -56,21 +56,25 @@ void DrawSectionFigure(SheetRun& run, const CDocument& doc, const SectionFigure&
 
 namespace {
 
-// The outline the gravity and the leaning wall share: the ring 0-1-2-5-6-3-4
-// (with the key) on its foundation. Gives the drain holes' back face (4-3,
-// else the line 3-6) up to the crest; the toe and the face are the wall's.
+// The outline the gravity and the leaning wall share: the ring from the toe
+// up the front to the crest and down the back to the heel (with the key) on
+// its foundation. Gives the drain holes' back face (from the heel up to the
+// back foot, else the line from the back foot to the crest's back) up to the
+// crest; the toe and the face are the wall's.
 DrainFaces SevenPointOutline(SectionBuilder& b) {
+  using enum OutlineRole;
   b.FoundationPoints(b.doc().Tokki == 1);
   b.Extent(21);
-  const DPoint p3 = b.P(3), p4 = b.P(4), p5 = b.P(5), p6 = b.P(6);
-  b.Ring({b.P(0), b.P(1), b.P(2), p5, p6, p3, p4});
+  const DPoint backFoot = b.P(kBackFoot), heel = b.P(kHeel), crestFront = b.P(kCrestFront),
+               crestBack = b.P(kCrestBack);
+  b.Ring({b.P(kToe), b.P(kToeTop), b.P(kFrontFoot), crestFront, crestBack, backFoot, heel});
   b.FoundationLines(true);
   DrainFaces faces;
-  faces.top = p5.Y;
-  faces.firstA = p4;
-  faces.firstB = p3;
-  faces.lineC = p3;
-  faces.lineD = p6;
+  faces.top = crestFront.Y;
+  faces.firstA = heel;
+  faces.firstB = backFoot;
+  faces.lineC = backFoot;
+  faces.lineD = crestBack;
   return faces;
 }
 
@@ -80,27 +84,30 @@ DrainFaces SevenPointOutline(SectionBuilder& b) {
 
 SectionFigure GrwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
   SectionBuilder b(doc, pts, scale, kGrwSlots);
+  using enum OutlineRole;
   DrainFaces faces = SevenPointOutline(b);
-  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
-               p6 = b.P(6);
-  faces.toe = [p0, p1](double y) { return InterpolateX(p0, p1, y); };
-  faces.face = [p2, p5](double y) { return InterpolateX(p2, p5, y); };
+  const DPoint toe = b.P(kToe), toeTop = b.P(kToeTop), frontFoot = b.P(kFrontFoot),
+               backFoot = b.P(kBackFoot), heel = b.P(kHeel), crestFront = b.P(kCrestFront),
+               crestBack = b.P(kCrestBack);
+  faces.toe = [toe, toeTop](double y) { return InterpolateX(toe, toeTop, y); };
+  faces.face = [frontFoot, crestFront](double y) { return InterpolateX(frontFoot, crestFront, y); };
   b.Drains(faces);
 
   b.BottomChains();
-  b.HChain({{p1}, {p2}, {p5}, {p6}, {p3}, {p4}}, b.Y(p5.Y) + 5 + 14);
+  b.HChain({{toeTop}, {frontFoot}, {crestFront}, {crestBack}, {backFoot}, {heel}},
+           b.Y(crestFront.Y) + 5 + 14);
 
   const double left = b.FrontX() - 14 - 14;
   std::vector<ChainPoint> c4 = b.LeftStart();
-  c4.insert(c4.end(), {{p1}, {p2}, {p5}});
+  c4.insert(c4.end(), {{toeTop}, {frontFoot}, {crestFront}});
   b.VChain(c4, left);
   b.LayerChain(left + 7);
-  b.KeyBackChain(b.X(b.F(16).X) + 14 + 7, p6);
+  b.KeyBackChain(b.X(b.F(16).X) + 14 + 7, crestBack);
 
   // The gradient of the face itself: with a raised toe its rise is less than
   // the wall height.
-  const double rise = p5.Y - p2.Y;
-  if (rise > 0) b.LabelAtMiddle(p2, p5, (p5.X - p2.X) / rise);
+  const double rise = crestFront.Y - frontFoot.Y;
+  if (rise > 0) b.LabelAtMiddle(frontFoot, crestFront, (crestFront.X - frontFoot.X) / rise);
   return b.fig;
 }
 
@@ -108,31 +115,34 @@ SectionFigure GrwSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
 
 SectionFigure MtwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
   SectionBuilder b(doc, pts, scale, kGrwSlots);
+  using enum OutlineRole;
   DrainFaces faces = SevenPointOutline(b);
-  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
-               p6 = b.P(6);
-  faces.toe = [p1](double) { return p1.X; };
+  const DPoint toe = b.P(kToe), toeTop = b.P(kToeTop), frontFoot = b.P(kFrontFoot),
+               backFoot = b.P(kBackFoot), heel = b.P(kHeel), crestFront = b.P(kCrestFront),
+               crestBack = b.P(kCrestBack);
+  faces.toe = [toeTop](double) { return toeTop.X; };
   if (doc.MtwH1 != 0) {
     const double g = doc.MtwB2 / doc.MtwH1;
-    faces.face = [p2, g](double y) { return p2.X + (y - p2.Y) * g; };
+    faces.face = [frontFoot, g](double y) { return frontFoot.X + (y - frontFoot.Y) * g; };
   }
   b.Drains(faces);
 
   const DPoint f17 = b.F(17), f18 = b.F(18), f21 = b.F(21);
   auto base = [&](double x) { return DPoint{x, InterpolateY(f18, f21, x)}; };
   const double low = b.BottomY();
-  if (doc.KisoB > 0) b.HChain({{f18}, {base(p0.X)}, {base(p4.X)}, {f21}}, low - 14 - 7);
-  std::vector<ChainPoint> b2{{base(p0.X)}};
+  if (doc.KisoB > 0) b.HChain({{f18}, {base(toe.X)}, {base(heel.X)}, {f21}}, low - 14 - 7);
+  std::vector<ChainPoint> b2{{base(toe.X)}};
   if (b.keyed()) b2.insert(b2.end(), {{b.K(3)}, {b.K(2)}});
-  b2.insert(b2.end(), {{base(p4.X)}, {p6}});
+  b2.insert(b2.end(), {{base(heel.X)}, {crestBack}});
   b.HChain(b2, low - 14);
-  b.HChain({{p1}, {p2}, {p5}, {p6}}, b.Y(p5.Y) + 5 + 14);
+  b.HChain({{toeTop}, {frontFoot}, {crestFront}, {crestBack}}, b.Y(crestFront.Y) + 5 + 14);
 
-  b.SideChains(b.FrontX() - 14 - 14, p5);
-  b.BackChains(b.BackX(p6) + 14 + 7, f17.X, p3, p6);
+  b.SideChains(b.FrontX() - 14 - 14, crestFront);
+  b.BackChains(b.BackX(crestBack) + 14 + 7, f17.X, backFoot, crestBack);
 
-  if (doc.MtwH1 != 0) b.LabelAtMiddle(p2, p5, doc.MtwB2 / doc.MtwH1);
-  if (const std::optional<double> back = LeaningBackGradient(doc)) b.LabelAtMiddle(p3, p6, *back);
+  if (doc.MtwH1 != 0) b.LabelAtMiddle(frontFoot, crestFront, doc.MtwB2 / doc.MtwH1);
+  if (const std::optional<double> back = LeaningBackGradient(doc))
+    b.LabelAtMiddle(backFoot, crestBack, *back);
   return b.fig;
 }
 
@@ -152,45 +162,49 @@ bool BackfillConcreteDrawn(const CDocument& doc) {
 
 SectionFigure MxwSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
   SectionBuilder b(doc, pts, scale, kMxwSlots);
+  using enum OutlineRole;
   b.FoundationPoints(doc.Tokki == 1);
   b.Extent(26);
-  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
-               p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
-  b.Run({p2, p5, p6, p7, p2}, false);
-  if (BackfillConcreteDrawn(doc)) b.Run({p6, p8, p10, p7}, false);
-  if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
-  b.Ring({p0, p1, p2, p3, p4});
+  const DPoint toe = b.P(kToe), toeTop = b.P(kToeTop), frontFoot = b.P(kFrontFoot),
+               lowerTop = b.P(kLowerWallBackTop), heel = b.P(kHeel), crestFront = b.P(kCrestFront),
+               blockTop = b.P(kBlockBackTop), blockFoot = b.P(kBlockBackFoot),
+               fillTop = b.P(kFillBackTop), crestBack = b.P(kCrestBack), backFoot = b.P(kBackFoot);
+  b.Run({frontFoot, crestFront, blockTop, blockFoot, frontFoot}, false);
+  if (BackfillConcreteDrawn(doc)) b.Run({blockTop, fillTop, backFoot, blockFoot}, false);
+  if (doc.nBlkSetup == 0) b.Run({crestFront, crestBack, fillTop}, false);
+  b.Ring({toe, toeTop, frontFoot, lowerTop, heel});
   b.FoundationLines(true);
 
   DrainFaces faces;
-  faces.toe = [p0, p1](double y) { return InterpolateX(p0, p1, y); };
+  faces.toe = [toe, toeTop](double y) { return InterpolateX(toe, toeTop, y); };
   const double n = doc.BlkN;
-  faces.face = [p2, n](double y) { return p2.X + (y - p2.Y) * n; };
-  faces.top = p5.Y;
-  faces.firstA = p4;
-  faces.firstB = p3;
-  faces.lineC = p10;
-  faces.lineD = p9;
+  faces.face = [frontFoot, n](double y) { return frontFoot.X + (y - frontFoot.Y) * n; };
+  faces.top = crestFront.Y;
+  faces.firstA = heel;
+  faces.firstB = lowerTop;
+  faces.lineC = backFoot;
+  faces.lineD = crestBack;
   b.Drains(faces);
 
   b.BottomChains();
-  b.HChain({{p0}, {p1}, {p2}, {p3}, {p4}}, b.Y(p2.Y) + 5 + 14, "UL");
+  b.HChain({{toe}, {toeTop}, {frontFoot}, {lowerTop}, {heel}}, b.Y(frontFoot.Y) + 5 + 14, "UL");
 
   const double left = b.FrontX() - 14 - 14;
   std::vector<ChainPoint> l1 = b.LeftStart();
-  l1.push_back({p5});
+  l1.push_back({crestFront});
   b.VChain(l1, left);
-  b.VChain({{p0}, {p1}, {p5}}, left + 7);
+  b.VChain({{toe}, {toeTop}, {crestFront}}, left + 7);
   b.LayerChain(left + 14);
-  const double right = b.BackX(p9) + 14 + 7;
-  b.KeyBackChain(right, p9);
-  if (doc.MxwH3 > 0) b.VChain({{p3}, {p2}}, right - 7);
-  b.CrestChain(9);
+  const double right = b.BackX(crestBack) + 14 + 7;
+  b.KeyBackChain(right, crestBack);
+  if (doc.MxwH3 > 0) b.VChain({{lowerTop}, {frontFoot}}, right - 7);
+  b.CrestChain();
 
   // The label stands at three quarters of the face from its foot.
   const double a = std::atan(n);
-  const double len = PointDistance(p2, p5);
-  b.Label(b.X(p2.X + 0.75 * len * std::sin(a)), b.Y(p2.Y + 0.75 * len * std::cos(a)), n);
+  const double len = PointDistance(frontFoot, crestFront);
+  b.Label(b.X(frontFoot.X + 0.75 * len * std::sin(a)), b.Y(frontFoot.Y + 0.75 * len * std::cos(a)),
+          n);
   return b.fig;
 }
 
@@ -198,25 +212,29 @@ SectionFigure MxwSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
 
 SectionFigure BlkSectionFigure(const CDocument& doc, SheetPoints& pts, double scale) {
   SectionBuilder b(doc, pts, scale, kBlkSlots);
+  using enum OutlineRole;
   b.FoundationPoints(false);
   b.Extent(50);
-  const DPoint p0 = b.P(0), p1 = b.P(1), p2 = b.P(2), p3 = b.P(3), p4 = b.P(4), p5 = b.P(5),
-               p6 = b.P(6), p7 = b.P(7), p8 = b.P(8), p9 = b.P(9), p10 = b.P(10);
-  b.Run({p2, p5, p6, p7, p2}, false);
-  if (BackfillConcreteDrawn(doc)) b.Run({p6, p8, p3, p7}, false);
-  if (doc.nBlkSetup == 0) b.Run({p5, p9, p8}, false);
-  if (doc.nBlkFound == 0) b.Run({p3, p10, p4, p0, p1, p2}, false);
+  const DPoint toe = b.P(kToe), toeTop = b.P(kToeTop), frontFoot = b.P(kFrontFoot),
+               backFoot = b.P(kBackFoot), heel = b.P(kHeel), crestFront = b.P(kCrestFront),
+               blockTop = b.P(kBlockBackTop), blockFoot = b.P(kBlockBackFoot),
+               fillTop = b.P(kFillBackTop), crestBack = b.P(kCrestBack),
+               footingTop = b.P(kFootingBackTop);
+  b.Run({frontFoot, crestFront, blockTop, blockFoot, frontFoot}, false);
+  if (BackfillConcreteDrawn(doc)) b.Run({blockTop, fillTop, backFoot, blockFoot}, false);
+  if (doc.nBlkSetup == 0) b.Run({crestFront, crestBack, fillTop}, false);
+  if (doc.nBlkFound == 0) b.Run({backFoot, footingTop, heel, toe, toeTop, frontFoot}, false);
   b.FoundationLines(false);
 
   DrainFaces faces;
-  faces.toe = [p1](double) { return p1.X; };
+  faces.toe = [toeTop](double) { return toeTop.X; };
   const double n = doc.BlkN;
-  faces.face = [p2, n](double y) { return p2.X + (y - p2.Y) * n; };
-  faces.top = p9.Y;
-  faces.firstA = p4;
-  faces.firstB = p10;
-  faces.lineC = p3;
-  faces.lineD = p9;
+  faces.face = [frontFoot, n](double y) { return frontFoot.X + (y - frontFoot.Y) * n; };
+  faces.top = crestBack.Y;
+  faces.firstA = heel;
+  faces.firstB = footingTop;
+  faces.lineC = backFoot;
+  faces.lineD = crestBack;
   b.Drains(faces);
 
   const DPoint f18 = b.F(18), f21 = b.F(21);
@@ -224,14 +242,14 @@ SectionFigure BlkSectionFigure(const CDocument& doc, SheetPoints& pts, double sc
   const double low = b.BottomY();
   b.HChain({{f18}, {f21}}, low - 14 - 7);
   if (!IsNullValue(doc.KisoB) && doc.KisoB != 0)
-    b.HChain({{f18}, {bottom(p0.X)}, {bottom(p4.X)}, {f21}}, low - 14);
-  if (p1.X != p2.X) b.HChain({{p1}, {p2}}, b.Y(p1.Y) + 5 + 14);
+    b.HChain({{f18}, {bottom(toe.X)}, {bottom(heel.X)}, {f21}}, low - 14);
+  if (toeTop.X != frontFoot.X) b.HChain({{toeTop}, {frontFoot}}, b.Y(toeTop.Y) + 5 + 14);
 
-  b.SideChains(b.X(f18.X) - 14 - 14, p5);
-  b.BackChains(b.BackX(p9) + 14 + 7, f21.X, p10, p9);
-  b.CrestChain(9);
+  b.SideChains(b.X(f18.X) - 14 - 14, crestFront);
+  b.BackChains(b.BackX(crestBack) + 14 + 7, f21.X, footingTop, crestBack);
+  b.CrestChain();
 
-  b.LabelAtMiddle(p2, p5, n);
+  b.LabelAtMiddle(frontFoot, crestFront, n);
   return b.fig;
 }
 

@@ -21,7 +21,8 @@
 //   base material's front where it projects without levelling concrete;
 // - on an inclined base the shear key and the openings it leaves in the
 //   layers hang from the base line at the key's own position;
-// - the gravity wall's face label gives the gradient of its own face P2-P5;
+// - the gravity wall's face label gives the gradient of its own face, from
+//   its front foot to the crest's front;
 // - a drain row whose centre lies at or above the top of the wall's faces,
 //   or whose gradient is not positive, is left out (it has no front face);
 // - a zero base width or face height leaves out what would divide by it.

@@ -146,7 +146,7 @@ void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach
       f.Line(
           "背面の地表面（擁壁底面から##.### m）が上部擁壁の背面下端（同##.### m）より高くないた"
           "め、上部擁壁に土圧は作用しない。",
-          {BackGroundLevel(doc, wall), wall[10].Y});
+          {BackGroundLevel(doc, wall), OutlinePoint(wall, doc.Wall(), OutlineRole::kBackFoot).Y});
     } else {
       f.Line("背面の地表面が擁壁の底面の高さにあるため、土圧は作用しない。");
     }

@@ -54,7 +54,7 @@ std::optional<std::string> ReactionMissing(const CDocument& doc, const KutaiPoin
   if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 0, i)) return why;
   const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
   if (!res) return std::nullopt;
-  const ToeSlabSpan len = ToeSlabSpanOf(p, rec.SecX);
+  const ToeSlabSpan len = ToeSlabSpanOf(p, doc.Wall(), rec.SecX);
   ToeSlabReaction t;
   if (ToeSlabReactionOf(doc, *res, len.B, len.l, t)) return std::nullopt;
   if (res->Qmax >= kReactionOutside && std::isfinite(res->Qmax))
@@ -177,7 +177,7 @@ void FrontSoil(PrnFile& f, const CDocument& doc, const std::string& folder, cons
 void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
   if (doc.Water() != WaterEffect::kUplift || (s.uplift[0] == 0 && s.uplift[1] == 0)) return;
   const std::string& kN = kForceUnit;
-  const ToeSlabSpan len = ToeSlabSpanOf(s.outline, s.secX);
+  const ToeSlabSpan len = ToeSlabSpanOf(s.outline, doc.Wall(), s.secX);
   const double B = len.B, l = len.l;
   PrnBlockOpen(f);
   f.Empty();
@@ -263,7 +263,7 @@ struct HanryokuValues {
 HanryokuValues HanryokuOf(const CDocument& doc, const KutaiPoints& p, const CFotRes& r,
                           const CAntRes* res) {
   HanryokuValues v;
-  const ToeSlabSpan len = ToeSlabSpanOf(p, r.SecX);
+  const ToeSlabSpan len = ToeSlabSpanOf(p, doc.Wall(), r.SecX);
   v.B = len.B;
   v.l = len.l;
   if (!res) return v;

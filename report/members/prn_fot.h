@@ -5,9 +5,9 @@
 // next starts, and the summary table.
 //
 // Lengths are the ones the toe-slab check used: the slab runs from the toe
-// (outline point 0) to the section under the front face (point 2 less the
-// record's SecX), the base from point 0 to point 4. Each case takes the
-// state (normal or seismic) its check took (RunState).
+// to the section under the front face (the front foot less the record's
+// SecX), the base from the toe to the heel. Each case takes the state
+// (normal or seismic) its check took (RunState).
 #include <cstdint>
 #include <string>
 

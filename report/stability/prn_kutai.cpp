@@ -304,8 +304,8 @@ KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part
   k.normal = !upper;
   k.digit = Digits(part, "0");
   if (upper) {
-    k.origin = in.outline.points[2];
-    k.thrustOrigin = in.thrustOutline.points[2];
+    k.origin = OutlinePoint(in.outline.points, doc.Wall(), OutlineRole::kFrontFoot);
+    k.thrustOrigin = OutlinePoint(in.thrustOutline.points, doc.Wall(), OutlineRole::kFrontFoot);
   }
   for (int i = 0; i < 2; ++i) {
     k.KW[i] = k.lower ? doc.KutaiW2(i) : doc.KutaiW1(i);

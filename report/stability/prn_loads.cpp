@@ -176,7 +176,7 @@ void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,
   for (int j = 0; j < doc.nNiniCount(); ++j) {
     const std::shared_ptr<CNini> L = doc.pNini(j);
     if (!L || k->nNini(j) != 1) continue;
-    const double baseY = NiniBaseY(p, L->X1);
+    const double baseY = NiniBaseY(p, doc.Wall(), L->X1);
     if (!NiniCutAtBase(*L, baseY)) continue;
     if (std::find(listed.begin(), listed.end(), L->LoadName) == listed.end()) continue;
     const CNini c = NiniOnWall(*L, baseY);

@@ -174,8 +174,8 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t
   double hwf = doc.WatFH(v.k);
   double hwr = doc.WatBH(v.k);
   const bool mixed = IsMixed(doc.Wall());
-  // The lower wall's height: point 10 of the outline.
-  if (mixed) v.h = p[10].Y;
+  // The lower wall's height: the upper wall's back foot.
+  if (mixed) v.h = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot).Y;
   if (IsUpperWall(doc.Wall(), part)) {
     hwf = std::max(hwf - v.h, 0.0);
     hwr = std::max(hwr - v.h, 0.0);
@@ -336,7 +336,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
 
   // Not the stored Breadth: the force sums set that, and a case whose earth
   // pressure failed keeps 0 there while its uplift is still computed.
-  const double B = UpliftWidth(in.outline.points);
+  const double B = UpliftWidth(in.outline.points, doc.Wall());
   for (int32_t i : ReportedWaterCases(doc, in.cases)) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
     const int16_t k = WaterState(doc, i);

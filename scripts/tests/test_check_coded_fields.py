@@ -332,6 +332,93 @@ class NameTestsTest(unittest.TestCase):
                       "# Guideline: 2 tests of one name in 1 files", out)
 
 
+class OutlineReadsTest(unittest.TestCase):
+    """A point of the wall outline is read by its role; its number only in
+    the builders and the files of one wall type the script lists."""
+
+    GENERAL = "drawing/figures/a_figure.cpp"
+    LISTED = "drawing/section/dimension_grw.cpp"
+
+    def test_numbered_reads_in_a_general_file_are_refused(self):
+        cases = [
+            # (name, code, the read named)
+            ("an index of a parameter",
+             "double f(const KutaiPoints& p) {\n  return p[9].Y;\n}\n", ":2: p[9]"),
+            ("the points of an outline",
+             "double f(const KutaiOutline& o) {\n  return o.points[6].X;\n}\n", ":2: o.points[6]"),
+            ("a call's points",
+             "double f(const D& d) {\n  return MakeKutaiOutline(d, 0).points [ 3 ].Y;\n}\n",
+             ":2: .points [ 3 ]"),
+            ("a structured binding",
+             "double f(const D& d) {\n  const auto [p, front, back] = MakeKutaiOutline(d, 0);\n"
+             "  return p[4].X - front.X;\n}\n", ":3: p[4]"),
+            ("a copy of the points",
+             "double f(const KutaiOutline& o) {\n  const auto& w = o.points;\n"
+             "  return w[10].Y;\n}\n", ":3: w[10]"),
+            ("an optional outline",
+             "bool f(const std::optional<KutaiPoints>& p) {\n  return (*p)[0].Y == 0;\n}\n",
+             ":2: (*p)[0]"),
+            ("a pick by wall type",
+             "DPoint f(const D& d, const KutaiPoints& p) {\n"
+             "  return HasBlockMasonry(d.Wall()) ? p[9] : p[6];\n}\n", ":2: p[6]"),
+            ("a list of numbers",
+             "Pts f(const KutaiPoints& p) {\n  return OutlinePoints(p, {0, 1, 2, 5});\n}\n",
+             ":2: OutlinePoints(p, {0, 1, 2, 5}: point 5"),
+            ("a loop over numbers",
+             "void f(const KutaiPoints& p) {\n  for (int i : {2, 5, 9}) To(p[i]);\n}\n",
+             ":2: for (int i : {2, 5, 9}): point 9"),
+            ("the drawing sheet's points",
+             "void f(SectionBuilder& b) {\n  const DPoint top = b.P(5);\n}\n", ":2: P(5)"),
+        ]
+        for name, code, named in cases:
+            with self.subTest(name):
+                status, out = run({self.GENERAL: code})
+                self.assertEqual(status, 1, out)
+                self.assertIn(self.GENERAL + named, out)
+                self.assertIn("read the point by its role", out)
+        # Each read counts: both of the pick, every number of a list.
+        status, out = run({self.GENERAL: "DPoint f(bool b, const KutaiPoints& p) {\n"
+                                         "  return b ? p[9] : p[6];\n}\n"
+                                         "Pts g(const KutaiPoints& p) {\n"
+                                         "  return OutlinePoints(p, {0, 1, 2});\n}\n"})
+        self.assertIn("\n5 read(s) of the wall outline by a point's number", out)
+
+    def test_listed_files_roles_and_other_arrays_pass(self):
+        numbered = "double f(const KutaiPoints& p) {\n  return p[9].Y - p[3].Y;\n}\n"
+        status, out = run({
+            self.LISTED: numbered,
+            "document/outline.cpp": "void B(KutaiPoints& Pts) { Pts[3] = Pts[4]; }\n",
+            "tests/drawing/a_test.cpp": numbered,
+            self.GENERAL:
+                "double f(const D& d, const KutaiOutline& o, const std::vector<DPoint>& pts) {\n"
+                "  const DPoint heel = OutlinePoint(o.points, d.Wall(), OutlineRole::kHeel);\n"
+                "  // p[9] of the block wall, o.points[6] in a comment\n"
+                "  Say(\"p[9]\");\n"
+                "  for (int i : {0, 1}) Use(pts[i]);\n"
+                "  return heel.X + o.crestBack.X + pts[0].X + d.KutaiW1(0)->X(3);\n}\n",
+            # A file without an outline: its own `points` are not the wall's.
+            "platform/canvas/a.cpp": "QPointF f(const Op& op) { return op.points[0]; }\n",
+        })
+        self.assertEqual(status, 0, out)
+        self.assertIn("No outline point read by its number outside the builders", out)
+
+    def test_counts_of_any_tree(self):
+        files = {self.GENERAL: "double f(const KutaiPoints& p) {\n  return p[9].Y + p[6].Y;\n}\n",
+                 "report/b.cpp": "double g(const KutaiOutline& o) { return o.points[2].X; }\n",
+                 self.LISTED: "double h(const KutaiPoints& p) { return p[4].X; }\n",
+                 "calc/c.cpp": "double k(const KutaiPoints& p) { return p[0].X; }\n"}
+        status, out = run(files, None, "--count-outline-reads")
+        self.assertEqual(status, 0, out)
+        self.assertIn(f"  {self.GENERAL}: 2\n", out)
+        self.assertIn(f"  {self.LISTED}: 1   (listed: the gravity wall's dimension chains)", out)
+        self.assertIn("General files: 4 in 3 files; the listed files: 1 in 1 files.", out)
+        with tempfile.TemporaryDirectory() as root:
+            write(root, {self.GENERAL: "int f(const KutaiPoints& p) { return 0; }\n"})
+            status, out = check_tree(root, {}, "--count-outline-reads")
+        self.assertEqual(status, 0, out)
+        self.assertIn("General files: 0 in 0 files; the listed files: 0 in 0 files.", out)
+
+
 def commit_list(root, listed, message):
     """Commits a script whose list of tests of one name is listed (no list
     at all for None), and whatever else is in root."""

@@ -465,6 +465,130 @@ TEST(KutaiOutline, UnknownWallTypeWritesNothing) {
   EXPECT_EQ(back.Y, 0.0);
 }
 
+// ---- the points by role --------------------------------------------------------
+
+// Each role on each wall type against the point it names, from the hand walls
+// above (level bases, horizontal courses): the crest, the feet of the faces,
+// the base's ends and, where the type has them, the lower wall's back top, the
+// footing's back top and the blocks with their backfill concrete.
+TEST(OutlineRoles, EachWallTypeKeepsEachRoleAtThePointItNames) {
+  using R = OutlineRole;
+  const MixedExpect m;
+  const double x5 = 0.1 + 0.5 * 2.6;  // the block wall's crest front over a 0.4 footing
+  const DPoint none{0, 0};
+  struct Role {
+    R role;
+    DPoint point;
+    bool has;
+  };
+  const struct {
+    const char* wall;
+    void (*make)(CDocument&);
+    std::vector<Role> roles;
+  } walls[] = {
+      {"gravity",
+       GravityWall,
+       {{R::kToe, {0, 0}, true},
+        {R::kToeTop, {0, 0.5}, true},
+        {R::kFrontFoot, {0.3, 0.5}, true},
+        {R::kBackFoot, {2.0, 0.5}, true},
+        {R::kBackLineFoot, {2.0, 0.5}, true},
+        {R::kHeel, {2.0, 0}, true},
+        {R::kCrestFront, {0.9, 3.0}, true},
+        {R::kCrestBack, {1.4, 3.0}, true},
+        {R::kLowerWallBackTop, none, false},
+        {R::kFootingBackTop, none, false},
+        {R::kBlockBackTop, none, false},
+        {R::kBlockBackFoot, none, false},
+        {R::kFillBackTop, none, false}}},
+      {"leaning",
+       [](CDocument& d) {
+         d.SetWallType(2);
+         d.MtwB1 = 0.3, d.MtwB2 = 1.0, d.MtwB3 = 0.5, d.MtwB4 = 0.8;
+         d.MtwH1 = 4.0, d.MtwH2 = 0.4, d.MtwH3 = 0.3;
+         d.nKeisya = 1;
+       },
+       // The back face runs down from the crest's back (1.8, 4.4) to its foot
+       // 0.3 below the toe slab's top.
+       {{R::kToe, {0, 0}, true},
+        {R::kToeTop, {0, 0.4}, true},
+        {R::kFrontFoot, {0.3, 0.4}, true},
+        {R::kBackFoot, {1.0, 0.1}, true},
+        {R::kBackLineFoot, {1.0, 0.1}, true},
+        {R::kHeel, {1.0, 0}, true},
+        {R::kCrestFront, {1.3, 4.4}, true},
+        {R::kCrestBack, {1.8, 4.4}, true},
+        {R::kLowerWallBackTop, none, false},
+        {R::kFootingBackTop, none, false},
+        {R::kBlockBackTop, none, false},
+        {R::kBlockBackFoot, none, false},
+        {R::kFillBackTop, none, false}}},
+      {"block",
+       BlockWall,
+       // Thicknesses normal to the face lie T*sqrt(1.25) along a course; the
+       // back line of the backfill concrete (0.35 + 0.2 at the foot, 0.35 + 0.1
+       // at the crest) ends the crest.
+       {{R::kToe, {0, 0}, true},
+        {R::kToeTop, {0, 0.4}, true},
+        {R::kFrontFoot, {0.1, 0.4}, true},
+        {R::kBackFoot, {0.1 + 0.55 * kR, 0.4}, true},
+        {R::kBackLineFoot, {0.1 + 0.55 * kR, 0.4}, true},
+        {R::kHeel, {1.0, 0}, true},
+        {R::kCrestFront, {x5, 3.0}, true},
+        {R::kCrestBack, {x5 + 0.45 * kR, 3.0}, true},
+        {R::kLowerWallBackTop, none, false},
+        {R::kFootingBackTop, {1.0, 0.4}, true},
+        {R::kBlockBackTop, {x5 + 0.35 * kR, 3.0}, true},
+        {R::kBlockBackFoot, {0.1 + 0.35 * kR, 0.4}, true},
+        {R::kFillBackTop, {x5 + 0.45 * kR, 3.0}, true}}},
+      {"mixed",
+       MixedWall,
+       // The upper wall stands on the lower wall's top from (0.5, 1.5) back to
+       // its back foot; the back line runs from the lower wall's back top up
+       // to the crest's back.
+       {{R::kToe, {0, 0}, true},
+        {R::kToeTop, {0.3, 1.5}, true},
+        {R::kFrontFoot, {0.5, 1.5}, true},
+        {R::kBackFoot, m.p10, true},
+        {R::kBackLineFoot, {1.2, 1.4}, true},
+        {R::kHeel, {2.0, 0}, true},
+        {R::kCrestFront, m.p5, true},
+        {R::kCrestBack, m.p9, true},
+        {R::kLowerWallBackTop, {1.2, 1.4}, true},
+        {R::kFootingBackTop, none, false},
+        {R::kBlockBackTop, m.p6, true},
+        {R::kBlockBackFoot, m.p7, true},
+        {R::kFillBackTop, m.p8, true}}},
+  };
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.wall);
+    CDocument d;
+    w.make(d);
+    d.nKeisya = 1;
+    const auto [p, front, back] = MakeKutaiOutline(d, 0);
+    for (const Role& r : w.roles) {
+      SCOPED_TRACE(static_cast<int>(r.role));
+      EXPECT_EQ(OutlineIndex(d.Wall(), r.role).has_value(), r.has);
+      ExpectPoint(OutlinePoint(p, d.Wall(), r.role), r.point);
+    }
+    // The crest's ends are the builders' own, in either section mode.
+    for (int16_t mode : {0, 1}) {
+      const KutaiOutline o = MakeKutaiOutline(d, mode);
+      ExpectPoint(OutlinePoint(o.points, d.Wall(), R::kCrestFront), o.crestFront, 0);
+      ExpectPoint(OutlinePoint(o.points, d.Wall(), R::kCrestBack), o.crestBack, 0);
+    }
+  }
+}
+
+TEST(OutlineRoles, AnUnknownWallTypeHasNoPoints) {
+  CDocument d;
+  GravityWall(d);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  d.SetWallType(4);
+  EXPECT_FALSE(OutlineIndex(d.Wall(), OutlineRole::kToe).has_value());
+  ExpectPoint(OutlinePoint(o.points, d.Wall(), OutlineRole::kCrestBack), {0, 0}, 0);
+}
+
 // ---- inclined base -------------------------------------------------------------
 
 TEST(GetKeisyaHeight, ByWallType) {

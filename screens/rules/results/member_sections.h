@@ -24,8 +24,8 @@ class IMessageSink;
 int16_t PagePart(WallKind wall, int page);
 
 // Height of the wall front of the part, from its root to its top (m): the
-// lower wall of a mixed wall from outline point 0 to 1, otherwise from
-// point 2 to point 5 (StemFrontHeight, document/data_state.h).
+// lower wall of a mixed wall from the toe to its top, otherwise from the
+// front foot to the crest's front (StemFrontHeight, document/data_state.h).
 double FrontHeight(const CDocument& doc, int16_t part);
 
 // A height as the section list shows it ("##0.000", no leading blanks).

@@ -164,13 +164,13 @@ TEST(SurchargeFigure, TrapezoidBackGround) {
 
 TEST(SurchargeFigure, LabelsEndAtTheToeOnGravityWallsAndAtTheCrestElsewhere) {
   const JyousaiPlan g = Plan(*Loaded(0, 1, 1, 1));
-  EXPECT_EQ(g.labelPoint, 1);
+  EXPECT_EQ(g.labelPoint, OutlineRole::kToeTop);
   EXPECT_EQ(g.labelX, 0);
   auto b = section_test::BlockDoc();
   b->nAutoMobile = 0;
   const KutaiPoints p = MakeKutaiOutline(*b, 0).points;
   const JyousaiPlan k = PlanJyousai(*b, p, kArea);
-  EXPECT_EQ(k.labelPoint, 5);
+  EXPECT_EQ(k.labelPoint, OutlineRole::kCrestFront);
   EXPECT_EQ(k.labelX, p[5].X);
   // Block: the back line runs from point 9 down to point 3.
   EXPECT_NEAR(k.R.X, InterpolateX(p[9], p[3], p[9].Y - 0.5), 1e-12);

@@ -499,7 +499,7 @@ TEST(SectionFrontBand, PolygonTable) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     double xTop = -1;
-    ExpectPolygon(FrontLayerPolygon(r.o, r.top, r.bottom, xTop), r.want);
+    ExpectPolygon(FrontLayerPolygon(r.o, WallKind::kGravity, r.top, r.bottom, xTop), r.want);
     EXPECT_NEAR(xTop, r.want[0].X, 1e-12);
   }
 }
