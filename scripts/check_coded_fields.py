@@ -213,12 +213,10 @@ NAME_TESTS = {
     ("report/conditions/jyouken_combination.cpp", "Guideline"): (1, "name"),
     ("report/conditions/jyouken_seismic.cpp", "Guideline"): (2, "formula"),
     ("screens/rules/conditions/conditions_rules.cpp", "Guideline"): (1, "defaults"),
-    ("screens/rules/conditions/conditions_tables.cpp", "Guideline"): (1, "formula"),
     ("screens/rules/section/catalogue.cpp", "WallKind"): (4, "dimensions"),
     ("screens/rules/section/guide_pictures.cpp", "Guideline"): (1, "name"),
     ("screens/rules/section/kutai_rules.cpp", "WallKind"): (1, "dimensions"),
     ("screens/section/frm_kutai.cpp", "WallKind"): (1, "dimensions"),
-    ("screens/section/frm_size_inp.cpp", "WallKind"): (3, "dimensions"),
 }
 
 
