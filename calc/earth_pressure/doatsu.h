@@ -108,12 +108,8 @@ CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl)
 struct CoulombLoad;
 CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double alpha, double Qd,
                           double Qw, double Ka);
-// The design horizontal seismic coefficient kh the earth pressure takes in
-// state `state`: the document's seismic one in the seismic state, else 0.
-double SeismicCoefficient(const CDocument& doc, int16_t state);
-// The seismic angle θ it takes (the Coulomb coefficient and the trial
-// wedges): atan(SeismicCoefficient).
-double SeismicAngle(const CDocument& doc, int16_t state);
+// The seismic coefficient and angle of a state: SeismicCoefficient and
+// SeismicAngle, document/back_face.h.
 
 // What one earth-pressure driver works on: load case cas in state `state`
 // with the water level wl behind the wall, the back ground pts[0..count-1]

@@ -8,6 +8,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"

@@ -10,6 +10,7 @@
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
+#include "document/back_face.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/nulls.h"
