@@ -47,10 +47,14 @@ struct CSecDoatsuRes {
   // each with its trial file; d1 and dist the large-block blend's distances.
   std::array<std::shared_ptr<CKusabiRes>, 2> K{};
   double d1 = 0, dist = 0;
-  // The wedges a wedge per section formed: the embankment's alone, a cut back
-  // ground's pair or the large-block blend's pair.
+  // The wedges a wedge per section formed (the lower wall's too): the
+  // embankment's alone, a cut back ground's pair or the large-block blend's
+  // pair.
   enum class Wedges : int16_t { kEmbankment, kCut, kLargeBlock };
   Wedges wedges = Wedges::kEmbankment;
+  // A cut back ground's pair: whether the backfill's own wedge gave Pa, its
+  // force the larger (else the wedge on the cut face).
+  bool backfillGoverns = false;
 };
 
 class CWallRes {

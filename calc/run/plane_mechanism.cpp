@@ -185,7 +185,7 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
 void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp = SecondPlaneRecord{};
-  if (EpTakenHorizontal(doc) && !IsLowerWall(doc.Wall(), c.part)) return;
+  if (EpChoiceOf(doc, c.part).horizontal) return;
   const GroundOutline g = BackGroundOutline(doc, 0, c.outline.points, c.part);
   if (!g.status) return;
   const std::optional<PlaneBack> b = PlaneBackOf(doc, c.part, g);

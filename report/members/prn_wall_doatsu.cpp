@@ -541,7 +541,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
 
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa) {
+                       double Pa, bool backfill) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -562,7 +562,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {c->fC, kN});
 
   const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
-  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
+  if (doc.KiriDoatsu != 0 && (beyond || !backfill)) {
     f.Empty();
     if (beyond) return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
     if (CutFaceMissing(f, K0)) return;
@@ -692,7 +692,7 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
 
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa) {
+                        double Pa, bool backfill) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -705,7 +705,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   SeismicLines(f, *c, "　　　　　");
 
   const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
-  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
+  if (doc.KiriDoatsu != 0 && (beyond || !backfill)) {
     f.Empty();
     if (beyond) return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
     f.Line("主働土圧合力は、");
@@ -876,7 +876,7 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
   if (v.trials && v.large) {
     OogataSection(f, doc, s, k, folder, *K[0], K[1].get(), rec.dist, rec.d1, v.r.Pa);
   } else if (v.trials && v.cut) {
-    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa);
+    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns);
   } else if (v.trials) {
     PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
   }
@@ -915,8 +915,9 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   }
   switch (v.method) {
     case SectionMethod::kLowerWedge:
-      if (doc.Back() != BackGround::kEmbankment) {
-        PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa);
+      if (v.rec->wedges == CSecDoatsuRes::Wedges::kCut) {
+        PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa,
+                           v.rec->backfillGoverns);
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }

@@ -56,20 +56,21 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
 // than the large-block one): K0 the wedge reaching the cut face, K1 the wedge
 // inside the backfill (null when the document takes the cut face alone, or
 // when the check found none); Pa the pressure the check adopted, which the
-// text ends on.
+// text ends on; backfill whether the check took the backfill's wedge, its
+// force the larger (CSecDoatsuRes::backfillGoverns).
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa);
+                       double Pa, bool backfill);
 
 // The wedge texts of the lower wall of a mixed wall, which carries the upper
 // wall's thrust: embankment (one record) and cut ground (as
 // PrnWallKusabiKiri, the plane on the cut face shown by Z). Pa: the pressure
-// the check adopted.
+// the check adopted; backfill as PrnWallKusabiKiri's.
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa);
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa);
+                        double Pa, bool backfill);
 
 // The per-case items of the section, each item over every ticked case
 // (`cases`, in case order) before the next item starts: earth pressure, water

@@ -641,9 +641,10 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
   K1.fOmega = 55.5 * deg;
   test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
                            doc->KiriDoatsu = 0;
-                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, &K1, 25.0);
+                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, &K1, 25.0, true);
                            doc->KiriDoatsu = 1;
-                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa);
+                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa,
+                                             false);
                          }),
                          WorkGolden("wall_kusabi_kiri.prn", work.path()));
 }
@@ -684,7 +685,7 @@ CKusabiRes CutFacePlane(double alphaDeg, double alphaUDeg) {
 std::string CutFacePlaneText(const CDocument& doc, const CKusabiRes& K0, const std::string& work) {
   const WallCheckSection s = MakeWallCheckSection(doc, 1, 0);
   return test::Markup(
-      [&](PrnFile& f) { PrnWallKusabiKongo(f, doc, s, 0, work, &K0, nullptr, K0.fPa); });
+      [&](PrnFile& f) { PrnWallKusabiKongo(f, doc, s, 0, work, &K0, nullptr, K0.fPa, false); });
 }
 
 // The lower wall of a mixed wall taking the cut face alone, its heel on the
