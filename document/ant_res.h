@@ -99,8 +99,11 @@ struct EpRecord {
   // checked on.
   double toeX = 0, toeY = 0;
   // The large-block blend: the distance d from the heel to the natural
-  // ground it took (m).
+  // ground it took (m), and whether it blended its two wedges (the natural
+  // ground nearer than d1 and the wedge at the heel formed), else it took
+  // one of them alone.
   double dist = 0;
+  bool blended = false;
   // A cut back ground's pair of wedges: whether the cut face the wedges were
   // placed against stands apart from the heel (empty where the run placed
   // none), and whether the backfill's own wedge gave the pressure, its force

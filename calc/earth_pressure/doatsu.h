@@ -177,8 +177,11 @@ struct EpDriverResult {
   // (x0, y0); 0 where the driver formed no face.
   double H = 0, x0 = 0, y0 = 0;
   // The large-block blend (CalcKusabiOogata): the distance d from the heel
-  // to the natural ground it blends with, once the back face is known.
+  // to the natural ground it blends with, once the back face is known, and
+  // whether Pa is the blend of the two wedges (OogataBlends, the wedge at
+  // the heel formed) rather than one of them alone.
   double dist = 0;
+  bool blended = false;
   // A cut back ground's pair (CalcKusabiKiri, the mixed wall's parts):
   // whether the cut face the wedges were placed against stands apart from
   // the heel (empty before one was placed), and whether the backfill's own

@@ -159,6 +159,7 @@ StabStatus StoreWedgePressure(StabStatus st, const KusabiPair& K, const EpDriver
   r.SetKusabi(1, K[1]);
   r.Ep.cutFaceApart = e.cutFaceApart;
   r.Ep.backfillGoverns = e.backfill;
+  r.Ep.blended = e.blended;
   const CKusabiRes* W = AngleWedge(K);
   if (!st || !W) {
     ClearPressure(r);
@@ -660,6 +661,7 @@ std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument
   if (g == GroundReach::kBelowBase && in.held) g = GroundReach::kNone;
   const int16_t state = in.state;
   const KutaiPoints& wall = in.wall;
+  if (rec) rec->loaded = g != GroundReach::kNone;
   if (g != GroundReach::kNone) BeginRecord(rec, state);
   if (g == GroundReach::kBelowBase) return StabStatus::Fail(GroundBelowBaseReason(doc, wall));
   if (StabStatus ok = SoilAngles(doc, state); !ok) return ok;
@@ -708,6 +710,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
       if (rec) {
         rec->backfillGoverns = e.backfill;
         rec->d1 = e.d1;
+        rec->blended = e.blended;
         rec->dist =
             mechanism == EpMechanism::kWedgeLargeBlock ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
       }
@@ -798,7 +801,10 @@ StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoats
   f.trials = std::move(e.trials);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, e.h1);
-  if (rec) rec->backfillGoverns = e.backfill;
+  if (rec) {
+    rec->H2 = e.h2;
+    rec->backfillGoverns = e.backfill;
+  }
   return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
 }
 

@@ -664,6 +664,7 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   // the wall.
   r.Pa = ok0 ? OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1)
              : KusabiAdoptedPa(pa1);
+  r.blended = ok0 && OogataBlends(r.dist, r.d1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
   r.trials = std::move(dv.files);

@@ -111,7 +111,9 @@ void PrnJyousai(PrnFile& f, const CDocument& doc, int32_t i, bool& headingWritte
   PrnCaseHeading(f, doc, i, 3);
   PrnQuakeNote(f, doc, i);
   f.Empty();
-  const bool coulomb = doc.EpMethod() == EarthPressureMethod::kCoulomb;
+  // The layout of the Coulomb formula's loads where the wall's (a mixed
+  // wall's upper wall's) earth pressure took it, in every part's section.
+  const bool coulomb = PartEpChoice(doc, 0).mechanism == EpMechanism::kCoulomb;
   if (coulomb) {
     f.Line("<TABLE ROW=##, COL=3>", {static_cast<int16_t>(n + 1)});
     f.Line("<COLWIDTH=14, SCOL=0, ECOL=0>");

@@ -308,9 +308,9 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
-  // Where the calculation blends nothing, or lacks a wedge to blend, the
-  // numbers would not give the thrust it took.
-  if (wc.k1 && most && OogataBlends(d, r.D1)) {
+  // Where the calculation blended nothing the numbers would not give the
+  // thrust it took.
+  if (most && r.Ep.blended) {
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
                   {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});

@@ -374,6 +374,7 @@ TEST_F(EpGoldens, LargeBlockCaseApartSeismic) {
   auto doc = LargeBlock(0.6, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.Pa = 22.35, r.Pav = -0.6627458749762966, r.Pah = 22.34017161763092, r.D1 = 1.5;
+  r.Ep.blended = true;  // as the run records it: d < d1, the wedge at the heel formed
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); },
          "oogata_case_apart.prn");
   ASSERT_EQ(saver_->saved.size(), 1u);
@@ -389,6 +390,7 @@ TEST_F(EpGoldens, LargeBlockInputAngleIsTheOneTheWedgeUsed) {
     doc->BlkN = 0.5;
     CAntRes& r = *doc->AntRes(0, 0);
     r.Pa = 25.75, r.D1 = 1.5;
+    r.Ep.blended = true;  // d < d1: the run blended
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); }));
     EXPECT_NE(std::find(lines.begin(), lines.end(),

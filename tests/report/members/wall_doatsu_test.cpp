@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
@@ -603,13 +604,20 @@ TEST(WallDoatsu, LargeBlockBlendMatchesTheHandGolden) {
   K1b.fC = 5;
   K1b.fDelta = 20 * deg;
   K1b.fPa = (40 * std::sin(30 * deg) - 5 * 3 * std::cos(30 * deg)) / std::cos(10 * deg);
-  test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
-                           PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, 0.5, 1.0);
-                           PrnWallKusabiOogata(f, *doc, s, 1, work.path(), K0, K1b, 0.0, 1.0);
-                         }),
-                         WorkGolden("wall_kusabi_oogata.prn", work.path()));
-  const std::vector<std::string> beyond = test::Lines(test::Markup(
-      [&](PrnFile& f) { PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, 1.2, 1.0); }));
+  // The blend as the check records it.
+  auto taken = [&K0](const CKusabiRes& K1, double d, double d1) {
+    return SectionBlend{
+        .d = d, .d1 = d1, .blended = OogataBlends(d, d1), .Pa = OogataBlend(K1.fPa, K0.fPa, d, d1)};
+  };
+  test::ExpectSameMarkup(
+      test::Markup([&](PrnFile& f) {
+        PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, taken(K1, 0.5, 1.0));
+        PrnWallKusabiOogata(f, *doc, s, 1, work.path(), K0, K1b, taken(K1b, 0.0, 1.0));
+      }),
+      WorkGolden("wall_kusabi_oogata.prn", work.path()));
+  const std::vector<std::string> beyond = test::Lines(test::Markup([&](PrnFile& f) {
+    PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, taken(K1, 1.2, 1.0));
+  }));
   ASSERT_GE(beyond.size(), 3u);
   EXPECT_EQ(beyond[beyond.size() - 3], "　  <math>=40.00 (kN/m)</math>");
   for (const std::string& l : beyond) EXPECT_FALSE(Has(l, "<sqrt>")) << l;
