@@ -46,8 +46,10 @@ std::optional<double> FaceAngle(const DPoint& foot, const DPoint& top) {
 
 double SeismicCoefficient(const CDocument& d, int16_t state) { return state != 0 ? d.Kh(1) : 0.0; }
 
+double SeismicAngleOf(double kh) { return std::atan(kh); }
+
 double SeismicAngle(const CDocument& d, int16_t state) {
-  return std::atan(SeismicCoefficient(d, state));
+  return SeismicAngleOf(SeismicCoefficient(d, state));
 }
 
 double BackfillSlopeDeg(const CDocument& d) {
