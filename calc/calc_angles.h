@@ -1,6 +1,6 @@
 #pragma once
-// The angle constants of the whole calculation: fixed values rather than the
-// platform's pi, so results do not drift.
+// The angle constants of the whole calculation and of the drawings: fixed
+// values rather than the platform's pi, so results do not drift.
 
 namespace norva {
 

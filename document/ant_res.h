@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,33 @@ struct ThrustRecord {
   std::string haReason;
 };
 
+// How the run works the earth pressure of a wall part out.
+enum class EpMechanism : int16_t {
+  kCoulomb,          // the Coulomb formula
+  kWedgeEmbankment,  // the trial wedge in the embankment
+  kWedgeCut,         // behind a cut: the wedge on the cut face and the backfill's own, the larger
+  kWedgeLargeBlock,  // behind a cut, large-block guideline: the two blended by the distance d
+};
+
+// What the run chooses for the earth pressure of a wall part before it works
+// a case out (the same for every case of the part): its mechanism, and
+// whether the stability sums take the thrust wholly horizontal (P_V left
+// out), as on a wall checked by the line of thrust and on the upper wall of
+// a mixed wall.
+struct EpChoice {
+  EpMechanism mechanism = EpMechanism::kCoulomb;
+  bool horizontal = false;
+};
+
+// How the back ground meets a wall part's face above a level: kLoaded, the
+// face carries earth pressure; kNone, the ground starts at or below the
+// face's lower end (but not below the base): no earth pressure and nothing
+// to compute; kBelowBase, the ground starts below the wall's base, which no
+// wall retains: the case is refused. A wall whose back has no height above
+// the base, or a drop not entered, is left to the calculation's other
+// checks: kLoaded.
+enum class GroundReach { kLoaded, kNone, kBelowBase };
+
 // What a case's earth pressure was worked out on, as its chapter sets it
 // out, so the chapter prints these and works none of them out again: the
 // state and its seismic terms, the face the pressure acts on and the toe its
@@ -48,6 +76,10 @@ struct ThrustRecord {
 // of the case starts it afresh; a case the run did not reach keeps it empty
 // (all 0).
 struct EpRecord {
+  // What the run chose for the part (EpChoiceOf) and where the back ground
+  // meets it: set first, so a case whose pressure failed keeps them too.
+  std::optional<EpChoice> chosen;
+  std::optional<GroundReach> reach;
   int16_t state = 0;  // the earth-pressure state taken: 0 normal, 1 seismic
   double kh = 0;      // the design horizontal seismic coefficient of the state (0 normal)
   // The seismic angle atan(kh) the pressure took (radians).
@@ -67,8 +99,17 @@ struct EpRecord {
   // checked on.
   double toeX = 0, toeY = 0;
   // The large-block blend: the distance d from the heel to the natural
-  // ground it took (m).
+  // ground it took (m), and whether it blended its two wedges (the natural
+  // ground nearer than d1 and the wedge at the heel formed), else it took
+  // one of them alone.
   double dist = 0;
+  bool blended = false;
+  // A cut back ground's pair of wedges: whether the cut face the wedges were
+  // placed against stands apart from the heel (empty where the run placed
+  // none), and whether the backfill's own wedge gave the pressure, its force
+  // the larger (else the wedge on the cut face, or none).
+  std::optional<bool> cutFaceApart;
+  bool backfillGoverns = false;
   // Why the earth pressure was not worked out, in the calculation's words
   // (the reason the run gave the user); empty when it was, or when the run
   // did not reach the case.

@@ -44,6 +44,14 @@ std::optional<double> FaceAngle(const DPoint& foot, const DPoint& top) {
 
 }  // namespace
 
+double SeismicCoefficient(const CDocument& d, int16_t state) { return state != 0 ? d.Kh(1) : 0.0; }
+
+double SeismicAngleOf(double kh) { return std::atan(kh); }
+
+double SeismicAngle(const CDocument& d, int16_t state) {
+  return SeismicAngleOf(SeismicCoefficient(d, state));
+}
+
 double BackfillSlopeDeg(const CDocument& d) {
   if (d.Backfill() != BackfillSurface::kSlope) return 0;
   return (kHalfPi - std::atan(d.UraN)) * kRadToDeg;
@@ -71,7 +79,7 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMe
     }
     if (s != 0) {
       if (!Entered(d.Kh(1))) return std::nullopt;
-      b.theta = std::atan(d.Kh(1)) * kRadToDeg;
+      b.theta = SeismicAngle(d, s) * kRadToDeg;
     }
     if (!tightest || b.Steepest() < tightest->Steepest()) tightest = b;
   }
@@ -164,7 +172,7 @@ std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiP
     for (int16_t s = 0; s < 2; ++s) {
       if (!StateTaken(d, s)) continue;
       if (s != 0 && !Entered(d.Kh(1))) return {};
-      const double flattest = d.Fai - (s != 0 ? std::atan(d.Kh(1)) * kRadToDeg : 0.0);
+      const double flattest = d.Fai - SeismicAngle(d, s) * kRadToDeg;
       if (!(w.steepest < flattest - 1e-5) || (none && flattest <= w.flattest)) continue;
       none = true;
       w.state = s;

@@ -20,6 +20,16 @@ namespace norva {
 
 class CDocument;
 
+// The design horizontal seismic coefficient kh the earth pressure takes in
+// state `state`: the document's seismic one in the seismic state, else 0.
+double SeismicCoefficient(const CDocument& d, int16_t state);
+// The seismic angle θ = atan kh of a design horizontal seismic coefficient
+// (radians): of the state, which the Coulomb coefficient, the trial wedges
+// and the bounds of the back face here take; of the front soil's own kh,
+// which its passive pressure takes.
+double SeismicAngleOf(double kh);
+double SeismicAngle(const CDocument& d, int16_t state);
+
 // The backfill slope i (degrees) of a sloped back ground, 90° − atan N, as the
 // earth pressure takes it; 0 for any other surface.
 double BackfillSlopeDeg(const CDocument& d);

@@ -31,6 +31,9 @@ class CKusabiRes {
   void Copy(const CKusabiRes& source);
 
   // Plain fields (radians unless noted).
+  // The seismic composite angle θ = atan kh of the case (SeismicAngle,
+  // document/back_face.h; 0 in the normal state), not kh itself: the name is
+  // the trial file's, which the program keeps; kh is held below.
   double fKh = 0;
   double fWlvl = 0;
   double fAlpha = 0;
@@ -42,8 +45,9 @@ class CKusabiRes {
   double fOmega = 0;
   double fDist = 0;
   double fTheta = 0;
-  // The design horizontal seismic coefficient fKh = atan(kh) was taken from
-  // (0 in the normal state). Held in memory only: no trial file carries it.
+  // The design horizontal seismic coefficient kh that fKh = atan kh was taken
+  // from (0 in the normal state). Held in memory only: no trial file carries
+  // it.
   double kh = 0;
   // A search whose force grows without bound as its slip plane nears the back
   // ground's endless last stretch: that stretch's angle (degrees); -1000

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,19 @@ struct CSecDoatsuRes {
     kWedge,           // trial wedge above the section
   };
   Method method = Method::kNone;
+  // Whether the back ground loads a face above the section (a ground below
+  // the base does, and the check refuses it); empty where the check did not
+  // get as far as the section's ground.
+  std::optional<bool> loaded;
   int16_t state = 0;  // 1 the seismic state
   double Pa = 0;      // the resultant above the section, kN/m
   // The angles of its components (radians): P_V = Pa·sin(alpha + delta).
   double alpha = 0, delta = 0;
   double PV = 0, PH = 0;
   double H = 0;  // the height of soil the pressure was taken over
+  // The lower wall of a mixed wall: the height of soil above its top, which
+  // with H (its back's) places the thrust.
+  double H2 = 0;
   // Coulomb: the coefficient, the surcharges (kN/m2) and the diagram over H:
   // hw its submerged height, p0 to p2 the pressures at the top, the water
   // surface and the section (kN/m2), P1, P2 the resultants above and below
@@ -44,13 +52,19 @@ struct CSecDoatsuRes {
   // Trial wedges: the pair the check formed (behind a cut index 0 the wedge
   // reaching the cut face, 1 the one inside the backfill; under the
   // large-block guideline index 0 the embankment wedge, 1 the plane with d = 0),
-  // each with its trial file; d1 and dist the large-block blend's distances.
+  // each with its trial file; d1 and dist the large-block blend's distances,
+  // blended whether it blended the two (else it took one of them alone).
   std::array<std::shared_ptr<CKusabiRes>, 2> K{};
   double d1 = 0, dist = 0;
-  // The wedges a wedge per section formed: the embankment's alone, a cut back
-  // ground's pair or the large-block blend's pair.
+  bool blended = false;
+  // The wedges a wedge per section formed (the lower wall's too): the
+  // embankment's alone, a cut back ground's pair or the large-block blend's
+  // pair.
   enum class Wedges : int16_t { kEmbankment, kCut, kLargeBlock };
   Wedges wedges = Wedges::kEmbankment;
+  // A cut back ground's pair: whether the backfill's own wedge gave Pa, its
+  // force the larger (else the wedge on the cut face).
+  bool backfillGoverns = false;
 };
 
 class CWallRes {

@@ -25,7 +25,9 @@ holds and why the name itself is meant there. An entry may shrink but not
 grow; one whose file holds fewer fails until the new count is written back,
 and one at none fails until it is taken off. The list is held against the one
 where the branch left the main line, as check_function_length.py holds its
-own: no entry is added or raised.
+own: no entry is added or raised. Both rules read a name brought in by `using
+enum WallKind;` (`case kMixed:`) or spelled through an alias (`using W =
+WallKind;`, `typedef WallKind W;`) as the enum's own.
 
 The wall outline (document/outline.h) numbers its points per wall type, and a
 number names another point on another type: outside the builders and the
@@ -220,13 +222,96 @@ NAME_TESTS = {
     ("report/conditions/jyouken_combination.cpp", "Guideline"): (1, "name"),
     ("report/conditions/jyouken_seismic.cpp", "Guideline"): (2, "formula"),
     ("screens/rules/conditions/conditions_rules.cpp", "Guideline"): (1, "defaults"),
-    ("screens/rules/conditions/conditions_tables.cpp", "Guideline"): (1, "formula"),
     ("screens/rules/section/catalogue.cpp", "WallKind"): (4, "dimensions"),
     ("screens/rules/section/guide_pictures.cpp", "Guideline"): (1, "name"),
     ("screens/rules/section/kutai_rules.cpp", "WallKind"): (1, "dimensions"),
     ("screens/section/frm_kutai.cpp", "WallKind"): (1, "dimensions"),
-    ("screens/section/frm_size_inp.cpp", "WallKind"): (3, "dimensions"),
 }
+
+
+
+# ---- Other spellings of a coded enum's names ----------------------------------
+# `using enum WallKind;` brings the names in bare (`case kMixed:`, `w ==
+# kMixed`), and an alias (`using W = WallKind;`, `typedef WallKind W;`) spells
+# them `W::kMixed`. The no-default and the single-name rules read the code with
+# both written out as `WallKind::kMixed`, from the declaration to the end of
+# the block (or file) that holds it. The bare names are those the enum declares
+# in document/coded_fields.h; where the tree does not declare it, any `k…`
+# name.
+_CODED = "|".join(CODED_ENUMS)
+USING_ENUM = re.compile(rf"\busing\s+enum\s+(?:\w+::)*({_CODED})\s*;")
+TYPE_ALIAS = re.compile(rf"\busing\s+(\w+)\s*=\s*(?:\w+::)*({_CODED})\s*;|"
+                        rf"\btypedef\s+(?:\w+::)*({_CODED})\s+(\w+)\s*;")
+ENUM_BODY = re.compile(r"\benum\s+class\s+(\w+)[^{;]*\{([^}]*)\}")
+
+
+def enumerators(root):
+    """{enum: set of its names} as document/coded_fields.h under root declares
+    them ({} without the file)."""
+    path = os.path.join(root, CODED_FIELDS_H)
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8", errors="replace") as f:
+        code = blank(f.read())
+    return {m.group(1): set(re.findall(r"\b(k\w+)\s*(?==|,|$)", m.group(2).strip()))
+            for m in ENUM_BODY.finditer(code)}
+
+
+def scope_end(code, start):
+    """The offset where the block holding start ends: its closing brace, or the
+    end of the code."""
+    depth = 0
+    for i in range(start, len(code)):
+        if code[i] == "{":
+            depth += 1
+        elif code[i] == "}":
+            depth -= 1
+            if depth < 0:
+                return i
+    return len(code)
+
+
+def spelled_out(code, names=None):
+    """Blanked code with the names a `using enum` of a coded enum brings in,
+    and the names spelled through an alias of one, written as the enum's own
+    (`WallKind::kMixed`). names: {enum: its names} (enumerators); an enum it
+    lacks takes any `k…` name. Line breaks stay where they are."""
+    names = names or {}
+    edits = []  # (from, to, enum, kind, alias)
+    for m in USING_ENUM.finditer(code):
+        edits.append((m.end(), scope_end(code, m.end()), m.group(1), "bare", None))
+    for m in TYPE_ALIAS.finditer(code):
+        alias, enum = (m.group(1), m.group(2)) if m.group(1) else (m.group(4), m.group(3))
+        edits.append((m.end(), scope_end(code, m.end()), enum, "alias", alias))
+    if not edits:
+        return code
+    marks = [""] * (len(code) + 1)  # text to put before each offset
+    skip = [0] * (len(code) + 1)  # characters to drop at each offset
+    for first, last, enum, kind, alias in edits:
+        known = names.get(enum)
+        if kind == "bare":
+            pattern = r"(?<![\w.:>])(k[A-Z]\w*)\b(?!\s*::)"
+        else:
+            pattern = rf"(?<![\w.:>])({re.escape(alias)})\s*::\s*(?=k\w)"
+        for m in re.finditer(pattern, code[first:last]):
+            at = first + m.start()
+            if kind == "bare":
+                if known is None or m.group(1) in known:
+                    marks[at] = f"{enum}::"
+            else:
+                marks[at] = f"{enum}::"
+                skip[at] = m.end() - m.start()
+    out = []
+    i = 0
+    while i < len(code):
+        out.append(marks[i])
+        if skip[i]:
+            out.append(re.sub(r"[^\n]", "", code[i:i + skip[i]]))
+            i += skip[i]
+            continue
+        out.append(code[i])
+        i += 1
+    return "".join(out)
 
 
 def switch_statements(code):
@@ -255,10 +340,11 @@ def own_body(code, first, last):
     return "".join(out)
 
 
-def default_faults_of(text):
+def default_faults_of(text, names=None):
     """(line, enum, line of the switch) of every default: label of a switch
-    whose own case labels name a coded enum."""
-    code = blank(text)
+    whose own case labels name a coded enum (spelled out, names as
+    spelled_out takes them)."""
+    code = spelled_out(blank(text), names)
     line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
     found = []
     for start, first, last in switch_statements(code):
@@ -271,10 +357,10 @@ def default_faults_of(text):
     return found
 
 
-def name_tests_of(text):
+def name_tests_of(text, names=None):
     """(line, enum, the line's source) of every test of one WallKind or
-    Guideline name."""
-    code = blank(text)
+    Guideline name (spelled out, names as spelled_out takes them)."""
+    code = spelled_out(blank(text), names)
     lines = text.split("\n")
     found = []
     for m in NAME_TEST.finditer(code):
@@ -296,10 +382,11 @@ def name_tests(root):
     """{(file, enum): [(line, source)]} of the tests of one name in product
     code outside the properties' files."""
     found = {}
+    names = enumerators(root)
     for path, text in product_files(root):
         if path in PROPERTY_FILES:
             continue
-        for line, enum, source in name_tests_of(text):
+        for line, enum, source in name_tests_of(text, names):
             found.setdefault((path, enum), []).append((line, source))
     return found
 
@@ -319,9 +406,10 @@ def unknown_enums(root):
 def check_defaults(root):
     """Prints every default: of a switch over a coded enum; the number of
     faults."""
+    names = enumerators(root)
     faults = [(path, line, f"default: in a switch over {enum} (the switch at line {at})")
               for path, text in product_files(root)
-              for line, enum, at in default_faults_of(text)]
+              for line, enum, at in default_faults_of(text, names)]
     faults += [(CODED_FIELDS_H, line, f"enum {enum} is not among the coded enums this check "
                 "reads: add it to CODED_ENUMS") for line, enum in unknown_enums(root)]
     for path, line, what in faults:

@@ -60,7 +60,6 @@ LISTED = {
     ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 109,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,
     ("renderer/table_renderer.cpp", "Parse"): 145,
-    ("report/earth_pressure/prn_coulomb.cpp", "PrnDoatsuCoulombPressure"): 113,
     ("screens/loads/frm_ninni.cpp", "frmNinni"): 121,
     ("screens/loads/frm_wind.cpp", "frmWind"): 105,
     ("screens/report/f_print_style.cpp", "fPrintStyle"): 113,

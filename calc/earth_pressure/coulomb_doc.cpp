@@ -129,14 +129,6 @@ CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl)
   return {pts[n].Y - pts[n - 1].Y, std::max(0.0, wl - pts[n - 1].Y), pts[n - 1].X, pts[n - 1].Y};
 }
 
-double SeismicCoefficient(const CDocument& doc, int16_t state) {
-  return state != 0 ? doc.Kh(1) : 0.0;
-}
-
-double SeismicAngle(const CDocument& doc, int16_t state) {
-  return std::atan(SeismicCoefficient(doc, state));
-}
-
 CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.n;

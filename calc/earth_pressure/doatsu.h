@@ -15,6 +15,7 @@
 
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/ant_res.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -73,14 +74,9 @@ MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground);
 // only up to its top (MxwLowerFace h1). Zero or less: the part carries no
 // earth pressure above y. part is read for the mixed wall only.
 double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
-// How the back ground meets a wall part's face above the level y:
-// kLoaded, the face carries earth pressure; kNone, the ground starts at or
-// below the face's lower end (but not below the base): no earth pressure and
-// nothing to compute; kBelowBase, the ground starts below the wall's base,
-// which no wall retains: the case is refused (GroundBelowBaseReason). A
-// wall whose back has no height above the base, or a drop not entered, is
-// left to the calculation's other checks: kLoaded.
-enum class GroundReach { kLoaded, kNone, kBelowBase };
+// How the back ground meets a wall part's face above the level y
+// (GroundReach, document/ant_res.h; a ground below the base is refused with
+// GroundBelowBaseReason).
 GroundReach GroundReachOf(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
 // The refusal of a ground below the base: the drop that passes the back's
 // height and the height it must not pass.
@@ -107,12 +103,8 @@ CoulombFace CoulombFaceMxw(const std::vector<DPoint>& pts, int16_t n, double wl)
 struct CoulombLoad;
 CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double alpha, double Qd,
                           double Qw, double Ka);
-// The design horizontal seismic coefficient kh the earth pressure takes in
-// state `state`: the document's seismic one in the seismic state, else 0.
-double SeismicCoefficient(const CDocument& doc, int16_t state);
-// The seismic angle θ it takes (the Coulomb coefficient and the trial
-// wedges): atan(SeismicCoefficient).
-double SeismicAngle(const CDocument& doc, int16_t state);
+// The seismic coefficient and angle of a state: SeismicCoefficient and
+// SeismicAngle, document/back_face.h.
 
 // What one earth-pressure driver works on: load case cas in state `state`
 // with the water level wl behind the wall, the back ground pts[0..count-1]
@@ -184,8 +176,17 @@ struct EpDriverResult {
   // (x0, y0); 0 where the driver formed no face.
   double H = 0, x0 = 0, y0 = 0;
   // The large-block blend (CalcKusabiOogata): the distance d from the heel
-  // to the natural ground it blends with, once the back face is known.
+  // to the natural ground it blends with, once the back face is known, and
+  // whether Pa is the blend of the two wedges (OogataBlends, the wedge at
+  // the heel formed) rather than one of them alone.
   double dist = 0;
+  bool blended = false;
+  // A cut back ground's pair (CalcKusabiKiri, the mixed wall's parts):
+  // whether the cut face the wedges were placed against stands apart from
+  // the heel (empty before one was placed), and whether the backfill's own
+  // wedge gave Pa.
+  std::optional<bool> cutFaceApart{};
+  bool backfill = false;
   // The trial files of the wedges it stored (keepTrials), whatever the status.
   KusabiTrialFiles trials{};
 };
@@ -226,6 +227,16 @@ EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal);
 // Whether a case's earth pressure on the whole wall (not a mixed wall's) is
 // taken wholly horizontal: under the line-of-thrust check.
 bool EpTakenHorizontal(const CDocument& doc);
+// What the run chooses for the earth pressure of wall part `part` (0; 1 the
+// lower wall of a mixed wall): the lower wall takes trial wedges in either
+// method, by its back ground; a cut under the large-block guideline the
+// blend, except on a mixed wall, whose upper wall takes the cut-face and
+// backfill wedges as a single wall does; the sums take the thrust wholly
+// horizontal on the upper wall and under the line of thrust
+// (EpTakenHorizontal). Each case's record keeps it (EpRecord::chosen), the
+// drivers, the second slip plane and the check sections take it, and the
+// report reads it.
+EpChoice EpChoiceOf(const CDocument& doc, int16_t part);
 
 // Resultant above a check section from the whole wall's coefficient Ka: the
 // triangle gam Ka z over the height H above the section.

@@ -8,6 +8,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
@@ -140,6 +141,8 @@ void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.Ep = EpRecord{};
   // The second slip plane is the run's to work again once the face has its.
   r.SecondPlane = SecondPlaneRecord{};
+  r.Ep.chosen = EpChoiceOf(doc, c.part);
+  r.Ep.reach = GroundReachOf(doc, c.wall, c.part, 0);
   r.Ep.state = c.state;
   r.Ep.kh = SeismicCoefficient(doc, c.state);
   r.Ep.theta = SeismicAngle(doc, c.state);
@@ -156,6 +159,9 @@ StabStatus StoreWedgePressure(StabStatus st, const KusabiPair& K, const EpDriver
                               bool horizontal, CAntRes& r) {
   r.SetKusabi(0, K[0]);
   r.SetKusabi(1, K[1]);
+  r.Ep.cutFaceApart = e.cutFaceApart;
+  r.Ep.backfillGoverns = e.backfill;
+  r.Ep.blended = e.blended;
   const CKusabiRes* W = AngleWedge(K);
   if (!st || !W) {
     ClearPressure(r);
@@ -216,9 +222,8 @@ void StoreNoPressure(CAntRes& r) {
 // The outcome of a case whose wall part the back ground does not load:
 // refused where the ground starts below the base, else no earth pressure.
 // Empty for a loaded face, which the case goes on to compute.
-std::optional<StabStatus> Unloaded(const CDocument& doc, const KutaiPoints& wall, int16_t part,
-                                   CAntRes& r) {
-  const GroundReach g = GroundReachOf(doc, wall, part, 0);
+std::optional<StabStatus> Unloaded(const CDocument& doc, const KutaiPoints& wall, CAntRes& r) {
+  const GroundReach g = *r.Ep.reach;
   if (g == GroundReach::kLoaded) return std::nullopt;
   StoreNoPressure(r);
   if (g == GroundReach::kBelowBase) return StabStatus::Fail(GroundBelowBaseReason(doc, wall));
@@ -263,6 +268,22 @@ bool EpTakenHorizontal(const CDocument& doc) {
   return doc.Overturning() == OverturningCheck::kLineOfThrust;
 }
 
+EpChoice EpChoiceOf(const CDocument& doc, int16_t part) {
+  EpChoice c;
+  const bool lower = IsLowerWall(doc.Wall(), part);
+  c.horizontal = IsUpperWall(doc.Wall(), part) || (!IsMixed(doc.Wall()) && EpTakenHorizontal(doc));
+  if (doc.EpMethod() == EarthPressureMethod::kCoulomb && !lower) {
+    c.mechanism = EpMechanism::kCoulomb;
+  } else if (doc.Back() == BackGround::kEmbankment) {
+    c.mechanism = EpMechanism::kWedgeEmbankment;
+  } else if (TakesLargeBlockCutWedge(doc) && !IsMixed(doc.Wall())) {
+    c.mechanism = EpMechanism::kWedgeLargeBlock;
+  } else {
+    c.mechanism = EpMechanism::kWedgeCut;
+  }
+  return c;
+}
+
 EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
   EpComponents c;
   if (horizontal) {
@@ -298,7 +319,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     ClearPressure(r);
     return ok;
   }
-  if (std::optional<StabStatus> u = Unloaded(doc, wall, 0, r)) return *u;
+  if (std::optional<StabStatus> u = Unloaded(doc, wall, r)) return *u;
   KusabiPair K{r.Kusabi(0), r.Kusabi(1)};
   const GroundOutline g = BackGroundOutline(doc, 0, wall, 0);
   StabStatus st = g.status;
@@ -307,12 +328,13 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     return st;
   }
   const EpDriverInput in = CaseDriverInput(c, g);
-  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
+  const EpChoice chosen = *r.Ep.chosen;
+  if (chosen.mechanism != EpMechanism::kCoulomb) {
     EpDriverResult e;
-    if (doc.Back() == BackGround::kEmbankment) {
+    if (chosen.mechanism == EpMechanism::kWedgeEmbankment) {
       e = CalcKusabiMori(doc, in, K[0]);
       K[1] = nullptr;
-    } else if (TakesLargeBlockCutWedge(doc)) {
+    } else if (chosen.mechanism == EpMechanism::kWedgeLargeBlock) {
       e = CalcKusabiOogata(doc, in, K);
       r.D1 = e.d1;
       r.Ep.dist = e.dist;
@@ -320,7 +342,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
       e = CalcKusabiKiri(doc, in, K);
     }
     trials = std::move(e.trials);
-    st = StoreWedgePressure(e.status, K, e, EpTakenHorizontal(doc), r);
+    st = StoreWedgePressure(e.status, K, e, chosen.horizontal, r);
     if (!st) return st;
     r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb);
     return st;
@@ -335,7 +357,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     StoreCoulombTerms(cr, r);
     return cr.status;
   }
-  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha), EpTakenHorizontal(doc), r);
+  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha), chosen.horizontal, r);
   return cr.status;
 }
 
@@ -355,7 +377,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
 
   if (c.part == 0) {
     // An upper wall the ground does not reach hands no thrust down.
-    if (std::optional<StabStatus> u = Unloaded(doc, wall, 0, r)) {
+    if (std::optional<StabStatus> u = Unloaded(doc, wall, r)) {
       PaU = 0;
       alphaU = MxwUpperThrustAngle(doc, wall, r).value_or(0);
       return *u;
@@ -368,7 +390,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
       return st;
     }
     const EpDriverInput in = CaseDriverInput(c, g);
-    if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
+    if (r.Ep.chosen->mechanism != EpMechanism::kCoulomb) {
       EpDriverResult e = CalcKusabiMxwUpper(doc, in, K);
       trials = std::move(e.trials);
       st = StoreWedgePressure(e.status, K, e, false, r);
@@ -403,7 +425,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
     return st;
   }
 
-  if (std::optional<StabStatus> u = Unloaded(doc, wall, 1, r)) return *u;
+  if (std::optional<StabStatus> u = Unloaded(doc, wall, r)) return *u;
   const GroundOutline g = BackGroundOutline(doc, 0, wall, 1);
   StabStatus st = g.status;
   if (!st) {
@@ -542,6 +564,21 @@ void RecordComponents(CSecDoatsuRes& rec, double Pa, double alpha, double delta,
   rec.PH = c.PH;
 }
 
+// The wedges a section's check forms by the part's mechanism (the
+// embankment's alone where it forms no pair).
+CSecDoatsuRes::Wedges SectionWedges(EpMechanism m) {
+  switch (m) {
+    case EpMechanism::kWedgeCut:
+      return CSecDoatsuRes::Wedges::kCut;
+    case EpMechanism::kWedgeLargeBlock:
+      return CSecDoatsuRes::Wedges::kLargeBlock;
+    case EpMechanism::kCoulomb:
+    case EpMechanism::kWedgeEmbankment:
+      return CSecDoatsuRes::Wedges::kEmbankment;
+  }
+  return CSecDoatsuRes::Wedges::kEmbankment;
+}
+
 // A wedge pressure with the pair it came from; the record keeps the wedges
 // and so their trial files.
 void RecordWedge(CSecDoatsuRes* rec, SecMethod m, const KusabiPair& K, double Pa, double H) {
@@ -629,6 +666,7 @@ std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument
   if (g == GroundReach::kBelowBase && in.held) g = GroundReach::kNone;
   const int16_t state = in.state;
   const KutaiPoints& wall = in.wall;
+  if (rec) rec->loaded = g != GroundReach::kNone;
   if (g != GroundReach::kNone) BeginRecord(rec, state);
   if (g == GroundReach::kBelowBase) return StabStatus::Fail(GroundBelowBaseReason(doc, wall));
   if (StabStatus ok = SoilAngles(doc, state); !ok) return ok;
@@ -655,21 +693,18 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   double Pa = 0, x = 0, ya = 0;
   KusabiPair K{};  // released at the end unless the record keeps it
   const EpDriverInput ep = SectionDriverInput(in, g, rec);
-  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
+  const EpMechanism mechanism = EpChoiceOf(doc, 0).mechanism;
+  if (mechanism != EpMechanism::kCoulomb) {
     if (doc.SecDoatsu != 0) {
       EpDriverResult e;
-      using Wedges = CSecDoatsuRes::Wedges;
-      Wedges wedges = Wedges::kEmbankment;
-      if (TakesLargeBlockCutWedge(doc)) {
+      if (mechanism == EpMechanism::kWedgeLargeBlock) {
         e = CalcKusabiOogata(doc, ep, K);
-        wedges = Wedges::kLargeBlock;
-      } else if (doc.Back() != BackGround::kEmbankment) {
+      } else if (mechanism == EpMechanism::kWedgeCut) {
         e = CalcKusabiKiri(doc, ep, K);
-        wedges = Wedges::kCut;
       } else {
         e = CalcKusabiMori(doc, ep, K[0]);
       }
-      if (rec) rec->wedges = wedges;
+      if (rec) rec->wedges = SectionWedges(mechanism);
       f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
@@ -678,8 +713,11 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
       ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
       if (rec) {
+        rec->backfillGoverns = e.backfill;
         rec->d1 = e.d1;
-        rec->dist = TakesLargeBlockCutWedge(doc) ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
+        rec->blended = e.blended;
+        rec->dist =
+            mechanism == EpMechanism::kWedgeLargeBlock ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
       }
     } else {
       st = WholeWallWedge(doc, cas, K);
@@ -713,13 +751,14 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
   const std::vector<DPoint>& pts = g.pts;
   const int16_t n = g.n;
   const EpDriverInput ep = SectionDriverInput(in, g, rec);
-  if (doc.EpMethod() == EarthPressureMethod::kTrialWedge) {
+  const EpMechanism mechanism = EpChoiceOf(doc, 0).mechanism;
+  if (mechanism != EpMechanism::kCoulomb) {
     const double H = pts[1].Y - pts[0].Y;
     if (doc.SecDoatsu != 0) {
       EpDriverResult e = CalcKusabiMxwUpper(doc, ep, K);
       // The upper wall takes the cut-face and backfill wedges behind a cut
       // under every guideline.
-      if (rec && doc.Back() != BackGround::kEmbankment) rec->wedges = CSecDoatsuRes::Wedges::kCut;
+      if (rec) rec->wedges = SectionWedges(mechanism);
       f.trials = std::move(e.trials);
       st = e.status;
       if (!st) return st;
@@ -727,6 +766,7 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
       x = e.x;
       ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
+      if (rec) rec->backfillGoverns = e.backfill;
     } else {
       st = WholeWallWedge(doc, cas, K);
       if (!st) return WholeWallNoneOr(in, st, rec);
@@ -762,9 +802,14 @@ StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoats
   if (!g.status) return g.status;
   const EpDriverInput ep = SectionDriverInput(in, g, rec);
   EpDriverResult e = CalcKusabiMxwLower(doc, ep, K);
+  if (rec) rec->wedges = SectionWedges(EpChoiceOf(doc, 1).mechanism);
   f.trials = std::move(e.trials);
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, e.h1);
+  if (rec) {
+    rec->H2 = e.h2;
+    rec->backfillGoverns = e.backfill;
+  }
   return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
 }
 

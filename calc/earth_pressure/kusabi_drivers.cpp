@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -430,12 +431,14 @@ std::shared_ptr<CKusabiRes> CutFaceWedgeAtHeel(Driver& dv, CKusabiRes& w, bool& 
 }
 
 // The larger of two wedges (a tie keeps the cut-face wedge); only wedges that
-// exist take part. Pa is the pressure adopted from it.
+// exist take part. Pa is the pressure adopted from it; backfill whether it
+// is the backfill's own wedge k1.
 bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
-                 const std::shared_ptr<CKusabiRes>& k1, double& Pa) {
+                 const std::shared_ptr<CKusabiRes>& k1, double& Pa, bool& backfill) {
   Pa = 0;
+  backfill = false;
   if (!ok0 && !ok1) return false;
-  const bool backfill = ok1 && KusabiBackfillGoverns(ok0 ? k0.get() : nullptr, k1.get());
+  backfill = ok1 && KusabiBackfillGoverns(ok0 ? k0.get() : nullptr, k1.get());
   Pa = KusabiAdoptedPa(backfill ? k1->fPa : k0->fPa);
   return true;
 }
@@ -483,6 +486,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
   SetCutFace(doc, w, CutFaceDistance(doc, wall, p0));
+  const bool apart = KusabiCutFaceApart(w.fDist);
 
   // Wedge on the cut face.
   bool ok0 = false;
@@ -521,7 +525,8 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
 
   EpDriverResult r;
   PointOfAction(pts, iTop, alpha, r);
-  const bool ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa);
+  r.cutFaceApart = apart;
+  const bool ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa, r.backfill);
   if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
@@ -663,6 +668,7 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   // the wall.
   r.Pa = ok0 ? OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1)
              : KusabiAdoptedPa(pa1);
+  r.blended = ok0 && OogataBlends(r.dist, r.d1);
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
   r.trials = std::move(dv.files);
@@ -685,6 +691,7 @@ struct WedgeOutcome {
   bool ok = false;
   double Pa = 0;
   std::string why = kEpReasonNoWedge;
+  bool backfill = false;  // the backfill's own wedge gave Pa
 };
 
 // Cut-face wedge of a mixed-wall part: the flat-base probe to the cut face,
@@ -720,7 +727,7 @@ WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<C
   const bool ok1 = RunWedge(dv, w, old, search);
   K[1] = dv.Store(w, suffix, old, search);
   WedgeOutcome o;
-  o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa);
+  o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa, o.backfill);
   if (!o.ok) o.why = NoWedgeReason({K[1].get(), K[0].get()});
   return o;
 }
@@ -766,10 +773,12 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
   WedgeOutcome o;
+  std::optional<bool> apart;
   if (doc.Back() == BackGround::kEmbankment) {
     o = MxwEmbankmentWedge(dv, w, old[0], "0", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
+    apart = KusabiCutFaceApart(w.fDist);
     const CutWedge cut = MxwCutWedge(dv, w, old[0], "00", K[0]);
     o = MxwBackfillWedge(dv, w, old[1], "01", cut, K);
   }
@@ -785,6 +794,8 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
           .H = dy,
           .x0 = pts[n - 1].X,
           .y0 = pts[n - 1].Y,
+          .cutFaceApart = apart,
+          .backfill = o.backfill,
           .trials = std::move(dv.files)};
 }
 
@@ -823,10 +834,12 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   w.fPaU = PaU;
   const DPoint p0 = pts[0];
   WedgeOutcome o;
+  std::optional<bool> apart;
   if (doc.Back() == BackGround::kEmbankment) {
     o = MxwEmbankmentWedge(dv, w, old[0], "1", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
+    apart = KusabiCutFaceApart(w.fDist);
     CutWedge cut;
     if (w.fDist > 0) {
       cut = MxwCutWedge(dv, w, old[0], "10", K[0]);
@@ -850,6 +863,8 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
           .H = face.h1,
           .x0 = p0.X,
           .y0 = p0.Y,
+          .cutFaceApart = apart,
+          .backfill = o.backfill,
           .trials = std::move(dv.files)};
 }
 

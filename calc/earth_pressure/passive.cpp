@@ -4,6 +4,7 @@
 
 #include "calc/calc_angles.h"
 #include "calc/earth_pressure/coulomb.h"
+#include "document/back_face.h"
 #include "document/nulls.h"
 
 namespace norva {
@@ -36,7 +37,7 @@ std::optional<PpResult> CalcPp(const PpInputs& in) {
   const double delta = Rad(in.Delt);
   const double alpha = Rad(in.Alp);
   const double beta = Rad(in.I);
-  const double thetas[2] = {0, std::atan(in.Kh)};
+  const double thetas[2] = {0, SeismicAngleOf(in.Kh)};
   PpResult r{};
   for (int n = 0; n < 2; ++n) {
     const std::optional<PassiveState> s =

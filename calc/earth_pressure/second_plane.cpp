@@ -111,7 +111,8 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
                    .loadsFrom = b.ground.front().X};
   // The lower wall of a mixed wall always takes wedges; its plane carries no
   // upper wall's thrust, which the soil on the plane's side now holds.
-  if (doc.EpMethod() == EarthPressureMethod::kCoulomb && !IsLowerWall(doc.Wall(), c.part)) {
+  const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
+  if (mechanism == EpMechanism::kCoulomb) {
     const CoulombResult r = CalcCoulomb(doc, in);
     t.coulomb = true;
     t.status = r.status;
@@ -125,9 +126,9 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
     return t;
   }
   EpDriverResult e;
-  if (doc.Back() == BackGround::kEmbankment) {
+  if (mechanism == EpMechanism::kWedgeEmbankment) {
     e = CalcKusabiMori(doc, in, t.wedges[0]);
-  } else if (!IsLowerWall(doc.Wall(), c.part) && TakesLargeBlockCutWedge(doc)) {
+  } else if (mechanism == EpMechanism::kWedgeLargeBlock) {
     e = CalcKusabiOogata(doc, in, t.wedges);
   } else {
     e = CalcKusabiKiri(doc, in, t.wedges);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/calc_angles.h"
 #include "calc/member/wall_force.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -69,7 +70,6 @@ bool ThrustPosition(const CDocument& doc, const KutaiPoints& p, double xf, const
   return std::isfinite(X) && std::isfinite(Xd);
 }
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kLevels = 25;
 
 bool Number(double v) { return std::isfinite(v) && !IsNullValue(v); }
@@ -125,7 +125,7 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines) {
   ThrustGeometry g;
-  g.theta0 = kPi / 2 - std::atan(doc.BlkN);
+  g.theta0 = kCalcPi / 2 - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   if (IsMixed(doc.Wall())) {
     const KutaiPoints& w = outlines.full.points;

@@ -10,6 +10,7 @@
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
+#include "document/back_face.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/nulls.h"
@@ -184,7 +185,7 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
 void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp = SecondPlaneRecord{};
-  if (EpTakenHorizontal(doc) && !IsLowerWall(doc.Wall(), c.part)) return;
+  if (EpChoiceOf(doc, c.part).horizontal) return;
   const GroundOutline g = BackGroundOutline(doc, 0, c.outline.points, c.part);
   if (!g.status) return;
   const std::optional<PlaneBack> b = PlaneBackOf(doc, c.part, g);

@@ -317,14 +317,17 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
     return st;
   }
 
-  // 7. Sums of forces.
+  // 7. Sums of forces. The earth pressure as its run chose to take it
+  // (EpRecord::chosen): wholly horizontal on the upper wall of a mixed wall
+  // and under the line of thrust.
+  const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
   const std::vector<Item> self = SelfItems(r);
   double V = 0, H = 0;
   for (const Item& it : self) V += it.V;
-  if (!mixed) V += r.Pav;
+  if (!horizontal) V += r.Pav;
   V = V - r.YouatsuV + r.HorzLoadSgmV + r.NiniSgmV;
   for (const Item& it : self) H += it.H;
-  const double Ep = mixed ? r.Pa : r.Pah;
+  const double Ep = horizontal ? r.Pa : r.Pah;
   H = H + Ep + r.Pwb - r.Pwf + r.HorzLoadSgmH + r.NiniSgmH;
 
   // Water levers. The upper wall's water heights are already measured from
@@ -345,7 +348,7 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
     for (const Item& it : self) HY += it.H * (it.y - y0);
     HY = HY + r.Pah * (r.Pay - y0) + r.Pwb * lb - r.Pwf * lf + r.HorzLoadSgmHY + r.NiniSgmHY;
   } else {
-    Mr = mixed ? 0.0 : r.Pav * (r.Pax - x0);
+    Mr = horizontal ? 0.0 : r.Pav * (r.Pax - x0);
     for (const Item& it : self) Mr += it.V * (it.x - x0);
     Mr = Mr - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX;
     Mo = Ep * (r.Pay - y0) + r.Pwb * lb - r.Pwf * lf;

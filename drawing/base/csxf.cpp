@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/calc_angles.h"
 #include "document/geometry.h"
 #include "document/paths.h"
 #include "drawing/base/dimension_chain.h"
@@ -28,7 +29,6 @@ constexpr double kNarrow = 2 * kTextH;
 constexpr double kMerge = 0.01;  // points closer than this are one
 constexpr int32_t kArrowKind = 9;
 constexpr double kArrowSize = 0.4;
-constexpr double kPi = 3.14159265358979;
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -440,8 +440,8 @@ void PlaceRotTexts(std::vector<Piece>& pieces, const std::vector<std::string>& S
   const TextsAcross side = TextsAcrossOf(false, Upper(typ), kTextH, kRowStep);
   const double offset = 0 - side.start;
   const double shift = -side.step;
-  double lineDir = std::fmod(-a, 2 * kPi);
-  if (lineDir < 0) lineDir += 2 * kPi;
+  double lineDir = std::fmod(-a, 2 * kCalcPi);
+  if (lineDir < 0) lineDir += 2 * kCalcPi;
 
   // The texts' ends along the line, in the order of the pieces.
   std::vector<size_t> order;
@@ -460,7 +460,7 @@ void PlaceRotTexts(std::vector<Piece>& pieces, const std::vector<std::string>& S
       TextRowsOnLine(static_cast<int32_t>(order.size()), t0, t1, lineDir, kRowGap, false);
   for (size_t k = 1; k <= order.size(); ++k) {
     const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
-    pieces[order[k - 1]].ref = PolarPoint(t0[k], kPi / 2 - a, offset + s);
+    pieces[order[k - 1]].ref = PolarPoint(t0[k], kCalcPi / 2 - a, offset + s);
   }
 }
 

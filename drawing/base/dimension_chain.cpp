@@ -3,11 +3,9 @@
 #include <cmath>
 #include <utility>
 
-namespace norva {
+#include "calc/calc_angles.h"
 
-namespace {
-constexpr double kPi = 3.14159265358979;
-}  // namespace
+namespace norva {
 
 void DropClosePoints(int32_t& ns, const std::function<bool(int32_t)>& tooClose,
                      const std::function<void(int32_t)>& drop) {
@@ -135,7 +133,7 @@ ChainSegment ExtensionLineTo(const DPoint& P, const DPoint& F, double dist, doub
 bool RunsAlong(const DPoint& from, const DPoint& to, double dir, bool inclusive, bool wrap) {
   const double la = LineAngle(from, to);
   if (la == kGeomNone) return false;
-  const double diff = wrap ? std::fabs(std::remainder(la - dir, 2 * kPi)) : std::fabs(la - dir);
+  const double diff = wrap ? std::fabs(std::remainder(la - dir, 2 * kCalcPi)) : std::fabs(la - dir);
   return inclusive ? diff <= 0.001 : diff < 0.001;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/calc_angles.h"
 #include "document/geometry.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
@@ -17,7 +18,6 @@ namespace norva {
 namespace {
 
 // The constants of the chain geometry, as the drawings were laid out with.
-constexpr double kPi = 3.14159265358979;
 constexpr double kDegPerRad = 57.29577951308238;
 // Twips per point of a page target, where its font sizes are points.
 constexpr double kTwipsPerPoint = 20.0;
@@ -474,7 +474,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
     const ChainSegment e = ExtensionLineTo(P[i], F[i], c, 0.3 * h, 0.3 * h);
     if (GreaterTol(c, 0)) line(e.to, e.from);
   };
-  const double a10 = kPi / 18, a20 = kPi / 9;
+  const double a10 = kCalcPi / 18, a20 = kCalcPi / 9;
   // Distance along the line from the first foot.
   auto along = [&](const DPoint& p) {
     return (p.X - F[0].X) * std::cos(ang) + (p.Y - F[0].Y) * std::sin(ang);
@@ -489,7 +489,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
     extension(i);
     const double w = MojiB(sunp[i]);
     const DPoint mid{(F[i - 1].X + F[i].X) / 2, (F[i - 1].Y + F[i].Y) / 2};
-    L[i] = PolarPoint(mid, ang - kPi, w / 2);
+    L[i] = PolarPoint(mid, ang - kCalcPi, w / 2);
     R[i] = PolarPoint(mid, ang, w / 2);
     for (; k < pieces.size() && pieces[k].interval == i; ++k) {
       switch (pieces[k].kind) {
@@ -498,23 +498,23 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
           line(F[i - 1], F[i]);
           line(F[i - 1], PolarPoint(F[i - 1], ang + a10, h));
           line(F[i - 1], PolarPoint(F[i - 1], ang - a10, h));
-          line(F[i], PolarPoint(F[i], ang + kPi + a10, h));
-          line(F[i], PolarPoint(F[i], ang + kPi - a10, h));
+          line(F[i], PolarPoint(F[i], ang + kCalcPi + a10, h));
+          line(F[i], PolarPoint(F[i], ang + kCalcPi - a10, h));
           break;
         case ChainPiece::kBefore: {
-          const DPoint q = PolarPoint(F[0], ang - kPi, w + h);
+          const DPoint q = PolarPoint(F[0], ang - kCalcPi, w + h);
           line(F[0], q);
           L[1] = q;
           R[1] = PolarPoint(q, ang, w);
-          line(F[0], PolarPoint(F[0], ang + kPi + a10, h));
-          line(F[0], PolarPoint(F[0], ang + kPi - a10, h));
+          line(F[0], PolarPoint(F[0], ang + kCalcPi + a10, h));
+          line(F[0], PolarPoint(F[0], ang + kCalcPi - a10, h));
           break;
         }
         case ChainPiece::kAfter: {
           const DPoint q = PolarPoint(F[i], ang, h + w);
           line(F[i], q);
           R[i] = q;
-          L[i] = PolarPoint(q, ang - kPi, w);
+          L[i] = PolarPoint(q, ang - kCalcPi, w);
           line(F[i], PolarPoint(F[i], ang + a10, h));
           line(F[i], PolarPoint(F[i], ang - a10, h));
           break;
@@ -523,7 +523,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
           if (RoundHalfEven(interval(i)) <= h) break;
           line(F[i - 1], F[i]);
           line(F[i - 1], PolarPoint(F[i - 1], ang + a20, h / 2.0));
-          line(F[i], PolarPoint(F[i], ang + kPi + a20, h / 2.0));
+          line(F[i], PolarPoint(F[i], ang + kCalcPi + a20, h / 2.0));
           break;
       }
     }
@@ -543,7 +543,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   for (int32_t i = 1; i <= ns; ++i) {
     double O = 0 - side.start;
     if (steps[i] != 0) O -= steps[i] * side.step;
-    const DPoint at = PolarPoint(L[i], ang - kPi / 2, O);
+    const DPoint at = PolarPoint(L[i], ang - kCalcPi / 2, O);
     DrwMoji(h, RoundHalfEven(at.X), RoundHalfEven(at.Y), sunp[i], angle);
   }
 }
@@ -567,10 +567,10 @@ void Sunpousen::RSunp(double xs, double ys, double hankei, double th, double tr,
     return DPoint{xs + radius * std::cos(a), ys - radius * std::sin(a)};
   };
   const DPoint p1 = arcPoint(th, hankei);
-  for (double a : {th - kPi / 18, th + kPi / 9})
+  for (double a : {th - kCalcPi / 18, th + kCalcPi / 9})
     draw_->DrawLine(p1.X, p1.Y, p1.X - h * std::sin(a), p1.Y - h * std::cos(a), false);
   const DPoint p2 = arcPoint(th + tr, hankei);
-  for (double a : {th + tr + kPi / 18, th + tr - kPi / 9})
+  for (double a : {th + tr + kCalcPi / 18, th + tr - kCalcPi / 9})
     draw_->DrawLine(p2.X, p2.Y, p2.X + h * std::sin(a), p2.Y + h * std::cos(a), false);
 
   // Reading direction, from where the middle of the arc lies; the bounds are
@@ -578,9 +578,9 @@ void Sunpousen::RSunp(double xs, double ys, double hankei, double th, double tr,
   const int64_t half = static_cast<int64_t>(RoundHalfEven(tr / 2));
   const float m = static_cast<float>(th + static_cast<double>(half % 6));
   double d = 1;
-  if (m > static_cast<float>(-3 * kPi / 4) && m <= static_cast<float>(kPi / 4))
+  if (m > static_cast<float>(-3 * kCalcPi / 4) && m <= static_cast<float>(kCalcPi / 4))
     d = 1;
-  else if (m > static_cast<float>(kPi / 4) && m <= static_cast<float>(5 * kPi / 4))
+  else if (m > static_cast<float>(kCalcPi / 4) && m <= static_cast<float>(5 * kCalcPi / 4))
     d = -1;
   if (reverseText) d = -d;
 
@@ -600,7 +600,7 @@ void Sunpousen::RSunp(double xs, double ys, double hankei, double th, double tr,
     t.TextTopLeft(false);
     for (const std::string& ch : chars) {
       const DPoint at = arcPoint(a, radius);
-      DrwMoji(h, at.X, at.Y, ch, (d * kPi / 2 + a) * kDegPerRad);
+      DrwMoji(h, at.X, at.Y, ch, (d * kCalcPi / 2 + a) * kDegPerRad);
       a += d * 1.3 * MojiB(ch) / radius;
     }
   }

@@ -17,6 +17,23 @@
 
 namespace norva {
 
+void PrnRoadKeySymbols(PrnFile& f) {
+  const std::string& kN = kForceUnit;
+  f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力　　　　　　 (@/m)", {kN});
+  f.Line("　　　　　b<sub>1</sub>  ：有効載荷幅内の突起前面の距離　　　 (m)");
+  f.Line("　　　　　b<sub>2</sub>  ：有効載荷幅内の突起幅　　　　　　　 (m)");
+  f.Line("　　　　　b<sub>3</sub>  ：有効載荷幅内の突起より後方の距離　 (m)");
+  for (const char* i : {"1", "2", "3"}) {
+    f.Line(std::string("　　　　　v<sub>") + i + "</sub>  ：b<sub>" + i +
+               "</sub>内に作用する鉛直荷重　v<sub>" + i + "</sub>=ΣV･b<sub>" + i +
+               "</sub>/B' (@/m)",
+           {kN});
+  }
+  f.Line("　　　　　φ<sub> </sub> ：支持地盤のせん断抵抗角 (度)");
+  f.Line("　　　　　φ<sub>B</sub> ：底面と地盤との間の摩擦角 (度)");
+  f.Line("　　　　　c<sub>　</sub>  ：支持地盤の粘着力 (@/m<sup>2</sup>)", {kN});
+}
+
 namespace {
 
 constexpr double kRadToDeg = 57.29577951308238;
@@ -66,25 +83,7 @@ void MethodLegend(PrnFile& f, SlideVariant v) {
   switch (v) {
     case SlideVariant::kRoadKey:
       f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@/m)", {kN});
-      f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力　　　　　　 (@/m)", {kN});
-      f.Line("　　　　　b<sub>1</sub>  ：有効載荷幅内の突起前面の距離　　　 (m)");
-      f.Line("　　　　　b<sub>2</sub>  ：有効載荷幅内の突起幅　　　　　　　 (m)");
-      f.Line("　　　　　b<sub>3</sub>  ：有効載荷幅内の突起より後方の距離　 (m)");
-      f.Line(
-          "　　　　　v<sub>1</sub>  ：b<sub>1</sub>内に作用する鉛直荷重　v<sub>1</sub>=ΣV･"
-          "b<sub>1</sub>/B' (@/m)",
-          {kN});
-      f.Line(
-          "　　　　　v<sub>2</sub>  ：b<sub>2</sub>内に作用する鉛直荷重　v<sub>2</sub>=ΣV･"
-          "b<sub>2</sub>/B' (@/m)",
-          {kN});
-      f.Line(
-          "　　　　　v<sub>3</sub>  ：b<sub>3</sub>内に作用する鉛直荷重　v<sub>3</sub>=ΣV･"
-          "b<sub>3</sub>/B' (@/m)",
-          {kN});
-      f.Line("　　　　　φ<sub> </sub> ：支持地盤のせん断抵抗角 (度)");
-      f.Line("　　　　　φ<sub>B</sub> ：底面と地盤との間の摩擦角 (度)");
-      f.Line("　　　　　c<sub>　</sub>  ：支持地盤の粘着力 (@/m<sup>2</sup>)", {kN});
+      PrnRoadKeySymbols(f);
       break;
     case SlideVariant::kKey:
       f.Line("  ここに、H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@/m)", {kN});

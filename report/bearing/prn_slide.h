@@ -32,6 +32,12 @@ InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r);
 // formula of the variant and its legend.
 void PrnSlide(PrnFile& f, const CDocument& doc);
 
+// The symbols of the road guideline's resistance with a shear key, from ΣH
+// to c (the loads v1..v3 on the parts b1..b3 of the effective width), as the
+// sliding section and the shear key's chapter set them out below their own
+// first lines.
+void PrnRoadKeySymbols(PrnFile& f);
+
 // The check of load case i: the substituted formula and the stored Fs against
 // Fsa (equality passes; a value not computed prints "-----"). Under road
 // earthworks a resultant outside the base (no B') prints

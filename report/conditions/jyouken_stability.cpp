@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/earth_pressure/passive.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/names.h"
 #include "document/report_format.h"
@@ -99,7 +100,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
     return std::nullopt;
   }
   PassiveDerivation d;
-  const double theta = std::atan(doc.JyudoKh);
+  const double theta = SeismicAngleOf(doc.JyudoKh);
   d.thetaDeg = theta * kRadToDeg;
 
   const std::optional<PassiveState> normal = PassiveStateOf({phi, delta, alpha, beta, 0}, gam, H);

@@ -16,7 +16,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
+#include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/wedge_case.h"
 
 namespace norva {
@@ -97,6 +97,7 @@ void CoefficientMethod(PrnFile& f, const CDocument& doc) {
 
 // The pressures, resultants, components, moments and point of action.
 void PressureMethod(PrnFile& f, const CDocument& doc) {
+  const bool horizontal = PartEpChoice(doc, 0).horizontal;
   static const char* const kFormulas[][2] = {
       {"土圧作用面の上端での土圧", "　　<math>P_1_&sp;=&sp;K_A_･q</math>"},
       {"水位面での土圧", "　　<math>P_2_&sp;=&sp;P_1_+K_A_･γ･(H－hw)</math>"},
@@ -118,7 +119,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
-  if (PressureTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -145,7 +146,7 @@ void PressureMethod(PrnFile& f, const CDocument& doc) {
   f.Empty();
   f.Line("土圧の作用位置");
   f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box></math>");
-  if (!PressureTakenHorizontal(doc)) f.Line("　<math>X_P_=B-Y_P_･tanα</math>");
+  if (!horizontal) f.Line("　<math>X_P_=B-Y_P_･tanα</math>");
   PrnBlockClose(f);
 }
 
@@ -526,6 +527,33 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   PrnBlockClose(f);
 }
 
+// The components of case P_A (a and delta in degrees): none vertical where
+// the run took the pressure wholly horizontal; the upper wall of a mixed wall
+// hands its own components down to the lower wall.
+void CaseComponents(PrnFile& f, const CDocument& doc, const CAntRes& r, double a, double delta,
+                    bool horizontal) {
+  const std::string& unit = kForceUnit;
+  PrnBlockOpen(f);
+  f.Empty();
+  f.Line("主働土圧合力の鉛直及び水平成分");
+  const char* pav = "　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>";
+  const char* pah = "　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>";
+  if (horizontal) {
+    f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
+    f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {r.Pa, unit});
+  } else {
+    f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
+    f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
+  }
+  if (IsMixed(doc.Wall())) {
+    f.Empty();
+    f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
+    f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
+    f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
+  }
+  PrnBlockClose(f);
+}
+
 }  // namespace
 
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent) {
@@ -541,6 +569,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const std::string& unit = kForceUnit;
+  const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
   const CoulombPressures p = CoulombPressuresOf(doc, i);
   const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alpha * kDeg, delta = t.Ep.delta;
@@ -579,25 +608,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
         "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, r.Pa);
 
-  PrnBlockOpen(f);
-  f.Empty();
-  f.Line("主働土圧合力の鉛直及び水平成分");
-  const char* pav = "　　<math>P_AV_=P_A_･sin(α＋δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>";
-  const char* pah = "　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>";
-  if (PressureTakenHorizontal(doc)) {
-    f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
-    f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {r.Pa, unit});
-  } else {
-    f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
-    f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
-  }
-  if (IsMixed(doc.Wall())) {
-    f.Empty();
-    f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
-    f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
-    f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
-  }
-  PrnBlockClose(f);
+  CaseComponents(f, doc, r, a, delta, horizontal);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -642,7 +653,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
       "　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>##.##+##.##<over>##.##</box>=#.### "
       "(m)</math>",
       {p.MP1, p.MP2, r.Pa, p.Yp});
-  if (!PressureTakenHorizontal(doc)) {
+  if (!horizontal) {
     f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
            {p.B, r.Pay, a, r.Pax});
   }

@@ -9,23 +9,56 @@
 #include "document/load_case.h"
 #include "document/outline.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 #include "report/earth_pressure/prn_second_plane.h"
 
 namespace norva {
 
-DoatsuSection DoatsuSectionOf(const CDocument& doc, int16_t part) {
-  if (IsLowerWall(doc.Wall(), part)) {
-    return doc.Back() == BackGround::kEmbankment ? DoatsuSection::kMixedLowerEmbankment
-                                                 : DoatsuSection::kMixedLowerCut;
+namespace {
+
+// The record of the first case of the part the run reached.
+const EpRecord* ReachedRecord(const CDocument& doc, int16_t part) {
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+    if (r && r->Ep.chosen) return &r->Ep;
   }
-  if (doc.EpMethod() == EarthPressureMethod::kCoulomb) return DoatsuSection::kCoulomb;
-  if (doc.Back() == BackGround::kEmbankment) return DoatsuSection::kWedgeEmbankment;
-  if (RoadCutWedge(doc.Guide())) return DoatsuSection::kWedgeCutRoad;
-  // The upper wall of a mixed wall has its own cut-slope wedges under every
-  // guideline (no large-block wedge): the cut-slope writer prints them.
-  if (TakesLargeBlockWedge(doc)) return DoatsuSection::kWedgeLargeBlock;
+  return nullptr;
+}
+
+}  // namespace
+
+EpChoice PartEpChoice(const CDocument& doc, int16_t part) {
+  const EpRecord* e = ReachedRecord(doc, part);
+  return e ? *e->chosen : EpChoiceOf(doc, part);
+}
+
+EpChoice CaseEpChoice(const CDocument& doc, int16_t part, int32_t i) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+  return r && r->Ep.chosen ? *r->Ep.chosen : PartEpChoice(doc, part);
+}
+
+GroundReach PartGroundReach(const CDocument& doc, const KutaiPoints& wall, int16_t part) {
+  const EpRecord* e = ReachedRecord(doc, part);
+  return e && e->reach ? *e->reach : GroundReachOf(doc, wall, part, 0);
+}
+
+DoatsuSection DoatsuSectionOf(const CDocument& doc, int16_t part) {
+  const EpMechanism m = PartEpChoice(doc, part).mechanism;
+  if (IsLowerWall(doc.Wall(), part)) {
+    return m == EpMechanism::kWedgeEmbankment ? DoatsuSection::kMixedLowerEmbankment
+                                              : DoatsuSection::kMixedLowerCut;
+  }
+  switch (m) {
+    case EpMechanism::kCoulomb:
+      return DoatsuSection::kCoulomb;
+    case EpMechanism::kWedgeEmbankment:
+      return DoatsuSection::kWedgeEmbankment;
+    case EpMechanism::kWedgeLargeBlock:
+      return DoatsuSection::kWedgeLargeBlock;
+    case EpMechanism::kWedgeCut:
+      // The road guideline sets the same wedges out in its own form.
+      return RoadCutWedge(doc.Guide()) ? DoatsuSection::kWedgeCutRoad : DoatsuSection::kWedgeCut;
+  }
   return DoatsuSection::kWedgeCut;
 }
 
@@ -78,7 +111,9 @@ void PrnJyousai(PrnFile& f, const CDocument& doc, int32_t i, bool& headingWritte
   PrnCaseHeading(f, doc, i, 3);
   PrnQuakeNote(f, doc, i);
   f.Empty();
-  const bool coulomb = doc.EpMethod() == EarthPressureMethod::kCoulomb;
+  // The layout of the Coulomb formula's loads where the wall's (a mixed
+  // wall's upper wall's) earth pressure took it, in every part's section.
+  const bool coulomb = PartEpChoice(doc, 0).mechanism == EpMechanism::kCoulomb;
   if (coulomb) {
     f.Line("<TABLE ROW=##, COL=3>", {static_cast<int16_t>(n + 1)});
     f.Line("<COLWIDTH=14, SCOL=0, ECOL=0>");
@@ -161,11 +196,9 @@ void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach
 void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
-  // The results keep no record of where the back ground meets the part (a
-  // case's result only tells no pressure from a refusal), so the section
-  // asks the calculation's own GroundReachOf, on the outline it took.
+  // Where the back ground meets the part, as the run found it.
   const KutaiPoints& wall = in.outline.points;
-  if (const GroundReach g = GroundReachOf(doc, wall, part, 0); g != GroundReach::kLoaded) {
+  if (const GroundReach g = PartGroundReach(doc, wall, part); g != GroundReach::kLoaded) {
     return NoEarthPressure(f, doc, part, g, wall);
   }
   const std::vector<int32_t>& cases = in.cases;

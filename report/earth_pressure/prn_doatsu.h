@@ -2,11 +2,15 @@
 // The earth-pressure section of the stability chapter, written once per wall
 // part: the surcharge tables of the reported load cases, one method section
 // and one section per reported case. Which method and case writers are used
-// follows the wall type, the wall part, the formula (Doatsu), the back ground
-// (BackType) and the guideline (Sisin).
+// follows what the run did for the part (EpRecord::chosen): its mechanism,
+// the lower wall of a mixed wall having writers of its own, and the road
+// guideline its own form of the cut-ground method.
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "document/ant_res.h"
+#include "document/outline.h"
 
 namespace norva {
 
@@ -14,14 +18,27 @@ class CDocument;
 class PrnFile;
 struct ChapterInput;
 
-// The kinds of earth-pressure section, in the order they are tested.
+// What the run chose for the earth pressure of a wall part (0; 1 the lower
+// wall of a mixed wall), as the records of its cases keep it: the first case
+// it reached; where it reached none, what the calculation chooses for the
+// part (EpChoiceOf).
+EpChoice PartEpChoice(const CDocument& doc, int16_t part);
+// The same for case i: its record's; the part's where the run did not reach
+// the case.
+EpChoice CaseEpChoice(const CDocument& doc, int16_t part, int32_t i);
+// Where the back ground meets a wall part, as the records of its cases keep
+// it (the first case reached); where the run reached none, the calculation's
+// GroundReachOf on the outline `wall` (the report's, the run's own).
+GroundReach PartGroundReach(const CDocument& doc, const KutaiPoints& wall, int16_t part);
+
+// The kinds of earth-pressure section.
 enum class DoatsuSection {
   kMixedLowerEmbankment,  // lower wall of a mixed wall, embankment back ground
   kMixedLowerCut,         // lower wall of a mixed wall, cut back ground
   kCoulomb,               // Coulomb formula (every other wall part)
   kWedgeEmbankment,       // trial wedge, embankment back ground
   kWedgeCutRoad,          // trial wedge, cut, road-earthworks guideline
-  kWedgeLargeBlock,       // trial wedge, cut, large-block guideline (not a mixed wall)
+  kWedgeLargeBlock,       // trial wedge, cut, the large-block blend
   kWedgeCut,              // trial wedge, cut, any other guideline
 };
 inline constexpr int kDoatsuSectionCount = 7;

@@ -10,7 +10,7 @@
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
+#include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
@@ -94,11 +94,12 @@ void RoadSymbols(PrnFile& f, const CDocument& doc, std::initializer_list<int> nu
 
 // The earth pressure's components; `narrow` is the one-space form.
 void Components(PrnFile& f, const CDocument& doc, bool narrow) {
+  const bool horizontal = PartEpChoice(doc, 0).horizontal;
   f.Empty();
   f.Line(kM3);
   f.Empty();
   const char* indent = narrow ? "　" : "　　";
-  if (PressureTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line(std::string(indent) + "<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line(std::string(indent) + "<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -231,8 +232,8 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
                      kCCut, kDeltaCut, kTheta, kThetaOfKh, kL, kZc, kZcFormula});
 }
 
-// Without a stored wedge, the wall's own cut-face distance decides; the upper
-// wall of a mixed wall always stands apart.
+// Where no case's run placed the cut face, the distance as entered decides;
+// the upper wall of a mixed wall always stands apart.
 bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || IsMixed(doc.Wall()); }
 
 }  // namespace
@@ -603,6 +604,7 @@ bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriV
 void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
   const WedgeCase wc(doc, 0, i);
+  const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
   const KiriVariant variant = KiriCaseVariantOf(doc, i);
 
   const std::optional<double> most = WedgeCaseForce(wc);
@@ -623,7 +625,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α+δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)";
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α+δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
-  if (PressureTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
     if (IsMixed(doc.Wall())) {

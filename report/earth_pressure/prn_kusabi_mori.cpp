@@ -6,7 +6,7 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
+#include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
@@ -26,6 +26,7 @@ std::string PrnImgSrc(const std::string& path) {
 }
 
 void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& folder) {
+  const bool horizontal = PartEpChoice(doc, 0).horizontal;
   const std::string figure = PrnCopyFigure(
       f, std::string(PrnWedgeFigurePrefix(doc.Wall())) + "_KUSABI_MORI", folder, "KUSABI");
   PrnWedgeMethodOpen(f, doc);
@@ -39,7 +40,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
   f.Empty();
   f.Line("主働土圧合力の鉛直及び水平成分");
   f.Empty();
-  if (PressureTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -70,6 +71,7 @@ void PrnDoatsuKusabiMori(PrnFile& f, const CDocument& doc, const std::string& fo
 void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
                              const std::string& folder) {
   const WedgeCase wc(doc, 0, i);
+  const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
 
   const WedgeTrials trials(doc, wc.k0, folder, "AntKusabiRes", "00", i);
 
@@ -120,7 +122,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)";
   const char* pah =
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
-  if (PressureTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {pa, wc.unit});
   } else {

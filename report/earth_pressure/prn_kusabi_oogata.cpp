@@ -8,6 +8,7 @@
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "report/driver/prn_file.h"
+#include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 #include "report/earth_pressure/wedge_case.h"
@@ -36,8 +37,9 @@ void LegendTail(PrnFile& f, const std::string& unit) {
 // The method's components of P_A: wholly horizontal under the line of thrust,
 // as the calculation takes them.
 void MethodComponents(PrnFile& f, const CDocument& doc) {
+  const bool horizontal = PartEpChoice(doc, 0).horizontal;
   f.Line("主働土圧合力の鉛直及び水平成分");
-  if (EpTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line("　　<math>P_AV_&sp;=&sp;0.00</math>");
     f.Line("　　<math>P_AH_&sp;=&sp;P_A_</math>");
     f.Line("　　　全土圧を水平方向に作用させるものとする。");
@@ -306,9 +308,9 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
-  // Where the calculation blends nothing, or lacks a wedge to blend, the
-  // numbers would not give the thrust it took.
-  if (wc.k1 && most && OogataBlends(d, r.D1)) {
+  // Where the calculation blended nothing the numbers would not give the
+  // thrust it took.
+  if (most && r.Ep.blended) {
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
                   {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
@@ -323,6 +325,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
 void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
                                const std::string& folder) {
   const WedgeCase wc(doc, 0, i);
+  const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
   const OogataCaseValues v = OogataCaseValuesOf(doc, wc);
 
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kByWallType);
@@ -336,7 +339,7 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
   f.Empty();
   const double a = v.alphaIn, dl = v.delta;
-  if (EpTakenHorizontal(doc)) {
+  if (horizontal) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
   } else {

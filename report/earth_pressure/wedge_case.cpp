@@ -22,12 +22,11 @@ const CKusabiRes& Or(const std::shared_ptr<CKusabiRes>& k, const CKusabiRes& non
   return k ? *k : none;
 }
 
-// The cut-face wedge of case i when the run stored one: a calculated wedge
-// always carries the cut face's angle, an empty record none.
-std::shared_ptr<CKusabiRes> StoredCutWedge(const CDocument& doc, int part, int32_t i) {
+// Whether the cut face the run placed the wedges of case i against stands
+// apart from the heel; empty where it placed none.
+std::optional<bool> StoredCutFaceApart(const CDocument& doc, int part, int32_t i) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
-  std::shared_ptr<CKusabiRes> k0 = r ? r->Kusabi(0) : nullptr;
-  return k0 && k0->fTheta > 0 ? k0 : nullptr;
+  return r ? r->Ep.cutFaceApart : std::nullopt;
 }
 
 KiriVariant VariantOf(bool compare, bool apart) {
@@ -44,9 +43,8 @@ bool Apart(KiriVariant v) {
 KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart) {
   const bool compare = doc.KiriDoatsu == 0;
   for (int32_t i = 0; i < doc.nCase(); ++i) {
-    if (const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, part, i)) {
-      return VariantOf(compare, KusabiCutFaceApart(k0->fDist));
-    }
+    if (const std::optional<bool> a = StoredCutFaceApart(doc, part, i))
+      return VariantOf(compare, *a);
   }
   return VariantOf(compare, apart);
 }
@@ -55,17 +53,16 @@ bool KiriCaseTakesBackfill(const CDocument& doc, int part, int32_t i) {
   if (doc.KiriDoatsu == 0) return false;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
   if (!r) return false;
-  const std::shared_ptr<CKusabiRes> k0 = r->Kusabi(0), k1 = r->Kusabi(1);
+  const std::shared_ptr<CKusabiRes> k0 = r->Kusabi(0);
   // Where no plane reaches the cut face its own form says why.
   if (k0 && KusabiCutFaceBeyondReach(*k0)) return false;
-  return KusabiBackfillGoverns(k0.get(), k1.get());
+  return r->Ep.backfillGoverns;
 }
 
 KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart) {
-  const std::shared_ptr<CKusabiRes> k0 = StoredCutWedge(doc, part, i);
+  const std::optional<bool> a = StoredCutFaceApart(doc, part, i);
   const bool compare = doc.KiriDoatsu == 0 || KiriCaseTakesBackfill(doc, part, i);
-  return VariantOf(
-      compare, k0 ? KusabiCutFaceApart(k0->fDist) : Apart(KiriMethodVariantFor(doc, part, apart)));
+  return VariantOf(compare, a ? *a : Apart(KiriMethodVariantFor(doc, part, apart)));
 }
 
 void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusabiRes* k0,

@@ -150,10 +150,11 @@ void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, d
                            const std::string& indent);
 
 // The form of a cut back ground's section (prn_kusabi_sections.h) for a wall
-// part (0, or 1 the lower wall of a mixed wall): from the first case whose
-// record holds a calculated cut-face wedge (one with the cut face's angle),
-// apart when its fDist is; from `apart` when no case holds one. Compared
-// when KiriDoatsu is 0.
+// part (0, or 1 the lower wall of a mixed wall): apart where the cut face the
+// run placed the wedges against stands apart from the heel, as the first case
+// whose run placed one keeps it (EpRecord::cutFaceApart); from `apart`, the
+// distance as entered, where no case's run got that far. Compared when
+// KiriDoatsu is 0.
 KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart);
 // The same for case i alone, which falls back on the method's form. A case
 // whose earth pressure is the backfill's own wedge under the cut-face method
@@ -161,9 +162,9 @@ KiriVariant KiriMethodVariantFor(const CDocument& doc, int part, bool apart);
 KiriVariant KiriCaseVariantFor(const CDocument& doc, int part, int32_t i, bool apart);
 // Whether case i of a wall part took the backfill's own wedge, on the planes
 // steeper than the one to the cut face's top, under the cut-face method
-// (KiriDoatsu not 0): it formed a larger force than the cut-face wedge, or
-// the cut-face wedge none (the cut face beyond every plane excepted, whose
-// form says so itself).
+// (KiriDoatsu not 0), as its record says (EpRecord::backfillGoverns): it
+// formed a larger force than the cut-face wedge, or the cut-face wedge none
+// (the cut face beyond every plane excepted, whose form says so itself).
 bool KiriCaseTakesBackfill(const CDocument& doc, int part, int32_t i);
 // The line saying why such a case (or check section) compares the two
 // wedges, its cut-face wedge k0 (null: none worked out), begun with indent:

@@ -16,6 +16,7 @@
 #include "document/numeric.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
@@ -76,25 +77,7 @@ void RoadMethod(PrnFile& f) {
   f.Empty();
   f.Line("  ここに､ H<sub>T</sub>  ：突起に作用する水平力　　　　　　　 (@/m)", {U});
   f.Line("  　　　　H<sub>k</sub>  ：底面と地盤との間に働くせん断抵抗力 (@/m)", {U});
-  f.Line("　　　　　ΣH<sub> </sub>：底面に作用する全水平力　　　　　　 (@/m)", {U});
-  f.Line("　　　　　b<sub>1</sub>  ：有効載荷幅内の突起前面の距離　　　 (m)");
-  f.Line("　　　　　b<sub>2</sub>  ：有効載荷幅内の突起幅　　　　　　　 (m)");
-  f.Line("　　　　　b<sub>3</sub>  ：有効載荷幅内の突起より後方の距離　 (m)");
-  f.Line(
-      "　　　　　v<sub>1</sub>  ：b<sub>1</sub>内に作用する鉛直荷重　v<sub>1</sub>=ΣV･b<sub>1"
-      "</sub>/B' (@/m)",
-      {U});
-  f.Line(
-      "　　　　　v<sub>2</sub>  ：b<sub>2</sub>内に作用する鉛直荷重　v<sub>2</sub>=ΣV･b<sub>2"
-      "</sub>/B' (@/m)",
-      {U});
-  f.Line(
-      "　　　　　v<sub>3</sub>  ：b<sub>3</sub>内に作用する鉛直荷重　v<sub>3</sub>=ΣV･b<sub>3"
-      "</sub>/B' (@/m)",
-      {U});
-  f.Line("　　　　　φ<sub> </sub> ：支持地盤のせん断抵抗角 (度)");
-  f.Line("　　　　　φ<sub>B</sub> ：底面と地盤との間の摩擦角 (度)");
-  f.Line("　　　　　c<sub>　</sub>  ：支持地盤の粘着力 (@/m<sup>2</sup>)", {U});
+  PrnRoadKeySymbols(f);
 }
 
 void GeneralMethod(PrnFile& f) {

@@ -24,7 +24,6 @@
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/doatsu_figure.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 #include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
@@ -40,36 +39,22 @@ namespace {
 
 constexpr double kDeg = 57.29577951308238;
 
-// Heights of the section: H1 the soil on the back face above it (the lower
-// wall of a mixed wall: on its own back, up to its top or to the ground where
-// that is lower), H2 the soil above the lower wall's top; b the wall's width
-// at the section. As the check's earth pressure takes them.
+// Heights of the section, as the check's earth pressure took them: H1 the
+// soil on the back face above it (the lower wall of a mixed wall: on its own
+// back, up to its top or to the ground where that is lower), H2 the soil
+// above the lower wall's top; b the wall's width at the section.
 struct SectionHeights {
   double H1 = 0, H2 = 0, b = 0;
-  bool lower = false;
   // The earth pressure's arm in the check's force table, when it has one.
   std::optional<double> arm;
 };
 
-SectionHeights Heights(const CDocument& doc, const WallCheckSection& s) {
-  const KutaiPoints& p = s.outline;
-  const double y = s.y;
-  SectionHeights h;
-  if (!IsMixed(doc.Wall()) || s.part == 0) {
-    h.H1 = LoadedFaceHeight(doc, p, s.part, y);
-  } else {
-    h.lower = true;
-    const MxwLowerFace face = MxwLowerFaceOf(p, y, BackGroundLevel(doc, p));
-    h.H1 = face.h1;
-    h.H2 = face.h2;
-  }
-  h.b = WallSectionFacesAt(doc, p, s.part, y).Width();
-  return h;
-}
-
 // Whether the stem check forms an earth pressure above the section at all
-// (a ground below the base is refused: it shows as a case not formed).
-bool Loaded(const CDocument& doc, const WallCheckSection& s) {
+// (a ground below the base is refused: it shows as a case not formed), as
+// its record says; where the check did not get that far, where the
+// calculation finds the back ground.
+bool Loaded(const CDocument& doc, const WallCheckSection& s, const CWallRes* res) {
+  if (res && res->Doatsu.loaded) return *res->Doatsu.loaded;
   return GroundReachOf(doc, s.outline, s.part, s.y) != GroundReach::kNone;
 }
 
@@ -300,11 +285,12 @@ namespace {
 
 // The large-block blend of a section: the wedge at the heel (K1; none where
 // it formed none and the check took the embankment wedge alone, beyond d1),
-// the embankment wedge K0 and the pressure Pa the check took.
+// the embankment wedge K0 and the blend as the check took it.
 void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                   const std::string& folder, const CKusabiRes& K0, const CKusabiRes* K1, double d,
-                   double d1, double Pa) {
+                   const std::string& folder, const CKusabiRes& K0, const CKusabiRes* K1,
+                   const SectionBlend& b) {
   const std::string& kN = kForceUnit;
+  const double d = b.d, d1 = b.d1, Pa = b.Pa;
   const double Pa1 = PrnKusabiForce(K0);
   const bool most = KusabiHasMaximum(K0);
   f.Empty();
@@ -368,9 +354,9 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
     f.Empty();
   }
-  // Beyond d1, or without one, the calculation blends nothing: the blend's
-  // numbers would not give the pressure it took.
-  if (K1 && most && d1 > 0 && d < d1) {
+  // Where the check blended nothing the blend's numbers would not give the
+  // pressure it took.
+  if (K1 && most && b.blended) {
     const double Pa0 = KusabiAdoptedPa(K1->fPa);
     f.Line(
         "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
@@ -391,11 +377,8 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
 void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                          const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
-                         double d, double d1) {
-  const double Pa0 = KusabiAdoptedPa(K1.fPa), Pa1 = PrnKusabiForce(K0);
-  // The embankment's search without a largest force leaves nothing to blend.
-  const double Pa = KusabiHasMaximum(K0) ? OogataBlend(Pa0, Pa1, d, d1) : kNullBox;
-  OogataSection(f, doc, s, k, folder, K0, &K1, d, d1, Pa);
+                         const SectionBlend& b) {
+  OogataSection(f, doc, s, k, folder, K0, &K1, b);
 }
 
 namespace {
@@ -541,7 +524,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
 
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa) {
+                       double Pa, bool backfill) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -562,7 +545,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {c->fC, kN});
 
   const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
-  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
+  if (doc.KiriDoatsu != 0 && (beyond || !backfill)) {
     f.Empty();
     if (beyond) return BeyondReach(f, doc, s, k, folder, "壁断面ω1", *K0, *K1);
     if (CutFaceMissing(f, K0)) return;
@@ -692,7 +675,7 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
 
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa) {
+                        double Pa, bool backfill) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -705,7 +688,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   SeismicLines(f, *c, "　　　　　");
 
   const bool beyond = K0 && K1 && KusabiCutFaceBeyondReach(*K0);
-  if (doc.KiriDoatsu != 0 && (beyond || !KusabiBackfillGoverns(K0, K1))) {
+  if (doc.KiriDoatsu != 0 && (beyond || !backfill)) {
     f.Empty();
     if (beyond) return BeyondReach(f, doc, s, k, folder, "下部擁壁壁断面ω1", *K0, *K1);
     f.Line("主働土圧合力は、");
@@ -768,8 +751,9 @@ struct SectionPressure {
   SectionMethod method = SectionMethod::kNone;
   SectionHeights h;
   const CSecDoatsuRes* rec = nullptr;
-  // Wedge runs: whether the case shows the trials, and which guideline's.
-  bool trials = false, large = false, cut = false;
+  // A wedge per section (its trials shown): the large-block blend's pair, a
+  // cut back ground's pair, else the embankment's wedge.
+  bool large = false, cut = false;
   Resultant r;
   const CKusabiRes* w = nullptr;  // the wedge of the angles
 };
@@ -778,15 +762,17 @@ struct SectionPressure {
 // run, or it failed before the earth pressure) shows "-----".
 SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& s, int32_t k) {
   SectionPressure v;
-  v.h = Heights(doc, s);
+  v.h.b = WallSectionFacesAt(doc, s.outline, s.part, s.y).Width();
   const std::shared_ptr<CWallRes> res = doc.pWallRes(s.part, k, s.index);
   if (res && res->nAForce(5) != 0) v.h.arm = res->AForceX(5);
-  if (!doc.pCase(k) || !Loaded(doc, s)) return v;
+  if (!doc.pCase(k) || !Loaded(doc, s, res.get())) return v;
   v.method = SectionMethod::kFailed;
   if (!res || res->Doatsu.method == SectionMethod::kNone) return v;
   const CSecDoatsuRes& rec = res->Doatsu;
   v.rec = &rec;
   v.method = rec.method;
+  v.h.H1 = rec.H;
+  v.h.H2 = rec.H2;
   v.r.Pa = rec.Pa;
   v.r.alpha = rec.alpha;
   v.r.delta = rec.delta;
@@ -800,13 +786,12 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   // above).
   v.large = rec.method == SectionMethod::kWedge && rec.wedges == CSecDoatsuRes::Wedges::kLargeBlock;
   v.cut = rec.method == SectionMethod::kWedge && rec.wedges == CSecDoatsuRes::Wedges::kCut;
-  v.trials = v.h.lower || rec.method == SectionMethod::kWedge;
   const bool wedge = v.method == SectionMethod::kWedge || v.method == SectionMethod::kLowerWedge ||
                      v.method == SectionMethod::kBackCalculated;
   if (wedge && !v.w) v.method = SectionMethod::kFailed;
   // The wedge at the heel stays empty where the check took the embankment
   // wedge alone.
-  if (v.method == SectionMethod::kWedge && v.trials && v.large && !rec.K[0]) {
+  if (v.method == SectionMethod::kWedge && v.large && !rec.K[0]) {
     v.method = SectionMethod::kFailed;
   }
   return v;
@@ -873,11 +858,12 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
                 const std::string& folder, const SectionPressure& v) {
   const CSecDoatsuRes& rec = *v.rec;
   const auto& K = rec.K;
-  if (v.trials && v.large) {
-    OogataSection(f, doc, s, k, folder, *K[0], K[1].get(), rec.dist, rec.d1, v.r.Pa);
-  } else if (v.trials && v.cut) {
-    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa);
-  } else if (v.trials) {
+  if (v.large) {
+    OogataSection(f, doc, s, k, folder, *K[0], K[1].get(),
+                  {.d = rec.dist, .d1 = rec.d1, .blended = rec.blended, .Pa = v.r.Pa});
+  } else if (v.cut) {
+    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns);
+  } else {
     PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
   }
   ComponentLines(f, v.r, false);
@@ -915,8 +901,9 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   }
   switch (v.method) {
     case SectionMethod::kLowerWedge:
-      if (doc.Back() != BackGround::kEmbankment) {
-        PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa);
+      if (v.rec->wedges == CSecDoatsuRes::Wedges::kCut) {
+        PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa,
+                           v.rec->backfillGoverns);
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }

@@ -43,33 +43,43 @@ std::optional<std::string> WallSectionNotCalculated(const CDocument& doc, const 
 void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes& w, double Pa);
 
+// The large-block blend as a section's check took it (CSecDoatsuRes): d the
+// heel's distance to the cut face, d1 the distance beyond which the natural
+// ground has no effect, whether it blended the two wedges (else it took one
+// of them alone) and the pressure Pa it adopted.
+struct SectionBlend {
+  double d = 0, d1 = 0;
+  bool blended = false;
+  double Pa = 0;
+};
+
 // The large-block wedge text above the section, case k: K0 the wedge of the
 // wall taken as an embankment wall (with its trials), K1 the single plane
-// through the heel along the cut face; d the heel's distance to the cut face,
-// d1 the distance beyond which the natural ground has no effect. Ends on the
-// pressure the stem check adopts (the blend of the two) with a block open.
+// through the heel along the cut face, b the blend the check took. Ends on
+// the pressure the stem check adopts with a block open.
 void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                          const std::string& folder, const CKusabiRes& K0, const CKusabiRes& K1,
-                         double d, double d1);
+                         const SectionBlend& b);
 
 // The cut-ground wedge text above the section, case k (guidelines other
 // than the large-block one): K0 the wedge reaching the cut face, K1 the wedge
 // inside the backfill (null when the document takes the cut face alone, or
 // when the check found none); Pa the pressure the check adopted, which the
-// text ends on.
+// text ends on; backfill whether the check took the backfill's wedge, its
+// force the larger (CSecDoatsuRes::backfillGoverns).
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa);
+                       double Pa, bool backfill);
 
 // The wedge texts of the lower wall of a mixed wall, which carries the upper
 // wall's thrust: embankment (one record) and cut ground (as
 // PrnWallKusabiKiri, the plane on the cut face shown by Z). Pa: the pressure
-// the check adopted.
+// the check adopted; backfill as PrnWallKusabiKiri's.
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa);
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa);
+                        double Pa, bool backfill);
 
 // The per-case items of the section, each item over every ticked case
 // (`cases`, in case order) before the next item starts: earth pressure, water

@@ -82,7 +82,7 @@ enum class RowKind { kUpper, kSelf, kEarth, kWater, kUplift, kLoads };
 // The earth pressure's rows: where the second slip plane governs, the soil
 // and loads it carries with the wall before the thrust on it.
 template <class Add>
-void EarthRows(const CDocument& doc, const CAntRes& r, Add add) {
+void EarthRows(const CAntRes& r, Add add) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   if (sp.governs) {
     const char* names[] = {"裏込め土", "裏込め土(水中)", "上載荷重"};
@@ -93,9 +93,9 @@ void EarthRows(const CDocument& doc, const CAntRes& r, Add add) {
     }
   }
   if (r.Pa == 0) return;
-  // Under the line of thrust the pressure is taken wholly horizontal at its
-  // height; its arm is then 0.
-  const bool horizontal = doc.Overturning() == OverturningCheck::kLineOfThrust && r.Pav == 0;
+  // Where the run took the pressure wholly horizontal at its height (under
+  // the line of thrust), its arm is 0.
+  const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
   add(sp.governs ? "土圧(第二すべり面)" : "土圧", r.Pav, r.Pah, horizontal ? 0.0 : r.Pax, r.Pay,
       RowKind::kEarth);
 }
@@ -235,7 +235,7 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints
   if (r.ZensaiV(1) != 0 || r.ZensaiH(1) != 0) {
     add("前面土(浮力)", r.ZensaiV(1), r.ZensaiH(1), r.ZensaiXc(1), r.ZensaiYc(1), RowKind::kSelf);
   }
-  EarthRows(doc, r, add);
+  EarthRows(r, add);
   if (r.Pwf != 0) add("前面水圧", std::nullopt, -r.Pwf, std::nullopt, r.Pwfy, RowKind::kWater);
   if (r.Pwb != 0) add("背面水圧", std::nullopt, r.Pwb, std::nullopt, r.Pwby, RowKind::kWater);
   if (r.YouatsuV != 0) {

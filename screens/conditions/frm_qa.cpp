@@ -64,7 +64,7 @@ frmQa::frmQa(QWidget* owner) : QDialog(owner) {
 SpreadGrid* frmQa::BuildTable(Guideline guide, const char* name) {
   const int page = QaPage(guide);
   const auto rows = QaRows(guide);
-  const bool two = QaTwoColumns(guide);
+  const bool two = !QaRowsHaveStates(guide);
   const bool givesQd = JudgesBearingByFactor(guide);
   const int valueCol = two ? 2 : 3;
   auto* g = new SpreadGrid(picQa[page]);

@@ -266,7 +266,7 @@ void frmSizeInp::SetFormState() {
   if (!IsKnown(Wall())) return;
   vstSearch->SetCurrentTab(SearchPage(Wall()));
   data_ = ReadCatalogue(Wall(), CatalogueFolder() + CatalogueFileName(Wall()));
-  if (Wall() == WallKind::kMixed) {
+  if (IsMixed(Wall())) {
     lvMxw->clear();
     for (const auto& row : MixedRows(data_)) {
       QStringList cells;
@@ -281,7 +281,7 @@ void frmSizeInp::SetFormState() {
 }
 
 void frmSizeInp::Refresh() {
-  if (Wall() == WallKind::kMixed) {
+  if (IsMixed(Wall())) {
     setWindowTitle(QStringLiteral("図集検索"));
     cmdNav[2]->setEnabled(false);
     cmdNav[3]->setEnabled(false);
@@ -336,7 +336,7 @@ void frmSizeInp::cmdNav_Click(int index) {
       return;
   }
   if (!doc_) return;
-  if (Wall() == WallKind::kMixed) {
+  if (IsMixed(Wall())) {
     const int row = lvMxw->SelectedRow();
     if (row < 0 || row >= static_cast<int>(data_.size())) return;
     const std::string refused = ApplyMxwSize(*doc_, data_[static_cast<size_t>(row)]);

@@ -4,7 +4,7 @@
 the typed accessors, calls and tests pass, comments and texts are no code; a
 default: of a switch over a coded enum is refused, and a test of one wall type
 or guideline outside the files the list lets hold them, which is held against
-the main line's."""
+the main line's; both also where `using enum` or an alias spells the names."""
 import ast
 import contextlib
 import importlib.util
@@ -241,6 +241,80 @@ class SwitchDefaultTest(unittest.TestCase):
         self.assertEqual(status, 1, out)
         self.assertIn("document/coded_fields.h:2: enum NewCode is not among the coded enums", out)
         self.assertNotIn("enum WallKind", out)
+
+
+CODED_FIELDS = ("enum class WallKind : int32_t { kBlockMasonry = 0, kGravity = 1, kMixed = 3 };\n"
+                "enum class Guideline : int32_t {\n  kFarmRoads = 0,\n  kCanals = 5,\n};\n")
+
+
+class EnumSpellingsTest(unittest.TestCase):
+    """`using enum` of a coded enum and an alias of one (using, typedef) are
+    read as the enum's own names by the no-default and the single-name
+    rules, within the block that declares them."""
+
+    def test_defaults_through_using_enum_and_aliases(self):
+        def body(head, label):
+            return (f"int f(WallKind w) {{\n{head}  switch (w) {{\n    case {label}:\n"
+                    "      return 1;\n    default:\n      return 0;\n  }\n}\n")
+        cases = [
+            # (name, code, refused, named)
+            ("using enum in the function", body("  using enum WallKind;\n", "kMixed"), True,
+             "calc/a.cpp:6: default: in a switch over WallKind (the switch at line 3)"),
+            ("using enum qualified, in the switch",
+             "int f(Guideline g) {\n  switch (g) {\n    using enum norva::Guideline;\n"
+             "    case kCanals:\n      return 1;\n    default:\n      return 0;\n  }\n}\n",
+             True, "calc/a.cpp:6: default: in a switch over Guideline (the switch at line 2)"),
+            ("an alias by using", "using W = norva::WallKind;\n" + body("", "W::kMixed"), True,
+             "calc/a.cpp:6: default: in a switch over WallKind (the switch at line 3)"),
+            ("an alias by typedef", "typedef WallKind W;\n" + body("", "W :: kGravity"), True,
+             "calc/a.cpp:6: default: in a switch over WallKind (the switch at line 3)"),
+            # The names of another enum, and names the coded enum does not
+            # declare, stay what they are.
+            ("using enum of another enum", body("  using enum WedgeSymbol;\n", "kMixed"),
+             False, None),
+            ("a constant beside using enum", body("  using enum WallKind;\n", "kLimit"), False,
+             None),
+            # The declaration holds to the end of its block only.
+            ("using enum in another function",
+             "void g() {\n  using enum WallKind;\n  Use(kMixed);\n}\n" + body("", "kMixed"),
+             False, None),
+        ]
+        for name, code, refused, named in cases:
+            with self.subTest(name):
+                status, out = run({"calc/a.cpp": code, "document/coded_fields.h": CODED_FIELDS})
+                self.assertEqual(status, int(refused), out)
+                if refused:
+                    self.assertIn(named, out)
+                else:
+                    self.assertIn("No default: in a switch over a coded enum.", out)
+
+    def test_single_name_tests_through_using_enum_and_aliases(self):
+        cases = [
+            ("using enum", "  using enum WallKind;\n  return w == kMixed;\n",
+             "return w == kMixed;", "WallKind"),
+            ("using enum, name first", "  using enum Guideline;\n  return kCanals != g;\n",
+             "return kCanals != g;", "Guideline"),
+            ("an alias", "  using G = Guideline;\n  return g != G::kFarmRoads;\n",
+             "return g != G::kFarmRoads;", "Guideline"),
+            ("a typedef", "  typedef norva::WallKind W;\n  return W::kGravity == w;\n",
+             "return W::kGravity == w;", "WallKind"),
+        ]
+        for name, code, shown, enum in cases:
+            with self.subTest(name):
+                status, out = run({"report/a.cpp": "bool f(WallKind w, Guideline g) {\n" + code +
+                                   "}\n", "document/coded_fields.h": CODED_FIELDS})
+                self.assertEqual(status, 1, out)
+                self.assertIn(f"report/a.cpp:3: {shown}   (a test of one {enum} in a file "
+                              "not listed)", out)
+        # Without the names declared, any k… name stands for the enum's; a
+        # member, a qualified name and a property's argument test nothing.
+        status, out = run({"report/a.cpp": "bool f(WallKind w, const S& s) {\n"
+                                           "  using enum WallKind;\n"
+                                           "  Use(IsMixed(kMixed), s.kOther == 1, x::kMixed == w);\n"
+                                           "  return w == kAnyName;\n}\n"})
+        self.assertEqual(status, 1, out)
+        self.assertIn("report/a.cpp:4: return w == kAnyName;   (a test of one WallKind", out)
+        self.assertNotIn("report/a.cpp:3:", out)
 
 
 class NameTestsTest(unittest.TestCase):

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/hand_outlines.h"
 #include "calc/nini_load.h"
 #include "calc/reference_wall.h"
@@ -440,6 +441,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   // earth pressure Pa 10 at y 2.8 (no vertical part); back water 1 m above the
   // foot: 4.9 at 1/3 above the origin, the lever itself.
   CAntRes u;
+  u.Ep.chosen = EpChoiceOf(*d, 0);  // as the run stores it: the thrust taken horizontal
   u.Pa = 10;
   u.Pah = 9;
   u.Pav = 3;

@@ -1,5 +1,7 @@
 #include "screens/rules/conditions/conditions_tables.h"
 
+#include <algorithm>
+
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -187,7 +189,9 @@ std::span<const QaRow> QaRows(Guideline guide) {
   return {};
 }
 
-bool QaTwoColumns(Guideline guide) { return guide == Guideline::kResidentialLand; }
+bool QaRowsHaveStates(Guideline guide) {
+  return std::ranges::any_of(QaRows(guide), [](const QaRow& r) { return r.state != nullptr; });
+}
 
 // ---- Allowable stresses ----------------------------------------------------------------
 

@@ -67,8 +67,10 @@ struct QaRow {
 int QaPage(Guideline guide);
 // The guideline's ground types in table order (empty without a table).
 std::span<const QaRow> QaRows(Guideline guide);
-// Whether the table has the two columns of the residential-land table.
-bool QaTwoColumns(Guideline guide);
+// Whether the guideline's table names the state of a ground beside its kind
+// (a third column); without states, as the residential-land table names its
+// grounds, the table has two columns. False without a table.
+bool QaRowsHaveStates(Guideline guide);
 
 // ---- Allowable stresses (frmAllow) -------------------------------------------------
 

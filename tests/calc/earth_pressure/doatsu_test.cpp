@@ -17,6 +17,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/member_res.h"
 #include "document/temp_files.h"
 
 namespace norva {
@@ -339,6 +340,9 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
     EXPECT_NEAR(r.Kusabi(1)->fMinOmg, std::atan(2.0) / kD, 1e-9);
     EXPECT_EQ(r.Kusabi(1)->fMaxOmg, 89);
+    // The record: the cut face at the heel, its wedge the larger.
+    EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(false));
+    EXPECT_FALSE(r.Ep.backfillGoverns);
   }
 }
 
@@ -355,6 +359,8 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_EQ(d->TempFile("KUSABI000"), r.Kusabi(0)->TempFile);
   EXPECT_EQ(d->TempFile("KUSABI010"), r.Kusabi(1)->TempFile);
   EXPECT_EQ(r.Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
+  EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(true));
+  EXPECT_EQ(r.Ep.backfillGoverns, r.Kusabi(1)->fPa > r.Kusabi(0)->fPa);
   // Without the friction between the wedge parts the case is not computable.
   d->KiriDlt = -1;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
@@ -525,16 +531,23 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
   EXPECT_NEAR(r.Pa, 40.787446234849924, 1e-9);
   EXPECT_EQ(d->TempFile("KUSABI00"), k0.TempFile);
+  // The record says what the case took: the blend, whose ellipse at d = 0
+  // gives the wedge at the heel itself.
+  ASSERT_TRUE(r.Ep.chosen);
+  EXPECT_EQ(r.Ep.chosen->mechanism, EpMechanism::kWedgeLargeBlock);
+  EXPECT_TRUE(r.Ep.blended);
   // Half way to d1.
   const double d1 = r.D1;
   d->KiriD = d1 / 2;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.Pa, 40.787446234849924 + (r.Kusabi(0)->fPa - 40.787446234849924) * std::sqrt(0.75),
               1e-9);
-  // Far behind: the embankment wedge.
+  EXPECT_TRUE(r.Ep.blended);
+  // Far behind: the embankment wedge, no blend.
   d->KiriD = 5 * d1;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_DOUBLE_EQ(r.Pa, r.Kusabi(0)->fPa);
+  EXPECT_FALSE(r.Ep.blended);
 }
 
 // Mixed wall by hand: lower back face x = 1 from y 0 to 2, upper (virtual)
@@ -938,10 +951,16 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   EXPECT_EQ(f.PH, 0);
 }
 
-TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
+// GravityWall with a trial wedge worked above each stem section.
+std::unique_ptr<CDocument> SectionWedgeWall() {
   auto d = GravityWall();
   d->Doatsu = 1;
   d->SecDoatsu = 1;
+  return d;
+}
+
+TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
+  auto d = SectionWedgeWall();
   const KutaiPoints wall = Outline(*d);
   SecDoatsuResult f;
   const double y = 1;
@@ -951,6 +970,35 @@ TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
   EXPECT_NEAR(f.PH, kKa30_20 * 81, 1e-4 * f.PH);
   EXPECT_NEAR(f.MH, 2 * f.PH, 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI10"), "");
+}
+
+// What a section's check keeps beside its pressure, for the stem chapter:
+// whether the back ground loads the section and the heights the pressure
+// was taken over. Gravity wall, ground at 4: the section at 1 bears 3 m, the
+// one at the top none (no method). Mixed wall (MixedOutline, ground at 5,
+// lower wall's top at 2): its lower section at 0.5 bears h1 = 2 − 0.5 = 1.5
+// on its own back and h2 = 5 − 2 = 3 above it.
+TEST(CalcSecDoatsu, RecordKeepsTheGroundAndTheHeightsItTook) {
+  auto d = SectionWedgeWall();
+  const KutaiPoints wall = Outline(*d);
+  CSecDoatsuRes rec;
+  ASSERT_TRUE(CalcSecDoatsu(*d, {.wall = wall, .y = 1, .thrust = 1}, &rec));
+  EXPECT_EQ(rec.loaded, std::optional<bool>(true));
+  EXPECT_EQ(rec.method, CSecDoatsuRes::Method::kWedge);
+  EXPECT_NEAR(rec.H, 3, 1e-12);
+  ASSERT_TRUE(CalcSecDoatsu(*d, {.wall = wall, .y = 4, .thrust = 1}, &rec));
+  EXPECT_EQ(rec.loaded, std::optional<bool>(false));
+  EXPECT_EQ(rec.method, CSecDoatsuRes::Method::kNone);
+
+  d->SetWallType(3);
+  const KutaiPoints mixed = MixedOutline();
+  const SecDoatsuInput in{
+      .wall = mixed, .y = 0.5, .thrust = 1, .part = 1, .alphaU = 0, .PaU = kKa30_20 * 81};
+  ASSERT_TRUE(CalcSecDoatsuMxw(*d, in, &rec));
+  EXPECT_EQ(rec.loaded, std::optional<bool>(true));
+  EXPECT_EQ(rec.method, CSecDoatsuRes::Method::kLowerWedge);
+  EXPECT_NEAR(rec.H, 1.5, 1e-12);
+  EXPECT_NEAR(rec.H2, 3, 1e-12);
 }
 
 // The Coulomb formula takes a held Ka, Qd and Qw as they are; without them

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
@@ -344,6 +345,8 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
     // The face H = 3.6 from its foot at B = 0.8; d at the heel is KiriD (the
     // back meets the base at the reference x the cut face is entered from).
     EpRecord& e = r.Ep;
+    // The run's choice for the block wall: the blend, its components kept.
+    e.chosen = EpChoice{.mechanism = EpMechanism::kWedgeLargeBlock, .horizontal = false};
     e.formed = true;
     e.H = 3.6, e.x0 = 0.8, e.dist = kiriD;
     e.state = static_cast<int16_t>(i);
@@ -371,6 +374,7 @@ TEST_F(EpGoldens, LargeBlockCaseApartSeismic) {
   auto doc = LargeBlock(0.6, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.Pa = 22.35, r.Pav = -0.6627458749762966, r.Pah = 22.34017161763092, r.D1 = 1.5;
+  r.Ep.blended = true;  // as the run records it: d < d1, the wedge at the heel formed
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); },
          "oogata_case_apart.prn");
   ASSERT_EQ(saver_->saved.size(), 1u);
@@ -386,6 +390,7 @@ TEST_F(EpGoldens, LargeBlockInputAngleIsTheOneTheWedgeUsed) {
     doc->BlkN = 0.5;
     CAntRes& r = *doc->AntRes(0, 0);
     r.Pa = 25.75, r.D1 = 1.5;
+    r.Ep.blended = true;  // d < d1: the run blended
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); }));
     EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -400,6 +405,7 @@ TEST_F(EpGoldens, LargeBlockUnderTheLineOfThrustPrintsThePressureHorizontal) {
   // P_A·sin(α+δ) whose operands would give another value.
   auto doc = LargeBlock(0, Wedge());
   doc->nTentou = 3;
+  for (int i = 0; i < 2; ++i) doc->AntRes(0, i)->Ep.chosen = EpChoiceOf(*doc, 0);
   CAntRes& r = *doc->AntRes(0, 0);
   r.Pa = 25.75, r.Pav = 0, r.Pah = 25.75, r.D1 = 0;
   for (const bool method : {true, false}) {
@@ -490,6 +496,8 @@ TEST_F(EpGoldens, LargeBlockMethodAtTheHeelNamesTheShippedFigureInPlace) {
 
 TEST_F(EpGoldens, LargeBlockMethodApartQuotesAPathWithABlank) {
   // An unquoted path would end at the blank; the renderer would find no file.
+  // The wall type changed after the run: the section sets out what the run
+  // did.
   auto doc = LargeBlock(0.6, Wedge());
   doc->SetWallType(3);
   const std::string prog = work_.path() + "/Norva program";

@@ -53,10 +53,14 @@ void StoreCase(CDocument& doc, int i, std::shared_ptr<CKusabiRes> k0,
                std::shared_ptr<CKusabiRes> k1, double Pa, double Pav, double Pah, double Pax,
                double Pay, double H, double B, DPoint toe = {0, 0}) {
   CAntRes& r = *doc.AntRes(0, i);
+  EpRecord& e = r.Ep;
+  // What the run records beside the wedges: the cut face it placed them
+  // against and which of them gave the pressure.
+  if (k0 && k0->fTheta > 0) e.cutFaceApart = KusabiCutFaceApart(k0->fDist);
+  e.backfillGoverns = KusabiBackfillGoverns(k0.get(), k1.get());
   r.SetKusabi(0, std::move(k0));
   r.SetKusabi(1, std::move(k1));
   r.Pa = Pa, r.Pav = Pav, r.Pah = Pah, r.Pax = Pax, r.Pay = Pay;
-  EpRecord& e = r.Ep;
   e.formed = true;
   e.H = H, e.x0 = toe.X + B, e.y0 = toe.Y;
   e.toeX = toe.X, e.toeY = toe.Y;
@@ -775,6 +779,7 @@ TEST_F(KiriSections, LowerWallGraphsCarryThePartAndTheirOwnStems) {
   CAntRes& r = *doc.AntRes(1, 0);
   r.SetKusabi(0, wedges[0]);
   r.SetKusabi(1, wedges[1]);
+  r.Ep.cutFaceApart = true;  // as the run records the cut face 0.5 m from the heel
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKongoKiriCase(f, doc, 0, work_.path()); }));
   ASSERT_EQ(saver_->saved.size(), 2u);
@@ -991,7 +996,8 @@ TEST(KiriVariants, WithoutAStoredWedgeTheDocumentDecides) {
 
 TEST(KiriVariants, AStoredWedgeOutweighsTheDocumentsDistance) {
   // A mixed wall with KiriD 0 whose stored wedge meets the heel, and a single
-  // wall with KiriD 0.0005 whose distance the run took as 0.
+  // wall with KiriD 0.0005 whose distance the run took as 0: the record says
+  // where the run placed the cut face.
   for (int wt : {3, 1}) {
     SCOPED_TRACE(wt);
     CDocument doc;
@@ -1003,6 +1009,7 @@ TEST(KiriVariants, AStoredWedgeOutweighsTheDocumentsDistance) {
     k0->fTheta = kEps;
     k0->fDist = wt == 3 ? 0 : 0.0004;
     doc.AntRes(0, 1)->SetKusabi(0, k0);
+    doc.AntRes(0, 1)->Ep.cutFaceApart = KusabiCutFaceApart(k0->fDist);
     EXPECT_EQ(KiriMethodVariantOf(doc), KiriVariant::kHeelCutFaceOnly);
     EXPECT_EQ(KiriCaseVariantOf(doc, 0), KiriVariant::kHeelCutFaceOnly);
     EXPECT_EQ(KiriCaseVariantOf(doc, 1), KiriVariant::kHeelCutFaceOnly);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
@@ -603,13 +604,20 @@ TEST(WallDoatsu, LargeBlockBlendMatchesTheHandGolden) {
   K1b.fC = 5;
   K1b.fDelta = 20 * deg;
   K1b.fPa = (40 * std::sin(30 * deg) - 5 * 3 * std::cos(30 * deg)) / std::cos(10 * deg);
-  test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
-                           PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, 0.5, 1.0);
-                           PrnWallKusabiOogata(f, *doc, s, 1, work.path(), K0, K1b, 0.0, 1.0);
-                         }),
-                         WorkGolden("wall_kusabi_oogata.prn", work.path()));
-  const std::vector<std::string> beyond = test::Lines(test::Markup(
-      [&](PrnFile& f) { PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, 1.2, 1.0); }));
+  // The blend as the check records it.
+  auto taken = [&K0](const CKusabiRes& K1, double d, double d1) {
+    return SectionBlend{
+        .d = d, .d1 = d1, .blended = OogataBlends(d, d1), .Pa = OogataBlend(K1.fPa, K0.fPa, d, d1)};
+  };
+  test::ExpectSameMarkup(
+      test::Markup([&](PrnFile& f) {
+        PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, taken(K1, 0.5, 1.0));
+        PrnWallKusabiOogata(f, *doc, s, 1, work.path(), K0, K1b, taken(K1b, 0.0, 1.0));
+      }),
+      WorkGolden("wall_kusabi_oogata.prn", work.path()));
+  const std::vector<std::string> beyond = test::Lines(test::Markup([&](PrnFile& f) {
+    PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, taken(K1, 1.2, 1.0));
+  }));
   ASSERT_GE(beyond.size(), 3u);
   EXPECT_EQ(beyond[beyond.size() - 3], "　  <math>=40.00 (kN/m)</math>");
   for (const std::string& l : beyond) EXPECT_FALSE(Has(l, "<sqrt>")) << l;
@@ -641,9 +649,10 @@ TEST(WallDoatsu, CutGroundSinglePlaneMatchesTheHandGolden) {
   K1.fOmega = 55.5 * deg;
   test::ExpectSameMarkup(test::Markup([&](PrnFile& f) {
                            doc->KiriDoatsu = 0;
-                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, &K1, 25.0);
+                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, &K1, 25.0, true);
                            doc->KiriDoatsu = 1;
-                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa);
+                           PrnWallKusabiKiri(f, *doc, s, 0, work.path(), &K0, nullptr, K0.fPa,
+                                             false);
                          }),
                          WorkGolden("wall_kusabi_kiri.prn", work.path()));
 }
@@ -684,7 +693,7 @@ CKusabiRes CutFacePlane(double alphaDeg, double alphaUDeg) {
 std::string CutFacePlaneText(const CDocument& doc, const CKusabiRes& K0, const std::string& work) {
   const WallCheckSection s = MakeWallCheckSection(doc, 1, 0);
   return test::Markup(
-      [&](PrnFile& f) { PrnWallKusabiKongo(f, doc, s, 0, work, &K0, nullptr, K0.fPa); });
+      [&](PrnFile& f) { PrnWallKusabiKongo(f, doc, s, 0, work, &K0, nullptr, K0.fPa, false); });
 }
 
 // The lower wall of a mixed wall taking the cut face alone, its heel on the

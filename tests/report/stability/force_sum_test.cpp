@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
@@ -92,6 +93,7 @@ TEST(ForceSum, BlockWallByLineOfThrustGetsBothSeries) {
     CAntRes& r = *doc->AntRes(0, i);
     Body(r, 0, 50, 5, 0.8, 1.5);
     Body(r, 1, 20, 2, 0.6, 0.25);
+    r.Ep.chosen = EpChoiceOf(*doc, 0);  // as the run stores it: the thrust taken horizontal
     r.Pa = r.Pah = 12;
     r.Pav = 0;
     r.Pax = 1.7;

@@ -92,6 +92,17 @@ TEST(QaTables, GroundTypesPerGuideline) {
     EXPECT_EQ(QaRows(Guideline::kResidentialLand)[i].value, residential[i]);
 }
 
+// The residential-land table names each ground by its kind alone, so frmQa
+// lays it out in two columns; every other table gives a state beside some
+// kind (a third column).
+TEST(QaTables, WhichTablesNameTheStateOfAGround) {
+  for (const Guideline g : kAllGuidelines) {
+    SCOPED_TRACE(Code(g));
+    EXPECT_EQ(QaRowsHaveStates(g), g != Guideline::kResidentialLand);
+  }
+  EXPECT_FALSE(QaRowsHaveStates(Guideline{1}));
+}
+
 TEST(AllowTables, PagesPreselectionAndValues) {
   EXPECT_EQ(AllowSisinItem(Guideline::kFarmRoads), 0);
   EXPECT_EQ(AllowSisinItem(Guideline::kCanals), 0);
