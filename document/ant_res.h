@@ -251,6 +251,9 @@ class CAntRes {
   double l1 = 0;
   double l2 = 0;
   double thet = 0;
+  // The ground reaction was taken by the leaning wall's back-face method
+  // (thet .. qtl hold it); the wall-face reaction is shown only then.
+  bool backFaceReaction = false;
   double Qt = 0;
   double Qv = 0;
   double Qh = 0;

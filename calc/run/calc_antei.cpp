@@ -361,6 +361,7 @@ void MarkNotComputable(CAntRes& r) {
     *v = kNullBox;
   }
   r.Thrust = ThrustRecord{};
+  r.backFaceReaction = false;
   MarkBearingNotComputed(r, false);
 }
 

@@ -522,6 +522,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();
   const double B = r.Breadth, V = r.SgmV;
+  r.backFaceReaction = false;
   if (IsNullValue(V) || IsNullValue(B)) {
     ClearBackFace(r);
     ClearSpring(r);
@@ -562,6 +563,7 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
     const double Bd = EffectiveWidth(B, r.E);
     Uniform(r, Bd > 0 ? V / Bd : kReactionOutside);
   } else if (leaning) {
+    r.backFaceReaction = true;
     st = LeaningWall(doc, r);
   } else {
     ByEccentricity(doc, r);

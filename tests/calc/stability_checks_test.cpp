@@ -220,6 +220,7 @@ TEST(CalcJibanHanryoku, LeaningWallBackFaceMethod) {
   CAntRes r;
   LeaningCaseSums(r);
   ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+  EXPECT_TRUE(r.backFaceReaction);
   ExpectRel(r.thet, std::atan(0.3));
   ExpectRel(r.Ld, 4.17612260356422);
   ExpectRel(r.l2, 2.08806130178211);
@@ -250,10 +251,39 @@ TEST(CalcJibanHanryoku, LeaningWallBackFaceMethod) {
   r.D = 1.2;
   r.E = 0.3;
   ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+  EXPECT_FALSE(r.backFaceReaction);
   EXPECT_EQ(r.Qt, 0);
   EXPECT_EQ(r.qtu, 0);
   EXPECT_EQ(r.l2, 0);
   EXPECT_EQ(r.thet, 0);
+}
+
+// Only a leaning wall with an entered bearing capacity takes the back-face
+// method, and the result records which method was taken.
+TEST(CalcJibanHanryoku, RecordsWhetherTheBackFaceMethodWasTaken) {
+  struct Row {
+    const char* name;
+    int32_t wallType;
+    int16_t nQa;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"leaning, entered capacity", 2, 1, true},
+      {"leaning, capacity from the ground", 2, 0, false},
+      {"gravity wall", 1, 1, false},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = Doc(x.wallType, 2);
+    d->nQa = x.nQa;
+    d->MtwH1 = 4;
+    d->MtwB4 = 1.2;
+    CAntRes r;
+    r.backFaceReaction = !x.taken;  // a record of an earlier run is replaced
+    LeaningCaseSums(r);
+    ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+    EXPECT_EQ(r.backFaceReaction, x.taken);
+  }
 }
 
 // The leaning sample's section under road earthworks with an entered bearing

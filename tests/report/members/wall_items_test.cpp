@@ -477,28 +477,27 @@ TEST(WallHanryoku, LargeBlockReactionMatchesTheHandGolden) {
 }
 
 // A leaning wall under road earthworks writes the item only for a case whose
-// ground reaction took the back-face method (entered bearing capacity, the
-// resultant on the heel side); the gravity wall never.
+// ground reaction recorded that it took the back-face method (which cases do
+// is the ground reaction's test, CalcJibanHanryoku.LeaningWallBackFaceMethod).
 TEST(WallHanryoku, LeaningWallOnlyWhereTheBackFaceMethodWasTaken) {
   struct Row {
     const char* name;
     int32_t wt;
-    int16_t nQa;
-    double E;
+    bool taken;
     bool written;
   };
   const Row rows[] = {
-      {"heel side, entered capacity", 2, 1, -0.01, true},
-      {"resultant at the middle", 2, 1, 0.0, false},
-      {"capacity computed", 2, 0, -0.01, false},
-      {"gravity wall", 1, 1, -0.01, false},
+      {"back-face method taken", 2, true, true},
+      {"another method taken", 2, false, false},
+      {"gravity wall", 1, false, false},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     auto doc = Doc(x.wt, {{"常時", 0, 0, 0}});
     doc->Sisin = 2;
-    doc->nQa = x.nQa;
-    doc->AntRes(0, 0)->E = x.E;
+    doc->nQa = 1;
+    doc->AntRes(0, 0)->E = -0.01;
+    doc->AntRes(0, 0)->backFaceReaction = x.taken;
     Rec(*doc, 0, 0).Qtz = 4;
     WallCheckSection s = At(0, 0);
     s.outline[3] = {1, 0};
