@@ -131,8 +131,6 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line("　　p<sub>3</sub> = p<sub>2</sub>＋K<sub>A</sub>'･γ'･h<sub>w</sub>");
     f.Line("　　　 = ###.##＋#.####×##.##×##.### = ###.## (@/m<sup>2</sup>)",
            {g.p1, sp.Ka, doc.Gambd, g.hw, g.p2, kForceUnit});
-  }
-  if (g.hw > 0) {
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
