@@ -125,14 +125,7 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
     t.hw = SubmergedHeight(r.face.hw, r.face.H);
     return t;
   }
-  EpDriverResult e;
-  if (mechanism == EpMechanism::kWedgeEmbankment) {
-    e = CalcKusabiMori(doc, in, t.wedges[0]);
-  } else if (mechanism == EpMechanism::kWedgeLargeBlock) {
-    e = CalcKusabiOogata(doc, in, t.wedges);
-  } else {
-    e = CalcKusabiKiri(doc, in, t.wedges);
-  }
+  const EpDriverResult e = CalcWedgeMechanism(doc, mechanism, in, t.wedges);
   t.status = e.status;
   t.Pa = e.Pa;
   t.x = e.x;
