@@ -320,6 +320,11 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
 // then refused only where the blend takes it (OogataTakesPa0), naming the
 // cut face's distance that mends it.
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+// The driver of a single wall's wedge mechanism (any but kCoulomb): the
+// embankment's wedge alone (K[1] emptied), the cut's pair or the large-block
+// blend.
+EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
+                                  const EpDriverInput& in, KusabiPair& K);
 // Horizontal distance d from the heel p0 (the back ground's first point) to
 // the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
 // reference x (the back line at y = 0 for the block wall, the heel otherwise).

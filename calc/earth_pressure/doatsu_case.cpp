@@ -330,16 +330,10 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
   const EpDriverInput in = CaseDriverInput(c, g);
   const EpChoice chosen = *r.Ep.chosen;
   if (chosen.mechanism != EpMechanism::kCoulomb) {
-    EpDriverResult e;
-    if (chosen.mechanism == EpMechanism::kWedgeEmbankment) {
-      e = CalcKusabiMori(doc, in, K[0]);
-      K[1] = nullptr;
-    } else if (chosen.mechanism == EpMechanism::kWedgeLargeBlock) {
-      e = CalcKusabiOogata(doc, in, K);
+    EpDriverResult e = CalcWedgeMechanism(doc, chosen.mechanism, in, K);
+    if (chosen.mechanism == EpMechanism::kWedgeLargeBlock) {
       r.D1 = e.d1;
       r.Ep.dist = e.dist;
-    } else {
-      e = CalcKusabiKiri(doc, in, K);
     }
     trials = std::move(e.trials);
     st = StoreWedgePressure(e.status, K, e, chosen.horizontal, r);
@@ -696,14 +690,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   const EpMechanism mechanism = EpChoiceOf(doc, 0).mechanism;
   if (mechanism != EpMechanism::kCoulomb) {
     if (doc.SecDoatsu != 0) {
-      EpDriverResult e;
-      if (mechanism == EpMechanism::kWedgeLargeBlock) {
-        e = CalcKusabiOogata(doc, ep, K);
-      } else if (mechanism == EpMechanism::kWedgeCut) {
-        e = CalcKusabiKiri(doc, ep, K);
-      } else {
-        e = CalcKusabiMori(doc, ep, K[0]);
-      }
+      EpDriverResult e = CalcWedgeMechanism(doc, mechanism, ep, K);
       if (rec) rec->wedges = SectionWedges(mechanism);
       f.trials = std::move(e.trials);
       st = e.status;

@@ -675,6 +675,23 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   return r;
 }
 
+EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
+                                  const EpDriverInput& in, KusabiPair& K) {
+  switch (mechanism) {
+    case EpMechanism::kWedgeEmbankment: {
+      EpDriverResult e = CalcKusabiMori(doc, in, K[0]);
+      K[1] = nullptr;
+      return e;
+    }
+    case EpMechanism::kWedgeLargeBlock:
+      return CalcKusabiOogata(doc, in, K);
+    case EpMechanism::kWedgeCut:
+    case EpMechanism::kCoulomb:
+      break;
+  }
+  return CalcKusabiKiri(doc, in, K);
+}
+
 namespace {
 
 // The cut-face wedge of a mixed-wall part: whether it exists, and the slip

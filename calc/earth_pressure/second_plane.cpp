@@ -6,6 +6,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/stability/force_sum.h"
+#include "calc/stability/weight_polygons.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -125,14 +126,7 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
     t.hw = SubmergedHeight(r.face.hw, r.face.H);
     return t;
   }
-  EpDriverResult e;
-  if (mechanism == EpMechanism::kWedgeEmbankment) {
-    e = CalcKusabiMori(doc, in, t.wedges[0]);
-  } else if (mechanism == EpMechanism::kWedgeLargeBlock) {
-    e = CalcKusabiOogata(doc, in, t.wedges);
-  } else {
-    e = CalcKusabiKiri(doc, in, t.wedges);
-  }
+  const EpDriverResult e = CalcWedgeMechanism(doc, mechanism, in, t.wedges);
   t.status = e.status;
   t.Pa = e.Pa;
   t.x = e.x;
@@ -152,14 +146,7 @@ PlaneSoil PlaneSoilOf(const CDocument& doc, const DoatsuCaseInput& c, const Plan
     if (part[j].size() < 3 || !(KusabiPolygonArea(part[j]) > 0)) continue;
     // Closed as the wall's own polygons are, for its figure's last edge.
     if (!Same(part[j].front(), part[j].back())) part[j].push_back(part[j].front());
-    auto w = std::make_shared<CWeight>();
-    w->SetGam(gam[j]);
-    w->SetKh(inertia ? doc.Kh(0) : 0.0);
-    w->SetnPoint(static_cast<int32_t>(part[j].size()));
-    for (size_t i = 0; i < part[j].size(); ++i) {
-      w->SetX(static_cast<int32_t>(i), part[j][i].X);
-      w->SetY(static_cast<int32_t>(i), part[j][i].Y);
-    }
+    const WeightPtr w = PolygonWeight(part[j], gam[j], inertia ? doc.Kh(0) : 0.0);
     s.soil[j] = {w->w(), w->Xc(), inertia ? w->Kh() * w->w() : 0.0, w->Yc()};
     s.polygon[j] = w;
   }

@@ -27,28 +27,16 @@ Pts ClosePolygon(Pts pts, double L) {
   return pts;
 }
 
-WeightPtr NewWeight(const Pts& pts, double gam, double kh) {
-  auto w = std::make_shared<CWeight>();
-  w->SetnPoint(static_cast<int32_t>(pts.size()));
-  for (size_t i = 0; i < pts.size(); ++i) {
-    w->SetX(static_cast<int32_t>(i), pts[i].X);
-    w->SetY(static_cast<int32_t>(i), pts[i].Y);
-  }
-  w->SetGam(gam);
-  w->SetKh(kh);
-  return w;
-}
-
 // Always an object, even when the cut leaves no area.
 WeightPtr Always(const Pts& raw, double L, double gam, double kh) {
-  return NewWeight(ClosePolygon(raw, L), gam, kh);
+  return PolygonWeight(ClosePolygon(raw, L), gam, kh);
 }
 
 // nullptr when the cut leaves nothing.
 WeightPtr IfAny(const Pts& raw, double L, double gam, double kh) {
   Pts c = ClosePolygon(raw, L);
   if (c.empty()) return nullptr;
-  return NewWeight(c, gam, kh);
+  return PolygonWeight(c, gam, kh);
 }
 
 // Point of the line a-b at height y.
@@ -95,6 +83,18 @@ Corners CornersOf(const KutaiPoints& p, WallKind wall) {
 }
 
 }  // namespace
+
+WeightPtr PolygonWeight(const std::vector<DPoint>& pts, double gam, double kh) {
+  auto w = std::make_shared<CWeight>();
+  w->SetnPoint(static_cast<int32_t>(pts.size()));
+  for (size_t i = 0; i < pts.size(); ++i) {
+    w->SetX(static_cast<int32_t>(i), pts[i].X);
+    w->SetY(static_cast<int32_t>(i), pts[i].Y);
+  }
+  w->SetGam(gam);
+  w->SetKh(kh);
+  return w;
+}
 
 // ---- Body ------------------------------------------------------------------------------
 

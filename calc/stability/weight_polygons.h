@@ -7,6 +7,7 @@
 // buoyancy builders return true when they built nothing.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "document/outline.h"
 
@@ -16,6 +17,10 @@ class CDocument;
 class CWeight;
 
 using WeightPtr = std::shared_ptr<CWeight>;
+
+// A polygon pts (closed as given) of unit weight gam and seismic
+// coefficient kh.
+WeightPtr PolygonWeight(const std::vector<DPoint>& pts, double gam, double kh);
 
 // Body: w0 the wall (whole body), w1 the footing / base (nullptr when none).
 void MakeKutaiBlk(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
