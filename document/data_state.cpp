@@ -168,6 +168,9 @@ std::string Exact(double v) {
 }
 
 void WallLimits(const CDocument& d, Problems& out, Mends mends);
+// The problems of a screen (InputProblems), the section's told with its
+// values offered or, for a test of whether there are any, by their keys.
+Problems ScreenProblems(const CDocument& d, int screen, Mends mends);
 
 // The rule a refusal found without mends comes from: its key up to "|", or
 // the field its text begins with.
@@ -1078,7 +1081,8 @@ void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Pr
 // above its base, measured on the wall's outline once the section is complete.
 void NiniLoads(const CDocument& d, Problems& out) {
   std::optional<KutaiPoints> outline;
-  if (d.nNiniCount() > 0 && InputProblems(d, 1).empty()) outline = MakeKutaiOutline(d, 0).points;
+  if (d.nNiniCount() > 0 && ScreenProblems(d, 1, Mends::kNone).empty())
+    outline = MakeKutaiOutline(d, 0).points;
   for (int i = 0; i < d.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> L = d.pNini(i);
     if (!L || !ActsInSomeCase(d, i)) continue;
@@ -1131,9 +1135,7 @@ void Cases(const CDocument& d, Problems& out) {
   }
 }
 
-}  // namespace
-
-std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
+Problems ScreenProblems(const CDocument& d, int screen, Mends mends) {
   Problems out;
   switch (screen) {
     case 0:
@@ -1148,7 +1150,7 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
       ChangePoints(d, out);
       // Relations of the dimensions, once each lies in its box's range.
       if (out.empty()) ToeSlab(d, out);
-      if (out.empty()) WallLimits(d, out, Mends::kOffer);
+      if (out.empty()) WallLimits(d, out, mends);
       break;
     case 2:
       if ((d.ChkSlide == 1 && !ZeroOrOne(d.nJyudo)) || !IsKnown(d.Bearing()) ||
@@ -1168,8 +1170,16 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
   return out;
 }
 
+}  // namespace
+
+std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
+  return ScreenProblems(d, screen, Mends::kOffer);
+}
+
 int16_t CheckKihon(const CDocument& d) { return Flag(InputProblems(d, 0).empty()); }
-int16_t CheckKutai(const CDocument& d) { return Flag(InputProblems(d, 1).empty()); }
+// Without the values a refusal offers: every refusing rule tells one problem
+// either way, and the search for them would run on each screen's refresh.
+int16_t CheckKutai(const CDocument& d) { return Flag(ScreenProblems(d, 1, Mends::kNone).empty()); }
 int16_t CheckAntei(const CDocument& d) { return Flag(InputProblems(d, 2).empty()); }
 
 int16_t CheckKajyu(CDocument& d) {
