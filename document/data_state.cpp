@@ -834,15 +834,16 @@ void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, 
 // The highest a level of box r may stand on the wall d: the crest, and for
 // the front soil and water the ground behind the wall (for the front water
 // the back water where that stands higher), whichever is lower. Which of the
-// two binds, and the ground.
+// two binds, and the ground. crestFront, crestBack: the ends of its crest,
+// where the caller has the outline already.
 struct LevelLimit {
   double limit = 0;
   bool crest = true;
   bool water = false;  // the back water binds
   double ground = 0;
 };
-LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
-  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r, const DPoint& crestFront,
+                        const DPoint& crestBack) {
   LevelLimit l{.limit = std::max(crestFront.Y, crestBack.Y), .ground = crestBack.Y - d.UraHd};
   // The back ground starts UraHd below the back end of the crest; below the
   // base (y = 0) no face of the wall is left for it to press on.
@@ -851,6 +852,10 @@ LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
   const double behind = water ? d.WatBH(r.index) : l.ground;
   if (behind < l.limit) l = {.limit = behind, .crest = false, .water = water, .ground = l.ground};
   return l;
+}
+LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
+  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+  return LevelLimitOf(d, r, crestFront, crestBack);
 }
 
 // Front water of a state whose back water stands above the back ground: the
@@ -906,7 +911,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
     if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
     if (!r.used(d)) continue;
     const double v = r.get(d);
-    const LevelLimit l = LevelLimitOf(d, r);
+    const LevelLimit l = LevelLimitOf(d, r, crestFront, crestBack);
     if (!GreaterTol(v, l.limit)) continue;
     const double most =
         mends == Mends::kNone ? 0 : AtMost(LevelLimitOf(*WithOffers(d, out), r).limit);
