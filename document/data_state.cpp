@@ -450,7 +450,7 @@ void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
   if (!r.used(d)) return;
   const KeisyaLimit limit = KeisyaLimitOf(d);
   if (!GreaterEqTol(d.KeisyaH, limit.height)) return;
-  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
+  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH, limit.height) +
                            "）が、底面を傾けられる高さ " + Limit(limit.height, d.KeisyaH) + "（" +
                            limit.fields + "）以上です。";
   const std::string key = "keisya|" + Exact(d.KeisyaH);
