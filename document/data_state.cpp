@@ -168,6 +168,9 @@ std::string Exact(double v) {
 }
 
 void WallLimits(const CDocument& d, Problems& out, Mends mends);
+// The problems of a screen (InputProblems), the section's told with its
+// values offered or, for a test of whether there are any, by their keys.
+Problems ScreenProblems(const CDocument& d, int screen, Mends mends);
 
 // The rule a refusal found without mends comes from: its key up to "|", or
 // the field its text begins with.
@@ -447,7 +450,7 @@ void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
   if (!r.used(d)) return;
   const KeisyaLimit limit = KeisyaLimitOf(d);
   if (!GreaterEqTol(d.KeisyaH, limit.height)) return;
-  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH) +
+  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH, limit.height) +
                            "）が、底面を傾けられる高さ " + Limit(limit.height, d.KeisyaH) + "（" +
                            limit.fields + "）以上です。";
   const std::string key = "keisya|" + Exact(d.KeisyaH);
@@ -831,15 +834,16 @@ void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, 
 // The highest a level of box r may stand on the wall d: the crest, and for
 // the front soil and water the ground behind the wall (for the front water
 // the back water where that stands higher), whichever is lower. Which of the
-// two binds, and the ground.
+// two binds, and the ground. crestFront, crestBack: the ends of its crest,
+// where the caller has the outline already.
 struct LevelLimit {
   double limit = 0;
   bool crest = true;
   bool water = false;  // the back water binds
   double ground = 0;
 };
-LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
-  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r, const DPoint& crestFront,
+                        const DPoint& crestBack) {
   LevelLimit l{.limit = std::max(crestFront.Y, crestBack.Y), .ground = crestBack.Y - d.UraHd};
   // The back ground starts UraHd below the back end of the crest; below the
   // base (y = 0) no face of the wall is left for it to press on.
@@ -848,6 +852,10 @@ LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
   const double behind = water ? d.WatBH(r.index) : l.ground;
   if (behind < l.limit) l = {.limit = behind, .crest = false, .water = water, .ground = l.ground};
   return l;
+}
+LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
+  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+  return LevelLimitOf(d, r, crestFront, crestBack);
 }
 
 // Front water of a state whose back water stands above the back ground: the
@@ -903,7 +911,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
     if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
     if (!r.used(d)) continue;
     const double v = r.get(d);
-    const LevelLimit l = LevelLimitOf(d, r);
+    const LevelLimit l = LevelLimitOf(d, r, crestFront, crestBack);
     if (!GreaterTol(v, l.limit)) continue;
     const double most =
         mends == Mends::kNone ? 0 : AtMost(LevelLimitOf(*WithOffers(d, out), r).limit);
@@ -1078,7 +1086,8 @@ void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Pr
 // above its base, measured on the wall's outline once the section is complete.
 void NiniLoads(const CDocument& d, Problems& out) {
   std::optional<KutaiPoints> outline;
-  if (d.nNiniCount() > 0 && InputProblems(d, 1).empty()) outline = MakeKutaiOutline(d, 0).points;
+  if (d.nNiniCount() > 0 && ScreenProblems(d, 1, Mends::kNone).empty())
+    outline = MakeKutaiOutline(d, 0).points;
   for (int i = 0; i < d.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> L = d.pNini(i);
     if (!L || !ActsInSomeCase(d, i)) continue;
@@ -1131,9 +1140,7 @@ void Cases(const CDocument& d, Problems& out) {
   }
 }
 
-}  // namespace
-
-std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
+Problems ScreenProblems(const CDocument& d, int screen, Mends mends) {
   Problems out;
   switch (screen) {
     case 0:
@@ -1148,7 +1155,7 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
       ChangePoints(d, out);
       // Relations of the dimensions, once each lies in its box's range.
       if (out.empty()) ToeSlab(d, out);
-      if (out.empty()) WallLimits(d, out, Mends::kOffer);
+      if (out.empty()) WallLimits(d, out, mends);
       break;
     case 2:
       if ((d.ChkSlide == 1 && !ZeroOrOne(d.nJyudo)) || !IsKnown(d.Bearing()) ||
@@ -1168,8 +1175,16 @@ std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
   return out;
 }
 
+}  // namespace
+
+std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
+  return ScreenProblems(d, screen, Mends::kOffer);
+}
+
 int16_t CheckKihon(const CDocument& d) { return Flag(InputProblems(d, 0).empty()); }
-int16_t CheckKutai(const CDocument& d) { return Flag(InputProblems(d, 1).empty()); }
+// Without the values a refusal offers: every refusing rule tells one problem
+// either way, and the search for them would run on each screen's refresh.
+int16_t CheckKutai(const CDocument& d) { return Flag(ScreenProblems(d, 1, Mends::kNone).empty()); }
 int16_t CheckAntei(const CDocument& d) { return Flag(InputProblems(d, 2).empty()); }
 
 int16_t CheckKajyu(CDocument& d) {

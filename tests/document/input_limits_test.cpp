@@ -552,6 +552,14 @@ std::vector<Row> Rows() {
        .change = Keisya(1.5),
        .refusal = keisya("擁壁高さ Ｈ4", "1.500", "1.500", "「下部擁壁高さ Ｈ2」"),
        .screen = 1},
+      // A value off the boxes' grid shows the decimals that set it apart from
+      // the height it passes, as the height does: not "1.500 … 1.5000 以上".
+      {.name = "mixed base slope 0.4 mm past the lower wall's 1.5",
+       .file = SampleFile("mixed.nrv"),
+       .change = Keisya(1.5004),
+       .refusal = "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ4」（1.5004 m）が、底面を傾けられる"
+                  "高さ 1.5000 m（「下部擁壁高さ Ｈ2」）以上です。1.500 m 未満にしてください。",
+       .screen = 1},
       // With a taper of 1.0 and ⊿t2 1.0 the upper wall's back foot stands at
       // P10 = (0.4 + dD cos β, 1.5 - dD sin β), β = atan(1.0 / 0.9), dD =
       // 1.35 / cos(atan 0.4 - β): (1.406612, 0.381543); the base line from
