@@ -1,10 +1,12 @@
 // Benchmarks of the calculation run: a whole document (critical water level
 // in both states, then the full run), by trial wedge and by Coulomb; the
+// walls whose second slip plane costs most, with and without the plane; the
 // line-of-thrust search of a block wall with a trial wedge per check section;
 // and one wedge trial.
 //
-// Each benchmark first makes one untimed run that counts the wedge trials and
-// the temporary files created; the timed runs count nothing. Time is wall
+// The benchmarks of a built document first make one untimed run that counts
+// the wedge trials and the temporary files created; the timed runs count
+// nothing. Time is wall
 // clock per run.
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/plane_switch.h"
 #include "bench/wedge_counter.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
@@ -26,6 +29,7 @@
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/outline.h"
@@ -244,6 +248,46 @@ void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
   Report(state, c, "line-of-thrust search, block wall, wedge per section");
 }
 BENCHMARK(BM_LineOfThrustBlockWallSectionWedges)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The walls whose second slip plane takes the run longest, each timed with the
+// plane and with the plane left out: a gravity wall on a spring foundation
+// with the critical water level searched (4 cases), and a mixed wall with 16
+// cases whose lower wall takes trial wedges. Median of 5: run on one core
+// (taskset -c 0) to compare.
+void BM_WholeRunSecondPlane(benchmark::State& state, const char* wall, bool plane) {
+  CDocument d;
+  if (!DataFileReadFrom(d, std::string(NORVA_BENCH_WALLS) + "/" + wall)) {
+    state.SkipWithError("the wall cannot be read");
+    return;
+  }
+  SetSecondPlane(plane);
+  for (auto _ : state) WholeRun(d);
+  SetSecondPlane(true);
+  state.counters["cases"] = static_cast<double>(d.nCase());
+}
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search, "slow_plane_search.nrv", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_no_plane, "slow_plane_search.nrv",
+                  false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_16_cases,
+                  "slow_plane_search_16_cases.nrv", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_16_cases_no_plane,
+                  "slow_plane_search_16_cases.nrv", false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_CalcKusabiPa(benchmark::State& state) {
   auto d = SixCaseGravityWall(1);

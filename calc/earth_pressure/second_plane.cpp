@@ -134,6 +134,17 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
   return t;
 }
 
+const PlaneThrust& PlaneThrusts::At(const CDocument& doc, const DoatsuCaseInput& c,
+                                    const PlaneBack& b, const PlaneAt& at) {
+  const KusabiLoads l = GetKusabiLoads(doc, static_cast<int16_t>(c.cas), 0);
+  unsigned loads = 0;
+  for (int i = 0; i < l.count; ++i) loads |= 1u << l.kind[i];
+  const Key key{c.part, c.state, loads, c.wl, at.top.X, at.top.Y};
+  auto it = thrusts_.find(key);
+  if (it == thrusts_.end()) it = thrusts_.emplace(key, PlaneThrustAt(doc, c, b, at)).first;
+  return it->second;
+}
+
 PlaneSoil PlaneSoilOf(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                       const PlaneAt& at) {
   PlaneSoil s;

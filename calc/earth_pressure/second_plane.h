@@ -5,8 +5,10 @@
 // moves with the wall. The geometry of such a plane and the thrust on it;
 // calc/run keeps the plane of the least sliding safety.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
@@ -70,6 +72,23 @@ struct PlaneThrust {
 };
 PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                           const PlaneAt& at);
+
+// The thrusts one run has worked out on the planes of a wall part's back b.
+// The thrust reads of its load case only the state, the water level and the
+// surface loads acting in it, so the cases alike in those share each plane's
+// thrust instead of searching its wedges again. Lives for one run of one
+// outline and document.
+class PlaneThrusts {
+ public:
+  const PlaneThrust& At(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                        const PlaneAt& at);
+
+ private:
+  // part, state, the surface loads acting (a bit per kind), water level, the
+  // plane's top.
+  using Key = std::tuple<int16_t, int16_t, unsigned, double, double, double>;
+  std::map<Key, PlaneThrust> thrusts_;
+};
 
 // The soil between the back and the plane `at` with the water level wl of
 // case c (dry and submerged polygons at the backfill's unit weights, each

@@ -8,6 +8,7 @@
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/second_plane.h"
 #include "calc/run/line_of_thrust.h"
 #include "calc/run/plane_mechanism.h"
 #include "calc/stability/bearing.h"
@@ -202,13 +203,15 @@ void SetWaterPressure(const CDocument& doc, const KutaiPoints& p, double hf, dou
 }
 
 // One load case of the run: its index and state, whether the run is quiet,
-// its water levels and whether it takes water.
+// its water levels and whether it takes water; the thrusts on second slip
+// planes the run's cases share.
 struct CaseRun {
   int32_t cas = 0;
   int16_t state = 0;
   bool quiet = false;
   CaseWaterLevels water;
   bool caseWater = false;
+  PlaneThrusts* planes = nullptr;
 };
 
 // One case of a block, gravity or leaning wall.
@@ -232,7 +235,7 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
     MarkNotComputable(r);
     return;
   }
-  TakeSecondPlane(doc, {.outline = o, .cas = i, .state = s, .wl = hb}, r);
+  TakeSecondPlane(doc, {.outline = o, .cas = i, .state = s, .wl = hb, .thrusts = c.planes}, r);
   if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
     MarkNotComputable(r);
     return;
@@ -284,7 +287,14 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
   if (lower) {
-    TakeSecondPlane(doc, {.outline = o, .cas = i, .state = s, .wl = hb, .part = 1, .upper = &r0},
+    TakeSecondPlane(doc,
+                    {.outline = o,
+                     .cas = i,
+                     .state = s,
+                     .wl = hb,
+                     .part = 1,
+                     .upper = &r0,
+                     .thrusts = c.planes},
                     r1);
     lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
   }
@@ -419,6 +429,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   }
 
   std::vector<CaseFailure> failures;
+  PlaneThrusts planes;
   const int32_t n = doc.nCase();
   for (int32_t i = 0; i < n; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
@@ -435,7 +446,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
                       .state = s,
                       .quiet = q,
                       .water = CaseWaterLevelsOf(doc, *k, s),
-                      .caseWater = caseWater};
+                      .caseWater = caseWater,
+                      .planes = &planes};
 
     CaseLog log(i);
     // A case whose own factors cannot judge it is not computed at all.

@@ -30,22 +30,6 @@ constexpr const char* kPlaneNoThrust =
     "鉛直面から壁背面までの間のどの第二すべり面についても土圧が定まらないため、"
     "第二すべり面の検討は行わない。";
 
-// The sliding safety of a case's record as the run's steps would find it:
-// +inf where nothing pushes the wall along its base, empty where it cannot
-// be formed. The record is a copy: nothing of it stays.
-std::optional<double> SlidingSafety(const CDocument& doc, const PlaneCase& c, CAntRes s) {
-  const KutaiPoints& p = c.outline.points;
-  const StabStatus st = IsLowerWall(doc.Wall(), c.part) && c.upper
-                            ? CalcForceSumLower(doc, c.cas, c.state, p, *c.upper, s)
-                            : CalcForceSum(doc, c.cas, c.state, c.outline, s);
-  if (!st) return std::nullopt;
-  CalcTentou(doc, c.cas, s);
-  CalcJibanHanryoku(doc, p, s, c.state);
-  if (!CalcSlideSafety(doc, c.cas, c.state, s) || IsNullValue(s.Fs)) return std::nullopt;
-  if (s.Fs == kSlideNoForce) return kInf;
-  return s.Fs;
-}
-
 // One position of the plane: its thrust, the soil it carries and the record
 // the case would hold with it.
 struct Candidate {
@@ -57,13 +41,77 @@ struct Candidate {
   PlaneSoil soil;
 };
 
+// The record with the plane's thrust and soil in place of the face's.
+void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
+  SecondPlaneRecord& sp = r.SecondPlane;
+  sp.governs = true;
+  sp.psi = k.psi;
+  sp.soil = k.soil.soil;
+  sp.load = k.soil.load;
+  const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
+  r.Pa = k.thrust.Pa;
+  r.Pah = e.PH;
+  r.Pav = e.PV;
+  r.Pax = k.thrust.x;
+  r.Pay = k.thrust.y;
+}
+
+// The sliding safety of a case under one earth pressure after another, as the
+// run's steps would find it: +inf where nothing pushes the wall along its
+// base, empty where it cannot be formed. Only the sliding safety decides, so
+// only what it reads is worked: the forces that do not depend on the earth
+// pressure once, the sums, the eccentricity and the sliding check for each
+// pressure, and the ground reaction (on a spring foundation the spring model,
+// which costs more than the rest together) only where a shear key's
+// resistance reads it. It works on its own copy of the case's record.
+class SlidingUnder {
+ public:
+  SlidingUnder(const CDocument& doc, const PlaneCase& c, const CAntRes& r)
+      : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.part) && c.upper), s_(r) {
+    const KutaiPoints& p = c.outline.points;
+    forces_ = lower_ ? CalcCaseForcesLower(doc, c.cas, c.state, p, *c.upper, s_)
+                     : CalcCaseForces(doc, c.cas, c.state, c.outline, s_);
+    face_ = Safety();
+  }
+
+  // Under the face's own earth pressure, as the record held it.
+  std::optional<double> Face() const { return face_; }
+
+  // Under the plane k's thrust, with the soil and loads it carries.
+  std::optional<double> Plane(const Candidate& k) {
+    Apply(doc_, k, s_);
+    return Safety();
+  }
+
+ private:
+  std::optional<double> Safety() {
+    if (!forces_) return std::nullopt;
+    const KutaiPoints& p = c_.outline.points;
+    const StabStatus st =
+        lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_) : SumCaseForces(doc_, p, s_);
+    if (!st) return std::nullopt;
+    CalcTentou(doc_, c_.cas, s_);
+    if (SlideReadsGroundReaction(doc_)) CalcJibanHanryoku(doc_, p, s_, c_.state);
+    if (!CalcSlideSafety(doc_, c_.cas, c_.state, s_) || IsNullValue(s_.Fs)) return std::nullopt;
+    if (s_.Fs == kSlideNoForce) return kInf;
+    return s_.Fs;
+  }
+
+  const CDocument& doc_;
+  const PlaneCase& c_;
+  const bool lower_;
+  CAntRes s_;
+  StabStatus forces_;
+  std::optional<double> face_;
+};
+
 class PlaneSearch {
  public:
-  PlaneSearch(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, const CAntRes& r)
+  PlaneSearch(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, SlidingUnder& sliding)
       : doc_(doc),
         c_(c),
         b_(b),
-        r_(r),
+        sliding_(sliding),
         dc_{.wall = c.outline.points,
             .cas = c.cas,
             .state = c.state,
@@ -76,13 +124,12 @@ class PlaneSearch {
     k.psi = psi;
     k.at = PlaneAtAngle(b_, psi);
     if (!k.at.ok) return k;
-    k.thrust = PlaneThrustAt(doc_, dc_, b_, k.at);
+    k.thrust =
+        c_.thrusts ? c_.thrusts->At(doc_, dc_, b_, k.at) : PlaneThrustAt(doc_, dc_, b_, k.at);
     if (!k.thrust.status) return k;
     k.soil = PlaneSoilOf(doc_, dc_, b_, k.at);
     k.ok = true;
-    CAntRes s = r_;
-    Apply(doc_, k, s);
-    k.fs = SlidingSafety(doc_, c_, s).value_or(kInf);
+    k.fs = sliding_.Plane(k).value_or(kInf);
     return k;
   }
 
@@ -120,21 +167,6 @@ class PlaneSearch {
     return best;
   }
 
-  // The record with the plane's thrust and soil in place of the face's.
-  static void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
-    SecondPlaneRecord& sp = r.SecondPlane;
-    sp.governs = true;
-    sp.psi = k.psi;
-    sp.soil = k.soil.soil;
-    sp.load = k.soil.load;
-    const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
-    r.Pa = k.thrust.Pa;
-    r.Pah = e.PH;
-    r.Pav = e.PV;
-    r.Pax = k.thrust.x;
-    r.Pay = k.thrust.y;
-  }
-
  private:
   // A smaller safety wins; of equal ones the steeper plane found first.
   static void Keep(Candidate& best, Candidate k) {
@@ -144,7 +176,7 @@ class PlaneSearch {
   const CDocument& doc_;
   const PlaneCase& c_;
   const PlaneBack& b_;
-  const CAntRes& r_;
+  SlidingUnder& sliding_;
   DoatsuCaseInput dc_;
 };
 
@@ -208,13 +240,14 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
     sp.why = kPlaneCutsWall;
     return;
   }
-  const PlaneSearch search(doc, c, *b, r);
+  SlidingUnder sliding(doc, c, r);
+  const PlaneSearch search(doc, c, *b, sliding);
   const Candidate best = search.Least(sp.psiMax);
   if (!best.ok) {
     sp.why = kPlaneNoThrust;
     return;
   }
-  const std::optional<double> face = SlidingSafety(doc, c, r);
+  const std::optional<double> face = sliding.Face();
   sp.worked = true;
   Describe(doc, best, sp);
   // As the sliding check stores them: -1 where nothing pushes along the base.
@@ -222,7 +255,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.FsFace = face ? stored(*face) : kNullBox;
   sp.FsPlane = stored(best.fs);
   // Where the face's safety cannot be formed its case fails on its own.
-  if (face && best.fs < *face) PlaneSearch::Apply(doc, best, r);
+  if (face && best.fs < *face) Apply(doc, best, r);
 }
 
 }  // namespace norva

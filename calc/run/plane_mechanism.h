@@ -15,10 +15,13 @@ namespace norva {
 
 class CDocument;
 class CAntRes;
+class PlaneThrusts;
 
 // One case of the run at the point where its earth pressure on the face and
 // its water pressures are in its record: the wall part (a mixed wall's lower
-// wall 1) and, for that lower wall, the upper wall's result of the case.
+// wall 1) and, for that lower wall, the upper wall's result of the case;
+// thrusts, where the run's cases share the thrusts on the planes (none: the
+// case works its own).
 struct PlaneCase {
   const KutaiOutline& outline;
   int32_t cas = 0;
@@ -26,6 +29,7 @@ struct PlaneCase {
   double wl = 0;
   int16_t part = 0;
   const CAntRes* upper = nullptr;
+  PlaneThrusts* thrusts = nullptr;
 };
 
 // Works the second slip plane of the case where the face is flatter than it,

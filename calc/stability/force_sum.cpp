@@ -274,6 +274,12 @@ bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
 
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiOutline& outline, CAntRes& r) {
+  const StabStatus st = CalcCaseForces(doc, caseIndex, state, outline, r);
+  return st ? SumCaseForces(doc, outline.points, r) : st;
+}
+
+StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state,
+                          const KutaiOutline& outline, CAntRes& r) {
   const KutaiPoints& p = outline.points;
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) {
@@ -311,11 +317,18 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
   if (st)
     st = OtherLoads(
         doc, k, p, x0, y0, [y0](double y) { return y >= y0; }, r);
-  if (st) st = CheckSelfItems(r);
-  if (!st) {
+  if (!st) MarkSumsMissing(r);
+  return st;
+}
+
+StabStatus SumCaseForces(const CDocument& doc, const KutaiPoints& p, CAntRes& r) {
+  if (const StabStatus st = CheckSelfItems(r); !st) {
     MarkSumsMissing(r);
     return st;
   }
+  const bool mixed = IsMixed(doc.Wall());
+  const DPoint origin = ForceSumOrigin(doc, p);
+  const double x0 = origin.X, y0 = origin.Y;
 
   // 7. Sums of forces. The earth pressure as its run chose to take it
   // (EpRecord::chosen): wholly horizontal on the upper wall of a mixed wall
@@ -452,6 +465,12 @@ DPoint UpperWallLoadPoint(const UpperWallLoad& load) {
 
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
+  const StabStatus st = CalcCaseForcesLower(doc, caseIndex, state, p, u, r);
+  return st ? SumCaseForcesLower(doc, p, u, r) : st;
+}
+
+StabStatus CalcCaseForcesLower(const CDocument& doc, int32_t caseIndex, int16_t state,
+                               const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   r.Breadth = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).X -
               OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X;
@@ -477,10 +496,15 @@ StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t st
   FrontSoil(
       doc, k, state, [&doc](int s, int j) { return doc.SoilW2(s, j); }, r);
   const double yu = UpperWallBaseFront(doc, p).Y;
-  StabStatus st = OtherLoads(
+  const StabStatus st = OtherLoads(
       doc, k, p, 0, 0, [yu](double y) { return y < yu; }, r);
-  if (st) st = CheckSelfItems(r);
-  if (!st) {
+  if (!st) MarkSumsMissing(r);
+  return st;
+}
+
+StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiPoints& p, const CAntRes& u,
+                              CAntRes& r) {
+  if (const StabStatus st = CheckSelfItems(r); !st) {
     MarkSumsMissing(r);
     return st;
   }

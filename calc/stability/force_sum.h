@@ -30,6 +30,13 @@ bool BodyInertia(const CDocument& doc, const CKajyuCase& k);
 // its crest points where a collision acts.
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiOutline& outline, CAntRes& res);
+// CalcForceSum in its two steps, for a caller that sums one case's forces
+// under many earth pressures (the second slip plane's search): the forces
+// that do not depend on the earth pressure, then the sums with the earth
+// pressure and the second slip plane's soil and loads the record holds.
+StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state,
+                          const KutaiOutline& outline, CAntRes& res);
+StabStatus SumCaseForces(const CDocument& doc, const KutaiPoints& p, CAntRes& res);
 
 // The point wall part 0's sums are taken about: the toe's vertical at the
 // level of the heel's bottom, or for a mixed wall the upper wall's base front
@@ -102,5 +109,10 @@ DPoint UpperWallLoadPoint(const UpperWallLoad& load);
 // force's own point (UpperWallLoadOf). The moment origin is (0, 0).
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
                              const KutaiPoints& p, const CAntRes& upper, CAntRes& res);
+// Its two steps, as CalcForceSum's.
+StabStatus CalcCaseForcesLower(const CDocument& doc, int32_t caseIndex, int16_t state,
+                               const KutaiPoints& p, const CAntRes& upper, CAntRes& res);
+StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper,
+                              CAntRes& res);
 
 }  // namespace norva

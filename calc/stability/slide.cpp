@@ -73,6 +73,10 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   return CalcSlideSafety(doc, caseIndex, state, r);
 }
 
+bool SlideReadsGroundReaction(const CDocument& doc) {
+  return doc.Tokki != 0 && !BearsOnEffectiveWidth(doc.Guide());
+}
+
 StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   r.Fsa = k ? k->FsKatsudou : kNullBox;
@@ -97,7 +101,7 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
     const double s3 = std::max(0.0, Bd - s1 - s2);
     SetKeyParts(r, {s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3});
     Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1, B);
-  } else if (doc.Tokki != 0) {
+  } else if (SlideReadsGroundReaction(doc)) {
     const double q1 = GetJibanHanryokuX(doc, r, 0);
     const double q2 = GetJibanHanryokuX(doc, r, doc.TokX);
     const double q3 = GetJibanHanryokuX(doc, r, B);

@@ -158,5 +158,8 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
 // The same whether or not the document checks sliding: what compares the
 // sliding safety of two mechanisms of one case.
 StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t state, CAntRes& res);
+// Whether the sliding safety reads the ground reaction under the base: a
+// shear key's resistance where the base does not bear on its effective width.
+bool SlideReadsGroundReaction(const CDocument& doc);
 
 }  // namespace norva

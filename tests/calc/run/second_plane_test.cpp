@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/recalc_case.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/load_case.h"
 #include "document/outline.h"
 #include "document/services.h"
 
@@ -243,6 +245,83 @@ TEST(SecondPlane, TheSafetyIsContinuousAcrossTheFacesAngle) {
   EXPECT_TRUE(governed);
   // A smooth step of 5 mm moves the safety by some hundredths at most.
   EXPECT_LT(worst, 0.05);
+}
+
+// A run's cases alike in state, water and surface loads share the thrust on
+// each plane, and the search sums only what the sliding check reads (the
+// ground reaction only under a shear key's resistance). Each case must come
+// out as it does worked alone, and the safety the search compared must be the
+// one the case's own sliding check then finds: walls whose cases share (the
+// spring foundation, the 16 cases, with a shear key under each guideline's
+// sliding resistance) and a keyed wall whose cases do not.
+TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
+  struct Variant {
+    const char* wall;
+    bool key;
+    int32_t guide;  // -1: the wall's own
+  } variants[] = {
+      {"slow_plane_search", false, -1},
+      {"slow_plane_search", true, -1},
+      {"slow_plane_search_16_cases", false, -1},
+      {"second_plane_gravity_face_b2400", true, 0},
+      {"second_plane_gravity_face_b2400", true, 2},
+  };
+  int worked = 0, governing = 0;
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(std::string(v.wall) + (v.key ? " with a key" : "") + " guide " +
+                 std::to_string(v.guide));
+    CDocument d;
+    d.FileName = Design(v.wall);
+    ASSERT_TRUE(DataFileRead(d));
+    if (v.key) {
+      d.Tokki = 1;
+      d.TokX = 0.3;
+      d.TokB = 0.4;
+      d.TokL = 0.3;
+    }
+    if (v.guide >= 0) d.Sisin = v.guide;
+    // Every third case without its crowd or residential load: cases of one
+    // state that differ in their surface loads.
+    for (int32_t i = 2; i < d.nCase(); i += 3) {
+      d.pCase(i)->nGunsyu = 0;
+      d.pCase(i)->nTakuchi = 0;
+    }
+    QuietSink sink;
+    SetMessageSink(&sink);
+    CalcAntei(d, 0, 0);
+    struct Kept {
+      SecondPlaneRecord sp;
+      double Fs;
+    };
+    std::vector<Kept> shared;
+    const int16_t part = d.Wall() == WallKind::kMixed ? 1 : 0;
+    for (int32_t i = 0; i < d.nCase(); ++i) {
+      const CAntRes& r = *d.AntRes(part, i);
+      shared.push_back({r.SecondPlane, r.Fs});
+      if (!r.SecondPlane.worked) continue;
+      ++worked;
+      governing += r.SecondPlane.governs;
+      EXPECT_EQ(r.Fs, r.SecondPlane.governs ? r.SecondPlane.FsPlane : r.SecondPlane.FsFace)
+          << "case " << i;
+    }
+    for (int32_t i = 0; i < d.nCase(); ++i) {
+      SCOPED_TRACE("case " + std::to_string(i));
+      ReCalcCase(d, i);
+      const CAntRes& r = *d.AntRes(part, i);
+      const SecondPlaneRecord& sp = r.SecondPlane;
+      EXPECT_EQ(sp.worked, shared[i].sp.worked);
+      EXPECT_EQ(sp.governs, shared[i].sp.governs);
+      EXPECT_EQ(sp.psi, shared[i].sp.psi);
+      EXPECT_EQ(sp.Pa, shared[i].sp.Pa);
+      EXPECT_EQ(sp.FsPlane, shared[i].sp.FsPlane);
+      EXPECT_EQ(sp.FsFace, shared[i].sp.FsFace);
+      EXPECT_EQ(r.Fs, shared[i].Fs);
+    }
+    SetMessageSink(nullptr);
+  }
+  // The walls exercise what they are for: planes worked, some governing.
+  EXPECT_GT(worked, 20);
+  EXPECT_GT(governing, 0);
 }
 
 }  // namespace
