@@ -18,6 +18,7 @@
 #include "calc/run/calc_antei.h"
 #include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
+#include "document/cut_face.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -56,7 +57,7 @@ void StoreCase(CDocument& doc, int i, std::shared_ptr<CKusabiRes> k0,
   EpRecord& e = r.Ep;
   // What the run records beside the wedges: the cut face it placed them
   // against and which of them gave the pressure.
-  if (k0 && k0->fTheta > 0) e.cutFaceApart = KusabiCutFaceApart(k0->fDist);
+  if (k0 && k0->fTheta > 0) e.cutFaceApart = CutFaceApart(k0->fDist);
   e.backfillGoverns = KusabiBackfillGoverns(k0.get(), k1.get());
   r.SetKusabi(0, std::move(k0));
   r.SetKusabi(1, std::move(k1));
@@ -1009,7 +1010,7 @@ TEST(KiriVariants, AStoredWedgeOutweighsTheDocumentsDistance) {
     k0->fTheta = kEps;
     k0->fDist = wt == 3 ? 0 : 0.0004;
     doc.AntRes(0, 1)->SetKusabi(0, k0);
-    doc.AntRes(0, 1)->Ep.cutFaceApart = KusabiCutFaceApart(k0->fDist);
+    doc.AntRes(0, 1)->Ep.cutFaceApart = CutFaceApart(k0->fDist);
     EXPECT_EQ(KiriMethodVariantOf(doc), KiriVariant::kHeelCutFaceOnly);
     EXPECT_EQ(KiriCaseVariantOf(doc, 0), KiriVariant::kHeelCutFaceOnly);
     EXPECT_EQ(KiriCaseVariantOf(doc, 1), KiriVariant::kHeelCutFaceOnly);
