@@ -325,11 +325,6 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
 // blend.
 EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
                                   const EpDriverInput& in, KusabiPair& K);
-// Horizontal distance d from the heel p0 (the back ground's first point) to
-// the cut face at p0's level; the cut face's foot is KiriD beyond the wall's
-// reference x (the back line at y = 0 for the block wall, the heel otherwise).
-// Below 0.001 m, and on the wall's side of the face, d is 0.
-double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0);
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);

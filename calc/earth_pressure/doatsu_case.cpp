@@ -9,6 +9,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
 #include "document/back_face.h"
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
@@ -703,8 +704,9 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
         rec->backfillGoverns = e.backfill;
         rec->d1 = e.d1;
         rec->blended = e.blended;
-        rec->dist =
-            mechanism == EpMechanism::kWedgeLargeBlock ? CutFaceDistance(doc, wall, pts[0]) : 0.0;
+        rec->dist = mechanism == EpMechanism::kWedgeLargeBlock
+                        ? CutFaceOf(doc, wall).DistanceFrom(pts[0])
+                        : 0.0;
       }
     } else {
       st = WholeWallWedge(doc, cas, K);

@@ -20,12 +20,6 @@ inline constexpr int16_t kKusabiInvalid = 2;  // the two-part wedge needs an uns
 // force polygon does not close, for this plane or any other.
 inline constexpr int16_t kKusabiPole = 3;
 
-// A cut face nearer the heel than this (m) is taken as through the heel: the
-// drivers store such a distance as 0.
-inline constexpr double kKusabiMinDist = 0.001;
-// Whether a wedge record's cut face (fDist) stands apart from the heel.
-inline bool KusabiCutFaceApart(double dist) { return dist >= kKusabiMinDist; }
-
 // Soil values a trial reads from the document.
 struct KusabiSoil {
   double Gamb = 0;      // wet unit weight of the backfill

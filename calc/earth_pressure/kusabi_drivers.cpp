@@ -10,6 +10,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/back_face.h"
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -65,7 +66,7 @@ bool KusabiNoForce(const CKusabiRes& k) {
 std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
   if (!KusabiNoForce(k)) return std::nullopt;
   KusabiNoWedgeCause c;
-  c.cutFace = KusabiCutFaceApart(k.fDist);
+  c.cutFace = CutFaceApart(k.fDist);
   c.fixed = k.bChgOmg != 0;
   c.lower = c.fixed ? k.fChgOmg : k.fMinOmg;
   c.upper = c.fixed ? k.fChgOmg : k.fMaxOmg;
@@ -485,8 +486,8 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   const KusabiPair old = K;
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
-  SetCutFace(doc, w, CutFaceDistance(doc, wall, p0));
-  const bool apart = KusabiCutFaceApart(w.fDist);
+  SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(p0));
+  const bool apart = CutFaceApart(w.fDist);
 
   // Wedge on the cut face.
   bool ok0 = false;
@@ -535,46 +536,6 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
 
 double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.KiriN); }
 
-namespace {
-
-// The wall's reference x the cut face's foot is measured from, by the
-// outline's points: the block wall's back line at y = 0, the heel of the
-// others.
-double CutFaceReferenceX(const CDocument& doc, const KutaiPoints& wall) {
-  using enum OutlineRole;
-  const WallKind w = doc.Wall();
-  switch (w) {
-    case WallKind::kBlockMasonry:
-      return InterpolateX(OutlinePoint(wall, w, kBackLineFoot), OutlinePoint(wall, w, kCrestBack),
-                          0);
-    case WallKind::kGravity:
-    case WallKind::kLeaning:
-    case WallKind::kMixed:
-      return OutlinePoint(wall, w, kHeel).X;
-  }
-  return OutlinePoint(wall, w, kHeel).X;
-}
-
-}  // namespace
-
-namespace {
-
-// How far the cut face's foot lies behind the heel p0 (m), before a foot in
-// front of it is taken as at the heel.
-double CutFaceOffset(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
-  const double xref = CutFaceReferenceX(doc, wall);
-  return (p0.Y - OutlinePoint(wall, doc.Wall(), OutlineRole::kHeel).Y) * doc.KiriN + doc.KiriD +
-         xref - p0.X;
-}
-
-}  // namespace
-
-double CutFaceDistance(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0) {
-  double d = std::max(0.0, CutFaceOffset(doc, wall, p0));
-  if (d < kKusabiMinDist) d = 0;
-  return d;
-}
-
 bool OogataBlends(double d, double d1) { return d1 != 0 && d < d1; }
 
 bool OogataTakesPa0(double d, double d1) { return d1 == 0 || OogataBlends(d, d1); }
@@ -603,7 +564,7 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiPoints& wal
          " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed;
   // d grows with ｄ one for one; rounded up to the box's millimetres.
   const double need =
-      std::ceil((doc.KiriD + d1 - CutFaceOffset(doc, wall, p0)) * 1000 - 1e-6) / 1000;
+      std::ceil((doc.KiriD + d1 - CutFaceOf(doc, wall).OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
   const InputRange* box = InputRangeOf("imnKirido", 0);
   if (box && need <= box->hi) {
     return why + name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + metres(need) +
@@ -634,7 +595,7 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
   Driver dv(doc, in);
   const DPoint p0 = pts[0];
   EpDriverResult r;
-  r.dist = CutFaceDistance(doc, wall, p0);
+  r.dist = CutFaceOf(doc, wall).DistanceFrom(p0);
 
   // Embankment wedge (natural ground ignored).
   CKusabiRes w1;
@@ -763,9 +724,7 @@ WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr
 // False when the face needs the interface friction angle and it is unset.
 bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
                 CKusabiRes& w) {
-  const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
-  SetCutFace(doc, w, std::max(0.0, (p0.Y - heel.Y) * doc.KiriN + doc.KiriD + heel.X - p0.X));
-  if (w.fDist < kKusabiMinDist) w.fDist = 0;
+  SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(p0));
   return !(w.fDist > 0 && KiriDltMissing(dv));
 }
 
@@ -795,7 +754,7 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
     o = MxwEmbankmentWedge(dv, w, old[0], "0", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
-    apart = KusabiCutFaceApart(w.fDist);
+    apart = CutFaceApart(w.fDist);
     const CutWedge cut = MxwCutWedge(dv, w, old[0], "00", K[0]);
     o = MxwBackfillWedge(dv, w, old[1], "01", cut, K);
   }
@@ -856,7 +815,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
     o = MxwEmbankmentWedge(dv, w, old[0], "1", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
-    apart = KusabiCutFaceApart(w.fDist);
+    apart = CutFaceApart(w.fDist);
     CutWedge cut;
     if (w.fDist > 0) {
       cut = MxwCutWedge(dv, w, old[0], "10", K[0]);

@@ -145,12 +145,18 @@ BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, do
   return g;
 }
 
-bool CutFaceEnds(const CDocument& d, const BackGroundShape& g, double xR, DPoint& foot,
-                 DPoint& end) {
+std::optional<CutFace> DrawnCutFace(const CDocument& d, const KutaiPoints& o) {
   if (d.Back() != BackGround::kCut || IsNullValue(d.KiriD) || IsNullValue(d.KiriN) ||
       !(d.KiriN > 0))
-    return false;
-  foot = {g.Pb.X + d.KiriD, g.Pb.Y};
+    return std::nullopt;
+  return CutFaceOf(d, o);
+}
+
+bool CutFaceEnds(const CDocument& d, const KutaiPoints& o, const BackGroundShape& g, double xR,
+                 DPoint& foot, DPoint& end) {
+  const std::optional<CutFace> cut = DrawnCutFace(d, o);
+  if (!cut) return false;
+  foot = cut->Foot();
   if (foot.X >= xR) {
     // The cut lies beyond the figure: only the base line to the right end.
     foot.X = xR;
@@ -232,7 +238,7 @@ class UraJiban {
 
   void Cut() {
     DPoint foot, end;
-    if (!CutFaceEnds(d_, g_, xR_, foot, end)) return;
+    if (!CutFaceEnds(d_, o_, g_, xR_, foot, end)) return;
     cv_.SetPenStyle(0);
     cv_.SetPenWidth(0.1);
     cv_.SetBrushStyle(1);

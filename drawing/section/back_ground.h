@@ -7,8 +7,10 @@
 // right by the front strip): x = 0 the left end of the figure, y = 0 the
 // base of the wall.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/outline.h"
 
@@ -48,13 +50,17 @@ struct BackGroundShape {
 // points with a null coordinate are left out.
 BackGroundShape MakeBackGroundShape(const CDocument& doc, const KutaiPoints& outline, double xR);
 
-// The end of the cut face, when the document has one (a cut, KiriD and
-// KiriN present, KiriN > 0): the face rises from its foot K = (Pb.x + KiriD,
-// Pb.y) at 1:KiriN and ends on the first segment of the surface it meets, or
-// at the right end xR when it meets none. A foot at or beyond xR is moved to
-// xR and the face has no length. False when there is no cut to draw.
-bool CutFaceEnds(const CDocument& doc, const BackGroundShape& g, double xR, DPoint& foot,
-                 DPoint& end);
+// The cut face on the outline, where one is drawn: a cut, KiriD and KiriN
+// present, KiriN > 0. Empty otherwise.
+std::optional<CutFace> DrawnCutFace(const CDocument& doc, const KutaiPoints& outline);
+
+// The ends of the drawn cut face: it rises from its foot where the
+// calculation puts it (CutFace::Foot, at the heel's level) at 1:KiriN and
+// ends on the first segment of the surface it meets, or at the right end xR
+// when it meets none. A foot at or beyond xR is moved to xR and the face has
+// no length. False when there is no cut to draw.
+bool CutFaceEnds(const CDocument& doc, const KutaiPoints& outline, const BackGroundShape& g,
+                 double xR, DPoint& foot, DPoint& end);
 
 // Draws the back ground from the back of the wall to xR: the soil (split at
 // the back water level w when 0 < w ≤ the top of the ground), water standing

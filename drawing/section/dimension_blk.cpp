@@ -1,7 +1,9 @@
 // Dimension set of the block masonry wall.
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "document/cut_face.h"
 #include "document/geometry.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -17,7 +19,7 @@ using dimension_detail::AddFrontLevelChains;
 using dimension_detail::AddSlopeLabel;
 using dimension_detail::AddTopChains;
 using dimension_detail::ChainBuilder;
-using dimension_detail::CutDrawn;
+using dimension_detail::MeasuredCutFace;
 using dimension_detail::RowLines;
 using dimension_detail::TrapezoidInputs;
 
@@ -90,9 +92,11 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
     b.From(p[0]).ToStep(p[4]).ToStep(p[9]);
     set.chains.push_back(b.Done());
   }
-  if (CutDrawn(d) && d.KiriD > 0) {
+  // On a footing ｄ runs from the back line taken down to the base, in front
+  // of the heel.
+  if (const std::optional<CutFace> cut = MeasuredCutFace(c)) {
     ChainBuilder b(s, 10, K::Horizontal, "UL", rows.Bottom(rc.bottom - 1));
-    b.From(p[4]).To({p[4].X + d.KiriD, p[4].Y}, d.KiriD);
+    b.From(cut->from).To(cut->Foot(), cut->d);
     set.chains.push_back(b.Done());
   }
 
@@ -111,7 +115,7 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
   AddSlopeLabel(c, 16, d.BlkN, face.X, face.Y, set);
   AddBackFaceLabel(c, 17, p[3], p[8], set);
   AddBackSlopeLabel(c, 18, xb, yb, set);
-  AddCutLabel(c, 19, p[4], yb, set);
+  AddCutLabel(c, 19, yb, set);
   return set;
 }
 

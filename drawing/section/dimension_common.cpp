@@ -9,6 +9,7 @@
 #include "document/outline.h"
 #include "document/report_format.h"
 #include "drawing/base/sunpousen.h"
+#include "drawing/section/back_ground.h"
 
 namespace norva {
 
@@ -124,20 +125,22 @@ void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, c
   set.labels.push_back(l);
 }
 
-bool CutDrawn(const CDocument& d) {
-  return d.Back() == BackGround::kCut && !IsNullValue(d.KiriD) && !IsNullValue(d.KiriN) &&
-         d.KiriN > 0;
+std::optional<CutFace> MeasuredCutFace(const DimensionContext& c) {
+  std::optional<CutFace> cut = DrawnCutFace(c.doc, c.outline);
+  if (cut && !cut->Measured()) cut.reset();
+  return cut;
 }
 
-void AddCutLabel(const DimensionContext& c, int number, const DPoint& heel, double yb,
-                 DimensionSet& set) {
-  const CDocument& d = c.doc;
-  if (!CutDrawn(d)) return;
+void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet& set) {
+  const std::optional<CutFace> cut = DrawnCutFace(c.doc, c.outline);
+  if (!cut) return;
   const double w = c.fit.DrwWorldSize.width;
-  const DPoint foot{heel.X + d.KiriD, heel.Y};
-  DPoint end{w, heel.Y + (w - heel.X - d.KiriD) / d.KiriN};
-  if (yb < end.Y) end = {heel.X + d.KiriD + (yb - heel.Y) * d.KiriN, yb};
-  AddSlopeLabel(c, number, d.KiriN, (foot.X + end.X) / 2, (foot.Y + end.Y) / 2, set);
+  const DPoint& from = cut->from;
+  const double run = cut->Run();
+  const DPoint foot = cut->Foot();
+  DPoint end{w, from.Y + (w - from.X - run) / cut->n};
+  if (yb < end.Y) end = {from.X + run + (yb - from.Y) * cut->n, yb};
+  AddSlopeLabel(c, number, cut->n, (foot.X + end.X) / 2, (foot.Y + end.Y) / 2, set);
 }
 
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,

@@ -2,10 +2,12 @@
 // Pieces the four dimension sets share: building a chain, the row lines, the
 // rows of the front levels and the gradient labels. Internal to the section
 // drawing.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "document/cut_face.h"
 #include "drawing/section/dimension_sets.h"
 
 namespace norva::dimension_detail {
@@ -66,12 +68,12 @@ void AddSlopeLabel(const DimensionContext& c, int number, double n, double ax, d
 void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, const DPoint& hi,
                       DimensionSet& set);
 
-// True when the cut face is drawn (a cut, KiriD present, KiriN > 0).
-bool CutDrawn(const CDocument& d);
-// The label of the cut face from its foot (heel.x + KiriD, heel.y) up to the
+// The drawn cut face (DrawnCutFace) where its distance ｄ is dimensioned,
+// from the face's reference point to its foot (CutFace::Measured).
+std::optional<CutFace> MeasuredCutFace(const DimensionContext& c);
+// The label of the drawn cut face from its foot (CutFace::Foot) up to the
 // right edge of the box or to the level yb, whichever it reaches first.
-void AddCutLabel(const DimensionContext& c, int number, const DPoint& heel, double yb,
-                 DimensionSet& set);
+void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet& set);
 // The label of a slope back ground rising from (xb, yb), halfway to the
 // right edge of the box.
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,

@@ -1,6 +1,8 @@
 // Dimension set of the gravity wall.
 #include <cmath>
+#include <optional>
 
+#include "document/cut_face.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "drawing/section/dimension_common.h"
@@ -12,8 +14,8 @@ using dimension_detail::AddCutLabel;
 using dimension_detail::AddFrontHeights;
 using dimension_detail::AddRightSide;
 using dimension_detail::ChainBuilder;
-using dimension_detail::CutDrawn;
 using dimension_detail::KeyChain;
+using dimension_detail::MeasuredCutFace;
 using dimension_detail::RowLines;
 using dimension_detail::TrapezoidInputs;
 
@@ -37,7 +39,7 @@ DimensionSet SunpouGrwChains(const DimensionContext& c) {
   {
     ChainBuilder b(s, 7, K::Horizontal, "UL", rows.Bottom(rc.bottom));
     b.From(p[0]).ToStep(p[4]);
-    if (CutDrawn(d) && d.KiriD > 0) b.To({d.KiriD + p[4].X, p[4].Y}, d.KiriD);
+    if (const std::optional<CutFace> cut = MeasuredCutFace(c)) b.To(cut->Foot(), cut->d);
     set.chains.push_back(b.Done());
   }
   // 8: the key's place and width.
@@ -61,7 +63,7 @@ DimensionSet SunpouGrwChains(const DimensionContext& c) {
   }
 
   AddBackSlopeLabel(c, 11, xG, yG, set);
-  AddCutLabel(c, 12, p[4], yG, set);
+  AddCutLabel(c, 12, yG, set);
   return set;
 }
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
+#include "document/cut_face.h"
 #include "document/geometry.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -21,8 +23,8 @@ using dimension_detail::AddRightSide;
 using dimension_detail::AddSlopeLabel;
 using dimension_detail::AddTopChains;
 using dimension_detail::ChainBuilder;
-using dimension_detail::CutDrawn;
 using dimension_detail::KeyChain;
+using dimension_detail::MeasuredCutFace;
 using dimension_detail::RowLines;
 using K = DimChainKind;
 
@@ -36,8 +38,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   const int bottom = c.fit.DrwSunpRows.bottom;
   const double yb = p[6].Y - d.UraHd;
   const double xb = InterpolateX(p[3], p[6], yb);
-  const bool cut = CutDrawn(d) && d.KiriD > 0;
-  const DPoint cutFoot{p[4].X + d.KiriD, p[4].Y};
+  const std::optional<CutFace> cut = MeasuredCutFace(c);
   DimensionSet set;
 
   AddFrontHeights(c, false, set);
@@ -49,11 +50,11 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   }
   if (KeyUnderLevelBase(d)) {
     ChainBuilder b = KeyChain(c, 8);
-    if (cut) b.ToStep(p[4]).To(cutFoot, d.KiriD);
+    if (cut) b.ToStep(cut->from).To(cut->Foot(), cut->d);
     set.chains.push_back(b.Done());
   } else if (cut) {
     ChainBuilder b(s, 9, K::Horizontal, "UL", rows.Bottom(bottom - 1));
-    b.From(p[4]).To(cutFoot, d.KiriD);
+    b.From(cut->from).To(cut->Foot(), cut->d);
     set.chains.push_back(b.Done());
   }
   AddTopChains(c, 10, {p[1], p[2], p[5], p[6]}, p[6], xb, yb, set);
@@ -65,7 +66,7 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   // refreshes when it is visited.
   AddSlopeLabel(c, 13, LeaningBackGradient(d).value_or(kNullDouble), back.X, back.Y, set);
   AddBackSlopeLabel(c, 14, xb, yb, set);
-  AddCutLabel(c, 15, p[4], yb, set);
+  AddCutLabel(c, 15, yb, set);
   return set;
 }
 

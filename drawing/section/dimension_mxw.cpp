@@ -1,5 +1,8 @@
 // Dimension set of the mixed wall, which follows the leaning wall's plan with
 // the crest's back end at the back of the backing concrete (point 9).
+#include <optional>
+
+#include "document/cut_face.h"
 #include "document/geometry.h"
 #include "document/numeric.h"
 #include "document/outline.h"
@@ -18,8 +21,8 @@ using dimension_detail::AddRightSide;
 using dimension_detail::AddSlopeLabel;
 using dimension_detail::AddTopChains;
 using dimension_detail::ChainBuilder;
-using dimension_detail::CutDrawn;
 using dimension_detail::KeyChain;
+using dimension_detail::MeasuredCutFace;
 using dimension_detail::RowLines;
 using K = DimChainKind;
 
@@ -40,7 +43,7 @@ DimensionSet SunpouMxwChains(const DimensionContext& c) {
   {
     ChainBuilder b(s, 7, K::Horizontal, "UL", rows.Bottom(c.fit.DrwSunpRows.bottom));
     b.From(p[0]).ToStep(p[1]).ToStep(p[3]).ToStep(p[4]);
-    if (CutDrawn(d) && d.KiriD > 0) b.To({p[4].X + d.KiriD, p[4].Y}, d.KiriD);
+    if (const std::optional<CutFace> cut = MeasuredCutFace(c)) b.To(cut->Foot(), cut->d);
     set.chains.push_back(b.Done());
   }
   if (KeyUnderLevelBase(d)) set.chains.push_back(KeyChain(c, 8).Done());
@@ -51,7 +54,7 @@ DimensionSet SunpouMxwChains(const DimensionContext& c) {
   AddSlopeLabel(c, 14, d.BlkN, face.X, face.Y, set);
   AddBackFaceLabel(c, 15, p[10], p[8], set);
   AddBackSlopeLabel(c, 16, xb, yb, set);
-  AddCutLabel(c, 17, p[4], yb, set);
+  AddCutLabel(c, 17, yb, set);
   return set;
 }
 

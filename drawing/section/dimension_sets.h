@@ -13,7 +13,9 @@
 // Null tests use IsNullValue (the document null and a blank box both count as
 // missing), so no text shows a null's digits and no null is a coordinate.
 // A slope label needs a gradient above 0; a cut back ground is dimensioned
-// and labelled only when KiriD is present and KiriN is above 0, as it is drawn.
+// and labelled only when KiriD is present and KiriN is above 0, as it is
+// drawn, its face where the calculation puts it (DrawnCutFace), ｄ from the
+// face's reference point and only where the face stands apart.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
@@ -79,11 +80,11 @@ const char* const kCutFaceP1 =
 }  // namespace
 
 KiriVariant KiriLowerMethodVariantOf(const CDocument& doc) {
-  return KiriMethodVariantFor(doc, 1, doc.KiriD > 0);
+  return KiriMethodVariantFor(doc, 1, CutFaceOf(doc).Apart());
 }
 
 KiriVariant KiriLowerCaseVariantOf(const CDocument& doc, int32_t i) {
-  return KiriCaseVariantFor(doc, 1, i, doc.KiriD > 0);
+  return KiriCaseVariantFor(doc, 1, i, CutFaceOf(doc).Apart());
 }
 
 void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {

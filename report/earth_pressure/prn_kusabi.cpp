@@ -7,6 +7,7 @@
 
 #include "calc/calc_angles.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/cut_face.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
@@ -133,8 +134,8 @@ bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& inden
   // On that plane the slip line meets the cut face at its very top: the part
   // on the cut face has no length (its table prints l' 0.000).
   const double omega = k.fOmega * kCalcRadToDeg;
-  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !KusabiCutFaceApart(k.fDist) ||
-      !(k.fL(1) < 0.0005) || std::fabs(omega - k.fMaxOmg) > 0.01) {
+  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !CutFaceApart(k.fDist) || !(k.fL(1) < 0.0005) ||
+      std::fabs(omega - k.fMaxOmg) > 0.01) {
     return false;
   }
   f.Line(indent +

@@ -6,9 +6,11 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
@@ -232,9 +234,15 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
                      kCCut, kDeltaCut, kTheta, kThetaOfKh, kL, kZc, kZcFormula});
 }
 
-// Where no case's run placed the cut face, the distance as entered decides;
-// the upper wall of a mixed wall always stands apart.
-bool DocumentApart(const CDocument& doc) { return doc.KiriD > 0 || IsMixed(doc.Wall()); }
+// Where no case's run placed the cut face, the document's cut face decides,
+// against the face the part's pressure acts on: the upper wall of a mixed
+// wall's starts at its back foot.
+bool DocumentApart(const CDocument& doc) {
+  const KutaiPoints wall = MakeKutaiOutline(doc, 0).points;
+  const CutFace cut = CutFaceOf(doc, wall);
+  if (!IsMixed(doc.Wall())) return cut.Apart();
+  return cut.ApartFrom(OutlinePoint(wall, WallKind::kMixed, OutlineRole::kBackFoot));
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "document/ant_res.h"
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
@@ -52,13 +53,13 @@ void MethodComponents(PrnFile& f, const CDocument& doc) {
 // Whether the natural ground stands apart from the heel: by the distance
 // the calculation blended with (KiriD is entered at the wall, d is taken at
 // the lower end of the pressure face), of the first case that placed its
-// point; by KiriD where no case did.
+// point; by the document's cut face where no case did.
 bool NaturalGroundApart(const CDocument& doc) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
     if (r && r->Ep.formed) return r->Ep.dist > 0;
   }
-  return doc.KiriD > 0;
+  return CutFaceOf(doc).Apart();
 }
 
 }  // namespace

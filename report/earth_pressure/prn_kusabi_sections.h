@@ -25,8 +25,9 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
 // Trial wedge with a cut back ground (every guideline but large-block
 // masonry; the road-earthworks guideline has a method of its own). Which
 // slip the method and each case describe follows one test: whether the
-// stored cut-face wedge lies apart from the heel (the document's KiriD and
-// wall type only when no wedge is stored), and whether both slips are
+// stored cut-face wedge lies apart from the heel (where no wedge is stored,
+// whether the document's cut face stands apart from the face the part's
+// pressure acts on, CutFaceOf), and whether both slips are
 // compared (KiriDoatsu 0, or a case that took the backfill's own wedge under
 // the cut-face method). Method and cases thus never describe different
 // slips.

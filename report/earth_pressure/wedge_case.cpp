@@ -5,6 +5,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -70,7 +71,7 @@ void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusab
   const std::string taken =
       "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。";
   f.Empty();
-  if (k0 && KusabiCutFaceApart(k0->fDist)) {
+  if (k0 && CutFaceApart(k0->fDist)) {
     f.Line(indent +
                "切土面の上端へのすべり角 ##.##° より急なすべり面は、地表面より下で切土面に"
                "達しない" +

@@ -36,6 +36,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -44,17 +45,27 @@
 #include <vector>
 
 #include "calc/nini_load.h"
+#include "calc/run/calc_antei.h"
+#include "document/ant_res.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/outline.h"
+#include "drawing/base/canvas.h"
+#include "drawing/base/report_picture.h"
 #include "fuzz/document_pipeline.h"
+#include "report/driver/prn_file.h"
+#include "report/driver/prn_out_exec.h"
+#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
 #include "report/printed_audit.h"
 #include "report/printed_report.h"
 #include "report/report_test_support.h"
 #include "report/variant_walls.h"
 #include "text/cp932.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 namespace {
@@ -2769,6 +2780,103 @@ TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
       if (cls.rfind(c.cls, 0) == 0) n += count;
     EXPECT_EQ(n, c.failing);
   }
+}
+
+// The report's section figure draws a block wall's cut face where the
+// calculation put it. block_cut_face_footing (tests/fixtures/designs) by
+// hand, toe bottom at (0, 0): footing B 1.000, B1 0.100, H1 0.350, H2 0.250;
+// blocks 1:0.5, T 0.350, ΔT1 0.200, ΔT2 0.350; H 3.000; ｄ 0.300 at 1:0.5.
+//   The footing's top falls from the face's foot (0.100, 0.350) to the heel
+//   (1.000, 0.250), 1/9 a metre. The back of the backfill concrete runs at
+//   1:0.5, T + ΔT2 = 0.700 behind the face (its normal (1, −0.5)/√1.25): it
+//   meets the footing's top u = 0.700 / (1/√1.25 + 0.5/(9·√1.25)) = 0.74143
+//   along it, at (0.84143, 0.26762). The face's top (0.100 + 0.5·2.650,
+//   3.000) = (1.42500, 3.000) less 0.550 along the normal is (1.91693,
+//   2.75403): the back line runs 1:(1.07550/2.48641) = 1:0.43255, and at the
+//   base (y 0) it stands at 0.84143 − 0.26762·0.43255 = 0.72567, 0.27433 in
+//   front of the heel. ｄ is measured from there: the cut face's foot lies at
+//   0.72567 + 0.300 = 1.02567, 0.02567 behind the heel, not 0.300.
+// The figure's own scale comes from its footing: toe to heel is B.
+TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt) {
+  const double B = 1.000, reference = 0.72567, foot = 1.02567;
+  test::TempFolder work("norva_statics_cut_face");
+  CDocument doc;
+  doc.FileName =
+      std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/block_cut_face_footing.nrv";
+  ASSERT_TRUE(DataFileRead(doc));
+  {
+    test::RecordingSink sink;
+    CalcAntei(doc, 0, 0);
+  }
+  // The calculation's cut face: ｄ behind the foot of the face the wedges
+  // start from.
+  const std::shared_ptr<CAntRes> r = FaceRecordOf(doc.AntRes(0, 0));
+  ASSERT_TRUE(r && r->Kusabi(0));
+  const double calculated = r->Ep.x0 + r->Kusabi(0)->fDist;
+  EXPECT_NEAR(r->Ep.x0, reference, 0.00001);
+  EXPECT_NEAR(calculated, foot, 0.00001);
+
+  auto saver = std::make_shared<RecordingPictureSaver>();
+  SetPictureSaver(saver);
+  RegisterReportWriters();
+  ReportSelection selection;
+  selection.SelectAll(doc.nCase());
+  VbTextWriter text;
+  PrnFile f(text, test::ShippedFolder());
+  PrnWriteChapters(f, doc, selection, work.path());
+  SetPictureSaver(nullptr);
+  const RecordingPictureSaver::Saved* figure = nullptr;
+  for (const RecordingPictureSaver::Saved& p : saver->saved)
+    if (p.path.ends_with("KutaiSunp.svg")) figure = &p;
+  ASSERT_NE(figure, nullptr);
+
+  // The wall's outlines (colour off: lines, not filled): the base is their
+  // lowest level, the toe and the heel its ends.
+  double base = -1e300, toe = 1e300, heel = -1e300;
+  for (const CanvasOp& op : figure->ops)
+    if (op.kind == CanvasOpKind::PolyLine)
+      for (const CanvasPoint& q : op.points) base = std::max(base, q.y);
+  for (const CanvasOp& op : figure->ops)
+    if (op.kind == CanvasOpKind::PolyLine)
+      for (const CanvasPoint& q : op.points)
+        if (std::fabs(q.y - base) < 0.5) toe = std::min(toe, q.x), heel = std::max(heel, q.x);
+  const double scale = (heel - toe) / B;  // twips a metre
+  ASSERT_GT(scale, 0);
+  auto metres = [&](double x) { return (x - toe) / scale; };
+
+  // The cut face: the line rising at 1:0.5 from the base (the blocks' face,
+  // at the same gradient, starts on the footing).
+  std::vector<double> feet;
+  for (const CanvasOp& op : figure->ops) {
+    if (op.kind != CanvasOpKind::Line || op.points.size() != 2) continue;
+    const CanvasPoint lo = op.points[0].y > op.points[1].y ? op.points[0] : op.points[1];
+    const CanvasPoint hi = op.points[0].y > op.points[1].y ? op.points[1] : op.points[0];
+    if (std::fabs(lo.y - base) < 0.5 && lo.y - hi.y > 1 &&
+        std::fabs((hi.x - lo.x) / (lo.y - hi.y) - 0.5) < 1e-6)
+      feet.push_back(lo.x);
+  }
+  ASSERT_EQ(feet.size(), 1u);
+  EXPECT_NEAR(metres(feet[0]), foot, 0.00001);
+  EXPECT_NEAR(metres(feet[0]), calculated, 1e-9);
+
+  // ｄ's dimension runs from the back line at the base to the foot: an
+  // extension line below the base at each end, and its text.
+  auto extension = [&](double x) {
+    for (const CanvasOp& op : figure->ops)
+      if (op.kind == CanvasOpKind::Line && op.points.size() == 2 &&
+          std::fabs(op.points[0].x - op.points[1].x) < 1e-6 &&
+          std::fabs(op.points[0].x - x) < 0.5 && op.points[0].y > base + 1 &&
+          op.points[1].y > base + 1)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(extension(toe + reference * scale)) << "from the back line at the base";
+  EXPECT_TRUE(extension(toe + foot * scale)) << "to the cut face's foot";
+  EXPECT_FALSE(extension(toe + (B + 0.300) * scale)) << "not to 0.300 behind the heel";
+  bool labelled = false;
+  for (const CanvasOp& op : figure->ops)
+    labelled = labelled || (op.kind == CanvasOpKind::Text && op.text == "300");
+  EXPECT_TRUE(labelled);
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ TEST(SectionBackSoil, SurfaceByShape) {
   d->KiriD = 1.0;
   d->KiriN = 0.5;
   DPoint foot, end;
-  ASSERT_TRUE(CutFaceEnds(*d, g, 9.0, foot, end));
+  ASSERT_TRUE(CutFaceEnds(*d, VerticalBack(), g, 9.0, foot, end));
   EXPECT_NEAR(foot.X, 4.0, 1e-12);
   EXPECT_NEAR(foot.Y, 0.0, 1e-12);
   EXPECT_NEAR(end.X, 6.75, 1e-9);
@@ -429,21 +429,21 @@ TEST(SectionBackSoil, SurfaceByShape) {
   // A gentle cut (1:3) stays below the ground up to the right end 9:
   // it ends there at (9, (9 − 4) / 3).
   d->KiriN = 3.0;
-  ASSERT_TRUE(CutFaceEnds(*d, g, 9.0, foot, end));
+  ASSERT_TRUE(CutFaceEnds(*d, VerticalBack(), g, 9.0, foot, end));
   EXPECT_NEAR(end.X, 9.0, 1e-12);
   EXPECT_NEAR(end.Y, 5.0 / 3, 1e-12);
 
   // No gradient or no distance: no cut.
   for (double n : {0.0, kNullDouble}) {
     d->KiriN = n;
-    EXPECT_FALSE(CutFaceEnds(*d, g, 9.0, foot, end));
+    EXPECT_FALSE(CutFaceEnds(*d, VerticalBack(), g, 9.0, foot, end));
   }
   d->KiriN = 0.5;
   d->KiriD = kNullBox;
-  EXPECT_FALSE(CutFaceEnds(*d, g, 9.0, foot, end));
+  EXPECT_FALSE(CutFaceEnds(*d, VerticalBack(), g, 9.0, foot, end));
   // A foot beyond the right end stops at it.
   d->KiriD = 7.0;
-  ASSERT_TRUE(CutFaceEnds(*d, g, 9.0, foot, end));
+  ASSERT_TRUE(CutFaceEnds(*d, VerticalBack(), g, 9.0, foot, end));
   EXPECT_EQ(foot.X, 9.0);
   EXPECT_EQ(end.X, 9.0);
   EXPECT_EQ(end.Y, 0.0);

@@ -18,6 +18,7 @@
 #include "calc/run/calc_antei.h"
 #include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
+#include "document/cut_face.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -56,7 +57,7 @@ void StoreCase(CDocument& doc, int i, std::shared_ptr<CKusabiRes> k0,
   EpRecord& e = r.Ep;
   // What the run records beside the wedges: the cut face it placed them
   // against and which of them gave the pressure.
-  if (k0 && k0->fTheta > 0) e.cutFaceApart = KusabiCutFaceApart(k0->fDist);
+  if (k0 && k0->fTheta > 0) e.cutFaceApart = CutFaceApart(k0->fDist);
   e.backfillGoverns = KusabiBackfillGoverns(k0.get(), k1.get());
   r.SetKusabi(0, std::move(k0));
   r.SetKusabi(1, std::move(k1));
@@ -108,14 +109,10 @@ TEST_F(KiriSections, MethodOfAMixedWallComparesBothSlipsWithTheLowerWallLines) {
 }
 
 TEST_F(KiriSections, RoadMethodApartSolvesTheForcePolygonInSevenBlocks) {
-  // Leaning wall, δ1 = 15° printed with two decimals.
-  CDocument doc;
-  doc.SetWallType(2);
-  doc.nTentou = 0;
-  doc.KiriD = 0.5;
-  doc.KiriDoatsu = 0;
-  doc.KiriDlt = 15;
-  Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriDoro(f, doc, work_.path()); },
+  // The leaning sample, δ1 = 15° printed with two decimals.
+  auto doc = CutDesign(2, 0.5, 0);
+  doc->nTentou = 0;
+  Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriDoro(f, *doc, work_.path()); },
          "kiri_doro_method_apart_compare.prn");
   EXPECT_EQ(test::ReadBytes(work_.path() + "/KUSABI3.svg"),
             test::ReadBytes(test::ShippedFolder() + "/resource/KUSABI.svg"));
@@ -136,19 +133,18 @@ TEST_F(KiriSections, MethodFormsOfTheOtherSlips) {
       {"kiri_method_heel_compare_gravity.prn", 1, 0, 0, false},
       {"kiri_doro_method_heel_compare.prn", 1, 0, 0, true},
   };
+  // The samples of the wall types: without a stored wedge their cut face
+  // decides.
   for (const Row& row : rows) {
     SCOPED_TRACE(row.golden);
-    CDocument doc;
-    doc.SetWallType(row.wallType);
-    doc.nTentou = 0;
-    doc.KiriD = row.kiriD;
-    doc.KiriDoatsu = row.kiriDoatsu;
+    auto doc = CutDesign(row.wallType, row.kiriD, row.kiriDoatsu);
+    doc->nTentou = 0;
     Expect(
         [&](PrnFile& f) {
           if (row.road) {
-            PrnDoatsuKusabiKiriDoro(f, doc, work_.path());
+            PrnDoatsuKusabiKiriDoro(f, *doc, work_.path());
           } else {
-            PrnDoatsuKusabiKiri(f, doc, work_.path());
+            PrnDoatsuKusabiKiri(f, *doc, work_.path());
           }
         },
         row.golden);
@@ -259,17 +255,15 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
        .pictureLines = 0,
        .pictureCells = 2},
   };
+  // The block sample: ｄ from its back line at the base.
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    CDocument doc;
-    doc.SetWallType(0);
-    doc.KiriD = row.kiriD;
-    doc.KiriDoatsu = row.kiriDoatsu;
+    auto doc = CutDesign(0, row.kiriD, row.kiriDoatsu);
     const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
       if (row.road) {
-        PrnDoatsuKusabiKiriDoro(f, doc, work_.path());
+        PrnDoatsuKusabiKiriDoro(f, *doc, work_.path());
       } else {
-        PrnDoatsuKusabiKiri(f, doc, work_.path());
+        PrnDoatsuKusabiKiri(f, *doc, work_.path());
       }
     }));
     int open = 0, close = 0, pictures = 0, cells = 0;
@@ -967,6 +961,19 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
   }
 }
 
+// Without a stored wedge the document's cut face decides, on the samples'
+// walls (1:0.5): whether it stands apart from where the pressure face starts
+// at the base.
+//   gravity: a vertical back, the face starts at the heel (1.800, 0);
+//   block: the back line from (0.83371, 0.25217) to the crest's back
+//   (2.27618, 3.500), 1:0.44413, reaches the base at 0.72171, 0.12829 in
+//   front of the heel (0.850, 0), and ｄ is measured from there;
+//   leaning: the back from (1.000, 0.200) to (1.900, 4.500), 1:0.20930,
+//   reaches the base at 0.95814, 0.04186 in front of the heel, from which ｄ
+//   is measured: a face through the heel stands apart from the start;
+//   mixed, upper wall: its face starts at its back foot (1.04292, 1.35713);
+//   a face through the heel (1.600, 0) passes that level at 1.600 + 0.5 ×
+//   1.35713 = 2.27856, 1.23564 behind it.
 TEST(KiriVariants, WithoutAStoredWedgeTheDocumentDecides) {
   struct Row {
     const char* name;
@@ -976,21 +983,22 @@ TEST(KiriVariants, WithoutAStoredWedgeTheDocumentDecides) {
     KiriVariant expected;
   };
   const Row rows[] = {
-      {"single wall, cut face at the heel", 1, 0, 1, KiriVariant::kHeelCutFaceOnly},
-      {"single wall, any distance is apart", 2, 0.0005, 1, KiriVariant::kApartCutFaceOnly},
-      {"single wall, negative distance at the heel", 0, -0.5, 0, KiriVariant::kHeelCompare},
-      {"mixed wall is always apart", 3, 0, 0, KiriVariant::kApartCompare},
+      {"gravity, cut face at the heel", 1, 0, 1, KiriVariant::kHeelCutFaceOnly},
+      {"gravity, nearer than 1 mm is at the heel", 1, 0.0005, 1, KiriVariant::kHeelCutFaceOnly},
+      {"gravity, 1.1 mm stands apart", 1, 0.0011, 1, KiriVariant::kApartCutFaceOnly},
+      {"gravity, negative distance at the heel", 1, -0.5, 0, KiriVariant::kHeelCompare},
+      {"block, at its back line", 0, 0, 1, KiriVariant::kHeelCutFaceOnly},
+      {"block, 0.1 from its back line, in front of the heel", 0, 0.1, 0,
+       KiriVariant::kApartCompare},
+      {"leaning, through the heel, apart from the start", 2, 0, 1, KiriVariant::kApartCutFaceOnly},
+      {"mixed, apart from the upper wall's back foot", 3, 0, 0, KiriVariant::kApartCompare},
       {"any KiriDoatsu but 0 is the boundary face only", 1, 1.0, 7, KiriVariant::kApartCutFaceOnly},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    CDocument doc;
-    doc.SetWallType(row.wallType);
-    doc.KiriD = row.kiriD;
-    doc.KiriDoatsu = row.kiriDoatsu;
-    doc.SetnCase(2);
-    EXPECT_EQ(KiriMethodVariantOf(doc), row.expected);
-    EXPECT_EQ(KiriCaseVariantOf(doc, 1), row.expected);
+    auto doc = CutDesign(row.wallType, row.kiriD, row.kiriDoatsu);
+    EXPECT_EQ(KiriMethodVariantOf(*doc), row.expected);
+    EXPECT_EQ(KiriCaseVariantOf(*doc, 1), row.expected);
   }
 }
 
@@ -1009,7 +1017,7 @@ TEST(KiriVariants, AStoredWedgeOutweighsTheDocumentsDistance) {
     k0->fTheta = kEps;
     k0->fDist = wt == 3 ? 0 : 0.0004;
     doc.AntRes(0, 1)->SetKusabi(0, k0);
-    doc.AntRes(0, 1)->Ep.cutFaceApart = KusabiCutFaceApart(k0->fDist);
+    doc.AntRes(0, 1)->Ep.cutFaceApart = CutFaceApart(k0->fDist);
     EXPECT_EQ(KiriMethodVariantOf(doc), KiriVariant::kHeelCutFaceOnly);
     EXPECT_EQ(KiriCaseVariantOf(doc, 0), KiriVariant::kHeelCutFaceOnly);
     EXPECT_EQ(KiriCaseVariantOf(doc, 1), KiriVariant::kHeelCutFaceOnly);

@@ -1,0 +1,111 @@
+// Where a cut face stands: the point ｄ is measured from, the start of the
+// pressure face it is held against, whether it stands apart from it and its
+// foot, on hand-made outlines (metres, y up, the heel's bottom at y 0).
+#include "document/cut_face.h"
+
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "document/outline.h"
+
+namespace norva {
+namespace {
+
+struct Row {
+  const char* name;
+  WallKind wall;
+  KutaiPoints p;
+  double d, n;
+  double from, start;  // x at y 0
+  bool apart;
+  double foot;  // x at y 0
+  bool measured;
+};
+
+KutaiPoints Gravity(const DPoint& crestBack) {
+  KutaiPoints p{};
+  p[3] = {3.0, 0.5};  // the back face's lower end, above the heel
+  p[4] = {3.0, 0.0};
+  p[6] = crestBack;
+  return p;
+}
+
+KutaiPoints Block(const DPoint& backFoot, const DPoint& heel) {
+  KutaiPoints p{};
+  p[3] = backFoot;
+  p[4] = heel;
+  p[9] = {2.0, 3.0};
+  return p;
+}
+
+TEST(CutFace, PlacedFromTheWallsReferencePoint) {
+  const Row rows[] = {
+      // The back line through (3, 0.5) and (3, 4.5) reaches the base at the heel.
+      {"gravity, vertical back", WallKind::kGravity, Gravity({3.0, 4.5}), 0.5, 0.5, 3.0, 3.0, true,
+       3.5, true},
+      // Back to (2.5, 4.5): down to the base it stands 0.5 × 0.5 / 4 = 0.0625
+      // behind the heel. ｄ 0.05 from the heel lies 0.0125 in front of it: the
+      // face passes through that start, ｄ not shown.
+      {"gravity, ｄ short of the pressure face", WallKind::kGravity, Gravity({2.5, 4.5}), 0.05, 0.5,
+       3.0, 3.0625, false, 3.0625, false},
+      {"gravity, ｄ beyond the pressure face", WallKind::kGravity, Gravity({2.5, 4.5}), 0.5, 0.5,
+       3.0, 3.0625, true, 3.5, true},
+      // Nearer than 1 mm is at the heel; beyond it the face stands apart.
+      {"0.9 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0009, 0.5, 3.0, 3.0, false, 3.0, false},
+      {"1.1 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0011, 0.5, 3.0, 3.0, true, 3.0011,
+       true},
+      // On a footing the back line from (0.8, 0.3) to (2, 3), 1:0.4444, meets
+      // the base at 0.8 − 0.3 × 1.2 / 2.7 = 0.66667, 0.33333 in front of the
+      // heel (1, 0): ｄ 0.5 puts the foot 0.16667 behind the heel, ｄ 0.3 0.03333
+      // in front of it, over the footing.
+      {"block on a footing", WallKind::kBlockMasonry, Block({0.8, 0.3}, {1.0, 0.0}), 0.5, 0.5,
+       0.66667, 0.66667, true, 1.16667, true},
+      {"block on a footing, ｄ short of the heel", WallKind::kBlockMasonry,
+       Block({0.8, 0.3}, {1.0, 0.0}), 0.3, 0.5, 0.66667, 0.66667, true, 0.96667, true},
+      {"block without a footing", WallKind::kBlockMasonry, Block({0.7, 0.0}, {0.7, 0.0}), 0.3, 0.5,
+       0.7, 0.7, true, 1.0, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    d.SetWallType(r.wall);
+    d.KiriD = r.d;
+    d.KiriN = r.n;
+    const CutFace c = CutFaceOf(d, r.p);
+    EXPECT_NEAR(c.from.X, r.from, 0.000005);
+    EXPECT_NEAR(c.start.X, r.start, 0.000005);
+    EXPECT_EQ(c.from.Y, 0.0);
+    EXPECT_EQ(c.Apart(), r.apart);
+    EXPECT_NEAR(c.Foot().X, r.foot, 0.000005);
+    EXPECT_EQ(c.Foot().Y, 0.0);
+    EXPECT_EQ(c.Measured(), r.measured);
+  }
+}
+
+// A mixed wall measures ｄ from its heel (2, 0), where its lower wall's face
+// starts; the upper wall's face starts at its back foot (1.043, 1.357). A
+// face through the heel at 1:0.5 passes that foot's level at 2 + 0.5 × 1.357
+// = 2.6785: 1.6355 behind it, apart from the upper wall, not from the heel.
+TEST(CutFace, MixedWallsUpperFaceStartsAtItsBackFoot) {
+  KutaiPoints p{};
+  p[3] = {1.3, 1.3};
+  p[4] = {2.0, 0.0};
+  p[9] = {1.781, 3.5};
+  p[10] = {1.043, 1.357};
+  CDocument d;
+  d.SetWallType(WallKind::kMixed);
+  d.KiriD = 0;
+  d.KiriN = 0.5;
+  const CutFace c = CutFaceOf(d, p);
+  EXPECT_EQ(c.from.X, 2.0);
+  EXPECT_EQ(c.start.X, 2.0);
+  EXPECT_FALSE(c.Apart());
+  EXPECT_NEAR(c.DistanceFrom(p[10]), 1.6355, 1e-12);
+  EXPECT_TRUE(c.ApartFrom(p[10]));
+  // A face in front of a point is at it.
+  EXPECT_EQ(c.DistanceFrom({2.5, 0.0}), 0.0);
+  EXPECT_NEAR(c.OffsetFrom({2.5, 0.0}), -0.5, 1e-12);
+}
+
+}  // namespace
+}  // namespace norva
