@@ -21,6 +21,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDegree = kCalcDegToRad;
+// Two plane angles this close (radians) are one: the search's last bracket.
+constexpr double kPsiSame = 1e-6;
 
 // Why a face flatter than the second slip plane keeps its own mechanism.
 constexpr const char* kPlaneCutsWall =
@@ -30,20 +32,50 @@ constexpr const char* kPlaneNoThrust =
     "鉛直面から壁背面までの間のどの第二すべり面についても土圧が定まらないため、"
     "第二すべり面の検討は行わない。";
 
-// The sliding safety of a case's record as the run's steps would find it:
-// +inf where nothing pushes the wall along its base, empty where it cannot
-// be formed. The record is a copy: nothing of it stays.
-std::optional<double> SlidingSafety(const CDocument& doc, const PlaneCase& c, CAntRes s) {
+// The sliding check of a case's record as the run's steps would work it:
+// its safety, +inf where nothing pushes the wall along its base, empty where
+// it cannot be formed; and what made it (worked). The record is a copy:
+// nothing of it stays.
+struct Sliding {
+  std::optional<double> fs;
+  PlaneSliding worked;
+};
+Sliding SlidingOf(const CDocument& doc, const PlaneCase& c, CAntRes s) {
+  Sliding out;
+  PlaneSliding& w = out.worked;
   const KutaiPoints& p = c.outline.points;
   const StabStatus st = IsLowerWall(doc.Wall(), c.part) && c.upper
                             ? CalcForceSumLower(doc, c.cas, c.state, p, *c.upper, s)
                             : CalcForceSum(doc, c.cas, c.state, c.outline, s);
-  if (!st) return std::nullopt;
-  CalcTentou(doc, c.cas, s);
-  CalcJibanHanryoku(doc, p, s, c.state);
-  if (!CalcSlideSafety(doc, c.cas, c.state, s) || IsNullValue(s.Fs)) return std::nullopt;
-  if (s.Fs == kSlideNoForce) return kInf;
-  return s.Fs;
+  if (!st) {
+    w.why = st.reason;
+    return out;
+  }
+  const StabStatus tentou = CalcTentou(doc, c.cas, s);
+  const StabStatus ground = CalcJibanHanryoku(doc, p, s, c.state);
+  const StabStatus slide = CalcSlideSafety(doc, c.cas, c.state, s);
+  w = {.summed = true,
+       .SgmV = s.SgmV,
+       .SgmH = s.SgmH,
+       .Hu = s.Hu,
+       .D = s.D,
+       .Breadth = s.Breadth,
+       .why = {}};
+  if (!slide || IsNullValue(s.Fs)) {
+    // A step before sliding that refused the eccentricity or the reaction
+    // gave the reason; sliding then adds none of its own.
+    for (const StabStatus* t : {&slide, &tentou, &ground}) {
+      if (w.why.empty() && !t->ok) w.why = t->reason;
+    }
+    return out;
+  }
+  w.formed = true;
+  out.fs = s.Fs == kSlideNoForce ? kInf : s.Fs;
+  return out;
+}
+
+std::optional<double> SlidingSafety(const CDocument& doc, const PlaneCase& c, CAntRes s) {
+  return SlidingOf(doc, c, std::move(s)).fs;
 }
 
 // One position of the plane: its thrust, the soil it carries and the record
@@ -166,6 +198,8 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
   sp.Qd = k.thrust.Qd;
   sp.Qw = k.thrust.Qw;
   sp.hw = k.thrust.hw;
+  sp.H0 = k.thrust.H0;
+  sp.Xw = k.thrust.xw;
   // The wedge whose force the plane takes; none where two are blended.
   for (const std::shared_ptr<CKusabiRes>& w : k.thrust.wedges) {
     if (!w || w->Nq() < 0 || KusabiAdoptedPa(w->fPa) != k.thrust.Pa) continue;
@@ -203,7 +237,12 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.facePav = r.Pav;
   sp.facePax = r.Pax;
   sp.facePay = r.Pay;
-  sp.psiMax = std::min(b->face, PlaneFlattest(*b));
+  DPoint cut;
+  const double flattest = PlaneFlattest(*b, &cut);
+  sp.psiMax = std::min(b->face, flattest);
+  sp.cutsBeforeFace = flattest < b->face - kPsiSame;
+  sp.xCut = cut.X;
+  sp.yCut = cut.Y;
   if (!(sp.psiMax >= 0)) {
     sp.why = kPlaneCutsWall;
     return;
@@ -214,15 +253,21 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
     sp.why = kPlaneNoThrust;
     return;
   }
-  const std::optional<double> face = SlidingSafety(doc, c, r);
+  const Sliding face = SlidingOf(doc, c, r);
+  CAntRes withPlane = r;
+  PlaneSearch::Apply(doc, best, withPlane);
+  sp.plane = SlidingOf(doc, c, withPlane).worked;
+  sp.face = face.worked;
   sp.worked = true;
   Describe(doc, best, sp);
+  sp.atVertical = best.psi <= kPsiSame;
+  sp.atFlattest = best.psi >= sp.psiMax - kPsiSame;
   // As the sliding check stores them: -1 where nothing pushes along the base.
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
-  sp.FsFace = face ? stored(*face) : kNullBox;
-  sp.FsPlane = stored(best.fs);
+  sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
+  sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
   // Where the face's safety cannot be formed its case fails on its own.
-  if (face && best.fs < *face) PlaneSearch::Apply(doc, best, r);
+  if (face.fs && best.fs < *face.fs) PlaneSearch::Apply(doc, best, r);
 }
 
 }  // namespace norva
