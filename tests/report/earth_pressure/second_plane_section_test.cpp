@@ -121,9 +121,11 @@ double Num(const std::string& s) { return std::stod(s); }
 // line above turned by the θ its sliding section prints.
 void CheckComparisons(const std::vector<std::string>& lines) {
   static const std::regex ratio("^　　　　Fs = .*= +([-0-9.]+)／ *([-0-9.]+) = +([-0-9.]+)$");
-  static const std::regex sums("^　　　　ΣV = +([-0-9.]+) \\(kN/m\\)　　ΣH = +([-0-9.]+) \\(kN/m\\)$");
-  static const std::regex turned("^　　　　V = ΣV･cosθ＋ΣH･sinθ = +([-0-9.]+) \\(kN/m\\)　　H = "
-                                 "ΣH･cosθ－ΣV･sinθ = +([-0-9.]+) \\(kN/m\\)$");
+  static const std::regex sums(
+      "^　　　　ΣV = +([-0-9.]+) \\(kN/m\\)　　ΣH = +([-0-9.]+) \\(kN/m\\)$");
+  static const std::regex turned(
+      "^　　　　V = ΣV･cosθ＋ΣH･sinθ = +([-0-9.]+) \\(kN/m\\)　　H = "
+      "ΣH･cosθ－ΣV･sinθ = +([-0-9.]+) \\(kN/m\\)$");
   static const std::regex theta("底面と水平面のなす角　θ = +([-0-9.]+) \\(度\\)");
   double th = NAN, V = NAN, H = NAN;
   int ratios = 0, comparisons = 0;
