@@ -128,6 +128,17 @@ struct PlaneLoad {
   double q = 0, xs = 0, xe = 0;
 };
 
+// The sliding check of one mechanism of a case as the run's steps work it:
+// the sums on the base (SgmV, SgmH), the resistance Hu (the sliding
+// chapter's numerator) and the resultant's distance D from the toe on the
+// base B. Where its safety cannot be formed, why, in the calculation's words
+// (the step that refused it). summed: the sums were formed (else all 0).
+struct PlaneSliding {
+  bool summed = false, formed = false;
+  double SgmV = 0, SgmH = 0, Hu = 0, D = 0, Breadth = 0;
+  std::string why;
+};
+
 // The second slip plane of a case. Where the back face leans over the heel
 // flatter than the plane on which the soil itself slips, the soil may slide
 // on a plane through the heel instead: the soil and the loads between the
@@ -148,13 +159,22 @@ struct SecondPlaneRecord {
   // slope at the face's top, the second slip plane, the flattest plane
   // admitted, the friction on the plane.
   double faceAlpha = 0, beta = 0, xi = 0, psiMax = 0, psi = 0, delta = 0;
+  // The flattest plane admitted stops short of the face: a flatter one would
+  // cut the wall through the point (xCut, yCut) of its back.
+  bool cutsBeforeFace = false;
+  double xCut = 0, yCut = 0;
+  // The plane kept lies at an end of the range searched: the vertical, or
+  // the flattest plane admitted.
+  bool atVertical = false, atFlattest = false;
   // The plane: its foot (the heel) and its top on the ground; its height.
   double x0 = 0, y0 = 0, xTop = 0, yTop = 0, H = 0;
   // The thrust on the plane and its point; the Coulomb coefficient where the
   // formula gave it (0 for a wedge).
   double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0, Ka = 0;
-  // The Coulomb formula's surcharges and submerged height over the plane.
-  double Qd = 0, Qw = 0, hw = 0;
+  // The Coulomb formula's surcharges and submerged height over the plane;
+  // of a trapezoidal embankment the height above the plane's top and the
+  // virtual distance of its slope's middle from that top.
+  double Qd = 0, Qw = 0, hw = 0, H0 = 0, Xw = 0;
   // The wedge whose force is the thrust on the plane (trial wedges); none
   // where the large-block guideline blends two (blended).
   std::shared_ptr<CKusabiRes> wedge;
@@ -167,8 +187,10 @@ struct SecondPlaneRecord {
   std::vector<PlaneLoad> loads;
   std::array<ForceItem, 2> soil;
   ForceItem load;
-  // The sliding safeties compared: the face's and the plane's.
+  // The sliding safeties compared: the face's and the plane's, and the
+  // checks that made them.
   double FsFace = 0, FsPlane = 0;
+  PlaneSliding face, plane;
   // The face's own thrust.
   double facePa = 0, facePah = 0, facePav = 0, facePax = 0, facePay = 0;
 };

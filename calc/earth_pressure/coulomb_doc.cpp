@@ -11,8 +11,37 @@
 
 namespace norva {
 
+namespace {
+
+// The part of a trapezoidal embankment that lies above the top of a face that
+// ends `shift` behind the wall's own face top: its height and the virtual
+// distance of its slope's middle from that top. Behind the wall's own face
+// (shift 0) the whole embankment; behind a second slip plane whose top lies
+// on the slope or beyond it, what rises above that top, the rest lying in the
+// plane's wedge.
+struct Embankment {
+  double H0 = 0, xw = 0;
+};
+Embankment EmbankmentAbove(const CDocument& doc, double shift) {
+  Embankment e{doc.UraH0, doc.UraX1 + 0.5 * doc.UraX2};
+  if (shift == 0) return e;
+  const double end = doc.UraX1 + doc.UraX2;
+  if (!(shift > doc.UraX1)) {
+    e.xw = std::max(0.0, e.xw - shift);
+  } else if (shift < end && doc.UraX2 > 0) {
+    e.H0 = doc.UraH0 * (end - shift) / doc.UraX2;
+    e.xw = (end - shift) / 2;
+  } else {
+    e = {};
+  }
+  return e;
+}
+
+}  // namespace
+
 double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H, double shift) {
-  const double H0 = doc.Backfill() == BackfillSurface::kTrapezoid ? doc.UraH0 : 0.0;
+  const double H0 =
+      doc.Backfill() == BackfillSurface::kTrapezoid ? EmbankmentAbove(doc, shift).H0 : 0.0;
   std::shared_ptr<CKajyuCase> c = doc.pCase(cas);
   if (!c) return 0;
   // Behind a face shift further back a load starts that much nearer, or at it.
@@ -29,9 +58,10 @@ double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H, double shift) 
 UragomeLoad CalcUragomeQw(const CDocument& doc, double H, double shift) {
   UragomeLoad u;
   if (doc.Backfill() == BackfillSurface::kTrapezoid) {
-    u.xw = doc.UraX1 + 0.5 * doc.UraX2;
-    if (shift != 0) u.xw = std::max(0.0, u.xw - shift);
-    u.Qw = doc.UraH0 * doc.Gamb * JyousaiCoef(u.xw, H);
+    const Embankment e = EmbankmentAbove(doc, shift);
+    u.H0 = e.H0;
+    u.xw = e.xw;
+    u.Qw = e.H0 * doc.Gamb * JyousaiCoef(u.xw, H);
   } else if (doc.Backfill() == BackfillSurface::kSlope) {
     u.betaDeg = BackfillSlopeDeg(doc);
   }
@@ -66,6 +96,7 @@ StabStatus Coefficients(const CDocument& doc, const EpDriverInput& in, CoulombRe
   r.Qw = u.Qw;
   r.beta = u.betaDeg;
   r.xw = u.xw;
+  r.H0 = u.H0;
   r.deltaKa = CoulombKaDelta(doc.Fai, r.delta, r.beta);
   if (in.held) {
     r.Qd = in.held->Qd;

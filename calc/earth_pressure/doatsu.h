@@ -30,11 +30,14 @@ using KusabiPair = std::array<std::shared_ptr<CKusabiRes>, 2>;
 // ---- Converted surcharges ------------------------------------------------------
 // shift: how far behind the wall's own face top the face ends (a second
 // slip plane's top, whose loads start that much nearer; 0 for the wall's).
+// A trapezoidal embankment counts above that top only: the part of its slope
+// the face's height already reaches into lies in the face's wedge.
 double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H, double shift = 0);
-// The backfill behind a face of height H: Qw of a trapezoidal one (its
-// centre xw from the heel), beta (degrees) of a sloped one.
+// The backfill behind a face of height H: Qw of a trapezoidal one (the height
+// H0 of the embankment above the face's top and the virtual distance xw of
+// its slope's middle from that top), beta (degrees) of a sloped one.
 struct UragomeLoad {
-  double Qw = 0, betaDeg = 0, xw = 0;
+  double Qw = 0, betaDeg = 0, xw = 0, H0 = 0;
 };
 UragomeLoad CalcUragomeQw(const CDocument& doc, double H, double shift = 0);
 
@@ -196,9 +199,9 @@ struct EpDriverResult {
 struct CoulombResult {
   StabStatus status;
   double Qd = 0, Qw = 0, Ka = 0, Pa = 0, x = 0, y = 0, alpha = 0;
-  // The backfill slope Ka took (degrees) and the trapezoid's virtual
-  // distance (m).
-  double beta = 0, xw = 0;
+  // The backfill slope Ka took (degrees), the trapezoid's virtual distance
+  // and its height above the face's top (m).
+  double beta = 0, xw = 0, H0 = 0;
   // The face the formula took, formed once it has a height and alpha (a
   // failed formula keeps it); the seismic angle theta (radians); the wall
   // friction angle delta of the state and deltaKa the coefficient took, phi

@@ -66,13 +66,17 @@ std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const G
   return b;
 }
 
-double PlaneFlattest(const PlaneBack& b) {
+double PlaneFlattest(const PlaneBack& b, DPoint* through) {
   double flattest = kCalcHalfPi;
   const DPoint& heel = b.body.front();
+  if (through) *through = heel;
   for (size_t k = 1; k < b.body.size(); ++k) {
     const double dy = b.body[k].Y - heel.Y;
     if (!(dy > 0)) continue;
-    flattest = std::min(flattest, std::atan2(heel.X - b.body[k].X, dy));
+    const double a = std::atan2(heel.X - b.body[k].X, dy);
+    if (!(a < flattest)) continue;
+    flattest = a;
+    if (through) *through = b.body[k];
   }
   return flattest;
 }
@@ -124,6 +128,8 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
     t.Qd = r.Qd;
     t.Qw = r.Qw;
     t.hw = SubmergedHeight(r.face.hw, r.face.H);
+    t.H0 = r.H0;
+    t.xw = r.xw;
     return t;
   }
   const EpDriverResult e = CalcWedgeMechanism(doc, mechanism, in, t.wedges);

@@ -43,8 +43,9 @@ std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const G
 
 // The flattest plane from the heel (radians from the vertical, leaning over
 // the heel) that passes on the soil's side of every point of the back: a
-// flatter one would cut the wall.
-double PlaneFlattest(const PlaneBack& b);
+// flatter one would cut the wall. through, where given, receives the point
+// of the back it passes through (the heel where no point stands above it).
+double PlaneFlattest(const PlaneBack& b, DPoint* through = nullptr);
 
 // The plane at psi from the vertical: where it meets the ground (top), the
 // back ground a wedge behind it searches (outline: the heel, top, the ground
@@ -63,10 +64,11 @@ PlaneAt PlaneAtAngle(const PlaneBack& b, double psi);
 // back ground behind the plane, with the soil's friction φ on it and the
 // surface loads placed from the wall's face top. Pa and its point (x, y);
 // the coefficient of the Coulomb formula (0 for wedges) and the wedges (the
-// pair the driver stored). A failed status: no thrust on this plane.
+// pair the driver stored); the Coulomb formula's embankment above the
+// plane's top (H0, xw). A failed status: no thrust on this plane.
 struct PlaneThrust {
   StabStatus status;
-  double Pa = 0, x = 0, y = 0, Ka = 0, Qd = 0, Qw = 0, hw = 0;
+  double Pa = 0, x = 0, y = 0, Ka = 0, Qd = 0, Qw = 0, hw = 0, H0 = 0, xw = 0;
   bool coulomb = false;  // the Coulomb formula's, not wedges'
   KusabiPair wedges{};
 };

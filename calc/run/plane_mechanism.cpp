@@ -21,6 +21,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDegree = kCalcDegToRad;
+// Two plane angles this close (radians) are one: the search's last bracket.
+constexpr double kPsiSame = 1e-6;
 
 // Why a face flatter than the second slip plane keeps its own mechanism.
 constexpr const char* kPlaneCutsWall =
@@ -56,14 +58,19 @@ void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
   r.Pay = k.thrust.y;
 }
 
-// The sliding safety of a case under one earth pressure after another, as the
-// run's steps would find it: +inf where nothing pushes the wall along its
-// base, empty where it cannot be formed. Only the sliding safety decides, so
-// only what it reads is worked: the forces that do not depend on the earth
-// pressure once, the sums, the eccentricity and the sliding check for each
-// pressure, and the ground reaction (on a spring foundation the spring model,
-// which costs more than the rest together) only where a shear key's
-// resistance reads it. It works on its own copy of the case's record.
+// The sliding check of a case under one earth pressure after another, as the
+// run's steps would work it: its safety, +inf where nothing pushes the wall
+// along its base, empty where it cannot be formed; and what made it (worked).
+// Only the sliding safety decides, so only what it reads is worked: the
+// forces that do not depend on the earth pressure once, the sums, the
+// eccentricity and the sliding check for each pressure, and the ground
+// reaction (on a spring foundation the spring model, which costs more than
+// the rest together) only where a shear key's resistance reads it. It works
+// on its own copy of the case's record.
+struct Sliding {
+  std::optional<double> fs;
+  PlaneSliding worked;
+};
 class SlidingUnder {
  public:
   SlidingUnder(const CDocument& doc, const PlaneCase& c, const CAntRes& r)
@@ -71,30 +78,53 @@ class SlidingUnder {
     const KutaiPoints& p = c.outline.points;
     forces_ = lower_ ? CalcCaseForcesLower(doc, c.cas, c.state, p, *c.upper, s_)
                      : CalcCaseForces(doc, c.cas, c.state, c.outline, s_);
-    face_ = Safety();
+    face_ = Check();
   }
 
   // Under the face's own earth pressure, as the record held it.
-  std::optional<double> Face() const { return face_; }
+  const Sliding& Face() const { return face_; }
 
   // Under the plane k's thrust, with the soil and loads it carries.
-  std::optional<double> Plane(const Candidate& k) {
+  Sliding Plane(const Candidate& k) {
     Apply(doc_, k, s_);
-    return Safety();
+    return Check();
   }
 
  private:
-  std::optional<double> Safety() {
-    if (!forces_) return std::nullopt;
+  Sliding Check() {
+    Sliding out;
+    PlaneSliding& w = out.worked;
     const KutaiPoints& p = c_.outline.points;
-    const StabStatus st =
-        lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_) : SumCaseForces(doc_, p, s_);
-    if (!st) return std::nullopt;
-    CalcTentou(doc_, c_.cas, s_);
-    if (SlideReadsGroundReaction(doc_)) CalcJibanHanryoku(doc_, p, s_, c_.state);
-    if (!CalcSlideSafety(doc_, c_.cas, c_.state, s_) || IsNullValue(s_.Fs)) return std::nullopt;
-    if (s_.Fs == kSlideNoForce) return kInf;
-    return s_.Fs;
+    const StabStatus st = !forces_ ? forces_
+                          : lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_)
+                                   : SumCaseForces(doc_, p, s_);
+    if (!st) {
+      w.why = st.reason;
+      return out;
+    }
+    const StabStatus tentou = CalcTentou(doc_, c_.cas, s_);
+    const StabStatus ground = SlideReadsGroundReaction(doc_)
+                                  ? CalcJibanHanryoku(doc_, p, s_, c_.state)
+                                  : StabStatus::Ok();
+    const StabStatus slide = CalcSlideSafety(doc_, c_.cas, c_.state, s_);
+    w = {.summed = true,
+         .SgmV = s_.SgmV,
+         .SgmH = s_.SgmH,
+         .Hu = s_.Hu,
+         .D = s_.D,
+         .Breadth = s_.Breadth,
+         .why = {}};
+    if (!slide || IsNullValue(s_.Fs)) {
+      // A step before sliding that refused the eccentricity or the reaction
+      // gave the reason; sliding then adds none of its own.
+      for (const StabStatus* t : {&slide, &tentou, &ground}) {
+        if (w.why.empty() && !t->ok) w.why = t->reason;
+      }
+      return out;
+    }
+    w.formed = true;
+    out.fs = s_.Fs == kSlideNoForce ? kInf : s_.Fs;
+    return out;
   }
 
   const CDocument& doc_;
@@ -102,7 +132,7 @@ class SlidingUnder {
   const bool lower_;
   CAntRes s_;
   StabStatus forces_;
-  std::optional<double> face_;
+  Sliding face_;
 };
 
 class PlaneSearch {
@@ -129,7 +159,7 @@ class PlaneSearch {
     if (!k.thrust.status) return k;
     k.soil = PlaneSoilOf(doc_, dc_, b_, k.at);
     k.ok = true;
-    k.fs = sliding_.Plane(k).value_or(kInf);
+    k.fs = sliding_.Plane(k).fs.value_or(kInf);
     return k;
   }
 
@@ -198,6 +228,8 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
   sp.Qd = k.thrust.Qd;
   sp.Qw = k.thrust.Qw;
   sp.hw = k.thrust.hw;
+  sp.H0 = k.thrust.H0;
+  sp.Xw = k.thrust.xw;
   // The wedge whose force the plane takes; none where two are blended.
   for (const std::shared_ptr<CKusabiRes>& w : k.thrust.wedges) {
     if (!w || w->Nq() < 0 || KusabiAdoptedPa(w->fPa) != k.thrust.Pa) continue;
@@ -235,7 +267,12 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.facePav = r.Pav;
   sp.facePax = r.Pax;
   sp.facePay = r.Pay;
-  sp.psiMax = std::min(b->face, PlaneFlattest(*b));
+  DPoint cut;
+  const double flattest = PlaneFlattest(*b, &cut);
+  sp.psiMax = std::min(b->face, flattest);
+  sp.cutsBeforeFace = flattest < b->face - kPsiSame;
+  sp.xCut = cut.X;
+  sp.yCut = cut.Y;
   if (!(sp.psiMax >= 0)) {
     sp.why = kPlaneCutsWall;
     return;
@@ -247,15 +284,19 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
     sp.why = kPlaneNoThrust;
     return;
   }
-  const std::optional<double> face = sliding.Face();
+  const Sliding face = sliding.Face();
+  sp.plane = sliding.Plane(best).worked;
+  sp.face = face.worked;
   sp.worked = true;
   Describe(doc, best, sp);
+  sp.atVertical = best.psi <= kPsiSame;
+  sp.atFlattest = best.psi >= sp.psiMax - kPsiSame;
   // As the sliding check stores them: -1 where nothing pushes along the base.
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
-  sp.FsFace = face ? stored(*face) : kNullBox;
-  sp.FsPlane = stored(best.fs);
+  sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
+  sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
   // Where the face's safety cannot be formed its case fails on its own.
-  if (face && best.fs < *face) Apply(doc, best, r);
+  if (face.fs && best.fs < *face.fs) Apply(doc, best, r);
 }
 
 }  // namespace norva

@@ -7,10 +7,16 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "calc/earth_pressure/surcharge.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/nulls.h"
+#include "document/outline.h"
+#include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/prn_kutai.h"
@@ -35,14 +41,55 @@ const char* LoadName(int16_t kind) {
   }
 }
 
-// The sliding safety as the sliding section prints it: none where no force
-// pushes the wall along its base.
-void FsLine(PrnFile& f, const char* what, double fs) {
-  if (fs == kSlideNoForce) {
-    f.Line(std::string("　　") + what + "　滑動させる力が作用しない");
-  } else {
-    f.Line(std::string("　　") + what + "　Fs = ####.###", {fs});
+// The resultant of a mechanism's sums lies outside the base: the wall
+// overturns, and no sliding safety is formed.
+bool Overturns(const PlaneSliding& s) {
+  return !s.formed && IsComputedResult(s.D) && IsComputedResult(s.Breadth) &&
+         (s.D < 0 || s.D > s.Breadth);
+}
+
+// One mechanism of the comparison: the sums on the base and the safety they
+// make, as the sliding section forms it; none where no force pushes the wall
+// along its base, and why where it cannot be formed.
+void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSliding& s,
+               double fs) {
+  f.Line(std::string("　　") + what);
+  if (!s.summed) {
+    f.Line("　　　　Fs =    -----　@", {s.why});
+    return;
   }
+  f.Line("　　　　ΣV = ####.## (@/m)　　ΣH = ####.## (@/m)",
+         {s.SgmV, kForceUnit, s.SgmH, kForceUnit});
+  const SlideVariant v = SlideVariantOf(doc);
+  double H = s.SgmH;
+  double rise = 0;
+  if (v == SlideVariant::kInclined && GetKeisyaHeight(doc, rise)) {
+    const InclinedBaseForces b = ResolveOnInclinedBase(rise, s.Breadth, s.SgmV, s.SgmH);
+    H = b.H;
+    f.Line("　　　　V = ΣV･cosθ＋ΣH･sinθ = ####.## (@/m)　　H = ΣH･cosθ－ΣV･sinθ = ####.## (@/m)",
+           {b.V, kForceUnit, b.H, kForceUnit});
+  }
+  if (Overturns(s)) {
+    f.Line("　　　　合力の作用位置が底面の外 (d = ##.### m、B = #.### m) にあるため、Fs =    -----",
+           {s.D, s.Breadth});
+    return;
+  }
+  if (!s.formed) {
+    f.Line("　　　　Fs =    -----　@", {s.why});
+    return;
+  }
+  const char* sum = v == SlideVariant::kInclined ? "H" : "ΣH";
+  if (fs == kSlideNoForce) {
+    f.Line(std::string("　　　　") + sum + "≦0なので、滑動させる力が作用しない。");
+    return;
+  }
+  std::string resist = v == SlideVariant::kRoadKey || v == SlideVariant::kKey ? "H<sub>k</sub>"
+                       : v == SlideVariant::kInclined ? "V･μ＋c<sub>B</sub>･B'"
+                       : v == SlideVariant::kRoad     ? "ΣV･μ＋c<sub>B</sub>･B'"
+                                                      : "ΣV･μ＋c<sub>B</sub>･B";
+  if (doc.nJyudo == 1) resist += "＋0.5P<sub>P</sub>";
+  if (resist.find("＋") != std::string::npos) resist = "(" + resist + ")";
+  f.Line("　　　　Fs = " + resist + "／" + sum + " = ####.##／####.## = ####.###", {s.Hu, H, fs});
 }
 
 // Why the plane is worked: the face against the second slip plane, and how
@@ -76,9 +123,31 @@ void Criterion(PrnFile& f, const CAntRes& r) {
     f.Line("　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = 45－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
            {phi, beta, Delta, sp.xi * kDeg});
   }
+}
+
+// The range the plane is searched over, with the end that stops it short of
+// the face; the least safety at an end of it is said to lie there.
+void Range(PrnFile& f, const SecondPlaneRecord& sp) {
   f.Empty();
-  f.Line("第二すべり面の位置は、鉛直面から壁背面まで (0.00°～##.##°) の間で、", {sp.psiMax * kDeg});
-  f.Line("滑動に対する安全率が最小となる位置とする。");
+  if (sp.cutsBeforeFace) {
+    f.Line("第二すべり面の位置は、鉛直面から、かかとと擁壁背面の点 (##.###, ##.###) を結ぶ線まで",
+           {sp.xCut, sp.yCut});
+    f.Line("(0.00°～##.##°) の間で、滑動に対する安全率が最小となる位置とする。これより緩い面は",
+           {sp.psiMax * kDeg});
+    f.Line("壁背面 (##.##°) に達する前に擁壁を切るため除く。", {sp.faceAlpha * kDeg});
+  } else {
+    f.Line("第二すべり面の位置は、鉛直面から壁背面まで (0.00°～##.##°) の間で、",
+           {sp.psiMax * kDeg});
+    f.Line("滑動に対する安全率が最小となる位置とする。");
+  }
+  const char* end = sp.atVertical       ? "鉛直面"
+                    : !sp.atFlattest    ? nullptr
+                    : sp.cutsBeforeFace ? "かかとと擁壁背面の点を結ぶ線"
+                                        : "壁背面";
+  if (!end) return;
+  f.Line(std::string("滑動に対する安全率は、その範囲の端である") + end +
+             " (α' = ##.##°) で最も小さくなる。",
+         {sp.psi * kDeg});
 }
 
 // The thrust of the wedge kept on the plane: the formula of a wedge of one
@@ -104,6 +173,25 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
   f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.Pa, kForceUnit});
 }
 
+// A trapezoidal embankment's surcharge on the plane: only its part above the
+// plane's top, the rest lying in the plane's wedge.
+void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
+  if (doc.Backfill() != BackfillSurface::kTrapezoid) return;
+  if (!(sp.H0 > 0)) {
+    f.Line("　　盛土は第二すべり面の上端より高くないため、q<sub>w</sub> = 0.00 (@/m<sup>2</sup>)",
+           {kForceUnit});
+    return;
+  }
+  f.Line(
+      "　　盛土のうち第二すべり面の上端より上の部分：高さ H<sub>0</sub>' = #.### (m)、"
+      "仮想距離 X' = ##.### (m)",
+      {sp.H0, sp.Xw});
+  f.Line(
+      "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×#.###×#.#### = ##.## "
+      "(@/m<sup>2</sup>)",
+      {doc.Gamb, sp.H0, JyousaiCoef(sp.Xw, sp.H), sp.Qw, kForceUnit});
+}
+
 // The thrust of the Coulomb formula on the plane.
 void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   const SecondPlaneRecord& sp = r.SecondPlane;
@@ -118,6 +206,7 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
          {a, d, t, a, i, A.value_or(kNullBox)});
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
+  Embankment(f, doc, sp);
   const CoulombDiagram g = CoulombDiagramOf(
       CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psi, sp.Qd, sp.Qw, sp.Ka));
   f.Line(
@@ -203,16 +292,27 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, const CA
   }
 }
 
-void Decision(PrnFile& f, const SecondPlaneRecord& sp) {
+// Which mechanism takes the case, and why.
+void Decision(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
   f.Empty();
   f.Line("滑動に対する安全率の比較");
-  FsLine(f, "壁背面に土圧が作用する場合　　　", sp.FsFace);
-  FsLine(f, "第二すべり面に土圧が作用する場合", sp.FsPlane);
+  Mechanism(f, doc, "壁背面に土圧が作用する場合", sp.face, sp.FsFace);
+  Mechanism(f, doc, "第二すべり面に土圧が作用する場合", sp.plane, sp.FsPlane);
   f.Empty();
   if (sp.governs) {
     f.Line("第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さいため、");
     f.Line("安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の");
     f.Line("土砂及び上載荷重を用いて行う。");
+  } else if (Overturns(sp.face)) {
+    f.Line("壁背面に土圧が作用する場合は、合力の作用位置が底面の外にあって擁壁が転倒するため、");
+    f.Line("滑動に対する安全率が求まらない。転倒する方が危険側であるため、安定計算は");
+    f.Line("壁背面に作用する土圧を用いて行う。");
+  } else if (!sp.face.formed) {
+    f.Line("壁背面に土圧が作用する場合の滑動に対する安全率が求まらないため、安定計算は");
+    f.Line("壁背面に作用する土圧を用いて行う。");
+  } else if (!sp.plane.formed) {
+    f.Line("第二すべり面に土圧が作用する場合の滑動に対する安全率が求まらないため、");
+    f.Line("安定計算は壁背面に作用する土圧を用いて行う。");
   } else {
     f.Line("壁背面に土圧が作用する場合の方が滑動に対する安全率が小さい (等しい場合を");
     f.Line("含む) ため、安定計算は壁背面に作用する土圧を用いて行う。");
@@ -232,9 +332,11 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline
   PrnHeading(f, doc, 4, "第二すべり面の検討");
   Criterion(f, r);
   if (!sp.worked) {
+    f.Empty();
     f.Line("@", {sp.why});
     return PrnBlockClose(f);
   }
+  Range(f, sp);
   f.Empty();
   f.Line("第二すべり面の傾き　　　α' = ##.## (度)", {sp.psi * kDeg});
   f.Line("第二すべり面の摩擦角　　δ' = φ = ##.## (度)", {sp.delta * kDeg});
@@ -255,7 +357,7 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline
   PrnBlockClose(f);
   PrnBlockOpen(f);
   Soil(f, doc, outline, r, part, i, folder);
-  Decision(f, sp);
+  Decision(f, doc, sp);
   PrnBlockClose(f);
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,85 @@ TEST(SecondPlane, TheMixedLowerWallsPlaneStopsAtTheUpperWall) {
     EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
     EXPECT_NEAR(sp.FsPlane, least, 1e-4);
     EXPECT_EQ(sp.governs, w.governs);
+  }
+}
+
+// second_plane_coulomb_rise: a gravity wall 5.66 m high by Coulomb's
+// formula, γ 19.3, φ 20.4°. Behind its face top G (1.350, 5.660) the ground
+// runs level for X1 0.38 m, then rises H0 1.000 m over X2 2.83 m, level on.
+// Its seismic case (θ = atan 0.26 = 14.574°) takes the plane's friction
+// δ′ = φ. A plane at ψ from the heel (4.230, 0) that meets the slope has its
+// top at y = (5.660 + 2.500/2.83)/(1 + tan ψ/2.83), s = 4.230 − y·tan ψ −
+// 1.350 behind G: of the rise, h = 1.000·(3.210 − s)/2.83 is left above its
+// top, over the slope's last 3.210 − s, whose middle lies X′ = (3.210 − s)/2
+// on; q_w = γ·h·I_w(X′/H′), P′ = K_A′·(½γH′² + q_w·H′).
+double RisingBackfillThrust(double psi) {
+  const double t = std::tan(psi * kDeg);
+  const double H = (5.660 + 2.5 / 2.83) / (1 + t / 2.83), s = 4.230 - H * t - 1.350;
+  const double h = (3.210 - s) / 2.83, x = (3.210 - s) / 2 / H;
+  const double Iw = (1 + x * x) - 2 / 3.14159265358979 * ((1 + x * x) * std::atan(x) + x);
+  return Ka(20.4, 20.4, psi, 0, std::atan(0.26) / kDeg) * (0.5 * 19.3 * H * H + 19.3 * h * Iw * H);
+}
+
+// The plane's height already reaches into a rising backfill: only the rise
+// above its top is its surcharge. The vertical plane, by hand: H′ = 5.660 +
+// 2.500/2.83 = 6.5434, 0.8834 of the rise below its top and h = 0.11661
+// above it, X′ = 0.330/2 = 0.165.
+//   A = √(sin 40.8°·sin 5.826°/cos 34.974°) = √(0.65342 × 0.10150/0.81941)
+//     = 0.28450, K_A′ = cos² 5.826°/(cos 14.574°·cos 34.974°·1.28450²)
+//     = 0.75637
+//   I_w(0.165/6.5434 = 0.025216) = 0.96852, q_w = 19.3 × 0.11661 × 0.96852
+//     = 2.1797
+//   P′ = 0.75637 × (½ × 19.3 × 6.5434² + 2.1797 × 6.5434)
+//      = 0.75637 × (413.174 + 14.263) = 312.51 + 10.79 = 323.30
+// The whole rise again as q_w = 19.3 × 1.000 gave 408.03.
+TEST(SecondPlane, ARisingBackfillCountsOnceOnThePlane) {
+  const auto d = Calculated(Design("second_plane_coulomb_rise"));
+  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+  const GroundOutline g = BackGroundOutline(*d, 0, p, 0);
+  ASSERT_TRUE(g.status);
+  const std::optional<PlaneBack> b = PlaneBackOf(*d, 0, g);
+  ASSERT_TRUE(b);
+  const PlaneAt at = PlaneAtAngle(*b, 0);
+  ASSERT_TRUE(at.ok);
+  EXPECT_NEAR(at.top.Y - at.outline.front().Y, 6.54339, 1e-5);
+  const PlaneThrust t =
+      PlaneThrustAt(*d, {.wall = p, .cas = 1, .state = 1, .wl = 0, .keepTrials = false}, *b, at);
+  ASSERT_TRUE(t.status);
+  EXPECT_NEAR(t.Ka, 0.75637, 5e-6);
+  EXPECT_NEAR(t.Qw, 2.1797, 5e-5);
+  EXPECT_NEAR(t.Pa, 323.30, 0.005);
+  EXPECT_NEAR(t.Pa, RisingBackfillThrust(0), 1e-9);
+  // The plane the case keeps carries the same rule.
+  const SecondPlaneRecord& sp = d->AntRes(0, 1)->SecondPlane;
+  ASSERT_TRUE(sp.worked);
+  EXPECT_NEAR(sp.Pa, RisingBackfillThrust(sp.psi / kDeg), 1e-6);
+  EXPECT_FALSE(sp.governs);
+}
+
+// The trapezoid's surcharge over a face ending `shift` behind the face top
+// (X1 0.38, X2 2.83, H0 1.000; the slope from 0.38 to 3.21): the whole
+// embankment at X = 0.38 + 2.83/2 = 1.795 behind the wall's own face and
+// that much nearer behind a plane's top short of the slope; on the slope the
+// rise left, 1.000 × (3.21 − s)/2.83, at the middle of the slope left; none
+// beyond. q_w = γ·H0·I_w(X/H) with H 5.66.
+TEST(SecondPlane, AnEmbankmentCountsAboveTheFacesTopOnly) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("second_plane_coulomb_rise")));
+  struct Row {
+    double shift, H0, X;
+  } rows[] = {
+      {0, 1, 1.795},          {0.2, 1, 1.595}, {0.38, 1, 1.415},
+      {2.88, 0.11661, 0.165}, {3.21, 0, 0},    {4.0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.shift);
+    const UragomeLoad u = CalcUragomeQw(d, 5.66, r.shift);
+    EXPECT_NEAR(u.H0, r.H0, 5e-6);
+    EXPECT_NEAR(u.xw, r.X, 1e-9);
+    const double x = r.X / 5.66;
+    const double Iw = (1 + x * x) - 2 / 3.14159265358979 * ((1 + x * x) * std::atan(x) + x);
+    EXPECT_NEAR(u.Qw, 19.3 * r.H0 * Iw, 1e-4);
   }
 }
 
