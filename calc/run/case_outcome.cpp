@@ -35,13 +35,13 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
                                             const CaseFailure& f) {
   std::vector<std::string> out;
   if (!IsComputedResult(GoverningReaction(r.Qmax, r.Qmin))) out.emplace_back("地盤反力");
-  const bool bearing = JudgesBearingByFactor(doc.Guide()) ? !IsComputedResult(r.fB)
-                                                          : !IsComputedResult(r.Qu);
+  const bool bearing =
+      JudgesBearingByFactor(doc.Guide()) ? !IsComputedResult(r.fB) : !IsComputedResult(r.Qu);
   if (bearing) {
     // Over a reaction that was formed the capacity fails on its width alone:
     // any other cause the bearing check names itself.
-    const bool onWidth = doc.Bearing() == BearingInput::kFromGround && !IsNullValue(r.Qmax) &&
-                         !IsNullValue(r.Qmin);
+    const bool onWidth =
+        doc.Bearing() == BearingInput::kFromGround && !IsNullValue(r.Qmax) && !IsNullValue(r.Qmin);
     out.emplace_back(onWidth ? "支持力（有効載荷幅 B' が 0 以下）" : "支持力");
   }
   const bool sliding = Gave(f, kStabReasonOutsideBase);
@@ -87,12 +87,12 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
                 : "の転倒の照査は OK ですが、";
   }
   if (onEdge) {
-    text += "合力の作用位置が底面の端（" + edge + "）にあります（偏心距離 |e| = B/2 = " +
-            Metres(halfB) + "）。";
+    text += "合力の作用位置が底面の端（" + edge +
+            "）にあります（偏心距離 |e| = B/2 = " + Metres(halfB) + "）。";
   } else {
     text += "合力の作用位置が" + edge + "より " + Metres(beyond) + (toe ? " 前" : " 後ろ") +
-            "にあり、底面の外です（偏心距離 |e| = " + Metres(absE) + " ＞ B/2 = " +
-            Metres(halfB) + "）。";
+            "にあり、底面の外です（偏心距離 |e| = " + Metres(absE) + " ＞ B/2 = " + Metres(halfB) +
+            "）。";
   }
   text += "\nこのため、次の照査は値が求まりません：";
   for (size_t i = 0; i < none.size(); ++i) text += (i > 0 ? "、" : "") + none[i];

@@ -63,10 +63,14 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
     r.SgmV = -60;
     return r;
   };
-  const std::string mend = "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
+  const std::string mend =
+      "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
   const Row rows[] = {
       // |e| 0.6914 - B/2 0.6 = 0.0914 beyond the toe (d = -0.0914).
-      {"beyond the toe, no bearing on B' and no adhesion", 1, 0, noBearing(Base(0.6914)),
+      {"beyond the toe, no bearing on B' and no adhesion",
+       1,
+       0,
+       noBearing(Base(0.6914)),
        {kStabReasonOutsideBase},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
@@ -75,33 +79,53 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        "滑動（粘着力を見込む滑動抵抗力）。\n" +
            mend},
       // d = 0.6 + 0.9 = 1.5, 0.3 beyond the heel; a gravity wall fails there.
-      {"beyond the heel of a gravity wall", 1, 0, noBearing(Base(-0.9)), {},
+      {"beyond the heel of a gravity wall",
+       1,
+       0,
+       noBearing(Base(-0.9)),
+       {},
        "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
        "B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // A block wall passes beyond the heel, as the report prints it.
-      {"beyond the heel of a block wall", 0, 0, Base(-0.9), {kStabReasonOutsideBase},
+      {"beyond the heel of a block wall",
+       0,
+       0,
+       Base(-0.9),
+       {kStabReasonOutsideBase},
        "「常時」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置がかかとより 0.300 m "
        "後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
        "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
       // |e| - B/2 = 0.0004 prints 0.000: on the edge.
-      {"on the toe's edge", 1, 0, noBearing(Base(0.6004)), {},
+      {"on the toe's edge",
+       1,
+       0,
+       noBearing(Base(0.6004)),
+       {},
        "「常時」では擁壁が転倒の限界にあります（転倒の照査 OUT）。\n"
        "合力の作用位置が底面の端（つま先）にあります（偏心距離 |e| = B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
            mend},
       // The lower wall of a mixed wall checked by the line of thrust has no
       // overturning check of its own.
-      {"the lower wall of a mixed wall, line of thrust", 3, 3, noBearing(Base(0.7)), {},
+      {"the lower wall of a mixed wall, line of thrust",
+       3,
+       3,
+       noBearing(Base(0.7)),
+       {},
        "「常時」は合力の作用位置がつま先より 0.100 m 前にあり、底面の外です（偏心距離 |e| = "
        "0.700 m ＞ B/2 = 0.600 m）。\n"
        "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
            mend},
       // Another reason stays what could not be worked.
-      {"with a reason of its own", 1, 0, Base(0.7), {kStabReasonOutsideBase, kStabReasonNoPp},
+      {"with a reason of its own",
+       1,
+       0,
+       Base(0.7),
+       {kStabReasonOutsideBase, kStabReasonNoPp},
        "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
        "合力の作用位置がつま先より 0.100 m 前にあり、底面の外です（偏心距離 |e| = 0.700 m ＞ "
        "B/2 = 0.600 m）。\n"
@@ -111,11 +135,18 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
       // it (OUT, "-----"), as they tell any wall that fails.
       {"only the reaction", 1, 0, Base(0.7), {}, ""},
       {"within the base", 1, 0, Base(0.5), {}, ""},
-      {"within the base, a reason of its own", 1, 0, Base(0.5), {kStabReasonNoPp},
+      {"within the base, a reason of its own",
+       1,
+       0,
+       Base(0.5),
+       {kStabReasonNoPp},
        std::string("「常時」は計算できない項目があります。\n") + kStabReasonNoPp},
-      {"lifted", 1, 0, lifted(noBearing(Base(0.1))), {kStabReasonLifted},
-       std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") +
-           kStabReasonLifted +
+      {"lifted",
+       1,
+       0,
+       lifted(noBearing(Base(0.1))),
+       {kStabReasonLifted},
+       std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
            "（ΣV = -60.00 kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
            "る力を小さくしてください。"},
   };
