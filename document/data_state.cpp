@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "document/back_face.h"
+#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -1301,16 +1302,27 @@ namespace {
 
 // A divisor n outside what the report reads, with the decimals that tell it
 // from 0 and from the ends of the range.
-std::string EaDivisorRange(double n) {
+std::string EaDivisorShown(double n) {
   int decimals = 2;
   for (double end : {0.0, kLeastEaDivisor, kMostEaDivisor})
     decimals = std::max(decimals, DecimalsApart(n, end, 2));
   std::string shown = FormatPattern(n, DecimalPattern(decimals));
   if (std::fabs(n) >= 1e15 || (n != 0 && std::strtod(shown.c_str(), nullptr) == 0))
     shown = InputValueText(n, "0");
-  return "許容偏心量 B/n の n（" + shown + "）は 0 か " + FormatPattern(kLeastEaDivisor, "0.00") +
-         "～" + FormatPattern(kMostEaDivisor, "0") + " の範囲で入力してください。";
+  return shown;
 }
+
+std::string EaDivisorBounds() {
+  return "0 か " + FormatPattern(kLeastEaDivisor, "0.00") + "～" +
+         FormatPattern(kMostEaDivisor, "0");
+}
+
+std::string EaDivisorRange(double n) {
+  return "許容偏心量 B/n の n（" + EaDivisorShown(n) + "）は " + EaDivisorBounds() +
+         " の範囲で入力してください。";
+}
+
+bool EnteredEaDivisor(double n) { return std::isfinite(n) && !IsNullValue(n) && n >= 0; }
 
 }  // namespace
 
@@ -1319,7 +1331,7 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   if (!k) return "";
   const std::string head = "荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName + "」の";
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
-  if (ChecksEccentricity(d) && !(std::isfinite(k->Ea) && !IsNullValue(k->Ea) && k->Ea >= 0))
+  if (ChecksEccentricity(d) && !EnteredEaDivisor(k->Ea))
     return head + "許容偏心量 B/n の n が入力されていないか、負の値です。";
   if (EaOutOfRange(d, *k)) return head + EaDivisorRange(k->Ea);
   const char* factor = nullptr;
@@ -1332,6 +1344,22 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   }
   if (factor == nullptr) return "";
   return head + factor + "が入力されていないか、0 以下です。";
+}
+
+std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc) {
+  std::vector<std::string> told;
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+    if (!k || (EnteredEaDivisor(k->Ea) && UsableEaDivisor(k->Ea))) continue;
+    const std::string held = EnteredEaDivisor(k->Ea) ? "（" + EaDivisorShown(k->Ea) + "）は " +
+                                                           EaDivisorBounds() + " の範囲になく"
+                                                     : " が入力されていないか負の値で";
+    k->Ea = GetDefEa(doc.Wall(), doc.Guide(), *k);
+    told.push_back("荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName +
+                   "」の許容偏心量 B/n の n" + held + "、入力する画面がないため、標準値の " +
+                   FormatPattern(k->Ea, "0") + " にしました。");
+  }
+  return told;
 }
 
 int16_t DataState(CDocument& doc, int No, IScreenHost* host) {

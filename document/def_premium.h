@@ -1,9 +1,21 @@
 #pragma once
-// Default safety factor of the bearing capacity of a load case.
+// Defaults of a load case that the document reader sets: the safety factor of
+// the bearing capacity and the divisor n of the allowed eccentricity.
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
 class CKajyuCase;
+
+// A case with an earthquake, a vehicle collision, a rock fall or wind (each
+// switch exactly 1) is a special case; all others are normal cases.
+bool IsSpecialCase(const CKajyuCase& kase);
+
+// Divisor n of the allowable eccentricity B / n (0: none): a leaning wall
+// under road earthworks 0 (normal) or 6 (special); otherwise 6 (normal) and 3
+// (special), residential land 2 (special).
+double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase);
 
 // Allowable bearing capacity = ultimate / this factor. 3 for a case without
 // seismic, collision, rock-fall or wind load; otherwise by guideline:

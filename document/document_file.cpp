@@ -866,12 +866,16 @@ bool DataFileReadBytes(CDocument& doc, std::string cp932) {
 
 bool DataFileRead(CDocument& doc) {
   if (!DataFileReadFrom(doc, doc.FileName)) return false;
+  std::string text;
+  for (const std::string& r : RestoreStandardEaDivisors(doc))
+    text += (text.empty() ? "" : "\n") + r;
   const std::vector<std::string> problems = ProblemsOfReadDocument(doc);
   if (!problems.empty()) {
-    std::string text = "このファイルの入力値には次の問題があるため、このままでは計算できません。";
+    if (!text.empty()) text += "\n";
+    text += "このファイルの入力値には次の問題があるため、このままでは計算できません。";
     for (const std::string& p : problems) text += "\n" + p;
-    MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
   }
+  if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
   return true;
 }
 

@@ -34,7 +34,9 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // outside its box or beyond the wall, a check section outside the wall, a
 // screen stored complete that is not) is read as it stands, and one warning
 // names each problem (ProblemsOfReadDocument, data_state.h); the input-state
-// check keeps those screens not complete.
+// check keeps those screens not complete. A case's divisor n of B/n, which no
+// screen shows, that the calculation cannot take is set to the standard one
+// and the same warning says so first (RestoreStandardEaDivisors).
 bool DataFileRead(CDocument& doc);
 
 // The same reader on a path of the caller's choosing; doc's file names are

@@ -9,6 +9,7 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/line_of_thrust.h"
 #include "calc/run/plane_mechanism.h"
 #include "calc/stability/bearing.h"
@@ -392,12 +393,16 @@ bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {
   return any;
 }
 
-void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
+std::string CaseFailureText(const CDocument& doc, const CaseFailure& f) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(f.caseIndex);
   std::string text = "「" + (k ? k->CaseName : std::to_string(f.caseIndex + 1)) +
                      "」は計算できない項目があります。";
   for (const std::string& r : f.reasons) text += "\n" + r;
-  MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+  return text;
+}
+
+void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
+  MessageSink().Show(kProgramTitle, CaseFailureText(doc, f), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
@@ -469,10 +474,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
       }
     }
     if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);
-    if (log.Failed()) {
-      failures.push_back(log.Failure());
-      if (!q) ReportCaseFailure(doc, log.Failure());
-    }
+    if (log.Failed()) failures.push_back(log.Failure());
+    if (!q) ReportCaseOutcome(doc, log.Failure());
     if (!q) {
       // Rounded half to even, as the progress bar has always shown it.
       const double pct = 95.0 / n * (i + 1) + 5;

@@ -25,7 +25,9 @@ struct CaseFailure {
 // the label; the receiver maps percent into its part of the bar.
 //
 // Full run (quiet == 0): every case, every check, progress, and every case
-// that cannot be computed is named to the user through MessageSink(); so is,
+// that cannot be computed, or that fails for its resultant outside the base
+// or its loads lifting the wall (case_outcome.h), is named to the user
+// through MessageSink(); so is,
 // once, Coulomb's formula on a backfill slope steeper than phi (in a seismic
 // case than phi - theta), whose earth pressure no longer grows with the slope.
 // Quiet run (quiet != 0): only the water cases of `state`, no bearing check,
@@ -62,7 +64,9 @@ bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex);
 // never one that weighs a wrong but finite amount.
 void ClearNonFinitePolygons(CDocument& doc);
 
-// Tells the user which case could not be computed and why (one message).
+// Tells the user which case could not be computed and why (one message):
+// "「name」は計算できない項目があります。" and a line for each reason.
+std::string CaseFailureText(const CDocument& doc, const CaseFailure& f);
 void ReportCaseFailure(const CDocument& doc, const CaseFailure& f);
 
 }  // namespace norva

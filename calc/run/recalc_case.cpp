@@ -6,6 +6,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/line_of_thrust.h"
 #include "calc/run/plane_mechanism.h"
 #include "calc/stability/bearing.h"
@@ -103,7 +104,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     MarkCaseNotComputable(doc, i);
   }
   if (ClearNonFiniteCase(doc, i)) Note(f, kStabReasonNotFinite);
-  if (!f.reasons.empty()) ReportCaseFailure(doc, f);
+  ReportCaseOutcome(doc, f);
   return f.reasons.empty() && bearingOk;
 }
 

@@ -150,7 +150,7 @@ std::string WidthAndShape(const BearingInputs& in, BearingFactors& f) {
       break;
   }
   f.Bdash = Bd;
-  if (!(Bd > 0.0)) return "有効載荷幅 B' が 0 以下です（合力の作用位置が底版の外にあります）。";
+  if (!(Bd > 0.0)) return kStabReasonNoEffectiveWidth;
   if (IsLandImprovement(s)) {
     f.Alpha = 1;
     f.Beta = 0.5;
@@ -483,10 +483,10 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
     return false;
   }
   // Nothing presses a wall its loads lift onto the ground: no bearing to
-  // compute, and the check fails for that reason (verdicts.h).
+  // compute, and the check fails for that reason (verdicts.h), which the run
+  // tells with the case.
   if (WallLifted(res.SgmV)) {
     MarkBearingNotComputed(res, userFactors != 0);
-    SayNoBearing(*kc, kStabReasonLifted);
     return false;
   }
   const Guideline s = doc.Guide();
@@ -554,7 +554,9 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
   }
 
   if (why.empty()) return true;
-  SayNoBearing(*kc, why);
+  // A base the resultant leaves is a wall that fails: the run tells it with
+  // the case, this check among those it leaves without a value.
+  if (!(why == kStabReasonNoEffectiveWidth && ResultantOutsideBase(res))) SayNoBearing(*kc, why);
   return false;
 }
 

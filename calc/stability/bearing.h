@@ -149,8 +149,9 @@ double CalcSijiQu(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t given
 // A value that cannot be formed is stored as kNullBox and the user is told
 // which case and why; returns false then. A case whose eccentricity or ground
 // reaction was not formed gets no bearing either, without a message (the run
-// named the cause); a wall its loads lift (ΣV <= 0) none, with the message
-// kStabReasonLifted.
+// named the cause); nor does a wall its loads lift (ΣV <= 0). No effective
+// width under a base the resultant leaves (ResultantOutsideBase) gives no
+// message either: the run tells the failing wall (case_outcome.h).
 bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFactors);
 
 }  // namespace norva

@@ -576,6 +576,11 @@ StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes
 
 double EffectiveWidth(double B, double e) { return B - 2 * std::fabs(e); }
 
+bool ResultantOutsideBase(const CAntRes& r) {
+  return IsComputedResult(r.E) && IsComputedResult(r.Breadth) && r.Breadth > 0 &&
+         !(EffectiveWidth(r.Breadth, r.E) > 0);
+}
+
 EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& r) {
   if (SpringGround(doc.Guide())) return {r.Qmax, r.Qmin};
   // The back-face method too runs only on a heel-side resultant.

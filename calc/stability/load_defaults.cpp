@@ -8,25 +8,6 @@
 
 namespace norva {
 
-bool IsSpecialCase(const CKajyuCase& k) {
-  return Acts(k.nQuake) || Acts(k.nAutoCrash) || Acts(k.nStoneCrash) || Acts(k.nWind);
-}
-
-double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
-  const bool special = IsSpecialCase(kase);
-  if (LeaningUnderRoad(wall, guide)) return special ? 6 : 0;
-  switch (guide) {
-    case Guideline::kResidentialLand:
-      return special ? 2 : 6;
-    case Guideline::kFarmRoads:
-    case Guideline::kRoadEarthworks:
-    case Guideline::kLargeBlock:
-    case Guideline::kCanals:
-      return special ? 3 : 6;
-  }
-  return special ? 3 : 6;
-}
-
 double GetDefFsTentou(Guideline guide, const CKajyuCase& kase) {
   if (!IsSpecialCase(kase)) return 1.5;
   switch (guide) {

@@ -1,8 +1,8 @@
 #pragma once
 // Default allowables of a load case and the seismic coefficients of the
-// design-conditions report. The default bearing-capacity safety factor,
-// GetDefQuPremium, lives with the document (document/def_premium.h), since
-// the document reader sets it.
+// design-conditions report. The default bearing-capacity safety factor
+// GetDefQuPremium, the divisor n of B/n (GetDefEa) and IsSpecialCase live with
+// the document (document/def_premium.h), since the document reader sets them.
 #include <cstdint>
 #include <vector>
 
@@ -14,12 +14,6 @@ namespace norva {
 class CDocument;
 class CKajyuCase;
 
-// A case with an earthquake, a vehicle collision, a rock fall or wind (each
-// switch exactly 1) is a special case; all others are normal cases.
-bool IsSpecialCase(const CKajyuCase& kase);
-
-// Divisor n of the allowable eccentricity B / n (0: none).
-double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase);
 double GetDefFsTentou(Guideline guide, const CKajyuCase& kase);
 double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase);
 double GetDefQaPremium(const CKajyuCase& kase);

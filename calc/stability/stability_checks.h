@@ -48,6 +48,11 @@ bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& res);
 // sliding resistance, the bearing capacity and the shear key's loads.
 double EffectiveWidth(double B, double e);
 
+// True when the resultant of r leaves its base or stands on its edge
+// (B' <= 0, |E| >= B/2), E and the base width computed: the ground reaction,
+// the bearing on B' and the sliding resistance on it have no value.
+bool ResultantOutsideBase(const CAntRes& r);
+
 // Ground reaction at x from the toe, from the stored results. A result that
 // has no value there (kNullBox, the 1e10 sentinel) is returned as it stands.
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);

@@ -57,6 +57,8 @@ inline constexpr const char* kStabReasonSpringLifted =
     "外にあります）。";
 inline constexpr const char* kStabReasonOutsideBase =
     "合力の作用位置が底面の外にあるため、滑動抵抗力が求まりません。";
+inline constexpr const char* kStabReasonNoEffectiveWidth =
+    "有効載荷幅 B' が 0 以下です（合力の作用位置が底版の外にあります）。";
 inline constexpr const char* kStabReasonNoPp = "受働土圧 Pp が入力されていません。";
 inline constexpr const char* kStabReasonNotFinite = "計算結果が数値になりません。";
 inline constexpr const char* kStabReasonSizeTooLarge =

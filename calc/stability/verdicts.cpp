@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/stability/stability_status.h"
+#include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -54,6 +55,32 @@ double ResultantDistanceLimit(double Breadth, double Ea) {
 
 bool ResultantDistanceOk(double D, double Breadth, double Ea) {
   return PassesLowerBound(D, ResultantDistanceLimit(Breadth, Ea));
+}
+
+TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
+  if (IsUpperWall(doc.Wall(), part)) return TentouCheck::kThrust;
+  if (doc.Overturning() == OverturningCheck::kLineOfThrust)
+    return IsLowerWall(doc.Wall(), part) ? TentouCheck::kNotMade : TentouCheck::kThrust;
+  if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
+  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) return TentouCheck::kDistance;
+  return TentouCheck::kEccentricity;
+}
+
+bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
+  if (WallLifted(r.SgmV)) return false;
+  switch (TentouCheckOf(doc, part)) {
+    case TentouCheck::kThrust:
+      return ThrustOk(r.Xh, r.Xd);
+    case TentouCheck::kFactor:
+      return PassesLowerBound(r.Fm, r.Fma);
+    case TentouCheck::kDistance:
+      return ResultantDistanceOk(r.D, r.Breadth, r.Ea);
+    case TentouCheck::kEccentricity:
+      return EccentricityOk(r.E, r.Ea, doc.Wall());
+    case TentouCheck::kNotMade:
+      break;
+  }
+  return true;
 }
 
 BreadthDivisor DistanceDivisor(double k) {

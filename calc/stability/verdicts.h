@@ -16,6 +16,7 @@
 
 namespace norva {
 
+class CAntRes;
 class CDocument;
 class CKajyuCase;
 
@@ -48,6 +49,21 @@ bool WallLifted(double SgmV);
 inline constexpr const char* kLiftedCell = "ΣV≦0";
 
 // ---- Overturning --------------------------------------------------------------
+enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity, kNotMade };
+
+// The check of wall part `part`: the line of thrust for the upper wall of a
+// mixed wall and when it is the chosen check; the safety factor when that
+// alone is chosen; the distance for a leaning wall under road earthworks; the
+// eccentricity otherwise (eccentricity, both checks, or none chosen). None
+// (kNotMade) for the lower wall of a mixed wall when the line of thrust is
+// chosen: the run checks the line of thrust on the upper wall only.
+TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
+
+// The verdict of that check on result r, as the stability chapter prints it:
+// a wall its loads lift fails, a value not computed never passes. True where
+// no check is made.
+bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r);
+
 // Line of thrust: its base position Xh must not pass the middle third Xd.
 bool ThrustOk(double Xh, double Xd);
 

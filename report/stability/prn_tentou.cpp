@@ -236,15 +236,6 @@ void PrnLiftedCheck(PrnFile& f, const CAntRes& r) {
   f.Line(std::string("　") + kStabReasonLifted);
 }
 
-TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  if (IsUpperWall(doc.Wall(), part)) return TentouCheck::kThrust;
-  if (doc.Overturning() == OverturningCheck::kLineOfThrust)
-    return IsLowerWall(doc.Wall(), part) ? TentouCheck::kNotMade : TentouCheck::kThrust;
-  if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
-  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) return TentouCheck::kDistance;
-  return TentouCheck::kEccentricity;
-}
-
 void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int16_t part) {
   const TentouCheck check = TentouCheckOf(doc, part);
   PrnPageBreak(f);

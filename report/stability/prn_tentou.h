@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/run/line_of_thrust.h"
+#include "calc/stability/verdicts.h"
 
 namespace norva {
 
@@ -19,16 +20,6 @@ struct ChapterInput;
 // force sums were formed stored no line (its base section had no resultant
 // to place, or a load above it could not be formed).
 inline constexpr const char* kThrustNotFormed = "示力線法の計算が成立しないため";
-
-enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity, kNotMade };
-
-// The check of wall part `part`: the line of thrust for the upper wall of a
-// mixed wall and when it is the chosen check; the safety factor when that
-// alone is chosen; the distance for a leaning wall under road earthworks; the
-// eccentricity otherwise (eccentricity, both checks, or none chosen). None
-// (kNotMade) for the lower wall of a mixed wall when the line of thrust is
-// chosen: the run checks the line of thrust on the upper wall only.
-TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
 
 // "安定計算" with the overturning section and its method (starting a page);
 // the line-of-thrust method copies the shipped figure siryokusen.svg into

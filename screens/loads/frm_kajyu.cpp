@@ -410,8 +410,10 @@ void frmKajyu::SyncCaseName(bool bSave, int i) {
   kase->CaseName = imtLoadName->Text().toStdString();
   fgComb->SetTextMatrix(kRowName, i + 1, imtLoadName->Text());
   FitCaseColumn(i + 1, imtLoadName->Text());
-  // The result summary names the cases: it shows the new name at once.
+  // The result summary names the cases: it shows the new name at once, as
+  // does a reason of the screen that names the case.
   RedrawResultSummary();
+  SetFormState();
 }
 
 void frmKajyu::FitCaseColumn(int k, const QString& name) {
@@ -455,6 +457,9 @@ void frmKajyu::fgComb_AfterEdit(int row, int col) {
                                        fgComb->TextMatrix(row, col).toStdString());
   if (!r.text.empty()) fgComb->SetTextMatrix(row, col, Q(r.text));
   if (r.factorsReset) SetCaseColumnCells(col, *kase);
+  // A case's factor may complete the screen or leave it incomplete: "次へ"
+  // and its reason follow every edit of the table.
+  SetFormState();
   // After the cell editor has closed: a message box opened while it commits
   // would commit it again.
   if (r.refused) {

@@ -757,18 +757,40 @@ TEST_F(BearingCheck, ZeroReactionsGiveZeroRatio) {
   EXPECT_EQ(r.fB, 0.0);
 }
 
-TEST_F(BearingCheck, NotComputableCaseIsMarkedAndReported) {
+// A wall that fails for its loads (lifted, or its resultant off the base: no
+// effective width) has no bearing capacity; the run tells the failing wall,
+// not this check that it cannot be calculated.
+TEST_F(BearingCheck, AFailingWallIsMarkedAndLeftToTheRunToTell) {
   doc.Sisin = 2;
-  CAntRes r = Record(2.0, 0, 10, 0, 0);  // no vertical force
-  r.Nc = 99;
+  struct Row {
+    const char* name;
+    double V, E;
+  };
+  const Row rows[] = {
+      {"no vertical force", 0, 0},
+      // Road earthworks: B' = B - 2|e| = 2 - 2 x 1.2 = -0.4.
+      {"resultant 0.2 m beyond the toe", 100, 1.2},
+      {"resultant on the heel's edge", 100, -1.0},  // B' = 0
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CAntRes r = Record(2.0, x.V, 10, 60, 0);
+    r.E = x.E;
+    r.Nc = 99;
+    EXPECT_FALSE(CalcSiji(doc, 1, r, 0));
+    EXPECT_EQ(r.Qu, kNullBox);
+    EXPECT_EQ(r.Qa, kNullBox);
+    EXPECT_EQ(r.Nc, kNullBox);  // no stale factor from an earlier run
+    EXPECT_TRUE(sink.texts.empty()) << sink.texts[0];
+  }
+  // Within the base the same check names its cause: here no length L.
+  doc.WallL = 0;
+  CAntRes r = Record(2.0, 100, 10, 60, 0);
+  r.E = 0.5;
   EXPECT_FALSE(CalcSiji(doc, 1, r, 0));
-  EXPECT_EQ(r.Qu, kNullBox);
-  EXPECT_EQ(r.Qa, kNullBox);
-  EXPECT_EQ(r.Nc, kNullBox);  // no stale factor from an earlier run
   ASSERT_EQ(sink.texts.size(), 1u);
   EXPECT_EQ(sink.titles[0], "NorvaV4");
-  EXPECT_NE(sink.texts[0].find("地震時"), std::string::npos);
-  EXPECT_NE(sink.texts[0].find("ΣV"), std::string::npos);
+  EXPECT_EQ(sink.texts[0], "「地震時」の支持力を計算できません。\n壁の延長 L が 0 以下です。");
 }
 
 TEST_F(BearingCheck, ZeroSafetyFactorLeavesNoAllowable) {

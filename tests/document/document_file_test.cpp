@@ -1297,6 +1297,67 @@ TEST_F(DocFileTest, LineBreaksInTextsDoNotShiftTheItemsAfterThem) {
   EXPECT_EQ(b.WallSecY(0, 0), 2.25);
 }
 
+// No screen has a box for a case's divisor n of B/n: one the calculation
+// cannot take (not entered, negative, outside 0 and 0.01 to 1e8) is read as
+// the standard one of its case and the read warning says so, before any
+// problem the screens will name; one it can take is kept, even where it is
+// not the standard.
+TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
+  struct Row {
+    const char* name;
+    int wallType;  // road earthworks; a leaning wall there has 0 for a normal case
+    bool seismic;
+    double n;
+    double read;
+    std::string told;  // "" nothing
+  };
+  const std::string head = "荷重ケース1「常時」の許容偏心量 B/n の n";
+  const std::string tail = "、入力する画面がないため、標準値の ";
+  const Row rows[] = {
+      {"1e12", 1, false, 1e12, 6,
+       head + "（1000000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail + "6 にしました。"},
+      {"the smallest denormal", 1, false, 5e-324, 6,
+       head + "（5e-324）は 0 か 0.01～100000000 の範囲になく" + tail + "6 にしました。"},
+      {"negative, seismic", 1, true, -2, 3,
+       head + " が入力されていないか負の値で" + tail + "3 にしました。"},
+      {"not entered", 1, false, kNullDouble, 6,
+       head + " が入力されていないか負の値で" + tail + "6 にしました。"},
+      {"leaning, 1e9", 2, false, 1e9, 0,
+       head + "（1000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail + "0 にしました。"},
+      {"4, not the standard", 1, false, 4, 4, ""},
+      {"0", 1, false, 0, 0, ""},
+      {"1e8", 1, false, 1e8, 1e8, ""},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    sink_.shown.clear();
+    CDocument a;
+    a.SetWallType(x.wallType);
+    a.Sisin = 2;
+    a.SetnCase(1);
+    a.pCase(0)->CaseName = "常時";
+    a.pCase(0)->nQuake = x.seismic ? 1 : 0;
+    a.pCase(0)->Ea = x.n;
+    a.Fai = 95;  // beyond its box: a problem the screens name
+    const std::string path = Path("n.nrv");
+    ASSERT_TRUE(DataFileWrite(a, path));
+    CDocument b;
+    ASSERT_TRUE(Read(path, b));
+    EXPECT_EQ(b.pCase(0)->Ea, x.read);
+    // The rest of the file is what the screens name, after the restored n.
+    ASSERT_FALSE(sink_.shown.empty());
+    const std::string& text = sink_.shown[0].text;
+    const std::string rest =
+        "このファイルの入力値には次の問題があるため、このままでは計算できません。";
+    if (x.told.empty()) {
+      EXPECT_EQ(text.rfind(rest, 0), 0u) << text;
+    } else {
+      EXPECT_EQ(text.rfind(x.told + "\n" + rest + "\n", 0), 0u) << text;
+    }
+    EXPECT_EQ(text.find("許容偏心量 B/n の n（", x.told.size()), std::string::npos) << text;
+  }
+}
+
 TEST_F(DocFileTest, ListCountsBelowOneReadBackAsNoElements) {
   // The point and ground-row setters take a count below 1 as "none"; the
   // writer stores the count as it is, so the reader must take it back.

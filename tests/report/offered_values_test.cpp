@@ -2,8 +2,8 @@
 // each message offers goes into its box (the screen deriving what it derives
 // from it), the input check runs again and finds nothing, and the
 // calculation works the wall: every case calculates, or fails a check with
-// its cause (the resultant outside the base), never stopping on another
-// input problem or on an earth pressure that names no box.
+// its cause (the resultant outside the base) and is told that it fails, never
+// stopping on another input problem or on an earth pressure that names no box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "document/nulls.h"
 #include "document/services.h"
 #include "fuzz/document_pipeline.h"
+#include "report/report_test_support.h"
 #include "screens/rules/section/kutai_rules.h"
 #include "variant_walls.h"
 
@@ -68,14 +69,20 @@ bool CheckCause(const std::string& reason) {
 }
 
 // What the calculate command runs: the critical water level where asked
-// for, then every case. The reasons that are no check's cause.
+// for, then every case. The reasons that are no check's cause, and every
+// message that tells a case it cannot be calculated: a wall that fails its
+// checks with their cause is told that it fails.
 std::vector<std::string> Stops(CDocument& d) {
   std::vector<std::string> stops;
+  test::RecordingSink told;
   if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0 && !CalcWlvlAuto(d).ok)
     stops.push_back("the critical water level search failed");
   for (const CaseFailure& f : CalcAntei(d, 0, 0))
     for (const std::string& r : f.reasons)
       if (!CheckCause(r)) stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
+  for (const std::string& t : told.shown)
+    for (const char* cannot : {"計算できない", "計算できません"})
+      if (t.find(cannot) != std::string::npos) stops.push_back("told: " + t);
   return stops;
 }
 

@@ -329,7 +329,8 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
 // crest (Mo 1600 against Mr about 213: the resultant lies beyond the toe). The
 // springs carry no tension, so the ground reaction is refused because the
 // base lifts off; that is the case's only reason: sliding on the key, which
-// needs that reaction, and the bearing check add none of their own.
+// needs that reaction, and the bearing check add none of their own. The user
+// is told the wall overturns, not that it cannot be calculated.
 TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   ScopedMessages msg;
   auto d = GravityWall(false);
@@ -345,7 +346,10 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonSpringLifted});
   ASSERT_EQ(msg.rec.texts.size(), 1u);
-  EXPECT_NE(msg.rec.texts[0].find(kStabReasonSpringLifted), std::string::npos);
+  const std::string& told = msg.rec.texts[0];
+  EXPECT_EQ(told.find("計算できない"), std::string::npos) << told;
+  EXPECT_EQ(told.rfind("「常時」では擁壁が転倒します（転倒の照査 OUT）。\n", 0), 0u) << told;
+  EXPECT_NE(told.find("次の照査は値が求まりません：地盤反力、支持力。"), std::string::npos) << told;
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_LT(r.D, 0);
   for (double v : {r.Qmax, r.Fs, r.Q1, r.Qu, r.fB}) EXPECT_EQ(v, kNullBox);

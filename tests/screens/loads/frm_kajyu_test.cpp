@@ -265,6 +265,83 @@ TEST_F(FrmKajyuTest, GreyNextSaysWhatIsMissingWhereNoBoxIsBlank) {
   }
 }
 
+// Every edit of the case table checks the screen again: a factor typed in,
+// a switch that resets the factors, a case renamed (its reason names it).
+TEST_F(FrmKajyuTest, EveryEditOfTheCaseTableChecksTheScreenAgain) {
+  auto doc = OpenCopy("gravity.nrv");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_GE(doc->nCase(), 2);
+  doc->pCase(0)->CaseName = "自重+載荷重(自動車)";
+  doc->pCase(0)->FsKatsudou = kNullDouble;
+  frmKajyu* s = Show(*doc);
+  FlexGrid* g = s->fgComb;
+  const int sliding = MakeCaseTableLayout(*doc).rowFsKatsudou;
+  const std::string missing = "の滑動安全率が入力されていないか、0 以下です。";
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->imtHelp->Text().toStdString(), "荷重ケース1「自重+載荷重(自動車)」" + missing);
+
+  // Renamed: the reason names the case as it is now.
+  g->Select(kRowName, 1);
+  Retype(s->imtLoadName, QStringLiteral("常時A"));
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->imtHelp->Text().toStdString(), "荷重ケース1「常時A」" + missing);
+
+  // The factor typed in: complete at once.
+  EditCell(g, sliding, 1, "1.5");
+  EXPECT_DOUBLE_EQ(doc->pCase(0)->FsKatsudou, 1.5);
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->imtHelp->Text(), QStringLiteral("ここに説明が表示されます。"));
+
+  // Lost again, then a switch that resets the case's factors mends it.
+  doc->pCase(1)->FsKatsudou = kNullDouble;
+  s->SetFormState();
+  EXPECT_FALSE(s->cmdNext->isEnabled());
+  const int16_t quake = doc->pCase(1)->nQuake;
+  ClickCell(g, kRowQuake, 2);
+  EXPECT_NE(doc->pCase(1)->nQuake, quake);
+  EXPECT_GT(doc->pCase(1)->FsKatsudou, 0);
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->imtHelp->Text(), QStringLiteral("ここに説明が表示されます。"));
+}
+
+// A file whose allowed eccentricity's n no box shows (1e12, beyond what the
+// report reads): read with the standard n of its case (6: a normal case), the
+// read warning says so, the loads screen is complete, and the calculation
+// from it tells the seismic case, whose resultant lies 0.156 m behind the
+// heel, what it fails and what has no value, not that it cannot be
+// calculated.
+TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
+  const QString to = Path("eccentricity_n_huge.nrv");
+  ASSERT_TRUE(QFile::copy(
+      QString::fromUtf8(NORVA_SOURCE_DIR "/tests/fixtures/inputs/eccentricity_n_huge.nrv"), to));
+  QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+  OpenDocumentFile(to.toStdString());
+  auto doc = ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0],
+            "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～"
+            "100000000 の範囲になく、入力する画面がないため、標準値の 6 にしました。");
+  EXPECT_DOUBLE_EQ(doc->pCase(0)->Ea, 6);
+
+  frmKajyu* s = Show(*doc);
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->imtHelp->Text(), QStringLiteral("ここに説明が表示されます。"));
+  ASSERT_TRUE(s->cmdAntResult->isEnabled());
+  sink_.shown.clear();
+  s->cmdAntResult->click();
+  EXPECT_NE(doc->bInpSt(4), 0);
+  std::string told;
+  for (const std::string& t : sink_.shown) told += t + "\n";
+  EXPECT_EQ(told.find("計算でき"), std::string::npos) << told;
+  EXPECT_NE(told.find("「seismic」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置"
+                      "がかかとより 0.156 m 後ろにあり、底面の外です（偏心距離 |e| = 0.506 m ＞ "
+                      "B/2 = 0.350 m）。\nこのため、次の照査は値が求まりません：滑動（粘着力を"
+                      "見込む滑動抵抗力）。"),
+            std::string::npos)
+      << told;
+}
+
 TEST_F(FrmKajyuTest, LargeBlockBearingRowShowsTheStandardFactorReadOnly) {
   auto doc = OpenCopy("gravity.nrv");
   doc->Sisin = 3;

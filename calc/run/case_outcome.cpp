@@ -1,0 +1,141 @@
+// What a case's run tells the user.
+#include "calc/run/case_outcome.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "calc/run/calc_antei.h"
+#include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+#include "document/report_format.h"
+#include "document/services.h"
+
+namespace norva {
+
+namespace {
+
+std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
+
+bool Gave(const CaseFailure& f, const char* reason) {
+  return std::find(f.reasons.begin(), f.reasons.end(), reason) != f.reasons.end();
+}
+
+// The checks of r that the resultant outside its base leaves without a value,
+// with what each lacks. A reaction of a base the resultant leaves is "-----"
+// under every method but the springs' and the leaning wall's back face, and
+// the verdicts and the report tell it; the case is told only where the
+// bearing or the sliding has no value either, or the springs lift off.
+std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes& r,
+                                            const CaseFailure& f) {
+  std::vector<std::string> out;
+  if (!IsComputedResult(GoverningReaction(r.Qmax, r.Qmin))) out.emplace_back("地盤反力");
+  const bool bearing =
+      JudgesBearingByFactor(doc.Guide()) ? !IsComputedResult(r.fB) : !IsComputedResult(r.Qu);
+  if (bearing) {
+    // Over a reaction that was formed the capacity fails on its width alone:
+    // any other cause the bearing check names itself.
+    const bool onWidth =
+        doc.Bearing() == BearingInput::kFromGround && !IsNullValue(r.Qmax) && !IsNullValue(r.Qmin);
+    out.emplace_back(onWidth ? "支持力（有効載荷幅 B' が 0 以下）" : "支持力");
+  }
+  const bool sliding = Gave(f, kStabReasonOutsideBase);
+  if (sliding)
+    out.emplace_back(doc.Tokki != 0 ? "滑動（突起を含む底面の滑動抵抗力）"
+                                    : "滑動（粘着力を見込む滑動抵抗力）");
+  if (!bearing && !sliding && !Gave(f, kStabReasonSpringLifted)) out.clear();
+  return out;
+}
+
+// "「name」": the case as the other messages name it.
+std::string CaseLabel(const CDocument& doc, int32_t caseIndex) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
+  return "「" + (k ? k->CaseName : std::to_string(caseIndex + 1)) + "」";
+}
+
+// The resultant outside the base: the verdict, where it lies, what has no
+// value and what widens the margin. "" when no check lacks a value: the
+// verdicts then tell the wall as they tell any other.
+std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r,
+                            const CaseFailure& f) {
+  const std::vector<std::string> none = ChecksWithoutValue(doc, r, f);
+  if (none.empty()) return "";
+  const bool toe = r.E > 0;
+  const double halfB = r.Breadth / 2, absE = std::fabs(r.E);
+  const double beyond = absE - halfB;  // -d beyond the toe, d - B beyond the heel
+  // As the report prints them: a distance that rounds to 0 stands on the edge.
+  const bool onEdge = FormatPattern(beyond, "#0.000") == "0.000";
+  const std::string edge = toe ? "つま先" : "かかと";
+  const TentouCheck check = TentouCheckOf(doc, part);
+  std::string text = CaseLabel(doc, f.caseIndex);
+  if (check != TentouCheck::kNotMade && !TentouOk(doc, part, r)) {
+    text += onEdge ? "では擁壁が転倒の限界にあります"
+            : toe  ? "では擁壁が転倒します"
+                   : "では擁壁が背面側へ転倒します";
+    text += "（転倒の照査 OUT）。\n";
+  } else if (check == TentouCheck::kNotMade) {
+    text += "は";
+  } else {
+    // The eccentricity passes beyond the heel only for a masonry face.
+    text += check == TentouCheck::kEccentricity && !toe
+                ? "の転倒の照査は背面側への転倒のため OK ですが、"
+                : "の転倒の照査は OK ですが、";
+  }
+  if (onEdge) {
+    text += "合力の作用位置が底面の端（" + edge +
+            "）にあります（偏心距離 |e| = B/2 = " + Metres(halfB) + "）。";
+  } else {
+    text += "合力の作用位置が" + edge + "より " + Metres(beyond) + (toe ? " 前" : " 後ろ") +
+            "にあり、底面の外です（偏心距離 |e| = " + Metres(absE) + " ＞ B/2 = " + Metres(halfB) +
+            "）。";
+  }
+  text += "\nこのため、次の照査は値が求まりません：";
+  for (size_t i = 0; i < none.size(); ++i) text += (i > 0 ? "、" : "") + none[i];
+  text += "。\n底面幅を" + edge + "側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
+  return text;
+}
+
+// A wall its loads lift: every check that judges the ground fails.
+std::string LiftedText(const CDocument& doc, const CAntRes& r, const CaseFailure& f) {
+  return CaseLabel(doc, f.caseIndex) + "では転倒・地盤反力・支持力の照査が OUT です。\n" +
+         kStabReasonLifted + "（ΣV = " + FormatPattern(r.SgmV, "#0.00") +
+         " kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げる力を小さく"
+         "してください。";
+}
+
+}  // namespace
+
+std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
+  const int16_t part = IsMixed(doc.Wall()) ? 1 : 0;
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, f.caseIndex);
+  std::string text;
+  std::vector<const char*> told;  // the reasons the text gives
+  if (r && WallLifted(r->SgmV)) {
+    text = LiftedText(doc, *r, f);
+    told = {kStabReasonLifted};
+  } else if (r && ResultantOutsideBase(*r)) {
+    text = OutsideBaseText(doc, part, *r, f);
+    told = {kStabReasonOutsideBase, kStabReasonSpringLifted};
+  }
+  if (text.empty()) return f.reasons.empty() ? "" : CaseFailureText(doc, f);
+  std::vector<std::string> rest;
+  for (const std::string& reason : f.reasons)
+    if (std::none_of(told.begin(), told.end(), [&](const char* t) { return reason == t; }))
+      rest.push_back(reason);
+  if (rest.empty()) return text;
+  text += "\nまた、次の項目は計算できません。";
+  for (const std::string& reason : rest) text += "\n" + reason;
+  return text;
+}
+
+void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f) {
+  const std::string text = CaseOutcomeText(doc, f);
+  if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+}  // namespace norva

@@ -1,0 +1,30 @@
+#pragma once
+// What the user is told of a load case once a full run or a one-case
+// recalculation has worked it.
+//
+// A case whose checked base (the lower wall of a mixed wall) the resultant
+// leaves (|e| >= B/2), or whose loads lift the wall (ΣV <= 0), was calculated
+// and fails: it is told so, with the numbers the report prints (|e|, B/2 and
+// how far beyond the toe or the heel the resultant lies, in m to three
+// decimals; ΣV in kN/m to two), the overturning verdict the report prints,
+// the checks that have no value because of it, and what widens the margin.
+// The reasons the steps gave because of it (the resultant outside the base,
+// the springs lifted off, the wall lifted) are not repeated; any other
+// reason follows as what could not be worked. A case with neither is told as
+// before ("…は計算できない項目があります。"); a case with nothing to tell
+// gives no message.
+#include <string>
+
+namespace norva {
+
+class CDocument;
+struct CaseFailure;
+
+// The message of case f.caseIndex; "" when there is nothing to tell. f holds
+// the reasons its steps gave (empty when none).
+std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
+
+// Shows CaseOutcomeText through MessageSink() when it is not empty.
+void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
+
+}  // namespace norva

@@ -1,0 +1,199 @@
+// What the user is told of a case whose wall fails for its resultant outside
+// the base or its loads lifting it: that it fails and by how much, which
+// checks have no value, what widens the margin; never that it cannot be
+// calculated. Numbers are worked by hand from the results set in each row.
+#include "calc/run/case_outcome.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/reference_wall.h"
+#include "calc/run/calc_antei.h"
+#include "calc/run/run_fixtures.h"
+#include "calc/stability/stability_status.h"
+#include "calc/stability/verdicts.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+
+namespace norva {
+namespace {
+
+using testing_run::GravityWall;
+using testing_run::ScopedMessages;
+
+// The results of a base 1.200 m wide whose resultant stands at E from the
+// middle (towards the toe positive), D = B/2 - E from the toe; the reaction
+// as a resultant off the base leaves it (1e10), the rest computed.
+CAntRes Base(double E) {
+  CAntRes r;
+  r.Breadth = 1.2;
+  r.E = E;
+  r.D = 0.6 - E;
+  r.SgmV = 34.76;
+  r.Ea = 0.2;  // B/6
+  r.Qmax = r.Qmin = kReactionOutside;
+  r.Qu = 600;
+  r.Qa = 200;
+  r.Fs = 1.8;
+  r.Fsa = 1.5;
+  return r;
+}
+
+struct Row {
+  const char* name;
+  int wallType;  // 0 block, 1 gravity, 3 mixed (the lower wall's base)
+  int16_t nTentou;
+  CAntRes r;
+  std::vector<std::string> reasons;
+  std::string told;  // "": nothing
+};
+
+TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
+  auto noBearing = [](CAntRes r) {
+    r.Qu = r.Qa = kNullBox;
+    return r;
+  };
+  auto lifted = [](CAntRes r) {
+    r.SgmV = -60;
+    return r;
+  };
+  const std::string mend =
+      "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。";
+  const Row rows[] = {
+      // |e| 0.6914 - B/2 0.6 = 0.0914 beyond the toe (d = -0.0914).
+      {"beyond the toe, no bearing on B' and no adhesion",
+       1,
+       0,
+       noBearing(Base(0.6914)),
+       {kStabReasonOutsideBase},
+       "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
+       "= 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）、"
+       "滑動（粘着力を見込む滑動抵抗力）。\n" +
+           mend},
+      // d = 0.6 + 0.9 = 1.5, 0.3 beyond the heel; a gravity wall fails there.
+      {"beyond the heel of a gravity wall",
+       1,
+       0,
+       noBearing(Base(-0.9)),
+       {},
+       "「常時」では擁壁が背面側へ転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がかかとより 0.300 m 後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ "
+       "B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n"
+       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+      // A block wall passes beyond the heel, as the report prints it.
+      {"beyond the heel of a block wall",
+       0,
+       0,
+       Base(-0.9),
+       {kStabReasonOutsideBase},
+       "「常時」の転倒の照査は背面側への転倒のため OK ですが、合力の作用位置がかかとより 0.300 m "
+       "後ろにあり、底面の外です（偏心距離 |e| = 0.900 m ＞ B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+       "底面幅をかかと側へ広げるなどして、合力の作用位置を底面の中に入れてください。"},
+      // |e| - B/2 = 0.0004 prints 0.000: on the edge.
+      {"on the toe's edge",
+       1,
+       0,
+       noBearing(Base(0.6004)),
+       {},
+       "「常時」では擁壁が転倒の限界にあります（転倒の照査 OUT）。\n"
+       "合力の作用位置が底面の端（つま先）にあります（偏心距離 |e| = B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
+           mend},
+      // The lower wall of a mixed wall checked by the line of thrust has no
+      // overturning check of its own.
+      {"the lower wall of a mixed wall, line of thrust",
+       3,
+       3,
+       noBearing(Base(0.7)),
+       {},
+       "「常時」は合力の作用位置がつま先より 0.100 m 前にあり、底面の外です（偏心距離 |e| = "
+       "0.700 m ＞ B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力（有効載荷幅 B' が 0 以下）。\n" +
+           mend},
+      // Another reason stays what could not be worked.
+      {"with a reason of its own",
+       1,
+       0,
+       Base(0.7),
+       {kStabReasonOutsideBase, kStabReasonNoPp},
+       "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がつま先より 0.100 m 前にあり、底面の外です（偏心距離 |e| = 0.700 m ＞ "
+       "B/2 = 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n" +
+           mend + "\nまた、次の項目は計算できません。\n" + kStabReasonNoPp},
+      // Only the reaction without a value: the verdicts and the report tell
+      // it (OUT, "-----"), as they tell any wall that fails.
+      {"only the reaction", 1, 0, Base(0.7), {}, ""},
+      {"within the base", 1, 0, Base(0.5), {}, ""},
+      {"within the base, a reason of its own",
+       1,
+       0,
+       Base(0.5),
+       {kStabReasonNoPp},
+       std::string("「常時」は計算できない項目があります。\n") + kStabReasonNoPp},
+      {"lifted",
+       1,
+       0,
+       lifted(noBearing(Base(0.1))),
+       {kStabReasonLifted},
+       std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
+           "（ΣV = -60.00 kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
+           "る力を小さくしてください。"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = GravityWall(false);
+    d->Sisin = 2;  // road earthworks, the capacity from the ground: on B'
+    d->nQa = 0;
+    d->SetWallType(x.wallType);
+    d->nTentou = x.nTentou;
+    const int part = x.wallType == 3 ? 1 : 0;
+    *d->AntRes(part, 0) = x.r;
+    d->AntRes(part, 0)->Fma = 1.5;
+    EXPECT_EQ(CaseOutcomeText(*d, {0, x.reasons}), x.told);
+  }
+}
+
+// The reference wall pushed over its toe: 100 kN/m at the crest, under road
+// earthworks with an adhesion on the base. By hand (the dry case of
+// calc_antei_test): ΣV = 198.642975240, Mr = 213.285950480, Mo = 53.641658433
+// + 100 x 4 = 453.641658433; d = (Mr - Mo) / ΣV = -240.355707953 /
+// 198.642975240 = -1.209988 (beyond the toe by 1.210 m), e = B/2 - d =
+// 2.209988. The reaction is off the base (1e10) and the sliding resistance
+// c_B B' has no B': one message, the bearing check adds none.
+TEST(CaseOutcome, APushedOverWallIsToldItOverturnsOnce) {
+  ScopedMessages msg;
+  auto d = GravityWall(false);
+  d->Sisin = 2;
+  d->cb = 10;
+  test::AddPointLoad(*d, "押し", 1, 100, 0, 4);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+  const CAntRes& r = *d->AntRes(0, 0);
+  EXPECT_NEAR(r.SgmV, 198.642975240, 1e-6);
+  EXPECT_NEAR(r.SgmMr, 213.285950480, 1e-6);
+  EXPECT_NEAR(r.SgmMo, 453.641658433, 1e-6);
+  EXPECT_NEAR(r.D, -1.209988, 1e-6);
+  EXPECT_FALSE(TentouOk(*d, 0, r));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonOutsideBase});
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_EQ(msg.rec.texts[0],
+            "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+            "合力の作用位置がつま先より 1.210 m 前にあり、底面の外です（偏心距離 |e| = 2.210 m ＞ "
+            "B/2 = 1.000 m）。\n"
+            "このため、次の照査は値が求まりません：地盤反力、滑動（粘着力を見込む滑動抵抗力）。\n"
+            "底面幅をつま先側へ広げるなどして、合力の作用位置を底面の中に入れてください。");
+}
+
+}  // namespace
+}  // namespace norva
