@@ -149,35 +149,42 @@ bool TakesBack(const CDocument& from, const Way& way, const InputOffer& o) {
   });
 }
 
-// Why a way of message i of the problems `told` of a wall, set into the wall
-// `from` it is followed on, does not lead on; "" when it does. It leads on
-// when on the wall with it
-// - message i's problem is gone, and no problem is told that `from` had not;
-// - no message offers a value that takes back what the way set;
-// - each value another message offered that mended that message on `from`
-//   mends it still: the way leaves no other problem further from mended;
-// - the first values of what is left, set together, leave nothing to refuse,
-//   and the calculation works the wall (Stops, with the cause `known`).
-std::string Against(const CDocument& from, const std::vector<InputProblem>& told, size_t i,
-                    const Way& way, const std::string& known) {
+// Why a way of message i of the problems `told` of the wall d, set into it
+// alone, does not lead on; "" when it does. It leads on when
+// - on the wall `mended` with it (d itself, or for a message's first value d
+//   with the first values of the messages above it, which it was worked out
+//   with), message i's problem is gone and none is told that d had not;
+// - on d with it alone, no message offers a value that takes back what the
+//   way set, and each value another message offered that mended that
+//   message on d mends it still: the way leaves no other problem further
+//   from mended;
+// - the first values of what is then left, set together, leave nothing to
+//   refuse, and the calculation works the wall (Stops, with the cause
+//   `known`).
+std::string Against(const CDocument& d, const std::vector<InputProblem>& told, size_t i,
+                    const Way& way, const CDocument& mended, const std::string& known) {
   std::set<std::string> had;
-  for (const InputProblem& p : AllProblems(from)) had.insert(RuleOf(p.text));
+  for (const InputProblem& p : told) had.insert(RuleOf(p.text));
+  CDocument own;
+  own.Copy(mended);
+  Apply(own, way);
+  for (const InputProblem& p : AllProblems(own)) {
+    if (RuleOf(p.text) == RuleOf(told[i].text)) return "its own problem is left: " + p.text;
+    if (!had.count(RuleOf(p.text))) return "a problem it had not: " + p.text;
+  }
   CDocument to;
-  to.Copy(from);
+  to.Copy(d);
   Apply(to, way);
   const std::vector<InputProblem> left = AllProblems(to);
-  if (Tells(left, RuleOf(told[i].text))) return "its own problem is left:" + Texts(left);
-  for (const InputProblem& p : left) {
-    if (!had.count(RuleOf(p.text))) return "a problem it had not: " + p.text;
+  for (const InputProblem& p : left)
     for (const InputOffer& o : p.offers)
-      if (TakesBack(from, way, o)) return "a message takes it back: " + p.text;
-  }
+      if (TakesBack(d, way, o)) return "a message takes it back: " + p.text;
   for (size_t k = 0; k < told.size(); ++k) {
     const std::string rule = RuleOf(told[k].text);
     if (k == i || !Tells(left, rule)) continue;
     for (const Way& other : Ways(told[k])) {
       CDocument before, after;
-      before.Copy(from);
+      before.Copy(d);
       after.Copy(to);
       Apply(before, other);
       Apply(after, other);
@@ -193,11 +200,8 @@ std::string Against(const CDocument& from, const std::vector<InputProblem>& told
   return stops.empty() ? "" : "the calculation stops: " + stops.front();
 }
 
-// Every way of every message of the wall d with the problems `told` leads
-// on (Against), followed as a user reading the messages follows it: a
-// message's first value with the first values of the messages above it
-// (which it was worked out with), any other value alone. Returns how many
-// ways were followed.
+// Every way of every message of the wall d with the problems `told`, each
+// set alone, leads on (Against). Returns how many ways were followed.
 int FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told,
                    const std::string& known = "") {
   int followed = 0;
@@ -207,7 +211,7 @@ int FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told,
     const std::vector<Way> ways = Ways(told[i]);
     for (size_t w = 0; w < ways.size(); ++w) {
       ++followed;
-      const std::string why = Against(w == 0 ? above : d, told, i, ways[w], known);
+      const std::string why = Against(d, told, i, ways[w], w == 0 ? above : d, known);
       EXPECT_TRUE(why.empty()) << "message " << i + 1 << ":" << WayText(ways[w]) << ": " << why
                                << "\ntold:" << Texts(told);
     }
