@@ -105,7 +105,8 @@ std::string KusabiNoWedgeCauseText(const KusabiNoWedgeCause& c) {
       return "切土面の上端へのすべり角" + deg(c.upper) + "がすべり角の下限" + deg(c.lower) +
              "以下のため、地表面より下で切土面に達するすべり面がありません。";
     case KusabiNoWedge::kNotReached:
-      // The ground, not the face, is why: it rises too steeply for any plane.
+      // The ground is why, not the face: a face that let steeper planes meet
+      // it would leave the wedge no largest force either.
       return (c.groundRise ? "背面の地表面がすべり角の下限（φ－θ）以上の勾配" +
                                  (shown ? "（" + num(*c.groundRise) + "）" : std::string()) +
                                  "で限りなく続くため、"
