@@ -157,8 +157,9 @@ double AtLeast(double limit) {
 // Whether a refusing rule seeks a value that mends the wall: not while it
 // tries a value for another rule (that would search again, and again).
 // Without mends a rule of the section's dimensions tells its refusal by a
-// key with its numbers to the last bit, so that a value that changes the
-// refusal at all changes its key.
+// key "rule|shortfall|numbers": how far the wall is from passing it (larger
+// is further), and its numbers to the last bit, so that a value that changes
+// the refusal at all changes its key.
 enum class Mends { kOffer, kNone };
 
 // A number to the last bit, for a key.
@@ -168,29 +169,46 @@ std::string Exact(double v) {
   return std::string(buf, r.ptr);
 }
 
+std::string Key(std::string_view rule, double shortfall, std::string_view numbers) {
+  return std::string(rule) + "|" + Exact(shortfall) + "|" + std::string(numbers);
+}
+
 void WallLimits(const CDocument& d, Problems& out, Mends mends);
 // The problems of a screen (InputProblems), the section's told with its
 // values offered or, for a test of whether there are any, by their keys.
 Problems ScreenProblems(const CDocument& d, int screen, Mends mends);
 
-// The rule a refusal found without mends comes from: its key up to "|", or
-// the field its text begins with.
-std::string_view RuleOf(std::string_view key) {
-  size_t at = key.find('|');
-  if (at == std::string_view::npos) at = key.find("（");
-  return key.substr(0, at);
+// The rule of a refusal found without mends, its shortfall and its numbers.
+std::string_view RuleOf(std::string_view key) { return key.substr(0, key.find('|')); }
+double ShortfallOf(std::string_view key) {
+  const std::string_view rest = key.substr(key.find('|') + 1);
+  double v = 0;
+  std::from_chars(rest.data(), rest.data() + rest.size(), v);
+  return v;
 }
+std::string_view NumbersOf(std::string_view key) {
+  return key.substr(key.find('|', key.find('|') + 1) + 1);
+}
+
+// How a value may leave a refusal of the wall that it does not mend: as it
+// was to the last bit (`strict`) or changed; and, where `noFurther`, no
+// further from passing than it was.
+struct Leaves {
+  bool strict;
+  bool noFurther;
+};
 
 // Whether the wall passes every rule of its dimensions but those that refuse
 // it already (`kept`, found without mends, which values of other boxes
-// mend): `strict`, each as it was to the last bit; else each rule however
-// the value changes it.
-bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, bool strict) {
+// mend), each left as `leaves` says.
+bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves leaves) {
   Problems out;
   WallLimits(d, out, Mends::kNone);
   return std::all_of(out.begin(), out.end(), [&](const InputProblem& p) {
     return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) {
-      return strict ? k == p.text : RuleOf(k) == RuleOf(p.text);
+      if (RuleOf(k) != RuleOf(p.text)) return false;
+      if (leaves.strict && NumbersOf(k) != NumbersOf(p.text)) return false;
+      return !leaves.noFurther || ShortfallOf(p.text) <= ShortfallOf(k) + 1e-9;
     });
   });
 }
@@ -199,11 +217,13 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, bool str
 // mends) is `refusal`: on the box's 0.001 grid, beyond the value `from` (not
 // taken) towards the end `to` of its range, the wall with it has no refusal
 // but those it has already, which the box leaves as they are, or where no
-// value does, which it changes. The one nearest `from` that a scan in
-// growing steps finds, halved down to the grid within the step where the
-// wall first passes. Empty when no value the scan tries does.
+// value does, which it changes; an `alternative` (a second way of a message,
+// which a user may take alone) leaves each no further from passing. The one
+// nearest `from` that a scan in growing steps finds, halved down to the grid
+// within the step where the wall first passes. Empty when no value the scan
+// tries does.
 std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
-                                   const std::string& refusal) {
+                                   const std::string& refusal, bool alternative = false) {
   Problems before;
   WallLimits(d, before, Mends::kNone);
   std::vector<std::string> kept;
@@ -220,7 +240,7 @@ std::optional<double> MendingValue(const CDocument& d, const InputRange& r, doub
   for (const bool strict : {true, false}) {
     auto holds = [&](int64_t k) {
       r.set(c, static_cast<double>(k) / 1000);
-      return HoldsBut(c, kept, strict);
+      return HoldsBut(c, kept, {.strict = strict, .noFurther = alternative});
     };
     if (holds(first)) return static_cast<double>(first) / 1000;
     // Steps that grow by a part of the way gone from the value entered: a
@@ -263,14 +283,19 @@ struct Mend {
   std::vector<InputOffer> offers;
 };
 
-// The wall with the first value each refusal told before offers: the first
-// value a refusal offers mends it together with those, so that the first
-// values of all the refusals, set together, mend them all.
+// The wall with the first value each refusal told before offers (with
+// those to be set together with it): the first value a refusal offers mends
+// it together with those, so that the first values of all the refusals, set
+// together, mend them all.
 std::unique_ptr<CDocument> WithOffers(const CDocument& d, const Problems& before) {
   auto w = std::make_unique<CDocument>();
   w->Copy(d);
-  for (const InputProblem& p : before)
-    if (!p.offers.empty()) p.offers.front().box->set(*w, p.offers.front().value);
+  for (const InputProblem& p : before) {
+    for (const InputOffer& o : p.offers) {
+      o.box->set(*w, o.value);
+      if (!o.withNext) break;
+    }
+  }
   w->DeriveWallHeight();
   return w;
 }
@@ -279,8 +304,11 @@ std::unique_ptr<CDocument> WithOffers(const CDocument& d, const Problems& before
 // for each way with a value that mends the refusal of key `key`
 // (MendingValue): first the first way whose value mends it on the wall with
 // the values offered `before`, then the others with the values that mend it
-// on the wall as it is. The box `named`, which the message names already, is
-// told by its value alone ("0.300 m 以下にするか、…"; its way comes first).
+// on the wall as it is and leave its other refusals no further from passing
+// (a user may take any of them alone; the first values of the refusals
+// after this one take its first value into account). The box `named`, which
+// the message names already, is told by its value alone ("0.300 m 以下に
+// するか、…"; its way comes first).
 Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
               const std::string& key, const InputRange* named = nullptr) {
   struct Found {
@@ -301,7 +329,7 @@ Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWa
       together = true;
       continue;
     }
-    if ((value = MendingValue(d, r, v, to, key))) found.push_back({&w, *value});
+    if ((value = MendingValue(d, r, v, to, key, told || together))) found.push_back({&w, *value});
     if (!told && value) together = true;
   }
   Mend m;
@@ -423,8 +451,10 @@ double UpperFootDepth(const KutaiPoints& p) {
 // The key of a face's refusal without mends: the face and its angle, the
 // bound it passes.
 std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
-  return "face " + std::to_string(static_cast<int>(f.part)) + "|" +
-         (f.alpha ? Exact(*f.alpha) : std::string("flat")) + " " + Exact(b.Steepest());
+  // A face without height lies flat: α 90°.
+  return Key("face " + std::to_string(static_cast<int>(f.part)),
+             f.alpha.value_or(90) - b.Steepest(),
+             (f.alpha ? Exact(*f.alpha) : std::string("flat")) + " " + Exact(b.Steepest()));
 }
 
 // Why the base may not rise to `h` although the wall would still stand on
@@ -454,7 +484,7 @@ void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
   const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH, limit.height) +
                            "）が、底面を傾けられる高さ " + Limit(limit.height, d.KeisyaH) + "（" +
                            limit.fields + "）以上です。";
-  const std::string key = "keisya|" + Exact(d.KeisyaH);
+  const std::string key = Key("keisya", d.KeisyaH - limit.height, Exact(d.KeisyaH));
   if (mends == Mends::kNone) {
     out.push_back({Kind::kLimit, key});
     return;
@@ -512,7 +542,7 @@ void RefuseWithMends(const CDocument& d, std::span<const MendWay> ways, const st
 void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   const double depth = UpperFootDepth(p);
   if (!GreaterTol(depth, 0)) return;
-  const std::string key = "upper foot|" + Exact(depth);
+  const std::string key = Key("upper foot", depth, Exact(depth));
   if (mends == Mends::kNone) {
     out.push_back({Kind::kLimit, key});
     return;
@@ -539,21 +569,47 @@ std::string Addend(double v, int decimals) {
   return FormatPattern(v, DecimalPattern(k)) + " m";
 }
 
+// The width B of the base of a wall with outline p: toe to heel.
+double BaseWidth(const CDocument& d, const KutaiPoints& p) {
+  return OutlinePoint(p, d.Wall(), OutlineRole::kHeel).X -
+         OutlinePoint(p, d.Wall(), OutlineRole::kToe).X;
+}
+
+// A key wider than the base by itself, which no one box brings under it (a
+// leaning wall's base widens only until its back B4 is 0): the key as wide
+// as the base takes with its front at the least Xt, and that front, set
+// together, on the wall with the values offered `before`. Empty where the
+// key is no wider than the base, or where those do not mend it.
+Mend KeyWiderThanBase(const CDocument& d, const Problems& before, const InputRange& at,
+                      const InputRange& width, double B, const std::string& key) {
+  if (!GreaterTol(d.TokB, B)) return {};
+  const std::unique_ptr<CDocument> w = WithOffers(d, before);
+  const double widest = AtMost(BaseWidth(*w, MakeKutaiOutline(*w, 0).points) - at.lo);
+  if (widest < width.lo) return {};
+  width.set(*w, widest);
+  const std::optional<double> front = MendingValue(*w, at, d.TokX, at.lo, key);
+  if (!front) return {};
+  return {Quoted(width.name) + "（" + Given(d.TokB, B) + "）だけで底面幅 " + Limit(B, d.TokB) +
+              " を超えています。" + Quoted(width.name) + "を " + Metres(widest) + " 以下にし、" +
+              Quoted(at.name) + "を " + Metres(*front) + " 以下にしてください。",
+          {{&width, widest, true}, {&at, *front}}};
+}
+
 // A shear key lies under the base: from Xt to Xt + Bt, within the width B.
 // The sum and the width print with as many decimals as show the one beyond
 // the other; the values offered bring the key's front or its width in, or
-// widen the base, or where none does, the sum is told.
+// widen the base, or where none does, narrow a key wider than the base
+// together with its front, or else the sum is told.
 void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   if (!MayHaveShearKey(d.Wall())) return;
   const int t = d.WallType();
   const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
   const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
   if (!at.used(d)) return;
-  const double B = OutlinePoint(p, d.Wall(), OutlineRole::kHeel).X -
-                   OutlinePoint(p, d.Wall(), OutlineRole::kToe).X;
+  const double B = BaseWidth(d, p);
   const double end = d.TokX + d.TokB;
   if (!GreaterTol(end, B)) return;
-  const std::string key = "key|" + Exact(end) + " " + Exact(B);
+  const std::string key = Key("key", end - B, Exact(end) + " " + Exact(B));
   if (mends == Mends::kNone) {
     out.push_back({Kind::kLimit, key});
     return;
@@ -580,6 +636,7 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out,
   }
   const MendWay ways[] = {{at.box, at.index, false}, {width.box, width.index, false}, base};
   Mend m = MendText(d, out, ways, key);
+  if (m.text.empty()) m = KeyWiderThanBase(d, out, at, width, B, key);
   const std::string sum = "和を " + Metres(AtMost(B)) + " 以下にしてください。";
   out.push_back({Kind::kLimit, head + (m.text.empty() ? sum : m.text), std::move(m.offers)});
 }
@@ -727,16 +784,18 @@ std::string NoPlaneText(const KutaiPoints& p, const FaceWithoutPlane& w) {
 
 // The boxes whose values give the trial wedge planes to try: a back face
 // overhanging the heel brought back (a wider base, a narrower crest or
-// front; a narrower back), and a mixed wall's upper wall whose back foot
-// stands low behind the heel lifted or brought forward (a lower taper,
-// thinner backfill concrete, a wider base).
+// front; a narrower back; thinner backfill concrete at the crest: thicker at
+// the foot would stand it behind the footing), and a mixed wall's upper wall
+// whose back foot stands low behind the heel lifted or brought forward (a
+// lower taper, thinner backfill concrete, a wider base).
 std::span<const MendWay> NoPlaneWays(const CDocument& d, BackFacePart part) {
   static constexpr MendWay kGravity[] = {
       {"imnGrwSize", 1, true}, {"imnGrwSize", 3, false}, {"imnGrwSize", 2, false}};
   static constexpr MendWay kLeaning[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 0, true}};
+  static constexpr MendWay kBlock[] = {{"imnBlockSize", 2, false}};
   static constexpr MendWay kLower[] = {
       {"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}, {"imnCongouSize", 6, true}};
-  return ForFace<MendWay>(d, part, {kGravity, kLeaning, {}, kLower, {}});
+  return ForFace<MendWay>(d, part, {kGravity, kLeaning, kBlock, kLower, {}});
 }
 
 // Every face the trial wedge pushes on leaves it planes to try. A mixed
@@ -744,8 +803,9 @@ std::span<const MendWay> NoPlaneWays(const CDocument& d, BackFacePart part) {
 void SlipPlanes(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
   for (const FaceWithoutPlane& w : FacesWithoutPlane(d, p)) {
     if (w.face.part == BackFacePart::kLower && GreaterTol(UpperFootDepth(p), 0)) continue;
-    const std::string key = "planes " + std::to_string(static_cast<int>(w.face.part)) + "|" +
-                            Exact(w.steepest) + " " + Exact(w.flattest) + " " + Exact(w.corner);
+    const std::string key =
+        Key("planes " + std::to_string(static_cast<int>(w.face.part)), w.flattest - w.steepest,
+            Exact(w.steepest) + " " + Exact(w.flattest) + " " + Exact(w.corner));
     if (mends == Mends::kNone) {
       out.push_back({Kind::kLimit, key});
       continue;
@@ -793,9 +853,9 @@ void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, 
   const bool noBase = !GreaterTol(heel.X, toe.X);
   const bool footBelow = LessTol(foot.Y, heel.Y);
   const bool folds = rise > 0 && !GreaterTol(back, front.X);
-  const std::string baseKey = "leaning base|" + Exact(heel.X - toe.X);
-  const std::string footKey = "leaning foot|" + Exact(heel.Y - foot.Y);
-  const std::string foldKey = "leaning fold|" + Exact(back - front.X);
+  const std::string baseKey = Key("leaning base", toe.X - heel.X, Exact(heel.X - toe.X));
+  const std::string footKey = Key("leaning foot", heel.Y - foot.Y, Exact(heel.Y - foot.Y));
+  const std::string foldKey = Key("leaning fold", front.X - back, Exact(back - front.X));
   if (mends == Mends::kNone) {
     for (const auto& [refused, key] :
          {std::pair{noBase, &baseKey}, std::pair{footBelow, &footKey}, std::pair{folds, &foldKey}})
@@ -893,7 +953,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
             Mends mends) {
   const InputRange& hd = Row("imnHD", -1);
   if (GreaterTol(d.UraHd, crestBack.Y)) {
-    const std::string key = "hd|" + Exact(d.UraHd - crestBack.Y);
+    const std::string key = Key("hd", d.UraHd - crestBack.Y, Exact(d.UraHd - crestBack.Y));
     if (mends == Mends::kNone) {
       out.push_back({Kind::kLimit, key});
     } else {
@@ -916,6 +976,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
     if (!GreaterTol(v, l.limit)) continue;
     const double most =
         mends == Mends::kNone ? 0 : AtMost(LevelLimitOf(*WithOffers(d, out), r).limit);
+    const size_t at = out.size();
     if (l.crest) {
       out.push_back({Kind::kLimit,
                      InputFieldPlace(r) + "（" + Given(v, l.limit) +
@@ -933,6 +994,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
                          "を見直してください。",
                      {{&r, most}}});
     }
+    if (mends == Mends::kNone) out[at].text = Key(InputFieldPlace(r), v - l.limit, out[at].text);
   }
 }
 

@@ -37,6 +37,8 @@ struct InputRange;
 struct InputOffer {
   const InputRange* box = nullptr;
   double value = 0;
+  // Set together with the next offer: one way that needs both boxes.
+  bool withNext = false;
 };
 struct InputProblem {
   InputProblemKind kind;
@@ -93,9 +95,13 @@ struct InputProblem {
 // no refusal it did not have (those it has as they were where a value does
 // so, else changed); the first value of each refusal mends it together with
 // the first values of the refusals before it, so that those set together
-// leave the section nothing to refuse. A base slope above the height it may
-// rise to is offered the highest that also passes the rest, a level the
-// lower of the crest and the ground or water behind the wall.
+// leave the section nothing to refuse; every other value mends it alone and
+// leaves each other refusal no further from passing, so that none undoes
+// what another refusal asks of a box. Where no one box mends a refusal (a
+// shear key wider than the base), it offers two values in one sentence, the
+// first marked withNext. A base slope above the height it may rise to is
+// offered the highest that also passes the rest, a level the lower of the
+// crest and the ground or water behind the wall.
 // A value prints as its box shows it, with as many more decimals as show it
 // apart from the number it is set against; numbers compared in a message
 // print with as many decimals as show the one beyond the other.

@@ -69,6 +69,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       fTheta(other.fTheta),
       kh(other.kh),
       endlessRise(other.endlessRise),
+      unreachedRise(other.unreachedRise),
       pole(other.pole),
       poleOmega(other.poleOmega),
       fZc(other.fZc),
@@ -108,6 +109,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   fTheta = source.fTheta;
   kh = source.kh;
   endlessRise = source.endlessRise;
+  unreachedRise = source.unreachedRise;
   pole = source.pole;
   poleOmega = source.poleOmega;
   SetNq(source.Nq());

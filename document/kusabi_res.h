@@ -53,6 +53,11 @@ class CKusabiRes {
   // ground's endless last stretch: that stretch's angle (degrees); -1000
   // when the search has a largest force. Held in memory only.
   double endlessRise = -1000;
+  // A search none of whose slip planes reached the back ground, as the
+  // ground's endless last stretch rises at the flattest plane (φ − θ) or
+  // more and more steeply than every plane searched: that stretch's angle
+  // (degrees); -1000 otherwise. Held in memory only.
+  double unreachedRise = -1000;
   // A search whose admissible slip angles reach a pole of the force polygon,
   // where the thrust has no bound: 1 where the divisor cos(ω − φ − α − δ)
   // vanishes, at the slip angle poleOmega (degrees); 2 where the cut-face

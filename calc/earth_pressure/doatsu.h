@@ -287,6 +287,10 @@ struct KusabiNoWedgeCause {
   bool cutFace = false;         // the wedge slides on the cut face apart from the heel
   bool fixed = false;           // a single trial at the user's angle (lower = upper)
   double lower = 0, upper = 0;  // degrees
+  // kNotReached by a search: the angle (degrees) of the ground's endless
+  // last stretch, which rises at the lower bound or more and more steeply
+  // than the upper (CKusabiRes::unreachedRise); empty for any other cause.
+  std::optional<double> groundRise;
 };
 // Whether k is a wedge the calculation worked out that formed none: it has
 // no force (a search whose force grows without bound toward the ground has

@@ -381,17 +381,33 @@ double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop) {
   return SteepestCornerDeg(pts, iTop);
 }
 
-std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
-                                        const CKusabiRes& w, double lowerDeg, bool atFlattest) {
-  constexpr double kAngleTol = 1e-9;  // degrees: the rounding of atan and of φ − θ
+namespace {
+
+constexpr double kAngleTol = 1e-9;  // degrees: the rounding of atan and of φ − θ
+
+// The angle (degrees) of the back ground pts[0..n-1]'s last stretch where it
+// runs on without end and rises at lowerDeg or more; empty otherwise. A
+// stretch flatter than the flattest plane is met at a finite distance by
+// every plane searched.
+std::optional<double> EndlessStretchAtLeast(int n, const DPoint* pts, double lowerDeg) {
   if (n < 3 || pts == nullptr) return std::nullopt;
   const DPoint& a = pts[n - 2];
   const DPoint& b = pts[n - 1];
   if (!(b.X - a.X >= kBackGroundFar - 1e-6)) return std::nullopt;
   const double rise = std::atan2(b.Y - a.Y, b.X - a.X) * kCalcRadToDeg;
-  // A stretch flatter than the flattest plane is met at a finite distance by
-  // every plane searched.
   if (rise < lowerDeg - kAngleTol) return std::nullopt;
+  return rise;
+}
+
+}  // namespace
+
+std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
+                                        const CKusabiRes& w, double lowerDeg, bool atFlattest) {
+  const std::optional<double> stretch = EndlessStretchAtLeast(n, pts, lowerDeg);
+  if (!stretch) return std::nullopt;
+  const double rise = *stretch;
+  const DPoint& a = pts[n - 2];
+  const DPoint& b = pts[n - 1];
   // Two planes that meet the stretch some 20 and 40 km out, within the reach
   // of a slip plane's search line.
   const double reach = std::cos(rise * kCalcDegToRad);
@@ -593,6 +609,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   double& upper = search.upper;
   double& lower = search.lower;
   w.endlessRise = -1000;
+  w.unreachedRise = -1000;
   w.pole = kKusabiPoleNone;
   w.poleOmega = -1000;
   const bool open = upper == -1000;
@@ -622,7 +639,14 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   SearchBest& best = ws.best;
   int& i = ws.i;
   if (best.cutFacePole) return atPole(kKusabiPoleCutFace);
-  if (i < 1) return 1;
+  if (i < 1) {
+    // Where the ground runs on without end at the flattest plane or more and
+    // more steeply than every plane searched, none meets it; steeper planes
+    // would find the force growing toward it (KusabiEndlessRise).
+    const std::optional<double> rise = EndlessStretchAtLeast(n, pts, lower);
+    if (rise && *rise > upper) w.unreachedRise = *rise;
+    return 1;
+  }
   const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
   if (const std::optional<double> rise =
           KusabiEndlessRise(soil, n, pts, *best.wedge, lower, atFlattest)) {

@@ -79,6 +79,8 @@ std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
     c.kind = KusabiNoWedge::kNoPlane;
   } else {
     c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
+    if (c.kind == KusabiNoWedge::kNotReached && !c.cutFace && k.unreachedRise != -1000)
+      c.groundRise = k.unreachedRise;
   }
   return c;
 }
@@ -104,7 +106,13 @@ std::string KusabiNoWedgeCauseText(const KusabiNoWedgeCause& c) {
       return "切土面の上端へのすべり角" + deg(c.upper) + "がすべり角の下限" + deg(c.lower) +
              "以下のため、地表面より下で切土面に達するすべり面がありません。";
     case KusabiNoWedge::kNotReached:
-      return planes + (single ? "は、" : "は、どれも") +
+      // The ground is why, not the face: a face that let steeper planes meet
+      // it would leave the wedge no largest force either.
+      return (c.groundRise ? "背面の地表面がすべり角の下限（φ－θ）以上の勾配" +
+                                 (shown ? "（" + num(*c.groundRise) + "）" : std::string()) +
+                                 "で限りなく続くため、"
+                           : std::string()) +
+             planes + (single ? "は、" : "は、どれも") +
              (c.cutFace ? "地表面より下で切土面に達しません。" : "背面の地表面に達しません。");
     case KusabiNoWedge::kNoBalance:
       return planes + (single ? "では" : "では、どれも") + "土くさびの力がつり合いません。";

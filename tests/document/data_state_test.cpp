@@ -803,17 +803,19 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
 // A leaning wall (H1 1.01, H2 0.28, B1 0.37, B2 0.58, B3 0.42, a level base)
 // whose outline would fold over itself describes no wall. Every problem is
 // told at once, each with a value that mends it and brings no new one (the
-// first value of each, set together, mends them all):
+// first value of each, set together, mends them all; any other leaves the
+// other problems no further from mended):
 // - B4 1.37, H3 0.33: the base B = 0.37 + 0.58 + 0.42 - 1.37 = 0 (to the
 //   rounding of the sum) has no width; the back foot P3 stands at 0.28 -
 //   0.33 = -0.05, below the base; and at the top of the toe slab the body
 //   has no thickness: B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.37 x 1.01 / 1.34
 //   = -0.0326, B4 must stay below (B2 + B3)(H1 + H3)/H1 = 1.0 x 1.34 / 1.01
-//   = 1.326733. B4 1.326 gives both a base and a body. The foot: H3 0.280
-//   would fold the wall behind B4 1.326 (the limit at H3 0.28 is 1.0 x 1.29
-//   / 1.01 = 1.277228), a toe slab 0.330 high lifts it (P3 at 0.33 - 0.33 =
-//   0) and keeps the body; H3 0.280 still mends the foot on its own. The
-//   body also stands with H3 above 1.37 x 1.01 - 1.01 = 0.3737: 0.374.
+//   = 1.326733. B4 1.326 gives both a base and a body. The foot: a toe slab
+//   0.330 high lifts it (P3 at 0.33 - 0.33 = 0) and keeps the body; H3
+//   0.280 would mend it too, but fold the body further (its limit at H3 0.28
+//   is 1.0 x 1.29 / 1.01 = 1.277228, below the 1.326 offered for it), and is
+//   not offered. Nor is the H3 above 1.37 x 1.01 - 1.01 = 0.3737 with which
+//   the body stands: it sinks the back foot further (0.28 - 0.374).
 // - B4 1.30, H3 0.33: the foot alone (the body's limit 1.326733 > 1.30);
 //   H3 0.280 would fold it (1.277228 < 1.30), so the toe slab is raised to
 //   0.330.
@@ -840,11 +842,8 @@ TEST(WallLimitsTest, ALeaningWallThatFoldsOverItselfIsRefused) {
        0.33,
        {tab + "「壁背面幅 Ｂ4」（1.370 m）が「底版つま先長 Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 "
               "Ｂ3」の 1.370 m 以上で、擁壁の底面に幅がありません。1.326 m 以下にしてください。",
-        foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にするか、「壁底面傾斜高 Ｈ3」"
-               "（0.330 m）を 0.280 m 以下にしてください。",
-        tab + "「壁背面幅 Ｂ4」（1.370 m" + body +
-            "1.326 m 以下にするか、「壁底面傾斜高 Ｈ3」（0.330 m）を 0.374 m "
-            "以上にしてください。"}},
+        foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にしてください。",
+        tab + "「壁背面幅 Ｂ4」（1.370 m" + body + "1.327 m より小さくしてください。"}},
       {"back foot below the base",
        1.30,
        0.33,

@@ -625,7 +625,7 @@ std::vector<Row> Rows() {
        .screen = 1},
       // Its foot below the inclined base as well: the first refusal is the
       // face, whose taper (H3 < 0.286145, where the foot reaches the base
-      // first) mends both (InputLimits.EveryRefusalOfAMixedWallOffersAMend).
+      // first) mends both (InputLimits.EveryRefusalOfASectionOffersAMend).
       {.name = "upper foot below an inclined base",
        .file = InputsFile("mixed_upper_foot_below_base.nrv"),
        .refusal =
@@ -767,7 +767,7 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
   }
 }
 
-// Every refusal of a mixed wall's section comes with values that mend it,
+// Every refusal of a wall's section comes with values that mend it,
 // each on its own: a value offered for one refusal leaves the others as they
 // were or mends them too, and brings no new one (tests/shell/
 // input_refusals_test.cpp calculates the walls they give).
@@ -783,7 +783,26 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987.
 //   H2 prints as its box shows it, 0.500: three decimals tell it from the
 //   0.837 offered.
-TEST(InputLimits, EveryRefusalOfAMixedWallOffersAMend) {
+// The same holds for the other walls' refusals, each value offered besides a
+// message's first leaving the other refusals no further from mended:
+// - leaning_fold_alternative_against_foot.nrv (H1 1.88, H2 0.15, H3 0.24,
+//   B2 0.163, B3 0.54, B4 0.82): the back foot at 0.15 - 0.24 = -0.09: H3
+//   0.150 or H2 0.240. The body needs B4 < (B2 + B3)(H1 + H3)/H1, with the
+//   H3 offered first 0.703 x 2.03 / 1.88 = 0.759090: 0.759. H3 alone would
+//   have to reach 0.82 x 1.88 / 0.703 - 1.88 = 0.312888, 0.313, which sinks
+//   the back foot to 0.15 - 0.313 = -0.163: not offered.
+// - block_back_face_overhang_no_value.nrv (H 1.51, t 0.35, ⊿t1 2.022, ⊿t2
+//   0.42, N 0.6, B1 0.15, H1 0.34, the base rising 0.29): the face rises h
+//   = 1.51 - 0.63 = 0.88 from its foot at 0.15 + 0.77 k (k = √(1 + N²) =
+//   1.166190) = 1.047966 to its top at 0.15 + 0.6 h + 2.372 k = 3.444203: α
+//   = -atan(2.396237 / 0.88) = -69.83°. The wedge's planes reach 37° (φ)
+//   where the top lies at most 0.88 tan 53° = 1.167799 behind the foot:
+//   (0.35 + ⊿t1) k <= 1.537765, ⊿t1 <= 0.968622: 0.968.
+// - key_sum_leaning_key_wider_than_base.nrv (B = B1 + B2 + B3 - B4 = 0.53 +
+//   2.53 + 0.57 - 1.14 = 2.490; B4 0 widens it only to 3.630, short of Xt
+//   2.662 + Bt 2.873 = 5.535): Bt alone is wider than the base; the widest
+//   key it takes, 2.490 - 0.001 = 2.489, with its front at Xt 0.001.
+TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
   ScopedQuiet quiet;
   const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
   const std::string wedge = "の和が 90° 以上になり、試行くさびの土圧が求まりません。";
@@ -807,6 +826,21 @@ TEST(InputLimits, EveryRefusalOfAMixedWallOffersAMend) {
         tab + "上部擁壁の背面下端が擁壁の底面より 0.00002 m 下にあり、" + foot +
             "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
             "（0.300 m）を 0.299 m 以下にしてください。"}},
+      {"leaning_fold_alternative_against_foot.nrv",
+       {"「形状寸法」の画面「躯体」タブの「壁底面傾斜高 Ｈ3」（0.240 m）では壁の背面下端が"
+        "擁壁の底面より下になります。0.150 m 以下にするか、「底版前面高さ Ｈ2」（0.150 m）を "
+        "0.240 m 以上にしてください。",
+        "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（0.820 m）では壁の背面が底版の上面の"
+        "高さで前面より前に出て、壁に厚さがありません。0.759 m 以下にしてください。"}},
+      {"block_back_face_overhang_no_value.nrv",
+       {tab + "壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
+              "切り捨てた角度）が常時の下限 φ（37.00°）より小さく、試すすべり面がありません。"
+              "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」（2.022 m）を 0.968 m 以下にしてください。"}},
+      {"key_sum_leaning_key_wider_than_base.nrv",
+       {"「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（2.662 m）と「突起幅 Ｂt」"
+        "（2.873 m）の和 5.535 m が底面幅 2.490 m を超え、突起が底面の外に出ます。「突起幅 Ｂt」"
+        "（2.873 m）だけで底面幅 2.490 m を超えています。「突起幅 Ｂt」を 2.489 m 以下にし、"
+        "「突起前面位置 Ｘt」を 0.001 m 以下にしてください。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);

@@ -4,12 +4,18 @@
 // calculation works the wall: every case calculates, or fails a check with
 // its cause (the resultant outside the base) and is told that it fails, never
 // stopping on another input problem or on an earth pressure that names no box.
+// And every other value a message offers, taken alone, leads on as well: none
+// turns against what another message asks of its box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +49,13 @@ struct ScopedQuiet {
   ~ScopedQuiet() { SetMessageSink(nullptr); }
 };
 
+// A number to the last bit.
+std::string Exact(double v) {
+  std::ostringstream out;
+  out << std::setprecision(17) << v;
+  return out.str();
+}
+
 std::string InputsFile(const std::string& name) {
   return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name;
 }
@@ -54,11 +67,15 @@ std::vector<InputProblem> AllProblems(const CDocument& d) {
   return all;
 }
 
-// The first value of each problem that offers one, set into its box as the
-// screens set it.
+// The first value of each problem that offers one, with the values to be
+// set together with it, set into its box as the screens set it.
 void FollowOffers(CDocument& d, const std::vector<InputProblem>& problems) {
-  for (const InputProblem& p : problems)
-    if (!p.offers.empty()) p.offers.front().box->set(d, p.offers.front().value);
+  for (const InputProblem& p : problems) {
+    for (const InputOffer& o : p.offers) {
+      o.box->set(d, o.value);
+      if (!o.withNext) break;
+    }
+  }
   DataSetNormalise(d);
 }
 
@@ -70,19 +87,23 @@ bool CheckCause(const std::string& reason) {
 
 // What the calculate command runs: the critical water level where asked
 // for, then every case. The reasons that are no check's cause, and every
-// message that tells a case it cannot be calculated: a wall that fails its
-// checks with their cause is told that it fails.
-std::vector<std::string> Stops(CDocument& d) {
+// message that tells a case it cannot be calculated (a wall that fails its
+// checks with their cause is told that it fails), unless it holds `known`, a
+// cause of the wall's own that no box of its section mends.
+std::vector<std::string> Stops(CDocument& d, const std::string& known = "") {
   std::vector<std::string> stops;
   test::RecordingSink told;
   if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0 && !CalcWlvlAuto(d).ok)
     stops.push_back("the critical water level search failed");
   for (const CaseFailure& f : CalcAntei(d, 0, 0))
     for (const std::string& r : f.reasons)
-      if (!CheckCause(r)) stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
+      if (!CheckCause(r) && (known.empty() || r.find(known) == std::string::npos))
+        stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
   for (const std::string& t : told.shown)
     for (const char* cannot : {"計算できない", "計算できません"})
-      if (t.find(cannot) != std::string::npos) stops.push_back("told: " + t);
+      if (t.find(cannot) != std::string::npos &&
+          (known.empty() || t.find(known) == std::string::npos))
+        stops.push_back("told: " + t);
   return stops;
 }
 
@@ -90,6 +111,122 @@ std::string Texts(const std::vector<InputProblem>& problems) {
   std::string text;
   for (const InputProblem& p : problems) text += "\n" + p.text;
   return text;
+}
+
+// The rule a message tells, as it stays while the values change: its first
+// sentence with every decimal and angle as "#".
+std::string RuleOf(const std::string& text) {
+  static const std::regex number("-?[0-9]+\\.[0-9]+|[0-9]+°");
+  return std::regex_replace(text.substr(0, text.find("。")), number, "#");
+}
+
+bool Tells(const std::vector<InputProblem>& problems, const std::string& rule) {
+  return std::any_of(problems.begin(), problems.end(),
+                     [&](const InputProblem& p) { return RuleOf(p.text) == rule; });
+}
+
+// The ways a message offers, in its order: each value, with those it is to
+// be set together with.
+using Way = std::vector<InputOffer>;
+std::vector<Way> Ways(const InputProblem& p) {
+  std::vector<Way> ways;
+  bool joined = false;
+  for (const InputOffer& o : p.offers) {
+    if (!joined) ways.emplace_back();
+    ways.back().push_back(o);
+    joined = o.withNext;
+  }
+  return ways;
+}
+
+std::string WayText(const Way& way) {
+  std::string text;
+  for (const InputOffer& o : way) text += std::string(" ") + o.box->name + " " + Exact(o.value);
+  return text;
+}
+
+void Apply(CDocument& d, const Way& way) {
+  for (const InputOffer& o : way) o.box->set(d, o.value);
+  DataSetNormalise(d);
+}
+
+// Whether a value offered takes back what `way` set: it moves a box of the
+// way from the way's value back towards the value the wall `from` had.
+bool TakesBack(const CDocument& from, const Way& way, const InputOffer& o) {
+  return std::any_of(way.begin(), way.end(), [&](const InputOffer& w) {
+    return w.box == o.box && (o.value - w.value) * (w.value - w.box->get(from)) < 0;
+  });
+}
+
+// Why a way of message i of the problems `told` of the wall d, set into it
+// alone, does not lead on; "" when it does. It leads on when
+// - on the wall `mended` with it (d itself, or for a message's first value d
+//   with the first values of the messages above it, which it was worked out
+//   with), message i's problem is gone and none is told that d had not;
+// - on d with it alone, no message offers a value that takes back what the
+//   way set, and each value another message offered that mended that
+//   message on d mends it still: the way leaves no other problem further
+//   from mended;
+// - the first values of what is then left, set together, leave nothing to
+//   refuse, and the calculation works the wall (Stops, with the cause
+//   `known`).
+std::string Against(const CDocument& d, const std::vector<InputProblem>& told, size_t i,
+                    const Way& way, const CDocument& mended, const std::string& known) {
+  std::set<std::string> had;
+  for (const InputProblem& p : told) had.insert(RuleOf(p.text));
+  CDocument own;
+  own.Copy(mended);
+  Apply(own, way);
+  for (const InputProblem& p : AllProblems(own)) {
+    if (RuleOf(p.text) == RuleOf(told[i].text)) return "its own problem is left: " + p.text;
+    if (!had.count(RuleOf(p.text))) return "a problem it had not: " + p.text;
+  }
+  CDocument to;
+  to.Copy(d);
+  Apply(to, way);
+  const std::vector<InputProblem> left = AllProblems(to);
+  for (const InputProblem& p : left)
+    for (const InputOffer& o : p.offers)
+      if (TakesBack(d, way, o)) return "a message takes it back: " + p.text;
+  for (size_t k = 0; k < told.size(); ++k) {
+    const std::string rule = RuleOf(told[k].text);
+    if (k == i || !Tells(left, rule)) continue;
+    for (const Way& other : Ways(told[k])) {
+      CDocument before, after;
+      before.Copy(d);
+      after.Copy(to);
+      Apply(before, other);
+      Apply(after, other);
+      if (Tells(AllProblems(before), rule) || !Tells(AllProblems(after), rule)) continue;
+      return "message " + std::to_string(k + 1) + "'s" + WayText(other) +
+             " mends it no more:" + Texts(AllProblems(after));
+    }
+  }
+  FollowOffers(to, left);
+  const std::vector<InputProblem> last = AllProblems(to);
+  if (!last.empty()) return "its first values leave" + Texts(last);
+  const std::vector<std::string> stops = Stops(to, known);
+  return stops.empty() ? "" : "the calculation stops: " + stops.front();
+}
+
+// Every way of every message of the wall d with the problems `told`, each
+// set alone, leads on (Against). Returns how many ways were followed.
+int FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told,
+                   const std::string& known = "") {
+  int followed = 0;
+  CDocument above;
+  above.Copy(d);
+  for (size_t i = 0; i < told.size(); ++i) {
+    const std::vector<Way> ways = Ways(told[i]);
+    for (size_t w = 0; w < ways.size(); ++w) {
+      ++followed;
+      const std::string why = Against(d, told, i, ways[w], w == 0 ? above : d, known);
+      EXPECT_TRUE(why.empty()) << "message " << i + 1 << ":" << WayText(ways[w]) << ": " << why
+                               << "\ntold:" << Texts(told);
+    }
+    if (!ways.empty()) Apply(above, ways.front());
+  }
+  return followed;
 }
 
 // The walls of the issue and their neighbours, each refused with a value
@@ -117,6 +254,14 @@ std::string Texts(const std::vector<InputProblem>& problems) {
 //   to the whole degree, which must reach φ 29.4°, so 90° + α >= 30°, 1.32
 //   - B <= 0.22 tan 60° = 0.381051: B 0.939. By Coulomb the face itself
 //   must rise above φ: 1.32 - B <= 0.22 tan 60.6° = 0.390437, B 0.930.
+// - leaning_fold_alternative_against_foot, block_back_face_overhang_no_value,
+//   key_sum_leaning_key_wider_than_base: H3 0.150, ⊿t1 0.968, Bt 2.489 (with
+//   Xt 0.001), worked out in input_limits_test.cpp.
+// - mixed_taper_offer_wedge_sliver (H2 0.5, H3 0.34, B 1.43, B1 + B2 =
+//   1.968): the lower wall's back rises H2 - H3 from the heel over 1.968 -
+//   1.43 = 0.538, α2 = -atan(0.538 / 0.16) = -73.44°; its planes reach 21°
+//   (φ 20.5°) once 90° + α2 >= 21°: H2 - H3 >= 0.538 / tan 69° = 0.206519,
+//   H3 0.293.
 TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
   ScopedQuiet quiet;
   struct Row {
@@ -124,6 +269,9 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
     std::function<void(CDocument&)> change = nullptr;
     const char* box = "";  // the box and value offered first, where given
     double value = 0;
+    // A cause of the wall's own the calculation then names, which no box of
+    // the section mends.
+    const char* known = "";
   };
   const Row rows[] = {
       {"leaning_offer_folds.nrv", nullptr, "底版前面高さ Ｈ2", 0.440},
@@ -152,7 +300,18 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       {"seismic_wedge_face_68.nrv"},
       {"seismic_wedge_face_64_5.nrv"},
       {"front_soil_above_back.nrv"},
+      {"leaning_fold_alternative_against_foot.nrv", nullptr, "壁底面傾斜高 Ｈ3", 0.150},
+      // Its load No.2 lies below the raised base, which is told once the
+      // section is whole: set where that refusal puts it.
+      {"block_back_face_overhang_no_value.nrv", [](CDocument& d) { d.pNini(1)->Y1 = 0.044; },
+       "裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1", 0.968},
+      {"key_sum_leaning_key_wider_than_base.nrv", nullptr, "突起幅 Ｂt", 2.489},
+      // The back ground rises at 1 : 2 (26.57°) without end, steeper than
+      // φ 20.50°: the trial wedge has no largest force whatever the face.
+      {"mixed_taper_offer_wedge_sliver.nrv", nullptr, "テーパー高さ Ｈ3", 0.293,
+       "背面の地表面がすべり角の下限（φ－θ）以上の勾配（26.57°）で限りなく続くため"},
   };
+  int followed = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
     CDocument d;
@@ -169,13 +328,15 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       EXPECT_STREQ(refused.front().offers.front().box->name, r.box);
       EXPECT_NEAR(refused.front().offers.front().value, r.value, 1e-9);
     }
+    followed += FollowEveryWay(d, refused, r.known);
     FollowOffers(d, refused);
     const std::vector<InputProblem> left = AllProblems(d);
     EXPECT_TRUE(left.empty()) << "told:" << Texts(refused) << "\nleft:" << Texts(left);
     if (!left.empty()) continue;
-    const std::vector<std::string> stops = Stops(d);
+    const std::vector<std::string> stops = Stops(d, r.known);
     EXPECT_TRUE(stops.empty()) << stops.front();
   }
+  RecordProperty("ways_followed", followed);
 }
 
 // Random walls of every type and sample as a user might make them, each box
@@ -194,7 +355,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
   auto mm = [](double v) { return std::round(v * 1000) / 1000; };
-  int refused = 0, followed = 0, withoutOffer = 0;
+  int refused = 0, followed = 0, withoutOffer = 0, ways = 0;
   for (int k = 0; k < 360; ++k) {
     const char* sample = samples[k % 6];
     SCOPED_TRACE(std::string("random ") + sample + " wall " + std::to_string(k));
@@ -248,6 +409,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
       continue;
     }
     ++followed;
+    ways += FollowEveryWay(d, problems);
     FollowOffers(d, problems);
     const std::vector<InputProblem> left = AllProblems(d);
     EXPECT_TRUE(left.empty()) << "told:" << Texts(problems) << "\nleft:" << Texts(left);
@@ -258,6 +420,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
   EXPECT_GE(refused, 100);
   EXPECT_LE(withoutOffer, refused / 50);
   EXPECT_EQ(followed + withoutOffer, refused);
+  RecordProperty("ways_followed", ways);
 }
 
 }  // namespace

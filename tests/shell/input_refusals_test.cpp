@@ -40,17 +40,6 @@ class InputRefusalsTest : public test::ShellFixture {
     test::ShellFixture::SetUp();
     for (auto& make : Windows().makeScreen) make = test::MakePlaceholderScreen;
   }
-  // Opens a writable copy of a file of tests/fixtures/inputs.
-  std::shared_ptr<CDocument> OpenInput(const std::string& name) {
-    const QString to = Path(QString::fromStdString(name));
-    QFile::remove(to);
-    const std::string from = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name;
-    EXPECT_TRUE(QFile::copy(QString::fromStdString(from), to));
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-    OpenDocumentFile(to.toStdString());
-    QApplication::processEvents();
-    return ActiveDocument();
-  }
 };
 
 TEST_F(InputRefusalsTest, TheCalculationRefusesUntilTheValueIsMended) {
@@ -184,6 +173,40 @@ TEST_F(InputRefusalsTest, ASlopeEqualToPhiIsNotToldAsAbovePhi) {
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->Ka, expected[c], 5e-7) << "case " << c;
   }
+}
+
+// A mixed wall by the trial wedge whose lower back leans -73.44° over the
+// heel under a ground rising 1 : 2 (26.57°) without end, φ 20.5°: opened, it
+// is refused with the taper that gives its wedge planes to try, 0.293 m
+// (tests/report/offered_values_test.cpp works it out). With that taper the
+// planes run from 20.50° (8.64° seismic, φ - θ) to 21.00°, all flatter than
+// the ground, which none meets; steeper planes would find the force growing
+// toward it. The calculation names the ground as the cause in every case.
+TEST_F(InputRefusalsTest, AWedgeUnderGroundSteeperThanPhiNamesTheGround) {
+  sink_.shown.clear();
+  auto doc = OpenInput("mixed_taper_offer_wedge_sliver.nrv");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_NE(sink_.shown[0].find("「テーパー高さ Ｈ3」（0.340 m）を 0.293 m 以下に"),
+            std::string::npos)
+      << sink_.shown[0];
+  doc->MxwH3 = 0.293;
+  sink_.shown.clear();
+  sink_.answers = {MsgAnswer::Ok};
+  CalculateWithProgress(*doc);
+  const std::string cause =
+      "試行くさびが成立しません。背面の地表面がすべり角の下限（φ－θ）以上の勾配（26.57°）で"
+      "限りなく続くため、すべり角 ";
+  std::string shown;
+  for (const std::string& m : sink_.shown) shown += m + "\n";
+  for (const char* range : {"20.50°～21.00°", "8.64°～21.00°"}) {
+    EXPECT_NE(
+        shown.find(cause + range + " の範囲で試したすべり面は、どれも背面の地表面に達しません。"),
+        std::string::npos)
+        << shown;
+  }
+  sink_.answers = {MsgAnswer::No};
+  CloseActiveDocument();
 }
 
 // A file with several refusals: the message on opening and the message of

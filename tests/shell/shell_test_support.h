@@ -113,6 +113,10 @@ class ShellFixture : public ::testing::Test {
   std::shared_ptr<CDocument> OpenCopy(const char* name);
   // OpenCopy, then lets the event loop run before it looks for the document.
   std::shared_ptr<CDocument> OpenSample(const char* name);
+  // Opens a writable copy of a file of tests/fixtures/inputs, as OpenSample.
+  std::shared_ptr<CDocument> OpenInput(const std::string& name);
+  // Opens a writable copy of the file `from` under the name `name`.
+  std::shared_ptr<CDocument> OpenCopyOf(const std::string& from, const std::string& name);
 
   QTemporaryDir dir_;
   ScriptedSink sink_;
@@ -128,17 +132,28 @@ inline std::string ExampleFile(const char* name) {
   return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name;
 }
 
-inline std::shared_ptr<CDocument> ShellFixture::OpenCopy(const char* name) {
-  const QString to = Path(QString::fromUtf8(name));
+inline std::shared_ptr<CDocument> ShellFixture::OpenCopyOf(const std::string& from,
+                                                           const std::string& name) {
+  const QString to = Path(QString::fromStdString(name));
   QFile::remove(to);
-  EXPECT_TRUE(QFile::copy(QString::fromStdString(ExampleFile(name)), to));
+  EXPECT_TRUE(QFile::copy(QString::fromStdString(from), to));
   QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
   OpenDocumentFile(to.toStdString());
   return ActiveDocument();
 }
 
+inline std::shared_ptr<CDocument> ShellFixture::OpenCopy(const char* name) {
+  return OpenCopyOf(ExampleFile(name), name);
+}
+
 inline std::shared_ptr<CDocument> ShellFixture::OpenSample(const char* name) {
   OpenCopy(name);
+  QApplication::processEvents();
+  return ActiveDocument();
+}
+
+inline std::shared_ptr<CDocument> ShellFixture::OpenInput(const std::string& name) {
+  OpenCopyOf(std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name, name);
   QApplication::processEvents();
   return ActiveDocument();
 }

@@ -105,7 +105,8 @@ TEST(CutFaceReach, AReachableCutFaceStillMeetsTheBackfillsLargerWedge) {
 
 // A backfill rising at 89.9° from the crest is steeper than every plane
 // searched (φ 30° or φ − θ 18.69° up to 89°): no plane from the heel meets
-// it. The case's reason, in the message and in the results, says so.
+// it. The case's reason, in the message and in the results, says so, and
+// names the ground, rising without end at φ (φ − θ) or more, as the cause.
 TEST(CutFaceReach, NoWedgeSaysWhy) {
   auto d = Wall("examples/gravity");
   d->Doatsu = 1;
@@ -114,12 +115,13 @@ TEST(CutFaceReach, NoWedgeSaysWhy) {
   Messages messages;
   const std::vector<CaseFailure> failures = Calculate(*d);
   ASSERT_EQ(failures.size(), 2u);
-  const std::string normal = std::string(kEpReasonNoWedge) +
-                             "すべり角 30.00°～89.00° の範囲で試したすべり面は、どれも背面の"
-                             "地表面に達しません。";
-  const std::string seismic = std::string(kEpReasonNoWedge) +
-                              "すべり角 18.69°～89.00° の範囲で試したすべり面は、どれも背面の"
-                              "地表面に達しません。";
+  const std::string ground =
+      std::string(kEpReasonNoWedge) +
+      "背面の地表面がすべり角の下限（φ－θ）以上の勾配（89.90°）で限りなく続くため、";
+  const std::string normal =
+      ground + "すべり角 30.00°～89.00° の範囲で試したすべり面は、どれも背面の地表面に達しません。";
+  const std::string seismic =
+      ground + "すべり角 18.69°～89.00° の範囲で試したすべり面は、どれも背面の地表面に達しません。";
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{normal});
   EXPECT_EQ(failures[1].reasons, std::vector<std::string>{seismic});
   ASSERT_EQ(messages.shown.size(), 2u);

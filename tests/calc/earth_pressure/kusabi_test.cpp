@@ -7,9 +7,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
+#include "calc/earth_pressure/doatsu.h"
+#include "document/nulls.h"
 #include "document/outline.h"
 #include "document/temp_files.h"
 #include "hand_wedge.h"
@@ -597,6 +600,50 @@ TEST(SearchOmega, GroundRisingWithoutEndAtOrAboveTheFlattestPlaneHasNoMaximum) {
   KusabiSearch s{.upper = std::atan2(3 + x / 2, x) / kD, .lower = 0};
   EXPECT_EQ(SearchOmega(cut, 3, o.data(), w, s), 0);
   EXPECT_TRUE(KusabiHasMaximum(w));
+}
+
+// A back overhanging the heel bounds the planes from above: α -69.5° from
+// the heel (0, 0) to its top (3 tan 69.5° = 8.037, 3) lets the search try
+// 15° (φ) to 20° (90° + α cut). A ground rising from the top without end
+// at 1 : 2 (26.565051°), more steeply than those, never meets them, and the
+// steeper planes the back leaves out would find the force growing toward it:
+// the ground is why no wedge forms, and the cause says so. At 1 : 5
+// (11.309932°), flatter than φ, every plane meets it.
+TEST(SearchOmega, PlanesUnderAGroundSteeperThanThemAllNameTheGround) {
+  const KusabiSoil soil{18, 9, 0};
+  const double top = 3 * std::tan(69.5 * kD);
+  struct Row {
+    const char* what;
+    double n;  // the ground's 1 : n
+    int16_t result;
+    double rise;  // unreachedRise
+  } rows[] = {
+      {"1:2, steeper than phi and than every plane", 2, 1, 26.565051},
+      {"1:5, flatter than phi", 5, 0, -1000},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::vector<DPoint> o = {
+        {0, 0}, {top, 3}, {top + kBackGroundFar, 3 + kBackGroundFar / r.n}};
+    CKusabiRes w;
+    Soil(w, 15, 10);
+    w.fAlpha = -69.5 * kD;
+    KusabiSearch s;
+    ASSERT_EQ(SearchOmega(soil, 3, o.data(), w, s), r.result);
+    EXPECT_NEAR(w.unreachedRise, r.rise, 1e-6);
+    if (r.result == 0) continue;
+    // The record as a run keeps it: no force, the range searched.
+    w.fPa = kNullBox;
+    w.fCrossX = -1000;
+    w.fMinOmg = s.lower;
+    w.fMaxOmg = s.upper;
+    const std::optional<KusabiNoWedgeCause> c = KusabiNoWedgeCauseOf(w);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(KusabiNoWedgeReason(*c),
+              "試行くさびが成立しません。背面の地表面がすべり角の下限（φ－θ）以上の勾配（26.57°）"
+              "で限りなく続くため、すべり角 15.00°～20.00° の範囲で試したすべり面は、どれも背面の"
+              "地表面に達しません。");
+  }
 }
 
 // A search whose planes reach the pole of the force polygon, where its

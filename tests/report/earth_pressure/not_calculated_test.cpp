@@ -32,7 +32,8 @@ std::string Fixture(const std::string& name) {
 
 // The gravity sample by the trial wedge under a backfill rising at 89.9°:
 // steeper than the steepest plane searched (89°), so no plane from the heel
-// ever meets the ground.
+// ever meets the ground; and above φ (30°), so that no face would let one:
+// the ground is why.
 void SlopeSteeperThanEveryPlane(CDocument& d) {
   d.Doatsu = 1;
   d.UragomeType = 1;
@@ -150,8 +151,9 @@ std::vector<WallRow> Rows() {
       {"backfill rising more steeply than every plane",
        "examples/gravity",
        SlopeSteeperThanEveryPlane,
-       {"試行くさびが成立しません。すべり角 30.00°～89.00° の範囲で試したすべり面は、どれも背面の"
-        "地表面に達しません。"},
+       {"試行くさびが成立しません。背面の地表面がすべり角の下限（φ－θ）以上の勾配（89.90°）で"
+        "限りなく続くため、すべり角 30.00°～89.00° の範囲で試したすべり面は、どれも背面の地表面に"
+        "達しません。"},
        {"最大主働土圧はω=30.00°", "が正とならないため", "　　<math>Y_P_=----- (m)</math>"}},
   };
 }

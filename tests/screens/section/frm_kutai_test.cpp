@@ -408,6 +408,79 @@ TEST_F(FrmKutaiTest, AMixedLowerWallTooFlatIsRefusedWithTheTaperThatMendsIt) {
   EXPECT_EQ(s->property(kScreenProblem).toString(), QString());
 }
 
+// Refused walls followed on the screen, each value typed as the help line
+// offers it (tests/document/input_limits_test.cpp works them out by hand),
+// until 次へ opens. The leaning wall's body may take the B4 its message
+// offers after either value of the back foot's message: after H2 0.240 the
+// back stays at H3 0.24, B4 < 0.703 x 2.12 / 1.88 = 0.792745. Its message
+// offers no H3 that would sink the foot again.
+TEST_F(FrmKutaiTest, RefusedWallsLeadOnWhicheverValueOfTheirMessagesIsTyped) {
+  const std::string place = "「形状寸法」の画面「躯体」タブ";
+  const std::string foot = place +
+                           "の「壁底面傾斜高 Ｈ3」（0.240 m）では壁の背面下端が擁壁の底面より下に"
+                           "なります。0.150 m 以下にするか、「底版前面高さ Ｈ2」（0.150 m）を "
+                           "0.240 m 以上にしてください。";
+  const std::string body = place +
+                           "の「壁背面幅 Ｂ4」（0.820 m）では壁の背面が底版の上面の高さで前面より"
+                           "前に出て、壁に厚さがありません。";
+  const std::string key = place +
+                          "の「突起前面位置 Ｘt」（2.662 m）と「突起幅 Ｂt」（2.873 m）の和 5.535 m"
+                          " が底面幅 2.490 m を超え、突起が底面の外に出ます。";
+  struct Step {
+    ControlArray<NumberBox> frmKutai::*box;
+    int index;
+    const char* typed;
+    std::string then;  // the help line's problem after it; "" once 次へ opens
+  };
+  struct Row {
+    const char* file;
+    std::string first;
+    std::vector<Step> steps;
+  };
+  const Row rows[] = {
+      {"leaning_fold_alternative_against_foot.nrv",
+       foot,
+       {{&frmKutai::imnMtwSize, 2, "0.150", body + "0.759 m 以下にしてください。"},
+        {&frmKutai::imnMtwSize, 6, "0.759", ""}}},
+      {"leaning_fold_alternative_against_foot.nrv",
+       foot,
+       {{&frmKutai::imnMtwSize, 1, "0.240", body + "0.793 m より小さくしてください。"},
+        {&frmKutai::imnMtwSize, 6, "0.792", ""}}},
+      {"block_back_face_overhang_no_value.nrv",
+       place + ": 壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
+               "切り捨てた角度）が常時の下限 φ（37.00°）より小さく、試すすべり面がありません。"
+               "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」（2.022 m）を 0.968 m 以下にしてください。",
+       {{&frmKutai::imnBlockSize, 2, "0.968", ""}}},
+      // Bt 2.489 typed first leaves the sum 2.662 + 2.489 = 5.151 to the front.
+      {"key_sum_leaning_key_wider_than_base.nrv",
+       key + "「突起幅 Ｂt」（2.873 m）だけで底面幅 2.490 m を超えています。「突起幅 Ｂt」を "
+             "2.489 m 以下にし、「突起前面位置 Ｘt」を 0.001 m 以下にしてください。",
+       {{&frmKutai::imnTokkiSize, 4, "2.489",
+         place + "の「突起前面位置 Ｘt」（2.662 m）と「突起幅 Ｂt」（2.489 m）の和 5.151 m が底面幅"
+                 " 2.490 m を超え、突起が底面の外に出ます。「突起前面位置 Ｘt」（2.662 m）を "
+                 "0.001 m 以下にしてください。"},
+        {&frmKutai::imnTokkiSize, 3, "0.001", ""}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    auto doc = OpenInput(r.file);
+    ASSERT_NE(doc, nullptr);
+    frmKutai* s = Show(*doc);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->cmdNext->isEnabled());
+    EXPECT_EQ(s->property(kScreenProblem).toString().toStdString(), r.first);
+    for (const Step& step : r.steps) {
+      SCOPED_TRACE(step.typed);
+      Enter((s->*step.box)[step.index], step.typed);
+      QApplication::processEvents();
+      EXPECT_EQ(s->property(kScreenProblem).toString().toStdString(), step.then);
+      EXPECT_EQ(s->cmdNext->isEnabled(), step.then.empty());
+    }
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+}
+
 TEST_F(FrmKutaiTest, NarrowFootingIsWidenedOnceToTheWidthThatPasses) {
   auto doc = OpenCopy("block_masonry.nrv");
   doc->Sisin = 0;
