@@ -34,7 +34,7 @@ apt_get() {
       rm -f "$err"
       echo "scripts/setup.sh: the package manager is still busy with another installation" \
            "after $((lock_wait / 60)) minutes. Let it finish (or close the program that" \
-           "installs), then start this command again." >&2
+           "installs), then start scripts/run.sh (or scripts/test.sh) again." >&2
       return 1
     fi
     if [ -z "$told" ]; then

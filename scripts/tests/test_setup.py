@@ -72,7 +72,7 @@ class SetupWaitsForThePackageLock(unittest.TestCase):
         self.assertEqual(sum(slept), 120)
         self.assertEqual(apt, ["update"] * (120 // 5 + 1))
         self.assertIn("still busy with another installation after 2 minutes", run.stderr)
-        self.assertIn("then start this command again", run.stderr)
+        self.assertIn("then start scripts/run.sh (or scripts/test.sh) again", run.stderr)
         self.assertIn("It is held by process 4242", run.stderr)  # apt's own word, who holds it
 
     def test_another_failure_ends_at_once_with_apts_word(self):
