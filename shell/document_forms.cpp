@@ -135,7 +135,7 @@ void ShowForm(CDocument& doc, int16_t NewFormNo) {
   doc.DataForm = screen;
   auto* win = new ScreenWindow(doc.Key, screen);
   win->setWindowTitle(QString::fromStdString(doc.FileTitle));
-  screen->DataSet();
+  FillAsOpened(doc, [screen] { screen->DataSet(); });
   WireHintLine(screen->Widget());
   if (!m) return;
   m->mdiArea->addSubWindow(win);
