@@ -52,7 +52,7 @@ QSize ScreenWindow::WantedSize() const {
 
 int ScreenWindow::LeastWidth() const {
   const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-  return (screen_ ? screen_->Widget()->minimumSizeHint().width() : 0) + 2 * frame;
+  return (screen_ ? WholeScreenWidth(screen_->Widget()) : 0) + 2 * frame;
 }
 
 void ScreenWindow::CloseByCode() {
