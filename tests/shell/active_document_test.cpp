@@ -247,7 +247,7 @@ TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
        "3.000 m を超えています。3.000 m 以下にしてください。"},
       {"gravity.nrv", [](CDocument& d) { d.Gamw = -50; },
        "「基本条件」の画面に入力できない値があるため、計算できません。\n"
-       "「基本条件」の画面「単位重量」欄の「水」（-50.00）は 0.01～99.99 "
+       "「基本条件」の画面「単位重量」欄の「水」（-50.00 kN/m3）は 0.01～99.99 kN/m3 "
        "の範囲で入力してください。"},
       // The upper wall's back foot: a lower wall 0.3 m high at its front whose
       // top falls 0.29 m over GrwB2 - GrwB3 = 0.2 m (beta = 55.4 deg) puts
