@@ -52,8 +52,9 @@ void Setting(Problems& out, int screen) {
 
 // The value with the decimals that show it beyond the end of the range it passes.
 std::string RangeText(const InputRange& r, double v) {
-  return InputFieldPlace(r) + "（" + InputValueText(v, r.mask, v < r.lo ? r.lo : r.hi) + "）は " +
-         InputValueText(r.lo, r.mask) + "～" + InputValueText(r.hi, r.mask) +
+  return InputFieldPlace(r) + "（" +
+         WithUnit(InputValueText(v, r.mask, v < r.lo ? r.lo : r.hi), r.unit) + "）は " +
+         InputValueText(r.lo, r.mask) + "～" + WithUnit(InputValueText(r.hi, r.mask), r.unit) +
          " の範囲で入力してください。";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the number boxes of the four input screens accept, one row per box:
-// the member it shows and writes, its range and display, where the box is,
+// the member it shows and writes, its range, display and unit, where the box is,
 // the name a message gives it, and when the document uses the value. The screens build their boxes
 // from these rows, and the input-state check (data_state.h) holds a document to them whether its
 // values were typed or read from a file.
@@ -25,6 +25,7 @@ struct InputRange {
   double lo;
   double hi;
   const char* mask;  // the box's display, also of the range in a message
+  const char* unit;  // as the screen labels the box ("m", "°", "kN/㎡"); "" none
   double (*get)(const CDocument&);
   void (*set)(CDocument&, double);
   // The document uses the value: it must be entered and, unless rangeHeld is
@@ -67,5 +68,9 @@ std::string InputValueText(double v, const char* mask, double against);
 
 // Whether v lies in the row's range (both ends included).
 bool InRange(const InputRange& row, double v);
+
+// A value with its unit as a message writes it: "9.999 m", "89.99°" (no blank
+// before a degree sign); the value alone without a unit (null or "").
+std::string WithUnit(const std::string& value, const char* unit);
 
 }  // namespace norva

@@ -116,11 +116,15 @@ void AbbreviatePath(std::string& path, int16_t n) {
   if (head_end == std::string::npos || head_end + 1 >= folder_end) return;  // nothing to drop
   const std::string head = path.substr(0, head_end);
   const long v = static_cast<long>(CharCount(head));
-  // Drop a folder after the head at each step, down to "/name" alone.
+  // Drop a folder after the head at each step, down to "/folder/name": the
+  // file's own folder stays, so that entries in short folders of one tree
+  // do not all read "/data/.../name".
   const std::string rest = path.substr(head_end);
+  const std::size_t own = rest.rfind('/', rest.size() - name.size() - 2);  // "/folder/name"
+  if (own == 0) return;  // nothing between the head and the file's own folder
   std::size_t drop = 0;  // the rest begins at rest[drop], a "/"
   std::size_t next = rest.find('/', 1);
-  while (next != std::string::npos &&
+  while (next <= own &&
          limit < static_cast<long>(CharCount(std::string_view(rest).substr(drop))) + v + 4) {
     drop = next;
     next = rest.find('/', drop + 1);

@@ -19,10 +19,11 @@ bool FilesDiffer(std::string_view path1, std::string_view path2);
 
 // Shortens the path in place for a menu entry of at most n characters,
 // keeping the whole file name and where it lies: "/data/.../walls/sample.nrv"
-// keeps the first folder, "/..." and as many of the last folders as fit; when
-// not even "/data/.../sample.nrv" fits, it is that, longer than n. A path with
-// no folder to drop, or that would come out no shorter, is left whole. Always
-// ends.
+// keeps the first folder, "/..." and as many of the last folders as fit, the
+// file's own folder always; when not even "/data/.../walls/sample.nrv" fits,
+// it is that, longer than n. A path with no folder to drop (none between the
+// first folder and the file's own), or that would come out no shorter, is left
+// whole. Always ends.
 void AbbreviatePath(std::string& path, int16_t n);
 
 // True when both texts name the same file: equal after making them absolute

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "document/input_ranges.h"
 #include "platform/controls/control_helpers.h"
 #include "platform/controls/number_box.h"
 #include "screens/rules/box_field.h"
@@ -28,11 +29,14 @@ class BoundBoxes {
   };
 
   // A box with the row's range, display mask and hint (no name: the caller
-  // names it, as a single control or through its control array). A row
+  // names it, as a single control or through its control array), and the
+  // unit of its input range, where it has one, for its refusals. A row
   // without a setter shows a value the user cannot change: its box is locked.
   static NumberBox* MakeBox(const Row& row, QWidget* parent) {
     auto* box = new NumberBox(row.lo, row.hi, QString::fromUtf8(row.mask), parent);
     if (row.tag != nullptr) box->SetTag(QString::fromUtf8(row.tag));
+    if (const InputRange* r = InputRangeOf(row.name, row.index))
+      box->SetUnit(QString::fromStdString(WithUnit("", r->unit)));
     if (row.set == nullptr) box->SetLocked(true);
     return box;
   }

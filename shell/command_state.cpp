@@ -147,10 +147,16 @@ void ShowHint(QWidget* target, const std::string& text) {
   PutHintText(target, t);
 }
 
-void ShowNotice(QWidget* target, const std::string& notice) {
+void ShowNotice(QWidget* target, const std::string& notice, const std::string& hint) {
   if (!target) return;
   target->setProperty(kNotice, QString::fromStdString(notice));
-  ShowHint(target, std::string());
+  if (hint.empty()) {
+    ShowHint(target, std::string());
+    return;
+  }
+  // The hint of the box still in use: the notice stays for the box entered next.
+  target->setProperty(kShowingIdle, false);
+  PutHintText(target, QString::fromStdString(notice + "\n" + hint));
 }
 
 void WithdrawNotice(QWidget* target, const std::string& notice) {

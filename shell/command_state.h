@@ -27,8 +27,10 @@ void UpdateCommandState(const CDocument* doc);
 void ShowHint(QWidget* target, const std::string& text);
 inline constexpr const char* kDefaultHint = "ここに説明が表示されます。";
 // Puts a notice (why an entry was refused) on the help box: it stays through
-// the box left and the hint of the box entered next, then goes.
-void ShowNotice(QWidget* target, const std::string& notice);
+// the box left and the hint of the box entered next, then goes. Below it the
+// resting text, or `hint`: that of the box refused while it keeps the focus
+// (an entry refused on Enter).
+void ShowNotice(QWidget* target, const std::string& notice, const std::string& hint = {});
 // Takes back the notice when it is still waiting to be read (a reason that
 // no longer holds); any other notice stays.
 void WithdrawNotice(QWidget* target, const std::string& notice);

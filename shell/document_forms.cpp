@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
@@ -51,7 +52,7 @@ QSize ScreenWindow::WantedSize() const {
 
 int ScreenWindow::LeastWidth() const {
   const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-  return (screen_ ? screen_->Widget()->minimumSizeHint().width() : 0) + 2 * frame;
+  return (screen_ ? WholeScreenWidth(screen_->Widget()) : 0) + 2 * frame;
 }
 
 void ScreenWindow::CloseByCode() {
@@ -59,10 +60,31 @@ void ScreenWindow::CloseByCode() {
   close();
 }
 
+namespace {
+// The document window that lies beneath `w` when `w` is the one in front;
+// null otherwise. Closing `w` brings it forward: the area would bring the
+// first window opened.
+QMdiSubWindow* WindowBeneath(QMdiSubWindow* w) {
+  QMdiArea* area = w->mdiArea();
+  if (!area || area->activeSubWindow() != w) return nullptr;
+  const auto stack = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+    if (*it != w && !(*it)->isHidden() && qobject_cast<ScreenWindow*>(*it)) return *it;
+  return nullptr;
+}
+
+// Closes `w` as a sub-window does; then the window beneath it is in front.
+void CloseInFront(QMdiSubWindow* w, const std::function<void()>& close) {
+  const QPointer<QMdiSubWindow> beneath = WindowBeneath(w);
+  close();
+  if (beneath && beneath->mdiArea()) beneath->mdiArea()->setActiveSubWindow(beneath);
+}
+}  // namespace
+
 void ScreenWindow::closeEvent(QCloseEvent* e) {
   if (byCode_) {
     if (screen_) GuardedCall([this] { screen_->UnloadByCode(); });
-    QMdiSubWindow::closeEvent(e);
+    CloseInFront(this, [&] { QMdiSubWindow::closeEvent(e); });
     return;
   }
   bool close = true;
@@ -80,7 +102,7 @@ void ScreenWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  QMdiSubWindow::closeEvent(e);
+  CloseInFront(this, [&] { QMdiSubWindow::closeEvent(e); });
 }
 
 std::shared_ptr<CDocument> ActiveDocument() {
@@ -113,7 +135,7 @@ void ShowForm(CDocument& doc, int16_t NewFormNo) {
   doc.DataForm = screen;
   auto* win = new ScreenWindow(doc.Key, screen);
   win->setWindowTitle(QString::fromStdString(doc.FileTitle));
-  screen->DataSet();
+  FillAsOpened(doc, [screen] { screen->DataSet(); });
   WireHintLine(screen->Widget());
   if (!m) return;
   m->mdiArea->addSubWindow(win);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <map>
 
 #include "document/document.h"
 #include "document/document_collection.h"
@@ -134,6 +136,48 @@ void RemoveRecent(int16_t n) {
   }
 }
 
+// A document the user has not changed since it was opened or saved, as the
+// program made it of its file, and the file's bytes then. Filling a screen
+// works out derived values and state flags again, which a file that refuses
+// a value holds otherwise: that is no change of the user's.
+struct AsOpened {
+  std::string file;
+  std::string doc;
+};
+std::map<std::string, AsOpened> gAsOpened;  // by document key
+
+std::string FileBytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// The document's bytes; empty when they cannot be made.
+std::string DocumentBytes(const CDocument& doc) {
+  try {
+    return DocumentFileBytes(doc);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// The document as it is now matches its file: no change of the user's yet.
+void RememberAsOpened(const CDocument& doc) {
+  const std::string file = TrimNulls(doc.FileName);
+  if (file.empty()) return;
+  gAsOpened[doc.Key] = {FileBytes(file), DocumentBytes(doc)};
+}
+
+// The user has changed nothing in the document since it was opened or saved.
+bool UnchangedSinceOpened(const CDocument& doc) {
+  const auto it = gAsOpened.find(doc.Key);
+  return it != gAsOpened.end() && !it->second.doc.empty() && it->second.doc == DocumentBytes(doc);
+}
+
+// ... and its file is still the one it was then.
+bool AsItWasOpened(const CDocument& doc) {
+  return UnchangedSinceOpened(doc) && gAsOpened[doc.Key].file == FileBytes(TrimNulls(doc.FileName));
+}
+
 // The names a document keeps of its file.
 struct FileNames {
   std::string name, path, title, ext;
@@ -207,7 +251,10 @@ void DropDocument(const std::string& key, const std::string& oldKey) {
 // Reads the document's file; on failure the document leaves the collection
 // and the previous active key returns.
 bool ReadNew(const std::shared_ptr<CDocument>& doc, const std::string& oldKey) {
-  if (DataFileRead(*doc)) return true;
+  if (DataFileRead(*doc)) {
+    RememberAsOpened(*doc);
+    return true;
+  }
   DropDocument(doc->Key, oldKey);
   return false;
 }
@@ -297,6 +344,7 @@ bool QuerySaveDocument(CDocument& doc) {
     } catch (const std::exception&) {
     }
     doc.RemoveTempFile("COMPFILE");
+    if (modified && AsItWasOpened(doc)) modified = false;
     if (modified) {
       const MsgAnswer a = Ask(doc.FileTitle + "." + doc.FileExt + "への変更を保存しますか？",
                               MsgIcon::Question, MsgButtons::YesNoCancel);
@@ -375,7 +423,14 @@ void CopyNewDocument() {
   ShowIt(*doc);
 }
 
+void FillAsOpened(CDocument& doc, const std::function<void()>& fill) {
+  const bool unchanged = UnchangedSinceOpened(doc);
+  fill();
+  if (unchanged) gAsOpened[doc.Key].doc = DocumentBytes(doc);
+}
+
 void CloseDocument(const std::string& key) {
+  gAsOpened.erase(key);
   if (gDocuments.ItemIndex(key) >= 1) gDocuments.Remove(key);
   if (SameKey(gActiveKey, key)) gActiveKey.clear();
   UpdateCommandState(nullptr);
@@ -406,6 +461,7 @@ bool SaveDocumentAs(CDocument& doc) {
     return false;
   }
   AddToRecent(doc.FileName);
+  RememberAsOpened(doc);
   gLastSaveFolder = folder;
   UpdateDataSummary(&doc);
   if (ScreenWindow* w = WindowOf(doc)) w->setWindowTitle(QString::fromStdString(doc.FileTitle));
@@ -421,6 +477,7 @@ void SaveDocument() {
   }
   if (DataFileWrite(*doc, "")) {
     AddToRecent(doc->FileName);
+    RememberAsOpened(*doc);
     UpdateDataSummary(doc.get());
   }
 }

@@ -36,8 +36,16 @@ bool ShowSaveAsDialog(const std::string& start, std::string& fullPath, std::stri
                       std::string& title, std::string& ext);
 
 // Asks whether changes are to be saved. True: go on closing. False: keep the
-// document open (cancelled, or the save did not happen).
+// document open (cancelled, or the save did not happen). Only a change asks:
+// a document the user has not changed since it was opened or saved closes
+// unasked while its file is the one it was then, also where the program made
+// more of the file than it holds (see FillAsOpened).
 bool QuerySaveDocument(CDocument& doc);
+
+// Runs `fill`, the program filling a screen from the document: what it works
+// out and stores (derived values, state flags) in a document the user has not
+// changed since it was opened or saved is no change for the save question.
+void FillAsOpened(CDocument& doc, const std::function<void()>& fill);
 
 void NewDocument();
 void CopyNewDocument();

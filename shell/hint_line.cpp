@@ -225,7 +225,9 @@ void WireHintLine(QWidget* screen) {
   for (NumberBox* box : screen->findChildren<NumberBox*>()) {
     QObject::connect(box, &NumberBox::Refused, help, [help, box](const QString& why) {
       const QString name = BoxLabel(box);
-      ShowNotice(help, (name.isEmpty() ? why : name + QStringLiteral(": ") + why).toStdString());
+      // Refused on Enter, the box keeps the focus: its own hint stays below.
+      ShowNotice(help, (name.isEmpty() ? why : name + QStringLiteral(": ") + why).toStdString(),
+                 box->hasFocus() ? box->Tag().toStdString() : std::string());
     });
     if (watch) QObject::connect(box, &NumberBox::Change, watch, [watch] { watch->Update(); });
   }

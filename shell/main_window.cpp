@@ -83,10 +83,12 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent) {
         return;
       }
       if (w) return;
-      // No window active: take the first one still shown, else no document.
-      for (QMdiSubWindow* other : mdiArea->subWindowList()) {
-        if (other->isVisible() && DocumentOf(other)) {
-          mdiArea->setActiveSubWindow(other);
+      // No window active (the one in front was closed): the window beneath
+      // it comes forward, else no document.
+      const auto stack = mdiArea->subWindowList(QMdiArea::StackingOrder);
+      for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if ((*it)->isVisible() && DocumentOf(*it)) {
+          mdiArea->setActiveSubWindow(*it);
           return;
         }
       }

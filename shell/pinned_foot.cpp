@@ -4,30 +4,29 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <vector>
 
 namespace norva {
 namespace {
 
 // Asks for the room its rows ask for: the screen wants the size it wanted
-// before. Only in height does the part above the foot scroll here; a window
-// narrower than the screen scrolls the whole screen across, as before.
+// before. A window lower or narrower than that scrolls the rows here, down or
+// across, and the foot below keeps to the window: its help line wraps at the
+// window's edge and its buttons stay in sight (a window tiled side by side).
 class BodyScroll final : public QScrollArea {
  public:
-  explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
+  explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {}
   QSize sizeHint() const override {
     const QWidget* body = widget();
     if (!body) return QScrollArea::sizeHint();
     return body->sizeHint().expandedTo(body->minimumSizeHint()) + Frame();
   }
-  QSize minimumSizeHint() const override {
+  // The width that shows the rows without scrolling them across.
+  int WholeWidth() const {
     const QWidget* body = widget();
-    const QSize least = QScrollArea::minimumSizeHint();
-    if (!body) return least;
     const int bar = verticalScrollBar()->sizeHint().width();
-    return {body->minimumSizeHint().width() + Frame().width() + bar, least.height()};
+    return (body ? body->minimumSizeHint().width() : 0) + Frame().width() + bar;
   }
 
  private:
@@ -70,6 +69,16 @@ Foot FindFoot(QWidget* screen) {
 }
 
 }  // namespace
+
+int WholeScreenWidth(const QWidget* screen) {
+  if (!screen) return 0;
+  const int least = screen->minimumSizeHint().width();
+  const auto* area = screen->findChild<const QScrollArea*>(QStringLiteral("ScreenBody"));
+  if (!area) return least;
+  const auto* body = static_cast<const BodyScroll*>(area);  // PinScreenFoot made it
+  // The body lies in the screen with what stands beside it (the margins).
+  return std::max(least, body->WholeWidth() + screen->width() - body->width());
+}
 
 void PinScreenFoot(QWidget* screen) {
   if (!screen) return;

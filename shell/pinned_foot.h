@@ -1,8 +1,9 @@
 #pragma once
 // A screen's foot (its help line and its "< 戻る" / "次へ >" buttons) stays in
-// sight in a window smaller than the screen (a cascaded one, a small main
-// window): the part of the screen above the foot scrolls within a scroll area
-// named "ScreenBody", and the foot keeps its place at the bottom.
+// sight in a window smaller than the screen (a cascaded one, one tiled side by
+// side, a small main window): the part of the screen above the foot scrolls,
+// down or across, within a scroll area named "ScreenBody"; the foot keeps its
+// place at the bottom and its width to the window's.
 #include <QWidget>
 
 namespace norva {
@@ -13,5 +14,9 @@ namespace norva {
 // the same window, so the tab order stays as it was; the screen asks for the
 // same size as before. A screen without such a row is left as it is.
 void PinScreenFoot(QWidget* screen);
+
+// The least width that shows the screen without scrolling anything across
+// (as laid out now: the margins beside its rows are taken as they stand).
+int WholeScreenWidth(const QWidget* screen);
 
 }  // namespace norva

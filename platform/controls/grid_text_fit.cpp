@@ -44,9 +44,10 @@ int SpannedWidth(const QTableWidget* g, int row, int col, int* last) {
 
 void FitCells(QTableWidget* g) {
   // Item views keep PM_FocusFrameHMargin + 1 pixels free on either side of a
-  // text, and a grid line takes a pixel of the cell.
-  const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) +
-                     (g->showGrid() ? 1 : 0);
+  // text, and a grid line takes a pixel of the cell, across and down.
+  const int line = g->showGrid() ? 1 : 0;
+  const int margin =
+      2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + line;
   struct Merged {
     int row, col, width;
   };
@@ -62,7 +63,7 @@ void FitCells(QTableWidget* g) {
       } else if (!g->isColumnHidden(c) && g->columnWidth(c) < s.width + margin) {
         g->setColumnWidth(c, s.width + margin);
       }
-      if (g->rowSpan(r, c) == 1) rowNeed = std::max(rowNeed, s.height);
+      if (g->rowSpan(r, c) == 1) rowNeed = std::max(rowNeed, s.height + line);
     }
     if (!g->isRowHidden(r) && g->rowHeight(r) < rowNeed) g->setRowHeight(r, rowNeed);
   }

@@ -9,7 +9,8 @@
 // - Typing: digits, one decimal point, at most Decimals() decimals, a minus
 //   sign. A typed value outside the range (a negative one where MinValue >= 0
 //   among them) is refused on leaving the box or on Enter: the value from
-//   before the edit comes back and Refused says why, with the allowed range.
+//   before the edit comes back and Refused says why, with the allowed range
+//   and its unit.
 // - Change fires once for every real change of state (blank or value), by the
 //   program or by the user; never for a set that changes nothing.
 // - GotFocus / LostFocus follow FocusEvents (no LostFocus for a message box);
@@ -77,9 +78,13 @@ class NumberBox : public QLineEdit {
   QString Tag() const { return tag_; }
   void SetTag(const QString& t) { tag_ = t; }
 
+  // The unit as a message writes it after a value (" m", "°"); empty: none.
+  QString Unit() const { return unit_; }
+  void SetUnit(const QString& suffix) { unit_ = suffix; }
+
   // The text the box shows for a value (decimals of the mask).
   QString FormatValue(double v) const;
-  // "min ～ max" with the bounds as set.
+  // "min ～ max" with the bounds as set, and the unit.
   QString RangeText() const;
 
  signals:
@@ -118,6 +123,7 @@ class NumberBox : public QLineEdit {
   bool startBlank_ = true;
   double startValue_ = 0.0;
   QString tag_;
+  QString unit_;
   QLabel* caption_ = nullptr;
   FocusEvents focus_;
   bool inLostFocus_ = false;

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The README as a newcomer follows it: two commands set the program up (one
 builds and starts it, one builds and runs every test), each a script that is
-there; it says how long the first build takes and on how many cores, and that
-the start holds the terminal; and it names the word-processor commands as the
-program captions them, saying what they do here."""
+there; it says how long the first build takes and on how many cores (with
+nothing else to do), and that the start holds the terminal; and it names the
+word-processor commands as the program captions them, saying what they do here."""
 import os
 import re
 import unittest
@@ -43,6 +43,11 @@ class Readme(unittest.TestCase):
 
     def test_it_says_how_long_the_builds_take_and_that_the_start_holds_the_terminal(self):
         self.assertRegex(self.text, r"about \d+ minutes[^.]* \d+ cores")
+        # Times that hold only for cores with nothing else to do say so.
+        for times in re.findall(r"[^.]*\d+ cores[^.]*about \d+ minutes[^.]*|"
+                                r"[^.]*about \d+ minutes[^.]*\d+ cores[^.]*", self.text):
+            with self.subTest(times=" ".join(times.split())):
+                self.assertRegex(times, r"\d+ cores that do nothing else")
         self.assertRegex(self.text, r"`scripts/run\.sh`[^.]*terminal")
 
     def test_the_word_processor_commands_are_named_as_the_program_captions_them(self):

@@ -939,16 +939,17 @@ TEST(ReadDocumentTest, ProblemsOfAReadDocumentAreNamedEachOnce) {
   d.SetnWallSecCnt(0, 2);
   d.SetWallSecY(0, 1, -1);
   const std::vector<std::string> told = ProblemsOfReadDocument(d);
-  EXPECT_EQ(told, (std::vector<std::string>{
-                      "「基本条件」の画面「単位重量」欄の「水」（-50.00）は 0.01～99.99 "
-                      "の範囲で入力してください。",
-                      "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00）は 0.00～89.999 "
-                      "の範囲で入力してください。",
-                      "「形状寸法」の画面「水位」タブの「背面水位 常時」（2.500 "
-                      "m）が擁壁天端の高さ（底面から） "
-                      "2.000 m を超えています。2.000 m 以下にしてください。",
-                      "「安定計算条件」の画面「底面と地盤の間の定数」欄の「摩擦係数 "
-                      "μ」が入力されていません。"}));
+  EXPECT_EQ(told,
+            (std::vector<std::string>{
+                "「基本条件」の画面「単位重量」欄の「水」（-50.00 kN/m3）は 0.01～99.99 kN/m3 "
+                "の範囲で入力してください。",
+                "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00°）は 0.00～89.999° "
+                "の範囲で入力してください。",
+                "「形状寸法」の画面「水位」タブの「背面水位 常時」（2.500 "
+                "m）が擁壁天端の高さ（底面から） "
+                "2.000 m を超えています。2.000 m 以下にしてください。",
+                "「安定計算条件」の画面「底面と地盤の間の定数」欄の「摩擦係数 "
+                "μ」が入力されていません。"}));
   // The section outside the wall is told once the wall section is complete.
   d.SetWatBH(0, 1.0);
   EXPECT_EQ(ProblemsOfReadDocument(d).back(),

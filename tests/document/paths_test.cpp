@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -150,18 +151,22 @@ TEST(Paths, AbbreviatePathExamples) {
       {p, 35, "/data/project/site/walls/sample.nrv"},
       {p, 34, "/data/.../site/walls/sample.nrv"},
       {p, 30, "/data/.../walls/sample.nrv"},
-      {p, 22, "/data/.../sample.nrv"},
-      {p, 20, "/data/.../sample.nrv"},
-      // Never the name alone: where the file lies shows, even beyond n.
-      {p, 19, "/data/.../sample.nrv"},
-      {p, 5, "/data/.../sample.nrv"},
-      {p, 0, "/data/.../sample.nrv"},
-      {p, -1, "/data/.../sample.nrv"},
-      {"/data/x/sample.nrv", 5, "/data/x/sample.nrv"},  // "/..." would be no shorter
+      // Never the name without its own folder: where the file lies shows,
+      // even beyond n.
+      {p, 25, "/data/.../walls/sample.nrv"},
+      {p, 22, "/data/.../walls/sample.nrv"},
+      {p, 20, "/data/.../walls/sample.nrv"},
+      {p, 19, "/data/.../walls/sample.nrv"},
+      {p, 5, "/data/.../walls/sample.nrv"},
+      {p, 0, "/data/.../walls/sample.nrv"},
+      {p, -1, "/data/.../walls/sample.nrv"},
+      {"/data/x/sample.nrv", 5, "/data/x/sample.nrv"},      // no folder before its own
+      {"/data/x/y/sample.nrv", 5, "/data/x/y/sample.nrv"},  // "/..." would be no shorter
+      {"/home/kato/w6/base_slope_9999.nrv", 30, "/home/.../w6/base_slope_9999.nrv"},
       {"data/project/site/x.nrv", 20, "data/.../site/x.nrv"},
       {"/sample.nrv", 5, "/sample.nrv"},
-      {"/data/sample.nrv", 15, "/data/sample.nrv"},                 // no folder to drop
-      {"/データ/計画/現場/擁壁/例.nrv", 15, "/データ/.../例.nrv"},  // counted in characters
+      {"/data/sample.nrv", 15, "/data/sample.nrv"},                      // no folder to drop
+      {"/データ/計画/現場/擁壁/例.nrv", 15, "/データ/.../擁壁/例.nrv"},  // counted in characters
       {"C:\\data\\project\\sample.nrv", 10, "C:\\data\\project\\sample.nrv"},
       {"/data/project/", 5, "/data/project/"},
   };
@@ -192,9 +197,11 @@ TEST(Paths, AbbreviatePathEndsOnEveryInput) {
       AbbreviatePath(s, static_cast<int16_t>(n));
       const std::string name = GetFileName(path);
       // Either it fits, or it was left whole, or it is its first folder and
-      // its whole name; it always ends with the name.
-      const bool shortest =
-          s.find("/.../") != std::string::npos && s.size() == s.find("/.../") + 5 + name.size();
+      // its own folder with its whole name; it always ends with the name.
+      const std::string dir = std::string(path).substr(0, std::strlen(path) - name.size());
+      const std::string folder = dir.empty() ? "" : GetFileName(dir.substr(0, dir.size() - 1));
+      const bool shortest = s.find("/.../") != std::string::npos &&
+                            s.size() == s.find("/.../") + 5 + folder.size() + 1 + name.size();
       EXPECT_TRUE(static_cast<int>(s.size()) <= std::max(n, 0) || s == path || shortest)
           << path << " " << n << " -> " << s;
       EXPECT_TRUE(s.size() >= name.size() &&

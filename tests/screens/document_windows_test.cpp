@@ -12,7 +12,10 @@
 #include <QWindow>
 
 #include "document/document.h"
+#include "document/document_collection.h"
+#include "platform/controls/text_box.h"
 #include "screens/program_windows.h"
+#include "shell/command_state.h"
 #include "shell/document_forms.h"
 
 namespace norva {
@@ -195,6 +198,58 @@ TEST_F(DocumentWindowsTest, CascadeKeepsEveryWindowInsideWithItsStepButtonsInSig
           EXPECT_TRUE(shown.contains(GlobalRect(c))) << name;
           EXPECT_TRUE(view.contains(GlobalRect(c))) << name;
         }
+      }
+    }
+    CloseAll();
+  }
+}
+
+// 左右に並べて表示 gives each window a strip of the area narrower than its
+// screen: the screen fits the window, the help box and "< 戻る" / "次へ >"
+// stay inside it, and the help box wraps a long refusal at the window's edge;
+// what is too wide above them scrolls across there, the whole screen never.
+TEST_F(DocumentWindowsTest, SideBySideEveryScreenFitsItsWindow) {
+  for (const QSize size : kLaptops) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    for (const char* sample : {"gravity.nrv", "leaning.nrv"})
+      ASSERT_NE(OpenSample(sample), nullptr);
+    for (int16_t no : {1, 0, 3}) {
+      SCOPED_TRACE("screen " + std::to_string(no));
+      for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
+        auto* w = qobject_cast<ScreenWindow*>(s);
+        ASSERT_NE(w, nullptr);
+        ShowForm(*gDocuments.Item(w->DocKey()), no);
+      }
+      main_->mnuWindow_Click(3);  // 左右に並べて表示
+      QApplication::processEvents();
+      for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
+        auto* w = qobject_cast<ScreenWindow*>(s);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        ASSERT_LT(w->width(), w->WantedSize().width());  // the strip is narrower
+        auto* help = w->Screen()->Widget()->findChild<TextArea*>("imtHelp");
+        ASSERT_NE(help, nullptr);
+        // A refusal longer than the strip is wide.
+        ShowNotice(help,
+                   "天端からの落差 ＨD: 「14.007」は入力できる範囲の外です（入力できる範囲: 0 ～ "
+                   "9.999 m）。元の値に戻しました。");
+        QApplication::processEvents();
+        const auto* scroll = w->findChild<QScrollArea*>("ScreenScroll");
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        const QRect shown = GlobalRect(scroll->viewport()).intersected(GlobalRect(w));
+        for (const char* name : {"imtHelp", "cmdPrevious", "cmdNext"}) {
+          const QWidget* c = w->Screen()->Widget()->findChild<QWidget*>(name);
+          ASSERT_NE(c, nullptr) << name;
+          EXPECT_TRUE(shown.contains(GlobalRect(c))) << name;
+        }
+        // Every line ends inside the box, and the box grows to show them (up
+        // to eight lines, where a longer text scrolls).
+        EXPECT_FALSE(help->horizontalScrollBar()->isVisible());
+        if (help->document()->lineCount() <= 8) {
+          EXPECT_FALSE(help->verticalScrollBar()->isVisible()) << help->document()->lineCount();
+        }
+        EXPECT_GT(help->document()->lineCount(), help->document()->blockCount());  // wrapped
       }
     }
     CloseAll();

@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/input_ranges.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "platform/controls/number_box.h"
@@ -71,6 +75,13 @@ class HintLineTest : public test::ShellFixture {
     sink_.answers = {MsgAnswer::No};
     CloseActiveDocument();
   }
+  // The main window shown and active, so that a box takes the real focus.
+  bool Activate() {
+    main_->show();
+    main_->activateWindow();
+    QApplication::processEvents();
+    return main_->isActiveWindow();
+  }
   bool NextEnabled(const CDocument& doc) const {
     return Screen(doc)->findChild<QPushButton*>("cmdNext")->isEnabled();
   }
@@ -95,21 +106,21 @@ TEST_F(HintLineTest, RefusedEntryKeepsTheOldValueAndTheLineSaysWhy) {
        .box = "imnGrwSize[0]",
        .typed = "-5",
        .value = [](const CDocument& d) { return d.WallH; },
-       .why = "負の値は入力できません（入力できる範囲: 0.001 ～ 99.999）",
+       .why = "負の値は入力できません（入力できる範囲: 0.001 ～ 99.999 m）",
        .label = "擁壁高さ Ｈ"},
       {.name = "999 in the wall height",
        .screen = 1,
        .box = "imnGrwSize[0]",
        .typed = "999",
        .value = [](const CDocument& d) { return d.WallH; },
-       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0.001 ～ 99.999）",
+       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0.001 ～ 99.999 m）",
        .label = "擁壁高さ Ｈ"},
       {.name = "999 in the friction angle",
        .screen = 0,
        .box = "imnFai",
        .typed = "999",
        .value = [](const CDocument& d) { return d.Fai; },
-       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.999）",
+       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.999°）",
        .label = "内部摩擦角 φ"},
       // Its label's subscript is part of the name.
       {.name = "999 in the base friction angle",
@@ -117,7 +128,7 @@ TEST_F(HintLineTest, RefusedEntryKeepsTheOldValueAndTheLineSaysWhy) {
        .box = "imnFaib",
        .typed = "999",
        .value = [](const CDocument& d) { return d.Faib; },
-       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.99）",
+       .why = "「999」は入力できる範囲の外です（入力できる範囲: 0 ～ 89.99°）",
        .label = "摩擦角 φB:"},
   };
   for (const Row& r : rows) {
@@ -150,6 +161,117 @@ TEST_F(HintLineTest, RefusedEntryKeepsTheOldValueAndTheLineSaysWhy) {
 
     CloseWithoutSaving();
   }
+}
+
+// An entry refused on Enter keeps the box in use: below the reason, with the
+// range in the box's unit, the line keeps the box's own hint, not the resting
+// text; the box entered next takes the line below the reason, the one after
+// that alone.
+TEST_F(HintLineTest, RefusedOnEnterTheLineKeepsTheBoxsOwnHint) {
+  struct Row {
+    const char* name;
+    int16_t screen;
+    int tab;  // of the section screen
+    const char* box;
+    const char* typed;
+    const char* said;
+    const char* hint;
+  };
+  const Row rows[] = {
+      {"design strength", 0, 0, "imnSgmck", "0",
+       "設計基準強度 σck: 「0」は入力できる範囲の外です（入力できる範囲: 0.01 ～ 999.99 "
+       "N/mm2）。元の値に戻しました。",
+       "無筋コンクリートの設計基準強度を入力します。"},
+      {"drop from the crest", 1, 1, "imnHD", "14.007",
+       "天端からの落差 ＨD: 「14.007」は入力できる範囲の外です（入力できる範囲: 0 ～ 9.999 "
+       "m）。元の値に戻しました。",
+       "擁壁天端から裏込め土基点までの高さを入力します。"},
+      {"unit weight", 0, 0, "imnUnitW[0]", "100",
+       "湿潤重量: 「100」は入力できる範囲の外です（入力できる範囲: 0.01 ～ 99.99 "
+       "kN/m3）。元の値に戻しました。",
+       "裏込め土の湿潤重量を入力します。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    doc_ = OpenSample("gravity.nrv");
+    ASSERT_NE(doc_, nullptr);
+    const auto doc = doc_;
+    ShowForm(*doc, r.screen);
+    if (auto* s = dynamic_cast<frmKutai*>(doc->DataForm)) s->vstKutai->SetCurrentTab(r.tab);
+    ASSERT_TRUE(Activate());
+    NumberBox* box = Box(*doc, r.box);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEnabled());
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_EQ(Help(*doc), box->Tag());
+    ASSERT_FALSE(box->Tag().isEmpty());
+    const QString shown = box->text();
+
+    test::Retype(box, QString::fromLatin1(r.typed));
+    test::Key(box, Qt::Key_Return);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), shown);
+    const QStringList lines = Help(*doc).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << Help(*doc).toStdString();
+    EXPECT_EQ(lines[0].toStdString(), r.said);
+    EXPECT_EQ(lines[1].toStdString(), r.hint);
+
+    // On to another box: the reason stays above its hint, then goes.
+    std::vector<NumberBox*> others;
+    for (NumberBox* b : Screen(*doc)->findChildren<NumberBox*>())
+      if (b != box && b->isVisible() && b->isEnabled() && !b->Tag().isEmpty()) others.push_back(b);
+    ASSERT_GE(others.size(), 2u);
+    others[0]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Help(*doc), lines[0] + QLatin1Char('\n') + others[0]->Tag());
+    others[1]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Help(*doc), others[1]->Tag());
+    CloseWithoutSaving();
+  }
+}
+
+// The unit a refusal gives a range in, typed or read from a file, is the one
+// the screen shows beside the box ("(度)" written as a message writes
+// degrees), on every input screen of every wall type: no value without its
+// unit, no unit the screen does not show.
+TEST_F(HintLineTest, EveryRangeIsSaidInTheUnitItsScreenShows) {
+  std::set<const InputRange*> seen;
+  for (const char* sample : {"block_masonry.nrv", "gravity.nrv", "leaning.nrv", "mixed.nrv"}) {
+    doc_ = OpenSample(sample);
+    ASSERT_NE(doc_, nullptr);
+    for (int16_t screen = 0; screen <= 3; ++screen) {
+      ShowForm(*doc_, screen);
+      for (NumberBox* box : Screen(*doc_)->findChildren<NumberBox*>()) {
+        const QString name = box->objectName();
+        const auto open = name.indexOf(QLatin1Char('['));
+        const InputRange* row = InputRangeOf(name.left(open).toStdString(),
+                                             open < 0 ? -1 : name.mid(open + 1).chopped(1).toInt());
+        if (!row || row->screen != screen) continue;
+        SCOPED_TRACE(std::string(sample) + " " + name.toStdString());
+        seen.insert(row);
+        // The label in the column after the box's, in its row.
+        QString label;
+        for (QGridLayout* grid : box->parentWidget()->findChildren<QGridLayout*>()) {
+          const int at = grid->indexOf(box);
+          if (at < 0) continue;
+          int r = 0, c = 0, rows = 0, cols = 0;
+          grid->getItemPosition(at, &r, &c, &rows, &cols);
+          QLayoutItem* next = grid->itemAtPosition(r, c + cols);
+          if (auto* l = next ? qobject_cast<QLabel*>(next->widget()) : nullptr) label = l->text();
+        }
+        if (label.startsWith(QLatin1Char('(')) && label.endsWith(QLatin1Char(')')))
+          label = label.mid(1, label.size() - 2);
+        else
+          label.clear();  // no unit beside the box: a ratio
+        if (label == QStringLiteral("度")) label = QStringLiteral("°");
+        EXPECT_EQ(label.toStdString(), row->unit);
+        EXPECT_EQ(box->Unit().toStdString(), WithUnit("", row->unit));
+        EXPECT_TRUE(box->RangeText().endsWith(box->Unit()));
+      }
+    }
+    CloseWithoutSaving();
+  }
+  EXPECT_EQ(seen.size(), InputRanges().size());  // every row met on a screen
 }
 
 TEST_F(HintLineTest, DisabledNextNamesTheFirstEmptyBox) {
@@ -250,7 +372,7 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
        .fromFile = [](CDocument& d) { d.WallH = -1; },
        .box = "",
        .typed = "",
-       .said = "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000）は 0.001～99.999 "
+       .said = "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000 m）は 0.001～99.999 m "
                "の範囲で入力してください。",
        .mended = "3"},
       {.name = "friction angle -90 from a file",
@@ -258,7 +380,7 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
        .fromFile = [](CDocument& d) { d.Fai = -90; },
        .box = "",
        .typed = "",
-       .said = "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00）は 0.00～89.999 "
+       .said = "「基本条件」の画面「地盤定数」欄の「内部摩擦角 φ」（-90.00°）は 0.00～89.999° "
                "の範囲で入力してください。",
        .mended = "30"},
       // The gravity sample is 3.000 m high; the ground behind it may drop to
@@ -417,10 +539,7 @@ TEST_F(HintLineTest, ReasonShowsAfterTabAndOnAClickOfTheGreyNext) {
     s->vstKutai->SetCurrentTab(r.tab);
     r.before(*s);
     ASSERT_TRUE(NextEnabled(*doc));
-    main_->show();
-    main_->activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(main_->isActiveWindow());
+    ASSERT_TRUE(Activate());
 
     // Typed and left with Tab, as the keyboard leaves a box.
     NumberBox* box = Box(*doc, r.box);

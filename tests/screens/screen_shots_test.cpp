@@ -2,7 +2,9 @@
 // document beside the navigation bar, cascaded documents, the section
 // screen's guide picture with a water level marked, its read-only boxes and
 // its help line, the summary panel after a rename, the result screens of a
-// single and of a mixed wall. The whole screen is
+// single and of a mixed wall, the windows and files (screens side by side, a
+// refusal on Enter, the unit-weight reference, the recent files, the window
+// left after a close). The whole screen is
 // grabbed, so the bar (a window of its own) is in the picture. Runs only
 // when NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
@@ -11,14 +13,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <cstdlib>
 #include <string>
 
 #include "document/document.h"
 #include "document/document_collection.h"
+#include "platform/qt/app_core.h"
 #include "screens/conditions/frm_kihon.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
@@ -26,6 +31,7 @@
 #include "screens/user_input.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/nav_bar.h"
 #include "shell/shell_test_support.h"
 
@@ -167,6 +173,74 @@ TEST_F(ScreenShots, RenamedCaseInTheSummary) {
   s->fgComb->Select(kRowName, 1);
   test::Retype(s->imtLoadName, QStringLiteral("常時（改名）"));
   Save("a_renamed_case");
+  CloseAll();
+}
+
+// The windows and files: two section screens side by side, a refused
+// design strength and the help line, the unit-weight reference, a value out of
+// range from a file and typed, the recent files, the window left after a close.
+TEST_F(ScreenShots, WindowsAndFiles) {
+  for (const char* sample : {"gravity.nrv", "leaning.nrv"}) {
+    auto doc = OpenSample(sample);
+    ASSERT_NE(doc, nullptr);
+    ShowForm(*doc, 1);
+  }
+  main_->mnuWindow_Click(3);  // 左右に並べて表示
+  Save("g_tiled_section");
+  CloseAll();
+
+  auto* kihon = OpenOn<frmKihon>("gravity.nrv", 0);
+  ASSERT_NE(kihon, nullptr);
+  NumberBox* ck = kihon->findChild<NumberBox*>("imnSgmck");
+  ASSERT_NE(ck, nullptr);
+  main_->activateWindow();
+  Settle();
+  ck->setFocus();
+  test::Retype(ck, QStringLiteral("0"));
+  test::Key(ck, Qt::Key_Return);
+  Save("g_sgmck_refused");
+  QTimer::singleShot(600, [this] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      SaveWidget(w, "g_unit_weight_reference");
+      w->close();
+    }
+  });
+  kihon->cmdUnitWRef->click();
+  CloseAll();
+
+  auto* kutai = OpenOn<frmKutai>("gravity.nrv", 1);
+  ASSERT_NE(kutai, nullptr);
+  kutai->Doc()->UraHd = 14.007;
+  kutai->vstKutai->SetCurrentTab(1);
+  kutai->DataSet();
+  Save("g_range_from_file");
+  kutai->Doc()->UraHd = 0.5;
+  kutai->DataSet();
+  main_->activateWindow();
+  Settle();
+  kutai->imnHD->setFocus();
+  test::Retype(kutai->imnHD, QStringLiteral("14.007"));
+  test::Key(kutai->imnHD, Qt::Key_Tab);
+  Save("g_range_typed");
+  CloseAll();
+
+  for (const char* path :
+       {"/home/kato/w8/gravity_toe_slab_beyond_heel.nrv", "/home/kato/w6/base_slope_9999.nrv",
+        "/work/wt/windows/examples/gravity.nrv"})
+    GetAppCore()->AddToRecentFileList(QString::fromUtf8(path));
+  QTimer::singleShot(600, [this] {
+    Save("g_recent_files");
+    main_->mnuMain[0]->close();
+  });
+  main_->mnuMain[0]->exec(main_->mapToGlobal(QPoint(0, main_->menuBar()->height())));
+
+  for (const char* sample : {"gravity.nrv", "leaning.nrv", "mixed.nrv"})
+    ASSERT_NE(OpenSample(sample), nullptr);
+  main_->mnuWindow_Click(1);  // 重ねて表示: mixed in front, leaning beneath it
+  Save("g_before_close");
+  sink_.answers = {MsgAnswer::No};
+  CloseActiveDocument();
+  Save("g_after_close");
   CloseAll();
 }
 

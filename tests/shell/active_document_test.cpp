@@ -72,13 +72,15 @@ class ActiveDocumentTest : public test::ShellFixture {
 
 // The sequences of the first-user trial: a newly opened document shows its own
 // (empty) results, activation brings a document's results back, and closing
-// a document never leaves its results behind.
+// a document never leaves its results behind. Closing the window in front, by
+// its close button or by ﾌｧｲﾙ → 閉じる, brings forward the window that lay
+// beneath it, not the first one opened.
 TEST_F(ActiveDocumentTest, PanelsFollowTheActiveDocumentThroughOpenActivateAndClose) {
-  enum Action { kOpen, kCalculate, kActivate, kClose };
+  enum Action { kOpen, kCalculate, kActivate, kClose, kCloseByMenu };
   struct Step {
     Action action;
     const char* sample;
-    const char* active;  // the sample shown afterwards; nullptr: none
+    const char* active;  // the sample shown afterwards, in front; nullptr: none
   };
   const Step steps[] = {
       {kOpen, "gravity.nrv", "gravity.nrv"},
@@ -91,13 +93,17 @@ TEST_F(ActiveDocumentTest, PanelsFollowTheActiveDocumentThroughOpenActivateAndCl
       {kCalculate, "leaning.nrv", "leaning.nrv"},
       {kOpen, "mixed.nrv", "mixed.nrv"},
       {kCalculate, "mixed.nrv", "mixed.nrv"},
+      {kClose, "mixed.nrv", "leaning.nrv"},  // back to front: block, gravity, leaning
+      {kOpen, "mixed.nrv", "mixed.nrv"},
       {kActivate, "block_masonry.nrv", "block_masonry.nrv"},
-      {kActivate, "mixed.nrv", "mixed.nrv"},
-      {kClose, "mixed.nrv", nullptr},  // whichever window comes up next
-      {kActivate, "gravity.nrv", "gravity.nrv"},
-      {kClose, "leaning.nrv", nullptr},
-      {kActivate, "block_masonry.nrv", "block_masonry.nrv"},
-      {kClose, "block_masonry.nrv", nullptr},
+      {kActivate, "mixed.nrv", "mixed.nrv"},  // gravity, leaning, block, mixed
+      {kClose, "mixed.nrv", "block_masonry.nrv"},
+      {kActivate, "gravity.nrv", "gravity.nrv"},  // leaning, block, gravity
+      {kCloseByMenu, "gravity.nrv", "block_masonry.nrv"},
+      {kActivate, "leaning.nrv", "leaning.nrv"},
+      {kClose, "block_masonry.nrv", "leaning.nrv"},  // one behind: the front stays
+      {kOpen, "gravity.nrv", "gravity.nrv"},
+      {kClose, "leaning.nrv", "gravity.nrv"},
       {kClose, "gravity.nrv", nullptr},  // the last one: both panels empty
   };
   std::map<std::string, std::shared_ptr<CDocument>> docs;
@@ -117,11 +123,17 @@ TEST_F(ActiveDocumentTest, PanelsFollowTheActiveDocumentThroughOpenActivateAndCl
       case kActivate:
         main_->mdiArea->setActiveSubWindow(WindowOf(*docs[s.sample]));
         break;
-      case kClose: {
+      case kClose:
+      case kCloseByMenu: {
         ScreenWindow* w = WindowOf(*docs[s.sample]);
         ASSERT_NE(w, nullptr);
         sink_.answers = {MsgAnswer::No};  // the results differ from the file: do not save
-        w->close();
+        if (s.action == kClose) {
+          w->close();
+        } else {
+          ASSERT_EQ(ActiveDocument(), docs[s.sample]);
+          main_->mnuFile_Click(3);  // 閉じる
+        }
         sink_.answers.clear();
         docs.erase(s.sample);
         break;
@@ -131,6 +143,8 @@ TEST_F(ActiveDocumentTest, PanelsFollowTheActiveDocumentThroughOpenActivateAndCl
     std::shared_ptr<CDocument> active = ActiveDocument();
     if (s.active) {
       ASSERT_EQ(active, docs[s.active]);
+      EXPECT_EQ(main_->mdiArea->activeSubWindow(), WindowOf(*active));
+      EXPECT_EQ(main_->mdiArea->subWindowList(QMdiArea::StackingOrder).back(), WindowOf(*active));
     }
     if (docs.empty()) {
       ASSERT_EQ(active, nullptr);
@@ -233,7 +247,7 @@ TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
        "3.000 m を超えています。3.000 m 以下にしてください。"},
       {"gravity.nrv", [](CDocument& d) { d.Gamw = -50; },
        "「基本条件」の画面に入力できない値があるため、計算できません。\n"
-       "「基本条件」の画面「単位重量」欄の「水」（-50.00）は 0.01～99.99 "
+       "「基本条件」の画面「単位重量」欄の「水」（-50.00 kN/m3）は 0.01～99.99 kN/m3 "
        "の範囲で入力してください。"},
       // The upper wall's back foot: a lower wall 0.3 m high at its front whose
       // top falls 0.29 m over GrwB2 - GrwB3 = 0.2 m (beta = 55.4 deg) puts

@@ -328,6 +328,36 @@ TEST_F(FileCommandsTest, ARecentFileThatVanishedLeavesTheList) {
   EXPECT_EQ(ActiveDocument()->FileTitle, "keep");
 }
 
+// The recent files as ﾌｧｲﾙ and the drop-down of ファイルを開く list them: every
+// entry names the folder its file lies in, also a file in a short folder two
+// levels below the top, beside the samples.
+TEST_F(FileCommandsTest, EveryRecentEntryShowsItsOwnFolder) {
+  const struct {
+    const char* path;
+    const char* shown;
+  } rows[] = {
+      {"/home/kato/w6/base_slope_9999.nrv", "/home/.../w6/base_slope_9999.nrv"},
+      {"/home/kato/w8/gravity_toe_slab_beyond_heel.nrv",
+       "/home/.../w8/gravity_toe_slab_beyond_heel.nrv"},
+      {"/work/wt/windows/examples/gravity.nrv", "/work/.../examples/gravity.nrv"},
+      {"/data/project/site/walls/sample.nrv", "/data/.../walls/sample.nrv"},
+      {"/data/w1/wall.nrv", "/data/w1/wall.nrv"},
+  };
+  const int n = static_cast<int>(std::size(rows));
+  GetAppCore()->m_pRecentFileList->ToolbarMenu(main_->openMenu);  // as at start-up
+  // The last added comes first.
+  for (int i = n - 1; i >= 0; --i) GetAppCore()->AddToRecentFileList(rows[i].path);
+  const auto dropDown = main_->openMenu->actions();
+  ASSERT_EQ(dropDown.size(), n);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(rows[i].path);
+    const std::string shown = rows[i].shown;
+    EXPECT_EQ(main_->mnuRecent[i]->text().toStdString(), "&" + std::to_string(i + 1) + " " + shown);
+    EXPECT_TRUE(main_->mnuRecent[i]->isVisible());
+    EXPECT_EQ(dropDown[i]->text().toStdString(), shown);
+  }
+}
+
 // A recent entry chosen in the open dialog: one that cannot be read leaves
 // the list, one whose document is open already only comes to the front, and
 // a readable one is opened without moving in the list.

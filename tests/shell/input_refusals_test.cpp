@@ -219,8 +219,8 @@ TEST_F(InputRefusalsTest, EveryMessageThatRefusesADocumentNamesEveryRefusal) {
   };
   const Row rows[] = {
       {"gravity_three_refusals.nrv",
-       {"「裏込め土 湿潤重量」（0.00）", "「内部摩擦角 φ」（-90.00）",
-        "「擁壁高さ Ｈ」（-1.000）"}},
+       {"「裏込め土 湿潤重量」（0.00 kN/m3）", "「内部摩擦角 φ」（-90.00°）",
+        "「擁壁高さ Ｈ」（-1.000 m）"}},
       {"front_soil_above_back.nrv",
        {"土砂高 常時」（2.500 m）が背面地盤の高さ 1.000 m",
         "土砂高 地震時」（2.500 m）が背面地盤の高さ 1.000 m"}},

@@ -169,13 +169,14 @@ TEST_F(SettingsTest, LongPathsAreShortenedForTheMenu) {
   } cases[] = {
       // 35 characters: first folder, "/...", the last folders that fit in 30.
       {"/data/project/site/walls/sample.nrv", "/data/.../walls/sample.nrv"},
-      {"/data/project/site/walls/s1234567890.nrv", "/data/.../s1234567890.nrv"},
-      {"/abcdefghi/abcdefghi/abcdef.nrv", "/abcdefghi/.../abcdef.nrv"},
+      // The file's own folder, also where it takes the entry beyond 30.
+      {"/data/project/site/walls/s1234567890.nrv", "/data/.../walls/s1234567890.nrv"},
+      {"/abcdefghi/abcdefghi/abcdef.nrv", "/abcdefghi/abcdefghi/abcdef.nrv"},
       {"/abcdefghi/abcdefgh/abcdef.nrv", "/abcdefghi/abcdefgh/abcdef.nrv"},  // 30: whole
       // A long name keeps its folder, whole or shortened: never the name alone.
       {"/d/a-file-name-longer-than-thirty.nrv", "/d/a-file-name-longer-than-thirty.nrv"},
       {"/work/shared/repro/w8/large_block_cut_face_as_embankment.nrv",
-       "/work/.../large_block_cut_face_as_embankment.nrv"},
+       "/work/.../w8/large_block_cut_face_as_embankment.nrv"},
   };
   for (const Case& c : cases) {
     list.Add(c.path);

@@ -91,12 +91,12 @@ TEST_F(JyoukenGolden, RefusedFileSaysItCannotBeCalculatedAndWhy) {
   };
   const Row rows[] = {
       {"height -1", [](CDocument& d) { d.WallH = -1; },
-       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000）は 0.001～99.999 の範囲で"
+       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-1.000 m）は 0.001～99.999 m の範囲で"
        "入力してください。",
        "擁壁の高さ  　　　： H = -1.000 (m)"},
       // A value no report number shows reads "-----" in the note as in its line.
       {"height 1e300", [](CDocument& d) { d.WallH = 1e300; },
-       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（-----）は 0.001～99.999 の範囲で"
+       "「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ」（----- m）は 0.001～99.999 m の範囲で"
        "入力してください。",
        "擁壁の高さ  　　　： H =  ----- (m)"},
       // The ground behind may drop no lower than the front soil, 0.500 m:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QStyle>
 #include <cmath>
 #include <memory>
 
@@ -248,6 +250,41 @@ TEST(FrmRefWeight, TickColumnsAreHeadedAsTheScreenNamesTheSoils) {
       EXPECT_EQ(dlg.fgRef[page]->TextMatrix(0, side.col(page)).toStdString(),
                 frame->title().toStdString());
     }
+  }
+}
+
+// Every text of the reference shows whole on every guideline's page, the
+// header "単位体積重量 (kN/m3)" on its two lines too, where the short tables
+// share their height out in rows lower than two lines: a cell keeps the
+// item view's margins free beside its text, and its grid line below it.
+TEST(FrmRefWeight, EveryTextOfEveryPageShowsWhole) {
+  Opened<frmKihon> o("gravity.nrv");
+  frmRefWeight dlg(nullptr);
+  dlg.SetDoc(&o.doc);
+  dlg.show();
+  QApplication::processEvents();  // activated: on the guideline's page first
+  for (int page = 0; page < 5; ++page) {
+    SCOPED_TRACE(page);
+    dlg.vstWeight->SetCurrentTab(page);
+    QApplication::processEvents();
+    FlexGrid* g = dlg.fgRef[page];
+    ASSERT_TRUE(g->isVisible());
+    const int free = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    const QFontMetricsF fm(g->font());
+    int headers = 0;
+    for (int r = 0; r < g->Rows(); ++r) {
+      for (int c = 0; c < g->Cols(); ++c) {
+        const QString text = g->TextMatrix(r, c);
+        if (text.isEmpty() || g->isColumnHidden(c) || g->rowSpan(r, c) < 1) continue;
+        SCOPED_TRACE(text.toStdString());
+        const QRect cell = g->visualRect(g->model()->index(r, c));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& l : lines) EXPECT_LE(fm.horizontalAdvance(l), cell.width() - free);
+        EXPECT_LE(lines.size() * fm.height(), cell.height());
+        headers += text == QStringLiteral("単位体積重量\n(kN/m3)");
+      }
+    }
+    EXPECT_EQ(headers, 1);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -466,23 +467,28 @@ TEST_F(ResultScreensAgreement, AdoptedEarthPressureBoxesStayClearOfTheirLabels) 
 }
 
 // Each row's judgement is what the engineer reads first: at the window's
-// first size it must be in sight, not cut off at the frame's edge.
+// first size it must be in sight, not cut off at the frame's edge. What the
+// window cannot hold of the rows above the help line scrolls across within
+// them: the rows are held against their own width.
 TEST_F(ResultScreensAgreement, JudgementColumnsStayInSightInTheFirstWindowSize) {
   auto doc = OpenSample("mixed.nrv");
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(RecalculateDocument(*doc));
-  frmOuryoku* s = Screen5(*doc);
-  ASSERT_NE(s, nullptr);
+  frmOuryoku* screen = Screen5(*doc);
+  ASSERT_NE(screen, nullptr);
+  const auto* body = screen->findChild<QScrollArea*>("ScreenBody");
+  ASSERT_NE(body, nullptr);
+  QWidget* s = body->widget();
   ScreenWindow* w = WindowOf(*doc);
   ASSERT_NE(w, nullptr);
   w->resize(780, w->height());  // as the first window beside the panels
   for (int page : {0, 1}) {
-    s->vstWall->setCurrentIndex(page);
+    screen->vstWall->setCurrentIndex(page);
     QApplication::processEvents();
     const struct {
       SpreadGrid* grid;
       int verdictCol;
-    } grids[] = {{s->vsWallRes[page], 9}, {s->vsFot, 8}, {s->vsTok, 9}};
+    } grids[] = {{screen->vsWallRes[page], 9}, {screen->vsFot, 8}, {screen->vsTok, 9}};
     for (const auto& [g, col] : grids) {
       SCOPED_TRACE(g->objectName().toStdString() + " page " + std::to_string(page));
       const int x = g->columnViewportPosition(col - 1);
