@@ -66,12 +66,13 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
   if (v == SlideVariant::kInclined && GetKeisyaHeight(doc, rise)) {
     const InclinedBaseForces b = ResolveOnInclinedBase(rise, s.Breadth, s.SgmV, s.SgmH);
     H = b.H;
-    f.Line("　　　　V = ΣV･cosθ＋ΣH･sinθ = ####.## (@/m)　　H = ΣH･cosθ－ΣV･sinθ = ####.## (@/m)",
-           {b.V, kForceUnit, b.H, kForceUnit});
+    f.Line("　　　　V = ΣV･cosθ＋ΣH･sinθ = ####.## (@/m)", {b.V, kForceUnit});
+    f.Line("　　　　H = ΣH･cosθ－ΣV･sinθ = ####.## (@/m)", {b.H, kForceUnit});
   }
   if (Overturns(s)) {
-    f.Line("　　　　合力の作用位置が底面の外 (d = ##.### m、B = #.### m) にあるため、Fs =    -----",
+    f.Line("　　　　合力の作用位置が底面の外 (d = ##.### m、B = #.### m) にあるため、",
            {s.D, s.Breadth});
+    f.Line("　　　　Fs =    -----");
     return;
   }
   if (!s.formed) {
@@ -130,11 +131,12 @@ void Criterion(PrnFile& f, const CAntRes& r) {
 void Range(PrnFile& f, const SecondPlaneRecord& sp) {
   f.Empty();
   if (sp.cutsBeforeFace) {
-    f.Line("第二すべり面の位置は、鉛直面から、かかとと擁壁背面の点 (##.###, ##.###) を結ぶ線まで",
+    f.Line("第二すべり面の位置は、鉛直面から、かかとと擁壁背面の点 (##.###, ##.###)",
            {sp.xCut, sp.yCut});
-    f.Line("(0.00°～##.##°) の間で、滑動に対する安全率が最小となる位置とする。これより緩い面は",
+    f.Line("を結ぶ線まで (0.00°～##.##°) の間で、滑動に対する安全率が最小となる",
            {sp.psiMax * kDeg});
-    f.Line("壁背面 (##.##°) に達する前に擁壁を切るため除く。", {sp.faceAlpha * kDeg});
+    f.Line("位置とする。これより緩い面は壁背面 (##.##°) に達する前に擁壁を切るため除く。",
+           {sp.faceAlpha * kDeg});
   } else {
     f.Line("第二すべり面の位置は、鉛直面から壁背面まで (0.00°～##.##°) の間で、",
            {sp.psiMax * kDeg});
@@ -145,9 +147,8 @@ void Range(PrnFile& f, const SecondPlaneRecord& sp) {
                     : sp.cutsBeforeFace ? "かかとと擁壁背面の点を結ぶ線"
                                         : "壁背面";
   if (!end) return;
-  f.Line(std::string("滑動に対する安全率は、その範囲の端である") + end +
-             " (α' = ##.##°) で最も小さくなる。",
-         {sp.psi * kDeg});
+  f.Line(std::string("滑動に対する安全率は、その範囲の端である") + end);
+  f.Line("(α' = ##.##°) で最も小さくなる。", {sp.psi * kDeg});
 }
 
 // The thrust of the wedge kept on the plane: the formula of a wedge of one
@@ -182,10 +183,8 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
            {kForceUnit});
     return;
   }
-  f.Line(
-      "　　盛土のうち第二すべり面の上端より上の部分：高さ H<sub>0</sub>' = #.### (m)、"
-      "仮想距離 X' = ##.### (m)",
-      {sp.H0, sp.Xw});
+  f.Line("　　盛土のうち第二すべり面の上端より上の部分：");
+  f.Line("　　　　高さ H<sub>0</sub>' = #.### (m)、仮想距離 X' = ##.### (m)", {sp.H0, sp.Xw});
   f.Line(
       "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×#.###×#.#### = ##.## "
       "(@/m<sup>2</sup>)",
@@ -235,9 +234,10 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
         "####.## (@/m)",
         {g.p0, g.p1, sp.H, sp.Pa, kForceUnit});
     f.Line(
-        "　　Y'<sub>P</sub> = (2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3"
-        " = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
-        {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
+        "　　Y'<sub>P</sub> = "
+        "(2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3");
+    f.Line("　　　 = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
+           {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
   }
 }
 

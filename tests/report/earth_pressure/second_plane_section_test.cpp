@@ -55,11 +55,11 @@ std::vector<WallRow> Rows() {
        "tests/fixtures/designs/second_plane_face_overturns",
        nullptr,
        {"　　壁背面に土圧が作用する場合", "　　　　ΣV =  564.46 (kN/m)　　ΣH =  666.25 (kN/m)",
-        "　　　　合力の作用位置が底面の外 (d = -1.091 m、B = 3.060 m) にあるため、Fs =    -----",
-        "　　第二すべり面に土圧が作用する場合",
+        "　　　　合力の作用位置が底面の外 (d = -1.091 m、B = 3.060 m) にあるため、",
+        "　　　　Fs =    -----", "　　第二すべり面に土圧が作用する場合",
         "　　　　Fs = (ΣV･μ＋c<sub>B</sub>･B'＋0.5P<sub>P</sub>)／ΣH =  522.08／ 534.64 =    0.977",
-        kFaceKept[0], kFaceKept[1], kFaceKept[2],
-        "滑動に対する安全率は、その範囲の端である鉛直面 (α' =  0.00°) で最も小さくなる。"},
+        kFaceKept[0], kFaceKept[1], kFaceKept[2], "滑動に対する安全率は、その範囲の端である鉛直面",
+        "(α' =  0.00°) で最も小さくなる。"},
        {kFaceLower, "場合　　　　Fs =    -----"}},
       // The keyed lower wall: its plane turns no further than the line from
       // the heel (1.360, 0) to the point (1.197, 2.670) of the upper wall's
@@ -68,13 +68,14 @@ std::vector<WallRow> Rows() {
       {"a keyed mixed wall whose face overturns and whose plane stops short of the face",
        "tests/fixtures/designs/second_plane_mixed_keyed_face_overturns",
        nullptr,
-       {"第二すべり面の位置は、鉛直面から、かかとと擁壁背面の点 ( 1.197,  2.670) を結ぶ線まで",
-        "(0.00°～ 3.49°) の間で、滑動に対する安全率が最小となる位置とする。これより緩い面は",
-        "壁背面 (29.09°) に達する前に擁壁を切るため除く。",
-        "滑動に対する安全率は、その範囲の端であるかかとと擁壁背面の点を結ぶ線 (α' =  3.49°) "
-        "で最も小さくなる。",
-        "　　　　合力の作用位置が底面の外 (d = -0.083 m、B = 1.360 m) にあるため、Fs =    -----",
-        "　　　　Fs = H<sub>k</sub>／ΣH =   62.95／  47.75 =    1.318", kFaceKept[0]},
+       {"第二すべり面の位置は、鉛直面から、かかとと擁壁背面の点 ( 1.197,  2.670)",
+        "を結ぶ線まで (0.00°～ 3.49°) の間で、滑動に対する安全率が最小となる",
+        "位置とする。これより緩い面は壁背面 (29.09°) に達する前に擁壁を切るため除く。",
+        "滑動に対する安全率は、その範囲の端であるかかとと擁壁背面の点を結ぶ線",
+        "(α' =  3.49°) で最も小さくなる。",
+        "　　　　合力の作用位置が底面の外 (d = -0.083 m、B = 1.360 m) にあるため、",
+        "　　　　Fs =    -----", "　　　　Fs = H<sub>k</sub>／ΣH =   62.95／  47.75 =    1.318",
+        kFaceKept[0]},
        {kFaceLower}},
       // The seismic case of the gravity sample, as the force tables give it:
       // the face 0.6 × 137.55 = 82.53 over 67.55, 1.222; the plane ΣV 96.60 +
@@ -96,8 +97,8 @@ std::vector<WallRow> Rows() {
       {"a trapezoidal backfill above the plane's top",
        "tests/fixtures/designs/second_plane_coulomb_rise",
        nullptr,
-       {"　　盛土のうち第二すべり面の上端より上の部分：高さ H<sub>0</sub>' = 0.194 (m)、"
-        "仮想距離 X' =  0.275 (m)",
+       {"　　盛土のうち第二すべり面の上端より上の部分：",
+        "　　　　高さ H<sub>0</sub>' = 0.194 (m)、仮想距離 X' =  0.275 (m)",
         "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = 19.30×0.194×0.9477 =  3.55 "
         "(kN/m<sup>2</sup>)",
         "×( 0.00+ 3.55) ="},
@@ -107,7 +108,8 @@ std::vector<WallRow> Rows() {
       {"the gravity sample on an inclined base",
        "examples/gravity",
        InclinedBase,
-       {"　　　　V = ΣV･cosθ＋ΣH･sinθ =  144.31 (kN/m)　　H = ΣH･cosθ－ΣV･sinθ =   56.17 (kN/m)",
+       {"　　　　V = ΣV･cosθ＋ΣH･sinθ =  144.31 (kN/m)",
+        "　　　　H = ΣH･cosθ－ΣV･sinθ =   56.17 (kN/m)",
         "　　　　Fs = (V･μ＋c<sub>B</sub>･B')／H =   86.59／  56.17 =    1.542"},
        {}},
   };
@@ -123,9 +125,8 @@ void CheckComparisons(const std::vector<std::string>& lines) {
   static const std::regex ratio("^　　　　Fs = .*= +([-0-9.]+)／ *([-0-9.]+) = +([-0-9.]+)$");
   static const std::regex sums(
       "^　　　　ΣV = +([-0-9.]+) \\(kN/m\\)　　ΣH = +([-0-9.]+) \\(kN/m\\)$");
-  static const std::regex turned(
-      "^　　　　V = ΣV･cosθ＋ΣH･sinθ = +([-0-9.]+) \\(kN/m\\)　　H = "
-      "ΣH･cosθ－ΣV･sinθ = +([-0-9.]+) \\(kN/m\\)$");
+  static const std::regex turnedV("^　　　　V = ΣV･cosθ＋ΣH･sinθ = +([-0-9.]+) \\(kN/m\\)$");
+  static const std::regex turnedH("^　　　　H = ΣH･cosθ－ΣV･sinθ = +([-0-9.]+) \\(kN/m\\)$");
   static const std::regex theta("底面と水平面のなす角　θ = +([-0-9.]+) \\(度\\)");
   double th = NAN, V = NAN, H = NAN;
   int ratios = 0, comparisons = 0;
@@ -137,11 +138,14 @@ void CheckComparisons(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) {
     std::smatch m;
     if (std::regex_match(l, m, sums)) V = Num(m[1]), H = Num(m[2]);
-    if (std::regex_match(l, m, turned)) {
+    const double slack = 0.01 + (std::fabs(V) + std::fabs(H)) * 0.005 * 3.14159265358979 / 180;
+    if (std::regex_match(l, m, turnedV)) {
       ASSERT_FALSE(std::isnan(th)) << l;
-      const double slack = 0.01 + (std::fabs(V) + std::fabs(H)) * 0.005 * 3.14159265358979 / 180;
       EXPECT_NEAR(Num(m[1]), V * std::cos(th) + H * std::sin(th), slack) << l;
-      EXPECT_NEAR(Num(m[2]), H * std::cos(th) - V * std::sin(th), slack) << l;
+    }
+    if (std::regex_match(l, m, turnedH)) {
+      ASSERT_FALSE(std::isnan(th)) << l;
+      EXPECT_NEAR(Num(m[1]), H * std::cos(th) - V * std::sin(th), slack) << l;
     }
     if (!std::regex_match(l, m, ratio)) continue;
     const double a = Num(m[1]), b = Num(m[2]), c = Num(m[3]);
@@ -150,6 +154,36 @@ void CheckComparisons(const std::vector<std::string>& lines) {
     EXPECT_NEAR(c, a / b, 0.0005 + 0.005 / std::fabs(b) + std::fabs(a) * 0.005 / (b * b)) << l;
   }
   EXPECT_GE(ratios, comparisons);
+}
+
+// Every line of the plane's sections fits the page: 82 columns, a wide
+// character taking two (wider lines break at the page's edge, a number or
+// its unit carried alone onto the next line).
+void CheckWidths(const std::vector<std::string>& lines) {
+  bool inside = false;
+  for (const std::string& l : lines) {
+    if (l.find("第二すべり面の検討") != std::string::npos) {
+      inside = true;
+      continue;
+    }
+    if (l.rfind("<H", 0) == 0) inside = false;
+    if (!inside || l.rfind("<", 0) == 0) continue;
+    const std::string text = std::regex_replace(l, std::regex("<[^>]*>"), "");
+    int columns = 0;
+    for (size_t i = 0; i < text.size();) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      // Half-width katakana (U+FF61..U+FF9F: EF BD A1..EF BE 9F) take one.
+      const bool halfKana = len == 3 && c == 0xEF &&
+                            (static_cast<unsigned char>(text[i + 1]) == 0xBD ||
+                             static_cast<unsigned char>(text[i + 1]) == 0xBE) &&
+                            !(static_cast<unsigned char>(text[i + 1]) == 0xBD &&
+                              static_cast<unsigned char>(text[i + 2]) < 0xA1);
+      columns += len == 1 || halfKana ? 1 : 2;
+      i += len;
+    }
+    EXPECT_LE(columns, 82) << l;
+  }
 }
 
 // The mechanism that governs prints what the case's own sliding check
@@ -178,6 +212,7 @@ TEST(SecondPlaneSection, PrintsWhatWasWorkedOutAndTheSumsOfEachSafetyItCompares)
     pipeline::Findings found;
     const std::vector<std::string> lines = test::CheckWallRow(row, found);
     CheckComparisons(lines);
+    CheckWidths(lines);
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/" + row.file + ".nrv"));
     if (row.change) row.change(d);
