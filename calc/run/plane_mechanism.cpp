@@ -7,6 +7,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/golden_section.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
@@ -163,27 +164,13 @@ class PlaneSearch {
       if (at >= psiMax) break;
     }
     if (!best.ok) return best;
-    double lo = std::max(0.0, best.psi - kDegree), hi = std::min(psiMax, best.psi + kDegree);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
-    Candidate ka = At(a), kb = At(b);
-    for (int i = 0; i < 24 && hi - lo > 1e-6; ++i) {
-      if (ka.fs <= kb.fs) {
-        hi = b;
-        b = a;
-        kb = ka;
-        a = hi - g * (hi - lo);
-        ka = At(a);
-      } else {
-        lo = a;
-        a = b;
-        ka = kb;
-        b = lo + g * (hi - lo);
-        kb = At(b);
-      }
-    }
-    Keep(best, ka);
-    Keep(best, kb);
+    // A tie keeps the steeper part of the bracket.
+    auto [ka, kb] = GoldenSectionSearch(
+        std::max(0.0, best.psi - kDegree), std::min(psiMax, best.psi + kDegree), 1e-6, 24,
+        [this](double psi) { return At(psi); },
+        [](const Candidate& l, const Candidate& r) { return !(l.fs <= r.fs); });
+    Keep(best, std::move(ka));
+    Keep(best, std::move(kb));
     return best;
   }
 
