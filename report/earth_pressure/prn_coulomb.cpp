@@ -268,20 +268,18 @@ struct StripLoad {
   double Q;
 };
 
-// The strip surcharges of case i the conversion lists, in the order vehicle,
-// crowd, residential land, snow: considered by the document (Considered) and
+// The strip surcharges of case i the conversion lists, in its order
+// (kConvertedSurchargeOrder): considered by the document (Considered) and
 // acting in the case (Acts).
 std::vector<StripLoad> StripLoads(const CDocument& doc, int32_t i) {
   std::vector<StripLoad> loads;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (!k) return loads;
-  auto add = [&](int16_t docSwitch, int16_t caseSwitch, StripLoad l) {
-    if (Considered(docSwitch) && Acts(caseSwitch)) loads.push_back(l);
-  };
-  add(doc.nAutoMobile, k->nAutoMobil, {"自動車荷重", doc.AutoPos, doc.AutoLoad});
-  add(doc.nGunsyu, k->nGunsyu, {"群集荷重", doc.GunsyuPos, doc.GunsyuLoad});
-  add(doc.nTakuchi, k->nTakuchi, {"宅地荷重", doc.TakuchiPos, doc.TakuchiLoad});
-  add(doc.nSnow, k->nSnow, {"雪荷重", doc.SnowPos, doc.SnowLoad});
+  for (const int16_t kind : kConvertedSurchargeOrder) {
+    const Surcharge& s = SurchargeOf(kind);
+    if (Considered(doc.*s.docSwitch) && Acts((*k).*s.caseSwitch))
+      loads.push_back({s.name, doc.*s.pos, doc.*s.load});
+  }
   return loads;
 }
 

@@ -14,6 +14,7 @@
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
+#include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "report/bearing/prn_slide.h"
@@ -27,19 +28,6 @@ namespace norva {
 namespace {
 
 constexpr double kDeg = 57.29577951308238;
-
-const char* LoadName(int16_t kind) {
-  switch (kind) {
-    case 0:
-      return "自動車荷重";
-    case 1:
-      return "群集荷重";
-    case 2:
-      return "雪荷重";
-    default:
-      return "宅地荷重";
-  }
-}
 
 // The resultant of a mechanism's sums lies outside the base: the wall
 // overturns, and no sliding safety is formed.
@@ -278,7 +266,7 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, const CA
   f.Empty();
   f.Line("第二すべり面と壁背面の間の上載荷重");
   for (const PlaneLoad& l : sp.loads) {
-    f.Line(std::string("　　") + LoadName(l.kind) +
+    f.Line(std::string("　　") + SurchargeOf(l.kind).name +
                "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ##.##×(##.###-##.###) = ###.## (@/m)",
            {l.q, l.xe, l.xs, l.q * (l.xe - l.xs), kForceUnit});
     f.Line("　　　　　　　　作用位置 x = (x<sub>1</sub>＋x<sub>2</sub>)／2 = ##.### (m)",
