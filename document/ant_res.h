@@ -119,8 +119,7 @@ struct EpRecord {
 // An earth pressure's resultant as the stability sums take it: Pa (kN/m), its
 // horizontal and vertical components Pah and Pav (Pah = Pa where the thrust
 // is taken wholly horizontal, Pav then 0), and its point of action (Pax, Pay)
-// in the outline's frame (m). A case without an earth pressure holds 0; one
-// marked not computable kNullBox in Pa, Pah and Pav.
+// in the outline's frame (m).
 struct EpThrust {
   double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0;
 };
@@ -216,11 +215,13 @@ class CAntRes {
 
   // Public result fields (kN/m, kN*m/m, m, kN/m^2; see each routine).
   //
-  // The earth pressure the case's stability takes (its sums, its checks, the
-  // results screen, the upper wall's load on the lower wall of a mixed wall):
+  // The earth pressure the case's stability takes (its force sums and their
+  // table in the report, the checks that follow from them, the upper wall's
+  // thrust handed to the lower wall of a mixed wall):
   // the face's own thrust as the case's mechanism gave it, or where the
-  // second slip plane governs the plane's (SecondPlane). Marking the case not
-  // computable nulls it.
+  // second slip plane governs the plane's (SecondPlane). All 0 where the case
+  // has no earth pressure; marking the case not computable makes Pa, Pah and
+  // Pav kNullBox.
   EpThrust GoverningThrust;
   // The thrust on the face, for what sets out the earth pressure on the
   // face: the governing thrust, or where the second slip plane governs the
