@@ -126,16 +126,4 @@ void CWlvlCalc::SetFs(int32_t i, double v) {
   if (InList(fs_, i, "Fs")) fs_[static_cast<size_t>(i)] = v;
 }
 
-std::shared_ptr<CAntRes> FaceRecordOf(const std::shared_ptr<CAntRes>& r) {
-  if (!r || !r->SecondPlane.governs) return r;
-  auto face = std::make_shared<CAntRes>(*r);
-  const SecondPlaneRecord& sp = r->SecondPlane;
-  face->Pa = sp.facePa;
-  face->Pah = sp.facePah;
-  face->Pav = sp.facePav;
-  face->Pax = sp.facePax;
-  face->Pay = sp.facePay;
-  return face;
-}
-
 }  // namespace norva

@@ -116,6 +116,14 @@ struct EpRecord {
   std::string reason;
 };
 
+// An earth pressure's resultant as the stability sums take it: Pa (kN/m), its
+// horizontal and vertical components Pah and Pav (Pah = Pa where the thrust
+// is taken wholly horizontal, Pav then 0), and its point of action (Pax, Pay)
+// in the outline's frame (m).
+struct EpThrust {
+  double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0;
+};
+
 // One force of the stability sums: V at x, H at y (outline coordinates).
 struct ForceItem {
   double V = 0, x = 0, H = 0, y = 0;
@@ -146,10 +154,11 @@ struct PlaneSliding {
 // plane with the soil's friction φ. Of the planes from the vertical up to
 // the face (or up to the top of the wall's back, which no plane may cut),
 // the one of the least sliding safety is kept; the mechanism of the lower
-// sliding safety governs the case. Where the plane governs, the case's earth
-// pressure (CAntRes Pa, Pah, Pav, Pax, Pay) is the plane's and the soil and
-// loads are items of its sums; the face's own thrust stays here. Every run
-// of the case starts it afresh (not worked).
+// sliding safety governs the case. Where the plane governs, the case's
+// governing thrust (CAntRes::GoverningThrust) is the plane's and the soil
+// and loads are items of its sums; the face's own thrust stays here
+// (CAntRes::FaceThrust). Every run of the case starts it afresh (not
+// worked).
 struct SecondPlaneRecord {
   bool flatter = false;  // the face is flatter than the second slip plane in the state
   bool worked = false;   // ... and the plane was worked
@@ -168,9 +177,10 @@ struct SecondPlaneRecord {
   bool atVertical = false, atFlattest = false;
   // The plane: its foot (the heel) and its top on the ground; its height.
   double x0 = 0, y0 = 0, xTop = 0, yTop = 0, H = 0;
-  // The thrust on the plane and its point; the Coulomb coefficient where the
-  // formula gave it (0 for a wedge).
-  double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0, Ka = 0;
+  // The thrust on the plane kept, at ψ + φ below the horizontal; the Coulomb
+  // coefficient where the formula gave it (0 for a wedge).
+  EpThrust planeThrust;
+  double Ka = 0;
   // The Coulomb formula's surcharges and submerged height over the plane;
   // of a trapezoidal embankment the height above the plane's top and the
   // virtual distance of its slope's middle from that top.
@@ -191,8 +201,9 @@ struct SecondPlaneRecord {
   // checks that made them.
   double FsFace = 0, FsPlane = 0;
   PlaneSliding face, plane;
-  // The face's own thrust.
-  double facePa = 0, facePah = 0, facePav = 0, facePax = 0, facePay = 0;
+  // The face's own thrust as the face's mechanism gave it, kept from the
+  // moment the face is found flatter (read it through CAntRes::FaceThrust).
+  EpThrust faceThrust;
 };
 
 class CAntRes {
@@ -203,11 +214,21 @@ class CAntRes {
   CAntRes();
 
   // Public result fields (kN/m, kN*m/m, m, kN/m^2; see each routine).
-  double Pa = 0;
-  double Pah = 0;
-  double Pav = 0;
-  double Pax = 0;
-  double Pay = 0;
+  //
+  // The earth pressure the case's stability takes (its force sums and their
+  // table in the report, the checks that follow from them, the upper wall's
+  // thrust handed to the lower wall of a mixed wall):
+  // the face's own thrust as the case's mechanism gave it, or where the
+  // second slip plane governs the plane's (SecondPlane). All 0 where the case
+  // has no earth pressure; marking the case not computable makes Pa, Pah and
+  // Pav kNullBox.
+  EpThrust GoverningThrust;
+  // The thrust on the face, for what sets out the earth pressure on the
+  // face: the governing thrust, or where the second slip plane governs the
+  // face's own thrust it replaced (SecondPlaneRecord::faceThrust).
+  const EpThrust& FaceThrust() const {
+    return SecondPlane.governs ? SecondPlane.faceThrust : GoverningThrust;
+  }
   double Ka = 0;
   double D1 = 0;
   // The lower wall of a mixed wall: the height of its back and of the soil
@@ -397,12 +418,6 @@ class CAntRes {
   std::array<int16_t, kSForceItems> nSforce_{};
   std::array<std::string, kSForceItems> sSforce_;
 };
-
-// The record as the face's own mechanism left it, for what sets out the
-// earth pressure on the face: where the second slip plane governs, a copy
-// whose earth pressure (Pa, Pah, Pav, Pax, Pay) is the face's again;
-// otherwise r itself (null stays null).
-std::shared_ptr<CAntRes> FaceRecordOf(const std::shared_ptr<CAntRes>& r);
 
 class CWlvlCalc {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 // Arbitrary loads and load cases of a design document.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace norva {
 
 class CDocument;
+struct CDocumentInputs;
 class VbTextReader;
 class VbTextWriter;
 
@@ -114,5 +116,30 @@ class CKajyuCase {
 // Whether load case cs takes the water: the document considers water
 // (buoyancy or uplift) and the case's switch is on.
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
+
+// The four surcharges on the back ground by their kind, the code the
+// wedges' strip loads and a second slip plane's loads carry (KusabiLoads,
+// PlaneLoad).
+inline constexpr int16_t kSurchargeVehicle = 0;
+inline constexpr int16_t kSurchargeCrowd = 1;
+inline constexpr int16_t kSurchargeSnow = 2;
+inline constexpr int16_t kSurchargeResidential = 3;
+// One surcharge: its kind; its name as the report and the figures print it;
+// the document's switch (a LoadChoice, Considered) and the case's (Acts);
+// its position, width and intensity as the loads screen enters them (snow
+// has no width: it reaches without end).
+struct Surcharge {
+  int16_t kind;
+  const char* name;
+  int16_t CDocumentInputs::*docSwitch;
+  int16_t CKajyuCase::*caseSwitch;
+  double CDocumentInputs::*pos;
+  double CDocumentInputs::*width;  // null for snow
+  double CDocumentInputs::*load;
+};
+// All four in the order of their kind.
+std::span<const Surcharge> Surcharges();
+// The surcharge of a kind; throws std::out_of_range for a kind not listed.
+const Surcharge& SurchargeOf(int16_t kind);
 
 }  // namespace norva

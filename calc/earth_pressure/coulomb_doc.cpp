@@ -46,12 +46,11 @@ double CalcJyousaiQd(const CDocument& doc, int16_t cas, double H, double shift) 
   if (!c) return 0;
   // Behind a face shift further back a load starts that much nearer, or at it.
   auto at = [shift](double pos) { return shift != 0 ? std::max(0.0, pos - shift) : pos; };
-  const std::vector<SurfaceLoad> loads = {
-      {doc.nAutoMobile, c->nAutoMobil, at(doc.AutoPos), doc.AutoLoad},
-      {doc.nGunsyu, c->nGunsyu, at(doc.GunsyuPos), doc.GunsyuLoad},
-      {doc.nTakuchi, c->nTakuchi, at(doc.TakuchiPos), doc.TakuchiLoad},
-      {doc.nSnow, c->nSnow, at(doc.SnowPos), doc.SnowLoad},
-  };
+  std::vector<SurfaceLoad> loads;
+  for (const int16_t kind : kConvertedSurchargeOrder) {
+    const Surcharge& s = SurchargeOf(kind);
+    loads.push_back({doc.*s.docSwitch, (*c).*s.caseSwitch, at(doc.*s.pos), doc.*s.load});
+  }
   return ConvertedSurcharge(loads, H, H0);
 }
 

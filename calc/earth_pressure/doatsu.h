@@ -227,6 +227,8 @@ struct EpComponents {
   double PH = 0, PV = 0;
 };
 EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal);
+// The thrust Pa with those components, acting at `at`.
+EpThrust EpThrustAt(double Pa, double psi, bool horizontal, const DPoint& at);
 // Whether a case's earth pressure on the whole wall (not a mixed wall's) is
 // taken wholly horizontal: under the line-of-thrust check.
 bool EpTakenHorizontal(const CDocument& doc);

@@ -111,7 +111,10 @@ const CKusabiRes* AngleWedge(const KusabiPair& K) {
 namespace {
 
 // A case without an earth pressure shows none (the caller marks it).
-void ClearPressure(CAntRes& r) { r.Pa = r.Pah = r.Pav = r.Pax = r.Pay = r.Ka = 0; }
+void ClearPressure(CAntRes& r) {
+  r.GoverningThrust = EpThrust{};
+  r.Ka = 0;
+}
 
 // The coefficient of a triangular pressure over the height H whose part
 // below the top h2 has the resultant Pa: Pa = gam Ka (H^2 - h2^2) / 2. With
@@ -128,11 +131,10 @@ double WholeWallKaHeight(const CDocument& doc, const std::vector<DPoint>& pts, i
   return IsMixed(doc.Wall()) ? pts[n].Y - pts[n - 1].Y : pts[n].Y - pts[0].Y;
 }
 
-void StoreComponents(double Pa, double psi, bool horizontal, CAntRes& r) {
-  r.Pa = Pa;
-  const EpComponents c = EarthPressureComponents(Pa, psi, horizontal);
-  r.Pah = c.PH;
-  r.Pav = c.PV;
+// The face's thrust, which governs the case until its second slip plane
+// may take it (TakeSecondPlane).
+void StoreThrust(double Pa, double psi, bool horizontal, const DPoint& at, CAntRes& r) {
+  r.GoverningThrust = EpThrustAt(Pa, psi, horizontal, at);
 }
 
 // A run of the case starts its record afresh with the state, its seismic
@@ -168,9 +170,7 @@ StabStatus StoreWedgePressure(StabStatus st, const KusabiPair& K, const EpDriver
     ClearPressure(r);
     return st ? StabStatus::Fail(kEpReasonNoWedge) : st;
   }
-  StoreComponents(e.Pa, W->fAlpha + W->fDelta, horizontal, r);
-  r.Pax = e.x;
-  r.Pay = e.y;
+  StoreThrust(e.Pa, W->fAlpha + W->fDelta, horizontal, {e.x, e.y}, r);
   r.Ep.formed = true;
   r.Ep.H = e.H;
   r.Ep.x0 = e.x0;
@@ -204,9 +204,7 @@ void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
 void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& r) {
   StoreCoulombTerms(c, r);
   r.Ka = c.Ka;
-  StoreComponents(c.Pa, psi, horizontal, r);
-  r.Pax = c.x;
-  r.Pay = c.y;
+  StoreThrust(c.Pa, psi, horizontal, {c.x, c.y}, r);
 }
 
 // A face the back ground does not reach: no earth pressure, nothing of a
@@ -295,6 +293,11 @@ EpComponents EarthPressureComponents(double Pa, double psi, bool horizontal) {
     c.PV = Pa * std::sin(psi);
   }
   return c;
+}
+
+EpThrust EpThrustAt(double Pa, double psi, bool horizontal, const DPoint& at) {
+  const EpComponents c = EarthPressureComponents(Pa, psi, horizontal);
+  return {.Pa = Pa, .Pah = c.PH, .Pav = c.PV, .Pax = at.X, .Pay = at.Y};
 }
 
 double BackCalculatedPa(double Ka, double gam, double H) { return H * (gam * 0.5 * Ka * H); }
@@ -416,7 +419,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
       StoreCoulomb(cr, CoulombPsi(doc, state, *a), false, r);
       alphaU = *a;
     }
-    PaU = r.Pa;
+    PaU = r.GoverningThrust.Pa;
     return st;
   }
 
@@ -479,7 +482,7 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
   // An upper wall the ground does not reach has no wedge and hands down no
   // thrust: its face is the line its wedges take, from its back foot to the
   // crest's back.
-  if (upper.Pa == 0) return UpperWallBackFaceAngle(wall);
+  if (upper.GoverningThrust.Pa == 0) return UpperWallBackFaceAngle(wall);
   return std::nullopt;
 }
 
@@ -522,7 +525,7 @@ constexpr const char* kEpReasonNoWholeWall =
 StabStatus WholeWallWedge(const CDocument& doc, int32_t cas, KusabiPair& K) {
   std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
   if (!res) return StabStatus::Fail(kEpReasonNoWedgeRecord);
-  if (!IsReportNumber(res->Pa)) return StabStatus::Fail(kEpReasonNoWholeWall);
+  if (!IsReportNumber(res->GoverningThrust.Pa)) return StabStatus::Fail(kEpReasonNoWholeWall);
   K[0] = res->Kusabi(0);
   K[1] = res->Kusabi(1);
   if (!AngleWedge(K)) return StabStatus::Fail(kEpReasonNoWedgeRecord);
@@ -597,7 +600,7 @@ void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, const SecDoa
   rec->Ka = res->Ka;
   // The face's own pressure, which the coefficient was worked back from,
   // also where a second slip plane takes the case.
-  rec->PaWhole = FaceRecordOf(res)->Pa;
+  rec->PaWhole = res->FaceThrust().Pa;
   rec->KaH = WholeWallKaHeight(doc, g.pts, g.n);
 }
 

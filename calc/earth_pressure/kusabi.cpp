@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/earth_pressure/ep_common.h"
+#include "calc/golden_section.h"
 #include "document/back_face.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -554,9 +556,8 @@ double ThroughNearCorner(int n, const DPoint* pts, double om, double a, double b
 SearchBest LargestBetween(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w, double a,
                           double b) {
   SearchBest r;
-  const double lo = a, hi = b;
   auto force = [&](double om) {
-    om = ThroughNearCorner(n, pts, om, lo, hi);
+    om = ThroughNearCorner(n, pts, om, a, b);
     w.fOmega = om * kCalcDegToRad;
     if (KusabiTrial(soil, n, pts, w) != kKusabiOk) return -HUGE_VAL;
     if (w.fPa > r.pmax) {
@@ -566,24 +567,8 @@ SearchBest LargestBetween(const KusabiSoil& soil, int n, const DPoint* pts, CKus
     }
     return w.fPa;
   };
-  constexpr double kG = 0.6180339887498949;
-  double c = b - kG * (b - a), d = a + kG * (b - a);
-  double fc = force(c), fd = force(d);
-  while (b - a > 1e-6) {
-    if (fc < fd) {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + kG * (b - a);
-      fd = force(d);
-    } else {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - kG * (b - a);
-      fc = force(c);
-    }
-  }
+  GoldenSectionSearch(a, b, 1e-6, std::numeric_limits<int>::max(), force,
+                      [](double fc, double fd) { return fc < fd; });
   return r;
 }
 

@@ -48,10 +48,10 @@ KusabiLoads GetKusabiLoads(const CDocument& doc, int16_t cas, double x0) {
     l.xe[l.count] = l.xs[l.count] + reach;
     ++l.count;
   };
-  add(0, doc.nAutoMobile, c->nAutoMobil, doc.AutoLoad, doc.AutoPos, doc.AutoWidth, false);
-  add(1, doc.nGunsyu, c->nGunsyu, doc.GunsyuLoad, doc.GunsyuPos, doc.GunsyuWidth, false);
-  add(2, doc.nSnow, c->nSnow, doc.SnowLoad, doc.SnowPos, 0, true);
-  add(3, doc.nTakuchi, c->nTakuchi, doc.TakuchiLoad, doc.TakuchiPos, doc.TakuchiWidth, false);
+  for (const Surcharge& s : Surcharges()) {
+    add(s.kind, doc.*s.docSwitch, (*c).*s.caseSwitch, doc.*s.load, doc.*s.pos,
+        s.width ? doc.*s.width : 0.0, s.kind == kSurchargeSnow);
+  }
   return l;
 }
 

@@ -65,7 +65,8 @@ PlaneAt PlaneAtAngle(const PlaneBack& b, double psi);
 // surface loads placed from the wall's face top. Pa and its point (x, y);
 // the coefficient of the Coulomb formula (0 for wedges) and the wedges (the
 // pair the driver stored); the Coulomb formula's embankment above the
-// plane's top (H0, xw). A failed status: no thrust on this plane.
+// plane's top (H0, xw). A failed status: no thrust on this plane. Its
+// wedges keep no trial files, whatever c.keepTrials says.
 struct PlaneThrust {
   StabStatus status;
   double Pa = 0, x = 0, y = 0, Ka = 0, Qd = 0, Qw = 0, hw = 0, H0 = 0, xw = 0;

@@ -1,9 +1,17 @@
 #pragma once
 // Surface loads on the backfill converted to a uniform surcharge for the
 // Coulomb formula.
+#include <cstdint>
 #include <vector>
 
+#include "document/load_case.h"
+
 namespace norva {
+
+// The order the conversion sums the surcharges in, which the report's table
+// of them follows: vehicle, crowd, residential land, snow.
+inline constexpr int16_t kConvertedSurchargeOrder[] = {kSurchargeVehicle, kSurchargeCrowd,
+                                                       kSurchargeResidential, kSurchargeSnow};
 
 // Conversion coefficient Iw of a load that begins x behind the top of a back
 // face of height H (1 at the wall, falling towards 0 further away).

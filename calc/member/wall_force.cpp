@@ -366,11 +366,12 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
       // lower wall: one angle and one pressure for the plane in both checks.
       // An upper wall whose earth pressure was not worked out has no thrust
       // to hand down.
-      if (!IsReportNumber(s.res0.Pa)) return StabStatus::Fail(kMemReasonUpperPressure);
+      if (!IsReportNumber(s.res0.GoverningThrust.Pa))
+        return StabStatus::Fail(kMemReasonUpperPressure);
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
       if (!a) return StabStatus::Fail(kMemReasonUpperFace);
       in.alphaU = *a;
-      in.PaU = s.res0.Pa;
+      in.PaU = s.res0.GoverningThrust.Pa;
     }
     ep = CalcSecDoatsuMxw(s.doc, in, rec);
   } else {
@@ -385,7 +386,10 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
 
 // The case's earth pressure wholly horizontal at its height, as its chapter
 // prints it.
-EarthPressure CaseEarthPressure(const CAntRes& r) { return {0, r.Pa, 0, r.Pa * r.Pay}; }
+EarthPressure CaseEarthPressure(const CAntRes& r) {
+  const EpThrust& t = r.GoverningThrust;
+  return {0, t.Pa, 0, t.Pa * t.Pay};
+}
 
 // The horizontal loads of the case (collision, rock fall, wind) as the
 // stability chapter's table sums them: V, VX, H, HY.

@@ -227,16 +227,15 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
   ClearUserAngles(r);
   // A quiet run's wedges are replaced by the full run that follows before
   // anything reads their trials, so they get no trial files.
-  const bool earth = log.Take(SaveKusabiTrials(
-      doc,
-      CalcDoatsuCase(doc, {.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet}, r)));
+  const DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet};
+  const bool earth = log.Take(SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r)));
   SetWaterPressure(doc, p, hf, hb, 0, r);
   SetUplift(doc, p, doc.Water() == WaterEffect::kUplift && c.caseWater, hf, hb, r);
   if (!earth) {
     MarkNotComputable(r);
     return;
   }
-  TakeSecondPlane(doc, {.outline = o, .cas = i, .state = s, .wl = hb, .thrusts = c.planes}, r);
+  TakeSecondPlane(doc, {.in = in, .outline = o, .thrusts = c.planes}, r);
   if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
     MarkNotComputable(r);
     return;
@@ -288,15 +287,7 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   SetWaterPressure(doc, p, hf, hb, 1, r1);
   SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
   if (lower) {
-    TakeSecondPlane(doc,
-                    {.outline = o,
-                     .cas = i,
-                     .state = s,
-                     .wl = hb,
-                     .part = 1,
-                     .upper = &r0,
-                     .thrusts = c.planes},
-                    r1);
+    TakeSecondPlane(doc, {.in = in, .outline = o, .upper = &r0, .thrusts = c.planes}, r1);
     lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
   }
   if (!lower) {
@@ -322,7 +313,7 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
   double theta = 0;  // the seismic angle of a case that took it (degrees)
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
-    if (!r || !r->Ep.formed || !IsReportNumber(r->Pa)) continue;
+    if (!r || !r->Ep.formed || !IsReportNumber(r->GoverningThrust.Pa)) continue;
     const double th = r->Ep.state != 0 ? r->Ep.theta : 0.0;
     if (!CoulombASineZero(doc.Fai * kCalcDegToRad, beta * kCalcDegToRad, th)) continue;
     taken = true;
@@ -366,7 +357,8 @@ int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
 
 void MarkNotComputable(CAntRes& r) {
   // The limits too: a check that never ran has no limit of its own to show.
-  for (double* v : {&r.Pa, &r.Pah, &r.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
+  EpThrust& t = r.GoverningThrust;
+  for (double* v : {&t.Pa, &t.Pah, &t.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
                     &r.D,  &r.E,   &r.Fm,  &r.Qmax, &r.Qmin, &r.Hu,    &r.Fs,    &r.Qu,    &r.Qa,
                     &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma}) {
     *v = kNullBox;

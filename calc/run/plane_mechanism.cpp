@@ -7,6 +7,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/golden_section.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
@@ -33,29 +34,26 @@ constexpr const char* kPlaneNoThrust =
     "第二すべり面の検討は行わない。";
 
 // One position of the plane: its thrust, the soil it carries and the record
-// the case would hold with it.
+// the case would hold with it. onPlane: the thrust as the sums take it, at
+// ψ + φ below the horizontal.
 struct Candidate {
   double psi = 0;
   double fs = kInf;  // +inf: no thrust here, or no sliding force
   bool ok = false;
   PlaneAt at;
   PlaneThrust thrust;
+  EpThrust onPlane;
   PlaneSoil soil;
 };
 
 // The record with the plane's thrust and soil in place of the face's.
-void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
+void Apply(const Candidate& k, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp.governs = true;
   sp.psi = k.psi;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
-  const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
-  r.Pa = k.thrust.Pa;
-  r.Pah = e.PH;
-  r.Pav = e.PV;
-  r.Pax = k.thrust.x;
-  r.Pay = k.thrust.y;
+  r.GoverningThrust = k.onPlane;
 }
 
 // The sliding check of a case under one earth pressure after another, as the
@@ -74,10 +72,10 @@ struct Sliding {
 class SlidingUnder {
  public:
   SlidingUnder(const CDocument& doc, const PlaneCase& c, const CAntRes& r)
-      : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.part) && c.upper), s_(r) {
-    const KutaiPoints& p = c.outline.points;
-    forces_ = lower_ ? CalcCaseForcesLower(doc, c.cas, c.state, p, *c.upper, s_)
-                     : CalcCaseForces(doc, c.cas, c.state, c.outline, s_);
+      : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.in.part) && c.upper), s_(r) {
+    const DoatsuCaseInput& in = c.in;
+    forces_ = lower_ ? CalcCaseForcesLower(doc, in.cas, in.state, in.wall, *c.upper, s_)
+                     : CalcCaseForces(doc, in.cas, in.state, c.outline, s_);
     face_ = Check();
   }
 
@@ -86,7 +84,7 @@ class SlidingUnder {
 
   // Under the plane k's thrust, with the soil and loads it carries.
   Sliding Plane(const Candidate& k) {
-    Apply(doc_, k, s_);
+    Apply(k, s_);
     return Check();
   }
 
@@ -94,7 +92,7 @@ class SlidingUnder {
   Sliding Check() {
     Sliding out;
     PlaneSliding& w = out.worked;
-    const KutaiPoints& p = c_.outline.points;
+    const KutaiPoints& p = c_.in.wall;
     const StabStatus st = !forces_ ? forces_
                           : lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_)
                                    : SumCaseForces(doc_, p, s_);
@@ -102,11 +100,12 @@ class SlidingUnder {
       w.why = st.reason;
       return out;
     }
-    const StabStatus tentou = CalcTentou(doc_, c_.cas, s_);
+    const DoatsuCaseInput& in = c_.in;
+    const StabStatus tentou = CalcTentou(doc_, in.cas, s_);
     const StabStatus ground = SlideReadsGroundReaction(doc_)
-                                  ? CalcJibanHanryoku(doc_, p, s_, c_.state)
+                                  ? CalcJibanHanryoku(doc_, p, s_, in.state)
                                   : StabStatus::Ok();
-    const StabStatus slide = CalcSlideSafety(doc_, c_.cas, c_.state, s_);
+    const StabStatus slide = CalcSlideSafety(doc_, in.cas, in.state, s_);
     w = {.summed = true,
          .SgmV = s_.SgmV,
          .SgmH = s_.SgmH,
@@ -138,26 +137,18 @@ class SlidingUnder {
 class PlaneSearch {
  public:
   PlaneSearch(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, SlidingUnder& sliding)
-      : doc_(doc),
-        c_(c),
-        b_(b),
-        sliding_(sliding),
-        dc_{.wall = c.outline.points,
-            .cas = c.cas,
-            .state = c.state,
-            .wl = c.wl,
-            .part = c.part,
-            .keepTrials = false} {}
+      : doc_(doc), c_(c), b_(b), sliding_(sliding) {}
 
   Candidate At(double psi) const {
     Candidate k;
     k.psi = psi;
     k.at = PlaneAtAngle(b_, psi);
     if (!k.at.ok) return k;
-    k.thrust =
-        c_.thrusts ? c_.thrusts->At(doc_, dc_, b_, k.at) : PlaneThrustAt(doc_, dc_, b_, k.at);
+    const DoatsuCaseInput& in = c_.in;
+    k.thrust = c_.thrusts ? c_.thrusts->At(doc_, in, b_, k.at) : PlaneThrustAt(doc_, in, b_, k.at);
     if (!k.thrust.status) return k;
-    k.soil = PlaneSoilOf(doc_, dc_, b_, k.at);
+    k.onPlane = EpThrustAt(k.thrust.Pa, psi + doc_.Fai * kDegree, false, {k.thrust.x, k.thrust.y});
+    k.soil = PlaneSoilOf(doc_, in, b_, k.at);
     k.ok = true;
     k.fs = sliding_.Plane(k).fs.value_or(kInf);
     return k;
@@ -173,27 +164,13 @@ class PlaneSearch {
       if (at >= psiMax) break;
     }
     if (!best.ok) return best;
-    double lo = std::max(0.0, best.psi - kDegree), hi = std::min(psiMax, best.psi + kDegree);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
-    Candidate ka = At(a), kb = At(b);
-    for (int i = 0; i < 24 && hi - lo > 1e-6; ++i) {
-      if (ka.fs <= kb.fs) {
-        hi = b;
-        b = a;
-        kb = ka;
-        a = hi - g * (hi - lo);
-        ka = At(a);
-      } else {
-        lo = a;
-        a = b;
-        ka = kb;
-        b = lo + g * (hi - lo);
-        kb = At(b);
-      }
-    }
-    Keep(best, ka);
-    Keep(best, kb);
+    // A tie keeps the steeper part of the bracket.
+    auto [ka, kb] = GoldenSectionSearch(
+        std::max(0.0, best.psi - kDegree), std::min(psiMax, best.psi + kDegree), 1e-6, 24,
+        [this](double psi) { return At(psi); },
+        [](const Candidate& l, const Candidate& r) { return !(l.fs <= r.fs); });
+    Keep(best, std::move(ka));
+    Keep(best, std::move(kb));
     return best;
   }
 
@@ -207,23 +184,17 @@ class PlaneSearch {
   const PlaneCase& c_;
   const PlaneBack& b_;
   SlidingUnder& sliding_;
-  DoatsuCaseInput dc_;
 };
 
 // What the record keeps of the plane kept.
-void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
+void Describe(const Candidate& k, SecondPlaneRecord& sp) {
   sp.psi = k.psi;
   sp.x0 = k.at.outline.front().X;
   sp.y0 = k.at.outline.front().Y;
   sp.xTop = k.at.top.X;
   sp.yTop = k.at.top.Y;
   sp.H = sp.yTop - sp.y0;
-  sp.Pa = k.thrust.Pa;
-  const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
-  sp.Pah = e.PH;
-  sp.Pav = e.PV;
-  sp.Pax = k.thrust.x;
-  sp.Pay = k.thrust.y;
+  sp.planeThrust = k.onPlane;
   sp.Ka = k.thrust.Ka;
   sp.Qd = k.thrust.Qd;
   sp.Qw = k.thrust.Qw;
@@ -249,24 +220,21 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
 void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp = SecondPlaneRecord{};
-  if (EpChoiceOf(doc, c.part).horizontal) return;
-  const GroundOutline g = BackGroundOutline(doc, 0, c.outline.points, c.part);
+  const DoatsuCaseInput& in = c.in;
+  if (EpChoiceOf(doc, in.part).horizontal) return;
+  const GroundOutline g = BackGroundOutline(doc, 0, in.wall, in.part);
   if (!g.status) return;
-  const std::optional<PlaneBack> b = PlaneBackOf(doc, c.part, g);
+  const std::optional<PlaneBack> b = PlaneBackOf(doc, in.part, g);
   if (!b) return;
   const double phi = doc.Fai * kDegree;
-  const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, c.state));
+  const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, in.state));
   if (!(b->face > std::max(xi, 0.0))) return;
   sp.flatter = true;
   sp.faceAlpha = b->face;
   sp.beta = b->beta;
   sp.xi = xi;
   sp.delta = phi;
-  sp.facePa = r.Pa;
-  sp.facePah = r.Pah;
-  sp.facePav = r.Pav;
-  sp.facePax = r.Pax;
-  sp.facePay = r.Pay;
+  sp.faceThrust = r.GoverningThrust;
   DPoint cut;
   const double flattest = PlaneFlattest(*b, &cut);
   sp.psiMax = std::min(b->face, flattest);
@@ -288,7 +256,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.plane = sliding.Plane(best).worked;
   sp.face = face.worked;
   sp.worked = true;
-  Describe(doc, best, sp);
+  Describe(best, sp);
   sp.atVertical = best.psi <= kPsiSame;
   sp.atFlattest = best.psi >= sp.psiMax - kPsiSame;
   // As the sliding check stores them: -1 where nothing pushes along the base.
@@ -296,7 +264,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
   sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
   // Where the face's safety cannot be formed its case fails on its own.
-  if (face.fs && best.fs < *face.fs) Apply(doc, best, r);
+  if (face.fs && best.fs < *face.fs) Apply(best, r);
 }
 
 }  // namespace norva

@@ -7,8 +7,7 @@
 // wall's back, which no plane may cut) the one of the least sliding safety is
 // kept, and the mechanism of the lower sliding safety, the face's or the
 // plane's, governs the case.
-#include <cstdint>
-
+#include "calc/earth_pressure/doatsu.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -18,25 +17,25 @@ class CAntRes;
 class PlaneThrusts;
 
 // One case of the run at the point where its earth pressure on the face and
-// its water pressures are in its record: the wall part (a mixed wall's lower
-// wall 1) and, for that lower wall, the upper wall's result of the case;
-// thrusts, where the run's cases share the thrusts on the planes (none: the
-// case works its own).
+// its water pressures are in its record: `in`, the case as its earth
+// pressure was worked out (its wall is the outline's points; a mixed wall's
+// lower wall is part 1); for that lower wall the upper wall's result of the
+// case; thrusts, where the run's cases share the thrusts on the planes
+// (none: the case works its own). The plane's wedges keep no trial files,
+// whatever in.keepTrials says.
 struct PlaneCase {
+  const DoatsuCaseInput& in;
   const KutaiOutline& outline;
-  int32_t cas = 0;
-  int16_t state = 0;
-  double wl = 0;
-  int16_t part = 0;
   const CAntRes* upper = nullptr;
   PlaneThrusts* thrusts = nullptr;
 };
 
 // Works the second slip plane of the case where the face is flatter than it,
 // into r.SecondPlane, which it starts afresh. Where the plane governs, r's
-// earth pressure (Pa, Pah, Pav, Pax, Pay) becomes the plane's and the sums
-// that follow take the soil and loads the plane carries. A wall whose earth
-// pressure is taken wholly horizontal (the line of thrust) keeps its face.
+// governing thrust becomes the plane's (the face's own stays in
+// r.SecondPlane, CAntRes::FaceThrust) and the sums that follow take the soil
+// and loads the plane carries. A wall whose earth pressure is taken wholly
+// horizontal (the line of thrust) keeps its face.
 void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r);
 
 }  // namespace norva

@@ -54,7 +54,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
     if (!IsMixed(doc.Wall())) {
       CAntRes& r = *doc.AntRes(0, i);
       const bool earth = Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r)));
-      if (earth) TakeSecondPlane(doc, {.outline = outline, .cas = i, .state = s, .wl = hb}, r);
+      if (earth) TakeSecondPlane(doc, {.in = in, .outline = outline}, r);
       if (!earth || !Take(f, CalcForceSum(doc, i, s, outline, r))) {
         MarkNotComputable(r);
       } else {
@@ -87,8 +87,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       const bool lower =
           upper && Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
       if (lower) {
-        TakeSecondPlane(
-            doc, {.outline = outline, .cas = i, .state = s, .wl = hb, .part = 1, .upper = &r0}, r1);
+        TakeSecondPlane(doc, {.in = in, .outline = outline, .upper = &r0}, r1);
       }
       if (!lower || !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
         MarkNotComputable(r1);

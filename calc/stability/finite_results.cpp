@@ -51,11 +51,6 @@ const struct {
   const char* name;
   double CAntRes::*member;
 } kPlain[] = {
-    NORVA_PLAIN(Pa),
-    NORVA_PLAIN(Pah),
-    NORVA_PLAIN(Pav),
-    NORVA_PLAIN(Pax),
-    NORVA_PLAIN(Pay),
     NORVA_PLAIN(Ka),
     NORVA_PLAIN(D1),
     NORVA_PLAIN(Qd),
@@ -140,6 +135,14 @@ const struct {
 };
 #undef NORVA_PLAIN
 
+const struct {
+  const char* name;
+  double EpThrust::*member;
+} kThrustPlain[] = {
+    {"Pa", &EpThrust::Pa},   {"Pah", &EpThrust::Pah}, {"Pav", &EpThrust::Pav},
+    {"Pax", &EpThrust::Pax}, {"Pay", &EpThrust::Pay},
+};
+
 #define NORVA_WEDGE(m) \
   { #m, &CKusabiRes::m }
 const struct {
@@ -172,6 +175,9 @@ void SweepWedge(CKusabiRes& w, Sweep& s) {
 
 std::string ClearNonFinite(CAntRes& r) {
   Sweep s;
+  s.SetPrefix("GoverningThrust.");
+  for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust.*f.member);
+  s.SetPrefix("");
   for (const auto& f : kPlain) s.Value(f.name, r.*f.member);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) s.Indexed("Ann", r, &CAntRes::Ann, &CAntRes::SetAnn, i, j);

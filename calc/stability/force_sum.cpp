@@ -334,13 +334,14 @@ StabStatus SumCaseForces(const CDocument& doc, const KutaiPoints& p, CAntRes& r)
   // (EpRecord::chosen): wholly horizontal on the upper wall of a mixed wall
   // and under the line of thrust.
   const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
+  const EpThrust& thrust = r.GoverningThrust;
   const std::vector<Item> self = SelfItems(r);
   double V = 0, H = 0;
   for (const Item& it : self) V += it.V;
-  if (!horizontal) V += r.Pav;
+  if (!horizontal) V += thrust.Pav;
   V = V - r.YouatsuV + r.HorzLoadSgmV + r.NiniSgmV;
   for (const Item& it : self) H += it.H;
-  const double Ep = horizontal ? r.Pa : r.Pah;
+  const double Ep = horizontal ? thrust.Pa : thrust.Pah;
   H = H + Ep + r.Pwb - r.Pwf + r.HorzLoadSgmH + r.NiniSgmH;
 
   // Water levers. The upper wall's water heights are already measured from
@@ -353,18 +354,19 @@ StabStatus SumCaseForces(const CDocument& doc, const KutaiPoints& p, CAntRes& r)
   if (LargeBlockMasonry(doc.Guide())) {
     for (const Item& it : self) Mr += it.V * (it.x - x0) - it.H * (it.y - y0);
     Mr = Mr - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX;
-    Mo = r.Pah * (r.Pay - y0) - r.Pav * (r.Pax - x0) + r.Pwb * lb - r.Pwf * lf + r.HorzLoadSgmHY +
-         r.NiniSgmHY;
+    Mo = thrust.Pah * (thrust.Pay - y0) - thrust.Pav * (thrust.Pax - x0) + r.Pwb * lb - r.Pwf * lf +
+         r.HorzLoadSgmHY + r.NiniSgmHY;
     for (const Item& it : self) VX += it.V * (it.x - x0);
-    VX =
-        VX - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX + r.Pav * (r.Pax - x0);
+    VX = VX - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX +
+         thrust.Pav * (thrust.Pax - x0);
     for (const Item& it : self) HY += it.H * (it.y - y0);
-    HY = HY + r.Pah * (r.Pay - y0) + r.Pwb * lb - r.Pwf * lf + r.HorzLoadSgmHY + r.NiniSgmHY;
+    HY = HY + thrust.Pah * (thrust.Pay - y0) + r.Pwb * lb - r.Pwf * lf + r.HorzLoadSgmHY +
+         r.NiniSgmHY;
   } else {
-    Mr = horizontal ? 0.0 : r.Pav * (r.Pax - x0);
+    Mr = horizontal ? 0.0 : thrust.Pav * (thrust.Pax - x0);
     for (const Item& it : self) Mr += it.V * (it.x - x0);
     Mr = Mr - r.YouatsuV * (r.YouatsuXc - x0) + r.HorzLoadSgmVX + r.NiniSgmVX;
-    Mo = Ep * (r.Pay - y0) + r.Pwb * lb - r.Pwf * lf;
+    Mo = Ep * (thrust.Pay - y0) + r.Pwb * lb - r.Pwf * lf;
     for (const Item& it : self) Mo += it.H * (it.y - y0);
     Mo = Mo + r.HorzLoadSgmHY + r.NiniSgmHY;
     VX = Mr;
@@ -426,7 +428,8 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const 
   at(Kind::kBuoyancy, u.FuryokuV, u.FuryokuXc, u.FuryokuH, u.FuryokuYc);
   at(Kind::kFrontSoil, u.ZensaiV(0), u.ZensaiXc(0), u.ZensaiH(0), u.ZensaiYc(0));
   at(Kind::kFrontSoilWet, u.ZensaiV(1), u.ZensaiXc(1), u.ZensaiH(1), u.ZensaiYc(1));
-  at(Kind::kEarthPressure, u.Pav, u.Pax, u.Pah, u.Pay);
+  const EpThrust& thrust = u.GoverningThrust;
+  at(Kind::kEarthPressure, thrust.Pav, thrust.Pax, thrust.Pah, thrust.Pay);
   // The upper wall's water heights are measured from its foot.
   at(Kind::kFrontWater, 0, 0, -u.Pwf, u.Pwfy + y0);
   at(Kind::kBackWater, 0, 0, u.Pwb, u.Pwby + y0);
@@ -512,16 +515,17 @@ StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiPoints& p, const 
   // 5. Sums; each force of the upper wall acts at its own point.
   const UpperWallLoad load = UpperWallLoadOn(doc, p, u, r);
   const std::vector<Item> self = SelfItems(r);
+  const EpThrust& thrust = r.GoverningThrust;
 
   double V = load.V, H = load.H, Mr = load.Vx, Mo = load.Hy;
   for (const Item& it : self) V += it.V;
-  V = V + r.Pav - r.YouatsuV + r.NiniSgmV;
+  V = V + thrust.Pav - r.YouatsuV + r.NiniSgmV;
   for (const Item& it : self) H += it.H;
-  H = H + r.Pah + r.Pwb - r.Pwf + r.NiniSgmH;
+  H = H + thrust.Pah + r.Pwb - r.Pwf + r.NiniSgmH;
   for (const Item& it : self) Mr += it.x * it.V;
-  Mr = Mr + r.Pax * r.Pav - r.YouatsuXc * r.YouatsuV + r.NiniSgmVX;
+  Mr = Mr + thrust.Pax * thrust.Pav - r.YouatsuXc * r.YouatsuV + r.NiniSgmVX;
   for (const Item& it : self) Mo += it.y * it.H;
-  Mo = Mo + r.Pay * r.Pah + r.Pwby * r.Pwb - r.Pwfy * r.Pwf + r.NiniSgmHY;
+  Mo = Mo + thrust.Pay * thrust.Pah + r.Pwby * r.Pwb - r.Pwfy * r.Pwf + r.NiniSgmHY;
 
   // 6. Store.
   r.SgmV = V;

@@ -3,9 +3,9 @@
 // its point of action in the case's CAntRes, then SgmV, SgmH, SgmMr, SgmMo,
 // SgmVX, SgmHY and Breadth.
 //
-// Read first from the same record: the earth pressure (Pa, Pah, Pav, Pax,
-// Pay), the water pressure (Pwf, Pwfy, Pwb, Pwby) and the uplift (YouatsuV,
-// YouatsuXc). A load that cannot be formed (a collision load with a wall
+// Read first from the same record: the governing earth pressure
+// (GoverningThrust), the water pressure (Pwf, Pwfy, Pwb, Pwby) and the uplift
+// (YouatsuV, YouatsuXc). A load that cannot be formed (a collision load with a wall
 // length of 0, a distributed load whose intensities sum to 0) leaves the six
 // sums as kNullBox and returns the reason.
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "drawing/section/back_ground.h"
@@ -20,24 +21,6 @@ constexpr double kFirstGap = 42.525;   // 0.75 mm
 constexpr double kBarHeight = 170.1;   // 3 mm
 constexpr double kBarPitch = 212.625;  // 3.75 mm
 constexpr uint32_t kBarColour = Rgb(0, 255, 0);
-
-struct Surcharge {
-  const char* name;
-  int16_t CDocumentInputs::*docSwitch;
-  double CDocumentInputs::*pos;
-  double CDocumentInputs::*width;  // null: snow, which has none
-};
-
-// The order of the stack, from the bottom up.
-const Surcharge kSurcharges[] = {
-    {"自動車荷重", &CDocumentInputs::nAutoMobile, &CDocumentInputs::AutoPos,
-     &CDocumentInputs::AutoWidth},
-    {"群集荷重", &CDocumentInputs::nGunsyu, &CDocumentInputs::GunsyuPos,
-     &CDocumentInputs::GunsyuWidth},
-    {"雪荷重", &CDocumentInputs::nSnow, &CDocumentInputs::SnowPos, nullptr},
-    {"宅地荷重", &CDocumentInputs::nTakuchi, &CDocumentInputs::TakuchiPos,
-     &CDocumentInputs::TakuchiWidth},
-};
 
 // Where a level meets the back of the wall below the crest back: the back
 // line down to its foot; on a mixed wall the upper wall's back down to the
@@ -110,7 +93,8 @@ void DrawMaster(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline)
 
 JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox& area) {
   JyousaiPlan plan;
-  for (const Surcharge& s : kSurcharges)
+  // The stack, from the bottom up, in the order of the surcharges' kinds.
+  for (const Surcharge& s : Surcharges())
     if (Considered(d.*s.docSwitch)) ++plan.considered;
   plan.wall = GetKutaiExtent(d, p);
   plan.ground = GetUragomeExtent(d, plan.backW, plan.backH);
@@ -142,7 +126,7 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
   plan.wall_polygons = WallPolygons(d, p);
 
   double b = std::max(plan.crestH, plan.backH) + kFirstGap / sc.ScY;
-  for (const Surcharge& s : kSurcharges) {
+  for (const Surcharge& s : Surcharges()) {
     if (!Considered(d.*s.docSwitch)) continue;
     JyousaiBar bar;
     bar.name = s.name;

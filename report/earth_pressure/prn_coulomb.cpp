@@ -35,8 +35,8 @@ const CAntRes& TermsOf(const CAntRes& r, const CAntRes& none) { return r.Ep.form
 
 CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   CoulombPressures p;
-  const std::shared_ptr<CAntRes> held = FaceRecordOf(doc.AntRes(0, i));
-  const CAntRes& r = *held;
+  const std::shared_ptr<CAntRes> stored = doc.AntRes(0, i);
+  const CAntRes& r = *stored;
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const EpRecord& e = t.Ep;
@@ -65,8 +65,9 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   if (d.p1 + d.p2 > 0) p.MP2 = d.M2;
   // The stored point is in the wall's frame; the face's lower end is y0 above
   // its origin (the joint of a mixed wall).
-  p.Yp = IsNullValue(r.Pay) ? kNullBox : r.Pay - e.y0;
-  p.B = IsNullValue(r.Pax) || IsNullValue(r.Pay) ? kNullBox : e.x0;
+  const EpThrust& P = r.FaceThrust();
+  p.Yp = IsNullValue(P.Pay) ? kNullBox : P.Pay - e.y0;
+  p.B = IsNullValue(P.Pax) || IsNullValue(P.Pay) ? kNullBox : e.x0;
   return p;
 }
 
@@ -267,20 +268,18 @@ struct StripLoad {
   double Q;
 };
 
-// The strip surcharges of case i the conversion lists, in the order vehicle,
-// crowd, residential land, snow: considered by the document (Considered) and
+// The strip surcharges of case i the conversion lists, in its order
+// (kConvertedSurchargeOrder): considered by the document (Considered) and
 // acting in the case (Acts).
 std::vector<StripLoad> StripLoads(const CDocument& doc, int32_t i) {
   std::vector<StripLoad> loads;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (!k) return loads;
-  auto add = [&](int16_t docSwitch, int16_t caseSwitch, StripLoad l) {
-    if (Considered(docSwitch) && Acts(caseSwitch)) loads.push_back(l);
-  };
-  add(doc.nAutoMobile, k->nAutoMobil, {"自動車荷重", doc.AutoPos, doc.AutoLoad});
-  add(doc.nGunsyu, k->nGunsyu, {"群集荷重", doc.GunsyuPos, doc.GunsyuLoad});
-  add(doc.nTakuchi, k->nTakuchi, {"宅地荷重", doc.TakuchiPos, doc.TakuchiLoad});
-  add(doc.nSnow, k->nSnow, {"雪荷重", doc.SnowPos, doc.SnowLoad});
+  for (const int16_t kind : kConvertedSurchargeOrder) {
+    const Surcharge& s = SurchargeOf(kind);
+    if (Considered(doc.*s.docSwitch) && Acts((*k).*s.caseSwitch))
+      loads.push_back({s.name, doc.*s.pos, doc.*s.load});
+  }
   return loads;
 }
 
@@ -527,10 +526,10 @@ void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const Coulo
   PrnBlockClose(f);
 }
 
-// The components of case P_A (a and delta in degrees): none vertical where
-// the run took the pressure wholly horizontal; the upper wall of a mixed wall
-// hands its own components down to the lower wall.
-void CaseComponents(PrnFile& f, const CDocument& doc, const CAntRes& r, double a, double delta,
+// The components of the face's thrust P (a and delta in degrees): none
+// vertical where the run took the pressure wholly horizontal; the upper wall
+// of a mixed wall hands its own components down to the lower wall.
+void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double a, double delta,
                     bool horizontal) {
   const std::string& unit = kForceUnit;
   PrnBlockOpen(f);
@@ -540,16 +539,16 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const CAntRes& r, double a
   const char* pah = "　　<math>P_AH_=P_A_･cos(α＋δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>";
   if (horizontal) {
     f.Line("　　<math>P_AV_=0.00 (@/m)</math>", {unit});
-    f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {r.Pa, unit});
+    f.Line("　　<math>P_AH_=P_A_=##.## (@/m)</math>", {P.Pa, unit});
   } else {
-    f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
-    f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
+    f.Line(pav, {P.Pa, a, delta, P.Pav, unit});
+    f.Line(pah, {P.Pa, a, delta, P.Pah, unit});
   }
   if (IsMixed(doc.Wall())) {
     f.Empty();
     f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力");
-    f.Line(pav, {r.Pa, a, delta, r.Pav, unit});
-    f.Line(pah, {r.Pa, a, delta, r.Pah, unit});
+    f.Line(pav, {P.Pa, a, delta, P.Pav, unit});
+    f.Line(pah, {P.Pa, a, delta, P.Pah, unit});
   }
   PrnBlockClose(f);
 }
@@ -564,8 +563,10 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
 }
 
 void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CAntRes> held = FaceRecordOf(doc.AntRes(0, i));
-  const CAntRes& r = *held;
+  const std::shared_ptr<CAntRes> stored = doc.AntRes(0, i);
+  const CAntRes& r = *stored;
+  // The face's own thrust, also where a second slip plane takes the case.
+  const EpThrust& P = r.FaceThrust();
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const std::string& unit = kForceUnit;
@@ -606,9 +607,9 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
         "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>",
         {p.P2, p.P3, hw}, res1, p.PA2);
   block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, r.Pa);
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, P.Pa);
 
-  CaseComponents(f, doc, r, a, delta, horizontal);
+  CaseComponents(f, doc, P, a, delta, horizontal);
 
   PrnBlockOpen(f);
   f.Empty();
@@ -652,10 +653,10 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line(
       "　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>##.##+##.##<over>##.##</box>=#.### "
       "(m)</math>",
-      {p.MP1, p.MP2, r.Pa, p.Yp});
+      {p.MP1, p.MP2, P.Pa, p.Yp});
   if (!horizontal) {
     f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
-           {p.B, r.Pay, a, r.Pax});
+           {p.B, P.Pay, a, P.Pax});
   }
   PrnBlockClose(f);
 }

@@ -83,15 +83,13 @@ std::vector<ActingLoad> ActingLoads(const CDocument& doc, int32_t i) {
   std::vector<ActingLoad> loads;
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (!k) return loads;
-  auto add = [&](int16_t docSwitch, int16_t caseSwitch, ActingLoad l) {
-    if (Considered(docSwitch) && Acts(caseSwitch)) loads.push_back(l);
-  };
-  add(doc.nAutoMobile, k->nAutoMobil,
-      {"自動車荷重", doc.AutoPos, doc.AutoWidth, doc.AutoLoad, false});
-  add(doc.nTakuchi, k->nTakuchi,
-      {"宅地荷重", doc.TakuchiPos, doc.TakuchiWidth, doc.TakuchiLoad, false});
-  add(doc.nGunsyu, k->nGunsyu, {"群集荷重", doc.GunsyuPos, doc.GunsyuWidth, doc.GunsyuLoad, false});
-  add(doc.nSnow, k->nSnow, {"雪荷重", doc.SnowPos, 0.0, doc.SnowLoad, true});
+  for (const int16_t kind :
+       {kSurchargeVehicle, kSurchargeResidential, kSurchargeCrowd, kSurchargeSnow}) {
+    const Surcharge& s = SurchargeOf(kind);
+    if (!Considered(doc.*s.docSwitch) || !Acts((*k).*s.caseSwitch)) continue;
+    loads.push_back(
+        {s.name, doc.*s.pos, s.width ? doc.*s.width : 0.0, doc.*s.load, kind == kSurchargeSnow});
+  }
   return loads;
 }
 

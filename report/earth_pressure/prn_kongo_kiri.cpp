@@ -410,13 +410,13 @@ void PrnDoatsuKongoKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   LowerInputs(f, doc, wc);
   if (KiriCaseTakesBackfill(doc, 1, i)) PrnBackfillTakenUnderCutFace(f, doc, wc.k0.get(), "");
-  if (!LowerWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
+  if (!LowerWedges(f, doc, wc, variant, i, folder, most.value_or(wc.faceThrust.Pa))) {
     return PrnBlockClose(f);
   }
   if (most) PrnKusabiNoPull(f, *most, "　　", "P<sub>A</sub>");
 
   PrnBlockClose(f);
-  PrnKongoComponentsBlock(f, wc.r.Pa, wc.K0, wc.r);
+  PrnKongoComponentsBlock(f, wc.faceThrust.Pa, wc.K0, wc.r);
 }
 
 }  // namespace norva

@@ -111,6 +111,7 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   const double H2 = r.ThrustH1;
   const double a2 = k.fAlpha * kDeg, d = k.fDelta * kDeg;
   const double B = PrnWedgeFaceB(r);
+  const EpThrust& P = r.FaceThrust();
   PrnBlockOpen(f);
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");
@@ -118,11 +119,11 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   f.Line(
       "　　P<sub>AV</sub> = P<sub>A</sub>･sin(α<sub>2</sub>＋δ) = ##.##×sin(##.##+##.##) = ##.## "
       "(@/m)",
-      {pa, a2, d, r.Pav, unit});
+      {pa, a2, d, P.Pav, unit});
   f.Line(
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α<sub>2</sub>＋δ) = ##.##×cos(##.##+##.##) = ##.## "
       "(@/m)",
-      {pa, a2, d, r.Pah, unit});
+      {pa, a2, d, P.Pah, unit});
   f.Empty();
   f.Line("土圧の作用位置X<sub>P</sub>,Y<sub>P</sub>は、");
   f.Empty();
@@ -136,9 +137,9 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   f.Line(
       "　　<math>Y_P_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box>=<box>#.###"
       "<over>3</box>×<box>3×#.###+#.###<over>2×#.###+#.###</box>=#.### (m)</math>",
-      {H2, H1, H2, H1, H2, r.Pay});
+      {H2, H1, H2, H1, H2, P.Pay});
   PrnSignedLine(f, "　　<math>X_P_=B-Y_P_･tanα_2_=##.###-#.###×tan(##.##)=#.### (m)</math>",
-                {B, r.Pay, a2, r.Pax});
+                {B, P.Pay, a2, P.Pax});
   PrnBlockClose(f);
 }
 

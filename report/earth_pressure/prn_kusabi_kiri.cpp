@@ -621,7 +621,7 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   KiriInputs(f, doc, wc);
   if (KiriCaseTakesBackfill(doc, 0, i)) PrnBackfillTakenUnderCutFace(f, doc, wc.k0.get(), "");
-  if (!KiriCaseWedges(f, doc, wc, variant, i, folder, most.value_or(wc.r.Pa))) {
+  if (!KiriCaseWedges(f, doc, wc, variant, i, folder, most.value_or(wc.faceThrust.Pa))) {
     return PrnBlockClose(f);
   }
 
@@ -635,15 +635,15 @@ void PrnDoatsuKusabiKiriCase(PrnFile& f, const CDocument& doc, int32_t i,
       "　　P<sub>AH</sub> = P<sub>A</sub>･cos(α+δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)";
   if (horizontal) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
     if (IsMixed(doc.Wall())) {
       f.Empty();
       f.Line("下部擁壁へ作用する土圧の鉛直及び水平分力、");
       f.Empty();
-      PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
+      PrnWedgeComponents(f, wc, pav, pah, wc.faceThrust.Pa);
     }
   } else {
-    PrnWedgeComponents(f, wc, pav, pah, wc.r.Pa);
+    PrnWedgeComponents(f, wc, pav, pah, wc.faceThrust.Pa);
   }
   PrnWedgePointOfAction(f, doc, wc.r, wc.alpha, "　　");
   PrnBlockClose(f);

@@ -304,7 +304,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
     f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
     PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A</sub>");
     f.Empty();
-    f.Line("　　P<sub>A</sub> = ##.## (@/m)", {r.Pa, wc.unit});
+    f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
     return true;
   }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
@@ -317,7 +317,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
                   {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
     f.Empty();
   }
-  f.Line("　  <math>=##.## (@/m)</math>", {r.Pa, wc.unit});
+  f.Line("　  <math>=##.## (@/m)</math>", {wc.faceThrust.Pa, wc.unit});
   return true;
 }
 
@@ -342,12 +342,12 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   const double a = v.alphaIn, dl = v.delta;
   if (horizontal) {
     f.Line("　　P<sub>AV</sub> = 0.00 (@/m)", {wc.unit});
-    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.r.Pa, wc.unit});
+    f.Line("　　P<sub>AH</sub> = P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
   } else {
     f.Line("　　P<sub>AV</sub> = P<sub>A</sub>･sin(α＋δ) = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-           {wc.r.Pa, a, dl, wc.r.Pav, wc.unit});
+           {wc.faceThrust.Pa, a, dl, wc.faceThrust.Pav, wc.unit});
     f.Line("　　P<sub>AH</sub> = P<sub>A</sub>･cos(α＋δ) = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-           {wc.r.Pa, a, dl, wc.r.Pah, wc.unit});
+           {wc.faceThrust.Pa, a, dl, wc.faceThrust.Pah, wc.unit});
   }
   PrnWedgePointOfAction(f, doc, wc.r, v.alphaIn, "　");
   PrnBlockClose(f);

@@ -51,7 +51,8 @@ void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& fol
 void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder);
 
 // The lower wall's components of pa and its point of action, as one block;
-// α2 and δ from the wedge record k, the rest from the stored result r.
+// α2 and δ from the wedge record k, the rest from the stored result r (its
+// face's own thrust, CAntRes::FaceThrust).
 void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const CAntRes& r);
 
 // The lower wall of a mixed wall with a cut back ground, by the same one

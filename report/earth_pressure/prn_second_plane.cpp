@@ -14,6 +14,7 @@
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
+#include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "report/bearing/prn_slide.h"
@@ -27,19 +28,6 @@ namespace norva {
 namespace {
 
 constexpr double kDeg = 57.29577951308238;
-
-const char* LoadName(int16_t kind) {
-  switch (kind) {
-    case 0:
-      return "自動車荷重";
-    case 1:
-      return "群集荷重";
-    case 2:
-      return "雪荷重";
-    default:
-      return "宅地荷重";
-  }
-}
 
 // The resultant of a mechanism's sums lies outside the base: the wall
 // overturns, and no sliding safety is formed.
@@ -161,7 +149,7 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
          {om});
   f.Line("　　すべり面の長さ　　　　　　　　　 l = ##.### (m)", {l});
   f.Line("　　土くさびの重量 (載荷重を含む)　W = ####.## (@/m)", {W, kForceUnit});
-  const bool onePart = !(w.fL(1) > 0) && std::fabs(sp.Pa - w.fPa) < 1e-9;
+  const bool onePart = !(w.fL(1) > 0) && std::fabs(sp.planeThrust.Pa - w.fPa) < 1e-9;
   if (onePart) {
     f.Line(
         "　　P'<sub>A</sub> = (W･secθ･sin(ω<SUB>A</SUB>－φ＋θ)－c･l･cosφ)／cos(ω<SUB>A</SUB>－φ－α'"
@@ -171,7 +159,7 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
     PrnSignedLine(f, "　　　　　／cos(##.##-##.##-##.##-##.##)",
                   {om, phi, sp.psi * kDeg, sp.delta * kDeg});
   }
-  f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.Pa, kForceUnit});
+  f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
 }
 
 // A trapezoidal embankment's surcharge on the plane: only its part above the
@@ -223,16 +211,16 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･(H'－h<sub>w</sub>)／2＋"
         "(p<sub>2</sub>＋p<sub>3</sub>)･h<sub>w</sub>／2");
     f.Line("　　　 = (###.##+###.##)×##.###／2+(###.##+###.##)×##.###／2 = ####.## (@/m)",
-           {g.p0, g.p1, sp.H - g.hw, g.p1, g.p2, g.hw, sp.Pa, kForceUnit});
+           {g.p0, g.p1, sp.H - g.hw, g.p1, g.p2, g.hw, sp.planeThrust.Pa, kForceUnit});
     f.Line(
         "　　Y'<sub>P</sub> = (M<sub>1</sub>＋M<sub>2</sub>)／P'<sub>A</sub> = (###.##+###.##)"
         "／###.## = #.### (m)",
-        {g.M1, g.M2, sp.Pa, g.Yp});
+        {g.M1, g.M2, sp.planeThrust.Pa, g.Yp});
   } else {
     f.Line(
         "　　P'<sub>A</sub> = (p<sub>1</sub>＋p<sub>2</sub>)･H'／2 = (###.##+###.##)×##.###／2 = "
         "####.## (@/m)",
-        {g.p0, g.p1, sp.H, sp.Pa, kForceUnit});
+        {g.p0, g.p1, sp.H, sp.planeThrust.Pa, kForceUnit});
     f.Line(
         "　　Y'<sub>P</sub> = "
         "(2p<sub>1</sub>＋p<sub>2</sub>)／(p<sub>1</sub>＋p<sub>2</sub>)×H'／3");
@@ -244,13 +232,14 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
 // The components of the thrust and its point, from the toe.
 void Components(PrnFile& f, const CAntRes& r, bool wedge) {
   const SecondPlaneRecord& sp = r.SecondPlane;
+  const EpThrust& P = sp.planeThrust;
   const double a = sp.psi * kDeg, d = sp.delta * kDeg;
   f.Empty();
   f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = ##.##×sin(##.##+##.##) = ##.## (@/m)",
-         {sp.Pa, a, d, sp.Pav, kForceUnit});
+         {P.Pa, a, d, P.Pav, kForceUnit});
   f.Line("　　P'<sub>AH</sub> = P'<sub>A</sub>･cos(α'＋δ') = ##.##×cos(##.##+##.##) = ##.## (@/m)",
-         {sp.Pa, a, d, sp.Pah, kForceUnit});
-  const double Yp = sp.Pay - r.Ep.toeY, Xp = sp.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
+         {P.Pa, a, d, P.Pah, kForceUnit});
+  const double Yp = P.Pay - r.Ep.toeY, Xp = P.Pax - r.Ep.toeX, B = sp.x0 - r.Ep.toeX;
   if (wedge) f.Line("　　Y'<sub>P</sub> = H'／3 = #.###／3 = #.### (m)", {sp.H, Yp});
   PrnSignedLine(
       f, "　　X'<sub>P</sub> = B－Y'<sub>P</sub>･tanα' = ##.###-#.###×tan(##.##) = ##.### (m)",
@@ -277,7 +266,7 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, const CA
   f.Empty();
   f.Line("第二すべり面と壁背面の間の上載荷重");
   for (const PlaneLoad& l : sp.loads) {
-    f.Line(std::string("　　") + LoadName(l.kind) +
+    f.Line(std::string("　　") + SurchargeOf(l.kind).name +
                "　Q = q×(x<sub>2</sub>－x<sub>1</sub>) = ##.##×(##.###-##.###) = ###.## (@/m)",
            {l.q, l.xe, l.xs, l.q * (l.xe - l.xs), kForceUnit});
     f.Line("　　　　　　　　作用位置 x = (x<sub>1</sub>＋x<sub>2</sub>)／2 = ##.### (m)",
@@ -349,7 +338,7 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline
   } else if (sp.blended) {
     // The guideline's blend of its two wedges, as the face's section sets out.
     f.Line("大型ブロック積擁壁の2つの試行くさびの土圧を配合して、");
-    f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.Pa, kForceUnit});
+    f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
   } else {
     CoulombThrust(f, doc, r);
   }

@@ -84,8 +84,9 @@ void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusab
 }
 
 WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
-    : held(FaceRecordOf(doc.AntRes(part, i))),
-      r(held ? *held : noResult_),
+    : stored(doc.AntRes(part, i)),
+      r(stored ? *stored : noResult_),
+      faceThrust(r.FaceThrust()),
       k0(r.Kusabi(0)),
       k1(r.Kusabi(1)),
       K0(Or(k0, none_)),
@@ -113,7 +114,7 @@ void WedgeTrials::Print(PrnFile& f, const std::string& labels, Picture picture) 
 }
 
 std::optional<double> WedgeCaseForce(const WedgeCase& wc) {
-  if (wc.r.Pa > 0) return wc.r.Pa;
+  if (wc.faceThrust.Pa > 0) return wc.faceThrust.Pa;
   std::optional<double> most;
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
     // A search without a largest force leaves the case none.
@@ -133,7 +134,7 @@ bool WedgeCaseReached(const CDocument& doc, int part, int32_t i) {
   const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);
   // The run marks an upper wall it could not calculate, and then leaves the
   // lower wall alone.
-  return upper && IsReportNumber(upper->Pa);
+  return upper && IsReportNumber(upper->GoverningThrust.Pa);
 }
 
 void PrnWedgeCaseNotReached(PrnFile& f) {
@@ -144,7 +145,7 @@ void PrnWedgeCaseNotReached(PrnFile& f) {
 bool WedgeCaseUnexplained(const WedgeCase& wc) {
   // The run marks a case it could not calculate; one without a face and
   // without a pressure is the ground's that does not reach the face.
-  if (wc.r.Ep.formed || IsReportNumber(wc.r.Pa)) return false;
+  if (wc.r.Ep.formed || IsReportNumber(wc.faceThrust.Pa)) return false;
   for (const std::shared_ptr<CKusabiRes>& k : {wc.k0, wc.k1}) {
     if (k && (KusabiNoForce(*k) || !KusabiHasMaximum(*k))) return false;
   }
@@ -195,12 +196,13 @@ void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc) 
 
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
                         double pa) {
-  f.Line(pav, {pa, wc.alpha, wc.delta, wc.r.Pav, wc.unit});
-  f.Line(pah, {pa, wc.alpha, wc.delta, wc.r.Pah, wc.unit});
+  f.Line(pav, {pa, wc.alpha, wc.delta, wc.faceThrust.Pav, wc.unit});
+  f.Line(pah, {pa, wc.alpha, wc.delta, wc.faceThrust.Pah, wc.unit});
 }
 
 double PrnWedgeFaceB(const CAntRes& r) {
-  if (!r.Ep.formed || IsNullValue(r.Pax) || IsNullValue(r.Pay)) return kNullBox;
+  const EpThrust& P = r.FaceThrust();
+  if (!r.Ep.formed || IsNullValue(P.Pax) || IsNullValue(P.Pay)) return kNullBox;
   return r.Ep.x0 - r.Ep.toeX;
 }
 
@@ -213,9 +215,10 @@ void PrnWedgePointOfAction(PrnFile& f, const CDocument& doc, const CAntRes& r, d
   // toe is its front, as its stability sums take it.
   const bool upper = IsMixed(doc.Wall());
   // A case whose wedge placed no pressure on a face has no point to print.
-  const bool placed = r.Ep.formed && !IsNullValue(r.Pay);
-  const double Yp = placed ? r.Pay - r.Ep.toeY : kNullBox;
-  const double Xp = placed && !IsNullValue(r.Pax) ? r.Pax - r.Ep.toeX : kNullBox;
+  const EpThrust& P = r.FaceThrust();
+  const bool placed = r.Ep.formed && !IsNullValue(P.Pay);
+  const double Yp = placed ? P.Pay - r.Ep.toeY : kNullBox;
+  const double Xp = placed && !IsNullValue(P.Pax) ? P.Pax - r.Ep.toeX : kNullBox;
   const double H = placed ? r.Ep.H : kNullBox;
   const double B = PrnWedgeFaceB(r);
   if (!placed) {

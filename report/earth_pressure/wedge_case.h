@@ -37,10 +37,11 @@ class WedgeCase {
   const CKusabiRes none_;
 
  public:
-  // The stored record, if any; where a second slip plane governs, a copy with
-  // the face's own earth pressure, which the case sets out.
-  const std::shared_ptr<CAntRes> held;
+  const std::shared_ptr<CAntRes> stored;  // the stored record, if any
   const CAntRes& r;
+  // The face's own thrust, which the case sets out also where a second slip
+  // plane governs it (CAntRes::FaceThrust).
+  const EpThrust& faceThrust;
   const std::shared_ptr<CKusabiRes> k0, k1;  // the record's wedges (null: none)
   const CKusabiRes& K0;
   const CKusabiRes& K1;
@@ -130,18 +131,18 @@ void PrnWedgeMethodOpen(PrnFile& f, const CDocument& doc);
 void PrnWedgeUnitWeights(PrnFile& f, const CDocument& doc, const WedgeCase& wc);
 
 // The component lines of pa: templates pav and pah, each taking pa, K0's α
-// and δ in degrees, the stored component (Pav, Pah) and the unit.
+// and δ in degrees, the face's stored component (Pav, Pah) and the unit.
 void PrnWedgeComponents(PrnFile& f, const WedgeCase& wc, const char* pav, const char* pah,
                         double pa);
 
 // B of X_P = B - Y_P·tanα: from the toe the case's point is measured from to
 // the foot of its face, both as the calculation stored them (EpRecord); a
-// null box where the stored point is missing.
+// null box where the face's stored point (CAntRes::FaceThrust) is missing.
 double PrnWedgeFaceB(const CAntRes& r);
 
 // After a blank line and the sentence that introduces them, the
 // point-of-action lines Y_P = H/3 and X_P = B - Y_P·tanα of a case,
-// each line starting with indent: the stored point, and the face H and B
+// each line starting with indent: the face's stored point, and the face H and B
 // (PrnWedgeFaceB) the calculation placed it on. The upper wall of a mixed
 // wall is measured from the base it is checked on (the stored toe), with a
 // note saying so, so its H and B are its own height and width; a missing

@@ -92,11 +92,12 @@ void EarthRows(const CAntRes& r, Add add) {
       if (it.V != 0 || it.H != 0) add(names[k], it.V, it.H, it.x, it.y, RowKind::kSelf);
     }
   }
-  if (r.Pa == 0) return;
+  const EpThrust& P = r.GoverningThrust;
+  if (P.Pa == 0) return;
   // Where the run took the pressure wholly horizontal at its height (under
   // the line of thrust), its arm is 0.
   const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
-  add(sp.governs ? "土圧(第二すべり面)" : "土圧", r.Pav, r.Pah, horizontal ? 0.0 : r.Pax, r.Pay,
+  add(sp.governs ? "土圧(第二すべり面)" : "土圧", P.Pav, P.Pah, horizontal ? 0.0 : P.Pax, P.Pay,
       RowKind::kEarth);
 }
 

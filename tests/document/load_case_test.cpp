@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "document/document.h"
 #include "document/nulls.h"
 #include "text/vb_text_io.h"
 
@@ -325,6 +327,54 @@ TEST(KajyuCaseTest, CopyCarriesQuPremiumAndSwitches) {
   EXPECT_EQ(dst.nNiniCount(), 0);
   EXPECT_EQ(dst.nNini(2), 0);
   EXPECT_EQ(dst.QuPremium, 0.0);
+}
+
+// Each surcharge reads its own boxes and switches, under the name the report
+// and the figures print: a document whose every value is told apart by its
+// kind (position kind + 0.1, width + 0.2, intensity + 0.3, switches on only
+// for the kind asked).
+TEST(Surcharges, EachKindReadsItsOwnBoxesAndSwitches) {
+  struct Row {
+    int16_t kind;
+    const char* name;
+  } rows[] = {{kSurchargeVehicle, "自動車荷重"},
+              {kSurchargeCrowd, "群集荷重"},
+              {kSurchargeSnow, "雪荷重"},
+              {kSurchargeResidential, "宅地荷重"}};
+  ASSERT_EQ(Surcharges().size(), 4u);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CDocumentInputs d;
+    CKajyuCase k;
+    double* pos[] = {&d.AutoPos, &d.GunsyuPos, &d.SnowPos, &d.TakuchiPos};
+    double* width[] = {&d.AutoWidth, &d.GunsyuWidth, nullptr, &d.TakuchiWidth};
+    double* load[] = {&d.AutoLoad, &d.GunsyuLoad, &d.SnowLoad, &d.TakuchiLoad};
+    int16_t* docSwitch[] = {&d.nAutoMobile, &d.nGunsyu, &d.nSnow, &d.nTakuchi};
+    int16_t* caseSwitch[] = {&k.nAutoMobil, &k.nGunsyu, &k.nSnow, &k.nTakuchi};
+    for (int16_t j = 0; j < 4; ++j) {
+      *pos[j] = j + 0.1;
+      if (width[j]) *width[j] = j + 0.2;
+      *load[j] = j + 0.3;
+      *docSwitch[j] = j == row.kind ? 7 : 0;
+      *caseSwitch[j] = j == row.kind ? 9 : 0;
+    }
+    const Surcharge& s = SurchargeOf(row.kind);
+    EXPECT_EQ(&s, &Surcharges()[static_cast<size_t>(row.kind)]);
+    EXPECT_EQ(s.kind, row.kind);
+    EXPECT_STREQ(s.name, row.name);
+    EXPECT_EQ(d.*s.pos, row.kind + 0.1);
+    EXPECT_EQ(d.*s.load, row.kind + 0.3);
+    if (row.kind == kSurchargeSnow) {
+      EXPECT_EQ(s.width, nullptr);
+    } else {
+      ASSERT_NE(s.width, nullptr);
+      EXPECT_EQ(d.*s.width, row.kind + 0.2);
+    }
+    EXPECT_EQ(d.*s.docSwitch, 7);
+    EXPECT_EQ(k.*s.caseSwitch, 9);
+  }
+  EXPECT_THROW(SurchargeOf(4), std::out_of_range);
+  EXPECT_THROW(SurchargeOf(-1), std::out_of_range);
 }
 
 }  // namespace

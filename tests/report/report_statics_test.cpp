@@ -2810,7 +2810,7 @@ TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt)
   }
   // The calculation's cut face: ｄ behind the foot of the face the wedges
   // start from.
-  const std::shared_ptr<CAntRes> r = FaceRecordOf(doc.AntRes(0, 0));
+  const std::shared_ptr<CAntRes> r = doc.AntRes(0, 0);
   ASSERT_TRUE(r && r->Kusabi(0));
   const double calculated = r->Ep.x0 + r->Kusabi(0)->fDist;
   EXPECT_NEAR(r->Ep.x0, reference, 0.00001);

@@ -233,12 +233,13 @@ DoatsuBoxes EmbankmentBoxes(const CAntRes& r) {
   DoatsuBoxes d;
   const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0);
   if (k0) d.boxes.push_back(Angle(0, Deg(k0->fOmega), k0->fMinOmg, k0->fMaxOmg));
-  d.boxes.push_back({1, r.Pa});
+  const EpThrust& P = r.FaceThrust();
+  d.boxes.push_back({1, P.Pa});
   d.boxes.push_back({2, r.Ka});
   d.kaBox = 2;
   d.kaNote = ActiveCoefficientNote(r);
-  d.boxes.push_back({3, r.Pav});
-  d.boxes.push_back({4, r.Pah});
+  d.boxes.push_back({3, P.Pav});
+  d.boxes.push_back({4, P.Pah});
   return d;
 }
 
@@ -255,14 +256,15 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     add(first + 2, k ? k->fPa : kNullBox);
   };
   auto angle = [](const std::shared_ptr<CKusabiRes>& k) { return k ? Deg(k->fOmega) : kNullBox; };
-  // The adopted earth pressure of the case.
+  // The adopted earth pressure on the face.
   auto adopted = [&add, &r, &d](int first) {
-    add(first, r.Pa);
+    const EpThrust& P = r.FaceThrust();
+    add(first, P.Pa);
     add(first + 1, r.Ka);
     d.kaBox = first + 1;
     d.kaNote = ActiveCoefficientNote(r);
-    add(first + 2, r.Pav);
-    add(first + 3, r.Pah);
+    add(first + 2, P.Pav);
+    add(first + 3, P.Pah);
   };
   if (LargeBlockWedge(doc.Guide())) {
     // The wedge with d = 0, then the wall taken as an embankment wall.

@@ -146,6 +146,9 @@ struct DoatsuBoxes {
   int kaBox = -1;
   std::string kaNote;
 };
+// The earth-pressure pages set out the face's wedges, so they show the face's
+// own thrust (CAntRes::FaceThrust), also where a second slip plane takes the
+// case.
 // Embankment page (imnDoatsu1 / imnDoatsu3, boxes 0 to 4).
 DoatsuBoxes EmbankmentBoxes(const CAntRes& r);
 // Cut page (imnDoatsu2 / imnDoatsu4, boxes 0 to 14), or under the large-block

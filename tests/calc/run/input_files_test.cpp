@@ -146,8 +146,8 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
   CalcAntei(*d, 0, 0);
   EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "数値になりません"));
   const CAntRes& r = *d->AntRes(0, 0);
-  for (double v : {r.Pa, r.Pah, r.Pav, r.SgmV, r.SgmH, r.SgmMr, r.SgmMo, r.D, r.E, r.Fs, r.Hu, r.Qu,
-                   r.Qa, r.Nc, r.Nq, r.Ng})
+  for (double v : {r.GoverningThrust.Pa, r.GoverningThrust.Pah, r.GoverningThrust.Pav, r.SgmV,
+                   r.SgmH, r.SgmMr, r.SgmMo, r.D, r.E, r.Fs, r.Hu, r.Qu, r.Qa, r.Nc, r.Nq, r.Ng})
     EXPECT_TRUE(IsReportNumber(v)) << v;
   // The back face leans over the backfill by MtwB4 1.33 over MtwH1 + MtwH3
   // 3.47; the ground starts UraHd 0.61 below the 4.01 m crest.
@@ -159,7 +159,7 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
   EXPECT_NEAR(alpha / kPerDeg, -20.97, 0.005);
   EXPECT_NEAR(Ka, 0.1374, 5e-5);
   EXPECT_NEAR(r.Ep.alpha, alpha, 1e-12);
-  EXPECT_NEAR(r.Pa, 0.5 * Ka * 16.5 * (4.01 - 0.61) * (4.01 - 0.61), 1e-6);
+  EXPECT_NEAR(r.GoverningThrust.Pa, 0.5 * Ka * 16.5 * (4.01 - 0.61) * (4.01 - 0.61), 1e-6);
   EXPECT_GT(r.SgmH / r.SgmV, 1.2603);
   EXPECT_EQ(r.Nc, 0.0);
   EXPECT_EQ(r.Nq, 0.0);
@@ -309,7 +309,7 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
     ASSERT_EQ(slope.size(), 1u);
     EXPECT_EQ(slope[0].rfind(said, 0), 0u) << slope[0];
     // The pressure on the face no longer follows the slope.
-    const double Pa = FaceRecordOf(d->AntRes(0, 0))->Pa;
+    const double Pa = d->AntRes(0, 0)->FaceThrust().Pa;
     if (steepPa != 0) {
       EXPECT_DOUBLE_EQ(Pa, steepPa);
     }

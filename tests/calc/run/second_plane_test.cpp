@@ -142,11 +142,14 @@ TEST(SecondPlane, GravityWallsAgainstTheirHandValues) {
     EXPECT_NEAR(sp.FsFace / face, 1, w.B > 3 ? 1e-2 : 1e-5);
     EXPECT_NEAR(r.Fs, std::min(least, face), w.governs ? 2e-5 : 1e-4 * face);
     if (w.governs) {
-      EXPECT_NEAR(r.Pah, 6.5, 1e-4);
+      EXPECT_NEAR(r.GoverningThrust.Pah, 6.5, 1e-4);
       EXPECT_NEAR(r.SgmH, 6.5, 1e-4);
     } else {
-      EXPECT_DOUBLE_EQ(r.Pa, sp.facePa);
+      EXPECT_DOUBLE_EQ(r.GoverningThrust.Pa, sp.faceThrust.Pa);
     }
+    // The face's own thrust, which its sections set out, stays the face's
+    // wedge where the plane takes the case.
+    EXPECT_NEAR(r.FaceThrust().Pa, P, 1e-4);
   }
 }
 
@@ -172,7 +175,7 @@ TEST(SecondPlane, TheGravitySamplesSeismicCaseKeepsItsFace) {
   EXPECT_FALSE(sp.governs);
   // By hand from the force table: 137.55 × 0.6 / 67.55, each sum to 0.005.
   EXPECT_NEAR(r.Fs, 1.2218, 3e-4);
-  EXPECT_DOUBLE_EQ(r.Pa, sp.facePa);
+  EXPECT_DOUBLE_EQ(r.GoverningThrust.Pa, sp.faceThrust.Pa);
   // The normal case's face (25.02°) is steeper than ξ = 30°: not worked.
   EXPECT_FALSE(d->AntRes(0, 0)->SecondPlane.flatter);
 }
@@ -272,7 +275,7 @@ TEST(SecondPlane, ARisingBackfillCountsOnceOnThePlane) {
   // The plane the case keeps carries the same rule.
   const SecondPlaneRecord& sp = d->AntRes(0, 1)->SecondPlane;
   ASSERT_TRUE(sp.worked);
-  EXPECT_NEAR(sp.Pa, RisingBackfillThrust(sp.psi / kDeg), 1e-6);
+  EXPECT_NEAR(sp.planeThrust.Pa, RisingBackfillThrust(sp.psi / kDeg), 1e-6);
   EXPECT_FALSE(sp.governs);
 }
 
@@ -392,7 +395,7 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
       EXPECT_EQ(sp.worked, shared[i].sp.worked);
       EXPECT_EQ(sp.governs, shared[i].sp.governs);
       EXPECT_EQ(sp.psi, shared[i].sp.psi);
-      EXPECT_EQ(sp.Pa, shared[i].sp.Pa);
+      EXPECT_EQ(sp.planeThrust.Pa, shared[i].sp.planeThrust.Pa);
       EXPECT_EQ(sp.FsPlane, shared[i].sp.FsPlane);
       EXPECT_EQ(sp.FsFace, shared[i].sp.FsFace);
       EXPECT_EQ(r.Fs, shared[i].Fs);

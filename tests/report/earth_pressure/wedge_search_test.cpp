@@ -74,7 +74,7 @@ hand::Wall HandWallOf(const CDocument& d, int part, int32_t i) {
   } else {
     h.back = {p[4], p[3], p[10], at(p[10], p[9], p[9].Y - d.UraHd)};
     const std::shared_ptr<CAntRes> u = d.AntRes(0, i);
-    h.P1 = u->Pa;
+    h.P1 = u->GoverningThrust.Pa;
     // By Coulomb the upper wall's thrust bears on its own back P10-P9.
     h.alpha1 = u->Kusabi(0) ? u->Kusabi(0)->fAlpha / kD
                             : -std::atan((p[9].X - p[10].X) / (p[9].Y - p[10].Y)) / kD;
@@ -166,7 +166,7 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     const CKusabiRes& k = *res->Kusabi(0);
     if (r.reason) {
       if (failure == failures.end()) {
-        ADD_FAILURE() << "calculated, P_A " << res->Pa;
+        ADD_FAILURE() << "calculated, P_A " << res->GoverningThrust.Pa;
         continue;
       }
       const bool named =
@@ -194,7 +194,7 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     EXPECT_NEAR(k.fPa, r.most, kKusabiRefineGain);
     // The face's own thrust: a flatter face may hand the case to its second
     // slip plane.
-    EXPECT_NEAR(FaceRecordOf(res)->Pa, r.Pa, kKusabiRefineGain);
+    EXPECT_NEAR(res->FaceThrust().Pa, r.Pa, kKusabiRefineGain);
   }
 }
 
