@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 #include "document/numeric.h"
 
 namespace norva {

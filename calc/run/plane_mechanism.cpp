@@ -9,6 +9,7 @@
 #include "calc/earth_pressure/second_plane.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/coded_fields.h"
@@ -20,7 +21,6 @@ namespace norva {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kDegree = kCalcDegToRad;
 // Two plane angles this close (radians) are one: the search's last bracket.
 constexpr double kPsiSame = 1e-6;
 
@@ -50,7 +50,8 @@ void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
   sp.psi = k.psi;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
-  const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
+  const EpComponents e =
+      EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kCalcDegToRad, false);
   r.Pa = k.thrust.Pa;
   r.Pah = e.PH;
   r.Pav = e.PV;
@@ -167,13 +168,14 @@ class PlaneSearch {
   // then a golden-section search between the degrees beside the least.
   Candidate Least(double psiMax) const {
     Candidate best;
-    for (double psi = 0;; psi += kDegree) {
+    for (double psi = 0;; psi += kCalcDegToRad) {
       const double at = std::min(psi, psiMax);
       Keep(best, At(at));
       if (at >= psiMax) break;
     }
     if (!best.ok) return best;
-    double lo = std::max(0.0, best.psi - kDegree), hi = std::min(psiMax, best.psi + kDegree);
+    double lo = std::max(0.0, best.psi - kCalcDegToRad),
+           hi = std::min(psiMax, best.psi + kCalcDegToRad);
     const double g = (std::sqrt(5.0) - 1) / 2;
     double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
     Candidate ka = At(a), kb = At(b);
@@ -219,7 +221,8 @@ void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
   sp.yTop = k.at.top.Y;
   sp.H = sp.yTop - sp.y0;
   sp.Pa = k.thrust.Pa;
-  const EpComponents e = EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kDegree, false);
+  const EpComponents e =
+      EarthPressureComponents(k.thrust.Pa, k.psi + doc.Fai * kCalcDegToRad, false);
   sp.Pah = e.PH;
   sp.Pav = e.PV;
   sp.Pax = k.thrust.x;
@@ -254,7 +257,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   if (!g.status) return;
   const std::optional<PlaneBack> b = PlaneBackOf(doc, c.part, g);
   if (!b) return;
-  const double phi = doc.Fai * kDegree;
+  const double phi = doc.Fai * kCalcDegToRad;
   const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, c.state));
   if (!(b->face > std::max(xi, 0.0))) return;
   sp.flatter = true;

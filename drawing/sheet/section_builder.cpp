@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
@@ -12,7 +13,6 @@ namespace norva {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308238;
 // Sheet length below which a segment of the outline or the layers is a point.
 constexpr double kShortSegment = 0.0001;
 
@@ -340,7 +340,7 @@ void SectionBuilder::Label(double mx, double my, double v) {
   const double w = static_cast<double>(CharCount(l.text)) * 2.5;
   l.x = mx - w * 0.5 * std::sin(a) - 3 * std::cos(a);
   l.y = my - w * 0.5 * std::cos(a) + 3 * std::sin(a);
-  l.angleDeg = 90 - a * kDegPerRad;
+  l.angleDeg = 90 - a * kCalcRadToDeg;
   fig.labels.push_back(std::move(l));
 }
 
