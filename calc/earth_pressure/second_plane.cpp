@@ -18,9 +18,6 @@ namespace {
 
 constexpr double kRay = 100000;  // stands for an unbounded line, as the wedges' search lines
 
-bool OnSegment(int pos) { return pos >= 1 && pos <= 3; }
-bool OnInside(int pos) { return pos == 2 || pos == 3; }
-
 bool Same(const DPoint& a, const DPoint& b) {
   return std::fabs(a.X - b.X) < 1e-9 && std::fabs(a.Y - b.Y) < 1e-9;
 }
@@ -86,9 +83,9 @@ PlaneAt PlaneAtAngle(const PlaneBack& b, double psi) {
   const DPoint& heel = b.body.front();
   const DPoint far{heel.X - kRay * std::sin(psi), heel.Y + kRay * std::cos(psi)};
   for (size_t i = 1; i < b.ground.size(); ++i) {
-    DPoint r;
-    const int code = CrossPoint(b.ground[i - 1], b.ground[i], heel, far, r);
-    if (!OnSegment(code % 16) || !OnInside(code / 16)) continue;
+    const Crossing c = CrossPoint(b.ground[i - 1], b.ground[i], heel, far);
+    if (!OnSegment(c.onP) || !OnInside(c.onQ)) continue;
+    const DPoint& r = c.at;
     at.ok = true;
     at.top = r;
     at.outline = {heel, r};

@@ -200,10 +200,10 @@ void SectionBuilder::Drains(const DrainFaces& faces) {
     for (int e = 0; e < 2 && ok; ++e) {
       const DPoint q1{front(ys[e]), ys[e]};
       const DPoint q2{10000, ys[e] + (10000 - q1.X) / slope};
-      DPoint end;
-      const int32_t c = CrossPoint(q1, q2, faces.firstA, faces.firstB, end);
-      if (!((c & 0xF) != 0 && (c & 0x20) != 0)) {
-        CrossPoint(q1, q2, faces.lineC, faces.lineD, end);
+      const Crossing first = CrossPoint(q1, q2, faces.firstA, faces.firstB);
+      DPoint end = first.at;
+      if (!(OnSegment(first.onP) && OnInside(first.onQ))) {
+        end = CrossPoint(q1, q2, faces.lineC, faces.lineD).at;
         // A pipe parallel to the back face has no end: the row is left out.
         if (end.X == kGeomNone && end.Y == kGeomNone) ok = false;
       }
