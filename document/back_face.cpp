@@ -31,14 +31,20 @@ bool StateTaken(const CDocument& d, int16_t state) {
   return false;
 }
 
-// α of the face from its foot to its top; empty without height.
-std::optional<double> FaceAngle(const DPoint& foot, const DPoint& top) {
-  const double dy = top.Y - foot.Y;
-  if (!(dy > 0)) return std::nullopt;
-  return std::atan((foot.X - top.X) / dy) * kCalcRadToDeg;
+// α (degrees) of the face from its foot to its top; empty without height,
+// and for a top below its foot.
+std::optional<double> FaceAngleDeg(const DPoint& foot, const DPoint& top) {
+  if (!(top.Y - foot.Y > 0)) return std::nullopt;
+  return *FaceAlpha(foot, top) * kCalcRadToDeg;
 }
 
 }  // namespace
+
+std::optional<double> FaceAlpha(const DPoint& foot, const DPoint& top) {
+  const double dy = top.Y - foot.Y;
+  if (dy == 0) return std::nullopt;
+  return -std::atan((top.X - foot.X) / dy);
+}
 
 double SeismicCoefficient(const CDocument& d, int16_t state) { return state != 0 ? d.Kh(1) : 0.0; }
 
@@ -91,8 +97,8 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
     case WallKind::kMixed:
       return std::nullopt;
   }
-  return FaceAngle(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
-                   OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
+  return FaceAngleDeg(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
+                      OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
 }
 
 std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
@@ -104,9 +110,9 @@ std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
   using enum OutlineRole;
   const WallKind w = d.Wall();
   return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge,
-           FaceAngle(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
+           FaceAngleDeg(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
           {BackFacePart::kUpper, d.EpMethod(),
-           FaceAngle(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
+           FaceAngleDeg(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
 }
 
 double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {

@@ -92,12 +92,6 @@ double CoulombKp(double phi, double delta, double alpha, double beta, double the
 
 double PassiveResultant(double Kp, double gam, double H) { return 0.5 * gam * H * H * Kp; }
 
-std::optional<double> BackFaceAngle(double x1, double y1, double x2, double y2) {
-  const double dy = y2 - y1;
-  if (dy == 0) return std::nullopt;
-  return -std::atan((x2 - x1) / dy);
-}
-
 // The part above a taller water level does not exist, so it must not
 // subtract pressure.
 double SubmergedHeight(double hw, double H) { return std::clamp(hw, 0.0, std::max(H, 0.0)); }

@@ -173,7 +173,7 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
     r.status = StabStatus::Fail(kEpReasonNoLoadedFace);
     return r;
   }
-  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
+  std::optional<double> a = FaceAlpha(pts[n - 1], pts[n]);
   if (!a) {
     r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;

@@ -486,7 +486,7 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
 std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall) {
   const DPoint foot = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kBackFoot);
   const DPoint crest = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kCrestBack);
-  return BackFaceAngle(foot.X, foot.Y, crest.X, crest.Y);
+  return FaceAlpha(foot, crest);
 }
 
 namespace {
@@ -766,7 +766,7 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
     }
     return WedgeSectionForces(st, K, Pa, {x, ya}, in.thrust, f);
   }
-  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
+  std::optional<double> a = FaceAlpha(pts[n - 1], pts[n]);
   if (!a) return StabStatus::Fail(kEpReasonFlatBackFace);
   const CoulombResult c = CalcCoulombMxw(doc, ep, *a);
   if (!c.status) return c.status;

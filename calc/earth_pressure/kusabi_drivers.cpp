@@ -317,9 +317,9 @@ bool BaseRecord(const CDocument& doc, const EpDriverInput& in, CKusabiRes& w) {
   CaseRecord(doc, in.cas, in.state, in.wl, in.loadsFrom.value_or(pts[iTop].X), w);
   if (in.loadsFrom) LoadsFrom(pts[iTop].X, w);
   if (in.delta) w.fDelta = *in.delta * kCalcDegToRad;
-  const double dy = pts[iTop].Y - pts[iTop - 1].Y;
-  if (dy == 0) return false;
-  w.fAlpha = -std::atan((pts[iTop].X - pts[iTop - 1].X) / dy);
+  const std::optional<double> alpha = FaceAlpha(pts[iTop - 1], pts[iTop]);
+  if (!alpha) return false;
+  w.fAlpha = *alpha;
   w.fDist = w.fTheta = w.fFaid = w.fCd = 0;
   return true;
 }
@@ -753,7 +753,7 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);
-  w.fAlpha = -std::atan((pts[n].X - pts[n - 1].X) / dy);
+  w.fAlpha = *FaceAlpha(pts[n - 1], pts[n]);
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
   WedgeOutcome o;
@@ -799,8 +799,8 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
     return {NoWedges(K, kEpReasonFlatBackFace)};
   const DPoint top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop);
   const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
-  const double dy = top.Y - heel.Y;
-  if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
+  const std::optional<double> alpha = FaceAlpha(heel, top);
+  if (!alpha) return {NoWedges(K, kEpReasonFlatBackFace)};
   // The ground may start on the lower wall's own back (below its top).
   const MxwLowerFace face = MxwLowerFaceOf(wall, pts[0].Y, pts[n].Y);
   if (!(face.h1 > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
@@ -812,7 +812,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);
-  w.fAlpha = -std::atan((top.X - heel.X) / dy);
+  w.fAlpha = *alpha;
   w.nMix = 1;
   w.fAlphaU = alphaU;
   w.fPaU = PaU;

@@ -7,6 +7,7 @@
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/weight_polygons.h"
+#include "document/back_face.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -56,7 +57,7 @@ std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const G
   const DPoint& lo = g.pts[i - 1];
   const DPoint& hi = g.pts[i];
   if (!(hi.Y - lo.Y > kEpFaceTol)) return std::nullopt;
-  b.face = std::atan((lo.X - hi.X) / (hi.Y - lo.Y));
+  b.face = *FaceAlpha(lo, hi);
   const DPoint& g0 = b.ground[0];
   const DPoint& g1 = b.ground.size() > 1 ? b.ground[1] : g0;
   b.beta = g1.X > g0.X ? std::atan((g1.Y - g0.Y) / (g1.X - g0.X)) : 0.0;
