@@ -316,7 +316,7 @@ bool BaseRecord(const CDocument& doc, const EpDriverInput& in, CKusabiRes& w) {
   const int16_t iTop = in.n;
   CaseRecord(doc, in.cas, in.state, in.wl, in.loadsFrom.value_or(pts[iTop].X), w);
   if (in.loadsFrom) LoadsFrom(pts[iTop].X, w);
-  if (in.delta) w.fDelta = *in.delta * kCalcDegToRad;
+  if (in.deltaDeg) w.fDelta = *in.deltaDeg * kCalcDegToRad;
   const std::optional<double> alpha = FaceAlpha(pts[iTop - 1], pts[iTop]);
   if (!alpha) return false;
   w.fAlpha = *alpha;
@@ -793,7 +793,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
   const int32_t cas = in.cas;
-  const double wl = in.wl, alphaU = in.alphaU, PaU = in.PaU;
+  const double wl = in.wl, alphaU = in.alphaURad, PaU = in.PaU;
   double Pa = 0, x = 0, y = 0;
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
     return {NoWedges(K, kEpReasonFlatBackFace)};

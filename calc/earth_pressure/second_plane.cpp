@@ -110,7 +110,7 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
                    .state = c.state,
                    .wl = c.wl,
                    .keepTrials = false,
-                   .delta = doc.Fai,
+                   .deltaDeg = doc.Fai,
                    .loadsFrom = b.ground.front().X};
   // The lower wall of a mixed wall always takes wedges; its plane carries no
   // upper wall's thrust, which the soil on the plane's side now holds.

@@ -371,7 +371,7 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
       if (!IsReportNumber(s.res0.Pa)) return StabStatus::Fail(kMemReasonUpperPressure);
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
       if (!a) return StabStatus::Fail(kMemReasonUpperFace);
-      in.alphaU = *a;
+      in.alphaURad = *a;
       in.PaU = s.res0.Pa;
     }
     ep = CalcSecDoatsuMxw(s.doc, in, rec);

@@ -47,7 +47,7 @@ struct Candidate {
 void Apply(const CDocument& doc, const Candidate& k, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp.governs = true;
-  sp.psi = k.psi;
+  sp.psiRad = k.psi;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
   const EpComponents e =
@@ -214,7 +214,7 @@ class PlaneSearch {
 
 // What the record keeps of the plane kept.
 void Describe(const CDocument& doc, const Candidate& k, SecondPlaneRecord& sp) {
-  sp.psi = k.psi;
+  sp.psiRad = k.psi;
   sp.x0 = k.at.outline.front().X;
   sp.y0 = k.at.outline.front().Y;
   sp.xTop = k.at.top.X;
@@ -261,10 +261,10 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, c.state));
   if (!(b->face > std::max(xi, 0.0))) return;
   sp.flatter = true;
-  sp.faceAlpha = b->face;
-  sp.beta = b->beta;
-  sp.xi = xi;
-  sp.delta = phi;
+  sp.faceAlphaRad = b->face;
+  sp.betaRad = b->beta;
+  sp.xiRad = xi;
+  sp.deltaRad = phi;
   sp.facePa = r.Pa;
   sp.facePah = r.Pah;
   sp.facePav = r.Pav;
@@ -272,17 +272,17 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.facePay = r.Pay;
   DPoint cut;
   const double flattest = PlaneFlattest(*b, &cut);
-  sp.psiMax = std::min(b->face, flattest);
+  sp.psiMaxRad = std::min(b->face, flattest);
   sp.cutsBeforeFace = flattest < b->face - kPsiSame;
   sp.xCut = cut.X;
   sp.yCut = cut.Y;
-  if (!(sp.psiMax >= 0)) {
+  if (!(sp.psiMaxRad >= 0)) {
     sp.why = kPlaneCutsWall;
     return;
   }
   SlidingUnder sliding(doc, c, r);
   const PlaneSearch search(doc, c, *b, sliding);
-  const Candidate best = search.Least(sp.psiMax);
+  const Candidate best = search.Least(sp.psiMaxRad);
   if (!best.ok) {
     sp.why = kPlaneNoThrust;
     return;
@@ -293,7 +293,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.worked = true;
   Describe(doc, best, sp);
   sp.atVertical = best.psi <= kPsiSame;
-  sp.atFlattest = best.psi >= sp.psiMax - kPsiSame;
+  sp.atFlattest = best.psi >= sp.psiMaxRad - kPsiSame;
   // As the sliding check stores them: -1 where nothing pushes along the base.
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;

@@ -165,7 +165,7 @@ OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc) {
   const std::shared_ptr<CKusabiRes>& k = wc.k1 ? wc.k1 : wc.k0;
   v.alphaIn = k ? k->fAlpha * kCalcRadToDeg : kNullBox;
   v.delta = k ? k->fDelta * kCalcRadToDeg : kNullBox;
-  v.thetaIn = e.theta * kCalcRadToDeg;
+  v.thetaIn = e.thetaRad * kCalcRadToDeg;
   return v;
 }
 

@@ -175,7 +175,7 @@ TEST(GroundBelowTheJoint, SectionsOfTheLowerWall) {
   const CAntRes& r0 = *d->AntRes(0, 0);
   const CAntRes& r1 = *d->AntRes(1, 0);
   auto section = [&](int16_t part, double y) {
-    const SecDoatsuInput in{.wall = p, .y = y, .part = part, .alphaU = 0, .PaU = r0.Pa};
+    const SecDoatsuInput in{.wall = p, .y = y, .part = part, .alphaURad = 0, .PaU = r0.Pa};
     return CalcSecDoatsuMxw(*d, in);
   };
   SecDoatsuResult s = section(1, 0);
@@ -212,7 +212,7 @@ TEST(GroundBelowTheJoint, LowerSectionUnderDroppedGroundIsLoaded) {
   const std::optional<double> a = MxwUpperThrustAngle(*d, p, r0);
   ASSERT_TRUE(a);
   auto section = [&](double y) {
-    return CalcSecDoatsuMxw(*d, {.wall = p, .y = y, .part = 1, .alphaU = *a, .PaU = r0.Pa});
+    return CalcSecDoatsuMxw(*d, {.wall = p, .y = y, .part = 1, .alphaURad = *a, .PaU = r0.Pa});
   };
   const SecDoatsuResult base = section(0);
   ASSERT_TRUE(base);

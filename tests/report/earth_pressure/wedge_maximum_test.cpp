@@ -183,7 +183,8 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
   const std::shared_ptr<CAntRes> u = d.AntRes(0, 0);
   CSecDoatsuRes rec;
   const SecDoatsuResult sec = CalcSecDoatsuMxw(
-      d, {.wall = wall, .y = 0.75, .part = 1, .alphaU = u->Kusabi(0)->fAlpha, .PaU = u->Pa}, &rec);
+      d, {.wall = wall, .y = 0.75, .part = 1, .alphaURad = u->Kusabi(0)->fAlpha, .PaU = u->Pa},
+      &rec);
   ASSERT_TRUE(sec.status.ok);
   ASSERT_TRUE(rec.K[0]);
   EXPECT_NEAR(rec.Pa, 23.9241, 2e-4);
