@@ -82,18 +82,17 @@ struct EpRecord {
   std::optional<GroundReach> reach;
   int16_t state = 0;  // the earth-pressure state taken: 0 normal, 1 seismic
   double kh = 0;      // the design horizontal seismic coefficient of the state (0 normal)
-  // The seismic angle atan(kh) the pressure took (radians).
-  double theta = 0;
+  // The seismic angle atan(kh) the pressure took.
+  double thetaRad = 0;
   // The face: formed once the Coulomb formula has its height and back-face
   // angle, or with the point of action a wedge placed on it.
   bool formed = false;
   double H = 0;           // its height above its foot (m)
   double x0 = 0, y0 = 0;  // its foot, the lower end, in the outline's frame (m)
   // The Coulomb formula: the water above the foot, within 0..H (m); the back
-  // face from the vertical (radians); the wall friction angle of the state
-  // and the one the coefficient took, φ where the backfill is steeper than φ
-  // (degrees).
-  double hw = 0, alpha = 0, delta = 0, deltaKa = 0;
+  // face from the vertical (FaceAlpha); the wall friction angle of the state
+  // and the one the coefficient took, φ where the backfill is steeper than φ.
+  double hw = 0, alphaRad = 0, deltaDeg = 0, deltaKaDeg = 0;
   // The toe B and the point of action are measured from: the outline's
   // origin; for a mixed wall's upper wall the front of the base it is
   // checked on.
@@ -164,10 +163,10 @@ struct SecondPlaneRecord {
   bool worked = false;   // ... and the plane was worked
   bool governs = false;  // its sliding safety is the lower
   std::string why;       // flatter but not worked: why, in the calculation's words
-  // Angles (radians): the face and the plane from the vertical, the ground's
-  // slope at the face's top, the second slip plane, the flattest plane
-  // admitted, the friction on the plane.
-  double faceAlpha = 0, beta = 0, xi = 0, psiMax = 0, psi = 0, delta = 0;
+  // Angles: the face from the vertical (FaceAlpha), the ground's slope at the
+  // face's top, the second slip plane from the vertical, the flattest plane
+  // admitted, the plane kept, the friction on the plane.
+  double faceAlphaRad = 0, betaRad = 0, xiRad = 0, psiMaxRad = 0, psiRad = 0, deltaRad = 0;
   // The flattest plane admitted stops short of the face: a flatter one would
   // cut the wall through the point (xCut, yCut) of its back.
   bool cutsBeforeFace = false;

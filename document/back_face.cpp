@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -15,11 +16,6 @@
 namespace norva {
 
 namespace {
-
-// The calculation's angle constants (calc/calc_angles.h), so that the slope
-// here is the one the earth pressure takes to the last bit.
-constexpr double kHalfPi = 1.570796326794895;
-constexpr double kRadToDeg = 57.29577951308238;
 
 bool Entered(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
@@ -35,14 +31,20 @@ bool StateTaken(const CDocument& d, int16_t state) {
   return false;
 }
 
-// α of the face from its foot to its top; empty without height.
-std::optional<double> FaceAngle(const DPoint& foot, const DPoint& top) {
-  const double dy = top.Y - foot.Y;
-  if (!(dy > 0)) return std::nullopt;
-  return std::atan((foot.X - top.X) / dy) * kRadToDeg;
+// α (degrees) of the face from its foot to its top; empty without height,
+// and for a top below its foot.
+std::optional<double> FaceAngleDeg(const DPoint& foot, const DPoint& top) {
+  if (!(top.Y - foot.Y > 0)) return std::nullopt;
+  return *FaceAlpha(foot, top) * kCalcRadToDeg;
 }
 
 }  // namespace
+
+std::optional<double> FaceAlpha(const DPoint& foot, const DPoint& top) {
+  const double dy = top.Y - foot.Y;
+  if (dy == 0) return std::nullopt;
+  return -std::atan((top.X - foot.X) / dy);
+}
 
 double SeismicCoefficient(const CDocument& d, int16_t state) { return state != 0 ? d.Kh(1) : 0.0; }
 
@@ -54,7 +56,7 @@ double SeismicAngle(const CDocument& d, int16_t state) {
 
 double BackfillSlopeDeg(const CDocument& d) {
   if (d.Backfill() != BackfillSurface::kSlope) return 0;
-  return (kHalfPi - std::atan(d.UraN)) * kRadToDeg;
+  return (kCalcHalfPi - std::atan(d.UraN)) * kCalcRadToDeg;
 }
 
 bool CoulombSlopeBeyondPhi(double phi, double beta) { return GreaterTol(beta, phi); }
@@ -79,7 +81,7 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMe
     }
     if (s != 0) {
       if (!Entered(d.Kh(1))) return std::nullopt;
-      b.theta = SeismicAngle(d, s) * kRadToDeg;
+      b.theta = SeismicAngle(d, s) * kCalcRadToDeg;
     }
     if (!tightest || b.Steepest() < tightest->Steepest()) tightest = b;
   }
@@ -95,8 +97,8 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
     case WallKind::kMixed:
       return std::nullopt;
   }
-  return FaceAngle(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
-                   OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
+  return FaceAngleDeg(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
+                      OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
 }
 
 std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
@@ -108,9 +110,9 @@ std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
   using enum OutlineRole;
   const WallKind w = d.Wall();
   return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge,
-           FaceAngle(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
+           FaceAngleDeg(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
           {BackFacePart::kUpper, d.EpMethod(),
-           FaceAngle(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
+           FaceAngleDeg(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
 }
 
 double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {
@@ -119,7 +121,7 @@ double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {
   for (int k = 1; k <= top; ++k) {
     const double dx = pts[k].X - pts[0].X, dy = pts[k].Y - pts[0].Y;
     if (dx == 0 && dy == 0) continue;
-    steepest = std::min(steepest, std::atan2(dy, dx) * kRadToDeg);
+    steepest = std::min(steepest, std::atan2(dy, dx) * kCalcRadToDeg);
   }
   return steepest;
 }
@@ -145,7 +147,7 @@ std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const K
   }
   const double corner = SteepestCornerDeg(pts, top);
   for (int k = 1; k <= top && k < count; ++k) {
-    if (std::atan2(pts[k].Y - pts[0].Y, pts[k].X - pts[0].X) * kRadToDeg == corner)
+    if (std::atan2(pts[k].Y - pts[0].Y, pts[k].X - pts[0].X) * kCalcRadToDeg == corner)
       return std::pair{corner, pts[k]};
   }
   return std::pair{corner, pts[0]};
@@ -172,7 +174,7 @@ std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiP
     for (int16_t s = 0; s < 2; ++s) {
       if (!StateTaken(d, s)) continue;
       if (s != 0 && !Entered(d.Kh(1))) return {};
-      const double flattest = d.Fai - SeismicAngle(d, s) * kRadToDeg;
+      const double flattest = d.Fai - SeismicAngle(d, s) * kCalcRadToDeg;
       if (!(w.steepest < flattest - 1e-5) || (none && flattest <= w.flattest)) continue;
       none = true;
       w.state = s;

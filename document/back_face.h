@@ -20,6 +20,16 @@ namespace norva {
 
 class CDocument;
 
+// α (radians) of the face from `foot` up to `top`, the one formula of a back
+// face's angle: −atan((top.X − foot.X) / (top.Y − foot.Y)), positive where the
+// face leans over the heel (its top towards the front, at a smaller x); an
+// upright face gives −0. Empty where the face has no height (top.Y ==
+// foot.Y); a top below the foot gives the angle of the same line taken
+// upwards, and each caller decides which faces it takes. A face's angle measured the other
+// way (positive leaning back, as the springs of the back ground and the
+// member's face reaction take it) is −α, the same double as its own formula.
+std::optional<double> FaceAlpha(const DPoint& foot, const DPoint& top);
+
 // The design horizontal seismic coefficient kh the earth pressure takes in
 // state `state`: the document's seismic one in the seismic state, else 0.
 double SeismicCoefficient(const CDocument& d, int16_t state);

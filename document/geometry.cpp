@@ -28,21 +28,19 @@ bool Coincide(const DPoint& a, const DPoint& b) {
 
 }  // namespace
 
-int32_t CrossPoint(const DPoint& P1, const DPoint& P2, const DPoint& Q1, const DPoint& Q2,
-                   DPoint& R) {
-  R = {kGeomNone, kGeomNone};
-  if (Coincide(P1, P2) || Coincide(Q1, Q2)) return 0;
+Crossing CrossPoint(const DPoint& P1, const DPoint& P2, const DPoint& Q1, const DPoint& Q2) {
+  if (Coincide(P1, P2) || Coincide(Q1, Q2)) return {};
   const bool pVert = std::fabs(P1.X - P2.X) < kSame;
   const bool pHorz = std::fabs(P1.Y - P2.Y) < kSame;
   const bool qVert = std::fabs(Q1.X - Q2.X) < kSame;
   const bool qHorz = std::fabs(Q1.Y - Q2.Y) < kSame;
   DPoint r;
   if (pVert) {
-    if (qVert) return 0;
+    if (qVert) return {};
     r.X = P1.X;
     r.Y = Q1.Y + (Q2.Y - Q1.Y) / (Q2.X - Q1.X) * (P1.X - Q1.X);
   } else if (pHorz) {
-    if (qHorz) return 0;
+    if (qHorz) return {};
     r.Y = P1.Y;
     r.X = Q1.X + (Q2.X - Q1.X) / (Q2.Y - Q1.Y) * (P1.Y - Q1.Y);
   } else if (qVert) {
@@ -56,12 +54,11 @@ int32_t CrossPoint(const DPoint& P1, const DPoint& P2, const DPoint& Q1, const D
     const double b1 = P1.Y - a1 * P1.X;
     const double a2 = (Q1.Y - Q2.Y) / (Q1.X - Q2.X);
     const double b2 = Q1.Y - a2 * Q1.X;
-    if (std::fabs(a1 - a2) < kSlope) return 0;
+    if (std::fabs(a1 - a2) < kSlope) return {};
     r.X = -(b1 - b2) / (a1 - a2);
     r.Y = b1 + a1 * r.X;
   }
-  R = r;
-  return PositionOn(P1, P2, r, kOnEnd) + 16 * PositionOn(Q1, Q2, r, kOnEnd);
+  return {r, PositionOn(P1, P2, r, kOnEnd), PositionOn(Q1, Q2, r, kOnEnd)};
 }
 
 double LineAngle(const DPoint& P1, const DPoint& P2) {

@@ -15,12 +15,21 @@ inline constexpr double kGeomNone = -1e8;
 
 // Position codes of a point on a segment A1-A2: 0 outside (or undecided),
 // 1 on A1, 2 strictly between, 3 on A2.
-// CrossPoint returns the position on P plus 16 times the position on Q.
-// R receives the crossing of the two lines, or (-1e8, -1e8) when the lines are
-// parallel or a segment is degenerate. Code 0 with R set means the lines cross
-// outside both segments.
-int32_t CrossPoint(const DPoint& P1, const DPoint& P2, const DPoint& Q1, const DPoint& Q2,
-                   DPoint& R);
+// On the segment: at either end or between.
+inline bool OnSegment(int32_t pos) { return pos >= 1 && pos <= 3; }
+// Past A1: between or on A2 (a crossing at a segment's start belongs to the
+// segment before it, one at a ray's start to no ray).
+inline bool OnInside(int32_t pos) { return pos == 2 || pos == 3; }
+
+// Where the lines through P1-P2 and Q1-Q2 cross: `at`, (-1e8, -1e8) when they
+// are parallel or a segment is degenerate, and its position code on each
+// segment (both 0 without a crossing; both 0 with `at` set where the lines
+// cross outside both segments).
+struct Crossing {
+  DPoint at{kGeomNone, kGeomNone};
+  int32_t onP = 0, onQ = 0;
+};
+Crossing CrossPoint(const DPoint& P1, const DPoint& P2, const DPoint& Q1, const DPoint& Q2);
 
 // Direction of P1->P2 in radians, 0 <= angle < 2*pi (counter-clockwise, y up);
 // -1e8 when the points coincide.

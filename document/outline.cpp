@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/numeric.h"
 
@@ -12,8 +13,6 @@ namespace norva {
 
 namespace {
 
-// Slightly below pi/2 so that its tangent stays finite (about 6.19e14).
-constexpr double kHalfPi = 1.570796326794895;
 constexpr double kFar = kBackGroundFar;
 
 struct BlockAngles {
@@ -40,7 +39,7 @@ void CrestPart(const CDocument& d, const BlockAngles& a, bool horizontal, const 
   p[6] = {x5 + a.c * d.BlkT, crestY - a.s * d.BlkT};
   p[8] = {x5 + a.c * (d.BlkT + d.BlkDeltT1), crestY - a.s * (d.BlkT + d.BlkDeltT1)};
   const double alpha =
-      p[8].X != foot.X ? std::atan((p[8].Y - foot.Y) / (p[8].X - foot.X)) : kHalfPi;
+      p[8].X != foot.X ? std::atan((p[8].Y - foot.Y) / (p[8].X - foot.X)) : kCalcHalfPi;
   p[9] = {p[8].X + (crestY - p[8].Y) / std::tan(alpha), crestY};
 }
 
@@ -140,7 +139,7 @@ void MxwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& 
   const BlockAngles a = AnglesOf(d.BlkN);
   // beta: fall of the lower wall's top from front to back.
   const double beta = d.GrwB2 != d.GrwB3 ? std::atan(d.MxwH3 / (d.GrwB2 - d.GrwB3)) : 0.0;
-  const double g = std::sin(kHalfPi - a.theta + beta);
+  const double g = std::sin(kCalcHalfPi - a.theta + beta);
   const double dT = d.BlkT / g;
   const double dD = (d.BlkT + d.BlkDeltT2) / g;
   const double cb = std::cos(beta);

@@ -5,8 +5,8 @@ Each product folder is a layer (the table below, lowest first). A file may
 include its own folder and the folders of lower layers; an include of a higher
 layer, or a cycle between folders of the same layer, fails the check. The
 subfolders of calc/, drawing/, report/, screens/ and screens/rules/ are
-checked the same way among themselves (SUBFOLDERS): in calc/ the shared angles
-at calc/ itself, then the load calculators, the stability steps, the earth
+checked the same way among themselves (SUBFOLDERS): in calc/ the files at
+calc/ itself, then the load calculators, the stability steps, the earth
 pressure, the member stresses and the run, each above the one before; in
 drawing/ the canvas and dimension lines (base), the section, the report
 figures and the sheet; in report/ the style and the driver below the

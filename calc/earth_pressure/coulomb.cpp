@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 #include "document/numeric.h"
 
 namespace norva {
@@ -91,12 +91,6 @@ double CoulombKp(double phi, double delta, double alpha, double beta, double the
 }
 
 double PassiveResultant(double Kp, double gam, double H) { return 0.5 * gam * H * H * Kp; }
-
-std::optional<double> BackFaceAngle(double x1, double y1, double x2, double y2) {
-  const double dy = y2 - y1;
-  if (dy == 0) return std::nullopt;
-  return -std::atan((x2 - x1) / dy);
-}
 
 // The part above a taller water level does not exist, so it must not
 // subtract pressure.

@@ -97,8 +97,4 @@ CoulombForce CoulombPressure(const CoulombLoad& in);
 // a rectangle of the surcharge, a triangle and a trapezoid.
 CoulombForce CoulombPressureMxw(const CoulombLoad& in);
 
-// Back-face angle of the segment from (x1, y1) up to (x2, y2):
-// -atan(dx/dy). Empty when the segment has no height.
-std::optional<double> BackFaceAngle(double x1, double y1, double x2, double y2);
-
 }  // namespace norva

@@ -75,9 +75,9 @@ void FormFace(const CDocument& doc, const EpDriverInput& in, const CoulombFace& 
               double theta, CoulombResult& r) {
   r.formed = true;
   r.face = face;
-  r.alpha = alpha;
-  r.theta = theta;
-  r.delta = in.delta.value_or(doc.delt(in.state));
+  r.alphaRad = alpha;
+  r.thetaRad = theta;
+  r.deltaDeg = in.deltaDeg.value_or(doc.delt(in.state));
 }
 
 // How far behind the wall's own face top the face the formula takes ends
@@ -93,10 +93,10 @@ StabStatus Coefficients(const CDocument& doc, const EpDriverInput& in, CoulombRe
   const double H = r.face.H;
   const UragomeLoad u = CalcUragomeQw(doc, H, FaceShift(in));
   r.Qw = u.Qw;
-  r.beta = u.betaDeg;
+  r.betaDeg = u.betaDeg;
   r.xw = u.xw;
   r.H0 = u.H0;
-  r.deltaKa = CoulombKaDelta(doc.Fai, r.delta, r.beta);
+  r.deltaKaDeg = CoulombKaDelta(doc.Fai, r.deltaDeg, r.betaDeg);
   if (in.held) {
     r.Qd = in.held->Qd;
     r.Qw = in.held->Qw;
@@ -104,8 +104,8 @@ StabStatus Coefficients(const CDocument& doc, const EpDriverInput& in, CoulombRe
     return StabStatus::Ok();
   }
   r.Qd = CalcJyousaiQd(doc, static_cast<int16_t>(in.cas), H, FaceShift(in));
-  std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, r.delta * kCalcDegToRad, r.alpha,
-                                          r.beta * kCalcDegToRad, r.theta);
+  std::optional<double> ka = TryCoulombKa(doc.Fai * kCalcDegToRad, r.deltaDeg * kCalcDegToRad,
+                                          r.alphaRad, r.betaDeg * kCalcDegToRad, r.thetaRad);
   if (!ka) return StabStatus::Fail(kEpReasonBadCoefficient);
   r.Ka = *ka;
   return StabStatus::Ok();
@@ -122,7 +122,7 @@ bool Finite(std::initializer_list<double> v) {
 // Pa and its point are stored only when everything is finite.
 StabStatus Pressure(CoulombForce (*formula)(const CoulombLoad&), const CDocument& doc,
                     CoulombResult& r) {
-  const CoulombForce f = formula(CoulombLoadOf(doc, r.face, r.alpha, r.Qd, r.Qw, r.Ka));
+  const CoulombForce f = formula(CoulombLoadOf(doc, r.face, r.alphaRad, r.Qd, r.Qw, r.Ka));
   if (!Finite({f.Pa, f.x, f.y, r.Qd, r.Qw, r.Ka})) {
     r.Pa = 0;
     return StabStatus::Fail(kEpReasonNotFinite);
@@ -172,7 +172,7 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in) {
     r.status = StabStatus::Fail(kEpReasonNoLoadedFace);
     return r;
   }
-  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
+  std::optional<double> a = FaceAlpha(pts[n - 1], pts[n]);
   if (!a) {
     r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;
@@ -188,7 +188,7 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.n;
   CoulombResult r;
-  r.alpha = alpha;
+  r.alphaRad = alpha;
   if (n < 1 || static_cast<size_t>(n) >= pts.size()) {
     r.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return r;

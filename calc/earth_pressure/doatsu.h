@@ -113,13 +113,13 @@ CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double 
 // with the water level wl behind the wall, the back ground pts[0..count-1]
 // above the level `base` (0: the whole wall, else a check section), n the top
 // of its back face. mode 0 is the whole wall, 1 a check section (the wedges'
-// trial-file key). alphaU and PaU are the upper wall's thrust a mixed wall's
-// lower wall carries. With held set the Coulomb formula takes its Ka, Qd and
-// Qw instead of solving them. With keepTrials the result hands back the trial
-// file of each wedge it searched (KusabiTrialFile), which the run that keeps
-// the wedges writes (SaveKusabiTrials); without, none is handed back and the
-// wedges own no trial file (empty TempFile): for runs whose wedges are
-// replaced before anyone can read their trials.
+// trial-file key). alphaURad and PaU are the upper wall's thrust a mixed
+// wall's lower wall carries. With held set the Coulomb formula takes its Ka,
+// Qd and Qw instead of solving them. With keepTrials the result hands back
+// the trial file of each wedge it searched (KusabiTrialFile), which the run
+// that keeps the wedges writes (SaveKusabiTrials); without, none is handed
+// back and the wedges own no trial file (empty TempFile): for runs whose
+// wedges are replaced before anyone can read their trials.
 struct EpDriverInput {
   const KutaiPoints& wall;
   const std::vector<DPoint>& pts;
@@ -130,15 +130,15 @@ struct EpDriverInput {
   double wl = 0;
   double base = 0;
   int16_t mode = 0;
-  double alphaU = 0, PaU = 0;
+  double alphaURad = 0, PaU = 0;
   std::optional<HeldCoefficients> held = std::nullopt;
   bool keepTrials = true;
   // A second slip plane in place of the wall's back face (pts[0..n] then
-  // runs up the plane): the friction on it (degrees; empty: the state's wall
+  // runs up the plane): the friction on it (empty: the state's wall
   // friction), and the x of the wall's own face top the surface loads are
   // placed from (empty: pts[n]). A load on the ground before pts[n] lies on
   // the soil the plane carries, not on the wedge.
-  std::optional<double> delta = std::nullopt;
+  std::optional<double> deltaDeg = std::nullopt;
   std::optional<double> loadsFrom = std::nullopt;
 };
 
@@ -195,20 +195,20 @@ struct EpDriverResult {
 };
 
 // The Coulomb resultant with the surcharges and the coefficient it took and
-// the back-face angle alpha (radians).
+// the back-face angle (FaceAlpha).
 struct CoulombResult {
   StabStatus status;
-  double Qd = 0, Qw = 0, Ka = 0, Pa = 0, x = 0, y = 0, alpha = 0;
-  // The backfill slope Ka took (degrees), the trapezoid's virtual distance
-  // and its height above the face's top (m).
-  double beta = 0, xw = 0, H0 = 0;
-  // The face the formula took, formed once it has a height and alpha (a
-  // failed formula keeps it); the seismic angle theta (radians); the wall
-  // friction angle delta of the state and deltaKa the coefficient took, phi
-  // where the backfill is steeper (degrees).
+  double Qd = 0, Qw = 0, Ka = 0, Pa = 0, x = 0, y = 0, alphaRad = 0;
+  // The backfill slope Ka took, the trapezoid's virtual distance and its
+  // height above the face's top (m).
+  double betaDeg = 0, xw = 0, H0 = 0;
+  // The face the formula took, formed once it has a height and an angle (a
+  // failed formula keeps it); the seismic angle; the wall friction angle of
+  // the state and the one the coefficient took, phi where the backfill is
+  // steeper.
   bool formed = false;
   CoulombFace face;
-  double theta = 0, delta = 0, deltaKa = 0;
+  double thetaRad = 0, deltaDeg = 0, deltaKaDeg = 0;
 };
 
 // The back face pts[0..n] above in.base.
@@ -418,7 +418,7 @@ std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall);
 // The section at height y of load case cas in state `state`, water level wl
 // behind the wall; thrust 1 takes the pressure wholly horizontal (the line of
 // thrust). Mixed wall: part 0 the upper wall, 1 the lower wall carrying the
-// upper wall's thrust PaU at alphaU. held: the Coulomb formula's coefficient
+// upper wall's thrust PaU at alphaURad. held: the Coulomb formula's coefficient
 // and surcharges taken as they are (EpDriverInput).
 struct SecDoatsuInput {
   const KutaiPoints& wall;
@@ -428,7 +428,7 @@ struct SecDoatsuInput {
   double y = 0;
   int16_t thrust = 0;
   int16_t part = 0;
-  double alphaU = 0, PaU = 0;
+  double alphaURad = 0, PaU = 0;
   std::optional<HeldCoefficients> held = std::nullopt;
 };
 // The components of the pressure above the section and their moments about

@@ -148,7 +148,7 @@ void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.Ep.reach = GroundReachOf(doc, c.wall, c.part, 0);
   r.Ep.state = c.state;
   r.Ep.kh = SeismicCoefficient(doc, c.state);
-  r.Ep.theta = SeismicAngle(doc, c.state);
+  r.Ep.thetaRad = SeismicAngle(doc, c.state);
   if (IsUpperWall(doc.Wall(), c.part)) {
     const DPoint toe = UpperWallBaseFront(doc, c.wall);
     r.Ep.toeX = toe.X;
@@ -188,15 +188,15 @@ void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
     e.x0 = c.face.x0;
     e.y0 = c.face.y0;
     e.hw = SubmergedHeight(c.face.hw, c.face.H);
-    e.alpha = c.alpha;
-    e.theta = c.theta;
-    e.delta = c.delta;
-    e.deltaKa = c.deltaKa;
+    e.alphaRad = c.alphaRad;
+    e.thetaRad = c.thetaRad;
+    e.deltaDeg = c.deltaDeg;
+    e.deltaKaDeg = c.deltaKaDeg;
   }
   if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
   r.Qd = c.Qd;
   r.Qw = c.Qw;
-  r.UraBeta = c.beta;
+  r.UraBeta = c.betaDeg;
   r.UraXw = c.xw;
 }
 
@@ -355,7 +355,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     StoreCoulombTerms(cr, r);
     return cr.status;
   }
-  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alpha), chosen.horizontal, r);
+  StoreCoulomb(cr, CoulombPsi(doc, state, cr.alphaRad), chosen.horizontal, r);
   return cr.status;
 }
 
@@ -431,7 +431,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
     return st;
   }
   EpDriverInput in = CaseDriverInput(c, g);
-  in.alphaU = alphaU;
+  in.alphaURad = alphaU;
   in.PaU = PaU;
   EpDriverResult e = CalcKusabiMxwLower(doc, in, K);
   trials = std::move(e.trials);
@@ -489,7 +489,7 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
 std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall) {
   const DPoint foot = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kBackFoot);
   const DPoint crest = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kCrestBack);
-  return BackFaceAngle(foot.X, foot.Y, crest.X, crest.Y);
+  return FaceAlpha(foot, crest);
 }
 
 namespace {
@@ -608,7 +608,7 @@ void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, const SecDoa
 void RecordCoulomb(CSecDoatsuRes* rec, const CDocument& doc, int16_t state,
                    const CoulombResult& c) {
   if (!rec) return;
-  const double alpha = c.alpha;
+  const double alpha = c.alphaRad;
   rec->method = SecMethod::kCoulomb;
   RecordComponents(*rec, c.Pa, alpha, CoulombPsi(doc, state, alpha) - alpha, c.face.H);
   const CoulombDiagram d = CoulombDiagramOf(CoulombLoadOf(doc, c.face, alpha, c.Qd, c.Qw, c.Ka));
@@ -645,7 +645,7 @@ EpDriverInput SectionDriverInput(const SecDoatsuInput& in, const GroundOutline& 
           .wl = in.wl,
           .base = in.y,
           .mode = 1,
-          .alphaU = in.alphaU,
+          .alphaURad = in.alphaURad,
           .PaU = in.PaU,
           .held = in.held,
           .keepTrials = rec != nullptr};
@@ -724,7 +724,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
   const CoulombResult c = CalcCoulomb(doc, ep);
   if (!c.status) return c.status;
   RecordCoulomb(rec, doc, state, c);
-  SectionForces(c.Pa, CoulombPsi(doc, state, c.alpha), {c.x, c.y}, in.thrust, f);
+  SectionForces(c.Pa, CoulombPsi(doc, state, c.alphaRad), {c.x, c.y}, in.thrust, f);
   return c.status;
 }
 
@@ -769,7 +769,7 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
     }
     return WedgeSectionForces(st, K, Pa, {x, ya}, in.thrust, f);
   }
-  std::optional<double> a = BackFaceAngle(pts[n - 1].X, pts[n - 1].Y, pts[n].X, pts[n].Y);
+  std::optional<double> a = FaceAlpha(pts[n - 1], pts[n]);
   if (!a) return StabStatus::Fail(kEpReasonFlatBackFace);
   const CoulombResult c = CalcCoulombMxw(doc, ep, *a);
   if (!c.status) return c.status;

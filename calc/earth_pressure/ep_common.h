@@ -1,8 +1,8 @@
 #pragma once
 // Constants shared by the earth-pressure routines, and the reasons their
 // outcome (StabStatus, calc/stability/stability_status.h) gives.
-#include "calc/calc_angles.h"
 #include "calc/stability/stability_status.h"
+#include "document/angles.h"
 
 namespace norva {
 

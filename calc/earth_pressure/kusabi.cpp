@@ -21,22 +21,17 @@ DPoint Ray(const DPoint& s, double a) {
   return {s.X + kRay * std::cos(a), s.Y + kRay * std::sin(a)};
 }
 
-bool OnInside(int pos) { return pos == 2 || pos == 3; }
-
 // First outline segment crossed by the search line from s at angle a; cuts the
 // outline there. Loose scans also accept the crossing at a segment's start.
 bool ScanOutline(std::vector<DPoint>& pts, int& n, const DPoint& s, double a, bool strict,
                  DPoint& x) {
   const DPoint far = Ray(s, a);
   for (int i = 1; i <= n - 1; ++i) {
-    DPoint r;
-    const int code = CrossPoint(pts[i - 1], pts[i], s, far, r);
-    const int onSeg = code % 16;
-    const int onLine = code / 16;
-    const bool segOk = strict ? OnInside(onSeg) : (onSeg >= 1 && onSeg <= 3);
-    if (segOk && OnInside(onLine)) {
-      x = r;
-      pts[i] = r;
+    const Crossing c = CrossPoint(pts[i - 1], pts[i], s, far);
+    const bool segOk = strict ? OnInside(c.onP) : OnSegment(c.onP);
+    if (segOk && OnInside(c.onQ)) {
+      x = c.at;
+      pts[i] = c.at;
       n = i + 1;
       return true;
     }
@@ -99,9 +94,8 @@ void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<D
   std::vector<DPoint> cut;
   cut.push_back(closed[0]);
   for (size_t k = 1; k < closed.size(); ++k) {
-    DPoint r;
-    const int code = CrossPoint(closed[k - 1], closed[k], w1, w2, r);
-    if (OnInside(code % 16) && OnInside(code / 16)) cut.push_back(r);
+    const Crossing c = CrossPoint(closed[k - 1], closed[k], w1, w2);
+    if (OnInside(c.onP) && OnInside(c.onQ)) cut.push_back(c.at);
     cut.push_back(closed[k]);
   }
   for (const DPoint& q : cut) {
@@ -170,10 +164,9 @@ bool WedgeCorners(const CKusabiRes& w, std::vector<DPoint>& pts, KusabiShape& g)
     g.kA = 3;
   } else {
     const DPoint foot{A[0].X + d, A[0].Y};
-    DPoint r;
-    const int code = CrossPoint(A[0], Ray(A[0], omega), foot, Ray(foot, thc), r);
-    if (OnInside(code % 16) && OnInside(code / 16)) {
-      A[1] = r;
+    const Crossing c = CrossPoint(A[0], Ray(A[0], omega), foot, Ray(foot, thc));
+    if (OnInside(c.onP) && OnInside(c.onQ)) {
+      A[1] = c.at;
       if (!ScanOutline(pts, n, A[1], thc, true, x)) return false;
       A[2] = x;
       g.kA = 3;

@@ -316,10 +316,10 @@ bool BaseRecord(const CDocument& doc, const EpDriverInput& in, CKusabiRes& w) {
   const int16_t iTop = in.n;
   CaseRecord(doc, in.cas, in.state, in.wl, in.loadsFrom.value_or(pts[iTop].X), w);
   if (in.loadsFrom) LoadsFrom(pts[iTop].X, w);
-  if (in.delta) w.fDelta = *in.delta * kCalcDegToRad;
-  const double dy = pts[iTop].Y - pts[iTop - 1].Y;
-  if (dy == 0) return false;
-  w.fAlpha = -std::atan((pts[iTop].X - pts[iTop - 1].X) / dy);
+  if (in.deltaDeg) w.fDelta = *in.deltaDeg * kCalcDegToRad;
+  const std::optional<double> alpha = FaceAlpha(pts[iTop - 1], pts[iTop]);
+  if (!alpha) return false;
+  w.fAlpha = *alpha;
   w.fDist = w.fTheta = w.fFaid = w.fCd = 0;
   return true;
 }
@@ -753,7 +753,7 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);
-  w.fAlpha = -std::atan((pts[n].X - pts[n - 1].X) / dy);
+  w.fAlpha = *FaceAlpha(pts[n - 1], pts[n]);
   const double alpha = w.fAlpha;
   const DPoint p0 = pts[0];
   WedgeOutcome o;
@@ -793,14 +793,14 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
   const int32_t cas = in.cas;
-  const double wl = in.wl, alphaU = in.alphaU, PaU = in.PaU;
+  const double wl = in.wl, alphaU = in.alphaURad, PaU = in.PaU;
   double Pa = 0, x = 0, y = 0;
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
     return {NoWedges(K, kEpReasonFlatBackFace)};
   const DPoint top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop);
   const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
-  const double dy = top.Y - heel.Y;
-  if (dy == 0) return {NoWedges(K, kEpReasonFlatBackFace)};
+  const std::optional<double> alpha = FaceAlpha(heel, top);
+  if (!alpha) return {NoWedges(K, kEpReasonFlatBackFace)};
   // The ground may start on the lower wall's own back (below its top).
   const MxwLowerFace face = MxwLowerFaceOf(wall, pts[0].Y, pts[n].Y);
   if (!(face.h1 > kEpFaceTol)) return {NoWedges(K, kEpReasonNoLoadedFace)};
@@ -812,7 +812,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   const KusabiPair old = K;
   CKusabiRes w;
   CaseRecord(doc, cas, state, wl, pts[n].X, w);
-  w.fAlpha = -std::atan((top.X - heel.X) / dy);
+  w.fAlpha = *alpha;
   w.nMix = 1;
   w.fAlphaU = alphaU;
   w.fPaU = PaU;

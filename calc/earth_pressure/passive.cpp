@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/calc_angles.h"
 #include "calc/earth_pressure/coulomb.h"
+#include "document/angles.h"
 #include "document/back_face.h"
 #include "document/nulls.h"
 

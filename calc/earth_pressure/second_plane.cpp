@@ -7,6 +7,7 @@
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/weight_polygons.h"
+#include "document/back_face.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -17,9 +18,6 @@ namespace norva {
 namespace {
 
 constexpr double kRay = 100000;  // stands for an unbounded line, as the wedges' search lines
-
-bool OnSegment(int pos) { return pos >= 1 && pos <= 3; }
-bool OnInside(int pos) { return pos == 2 || pos == 3; }
 
 bool Same(const DPoint& a, const DPoint& b) {
   return std::fabs(a.X - b.X) < 1e-9 && std::fabs(a.Y - b.Y) < 1e-9;
@@ -59,7 +57,7 @@ std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const G
   const DPoint& lo = g.pts[i - 1];
   const DPoint& hi = g.pts[i];
   if (!(hi.Y - lo.Y > kEpFaceTol)) return std::nullopt;
-  b.face = std::atan((lo.X - hi.X) / (hi.Y - lo.Y));
+  b.face = *FaceAlpha(lo, hi);
   const DPoint& g0 = b.ground[0];
   const DPoint& g1 = b.ground.size() > 1 ? b.ground[1] : g0;
   b.beta = g1.X > g0.X ? std::atan((g1.Y - g0.Y) / (g1.X - g0.X)) : 0.0;
@@ -86,9 +84,9 @@ PlaneAt PlaneAtAngle(const PlaneBack& b, double psi) {
   const DPoint& heel = b.body.front();
   const DPoint far{heel.X - kRay * std::sin(psi), heel.Y + kRay * std::cos(psi)};
   for (size_t i = 1; i < b.ground.size(); ++i) {
-    DPoint r;
-    const int code = CrossPoint(b.ground[i - 1], b.ground[i], heel, far, r);
-    if (!OnSegment(code % 16) || !OnInside(code / 16)) continue;
+    const Crossing c = CrossPoint(b.ground[i - 1], b.ground[i], heel, far);
+    if (!OnSegment(c.onP) || !OnInside(c.onQ)) continue;
+    const DPoint& r = c.at;
     at.ok = true;
     at.top = r;
     at.outline = {heel, r};
@@ -112,7 +110,7 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
                    .state = c.state,
                    .wl = c.wl,
                    .keepTrials = false,
-                   .delta = doc.Fai,
+                   .deltaDeg = doc.Fai,
                    .loadsFrom = b.ground.front().X};
   // The lower wall of a mixed wall always takes wedges; its plane carries no
   // upper wall's thrust, which the soil on the plane's side now holds.

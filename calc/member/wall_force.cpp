@@ -13,6 +13,7 @@
 #include "calc/stability/water.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/ant_res.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
@@ -84,8 +85,9 @@ WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& p) 
   f.hi = leaning || HasBlockMasonry(w) ? OutlinePoint(p, w, kCrestBack) : DPoint{};
   f.alpha = std::atan(doc.BlkN);
   if (leaning) {
-    f.valid = f.hi.Y != f.lo.Y;
-    f.alpha = f.valid ? std::atan((f.hi.X - f.lo.X) / (f.hi.Y - f.lo.Y)) : 0.0;
+    const std::optional<double> alpha = FaceAlpha(f.lo, f.hi);
+    f.valid = alpha.has_value();
+    f.alpha = alpha ? -*alpha : 0.0;
   }
   return f;
 }
@@ -370,7 +372,7 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
         return StabStatus::Fail(kMemReasonUpperPressure);
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
       if (!a) return StabStatus::Fail(kMemReasonUpperFace);
-      in.alphaU = *a;
+      in.alphaURad = *a;
       in.PaU = s.res0.GoverningThrust.Pa;
     }
     ep = CalcSecDoatsuMxw(s.doc, in, rec);

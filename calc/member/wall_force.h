@@ -176,9 +176,10 @@ void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& outline, int16
 
 // The face the back ground's reaction bears on: the block face, or the back
 // face of a leaning wall, from the back foot (lo) to the crest's back (hi);
-// alpha its angle with the vertical (radians): atan(BlkN) for the block face,
-// the slope of the leaning wall's own back face. A leaning back face of no
-// height has no angle: valid is then false and alpha 0.
+// alpha its angle with the vertical (radians, positive leaning back over the
+// ground): atan(BlkN) for the block face, −FaceAlpha of the leaning wall's own
+// back face. A leaning back face of no height has no angle: valid is then
+// false and alpha 0.
 struct WallReactionFace {
   DPoint lo, hi;
   double alpha = 0;

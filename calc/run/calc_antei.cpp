@@ -314,7 +314,7 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
     if (!r || !r->Ep.formed || !IsReportNumber(r->GoverningThrust.Pa)) continue;
-    const double th = r->Ep.state != 0 ? r->Ep.theta : 0.0;
+    const double th = r->Ep.state != 0 ? r->Ep.thetaRad : 0.0;
     if (!CoulombASineZero(doc.Fai * kCalcDegToRad, beta * kCalcDegToRad, th)) continue;
     taken = true;
     theta = th / kCalcDegToRad;

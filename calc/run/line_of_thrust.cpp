@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "calc/calc_angles.h"
 #include "calc/member/wall_force.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"

@@ -10,6 +10,7 @@
 #include "calc/golden_section.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/coded_fields.h"
@@ -21,7 +22,6 @@ namespace norva {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kDegree = kCalcDegToRad;
 // Two plane angles this close (radians) are one: the search's last bracket.
 constexpr double kPsiSame = 1e-6;
 
@@ -50,7 +50,7 @@ struct Candidate {
 void Apply(const Candidate& k, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp.governs = true;
-  sp.psi = k.psi;
+  sp.psiRad = k.psi;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
   r.GoverningThrust = k.onPlane;
@@ -147,7 +147,8 @@ class PlaneSearch {
     const DoatsuCaseInput& in = c_.in;
     k.thrust = c_.thrusts ? c_.thrusts->At(doc_, in, b_, k.at) : PlaneThrustAt(doc_, in, b_, k.at);
     if (!k.thrust.status) return k;
-    k.onPlane = EpThrustAt(k.thrust.Pa, psi + doc_.Fai * kDegree, false, {k.thrust.x, k.thrust.y});
+    k.onPlane =
+        EpThrustAt(k.thrust.Pa, psi + doc_.Fai * kCalcDegToRad, false, {k.thrust.x, k.thrust.y});
     k.soil = PlaneSoilOf(doc_, in, b_, k.at);
     k.ok = true;
     k.fs = sliding_.Plane(k).fs.value_or(kInf);
@@ -158,7 +159,7 @@ class PlaneSearch {
   // then a golden-section search between the degrees beside the least.
   Candidate Least(double psiMax) const {
     Candidate best;
-    for (double psi = 0;; psi += kDegree) {
+    for (double psi = 0;; psi += kCalcDegToRad) {
       const double at = std::min(psi, psiMax);
       Keep(best, At(at));
       if (at >= psiMax) break;
@@ -166,8 +167,8 @@ class PlaneSearch {
     if (!best.ok) return best;
     // A tie keeps the steeper part of the bracket.
     auto [ka, kb] = GoldenSectionSearch(
-        std::max(0.0, best.psi - kDegree), std::min(psiMax, best.psi + kDegree), 1e-6, 24,
-        [this](double psi) { return At(psi); },
+        std::max(0.0, best.psi - kCalcDegToRad), std::min(psiMax, best.psi + kCalcDegToRad), 1e-6,
+        24, [this](double psi) { return At(psi); },
         [](const Candidate& l, const Candidate& r) { return !(l.fs <= r.fs); });
     Keep(best, std::move(ka));
     Keep(best, std::move(kb));
@@ -188,7 +189,7 @@ class PlaneSearch {
 
 // What the record keeps of the plane kept.
 void Describe(const Candidate& k, SecondPlaneRecord& sp) {
-  sp.psi = k.psi;
+  sp.psiRad = k.psi;
   sp.x0 = k.at.outline.front().X;
   sp.y0 = k.at.outline.front().Y;
   sp.xTop = k.at.top.X;
@@ -226,28 +227,28 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   if (!g.status) return;
   const std::optional<PlaneBack> b = PlaneBackOf(doc, in.part, g);
   if (!b) return;
-  const double phi = doc.Fai * kDegree;
+  const double phi = doc.Fai * kCalcDegToRad;
   const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, in.state));
   if (!(b->face > std::max(xi, 0.0))) return;
   sp.flatter = true;
-  sp.faceAlpha = b->face;
-  sp.beta = b->beta;
-  sp.xi = xi;
-  sp.delta = phi;
+  sp.faceAlphaRad = b->face;
+  sp.betaRad = b->beta;
+  sp.xiRad = xi;
+  sp.deltaRad = phi;
   sp.faceThrust = r.GoverningThrust;
   DPoint cut;
   const double flattest = PlaneFlattest(*b, &cut);
-  sp.psiMax = std::min(b->face, flattest);
+  sp.psiMaxRad = std::min(b->face, flattest);
   sp.cutsBeforeFace = flattest < b->face - kPsiSame;
   sp.xCut = cut.X;
   sp.yCut = cut.Y;
-  if (!(sp.psiMax >= 0)) {
+  if (!(sp.psiMaxRad >= 0)) {
     sp.why = kPlaneCutsWall;
     return;
   }
   SlidingUnder sliding(doc, c, r);
   const PlaneSearch search(doc, c, *b, sliding);
-  const Candidate best = search.Least(sp.psiMax);
+  const Candidate best = search.Least(sp.psiMaxRad);
   if (!best.ok) {
     sp.why = kPlaneNoThrust;
     return;
@@ -258,7 +259,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.worked = true;
   Describe(best, sp);
   sp.atVertical = best.psi <= kPsiSame;
-  sp.atFlattest = best.psi >= sp.psiMax - kPsiSame;
+  sp.atFlattest = best.psi >= sp.psiMaxRad - kPsiSame;
   // As the sliding check stores them: -1 where nothing pushes along the base.
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;

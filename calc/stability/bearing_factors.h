@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 #include "document/coded_fields.h"
 
 namespace norva {

@@ -8,6 +8,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/back_face.h"
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -355,8 +356,8 @@ double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
   const DPoint foot = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot);
   const DPoint crest = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack);
-  const double rise = crest.Y - foot.Y;
-  return rise != 0 ? std::atan((crest.X - foot.X) / rise) : 0.0;
+  const std::optional<double> alpha = FaceAlpha(foot, crest);
+  return alpha ? -*alpha : 0.0;
 }
 
 double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }

@@ -74,10 +74,11 @@ EdgeReactions EdgeReactionsOf(const CDocument& doc, const CAntRes& res);
 enum class MeanReaction { kNone, kEffectiveWidth, kBlockRoad };
 MeanReaction MeanReactionOf(const CDocument& doc);
 
-// Inclination from the vertical (radians) of the back face that the spring
-// model's back-ground springs act on: atan(BlkN) for block masonry and the
-// mixed wall, the wall's own back face (from its back foot to the crest's
-// back) for a gravity or leaning wall (0 for a face without height).
+// Inclination from the vertical (radians, positive leaning back over the
+// ground) of the back face that the spring model's back-ground springs act
+// on: atan(BlkN) for block masonry and the mixed wall, −FaceAlpha of the
+// wall's own back face (from its back foot to the crest's back) for a
+// gravity or leaning wall (0 for a face without height).
 double SpringFaceAngle(const CDocument& doc);
 // The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
 double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p);

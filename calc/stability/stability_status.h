@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 
 namespace norva {
 

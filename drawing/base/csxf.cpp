@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 #include "document/geometry.h"
 #include "document/paths.h"
 #include "drawing/base/dimension_chain.h"
@@ -504,7 +504,7 @@ std::vector<sxf::SxfLinearDimRec> SxfRotChainRecords(int32_t& ns, const std::vec
       });
 
   PlaceRotTexts(pieces, Sunp, a, typ);
-  const double angle = 360 - a * 57.29577951308238;
+  const double angle = 360 - a * kCalcRadToDeg;
 
   std::vector<sxf::SxfLinearDimRec> recs;
   texts.clear();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 
 namespace norva {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 #include "document/geometry.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
@@ -17,8 +17,6 @@ namespace norva {
 
 namespace {
 
-// The constants of the chain geometry, as the drawings were laid out with.
-constexpr double kDegPerRad = 57.29577951308238;
 // Twips per point of a page target, where its font sizes are points.
 constexpr double kTwipsPerPoint = 20.0;
 
@@ -538,7 +536,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   // The offset runs from the line toward ang - 90 degrees, against the side a
   // text starting on the line covers.
   const TextsAcross side = TextsAcrossOf(false, typ, h, u.one);
-  const double angle = RoundToInt32(-ang * kDegPerRad);
+  const double angle = RoundToInt32(-ang * kCalcRadToDeg);
   t.TextTopLeft(true);
   for (int32_t i = 1; i <= ns; ++i) {
     double O = 0 - side.start;
@@ -600,7 +598,7 @@ void Sunpousen::RSunp(double xs, double ys, double hankei, double th, double tr,
     t.TextTopLeft(false);
     for (const std::string& ch : chars) {
       const DPoint at = arcPoint(a, radius);
-      DrwMoji(h, at.X, at.Y, ch, (d * kCalcPi / 2 + a) * kDegPerRad);
+      DrwMoji(h, at.X, at.Y, ch, (d * kCalcPi / 2 + a) * kCalcRadToDeg);
       a += d * 1.3 * MojiB(ch) / radius;
     }
   }

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "document/angles.h"
 #include "document/numeric.h"
 
 namespace norva {
@@ -68,7 +69,7 @@ void DrawKusabiGraph(const CDocument& /*doc*/, cDraw& canvas, const std::string&
   if (KusabiRecordCount(trialFile) < 2) return;
   std::vector<DPoint> trials;
   for (const CKusabiRes& r : ReadKusabiFile(trialFile))
-    trials.push_back({r.fOmega * kGraphDegPerRad, r.fPa});
+    trials.push_back({r.fOmega * kCalcRadToDeg, r.fPa});
   const KusabiGraph g = MakeKusabiGraph(trials);
   if (!g.valid) return;
   DrawGraphFrame(canvas, g.axes);

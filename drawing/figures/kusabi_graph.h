@@ -32,9 +32,6 @@ namespace norva {
 inline constexpr double kKusabiGraphReportWidthMm = 125;
 inline constexpr double kKusabiGraphReportHeightMm = 62.5;
 
-// Degrees per radian as the graphs convert the slip angle.
-inline constexpr double kGraphDegPerRad = 57.29577951308238;
-
 // The graph of the trials (X = slip angle in degrees, Y = PA), worked out
 // before anything is drawn. valid is false for fewer than two trials, for
 // values that are not finite, and when the second angle does not lie above

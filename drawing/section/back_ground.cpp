@@ -166,10 +166,9 @@ bool CutFaceEnds(const CDocument& d, const KutaiPoints& o, const BackGroundShape
   const DPoint t{xR, g.Pb.Y + (xR - foot.X) / d.KiriN};
   end = t;
   for (size_t i = 0; i + 1 < g.S.size(); ++i) {
-    DPoint r;
-    const int32_t code = CrossPoint(foot, t, g.S[i], g.S[i + 1], r);
-    if (code / 16 != 0) {
-      end = r;
+    const Crossing c = CrossPoint(foot, t, g.S[i], g.S[i + 1]);
+    if (c.onQ != 0) {
+      end = c.at;
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/angles.h"
 #include "document/geometry.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -12,10 +13,6 @@
 #include "drawing/section/back_ground.h"
 
 namespace norva {
-
-namespace {
-constexpr double kDegPerRad = 57.29577951308238;
-}  // namespace
 
 std::string DimMmText(double metres) {
   const double f = metres * 1000;
@@ -96,14 +93,14 @@ void AddFrontLevelChains(const DimensionContext& c, int number, int& row, Dimens
 void AddSlopeLabel(const DimensionContext& c, int number, double n, double ax, double ay,
                    DimensionSet& set) {
   if (IsNullValue(n)) return;
-  const double theta = kFigureHalfPi - std::atan(n);
+  const double theta = kCalcHalfPi - std::atan(n);
   const double h = c.mojiH;
   DimLabel l;
   l.number = number;
   l.text = GradientText(n);
   l.x = c.scale.GetX(ax) - h * std::sin(theta);
   l.y = c.scale.GetY(ay) - h * std::cos(theta);
-  l.angleDeg = theta * kDegPerRad;
+  l.angleDeg = theta * kCalcRadToDeg;
   l.h = h;
   if (!std::isfinite(l.x) || !std::isfinite(l.y)) return;
   set.labels.push_back(l);
@@ -111,15 +108,15 @@ void AddSlopeLabel(const DimensionContext& c, int number, double n, double ax, d
 
 void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, const DPoint& hi,
                       DimensionSet& set) {
-  const double gamma = hi.X != lo.X ? std::atan((hi.Y - lo.Y) / (hi.X - lo.X)) : kFigureHalfPi;
+  const double gamma = hi.X != lo.X ? std::atan((hi.Y - lo.Y) / (hi.X - lo.X)) : kCalcHalfPi;
   const DPoint a = PointAlong(lo, hi, 0.45 * PointDistance(lo, hi));
   const double h = c.mojiH;
   DimLabel l;
   l.number = number;
-  l.text = GradientText(std::tan(kFigureHalfPi - gamma));
+  l.text = GradientText(std::tan(kCalcHalfPi - gamma));
   l.x = c.scale.GetX(a.X) + 0.05 * h * std::sin(gamma);
   l.y = c.scale.GetY(a.Y) + 0.05 * h * std::cos(gamma);
-  l.angleDeg = gamma * kDegPerRad;
+  l.angleDeg = gamma * kCalcRadToDeg;
   l.h = h;
   if (!std::isfinite(l.x) || !std::isfinite(l.y)) return;
   set.labels.push_back(l);
@@ -148,7 +145,7 @@ void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double 
   const CDocument& d = c.doc;
   if (d.Backfill() != BackfillSurface::kSlope || IsNullValue(d.UraN) || !(d.UraN > 0)) return;
   const double mx = (xb + c.fit.DrwWorldSize.width) * 0.5;
-  const double my = yb + (mx - xb) * std::tan(kFigureHalfPi - std::atan(d.UraN));
+  const double my = yb + (mx - xb) * std::tan(kCalcHalfPi - std::atan(d.UraN));
   AddSlopeLabel(c, number, d.UraN, mx, my, set);
 }
 

@@ -21,9 +21,6 @@ namespace norva {
 
 class CDocument;
 
-// The angle of a vertical line as the figures write it (just below pi/2).
-inline constexpr double kFigureHalfPi = 1.570796326794895;
-
 // A device box in twips.
 struct TwipBox {
   double left = 0;

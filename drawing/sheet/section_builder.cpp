@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
@@ -12,7 +13,6 @@ namespace norva {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308238;
 // Sheet length below which a segment of the outline or the layers is a point.
 constexpr double kShortSegment = 0.0001;
 
@@ -200,10 +200,10 @@ void SectionBuilder::Drains(const DrainFaces& faces) {
     for (int e = 0; e < 2 && ok; ++e) {
       const DPoint q1{front(ys[e]), ys[e]};
       const DPoint q2{10000, ys[e] + (10000 - q1.X) / slope};
-      DPoint end;
-      const int32_t c = CrossPoint(q1, q2, faces.firstA, faces.firstB, end);
-      if (!((c & 0xF) != 0 && (c & 0x20) != 0)) {
-        CrossPoint(q1, q2, faces.lineC, faces.lineD, end);
+      const Crossing first = CrossPoint(q1, q2, faces.firstA, faces.firstB);
+      DPoint end = first.at;
+      if (!(OnSegment(first.onP) && OnInside(first.onQ))) {
+        end = CrossPoint(q1, q2, faces.lineC, faces.lineD).at;
         // A pipe parallel to the back face has no end: the row is left out.
         if (end.X == kGeomNone && end.Y == kGeomNone) ok = false;
       }
@@ -340,7 +340,7 @@ void SectionBuilder::Label(double mx, double my, double v) {
   const double w = static_cast<double>(CharCount(l.text)) * 2.5;
   l.x = mx - w * 0.5 * std::sin(a) - 3 * std::cos(a);
   l.y = my - w * 0.5 * std::cos(a) + 3 * std::sin(a);
-  l.angleDeg = 90 - a * kDegPerRad;
+  l.angleDeg = 90 - a * kCalcRadToDeg;
   fig.labels.push_back(std::move(l));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/outline.h"
@@ -291,7 +292,7 @@ void AddChainTexts(const SheetChain& c, Box& box) {
     box.Add(r.sx, r.sy);
     box.Add(r.ex, r.ey);
     if (written[k].empty()) continue;
-    const double a = r.angle / 57.29577951308238;
+    const double a = r.angle / kCalcRadToDeg;
     const double ux = std::cos(a), uy = std::sin(a), dx = std::sin(a), dy = -std::cos(a);
     for (const auto& [along, down] :
          {std::pair{0.0, 0.0}, {r.width, 0.0}, {0.0, r.height}, {r.width, r.height}})
@@ -338,7 +339,7 @@ void FitFigureBox(SectionFigure& fig) {
     }
   }
   for (const SheetLabel& l : fig.labels) {
-    const double a = l.angleDeg / 57.29577951308238;
+    const double a = l.angleDeg / kCalcRadToDeg;
     const double w = static_cast<double>(l.text.size()) * kDimTextH;
     const double ex = l.x + w * std::cos(a), ey = l.y + w * std::sin(a);
     const double nx = -kDimTextH * std::sin(a), ny = kDimTextH * std::cos(a);

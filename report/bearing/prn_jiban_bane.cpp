@@ -7,6 +7,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
@@ -20,8 +21,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kRadToDeg = 57.29577951308238;
 
 // The bracket rules of the 3 × 13 matrix tables: the sides of the load
 // vector, the matrix and the unknowns.
@@ -436,11 +435,11 @@ BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
 BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& r, int16_t s) {
   BaneValues v;
   v.alpha = SpringFaceAngle(doc, p);
-  v.alphaDeg = v.alpha * kRadToDeg;
+  v.alphaDeg = v.alpha * kCalcRadToDeg;
   v.l = SpringFaceLength(doc, p);
   v.ae0b = SpringModulus(doc, s, 1);
   v.ae0w = SpringModulus(doc, s, 0);
-  v.thetaDeg = r.thet * kRadToDeg;
+  v.thetaDeg = r.thet * kCalcRadToDeg;
   v.qH = -r.dx * r.Ks;
   v.QH = IsComputedResult(r.Qh) ? -r.Qh : kNullBox;
   v.b = SpringBaseWidth(r);

@@ -5,12 +5,10 @@
 #include <string>
 
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/nulls.h"
 
 namespace norva {
-
-inline constexpr double kSijiRadToDeg = 57.29577951308238;
-inline constexpr double kSijiDegToRad = 0.017453292519943278;
 
 // True when every value is a computed number.
 inline bool SijiKnown(double a) { return IsComputedResult(a); }

@@ -9,6 +9,7 @@
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -79,28 +80,28 @@ void Inclination(PrnFile& f, const char* templ, double h, double v) {
 // The angles of the velocity field of the stored ω, in radians.
 void VelocityField(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   const double phiD = doc.SijiFai;
-  const double omegaD = r.SijiOmg * kSijiRadToDeg;
+  const double omegaD = r.SijiOmg * kCalcRadToDeg;
   const double lambdaD = 3.0 / 4.0 * 180 + phiD / 2 - omegaD;
   const double rhoD = 90 - phiD, psiD = phiD + 90;
   const double epsD = 180 - (omegaD + rhoD), zetaD = 45 - 0.5 * phiD;
-  const double phi = phiD * kSijiDegToRad, omega = omegaD * kSijiDegToRad;
+  const double phi = phiD * kCalcDegToRad, omega = omegaD * kCalcDegToRad;
   f.Empty();
   f.Line("　　速度場の角度");
   f.Line("　　　　<math>ω=##.#### (rad)　,　φ=##.#### (rad)</math>", {omega, phi});
   f.Line(
       "　　　　<math>λ=<box>3<over>4</box>π+<box>φ<over>2</box>-ω=<box>3<over>4</box>π+<box>#.####"
       "<over>2</box>-#.####=#.#### (rad)</math>",
-      {phi, omega, lambdaD * kSijiDegToRad});
+      {phi, omega, lambdaD * kCalcDegToRad});
   f.Line("　　　　<math>ρ=<box>π<over>2</box>-φ=<box>π<over>2</box>-#.####=#.#### (rad)</math>",
-         {phi, rhoD * kSijiDegToRad});
+         {phi, rhoD * kCalcDegToRad});
   f.Line("　　　　<math>Ψ=<box>π<over>2</box>+φ=<box>π<over>2</box>+#.####=#.#### (rad)</math>",
-         {phi, psiD * kSijiDegToRad});
+         {phi, psiD * kCalcDegToRad});
   f.Line("　　　　<math>ε=π-(ω+ρ)=π-(#.####+#.####)=#.#### (rad)</math>",
-         {omega, rhoD * kSijiDegToRad, epsD * kSijiDegToRad});
+         {omega, rhoD * kCalcDegToRad, epsD * kCalcDegToRad});
   f.Line(
       "　　　　<math>ζ=η=<box>π<over>4</box>-<box>φ<over>2</box>=<box>π<over>4</box>-<box>#.####"
       "<over>2</box>=#.#### (rad)</math>",
-      {phi, zetaD * kSijiDegToRad});
+      {phi, zetaD * kCalcDegToRad});
 }
 
 void Factors(PrnFile& f, const CAntRes& r) {

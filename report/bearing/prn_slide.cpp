@@ -7,6 +7,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -35,8 +36,6 @@ void PrnRoadKeySymbols(PrnFile& f) {
 }
 
 namespace {
-
-constexpr double kRadToDeg = 57.29577951308238;
 
 bool WithPassive(const CDocument& doc) { return doc.nJyudo == 1; }
 
@@ -308,7 +307,7 @@ InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r) {
   GetKeisyaHeight(doc, rise);
   const InclinedBaseForces on = ResolveOnInclinedBase(rise, r.Breadth, r.SgmV, r.SgmH);
   b.theta = on.theta;
-  b.thetaDeg = on.theta * kRadToDeg;
+  b.thetaDeg = on.theta * kCalcRadToDeg;
   b.Bd = on.Bd;
   b.V = on.V;
   b.H = on.H;

@@ -13,6 +13,7 @@
 #include "calc/stability/bearing.h"
 #include "calc/stability/bearing_factors.h"
 #include "calc/stability/stability_checks.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -304,7 +305,7 @@ void FarmRoadCase(PrnFile& f, const CDocument& doc, const CAntRes& r, const CKaj
            {doc.SijiFai, r.Nc, r.Nq, r.Ng});
   } else {
     const double tanTh = SijiDiv(r.SgmH, r.SgmV);
-    const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kSijiRadToDeg, tanTh);
+    const double theta = SijiOr(LoadInclination(r.SgmH, r.SgmV) * kCalcRadToDeg, tanTh);
     f.Line("　　tanθ=ΣH/ΣV=#.##/#.##=#.## → θ=#.#°", {r.SgmH, r.SgmV, tanTh, theta});
     f.Line("　　φ=#.#°より、N<sub>c</sub>=#.#, N<sub>q</sub>=#.#, N<sub>γ</sub>=#.#",
            {doc.SijiFai, r.Nc, r.Nq, r.Ng});

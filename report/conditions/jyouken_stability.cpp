@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/earth_pressure/passive.h"
+#include "document/angles.h"
 #include "document/back_face.h"
 #include "document/document.h"
 #include "document/names.h"
@@ -16,8 +17,6 @@ namespace norva {
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943278;
-constexpr double kRadToDeg = 57.29577951308238;
 bool Finite(double v) { return std::isfinite(v); }
 
 std::string TwoDecimals(double v) { return ReportNumber(v, "0.00"); }
@@ -89,10 +88,10 @@ void DerivedPassive(PrnFile& f, const CDocument& doc, const PassiveDerivation& d
 }  // namespace
 
 std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
-  const double phi = doc.JyudoFai * kDegToRad;
-  const double delta = doc.JyudoDelt * kDegToRad;
-  const double alpha = doc.JyudoAlp * kDegToRad;
-  const double beta = doc.JyudoI * kDegToRad;
+  const double phi = doc.JyudoFai * kCalcDegToRad;
+  const double delta = doc.JyudoDelt * kCalcDegToRad;
+  const double alpha = doc.JyudoAlp * kCalcDegToRad;
+  const double beta = doc.JyudoI * kCalcDegToRad;
   const double gam = doc.JyudoGam;
   const double H = doc.JyudoH;
   if (!Finite(phi) || !Finite(delta) || !Finite(alpha) || !Finite(beta) || !Finite(gam) ||
@@ -101,7 +100,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
   }
   PassiveDerivation d;
   const double theta = SeismicAngleOf(doc.JyudoKh);
-  d.thetaDeg = theta * kRadToDeg;
+  d.thetaDeg = theta * kCalcRadToDeg;
 
   const std::optional<PassiveState> normal = PassiveStateOf({phi, delta, alpha, beta, 0}, gam, H);
   if (!normal || !normal->A) return std::nullopt;
@@ -112,7 +111,7 @@ std::optional<PassiveDerivation> DerivePassive(const CDocument& doc) {
 
   // A' is printed with the angle in degrees, so it is worked out from the
   // degrees; the coefficient from atan(kh) itself.
-  const std::optional<double> a2 = CoulombKpA(phi, delta, alpha, beta, d.thetaDeg * kDegToRad);
+  const std::optional<double> a2 = CoulombKpA(phi, delta, alpha, beta, d.thetaDeg * kCalcDegToRad);
   const std::optional<PassiveState> seismic =
       PassiveStateOf({phi, delta, alpha, beta, theta}, gam, H);
   if (a2 && seismic) {

@@ -9,6 +9,7 @@
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/surcharge.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -22,9 +23,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kDeg = 57.29577951308238;
-constexpr double kRad = 0.017453292519943278;
 
 // The record the case section takes the terms of its formulas from: the
 // case's stored result r, or `none` (an empty record) where the calculation
@@ -40,10 +38,10 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai * kRad, beta = t.UraBeta * kRad;
-  const double th = e.state != 0 ? e.theta : 0.0;
+  const double phi = doc.Fai * kCalcDegToRad, beta = t.UraBeta * kCalcDegToRad;
+  const double th = e.state != 0 ? e.thetaRad : 0.0;
   p.zeroA = CoulombASineZero(phi, beta, th);
-  p.A = CoulombA(phi, e.deltaKa * kRad, e.alpha, beta, th)
+  p.A = CoulombA(phi, e.deltaKaDeg * kCalcDegToRad, e.alphaRad, beta, th)
             .value_or(std::numeric_limits<double>::quiet_NaN());
   const double Ka = r.Ka;
   CoulombLoad load;
@@ -431,14 +429,15 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai, d = e.deltaKa, iDeg = t.UraBeta;
-  const double a = e.alpha * kDeg, absA = std::fabs(e.alpha) * kDeg, th = e.theta * kDeg;
-  const char* sign = PrnSign(e.alpha, true);
+  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.UraBeta;
+  const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
+               th = e.thetaRad * kCalcRadToDeg;
+  const char* sign = PrnSign(e.alphaRad, true);
   f.Line("<indent no=0.5>");
   f.Empty();
   f.Line("土圧係数");
   f.Empty();
-  const bool deltaIsPhi = e.deltaKa != e.delta;
+  const bool deltaIsPhi = e.deltaKaDeg != e.deltaDeg;
   auto deltaNote = [&] {
     if (deltaIsPhi) f.Line("　　　　" + SlopeAbovePhi(iDeg, phi) + "のため、δ=φとする。");
   };
@@ -573,7 +572,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
   const CoulombPressures p = CoulombPressuresOf(doc, i);
   const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
-  const double a = t.Ep.alpha * kDeg, delta = t.Ep.delta;
+  const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
   Coefficient(f, doc, t, p, Ka);
   const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";

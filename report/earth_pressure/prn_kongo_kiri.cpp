@@ -6,6 +6,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/cut_face.h"
 #include "document/document.h"
@@ -21,8 +22,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kDeg = kWedgeDeg;
 
 // The legends' lines by their symbols.
 using enum WedgeSymbol;
@@ -188,7 +187,7 @@ Shown LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusab
     f.Empty();
   }
   if (held->bChgOmg != 0) {
-    f.Line(fixed, {held->fOmega * kDeg});
+    f.Line(fixed, {held->fOmega * kCalcRadToDeg});
   } else if (!PrnKusabiMaximum(f, *held, maximum, "　　")) {
     return Shown::kEndless;
   }
@@ -229,7 +228,8 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
   f.Empty();
   if (leads) {
     PrnSignedLine(f, "　　　<math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                  {z, k.fTheta * kDeg, k.fFaid * kDeg, k.fAlpha * kDeg, k.fDelta * kDeg});
+                  {z, k.fTheta * kCalcRadToDeg, k.fFaid * kCalcRadToDeg, k.fAlpha * kCalcRadToDeg,
+                   k.fDelta * kCalcRadToDeg});
     f.Empty();
   }
   f.Line("　　　<math>=##.## (@/m)</math>", {k.fPa, unit});
@@ -242,10 +242,12 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
   f.Empty();
   PrnSignedLine(
       f, "　　　<math>=##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)</math>",
-      {W, k.fKh * kDeg, k.fTheta * kDeg, k.fFaid * kDeg, k.fKh * kDeg, k.fCd, l, k.fFaid * kDeg});
+      {W, k.fKh * kCalcRadToDeg, k.fTheta * kCalcRadToDeg, k.fFaid * kCalcRadToDeg,
+       k.fKh * kCalcRadToDeg, k.fCd, l, k.fFaid * kCalcRadToDeg});
   f.Empty();
   PrnSignedLine(f, std::string(p1Indent) + "<math>-##.##×cos(##.##-##.##-##.##-##.##)</math>",
-                {k.fPaU, k.fOmega * kDeg, k.fFaid * kDeg, k.fDelta * kDeg, k.fAlphaU * kDeg});
+                {k.fPaU, k.fOmega * kCalcRadToDeg, k.fFaid * kCalcRadToDeg,
+                 k.fDelta * kCalcRadToDeg, k.fAlphaU * kCalcRadToDeg});
   f.Empty();
   f.Line("　　　<math>=##.##</math>", {z});
   return Shown::kForce;
@@ -274,23 +276,24 @@ bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Sh
 // The values a lower-wall case lists before its wedges.
 void LowerInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
   const CKusabiRes& K0 = wc.K0;
-  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {K0.fAlphaU * kDeg});
+  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> = ##.## (度)", {K0.fAlphaU * kCalcRadToDeg});
   f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {K0.fPaU, wc.unit});
   f.Empty();
   f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
   f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
   f.Empty();
-  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K0.fFai * kDeg});
+  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {K0.fFai * kCalcRadToDeg});
   f.Line("　　　　　粘　着　力　ｃ<sub> </sub> =##.### (@/m<sup>2</sup>)", {K0.fC, wc.unit});
   f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
   if (K0.fWlvl > 0) {
     f.Line("　　　　　水中重量　　γ'<sub> </sub>= ##.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
   }
   f.Empty();
-  f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {CutFaceAngle(doc) * kDeg});
+  f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {CutFaceAngle(doc) * kCalcRadToDeg});
   f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
   f.Empty();
-  f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)", {K0.fKh * kDeg});
+  f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
+         {K0.fKh * kCalcRadToDeg});
 }
 
 // The backfill wedge of the comparing forms: its search and the slip angle

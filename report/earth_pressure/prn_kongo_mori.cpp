@@ -3,6 +3,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -14,12 +15,6 @@
 #include "report/stability/stability_markup.h"
 
 namespace norva {
-
-namespace {
-
-constexpr double kDeg = kWedgeDeg;
-
-}  // namespace
 
 void PrnDoatsuKongoMori(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
   PrnWedgeMethodOpen(f, doc);
@@ -60,10 +55,10 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   PrnWedgeCaseOpen(f, doc, i, WedgeCaseHeading::kLevel3);
   if (!reached) return PrnWedgeCaseNotReached(f);
   if (WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
-  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {wc.K0.fAlphaU * kDeg});
+  f.Line("上部擁壁　壁面傾斜角　α<sub>1</sub> =##.## (度)", {wc.K0.fAlphaU * kCalcRadToDeg});
   f.Line("　　　　　土　圧　　　P<sub>1</sub>  = ##.## (@/m)", {wc.K0.fPaU, wc.unit});
   f.Line("下部擁壁　壁面傾斜角　α<sub>2</sub> = ##.## (度)", {wc.alpha});
-  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("裏込め土　内部摩擦角　φ<sub> </sub> = ##.## (度)", {wc.K0.fFai * kCalcRadToDeg});
   f.Line("　　　　　粘　着　力　ｃ<sub> </sub> = ##.## (@/m<sup>2</sup>)", {wc.K0.fC, wc.unit});
   f.Line("　　　　　壁面摩擦角　δ<sub> </sub> = ##.## (度)", {wc.delta});
   f.Line("　　　　　湿潤重量　　γ<sub> </sub> = ##.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
@@ -72,7 +67,7 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   }
   if (wc.K0.fKh > 0) {
     f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
-           {wc.K0.fKh * kDeg});
+           {wc.K0.fKh * kCalcRadToDeg});
   }
   f.Empty();
   // The sentence announces the trials: a wedge without any has none.
@@ -88,7 +83,7 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   }
   bool most = true;
   if (wc.K0.bChgOmg != 0) {
-    f.Line("採用する主働土圧はω=##.##°の時とし、", {wc.K0.fOmega * kDeg});
+    f.Line("採用する主働土圧はω=##.##°の時とし、", {wc.K0.fOmega * kCalcRadToDeg});
   } else {
     most = PrnKusabiMaximum(f, wc.K0, "従って、最大主働土圧はω=##.##°の時となり、", "");
   }
@@ -109,7 +104,7 @@ void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const C
   // The printed H1 is the soil above the lower wall, H2 the lower wall's back.
   const double H1 = r.ThrustH2;
   const double H2 = r.ThrustH1;
-  const double a2 = k.fAlpha * kDeg, d = k.fDelta * kDeg;
+  const double a2 = k.fAlpha * kCalcRadToDeg, d = k.fDelta * kCalcRadToDeg;
   const double B = PrnWedgeFaceB(r);
   const EpThrust& P = r.FaceThrust();
   PrnBlockOpen(f);

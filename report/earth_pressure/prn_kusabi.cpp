@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "calc/calc_angles.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/angles.h"
 #include "document/cut_face.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
@@ -60,8 +60,6 @@ std::vector<std::string> SplitLabels(const std::string& labels) {
   return parts;
 }
 
-constexpr double kDeg = 57.29577951308238;
-
 }  // namespace
 
 int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* wedge,
@@ -105,7 +103,7 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* w
                               : trials[static_cast<size_t>(
                                     std::min<int32_t>(k, static_cast<int32_t>(trials.size())) - 1)];
     const int16_t row = static_cast<int16_t>(k + 1);
-    f.Line("<TD SROW=##, SCOL=0>##.###</TD>", {row, t.fOmega * kDeg});
+    f.Line("<TD SROW=##, SCOL=0>##.###</TD>", {row, t.fOmega * kCalcRadToDeg});
     if (four) {
       f.Line("<TD SROW=##, SCOL=1>##.###</TD>", {row, t.fL(0) + t.fL(1)});
       f.Line("<TD SROW=##, SCOL=2>#####.##</TD>", {row, t.fWQ(0) + t.fWQ(1)});

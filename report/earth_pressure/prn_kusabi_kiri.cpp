@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/cut_face.h"
 #include "document/document.h"
@@ -22,8 +23,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kDeg = kWedgeDeg;
 
 // The legends' lines by their symbols.
 using enum WedgeSymbol;
@@ -450,7 +449,7 @@ Shown Trials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>
     f.Empty();
   }
   if (k.bChgOmg != 0) {
-    f.Line(t.fixed, {k.fOmega * kDeg});
+    f.Line(t.fixed, {k.fOmega * kCalcRadToDeg});
   } else if (!PrnKusabiMaximum(f, k, t.maximum, "")) {
     return Shown::kEndless;
   }
@@ -475,11 +474,20 @@ Shown BeyondReach(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t
 // The cut-face wedge through the heel by its closed formula, with its
 // numbers; `fullWidth` is the comparing form.
 void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
-  const double eps = (fullWidth ? k.fTheta : k.fOmega) * kDeg;
-  const double th = k.fKh * kDeg, dd = k.fFaid * kDeg;
-  std::vector<ReportValue> v = {
-      k.fWQ(1) + k.fWQ(0), th, eps, dd, th, k.fCd, k.fL(1) + k.fL(0), dd, eps, dd, k.fAlpha * kDeg,
-      k.fDelta * kDeg};
+  const double eps = (fullWidth ? k.fTheta : k.fOmega) * kCalcRadToDeg;
+  const double th = k.fKh * kCalcRadToDeg, dd = k.fFaid * kCalcRadToDeg;
+  std::vector<ReportValue> v = {k.fWQ(1) + k.fWQ(0),
+                                th,
+                                eps,
+                                dd,
+                                th,
+                                k.fCd,
+                                k.fL(1) + k.fL(0),
+                                dd,
+                                eps,
+                                dd,
+                                k.fAlpha * kCalcRadToDeg,
+                                k.fDelta * kCalcRadToDeg};
   if (fullWidth) {
     PrnSignedLine(
         f,
@@ -497,13 +505,16 @@ void CutFaceFormula(PrnFile& f, const CKusabiRes& k, bool fullWidth) {
 
 // The values a case lists before its wedges.
 void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
-  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)", {wc.K0.fTheta * kDeg});
+  f.Line("傾 斜 角　　地山の傾斜角　　　　　ε<sub> </sub> = ###.## (度)",
+         {wc.K0.fTheta * kCalcRadToDeg});
   f.Line("　　　　　　壁面傾斜角　　　　　　α<sub> </sub> = ###.## (度)", {wc.alpha});
   if (wc.K0.fKh > 0) {
     f.Line("地震の影響　設計水平震度　　　　　k<sub>H</sub>  = ###.##", {wc.K0.kh});
-    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
+    f.Line("　　　　　　地震合成角　　　　　　θ<sub> </sub> = ###.## (度)",
+           {wc.K0.fKh * kCalcRadToDeg});
   }
-  f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("裏込め土　　内部摩擦角　　　　　　φ<sub> </sub> = ###.## (度)",
+         {wc.K0.fFai * kCalcRadToDeg});
   f.Line("　　　　　　壁面摩擦角　　　　　　δ<sub> </sub> = ###.## (度)", {wc.delta});
   PrnWedgeUnitWeights(f, doc, wc);
   f.Line("　　　　　　粘　着　力　　　　　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)",

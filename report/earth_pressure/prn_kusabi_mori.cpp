@@ -2,6 +2,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -14,12 +15,6 @@
 #include "report/stability/stability_markup.h"
 
 namespace norva {
-
-namespace {
-
-constexpr double kDeg = kWedgeDeg;
-
-}  // namespace
 
 std::string PrnImgSrc(const std::string& path) {
   return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
@@ -84,10 +79,10 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Empty();
   }
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {wc.alpha});
-  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kDeg});
+  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {wc.K0.fFai * kCalcRadToDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {wc.delta});
   f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {wc.K0.kh});
-  f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kDeg});
+  f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {wc.K0.fKh * kCalcRadToDeg});
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, wc.unit});
   if (wc.K0.fWlvl > 0)
     f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, wc.unit});
@@ -106,7 +101,7 @@ void PrnDoatsuKusabiMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
   if (wc.K0.bChgOmg == 0) {
     most = PrnKusabiMaximum(f, wc.K0, "従って、最大主働土圧はω=##.##°の時となる。", "");
   } else {
-    f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kDeg});
+    f.Line("採用する最大主働土圧はω=##.##°の時とする。", {wc.K0.fOmega * kCalcRadToDeg});
   }
   // A search without a largest force: the line above said why.
   if (!most) return PrnBlockClose(f);

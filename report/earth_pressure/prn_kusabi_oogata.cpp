@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/cut_face.h"
 #include "document/document.h"
@@ -18,8 +19,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kDeg = kWedgeDeg;
 
 std::string Resource(const PrnFile& f, const char* name) {
   return PrnImgSrc(f.ProgramDir() + "/resource/" + name + ".svg");
@@ -159,14 +158,14 @@ OogataCaseValues OogataCaseValuesOf(const CDocument& doc, const WedgeCase& wc) {
   v.state = e.state;
   v.kh = e.kh;
   v.d = e.dist;
-  v.eps = CutFaceAngle(doc) * kDeg;
+  v.eps = CutFaceAngle(doc) * kCalcRadToDeg;
   // The block's face gradient BlkN need not be parallel to the back face the
   // wedge acts on, and the formulas below take the wedge's angle: both wedges
   // start from the same record, so either one the calculation formed has it.
   const std::shared_ptr<CKusabiRes>& k = wc.k1 ? wc.k1 : wc.k0;
-  v.alphaIn = k ? k->fAlpha * kDeg : kNullBox;
-  v.delta = k ? k->fDelta * kDeg : kNullBox;
-  v.thetaIn = e.theta * kDeg;
+  v.alphaIn = k ? k->fAlpha * kCalcRadToDeg : kNullBox;
+  v.delta = k ? k->fDelta * kCalcRadToDeg : kNullBox;
+  v.thetaIn = e.thetaRad * kCalcRadToDeg;
   return v;
 }
 
@@ -188,8 +187,18 @@ void OogataInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc,
 // The numbers of the natural-ground wedge's formula for weight W and slip
 // length l.
 std::vector<ReportValue> NaturalGroundNumbers(const CKusabiRes& k, double W, double l) {
-  return {W, k.fKh * kDeg,  k.fOmega * kDeg, k.fFai * kDeg, k.fKh * kDeg,    k.fC,
-          l, k.fFai * kDeg, k.fOmega * kDeg, k.fFai * kDeg, k.fAlpha * kDeg, k.fDelta * kDeg};
+  return {W,
+          k.fKh * kCalcRadToDeg,
+          k.fOmega * kCalcRadToDeg,
+          k.fFai * kCalcRadToDeg,
+          k.fKh * kCalcRadToDeg,
+          k.fC,
+          l,
+          k.fFai * kCalcRadToDeg,
+          k.fOmega * kCalcRadToDeg,
+          k.fFai * kCalcRadToDeg,
+          k.fAlpha * kCalcRadToDeg,
+          k.fDelta * kCalcRadToDeg};
 }
 
 // A natural-ground wedge the calculation could not form: that its pressure,
@@ -294,7 +303,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Line("　　P<sub>A1</sub>=##.## (@/m)", {K0.fPa, wc.unit});
   f.Empty();
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-         {K0.fOmega * kDeg});
+         {K0.fOmega * kCalcRadToDeg});
   f.Empty();
   f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
   f.Empty();

@@ -11,6 +11,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
@@ -26,8 +27,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kDeg = 57.29577951308238;
 
 // The resultant of a mechanism's sums lies outside the base: the wall
 // overturns, and no sliding safety is formed.
@@ -85,12 +84,13 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
 // that plane's angle comes about.
 void Criterion(PrnFile& f, const CAntRes& r) {
   const SecondPlaneRecord& sp = r.SecondPlane;
-  const bool seismic = r.Ep.state != 0 && r.Ep.theta != 0;
-  const double phi = sp.delta * kDeg, beta = sp.beta * kDeg, th = seismic ? r.Ep.theta * kDeg : 0;
-  const double s = std::sin((beta + th) / kDeg) / std::sin(phi / kDeg);
-  const double Delta = s >= 1 ? 90.0 : (s <= -1 ? -90.0 : std::asin(s) * kDeg);
+  const bool seismic = r.Ep.state != 0 && r.Ep.thetaRad != 0;
+  const double phi = sp.deltaRad * kCalcRadToDeg, beta = sp.betaRad * kCalcRadToDeg,
+               th = seismic ? r.Ep.thetaRad * kCalcRadToDeg : 0;
+  const double s = std::sin((beta + th) / kCalcRadToDeg) / std::sin(phi / kCalcRadToDeg);
+  const double Delta = s >= 1 ? 90.0 : (s <= -1 ? -90.0 : std::asin(s) * kCalcRadToDeg);
   f.Line("壁背面の傾き α = ##.##° が、第二すべり面の鉛直面となす角 ω<sub>2</sub> = ##.##° より",
-         {sp.faceAlpha * kDeg, sp.xi * kDeg});
+         {sp.faceAlphaRad * kCalcRadToDeg, sp.xiRad * kCalcRadToDeg});
   f.Line("緩いため、かかとを通る第二すべり面と壁背面の間の土砂が擁壁と一体となって");
   f.Line("移動する場合についても検討する。");
   f.Empty();
@@ -107,10 +107,10 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   if (seismic) {
     f.Line("　　ω<sub>2</sub> = 45－φ／2－θ／2＋(i－Δ)／2");
     f.Line("　　　　 = 45－##.##／2－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
-           {phi, th, beta, Delta, sp.xi * kDeg});
+           {phi, th, beta, Delta, sp.xiRad * kCalcRadToDeg});
   } else {
     f.Line("　　ω<sub>2</sub> = 45－φ／2＋(i－Δ)／2 = 45－##.##／2＋(##.##－##.##)／2 = ##.## (度)",
-           {phi, beta, Delta, sp.xi * kDeg});
+           {phi, beta, Delta, sp.xiRad * kCalcRadToDeg});
   }
 }
 
@@ -122,12 +122,12 @@ void Range(PrnFile& f, const SecondPlaneRecord& sp) {
     f.Line("第二すべり面の位置は、鉛直面から、かかとと擁壁背面の点 (##.###, ##.###)",
            {sp.xCut, sp.yCut});
     f.Line("を結ぶ線まで (0.00°～##.##°) の間で、滑動に対する安全率が最小となる",
-           {sp.psiMax * kDeg});
+           {sp.psiMaxRad * kCalcRadToDeg});
     f.Line("位置とする。これより緩い面は壁背面 (##.##°) に達する前に擁壁を切るため除く。",
-           {sp.faceAlpha * kDeg});
+           {sp.faceAlphaRad * kCalcRadToDeg});
   } else {
     f.Line("第二すべり面の位置は、鉛直面から壁背面まで (0.00°～##.##°) の間で、",
-           {sp.psiMax * kDeg});
+           {sp.psiMaxRad * kCalcRadToDeg});
     f.Line("滑動に対する安全率が最小となる位置とする。");
   }
   const char* end = sp.atVertical       ? "鉛直面"
@@ -136,14 +136,15 @@ void Range(PrnFile& f, const SecondPlaneRecord& sp) {
                                         : "壁背面";
   if (!end) return;
   f.Line(std::string("滑動に対する安全率は、その範囲の端である") + end);
-  f.Line("(α' = ##.##°) で最も小さくなる。", {sp.psi * kDeg});
+  f.Line("(α' = ##.##°) で最も小さくなる。", {sp.psiRad * kCalcRadToDeg});
 }
 
 // The thrust of the wedge kept on the plane: the formula of a wedge of one
 // part with the plane's angles, else the wedge's values.
 void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
   const CKusabiRes& w = *sp.wedge;
-  const double om = w.fOmega * kDeg, phi = w.fFai * kDeg, th = w.fKh * kDeg;
+  const double om = w.fOmega * kCalcRadToDeg, phi = w.fFai * kCalcRadToDeg,
+               th = w.fKh * kCalcRadToDeg;
   const double l = w.fL(0) + w.fL(1), W = w.fWQ(0) + w.fWQ(1);
   f.Line("主働すべり角ω<SUB>A</SUB>を変化させた最大土圧は、ω<SUB>A</SUB> = ##.##° の時となる。",
          {om});
@@ -157,7 +158,7 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
     PrnSignedLine(f, "　　　　= (####.##×sec##.##×sin(##.##-##.##+##.##)-##.##×##.###×cos##.##)",
                   {W, th, om, phi, th, w.fC, w.fL(0), phi});
     PrnSignedLine(f, "　　　　　／cos(##.##-##.##-##.##-##.##)",
-                  {om, phi, sp.psi * kDeg, sp.delta * kDeg});
+                  {om, phi, sp.psiRad * kCalcRadToDeg, sp.deltaRad * kCalcRadToDeg});
   }
   f.Line("　　P'<sub>A</sub> = ####.## (@/m)", {sp.planeThrust.Pa, kForceUnit});
 }
@@ -182,10 +183,11 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
 // The thrust of the Coulomb formula on the plane.
 void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   const SecondPlaneRecord& sp = r.SecondPlane;
-  const double th = r.Ep.state != 0 ? r.Ep.theta : 0.0;
-  const double phi = sp.delta, beta = r.UraBeta / kDeg;
-  const std::optional<double> A = CoulombA(phi, phi, sp.psi, beta, th);
-  const double a = sp.psi * kDeg, d = sp.delta * kDeg, t = th * kDeg, i = r.UraBeta;
+  const double th = r.Ep.state != 0 ? r.Ep.thetaRad : 0.0;
+  const double phi = sp.deltaRad, beta = r.UraBeta / kCalcRadToDeg;
+  const std::optional<double> A = CoulombA(phi, phi, sp.psiRad, beta, th);
+  const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg,
+               t = th * kCalcRadToDeg, i = r.UraBeta;
   f.Line("　　K<sub>A</sub>' = cos<sup>2</sup>(φ－α'－θ)");
   f.Line("　　　　　／(cosθ･cos<sup>2</sup>α'･cos(α'＋δ'＋θ)･(1＋A)<sup>2</sup>)");
   f.Line("　　A = √(sin(φ＋δ')･sin(φ－i－θ)／(cos(α'＋δ'＋θ)･cos(α'－i)))");
@@ -195,7 +197,7 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
   Embankment(f, doc, sp);
   const CoulombDiagram g = CoulombDiagramOf(
-      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psi, sp.Qd, sp.Qw, sp.Ka));
+      CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
   f.Line(
       "　　p<sub>1</sub> = K<sub>A</sub>'･(q<sub>d</sub>＋q<sub>w</sub>) = #.####×(##.##+##.##) = "
       "###.## (@/m<sup>2</sup>)",
@@ -233,7 +235,7 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
 void Components(PrnFile& f, const CAntRes& r, bool wedge) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const EpThrust& P = sp.planeThrust;
-  const double a = sp.psi * kDeg, d = sp.delta * kDeg;
+  const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg;
   f.Empty();
   f.Line("　　P'<sub>AV</sub> = P'<sub>A</sub>･sin(α'＋δ') = ##.##×sin(##.##+##.##) = ##.## (@/m)",
          {P.Pa, a, d, P.Pav, kForceUnit});
@@ -327,8 +329,8 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline
   }
   Range(f, sp);
   f.Empty();
-  f.Line("第二すべり面の傾き　　　α' = ##.## (度)", {sp.psi * kDeg});
-  f.Line("第二すべり面の摩擦角　　δ' = φ = ##.## (度)", {sp.delta * kDeg});
+  f.Line("第二すべり面の傾き　　　α' = ##.## (度)", {sp.psiRad * kCalcRadToDeg});
+  f.Line("第二すべり面の摩擦角　　δ' = φ = ##.## (度)", {sp.deltaRad * kCalcRadToDeg});
   f.Line("第二すべり面の高さ　　　H' = #.### (m)", {sp.H});
   f.Line("つま先から第二すべり面の下端までの水平距離 B = #.### (m)", {sp.x0 - r.Ep.toeX});
   f.Empty();

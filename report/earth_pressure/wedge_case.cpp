@@ -5,6 +5,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
+#include "document/angles.h"
 #include "document/cut_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -79,7 +80,7 @@ void PrnBackfillTakenUnderCutFace(PrnFile& f, const CDocument& doc, const CKusab
            {k0->fMaxOmg});
   } else {
     f.Line(indent + "切土面の傾斜角 ε = ##.##° より急なすべり面は、切土面に達しない" + taken,
-           {CutFaceAngle(doc) * kWedgeDeg});
+           {CutFaceAngle(doc) * kCalcRadToDeg});
   }
 }
 
@@ -92,8 +93,8 @@ WedgeCase::WedgeCase(const CDocument& doc, int part, int32_t i)
       K0(Or(k0, none_)),
       K1(Or(k1, none_)),
       unit(kForceUnit),
-      alpha(K0.fAlpha * kWedgeDeg),
-      delta(K0.fDelta * kWedgeDeg) {}
+      alpha(K0.fAlpha * kCalcRadToDeg),
+      delta(K0.fDelta * kCalcRadToDeg) {}
 
 WedgeTrials::WedgeTrials(const CDocument& doc, std::shared_ptr<CKusabiRes> wedge,
                          const std::string& folder, std::string_view stem, std::string_view pair,

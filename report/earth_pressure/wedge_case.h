@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/kusabi_res.h"
@@ -20,7 +21,6 @@ class CDocument;
 class PrnFile;
 
 // Degrees per radian, as the wedge sections print angles.
-inline constexpr double kWedgeDeg = 57.29577951308238;
 
 // The stored results of case i of a wall part (0; 1 the lower wall of a
 // mixed wall). Where no record or wedge is stored, r, K0 and K1 are empty

@@ -12,6 +12,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/member/wall_force.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -36,8 +37,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kDeg = 57.29577951308238;
 
 // Heights of the section, as the check's earth pressure took them: H1 the
 // soil on the back face above it (the lower wall of a mixed wall: on its own
@@ -72,10 +71,10 @@ void ComponentLines(PrnFile& f, const Resultant& r, bool lowerWall) {
   f.Empty();
   f.Line("　P<sub>AV1</sub> = Ｐ<sub>A1</sub>･sin(" + a +
              "＋δ) = #.##×sin(##.##+##.##) = #####.## (@/m)",
-         {r.Pa, r.alpha * kDeg, r.delta * kDeg, r.PV, kN});
+         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PV, kN});
   f.Line("　P<sub>AH1</sub> = Ｐ<sub>A1</sub>･cos(" + a +
              "＋δ) = #.##×cos(##.##+##.##) = #####.## (@/m)",
-         {r.Pa, r.alpha * kDeg, r.delta * kDeg, r.PH, kN});
+         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PH, kN});
 }
 
 void ActionHeader(PrnFile& f) {
@@ -103,7 +102,7 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant
   f.Line(
       "　<math>X_P1_=<box>1<over>2</box>･h-Y_P1_･tanα=<box>1<over>2</box>×#.###-#.###×"
       "tan(##.##)=#.### (m)</math>",
-      {h.b, Y, alpha * kDeg, shown});
+      {h.b, Y, alpha * kCalcRadToDeg, shown});
   if (FormatPattern(X, "#.###") != FormatPattern(shown, "#.###")) {
     f.Empty();
     f.Line("　※X<sub>P1</sub>は断面力の集計に用いた断面中心からの距離を示す。");
@@ -153,9 +152,9 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
   f.Line("<math>P_AV1_=P_A1_･sin(α+δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kDeg, r.delta * kDeg, r.PV, kN});
+         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PV, kN});
   f.Line("<math>P_AH1_=P_A1_･cos(α+δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kDeg, r.delta * kDeg, r.PH, kN});
+         {r.Pa, r.alpha * kCalcRadToDeg, r.delta * kCalcRadToDeg, r.PH, kN});
 }
 
 // The diagram the check summed over the face it took, H1 high, hw of it
@@ -163,7 +162,8 @@ void BackCalculatedLines(PrnFile& f, const CDocument& doc, const CSecDoatsuRes& 
 void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, const CSecDoatsuRes& d,
                   const Resultant& r) {
   const std::string& kN = kForceUnit;
-  const double H1 = d.H, hw = d.hw, Ka = d.Ka, qd = d.Qd, qw = d.Qw, deltaDeg = d.delta * kDeg;
+  const double H1 = d.H, hw = d.hw, Ka = d.Ka, qd = d.Qd, qw = d.Qw,
+               deltaDeg = d.delta * kCalcRadToDeg;
   const char* value = "　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
   f.Line(
       "安定計算で算出された土圧係数K<sub>A</sub>を元に、断面位置から上部に作用する土圧"
@@ -208,9 +208,9 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   f.Line("P<sub>A1</sub>の鉛直及び水平分力P<sub>AV1</sub>,P<sub>AH1</sub>は、");
   f.Empty();
   f.Line("　<math>P_AV1_=P_A1_･sin(α+δ)=##.##×sin(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kDeg, deltaDeg, r.PV, kN});
+         {r.Pa, r.alpha * kCalcRadToDeg, deltaDeg, r.PV, kN});
   f.Line("　<math>P_AH1_=P_A1_･cos(α+δ)=##.##×cos(##.##+##.##)=##.## (@/m)</math>",
-         {r.Pa, r.alpha * kDeg, deltaDeg, r.PH, kN});
+         {r.Pa, r.alpha * kCalcRadToDeg, deltaDeg, r.PH, kN});
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
@@ -258,12 +258,12 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
         "下の通り。");
     f.Empty();
   }
-  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {w.fAlpha * kDeg});
-  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kDeg});
-  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kDeg});
+  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {w.fAlpha * kCalcRadToDeg});
+  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kCalcRadToDeg});
+  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kCalcRadToDeg});
   if (w.fKh > 0) {
     f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {w.kh});
-    f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kDeg});
+    f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kCalcRadToDeg});
   }
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
   if (w.fWlvl > 0) {
@@ -302,9 +302,10 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line(
         "　　 <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
         "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-        {K1->fWQ(0), K1->fKh * kDeg, K1->fOmega * kDeg, K1->fFai * kDeg, K1->fKh * kDeg, K1->fC,
-         K1->fL(0), K1->fFai * kDeg, K1->fOmega * kDeg, K1->fFai * kDeg, K1->fAlpha * kDeg,
-         K1->fDelta * kDeg});
+        {K1->fWQ(0), K1->fKh * kCalcRadToDeg, K1->fOmega * kCalcRadToDeg, K1->fFai * kCalcRadToDeg,
+         K1->fKh * kCalcRadToDeg, K1->fC, K1->fL(0), K1->fFai * kCalcRadToDeg,
+         K1->fOmega * kCalcRadToDeg, K1->fFai * kCalcRadToDeg, K1->fAlpha * kCalcRadToDeg,
+         K1->fDelta * kCalcRadToDeg});
     f.Empty();
     f.Line("　　 <math>=##.## (@/m)</math>", {K1->fPa, kN});
     PrnKusabiNoPull(f, K1->fPa, "　　", "P<sub>A0</sub>'");
@@ -315,7 +316,7 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line(
         "　地山の傾斜角 ε = ##.##° のすべり面では試行くさびが成立しないため、P<sub>A0</sub>' "
         "は求まらない。",
-        {CutFaceAngle(doc) * kDeg});
+        {CutFaceAngle(doc) * kCalcRadToDeg});
   }
   PrnBlockClose(f);
   const std::string graph =
@@ -343,7 +344,7 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A1</sub>'");
     f.Empty();
     f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
-           {K0.fOmega * kDeg});
+           {K0.fOmega * kCalcRadToDeg});
     f.Empty();
     f.Line("　　<math>d_1_=#.### (m)</math>", {d1});
   }
@@ -390,9 +391,10 @@ void CutFacePlane(PrnFile& f, const CKusabiRes& w, const char* formula) {
   PrnSignedLine(f,
                 "　  <math>=<box>##.##×sec(##.##)×sin(##.##－##.##＋##.##)－##.##×##.###×cos(##.##)"
                 "<over>cos(##.##－##.##－##.##－##.##)</box></math>",
-                {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg,
-                 w.fCd, w.fL(1) + w.fL(0), w.fFaid * kDeg, w.fTheta * kDeg, w.fFaid * kDeg,
-                 w.fAlpha * kDeg, w.fDelta * kDeg});
+                {w.fWQ(1) + w.fWQ(0), w.fKh * kCalcRadToDeg, w.fTheta * kCalcRadToDeg,
+                 w.fFaid * kCalcRadToDeg, w.fKh * kCalcRadToDeg, w.fCd, w.fL(1) + w.fL(0),
+                 w.fFaid * kCalcRadToDeg, w.fTheta * kCalcRadToDeg, w.fFaid * kCalcRadToDeg,
+                 w.fAlpha * kCalcRadToDeg, w.fDelta * kCalcRadToDeg});
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, kForceUnit});
 }
@@ -433,7 +435,7 @@ void BackfillTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s,
   f.Empty();
   f.Line(apart ? "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A1</sub>=##.###°の時となり、"
                : "従って、裏込め土内部のすべり面の最大土圧はω<SUB>A</sub>=##.###°の時となり、",
-         {K1.fOmega * kDeg});
+         {K1.fOmega * kCalcRadToDeg});
   f.Empty();
   f.Line(result, {K1.fPa, kForceUnit});
 }
@@ -488,7 +490,7 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   f.Empty();
   if (!PrnCutFaceTopLine(f, K0, "")) {
     f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A2</sub>=##.###°の時となり、",
-           {K0.fOmega * kDeg});
+           {K0.fOmega * kCalcRadToDeg});
   }
   f.Empty();
   f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, kForceUnit});
@@ -530,13 +532,13 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   if (!c) return;
   const double d = K0 ? K0->fDist : 0;
   f.Empty();
-  f.Line("地山の傾斜角　ε<sub> </sub> = ###.## (度)", {c->fTheta * kDeg});
-  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {c->fAlpha * kDeg});
-  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {c->fFai * kDeg});
-  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {c->fDelta * kDeg});
+  f.Line("地山の傾斜角　ε<sub> </sub> = ###.## (度)", {c->fTheta * kCalcRadToDeg});
+  f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {c->fAlpha * kCalcRadToDeg});
+  f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {c->fFai * kCalcRadToDeg});
+  f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {c->fDelta * kCalcRadToDeg});
   if (c->fKh > 0) {
     f.Line("設計水平震度　k<sub>H</sub>  = ###.##", {c->kh});
-    f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {c->fKh * kDeg});
+    f.Line("地震合成角　　θ<sub> </sub> = ###.## (度)", {c->fKh * kCalcRadToDeg});
   }
   f.Line("湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
   if (c->fWlvl > 0) {
@@ -566,7 +568,7 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     PrnKusabiTable(f, doc, K0,
                    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
     f.Empty();
-    f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kDeg});
+    f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kCalcRadToDeg});
     f.Empty();
     f.Line("　　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
     PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
@@ -598,13 +600,13 @@ namespace {
 // lower wall's, the backfill's.
 void LowerWallConstants(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
   const std::string& kN = kForceUnit;
-  f.Line("上部擁壁　壁面傾斜角　　α<sub>1</sub> = ###.## (度)", {w.fAlphaU * kDeg});
+  f.Line("上部擁壁　壁面傾斜角　　α<sub>1</sub> = ###.## (度)", {w.fAlphaU * kCalcRadToDeg});
   f.Line("　　　　　主働土圧合力　P<sub>1</sub>  = ###.## (@/m)", {w.fPaU, kN});
   f.Empty();
-  f.Line("下部擁壁　壁面傾斜角　　α<sub>2</sub> = ###.## (度)", {w.fAlpha * kDeg});
-  f.Line("　　　　　壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kDeg});
+  f.Line("下部擁壁　壁面傾斜角　　α<sub>2</sub> = ###.## (度)", {w.fAlpha * kCalcRadToDeg});
+  f.Line("　　　　　壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kCalcRadToDeg});
   f.Empty();
-  f.Line("裏込め土　内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kDeg});
+  f.Line("裏込め土　内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kCalcRadToDeg});
   f.Line("　　　　　湿 潤 重 量　 γ<sub> </sub> = ###.## (@/m<sup>3</sup>)", {doc.Gamb, kN});
   if (w.fWlvl > 0) {
     f.Line("　　　　　水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, kN});
@@ -616,7 +618,7 @@ void SeismicLines(PrnFile& f, const CKusabiRes& w, const char* first) {
   if (!(w.fKh > 0)) return;
   f.Empty();
   f.Line(std::string(first) + "設計水平震度　k<sub>H</sub>  = ###.##", {w.kh});
-  f.Line("　　　　　地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kDeg});
+  f.Line("　　　　　地震合成角　　θ<sub> </sub> = ###.## (度)", {w.fKh * kCalcRadToDeg});
 }
 
 // The single plane on the cut face of a lower wall, presented by Z: the
@@ -632,18 +634,21 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
   f.Empty();
   // A negative angle after a minus prints as its plus, not as "--".
   PrnSignedLine(f, "　  <math>=<box>##.##<over>cos(##.##-##.##-##.##-##.##)</box></math>",
-                {Z, w.fTheta * kDeg, w.fFaid * kDeg, w.fAlpha * kDeg, w.fDelta * kDeg});
+                {Z, w.fTheta * kCalcRadToDeg, w.fFaid * kCalcRadToDeg, w.fAlpha * kCalcRadToDeg,
+                 w.fDelta * kCalcRadToDeg});
   f.Empty();
   f.Line("　　<math>=##.## (@/m)</math>", {w.fPa, kForceUnit});
   f.Empty();
   f.Line(zLine);
   f.Empty();
   f.Line("　  <math>=##.##×sec(##.##)×sin(##.##-##.##+##.##)-##.##×##.###×cos(##.##)</math>",
-         {w.fWQ(1) + w.fWQ(0), w.fKh * kDeg, w.fTheta * kDeg, w.fFaid * kDeg, w.fKh * kDeg, w.fCd,
-          w.fL(1) + w.fL(0), w.fFaid * kDeg});
+         {w.fWQ(1) + w.fWQ(0), w.fKh * kCalcRadToDeg, w.fTheta * kCalcRadToDeg,
+          w.fFaid * kCalcRadToDeg, w.fKh * kCalcRadToDeg, w.fCd, w.fL(1) + w.fL(0),
+          w.fFaid * kCalcRadToDeg});
   f.Empty();
   PrnSignedLine(f, p1Line,
-                {w.fPaU, w.fTheta * kDeg, w.fFaid * kDeg, w.fDelta * kDeg, w.fAlphaU * kDeg});
+                {w.fPaU, w.fTheta * kCalcRadToDeg, w.fFaid * kCalcRadToDeg,
+                 w.fDelta * kCalcRadToDeg, w.fAlphaU * kCalcRadToDeg});
   f.Empty();
   f.Line("　　<math>=##.##</math>", {Z});
 }
@@ -667,7 +672,7 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
   if (PrnKusabiGraph(doc, w, graph) != 0) PrnImage(f, graph, 50);
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
   f.Empty();
-  f.Line("従って、最大主働土圧はω=##.###°の時、", {w.fOmega * kDeg});
+  f.Line("従って、最大主働土圧はω=##.###°の時、", {w.fOmega * kCalcRadToDeg});
   if (!(Pa > 0)) PrnKusabiNoPull(f, w.fPa, "", "P<sub>A1</sub>");
   f.Empty();
   f.Line("　P<sub>A1</sub> = ####.## (@/m)", {Pa, kForceUnit});
@@ -683,7 +688,8 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   f.Empty();
   LowerWallConstants(f, doc, *c);
   f.Empty();
-  f.Line("その他　　地山の傾斜角　ε<sub> </sub> = ###.## (度)", {CutFaceAngle(doc) * kDeg});
+  f.Line("その他　　地山の傾斜角　ε<sub> </sub> = ###.## (度)",
+         {CutFaceAngle(doc) * kCalcRadToDeg});
   f.Line("　　　　　地山の摩擦角  δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   SeismicLines(f, *c, "　　　　　");
 
@@ -713,7 +719,7 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
       f.Empty();
       if (!PrnCutFaceTopLine(f, *K0, "")) {
         f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A</sub>=##.###°の時となり、",
-               {K0->fOmega * kDeg});
+               {K0->fOmega * kCalcRadToDeg});
       }
       f.Empty();
       f.Line("　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});

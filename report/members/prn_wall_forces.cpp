@@ -10,6 +10,7 @@
 #include "calc/member/wall_stress.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -27,8 +28,6 @@
 namespace norva {
 
 namespace {
-
-constexpr double kRadToDeg = 57.29577951308238;
 
 std::shared_ptr<CWallRes> Record(const CDocument& doc, int16_t part, int32_t k, int i) {
   return doc.pWallRes(part, k, i);
@@ -61,7 +60,7 @@ void PrnWallHanryoku(PrnFile& f, const CDocument& doc, const WallCheckSection& s
   if (!rec) return;
   const WallReactionFace face = WallFaceOfReaction(doc, s.outline);
   const double alpha = face.alpha;
-  const double deg = alpha * kRadToDeg;
+  const double deg = alpha * kCalcRadToDeg;
   const double Qtz = rec->Qtz, Alpz = rec->Alpz;
   // The section's own width: the force summary's arms are measured from its
   // middle, and the face bearing the reaction is its back face.

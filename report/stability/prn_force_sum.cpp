@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/stability/force_sum.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/nulls.h"
@@ -24,7 +25,6 @@ namespace {
 using Cell = std::optional<double>;
 
 // Degrees as the line-of-thrust check prints them.
-constexpr double kRadToDeg = 57.29577951308238;
 
 // A product of two cells: empty when either is, not computed when either is.
 Cell Times(const Cell& a, const Cell& b) {
@@ -438,7 +438,7 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
   constexpr int kHorizontalLoads = 8;
   const ThrustRecord& t = r.Thrust;
   if (r.nSForce(kHorizontalLoads) == 0 || r.SForceV(kHorizontalLoads) == 0 || !t.stored) return;
-  const double deg = t.theta0 * kRadToDeg;
+  const double deg = t.theta0 * kCalcRadToDeg;
   f.Empty();
   f.Line("水平荷重の鉛直力は擁壁天端の中心に作用する。");
   f.Line(

@@ -8,6 +8,7 @@
 
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -25,7 +26,6 @@ namespace norva {
 
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308238;
 constexpr double kMm = 56.7;  // twips per millimetre
 
 // Mark, verdict and the masks of the two compared numbers of a check; a check
@@ -177,7 +177,7 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
   // The check's own base section and resultant.
   const ThrustRecord& t = r.Thrust;
-  const double deg = t.theta0 * kRadToDeg;
+  const double deg = t.theta0 * kCalcRadToDeg;
   const double H = t.H, b = t.b, d = t.d;
 
   f.Empty();

@@ -15,7 +15,11 @@ namespace norva::sxf {
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+// Radians per degree with the platform's π, as this writer has always
+// converted: it differs in the last bits from kCalcDegToRad
+// (document/angles.h, above this folder), and another value could change the
+// files' bytes.
+constexpr double kSxfDegToRad = M_PI / 180.0;
 
 // ISO 10303-46 gives a predefined curve font only these five names; the other
 // predefined line types go out as a curve-style font of their own name with
@@ -266,7 +270,7 @@ int P21::Text(const Feature& f, size_t at, const std::string& name) {
   static const char* const kCols[3] = {"left", "centre", "right"};
   static const double kLift[3] = {0.5, -0.5, -1.0};
   const int row = (f.basePoint - 1) / 3, col = (f.basePoint - 1) % 3;
-  const double a = f.angle * kDeg, k = kLift[row] * f.height;
+  const double a = f.angle * kSxfDegToRad, k = kLift[row] * f.height;
   const int point = Point(f.xs[at] - k * std::sin(a), f.ys[at] + k * std::cos(a));
   const int axis = Axis(point, Direction(std::cos(a), std::sin(a)));
   const int extent = Add("PLANAR_EXTENT(' '," + R(f.textWidth) + "," + R(f.height) + ")");
@@ -275,11 +279,12 @@ int P21::Text(const Feature& f, size_t at, const std::string& name) {
       Add("TEXT_LITERAL_WITH_EXTENT('$$SXF_" + where + "'," + Str(f.text) + "," + Ref(axis) +
           ",'baseline " + kCols[col] + "'," + (f.textDirection == 1 ? ".RIGHT." : ".DOWN.") + "," +
           Ref(Font(f.font)) + "," + Ref(extent) + ")");
-  const int style = Add("(TEXT_STYLE(' '," + Ref(TextColour(f.color)) +
-                        ")TEXT_STYLE_WITH_BOX_CHARACTERISTICS((BOX_HEIGHT(" + R(f.height) +
-                        "),BOX_WIDTH(" + R(f.textWidth) + "),BOX_SLANT_ANGLE(" +
-                        RF(f.slant * kDeg) + "),BOX_ROTATE_ANGLE(0.)))TEXT_STYLE_WITH_SPACING(" +
-                        "LENGTH_MEASURE(" + R(f.spacing) + ")))");
+  const int style =
+      Add("(TEXT_STYLE(' '," + Ref(TextColour(f.color)) +
+          ")TEXT_STYLE_WITH_BOX_CHARACTERISTICS((BOX_HEIGHT(" + R(f.height) + "),BOX_WIDTH(" +
+          R(f.textWidth) + "),BOX_SLANT_ANGLE(" + RF(f.slant * kSxfDegToRad) +
+          "),BOX_ROTATE_ANGLE(0.)))TEXT_STYLE_WITH_SPACING(" + "LENGTH_MEASURE(" + R(f.spacing) +
+          ")))");
   const int psa = Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(style) + "))");
   return Add(
       "(ANNOTATION_OCCURRENCE()ANNOTATION_TEXT_OCCURRENCE()DRAUGHTING_ANNOTATION_OCCURRENCE()"
@@ -320,8 +325,9 @@ int P21::Dimension(const Feature& f) {
     const int circle =
         Add("CIRCLE(' '," + Ref(Axis(Point(f.xs[0], f.ys[0]), 7)) + "," + R(f.r) + ")");
     // The dimension arc runs counter-clockwise from its first angle to its second.
-    line = Add("TRIMMED_CURVE(' '," + Ref(circle) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
-               ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + ")),.T.,.PARAMETER.)");
+    line =
+        Add("TRIMMED_CURVE(' '," + Ref(circle) + ",(PARAMETER_VALUE(" + RF(f.start * kSxfDegToRad) +
+            ")),(PARAMETER_VALUE(" + RF(f.end * kSxfDegToRad) + ")),.T.,.PARAMETER.)");
   } else {
     line = Segment(f.xs[0], f.ys[0], f.xs[1], f.ys[1], f.xs[0], f.ys[0]);
   }
@@ -402,7 +408,7 @@ int P21::Leader(const Feature& f) {
 
 int P21::Symbol(int definition, double x, double y, double angle, double scaleX, double scaleY,
                 int style) {
-  const double a = angle * kDeg;
+  const double a = angle * kSxfDegToRad;
   const int point = Point(x, y);
   const int axis = Axis(point, Direction(std::cos(a), std::sin(a)));
   const int target =
@@ -415,7 +421,7 @@ int P21::Symbol(int definition, double x, double y, double angle, double scaleX,
 }
 
 int P21::Vector(double length, double degrees) {
-  const double a = degrees * kDeg;
+  const double a = degrees * kSxfDegToRad;
   return Add("VECTOR(' '," + Ref(Direction(std::cos(a), std::sin(a))) + "," + R(length) + ")");
 }
 
@@ -445,7 +451,8 @@ int P21::Fill(const Feature& f) {
             Add("ONE_DIRECTION_REPEAT_FACTOR(' '," + Ref(Vector(h.spacing, h.angle + 90)) + ")");
         const int start = Point(f.xs[i], f.ys[i]);
         styles.push_back(Add("FILL_AREA_STYLE_HATCHING(' '," + Ref(style) + "," + Ref(next) + "," +
-                             Ref(start) + "," + Ref(start) + "," + RF(h.angle * kDeg) + ")"));
+                             Ref(start) + "," + Ref(start) + "," + RF(h.angle * kSxfDegToRad) +
+                             ")"));
       }
       break;
     default: {
@@ -477,7 +484,7 @@ std::string Prefixed(const Drawing& d, const std::string& name) {
 }
 
 int P21::Placement(const Feature& f) {
-  const double a = f.angle * kDeg;
+  const double a = f.angle * kSxfDegToRad;
   const int point = Point(f.xs[0], f.ys[0]);
   const int axis = Axis(point, Direction(std::cos(a), std::sin(a)));
   const int target =
@@ -510,19 +517,19 @@ int P21::Geometry(const Feature& f) {
       const int axis = Axis(Point(f.xs[0], f.ys[0]), 7);
       const int g = Add("CIRCLE(' '," + Ref(axis) + "," + R(f.r) + ")");
       if (f.kind == Feature::kCircle) return g;
-      return Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
-                 ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + "))," +
+      return Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kSxfDegToRad) +
+                 ")),(PARAMETER_VALUE(" + RF(f.end * kSxfDegToRad) + "))," +
                  (f.direction == 0 ? ".T." : ".F.") + ",.PARAMETER.)");
     }
     case Feature::kEllipse:
     case Feature::kEllipseArc: {
-      const double r = f.rotation * kDeg;
+      const double r = f.rotation * kSxfDegToRad;
       const int point = Point(f.xs[0], f.ys[0]);
       const int axis = Axis(point, Direction(std::cos(r), std::sin(r)));
       const int g = Add("ELLIPSE(' '," + Ref(axis) + "," + R(f.rx) + "," + R(f.ry) + ")");
       if (f.kind == Feature::kEllipse) return g;
-      return Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kDeg) +
-                 ")),(PARAMETER_VALUE(" + RF(f.end * kDeg) + "))," +
+      return Add("TRIMMED_CURVE(' '," + Ref(g) + ",(PARAMETER_VALUE(" + RF(f.start * kSxfDegToRad) +
+                 ")),(PARAMETER_VALUE(" + RF(f.end * kSxfDegToRad) + "))," +
                  (f.direction == 0 ? ".T." : ".F.") + ",.PARAMETER.)");
     }
     default:

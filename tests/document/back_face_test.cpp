@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "document/document.h"
@@ -24,6 +25,32 @@ class QuietSink : public IMessageSink {
     return MsgAnswer::Ok;
   }
 };
+
+// α of a face in radians, positive with its top towards the front: a face
+// rising 4 over 1 makes atan(1/4) = 0.24497866312686414 rad (14.036243°) with
+// the vertical, 1 : 1 makes π/4. A face without height has none; one whose
+// top lies below its foot has the angle of the same line taken upwards.
+TEST(FaceAlpha, SignUnitAndAFaceWithoutHeight) {
+  struct Row {
+    const char* name;
+    DPoint foot, top;
+    double alpha;
+  } rows[] = {
+      {"over the heel", {2, 0}, {1, 4}, 0.24497866312686414},
+      {"leaning back", {2, 0}, {3, 4}, -0.24497866312686414},
+      {"1 : 1 over the heel", {5, 1}, {3, 3}, 0.7853981633974483},
+      {"upright", {2, 0}, {2, 7}, 0},
+      {"top below the foot", {2, 4}, {1, 0}, -0.24497866312686414},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::optional<double> a = FaceAlpha(r.foot, r.top);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_NEAR(*a, r.alpha, 1e-15);
+  }
+  EXPECT_FALSE(FaceAlpha({2, 4}, {3, 4}).has_value());
+  EXPECT_FALSE(FaceAlpha({2, 4}, {2, 4}).has_value());
+}
 
 // A slope within 0.00001° of φ is φ: 1 : 1.73205080756887 is 30° to the
 // digits typed (30.000000000000046 as computed), and Coulomb keeps δ there.

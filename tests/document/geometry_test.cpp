@@ -12,7 +12,7 @@ const double kPi = 3.14159265358979323846;
 struct CrossCase {
   const char* what;
   DPoint p1, p2, q1, q2;
-  int32_t code;
+  int32_t onP, onQ;  // position codes
   DPoint r;
 };
 
@@ -23,21 +23,24 @@ TEST(CrossPoint, PositionCodesAndCrossings) {
        .p2 = {2, 2},
        .q1 = {0, 2},
        .q2 = {2, 0},
-       .code = 2 + 32,
+       .onP = 2,
+       .onQ = 2,
        .r = {1, 1}},
       {.what = "P2 meets Q1",
        .p1 = {0, 0},
        .p2 = {1, 1},
        .q1 = {1, 1},
        .q2 = {2, 0},
-       .code = 3 + 16,
+       .onP = 3,
+       .onQ = 1,
        .r = {1, 1}},
       {.what = "P1 meets Q2",
        .p1 = {1, 1},
        .p2 = {3, 2},
        .q1 = {0, 3},
        .q2 = {1, 1},
-       .code = 1 + 48,
+       .onP = 1,
+       .onQ = 3,
        .r = {1, 1}},
       // 0.00005 beyond P2 still counts as P2.
       {.what = "near end point",
@@ -45,14 +48,16 @@ TEST(CrossPoint, PositionCodesAndCrossings) {
        .p2 = {2, 0},
        .q1 = {2.00005, -1},
        .q2 = {2.00005, 1},
-       .code = 3 + 32,
+       .onP = 3,
+       .onQ = 2,
        .r = {2.00005, 0}},
       {.what = "just beyond the end tolerance",
        .p1 = {0, 0},
        .p2 = {2, 0},
        .q1 = {2.0002, -1},
        .q2 = {2.0002, 1},
-       .code = 0 + 32,
+       .onP = 0,
+       .onQ = 2,
        .r = {2.0002, 0}},
       // y = x/2 meets y = -(x-4)/2 at (2, 1), which is Q2.
       {.what = "general slopes, at Q2",
@@ -60,14 +65,16 @@ TEST(CrossPoint, PositionCodesAndCrossings) {
        .p2 = {4, 2},
        .q1 = {4, 0},
        .q2 = {2, 1},
-       .code = 2 + 48,
+       .onP = 2,
+       .onQ = 3,
        .r = {2, 1}},
       {.what = "outside both segments",
        .p1 = {0, 0},
        .p2 = {1, 0},
        .q1 = {3, 1},
        .q2 = {3, 2},
-       .code = 0,
+       .onP = 0,
+       .onQ = 0,
        .r = {3, 0}},
       // Vertical P: the in-between test runs on y.
       {.what = "vertical P, between on y",
@@ -75,54 +82,60 @@ TEST(CrossPoint, PositionCodesAndCrossings) {
        .p2 = {1, 4},
        .q1 = {0, 1},
        .q2 = {2, 3},
-       .code = 2 + 32,
+       .onP = 2,
+       .onQ = 2,
        .r = {1, 2}},
       {.what = "vertical P, beyond on y",
        .p1 = {1, 0},
        .p2 = {1, 4},
        .q1 = {0, 5},
        .q2 = {2, 7},
-       .code = 0 + 32,
+       .onP = 0,
+       .onQ = 2,
        .r = {1, 6}},
       {.what = "horizontal P, slanted Q",
        .p1 = {0, 1},
        .p2 = {4, 1},
        .q1 = {1, 0},
        .q2 = {3, 4},
-       .code = 2 + 32,
+       .onP = 2,
+       .onQ = 2,
        .r = {1.5, 1}},
       {.what = "slanted P, horizontal Q",
        .p1 = {1, 0},
        .p2 = {3, 4},
        .q1 = {0, 1},
        .q2 = {4, 1},
-       .code = 2 + 32,
+       .onP = 2,
+       .onQ = 2,
        .r = {1.5, 1}},
       {.what = "slanted P, vertical Q",
        .p1 = {0, 0},
        .p2 = {4, 2},
        .q1 = {3, -5},
        .q2 = {3, 5},
-       .code = 2 + 32,
+       .onP = 2,
+       .onQ = 2,
        .r = {3, 1.5}},
   };
   for (const CrossCase& c : cases) {
     SCOPED_TRACE(c.what);
-    DPoint r{7, 7};
-    EXPECT_EQ(CrossPoint(c.p1, c.p2, c.q1, c.q2, r), c.code);
-    EXPECT_NEAR(r.X, c.r.X, 1e-12);
-    EXPECT_NEAR(r.Y, c.r.Y, 1e-12);
+    const Crossing x = CrossPoint(c.p1, c.p2, c.q1, c.q2);
+    EXPECT_EQ(x.onP, c.onP);
+    EXPECT_EQ(x.onQ, c.onQ);
+    EXPECT_NEAR(x.at.X, c.r.X, 1e-12);
+    EXPECT_NEAR(x.at.Y, c.r.Y, 1e-12);
   }
 }
 
 TEST(CrossPoint, VerticalAgainstHorizontalTakesExactCoordinates) {
-  DPoint r;
-  EXPECT_EQ(CrossPoint({0.3, -5}, {0.3, 5}, {-1, 0.7}, {4, 0.7}, r), 2 + 32);
-  EXPECT_EQ(r.X, 0.3);
-  EXPECT_EQ(r.Y, 0.7);
-  EXPECT_EQ(CrossPoint({-1, 0.7}, {4, 0.7}, {0.3, -5}, {0.3, 5}, r), 2 + 32);
-  EXPECT_EQ(r.X, 0.3);
-  EXPECT_EQ(r.Y, 0.7);
+  for (const Crossing& x : {CrossPoint({0.3, -5}, {0.3, 5}, {-1, 0.7}, {4, 0.7}),
+                            CrossPoint({-1, 0.7}, {4, 0.7}, {0.3, -5}, {0.3, 5})}) {
+    EXPECT_EQ(x.onP, 2);
+    EXPECT_EQ(x.onQ, 2);
+    EXPECT_EQ(x.at.X, 0.3);
+    EXPECT_EQ(x.at.Y, 0.7);
+  }
 }
 
 TEST(CrossPoint, NoCrossingGivesTheSentinel) {
@@ -139,10 +152,11 @@ TEST(CrossPoint, NoCrossingGivesTheSentinel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DPoint r{7, 7};
-    EXPECT_EQ(CrossPoint(c.p1, c.p2, c.q1, c.q2, r), 0);
-    EXPECT_EQ(r.X, -1e8);
-    EXPECT_EQ(r.Y, -1e8);
+    const Crossing x = CrossPoint(c.p1, c.p2, c.q1, c.q2);
+    EXPECT_EQ(x.onP, 0);
+    EXPECT_EQ(x.onQ, 0);
+    EXPECT_EQ(x.at.X, -1e8);
+    EXPECT_EQ(x.at.Y, -1e8);
   }
 }
 

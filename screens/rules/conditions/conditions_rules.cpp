@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/calc_angles.h"
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/numeric.h"

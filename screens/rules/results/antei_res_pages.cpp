@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calc_angles.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"

@@ -264,12 +264,5 @@ TEST(CoulombDiagram, PressuresResultantsAndMoments) {
   }
 }
 
-TEST(BackFaceAngle, SignAndFlatSegment) {
-  // Top further to the front (smaller x) than the bottom: positive alpha.
-  EXPECT_NEAR(*BackFaceAngle(2, 0, 1, 4), std::atan(0.25), 1e-15);
-  EXPECT_NEAR(*BackFaceAngle(2, 0, 3, 4), -std::atan(0.25), 1e-15);
-  EXPECT_FALSE(BackFaceAngle(2, 4, 3, 4).has_value());
-}
-
 }  // namespace
 }  // namespace norva

@@ -208,7 +208,7 @@ TEST(CalcDoatsuCase, CaseKeepsTheFaceAndSeismicTermsItTook) {
     const EpRecord& e = r.Ep;
     EXPECT_EQ(e.state, x.state);
     EXPECT_EQ(e.kh, x.kh);
-    EXPECT_NEAR(e.theta, x.theta, 5e-9);
+    EXPECT_NEAR(e.thetaRad, x.theta, 5e-9);
     EXPECT_TRUE(e.formed);
     EXPECT_NEAR(e.H, 4, 1e-12);
     EXPECT_NEAR(e.x0, 2, 1e-12);
@@ -217,8 +217,8 @@ TEST(CalcDoatsuCase, CaseKeepsTheFaceAndSeismicTermsItTook) {
     EXPECT_EQ(e.toeY, 0);
     EXPECT_EQ(e.dist, 0);
     EXPECT_NEAR(e.hw, x.hw, 1e-12);
-    EXPECT_NEAR(e.delta, x.delta, 1e-12);
-    EXPECT_NEAR(e.deltaKa, x.deltaKa, 1e-12);
+    EXPECT_NEAR(e.deltaDeg, x.delta, 1e-12);
+    EXPECT_NEAR(e.deltaKaDeg, x.deltaKa, 1e-12);
     // The stored point lies on that face (Y_P = H/3 for the wedge).
     if (x.doatsu == 1) {
       EXPECT_NEAR(r.GoverningThrust.Pay - e.y0, e.H / 3, 1e-12);
@@ -703,7 +703,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   MxwThrust seismic;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
   EXPECT_NEAR(rs.Ka, 0.5004343, 1e-6);
-  EXPECT_NEAR(rs.Ep.theta, std::atan(0.2), 1e-15);
+  EXPECT_NEAR(rs.Ep.thetaRad, std::atan(0.2), 1e-15);
 
   // The lower wall always takes the trial wedge and carries the thrust.
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
@@ -733,7 +733,7 @@ TEST(MixedWall, CoulombUpperTakesItsOwnBackFace) {
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
-  EXPECT_NEAR(r0.Ep.alpha, std::atan(0.1), 1e-15);
+  EXPECT_NEAR(r0.Ep.alphaRad, std::atan(0.1), 1e-15);
   const std::optional<double> a = MxwUpperThrustAngle(*d, wall, r0);
   ASSERT_TRUE(a);
   EXPECT_NEAR(*a, std::atan(0.1), 1e-15);
@@ -798,7 +798,7 @@ TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
     const EpRecord& e = r.Ep;
     EXPECT_EQ(e.state, 1);
     EXPECT_EQ(e.kh, 0.2);
-    EXPECT_NEAR(e.theta, x.theta, 5e-9);
+    EXPECT_NEAR(e.thetaRad, x.theta, 5e-9);
     EXPECT_TRUE(e.formed);
     EXPECT_NEAR(e.H, x.H, 1e-12);
     EXPECT_NEAR(e.x0, x.x0, 1e-12);
@@ -995,7 +995,7 @@ TEST(CalcSecDoatsu, RecordKeepsTheGroundAndTheHeightsItTook) {
   d->SetWallType(3);
   const KutaiPoints mixed = MixedOutline();
   const SecDoatsuInput in{
-      .wall = mixed, .y = 0.5, .thrust = 1, .part = 1, .alphaU = 0, .PaU = kKa30_20 * 81};
+      .wall = mixed, .y = 0.5, .thrust = 1, .part = 1, .alphaURad = 0, .PaU = kKa30_20 * 81};
   ASSERT_TRUE(CalcSecDoatsuMxw(*d, in, &rec));
   EXPECT_EQ(rec.loaded, std::optional<bool>(true));
   EXPECT_EQ(rec.method, CSecDoatsuRes::Method::kLowerWedge);

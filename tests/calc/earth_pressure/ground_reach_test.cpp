@@ -178,7 +178,7 @@ TEST(GroundBelowTheJoint, SectionsOfTheLowerWall) {
   const CAntRes& r1 = *d->AntRes(1, 0);
   auto section = [&](int16_t part, double y) {
     const SecDoatsuInput in{
-        .wall = p, .y = y, .part = part, .alphaU = 0, .PaU = r0.GoverningThrust.Pa};
+        .wall = p, .y = y, .part = part, .alphaURad = 0, .PaU = r0.GoverningThrust.Pa};
     return CalcSecDoatsuMxw(*d, in);
   };
   SecDoatsuResult s = section(1, 0);
@@ -216,7 +216,7 @@ TEST(GroundBelowTheJoint, LowerSectionUnderDroppedGroundIsLoaded) {
   ASSERT_TRUE(a);
   auto section = [&](double y) {
     return CalcSecDoatsuMxw(
-        *d, {.wall = p, .y = y, .part = 1, .alphaU = *a, .PaU = r0.GoverningThrust.Pa});
+        *d, {.wall = p, .y = y, .part = 1, .alphaURad = *a, .PaU = r0.GoverningThrust.Pa});
   };
   const SecDoatsuResult base = section(0);
   ASSERT_TRUE(base);

@@ -158,7 +158,7 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
                     (std::pow(std::cos(alpha), 2) * std::cos(alpha) * std::pow(1 + A, 2));
   EXPECT_NEAR(alpha / kPerDeg, -20.97, 0.005);
   EXPECT_NEAR(Ka, 0.1374, 5e-5);
-  EXPECT_NEAR(r.Ep.alpha, alpha, 1e-12);
+  EXPECT_NEAR(r.Ep.alphaRad, alpha, 1e-12);
   EXPECT_NEAR(r.GoverningThrust.Pa, 0.5 * Ka * 16.5 * (4.01 - 0.61) * (4.01 - 0.61), 1e-6);
   EXPECT_GT(r.SgmH / r.SgmV, 1.2603);
   EXPECT_EQ(r.Nc, 0.0);
@@ -248,7 +248,7 @@ TEST(InputFiles, ABaseSlopeWithinItsLimitLeavesTheBackFaceACoefficient) {
     EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "土圧係数"));
     for (int c = 0; c < 2; ++c) {
       const CAntRes& res = *d->AntRes(0, c);
-      EXPECT_NEAR(res.Ep.alpha / kPerDeg, r.alphaDeg, 5e-5);
+      EXPECT_NEAR(res.Ep.alphaRad / kPerDeg, r.alphaDeg, 5e-5);
       EXPECT_NEAR(res.Ka, c == 0 ? r.kaNormal : r.kaSeismic, 5e-7) << "case " << c + 1;
     }
   }

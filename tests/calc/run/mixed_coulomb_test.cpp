@@ -60,8 +60,8 @@ TEST(MixedCoulomb, UpperWallTakesTheSeismicAngleOfItsState) {
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     const CAntRes& r0 = *d->AntRes(0, x.cas);
-    EXPECT_NEAR(r0.Ep.theta, x.theta, 1e-12);
-    EXPECT_NEAR(r0.Ep.alpha / kPerDeg, -11.6568, 5e-5);
+    EXPECT_NEAR(r0.Ep.thetaRad, x.theta, 1e-12);
+    EXPECT_NEAR(r0.Ep.alphaRad / kPerDeg, -11.6568, 5e-5);
     EXPECT_NEAR(r0.Ka, x.Ka, 5e-7);
     EXPECT_NEAR(r0.GoverningThrust.Pa, x.Pa, 5e-4);
     // The lower wall's wedge carries that thrust.

@@ -131,7 +131,7 @@ TEST(SecondPlane, GravityWallsAgainstTheirHandValues) {
     // At ψ = ξ the plane takes Rankine's horizontal thrust, (½·19 + 10)/3 = 6.5.
     EXPECT_NEAR(at, 30.0, 0.002);
     ASSERT_TRUE(sp.flatter && sp.worked);
-    EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
+    EXPECT_NEAR(sp.psiRad / kDeg, at, 0.01);
     EXPECT_NEAR(sp.FsPlane, least, 2e-5);
     EXPECT_EQ(sp.governs, w.governs);
     const double P = Ka(30, 20, alpha, 0, 0) * (0.5 * 19 + 10);
@@ -171,7 +171,7 @@ TEST(SecondPlane, TheGravitySamplesSeismicCaseKeepsItsFace) {
   ASSERT_TRUE(sp.flatter && sp.worked);
   EXPECT_NEAR(least, 1.4704, 1e-4);
   EXPECT_NEAR(sp.FsPlane, least, 2e-5);
-  EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
+  EXPECT_NEAR(sp.psiRad / kDeg, at, 0.01);
   EXPECT_FALSE(sp.governs);
   // By hand from the force table: 137.55 × 0.6 / 67.55, each sum to 0.005.
   EXPECT_NEAR(r.Fs, 1.2218, 3e-4);
@@ -219,8 +219,8 @@ TEST(SecondPlane, TheMixedLowerWallsPlaneStopsAtTheUpperWall) {
     EXPECT_EQ(sp.flatter, w.flatter);
     if (!w.flatter) continue;
     ASSERT_TRUE(sp.worked);
-    EXPECT_NEAR(sp.psiMax / kDeg, last, 1e-9);
-    EXPECT_NEAR(sp.psi / kDeg, at, 0.01);
+    EXPECT_NEAR(sp.psiMaxRad / kDeg, last, 1e-9);
+    EXPECT_NEAR(sp.psiRad / kDeg, at, 0.01);
     EXPECT_NEAR(sp.FsPlane, least, 1e-4);
     EXPECT_EQ(sp.governs, w.governs);
   }
@@ -275,7 +275,7 @@ TEST(SecondPlane, ARisingBackfillCountsOnceOnThePlane) {
   // The plane the case keeps carries the same rule.
   const SecondPlaneRecord& sp = d->AntRes(0, 1)->SecondPlane;
   ASSERT_TRUE(sp.worked);
-  EXPECT_NEAR(sp.planeThrust.Pa, RisingBackfillThrust(sp.psi / kDeg), 1e-6);
+  EXPECT_NEAR(sp.planeThrust.Pa, RisingBackfillThrust(sp.psiRad / kDeg), 1e-6);
   EXPECT_FALSE(sp.governs);
 }
 
@@ -394,7 +394,7 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
       const SecondPlaneRecord& sp = r.SecondPlane;
       EXPECT_EQ(sp.worked, shared[i].sp.worked);
       EXPECT_EQ(sp.governs, shared[i].sp.governs);
-      EXPECT_EQ(sp.psi, shared[i].sp.psi);
+      EXPECT_EQ(sp.psiRad, shared[i].sp.psiRad);
       EXPECT_EQ(sp.planeThrust.Pa, shared[i].sp.planeThrust.Pa);
       EXPECT_EQ(sp.FsPlane, shared[i].sp.FsPlane);
       EXPECT_EQ(sp.FsFace, shared[i].sp.FsFace);

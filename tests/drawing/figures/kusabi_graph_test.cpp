@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../section/mm_surface.h"
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "figure_test_util.h"
@@ -28,7 +29,7 @@ std::string WriteTrials(const figure_test::TempFolder& dir, const std::string& n
   std::vector<std::shared_ptr<CKusabiRes>> recs;
   for (const DPoint& t : trials) {
     auto r = std::make_shared<CKusabiRes>();
-    r->fOmega = t.X / kGraphDegPerRad;
+    r->fOmega = t.X / kCalcRadToDeg;
     r->fPa = t.Y;
     recs.push_back(r);
   }

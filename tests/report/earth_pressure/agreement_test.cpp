@@ -363,7 +363,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     // X_P = B − Y_P·tanα with B from the toe to the foot.
     const CKusabiRes* w = AngleWedge({r.Kusabi(0), r.Kusabi(1)});
     ASSERT_TRUE(coulomb || w);
-    const double alpha = coulomb ? r.Ep.alpha : w->fAlpha;
+    const double alpha = coulomb ? r.Ep.alphaRad : w->fAlpha;
     const double B = r.Ep.x0 - o.X;
     EXPECT_NEAR(B - (r.GoverningThrust.Pay - r.Ep.y0) * std::tan(alpha), xpStored, 1e-9);
     // The X_P line balances with its own printed numbers: B − Y_P·tan α.

@@ -189,8 +189,8 @@ void Store(CDocument& doc, int i, double Ka, double Pa, double Pav, double Pah, 
   r.GoverningThrust.Pax = Pax, r.GoverningThrust.Pay = Pay;
   EpRecord& e = r.Ep;
   e.formed = true;
-  e.H = 3.0, e.x0 = 1.8, e.y0 = 0, e.hw = hw, e.alpha = std::atan(0.8 / 3);
-  e.delta = 20, e.deltaKa = deltaKa;
+  e.H = 3.0, e.x0 = 1.8, e.y0 = 0, e.hw = hw, e.alphaRad = std::atan(0.8 / 3);
+  e.deltaDeg = 20, e.deltaKaDeg = deltaKa;
 }
 
 TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
@@ -353,7 +353,7 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
     e.H = 3.6, e.x0 = 0.8, e.dist = kiriD;
     e.state = static_cast<int16_t>(i);
     e.kh = i == 0 ? 0 : 0.15;
-    e.theta = std::atan(e.kh);
+    e.thetaRad = std::atan(e.kh);
   }
   return doc;
 }
@@ -612,8 +612,8 @@ TEST_F(EpGoldens, SeismicSlopeAbovePhiLessThetaSaysTheCoefficientStopsFollowingI
     CAntRes& res = *doc->AntRes(0, 0);
     res.Ep.state = 1;
     res.Ep.kh = 0.2;
-    res.Ep.theta = th;
-    res.Ep.delta = 15;
+    res.Ep.thetaRad = th;
+    res.Ep.deltaDeg = 15;
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); }));
     const std::vector<std::string> want = {

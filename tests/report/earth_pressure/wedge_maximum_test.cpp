@@ -187,7 +187,7 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
                                                {.wall = wall,
                                                 .y = 0.75,
                                                 .part = 1,
-                                                .alphaU = u->Kusabi(0)->fAlpha,
+                                                .alphaURad = u->Kusabi(0)->fAlpha,
                                                 .PaU = u->GoverningThrust.Pa},
                                                &rec);
   ASSERT_TRUE(sec.status.ok);
