@@ -86,7 +86,7 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMe
   return tightest;
 }
 
-std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p) {
+std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiOutline& p) {
   switch (d.Wall()) {
     case WallKind::kGravity:
     case WallKind::kLeaning:
@@ -95,22 +95,19 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
     case WallKind::kMixed:
       return std::nullopt;
   }
-  return FaceAngle(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
-                   OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
+  return FaceAngle(p.At(OutlineRole::kBackFoot), p.At(OutlineRole::kCrestBack));
 }
 
-std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
+std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiOutline& p) {
   if (!IsMixed(d.Wall())) {
     const std::optional<double> alpha = BackFaceAngleDeg(d, p);
     if (!alpha) return {};
     return {{BackFacePart::kWall, d.EpMethod(), alpha}};
   }
   using enum OutlineRole;
-  const WallKind w = d.Wall();
   return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge,
-           FaceAngle(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
-          {BackFacePart::kUpper, d.EpMethod(),
-           FaceAngle(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
+           FaceAngle(p.At(kHeel), p.At(kLowerWallBackTop))},
+          {BackFacePart::kUpper, d.EpMethod(), FaceAngle(p.At(kBackFoot), p.At(kCrestBack))}};
 }
 
 double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {
@@ -133,13 +130,13 @@ namespace {
 
 // The corner line of a mixed wall's lower face: from the heel along the back
 // ground outline the lower wedge takes, up to where the ground starts.
-std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const KutaiPoints& p) {
+std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const KutaiOutline& p) {
   // Ground below the base leaves the wall no back to press on.
-  if (!(OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack).Y - d.UraHd > 0)) return std::nullopt;
+  if (!(p.At(OutlineRole::kCrestBack).Y - d.UraHd > 0)) return std::nullopt;
   int16_t count = 0, top = 0;
   std::vector<DPoint> pts(21);
   try {
-    MakeUraOutline(d, 0, p, count, pts, top, 1);
+    MakeUraOutline(d, 0, p.points, count, pts, top, 1);
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -153,7 +150,7 @@ std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const K
 
 }  // namespace
 
-std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiPoints& p) {
+std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiOutline& p) {
   std::vector<FaceWithoutPlane> out;
   if (!Entered(d.Fai)) return out;
   for (const BackFace& f : BackFacesOf(d, p)) {
@@ -185,7 +182,7 @@ std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiP
 
 std::optional<double> KeisyaWhereFaceReaches(const CDocument& d, double steepest) {
   auto reaches = [&](double h) {
-    const std::optional<double> a = BackFaceAngleDeg(d, MakeKutaiOutlineWithKeisya(d, h).points);
+    const std::optional<double> a = BackFaceAngleDeg(d, MakeKutaiOutlineWithKeisya(d, h));
     return !a || *a >= steepest;
   };
   if (!Entered(d.KeisyaH) || !(d.KeisyaH > 0) || reaches(0) || !reaches(d.KeisyaH))

@@ -70,7 +70,7 @@ void ClearUserAngles(CAntRes& r) {
 }
 
 // Weight polygons of the wall for both states (empty slots where none).
-void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
+void BuildPolygons(CDocument& doc, const KutaiOutline& p) {
   const WallKind wt = doc.Wall();
   WeightPtr a0, a1, b0, b1;
   switch (wt) {
@@ -193,12 +193,12 @@ void ClearNonFinitePolygons(CDocument& doc) {
 
 namespace {
 
-void SetUplift(const CDocument& doc, const KutaiPoints& p, bool on, double hf, double hb,
+void SetUplift(const CDocument& doc, const KutaiOutline& p, bool on, double hf, double hb,
                CAntRes& r) {
   StoreUplift(on ? CalcYouatsu(doc, p, hf, hb) : Uplift{}, r);
 }
 
-void SetWaterPressure(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
+void SetWaterPressure(const CDocument& doc, const KutaiOutline& p, double hf, double hb,
                       int16_t part, CAntRes& r) {
   StoreWaterPressure(CalcSuiatsu(doc, p, hf, hb, part, 0), r);
 }
@@ -222,7 +222,7 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
   const bool quiet = c.quiet;
   const double hf = c.water.front, hb = c.water.back;
   const KutaiOutline& o = outlines.full;
-  const KutaiPoints& p = o.points;
+  const KutaiOutline& p = o;
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
   // A quiet run's wedges are replaced by the full run that follows before
@@ -261,7 +261,7 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   const bool quiet = c.quiet;
   const double hf = c.water.front, hb = c.water.back;
   const KutaiOutline& o = outlines.full;
-  const KutaiPoints& p = o.points;
+  const KutaiOutline& p = o;
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
   MxwThrust thrust;
@@ -419,7 +419,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
   const KutaiOutline thrust = ThrustOutlineOf(doc, q);
-  BuildPolygons(doc, outline.points);
+  BuildPolygons(doc, outline);
   ClearNonFinitePolygons(doc);
   if (!q) {
     // The line-of-thrust runs below keep the buoyancy and front-soil polygons

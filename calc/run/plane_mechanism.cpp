@@ -75,7 +75,7 @@ class SlidingUnder {
  public:
   SlidingUnder(const CDocument& doc, const PlaneCase& c, const CAntRes& r)
       : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.part) && c.upper), s_(r) {
-    const KutaiPoints& p = c.outline.points;
+    const KutaiOutline& p = c.outline;
     forces_ = lower_ ? CalcCaseForcesLower(doc, c.cas, c.state, p, *c.upper, s_)
                      : CalcCaseForces(doc, c.cas, c.state, c.outline, s_);
     face_ = Check();
@@ -94,7 +94,7 @@ class SlidingUnder {
   Sliding Check() {
     Sliding out;
     PlaneSliding& w = out.worked;
-    const KutaiPoints& p = c_.outline.points;
+    const KutaiOutline& p = c_.outline;
     const StabStatus st = !forces_ ? forces_
                           : lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_)
                                    : SumCaseForces(doc_, p, s_);
@@ -142,7 +142,7 @@ class PlaneSearch {
         c_(c),
         b_(b),
         sliding_(sliding),
-        dc_{.wall = c.outline.points,
+        dc_{.wall = c.outline,
             .cas = c.cas,
             .state = c.state,
             .wl = c.wl,
@@ -250,7 +250,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   sp = SecondPlaneRecord{};
   if (EpChoiceOf(doc, c.part).horizontal) return;
-  const GroundOutline g = BackGroundOutline(doc, 0, c.outline.points, c.part);
+  const GroundOutline g = BackGroundOutline(doc, 0, c.outline, c.part);
   if (!g.status) return;
   const std::optional<PlaneBack> b = PlaneBackOf(doc, c.part, g);
   if (!b) return;

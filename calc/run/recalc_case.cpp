@@ -42,7 +42,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   if (i < 0 || i >= doc.nCase() || !k) return false;
   k->QuPremium = GetDefQuPremium(doc, *k);
   const KutaiOutline outline = MakeKutaiOutline(doc, 0);
-  const KutaiPoints& p = outline.points;
+  const KutaiOutline& p = outline;
   const int16_t s = CaseState(doc, i);
   const double hb = CaseWaterLevelsOf(doc, *k, s).back;
 

@@ -171,7 +171,7 @@ BaseSolution SolveBearingBase(const CDocument& doc, double a, const CAntRes& r, 
   return BaseSolution::kLifted;
 }
 
-StabStatus SpringModel(const CDocument& doc, const KutaiPoints& p, CAntRes& r, int16_t s) {
+StabStatus SpringModel(const CDocument& doc, const KutaiOutline& p, CAntRes& r, int16_t s) {
   ClearBackFace(r);
   ClearSpring(r);
   const double B = r.Breadth, L = doc.WallL, H = doc.WallH;
@@ -348,20 +348,20 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 // its own back face, from its foot to the crest's back, is taken.
 double SpringFaceAngle(const CDocument& doc) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
-  return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0).points);
+  return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0));
 }
 
-double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
+double SpringFaceAngle(const CDocument& doc, const KutaiOutline& p) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
-  const DPoint foot = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot);
-  const DPoint crest = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack);
+  const DPoint foot = p.At(OutlineRole::kBackFoot);
+  const DPoint crest = p.At(OutlineRole::kCrestBack);
   const double rise = crest.Y - foot.Y;
   return rise != 0 ? std::atan((crest.X - foot.X) / rise) : 0.0;
 }
 
 double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }
 
-double SpringFaceLength(const CDocument& doc, const KutaiPoints& p) {
+double SpringFaceLength(const CDocument& doc, const KutaiOutline& p) {
   return doc.WallH / std::cos(SpringFaceAngle(doc, p));
 }
 
@@ -514,10 +514,10 @@ bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
-  return CalcJibanHanryoku(doc, MakeKutaiOutline(doc, 0).points, r, state);
+  return CalcJibanHanryoku(doc, MakeKutaiOutline(doc, 0), r, state);
 }
 
-StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes& r,
+StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRes& r,
                              int16_t state) {
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();

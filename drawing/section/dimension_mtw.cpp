@@ -32,7 +32,7 @@ using K = DimChainKind;
 
 DimensionSet SunpouMtwChains(const DimensionContext& c) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiPoints& p = c.outline.points;
   const DrawScale& s = c.scale;
   const RowLines rows{s, c.fit.DrwWorldSize};
   const int bottom = c.fit.DrwSunpRows.bottom;

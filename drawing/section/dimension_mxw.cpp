@@ -30,7 +30,7 @@ using K = DimChainKind;
 
 DimensionSet SunpouMxwChains(const DimensionContext& c) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiPoints& p = c.outline.points;
   const DrawScale& s = c.scale;
   const RowLines rows{s, c.fit.DrwWorldSize};
   const double yb = p[9].Y - d.UraHd;
