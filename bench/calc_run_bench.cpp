@@ -291,10 +291,10 @@ BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_16_cases_no_plane,
 
 void BM_CalcKusabiPa(benchmark::State& state) {
   auto d = SixCaseGravityWall(1);
-  const KutaiPoints wall = MakeKutaiOutline(*d, 0).points;
+  const KutaiOutline wall = MakeKutaiOutline(*d, 0);
   std::vector<DPoint> pts(21);
   int16_t count = 0, top = 0;
-  MakeUraOutline(*d, 0, wall, count, pts, top, 0);
+  MakeUraOutline(*d, 0, wall.points, count, pts, top, 0);
   CKusabiRes w;
   w.fFai = 30 * 0.017453292519943278;
   w.fDelta = 20 * 0.017453292519943278;

@@ -88,7 +88,7 @@ std::optional<BackFaceBound> BackFaceBoundOf(const CDocument& d, EarthPressureMe
   return tightest;
 }
 
-std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p) {
+std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiOutline& p) {
   switch (d.Wall()) {
     case WallKind::kGravity:
     case WallKind::kLeaning:
@@ -97,22 +97,19 @@ std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p)
     case WallKind::kMixed:
       return std::nullopt;
   }
-  return FaceAngleDeg(OutlinePoint(p, d.Wall(), OutlineRole::kBackFoot),
-                      OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack));
+  return FaceAngleDeg(p.At(OutlineRole::kBackFoot), p.At(OutlineRole::kCrestBack));
 }
 
-std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p) {
+std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiOutline& p) {
   if (!IsMixed(d.Wall())) {
     const std::optional<double> alpha = BackFaceAngleDeg(d, p);
     if (!alpha) return {};
     return {{BackFacePart::kWall, d.EpMethod(), alpha}};
   }
   using enum OutlineRole;
-  const WallKind w = d.Wall();
   return {{BackFacePart::kLower, EarthPressureMethod::kTrialWedge,
-           FaceAngleDeg(OutlinePoint(p, w, kHeel), OutlinePoint(p, w, kLowerWallBackTop))},
-          {BackFacePart::kUpper, d.EpMethod(),
-           FaceAngleDeg(OutlinePoint(p, w, kBackFoot), OutlinePoint(p, w, kCrestBack))}};
+           FaceAngleDeg(p.At(kHeel), p.At(kLowerWallBackTop))},
+          {BackFacePart::kUpper, d.EpMethod(), FaceAngleDeg(p.At(kBackFoot), p.At(kCrestBack))}};
 }
 
 double SteepestCornerDeg(const std::vector<DPoint>& pts, int iTop) {
@@ -135,13 +132,13 @@ namespace {
 
 // The corner line of a mixed wall's lower face: from the heel along the back
 // ground outline the lower wedge takes, up to where the ground starts.
-std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const KutaiPoints& p) {
+std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const KutaiOutline& p) {
   // Ground below the base leaves the wall no back to press on.
-  if (!(OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack).Y - d.UraHd > 0)) return std::nullopt;
+  if (!(p.At(OutlineRole::kCrestBack).Y - d.UraHd > 0)) return std::nullopt;
   int16_t count = 0, top = 0;
   std::vector<DPoint> pts(21);
   try {
-    MakeUraOutline(d, 0, p, count, pts, top, 1);
+    MakeUraOutline(d, 0, p.points, count, pts, top, 1);
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -155,7 +152,7 @@ std::optional<std::pair<double, DPoint>> LowerCorner(const CDocument& d, const K
 
 }  // namespace
 
-std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiPoints& p) {
+std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiOutline& p) {
   std::vector<FaceWithoutPlane> out;
   if (!Entered(d.Fai)) return out;
   for (const BackFace& f : BackFacesOf(d, p)) {
@@ -187,7 +184,7 @@ std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiP
 
 std::optional<double> KeisyaWhereFaceReaches(const CDocument& d, double steepest) {
   auto reaches = [&](double h) {
-    const std::optional<double> a = BackFaceAngleDeg(d, MakeKutaiOutlineWithKeisya(d, h).points);
+    const std::optional<double> a = BackFaceAngleDeg(d, MakeKutaiOutlineWithKeisya(d, h));
     return !a || *a >= steepest;
   };
   if (!Entered(d.KeisyaH) || !(d.KeisyaH > 0) || reaches(0) || !reaches(d.KeisyaH))

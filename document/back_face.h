@@ -87,13 +87,13 @@ struct BackFace {
 // The faces of the wall with outline p: one for a gravity, leaning or block
 // wall (BackFaceAngleDeg; none where that face has no height), the lower and
 // the upper wall's for a mixed wall.
-std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiPoints& p);
+std::vector<BackFace> BackFacesOf(const CDocument& d, const KutaiOutline& p);
 
 // α (degrees) of the back face of a gravity, leaning or block wall with
 // outline p: the straight line through its back foot and the back end of its
 // crest that the earth pressure takes down to the base. Empty for a mixed wall
 // (a face for each part) and for a face without height.
-std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiPoints& p);
+std::optional<double> BackFaceAngleDeg(const CDocument& d, const KutaiOutline& p);
 
 // ---- The slip planes of the trial wedge ------------------------------------------
 
@@ -127,7 +127,7 @@ struct FaceWithoutPlane {
   DPoint cornerPoint = {};  // the point it runs to, where it binds
   bool cornerBinds = false;
 };
-std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiPoints& p);
+std::vector<FaceWithoutPlane> FacesWithoutPlane(const CDocument& d, const KutaiOutline& p);
 
 // The rise of the inclined base at which the back face reaches the angle
 // `steepest` (degrees): the face passes below it at a level base and reaches

@@ -12,14 +12,13 @@ double CutFace::DistanceFrom(const DPoint& p) const {
   return CutFaceApart(dist) ? dist : 0.0;
 }
 
-CutFace CutFaceOf(const CDocument& doc, const KutaiPoints& outline) {
+CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline) {
   using enum OutlineRole;
   const WallKind w = doc.Wall();
-  const DPoint heel = OutlinePoint(outline, w, kHeel);
+  const DPoint heel = outline.At(kHeel);
   // The back line down to the heel's level: where a single wall's pressure
   // face starts; a mixed wall's lower wall has its own back down to the heel.
-  const DPoint line{InterpolateX(OutlinePoint(outline, w, kBackLineFoot),
-                                 OutlinePoint(outline, w, kCrestBack), heel.Y),
+  const DPoint line{InterpolateX(outline.At(kBackLineFoot), outline.At(kCrestBack), heel.Y),
                     heel.Y};
   CutFace c;
   // Masonry on a foundation of its own takes ｄ from its back line, not from
@@ -31,6 +30,6 @@ CutFace CutFaceOf(const CDocument& doc, const KutaiPoints& outline) {
   return c;
 }
 
-CutFace CutFaceOf(const CDocument& doc) { return CutFaceOf(doc, MakeKutaiOutline(doc, 0).points); }
+CutFace CutFaceOf(const CDocument& doc) { return CutFaceOf(doc, MakeKutaiOutline(doc, 0)); }
 
 }  // namespace norva

@@ -51,7 +51,7 @@ struct CutFace {
 // The document's cut face on the outline (MakeKutaiOutline's points, in any
 // frame that only moves them sideways). The values are taken as they stand:
 // whether the document has a cut face to place is the caller's to ask.
-CutFace CutFaceOf(const CDocument& doc, const KutaiPoints& outline);
+CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline);
 // The same on the document's full section (MakeKutaiOutline, mode 0).
 CutFace CutFaceOf(const CDocument& doc);
 

@@ -424,7 +424,7 @@ std::string FaceTooSteep(const BackFace& f, const BackFaceBound& b) {
 // pressure, with the bound each passes: α + δ + θ ≥ 90°, or a mixed wall's
 // lower face without height. Empty while an angle is not entered.
 std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d,
-                                                              const KutaiPoints& p) {
+                                                              const KutaiOutline& p) {
   std::vector<std::pair<BackFace, BackFaceBound>> out;
   for (const BackFace& f : BackFacesOf(d, p)) {
     const std::optional<BackFaceBound> bound = BackFaceBoundOf(d, f.method);
@@ -438,11 +438,11 @@ std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d
 // How far a mixed wall's upper wall's back foot (its front foot
 // lies on the lower wall's top) lies below the lower wall's base, which an
 // inclined base raises towards the toe; negative above it.
-double UpperFootDepth(const KutaiPoints& p) {
+double UpperFootDepth(const KutaiOutline& p) {
   using enum OutlineRole;
-  const DPoint toe = OutlinePoint(p, WallKind::kMixed, kToe);
-  const DPoint heel = OutlinePoint(p, WallKind::kMixed, kHeel);
-  const DPoint foot = OutlinePoint(p, WallKind::kMixed, kBackFoot);
+  const DPoint toe = p.At(kToe);
+  const DPoint heel = p.At(kHeel);
+  const DPoint foot = p.At(kBackFoot);
   const double B = heel.X - toe.X;
   const double x = std::clamp(foot.X - toe.X, 0.0, std::max(B, 0.0));
   const double base = B > 0 ? heel.Y + (toe.Y - heel.Y) * (1 - x / B) : heel.Y;
@@ -462,7 +462,7 @@ std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
 // it: the back face it lays down, or the upper wall's foot it leaves below
 // the base; "" for any other reason.
 std::string KeisyaBreaks(const CDocument& d, double h) {
-  const KutaiPoints p = MakeKutaiOutlineWithKeisya(d, h).points;
+  const KutaiOutline p = MakeKutaiOutlineWithKeisya(d, h);
   const auto faces = FacesTooSteep(d, p);
   if (!faces.empty()) {
     return Given(h) + " では、底面の傾斜で壁背面が寝て、" +
@@ -540,7 +540,7 @@ void RefuseWithMends(const CDocument& d, std::span<const MendWay> ways, const st
 // of its base, its back foot, lies on or above the lower wall's base. A
 // lower taper lifts the foot (and steepens the lower wall's back), as does
 // thinner backfill concrete.
-void UpperWallFoot(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+void UpperWallFoot(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
   const double depth = UpperFootDepth(p);
   if (!GreaterTol(depth, 0)) return;
   const std::string key = Key("upper foot", depth, Exact(depth));
@@ -571,9 +571,8 @@ std::string Addend(double v, int decimals) {
 }
 
 // The width B of the base of a wall with outline p: toe to heel.
-double BaseWidth(const CDocument& d, const KutaiPoints& p) {
-  return OutlinePoint(p, d.Wall(), OutlineRole::kHeel).X -
-         OutlinePoint(p, d.Wall(), OutlineRole::kToe).X;
+double BaseWidth(const KutaiOutline& p) {
+  return p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
 }
 
 // A key wider than the base by itself, which no one box brings under it (a
@@ -585,7 +584,7 @@ Mend KeyWiderThanBase(const CDocument& d, const Problems& before, const InputRan
                       const InputRange& width, double B, const std::string& key) {
   if (!GreaterTol(d.TokB, B)) return {};
   const std::unique_ptr<CDocument> w = WithOffers(d, before);
-  const double widest = AtMost(BaseWidth(*w, MakeKutaiOutline(*w, 0).points) - at.lo);
+  const double widest = AtMost(BaseWidth(MakeKutaiOutline(*w, 0)) - at.lo);
   if (widest < width.lo) return {};
   width.set(*w, widest);
   const std::optional<double> front = MendingValue(*w, at, d.TokX, at.lo, key);
@@ -601,13 +600,13 @@ Mend KeyWiderThanBase(const CDocument& d, const Problems& before, const InputRan
 // the other; the values offered bring the key's front or its width in, or
 // widen the base, or where none does, narrow a key wider than the base
 // together with its front, or else the sum is told.
-void ShearKeyWithinBase(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+void ShearKeyWithinBase(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
   if (!MayHaveShearKey(d.Wall())) return;
   const int t = d.WallType();
   const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
   const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
   if (!at.used(d)) return;
-  const double B = BaseWidth(d, p);
+  const double B = BaseWidth(p);
   const double end = d.TokX + d.TokB;
   if (!GreaterTol(end, B)) return;
   const std::string key = Key("key", end - B, Exact(end) + " " + Exact(B));
@@ -760,10 +759,10 @@ void MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound
 
 // Why the trial wedge has no slip plane to try on a face: the line that
 // bounds its planes from above, cut to the whole degree, below φ − θ.
-std::string NoPlaneText(const KutaiPoints& p, const FaceWithoutPlane& w) {
+std::string NoPlaneText(const KutaiOutline& p, const FaceWithoutPlane& w) {
   std::string text = "「形状寸法」の画面「躯体」タブ: ";
   if (w.cornerBinds) {
-    const DPoint upperFoot = OutlinePoint(p, WallKind::kMixed, OutlineRole::kBackFoot);
+    const DPoint upperFoot = p.At(OutlineRole::kBackFoot);
     const bool foot = std::fabs(w.cornerPoint.X - upperFoot.X) < 1e-9 &&
                       std::fabs(w.cornerPoint.Y - upperFoot.Y) < 1e-9;
     text += std::string("下部擁壁のかかとから") + (foot ? "上部擁壁の背面下端" : "上部擁壁の背面") +
@@ -801,7 +800,7 @@ std::span<const MendWay> NoPlaneWays(const CDocument& d, BackFacePart part) {
 
 // Every face the trial wedge pushes on leaves it planes to try. A mixed
 // wall's upper wall whose foot stands below the base is refused for that.
-void SlipPlanes(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+void SlipPlanes(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
   for (const FaceWithoutPlane& w : FacesWithoutPlane(d, p)) {
     if (w.face.part == BackFacePart::kLower && GreaterTol(UpperFootDepth(p), 0)) continue;
     const std::string key =
@@ -820,7 +819,7 @@ void SlipPlanes(const CDocument& d, const KutaiPoints& p, Problems& out, Mends m
 
 // Every face the earth pressure pushes on leaves every state the cases take
 // an earth pressure (α + δ + θ < 90°), and the trial wedge planes to try.
-void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+void BackFacePressure(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
   for (const auto& [face, bound] : FacesTooSteep(d, p)) {
     if (mends == Mends::kNone) {
       out.push_back({Kind::kLimit, FaceKey(face, bound)});
@@ -838,15 +837,15 @@ void BackFacePressure(const CDocument& d, const KutaiPoints& p, Problems& out, M
 // (its front foot): otherwise the outline folds over itself. Each is told with the
 // values that mend it and leave the others: a narrower back, a lower back
 // foot or a higher toe slab.
-void LeaningWallLimits(const CDocument& d, const KutaiPoints& p, Problems& out, Mends mends) {
+void LeaningWallLimits(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
   if (d.Wall() != WallKind::kLeaning) return;
   const InputRange& b4 = Row("imnMtwSize", 6);
   const InputRange& h3 = Row("imnMtwSize", 2);
   using enum OutlineRole;
-  const DPoint toe = OutlinePoint(p, d.Wall(), kToe), heel = OutlinePoint(p, d.Wall(), kHeel);
-  const DPoint front = OutlinePoint(p, d.Wall(), kFrontFoot);
-  const DPoint foot = OutlinePoint(p, d.Wall(), kBackFoot);
-  const DPoint crest = OutlinePoint(p, d.Wall(), kCrestBack);
+  const DPoint toe = p.At(kToe), heel = p.At(kHeel);
+  const DPoint front = p.At(kFrontFoot);
+  const DPoint foot = p.At(kBackFoot);
+  const DPoint crest = p.At(kCrestBack);
   // The back face at the height of the front foot, against the front foot:
   // B2 + B3 − B4·H1/(H1 + H3).
   const double rise = crest.Y - foot.Y;
@@ -916,8 +915,8 @@ LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r, const DPoint& c
   return l;
 }
 LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
-  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
-  return LevelLimitOf(d, r, crestFront, crestBack);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  return LevelLimitOf(d, r, o.At(OutlineRole::kCrestFront), o.At(OutlineRole::kCrestBack));
 }
 
 // Front water of a state whose back water stands above the back ground: the
@@ -1001,7 +1000,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
 
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out, Mends mends) {
-  const auto [p, crestFront, crestBack] = MakeKutaiOutline(d, 0);
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
   LeaningWallLimits(d, p, out, mends);
   const size_t before = out.size();
   InclinedBase(d, out, mends);
@@ -1012,7 +1011,7 @@ void WallLimits(const CDocument& d, Problems& out, Mends mends) {
     BackFacePressure(d, p, out, mends);
   if (IsMixed(d.Wall())) UpperWallFoot(d, p, out, mends);
   ShearKeyWithinBase(d, p, out, mends);
-  Levels(d, crestFront, crestBack, out, mends);
+  Levels(d, p.At(OutlineRole::kCrestFront), p.At(OutlineRole::kCrestBack), out, mends);
 }
 
 // ---- Screen 3 ---------------------------------------------------------------------
@@ -1072,15 +1071,13 @@ struct BaseUnder {
   double lowest = kNiniBaseY;
 };
 
-BaseUnder BaseUnderLoad(const CNini& L, const std::optional<KutaiPoints>& p, WallKind wall) {
+BaseUnder BaseUnderLoad(const CNini& L, const std::optional<KutaiOutline>& p) {
   BaseUnder b;
-  if (!p ||
-      OutlinePoint(*p, wall, OutlineRole::kToe).Y == OutlinePoint(*p, wall, OutlineRole::kHeel).Y)
-    return b;
+  if (!p || p->At(OutlineRole::kToe).Y == p->At(OutlineRole::kHeel).Y) return b;
   bool first = true;
   for (double x : {L.X1, L.nType == 2 ? L.X2 : L.X1}) {
     if (!Entered(x) || !(x >= 0 && x <= kNiniCoordinateMax)) return BaseUnder{};
-    const double y = NiniBaseY(*p, wall, x);
+    const double y = NiniBaseY(*p, x);
     if (first || y > b.y) b.x = x, b.y = y;
     b.lowest = first ? y : std::min(b.lowest, y);
     first = false;
@@ -1149,9 +1146,9 @@ void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Pr
 // them and every cell of their kind, lying where they act on the wall: on or
 // above its base, measured on the wall's outline once the section is complete.
 void NiniLoads(const CDocument& d, Problems& out) {
-  std::optional<KutaiPoints> outline;
+  std::optional<KutaiOutline> outline;
   if (d.nNiniCount() > 0 && ScreenProblems(d, 1, Mends::kNone).empty())
-    outline = MakeKutaiOutline(d, 0).points;
+    outline = MakeKutaiOutline(d, 0);
   for (int i = 0; i < d.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> L = d.pNini(i);
     if (!L || !ActsInSomeCase(d, i)) continue;
@@ -1165,7 +1162,7 @@ void NiniLoads(const CDocument& d, Problems& out) {
       out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
     ToeSlabOnly(d, *L, head, out);
     const size_t before = out.size();
-    const BaseUnder base = BaseUnderLoad(*L, outline, d.Wall());
+    const BaseUnder base = BaseUnderLoad(*L, outline);
     for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, base, head, out);
     if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > base.y) continue;
     out.push_back({Kind::kLimit, head + "「作用位置 Y1」（" + Given(L->Y1) +
@@ -1272,10 +1269,10 @@ const char* PartName(const CDocument& d, int16_t part) {
 
 double StemFrontHeight(const CDocument& doc, int16_t part) {
   using enum OutlineRole;
-  const KutaiPoints pts = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline pts = MakeKutaiOutline(doc, 0);
   const WallKind w = doc.Wall();
-  if (IsLowerWall(w, part)) return OutlinePoint(pts, w, kToeTop).Y - OutlinePoint(pts, w, kToe).Y;
-  return OutlinePoint(pts, w, kCrestFront).Y - OutlinePoint(pts, w, kFrontFoot).Y;
+  if (IsLowerWall(w, part)) return pts.At(kToeTop).Y - pts.At(kToe).Y;
+  return pts.At(kCrestFront).Y - pts.At(kFrontFoot).Y;
 }
 
 bool SectionOutsideStem(const CDocument& doc, int16_t part, double y) {

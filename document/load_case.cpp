@@ -52,9 +52,9 @@ bool CNini::DataWrite(VbTextWriter* out) {
   return true;
 }
 
-double NiniBaseY(const KutaiPoints& p, WallKind wall, double x) {
-  const DPoint toe = OutlinePoint(p, wall, OutlineRole::kToe);
-  const DPoint heel = OutlinePoint(p, wall, OutlineRole::kHeel);
+double NiniBaseY(const KutaiOutline& p, double x) {
+  const DPoint toe = p.At(OutlineRole::kToe);
+  const DPoint heel = p.At(OutlineRole::kHeel);
   const double B = heel.X - toe.X;
   if (!(B > 0)) return kNiniBaseY;
   const double along = std::isfinite(x) ? std::clamp((x - toe.X) / B, 0.0, 1.0) : 0.0;

@@ -44,11 +44,11 @@ class CNini {
 // y = 0 of the outline), from which the user's loads are measured.
 inline constexpr double kNiniBaseY = 0;
 
-// Height of the base of a wall of type wall at x (outline coordinates): on the
+// Height of the base of outline p at x (outline coordinates): on the
 // straight base from the toe's bottom to the heel's, which an inclined base
 // raises towards the toe; beyond either end the height of that end.
 // kNiniBaseY for a base without width; x not finite reads as the toe.
-double NiniBaseY(const KutaiPoints& p, WallKind wall, double x);
+double NiniBaseY(const KutaiOutline& p, double x);
 
 // The part of load L that acts on the wall, where the base lies at baseY
 // under it (NiniBaseY at X1): a horizontal distributed load (nType 3) that

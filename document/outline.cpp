@@ -43,8 +43,7 @@ void CrestPart(const CDocument& d, const BlockAngles& a, bool horizontal, const 
   p[9] = {p[8].X + (crestY - p[8].Y) / std::tan(alpha), crestY};
 }
 
-void GrwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
-                DPoint& CrestBack) {
+void GrwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts) {
   const CDocument& d = Doc;
   // A shear key cancels the inclined base.
   const double y0 = (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) ? keisyaH : 0.0;
@@ -55,12 +54,9 @@ void GrwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& 
   Pts[4] = {d.GrwB, 0.0};
   Pts[5] = {d.GrwB4 + d.GrwB1, d.WallH};
   Pts[6] = {d.GrwB4 + d.GrwB1 + d.GrwB2, d.WallH};
-  CrestFront = Pts[5];
-  CrestBack = Pts[6];
 }
 
-void MtwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
-                DPoint& CrestBack) {
+void MtwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts) {
   const CDocument& d = Doc;
   double y0 = 0.0;
   if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) {
@@ -77,12 +73,9 @@ void MtwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& 
   Pts[4] = {xb, 0.0};
   Pts[5] = {d.MtwB1 + d.MtwB2, yt};
   Pts[6] = {d.MtwB1 + d.MtwB2 + d.MtwB3, yt};
-  CrestFront = Pts[5];
-  CrestBack = Pts[6];
 }
 
-void BlkOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
-                DPoint& CrestBack, int16_t SectionMode) {
+void BlkOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, int16_t SectionMode) {
   const CDocument& d = Doc;
   const BlockAngles a = AnglesOf(d.BlkN);
   const bool horizontal = d.nBlkSetup != 0;
@@ -129,12 +122,9 @@ void BlkOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& 
     Pts[4] = Pts[10] = Pts[3];
   }
   CrestPart(d, a, horizontal, Pts[3], d.WallH, Pts);
-  CrestFront = Pts[5];
-  CrestBack = Pts[9];
 }
 
-void MxwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& CrestFront,
-                DPoint& CrestBack, int16_t SectionMode) {
+void MxwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, int16_t SectionMode) {
   const CDocument& d = Doc;
   const BlockAngles a = AnglesOf(d.BlkN);
   // beta: fall of the lower wall's top from front to back.
@@ -171,25 +161,23 @@ void MxwOutline(const CDocument& Doc, double keisyaH, KutaiPoints& Pts, DPoint& 
     Pts[7] = {Pts[2].X + d.BlkT / a.c, yc};
   }
   CrestPart(d, a, false, Pts[10], yt, Pts);
-  CrestFront = Pts[5];
-  CrestBack = Pts[9];
 }
 
 // The outline by wall type with the inclined base rising keisyaH at the toe.
 KutaiOutline BuildOutline(const CDocument& Doc, double keisyaH, int16_t SectionMode) {
-  KutaiOutline o;
-  switch (Doc.Wall()) {
+  KutaiOutline o{.wall = Doc.Wall()};
+  switch (o.wall) {
     case WallKind::kBlockMasonry:
-      BlkOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack, SectionMode);
+      BlkOutline(Doc, keisyaH, o.points, SectionMode);
       break;
     case WallKind::kGravity:
-      GrwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack);
+      GrwOutline(Doc, keisyaH, o.points);
       break;
     case WallKind::kLeaning:
-      MtwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack);
+      MtwOutline(Doc, keisyaH, o.points);
       break;
     case WallKind::kMixed:
-      MxwOutline(Doc, keisyaH, o.points, o.crestFront, o.crestBack, SectionMode);
+      MxwOutline(Doc, keisyaH, o.points, SectionMode);
       break;
   }
   return o;
@@ -334,9 +322,10 @@ std::optional<int> OutlineIndex(WallKind wall, OutlineRole role) {
   return i;
 }
 
-DPoint OutlinePoint(const KutaiPoints& points, WallKind wall, OutlineRole role) {
+DPoint KutaiOutline::At(OutlineRole role) const {
   const std::optional<int> i = OutlineIndex(wall, role);
-  return i ? points[static_cast<size_t>(*i)] : DPoint{};
+  if (!i) throw std::out_of_range("KutaiOutline::At: the wall type has no such point");
+  return points[static_cast<size_t>(*i)];
 }
 
 std::optional<double> LeaningBackGradient(const CDocument& Doc) {
@@ -352,24 +341,39 @@ KutaiOutline MakeKutaiOutlineWithKeisya(const CDocument& Doc, double keisyaH) {
   return BuildOutline(Doc, keisyaH, 0);
 }
 
+namespace {
+
+// The crest's ends of the points of the wall type, by their roles.
+void CrestEnds(WallKind wall, const KutaiPoints& Pts, DPoint& CrestFront, DPoint& CrestBack) {
+  const KutaiOutline o{Pts, wall};
+  CrestFront = o.At(OutlineRole::kCrestFront);
+  CrestBack = o.At(OutlineRole::kCrestBack);
+}
+
+}  // namespace
+
 void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
                          DPoint& CrestBack) {
-  GrwOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack);
+  GrwOutline(Doc, Doc.KeisyaH, Pts);
+  CrestEnds(WallKind::kGravity, Pts, CrestFront, CrestBack);
 }
 
 void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
                          DPoint& CrestBack) {
-  MtwOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack);
+  MtwOutline(Doc, Doc.KeisyaH, Pts);
+  CrestEnds(WallKind::kLeaning, Pts, CrestFront, CrestBack);
 }
 
 void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
                          DPoint& CrestBack, int16_t SectionMode) {
-  BlkOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack, SectionMode);
+  BlkOutline(Doc, Doc.KeisyaH, Pts, SectionMode);
+  CrestEnds(WallKind::kBlockMasonry, Pts, CrestFront, CrestBack);
 }
 
 void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
                          DPoint& CrestBack, int16_t SectionMode) {
-  MxwOutline(Doc, Doc.KeisyaH, Pts, CrestFront, CrestBack, SectionMode);
+  MxwOutline(Doc, Doc.KeisyaH, Pts, SectionMode);
+  CrestEnds(WallKind::kMixed, Pts, CrestFront, CrestBack);
 }
 
 bool GetKeisyaHeight(const CDocument& Doc, double& H) {
@@ -473,8 +477,9 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
   WallEnd = static_cast<int16_t>(wallEnd);
 }
 
-DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p) {
-  return {p[2].X - (p[2].Y - p[10].Y) * doc.BlkN, p[10].Y};
+DPoint UpperWallBaseFront(const CDocument& doc, const KutaiOutline& o) {
+  const DPoint front = o.At(OutlineRole::kFrontFoot), back = o.At(OutlineRole::kBackFoot);
+  return {front.X - (front.Y - back.Y) * doc.BlkN, back.Y};
 }
 
 }  // namespace norva

@@ -5,7 +5,7 @@
 // through the front end of the base, x towards the backfill, y up. The
 // builders place each wall type's points at these indices, which never
 // change; code outside them and the files of one wall type reads a point by
-// its role (OutlineRole, OutlinePoint below):
+// its role (OutlineRole, KutaiOutline::At below):
 //   gravity, leaning (0..6): 0 toe bottom, 1 toe top, 2 foot of the front face,
 //     3 lower end of the back face, 4 heel bottom, 5 crest front, 6 crest back;
 //   block (0..10): 0, 1, 2, 10, 4 the foundation (with one), 2, 5, 9, 3, 7 the
@@ -27,12 +27,6 @@ class CDocument;
 
 inline constexpr int kKutaiPointCount = 21;
 using KutaiPoints = std::array<DPoint, kKutaiPointCount>;
-
-// The wall's outline: its points and the front and back end of its crest.
-struct KutaiOutline {
-  KutaiPoints points{};
-  DPoint crestFront, crestBack;
-};
 
 // What a point of the outline is, on whichever wall type. The builders place
 // each wall type's points by number (above), and a number means another point
@@ -64,13 +58,27 @@ enum class OutlineRole {
 // no WallKind names.
 std::optional<int> OutlineIndex(WallKind wall, OutlineRole role);
 
-// The role's point of an outline of the wall type. (0, 0) where the type has
-// no such point, as the outline leaves every point its type does not use.
-DPoint OutlinePoint(const KutaiPoints& points, WallKind wall, OutlineRole role);
+// The wall type of an outline not built: it names no wall, so the outline
+// answers no role.
+inline constexpr WallKind kNoWallKind = static_cast<WallKind>(-1);
 
-// The outline by the document's wall type. Points the wall type does not use
-// stay at (0, 0); a WallType no WallKind names gives the outline with every
-// point, and the crest, at (0, 0).
+// The wall's outline: its points, numbered as the builder of its wall type
+// places them, and that wall type. The crest is the roles kCrestFront and
+// kCrestBack.
+struct KutaiOutline {
+  KutaiPoints points{};
+  WallKind wall = kNoWallKind;
+
+  // The role's point. Throws std::out_of_range where the wall type has no
+  // such point, so that a point the type lacks is never read as (0, 0), the
+  // toe of most walls; an outline of a WallType no WallKind names, or one not
+  // built, has none.
+  DPoint At(OutlineRole role) const;
+};
+
+// The outline by the document's wall type, which it carries. Points the wall
+// type does not use stay at (0, 0); a WallType no WallKind names gives the
+// outline with every point at (0, 0), and it answers no role.
 // SectionMode 0 gives the full section; non-zero the simplified one of the
 // line-of-thrust check (block wall without foundation standing on y = 0,
 // mixed wall with a horizontal joint between its parts).
@@ -123,6 +131,6 @@ void MakeUraOutline(const CDocument& Doc, double FromY, const KutaiPoints& Pts, 
 // back foot P10, from its front face carried down to that level. Its earth
 // pressure's arm and height and its stability sums are measured from this
 // point.
-DPoint UpperWallBaseFront(const CDocument& doc, const KutaiPoints& p);
+DPoint UpperWallBaseFront(const CDocument& doc, const KutaiOutline& outline);
 
 }  // namespace norva

@@ -316,8 +316,8 @@ void RandomizeWall(CDocument& d, std::mt19937& rng) {
       break;
   }
   if (d.Tokki != 0 && d.TokX > 0 && d.TokB > 0) {
-    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
-    const double B = p[4].X - p[0].X;
+    const KutaiOutline p = MakeKutaiOutline(d, 0);
+    const double B = p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
     if (d.TokX + d.TokB > B) d.TokX = std::max(0.0, std::floor((B - d.TokB) * 1000) / 1000);
   }
   d.SetSoilFH(0, std::round(uniform(0, 1.0) * 100) / 100);

@@ -32,8 +32,10 @@ WallKind;`, `typedef WallKind W;`) as the enum's own.
 The wall outline (document/outline.h) numbers its points per wall type, and a
 number names another point on another type: outside the builders and the
 files of one wall type (OUTLINE_NUMBER_FILES), a point is read by its role
-(OutlinePoint, OutlineRole), and a numbered read (`p[9]`, `o.points[6]`, the
-drawing sheet's `b.P(5)`, a loop over a list of numbers) is refused.
+(KutaiOutline::At, OutlineRole), and a numbered read (`p[9]`, `o.points[6]`,
+`o.points.at(6)`, a struct's member that holds the outline read as `c.wall[6]`
+wherever the struct's declaration is seen, the drawing sheet's `b.P(5)`, a
+loop over a list of numbers) is refused.
 
 Usage: scripts/check_coded_fields.py [--counts | --count-outline-reads] [source root]
   (exit status 1 on a fault)
@@ -43,6 +45,7 @@ Usage: scripts/check_coded_fields.py [--counts | --count-outline-reads] [source 
 """
 import functools
 import os
+import posixpath
 import re
 import sys
 
@@ -536,8 +539,8 @@ def check_bare_numbers(root):
 # The builders number each wall type's outline points, and a number means
 # another point on another type (point 9 is the crest's back on a block wall,
 # nothing on a gravity wall). Elsewhere a point is read by its role
-# (OutlinePoint, OutlineRole in document/outline.h), so that a new wall type
-# says in OutlineIndex where its points are. These files may read them by
+# (KutaiOutline::At, OutlineRole in document/outline.h), so that a new wall
+# type says in OutlineIndex where its points are. These files may read them by
 # number:
 OUTLINE_NUMBER_FILES = {
     # The builders: they place each wall type's points by number.
@@ -562,14 +565,27 @@ OUTLINE_NAMES = [
     re.compile(r"\bauto\s*&{0,2}\s*(\w+)\s*=[^;{}]*\.points\s*;"),
 ]
 NUMBER_INDEX = r"\[\s*\d+\s*\]"
+# A number as index, or as the argument of at(): `[6]`, `.at(6)`.
+NUMBER_READ = rf"(?:{NUMBER_INDEX}|\.\s*at\s*\(\s*\d+\s*\))"
 # A list of numbers: OutlinePoints(p, {0, 1, 2}), or a loop over one that
 # indexes the outline with its variable.
 NUMBER_LIST = r"\{\s*\d+(?:\s*,\s*\d+)*\s*\}"
 POINT_LIST = re.compile(rf"\bOutlinePoints\s*\(\s*\w+\s*,\s*({NUMBER_LIST})")
 NUMBER_LOOP = re.compile(rf"\bfor\s*\(\s*(?:const\s+)?(?:int|auto|size_t)\s*&?\s*(\w+)\s*:\s*"
                          rf"({NUMBER_LIST})\s*\)")
-OUTLINE_HINT = ("read the point by its role (OutlinePoint, OutlineRole in document/outline.h), "
-                "or list a file of one wall type in OUTLINE_NUMBER_FILES with why")
+OUTLINE_HINT = ("read the point by its role (KutaiOutline::At, OutlineRole in "
+                "document/outline.h), or list a file of one wall type in OUTLINE_NUMBER_FILES "
+                "with why")
+# A member of a struct or class that holds outline points (`const KutaiPoints&
+# wall;`, `KutaiOutline outline{};`): read through an object (`c.wall[6]`,
+# `in.wall.at(6)`) wherever the declaration is seen, the file's own or one of
+# the headers it includes, directly or through others. A member named with a
+# trailing underscore (`o_`) is read bare in its class's own functions too.
+MEMBER_DECLARATION = re.compile(
+    r"\b(?:KutaiPoints|KutaiOutline|SheetPoints)\s*(?:const\s*)?[&*]?\s*(?:const\s+)?(\w+)\s*"
+    r"(?:\{[^{};]*\}|=[^{};]*)?;")
+TYPE_HEAD = re.compile(r"\b(?:struct|class)\s+\w+[^;{}()]*$")
+QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
 
 def outline_names(code):
@@ -577,24 +593,89 @@ def outline_names(code):
     return {m.group(1) for rule in OUTLINE_NAMES for m in rule.finditer(code)}
 
 
-def outline_reads_of(text):
+def enclosing_brace(code, at):
+    """The offset of the innermost brace open at `at`, or -1 at file level."""
+    depth = 0
+    for i in range(at - 1, -1, -1):
+        if code[i] == "}":
+            depth += 1
+        elif code[i] == "{":
+            if depth == 0:
+                return i
+            depth -= 1
+    return -1
+
+
+def outline_members_of(code):
+    """The names of the members of a struct or class that blanked code
+    declares as outline points; the outline's own `points` apart, which every
+    file that holds an outline is read for."""
+    names = set()
+    for m in MEMBER_DECLARATION.finditer(code):
+        opening = enclosing_brace(code, m.start())
+        if opening < 0:
+            continue
+        start = max(code.rfind(c, 0, opening) for c in ";{}") + 1
+        if TYPE_HEAD.search(code[start:opening]) and m.group(1) != "points":
+            names.add(m.group(1))
+    return names
+
+
+def seen_members(files):
+    """{path: the outline members the file sees}: those it declares and those
+    of the files it includes, directly or through others. files: {path: text}
+    of the product files; an include is taken from the root or beside the
+    file."""
+    own = {path: outline_members_of(blank(text)) for path, text in files.items()}
+    included = {}
+    for path, text in files.items():
+        targets = []
+        for name in QUOTED_INCLUDE.findall(text):
+            beside = posixpath.normpath(posixpath.join(posixpath.dirname(path), name))
+            for target in (beside, posixpath.normpath(name)):
+                if target in files:
+                    targets.append(target)
+                    break
+        included[path] = targets
+    seen = {}
+    for path in files:
+        names, stack, visited = set(), [path], {path}
+        while stack:
+            current = stack.pop()
+            names |= own[current]
+            for target in included[current]:
+                if target not in visited:
+                    visited.add(target)
+                    stack.append(target)
+        seen[path] = names
+    return seen
+
+
+def outline_reads_of(text, members=()):
     """(line, what) of every read of the wall outline by a point's number: a
-    number as index, a list of numbers taken as points."""
+    number as index or as at()'s argument, a list of numbers taken as points.
+    members: the names of the struct members holding outline points that the
+    file sees (seen_members); a file that names no outline and sees none is
+    not read."""
     code = blank(text)
-    if not OUTLINE_FILE.search(code):
+    if not OUTLINE_FILE.search(code) and not members:
         return []
     line_of = lambda i: code.count("\n", 0, i) + 1  # noqa: E731
-    found = []
+    found = {}
 
     def add(m, shown=None):
-        found.append((line_of(m.start()), " ".join((shown or m.group(0)).split())))
+        found[(m.start(), shown)] = (line_of(m.start()), " ".join((shown or m.group(0)).split()))
 
     names = outline_names(code)
-    rules = [rf"(?:\w+\s*)?(?:\.|->)\s*points\s*{NUMBER_INDEX}"]
+    rules = [rf"(?:\w+\s*)?(?:\.|->)\s*points\s*{NUMBER_READ}"]
     for name in names:
         n = re.escape(name)
-        rules += [rf"(?<![\w.>]){n}\s*{NUMBER_INDEX}", rf"\(\s*\*\s*{n}\s*\)\s*{NUMBER_INDEX}",
-                  rf"(?<![\w.>]){n}\s*\.\s*at\s*\(\s*\d+\s*\)"]
+        rules += [rf"(?<![\w.>]){n}\s*{NUMBER_READ}", rf"\(\s*\*\s*{n}\s*\)\s*{NUMBER_READ}"]
+    for member in sorted(members):
+        n = re.escape(member)
+        rules.append(rf"(?:\w+\s*)?(?:\.|->)\s*{n}\s*{NUMBER_READ}")
+        if member.endswith("_"):
+            rules.append(rf"(?<![\w.>]){n}\s*{NUMBER_READ}")
     if SHEET_FILE.search(code):
         rules.append(r"(?<![\w:])P\s*\(\s*\d+\s*\)")
     for rule in rules:
@@ -615,15 +696,17 @@ def outline_reads_of(text):
             continue
         for number in re.findall(r"\d+", m.group(2)):
             add(m, f"{m.group(0)}: point {number}")
-    return sorted(found)
+    return sorted(found.values())
 
 
 def outline_reads(root):
     """{file: [(line, what)]} of the numbered outline reads of every product
     file."""
+    files = dict(product_files(root))
+    members = seen_members(files)
     found = {}
-    for path, text in product_files(root):
-        reads = outline_reads_of(text)
+    for path, text in files.items():
+        reads = outline_reads_of(text, members[path])
         if reads:
             found[path] = reads
     return found

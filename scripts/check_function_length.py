@@ -55,7 +55,7 @@ ALLOWED = {
 # (file, function): its lines now (written back when it shrinks); to be
 # split, never to grow, and never to be added to.
 LISTED = {
-    ("calc/member/wall_force.cpp", "CalcWallForce"): 117,
+    ("calc/member/wall_force.cpp", "CalcWallForce"): 116,
     ("drawing/base/sunpousen.cpp", "RotSunp"): 111,
     ("drawing/figures/doatsu_figure.cpp", "DrawDoatsuFigure"): 109,
     ("renderer/markup_renderer.cpp", "RenderFlow"): 134,

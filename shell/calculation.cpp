@@ -75,11 +75,12 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
   }
   if (!refusal.empty()) return {refusal, true};
   // The section as the run will see it: its height and the width of its base.
-  const auto [p, crestFront, crestBack] = MakeKutaiOutline(doc, 0);
-  const DPoint toe = OutlinePoint(p, doc.Wall(), OutlineRole::kToe);
-  const DPoint heel = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel);
+  const KutaiOutline p = MakeKutaiOutline(doc, 0);
+  const DPoint toe = p.At(OutlineRole::kToe);
+  const DPoint heel = p.At(OutlineRole::kHeel);
   const double B = heel.X - toe.X;
-  const double H = std::max(crestFront.Y, crestBack.Y) - std::min(toe.Y, heel.Y);
+  const double H = std::max(p.At(OutlineRole::kCrestFront).Y, p.At(OutlineRole::kCrestBack).Y) -
+                   std::min(toe.Y, heel.Y);
   const char* hint = "\n「形状寸法」の画面で擁壁の寸法を確認してください。";
   if (!(H > 0)) {
     return {"擁壁の高さ H が 0 以下です（H = " + DisplayNumber(H, "0.000") + " m）。" + hint,

@@ -54,7 +54,7 @@ struct GroundOutline {
 // of a mixed wall starts below the lower wall's back top, the lower
 // wall's outline (part 1) runs up its own back to the ground and the surface
 // starts there: the upper wall's virtual face is not in it.
-GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiOutline& wall,
                                 int16_t part);
 
 // A face this short or shorter carries no earth pressure: the back ground
@@ -62,7 +62,7 @@ GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiP
 inline constexpr double kEpFaceTol = 1e-6;
 // The level where the back ground starts against the wall: the crest's back
 // lowered by UraHd.
-double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall);
+double BackGroundLevel(const CDocument& doc, const KutaiOutline& wall);
 // The mixed lower wall's face above the level y with the ground at `ground`:
 // h1 its own back from y up to its top or to the ground where that
 // is lower, h2 the soil above its top on the upper wall's virtual face (0
@@ -70,20 +70,20 @@ double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall);
 struct MxwLowerFace {
   double h1 = 0, h2 = 0;
 };
-MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground);
+MxwLowerFace MxwLowerFaceOf(const KutaiOutline& wall, double y, double ground);
 // The height of the wall part's own back that the back ground loads above
 // the level y: from y up to the ground; the upper wall of a mixed wall (part
 // 0) from its back foot where that lies higher, the lower wall (part 1)
 // only up to its top (MxwLowerFace h1). Zero or less: the part carries no
 // earth pressure above y. part is read for the mixed wall only.
-double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
+double LoadedFaceHeight(const CDocument& doc, const KutaiOutline& wall, int16_t part, double y);
 // How the back ground meets a wall part's face above the level y
 // (GroundReach, document/ant_res.h; a ground below the base is refused with
 // GroundBelowBaseReason).
-GroundReach GroundReachOf(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y);
+GroundReach GroundReachOf(const CDocument& doc, const KutaiOutline& wall, int16_t part, double y);
 // The refusal of a ground below the base: the drop that passes the back's
 // height and the height it must not pass.
-std::string GroundBelowBaseReason(const CDocument& doc, const KutaiPoints& wall);
+std::string GroundBelowBaseReason(const CDocument& doc, const KutaiOutline& wall);
 
 // The wedge whose angles give the components: the first of the pair that
 // was computed (both carry the same back-face and wall-friction angles), or
@@ -121,7 +121,7 @@ CoulombLoad CoulombLoadOf(const CDocument& doc, const CoulombFace& face, double 
 // back and the wedges own no trial file (empty TempFile): for runs whose
 // wedges are replaced before anyone can read their trials.
 struct EpDriverInput {
-  const KutaiPoints& wall;
+  const KutaiOutline& wall;
   const std::vector<DPoint>& pts;
   int16_t count = 0;
   int16_t n = 0;
@@ -369,7 +369,7 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
 // wl behind the wall; a mixed wall's part 0 is the upper wall, 1 the lower
 // wall. keepTrials: as for EpDriverInput.
 struct DoatsuCaseInput {
-  const KutaiPoints& wall;
+  const KutaiOutline& wall;
   int32_t cas = 0;
   int16_t state = 0;
   double wl = 0;
@@ -403,13 +403,13 @@ DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& 
 // back face of the upper wall's wedge, or with the Coulomb formula the upper
 // wall's own back face. Empty when the result has no wedge or the
 // face no height.
-std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
+std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiOutline& wall,
                                           const CAntRes& upper);
 // The angle from the vertical of the upper wall's own back face, from its
 // back foot up to the crest's back: the face its earth pressure bears on
 // (the soil between it and the line from the lower wall's back top to the
 // crest's back stands on the lower wall). Empty for a face of no height.
-std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall);
+std::optional<double> UpperWallBackFaceAngle(const KutaiOutline& wall);
 
 // rec (may be null) receives what the stem chapter sets out: the method,
 // the resultant with its angles, the Coulomb diagram or the wedges (whose
@@ -421,7 +421,7 @@ std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall);
 // upper wall's thrust PaU at alphaURad. held: the Coulomb formula's coefficient
 // and surcharges taken as they are (EpDriverInput).
 struct SecDoatsuInput {
-  const KutaiPoints& wall;
+  const KutaiOutline& wall;
   int32_t cas = 0;
   int16_t state = 0;
   double wl = 0;

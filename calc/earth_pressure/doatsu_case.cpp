@@ -29,11 +29,11 @@ bool Computed(const std::shared_ptr<CKusabiRes>& k) { return k && k->Nq() >= 0; 
 // lower wall's own back: the outline runs from the level up that back to the
 // ground, and the surface, shaped as MakeUraOutline shaped it from the start
 // it put on the virtual face, starts there instead.
-void GroundOnLowerBack(const CDocument& doc, double level, const KutaiPoints& wall, int16_t& count,
+void GroundOnLowerBack(const CDocument& doc, double level, const KutaiOutline& wall, int16_t& count,
                        std::vector<DPoint>& pts, int16_t& n) {
   const double yg = BackGroundLevel(doc, wall);
-  const DPoint top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop);
-  const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
+  const DPoint top = wall.At(OutlineRole::kLowerWallBackTop);
+  const DPoint heel = wall.At(OutlineRole::kHeel);
   // At the top itself too: the virtual face would start with a point on it.
   if (yg > top.Y + kEpFaceTol) return;
   const DPoint g{InterpolateX(top, heel, yg), yg};
@@ -47,11 +47,11 @@ void GroundOnLowerBack(const CDocument& doc, double level, const KutaiPoints& wa
 
 }  // namespace
 
-GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiPoints& wall,
+GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiOutline& wall,
                                 int16_t part) {
   GroundOutline g;
   try {
-    MakeUraOutline(doc, level, wall, g.count, g.pts, g.n, part);
+    MakeUraOutline(doc, level, wall.points, g.count, g.pts, g.n, part);
   } catch (const std::exception&) {
     g.status = StabStatus::Fail(kEpReasonFlatBackFace);
     return g;
@@ -64,24 +64,23 @@ GroundOutline BackGroundOutline(const CDocument& doc, double level, const KutaiP
   return g;
 }
 
-double BackGroundLevel(const CDocument& doc, const KutaiPoints& wall) {
-  return OutlinePoint(wall, doc.Wall(), OutlineRole::kCrestBack).Y - doc.UraHd;
+double BackGroundLevel(const CDocument& doc, const KutaiOutline& wall) {
+  return wall.At(OutlineRole::kCrestBack).Y - doc.UraHd;
 }
 
-MxwLowerFace MxwLowerFaceOf(const KutaiPoints& wall, double y, double ground) {
-  const double top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop).Y;
+MxwLowerFace MxwLowerFaceOf(const KutaiOutline& wall, double y, double ground) {
+  const double top = wall.At(OutlineRole::kLowerWallBackTop).Y;
   return {std::min(top, ground) - y, std::max(0.0, ground - top)};
 }
 
-double LoadedFaceHeight(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
+double LoadedFaceHeight(const CDocument& doc, const KutaiOutline& wall, int16_t part, double y) {
   const double ground = BackGroundLevel(doc, wall);
   if (!IsMixed(doc.Wall())) return ground - y;
-  if (part == 0)
-    return ground - std::max(y, OutlinePoint(wall, doc.Wall(), OutlineRole::kBackFoot).Y);
+  if (part == 0) return ground - std::max(y, wall.At(OutlineRole::kBackFoot).Y);
   return MxwLowerFaceOf(wall, y, ground).h1;
 }
 
-GroundReach GroundReachOf(const CDocument& doc, const KutaiPoints& wall, int16_t part, double y) {
+GroundReach GroundReachOf(const CDocument& doc, const KutaiOutline& wall, int16_t part, double y) {
   // A wall without a back of some height, or a drop not entered, is not the
   // ground's to judge: the calculation's own checks refuse it.
   const double ground = BackGroundLevel(doc, wall);
@@ -93,7 +92,7 @@ GroundReach GroundReachOf(const CDocument& doc, const KutaiPoints& wall, int16_t
                                                            : GroundReach::kNone;
 }
 
-std::string GroundBelowBaseReason(const CDocument& doc, const KutaiPoints& wall) {
+std::string GroundBelowBaseReason(const CDocument& doc, const KutaiOutline& wall) {
   const std::string drop = FormatPattern(doc.UraHd, "0.000") + " m";
   const std::string back = FormatPattern(BackGroundLevel(doc, wall) + doc.UraHd, "0.000") + " m";
   return "天端からの落差 " + drop + " が壁背面の高さ " + back +
@@ -221,7 +220,7 @@ void StoreNoPressure(CAntRes& r) {
 // The outcome of a case whose wall part the back ground does not load:
 // refused where the ground starts below the base, else no earth pressure.
 // Empty for a loaded face, which the case goes on to compute.
-std::optional<StabStatus> Unloaded(const CDocument& doc, const KutaiPoints& wall, CAntRes& r) {
+std::optional<StabStatus> Unloaded(const CDocument& doc, const KutaiOutline& wall, CAntRes& r) {
   const GroundReach g = *r.Ep.reach;
   if (g == GroundReach::kLoaded) return std::nullopt;
   StoreNoPressure(r);
@@ -316,7 +315,7 @@ namespace {
 // The body of CalcDoatsuCase: the trial files of the wedges to trials.
 StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r,
                       KusabiTrialFiles& trials) {
-  const KutaiPoints& wall = c.wall;
+  const KutaiOutline& wall = c.wall;
   const int16_t state = c.state;
   StartEpRecord(doc, c, r);
   if (StabStatus ok = SoilAngles(doc, state); !ok) {
@@ -362,7 +361,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
 // The body of CalcDoatsuCaseMxw: the trial files of the wedges to trials.
 StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
                          CAntRes& r, KusabiTrialFiles& trials) {
-  const KutaiPoints& wall = c.wall;
+  const KutaiOutline& wall = c.wall;
   const int16_t state = c.state;
   double& alphaU = upper.alpha;
   double& PaU = upper.Pa;
@@ -474,7 +473,7 @@ StabStatus SaveKusabiTrials(CDocument& doc, DoatsuCaseResult e) {
   return SaveKusabiTrials(doc, e.trials, std::move(e.status));
 }
 
-std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoints& wall,
+std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiOutline& wall,
                                           const CAntRes& upper) {
   if (doc.EpMethod() != EarthPressureMethod::kTrialWedge) return UpperWallBackFaceAngle(wall);
   const CKusabiRes* w = AngleWedge({upper.Kusabi(0), upper.Kusabi(1)});
@@ -486,9 +485,9 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiPoint
   return std::nullopt;
 }
 
-std::optional<double> UpperWallBackFaceAngle(const KutaiPoints& wall) {
-  const DPoint foot = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kBackFoot);
-  const DPoint crest = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kCrestBack);
+std::optional<double> UpperWallBackFaceAngle(const KutaiOutline& wall) {
+  const DPoint foot = wall.At(OutlineRole::kBackFoot);
+  const DPoint crest = wall.At(OutlineRole::kCrestBack);
   return FaceAlpha(foot, crest);
 }
 
@@ -663,7 +662,7 @@ std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument
   GroundReach g = GroundReachOf(doc, in.wall, in.part, in.y);
   if (g == GroundReach::kBelowBase && in.held) g = GroundReach::kNone;
   const int16_t state = in.state;
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   if (rec) rec->loaded = g != GroundReach::kNone;
   if (g != GroundReach::kNone) BeginRecord(rec, state);
   if (g == GroundReach::kBelowBase) return StabStatus::Fail(GroundBelowBaseReason(doc, wall));
@@ -675,7 +674,7 @@ std::optional<StabStatus> SectionReach(const SecDoatsuInput& in, const CDocument
 // The body of CalcSecDoatsu: writes the forces to f.
 StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                      CSecDoatsuRes* rec) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const int32_t cas = in.cas;
   const int16_t state = in.state;
   const double y = in.y;
@@ -731,7 +730,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
 // The upper wall of a mixed wall above its section at y (loaded).
 StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                              CSecDoatsuRes* rec) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const int32_t cas = in.cas;
   const int16_t state = in.state;
   const double y = in.y;
@@ -781,7 +780,7 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
 // The body of CalcSecDoatsuMxw: writes the forces to f.
 StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuResult& f,
                         CSecDoatsuRes* rec) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const int16_t part = in.part;
   const double y = in.y;
   if (rec) *rec = CSecDoatsuRes{};

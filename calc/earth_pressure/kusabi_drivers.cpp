@@ -482,7 +482,7 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
 }
 
 EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.count, iTop = in.n;
   CKusabiRes w;
@@ -554,8 +554,8 @@ namespace {
 // (w0 tells why), has no earth pressure, and the cut face's distance ｄ
 // that lets the blend take the embankment wedge alone (its foot d1 or more
 // behind the heel), where the box admits it.
-std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
-                                    const CKusabiRes& w0, double d, double d1) {
+std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wall,
+                                    const DPoint& p0, const CKusabiRes& w0, double d, double d1) {
   std::string why = NoWedgeReason({&w0});
   auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
   auto name = [](int index) {
@@ -592,7 +592,7 @@ double OogataBlend(double Pa0, double Pa1, double d, double d1) {
 }
 
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t n = in.count, iTop = in.n;
   CKusabiRes base;
@@ -730,7 +730,7 @@ WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr
 
 // Either part of a mixed wall: the cut face, its foot measured from the heel.
 // False when the face needs the interface friction angle and it is unset.
-bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall, const DPoint& p0,
+bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiOutline& wall, const DPoint& p0,
                 CKusabiRes& w) {
   SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(p0));
   return !(w.fDist > 0 && KiriDltMissing(dv));
@@ -739,7 +739,7 @@ bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiPoints& wall,
 }  // namespace
 
 EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
   const int32_t cas = in.cas;
@@ -789,7 +789,7 @@ double MxwLowerThrustHeight(double h1, double h2) {
 }
 
 EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
-  const KutaiPoints& wall = in.wall;
+  const KutaiOutline& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
   const int32_t cas = in.cas;
@@ -797,8 +797,8 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   double Pa = 0, x = 0, y = 0;
   if (n < 1 || n >= count || static_cast<size_t>(count) > pts.size())
     return {NoWedges(K, kEpReasonFlatBackFace)};
-  const DPoint top = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kLowerWallBackTop);
-  const DPoint heel = OutlinePoint(wall, WallKind::kMixed, OutlineRole::kHeel);
+  const DPoint top = wall.At(OutlineRole::kLowerWallBackTop);
+  const DPoint heel = wall.At(OutlineRole::kHeel);
   const std::optional<double> alpha = FaceAlpha(heel, top);
   if (!alpha) return {NoWedges(K, kEpReasonFlatBackFace)};
   // The ground may start on the lower wall's own back (below its top).

@@ -53,10 +53,9 @@ FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo) {
   return v;
 }
 
-ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, WallKind wall, double secX) {
+ToeSlabSpan ToeSlabSpanOf(const KutaiOutline& p, double secX) {
   using enum OutlineRole;
-  return {OutlinePoint(p, wall, kFrontFoot).X - secX,
-          OutlinePoint(p, wall, kHeel).X - OutlinePoint(p, wall, kToe).X};
+  return {p.At(kFrontFoot).X - secX, p.At(kHeel).X - p.At(kToe).X};
 }
 
 ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSpan& s) {
@@ -89,11 +88,11 @@ namespace {
 // 3-6. The slab between the toe and the section xs, the buoyancy of its part
 // below the water behind the wall, and the front soil on it (wet, then the
 // submerged correction).
-void FotWeights(const CDocument& doc, const KutaiPoints& p, double xs, const FotLevels& lv,
+void FotWeights(const CDocument& doc, const KutaiOutline& p, double xs, const FotLevels& lv,
                 CFotRes& rec) {
-  const DPoint P0 = OutlinePoint(p, doc.Wall(), OutlineRole::kToe);
-  const DPoint P1 = OutlinePoint(p, doc.Wall(), OutlineRole::kToeTop);
-  const DPoint P4 = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel);
+  const DPoint P0 = p.At(OutlineRole::kToe);
+  const DPoint P1 = p.At(OutlineRole::kToeTop);
+  const DPoint P4 = p.At(OutlineRole::kHeel);
   const double yb = P0.Y + (P4.Y - P0.Y) * (xs - P0.X) / (P4.X - P0.X);
   const DPoint C0 = P0, C1 = P1, C2{xs, P1.Y}, C3{xs, yb};
   rec.Height = C2.Y - C3.Y;
@@ -275,18 +274,17 @@ FotSums SumFotForces(const CFotRes& rec) {
   return sums;
 }
 
-StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiPoints& p, CFotRes& rec) {
+StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiOutline& p, CFotRes& rec) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   const std::shared_ptr<CAntRes> res = doc.AntRes(0, caseNo);
   if (!cs || !res) return StabStatus::Fail(kMemReasonNoCase);
-  if (OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).X ==
-      OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X)
+  if (p.At(OutlineRole::kHeel).X == p.At(OutlineRole::kToe).X)
     return StabStatus::Fail(kMemReasonBaseWidth);
 
   // The section, and the state and levels the stability run used for this
   // case, so the slab carries the soil and water that the ground reaction
   // below it was computed with.
-  const ToeSlabSpan span = ToeSlabSpanOf(p, doc.Wall(), rec.SecX);
+  const ToeSlabSpan span = ToeSlabSpanOf(p, rec.SecX);
   const double xs = span.l;
   const FotLevels lv = FotCaseLevels(doc, caseNo);
   FotWeights(doc, p, xs, lv, rec);
@@ -305,10 +303,10 @@ StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiPoints&
 }
 
 StabStatus CalcFotStress(CDocument& doc, int32_t caseNo) {
-  return CalcFotStress(doc, MakeKutaiOutline(doc, 0).points, caseNo);
+  return CalcFotStress(doc, MakeKutaiOutline(doc, 0), caseNo);
 }
 
-StabStatus CalcFotStress(CDocument& doc, const KutaiPoints& p, int32_t caseNo) {
+StabStatus CalcFotStress(CDocument& doc, const KutaiOutline& p, int32_t caseNo) {
   if (doc.bFotCalc() == 0) return StabStatus::Ok();
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs) return StabStatus::Fail(kMemReasonNoCase);

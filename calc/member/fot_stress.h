@@ -25,13 +25,12 @@ struct FotLevels {
 FotLevels FotCaseLevels(const CDocument& doc, int32_t caseNo);
 
 // The slab's length l, from the toe to the section secX in front of the wall
-// body (its front foot), and the base width B of outline p of a wall of type
-// wall.
+// body (its front foot), and the base width B of outline p.
 struct ToeSlabSpan {
   double l = 0;
   double B = 0;
 };
-ToeSlabSpan ToeSlabSpanOf(const KutaiPoints& p, WallKind wall, double secX);
+ToeSlabSpan ToeSlabSpanOf(const KutaiOutline& p, double secX);
 
 // The uplift on the slab of span s under the water heights wf in front and
 // wb behind (a negative height taken as 0): P1 at the toe,
@@ -104,13 +103,13 @@ StabStatus ToeSlabReactionOf(const CDocument& doc, const CAntRes& res, double B,
 // gets kNullBox forces and stresses.
 StabStatus CalcFotStress(CDocument& doc, int32_t caseNo);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-StabStatus CalcFotStress(CDocument& doc, const KutaiPoints& p, int32_t caseNo);
+StabStatus CalcFotStress(CDocument& doc, const KutaiOutline& p, int32_t caseNo);
 
 // Every force on the slab between the toe and the section at rec.SecX in
 // front of the wall body, with its arm about the section, and the shear
 // force and moment there (upward forces positive). Uses the stability result
 // AntRes(0, caseNo) for the ground reaction.
-StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiPoints& outline,
+StabStatus CalcFotForce(const CDocument& doc, int32_t caseNo, const KutaiOutline& outline,
                         CFotRes& rec);
 
 }  // namespace norva

@@ -73,16 +73,16 @@ WallForceResult Failed(StabStatus st) {
 
 }  // namespace
 
-WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& p) {
+WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiOutline& p) {
   using enum OutlineRole;
   const WallKind w = doc.Wall();
   WallReactionFace f;
-  f.lo = OutlinePoint(p, w, kBackFoot);  // a mixed wall's: the upper wall's own back face
+  f.lo = p.At(kBackFoot);  // a mixed wall's: the upper wall's own back face
   // A leaning wall's own back face at its own angle; a masonry face at its
   // batter. A gravity wall has neither: its face is taken up to (0, 0), a
   // point its outline does not use.
   const bool leaning = LeansOnBackfill(w);
-  f.hi = leaning || HasBlockMasonry(w) ? OutlinePoint(p, w, kCrestBack) : DPoint{};
+  f.hi = leaning || HasBlockMasonry(w) ? p.At(kCrestBack) : DPoint{};
   f.alpha = std::atan(doc.BlkN);
   if (leaning) {
     const std::optional<double> alpha = FaceAlpha(f.lo, f.hi);
@@ -105,7 +105,7 @@ bool WallTakesFaceReaction(const CDocument& doc) {
   return SpringGround(doc.Guide()) || LeaningUnderRoad(doc.Wall(), doc.Guide());
 }
 
-WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& p,
+WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiOutline& p,
                                double secY, CWallRes* wallRes) {
   const double y = secY;
   const WallReactionFace face = WallFaceOfReaction(doc, p);
@@ -172,11 +172,9 @@ WallCaseState WallForceState(const CDocument& doc, int32_t caseNo) {
   return s;
 }
 
-double WallCheckHeight(const CDocument& doc, const KutaiPoints& p, int16_t part, int i) {
+double WallCheckHeight(const CDocument& doc, const KutaiOutline& p, int16_t part, int i) {
   const double base =
-      OutlinePoint(p, doc.Wall(),
-                   IsLowerWall(doc.Wall(), part) ? OutlineRole::kHeel : OutlineRole::kFrontFoot)
-          .Y;
+      p.At(IsLowerWall(doc.Wall(), part) ? OutlineRole::kHeel : OutlineRole::kFrontFoot).Y;
   return doc.WallSecY(part, i) + base;
 }
 
@@ -190,13 +188,12 @@ double StoneSpreadWidth(const CDocument& doc, double d) {
   return MinOf(2 * d + 0.1, {doc.StonePich});
 }
 
-double WallTopHeight(const CDocument& doc, const KutaiPoints& p) {
+double WallTopHeight(const KutaiOutline& p) {
   // The base at the heel, y = 0: the toe of an inclined base lies higher.
-  return OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack).Y -
-         OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).Y;
+  return p.At(OutlineRole::kCrestBack).Y - p.At(OutlineRole::kHeel).Y;
 }
 
-WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, int16_t part,
+WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                     double y) {
   using enum OutlineRole;
   const WallKind wt = doc.Wall();
@@ -209,25 +206,24 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& p, 
     b1 = kLowerWallBackTop;
     b2 = kHeel;
   }
-  return {InterpolateX(OutlinePoint(p, wt, f1), OutlinePoint(p, wt, f2), y),
-          InterpolateX(OutlinePoint(p, wt, b1), OutlinePoint(p, wt, b2), y)};
+  return {InterpolateX(p.At(f1), p.At(f2), y), InterpolateX(p.At(b1), p.At(b2), y)};
 }
 
-double WallSectionRefX(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
+double WallSectionRefX(const CDocument& doc, const KutaiOutline& p, int16_t part, double y,
                        WallForceUse use) {
   if (use == WallForceUse::kThrust) {
     using enum OutlineRole;
     const WallKind w = doc.Wall();
-    const DPoint toe = OutlinePoint(p, w, kToe), front = OutlinePoint(p, w, kFrontFoot);
-    if (front.Y > y) return IsMixed(w) ? InterpolateX(toe, OutlinePoint(p, w, kToeTop), y) : toe.X;
-    return InterpolateX(front, OutlinePoint(p, w, kCrestFront), y);
+    const DPoint toe = p.At(kToe), front = p.At(kFrontFoot);
+    if (front.Y > y) return IsMixed(w) ? InterpolateX(toe, p.At(kToeTop), y) : toe.X;
+    return InterpolateX(front, p.At(kCrestFront), y);
   }
   // Not a line through the middles of foot and crest: where the foot is not
   // level, that line leaves the middle of the sections above it.
   return WallSectionFacesAt(doc, p, part, y).Middle();
 }
 
-void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, double y,
+void WallSectionBody(const CDocument& doc, const KutaiOutline& p, int16_t part, double y,
                      WeightPtr& w0, WeightPtr& w1) {
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
@@ -245,7 +241,7 @@ void WallSectionBody(const CDocument& doc, const KutaiPoints& p, int16_t part, d
   }
 }
 
-WeightPtr WallSectionSoil(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
+WeightPtr WallSectionSoil(const CDocument& doc, const KutaiOutline& p, int16_t part, double level,
                           double y, double gam) {
   WeightPtr w;
   switch (doc.Wall()) {
@@ -264,7 +260,7 @@ WeightPtr WallSectionSoil(const CDocument& doc, const KutaiPoints& p, int16_t pa
 }
 
 SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs,
-                                      const KutaiPoints& p, int16_t part, double y, int16_t st) {
+                                      const KutaiOutline& p, int16_t part, double y, int16_t st) {
   SectionFrontSoil f;
   if (cs.nSoilF == 0 || !(doc.SoilFH(st) > y)) return f;
   f.taken = 1;
@@ -276,7 +272,7 @@ SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs
   return f;
 }
 
-void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& p, int16_t part, double level,
+void WallSectionBuoyancy(const CDocument& doc, const KutaiOutline& p, int16_t part, double level,
                          double y, WeightPtr& w) {
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
@@ -292,13 +288,13 @@ void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& p, int16_t par
   }
 }
 
-ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiPoints& p) {
+ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiOutline& p) {
   ThrustUplift t;
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || doc.Water() != WaterEffect::kUplift || cs->Water() == OnOff::kOff) return t;
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, WallForceState(doc, caseNo).st);
   t.on = true;
-  t.B = UpliftWidth(p, doc.Wall());
+  t.B = UpliftWidth(p);
   t.u = CalcYouatsu(doc, p, w.front, w.back);
   return t;
 }
@@ -311,7 +307,7 @@ struct Section {
   int32_t caseNo;
   const CKajyuCase& cs;
   CAntRes& res0;
-  const KutaiPoints& p;
+  const KutaiOutline& p;
   int16_t part;
   double y;
   bool stem;
@@ -399,12 +395,14 @@ struct HorzSums {
   double V = 0, VX = 0, H = 0, HY = 0;
 };
 
-StabStatus AddHorzLoads(const Section& s, const DPoint& C1, const DPoint& C2, Items& it,
-                        HorzSums& h) {
+// Adds the case's horizontal loads; a collision acts at the middle of the
+// outline's crest, C1 its front and C2 its back.
+StabStatus AddHorzLoads(const Section& s, Items& it, HorzSums& h) {
   const CDocument& doc = s.doc;
+  const DPoint C1 = s.p.At(OutlineRole::kCrestFront), C2 = s.p.At(OutlineRole::kCrestBack);
   const CKajyuCase& cs = s.cs;
   const double xr = s.xr;
-  const double d = WallTopHeight(doc, s.p) - s.y;
+  const double d = WallTopHeight(s.p) - s.y;
   if (s.stem) it.Depth(d);
   if (Acts(cs.nAutoCrash)) {
     if (!s.stem && Considered(doc.nAutoCrash(0))) {
@@ -537,7 +535,7 @@ void RecordNini(CWallRes& r, const CNini& L, const NiniPart& n) {
 // stands the masonry on a base of its own.
 double StripBaseY(const Section& s, const CNini& L) {
   if (L.nType != 3) return kNiniBaseY;
-  return NiniBaseY(MakeKutaiOutline(s.doc, 0).points, s.doc.Wall(), L.X1);
+  return NiniBaseY(MakeKutaiOutline(s.doc, 0), L.X1);
 }
 
 // The arbitrary loads of the case aimed at this use, summed apart first.
@@ -663,7 +661,7 @@ void FillForceTable(const Section& s, const Polygons& g, const SectionLoads& l) 
 
 WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionAt& at,
                               const WallForceOptions& options, CWallRes* wallRes) {
-  const KutaiPoints& p = at.outline.points;
+  const KutaiOutline& p = at.outline;
   const int16_t part = at.part;
   const double secY = at.y;
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
@@ -752,8 +750,7 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
   }
 
   if (!s.lower) {
-    const KutaiOutline& o = at.outline;
-    if (StabStatus hs = AddHorzLoads(s, o.crestFront, o.crestBack, it, l.h); !hs) return Failed(hs);
+    if (StabStatus hs = AddHorzLoads(s, it, l.h); !hs) return Failed(hs);
   }
 
   if (StabStatus ns = AddNiniLoads(s, wallRes, it, l.n, l.anyNini); !ns) return Failed(ns);

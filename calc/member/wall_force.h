@@ -93,12 +93,12 @@ struct ThrustUplift {
   double B = 0;
   Uplift u;
 };
-ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiPoints& p);
+ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiOutline& p);
 
 // Height of check section i of wall part `part` in outline coordinates:
 // WallSecY(part, i) above the foot of the part (the heel for the lower wall of
 // a mixed wall, the front foot otherwise).
-double WallCheckHeight(const CDocument& doc, const KutaiPoints& outline, int16_t part, int i);
+double WallCheckHeight(const CDocument& doc, const KutaiOutline& outline, int16_t part, int i);
 
 // The state of a load case as the forces above a section take it.
 struct WallCaseState {
@@ -122,7 +122,7 @@ struct WallSectionFaces {
   double Width() const { return back - front; }
   double Middle() const { return (front + back) / 2; }
 };
-WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& outline, int16_t part,
+WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiOutline& outline, int16_t part,
                                     double y);
 
 // Reference abscissa of the section at height y: the moments of the sums are
@@ -130,12 +130,12 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiPoints& out
 // stresses N/b +- 6M/b^2 are those of its edges. Line-of-thrust use: the
 // front face (below the front foot: the lower wall's front face of a mixed
 // wall, the toe otherwise).
-double WallSectionRefX(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,
+double WallSectionRefX(const CDocument& doc, const KutaiOutline& outline, int16_t part, double y,
                        WallForceUse use);
 
 // Height of the crest above the base at the heel, y = 0 (collision and wind
 // arms; a section at y has the crest WallTopHeight - y above it).
-double WallTopHeight(const CDocument& doc, const KutaiPoints& outline);
+double WallTopHeight(const KutaiOutline& outline);
 
 // The width a load on the crest spreads over at a stem section d below the
 // crest: a collision over its width (with the guard's height when it stands
@@ -145,12 +145,12 @@ double StoneSpreadWidth(const CDocument& doc, double d);
 
 // Body of wall part `part` above height y: w0 the wall, w1 the footing or
 // base part (nullptr when none above y).
-void WallSectionBody(const CDocument& doc, const KutaiPoints& outline, int16_t part, double y,
+void WallSectionBody(const CDocument& doc, const KutaiOutline& outline, int16_t part, double y,
                      WeightPtr& w0, WeightPtr& w1);
 
 // Front soil of wall part `part` between height y and `level` with unit
 // weight gam (nullptr when none).
-WeightPtr WallSectionSoil(const CDocument& doc, const KutaiPoints& outline, int16_t part,
+WeightPtr WallSectionSoil(const CDocument& doc, const KutaiOutline& outline, int16_t part,
                           double level, double y, double gam);
 
 // The front soil a case takes above a section: s0 the soil up to the
@@ -166,12 +166,12 @@ struct SectionFrontSoil {
 // front water level in that state (CaseWaterLevelsOf; buoyancy documents
 // with water in the case only).
 SectionFrontSoil WallSectionFrontSoil(const CDocument& doc, const CKajyuCase& cs,
-                                      const KutaiPoints& outline, int16_t part, double y,
+                                      const KutaiOutline& outline, int16_t part, double y,
                                       int16_t st);
 
 // Buoyancy of wall part `part`: its region below the water level `level` and
 // above y, unit weight -Gamw (nullptr when the region has no point).
-void WallSectionBuoyancy(const CDocument& doc, const KutaiPoints& outline, int16_t part,
+void WallSectionBuoyancy(const CDocument& doc, const KutaiOutline& outline, int16_t part,
                          double level, double y, WeightPtr& w);
 
 // The face the back ground's reaction bears on: the block face, or the back
@@ -185,7 +185,7 @@ struct WallReactionFace {
   double alpha = 0;
   bool valid = true;
 };
-WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiPoints& outline);
+WallReactionFace WallFaceOfReaction(const CDocument& doc, const KutaiOutline& outline);
 
 // The reaction Qtz on that face, acting at Alpz along it from the section:
 // its vertical and horizontal components (V = -Qtz·sinα, H = Qtz·cosα) and
@@ -205,7 +205,7 @@ struct WallFaceForce {
   double V = 0, H = 0, X = 0, Y = 0;
   explicit operator bool() const { return status.ok; }
 };
-WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiPoints& outline,
+WallFaceForce CalcWallHanryoku(const CDocument& doc, int32_t caseNo, const KutaiOutline& outline,
                                double secY, CWallRes* wallRes);
 
 // True when the stem check works out the wall-face ground reaction above its

@@ -26,7 +26,7 @@ StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t c
                           int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
-  const KutaiPoints& p = outline.points;
+  const KutaiOutline& p = outline;
   StabStatus first;
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
     std::shared_ptr<CWallRes> rec = doc.pWallRes(part, caseNo, i);

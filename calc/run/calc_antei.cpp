@@ -70,7 +70,7 @@ void ClearUserAngles(CAntRes& r) {
 }
 
 // Weight polygons of the wall for both states (empty slots where none).
-void BuildPolygons(CDocument& doc, const KutaiPoints& p) {
+void BuildPolygons(CDocument& doc, const KutaiOutline& p) {
   const WallKind wt = doc.Wall();
   WeightPtr a0, a1, b0, b1;
   switch (wt) {
@@ -193,12 +193,12 @@ void ClearNonFinitePolygons(CDocument& doc) {
 
 namespace {
 
-void SetUplift(const CDocument& doc, const KutaiPoints& p, bool on, double hf, double hb,
+void SetUplift(const CDocument& doc, const KutaiOutline& p, bool on, double hf, double hb,
                CAntRes& r) {
   StoreUplift(on ? CalcYouatsu(doc, p, hf, hb) : Uplift{}, r);
 }
 
-void SetWaterPressure(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
+void SetWaterPressure(const CDocument& doc, const KutaiOutline& p, double hf, double hb,
                       int16_t part, CAntRes& r) {
   StoreWaterPressure(CalcSuiatsu(doc, p, hf, hb, part, 0), r);
 }
@@ -222,20 +222,19 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
   const bool quiet = c.quiet;
   const double hf = c.water.front, hb = c.water.back;
   const KutaiOutline& o = outlines.full;
-  const KutaiPoints& p = o.points;
   CAntRes& r = *doc.AntRes(0, i);
   ClearUserAngles(r);
   // A quiet run's wedges are replaced by the full run that follows before
   // anything reads their trials, so they get no trial files.
-  const DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet};
+  const DoatsuCaseInput in{.wall = o, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet};
   const bool earth = log.Take(SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r)));
-  SetWaterPressure(doc, p, hf, hb, 0, r);
-  SetUplift(doc, p, doc.Water() == WaterEffect::kUplift && c.caseWater, hf, hb, r);
+  SetWaterPressure(doc, o, hf, hb, 0, r);
+  SetUplift(doc, o, doc.Water() == WaterEffect::kUplift && c.caseWater, hf, hb, r);
   if (!earth) {
     MarkNotComputable(r);
     return;
   }
-  TakeSecondPlane(doc, {.in = in, .outline = o, .thrusts = c.planes}, r);
+  TakeSecondPlane(doc, {.in = in, .thrusts = c.planes}, r);
   if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
     MarkNotComputable(r);
     return;
@@ -247,7 +246,7 @@ void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines,
     log.Take(CalcSiryokusen(doc, i, outlines, r));
     CalcSiryokusenLine(doc, i, outlines.thrust, r);
   }
-  log.Take(CalcJibanHanryoku(doc, p, r, s));
+  log.Take(CalcJibanHanryoku(doc, o, r, s));
   log.Take(CalcSlide(doc, i, s, r));
   // The bearing check names its own failures to the user.
   if (!quiet) CalcSiji(doc, i, r, 0);
@@ -260,16 +259,15 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   const bool quiet = c.quiet;
   const double hf = c.water.front, hb = c.water.back;
   const KutaiOutline& o = outlines.full;
-  const KutaiPoints& p = o.points;
   CAntRes& r0 = *doc.AntRes(0, i);
   CAntRes& r1 = *doc.AntRes(1, i);
   MxwThrust thrust;
   // As RunSingle's: no trial files in a quiet run.
-  DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb, .part = 0, .keepTrials = !quiet};
+  DoatsuCaseInput in{.wall = o, .cas = i, .state = s, .wl = hb, .part = 0, .keepTrials = !quiet};
 
   ClearUserAngles(r0);
   bool upper = log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0)));
-  SetWaterPressure(doc, p, hf, hb, 0, r0);
+  SetWaterPressure(doc, o, hf, hb, 0, r0);
   if (upper) upper = log.Take(CalcForceSum(doc, i, s, o, r0));
   if (!upper) {
     MarkNotComputable(r0);
@@ -284,18 +282,18 @@ void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, 
   // earth pressure.
   if (!upper) r1.Ep = EpRecord{};
   bool lower = upper && log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
-  SetWaterPressure(doc, p, hf, hb, 1, r1);
-  SetUplift(doc, p, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
+  SetWaterPressure(doc, o, hf, hb, 1, r1);
+  SetUplift(doc, o, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
   if (lower) {
-    TakeSecondPlane(doc, {.in = in, .outline = o, .upper = &r0, .thrusts = c.planes}, r1);
-    lower = log.Take(CalcForceSumLower(doc, i, s, p, r0, r1));
+    TakeSecondPlane(doc, {.in = in, .upper = &r0, .thrusts = c.planes}, r1);
+    lower = log.Take(CalcForceSumLower(doc, i, s, o, r0, r1));
   }
   if (!lower) {
     MarkNotComputable(r1);
     return;
   }
   log.Take(CalcTentou(doc, i, r1));
-  log.Take(CalcJibanHanryoku(doc, p, r1, s));
+  log.Take(CalcJibanHanryoku(doc, o, r1, s));
   log.Take(CalcSlide(doc, i, s, r1));
   if (!quiet) CalcSiji(doc, i, r1, 0);
 }
@@ -411,7 +409,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
   const KutaiOutline thrust = ThrustOutlineOf(doc, q);
-  BuildPolygons(doc, outline.points);
+  BuildPolygons(doc, outline);
   ClearNonFinitePolygons(doc);
   if (!q) {
     // The line-of-thrust runs below keep the buoyancy and front-soil polygons

@@ -41,8 +41,8 @@ class HeightRestore {
 };
 
 // Section height of the check: the base of the masonry.
-double BaseY(const CDocument& doc, const KutaiPoints& p) {
-  return IsMixed(doc.Wall()) ? OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot).Y : 0.0;
+double BaseY(const CDocument& doc, const KutaiOutline& p) {
+  return IsMixed(doc.Wall()) ? p.At(OutlineRole::kBackFoot).Y : 0.0;
 }
 
 // The design's height the search varies: the block wall's WallH, the upper
@@ -60,10 +60,9 @@ double& MasonryHeight(CDocument& doc) {
 }
 
 // X of the line of thrust and its limit for a section with front end xf.
-bool ThrustPosition(const CDocument& doc, const KutaiPoints& p, double xf, const ThrustSums& s,
-                    double& X, double& Xd) {
-  const double front = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront).X;
-  const double W = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack).X - front;
+bool ThrustPosition(const KutaiOutline& p, double xf, const ThrustSums& s, double& X, double& Xd) {
+  const double front = p.At(OutlineRole::kCrestFront).X;
+  const double W = p.At(OutlineRole::kCrestBack).X - front;
   Xd = W / 2 + (front - xf) - W / 3;
   if (s.V == 0) return false;
   X = W / 2 + (front - xf) - (s.VX - s.HY) / s.V;
@@ -111,10 +110,8 @@ std::string WithoutMend(const std::string& why) {
 
 }  // namespace
 
-double BaseFrontX(const CDocument& doc, const KutaiPoints& p) {
-  return OutlinePoint(p, doc.Wall(),
-                      IsMixed(doc.Wall()) ? OutlineRole::kFrontFoot : OutlineRole::kToe)
-      .X;
+double BaseFrontX(const CDocument& doc, const KutaiOutline& p) {
+  return p.At(IsMixed(doc.Wall()) ? OutlineRole::kFrontFoot : OutlineRole::kToe).X;
 }
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
@@ -128,17 +125,16 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& ou
   g.theta0 = kCalcPi / 2 - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   if (IsMixed(doc.Wall())) {
-    const KutaiPoints& w = outlines.full.points;
-    g.inputH = OutlinePoint(w, doc.Wall(), OutlineRole::kCrestBack).Y -
-               OutlinePoint(w, doc.Wall(), OutlineRole::kBackFoot).Y;
+    const KutaiOutline& w = outlines.full;
+    g.inputH = w.At(OutlineRole::kCrestBack).Y - w.At(OutlineRole::kBackFoot).Y;
   } else {
     g.inputH = doc.WallH;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
-  const KutaiPoints& p = outlines.thrust.points;
-  const double front = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront).X;
+  const KutaiOutline& p = outlines.thrust;
+  const double front = p.At(OutlineRole::kCrestFront).X;
   const double offset = front - BaseFrontX(doc, p);
-  const double width = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack).X - front;
+  const double width = p.At(OutlineRole::kCrestBack).X - front;
   g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
   g.b = width * std::sin(g.theta0);
   return g;
@@ -154,10 +150,8 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust,
   t.levels.clear();
   t.topCentre = false;
   if (!HasLineOfThrust(doc.Wall())) return;
-  const KutaiPoints& p = thrust.points;
-  const double dh = (OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront).Y -
-                     OutlinePoint(p, doc.Wall(), OutlineRole::kFrontFoot).Y) /
-                    kLevels;
+  const KutaiOutline& p = thrust;
+  const double dh = (p.At(OutlineRole::kCrestFront).Y - p.At(OutlineRole::kFrontFoot).Y) / kLevels;
   double y = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
     const ThrustPoint at = GetSiryokuPos(doc, cas, thrust, r, y, forces);
@@ -198,7 +192,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   r.Thrust.haReason.clear();
   // The trials below replace it by the outline of each trial height.
   KutaiOutline o = outlines.thrust;
-  const KutaiPoints& p = o.points;
+  const KutaiOutline& p = o;
   ThrustSums s;
   double X = 0, Xd = 0;
   StabStatus st;
@@ -207,7 +201,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
-  if (st && !ThrustPosition(doc, p, BaseFrontX(doc, p), s, X, Xd)) {
+  if (st && !ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
     st = StabStatus::Fail(kStabReasonZeroV);
   }
   if (!st) {
@@ -249,7 +243,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
       o = MakeKutaiOutline(doc, 1);
       trial = SectionForces(forces, doc, cas, {o, BaseY(doc, p), false, held}, r, s);
       if (!trial) break;
-      if (!ThrustPosition(doc, p, BaseFrontX(doc, p), s, X, Xd)) {
+      if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
         trial = StabStatus::Fail(kStabReasonZeroV);
         break;
       }
@@ -287,7 +281,7 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
 ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CAntRes& r, double y,
                           const ThrustForceFn& forces) {
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  const KutaiPoints& p = o.points;
+  const KutaiOutline& p = o;
   const double yy = y + BaseY(doc, p);
   ThrustSums s;
   StabStatus st;
@@ -301,10 +295,8 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CA
   if (!st) return {.at = {kNullBox, y}};
   if (s.V == 0) return {.at = {0.0, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
   double X = 0, Xd = 0;
-  const DPoint foot = OutlinePoint(p, doc.Wall(), OutlineRole::kFrontFoot);
-  ThrustPosition(doc, p,
-                 InterpolateX(foot, OutlinePoint(p, doc.Wall(), OutlineRole::kCrestFront), yy), s,
-                 X, Xd);
+  const DPoint foot = p.At(OutlineRole::kFrontFoot);
+  ThrustPosition(p, InterpolateX(foot, p.At(OutlineRole::kCrestFront), yy), s, X, Xd);
   return {.at = {X, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
 }
 

@@ -78,7 +78,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r,
 // X of the front end of the masonry's base section in the outline p of the
 // check (MakeKutaiOutline mode 1): the toe of the block wall, the front foot
 // of the upper wall of a mixed wall.
-double BaseFrontX(const CDocument& doc, const KutaiPoints& p);
+double BaseFrontX(const CDocument& doc, const KutaiOutline& p);
 
 // The base section's geometry as the check measures it (the masonry on its
 // own base): θ0 = π/2 − atan(BlkN) the inclination of the face, H such that

@@ -29,7 +29,7 @@ void RunStemAndToeChecks(CDocument& doc, const MemberNote& note) {
     for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
       Tell(note, i, CalcWallStress(doc, outline, i, part));
     }
-    if (doc.bFotCalc()) Tell(note, i, CalcFotStress(doc, outline.points, i));
+    if (doc.bFotCalc()) Tell(note, i, CalcFotStress(doc, outline, i));
   }
 }
 

@@ -75,7 +75,7 @@ class SlidingUnder {
       : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.in.part) && c.upper), s_(r) {
     const DoatsuCaseInput& in = c.in;
     forces_ = lower_ ? CalcCaseForcesLower(doc, in.cas, in.state, in.wall, *c.upper, s_)
-                     : CalcCaseForces(doc, in.cas, in.state, c.outline, s_);
+                     : CalcCaseForces(doc, in.cas, in.state, c.in.wall, s_);
     face_ = Check();
   }
 
@@ -92,7 +92,7 @@ class SlidingUnder {
   Sliding Check() {
     Sliding out;
     PlaneSliding& w = out.worked;
-    const KutaiPoints& p = c_.in.wall;
+    const KutaiOutline& p = c_.in.wall;
     const StabStatus st = !forces_ ? forces_
                           : lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_)
                                    : SumCaseForces(doc_, p, s_);

@@ -8,7 +8,6 @@
 // kept, and the mechanism of the lower sliding safety, the face's or the
 // plane's, governs the case.
 #include "calc/earth_pressure/doatsu.h"
-#include "document/outline.h"
 
 namespace norva {
 
@@ -18,14 +17,12 @@ class PlaneThrusts;
 
 // One case of the run at the point where its earth pressure on the face and
 // its water pressures are in its record: `in`, the case as its earth
-// pressure was worked out (its wall is the outline's points; a mixed wall's
-// lower wall is part 1); for that lower wall the upper wall's result of the
-// case; thrusts, where the run's cases share the thrusts on the planes
-// (none: the case works its own). The plane's wedges keep no trial files,
-// whatever in.keepTrials says.
+// pressure was worked out (a mixed wall's lower wall is part 1); for that
+// lower wall the upper wall's result of the case; thrusts, where the run's
+// cases share the thrusts on the planes (none: the case works its own). The
+// plane's wedges keep no trial files, whatever in.keepTrials says.
 struct PlaneCase {
   const DoatsuCaseInput& in;
-  const KutaiOutline& outline;
   const CAntRes* upper = nullptr;
   PlaneThrusts* thrusts = nullptr;
 };

@@ -42,7 +42,6 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   if (i < 0 || i >= doc.nCase() || !k) return false;
   k->QuPremium = GetDefQuPremium(doc, *k);
   const KutaiOutline outline = MakeKutaiOutline(doc, 0);
-  const KutaiPoints& p = outline.points;
   const int16_t s = CaseState(doc, i);
   const double hb = CaseWaterLevelsOf(doc, *k, s).back;
 
@@ -50,11 +49,11 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   f.caseIndex = i;
   bool bearingOk = true;
   try {
-    DoatsuCaseInput in{.wall = p, .cas = i, .state = s, .wl = hb};
+    DoatsuCaseInput in{.wall = outline, .cas = i, .state = s, .wl = hb};
     if (!IsMixed(doc.Wall())) {
       CAntRes& r = *doc.AntRes(0, i);
       const bool earth = Take(f, SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r)));
-      if (earth) TakeSecondPlane(doc, {.in = in, .outline = outline}, r);
+      if (earth) TakeSecondPlane(doc, {.in = in}, r);
       if (!earth || !Take(f, CalcForceSum(doc, i, s, outline, r))) {
         MarkNotComputable(r);
       } else {
@@ -64,7 +63,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
           Take(f, CalcSiryokusen(doc, i, {outline, thrust}, r));
           CalcSiryokusenLine(doc, i, thrust, r);
         }
-        Take(f, CalcJibanHanryoku(doc, p, r, s));
+        Take(f, CalcJibanHanryoku(doc, outline, r, s));
         bearingOk = CalcSiji(doc, i, r, 0);
         Take(f, CalcSlide(doc, i, s, r));
       }
@@ -87,13 +86,13 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
       const bool lower =
           upper && Take(f, SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
       if (lower) {
-        TakeSecondPlane(doc, {.in = in, .outline = outline, .upper = &r0}, r1);
+        TakeSecondPlane(doc, {.in = in, .upper = &r0}, r1);
       }
-      if (!lower || !Take(f, CalcForceSumLower(doc, i, s, p, r0, r1))) {
+      if (!lower || !Take(f, CalcForceSumLower(doc, i, s, outline, r0, r1))) {
         MarkNotComputable(r1);
       } else {
         Take(f, CalcTentou(doc, i, r1));
-        Take(f, CalcJibanHanryoku(doc, p, r1, s));
+        Take(f, CalcJibanHanryoku(doc, outline, r1, s));
         Take(f, CalcSlide(doc, i, s, r1));
         bearingOk = CalcSiji(doc, i, r1, 0);
       }

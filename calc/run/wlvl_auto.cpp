@@ -35,7 +35,8 @@ const char* HeightRefusal(double wallH) {
 // The highest level the search samples: the wall height, never above the
 // crest of the outline (a stored height may not match the section).
 double SearchTop(const CDocument& doc, const KutaiOutline& o) {
-  return std::min(doc.WallH, std::max(o.crestFront.Y, o.crestBack.Y));
+  return std::min(doc.WallH,
+                  std::max(o.At(OutlineRole::kCrestFront).Y, o.At(OutlineRole::kCrestBack).Y));
 }
 
 // The sampled levels of a record in rising order, each with its factor.

@@ -112,14 +112,14 @@ StabStatus LoadTooLarge(const std::string& name, CAntRes& r) {
 // horizontal distributed load); levers are measured from (x0, y0). The base
 // the loads stand on is the outline p's.
 template <class CountsFn>
-StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiPoints& p, double x0,
+StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiOutline& p, double x0,
                       double y0, CountsFn counts, CAntRes& r) {
   r.SetNiniCnt(0);
   for (int i = 0; i < doc.nNiniCount(); ++i) {
     const std::shared_ptr<CNini> entered = doc.pNini(i);
     if (!entered || k.nNini(i) != 1 || (entered->nTarget & 1) == 0) continue;
     // Only what lies above the base acts on the wall.
-    const CNini on = NiniOnWall(*entered, NiniBaseY(p, doc.Wall(), entered->X1));
+    const CNini on = NiniOnWall(*entered, NiniBaseY(p, entered->X1));
     const CNini* L = &on;
     const int16_t type = L->nType;
     if (type < 0 || type > 3) continue;
@@ -186,8 +186,8 @@ StabStatus OtherLoads(const CDocument& doc, const CKajyuCase& k, const KutaiPoin
 StabStatus HorizontalLoads(const CDocument& doc, const CKajyuCase& k, double x0,
                            const KutaiOutline& outline, CAntRes& r) {
   const double Hc = HorzLoadCrestHeight(doc, outline);
-  const DPoint& crestFront = outline.crestFront;
-  const DPoint& crestBack = outline.crestBack;
+  const DPoint crestFront = outline.At(OutlineRole::kCrestFront);
+  const DPoint crestBack = outline.At(OutlineRole::kCrestBack);
   r.HorzLoadSgmV = r.HorzLoadSgmVX = r.HorzLoadSgmH = r.HorzLoadSgmHY = 0;
   for (int i = 0; i < 3; ++i) {
     r.SetHorzLoadH(i, 0);
@@ -275,12 +275,12 @@ bool BodyInertia(const CDocument& doc, const CKajyuCase& k) {
 StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
                         const KutaiOutline& outline, CAntRes& r) {
   const StabStatus st = CalcCaseForces(doc, caseIndex, state, outline, r);
-  return st ? SumCaseForces(doc, outline.points, r) : st;
+  return st ? SumCaseForces(doc, outline, r) : st;
 }
 
 StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state,
                           const KutaiOutline& outline, CAntRes& r) {
-  const KutaiPoints& p = outline.points;
+  const KutaiOutline& p = outline;
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) {
     MarkSumsMissing(r);
@@ -292,11 +292,8 @@ StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state
   // 1. Reference values.
   const DPoint origin = ForceSumOrigin(doc, p);
   const double x0 = origin.X, y0 = origin.Y;
-  const WallKind wall = doc.Wall();
-  r.Breadth = mixed ? OutlinePoint(p, wall, OutlineRole::kLowerWallBackTop).X -
-                          OutlinePoint(p, wall, OutlineRole::kFrontFoot).X
-                    : OutlinePoint(p, wall, OutlineRole::kHeel).X -
-                          OutlinePoint(p, wall, OutlineRole::kToe).X;
+  r.Breadth = mixed ? p.At(OutlineRole::kLowerWallBackTop).X - p.At(OutlineRole::kFrontFoot).X
+                    : p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
 
   // 2. Body.
   const bool inertia = BodyInertia(doc, k);
@@ -321,7 +318,7 @@ StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state
   return st;
 }
 
-StabStatus SumCaseForces(const CDocument& doc, const KutaiPoints& p, CAntRes& r) {
+StabStatus SumCaseForces(const CDocument& doc, const KutaiOutline& p, CAntRes& r) {
   if (const StabStatus st = CheckSelfItems(r); !st) {
     MarkSumsMissing(r);
     return st;
@@ -397,17 +394,17 @@ void SumItems(UpperWallLoad& load) {
 
 }  // namespace
 
-DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p) {
+DPoint ForceSumOrigin(const CDocument& doc, const KutaiOutline& p) {
   if (IsMixed(doc.Wall())) return UpperWallBaseFront(doc, p);
-  return {OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X,
-          OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).Y};
+  return {p.At(OutlineRole::kToe).X, p.At(OutlineRole::kHeel).Y};
 }
 
 double HorzLoadCrestHeight(const CDocument& doc, const KutaiOutline& outline) {
-  return (outline.crestFront.Y + outline.crestBack.Y) / 2 - ForceSumOrigin(doc, outline.points).Y;
+  return (outline.At(OutlineRole::kCrestFront).Y + outline.At(OutlineRole::kCrestBack).Y) / 2 -
+         ForceSumOrigin(doc, outline).Y;
 }
 
-UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {
+UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiOutline& p, const CAntRes& u) {
   using Kind = UpperWallItemKind;
   UpperWallLoad load;
   load.base = UpperWallBaseFront(doc, p);
@@ -440,7 +437,7 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const 
   return load;
 }
 
-UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiPoints& p, const CAntRes& u,
+UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiOutline& p, const CAntRes& u,
                               const CAntRes& lower) {
   UpperWallLoad load = UpperWallLoadOf(doc, p, u);
   if (!lower.SecondPlane.governs) return load;
@@ -451,7 +448,7 @@ UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiPoints& p, const 
   return load;
 }
 
-UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& u) {
+UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiOutline& p, const CAntRes& u) {
   UpperWallLoad load = UpperWallLoadOf(doc, p, u);
   std::erase_if(load.items,
                 [](const UpperWallItem& it) { return it.kind == UpperWallItemKind::kOtherLoads; });
@@ -467,16 +464,15 @@ DPoint UpperWallLoadPoint(const UpperWallLoad& load) {
 }
 
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
-                             const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
+                             const KutaiOutline& p, const CAntRes& u, CAntRes& r) {
   const StabStatus st = CalcCaseForcesLower(doc, caseIndex, state, p, u, r);
   return st ? SumCaseForcesLower(doc, p, u, r) : st;
 }
 
 StabStatus CalcCaseForcesLower(const CDocument& doc, int32_t caseIndex, int16_t state,
-                               const KutaiPoints& p, const CAntRes& u, CAntRes& r) {
+                               const KutaiOutline& p, const CAntRes& u, CAntRes& r) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
-  r.Breadth = OutlinePoint(p, doc.Wall(), OutlineRole::kHeel).X -
-              OutlinePoint(p, doc.Wall(), OutlineRole::kToe).X;
+  r.Breadth = p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
   if (!kc || IsNullValue(u.SgmV) || IsNullValue(u.SgmH)) {
     MarkSumsMissing(r);
     return StabStatus::Fail(kStabReasonNoSums);
@@ -505,7 +501,7 @@ StabStatus CalcCaseForcesLower(const CDocument& doc, int32_t caseIndex, int16_t 
   return st;
 }
 
-StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiPoints& p, const CAntRes& u,
+StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiOutline& p, const CAntRes& u,
                               CAntRes& r) {
   if (const StabStatus st = CheckSelfItems(r); !st) {
     MarkSumsMissing(r);

@@ -36,12 +36,12 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 // pressure and the second slip plane's soil and loads the record holds.
 StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state,
                           const KutaiOutline& outline, CAntRes& res);
-StabStatus SumCaseForces(const CDocument& doc, const KutaiPoints& p, CAntRes& res);
+StabStatus SumCaseForces(const CDocument& doc, const KutaiOutline& p, CAntRes& res);
 
 // The point wall part 0's sums are taken about: the toe's vertical at the
 // level of the heel's bottom, or for a mixed wall the upper wall's base front
 // (UpperWallBaseFront, document/outline.h).
-DPoint ForceSumOrigin(const CDocument& doc, const KutaiPoints& p);
+DPoint ForceSumOrigin(const CDocument& doc, const KutaiOutline& p);
 
 // The height H_P of the crest of the outline above the level of the sums'
 // origin: the horizontal loads (vehicle collision, rock fall, wind) are
@@ -86,17 +86,18 @@ struct UpperWallLoad {
   double V = 0, H = 0, Vx = 0, Hy = 0;
   DPoint base;
 };
-UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper);
+UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiOutline& p, const CAntRes& upper);
 // The load as the lower wall `lower` takes it: without the upper wall's
 // earth pressure where the lower wall's second slip plane governs (the soil
 // behind the upper wall then moves with both walls).
-UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper,
+UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiOutline& p, const CAntRes& upper,
                               const CAntRes& lower);
 
 // The load as the lower wall's stem sections take it: without the upper
 // wall's other loads, which a section counts itself, each load at its own
 // point and by its stem switch, as it does the lower wall's.
-UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper);
+UpperWallLoad UpperWallStemLoadOf(const CDocument& doc, const KutaiOutline& p,
+                                  const CAntRes& upper);
 
 // The load as one row of a table with M = H·Y - N·X: V at x and H at y on the
 // resultant's line of action, x = Vx/V and y = Hy/H. Where H is 0 its couple
@@ -108,11 +109,11 @@ DPoint UpperWallLoadPoint(const UpperWallLoad& load);
 // filled by CalcForceSum for the same case) taken force by force at each
 // force's own point (UpperWallLoadOf). The moment origin is (0, 0).
 StabStatus CalcForceSumLower(const CDocument& doc, int32_t caseIndex, int16_t state,
-                             const KutaiPoints& p, const CAntRes& upper, CAntRes& res);
+                             const KutaiOutline& p, const CAntRes& upper, CAntRes& res);
 // Its two steps, as CalcForceSum's.
 StabStatus CalcCaseForcesLower(const CDocument& doc, int32_t caseIndex, int16_t state,
-                               const KutaiPoints& p, const CAntRes& upper, CAntRes& res);
-StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiPoints& p, const CAntRes& upper,
+                               const KutaiOutline& p, const CAntRes& upper, CAntRes& res);
+StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiOutline& p, const CAntRes& upper,
                               CAntRes& res);
 
 }  // namespace norva

@@ -172,7 +172,7 @@ BaseSolution SolveBearingBase(const CDocument& doc, double a, const CAntRes& r, 
   return BaseSolution::kLifted;
 }
 
-StabStatus SpringModel(const CDocument& doc, const KutaiPoints& p, CAntRes& r, int16_t s) {
+StabStatus SpringModel(const CDocument& doc, const KutaiOutline& p, CAntRes& r, int16_t s) {
   ClearBackFace(r);
   ClearSpring(r);
   const double B = r.Breadth, L = doc.WallL, H = doc.WallH;
@@ -349,20 +349,20 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
 // its own back face, from its foot to the crest's back, is taken.
 double SpringFaceAngle(const CDocument& doc) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
-  return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0).points);
+  return SpringFaceAngle(doc, MakeKutaiOutline(doc, 0));
 }
 
-double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p) {
+double SpringFaceAngle(const CDocument& doc, const KutaiOutline& p) {
   if (HasBlockMasonry(doc.Wall())) return std::atan(doc.BlkN);
-  const DPoint foot = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot);
-  const DPoint crest = OutlinePoint(p, doc.Wall(), OutlineRole::kCrestBack);
+  const DPoint foot = p.At(OutlineRole::kBackFoot);
+  const DPoint crest = p.At(OutlineRole::kCrestBack);
   const std::optional<double> alpha = FaceAlpha(foot, crest);
   return alpha ? -*alpha : 0.0;
 }
 
 double SpringFaceLength(const CDocument& doc) { return doc.WallH / std::cos(SpringFaceAngle(doc)); }
 
-double SpringFaceLength(const CDocument& doc, const KutaiPoints& p) {
+double SpringFaceLength(const CDocument& doc, const KutaiOutline& p) {
   return doc.WallH / std::cos(SpringFaceAngle(doc, p));
 }
 
@@ -515,10 +515,10 @@ bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {
-  return CalcJibanHanryoku(doc, MakeKutaiOutline(doc, 0).points, r, state);
+  return CalcJibanHanryoku(doc, MakeKutaiOutline(doc, 0), r, state);
 }
 
-StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes& r,
+StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRes& r,
                              int16_t state) {
   const WallKind wt = doc.Wall();
   const Guideline s = doc.Guide();

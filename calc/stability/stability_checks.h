@@ -34,7 +34,7 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& res);
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& res, int16_t state);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall, which
 // the spring model takes its back face from.
-StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiPoints& p, CAntRes& res,
+StabStatus CalcJibanHanryoku(const CDocument& doc, const KutaiOutline& p, CAntRes& res,
                              int16_t state);
 
 // True when CalcJibanHanryoku finds the ground reaction of the result by the
@@ -81,13 +81,13 @@ MeanReaction MeanReactionOf(const CDocument& doc);
 // gravity or leaning wall (0 for a face without height).
 double SpringFaceAngle(const CDocument& doc);
 // The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
-double SpringFaceAngle(const CDocument& doc, const KutaiPoints& p);
+double SpringFaceAngle(const CDocument& doc, const KutaiOutline& p);
 
 // The length WallH / cos(SpringFaceAngle) of the back face the spring model's
 // back-ground springs act on.
 double SpringFaceLength(const CDocument& doc);
 // The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
-double SpringFaceLength(const CDocument& doc, const KutaiPoints& p);
+double SpringFaceLength(const CDocument& doc, const KutaiOutline& p);
 
 // The deformation modulus the spring model takes in state s (0 normal, 1
 // seismic): (1 + s)·αE0 of the back ground (face 0) or of the base (face 1).

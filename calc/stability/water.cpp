@@ -21,14 +21,14 @@ WaterThrust FaceWater::Thrust(double gamw) const {
   return trapezoid ? WaterTrapezoid(gamw, d, h) : WaterTriangle(gamw, d);
 }
 
-FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, int16_t part,
+FaceWater FaceWaterOf(const CDocument& doc, const KutaiOutline& p, double level, int16_t part,
                       double y0) {
   FaceWater w;
   if (!IsMixed(doc.Wall())) {
     w.d = std::max(level - y0, 0.0);
     return w;
   }
-  const double y10 = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot).Y;
+  const double y10 = p.At(OutlineRole::kBackFoot).Y;
   if (part == 0) {
     w.d = std::max(level - std::max(y0, y10), 0.0);
     return w;
@@ -45,7 +45,7 @@ FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, 
   return w;
 }
 
-WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
+WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiOutline& p, double hf, double hb,
                           int16_t part, double y0) {
   if (EqualTol(hf, hb)) return {};
   const WaterThrust f = FaceWaterOf(doc, p, hf, part, y0).Thrust(doc.Gamw);
@@ -60,12 +60,12 @@ void StoreWaterPressure(const WaterPressure& w, CAntRes& r) {
   r.Pwby = w.Pwby;
 }
 
-double UpliftWidth(const KutaiPoints& p, WallKind wall) {
-  return OutlinePoint(p, wall, OutlineRole::kHeel).X - OutlinePoint(p, wall, OutlineRole::kToe).X;
+double UpliftWidth(const KutaiOutline& p) {
+  return p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
 }
 
-Uplift CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb) {
-  const double B = UpliftWidth(p, doc.Wall());
+Uplift CalcYouatsu(const CDocument& doc, const KutaiOutline& p, double hf, double hb) {
+  const double B = UpliftWidth(p);
   Uplift u;
   u.V1 = doc.Gamw * std::max(hf, 0.0);
   u.V2 = doc.Gamw * std::max(hb, 0.0);

@@ -37,7 +37,7 @@ struct FaceWater {
   double d = 0, h = 0;
   WaterThrust Thrust(double gamw) const;
 };
-FaceWater FaceWaterOf(const CDocument& doc, const KutaiPoints& p, double level, int16_t part,
+FaceWater FaceWaterOf(const CDocument& doc, const KutaiOutline& p, double level, int16_t part,
                       double y0);
 
 // The water pressure on a wall part: the resultants (kN/m) on its front, Pwf,
@@ -49,15 +49,14 @@ struct WaterPressure {
 // the reference level y0 (for the upper wall of a mixed wall: above the
 // higher of y0 and its back foot). Equal levels on both sides give none
 // (all 0).
-WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb,
+WaterPressure CalcSuiatsu(const CDocument& doc, const KutaiOutline& p, double hf, double hb,
                           int16_t part, double y0);
 // Copies w into the case's result (its Pwf, Pwfy, Pwb, Pwby).
 void StoreWaterPressure(const WaterPressure& w, CAntRes& r);
 
 // The width the uplift acts over: from the toe to the heel, the base's
-// horizontal extent (an inclined base included), of outline p of a wall of
-// type wall.
-double UpliftWidth(const KutaiPoints& p, WallKind wall);
+// horizontal extent (an inclined base included), of outline p.
+double UpliftWidth(const KutaiOutline& p);
 
 // The trapezoidal uplift over the base x(0)..x(4): its resultant V (kN/m),
 // the intensities V1 at the front and V2 at the back end (kN/m2), and Xc the
@@ -67,7 +66,7 @@ struct Uplift {
 };
 // The uplift with the levels hf in front and hb behind the wall (a level
 // below 0 counts as 0).
-Uplift CalcYouatsu(const CDocument& doc, const KutaiPoints& p, double hf, double hb);
+Uplift CalcYouatsu(const CDocument& doc, const KutaiOutline& p, double hf, double hb);
 // Copies u into the case's result (its YouatsuV, YouatsuV1, YouatsuV2, YouatsuXc).
 void StoreUplift(const Uplift& u, CAntRes& r);
 

@@ -58,28 +58,16 @@ Pts SoilOverFace(const DPoint& ledge, const DPoint& a, const DPoint& b, double H
   return {ledge, {ledge.X, H}, {xH, H}, a};
 }
 
-// The outline's points the polygons are made of, by role; a point the wall
-// type does not have is (0, 0).
+// The outline's points the polygons are made of that every wall type has, by
+// role; the builders of one type read its own further points from the outline.
 struct Corners {
   DPoint toe, toeTop, frontFoot, backFoot, heel, crestFront, crestBack;
-  DPoint lowerTop;    // a mixed wall's: the back end of its lower wall's top
-  DPoint footingTop;  // a block wall's: the back end of its footing's top
-  DPoint blockFoot;   // the masonry's: the foot of the blocks' back
 };
 
-Corners CornersOf(const KutaiPoints& p, WallKind wall) {
+Corners CornersOf(const KutaiOutline& p) {
   using enum OutlineRole;
-  auto at = [&](OutlineRole r) { return OutlinePoint(p, wall, r); };
-  return {at(kToe),
-          at(kToeTop),
-          at(kFrontFoot),
-          at(kBackFoot),
-          at(kHeel),
-          at(kCrestFront),
-          at(kCrestBack),
-          at(kLowerWallBackTop),
-          at(kFootingBackTop),
-          at(kBlockBackFoot)};
+  return {p.At(kToe),  p.At(kToeTop),     p.At(kFrontFoot), p.At(kBackFoot),
+          p.At(kHeel), p.At(kCrestFront), p.At(kCrestBack)};
 }
 
 }  // namespace
@@ -98,58 +86,60 @@ WeightPtr PolygonWeight(const std::vector<DPoint>& pts, double gam, double kh) {
 
 // ---- Body ------------------------------------------------------------------------------
 
-void MakeKutaiGrw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiGrw(const CDocument& doc, const KutaiOutline& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
-  const Corners c = CornersOf(p, WallKind::kGravity);
+  const Corners c = CornersOf(p);
   w0 = Always({c.toe, c.toeTop, c.frontFoot, c.crestFront, c.crestBack, c.backFoot, c.heel}, L,
               doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
 }
 
-void MakeKutaiMtw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiMtw(const CDocument& doc, const KutaiOutline& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
-  const Corners c = CornersOf(p, WallKind::kLeaning);
+  const Corners c = CornersOf(p);
   w0 = Always({c.frontFoot, c.crestFront, c.crestBack, c.backFoot}, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
   if (doc.MtwH2 > 0 && c.frontFoot.Y > L)
     w1 = Always({c.toe, c.toeTop, c.frontFoot, c.backFoot, c.heel}, L, doc.Gamcf, doc.Kh(0));
 }
 
-void MakeKutaiBlk(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiBlk(const CDocument& doc, const KutaiOutline& p, double L, WeightPtr& w0,
                   WeightPtr& w1) {
-  const Corners c = CornersOf(p, WallKind::kBlockMasonry);
+  const Corners c = CornersOf(p);
   Pts body{c.frontFoot, c.crestFront, c.crestBack, c.backFoot};
-  if (BlockRaisedToe(doc)) body.push_back(c.blockFoot);
+  if (BlockRaisedToe(doc)) body.push_back(p.At(OutlineRole::kBlockBackFoot));
   w0 = IfAny(body, L, doc.Gamcw, doc.Kh(0));
   w1 = nullptr;
   if (doc.nBlkFound == 0)
-    w1 = IfAny({c.toe, c.toeTop, c.frontFoot, c.footingTop, c.heel}, L, doc.Gamcf, doc.Kh(0));
+    w1 = IfAny({c.toe, c.toeTop, c.frontFoot, p.At(OutlineRole::kFootingBackTop), c.heel}, L,
+               doc.Gamcf, doc.Kh(0));
 }
 
-void MakeKutaiMxw(const CDocument& doc, const KutaiPoints& p, double L, int16_t part, WeightPtr& w0,
-                  WeightPtr& w1) {
-  const Corners c = CornersOf(p, WallKind::kMixed);
+void MakeKutaiMxw(const CDocument& doc, const KutaiOutline& p, double L, int16_t part,
+                  WeightPtr& w0, WeightPtr& w1) {
+  const Corners c = CornersOf(p);
   if (part == 0)
     w0 = Always({c.frontFoot, c.crestFront, c.crestBack, c.backFoot}, L, doc.Gamcw, doc.Kh(0));
   else
-    w0 = Always({c.toe, c.toeTop, c.frontFoot, c.lowerTop, c.heel}, L, doc.Gamcf, doc.Kh(0));
+    w0 = Always({c.toe, c.toeTop, c.frontFoot, p.At(OutlineRole::kLowerWallBackTop), c.heel}, L,
+                doc.Gamcf, doc.Kh(0));
   w1 = nullptr;
 }
 
 // ---- Front soil --------------------------------------------------------------------------
 
-bool MakeSoil(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
+bool MakeSoil(const CDocument& /*doc*/, const KutaiOutline& p, double H, double L, double gam,
               WeightPtr& w) {
-  const Corners c = CornersOf(p, doc.Wall());
+  const Corners c = CornersOf(p);
   w = nullptr;
   if (H <= c.toeTop.Y || H <= L) return true;
   w = IfAny(SoilOverFace(c.toeTop, c.frontFoot, c.crestFront, H, L, L >= c.toeTop.Y), L, gam, 0);
   return w == nullptr;
 }
 
-bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
+bool MakeSoilBlk(const CDocument& doc, const KutaiOutline& p, double H, double L, double gam,
                  WeightPtr& w) {
-  const Corners c = CornersOf(p, WallKind::kBlockMasonry);
+  const Corners c = CornersOf(p);
   w = nullptr;
   if (H <= c.toeTop.Y || H <= L) return true;
   const bool onFace = L >= c.toeTop.Y && doc.nBlkFound == 0;
@@ -157,8 +147,9 @@ bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L,
   return w == nullptr;
 }
 
-bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double gam, WeightPtr& w) {
-  const Corners c = CornersOf(p, WallKind::kMixed);
+bool MakeSoilMxw(const KutaiOutline& p, double H, int16_t part, double L, double gam,
+                 WeightPtr& w) {
+  const Corners c = CornersOf(p);
   w = nullptr;
   if (part == 0) {
     // Only the ground over the lower wall, behind the foot of the upper wall.
@@ -189,8 +180,8 @@ bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double 
 
 // ---- Buoyancy ----------------------------------------------------------------------------
 
-bool MakeFuryoku(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w) {
-  const Corners c = CornersOf(p, doc.Wall());
+bool MakeFuryoku(const CDocument& doc, const KutaiOutline& p, double hw, double L, WeightPtr& w) {
+  const Corners c = CornersOf(p);
   w = nullptr;
   if (hw <= 0) return true;
   Pts pts;
@@ -215,8 +206,10 @@ bool MakeFuryoku(const CDocument& doc, const KutaiPoints& p, double hw, double L
   return w == nullptr;
 }
 
-bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w) {
-  const Corners c = CornersOf(p, WallKind::kBlockMasonry);
+bool MakeFuryokuBlk(const CDocument& doc, const KutaiOutline& p, double hw, double L,
+                    WeightPtr& w) {
+  const Corners c = CornersOf(p);
+  const DPoint footingTop = p.At(OutlineRole::kFootingBackTop);
   w = nullptr;
   if (hw <= 0) return true;
   Pts pts;
@@ -227,19 +220,19 @@ bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, doubl
            At(c.frontFoot, c.crestFront, MinOf(hw, {c.crestFront.Y})),
            At(c.backFoot, c.crestBack, MinOf(hw, {c.crestBack.Y})),
            c.backFoot,
-           c.footingTop,
+           footingTop,
            c.heel};
-    if (BlockRaisedToe(doc)) pts.push_back(c.blockFoot);
+    if (BlockRaisedToe(doc)) pts.push_back(p.At(OutlineRole::kBlockBackFoot));
   } else {
     if (hw >= c.toe.Y)
       pts = {c.toe, {c.toeTop.X, MinOf(hw, {c.toeTop.Y})}};
     else
       pts = {At(c.toe, c.heel, hw)};
-    if (hw >= c.footingTop.Y) {
-      pts.push_back(At(c.frontFoot, c.footingTop, hw));
-      pts.push_back(c.footingTop);
+    if (hw >= footingTop.Y) {
+      pts.push_back(At(c.frontFoot, footingTop, hw));
+      pts.push_back(footingTop);
     } else {
-      pts.push_back({c.footingTop.X, hw});
+      pts.push_back({footingTop.X, hw});
     }
     pts.push_back(c.heel);
   }
@@ -247,15 +240,16 @@ bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, doubl
   return w == nullptr;
 }
 
-bool MakeFuryokuMxw(const CDocument& doc, const KutaiPoints& p, double hw, int16_t part, double L,
+bool MakeFuryokuMxw(const CDocument& doc, const KutaiOutline& p, double hw, int16_t part, double L,
                     WeightPtr& w) {
-  const Corners c = CornersOf(p, WallKind::kMixed);
+  const Corners c = CornersOf(p);
+  const DPoint lowerTop = p.At(OutlineRole::kLowerWallBackTop);
   w = nullptr;
   Pts pts;
   if (part == 0) {
     // The upper wall's lowest point is its back foot: water at or below it
     // leaves the upper wall dry.
-    if (hw <= c.lowerTop.Y || hw <= c.backFoot.Y) return true;
+    if (hw <= lowerTop.Y || hw <= c.backFoot.Y) return true;
     if (hw > c.frontFoot.Y)
       pts = {c.frontFoot, At(c.frontFoot, c.crestFront, MinOf(hw, {c.crestFront.Y})),
              At(c.backFoot, c.crestBack, MinOf(hw, {c.crestBack.Y})), c.backFoot};
@@ -264,17 +258,17 @@ bool MakeFuryokuMxw(const CDocument& doc, const KutaiPoints& p, double hw, int16
   } else {
     if (hw <= 0) return true;
     if (hw >= c.frontFoot.Y) {
-      pts = {c.toe, c.toeTop, c.frontFoot, c.lowerTop, c.heel};
+      pts = {c.toe, c.toeTop, c.frontFoot, lowerTop, c.heel};
     } else {
       if (hw >= c.toe.Y)
         pts = {c.toe, At(c.toe, c.toeTop, hw)};
       else
         pts = {At(c.toe, c.heel, hw)};
-      if (hw >= c.lowerTop.Y) {
-        pts.push_back(At(c.frontFoot, c.lowerTop, hw));
-        pts.push_back(c.lowerTop);
+      if (hw >= lowerTop.Y) {
+        pts.push_back(At(c.frontFoot, lowerTop, hw));
+        pts.push_back(lowerTop);
       } else {
-        pts.push_back(At(c.lowerTop, c.heel, hw));
+        pts.push_back(At(lowerTop, c.heel, hw));
       }
       pts.push_back(c.heel);
     }

@@ -23,27 +23,27 @@ using WeightPtr = std::shared_ptr<CWeight>;
 WeightPtr PolygonWeight(const std::vector<DPoint>& pts, double gam, double kh);
 
 // Body: w0 the wall (whole body), w1 the footing / base (nullptr when none).
-void MakeKutaiBlk(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiBlk(const CDocument& doc, const KutaiOutline& p, double L, WeightPtr& w0,
                   WeightPtr& w1);
-void MakeKutaiGrw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiGrw(const CDocument& doc, const KutaiOutline& p, double L, WeightPtr& w0,
                   WeightPtr& w1);
-void MakeKutaiMtw(const CDocument& doc, const KutaiPoints& p, double L, WeightPtr& w0,
+void MakeKutaiMtw(const CDocument& doc, const KutaiOutline& p, double L, WeightPtr& w0,
                   WeightPtr& w1);
 // Mixed wall: part 0 the upper (block) wall, part 1 the lower wall; w1 nullptr.
-void MakeKutaiMxw(const CDocument& doc, const KutaiPoints& p, double L, int16_t part, WeightPtr& w0,
-                  WeightPtr& w1);
+void MakeKutaiMxw(const CDocument& doc, const KutaiOutline& p, double L, int16_t part,
+                  WeightPtr& w0, WeightPtr& w1);
 
 // Front soil between L and the ground height H with unit weight gam.
-bool MakeSoilBlk(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
+bool MakeSoilBlk(const CDocument& doc, const KutaiOutline& p, double H, double L, double gam,
                  WeightPtr& w);
-bool MakeSoil(const CDocument& doc, const KutaiPoints& p, double H, double L, double gam,
+bool MakeSoil(const CDocument& doc, const KutaiOutline& p, double H, double L, double gam,
               WeightPtr& w);
-bool MakeSoilMxw(const KutaiPoints& p, double H, int16_t part, double L, double gam, WeightPtr& w);
+bool MakeSoilMxw(const KutaiOutline& p, double H, int16_t part, double L, double gam, WeightPtr& w);
 
 // Submerged part of the section below the water level hw (unit weight -Gamw).
-bool MakeFuryokuBlk(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w);
-bool MakeFuryoku(const CDocument& doc, const KutaiPoints& p, double hw, double L, WeightPtr& w);
-bool MakeFuryokuMxw(const CDocument& doc, const KutaiPoints& p, double hw, int16_t part, double L,
+bool MakeFuryokuBlk(const CDocument& doc, const KutaiOutline& p, double hw, double L, WeightPtr& w);
+bool MakeFuryoku(const CDocument& doc, const KutaiOutline& p, double hw, double L, WeightPtr& w);
+bool MakeFuryokuMxw(const CDocument& doc, const KutaiOutline& p, double hw, int16_t part, double L,
                     WeightPtr& w);
 
 }  // namespace norva

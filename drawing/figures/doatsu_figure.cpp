@@ -21,10 +21,10 @@ std::string Metres(double v) { return FormatPattern(RoundHalfUp(v * 1000, 0) / 1
 }  // namespace
 
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, double ys, int16_t part) {
-  return MakeDoatsuGeometry(d, MakeKutaiOutline(d, 0).points, ys, part);
+  return MakeDoatsuGeometry(d, MakeKutaiOutline(d, 0), ys, part);
 }
 
-DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiPoints& p, double ys,
+DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiOutline& p, double ys,
                                   int16_t part) {
   DoatsuGeometry g;
   g.ys = ys;
@@ -40,27 +40,27 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiPoints& p, doub
     case WallKind::kGravity:
     case WallKind::kLeaning:
       g.polygon = OutlinePoints(
-          p, w, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackLineFoot, kHeel});
+          p, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackLineFoot, kHeel});
       break;
     case WallKind::kMixed:
       if (part != 0) {
-        g.polygon = OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel});
-        g.upper = OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot});
+        g.polygon = OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel});
+        g.upper = OutlinePoints(p, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot});
         g.lowerMixed = true;
-        g.upperCrest = OutlinePoint(p, w, kCrestBack);
+        g.upperCrest = p.At(kCrestBack);
         f1 = kToe, f2 = kToeTop, b1 = kLowerWallBackTop, b2 = kHeel, crest = kLowerWallBackTop;
       } else {
-        g.polygon = OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackLineFoot});
+        g.polygon = OutlinePoints(p, {kFrontFoot, kCrestFront, kCrestBack, kBackLineFoot});
       }
       break;
   }
-  g.xs1 = InterpolateX(OutlinePoint(p, w, f1), OutlinePoint(p, w, f2), ys);
-  g.xs2 = InterpolateX(OutlinePoint(p, w, b1), OutlinePoint(p, w, b2), ys);
-  g.crest = OutlinePoint(p, w, crest);
+  g.xs1 = InterpolateX(p.At(f1), p.At(f2), ys);
+  g.xs2 = InterpolateX(p.At(b1), p.At(b2), ys);
+  g.crest = p.At(crest);
   if (IsUpperWall(w, part)) {
     // The upper part in its own frame.
-    const double dx = OutlinePoint(p, w, kFrontFoot).X;
-    const double dy = OutlinePoint(p, w, kLowerWallBackTop).Y;
+    const double dx = p.At(kFrontFoot).X;
+    const double dy = p.At(kLowerWallBackTop).Y;
     for (DPoint& q : g.polygon) q = {q.X - dx, q.Y - dy};
     g.xs1 -= dx;
     g.xs2 -= dx;
@@ -75,10 +75,10 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& d, const KutaiPoints& p, doub
 void DrawDoatsuFigure(const CDocument& doc, double ys, const std::string& label, int16_t part,
                       cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
-  DrawDoatsuFigure(doc, MakeKutaiOutline(doc, 0).points, ys, label, part, canvas);
+  DrawDoatsuFigure(doc, MakeKutaiOutline(doc, 0), ys, label, part, canvas);
 }
 
-void DrawDoatsuFigure(const CDocument& doc, const KutaiPoints& outline, double ys,
+void DrawDoatsuFigure(const CDocument& doc, const KutaiOutline& outline, double ys,
                       const std::string& label, int16_t part, cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
   Sunpousen dim;  // 寸法線

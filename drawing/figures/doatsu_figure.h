@@ -40,7 +40,7 @@ struct DoatsuGeometry {
 // y less the lower wall's back top's; ys too).
 DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, double ys, int16_t part);
 // The same from the outline p (MakeKutaiOutline mode 0) of doc's wall.
-DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, const KutaiPoints& p, double ys,
+DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, const KutaiOutline& p, double ys,
                                   int16_t part);
 
 // Fits the whole wall's extent (1 mm margins; room of 10 mm on the left and
@@ -51,7 +51,7 @@ DoatsuGeometry MakeDoatsuGeometry(const CDocument& doc, const KutaiPoints& p, do
 void DrawDoatsuFigure(const CDocument& doc, double ys, const std::string& label, int16_t part,
                       cDraw& canvas);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
-void DrawDoatsuFigure(const CDocument& doc, const KutaiPoints& outline, double ys,
+void DrawDoatsuFigure(const CDocument& doc, const KutaiOutline& outline, double ys,
                       const std::string& label, int16_t part, cDraw& canvas);
 
 }  // namespace norva

@@ -25,15 +25,15 @@ constexpr uint32_t kBarColour = Rgb(0, 255, 0);
 // Where a level meets the back of the wall below the crest back: the back
 // line down to its foot; on a mixed wall the upper wall's back down to the
 // foot of its backing, then the lower wall's top and back.
-double BackLineX(const CDocument& d, const KutaiPoints& p, double y) {
+double BackLineX(const CDocument& d, const KutaiOutline& p, double y) {
   using enum OutlineRole;
   const WallKind w = d.Wall();
-  const DPoint top = OutlinePoint(p, w, kCrestBack), foot = OutlinePoint(p, w, kBackFoot);
+  const DPoint top = p.At(kCrestBack), foot = p.At(kBackFoot);
   if (!IsMixed(w)) return InterpolateX(top, foot, y);
-  const DPoint lower = OutlinePoint(p, w, kLowerWallBackTop);
+  const DPoint lower = p.At(kLowerWallBackTop);
   if (y >= foot.Y) return InterpolateX(top, foot, y);
   if (y >= lower.Y) return InterpolateX(foot, lower, y);
-  return InterpolateX(lower, OutlinePoint(p, w, kHeel), y);
+  return InterpolateX(lower, p.At(kHeel), y);
 }
 
 // The outline point whose x ends the labels: a gravity wall's toe top, the
@@ -63,7 +63,7 @@ double CrestHeight(const CDocument& d) {
   return d.WallH;
 }
 
-void DrawMaster(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawMaster(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   canvas.MarginSet(3, 3, 3, 3);
   TwipBox area;
   canvas.GetDrawAreaRect(area.left, area.top, area.right, area.bottom);
@@ -91,7 +91,7 @@ void DrawMaster(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline)
 
 }  // namespace
 
-JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox& area) {
+JyousaiPlan PlanJyousai(const CDocument& d, const KutaiOutline& p, const TwipBox& area) {
   JyousaiPlan plan;
   // The stack, from the bottom up, in the order of the surcharges' kinds.
   for (const Surcharge& s : Surcharges())
@@ -115,14 +115,14 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
   // The ground runs to the right edge of the box, whatever the fit left over.
   plan.E = plan.wall.XMax + (fit.DrwInnerBox.right - sc.GetX(plan.wall.XMax)) / sc.ScX;
 
-  const DPoint top = OutlinePoint(p, d.Wall(), OutlineRole::kCrestBack);
+  const DPoint top = p.At(OutlineRole::kCrestBack);
   // A blank depth puts the ground at the crest rather than out of sight.
   const double depth = IsNullValue(d.UraHd) ? 0.0 : d.UraHd;
   plan.R.Y = top.Y - depth;
   plan.R.X = BackLineX(d, p, plan.R.Y);
   plan.crestH = CrestHeight(d);
   plan.labelPoint = LabelPoint(d.Wall());
-  plan.labelX = OutlinePoint(p, d.Wall(), plan.labelPoint).X;
+  plan.labelX = p.At(plan.labelPoint).X;
   plan.wall_polygons = WallPolygons(d, p);
 
   double b = std::max(plan.crestH, plan.backH) + kFirstGap / sc.ScY;
@@ -142,22 +142,22 @@ JyousaiPlan PlanJyousai(const CDocument& d, const KutaiPoints& p, const TwipBox&
   return plan;
 }
 
-void DrawJyousaiBlk(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawJyousaiBlk(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawMaster(doc, canvas, outline);
 }
-void DrawJyousaiGrw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawJyousaiGrw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawMaster(doc, canvas, outline);
 }
-void DrawJyousaiMtw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawJyousaiMtw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawMaster(doc, canvas, outline);
 }
-void DrawJyousaiMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawJyousaiMxw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawMaster(doc, canvas, outline);
 }
 
 void DrawJyousai(const CDocument& doc, cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
-  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
       DrawJyousaiBlk(doc, canvas, outline);

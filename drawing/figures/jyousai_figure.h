@@ -74,7 +74,7 @@ struct JyousaiPlan {
 // the foot of the upper wall's backing (below it, along the lower wall's top
 // to its back top and down its back to the heel).
 // A model box without width or height gives drawable false.
-JyousaiPlan PlanJyousai(const CDocument& doc, const KutaiPoints& outline, const TwipBox& area);
+JyousaiPlan PlanJyousai(const CDocument& doc, const KutaiOutline& outline, const TwipBox& area);
 
 // Draws the figure. A canvas without a surface or a wall type no WallKind names
 // draws nothing and leaves the canvas as it was; a model box without width
@@ -83,9 +83,9 @@ void DrawJyousai(const CDocument& doc, cDraw& canvas);
 
 // The four variants, called by DrawJyousai with the outline it built (each
 // draws its own wall type's figure from the same plan).
-void DrawJyousaiBlk(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
-void DrawJyousaiGrw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
-void DrawJyousaiMtw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
-void DrawJyousaiMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
+void DrawJyousaiBlk(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
+void DrawJyousaiGrw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
+void DrawJyousaiMtw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
+void DrawJyousaiMxw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
 
 }  // namespace norva

@@ -24,62 +24,61 @@ void DrawChains(cDraw& canvas, const std::vector<std::vector<DPoint>>& chains) {
 
 }  // namespace
 
-std::vector<std::vector<DPoint>> OutlineChains(const CDocument& d, const KutaiPoints& p) {
+std::vector<std::vector<DPoint>> OutlineChains(const CDocument& d, const KutaiOutline& p) {
   using enum OutlineRole;
   const WallKind w = d.Wall();
   std::vector<std::vector<DPoint>> chains;
   switch (w) {
     case WallKind::kBlockMasonry:
       if (d.nBlkFound == 0)
-        chains.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kFootingBackTop, kHeel}));
-      chains.push_back(OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot}));
-      if (d.nBlkSetup == 0 && d.nBlkFound == 1)
-        chains.back().push_back(OutlinePoint(p, w, kBlockBackFoot));
+        chains.push_back(OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kFootingBackTop, kHeel}));
+      chains.push_back(OutlinePoints(p, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot}));
+      if (d.nBlkSetup == 0 && d.nBlkFound == 1) chains.back().push_back(p.At(kBlockBackFoot));
       break;
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      chains.push_back(OutlinePoints(
-          p, w, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}));
+      chains.push_back(
+          OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}));
       AppendKeyPoints(d, p, chains.back());
       break;
     case WallKind::kMixed:
-      chains.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel}));
+      chains.push_back(OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel}));
       AppendKeyPoints(d, p, chains.back());
-      chains.push_back(OutlinePoints(p, w, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot}));
+      chains.push_back(OutlinePoints(p, {kFrontFoot, kCrestFront, kCrestBack, kBackFoot}));
       break;
   }
   return chains;
 }
 
-void DrawOutlineBlk(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawOutlineBlk(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawChains(canvas, OutlineChains(doc, outline));
 }
-void DrawOutlineGrw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawOutlineGrw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawChains(canvas, OutlineChains(doc, outline));
 }
-void DrawOutlineMtw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawOutlineMtw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawChains(canvas, OutlineChains(doc, outline));
 }
-void DrawOutlineMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline) {
+void DrawOutlineMxw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline) {
   DrawChains(canvas, OutlineChains(doc, outline));
 }
 
 void DrawMensekiFigure(const CDocument& doc, cDraw& canvas, const CWeight* polygon,
                        const DPoint& offset) {
   if (canvas.GetCanvas() == nullptr || !CanDrawSection(doc)) return;
-  DrawMensekiFigure(doc, MakeKutaiOutline(doc, 0).points, canvas, polygon, offset);
+  DrawMensekiFigure(doc, MakeKutaiOutline(doc, 0), canvas, polygon, offset);
 }
 
-void DrawMensekiFigure(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas,
+void DrawMensekiFigure(const CDocument& doc, const KutaiOutline& wall, cDraw& canvas,
                        const CWeight* polygon, const DPoint& offset) {
   if (canvas.GetCanvas() == nullptr || !CanDrawSection(doc)) return;
-  KutaiPoints outline = wall;
+  KutaiOutline outline = wall;
   const DRect extent = GetKutaiExtent(doc, outline);
   DrawFitState fit;  // no dimension rows
   FitDrawArea(canvas, fit, extent.XMax, extent.YMax);
   canvas.Cls();
   // The fit is made first, so the offset moves the outline within the box.
-  for (DPoint& p : outline) {
+  for (DPoint& p : outline.points) {
     p.X += offset.X;
     p.Y += offset.Y;
   }

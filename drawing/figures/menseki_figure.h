@@ -23,7 +23,7 @@ namespace norva {
 void DrawMensekiFigure(const CDocument& doc, cDraw& canvas, const CWeight* polygon,
                        const DPoint& offset);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
-void DrawMensekiFigure(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas,
+void DrawMensekiFigure(const CDocument& doc, const KutaiOutline& wall, cDraw& canvas,
                        const CWeight* polygon, const DPoint& offset);
 
 // The plain outline of each wall type, dotted and black, as closed chains of
@@ -35,12 +35,12 @@ void DrawMensekiFigure(const CDocument& doc, const KutaiPoints& wall, cDraw& can
 // level base. Mixed: the lower wall (toe, its top, front foot, its back top,
 // heel) with the key, and the upper part (front foot, crest front and back,
 // back foot).
-void DrawOutlineBlk(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
-void DrawOutlineGrw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
-void DrawOutlineMtw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
-void DrawOutlineMxw(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline);
+void DrawOutlineBlk(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
+void DrawOutlineGrw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
+void DrawOutlineMtw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
+void DrawOutlineMxw(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline);
 
 // The closed chains those procedures draw (pure).
-std::vector<std::vector<DPoint>> OutlineChains(const CDocument& doc, const KutaiPoints& outline);
+std::vector<std::vector<DPoint>> OutlineChains(const CDocument& doc, const KutaiOutline& outline);
 
 }  // namespace norva

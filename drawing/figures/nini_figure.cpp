@@ -124,17 +124,17 @@ void Line(cDraw& c, const DPoint& a, const DPoint& b) { c.DrawLine(a.X, a.Y, b.X
 void To(cDraw& c, const DPoint& b) { c.DrawLine(b.X, b.Y, true); }
 
 // The base from the toe to the heel round the shear key.
-void KeyPath(const CDocument& d, cDraw& c, const KutaiPoints& p) {
-  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+void KeyPath(const CDocument& d, cDraw& c, const KutaiOutline& p) {
+  const DPoint toe = p.At(OutlineRole::kToe);
   const double x0 = toe.X, y0 = toe.Y;
   Line(c, toe, {x0 + d.TokX, y0});
   To(c, {x0 + d.TokX, y0 - d.TokL});
   To(c, {x0 + d.TokX + d.TokB, y0 - d.TokL});
   To(c, {x0 + d.TokX + d.TokB, y0});
-  To(c, OutlinePoint(p, d.Wall(), OutlineRole::kHeel));
+  To(c, p.At(OutlineRole::kHeel));
 }
 
-void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
+void DrawOutline(const CDocument& d, cDraw& c, const KutaiOutline& p) {
   c.SetPenColor(kBlack);
   c.SetPenStyle(0);
   c.SetPenWidth(0);
@@ -142,7 +142,7 @@ void DrawOutline(const CDocument& d, cDraw& c, const KutaiPoints& p) {
   c.SetTextAlign(0);
   using enum OutlineRole;
   const WallKind w = d.Wall();
-  auto at = [&](OutlineRole r) { return OutlinePoint(p, w, r); };
+  auto at = [&](OutlineRole r) { return p.At(r); };
   switch (w) {
     case WallKind::kBlockMasonry:
       Line(c, at(kToe), at(kToeTop));
@@ -233,12 +233,12 @@ void DrawLoad(cDraw& c, const CNini& n, double s) {
 
 }  // namespace
 
-NiniLoadPlan PlanNiniLoad(const CDocument& d, const KutaiPoints& outline, const TwipBox& area,
+NiniLoadPlan PlanNiniLoad(const CDocument& d, const KutaiOutline& outline, const TwipBox& area,
                           double digitMm) {
   NiniLoadPlan p;
   p.maxX = p.maxY = -100000000;
   p.minX = p.minY = 100000000;
-  for (const DPoint& q : outline) {
+  for (const DPoint& q : outline.points) {
     p.maxX = MaxOf(p.maxX, {q.X});
     p.minX = MinOf(p.minX, {q.X});
     p.maxY = MaxOf(p.maxY, {q.Y});
@@ -255,8 +255,8 @@ NiniLoadPlan PlanNiniLoad(const CDocument& d, const KutaiPoints& outline, const 
                      area.bottom - 9.5 * kMm};
   p.scale = ComputeDrawScale(fit);
   // Not centred: the extent's lower left corner sits on the box's corner.
-  const DPoint toe = OutlinePoint(outline, d.Wall(), OutlineRole::kToe);
-  const DPoint heel = OutlinePoint(outline, d.Wall(), OutlineRole::kHeel);
+  const DPoint toe = outline.At(OutlineRole::kToe);
+  const DPoint heel = outline.At(OutlineRole::kHeel);
   p.scale.Xoo = fit.DrwInnerBox.left + (toe.X - p.minX) * p.scale.ScX;
   p.scale.Yoo = fit.DrwInnerBox.bottom - (heel.Y - p.minY) * p.scale.ScY;
   p.s = p.Pmax != 0 ? 283.5 / p.Pmax : 0.0;
@@ -270,7 +270,7 @@ NiniLoadPlan PlanNiniLoad(const CDocument& d, const KutaiPoints& outline, const 
 
 void DrawNiniLoad(const CDocument& doc, cDraw& canvas) {
   if (canvas.GetCanvas() == nullptr) return;
-  const KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   canvas.MarginSet(2, 2, 2, 2);
   TwipBox area;
   canvas.GetDrawAreaRect(area.left, area.top, area.right, area.bottom);
@@ -282,8 +282,7 @@ void DrawNiniLoad(const CDocument& doc, cDraw& canvas) {
   canvas.SetYoo(p.scale.Yoo);
   canvas.Cls();
   if (p.scales) {
-    DrawScales(canvas, OutlinePoint(outline, doc.Wall(), OutlineRole::kToe).X,
-               OutlinePoint(outline, doc.Wall(), OutlineRole::kHeel).Y);
+    DrawScales(canvas, outline.At(OutlineRole::kToe).X, outline.At(OutlineRole::kHeel).Y);
   }
   DrawOutline(doc, canvas, outline);
 

@@ -61,7 +61,7 @@ struct NiniLoadPlan {
 
 // The plan for a drawing area (margins 2 mm) and the width of one digit in
 // millimetres.
-NiniLoadPlan PlanNiniLoad(const CDocument& doc, const KutaiPoints& outline, const TwipBox& area,
+NiniLoadPlan PlanNiniLoad(const CDocument& doc, const KutaiOutline& outline, const TwipBox& area,
                           double digitMm);
 
 // Clears the canvas and draws the figure. A canvas without a surface draws

@@ -163,24 +163,23 @@ double SiryokusenGridStep(double W) {
 
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res) {
   if (!HasLineOfThrust(doc.Wall())) return {};
-  return PlanStoredSiryokusen(doc, MakeKutaiOutline(doc, 1).points, res);
+  return PlanStoredSiryokusen(doc, MakeKutaiOutline(doc, 1), res);
 }
 
-SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p,
+SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiOutline& p,
                                     const CAntRes& res) {
   SiryokusenPlan plan;
   if (!HasLineOfThrust(doc.Wall())) return plan;
   const bool mixed = IsMixed(doc.Wall());
   plan.defined = true;
   using enum OutlineRole;
-  const WallKind w = doc.Wall();
   // The masonry's back foot: the backing's bottom corner; on a mixed wall
   // where the upper wall meets the joint.
-  const DPoint back = OutlinePoint(p, w, kBackFoot);
-  const DPoint o = OutlinePoint(p, w, kFrontFoot);
-  const DPoint front = OutlinePoint(p, w, kCrestFront), top = OutlinePoint(p, w, kCrestBack);
+  const DPoint back = p.At(kBackFoot);
+  const DPoint o = p.At(kFrontFoot);
+  const DPoint front = p.At(kCrestFront), top = p.At(kCrestBack);
   plan.wExt = top.X - BaseFrontX(doc, p);
-  plan.hExt = top.Y - (mixed ? back.Y : OutlinePoint(p, w, kHeel).Y);
+  plan.hExt = top.Y - (mixed ? back.Y : p.At(kHeel).Y);
   const double c = (front.X + top.X) / 2;
   plan.centre = c - o.X;
   plan.crest = front.Y - o.Y;
@@ -267,7 +266,7 @@ bool DrawStoredSiryokusen(const CDocument& doc, const CAntRes& res, cDraw& canva
   return DrawPlan(PlanStoredSiryokusen(doc, res), canvas, colour, pointFile, why);
 }
 
-bool DrawStoredSiryokusen(const CDocument& doc, const KutaiPoints& p, const CAntRes& res,
+bool DrawStoredSiryokusen(const CDocument& doc, const KutaiOutline& p, const CAntRes& res,
                           cDraw& canvas, bool colour, const std::string& pointFile,
                           std::string* why) {
   return DrawPlan(PlanStoredSiryokusen(doc, p, res), canvas, colour, pointFile, why);

@@ -61,7 +61,8 @@ struct SiryokusenPlan {
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res);
 // The same with the line of thrust's outline p (MakeKutaiOutline mode 1) of
 // doc's wall in hand.
-SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiPoints& p, const CAntRes& res);
+SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiOutline& p,
+                                    const CAntRes& res);
 
 // Runs the line of thrust of the case into res.Thrust (CalcSiryokusenLine:
 // 26 force sums, the document as before afterwards) and plans it as above.
@@ -108,7 +109,7 @@ bool DrawStoredSiryokusen(const CDocument& doc, const CAntRes& res, cDraw& canva
                           const std::string& pointFile, std::string* why = nullptr);
 // The same with the line of thrust's outline p (MakeKutaiOutline mode 1) in
 // hand.
-bool DrawStoredSiryokusen(const CDocument& doc, const KutaiPoints& p, const CAntRes& res,
+bool DrawStoredSiryokusen(const CDocument& doc, const KutaiOutline& p, const CAntRes& res,
                           cDraw& canvas, bool colour, const std::string& pointFile,
                           std::string* why = nullptr);
 

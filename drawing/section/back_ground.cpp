@@ -57,12 +57,12 @@ double ArbitraryX(const std::vector<DPoint>& pts, double xb, double yb, double l
 
 }  // namespace
 
-double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& level) {
+double GetUragomeX(const CDocument& d, const KutaiOutline& o, double xR, double& level) {
   // The back line from the crest's back down to its foot, then down to the
   // heel.
-  const DPoint c = OutlinePoint(o, d.Wall(), OutlineRole::kCrestBack);
-  const DPoint p3 = OutlinePoint(o, d.Wall(), OutlineRole::kBackLineFoot);
-  const DPoint p4 = OutlinePoint(o, d.Wall(), OutlineRole::kHeel);
+  const DPoint c = o.At(OutlineRole::kCrestBack);
+  const DPoint p3 = o.At(OutlineRole::kBackLineFoot);
+  const DPoint p4 = o.At(OutlineRole::kHeel);
   const double yb = c.Y - d.UraHd;
   const double xb = InterpolateX(p3, c, yb);
   const double n = SlopeN(d);
@@ -104,13 +104,13 @@ double GetUragomeX(const CDocument& d, const KutaiPoints& o, double xR, double& 
   return ArbitraryX(pts, xb, yb, level);
 }
 
-BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, double xR) {
+BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiOutline& o, double xR) {
   BackGroundShape g;
   const bool mixed = IsMixed(d.Wall());
-  const DPoint c = OutlinePoint(o, d.Wall(), OutlineRole::kCrestBack);
-  const DPoint foot = OutlinePoint(o, d.Wall(), OutlineRole::kBackLineFoot);
-  g.Pb = OutlinePoint(o, d.Wall(), OutlineRole::kHeel);
-  g.Pk = OutlinePoint(o, d.Wall(), OutlineRole::kBackFoot);
+  const DPoint c = o.At(OutlineRole::kCrestBack);
+  const DPoint foot = o.At(OutlineRole::kBackLineFoot);
+  g.Pb = o.At(OutlineRole::kHeel);
+  g.Pk = o.At(OutlineRole::kBackFoot);
   g.yg = c.Y - d.UraHd;
   g.xg = (mixed && g.yg < foot.Y) ? InterpolateX(g.Pb, foot, g.yg) : InterpolateX(foot, c, g.yg);
   const double rise = c.Y - foot.Y;
@@ -145,14 +145,14 @@ BackGroundShape MakeBackGroundShape(const CDocument& d, const KutaiPoints& o, do
   return g;
 }
 
-std::optional<CutFace> DrawnCutFace(const CDocument& d, const KutaiPoints& o) {
+std::optional<CutFace> DrawnCutFace(const CDocument& d, const KutaiOutline& o) {
   if (d.Back() != BackGround::kCut || IsNullValue(d.KiriD) || IsNullValue(d.KiriN) ||
       !(d.KiriN > 0))
     return std::nullopt;
   return CutFaceOf(d, o);
 }
 
-bool CutFaceEnds(const CDocument& d, const KutaiPoints& o, const BackGroundShape& g, double xR,
+bool CutFaceEnds(const CDocument& d, const KutaiOutline& o, const BackGroundShape& g, double xR,
                  DPoint& foot, DPoint& end) {
   const std::optional<CutFace> cut = DrawnCutFace(d, o);
   if (!cut) return false;
@@ -180,7 +180,7 @@ namespace {
 // One picture of the back ground on a canvas.
 class UraJiban {
  public:
-  UraJiban(const CDocument& d, cDraw& cv, const KutaiPoints& o, double w, double xR, bool colour)
+  UraJiban(const CDocument& d, cDraw& cv, const KutaiOutline& o, double w, double xR, bool colour)
       : d_(d), cv_(cv), o_(o), w_(w), xR_(xR), colour_(colour), g_(MakeBackGroundShape(d, o, xR)) {}
 
   void Draw() {
@@ -378,7 +378,7 @@ class UraJiban {
 
   const CDocument& d_;
   cDraw& cv_;
-  const KutaiPoints& o_;
+  const KutaiOutline& o_;
   double w_;
   double xR_;
   bool colour_;
@@ -387,7 +387,7 @@ class UraJiban {
 
 }  // namespace
 
-void DrawUraJiban(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline, double w,
+void DrawUraJiban(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline, double w,
                   double xR, bool colour) {
   if (!std::isfinite(w) || !std::isfinite(xR)) return;
   UraJiban(doc, canvas, outline, w, xR, colour).Draw();

@@ -29,7 +29,7 @@ class cDraw;
 // a null coordinate are skipped; a vertical step of the arbitrary surface
 // gives the step's x for every level inside it; a level equal to the highest
 // point gives that point's x.
-double GetUragomeX(const CDocument& doc, const KutaiPoints& outline, double xR, double& level);
+double GetUragomeX(const CDocument& doc, const KutaiOutline& outline, double xR, double& level);
 
 // The back ground's reference points and surface for a figure whose right end
 // is xR.
@@ -48,18 +48,18 @@ struct BackGroundShape {
 
 // The shape above; a slope with UraN ≤ 0 or null is horizontal, arbitrary
 // points with a null coordinate are left out.
-BackGroundShape MakeBackGroundShape(const CDocument& doc, const KutaiPoints& outline, double xR);
+BackGroundShape MakeBackGroundShape(const CDocument& doc, const KutaiOutline& outline, double xR);
 
 // The cut face on the outline, where one is drawn: a cut, KiriD and KiriN
 // present, KiriN > 0. Empty otherwise.
-std::optional<CutFace> DrawnCutFace(const CDocument& doc, const KutaiPoints& outline);
+std::optional<CutFace> DrawnCutFace(const CDocument& doc, const KutaiOutline& outline);
 
 // The ends of the drawn cut face: it rises from its foot where the
 // calculation puts it (CutFace::Foot, at the heel's level) at 1:KiriN and
 // ends on the first segment of the surface it meets, or at the right end xR
 // when it meets none. A foot at or beyond xR is moved to xR and the face has
 // no length. False when there is no cut to draw.
-bool CutFaceEnds(const CDocument& doc, const KutaiPoints& outline, const BackGroundShape& g,
+bool CutFaceEnds(const CDocument& doc, const KutaiOutline& outline, const BackGroundShape& g,
                  double xR, DPoint& foot, DPoint& end);
 
 // Draws the back ground from the back of the wall to xR: the soil (split at
@@ -67,7 +67,7 @@ bool CutFaceEnds(const CDocument& doc, const KutaiPoints& outline, const BackGro
 // above the ground or against the back face, the surface and water lines, the
 // ground and water-level symbols and the cut face. Colour on fills the
 // regions; off draws their lines only, in black. w ≤ 0 means no back water.
-void DrawUraJiban(const CDocument& doc, cDraw& canvas, const KutaiPoints& outline, double w,
+void DrawUraJiban(const CDocument& doc, cDraw& canvas, const KutaiOutline& outline, double w,
                   double xR, bool colour);
 
 }  // namespace norva

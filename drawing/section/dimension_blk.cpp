@@ -25,7 +25,7 @@ using dimension_detail::TrapezoidInputs;
 
 DimensionSet SunpouBlkChains(const DimensionContext& c) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiPoints& p = c.outline.points;
   const DrawScale& s = c.scale;
   const SunpRows& rc = c.fit.DrwSunpRows;
   const RowLines rows{s, c.fit.DrwWorldSize};

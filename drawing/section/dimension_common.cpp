@@ -149,43 +149,41 @@ void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double 
   AddSlopeLabel(c, number, d.UraN, mx, my, set);
 }
 
-DPoint KeyFront(const CDocument& d, const KutaiPoints& p) {
-  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+DPoint KeyFront(const CDocument& d, const KutaiOutline& p) {
+  const DPoint toe = p.At(OutlineRole::kToe);
   return {toe.X + d.TokX, toe.Y - d.TokL};
 }
-DPoint KeyBack(const CDocument& d, const KutaiPoints& p) {
-  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+DPoint KeyBack(const CDocument& d, const KutaiOutline& p) {
+  const DPoint toe = p.At(OutlineRole::kToe);
   return {toe.X + d.TokX + d.TokB, toe.Y - d.TokL};
 }
 
 ChainBuilder KeyChain(const DimensionContext& c, int number) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiOutline& p = c.outline;
   const RowLines rows{c.scale, c.fit.DrwWorldSize};
   ChainBuilder b(c.scale, number, DimChainKind::Horizontal, "UU",
                  rows.Bottom(c.fit.DrwSunpRows.bottom - 1));
-  b.From(OutlinePoint(p, d.Wall(), OutlineRole::kToe))
-      .To(KeyFront(d, p), d.TokX)
-      .To(KeyBack(d, p), d.TokB);
+  b.From(p.At(OutlineRole::kToe)).To(KeyFront(d, p), d.TokX).To(KeyBack(d, p), d.TokB);
   return b;
 }
 
 void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet& set) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiOutline& p = c.outline;
   const RowLines rows{c.scale, c.fit.DrwWorldSize};
   int left = c.fit.DrwSunpRows.left;
   // Bottom up: a key under a toe that lies above the heel bottom puts its
   // foot between the heel and the toe.
   using enum OutlineRole;
-  const DPoint toe = OutlinePoint(p, d.Wall(), kToe), toeTop = OutlinePoint(p, d.Wall(), kToeTop);
-  const DPoint heel = OutlinePoint(p, d.Wall(), kHeel);
+  const DPoint toe = p.At(kToe), toeTop = p.At(kToeTop);
+  const DPoint heel = p.At(kHeel);
   std::vector<DPoint> pts;
   if (KeyUnderLevelBase(d)) pts.push_back(KeyFront(d, p));
   if (toe.Y != heel.Y) pts.push_back(heel);
   pts.push_back(toe);
   if (!dropFlushToe || std::fabs(toeTop.Y - toe.Y) > 0.001) pts.push_back(toeTop);
-  pts.push_back(OutlinePoint(p, d.Wall(), kCrestFront));
+  pts.push_back(p.At(kCrestFront));
   std::stable_sort(pts.begin(), pts.end(),
                    [](const DPoint& a, const DPoint& b) { return a.Y < b.Y; });
   ChainBuilder b(c.scale, 1, DimChainKind::Vertical, "LR", rows.Left(left));
@@ -198,7 +196,7 @@ void AddFrontHeights(const DimensionContext& c, bool dropFlushToe, DimensionSet&
 void AddRightSide(const DimensionContext& c, const std::vector<DPoint>& heelToCrest,
                   const DPoint& crest, double xDepth, double yb, DimensionSet& set) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiOutline& p = c.outline;
   const DrawScale& s = c.scale;
   const SunpRows& rc = c.fit.DrwSunpRows;
   const RowLines rows{s, c.fit.DrwWorldSize};
@@ -231,8 +229,7 @@ void AddRightSide(const DimensionContext& c, const std::vector<DPoint>& heelToCr
     --right;
     ChainBuilder b(s, 6, K::Vertical, "LR", rows.Right(right));
     b.From({xDepth, yb})
-        .ToDevice(rows.Right(right), s.GetY(OutlinePoint(p, d.Wall(), OutlineRole::kCrestFront).Y),
-                  d.UraHd);
+        .ToDevice(rows.Right(right), s.GetY(p.At(OutlineRole::kCrestFront).Y), d.UraHd);
     set.chains.push_back(b.Done());
   }
 }
@@ -287,7 +284,7 @@ void AddBlockCourseChains(const DimensionContext& c, int first, DimensionSet& se
     return b;
   };
   using enum OutlineRole;
-  auto at = [&](OutlineRole r) { return OutlinePoint(c.outline, d.Wall(), r); };
+  auto at = [&](OutlineRole r) { return c.outline.At(r); };
   const DPoint foot = at(kFrontFoot), crest = at(kCrestFront);
   const DPoint q = PointAlong(foot, crest, 0.75 * PointDistance(foot, crest));
   {

@@ -80,8 +80,8 @@ void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double 
                        DimensionSet& set);
 
 // The key's front and back bottom corners below the toe.
-DPoint KeyFront(const CDocument& d, const KutaiPoints& p);
-DPoint KeyBack(const CDocument& d, const KutaiPoints& p);
+DPoint KeyFront(const CDocument& d, const KutaiOutline& p);
+DPoint KeyBack(const CDocument& d, const KutaiOutline& p);
 // The key's place (TokX) and width (TokB) from the toe, on the inner bottom
 // row, code "UU"; the caller may carry it on.
 ChainBuilder KeyChain(const DimensionContext& c, int number);

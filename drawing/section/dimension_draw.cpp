@@ -12,7 +12,7 @@ namespace norva {
 namespace {
 
 void DrawSet(DimensionSet (*chains)(const DimensionContext&), const CDocument& doc, cDraw& canvas,
-             const DrawFitState& fit, int16_t state, const KutaiPoints& outline, bool colour) {
+             const DrawFitState& fit, int16_t state, const KutaiOutline& outline, bool colour) {
   Sunpousen dim;  // 寸法線
   dim.SetDrawObject(canvas);
   dim.SetMsize("N");
@@ -47,22 +47,22 @@ void DrawSet(DimensionSet (*chains)(const DimensionContext&), const CDocument& d
 }  // namespace
 
 void DrawSunpouGrw(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour) {
+                   const KutaiOutline& outline, bool colour) {
   DrawSet(SunpouGrwChains, doc, canvas, fit, state, outline, colour);
 }
 
 void DrawSunpouBlk(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour) {
+                   const KutaiOutline& outline, bool colour) {
   DrawSet(SunpouBlkChains, doc, canvas, fit, state, outline, colour);
 }
 
 void DrawSunpouMtw(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour) {
+                   const KutaiOutline& outline, bool colour) {
   DrawSet(SunpouMtwChains, doc, canvas, fit, state, outline, colour);
 }
 
 void DrawSunpouMxw(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour) {
+                   const KutaiOutline& outline, bool colour) {
   DrawSet(SunpouMxwChains, doc, canvas, fit, state, outline, colour);
 }
 

@@ -14,25 +14,16 @@
 
 namespace norva {
 
+// The set is made in dimension_detail, whose pieces it takes by their own
+// names.
+namespace dimension_detail {
 namespace {
 
-using dimension_detail::AddBackSlopeLabel;
-using dimension_detail::AddCutLabel;
-using dimension_detail::AddFrontHeights;
-using dimension_detail::AddRightSide;
-using dimension_detail::AddSlopeLabel;
-using dimension_detail::AddTopChains;
-using dimension_detail::ChainBuilder;
-using dimension_detail::KeyChain;
-using dimension_detail::MeasuredCutFace;
-using dimension_detail::RowLines;
 using K = DimChainKind;
 
-}  // namespace
-
-DimensionSet SunpouMtwChains(const DimensionContext& c) {
+DimensionSet MtwChains(const DimensionContext& c) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiPoints& p = c.outline.points;
   const DrawScale& s = c.scale;
   const RowLines rows{s, c.fit.DrwWorldSize};
   const int bottom = c.fit.DrwSunpRows.bottom;
@@ -69,5 +60,10 @@ DimensionSet SunpouMtwChains(const DimensionContext& c) {
   AddCutLabel(c, 15, yb, set);
   return set;
 }
+
+}  // namespace
+}  // namespace dimension_detail
+
+DimensionSet SunpouMtwChains(const DimensionContext& c) { return dimension_detail::MtwChains(c); }
 
 }  // namespace norva

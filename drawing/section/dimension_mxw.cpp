@@ -10,27 +10,16 @@
 
 namespace norva {
 
+// The set is made in dimension_detail, whose pieces it takes by their own
+// names.
+namespace dimension_detail {
 namespace {
 
-using dimension_detail::AddBackFaceLabel;
-using dimension_detail::AddBackSlopeLabel;
-using dimension_detail::AddBlockCourseChains;
-using dimension_detail::AddCutLabel;
-using dimension_detail::AddFrontHeights;
-using dimension_detail::AddRightSide;
-using dimension_detail::AddSlopeLabel;
-using dimension_detail::AddTopChains;
-using dimension_detail::ChainBuilder;
-using dimension_detail::KeyChain;
-using dimension_detail::MeasuredCutFace;
-using dimension_detail::RowLines;
 using K = DimChainKind;
 
-}  // namespace
-
-DimensionSet SunpouMxwChains(const DimensionContext& c) {
+DimensionSet MxwChains(const DimensionContext& c) {
   const CDocument& d = c.doc;
-  const KutaiPoints& p = c.outline;
+  const KutaiPoints& p = c.outline.points;
   const DrawScale& s = c.scale;
   const RowLines rows{s, c.fit.DrwWorldSize};
   const double yb = p[9].Y - d.UraHd;
@@ -57,5 +46,10 @@ DimensionSet SunpouMxwChains(const DimensionContext& c) {
   AddCutLabel(c, 17, yb, set);
   return set;
 }
+
+}  // namespace
+}  // namespace dimension_detail
+
+DimensionSet SunpouMxwChains(const DimensionContext& c) { return dimension_detail::MxwChains(c); }
 
 }  // namespace norva

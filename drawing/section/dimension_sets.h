@@ -64,7 +64,7 @@ struct DimensionSet {
 // index (negative: none) and the text height of the dimension line.
 struct DimensionContext {
   const CDocument& doc;
-  const KutaiPoints& outline;  // moved by the front strip
+  const KutaiOutline& outline;  // moved by the front strip
   const DrawFitState& fit;
   DrawScale scale;
   int16_t state = 0;
@@ -86,12 +86,12 @@ std::string GradientText(double n);
 // The dimension sets drawn on the canvas of the section, with the fit the
 // master made: blue lines and texts in colour, black otherwise.
 void DrawSunpouGrw(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour);
+                   const KutaiOutline& outline, bool colour);
 void DrawSunpouBlk(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour);
+                   const KutaiOutline& outline, bool colour);
 void DrawSunpouMtw(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour);
+                   const KutaiOutline& outline, bool colour);
 void DrawSunpouMxw(const CDocument& doc, cDraw& canvas, const DrawFitState& fit, int16_t state,
-                   const KutaiPoints& outline, bool colour);
+                   const KutaiOutline& outline, bool colour);
 
 }  // namespace norva

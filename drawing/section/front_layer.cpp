@@ -8,12 +8,12 @@
 
 namespace norva {
 
-std::vector<DPoint> FrontLayerPolygon(const KutaiPoints& o, WallKind wall, double top,
-                                      double bottom, double& xTop) {
+std::vector<DPoint> FrontLayerPolygon(const KutaiOutline& o, double top, double bottom,
+                                      double& xTop) {
   using enum OutlineRole;
-  const DPoint toe = OutlinePoint(o, wall, kToe), toeTop = OutlinePoint(o, wall, kToeTop);
-  const DPoint foot = OutlinePoint(o, wall, kFrontFoot), heel = OutlinePoint(o, wall, kHeel);
-  const DPoint crest = OutlinePoint(o, wall, kCrestFront);
+  const DPoint toe = o.At(kToe), toeTop = o.At(kToeTop);
+  const DPoint foot = o.At(kFrontFoot), heel = o.At(kHeel);
+  const DPoint crest = o.At(kCrestFront);
   if (LessTol(top, toe.Y)) {
     xTop = InterpolateX(toe, heel, top);
   } else if (LessEqTol(top, toeTop.Y)) {
@@ -38,10 +38,10 @@ std::vector<DPoint> FrontLayerPolygon(const KutaiPoints& o, WallKind wall, doubl
   return pts;
 }
 
-void DrawFrontLayer(cDraw& canvas, const KutaiPoints& outline, WallKind wall, double top,
-                    double bottom, uint32_t fill, bool waterSymbol, bool colourMode) {
+void DrawFrontLayer(cDraw& canvas, const KutaiOutline& outline, double top, double bottom,
+                    uint32_t fill, bool waterSymbol, bool colourMode) {
   double xTop = 0;
-  const std::vector<DPoint> pts = FrontLayerPolygon(outline, wall, top, bottom, xTop);
+  const std::vector<DPoint> pts = FrontLayerPolygon(outline, top, bottom, xTop);
   if (!AllFinite(pts)) return;
   canvas.SetPenStyle(0);
   if (colourMode) {

@@ -26,16 +26,15 @@ bool AllFinite(const std::vector<DPoint>& pts) {
   return true;
 }
 
-std::vector<DPoint> OutlinePoints(const KutaiPoints& p, WallKind wall,
-                                  std::initializer_list<OutlineRole> roles) {
+std::vector<DPoint> OutlinePoints(const KutaiOutline& p, std::initializer_list<OutlineRole> roles) {
   std::vector<DPoint> pts;
-  for (OutlineRole r : roles) pts.push_back(OutlinePoint(p, wall, r));
+  for (OutlineRole r : roles) pts.push_back(p.At(r));
   return pts;
 }
 
-void AppendKeyPoints(const CDocument& d, const KutaiPoints& p, std::vector<DPoint>& pts) {
+void AppendKeyPoints(const CDocument& d, const KutaiOutline& p, std::vector<DPoint>& pts) {
   if (!KeyUnderLevelBase(d)) return;
-  const DPoint toe = OutlinePoint(p, d.Wall(), OutlineRole::kToe);
+  const DPoint toe = p.At(OutlineRole::kToe);
   const double x0 = toe.X, y0 = toe.Y;
   const DPoint k1{x0 + d.TokX + d.TokB, y0};
   const DPoint k2{k1.X, y0 - d.TokL};

@@ -13,13 +13,14 @@ namespace norva {
 
 bool AllFinite(const std::vector<DPoint>& pts);
 
-// The points of the given roles of an outline of the wall type, in order.
-std::vector<DPoint> OutlinePoints(const KutaiPoints& outline, WallKind wall,
+// The points of the given roles of an outline, in order (KutaiOutline::At:
+// throws for a role its wall type lacks).
+std::vector<DPoint> OutlinePoints(const KutaiOutline& outline,
                                   std::initializer_list<OutlineRole> roles);
 // The shear key's four corners after the heel, when the wall has a key under a
 // level base (Tokki 1): from (x0 + TokX + TokB, y0) down TokL,
 // back TokB and up again, (x0, y0) being the toe.
-void AppendKeyPoints(const CDocument& doc, const KutaiPoints& outline, std::vector<DPoint>& pts);
+void AppendKeyPoints(const CDocument& doc, const KutaiOutline& outline, std::vector<DPoint>& pts);
 
 // Closed polygon (filled with the brush, outlined with the pen), model points.
 void DrawModelPolygon(cDraw& canvas, const std::vector<DPoint>& pts);

@@ -15,19 +15,18 @@ namespace norva {
 namespace {
 
 using DimensionSetFn = void (*)(const CDocument&, cDraw&, const DrawFitState&, int16_t,
-                                const KutaiPoints&, bool);
+                                const KutaiOutline&, bool);
 
-DrawFitState DrawMaster(const CDocument& doc, cDraw& canvas, KutaiPoints& outline, int16_t state,
+DrawFitState DrawMaster(const CDocument& doc, cDraw& canvas, KutaiOutline& outline, int16_t state,
                         bool colour, DimensionSetFn dimensions) {
   const SectionPlan plan = PlanSection(doc, outline, state, colour);
   DrawFitState fit;
   fit.DrwSunpRows = plan.rows;
   FitDrawArea(canvas, fit, plan.world.width, plan.world.height);
-  for (int i = 0; i <= plan.lastMoved; ++i) outline[i].X += plan.strip;
+  for (int i = 0; i <= plan.lastMoved; ++i) outline.points[i].X += plan.strip;
   canvas.Cls();
   for (const FrontBand& b : plan.bands)
-    DrawFrontLayer(canvas, outline, doc.Wall(), b.top, b.bottom, b.fill, b.waterSymbol,
-                   b.colourMode);
+    DrawFrontLayer(canvas, outline, b.top, b.bottom, b.fill, b.waterSymbol, b.colourMode);
   if (plan.backGround) DrawUraJiban(doc, canvas, outline, plan.wb, plan.xR, colour);
   for (const std::vector<DPoint>& poly : WallPolygons(doc, outline))
     DrawWallPolygon(canvas, poly, colour);
@@ -37,22 +36,22 @@ DrawFitState DrawMaster(const CDocument& doc, cDraw& canvas, KutaiPoints& outlin
 
 }  // namespace
 
-DrawFitState DrawKutaiSunpGrw(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpGrw(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour) {
   return DrawMaster(doc, canvas, outline, state, colour, DrawSunpouGrw);
 }
 
-DrawFitState DrawKutaiSunpBlk(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpBlk(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour) {
   return DrawMaster(doc, canvas, outline, state, colour, DrawSunpouBlk);
 }
 
-DrawFitState DrawKutaiSunpMtw(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpMtw(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour) {
   return DrawMaster(doc, canvas, outline, state, colour, DrawSunpouMtw);
 }
 
-DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour) {
   return DrawMaster(doc, canvas, outline, state, colour, DrawSunpouMxw);
 }
@@ -60,14 +59,14 @@ DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiPoints& 
 void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colour) {
   if (canvas.GetCanvas() == nullptr) return;
   if (!CanDrawSection(doc)) return;
-  DrawKutaiSunp(doc, MakeKutaiOutline(doc, 0).points, canvas, state, colour);
+  DrawKutaiSunp(doc, MakeKutaiOutline(doc, 0), canvas, state, colour);
 }
 
-void DrawKutaiSunp(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas, int16_t state,
+void DrawKutaiSunp(const CDocument& doc, const KutaiOutline& wall, cDraw& canvas, int16_t state,
                    bool colour) {
   if (canvas.GetCanvas() == nullptr) return;
   if (!CanDrawSection(doc)) return;
-  KutaiPoints outline = wall;
+  KutaiOutline outline = wall;
   switch (doc.Wall()) {
     case WallKind::kBlockMasonry:
       DrawKutaiSunpBlk(doc, canvas, outline, state, colour);

@@ -25,7 +25,7 @@ namespace norva {
 // type no WallKind names draws nothing and leaves the canvas as it was.
 void DrawKutaiSunp(const CDocument& doc, cDraw& canvas, int16_t state, bool colour);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
-void DrawKutaiSunp(const CDocument& doc, const KutaiPoints& wall, cDraw& canvas, int16_t state,
+void DrawKutaiSunp(const CDocument& doc, const KutaiOutline& wall, cDraw& canvas, int16_t state,
                    bool colour);
 
 // A horizontal band of front ground or water, drawn by DrawFrontLayer.
@@ -57,7 +57,7 @@ struct SectionPlan {
 // as none: front water or back water that is null (document or blank box) or
 // not above 0, front soil not above 0. Front water over no front soil (or
 // blank front soil) is a band from the base up to the water.
-SectionPlan PlanSection(const CDocument& doc, const KutaiPoints& outline, int16_t state,
+SectionPlan PlanSection(const CDocument& doc, const KutaiOutline& outline, int16_t state,
                         bool colour);
 
 // The wall polygons of the moved outline in drawing order: gravity and
@@ -70,18 +70,18 @@ SectionPlan PlanSection(const CDocument& doc, const KutaiPoints& outline, int16_
 // the backfill's back top; blocks square to the face); mixed walls the lower
 // wall (toe, its top, front foot, its back top, heel, with the key), courses,
 // backing and wedge.
-std::vector<std::vector<DPoint>> WallPolygons(const CDocument& doc, const KutaiPoints& outline);
+std::vector<std::vector<DPoint>> WallPolygons(const CDocument& doc, const KutaiOutline& outline);
 
 // The masters: plan, fit, move the outline (the caller's array stays moved),
 // clear, then front bands, back ground, wall and dimension set. They return
 // the figure's fit.
-DrawFitState DrawKutaiSunpGrw(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpGrw(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour);
-DrawFitState DrawKutaiSunpBlk(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpBlk(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour);
-DrawFitState DrawKutaiSunpMtw(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpMtw(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour);
-DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiPoints& outline,
+DrawFitState DrawKutaiSunpMxw(const CDocument& doc, cDraw& canvas, KutaiOutline& outline,
                               int16_t state, bool colour);
 
 }  // namespace norva

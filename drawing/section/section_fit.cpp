@@ -53,23 +53,23 @@ bool KeyUnderLevelBase(const CDocument& doc) {
   return doc.Tokki == 1 && doc.Base() != BaseSlope::kInclined;
 }
 
-DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
+DRect GetKutaiExtent(const CDocument& doc, const KutaiOutline& p) {
   using enum OutlineRole;
-  const WallKind w = doc.Wall();
-  const DPoint toe = OutlinePoint(p, w, kToe), heel = OutlinePoint(p, w, kHeel);
-  const DPoint crest = OutlinePoint(p, w, kCrestBack);
   DRect r;
-  switch (w) {
+  // From the toe to backX across, from the heel to the crest up.
+  auto span = [&](double backX) {
+    r.XMax = backX - p.At(kToe).X;
+    r.YMax = p.At(kCrestBack).Y - p.At(kHeel).Y;
+  };
+  switch (doc.Wall()) {
     case WallKind::kGravity:
       // The base may reach behind the crest.
-      r.XMax = std::max(crest.X, OutlinePoint(p, w, kBackFoot).X) - toe.X;
-      r.YMax = crest.Y - heel.Y;
+      span(std::max(p.At(kCrestBack).X, p.At(kBackFoot).X));
       break;
     case WallKind::kBlockMasonry:
     case WallKind::kLeaning:
     case WallKind::kMixed:
-      r.XMax = crest.X - toe.X;
-      r.YMax = crest.Y - heel.Y;
+      span(p.At(kCrestBack).X);
       break;
   }
   if (MayHaveShearKey(doc.Wall()) && KeyUnderLevelBase(doc)) r.YMax += doc.TokL;
@@ -77,15 +77,15 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& p) {
 }
 
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height) {
-  return GetUragomeExtent(doc, MakeKutaiOutline(doc, 0).points, width, height);
+  return GetUragomeExtent(doc, MakeKutaiOutline(doc, 0), width, height);
 }
 
-bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& width,
+bool GetUragomeExtent(const CDocument& doc, const KutaiOutline& outline, double& width,
                       double& height) {
   width = 0;
   height = 0;
   const bool ok = !IsNullValue(doc.UragomeType) && !IsNullValue(doc.UraHd);
-  const double ground = OutlinePoint(outline, doc.Wall(), OutlineRole::kCrestBack).Y - doc.UraHd;
+  const double ground = outline.At(OutlineRole::kCrestBack).Y - doc.UraHd;
   switch (doc.Backfill()) {
     case BackfillSurface::kHorizontal:
       if (!ok) return false;

@@ -106,7 +106,7 @@ bool KeyUnderLevelBase(const CDocument& doc);
 // and the crest's back, heights above the heel; plus TokL for a key under a
 // level base (KeyUnderLevelBase) on a wall that may have one. Any other
 // WallType gives 0, 0.
-DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
+DRect GetKutaiExtent(const CDocument& doc, const KutaiOutline& outline);
 
 // The back ground's width behind the wall and its height above the base:
 // horizontal and slope (0, crest − UraHd); trapezoid (UraX1 + UraX2 + 0.5,
@@ -119,7 +119,7 @@ DRect GetKutaiExtent(const CDocument& doc, const KutaiPoints& outline);
 // then.
 bool GetUragomeExtent(const CDocument& doc, double& width, double& height);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
-bool GetUragomeExtent(const CDocument& doc, const KutaiPoints& outline, double& width,
+bool GetUragomeExtent(const CDocument& doc, const KutaiOutline& outline, double& width,
                       double& height);
 
 }  // namespace norva

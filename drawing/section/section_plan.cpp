@@ -36,7 +36,7 @@ TypeLayout LayoutOf(WallKind type) {
 
 }  // namespace
 
-SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t state,
+SectionPlan PlanSection(const CDocument& d, const KutaiOutline& outline, int16_t state,
                         bool colour) {
   SectionPlan plan;
   const TypeLayout layout = LayoutOf(d.Wall());
@@ -90,38 +90,35 @@ SectionPlan PlanSection(const CDocument& d, const KutaiPoints& outline, int16_t 
   return plan;
 }
 
-std::vector<std::vector<DPoint>> WallPolygons(const CDocument& d, const KutaiPoints& p) {
+std::vector<std::vector<DPoint>> WallPolygons(const CDocument& d, const KutaiOutline& p) {
   using enum OutlineRole;
   const WallKind w = d.Wall();
   std::vector<std::vector<DPoint>> polys;
   const bool backing = d.BlkDeltT1 > 0 || d.BlkDeltT2 > 0;
   // The masonry: its blocks, their backfill concrete and the crest's wedge of
   // backfill concrete above the blocks' back top.
-  const std::vector<DPoint> blocks =
-      OutlinePoints(p, w, {kFrontFoot, kCrestFront, kBlockBackTop, kBlockBackFoot});
-  const std::vector<DPoint> fill =
-      OutlinePoints(p, w, {kBlockBackFoot, kBlockBackTop, kFillBackTop, kBackFoot});
-  const std::vector<DPoint> crest = OutlinePoints(p, w, {kCrestFront, kCrestBack, kFillBackTop});
+  auto masonry = [&](bool crestWedge) {
+    polys.push_back(OutlinePoints(p, {kFrontFoot, kCrestFront, kBlockBackTop, kBlockBackFoot}));
+    if (backing)
+      polys.push_back(OutlinePoints(p, {kBlockBackFoot, kBlockBackTop, kFillBackTop, kBackFoot}));
+    if (crestWedge) polys.push_back(OutlinePoints(p, {kCrestFront, kCrestBack, kFillBackTop}));
+  };
   switch (w) {
     case WallKind::kBlockMasonry:
       if (d.nBlkFound == 0)
-        polys.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kFootingBackTop, kHeel}));
-      polys.push_back(blocks);
-      if (backing) polys.push_back(fill);
-      if (d.nBlkSetup == 0) polys.push_back(crest);
+        polys.push_back(OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kFootingBackTop, kHeel}));
+      masonry(d.nBlkSetup == 0);
       break;
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      polys.push_back(OutlinePoints(
-          p, w, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}));
+      polys.push_back(
+          OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kCrestFront, kCrestBack, kBackFoot, kHeel}));
       AppendKeyPoints(d, p, polys.back());
       break;
     case WallKind::kMixed:
-      polys.push_back(OutlinePoints(p, w, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel}));
+      polys.push_back(OutlinePoints(p, {kToe, kToeTop, kFrontFoot, kLowerWallBackTop, kHeel}));
       AppendKeyPoints(d, p, polys.back());
-      polys.push_back(blocks);
-      if (backing) polys.push_back(fill);
-      polys.push_back(crest);
+      masonry(true);
       break;
   }
   return polys;

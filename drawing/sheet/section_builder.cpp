@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "document/angles.h"
 #include "document/document.h"
@@ -46,7 +47,8 @@ DPoint& SectionBuilder::Slot(int n) {
 
 DPoint SectionBuilder::P(OutlineRole role) const {
   const std::optional<int> i = OutlineIndex(doc_.Wall(), role);
-  return i ? pts_[static_cast<size_t>(*i)] : DPoint{};
+  if (!i) throw std::out_of_range("SectionBuilder::P: the wall type has no such point");
+  return pts_[static_cast<size_t>(*i)];
 }
 
 const DPoint& SectionBuilder::F(int n) const { return const_cast<SectionBuilder*>(this)->Slot(n); }

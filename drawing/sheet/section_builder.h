@@ -48,8 +48,8 @@ class SectionBuilder {
   SectionBuilder(const CDocument& doc, SheetPoints& pts, double scale, FoundationSlots slots);
 
   const CDocument& doc() const { return doc_; }
-  // The outline's point of the role on the document's wall type; (0, 0) where
-  // the type has none.
+  // The outline's point of the role on the document's wall type. Throws
+  // std::out_of_range where the type has none (KutaiOutline::At).
   DPoint P(OutlineRole role) const;
   // Foundation slot by its gravity-wall number (10..21).
   const DPoint& F(int n) const;

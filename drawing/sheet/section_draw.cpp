@@ -401,9 +401,9 @@ bool FigureIsFinite(const SectionFigure& fig) {
 }
 
 SectionFigure SheetSectionFigure(const CDocument& doc, double scale) {
-  KutaiPoints outline = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   SheetPoints pts{};
-  std::copy(outline.begin(), outline.end(), pts.begin());
+  std::copy(outline.points.begin(), outline.points.end(), pts.begin());
   auto fitted = [](SectionFigure fig) {
     FitFigureBox(fig);
     return fig;

@@ -11,7 +11,7 @@ void RegisterBearingWriters() {
   ReportWriters& w = PrnWriters();
   w.PrnJibanHanryoku = PrnJibanHanryoku;
   w.PrnJibanHanryokuCase = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in) {
-    PrnJibanHanryokuCase(f, doc, in.outline.points, i);
+    PrnJibanHanryokuCase(f, doc, in.outline, i);
   };
   w.PrnJibanHanryokuMotare = PrnJibanHanryokuMotare;
   w.PrnJibanHanryokuMotareCase = PrnJibanHanryokuMotareCase;

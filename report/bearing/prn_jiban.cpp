@@ -178,10 +178,10 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
 }
 
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i) {
-  PrnJibanHanryokuCase(f, doc, MakeKutaiOutline(doc, 0).points, i);
+  PrnJibanHanryokuCase(f, doc, MakeKutaiOutline(doc, 0), i);
 }
 
-void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i) {
+void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i) {
   const std::shared_ptr<CAntRes> rp = PrnBaseResult(doc, i);
   if (!rp) return;
   const CAntRes& r = *rp;

@@ -58,6 +58,6 @@ void PrnJibanHanryoku(PrnFile& f, const CDocument& doc, const std::string& folde
 // is written for a case without a result.
 void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, int32_t i);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i);
+void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i);
 
 }  // namespace norva

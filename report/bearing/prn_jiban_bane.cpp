@@ -429,10 +429,10 @@ void PrnJibanBane(PrnFile& f, const std::string& folder) {
 }
 
 BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s) {
-  return BaneValuesOf(doc, MakeKutaiOutline(doc, 0).points, r, s);
+  return BaneValuesOf(doc, MakeKutaiOutline(doc, 0), r, s);
 }
 
-BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& r, int16_t s) {
+BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntRes& r, int16_t s) {
   BaneValues v;
   v.alpha = SpringFaceAngle(doc, p);
   v.alphaDeg = v.alpha * kCalcRadToDeg;
@@ -451,7 +451,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRe
   return v;
 }
 
-void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
+void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
                       int16_t s) {
   const BaneValues v = BaneValuesOf(doc, p, r, s);
   CaseTable(f, doc, r, v);

@@ -40,7 +40,7 @@ struct BaneValues {
 };
 BaneValues BaneValuesOf(const CDocument& doc, const CAntRes& r, int16_t s);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRes& r, int16_t s);
+BaneValues BaneValuesOf(const CDocument& doc, const KutaiOutline& p, const CAntRes& r, int16_t s);
 
 // The results of one case, continuing the case's open block, which it closes
 // first; every block it opens it closes. A wall its loads lift (ΣV <= 0) has
@@ -48,7 +48,7 @@ BaneValues BaneValuesOf(const CDocument& doc, const KutaiPoints& p, const CAntRe
 // the model. The factor of an entered capacity takes B' = B - 2|e'|. A case
 // without its force sums has no springs to load: its caller says why
 // instead (PrnJibanHanryokuCase).
-void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiPoints& p, const CAntRes& r,
+void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, const CAntRes& r,
                       int16_t s);
 
 }  // namespace norva

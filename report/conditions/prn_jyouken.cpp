@@ -12,7 +12,7 @@ void PrnJyouken(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   // The figure first: a figure that cannot be saved stops the report before
   // any of the chapter is written.
   ReportPicture picture(kJyoukenFigureWidth, kJyoukenFigureHeight);
-  DrawKutaiSunp(doc, in.outline.points, picture.Draw(), 0, false);
+  DrawKutaiSunp(doc, in.outline, picture.Draw(), 0, false);
   const std::string figure = PrnSaveFigure(picture, in.folder, "KutaiSunp");
 
   JyoukenState st;

@@ -37,7 +37,7 @@ EpChoice CaseEpChoice(const CDocument& doc, int16_t part, int32_t i) {
   return r && r->Ep.chosen ? *r->Ep.chosen : PartEpChoice(doc, part);
 }
 
-GroundReach PartGroundReach(const CDocument& doc, const KutaiPoints& wall, int16_t part) {
+GroundReach PartGroundReach(const CDocument& doc, const KutaiOutline& wall, int16_t part) {
   const EpRecord* e = ReachedRecord(doc, part);
   return e && e->reach ? *e->reach : GroundReachOf(doc, wall, part, 0);
 }
@@ -166,7 +166,7 @@ namespace {
 // section says so, or gives the refusal of a ground below the base, instead
 // of setting out a formula over a face the part does not have.
 void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach g,
-                     const KutaiPoints& wall) {
+                     const KutaiOutline& wall) {
   const std::string& unit = kForceUnit;
   PrnPageBreak(f);
   PrnBlockOpen(f);
@@ -179,7 +179,7 @@ void NoEarthPressure(PrnFile& f, const CDocument& doc, int16_t part, GroundReach
       f.Line(
           "背面の地表面（擁壁底面から##.### m）が上部擁壁の背面下端（同##.### m）より高くないた"
           "め、上部擁壁に土圧は作用しない。",
-          {BackGroundLevel(doc, wall), OutlinePoint(wall, doc.Wall(), OutlineRole::kBackFoot).Y});
+          {BackGroundLevel(doc, wall), wall.At(OutlineRole::kBackFoot).Y});
     } else {
       f.Line("背面の地表面が擁壁の底面の高さにあるため、土圧は作用しない。");
     }
@@ -195,7 +195,7 @@ void PrnDoatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   const std::string& folder = in.folder;
   const int16_t part = in.part;
   // Where the back ground meets the part, as the run found it.
-  const KutaiPoints& wall = in.outline.points;
+  const KutaiOutline& wall = in.outline;
   if (const GroundReach g = PartGroundReach(doc, wall, part); g != GroundReach::kLoaded) {
     return NoEarthPressure(f, doc, part, g, wall);
   }

@@ -29,7 +29,7 @@ EpChoice CaseEpChoice(const CDocument& doc, int16_t part, int32_t i);
 // Where the back ground meets a wall part, as the records of its cases keep
 // it (the first case reached); where the run reached none, the calculation's
 // GroundReachOf on the outline `wall` (the report's, the run's own).
-GroundReach PartGroundReach(const CDocument& doc, const KutaiPoints& wall, int16_t part);
+GroundReach PartGroundReach(const CDocument& doc, const KutaiOutline& wall, int16_t part);
 
 // The kinds of earth-pressure section.
 enum class DoatsuSection {

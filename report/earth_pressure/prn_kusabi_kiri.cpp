@@ -237,10 +237,10 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
 // against the face the part's pressure acts on: the upper wall of a mixed
 // wall's starts at its back foot.
 bool DocumentApart(const CDocument& doc) {
-  const KutaiPoints wall = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline wall = MakeKutaiOutline(doc, 0);
   const CutFace cut = CutFaceOf(doc, wall);
   if (!IsMixed(doc.Wall())) return cut.Apart();
-  return cut.ApartFrom(OutlinePoint(wall, WallKind::kMixed, OutlineRole::kBackFoot));
+  return cut.ApartFrom(wall.At(OutlineRole::kBackFoot));
 }
 
 }  // namespace

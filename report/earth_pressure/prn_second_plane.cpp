@@ -249,7 +249,7 @@ void Components(PrnFile& f, const CAntRes& r, bool wedge) {
 }
 
 // The soil between the face and the plane, and the loads on it.
-void Soil(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, const CAntRes& r,
+void Soil(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const CAntRes& r,
           int16_t part, int32_t i, const std::string& folder) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const char* names[2] = {"裏込め土", "裏込め土 (水中)"};
@@ -312,7 +312,7 @@ void Decision(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
 
 }  // namespace
 
-void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, int16_t part,
+void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, int16_t part,
                     int32_t i, const std::string& folder) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
   if (!rp || !rp->SecondPlane.flatter) return;

@@ -13,7 +13,7 @@ namespace norva {
 class CDocument;
 class PrnFile;
 
-void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiPoints& outline, int16_t part,
+void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, int16_t part,
                     int32_t i, const std::string& folder);
 
 }  // namespace norva

@@ -49,12 +49,12 @@ void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
 // line of an item that stops there begins: the case's force sums were not
 // formed (PrnCaseNotCalculated), the resultant lies outside the base, or the
 // reaction under the slab is none to design with. Empty when it had one.
-std::optional<std::string> ReactionMissing(const CDocument& doc, const KutaiPoints& p,
+std::optional<std::string> ReactionMissing(const CDocument& doc, const KutaiOutline& p,
                                            const CFotRes& rec, int32_t i) {
   if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 0, i)) return why;
   const std::shared_ptr<CAntRes> res = doc.AntRes(0, i);
   if (!res) return std::nullopt;
-  const ToeSlabSpan len = ToeSlabSpanOf(p, doc.Wall(), rec.SecX);
+  const ToeSlabSpan len = ToeSlabSpanOf(p, rec.SecX);
   ToeSlabReaction t;
   if (ToeSlabReactionOf(doc, *res, len.B, len.l, t)) return std::nullopt;
   if (res->Qmax >= kReactionOutside && std::isfinite(res->Qmax))
@@ -64,7 +64,7 @@ std::optional<std::string> ReactionMissing(const CDocument& doc, const KutaiPoin
 
 // Why the check formed no section forces: the reaction, else a load on the
 // slab that could not be formed. Empty for forces it formed.
-std::optional<std::string> SlabNotCalculated(const CDocument& doc, const KutaiPoints& p,
+std::optional<std::string> SlabNotCalculated(const CDocument& doc, const KutaiOutline& p,
                                              const CFotRes& rec, int32_t i) {
   if (IsReportNumber(rec.ForceS) && IsReportNumber(rec.ForceM)) return std::nullopt;
   if (std::optional<std::string> why = ReactionMissing(doc, p, rec, i)) return why;
@@ -90,7 +90,7 @@ struct StatePicks {
   std::shared_ptr<CWeight> soil[2][2];  // [state][kind]
   double uplift[2] = {0, 0};
   double secX = 0;
-  KutaiPoints outline{};  // the wall's, as the report hands it on
+  KutaiOutline outline{};  // the wall's, as the report hands it on
 };
 
 StatePicks Gather(const CDocument& doc) {
@@ -177,7 +177,7 @@ void FrontSoil(PrnFile& f, const CDocument& doc, const std::string& folder, cons
 void Uplift(PrnFile& f, const CDocument& doc, const StatePicks& s) {
   if (doc.Water() != WaterEffect::kUplift || (s.uplift[0] == 0 && s.uplift[1] == 0)) return;
   const std::string& kN = kForceUnit;
-  const ToeSlabSpan len = ToeSlabSpanOf(s.outline, doc.Wall(), s.secX);
+  const ToeSlabSpan len = ToeSlabSpanOf(s.outline, s.secX);
   const double B = len.B, l = len.l;
   PrnBlockOpen(f);
   f.Empty();
@@ -260,10 +260,10 @@ struct HanryokuValues {
 
 // p: the wall's outline (MakeKutaiOutline mode 0), from which the slab length
 // l and the base width B are taken as the toe-slab check took them.
-HanryokuValues HanryokuOf(const CDocument& doc, const KutaiPoints& p, const CFotRes& r,
+HanryokuValues HanryokuOf(const CDocument& doc, const KutaiOutline& p, const CFotRes& r,
                           const CAntRes* res) {
   HanryokuValues v;
-  const ToeSlabSpan len = ToeSlabSpanOf(p, doc.Wall(), r.SecX);
+  const ToeSlabSpan len = ToeSlabSpanOf(p, r.SecX);
   v.B = len.B;
   v.l = len.l;
   if (!res) return v;
@@ -418,10 +418,10 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
 }  // namespace
 
 void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
-  PrnFotHanryoku(f, doc, MakeKutaiOutline(doc, 0).points, i, flag);
+  PrnFotHanryoku(f, doc, MakeKutaiOutline(doc, 0), i, flag);
 }
 
-void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
                     int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
@@ -496,10 +496,10 @@ void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) 
 }
 
 void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
-  PrnFotForceSum(f, doc, MakeKutaiOutline(doc, 0).points, i, flag);
+  PrnFotForceSum(f, doc, MakeKutaiOutline(doc, 0), i, flag);
 }
 
-void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
                     int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
@@ -576,10 +576,10 @@ void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int3
 }
 
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag) {
-  PrnFotStress(f, doc, MakeKutaiOutline(doc, 0).points, i, flag);
+  PrnFotStress(f, doc, MakeKutaiOutline(doc, 0), i, flag);
 }
 
-void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
                   int16_t& flag) {
   const std::shared_ptr<CFotRes> rec = Record(doc, i);
   if (!rec || !doc.pCase(i)) return;
@@ -659,7 +659,7 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   if (!calculated) return PrnMemberNotCalculated(f, "つま先版の断面計算");
   StatePicks picks = Gather(doc);
   if (const std::shared_ptr<CFotRes> r0 = Record(doc, 0)) picks.secX = r0->SecX;
-  picks.outline = in.outline.points;
+  picks.outline = in.outline;
   Method(f);
   SlabWeight(f, doc, folder, picks);
   Buoyancy(f, doc, folder, picks);
@@ -667,13 +667,13 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
   Uplift(f, doc, picks);
   const std::vector<int32_t>& cases = in.cases;
   int16_t reactionFlag = 0;
-  for (int32_t i : cases) PrnFotHanryoku(f, doc, in.outline.points, i, reactionFlag);
+  for (int32_t i : cases) PrnFotHanryoku(f, doc, in.outline, i, reactionFlag);
   int16_t loadFlag = 0;
   for (int32_t i : cases) PrnFotNiniLoad(f, doc, i, loadFlag);
-  using Item = void (*)(PrnFile&, const CDocument&, const KutaiPoints&, int32_t, int16_t&);
+  using Item = void (*)(PrnFile&, const CDocument&, const KutaiOutline&, int32_t, int16_t&);
   for (Item item : {Item{PrnFotForceSum}, Item{PrnFotStress}}) {
     int16_t flag = 0;
-    for (int32_t i : cases) item(f, doc, in.outline.points, i, flag);
+    for (int32_t i : cases) item(f, doc, in.outline, i, flag);
   }
   PrnFotList(f, doc);
 }

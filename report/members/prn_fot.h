@@ -32,14 +32,15 @@ void PrnFot(PrnFile& f, const CDocument& doc, const ChapterInput& in);
 // a load on the slab not formed).
 void PrnFotHanryoku(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+void PrnFotHanryoku(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
                     int16_t& flag);
 void PrnFotNiniLoad(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
 void PrnFotForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
-void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i,
+void PrnFotForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
                     int16_t& flag);
 void PrnFotStress(PrnFile& f, const CDocument& doc, int32_t i, int16_t& flag);
-void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t& flag);
+void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i,
+                  int16_t& flag);
 
 // Puts PrnFot and PrnTokki into the report's writer registry.
 void RegisterFotTokWriters();

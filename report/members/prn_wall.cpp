@@ -23,10 +23,10 @@ bool StemCalculated(const CDocument& doc, int16_t part) {
 }  // namespace
 
 WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int index) {
-  return MakeWallCheckSection(doc, MakeKutaiOutline(doc, 0).points, part, index);
+  return MakeWallCheckSection(doc, MakeKutaiOutline(doc, 0), part, index);
 }
 
-WallCheckSection MakeWallCheckSection(const CDocument& doc, const KutaiPoints& outline,
+WallCheckSection MakeWallCheckSection(const CDocument& doc, const KutaiOutline& outline,
                                       int16_t part, int index) {
   WallCheckSection s;
   s.part = part;
@@ -48,7 +48,7 @@ void PrnWall(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     return;
   }
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
-    const WallCheckSection s = MakeWallCheckSection(doc, in.outline.points, part, i);
+    const WallCheckSection s = MakeWallCheckSection(doc, in.outline, part, i);
     if (i > 0) PrnPageBreak(f);
     PrnWallKutai(f, doc, s, folder);
     PrnWallFuryoku(f, doc, s, folder);

@@ -30,13 +30,13 @@ struct WallCheckSection {
   int index = 0;
   double y = 0;
   DPoint ref;
-  KutaiPoints outline{};
+  KutaiOutline outline{};
 };
 
 // The section as the stem check sees it.
 WallCheckSection MakeWallCheckSection(const CDocument& doc, int16_t part, int index);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand.
-WallCheckSection MakeWallCheckSection(const CDocument& doc, const KutaiPoints& outline,
+WallCheckSection MakeWallCheckSection(const CDocument& doc, const KutaiOutline& outline,
                                       int16_t part, int index);
 
 // The chapter of wall part `part`: every check section (each after the first

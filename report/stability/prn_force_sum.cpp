@@ -166,10 +166,10 @@ void OpenCase(PrnFile& f, const CDocument& doc, int32_t i, const char* series, i
 }  // namespace
 
 std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int32_t i) {
-  return PrnForceSumRows(doc, MakeKutaiOutline(doc, 0).points, part, i);
+  return PrnForceSumRows(doc, MakeKutaiOutline(doc, 0), part, i);
 }
 
-std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints& p, int16_t part,
+std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                          int32_t i) {
   std::vector<ForceSumRow> rows;
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
@@ -397,7 +397,7 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
 // How the upper wall's row of the lower wall's table comes about: every
 // force the upper wall's sums count, at its own point about the lower toe,
 // and the point of their sums.
-void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i) {
+void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i) {
   const std::shared_ptr<CAntRes> u = doc.AntRes(0, i);
   const std::shared_ptr<CAntRes> lower = doc.AntRes(1, i);
   if (!u || !lower || AnyNull({u->SgmV, u->SgmH})) return;
@@ -451,10 +451,10 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
 }  // namespace
 
 void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag) {
-  PrnForceSum(f, doc, MakeKutaiOutline(doc, 0).points, i, part, flag);
+  PrnForceSum(f, doc, MakeKutaiOutline(doc, 0), i, part, flag);
 }
 
-void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part,
+void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
                  int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
   if (!rp) return;

@@ -41,7 +41,7 @@ struct ForceSumRow {
 // resisting and their H·y as overturning.
 std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, int16_t part, int32_t i);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiPoints& p, int16_t part,
+std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiOutline& p, int16_t part,
                                          int32_t i);
 
 // One row of the line-of-thrust table: item `item` of the result's item table
@@ -67,7 +67,7 @@ ThrustResultant SiryokusenResultant(const CAntRes& r);
 // starts a new page with the heading "作用力の集計" and sets the flag.
 void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int16_t& flag);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part,
+void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
                  int16_t& flag);
 
 // The line-of-thrust table of load case i with the resultant position; the

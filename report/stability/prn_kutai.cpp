@@ -98,7 +98,7 @@ struct Entry {
 
 // A block of entries under one section heading; the first entry continues the
 // block the heading opened, each entry closes its own.
-void PrnEntries(PrnFile& f, const CDocument& doc, const KutaiPoints& outline,
+void PrnEntries(PrnFile& f, const CDocument& doc, const KutaiOutline& outline,
                 const std::string& folder, const char* title, const std::vector<Entry>& entries,
                 const DPoint& origin, bool buoyancy) {
   if (entries.empty()) return;
@@ -155,7 +155,7 @@ void PrnAreaMethodText(PrnFile& f) {
   f.Line("　　　　　y<sub>i</sub>：x軸から任意点iまでの距離 (m)");
 }
 
-std::string PrnAreaFigure(const CDocument& doc, const KutaiPoints& outline,
+std::string PrnAreaFigure(const CDocument& doc, const KutaiOutline& outline,
                           const std::string& folder, const std::string& name,
                           const CWeight* polygon, const DPoint& offset) {
   ReportPicture picture(kAnteiFigureWidth, kAnteiFigureHeight);
@@ -291,21 +291,21 @@ struct KutaiPart {
   // tables of the upper wall of a mixed wall are measured from the front
   // foot of its masonry.
   DPoint origin, thrustOrigin;
-  KutaiPoints outline{};   // the wall's
+  KutaiOutline outline{};  // the wall's
   WeightPtr KW[2], FR[2];  // body (wall, foot) and buoyancy by state
 };
 
 KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part) {
   KutaiPart k;
-  k.outline = in.outline.points;
+  k.outline = in.outline;
   const bool upper = IsUpperWall(doc.Wall(), part);
   k.lower = IsLowerWall(doc.Wall(), part);
   k.thrust = PartTakesLineOfThrust(doc, part);
   k.normal = !upper;
   k.digit = Digits(part, "0");
   if (upper) {
-    k.origin = OutlinePoint(in.outline.points, doc.Wall(), OutlineRole::kFrontFoot);
-    k.thrustOrigin = OutlinePoint(in.thrustOutline.points, doc.Wall(), OutlineRole::kFrontFoot);
+    k.origin = in.outline.At(OutlineRole::kFrontFoot);
+    k.thrustOrigin = in.thrustOutline.At(OutlineRole::kFrontFoot);
   }
   for (int i = 0; i < 2; ++i) {
     k.KW[i] = k.lower ? doc.KutaiW2(i) : doc.KutaiW1(i);

@@ -51,7 +51,7 @@ void PrnAreaMethodText(PrnFile& f);
 // offset, the polygon's corners numbered) on a fresh picture of the stability
 // chapter's figure size, saved as <folder>/<name>.svg; returns the full path.
 // Throws ReportError when it cannot be saved.
-std::string PrnAreaFigure(const CDocument& doc, const KutaiPoints& outline,
+std::string PrnAreaFigure(const CDocument& doc, const KutaiOutline& outline,
                           const std::string& folder, const std::string& name,
                           const CWeight* polygon, const DPoint& offset);
 

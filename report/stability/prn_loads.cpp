@@ -172,11 +172,11 @@ void PrnNiniCutNote(PrnFile& f, const CDocument& doc, int32_t i,
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (!k) return;
   if (listed.empty()) return;
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(doc, 0);
   for (int j = 0; j < doc.nNiniCount(); ++j) {
     const std::shared_ptr<CNini> L = doc.pNini(j);
     if (!L || k->nNini(j) != 1) continue;
-    const double baseY = NiniBaseY(p, doc.Wall(), L->X1);
+    const double baseY = NiniBaseY(p, L->X1);
     if (!NiniCutAtBase(*L, baseY)) continue;
     if (std::find(listed.begin(), listed.end(), L->LoadName) == listed.end()) continue;
     const CNini c = NiniOnWall(*L, baseY);

@@ -154,7 +154,7 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
 }
 
 void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
-                const KutaiPoints& thrust, const CAntRes& r) {
+                const KutaiOutline& thrust, const CAntRes& r) {
   if (!r.Thrust.stored) {
     // No line to draw and no base section to set out; the run said why.
     f.Empty();
@@ -315,7 +315,7 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
       CaseEccentricity(f, doc, k.get(), r);
       break;
     case TentouCheck::kThrust:
-      CaseThrust(f, doc, i, folder, in.thrustOutline.points, r);
+      CaseThrust(f, doc, i, folder, in.thrustOutline, r);
       break;
     case TentouCheck::kNotMade:
       break;

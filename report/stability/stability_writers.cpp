@@ -18,7 +18,7 @@ void RegisterStabilityWriters() {
   w.PrnNiniLoad = PrnNiniLoad;
   w.PrnForceSumSiryokusen = PrnForceSumSiryokusen;
   w.PrnForceSum = [](PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in,
-                     int16_t& flag) { PrnForceSum(f, doc, in.outline.points, i, in.part, flag); };
+                     int16_t& flag) { PrnForceSum(f, doc, in.outline, i, in.part, flag); };
   w.PrnTentou = PrnTentou;
   w.PrnTentouCase = static_cast<void (*)(PrnFile&, const CDocument&, int32_t, const ChapterInput&)>(
       PrnTentouCase);

@@ -32,7 +32,7 @@ int16_t WaterState(const CDocument& doc, int32_t i) { return CaseState(doc, i) !
 // The uplift the line of thrust takes under the masonry on its own base (the
 // line of thrust's outline): the same intensities over the width of the
 // masonry's base section.
-void PrnThrustUplift(PrnFile& f, const CDocument& doc, const KutaiPoints& thrust, int32_t i) {
+void PrnThrustUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& thrust, int32_t i) {
   if (!LineOfThrustChosen(doc)) return;
   const ThrustUplift t = ThrustBaseUpliftOf(doc, i, thrust);
   if (!t.on || t.u.V == 0) return;
@@ -165,17 +165,17 @@ bool PrnAnyCaseWithWater(const CDocument& doc) {
 }
 
 SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part) {
-  return SuiatsuFormula(doc, MakeKutaiOutline(doc, 0).points, i, part);
+  return SuiatsuFormula(doc, MakeKutaiOutline(doc, 0), i, part);
 }
 
-SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part) {
+SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part) {
   SuiatsuValues v;
   v.k = WaterState(doc, i);
   double hwf = doc.WatFH(v.k);
   double hwr = doc.WatBH(v.k);
   const bool mixed = IsMixed(doc.Wall());
   // The lower wall's height: the upper wall's back foot.
-  if (mixed) v.h = OutlinePoint(p, doc.Wall(), OutlineRole::kBackFoot).Y;
+  if (mixed) v.h = p.At(OutlineRole::kBackFoot).Y;
   if (IsUpperWall(doc.Wall(), part)) {
     hwf = std::max(hwf - v.h, 0.0);
     hwr = std::max(hwr - v.h, 0.0);
@@ -189,10 +189,10 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t
 }
 
 SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part) {
-  return SuiatsuPrinted(doc, MakeKutaiOutline(doc, 0).points, i, part);
+  return SuiatsuPrinted(doc, MakeKutaiOutline(doc, 0), i, part);
 }
 
-SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part) {
+SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part) {
   SuiatsuValues v = SuiatsuFormula(doc, p, i, part);
   if (v.cancelled) return v;
   const std::shared_ptr<CAntRes> r = doc.AntRes(IsMixed(doc.Wall()) ? part : 0, i);
@@ -255,7 +255,7 @@ void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const std::stri
 void PrnSuiatsuCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInput& in) {
   const int16_t part = in.part;
   if (doc.Water() == WaterEffect::kIgnored || !CaseHasWater(doc, i)) return;
-  const SuiatsuValues v = SuiatsuPrinted(doc, in.outline.points, i, part);
+  const SuiatsuValues v = SuiatsuPrinted(doc, in.outline, i, part);
   const std::string& kN = kForceUnit;
 
   PrnBlockOpen(f);
@@ -336,7 +336,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
 
   // Not the stored Breadth: the force sums set that, and a case whose earth
   // pressure failed keeps 0 there while its uplift is still computed.
-  const double B = UpliftWidth(in.outline.points, doc.Wall());
+  const double B = UpliftWidth(in.outline);
   for (int32_t i : ReportedWaterCases(doc, in.cases)) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), i);
     const int16_t k = WaterState(doc, i);
@@ -360,7 +360,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
         "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
         "=#.### (m)</math>",
         {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, B, r->YouatsuXc});
-    PrnThrustUplift(f, doc, in.thrustOutline.points, i);
+    PrnThrustUplift(f, doc, in.thrustOutline, i);
     PrnBlockClose(f);
   }
 }

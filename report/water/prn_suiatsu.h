@@ -37,7 +37,7 @@ struct SuiatsuValues {
 //   upper wall:  hw = max(level − h, 0), then as a wall not mixed.
 SuiatsuValues SuiatsuFormula(const CDocument& doc, int32_t i, int16_t part);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part);
+SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part);
 // The values printed: those of SuiatsuFormula, except that where P or Y
 // differ from the stored result of the stability calculation (Pwf, Pwfy, Pwb,
 // Pwby of AntRes(part, i)) the stored ones are printed, so the report shows
@@ -45,7 +45,7 @@ SuiatsuValues SuiatsuFormula(const CDocument& doc, const KutaiPoints& p, int32_t
 // section prints them with the note that they cancel.
 SuiatsuValues SuiatsuPrinted(const CDocument& doc, int32_t i, int16_t part);
 // The same with the outline p (MakeKutaiOutline mode 0) of doc's wall in hand.
-SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiPoints& p, int32_t i, int16_t part);
+SuiatsuValues SuiatsuPrinted(const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part);
 
 // True when at least one load case considers water (its nWater set).
 bool PrnAnyCaseWithWater(const CDocument& doc);

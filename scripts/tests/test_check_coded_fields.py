@@ -423,6 +423,15 @@ class OutlineReadsTest(unittest.TestCase):
             ("a call's points",
              "double f(const D& d) {\n  return MakeKutaiOutline(d, 0).points [ 3 ].Y;\n}\n",
              ":2: .points [ 3 ]"),
+            ("the points' at()",
+             "double f(const KutaiOutline& o) {\n  return o.points.at(6).X;\n}\n",
+             ":2: o.points.at(6)"),
+            ("a pointer's points' at()",
+             "double f(const KutaiOutline* o) {\n  return o->points . at ( 6 ).X;\n}\n",
+             ":2: o->points . at ( 6 )"),
+            ("at() of points by name",
+             "double f(const KutaiPoints& points) {\n  return points.at(6).X;\n}\n",
+             ":2: points.at(6)"),
             ("a structured binding",
              "double f(const D& d) {\n  const auto [p, front, back] = MakeKutaiOutline(d, 0);\n"
              "  return p[4].X - front.X;\n}\n", ":3: p[4]"),
@@ -465,16 +474,45 @@ class OutlineReadsTest(unittest.TestCase):
             "tests/drawing/a_test.cpp": numbered,
             self.GENERAL:
                 "double f(const D& d, const KutaiOutline& o, const std::vector<DPoint>& pts) {\n"
-                "  const DPoint heel = OutlinePoint(o.points, d.Wall(), OutlineRole::kHeel);\n"
+                "  const DPoint heel = o.At(OutlineRole::kHeel);\n"
                 "  // p[9] of the block wall, o.points[6] in a comment\n"
                 "  Say(\"p[9]\");\n"
                 "  for (int i : {0, 1}) Use(pts[i]);\n"
-                "  return heel.X + o.crestBack.X + pts[0].X + d.KutaiW1(0)->X(3);\n}\n",
+                "  return heel.X + o.At(OutlineRole::kCrestBack).X + pts[0].X + pts.at(1).X +\n"
+                "         d.KutaiW1(0)->X(3);\n}\n",
             # A file without an outline: its own `points` are not the wall's.
             "platform/canvas/a.cpp": "QPointF f(const Op& op) { return op.points[0]; }\n",
         })
         self.assertEqual(status, 0, out)
         self.assertIn("No outline point read by its number outside the builders", out)
+
+    def test_a_member_holding_the_outline_is_read_by_role_where_it_is_seen(self):
+        header = ("#pragma once\n#include \"document/outline.h\"\n"
+                  "struct CaseInput {\n  const KutaiPoints& wall;\n  int part = 0;\n};\n"
+                  "class Shape {\n public:\n  DPoint Top() const;\n\n private:\n"
+                  "  const KutaiOutline& o_;\n};\n"
+                  "// A function's local is no member.\n"
+                  "inline double Local() {\n  KutaiPoints p{};\n  return 0;\n}\n")
+        # A file that names no outline type but sees the struct through the
+        # header that includes the one declaring it.
+        reader = ("#include \"calc/b.h\"\n"
+                  "double f(const CaseInput& c, const CaseInput* in) {\n"
+                  "  return c.wall[6].Y + in->wall.at(3).X;\n}\n"
+                  "DPoint Shape::Top() const { return o_.at(9); }\n")
+        files = {"calc/a.h": header, "calc/b.h": "#pragma once\n#include \"a.h\"\n",
+                 self.GENERAL: reader}
+        status, out = run(files)
+        self.assertEqual(status, 1, out)
+        for named in (":3: c.wall[6]", ":3: in->wall.at(3)", ":5: o_.at(9)"):
+            self.assertIn(self.GENERAL + named, out)
+        self.assertIn("\n3 read(s) of the wall outline by a point's number", out)
+        # Where the declaration is not seen, another struct's `wall` is not the
+        # outline; nor is a member read by role, or by a variable index.
+        files[self.GENERAL] = ("double f(const CaseInput& c, int i) {\n"
+                               "  return c.wall.At(OutlineRole::kHeel).X + c.wall[i].Y;\n}\n")
+        files["report/c.cpp"] = "double g(const Panel& q) { return q.wall[2] + q.p[0]; }\n"
+        status, out = run(files)
+        self.assertEqual(status, 0, out)
 
     def test_counts_of_any_tree(self):
         files = {self.GENERAL: "double f(const KutaiPoints& p) {\n  return p[9].Y + p[6].Y;\n}\n",

@@ -65,7 +65,7 @@ WallCase WallSetup() {
   s.d = Wall();
   s.o = MakeKutaiOutline(*s.d, 0);
   WeightPtr w0, w1;
-  MakeKutaiGrw(*s.d, s.o.points, 0, w0, w1);
+  MakeKutaiGrw(*s.d, s.o, 0, w0, w1);
   s.d->SetKutaiW1(0, w0);
   s.d->SetKutaiW1(1, w1);
   return s;
@@ -426,7 +426,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   d->Sisin = 0;
   d->WallL = 10;
   d->SetnCase(1);
-  const KutaiPoints p = testing_calc::HandMixedOutline();
+  const KutaiOutline p = testing_calc::HandMixedOutline();
   WeightPtr a, b;
   MakeKutaiMxw(*d, p, 0, 0, a, b);
   d->SetKutaiW1(0, a);
@@ -450,8 +450,7 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 0, 0), u);
   ExpectRel(u.Pwb, 4.9);
   ExpectRel(u.Pwby, 1.0 / 3);
-  const DPoint c1 = p[5], c2 = p[9];
-  ASSERT_TRUE(CalcForceSum(*d, 0, 0, {p, c1, c2}, u));
+  ASSERT_TRUE(CalcForceSum(*d, 0, 0, p, u));
   ExpectRel(u.Breadth, 2);
   ExpectRel(u.SgmV, 23 + 5);
   ExpectRel(u.SgmH, 10 + 4.9);

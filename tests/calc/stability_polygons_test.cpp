@@ -25,7 +25,7 @@ void ExpectShape(const WeightPtr& w, Shape s, double gam) {
   EXPECT_EQ(w->Gam(), gam);
 }
 
-KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
+KutaiOutline Outline(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 
 // Gravity wall: base 3 x 0.6 with a 0.4 toe; face from (0.4, 0.6) to
 // (0.9, 5), back from (3, 0.6) to (1.9, 5).
@@ -49,7 +49,7 @@ std::unique_ptr<CDocument> Gravity() {
 
 TEST(WeightPolygons, GravityWallBodySoilAndBuoyancy) {
   auto d = Gravity();
-  const KutaiPoints p = Outline(*d);
+  const KutaiOutline p = Outline(*d);
   // Body = base 1.8 at (1.5, 0.3) + face triangle 1.1 at (0.7333, 2.0667)
   // + core 4.4 at (1.4, 2.8) + back triangle 2.42 at (2.2667, 2.0667).
   WeightPtr w0, w1;
@@ -132,7 +132,7 @@ TEST(WeightPolygons, LeaningWallBodyAndBase) {
   d->Gamcw = 23;
   d->Gamcf = 24;
   d->SetKh(0, 0.15);
-  const KutaiPoints p = Outline(*d);
+  const KutaiOutline p = Outline(*d);
   // Stem (0.5,0.5) (1.5,4.5) (2.1,4.5) (1.3,0.5): triangles 1.6 at (1.1, 1.8333)
   // and 1.2 at (1.6333, 3.1667). Base 1.3 x 0.5.
   WeightPtr w0, w1;
@@ -218,7 +218,7 @@ TEST(WeightPolygons, MixedWallParts) {
   d.Gamcw = 23;
   d.Gamcf = 24;
   d.Gamw = 10;
-  const KutaiPoints p = testing_calc::HandMixedOutline();
+  const KutaiOutline p = testing_calc::HandMixedOutline();
   WeightPtr w0, w1;
   MakeKutaiMxw(d, p, 0, 0, w0, w1);
   ExpectShape(w0, {1.0, 1.05, 3.0}, 23);
@@ -257,9 +257,9 @@ TEST(WeightPolygons, UpperWallIsDryBelowItsBackFoot) {
   CDocument d;
   d.SetWallType(3);
   d.Gamw = 10;
-  KutaiPoints p = testing_calc::HandMixedOutline();
-  p[3] = {2.5, 1.8};
-  p[10] = {1.0, 1.95};
+  KutaiOutline p = testing_calc::HandMixedOutline();
+  p.points[3] = {2.5, 1.8};
+  p.points[10] = {1.0, 1.95};
   WeightPtr b;
   EXPECT_TRUE(MakeFuryokuMxw(d, p, 1.9, 0, 0, b));
   EXPECT_FALSE(b);

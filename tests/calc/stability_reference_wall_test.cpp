@@ -99,7 +99,7 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
        .Fs = 1.209016640},
   };
   auto d = ReferenceWall();
-  const auto [p, c1, c2] = MakeKutaiOutline(*d, 0);
+  const KutaiOutline p = MakeKutaiOutline(*d, 0);
   WeightPtr w0, w1;
   MakeKutaiGrw(*d, p, 0, w0, w1);
   ASSERT_TRUE(w0);
@@ -116,7 +116,7 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
     CAntRes& r = *d->AntRes(0, x.caseIndex);
     ASSERT_TRUE(CalcDoatsuCase(*d, {.wall = p, .cas = x.caseIndex, .state = s, .wl = 0}, r));
     StoreWaterPressure(CalcSuiatsu(*d, p, 0, 0, 0, 0), r);
-    ASSERT_TRUE(CalcForceSum(*d, x.caseIndex, s, {p, c1, c2}, r));
+    ASSERT_TRUE(CalcForceSum(*d, x.caseIndex, s, p, r));
     ASSERT_TRUE(CalcTentou(*d, x.caseIndex, r));
     ASSERT_TRUE(CalcJibanHanryoku(*d, r, s));
     ASSERT_TRUE(CalcSlide(*d, x.caseIndex, s, r));

@@ -143,7 +143,7 @@ TEST(CalcSuiatsu, TrianglesAndTheLowerWallTrapezoid) {
     CDocument d;
     d.SetWallType(x.wallType);
     d.Gamw = 9.8;
-    const WaterPressure w = CalcSuiatsu(d, p, x.hf, x.hb, x.part, x.y0);
+    const WaterPressure w = CalcSuiatsu(d, {p, d.Wall()}, x.hf, x.hb, x.part, x.y0);
     EXPECT_NEAR(w.Pwf, x.Pwf, 1e-9);
     EXPECT_NEAR(w.Pwfy, x.Pwfy, 1e-9);
     EXPECT_NEAR(w.Pwb, x.Pwb, 1e-9);
@@ -169,7 +169,7 @@ TEST(CalcYouatsu, TrapezoidUnderTheBase) {
   d.SetWallType(1);
   d.Gamw = 9.8;
   for (const Row& x : rows) {
-    const Uplift u = CalcYouatsu(d, p, x.hf, x.hb);
+    const Uplift u = CalcYouatsu(d, {p, d.Wall()}, x.hf, x.hb);
     EXPECT_NEAR(u.V, x.V, 1e-9);
     EXPECT_NEAR(u.V1, x.V1, 1e-9);
     EXPECT_NEAR(u.V2, x.V2, 1e-9);

@@ -92,7 +92,7 @@ TEST(BackFace, AMixedWallHasTheLowerFaceOfItsWedgeAndTheUpperFace) {
   for (const EarthPressureMethod method :
        {EarthPressureMethod::kTrialWedge, EarthPressureMethod::kCoulomb}) {
     d.Doatsu = static_cast<int32_t>(method);
-    const std::vector<BackFace> faces = BackFacesOf(d, MakeKutaiOutline(d, 0).points);
+    const std::vector<BackFace> faces = BackFacesOf(d, MakeKutaiOutline(d, 0));
     ASSERT_EQ(faces.size(), 2u);
     EXPECT_EQ(faces[0].part, BackFacePart::kLower);
     EXPECT_EQ(faces[0].method, EarthPressureMethod::kTrialWedge);
@@ -105,7 +105,7 @@ TEST(BackFace, AMixedWallHasTheLowerFaceOfItsWedgeAndTheUpperFace) {
   }
   // A taper as high as the lower wall leaves its face no height.
   d.MxwH3 = d.MxwH2;
-  EXPECT_FALSE(BackFacesOf(d, MakeKutaiOutline(d, 0).points)[0].alpha);
+  EXPECT_FALSE(BackFacesOf(d, MakeKutaiOutline(d, 0))[0].alpha);
 }
 
 // The seismic state bounds a face pushed by the trial wedge as it bounds

@@ -71,7 +71,7 @@ TEST(CutFace, PlacedFromTheWallsReferencePoint) {
     d.SetWallType(r.wall);
     d.KiriD = r.d;
     d.KiriN = r.n;
-    const CutFace c = CutFaceOf(d, r.p);
+    const CutFace c = CutFaceOf(d, {r.p, r.wall});
     EXPECT_NEAR(c.from.X, r.from, 0.000005);
     EXPECT_NEAR(c.start.X, r.start, 0.000005);
     EXPECT_EQ(c.from.Y, 0.0);
@@ -96,7 +96,7 @@ TEST(CutFace, MixedWallsUpperFaceStartsAtItsBackFoot) {
   d.SetWallType(WallKind::kMixed);
   d.KiriD = 0;
   d.KiriN = 0.5;
-  const CutFace c = CutFaceOf(d, p);
+  const CutFace c = CutFaceOf(d, {p, WallKind::kMixed});
   EXPECT_EQ(c.from.X, 2.0);
   EXPECT_EQ(c.start.X, 2.0);
   EXPECT_FALSE(c.Apart());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -46,6 +47,18 @@ void ExpectPoint(const DPoint& got, const DPoint& want, double tol = 1e-12) {
   EXPECT_NEAR(got.Y, want.Y, tol);
 }
 
+// The outline's points and the ends of its crest, read by their roles.
+struct Built {
+  KutaiPoints p;
+  DPoint front, back;
+};
+
+Built Build(const CDocument& d, int16_t mode) {
+  const KutaiOutline o = MakeKutaiOutline(d, mode);
+  EXPECT_EQ(o.wall, d.Wall());
+  return {o.points, o.At(OutlineRole::kCrestFront), o.At(OutlineRole::kCrestBack)};
+}
+
 // ---- gravity wall ----------------------------------------------------------
 
 void GravityWall(CDocument& d) {
@@ -79,7 +92,7 @@ TEST(KutaiOutline, GravityWall) {
     d.nKeisya = c.nKeisya;
     d.Tokki = c.Tokki;
     for (int16_t mode : {0, 1}) {  // the section mode does not apply
-      const auto [p, front, back] = MakeKutaiOutline(d, mode);
+      const auto [p, front, back] = Build(d, mode);
       const double y0 = c.y0;
       ExpectPoints(p, {{0, y0},
                        {0, 0.5 + y0},
@@ -140,7 +153,7 @@ TEST(KutaiOutline, LeaningWall) {
     d.MtwH2 = c.MtwH2;
     d.nKeisya = c.nKeisya;
     d.Tokki = c.Tokki;
-    const auto [p, front, back] = MakeKutaiOutline(d, 0);
+    const auto [p, front, back] = Build(d, 0);
     ExpectPoints(p, c.want);
     ExpectPoint(front, c.want[5]);
     ExpectPoint(back, c.want[6]);
@@ -180,7 +193,7 @@ TEST(KutaiOutline, BlockWallWithFoundationHorizontalCourses) {
     d.nKeisya = y0 > 0 ? 0 : 1;
     const double hb = 0.4 + y0;
     const double x5 = 0.1 + 0.5 * (3.0 - 0.4 - y0);
-    const auto [p, front, back] = MakeKutaiOutline(d, 0);
+    const auto [p, front, back] = Build(d, 0);
     ExpectPoints(p, {{0, y0},
                      {0, hb},
                      {0.1, hb},
@@ -197,7 +210,7 @@ TEST(KutaiOutline, BlockWallWithFoundationHorizontalCourses) {
   }
   // The worked example to four decimals.
   d.nKeisya = 1;
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   EXPECT_NEAR(p[3].X, 0.7149, 5e-5);
   EXPECT_NEAR(p[6].X, 1.7913, 5e-5);
   EXPECT_NEAR(p[7].X, 0.4913, 5e-5);
@@ -208,7 +221,7 @@ TEST(KutaiOutline, BlockWallWithFoundationCoursesNormalToTheFace) {
   CDocument d;
   BlockWall(d);
   d.nBlkSetup = 0;
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   // The foundation top falls 0.1 over 0.9 from the foot of the face to the heel:
   // cos(beta) = 0.9/sqrt(0.82), sin(beta) = 0.1/sqrt(0.82), and the distance
   // along it that makes a thickness T normal to the face is T / cos(theta - beta)
@@ -242,7 +255,7 @@ TEST(KutaiOutline, BlockWallWithoutFoundation) {
   d.nBlkSetup = 0;
   {
     SCOPED_TRACE("raised toe: base cut normal to the face");
-    const auto [p, front, back] = MakeKutaiOutline(d, 0);
+    const auto [p, front, back] = Build(d, 0);
     const DPoint toe{0, 0.35 * kS};
     const DPoint p3{0.35 * kC + 0.2 * kR, 0};
     const DPoint p5{0.5 * (3.0 - 0.35 * kS), 3.0};
@@ -268,7 +281,7 @@ TEST(KutaiOutline, BlockWallWithoutFoundation) {
   }
   {
     SCOPED_TRACE("simplified section: blocks on the origin");
-    const auto [p, front, back] = MakeKutaiOutline(d, 1);
+    const auto [p, front, back] = Build(d, 1);
     const DPoint o{0, 0};
     const DPoint p3{0.55 * kR, 0};
     const DPoint p5{1.5, 3.0};
@@ -298,7 +311,7 @@ TEST(KutaiOutline, BlockWallOnTheOriginForEveryOtherCombination) {
     SCOPED_TRACE(c.what);
     d.nBlkFound = c.nBlkFound;
     d.nBlkSetup = c.nBlkSetup;
-    const auto [p, front, back] = MakeKutaiOutline(d, c.mode);
+    const auto [p, front, back] = Build(d, c.mode);
     const DPoint o{0, 0};
     const DPoint p3{0.55 * kR, 0};
     // Horizontal courses: the crest is level from 5 to 9.
@@ -325,7 +338,7 @@ TEST(KutaiOutline, BlockWallWithAVerticalBackLine) {
   d.BlkDeltT1 = 0.2;
   d.nBlkFound = 1;
   d.nBlkSetup = 0;
-  const auto [p, front, back] = MakeKutaiOutline(d, 1);
+  const auto [p, front, back] = Build(d, 1);
   EXPECT_EQ(p[8].X, p[3].X);
   ExpectPoint(p[9], {0.55, 3.0});
   EXPECT_TRUE(std::isfinite(back.X));
@@ -376,7 +389,7 @@ TEST(KutaiOutline, MixedWallFullSection) {
     SCOPED_TRACE(nKeisya);
     d.nKeisya = nKeisya;
     const double y0 = nKeisya == 0 ? 0.3 : 0.0;
-    const auto [p, front, back] = MakeKutaiOutline(d, 0);
+    const auto [p, front, back] = Build(d, 0);
     ExpectPoints(p, {{0, y0},
                      {0.3, 1.5},
                      {0.5, 1.5},
@@ -393,7 +406,7 @@ TEST(KutaiOutline, MixedWallFullSection) {
   }
   // The worked example to four decimals.
   d.nKeisya = 1;
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   EXPECT_NEAR(p[6].X, 1.6250, 5e-5);
   EXPECT_NEAR(p[6].Y, 3.37, 5e-5);
   EXPECT_NEAR(p[7].X, 0.8566, 5e-5);
@@ -428,14 +441,14 @@ TEST(KutaiOutline, MixedWallWithAHorizontalJoint) {
     SCOPED_TRACE(c.what);
     d.nKeisya = c.nKeisya;
     d.Tokki = c.Tokki;
-    const auto [p, front, back] = MakeKutaiOutline(d, 1);
+    const auto [p, front, back] = Build(d, 1);
     ExpectPoints(
         p, {{0, c.y0}, c.p1, {x2, yc}, {1.2, 1.4}, {2.0, 0}, e.p5, e.p6, p7, e.p8, e.p9, e.p10});
     ExpectPoint(back, e.p9);
   }
   d.nKeisya = 1;
   d.Tokki = 0;
-  const auto [p, front, back] = MakeKutaiOutline(d, 1);
+  const auto [p, front, back] = Build(d, 1);
   EXPECT_NEAR(p[1].X, 0.2840, 5e-5);
   EXPECT_NEAR(p[2].X, 0.4680, 5e-5);
   EXPECT_NEAR(p[7].X, 0.8449, 5e-5);
@@ -447,7 +460,7 @@ TEST(KutaiOutline, MixedWallJointWithoutFrontHeight) {
   MixedWall(d);
   d.MxwH2 = 0.0;
   d.MxwH3 = 0.0;
-  const auto [p, front, back] = MakeKutaiOutline(d, 1);
+  const auto [p, front, back] = Build(d, 1);
   // The joint starts at the lower wall's front top edge.
   ExpectPoint(p[1], {0.3, 0.0});
   for (int i = 0; i <= 10; ++i) {
@@ -459,13 +472,35 @@ TEST(KutaiOutline, UnknownWallTypeWritesNothing) {
   CDocument d;
   GravityWall(d);
   d.SetWallType(4);
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
-  ExpectPoints(p, {});
-  EXPECT_EQ(front.X, 0.0);
-  EXPECT_EQ(back.Y, 0.0);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  ExpectPoints(o.points, {});
+  // Nor has it a crest to read as (0, 0).
+  EXPECT_THROW(o.At(OutlineRole::kCrestFront), std::out_of_range);
+  EXPECT_THROW(o.At(OutlineRole::kCrestBack), std::out_of_range);
 }
 
 // ---- the points by role --------------------------------------------------------
+
+// The crest's ends as the builder of the document's wall type hands them back.
+std::pair<DPoint, DPoint> BuilderCrest(const CDocument& d, int16_t mode) {
+  KutaiPoints p{};
+  DPoint front, back;
+  switch (d.Wall()) {
+    case WallKind::kBlockMasonry:
+      MakeKutaiOutlineBlk(d, p, front, back, mode);
+      break;
+    case WallKind::kGravity:
+      MakeKutaiOutlineGrw(d, p, front, back);
+      break;
+    case WallKind::kLeaning:
+      MakeKutaiOutlineMtw(d, p, front, back);
+      break;
+    case WallKind::kMixed:
+      MakeKutaiOutlineMxw(d, p, front, back, mode);
+      break;
+  }
+  return {front, back};
+}
 
 // Each role on each wall type against the point it names, from the hand walls
 // above (level bases, horizontal courses): the crest, the feet of the faces,
@@ -565,17 +600,24 @@ TEST(OutlineRoles, EachWallTypeKeepsEachRoleAtThePointItNames) {
     CDocument d;
     w.make(d);
     d.nKeisya = 1;
-    const auto [p, front, back] = MakeKutaiOutline(d, 0);
+    const KutaiOutline o = MakeKutaiOutline(d, 0);
+    EXPECT_EQ(o.wall, d.Wall());
     for (const Role& r : w.roles) {
       SCOPED_TRACE(static_cast<int>(r.role));
       EXPECT_EQ(OutlineIndex(d.Wall(), r.role).has_value(), r.has);
-      ExpectPoint(OutlinePoint(p, d.Wall(), r.role), r.point);
+      // A point the type lacks is refused, not read as (0, 0), the toe.
+      if (r.has)
+        ExpectPoint(o.At(r.role), r.point);
+      else
+        EXPECT_THROW(o.At(r.role), std::out_of_range);
     }
-    // The crest's ends are the builders' own, in either section mode.
+    // The crest's ends the builder of the type hands back are the outline's
+    // crest roles, in either section mode.
     for (int16_t mode : {0, 1}) {
-      const KutaiOutline o = MakeKutaiOutline(d, mode);
-      ExpectPoint(OutlinePoint(o.points, d.Wall(), R::kCrestFront), o.crestFront, 0);
-      ExpectPoint(OutlinePoint(o.points, d.Wall(), R::kCrestBack), o.crestBack, 0);
+      const KutaiOutline m = MakeKutaiOutline(d, mode);
+      const auto [front, back] = BuilderCrest(d, mode);
+      ExpectPoint(m.At(R::kCrestFront), front, 0);
+      ExpectPoint(m.At(R::kCrestBack), back, 0);
     }
   }
 }
@@ -583,10 +625,13 @@ TEST(OutlineRoles, EachWallTypeKeepsEachRoleAtThePointItNames) {
 TEST(OutlineRoles, AnUnknownWallTypeHasNoPoints) {
   CDocument d;
   GravityWall(d);
-  const KutaiOutline o = MakeKutaiOutline(d, 0);
   d.SetWallType(4);
   EXPECT_FALSE(OutlineIndex(d.Wall(), OutlineRole::kToe).has_value());
-  ExpectPoint(OutlinePoint(o.points, d.Wall(), OutlineRole::kCrestBack), {0, 0}, 0);
+  const KutaiOutline o = MakeKutaiOutline(d, 0);
+  EXPECT_EQ(o.wall, d.Wall());
+  EXPECT_THROW(o.At(OutlineRole::kToe), std::out_of_range);
+  // Nor has an outline not built.
+  EXPECT_THROW(KutaiOutline{}.At(OutlineRole::kToe), std::out_of_range);
 }
 
 // ---- inclined base -------------------------------------------------------------
@@ -805,7 +850,7 @@ TEST(UraOutline, GravityWallEverySurfaceShape) {
   d.SetUraNiniY(0, 0.5);
   d.SetUraNiniX(1, 3.0);
   d.SetUraNiniY(1, 2.0);
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   // Back face from (2.0, 0.5) to (1.4, 3.0): x = 2.0 - 0.24 (y - 0.5).
   const DPoint foot{2.12, 0};
   const DPoint g{1.4, 3.0};
@@ -845,7 +890,7 @@ TEST(UraOutline, StartLevelsAndDepthOfTheBackGround) {
   CDocument d;
   GravityWall(d);
   d.UragomeType = 0;
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   const struct {
     const char* what;
     double fromY, uraHd;
@@ -945,7 +990,7 @@ TEST(UraOutline, ManyChangePointsAreAllKept) {
     d.SetUraNiniX(i, 0.5 * (i + 1));
     d.SetUraNiniY(i, 0.1 * (i + 1));
   }
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   std::vector<DPoint> ura(21);
   int16_t count, wallEnd;
   // Whole mixed-wall-like case with three wall points is covered above; here
@@ -965,7 +1010,7 @@ TEST(UraOutline, ManyChangePointsAreAllKept) {
 TEST(UraOutline, InputsWithoutAnOutlineAreRefused) {
   CDocument d;
   GravityWall(d);
-  const auto [p, front, back] = MakeKutaiOutline(d, 0);
+  const auto [p, front, back] = Build(d, 0);
   std::vector<DPoint> ura(21, kUnset);
   int16_t count = 5, wallEnd = 5;
   d.UragomeType = 1;

@@ -43,13 +43,13 @@ TEST(MixedUpperFoot, NoWallTheScreenTakesHasItsUpperBaseBelowTheLowerBase) {
       continue;
     }
     ++taken;
-    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
-    const double B = p[4].X - p[0].X;
+    const KutaiOutline p = MakeKutaiOutline(d, 0);
+    const double B = p.points[4].X - p.points[0].X;
     ASSERT_GT(B, 0);
     for (const int i : {2, 7, 10}) {
-      const double x = std::fmin(std::fmax(p[i].X - p[0].X, 0.0), B);
-      const double base = p[0].Y + (p[4].Y - p[0].Y) * x / B;
-      EXPECT_GE(p[i].Y, base - 1e-5) << "point " << i << " at x " << p[i].X;
+      const double x = std::fmin(std::fmax(p.points[i].X - p.points[0].X, 0.0), B);
+      const double base = p.points[0].Y + (p.points[4].Y - p.points[0].Y) * x / B;
+      EXPECT_GE(p.points[i].Y, base - 1e-5) << "point " << i << " at x " << p.points[i].X;
     }
   }
   EXPECT_GT(taken, 200);

@@ -2254,7 +2254,7 @@ void LoadEveryCase(CDocument& d) {
 // Water and soil in front stand no higher than the ground behind (the
 // program refuses more): a drop of the ground drawn after them lowers them.
 void KeepFrontBelowTheGround(CDocument& d) {
-  const double ground = MakeKutaiOutline(d, 0).crestBack.Y - d.UraHd;
+  const double ground = MakeKutaiOutline(d, 0).At(OutlineRole::kCrestBack).Y - d.UraHd;
   const double most = std::floor(std::max(0.0, ground) * 100) / 100;
   for (int st = 0; st < 2; ++st) {
     if (d.WatFH(st) > ground) d.SetWatFH(st, most);
@@ -2328,7 +2328,7 @@ std::string Vary(CDocument& d, unsigned pick) {
 // and the front soil may not pass.
 double CrestHeight(const CDocument& d) {
   const KutaiOutline o = MakeKutaiOutline(d, 0);
-  return std::max(o.crestFront.Y, o.crestBack.Y);
+  return std::max(o.At(OutlineRole::kCrestFront).Y, o.At(OutlineRole::kCrestBack).Y);
 }
 
 // Vary sets the water at fractions of the sample's height: a wall drawn lower

@@ -89,9 +89,11 @@ inline void LoadTheUpperWall(CDocument& d) {
   const KutaiOutline o = MakeKutaiOutline(d, 0);
   const KutaiPoints& p = o.points;
   const bool mixed = d.Wall() == WallKind::kMixed;
-  const double crest = mixed ? p[9].Y : std::max(o.crestFront.Y, o.crestBack.Y);
+  const DPoint crestFront = o.At(OutlineRole::kCrestFront),
+               crestBack = o.At(OutlineRole::kCrestBack);
+  const double crest = mixed ? p[9].Y : std::max(crestFront.Y, crestBack.Y);
   const double foot = mixed ? p[10].Y : 0;
-  const double front = mixed ? p[5].X : o.crestFront.X, back = mixed ? p[9].X : o.crestBack.X;
+  const double front = mixed ? p[5].X : crestFront.X, back = mixed ? p[9].X : crestBack.X;
   const double mid = (crest + foot) / 2, low = mixed ? (p[2].Y + p[10].Y) / 2 : crest / 4;
   auto add = [&d](int16_t type, int16_t target, double X1, double X2, double Y1, double Y2,
                   double P1, double P2) {

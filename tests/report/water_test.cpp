@@ -304,7 +304,8 @@ TEST(WaterAgreement, SeismicCaseWithNormalEarthPressurePrintsTheLevelsItWasCalcu
   EXPECT_DOUBLE_EQ(v.back.hw, 1.5);
   test::TempFolder work;
   // Only the seismic case is reported (case 2 has no water).
-  const ChapterInput seismicOnly{.folder = work.path(), .cases = {1, 2}};
+  const ChapterInput seismicOnly{
+      .folder = work.path(), .cases = {1, 2}, .outline = MakeKutaiOutline(*doc, 0)};
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     PrnSuiatsuCase(f, *doc, 1, work.path(), 0);
     PrnYouatsu(f, *doc, seismicOnly);

@@ -629,8 +629,9 @@ TEST_F(HintLineTest, CalculationRunningNamesNoMissingInput) {
     ASSERT_NE(doc_, nullptr);
     const auto doc = doc_;
     // Lifted: 1000 kN upwards on the middle of the base.
-    const KutaiPoints p = MakeKutaiOutline(*doc, 0).points;
-    test::AddPointLoad(*doc, "浮上り", 0, -1000, (p[0].X + p[4].X) / 2, p[0].Y + 0.05);
+    const KutaiOutline p = MakeKutaiOutline(*doc, 0);
+    test::AddPointLoad(*doc, "浮上り", 0, -1000, (p.points[0].X + p.points[4].X) / 2,
+                       p.points[0].Y + 0.05);
     ShowForm(*doc, screen);
     QApplication::processEvents();
     ASSERT_TRUE(NextEnabled(*doc));

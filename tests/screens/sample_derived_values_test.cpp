@@ -53,8 +53,8 @@ TEST(SampleDerivedValues, EverySampleHoldsWhatTheSectionRulesDerive) {
       EXPECT_NEAR(doc.MtwN2, d.MtwN2, 5e-4);
     }
     if (doc.WallType() == 0 && doc.nBlkFound == 0) {
-      const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
-      EXPECT_NEAR(doc.BlkH2, p[10].Y, 5e-4) << "heel height of the foundation";
+      const KutaiOutline p = MakeKutaiOutline(doc, 0);
+      EXPECT_NEAR(doc.BlkH2, p.points[10].Y, 5e-4) << "heel height of the foundation";
     }
   }
 }

@@ -47,7 +47,7 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
+KutaiOutline Outline(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 
 // The earth pressure of a case as the run computes it: with its wedges'
 // trial files written.
@@ -401,7 +401,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
   // A driver handed such a face refuses it rather than weigh a wedge of no
   // height or run a formula over a negative one.
   auto d = GravityWall();
-  const KutaiPoints wall = Outline(*d);
+  const KutaiOutline wall = Outline(*d);
   const std::vector<DPoint> flat = {{2, 1}, {2, 1}, {100002, 1}};
   const std::vector<DPoint> below = {{2, 1}, {2, 0.5}, {100002, 0.5}};
   for (const auto* pts : {&flat, &below}) {
@@ -430,7 +430,7 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Ep.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.GoverningThrust.Pa, 0);
-    const KutaiPoints wall = Outline(*d);
+    const KutaiOutline wall = Outline(*d);
     const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
     EXPECT_FALSE(f);
     EXPECT_EQ(f.PH, 0);
@@ -552,12 +552,12 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
 
 // Mixed wall by hand: lower back face x = 1 from y 0 to 2, upper (virtual)
 // back face from (1, 2) to (1, 5), horizontal backfill.
-KutaiPoints MixedOutline() {
-  KutaiPoints w{};
-  w[3] = {1, 2};
-  w[4] = {1, 0};
-  w[9] = {1, 5};
-  w[10] = {1, 2};
+KutaiOutline MixedOutline() {
+  KutaiOutline w{.wall = WallKind::kMixed};
+  w.points[3] = {1, 2};
+  w.points[4] = {1, 0};
+  w.points[9] = {1, 5};
+  w.points[10] = {1, 2};
   return w;
 }
 
@@ -600,7 +600,7 @@ TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
 
     // Both parts of a mixed wall.
     d->SetWallType(3);
-    const KutaiPoints wall = MixedOutline();
+    const KutaiOutline wall = MixedOutline();
     CAntRes r0, r1;
     MxwThrust upper;
     ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .keepTrials = keep}, upper, r0));
@@ -616,7 +616,7 @@ TEST(MixedWall, UpperAndLowerWedges) {
   auto d = GravityWall();
   d->SetWallType(3);
   d->Doatsu = 1;
-  const KutaiPoints wall = MixedOutline();
+  const KutaiOutline wall = MixedOutline();
   std::vector<DPoint> up = {{1, 2}, {1, 5}, {100001, 5}};
   KusabiPair K{};
   EpDriverResult e = CalcKusabiMxwUpper(*d, {.wall = wall, .pts = up, .count = 3, .n = 1}, K);
@@ -680,8 +680,8 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   d->AutoLoad = 10;
   d->AutoPos = 0;
   d->pCase(0)->nAutoMobil = 1;
-  KutaiPoints wall = MixedOutline();
-  wall[9] = {0.7, 5};
+  KutaiOutline wall = MixedOutline();
+  wall.points[9] = {0.7, 5};
   CAntRes r0, r1;
   MxwThrust upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
@@ -725,9 +725,9 @@ TEST(MixedWall, CoulombUpperTakesItsOwnBackFace) {
   auto d = GravityWall();
   d->SetWallType(3);
   d->Doatsu = 0;
-  KutaiPoints wall = MixedOutline();
-  wall[9] = {0.7, 5};
-  wall[3] = {1.6, 1.8};
+  KutaiOutline wall = MixedOutline();
+  wall.points[9] = {0.7, 5};
+  wall.points[3] = {1.6, 1.8};
   CAntRes r0;
   MxwThrust upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
@@ -788,8 +788,8 @@ TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
     d->SetWallType(3);
     d->Doatsu = x.doatsu;
     d->BlkN = 0.1;
-    KutaiPoints wall = MixedOutline();
-    wall[2] = {0.5, 5};
+    KutaiOutline wall = MixedOutline();
+    wall.points[2] = {0.5, 5};
     CAntRes r0, r1;
     MxwThrust upper;
     ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, upper, r0));
@@ -824,7 +824,7 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   auto d = GravityWall();
   d->SetWallType(3);
   d->Doatsu = 1;
-  const KutaiPoints wall = MixedOutline();
+  const KutaiOutline wall = MixedOutline();
   CAntRes r0, r1;
   MxwThrust upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
@@ -903,7 +903,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
 TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   auto d = GravityWall();
   d->Doatsu = 0;
-  const KutaiPoints wall = Outline(*d);
+  const KutaiOutline wall = Outline(*d);
   SecDoatsuResult f;
   const double y = 1;
   int16_t thrust = 0;
@@ -963,7 +963,7 @@ std::unique_ptr<CDocument> SectionWedgeWall() {
 
 TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
   auto d = SectionWedgeWall();
-  const KutaiPoints wall = Outline(*d);
+  const KutaiOutline wall = Outline(*d);
   SecDoatsuResult f;
   const double y = 1;
   const int16_t thrust = 1;
@@ -982,7 +982,7 @@ TEST(CalcSecDoatsu, SectionWedgeLeavesNoFile) {
 // on its own back and h2 = 5 − 2 = 3 above it.
 TEST(CalcSecDoatsu, RecordKeepsTheGroundAndTheHeightsItTook) {
   auto d = SectionWedgeWall();
-  const KutaiPoints wall = Outline(*d);
+  const KutaiOutline wall = Outline(*d);
   CSecDoatsuRes rec;
   ASSERT_TRUE(CalcSecDoatsu(*d, {.wall = wall, .y = 1, .thrust = 1}, &rec));
   EXPECT_EQ(rec.loaded, std::optional<bool>(true));
@@ -993,7 +993,7 @@ TEST(CalcSecDoatsu, RecordKeepsTheGroundAndTheHeightsItTook) {
   EXPECT_EQ(rec.method, CSecDoatsuRes::Method::kNone);
 
   d->SetWallType(3);
-  const KutaiPoints mixed = MixedOutline();
+  const KutaiOutline mixed = MixedOutline();
   const SecDoatsuInput in{
       .wall = mixed, .y = 0.5, .thrust = 1, .part = 1, .alphaURad = 0, .PaU = kKa30_20 * 81};
   ASSERT_TRUE(CalcSecDoatsuMxw(*d, in, &rec));
@@ -1033,7 +1033,7 @@ TEST(CalcSecDoatsu, HeldCoefficientsReplaceTheSolvedOnes) {
     auto d = GravityWall();
     d->Doatsu = 0;
     if (c.mixed) d->SetWallType(3);
-    const KutaiPoints wall = c.mixed ? MixedOutline() : Outline(*d);
+    const KutaiOutline wall = c.mixed ? MixedOutline() : Outline(*d);
     const SecDoatsuInput in{.wall = wall, .y = c.mixed ? 3.0 : 1.0, .thrust = 1, .held = c.held};
     const SecDoatsuResult f = c.mixed ? CalcSecDoatsuMxw(*d, in) : CalcSecDoatsu(*d, in);
     ASSERT_TRUE(f);

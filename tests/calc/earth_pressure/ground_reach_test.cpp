@@ -35,7 +35,7 @@ std::unique_ptr<CDocument> Sample(const std::string& name) {
   return d;
 }
 
-KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
+KutaiOutline Outline(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 
 std::vector<std::string> Calculate(CDocument& d) {
   const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
@@ -85,8 +85,8 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
     SCOPED_TRACE(name);
     Messages msg;
     auto d = Sample("mixed");
-    const KutaiPoints p = Outline(*d);
-    const double upperBack = p[9].Y - p[10].Y;
+    const KutaiOutline p = Outline(*d);
+    const double upperBack = p.points[9].Y - p.points[10].Y;
     ASSERT_NEAR(upperBack, 2.1428717, 1e-6);
     d->Doatsu = x.doatsu;
     d->BackType = x.backType;
@@ -100,7 +100,7 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
     d->UraX2 = 2.0;
     d->UraH0 = 1.0;
     d->UraHd = x.drop * upperBack;
-    const double ground = p[9].Y - d->UraHd;
+    const double ground = p.points[9].Y - d->UraHd;
     EXPECT_TRUE(Calculate(*d).empty());
     EXPECT_TRUE(msg.rec.texts.empty());
     const CAntRes& r0 = *d->AntRes(0, 0);
@@ -128,7 +128,7 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
                 1e-12);
     EXPECT_NEAR(r1.GoverningThrust.Pav, r1.GoverningThrust.Pa * std::sin(w.fAlpha + 20 * kD),
                 1e-12);
-    const double h1 = std::min(p[3].Y, ground), h2 = std::max(0.0, ground - p[3].Y);
+    const double h1 = std::min(p.points[3].Y, ground), h2 = std::max(0.0, ground - p.points[3].Y);
     EXPECT_NEAR(r1.ThrustH1, h1, 1e-12);
     EXPECT_NEAR(r1.ThrustH2, h2, 1e-12);
     EXPECT_NEAR(r1.GoverningThrust.Pay, (3 * h2 + h1) * (h1 / 3) / (h1 + 2 * h2), 1e-12);
@@ -170,9 +170,9 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
 TEST(GroundBelowTheJoint, SectionsOfTheLowerWall) {
   Messages msg;
   auto d = Sample("mixed");
-  const KutaiPoints p = Outline(*d);
+  const KutaiOutline p = Outline(*d);
   d->Doatsu = 0;
-  d->UraHd = 1.5 * (p[9].Y - p[10].Y);
+  d->UraHd = 1.5 * (p.points[9].Y - p.points[10].Y);
   ASSERT_TRUE(Calculate(*d).empty());
   const CAntRes& r0 = *d->AntRes(0, 0);
   const CAntRes& r1 = *d->AntRes(1, 0);
@@ -208,8 +208,8 @@ TEST(GroundBelowTheJoint, SectionsOfTheLowerWall) {
 TEST(GroundBelowTheJoint, LowerSectionUnderDroppedGroundIsLoaded) {
   Messages msg;
   auto d = Sample("mixed");
-  const KutaiPoints p = Outline(*d);
-  d->UraHd = 0.5 * (p[9].Y - p[10].Y);
+  const KutaiOutline p = Outline(*d);
+  d->UraHd = 0.5 * (p.points[9].Y - p.points[10].Y);
   ASSERT_TRUE(Calculate(*d).empty());
   const CAntRes& r0 = *d->AntRes(0, 0);
   const std::optional<double> a = MxwUpperThrustAngle(*d, p, r0);
@@ -270,7 +270,7 @@ TEST(GroundBelowTheBase, RefusedWithTheDropAndTheBackHeight) {
       d->Doatsu = doatsu;
       d->UraHd = x.drop;
       const std::vector<std::string> reasons = Calculate(*d);
-      const KutaiPoints p = Outline(*d);
+      const KutaiOutline p = Outline(*d);
       const int parts = d->WallType() == 3 ? 2 : 1;
       if (std::string(x.reason).empty()) {
         EXPECT_TRUE(reasons.empty());

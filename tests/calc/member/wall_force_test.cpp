@@ -623,8 +623,8 @@ TEST(WallForce, WallFaceReaction) {
     r->l1 = c.l1;
     r->l2 = c.l2;
     r->Qt = c.Qt;
-    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
-    ASSERT_NEAR(PointDistance(p[3], p[9]), Lf, 1e-12);
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
+    ASSERT_NEAR(PointDistance(p.points[3], p.points[9]), Lf, 1e-12);
     CWallRes rec;
     const WallFaceForce f = CalcWallHanryoku(*d, 0, p, c.y, &rec);
     ASSERT_TRUE(f);
@@ -633,7 +633,7 @@ TEST(WallForce, WallFaceReaction) {
     EXPECT_NEAR(rec.Alpz, c.Alpz, 1e-9);
     EXPECT_NEAR(f.V, -c.Qtz * sn, 1e-9);
     EXPECT_NEAR(f.H, c.Qtz * cs, 1e-9);
-    EXPECT_NEAR(f.X, p[3].X + (c.y - p[3].Y) * 0.5 + c.Alpz * sn, 1e-9);
+    EXPECT_NEAR(f.X, p.points[3].X + (c.y - p.points[3].Y) * 0.5 + c.Alpz * sn, 1e-9);
     EXPECT_NEAR(f.Y, c.y + c.Alpz * cs, 1e-9);
   }
   // Trapezoid by hand: Qtz = 15 sqrt5, so 15 kN up and 30 kN towards the front.
@@ -642,7 +642,7 @@ TEST(WallForce, WallFaceReaction) {
     auto r = d->AntRes(0, 0);
     r->qtu = 20;
     r->qtl = 5;
-    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
     const WallFaceForce f = CalcWallHanryoku(*d, 0, p, 1, nullptr);
     ASSERT_TRUE(f);
     EXPECT_NEAR(f.V, -15, 1e-9);
@@ -653,7 +653,7 @@ TEST(WallForce, WallFaceReaction) {
   {
     auto d = make();
     d->WallH = 3;
-    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
     CWallRes rec;
     rec.lz = 7;
     const WallFaceForce f = CalcWallHanryoku(*d, 0, p, -0.5, &rec);
@@ -792,9 +792,9 @@ TEST(WallForce, CrestHeightOfAnInclinedBaseIsMeasuredFromTheHeel) {
     d.BlkT = 0.35;
     d.nKeisya = 0;
     d.KeisyaH = 0.15;
-    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
-    ASSERT_NEAR(p[0].Y, 0.15, 1e-12);
-    EXPECT_NEAR(WallTopHeight(d, p), x.crest, 1e-12);
+    const KutaiOutline p = MakeKutaiOutline(d, 0);
+    ASSERT_NEAR(p.points[0].Y, 0.15, 1e-12);
+    EXPECT_NEAR(WallTopHeight(p), x.crest, 1e-12);
   }
 }
 
@@ -930,7 +930,7 @@ TEST(WallForcePhases, CaseStateFollowsTheSeismicSwitchesAsTheCheckTakesThem) {
 // the line of thrust the front face.
 TEST(WallForcePhases, ReferenceAbscissaOfASingleWallIsTheMidPointOfItsFaces) {
   auto d = BatteredWall();
-  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*d, 0);
   for (double y : {0.0, 1.0, 2.5, 4.0}) {
     SCOPED_TRACE(y);
     EXPECT_NEAR(WallSectionRefX(*d, p, 0, y, WallForceUse::kStem), (0.1 * y + 2) / 2, 1e-12);
@@ -939,7 +939,7 @@ TEST(WallForcePhases, ReferenceAbscissaOfASingleWallIsTheMidPointOfItsFaces) {
   // The check heights are measured from the foot of the wall (point 2).
   d->SetnWallSecCnt(0, 1);
   d->SetWallSecY(0, 0, 1.5);
-  EXPECT_NEAR(WallCheckHeight(*d, p, 0, 0), 1.5 + p[2].Y, 1e-12);
+  EXPECT_NEAR(WallCheckHeight(*d, p, 0, 0), 1.5 + p.points[2].Y, 1e-12);
 }
 
 // On the shipped gravity wall, whose foot 2-3 is level, the stem check's axis
@@ -952,11 +952,12 @@ TEST(WallForcePhases, ReferenceAbscissaAgreesWithTheFacesOfTheGravitySample) {
     SCOPED_TRACE(name);
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv"));
-    const KutaiPoints p = MakeKutaiOutline(d, 0).points;
-    const DPoint back = d.WallType() == 0 ? p[9] : p[6];
+    const KutaiOutline p = MakeKutaiOutline(d, 0);
+    const DPoint back = d.WallType() == 0 ? p.points[9] : p.points[6];
     for (double t : {0.0, 0.3, 0.7, 1.0}) {
-      const double y = p[2].Y + t * (p[5].Y - p[2].Y);
-      const double mid = (InterpolateX(p[2], p[5], y) + InterpolateX(p[3], back, y)) / 2;
+      const double y = p.points[2].Y + t * (p.points[5].Y - p.points[2].Y);
+      const double mid =
+          (InterpolateX(p.points[2], p.points[5], y) + InterpolateX(p.points[3], back, y)) / 2;
       EXPECT_NEAR(WallSectionRefX(d, p, 0, y, WallForceUse::kStem), mid, 1e-9) << y;
     }
   }

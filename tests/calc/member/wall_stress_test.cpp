@@ -255,7 +255,7 @@ TEST(WallStress, MixedUpperWallIsCutBetweenItsOwnFaces) {
 
   // The wall-face reaction of the large-block guideline acts on the same back
   // face, from P10 = (0.5 + 0.65, 1.5 - 0.65 / 6) up to the crest.
-  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*d, 0);
   const WallReactionFace face = WallFaceOfReaction(*d, p);
   EXPECT_NEAR(face.lo.X, 1.15, 1e-12);
   EXPECT_NEAR(face.lo.Y, 1.5 - 0.65 / 6, 1e-12);

@@ -475,7 +475,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
     CalcAntei(*d, 0, 0);
     EXPECT_TRUE(msg.rec.texts.empty()) << (msg.rec.texts.empty() ? "" : msg.rec.texts[0]);
 
-    const auto [p, c1, c2] = MakeKutaiOutline(*d, 0);
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(i);
       const int16_t s = static_cast<int16_t>(d->pCase(i)->Doat);
@@ -488,7 +488,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         if (c.water == 2 && wet) {
           StoreUplift(CalcYouatsu(*d, p, hf, hb), e0);
         }
-        ASSERT_TRUE(CalcForceSum(*d, i, s, {p, c1, c2}, e0));
+        ASSERT_TRUE(CalcForceSum(*d, i, s, p, e0));
         CalcTentou(*d, i, e0);
         CalcJibanHanryoku(*d, e0, s);
         CalcSlide(*d, i, s, e0);
@@ -497,7 +497,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
                                       upper, e0));
         StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);
-        ASSERT_TRUE(CalcForceSum(*d, i, s, {p, c1, c2}, e0));
+        ASSERT_TRUE(CalcForceSum(*d, i, s, p, e0));
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 1},
                                       upper, e1));
         StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 1, 0), e1);

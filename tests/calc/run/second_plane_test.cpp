@@ -199,14 +199,14 @@ TEST(SecondPlane, TheMixedLowerWallsPlaneStopsAtTheUpperWall) {
     const CAntRes& u = *d->AntRes(0, 0);
     const CAntRes& r = *d->AntRes(1, 0);
     const SecondPlaneRecord& sp = r.SecondPlane;
-    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
-    const DPoint heel = p[4], top = p[9];
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
+    const DPoint heel = p.points[4], top = p.points[9];
     const double H = top.Y - heel.Y;
     const double last = std::atan2(heel.X - top.X, H) / kDeg;
     const double rest = u.KutaiV(0) + u.KutaiV(1) + r.KutaiV(0) + r.KutaiV(1) + r.ZensaiV(0);
     auto fs = [&](double psi) {
       const double xt = heel.X - H * std::tan(psi * kDeg);
-      const DPoint s[] = {heel, p[3], p[10], top, {xt, top.Y}};
+      const DPoint s[] = {heel, p.points[3], p.points[10], top, {xt, top.Y}};
       double A = 0;
       for (int k = 0; k < 5; ++k) A += s[k].Y * s[(k + 1) % 5].X - s[(k + 1) % 5].Y * s[k].X;
       const double P = Ka(30, 30, psi, 0, 0) * (0.5 * 19 * H * H + 10 * H);
@@ -257,7 +257,7 @@ double RisingBackfillThrust(double psi) {
 // The whole rise again as q_w = 19.3 × 1.000 gave 408.03.
 TEST(SecondPlane, ARisingBackfillCountsOnceOnThePlane) {
   const auto d = Calculated(Design("second_plane_coulomb_rise"));
-  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*d, 0);
   const GroundOutline g = BackGroundOutline(*d, 0, p, 0);
   ASSERT_TRUE(g.status);
   const std::optional<PlaneBack> b = PlaneBackOf(*d, 0, g);

@@ -239,7 +239,7 @@ TEST(TrialFiles, SectionWedgesOfTheLineOfThrustCreateNone) {
   auto g = GravityWall(false);
   g->Doatsu = 1;
   g->SecDoatsu = 1;
-  const KutaiPoints wall = MakeKutaiOutline(*g, 0).points;
+  const KutaiOutline wall = MakeKutaiOutline(*g, 0);
   const double y = 1;
   const int16_t thrust = 1;
   const SecDoatsuResult f = CalcSecDoatsu(*g, {.wall = wall, .y = y, .thrust = thrust});

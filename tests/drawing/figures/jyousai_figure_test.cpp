@@ -47,7 +47,7 @@ std::unique_ptr<CDocument> Loaded(int16_t auto_, int16_t crowd, int16_t snow, in
 }
 
 JyousaiPlan Plan(const CDocument& d) {
-  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
   return PlanJyousai(d, p, kArea);
 }
 
@@ -168,12 +168,12 @@ TEST(SurchargeFigure, LabelsEndAtTheToeOnGravityWallsAndAtTheCrestElsewhere) {
   EXPECT_EQ(g.labelX, 0);
   auto b = section_test::BlockDoc();
   b->nAutoMobile = 0;
-  const KutaiPoints p = MakeKutaiOutline(*b, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*b, 0);
   const JyousaiPlan k = PlanJyousai(*b, p, kArea);
   EXPECT_EQ(k.labelPoint, OutlineRole::kCrestFront);
-  EXPECT_EQ(k.labelX, p[5].X);
+  EXPECT_EQ(k.labelX, p.points[5].X);
   // Block: the back line runs from point 9 down to point 3.
-  EXPECT_NEAR(k.R.X, InterpolateX(p[9], p[3], p[9].Y - 0.5), 1e-12);
+  EXPECT_NEAR(k.R.X, InterpolateX(p.points[9], p.points[3], p.points[9].Y - 0.5), 1e-12);
 }
 
 // The mixed wall's polygons are the wall section's: backing 7, 6, 8, 10 and
@@ -186,18 +186,18 @@ TEST(SurchargeFigure, MixedWallUsesTheSectionPolygonsAndTheUpperWallsBack) {
   d->nBlkSetup = 1;
   d->UraHd = 1.0;
   d->nSnow = 0;
-  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*d, 0);
   const JyousaiPlan plan = PlanJyousai(*d, p, kArea);
   ASSERT_EQ(plan.wall_polygons.size(), 4u);
   const std::vector<DPoint>& backing = plan.wall_polygons[2];
   ASSERT_EQ(backing.size(), 4u);
-  EXPECT_EQ(backing[3].X, p[10].X);
-  EXPECT_EQ(backing[3].Y, p[10].Y);
+  EXPECT_EQ(backing[3].X, p.points[10].X);
+  EXPECT_EQ(backing[3].Y, p.points[10].Y);
   EXPECT_EQ(plan.wall_polygons[3].size(), 3u);  // 5, 9, 8
-  const double y = p[9].Y - 1.0;
-  ASSERT_GT(y, p[10].Y);
-  EXPECT_NEAR(plan.R.X, InterpolateX(p[9], p[10], y), 1e-12);
-  EXPECT_GT(std::fabs(plan.R.X - InterpolateX(p[9], p[3], y)), 0.01);
+  const double y = p.points[9].Y - 1.0;
+  ASSERT_GT(y, p.points[10].Y);
+  EXPECT_NEAR(plan.R.X, InterpolateX(p.points[9], p.points[10], y), 1e-12);
+  EXPECT_GT(std::fabs(plan.R.X - InterpolateX(p.points[9], p.points[3], y)), 0.01);
   EXPECT_NEAR(plan.crestH, 3.5, 1e-12);
 }
 

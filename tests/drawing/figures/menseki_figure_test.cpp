@@ -143,7 +143,7 @@ TEST(AreaFigure, OutlinesByWallType) {
     SCOPED_TRACE(r.name);
     auto d = r.make();
     r.edit(*d);
-    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
     std::vector<size_t> sizes;
     for (const auto& c : OutlineChains(*d, p)) sizes.push_back(c.size());
     EXPECT_EQ(sizes, r.chains);

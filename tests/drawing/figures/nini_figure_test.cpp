@@ -83,7 +83,7 @@ double Y(double y) { return kYoo - kSc * y; }
 
 TEST(ArbitraryLoadFigure, ExtentAndFitByHand) {
   auto d = LoadedWall();
-  const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*d, 0);
   const TwipBox area{2 * kMm, 2 * kMm, 118 * kMm, 98 * kMm};
   const NiniLoadPlan plan = PlanNiniLoad(*d, p, area, 85 / kMm);
   EXPECT_EQ(plan.minX, -1.0);
@@ -213,16 +213,18 @@ TEST(ArbitraryLoadFigure, OutlinesByWallType) {
   // The mixed wall's back comes down from 9 to 10, the foot of the upper
   // wall's backing, not straight to the lower wall's corner 3.
   auto m = section_test::MixedDoc();
-  const KutaiPoints p = MakeKutaiOutline(*m, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(*m, 0);
   Figure f;
   DrawNiniLoad(*m, f.s.d);
   const auto lines = OpsOf(f.s.canvas, CanvasOpKind::Line);
   bool nineToTen = false, nineToThree = false;
   for (const CanvasOp* op : lines) {
     if (op->style.penColor != 0) continue;
-    const bool from9 = Near(op->points[0], f.s.d.GetX(p[9].X), f.s.d.GetY(p[9].Y));
-    nineToTen |= from9 && Near(op->points[1], f.s.d.GetX(p[10].X), f.s.d.GetY(p[10].Y));
-    nineToThree |= from9 && Near(op->points[1], f.s.d.GetX(p[3].X), f.s.d.GetY(p[3].Y));
+    const bool from9 = Near(op->points[0], f.s.d.GetX(p.points[9].X), f.s.d.GetY(p.points[9].Y));
+    nineToTen |=
+        from9 && Near(op->points[1], f.s.d.GetX(p.points[10].X), f.s.d.GetY(p.points[10].Y));
+    nineToThree |=
+        from9 && Near(op->points[1], f.s.d.GetX(p.points[3].X), f.s.d.GetY(p.points[3].Y));
   }
   EXPECT_TRUE(nineToTen);
   EXPECT_FALSE(nineToThree);

@@ -21,12 +21,13 @@ using section_test::Join;
 using section_test::TestFigure;
 using section_test::Tokens;
 
-KutaiPoints Wall() {
-  KutaiPoints p{};
+KutaiOutline Wall() {
+  KutaiOutline o{.wall = WallKind::kGravity};
+  KutaiPoints& p = o.points;
   p[3] = {3.0, 0.5};
   p[4] = {3.0, 0};
   p[6] = {3.0, 4.5};
-  return p;
+  return o;
 }
 
 struct Case {
@@ -37,7 +38,7 @@ struct Case {
   std::vector<std::string> want;
 };
 
-void RunCases(const std::vector<Case>& cases, const KutaiPoints& wall = Wall(),
+void RunCases(const std::vector<Case>& cases, const KutaiOutline& wall = Wall(),
               std::function<std::unique_ptr<CDocument>()> make = section_test::GravityDoc) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,7 +230,8 @@ TEST(BackGroundDrawing, BlockWallWithoutFootingStartsAtPointThree) {
     d->nBlkFound = 1;
     return d;
   };
-  KutaiPoints p{};
+  KutaiOutline o{.wall = WallKind::kBlockMasonry};
+  KutaiPoints& p = o.points;
   p[3] = p[4] = p[10] = {3.0, 0};
   p[9] = {3.0, 4.5};
   RunCases(
@@ -240,7 +242,7 @@ TEST(BackGroundDrawing, BlockWallWithoutFootingStartsAtPointThree) {
         true,
         {"fill CC9900 3,0 3,2 8,2 8,0", "line 000000 3,2 8,2", "fill FFCC66 3,2 3,4 8,4 8,2",
          "line 000000 3,4 8,4", "G 5.5,4", "line 000000 3,2 8,2", "W 7.8299,2"}}},
-      p, block);
+      o, block);
 }
 
 // Every shape in every water case and colour: how many regions are filled,
@@ -301,12 +303,13 @@ TEST(BackGroundDrawing, MixedWallReferencePoints) {
   // crest back 9 (1.6, 4): the back face for the ground is the line 3-9,
   // tan α = −0.9 / 2; the soil's corner above the heel is point 10.
   auto d = section_test::MixedDoc();
-  KutaiPoints p{};
+  KutaiOutline o{.wall = WallKind::kMixed};
+  KutaiPoints& p = o.points;
   p[3] = {2.5, 2};
   p[4] = {2.5, 0};
   p[9] = {1.6, 4};
   p[10] = {1.0, 2};
-  BackGroundShape g = MakeBackGroundShape(*d, p, 6.0);
+  BackGroundShape g = MakeBackGroundShape(*d, o, 6.0);
   EXPECT_EQ(g.Pk.X, 1.0);
   EXPECT_NEAR(g.yg, 3.5, 1e-12);
   EXPECT_NEAR(g.xg, 2.5 - 0.9 * 1.5 / 2, 1e-12);
@@ -314,7 +317,7 @@ TEST(BackGroundDrawing, MixedWallReferencePoints) {
   EXPECT_NEAR(g.F(3.0).X, 1.0 - 0.45, 1e-12);
   // Ground below the lower wall's top: on the line 4-3.
   d->UraHd = 3.0;
-  g = MakeBackGroundShape(*d, p, 6.0);
+  g = MakeBackGroundShape(*d, o, 6.0);
   EXPECT_NEAR(g.xg, 2.5, 1e-12);
 }
 

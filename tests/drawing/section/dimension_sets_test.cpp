@@ -75,7 +75,8 @@ DrawFitState FitOf(SunpRows rows, double W, double H) {
 DimensionSet Chains(DimensionSet (*fn)(const DimensionContext&), const CDocument& d,
                     const KutaiPoints& o, const DrawFitState& f, int16_t state,
                     bool colour = true) {
-  const DimensionContext c{d, o, f, DrawScale{100, 100, 1000, 5000}, state, colour, 170};
+  const KutaiOutline outline{o, d.Wall()};
+  const DimensionContext c{d, outline, f, DrawScale{100, 100, 1000, 5000}, state, colour, 170};
   return fn(c);
 }
 

@@ -146,8 +146,7 @@ TEST(FrontBand, DrawnWithSurfaceLineAndSymbol) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     TestFigure f;
-    DrawFrontLayer(f.d, StripGravity(), WallKind::kGravity, r.top, r.bottom, r.fill, r.water,
-                   r.colour);
+    DrawFrontLayer(f.d, StripGravity(), r.top, r.bottom, r.fill, r.water, r.colour);
     const auto got = Tokens(f.canvas);
     EXPECT_EQ(got, r.want) << Join(got);
     // The filled band is outlined in its own colour; the surface line is black.

@@ -129,13 +129,13 @@ TEST(SampleFigures, AreaAndCheckSectionPictures) {
       DataFileReadFrom(doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/gravity.nrv"));
   QTemporaryDir tmp;
   const QString dir = OutDir(tmp);
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(doc, 0);
   CWeight body;
   const int idx[] = {0, 1, 2, 5, 6, 3, 4, 0};
   body.SetnPoint(8);
   for (int i = 0; i < 8; ++i) {
-    body.SetX(i, p[idx[i]].X);
-    body.SetY(i, p[idx[i]].Y);
+    body.SetX(i, p.points[idx[i]].X);
+    body.SetY(i, p.points[idx[i]].Y);
   }
   section_test::MmSurface area(75, 82.5, QtTextMetrics::Shared());
   DrawMensekiFigure(doc, area.d, &body, DPoint{0, 0});
@@ -144,7 +144,7 @@ TEST(SampleFigures, AreaAndCheckSectionPictures) {
   EXPECT_TRUE(SaveCanvasPng(area.canvas, dir + "/gravity_area.png", QSize(600, 660)));
 
   section_test::MmSurface check(75, 82.5, QtTextMetrics::Shared());
-  DrawDoatsuFigure(doc, p[6].Y / 2, "Ⅰ", 0, check.d);
+  DrawDoatsuFigure(doc, p.points[6].Y / 2, "Ⅰ", 0, check.d);
   ExpectClean(check.canvas);
   EXPECT_EQ(check.TextsOf("Ⅰ").size(), 2u);
   EXPECT_TRUE(SaveCanvasPng(check.canvas, dir + "/gravity_check_section.png", QSize(600, 660)));

@@ -98,8 +98,9 @@ inline std::unique_ptr<CDocument> BlockDoc() {
 // The gravity outline of GravityDoc moved right by a 1 m front strip:
 // 0 (1, 0), 1 (1, 0.5), 2 (1.3, 0.5), 3 (3.0, 0.5), 4 (3.0, 0), 5 (1.9, 3.0),
 // 6 (2.4, 3.0); the front face 2-5 rises 2.5 over 0.6.
-inline KutaiPoints StripGravity() {
-  KutaiPoints p{};
+inline KutaiOutline StripGravity() {
+  KutaiOutline o{.wall = WallKind::kGravity};
+  KutaiPoints& p = o.points;
   p[0] = {1.0, 0};
   p[1] = {1.0, 0.5};
   p[2] = {1.3, 0.5};
@@ -107,7 +108,7 @@ inline KutaiPoints StripGravity() {
   p[4] = {3.0, 0};
   p[5] = {1.9, 3.0};
   p[6] = {2.4, 3.0};
-  return p;
+  return o;
 }
 
 }  // namespace norva::section_test

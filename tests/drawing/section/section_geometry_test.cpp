@@ -179,7 +179,7 @@ TEST(SectionExtent, ByWallTypeAndKeyRule) {
     d.Tokki = r.tokki;
     d.nKeisya = r.keisya;
     d.TokL = 0.4;
-    const DRect e = GetKutaiExtent(d, p);
+    const DRect e = GetKutaiExtent(d, {p, d.Wall()});
     EXPECT_EQ(e.XMin, 0.0);
     EXPECT_EQ(e.YMin, 0.0);
     EXPECT_NEAR(e.XMax, r.w, 1e-12);
@@ -189,7 +189,7 @@ TEST(SectionExtent, ByWallTypeAndKeyRule) {
   p[6] = {2.4, 3.0};
   CDocument d;
   d.SetWallType(1);
-  EXPECT_NEAR(GetKutaiExtent(d, p).XMax, 2.4, 1e-12);
+  EXPECT_NEAR(GetKutaiExtent(d, {p, d.Wall()}).XMax, 2.4, 1e-12);
 }
 
 TEST(SectionExtent, BackGroundByShapeAndWallType) {
@@ -297,12 +297,13 @@ TEST(SectionExtent, BackGroundByShapeAndWallType) {
 
 // A gravity outline with a vertical back face at x 3.0 from 0.5 up to the
 // crest at 4.5; with UraHd 0.5 the ground meets the wall at yb 4.0, xb 3.0.
-KutaiPoints VerticalBack() {
-  KutaiPoints p{};
+KutaiOutline VerticalBack() {
+  KutaiOutline o{.wall = WallKind::kGravity};
+  KutaiPoints& p = o.points;
   p[3] = {3.0, 0.5};
   p[4] = {3.0, 0};
   p[6] = {3.0, 4.5};
-  return p;
+  return o;
 }
 
 TEST(SectionBackSoil, GetUragomeXTable) {
@@ -375,8 +376,8 @@ TEST(SectionBackSoil, GetUragomeXTable) {
 TEST(SectionBackSoil, BackFaceInterpolatedOnAnInclinedBack) {
   // Back face from (2.5, 0.5) to the crest (3.0, 4.5): at 2.5 the face lies at
   // 2.5 + 0.5 × 2 / 4 = 2.75.
-  KutaiPoints p = VerticalBack();
-  p[3] = {2.5, 0.5};
+  KutaiOutline p = VerticalBack();
+  p.points[3] = {2.5, 0.5};
   auto d = GravityDoc();
   double level = 2.5;
   EXPECT_NEAR(GetUragomeX(*d, p, 8.0, level), 2.75, 1e-12);
@@ -464,14 +465,14 @@ TEST(SectionFrontBand, PolygonTable) {
   // Face at 1.0: 1.3 + 0.6 × 0.5 / 2.5 = 1.42.
   struct Row {
     const char* name;
-    KutaiPoints o;
+    KutaiOutline o;
     double top, bottom;
     std::vector<DPoint> want;
   };
-  KutaiPoints inclined = StripGravity();
-  inclined[0] = {1.0, 0.3};
-  inclined[1] = {1.0, 0.8};
-  inclined[2] = {1.3, 0.8};
+  KutaiOutline inclined = StripGravity();
+  inclined.points[0] = {1.0, 0.3};
+  inclined.points[1] = {1.0, 0.8};
+  inclined.points[2] = {1.3, 0.8};
   const Row rows[] = {
       {"band 0 to 1.0: six points, point 0 not added",
        StripGravity(),
@@ -499,7 +500,7 @@ TEST(SectionFrontBand, PolygonTable) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     double xTop = -1;
-    ExpectPolygon(FrontLayerPolygon(r.o, WallKind::kGravity, r.top, r.bottom, xTop), r.want);
+    ExpectPolygon(FrontLayerPolygon(r.o, r.top, r.bottom, xTop), r.want);
     EXPECT_NEAR(xTop, r.want[0].X, 1e-12);
   }
 }

@@ -95,14 +95,14 @@ TEST(SectionMasters, GravityFigureInColourAndBlack) {
   d->SetWatBH(0, 1.2);
   Report col;
   col.d.DrawLine(0, 0, 100, 100, false);  // cleared by the master
-  KutaiPoints o = MakeKutaiOutline(*d, 0).points;
+  KutaiOutline o = MakeKutaiOutline(*d, 0);
   const DrawFitState fit = DrawKutaiSunpGrw(*d, col.d, o, 0, true);
   // Strip 1.0 + wall 2.0 + back 2.0; rows 4, 2, 3, 2.
   EXPECT_NEAR(fit.DrwWorldSize.width, 5.0, 1e-12);
   EXPECT_EQ(fit.DrwSunpRows.right, 2);
   // The caller's outline stays moved by the strip.
-  EXPECT_NEAR(o[0].X, 1.0, 1e-12);
-  EXPECT_NEAR(o[6].X, 1.0 + 1.4, 1e-12);
+  EXPECT_NEAR(o.points[0].X, 1.0, 1e-12);
+  EXPECT_NEAR(o.points[6].X, 1.0 + 1.4, 1e-12);
   ASSERT_FALSE(col.canvas.Ops().empty());
   EXPECT_NE(col.canvas.Ops()[0].points[1].x, 100);
   // Bands: dry soil 0.6..1.0, wet soil 0..0.6; the back ground's wet soil.

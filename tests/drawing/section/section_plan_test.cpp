@@ -19,7 +19,7 @@ using section_test::GravityDoc;
 using section_test::LeaningDoc;
 using section_test::MixedDoc;
 
-KutaiPoints OutlineOf(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
+KutaiOutline OutlineOf(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 
 struct Band {
   double top, bottom;
@@ -267,7 +267,7 @@ TEST(SectionPlan, WallPolygonsByVariant) {
   // The key hangs from point 0: (x0 + TokX + TokB, y0) down TokL and back.
   auto g = GravityDoc();
   key(1)(*g);
-  KutaiPoints p = OutlineOf(*g);
+  KutaiOutline p = OutlineOf(*g);
   const auto poly = WallPolygons(*g, p)[0];
   EXPECT_NEAR(poly[7].X, 0.9, 1e-12);
   EXPECT_NEAR(poly[7].Y, 0.0, 1e-12);

@@ -221,9 +221,9 @@ inline void BlockWallNoFooting(CDocument& d) {
 inline bool Near(double a, double b, double tol = 1e-6) { return std::fabs(a - b) <= tol; }
 
 inline SheetPoints Outline(const CDocument& d) {
-  KutaiPoints k = MakeKutaiOutline(d, 0).points;
+  KutaiOutline k = MakeKutaiOutline(d, 0);
   SheetPoints p{};
-  std::copy(k.begin(), k.end(), p.begin());
+  std::copy(k.points.begin(), k.points.end(), p.begin());
   return p;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
+#include "drawing/sheet/section_builder.h"
 #include "drawing/sheet/sheet_run.h"
 #include "drawing/sheet/sheet_sections.h"
 #include "drawing/sheet/sheet_test_support.h"
@@ -311,6 +313,20 @@ TEST(DrainHoles, EachHeightBandStartsOnItsOwnFace) {
   const SectionFigure off = GrwSectionFigure(d, again, 0.02);
   EXPECT_FALSE(off.drainStyle);
   EXPECT_TRUE(off.drains.empty());
+}
+
+// The builder reads the outline by role on the document's wall type and
+// refuses a role the type lacks rather than read it as (0, 0), the toe.
+TEST(SectionBuilder, ReadsARoleOfItsWallTypeAndRefusesOneItLacks) {
+  CDocument d;
+  sheet_test::LeaningWall(d);
+  SheetPoints pts = Outline(d);
+  const SectionBuilder b(d, pts, 0.02, kGrwSlots);
+  // P6: B1 + B2 + B3 = 0.4 + 0.3 + 0.5 across, H1 + H2 = 1.5 + 0.5 up.
+  EXPECT_NEAR(b.P(OutlineRole::kCrestBack).X, 1.2, 1e-12);
+  EXPECT_NEAR(b.P(OutlineRole::kCrestBack).Y, 2.0, 1e-12);
+  EXPECT_THROW(b.P(OutlineRole::kLowerWallBackTop), std::out_of_range);
+  EXPECT_THROW(b.P(OutlineRole::kFillBackTop), std::out_of_range);
 }
 
 TEST(SectionCalls, SxfGroupingAroundTheSection) {

@@ -470,9 +470,10 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
     if (x.loadType >= 0) {
       CalcAntei(d, 0, 0);
       const CAntRes& free = *d.AntRes(0, 0);
-      const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+      const KutaiOutline p = MakeKutaiOutline(d, 0);
       const double P = -(free.SgmV - x.sum);
-      test::AddPointLoad(d, "荷重", x.loadType, P, (p[0].X + p[4].X) / 2, p[0].Y + 1.0);
+      test::AddPointLoad(d, "荷重", x.loadType, P, (p.points[0].X + p.points[4].X) / 2,
+                         p.points[0].Y + 1.0);
     }
     CalcAntei(d, 0, 0);
     const CAntRes& r = *d.AntRes(0, 0);

@@ -332,7 +332,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     double xpStored = r.GoverningThrust.Pax;
     DPoint o{0, 0};
     if (doc->WallType() == 3) {
-      const KutaiPoints p = MakeKutaiOutline(*doc, 0).points;
+      const KutaiOutline p = MakeKutaiOutline(*doc, 0);
       o = UpperWallBaseFront(*doc, p);
     }
     EXPECT_NEAR(r.Ep.toeX, o.X, 1e-12);

@@ -443,7 +443,7 @@ TEST_F(KiriSections, CaseOfAMixedWallApartWithTheUserFixedCutFaceSlip) {
   doc.BlkN = 0.3;
   doc.BlkT = 0.35;
   doc.BlkDeltT2 = 0.1;
-  const KutaiPoints p = MakeKutaiOutline(doc, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(doc, 0);
   const DPoint o = UpperWallBaseFront(doc, p);
   StoreCase(doc, 0, K0, K1, 19.75, 1.137138, 19.717237, o.X + 0.5, o.Y + 1.0, 3.0, 0.2, o);
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriCase(f, doc, 0, work_.path()); },

@@ -108,8 +108,8 @@ TEST(WedgeMaximum, PlainWallsMeetCoulomb) {
         for (int32_t i = 0; i < d.nCase(); ++i)
           pa[method].push_back(d.AntRes(0, i)->GoverningThrust.Pa);
       }
-      const KutaiPoints p = MakeKutaiOutline(d, 0).points;
-      const Back b = PlainBack(d, p);
+      const KutaiOutline p = MakeKutaiOutline(d, 0);
+      const Back b = PlainBack(d, p.points);
       const double H = b.top.Y - b.foot.Y;
       const double alpha = -std::atan((b.top.X - b.foot.X) / H);
       for (int32_t i = 0; i < d.nCase(); ++i) {
@@ -147,7 +147,7 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
   CalcAntei(d, 0, 0);
   const std::shared_ptr<CAntRes> r = d.AntRes(1, 0);
   ASSERT_TRUE(r && r->Kusabi(0));
-  const KutaiPoints wall = MakeKutaiOutline(d, 0).points;
+  const KutaiOutline wall = MakeKutaiOutline(d, 0);
   const GroundOutline g = BackGroundOutline(d, 0, wall, 1);
   CKusabiRes w;
   w.Copy(*r->Kusabi(0));

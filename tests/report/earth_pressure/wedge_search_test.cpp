@@ -62,7 +62,7 @@ std::vector<hand::Wall::Strip> StripsOf(const CDocument& d, int32_t i, double x0
 // top, the ground level or rising 1 : UraN from there, the soil of the state, and on the lower wall
 // the thrust P1 the upper wall's result hands down at its wedge's back angle.
 hand::Wall HandWallOf(const CDocument& d, int part, int32_t i) {
-  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
   const int16_t st = StateOf(d, i);
   // The ground meets the back UraHd below the top of the back.
   auto at = [](const DPoint& a, const DPoint& b, double y) {
@@ -70,14 +70,17 @@ hand::Wall HandWallOf(const CDocument& d, int part, int32_t i) {
   };
   hand::Wall h;
   if (part == 0) {
-    h.back = {p[3], at(p[3], p[6], p[6].Y - d.UraHd)};
+    h.back = {p.points[3], at(p.points[3], p.points[6], p.points[6].Y - d.UraHd)};
   } else {
-    h.back = {p[4], p[3], p[10], at(p[10], p[9], p[9].Y - d.UraHd)};
+    h.back = {p.points[4], p.points[3], p.points[10],
+              at(p.points[10], p.points[9], p.points[9].Y - d.UraHd)};
     const std::shared_ptr<CAntRes> u = d.AntRes(0, i);
     h.P1 = u->GoverningThrust.Pa;
     // By Coulomb the upper wall's thrust bears on its own back P10-P9.
-    h.alpha1 = u->Kusabi(0) ? u->Kusabi(0)->fAlpha / kD
-                            : -std::atan((p[9].X - p[10].X) / (p[9].Y - p[10].Y)) / kD;
+    h.alpha1 =
+        u->Kusabi(0)
+            ? u->Kusabi(0)->fAlpha / kD
+            : -std::atan((p.points[9].X - p.points[10].X) / (p.points[9].Y - p.points[10].Y)) / kD;
   }
   const DPoint top = h.back.back();
   const double rise = d.UragomeType == 1 ? 1 / d.UraN : 0.0;

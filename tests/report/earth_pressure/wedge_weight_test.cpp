@@ -195,17 +195,18 @@ void CheckWall(CDocument& d, Tally& tally) {
   test::RecordingSink sink;
   CalcAntei(d, 0, 0);
   RunMemberChecks(d);
-  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
   const int parts = d.Wall() == WallKind::kMixed ? 2 : 1;
-  const double top =
-      d.Wall() == WallKind::kGravity || d.Wall() == WallKind::kLeaning ? p[6].Y : p[9].Y;
+  const double top = d.Wall() == WallKind::kGravity || d.Wall() == WallKind::kLeaning
+                         ? p.points[6].Y
+                         : p.points[9].Y;
   const double yg = top - d.UraHd;
   for (int32_t i = 0; i < d.nCase(); ++i) {
     for (int part = 0; part < parts; ++part) {
       SCOPED_TRACE(testing::Message() << "case " << i + 1 << " part " << part);
       const std::shared_ptr<CAntRes> r = d.AntRes(part, i);
       if (!r) continue;
-      const std::vector<DPoint> back = BackOf(d, p, part, 0, yg);
+      const std::vector<DPoint> back = BackOf(d, p.points, part, 0, yg);
       CheckWedge(d, i, back, r->Kusabi(0), tally);
       CheckWedge(d, i, back, r->Kusabi(1), tally);
       for (int s = 0; s < d.nWallSecCnt(static_cast<int16_t>(part)); ++s) {
@@ -215,7 +216,7 @@ void CheckWall(CDocument& d, Tally& tally) {
         SCOPED_TRACE(testing::Message() << "section at " << ys);
         ++tally.sections;
         for (const std::shared_ptr<CKusabiRes>& k : w->Doatsu.K)
-          CheckWedge(d, i, BackOf(d, p, part, ys, yg), k, tally);
+          CheckWedge(d, i, BackOf(d, p.points, part, ys, yg), k, tally);
       }
     }
   }

@@ -463,7 +463,7 @@ TEST(WallDoatsu, CoulombSplitAtTheWaterLevelMatchesTheHandGolden) {
   // held, kept where the check keeps them.
   const KutaiOutline o = MakeKutaiOutline(*doc, 0);
   auto rec = std::make_shared<CWallRes>();
-  ASSERT_TRUE(CalcWallForce(*doc, 0, {o, 0, WallCheckHeight(*doc, o.points, 0, 0)},
+  ASSERT_TRUE(CalcWallForce(*doc, 0, {o, 0, WallCheckHeight(*doc, o, 0, 0)},
                             {WallForceUse::kStem, false, HeldCoefficients{0.3, 10, 0}}, rec.get()));
   doc->SetpWallRes(0, 0, 0, rec);
   int16_t flag = 0;

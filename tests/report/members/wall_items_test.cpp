@@ -76,10 +76,13 @@ std::string Cases(const CDocument& doc, const WallCheckSection& s, const CaseIte
   });
 }
 
-WallCheckSection At(int16_t part, double y) {
+// The section at y of `part`, with the outline of doc's wall type its points
+// all at (0, 0) until a test places some.
+WallCheckSection At(const CDocument& doc, int16_t part, double y) {
   WallCheckSection s;
   s.part = part;
   s.y = y;
+  s.outline.wall = doc.Wall();
   return s;
 }
 
@@ -99,7 +102,7 @@ TEST(WallSuiatsu, GravityWallNormalSeismicAndStateRuleMatchTheHandGolden) {
   doc->SetWatBH(0, 2.5);
   doc->SetWatFH(1, 1.1);
   doc->SetWatBH(1, 1.1);
-  test::ExpectSameMarkup(Cases(*doc, At(0, 0.5), PrnWallSuiatsu),
+  test::ExpectSameMarkup(Cases(*doc, At(*doc, 0, 0.5), PrnWallSuiatsu),
                          MemberGolden("wall_suiatsu_gravity.prn"));
 }
 
@@ -114,8 +117,8 @@ TEST(WallSuiatsu, MixedLowerWallTrapezoidAndTriangleMatchTheHandGolden) {
   doc->Gamw = 10;
   doc->SetWatFH(0, 2.7);
   doc->SetWatBH(0, 1.7);
-  WallCheckSection s = At(1, 0.5);
-  s.outline[10] = {1.0, 2.0};
+  WallCheckSection s = At(*doc, 1, 0.5);
+  s.outline.points[10] = {1.0, 2.0};
   test::ExpectSameMarkup(Cases(*doc, s, PrnWallSuiatsu),
                          MemberGolden("wall_suiatsu_mixed_lower.prn"));
 }
@@ -154,8 +157,8 @@ TEST(WallSuiatsu, MixedWallFacesPrintTheDepthsTheCheckTook) {
     doc->Gamw = 10;
     doc->SetWatFH(0, 2.7);
     doc->SetWatBH(0, 1.7);
-    WallCheckSection s = At(r.part, r.y);
-    s.outline[10] = {1.0, 2.0};
+    WallCheckSection s = At(*doc, r.part, r.y);
+    s.outline.points[10] = {1.0, 2.0};
     const std::string text = Cp932ToUtf8(Cases(*doc, s, PrnWallSuiatsu));
     for (const std::string& l : r.lines) EXPECT_NE(text.find(l), std::string::npos) << l << text;
     EXPECT_EQ(text.find("--"), std::string::npos) << text;
@@ -169,13 +172,13 @@ TEST(WallSuiatsu, CaseWithoutWaterWritesNothingAndLeavesTheHeadingToTheNext) {
   doc->Gamw = 10;
   doc->SetWatFH(0, 1.0);
   doc->SetWatBH(0, 1.0);
-  const std::vector<std::string> lines = test::Lines(Cases(*doc, At(0, 0.0), PrnWallSuiatsu));
+  const std::vector<std::string> lines = test::Lines(Cases(*doc, At(*doc, 0, 0.0), PrnWallSuiatsu));
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "<RP>");
   EXPECT_EQ(lines[3], "<H2>水　圧</H2>");
   EXPECT_EQ(lines[4], "<H3>荷重ケース.2 － 水位時</H3>");
   doc->nWater = 0;
-  EXPECT_TRUE(Cases(*doc, At(0, 0.0), PrnWallSuiatsu).empty());
+  EXPECT_TRUE(Cases(*doc, At(*doc, 0, 0.0), PrnWallSuiatsu).empty());
 }
 
 // Collision on a barrier, rock fall and wind, 2 m below the crest (d = 2):
@@ -210,11 +213,11 @@ TEST(WallLoads, CollisionRockFallAndWindMatchTheHandGolden) {
   CWallRes& b = Rec(*doc, 0, 1);
   row(b, 11, 30 / 1.1, 2.0);
   b.CrestDepth = 0.5;
-  test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnHorzLoadWall),
+  test::ExpectSameMarkup(Cases(*doc, At(*doc, 0, 0), PrnHorzLoadWall),
                          MemberGolden("wall_horz_loads.prn"));
   // Not for the lower wall of a mixed wall.
   doc->SetWallType(3);
-  EXPECT_TRUE(Cases(*doc, At(1, 0), PrnHorzLoadWall).empty());
+  EXPECT_TRUE(Cases(*doc, At(*doc, 1, 0), PrnHorzLoadWall).empty());
 }
 
 // A horizontal point load and a vertical distributed load whose name is cut
@@ -236,7 +239,7 @@ TEST(WallLoads, OtherLoadsMatchTheHandGolden) {
   r.NiniSgmH = 5;
   r.NiniSgmVX = -3.75;
   r.NiniSgmHY = 6;
-  test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnNiniLoadWall),
+  test::ExpectSameMarkup(Cases(*doc, At(*doc, 0, 0), PrnNiniLoadWall),
                          MemberGolden("wall_nini_loads.prn"));
 }
 
@@ -261,7 +264,7 @@ TEST(WallForceSum, EmptyCaseThenThreeComponentsMatchTheHandGolden) {
   r.ForceN = 60;
   r.ForceS = 25;
   r.ForceM = 27;
-  test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnWallForceSum),
+  test::ExpectSameMarkup(Cases(*doc, At(*doc, 0, 0), PrnWallForceSum),
                          MemberGolden("wall_force_sum.prn"));
 }
 
@@ -328,7 +331,7 @@ TEST(WallStress, CompressionAndTensionFormsMatchTheHandGolden) {
   set(1, 30, 400, 20, 0.15, -0.09, 0.40, 0.05);
   set(2, 120, 20, -10, 0.06, 0.18, 0.02, 0.23);
   set(3, 30, 10, -20, -0.09, 0.15, 0.01, 0.10);
-  test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnWallStress),
+  test::ExpectSameMarkup(Cases(*doc, At(*doc, 0, 0), PrnWallStress),
                          MemberGolden("wall_stress_forms.prn"));
 }
 
@@ -354,7 +357,7 @@ TEST(WallStress, LargeBlockFormMatchesTheHandGolden) {
   r.Sgmca = 3.0;
   r.Sgmta = 0.15;
   r.Taua = 0.25;
-  test::ExpectSameMarkup(Cases(*doc, At(0, 0), PrnWallStress),
+  test::ExpectSameMarkup(Cases(*doc, At(*doc, 0, 0), PrnWallStress),
                          MemberGolden("wall_stress_large_block.prn"));
 }
 
@@ -383,7 +386,7 @@ TEST(WallStress, MixedWallUnderTheLargeBlockGuidelineTakesTheFacesWidth) {
   r.Sgmca = 3.0;
   r.Sgmta = 0.15;
   r.Taua = 0.25;
-  const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
   EXPECT_NE(text.find("<box>40.00<over>1.000×0.692</box>±<box>6×2.00<over>1.000×0.692^2^</box>"),
             std::string::npos)
       << text;
@@ -409,7 +412,7 @@ TEST(WallStress, TensionOnItsAllowableReadsEqualAndARoundedOneShowsWhy) {
     r.Sgmta = 0.30;
     r.Taua = 0.3;
   }
-  const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
   const size_t second = text.find("荷重ケース.2");
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(text.substr(0, second).find("= -0.30 (N/mm^2^) ＝ σ_ta_ = -0.30"), std::string::npos)
@@ -435,7 +438,7 @@ TEST(WallStress, EqualityPassesAndASectionNotComputedSaysWhy) {
   b.Sgmca = 4.5;
   b.Sgmta = 0.2;
   b.Taua = 0.3;
-  const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
   EXPECT_NE(
       text.find("= 4.50 (N/mm^2^)<atop>500.00 (kN/m^2^) = 0.50 (N/mm^2^)</box> ＝ σ_ca_ = 4.50"),
       std::string::npos)
@@ -466,12 +469,12 @@ TEST(WallHanryoku, LargeBlockReactionMatchesTheHandGolden) {
     r.Qtz = 10;
     r.Alpz = 2;
   }
-  WallCheckSection s = At(0, 0);
+  WallCheckSection s = At(*doc, 0, 0);
   const double t = doc->BlkN;
-  s.outline[2] = {0, 0};
-  s.outline[5] = {3 * t, 3};
-  s.outline[3] = {1, 0};
-  s.outline[9] = {1 + 3 * t, 3};
+  s.outline.points[2] = {0, 0};
+  s.outline.points[5] = {3 * t, 3};
+  s.outline.points[3] = {1, 0};
+  s.outline.points[9] = {1 + 3 * t, 3};
   s.ref = {0.5, 0};
   test::ExpectSameMarkup(Cases(*doc, s, PrnWallHanryoku), MemberGolden("wall_hanryoku.prn"));
 }
@@ -499,9 +502,9 @@ TEST(WallHanryoku, LeaningWallOnlyWhereTheBackFaceMethodWasTaken) {
     doc->AntRes(0, 0)->E = -0.01;
     doc->AntRes(0, 0)->backFaceReaction = x.taken;
     Rec(*doc, 0, 0).Qtz = 4;
-    WallCheckSection s = At(0, 0);
-    s.outline[3] = {1, 0};
-    s.outline[6] = {1.5, 2};
+    WallCheckSection s = At(*doc, 0, 0);
+    s.outline.points[3] = {1, 0};
+    s.outline.points[6] = {1.5, 2};
     const std::string text = Cp932ToUtf8(Cases(*doc, s, PrnWallHanryoku));
     EXPECT_EQ(text.find("壁面地盤反力による断面力") != std::string::npos, x.written) << text;
   }
@@ -597,7 +600,7 @@ TEST(WallStress, RemarkNamesTheLevelsTheStemCheckTook) {
   doc->bQuake = -1;
   doc->nWater = 1;
   for (int k = 0; k < 3; ++k) Rec(*doc, 0, k);
-  const std::string text = Cp932ToUtf8(Cases(*doc, At(0, 0), PrnWallStress));
+  const std::string text = Cp932ToUtf8(Cases(*doc, At(*doc, 0, 0), PrnWallStress));
   const char* notes[] = {"(常時水位を考慮、地震の影響を考慮しない)",
                          "(常時水位を考慮、地震の影響を考慮する)",
                          "(地震時水位を考慮、地震の影響を考慮する)"};

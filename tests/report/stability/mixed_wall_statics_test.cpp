@@ -58,7 +58,7 @@ struct Statics {
   }
 };
 
-KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; }
+KutaiOutline Outline(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 
 // The upper wall's stored forces about (xr, yr) in the lower wall's
 // coordinates. Its loads' levers are measured from the front of its base on
@@ -66,8 +66,8 @@ KutaiPoints Outline(const CDocument& d) { return MakeKutaiOutline(d, 0).points; 
 // and so are its water pressures' heights. Without its earth pressure
 // (earth false) where the soil behind it moves with both walls.
 Statics UpperForces(const CDocument& d, const CAntRes& u, double xr, double yr, bool earth = true) {
-  const KutaiPoints p = Outline(d);
-  const double y0 = p[10].Y, x0 = p[2].X - (p[2].Y - p[10].Y) * d.BlkN;
+  const KutaiOutline p = Outline(d);
+  const double y0 = p.points[10].Y, x0 = p.points[2].X - (p.points[2].Y - p.points[10].Y) * d.BlkN;
   Statics s;
   for (int k = 0; k < 2; ++k)
     s.Force(u.KutaiV(k), u.KutaiXc(k) - xr, u.KutaiH(k), u.KutaiYc(k) - yr);
@@ -161,7 +161,7 @@ void CheckWall(const CDocument& d, Tally& tally) {
     // The stem's own items (rows 0 to 9), the loads of the stem switch above
     // the section and the upper wall about the middle of the section:
     // N = ΣV, M = ΣH·Y - ΣV·X.
-    const KutaiPoints p = Outline(d);
+    const KutaiOutline p = Outline(d);
     const double ys = WallCheckHeight(d, p, 1, 0);
     const double xr = WallSectionRefX(d, p, 1, ys, WallForceUse::kStem);
     Statics above = UpperForces(d, *u, xr, ys);

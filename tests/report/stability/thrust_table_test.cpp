@@ -478,7 +478,7 @@ void CheckWall(CDocument& doc, const std::string& wall, Tally& tally) {
 // force, a rock fall and the wind in every case, and an arbitrary load on
 // the crest and one on its face.
 void LoadTheCrest(CDocument& d) {
-  const KutaiPoints p = MakeKutaiOutline(d, 0).points;
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
   d.SetnAutoCrash(0, 0);
   d.nAutoCrashBougo = 1;
   d.AutoCrashLoad = 50;
@@ -493,8 +493,9 @@ void LoadTheCrest(CDocument& d) {
   d.WindHight = 1.0;
   d.WindLoad = 2.5;
   d.WindPos = 0.5;
-  test::AddNiniLoad(d, "荷重", 0, 3, (p[5].X + p[9].X) / 2, 0, p[9].Y, 0, 8, 0);
-  test::AddNiniLoad(d, "荷重", 1, 3, 0, 0, p[9].Y / 2, 0, 4, 0);
+  test::AddNiniLoad(d, "荷重", 0, 3, (p.points[5].X + p.points[9].X) / 2, 0, p.points[9].Y, 0, 8,
+                    0);
+  test::AddNiniLoad(d, "荷重", 1, 3, 0, 0, p.points[9].Y / 2, 0, 4, 0);
   test::AllLoadsActEverywhere(d);
   for (int32_t i = 0; i < d.nCase(); ++i) {
     d.pCase(i)->nAutoCrash = 1;

@@ -84,8 +84,8 @@ class LiftedWall : public ::testing::Test {
     }
     const bool mixed = d->WallType() == 3;
     const CAntRes& r = *d->AntRes(mixed ? 1 : 0, 0);
-    const KutaiPoints p = MakeKutaiOutline(*d, 0).points;
-    const double x0 = mixed ? 0 : p[0].X, y0 = mixed ? 0 : p[4].Y;
+    const KutaiOutline p = MakeKutaiOutline(*d, 0);
+    const double x0 = mixed ? 0 : p.points[0].X, y0 = mixed ? 0 : p.points[4].Y;
     // (VX + P l - HY) / (V + P) = B / 2.
     const double P = -(r.SgmV + 60);
     const double lever = (-60 * r.Breadth / 2 - (r.SgmVX - r.SgmHY)) / P;

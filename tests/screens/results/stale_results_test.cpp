@@ -290,8 +290,9 @@ TEST_F(StaleResultsTest, ResultsOfTheRunOnShowAreNotCalculatedOrToldAgain) {
   auto doc = OpenSample("gravity.nrv");
   ASSERT_NE(doc, nullptr);
   // Lifted: 1000 kN upwards on the middle of the base.
-  const KutaiPoints p = MakeKutaiOutline(*doc, 0).points;
-  test::AddPointLoad(*doc, "浮上り", 0, -1000, (p[0].X + p[4].X) / 2, p[0].Y + 0.05);
+  const KutaiOutline p = MakeKutaiOutline(*doc, 0);
+  test::AddPointLoad(*doc, "浮上り", 0, -1000, (p.points[0].X + p.points[4].X) / 2,
+                     p.points[0].Y + 0.05);
   ShowForm(*doc, 3);
   QApplication::processEvents();
   auto lifted = [this] {

@@ -260,11 +260,11 @@ TEST_F(SectionDerivationScreen, LeaningBackGradientIsTheOneTheSheetAndCalculatio
     EXPECT_NEAR(doc->MtwN2, step.n2, 1e-15);
     EXPECT_EQ(s->imnMtwSize[8]->Value(), doc->MtwN2);
 
-    const KutaiPoints k = MakeKutaiOutline(*doc, 0).points;
-    EXPECT_NEAR((k[6].X - k[3].X) / (k[6].Y - k[3].Y), step.n2, 1e-12);
+    const KutaiOutline k = MakeKutaiOutline(*doc, 0);
+    EXPECT_NEAR((k.points[6].X - k.points[3].X) / (k.points[6].Y - k.points[3].Y), step.n2, 1e-12);
 
     SheetPoints pts{};
-    std::copy(k.begin(), k.end(), pts.begin());
+    std::copy(k.points.begin(), k.points.end(), pts.begin());
     const SectionFigure f = MtwSectionFigure(*doc, pts, 0.02);
     ASSERT_EQ(f.labels.size(), 2u);
     EXPECT_EQ(f.labels[1].text, step.label);
