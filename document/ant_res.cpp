@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "document/angles.h"
 #include "document/numeric.h"
 #include "document/subscript.h"
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document_collection.h"
 #include "document/load_case.h"
@@ -158,7 +159,7 @@ double CDocument::thet(double nULflg) const {
 }
 
 double CDocument::rKiriDlt() const {
-  if (KiriDlt >= 0) return std::atan(1.0) * KiriDlt / 45.0;
+  if (KiriDlt >= 0) return kQuarterPi * KiriDlt / 45.0;
   return kNullDouble;
 }
 

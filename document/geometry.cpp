@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "document/angles.h"
+
 namespace norva {
 
 namespace {
@@ -9,8 +11,6 @@ namespace {
 constexpr double kSame = 1e-6;   // coincident points, vertical/horizontal segments
 constexpr double kSlope = 1e-7;  // parallel slopes
 constexpr double kOnEnd = 1e-4;  // "at an end point"
-
-double Pi() { return 4.0 * std::atan(1.0); }
 
 // Position of R on A1-A2; `axis` is the threshold that picks the axis of the
 // in-between test (CrossPoint and PerpFoot differ here).
@@ -62,7 +62,7 @@ Crossing CrossPoint(const DPoint& P1, const DPoint& P2, const DPoint& Q1, const 
 }
 
 double LineAngle(const DPoint& P1, const DPoint& P2) {
-  const double pi = Pi();
+  const double pi = 4.0 * kQuarterPi;
   if (std::fabs(P1.X - P2.X) < kSame) {
     if (std::fabs(P2.Y - P1.Y) < kSame) return kGeomNone;
     return P2.Y > P1.Y ? pi / 2.0 : 3.0 * pi / 2.0;

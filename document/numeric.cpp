@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "document/angles.h"
+
 namespace norva {
 
 double RoundHalfUp(double x, int16_t n) {
@@ -38,9 +40,9 @@ double InterpolateY(const DPoint& p1, const DPoint& p2, double x) {
 
 double ArcCos(double x) {
   if (std::fabs(x - 1.0) <= kTol) return 0.0;
-  if (std::fabs(x + 1.0) <= kTol) return 4.0 * std::atan(1.0);
+  if (std::fabs(x + 1.0) <= kTol) return 4.0 * kQuarterPi;
   if (!(std::fabs(x) < 1.0)) throw std::domain_error("ArcCos: argument outside [-1, 1]");
-  return std::atan(-x / std::sqrt(1.0 - x * x)) + 2.0 * std::atan(1.0);
+  return std::atan(-x / std::sqrt(1.0 - x * x)) + 2.0 * kQuarterPi;
 }
 
 double CubeRoot(double x) {
@@ -93,8 +95,6 @@ void SolveCubic(double a, double b, double c, double d, double& x1, double& x2, 
     x3 = r * std::cos((theta + 12.56637061435916) / 3.0) - h;
   }
 }
-
-double RadToDeg(double x) { return x * 45.0 / std::atan(1.0); }
 
 void RemoveDupPoints(int32_t& n, std::vector<DPoint>& p) {
   if (p.empty()) throw std::out_of_range("RemoveDupPoints: empty point array");

@@ -79,8 +79,6 @@ void SolveCubic(double a, double b, double c, double d, double& x1, double& x2, 
 // Real cube root. Throws std::domain_error for a non-finite argument.
 double CubeRoot(double x);
 
-double RadToDeg(double x);
-
 template <class T>
 void SwapValues(T& a, T& b) {
   T t = std::move(a);

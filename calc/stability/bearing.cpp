@@ -7,6 +7,7 @@
 #include "calc/stability/bearing_factors.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -17,14 +18,14 @@
 namespace norva {
 
 double InclinationDeg(double sgmH, double sgmV) {
-  return std::atan(std::fabs(sgmH) / sgmV) / std::atan(1.0) * 45.0;
+  return std::atan(std::fabs(sgmH) / sgmV) / kQuarterPi * 45.0;
 }
 
 double LoadInclination(double h, double v) { return std::atan(h / v); }
 
 double CanalsInclinationDeg(double sgmH, double sgmV, double myu, bool slideChecked) {
   const double tanTH = std::fabs(sgmH) / sgmV;
-  if (slideChecked && tanTH > myu) return std::atan(myu) / std::atan(1.0) * 45.0;
+  if (slideChecked && tanTH > myu) return std::atan(myu) / kQuarterPi * 45.0;
   return InclinationDeg(sgmH, sgmV);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/angles.h"
 #include "document/weight.h"
 
 namespace norva {
@@ -203,6 +204,8 @@ TEST(SolveCubic, NoCubicIsAnError) {
 }
 
 TEST(RadToDeg, Table) {
+  // The π of these conversions is the library's, to the last bit.
+  EXPECT_EQ(kQuarterPi, std::atan(1.0));
   EXPECT_DOUBLE_EQ(RadToDeg(kPi), 180.0);
   EXPECT_DOUBLE_EQ(RadToDeg(kPi / 6), 30.0);
   EXPECT_DOUBLE_EQ(RadToDeg(-kPi / 2), -90.0);

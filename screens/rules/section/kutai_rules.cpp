@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "document/angles.h"
 #include "document/document.h"
 #include "document/numeric.h"
 #include "document/outline.h"
@@ -159,7 +160,7 @@ void MixedWallHeightRule(CDocument& d) { d.WallH = d.MixedWallHeight(); }
 
 std::optional<double> SlopeAngle(double UraN) {
   if (!(UraN > 0)) return std::nullopt;
-  return std::atan(1.0 / UraN) * 180.0 / (4.0 * std::atan(1.0));
+  return std::atan(1.0 / UraN) * 180.0 / (4.0 * kQuarterPi);
 }
 
 bool BlkH2Refused(double v, double BlkH1) { return v >= 0 && v > BlkH1; }
