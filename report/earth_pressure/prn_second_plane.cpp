@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
@@ -23,10 +25,39 @@
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
+#include "text/cp932.h"
 
 namespace norva {
 
 namespace {
+
+constexpr std::size_t kPageColumns = 82;  // a wide character takes two
+
+// Prints a sentence of the calculation's own words after lead, and what does
+// not fit the page's width on lines after next: broken after the last 、 or 。
+// that fits (at the width, where none does), so that the page's edge never
+// breaks a word.
+void Sentence(PrnFile& f, const std::string& lead, const std::string& next, std::string_view text) {
+  std::string at = lead;
+  while (!text.empty()) {
+    std::size_t fit = 0, mark = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      if (fit > 0 && Cp932ByteCount(at) + Cp932ByteCount(text.substr(0, i + n)) > kPageColumns) {
+        break;
+      }
+      const std::string_view ch = text.substr(i, n);
+      i += n;
+      fit = i;
+      if (ch == "、" || ch == "。") mark = i;
+    }
+    const std::size_t take = fit == text.size() || mark == 0 ? fit : mark;
+    f.Line(at + "@", {std::string(text.substr(0, take))});
+    text.remove_prefix(take);
+    at = next;
+  }
+}
 
 // The resultant of a mechanism's sums lies outside the base: the wall
 // overturns, and no sliding safety is formed.
@@ -42,7 +73,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
                double fs) {
   f.Line(std::string("　　") + what);
   if (!s.summed) {
-    f.Line("　　　　Fs =    -----　@", {s.why});
+    Sentence(f, "　　　　Fs =    -----　", "　　　　", s.why);
     return;
   }
   f.Line("　　　　ΣV = ####.## (@/m)　　ΣH = ####.## (@/m)",
@@ -63,7 +94,7 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     return;
   }
   if (!s.formed) {
-    f.Line("　　　　Fs =    -----　@", {s.why});
+    Sentence(f, "　　　　Fs =    -----　", "　　　　", s.why);
     return;
   }
   const char* sum = v == SlideVariant::kInclined ? "H" : "ΣH";
@@ -324,7 +355,7 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   Criterion(f, r);
   if (!sp.worked) {
     f.Empty();
-    f.Line("@", {sp.why});
+    Sentence(f, "", "", sp.why);
     return PrnBlockClose(f);
   }
   Range(f, sp);

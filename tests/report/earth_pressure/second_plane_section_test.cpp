@@ -45,7 +45,7 @@ std::vector<WallRow> Rows() {
       {"no plane clears the wall",
        "tests/fixtures/designs/second_plane_mixed_not_worked",
        nullptr,
-       {"鉛直面から壁背面までの間に、擁壁を切らずに地表面に達する第二すべり面がないため、"
+       {"鉛直面から壁背面までの間に、擁壁を切らずに地表面に達する第二すべり面がないため、",
         "第二すべり面の検討は行わない。"},
        {"第二すべり面の位置は", "(0.00°～-7.93°)"}},
       // Its face: d = (ΣMr − ΣMo)/ΣV = (1175.11 − 1790.78)/564.46 = −1.091 of
@@ -162,11 +162,10 @@ void CheckComparisons(const std::vector<std::string>& lines) {
 void CheckWidths(const std::vector<std::string>& lines) {
   bool inside = false;
   for (const std::string& l : lines) {
-    if (l.find("第二すべり面の検討") != std::string::npos) {
-      inside = true;
+    if (l.rfind("<H", 0) == 0) {
+      inside = l.find("第二すべり面の検討") != std::string::npos;
       continue;
     }
-    if (l.rfind("<H", 0) == 0) inside = false;
     if (!inside || l.rfind("<", 0) == 0) continue;
     const std::string text = std::regex_replace(l, std::regex("<[^>]*>"), "");
     int columns = 0;
