@@ -26,6 +26,12 @@ bool Gave(const CaseFailure& f, const char* reason) {
   return std::find(f.reasons.begin(), f.reasons.end(), reason) != f.reasons.end();
 }
 
+// The sliding check a resultant outside the base leaves without a value: the
+// resistance that needs the base's width under the resultant.
+std::string SlidingWithoutValue(const CDocument& doc) {
+  return doc.Tokki != 0 ? "滑動（突起を含む底面の滑動抵抗力）" : "滑動（粘着力を見込む滑動抵抗力）";
+}
+
 // The checks of r that the resultant outside its base leaves without a value,
 // with what each lacks. A reaction of a base the resultant leaves is "-----"
 // under every method but the springs' and the leaning wall's back face, and
@@ -45,9 +51,7 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
     out.emplace_back(onWidth ? "支持力（有効載荷幅 B' が 0 以下）" : "支持力");
   }
   const bool sliding = Gave(f, kStabReasonOutsideBase);
-  if (sliding)
-    out.emplace_back(doc.Tokki != 0 ? "滑動（突起を含む底面の滑動抵抗力）"
-                                    : "滑動（粘着力を見込む滑動抵抗力）");
+  if (sliding) out.emplace_back(SlidingWithoutValue(doc));
   if (!bearing && !sliding && !Gave(f, kStabReasonSpringLifted)) out.clear();
   return out;
 }
@@ -100,11 +104,18 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
   return text;
 }
 
-// A wall its loads lift: every check that judges the ground fails.
-std::string LiftedText(const CDocument& doc, const CAntRes& r, const CaseFailure& f) {
-  return CaseLabel(doc, f.caseIndex) + "では転倒・地盤反力・支持力の照査が OUT です。\n" +
-         kStabReasonLifted + "（ΣV = " + FormatPattern(r.SgmV, "#0.00") +
-         " kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げる力を小さく"
+// A wall its loads lift: every check that judges the ground fails (the
+// overturning where the wall part has one), and the sliding resistance that
+// needs the base's width has none.
+std::string LiftedText(const CDocument& doc, int16_t part, const CAntRes& r, const CaseFailure& f) {
+  const bool tentou = TentouCheckOf(doc, part) != TentouCheck::kNotMade;
+  std::string text = CaseLabel(doc, f.caseIndex) + "では" + (tentou ? "転倒・" : "") +
+                     "地盤反力・支持力の照査が OUT です。\n" + kStabReasonLifted +
+                     "（ΣV = " + FormatPattern(r.SgmV, "#0.00") + " kN/m）\n";
+  if (Gave(f, kStabReasonOutsideBase))
+    text += "このため、次の照査は値が求まりません：" + SlidingWithoutValue(doc) + "。\n";
+  return text +
+         "擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げる力を小さく"
          "してください。";
 }
 
@@ -116,8 +127,8 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
   std::string text;
   std::vector<const char*> told;  // the reasons the text gives
   if (r && WallLifted(r->SgmV)) {
-    text = LiftedText(doc, *r, f);
-    told = {kStabReasonLifted};
+    text = LiftedText(doc, part, *r, f);
+    told = {kStabReasonLifted, kStabReasonOutsideBase};
   } else if (r && ResultantOutsideBase(*r)) {
     text = OutsideBaseText(doc, part, *r, f);
     told = {kStabReasonOutsideBase, kStabReasonSpringLifted};

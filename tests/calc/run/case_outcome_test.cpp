@@ -149,6 +149,27 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
            "（ΣV = -60.00 kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
            "る力を小さくしてください。"},
+      // Lifted and the resultant's position beyond the base: the adhesion on
+      // B' has no value either, and that is no limit of the program.
+      {"lifted, no adhesion",
+       1,
+       0,
+       lifted(noBearing(Base(0.1))),
+       {kStabReasonLifted, kStabReasonOutsideBase},
+       std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
+           "（ΣV = -60.00 kN/m）\nこのため、次の照査は値が求まりません：滑動（粘着力を見込む"
+           "滑動抵抗力）。\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
+           "る力を小さくしてください。"},
+      // The lower wall of a mixed wall checked by the line of thrust has no
+      // overturning check to fail.
+      {"lifted lower wall, line of thrust",
+       3,
+       3,
+       lifted(noBearing(Base(0.1))),
+       {kStabReasonLifted},
+       std::string("「常時」では地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
+           "（ΣV = -60.00 kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
+           "る力を小さくしてください。"},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
