@@ -1410,7 +1410,7 @@ std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc) {
   std::vector<std::string> told;
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (!k || (EnteredEaDivisor(k->Ea) && UsableEaDivisor(k->Ea))) continue;
+    if (!k || UsableEaDivisor(k->Ea)) continue;
     const std::string held = EnteredEaDivisor(k->Ea) ? "（" + EaDivisorShown(k->Ea) + "）は " +
                                                            EaDivisorBounds() + " の範囲になく"
                                                      : " が入力されていないか負の値で";

@@ -767,10 +767,11 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
   }
 }
 
-// Every refusal of a wall's section comes with values that mend it,
-// each on its own: a value offered for one refusal leaves the others as they
-// were or mends them too, and brings no new one (tests/shell/
-// input_refusals_test.cpp calculates the walls they give).
+// Every refusal of a wall's section comes with values that mend it, each
+// on its own and bringing no new one; a value besides a message's first
+// leaves the other refusals no further from mended (tests/shell/
+// input_refusals_test.cpp calculates the mixed walls they give;
+// tests/report/offered_values_test.cpp follows every value of every message).
 // - mixed_upper_foot_below_base.nrv (H2 0.5, H3 0.38, B 1.34, B1 0.23, B2
 //   0.48, B3 0.04, t 0.35, ⊿t2 0.5, N1 0.3, the base rising 0.07 at the toe,
 //   δ 15.8°): α2 = atan(0.63 / 0.12) = 79.22° (H3 < 0.321728 for the face
@@ -783,8 +784,7 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987.
 //   H2 prints as its box shows it, 0.500: three decimals tell it from the
 //   0.837 offered.
-// The same holds for the other walls' refusals, each value offered besides a
-// message's first leaving the other refusals no further from mended:
+// The same holds for the other walls' refusals:
 // - leaning_fold_alternative_against_foot.nrv (H1 1.88, H2 0.15, H3 0.24,
 //   B2 0.163, B3 0.54, B4 0.82): the back foot at 0.15 - 0.24 = -0.09: H3
 //   0.150 or H2 0.240. The body needs B4 < (B2 + B3)(H1 + H3)/H1, with the

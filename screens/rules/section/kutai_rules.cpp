@@ -160,7 +160,7 @@ void MixedWallHeightRule(CDocument& d) { d.WallH = d.MixedWallHeight(); }
 
 std::optional<double> SlopeAngle(double UraN) {
   if (!(UraN > 0)) return std::nullopt;
-  return std::atan(1.0 / UraN) * 180.0 / (4.0 * kQuarterPi);
+  return RadToDeg(std::atan(1.0 / UraN));
 }
 
 bool BlkH2Refused(double v, double BlkH1) { return v >= 0 && v > BlkH1; }
