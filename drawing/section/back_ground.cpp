@@ -163,7 +163,7 @@ bool CutFaceEnds(const CDocument& d, const KutaiOutline& o, const BackGroundShap
     end = foot;
     return true;
   }
-  const DPoint t{xR, g.Pb.Y + (xR - foot.X) / d.KiriN};
+  const DPoint t{xR, foot.Y + (xR - foot.X) / cut->n};
   end = t;
   for (size_t i = 0; i + 1 < g.S.size(); ++i) {
     const Crossing c = CrossPoint(foot, t, g.S[i], g.S[i + 1]);

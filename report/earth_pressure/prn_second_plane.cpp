@@ -40,15 +40,13 @@ constexpr std::size_t kPageColumns = 82;  // a wide character takes two
 void Sentence(PrnFile& f, const std::string& lead, const std::string& next, std::string_view text) {
   std::string at = lead;
   while (!text.empty()) {
-    std::size_t fit = 0, mark = 0;
+    std::size_t fit = 0, mark = 0, width = Cp932ByteCount(at);
     for (std::size_t i = 0; i < text.size();) {
       const unsigned char c = static_cast<unsigned char>(text[i]);
-      const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      if (fit > 0 && Cp932ByteCount(at) + Cp932ByteCount(text.substr(0, i + n)) > kPageColumns) {
-        break;
-      }
-      const std::string_view ch = text.substr(i, n);
-      i += n;
+      const std::string_view ch = text.substr(i, c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4);
+      width += Cp932ByteCount(ch);
+      if (fit > 0 && width > kPageColumns) break;
+      i += ch.size();
       fit = i;
       if (ch == "、" || ch == "。") mark = i;
     }

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/kusabi_res.h"
@@ -19,8 +18,6 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
-
-// Degrees per radian, as the wedge sections print angles.
 
 // The stored results of case i of a wall part (0; 1 the lower wall of a
 // mixed wall). Where no record or wedge is stored, r, K0 and K1 are empty

@@ -24,8 +24,6 @@ namespace {
 
 using Cell = std::optional<double>;
 
-// Degrees as the line-of-thrust check prints them.
-
 // A product of two cells: empty when either is, not computed when either is.
 Cell Times(const Cell& a, const Cell& b) {
   if (!a || !b) return std::nullopt;
