@@ -16,8 +16,10 @@ inline constexpr double kCalcDegToRad = 0.017453292519943278;  // radians per de
 inline constexpr double kCalcRadToDeg = 57.29577951308238;     // degrees per radian
 
 // π/4 as the library's atan(1) gives it (4 × it is π to the last bit): the
-// outline's geometry, the cut face's angle, the bearing's inclination and
-// the back ground's slope take this π, and keep it so that their digits stay.
+// outline's geometry, the friction between the wedges of a cut back ground
+// (rKiriDlt; the cut face's own angle takes kCalcHalfPi), the bearing's
+// inclination and the back ground's slope take this π, and keep it so that
+// their digits stay.
 inline constexpr double kQuarterPi = 0.7853981633974483;
 inline constexpr double RadToDeg(double x) { return x * 45.0 / kQuarterPi; }
 

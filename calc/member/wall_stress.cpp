@@ -26,7 +26,6 @@ StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t c
                           int16_t part) {
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || part < 0 || part > 1) return StabStatus::Fail(kMemReasonNoCase);
-  const KutaiOutline& p = outline;
   StabStatus first;
   for (int i = 0; i < doc.nWallSecCnt(part); ++i) {
     std::shared_ptr<CWallRes> rec = doc.pWallRes(part, caseNo, i);
@@ -37,7 +36,7 @@ StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t c
       if (!rec) return StabStatus::Fail(kMemReasonNoCase);
     }
     CWallRes& r = *rec;
-    const double y = WallCheckHeight(doc, p, part, i);
+    const double y = WallCheckHeight(doc, outline, part, i);
     const WallForceResult forces =
         CalcWallForce(doc, caseNo, {outline, part, y}, {WallForceUse::kStem, false}, &r);
     const StabStatus& st = forces.status;
@@ -50,7 +49,7 @@ StabStatus CalcWallStress(CDocument& doc, const KutaiOutline& outline, int32_t c
       B0 = (doc.BlkT - doc.BlkT2) / c;
       B1 = (doc.BlkT - 2 * doc.BlkT2) / c;
     } else {
-      B0 = WallSectionFacesAt(doc, p, part, y).Width();
+      B0 = WallSectionFacesAt(doc, outline, part, y).Width();
       B1 = B0;
     }
     r.SetHeight(0, B0);
