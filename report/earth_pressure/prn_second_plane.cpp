@@ -219,8 +219,15 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
                t = th * kCalcRadToDeg, i = r.UraBeta;
   f.Line("　　K<sub>A</sub>' = cos<sup>2</sup>(φ－α'－θ)");
   f.Line("　　　　　／(cosθ･cos<sup>2</sup>α'･cos(α'＋δ'＋θ)･(1＋A)<sup>2</sup>)");
+  // A slope beyond φ − θ has its sine taken as 0, as the face's section says.
+  const bool zeroA = CoulombASineZero(phi, beta, th);
+  if (zeroA) f.Line("　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。");
   f.Line("　　A = √(sin(φ＋δ')･sin(φ－i－θ)／(cos(α'＋δ'＋θ)･cos(α'－i)))");
-  f.Line("　　　 = √(sin(##.##+##.##)×sin(##.##-##.##-##.##)", {d, d, d, i, t});
+  if (zeroA) {
+    f.Line("　　　 = √(sin(##.##+##.##)×0.0000", {d, d});
+  } else {
+    f.Line("　　　 = √(sin(##.##+##.##)×sin(##.##-##.##-##.##)", {d, d, d, i, t});
+  }
   f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
          {a, d, t, a, i, A.value_or(kNullBox)});
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});

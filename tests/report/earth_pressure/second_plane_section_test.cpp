@@ -50,11 +50,14 @@ std::vector<WallRow> Rows() {
        {"第二すべり面の位置は", "(0.00°～-7.93°)"}},
       // Its face: d = (ΣMr − ΣMo)/ΣV = (1175.11 − 1790.78)/564.46 = −1.091 of
       // the base B 3.060, as its force table prints. Its plane: 522.08/534.64
-      // = 0.9765; the vertical plane is the least.
+      // = 0.9765; the vertical plane is the least. Its ground rises at 33.69°
+      // beyond φ 29.70°: sin(φ − i) = sin(−3.99°) < 0 is taken as 0, A = 0.
       {"a face whose resultant lies outside the base",
        "tests/fixtures/designs/second_plane_face_overturns",
        nullptr,
-       {"　　壁背面に土圧が作用する場合", "　　　　ΣV =  564.46 (kN/m)　　ΣH =  666.25 (kN/m)",
+       {"　　φ－i－θ&lt;0のため、sin(φ－i－θ)=0とする。", "　　　 = √(sin(29.70+29.70)×0.0000",
+        "　　　　　／(cos( 0.00+29.70+ 0.00)×cos( 0.00-33.69))) = 0.0000",
+        "　　壁背面に土圧が作用する場合", "　　　　ΣV =  564.46 (kN/m)　　ΣH =  666.25 (kN/m)",
         "　　　　合力の作用位置が底面の外 (d = -1.091 m、B = 3.060 m) にあるため、",
         "　　　　Fs =    -----", "　　第二すべり面に土圧が作用する場合",
         "　　　　Fs = (ΣV･μ＋c<sub>B</sub>･B'＋0.5P<sub>P</sub>)／ΣH =  522.08／ 534.64 =    0.977",
