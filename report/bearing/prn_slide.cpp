@@ -139,17 +139,26 @@ PrnJudged JudgeFs(const CAntRes& r) {
 
 // Under road earthworks the base slides on B' = B - 2|e|: with the resultant
 // outside the base there is none.
-bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
+bool RoadResultantOutsideBase(SlideVariant v, double breadth, double e) {
   if (v != SlideVariant::kRoad && v != SlideVariant::kRoadKey) return false;
-  if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return false;
-  return !(EffectiveWidth(r.Breadth, r.E) > 0);
+  if (!IsComputedResult(e) || !IsComputedResult(breadth)) return false;
+  return !(EffectiveWidth(breadth, e) > 0);
 }
 
-// Without adhesion a plain base resists by friction ΣV·μ alone, which needs
-// no B': the calculation gives a factor there too. A key, or adhesion over
-// B', leaves none.
+bool RoadResultantOutsideBase(SlideVariant v, const CAntRes& r) {
+  return RoadResultantOutsideBase(v, r.Breadth, r.E);
+}
+
+}  // namespace
+
+bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, double breadth, double e) {
+  return v == SlideVariant::kRoad && doc.cb == 0 && RoadResultantOutsideBase(v, breadth, e);
+}
+
+namespace {
+
 bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, const CAntRes& r) {
-  return v == SlideVariant::kRoad && doc.cb == 0 && RoadResultantOutsideBase(v, r);
+  return RoadFrictionAlone(v, doc, r.Breadth, r.E);
 }
 
 void PlainJudgement(PrnFile& f, const CAntRes& r) {

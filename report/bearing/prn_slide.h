@@ -20,6 +20,12 @@ class PrnFile;
 enum class SlideVariant { kRoadKey, kKey, kInclined, kRoad, kPlain };
 SlideVariant SlideVariantOf(const CDocument& doc);
 
+// Under road earthworks, without adhesion, a plain base whose resultant
+// (eccentricity e from the middle of breadth) leaves it resists by friction
+// ΣV·μ alone, which needs no B': the calculation gives a factor there too. A
+// key, or adhesion over B', leaves none.
+bool RoadFrictionAlone(SlideVariant v, const CDocument& doc, double breadth, double e);
+
 // The forces of an inclined base: θ = atan(h/B) with h the rise of the base,
 // B' = B/cos θ, V = ΣV cos θ + ΣH sin θ along the normal and
 // H = ΣH cos θ − ΣV sin θ along the base.

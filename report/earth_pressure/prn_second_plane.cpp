@@ -100,8 +100,13 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
     f.Line(std::string("　　　　") + sum + "≦0なので、滑動させる力が作用しない。");
     return;
   }
+  // As the sliding section words it: friction alone where B' is none and
+  // there is no adhesion to need it.
+  const double e = IsComputedResult(s.D) ? s.Breadth / 2 - s.D : kNullBox;
+  const bool friction = RoadFrictionAlone(v, doc, s.Breadth, e);
   std::string resist = v == SlideVariant::kRoadKey || v == SlideVariant::kKey ? "H<sub>k</sub>"
                        : v == SlideVariant::kInclined ? "V･μ＋c<sub>B</sub>･B'"
+                       : friction                     ? "ΣV･μ"
                        : v == SlideVariant::kRoad     ? "ΣV･μ＋c<sub>B</sub>･B'"
                                                       : "ΣV･μ＋c<sub>B</sub>･B";
   if (doc.nJyudo == 1) resist += "＋0.5P<sub>P</sub>";

@@ -80,6 +80,16 @@ std::vector<WallRow> Rows() {
         "　　　　Fs =    -----", "　　　　Fs = H<sub>k</sub>／ΣH =   62.95／  47.75 =    1.318",
         kFaceKept[0]},
        {kFaceLower}},
+      // Road earthworks without adhesion, both resultants outside the base:
+      // friction alone, μ 0.600: 31.86 × 0.6 = 19.116, 31.98 × 0.6 = 19.188.
+      {"road earthworks, friction alone",
+       "tests/fixtures/designs/second_plane_road_friction_alone",
+       nullptr,
+       {"　　　　ΣV =   31.86 (kN/m)　　ΣH =   37.06 (kN/m)",
+        "　　　　Fs = ΣV･μ／ΣH =   19.12／  37.06 =    0.516",
+        "　　　　ΣV =   31.98 (kN/m)　　ΣH =   37.03 (kN/m)",
+        "　　　　Fs = ΣV･μ／ΣH =   19.19／  37.03 =    0.518"},
+       {"c<sub>B</sub>･B')／ΣH"}},
       // The seismic case of the gravity sample, as the force tables give it:
       // the face 0.6 × 137.55 = 82.53 over 67.55, 1.222; the plane ΣV 96.60 +
       // 0.45 + 20.48 + 36.52 = 154.05, ΣH 19.32 + 39.44 + 4.10 = 62.86, 0.6 ×
