@@ -150,8 +150,8 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust,
   t.levels.clear();
   t.topCentre = false;
   if (!HasLineOfThrust(doc.Wall())) return;
-  const KutaiOutline& p = thrust;
-  const double dh = (p.At(OutlineRole::kCrestFront).Y - p.At(OutlineRole::kFrontFoot).Y) / kLevels;
+  const double dh =
+      (thrust.At(OutlineRole::kCrestFront).Y - thrust.At(OutlineRole::kFrontFoot).Y) / kLevels;
   double y = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
     const ThrustPoint at = GetSiryokuPos(doc, cas, thrust, r, y, forces);
@@ -192,16 +192,15 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   r.Thrust.haReason.clear();
   // The trials below replace it by the outline of each trial height.
   KutaiOutline o = outlines.thrust;
-  const KutaiOutline& p = o;
   ThrustSums s;
   double X = 0, Xd = 0;
   StabStatus st;
   try {
-    st = SectionForces(forces, doc, cas, {o, BaseY(doc, p), true, std::nullopt, true}, r, s);
+    st = SectionForces(forces, doc, cas, {o, BaseY(doc, o), true, std::nullopt, true}, r, s);
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
-  if (st && !ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
+  if (st && !ThrustPosition(o, BaseFrontX(doc, o), s, X, Xd)) {
     st = StabStatus::Fail(kStabReasonZeroV);
   }
   if (!st) {
@@ -241,9 +240,9 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
       ++i;
       height = h;
       o = MakeKutaiOutline(doc, 1);
-      trial = SectionForces(forces, doc, cas, {o, BaseY(doc, p), false, held}, r, s);
+      trial = SectionForces(forces, doc, cas, {o, BaseY(doc, o), false, held}, r, s);
       if (!trial) break;
-      if (!ThrustPosition(p, BaseFrontX(doc, p), s, X, Xd)) {
+      if (!ThrustPosition(o, BaseFrontX(doc, o), s, X, Xd)) {
         trial = StabStatus::Fail(kStabReasonZeroV);
         break;
       }
@@ -281,8 +280,7 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
 ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CAntRes& r, double y,
                           const ThrustForceFn& forces) {
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
-  const KutaiOutline& p = o;
-  const double yy = y + BaseY(doc, p);
+  const double yy = y + BaseY(doc, o);
   ThrustSums s;
   StabStatus st;
   try {
@@ -295,8 +293,8 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CA
   if (!st) return {.at = {kNullBox, y}};
   if (s.V == 0) return {.at = {0.0, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
   double X = 0, Xd = 0;
-  const DPoint foot = p.At(OutlineRole::kFrontFoot);
-  ThrustPosition(p, InterpolateX(foot, p.At(OutlineRole::kCrestFront), yy), s, X, Xd);
+  const DPoint foot = o.At(OutlineRole::kFrontFoot);
+  ThrustPosition(o, InterpolateX(foot, o.At(OutlineRole::kCrestFront), yy), s, X, Xd);
   return {.at = {X, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
@@ -33,9 +34,9 @@ constexpr const char* kPlaneNoThrust =
     "鉛直面から壁背面までの間のどの第二すべり面についても土圧が定まらないため、"
     "第二すべり面の検討は行わない。";
 
-// One position of the plane: its thrust, the soil it carries and the record
-// the case would hold with it. onPlane: the thrust as the sums take it, at
-// ψ + φ below the horizontal.
+// One position of the plane: its thrust, the soil it carries and the sliding
+// check of the case with them (worked). onPlane: the thrust as the sums take
+// it, at ψ + φ below the horizontal.
 struct Candidate {
   double psi = 0;
   double fs = kInf;  // +inf: no thrust here, or no sliding force
@@ -44,6 +45,7 @@ struct Candidate {
   PlaneThrust thrust;
   EpThrust onPlane;
   PlaneSoil soil;
+  PlaneSliding worked;
 };
 
 // The record with the plane's thrust and soil in place of the face's.
@@ -69,13 +71,14 @@ struct Sliding {
   std::optional<double> fs;
   PlaneSliding worked;
 };
+
 class SlidingUnder {
  public:
   SlidingUnder(const CDocument& doc, const PlaneCase& c, const CAntRes& r)
       : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.in.part) && c.upper), s_(r) {
     const DoatsuCaseInput& in = c.in;
     forces_ = lower_ ? CalcCaseForcesLower(doc, in.cas, in.state, in.wall, *c.upper, s_)
-                     : CalcCaseForces(doc, in.cas, in.state, c.in.wall, s_);
+                     : CalcCaseForces(doc, in.cas, in.state, in.wall, s_);
     face_ = Check();
   }
 
@@ -151,7 +154,9 @@ class PlaneSearch {
         EpThrustAt(k.thrust.Pa, psi + doc_.Fai * kCalcDegToRad, false, {k.thrust.x, k.thrust.y});
     k.soil = PlaneSoilOf(doc_, in, b_, k.at);
     k.ok = true;
-    k.fs = sliding_.Plane(k).fs.value_or(kInf);
+    Sliding sliding = sliding_.Plane(k);
+    k.fs = sliding.fs.value_or(kInf);
+    k.worked = std::move(sliding.worked);
     return k;
   }
 
@@ -253,8 +258,8 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
     sp.why = kPlaneNoThrust;
     return;
   }
-  const Sliding face = sliding.Face();
-  sp.plane = sliding.Plane(best).worked;
+  const Sliding& face = sliding.Face();
+  sp.plane = best.worked;
   sp.face = face.worked;
   sp.worked = true;
   Describe(best, sp);

@@ -280,7 +280,6 @@ StabStatus CalcForceSum(const CDocument& doc, int32_t caseIndex, int16_t state,
 
 StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state,
                           const KutaiOutline& outline, CAntRes& r) {
-  const KutaiOutline& p = outline;
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) {
     MarkSumsMissing(r);
@@ -290,10 +289,11 @@ StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state
   const bool mixed = IsMixed(doc.Wall());
 
   // 1. Reference values.
-  const DPoint origin = ForceSumOrigin(doc, p);
+  const DPoint origin = ForceSumOrigin(doc, outline);
   const double x0 = origin.X, y0 = origin.Y;
-  r.Breadth = mixed ? p.At(OutlineRole::kLowerWallBackTop).X - p.At(OutlineRole::kFrontFoot).X
-                    : p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
+  r.Breadth =
+      mixed ? outline.At(OutlineRole::kLowerWallBackTop).X - outline.At(OutlineRole::kFrontFoot).X
+            : outline.At(OutlineRole::kHeel).X - outline.At(OutlineRole::kToe).X;
 
   // 2. Body.
   const bool inertia = BodyInertia(doc, k);
@@ -313,7 +313,7 @@ StabStatus CalcCaseForces(const CDocument& doc, int32_t caseIndex, int16_t state
   StabStatus st = HorizontalLoads(doc, k, x0, outline, r);
   if (st)
     st = OtherLoads(
-        doc, k, p, x0, y0, [y0](double y) { return y >= y0; }, r);
+        doc, k, outline, x0, y0, [y0](double y) { return y >= y0; }, r);
   if (!st) MarkSumsMissing(r);
   return st;
 }

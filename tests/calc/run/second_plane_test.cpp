@@ -369,6 +369,9 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
       d.pCase(i)->nGunsyu = 0;
       d.pCase(i)->nTakuchi = 0;
     }
+    // Every fourth from the fourth without the water: cases of one state
+    // that differ in their water level alone.
+    for (int32_t i = 3; i < d.nCase(); i += 4) d.pCase(i)->SetWater(OnOff::kOff);
     QuietSink sink;
     SetMessageSink(&sink);
     CalcAntei(d, 0, 0);
