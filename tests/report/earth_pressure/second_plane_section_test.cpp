@@ -80,6 +80,14 @@ std::vector<WallRow> Rows() {
         "　　　　Fs =    -----", "　　　　Fs = H<sub>k</sub>／ΣH =   62.95／  47.75 =    1.318",
         kFaceKept[0]},
        {kFaceLower}},
+      // A lower wall whose crack reaches below the heel: at every position of
+      // 0.00°–3.08° nothing pushes along the base (ΣH 0.00), so no least safety
+      // lies at an end of the range, or anywhere.
+      {"no position has a sliding force",
+       "tests/report/fixtures/crack_below_heel",
+       nullptr,
+       {"(0.00°～ 3.08°)", "　　　　ΣH≦0なので、滑動させる力が作用しない。"},
+       {"その範囲の端である"}},
       // Road earthworks without adhesion, both resultants outside the base:
       // friction alone, μ 0.600: 31.86 × 0.6 = 19.116, 31.98 × 0.6 = 19.188.
       {"road earthworks, friction alone",
