@@ -41,7 +41,9 @@ double GroundY(const std::vector<DPoint>& ground, double x) {
 }  // namespace
 
 double SecondSlipPlaneAngle(double phi, double beta, double theta) {
-  const double s = std::sin(beta + theta) / std::sin(phi);
+  // Level ground in the normal state has Δ = 0 whatever φ, φ = 0 included.
+  const double rise = std::sin(beta + theta);
+  const double s = rise == 0 ? 0.0 : rise / std::sin(phi);
   const double delta = s >= 1 ? kCalcHalfPi : (s <= -1 ? -kCalcHalfPi : std::asin(s));
   return kCalcHalfPi / 2 - phi / 2 - theta / 2 + (beta - delta) / 2;
 }

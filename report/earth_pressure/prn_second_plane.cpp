@@ -121,7 +121,8 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   const bool seismic = r.Ep.state != 0 && r.Ep.thetaRad != 0;
   const double phi = sp.deltaRad * kCalcRadToDeg, beta = sp.betaRad * kCalcRadToDeg,
                th = seismic ? r.Ep.thetaRad * kCalcRadToDeg : 0;
-  const double s = std::sin((beta + th) / kCalcRadToDeg) / std::sin(phi / kCalcRadToDeg);
+  const double rise = std::sin((beta + th) / kCalcRadToDeg);
+  const double s = rise == 0 ? 0.0 : rise / std::sin(phi / kCalcRadToDeg);
   const double Delta = s >= 1 ? 90.0 : (s <= -1 ? -90.0 : std::asin(s) * kCalcRadToDeg);
   f.Line("壁背面の傾き α = ##.##° が、第二すべり面の鉛直面となす角 ω<sub>2</sub> = ##.##° より",
          {sp.faceAlphaRad * kCalcRadToDeg, sp.xiRad * kCalcRadToDeg});

@@ -88,6 +88,9 @@ TEST(SecondPlane, ItsAngleIsTheRankineZonesOtherSlipPlane) {
       {35, 26.565051, 0, 15.166283},
       // steeper than φ − θ: Δ taken as 90°, ξ = (β − φ − θ)/2
       {30, 25, 11.309932, -8.154966},
+      // φ 0 under level ground in the normal state: sin Δ = 0/0, whose limit
+      // as φ → 0 is 0 (Δ = 0 for every φ > 0), ξ = 45°.
+      {0, 0, 0, 45.0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.beta);
