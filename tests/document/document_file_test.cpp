@@ -604,9 +604,11 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.GrwH1, 0);
   EXPECT_EQ(d.nKeisya, 0);
   EXPECT_EQ(d.KeisyaH, 0.1);
-  // nTentou 2 reads 0; stored ChkSlide 0 clears nJyudo, then becomes 1.
+  // No option offers both overturning checks (nTentou 2): eccentricity. No
+  // sliding check (ChkSlide 0), which the screen offers, is kept; the passive
+  // pressure ticked with it (nJyudo 1), which the screen unticks, is not.
   EXPECT_EQ(d.nTentou, 0);
-  EXPECT_EQ(d.ChkSlide, 1);
+  EXPECT_EQ(d.ChkSlide, 0);
   EXPECT_EQ(d.nJyudo, 0);
   EXPECT_EQ(d.Pp(0), 10);
   // No Doat before 2.01: from nQuake.
@@ -630,7 +632,12 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.cZ, 0);
   EXPECT_EQ(d.KiriDlt, kNullDouble);
   EXPECT_EQ(d.AutoCrashV, 0);
-  EXPECT_TRUE(sink_.shown.empty());
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].text,
+            "「転倒に対する検討」の偏心量と安全率の両方による照査（2）は選べないため、"
+            "「偏心量で照査」にしました。\n"
+            "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
+            "しました。");
 }
 
 // The heel height of old block-wall files, for each of its conditions, on
@@ -684,6 +691,10 @@ TEST_F(DocFileTest, Version03ReadsToeSlabAndTokPich) {
   EXPECT_EQ(d.GrwH1, 0.4);
   // nTentou 4 reads 3, and 3 is only for block walls.
   EXPECT_EQ(d.nTentou, 0);
+  ASSERT_FALSE(sink_.shown.empty());
+  EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find('\n')),
+            "「転倒に対する検討」の「示力線法により照査」は重力式擁壁では選べないため、"
+            "「偏心量で照査」にしました。");
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nQa, 1);
   EXPECT_EQ(d.Qa, 250);
@@ -708,11 +719,12 @@ TEST_F(DocFileTest, Version04ReadsHeelHeightAndLineOfThrustRules) {
   EXPECT_EQ(d.BlkDeltT2, 0.1);  // = BlkDeltT1 before 0.5
   EXPECT_EQ(d.GrwB4, 0.3);
   EXPECT_EQ(d.GrwH1, 0.35);
-  // Road earthworks: a block wall takes the entered allowable.
-  EXPECT_EQ(d.nQa, 1);
+  // Road earthworks: the bearing capacity from the ground's constants, as
+  // stored, which the screen offers a block wall too.
+  EXPECT_EQ(d.nQa, 0);
   // nTentou 3 survives for a block wall without the automatic water level:
-  // no shear key, no automatic level, ChkSlide as stored (0) and nJyudo
-  // cleared with it.
+  // no shear key (a block wall has none), no automatic level, ChkSlide as
+  // stored (0) and nJyudo cleared with it.
   EXPECT_EQ(d.nTentou, 3);
   EXPECT_EQ(d.Tokki, 0);
   EXPECT_EQ(d.nWlvlAuto, 0);
@@ -734,13 +746,23 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.BlkDeltT2, 0.15);
   EXPECT_EQ(d.MtwB4, 0.25);
   EXPECT_EQ(d.MtwN2, 0.1);
-  // Road earthworks: walls other than block walls take the ultimate value.
-  EXPECT_EQ(d.nQa, 0);
-  // nTentou 3 with the automatic water level reads 0.
+  // Road earthworks: the entered allowable, as stored, which the screen
+  // offers every wall.
+  EXPECT_EQ(d.nQa, 1);
+  EXPECT_EQ(d.Qa, 200);
+  // nTentou 3 on a leaning wall (with the automatic water level) reads 0;
+  // no sliding check (ChkSlide 0) as stored, which the screen offers with
+  // it, without the passive pressure ticked with it (nJyudo 1).
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.nWlvlAuto, 1);
-  EXPECT_EQ(d.ChkSlide, 1);
+  EXPECT_EQ(d.ChkSlide, 0);
   EXPECT_EQ(d.nJyudo, 0);
+  ASSERT_FALSE(sink_.shown.empty());
+  EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
+            "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
+            "「偏心量で照査」にしました。\n"
+            "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
+            "しました。");
   EXPECT_EQ(d.pCase(0)->nQuake, 2);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
