@@ -75,7 +75,14 @@ void MendAutoLevel(CDocument& d, std::vector<std::string>& told) {
 }
 
 void MendSlide(CDocument& d, std::vector<std::string>& told) {
-  if (d.ChkSlide == 0 || d.ChkSlide == 1) return;
+  if (d.ChkSlide == 1) return;
+  if (d.ChkSlide == 0) {
+    if (ThrustChosen(d)) return;
+    told.push_back(std::string(kSlide) + "の" + kSlideNotChecked + "は" + kLineOfThrust +
+                   "のときだけ選べるため、" + kSlideChecked + "にしました。");
+    d.ChkSlide = 1;
+    return;
+  }
   told.push_back(std::string(kSlide) + "（" + std::to_string(d.ChkSlide) + "）は" + kSlideChecked +
                  kSlideNotChecked + "のどちらでもないため、" + kSlideChecked + "にしました。");
   d.ChkSlide = 1;

@@ -19,9 +19,10 @@
 //    (nJyudo 1): unticked, as choosing "検討しない" does; another number in
 //    nJyudo, which the box shows unticked, is cleared without a word;
 // 5. the line of thrust with nWlvlAuto neither 0 nor 1: 0;
-// 6. a sliding check that is neither option (ChkSlide neither 0 nor 1):
-//    "検討する".
-// "検討しない" with any overturning check is kept: the screen offers it.
+// 6. "検討しない" of the sliding check with an overturning check other than
+//    the line of thrust (the screen offers it only with the line of thrust,
+//    and choosing another check sets the sliding check), or a sliding check
+//    that is neither option (ChkSlide neither 0 nor 1): "検討する".
 #include <string>
 #include <vector>
 

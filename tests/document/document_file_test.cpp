@@ -605,10 +605,11 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.nKeisya, 0);
   EXPECT_EQ(d.KeisyaH, 0.1);
   // No option offers both overturning checks (nTentou 2): eccentricity. No
-  // sliding check (ChkSlide 0), which the screen offers, is kept; the passive
-  // pressure ticked with it (nJyudo 1), which the screen unticks, is not.
+  // sliding check (ChkSlide 0) clears the passive pressure ticked with it
+  // (nJyudo 1), then becomes the check, which the screen leaves out only with
+  // the line of thrust.
   EXPECT_EQ(d.nTentou, 0);
-  EXPECT_EQ(d.ChkSlide, 0);
+  EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nJyudo, 0);
   EXPECT_EQ(d.Pp(0), 10);
   // No Doat before 2.01: from nQuake.
@@ -637,7 +638,9 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
             "「転倒に対する検討」の偏心量と安全率の両方による照査（2）は選べないため、"
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
-            "しました。");
+            "しました。\n"
+            "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+            "「検討する」にしました。");
 }
 
 // The heel height of old block-wall files, for each of its conditions, on
@@ -751,18 +754,20 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.nQa, 1);
   EXPECT_EQ(d.Qa, 200);
   // nTentou 3 on a leaning wall (with the automatic water level) reads 0;
-  // no sliding check (ChkSlide 0) as stored, which the screen offers with
-  // it, without the passive pressure ticked with it (nJyudo 1).
+  // no sliding check (ChkSlide 0) clears the passive pressure ticked with it
+  // (nJyudo 1) and, without the line of thrust, becomes the check.
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.nWlvlAuto, 1);
-  EXPECT_EQ(d.ChkSlide, 0);
+  EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nJyudo, 0);
   ASSERT_FALSE(sink_.shown.empty());
   EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
             "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
-            "しました。");
+            "しました。\n"
+            "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+            "「検討する」にしました。");
   EXPECT_EQ(d.pCase(0)->nQuake, 2);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);

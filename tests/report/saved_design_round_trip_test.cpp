@@ -128,7 +128,7 @@ void DrawScreenChoices(CDocument& d, std::mt19937& rng) {
   if (AnteiFormState(d, d.nQa == 1).thrustOption)
     offered.push_back(OverturningCheck::kLineOfThrust);
   AnteiTentouClick(d, offered[static_cast<std::size_t>(pick(static_cast<int>(offered.size())))]);
-  if (AnteiFormState(d, d.nQa == 1).slideOptions) AnteiSlideClick(d, pick(2));
+  if (AnteiFormState(d, d.nQa == 1).slideOff) AnteiSlideClick(d, pick(2));
   d.SetBearing(pick(2) == 0 ? BearingInput::kAllowableEntered : BearingInput::kFromGround);
   if (d.Bearing() == BearingInput::kAllowableEntered && IsNullValue(d.Qa)) d.Qa = 300;
 }
@@ -196,11 +196,12 @@ TEST(SavedDesign, RandomWallsOpenAsTheyWereSaved) {
     }
   }
   // The walls are calculated and take both bearing inputs and both sliding
-  // choices.
+  // choices (no sliding check only with the line of thrust, which only the
+  // block walls offer).
   EXPECT_GE(walls, 300);
   EXPECT_GT(calculated, 250);
   EXPECT_GT(entered, 100);
-  EXPECT_GT(notSliding, 100);
+  EXPECT_GT(notSliding, 5);
 }
 
 }  // namespace

@@ -127,11 +127,29 @@ TEST_F(UnofferedSettings, TheReaderChangesOnlyWhatNoScreenOffersAndSaysSo) {
        [](UnofferedSettings& t, CDocument& d) {
          frmAntei* s = t.Antei(d);
          s->optTentou->Item(0)->click();
+         EXPECT_FALSE(s->optSlide->Item(0)->isEnabled());
+         s->optSlide->Item(0)->click();
+       },
+       false,
+       [](CDocument& d) {
+         d.SetOverturning(OverturningCheck::kEccentricity);
+         d.ChkSlide = 0;
+         d.nJyudo = 0;
+       },
+       [](CDocument& d) { d.ChkSlide = 1; },
+       "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+       "「検討する」にしました。"},
+      {"「検討しない」 with 「示力線法により照査」", "designs/block_masonry.nrv",
+       [](const CDocument& d) { return Thrust(d) && d.ChkSlide == 0; },
+       [](UnofferedSettings& t, CDocument& d) {
+         frmAntei* s = t.Antei(d);
+         s->optTentou->Item(3)->click();
+         ASSERT_TRUE(s->optSlide->Item(0)->isEnabled());
          s->optSlide->Item(0)->click();
        },
        true,
        [](CDocument& d) {
-         d.SetOverturning(OverturningCheck::kEccentricity);
+         d.SetOverturning(OverturningCheck::kLineOfThrust);
          d.ChkSlide = 0;
          d.nJyudo = 0;
        },
@@ -194,10 +212,11 @@ TEST_F(UnofferedSettings, TheReaderChangesOnlyWhatNoScreenOffersAndSaysSo) {
        false, [](CDocument& d) { d.Tokki = 1; }, [](CDocument& d) { d.Tokki = 0; },
        "ブロック積み擁壁には突起を設けられないため、「突起寸法」の「突起あり」を「突起なし」に"
        "しました。"},
-      {"「前面受働土圧を考慮する」 with 「検討しない」", "designs/gravity.nrv",
+      {"「前面受働土圧を考慮する」 with 「検討しない」", "designs/block_masonry.nrv",
        [](const CDocument& d) { return d.ChkSlide == 0 && d.nJyudo == 1; },
        [](UnofferedSettings& t, CDocument& d) {
          frmAntei* s = t.Antei(d);
+         s->optTentou->Item(3)->click();
          s->chkPp->click();
          ASSERT_EQ(d.nJyudo, 1);
          s->optSlide->Item(0)->click();
@@ -206,6 +225,7 @@ TEST_F(UnofferedSettings, TheReaderChangesOnlyWhatNoScreenOffersAndSaysSo) {
        },
        false,
        [](CDocument& d) {
+         d.SetOverturning(OverturningCheck::kLineOfThrust);
          d.ChkSlide = 0;
          d.nJyudo = 1;
        },
@@ -231,10 +251,11 @@ TEST_F(UnofferedSettings, TheReaderChangesOnlyWhatNoScreenOffersAndSaysSo) {
        [](CDocument& d) { d.nWlvlAuto = 0; },
        "「転倒に対する検討」が「示力線法により照査」のため、「水位の自動計算」（-1）のチェックを"
        "外しました。"},
-      {"「滑動に対する検討」 neither option", "designs/gravity.nrv",
+      {"「滑動に対する検討」 neither option", "designs/block_masonry.nrv",
        [](const CDocument& d) { return d.ChkSlide != 0 && d.ChkSlide != 1; },
        [](UnofferedSettings& t, CDocument& d) {
          frmAntei* s = t.Antei(d);
+         s->optTentou->Item(3)->click();
          for (const auto& [i, b] : s->optSlide->Members()) {
            b->click();
            EXPECT_EQ(d.ChkSlide, i);
