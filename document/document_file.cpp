@@ -22,6 +22,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/services.h"
+#include "document/unoffered_settings.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -433,10 +434,8 @@ int32_t GuidelineOfFile(int32_t code) {
   return code;
 }
 
-// Overturning codes of older files: 4 for the line of thrust; both checks
-// read as the eccentricity alone.
+// Overturning codes of older files: 4 for the line of thrust.
 int32_t OverturningOfFile(int32_t code) {
-  if (code == Code(OverturningCheck::kBoth)) return Code(OverturningCheck::kEccentricity);
   if (code == 4) return Code(OverturningCheck::kLineOfThrust);
   return code;
 }
@@ -463,8 +462,9 @@ void KnownCodes(const CDocument& d) {
   KnownCode(IsKnown(d.Bearing()), "nQa", d.nQa);
 }
 
-// Reads the whole file into d, a newly created document. Throws on any error.
-void ReadBody(CDocument& d, VbTextReader& r) {
+// Reads the whole file into d, a newly created document, and adds to mended a
+// text for each setting it set to what the screens offer. Throws on any error.
+void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   const float v = r.InputSingle();
   for (int i = 0; i < 6; ++i) d.SetbInpSt(i, r.InputInt16() != 0 ? int16_t{-1} : int16_t{0});
   d.Title = r.LineInput();
@@ -598,9 +598,6 @@ void ReadBody(CDocument& d, VbTextReader& r) {
   d.KiriN = r.InputDouble();
 
   d.nTentou = OverturningOfFile(r.InputInt32());
-  if (d.nWlvlAuto == 1 && d.Overturning() == OverturningCheck::kLineOfThrust)
-    d.nTentou = Code(OverturningCheck::kEccentricity);
-
   d.ChkSlide = r.InputInt16();
   d.nJyudo = r.InputInt16();
   d.SetPp(0, r.InputDouble());
@@ -620,20 +617,7 @@ void ReadBody(CDocument& d, VbTextReader& r) {
   d.SetAE0(0, r.InputDouble());
   d.SetAE0(1, r.InputDouble());
   KnownCodes(d);
-
-  // Settings that stored files of older programs can hold but the screens
-  // no longer offer.
-  if (BearsOnEffectiveWidth(d.Guide())) d.nQa = Code(BearingInputOnEffectiveWidth(d.Wall()));
-  if (LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen &&
-      d.Overturning() == OverturningCheck::kLineOfThrust)
-    d.nTentou = Code(OverturningCheck::kEccentricity);
-  if (d.ChkSlide == 0) d.nJyudo = 0;
-  if (d.Overturning() == OverturningCheck::kLineOfThrust) {
-    d.Tokki = 0;
-    d.nWlvlAuto = 0;
-  } else {
-    d.ChkSlide = 1;
-  }
+  for (std::string& t : MendUnofferedSettings(d)) mended.push_back(std::move(t));
 
   d.nAutoMobile = r.InputInt16();
   d.nAutoTload = r.InputInt16();
@@ -825,15 +809,17 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName) {
 namespace {
 
 // Reads a whole document from the reader that open makes, into doc only
-// when every item was read; any error is named to the user.
+// when every item was read; any error is named to the user. mended receives
+// the texts of the settings set to what the screens offer (meaningless after
+// a failure).
 template <class Open>
-bool ReadDocument(CDocument& doc, Open open) {
+bool ReadDocument(CDocument& doc, Open open, std::vector<std::string>& mended) {
   int number = 0;
   std::string description;
   try {
     VbTextReader reader = open();
     auto fresh = std::make_unique<CDocument>();
-    ReadBody(*fresh, reader);
+    ReadBody(*fresh, reader, mended);
     TakeOver(doc, *fresh);
     return true;
   } catch (...) {
@@ -843,9 +829,7 @@ bool ReadDocument(CDocument& doc, Open open) {
   return false;
 }
 
-}  // namespace
-
-bool DataFileReadFrom(CDocument& doc, const std::string& path) {
+bool ReadPath(CDocument& doc, const std::string& path, std::vector<std::string>& mended) {
   if (path.empty()) return false;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -857,18 +841,29 @@ bool DataFileReadFrom(CDocument& doc, const std::string& path) {
     ShowFileError(kReadFailed, 75, "通常のファイルではありません。");
     return false;
   }
-  return ReadDocument(doc, [&path] { return VbTextReader::FromFile(path); });
+  return ReadDocument(
+      doc, [&path] { return VbTextReader::FromFile(path); }, mended);
+}
+
+}  // namespace
+
+bool DataFileReadFrom(CDocument& doc, const std::string& path) {
+  std::vector<std::string> mended;
+  return ReadPath(doc, path, mended);
 }
 
 bool DataFileReadBytes(CDocument& doc, std::string cp932) {
-  return ReadDocument(doc, [&cp932] { return VbTextReader::FromBytes(std::move(cp932)); });
+  std::vector<std::string> mended;
+  return ReadDocument(
+      doc, [&cp932] { return VbTextReader::FromBytes(std::move(cp932)); }, mended);
 }
 
 bool DataFileRead(CDocument& doc) {
-  if (!DataFileReadFrom(doc, doc.FileName)) return false;
+  std::vector<std::string> told;
+  if (!ReadPath(doc, doc.FileName, told)) return false;
+  for (std::string& r : RestoreStandardEaDivisors(doc)) told.push_back(std::move(r));
   std::string text;
-  for (const std::string& r : RestoreStandardEaDivisors(doc))
-    text += (text.empty() ? "" : "\n") + r;
+  for (const std::string& r : told) text += (text.empty() ? "" : "\n") + r;
   const std::vector<std::string> problems = ProblemsOfReadDocument(doc);
   if (!problems.empty()) {
     if (!text.empty()) text += "\n";

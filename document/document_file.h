@@ -30,17 +30,21 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // was read; on any error the reader's message goes to MessageSink(), the
 // result is false and doc is as it was. File names, Key and DataForm of doc
 // are kept; bInpSt(4) and bInpSt(5) are false after a successful read.
-// A document the screens would not have let hold what it read (a value
-// outside its box or beyond the wall, a check section outside the wall, a
-// screen stored complete that is not) is read as it stands, and one warning
-// names each problem (ProblemsOfReadDocument, data_state.h); the input-state
-// check keeps those screens not complete. A case's divisor n of B/n, which no
-// screen shows, that the calculation cannot take is set to the standard one
-// and the same warning says so first (RestoreStandardEaDivisors).
+// The settings are read as saved, except a setting no screen lets a design
+// hold, which is set to what the screens offer (MendUnofferedSettings,
+// unoffered_settings.h). A document the screens would not have let hold what
+// it read (a value outside its box or beyond the wall, a check section
+// outside the wall, a screen stored complete that is not) is read as it
+// stands, and one warning names each problem (ProblemsOfReadDocument,
+// data_state.h); the input-state check keeps those screens not complete. A
+// case's divisor n of B/n, which no screen shows, that the calculation cannot
+// take is set to the standard one (RestoreStandardEaDivisors). The same
+// warning first says what was set, the settings before the divisors.
 bool DataFileRead(CDocument& doc);
 
 // The same reader on a path of the caller's choosing; doc's file names are
 // left alone (a template read does not bind the document to the template).
+// The settings are set as DataFileRead sets them, without a word.
 bool DataFileReadFrom(CDocument& doc, const std::string& path);
 
 // The same reader on the bytes of a file already in memory.

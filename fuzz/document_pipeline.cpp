@@ -33,13 +33,18 @@ namespace norva::pipeline {
 
 namespace {
 
+// Answers every message unseen for its life, then gives the messages back
+// to the sink before it.
 class QuietSink final : public IMessageSink {
  public:
-  QuietSink() { SetMessageSink(this); }
-  ~QuietSink() override { SetMessageSink(nullptr); }
+  QuietSink() : before_(&MessageSink()) { SetMessageSink(this); }
+  ~QuietSink() override { SetMessageSink(before_); }
   MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
     return MsgAnswer::Ok;
   }
+
+ private:
+  IMessageSink* before_;
 };
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -253,16 +258,22 @@ std::vector<std::string> MarkupProblems(const std::string& cp932) {
   return problems;
 }
 
-Findings RunDocument(CDocument& doc, const std::string& programDir) {
-  Findings out;
+std::string Calculate(CDocument& doc) {
   QuietSink sink;
   try {
     if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
     CalcAntei(doc, 0, 0);
     RunMemberChecks(doc);
   } catch (const std::exception& e) {
-    out.problems.push_back(std::string("calculation failed: ") + e.what());
+    return std::string("calculation failed: ") + e.what();
   }
+  return "";
+}
+
+Findings RunDocument(CDocument& doc, const std::string& programDir) {
+  Findings out;
+  QuietSink sink;
+  if (std::string failed = Calculate(doc); !failed.empty()) out.problems.push_back(failed);
   CheckDocument(doc, out);
   RunReport(doc, programDir, out);
   RunSheet(doc, out);

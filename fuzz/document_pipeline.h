@@ -32,6 +32,11 @@ struct Findings {
   std::string markup;  // the report's markup, CP932
 };
 
+// The calculation as RunDocument takes it: the water level search first when
+// the document asks for it, then the stability and the member checks.
+// Messages to the user are swallowed. Empty, or what made it fail.
+std::string Calculate(CDocument& doc);
+
 // Takes doc through the calculation, the report and the sheet. programDir
 // holds the shipped figures in resource/. Messages to the user are
 // swallowed; the report's pictures are recorded, not saved.

@@ -1,7 +1,9 @@
-// Sweep of a case's results for NaN and infinity.
+// Every number of a case's results, and their sweep for NaN and infinity.
 #include "calc/stability/finite_results.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,35 +16,28 @@ namespace norva {
 
 namespace {
 
-// Remembers the first member replaced.
-class Sweep {
+// Hands each number to the visit and stores back what it left.
+class Walk {
  public:
-  // Names of wedge members start with their record's.
-  void SetPrefix(std::string prefix) { prefix_ = std::move(prefix); }
-  void Value(const std::string& name, double& v) {
-    if (std::isfinite(v)) return;
-    v = kNullBox;
-    if (first_.empty()) first_ = prefix_ + name;
-  }
+  explicit Walk(const ResultNumberVisit& visit) : visit_(visit) {}
+  // Names of wedge and thrust members start with their record's.
+  void SetPrefix(const char* prefix) { prefix_ = prefix; }
+  void Value(const char* name, double& v) { visit_(v, {prefix_, name}); }
   // An indexed member read and written through its accessors.
   template <class Obj, class Get, class Set, class... Index>
   void Indexed(const char* name, Obj& o, Get get, Set set, Index... i) {
     double v = (o.*get)(i...);
-    if (std::isfinite(v)) return;
-    Value(Label(name, i...), v);
-    (o.*set)(i..., v);
+    const double before = v;
+    const int index[] = {i...};
+    ResultNumberName n{prefix_, name, index[0]};
+    if constexpr (sizeof...(Index) > 1) n.j = index[1];
+    visit_(v, n);
+    if (std::bit_cast<std::uint64_t>(v) != std::bit_cast<std::uint64_t>(before)) (o.*set)(i..., v);
   }
-  const std::string& First() const { return first_; }
 
  private:
-  template <class... Index>
-  static std::string Label(const char* name, Index... i) {
-    std::string s = name;
-    ((s += "(" + std::to_string(i) + ")"), ...);
-    return s;
-  }
-  std::string prefix_;
-  std::string first_;
+  const ResultNumberVisit& visit_;
+  const char* prefix_ = "";
 };
 
 #define NORVA_PLAIN(m) \
@@ -157,7 +152,7 @@ const struct {
 };
 #undef NORVA_WEDGE
 
-void SweepWedge(CKusabiRes& w, Sweep& s) {
+void WalkWedge(CKusabiRes& w, Walk& s) {
   for (const auto& f : kWedgePlain) s.Value(f.name, w.*f.member);
   for (int i = 0; i < w.Nq(); ++i) {
     s.Indexed("fQxs", w, &CKusabiRes::fQxs, &CKusabiRes::SetfQxs, i);
@@ -173,8 +168,15 @@ void SweepWedge(CKusabiRes& w, Sweep& s) {
 
 }  // namespace
 
-std::string ClearNonFinite(CAntRes& r) {
-  Sweep s;
+std::string ResultNumberName::Text() const {
+  std::string s = std::string(prefix) + name;
+  if (i >= 0) s += "(" + std::to_string(i) + ")";
+  if (j >= 0) s += "(" + std::to_string(j) + ")";
+  return s;
+}
+
+void ForEachResultNumber(CAntRes& r, const ResultNumberVisit& visit) {
+  Walk s(visit);
   s.SetPrefix("GoverningThrust.");
   for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust.*f.member);
   s.SetPrefix("");
@@ -214,11 +216,20 @@ std::string ClearNonFinite(CAntRes& r) {
   }
   for (int k = 0; k < 2; ++k) {
     if (const std::shared_ptr<CKusabiRes> w = r.Kusabi(k)) {
-      s.SetPrefix("Kusabi(" + std::to_string(k) + ").");
-      SweepWedge(*w, s);
+      s.SetPrefix(k == 0 ? "Kusabi(0)." : "Kusabi(1).");
+      WalkWedge(*w, s);
     }
   }
-  return s.First();
+}
+
+std::string ClearNonFinite(CAntRes& r) {
+  std::string first;
+  ForEachResultNumber(r, [&first](double& v, const ResultNumberName& name) {
+    if (std::isfinite(v)) return;
+    v = kNullBox;
+    if (first.empty()) first = name.Text();
+  });
+  return first;
 }
 
 }  // namespace norva

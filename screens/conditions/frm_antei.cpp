@@ -248,7 +248,8 @@ void frmAntei::SetFormState() {
   const AnteiState s = AnteiFormState(*doc_, chkQa->isChecked());
 
   optTentou->Item(3)->setEnabled(s.thrustOption);
-  for (const auto& [i, b] : optSlide->Members()) b->setEnabled(s.slideOptions);
+  for (const auto& [i, b] : optSlide->Members())
+    b->setEnabled(i == 0 ? s.slideOff : s.slideOptions);
   chkPp->setEnabled(s.passiveCheck);
 
   cmdJyudo->setEnabled(s.passive);

@@ -604,7 +604,10 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.GrwH1, 0);
   EXPECT_EQ(d.nKeisya, 0);
   EXPECT_EQ(d.KeisyaH, 0.1);
-  // nTentou 2 reads 0; stored ChkSlide 0 clears nJyudo, then becomes 1.
+  // No option offers both overturning checks (nTentou 2): eccentricity. No
+  // sliding check (ChkSlide 0) clears the passive pressure ticked with it
+  // (nJyudo 1), then becomes the check, which the screen leaves out only with
+  // the line of thrust.
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nJyudo, 0);
@@ -630,7 +633,14 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.cZ, 0);
   EXPECT_EQ(d.KiriDlt, kNullDouble);
   EXPECT_EQ(d.AutoCrashV, 0);
-  EXPECT_TRUE(sink_.shown.empty());
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].text,
+            "「転倒に対する検討」の偏心量と安全率の両方による照査（2）は選べないため、"
+            "「偏心量で照査」にしました。\n"
+            "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
+            "しました。\n"
+            "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+            "「検討する」にしました。");
 }
 
 // The heel height of old block-wall files, for each of its conditions, on
@@ -684,6 +694,10 @@ TEST_F(DocFileTest, Version03ReadsToeSlabAndTokPich) {
   EXPECT_EQ(d.GrwH1, 0.4);
   // nTentou 4 reads 3, and 3 is only for block walls.
   EXPECT_EQ(d.nTentou, 0);
+  ASSERT_FALSE(sink_.shown.empty());
+  EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find('\n')),
+            "「転倒に対する検討」の「示力線法により照査」は重力式擁壁では選べないため、"
+            "「偏心量で照査」にしました。");
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nQa, 1);
   EXPECT_EQ(d.Qa, 250);
@@ -708,11 +722,12 @@ TEST_F(DocFileTest, Version04ReadsHeelHeightAndLineOfThrustRules) {
   EXPECT_EQ(d.BlkDeltT2, 0.1);  // = BlkDeltT1 before 0.5
   EXPECT_EQ(d.GrwB4, 0.3);
   EXPECT_EQ(d.GrwH1, 0.35);
-  // Road earthworks: a block wall takes the entered allowable.
-  EXPECT_EQ(d.nQa, 1);
+  // Road earthworks: the bearing capacity from the ground's constants, as
+  // stored, which the screen offers a block wall too.
+  EXPECT_EQ(d.nQa, 0);
   // nTentou 3 survives for a block wall without the automatic water level:
-  // no shear key, no automatic level, ChkSlide as stored (0) and nJyudo
-  // cleared with it.
+  // no shear key (a block wall has none), no automatic level, ChkSlide as
+  // stored (0) and nJyudo cleared with it.
   EXPECT_EQ(d.nTentou, 3);
   EXPECT_EQ(d.Tokki, 0);
   EXPECT_EQ(d.nWlvlAuto, 0);
@@ -734,13 +749,25 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.BlkDeltT2, 0.15);
   EXPECT_EQ(d.MtwB4, 0.25);
   EXPECT_EQ(d.MtwN2, 0.1);
-  // Road earthworks: walls other than block walls take the ultimate value.
-  EXPECT_EQ(d.nQa, 0);
-  // nTentou 3 with the automatic water level reads 0.
+  // Road earthworks: the entered allowable, as stored, which the screen
+  // offers every wall.
+  EXPECT_EQ(d.nQa, 1);
+  EXPECT_EQ(d.Qa, 200);
+  // nTentou 3 on a leaning wall (with the automatic water level) reads 0;
+  // no sliding check (ChkSlide 0) clears the passive pressure ticked with it
+  // (nJyudo 1) and, without the line of thrust, becomes the check.
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.nWlvlAuto, 1);
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nJyudo, 0);
+  ASSERT_FALSE(sink_.shown.empty());
+  EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
+            "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
+            "「偏心量で照査」にしました。\n"
+            "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
+            "しました。\n"
+            "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+            "「検討する」にしました。");
   EXPECT_EQ(d.pCase(0)->nQuake, 2);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);

@@ -34,8 +34,10 @@ struct Variant {
   std::function<void(CDocument&)> change;
 };
 
-// Under the base of every wall type (the leaning wall's is 0.95 m wide).
+// Under the base of every wall type that can have a key (the leaning wall's
+// is 0.95 m wide); a block wall has none.
 void Key(CDocument& d) {
+  if (!MayHaveShearKey(d.Wall())) return;
   d.Tokki = 1;
   d.TokX = 0.2;
   d.TokB = 0.5;
@@ -90,7 +92,7 @@ const std::vector<Variant>& Variants() {
       {"snow depth on roads",
        [](CDocument& d) {
          d.Sisin = 2;
-         // As the file reader sets it under road earthworks.
+         // As the initial conditions set it under road earthworks.
          d.nQa = d.WallType() == 0 ? 1 : 0;
          d.Qa = 200;
          d.nSnow = 0;

@@ -163,6 +163,10 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
   s.thrustOption = (doc.Water() == WaterEffect::kIgnored || doc.nWlvlAuto == 0) &&
                    LineOfThrustChoosable(doc.Wall(), doc.Guide());
   s.slideOptions = slideWorks;
+  // Another overturning check sets the sliding check again on every showing
+  // of the screen and on reading the file: a wall it checks is not left
+  // without one.
+  s.slideOff = slideWorks && doc.Overturning() == OverturningCheck::kLineOfThrust;
   s.passiveCheck = doc.ChkSlide == 1 && slideWorks;
   s.passive = passive;
   s.passiveQuake = passive && doc.bQuake != 0;

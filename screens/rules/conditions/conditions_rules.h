@@ -72,7 +72,8 @@ KihonState KihonFormState(const CDocument& doc);
 
 struct AnteiState {
   bool thrustOption = false;  // optTentou(3), the line-of-thrust method
-  bool slideOptions = false;  // optSlide(0), optSlide(1)
+  bool slideOptions = false;  // optSlide(1), and optSlide(0) where slideOff
+  bool slideOff = false;      // optSlide(0): no sliding check, only with the line of thrust
   bool passiveCheck = false;  // chkPp
   bool passive = false;       // cmdJyudo and the normal passive pressure
   bool passiveQuake = false;  // the seismic passive pressure

@@ -400,7 +400,20 @@ TEST(AnteiFormState, EnablingByCodes) {
        false,
        [](const AnteiState& s) {
          EXPECT_FALSE(s.slideOptions);
+         EXPECT_FALSE(s.slideOff);
          EXPECT_FALSE(s.passiveCheck);
+       }},
+      {"「検討しない」 offered with the line of thrust",
+       [](CDocument& d) { d.SetOverturning(OverturningCheck::kLineOfThrust); }, false,
+       [](const AnteiState& s) {
+         EXPECT_TRUE(s.slideOptions);
+         EXPECT_TRUE(s.slideOff);
+       }},
+      {"「検討しない」 not offered with 「偏心量で照査」 or 「安全率で照査」",
+       [](CDocument& d) { d.SetOverturning(OverturningCheck::kSafetyFactor); }, false,
+       [](const AnteiState& s) {
+         EXPECT_TRUE(s.slideOptions);
+         EXPECT_FALSE(s.slideOff);
        }},
   };
   for (const Row& r : rows) {
