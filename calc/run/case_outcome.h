@@ -13,6 +13,7 @@
 // reason follows as what could not be worked. A case with neither is told as
 // before ("…は計算できない項目があります。"); a case with nothing to tell
 // gives no message.
+#include <cstdint>
 #include <string>
 
 namespace norva {
@@ -24,7 +25,15 @@ struct CaseFailure;
 // the reasons its steps gave (empty when none).
 std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
 
-// Shows CaseOutcomeText through MessageSink() when it is not empty.
+// The Coulomb formula's trapezoidal embankment steeper than φ − θ in case
+// caseIndex (EpRecord::steepEmbankment): that the conversion does not hold,
+// the thrust printed on the face (and on the second slip plane where its
+// section sets the same out) beside the trial wedge's on the same face, and
+// the setting that works this ground. "" without such an embankment.
+std::string SteepEmbankmentText(const CDocument& doc, int32_t caseIndex);
+
+// Shows CaseOutcomeText, and after it SteepEmbankmentText, through
+// MessageSink() as one message when there is any.
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
 
 }  // namespace norva

@@ -263,6 +263,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.face = face.worked;
   sp.worked = true;
   Describe(best, sp);
+  sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
   // Where no position has a safety (nothing pushes along the base) there is
   // no least, at an end or elsewhere: the vertical plane is kept by the tie.
   const bool least = std::isfinite(best.fs);

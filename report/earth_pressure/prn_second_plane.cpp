@@ -22,6 +22,7 @@
 #include "document/outline.h"
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
+#include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
@@ -199,8 +200,10 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
 }
 
 // A trapezoidal embankment's surcharge on the plane: only its part above the
-// plane's top, the rest lying in the plane's wedge.
-void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
+// plane's top, the rest lying in the plane's wedge; where it is steeper than
+// φ − θ (theta, radians, 0 in the normal state), that the conversion does
+// not hold.
+void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, double theta) {
   if (doc.Backfill() != BackfillSurface::kTrapezoid) return;
   if (!(sp.H0 > 0)) {
     f.Line("　　盛土は第二すべり面の上端より高くないため、q<sub>w</sub> = 0.00 (@/m<sup>2</sup>)",
@@ -213,6 +216,7 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
       "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×#.###×#.#### = ##.## "
       "(@/m<sup>2</sup>)",
       {doc.Gamb, sp.H0, JyousaiCoef(sp.Xw, sp.H), sp.Qw, kForceUnit});
+  if (sp.steepEmbankment) PrnSteepEmbankmentSlope(f, doc, *sp.steepEmbankment, theta);
 }
 
 // The thrust of the Coulomb formula on the plane.
@@ -237,7 +241,7 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
          {a, d, t, a, i, A.value_or(kNullBox)});
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
-  Embankment(f, doc, sp);
+  Embankment(f, doc, sp, th);
   const CoulombDiagram g = CoulombDiagramOf(
       CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
   f.Line(
@@ -271,6 +275,8 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line("　　　 = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
            {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
   }
+  if (sp.steepEmbankment)
+    PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
 }
 
 // The components of the thrust and its point, from the toe.
