@@ -186,9 +186,10 @@ struct SecondPlaneRecord {
   // cut the wall through the point (xCut, yCut) of its back.
   bool cutsBeforeFace = false;
   double xCut = 0, yCut = 0;
-  // The plane kept lies at an end of the range searched: the vertical, or
-  // the flattest plane admitted.
-  bool atVertical = false, atFlattest = false;
+  // Some position has a sliding safety (a force pushes the wall along its
+  // base): the plane kept is the least's, which may lie at an end of the
+  // range searched. Without one no position is the least.
+  bool least = false;
   // The plane: its foot (the heel) and its top on the ground; its height.
   double x0 = 0, y0 = 0, xTop = 0, yTop = 0, H = 0;
   // The thrust on the plane kept, at ψ + φ below the horizontal; the Coulomb

@@ -20,6 +20,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/report_format.h"
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_coulomb.h"
@@ -150,6 +151,9 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   }
 }
 
+// An angle (radians) as the section prints it, in degrees.
+std::string Degrees(double rad) { return ReportNumber(rad * kCalcRadToDeg, "0.00"); }
+
 // The range the plane is searched over, with the end that stops it short of
 // the face; the least safety at an end of it is said to lie there.
 void Range(PrnFile& f, const SecondPlaneRecord& sp) {
@@ -166,10 +170,13 @@ void Range(PrnFile& f, const SecondPlaneRecord& sp) {
            {sp.psiMaxRad * kCalcRadToDeg});
     f.Line("滑動に対する安全率が最小となる位置とする。");
   }
-  const char* end = sp.atVertical       ? "鉛直面"
-                    : !sp.atFlattest    ? nullptr
-                    : sp.cutsBeforeFace ? "かかとと擁壁背面の点を結ぶ線"
-                                        : "壁背面";
+  // At an end as the angles print: α' that reads as the end lies there.
+  auto printsAs = [&sp](double end) { return Degrees(sp.psiRad) == Degrees(end); };
+  const char* end = !sp.least                 ? nullptr
+                    : printsAs(0)             ? "鉛直面"
+                    : !printsAs(sp.psiMaxRad) ? nullptr
+                    : sp.cutsBeforeFace       ? "かかとと擁壁背面の点を結ぶ線"
+                                              : "壁背面";
   if (!end) return;
   f.Line(std::string("滑動に対する安全率は、その範囲の端である") + end);
   f.Line("(α' = ##.##°) で最も小さくなる。", {sp.psiRad * kCalcRadToDeg});

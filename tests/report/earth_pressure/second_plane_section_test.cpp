@@ -88,6 +88,14 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"(0.00°～ 3.08°)", "　　　　ΣH≦0なので、滑動させる力が作用しない。"},
        {"その範囲の端である"}},
+      // The least lies a hair inside the face: α' prints as the range's end,
+      // 0.44°, and is said to lie at that end.
+      {"the least a hair inside the face",
+       "tests/fixtures/designs/plane_least_at_end_unsaid",
+       nullptr,
+       {"鉛直面から壁背面まで (0.00°～ 0.44°) の間で、",
+        "滑動に対する安全率は、その範囲の端である壁背面", "(α' =  0.44°) で最も小さくなる。"},
+       {}},
       // Coulomb behind an embankment 36.87° steep against φ − θ 20.93°: the
       // plane's section says the conversion does not hold, with the trial
       // wedge's thrust on the plane (worked by hand in
