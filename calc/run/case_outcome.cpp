@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
@@ -172,15 +173,15 @@ std::string SideBySide(const std::string& name, const std::string& face, double 
                     : "には試行くさび法でも土圧が求まりません。");
 }
 
-}  // namespace
-
-std::string SteepEmbankmentText(const CDocument& doc, int32_t caseIndex) {
+// What one case is told of its embankment, after its name: the slope against
+// φ − θ and the thrusts side by side; empty without such an embankment.
+std::optional<std::string> CaseEmbankmentText(const CDocument& doc, int32_t caseIndex) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(0, caseIndex);
-  if (!r || !r->Ep.steepEmbankment || !IsReportNumber(r->FaceThrust().Pa)) return "";
+  if (!r || !r->Ep.steepEmbankment || !IsReportNumber(r->FaceThrust().Pa)) return std::nullopt;
   const SteepEmbankment& s = *r->Ep.steepEmbankment;
   const SlopeWords w = SlopeWordsOf(s, r->Ep.state != 0 && r->Ep.thetaRad != 0);
   std::string text =
-      CaseLabel(doc, caseIndex) + "では、台形盛土の法面勾配（" + w.slope + "）が" + w.bound +
+      "台形盛土の法面勾配（" + w.slope + "）が" + w.bound +
       "より急なため、盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。";
   const std::string face = IsMixed(doc.Wall()) ? "上部擁壁の壁背面" : "壁背面";
   text += SideBySide(face + "の土圧", face, r->FaceThrust().Pa, s);
@@ -193,15 +194,40 @@ std::string SteepEmbankmentText(const CDocument& doc, int32_t caseIndex) {
     under = under || (w2 && *w2 > sp.planeThrust.Pa);
   }
   if (under) text += "\n土圧を小さく見積もっています。";
+  return text;
+}
+
+}  // namespace
+
+std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases) {
+  // Cases told alike share one paragraph: their names, then what they are told.
+  std::vector<std::pair<std::string, std::string>> told;
+  for (const int32_t i : cases) {
+    const std::optional<std::string> text = CaseEmbankmentText(doc, i);
+    if (!text) continue;
+    auto alike =
+        std::find_if(told.begin(), told.end(), [&](const auto& t) { return t.second == *text; });
+    if (alike == told.end()) {
+      told.emplace_back(CaseLabel(doc, i), *text);
+    } else {
+      alike->first += CaseLabel(doc, i);
+    }
+  }
+  if (told.empty()) return "";
+  std::string text;
+  for (const auto& [names, what] : told) text += names + "では、" + what + "\n";
   return text +
-         "\nこの背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
+         "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
          "計算してください。";
 }
 
+void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases) {
+  const std::string text = SteepEmbankmentText(doc, cases);
+  if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f) {
-  std::string text = CaseOutcomeText(doc, f);
-  const std::string embankment = SteepEmbankmentText(doc, f.caseIndex);
-  if (!embankment.empty()) text += (text.empty() ? "" : "\n\n") + embankment;
+  const std::string text = CaseOutcomeText(doc, f);
   if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 

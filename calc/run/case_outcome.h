@@ -15,6 +15,7 @@
 // gives no message.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace norva {
 
@@ -25,15 +26,17 @@ struct CaseFailure;
 // the reasons its steps gave (empty when none).
 std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
 
-// The Coulomb formula's trapezoidal embankment steeper than φ − θ in case
-// caseIndex (EpRecord::steepEmbankment): that the conversion does not hold,
-// the thrust printed on the face (and on the second slip plane where its
-// section sets the same out) beside the trial wedge's on the same face, and
-// the setting that works this ground. "" without such an embankment.
-std::string SteepEmbankmentText(const CDocument& doc, int32_t caseIndex);
-
-// Shows CaseOutcomeText, and after it SteepEmbankmentText, through
-// MessageSink() as one message when there is any.
+// Shows CaseOutcomeText through MessageSink() when it is not empty.
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
+
+// The Coulomb formula's trapezoidal embankment steeper than φ − θ in the
+// given cases (EpRecord::steepEmbankment): for each case that took one, that
+// the conversion does not hold, and the thrust printed on the face (and on
+// the second slip plane where its section sets the same out) beside the
+// trial wedge's on the same face, cases told alike in one paragraph; then
+// the setting that works this ground. "" where no case took one.
+std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases);
+// Shows it through MessageSink() as one message when it is not empty.
+void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases);
 
 }  // namespace norva

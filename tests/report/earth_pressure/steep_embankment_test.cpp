@@ -20,6 +20,7 @@
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/case_outcome.h"
+#include "calc/run/recalc_case.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -160,7 +161,13 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
   ASSERT_TRUE(DataFileReadFrom(m, std::string(NORVA_SOURCE_DIR) + kFile));
   test::RecordingSink sink;
   CalcAntei(m, 0, 0);
+  // One message for the run: the normal case's slope beyond φ alone, its
+  // wedge the smaller; the seismic case's beyond φ − θ, both wedges larger.
   const std::string expected =
+      "「normal」では、台形盛土の法面勾配（36.87°）が φ（35.50°）より急なため、"
+      "盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。\n"
+      "壁背面の土圧はクーロン式で 46.96 kN/m、同じ壁背面に試行くさび法で求めた土圧は 43.21 kN/m "
+      "です。\n"
       "「seismic」では、台形盛土の法面勾配（36.87°）が地震時の φ－θ（20.93°）より急なため、"
       "盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。\n"
       "壁背面の土圧はクーロン式で 69.62 kN/m、同じ壁背面に試行くさび法で求めた土圧は 97.55 kN/m "
@@ -170,22 +177,30 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
       "土圧を小さく見積もっています。\n"
       "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として計算してください"
       "。";
-  EXPECT_NE(std::find(sink.shown.begin(), sink.shown.end(), expected), sink.shown.end());
-  EXPECT_EQ(SteepEmbankmentText(m, 1), expected);
+  EXPECT_EQ(std::count(sink.shown.begin(), sink.shown.end(), expected), 1);
+  EXPECT_EQ(SteepEmbankmentText(m, {0, 1}), expected);
+  // A recalculation of the seismic case alone tells that case.
+  sink.shown.clear();
+  ReCalcCase(m, 1);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].find("「seismic」では、"), 0u);
+  EXPECT_EQ(sink.shown[0].find("「normal」"), std::string::npos);
 }
 
-// The normal case of the same wall: the slope 36.87° beyond φ 35.50° alone,
-// no θ; its wedge gives less than the formula, and the message does not say
-// the pressure is underestimated.
-TEST(SteepEmbankment, TheNormalCaseNamesPhiAlone) {
+// Cases told alike share a paragraph: a third case like the normal one,
+// under another name, is named beside it.
+TEST(SteepEmbankment, CasesToldAlikeShareOneParagraph) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + kFile));
   test::RecordingSink sink;
   CalcAntei(d, 0, 0);
-  const std::string text = SteepEmbankmentText(d, 0);
-  EXPECT_NE(text.find("台形盛土の法面勾配（36.87°）が φ（35.50°）より急なため"), std::string::npos)
-      << text;
-  EXPECT_EQ(text.find("小さく見積もって"), std::string::npos) << text;
+  d.SetnCase(3);
+  d.pCase(2)->Copy(*d.pCase(0));
+  d.pCase(2)->CaseName = "again";
+  CalcAntei(d, 0, 0);
+  const std::string text = SteepEmbankmentText(d, {0, 1, 2});
+  EXPECT_EQ(text.find("「normal」「again」では、"), 0u) << text;
+  EXPECT_NE(text.find("「seismic」では、"), std::string::npos) << text;
 }
 
 // ---- random walls ---------------------------------------------------------------
