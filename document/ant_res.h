@@ -69,6 +69,19 @@ struct EpChoice {
 // checks: kLoaded.
 enum class GroundReach { kLoaded, kNone, kBelowBase };
 
+// A trapezoidal embankment that the Coulomb formula took as its converted
+// load q_w = γ·H0·I_w although its slope is steeper than φ − θ of the state
+// (θ 0 in the normal state): the soil's own largest wedge then runs under
+// the slope and takes its weight, and the conversion no longer holds. Its
+// slope and φ − θ (degrees), and beside them the thrust of the trial wedge
+// on the same face in the same state (kN/m; empty where it forms none) with
+// its slip angle (degrees).
+struct SteepEmbankment {
+  double slopeDeg = 0, boundDeg = 0;
+  std::optional<double> wedgePa;
+  double wedgeOmegaDeg = 0;
+};
+
 // What a case's earth pressure was worked out on, as its chapter sets it
 // out, so the chapter prints these and works none of them out again: the
 // state and its seismic terms, the face the pressure acts on and the toe its
@@ -109,6 +122,8 @@ struct EpRecord {
   // the larger (else the wedge on the cut face, or none).
   std::optional<bool> cutFaceApart;
   bool backfillGoverns = false;
+  // The Coulomb formula's embankment where it is steeper than φ − θ.
+  std::optional<SteepEmbankment> steepEmbankment;
   // Why the earth pressure was not worked out, in the calculation's words
   // (the reason the run gave the user); empty when it was, or when the run
   // did not reach the case.
@@ -171,9 +186,10 @@ struct SecondPlaneRecord {
   // cut the wall through the point (xCut, yCut) of its back.
   bool cutsBeforeFace = false;
   double xCut = 0, yCut = 0;
-  // The plane kept lies at an end of the range searched: the vertical, or
-  // the flattest plane admitted.
-  bool atVertical = false, atFlattest = false;
+  // Some position has a sliding safety (a force pushes the wall along its
+  // base): the plane kept is the least's, which may lie at an end of the
+  // range searched. Without one no position is the least.
+  bool least = false;
   // The plane: its foot (the heel) and its top on the ground; its height.
   double x0 = 0, y0 = 0, xTop = 0, yTop = 0, H = 0;
   // The thrust on the plane kept, at ψ + φ below the horizontal; the Coulomb
@@ -184,6 +200,9 @@ struct SecondPlaneRecord {
   // of a trapezoidal embankment the height above the plane's top and the
   // virtual distance of its slope's middle from that top.
   double Qd = 0, Qw = 0, hw = 0, H0 = 0, Xw = 0;
+  // That embankment where it is steeper than φ − θ, with the trial wedge's
+  // thrust on the plane.
+  std::optional<SteepEmbankment> steepEmbankment;
   // The wedge whose force is the thrust on the plane (trial wedges); none
   // where the large-block guideline blends two (blended).
   std::shared_ptr<CKusabiRes> wedge;

@@ -1,13 +1,16 @@
 // Coulomb earth pressure and converted surcharges over the document.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/surcharge.h"
+#include "document/angles.h"
 #include "document/back_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/numeric.h"
 
 namespace norva {
 
@@ -65,6 +68,20 @@ UragomeLoad CalcUragomeQw(const CDocument& doc, double H, double shift) {
     u.betaDeg = BackfillSlopeDeg(doc);
   }
   return u;
+}
+
+double EmbankmentSlopeDeg(const CDocument& doc) {
+  return std::atan2(doc.UraH0, doc.UraX2) * kCalcRadToDeg;
+}
+
+std::optional<EmbankmentSlope> ConvertedEmbankmentSlope(const CDocument& doc, double H0,
+                                                        double theta) {
+  if (doc.Backfill() != BackfillSurface::kTrapezoid || !(H0 > 0)) return std::nullopt;
+  EmbankmentSlope s;
+  s.slopeDeg = EmbankmentSlopeDeg(doc);
+  s.boundDeg = doc.Fai - theta * kCalcRadToDeg;
+  s.steeper = GreaterTol(s.slopeDeg, s.boundDeg);
+  return s;
 }
 
 namespace {

@@ -40,6 +40,22 @@ struct UragomeLoad {
   double Qw = 0, betaDeg = 0, xw = 0, H0 = 0;
 };
 UragomeLoad CalcUragomeQw(const CDocument& doc, double H, double shift = 0);
+// The slope of a trapezoidal embankment from the horizontal (degrees):
+// atan(UraH0 / UraX2).
+double EmbankmentSlopeDeg(const CDocument& doc);
+// A trapezoidal embankment of height H0 above a face's top that the Coulomb
+// formula takes as its converted load q_w, in the state of seismic angle
+// theta (radians, 0 normal): its slope and φ − θ, and whether the slope is
+// the steeper (beyond the tolerance of the angles). Where it is, the soil's
+// own largest wedge runs under the slope and takes its weight, which the
+// conversion leaves out: it no longer holds. Empty without such an
+// embankment above the face.
+struct EmbankmentSlope {
+  double slopeDeg = 0, boundDeg = 0;
+  bool steeper = false;
+};
+std::optional<EmbankmentSlope> ConvertedEmbankmentSlope(const CDocument& doc, double H0,
+                                                        double theta);
 
 // ---- Back ground -------------------------------------------------------------------
 // A back-ground outline pts[0..count-1], n the top of the wall's back face in
@@ -217,6 +233,15 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in);
 // angle alpha.
 CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, double alpha);
 
+// Where the Coulomb formula took a trapezoidal embankment steeper than φ − θ
+// of the state as its converted load (ConvertedEmbankmentSlope; H0 its
+// height above the face's top): the slope and the thrust the trial wedge
+// puts on the same face of the back ground `in` in the same state
+// (CalcEmbankmentWedge; its wedges keep no trial files). Empty otherwise.
+// part: the wall part whose face it is (a mixed wall's upper wall, 0).
+std::optional<SteepEmbankment> SteepEmbankmentOf(const CDocument& doc, const EpDriverInput& in,
+                                                 double H0, int16_t part);
+
 // Angle of a Coulomb resultant from the horizontal: the wall friction angle
 // of the state plus the back-face angle alpha (radians).
 double CoulombPsi(const CDocument& doc, int16_t state, double alpha);
@@ -350,6 +375,13 @@ bool OogataTakesPa0(double d, double d1);
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.
 EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
+// The trial wedge in the back ground of `in` as an embankment, whatever the
+// document's back ground: CalcKusabiMori, on the upper wall of a mixed wall
+// (upper) its embankment wedge as CalcKusabiMxwUpper searches it. What the
+// trial wedge gives where the Coulomb formula (which knows no cut face)
+// took the ground.
+EpDriverResult CalcEmbankmentWedge(const CDocument& doc, const EpDriverInput& in, bool upper,
+                                   KusabiPair& K);
 EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // The height of the lower wall's thrust above the foot of its back face: the
 // pressure grows linearly over the lower wall's height h1 from the load of

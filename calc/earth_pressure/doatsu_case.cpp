@@ -258,6 +258,26 @@ EpDriverInput CaseDriverInput(const DoatsuCaseInput& c, const GroundOutline& g) 
 
 }  // namespace
 
+std::optional<SteepEmbankment> SteepEmbankmentOf(const CDocument& doc, const EpDriverInput& in,
+                                                 double H0, int16_t part) {
+  const std::optional<EmbankmentSlope> s =
+      ConvertedEmbankmentSlope(doc, H0, SeismicAngle(doc, in.state));
+  if (!s || !s->steeper) return std::nullopt;
+  SteepEmbankment out;
+  out.slopeDeg = s->slopeDeg;
+  out.boundDeg = s->boundDeg;
+  EpDriverInput wedge = in;
+  wedge.keepTrials = false;
+  KusabiPair K{};
+  const EpDriverResult e = CalcEmbankmentWedge(doc, wedge, IsUpperWall(doc.Wall(), part), K);
+  const CKusabiRes* w = AngleWedge(K);
+  if (e.status && w) {
+    out.wedgePa = e.Pa;
+    out.wedgeOmegaDeg = w->fOmega * kCalcRadToDeg;
+  }
+  return out;
+}
+
 double CoulombPsi(const CDocument& doc, int16_t state, double alpha) {
   return doc.delt(state) * kCalcDegToRad + alpha;
 }
@@ -355,6 +375,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     return cr.status;
   }
   StoreCoulomb(cr, CoulombPsi(doc, state, cr.alphaRad), chosen.horizontal, r);
+  r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
   return cr.status;
 }
 
@@ -416,6 +437,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
         return st;
       }
       StoreCoulomb(cr, CoulombPsi(doc, state, *a), false, r);
+      r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
       alphaU = *a;
     }
     PaU = r.GoverningThrust.Pa;

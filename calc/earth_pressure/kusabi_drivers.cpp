@@ -736,9 +736,10 @@ bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiOutline& wall
   return !(w.fDist > 0 && KiriDltMissing(dv));
 }
 
-}  // namespace
-
-EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+// The upper wall of a mixed wall; embankment: its back ground taken as an
+// embankment whatever the document's.
+EpDriverResult MxwUpper(const CDocument& doc, const EpDriverInput& in, bool embankment,
+                        KusabiPair& K) {
   const KutaiOutline& wall = in.wall;
   const std::vector<DPoint>& pts = in.pts;
   const int16_t count = in.count, n = in.n, state = in.state;
@@ -758,7 +759,7 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
   const DPoint p0 = pts[0];
   WedgeOutcome o;
   std::optional<bool> apart;
-  if (doc.Back() == BackGround::kEmbankment) {
+  if (embankment || doc.Back() == BackGround::kEmbankment) {
     o = MxwEmbankmentWedge(dv, w, old[0], "0", K[0]);
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
@@ -781,6 +782,19 @@ EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in,
           .cutFaceApart = apart,
           .backfill = o.backfill,
           .trials = std::move(dv.files)};
+}
+
+}  // namespace
+
+EpDriverResult CalcKusabiMxwUpper(const CDocument& doc, const EpDriverInput& in, KusabiPair& K) {
+  return MxwUpper(doc, in, false, K);
+}
+
+EpDriverResult CalcEmbankmentWedge(const CDocument& doc, const EpDriverInput& in, bool upper,
+                                   KusabiPair& K) {
+  if (upper) return MxwUpper(doc, in, true, K);
+  K[1] = nullptr;
+  return CalcKusabiMori(doc, in, K[0]);
 }
 
 double MxwLowerThrustHeight(double h1, double h2) {

@@ -101,19 +101,31 @@ PlaneAt PlaneAtAngle(const PlaneBack& b, double psi) {
   return at;
 }
 
+namespace {
+
+// The back ground behind the plane `at` as the drivers take it: the plane
+// its face with the soil's friction φ on it, the surface loads placed from
+// the wall's face top, no trial files.
+EpDriverInput PlaneDriverInput(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                               const PlaneAt& at) {
+  return {.wall = c.wall,
+          .pts = at.outline,
+          .count = static_cast<int16_t>(at.outline.size()),
+          .n = 1,
+          .cas = c.cas,
+          .state = c.state,
+          .wl = c.wl,
+          .keepTrials = false,
+          .deltaDeg = doc.Fai,
+          .loadsFrom = b.ground.front().X};
+}
+
+}  // namespace
+
 PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                           const PlaneAt& at) {
   PlaneThrust t;
-  EpDriverInput in{.wall = c.wall,
-                   .pts = at.outline,
-                   .count = static_cast<int16_t>(at.outline.size()),
-                   .n = 1,
-                   .cas = c.cas,
-                   .state = c.state,
-                   .wl = c.wl,
-                   .keepTrials = false,
-                   .deltaDeg = doc.Fai,
-                   .loadsFrom = b.ground.front().X};
+  const EpDriverInput in = PlaneDriverInput(doc, c, b, at);
   // The lower wall of a mixed wall always takes wedges; its plane carries no
   // upper wall's thrust, which the soil on the plane's side now holds.
   const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
@@ -138,6 +150,13 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
   t.x = e.x;
   t.y = e.y;
   return t;
+}
+
+std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
+                                                    const PlaneBack& b, const PlaneAt& at,
+                                                    const PlaneThrust& t) {
+  if (!t.coulomb) return std::nullopt;
+  return SteepEmbankmentOf(doc, PlaneDriverInput(doc, c, b, at), t.H0, c.part);
 }
 
 const PlaneThrust& PlaneThrusts::At(const CDocument& doc, const DoatsuCaseInput& c,

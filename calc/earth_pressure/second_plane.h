@@ -76,6 +76,13 @@ struct PlaneThrust {
 PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                           const PlaneAt& at);
 
+// Where the Coulomb formula gave t, the thrust on the plane `at`, with a
+// trapezoidal embankment steeper than φ − θ above the plane's top: the slope
+// and the trial wedge's thrust on the same plane (SteepEmbankmentOf).
+std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
+                                                    const PlaneBack& b, const PlaneAt& at,
+                                                    const PlaneThrust& t);
+
 // The thrusts one run has worked out on the planes of a wall part's back b.
 // The thrust reads of its load case only the state, the water level and the
 // surface loads acting in it, so the cases alike in those share each plane's

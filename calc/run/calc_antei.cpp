@@ -1,10 +1,13 @@
 // The stability calculation run over a whole document.
 #include "calc/run/calc_antei.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
@@ -358,7 +361,7 @@ void MarkNotComputable(CAntRes& r) {
   EpThrust& t = r.GoverningThrust;
   for (double* v : {&t.Pa, &t.Pah, &t.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
                     &r.D,  &r.E,   &r.Fm,  &r.Qmax, &r.Qmin, &r.Hu,    &r.Fs,    &r.Qu,    &r.Qa,
-                    &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma}) {
+                    &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma,   &r.Fba}) {
     *v = kNullBox;
   }
   r.Thrust = ThrustRecord{};
@@ -478,6 +481,9 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
     const std::string warning = CoulombSlopeWarning(doc);
     if (!warning.empty())
       MessageSink().Show(kProgramTitle, warning, MsgIcon::Warning, MsgButtons::Ok);
+    std::vector<int32_t> every(static_cast<size_t>(std::max<int32_t>(n, 0)));
+    std::iota(every.begin(), every.end(), 0);
+    ReportSteepEmbankment(doc, every);
   }
   return failures;
 }

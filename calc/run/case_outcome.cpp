@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
@@ -13,6 +16,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
 
@@ -142,6 +146,84 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
   text += "\nまた、次の項目は計算できません。";
   for (const std::string& reason : rest) text += "\n" + reason;
   return text;
+}
+
+namespace {
+
+// "φ－θ（20.93°）" or "φ（35.50°）" and the slope, with as many decimals as
+// show the slope the steeper.
+struct SlopeWords {
+  std::string slope, bound;
+};
+SlopeWords SlopeWordsOf(const SteepEmbankment& s, bool seismic) {
+  const std::string pattern = DecimalPattern(DecimalsApart(s.slopeDeg, s.boundDeg, 2));
+  return {FormatPattern(s.slopeDeg, pattern) + "°",
+          std::string(seismic ? "地震時の φ－θ（" : " φ（") + FormatPattern(s.boundDeg, pattern) +
+              "°）"};
+}
+
+std::string KiloNewtons(double v) { return FormatPattern(v, "#0.00") + " kN/m"; }
+
+// The thrust the formula gave on a face and the trial wedge's on the same
+// face: "name は…、同じ face に試行くさび法で求めた土圧は … です。"
+std::string SideBySide(const std::string& name, const std::string& face, double Pa,
+                       const SteepEmbankment& s) {
+  return "\n" + name + "はクーロン式で " + KiloNewtons(Pa) + "、同じ" + face +
+         (s.wedgePa ? "に試行くさび法で求めた土圧は " + KiloNewtons(*s.wedgePa) + " です。"
+                    : "には試行くさび法でも土圧が求まりません。");
+}
+
+// What one case is told of its embankment, after its name: the slope against
+// φ − θ and the thrusts side by side; empty without such an embankment.
+std::optional<std::string> CaseEmbankmentText(const CDocument& doc, int32_t caseIndex) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(0, caseIndex);
+  if (!r || !r->Ep.steepEmbankment || !IsReportNumber(r->FaceThrust().Pa)) return std::nullopt;
+  const SteepEmbankment& s = *r->Ep.steepEmbankment;
+  const SlopeWords w = SlopeWordsOf(s, r->Ep.state != 0 && r->Ep.thetaRad != 0);
+  std::string text =
+      "台形盛土の法面勾配（" + w.slope + "）が" + w.bound +
+      "より急なため、盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。";
+  const std::string face = IsMixed(doc.Wall()) ? "上部擁壁の壁背面" : "壁背面";
+  text += SideBySide(face + "の土圧", face, r->FaceThrust().Pa, s);
+  bool under = s.wedgePa && *s.wedgePa > r->FaceThrust().Pa;
+  const SecondPlaneRecord& sp = r->SecondPlane;
+  if (sp.worked && sp.steepEmbankment) {
+    text +=
+        SideBySide("第二すべり面の土圧", "第二すべり面", sp.planeThrust.Pa, *sp.steepEmbankment);
+    const std::optional<double>& w2 = sp.steepEmbankment->wedgePa;
+    under = under || (w2 && *w2 > sp.planeThrust.Pa);
+  }
+  if (under) text += "\n土圧を小さく見積もっています。";
+  return text;
+}
+
+}  // namespace
+
+std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases) {
+  // Cases told alike share one paragraph: their names, then what they are told.
+  std::vector<std::pair<std::string, std::string>> told;
+  for (const int32_t i : cases) {
+    const std::optional<std::string> text = CaseEmbankmentText(doc, i);
+    if (!text) continue;
+    auto alike =
+        std::find_if(told.begin(), told.end(), [&](const auto& t) { return t.second == *text; });
+    if (alike == told.end()) {
+      told.emplace_back(CaseLabel(doc, i), *text);
+    } else {
+      alike->first += CaseLabel(doc, i);
+    }
+  }
+  if (told.empty()) return "";
+  std::string text;
+  for (const auto& [names, what] : told) text += names + "では、" + what + "\n";
+  return text +
+         "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
+         "計算してください。";
+}
+
+void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases) {
+  const std::string text = SteepEmbankmentText(doc, cases);
+  if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f) {

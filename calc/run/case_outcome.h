@@ -13,7 +13,9 @@
 // reason follows as what could not be worked. A case with neither is told as
 // before ("…は計算できない項目があります。"); a case with nothing to tell
 // gives no message.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace norva {
 
@@ -26,5 +28,15 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
 
 // Shows CaseOutcomeText through MessageSink() when it is not empty.
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
+
+// The Coulomb formula's trapezoidal embankment steeper than φ − θ in the
+// given cases (EpRecord::steepEmbankment): for each case that took one, that
+// the conversion does not hold, and the thrust printed on the face (and on
+// the second slip plane where its section sets the same out) beside the
+// trial wedge's on the same face, cases told alike in one paragraph; then
+// the setting that works this ground. "" where no case took one.
+std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases);
+// Shows it through MessageSink() as one message when it is not empty.
+void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases);
 
 }  // namespace norva

@@ -263,11 +263,10 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.face = face.worked;
   sp.worked = true;
   Describe(best, sp);
+  sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
   // Where no position has a safety (nothing pushes along the base) there is
   // no least, at an end or elsewhere: the vertical plane is kept by the tie.
-  const bool least = std::isfinite(best.fs);
-  sp.atVertical = least && best.psi <= kPsiSame;
-  sp.atFlattest = least && best.psi >= sp.psiMaxRad - kPsiSame;
+  sp.least = std::isfinite(best.fs);
   // As the sliding check stores them: -1 where nothing pushes along the base.
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;

@@ -103,6 +103,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   }
   if (ClearNonFiniteCase(doc, i)) Note(f, kStabReasonNotFinite);
   ReportCaseOutcome(doc, f);
+  ReportSteepEmbankment(doc, {i});
   return f.reasons.empty() && bearingOk;
 }
 

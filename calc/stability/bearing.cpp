@@ -476,6 +476,9 @@ void MarkBearingNotComputed(CAntRes& res, bool givenFactors) {
 bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFactors) {
   const std::shared_ptr<CKajyuCase> kc = doc.pCase(caseIndex);
   if (!kc) return false;
+  const double premium = kc->QuPremium;
+  // The required factor is the case's, also where the factor has no value.
+  if (JudgesBearingByFactor(doc.Guide())) res.Fba = premium;
   // A case whose eccentricity or ground reaction could not be formed has no
   // bearing capacity either; the run names the cause, not this consequence.
   if (IsNullValue(res.E) || IsNullValue(res.Qmax) || IsNullValue(res.Qmin) ||
@@ -507,7 +510,6 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
     if (why.empty()) why = text;
   };
 
-  const double premium = kc->QuPremium;
   if (!IsKnown(s)) {
     res.Qu = kNull;
     note("設計指針の種類が不明です。");
@@ -515,7 +517,6 @@ bool CalcSiji(CDocument& doc, int32_t caseIndex, CAntRes& res, int16_t userFacto
   switch (s) {
     case Guideline::kLargeBlock: {
       res.Qu = Qu;
-      res.Fba = premium;
       const double sum = res.Qmin + res.Qmax;
       const double B = res.Breadth;
       if (!quOk) {

@@ -51,6 +51,8 @@ void MethodLegend(PrnFile& f) {
   f.Line("　　　　　 <sub> </sub> 　擁壁背面勾配 1:0.3のとき、k<sub>l</sub>=0.50");
   f.Line("　　　　　 <sub> </sub> 　　　　〃　　 1:0.4のとき、k<sub>l</sub>=0.60");
   f.Line("　　　　　 <sub> </sub> 　　　　〃　　 1:0.5のとき、k<sub>l</sub>=0.70");
+  // The calculation takes n + 0.2 for every gradient, inside the table and beyond it.
+  f.Line("　　　　　 <sub> </sub> 　その他の勾配 1:n のときも、k<sub>l</sub>=n+0.2 とする。");
   f.Line("　　　　　k<sub>d</sub> ：k<sub>d</sub>=d<sub>q</sub>/B (=0.56)");
 }
 
@@ -115,7 +117,13 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
   f.Line("　　擁壁背面勾配 θ<sub> </sub>=#.##°(1:#.##)", {RadToDeg(r.thet), n});
   f.Line("　　擁壁背面長 　 l<sub> </sub>=H/cosθ=#.###/cos#.##°=#.### (m)",
          {doc.WallH, thetDeg, r.Ld});
-  f.Line("　　　　　　　　  k<sub>l</sub>= #.###", {Kl});
+  if (LessTol(n, 0.3) || GreaterTol(n, 0.5)) {
+    // Beyond the table: the gradient's own n + 0.2.
+    f.Line("　　　　　　　　  k<sub>l</sub>=n+0.2=#.###+0.2= #.###　(1:0.3～1:0.5 の範囲外)",
+           {n, Kl});
+  } else {
+    f.Line("　　　　　　　　  k<sub>l</sub>= #.###", {Kl});
+  }
   f.Line("　　　　　　　　  k<sub>d</sub>= 0.56");
   f.Line(
       "　　壁面地盤反力度が発生する区間長　　　　　　　　　l<sub>2</sub>=k<sub>l</sub>･l=#.### (m)",

@@ -44,6 +44,8 @@ std::vector<AllowableRow> AllowableRows(const CDocument& doc, bool allowable) {
   std::vector<AllowableRow> rows;
   if (EccentricityRow(doc)) {
     rows.push_back({"転倒許容偏心量", [](const CDocument&, const CKajyuCase& k) {
+                      // The divisor 0 allows no eccentricity: 0, not B over 0.
+                      if (k.Ea == 0) return std::string("0");
                       return "B/" + (UsableEaDivisor(k.Ea) ? VbNumberText(k.Ea, true)
                                                            : std::string(kReportNullText));
                     }});

@@ -1,6 +1,7 @@
 #include "report/earth_pressure/prn_coulomb.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -385,6 +386,10 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　<math>q_w_=γ･H_0_･I_w_=##.##×#.###×#.####</math>", {doc.Gamb, doc.UraH0, iw});
   f.Empty();
   f.Line("　　　  <math>=##.## (@/m^2^)</math>", {r.Qw, kForceUnit});
+  if (r.Ep.steepEmbankment) {
+    f.Empty();
+    PrnSteepEmbankmentSlope(f, doc, *r.Ep.steepEmbankment, r.Ep.state != 0 ? r.Ep.thetaRad : 0.0);
+  }
   PrnBlockClose(f);
   PrnBlockOpen(f);
 }
@@ -554,6 +559,36 @@ void CaseComponents(PrnFile& f, const CDocument& doc, const EpThrust& P, double 
 
 }  // namespace
 
+void PrnSteepEmbankmentSlope(PrnFile& f, const CDocument& doc, const SteepEmbankment& s,
+                             double theta) {
+  // As many decimals as show the slope steeper than its bound.
+  const std::string deg = DigitMask(2, DecimalsApart(s.slopeDeg, s.boundDeg, 2));
+  f.Line("　　盛土の法面勾配　tanβ = H<sub>0</sub>／X<sub>2</sub> = ##.###／##.### = #.####　β = " +
+             deg + "°",
+         {doc.UraH0, doc.UraX2, doc.UraH0 / doc.UraX2, s.slopeDeg});
+  const std::string steeper = "° より急なため、土くさびのすべり面は";
+  if (theta != 0) {
+    f.Line("　　β が φ－θ = " + deg + "－" + deg + " = " + deg + steeper,
+           {doc.Fai, theta * kCalcRadToDeg, s.boundDeg});
+  } else {
+    f.Line("　　β が φ = " + deg + steeper, {s.boundDeg});
+  }
+  f.Line("　　盛土の法面の下を通り、盛土荷重を換算等分布荷重とする方法は成り立たない。");
+}
+
+void PrnSteepEmbankmentWedge(PrnFile& f, const SteepEmbankment& s, double theta,
+                             const std::string& face, const std::string& name) {
+  f.Line(std::string("　　盛土の法面勾配 β が ") + (theta != 0 ? "φ－θ" : "φ") +
+         " より急なため、上記の " + name + " は成り立たない。");
+  const std::string wedge = "　　同じ" + face + "に試行くさび法で求めた土圧";
+  if (s.wedgePa) {
+    f.Line(wedge + "は、ω<SUB>A</SUB> = ##.##° の時に最大となり、", {s.wedgeOmegaDeg});
+    f.Line("　　" + name + " = ##.## (@/m) である。", {*s.wedgePa, kForceUnit});
+  } else {
+    f.Line(wedge + "は求まらない。");
+  }
+}
+
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent) {
   const std::string line =
       indent + "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 (@/m<sup>2</sup>)";
@@ -561,55 +596,12 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
          {kForceUnit});
 }
 
-void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
-  const std::shared_ptr<CAntRes> stored = doc.AntRes(0, i);
-  const CAntRes& r = *stored;
-  // The face's own thrust, also where a second slip plane takes the case.
-  const EpThrust& P = r.FaceThrust();
-  const CAntRes none;
-  const CAntRes& t = TermsOf(r, none);
+namespace {
+
+// The moments of the two parts of the pressure about the face's lower end
+// (p of CoulombPressuresOf, over the face of height H with the water hw).
+void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
   const std::string& unit = kForceUnit;
-  const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
-  const CoulombPressures p = CoulombPressuresOf(doc, i);
-  const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
-  const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
-  Coefficient(f, doc, t, p, Ka);
-  const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
-  const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
-  auto block = [&](const char* title, const char* formula, const std::string& numbers,
-                   const std::vector<ReportValue>& values, const std::string& result, double value,
-                   bool qw = false) {
-    PrnBlockOpen(f);
-    f.Empty();
-    f.Line(title);
-    f.Line(formula);
-    f.Line(numbers, values);
-    f.Line(result, {value, unit});
-    if (qw) PrnEmbankmentLoadLegend(f, doc, "　　");
-    PrnBlockClose(f);
-  };
-  block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Qd, t.Qw}, res2, p.P1,
-        true);
-  block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",
-        {p.P1, Ka, doc.Gamb, H, hw}, res2, p.P2);
-  block("土圧作用面の下端での土圧", "　　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>", {p.P2, Ka, doc.Gambd, hw},
-        res2, p.P3);
-  block("土圧作用面の上端から水位面までの土圧合力",
-        "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>",
-        {p.P1, p.P2, H, hw}, res1, p.PA1);
-  block("水位面から土圧作用面の下端までの土圧合力",
-        "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>",
-        {p.P2, p.P3, hw}, res1, p.PA2);
-  block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, P.Pa);
-
-  CaseComponents(f, doc, P, a, delta, horizontal);
-
   PrnBlockOpen(f);
   f.Empty();
   f.Line("土圧作用面の上端から水位面までの土圧によるモーメント");
@@ -645,6 +637,65 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
   }
   PrnBlockClose(f);
+}
+
+}  // namespace
+
+void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CAntRes> stored = doc.AntRes(0, i);
+  const CAntRes& r = *stored;
+  // The face's own thrust, also where a second slip plane takes the case.
+  const EpThrust& P = r.FaceThrust();
+  const CAntRes none;
+  const CAntRes& t = TermsOf(r, none);
+  const std::string& unit = kForceUnit;
+  const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
+  const CoulombPressures p = CoulombPressuresOf(doc, i);
+  const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
+  const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
+  Coefficient(f, doc, t, p, Ka);
+  const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
+  const std::string res1 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m)</math>";
+  // Each block with what follows its result (`after`).
+  auto block = [&](const char* title, const char* formula, const std::string& numbers,
+                   const std::vector<ReportValue>& values, const std::string& result, double value,
+                   const std::function<void()>& after = {}) {
+    PrnBlockOpen(f);
+    f.Empty();
+    f.Line(title);
+    f.Line(formula);
+    f.Line(numbers, values);
+    f.Line(result, {value, unit});
+    if (after) after();
+    PrnBlockClose(f);
+  };
+  block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Qd, t.Qw}, res2, p.P1,
+        [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
+  block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",
+        {p.P1, Ka, doc.Gamb, H, hw}, res2, p.P2);
+  block("土圧作用面の下端での土圧", "　　<math>P_3_=P_2_+K_A_･γ'･h_w_</math>",
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×##.###</math>", {p.P2, Ka, doc.Gambd, hw},
+        res2, p.P3);
+  block("土圧作用面の上端から水位面までの土圧合力",
+        "　　<math>P_A1_=<box>1<over>2</box>(P_1_+P_2_)(H-h_w_)</math>",
+        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×(##.###-##.###)</math>",
+        {p.P1, p.P2, H, hw}, res1, p.PA1);
+  block("水位面から土圧作用面の下端までの土圧合力",
+        "　　<math>P_A2_=<box>1<over>2</box>(P_2_+P_3_)h_w_</math>",
+        "　　<math>&nbsp;&nbsp;&nbsp;=<box>1<over>2</box>×(##.##＋##.##)×##.###</math>",
+        {p.P2, p.P3, hw}, res1, p.PA2);
+  block("土圧合力", "　　<math>P_A_=P_A1_+P_A2_</math>",
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.##＋##.##</math>", {p.PA1, p.PA2}, res1, P.Pa, [&] {
+          if (!t.Ep.steepEmbankment) return;
+          PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, t.Ep.state != 0 ? t.Ep.thetaRad : 0.0,
+                                  "壁背面", "P<sub>A</sub>");
+        });
+
+  CaseComponents(f, doc, P, a, delta, horizontal);
+
+  CaseMoments(f, p, H, hw);
 
   PrnBlockOpen(f);
   f.Empty();

@@ -9,6 +9,7 @@ namespace norva {
 
 class CDocument;
 class PrnFile;
+struct SteepEmbankment;
 
 // The case section prints what the calculation stored with the case's result
 // (AntRes(0, i)): the face, angles and state of its EpRecord, the surcharges
@@ -31,6 +32,18 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i);
 void PrnDoatsuCoulomb(PrnFile& f, const CDocument& doc, const std::string& folder);
 void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder);
 void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i);
+
+// A trapezoidal embankment steeper than φ − θ that the formula took as its
+// converted load (EpRecord::steepEmbankment): its slope against φ − θ of
+// the state (theta the seismic angle taken, radians), and that the
+// conversion does not hold there.
+void PrnSteepEmbankmentSlope(PrnFile& f, const CDocument& doc, const SteepEmbankment& s,
+                             double theta);
+// The same embankment after the formula's thrust `name` ("P<sub>A</sub>"):
+// that it does not hold, and the trial wedge's thrust on the same `face`
+// ("壁背面") beside it.
+void PrnSteepEmbankmentWedge(PrnFile& f, const SteepEmbankment& s, double theta,
+                             const std::string& face, const std::string& name);
 
 // What q_w of "P1 = K_A·(q_d + q_w)" is, as a line after `indent`: the
 // converted load of a trapezoidal embankment, and why it is 0 without one.

@@ -20,8 +20,10 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/report_format.h"
 #include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
+#include "report/earth_pressure/prn_coulomb.h"
 #include "report/earth_pressure/prn_kusabi.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_markup.h"
@@ -149,6 +151,9 @@ void Criterion(PrnFile& f, const CAntRes& r) {
   }
 }
 
+// An angle (radians) as the section prints it, in degrees.
+std::string Degrees(double rad) { return ReportNumber(rad * kCalcRadToDeg, "0.00"); }
+
 // The range the plane is searched over, with the end that stops it short of
 // the face; the least safety at an end of it is said to lie there.
 void Range(PrnFile& f, const SecondPlaneRecord& sp) {
@@ -165,10 +170,13 @@ void Range(PrnFile& f, const SecondPlaneRecord& sp) {
            {sp.psiMaxRad * kCalcRadToDeg});
     f.Line("滑動に対する安全率が最小となる位置とする。");
   }
-  const char* end = sp.atVertical       ? "鉛直面"
-                    : !sp.atFlattest    ? nullptr
-                    : sp.cutsBeforeFace ? "かかとと擁壁背面の点を結ぶ線"
-                                        : "壁背面";
+  // At an end as the angles print: α' that reads as the end lies there.
+  auto printsAs = [&sp](double end) { return Degrees(sp.psiRad) == Degrees(end); };
+  const char* end = !sp.least                 ? nullptr
+                    : printsAs(0)             ? "鉛直面"
+                    : !printsAs(sp.psiMaxRad) ? nullptr
+                    : sp.cutsBeforeFace       ? "かかとと擁壁背面の点を結ぶ線"
+                                              : "壁背面";
   if (!end) return;
   f.Line(std::string("滑動に対する安全率は、その範囲の端である") + end);
   f.Line("(α' = ##.##°) で最も小さくなる。", {sp.psiRad * kCalcRadToDeg});
@@ -199,8 +207,10 @@ void WedgeThrust(PrnFile& f, const SecondPlaneRecord& sp) {
 }
 
 // A trapezoidal embankment's surcharge on the plane: only its part above the
-// plane's top, the rest lying in the plane's wedge.
-void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
+// plane's top, the rest lying in the plane's wedge; where it is steeper than
+// φ − θ (theta, radians, 0 in the normal state), that the conversion does
+// not hold.
+void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, double theta) {
   if (doc.Backfill() != BackfillSurface::kTrapezoid) return;
   if (!(sp.H0 > 0)) {
     f.Line("　　盛土は第二すべり面の上端より高くないため、q<sub>w</sub> = 0.00 (@/m<sup>2</sup>)",
@@ -213,6 +223,7 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
       "　　q<sub>w</sub> = γ･H<sub>0</sub>'･I<sub>w</sub>(X'／H') = ##.##×#.###×#.#### = ##.## "
       "(@/m<sup>2</sup>)",
       {doc.Gamb, sp.H0, JyousaiCoef(sp.Xw, sp.H), sp.Qw, kForceUnit});
+  if (sp.steepEmbankment) PrnSteepEmbankmentSlope(f, doc, *sp.steepEmbankment, theta);
 }
 
 // The thrust of the Coulomb formula on the plane.
@@ -237,7 +248,7 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　　　　／(cos(##.##+##.##+##.##)×cos(##.##-##.##))) = #.####",
          {a, d, t, a, i, A.value_or(kNullBox)});
   f.Line("　　K<sub>A</sub>' = #.####", {sp.Ka});
-  Embankment(f, doc, sp);
+  Embankment(f, doc, sp, th);
   const CoulombDiagram g = CoulombDiagramOf(
       CoulombLoadOf(doc, {sp.H, sp.hw, sp.x0, sp.y0}, sp.psiRad, sp.Qd, sp.Qw, sp.Ka));
   f.Line(
@@ -271,6 +282,8 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
     f.Line("　　　 = (2×###.##+###.##)／(###.##+###.##)×##.###／3 = #.### (m)",
            {g.p0, g.p1, g.p0, g.p1, sp.H, g.Yp});
   }
+  if (sp.steepEmbankment)
+    PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
 }
 
 // The components of the thrust and its point, from the toe.

@@ -148,6 +148,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
             {absE, 2, 3}, {r.Ea, 2, 3}, kAtMostMarks, okText);
   const double divisor = k ? k->Ea : 0.0;
   f.Empty();
+  if (divisor == 0) {
+    // No eccentricity is allowed: 0, not B over 0.
+    f.Line("　<math>|e|=" + j.first + "&sp;(m) @ " + j.second + "&sp;(m)　　→　@</math>",
+           {absE, j.mark, r.Ea, j.verdict});
+    return;
+  }
   f.Line("　<math>|e|=" + j.first + "&sp;(m) @ <box>B<over>##</box>=<box>##.###<over>##</box>=" +
              j.second + "&sp;(m)　　→　@</math>",
          {absE, j.mark, divisor, r.Breadth, divisor, r.Ea, j.verdict});

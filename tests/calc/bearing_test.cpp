@@ -793,6 +793,29 @@ TEST_F(BearingCheck, AFailingWallIsMarkedAndLeftToTheRunToTell) {
   EXPECT_EQ(sink.texts[0], "「地震時」の支持力を計算できません。\n壁の延長 L が 0 以下です。");
 }
 
+// Under the large-block guideline the required factor is the case's, also
+// where the factor itself has no value (the reaction was not formed, or the
+// loads lift the wall): 3.0 normal, 2.0 seismic, never the record's old value.
+TEST_F(BearingCheck, LargeBlockRequiredFactorIsTheCasesWithoutAFactor) {
+  doc.Sisin = 3;
+  struct Row {
+    const char* name;
+    double V, qmax;
+    int32_t cas;
+    double Fba;
+  };
+  const Row rows[] = {{"no reaction formed, normal", 100, kNullBox, 0, 3.0},
+                      {"no reaction formed, seismic", 100, kNullBox, 1, 2.0},
+                      {"lifted", -5, 60, 1, 2.0}};
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CAntRes r = Record(2.0, x.V, 10, x.qmax, 0);
+    EXPECT_FALSE(CalcSiji(doc, x.cas, r, 0));
+    EXPECT_EQ(r.fB, kNullBox);
+    EXPECT_EQ(r.Fba, x.Fba);
+  }
+}
+
 TEST_F(BearingCheck, ZeroSafetyFactorLeavesNoAllowable) {
   doc.Sisin = 4;
   doc.pCase(0)->QuPremium = 0;

@@ -646,7 +646,7 @@ TEST_F(JyoukenLines, AllowableTextsOfACase) {
     double ea;
     const char* text;
   };
-  for (const Row& x : std::vector<Row>{{6, "B/6"}, {6.5, "B/6.5"}, {2.25, "B/2.25"}, {0, "B/0"}}) {
+  for (const Row& x : std::vector<Row>{{6, "B/6"}, {6.5, "B/6.5"}, {2.25, "B/2.25"}, {0, "0"}}) {
     auto doc = test::GoldenGravity();
     doc->pCase(0)->Ea = x.ea;
     doc->pCase(0)->FsKatsudou = 1.5;

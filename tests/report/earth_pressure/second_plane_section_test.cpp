@@ -88,6 +88,26 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"(0.00°～ 3.08°)", "　　　　ΣH≦0なので、滑動させる力が作用しない。"},
        {"その範囲の端である"}},
+      // The least lies a hair inside the face: α' prints as the range's end,
+      // 0.44°, and is said to lie at that end.
+      {"the least a hair inside the face",
+       "tests/fixtures/designs/plane_least_at_end_unsaid",
+       nullptr,
+       {"鉛直面から壁背面まで (0.00°～ 0.44°) の間で、",
+        "滑動に対する安全率は、その範囲の端である壁背面", "(α' =  0.44°) で最も小さくなる。"},
+       {}},
+      // Coulomb behind an embankment 36.87° steep against φ − θ 20.93°: the
+      // plane's section says the conversion does not hold, with the trial
+      // wedge's thrust on the plane (worked by hand in
+      // steep_embankment_test.cpp), within the page.
+      {"a Coulomb plane behind an embankment steeper than φ − θ",
+       "tests/fixtures/designs/coulomb_embankment_steeper_than_phi_theta",
+       nullptr,
+       {"　　β が φ－θ = 35.50－14.57 = 20.93° より急なため、土くさびのすべり面は",
+        "　　同じ第二すべり面に試行くさび法で求めた土圧は、ω<SUB>A</SUB> = 36.60° "
+        "の時に最大となり、",
+        "　　P'<sub>A</sub> = 99.25 (kN/m) である。"},
+       {}},
       // Road earthworks without adhesion, both resultants outside the base:
       // friction alone, μ 0.600: 31.86 × 0.6 = 19.116, 31.98 × 0.6 = 19.188.
       {"road earthworks, friction alone",
