@@ -60,6 +60,20 @@ void ScreenWindow::CloseByCode() {
   close();
 }
 
+void ScreenWindow::KeepNormalPlace() {
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) normal_ = geometry();
+}
+
+void ScreenWindow::moveEvent(QMoveEvent* e) {
+  QMdiSubWindow::moveEvent(e);
+  KeepNormalPlace();
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent* e) {
+  QMdiSubWindow::resizeEvent(e);
+  KeepNormalPlace();
+}
+
 namespace {
 // The document window that lies beneath `w` when `w` is the one in front;
 // null otherwise. Closing `w` brings it forward: the area would bring the
@@ -141,33 +155,30 @@ void ShowForm(CDocument& doc, int16_t NewFormNo) {
   m->mdiArea->addSubWindow(win);
   // Every window stands inside the visible document area, clear of the
   // navigation bar, so none needs the area's scroll bars.
-  const QSize want = win->WantedSize();
   if (!old) {
     // Cascaded after the windows on show; the first fills the area, so that
     // no screen scrolls that need not. On a laptop the second window covers
-    // the first rather than come out smaller than its screen.
+    // the first rather than come out smaller than its screen. Placed before
+    // it is shown: beside a maximised window the area maximises it, and a
+    // place given after that would shrink it, still marked maximised.
     int others = 0;
     for (QMdiSubWindow* w : m->mdiArea->subWindowList())
       if (w != win && w->isVisible()) ++others;
-    const QRect place = m->CascadePlace(others, want);
+    win->setGeometry(m->CascadePlace(others, win->WantedSize()));
     win->show();
-    win->setGeometry(place);
     m->mdiArea->setActiveSubWindow(win);
     return;
   }
-  // The next screen takes the place of the last, and grows where it needs
-  // more: across, and down as far as the area goes, never up, where it would
-  // cover the title bars of the windows cascaded behind it. What it lacks in
-  // height scrolls above its step buttons.
+  // The next screen takes the window of the last as it stands, its place,
+  // size and state: a screen fits the window it is given (what it lacks
+  // scrolls above its step buttons), so windows tiled stay tiled, none grows
+  // over its neighbours and a maximised one stays filled. Placed before it
+  // is shown, as above.
   const Qt::WindowStates state = old->windowState();
-  const QRect was =
-      old->isMaximized() || old->isMinimized() ? old->normalGeometry() : old->geometry();
-  QSize size = want.expandedTo(was.size());
-  const int below = m->DocumentArea().bottom() + 1 - was.top();
-  if (below >= was.height()) size.setHeight(std::min(size.height(), below));
+  const QRect was = old->NormalPlace();
+  win->setGeometry(m->PlaceDocumentWindow(was.topLeft(), was.size()));
   old->hide();
   win->show();
-  win->setGeometry(m->PlaceDocumentWindow(was.topLeft(), size));
   win->setWindowState(state);
   m->mdiArea->setActiveSubWindow(win);
   old->CloseByCode();

@@ -32,14 +32,22 @@ class ScreenWindow : public QMdiSubWindow {
   int LeastWidth() const;
   // Closes without the save question.
   void CloseByCode();
+  // Where the window stands, or stood last, neither maximised nor minimised
+  // (a child window's normalGeometry is always empty).
+  QRect NormalPlace() const { return normal_.isValid() ? normal_ : geometry(); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void KeepNormalPlace();
+
   std::string key_;
   IScreen* screen_;
   bool byCode_ = false;
+  QRect normal_;
 };
 
 // The active document (gDocuments under gActiveKey), or null.

@@ -3,7 +3,10 @@
 // sight in a window smaller than the screen (a cascaded one, one tiled side by
 // side, a small main window): the part of the screen above the foot scrolls,
 // down or across, within a scroll area named "ScreenBody"; the foot keeps its
-// place at the bottom and its width to the window's.
+// place at the bottom and its width to the window's. In a window narrower
+// than the help line and the buttons side by side, the help line goes above
+// the buttons (and the buttons onto more rows where one does not hold them):
+// the screen is never wider than its widest button.
 #include <QWidget>
 
 namespace norva {

@@ -464,8 +464,9 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   const int part = GroundPart(d.Wall());
   // The earth-pressure page of a page set: the cut page, or the trial table
   // with its graph. The page sets out the face's wedges, so it shows the
-  // face's own pressure also where a second slip plane takes the case
-  // (EmbankmentBoxes, CutBoxes).
+  // face's own pressure; where a second slip plane takes the case, the
+  // plane's thrust the stability took stands beside it (EmbankmentBoxes,
+  // CutBoxes).
   auto doatsu = [&](int pageSet, const std::shared_ptr<CAntRes>& r) {
     if (cut) {
       ShowDoatsuDetail(pageSet, *r);

@@ -7,6 +7,7 @@
 //
 // What the controls show is worked out by the plain functions of
 // antei_res_rules.h and antei_res_pages.h; this class only applies it.
+#include <QBoxLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,7 @@ class CDocument;
 class CKusabiRes;
 class cDraw;
 class FigureRedraw;
+struct DoatsuBoxes;
 struct JudgeRow;
 
 // What the screen calls outside itself; tests replace them to count the
@@ -99,6 +101,16 @@ class frmAnteiRes : public QWidget, public IScreen {
   ControlArray<NumberBox> imnDoatsu3{"imnDoatsu3"};
   ControlArray<NumberBox> imnDoatsu4{"imnDoatsu4"};
   ControlArray<NumberBox> imnDoatsu5{"imnDoatsu5"};
+  // Where the second slip plane governs the case, beside the adopted
+  // pressure of each earth-pressure page (Index: the page's picDoatsu
+  // index): the thrust the stability took, headed as the plane's, its boxes
+  // and their captions (Index page * 4 + 0 P'_A, 1 K_A', 2 P'_AV, 3 P'_AH),
+  // and why it was taken.
+  ControlArray<QGroupBox> fraDoatsuTaken{"fraDoatsuTaken"};
+  ControlArray<QLabel> lblDoatsuPlane{"lblDoatsuPlane"};
+  ControlArray<NumberBox> imnDoatsuTaken{"imnDoatsuTaken"};
+  ControlArray<QLabel> lblDoatsuTaken{"lblDoatsuTaken"};
+  ControlArray<QLabel> lblDoatsuWhy{"lblDoatsuWhy"};
   SpreadGrid* vsDoatsu1 = nullptr;
   SpreadGrid* vsDoatsu3 = nullptr;
   CanvasWidget* vsdDoatsu1 = nullptr;
@@ -187,6 +199,8 @@ class frmAnteiRes : public QWidget, public IScreen {
   QWidget* BuildEmbankmentPage(int pageSet);
   QWidget* BuildCutPage(int pageSet);
   QWidget* BuildLargeBlockPage();
+  void BuildTakenThrust(int pic, QBoxLayout* beside, QBoxLayout* below);
+  void ShowTaken(int pic, const DoatsuBoxes& values);
   QWidget* BuildThrustPage(int first);
   QWidget* BuildTentouPage();
   QWidget* BuildKatsudouPages();

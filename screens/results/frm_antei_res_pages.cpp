@@ -189,20 +189,60 @@ void PlaceFrames(QHBoxLayout* h, std::array<FormGrid, 3>& f) {
   h->addStretch(1);
 }
 
-// The adopted earth pressure: P_A, K_A in boxes first, first + 1 of f; P_AV,
-// P_AH in first + 2, first + 3 of g (which may be f).
-void AddAdopted(FormGrid& f, FormGrid& g, ControlArray<NumberBox>& boxes, int first) {
+// A wrapped label asks for the height of all its lines at its width, so that
+// a page short of room never cuts its last lines off: again for each new
+// width (WholeHeight) and each new text.
+void FitWholeHeight(QLabel* label) {
+  const QMargins m = label->contentsMargins();
+  const int w = label->width() - m.left() - m.right();
+  if (w <= 0) return;
+  const int h = label->fontMetrics()
+                    .boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, label->text())
+                    .height() +
+                m.top() + m.bottom();
+  if (h != label->minimumHeight()) label->setMinimumHeight(h);
+}
+class WholeHeight final : public QObject {
+ public:
+  explicit WholeHeight(QLabel* label) : QObject(label), label_(label) {
+    label->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize) FitWholeHeight(label_);
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  QLabel* label_;
+};
+
+// The captions of P_A, K_A, P_AV and P_AH; primed for the second slip
+// plane's thrust, as the report writes it.
+QString AdoptedCaption(int k, bool plane) {
+  static const char* const kCaptions[2][4] = {
+      {"P<sub>A</sub> =", "K<sub>A</sub> =", "P<sub>AV</sub> =", "P<sub>AH</sub> ="},
+      {"P'<sub>A</sub> =", "K<sub>A</sub>' =", "P'<sub>AV</sub> =", "P'<sub>AH</sub> ="}};
+  return QString::fromUtf8(kCaptions[plane ? 1 : 0][k]);
+}
+
+// An earth pressure: P_A, K_A in boxes first, first + 1 of f; P_AV, P_AH in
+// first + 2, first + 3 of g (which may be f); primed for the second slip
+// plane's, their captions then joining `captions` at the boxes' Index.
+void AddAdopted(FormGrid& f, FormGrid& g, ControlArray<NumberBox>& boxes, int first,
+                ControlArray<QLabel>* captions = nullptr) {
+  auto caption = [&](int k, QWidget* parent) {
+    return captions ? Lbl(*captions, first + k, AdoptedCaption(k, true), parent)
+                    : Lbl(AdoptedCaption(k, false), parent);
+  };
   QWidget* p = f.page;
   QWidget* q = g.page;
   const QString kn = QStringLiteral("(kN/m)");
-  f.Add(Lbl(QStringLiteral("P<sub>A</sub> ="), p),
-        Box(boxes, first, "####0.000", -99999.999, 99999.999, p), kn);
-  f.Add(Lbl(QStringLiteral("K<sub>A</sub> ="), p),
-        Box(boxes, first + 1, "#0.000", -99.999, 99.999, p));
-  g.Add(Lbl(QStringLiteral("P<sub>AV</sub> ="), q),
-        Box(boxes, first + 2, "###0.000", -9999.999, 9999.999, q), kn);
-  g.Add(Lbl(QStringLiteral("P<sub>AH</sub> ="), q),
-        Box(boxes, first + 3, "###0.000", -9999.999, 9999.999, q), kn);
+  f.Add(caption(0, p), Box(boxes, first, "####0.000", -99999.999, 99999.999, p), kn);
+  f.Add(caption(1, p), Box(boxes, first + 1, "#0.000", -99.999, 99.999, p));
+  g.Add(caption(2, q), Box(boxes, first + 2, "###0.000", -9999.999, 9999.999, q), kn);
+  g.Add(caption(3, q), Box(boxes, first + 3, "###0.000", -9999.999, 9999.999, q), kn);
 }
 
 }  // namespace
@@ -272,7 +312,10 @@ QWidget* frmAnteiRes::BuildEmbankmentPage(int pageSet) {
   fh->addWidget(a.page);
   fh->addWidget(b.page);
   fh->addStretch(1);
-  v->addWidget(fra);
+  auto* adopted = new QHBoxLayout;
+  adopted->addWidget(fra);
+  v->addLayout(adopted);
+  BuildTakenThrust(pageSet == 0 ? 0 : 2, adopted, v);
 
   if (pageSet == 0) {
     fraDoatsu1 = fra;
@@ -287,9 +330,12 @@ QWidget* frmAnteiRes::BuildEmbankmentPage(int pageSet) {
 }
 
 QWidget* frmAnteiRes::BuildCutPage(int pageSet) {
-  auto* page = picDoatsu.Add(pageSet == 0 ? 1 : 3, new QWidget(this));
-  auto* h = new QHBoxLayout(page);
-  h->setContentsMargins(4, 4, 4, 4);
+  const int pic = pageSet == 0 ? 1 : 3;
+  auto* page = picDoatsu.Add(pic, new QWidget(this));
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(4, 4, 4, 4);
+  auto* h = new QHBoxLayout;
+  v->addLayout(h);
   ControlArray<QGroupBox>& frames = pageSet == 0 ? fraDoatsu2 : fraDoatsu4;
   ControlArray<NumberBox>& boxes = pageSet == 0 ? imnDoatsu2 : imnDoatsu4;
   const char* weight = pageSet == 0 ? "##0.000" : "###0.000";
@@ -325,13 +371,19 @@ QWidget* frmAnteiRes::BuildCutPage(int pageSet) {
            Box(boxes, 10, "###0.000", -9999.999, 9999.999, p1), kn);
   AddAdopted(f[2], f[2], boxes, 11);
   PlaceFrames(h, f);
+  auto* taken = new QHBoxLayout;
+  v->addLayout(taken);
+  BuildTakenThrust(pic, taken, v);
   return page;
 }
 
 QWidget* frmAnteiRes::BuildLargeBlockPage() {
-  auto* page = picDoatsu.Add(4, new QWidget(this));
-  auto* h = new QHBoxLayout(page);
-  h->setContentsMargins(4, 4, 4, 4);
+  constexpr int pic = 4;
+  auto* page = picDoatsu.Add(pic, new QWidget(this));
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(4, 4, 4, 4);
+  auto* h = new QHBoxLayout;
+  v->addLayout(h);
   const QString deg = QStringLiteral("(度)"), kn = QStringLiteral("(kN/m)"),
                 m = QStringLiteral("(m)");
   std::array<FormGrid, 3> f = Frames(
@@ -352,7 +404,59 @@ QWidget* frmAnteiRes::BuildLargeBlockPage() {
   }
   AddAdopted(f[2], f[2], imnDoatsu5, 8);
   PlaceFrames(h, f);
+  auto* taken = new QHBoxLayout;
+  v->addLayout(taken);
+  BuildTakenThrust(pic, taken, v);
   return page;
+}
+
+// Shown where the second slip plane governs: the thrust the stability took,
+// beside the adopted pressure (in `beside`), and why, below (in `below`).
+void frmAnteiRes::BuildTakenThrust(int pic, QBoxLayout* beside, QBoxLayout* below) {
+  auto* fra = fraDoatsuTaken.Add(pic, new QGroupBox(QString::fromUtf8(kTakenThrustFrame), this));
+  auto* v = new QVBoxLayout(fra);
+  v->setContentsMargins(0, 0, 0, 0);
+  QLabel* heading = Lbl(lblDoatsuPlane, pic, QString::fromUtf8(kPlaneThrustHeading), fra);
+  heading->setContentsMargins(8, 2, 8, 0);
+  v->addWidget(heading);
+  auto* h = new QHBoxLayout;
+  v->addLayout(h);
+  FormGrid a = Form(new QWidget(fra));
+  FormGrid b = Form(new QWidget(fra));
+  AddAdopted(a, b, imnDoatsuTaken, 4 * pic, &lblDoatsuTaken);
+  a.grid->setRowStretch(a.row, 1);
+  b.grid->setRowStretch(b.row, 1);
+  h->addWidget(a.page);
+  h->addWidget(b.page);
+  h->addStretch(1);
+  fra->hide();
+  beside->addWidget(fra);
+  beside->addStretch(1);
+  QLabel* why = Lbl(lblDoatsuWhy, pic, QString(), this);
+  why->setTextFormat(Qt::PlainText);  // the sentence holds a "<"
+  why->setWordWrap(true);
+  why->setContentsMargins(4, 0, 4, 0);
+  new WholeHeight(why);
+  why->hide();
+  below->addWidget(why);
+}
+
+void frmAnteiRes::ShowTaken(int pic, const DoatsuBoxes& values) {
+  const TakenThrust& t = values.taken;
+  QGroupBox* fra = fraDoatsuTaken[pic];
+  if (!fra) return;
+  fra->setVisible(t.plane);
+  lblDoatsuWhy[pic]->setVisible(t.plane);
+  if (!t.plane) return;
+  const double shown[] = {t.thrust.Pa, t.Ka, t.thrust.Pav, t.thrust.Pah};
+  for (int k = 0; k < 4; ++k) SetNumBox(imnDoatsuTaken[4 * pic + k], shown[k]);
+  // A wedge gives the plane no coefficient: no K_A' row.
+  const bool ka = t.Ka != kNullBox;
+  imnDoatsuTaken[4 * pic + 1]->setVisible(ka);
+  lblDoatsuTaken[4 * pic + 1]->setVisible(ka);
+  imnDoatsuTaken[4 * pic + 1]->setToolTip(QString::fromStdString(t.kaNote));
+  lblDoatsuWhy[pic]->setText(QString::fromStdString(t.why));
+  FitWholeHeight(lblDoatsuWhy[pic]);
 }
 
 void frmAnteiRes::ShowDoatsuDetail(int pageSet, const CAntRes& r) {
@@ -361,6 +465,7 @@ void frmAnteiRes::ShowDoatsuDetail(int pageSet, const CAntRes& r) {
       pageSet == 0 ? imnDoatsu2 : (largeBlock ? imnDoatsu5 : imnDoatsu4);
   const DoatsuBoxes values = CutBoxes(*doc_, r);
   Apply(boxes, values);
+  ShowTaken(pageSet == 0 ? 1 : (largeBlock ? 4 : 3), values);
   if (largeBlock) return;
   NumberBox* backfill = boxes[7];
   SetFrameEnabled(backfill, values.backfillEnabled);
@@ -381,7 +486,9 @@ void frmAnteiRes::SetKusabiTable(int pageSet, const std::string& path, const CAn
       g->SetText(c, row, QString::fromStdString(ResultCellText(values[c - 1], dec)));
     }
   }
-  Apply(pageSet != 0 ? imnDoatsu3 : imnDoatsu1, EmbankmentBoxes(r));
+  const DoatsuBoxes values = EmbankmentBoxes(r);
+  Apply(pageSet != 0 ? imnDoatsu3 : imnDoatsu1, values);
+  ShowTaken(pageSet != 0 ? 2 : 0, values);
 }
 
 // ---- Line of thrust -------------------------------------------------------------------

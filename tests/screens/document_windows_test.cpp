@@ -1,15 +1,19 @@
 // The documents' windows beside the navigation bar on a laptop's screen: a
-// maximised document has no control under the bar, and cascading shows the
-// title of every window behind the active one.
+// maximised document has no control under the bar, cascading shows the
+// title of every window behind the active one, every screen fits a window
+// tiled side by side (two or four), and a change of screen keeps the window
+// where and as large as it is, maximised too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_collection.h"
@@ -28,7 +32,31 @@ QRect GlobalRect(const QWidget* w) {
 // The main window's sizes on the two laptop screens.
 const QSize kLaptops[] = {QSize(1366, 768), QSize(1280, 800)};
 
-class DocumentWindowsTest : public test::ProgramWindowsFixture {};
+class DocumentWindowsTest : public test::ProgramWindowsFixture {
+ protected:
+  // Lets the windows settle: queued events and timers of a few moments.
+  static void Settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  // The documents' windows (every window of the area is one).
+  std::vector<ScreenWindow*> DocumentWindows() const {
+    std::vector<ScreenWindow*> out;
+    for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
+      auto* w = qobject_cast<ScreenWindow*>(s);
+      EXPECT_NE(w, nullptr);
+      if (w) out.push_back(w);
+    }
+    return out;
+  }
+  // Every document on screen `no`, their windows side by side (左右に並べて表示).
+  void SideBySideOnScreen(int16_t no) {
+    for (ScreenWindow* w : DocumentWindows()) ShowForm(*gDocuments.Item(w->DocKey()), no);
+    main_->mnuWindow_Click(3);
+    Settle();
+  }
+};
 
 // The names of the screen's controls that show a part of themselves under
 // the bar, one a line.
@@ -216,13 +244,7 @@ TEST_F(DocumentWindowsTest, SideBySideEveryScreenFitsItsWindow) {
       ASSERT_NE(OpenSample(sample), nullptr);
     for (int16_t no : {1, 0, 3}) {
       SCOPED_TRACE("screen " + std::to_string(no));
-      for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
-        auto* w = qobject_cast<ScreenWindow*>(s);
-        ASSERT_NE(w, nullptr);
-        ShowForm(*gDocuments.Item(w->DocKey()), no);
-      }
-      main_->mnuWindow_Click(3);  // 左右に並べて表示
-      QApplication::processEvents();
+      SideBySideOnScreen(no);
       for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
         auto* w = qobject_cast<ScreenWindow*>(s);
         ASSERT_NE(w, nullptr);
@@ -295,6 +317,112 @@ TEST_F(DocumentWindowsTest, NextAfterCascadeKeepsTheTitlesBehindInSight) {
         EXPECT_TRUE(shown.contains(GlobalRect(c))) << name;
       }
     }
+    CloseAll();
+  }
+}
+
+// What a document's window shows of its screen: the screen no wider than the
+// window's view (nothing scrolls across), and the help line and the step
+// buttons whole inside the view and the window. Empty when all holds.
+std::string ScreenFitProblems(const ScreenWindow* w) {
+  std::string out;
+  const auto* scroll = w->findChild<QScrollArea*>("ScreenScroll");
+  const QWidget* screen = w->Screen()->Widget();
+  if (screen->width() > scroll->viewport()->width())
+    out += "screen " + std::to_string(screen->width()) + " wider than the view " +
+           std::to_string(scroll->viewport()->width()) + "\n";
+  if (scroll->horizontalScrollBar()->maximum() > 0) out += "the screen scrolls across\n";
+  const QRect shown = GlobalRect(scroll->viewport()).intersected(GlobalRect(w));
+  for (const char* name : {"imtHelp", "cmdPrevious", "cmdNext"}) {
+    const QWidget* c = screen->findChild<QWidget*>(name);
+    if (!c || !c->isVisible())
+      out += std::string(name) + " not shown\n";
+    else if (!shown.contains(GlobalRect(c)))
+      out += std::string(name) + " outside the view\n";
+  }
+  return out;
+}
+
+// Four windows side by side, each a quarter of the area: every screen fits
+// its strip, 次へ in sight without scrolling (the help line goes above the
+// buttons where they do not fit beside it).
+TEST_F(DocumentWindowsTest, FourSideBySideEveryScreenFitsItsWindow) {
+  PlaceBar(kLaptops[0]);
+  for (const char* sample : {"gravity.nrv", "leaning.nrv", "mixed.nrv", "block_masonry.nrv"})
+    ASSERT_NE(OpenSample(sample), nullptr);
+  for (int16_t no = 0; no <= 5; ++no) {
+    SCOPED_TRACE("screen " + std::to_string(no));
+    SideBySideOnScreen(no);
+    for (ScreenWindow* w : DocumentWindows()) {
+      SCOPED_TRACE(w->windowTitle().toStdString());
+      ASSERT_LT(w->width(), main_->DocumentArea().width() / 3);
+      EXPECT_EQ(ScreenFitProblems(w), "");
+    }
+  }
+  CloseAll();
+}
+
+// Switching screens keeps the document's window where and as large as it
+// is: two windows side by side stay side by side, neither grows over the
+// other; a maximised window stays maximised with its screen filling it.
+TEST_F(DocumentWindowsTest, SwitchingScreensKeepsTheWindowAsItIs) {
+  // On a large desktop too, where the window is larger than any screen.
+  for (const QSize size : {kLaptops[0], kLaptops[1], QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    PlaceBar(size);
+    auto left = OpenSample("gravity.nrv");
+    auto right = OpenSample("leaning.nrv");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    main_->mnuWindow_Click(3);  // 左右に並べて表示
+    QApplication::processEvents();
+    const QRect leftAt = WindowOf(*left)->geometry();
+    const QRect rightAt = WindowOf(*right)->geometry();
+    for (int16_t no : {1, 2, 3, 4, 5, 0, 1}) {
+      SCOPED_TRACE("side by side, screen " + std::to_string(no));
+      ShowForm(*right, no);
+      Settle();
+      EXPECT_EQ(WindowOf(*right)->geometry(), rightAt);
+      EXPECT_EQ(WindowOf(*left)->geometry(), leftAt);
+      EXPECT_EQ(ScreenFitProblems(WindowOf(*right)), "");
+    }
+    // Alone in the area and maximised, the main window active as the user's is.
+    CloseAll();
+    main_->activateWindow();
+    Settle();
+    ASSERT_TRUE(main_->isActiveWindow());
+    right = OpenSample("leaning.nrv");
+    ASSERT_NE(right, nullptr);
+    const QRect alone = WindowOf(*right)->geometry();
+    ShowForm(*right, 4);
+    WindowOf(*right)->showMaximized();
+    Settle();
+    for (int16_t no : {1, 0, 2, 3, 5, 1, 4}) {
+      SCOPED_TRACE("maximised, screen " + std::to_string(no));
+      ShowForm(*right, no);
+      Settle();
+      ScreenWindow* w = WindowOf(*right);
+      ASSERT_TRUE(w->isMaximized());
+      const auto* scroll = w->findChild<QScrollArea*>("ScreenScroll");
+      // The window fills the area and the screen its view: no grey strip
+      // beside or below it.
+      EXPECT_EQ(w->geometry(), main_->mdiArea->viewport()->rect());
+      EXPECT_EQ(w->Screen()->Widget()->size(), scroll->viewport()->size());
+      EXPECT_EQ(ScreenFitProblems(w), "");
+    }
+    // A document opened while one is maximised comes maximised, and fills
+    // the area as well.
+    auto other = OpenSample("gravity.nrv");
+    ASSERT_NE(other, nullptr);
+    Settle();
+    ASSERT_TRUE(WindowOf(*other)->isMaximized());
+    EXPECT_EQ(WindowOf(*other)->geometry(), main_->mdiArea->viewport()->rect());
+    CloseDocument(other->Key);
+    Settle();
+    // Back to normal, the window is where it was before it was maximised.
+    WindowOf(*right)->showNormal();
+    Settle();
+    EXPECT_EQ(WindowOf(*right)->geometry(), alone);
     CloseAll();
   }
 }

@@ -4,9 +4,11 @@
 // its help line, the summary panel after a rename, the result screens of a
 // single and of a mixed wall, the windows and files (screens side by side, a
 // refusal on Enter, the unit-weight reference, the recent files, the window
-// left after a close). The whole screen is
-// grabbed, so the bar (a window of its own) is in the picture. Runs only
-// when NORVA_SCREEN_SHOTS names a folder, on a real display, e.g. with
+// left after a close), four windows side by side and a maximised one through
+// the screens, and the earth-pressure page of a case its second slip plane
+// governs. The whole screen is grabbed, so the bar (a window of its own) is
+// in the picture. Runs only when NORVA_SCREEN_SHOTS names a folder, on a real
+// display, e.g. with
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
 // xvfb-run -s "-screen 0 1366x768x24": test_screens --gtest_filter='ScreenShots.*'
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include "screens/conditions/frm_kihon.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
+#include "screens/results/frm_antei_res.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
@@ -241,6 +244,55 @@ TEST_F(ScreenShots, WindowsAndFiles) {
   sink_.answers = {MsgAnswer::No};
   CloseActiveDocument();
   Save("g_after_close");
+  CloseAll();
+}
+
+// Four documents side by side on the results screen, two side by side with
+// one switched to the section screen, and a maximised window switched from
+// the results to the section screen.
+TEST_F(ScreenShots, TiledAndMaximisedWindowsAcrossScreens) {
+  for (const char* sample : {"gravity.nrv", "leaning.nrv", "mixed.nrv", "block_masonry.nrv"})
+    ASSERT_NE(OpenSample(sample), nullptr);
+  for (QMdiSubWindow* w : main_->mdiArea->subWindowList())
+    if (auto* s = qobject_cast<ScreenWindow*>(w)) ShowForm(*gDocuments.Item(s->DocKey()), 4);
+  main_->mnuWindow_Click(3);  // 左右に並べて表示
+  Save("h_four_side_by_side_results");
+  CloseAll();
+
+  auto left = OpenSample("gravity.nrv");
+  auto right = OpenSample("leaning.nrv");
+  ASSERT_NE(right, nullptr);
+  main_->mnuWindow_Click(3);
+  Save("h_two_side_by_side");
+  ShowForm(*right, 1);
+  Save("h_two_side_by_side_one_on_the_section");
+  CloseAll();
+
+  auto doc = OpenSample("leaning.nrv");
+  ASSERT_NE(doc, nullptr);
+  ShowForm(*doc, 4);
+  WindowOf(*doc)->showMaximized();
+  Save("h_maximised_results");
+  for (int16_t no : {1, 0, 2, 3, 5}) {
+    ShowForm(*doc, no);
+    Save(("h_maximised_then_screen" + std::to_string(no)).c_str());
+  }
+  CloseAll();
+}
+
+// The results screen of a wall whose second slip plane governs its case:
+// the earth-pressure page of the lower wall.
+TEST_F(ScreenShots, SecondPlaneGovernsTheEarthPressurePage) {
+  auto doc = OpenInput("plane_governs_screen_shows_face.nrv");
+  ASSERT_NE(doc, nullptr);
+  ShowForm(*doc, 4);
+  WindowOf(*doc)->showMaximized();
+  auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  ASSERT_NE(s, nullptr);
+  s->optAntei.Item(1)->click();
+  s->vstAntDetail[1]->SetCurrentTab(0);
+  Save("i_plane_governs_earth_pressure");
+  SaveWidget(s->picDoatsu[2], "i_plane_governs_earth_pressure_page");
   CloseAll();
 }
 

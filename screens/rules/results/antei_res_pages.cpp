@@ -229,17 +229,68 @@ BoxValue Angle(int index, double deg, double lo, double hi) {
 
 }  // namespace
 
+const EpThrust& StabilityThrust(const CAntRes& r) { return r.GoverningThrust; }
+
+namespace {
+
+std::string SafetyText(double fs) { return FormatPattern(fs, "0.000"); }
+
+// Why the plane's thrust was taken, as the report's comparison says it, with
+// the two safeties compared.
+std::string PlaneTakenBecause(const SecondPlaneRecord& sp) {
+  std::string fs;
+  if (IsComputedResult(sp.FsPlane) && sp.FsPlane >= 0) {
+    fs = " (Fs = " + SafetyText(sp.FsPlane);
+    if (sp.FsFace == kSlideNoForce)
+      fs += "、壁背面に土圧が作用する場合は滑動させる力が作用しない) ";
+    else if (IsComputedResult(sp.FsFace))
+      fs += " < " + SafetyText(sp.FsFace) + ") ";
+    else
+      fs += ") ";
+  }
+  return "第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さい" + fs +
+         "ため、安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の"
+         "土砂及び上載荷重を用いて行う。";
+}
+
+}  // namespace
+
+TakenThrust TakenThrustOf(const CAntRes& r) {
+  TakenThrust t;
+  const SecondPlaneRecord& sp = r.SecondPlane;
+  if (!sp.governs) return t;
+  t.plane = true;
+  t.thrust = StabilityThrust(r);
+  // Only the Coulomb formula gives the plane a coefficient.
+  t.Ka = sp.Ka > 0 ? sp.Ka : kNullBox;
+  t.kaNote = sp.Ka > 0 ? "K_A'：第二すべり面に対するクーロン式の主働土圧係数"
+                       : "第二すべり面の土圧は試行くさび法によるため、係数はない";
+  t.why = PlaneTakenBecause(sp);
+  return t;
+}
+
+namespace {
+
+// The adopted pressure on the face: P_A, K_A, P_AV, P_AH from `first`; and
+// the thrust taken beside it where the plane governs.
+void AddAdoptedBoxes(DoatsuBoxes& d, const CAntRes& r, int first) {
+  const EpThrust& P = r.FaceThrust();
+  d.boxes.push_back({first, P.Pa});
+  d.boxes.push_back({first + 1, r.Ka});
+  d.kaBox = first + 1;
+  d.kaNote = ActiveCoefficientNote(r);
+  d.boxes.push_back({first + 2, P.Pav});
+  d.boxes.push_back({first + 3, P.Pah});
+  d.taken = TakenThrustOf(r);
+}
+
+}  // namespace
+
 DoatsuBoxes EmbankmentBoxes(const CAntRes& r) {
   DoatsuBoxes d;
   const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0);
   if (k0) d.boxes.push_back(Angle(0, Deg(k0->fOmega), k0->fMinOmg, k0->fMaxOmg));
-  const EpThrust& P = r.FaceThrust();
-  d.boxes.push_back({1, P.Pa});
-  d.boxes.push_back({2, r.Ka});
-  d.kaBox = 2;
-  d.kaNote = ActiveCoefficientNote(r);
-  d.boxes.push_back({3, P.Pav});
-  d.boxes.push_back({4, P.Pah});
+  AddAdoptedBoxes(d, r, 1);
   return d;
 }
 
@@ -256,16 +307,7 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     add(first + 2, k ? k->fPa : kNullBox);
   };
   auto angle = [](const std::shared_ptr<CKusabiRes>& k) { return k ? Deg(k->fOmega) : kNullBox; };
-  // The adopted earth pressure on the face.
-  auto adopted = [&add, &r, &d](int first) {
-    const EpThrust& P = r.FaceThrust();
-    add(first, P.Pa);
-    add(first + 1, r.Ka);
-    d.kaBox = first + 1;
-    d.kaNote = ActiveCoefficientNote(r);
-    add(first + 2, P.Pav);
-    add(first + 3, P.Pah);
-  };
+  auto adopted = [&r, &d](int first) { AddAdoptedBoxes(d, r, first); };
   if (LargeBlockWedge(doc.Guide())) {
     // The wedge with d = 0, then the wall taken as an embankment wall.
     add(0, angle(k1));

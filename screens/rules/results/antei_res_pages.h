@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/stability/stability_checks.h"
+#include "document/ant_res.h"
 #include "document/nulls.h"
 
 namespace norva {
@@ -135,6 +136,29 @@ struct BoxValue {
   bool ranged = false;  // also sets MinValue and MaxValue
   double min = 0, max = 0;
 };
+// The earth pressure the case's stability took (its force sums and checks):
+// the face's own thrust, or where the second slip plane governs the plane's.
+const EpThrust& StabilityThrust(const CAntRes& r);
+
+// What the page shows beside the face's adopted pressure where the second
+// slip plane governs the case (plane): the thrust the stability took
+// (StabilityThrust, the plane's) with the plane's Coulomb coefficient K_A'
+// (kNullBox for a wedge, which has none) and what that box shows, and why
+// the plane's thrust was taken, in the report's words. Elsewhere the face's
+// pressure is the one taken, and nothing more is shown.
+struct TakenThrust {
+  bool plane = false;
+  EpThrust thrust;
+  double Ka = kNullBox;
+  std::string kaNote;
+  std::string why;
+};
+TakenThrust TakenThrustOf(const CAntRes& r);
+
+// The frame of the thrust taken where the plane governs, and its heading.
+inline constexpr const char* kTakenThrustFrame = "安定計算に用いた土圧";
+inline constexpr const char* kPlaneThrustHeading = "第二すべり面に作用する土圧";
+
 struct DoatsuBoxes {
   std::vector<BoxValue> boxes;
   // Cut page: the backfill wedge's slip-angle box (7) is enabled, and
@@ -145,10 +169,12 @@ struct DoatsuBoxes {
   // The box of the adopted K_A and what it is (ActiveCoefficientNote).
   int kaBox = -1;
   std::string kaNote;
+  // Where the second slip plane governs, the thrust the stability took.
+  TakenThrust taken;
 };
-// The earth-pressure pages set out the face's wedges, so they show the face's
-// own thrust (CAntRes::FaceThrust), also where a second slip plane takes the
-// case.
+// The earth-pressure pages set out the face's wedges, so their adopted
+// boxes show the face's own thrust (CAntRes::FaceThrust); where a second
+// slip plane takes the case, `taken` says so beside them.
 // Embankment page (imnDoatsu1 / imnDoatsu3, boxes 0 to 4).
 DoatsuBoxes EmbankmentBoxes(const CAntRes& r);
 // Cut page (imnDoatsu2 / imnDoatsu4, boxes 0 to 14), or under the large-block

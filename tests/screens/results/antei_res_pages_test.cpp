@@ -12,8 +12,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
@@ -551,6 +553,84 @@ TEST(AnteiResDoatsuBoxes, CutPageBoundaryWedgeAtItsUpperLimit) {
   EXPECT_NEAR(Find(d, 4)->value, 45.678, 1e-9);
   EXPECT_EQ(Find(d, 5)->value, 15);
   EXPECT_FALSE(Find(d, 0)->ranged);
+}
+
+// The adopted boxes set out the face's pressure. Where the second slip
+// plane governs, the thrust the stability took stands beside them: the
+// plane's, with its Coulomb K_A' (none for a wedge), and why it was taken,
+// the two safeties compared. The same on the embankment page (adopted boxes
+// 1..4), the cut page (11..14) and the large-block page (8..11).
+TEST(AnteiResDoatsuBoxes, ThrustTakenStandsBesideTheFacesWhereThePlaneGoverns) {
+  // The plane at α' = 10°, δ' = φ = 30°: P'_AH = P'_A·cos40°, P'_AV = P'_A·sin40°.
+  const EpThrust plane{67.17, 67.17 * std::cos(40 * kRad), 67.17 * std::sin(40 * kRad), 0, 0};
+  // The face at α = 25°, δ = 20°: P_AH = P_A·cos45°, P_AV = P_A·sin45°.
+  const EpThrust face{68.83, 68.83 * std::cos(45 * kRad), 68.83 * std::sin(45 * kRad), 0, 0};
+  const std::string smaller = "第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さい";
+  const std::string because =
+      "ため、安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の"
+      "土砂及び上載荷重を用いて行う。";
+  struct Row {
+    const char* name;
+    bool flatter, governs;
+    double planeKa, fsFace, fsPlane;
+    // Expected: the plane's K_A' box, the sentence ("" where nothing is taken
+    // beside the face's).
+    double Ka;
+    std::string why;
+  };
+  const Row rows[] = {
+      {"no second plane", false, false, 0, 0, 0, kNullBox, ""},
+      {"face governs: Fs 1.300 < 1.450", true, false, 0.3124, 1.300, 1.450, kNullBox, ""},
+      {"plane governs, Coulomb: K_A' of the plane", true, true, 0.3124, 1.401, 1.352, 0.3124,
+       smaller + " (Fs = 1.352 < 1.401) " + because},
+      {"plane governs, trial wedge: no coefficient", true, true, 0, 1.401, 1.352, kNullBox,
+       smaller + " (Fs = 1.352 < 1.401) " + because},
+      {"plane governs, nothing pushes the wall along on the face", true, true, 0.3124,
+       kSlideNoForce, 2.5, 0.3124,
+       smaller + " (Fs = 2.500、壁背面に土圧が作用する場合は滑動させる力が作用しない) " + because},
+  };
+  CDocument doc;
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CAntRes r;
+    r.Ka = 0.3305;  // the face's coefficient
+    SecondPlaneRecord& sp = r.SecondPlane;
+    sp.flatter = sp.worked = x.flatter;
+    sp.governs = x.governs;
+    sp.Ka = x.planeKa;
+    sp.FsFace = x.fsFace;
+    sp.FsPlane = x.fsPlane;
+    sp.faceThrust = face;
+    r.GoverningThrust = x.governs ? plane : face;
+    EXPECT_EQ(&StabilityThrust(r), &r.GoverningThrust);
+
+    const TakenThrust t = TakenThrustOf(r);
+    EXPECT_EQ(t.plane, x.governs);
+    EXPECT_EQ(t.why, x.why);
+    if (x.governs) {
+      EXPECT_EQ(t.thrust.Pa, 67.17);
+      EXPECT_EQ(t.thrust.Pah, plane.Pah);
+      EXPECT_EQ(t.thrust.Pav, plane.Pav);
+      EXPECT_EQ(t.Ka, x.Ka);
+      EXPECT_FALSE(t.kaNote.empty());
+    }
+    doc.Sisin = 0;
+    const DoatsuBoxes embankment = EmbankmentBoxes(r);
+    const DoatsuBoxes cut = CutBoxes(doc, r);
+    doc.Sisin = 3;  // the large-block guideline's cut page
+    const DoatsuBoxes large = CutBoxes(doc, r);
+    for (const auto& [page, d, first] :
+         {std::tuple{"embankment", &embankment, 1}, std::tuple{"cut", &cut, 11},
+          std::tuple{"large block", &large, 8}}) {
+      SCOPED_TRACE(page);
+      EXPECT_EQ(Find(*d, first)->value, 68.83);
+      EXPECT_EQ(Find(*d, first + 1)->value, 0.3305);
+      EXPECT_EQ(Find(*d, first + 2)->value, face.Pav);
+      EXPECT_EQ(Find(*d, first + 3)->value, face.Pah);
+      EXPECT_EQ(d->taken.plane, x.governs);
+      EXPECT_EQ(d->taken.why, x.why);
+    }
+  }
 }
 
 TEST(AnteiResDoatsuBoxes, AngleTypedAtTheLimitStaysShown) {

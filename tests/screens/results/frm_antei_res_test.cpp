@@ -26,6 +26,7 @@
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "platform/controls/colors.h"
+#include "platform/controls/control_helpers.h"
 #include "screens/rules/results/antei_res_pages.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
@@ -393,6 +394,63 @@ TEST_F(FrmAnteiResTest, PagesAndTabsFollowTheDesign) {
   Wait(300);
   EXPECT_EQ(pic->canvas().Ops().size(), ops);
   EXPECT_NEAR(pic->canvas().ScaleWidth(), pic->width() * 1440.0 / pic->logicalDpiX(), 1e-6);
+}
+
+// Where the second slip plane governs a case, the earth-pressure page shows
+// beside the face's pressure the thrust the stability took, named as the
+// plane's, and why; where the face governs, the face's alone. The mixed
+// wall's lower wall, case "normal": the plane's P'_A 67.17 kN/m (sliding Fs
+// 1.352) against the face's 68.83 (Fs 1.401), as the report prints them.
+TEST_F(FrmAnteiResTest, ThrustTheStabilityTookStandsBesideTheFaces) {
+  auto doc = OpenInput("plane_governs_screen_shows_face.nrv");
+  ASSERT_NE(doc, nullptr);
+  frmAnteiRes* s = Show(*doc);
+  ASSERT_NE(s, nullptr);
+  s->optAntei.Item(1)->click();  // the lower wall
+  s->vstAntDetail[1]->SetCurrentTab(0);
+  ASSERT_EQ(s->vstDoatsu[1]->CurrTab(), 0);  // embankment: picDoatsu(2), imnDoatsu3
+  constexpr int kPic = 2;
+  auto shown = [](const NumberBox* b, const char* pattern) {
+    return FormatPattern(GetNumBox(b), pattern);
+  };
+  ASSERT_EQ(s->lsAntDetail->item(0)->text(), QStringLiteral(" 1.normal"));
+  s->lsAntDetail->setCurrentRow(0);
+  QApplication::processEvents();
+  const CAntRes& r = *doc->AntRes(1, 0);
+  ASSERT_TRUE(r.SecondPlane.governs);
+  // The face's, as the trials above them.
+  EXPECT_EQ(shown(s->imnDoatsu3[1], "0.00"), "68.83");
+  EXPECT_BOX(s->imnDoatsu3[2], r.Ka);
+  EXPECT_BOX(s->imnDoatsu3[3], r.FaceThrust().Pav);
+  EXPECT_BOX(s->imnDoatsu3[4], r.FaceThrust().Pah);
+  // The plane's beside them.
+  QGroupBox* taken = s->fraDoatsuTaken[kPic];
+  EXPECT_TRUE(taken->isVisibleTo(s));
+  EXPECT_EQ(taken->title(), QStringLiteral("安定計算に用いた土圧"));
+  EXPECT_EQ(s->lblDoatsuPlane[kPic]->text(), QStringLiteral("第二すべり面に作用する土圧"));
+  EXPECT_EQ(shown(s->imnDoatsuTaken[4 * kPic], "0.00"), "67.17");
+  EXPECT_EQ(s->lblDoatsuTaken[4 * kPic]->text(), QStringLiteral("P'<sub>A</sub> ="));
+  // The lower wall's plane by a wedge: no K_A'.
+  EXPECT_FALSE(s->imnDoatsuTaken[4 * kPic + 1]->isVisibleTo(s));
+  EXPECT_FALSE(s->lblDoatsuTaken[4 * kPic + 1]->isVisibleTo(s));
+  EXPECT_BOX(s->imnDoatsuTaken[4 * kPic + 2], r.GoverningThrust.Pav);
+  EXPECT_BOX(s->imnDoatsuTaken[4 * kPic + 3], r.GoverningThrust.Pah);
+  EXPECT_TRUE(s->lblDoatsuWhy[kPic]->isVisibleTo(s));
+  EXPECT_EQ(s->lblDoatsuWhy[kPic]->text().toStdString(),
+            "第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さい (Fs = 1.352 < "
+            "1.401) ため、安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の"
+            "土砂及び上載荷重を用いて行う。");
+  // The sliding page divides the plane's sums.
+  EXPECT_EQ(shown(s->imnFs[0], "0.000"), "1.352");
+
+  // Another wall, the face governing: the face's pressure alone.
+  auto mixed = OpenCopy("mixed.nrv");
+  s = Show(*mixed);
+  ASSERT_FALSE(mixed->AntRes(1, 0)->SecondPlane.governs);
+  s->optAntei.Item(1)->click();
+  EXPECT_FALSE(s->fraDoatsuTaken[kPic]->isVisibleTo(s));
+  EXPECT_FALSE(s->lblDoatsuWhy[kPic]->isVisibleTo(s));
+  EXPECT_BOX(s->imnDoatsu3[1], mixed->AntRes(1, 0)->GoverningThrust.Pa);
 }
 
 TEST_F(FrmAnteiResTest, AFixedSlipAngleRecalculatesItsCaseOnce) {

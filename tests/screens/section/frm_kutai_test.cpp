@@ -699,6 +699,26 @@ TEST_F(FrmKutaiTest, LiveDrawingNormalAndSeismicWithMouseZoom) {
   EXPECT_EQ(s->vsdDrawSize->Zoom(), 100);
 }
 
+// The screen opened again starts as every opening does: 入力値で作図
+// unticked and the guide picture in sight, the live drawing hidden; ticked
+// once more, it draws the section as it stands.
+TEST_F(FrmKutaiTest, OpenedAgainShowsTheGuidePictureUntilTicked) {
+  auto doc = OpenCopy("gravity.nrv");
+  ASSERT_NE(doc->bQuake, 0);
+  frmKutai* s = Show(*doc);
+  s->chkDrawMode->click();
+  ASSERT_TRUE(s->vsdDrawSize->isVisibleTo(s));
+  ShowForm(*doc, 0);
+  s = Show(*doc);
+  EXPECT_FALSE(s->chkDrawMode->isChecked());
+  EXPECT_TRUE(s->picDrawSize->isVisibleTo(s));
+  EXPECT_FALSE(s->vsdDrawSize->isVisibleTo(s));
+  s->chkDrawMode->click();
+  EXPECT_TRUE(s->vsdDrawSize->isVisibleTo(s));
+  EXPECT_TRUE(s->optDrwCase.Item(1)->isEnabled());
+  EXPECT_GT(s->vsdDrawSize->canvas().Ops().size(), 20u);
+}
+
 TEST_F(FrmKutaiTest, HelpButtonShowsTheWaterLevelPage) {
   auto doc = OpenCopy("gravity.nrv");
   frmKutai* s = Show(*doc);
