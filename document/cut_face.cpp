@@ -34,6 +34,11 @@ CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline) {
 
 CutFace CutFaceOf(const CDocument& doc) { return CutFaceOf(doc, MakeKutaiOutline(doc, 0)); }
 
+bool WedgesTakeCutFace(const CDocument& doc) {
+  return doc.Back() == BackGround::kCut &&
+         (doc.EpMethod() != EarthPressureMethod::kCoulomb || IsMixed(doc.Wall()));
+}
+
 std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
                                                    const KutaiOutline& outline) {
   if (IsNullValue(doc.KiriN) || !std::isfinite(doc.KiriN) || !(doc.KiriN >= 0)) return std::nullopt;

@@ -57,6 +57,12 @@ CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline);
 // The same on the document's full section (MakeKutaiOutline, mode 0).
 CutFace CutFaceOf(const CDocument& doc);
 
+// Whether the calculation places the document's cut face: a cut back ground
+// a wedge is worked against, under the trial wedge or on a mixed wall's
+// lower wall, which always takes it. A single wall by Coulomb's formula has
+// no use for it.
+bool WedgesTakeCutFace(const CDocument& doc);
+
 // The least ｄ whose face passes nowhere in front of the faces the earth
 // pressure acts on (a mixed wall's lower wall's back, its top and the upper
 // wall's back), from the heel's level up to where the back ground meets the

@@ -999,13 +999,13 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
   }
 }
 
-// A cut face stands behind the wall: ｄ, measured from the heel, at least
-// the least that clears the faces the earth pressure acts on. Told with where
-// the face would cut them: the foot of the back line at the heel's level, or
-// a point above that the back leans back to.
+// A cut face a wedge is worked against stands behind the wall: ｄ, measured
+// from the heel, at least the least that clears the faces the earth pressure
+// acts on. Told with where the face would cut them: the foot of the back line
+// at the heel's level, or a point above that the back leans back to.
 void CutFaceClearsWall(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
   const InputRange& r = Row("imnKirido", 0);
-  if (!r.used(d)) return;
+  if (!r.used(d) || !WedgesTakeCutFace(d)) return;
   const std::optional<CutFaceClearance> c = CutFaceClearanceOf(d, p);
   if (!c || !GreaterTol(c->least, d.KiriD)) return;
   const std::string key =

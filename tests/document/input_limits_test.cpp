@@ -860,15 +860,17 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
 //   the base rising 0.2 at the toe): the back runs from (2.4, 0.2) to (1.0,
 //   3.0), 1:0.5, and meets the heel's level at 2.4 + 0.2 × 0.5 = 2.5, 0.100
 //   behind the heel.
-// - the gravity sample with a toe slab 0.35 high under its battered back (B4
-//   0.2, B 2.6): the back from (2.6, 0.35) to (1.2, 3.0) meets the heel's
-//   level 0.35 × 1.4 / 2.65 = 0.184906 behind the heel: 0.185.
+// - the gravity sample by the trial wedge with a toe slab 0.35 high under its
+//   battered back (B4 0.2, B 2.6): the back from (2.6, 0.35) to (1.2, 3.0)
+//   meets the heel's level 0.35 × 1.4 / 2.65 = 0.184906 behind the heel:
+//   0.185.
 // - the leaning sample (back from (1.8, 0.2) to (2.7, 3.5), its heel at 1.8)
 //   under a cut of 1:0.2: at the crest the back lies 0.900 behind the heel,
 //   the face 3.5 × 0.2 = 0.700 behind ｄ: 0.200. The ground 0.5 below the
 //   crest: the back at 1.8 + 2.8 × 0.9 / 3.3 = 2.563636, the face 0.600: ｄ
 //   0.163636, 0.164.
-// The block sample on its footing takes a cut face at the heel.
+// The block sample on its footing takes a cut face at the heel. By Coulomb's
+// formula a single wall has no use for the cut face: nothing is refused.
 TEST(InputLimits, ACutFaceInFrontOfTheWallIsRefusedWithTheLeastDistanceThatClearsIt) {
   ScopedQuiet quiet;
   const std::string box = "「形状寸法」の画面「土砂」タブの「切土面迄の距離 ｄ」";
@@ -902,6 +904,7 @@ TEST(InputLimits, ACutFaceInFrontOfTheWallIsRefusedWithTheLeastDistanceThatClear
       {"heel step under a battered back", SampleFile("gravity.nrv"),
        cut(0.1, 0.5,
            [](CDocument& d) {
+             d.Doatsu = 1;
              d.GrwB4 = 0.2;
              d.GrwH1 = 0.35;
              d.GrwB = 2.6;
@@ -919,6 +922,9 @@ TEST(InputLimits, ACutFaceInFrontOfTheWallIsRefusedWithTheLeastDistanceThatClear
            "後ろにあります。0.164 m 以上にしてください。",
        0.164},
       {"block on its footing, at the heel", SampleFile("block_masonry.nrv"), cut(0, 0.5)},
+      // Coulomb's formula takes no cut face on a single wall.
+      {"inclined base by Coulomb", InputsFile("gravity_inclined_base_cut_face_in_wall.nrv"),
+       [](CDocument& d) { d.Doatsu = 0; }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
