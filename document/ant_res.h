@@ -110,10 +110,10 @@ struct EpRecord {
   // origin; for a mixed wall's upper wall the front of the base it is
   // checked on.
   double toeX = 0, toeY = 0;
-  // The large-block blend: the distance d from the heel to the natural
-  // ground it took (m), and whether it blended its two wedges (the natural
-  // ground nearer than d1 and the wedge at the heel formed), else it took
-  // one of them alone.
+  // The large-block blend: the distance d from the foot of the pressure
+  // face (x0, where its wedges start) to the natural ground it took (m),
+  // and whether it blended its two wedges (the natural ground nearer than
+  // d1 and the wedge at the heel formed), else it took one of them alone.
   double dist = 0;
   bool blended = false;
   // A cut back ground's pair of wedges: whether the cut face the wedges were

@@ -1,8 +1,12 @@
 #include "document/cut_face.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
 
 #include "document/document.h"
+#include "document/nulls.h"
 #include "document/numeric.h"
 
 namespace norva {
@@ -14,22 +18,48 @@ double CutFace::DistanceFrom(const DPoint& p) const {
 
 CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline) {
   using enum OutlineRole;
-  const WallKind w = doc.Wall();
   const DPoint heel = outline.At(kHeel);
+  CutFace c;
+  c.from = heel;
   // The back line down to the heel's level: where a single wall's pressure
   // face starts; a mixed wall's lower wall has its own back down to the heel.
-  const DPoint line{InterpolateX(outline.At(kBackLineFoot), outline.At(kCrestBack), heel.Y),
-                    heel.Y};
-  CutFace c;
-  // Masonry on a foundation of its own takes ｄ from its back line, not from
-  // the back of the footing.
-  c.from = StandsOnBlockFooting(w) ? line : heel;
-  c.start = IsMixed(w) ? heel : line;
+  c.start =
+      IsMixed(doc.Wall())
+          ? heel
+          : DPoint{InterpolateX(outline.At(kBackLineFoot), outline.At(kCrestBack), heel.Y), heel.Y};
   c.d = doc.KiriD;
   c.n = doc.KiriN;
   return c;
 }
 
 CutFace CutFaceOf(const CDocument& doc) { return CutFaceOf(doc, MakeKutaiOutline(doc, 0)); }
+
+bool WedgesTakeCutFace(const CDocument& doc) {
+  return doc.Back() == BackGround::kCut &&
+         (doc.EpMethod() != EarthPressureMethod::kCoulomb || IsMixed(doc.Wall()));
+}
+
+std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
+                                                   const KutaiOutline& outline) {
+  if (IsNullValue(doc.KiriN) || !std::isfinite(doc.KiriN) || !(doc.KiriN >= 0)) return std::nullopt;
+  const DPoint heel = outline.At(OutlineRole::kHeel);
+  int16_t count = 0, top = 0;
+  std::vector<DPoint> pts(kKutaiPointCount);
+  try {
+    // The whole wall's faces, a mixed wall's lower wall's included.
+    MakeUraOutline(doc, heel.Y, outline.points, count, pts, top, 1);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  std::optional<CutFaceClearance> c;
+  for (int k = 0; k <= top && k < count; ++k) {
+    const DPoint& q = pts[static_cast<size_t>(k)];
+    // A ground below the heel's level leaves no face there to clear.
+    if (q.Y < heel.Y) continue;
+    const double least = q.X - heel.X - (q.Y - heel.Y) * doc.KiriN;
+    if (!c || least > c->least + 1e-12) c = CutFaceClearance{least, q, heel};
+  }
+  return c;
+}
 
 }  // namespace norva

@@ -3,13 +3,17 @@
 // the section figures, their dimensions and the report read it here, so that
 // a figure shows the face where the calculation puts it.
 //
-// ｄ (KiriD) is measured at the heel's level from the wall's reference
-// point: the heel, or on a block wall the straight back line (its foot to
-// the crest's back) taken down to the heel's level, which on a footing lies
-// in front of the heel by the footing's projection behind that line. The
-// face rises from there at 1 : KiriN. A wedge whose pressure face starts
-// nearer the face than kCutFaceNearest, or behind it, slides on a face
-// through that start instead.
+// ｄ (KiriD) is measured at the heel's level from the heel, the back end of
+// the base, on every wall type; the face rises from there at 1 : KiriN. The
+// wall's pressure face starts at that level where its straight back line
+// reaches it: in front of the heel over a block wall's footing, behind it
+// where a heel step or an inclined base lifts the foot of a battered back.
+// A ｄ whose face would pass in front of the pressure face anywhere up to
+// the back ground (CutFaceClearanceOf) is refused by the input check. A
+// wedge whose pressure face starts nearer the face than kCutFaceNearest
+// slides on a face through that start.
+#include <optional>
+
 #include "document/geometry.h"
 #include "document/outline.h"
 
@@ -24,7 +28,7 @@ inline constexpr double kCutFaceNearest = 0.001;
 inline bool CutFaceApart(double dist) { return dist >= kCutFaceNearest; }
 
 struct CutFace {
-  DPoint from;   // where ｄ is measured from (the reference point above)
+  DPoint from;   // the heel, where ｄ is measured from
   DPoint start;  // the start of the whole wall's pressure face at the heel's level
   double d = 0;  // ｄ as entered (KiriD)
   double n = 0;  // the gradient 1 : n (KiriN)
@@ -36,16 +40,14 @@ struct CutFace {
   double DistanceFrom(const DPoint& p) const;
   bool ApartFrom(const DPoint& p) const { return DistanceFrom(p) > 0; }
 
-  // Whether the face stands apart from the whole wall's pressure face: its
-  // foot lies ｄ behind `from`; otherwise the face passes through `start`.
+  // Whether the face stands apart from the whole wall's pressure face;
+  // otherwise the wedges take it through `start`.
   bool Apart() const { return ApartFrom(start); }
-  // How far the face's foot lies behind `from`: ｄ where it stands apart.
-  double Run() const { return Apart() ? d : start.X - from.X; }
-  // The face's foot at the heel's level.
-  DPoint Foot() const { return {from.X + Run(), from.Y}; }
-  // Whether ｄ is shown, from `from` to the foot: the face stands apart and
-  // ｄ is not nearer than kCutFaceNearest.
-  bool Measured() const { return Apart() && CutFaceApart(d); }
+  // The face's foot, ｄ behind the heel at its level.
+  DPoint Foot() const { return {from.X + d, from.Y}; }
+  // Whether ｄ is shown, from the heel to the foot: not nearer than
+  // kCutFaceNearest.
+  bool Measured() const { return CutFaceApart(d); }
 };
 
 // The document's cut face on the outline (MakeKutaiOutline's points, in any
@@ -54,5 +56,28 @@ struct CutFace {
 CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline);
 // The same on the document's full section (MakeKutaiOutline, mode 0).
 CutFace CutFaceOf(const CDocument& doc);
+
+// Whether the calculation places the document's cut face: a cut back ground
+// a wedge is worked against, under the trial wedge or on a mixed wall's
+// lower wall, which always takes it. A single wall by Coulomb's formula has
+// no use for it.
+bool WedgesTakeCutFace(const CDocument& doc);
+
+// The least ｄ whose face passes nowhere in front of the faces the earth
+// pressure acts on (a mixed wall's lower wall's back, its top and the upper
+// wall's back), from the heel's level up to where the back ground meets the
+// wall: the largest, over the corners of those faces, of how far a corner
+// lies behind the heel less the run of the face up to its height. `at` is
+// the corner that binds: the start of the pressure face at the heel's level,
+// or, where the back leans back more than the cut face, a corner above.
+struct CutFaceClearance {
+  double least = 0;
+  DPoint at;
+  DPoint heel;
+};
+// Empty where the back ground's outline cannot be built, or KiriN is not a
+// gradient.
+std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
+                                                   const KutaiOutline& outline);
 
 }  // namespace norva

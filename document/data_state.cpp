@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "document/back_face.h"
+#include "document/cut_face.h"
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
@@ -998,6 +999,38 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
   }
 }
 
+// A cut face a wedge is worked against stands behind the wall: ｄ, measured
+// from the heel, at least the least that clears the faces the earth pressure
+// acts on. Told with where the face would cut them: the foot of the back line
+// at the heel's level, or a point above that the back leans back to.
+void CutFaceClearsWall(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
+  const InputRange& r = Row("imnKirido", 0);
+  if (!r.used(d) || !WedgesTakeCutFace(d)) return;
+  const std::optional<CutFaceClearance> c = CutFaceClearanceOf(d, p);
+  if (!c || !GreaterTol(c->least, d.KiriD)) return;
+  const std::string key =
+      Key("cut face", c->least - d.KiriD, Exact(c->least) + " " + Exact(d.KiriD));
+  if (mends == Mends::kNone) {
+    out.push_back({Kind::kLimit, key});
+    return;
+  }
+  const double behind = c->at.X - c->heel.X, rise = c->at.Y - c->heel.Y;
+  const bool foot = !(rise > kTol);
+  std::string head = InputFieldPlace(r) + "（" + Given(d.KiriD, c->least) +
+                     "）では、切土面が土圧の作用する壁背面" + (foot ? "の線" : "") +
+                     "より前を通ります。";
+  if (foot) {
+    head += "壁背面の線は、かかとの高さで擁壁かかとから " + Metres(behind) + " 後ろにあります。";
+  } else {
+    head += "壁背面はかかとから高さ " + Metres(rise) + " の所で擁壁かかとから " + Metres(behind) +
+            " 後ろにあり、切土面はそこで ｄ＋" + Metres(rise * d.KiriN) + " 後ろにあります。";
+  }
+  static constexpr MendWay kWays[] = {{"imnKirido", 0, true}};
+  Mend m = MendText(d, out, kWays, key, &r);
+  const std::string names = Quoted(Row("imnKirido", 1).name) + "を見直してください。";
+  out.push_back({Kind::kLimit, head + (m.text.empty() ? names : m.text), std::move(m.offers)});
+}
+
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out, Mends mends) {
   const KutaiOutline p = MakeKutaiOutline(d, 0);
@@ -1011,6 +1044,7 @@ void WallLimits(const CDocument& d, Problems& out, Mends mends) {
     BackFacePressure(d, p, out, mends);
   if (IsMixed(d.Wall())) UpperWallFoot(d, p, out, mends);
   ShearKeyWithinBase(d, p, out, mends);
+  CutFaceClearsWall(d, p, out, mends);
   Levels(d, p.At(OutlineRole::kCrestFront), p.At(OutlineRole::kCrestBack), out, mends);
 }
 

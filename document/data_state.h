@@ -71,7 +71,10 @@ struct InputProblem {
 //     has height, and every face leaves the soil behind it a slip plane
 //     (FacesWithoutPlane: a face overhanging the heel, or an upper wall's
 //     back foot low behind the heel, lays the steepest below φ − θ); a
-//     shear key lies under the base (TokX + TokB <= B);
+//     shear key lies under the base (TokX + TokB <= B); a cut face a wedge
+//     is worked against, ｄ behind the heel, passes nowhere in front of the
+//     faces the earth pressure acts on up to the back ground (cut_face.h: ｄ
+//     at least CutFaceClearanceOf's least, the only value offered);
 //     the back ground starts no lower than the base (UraHd at most the height
 //     of the back end of the crest); the water levels the user gives and the
 //     front soil (measured from y = 0) lie no higher than the crest, the

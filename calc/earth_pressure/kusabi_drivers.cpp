@@ -568,11 +568,15 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wa
     return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed + name(1) +
            "を見直してください。";
   }
-  why += "地山が擁壁かかとから d = " + metres(d) +
-         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed;
+  // d is taken at the foot of the pressure face, which a block wall's
+  // footing puts in front of the heel ｄ is measured from.
+  const CutFace cut = CutFaceOf(doc, wall);
+  const bool atHeel = std::fabs(p0.X - cut.from.X) < 0.0005;
+  why += std::string("地山が") + (atHeel ? "擁壁かかと" : "土圧作用面の下端") +
+         "から d = " + metres(d) + " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) +
+         " より近いため、" + needed;
   // d grows with ｄ one for one; rounded up to the box's millimetres.
-  const double need =
-      std::ceil((doc.KiriD + d1 - CutFaceOf(doc, wall).OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
+  const double need = std::ceil((doc.KiriD + d1 - cut.OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
   const InputRange* box = InputRangeOf("imnKirido", 0);
   if (box && need <= box->hi) {
     return why + name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + metres(need) +

@@ -54,8 +54,8 @@ BackGroundShape MakeBackGroundShape(const CDocument& doc, const KutaiOutline& ou
 // present, KiriN > 0. Empty otherwise.
 std::optional<CutFace> DrawnCutFace(const CDocument& doc, const KutaiOutline& outline);
 
-// The ends of the drawn cut face: it rises from its foot where the
-// calculation puts it (CutFace::Foot, at the heel's level) at 1:KiriN and
+// The ends of the drawn cut face: it rises from its foot ｄ behind the heel
+// (CutFace::Foot, at the heel's level) at 1:KiriN and
 // ends on the first segment of the surface it meets, or at the right end xR
 // when it meets none. A foot at or beyond xR is moved to xR and the face has
 // no length. False when there is no cut to draw.

@@ -92,8 +92,6 @@ DimensionSet SunpouBlkChains(const DimensionContext& c) {
     b.From(p[0]).ToStep(p[4]).ToStep(p[9]);
     set.chains.push_back(b.Done());
   }
-  // On a footing ｄ runs from the back line taken down to the base, in front
-  // of the heel.
   if (const std::optional<CutFace> cut = MeasuredCutFace(c)) {
     ChainBuilder b(s, 10, K::Horizontal, "UL", rows.Bottom(rc.bottom - 1));
     b.From(cut->from).To(cut->Foot(), cut->d);

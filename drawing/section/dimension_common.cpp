@@ -132,11 +132,9 @@ void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet&
   const std::optional<CutFace> cut = DrawnCutFace(c.doc, c.outline);
   if (!cut) return;
   const double w = c.fit.DrwWorldSize.width;
-  const DPoint& from = cut->from;
-  const double run = cut->Run();
   const DPoint foot = cut->Foot();
-  DPoint end{w, from.Y + (w - from.X - run) / cut->n};
-  if (yb < end.Y) end = {from.X + run + (yb - from.Y) * cut->n, yb};
+  DPoint end{w, foot.Y + (w - foot.X) / cut->n};
+  if (yb < end.Y) end = {foot.X + (yb - foot.Y) * cut->n, yb};
   AddSlopeLabel(c, number, cut->n, (foot.X + end.X) / 2, (foot.Y + end.Y) / 2, set);
 }
 

@@ -69,7 +69,7 @@ void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, c
                       DimensionSet& set);
 
 // The drawn cut face (DrawnCutFace) where its distance ｄ is dimensioned,
-// from the face's reference point to its foot (CutFace::Measured).
+// from the heel to its foot (CutFace::Measured).
 std::optional<CutFace> MeasuredCutFace(const DimensionContext& c);
 // The label of the drawn cut face from its foot (CutFace::Foot) up to the
 // right edge of the box or to the level yb, whichever it reaches first.

@@ -15,7 +15,7 @@
 // A slope label needs a gradient above 0; a cut back ground is dimensioned
 // and labelled only when KiriD is present and KiriN is above 0, as it is
 // drawn, its face where the calculation puts it (DrawnCutFace), ｄ from the
-// face's reference point and only where the face stands apart.
+// heel and only where it is 1 mm or more.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ void MethodComponents(PrnFile& f, const CDocument& doc) {
 }
 
 // Whether the natural ground stands apart from the heel: by the distance
-// the calculation blended with (KiriD is entered at the wall, d is taken at
+// the calculation blended with (KiriD is entered at the heel, d is taken at
 // the lower end of the pressure face), of the first case that placed its
 // point; by the document's cut face where no case did.
 bool NaturalGroundApart(const CDocument& doc) {
@@ -252,6 +253,24 @@ bool OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v)
   return EmbankmentWedgeAtHeel(f, wc, "盛土部擁壁とみなした場合は、");
 }
 
+// d is taken at the foot of the pressure face, where the wedges start; ｄ
+// at the heel. Where the two differ (a block wall's footing puts the foot in
+// front of the heel), how d, the natural ground apart, comes from ｄ.
+void DistanceAtFaceFoot(PrnFile& f, const CDocument& doc, double d) {
+  const double s = d - doc.KiriD;
+  if (std::fabs(s) < 0.0005) return;
+  const bool front = s > 0;
+  f.Line(
+      std::string("土圧作用面の下端は擁壁かかとの #.### m ") + (front ? "前" : "後ろ") + "にあり、",
+      {std::fabs(s)});
+  f.Line(std::string("地山までの距離 d は、切土面迄の距離 ｄ ") +
+         (front ? "にこれを加えて、" : "からこれを引いて、"));
+  f.Empty();
+  f.Line(std::string("　　d = #.###") + (front ? "＋" : "－") + "#.### = #.### (m)",
+         {doc.KiriD, std::fabs(s), d});
+  f.Empty();
+}
+
 // The natural ground apart: the blend of its wedge and the embankment wedge.
 // False where the case has no earth pressure: its lines said why.
 bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const OogataCaseValues& v,
@@ -307,6 +326,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Empty();
   f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
   f.Empty();
+  DistanceAtFaceFoot(f, doc, d);
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
   if (!wc.k1) {

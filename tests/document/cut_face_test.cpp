@@ -1,9 +1,13 @@
-// Where a cut face stands: the point ｄ is measured from, the start of the
-// pressure face it is held against, whether it stands apart from it and its
-// foot, on hand-made outlines (metres, y up, the heel's bottom at y 0).
+// Where a cut face stands: ｄ measured from the heel on every wall type, the
+// start of the pressure face it is held against, whether it stands apart
+// from it, its foot, and the least ｄ that clears the faces the earth
+// pressure acts on, on hand-made outlines (metres, y up, the heel's bottom
+// at y 0).
 #include "document/cut_face.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "document/document.h"
 #include "document/outline.h"
@@ -38,30 +42,32 @@ KutaiPoints Block(const DPoint& backFoot, const DPoint& heel) {
   return p;
 }
 
-TEST(CutFace, PlacedFromTheWallsReferencePoint) {
+TEST(CutFace, PlacedFromTheHeel) {
   const Row rows[] = {
       // The back line through (3, 0.5) and (3, 4.5) reaches the base at the heel.
       {"gravity, vertical back", WallKind::kGravity, Gravity({3.0, 4.5}), 0.5, 0.5, 3.0, 3.0, true,
        3.5, true},
       // Back to (2.5, 4.5): down to the base it stands 0.5 × 0.5 / 4 = 0.0625
-      // behind the heel. ｄ 0.05 from the heel lies 0.0125 in front of it: the
-      // face passes through that start, ｄ not shown.
+      // behind the heel. ｄ 0.05 from the heel lies 0.0125 in front of it (the
+      // input check refuses it): the wedges take the face through that
+      // start; the foot stays where ｄ puts it, and ｄ is shown.
       {"gravity, ｄ short of the pressure face", WallKind::kGravity, Gravity({2.5, 4.5}), 0.05, 0.5,
-       3.0, 3.0625, false, 3.0625, false},
+       3.0, 3.0625, false, 3.05, true},
       {"gravity, ｄ beyond the pressure face", WallKind::kGravity, Gravity({2.5, 4.5}), 0.5, 0.5,
        3.0, 3.0625, true, 3.5, true},
       // Nearer than 1 mm is at the heel; beyond it the face stands apart.
-      {"0.9 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0009, 0.5, 3.0, 3.0, false, 3.0, false},
+      {"0.9 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0009, 0.5, 3.0, 3.0, false, 3.0009,
+       false},
       {"1.1 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0011, 0.5, 3.0, 3.0, true, 3.0011,
        true},
       // On a footing the back line from (0.8, 0.3) to (2, 3), 1:0.4444, meets
       // the base at 0.8 − 0.3 × 1.2 / 2.7 = 0.66667, 0.33333 in front of the
-      // heel (1, 0): ｄ 0.5 puts the foot 0.16667 behind the heel, ｄ 0.3 0.03333
-      // in front of it, over the footing.
-      {"block on a footing", WallKind::kBlockMasonry, Block({0.8, 0.3}, {1.0, 0.0}), 0.5, 0.5,
-       0.66667, 0.66667, true, 1.16667, true},
-      {"block on a footing, ｄ short of the heel", WallKind::kBlockMasonry,
-       Block({0.8, 0.3}, {1.0, 0.0}), 0.3, 0.5, 0.66667, 0.66667, true, 0.96667, true},
+      // heel (1, 0): ｄ is measured from the heel all the same, the foot ｄ
+      // behind it and ｄ + 0.33333 behind the pressure face's start.
+      {"block on a footing", WallKind::kBlockMasonry, Block({0.8, 0.3}, {1.0, 0.0}), 0.5, 0.5, 1.0,
+       0.66667, true, 1.5, true},
+      {"block on a footing, ｄ 0", WallKind::kBlockMasonry, Block({0.8, 0.3}, {1.0, 0.0}), 0.0, 0.5,
+       1.0, 0.66667, true, 1.0, false},
       {"block without a footing", WallKind::kBlockMasonry, Block({0.7, 0.0}, {0.7, 0.0}), 0.3, 0.5,
        0.7, 0.7, true, 1.0, true},
   };
@@ -105,6 +111,88 @@ TEST(CutFace, MixedWallsUpperFaceStartsAtItsBackFoot) {
   // A face in front of a point is at it.
   EXPECT_EQ(c.DistanceFrom({2.5, 0.0}), 0.0);
   EXPECT_NEAR(c.OffsetFrom({2.5, 0.0}), -0.5, 1e-12);
+}
+
+// The least ｄ whose face clears the faces the earth pressure acts on, from
+// the heel's level up to the ground (level, HD below the crest's back): the
+// largest of x − x_heel − n·y over their corners, and the corner that binds.
+TEST(CutFace, LeastDistanceThatClearsTheWall) {
+  struct Clear {
+    const char* name;
+    WallKind wall;
+    KutaiPoints p;
+    double n, hd;
+    double least;
+    DPoint at;
+  };
+  KutaiPoints mixed{};
+  mixed[3] = {1.6, 1.2};
+  mixed[4] = {2.0, 0.0};
+  mixed[9] = {2.5, 3.5};
+  mixed[10] = {2.4, 1.5};
+  const Clear rows[] = {
+      {"gravity, vertical back: the heel",
+       WallKind::kGravity,
+       Gravity({3.0, 4.5}),
+       0.5,
+       0,
+       0.0,
+       {3.0, 0.0}},
+      // The back line's foot 0.0625 behind the heel (above).
+      {"gravity, battered back: its foot",
+       WallKind::kGravity,
+       Gravity({2.5, 4.5}),
+       0.5,
+       0,
+       0.0625,
+       {3.0625, 0.0}},
+      // Back from (3, 0.5) to (4.5, 4.5), 1:0.375, its foot at 3 − 0.5 × 0.375
+      // = 2.8125 in front of the heel; at the crest 1.5 behind it, where a face
+      // of 1:0.25 has run 4.5 × 0.25 = 1.125: 0.375.
+      {"leaning over the heel: the crest",
+       WallKind::kLeaning,
+       Gravity({4.5, 4.5}),
+       0.25,
+       0,
+       0.375,
+       {4.5, 4.5}},
+      // The ground 1.5 below the crest: the back at 3 + 2.5 × 0.375 = 3.9375,
+      // the face's run 3 × 0.25 = 0.75: 0.1875.
+      {"leaning over the heel: the ground",
+       WallKind::kLeaning,
+       Gravity({4.5, 4.5}),
+       0.25,
+       1.5,
+       0.1875,
+       {3.9375, 3.0}},
+      // On a footing the back line meets the base 0.33333 in front of the
+      // heel, and at (2, 3) lies 1 − 1.5 in front of a face at 1:0.5: any ｄ.
+      {"block on a footing",
+       WallKind::kBlockMasonry,
+       Block({0.8, 0.3}, {1.0, 0.0}),
+       0.5,
+       0,
+       -0.33333,
+       {0.66667, 0.0}},
+      // Heel (2, 0), the lower wall's top from (1.6, 1.2) to the upper wall's
+      // foot (2.4, 1.5), its back up to (2.5, 3.5), n 0.1: 0, −0.4 − 0.12,
+      // 0.4 − 0.15 = 0.25, 0.5 − 0.35 = 0.15.
+      {"mixed, the upper wall's foot", WallKind::kMixed, mixed, 0.1, 0, 0.25, {2.4, 1.5}},
+  };
+  for (const Clear& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    d.SetWallType(r.wall);
+    d.UragomeType = 0;
+    d.UraHd = r.hd;
+    d.KiriD = 0;
+    d.KiriN = r.n;
+    const std::optional<CutFaceClearance> c = CutFaceClearanceOf(d, {r.p, r.wall});
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->least, r.least, 0.000005);
+    EXPECT_NEAR(c->at.X, r.at.X, 0.000005);
+    EXPECT_NEAR(c->at.Y, r.at.Y, 0.000005);
+  }
 }
 
 }  // namespace

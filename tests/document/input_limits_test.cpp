@@ -13,6 +13,7 @@
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/services.h"
@@ -849,6 +850,102 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
     std::vector<std::string> told;
     for (const InputProblem& p : InputProblems(d, 1)) told.push_back(p.text);
     EXPECT_EQ(told, r.refusals);
+  }
+}
+
+// A cut face ｄ behind the heel that passes in front of the face the earth
+// pressure acts on is refused with the least ｄ that clears it, and that
+// value mends it. By hand:
+// - gravity_inclined_base_cut_face_in_wall (B 2.4, B1 0.6, B2 0.4, H 3.0,
+//   the base rising 0.2 at the toe): the back runs from (2.4, 0.2) to (1.0,
+//   3.0), 1:0.5, and meets the heel's level at 2.4 + 0.2 × 0.5 = 2.5, 0.100
+//   behind the heel.
+// - the gravity sample by the trial wedge with a toe slab 0.35 high under its
+//   battered back (B4 0.2, B 2.6): the back from (2.6, 0.35) to (1.2, 3.0)
+//   meets the heel's level 0.35 × 1.4 / 2.65 = 0.184906 behind the heel:
+//   0.185.
+// - the leaning sample (back from (1.8, 0.2) to (2.7, 3.5), its heel at 1.8)
+//   under a cut of 1:0.2: at the crest the back lies 0.900 behind the heel,
+//   the face 3.5 × 0.2 = 0.700 behind ｄ: 0.200. The ground 0.5 below the
+//   crest: the back at 1.8 + 2.8 × 0.9 / 3.3 = 2.563636, the face 0.600: ｄ
+//   0.163636, 0.164.
+// The block sample on its footing takes a cut face at the heel. By Coulomb's
+// formula a single wall has no use for the cut face: nothing is refused.
+TEST(InputLimits, ACutFaceInFrontOfTheWallIsRefusedWithTheLeastDistanceThatClearsIt) {
+  ScopedQuiet quiet;
+  const std::string box = "「形状寸法」の画面「土砂」タブの「切土面迄の距離 ｄ」";
+  const std::string line =
+      "）では、切土面が土圧の作用する壁背面の線より前を通ります。"
+      "壁背面の線は、かかとの高さで擁壁かかとから ";
+  const std::string above =
+      "）では、切土面が土圧の作用する壁背面より前を通ります。"
+      "壁背面はかかとから高さ ";
+  auto cut = [](double d, double n, Change then = nullptr) -> Change {
+    return [=](CDocument& doc) {
+      doc.BackType = 1;
+      doc.KiriD = d;
+      doc.KiriN = n;
+      if (then) then(doc);
+    };
+  };
+  struct Row {
+    const char* name;
+    std::string file;
+    Change change = nullptr;
+    std::string refusal = "";  // empty: none
+    double offered = 0;
+  };
+  const Row rows[] = {
+      {"inclined base", InputsFile("gravity_inclined_base_cut_face_in_wall.nrv"), nullptr,
+       box + "（0.050 m" + line + "0.100 m 後ろにあります。0.100 m 以上にしてください。", 0.100},
+      {"inclined base, through the back line's foot",
+       InputsFile("gravity_inclined_base_cut_face_in_wall.nrv"),
+       [](CDocument& d) { d.KiriD = 0.1; }},
+      {"heel step under a battered back", SampleFile("gravity.nrv"),
+       cut(0.1, 0.5,
+           [](CDocument& d) {
+             d.Doatsu = 1;
+             d.GrwB4 = 0.2;
+             d.GrwH1 = 0.35;
+             d.GrwB = 2.6;
+           }),
+       box + "（0.100 m" + line + "0.185 m 後ろにあります。0.185 m 以上にしてください。", 0.185},
+      {"leaning back, steeper cut", SampleFile("leaning.nrv"), cut(0, 0.2),
+       box + "（0.000 m" + above +
+           "3.500 m の所で擁壁かかとから 0.900 m 後ろにあり、切土面はそこで ｄ＋0.700 m "
+           "後ろにあります。0.200 m 以上にしてください。",
+       0.200},
+      {"leaning back, the ground below the crest", SampleFile("leaning.nrv"),
+       cut(0, 0.2, [](CDocument& d) { d.UraHd = 0.5; }),
+       box + "（0.000 m" + above +
+           "3.000 m の所で擁壁かかとから 0.764 m 後ろにあり、切土面はそこで ｄ＋0.600 m "
+           "後ろにあります。0.164 m 以上にしてください。",
+       0.164},
+      {"block on its footing, at the heel", SampleFile("block_masonry.nrv"), cut(0, 0.5)},
+      // Coulomb's formula takes no cut face on a single wall.
+      {"inclined base by Coulomb", InputsFile("gravity_inclined_base_cut_face_in_wall.nrv"),
+       [](CDocument& d) { d.Doatsu = 0; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, r.file));
+    if (r.change) r.change(d);
+    const std::vector<InputProblem> told = InputProblems(d, 1);
+    if (r.refusal.empty()) {
+      EXPECT_TRUE(told.empty()) << told.front().text;
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, r.refusal);
+    ASSERT_EQ(told[0].offers.size(), 1u);
+    EXPECT_STREQ(told[0].offers[0].box->name, "切土面迄の距離 ｄ");
+    EXPECT_NEAR(told[0].offers[0].value, r.offered, 1e-9);
+    // The value offered clears the wall; a millimetre less does not.
+    told[0].offers[0].box->set(d, r.offered);
+    EXPECT_TRUE(InputProblems(d, 1).empty());
+    d.KiriD = r.offered - 0.001;
+    EXPECT_EQ(InputProblems(d, 1).size(), 1u);
   }
 }
 

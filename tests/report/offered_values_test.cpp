@@ -306,6 +306,9 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       {"block_back_face_overhang_no_value.nrv", [](CDocument& d) { d.pNini(1)->Y1 = 0.044; },
        "裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1", 0.968},
       {"key_sum_leaning_key_wider_than_base.nrv", nullptr, "突起幅 Ｂt", 2.489},
+      // ｄ 0.05 behind the heel, the back line's foot 0.100 behind it
+      // (tests/document/input_limits_test.cpp).
+      {"gravity_inclined_base_cut_face_in_wall.nrv", nullptr, "切土面迄の距離 ｄ", 0.100},
       // The back ground rises at 1 : 2 (26.57°) without end, steeper than
       // φ 20.50°: the trial wedge has no largest force whatever the face.
       {"mixed_taper_offer_wedge_sliver.nrv", nullptr, "テーパー高さ Ｈ3", 0.293,

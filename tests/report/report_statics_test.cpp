@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -2782,10 +2783,83 @@ TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
   }
 }
 
+// The block-masonry sample with a cut back (block_cut_face_footing:
+// ｄ at 1:0.5, δ' 20°, c' 0), ｄ measured from the heel, by hand from the
+// wedge formulas as the report prints them. From the outline (below): the
+// face the wedges start from rises from A0 (0.72567, 0) at 1:0.43255 to G
+// (2.02333, 3.000), where the level ground starts, α = −atan 0.43255 =
+// −23.39°; the heel (1.000, 0). γ 19, φ 30°, δ 20°, c 0, the interface's
+// δk 0, a vehicle's 10 kN/m² on the ground from G over 10 m.
+// The cut face rises from (1 + ｄ, 0) at ε = atan 2 = 63.43° to A2 (2.500 +
+// ｄ, 3.000). The two-part wedge is largest at its flattest plane, ω = φ =
+// 30° (the trial table falls from there), where sin(ω − φ) = 0 leaves the
+// part behind the vertical through A1 alone:
+//   P_A2 = W2·sin(ε − δ')/cos(ε − δ')·cos(ω − φ)/cos(ω − φ − α − δ)
+//        = W2·tan 43.43°/cos 3.39° = W2·0.946809/0.998249 = 0.948469·W2
+// with A1 where the plane at 30° from A0 meets the face, y1 = (0.27433 +
+// ｄ)·tan 30°/(1 − 0.5·tan 30°), x1 = 1 + ｄ + 0.5·y1, and W2 the soil of A1,
+// the back above it ((x1 − 0.72567)/0.43255), G, A2, with the load on G–A2:
+//   ｄ 0:    A1 (1.11133, 0.22266), back 0.89158, area 0.966969,
+//           W2 = 19 × 0.966969 + 10 × 0.476671 = 23.1391, P_A2 = 21.9468
+//   ｄ 0.10: A1 (1.25191, 0.30382), back 1.21659, area 1.129466,
+//           W2 = 19 × 1.129466 + 10 × 0.576671 = 27.2266, P_A2 = 25.8236
+//   ｄ 0.30: A1 (1.53308, 0.46615), back 1.86661, area 1.327269,
+//           W2 = 19 × 1.327269 + 10 × 0.776671 = 32.9848, P_A2 = 31.2851
+// The backfill's own wedge is smaller: from the plane to A2 up, largest at
+// it; for ｄ 0.30, ω = atan(3/2.07433) = 55.34°, W = 19 × ½ × 3 × 0.77667 +
+// 7.767 = 29.90, P_A1 = 29.90 × sin 25.34°/cos 28.73° = 14.59. So P_A = P_A2.
+// Sliding, Fs = ΣV·μ/ΣH with μ 0.6, the wall, its footing and the front soil
+// as printed (42.65 + 7.02 + 0.37 = 50.04 kN/m), P_AV = P_A·sin(α + δ) =
+// P_A·sin(−3.39°), ΣH = P_AH = P_A·cos(−3.39°):
+//   ｄ 0:    (50.04 − 1.2981) × 0.6/21.9083 = 1.3349
+//   ｄ 0.10: (50.04 − 1.5274) × 0.6/25.7784 = 1.1291
+//   ｄ 0.30: (50.04 − 1.8505) × 0.6/31.2303 = 0.9258
+// all below Fa 1.50: OUT. (Measured from the back line at the base, as the
+// wall was worked before, ｄ 0.30 gave P_A 23.01 and Fs 1.271.)
+TEST(ReportStatics, BlockWallCutFaceMeasuredFromTheHeelByHand) {
+  struct Case {
+    const char* name;
+    double d, Pa, Fs;
+  } cases[] = {{"ｄ 0", 0.0, 21.9468, 1.3349},
+               {"ｄ 0.10", 0.1, 25.8236, 1.1291},
+               {"ｄ 0.30", 0.3, 31.2851, 0.9258}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDocument doc;
+    doc.FileName =
+        std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/block_cut_face_footing.nrv";
+    ASSERT_TRUE(DataFileRead(doc));
+    doc.KiriD = c.d;
+    for (int screen = 0; screen < 4; ++screen)
+      EXPECT_TRUE(InputProblems(doc, screen).empty()) << "screen " << screen;
+    const pipeline::Findings found = pipeline::RunDocument(doc, test::ShippedFolder());
+    std::istringstream report(Cp932ToUtf8(found.markup));
+    std::optional<double> Pa, Fs;
+    bool out = false, sliding = false;
+    static const std::regex fs("Fs= *([0-9.]+)");
+    for (std::string line; std::getline(report, line);) {
+      std::smatch m;
+      if (line.find("P<sub>A</sub> = max(") != std::string::npos) Pa = printed::Result(line);
+      if (std::regex_search(line, m, fs)) Fs = std::strtod(m[1].str().c_str(), nullptr);
+      if (line.find("F_s_=") != std::string::npos) sliding = true;
+      if (sliding && line.find("F_a_=") != std::string::npos) {
+        out = line.find("→　OUT") != std::string::npos;
+        sliding = false;
+      }
+    }
+    ASSERT_TRUE(Pa && Fs);
+    // As printed: to the last digit, and the weights rounded in Fs.
+    EXPECT_NEAR(*Pa, c.Pa, 0.005);
+    EXPECT_NEAR(*Fs, c.Fs, 0.0006);
+    EXPECT_TRUE(out);
+  }
+}
+
 // The report's section figure draws a block wall's cut face where the
-// calculation put it. block_cut_face_footing (tests/fixtures/designs) by
-// hand, toe bottom at (0, 0): footing B 1.000, B1 0.100, H1 0.350, H2 0.250;
-// blocks 1:0.5, T 0.350, ΔT1 0.200, ΔT2 0.350; H 3.000; ｄ 0.300 at 1:0.5.
+// calculation put it, ｄ behind the heel. block_cut_face_footing
+// (tests/fixtures/designs) by hand, toe bottom at (0, 0): footing B 1.000, B1
+// 0.100, H1 0.350, H2 0.250; blocks 1:0.5, T 0.350, ΔT1 0.200, ΔT2 0.350; H
+// 3.000; ｄ 0.300 at 1:0.5.
 //   The footing's top falls from the face's foot (0.100, 0.350) to the heel
 //   (1.000, 0.250), 1/9 a metre. The back of the backfill concrete runs at
 //   1:0.5, T + ΔT2 = 0.700 behind the face (its normal (1, −0.5)/√1.25): it
@@ -2794,11 +2868,11 @@ TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
 //   3.000) = (1.42500, 3.000) less 0.550 along the normal is (1.91693,
 //   2.75403): the back line runs 1:(1.07550/2.48641) = 1:0.43255, and at the
 //   base (y 0) it stands at 0.84143 − 0.26762·0.43255 = 0.72567, 0.27433 in
-//   front of the heel. ｄ is measured from there: the cut face's foot lies at
-//   0.72567 + 0.300 = 1.02567, 0.02567 behind the heel, not 0.300.
+//   front of the heel: the foot of the face the wedges start from. The cut
+//   face's foot lies ｄ behind the heel, at 1.300, 0.57433 behind that foot.
 // The figure's own scale comes from its footing: toe to heel is B.
 TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt) {
-  const double B = 1.000, reference = 0.72567, foot = 1.02567;
+  const double B = 1.000, faceFoot = 0.72567, foot = 1.300;
   test::TempFolder work("norva_statics_cut_face");
   CDocument doc;
   doc.FileName =
@@ -2808,12 +2882,12 @@ TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt)
     test::RecordingSink sink;
     CalcAntei(doc, 0, 0);
   }
-  // The calculation's cut face: ｄ behind the foot of the face the wedges
-  // start from.
+  // The calculation's cut face: ｄ + 0.27433 behind the foot of the face the
+  // wedges start from.
   const std::shared_ptr<CAntRes> r = doc.AntRes(0, 0);
   ASSERT_TRUE(r && r->Kusabi(0));
   const double calculated = r->Ep.x0 + r->Kusabi(0)->fDist;
-  EXPECT_NEAR(r->Ep.x0, reference, 0.00001);
+  EXPECT_NEAR(r->Ep.x0, faceFoot, 0.00001);
   EXPECT_NEAR(calculated, foot, 0.00001);
 
   auto saver = std::make_shared<RecordingPictureSaver>();
@@ -2859,8 +2933,8 @@ TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt)
   EXPECT_NEAR(metres(feet[0]), foot, 0.00001);
   EXPECT_NEAR(metres(feet[0]), calculated, 1e-9);
 
-  // ｄ's dimension runs from the back line at the base to the foot: an
-  // extension line below the base at each end, and its text.
+  // ｄ's dimension runs from the heel to the foot: an extension line below
+  // the base at each end, and its text.
   auto extension = [&](double x) {
     for (const CanvasOp& op : figure->ops)
       if (op.kind == CanvasOpKind::Line && op.points.size() == 2 &&
@@ -2870,9 +2944,27 @@ TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt)
         return true;
     return false;
   };
-  EXPECT_TRUE(extension(toe + reference * scale)) << "from the back line at the base";
+  EXPECT_TRUE(extension(toe + B * scale)) << "from the heel";
   EXPECT_TRUE(extension(toe + foot * scale)) << "to the cut face's foot";
-  EXPECT_FALSE(extension(toe + (B + 0.300) * scale)) << "not to 0.300 behind the heel";
+  EXPECT_FALSE(extension(toe + faceFoot * scale)) << "not from the back line at the base";
+  EXPECT_FALSE(extension(toe + (faceFoot + 0.300) * scale)) << "not to 0.300 behind it";
+  // Its line (in from both sides where the interval is narrow) ends at the
+  // two on one row below the base.
+  std::map<long, std::vector<double>> rowEnds;
+  for (const CanvasOp& op : figure->ops)
+    if (op.kind == CanvasOpKind::Line && op.points.size() == 2 &&
+        std::fabs(op.points[0].y - op.points[1].y) < 1e-6 && op.points[0].y > base + 1)
+      for (const CanvasPoint& q : op.points) rowEnds[std::lround(q.y)].push_back(q.x);
+  bool spans = false;
+  for (const auto& row : rowEnds) {
+    const std::vector<double>& ends = row.second;
+    auto at = [&ends](double x) {
+      return std::any_of(ends.begin(), ends.end(),
+                         [x](double e) { return std::fabs(e - x) < 0.5; });
+    };
+    spans = spans || (at(toe + B * scale) && at(toe + foot * scale));
+  }
+  EXPECT_TRUE(spans) << "ｄ from the heel to the foot";
   bool labelled = false;
   for (const CanvasOp& op : figure->ops)
     labelled = labelled || (op.kind == CanvasOpKind::Text && op.text == "300");

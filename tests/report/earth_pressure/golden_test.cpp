@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -344,8 +345,8 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
     r.SetKusabi(0, K0);
     r.SetKusabi(1, K1);
     r.GoverningThrust.Pax = 1.16, r.GoverningThrust.Pay = 1.2;
-    // The face H = 3.6 from its foot at B = 0.8; d at the heel is KiriD (the
-    // back meets the base at the reference x the cut face is entered from).
+    // The face H = 3.6 from its foot at B = 0.8; d there is KiriD (the back
+    // meets the base at the heel the cut face is entered from).
     EpRecord& e = r.Ep;
     // The run's choice for the block wall: the blend, its components kept.
     e.chosen = EpChoice{.mechanism = EpMechanism::kWedgeLargeBlock, .horizontal = false};
@@ -382,6 +383,36 @@ TEST_F(EpGoldens, LargeBlockCaseApartSeismic) {
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); },
          "oogata_case_apart.prn");
   ASSERT_EQ(saver_->saved.size(), 1u);
+}
+
+// A footing puts the face's foot, where d is taken, 0.274 m in front of the
+// heel, where ｄ 0.300 is: the case says how d = 0.574 comes from ｄ before
+// the blend takes it (√(1 − ((0.574 − 1.5)/1.5)²) = 0.786935).
+TEST_F(EpGoldens, LargeBlockOnAFootingSaysHowDComesFromTheDistanceEntered) {
+  auto doc = LargeBlock(0.3, Wedge());
+  CAntRes& r = *doc->AntRes(0, 1);
+  r.Ep.dist = 0.574;
+  r.GoverningThrust.Pa = 0.786935 * (21.5 - 25.75) + 25.75, r.D1 = 1.5;
+  r.Ep.blended = true;
+  const std::vector<std::string> lines = test::Lines(
+      test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
+  const auto at = [&lines](const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) - lines.begin();
+  };
+  const auto said = at("土圧作用面の下端は擁壁かかとの 0.274 m 前にあり、");
+  const auto how = at("地山までの距離 d は、切土面迄の距離 ｄ にこれを加えて、");
+  const auto worked = at("　　d = 0.300＋0.274 = 0.574 (m)");
+  const auto blend =
+      at("　  <math>=<sqrt>1-{(0.574-1.500)/1.500}^2^</sqrt>×(21.50-25.75)+25.75</math>");
+  ASSERT_LT(blend, static_cast<std::ptrdiff_t>(lines.size()));
+  EXPECT_EQ(how, said + 1);
+  EXPECT_LT(how, worked);
+  EXPECT_LT(worked, blend);
+  // Without a footing d is ｄ, and nothing is said.
+  r.Ep.dist = 0.3;
+  for (const std::string& l : test::Lines(
+           test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); })))
+    EXPECT_EQ(l.find("土圧作用面の下端は"), std::string::npos) << l;
 }
 
 TEST_F(EpGoldens, LargeBlockInputAngleIsTheOneTheWedgeUsed) {

@@ -197,6 +197,7 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
     int blocks;
     int pictureLines;
     int pictureCells;
+    int wallType = 0;
   };
   const Row rows[] = {
       {.name = "apart, cut face only",
@@ -219,7 +220,8 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
        .kiriDoatsu = 2,
        .blocks = 2,
        .pictureLines = 1,
-       .pictureCells = 0},
+       .pictureCells = 0,
+       .wallType = 1},
       {.name = "heel, compared",
        .road = false,
        .kiriD = -0.5,
@@ -247,19 +249,24 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
        .kiriDoatsu = 1,
        .blocks = 2,
        .pictureLines = 1,
-       .pictureCells = 0},
+       .pictureCells = 0,
+       .wallType = 1},
       {.name = "road heel, compared",
        .road = true,
        .kiriD = 0,
        .kiriDoatsu = 0,
        .blocks = 2,
        .pictureLines = 0,
-       .pictureCells = 2},
+       .pictureCells = 2,
+       .wallType = 1},
   };
-  // The block sample: ｄ from its back line at the base.
+  // The block sample, whose face starts 0.12829 in front of its heel: a cut
+  // face ｄ behind the heel stands apart from it. At the heel the gravity
+  // sample, whose vertical back starts its face there; or a ｄ short of the
+  // start (−0.5), taken through it.
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    auto doc = CutDesign(0, row.kiriD, row.kiriDoatsu);
+    auto doc = CutDesign(row.wallType, row.kiriD, row.kiriDoatsu);
     const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
       if (row.road) {
         PrnDoatsuKusabiKiriDoro(f, *doc, work_.path());
@@ -971,10 +978,12 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
 //   gravity: a vertical back, the face starts at the heel (1.800, 0);
 //   block: the back line from (0.83371, 0.25217) to the crest's back
 //   (2.27618, 3.500), 1:0.44413, reaches the base at 0.72171, 0.12829 in
-//   front of the heel (0.850, 0), and ｄ is measured from there;
+//   front of the heel (0.850, 0), from which ｄ is measured: a face through
+//   the heel stands apart from the start, and a face through the start
+//   takes ｄ −0.12829;
 //   leaning: the back from (1.000, 0.200) to (1.900, 4.500), 1:0.20930,
-//   reaches the base at 0.95814, 0.04186 in front of the heel, from which ｄ
-//   is measured: a face through the heel stands apart from the start;
+//   reaches the base at 0.95814, 0.04186 in front of the heel: a face
+//   through the heel stands apart from the start;
 //   mixed, upper wall: its face starts at its back foot (1.04292, 1.35713);
 //   a face through the heel (1.600, 0) passes that level at 1.600 + 0.5 ×
 //   1.35713 = 2.27856, 1.23564 behind it.
@@ -991,9 +1000,10 @@ TEST(KiriVariants, WithoutAStoredWedgeTheDocumentDecides) {
       {"gravity, nearer than 1 mm is at the heel", 1, 0.0005, 1, KiriVariant::kHeelCutFaceOnly},
       {"gravity, 1.1 mm stands apart", 1, 0.0011, 1, KiriVariant::kApartCutFaceOnly},
       {"gravity, negative distance at the heel", 1, -0.5, 0, KiriVariant::kHeelCompare},
-      {"block, at its back line", 0, 0, 1, KiriVariant::kHeelCutFaceOnly},
-      {"block, 0.1 from its back line, in front of the heel", 0, 0.1, 0,
-       KiriVariant::kApartCompare},
+      {"block, at its heel, apart from the start", 0, 0, 1, KiriVariant::kApartCutFaceOnly},
+      {"block, through the start in front of the heel", 0, -0.12829, 1,
+       KiriVariant::kHeelCutFaceOnly},
+      {"block, 0.1 behind the heel", 0, 0.1, 0, KiriVariant::kApartCompare},
       {"leaning, through the heel, apart from the start", 2, 0, 1, KiriVariant::kApartCutFaceOnly},
       {"mixed, apart from the upper wall's back foot", 3, 0, 0, KiriVariant::kApartCompare},
       {"any KiriDoatsu but 0 is the boundary face only", 1, 1.0, 7, KiriVariant::kApartCutFaceOnly},
