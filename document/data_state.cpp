@@ -399,6 +399,17 @@ std::optional<Found> MendedAbove(const CDocument& d, const CDocument& told, cons
   return Found{last.box, last.value, std::move(way)};
 }
 
+// Where the scan of a way's values starts (MendingValue's `from`): the value
+// entered, or where its box takes no value beyond that, just beyond the
+// highest it takes: the section screen refuses a block footing's back height
+// above its front height.
+double ScanFrom(const CDocument& d, const InputRange& r) {
+  const double v = r.get(d);
+  if (std::string_view(r.box) == "imnFoundSize" && r.index == 3 && v > d.BlkH1)
+    return d.BlkH1 + 0.001;
+  return v;
+}
+
 // The ways of a refusal of key `key` (MendingValue), with no values told
 // before: the first that mends it, then the others that leave the wall's
 // other refusals no further from passing.
@@ -409,7 +420,7 @@ std::vector<Found> FoundAlone(const CDocument& d, std::span<const MendWay> ways,
     const InputRange& r = Row(w.box, w.index);
     if (!r.used(d)) continue;
     const std::optional<double> value =
-        MendingValue(d, r, r.get(d), w.up ? r.hi : r.lo, key, !found.empty());
+        MendingValue(d, r, ScanFrom(d, r), w.up ? r.hi : r.lo, key, !found.empty());
     if (value) found.push_back({&r, *value});
   }
   return found;
@@ -431,7 +442,7 @@ std::vector<Found> FoundAfter(const CDocument& d, const Problems& before,
   for (const MendWay& w : ways) {
     const InputRange& r = Row(w.box, w.index);
     if (!r.used(d)) continue;
-    const double v = r.get(d), to = w.up ? r.hi : r.lo;
+    const double v = ScanFrom(d, r), to = w.up ? r.hi : r.lo;
     const std::optional<double> alone = MendingValue(d, r, v, to, key, true);
     if (!first) {
       const std::optional<double> together =

@@ -877,10 +877,10 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
 //   1.39 - 0.66 sin θ) = (1.107165, 1.200350). H2 1.112: β = -30.86°, the
 //   foot (1.318633, 1.278427) lies above the corner and the line rises
 //   behind it at atan(0.078077 / 0.211468) = 20.27°: α = -69.73°, whose
-//   planes' limit 90° + α is below φ. A lower H2 lowers the foot until the
-//   line leans over the wall, α + δ < 90° needing α < 74.70°: H2 1.033
-//   gives β = -26.45°, the foot (1.280732, 1.152721), α = 90° -
-//   atan(0.047629 / 0.173567) = 74.65°; H2 1.034 gives 75.18°.
+//   planes' limit 90° + α is below φ. The box takes no back height above the
+//   front's, 0.640, which lays the top level: the foot (0.25 + 0.84 / cos θ,
+//   0.64) = (1.126979, 0.64), α = atan(0.019814 / 0.560350) = 2.03° (17.33°
+//   with δ).
 TEST(InputLimits, TheFirstValueOfferedMendsItsRefusalAlone) {
   ScopedQuiet quiet;
   const std::string tab = "「形状寸法」の画面「躯体」タブ";
@@ -901,7 +901,7 @@ TEST(InputLimits, TheFirstValueOfferedMendsItsRefusalAlone) {
       {"block_back_face_coulomb_no_value.nrv", "土くさびが成り立ちません",
        tab + ": 壁背面の傾き α（-69.73°）では、すべり面の上限 90°＋α（20.27°）が常時の下限 φ"
              "（30.60°）より小さく、土くさびが成り立ちません。「基礎の背面高さ Ｈ2」（1.112 m）"
-             "を 1.033 m 以下にしてください。"},
+             "を 0.640 m 以下にしてください。"},
   };
   auto telling = [](const std::vector<InputProblem>& problems, const char* rule) {
     return std::find_if(problems.begin(), problems.end(), [&](const InputProblem& p) {
