@@ -118,9 +118,10 @@ std::string FailedLevelRuns(const CWlvlCalc& r, const std::vector<double>& faile
   return text;
 }
 
-// Levels left out of the search are named for the case, by cause (the wall
-// overturns there, first), and the level the calculation that follows works
-// the case at, which reports that level's own failures. `found`: whether any
+// Levels left out of the search are named for the case, by cause: where the
+// wall fails there (LevelCause), in the order met, then those left for the
+// reasons the run gave; and the level the calculation that follows works the
+// case at, which reports that level's own failures. `found`: whether any
 // level of the state had a factor (else the search stayed at the crest).
 void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
                           bool found) {
