@@ -863,7 +863,10 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
 //   key lies under the base once 2.33 - B4 >= 0.99, B4 <= 1.340, which the
 //   refusals above offer already: the body's fold needs B4 < (B2 + B3)(H1 +
 //   H3)/H1 = 1.74 x 1.9 / 1.7 = 1.944706, the face (α = -atan(B4 / 1.9) =
-//   -60.20°) B4 <= 1.9 tan(90° - 38°) = 2.431890.
+//   -60.20°) B4 <= 1.9 tan(90° - 38°) = 2.431890. With the key's front at
+//   Xt 2.0 (2.59 in all) no B4 gives it a base (2.33 at B4 0): the key as
+//   wide as the base the fold's B4 1.944 leaves, 2.33 - 1.944 - 0.001 =
+//   0.385, from Xt 0.001, said with that B4, which it needs.
 // - offer_front_water_above_value.nrv (a mixed wall, H1 3.67, H2 0.153, HD
 //   0.79): the ground behind the wall stands at 3.67 + 0.153 - 0.79 =
 //   3.033; the H2 0.900 offered above lifts it to 3.780, which mends it only
@@ -888,12 +891,18 @@ TEST(InputLimits, TheFirstValueOfferedMendsItsRefusalAlone) {
     const char* file;
     const char* rule;  // what the refusal says, and no other
     std::string text;
+    double keyFront = 0;  // Xt where not 0
   };
   const Row rows[] = {
       {"offer_creeps_negative_base.nrv", "「突起幅 Ｂt」（",
        tab + "の「突起前面位置 Ｘt」（0.400 m）と「突起幅 Ｂt」（0.590 m）の突起は、擁壁の底面に"
              "幅がないため底面の外に出ます。「壁背面幅 Ｂ4」（3.317 m）を 1.340 m 以下にして"
              "ください。"},
+      {"offer_creeps_negative_base.nrv", "「突起幅 Ｂt」（",
+       tab + "の「突起前面位置 Ｘt」（2.000 m）と「突起幅 Ｂt」（0.590 m）の突起は、擁壁の底面に"
+             "幅がないため底面の外に出ます。「壁背面幅 Ｂ4」を 1.944 m 以下にし、「突起幅 Ｂt」を "
+             "0.385 m 以下にし、「突起前面位置 Ｘt」を 0.001 m 以下にしてください。",
+       2.0},
       {"offer_front_water_above_value.nrv", "「前面水位 常時」",
        "「形状寸法」の画面「水位」タブの「前面水位 常時」（3.580 m）が背面地盤の高さ 3.033 m"
        "（擁壁背面の高さ 3.823 m －「天端からの落差 ＨD」 0.790 m）を超えています。3.033 m "
@@ -912,6 +921,7 @@ TEST(InputLimits, TheFirstValueOfferedMendsItsRefusalAlone) {
     SCOPED_TRACE(r.file);
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, InputsFile(r.file)));
+    if (r.keyFront != 0) d.TokX = r.keyFront;
     const std::vector<InputProblem> told = InputProblems(d, 1);
     const auto p = telling(told, r.rule);
     ASSERT_NE(p, told.end());

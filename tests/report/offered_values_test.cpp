@@ -129,10 +129,15 @@ std::string Texts(const std::vector<InputProblem>& problems) {
 }
 
 // The rule a message tells, as it stays while the values change: its first
-// sentence with every decimal and angle as "#".
+// sentence with every decimal and angle as "#". A key under a base without
+// width is told without the sum and the width, which it has once the base
+// has width.
 std::string RuleOf(const std::string& text) {
   static const std::regex number("-?[0-9]+\\.[0-9]+|[0-9]+°");
-  return std::regex_replace(text.substr(0, text.find("。")), number, "#");
+  static const std::regex keyWithoutBase("の突起は、擁壁の底面に幅がないため底面の外に出ます$");
+  const std::string rule = std::regex_replace(text.substr(0, text.find("。")), number, "#");
+  return std::regex_replace(rule, keyWithoutBase,
+                            "の和 # m が底面幅 # m を超え、突起が底面の外に出ます");
 }
 
 bool Tells(const std::vector<InputProblem>& problems, const std::string& rule) {
@@ -377,6 +382,8 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       {"mixed_taper_offer_wedge_sliver.nrv", nullptr, "テーパー高さ Ｈ3", 0.293,
        "背面の地表面がすべり角の下限（φ－θ）以上の勾配（26.57°）で限りなく続くため"},
       {"offer_creeps_negative_base.nrv"},
+      // A key no base of the wall takes: narrowed with the back the body needs.
+      {"offer_creeps_negative_base.nrv", [](CDocument& d) { d.TokX = 2.0; }},
       {"offer_front_water_above_value.nrv"},
       {"block_back_face_coulomb_no_value.nrv"},
   };
