@@ -215,6 +215,36 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves l
   });
 }
 
+// The refusals of the wall w found without mends, but those of the rule of
+// `key`.
+std::vector<std::string> KeptBut(const CDocument& w, const std::string& key) {
+  Problems out;
+  WallLimits(w, out, Mends::kNone);
+  std::vector<std::string> kept;
+  for (const InputProblem& p : out)
+    if (RuleOf(p.text) != RuleOf(key)) kept.push_back(p.text);
+  return kept;
+}
+
+// Whether the wall w is refused by the rule of `key`.
+bool Refuses(const CDocument& w, const std::string& key) {
+  Problems out;
+  WallLimits(w, out, Mends::kNone);
+  return std::any_of(out.begin(), out.end(),
+                     [&](const InputProblem& p) { return RuleOf(p.text) == RuleOf(key); });
+}
+
+// Whether the values `way`, set into the wall w, mend its refusal of `key`
+// and leave it no refusal it did not have, and where `noFurther`, each of
+// its others no further from passing.
+bool WayMends(const CDocument& w, std::span<const InputOffer> way, const std::string& key,
+              bool noFurther) {
+  CDocument c;
+  c.Copy(w);
+  for (const InputOffer& o : way) o.box->set(c, o.value);
+  return HoldsBut(c, KeptBut(w, key), {.strict = false, .noFurther = noFurther});
+}
+
 // A value of the box r that mends the refusal whose key (found without
 // mends) is `refusal`: on the box's 0.001 grid, beyond the value `from` (not
 // taken) towards the end `to` of its range, the wall with it has no refusal
@@ -226,11 +256,7 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves l
 // tries does.
 std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
                                    const std::string& refusal, bool alternative = false) {
-  Problems before;
-  WallLimits(d, before, Mends::kNone);
-  std::vector<std::string> kept;
-  for (const InputProblem& p : before)
-    if (RuleOf(p.text) != RuleOf(refusal)) kept.push_back(p.text);
+  const std::vector<std::string> kept = KeptBut(d, refusal);
   CDocument c;
   c.Copy(d);
   const bool down = to < from;
@@ -302,46 +328,169 @@ std::unique_ptr<CDocument> WithOffers(const CDocument& d, const Problems& before
   return w;
 }
 
-// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…してください。"
-// for each way with a value that mends the refusal of key `key`
-// (MendingValue): first the first way whose value mends it on the wall with
-// the values offered `before`, then the others with the values that mend it
-// on the wall as it is and leave its other refusals no further from passing
-// (a user may take any of them alone; the first values of the refusals
-// after this one take its first value into account). The box `named`, which
-// the message names already, is told by its value alone ("0.300 m 以下に
-// するか、…"; its way comes first).
-Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
-              const std::string& key, const InputRange* named = nullptr) {
-  struct Found {
-    const MendWay* way;
-    double value;
-  };
+// The first way each refusal told before offers.
+std::vector<std::vector<InputOffer>> FirstWays(const Problems& before) {
+  std::vector<std::vector<InputOffer>> ways;
+  for (const InputProblem& p : before) {
+    if (p.offers.empty()) continue;
+    ways.emplace_back();
+    for (const InputOffer& o : p.offers) {
+      ways.back().push_back({o.box, o.value, true});
+      if (!o.withNext) break;
+    }
+  }
+  return ways;
+}
+
+// The first values told before as the wall with them holds them: each box
+// once, with the value set last.
+std::vector<InputOffer> AllAbove(const Problems& before) {
+  std::vector<InputOffer> all;
+  for (const std::vector<InputOffer>& above : FirstWays(before)) {
+    for (const InputOffer& o : above) {
+      std::erase_if(all, [&](const InputOffer& a) { return a.box == o.box; });
+      all.push_back(o);
+    }
+  }
+  return all;
+}
+
+// What the way `way` (none where empty), which mends the refusal of `key`
+// together with the first values told before (the wall `told`), needs set
+// before it to mend it on the wall d, and with which it still mends it on
+// `told`: nothing where it mends alone, else the first way of one refusal
+// above that makes it, or where no one does, all of them.
+std::vector<InputOffer> Needs(const CDocument& d, const CDocument& told, const Problems& before,
+                              const std::vector<InputOffer>& way, const std::string& key) {
+  if (!way.empty() && WayMends(d, way, key, true)) return {};
+  for (const std::vector<InputOffer>& above : FirstWays(before)) {
+    std::vector<InputOffer> both = above;
+    both.insert(both.end(), way.begin(), way.end());
+    if (WayMends(d, both, key, true) && WayMends(told, both, key, false)) return above;
+  }
+  return AllAbove(before);
+}
+
+// "「壁背面幅 Ｂ4」を 1.340 m 以下にし、": the values a way needs set first.
+std::string NeedsText(const CDocument& d, const std::vector<InputOffer>& with) {
+  std::string text;
+  for (const InputOffer& o : with)
+    text += Quoted(o.box->name) + "を " + Metres(o.value) +
+            (o.value > o.box->get(d) ? " 以上に" : " 以下に") + "し、";
+  return text;
+}
+
+// A value a message offers for the box r, with the values of refusals above
+// it that it needs set first (empty where it mends alone).
+struct Found {
+  const InputRange* r;
+  double value;
+  std::vector<InputOffer> with = {};
+};
+
+// A refusal the values told before (the wall `told`) mend already: the
+// first way of one of them that mends it alone, or where none does, all of
+// them.
+std::optional<Found> MendedAbove(const CDocument& d, const CDocument& told, const Problems& before,
+                                 const std::string& key) {
+  std::vector<InputOffer> way = Needs(d, told, before, {}, key);
+  if (way.empty()) return std::nullopt;
+  const InputOffer last = way.back();
+  way.pop_back();
+  return Found{last.box, last.value, std::move(way)};
+}
+
+// Where the scan of a way's values starts (MendingValue's `from`): the value
+// entered, or where its box takes no value beyond that, just beyond the
+// highest it takes: the section screen refuses a block footing's back height
+// above its front height.
+double ScanFrom(const CDocument& d, const InputRange& r) {
+  const double v = r.get(d);
+  if (std::string_view(r.box) == "imnFoundSize" && r.index == 3 && v > d.BlkH1)
+    return d.BlkH1 + 0.001;
+  return v;
+}
+
+// The ways of a refusal of key `key` (MendingValue), with no values told
+// before: the first that mends it, then the others that leave the wall's
+// other refusals no further from passing.
+std::vector<Found> FoundAlone(const CDocument& d, std::span<const MendWay> ways,
+                              const std::string& key) {
   std::vector<Found> found;
-  const std::unique_ptr<CDocument> told = before.empty() ? nullptr : WithOffers(d, before);
-  bool together = false;  // the first found mends it with the values before
   for (const MendWay& w : ways) {
     const InputRange& r = Row(w.box, w.index);
     if (!r.used(d)) continue;
-    const double v = r.get(d), to = w.up ? r.hi : r.lo;
-    std::optional<double> value;
-    if (!together && told) value = MendingValue(*told, r, v, to, key);
-    if (value) {
-      found.insert(found.begin(), {&w, *value});
-      together = true;
-      continue;
-    }
-    if ((value = MendingValue(d, r, v, to, key, told || together))) found.push_back({&w, *value});
-    if (!told && value) together = true;
+    const std::optional<double> value =
+        MendingValue(d, r, ScanFrom(d, r), w.up ? r.hi : r.lo, key, !found.empty());
+    if (value) found.push_back({&r, *value});
   }
+  return found;
+}
+
+// The ways of a refusal of key `key` after the refusals `before`. Each
+// value mends it alone and leaves the wall's other refusals no further from
+// passing; the first also together with the first values told before (on
+// the wall `told`), so that the first values of all the refusals, set
+// together, mend them all. Where no value of its boxes does both, the first
+// is one that mends it together with them, with the values above it needs;
+// or where those mend it already, the first value above that does.
+std::vector<Found> FoundAfter(const CDocument& d, const Problems& before,
+                              std::span<const MendWay> ways, const std::string& key) {
+  const std::unique_ptr<CDocument> told = WithOffers(d, before);
+  const bool left = Refuses(*told, key);
+  std::optional<Found> first, needing;
+  std::vector<Found> found;
+  for (const MendWay& w : ways) {
+    const InputRange& r = Row(w.box, w.index);
+    if (!r.used(d)) continue;
+    const double v = ScanFrom(d, r), to = w.up ? r.hi : r.lo;
+    const std::optional<double> alone = MendingValue(d, r, v, to, key, true);
+    if (!first) {
+      const std::optional<double> together =
+          left ? MendingValue(*told, r, v, to, key) : std::nullopt;
+      if (together && WayMends(d, std::vector<InputOffer>{{&r, *together}}, key, true)) {
+        first = Found{&r, *together};
+        continue;
+      }
+      if (alone && WayMends(*told, std::vector<InputOffer>{{&r, *alone}}, key, false)) {
+        first = Found{&r, *alone};
+        continue;
+      }
+      if (together && !needing) needing = Found{&r, *together};
+    }
+    if (alone) found.push_back({&r, *alone});
+  }
+  if (!first && needing) {
+    needing->with = Needs(d, *told, before, {{needing->r, needing->value}}, key);
+    first = needing;
+  } else if (!first && !left) {
+    first = MendedAbove(d, *told, before, key);
+  }
+  if (!first) return found;
+  // One value for a box: the first's, which mends it with the others too.
+  std::erase_if(found, [&](const Found& f) { return first->with.empty() && f.r == first->r; });
+  found.insert(found.begin(), *first);
+  return found;
+}
+
+// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…してください。"
+// for each way with a value that mends the refusal of key `key`
+// (MendingValue), the first first (FoundAlone, FoundAfter). The box
+// `named`, which the message names already, is told by its value alone
+// ("0.300 m 以下にするか、…"; its way comes first).
+Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
+              const std::string& key, const InputRange* named = nullptr) {
+  const std::vector<Found> found =
+      before.empty() ? FoundAlone(d, ways, key) : FoundAfter(d, before, ways, key);
   Mend m;
   for (const Found& f : found) {
-    const InputRange& r = Row(f.way->box, f.way->index);
     if (!m.text.empty()) m.text += "するか、";
-    if (&r != named || !m.text.empty())
-      m.text += Quoted(r.name) + "（" + Given(r.get(d), f.value) + "）を ";
-    m.text += Metres(f.value) + (f.way->up ? " 以上に" : " 以下に");
-    m.offers.push_back({&r, f.value});
+    m.text += NeedsText(d, f.with);
+    m.offers.insert(m.offers.end(), f.with.begin(), f.with.end());
+    if (f.r != named || !m.text.empty())
+      m.text += Quoted(f.r->name) + "（" + Given(f.r->get(d), f.value) + "）を ";
+    m.text += Metres(f.value) + (f.value > f.r->get(d) ? " 以上に" : " 以下に");
+    m.offers.push_back({f.r, f.value});
   }
   if (!m.text.empty()) m.text += "してください。";
   return m;
@@ -491,16 +640,27 @@ void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
     out.push_back({Kind::kLimit, key});
     return;
   }
-  const std::optional<double> value = MendingValue(*WithOffers(d, out), r, limit.height, r.lo, key);
+  const std::unique_ptr<CDocument> told = WithOffers(d, out);
+  std::optional<double> value = MendingValue(*told, r, limit.height, r.lo, key);
   std::vector<InputOffer> offers;
+  if (value && !WayMends(d, std::vector<InputOffer>{{&r, *value}}, key, true)) {
+    // Rather a value that mends it alone, as long as it also mends it with
+    // the values offered before; else those it needs are told with it.
+    const std::optional<double> alone = MendingValue(d, r, limit.height, r.lo, key, true);
+    if (alone && WayMends(*told, std::vector<InputOffer>{{&r, *alone}}, key, false))
+      value = alone;
+    else
+      offers = Needs(d, *told, out, {{&r, *value}}, key);
+  }
+  const std::string needs = offers.empty() ? "" : NeedsText(d, offers) + Quoted(r.name) + "を ";
   if (value) offers.push_back({&r, *value});
   // Not the highest value below the height as printed: another rule binds
   // first, or the height is off the boxes' grid.
-  if (value && (GreaterTol(limit.height - *value, 0.001 + 1e-6) ||
+  if (value && (!needs.empty() || GreaterTol(limit.height - *value, 0.001 + 1e-6) ||
                 Metres(limit.height) != Metres(*value + 0.001))) {
     out.push_back(
         {Kind::kLimit,
-         head + Metres(*value) + " 以下にしてください。" + KeisyaBreaks(d, *value + 0.001),
+         head + needs + Metres(*value) + " 以下にしてください。" + KeisyaBreaks(d, *value + 0.001),
          std::move(offers)});
     return;
   }
@@ -576,24 +736,36 @@ double BaseWidth(const KutaiOutline& p) {
   return p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
 }
 
-// A key wider than the base by itself, which no one box brings under it (a
-// leaning wall's base widens only until its back B4 is 0): the key as wide
-// as the base takes with its front at the least Xt, and that front, set
-// together, on the wall with the values offered `before`. Empty where the
-// key is no wider than the base, or where those do not mend it.
+// A key wider than the base, which no one box brings under it (a leaning
+// wall's base widens only until its back B4 is 0): the key as wide as the
+// base takes with its front at the least Xt, and that front, set together,
+// on the wall with the values offered `before` (and those of them the two
+// need to mend it, set first). Empty where the key is no wider than the
+// base there, or where those do not mend it. That the key is wider than the
+// base B by itself is told where the base has width.
 Mend KeyWiderThanBase(const CDocument& d, const Problems& before, const InputRange& at,
                       const InputRange& width, double B, const std::string& key) {
-  if (!GreaterTol(d.TokB, B)) return {};
-  const std::unique_ptr<CDocument> w = WithOffers(d, before);
-  const double widest = AtMost(BaseWidth(MakeKutaiOutline(*w, 0)) - at.lo);
+  const std::unique_ptr<CDocument> told = WithOffers(d, before);
+  const double base = BaseWidth(MakeKutaiOutline(*told, 0));
+  if (!GreaterTol(d.TokB, base)) return {};
+  const double widest = AtMost(base - at.lo);
   if (widest < width.lo) return {};
-  width.set(*w, widest);
-  const std::optional<double> front = MendingValue(*w, at, d.TokX, at.lo, key);
+  CDocument w;
+  w.Copy(*told);
+  width.set(w, widest);
+  const std::optional<double> front = MendingValue(w, at, d.TokX, at.lo, key);
   if (!front) return {};
-  return {Quoted(width.name) + "（" + Given(d.TokB, B) + "）だけで底面幅 " + Limit(B, d.TokB) +
-              " を超えています。" + Quoted(width.name) + "を " + Metres(widest) + " 以下にし、" +
-              Quoted(at.name) + "を " + Metres(*front) + " 以下にしてください。",
-          {{&width, widest, true}, {&at, *front}}};
+  const std::vector<InputOffer> narrower = {{&width, widest, true}, {&at, *front}};
+  std::vector<InputOffer> offers = Needs(d, *told, before, narrower, key);
+  std::string text = NeedsText(d, offers);
+  offers.insert(offers.end(), narrower.begin(), narrower.end());
+  if (GreaterTol(B, 0) && GreaterTol(d.TokB, B)) {
+    text = Quoted(width.name) + "（" + Given(d.TokB, B) + "）だけで底面幅 " + Limit(B, d.TokB) +
+           " を超えています。" + text;
+  }
+  return {text + Quoted(width.name) + "を " + Metres(widest) + " 以下にし、" + Quoted(at.name) +
+              "を " + Metres(*front) + " 以下にしてください。",
+          std::move(offers)};
 }
 
 // A shear key lies under the base: from Xt to Xt + Bt, within the width B.
@@ -617,10 +789,14 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiOutline& p, Problems& out
   }
   const int decimals = DecimalsApart(end, B, 3);
   const std::string pattern = DecimalPattern(decimals);
-  const std::string head = InputFieldPlace(at) + "（" + Addend(d.TokX, decimals) + "）と" +
-                           Quoted(width.name) + "（" + Addend(d.TokB, decimals) + "）の和 " +
-                           FormatPattern(end, pattern) + " m が底面幅 " +
-                           FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。";
+  std::string head = InputFieldPlace(at) + "（" + Addend(d.TokX, decimals) + "）と" +
+                     Quoted(width.name) + "（" + Addend(d.TokB, decimals) + "）";
+  // A base without width (a leaning wall's back beyond its front, which is
+  // told first) has no width to print.
+  const bool width0 = !GreaterTol(B, 0);
+  head += width0 ? "の突起は、擁壁の底面に幅がないため底面の外に出ます。"
+                 : "の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
+                       FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。";
   // A wider base takes the key in too: the base width, or a narrower back
   // of a leaning wall.
   MendWay base{"imnGrwSize", 1, true};
@@ -638,7 +814,8 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiOutline& p, Problems& out
   const MendWay ways[] = {{at.box, at.index, false}, {width.box, width.index, false}, base};
   Mend m = MendText(d, out, ways, key);
   if (m.text.empty()) m = KeyWiderThanBase(d, out, at, width, B, key);
-  const std::string sum = "和を " + Metres(AtMost(B)) + " 以下にしてください。";
+  const std::string sum = width0 ? Quoted(Row(base.box, base.index).name) + "を見直してください。"
+                                 : "和を " + Metres(AtMost(B)) + " 以下にしてください。";
   out.push_back({Kind::kLimit, head + (m.text.empty() ? sum : m.text), std::move(m.offers)});
 }
 
@@ -786,14 +963,15 @@ std::string NoPlaneText(const KutaiOutline& p, const FaceWithoutPlane& w) {
 // The boxes whose values give the trial wedge planes to try: a back face
 // overhanging the heel brought back (a wider base, a narrower crest or
 // front; a narrower back; thinner backfill concrete at the crest: thicker at
-// the foot would stand it behind the footing), and a mixed wall's upper wall
+// the foot would stand it behind the footing; a block wall's footing lower
+// at its back, which lowers the face's foot), and a mixed wall's upper wall
 // whose back foot stands low behind the heel lifted or brought forward (a
 // lower taper, thinner backfill concrete, a wider base).
 std::span<const MendWay> NoPlaneWays(const CDocument& d, BackFacePart part) {
   static constexpr MendWay kGravity[] = {
       {"imnGrwSize", 1, true}, {"imnGrwSize", 3, false}, {"imnGrwSize", 2, false}};
   static constexpr MendWay kLeaning[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 0, true}};
-  static constexpr MendWay kBlock[] = {{"imnBlockSize", 2, false}};
+  static constexpr MendWay kBlock[] = {{"imnBlockSize", 2, false}, {"imnFoundSize", 3, false}};
   static constexpr MendWay kLower[] = {
       {"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}, {"imnCongouSize", 6, true}};
   return ForFace<MendWay>(d, part, {kGravity, kLeaning, kBlock, kLower, {}});
@@ -949,7 +1127,7 @@ void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, doubl
 // the front soil stay within the crest, the front soil and water within the
 // ground behind the wall (the front water within the back water where that
 // stands higher): the lower of the two limits is told. The value offered
-// stays within them on the wall with the values offered before.
+// stays within them on this wall and on the wall with the values offered before.
 void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBack, Problems& out,
             Mends mends) {
   const InputRange& hd = Row("imnHD", -1);
@@ -975,8 +1153,12 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
     const double v = r.get(d);
     const LevelLimit l = LevelLimitOf(d, r, crestFront, crestBack);
     if (!GreaterTol(v, l.limit)) continue;
+    // Within the limit on this wall, where the value alone mends it, and on
+    // the wall with the values offered before, where it mends it with them.
     const double most =
-        mends == Mends::kNone ? 0 : AtMost(LevelLimitOf(*WithOffers(d, out), r).limit);
+        mends == Mends::kNone
+            ? 0
+            : std::min(AtMost(l.limit), AtMost(LevelLimitOf(*WithOffers(d, out), r).limit));
     const size_t at = out.size();
     if (l.crest) {
       out.push_back({Kind::kLimit,

@@ -96,18 +96,25 @@ struct InputProblem {
 // a crest width, a base slope, a level), in `offers` and in its text: each
 // on the box's 0.001 grid, nearest the value entered, and leaving the wall
 // no refusal it did not have (those it has as they were where a value does
-// so, else changed); the first value of each refusal mends it together with
-// the first values of the refusals before it, so that those set together
-// leave the section nothing to refuse; every other value mends it alone and
+// so, else changed). Every way a refusal offers, set alone, mends it and
 // leaves each other refusal no further from passing, so that none undoes
-// what another refusal asks of a box. Where no one box mends a refusal (a
-// shear key wider than the base), it offers two values in one sentence, the
-// first marked withNext. A base slope above the height it may rise to is
-// offered the highest that also passes the rest, a level the lower of the
-// crest and the ground or water behind the wall.
+// what another refusal asks of a box; the first also mends it together with
+// the first values of the refusals before it, so that those set together
+// leave the section nothing to refuse. Where no value of its boxes does
+// both, its first way is a value that mends it together with those, with
+// the values of a refusal before it that it needs told in the same sentence
+// and offered first ("「壁背面幅 Ｂ4」を 1.340 m 以下にし、…"), or where those
+// mend it already, the first value before it that mends it alone. Where no
+// one box mends a refusal (a shear key wider than the base), it offers two
+// values in one sentence. The values of one way but its last are marked
+// withNext. A base slope above the height it may rise to is offered the
+// highest that also passes the rest, a level the lower of the crest and the
+// ground or water behind the wall, on the wall as it is and with the values
+// offered before.
 // A value prints as its box shows it, with as many more decimals as show it
 // apart from the number it is set against; numbers compared in a message
-// print with as many decimals as show the one beyond the other.
+// print with as many decimals as show the one beyond the other; a base
+// without width (a leaning wall's back beyond its front) prints none.
 std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 
 // Why load case i cannot be judged with its own factors, naming the case and

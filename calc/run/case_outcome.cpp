@@ -36,11 +36,19 @@ std::string SlidingWithoutValue(const CDocument& doc) {
   return doc.Tokki != 0 ? "滑動（突起を含む底面の滑動抵抗力）" : "滑動（粘着力を見込む滑動抵抗力）";
 }
 
+// The springs find no ground reaction under a base the resultant leaves:
+// they lift off, or bear on less than the width they take.
+bool SpringsWithoutReaction(const CaseFailure& f) {
+  return Gave(f, kStabReasonSpringLifted) || Gave(f, kStabReasonSpringEdge);
+}
+
 // The checks of r that the resultant outside its base leaves without a value,
 // with what each lacks. A reaction of a base the resultant leaves is "-----"
 // under every method but the springs' and the leaning wall's back face, and
 // the verdicts and the report tell it; the case is told only where the
-// bearing or the sliding has no value either, or the springs lift off.
+// bearing or the sliding has no value either, or the springs find no
+// reaction. A key's sliding resistance read from a reaction that has no
+// value has none either.
 std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes& r,
                                             const CaseFailure& f) {
   std::vector<std::string> out;
@@ -54,9 +62,11 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
         doc.Bearing() == BearingInput::kFromGround && !IsNullValue(r.Qmax) && !IsNullValue(r.Qmin);
     out.emplace_back(onWidth ? "支持力（有効載荷幅 B' が 0 以下）" : "支持力");
   }
-  const bool sliding = Gave(f, kStabReasonOutsideBase);
+  const bool sliding =
+      Gave(f, kStabReasonOutsideBase) ||
+      (doc.ChkSlide != 0 && SlideReadsGroundReaction(doc) && !IsComputedResult(r.Fs));
   if (sliding) out.emplace_back(SlidingWithoutValue(doc));
-  if (!bearing && !sliding && !Gave(f, kStabReasonSpringLifted)) out.clear();
+  if (!bearing && !sliding && !SpringsWithoutReaction(f)) out.clear();
   return out;
 }
 
@@ -64,6 +74,12 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
 std::string CaseLabel(const CDocument& doc, int32_t caseIndex) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
   return "「" + (k ? k->CaseName : std::to_string(caseIndex + 1)) + "」";
+}
+
+// A resultant outside the base that stands on its edge as the report prints
+// the distance beyond it: 0.000.
+bool OnEdge(const CAntRes& r) {
+  return FormatPattern(std::fabs(r.E) - r.Breadth / 2, "#0.000") == "0.000";
 }
 
 // The resultant outside the base: the verdict, where it lies, what has no
@@ -76,16 +92,13 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
   const bool toe = r.E > 0;
   const double halfB = r.Breadth / 2, absE = std::fabs(r.E);
   const double beyond = absE - halfB;  // -d beyond the toe, d - B beyond the heel
-  // As the report prints them: a distance that rounds to 0 stands on the edge.
-  const bool onEdge = FormatPattern(beyond, "#0.000") == "0.000";
+  const bool onEdge = OnEdge(r);
   const std::string edge = toe ? "つま先" : "かかと";
   const TentouCheck check = TentouCheckOf(doc, part);
+  const std::string overturns = OverturningOutsideBase(doc, part, r);
   std::string text = CaseLabel(doc, f.caseIndex);
-  if (check != TentouCheck::kNotMade && !TentouOk(doc, part, r)) {
-    text += onEdge ? "では擁壁が転倒の限界にあります"
-            : toe  ? "では擁壁が転倒します"
-                   : "では擁壁が背面側へ転倒します";
-    text += "（転倒の照査 OUT）。\n";
+  if (!overturns.empty()) {
+    text += "では" + overturns + "（転倒の照査 OUT）。\n";
   } else if (check == TentouCheck::kNotMade) {
     text += "は";
   } else {
@@ -125,6 +138,12 @@ std::string LiftedText(const CDocument& doc, int16_t part, const CAntRes& r, con
 
 }  // namespace
 
+std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r) {
+  if (TentouCheckOf(doc, part) == TentouCheck::kNotMade || TentouOk(doc, part, r)) return "";
+  if (OnEdge(r)) return "擁壁が転倒の限界にあります";
+  return r.E > 0 ? "擁壁が転倒します" : "擁壁が背面側へ転倒します";
+}
+
 std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
   const int16_t part = IsMixed(doc.Wall()) ? 1 : 0;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, f.caseIndex);
@@ -135,7 +154,7 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
     told = {kStabReasonLifted, kStabReasonOutsideBase};
   } else if (r && ResultantOutsideBase(*r)) {
     text = OutsideBaseText(doc, part, *r, f);
-    told = {kStabReasonOutsideBase, kStabReasonSpringLifted};
+    told = {kStabReasonOutsideBase, kStabReasonSpringLifted, kStabReasonSpringEdge};
   }
   if (text.empty()) return f.reasons.empty() ? "" : CaseFailureText(doc, f);
   std::vector<std::string> rest;

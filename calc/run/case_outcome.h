@@ -9,7 +9,8 @@
 // decimals; ΣV in kN/m to two), the overturning verdict the report prints,
 // the checks that have no value because of it, and what widens the margin.
 // The reasons the steps gave because of it (the resultant outside the base,
-// the springs lifted off, the wall lifted) are not repeated; any other
+// the springs lifted off or bearing on less than their least width, the
+// wall lifted) are not repeated; any other
 // reason follows as what could not be worked. A case with neither is told as
 // before ("…は計算できない項目があります。"); a case with nothing to tell
 // gives no message.
@@ -19,8 +20,15 @@
 
 namespace norva {
 
+class CAntRes;
 class CDocument;
 struct CaseFailure;
+
+// The overturning verdict of wall part `part` on a result r whose resultant
+// leaves the base, as the case's message words it: "擁壁が転倒します",
+// "擁壁が背面側へ転倒します" (beyond the heel) or "擁壁が転倒の限界にあります"
+// (on the edge as printed); "" where the check passes it or none is made.
+std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r);
 
 // The message of case f.caseIndex; "" when there is nothing to tell. f holds
 // the reasons its steps gave (empty when none).

@@ -2,12 +2,17 @@
 #include "calc/run/wlvl_auto.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -55,24 +60,47 @@ void SortByLevel(CWlvlCalc& r) {
   }
 }
 
-// The levels of one search at which a case could not be computed, with the
-// reasons the run gave (each once, in the order met).
+// The levels of one search at which a case could not be computed, each with
+// its cause ("" for the reasons the run gave), and those reasons (each once,
+// in the order met).
 struct SampleFailures {
-  std::vector<double> levels;
+  std::vector<std::pair<double, std::string>> levels;
   std::vector<std::string> reasons;
 };
 
-void NoteSampleFailure(SampleFailures& f, double level, const std::vector<std::string>& reasons) {
-  f.levels.push_back(level);
-  for (const std::string& r : reasons) {
-    if (std::find(f.reasons.begin(), f.reasons.end(), r) == f.reasons.end()) f.reasons.push_back(r);
+// Why a level left the case without a sliding factor, where the wall fails
+// there (its resultant leaves the base, its loads lift it) and the run gave
+// no other reason: the message's words after "… m では、"; else "".
+std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
+                       const std::vector<std::string>& reasons) {
+  const bool lifted = WallLifted(r.SgmV);
+  if (!lifted && !ResultantOutsideBase(r)) return "";
+  static constexpr const char* kOwn[] = {kStabReasonOutsideBase, kStabReasonSpringLifted,
+                                         kStabReasonSpringEdge, kStabReasonLifted};
+  for (const std::string& reason : reasons)
+    if (std::none_of(std::begin(kOwn), std::end(kOwn), [&](const char* o) { return reason == o; }))
+      return "";
+  if (lifted)
+    return "擁壁が浮き上がります（鉛直力の合計 ΣV が 0 以下で、滑動安全率が求まりません）";
+  const std::string overturns = OverturningOutsideBase(doc, static_cast<int16_t>(part), r);
+  if (overturns.empty()) return "合力の作用位置が底面の外にあるため、滑動安全率が求まりません";
+  return overturns + "（合力の作用位置が底面の外にあり、滑動安全率が求まりません）";
+}
+
+void NoteSampleFailure(SampleFailures& f, double level, std::string cause,
+                       const std::vector<std::string>& reasons) {
+  if (cause.empty()) {
+    for (const std::string& r : reasons)
+      if (std::find(f.reasons.begin(), f.reasons.end(), r) == f.reasons.end())
+        f.reasons.push_back(r);
   }
+  f.levels.emplace_back(level, std::move(cause));
 }
 
 std::string LevelText(double v) { return FormatPattern(v, "#0.000"); }
 
 // The failed levels of a record as runs of neighbouring samples ("3.930～4.010 m"):
-// a run ends at a sampled level whose factor was computed.
+// a run ends at a sampled level not failed.
 std::string FailedLevelRuns(const CWlvlCalc& r, const std::vector<double>& failed) {
   auto isFailed = [&failed](double level) {
     return std::find(failed.begin(), failed.end(), level) != failed.end();
@@ -90,16 +118,34 @@ std::string FailedLevelRuns(const CWlvlCalc& r, const std::vector<double>& faile
   return text;
 }
 
-// Levels left out of the search are named for the case: the calculation that
-// follows computes the case at the level found and reports that level's own
-// failures.
-void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f) {
+// Levels left out of the search are named for the case, by cause: where the
+// wall fails there (LevelCause), in the order met, then those left for the
+// reasons the run gave; and the level the calculation that follows works the
+// case at, which reports that level's own failures. `found`: whether any
+// level of the state had a factor (else the search stayed at the crest).
+void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
+                          bool found) {
   if (f.levels.empty()) return;
+  std::vector<std::string> causes;
+  for (const auto& [level, cause] : f.levels)
+    if (!cause.empty() && std::find(causes.begin(), causes.end(), cause) == causes.end())
+      causes.push_back(cause);
+  if (!f.reasons.empty()) causes.emplace_back();
   const std::shared_ptr<CKajyuCase> k = doc.pCase(r.CaseNo);
   std::string text = "「" + (k ? k->CaseName : std::to_string(r.CaseNo + 1)) +
-                     "」の限界水位の計算で試算した水位のうち " + FailedLevelRuns(r, f.levels) +
-                     " では、次の理由で滑動安全率が求まりません。これらの水位は、滑動安全率が"
-                     "最小となる水位の候補から除きました。";
+                     "」の限界水位の計算で試算した水位のうち ";
+  for (const std::string& cause : causes) {
+    std::vector<double> levels;
+    for (const auto& [level, c] : f.levels)
+      if (c == cause) levels.push_back(level);
+    text += FailedLevelRuns(r, levels) + " では、" +
+            (cause.empty() ? "次の理由で滑動安全率が求まりません" : cause) + "。";
+  }
+  const double level = doc.WatFH(r.bQuake != 0 ? 1 : 0);
+  text += "これらの水位は、滑動安全率が最小となる水位の候補から除きました。" +
+          (found ? "安定計算は限界水位 " + LevelText(level) + " m で行います。"
+                 : "どの水位でも滑動安全率が求まらないため、安定計算は擁壁天端の高さの水位 " +
+                       LevelText(level) + " m で行います。");
   for (const std::string& reason : f.reasons) text += "\n" + reason;
   MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
@@ -113,6 +159,7 @@ struct Search {
   std::vector<std::shared_ptr<CWlvlCalc>> recs;
   std::vector<int16_t> recState;
   std::vector<SampleFailures> failed;
+  bool found[2] = {false, false};  // a level of the state had a factor
   int64_t quietRuns = 0;
 };
 
@@ -131,6 +178,7 @@ void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, do
     r.SetWlvl(k, level);
     r.SetFs(k, fs);
     if (IsWlvlCandidate(fs)) {
+      w.found[s] = true;
       if (best > fs) {
         best = fs;
         bestLevel = level;
@@ -138,7 +186,9 @@ void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, do
       continue;
     }
     for (const CaseFailure& f : failures) {
-      if (f.caseIndex == r.CaseNo) NoteSampleFailure(w.failed[j], level, f.reasons);
+      if (f.caseIndex != r.CaseNo) continue;
+      const CAntRes& res = *w.doc.AntRes(w.part, r.CaseNo);
+      NoteSampleFailure(w.failed[j], level, LevelCause(w.doc, w.part, res, f.reasons), f.reasons);
     }
   }
 }
@@ -237,7 +287,7 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
   doc.SetnWlvlCase(static_cast<int32_t>(w.recs.size()));
   for (size_t j = 0; j < w.recs.size(); ++j) {
     doc.SetWlvlRes(static_cast<int32_t>(j), w.recs[j]);
-    ReportSampleFailures(doc, *w.recs[j], w.failed[j]);
+    ReportSampleFailures(doc, *w.recs[j], w.failed[j], w.found[w.recState[j]]);
   }
   return out;
 }

@@ -29,7 +29,9 @@ struct WlvlSearchResult {
 // wall height is not positive or above kMaxWlvlWallHeight.
 // A level at which a case has no factor because it could not be computed is
 // no candidate; each such case is named once, with those levels (as runs of
-// neighbouring samples) and the reasons. The case's own failures are those
+// neighbouring samples) and why: that the wall overturns there (or its
+// resultant leaves the base, or its loads lift it), else the reasons; and
+// the level the case is then worked at. The case's own failures are those
 // of the level found, which the full calculation that follows reports.
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);
 

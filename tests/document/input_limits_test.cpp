@@ -5,6 +5,7 @@
 // tests/fixtures/inputs and the samples, changed where a row says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -946,6 +947,88 @@ TEST(InputLimits, ACutFaceInFrontOfTheWallIsRefusedWithTheLeastDistanceThatClear
     EXPECT_TRUE(InputProblems(d, 1).empty());
     d.KiriD = r.offered - 0.001;
     EXPECT_EQ(InputProblems(d, 1).size(), 1u);
+  }
+}
+
+// A refusal after others offers first a value that mends it alone as well
+// as together with the values offered above it: set alone, it leaves no
+// such refusal.
+// - offer_creeps_negative_base.nrv (a leaning wall: B1 0.59, B2 1.24, B3
+//   0.5, B4 3.317, H1 1.7, H3 0.2; a key Xt 0.4 + Bt 0.59 = 0.99; φ 38°, by
+//   Coulomb): B = 2.33 - 3.317 = -0.987, no width, and none is printed. The
+//   key lies under the base once 2.33 - B4 >= 0.99, B4 <= 1.340, which the
+//   refusals above offer already: the body's fold needs B4 < (B2 + B3)(H1 +
+//   H3)/H1 = 1.74 x 1.9 / 1.7 = 1.944706, the face (α = -atan(B4 / 1.9) =
+//   -60.20°) B4 <= 1.9 tan(90° - 38°) = 2.431890. With the key's front at
+//   Xt 2.0 (2.59 in all) no B4 gives it a base (2.33 at B4 0): the key as
+//   wide as the base the fold's B4 1.944 leaves, 2.33 - 1.944 - 0.001 =
+//   0.385, from Xt 0.001, said with that B4, which it needs.
+// - offer_front_water_above_value.nrv (a mixed wall, H1 3.67, H2 0.153, HD
+//   0.79): the ground behind the wall stands at 3.67 + 0.153 - 0.79 =
+//   3.033; the H2 0.900 offered above lifts it to 3.780, which mends it only
+//   with H2: 3.033.
+// - block_back_face_coulomb_no_value.nrv (H 1.39, t 0.4, ⊿t1 0.26, ⊿t2 0.44,
+//   N 0.3, B 1.04, B1 0.25, H1 0.64, H2 1.112; φ 30.6°, δ 15.3°, by
+//   Coulomb): θ = atan 0.3 = 16.70°; the footing's top falls from the face's
+//   foot (0.25, 0.64) to the heel (1.04, H2) by β = atan((0.64 - H2) /
+//   0.79), and the back line's foot lies 0.84 / cos(θ - β) along it; the
+//   line passes the concrete's top corner (0.25 + 0.3 x 0.75 + 0.66 cos θ,
+//   1.39 - 0.66 sin θ) = (1.107165, 1.200350). H2 1.112: β = -30.86°, the
+//   foot (1.318633, 1.278427) lies above the corner and the line rises
+//   behind it at atan(0.078077 / 0.211468) = 20.27°: α = -69.73°, whose
+//   planes' limit 90° + α is below φ. The box takes no back height above the
+//   front's, 0.640, which lays the top level: the foot (0.25 + 0.84 / cos θ,
+//   0.64) = (1.126979, 0.64), α = atan(0.019814 / 0.560350) = 2.03° (17.33°
+//   with δ).
+TEST(InputLimits, TheFirstValueOfferedMendsItsRefusalAlone) {
+  ScopedQuiet quiet;
+  const std::string tab = "「形状寸法」の画面「躯体」タブ";
+  struct Row {
+    const char* file;
+    const char* rule;  // what the refusal says, and no other
+    std::string text;
+    double keyFront = 0;  // Xt where not 0
+  };
+  const Row rows[] = {
+      {"offer_creeps_negative_base.nrv", "「突起幅 Ｂt」（",
+       tab + "の「突起前面位置 Ｘt」（0.400 m）と「突起幅 Ｂt」（0.590 m）の突起は、擁壁の底面に"
+             "幅がないため底面の外に出ます。「壁背面幅 Ｂ4」（3.317 m）を 1.340 m 以下にして"
+             "ください。"},
+      {"offer_creeps_negative_base.nrv", "「突起幅 Ｂt」（",
+       tab + "の「突起前面位置 Ｘt」（2.000 m）と「突起幅 Ｂt」（0.590 m）の突起は、擁壁の底面に"
+             "幅がないため底面の外に出ます。「壁背面幅 Ｂ4」を 1.944 m 以下にし、「突起幅 Ｂt」を "
+             "0.385 m 以下にし、「突起前面位置 Ｘt」を 0.001 m 以下にしてください。",
+       2.0},
+      {"offer_front_water_above_value.nrv", "「前面水位 常時」",
+       "「形状寸法」の画面「水位」タブの「前面水位 常時」（3.580 m）が背面地盤の高さ 3.033 m"
+       "（擁壁背面の高さ 3.823 m －「天端からの落差 ＨD」 0.790 m）を超えています。3.033 m "
+       "以下にするか、「天端からの落差 ＨD」を見直してください。"},
+      {"block_back_face_coulomb_no_value.nrv", "土くさびが成り立ちません",
+       tab + ": 壁背面の傾き α（-69.73°）では、すべり面の上限 90°＋α（20.27°）が常時の下限 φ"
+             "（30.60°）より小さく、土くさびが成り立ちません。「基礎の背面高さ Ｈ2」（1.112 m）"
+             "を 0.640 m 以下にしてください。"},
+  };
+  auto telling = [](const std::vector<InputProblem>& problems, const char* rule) {
+    return std::find_if(problems.begin(), problems.end(), [&](const InputProblem& p) {
+      return p.text.find(rule) != std::string::npos;
+    });
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile(r.file)));
+    if (r.keyFront != 0) d.TokX = r.keyFront;
+    const std::vector<InputProblem> told = InputProblems(d, 1);
+    const auto p = telling(told, r.rule);
+    ASSERT_NE(p, told.end());
+    EXPECT_EQ(p->text, r.text);
+    for (const InputOffer& o : p->offers) {
+      o.box->set(d, o.value);
+      if (!o.withNext) break;
+    }
+    d.DeriveWallHeight();
+    const std::vector<InputProblem> left = InputProblems(d, 1);
+    EXPECT_EQ(telling(left, r.rule), left.end()) << telling(left, r.rule)->text;
   }
 }
 

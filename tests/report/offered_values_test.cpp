@@ -4,14 +4,17 @@
 // calculation works the wall: every case calculates, or fails a check with
 // its cause (the resultant outside the base) and is told that it fails, never
 // stopping on another input problem or on an earth pressure that names no box.
-// And every other value a message offers, taken alone, leads on as well: none
-// turns against what another message asks of its box.
+// And every value a message offers, the first too, taken alone, leads on as
+// well: none turns against what another message asks of its box, and none,
+// followed by the next values offered for its boxes, is offered again and
+// again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iomanip>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -89,22 +92,34 @@ bool CheckCause(const std::string& reason) {
 // for, then every case. The reasons that are no check's cause, and every
 // message that tells a case it cannot be calculated (a wall that fails its
 // checks with their cause is told that it fails), unless it holds `known`, a
-// cause of the wall's own that no box of its section mends.
-std::vector<std::string> Stops(CDocument& d, const std::string& known = "") {
+// cause of the wall's own that no box of its section mends; and whether a
+// case failed a check with its cause.
+struct RunOutcome {
   std::vector<std::string> stops;
+  bool failing = false;
+};
+RunOutcome Run(CDocument& d, const std::string& known = "") {
+  RunOutcome out;
   test::RecordingSink told;
   if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0 && !CalcWlvlAuto(d).ok)
-    stops.push_back("the critical water level search failed");
-  for (const CaseFailure& f : CalcAntei(d, 0, 0))
-    for (const std::string& r : f.reasons)
-      if (!CheckCause(r) && (known.empty() || r.find(known) == std::string::npos))
-        stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
+    out.stops.push_back("the critical water level search failed");
+  for (const CaseFailure& f : CalcAntei(d, 0, 0)) {
+    for (const std::string& r : f.reasons) {
+      if (CheckCause(r) || (!known.empty() && r.find(known) != std::string::npos))
+        out.failing = true;
+      else
+        out.stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
+    }
+  }
   for (const std::string& t : told.shown)
     for (const char* cannot : {"計算できない", "計算できません"})
       if (t.find(cannot) != std::string::npos &&
           (known.empty() || t.find(known) == std::string::npos))
-        stops.push_back("told: " + t);
-  return stops;
+        out.stops.push_back("told: " + t);
+  return out;
+}
+std::vector<std::string> Stops(CDocument& d, const std::string& known = "") {
+  return Run(d, known).stops;
 }
 
 std::string Texts(const std::vector<InputProblem>& problems) {
@@ -114,10 +129,15 @@ std::string Texts(const std::vector<InputProblem>& problems) {
 }
 
 // The rule a message tells, as it stays while the values change: its first
-// sentence with every decimal and angle as "#".
+// sentence with every decimal and angle as "#". A key under a base without
+// width is told without the sum and the width, which it has once the base
+// has width.
 std::string RuleOf(const std::string& text) {
   static const std::regex number("-?[0-9]+\\.[0-9]+|[0-9]+°");
-  return std::regex_replace(text.substr(0, text.find("。")), number, "#");
+  static const std::regex keyWithoutBase("の突起は、擁壁の底面に幅がないため底面の外に出ます$");
+  const std::string rule = std::regex_replace(text.substr(0, text.find("。")), number, "#");
+  return std::regex_replace(rule, keyWithoutBase,
+                            "の和 # m が底面幅 # m を超え、突起が底面の外に出ます");
 }
 
 bool Tells(const std::vector<InputProblem>& problems, const std::string& rule) {
@@ -159,32 +179,28 @@ bool TakesBack(const CDocument& from, const Way& way, const InputOffer& o) {
 }
 
 // Why a way of message i of the problems `told` of the wall d, set into it
-// alone, does not lead on; "" when it does. It leads on when
-// - on the wall `mended` with it (d itself, or for a message's first value d
-//   with the first values of the messages above it, which it was worked out
-//   with), message i's problem is gone and none is told that d had not;
-// - on d with it alone, no message offers a value that takes back what the
-//   way set, and each value another message offered that mended that
-//   message on d mends it still: the way leaves no other problem further
-//   from mended;
+// alone, does not lead on; "" when it does. It leads on when, on d with it
+// alone (a first value too: where it needs the values of a message above,
+// the message says so and offers them with it)
+// - message i's problem is gone and none is told that d had not;
+// - no message offers a value that takes back what the way set, and each
+//   value another message offered that mended that message on d mends it
+//   still: the way leaves no other problem further from mended;
 // - the first values of what is then left, set together, leave nothing to
 //   refuse, and the calculation works the wall (Stops, with the cause
 //   `known`).
 std::string Against(const CDocument& d, const std::vector<InputProblem>& told, size_t i,
-                    const Way& way, const CDocument& mended, const std::string& known) {
+                    const Way& way, const std::string& known) {
   std::set<std::string> had;
   for (const InputProblem& p : told) had.insert(RuleOf(p.text));
-  CDocument own;
-  own.Copy(mended);
-  Apply(own, way);
-  for (const InputProblem& p : AllProblems(own)) {
-    if (RuleOf(p.text) == RuleOf(told[i].text)) return "its own problem is left: " + p.text;
-    if (!had.count(RuleOf(p.text))) return "a problem it had not: " + p.text;
-  }
   CDocument to;
   to.Copy(d);
   Apply(to, way);
   const std::vector<InputProblem> left = AllProblems(to);
+  for (const InputProblem& p : left) {
+    if (RuleOf(p.text) == RuleOf(told[i].text)) return "its own problem is left: " + p.text;
+    if (!had.count(RuleOf(p.text))) return "a problem it had not: " + p.text;
+  }
   for (const InputProblem& p : left)
     for (const InputOffer& o : p.offers)
       if (TakesBack(d, way, o)) return "a message takes it back: " + p.text;
@@ -209,24 +225,79 @@ std::string Against(const CDocument& d, const std::vector<InputProblem>& told, s
   return stops.empty() ? "" : "the calculation stops: " + stops.front();
 }
 
-// Every way of every message of the wall d with the problems `told`, each
-// set alone, leads on (Against). Returns how many ways were followed.
-int FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told,
-                   const std::string& known = "") {
+// How the ways followed to their end fared (FollowToEnd).
+struct Tally {
   int followed = 0;
-  CDocument above;
-  above.Copy(d);
+  int calculated = 0;  // every case calculates
+  int failing = 0;     // a case fails a check with its cause, and is told so
+  int looping = 0;     // a box is offered again and again
+};
+
+// The first way of the first message that offers a value for one of `boxes`.
+std::optional<Way> NextFor(const std::vector<InputProblem>& problems,
+                           const std::vector<const InputRange*>& boxes) {
+  for (const InputProblem& p : problems)
+    for (const Way& way : Ways(p))
+      for (const InputOffer& o : way)
+        if (std::find(boxes.begin(), boxes.end(), o.box) != boxes.end()) return way;
+  return std::nullopt;
+}
+
+// A way set alone into the wall d, then, as a user who keeps to the boxes it
+// set, the next value a message offers for one of them, up to 10 times; then
+// the first values of what is left, and the calculation. A box offered yet
+// again after that loops. Counted in `tally`; the reason where it neither
+// calculates nor fails with its cause ("" where it does).
+std::string FollowToEnd(const CDocument& d, const Way& way, const std::string& known,
+                        Tally& tally) {
+  ++tally.followed;
+  std::vector<const InputRange*> boxes;
+  for (const InputOffer& o : way) boxes.push_back(o.box);
+  CDocument to;
+  to.Copy(d);
+  Apply(to, way);
+  std::string steps = WayText(way);
+  for (int k = 0; k < 10; ++k) {
+    const std::optional<Way> next = NextFor(AllProblems(to), boxes);
+    if (!next) break;
+    Apply(to, *next);
+    steps += " →" + WayText(*next);
+  }
+  if (NextFor(AllProblems(to), boxes)) {
+    ++tally.looping;
+    return "its box is offered again and again:" + steps + Texts(AllProblems(to));
+  }
+  for (int round = 0; round < 3; ++round) FollowOffers(to, AllProblems(to));
+  const std::vector<InputProblem> left = AllProblems(to);
+  if (!left.empty()) return "refused still:" + Texts(left);
+  const RunOutcome run = Run(to, known);
+  if (!run.stops.empty()) return "the calculation stops: " + run.stops.front();
+  ++(run.failing ? tally.failing : tally.calculated);
+  return "";
+}
+
+// Every way of every message of the wall d with the problems `told`, each
+// set alone, leads on (Against) and, followed by the next values offered for
+// its boxes, ends (FollowToEnd). Counted in `tally`.
+void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, Tally& tally,
+                    const std::string& known = "") {
   for (size_t i = 0; i < told.size(); ++i) {
-    const std::vector<Way> ways = Ways(told[i]);
-    for (size_t w = 0; w < ways.size(); ++w) {
-      ++followed;
-      const std::string why = Against(d, told, i, ways[w], w == 0 ? above : d, known);
-      EXPECT_TRUE(why.empty()) << "message " << i + 1 << ":" << WayText(ways[w]) << ": " << why
+    for (const Way& way : Ways(told[i])) {
+      const std::string why = Against(d, told, i, way, known);
+      EXPECT_TRUE(why.empty()) << "message " << i + 1 << ":" << WayText(way) << ": " << why
+                               << "\ntold:" << Texts(told);
+      const std::string end = FollowToEnd(d, way, known, tally);
+      EXPECT_TRUE(end.empty()) << "message " << i + 1 << ":" << WayText(way) << ": " << end
                                << "\ntold:" << Texts(told);
     }
-    if (!ways.empty()) Apply(above, ways.front());
   }
-  return followed;
+}
+
+void Record(const Tally& t) {
+  testing::Test::RecordProperty("ways_followed", t.followed);
+  testing::Test::RecordProperty("ways_calculated", t.calculated);
+  testing::Test::RecordProperty("ways_failing_with_cause", t.failing);
+  testing::Test::RecordProperty("ways_looping", t.looping);
 }
 
 // The walls of the issue and their neighbours, each refused with a value
@@ -313,8 +384,13 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       // φ 20.50°: the trial wedge has no largest force whatever the face.
       {"mixed_taper_offer_wedge_sliver.nrv", nullptr, "テーパー高さ Ｈ3", 0.293,
        "背面の地表面がすべり角の下限（φ－θ）以上の勾配（26.57°）で限りなく続くため"},
+      {"offer_creeps_negative_base.nrv"},
+      // A key no base of the wall takes: narrowed with the back the body needs.
+      {"offer_creeps_negative_base.nrv", [](CDocument& d) { d.TokX = 2.0; }},
+      {"offer_front_water_above_value.nrv"},
+      {"block_back_face_coulomb_no_value.nrv"},
   };
-  int followed = 0;
+  Tally tally;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
     CDocument d;
@@ -331,7 +407,7 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       EXPECT_STREQ(refused.front().offers.front().box->name, r.box);
       EXPECT_NEAR(refused.front().offers.front().value, r.value, 1e-9);
     }
-    followed += FollowEveryWay(d, refused, r.known);
+    FollowEveryWay(d, refused, tally, r.known);
     FollowOffers(d, refused);
     const std::vector<InputProblem> left = AllProblems(d);
     EXPECT_TRUE(left.empty()) << "told:" << Texts(refused) << "\nleft:" << Texts(left);
@@ -339,7 +415,7 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
     const std::vector<std::string> stops = Stops(d, r.known);
     EXPECT_TRUE(stops.empty()) << stops.front();
   }
-  RecordProperty("ways_followed", followed);
+  Record(tally);
 }
 
 // Random walls of every type and sample as a user might make them, each box
@@ -358,7 +434,8 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
   auto mm = [](double v) { return std::round(v * 1000) / 1000; };
-  int refused = 0, followed = 0, withoutOffer = 0, ways = 0;
+  int refused = 0, followed = 0, withoutOffer = 0;
+  Tally tally;
   for (int k = 0; k < 360; ++k) {
     const char* sample = samples[k % 6];
     SCOPED_TRACE(std::string("random ") + sample + " wall " + std::to_string(k));
@@ -412,7 +489,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
       continue;
     }
     ++followed;
-    ways += FollowEveryWay(d, problems);
+    FollowEveryWay(d, problems, tally);
     FollowOffers(d, problems);
     const std::vector<InputProblem> left = AllProblems(d);
     EXPECT_TRUE(left.empty()) << "told:" << Texts(problems) << "\nleft:" << Texts(left);
@@ -423,7 +500,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
   EXPECT_GE(refused, 100);
   EXPECT_LE(withoutOffer, refused / 50);
   EXPECT_EQ(followed + withoutOffer, refused);
-  RecordProperty("ways_followed", ways);
+  Record(tally);
 }
 
 }  // namespace

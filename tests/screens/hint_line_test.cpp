@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -439,6 +440,74 @@ TEST_F(HintLineTest, DisabledNextNamesAValueOutOfRangeOrBeyondTheWall) {
     EXPECT_EQ(Help(*doc), QString::fromUtf8(r.said));
 
     test::Enter(b, QString::fromLatin1(r.mended));
+    EXPECT_TRUE(NextEnabled(*doc));
+    EXPECT_EQ(Help(*doc), QString::fromUtf8("ここに説明が表示されます。"));
+    CloseWithoutSaving();
+  }
+}
+
+// A refused wall opened on the section screen, its refusals followed as a
+// user follows them: each value a message offers, typed into its box, ends
+// that message (its rule no longer told), and the values typed in turn
+// enable "次へ". The front water of offer_front_water_above_value.nrv is
+// typed first, the value offered for it, 3.033 m, standing within the ground
+// behind the wall as it is (tests/document/input_limits_test.cpp works out
+// the values).
+TEST_F(HintLineTest, EachValueOfferedTypedIntoItsBoxEndsItsMessage) {
+  struct Row {
+    const char* file;
+    std::vector<std::pair<const char*, double>> typed;  // box row, value offered
+  };
+  const Row rows[] = {
+      {"offer_creeps_negative_base.nrv", {{"imnMtwSize[6]", 1.340}}},
+      {"block_back_face_coulomb_no_value.nrv", {{"imnFoundSize[3]", 0.640}}},
+      {"offer_front_water_above_value.nrv",
+       {{"imnWatf[0]", 3.033}, {"imnWatf[1]", 3.033}, {"imnCongouSize[5]", 0.900}}},
+  };
+  // A message's rule: its first sentence without its numbers.
+  auto rule = [](const std::string& text) {
+    std::string first = text.substr(0, text.find("。"));
+    std::erase_if(first, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+    return first;
+  };
+  auto nameOf = [](const InputRange& x) {
+    return std::string(x.box) + (x.index < 0 ? "" : "[" + std::to_string(x.index) + "]");
+  };
+  auto rules = [&](const CDocument& d) {
+    std::set<std::string> out;
+    for (const InputProblem& p : InputProblems(d, 1)) out.insert(rule(p.text));
+    return out;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    sink_.shown.clear();
+    doc_ = OpenInput(r.file);
+    ASSERT_NE(doc_, nullptr);
+    const auto doc = doc_;
+    ShowForm(*doc, 1);
+    auto* s = dynamic_cast<frmKutai*>(doc->DataForm);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(NextEnabled(*doc));
+    for (const auto& [name, value] : r.typed) {
+      SCOPED_TRACE(name);
+      // The message that offers it, among those the screen tells.
+      std::string offering;
+      for (const InputProblem& p : InputProblems(*doc, 1))
+        for (const InputOffer& o : p.offers)
+          if (name == nameOf(*o.box) && std::fabs(o.value - value) < 1e-9) offering = p.text;
+      ASSERT_FALSE(offering.empty());
+      const InputRange* row = nullptr;
+      for (const InputRange& x : InputRanges())
+        if (name == nameOf(x)) row = &x;
+      ASSERT_NE(row, nullptr);
+      const std::string place = row->place;
+      s->vstKutai->SetCurrentTab(place == "躯体" ? 0 : place == "土砂" ? 1 : 2);
+      NumberBox* b = Box(*doc, name);
+      ASSERT_NE(b, nullptr);
+      test::Enter(b, QString::number(value, 'f', 3));
+      EXPECT_EQ(row->get(*doc), value);
+      EXPECT_FALSE(rules(*doc).count(rule(offering))) << offering;
+    }
     EXPECT_TRUE(NextEnabled(*doc));
     EXPECT_EQ(Help(*doc), QString::fromUtf8("ここに説明が表示されます。"));
     CloseWithoutSaving();

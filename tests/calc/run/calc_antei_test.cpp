@@ -330,7 +330,8 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
 // springs carry no tension, so the ground reaction is refused because the
 // base lifts off; that is the case's only reason: sliding on the key, which
 // needs that reaction, and the bearing check add none of their own. The user
-// is told the wall overturns, not that it cannot be calculated.
+// is told the wall overturns, not that it cannot be calculated, and that the
+// reaction, the bearing and the key's sliding have no value.
 TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   ScopedMessages msg;
   auto d = GravityWall(false);
@@ -349,7 +350,11 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   const std::string& told = msg.rec.texts[0];
   EXPECT_EQ(told.find("計算できない"), std::string::npos) << told;
   EXPECT_EQ(told.rfind("「常時」では擁壁が転倒します（転倒の照査 OUT）。\n", 0), 0u) << told;
-  EXPECT_NE(told.find("次の照査は値が求まりません：地盤反力、支持力。"), std::string::npos) << told;
+  EXPECT_NE(
+      told.find(
+          "次の照査は値が求まりません：地盤反力、支持力、滑動（突起を含む底面の滑動抵抗力）。"),
+      std::string::npos)
+      << told;
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_LT(r.D, 0);
   for (double v : {r.Qmax, r.Fs, r.Q1, r.Qu, r.fB}) EXPECT_EQ(v, kNullBox);

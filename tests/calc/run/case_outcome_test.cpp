@@ -51,7 +51,9 @@ struct Row {
   int16_t nTentou;
   CAntRes r;
   std::vector<std::string> reasons;
-  std::string told;  // "": nothing
+  std::string told;   // "": nothing
+  int32_t guide = 2;  // road earthworks, the capacity from the ground: on B'
+  int32_t key = 0;
 };
 
 TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
@@ -61,6 +63,16 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
   };
   auto lifted = [](CAntRes r) {
     r.SgmV = -60;
+    return r;
+  };
+  // Ground springs that find no reaction leave none for the bearing factor,
+  // nor for a key's sliding resistance, which reads it.
+  auto springs = [](CAntRes r) {
+    r.Qmax = r.Qmin = r.fB = kNullBox;
+    return r;
+  };
+  auto keyed = [](CAntRes r) {
+    r.Fs = r.Hu = kNullBox;
     return r;
   };
   const std::string mend =
@@ -160,6 +172,34 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
            "（ΣV = -60.00 kN/m）\nこのため、次の照査は値が求まりません：滑動（粘着力を見込む"
            "滑動抵抗力）。\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
            "る力を小さくしてください。"},
+      // Large-block guideline, ground springs: bearing on less than their
+      // least width (or lifting off), as beyond the toe above; the key's
+      // sliding resistance has no reaction to read.
+      {"springs on less than their width, a key on the reaction",
+       1,
+       0,
+       keyed(springs(Base(0.6914))),
+       {kStabReasonSpringEdge},
+       "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
+       "= 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力、滑動（突起を含む底面の滑動抵抗力）"
+       "。\n" +
+           mend,
+       3,
+       1},
+      {"springs lifted off, without a key",
+       1,
+       0,
+       springs(Base(0.6914)),
+       {kStabReasonSpringLifted},
+       "「常時」では擁壁が転倒します（転倒の照査 OUT）。\n"
+       "合力の作用位置がつま先より 0.091 m 前にあり、底面の外です（偏心距離 |e| = 0.691 m ＞ B/2 "
+       "= 0.600 m）。\n"
+       "このため、次の照査は値が求まりません：地盤反力、支持力。\n" +
+           mend,
+       3,
+       0},
       // The lower wall of a mixed wall checked by the line of thrust has no
       // overturning check to fail.
       {"lifted lower wall, line of thrust",
@@ -174,8 +214,9 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     auto d = GravityWall(false);
-    d->Sisin = 2;  // road earthworks, the capacity from the ground: on B'
+    d->Sisin = x.guide;
     d->nQa = 0;
+    d->Tokki = x.key;
     d->SetWallType(x.wallType);
     d->nTentou = x.nTentou;
     const int part = x.wallType == 3 ? 1 : 0;

@@ -172,17 +172,18 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
 // - 0.0802 = 3.9298 m up the resultant lies outside the base (e > B/2) and
 // the sliding resistance has no value, so those levels are left out and the
 // case is calculated below them, at 3.927 m with the resultant inside the
-// base. The search names those levels and why; the case itself is not said
-// to fail, since it does not at the level it is calculated at.
+// base. The search names those levels and why, the wall overturning there
+// (its resultant beyond the toe), and the level the case is then calculated
+// at; the case itself is not said to fail, since it does not at that level.
 TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
   ScopedMessages msg;
   auto d = Read(InputsFile("leaning_water_not_a_number.nrv"));
   ASSERT_TRUE(CalcWlvlAuto(*d));
   ASSERT_EQ(msg.rec.texts.size(), 1u);
   EXPECT_EQ(msg.rec.texts[0],
-            "「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では、次の理由で滑動"
-            "安全率が求まりません。これらの水位は、滑動安全率が最小となる水位の候補から除きまし"
-            "た。\n合力の作用位置が底面の外にあるため、滑動抵抗力が求まりません。");
+            "「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では、擁壁が転倒します"
+            "（合力の作用位置が底面の外にあり、滑動安全率が求まりません）。これらの水位は、滑動安全"
+            "率が最小となる水位の候補から除きました。安定計算は限界水位 3.927 m で行います。");
   EXPECT_EQ(FormatPattern(d->WatFH(0), "#0.000"), "3.927");
   CalcAntei(*d, 0, 0);
   EXPECT_EQ(msg.rec.texts.size(), 1u) << msg.rec.texts.back();

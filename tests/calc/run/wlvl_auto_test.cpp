@@ -24,14 +24,17 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/run_fixtures.h"
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 
 namespace norva {
 namespace {
@@ -205,8 +208,17 @@ TEST(CalcWlvlAuto, LevelsWithoutAComputableFactorAreNeverTheCriticalOne) {
   }
   EXPECT_NE(atLevel, kNullBox) << level;
   EXPECT_EQ(atLevel, least);
-  // The case is named once, not once per level.
-  EXPECT_EQ(msg.rec.texts.size(), 1u);
+  // The case is named once, not once per level: the wall overturns there
+  // (E beyond B/2 towards the toe; of the first pass's levels 0.4 apart, from
+  // 1.6 m to 2.8 m), and the case is worked at the level found.
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  const std::string& told = msg.rec.texts[0];
+  EXPECT_NE(told.find("水位のうち 1.600～2.800 m では、擁壁が転倒します（合力の作用位置が底面の外"
+                      "にあり、滑動安全率が求まりません）。"),
+            std::string::npos)
+      << told;
+  const std::string at = "安定計算は限界水位 " + FormatPattern(level, "#0.000") + " m で行います。";
+  EXPECT_EQ(told.substr(told.size() - at.size()), at) << told;
 
   // No sliding check at all: no factor anywhere, the crest is kept.
   auto e = UpliftWall(false);
@@ -214,6 +226,26 @@ TEST(CalcWlvlAuto, LevelsWithoutAComputableFactorAreNeverTheCriticalOne) {
   ASSERT_TRUE(CalcWlvlAuto(*e));
   EXPECT_NEAR(e->WatFH(0), 4, 1e-9);
   EXPECT_EQ(e->WlvlRes(0)->Fs(0), kNullBox);
+}
+
+// Passive pressure counted but not entered: no level has a sliding factor,
+// for that reason, which is named; the search keeps the crest, 4 m, from its
+// first sample down to 0 m, and says that the case is worked there.
+TEST(CalcWlvlAuto, NoLevelWithAFactorNamesTheReasonAndTheCrest) {
+  ScopedMessages msg;
+  auto d = UpliftWall(false);
+  d->nJyudo = 1;
+  d->SetPp(0, kNullDouble);
+  ASSERT_TRUE(CalcWlvlAuto(*d));
+  EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_EQ(msg.rec.texts[0],
+            "「" + d->pCase(0)->CaseName +
+                "」の限界水位の計算で試算した水位のうち 0.000～4.000 m では、次の理由で滑動安全率"
+                "が求まりません。これらの水位は、滑動安全率が最小となる水位の候補から除きました。"
+                "どの水位でも滑動安全率が求まらないため、安定計算は擁壁天端の高さの水位 4.000 m "
+                "で行います。\n" +
+                kStabReasonNoPp);
 }
 
 TEST(CalcWlvlAuto, ALevelWhereNothingPushesIsNeverTheCriticalOne) {

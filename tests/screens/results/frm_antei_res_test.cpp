@@ -600,6 +600,52 @@ TEST_F(FrmAnteiResTest, ResultsThatCouldNotBeComputedNeverPass) {
   EXPECT_EQ(s->imnQmax[0]->Text(), QStringLiteral("-----"));
 }
 
+// Walls that fail, opened on the results screen, which calculates them: each
+// case is told once what fails and what has no value for it, never that it
+// cannot be calculated.
+// - springs_overturning_cannot.nrv (large-block guideline, ground springs, a
+//   shear key): in every case the resultant lies beyond the toe of the base
+//   0.920 m wide (B/2 = 0.460 m), the springs bear on less than their least
+//   width, and the key's sliding resistance, read from their reaction, has
+//   no value: it is among the checks without one.
+// - water_search_overturning_unsaid.nrv: the search of the seismic state
+//   leaves out the wall height, 4.200 m, where the wall overturns, and works
+//   the case at the level it finds.
+TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
+  sink_.shown.clear();
+  auto springs = OpenInput("springs_overturning_cannot.nrv");
+  ASSERT_NE(springs, nullptr);
+  Show(*springs);
+  ASSERT_EQ(sink_.shown.size(), static_cast<size_t>(springs->nCase()));
+  for (int32_t c = 0; c < springs->nCase(); ++c) {
+    SCOPED_TRACE(c);
+    const CAntRes& r = *springs->AntRes(0, c);
+    const std::string e = FormatPattern(std::fabs(r.E), "#0.000");
+    const std::string beyond = FormatPattern(std::fabs(r.E) - 0.46, "#0.000");
+    EXPECT_EQ(
+        sink_.shown[c],
+        "「" + springs->pCase(c)->CaseName +
+            "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より " + beyond +
+            " m 前にあり、底面の外です（偏心距離 |e| = " + e +
+            " m ＞ B/2 = 0.460 m）。\nこのため、次の照査は値が求まりません：地盤反力、支持力、"
+            "滑動（突起を含む底面の滑動抵抗力）。\n底面幅をつま先側へ広げるなどして、合力の"
+            "作用位置を底面の中に入れてください。");
+    EXPECT_EQ(Value(r.Fs, 2), "-----");
+  }
+  EXPECT_EQ(sink_.shown[0].find("計算できません"), std::string::npos);
+
+  sink_.shown.clear();
+  auto water = OpenInput("water_search_overturning_unsaid.nrv");
+  ASSERT_NE(water, nullptr);
+  Show(*water);
+  ASSERT_FALSE(sink_.shown.empty());
+  EXPECT_EQ(sink_.shown[0],
+            "「seismic」の限界水位の計算で試算した水位のうち 4.200 m では、擁壁が転倒します（合力の"
+            "作用位置が底面の外にあり、滑動安全率が求まりません）。これらの水位は、滑動安全率が最小"
+            "となる水位の候補から除きました。安定計算は限界水位 " +
+                FormatPattern(water->WatFH(1), "#0.000") + " m で行います。");
+}
+
 TEST_F(FrmAnteiResTest, ButtonsOpenTheReportInPreviewAndTheWaterLevelWindow) {
   auto doc = OpenCopy("gravity.nrv");
   std::vector<int16_t> modes;
