@@ -27,7 +27,7 @@ struct ThrustLevel {
 // the crest centre when nothing acts above the top level.
 struct ThrustRecord {
   bool stored = false;
-  double H = 0, b = 0, theta0 = 0;
+  double H = 0, b = 0, theta0Rad = 0;
   double V = 0, Hsum = 0, Mr = 0, Mo = 0, d = 0;
   std::vector<ThrustLevel> levels;
   bool topCentre = false;
@@ -238,7 +238,7 @@ class CAntRes {
   double Qw = 0;
   // The Coulomb coefficient's backfill slope i (degrees) and the virtual
   // distance of a trapezoidal embankment's load.
-  double UraBeta = 0;
+  double UraBetaDeg = 0;
   double UraXw = 0;
   EpRecord Ep;                    // the face and seismic terms the earth pressure took
   SecondPlaneRecord SecondPlane;  // the second slip plane, where the face is flatter
@@ -292,6 +292,9 @@ class CAntRes {
   double dy = 0;
   double l1 = 0;
   double l2 = 0;
+  // Radians: the spring model's rotation, or the leaning wall's back face
+  // from the vertical (its back-face method). The name is the calculation's
+  // own, kept without the unit the other angles carry.
   double thet = 0;
   // The ground reaction was taken by the leaning wall's back-face method
   // (thet .. qtl hold it); the wall-face reaction is shown only then.

@@ -195,7 +195,7 @@ void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
   if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
   r.Qd = c.Qd;
   r.Qw = c.Qw;
-  r.UraBeta = c.betaDeg;
+  r.UraBetaDeg = c.betaDeg;
   r.UraXw = c.xw;
 }
 
@@ -210,7 +210,7 @@ void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& 
 // formula or a wedge kept.
 void StoreNoPressure(CAntRes& r) {
   ClearPressure(r);
-  r.Qd = r.Qw = r.UraBeta = r.UraXw = 0;
+  r.Qd = r.Qw = r.UraBetaDeg = r.UraXw = 0;
   r.D1 = 0;
   r.ThrustH1 = r.ThrustH2 = 0;
   r.SetKusabi(0, nullptr);

@@ -504,7 +504,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   if (w.fDist > 0) {
     if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
     w.fCrossX = -1000;
-    w.fOmega = 0.0017453292519943279;
+    w.fOmega = 0.1 * kCalcDegToRad;
     dv.Trial(w);
     if (w.fCrossX != -1000) {
       omegaB = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;

@@ -38,7 +38,7 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai * kCalcDegToRad, beta = t.UraBeta * kCalcDegToRad;
+  const double phi = doc.Fai * kCalcDegToRad, beta = t.UraBetaDeg * kCalcDegToRad;
   const double th = e.state != 0 ? e.thetaRad : 0.0;
   p.zeroA = CoulombASineZero(phi, beta, th);
   p.A = CoulombA(phi, e.deltaKaDeg * kCalcDegToRad, e.alphaRad, beta, th)
@@ -429,7 +429,7 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.UraBeta;
+  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
                th = e.thetaRad * kCalcRadToDeg;
   const char* sign = PrnSign(e.alphaRad, true);

@@ -436,7 +436,7 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
   constexpr int kHorizontalLoads = 8;
   const ThrustRecord& t = r.Thrust;
   if (r.nSForce(kHorizontalLoads) == 0 || r.SForceV(kHorizontalLoads) == 0 || !t.stored) return;
-  const double deg = t.theta0 * kCalcRadToDeg;
+  const double deg = t.theta0Rad * kCalcRadToDeg;
   f.Empty();
   f.Line("水平荷重の鉛直力は擁壁天端の中心に作用する。");
   f.Line(

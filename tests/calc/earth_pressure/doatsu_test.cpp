@@ -135,7 +135,7 @@ TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTerms) {
     d->UraX2 = 2;
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-    EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
+    EXPECT_NEAR(r.UraBetaDeg, b.beta, 5e-7);
     EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
   }
 }

@@ -518,7 +518,7 @@ std::unique_ptr<CDocument> SlopeCase(double uraN, double ka, double deltaKa) {
   doc->UraN = uraN;
   doc->nWater = 0;
   Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, deltaKa);
-  doc->AntRes(0, 0)->UraBeta = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
+  doc->AntRes(0, 0)->UraBetaDeg = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
   return doc;
 }
 
