@@ -173,7 +173,7 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
   double theta = 0;  // the seismic angle of a case that took it (degrees)
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
-    if (!r || !r->Ep.formed || !IsReportNumber(r->GoverningThrust.Pa)) continue;
+    if (!r || !r->Ep.formed || !IsReportNumber(r->GoverningThrust().Pa)) continue;
     const double th = r->Ep.state != 0 ? r->Ep.thetaRad : 0.0;
     if (!CoulombASineZero(doc.Fai * kCalcDegToRad, beta * kCalcDegToRad, th)) continue;
     taken = true;
@@ -210,7 +210,7 @@ int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
 
 void MarkNotComputable(CAntRes& r) {
   // The limits too: a check that never ran has no limit of its own to show.
-  EpThrust& t = r.GoverningThrust;
+  EpThrust& t = r.GoverningThrust();
   for (double* v : {&t.Pa, &t.Pah, &t.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
                     &r.D,  &r.E,   &r.Fm,  &r.Qmax, &r.Qmin, &r.Hu,    &r.Fs,    &r.Qu,    &r.Qa,
                     &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma}) {

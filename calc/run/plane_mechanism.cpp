@@ -49,14 +49,15 @@ struct Candidate {
   PlaneSliding worked;
 };
 
-// The record with the plane's thrust and soil in place of the face's.
+// The record with the plane k governing: its thrust, and the soil and loads
+// it carries.
 void Apply(const Candidate& k, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
-  sp.governs = true;
   sp.psiRad = k.psi;
+  sp.planeThrust = k.onPlane;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
-  r.GoverningThrust = k.onPlane;
+  sp.governs = true;
 }
 
 // The sliding check of a case under one earth pressure after another, as the
@@ -232,7 +233,6 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.betaRad = b->beta;
   sp.xiRad = xi;
   sp.deltaRad = phi;
-  sp.faceThrust = r.GoverningThrust;
   DPoint cut;
   const double flattest = PlaneFlattest(*b, &cut);
   sp.psiMaxRad = std::min(b->face, flattest);
@@ -264,8 +264,9 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
   sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
-  // Where the face's safety cannot be formed its case fails on its own.
-  if (face.fs && best.fs < *face.fs) Apply(best, r);
+  // Where the face's safety cannot be formed its case fails on its own. The
+  // record holds the plane kept: it only comes to govern.
+  if (face.fs && best.fs < *face.fs) sp.governs = true;
 }
 
 }  // namespace norva

@@ -176,7 +176,7 @@ void SweepWedge(CKusabiRes& w, Sweep& s) {
 std::string ClearNonFinite(CAntRes& r) {
   Sweep s;
   s.SetPrefix("GoverningThrust.");
-  for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust.*f.member);
+  for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust().*f.member);
   s.SetPrefix("");
   for (const auto& f : kPlain) s.Value(f.name, r.*f.member);
   for (int i = 0; i < 3; ++i) {

@@ -90,7 +90,7 @@ void EarthRows(const CAntRes& r, Add add) {
       if (it.V != 0 || it.H != 0) add(names[k], it.V, it.H, it.x, it.y, RowKind::kSelf);
     }
   }
-  const EpThrust& P = r.GoverningThrust;
+  const EpThrust& P = r.GoverningThrust();
   if (P.Pa == 0) return;
   // Where the run took the pressure wholly horizontal at its height (under
   // the line of thrust), its arm is 0.

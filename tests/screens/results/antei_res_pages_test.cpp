@@ -451,7 +451,7 @@ TEST(AnteiResDoatsuBoxes, EmbankmentAngleInDegreesWithItsRange) {
   r.Kusabi(0)->fOmega = 35.04 * kRad;
   r.Kusabi(0)->fMinOmg = 30;
   r.Kusabi(0)->fMaxOmg = 60;
-  r.GoverningThrust.Pa = 41.5;
+  r.FaceThrust().Pa = 41.5;
   const DoatsuBoxes d = EmbankmentBoxes(r);
   const BoxValue* w = Find(d, 0);
   ASSERT_NE(w, nullptr);
