@@ -697,9 +697,14 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
   struct C {
     const char* what;
     int32_t wallType, doatsu;
+    // A gravity wall whose back leans over its heel: the base, its crest 1 m
+    // wide at the toe, so that the back is flatter than the second slip
+    // plane and the plane governs a case (0: the reference wall's base).
+    double flatBackBase = 0;
   };
   const C table[] = {{"block wall, line of thrust, Coulomb", 0, 0},
                      {"gravity wall, trial wedge", 1, 1},
+                     {"gravity wall, trial wedge, the second slip plane governs", 1, 1, 6},
                      {"leaning wall, Coulomb", 2, 0},
                      {"mixed wall, Coulomb upper wall", 3, 0},
                      {"mixed wall, trial wedge", 3, 1}};
@@ -724,6 +729,9 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
       d->WallH = 4.5;
     } else if (c.wallType == 3) {
       SetMixedShape(*d);
+    } else if (c.flatBackBase > 0) {
+      d->GrwB = c.flatBackBase;
+      d->GrwB2 = 1;
     }
     d->nWater = 2;
     d->SetWatFH(0, 0.5);
@@ -736,6 +744,10 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
     ASSERT_TRUE(msg.rec.texts.empty()) << msg.rec.texts[0];
 
     const int parts = c.wallType == 3 ? 2 : 1;
+    // The row the plane is for has a case the plane governs.
+    bool governs = false;
+    for (int i = 0; i < 2; ++i) governs |= d->AntRes(parts - 1, i)->SecondPlane.governs;
+    EXPECT_TRUE(governs || c.flatBackBase == 0);
     auto members = [](CAntRes& r) {
       return std::vector<double*>{&r.GoverningThrust().Pa,
                                   &r.GoverningThrust().Pah,
