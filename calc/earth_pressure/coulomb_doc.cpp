@@ -8,6 +8,7 @@
 #include "document/back_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/surcharges.h"
 
 namespace norva {
 

@@ -17,6 +17,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "document/surcharges.h"
 #include "document/temp_files.h"
 
 namespace norva {

@@ -16,6 +16,7 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/surcharges.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/wedge_case.h"
