@@ -11,8 +11,8 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
+#include "document/data_state.h"
 #include "document/document.h"
-#include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
@@ -557,29 +557,18 @@ namespace {
 // behind the heel), where the box admits it.
 std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wall,
                                     const DPoint& p0, const CKusabiRes& w0, double d, double d1) {
-  std::string why = NoWedgeReason({&w0});
+  const std::string why = NoWedgeReason({&w0});
   auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
-  auto name = [](int index) {
-    const InputRange* box = InputRangeOf("imnKirido", index);
-    return std::string("「") + (box ? box->name : "") + "」";
-  };
   const std::string needed = "d = 0 とした場合の土圧が必要です。";
   // Without d1 the blend is the wedge at the heel wherever the ground lies.
   if (!(d1 > 0)) {
-    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed + name(1) +
-           "を見直してください。";
+    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed +
+           BlendHeelWedgeOffer(doc, std::nullopt);
   }
-  why += "地山が擁壁かかとから d = " + metres(d) +
-         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed;
-  // d grows with ｄ one for one; rounded up to the box's millimetres.
-  const double need =
-      std::ceil((doc.KiriD + d1 - CutFaceOf(doc, wall).OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
-  const InputRange* box = InputRangeOf("imnKirido", 0);
-  if (box && need <= box->hi) {
-    return why + name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + metres(need) +
-           " 以上にしてください。";
-  }
-  return why + name(0) + "と" + name(1) + "を見直してください。";
+  // d grows with ｄ one for one.
+  return why + "地山が擁壁かかとから d = " + metres(d) +
+         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed +
+         BlendHeelWedgeOffer(doc, doc.KiriD + d1 - CutFaceOf(doc, wall).OffsetFrom(p0));
 }
 
 }  // namespace
