@@ -251,8 +251,10 @@ BENCHMARK(BM_LineOfThrustBlockWallSectionWedges)->Unit(benchmark::kMillisecond)-
 
 // The walls whose second slip plane takes the run longest, each timed with the
 // plane and with the plane left out: a gravity wall on a spring foundation
-// with the critical water level searched (4 cases), and a mixed wall with 16
-// cases whose lower wall takes trial wedges. Median of 5: run on one core
+// with the critical water level searched (4 cases), a mixed wall with 16
+// cases whose lower wall takes trial wedges, and two gravity walls with a cut
+// back whose plane is searched at every trial water level (one with a shear
+// key on ground springs, one by trial wedge). Median of 5: run on one core
 // (taskset -c 0) to compare.
 void BM_WholeRunSecondPlane(benchmark::State& state, const char* wall, bool plane) {
   CDocument d;
@@ -284,6 +286,30 @@ BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_16_cases,
     ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_16_cases_no_plane,
                   "slow_plane_search_16_cases.nrv", false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_water_search_key_springs,
+                  "slow_plane_water_search_key_springs.nrv", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_water_search_key_springs_no_plane,
+                  "slow_plane_water_search_key_springs.nrv", false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_water_search_wedge,
+                  "slow_plane_water_search_wedge.nrv", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_water_search_wedge_no_plane,
+                  "slow_plane_water_search_wedge.nrv", false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -22,5 +22,8 @@ inline constexpr double kCalcRadToDeg = 57.29577951308238;     // degrees per ra
 // their digits stay.
 inline constexpr double kQuarterPi = 0.7853981633974483;
 inline constexpr double RadToDeg(double x) { return x * 45.0 / kQuarterPi; }
+// Degrees per radian by the library's π, 180/π to the last bit: the canvas
+// renderer's arcs, which Qt takes in sixteenths of a degree.
+inline constexpr double kExactRadToDeg = 45.0 / kQuarterPi;
 
 }  // namespace norva

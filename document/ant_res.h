@@ -27,7 +27,7 @@ struct ThrustLevel {
 // the crest centre when nothing acts above the top level.
 struct ThrustRecord {
   bool stored = false;
-  double H = 0, b = 0, theta0 = 0;
+  double H = 0, b = 0, theta0Rad = 0;
   double V = 0, Hsum = 0, Mr = 0, Mo = 0, d = 0;
   std::vector<ThrustLevel> levels;
   bool topCentre = false;
@@ -169,10 +169,9 @@ struct PlaneSliding {
 // the face (or up to the top of the wall's back, which no plane may cut),
 // the one of the least sliding safety is kept; the mechanism of the lower
 // sliding safety governs the case. Where the plane governs, the case's
-// governing thrust (CAntRes::GoverningThrust) is the plane's and the soil
-// and loads are items of its sums; the face's own thrust stays here
-// (CAntRes::FaceThrust). Every run of the case starts it afresh (not
-// worked).
+// governing thrust (CAntRes::GoverningThrust) is the plane's, held here,
+// and the soil and loads are items of its sums. Every run of the case starts
+// it afresh (not worked).
 struct SecondPlaneRecord {
   bool flatter = false;  // the face is flatter than the second slip plane in the state
   bool worked = false;   // ... and the plane was worked
@@ -192,8 +191,10 @@ struct SecondPlaneRecord {
   bool least = false;
   // The plane: its foot (the heel) and its top on the ground; its height.
   double x0 = 0, y0 = 0, xTop = 0, yTop = 0, H = 0;
-  // The thrust on the plane kept, at ψ + φ below the horizontal; the Coulomb
-  // coefficient where the formula gave it (0 for a wedge).
+  // The thrust on the plane kept, at ψ + φ below the horizontal (the one
+  // place it is held: CAntRes::GoverningThrust reads it where the plane
+  // governs); the Coulomb coefficient where the formula gave it (0 for a
+  // wedge).
   EpThrust planeThrust;
   double Ka = 0;
   // The Coulomb formula's surcharges and submerged height over the plane;
@@ -219,9 +220,6 @@ struct SecondPlaneRecord {
   // checks that made them.
   double FsFace = 0, FsPlane = 0;
   PlaneSliding face, plane;
-  // The face's own thrust as the face's mechanism gave it, kept from the
-  // moment the face is found flatter (read it through CAntRes::FaceThrust).
-  EpThrust faceThrust;
 };
 
 class CAntRes {
@@ -233,19 +231,22 @@ class CAntRes {
 
   // Public result fields (kN/m, kN*m/m, m, kN/m^2; see each routine).
   //
+  // The thrust on the face as the case's mechanism gave it, which what sets
+  // out the earth pressure on the face shows: all 0 where the case has no
+  // earth pressure. Held here and nowhere else.
+  const EpThrust& FaceThrust() const { return faceThrust_; }
+  EpThrust& FaceThrust() { return faceThrust_; }
   // The earth pressure the case's stability takes (its force sums and their
   // table in the report, the checks that follow from them, the upper wall's
-  // thrust handed to the lower wall of a mixed wall):
-  // the face's own thrust as the case's mechanism gave it, or where the
-  // second slip plane governs the plane's (SecondPlane). All 0 where the case
-  // has no earth pressure; marking the case not computable makes Pa, Pah and
-  // Pav kNullBox.
-  EpThrust GoverningThrust;
-  // The thrust on the face, for what sets out the earth pressure on the
-  // face: the governing thrust, or where the second slip plane governs the
-  // face's own thrust it replaced (SecondPlaneRecord::faceThrust).
-  const EpThrust& FaceThrust() const {
-    return SecondPlane.governs ? SecondPlane.faceThrust : GoverningThrust;
+  // thrust handed to the lower wall of a mixed wall): the face's thrust, or
+  // where the second slip plane governs the plane's
+  // (SecondPlaneRecord::planeThrust). Marking the case not computable makes
+  // its Pa, Pah and Pav kNullBox where it is held.
+  const EpThrust& GoverningThrust() const {
+    return SecondPlane.governs ? SecondPlane.planeThrust : faceThrust_;
+  }
+  EpThrust& GoverningThrust() {
+    return SecondPlane.governs ? SecondPlane.planeThrust : faceThrust_;
   }
   double Ka = 0;
   double D1 = 0;
@@ -257,7 +258,7 @@ class CAntRes {
   double Qw = 0;
   // The Coulomb coefficient's backfill slope i (degrees) and the virtual
   // distance of a trapezoidal embankment's load.
-  double UraBeta = 0;
+  double UraBetaDeg = 0;
   double UraXw = 0;
   EpRecord Ep;                    // the face and seismic terms the earth pressure took
   SecondPlaneRecord SecondPlane;  // the second slip plane, where the face is flatter
@@ -311,6 +312,9 @@ class CAntRes {
   double dy = 0;
   double l1 = 0;
   double l2 = 0;
+  // Radians: the spring model's rotation, or the leaning wall's back face
+  // from the vertical (its back-face method). The name is the calculation's
+  // own, kept without the unit the other angles carry.
   double thet = 0;
   // The ground reaction was taken by the leaning wall's back-face method
   // (thet .. qtl hold it); the wall-face reaction is shown only then.
@@ -422,6 +426,7 @@ class CAntRes {
   double Kd() const { return 0.56; }
 
  private:
+  EpThrust faceThrust_;
   double ann_[3][3]{};
   std::array<std::shared_ptr<CKusabiRes>, 2> kusabi_;
   std::array<double, 2> kutaiV_{}, kutaiH_{}, kutaiXc_{}, kutaiYc_{};

@@ -1622,6 +1622,21 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   return head + factor + "が入力されていないか、0 以下です。";
 }
 
+std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiriD) {
+  auto name = [](int index) {
+    const InputRange* box = InputRangeOf("imnKirido", index);
+    return Quoted(box ? box->name : "");
+  };
+  if (!kiriD) return name(1) + "を見直してください。";
+  const double need = std::ceil(*kiriD * 1000 - 1e-6) / 1000;
+  const InputRange* box = InputRangeOf("imnKirido", 0);
+  if (box && need <= box->hi) {
+    return name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + Metres(need) +
+           " 以上にしてください。";
+  }
+  return name(0) + "と" + name(1) + "を見直してください。";
+}
+
 std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc) {
   std::vector<std::string> told;
   for (int32_t i = 0; i < doc.nCase(); ++i) {

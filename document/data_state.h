@@ -4,6 +4,7 @@
 // the result screens and are never touched here.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,13 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 // The loads screen is incomplete while any case has one; the calculation
 // refuses that case with this text.
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);
+// What mends a case whose large-block blend of its two wedges needs the
+// wedge at the heel, which formed none: the cut face's distance ｄ (kiriD, m)
+// at which the natural ground lies d1 behind the heel, offered rounded up to
+// the box's millimetres ("「ｄ」（0.300 m）を 0.412 m 以上にしてください。");
+// where the box takes no such value, both boxes to look at again; without
+// one (d1 of 0, which no ｄ mends), the box of d1.
+std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiriD);
 // A divisor n of a case's allowed eccentricity B/n that has a text in the
 // report: 0, or from 0.01 to 1e8 (a smaller one, an eccentricity beyond a
 // hundred base widths, is no entry anyone made; a larger one prints no

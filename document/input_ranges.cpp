@@ -11,6 +11,7 @@
 #include "document/member_access.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/surcharges.h"
 #include "document/wall_rules.h"
 
 namespace norva {
@@ -105,6 +106,11 @@ constexpr const char* kNmm2 = "N/mm2";
 constexpr const char* kKnPerM = "kN/m";
 constexpr const char* kKn = "kN";
 constexpr const char* kNone = "";  // a ratio, a seismic coefficient
+// The surcharges' boxes lie in parts of the loads screen named after them.
+constexpr const char* kVehicle = SurchargeOf(kSurchargeVehicle).name;
+constexpr const char* kCrowd = SurchargeOf(kSurchargeCrowd).name;
+constexpr const char* kSnow = SurchargeOf(kSurchargeSnow).name;
+constexpr const char* kResidential = SurchargeOf(kSurchargeResidential).name;
 
 // Screen 1 boxes shared by the four wall-type pages; t is the page's wall type
 // code, which the boxes' Index follows.
@@ -318,26 +324,24 @@ constexpr InputRange kRanges[] = {
      NORVA_AT(AE0, 1), &GroundSprings},
 
     // ---- Loads (screen 3) ------------------------------------------------------------------
-    {"imnAutoMobil", 0, 3, "自動車荷重", "載荷位置", 0, 99.999, kLen, kM, NORVA_M(AutoPos),
-     &Vehicle},
-    {"imnAutoMobil", 1, 3, "自動車荷重", "載荷幅", 0, 99.999, kLen, kM, NORVA_M(AutoWidth),
+    {"imnAutoMobil", 0, 3, kVehicle, "載荷位置", 0, 99.999, kLen, kM, NORVA_M(AutoPos), &Vehicle},
+    {"imnAutoMobil", 1, 3, kVehicle, "載荷幅", 0, 99.999, kLen, kM, NORVA_M(AutoWidth),
      &VehicleWidth},
-    {"imnAutoMobil", 2, 3, "自動車荷重", "荷重強度", 0, 9999.99, "###0.00", kKnM2,
-     NORVA_M(AutoLoad), &Vehicle},
-    {"imnGunsyu", 0, 3, "群集荷重", "載荷位置", 0, 99.999, kLen, kM, NORVA_M(GunsyuPos), &Crowd},
-    {"imnGunsyu", 1, 3, "群集荷重", "載荷幅", 0, 99.999, kLen, kM, NORVA_M(GunsyuWidth),
-     &CrowdWidth},
-    {"imnGunsyu", 2, 3, "群集荷重", "荷重強度", 0, 9999.99, "###0.00", kKnM2, NORVA_M(GunsyuLoad),
+    {"imnAutoMobil", 2, 3, kVehicle, "荷重強度", 0, 9999.99, "###0.00", kKnM2, NORVA_M(AutoLoad),
+     &Vehicle},
+    {"imnGunsyu", 0, 3, kCrowd, "載荷位置", 0, 99.999, kLen, kM, NORVA_M(GunsyuPos), &Crowd},
+    {"imnGunsyu", 1, 3, kCrowd, "載荷幅", 0, 99.999, kLen, kM, NORVA_M(GunsyuWidth), &CrowdWidth},
+    {"imnGunsyu", 2, 3, kCrowd, "荷重強度", 0, 9999.99, "###0.00", kKnM2, NORVA_M(GunsyuLoad),
      &Crowd},
-    {"imnSnow", 0, 3, "雪荷重", "載荷位置", 0, 99.999, kLen, kM, NORVA_M(SnowPos), &Snow},
-    {"imnSnow", 1, 3, "雪荷重", "積雪深さ", 0, 99.999, kLen, kM, NORVA_M(SnowDepth), &SnowDepth},
-    {"imnSnow", 2, 3, "雪荷重", "荷重強度", 0, 9999.99, "###0.00", kKnM2, NORVA_M(SnowLoad), &Snow},
-    {"imnTakuchi", 0, 3, "宅地荷重", "載荷位置", 0, 99.999, kLen, kM, NORVA_M(TakuchiPos),
+    {"imnSnow", 0, 3, kSnow, "載荷位置", 0, 99.999, kLen, kM, NORVA_M(SnowPos), &Snow},
+    {"imnSnow", 1, 3, kSnow, "積雪深さ", 0, 99.999, kLen, kM, NORVA_M(SnowDepth), &SnowDepth},
+    {"imnSnow", 2, 3, kSnow, "荷重強度", 0, 9999.99, "###0.00", kKnM2, NORVA_M(SnowLoad), &Snow},
+    {"imnTakuchi", 0, 3, kResidential, "載荷位置", 0, 99.999, kLen, kM, NORVA_M(TakuchiPos),
      &Residential},
-    {"imnTakuchi", 1, 3, "宅地荷重", "載荷幅", 0, 99.999, kLen, kM, NORVA_M(TakuchiWidth),
+    {"imnTakuchi", 1, 3, kResidential, "載荷幅", 0, 99.999, kLen, kM, NORVA_M(TakuchiWidth),
      &ResidentialWidth},
-    {"imnTakuchi", 2, 3, "宅地荷重", "荷重強度", 0, 9999.99, "###0.00", kKnM2, NORVA_M(TakuchiLoad),
-     &Residential},
+    {"imnTakuchi", 2, 3, kResidential, "荷重強度", 0, 9999.99, "###0.00", kKnM2,
+     NORVA_M(TakuchiLoad), &Residential},
     {"imnAutoCrash", 0, 3, "自動車の衝突荷重", "載荷幅", 0, 99.999, kLen, kM,
      NORVA_M(AutoCrashWidth), &Collision},
     {"imnAutoCrash", 1, 3, "自動車の衝突荷重", "作用高さ", 0, 99.999, kLen, kM,

@@ -166,36 +166,4 @@ bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
   return doc.Water() != WaterEffect::kIgnored && cs.Water() != OnOff::kOff;
 }
 
-namespace {
-
-using D = CDocumentInputs;
-using K = CKajyuCase;
-constexpr Surcharge kSurcharges[] = {
-    {kSurchargeVehicle, "自動車荷重", &D::nAutoMobile, &K::nAutoMobil, &D::AutoPos, &D::AutoWidth,
-     &D::AutoLoad},
-    {kSurchargeCrowd, "群集荷重", &D::nGunsyu, &K::nGunsyu, &D::GunsyuPos, &D::GunsyuWidth,
-     &D::GunsyuLoad},
-    {kSurchargeSnow, "雪荷重", &D::nSnow, &K::nSnow, &D::SnowPos, nullptr, &D::SnowLoad},
-    {kSurchargeResidential, "宅地荷重", &D::nTakuchi, &K::nTakuchi, &D::TakuchiPos,
-     &D::TakuchiWidth, &D::TakuchiLoad},
-};
-
-// SurchargeOf reads the table by kind.
-static_assert([] {
-  for (size_t i = 0; i < std::size(kSurcharges); ++i) {
-    if (kSurcharges[i].kind != static_cast<int16_t>(i)) return false;
-  }
-  return true;
-}());
-
-}  // namespace
-
-std::span<const Surcharge> Surcharges() { return kSurcharges; }
-
-const Surcharge& SurchargeOf(int16_t kind) {
-  const std::span<const Surcharge> all = Surcharges();
-  if (kind < 0 || static_cast<size_t>(kind) >= all.size()) ThrowSubscript("SurchargeOf", kind);
-  return all[static_cast<size_t>(kind)];
-}
-
 }  // namespace norva

@@ -1,7 +1,6 @@
 #pragma once
 // Arbitrary loads and load cases of a design document.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -124,10 +123,11 @@ inline constexpr int16_t kSurchargeVehicle = 0;
 inline constexpr int16_t kSurchargeCrowd = 1;
 inline constexpr int16_t kSurchargeSnow = 2;
 inline constexpr int16_t kSurchargeResidential = 3;
-// One surcharge: its kind; its name as the report and the figures print it;
-// the document's switch (a LoadChoice, Considered) and the case's (Acts);
-// its position, width and intensity as the loads screen enters them (snow
-// has no width: it reaches without end).
+// One surcharge: its kind; its name as the report, the figures and the
+// screens print it; the document's switch (a LoadChoice, Considered) and the
+// case's (Acts); its position, width and intensity as the loads screen
+// enters them (snow has no width: it reaches without end). The table of all
+// four, Surcharges() and SurchargeOf(), is document/surcharges.h.
 struct Surcharge {
   int16_t kind;
   const char* name;
@@ -137,9 +137,5 @@ struct Surcharge {
   double CDocumentInputs::*width;  // null for snow
   double CDocumentInputs::*load;
 };
-// All four in the order of their kind.
-std::span<const Surcharge> Surcharges();
-// The surcharge of a kind; throws std::out_of_range for a kind not listed.
-const Surcharge& SurchargeOf(int16_t kind);
 
 }  // namespace norva

@@ -337,41 +337,6 @@ KutaiOutline MakeKutaiOutlineWithKeisya(const CDocument& Doc, double keisyaH) {
   return BuildOutline(Doc, keisyaH, 0);
 }
 
-namespace {
-
-// The crest's ends of the points of the wall type, by their roles.
-void CrestEnds(WallKind wall, const KutaiPoints& Pts, DPoint& CrestFront, DPoint& CrestBack) {
-  const KutaiOutline o{Pts, wall};
-  CrestFront = o.At(OutlineRole::kCrestFront);
-  CrestBack = o.At(OutlineRole::kCrestBack);
-}
-
-}  // namespace
-
-void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack) {
-  GrwOutline(Doc, Doc.KeisyaH, Pts);
-  CrestEnds(WallKind::kGravity, Pts, CrestFront, CrestBack);
-}
-
-void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack) {
-  MtwOutline(Doc, Doc.KeisyaH, Pts);
-  CrestEnds(WallKind::kLeaning, Pts, CrestFront, CrestBack);
-}
-
-void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack, int16_t SectionMode) {
-  BlkOutline(Doc, Doc.KeisyaH, Pts, SectionMode);
-  CrestEnds(WallKind::kBlockMasonry, Pts, CrestFront, CrestBack);
-}
-
-void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack, int16_t SectionMode) {
-  MxwOutline(Doc, Doc.KeisyaH, Pts, SectionMode);
-  CrestEnds(WallKind::kMixed, Pts, CrestFront, CrestBack);
-}
-
 bool GetKeisyaHeight(const CDocument& Doc, double& H) {
   const CDocument& d = Doc;
   H = 0.0;

@@ -87,16 +87,6 @@ KutaiOutline MakeKutaiOutline(const CDocument& Doc, int16_t SectionMode);
 // rising keisyaH at the toe instead of KeisyaH: how the back face turns as
 // the base rises. A wall whose base is not inclined is as it stands.
 KutaiOutline MakeKutaiOutlineWithKeisya(const CDocument& Doc, double keisyaH);
-// The builders of each wall type: they fill Pts and the crest ends and leave
-// the points their type does not use as they were.
-void MakeKutaiOutlineBlk(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack, int16_t SectionMode);
-void MakeKutaiOutlineGrw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack);
-void MakeKutaiOutlineMtw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack);
-void MakeKutaiOutlineMxw(const CDocument& Doc, KutaiPoints& Pts, DPoint& CrestFront,
-                         DPoint& CrestBack, int16_t SectionMode);
 
 // Gradient n (1:n) of a leaning wall's back face, the straight line from the
 // foot of the back (point 3) up to the back end of the crest (point 6): it

@@ -577,14 +577,24 @@ OUTLINE_HINT = ("read the point by its role (KutaiOutline::At, OutlineRole in "
                 "document/outline.h), or list a file of one wall type in OUTLINE_NUMBER_FILES "
                 "with why")
 # A member of a struct or class that holds outline points (`const KutaiPoints&
-# wall;`, `KutaiOutline outline{};`): read through an object (`c.wall[6]`,
-# `in.wall.at(6)`) wherever the declaration is seen, the file's own or one of
-# the headers it includes, directly or through others. A member named with a
-# trailing underscore (`o_`) is read bare in its class's own functions too.
+# wall;`, `KutaiOutline outline{};`), keyed by the type that declares it: read
+# through an object of that type (`c.wall[6]`, `in->wall.at(6)`) wherever the
+# declaration is seen, the file's own or one of the headers it includes,
+# directly or through others. An object whose type the file does not tell (a
+# call's result, an `auto`) is taken to be of that type; one declared of
+# another type is not, whatever its member is called (a driver's own `pts`).
+# A member named with a trailing underscore (`o_`) is read bare in its
+# class's own functions too.
 MEMBER_DECLARATION = re.compile(
     r"\b(?:KutaiPoints|KutaiOutline|SheetPoints)\s*(?:const\s*)?[&*]?\s*(?:const\s+)?(\w+)\s*"
     r"(?:\{[^{};]*\}|=[^{};]*)?;")
-TYPE_HEAD = re.compile(r"\b(?:struct|class)\s+\w+[^;{}()]*$")
+TYPE_HEAD = re.compile(r"\b(?:struct|class)\s+(\w+)[^;{}()]*$")
+# A declaration of a name with its type: a parameter, a local or a member
+# (`const CaseInput& c`, `Driver* dv`, `DoatsuCaseInput in{`).
+TYPED_NAME = re.compile(
+    r"\b(\w+)\s*(<[^<>;{}()]*>\s*)?(?:const\s*)?[&*]*\s*(\w+)\s*(?=[,;)={\[])")
+# Words that stand where a type would and tell none.
+NOT_TYPES = {"auto", "return", "const", "new", "delete", "case", "else", "goto", "throw"}
 QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
 
@@ -607,26 +617,42 @@ def enclosing_brace(code, at):
 
 
 def outline_members_of(code):
-    """The names of the members of a struct or class that blanked code
+    """(type, name) of the members of a struct or class that blanked code
     declares as outline points; the outline's own `points` apart, which every
     file that holds an outline is read for."""
-    names = set()
+    members = set()
     for m in MEMBER_DECLARATION.finditer(code):
         opening = enclosing_brace(code, m.start())
         if opening < 0:
             continue
         start = max(code.rfind(c, 0, opening) for c in ";{}") + 1
-        if TYPE_HEAD.search(code[start:opening]) and m.group(1) != "points":
-            names.add(m.group(1))
-    return names
+        head = TYPE_HEAD.search(code[start:opening])
+        if head and m.group(1) != "points":
+            members.add((head.group(1), m.group(1)))
+    return members
+
+
+def declared_types(code):
+    """{name: the types it is declared with} in blanked code; a template's
+    arguments count as its types too (a smart pointer to the type)."""
+    types = {}
+    for m in TYPED_NAME.finditer(code):
+        kind, arguments, name = m.group(1), m.group(2) or "", m.group(3)
+        if kind in NOT_TYPES:
+            continue
+        types.setdefault(name, set()).update({kind, *re.findall(r"\w+", arguments)})
+    return types
 
 
 def seen_members(files):
-    """{path: the outline members the file sees}: those it declares and those
-    of the files it includes, directly or through others. files: {path: text}
-    of the product files; an include is taken from the root or beside the
-    file."""
-    own = {path: outline_members_of(blank(text)) for path, text in files.items()}
+    """{path: (members, types)} of what each file sees: the outline members,
+    (type, name), and the types each name is declared with, {name: types},
+    of the file and of the files it includes, directly or through others.
+    files: {path: text} of the product files; an include is taken from the
+    root or beside the file."""
+    codes = {path: blank(text) for path, text in files.items()}
+    own = {path: outline_members_of(code) for path, code in codes.items()}
+    own_types = {path: declared_types(code) for path, code in codes.items()}
     included = {}
     for path, text in files.items():
         targets = []
@@ -639,24 +665,27 @@ def seen_members(files):
         included[path] = targets
     seen = {}
     for path in files:
-        names, stack, visited = set(), [path], {path}
+        members, types, stack, visited = set(), {}, [path], {path}
         while stack:
             current = stack.pop()
-            names |= own[current]
+            members |= own[current]
+            for name, kinds in own_types[current].items():
+                types.setdefault(name, set()).update(kinds)
             for target in included[current]:
                 if target not in visited:
                     visited.add(target)
                     stack.append(target)
-        seen[path] = names
+        seen[path] = (members, types)
     return seen
 
 
-def outline_reads_of(text, members=()):
+def outline_reads_of(text, seen=(set(), {})):
     """(line, what) of every read of the wall outline by a point's number: a
     number as index or as at()'s argument, a list of numbers taken as points.
-    members: the names of the struct members holding outline points that the
-    file sees (seen_members); a file that names no outline and sees none is
-    not read."""
+    seen: the outline members the file sees, (type, name), and the types its
+    names are declared with (seen_members); a file that names no outline and
+    sees no member is not read."""
+    members, types = seen
     code = blank(text)
     if not OUTLINE_FILE.search(code) and not members:
         return []
@@ -671,10 +700,20 @@ def outline_reads_of(text, members=()):
     for name in names:
         n = re.escape(name)
         rules += [rf"(?<![\w.>]){n}\s*{NUMBER_READ}", rf"\(\s*\*\s*{n}\s*\)\s*{NUMBER_READ}"]
-    for member in sorted(members):
+    owners = {}
+    for owner, member in members:
+        owners.setdefault(member, set()).add(owner)
+    for member, kinds in sorted(owners.items()):
         n = re.escape(member)
-        rules.append(rf"(?:\w+\s*)?(?:\.|->)\s*{n}\s*{NUMBER_READ}")
-        if member.endswith("_"):
+        for m in re.finditer(rf"(\w+)?\s*(?:\.|->)\s*{n}\s*{NUMBER_READ}", code):
+            declared = types.get(m.group(1) or "", set())
+            # An object declared of another type holds a member of the same
+            # name that is not the outline.
+            if not declared or declared & kinds:
+                add(m)
+        if member.endswith("_") and any(re.search(rf"\b{re.escape(k)}\s*::", code) or
+                                        re.search(rf"\b(?:struct|class)\s+{re.escape(k)}\b",
+                                                  code) for k in kinds):
             rules.append(rf"(?<![\w.>]){n}\s*{NUMBER_READ}")
     if SHEET_FILE.search(code):
         rules.append(r"(?<![\w:])P\s*\(\s*\d+\s*\)")

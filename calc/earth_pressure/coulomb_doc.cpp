@@ -11,6 +11,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/numeric.h"
+#include "document/surcharges.h"
 
 namespace norva {
 

@@ -111,7 +111,7 @@ namespace {
 
 // A case without an earth pressure shows none (the caller marks it).
 void ClearPressure(CAntRes& r) {
-  r.GoverningThrust = EpThrust{};
+  r.FaceThrust() = EpThrust{};
   r.Ka = 0;
 }
 
@@ -133,7 +133,7 @@ double WholeWallKaHeight(const CDocument& doc, const std::vector<DPoint>& pts, i
 // The face's thrust, which governs the case until its second slip plane
 // may take it (TakeSecondPlane).
 void StoreThrust(double Pa, double psi, bool horizontal, const DPoint& at, CAntRes& r) {
-  r.GoverningThrust = EpThrustAt(Pa, psi, horizontal, at);
+  r.FaceThrust() = EpThrustAt(Pa, psi, horizontal, at);
 }
 
 // A run of the case starts its record afresh with the state, its seismic
@@ -195,7 +195,7 @@ void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
   if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
   r.Qd = c.Qd;
   r.Qw = c.Qw;
-  r.UraBeta = c.betaDeg;
+  r.UraBetaDeg = c.betaDeg;
   r.UraXw = c.xw;
 }
 
@@ -210,7 +210,7 @@ void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& 
 // formula or a wedge kept.
 void StoreNoPressure(CAntRes& r) {
   ClearPressure(r);
-  r.Qd = r.Qw = r.UraBeta = r.UraXw = 0;
+  r.Qd = r.Qw = r.UraBetaDeg = r.UraXw = 0;
   r.D1 = 0;
   r.ThrustH1 = r.ThrustH2 = 0;
   r.SetKusabi(0, nullptr);
@@ -440,7 +440,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
       r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
       alphaU = *a;
     }
-    PaU = r.GoverningThrust.Pa;
+    PaU = r.GoverningThrust().Pa;
     return st;
   }
 
@@ -503,7 +503,7 @@ std::optional<double> MxwUpperThrustAngle(const CDocument& doc, const KutaiOutli
   // An upper wall the ground does not reach has no wedge and hands down no
   // thrust: its face is the line its wedges take, from its back foot to the
   // crest's back.
-  if (upper.GoverningThrust.Pa == 0) return UpperWallBackFaceAngle(wall);
+  if (upper.GoverningThrust().Pa == 0) return UpperWallBackFaceAngle(wall);
   return std::nullopt;
 }
 
@@ -546,7 +546,7 @@ constexpr const char* kEpReasonNoWholeWall =
 StabStatus WholeWallWedge(const CDocument& doc, int32_t cas, KusabiPair& K) {
   std::shared_ptr<CAntRes> res = doc.AntRes(0, cas);
   if (!res) return StabStatus::Fail(kEpReasonNoWedgeRecord);
-  if (!IsReportNumber(res->GoverningThrust.Pa)) return StabStatus::Fail(kEpReasonNoWholeWall);
+  if (!IsReportNumber(res->GoverningThrust().Pa)) return StabStatus::Fail(kEpReasonNoWholeWall);
   K[0] = res->Kusabi(0);
   K[1] = res->Kusabi(1);
   if (!AngleWedge(K)) return StabStatus::Fail(kEpReasonNoWedgeRecord);

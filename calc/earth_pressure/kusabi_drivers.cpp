@@ -11,12 +11,13 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
+#include "document/data_state.h"
 #include "document/document.h"
-#include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "document/surcharges.h"
 #include "document/temp_files.h"
 
 namespace norva {
@@ -504,7 +505,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   if (w.fDist > 0) {
     if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
     w.fCrossX = -1000;
-    w.fOmega = 0.0017453292519943279;
+    w.fOmega = 0.1 * kCalcDegToRad;
     dv.Trial(w);
     if (w.fCrossX != -1000) {
       omegaB = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
@@ -556,33 +557,22 @@ namespace {
 // behind the heel), where the box admits it.
 std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wall,
                                     const DPoint& p0, const CKusabiRes& w0, double d, double d1) {
-  std::string why = NoWedgeReason({&w0});
+  const std::string why = NoWedgeReason({&w0});
   auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
-  auto name = [](int index) {
-    const InputRange* box = InputRangeOf("imnKirido", index);
-    return std::string("「") + (box ? box->name : "") + "」";
-  };
   const std::string needed = "d = 0 とした場合の土圧が必要です。";
   // Without d1 the blend is the wedge at the heel wherever the ground lies.
   if (!(d1 > 0)) {
-    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed + name(1) +
-           "を見直してください。";
+    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed +
+           BlendHeelWedgeOffer(doc, std::nullopt);
   }
   // d is taken at the foot of the pressure face, which a block wall's
   // footing puts in front of the heel ｄ is measured from.
   const CutFace cut = CutFaceOf(doc, wall);
   const bool atHeel = std::fabs(p0.X - cut.from.X) < 0.0005;
-  why += std::string("地山が") + (atHeel ? "擁壁かかと" : "土圧作用面の下端") +
-         "から d = " + metres(d) + " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) +
-         " より近いため、" + needed;
-  // d grows with ｄ one for one; rounded up to the box's millimetres.
-  const double need = std::ceil((doc.KiriD + d1 - cut.OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
-  const InputRange* box = InputRangeOf("imnKirido", 0);
-  if (box && need <= box->hi) {
-    return why + name(0) + "（" + InputValueText(doc.KiriD, "#0.000") + " m）を " + metres(need) +
-           " 以上にしてください。";
-  }
-  return why + name(0) + "と" + name(1) + "を見直してください。";
+  // d grows with ｄ one for one.
+  return why + "地山が" + (atHeel ? "擁壁かかと" : "土圧作用面の下端") + "から d = " + metres(d) +
+         " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed +
+         BlendHeelWedgeOffer(doc, doc.KiriD + d1 - cut.OffsetFrom(p0));
 }
 
 }  // namespace

@@ -364,12 +364,12 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
       // lower wall: one angle and one pressure for the plane in both checks.
       // An upper wall whose earth pressure was not worked out has no thrust
       // to hand down.
-      if (!IsReportNumber(s.res0.GoverningThrust.Pa))
+      if (!IsReportNumber(s.res0.GoverningThrust().Pa))
         return StabStatus::Fail(kMemReasonUpperPressure);
       const std::optional<double> a = MxwUpperThrustAngle(s.doc, s.p, s.res0);
       if (!a) return StabStatus::Fail(kMemReasonUpperFace);
       in.alphaURad = *a;
-      in.PaU = s.res0.GoverningThrust.Pa;
+      in.PaU = s.res0.GoverningThrust().Pa;
     }
     ep = CalcSecDoatsuMxw(s.doc, in, rec);
   } else {
@@ -385,7 +385,7 @@ StabStatus SectionEarthPressure(const Section& s, double wb,
 // The case's earth pressure wholly horizontal at its height, as its chapter
 // prints it.
 EarthPressure CaseEarthPressure(const CAntRes& r) {
-  const EpThrust& t = r.GoverningThrust;
+  const EpThrust& t = r.GoverningThrust();
   return {0, t.Pa, 0, t.Pa * t.Pay};
 }
 

@@ -12,14 +12,11 @@
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/run/case_checks.h"
 #include "calc/run/case_outcome.h"
 #include "calc/run/line_of_thrust.h"
-#include "calc/run/plane_mechanism.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/finite_results.h"
-#include "calc/stability/force_sum.h"
-#include "calc/stability/stability_checks.h"
-#include "calc/stability/water.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/ant_res.h"
 #include "document/data_state.h"
@@ -32,44 +29,14 @@
 #include "document/report_format.h"
 #include "document/services.h"
 #include "document/temp_files.h"
-#include "document/wall_rules.h"
 #include "document/weight.h"
 
 namespace norva {
 
 namespace {
 
-// Reasons of one case, each given once.
-class CaseLog {
- public:
-  explicit CaseLog(int32_t caseIndex) { f_.caseIndex = caseIndex; }
-  void Add(const std::string& reason) {
-    if (reason.empty()) return;
-    for (const std::string& r : f_.reasons) {
-      if (r == reason) return;
-    }
-    f_.reasons.push_back(reason);
-  }
-  template <class Status>
-  bool Take(const Status& st) {
-    if (!st) Add(st.reason.empty() ? std::string(kStabReasonNotFinite) : st.reason);
-    return static_cast<bool>(st);
-  }
-  bool Failed() const { return !f_.reasons.empty(); }
-  const CaseFailure& Failure() const { return f_; }
-
- private:
-  CaseFailure f_;
-};
-
 void Progress(IProgress* p, int percent, const std::string& text) {
   if (p != nullptr) p->Report(percent, text);
-}
-
-void ClearUserAngles(CAntRes& r) {
-  for (int k = 0; k < 2; ++k) {
-    if (std::shared_ptr<CKusabiRes> w = r.Kusabi(k)) w->bChgOmg = 0;
-  }
 }
 
 // Weight polygons of the wall for both states (empty slots where none).
@@ -196,111 +163,6 @@ void ClearNonFinitePolygons(CDocument& doc) {
 
 namespace {
 
-void SetUplift(const CDocument& doc, const KutaiOutline& p, bool on, double hf, double hb,
-               CAntRes& r) {
-  StoreUplift(on ? CalcYouatsu(doc, p, hf, hb) : Uplift{}, r);
-}
-
-void SetWaterPressure(const CDocument& doc, const KutaiOutline& p, double hf, double hb,
-                      int16_t part, CAntRes& r) {
-  StoreWaterPressure(CalcSuiatsu(doc, p, hf, hb, part, 0), r);
-}
-
-// One load case of the run: its index and state, whether the run is quiet,
-// its water levels and whether it takes water; the thrusts on second slip
-// planes the run's cases share.
-struct CaseRun {
-  int32_t cas = 0;
-  int16_t state = 0;
-  bool quiet = false;
-  CaseWaterLevels water;
-  bool caseWater = false;
-  PlaneThrusts* planes = nullptr;
-};
-
-// One case of a block, gravity or leaning wall.
-void RunSingle(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, CaseLog& log) {
-  const int32_t i = c.cas;
-  const int16_t s = c.state;
-  const bool quiet = c.quiet;
-  const double hf = c.water.front, hb = c.water.back;
-  const KutaiOutline& o = outlines.full;
-  CAntRes& r = *doc.AntRes(0, i);
-  ClearUserAngles(r);
-  // A quiet run's wedges are replaced by the full run that follows before
-  // anything reads their trials, so they get no trial files.
-  const DoatsuCaseInput in{.wall = o, .cas = i, .state = s, .wl = hb, .keepTrials = !quiet};
-  const bool earth = log.Take(SaveKusabiTrials(doc, CalcDoatsuCase(doc, in, r)));
-  SetWaterPressure(doc, o, hf, hb, 0, r);
-  SetUplift(doc, o, doc.Water() == WaterEffect::kUplift && c.caseWater, hf, hb, r);
-  if (!earth) {
-    MarkNotComputable(r);
-    return;
-  }
-  TakeSecondPlane(doc, {.in = in, .thrusts = c.planes}, r);
-  if (!log.Take(CalcForceSum(doc, i, s, o, r))) {
-    MarkNotComputable(r);
-    return;
-  }
-  // Quiet runs too: the sliding check of every trial water level reads the
-  // eccentricity of that level, not of an earlier run.
-  log.Take(CalcTentou(doc, i, r));
-  if (!quiet && doc.Overturning() == OverturningCheck::kLineOfThrust) {
-    log.Take(CalcSiryokusen(doc, i, outlines, r));
-    CalcSiryokusenLine(doc, i, outlines.thrust, r);
-  }
-  log.Take(CalcJibanHanryoku(doc, o, r, s));
-  log.Take(CalcSlide(doc, i, s, r));
-  // The bearing check names its own failures to the user.
-  if (!quiet) CalcSiji(doc, i, r, 0);
-}
-
-// One case of a mixed wall: the upper wall hands its thrust to the lower one.
-void RunMixed(CDocument& doc, const CaseRun& c, const ThrustOutlines& outlines, CaseLog& log) {
-  const int32_t i = c.cas;
-  const int16_t s = c.state;
-  const bool quiet = c.quiet;
-  const double hf = c.water.front, hb = c.water.back;
-  const KutaiOutline& o = outlines.full;
-  CAntRes& r0 = *doc.AntRes(0, i);
-  CAntRes& r1 = *doc.AntRes(1, i);
-  MxwThrust thrust;
-  // As RunSingle's: no trial files in a quiet run.
-  DoatsuCaseInput in{.wall = o, .cas = i, .state = s, .wl = hb, .part = 0, .keepTrials = !quiet};
-
-  ClearUserAngles(r0);
-  bool upper = log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r0)));
-  SetWaterPressure(doc, o, hf, hb, 0, r0);
-  if (upper) upper = log.Take(CalcForceSum(doc, i, s, o, r0));
-  if (!upper) {
-    MarkNotComputable(r0);
-  } else if (!quiet) {
-    log.Take(CalcSiryokusen(doc, i, outlines, r0));
-    CalcSiryokusenLine(doc, i, outlines.thrust, r0);
-  }
-
-  ClearUserAngles(r1);
-  in.part = 1;
-  // A lower wall the run does not reach keeps nothing of an earlier run's
-  // earth pressure.
-  if (!upper) r1.Ep = EpRecord{};
-  bool lower = upper && log.Take(SaveKusabiTrials(doc, CalcDoatsuCaseMxw(doc, in, thrust, r1)));
-  SetWaterPressure(doc, o, hf, hb, 1, r1);
-  SetUplift(doc, o, doc.Water() == WaterEffect::kUplift, hf, hb, r1);
-  if (lower) {
-    TakeSecondPlane(doc, {.in = in, .upper = &r0, .thrusts = c.planes}, r1);
-    lower = log.Take(CalcForceSumLower(doc, i, s, o, r0, r1));
-  }
-  if (!lower) {
-    MarkNotComputable(r1);
-    return;
-  }
-  log.Take(CalcTentou(doc, i, r1));
-  log.Take(CalcJibanHanryoku(doc, o, r1, s));
-  log.Take(CalcSlide(doc, i, s, r1));
-  if (!quiet) CalcSiji(doc, i, r1, 0);
-}
-
 // Coulomb's formula on a backfill slope steeper than phi, or in the seismic
 // state than phi - theta, takes A's sine as 0: the earth pressure of a case
 // that took it stays as at that bound however steep the slope is. Empty when
@@ -314,7 +176,7 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
   double theta = 0;  // the seismic angle of a case that took it (degrees)
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
-    if (!r || !r->Ep.formed || !IsReportNumber(r->GoverningThrust.Pa)) continue;
+    if (!r || !r->Ep.formed || !IsReportNumber(r->GoverningThrust().Pa)) continue;
     const double th = r->Ep.state != 0 ? r->Ep.thetaRad : 0.0;
     if (!CoulombASineZero(doc.Fai * kCalcDegToRad, beta * kCalcDegToRad, th)) continue;
     taken = true;
@@ -341,13 +203,6 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
          tail;
 }
 
-// The outline of the line of thrust (the masonry on its own base), where a
-// full run checks it: every case of a mixed wall, a block wall that checks
-// overturning by it. Other walls refuse the check before reading an outline.
-KutaiOutline ThrustOutlineOf(const CDocument& doc, bool quiet) {
-  return !quiet && ChecksLineOfThrust(doc) ? MakeKutaiOutline(doc, 1) : KutaiOutline{};
-}
-
 }  // namespace
 
 int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
@@ -358,7 +213,7 @@ int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
 
 void MarkNotComputable(CAntRes& r) {
   // The limits too: a check that never ran has no limit of its own to show.
-  EpThrust& t = r.GoverningThrust;
+  EpThrust& t = r.GoverningThrust();
   for (double* v : {&t.Pa, &t.Pah, &t.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
                     &r.D,  &r.E,   &r.Fm,  &r.Qmax, &r.Qmin, &r.Hu,    &r.Fs,    &r.Qu,    &r.Qa,
                     &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma,   &r.Fba}) {
@@ -411,7 +266,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  const KutaiOutline thrust = ThrustOutlineOf(doc, q);
+  const KutaiOutline thrust = ThrustOutlineOf(doc, q ? CaseScope::kQuiet : CaseScope::kFull);
   BuildPolygons(doc, outline);
   ClearNonFinitePolygons(doc);
   if (!q) {
@@ -427,6 +282,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   }
 
   std::vector<CaseFailure> failures;
+  const ThrustOutlines outlines{outline, thrust};
   PlaneThrusts planes;
   const int32_t n = doc.nCase();
   for (int32_t i = 0; i < n; ++i) {
@@ -442,7 +298,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
     if (!caseWater && q) continue;
     const CaseRun run{.cas = i,
                       .state = s,
-                      .quiet = q,
+                      .scope = q ? CaseScope::kQuiet : CaseScope::kFull,
+                      .outlines = outlines,
                       .water = CaseWaterLevelsOf(doc, *k, s),
                       .caseWater = caseWater,
                       .planes = &planes};
@@ -455,11 +312,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
       MarkCaseNotComputable(doc, i);
     } else {
       try {
-        if (IsMixed(doc.Wall())) {
-          RunMixed(doc, run, {outline, thrust}, log);
-        } else {
-          RunSingle(doc, run, {outline, thrust}, log);
-        }
+        WorkCase(doc, run, log);
       } catch (const std::exception& e) {
         // A step that throws leaves this case without results; the others go on.
         log.Add(e.what());

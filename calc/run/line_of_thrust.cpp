@@ -81,7 +81,7 @@ void StoreBaseRecord(const CDocument& doc, const ThrustOutlines& outlines, CAntR
   t.stored = true;
   t.H = g.H;
   t.b = g.b;
-  t.theta0 = g.theta0;
+  t.theta0Rad = g.theta0Rad;
   t.V = t.Hsum = t.Mr = t.Mo = 0;
   for (int k = 0; k < CAntRes::kSForceItems; ++k) {
     if (r.nSForce(k) == 0) continue;
@@ -122,7 +122,7 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
 
 ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines) {
   ThrustGeometry g;
-  g.theta0 = kCalcPi / 2 - std::atan(doc.BlkN);
+  g.theta0Rad = kCalcHalfPi - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   if (IsMixed(doc.Wall())) {
     const KutaiOutline& w = outlines.full;
@@ -136,7 +136,7 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& ou
   const double offset = front - BaseFrontX(doc, p);
   const double width = p.At(OutlineRole::kCrestBack).X - front;
   g.H = doc.BlkN != 0 ? offset / doc.BlkN : g.inputH;
-  g.b = width * std::sin(g.theta0);
+  g.b = width * std::sin(g.theta0Rad);
   return g;
 }
 

@@ -91,7 +91,7 @@ double BaseFrontX(const CDocument& doc, const KutaiOutline& p);
 // (BlkT + BlkDeltT2): H equals inputH, while b is less than inputB wherever
 // the backing concrete narrows towards the crest.
 struct ThrustGeometry {
-  double H = 0, b = 0, theta0 = 0;
+  double H = 0, b = 0, theta0Rad = 0;
   double inputH = 0, inputB = 0;
 };
 ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines);

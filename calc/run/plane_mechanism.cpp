@@ -9,8 +9,9 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
 #include "calc/golden_section.h"
+#include "calc/run/case_checks.h"
 #include "calc/stability/force_sum.h"
-#include "calc/stability/stability_checks.h"
+#include "calc/stability/stability_status.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/back_face.h"
@@ -48,25 +49,22 @@ struct Candidate {
   PlaneSliding worked;
 };
 
-// The record with the plane's thrust and soil in place of the face's.
+// The record with the plane k governing: its thrust, and the soil and loads
+// it carries.
 void Apply(const Candidate& k, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
-  sp.governs = true;
   sp.psiRad = k.psi;
+  sp.planeThrust = k.onPlane;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
-  r.GoverningThrust = k.onPlane;
+  sp.governs = true;
 }
 
 // The sliding check of a case under one earth pressure after another, as the
-// run's steps would work it: its safety, +inf where nothing pushes the wall
-// along its base, empty where it cannot be formed; and what made it (worked).
-// Only the sliding safety decides, so only what it reads is worked: the
-// forces that do not depend on the earth pressure once, the sums, the
-// eccentricity and the sliding check for each pressure, and the ground
-// reaction (on a spring foundation the spring model, which costs more than
-// the rest together) only where a shear key's resistance reads it. It works
-// on its own copy of the case's record.
+// run's steps would work it (CheckSliding): its safety, +inf where nothing
+// pushes the wall along its base, empty where it cannot be formed; and what
+// made it (worked). The forces that do not depend on the earth pressure are
+// worked once. It works on its own copy of the case's record.
 struct Sliding {
   std::optional<double> fs;
   PlaneSliding worked;
@@ -75,9 +73,9 @@ struct Sliding {
 class SlidingUnder {
  public:
   SlidingUnder(const CDocument& doc, const PlaneCase& c, const CAntRes& r)
-      : doc_(doc), c_(c), lower_(IsLowerWall(doc.Wall(), c.in.part) && c.upper), s_(r) {
+      : doc_(doc), c_(c), upper_(IsLowerWall(doc.Wall(), c.in.part) ? c.upper : nullptr), s_(r) {
     const DoatsuCaseInput& in = c.in;
-    forces_ = lower_ ? CalcCaseForcesLower(doc, in.cas, in.state, in.wall, *c.upper, s_)
+    forces_ = upper_ ? CalcCaseForcesLower(doc, in.cas, in.state, in.wall, *upper_, s_)
                      : CalcCaseForces(doc, in.cas, in.state, in.wall, s_);
     face_ = Check();
   }
@@ -95,20 +93,15 @@ class SlidingUnder {
   Sliding Check() {
     Sliding out;
     PlaneSliding& w = out.worked;
-    const KutaiOutline& p = c_.in.wall;
-    const StabStatus st = !forces_ ? forces_
-                          : lower_ ? SumCaseForcesLower(doc_, p, *c_.upper, s_)
-                                   : SumCaseForces(doc_, p, s_);
-    if (!st) {
-      w.why = st.reason;
+    if (!forces_) {
+      w.why = forces_.reason;
       return out;
     }
-    const DoatsuCaseInput& in = c_.in;
-    const StabStatus tentou = CalcTentou(doc_, in.cas, s_);
-    const StabStatus ground = SlideReadsGroundReaction(doc_)
-                                  ? CalcJibanHanryoku(doc_, p, s_, in.state)
-                                  : StabStatus::Ok();
-    const StabStatus slide = CalcSlideSafety(doc_, in.cas, in.state, s_);
+    const PartChecks k = CheckSliding(doc_, c_.in, upper_, s_);
+    if (!k.sums) {
+      w.why = k.sums.reason;
+      return out;
+    }
     w = {.summed = true,
          .SgmV = s_.SgmV,
          .SgmH = s_.SgmH,
@@ -116,10 +109,10 @@ class SlidingUnder {
          .D = s_.D,
          .Breadth = s_.Breadth,
          .why = {}};
-    if (!slide || IsNullValue(s_.Fs)) {
+    if (!k.slide || IsNullValue(s_.Fs)) {
       // A step before sliding that refused the eccentricity or the reaction
       // gave the reason; sliding then adds none of its own.
-      for (const StabStatus* t : {&slide, &tentou, &ground}) {
+      for (const StabStatus* t : {&k.slide, &k.tentou, &k.ground}) {
         if (w.why.empty() && !t->ok) w.why = t->reason;
       }
       return out;
@@ -131,7 +124,7 @@ class SlidingUnder {
 
   const CDocument& doc_;
   const PlaneCase& c_;
-  const bool lower_;
+  const CAntRes* upper_;
   CAntRes s_;
   StabStatus forces_;
   Sliding face_;
@@ -240,7 +233,6 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.betaRad = b->beta;
   sp.xiRad = xi;
   sp.deltaRad = phi;
-  sp.faceThrust = r.GoverningThrust;
   DPoint cut;
   const double flattest = PlaneFlattest(*b, &cut);
   sp.psiMaxRad = std::min(b->face, flattest);
@@ -271,8 +263,9 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   auto stored = [](double fs) { return std::isinf(fs) ? kSlideNoForce : fs; };
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
   sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
-  // Where the face's safety cannot be formed its case fails on its own.
-  if (face.fs && best.fs < *face.fs) Apply(best, r);
+  // Where the face's safety cannot be formed its case fails on its own. The
+  // record holds the plane kept: it only comes to govern.
+  if (face.fs && best.fs < *face.fs) sp.governs = true;
 }
 
 }  // namespace norva

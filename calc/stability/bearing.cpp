@@ -292,7 +292,7 @@ std::string QuLargeBlock(const BearingInputs& in, BearingFactors& f, double& Qu)
   const double a = f.Alpha, b = f.Beta, k = f.Kappa;
   const double theta = LoadInclination(-in.Qh, in.Qv);
   const double phiR = in.SijiFai * kCalcDegToRad;
-  const double omegaMax = phiR + kCalcPi / 2 - 0.0001;
+  const double omegaMax = phiR + kCalcHalfPi - 0.0001;
   auto quAt = [&](double w) {
     double nc = 0, nq = 0, ng = 0;
     if (!CalcNTheory(phiR, theta, w, nc, nq, ng)) return std::nan("");

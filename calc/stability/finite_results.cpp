@@ -178,7 +178,7 @@ std::string ResultNumberName::Text() const {
 void ForEachResultNumber(CAntRes& r, const ResultNumberVisit& visit) {
   Walk s(visit);
   s.SetPrefix("GoverningThrust.");
-  for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust.*f.member);
+  for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust().*f.member);
   s.SetPrefix("");
   for (const auto& f : kPlain) s.Value(f.name, r.*f.member);
   for (int i = 0; i < 3; ++i) {

@@ -331,7 +331,7 @@ StabStatus SumCaseForces(const CDocument& doc, const KutaiOutline& p, CAntRes& r
   // (EpRecord::chosen): wholly horizontal on the upper wall of a mixed wall
   // and under the line of thrust.
   const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
-  const EpThrust& thrust = r.GoverningThrust;
+  const EpThrust& thrust = r.GoverningThrust();
   const std::vector<Item> self = SelfItems(r);
   double V = 0, H = 0;
   for (const Item& it : self) V += it.V;
@@ -425,7 +425,7 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiOutline& p, const
   at(Kind::kBuoyancy, u.FuryokuV, u.FuryokuXc, u.FuryokuH, u.FuryokuYc);
   at(Kind::kFrontSoil, u.ZensaiV(0), u.ZensaiXc(0), u.ZensaiH(0), u.ZensaiYc(0));
   at(Kind::kFrontSoilWet, u.ZensaiV(1), u.ZensaiXc(1), u.ZensaiH(1), u.ZensaiYc(1));
-  const EpThrust& thrust = u.GoverningThrust;
+  const EpThrust& thrust = u.GoverningThrust();
   at(Kind::kEarthPressure, thrust.Pav, thrust.Pax, thrust.Pah, thrust.Pay);
   // The upper wall's water heights are measured from its foot.
   at(Kind::kFrontWater, 0, 0, -u.Pwf, u.Pwfy + y0);
@@ -511,7 +511,7 @@ StabStatus SumCaseForcesLower(const CDocument& doc, const KutaiOutline& p, const
   // 5. Sums; each force of the upper wall acts at its own point.
   const UpperWallLoad load = UpperWallLoadOn(doc, p, u, r);
   const std::vector<Item> self = SelfItems(r);
-  const EpThrust& thrust = r.GoverningThrust;
+  const EpThrust& thrust = r.GoverningThrust();
 
   double V = load.V, H = load.H, Mr = load.Vx, Mo = load.Hy;
   for (const Item& it : self) V += it.V;

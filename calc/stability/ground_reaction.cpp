@@ -61,13 +61,25 @@ bool Solve3(const double K[3][3], const double F[3], double x[3]) {
   return true;
 }
 
+// The back face's inclination a with its sine and cosine, which every trial
+// of a solution reads: worked once for it.
+struct FaceAngle {
+  explicit FaceAngle(double angle) : a(angle), sa(std::sin(angle)), ca(std::cos(angle)) {}
+  double a, sa, ca;
+};
+
+// SpringFaceMovement with the face's sine and cosine in hand.
+double FaceMovement(const FaceAngle& f, double dx, double dy, double th, double B, double l1) {
+  return f.sa * (dy + B * th) + f.ca * dx + th * l1;
+}
+
 // Springs of the base where it bears, from..to, and of the back ground on the
 // face from l1 to l1 + l2.
-void Stiffness(const CAntRes& r, double a, const SpringBase& base, double l1, double l2,
+void Stiffness(const CAntRes& r, const FaceAngle& f, const SpringBase& base, double l1, double l2,
                double K[3][3]) {
   const double B = r.Breadth, Kv = r.Kv, Ks = r.Ks, Kt = r.Kt;
   const double x0 = base.from, x1 = base.to;
-  const double sa = std::sin(a), ca = std::cos(a);
+  const double sa = f.sa, ca = f.ca;
   const double arm = sa * B + l1 + l2 / 2;
   K[0][0] = ca * ca * l2 * Kt + Ks * (x1 - x0);
   K[0][1] = l2 * Kt * sa * ca;
@@ -369,7 +381,7 @@ double SpringFaceLength(const CDocument& doc, const KutaiOutline& p) {
 double SpringModulus(const CDocument& doc, int16_t s, int face) { return (1 + s) * doc.AE0(face); }
 
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1) {
-  return std::sin(a) * (dy + B * th) + std::cos(a) * dx + th * l1;
+  return FaceMovement(FaceAngle(a), dx, dy, th, B, l1);
 }
 
 SpringBase SpringBaseOf(const CAntRes& r) {
@@ -397,15 +409,15 @@ namespace {
 SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
                           const SpringBase& base) {
   SpringSolution out;
-  const double B = r.Breadth;
-  const double Lf = doc.WallH / std::cos(a);
+  const FaceAngle face(a);
+  const double B = r.Breadth, Lf = doc.WallH / face.ca;
   const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
   double x[3] = {0, 0, 0};
 
   auto solve = [&](double from, double length) {
     out.l1 = from;
     out.l2 = length;
-    Stiffness(r, a, base, out.l1, out.l2, out.K);
+    Stiffness(r, face, base, out.l1, out.l2, out.K);
     out.solved = Solve3(out.K, F, x);
     out.dx = x[0];
     out.dy = x[1];
@@ -429,7 +441,7 @@ SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
     // few micrometres or less), must not make it scan without end.
     for (int samples = 1;; ++samples) {
       trial(at);
-      if (out.solved) delta = std::fabs(SpringFaceMovement(a, out.dx, out.dy, out.th, B, at));
+      if (out.solved) delta = std::fabs(FaceMovement(face, out.dx, out.dy, out.th, B, at));
       if (delta <= 0.0001) {
         hit = true;
         break;
@@ -453,7 +465,7 @@ SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
   // contact ends exactly where its displacement vanishes, so that the back
   // reaction balances the loads.
   auto faceAt = [&](double s) {
-    return out.solved ? SpringFaceMovement(a, out.dx, out.dy, out.th, B, s)
+    return out.solved ? FaceMovement(face, out.dx, out.dy, out.th, B, s)
                       : std::numeric_limits<double>::quiet_NaN();
   };
   // Contact from l1 up to the top, the face above l1 pressed in (th >= 0);

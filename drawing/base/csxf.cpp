@@ -460,7 +460,7 @@ void PlaceRotTexts(std::vector<Piece>& pieces, const std::vector<std::string>& S
       TextRowsOnLine(static_cast<int32_t>(order.size()), t0, t1, lineDir, kRowGap, false);
   for (size_t k = 1; k <= order.size(); ++k) {
     const double s = steps[k] == 1 ? shift : steps[k] == 2 ? 2 * shift : 0;
-    pieces[order[k - 1]].ref = PolarPoint(t0[k], kCalcPi / 2 - a, offset + s);
+    pieces[order[k - 1]].ref = PolarPoint(t0[k], kCalcHalfPi - a, offset + s);
   }
 }
 

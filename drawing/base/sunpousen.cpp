@@ -541,7 +541,7 @@ void Sunpousen::RotSunp(int32_t& ns, std::span<const double> xsp, std::span<cons
   for (int32_t i = 1; i <= ns; ++i) {
     double O = 0 - side.start;
     if (steps[i] != 0) O -= steps[i] * side.step;
-    const DPoint at = PolarPoint(L[i], ang - kCalcPi / 2, O);
+    const DPoint at = PolarPoint(L[i], ang - kCalcHalfPi, O);
     DrwMoji(h, RoundHalfEven(at.X), RoundHalfEven(at.Y), sunp[i], angle);
   }
 }
@@ -598,7 +598,7 @@ void Sunpousen::RSunp(double xs, double ys, double hankei, double th, double tr,
     t.TextTopLeft(false);
     for (const std::string& ch : chars) {
       const DPoint at = arcPoint(a, radius);
-      DrwMoji(h, at.X, at.Y, ch, (d * kCalcPi / 2 + a) * kCalcRadToDeg);
+      DrwMoji(h, at.X, at.Y, ch, (d * kCalcHalfPi + a) * kCalcRadToDeg);
       a += d * 1.3 * MojiB(ch) / radius;
     }
   }

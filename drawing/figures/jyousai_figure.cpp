@@ -7,6 +7,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/surcharges.h"
 #include "drawing/section/back_ground.h"
 #include "drawing/section/section_colours.h"
 #include "drawing/section/section_draw.h"

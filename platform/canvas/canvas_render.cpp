@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "document/angles.h"
 #include "platform/controls/colors.h"
 
 namespace norva {
@@ -185,7 +186,7 @@ void RenderCanvas(const Canvas& canvas, QPainter& painter, const QRectF& target)
         const double rx = op.rx * std::fabs(m.sx), ry = op.ry * std::fabs(m.sy);
         double span = op.a2 - op.a1;
         while (span <= 0) span += 2 * M_PI;
-        const double toDeg16 = 180.0 / M_PI * 16.0;
+        const double toDeg16 = kExactRadToDeg * 16.0;
         painter.drawArc(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry),
                         static_cast<int>(std::lround(op.a1 * toDeg16)),
                         static_cast<int>(std::lround(span * toDeg16)));

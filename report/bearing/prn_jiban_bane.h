@@ -28,7 +28,7 @@ void PrnJibanBane(PrnFile& f, const std::string& folder);
 // qv1 + qv2 is 0 or either was not computed.
 struct BaneValues {
   double alpha = 0;     // radians
-  double alphaDeg = 0;  // α × 57.29577951308238
+  double alphaDeg = 0;  // α in degrees
   double l = 0;
   double ae0b = 0, ae0w = 0;
   double thetaDeg = 0;

@@ -9,6 +9,7 @@
 #include "document/load_case.h"
 #include "document/names.h"
 #include "document/report_format.h"
+#include "document/surcharges.h"
 #include "report/conditions/prn_jyouken.h"
 #include "report/driver/prn_file.h"
 #include "text/markup_text.h"
@@ -124,9 +125,6 @@ int32_t CombinationRowCount(const CDocument& doc, bool allowable) {
 }
 
 void PrnJyoukenCombination(PrnFile& f, const CDocument& doc, const JyoukenState& st) {
-  static const char* const kStandardLoads[] = {
-      "地震の影響", "水の影響", "前面土砂",       "自動車荷重",   "群集荷重",
-      "雪荷重",     "宅地荷重", "自動車衝突荷重", "落石衝突荷重", "風荷重"};
   const int16_t n = doc.nNiniCount() > 0 ? doc.nNiniCount() : 0;
   const std::vector<AllowableRow> allowables = AllowableRows(doc, st.allowable);
   const int32_t R = CombinationRowCount(doc, st.allowable);
@@ -154,7 +152,7 @@ void PrnJyoukenCombination(PrnFile& f, const CDocument& doc, const JyoukenState&
     f.Line("<TD SROW=0, SCOL=0, EROW=0, ECOL=0, HALIGN=LEFT>荷重ケース番号</TD>");
     f.Line("<TD SROW=1, SCOL=0, EROW=2, ECOL=0, HALIGN=LEFT>荷重ケース名</TD>");
     int16_t row = 3;
-    for (const char* label : kStandardLoads) {
+    for (const char* label : kCaseLoadNames) {
       f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {row++, label});
     }
     for (int16_t k = 0; k < n; ++k) {

@@ -17,6 +17,7 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/surcharges.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/wedge_case.h"
@@ -39,7 +40,7 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai * kCalcDegToRad, beta = t.UraBeta * kCalcDegToRad;
+  const double phi = doc.Fai * kCalcDegToRad, beta = t.UraBetaDeg * kCalcDegToRad;
   const double th = e.state != 0 ? e.thetaRad : 0.0;
   p.zeroA = CoulombASineZero(phi, beta, th);
   p.A = CoulombA(phi, e.deltaKaDeg * kCalcDegToRad, e.alphaRad, beta, th)
@@ -434,7 +435,7 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.UraBeta;
+  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
                th = e.thetaRad * kCalcRadToDeg;
   const char* sign = PrnSign(e.alphaRad, true);

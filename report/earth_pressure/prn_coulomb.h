@@ -13,7 +13,7 @@ struct SteepEmbankment;
 
 // The case section prints what the calculation stored with the case's result
 // (AntRes(0, i)): the face, angles and state of its EpRecord, the surcharges
-// Qd and Qw, the backfill slope UraBeta and the embankment's virtual distance
+// Qd and Qw, the backfill slope UraBetaDeg and the embankment's virtual distance
 // UraXw, so the printed formulas give the stored results. A case whose face
 // the calculation did not form (its record keeps only the state) sets the
 // formulas out over zeros in the normal state.

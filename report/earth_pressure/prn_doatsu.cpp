@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/outline.h"
+#include "document/surcharges.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/earth_pressure/prn_second_plane.h"

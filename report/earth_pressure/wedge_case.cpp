@@ -135,7 +135,7 @@ bool WedgeCaseReached(const CDocument& doc, int part, int32_t i) {
   const std::shared_ptr<CAntRes> upper = doc.AntRes(0, i);
   // The run marks an upper wall it could not calculate, and then leaves the
   // lower wall alone.
-  return upper && IsReportNumber(upper->GoverningThrust.Pa);
+  return upper && IsReportNumber(upper->GoverningThrust().Pa);
 }
 
 void PrnWedgeCaseNotReached(PrnFile& f) {

@@ -90,7 +90,7 @@ void EarthRows(const CAntRes& r, Add add) {
       if (it.V != 0 || it.H != 0) add(names[k], it.V, it.H, it.x, it.y, RowKind::kSelf);
     }
   }
-  const EpThrust& P = r.GoverningThrust;
+  const EpThrust& P = r.GoverningThrust();
   if (P.Pa == 0) return;
   // Where the run took the pressure wholly horizontal at its height (under
   // the line of thrust), its arm is 0.
@@ -436,7 +436,7 @@ void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
   constexpr int kHorizontalLoads = 8;
   const ThrustRecord& t = r.Thrust;
   if (r.nSForce(kHorizontalLoads) == 0 || r.SForceV(kHorizontalLoads) == 0 || !t.stored) return;
-  const double deg = t.theta0 * kCalcRadToDeg;
+  const double deg = t.theta0Rad * kCalcRadToDeg;
   f.Empty();
   f.Line("水平荷重の鉛直力は擁壁天端の中心に作用する。");
   f.Line(

@@ -183,7 +183,7 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
   // The check's own base section and resultant.
   const ThrustRecord& t = r.Thrust;
-  const double deg = t.theta0 * kCalcRadToDeg;
+  const double deg = t.theta0Rad * kCalcRadToDeg;
   const double H = t.H, b = t.b, d = t.d;
 
   f.Empty();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/surcharges.h"
 #include "drawing/figures/jyousai_figure.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/rules/loads/kajyu_fields.h"
@@ -77,15 +78,18 @@ frmJyousai::frmJyousai(QWidget* owner) : QDialog(owner) {
   // One group per paragraph.
   // clang-format off
   const Group groups[] = {
-      {"自動車荷重", &optAutoMobil, &D::nAutoMobile, &lblAutoMobil, cmbAutoMobil, "Ｔ荷重　：",
-       &imnAutoMobil, {"載荷位置：", "載荷幅　：", "荷重強度："}, 0, nullptr,
-       &frmJyousai::SetAutoMobilState},
-      {"群集荷重", &optGunsyu, &D::nGunsyu, &lblGunsyu, nullptr, nullptr, &imnGunsyu,
-       {"載荷位置：", "載荷幅　：", "荷重強度："}, 3, cmdRefGunsyu, &frmJyousai::SetGunsyuState},
-      {"雪荷重", &optSnow, &D::nSnow, &lblSnow, cmbSnow, "雪の種類：", &imnSnow,
-       {"載荷位置：", "積雪深さ：", "荷重強度："}, 6, nullptr, &frmJyousai::SetSnowState},
-      {"宅地荷重", &optTakuchi, &D::nTakuchi, &lblTakuchi, nullptr, nullptr, &imnTakuchi,
-       {"載荷位置：", "載荷幅　：", "荷重強度："}, 9, nullptr, &frmJyousai::SetTakuchiState}};
+      {SurchargeOf(kSurchargeVehicle).name, &optAutoMobil, &D::nAutoMobile, &lblAutoMobil,
+       cmbAutoMobil, "Ｔ荷重　：", &imnAutoMobil, {"載荷位置：", "載荷幅　：", "荷重強度："}, 0,
+       nullptr, &frmJyousai::SetAutoMobilState},
+      {SurchargeOf(kSurchargeCrowd).name, &optGunsyu, &D::nGunsyu, &lblGunsyu, nullptr, nullptr,
+       &imnGunsyu, {"載荷位置：", "載荷幅　：", "荷重強度："}, 3, cmdRefGunsyu,
+       &frmJyousai::SetGunsyuState},
+      {SurchargeOf(kSurchargeSnow).name, &optSnow, &D::nSnow, &lblSnow, cmbSnow, "雪の種類：",
+       &imnSnow, {"載荷位置：", "積雪深さ：", "荷重強度："}, 6, nullptr,
+       &frmJyousai::SetSnowState},
+      {SurchargeOf(kSurchargeResidential).name, &optTakuchi, &D::nTakuchi, &lblTakuchi, nullptr,
+       nullptr, &imnTakuchi, {"載荷位置：", "載荷幅　：", "荷重強度："}, 9, nullptr,
+       &frmJyousai::SetTakuchiState}};
   // clang-format on
   const char* tabs[] = {"自動車", "群集", "雪", "宅地"};
   for (int i = 0; i < 4; ++i) vstLoad->addTab(BuildPage(i, groups[i]), QString::fromUtf8(tabs[i]));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "document/surcharges.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/screen_foot.h"
 
@@ -121,25 +122,26 @@ void frmKajyu::BuildGroups() {
   cmbAutoMobil->setObjectName("cmbAutoMobil");
   FillList(cmbAutoMobil, TloadKindList());
   cmbAutoMobil->setProperty("Tag", QStringLiteral("Ｔ荷重の種類を選択します。"));
-  fraAutoMobil = BuildGroup("自動車荷重", optAutoMobil, lblAutoMobil, imnAutoMobil, 1, cmbAutoMobil,
-                            "Ｔ荷重　：", nullptr);
+  fraAutoMobil = BuildGroup(SurchargeOf(kSurchargeVehicle).name, optAutoMobil, lblAutoMobil,
+                            imnAutoMobil, 1, cmbAutoMobil, "Ｔ荷重　：", nullptr);
   fraAutoMobil->setObjectName("fraAutoMobil");
 
   cmdRefGunsyu = new QPushButton(QStringLiteral("参照"), this);
   cmdRefGunsyu->setObjectName("cmdRefGunsyu");
-  fraGunsyu =
-      BuildGroup("群集荷重", optGunsyu, lblGunsyu, imnGunsyu, 0, nullptr, nullptr, cmdRefGunsyu);
+  fraGunsyu = BuildGroup(SurchargeOf(kSurchargeCrowd).name, optGunsyu, lblGunsyu, imnGunsyu, 0,
+                         nullptr, nullptr, cmdRefGunsyu);
   fraGunsyu->setObjectName("fraGunsyu");
 
   cmbSnow = new QComboBox(this);
   cmbSnow->setObjectName("cmbSnow");
   cmbSnow->setProperty("Tag", QStringLiteral("雪荷重の種類を選択します。雪だけが荷重としてかかる"
                                              "場合の雪の単位重量はP=3.5kN/m2とします。"));
-  fraSnow = BuildGroup("雪荷重", optSnow, lblSnow, imnSnow, 1, cmbSnow, "雪の種類：", nullptr);
+  fraSnow = BuildGroup(SurchargeOf(kSurchargeSnow).name, optSnow, lblSnow, imnSnow, 1, cmbSnow,
+                       "雪の種類：", nullptr);
   fraSnow->setObjectName("fraSnow");
 
-  fraTakuchi =
-      BuildGroup("宅地荷重", optTakuchi, lblTakuchi, imnTakuchi, 0, nullptr, nullptr, nullptr);
+  fraTakuchi = BuildGroup(SurchargeOf(kSurchargeResidential).name, optTakuchi, lblTakuchi,
+                          imnTakuchi, 0, nullptr, nullptr, nullptr);
   fraTakuchi->setObjectName("fraTakuchi");
 
   cmbAutoCrash = new QComboBox(this);

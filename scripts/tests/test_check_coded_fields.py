@@ -514,6 +514,25 @@ class OutlineReadsTest(unittest.TestCase):
         status, out = run(files)
         self.assertEqual(status, 0, out)
 
+    def test_a_member_is_the_outline_only_on_the_type_that_declares_it(self):
+        # A header's struct holds the outline as `pts`; a driver of the file
+        # that sees it has points of its own under the same name.
+        header = ("#pragma once\n#include \"document/outline.h\"\n"
+                  "struct Section {\n  const KutaiPoints& pts;\n};\n")
+        reader = ("#include \"calc/a.h\"\n"
+                  "struct Driver {\n  const std::vector<DPoint>& pts;\n};\n"
+                  "double f(Driver& dv, const std::shared_ptr<Section>& s) {\n"
+                  "  const DPoint& p0 = dv.pts[0];\n"
+                  "  return p0.X + s->pts[6].Y + Make().pts.at(2).X;\n}\n")
+        status, out = run({"calc/a.h": header, self.GENERAL: reader})
+        self.assertEqual(status, 1, out)
+        # The section's points, through a pointer to it or a call's result
+        # whose type the file does not tell, are the outline; the driver's not.
+        for named in (":7: s->pts[6]", ":7: .pts.at(2)"):
+            self.assertIn(self.GENERAL + named, out)
+        self.assertNotIn("dv.pts[0]", out)
+        self.assertIn("\n2 read(s) of the wall outline by a point's number", out)
+
     def test_counts_of_any_tree(self):
         files = {self.GENERAL: "double f(const KutaiPoints& p) {\n  return p[9].Y + p[6].Y;\n}\n",
                  "report/b.cpp": "double g(const KutaiOutline& o) { return o.points[2].X; }\n",

@@ -144,11 +144,11 @@ TEST(CalcForceSum, EveryItemLoadAndMomentByHand) {
   AddLoad(d, "q deep", 3, 1, 0, 0, -2, -1, 1, 1);       // yc = -1.5
   AddLoad(d, "switched off", 0, 1, 1, 0, 1, 0, 100, 0, 0);
   CAntRes r;
-  r.GoverningThrust.Pa = 31;
-  r.GoverningThrust.Pah = 30;
-  r.GoverningThrust.Pav = 5;
-  r.GoverningThrust.Pax = 2;
-  r.GoverningThrust.Pay = 1.5;
+  r.FaceThrust().Pa = 31;
+  r.FaceThrust().Pah = 30;
+  r.FaceThrust().Pav = 5;
+  r.FaceThrust().Pax = 2;
+  r.FaceThrust().Pay = 1.5;
   r.Pwb = 10;
   r.Pwby = 1;
   r.Pwf = 2;
@@ -442,11 +442,11 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   // foot: 4.9 at 1/3 above the origin, the lever itself.
   CAntRes u;
   u.Ep.chosen = EpChoiceOf(*d, 0);  // as the run stores it: the thrust taken horizontal
-  u.GoverningThrust.Pa = 10;
-  u.GoverningThrust.Pah = 9;
-  u.GoverningThrust.Pav = 3;
-  u.GoverningThrust.Pax = 1.3;
-  u.GoverningThrust.Pay = 2.8;
+  u.FaceThrust().Pa = 10;
+  u.FaceThrust().Pah = 9;
+  u.FaceThrust().Pav = 3;
+  u.FaceThrust().Pax = 1.3;
+  u.FaceThrust().Pay = 2.8;
   StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 0, 0), u);
   ExpectRel(u.Pwb, 4.9);
   ExpectRel(u.Pwby, 1.0 / 3);
@@ -466,11 +466,11 @@ TEST(CalcForceSum, MixedWallUpperAndLowerParts) {
   // a 2 m wall: trapezoid 9.8 .. 29.4, 39.2 at 0.833333. The load at 1.9: 3 at
   // x 2.
   CAntRes r;
-  r.GoverningThrust.Pa = 20;
-  r.GoverningThrust.Pah = 18;
-  r.GoverningThrust.Pav = 6;
-  r.GoverningThrust.Pax = 2.5;
-  r.GoverningThrust.Pay = 0.8;
+  r.FaceThrust().Pa = 20;
+  r.FaceThrust().Pah = 18;
+  r.FaceThrust().Pav = 6;
+  r.FaceThrust().Pax = 2.5;
+  r.FaceThrust().Pay = 0.8;
   StoreWaterPressure(CalcSuiatsu(*d, p, 0, 3, 1, 0), r);
   ExpectRel(r.Pwb, 39.2);
   ExpectRel(r.Pwby, 0.8333333333333334);

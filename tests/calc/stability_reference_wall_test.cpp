@@ -121,10 +121,10 @@ TEST(ReferenceWall, NormalAndSeismicCasesByHand) {
     ASSERT_TRUE(CalcJibanHanryoku(*d, r, s));
     ASSERT_TRUE(CalcSlide(*d, x.caseIndex, s, r));
 
-    ExpectSig(r.GoverningThrust.Pa, x.Pa);
-    ExpectSig(r.GoverningThrust.Pah, x.Pah);
-    ExpectSig(r.GoverningThrust.Pav, x.Pav);
-    ExpectSig(r.GoverningThrust.Pay, 4.0 / 3);
+    ExpectSig(r.GoverningThrust().Pa, x.Pa);
+    ExpectSig(r.GoverningThrust().Pah, x.Pah);
+    ExpectSig(r.GoverningThrust().Pav, x.Pav);
+    ExpectSig(r.GoverningThrust().Pay, 4.0 / 3);
     ExpectSig(r.SgmV, x.V);
     ExpectSig(r.SgmH, x.H);
     ExpectSig(r.SgmMr, x.Mr);

@@ -19,7 +19,7 @@ TEST(AntResTest, NewRecordHasTwoDistinctEmptyWedgesAndLabels) {
   EXPECT_EQ(r.Kusabi(0)->Nq(), -1);
   EXPECT_TRUE(r.Kusabi(1)->TempFile.empty());
   EXPECT_EQ(r.NiniCnt(), 0);
-  EXPECT_EQ(r.GoverningThrust.Pa, 0.0);
+  EXPECT_EQ(r.GoverningThrust().Pa, 0.0);
   EXPECT_EQ(r.Q, 0.0);
   EXPECT_EQ(r.Ann(2, 2), 0.0);
   EXPECT_EQ(r.HorzLoadNam(2), "");

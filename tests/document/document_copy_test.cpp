@@ -111,7 +111,7 @@ struct Source {
     doc.SetWallSecY(0, 1, 2.5);
     doc.SetWallSecY(1, 0, 0.7);
 
-    doc.AntRes(0, 1)->GoverningThrust.Pa = 55;
+    doc.AntRes(0, 1)->FaceThrust().Pa = 55;
     doc.SetnWlvlCase(1);
     doc.SetKutaiW1(0, std::make_shared<CWeight>());
     doc.KutaiWS = std::make_shared<CWeight>();
@@ -187,7 +187,7 @@ TEST(DocumentCopy, LeavesOutIdentityResultsFilesAndShearKeyBars) {
   EXPECT_EQ(copy.TokPich, N);
   EXPECT_EQ(copy.TokAs, 0);
   // No results, no polygons, no files.
-  EXPECT_EQ(copy.AntRes(0, 1)->GoverningThrust.Pa, 0);
+  EXPECT_EQ(copy.AntRes(0, 1)->GoverningThrust().Pa, 0);
   EXPECT_NE(copy.AntRes(0, 1), src.doc.AntRes(0, 1));
   EXPECT_EQ(copy.nWlvlCase(), 0);
   EXPECT_EQ(copy.WlvlRes(0), nullptr);

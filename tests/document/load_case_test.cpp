@@ -9,6 +9,7 @@
 
 #include "document/document.h"
 #include "document/nulls.h"
+#include "document/surcharges.h"
 #include "text/vb_text_io.h"
 
 namespace norva {

@@ -481,27 +481,6 @@ TEST(KutaiOutline, UnknownWallTypeWritesNothing) {
 
 // ---- the points by role --------------------------------------------------------
 
-// The crest's ends as the builder of the document's wall type hands them back.
-std::pair<DPoint, DPoint> BuilderCrest(const CDocument& d, int16_t mode) {
-  KutaiPoints p{};
-  DPoint front, back;
-  switch (d.Wall()) {
-    case WallKind::kBlockMasonry:
-      MakeKutaiOutlineBlk(d, p, front, back, mode);
-      break;
-    case WallKind::kGravity:
-      MakeKutaiOutlineGrw(d, p, front, back);
-      break;
-    case WallKind::kLeaning:
-      MakeKutaiOutlineMtw(d, p, front, back);
-      break;
-    case WallKind::kMixed:
-      MakeKutaiOutlineMxw(d, p, front, back, mode);
-      break;
-  }
-  return {front, back};
-}
-
 // Each role on each wall type against the point it names, from the hand walls
 // above (level bases, horizontal courses): the crest, the feet of the faces,
 // the base's ends and, where the type has them, the lower wall's back top, the
@@ -611,14 +590,12 @@ TEST(OutlineRoles, EachWallTypeKeepsEachRoleAtThePointItNames) {
       else
         EXPECT_THROW(o.At(r.role), std::out_of_range);
     }
-    // The crest's ends the builder of the type hands back are the outline's
-    // crest roles, in either section mode.
-    for (int16_t mode : {0, 1}) {
-      const KutaiOutline m = MakeKutaiOutline(d, mode);
-      const auto [front, back] = BuilderCrest(d, mode);
-      ExpectPoint(m.At(R::kCrestFront), front, 0);
-      ExpectPoint(m.At(R::kCrestBack), back, 0);
-    }
+    // The line of thrust's section (mode 1) answers the crest too: the same
+    // crest, level and as wide, wherever that section sets the masonry.
+    const KutaiOutline m = MakeKutaiOutline(d, 1);
+    const DPoint front = m.At(R::kCrestFront), back = m.At(R::kCrestBack);
+    EXPECT_EQ(front.Y, back.Y);
+    EXPECT_NEAR(back.X - front.X, o.At(R::kCrestBack).X - o.At(R::kCrestFront).X, 1e-12);
   }
 }
 

@@ -30,7 +30,7 @@ class InputRefusalsTest : public test::ShellFixture {
       for (int32_t c = 0; c < doc.nCase(); ++c) {
         const std::shared_ptr<CAntRes> r = doc.AntRes(part, c);
         ASSERT_NE(r, nullptr) << "part " << part << " case " << c;
-        EXPECT_TRUE(IsReportNumber(r->GoverningThrust.Pa)) << "part " << part << " case " << c;
+        EXPECT_TRUE(IsReportNumber(r->GoverningThrust().Pa)) << "part " << part << " case " << c;
         EXPECT_TRUE(IsReportNumber(r->SgmV)) << "part " << part << " case " << c;
         EXPECT_TRUE(IsReportNumber(r->SgmH)) << "part " << part << " case " << c;
       }

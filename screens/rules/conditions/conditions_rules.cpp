@@ -197,7 +197,7 @@ bool AnteiSlideClick(CDocument& doc, int index) {
 
 double MyuFromFaib(double faib, double myu) {
   if (!(faib >= 0)) return myu;
-  const double t = std::tan(faib * kCalcPi / 180);
+  const double t = std::tan(faib * kCalcDegToRad);
   return std::stod(FormatPattern(t, "##0.000"));
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "calc/stability/load_defaults.h"
@@ -10,6 +11,7 @@
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "document/services.h"
+#include "document/surcharges.h"
 
 namespace norva {
 namespace {
@@ -73,9 +75,9 @@ std::string NarrowDigits(std::string_view s) {
 
 CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
   CaseTableLayout t;
-  t.labels = {"",           "ケース名", "地震の影響", "土　　圧", "水の影響",       "前面土砂",
-              "自動車荷重", "群集荷重", "雪荷重",     "宅地荷重", "自動車衝突荷重", "落石衝突荷重",
-              "風荷重"};
+  // The case's loads, with the earth pressure's row after the earthquake's.
+  t.labels = {"", "ケース名", kCaseLoadNames[0], "土　　圧"};
+  t.labels.insert(t.labels.end(), std::begin(kCaseLoadNames) + 1, std::end(kCaseLoadNames));
   t.niniCount = doc.nNiniCount() > 0 ? doc.nNiniCount() : 0;
   for (int i = 0; i < t.niniCount; ++i) {
     const auto load = doc.pNini(i);

@@ -1,6 +1,12 @@
 #include "screens/rules/loads/kajyu_fields.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "document/document.h"
+#include "document/surcharges.h"
 
 namespace norva {
 namespace {
@@ -9,21 +15,39 @@ constexpr const char* kM = "(m)";
 constexpr const char* kKnM2 = "(kN/㎡)";
 constexpr const char* kKn = "(kN)";
 
-// The hints of a surcharge on the back ground, named by its load.
-#define NORVA_POS_TAG(load) "法肩から" load "の載荷開始位置までの距離を入力します。"
-#define NORVA_WIDTH_TAG(load)                                                                                               \
-  load "の載荷幅を入力します。試行くさびの場合のみ有効です。載荷幅を無限にする場合は" \
-       "\"99.999\"と入力してください。"
-#define NORVA_LOAD_TAG(load) load "の単位面積当りの荷重強度を入力します。"
+// The hints of a surcharge's boxes, each naming its load: its position, its
+// width (snow: its depth) and its intensity. Built once and kept, as the rows
+// hold them.
+struct SurchargeHints {
+  std::string pos, width, load;
+};
 
-// Position, width and intensity of a surcharge; their units are lblUnit(unit)
-// to (unit + 2).
+const SurchargeHints& HintsOf(int16_t kind) {
+  static const std::array<SurchargeHints, 4> hints = [] {
+    std::array<SurchargeHints, 4> all;
+    for (const Surcharge& s : Surcharges()) {
+      const std::string name = s.name;
+      SurchargeHints& h = all.at(static_cast<size_t>(s.kind));
+      h.pos = "法肩から" + name + "の載荷開始位置までの距離を入力します。";
+      h.width = s.width ? name +
+                              "の載荷幅を入力します。試行くさびの場合のみ有効です。"
+                              "載荷幅を無限にする場合は\"99.999\"と入力してください。"
+                        : "積雪深×3.5kN/m2とし" + name + "を計算します。";
+      h.load = name + "の単位面積当りの荷重強度を入力します。";
+    }
+    all.at(kSurchargeVehicle).load += "T荷重を任意とした場合のみ有効です。";
+    return all;
+  }();
+  return hints.at(static_cast<size_t>(kind));
+}
+
+// Position, width (snow: depth) and intensity of a surcharge; their units are
+// lblUnit(unit) to (unit + 2).
 // clang-format off
-#define NORVA_SURCHARGE(box, load, pos, width, intensity, unit, loadTail)                    \
-  {InputBox(box, 0, NORVA_POS_TAG(load)), "載荷位置：", unit, kM},              \
-  {InputBox(box, 1, NORVA_WIDTH_TAG(load)), "載荷幅　：", unit + 1, kM},        \
-  {InputBox(box, 2, NORVA_LOAD_TAG(load) loadTail), "荷重強度：",          \
-   unit + 2, kKnM2}
+#define NORVA_SURCHARGE(box, kind, unit, second)                                        \
+  {InputBox(box, 0, HintsOf(kind).pos.c_str()), "載荷位置：", unit, kM},                \
+  {InputBox(box, 1, HintsOf(kind).width.c_str()), second, unit + 1, kM},                \
+  {InputBox(box, 2, HintsOf(kind).load.c_str()), "荷重強度：", unit + 2, kKnM2}
 // clang-format on
 
 constexpr const char* kCrashLoadTag = "擁壁1ブロックに作用する自動車衝突荷重を入力します。";
@@ -31,15 +55,10 @@ constexpr const char* kCrashLoadTag = "擁壁1ブロックに作用する自動�
 // The rows take their members and ranges from the input ranges, a constant
 // table: it is there before this one is built.
 const KajyuField kFields[] = {
-    NORVA_SURCHARGE("imnAutoMobil", "自動車荷重", AutoPos, AutoWidth, AutoLoad, 0,
-                    "T荷重を任意とした場合のみ有効です。"),
-    NORVA_SURCHARGE("imnGunsyu", "群集荷重", GunsyuPos, GunsyuWidth, GunsyuLoad, 3, ""),
-    {InputBox("imnSnow", 0, "法肩から雪荷重の載荷開始位置までの距離を入力します。"), "載荷位置：",
-     6, kM},
-    {InputBox("imnSnow", 1, "積雪深×3.5kN/m2とし雪荷重を計算します。"), "積雪深さ：", 7, kM},
-    {InputBox("imnSnow", 2, "雪荷重の単位面積当りの荷重強度を入力します。"), "荷重強度：", 8,
-     kKnM2},
-    NORVA_SURCHARGE("imnTakuchi", "宅地荷重", TakuchiPos, TakuchiWidth, TakuchiLoad, 9, ""),
+    NORVA_SURCHARGE("imnAutoMobil", kSurchargeVehicle, 0, "載荷幅　："),
+    NORVA_SURCHARGE("imnGunsyu", kSurchargeCrowd, 3, "載荷幅　："),
+    NORVA_SURCHARGE("imnSnow", kSurchargeSnow, 6, "積雪深さ："),
+    NORVA_SURCHARGE("imnTakuchi", kSurchargeResidential, 9, "載荷幅　："),
     {InputBox("imnAutoCrash", 0, "壁の断面計算時の自動車衝突荷重の載荷幅を入力します。"),
      "載荷幅  ：", 12, kM},
     {InputBox("imnAutoCrash", 1, "自動車衝突荷重の路面からの作用高さを入力します。"), "作用高さ：",
@@ -57,9 +76,6 @@ const KajyuField kFields[] = {
 };
 
 #undef NORVA_SURCHARGE
-#undef NORVA_LOAD_TAG
-#undef NORVA_WIDTH_TAG
-#undef NORVA_POS_TAG
 
 }  // namespace
 

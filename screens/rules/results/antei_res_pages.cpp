@@ -229,7 +229,7 @@ BoxValue Angle(int index, double deg, double lo, double hi) {
 
 }  // namespace
 
-const EpThrust& StabilityThrust(const CAntRes& r) { return r.GoverningThrust; }
+const EpThrust& StabilityThrust(const CAntRes& r) { return r.GoverningThrust(); }
 
 namespace {
 

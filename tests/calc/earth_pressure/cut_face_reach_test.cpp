@@ -75,7 +75,7 @@ TEST(CutFaceReach, NoPlaneReachingTheCutFaceLeavesTheBackfillsOwnWedge) {
     EXPECT_NEAR(cut.fMaxOmg, std::atan(2.65 / 5.5165) / kD, 0.005);
     EXPECT_NEAR(cut.fMinOmg, 25.9, 1e-9);
     EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
-    EXPECT_NEAR(r->GoverningThrust.Pa, 17.986, 0.005);
+    EXPECT_NEAR(r->GoverningThrust().Pa, 17.986, 0.005);
   }
 }
 
@@ -100,7 +100,7 @@ TEST(CutFaceReach, AReachableCutFaceStillMeetsTheBackfillsLargerWedge) {
   EXPECT_NEAR(r->Kusabi(1)->fMinOmg, top, 0.005);
   EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
   EXPECT_LT(r->Kusabi(0)->fPa, r->Kusabi(1)->fPa);
-  EXPECT_NEAR(r->GoverningThrust.Pa, 17.986, 0.005);
+  EXPECT_NEAR(r->GoverningThrust().Pa, 17.986, 0.005);
 }
 
 // A backfill rising at 89.9° from the crest is steeper than every plane
@@ -155,14 +155,14 @@ TEST(CutFaceReach, LargeBlockTakesTheHeelWedgeOnlyWhereTheBlendNeedsIt) {
       ASSERT_TRUE(r && r->Kusabi(0));
       EXPECT_FALSE(r->Kusabi(1));
       EXPECT_GE(r->Ep.dist, r->D1);
-      EXPECT_EQ(r->GoverningThrust.Pa, KusabiAdoptedPa(r->Kusabi(0)->fPa));
+      EXPECT_EQ(r->GoverningThrust().Pa, KusabiAdoptedPa(r->Kusabi(0)->fPa));
     }
   };
   ASSERT_NEAR(d->KiriD, 2.18, 1e-12);
   EXPECT_TRUE(Calculate(*d).empty());
   takesPa1Alone();
   EXPECT_NEAR(d->AntRes(0, 0)->Kusabi(0)->fPa, -21.115, 0.005);
-  EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust.Pa, 0);
+  EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust().Pa, 0);
 
   d->KiriD = 0.1;
   const std::vector<CaseFailure> failures = Calculate(*d);

@@ -72,11 +72,11 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   EXPECT_NEAR(r.Qd, 10, 1e-12);
   EXPECT_EQ(r.Qw, 0);
   EXPECT_NEAR(r.Ka, kKa30_20, 1e-6);
-  EXPECT_NEAR(r.GoverningThrust.Pa, kKa30_20 * 184, 1e-4);
-  EXPECT_NEAR(r.GoverningThrust.Pay, 272.0 / 184.0, 1e-9);
-  EXPECT_NEAR(r.GoverningThrust.Pax, 2, 1e-12);
-  EXPECT_NEAR(r.GoverningThrust.Pah, r.GoverningThrust.Pa * std::cos(20 * kD), 1e-12);
-  EXPECT_NEAR(r.GoverningThrust.Pav, r.GoverningThrust.Pa * std::sin(20 * kD), 1e-12);
+  EXPECT_NEAR(r.GoverningThrust().Pa, kKa30_20 * 184, 1e-4);
+  EXPECT_NEAR(r.GoverningThrust().Pay, 272.0 / 184.0, 1e-9);
+  EXPECT_NEAR(r.GoverningThrust().Pax, 2, 1e-12);
+  EXPECT_NEAR(r.GoverningThrust().Pah, r.GoverningThrust().Pa * std::cos(20 * kD), 1e-12);
+  EXPECT_NEAR(r.GoverningThrust().Pav, r.GoverningThrust().Pa * std::sin(20 * kD), 1e-12);
   EXPECT_FALSE(r.Kusabi(0));
   EXPECT_FALSE(r.Kusabi(1));
 
@@ -88,8 +88,8 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   // Line of thrust: the whole resultant horizontal.
   d->nTentou = 3;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-  EXPECT_EQ(r.GoverningThrust.Pah, r.GoverningThrust.Pa);
-  EXPECT_EQ(r.GoverningThrust.Pav, 0);
+  EXPECT_EQ(r.GoverningThrust().Pah, r.GoverningThrust().Pa);
+  EXPECT_EQ(r.GoverningThrust().Pav, 0);
 }
 
 TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
@@ -98,8 +98,8 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   CAntRes r;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = 1}, r));
   EXPECT_NEAR(r.Ka, kKa30_15_kh02, 1e-6);
-  EXPECT_NEAR(r.GoverningThrust.Pa, kKa30_15_kh02 * 144, 2e-4);
-  EXPECT_NEAR(r.GoverningThrust.Pah, r.GoverningThrust.Pa * std::cos(15 * kD), 1e-12);
+  EXPECT_NEAR(r.GoverningThrust().Pa, kKa30_15_kh02 * 144, 2e-4);
+  EXPECT_NEAR(r.GoverningThrust().Pah, r.GoverningThrust().Pa * std::cos(15 * kD), 1e-12);
   // Slope 1:1.5 (33.69 deg > phi): delta = phi, C = 1, Ka = cos(phi).
   d->UragomeType = 1;
   d->UraN = 1.5;
@@ -135,7 +135,7 @@ TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTerms) {
     d->UraX2 = 2;
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-    EXPECT_NEAR(r.UraBeta, b.beta, 5e-7);
+    EXPECT_NEAR(r.UraBetaDeg, b.beta, 5e-7);
     EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
   }
 }
@@ -221,7 +221,7 @@ TEST(CalcDoatsuCase, CaseKeepsTheFaceAndSeismicTermsItTook) {
     EXPECT_NEAR(e.deltaKaDeg, x.deltaKa, 1e-12);
     // The stored point lies on that face (Y_P = H/3 for the wedge).
     if (x.doatsu == 1) {
-      EXPECT_NEAR(r.GoverningThrust.Pay - e.y0, e.H / 3, 1e-12);
+      EXPECT_NEAR(r.GoverningThrust().Pay - e.y0, e.H / 3, 1e-12);
       // The wedge keeps the coefficient its angle came from.
       ASSERT_TRUE(r.Kusabi(0));
       EXPECT_EQ(r.Kusabi(0)->kh, 0.2);
@@ -245,7 +245,7 @@ TEST(CalcDoatsuCase, UnloadedCaseKeepsNoFace) {
     EXPECT_FALSE(r.Ep.formed);
     EXPECT_EQ(r.Ep.H, 0);
     EXPECT_EQ(r.Ep.x0, 0);
-    EXPECT_EQ(r.GoverningThrust.Pa, 0);
+    EXPECT_EQ(r.GoverningThrust().Pa, 0);
   }
 }
 
@@ -266,15 +266,15 @@ TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
     d->Doatsu = 1;
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = c.state, .wl = c.wl}, r));
-    EXPECT_NEAR(r.GoverningThrust.Pa, c.expected, 1e-4 * c.expected);
+    EXPECT_NEAR(r.GoverningThrust().Pa, c.expected, 1e-4 * c.expected);
     // Trial wedge: point at a third of the face, Ka back-calculated.
-    EXPECT_NEAR(r.GoverningThrust.Pay, 4.0 / 3.0, 1e-12);
-    EXPECT_NEAR(r.GoverningThrust.Pax, 2, 1e-12);
-    EXPECT_NEAR(r.Ka, 2 * r.GoverningThrust.Pa / (16 * 18), 1e-12);
+    EXPECT_NEAR(r.GoverningThrust().Pay, 4.0 / 3.0, 1e-12);
+    EXPECT_NEAR(r.GoverningThrust().Pax, 2, 1e-12);
+    EXPECT_NEAR(r.Ka, 2 * r.GoverningThrust().Pa / (16 * 18), 1e-12);
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_FALSE(r.Kusabi(1));
     const double psi = (c.state == 0 ? 20 : 15) * kD;
-    EXPECT_NEAR(r.GoverningThrust.Pah, r.GoverningThrust.Pa * std::cos(psi), 1e-9);
+    EXPECT_NEAR(r.GoverningThrust().Pah, r.GoverningThrust().Pa * std::cos(psi), 1e-9);
     // The trial file holds the last pass (11 trials) under KUSABI00.
     EXPECT_EQ(d->TempFile("KUSABI00"), r.Kusabi(0)->TempFile);
     EXPECT_EQ(KusabiRecordCount(r.Kusabi(0)->TempFile), 11);
@@ -295,7 +295,7 @@ TEST(CalcDoatsuCase, UserSlipAngleGivesOneTrialAndKeepsTheFile) {
   auto k = r->Kusabi(0);
   // W = 18 * 4 * 4 cot35 / 2; Pa = W sin5 / cos(-15).
   EXPECT_NEAR(k->fPa, 18.556152814914288, 1e-9);
-  EXPECT_NEAR(r->GoverningThrust.Pa, 18.556152814914288, 1e-9);
+  EXPECT_NEAR(r->GoverningThrust().Pa, 18.556152814914288, 1e-9);
   EXPECT_NE(k->bChgOmg, 0);
   EXPECT_EQ(k->fChgOmg, 35);
   EXPECT_NE(k->TempFile, oldFile);
@@ -335,7 +335,7 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
     EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
-    EXPECT_NEAR(r.GoverningThrust.Pa, 53.95263512890572, 1e-9);
+    EXPECT_NEAR(r.GoverningThrust().Pa, 53.95263512890572, 1e-9);
     ASSERT_TRUE(r.Kusabi(1));
     EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
     EXPECT_NEAR(r.Kusabi(1)->fMinOmg, std::atan(2.0) / kD, 1e-9);
@@ -358,7 +358,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_NEAR(r.Kusabi(0)->fMaxOmg, std::atan(4.0 / 3.0) / kD, 1e-9);
   EXPECT_EQ(d->TempFile("KUSABI000"), r.Kusabi(0)->TempFile);
   EXPECT_EQ(d->TempFile("KUSABI010"), r.Kusabi(1)->TempFile);
-  EXPECT_EQ(r.GoverningThrust.Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
+  EXPECT_EQ(r.GoverningThrust().Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
   EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(true));
   EXPECT_EQ(r.Ep.backfillGoverns, r.Kusabi(1)->fPa > r.Kusabi(0)->fPa);
   // Without the friction between the wedge parts the case is not computable.
@@ -366,7 +366,7 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonKiriDlt);
-  EXPECT_EQ(r.GoverningThrust.Pa, 0);
+  EXPECT_EQ(r.GoverningThrust().Pa, 0);
   EXPECT_FALSE(r.Kusabi(0));
   EXPECT_FALSE(r.Kusabi(1));
 }
@@ -383,7 +383,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
       d->Doatsu = method;
       d->UraHd = drop;
       CAntRes r;
-      r.GoverningThrust.Pa = 12;
+      r.FaceThrust().Pa = 12;
       r.Qd = 3;
       r.Ep.reason = "an earlier run's";
       StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
@@ -392,8 +392,8 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
         EXPECT_EQ(st.reason, GroundBelowBaseReason(*d, Outline(*d)));
       }
       EXPECT_EQ(r.Ep.reason, st.reason);
-      EXPECT_EQ(r.GoverningThrust.Pa, 0);
-      EXPECT_EQ(r.GoverningThrust.Pah, 0);
+      EXPECT_EQ(r.GoverningThrust().Pa, 0);
+      EXPECT_EQ(r.GoverningThrust().Pah, 0);
       EXPECT_EQ(r.Qd, 0);
       EXPECT_FALSE(r.Kusabi(0));
     }
@@ -424,18 +424,18 @@ TEST(CalcDoatsuCase, BlankSoilAngleRefusesTheCase) {
     d->Doatsu = method;
     d->Setdelt(1, kNullDouble);
     CAntRes r;
-    r.GoverningThrust.Pa = 12;
+    r.FaceThrust().Pa = 12;
     StabStatus st = RunCase(*d, {.wall = Outline(*d), .state = 1}, r);
     EXPECT_FALSE(st);
     EXPECT_EQ(st.reason, kEpReasonNoSoilAngle);
     EXPECT_EQ(r.Ep.reason, kEpReasonNoSoilAngle);
-    EXPECT_EQ(r.GoverningThrust.Pa, 0);
+    EXPECT_EQ(r.GoverningThrust().Pa, 0);
     const KutaiOutline wall = Outline(*d);
     const SecDoatsuResult f = CalcSecDoatsu(*d, {.wall = wall, .state = 1, .y = 1.0});
     EXPECT_FALSE(f);
     EXPECT_EQ(f.PH, 0);
     EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-    EXPECT_GT(r.GoverningThrust.Pa, 0);
+    EXPECT_GT(r.GoverningThrust().Pa, 0);
     EXPECT_EQ(r.Ep.reason, "");
   }
 }
@@ -455,10 +455,10 @@ TEST(CalcDoatsuCase, BlankCutFaceFrictionRefusesTheWedge) {
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonNoCutFace);
   EXPECT_EQ(r.Ep.reason, kEpReasonNoCutFace);
-  EXPECT_EQ(r.GoverningThrust.Pa, 0);
+  EXPECT_EQ(r.GoverningThrust().Pa, 0);
   d->Deltd = 20;
   EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-  EXPECT_GT(r.GoverningThrust.Pa, 0);
+  EXPECT_GT(r.GoverningThrust().Pa, 0);
 }
 
 TEST(CoulombKa, AnglesNoWallCanHaveGiveNoCoefficient) {
@@ -487,8 +487,8 @@ TEST(CalcDoatsuCase, NoWedgeIsNotAResult) {
   // The reason says why: the plane at the user's angle stays under the slope.
   EXPECT_EQ(st.reason, std::string(kEpReasonNoWedge) +
                            "指定したすべり角 50.00° のすべり面は、背面の地表面に達しません。");
-  EXPECT_EQ(r->GoverningThrust.Pa, 0);
-  EXPECT_EQ(r->GoverningThrust.Pah, 0);
+  EXPECT_EQ(r->GoverningThrust().Pa, 0);
+  EXPECT_EQ(r->GoverningThrust().Pah, 0);
   // The wedge at that angle keeps no force.
   EXPECT_TRUE(IsNullValue(r->Kusabi(0)->fPa));
   // The user's angle stays on record, so another angle can be tried.
@@ -529,7 +529,7 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   EXPECT_NEAR(k0.fPa, kKa30_20 * 144, 1e-4 * k0.fPa);
   // d = 0: the wedge at the natural-ground angle with the backfill's phi.
   EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
-  EXPECT_NEAR(r.GoverningThrust.Pa, 40.787446234849924, 1e-9);
+  EXPECT_NEAR(r.GoverningThrust().Pa, 40.787446234849924, 1e-9);
   EXPECT_EQ(d->TempFile("KUSABI00"), k0.TempFile);
   // The record says what the case took: the blend, whose ellipse at d = 0
   // gives the wedge at the heel itself.
@@ -540,13 +540,13 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   const double d1 = r.D1;
   d->KiriD = d1 / 2;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-  EXPECT_NEAR(r.GoverningThrust.Pa,
+  EXPECT_NEAR(r.GoverningThrust().Pa,
               40.787446234849924 + (r.Kusabi(0)->fPa - 40.787446234849924) * std::sqrt(0.75), 1e-9);
   EXPECT_TRUE(r.Ep.blended);
   // Far behind: the embankment wedge, no blend.
   d->KiriD = 5 * d1;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-  EXPECT_DOUBLE_EQ(r.GoverningThrust.Pa, r.Kusabi(0)->fPa);
+  EXPECT_DOUBLE_EQ(r.GoverningThrust().Pa, r.Kusabi(0)->fPa);
   EXPECT_FALSE(r.Ep.blended);
 }
 
@@ -593,8 +593,8 @@ TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .keepTrials = keep}, r));
     ASSERT_TRUE(r.Kusabi(0));
-    EXPECT_NEAR(r.GoverningThrust.Pa, kKa30_20 * 144,
-                1e-4 * r.GoverningThrust.Pa);  // ½·18·4²·Ka either way
+    EXPECT_NEAR(r.GoverningThrust().Pa, kKa30_20 * 144,
+                1e-4 * r.GoverningThrust().Pa);  // ½·18·4²·Ka either way
     EXPECT_EQ(r.Kusabi(0)->TempFile.empty(), !keep);
     EXPECT_EQ(d->TempFile("KUSABI00").empty(), !keep);
 
@@ -686,12 +686,13 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   MxwThrust upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
-  EXPECT_NEAR(r0.GoverningThrust.Pa, 0.3405776 * 111, 1e-4);
-  EXPECT_NEAR(r0.GoverningThrust.Pay, 2 + 126.0 / 111.0, 1e-9);
-  EXPECT_NEAR(r0.GoverningThrust.Pax, 1 - 0.1 * 126.0 / 111.0, 1e-12);  // on the face at its height
+  EXPECT_NEAR(r0.GoverningThrust().Pa, 0.3405776 * 111, 1e-4);
+  EXPECT_NEAR(r0.GoverningThrust().Pay, 2 + 126.0 / 111.0, 1e-9);
+  EXPECT_NEAR(r0.GoverningThrust().Pax, 1 - 0.1 * 126.0 / 111.0,
+              1e-12);  // on the face at its height
   EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
-  EXPECT_EQ(upper.Pa, r0.GoverningThrust.Pa);
-  EXPECT_NEAR(r0.GoverningThrust.Pah, r0.GoverningThrust.Pa * std::cos(20 * kD + upper.alpha),
+  EXPECT_EQ(upper.Pa, r0.GoverningThrust().Pa);
+  EXPECT_NEAR(r0.GoverningThrust().Pah, r0.GoverningThrust().Pa * std::cos(20 * kD + upper.alpha),
               1e-12);
   // The seismic state takes delta 15 and the seismic angle theta = atan 0.2,
   // as every other wall: phi 30, alpha atan 0.1 (5.7106°),
@@ -712,7 +713,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   EXPECT_EQ(r1.Kusabi(0)->fPaU, upper.Pa);
   EXPECT_EQ(r1.Kusabi(0)->fAlphaU, upper.alpha);
   // Coefficient of the part of a triangle over H 5 below h2 3: 2 Pa / (18 (25 - 9)).
-  EXPECT_NEAR(r1.Ka, 2 * r1.GoverningThrust.Pa / (16 * 18), 1e-12);
+  EXPECT_NEAR(r1.Ka, 2 * r1.GoverningThrust().Pa / (16 * 18), 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
 }
 
@@ -808,7 +809,7 @@ TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
     // The upper wall's point a third of its face up (the Coulomb resultant of
     // a dry level backfill too): 2 + 3/3 = 3.
     if (x.part == 0) {
-      EXPECT_NEAR(r.GoverningThrust.Pay, 3, 1e-12);
+      EXPECT_NEAR(r.GoverningThrust().Pay, 3, 1e-12);
     }
   }
 }
@@ -828,10 +829,10 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   CAntRes r0, r1;
   MxwThrust upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
-  EXPECT_NEAR(r0.GoverningThrust.Pa, kKa30_20 * 81, 1e-4 * r0.GoverningThrust.Pa);
+  EXPECT_NEAR(r0.GoverningThrust().Pa, kKa30_20 * 81, 1e-4 * r0.GoverningThrust().Pa);
   EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
-  EXPECT_NEAR(r1.GoverningThrust.Pa, kKa30_20 * 144, 1e-4 * r1.GoverningThrust.Pa);
+  EXPECT_NEAR(r1.GoverningThrust().Pa, kKa30_20 * 144, 1e-4 * r1.GoverningThrust().Pa);
   EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
   EXPECT_LT(r1.Ka, 1);
   // The heights that placed the thrust, kept for the report: the lower back
@@ -860,18 +861,18 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
   ASSERT_TRUE(r->Kusabi(1));
-  EXPECT_EQ(r->GoverningThrust.Pa, r->Kusabi(1)->fPa);
+  EXPECT_EQ(r->GoverningThrust().Pa, r->Kusabi(1)->fPa);
   EXPECT_FALSE(PathExistsNoFollow(oldFile));
   // The cut-face method has no cut-face wedge either; the planes steeper
   // than the cut face (26.6 deg) never meet it, and from phi up they form
   // the backfill's wedge, which both methods take.
-  const double both = r->GoverningThrust.Pa;
+  const double both = r->GoverningThrust().Pa;
   d->KiriDoatsu = 1;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, *r));
   EXPECT_FALSE(r->Kusabi(0));
   ASSERT_TRUE(r->Kusabi(1));
   EXPECT_NEAR(r->Kusabi(1)->fMinOmg, 30, 1e-9);
-  EXPECT_EQ(r->GoverningThrust.Pa, both);
+  EXPECT_EQ(r->GoverningThrust().Pa, both);
 }
 
 TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
@@ -886,7 +887,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   d->UraN = 1.8;
   d->KiriN = 2;
   CAntRes r;
-  r.GoverningThrust.Pa = 77;
+  r.FaceThrust().Pa = 77;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope. The
@@ -896,7 +897,7 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
                            "すべり角 26.57° のすべり面は、背面の地表面に達しません。"
                            "地山の影響を無視できる距離 d1 が 0 m のため、d = 0 とした場合の土圧"
                            "が必要です。「切土面の勾配 ＮK」を見直してください。");
-  EXPECT_EQ(r.GoverningThrust.Pa, 0);
+  EXPECT_EQ(r.GoverningThrust().Pa, 0);
   EXPECT_FALSE(r.Kusabi(1));
 }
 
@@ -944,7 +945,7 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   EXPECT_NEAR(f.MH, 2 * f.PH, 1e-12);
   // A case the run marked not computed (its Pa "-----") lends its sections no
   // coefficient, whatever its record still holds.
-  d->AntRes(0, 0)->GoverningThrust.Pa = kNullBox;
+  d->AntRes(0, 0)->FaceThrust().Pa = kNullBox;
   f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
   EXPECT_FALSE(f);
   EXPECT_EQ(

@@ -108,51 +108,51 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
 
     // The upper wall: loaded only while the ground stands above its foot.
     if (x.drop < 1) {
-      EXPECT_GT(r0.GoverningThrust.Pa, 0);
+      EXPECT_GT(r0.GoverningThrust().Pa, 0);
     } else {
-      EXPECT_EQ(r0.GoverningThrust.Pa, 0);
-      EXPECT_EQ(r0.GoverningThrust.Pah, 0);
-      EXPECT_EQ(r0.GoverningThrust.Pav, 0);
+      EXPECT_EQ(r0.GoverningThrust().Pa, 0);
+      EXPECT_EQ(r0.GoverningThrust().Pah, 0);
+      EXPECT_EQ(r0.GoverningThrust().Pav, 0);
       EXPECT_FALSE(r0.Kusabi(0));
       EXPECT_FALSE(r0.Kusabi(1));
     }
 
     // The lower wall: its thrust from the ground down, at the angles of its
     // own back, at the height its own back and the soil above it give.
-    ASSERT_GT(r1.GoverningThrust.Pa, 0);
+    ASSERT_GT(r1.GoverningThrust().Pa, 0);
     ASSERT_TRUE(r1.Kusabi(0) || r1.Kusabi(1));
     const CKusabiRes& w = r1.Kusabi(0) ? *r1.Kusabi(0) : *r1.Kusabi(1);
     EXPECT_NEAR(w.fAlpha, std::atan(0.7 / 1.3), 1e-12);
-    EXPECT_EQ(w.fPaU, r0.GoverningThrust.Pa);
-    EXPECT_NEAR(r1.GoverningThrust.Pah, r1.GoverningThrust.Pa * std::cos(w.fAlpha + 20 * kD),
+    EXPECT_EQ(w.fPaU, r0.GoverningThrust().Pa);
+    EXPECT_NEAR(r1.GoverningThrust().Pah, r1.GoverningThrust().Pa * std::cos(w.fAlpha + 20 * kD),
                 1e-12);
-    EXPECT_NEAR(r1.GoverningThrust.Pav, r1.GoverningThrust.Pa * std::sin(w.fAlpha + 20 * kD),
+    EXPECT_NEAR(r1.GoverningThrust().Pav, r1.GoverningThrust().Pa * std::sin(w.fAlpha + 20 * kD),
                 1e-12);
     const double h1 = std::min(p.points[3].Y, ground), h2 = std::max(0.0, ground - p.points[3].Y);
     EXPECT_NEAR(r1.ThrustH1, h1, 1e-12);
     EXPECT_NEAR(r1.ThrustH2, h2, 1e-12);
-    EXPECT_NEAR(r1.GoverningThrust.Pay, (3 * h2 + h1) * (h1 / 3) / (h1 + 2 * h2), 1e-12);
-    EXPECT_NEAR(r1.GoverningThrust.Pax, 2.0 - 0.7 * r1.GoverningThrust.Pay / 1.3, 1e-12);
+    EXPECT_NEAR(r1.GoverningThrust().Pay, (3 * h2 + h1) * (h1 / 3) / (h1 + 2 * h2), 1e-12);
+    EXPECT_NEAR(r1.GoverningThrust().Pax, 2.0 - 0.7 * r1.GoverningThrust().Pay / 1.3, 1e-12);
 
     // Statics: only the two earth pressures push (no water, no horizontal
     // load, no inertia in this case); the weights do not move with the ground.
-    EXPECT_NEAR(r1.SgmH, r1.GoverningThrust.Pah + r0.GoverningThrust.Pah, 1e-9);
-    const double w1 = r1.SgmV - r1.GoverningThrust.Pav - r0.GoverningThrust.Pav;
+    EXPECT_NEAR(r1.SgmH, r1.GoverningThrust().Pah + r0.GoverningThrust().Pah, 1e-9);
+    const double w1 = r1.SgmV - r1.GoverningThrust().Pav - r0.GoverningThrust().Pav;
     if (IsNullValue(weights)) weights = w1;
     EXPECT_NEAR(w1, weights, 1e-9);
     // With the upper wall unloaded the lower wall's overturning moment is its
     // own thrust's alone.
     if (x.drop >= 1) {
-      EXPECT_NEAR(r1.SgmMo, r1.GoverningThrust.Pah * r1.GoverningThrust.Pay, 1e-9);
+      EXPECT_NEAR(r1.SgmMo, r1.GoverningThrust().Pah * r1.GoverningThrust().Pay, 1e-9);
     }
 
     if (x.drop == 1.5 && x.backType == 0 && x.uragome == 0) {
       // Hand row above; the search's last step is 0.2°, a relative 1e-5 here.
-      EXPECT_NEAR(r1.GoverningThrust.Pa, 2.1512, 1e-4);
-      EXPECT_NEAR(r1.GoverningThrust.Pay, 0.09523, 1e-5);
-      EXPECT_NEAR(r1.GoverningThrust.Pax, 1.94872, 1e-5);
-      EXPECT_NEAR(r1.GoverningThrust.Pah, 1.4310, 1e-4);
-      EXPECT_NEAR(r1.GoverningThrust.Pav, 1.6062, 1e-4);
+      EXPECT_NEAR(r1.GoverningThrust().Pa, 2.1512, 1e-4);
+      EXPECT_NEAR(r1.GoverningThrust().Pay, 0.09523, 1e-5);
+      EXPECT_NEAR(r1.GoverningThrust().Pax, 1.94872, 1e-5);
+      EXPECT_NEAR(r1.GoverningThrust().Pah, 1.4310, 1e-4);
+      EXPECT_NEAR(r1.GoverningThrust().Pav, 1.6062, 1e-4);
     }
 
     // The stem checks of both walls run on the same ground.
@@ -178,13 +178,13 @@ TEST(GroundBelowTheJoint, SectionsOfTheLowerWall) {
   const CAntRes& r1 = *d->AntRes(1, 0);
   auto section = [&](int16_t part, double y) {
     const SecDoatsuInput in{
-        .wall = p, .y = y, .part = part, .alphaURad = 0, .PaU = r0.GoverningThrust.Pa};
+        .wall = p, .y = y, .part = part, .alphaURad = 0, .PaU = r0.GoverningThrust().Pa};
     return CalcSecDoatsuMxw(*d, in);
   };
   SecDoatsuResult s = section(1, 0);
   ASSERT_TRUE(s);
-  EXPECT_NEAR(s.PH, r1.GoverningThrust.Pah, 1e-9);
-  EXPECT_NEAR(s.PV, r1.GoverningThrust.Pav, 1e-9);
+  EXPECT_NEAR(s.PH, r1.GoverningThrust().Pah, 1e-9);
+  EXPECT_NEAR(s.PV, r1.GoverningThrust().Pav, 1e-9);
   s = section(1, 0.1);
   ASSERT_TRUE(s);
   EXPECT_NEAR(s.PH, 0.8606, 1e-4);
@@ -216,11 +216,11 @@ TEST(GroundBelowTheJoint, LowerSectionUnderDroppedGroundIsLoaded) {
   ASSERT_TRUE(a);
   auto section = [&](double y) {
     return CalcSecDoatsuMxw(
-        *d, {.wall = p, .y = y, .part = 1, .alphaURad = *a, .PaU = r0.GoverningThrust.Pa});
+        *d, {.wall = p, .y = y, .part = 1, .alphaURad = *a, .PaU = r0.GoverningThrust().Pa});
   };
   const SecDoatsuResult base = section(0);
   ASSERT_TRUE(base);
-  EXPECT_NEAR(base.PH, d->AntRes(1, 0)->GoverningThrust.Pah, 1e-9);
+  EXPECT_NEAR(base.PH, d->AntRes(1, 0)->GoverningThrust().Pah, 1e-9);
   double last = base.PH;
   for (double y : {0.25, 0.5, 1.0}) {
     SCOPED_TRACE(y);
@@ -276,8 +276,8 @@ TEST(GroundBelowTheBase, RefusedWithTheDropAndTheBackHeight) {
         EXPECT_TRUE(reasons.empty());
         for (int c = 0; c < d->nCase(); ++c) {
           const CAntRes& r = *d->AntRes(0, c);
-          EXPECT_EQ(r.GoverningThrust.Pa, 0);
-          EXPECT_EQ(r.GoverningThrust.Pah, 0);
+          EXPECT_EQ(r.GoverningThrust().Pa, 0);
+          EXPECT_EQ(r.GoverningThrust().Pah, 0);
           EXPECT_FALSE(r.Kusabi(0));
           EXPECT_TRUE(std::isfinite(r.E) && !IsNullValue(r.E));
         }
@@ -286,7 +286,7 @@ TEST(GroundBelowTheBase, RefusedWithTheDropAndTheBackHeight) {
       ASSERT_EQ(reasons.size(), static_cast<size_t>(d->nCase()));
       for (const std::string& r : reasons) EXPECT_EQ(r, x.reason);
       for (int c = 0; c < d->nCase(); ++c)
-        EXPECT_TRUE(IsNullValue(d->AntRes(0, c)->GoverningThrust.Pa));
+        EXPECT_TRUE(IsNullValue(d->AntRes(0, c)->GoverningThrust().Pa));
       for (int16_t part = 0; part < parts; ++part) {
         SecDoatsuInput in{.wall = p, .y = 0.1, .part = part};
         SecDoatsuResult s = parts == 2 ? CalcSecDoatsuMxw(*d, in) : CalcSecDoatsu(*d, in);

@@ -50,7 +50,7 @@ TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
   });
   for (int32_t k = 0; k < d->nCase(); ++k) {
     SCOPED_TRACE(k);
-    ASSERT_FALSE(IsReportNumber(d->AntRes(0, k)->GoverningThrust.Pa));
+    ASSERT_FALSE(IsReportNumber(d->AntRes(0, k)->GoverningThrust().Pa));
     EXPECT_FALSE(d->AntRes(0, k)->Ep.reason.empty());
     EXPECT_TRUE(d->AntRes(1, k)->Ep.reason.empty());
     EXPECT_FALSE(d->AntRes(1, k)->Ep.formed);

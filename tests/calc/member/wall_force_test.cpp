@@ -714,11 +714,11 @@ TEST(WallForce, LowerWallOfMixedWall) {
   auto u = d->AntRes(0, 0);
   u->SetKutaiV(0, 50);
   u->SetKutaiXc(0, 0.9);
-  u->GoverningThrust.Pa = 8;
-  u->GoverningThrust.Pah = 7;
-  u->GoverningThrust.Pav = 5;
-  u->GoverningThrust.Pax = 1.4;
-  u->GoverningThrust.Pay = 2.6;
+  u->FaceThrust().Pa = 8;
+  u->FaceThrust().Pah = 7;
+  u->FaceThrust().Pav = 5;
+  u->FaceThrust().Pax = 1.4;
+  u->FaceThrust().Pay = 2.6;
   u->HorzLoadSgmH = 12;
   u->HorzLoadSgmHY = 12 * 0.5;
   u->SgmV = 50;

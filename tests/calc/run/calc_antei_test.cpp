@@ -71,10 +71,10 @@ constexpr Hand kWater2{37.461546008,  35.202338347,  12.812603335, 1.428571429, 
                        135.020978837, 22.591624498,  3.388912506,  2.686400008};
 
 void ExpectHand(const CAntRes& r, const Hand& h) {
-  ExpectSig(r.GoverningThrust.Pa, h.Pa);
-  ExpectSig(r.GoverningThrust.Pah, h.Pah);
-  ExpectSig(r.GoverningThrust.Pav, h.Pav);
-  ExpectSig(r.GoverningThrust.Pay, h.Pay);
+  ExpectSig(r.GoverningThrust().Pa, h.Pa);
+  ExpectSig(r.GoverningThrust().Pah, h.Pah);
+  ExpectSig(r.GoverningThrust().Pav, h.Pav);
+  ExpectSig(r.GoverningThrust().Pay, h.Pay);
   ExpectSig(r.SgmV, h.V);
   ExpectSig(r.SgmH, h.H);
   ExpectSig(r.SgmMr, h.Mr);
@@ -239,7 +239,7 @@ TEST(CalcAntei, WithoutSeismicSettingEveryCaseIsNormal) {
   // The seismic case is computed with delta 20 and no seismic angle, though
   // its inertia (nQuake) still acts on the body.
   const CAntRes& r = *d->AntRes(0, 1);
-  ExpectSig(r.GoverningThrust.Pa, kDry.Pa);
+  ExpectSig(r.GoverningThrust().Pa, kDry.Pa);
   ExpectSig(r.SgmH, kDry.Pah + 36.8);
   EXPECT_TRUE(d->Furyoku1(0));
   EXPECT_FALSE(d->Furyoku1(1));
@@ -275,9 +275,9 @@ TEST(CalcAntei, TrialWedgeApproachesCoulombAndOwnsItsTrialFile) {
   CalcAntei(*d, 0, 0);
   const CAntRes& r = *d->AntRes(0, 0);
   // The largest wedge force over slip angles is the Coulomb value.
-  EXPECT_NEAR(r.GoverningThrust.Pa, kDry.Pa, kDry.Pa * 1e-3);
-  EXPECT_LE(r.GoverningThrust.Pa, kDry.Pa * (1 + 1e-9));
-  ExpectSig(r.GoverningThrust.Pah, r.GoverningThrust.Pa * std::cos(20 * 0.017453292519943278));
+  EXPECT_NEAR(r.GoverningThrust().Pa, kDry.Pa, kDry.Pa * 1e-3);
+  EXPECT_LE(r.GoverningThrust().Pa, kDry.Pa * (1 + 1e-9));
+  ExpectSig(r.GoverningThrust().Pah, r.GoverningThrust().Pa * std::cos(20 * 0.017453292519943278));
   ASSERT_TRUE(r.Kusabi(0));
   const std::string file = r.Kusabi(0)->TempFile;
   EXPECT_FALSE(file.empty());
@@ -321,7 +321,7 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
   d->UraN = 0;
   CalcAntei(*d, 0, 0);
   EXPECT_EQ(msg.rec.texts.size(), 2u);
-  EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust.Pa, kNullBox);
+  EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust().Pa, kNullBox);
   EXPECT_EQ(d->AntRes(0, 0)->Fs, kNullBox);
 }
 
@@ -385,20 +385,20 @@ TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {
   // Pa = W sin(50 - 30) / cos(50 - 30 - 20) = 41.3277.
   const double kD = 0.017453292519943278;
   const double W = 18.0 * 16 / (2 * std::tan(50 * kD));
-  ExpectSig(r.GoverningThrust.Pa, W * std::sin(20 * kD));
+  ExpectSig(r.GoverningThrust().Pa, W * std::sin(20 * kD));
   ASSERT_TRUE(r.Kusabi(0));
   EXPECT_NE(r.Kusabi(0)->bChgOmg, 0);
   EXPECT_NEAR(r.Kusabi(0)->fOmega, 50 * kD, 1e-12);
   // Uplift of the last run stays, though the level has changed since.
   ExpectSig(r.YouatsuV, 39.2);
   // Force sums take the new earth pressure and the kept uplift.
-  ExpectSig(r.SgmV, 184 + r.GoverningThrust.Pav - 39.2);
-  ExpectSig(r.Fs, 0.6 * r.SgmV / r.GoverningThrust.Pah);
+  ExpectSig(r.SgmV, 184 + r.GoverningThrust().Pav - 39.2);
+  ExpectSig(r.Fs, 0.6 * r.SgmV / r.GoverningThrust().Pah);
 
   // The next full run drops the user angle and searches again.
   CalcAntei(*d, 0, 0);
   EXPECT_EQ(r.Kusabi(0)->bChgOmg, 0);
-  EXPECT_NEAR(r.GoverningThrust.Pa, kDry.Pa, kDry.Pa * 1e-3);
+  EXPECT_NEAR(r.GoverningThrust().Pa, kDry.Pa, kDry.Pa * 1e-3);
   EXPECT_EQ(r.YouatsuV, 0);
 
   EXPECT_FALSE(ReCalcCase(*d, 5));
@@ -427,9 +427,9 @@ TEST(CalcAntei, BlockWallByHand) {
   const double w = 0.5 / std::cos(std::atan(0.5));
   const double V = 23 * 3 * w, Pa = 81 * 0.139201883;
   const double Mr = V * (w / 2 + 0.75), Mo = Pa;
-  EXPECT_NEAR(r.GoverningThrust.Pa, Pa, 1e-6);
-  EXPECT_EQ(r.GoverningThrust.Pah, r.GoverningThrust.Pa);
-  EXPECT_EQ(r.GoverningThrust.Pav, 0);
+  EXPECT_NEAR(r.GoverningThrust().Pa, Pa, 1e-6);
+  EXPECT_EQ(r.GoverningThrust().Pah, r.GoverningThrust().Pa);
+  EXPECT_EQ(r.GoverningThrust().Pav, 0);
   EXPECT_NEAR(r.SgmV, V, 1e-9);
   EXPECT_NEAR(r.SgmH, Pa, 1e-6);
   EXPECT_NEAR(r.SgmMr, Mr, 1e-9);
@@ -515,8 +515,8 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         CalcSlide(*d, i, s, e1);
       }
       const CAntRes& r0 = *d->AntRes(0, i);
-      for (auto [got, want] : {std::pair{r0.GoverningThrust.Pa, e0.GoverningThrust.Pa},
-                               {r0.GoverningThrust.Pah, e0.GoverningThrust.Pah},
+      for (auto [got, want] : {std::pair{r0.GoverningThrust().Pa, e0.GoverningThrust().Pa},
+                               {r0.GoverningThrust().Pah, e0.GoverningThrust().Pah},
                                {r0.Pwb, e0.Pwb},
                                {r0.SgmV, e0.SgmV},
                                {r0.SgmH, e0.SgmH},
@@ -525,7 +525,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
       }
       const CAntRes& r = c.wallType == 3 ? *d->AntRes(1, i) : r0;
       const CAntRes& e = c.wallType == 3 ? e1 : e0;
-      for (auto [got, want] : {std::pair{r.GoverningThrust.Pa, e.GoverningThrust.Pa},
+      for (auto [got, want] : {std::pair{r.GoverningThrust().Pa, e.GoverningThrust().Pa},
                                {r.YouatsuV, e.YouatsuV},
                                {r.SgmV, e.SgmV},
                                {r.SgmH, e.SgmH},
@@ -702,9 +702,14 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
   struct C {
     const char* what;
     int32_t wallType, doatsu;
+    // A gravity wall whose back leans over its heel: the base, its crest 1 m
+    // wide at the toe, so that the back is flatter than the second slip
+    // plane and the plane governs a case (0: the reference wall's base).
+    double flatBackBase = 0;
   };
   const C table[] = {{"block wall, line of thrust, Coulomb", 0, 0},
                      {"gravity wall, trial wedge", 1, 1},
+                     {"gravity wall, trial wedge, the second slip plane governs", 1, 1, 6},
                      {"leaning wall, Coulomb", 2, 0},
                      {"mixed wall, Coulomb upper wall", 3, 0},
                      {"mixed wall, trial wedge", 3, 1}};
@@ -729,6 +734,9 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
       d->WallH = 4.5;
     } else if (c.wallType == 3) {
       SetMixedShape(*d);
+    } else if (c.flatBackBase > 0) {
+      d->GrwB = c.flatBackBase;
+      d->GrwB2 = 1;
     }
     d->nWater = 2;
     d->SetWatFH(0, 0.5);
@@ -741,11 +749,15 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
     ASSERT_TRUE(msg.rec.texts.empty()) << msg.rec.texts[0];
 
     const int parts = c.wallType == 3 ? 2 : 1;
+    // The row the plane is for has a case the plane governs.
+    bool governs = false;
+    for (int i = 0; i < 2; ++i) governs |= d->AntRes(parts - 1, i)->SecondPlane.governs;
+    EXPECT_TRUE(governs || c.flatBackBase == 0);
     auto members = [](CAntRes& r) {
-      return std::vector<double*>{&r.GoverningThrust.Pa,
-                                  &r.GoverningThrust.Pah,
-                                  &r.GoverningThrust.Pav,
-                                  &r.GoverningThrust.Pay,
+      return std::vector<double*>{&r.GoverningThrust().Pa,
+                                  &r.GoverningThrust().Pah,
+                                  &r.GoverningThrust().Pav,
+                                  &r.GoverningThrust().Pay,
                                   &r.Ka,
                                   &r.SgmV,
                                   &r.SgmH,
@@ -787,7 +799,7 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
       }
       // What each part must get again.
       const CAntRes& last = *d->AntRes(parts - 1, i);
-      for (double v : {last.GoverningThrust.Pa, last.SgmV, last.D, last.Qmax, last.Fs, last.Qu}) {
+      for (double v : {last.GoverningThrust().Pa, last.SgmV, last.D, last.Qmax, last.Fs, last.Qu}) {
         EXPECT_NE(v, 12345);
       }
       if (c.wallType == 0 || c.wallType == 3) {

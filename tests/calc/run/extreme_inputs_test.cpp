@@ -479,7 +479,7 @@ TEST(ClearNonFinite, ReplacesEveryKindOfMemberAndNamesTheFirst) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   CAntRes r;
-  r.GoverningThrust.Pa = 1.5;
+  r.FaceThrust().Pa = 1.5;
   r.SgmMo = inf;
   r.Q = -inf;
   r.SetAnn(2, 1, nan);
@@ -489,7 +489,7 @@ TEST(ClearNonFinite, ReplacesEveryKindOfMemberAndNamesTheFirst) {
   r.Kusabi(1)->fPa = nan;
   r.Kusabi(0)->SetfW(1, 0, inf);
   EXPECT_EQ(ClearNonFinite(r), "SgmMo");
-  EXPECT_EQ(r.GoverningThrust.Pa, 1.5);
+  EXPECT_EQ(r.GoverningThrust().Pa, 1.5);
   for (double v : {r.SgmMo, r.Q, r.Ann(2, 1), r.NiniX(1), r.SForceMo(20), r.Kusabi(1)->fPa,
                    r.Kusabi(0)->fW(1, 0)}) {
     EXPECT_EQ(v, kNullBox);

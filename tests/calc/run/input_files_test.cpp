@@ -146,7 +146,7 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
   CalcAntei(*d, 0, 0);
   EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "数値になりません"));
   const CAntRes& r = *d->AntRes(0, 0);
-  for (double v : {r.GoverningThrust.Pa, r.GoverningThrust.Pah, r.GoverningThrust.Pav, r.SgmV,
+  for (double v : {r.GoverningThrust().Pa, r.GoverningThrust().Pah, r.GoverningThrust().Pav, r.SgmV,
                    r.SgmH, r.SgmMr, r.SgmMo, r.D, r.E, r.Fs, r.Hu, r.Qu, r.Qa, r.Nc, r.Nq, r.Ng})
     EXPECT_TRUE(IsReportNumber(v)) << v;
   // The back face leans over the backfill by MtwB4 1.33 over MtwH1 + MtwH3
@@ -159,7 +159,7 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
   EXPECT_NEAR(alpha / kPerDeg, -20.97, 0.005);
   EXPECT_NEAR(Ka, 0.1374, 5e-5);
   EXPECT_NEAR(r.Ep.alphaRad, alpha, 1e-12);
-  EXPECT_NEAR(r.GoverningThrust.Pa, 0.5 * Ka * 16.5 * (4.01 - 0.61) * (4.01 - 0.61), 1e-6);
+  EXPECT_NEAR(r.GoverningThrust().Pa, 0.5 * Ka * 16.5 * (4.01 - 0.61) * (4.01 - 0.61), 1e-6);
   EXPECT_GT(r.SgmH / r.SgmV, 1.2603);
   EXPECT_EQ(r.Nc, 0.0);
   EXPECT_EQ(r.Nq, 0.0);

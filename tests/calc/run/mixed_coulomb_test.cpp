@@ -63,11 +63,11 @@ TEST(MixedCoulomb, UpperWallTakesTheSeismicAngleOfItsState) {
     EXPECT_NEAR(r0.Ep.thetaRad, x.theta, 1e-12);
     EXPECT_NEAR(r0.Ep.alphaRad / kPerDeg, -11.6568, 5e-5);
     EXPECT_NEAR(r0.Ka, x.Ka, 5e-7);
-    EXPECT_NEAR(r0.GoverningThrust.Pa, x.Pa, 5e-4);
+    EXPECT_NEAR(r0.GoverningThrust().Pa, x.Pa, 5e-4);
     // The lower wall's wedge carries that thrust.
     const std::shared_ptr<CKusabiRes> w = d->AntRes(1, x.cas)->Kusabi(0);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->fPaU, r0.GoverningThrust.Pa);
+    EXPECT_EQ(w->fPaU, r0.GoverningThrust().Pa);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(MixedCoulomb, LowerWedgeTakesTheSurchargeTheUpperWallTook) {
     d->pCase(0)->nAutoMobil = x.on ? 1 : 0;
     CalcAntei(*d, 0, 0);
     const CAntRes& r1 = *d->AntRes(1, 0);
-    EXPECT_NEAR(r1.GoverningThrust.Pa, x.Pa, 0.01);
+    EXPECT_NEAR(r1.GoverningThrust().Pa, x.Pa, 0.01);
     if (!x.on) continue;
     // Sliding: ΣH = PA cos(α2 + δ) 36.00 + the upper wall's 11.69 = 47.69,
     // ΣV = 79.15 + PA sin(α2 + δ) 40.40 = 119.55, μ 0.6, c_B 0:
@@ -127,7 +127,7 @@ TEST(MixedCoulomb, ASurchargeNeverLowersTheLowerWallsThrust) {
     d->AutoPos = pos;
     d->pCase(0)->nAutoMobil = on ? 1 : 0;
     CalcAntei(*d, 0, 0);
-    return d->AntRes(1, 0)->GoverningThrust.Pa;
+    return d->AntRes(1, 0)->GoverningThrust().Pa;
   };
   for (double pos : {0.0, 0.5, 1.0, 1.5, 2.0, 2.1, 2.3, 2.5, 3.0}) {
     SCOPED_TRACE(pos);

@@ -54,7 +54,7 @@ TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
   const CAntRes& lower = *doc.AntRes(1, 0);
   // Upper wall: back line (1.04292, 1.35713)-(1.78102, 3.5), h = 2.14287, best
   // slip angle 48.6 deg: Pa = 11.6935, Ka = 2 Pa / (19 h^2) = 0.268058.
-  ExpectRel(upper.GoverningThrust.Pa, 11.6935, 1e-5);
+  ExpectRel(upper.GoverningThrust().Pa, 11.6935, 1e-5);
   ExpectRel(upper.Ka, 0.268058, 1e-5);
   // Lower wall: face (1.6, 0)-(1.3, 1.3), alpha = atan(0.3/1.3) = 12.9946 deg,
   // then across the lower wall's top to the upper wall's back foot
@@ -64,13 +64,13 @@ TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
   // shoelace: W = 19 x 4.600025 = 87.4005, load 10 x 2.09191: WQ = 108.3195.
   // Pa = (108.3195 sin 27 - 11.6935 cos(57 - 30 - 20 + 19.0059)) / cos(57 - 30 - 12.9946 - 20)
   //    = (49.1760 - 10.5095) / 0.994532 = 38.8791.
-  ExpectRel(lower.GoverningThrust.Pa, 38.8791, 1e-5);
+  ExpectRel(lower.GoverningThrust().Pa, 38.8791, 1e-5);
   // The resultant carries the soil above the lower face (h2 = 3.5 - 1.3 = 2.2),
   // so the coefficient is that of a triangle over H = 3.5 less its top h2:
   // 2 x 38.8791 / (19 x (3.5^2 - 2.2^2)) = 77.7582 / 140.79 = 0.552299 (over
   // the lower face alone, 2 x 38.8791 / (19 x 1.69) = 2.4216, no coefficient).
   ExpectRel(lower.Ka, 0.552299, 1e-5);
-  ExpectRel(lower.GoverningThrust.Pav, 38.8791 * std::sin((12.9946 + 20) * 0.017453292519943278),
+  ExpectRel(lower.GoverningThrust().Pav, 38.8791 * std::sin((12.9946 + 20) * 0.017453292519943278),
             1e-5);
 }
 
@@ -90,10 +90,10 @@ TEST(SampleResults, BlockWallLeaningIntoTheFillHasAnUpwardEarthPressure) {
   // 10 x 1.777634 = 17.7763: WQ = 76.8827;
   // Pa = WQ sin(46.4 - 30) / cos(46.4 - 30 + 23.9600 - 20) = 76.8827 x 0.282341 / 0.937525
   //    = 23.1537.
-  ExpectRel(r.GoverningThrust.Pa, 23.1537, 1e-5);
+  ExpectRel(r.GoverningThrust().Pa, 23.1537, 1e-5);
   // The resultant points 3.96 deg above the horizontal: Pav = Pa sin(-3.9600 deg).
-  ExpectRel(r.GoverningThrust.Pav, -1.598979, 1e-5);
-  ExpectRel(r.GoverningThrust.Pah, 23.098408, 1e-5);
+  ExpectRel(r.GoverningThrust().Pav, -1.598979, 1e-5);
+  ExpectRel(r.GoverningThrust().Pah, 23.098408, 1e-5);
 }
 
 TEST(SampleResults, GravityWallBearingReadsTheChartsAtTheLoadInclination) {
@@ -309,7 +309,7 @@ TEST(SampleResults, LeaningBackGradientIsTheOutlinesWhateverTheFileStores) {
                                {a.Ld, b.Ld},     {a.thet, b.thet},
                                {a.Fs, b.Fs},     {a.SgmV, b.SgmV},
                                {a.SgmH, b.SgmH}, {a.E, b.E},
-                               {a.Ka, b.Ka},     {a.GoverningThrust.Pa, b.GoverningThrust.Pa}};
+                               {a.Ka, b.Ka},     {a.GoverningThrust().Pa, b.GoverningThrust().Pa}};
     for (const auto& p : pairs) EXPECT_EQ(p[0], p[1]);
   }
 }

@@ -145,10 +145,10 @@ TEST(SecondPlane, GravityWallsAgainstTheirHandValues) {
     EXPECT_NEAR(sp.FsFace / face, 1, w.B > 3 ? 1e-2 : 1e-5);
     EXPECT_NEAR(r.Fs, std::min(least, face), w.governs ? 2e-5 : 1e-4 * face);
     if (w.governs) {
-      EXPECT_NEAR(r.GoverningThrust.Pah, 6.5, 1e-4);
+      EXPECT_NEAR(r.GoverningThrust().Pah, 6.5, 1e-4);
       EXPECT_NEAR(r.SgmH, 6.5, 1e-4);
     } else {
-      EXPECT_DOUBLE_EQ(r.GoverningThrust.Pa, sp.faceThrust.Pa);
+      EXPECT_DOUBLE_EQ(r.GoverningThrust().Pa, r.FaceThrust().Pa);
     }
     // The face's own thrust, which its sections set out, stays the face's
     // wedge where the plane takes the case.
@@ -178,7 +178,7 @@ TEST(SecondPlane, TheGravitySamplesSeismicCaseKeepsItsFace) {
   EXPECT_FALSE(sp.governs);
   // By hand from the force table: 137.55 × 0.6 / 67.55, each sum to 0.005.
   EXPECT_NEAR(r.Fs, 1.2218, 3e-4);
-  EXPECT_DOUBLE_EQ(r.GoverningThrust.Pa, sp.faceThrust.Pa);
+  EXPECT_DOUBLE_EQ(r.GoverningThrust().Pa, r.FaceThrust().Pa);
   // The normal case's face (25.02°) is steeper than ξ = 30°: not worked.
   EXPECT_FALSE(d->AntRes(0, 0)->SecondPlane.flatter);
 }

@@ -131,7 +131,7 @@ TEST(TrialFiles, QuietRunsCreateNone) {
     // The wedges of the last trial level are there, with no file to own.
     for (int i = 0; i < d->nCase(); ++i) {
       ASSERT_TRUE(d->AntRes(0, i)->Kusabi(c.cut ? 1 : 0));
-      EXPECT_GT(d->AntRes(0, i)->GoverningThrust.Pa, 0);
+      EXPECT_GT(d->AntRes(0, i)->GoverningThrust().Pa, 0);
     }
     EXPECT_TRUE(OwnedFiles(*d).empty());
 
@@ -202,7 +202,7 @@ TEST(TrialFiles, FullRunFileRecordByRecord) {
   }
   // The adopted wedge is the largest of the 0.2 degree pass: 56.0 (Pa(55.8) =
   // 42.8119, Pa(56.2) = 42.8114).
-  EXPECT_NEAR(d->AntRes(0, 0)->GoverningThrust.Pa, HandPa(56), 1e-9);
+  EXPECT_NEAR(d->AntRes(0, 0)->GoverningThrust().Pa, HandPa(56), 1e-9);
 
   // Written in one piece, the file is what writing its records one by one
   // into their slots gives.
@@ -281,8 +281,8 @@ TEST(TrialFiles, WaterSearchLeavesTheFullRunsFilesAsAFullRunAlone) {
       EXPECT_EQ(x, y) << "case " << key.first << " wedge " << key.second;
     }
     for (int i = 0; i < searched->nCase(); ++i) {
-      EXPECT_EQ(searched->AntRes(0, i)->GoverningThrust.Pa,
-                alone->AntRes(0, i)->GoverningThrust.Pa);
+      EXPECT_EQ(searched->AntRes(0, i)->GoverningThrust().Pa,
+                alone->AntRes(0, i)->GoverningThrust().Pa);
       EXPECT_EQ(searched->AntRes(0, i)->Fs, alone->AntRes(0, i)->Fs);
     }
   }

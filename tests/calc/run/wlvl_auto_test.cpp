@@ -405,7 +405,7 @@ TEST(CalcWlvlAuto, TrialWedgeSearchLeavesNoTemporaryFileBehind) {
   const double h = d->WatFH(0);
   const double ka = 0.297313857;
   const double p1 = (4 - h) * 18 * ka, p2 = p1 + 9 * h * ka;
-  EXPECT_NEAR(d->AntRes(0, 0)->GoverningThrust.Pa, p1 * (4 - h) / 2 + (p1 + p2) * h / 2, 0.05);
+  EXPECT_NEAR(d->AntRes(0, 0)->GoverningThrust().Pa, p1 * (4 - h) / 2 + (p1 + p2) * h / 2, 0.05);
   d.reset();
   EXPECT_TRUE(tmp.Files().empty());
 }

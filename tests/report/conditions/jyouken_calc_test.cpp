@@ -54,8 +54,8 @@ std::vector<double> Results(const CDocument& doc) {
   for (int part = 0; part < (doc.WallType() == 3 ? 2 : 1); ++part) {
     for (int i = 0; i < doc.nCase(); ++i) {
       const CAntRes& r = *doc.AntRes(part, i);
-      for (double v : {r.GoverningThrust.Pa, r.GoverningThrust.Pah, r.GoverningThrust.Pav, r.SgmV,
-                       r.SgmH, r.SgmMr, r.SgmMo, r.Hu, r.Fs, r.Qmax, r.Qmin}) {
+      for (double v : {r.GoverningThrust().Pa, r.GoverningThrust().Pah, r.GoverningThrust().Pav,
+                       r.SgmV, r.SgmH, r.SgmMr, r.SgmMo, r.Hu, r.Fs, r.Qmax, r.Qmin}) {
         out.push_back(v);
       }
     }

@@ -236,19 +236,19 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     const CAntRes& r = *doc->AntRes(0, i);
     // A case another check of the run could not finish still has its earth
     // pressure; one without it prints dashes and is not compared.
-    if (IsNullValue(r.GoverningThrust.Pa)) continue;
+    if (IsNullValue(r.GoverningThrust().Pa)) continue;
     ++checked;
     const std::vector<std::string> lines = CaseLines(all, i, coulomb);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(Find(lines, "※"), nullptr) << "a printed formula does not give the stored value";
-    double yp = r.GoverningThrust.Pay;
+    double yp = r.GoverningThrust().Pay;
     if (coulomb) {
       const std::string* ka = Find(lines, "  <math>=<box>cos^2^(");
       ASSERT_NE(ka, nullptr);
       ExpectNear(LastNumber(*ka), r.Ka, 5e-5, "K_A");
       const std::string* pa = Find(lines, "　　<math>P_A_=P_A1_+P_A2_</math>");
       ASSERT_NE(pa, nullptr);
-      ExpectNear(LastNumber(*(pa + 2)), r.GoverningThrust.Pa, 5e-3, "P_A");
+      ExpectNear(LastNumber(*(pa + 2)), r.GoverningThrust().Pa, 5e-3, "P_A");
       // The face's lower end: the joint for the upper wall of a mixed wall.
       yp -= r.Ep.y0;
       const std::string* y = Find(lines, "<math>Y_P_=");
@@ -257,7 +257,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     } else if (doc->BackType == 0) {
       const std::string* pa = Find(lines, "　　P<sub>A</sub> = ");
       ASSERT_NE(pa, nullptr);
-      ExpectNear(LastNumber(*pa), r.GoverningThrust.Pa, 5e-3, "P_A");
+      ExpectNear(LastNumber(*pa), r.GoverningThrust().Pa, 5e-3, "P_A");
     } else if (doc->Sisin != 3) {
       // Cut back ground: the last result before the components is PA.
       const std::string* last = nullptr;
@@ -266,7 +266,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
         if (l.find("(kN/m)") != std::string::npos) last = &l;
       }
       ASSERT_NE(last, nullptr);
-      ExpectNear(LastNumber(*last), r.GoverningThrust.Pa, 5e-3, "P_A");
+      ExpectNear(LastNumber(*last), r.GoverningThrust().Pa, 5e-3, "P_A");
       // The formula of a cut face through the heel, with its printed numbers,
       // gives the printed PA of that wedge.
       static const std::regex n12(
@@ -298,7 +298,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
         }
       }
       ASSERT_NE(last, nullptr);
-      ExpectNear(LastNumber(*last), r.GoverningThrust.Pa, 5e-3, "P_A");
+      ExpectNear(LastNumber(*last), r.GoverningThrust().Pa, 5e-3, "P_A");
       (void)pa;
       const std::string* d1 = Find(lines, "<math>d_1_=");
       if (doc->KiriD > 0) {
@@ -315,7 +315,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
         if (!std::regex_search(l, m, blend)) continue;
         const double d = std::stod(m[1]), dd1 = std::stod(m[2]), pa1 = std::stod(m[3]),
                      pa0 = std::stod(m[4]), q = (d - dd1) / dd1;
-        EXPECT_NEAR(std::sqrt(1 - q * q) * (pa1 - pa0) + pa0, r.GoverningThrust.Pa, 0.02) << l;
+        EXPECT_NEAR(std::sqrt(1 - q * q) * (pa1 - pa0) + pa0, r.GoverningThrust().Pa, 0.02) << l;
       }
     }
     // Components: the stored ones (the last pair for a mixed wall's lower-wall lines).
@@ -325,11 +325,11 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     const std::string* pah = Find(lines, ah, horizontal && doc->WallType() == 3 ? 1 : 0);
     ASSERT_NE(pav, nullptr);
     ASSERT_NE(pah, nullptr);
-    ExpectNear(LastNumber(*pav), r.GoverningThrust.Pav, 5e-3, "P_AV");
-    ExpectNear(LastNumber(*pah), r.GoverningThrust.Pah, 5e-3, "P_AH");
+    ExpectNear(LastNumber(*pav), r.GoverningThrust().Pav, 5e-3, "P_AV");
+    ExpectNear(LastNumber(*pah), r.GoverningThrust().Pah, 5e-3, "P_AH");
     // The upper wall's wedge point is measured from the base it is checked
     // on (the level of its back foot, from its front face): the stored toe.
-    double xpStored = r.GoverningThrust.Pax;
+    double xpStored = r.GoverningThrust().Pax;
     DPoint o{0, 0};
     if (doc->WallType() == 3) {
       const KutaiOutline p = MakeKutaiOutline(*doc, 0);
@@ -365,7 +365,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     ASSERT_TRUE(coulomb || w);
     const double alpha = coulomb ? r.Ep.alphaRad : w->fAlpha;
     const double B = r.Ep.x0 - o.X;
-    EXPECT_NEAR(B - (r.GoverningThrust.Pay - r.Ep.y0) * std::tan(alpha), xpStored, 1e-9);
+    EXPECT_NEAR(B - (r.GoverningThrust().Pay - r.Ep.y0) * std::tan(alpha), xpStored, 1e-9);
     // The X_P line balances with its own printed numbers: B − Y_P·tan α.
     static const std::regex xp(
         R"(tanα=\s*(-?\d+\.\d+)([-+])(\d+\.\d+)×tan\((-?\d+\.\d+)\)=(-?\d+\.\d+))");

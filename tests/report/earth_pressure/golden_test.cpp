@@ -186,8 +186,8 @@ std::unique_ptr<CDocument> GravityCase() {
 void Store(CDocument& doc, int i, double Ka, double Pa, double Pav, double Pah, double Pax,
            double Pay, double hw = 0, double deltaKa = 20) {
   CAntRes& r = *doc.AntRes(0, i);
-  r.Ka = Ka, r.GoverningThrust.Pa = Pa, r.GoverningThrust.Pav = Pav, r.GoverningThrust.Pah = Pah,
-  r.GoverningThrust.Pax = Pax, r.GoverningThrust.Pay = Pay;
+  r.Ka = Ka, r.FaceThrust().Pa = Pa, r.FaceThrust().Pav = Pav, r.FaceThrust().Pah = Pah,
+  r.FaceThrust().Pax = Pax, r.FaceThrust().Pay = Pay;
   EpRecord& e = r.Ep;
   e.formed = true;
   e.H = 3.0, e.x0 = 1.8, e.y0 = 0, e.hw = hw, e.alphaRad = std::atan(0.8 / 3);
@@ -295,9 +295,9 @@ TEST_F(EpGoldens, EmbankmentCaseSeismicWithAFixedSlipAngle) {
   K->bChgOmg = -1;
   CAntRes& r = *doc.AntRes(0, 1);
   r.SetKusabi(0, K);
-  r.GoverningThrust.Pa = 21.5, r.GoverningThrust.Pav = -0.6375407745856991,
-  r.GoverningThrust.Pah = 21.490545403984996;
-  r.GoverningThrust.Pax = 1.16, r.GoverningThrust.Pay = 1.2;
+  r.FaceThrust().Pa = 21.5, r.FaceThrust().Pav = -0.6375407745856991,
+  r.FaceThrust().Pah = 21.490545403984996;
+  r.FaceThrust().Pax = 1.16, r.FaceThrust().Pay = 1.2;
   r.Ep.formed = true;
   r.Ep.H = 3.6, r.Ep.x0 = 0.8;  // the face the point is a third up
   Expect([&](PrnFile& f) { PrnDoatsuKusabiMoriCase(f, doc, 1, work_.path()); },
@@ -344,7 +344,7 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
     CAntRes& r = *doc->AntRes(0, i);
     r.SetKusabi(0, K0);
     r.SetKusabi(1, K1);
-    r.GoverningThrust.Pax = 1.16, r.GoverningThrust.Pay = 1.2;
+    r.FaceThrust().Pax = 1.16, r.FaceThrust().Pay = 1.2;
     // The face H = 3.6 from its foot at B = 0.8; d there is KiriD (the back
     // meets the base at the heel the cut face is entered from).
     EpRecord& e = r.Ep;
@@ -364,8 +364,8 @@ TEST_F(EpGoldens, LargeBlockCaseAtTheHeel) {
   // The negative α after "-" in the denominator prints as "+16.70".
   auto doc = LargeBlock(0, Wedge());
   CAntRes& r = *doc->AntRes(0, 0);
-  r.GoverningThrust.Pa = 25.75, r.GoverningThrust.Pav = 1.4826127889480423,
-  r.GoverningThrust.Pah = 25.70728222348772, r.D1 = 0;
+  r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 1.4826127889480423,
+  r.FaceThrust().Pah = 25.70728222348772, r.D1 = 0;
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); },
          "oogata_case_heel.prn");
   EXPECT_TRUE(saver_->saved.empty());
@@ -377,8 +377,8 @@ TEST_F(EpGoldens, LargeBlockCaseApartSeismic) {
   // prints kH, θ and the cohesion c(1) = 3.
   auto doc = LargeBlock(0.6, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
-  r.GoverningThrust.Pa = 22.35, r.GoverningThrust.Pav = -0.6627458749762966,
-  r.GoverningThrust.Pah = 22.34017161763092, r.D1 = 1.5;
+  r.FaceThrust().Pa = 22.35, r.FaceThrust().Pav = -0.6627458749762966,
+  r.FaceThrust().Pah = 22.34017161763092, r.D1 = 1.5;
   r.Ep.blended = true;  // as the run records it: d < d1, the wedge at the heel formed
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); },
          "oogata_case_apart.prn");
@@ -392,7 +392,7 @@ TEST_F(EpGoldens, LargeBlockOnAFootingSaysHowDComesFromTheDistanceEntered) {
   auto doc = LargeBlock(0.3, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.Ep.dist = 0.574;
-  r.GoverningThrust.Pa = 0.786935 * (21.5 - 25.75) + 25.75, r.D1 = 1.5;
+  r.GoverningThrust().Pa = 0.786935 * (21.5 - 25.75) + 25.75, r.D1 = 1.5;
   r.Ep.blended = true;
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
@@ -424,7 +424,7 @@ TEST_F(EpGoldens, LargeBlockInputAngleIsTheOneTheWedgeUsed) {
     auto doc = LargeBlock(kiriD, Wedge());
     doc->BlkN = 0.5;
     CAntRes& r = *doc->AntRes(0, 0);
-    r.GoverningThrust.Pa = 25.75, r.D1 = 1.5;
+    r.FaceThrust().Pa = 25.75, r.D1 = 1.5;
     r.Ep.blended = true;  // d < d1: the run blended
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); }));
@@ -442,7 +442,7 @@ TEST_F(EpGoldens, LargeBlockUnderTheLineOfThrustPrintsThePressureHorizontal) {
   doc->nTentou = 3;
   for (int i = 0; i < 2; ++i) doc->AntRes(0, i)->Ep.chosen = EpChoiceOf(*doc, 0);
   CAntRes& r = *doc->AntRes(0, 0);
-  r.GoverningThrust.Pa = 25.75, r.GoverningThrust.Pav = 0, r.GoverningThrust.Pah = 25.75, r.D1 = 0;
+  r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 0, r.FaceThrust().Pah = 25.75, r.D1 = 0;
   for (const bool method : {true, false}) {
     SCOPED_TRACE(method ? "method" : "case");
     const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
@@ -470,7 +470,7 @@ TEST_F(EpGoldens, LargeBlockBeyondD1PrintsNoBlendNumbers) {
   // give it, so only the stored thrust stands.
   auto doc = LargeBlock(2.0, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
-  r.GoverningThrust.Pa = 21.5, r.D1 = 1.5;
+  r.FaceThrust().Pa = 21.5, r.D1 = 1.5;
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
   for (const std::string& l : lines) EXPECT_EQ(l.find("<math>=<sqrt>"), std::string::npos) << l;
@@ -490,7 +490,7 @@ TEST_F(EpGoldens, LargeBlockWithoutTheNaturalGroundWedgeSaysSo) {
     auto doc = LargeBlock(kiriD, K0);
     CAntRes& r = *doc->AntRes(0, 1);
     r.SetKusabi(1, nullptr);
-    r.GoverningThrust.Pa = r.GoverningThrust.Pav = r.GoverningThrust.Pah = kNullBox;
+    r.FaceThrust().Pa = r.FaceThrust().Pav = r.FaceThrust().Pah = kNullBox;
     r.Ep.formed = false;
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
@@ -549,7 +549,7 @@ std::unique_ptr<CDocument> SlopeCase(double uraN, double ka, double deltaKa) {
   doc->UraN = uraN;
   doc->nWater = 0;
   Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, deltaKa);
-  doc->AntRes(0, 0)->UraBeta = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
+  doc->AntRes(0, 0)->UraBetaDeg = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
   return doc;
 }
 

@@ -61,8 +61,8 @@ void StoreCase(CDocument& doc, int i, std::shared_ptr<CKusabiRes> k0,
   e.backfillGoverns = KusabiBackfillGoverns(k0.get(), k1.get());
   r.SetKusabi(0, std::move(k0));
   r.SetKusabi(1, std::move(k1));
-  r.GoverningThrust.Pa = Pa, r.GoverningThrust.Pav = Pav, r.GoverningThrust.Pah = Pah,
-  r.GoverningThrust.Pax = Pax, r.GoverningThrust.Pay = Pay;
+  r.FaceThrust().Pa = Pa, r.FaceThrust().Pav = Pav, r.FaceThrust().Pah = Pah,
+  r.FaceThrust().Pax = Pax, r.FaceThrust().Pay = Pay;
   e.formed = true;
   e.H = H, e.x0 = toe.X + B, e.y0 = toe.Y;
   e.toeX = toe.X, e.toeY = toe.Y;
@@ -540,8 +540,8 @@ TEST_F(KiriSections, LowerWallCaseSeismicWithAFixedSlipAngle) {
   K->fPa = 30.25;
   CAntRes& r = *doc.AntRes(1, 1);
   r.SetKusabi(0, K);
-  r.GoverningThrust.Pa = 30.25, r.GoverningThrust.Pav = 10.697846,
-  r.GoverningThrust.Pah = 28.295205, r.GoverningThrust.Pax = 1.5, r.GoverningThrust.Pay = 0.9813725;
+  r.FaceThrust().Pa = 30.25, r.FaceThrust().Pav = 10.697846, r.FaceThrust().Pah = 28.295205,
+  r.FaceThrust().Pax = 1.5, r.FaceThrust().Pay = 0.9813725;
   r.Ep.formed = true;
   r.Ep.x0 = 1.5 + 0.9813725 * 0.1;  // B, the foot of the back the point is on
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
@@ -592,7 +592,7 @@ TEST_F(KiriSections, LowerWallOfTheMixedSamplePrintsTheStoredResults) {
     for (int32_t i = 0; i < doc->nCase(); ++i) {
       SCOPED_TRACE("case " + std::to_string(i + 1));
       const CAntRes& r = *doc->AntRes(1, i);
-      if (IsNullValue(r.GoverningThrust.Pa)) continue;
+      if (IsNullValue(r.GoverningThrust().Pa)) continue;
       ++checked;
       next("<H3>荷重ケース." + std::to_string(i + 1) + " ");
       const std::vector<double> pa = next("　　P<sub>A</sub> = ");
@@ -605,11 +605,11 @@ TEST_F(KiriSections, LowerWallOfTheMixedSamplePrintsTheStoredResults) {
       ASSERT_FALSE(pah.empty());
       ASSERT_EQ(yp.size(), 6u);
       ASSERT_FALSE(xp.empty());
-      EXPECT_NEAR(pa[0], r.GoverningThrust.Pa, 5e-3);
-      EXPECT_NEAR(pav.back(), r.GoverningThrust.Pav, 5e-3);
-      EXPECT_NEAR(pah.back(), r.GoverningThrust.Pah, 5e-3);
-      EXPECT_NEAR(yp.back(), r.GoverningThrust.Pay, 5e-4);
-      EXPECT_NEAR(xp.back(), r.GoverningThrust.Pax, 5e-4);
+      EXPECT_NEAR(pa[0], r.GoverningThrust().Pa, 5e-3);
+      EXPECT_NEAR(pav.back(), r.GoverningThrust().Pav, 5e-3);
+      EXPECT_NEAR(pah.back(), r.GoverningThrust().Pah, 5e-3);
+      EXPECT_NEAR(yp.back(), r.GoverningThrust().Pay, 5e-4);
+      EXPECT_NEAR(xp.back(), r.GoverningThrust().Pax, 5e-4);
       const double h2 = yp[0], h1 = yp[1];
       EXPECT_NEAR(h2 / 3 * (3 * h1 + h2) / (2 * h1 + h2), yp.back(), 2e-3);
     }
@@ -664,8 +664,8 @@ TEST_F(KiriSections, LowerWallCaseAgainstACutFaceAtTheHeelByZ) {
   CAntRes& r = *doc.AntRes(1, 0);
   r.SetKusabi(0, K0);
   r.SetKusabi(1, nullptr);
-  r.GoverningThrust.Pa = 16.908569, r.GoverningThrust.Pav = 5.783071,
-  r.GoverningThrust.Pah = 15.888857, r.GoverningThrust.Pax = 1.2, r.GoverningThrust.Pay = 0.9813725;
+  r.FaceThrust().Pa = 16.908569, r.FaceThrust().Pav = 5.783071, r.FaceThrust().Pah = 15.888857,
+  r.FaceThrust().Pax = 1.2, r.FaceThrust().Pay = 0.9813725;
   r.Ep.formed = true;
   r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
@@ -746,8 +746,8 @@ TEST_F(KiriSections, LowerWallCaseApartComparedWithAFixedBackfillSlip) {
   CAntRes& r = *doc.AntRes(1, 0);
   r.SetKusabi(0, K0);
   r.SetKusabi(1, K1);
-  r.GoverningThrust.Pa = 19.75, r.GoverningThrust.Pav = 6.754898, r.GoverningThrust.Pah = 18.558929,
-  r.GoverningThrust.Pax = 1.2, r.GoverningThrust.Pay = 0.9813725;
+  r.FaceThrust().Pa = 19.75, r.FaceThrust().Pav = 6.754898, r.FaceThrust().Pah = 18.558929,
+  r.FaceThrust().Pax = 1.2, r.FaceThrust().Pay = 0.9813725;
   r.Ep.formed = true;
   r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
@@ -822,7 +822,7 @@ TEST_F(KiriSections, LowerWallOfTheMixedSampleAgainstACutPrintsTheStoredResults)
       for (int32_t i = 0; i < doc->nCase(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i + 1));
         const CAntRes& r = *doc->AntRes(1, i);
-        if (IsNullValue(r.GoverningThrust.Pa) || r.GoverningThrust.Pa == 0) continue;
+        if (IsNullValue(r.GoverningThrust().Pa) || r.GoverningThrust().Pa == 0) continue;
         ++checked;
         // After the method: the surcharge tables before it have case headings too.
         size_t at = 0;
@@ -887,7 +887,7 @@ TEST_F(KiriSections, LowerWallOfTheMixedSampleAgainstACutPrintsTheStoredResults)
         if (v != KiriVariant::kHeelCutFaceOnly) {
           const std::vector<double> pa = next("<math>P_A_=");
           ASSERT_FALSE(pa.empty()) << lines[at - 1];
-          EXPECT_NEAR(pa.back(), r.GoverningThrust.Pa, 5e-3);
+          EXPECT_NEAR(pa.back(), r.GoverningThrust().Pa, 5e-3);
         }
         const std::vector<double> pav = next("　　P<sub>AV</sub> = ");
         const std::vector<double> pah = next("　　P<sub>AH</sub> = ");
@@ -897,10 +897,10 @@ TEST_F(KiriSections, LowerWallOfTheMixedSampleAgainstACutPrintsTheStoredResults)
         ASSERT_FALSE(pah.empty());
         ASSERT_FALSE(yp.empty());
         ASSERT_FALSE(xp.empty());
-        EXPECT_NEAR(pav.back(), r.GoverningThrust.Pav, 5e-3);
-        EXPECT_NEAR(pah.back(), r.GoverningThrust.Pah, 5e-3);
-        EXPECT_NEAR(yp.back(), r.GoverningThrust.Pay, 5e-4);
-        EXPECT_NEAR(xp.back(), r.GoverningThrust.Pax, 5e-4);
+        EXPECT_NEAR(pav.back(), r.GoverningThrust().Pav, 5e-3);
+        EXPECT_NEAR(pah.back(), r.GoverningThrust().Pah, 5e-3);
+        EXPECT_NEAR(yp.back(), r.GoverningThrust().Pay, 5e-4);
+        EXPECT_NEAR(xp.back(), r.GoverningThrust().Pax, 5e-4);
       }
       EXPECT_GT(checked, 0);
     }
@@ -955,7 +955,7 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
           if (kd != 0 && both) {
             ASSERT_TRUE(k1) << "case " << i + 1;
             const bool cutFormed = k0 && !KusabiNoForce(*k0);
-            EXPECT_EQ(r->GoverningThrust.Pa, KusabiAdoptedPa(k1->fPa)) << "case " << i + 1;
+            EXPECT_EQ(r->GoverningThrust().Pa, KusabiAdoptedPa(k1->fPa)) << "case " << i + 1;
             if (cutFormed) {
               EXPECT_GT(k1->fPa, k0->fPa) << "case " << i + 1;
             }

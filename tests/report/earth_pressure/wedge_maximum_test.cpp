@@ -106,7 +106,7 @@ TEST(WedgeMaximum, PlainWallsMeetCoulomb) {
         test::RecordingSink sink;
         CalcAntei(d, 0, 0);
         for (int32_t i = 0; i < d.nCase(); ++i)
-          pa[method].push_back(d.AntRes(0, i)->GoverningThrust.Pa);
+          pa[method].push_back(d.AntRes(0, i)->GoverningThrust().Pa);
       }
       const KutaiOutline p = MakeKutaiOutline(d, 0);
       const Back b = PlainBack(d, p.points);
@@ -156,7 +156,7 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
   ASSERT_EQ(CalcKusabiPa(d, g.count, g.pts, w), kKusabiOk);
   EXPECT_NEAR(w.fWQ(0), 131.0014, 1e-3);
   EXPECT_NEAR(w.fPa, 54.0858, 1e-3);
-  EXPECT_NEAR(r->GoverningThrust.Pa, 54.1137, 1e-3);
+  EXPECT_NEAR(r->GoverningThrust().Pa, 54.1137, 1e-3);
   EXPECT_NEAR(r->Kusabi(0)->fOmega / kD, 58.6, 1e-9);
   // The lower wall's sums, from the sample's printed table with the wedge
   // of 51.28 (ΣV 117.43, ΣH 45.80, ΣMr 140.47, ΣMo 44.71) and its earth
@@ -188,7 +188,7 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
                                                 .y = 0.75,
                                                 .part = 1,
                                                 .alphaURad = u->Kusabi(0)->fAlpha,
-                                                .PaU = u->GoverningThrust.Pa},
+                                                .PaU = u->GoverningThrust().Pa},
                                                &rec);
   ASSERT_TRUE(sec.status.ok);
   ASSERT_TRUE(rec.K[0]);
@@ -217,8 +217,8 @@ TEST(WedgeMaximum, TheMixedSampleInAnEarthquake) {
   CalcAntei(d, 0, 0);
   const std::shared_ptr<CAntRes> u = d.AntRes(0, 0), r = d.AntRes(1, 0);
   ASSERT_TRUE(u && r);
-  EXPECT_NEAR(u->GoverningThrust.Pa, 14.1200, 2e-3);
-  EXPECT_NEAR(r->GoverningThrust.Pa, 61.9062, 2e-3);
+  EXPECT_NEAR(u->GoverningThrust().Pa, 14.1200, 2e-3);
+  EXPECT_NEAR(r->GoverningThrust().Pa, 61.9062, 2e-3);
   EXPECT_NEAR(r->Fs, 0.965, 0.001);
   // The slip angles offered run from φ − θ.
   EXPECT_NEAR(r->Kusabi(0)->fMinOmg, 30 - std::atan(0.2) / kD, 1e-9);
@@ -241,7 +241,7 @@ TEST(WedgeMaximum, TheSeismicMaximumBelowPhi) {
   CalcAntei(d, 0, 0);
   const std::shared_ptr<CAntRes> r = d.AntRes(0, 1);
   ASSERT_TRUE(r && r->Kusabi(0));
-  EXPECT_NEAR(r->GoverningThrust.Pa, 2.28484, 2e-4);
+  EXPECT_NEAR(r->GoverningThrust().Pa, 2.28484, 2e-4);
   EXPECT_NEAR(r->Kusabi(0)->fOmega / kD, 33.71, 0.15);
   EXPECT_NEAR(r->Kusabi(0)->fMinOmg, 22.228, 1e-3);
   // The normal case keeps φ as its flattest plane.
@@ -287,7 +287,7 @@ TEST(WedgeMaximum, GroundRisingWithoutEndMoreSteeplyThanPhiMinusThetaHasNoMaximu
     const std::shared_ptr<CAntRes> r = d.AntRes(0, i);
     ASSERT_TRUE(r && r->Kusabi(0));
     if (i != quake) {
-      EXPECT_GT(r->GoverningThrust.Pa, 0);
+      EXPECT_GT(r->GoverningThrust().Pa, 0);
       EXPECT_EQ(r->Kusabi(0)->endlessRise, -1000);
       continue;
     }
@@ -326,9 +326,9 @@ TEST(WedgeMaximum, ABackfillThatWouldPullTheWallPutsNoPressureOnIt) {
   EXPECT_NEAR(k.fZc, 2 * 9.8 / 19.1 * std::tan((45 + 26.5 / 2) * kD), 1e-9);
   EXPECT_NEAR(k.fZc, 1.659, 1e-3);
   EXPECT_LT(k.fPa, 0);
-  EXPECT_EQ(r->GoverningThrust.Pa, 0);
-  EXPECT_EQ(r->GoverningThrust.Pah, 0);
-  EXPECT_EQ(r->GoverningThrust.Pav, 0);
+  EXPECT_EQ(r->GoverningThrust().Pa, 0);
+  EXPECT_EQ(r->GoverningThrust().Pah, 0);
+  EXPECT_EQ(r->GoverningThrust().Pav, 0);
   for (int s = 0; s < d.nWallSecCnt(1); ++s) {
     const std::shared_ptr<CWallRes> w = d.pWallRes(1, 0, s);
     if (w) {
@@ -368,7 +368,7 @@ TEST(WedgeMaximum, ACohesiveBackfillBehindACutFacePutsNoPressureOnTheWall) {
     EXPECT_NEAR(r->Kusabi(1)->fZc, 80.0 / 19 * std::tan(60 * kD), 1e-9);
     EXPECT_LT(r->Kusabi(0)->fPa, 0);
     EXPECT_LT(r->Kusabi(1)->fPa, 0);
-    EXPECT_EQ(r->GoverningThrust.Pa, 0);
+    EXPECT_EQ(r->GoverningThrust().Pa, 0);
     char most[32];
     std::snprintf(most, sizeof most, "%.2f", std::max(r->Kusabi(0)->fPa, r->Kusabi(1)->fPa));
     EXPECT_NE(text.find(std::string("試行くさびの土圧 ") + most +

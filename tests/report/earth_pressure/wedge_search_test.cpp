@@ -75,7 +75,7 @@ hand::Wall HandWallOf(const CDocument& d, int part, int32_t i) {
     h.back = {p.points[4], p.points[3], p.points[10],
               at(p.points[10], p.points[9], p.points[9].Y - d.UraHd)};
     const std::shared_ptr<CAntRes> u = d.AntRes(0, i);
-    h.P1 = u->GoverningThrust.Pa;
+    h.P1 = u->GoverningThrust().Pa;
     // By Coulomb the upper wall's thrust bears on its own back P10-P9.
     h.alpha1 =
         u->Kusabi(0)
@@ -169,7 +169,7 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     const CKusabiRes& k = *res->Kusabi(0);
     if (r.reason) {
       if (failure == failures.end()) {
-        ADD_FAILURE() << "calculated, P_A " << res->GoverningThrust.Pa;
+        ADD_FAILURE() << "calculated, P_A " << res->GoverningThrust().Pa;
         continue;
       }
       const bool named =

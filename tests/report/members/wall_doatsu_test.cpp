@@ -372,7 +372,7 @@ std::string WorkGolden(const std::string& name, const std::string& work) {
 void SetWholeWall(CDocument& doc, int32_t k, double Pa, double Ka, double alphaDeg,
                   double deltaDeg) {
   auto r = std::make_shared<CAntRes>();
-  r->GoverningThrust.Pa = Pa;
+  r->FaceThrust().Pa = Pa;
   r->Ka = Ka;
   auto w = std::make_shared<CKusabiRes>();
   w->SetNq(0);
@@ -892,7 +892,7 @@ TEST(WallDoatsu, MixedLowerWallBasePlaneIsTheStabilityChecks) {
     }
     EXPECT_TRUE(alpha);
     const double Pa = LastValue(lines, "P<sub>A1</sub> = ");
-    EXPECT_EQ(FormatPattern(Pa, "#.00"), FormatPattern(lower->GoverningThrust.Pa, "#.00"));
+    EXPECT_EQ(FormatPattern(Pa, "#.00"), FormatPattern(lower->GoverningThrust().Pa, "#.00"));
     EXPECT_NEAR(doc->pWallRes(1, k, 0)->ForceN, lower->SgmV, 0.005);
   }
 }

@@ -62,11 +62,11 @@ TEST(ForceSum, OnePolygonAndEarthPressure) {
   auto doc = Plain(1, 1, "自重+載荷重");
   CAntRes& r = *doc->AntRes(0, 0);
   Body(r, 0, 100, 0, 1.2, 0);
-  r.GoverningThrust.Pa = 31.6;
-  r.GoverningThrust.Pav = 10;
-  r.GoverningThrust.Pah = 30;
-  r.GoverningThrust.Pax = 2.0;
-  r.GoverningThrust.Pay = 1.0;
+  r.FaceThrust().Pa = 31.6;
+  r.FaceThrust().Pav = 10;
+  r.FaceThrust().Pah = 30;
+  r.FaceThrust().Pax = 2.0;
+  r.FaceThrust().Pay = 1.0;
   Sums(r, 110, 30, 140, 30, 2.4);
   test::ExpectSameMarkup(Series(*doc, 0, {0}),
                          test::StabilityGolden("forcesum_one_polygon.prn", ""));
@@ -94,10 +94,10 @@ TEST(ForceSum, BlockWallByLineOfThrustGetsBothSeries) {
     Body(r, 0, 50, 5, 0.8, 1.5);
     Body(r, 1, 20, 2, 0.6, 0.25);
     r.Ep.chosen = EpChoiceOf(*doc, 0);  // as the run stores it: the thrust taken horizontal
-    r.GoverningThrust.Pa = r.GoverningThrust.Pah = 12;
-    r.GoverningThrust.Pav = 0;
-    r.GoverningThrust.Pax = 1.7;
-    r.GoverningThrust.Pay = 1.0;
+    r.FaceThrust().Pa = r.FaceThrust().Pah = 12;
+    r.FaceThrust().Pav = 0;
+    r.FaceThrust().Pax = 1.7;
+    r.FaceThrust().Pay = 1.0;
     Sums(r, 70, 19, 52, 20, 1.2);
   }
   CAntRes& r = *doc->AntRes(0, 0);
@@ -149,20 +149,20 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
   // components Pav 3 at x 1.4 and Pah 8 at y 2.2.
   CAntRes& u = *doc->AntRes(0, 0);
   Body(u, 0, 40, 0, 1.1, 0);
-  u.GoverningThrust.Pav = 3;
-  u.GoverningThrust.Pax = 1.4;
-  u.GoverningThrust.Pay = 2.2;
+  u.FaceThrust().Pav = 3;
+  u.FaceThrust().Pax = 1.4;
+  u.FaceThrust().Pay = 2.2;
   u.SgmV = 40;
   u.SgmH = 10;
-  u.GoverningThrust.Pa = 10;
-  u.GoverningThrust.Pah = 8;
+  u.FaceThrust().Pa = 10;
+  u.FaceThrust().Pah = 8;
   CAntRes& r = *doc->AntRes(1, 0);
   Body(r, 0, 60, 0, 1.1, 0);
-  r.GoverningThrust.Pa = 15;
-  r.GoverningThrust.Pav = 4;
-  r.GoverningThrust.Pah = 14;
-  r.GoverningThrust.Pax = 1.8;
-  r.GoverningThrust.Pay = 0.6;
+  r.FaceThrust().Pa = 15;
+  r.FaceThrust().Pav = 4;
+  r.FaceThrust().Pah = 14;
+  r.FaceThrust().Pax = 1.8;
+  r.FaceThrust().Pay = 0.6;
   // Each force of the upper wall at its own point: V = 40 + 3 = 43 with
   // V·x = 40 × 1.1 + 3 × 1.4 = 48.2 (x = 48.2 / 43 = 1.121), H = 8 with
   // H·y = 8 × 2.2 = 17.6 (y = 2.2). Mr = 48.2 + 66 + 7.2 = 121.4, Mo = 17.6
@@ -217,11 +217,11 @@ TEST(ForceSum, LargeBlockGuidelineWithEveryRow) {
   r.SetZensaiH(0, 0.5);
   r.SetZensaiXc(0, 0.2);
   r.SetZensaiYc(0, 0.3);
-  r.GoverningThrust.Pa = 31;
-  r.GoverningThrust.Pav = 8;
-  r.GoverningThrust.Pah = 30;
-  r.GoverningThrust.Pax = 2.0;
-  r.GoverningThrust.Pay = 1.0;
+  r.FaceThrust().Pa = 31;
+  r.FaceThrust().Pav = 8;
+  r.FaceThrust().Pah = 30;
+  r.FaceThrust().Pax = 2.0;
+  r.FaceThrust().Pay = 1.0;
   r.Pwf = 6;
   r.Pwfy = 0.4;
   r.Pwb = 5;

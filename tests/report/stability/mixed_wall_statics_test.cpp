@@ -75,8 +75,8 @@ Statics UpperForces(const CDocument& d, const CAntRes& u, double xr, double yr, 
   for (int j = 0; j < 2; ++j)
     s.Force(u.ZensaiV(j), u.ZensaiXc(j) - xr, u.ZensaiH(j), u.ZensaiYc(j) - yr);
   if (earth)
-    s.Force(u.GoverningThrust.Pav, u.GoverningThrust.Pax - xr, u.GoverningThrust.Pah,
-            u.GoverningThrust.Pay - yr);
+    s.Force(u.GoverningThrust().Pav, u.GoverningThrust().Pax - xr, u.GoverningThrust().Pah,
+            u.GoverningThrust().Pay - yr);
   s.Force(0, 0, -u.Pwf, y0 + u.Pwfy - yr);
   s.Force(0, 0, u.Pwb, y0 + u.Pwby - yr);
   s.Force(-u.YouatsuV, u.YouatsuXc - xr, 0, 0);
@@ -92,8 +92,8 @@ Statics LowerOwnForces(const CAntRes& r) {
   for (int k = 0; k < 2; ++k) s.Force(r.KutaiV(k), r.KutaiXc(k), r.KutaiH(k), r.KutaiYc(k));
   s.Force(r.FuryokuV, r.FuryokuXc, r.FuryokuH, r.FuryokuYc);
   for (int j = 0; j < 2; ++j) s.Force(r.ZensaiV(j), r.ZensaiXc(j), r.ZensaiH(j), r.ZensaiYc(j));
-  s.Force(r.GoverningThrust.Pav, r.GoverningThrust.Pax, r.GoverningThrust.Pah,
-          r.GoverningThrust.Pay);
+  s.Force(r.GoverningThrust().Pav, r.GoverningThrust().Pax, r.GoverningThrust().Pah,
+          r.GoverningThrust().Pay);
   s.Force(0, 0, -r.Pwf, r.Pwfy);
   s.Force(0, 0, r.Pwb, r.Pwby);
   s.Force(-r.YouatsuV, r.YouatsuXc, 0, 0);

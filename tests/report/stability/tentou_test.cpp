@@ -318,7 +318,7 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
     r.SgmV = 40;  // the wall presses on the ground
     r.Thrust.H = g.H;
     r.Thrust.b = g.b;
-    r.Thrust.theta0 = g.theta0;
+    r.Thrust.theta0Rad = g.theta0Rad;
     r.Thrust.V = 40;
     r.Thrust.Hsum = 10;
     r.Thrust.Mr = 40 * x;
@@ -486,7 +486,7 @@ TEST(TentouAgreement, SubstitutionLinesGiveTheStoredLineOfThrust) {
     v.setUp(*doc);
     CalcAntei(*doc, 0, 0);
     const ThrustGeometry g = SiryokusenGeometry(*doc);
-    const double cot = 1 / std::tan(g.theta0), cosec = 1 / std::sin(g.theta0);
+    const double cot = 1 / std::tan(g.theta0Rad), cosec = 1 / std::sin(g.theta0Rad);
     for (int32_t i = 0; i < doc->nCase(); ++i) {
       const CAntRes& r = *doc->AntRes(0, i);
       ASSERT_FALSE(IsNullValue(r.Xh)) << "case " << i;
@@ -510,8 +510,8 @@ TEST(TentouAgreement, ThetaIsTheFaceInclination) {
   doc.SetWallType(0);
   doc.BlkN = 0.5;
   // θ0 = π/2 − atan(0.5) = 63.43°.
-  EXPECT_NEAR(SiryokusenGeometry(doc).theta0 * 57.29577951308238, 63.434948822922, 1e-9);
-  EXPECT_NEAR(kPi / 2 - std::atan(0.5), SiryokusenGeometry(doc).theta0, 1e-15);
+  EXPECT_NEAR(SiryokusenGeometry(doc).theta0Rad * 57.29577951308238, 63.434948822922, 1e-9);
+  EXPECT_NEAR(kPi / 2 - std::atan(0.5), SiryokusenGeometry(doc).theta0Rad, 1e-15);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(EarthPressureReader, SectionReadsBackFromPdfAndRtf) {
                                            QString("norva_ep_") + s.name + ".pdf", &text));
   const std::string squeezed = Squeezed(text);
   // The stored thrust of the first case as the section prints it.
-  const std::string pa = FormatPattern(doc->AntRes(0, 0)->GoverningThrust.Pa, "0.00");
+  const std::string pa = FormatPattern(doc->AntRes(0, 0)->GoverningThrust().Pa, "0.00");
   EXPECT_TRUE(HasHeadings(squeezed)) << text;
   for (const std::string& want :
        {std::string("上載荷重"), std::string(s.method), std::string("荷重ケース.1－"), pa}) {

@@ -453,7 +453,7 @@ TEST(AnteiResDoatsuBoxes, EmbankmentAngleInDegreesWithItsRange) {
   r.Kusabi(0)->fOmega = 35.04 * kRad;
   r.Kusabi(0)->fMinOmg = 30;
   r.Kusabi(0)->fMaxOmg = 60;
-  r.GoverningThrust.Pa = 41.5;
+  r.FaceThrust().Pa = 41.5;
   const DoatsuBoxes d = EmbankmentBoxes(r);
   const BoxValue* w = Find(d, 0);
   ASSERT_NE(w, nullptr);
@@ -600,9 +600,9 @@ TEST(AnteiResDoatsuBoxes, ThrustTakenStandsBesideTheFacesWhereThePlaneGoverns) {
     sp.Ka = x.planeKa;
     sp.FsFace = x.fsFace;
     sp.FsPlane = x.fsPlane;
-    sp.faceThrust = face;
-    r.GoverningThrust = x.governs ? plane : face;
-    EXPECT_EQ(&StabilityThrust(r), &r.GoverningThrust);
+    r.FaceThrust() = face;
+    sp.planeThrust = plane;
+    EXPECT_EQ(&StabilityThrust(r), &r.GoverningThrust());
 
     const TakenThrust t = TakenThrustOf(r);
     EXPECT_EQ(t.plane, x.governs);

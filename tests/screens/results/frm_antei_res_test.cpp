@@ -67,7 +67,7 @@ const char* Verdict(bool ok) { return ok ? "OK" : "OUT"; }
 // The members a figure could disturb, as one text.
 std::string ResultImage(const CAntRes& r) {
   std::string out;
-  for (double v : {r.GoverningThrust.Pa, r.Ka, r.Xh, r.Xd, r.Ha, r.SgmV, r.SgmH, r.SgmMr, r.SgmMo,
+  for (double v : {r.GoverningThrust().Pa, r.Ka, r.Xh, r.Xd, r.Ha, r.SgmV, r.SgmH, r.SgmMr, r.SgmMo,
                    r.E, r.Qmax, r.Kusabi(0)->fOmega, r.Kusabi(0)->fPa})
     out += std::to_string(v) + " ";
   for (int i = 0; i < CAntRes::kSForceItems; ++i)
@@ -274,10 +274,10 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
     if (d.Doatsu == 1 || mixed) {
       const CKusabiRes& w = *r.Kusabi(0);
       EXPECT_BOX(s->imnDoatsu3[0], w.fOmega * 57.29577951308238);
-      EXPECT_BOX(s->imnDoatsu3[1], r.GoverningThrust.Pa);
+      EXPECT_BOX(s->imnDoatsu3[1], r.GoverningThrust().Pa);
       EXPECT_BOX(s->imnDoatsu3[2], r.Ka);
-      EXPECT_BOX(s->imnDoatsu3[3], r.GoverningThrust.Pav);
-      EXPECT_BOX(s->imnDoatsu3[4], r.GoverningThrust.Pah);
+      EXPECT_BOX(s->imnDoatsu3[3], r.GoverningThrust().Pav);
+      EXPECT_BOX(s->imnDoatsu3[4], r.GoverningThrust().Pah);
       const std::vector<CKusabiRes> trials = ReadKusabiFile(w.TempFile);
       ASSERT_GE(trials.size(), 2u);
       EXPECT_EQ(s->vsDoatsu3->MaxRows(), static_cast<int>(trials.size()) + 1);
@@ -294,7 +294,7 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
       EXPECT_BOX(s->imnSiryoku[2], u.Xd);
       EXPECT_BOX(s->imnSiryoku[5], u.Ha);
       EXPECT_EQ(s->imtSiryoku[1]->Text().toStdString(), Verdict(ThrustOk(u.Xh, u.Xd)));
-      EXPECT_BOX(s->imnDoatsu1[1], u.GoverningThrust.Pa);
+      EXPECT_BOX(s->imnDoatsu1[1], u.GoverningThrust().Pa);
     }
   }
 }
@@ -433,8 +433,8 @@ TEST_F(FrmAnteiResTest, ThrustTheStabilityTookStandsBesideTheFaces) {
   // The lower wall's plane by a wedge: no K_A'.
   EXPECT_FALSE(s->imnDoatsuTaken[4 * kPic + 1]->isVisibleTo(s));
   EXPECT_FALSE(s->lblDoatsuTaken[4 * kPic + 1]->isVisibleTo(s));
-  EXPECT_BOX(s->imnDoatsuTaken[4 * kPic + 2], r.GoverningThrust.Pav);
-  EXPECT_BOX(s->imnDoatsuTaken[4 * kPic + 3], r.GoverningThrust.Pah);
+  EXPECT_BOX(s->imnDoatsuTaken[4 * kPic + 2], r.GoverningThrust().Pav);
+  EXPECT_BOX(s->imnDoatsuTaken[4 * kPic + 3], r.GoverningThrust().Pah);
   EXPECT_TRUE(s->lblDoatsuWhy[kPic]->isVisibleTo(s));
   EXPECT_EQ(s->lblDoatsuWhy[kPic]->text().toStdString(),
             "第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さい (Fs = 1.352 < "
@@ -450,7 +450,7 @@ TEST_F(FrmAnteiResTest, ThrustTheStabilityTookStandsBesideTheFaces) {
   s->optAntei.Item(1)->click();
   EXPECT_FALSE(s->fraDoatsuTaken[kPic]->isVisibleTo(s));
   EXPECT_FALSE(s->lblDoatsuWhy[kPic]->isVisibleTo(s));
-  EXPECT_BOX(s->imnDoatsu3[1], mixed->AntRes(1, 0)->GoverningThrust.Pa);
+  EXPECT_BOX(s->imnDoatsu3[1], mixed->AntRes(1, 0)->GoverningThrust().Pa);
 }
 
 TEST_F(FrmAnteiResTest, AFixedSlipAngleRecalculatesItsCaseOnce) {
@@ -459,7 +459,7 @@ TEST_F(FrmAnteiResTest, AFixedSlipAngleRecalculatesItsCaseOnce) {
   NumberBox* box = s->imnDoatsu3[0];
   auto wedge = [&] { return doc->AntRes(0, 0)->Kusabi(0); };
   const double searched = wedge()->fOmega * 57.29577951308238;
-  const double paBefore = doc->AntRes(0, 0)->GoverningThrust.Pa;
+  const double paBefore = doc->AntRes(0, 0)->GoverningThrust().Pa;
 
   // The hint names the range while the box has the focus.
   FocusIn(box);
@@ -481,9 +481,9 @@ TEST_F(FrmAnteiResTest, AFixedSlipAngleRecalculatesItsCaseOnce) {
   EXPECT_DOUBLE_EQ(wedge()->fChgOmg, fixed);
   EXPECT_EQ(box->text().toStdString(), BoxText(box, fixed));
   const CAntRes& r = *doc->AntRes(0, 0);
-  EXPECT_NE(r.GoverningThrust.Pa, paBefore);
+  EXPECT_NE(r.GoverningThrust().Pa, paBefore);
   EXPECT_EQ(s->vsAntRes[1]->Text(2, 2).toStdString(), Value(r.SgmV, 2));  // row refreshed
-  EXPECT_BOX(s->imnDoatsu3[1], r.GoverningThrust.Pa);
+  EXPECT_BOX(s->imnDoatsu3[1], r.GoverningThrust().Pa);
   CheckAgreement(*doc, s);
 
   // Coming back from the member-stress screen keeps the angle; opening the
@@ -529,7 +529,7 @@ TEST_F(FrmAnteiResTest, CutBackGroundFixesTheBackfillWedgeOnly) {
   s->lsAntDetail->setCurrentRow(1);
   EXPECT_BOX(s->imnDoatsu4[6], r.Kusabi(0)->fPa);
   EXPECT_BOX(s->imnDoatsu4[10], r.Kusabi(1)->fPa);
-  EXPECT_BOX(s->imnDoatsu4[11], r.GoverningThrust.Pa);
+  EXPECT_BOX(s->imnDoatsu4[11], r.GoverningThrust().Pa);
   NumberBox* backfill = s->imnDoatsu4[7];
   EXPECT_TRUE(backfill->isEnabled());
   const double angle = std::round(backfill->Value()) + 2;  // inside its range
@@ -559,7 +559,7 @@ TEST_F(FrmAnteiResTest, AMissingTrialFileShowsNoTrialsAndTheCasesOwnNumbers) {
   s->lsAntDetail->setCurrentRow(1);
   EXPECT_EQ(s->vsDoatsu3->MaxRows(), 1);  // the caption row
   EXPECT_TRUE(s->vsdDoatsu3->canvas().Ops().empty());
-  EXPECT_BOX(s->imnDoatsu3[1], doc->AntRes(0, 1)->GoverningThrust.Pa);
+  EXPECT_BOX(s->imnDoatsu3[1], doc->AntRes(0, 1)->GoverningThrust().Pa);
   s->lsAntDetail->setCurrentRow(0);
   EXPECT_GT(s->vsDoatsu3->MaxRows(), 2);
   EXPECT_FALSE(s->vsdDoatsu3->canvas().Ops().empty());
