@@ -26,6 +26,7 @@
 #include "calc/run/calc_antei.h"
 #include "calc/run/line_of_thrust.h"
 #include "calc/run/wlvl_auto.h"
+#include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
@@ -322,14 +323,14 @@ void BM_CalcKusabiPa(benchmark::State& state) {
   int16_t count = 0, top = 0;
   MakeUraOutline(*d, 0, wall.points, count, pts, top, 0);
   CKusabiRes w;
-  w.fFai = 30 * 0.017453292519943278;
-  w.fDelta = 20 * 0.017453292519943278;
+  w.fFai = 30 * kCalcDegToRad;
+  w.fDelta = 20 * kCalcDegToRad;
   w.fAlpha = std::atan(0.8 / 4.5);
   w.fWlvl = 2.5;
   w.SetNq(0);
   int64_t n = 0;
   for (auto _ : state) {
-    w.fOmega = (50 + (n++ % 30)) * 0.017453292519943278;
+    w.fOmega = (50 + (n++ % 30)) * kCalcDegToRad;
     benchmark::DoNotOptimize(CalcKusabiPa(*d, count, pts, w));
     benchmark::DoNotOptimize(w.fPa);
   }
