@@ -21,6 +21,7 @@
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/section_values.h"
 #include "document/services.h"
 #include "document/unoffered_settings.h"
 #include "text/vb_text_io.h"
@@ -554,9 +555,6 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
     d.GrwH1 = 0;
   }
   d.ClearMixedToeSlab();
-  // The section screen derives these walls' height from their parts; a height
-  // stored beside them (from another program, or edited) is not kept.
-  d.DeriveWallHeight();
 
   d.nKeisya = r.InputInt16();
   d.KeisyaH = r.InputDouble();
@@ -751,6 +749,12 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
     if (d.Base() == BaseSlope::kInclined) d.BlkH2 += d.KeisyaH;
     d.BlkH2 -= (d.BlkB - d.BlkB1) * d.BlkN;
   }
+
+  // What the section derives from its dimensions (base width, slopes, the
+  // height of a leaning or mixed wall) is worked out as the section screen
+  // does: a value stored beside them (an older program's, or edited) is not
+  // kept, so showing the screen later changes no input of the document.
+  DeriveSectionValues(d);
 
   // Results are never stored: the result screens need a new calculation.
   d.SetbInpSt(4, 0);

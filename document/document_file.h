@@ -30,6 +30,9 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // was read; on any error the reader's message goes to MessageSink(), the
 // result is false and doc is as it was. File names, Key and DataForm of doc
 // are kept; bInpSt(4) and bInpSt(5) are false after a successful read.
+// What the section derives from its dimensions (WallB, GrwN, MtwN2, WallH of
+// leaning and mixed walls) is worked out from them (DeriveSectionValues,
+// section_values.h), not taken as stored, as the section screen shows it.
 // The settings are read as saved, except a setting no screen lets a design
 // hold, which is set to what the screens offer (MendUnofferedSettings,
 // unoffered_settings.h). A document the screens would not have let hold what

@@ -27,7 +27,11 @@ void FigureRedraw::Set(CanvasWidget* pic, std::function<void()> draw) {
     e.timer = new QTimer(this);
     e.timer->setSingleShot(true);
     e.timer->setInterval(120);
-    connect(e.timer, &QTimer::timeout, this, [this, pic] { Draw(pic); });
+    // A widget hidden while its resize settled (its window closed, the
+    // document it draws perhaps gone) is drawn when it is shown again.
+    connect(e.timer, &QTimer::timeout, this, [this, pic] {
+      if (pic->isVisible()) Draw(pic);
+    });
   }
   e.draw = std::move(draw);
   e.drawn = false;

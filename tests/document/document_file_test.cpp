@@ -177,6 +177,12 @@ TEST_F(DocFileTest, CurrentFixtureReadsAndWritesBackByteForByte) {
   CDocument doc;
   ASSERT_TRUE(Read(Fixture("v4_gravity_full.nrv"), doc));
   EXPECT_TRUE(sink_.shown.empty());
+  // The section's derived values are worked out from its dimensions, not
+  // taken as the hand-written file stores them (WallB 1.25, GrwN 0.3).
+  EXPECT_EQ(doc.WallB, 2.1);                      // GrwB
+  EXPECT_EQ(doc.GrwN, 0.7 / (3.5 - 0.15 - 0.5));  // GrwB1 / (H - KeisyaH - GrwH1)
+  doc.WallB = 1.25;
+  doc.GrwN = 0.3;
   // The writer puts every item where the hand-written file has it.
   EXPECT_EQ(DocumentFileBytes(doc), fixture);
   // And through the file system, twice.
@@ -229,7 +235,7 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
       {"SecDoatsu", double(d.SecDoatsu), 1},
       {"WallH", d.WallH, 3.5},
       {"WallL", d.WallL, 12},
-      {"WallB", d.WallB, 1.25},
+      {"WallB", d.WallB, 2.1},  // GrwB, not the 1.25 stored
       {"BlkT", d.BlkT, 0.35},
       {"BlkDeltT1", d.BlkDeltT1, 0.1},
       {"BlkN", d.BlkN, 0.5},
@@ -244,7 +250,8 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
       {"GrwB", d.GrwB, 2.1},
       {"GrwB1", d.GrwB1, 0.7},
       {"GrwB2", d.GrwB2, 0.5},
-      {"GrwN", d.GrwN, 0.3},
+      // GrwB1 / (H - KeisyaH - GrwH1) on the inclined base, not the 0.3 stored
+      {"GrwN", d.GrwN, 0.7 / (3.5 - 0.15 - 0.5)},
       {"MtwH1", d.MtwH1, 3},
       {"MtwH2", d.MtwH2, 0.5},
       {"MtwH3", d.MtwH3, 0.25},
@@ -525,6 +532,9 @@ void FillEveryKind(CDocument& d) {
   d.SetMargin(2, 7);
   d.cZ = 0.7;
   d.KiriDlt = 15;
+  // The base of a block wall on its footing is the footing's width, as the
+  // reader derives it (here not entered).
+  d.WallB = d.BlkB;
 }
 
 TEST_F(DocFileTest, EveryKindOfStatementSurvivesWriteReadWrite) {
@@ -748,7 +758,9 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.BlkDeltT1, 0.1);
   EXPECT_EQ(d.BlkDeltT2, 0.15);
   EXPECT_EQ(d.MtwB4, 0.25);
-  EXPECT_EQ(d.MtwN2, 0.1);
+  // The back gradient as the outline draws it, B4 / (H1 + H3) =
+  // 0.25 / (2.5 + 0.2), not the 0.1 (B4 / H1) the old file stores.
+  EXPECT_EQ(d.MtwN2, 0.25 / (2.5 + 0.2));
   // Road earthworks: the entered allowable, as stored, which the screen
   // offers every wall.
   EXPECT_EQ(d.nQa, 1);
@@ -1715,13 +1727,18 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   for (std::size_t i = n; i < L.size(); ++i) EXPECT_EQ(L[i], " 0 ") << "line " << i + 1;
 
   // The reader puts every item back where it came from: a second write gives
-  // the same bytes. The one reader rule these values meet: the height of the
-  // leaning wall is its MtwH1 + MtwH2, whatever the file stores beside them.
+  // the same bytes. The reader rules these values meet: the leaning wall's
+  // height, base width and back gradient are what its dimensions give,
+  // whatever the file stores beside them.
   ASSERT_TRUE(DataFileWrite(a, Path("distinct.nrv")));
   CDocument b;
   ASSERT_TRUE(Read(Path("distinct.nrv"), b));
-  EXPECT_EQ(b.WallH, 136.5 + 137.5);
+  EXPECT_EQ(b.WallH, 136.5 + 137.5);                  // H1 + H2
+  EXPECT_EQ(b.WallB, 139.5 + 140.5 + 141.5 - 142.5);  // B1 + B2 + B3 - B4
+  EXPECT_EQ(b.MtwN2, 142.5 / (136.5 + 138.5));        // B4 / (H1 + H3)
   b.WallH = a.WallH;
+  b.WallB = a.WallB;
+  b.MtwN2 = a.MtwN2;
   EXPECT_EQ(DocumentFileBytes(b), bytes);
   EXPECT_EQ(b.pCase(0)->QuPremium, 3);  // derived, not read
 }

@@ -20,6 +20,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/nulls.h"
+#include "document/section_values.h"
 #include "file_bytes.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
@@ -185,7 +186,7 @@ TEST(SavedDesign, RandomWallsOpenAsTheyWereSaved) {
       trip.saved.FileName = sample.string();
       ASSERT_TRUE(DataFileRead(trip.saved));
       pipeline::RandomizeWall(trip.saved, rng);
-      trip.saved.DeriveWallHeight();  // as the section screen derives it from the parts
+      DeriveSectionValues(trip.saved);  // as the section screen derives them from the parts
       DrawScreenChoices(trip.saved, rng);
       entered += trip.saved.Bearing() == BearingInput::kAllowableEntered;
       notSliding += trip.saved.ChkSlide == 0;

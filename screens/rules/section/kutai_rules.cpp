@@ -7,7 +7,6 @@
 #include "document/angles.h"
 #include "document/document.h"
 #include "document/numeric.h"
-#include "document/outline.h"
 #include "document/report_format.h"
 #include "document/wall_rules.h"
 
@@ -42,22 +41,7 @@ bool CheckKutaiData(CDocument& d) {
 void NormaliseOnLeave(CDocument& d) { ClearUnusedBlockMembers(d); }
 
 void DataSetNormalise(CDocument& d) {
-  switch (d.Wall()) {
-    case WallKind::kBlockMasonry:
-      DeriveBlockWallB(d);
-      break;
-    case WallKind::kGravity:
-      FrontSlopeRule(d, true);
-      d.WallB = d.GrwB;
-      break;
-    case WallKind::kLeaning:
-      LeaningRules(d, -1);
-      break;
-    case WallKind::kMixed:
-      d.WallB = d.GrwB;
-      MixedWallHeightRule(d);
-      break;
-  }
+  DeriveSectionValues(d);
   if (!RoadCutWedge(d.Guide())) d.KiriDlt = 0;
 }
 
@@ -104,35 +88,6 @@ FootingCheck CheckFootingWidth(CDocument& d) {
 
 // ---- Derived values ---------------------------------------------------------------
 
-bool BlockBaseWidthRule(CDocument& d) {
-  if (d.nBlkFound != 1 || !(d.BlkT >= 0) || !(d.BlkDeltT2 >= 0) || d.BlkN == kNullBox) return false;
-  const double theta = std::atan(d.BlkN);
-  const double thick = d.BlkT + d.BlkDeltT2;
-  d.WallB = d.nBlkSetup == 1 ? thick / std::cos(theta) : thick * std::cos(theta);
-  return true;
-}
-
-void DeriveBlockWallB(CDocument& d) {
-  if (!StandsOnBlockFooting(d.Wall())) return;
-  if (d.nBlkFound == 1)
-    BlockBaseWidthRule(d);
-  else if (d.nBlkFound == 0)
-    d.WallB = d.BlkB;
-}
-
-bool FrontSlopeRule(CDocument& d, bool strict) {
-  if (!(d.WallH > 0)) return false;
-  if (strict ? !(d.GrwB1 > 0) : !(d.GrwB1 >= 0)) return false;
-  const double divisor = (d.KeisyaH > 0 && d.Base() == BaseSlope::kInclined)
-                             ? d.WallH - d.KeisyaH - d.GrwH1
-                             : d.WallH - d.GrwH1;
-  if (divisor == 0) return false;
-  const double n = d.GrwB1 / divisor;
-  if (!std::isfinite(n)) return false;
-  d.GrwN = n;
-  return true;
-}
-
 LeaningShown LeaningRules(CDocument& d, int index) {
   LeaningShown shown;
   if ((index == 0 || index == 4) && d.MtwB2 > 0 && d.MtwH1 > 0) {
@@ -143,16 +98,7 @@ LeaningShown LeaningRules(CDocument& d, int index) {
     d.MtwB2 = d.MtwH1 * d.MtwN1;
     shown.b2 = true;
   }
-  d.WallH = d.LeaningWallHeight();
-  // The gradient of the back face as the outline draws it, B4 / (H1 + H3):
-  // the stability calculation reads N2, so a vertical back (B4 = 0) stores 0
-  // rather than keep the gradient of a former back width.
-  if (const std::optional<double> n2 = LeaningBackGradient(d)) {
-    d.MtwN2 = *n2;
-    shown.n2 = true;
-  }
-  if (d.MtwB1 >= 0 && d.MtwB2 >= 0 && d.MtwB3 >= 0 && d.MtwB4 >= 0)
-    d.WallB = d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4;
+  shown.n2 = DeriveLeaningValues(d);
   return shown;
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "document/section_values.h"
+
 namespace norva {
 
 class CDocument;
@@ -33,12 +35,10 @@ bool CheckKutaiData(CDocument& doc);
 // another screen (the laying is left alone here).
 void NormaliseOnLeave(CDocument& doc);
 
-// What the fill itself stores: the gravity front slope (when GrwB1 > 0 and
-// WallH > 0) and KiriDlt := 0 under every guideline but road earthworks.
-// Also the values the boxes derive whatever box is left (WallB of every wall
-// type, WallH and the back gradient MtwN2 of leaning walls, WallH of mixed
-// walls): a document read from a file then holds what its inputs give, and
-// leaving a box unchanged changes nothing.
+// What the fill itself stores: the values the section derives whatever box
+// is left (DeriveSectionValues, which the file reader works out too, so a
+// fill finds them in place) and KiriDlt := 0 under every guideline but road
+// earthworks.
 void DataSetNormalise(CDocument& doc);
 
 // ---- Least footing width of block walls ------------------------------------
@@ -65,28 +65,10 @@ FootingCheck CheckFootingWidth(CDocument& doc);
 
 // ---- Values derived from the dimension boxes --------------------------------
 
-// Base width of a block wall without footing (nBlkFound 1), when BlkT >= 0,
-// BlkDeltT2 >= 0 and BlkN is no blank box: WallB = (BlkT + BlkDeltT2) / cos t
-// for horizontal blocks, (BlkT + BlkDeltT2) cos t square to the face,
-// t = atan BlkN. True when WallB was set.
-bool BlockBaseWidthRule(CDocument& doc);
-
-// WallB of a block wall after a change of its footing or laying option:
-// without a footing the rule above, with one the footing width BlkB. Other
-// wall types are left alone.
-void DeriveBlockWallB(CDocument& doc);
-
-// The gravity front slope GrwN = GrwB1 / (WallH - KeisyaH - GrwH1) with an
-// inclined base (KeisyaH > 0), else GrwB1 / (WallH - GrwH1); only
-// when WallH > 0 and GrwB1 >= 0 (strict: GrwB1 > 0). True when GrwN was set;
-// a zero divisor sets nothing.
-bool FrontSlopeRule(CDocument& doc, bool strict);
-
 // The leaning-wall rules after leaving box `index` of imnMtwSize: the front
-// gradient (boxes 0, 4), the front width (box 7), then always WallH, MtwN2
-// (the back face's LeaningBackGradient, MtwB4 / (MtwH1 + MtwH3), also 0 for a
-// vertical back) and WallB (index -1: only these). Says which display boxes
-// show a new value.
+// gradient (boxes 0, 4), the front width (box 7), then always
+// DeriveLeaningValues (index -1: only these). Says which display boxes show
+// a new value.
 struct LeaningShown {
   bool n1 = false;  // imnMtwSize(7)
   bool b2 = false;  // imnMtwSize(4)

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calc/reference_wall.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/outline.h"
@@ -154,6 +157,62 @@ TEST_F(StaleResultsTest, ResultsStayWhenNoCalculationInputChanged) {
     EXPECT_TRUE(PanelShowsResults());
     EXPECT_TRUE(main_->nav->cmdPreview->isEnabled());
     EXPECT_TRUE(main_->nav->optTab[5]->isEnabled());
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+}
+
+// A design calculated on the results screen, then each input screen shown in
+// turn from the navigation bar without an edit: the results stay current (the
+// panel shows them, the results screen shows them again without a new run) and
+// the document's bytes, as a save would write them, stay as they were. Every
+// sample, and files storing beside the section's dimensions derived values
+// those dimensions do not give, which the section screen shows as they give
+// them: the reader takes them so.
+TEST_F(StaleResultsTest, LookingAtTheInputScreensKeepsTheResults) {
+  struct Wall {
+    std::string path;
+    const char* stale;  // what the file stores that its dimensions do not give
+  };
+  const std::string designs = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  std::vector<Wall> walls = {
+      {designs + "leaning.nrv", "MtwN2 0.225 (B4 / H1), B4 / (H1 + H3) = 0.9 / 4.3"},
+      {designs + "second_plane_gravity_face_b2000.nrv", "WallB 2.875 beside GrwB 2.000"},
+      {designs + "slow_plane_search.nrv", "GrwN 0.041, GrwB1 / (H - GrwH1) = 0.165 / 7.52"},
+      {designs + "mixed_cohesive_suction.nrv", "WallB 0 beside GrwB 1.79"},
+  };
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {
+    if (e.path().extension() == ".nrv") walls.push_back({e.path().string(), "nothing"});
+  }
+  ASSERT_GE(walls.size(), 4u + 8u);
+  for (const Wall& w : walls) {
+    const std::string name = std::filesystem::path(w.path).filename().string();
+    SCOPED_TRACE(name + ", storing " + w.stale);
+    auto doc = OpenCopyOf(w.path, name);
+    QApplication::processEvents();
+    ASSERT_NE(doc, nullptr);
+    const int before = runs_;
+    main_->mnuCommand_Click(4);  // 安定計算結果
+    ASSERT_NE(dynamic_cast<frmAnteiRes*>(doc->DataForm), nullptr);
+    ASSERT_EQ(runs_, before + 1);
+    ASSERT_TRUE(ResultsCurrent(*doc));
+    const std::string bytes = DocumentFileBytes(*doc);
+    for (int16_t screen = 0; screen <= 3; ++screen) {
+      SCOPED_TRACE(screen);
+      main_->mnuCommand_Click(screen);
+      QApplication::processEvents();
+      ASSERT_EQ(doc->DataForm->No(), screen);
+      EXPECT_NE(doc->bInpSt(4), 0);
+      EXPECT_TRUE(ResultsCurrent(*doc));
+      EXPECT_TRUE(PanelShowsResults());
+      EXPECT_TRUE(main_->nav->optTab[5]->isEnabled());
+    }
+    EXPECT_EQ(DocumentFileBytes(*doc), bytes);
+    main_->mnuCommand_Click(4);
+    ASSERT_NE(dynamic_cast<frmAnteiRes*>(doc->DataForm), nullptr);
+    EXPECT_EQ(runs_, before + 1);  // shown as they were, not calculated again
+    sink_.shown.clear();
     sink_.answers = {MsgAnswer::No};
     CloseActiveDocument();
   }

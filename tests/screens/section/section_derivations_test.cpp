@@ -94,7 +94,7 @@ TEST(SampleDerivations, BlockSampleFootingAndBaseWidthByHand) {
 TEST(SampleDerivations, LeaningBackGradientFollowsAVerticalBack) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, SamplePath("leaning.nrv")));
-  ASSERT_DOUBLE_EQ(d.MtwN2, 0.225);  // as the file holds it
+  ASSERT_DOUBLE_EQ(d.MtwN2, 9.0 / 43.0);  // 0.9 / (4.0 + 0.3), read as derived
   d.MtwB4 = 0;
   const LeaningShown s = LeaningRules(d, 6);
   EXPECT_TRUE(s.n2);
