@@ -122,9 +122,9 @@ EpDriverInput PlaneDriverInput(const CDocument& doc, const DoatsuCaseInput& c, c
 
 }  // namespace
 
-PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
-                          const PlaneAt& at) {
-  PlaneThrust t;
+PlaneThrustTerms PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                               const PlaneAt& at) {
+  PlaneThrustTerms t;
   const EpDriverInput in = PlaneDriverInput(doc, c, b, at);
   // The lower wall of a mixed wall always takes wedges; its plane carries no
   // upper wall's thrust, which the soil on the plane's side now holds.
@@ -154,13 +154,13 @@ PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const 
 
 std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
                                                     const PlaneBack& b, const PlaneAt& at,
-                                                    const PlaneThrust& t) {
+                                                    const PlaneThrustTerms& t) {
   if (!t.coulomb) return std::nullopt;
   return SteepEmbankmentOf(doc, PlaneDriverInput(doc, c, b, at), t.H0, c.part);
 }
 
-const PlaneThrust& PlaneThrusts::At(const CDocument& doc, const DoatsuCaseInput& c,
-                                    const PlaneBack& b, const PlaneAt& at) {
+const PlaneThrustTerms& PlaneThrusts::At(const CDocument& doc, const DoatsuCaseInput& c,
+                                         const PlaneBack& b, const PlaneAt& at) {
   const KusabiLoads l = GetKusabiLoads(doc, static_cast<int16_t>(c.cas), 0);
   unsigned loads = 0;
   for (int i = 0; i < l.count; ++i) loads |= 1u << l.kind[i];

@@ -60,44 +60,45 @@ struct PlaneAt {
 };
 PlaneAt PlaneAtAngle(const PlaneBack& b, double psi);
 
-// The thrust on the plane `at` of load case c: the case's own method and
+// The terms of the thrust on the plane `at` of load case c, not a thrust as
+// the stability takes it (EpThrust): the case's own method and
 // back ground behind the plane, with the soil's friction φ on it and the
 // surface loads placed from the wall's face top. Pa and its point (x, y);
 // the coefficient of the Coulomb formula (0 for wedges) and the wedges (the
 // pair the driver stored); the Coulomb formula's embankment above the
 // plane's top (H0, xw). A failed status: no thrust on this plane. Its
 // wedges keep no trial files, whatever c.keepTrials says.
-struct PlaneThrust {
+struct PlaneThrustTerms {
   StabStatus status;
   double Pa = 0, x = 0, y = 0, Ka = 0, Qd = 0, Qw = 0, hw = 0, H0 = 0, xw = 0;
   bool coulomb = false;  // the Coulomb formula's, not wedges'
   KusabiPair wedges{};
 };
-PlaneThrust PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
-                          const PlaneAt& at);
+PlaneThrustTerms PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                               const PlaneAt& at);
 
 // Where the Coulomb formula gave t, the thrust on the plane `at`, with a
 // trapezoidal embankment steeper than φ − θ above the plane's top: the slope
 // and the trial wedge's thrust on the same plane (SteepEmbankmentOf).
 std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
                                                     const PlaneBack& b, const PlaneAt& at,
-                                                    const PlaneThrust& t);
+                                                    const PlaneThrustTerms& t);
 
-// The thrusts one run has worked out on the planes of a wall part's back b.
+// The thrust terms one run has worked out on the planes of a wall part's back b.
 // The thrust reads of its load case only the state, the water level and the
 // surface loads acting in it, so the cases alike in those share each plane's
 // thrust instead of searching its wedges again. Lives for one run of one
 // outline and document.
 class PlaneThrusts {
  public:
-  const PlaneThrust& At(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
-                        const PlaneAt& at);
+  const PlaneThrustTerms& At(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                             const PlaneAt& at);
 
  private:
   // part, state, the surface loads acting (a bit per kind), water level, the
   // plane's top.
   using Key = std::tuple<int16_t, int16_t, unsigned, double, double, double>;
-  std::map<Key, PlaneThrust> thrusts_;
+  std::map<Key, PlaneThrustTerms> thrusts_;
 };
 
 // The soil between the back and the plane `at` with the water level wl of

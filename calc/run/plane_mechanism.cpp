@@ -43,7 +43,7 @@ struct Candidate {
   double fs = kInf;  // +inf: no thrust here, or no sliding force
   bool ok = false;
   PlaneAt at;
-  PlaneThrust thrust;
+  PlaneThrustTerms thrust;
   EpThrust onPlane;
   PlaneSoil soil;
   PlaneSliding worked;

@@ -268,7 +268,7 @@ TEST(SecondPlane, ARisingBackfillCountsOnceOnThePlane) {
   const PlaneAt at = PlaneAtAngle(*b, 0);
   ASSERT_TRUE(at.ok);
   EXPECT_NEAR(at.top.Y - at.outline.front().Y, 6.54339, 1e-5);
-  const PlaneThrust t =
+  const PlaneThrustTerms t =
       PlaneThrustAt(*d, {.wall = p, .cas = 1, .state = 1, .wl = 0, .keepTrials = false}, *b, at);
   ASSERT_TRUE(t.status);
   EXPECT_NEAR(t.Ka, 0.75637, 5e-6);
