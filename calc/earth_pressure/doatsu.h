@@ -399,7 +399,10 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
 
 // The earth pressure of load case cas in state `state` with the water level
 // wl behind the wall; a mixed wall's part 0 is the upper wall, 1 the lower
-// wall. keepTrials: as for EpDriverInput.
+// wall. keepTrials: as for EpDriverInput; a run without (the quiet runs of
+// the water-level search, which the full run replaces before anything reads
+// them) also leaves out the steep embankment's trial wedge, which only the
+// report and the messages read.
 struct DoatsuCaseInput {
   const KutaiOutline& wall;
   int32_t cas = 0;

@@ -375,7 +375,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     return cr.status;
   }
   StoreCoulomb(cr, CoulombPsi(doc, state, cr.alphaRad), chosen.horizontal, r);
-  r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
+  if (c.keepTrials) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
   return cr.status;
 }
 
@@ -437,7 +437,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThru
         return st;
       }
       StoreCoulomb(cr, CoulombPsi(doc, state, *a), false, r);
-      r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
+      if (c.keepTrials) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
       alphaU = *a;
     }
     PaU = r.GoverningThrust().Pa;
