@@ -102,6 +102,22 @@ Audit RunEverything() {
           audit);
     }
   }
+  // Walls whose sections print what the samples do not: a Coulomb embankment
+  // steeper than φ − θ (face and plane), a block wall's cut face from the
+  // heel, a leaning wall on its back-face springs, a plane least at its end,
+  // springs under a wall that overturns.
+  for (const char* name : {"coulomb_embankment_steeper_than_phi_theta", "second_plane_coulomb_rise",
+                           "block_cut_face_footing", "leaning_springs_sliding_sum",
+                           "plane_least_at_end_unsaid", "springs_overturning_cannot"}) {
+    CDocument d;
+    d.FileName =
+        std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + std::string(name) + ".nrv";
+    if (!DataFileRead(d)) {
+      audit.failures.push_back(std::string(name) + ": not read");
+      continue;
+    }
+    Run(d, name, audit);
+  }
   std::mt19937 rng(59);
   for (int k = 0; k < 200; ++k) {
     const char* sample = kTypeSamples[k % 4];
