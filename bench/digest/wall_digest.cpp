@@ -1,0 +1,436 @@
+// Prints one line of digests for each wall it takes the whole way a user
+// takes it: the file read (its messages), the input checks, the calculation
+// (the water level search first where the wall asks for it, then every case
+// and the member checks, with every message shown), the stored results, the
+// report of every chapter and case (its markup and its pictures), the sheet
+// on paper and in SXF units, and the document as saved. Two builds that
+// print the same lines keep every number, message, picture and byte.
+//
+//   norva_wall_digest [--dump DIR] [--random N [--seed S]] FILE.nrv...
+//
+// Random walls start from the samples in examples/ and draw their sizes,
+// water, checks, guideline, back ground, earth-pressure method and seismic
+// cases. --dump writes each wall's report markup (UTF-8) and messages to DIR
+// for reading the changes. Run by hand; not a test.
+#include <cmath>
+#include <cstring>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/run/calc_antei.h"
+#include "calc/run/member_run.h"
+#include "calc/run/wlvl_auto.h"
+#include "document/ant_res.h"
+#include "document/coded_fields.h"
+#include "document/data_state.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/kusabi_res.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+#include "document/services.h"
+#include "document/temp_files.h"
+#include "drawing/base/report_picture.h"
+#include "drawing/sheet/sheet_run.h"
+#include "drawing/sheet/sheet_target.h"
+#include "fuzz/document_pipeline.h"
+#include "report/driver/prn_file.h"
+#include "report/driver/prn_out_exec.h"
+#include "report/driver/report_selection.h"
+#include "report/driver/report_writers.h"
+#include "text/cp932.h"
+#include "text/vb_text_io.h"
+
+namespace norva::digest {
+namespace {
+
+struct Hash {
+  uint64_t h = 1469598103934665603ull;
+  void Add(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  void Add(const std::string& s) {
+    Add(s.data(), s.size());
+    Add("\x1f", 1);
+  }
+  void Add(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g;", v);
+    Add(buf, std::strlen(buf));
+  }
+  std::string Hex() const {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+  }
+};
+
+// Every message shown, in order, answered Ok (Yes where asked).
+class RecordingSink final : public IMessageSink {
+ public:
+  RecordingSink() : before_(&MessageSink()) { SetMessageSink(this); }
+  ~RecordingSink() override { SetMessageSink(before_); }
+  MsgAnswer Show(const std::string& text, const std::string&, MsgIcon,
+                 MsgButtons buttons) override {
+    log += text + "\n--\n";
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                              : MsgAnswer::Ok;
+  }
+  std::string log;
+
+ private:
+  IMessageSink* before_;
+};
+
+class RecordingTarget final : public ISheetTarget {
+ public:
+  explicit RecordingTarget(bool sxf) : sxf_(sxf) {}
+  double UnitsPerMm() const override { return sxf_ ? 1.0 : 56.7; }
+  bool YDown() const override { return !sxf_; }
+  double ChainMergeDistance(SheetChain::Kind) const override { return 0.01; }
+  bool Open(SheetRun& run, const CDocument&) override {
+    run.SkzOrgX = 0;
+    run.SkzOrgY = sxf_ ? 0 : run.SkzPaperH * 56.7;
+    h.Add("open");
+    return true;
+  }
+  void Finish(SheetRun&, const CDocument&) override { h.Add("finish"); }
+  void SetCurrentX(double x) override { h.Add(x); }
+  void SetCurrentY(double y) override { h.Add(y); }
+  void Text(const std::string& t) override { h.Add(t); }
+  void DrawLine(double x1, double y1, double x2, double y2) override {
+    for (double v : {x1, y1, x2, y2}) h.Add(v);
+  }
+  void DrawPolyLine(const std::vector<double>& xs, const std::vector<double>& ys) override {
+    for (double v : xs) h.Add(v);
+    for (double v : ys) h.Add(v);
+  }
+  void SetFontSizeMm(double mm) override { h.Add(mm); }
+  double TextWidth(const std::string& t) const override {
+    return static_cast<double>(t.size()) * 2.0 * UnitsPerMm();
+  }
+  double TextHeight(const std::string&) const override { return 4.0 * UnitsPerMm(); }
+  void SetTextAlign(int a) override { h.Add(a); }
+  void SetTextAngle(double d) override { h.Add(d); }
+  void DrawChain(const SheetChain& c) override {
+    for (double v : c.xs) h.Add(v);
+    for (double v : c.ys) h.Add(v);
+    for (double v : {c.pos, c.refX, c.refY, c.angle}) h.Add(v);
+    for (const std::string& t : c.texts) h.Add(t);
+  }
+  void SetPenStyle(int s) override { h.Add(s); }
+  void SetFukugo(const std::string& n) override { h.Add(n); }
+  void SetCurLineAttrib(int a, int b, int c, int d) override {
+    for (int v : {a, b, c, d}) h.Add(v);
+  }
+  void SetCurFontAttrib(int a, int b, int c, double d, double e, int f) override {
+    for (double v : {double(a), double(b), double(c), d, e, double(f)}) h.Add(v);
+  }
+  void SetFukugoLocate(int l, const std::string& n, double x, double y, double a, double rx,
+                       double ry) override {
+    h.Add(n);
+    for (double v : {double(l), x, y, a, rx, ry}) h.Add(v);
+  }
+  Hash h;
+
+ private:
+  bool sxf_;
+};
+
+void AddThrust(Hash& h, const EpThrust& t) {
+  for (double v : {t.Pa, t.Pah, t.Pav, t.Pax, t.Pay}) h.Add(v);
+}
+
+void AddWedge(Hash& h, const std::shared_ptr<CKusabiRes>& w) {
+  if (!w) return h.Add("-");
+  const auto packed = w->Pack();
+  h.Add(packed.data(), packed.size());
+  h.Add(w->kh);
+}
+
+// The numbers the run stored for every part and case, and the water level
+// search's samples.
+std::string ResultsDigest(const CDocument& doc) {
+  Hash h;
+  for (int part = 0; part < 2; ++part) {
+    for (int c = 0; c < doc.nCase(); ++c) {
+      const std::shared_ptr<CAntRes> r = doc.AntRes(part, c);
+      if (!r) {
+        h.Add("none");
+        continue;
+      }
+      AddThrust(h, r->FaceThrust());
+      AddThrust(h, r->GoverningThrust());
+      h.Add(r->Ep.reason);
+      h.Add(r->springReason);
+      h.Add(r->SecondPlane.why);
+      h.Add(r->SecondPlane.governs ? 1.0 : 0.0);
+      h.Add(r->SecondPlane.FsPlane);
+      h.Add(r->SecondPlane.FsFace);
+      h.Add(r->SecondPlane.psiRad);
+      for (double v :
+           {r->Ka,       r->D1,        r->Qd,       r->Qw,        r->Pwf,       r->Pwb,
+            r->FuryokuV, r->YouatsuV,  r->SgmV,     r->SgmH,      r->SgmMr,     r->SgmMo,
+            r->Breadth,  r->Fm,        r->Fma,      r->Xh,        r->Xd,        r->Ha,
+            r->D,        r->E,         r->Ea,       r->Qmax,      r->Qmin,      r->Kv,
+            r->Ks,       r->Kt,        r->dx,       r->dy,        r->l1,        r->l2,
+            r->thet,     r->Qt,        r->Qv,       r->Qh,        r->qtu,       r->qtl,
+            r->Fs,       r->Fsa,       r->Hu,       r->Q1,        r->Q2,        r->Q3,
+            r->fB,       r->Fba,       r->Qu,       r->Qa,        r->Eta,       r->Alpha,
+            r->Beta,     r->Kappa,     r->Q,        r->Thrust.d,  r->Thrust.V,  r->SijiOmg})
+        h.Add(v);
+      for (int k = 0; k < 2; ++k) AddWedge(h, r->Kusabi(k));
+      AddWedge(h, r->SecondPlane.wedge);
+    }
+  }
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CWlvlCalc> w = doc.WlvlRes(i);
+    if (!w) continue;
+    for (int32_t k = 0; k < w->Count(); ++k) {
+      h.Add(w->Wlvl(k));
+      h.Add(w->Fs(k));
+    }
+  }
+  for (int st = 0; st < 2; ++st) {
+    h.Add(doc.WatFH(st));
+    h.Add(doc.WatBH(st));
+  }
+  return h.Hex();
+}
+
+struct Digest {
+  std::string read, input, messages, results, markup, pictures, paper, sxf, saved;
+  std::string markupText, messageText;
+};
+
+void RunReport(const CDocument& doc, const std::string& programDir, Digest& d) {
+  RegisterReportWriters();
+  ReportSelection selection;
+  selection.SelectAll(doc.nCase());
+  auto saver = std::make_shared<RecordingPictureSaver>();
+  SetPictureSaver(saver);
+  VbTextWriter text;
+  const std::string folder = PrivateWorkFolder();
+  try {
+    PrnFile f(text, programDir);
+    PrnWriteChapters(f, doc, selection, folder);
+  } catch (const std::exception& e) {
+    d.messageText += std::string("report stopped: ") + e.what() + "\n";
+  }
+  SetPictureSaver(nullptr);
+  std::string markup = Cp932ToUtf8(text.bytes());
+  for (size_t at; (at = markup.find(folder)) != std::string::npos;)
+    markup.replace(at, folder.size(), "WORK");
+  Hash m;
+  m.Add(markup);
+  d.markup = m.Hex();
+  d.markupText = markup;
+  Hash p;
+  for (const RecordingPictureSaver::Saved& s : saver->saved) {
+    std::string path = s.path;
+    if (path.rfind(folder, 0) == 0) path = path.substr(folder.size());
+    p.Add(path);
+    for (double v : {s.widthTwips, s.heightTwips, s.scaleWidth, s.scaleHeight}) p.Add(v);
+    for (const CanvasOp& op : s.ops) {
+      p.Add(static_cast<double>(op.kind));
+      for (const CanvasPoint& q : op.points) {
+        p.Add(q.x);
+        p.Add(q.y);
+      }
+      for (double v : {op.rx, op.ry, op.a1, op.a2}) p.Add(v);
+      p.Add(op.text);
+    }
+  }
+  d.pictures = p.Hex();
+}
+
+void RunSheet(const CDocument& doc, Digest& d) {
+  for (int16_t mode : {0, 1}) {
+    RecordingTarget target(mode == 1);
+    try {
+      SkzOutput(mode, doc, target);
+    } catch (const std::exception& e) {
+      target.h.Add(std::string("refused ") + e.what());
+    }
+    (mode == 0 ? d.paper : d.sxf) = target.h.Hex();
+  }
+}
+
+Digest Run(CDocument& doc, const std::string& readLog, const std::string& programDir) {
+  Digest d;
+  Hash r;
+  r.Add(readLog);
+  d.read = r.Hex();
+  d.messageText = readLog;
+  RecordingSink sink;
+  Hash in;
+  bool complete = true;
+  for (int i = 0; i < 4; ++i) {
+    DataState(doc, i);
+    const bool ok = doc.bInpSt(i) != 0;
+    complete = complete && ok;
+    in.Add(ok ? "ok" : "no");
+    for (const InputProblem& p : InputProblems(doc, i)) in.Add(p.text);
+  }
+  d.input = in.Hex();
+  if (complete) {
+    try {
+      if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
+      CalcAntei(doc, 0, 0);
+      RunMemberChecks(doc);
+    } catch (const std::exception& e) {
+      sink.log += std::string("calculation failed: ") + e.what() + "\n";
+    }
+  }
+  Hash msg;
+  msg.Add(sink.log);
+  d.messages = msg.Hex();
+  d.messageText += sink.log;
+  d.results = ResultsDigest(doc);
+  {
+    RecordingSink quiet;
+    RunReport(doc, programDir, d);
+    RunSheet(doc, d);
+  }
+  Hash s;
+  try {
+    s.Add(DocumentFileBytes(doc));
+  } catch (const std::exception& e) {
+    s.Add(std::string("unsaved ") + e.what());
+  }
+  d.saved = s.Hex();
+  return d;
+}
+
+// A random wall from a sample: RandomizeWall's sizes, water and checks, then
+// a guideline, the back ground, the method, seismic cases and the water
+// level search drawn as a user could set them.
+void Randomize(CDocument& d, std::mt19937& rng, const std::string& source) {
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  pipeline::RandomizeWall(d, rng);
+  if (pick(0, 1) == 0) {
+    static constexpr int kGuides[] = {0, 2, 3, 4, 5};
+    d.Sisin = kGuides[pick(0, 4)];
+    if (d.Sisin == 3 && IsNullValue(d.AE0(0))) {
+      CDocument large;
+      DataFileReadFrom(large, source + "/examples/large_block.nrv");
+      for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
+    }
+  }
+  if (pick(0, 2) == 0 && d.BackType != 1) {
+    CDocument cut;
+    DataFileReadFrom(cut, source + "/examples/gravity_cut_shear_key.nrv");
+    d.BackType = 1;
+    d.KiriDoatsu = cut.KiriDoatsu;
+    d.KiriD = std::round(uniform(0, 1.5) * 100) / 100;
+    d.KiriN = std::round(uniform(0.1, 1.0) * 100) / 100;
+    d.KiriDlt = cut.KiriDlt;
+    d.Deltd = cut.Deltd;
+    d.Cd = cut.Cd;
+  }
+  if (pick(0, 2) == 0) d.Doatsu = d.Doatsu == 0 ? 1 : 0;
+  if (pick(0, 2) == 0 && !IsNullValue(d.Kh(0))) {
+    d.bQuake = -1;
+    for (int i = 0; i < d.nCase(); ++i) {
+      const bool quake = i + 1 == d.nCase();
+      d.pCase(i)->nQuake = quake ? 1 : 0;
+      d.pCase(i)->Doat = quake ? 1 : 0;
+    }
+  }
+  if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = -1;
+}
+
+const char* const kSamples[] = {"block_masonry",       "gravity",    "gravity_canal_water_level",
+                                "gravity_cut_shear_key", "large_block", "leaning",
+                                "mixed",                 "gravity_fails_seismic_sliding"};
+
+void Print(const std::string& name, const Digest& d, const std::string& dump) {
+  std::cout << name << " read=" << d.read << " input=" << d.input << " messages=" << d.messages
+            << " results=" << d.results << " markup=" << d.markup << " pictures=" << d.pictures
+            << " paper=" << d.paper << " sxf=" << d.sxf << " saved=" << d.saved << "\n";
+  if (dump.empty()) return;
+  std::string file = name;
+  for (char& c : file)
+    if (c == '/') c = '_';
+  std::ofstream(dump + "/" + file + ".markup.txt", std::ios::binary) << d.markupText;
+  std::ofstream(dump + "/" + file + ".messages.txt", std::ios::binary) << d.messageText;
+}
+
+}  // namespace
+}  // namespace norva::digest
+
+int main(int argc, char** argv) {
+  using namespace norva;
+  using namespace norva::digest;
+  std::string dump;
+  int random = 0;
+  unsigned seed = 11;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--dump" && i + 1 < argc) {
+      dump = argv[++i];
+    } else if (a == "--random" && i + 1 < argc) {
+      random = std::stoi(argv[++i]);
+    } else if (a == "--seed" && i + 1 < argc) {
+      seed = static_cast<unsigned>(std::stoul(argv[++i]));
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (!dump.empty()) std::filesystem::create_directories(dump);
+  const std::string source = NORVA_SOURCE_DIR;
+  const std::string programDir = NORVA_BIN_DIR;
+  for (const std::string& path : files) {
+    CDocument doc;
+    std::string readLog;
+    {
+      RecordingSink sink;
+      doc.FileName = path;
+      if (!DataFileRead(doc)) sink.log += "unread\n";
+      readLog = sink.log;
+    }
+    const std::filesystem::path p(path);
+    Print((p.parent_path().filename() / p.filename()).string(), Run(doc, readLog, programDir),
+          dump);
+  }
+  std::mt19937 rng(seed);
+  for (int k = 0; k < random; ++k) {
+    auto doc = std::make_unique<CDocument>();
+    std::string readLog;
+    {
+      RecordingSink sink;
+      doc->FileName = source + "/examples/" + kSamples[k % 8] + ".nrv";
+      DataFileRead(*doc);
+      Randomize(*doc, rng, source);
+      pipeline::PlainTexts(*doc);
+      // The wall as a file holds it, read back as the program opens it.
+      auto reread = std::make_unique<CDocument>();
+      try {
+        const std::string bytes = DocumentFileBytes(*doc);
+        sink.log.clear();
+        DataFileReadBytes(*reread, bytes);
+        readLog = sink.log;
+        doc = std::move(reread);
+      } catch (const std::exception& e) {
+        readLog = sink.log + "unsaved " + e.what();
+      }
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "r%05d", k);
+    Print(name, Run(*doc, readLog, programDir), dump);
+  }
+  return 0;
+}
