@@ -13,9 +13,9 @@
 // cases. --dump writes each wall's report markup (UTF-8) and messages to DIR
 // for reading the changes. Run by hand; not a test.
 #include <cmath>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -79,7 +79,7 @@ class RecordingSink final : public IMessageSink {
  public:
   RecordingSink() : before_(&MessageSink()) { SetMessageSink(this); }
   ~RecordingSink() override { SetMessageSink(before_); }
-  MsgAnswer Show(const std::string& text, const std::string&, MsgIcon,
+  MsgAnswer Show(const std::string&, const std::string& text, MsgIcon,
                  MsgButtons buttons) override {
     log += text + "\n--\n";
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
@@ -178,15 +178,14 @@ std::string ResultsDigest(const CDocument& doc) {
       h.Add(r->SecondPlane.FsFace);
       h.Add(r->SecondPlane.psiRad);
       for (double v :
-           {r->Ka,       r->D1,        r->Qd,       r->Qw,        r->Pwf,       r->Pwb,
-            r->FuryokuV, r->YouatsuV,  r->SgmV,     r->SgmH,      r->SgmMr,     r->SgmMo,
-            r->Breadth,  r->Fm,        r->Fma,      r->Xh,        r->Xd,        r->Ha,
-            r->D,        r->E,         r->Ea,       r->Qmax,      r->Qmin,      r->Kv,
-            r->Ks,       r->Kt,        r->dx,       r->dy,        r->l1,        r->l2,
-            r->thet,     r->Qt,        r->Qv,       r->Qh,        r->qtu,       r->qtl,
-            r->Fs,       r->Fsa,       r->Hu,       r->Q1,        r->Q2,        r->Q3,
-            r->fB,       r->Fba,       r->Qu,       r->Qa,        r->Eta,       r->Alpha,
-            r->Beta,     r->Kappa,     r->Q,        r->Thrust.d,  r->Thrust.V,  r->SijiOmg})
+           {r->Ka,       r->D1,   r->Qd,       r->Qw,       r->Pwf,    r->Pwb,     r->FuryokuV,
+            r->YouatsuV, r->SgmV, r->SgmH,     r->SgmMr,    r->SgmMo,  r->Breadth, r->Fm,
+            r->Fma,      r->Xh,   r->Xd,       r->Ha,       r->D,      r->E,       r->Ea,
+            r->Qmax,     r->Qmin, r->Kv,       r->Ks,       r->Kt,     r->dx,      r->dy,
+            r->l1,       r->l2,   r->thet,     r->Qt,       r->Qv,     r->Qh,      r->qtu,
+            r->qtl,      r->Fs,   r->Fsa,      r->Hu,       r->Q1,     r->Q2,      r->Q3,
+            r->fB,       r->Fba,  r->Qu,       r->Qa,       r->Eta,    r->Alpha,   r->Beta,
+            r->Kappa,    r->Q,    r->Thrust.d, r->Thrust.V, r->SijiOmg})
         h.Add(v);
       for (int k = 0; k < 2; ++k) AddWedge(h, r->Kusabi(k));
       AddWedge(h, r->SecondPlane.wedge);
@@ -352,9 +351,14 @@ void Randomize(CDocument& d, std::mt19937& rng, const std::string& source) {
   if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = -1;
 }
 
-const char* const kSamples[] = {"block_masonry",       "gravity",    "gravity_canal_water_level",
-                                "gravity_cut_shear_key", "large_block", "leaning",
-                                "mixed",                 "gravity_fails_seismic_sliding"};
+const char* const kSamples[] = {"block_masonry",
+                                "gravity",
+                                "gravity_canal_water_level",
+                                "gravity_cut_shear_key",
+                                "large_block",
+                                "leaning",
+                                "mixed",
+                                "gravity_fails_seismic_sliding"};
 
 void Print(const std::string& name, const Digest& d, const std::string& dump) {
   std::cout << name << " read=" << d.read << " input=" << d.input << " messages=" << d.messages
