@@ -141,10 +141,11 @@ TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheForm
   // 0.41805, K_A = cos²(53.39°)/(cos²(−23.39°)·cos(−3.39°)·(1 + √R)²) =
   // 0.15599, P_A = K_A·(q·H + ½γH²) = 0.15599 × (30 + 85.5) = 18.017.
   const double phi = 30 * hand::kDeg, delta = 20 * hand::kDeg, alpha = -std::atan(kBatter);
-  const double R = std::sin(phi + delta) * std::sin(phi) / (std::cos(alpha + delta) * std::cos(alpha));
-  const double Ka = std::pow(std::cos(phi - alpha), 2) /
-                    (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) *
-                     std::pow(1 + std::sqrt(R), 2));
+  const double R =
+      std::sin(phi + delta) * std::sin(phi) / (std::cos(alpha + delta) * std::cos(alpha));
+  const double Ka =
+      std::pow(std::cos(phi - alpha), 2) /
+      (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) * std::pow(1 + std::sqrt(R), 2));
   const double formula = Ka * (10 * kH + 0.5 * 19 * kH * kH);
   EXPECT_NEAR(formula, 18.017, 0.001);
 
@@ -163,8 +164,8 @@ TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheForm
       "　　端である下限 ω<SUB>A</SUB> = φ = 30.00° で最も大きくなり、",
       "　　P<sub>A</sub> = " + FormatPattern(w.P, "#0.00") + " (kN/m) である。"};
   // The thrust's own lines: its formula, its terms, its result.
-  auto first = std::find(face->lines.begin(), face->lines.end(),
-                         "　　<math>P_A_=P_A1_+P_A2_</math>");
+  auto first =
+      std::find(face->lines.begin(), face->lines.end(), "　　<math>P_A_=P_A1_+P_A2_</math>");
   ASSERT_NE(first, face->lines.end());
   ASSERT_GE(face->lines.end() - first, 7);
   first += 2;
@@ -189,6 +190,47 @@ TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheForm
   EXPECT_EQ(std::count(sink.shown.begin(), sink.shown.end(), expected), 1);
   EXPECT_EQ(CoulombCutFaceText(m, {0}), expected);
   EXPECT_EQ(SteepEmbankmentText(m, {0}), "");
+}
+
+// The gravity sample by Coulomb without surcharge or seismic case, its cut
+// face through the heel (ｄ 0, 1:0.5, δ' 20°, c' 0): the wedge slides on the
+// cut face itself. By hand: the back from the heel (2.400, 0) up to the
+// crest's back (1.000, 3.000), α = atan(1.4/3) = 25.02°; the cut face from
+// the heel to (3.900, 3.000), ε = atan 2 = 63.43°; the soil between them
+// W = 19 × ½ × 2.900 × 3.000 = 82.65 kN/m, δ 20°:
+//   P_A = W·sin(ε − δ')/cos(ε − δ' − α − δ) = 82.65 × 0.68755/0.99962
+//       = 56.85 kN/m.
+TEST(CoulombCutFace, ACutFaceThroughTheHeelIsItselfTheSlipPlane) {
+  CDocument d;
+  variants::Load(d, "gravity");
+  variants::SetSeismic(d, false);
+  d.Doatsu = 0;
+  d.nWater = 0;
+  d.UragomeType = 0;
+  d.UraHd = 0;
+  d.nAutoMobile = d.nGunsyu = d.nSnow = d.nTakuchi = 1;  // none considered
+  d.BackType = 1;
+  d.KiriD = 0;
+  d.KiriN = 0.5;
+  d.Deltd = 20;
+  d.Cd = 0;
+  d.KiriDlt = 0;
+  const double alpha = std::atan(1.4 / 3), eps = std::atan(2.0), dCut = 20 * hand::kDeg;
+  const double W = 19 * 0.5 * 2.9 * 3;
+  const double P = W * std::sin(eps - dCut) / std::cos(eps - dCut - alpha - 20 * hand::kDeg);
+  EXPECT_NEAR(P, 56.85, 0.005);
+  const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
+  const std::vector<Block> blocks = printed::ReadReport(Cp932ToUtf8(found.markup));
+  const Block* face = FaceSection(blocks, 1);
+  ASSERT_TRUE(face);
+  for (const std::string& line :
+       {std::string("　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。"),
+        "　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、切土面 (ω<SUB>A</SUB> = ε "
+        "= " +
+            FormatPattern(eps / hand::kDeg, "#0.00") + "°) をすべり面とした時、",
+        "　　P<sub>A</sub> = " + FormatPattern(P, "#0.00") + " (kN/m) である。"})
+    EXPECT_TRUE(Holds(*face, line)) << line;
+  EXPECT_EQ(d.AntRes(0, 0)->Ep.coulombCutFace->where, CoulombCutFace::Where::kAlongCutFace);
 }
 
 // ---- the wedge along the cut face, largest at the end of its range --------------
@@ -230,9 +272,9 @@ TEST(CutFaceWedge, LargestOnItsFlattestPlaneIsSaidToLieAtTheEndOfTheRange) {
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     CDocument d;
-    const std::string file = x.example ? std::string(NORVA_SOURCE_DIR) + "/examples/" +
-                                             x.design + ".nrv"
-                                       : Design(x.design);
+    const std::string file = x.example
+                                 ? std::string(NORVA_SOURCE_DIR) + "/examples/" + x.design + ".nrv"
+                                 : Design(x.design);
     ASSERT_TRUE(DataFileReadFrom(d, file));
     if (x.kh > 0) {
       variants::SetSeismic(d, true);
@@ -250,9 +292,9 @@ TEST(CutFaceWedge, LargestOnItsFlattestPlaneIsSaidToLieAtTheEndOfTheRange) {
     EXPECT_EQ(k->largestAtFlattest, x.atEnd);
     const std::vector<CKusabiRes> trials = ReadKusabiFile(k->TempFile);
     ASSERT_FALSE(trials.empty());
-    const auto largest = std::max_element(
-        trials.begin(), trials.end(),
-        [](const CKusabiRes& a, const CKusabiRes& b) { return a.fPa < b.fPa; });
+    const auto largest =
+        std::max_element(trials.begin(), trials.end(),
+                         [](const CKusabiRes& a, const CKusabiRes& b) { return a.fPa < b.fPa; });
     const bool first = largest == trials.begin() &&
                        std::fabs(trials.front().fOmega / hand::kDeg - k->fMinOmg) < 1e-6;
     EXPECT_EQ(first, x.atEnd);
@@ -267,6 +309,7 @@ struct Tally {
   int cutSaid = 0, cutUnsaid = 0, plain = 0, plainSaid = 0;
   int larger = 0;  // the wedge's thrust above the formula's, as printed
   int atEnd = 0;   // the wedge's largest on its flattest plane
+  int none = 0;    // no wedge along the cut face, and why
 };
 
 constexpr const char* kNotTaken = "クーロン公式は切土面を考慮しない。";
@@ -310,14 +353,17 @@ TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
       if (!worked) continue;
       const std::shared_ptr<CKajyuCase> c = d.pCase(b.cas - 1);
       const bool seismic = d.bQuake != 0 && c && c->Doat != 0;
-      const std::string kind = std::string(plane ? "plane" : upper ? "upper wall" : "face") +
+      const std::string kind = std::string(plane   ? "plane"
+                                           : upper ? "upper wall"
+                                                   : "face") +
                                (seismic ? ", seismic" : ", normal");
       Tally& t = of[kind];
-      const bool said = Holds(b, kNotTaken) &&
-                        (Holds(b, "切土面に沿うすべり面の試行くさびで求めた土圧は、") ||
-                         Holds(b, "切土面に沿うすべり面の試行くさびは求まらない。"));
+      const bool said =
+          Holds(b, kNotTaken) && (Holds(b, "切土面に沿うすべり面の試行くさびで求めた土圧は、") ||
+                                  Holds(b, "切土面に沿うすべり面の試行くさびは求まらない。"));
       const std::string where = name + " case " + std::to_string(b.cas) + " " + kind;
       if (cut && said) ++t.cutSaid;
+      if (cut && Holds(b, "切土面に沿うすべり面の試行くさびは求まらない。")) ++t.none;
       if (cut && !said) ++t.cutUnsaid, wrong.push_back("unsaid " + where);
       if (!cut) ++t.plain;
       if (!cut && Holds(b, kNotTaken)) ++t.plainSaid, wrong.push_back("said " + where);
@@ -351,14 +397,14 @@ TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
             << "; largest wedge over formula " << most << "\n";
   for (const auto& [kind, t] : of) {
     std::cout << "  " << kind << ": cut back, said " << t.cutSaid << ", unsaid " << t.cutUnsaid
-              << "; none, " << t.plain << ", said " << t.plainSaid << "; wedge larger "
-              << t.larger << ", at φ − θ " << t.atEnd << "\n";
+              << "; none, " << t.plain << ", said " << t.plainSaid << "; wedge larger " << t.larger
+              << ", at φ − θ " << t.atEnd << ", no wedge " << t.none << "\n";
     EXPECT_EQ(t.cutUnsaid, 0) << kind << "\n" << list.str();
     EXPECT_EQ(t.plainSaid, 0) << kind << "\n" << list.str();
   }
   // Enough of each for the counts to mean something.
-  for (const char* kind : {"face, normal", "face, seismic", "upper wall, normal",
-                           "upper wall, seismic"}) {
+  for (const char* kind :
+       {"face, normal", "face, seismic", "upper wall, normal", "upper wall, seismic"}) {
     EXPECT_GE(of[kind].cutSaid, 5) << kind;
     EXPECT_GE(of[kind].plain, 5) << kind;
   }
@@ -407,12 +453,13 @@ TEST(CutFaceWedge, RandomWallsSayTheRangesEndExactlyWhereTheTrialsPutTheLargest)
       size_t largest = 0;
       for (size_t t = 1; t < trials.size(); ++t)
         if (trials[t].fPa > trials[largest].fPa) largest = t;
-      const bool first = largest == 0 && std::fabs(trials[0].fOmega / hand::kDeg - w->fMinOmg) < 1e-6;
+      const bool first =
+          largest == 0 && std::fabs(trials[0].fOmega / hand::kDeg - w->fMinOmg) < 1e-6;
       const bool seismic = w->fKh != 0;
-      const std::string line = "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=" +
-                               std::string(seismic ? "φ－θ" : "φ") + "=" +
-                               FormatPattern(w->fOmega / hand::kDeg, "#0.000") +
-                               "° で最も大きくなり、";
+      const std::string line =
+          "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=" +
+          std::string(seismic ? "φ－θ" : "φ") + "=" +
+          FormatPattern(w->fOmega / hand::kDeg, "#0.000") + "° で最も大きくなり、";
       const bool said = Holds(*face, line);
       if (first != said || first != w->largestAtFlattest) {
         wrong.push_back(std::string(sample) + " " + std::to_string(k) + " case " +
@@ -420,7 +467,6 @@ TEST(CutFaceWedge, RandomWallsSayTheRangesEndExactlyWhereTheTrialsPutTheLargest)
       }
       first ? ++atEnd : ++inside;
       if (first && seismic) ++seismicAtEnd;
-
     }
   }
   std::ostringstream list;
