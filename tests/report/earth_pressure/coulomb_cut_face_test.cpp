@@ -397,8 +397,8 @@ TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
             << "; largest wedge over formula " << most << "\n";
   for (const auto& [kind, t] : of) {
     std::cout << "  " << kind << ": cut back, said " << t.cutSaid << ", unsaid " << t.cutUnsaid
-              << "; none, " << t.plain << ", said " << t.plainSaid << "; wedge larger " << t.larger
-              << ", at φ − θ " << t.atEnd << ", no wedge " << t.none << "\n";
+              << "; without, " << t.plain << ", said " << t.plainSaid << "; wedge larger "
+              << t.larger << ", at φ − θ " << t.atEnd << ", no wedge " << t.none << "\n";
     EXPECT_EQ(t.cutUnsaid, 0) << kind << "\n" << list.str();
     EXPECT_EQ(t.plainSaid, 0) << kind << "\n" << list.str();
   }
