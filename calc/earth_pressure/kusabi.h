@@ -162,9 +162,9 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
 // largest force, and a search between the rows next to the largest force of
 // the last pass, whose plane joins the trials when its force is larger by
 // kKusabiRefineGain. 0
-// with w = the wedge of the largest Pa and search.trials/count = the last
-// pass; 1 when no trial of the last pass had a wedge (count then as it was;
-// w.unreachedRise set where the ground's endless stretch is why);
+// with w = the wedge of the largest Pa (w.largestAtFlattest where it lies on
+// the lower bound) and search.trials/count = the last pass; 1 when no trial of the last pass had a
+// wedge (count then as it was; w.unreachedRise set where the ground's endless stretch is why);
 // kKusabiSearchPole when the bracket reaches a pole of the force polygon
 // (KusabiReachesPole, or a cut-face part's divisor that is not positive):
 // w is then the largest trial found (if any), with pole and poleOmega set;
