@@ -72,6 +72,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       unreachedRise(other.unreachedRise),
       pole(other.pole),
       poleOmega(other.poleOmega),
+      largestAtFlattest(other.largestAtFlattest),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -112,6 +113,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   unreachedRise = source.unreachedRise;
   pole = source.pole;
   poleOmega = source.poleOmega;
+  largestAtFlattest = source.largestAtFlattest;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

@@ -65,6 +65,11 @@ class CKusabiRes {
   // meets the cut face. 0 when none. Held in memory only.
   int16_t pole = 0;
   double poleOmega = -1000;
+  // A search whose largest force lies on the flattest plane it searched, the
+  // lower end of its range (fMinOmg: φ − θ where nothing bounds it higher);
+  // no flatter plane was searched. False for a single trial. Held in memory
+  // only.
+  bool largestAtFlattest = false;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }

@@ -7,6 +7,7 @@
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/golden_section.h"
 #include "document/back_face.h"
+#include "document/cut_face.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
@@ -370,6 +371,16 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
 
 double KusabiFlattestOmega(double phi, double theta) { return (phi - theta) * kCalcRadToDeg; }
 
+CutFaceRangeEnd CutFaceWedgeRangeEnd(const CKusabiRes& k) {
+  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !CutFaceApart(k.fDist))
+    return CutFaceRangeEnd::kNone;
+  if (k.largestAtFlattest) return CutFaceRangeEnd::kFlattest;
+  // On that plane the slip line meets the cut face at its very top.
+  const double omega = k.fOmega * kCalcRadToDeg;
+  if (k.fL(1) < 0.0005 && std::fabs(omega - k.fMaxOmg) <= 0.01) return CutFaceRangeEnd::kCutFaceTop;
+  return CutFaceRangeEnd::kNone;
+}
+
 // The input check refuses a wall whose wedge would have no plane by the same
 // two rules (document/back_face.h).
 double KusabiSteepestOmega(const std::vector<DPoint>& pts, int iTop) {
@@ -590,6 +601,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   w.unreachedRise = -1000;
   w.pole = kKusabiPoleNone;
   w.poleOmega = -1000;
+  w.largestAtFlattest = false;
   const bool open = upper == -1000;
   const double steepest =
       search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
@@ -639,6 +651,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
     best = between;
   }
   KeepLastPass(search, i, w, best);
+  w.largestAtFlattest = best.omega <= lower + kAngleTol;
   return 0;
 }
 

@@ -91,6 +91,17 @@ inline bool KusabiHasMaximum(const CKusabiRes& k) {
   return k.endlessRise == -1000 && k.pole == kKusabiPoleNone;
 }
 
+// Where a searched cut-face wedge apart from the heel has its largest force
+// at an end of the planes it searched (it has a maximum and the user did not
+// fix its slip angle): on the flattest, its lower bound φ − θ, below which
+// no plane is searched (CKusabiRes::largestAtFlattest), or on the plane to
+// the cut face's top, the steep end of the planes that reach the cut face
+// (its part on the cut face then has no length: l' < 0.0005 m, printed
+// 0.000, and ω within 0.01° of fMaxOmg). kNone for any other wedge, and for
+// a wedge along a cut face through the heel (a single plane).
+enum class CutFaceRangeEnd { kNone, kFlattest, kCutFaceTop };
+CutFaceRangeEnd CutFaceWedgeRangeEnd(const CKusabiRes& k);
+
 // Earth pressure never pulls: a wedge whose largest force is not positive
 // needs no support from the wall, which then takes none.
 inline double KusabiAdoptedPa(double pa) { return pa > 0 ? pa : 0.0; }
@@ -151,9 +162,9 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
 // largest force, and a search between the rows next to the largest force of
 // the last pass, whose plane joins the trials when its force is larger by
 // kKusabiRefineGain. 0
-// with w = the wedge of the largest Pa and search.trials/count = the last
-// pass; 1 when no trial of the last pass had a wedge (count then as it was;
-// w.unreachedRise set where the ground's endless stretch is why);
+// with w = the wedge of the largest Pa (w.largestAtFlattest where it lies on
+// the lower bound) and search.trials/count = the last pass; 1 when no trial of the last pass had a
+// wedge (count then as it was; w.unreachedRise set where the ground's endless stretch is why);
 // kKusabiSearchPole when the bracket reaches a pole of the force polygon
 // (KusabiReachesPole, or a cut-face part's divisor that is not positive):
 // w is then the largest trial found (if any), with pole and poleOmega set;

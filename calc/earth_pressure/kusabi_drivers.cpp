@@ -368,6 +368,7 @@ std::shared_ptr<CKusabiRes> Kept(const CKusabiRes& w) {
 std::shared_ptr<CKusabiRes> SingleWedge(Driver& dv, CKusabiRes& w, double omega) {
   w.fOmega = omega;
   w.fCrossX = -1000;
+  w.largestAtFlattest = false;
   if (dv.Trial(w) != kKusabiOk) {
     w.fMinOmg = w.fMaxOmg = omega * kCalcRadToDeg;
     w.fPa = kNullBox;
@@ -402,6 +403,7 @@ bool RunWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
     w.bChgOmg = kTrue;
     w.fMinOmg = old->fMinOmg;
     w.fMaxOmg = old->fMaxOmg;
+    w.largestAtFlattest = false;
     const bool ok = dv.Trial(w) == kKusabiOk;
     if (!ok) w.fPa = kNullBox;
     return ok;

@@ -183,13 +183,23 @@ SlopeWords SlopeWordsOf(const SteepEmbankment& s, bool seismic) {
 
 std::string KiloNewtons(double v) { return FormatPattern(v, "#0.00") + " kN/m"; }
 
-// The thrust the formula gave on a face and the trial wedge's on the same
-// face: "name は…、同じ face に試行くさび法で求めた土圧は … です。"
+// The formula's thrust Pa on a face and the trial wedge's on the same face
+// (`wedge`, empty where it forms none; `how`: how the wedge was found):
+// "name はクーロン式で …、同じ face に how で求めた土圧は … です。", and where
+// the wedge's prints the larger, that the formula takes too little.
 std::string SideBySide(const std::string& name, const std::string& face, double Pa,
-                       const SteepEmbankment& s) {
-  return "\n" + name + "はクーロン式で " + KiloNewtons(Pa) + "、同じ" + face +
-         (s.wedgePa ? "に試行くさび法で求めた土圧は " + KiloNewtons(*s.wedgePa) + " です。"
-                    : "には試行くさび法でも土圧が求まりません。");
+                       const std::optional<double>& wedge, const std::string& how) {
+  std::string text = "\n" + name + "はクーロン式で " + KiloNewtons(Pa) + "、同じ" + face;
+  if (!wedge) return text + "には" + how + "でも土圧が求まりません。";
+  text += "に" + how + "で求めた土圧は " + KiloNewtons(*wedge);
+  if (ComparePrinted(*wedge, Pa, 2) == PrintedRelation::kGreater)
+    return text + " で、クーロン式は土圧を小さく見積もっています。";
+  return text + " です。";
+}
+
+// The face a case's section sets its thrust out on.
+std::string FaceName(const CDocument& doc) {
+  return IsMixed(doc.Wall()) ? "上部擁壁の壁背面" : "壁背面";
 }
 
 // What one case is told of its embankment, after its name: the slope against
@@ -202,27 +212,46 @@ std::optional<std::string> CaseEmbankmentText(const CDocument& doc, int32_t case
   std::string text =
       "台形盛土の法面勾配（" + w.slope + "）が" + w.bound +
       "より急なため、盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。";
-  const std::string face = IsMixed(doc.Wall()) ? "上部擁壁の壁背面" : "壁背面";
-  text += SideBySide(face + "の土圧", face, r->FaceThrust().Pa, s);
-  bool under = s.wedgePa && *s.wedgePa > r->FaceThrust().Pa;
+  const std::string face = FaceName(doc);
+  const char* how = "試行くさび法";
+  text += SideBySide(face + "の土圧", face, r->FaceThrust().Pa, s.wedgePa, how);
   const SecondPlaneRecord& sp = r->SecondPlane;
   if (sp.worked && sp.steepEmbankment) {
-    text +=
-        SideBySide("第二すべり面の土圧", "第二すべり面", sp.planeThrust.Pa, *sp.steepEmbankment);
-    const std::optional<double>& w2 = sp.steepEmbankment->wedgePa;
-    under = under || (w2 && *w2 > sp.planeThrust.Pa);
+    text += SideBySide("第二すべり面の土圧", "第二すべり面", sp.planeThrust.Pa,
+                       sp.steepEmbankment->wedgePa, how);
   }
-  if (under) text += "\n土圧を小さく見積もっています。";
   return text;
 }
 
-}  // namespace
+// The formula's thrust and the wedge along the cut face on the same face;
+// where none formed, why.
+std::string CutFaceSideBySide(const std::string& face, double Pa, const CoulombCutFace& c) {
+  const std::string text =
+      SideBySide(face + "の土圧", face, Pa, c.wedgePa, "切土面に沿うすべり面の試行くさび");
+  return c.wedgePa ? text : text + c.why;
+}
 
-std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases) {
-  // Cases told alike share one paragraph: their names, then what they are told.
+// What one case is told of its cut back ground, after its name; empty where
+// the formula took none.
+std::optional<std::string> CaseCutFaceText(const CDocument& doc, int32_t caseIndex) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(0, caseIndex);
+  if (!r || !r->Ep.coulombCutFace || !IsReportNumber(r->FaceThrust().Pa)) return std::nullopt;
+  std::string text = "背後地盤が切土部擁壁ですが、クーロン式は切土面を考慮しません。";
+  text += CutFaceSideBySide(FaceName(doc), r->FaceThrust().Pa, *r->Ep.coulombCutFace);
+  const SecondPlaneRecord& sp = r->SecondPlane;
+  if (sp.worked && sp.coulombCutFace)
+    text += CutFaceSideBySide("第二すべり面", sp.planeThrust.Pa, *sp.coulombCutFace);
+  return text;
+}
+
+using CaseText = std::optional<std::string> (*)(const CDocument&, int32_t);
+
+// The paragraphs of the given cases, each case's text after its name; cases
+// told alike share one paragraph, their names side by side.
+std::string CaseParagraphs(const CDocument& doc, const std::vector<int32_t>& cases, CaseText of) {
   std::vector<std::pair<std::string, std::string>> told;
   for (const int32_t i : cases) {
-    const std::optional<std::string> text = CaseEmbankmentText(doc, i);
+    const std::optional<std::string> text = of(doc, i);
     if (!text) continue;
     auto alike =
         std::find_if(told.begin(), told.end(), [&](const auto& t) { return t.second == *text; });
@@ -232,16 +261,44 @@ std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>
       alike->first += CaseLabel(doc, i);
     }
   }
-  if (told.empty()) return "";
   std::string text;
   for (const auto& [names, what] : told) text += names + "では、" + what + "\n";
-  return text +
-         "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
-         "計算してください。";
+  return text;
+}
+
+}  // namespace
+
+std::string TrialWedgeAdvice(const CDocument& doc) {
+  if (!LargeBlockMasonry(doc.Guide())) {
+    return "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
+           "計算してください。";
+  }
+  // 設計初期条件 greys the formula under this guideline, and choosing the
+  // guideline there sets the block wall and the trial wedge.
+  return "この背面土砂の土圧は、試行くさび法で計算してください。「適用基準」が"
+         "「大型ﾌﾞﾛｯｸ積み擁壁設計・施工マニュアル」のときは「設計初期条件」の「土圧公式」は"
+         "選べず、この適用基準を選ぶと「擁壁の種類」は「ブロック式」、「土圧公式」は"
+         "「試行くさび法」となります。他の「適用基準」では「土圧公式」を選べます。";
+}
+
+std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases) {
+  const std::string text = CaseParagraphs(doc, cases, CaseEmbankmentText);
+  return text.empty() ? "" : text + TrialWedgeAdvice(doc);
+}
+
+std::string CoulombCutFaceText(const CDocument& doc, const std::vector<int32_t>& cases) {
+  const std::string text = CaseParagraphs(doc, cases, CaseCutFaceText);
+  return text.empty() ? "" : text + TrialWedgeAdvice(doc);
+}
+
+std::string CoulombLeavesOutText(const CDocument& doc, const std::vector<int32_t>& cases) {
+  const std::string text =
+      CaseParagraphs(doc, cases, CaseEmbankmentText) + CaseParagraphs(doc, cases, CaseCutFaceText);
+  return text.empty() ? "" : text + TrialWedgeAdvice(doc);
 }
 
 void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases) {
-  const std::string text = SteepEmbankmentText(doc, cases);
+  const std::string text = CoulombLeavesOutText(doc, cases);
   if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 

@@ -37,14 +37,30 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
 // Shows CaseOutcomeText through MessageSink() when it is not empty.
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
 
+// What the Coulomb formula leaves out, told after a run of the given cases:
+// the setting that works the back ground by the trial wedge instead. Where
+// the guideline leaves 「土圧公式」 of 設計初期条件 open, that setting;
+// under the large-block guideline, which greys it, that the guideline fixes
+// it (choosing the guideline there sets the block wall and the trial wedge)
+// and that the other guidelines open it.
+std::string TrialWedgeAdvice(const CDocument& doc);
+
 // The Coulomb formula's trapezoidal embankment steeper than φ − θ in the
 // given cases (EpRecord::steepEmbankment): for each case that took one, that
 // the conversion does not hold, and the thrust printed on the face (and on
 // the second slip plane where its section sets the same out) beside the
-// trial wedge's on the same face, cases told alike in one paragraph; then
-// the setting that works this ground. "" where no case took one.
+// trial wedge's on the same face, saying where the formula's is the smaller
+// as printed that it takes too little; cases told alike in one paragraph;
+// then TrialWedgeAdvice. "" where no case took one.
 std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases);
-// Shows it through MessageSink() as one message when it is not empty.
+// The same of a cut back ground the formula took (EpRecord::coulombCutFace):
+// that the formula takes no cut face, and its thrust beside the wedge's along
+// the cut face on the same face (or why that wedge forms none).
+std::string CoulombCutFaceText(const CDocument& doc, const std::vector<int32_t>& cases);
+// Both, the embankment's paragraphs first, with one TrialWedgeAdvice.
+std::string CoulombLeavesOutText(const CDocument& doc, const std::vector<int32_t>& cases);
+// Shows CoulombLeavesOutText through MessageSink() as one message when it is
+// not empty.
 void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases);
 
 }  // namespace norva

@@ -7,7 +7,6 @@
 
 #include "calc/earth_pressure/kusabi.h"
 #include "document/angles.h"
-#include "document/cut_face.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
@@ -129,12 +128,15 @@ void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std
 }
 
 bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& indent) {
-  // On that plane the slip line meets the cut face at its very top: the part
-  // on the cut face has no length (its table prints l' 0.000).
+  const CutFaceRangeEnd end = CutFaceWedgeRangeEnd(k);
+  if (end == CutFaceRangeEnd::kNone) return false;
   const double omega = k.fOmega * kCalcRadToDeg;
-  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !CutFaceApart(k.fDist) || !(k.fL(1) < 0.0005) ||
-      std::fabs(omega - k.fMaxOmg) > 0.01) {
-    return false;
+  if (end == CutFaceRangeEnd::kFlattest) {
+    // The planes flatter than φ − θ are not searched.
+    f.Line(indent + "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=" +
+               (k.fKh != 0 ? "φ－θ" : "φ") + "=##.###° で最も大きくなり、",
+           {omega});
+    return true;
   }
   f.Line(indent +
              "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "

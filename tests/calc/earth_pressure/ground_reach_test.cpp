@@ -102,7 +102,14 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
     d->UraHd = x.drop * upperBack;
     const double ground = p.points[9].Y - d->UraHd;
     EXPECT_TRUE(Calculate(*d).empty());
-    EXPECT_TRUE(msg.rec.texts.empty());
+    // The one message: Coulomb's formula on an upper wall the cut ground
+    // loads takes no cut face.
+    if (x.doatsu == 0 && x.backType == 1 && x.drop < 1) {
+      ASSERT_EQ(msg.rec.texts.size(), 1u);
+      EXPECT_NE(msg.rec.texts[0].find("クーロン式は切土面を考慮しません。"), std::string::npos);
+    } else {
+      EXPECT_TRUE(msg.rec.texts.empty());
+    }
     const CAntRes& r0 = *d->AntRes(0, 0);
     const CAntRes& r1 = *d->AntRes(1, 0);
 

@@ -162,7 +162,10 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
   test::RecordingSink sink;
   CalcAntei(m, 0, 0);
   // One message for the run: the normal case's slope beyond φ alone, its
-  // wedge the smaller; the seismic case's beyond φ − θ, both wedges larger.
+  // wedge the smaller; the seismic case's beyond φ − θ, both wedges larger,
+  // each said to be taken too small where it is. The wall is a gravity wall
+  // under the large-block guideline, which greys 「土圧公式」: the message
+  // says so and names what opens it.
   const std::string expected =
       "「normal」では、台形盛土の法面勾配（36.87°）が φ（35.50°）より急なため、"
       "盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。\n"
@@ -171,12 +174,13 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
       "「seismic」では、台形盛土の法面勾配（36.87°）が地震時の φ－θ（20.93°）より急なため、"
       "盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。\n"
       "壁背面の土圧はクーロン式で 69.62 kN/m、同じ壁背面に試行くさび法で求めた土圧は 97.55 kN/m "
-      "です。\n"
+      "で、クーロン式は土圧を小さく見積もっています。\n"
       "第二すべり面の土圧はクーロン式で 65.93 kN/m、同じ第二すべり面に試行くさび法で求めた土圧は "
-      "99.25 kN/m です。\n"
-      "土圧を小さく見積もっています。\n"
-      "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として計算してください"
-      "。";
+      "99.25 kN/m で、クーロン式は土圧を小さく見積もっています。\n"
+      "この背面土砂の土圧は、試行くさび法で計算してください。「適用基準」が"
+      "「大型ﾌﾞﾛｯｸ積み擁壁設計・施工マニュアル」のときは「設計初期条件」の「土圧公式」は選べず、"
+      "この適用基準を選ぶと「擁壁の種類」は「ブロック式」、「土圧公式」は「試行くさび法」と"
+      "なります。他の「適用基準」では「土圧公式」を選べます。";
   EXPECT_EQ(std::count(sink.shown.begin(), sink.shown.end(), expected), 1);
   EXPECT_EQ(SteepEmbankmentText(m, {0, 1}), expected);
   // A recalculation of the seismic case alone tells that case.
