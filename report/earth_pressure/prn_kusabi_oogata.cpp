@@ -329,8 +329,18 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   DistanceAtFaceFoot(f, doc, d);
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
-  if (!wc.k1) {
-    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
+  // The natural ground at d1 or further: the rule takes the embankment
+  // wedge alone, and the blend's formula, which its numbers would not give,
+  // is not printed.
+  if (!wc.k1 || !r.Ep.blended) {
+    if (!wc.k1) {
+      f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
+    } else {
+      f.Line(
+          "　　d = #.### (m) ≧ d<sub>1</sub> = #.### (m) のため、地山の影響を無視でき、"
+          "P<sub>A</sub> = P<sub>A1</sub> とする。",
+          {d, r.D1});
+    }
     PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A</sub>");
     f.Empty();
     f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
@@ -338,14 +348,9 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
-  // Where the calculation blended nothing the numbers would not give the
-  // thrust it took.
-  if (most && r.Ep.blended) {
-    PrnSignedLine(f,
-                  "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
-    f.Empty();
-  }
+  PrnSignedLine(f, "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+                {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
+  f.Empty();
   f.Line("　  <math>=##.## (@/m)</math>", {wc.faceThrust.Pa, wc.unit});
   return true;
 }

@@ -106,9 +106,13 @@ Audit RunEverything() {
   // steeper than φ − θ (face and plane), a block wall's cut face from the
   // heel, a leaning wall on its back-face springs, a plane least at its end,
   // springs under a wall that overturns.
+  // And a large-block wedge whose natural ground lies beyond d1, a mixed
+  // wall whose upper wall's horizontal forces sum to less than the table's
+  // two decimals.
   for (const char* name : {"coulomb_embankment_steeper_than_phi_theta", "second_plane_coulomb_rise",
                            "block_cut_face_footing", "leaning_springs_sliding_sum",
-                           "plane_least_at_end_unsaid", "springs_overturning_cannot"}) {
+                           "plane_least_at_end_unsaid", "springs_overturning_cannot",
+                           "large_block_cut_d_beyond_d1", "upper_wall_arm_zero_over_zero_w00383"}) {
     CDocument d;
     d.FileName =
         std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + std::string(name) + ".nrv";
