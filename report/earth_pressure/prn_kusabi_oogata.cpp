@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
@@ -332,7 +333,9 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   // The natural ground at d1 or further: the rule takes the embankment
   // wedge alone, and the blend's formula, which its numbers would not give,
   // is not printed.
-  if (!wc.k1 || !r.Ep.blended) {
+  const bool beyond = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.D1) &&
+                      (r.D1 == 0 || d >= r.D1);
+  if (!wc.k1 || beyond) {
     if (!wc.k1) {
       f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
     } else {
@@ -348,9 +351,13 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
-  PrnSignedLine(f, "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
-  f.Empty();
+  // A case not worked out has no numbers to set in.
+  if (r.Ep.blended) {
+    PrnSignedLine(f,
+                  "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
+    f.Empty();
+  }
   f.Line("　  <math>=##.## (@/m)</math>", {wc.faceThrust.Pa, wc.unit});
   return true;
 }

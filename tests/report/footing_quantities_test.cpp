@@ -87,7 +87,8 @@ void CheckWall(CDocument& d, const std::string& name, bool report, Tally& t) {
 TEST(FootingQuantities, EveryBlockSampleTakesTheFootingTheForceTableWeighs) {
   Tally t;
   for (const char* folder : {"/examples", "/tests/fixtures/designs"}) {
-    for (const auto& e : std::filesystem::directory_iterator(std::string(NORVA_SOURCE_DIR) + folder)) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(NORVA_SOURCE_DIR) + folder)) {
       if (e.path().extension() != ".nrv") continue;
       CDocument d;
       d.FileName = e.path().string();
