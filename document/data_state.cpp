@@ -1230,6 +1230,63 @@ void WallLimits(const CDocument& d, Problems& out, Mends mends) {
   Levels(d, p.At(OutlineRole::kCrestFront), p.At(OutlineRole::kCrestBack), out, mends);
 }
 
+// ---- Screen 2 ---------------------------------------------------------------------
+
+// The boxes the ground's constants need once the entered bearing capacity
+// is given up for them: those left empty there, as the list names them.
+std::string BearingFromGroundNeeds(const CDocument& d) {
+  CDocument c;
+  c.Copy(d);
+  c.SetBearing(BearingInput::kFromGround);
+  std::string names;
+  for (const InputRange& r : InputRanges()) {
+    if (r.screen != 2 || !r.used(c) || r.used(d)) continue;
+    const double v = r.get(c);
+    if (Entered(v) && !Untouched(r, v)) continue;
+    names += (names.empty() ? "" : "、") + Quoted(r.name);
+  }
+  return names;
+}
+
+// A leaning wall that leans on its back ground (road earthworks, the
+// bearing capacity entered) works the reaction on the top k_l·l of its back
+// face, k_l = n + 0.2: a back gradient beyond 1:0.8 lays it on more face
+// than the wall has. Told with the widest back width B4 that keeps it
+// within the face (on the box's grid, leaving the section nothing to
+// refuse) and with the setting that chooses the reaction.
+void LeaningReaction(const CDocument& d, Problems& out) {
+  if (!LeaningReactionBeyondFace(d) || !ScreenProblems(d, 1, Mends::kNone).empty()) return;
+  const std::optional<double> gradient = LeaningBackGradient(d);
+  const std::optional<double> widest = LeaningMostReactingBackWidth(d);
+  if (!gradient || !widest) return;
+  const InputRange& b4 = Row("imnMtwSize", 6);
+  const double n = *gradient, kl = n + 0.2, most = kLeaningMostReactingGradient;
+  const std::string n2 = "「壁背面勾配 Ｎ2」";
+  const std::string qa = "「入力値を用いる」";
+  std::string text =
+      "「安定計算条件」の画面「支持地盤の支持力に対する検討」欄の" + qa +
+      "を選ぶと、道路土工指針のもたれ式擁壁では、合力が底面の中央より後ろに作用するとき、"
+      "壁面地盤反力を擁壁背面の上から区間長 l2 = kl･l（kl = n＋0.2）に考えます。"
+      "「形状寸法」の画面「躯体」タブの" +
+      n2 + "（" + FormatPattern(n, DecimalPattern(DecimalsApart(n, most, 3))) +
+      "）では kl = " + FormatPattern(kl, DecimalPattern(DecimalsApart(kl, 1, 3))) +
+      " が 1 を超え、l2 が擁壁背面長 l を超えるため、計算できません。";
+  const std::optional<double> value =
+      MendingValue(d, b4, AtMost(*widest) + 0.001, b4.lo, Key("leaning reaction", 0, ""));
+  std::vector<InputOffer> offers;
+  if (value) {
+    text += Quoted(b4.name) + "（" + Given(d.MtwB4, *value) + "）を " + Metres(*value) +
+            " 以下にして" + n2 + "を " + FormatPattern(most, "0.000") + " 以下にするか、";
+    offers.push_back({&b4, *value});
+  }
+  const std::string needs = BearingFromGroundNeeds(d);
+  text +=
+      qa + "のチェックを外" +
+      (needs.empty() ? std::string("し") : "して、支持地盤と根入れ地盤の " + needs + "を入力し") +
+      "てください。";
+  out.push_back({Kind::kLimit, std::move(text), std::move(offers)});
+}
+
 // ---- Screen 3 ---------------------------------------------------------------------
 
 void KajyuSettings(const CDocument& d, Problems& out) {
@@ -1439,6 +1496,7 @@ Problems ScreenProblems(const CDocument& d, int screen, Mends mends) {
           !IsKnown(d.Overturning()))
         Setting(out, 2);
       Fields(d, 2, out);
+      LeaningReaction(d, out);
       break;
     case 3:
       KajyuSettings(d, out);

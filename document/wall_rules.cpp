@@ -1,5 +1,10 @@
 #include "document/wall_rules.h"
 
+#include <algorithm>
+
+#include "document/numeric.h"
+#include "document/outline.h"
+
 namespace norva {
 
 bool HasKey(const CDocument& doc) { return doc.Tokki != 0 && MayHaveShearKey(doc.Wall()); }
@@ -40,6 +45,22 @@ bool ChecksLineOfThrust(const CDocument& doc) {
       return false;
   }
   return false;
+}
+
+bool TakesLeaningBackFaceReaction(const CDocument& doc) {
+  return LeaningUnderRoad(doc.Wall(), doc.Guide()) && doc.Bearing() != BearingInput::kFromGround;
+}
+
+std::optional<double> LeaningMostReactingBackWidth(const CDocument& doc) {
+  if (!LeaningBackGradient(doc)) return std::nullopt;
+  // The rise the gradient is measured over, as LeaningBackGradient takes it.
+  return kLeaningMostReactingGradient * (doc.MtwH1 + std::max(doc.MtwH3, 0.0));
+}
+
+bool LeaningReactionBeyondFace(const CDocument& doc) {
+  if (!TakesLeaningBackFaceReaction(doc)) return false;
+  const std::optional<double> most = LeaningMostReactingBackWidth(doc);
+  return most && GreaterTol(doc.MtwB4, *most);
 }
 
 }  // namespace norva

@@ -2,6 +2,8 @@
 // Rules of a design that read its wall type or guideline together with other
 // settings, named once. What a wall type or a guideline means on its own is
 // in coded_fields.h.
+#include <optional>
+
 #include "document/document.h"
 
 namespace norva {
@@ -39,5 +41,26 @@ bool TakesCutFaceConstants(const CDocument& doc);
 // upper wall of a mixed wall), where the user chose it for overturning for
 // a wall that may.
 bool ChecksLineOfThrust(const CDocument& doc);
+
+// Whether a leaning wall whose resultant lies behind the middle of its base
+// leans on its back ground, the reaction worked on the top k_l·l of its back
+// face (k_l = n + 0.2 for the back gradient 1:n): under road earthworks with
+// the allowable bearing capacity entered ("入力値を用いる").
+bool TakesLeaningBackFaceReaction(const CDocument& doc);
+
+// The largest back gradient n whose reacting length k_l·l stays on the back
+// face (k_l at most 1).
+inline constexpr double kLeaningMostReactingGradient = 0.8;
+
+// The widest back B4 (m) whose gradient B4 / (H1 + H3) stays at
+// kLeaningMostReactingGradient; empty while the gradient has no value
+// (LeaningBackGradient).
+std::optional<double> LeaningMostReactingBackWidth(const CDocument& doc);
+
+// Whether a wall that takes that reaction has a back too wide for it: B4
+// beyond the widest by more than 0.00001 m, so that k_l·l would reach below
+// the foot of the back face. The input check refuses it; a calculation that
+// meets it anyway works no reaction.
+bool LeaningReactionBeyondFace(const CDocument& doc);
 
 }  // namespace norva

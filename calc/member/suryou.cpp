@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "calc/member/wall_stress.h"
+#include "calc/stability/weight_polygons.h"
 #include "document/document.h"
+#include "document/outline.h"
 #include "document/report_format.h"
+#include "document/weight.h"
 
 namespace norva {
 
@@ -31,6 +34,19 @@ constexpr const char* kFoundation = "基 礎 材";
 
 }  // namespace
 
+BlockFooting BlockFootingOf(const CDocument& doc) {
+  using enum OutlineRole;
+  const KutaiOutline p = MakeKutaiOutline(doc, 0);
+  // The polygon the stability weighs, uncut.
+  WeightPtr body, footing;
+  MakeKutaiBlk(doc, p, 0, body, footing);
+  BlockFooting f;
+  if (footing) f.area = std::fabs(footing->A());
+  f.frontHeight = p.At(kToeTop).Y - p.At(kToe).Y;
+  f.backHeight = p.At(kFootingBackTop).Y - p.At(kHeel).Y;
+  return f;
+}
+
 std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
   Rows out;
   const double L = d.WallL;
@@ -44,12 +60,12 @@ std::vector<SuryouRec> CalcSuryou(const CDocument& d) {
       const double run = d.BlkB - d.BlkB1;
       if (d.nBlkFound == 0) {
         W = d.BlkB;
-        double A = d.BlkB * d.BlkH1;
-        if (d.nBlkSetup == 0) A -= d.BlkN * run * run / 2;
-        if (sloped) A -= d.KeisyaH * d.BlkB / 2;
-        double F = d.BlkH1;
-        if (d.nBlkSetup == 0) F += d.BlkH1 - d.BlkN * run;
-        if (sloped) F -= d.KeisyaH;
+        const BlockFooting footing = BlockFootingOf(d);
+        const double A = footing.area;
+        // Formed at its front, and where the courses stand normal to the
+        // face, at its back.
+        double F = footing.frontHeight;
+        if (d.nBlkSetup == 0) F += footing.backHeight;
         out.Add(kConcrete, "m3", L * A);
         out.Add(kForm, "m2", L * F);
         out.Add(kEndForm, "m2", 2 * A);

@@ -13,6 +13,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -256,11 +257,17 @@ StabStatus LeaningWall(const CDocument& doc, CAntRes& r) {
     r.Qt = r.Qv = r.Qh = r.qtu = r.qtl = kNullBox;
     return Missing(r, kStabReasonLeaningGradient);
   }
+  if (LeaningReactionBeyondFace(doc)) {
+    r.Qt = r.Qv = r.Qh = r.qtu = r.qtl = kNullBox;
+    return Missing(r, kStabReasonLeaningReach);
+  }
   const double n = *gradient, B = r.Breadth, V = r.SgmV, Kd = r.Kd();
   r.thet = std::atan(n);
   r.Ld = doc.WallH / std::cos(r.thet);
   r.l2 = r.Ld * r.Kl(n);
-  r.l1 = r.Ld - r.l2;
+  // A back within 0.00001 m of the widest reaches below the face's foot by
+  // no more than rounding.
+  r.l1 = std::max(0.0, r.Ld - r.l2);
   if (B * Kd >= r.D) {
     r.Qt = 0;
   } else {
@@ -522,8 +529,7 @@ SpringContact SpringContactOf(const CDocument& doc, const CAntRes& r) {
 }
 
 bool LeaningBackFaceMethod(const CDocument& doc, const CAntRes& r) {
-  return LeaningUnderRoad(doc.Wall(), doc.Guide()) && doc.Bearing() != BearingInput::kFromGround &&
-         !IsNullValue(r.E) && r.E < 0;
+  return TakesLeaningBackFaceReaction(doc) && !IsNullValue(r.E) && r.E < 0;
 }
 
 StabStatus CalcJibanHanryoku(const CDocument& doc, CAntRes& r, int16_t state) {

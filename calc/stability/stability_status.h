@@ -43,6 +43,13 @@ inline constexpr const char* kStabReasonLoadCentroid =
     "分布荷重の強度の和 P1 + P2 が 0 のため、作用位置が求まりません。";
 inline constexpr const char* kStabReasonLeaningFace =
     "もたれ式擁壁の背面反力の式の分母が 0 になるため、背面反力が求まりません。";
+// The input check refuses such a wall (LeaningReactionBeyondFace); a run
+// that meets one anyway works no reaction on a length the wall has not.
+inline constexpr const char* kStabReasonLeaningReach =
+    "もたれ式擁壁の壁背面勾配が 1:0.8 より緩く、壁面地盤反力が発生する区間長 l2 = kl･l"
+    "（kl = n＋0.2）が擁壁背面長 l を超えるため、背面反力が求まりません。"
+    "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」を小さくするか、"
+    "「安定計算条件」の画面の「入力値を用いる」のチェックを外してください。";
 inline constexpr const char* kStabReasonLeaningGradient =
     "もたれ式擁壁の背面の寸法（B4、H1）が入力されていないため、背面勾配が求まりません。";
 inline constexpr const char* kStabReasonSpringInput =

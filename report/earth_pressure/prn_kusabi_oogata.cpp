@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_doatsu.h"
 #include "report/earth_pressure/prn_kusabi.h"
@@ -329,8 +330,20 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   DistanceAtFaceFoot(f, doc, d);
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
-  if (!wc.k1) {
-    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
+  // The natural ground at d1 or further: the rule takes the embankment
+  // wedge alone, and the blend's formula, which its numbers would not give,
+  // is not printed.
+  const bool beyond = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.D1) &&
+                      (r.D1 == 0 || d >= r.D1);
+  if (!wc.k1 || beyond) {
+    if (!wc.k1) {
+      f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
+    } else {
+      f.Line(
+          "　　d = #.### (m) ≧ d<sub>1</sub> = #.### (m) のため、地山の影響を無視でき、"
+          "P<sub>A</sub> = P<sub>A1</sub> とする。",
+          {d, r.D1});
+    }
     PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A</sub>");
     f.Empty();
     f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
@@ -338,9 +351,8 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   }
   f.Line("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>");
   f.Empty();
-  // Where the calculation blended nothing the numbers would not give the
-  // thrust it took.
-  if (most && r.Ep.blended) {
+  // A case not worked out has no numbers to set in.
+  if (r.Ep.blended) {
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
                   {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});

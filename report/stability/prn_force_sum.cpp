@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
@@ -392,6 +393,45 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
   }
 }
 
+// The point of the upper wall's vertical (x) or horizontal (y) forces,
+// ΣV･x／ΣV or ΣH･y／ΣH. A sum too small for the table's two decimals, of
+// one force alone, is that force's own point, and said so; of several,
+// the quotient prints with the decimals that give it.
+void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
+  const double sum = vertical ? load.V : load.H;
+  const double moment = vertical ? load.Vx : load.Hy;
+  if (sum == 0) return;
+  const double point = moment / sum;
+  const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
+  if (std::fabs(sum) >= 0.005) {
+    f.Line(line + "###.##／###.## = #.### (m)", {moment, sum, point});
+    return;
+  }
+  const UpperWallItem* alone = nullptr;
+  int carrying = 0;
+  for (const UpperWallItem& it : load.items) {
+    if ((vertical ? it.V : it.H) == 0) continue;
+    alone = &it;
+    ++carrying;
+  }
+  if (carrying == 1) {
+    bool footing = false;
+    for (const UpperWallItem& it : load.items) footing |= it.kind == UpperWallItemKind::kFooting;
+    f.Line(std::string(vertical ? "　x = #.### (m)　鉛直力は" : "　y = #.### (m)　水平力は") +
+               "@だけで、その作用位置をとる (" + (vertical ? "ΣV" : "ΣH") +
+               " が表の桁で 0.00 となり、" + (vertical ? "ΣV･x／ΣV" : "ΣH･y／ΣH") +
+               " を表の値では示せないため)。",
+           {point, UpperItemLabel(alone->kind, footing)});
+    return;
+  }
+  // Four significant figures of the sum.
+  int decimals = 2;
+  while (decimals < 12 && std::fabs(sum) < std::pow(10.0, 3 - decimals)) ++decimals;
+  const std::string pattern = DecimalPattern(decimals);
+  f.Line(line + "@／@ = #.### (m)",
+         {FormatPattern(moment, pattern), FormatPattern(sum, pattern), point});
+}
+
 // How the upper wall's row of the lower wall's table comes about: every
 // force the upper wall's sums count, at its own point about the lower toe,
 // and the point of their sums.
@@ -406,12 +446,8 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiOutline& p,
   PrnGeneralTable(f, UpperItemRows(load), {load.V, load.H, load.Vx, load.Hy}, true);
   f.Empty();
   UpperItemPoints(f, *u, load);
-  if (load.V != 0) {
-    f.Line("　x = ΣV･x／ΣV = ###.##／###.## = #.### (m)", {load.Vx, load.V, load.Vx / load.V});
-  }
-  if (load.H != 0) {
-    f.Line("　y = ΣH･y／ΣH = ###.##／###.## = #.### (m)", {load.Hy, load.H, load.Hy / load.H});
-  }
+  ResultantPointLine(f, load, true);
+  ResultantPointLine(f, load, false);
   f.Empty();
   f.Line("　ここに、x,y：下部擁壁のつま先からの作用位置 (m)");
   f.Line(

@@ -19,6 +19,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 namespace {
@@ -368,6 +369,55 @@ TEST(CalcJibanHanryoku, LeaningWallWithoutAReactingFaceIsNotComputable) {
     EXPECT_EQ(r.Qmax, kNullBox);
     EXPECT_EQ(r.qtu, kNullBox);
   }
+}
+
+// The reacting length k_l·l = (n + 0.2) l stays on the back face up to n =
+// 0.8; beyond, the reaction would rest on face the wall has not, and the
+// case is not computable (the input check refuses such a wall first).
+// H1 4, WallH 4, the sums of LeaningCaseSums. At n = 0.8 (B4 3.2): θ = atan
+// 0.8, l = 4 √1.64 = 5.1224994 = l2, l1 = 0; Qt = (400 - 0.56 x 3 x 200) /
+// (sin θ x 3 x 0.44 + (1 - 1/3) l) = 64 / (0.8245974 + 3.4149996) =
+// 15.095774; q_t = 2 Qt / l2 = 5.893910.
+TEST(CalcJibanHanryoku, LeaningReactionStaysOnTheBackFace) {
+  struct Row {
+    const char* name;
+    double b4;
+    bool computable;
+  };
+  const Row rows[] = {{"n 0.8", 3.2, true},
+                      {"within 0.00001 m of n 0.8", 3.200009, true},
+                      {"n 0.8025", 3.21, false}};
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = Doc(2, 2);
+    d->nQa = 1;
+    d->MtwH1 = 4;
+    d->MtwB4 = x.b4;
+    EXPECT_EQ(LeaningReactionBeyondFace(*d), !x.computable);
+    CAntRes r;
+    LeaningCaseSums(r);
+    const StabStatus st = CalcJibanHanryoku(*d, r, 0);
+    if (!x.computable) {
+      EXPECT_FALSE(st);
+      EXPECT_EQ(st.reason, kStabReasonLeaningReach);
+      EXPECT_EQ(r.Qmax, kNullBox);
+      EXPECT_EQ(r.Qt, kNullBox);
+      continue;
+    }
+    ASSERT_TRUE(st);
+    EXPECT_GE(r.l1, 0.0);
+    EXPECT_NEAR(r.l1, 0, 1e-4);
+    EXPECT_NEAR(r.l2, 5.1224994, 1e-4);
+    EXPECT_NEAR(r.Qt, 15.095774, 1e-3);
+    EXPECT_NEAR(r.qtu, 5.893910, 1e-3);
+  }
+  // The entered capacity given up for the ground's: no back-face reaction,
+  // nothing refused.
+  auto d = Doc(2, 2);
+  d->nQa = 0;
+  d->MtwH1 = 4;
+  d->MtwB4 = 3.21;
+  EXPECT_FALSE(LeaningReactionBeyondFace(*d));
 }
 
 // ---- reaction at a point -------------------------------------------------------------------

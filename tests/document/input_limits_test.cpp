@@ -130,6 +130,26 @@ struct Row {
   int screen = -1;           // the screen the refusal belongs to
 };
 
+// The refusal of a leaning wall whose back-face reaction would run past its
+// back face, with the back B4 given and offered, the gradient and k_l, and
+// the ground constants unticking the entered capacity needs ("" for none).
+std::string LeaningReachText(const char* b4, const char* n, const char* kl, const char* offered,
+                             const std::string& needs) {
+  return std::string(
+             "「安定計算条件」の画面「支持地盤の支持力に対する検討」欄の「入力値を用いる」を選ぶと"
+             "、"
+             "道路土工指針のもたれ式擁壁では、合力が底面の中央より後ろに作用するとき、"
+             "壁面地盤反力を擁壁背面の上から区間長 l2 = kl･l（kl = n＋0.2）に考えます。"
+             "「形状寸法」の画面「躯体」タブの「壁背面勾配 Ｎ2」（") +
+         n + "）では kl = " + kl +
+         " が 1 を超え、l2 が擁壁背面長 l を超えるため、計算できません。「壁背面幅 Ｂ4」（" + b4 +
+         " m）を " + offered +
+         " m 以下にして「壁背面勾配 Ｎ2」を 0.800 以下にするか、「入力値を用いる」のチェックを外" +
+         (needs.empty() ? std::string("し")
+                        : "して、支持地盤と根入れ地盤の " + needs + "を入力し") +
+         "てください。";
+}
+
 std::vector<Row> Rows() {
   const std::string below = std::string(kLoadHead) +
                             "「作用位置 Y」（-1.000 m）が擁壁の底面（Y = 0.000 m）より下にあり、"
@@ -727,6 +747,40 @@ std::vector<Row> Rows() {
       {.name = "n of B/n 1e8",
        .file = InputsFile("eccentricity_n_huge.nrv"),
        .change = [](CDocument& d) { d.pCase(0)->Ea = 1e8; }},
+
+      // A leaning wall on its back-face reaction (road earthworks, the
+      // bearing capacity entered) whose back B4 3.600 rises over H1 + H3 =
+      // 3.800: n = 0.947, k_l = n + 0.2 = 1.147 > 1, so k_l·l runs past the
+      // face. k_l <= 1 needs n <= 0.8, B4 <= 0.8 x 3.800 = 3.040.
+      {.name = "leaning back beyond 1:0.8 on its back-face reaction",
+       .file = InputsFile("leaning_kl_above_one.nrv"),
+       .refusal = LeaningReachText("3.600", "0.947", "1.147", "3.040", ""),
+       .screen = 2},
+      // One grid step past 3.040: n = 3.041 / 3.8 = 0.800263, k_l 1.000263,
+      // with the decimals that tell them from 0.8 and 1 (four).
+      {.name = "leaning back one step beyond",
+       .file = InputsFile("leaning_kl_above_one.nrv"),
+       .change = [](CDocument& d) { d.MtwB4 = 3.041; },
+       .refusal = LeaningReachText("3.041", "0.8003", "1.0003", "3.040", ""),
+       .screen = 2},
+      {.name = "leaning back at 1:0.8",
+       .file = InputsFile("leaning_kl_above_one.nrv"),
+       .change = [](CDocument& d) { d.MtwB4 = 3.040; }},
+      {.name = "leaning back beyond 1:0.8, bearing from the ground",
+       .file = InputsFile("leaning_kl_above_one.nrv"),
+       .change = [](CDocument& d) { d.SetBearing(BearingInput::kFromGround); }},
+      // Given up for the ground's constants, which are not entered: the
+      // message names those it then needs.
+      {.name = "leaning back beyond 1:0.8, no ground constants",
+       .file = InputsFile("leaning_kl_above_one.nrv"),
+       .change =
+           [](CDocument& d) {
+             d.SijiFai = kNullDouble;
+             d.SijiGam1 = kNullDouble;
+           },
+       .refusal = LeaningReachText("3.600", "0.947", "1.147", "3.040",
+                                   "「せん断抵抗角 φ」、「単位重量 γ1」"),
+       .screen = 2},
 
       // Files the old checks let through and that calculate.
       {.name = "stale wall height", .file = InputsFile("mixed_wallh_stale.nrv")},

@@ -389,6 +389,9 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       {"offer_creeps_negative_base.nrv", [](CDocument& d) { d.TokX = 2.0; }},
       {"offer_front_water_above_value.nrv"},
       {"block_back_face_coulomb_no_value.nrv"},
+      // The back-face reaction k_l·l within the face: B4 <= 0.8 (H1 + H3)
+      // = 0.8 x 3.800 (tests/document/input_limits_test.cpp).
+      {"leaning_kl_above_one.nrv", nullptr, "壁背面幅 Ｂ4", 3.040},
   };
   Tally tally;
   for (const Row& r : rows) {

@@ -106,11 +106,14 @@ Audit RunEverything() {
   // steeper than φ − θ (face and plane), a block wall's cut face from the
   // heel, a leaning wall on its back-face springs, a plane least at its end,
   // springs under a wall that overturns, a cut back under Coulomb's formula,
-  // a cut-face wedge largest at the end of its range.
+  // a cut-face wedge largest at the end of its range, a large-block wedge
+  // whose natural ground lies beyond d1, a mixed wall whose upper wall's
+  // horizontal forces sum to less than the table's two decimals.
   for (const char* name : {"coulomb_embankment_steeper_than_phi_theta", "second_plane_coulomb_rise",
                            "block_cut_face_footing", "leaning_springs_sliding_sum",
                            "plane_least_at_end_unsaid", "springs_overturning_cannot",
-                           "coulomb_cut_face_block_d030", "cut_face_wedge_largest_at_phi"}) {
+                           "coulomb_cut_face_block_d030", "cut_face_wedge_largest_at_phi",
+                           "large_block_cut_d_beyond_d1", "upper_wall_arm_zero_over_zero_w00383"}) {
     CDocument d;
     d.FileName =
         std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + std::string(name) + ".nrv";

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/document_file.h"
+#include "document/nulls.h"
 
 namespace norva {
 namespace {
@@ -137,13 +139,17 @@ TEST(Suryou, BlockWall) {
                      {"均しｺﾝｸﾘｰﾄ", "m3", "1.40"},
                      {"基 礎 材", "m3", "2.80"}});
   }
-  {  // Courses normal to the face: footing less 0.5 x 1^2 / 2, blocks over 4 m / cos.
+  {  // Courses normal to the face, the footing's top falling from 0.5 at the
+     // face's foot to its back height 0.2 at the heel: 0.2 x 0.5 + 1.0 x
+     // (0.5 + 0.2) / 2 = 0.45, formed 0.5 in front and 0.2 behind; blocks
+     // over 4 m / cos.
     auto d = make();
     d->nBlkSetup = 0;
+    d->BlkH2 = 0.2;
     const std::vector<SuryouRec> got = CalcSuryou(*d);
-    ExpectRows(got, {{"コンクリート量", "m3", "3.50"},
-                     {"型　枠", "m2", "5.00"},
-                     {"端型枠(断面)", "m2", "0.70"},
+    ExpectRows(got, {{"コンクリート量", "m3", "4.50"},
+                     {"型　枠", "m2", "7.00"},
+                     {"端型枠(断面)", "m2", "0.90"},
                      {"ブロック積", "m2", "44.72"},
                      {"均しｺﾝｸﾘｰﾄ", "m3", "1.40"},
                      {"基 礎 材", "m3", "2.80"}});
@@ -156,6 +162,79 @@ TEST(Suryou, BlockWall) {
         got,
         {{"ブロック積", "m2", "44.72"}, {"均しｺﾝｸﾘｰﾄ", "m3", "0.70"}, {"基 礎 材", "m3", "1.41"}});
   }
+}
+
+// A block wall's footing as the outline gives it, the polygon the
+// stability weighs: toe, top of its front, foot of the block face, top of
+// its back, heel. The make() wall of BlockWall (B 1.2, B1 0.2, H1 0.5, N
+// 0.5, 10 m long); the first three rows.
+TEST(Suryou, BlockFootingIsTheOutlinesShape) {
+  auto make = [](int setup, double keisya, double h2) {
+    auto d = Base(0);
+    d->BlkN = 0.5;
+    d->BlkB = 1.2;
+    d->BlkB1 = 0.2;
+    d->BlkH1 = 0.5;
+    d->BlkH2 = h2;
+    d->BlkT = 0.35;
+    d->BlkDeltT2 = 0.1;
+    d->nBlkFound = 0;
+    d->nBlkSetup = setup;
+    if (keisya > 0) {
+      d->nKeisya = 0;
+      d->KeisyaH = keisya;
+    }
+    return d;
+  };
+  struct Case {
+    const char* name;
+    std::unique_ptr<CDocument> d;
+    const char *concrete, *form, *ends;
+  } cases[] = {
+      // (0, 0.2) (0, 0.7) (0.2, 0.7) (1.2, 0.7) (1.2, 0): 1.2 x 0.7 - 1.2 x
+      // 0.2 / 2 = 0.72, formed in front only, 0.7 - 0.2 = 0.5 high.
+      {"horizontal courses, base rising 0.2 to the toe", make(1, 0.2, kNullDouble), "7.20", "5.00",
+       "1.44"},
+      // (0, 0.2) (0, 0.7) (0.2, 0.7) (1.2, 0.3) (1.2, 0): under the top
+      // 0.2 x 0.7 + 1.0 x (0.7 + 0.3) / 2 = 0.64, less the base's 0.12:
+      // 0.52; formed 0.5 in front and 0.3 behind.
+      {"courses normal to the face, base rising 0.2", make(0, 0.2, 0.3), "5.20", "8.00", "1.04"},
+      // H1 0.8 and the back height H1 - N (B - B1) = 0.3 an older file
+      // derived: 0.2 x 0.8 + 1.0 x 1.1 / 2 = 0.71 = B·H1 - N (B - B1)^2 / 2,
+      // formed 0.8 + 0.3.
+      {"courses normal to the face, back height H1 - N (B - B1)",
+       [&] {
+         auto d = make(0, 0, 0.3);
+         d->BlkH1 = 0.8;
+         return d;
+       }(),
+       "7.10", "11.00", "1.42"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<SuryouRec> got = CalcSuryou(*c.d);
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[0].Suryou, c.concrete);
+    EXPECT_EQ(got[1].Suryou, c.form);
+    EXPECT_EQ(got[2].Suryou, c.ends);
+  }
+  // newcomer_block_cut.nrv: B 1.1, B1 0.1, H1 0.4, H2 0.3, N 0.5, 10 m:
+  // (0, 0) (0, 0.4) (0.1, 0.4) (1.1, 0.3) (1.1, 0): 1.1 x 0.3 + 0.1 x 0.1
+  // + 1.0 x 0.1 / 2 = 0.39 (the force table's 8.97 kN/m at 23.00), formed
+  // 0.4 + 0.3; no longer 1.1 x 0.4 - 0.5 x 1.0^2 / 2 = 0.19 and a back
+  // 0.4 - 0.5 = -0.1 high.
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(
+      d, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/newcomer_block_cut.nrv"));
+  const BlockFooting f = BlockFootingOf(d);
+  EXPECT_NEAR(f.area, 0.39, 1e-9);
+  EXPECT_NEAR(f.frontHeight, 0.4, 1e-9);
+  EXPECT_NEAR(f.backHeight, 0.3, 1e-9);
+  const std::vector<SuryouRec> got = CalcSuryou(d);
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(got[0].Suryou, "3.90");
+  EXPECT_EQ(got[1].Suryou, "7.00");
+  EXPECT_EQ(got[2].Suryou, "0.78");
 }
 
 TEST(Suryou, MixedWall) {

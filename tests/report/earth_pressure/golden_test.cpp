@@ -466,15 +466,23 @@ TEST_F(EpGoldens, LargeBlockUnderTheLineOfThrustPrintsThePressureHorizontal) {
 }
 
 TEST_F(EpGoldens, LargeBlockBeyondD1PrintsNoBlendNumbers) {
-  // d ≥ d1: the calculation takes PA1; the numbers of the blend would not
-  // give it, so only the stored thrust stands.
+  // d 2.000 ≥ d1 1.500: the calculation takes PA1 = 21.50; the numbers of
+  // the blend would not give it, nor would its formula: the rule is printed.
   auto doc = LargeBlock(2.0, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.FaceThrust().Pa = 21.5, r.D1 = 1.5;
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
   for (const std::string& l : lines) EXPECT_EQ(l.find("<math>=<sqrt>"), std::string::npos) << l;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "　  <math>=21.50 (kN/m)</math>"), lines.end());
+  auto has = [&lines](const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) != lines.end();
+  };
+  EXPECT_TRUE(
+      has("　　d = 2.000 (m) ≧ d<sub>1</sub> = 1.500 (m) のため、地山の影響を無視でき、"
+          "P<sub>A</sub> = P<sub>A1</sub> とする。"));
+  EXPECT_TRUE(has("　　P<sub>A</sub> = 21.50 (kN/m)"));
+  EXPECT_FALSE(has("　  <math>=21.50 (kN/m)</math>"));
+  EXPECT_FALSE(has("　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A1_-P_A0_)+P_A0_</math>"));
 }
 
 // The natural-ground wedge at ε = 63.43° could not be formed: the case has

@@ -1,0 +1,66 @@
+// Where a rule, not a formula, gives a printed value, the report prints the
+// rule: the large-block blend beyond d1 takes P_A1 alone, a sum below the
+// table's digits is one force's own point, and a leaning wall's reacting
+// length at its widest back runs to the foot of its face, never past it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "report/wall_report_rows.h"
+#include "screens/rules/section/kutai_rules.h"
+
+namespace norva {
+namespace {
+
+using test::WallRow;
+
+TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
+  const std::vector<WallRow> rows = {
+      // A large-block wall against a cut face whose foot lies d = ｄ 0.200 +
+      // 0.516 (the footing in front of the heel) = 0.716 behind the
+      // pressure face, beyond d1 0.378: the rule takes the embankment
+      // wedge's largest P_A1 alone (11.232 at ω 47.2°); the blend's formula
+      // with these numbers would give sqrt(1 - (0.338 / 0.378)^2) x (11.23 -
+      // P_A0) + P_A0, not 11.23.
+      {"the natural ground beyond d1",
+       "tests/fixtures/designs/large_block_cut_d_beyond_d1",
+       nullptr,
+       {"　　d = 0.716 (m) ≧ d<sub>1</sub> = 0.378 (m) のため、地山の影響を無視でき、"
+        "P<sub>A</sub> = P<sub>A1</sub> とする。",
+        "　　P<sub>A</sub> = 11.23 (kN/m)"},
+       {"　  <math>=11.23 (kN/m)</math>"}},
+      // A mixed wall whose upper wall's only horizontal force in its normal
+      // case is the front water 1.470 - 1.457 = 0.013 m deep above its base
+      // front: ΣH = 9.80 x 0.013^2 / 2 = 0.0008 kN/m, printed 0.00. Its
+      // point is the water's, y = 1.457 + 0.013 / 3 = 1.461.
+      {"a horizontal sum below the table's digits",
+       "tests/fixtures/designs/upper_wall_arm_zero_over_zero_w00383",
+       nullptr,
+       {"　y = 1.461 (m)　水平力は前面水圧だけで、その作用位置をとる (ΣH が表の桁で 0.00 "
+        "となり、ΣH･y／ΣH を表の値では示せないため)。",
+        "　y = ΣH･y／ΣH =  12.70／  5.34 = 2.376 (m)"},
+       {"ΣH･y／ΣH =   0.00／  0.00"}},
+      // The leaning wall refused with its back B4 3.600 over H1 + H3 = 3.800,
+      // set to the 3.040 offered: n = 0.8, k_l = 1, l = 4.000 / cos θ = 4
+      // sqrt(1.64) = 5.1225 = l2, l1 = 0.
+      {"a leaning wall's back at the widest its reaction takes",
+       "tests/fixtures/inputs/leaning_kl_above_one",
+       [](CDocument& d) {
+         d.MtwB4 = 3.040;
+         DataSetNormalise(d);
+       },
+       {"k<sub>l</sub>=n+0.2=0.800+0.2= 1.000", "l<sub>2</sub>=k<sub>l</sub>･l=5.122 (m)",
+        "l<sub>1</sub>=l-l<sub>2</sub>=0.000 (m)"},
+       {"l<sub>1</sub>=l-l<sub>2</sub>=-", "計算できません"}},
+  };
+  for (const WallRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    pipeline::Findings found;
+    test::CheckWallRow(row, found);
+  }
+}
+
+}  // namespace
+}  // namespace norva
