@@ -23,6 +23,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/run/calc_antei.h"
@@ -227,8 +228,10 @@ void RunReport(const CDocument& doc, const std::string& programDir, Digest& d) {
   }
   SetPictureSaver(nullptr);
   std::string markup = Cp932ToUtf8(text.bytes());
-  for (size_t at; (at = markup.find(folder)) != std::string::npos;)
-    markup.replace(at, folder.size(), "WORK");
+  // The folders differ between checkouts and runs; what they hold does not.
+  for (const auto& [path, name] : {std::pair{folder, "WORK"}, std::pair{programDir, "PROGRAM"}})
+    for (size_t at; (at = markup.find(path)) != std::string::npos;)
+      markup.replace(at, path.size(), name);
   Hash m;
   m.Add(markup);
   d.markup = m.Hex();
