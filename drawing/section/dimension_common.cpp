@@ -198,7 +198,8 @@ void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet&
   std::optional<DimLabel> first;
   for (bool above : {true, false}) {
     for (double t : kAlong) {
-      const DPoint at = PointAlong(foot, end, t * PointDistance(foot, end));
+      // At 0.5 exactly the midpoint (foot + end) / 2.
+      const DPoint at{foot.X * (1 - t) + end.X * t, foot.Y * (1 - t) + end.Y * t};
       const std::optional<DimLabel> l = SlopeLabelAt(c, number, cut->n, at.X, at.Y, above);
       if (!l) return;
       if (!first) first = l;
