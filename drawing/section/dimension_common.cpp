@@ -194,7 +194,7 @@ void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet&
   // A face near the back face would put its label over the back face's:
   // the first place along the face, on either side, that clears the labels
   // already set, else the middle.
-  static constexpr double kAlong[] = {0.5, 0.3, 0.7, 0.15, 0.85};
+  static constexpr double kAlong[] = {0.5, 0.3, 0.15, 0.7, 0.85};
   std::optional<DimLabel> first;
   for (bool above : {true, false}) {
     for (double t : kAlong) {

@@ -75,8 +75,10 @@ std::optional<CutFace> MeasuredCutFace(const DimensionContext& c);
 // The label of the drawn cut face from its foot (CutFace::Foot) up to the
 // right edge of the box or to the level yb, whichever it reaches first: at
 // its middle on its upper side (the slope-label rule) where that clears the
-// labels already in the set, else at the first of 0.3, 0.7, 0.15 and 0.85 of
+// labels already in the set, else at the first of 0.3, 0.15, 0.7 and 0.85 of
 // its length, then the same below it, that does; the middle where none does.
+// Down the face first: a face near the back parts from it downwards, and the
+// block courses' dimensions stand high up.
 void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet& set);
 
 // The box a label's text covers on the canvas (twips, y down): as wide as
