@@ -16,6 +16,9 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "report/bearing/prn_siji_qa.h"
+#include "report/bearing/prn_slide.h"
+#include "report/stability/prn_tentou.h"
 #include "shell/display_number.h"
 
 namespace norva {
@@ -58,19 +61,34 @@ bool MayBreakBetween(const std::string& prev, const std::string& next) {
   return false;
 }
 
+// A sentence may break between any two characters but inside a run of
+// single-byte ones ("Nq,", "0"), and never before a closing mark.
+bool MayBreakInSentence(const std::string& prev, const std::string& next) {
+  static const char* const kNeverFirst[] = {"\u3001", "\u3002", "\uFF0C", "\uFF09", "\u300D",
+                                            "\u300F", "\u3011", ",",      ")",      "]"};
+  for (const char* c : kNeverFirst)
+    if (next == c) return false;
+  const bool prevSingle = prev.size() == 1 && prev != " ";
+  const bool nextSingle = next.size() == 1 && next != " ";
+  return !(prevSingle && nextSingle);
+}
+
 // prefix + text in lines that fit the width left of the surface (ScaleWidth
-// less CurrentX), broken between words (MayBreakBetween); only a word wider
-// than a line is broken between characters. Continuation lines start with as
-// many blanks as the prefix has characters. Lines are joined by "\n";
-// lineCount receives their number.
+// less CurrentX), broken between words (MayBreakBetween), or for a sentence
+// between characters (MayBreakInSentence); only a word wider than a line is
+// broken between characters. Continuation lines start with as many blanks as
+// the prefix has characters. Lines are joined by "\n"; lineCount receives
+// their number.
 std::string WrapAtWords(const Canvas& s, const std::string& text, int32_t& lineCount,
-                        const std::string& prefix) {
+                        const std::string& prefix, bool sentence = false) {
   const double avail = s.ScaleWidth() - s.CurrentX();
   const std::string indent(Characters(prefix).size(), ' ');
   const std::vector<std::string> chars = Characters(prefix + text);
   std::vector<std::string> words;
   for (size_t k = 0; k < chars.size(); ++k) {
-    if (k == 0 || MayBreakBetween(chars[k - 1], chars[k])) words.emplace_back();
+    const bool breaks = k == 0 || (sentence ? MayBreakInSentence(chars[k - 1], chars[k])
+                                            : MayBreakBetween(chars[k - 1], chars[k]));
+    if (breaks) words.emplace_back();
     words.back() += chars[k];
   }
   std::vector<std::string> lines{std::string()};
@@ -256,6 +274,62 @@ double LiftedReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   return n;
 }
 
+// Whether the sliding line shows a factor, not "検討省略": a force pushes
+// the wall.
+bool SlideShown(const CAntRes& r) {
+  return r.SgmH > 0 && JudgeSlide(r.Fs, r.Fsa) != SlideVerdict::kNoForce;
+}
+
+// What the report says beside a check that a line of numbers cannot: an
+// eccentricity beyond the allowed one towards the heel that passes, why a
+// sliding factor could not be worked out, why the allowable reaction is 0.
+// Each is empty where it does not apply.
+struct CaseNotes {
+  std::string heel;
+  std::string slide;
+  std::string bearing;
+};
+
+CaseNotes NotesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase* kc) {
+  CaseNotes n;
+  if (WallLifted(r.SgmV)) return n;
+  // Where the overturning line is the eccentricity's (DrawOverturning).
+  const bool eccentricity = doc.Overturning() == OverturningCheck::kEccentricity &&
+                            !LeaningUnderRoad(doc.Wall(), doc.Guide());
+  if (eccentricity && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel &&
+      EccentricityOk(r.E, r.Ea, doc.Wall()))
+    n.heel = kHeelSideOverturningOk;
+  if (doc.ChkSlide == 1 && SlideShown(r) && !IsDisplayable(r.Fs))
+    n.slide = SlideNotWorkedNote(doc, r);
+  if (!JudgesBearingByFactor(doc.Guide())) {
+    const double qa = AllowableReaction(doc, kc, r.Qa);
+    // The allowable as shown: 0.00.
+    if (IsDisplayable(qa) && std::fabs(qa) < 0.005) {
+      const std::string note = FactorsBeyondCurveNote(doc, r);
+      if (!note.empty()) n.bearing = "※" + note;
+    }
+  }
+  return n;
+}
+
+// A note in lines that fit the panel right of x, broken as a sentence.
+std::vector<std::string> NoteLines(Canvas& s, double x, const std::string& note) {
+  if (note.empty()) return {};
+  s.SetCurrentX(x);
+  int32_t lines = 0;
+  return SplitLines(WrapAtWords(s, note, lines, "", true));
+}
+
+// The lines the notes of case j take, two steps in from its label.
+double NoteLineCount(Canvas& s, const CDocument& doc, int j, double a) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), j);
+  if (!r) return 0;
+  const CaseNotes n = NotesOf(doc, *r, doc.pCase(j).get());
+  const double x = a + 2 * s.TextWidth("00");
+  return static_cast<double>(NoteLines(s, x, n.heel).size() + NoteLines(s, x, n.slide).size() +
+                             NoteLines(s, x, n.bearing).size());
+}
+
 void SetPanelSpace(Canvas& s, double width, double height) {
   const double capped = std::min(height, 32767.0);
   s.SetScale(0, 0, width, capped);
@@ -289,6 +363,7 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       if (ChecksBearingCapacity(doc.Guide())) N += 2;
       N += 7;
       N += LiftedReasonLineCount(s, doc, j, l.a);
+      N += NoteLineCount(s, doc, j, l.a);
     }
     l.H = l.p * N + 10;
     if (l.H > 32767) {
@@ -325,6 +400,15 @@ struct SummaryPen {
     s.DrawText(x, LineY(line), jl.text);
     s.SetTextColor(kJudgeBlack);
   }
+  // A note under the line just drawn, two steps in, in the colour of its
+  // check.
+  void Note(const std::string& note, uint32_t color) {
+    const std::vector<std::string> lines = NoteLines(s, a + 2 * w, note);
+    s.SetTextColor(color);
+    DrawLines(s, a + 2 * w, LineY(n), p, lines);
+    s.SetTextColor(kJudgeBlack);
+    n += static_cast<double>(lines.size());
+  }
   // The reason, in red, a step in from the case label.
   void LiftedReason() {
     const std::vector<std::string> lines = LiftedReasonLines(s, a + w);
@@ -345,7 +429,7 @@ struct SummaryPen {
 };
 
 // "転　倒" and the verdict of the document's overturning method.
-void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
+void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const CaseNotes& notes) {
   const CDocument& doc = pen.doc;
   const double x = pen.a + 2 * pen.w;
   pen.Plain(pen.a + pen.w, "転　倒");
@@ -373,22 +457,24 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa) {
       break;
   }
   pen.n += 1;
+  pen.Note(notes.heel, kJudgeBlue);
 }
 
 // "滑　動" and its factor, or "検討省略" when no force pushes the wall.
-void DrawSliding(SummaryPen& pen, const CAntRes& r) {
+void DrawSliding(SummaryPen& pen, const CAntRes& r, const CaseNotes& notes) {
   pen.Plain(pen.a + pen.w, "滑　動");
   pen.n += 1;
-  if (r.SgmH > 0 && JudgeSlide(r.Fs, r.Fsa) != SlideVerdict::kNoForce)
+  if (SlideShown(r))
     pen.Judged(pen.a + 2 * pen.w, pen.n, SafetyLine("Fs", r.Fs, r.Fsa));
   else
     pen.Judged(pen.a + 2 * pen.w, pen.n, {"検討省略", kJudgeBlack});
   pen.n += 1;
+  pen.Note(notes.slide, kJudgeRed);
 }
 
 // "地盤反力度" with q1 and q2, then the bearing factor (large-block
 // guideline) or the comparison with qa.
-void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
+void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const CaseNotes& notes) {
   const CDocument& doc = pen.doc;
   Canvas& s = pen.s;
   const double x = pen.a + 2 * pen.w;
@@ -445,6 +531,7 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc) {
              (mark.empty() ? "" : mark + " ") +
                  "qa=" + DisplayNumber(qa, "##" + DecimalPattern(shown.secondDecimals)));
   s.SetTextColor(kJudgeBlack);
+  pen.Note(notes.bearing, color);
 }
 
 }  // namespace
@@ -486,11 +573,12 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
   for (int j = 0; j < cases; ++j) {
     auto r = doc->AntRes(GroundPart(doc->Wall()), j);
     auto kc = doc->pCase(j);
+    const CaseNotes notes = NotesOf(*doc, *r, kc.get());
     pen.CaseLabel(j);
     if (WallLifted(r->SgmV)) pen.LiftedReason();
-    DrawOverturning(pen, *r, kc ? kc->Ea : 0);
-    if (doc->ChkSlide == 1) DrawSliding(pen, *r);
-    DrawReaction(pen, *r, kc.get());
+    DrawOverturning(pen, *r, kc ? kc->Ea : 0, notes);
+    if (doc->ChkSlide == 1) DrawSliding(pen, *r, notes);
+    DrawReaction(pen, *r, kc.get(), notes);
   }
   return {l.W, std::min(l.H, 32767.0)};
 }

@@ -163,11 +163,22 @@ bool CutFaceEnds(const CDocument& d, const KutaiOutline& o, const BackGroundShap
     end = foot;
     return true;
   }
+  // A face nearer the wall than its least ｄ passes the level where the
+  // ground meets the wall in front of that point, through the wall, and never
+  // meets the surface beyond: it ends on that level.
+  const DPoint& meet = g.S.front();
+  if (meet.Y > foot.Y) {
+    const double x = foot.X + (meet.Y - foot.Y) * cut->n;
+    if (x < meet.X) {
+      end = {x, meet.Y};
+      return true;
+    }
+  }
   const DPoint t{xR, foot.Y + (xR - foot.X) / cut->n};
   end = t;
   for (size_t i = 0; i + 1 < g.S.size(); ++i) {
     const Crossing c = CrossPoint(foot, t, g.S[i], g.S[i + 1]);
-    if (c.onQ != 0) {
+    if (c.onP != 0 && c.onQ != 0) {
       end = c.at;
       break;
     }

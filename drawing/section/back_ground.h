@@ -57,8 +57,11 @@ std::optional<CutFace> DrawnCutFace(const CDocument& doc, const KutaiOutline& ou
 // The ends of the drawn cut face: it rises from its foot ｄ behind the heel
 // (CutFace::Foot, at the heel's level) at 1:KiriN and
 // ends on the first segment of the surface it meets, or at the right end xR
-// when it meets none. A foot at or beyond xR is moved to xR and the face has
-// no length. False when there is no cut to draw.
+// when it meets none. A face that reaches the level where the ground meets
+// the wall (the surface's first point) in front of that point runs through
+// the wall (ｄ below its least) and ends on that level. A foot at or beyond
+// xR is moved to xR and the face has no length. False when there is no cut
+// to draw.
 bool CutFaceEnds(const CDocument& doc, const KutaiOutline& outline, const BackGroundShape& g,
                  double xR, DPoint& foot, DPoint& end);
 

@@ -90,20 +90,76 @@ void AddFrontLevelChains(const DimensionContext& c, int number, int& row, Dimens
   }
 }
 
-void AddSlopeLabel(const DimensionContext& c, int number, double n, double ax, double ay,
-                   DimensionSet& set) {
-  if (IsNullValue(n)) return;
+namespace {
+
+// The label of a face of gradient 1:n at the model point (ax, ay), its text
+// on the face's upper side (above) or hanging below it; empty for a null
+// gradient or a position that is not finite.
+std::optional<DimLabel> SlopeLabelAt(const DimensionContext& c, int number, double n, double ax,
+                                     double ay, bool above) {
+  if (IsNullValue(n)) return std::nullopt;
   const double theta = kCalcHalfPi - std::atan(n);
   const double h = c.mojiH;
+  const double off = above ? h : 0.0;
   DimLabel l;
   l.number = number;
   l.text = GradientText(n);
-  l.x = c.scale.GetX(ax) - h * std::sin(theta);
-  l.y = c.scale.GetY(ay) - h * std::cos(theta);
+  l.x = c.scale.GetX(ax) - off * std::sin(theta);
+  l.y = c.scale.GetY(ay) - off * std::cos(theta);
   l.angleDeg = theta * kCalcRadToDeg;
   l.h = h;
-  if (!std::isfinite(l.x) || !std::isfinite(l.y)) return;
-  set.labels.push_back(l);
+  if (!std::isfinite(l.x) || !std::isfinite(l.y)) return std::nullopt;
+  return l;
+}
+
+// The extent of the corners along an axis.
+std::pair<double, double> Projected(const std::array<DPoint, 4>& box, const DPoint& axis) {
+  double lo = box[0].X * axis.X + box[0].Y * axis.Y, hi = lo;
+  for (const DPoint& p : box) {
+    const double v = p.X * axis.X + p.Y * axis.Y;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  return {lo, hi};
+}
+
+}  // namespace
+
+void AddSlopeLabel(const DimensionContext& c, int number, double n, double ax, double ay,
+                   DimensionSet& set) {
+  if (const std::optional<DimLabel> l = SlopeLabelAt(c, number, n, ax, ay, true))
+    set.labels.push_back(*l);
+}
+
+std::array<DPoint, 4> LabelBox(const DimLabel& l) {
+  const double a = l.angleDeg * kCalcDegToRad;
+  const double w = Sunpousen::GetTextWH(l.text, static_cast<float>(l.h)).width;
+  // Along the text and down across it, on a canvas whose y grows downwards.
+  const DPoint u{std::cos(a), -std::sin(a)};
+  const DPoint v{std::sin(a), std::cos(a)};
+  const DPoint left{l.x - u.X * w / 2, l.y - u.Y * w / 2};
+  const DPoint right{l.x + u.X * w / 2, l.y + u.Y * w / 2};
+  return {left, right, DPoint{right.X + v.X * l.h, right.Y + v.Y * l.h},
+          DPoint{left.X + v.X * l.h, left.Y + v.Y * l.h}};
+}
+
+bool LabelsOverlap(const DimLabel& a, const DimLabel& b) {
+  const std::array<DPoint, 4> boxA = LabelBox(a), boxB = LabelBox(b);
+  // Two rectangles are apart when the sides of one give a direction in which
+  // their extents do not meet.
+  for (const std::array<DPoint, 4>* box : {&boxA, &boxB}) {
+    for (int k = 0; k < 2; ++k) {
+      const DPoint& p = (*box)[k];
+      const DPoint& q = (*box)[k + 1];
+      const double len = std::hypot(q.X - p.X, q.Y - p.Y);
+      if (!(len > 0)) continue;
+      const DPoint axis{(q.X - p.X) / len, (q.Y - p.Y) / len};
+      const auto [loA, hiA] = Projected(boxA, axis);
+      const auto [loB, hiB] = Projected(boxB, axis);
+      if (hiA < loB || hiB < loA) return false;
+    }
+  }
+  return true;
 }
 
 void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, const DPoint& hi,
@@ -135,7 +191,27 @@ void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet&
   const DPoint foot = cut->Foot();
   DPoint end{w, foot.Y + (w - foot.X) / cut->n};
   if (yb < end.Y) end = {foot.X + (yb - foot.Y) * cut->n, yb};
-  AddSlopeLabel(c, number, cut->n, (foot.X + end.X) / 2, (foot.Y + end.Y) / 2, set);
+  // A face near the back face would put its label over the back face's:
+  // the first place along the face, on either side, that clears the labels
+  // already set, else the middle.
+  static constexpr double kAlong[] = {0.5, 0.3, 0.15, 0.7, 0.85};
+  std::optional<DimLabel> first;
+  for (bool above : {true, false}) {
+    for (double t : kAlong) {
+      // At 0.5 exactly the midpoint (foot + end) / 2.
+      const DPoint at{foot.X * (1 - t) + end.X * t, foot.Y * (1 - t) + end.Y * t};
+      const std::optional<DimLabel> l = SlopeLabelAt(c, number, cut->n, at.X, at.Y, above);
+      if (!l) return;
+      if (!first) first = l;
+      const bool clear = std::none_of(set.labels.begin(), set.labels.end(),
+                                      [&](const DimLabel& o) { return LabelsOverlap(*l, o); });
+      if (clear) {
+        set.labels.push_back(*l);
+        return;
+      }
+    }
+  }
+  set.labels.push_back(*first);
 }
 
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,

@@ -2,6 +2,7 @@
 // Pieces the four dimension sets share: building a chain, the row lines, the
 // rows of the front levels and the gradient labels. Internal to the section
 // drawing.
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,8 +73,21 @@ void AddBackFaceLabel(const DimensionContext& c, int number, const DPoint& lo, c
 // from the heel to its foot (CutFace::Measured).
 std::optional<CutFace> MeasuredCutFace(const DimensionContext& c);
 // The label of the drawn cut face from its foot (CutFace::Foot) up to the
-// right edge of the box or to the level yb, whichever it reaches first.
+// right edge of the box or to the level yb, whichever it reaches first: at
+// its middle on its upper side (the slope-label rule) where that clears the
+// labels already in the set, else at the first of 0.3, 0.15, 0.7 and 0.85 of
+// its length, then the same below it, that does; the middle where none does.
+// Down the face first: a face near the back parts from it downwards, and the
+// block courses' dimensions stand high up.
 void AddCutLabel(const DimensionContext& c, int number, double yb, DimensionSet& set);
+
+// The box a label's text covers on the canvas (twips, y down): as wide as
+// Sunpousen::GetTextWH makes its characters at the label's height and one
+// height tall, hanging centred below its anchor, turned by its angle. The
+// corners run along the top, then back along the bottom.
+std::array<DPoint, 4> LabelBox(const DimLabel& l);
+// Whether the boxes of two labels meet.
+bool LabelsOverlap(const DimLabel& a, const DimLabel& b);
 // The label of a slope back ground rising from (xb, yb), halfway to the
 // right edge of the box.
 void AddBackSlopeLabel(const DimensionContext& c, int number, double xb, double yb,

@@ -113,18 +113,9 @@ void Factors(PrnFile& f, const CAntRes& r) {
 
 // The charts give a factor of 0 only where the load's inclination lies
 // beyond the end of its curve; a checker is told so, not left to wonder.
-void FactorsBeyondCurve(PrnFile& f, const CAntRes& r) {
-  // Without a capacity the factors were never read off the charts.
-  if (!SijiKnown(r.Qu)) return;
-  std::string names;
-  const std::pair<const char*, double> factors[] = {{"Nc", r.Nc}, {"Nq", r.Nq}, {"Nγ", r.Ng}};
-  for (const auto& [name, value] : factors) {
-    if (!SijiKnown(value) || value != 0.0) continue;
-    if (!names.empty()) names += ", ";
-    names += name;
-  }
-  if (names.empty()) return;
-  f.Line("　　　　※" + names + " は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。");
+void FactorsBeyondCurve(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+  const std::string note = FactorsBeyondCurveNote(doc, r);
+  if (!note.empty()) f.Line("　　　　※" + note);
 }
 
 void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
@@ -213,6 +204,21 @@ PrnJudged AtLeast(double value, double limit) {
 }
 
 }  // namespace
+
+std::string FactorsBeyondCurveNote(const CDocument& doc, const CAntRes& r) {
+  if (doc.Bearing() != BearingInput::kFromGround || !BearsOnEffectiveWidth(doc.Guide())) return "";
+  // Without a capacity the factors were never read off the charts.
+  if (!SijiKnown(r.Qu)) return "";
+  std::string names;
+  const std::pair<const char*, double> factors[] = {{"Nc", r.Nc}, {"Nq", r.Nq}, {"Nγ", r.Ng}};
+  for (const auto& [name, value] : factors) {
+    if (!SijiKnown(value) || value != 0.0) continue;
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  if (names.empty()) return "";
+  return names + " は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。";
+}
 
 void PrnSijiQa(PrnFile& f, const CDocument& doc) {
   const std::string& kN = kForceUnit;
@@ -306,7 +312,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
               r.SgmV);
   // The factors come from the guideline's charts, not from a velocity field.
   Factors(f, r);
-  FactorsBeyondCurve(f, r);
+  FactorsBeyondCurve(f, doc, r);
   PrnBlockClose(f);
 
   PrnBlockOpen(f);

@@ -4,11 +4,22 @@
 // safety factor against the ultimate bearing capacity): a method text and the
 // values of each load case.
 #include <cstdint>
+#include <string>
 
 namespace norva {
 
+class CAntRes;
 class CDocument;
 class PrnFile;
+
+// The note a case's allowable bearing capacity prints under its factors
+// where the charts gave one or more of them 0: the names, then
+// "は荷重の傾斜が支持力係数図の曲線の範囲外にあるため 0 とする。" (e.g.
+// "Nq, Nγ は…"). Empty where none is 0, where the capacity was not worked
+// out, or where the document's capacity is not read off the charts (an
+// allowable entered, a guideline other than the effective width's). The
+// result panel gives it under an allowable of 0.
+std::string FactorsBeyondCurveNote(const CDocument& doc, const CAntRes& r);
 
 void PrnSijiQa(PrnFile& f, const CDocument& doc);
 // Load case i (0-based); nothing when the case has no result. A wall its

@@ -302,6 +302,11 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
 
 }  // namespace
 
+std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
+  const SlideVariant v = SlideVariantOf(doc);
+  return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kSlideOutsideBase : "";
+}
+
 SlideVariant SlideVariantOf(const CDocument& doc) {
   if (doc.Tokki != 0)
     return BearsOnEffectiveWidth(doc.Guide()) ? SlideVariant::kRoadKey : SlideVariant::kKey;
@@ -362,8 +367,8 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // inclined base a sum that is not positive before it is resolved.
   const bool noForce = (r.Fs == kSlideNoForce && v != SlideVariant::kInclined) ||
                        (IsComputedResult(r.SgmH) && r.SgmH <= 0);
-  if (RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r)) {
-    f.Line("合力の作用位置が基礎外となるため、計算不能。");
+  if (const std::string note = SlideNotWorkedNote(doc, r); !note.empty()) {
+    f.Line(note);
   } else if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");
   } else {

@@ -34,6 +34,13 @@ struct InclinedBase {
 };
 InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r);
 
+// What the check of a case prints alone where a resultant outside the base
+// leaves no effective width B' to resist on (road earthworks with a key, or
+// with adhesion): kSlideOutsideBase; empty where it prints its formula. The
+// result panel gives it under a factor it cannot show.
+inline constexpr const char* kSlideOutsideBase = "合力の作用位置が基礎外となるため、計算不能。";
+std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r);
+
 // "<RP>", the headings (level 2 and 3, one deeper for a mixed wall), the
 // formula of the variant and its legend.
 void PrnSlide(PrnFile& f, const CDocument& doc);
@@ -47,7 +54,7 @@ void PrnRoadKeySymbols(PrnFile& f);
 // The check of load case i: the substituted formula and the stored Fs against
 // Fsa (equality passes; a value not computed prints "-----"). Under road
 // earthworks a resultant outside the base (no B') prints
-// "合力の作用位置が基礎外となるため、計算不能。" and no factor. When the
+// SlideNotWorkedNote and no factor. When the
 // calculation found no horizontal force to resist (its sentinel −1) the check
 // is omitted: "ΣH≦0なので、検討を省略する。", or for an inclined base the force
 // lines followed by the two sentences that the wall is stable. The passive

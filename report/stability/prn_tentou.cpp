@@ -142,7 +142,7 @@ void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r) {
 void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, const CAntRes& r) {
   const EccentricitySide side = EccentricityPosition(r.E, r.Ea);
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
-  const char* okText = side == EccentricitySide::kHeel ? "背面側への転倒故、OK" : "OK";
+  const char* okText = side == EccentricitySide::kHeel ? kHeelSideOverturningOk : "OK";
   const Judged j =
       Judge(side != EccentricitySide::kNotComputed, EccentricityOk(r.E, r.Ea, doc.Wall()),
             {absE, 2, 3}, {r.Ea, 2, 3}, kAtMostMarks, okText);

@@ -16,6 +16,11 @@ class CDocument;
 class PrnFile;
 struct ChapterInput;
 
+// The verdict of an eccentricity beyond the allowed one on the heel side of
+// a wall that passes it (a block wall, a mixed wall's lower wall): the wall
+// would fall back onto its backfill. The result panel gives it too.
+inline constexpr const char* kHeelSideOverturningOk = "背面側への転倒故、OK";
+
 // The cause a line-of-thrust section gives where the check of a case whose
 // force sums were formed stored no line (its base section had no resultant
 // to place, or a load above it could not be formed).
@@ -33,7 +38,7 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
 // the line the check stored; its lines print the check's stored record. Verdicts follow the shared
 // stability rules: a value equal to its limit passes, one not computed prints "-----" and never
 // passes, and beyond the allowed eccentricity on the heel side a block wall
-// and the lower wall of a mixed wall pass ("背面側への転倒故、OK").
+// and the lower wall of a mixed wall pass (kHeelSideOverturningOk).
 // The check of a wall its loads lift (ΣV <= 0, WallLifted) prints
 // PrnLiftedCheck in place of its judgement: no eccentricity, factor or
 // distance of a force that does not press on the ground.

@@ -480,9 +480,16 @@ void frmKajyu::cmdCase_Click(int index) {
   if (!m_cDoc) return;
   CDocument& d = *m_cDoc;
   if (index == 0) {
-    std::string name;
-    const LoadDialogs& dlg = LoadsDialogs();
-    const int16_t end = dlg.addCase ? dlg.addCase(Owner(), &name) : 0;
+    // With no case to rename, the name box holds the name of the case to
+    // come: the new case takes it; the dialog asks only when it is blank.
+    const bool current = nCurCase_ >= 0 && nCurCase_ < d.nCase();
+    const QString typed = current ? QString() : imtLoadName->Text().trimmed();
+    std::string name = typed.toStdString();
+    int16_t end = 1;
+    if (typed.isEmpty()) {
+      const LoadDialogs& dlg = LoadsDialogs();
+      end = dlg.addCase ? dlg.addCase(Owner(), &name) : 0;
+    }
     if (end != 0) AddCase(NewCase(d, name));
     DataSet();
     return;
@@ -492,6 +499,12 @@ void frmKajyu::cmdCase_Click(int index) {
           MsgButtons::OkCancel) != MsgAnswer::Ok)
     return;
   DeleteCase(d, nCurCase_);
+  if (d.nCase() == 0) {
+    // The name of the case just deleted would pass for one typed for the next.
+    gNavLock = true;
+    imtLoadName->SetText(QString());
+    gNavLock = false;
+  }
   nCurCase_ = std::min(nCurCase_, d.nCase() - 1);
   PaintCaseColumn(nCurCase_);
   SyncCaseName(false, nCurCase_);

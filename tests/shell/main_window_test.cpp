@@ -318,6 +318,9 @@ TEST_F(MainWindowTest, ResultPanelShowsTheCalculatedDocumentAndClearsWithTheLast
   r->Ea = 0.3;
   r->Qmax = 2e10;
   r->Qa = 300;
+  // A capacity worked out for the second case too: an allowable of 0 from
+  // factors of 0 would bring the report's note under it.
+  doc->AntRes(0, 1)->Qa = 300;
   UpdateResultSummary(doc.get());
   bool eccentricity = false, dashes = false;
   for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops()) {

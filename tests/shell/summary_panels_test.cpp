@@ -364,6 +364,80 @@ TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
   ExpectAt(m, "下部擁壁", 10, 259.2 * 5 + 10);
 }
 
+// What the report says beside a line of numbers stands under it, two steps
+// in (x 370, 3170 wide: 17.6 ems), broken as a sentence, in its check's
+// colour, and the lines below move down. A block wall under road earthworks,
+// one case: the resultant 0.5 behind the middle of a base of 1.0 leaves
+// |e| beyond B/6 on the heel side (it passes: the report's
+// "背面側への転倒故、OK", 9 ems and "OK" 180 = 1800); no effective width B' =
+// 1.0 − 2 × 0.5 for the adhesion, so no sliding factor and the report's
+// reason (17 ems to "、", 3060; "計" would reach 3240); an allowable of 0 from
+// the charts' Nq = Nγ = 0: "※Nq, Nγ " 180 + 270 + 90 + 270 + 90 = 900, then
+// 12 ems to 3060 ("図" would reach 3240); "図の…ため" 13 ems, " 0 " 270 and
+// "とす" 360 reach 2970, and "る。" goes on together (no line starts "。").
+TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
+  doc_.SetWallType(0);
+  doc_.Sisin = 2;
+  doc_.nQa = 0;
+  doc_.nKeisya = 1;
+  doc_.Tokki = 0;
+  doc_.cb = 10;
+  SetCases(1);
+  auto r = doc_.AntRes(0, 0);
+  r->E = -0.5;
+  r->Ea = 0.3;
+  r->Breadth = 1.0;
+  r->SgmH = 50;
+  r->Fs = kNullBox;
+  r->Fsa = 1.5;
+  r->Qmax = r->Qmin = 80;
+  r->Qa = 0;
+  r->Qu = 0;
+  r->Nc = 5.0;
+  r->Nq = 0;
+  r->Ng = 0;
+  ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
+  // 8 lines, 2 kept for the road guideline's bearing, 6 of notes.
+  EXPECT_NEAR(size.height, 259.2 * 16 + 10, 1e-9);
+  auto t = Texts(canvas_);
+  auto line = [](double n) { return 259.2 * n + 10; };
+  ExpectAt(t, "e=0.500 > B/6=0.300", 370, line(2), kJudgeBlue);
+  ExpectAt(t, "背面側への転倒故、OK", 370, line(3), kJudgeBlue);
+  ExpectAt(t, "滑　動", 190, line(4));
+  ExpectAt(t, "Fs=----- 1.50", 370, line(5), kJudgeRed);
+  ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, line(6), kJudgeRed);
+  ExpectAt(t, "計算不能。", 370, line(7), kJudgeRed);
+  ExpectAt(t, "地盤反力度", 190, line(8));
+  ExpectAt(t, "※Nq, Nγ は荷重の傾斜が支持力係数", 370, line(11), kJudgeRed);
+  ExpectAt(t, "図の曲線の範囲外にあるため 0 とす", 370, line(12), kJudgeRed);
+  ExpectAt(t, "る。", 370, line(13), kJudgeRed);
+  const Drawn* qa = nullptr;
+  for (const Drawn& d : t)
+    if (d.text.find("qa=0.00") != std::string::npos) qa = &d;
+  ASSERT_NE(qa, nullptr);
+  EXPECT_NEAR(qa->y, line(9.5), 1e-6);
+
+  // None where the report says none: a gravity wall fails beyond B/6 on
+  // either side; friction alone (cb 0) needs no B'; an allowable entered
+  // (100) is no chart's.
+  doc_.SetWallType(1);
+  doc_.cb = 0;
+  doc_.nQa = 1;
+  doc_.Qa = 100;
+  size = DrawResultSummary(canvas_, &doc_, Frame());
+  EXPECT_NEAR(size.height, 259.2 * 10 + 10, 1e-9);
+  t = Texts(canvas_);
+  ExpectAt(t, "e=0.500 > B/6=0.300", 370, line(2), kJudgeRed);
+  ExpectAt(t, "滑　動", 190, line(3));
+  ExpectAt(t, "Fs=----- 1.50", 370, line(4), kJudgeRed);
+  ExpectAt(t, "地盤反力度", 190, line(5));
+  for (const Drawn& d : t) {
+    EXPECT_EQ(d.text.find("背面側"), std::string::npos) << d.text;
+    EXPECT_EQ(d.text.find("合力"), std::string::npos) << d.text;
+    EXPECT_EQ(d.text.find("※"), std::string::npos) << d.text;
+  }
+}
+
 TEST_F(ResultPanelTest, TallContentMakesRoomForTheScrollBar) {
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame(2000));
   EXPECT_NEAR(size.width, 3600 - 60 - 255, 1e-9);

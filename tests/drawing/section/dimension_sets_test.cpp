@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/nulls.h"
+#include "drawing/section/dimension_common.h"
 
 namespace norva {
 namespace {
@@ -466,10 +467,104 @@ TEST(DimensionSets, LeaningKeyCutFaceAndSlope) {
   EXPECT_NEAR(set.labels[2].x, 1340 - 170 / std::sqrt(3.25), 1e-9);
   EXPECT_NEAR(set.labels[2].y, 5000 - 100 * (3 + 1 / 1.5) - 170 * 1.5 / std::sqrt(3.25), 1e-9);
   // 15: the cut from (2.9, 0) reaches yb 3.0 at x 3.8 (the right edge it would
-  // meet at 5.0): anchor (3.35, 1.5).
+  // meet at 5.0): anchor (3.35, 1.5). At 100 twips per metre its label, 690
+  // twips long, would lie over the back face's; at 1600 twips per metre
+  // (origin (1000, 9000)), as a figure draws it, the middle is clear:
+  // (3.35, 1.5) → (6360, 6600).
   EXPECT_EQ(set.labels[3].text, "1:0.30");
-  EXPECT_NEAR(set.labels[3].x, 1335 - 170 / std::sqrt(1.09), 1e-9);
-  EXPECT_NEAR(set.labels[3].y, 4850 - 170 * 0.3 / std::sqrt(1.09), 1e-9);
+  const KutaiOutline outline{LeaningOutline(), d.Wall()};
+  const DimensionSet drawn = SunpouMtwChains(
+      DimensionContext{d, outline, f, DrawScale{1600, 1600, 1000, 9000}, 0, true, 170});
+  ASSERT_EQ(drawn.labels.size(), 4u);
+  EXPECT_EQ(drawn.labels[3].number, 15);
+  EXPECT_NEAR(drawn.labels[3].x, 6360 - 170 / std::sqrt(1.09), 1e-9);
+  EXPECT_NEAR(drawn.labels[3].y, 6600 - 170 * 0.3 / std::sqrt(1.09), 1e-9);
+}
+
+// A label's box: "1:0.30" at h 170 is 6 × 0.675 × 170 = 690 twips wide (each
+// character rounded on: 115, 230, …, 690) and 170 tall, hanging centred below
+// its anchor; at 90° it reads upwards, its top edge along x = 1000 from
+// y 1345 up to 655 and its bottom edge 170 to the right.
+TEST(DimensionSets, LabelBoxesAndTheirOverlap) {
+  using dimension_detail::LabelBox;
+  using dimension_detail::LabelsOverlap;
+  const DimLabel up{0, "1:0.30", 1000, 1000, 90, 170};
+  const std::array<DPoint, 4> box = LabelBox(up);
+  const DPoint want[] = {{1000, 1345}, {1000, 655}, {1170, 655}, {1170, 1345}};
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(box[k].X, want[k].X, 1e-9);
+    EXPECT_NEAR(box[k].Y, want[k].Y, 1e-9);
+  }
+  struct Row {
+    const char* name;
+    DimLabel other;
+    bool overlap;
+  };
+  const Row rows[] = {
+      {"the same place", up, true},
+      {"beside it, 171 to the right", {0, "1:0.30", 1171, 1000, 90, 170}, false},
+      {"sharing its bottom edge", {0, "1:0.30", 1170, 1000, 90, 170}, true},
+      {"above it, 691 higher", {0, "1:0.30", 1000, 309, 90, 170}, false},
+      // Level, across the upright one's middle: x 655..1345, y 1000..1170.
+      {"level, across it", {0, "1:0.30", 1000, 1000, 0, 170}, true},
+      // Level below it: y 1346..1516.
+      {"level, below it", {0, "1:0.30", 1000, 1346, 0, 170}, false},
+      // Turned 45° with its top-left corner 10 below-right of the upright
+      // one's bottom-right corner (1170, 1345): apart only along the turned
+      // box's own side.
+      {"turned 45°, clear of the corner",
+       {0, "1:0.30", 1180 + 345 / std::sqrt(2.0), 1355 - 345 / std::sqrt(2.0), 45, 170},
+       false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(LabelsOverlap(up, r.other), r.overlap);
+    EXPECT_EQ(LabelsOverlap(r.other, up), r.overlap);
+  }
+}
+
+// A cut face 0.02 behind the vertical back of LeaningOutline at 1:0.05 runs
+// beside it, and at the middle its label would lie over the back face's. At
+// 1600 twips per metre (origin (1000, 9000)) the back face's label 13
+// "1:0.00" stands at (2.4, 1.85) → (4840, 6040), moved one height (170) to
+// the left: box x 4670..4840, y 5695..6385. The cut runs from (2.42, 0) to
+// yb 3.0 at (2.57, 3.0) (the right edge 4.4 it would reach at 39.6 high);
+// sin θ = 1 / √1.0025, cos θ = 0.05 / √1.0025. At its middle (2.495, 1.5) →
+// (4992, 6600) its label's box reaches from (4839.4, 6246.9) down to
+// (4805.0, 6936.1) along its top edge, into the back label's corner; at 0.3
+// of its length, (2.465, 0.9) → (4944, 7560), its box lies below y 7206.
+TEST(DimensionSets, CutLabelMovesOffTheBackFaceLabel) {
+  CDocument d;
+  LeaningInputs(d);
+  d.UragomeType = 0;
+  d.KiriD = 0.02;
+  d.KiriN = 0.05;
+  const KutaiOutline outline{LeaningOutline(), d.Wall()};
+  const DrawFitState f = FitOf({4, 2, 3, 2}, 4.4, 3.75);
+  const DimensionContext c{d, outline, f, DrawScale{1600, 1600, 1000, 9000}, 0, true, 170};
+  const DimensionSet set = SunpouMtwChains(c);
+  const DimLabel *back = nullptr, *cut = nullptr;
+  for (const DimLabel& l : set.labels) {
+    if (l.number == 13) back = &l;
+    if (l.number == 15) cut = &l;
+  }
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_NEAR(back->x, 4670, 1e-9);
+  EXPECT_NEAR(back->y, 6040, 1e-9);
+  const double r = std::sqrt(1.0025);
+  const double angle = 90 - std::atan(0.05) * 180 / std::acos(-1.0);
+  const DimLabel middle{15, "1:0.05", 4992 - 170 / r, 6600 - 170 * 0.05 / r, angle, 170};
+  EXPECT_TRUE(dimension_detail::LabelsOverlap(middle, *back));
+  EXPECT_EQ(cut->text, "1:0.05");
+  EXPECT_NEAR(cut->x, 4944 - 170 / r, 1e-9);
+  EXPECT_NEAR(cut->y, 7560 - 170 * 0.05 / r, 1e-9);
+  EXPECT_NEAR(cut->angleDeg, angle, 1e-9);
+  for (size_t i = 0; i < set.labels.size(); ++i)
+    for (size_t j = i + 1; j < set.labels.size(); ++j)
+      EXPECT_FALSE(dimension_detail::LabelsOverlap(set.labels[i], set.labels[j]))
+          << set.labels[i].text << " / " << set.labels[j].text;
 }
 
 TEST(DimensionSets, LeaningBackFaceLabelReadsTheFaceAsBuilt) {

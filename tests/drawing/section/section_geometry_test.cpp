@@ -450,6 +450,56 @@ TEST(SectionBackSoil, SurfaceByShape) {
   EXPECT_EQ(end.Y, 0.0);
 }
 
+// A back leaning 1:0.5 from (3, 0.5) to the crest's back (5, 4.5), the heel
+// at (3, 0); with UraHd 0.5 the ground meets it at yb 4.0, xb = 3 + 3.5 × 0.5
+// = 4.75. The cut rises at 1:0.3 from ｄ behind the heel: x = 3 + ｄ + 0.3 y,
+// at yb x = 4.2 + ｄ, so a ｄ below 0.55 reaches yb in front of xb, through
+// the wall; it stops on the level yb there and never runs on to the top.
+TEST(SectionBackSoil, CutFaceThroughTheWallStopsAtTheGroundLevel) {
+  KutaiOutline o{.wall = WallKind::kGravity};
+  o.points[3] = {3.0, 0.5};
+  o.points[4] = {3.0, 0};
+  o.points[6] = {5.0, 4.5};
+  struct Row {
+    const char* name;
+    double d;
+    int16_t surface;  // UragomeType
+    double uraN;
+    DPoint end;
+  };
+  const Row rows[] = {
+      // (3.2 + 1.2, 4): the ray to the right end 9 would stand (9 − 3.2) / 0.3 high.
+      {"flat ground, ｄ 0.2", 0.2, 0, 0, {4.4, 4.0}},
+      // A slope 1:2 from (4.75, 4) runs away from the face.
+      {"slope 1:2, ｄ 0.2", 0.2, 1, 2.0, {4.4, 4.0}},
+      // A steep slope 1:0.1 it would meet above the crest, at 3.2 + 0.3 y =
+      // 4.75 + 0.1 (y − 4): y 5.75, had it gone on through the wall.
+      {"slope 1:0.1, ｄ 0.2", 0.2, 1, 0.1, {4.4, 4.0}},
+      // Clear of the wall: 4.2 + 1.0 = 5.2 behind xb, on the flat ground.
+      {"flat ground, ｄ 1.0", 1.0, 0, 0, {5.2, 4.0}},
+      // At ｄ 0.55 exactly it meets the surface's first point.
+      {"flat ground, ｄ 0.55", 0.55, 0, 0, {4.75, 4.0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto d = GravityDoc();
+    d->BackType = 1;
+    d->KiriD = r.d;
+    d->KiriN = 0.3;
+    d->UragomeType = r.surface;
+    d->UraN = r.uraN;
+    const BackGroundShape g = MakeBackGroundShape(*d, o, 9.0);
+    ASSERT_NEAR(g.S.front().X, 4.75, 1e-12);
+    ASSERT_NEAR(g.S.front().Y, 4.0, 1e-12);
+    DPoint foot, end;
+    ASSERT_TRUE(CutFaceEnds(*d, o, g, 9.0, foot, end));
+    EXPECT_NEAR(foot.X, 3.0 + r.d, 1e-12);
+    EXPECT_NEAR(foot.Y, 0.0, 1e-12);
+    EXPECT_NEAR(end.X, r.end.X, 1e-9);
+    EXPECT_NEAR(end.Y, r.end.Y, 1e-9);
+  }
+}
+
 // ---- front band -------------------------------------------------------------------
 
 void ExpectPolygon(const std::vector<DPoint>& got, const std::vector<DPoint>& want) {

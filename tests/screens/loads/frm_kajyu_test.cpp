@@ -474,6 +474,52 @@ TEST_F(FrmKajyuTest, AddAndDeleteCases) {
   EXPECT_TRUE(s->cmdNext->isEnabled());
 }
 
+// With no case to rename, the name box names the case to come: "荷重ｹｰｽ追加"
+// takes what was typed there; the dialog asks only when the box is blank,
+// and a name of a case already in the table is no name for a new one.
+TEST_F(FrmKajyuTest, AddCaseTakesTheNameTypedWhileNoCaseIsCurrent) {
+  auto doc = OpenCopy("gravity.nrv");
+  frmKajyu* s = Show(*doc);
+  int asked = 0;
+  LoadsDialogs().addCase = [&asked](QWidget*, std::string* name) -> int16_t {
+    ++asked;
+    *name = "ダイアログ";
+    return 1;
+  };
+  while (doc->nCase() > 0) {
+    sink_.answers = {MsgAnswer::Ok};
+    s->cmdCase[1]->click();
+  }
+  // The last case's name is gone with it: nothing passes for a typed name.
+  EXPECT_EQ(s->imtLoadName->Text(), QString());
+
+  Enter(s->imtLoadName, QStringLiteral("  常時＋雪  "));
+  s->cmdCase[0]->click();
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(doc->nCase(), 1);
+  EXPECT_EQ(doc->pCase(0)->CaseName, "常時＋雪");
+  EXPECT_EQ(s->fgComb->TextMatrix(kRowName, 1), QStringLiteral("常時＋雪"));
+  EXPECT_EQ(s->imtLoadName->Text(), QStringLiteral("常時＋雪"));
+
+  // A case is current: the box holds its name, the new case asks for its own.
+  s->cmdCase[0]->click();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(doc->nCase(), 2);
+  EXPECT_EQ(doc->pCase(0)->CaseName, "常時＋雪");
+  EXPECT_EQ(doc->pCase(1)->CaseName, "ダイアログ");
+
+  // No case and a blank box: the dialog asks, as for every new case.
+  while (doc->nCase() > 0) {
+    sink_.answers = {MsgAnswer::Ok};
+    s->cmdCase[1]->click();
+  }
+  Enter(s->imtLoadName, QStringLiteral("　"));
+  s->cmdCase[0]->click();
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(doc->nCase(), 1);
+  EXPECT_EQ(doc->pCase(0)->CaseName, "ダイアログ");
+}
+
 TEST_F(FrmKajyuTest, DialogButtonsWaitForTheirDialogsAndRefreshTheScreenAfterwards) {
   auto doc = OpenCopy("gravity.nrv");
   doc->nStone = 0;                 // rock fall considered, its values missing
