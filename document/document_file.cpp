@@ -21,7 +21,6 @@
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
-#include "document/section_values.h"
 #include "document/services.h"
 #include "document/unoffered_settings.h"
 #include "text/vb_text_io.h"
@@ -754,7 +753,7 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   // height of a leaning or mixed wall) is worked out as the section screen
   // does: a value stored beside them (an older program's, or edited) is not
   // kept, so showing the screen later changes no input of the document.
-  DeriveSectionValues(d);
+  for (std::string& t : SettleReadSection(d)) mended.push_back(std::move(t));
 
   // Results are never stored: the result screens need a new calculation.
   d.SetbInpSt(4, 0);

@@ -157,7 +157,8 @@ TEST_F(RefIniDataTest, PathIsTrimmedOfPadding) {
 }
 
 // The accepted initial conditions: the setter's key rule, the mixed wall's
-// toe step and the large-block guideline's horizontal courses, nothing else.
+// toe step and the large-block guideline's horizontal courses; the heights
+// the section derives on the new type (4 m on each), nothing else.
 TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
   struct Row {
     const char* name;
@@ -212,6 +213,10 @@ TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
     doc.GrwH1 = 0.3;
     doc.nBlkSetup = 0;
     doc.WallH = 4;
+    doc.MtwH1 = 3.5;  // H1 + H2 of a leaning wall
+    doc.MtwH2 = 0.5;
+    doc.MxwH1 = 1.5;  // MxwH1 + MxwH2 of a mixed wall
+    doc.MxwH2 = 2.5;
     ApplyIniConditions(doc, IniDataFields{"擁壁A", r.sisin, r.wallType, 0});
     EXPECT_EQ(doc.Title, "擁壁A");
     EXPECT_EQ(doc.Sisin, r.sisin);
