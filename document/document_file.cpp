@@ -867,11 +867,18 @@ bool DataFileRead(CDocument& doc) {
   for (std::string& r : RestoreStandardEaDivisors(doc)) told.push_back(std::move(r));
   std::string text;
   for (const std::string& r : told) text += (text.empty() ? "" : "\n") + r;
-  const std::vector<std::string> problems = ProblemsOfReadDocument(doc);
-  if (!problems.empty()) {
+  // What the calculation command then does: it refuses the first kind of
+  // problem, and asks before it deletes a check section outside the wall.
+  const ReadDocumentProblems problems = ProblemsOfReadDocumentApart(doc);
+  if (!problems.refusals.empty()) {
     if (!text.empty()) text += "\n";
     text += "このファイルの入力値には次の問題があるため、このままでは計算できません。";
-    for (const std::string& p : problems) text += "\n" + p;
+    for (const std::string& p : problems.refusals) text += "\n" + p;
+  }
+  if (!problems.sectionsOutside.empty()) {
+    if (!text.empty()) text += "\n";
+    text += kSectionsOutsideOnOpening;
+    for (const std::string& p : problems.sectionsOutside) text += "\n" + p;
   }
   if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
   return true;
