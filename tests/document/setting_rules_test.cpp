@@ -27,19 +27,16 @@ struct Held {
   int32_t tentou, key;
   int16_t slide, passive, search;
 };
-Held HeldOf(const CDocument& d) {
-  return {d.nTentou, d.Tokki, d.ChkSlide, d.nJyudo, d.nWlvlAuto};
-}
+Held HeldOf(const CDocument& d) { return {d.nTentou, d.Tokki, d.ChkSlide, d.nJyudo, d.nWlvlAuto}; }
 
 // Every combination of the settings, on every wall type and guideline.
 TEST(SettleSettings, EveryStateEndsInOneThatStandsChangingOnlyWhatItNames) {
   int states = 0, standing = 0;
   for (WallKind w : kAllWallKinds)
     for (Guideline g : kAllGuidelines)
-      for (OverturningCheck t :
-           {OverturningCheck::kNotChosen, OverturningCheck::kEccentricity,
-            OverturningCheck::kSafetyFactor, OverturningCheck::kBoth,
-            OverturningCheck::kLineOfThrust})
+      for (OverturningCheck t : {OverturningCheck::kNotChosen, OverturningCheck::kEccentricity,
+                                 OverturningCheck::kSafetyFactor, OverturningCheck::kBoth,
+                                 OverturningCheck::kLineOfThrust})
         for (int16_t slide : {0, 1, 5})
           for (int16_t passive : {0, 1, 2})
             for (WaterEffect water : {WaterEffect::kIgnored, WaterEffect::kBuoyancy})
@@ -119,28 +116,89 @@ TEST(SettleSettings, NamedStates) {
       // The reader once unticked the passive pressure for the 「検討しない」 it
       // then set to 「検討する」; the sliding check is settled first.
       {"line of thrust under the large-block guideline, no sliding check, passive ticked",
-       WallKind::kBlockMasonry, Guideline::kLargeBlock, OverturningCheck::kLineOfThrust, 0, 1,
-       WaterEffect::kIgnored, 0, OverturningCheck::kEccentricity, 1, 1, 0, ThrustBar::kGuideline,
+       WallKind::kBlockMasonry,
+       Guideline::kLargeBlock,
+       OverturningCheck::kLineOfThrust,
+       0,
+       1,
+       WaterEffect::kIgnored,
+       0,
+       OverturningCheck::kEccentricity,
+       1,
+       1,
+       0,
+       ThrustBar::kGuideline,
        {S::kOverturning, S::kSliding}},
       {"line of thrust with water and its level searched (the dialog's old state)",
-       WallKind::kBlockMasonry, Guideline::kRoadEarthworks, OverturningCheck::kLineOfThrust, 1, 0,
-       WaterEffect::kUplift, 1, OverturningCheck::kEccentricity, 1, 0, 1, ThrustBar::kWaterSearch,
+       WallKind::kBlockMasonry,
+       Guideline::kRoadEarthworks,
+       OverturningCheck::kLineOfThrust,
+       1,
+       0,
+       WaterEffect::kUplift,
+       1,
+       OverturningCheck::kEccentricity,
+       1,
+       0,
+       1,
+       ThrustBar::kWaterSearch,
        {S::kOverturning}},
       {"line of thrust with a search ticked without water: the tick goes",
-       WallKind::kBlockMasonry, Guideline::kFarmRoads, OverturningCheck::kLineOfThrust, 0, 0,
-       WaterEffect::kIgnored, 1, OverturningCheck::kLineOfThrust, 0, 0, 0, ThrustBar::kNone,
+       WallKind::kBlockMasonry,
+       Guideline::kFarmRoads,
+       OverturningCheck::kLineOfThrust,
+       0,
+       0,
+       WaterEffect::kIgnored,
+       1,
+       OverturningCheck::kLineOfThrust,
+       0,
+       0,
+       0,
+       ThrustBar::kNone,
        {S::kWaterSearch}},
-      {"line of thrust on a gravity wall", WallKind::kGravity, Guideline::kFarmRoads,
-       OverturningCheck::kLineOfThrust, 0, 0, WaterEffect::kIgnored, 0,
-       OverturningCheck::kEccentricity, 1, 0, 0, ThrustBar::kWallType,
+      {"line of thrust on a gravity wall",
+       WallKind::kGravity,
+       Guideline::kFarmRoads,
+       OverturningCheck::kLineOfThrust,
+       0,
+       0,
+       WaterEffect::kIgnored,
+       0,
+       OverturningCheck::kEccentricity,
+       1,
+       0,
+       0,
+       ThrustBar::kWallType,
        {S::kOverturning, S::kSliding}},
       {"no sliding check with the line of thrust stands, its passive tick does not",
-       WallKind::kBlockMasonry, Guideline::kFarmRoads, OverturningCheck::kLineOfThrust, 0, 1,
-       WaterEffect::kIgnored, 0, OverturningCheck::kLineOfThrust, 0, 0, 0, ThrustBar::kNone,
+       WallKind::kBlockMasonry,
+       Guideline::kFarmRoads,
+       OverturningCheck::kLineOfThrust,
+       0,
+       1,
+       WaterEffect::kIgnored,
+       0,
+       OverturningCheck::kLineOfThrust,
+       0,
+       0,
+       0,
+       ThrustBar::kNone,
        {S::kPassive}},
-      {"a passive number neither 0 nor 1 with the sliding check", WallKind::kGravity,
-       Guideline::kCanals, OverturningCheck::kSafetyFactor, 1, 2, WaterEffect::kIgnored, 0,
-       OverturningCheck::kSafetyFactor, 1, 0, 0, ThrustBar::kNone, {S::kPassive}},
+      {"a passive number neither 0 nor 1 with the sliding check",
+       WallKind::kGravity,
+       Guideline::kCanals,
+       OverturningCheck::kSafetyFactor,
+       1,
+       2,
+       WaterEffect::kIgnored,
+       0,
+       OverturningCheck::kSafetyFactor,
+       1,
+       0,
+       0,
+       ThrustBar::kNone,
+       {S::kPassive}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
