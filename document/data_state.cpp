@@ -1600,8 +1600,8 @@ std::vector<InputProblem> Refusals(const CDocument& doc) {
   return out;
 }
 
-std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc) {
-  std::vector<std::string> out;
+ReadDocumentProblems ProblemsOfReadDocumentApart(const CDocument& doc) {
+  ReadDocumentProblems out;
   bool sectionComplete = false;
   for (int screen = 0; screen < 4; ++screen) {
     const Problems problems = InputProblems(doc, screen);
@@ -1611,13 +1611,19 @@ std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc) {
     // came from elsewhere: each such problem is told.
     const bool savedComplete = doc.bInpSt(screen) != 0;
     for (const InputProblem& p : problems) {
-      if (savedComplete || p.kind == Kind::kRange || p.kind == Kind::kLimit) out.push_back(p.text);
+      if (savedComplete || p.kind == Kind::kRange || p.kind == Kind::kLimit)
+        out.refusals.push_back(p.text);
     }
   }
   // Sections are measured on a wall that is all there.
-  if (sectionComplete) {
-    for (std::string& s : SectionsOutsideStem(doc)) out.push_back(std::move(s));
-  }
+  if (sectionComplete) out.sectionsOutside = SectionsOutsideStem(doc);
+  return out;
+}
+
+std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc) {
+  ReadDocumentProblems apart = ProblemsOfReadDocumentApart(doc);
+  std::vector<std::string> out = std::move(apart.refusals);
+  for (std::string& s : apart.sectionsOutside) out.push_back(std::move(s));
   return out;
 }
 

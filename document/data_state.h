@@ -189,6 +189,15 @@ std::vector<InputProblem> Refusals(const CDocument& doc);
 // (DataState).
 std::vector<std::string> ProblemsOfReadDocument(const CDocument& doc);
 
+// The same, apart: the problems that keep the run from starting, and the
+// check sections outside the wall, which the run deletes once the user agrees
+// (the calculation command asks) and which the opening tells as such.
+struct ReadDocumentProblems {
+  std::vector<std::string> refusals;
+  std::vector<std::string> sectionsOutside;
+};
+ReadDocumentProblems ProblemsOfReadDocumentApart(const CDocument& doc);
+
 // No screen has a box for a case's divisor n of the allowed eccentricity B/n:
 // each case's n that is not entered, negative, not finite or outside
 // UsableEaDivisor is set to the standard one (GetDefEa), whether the

@@ -21,7 +21,6 @@
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
-#include "document/section_values.h"
 #include "document/services.h"
 #include "document/unoffered_settings.h"
 #include "text/vb_text_io.h"
@@ -754,7 +753,7 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   // height of a leaning or mixed wall) is worked out as the section screen
   // does: a value stored beside them (an older program's, or edited) is not
   // kept, so showing the screen later changes no input of the document.
-  DeriveSectionValues(d);
+  for (std::string& t : SettleReadSection(d)) mended.push_back(std::move(t));
 
   // Results are never stored: the result screens need a new calculation.
   d.SetbInpSt(4, 0);
@@ -868,11 +867,18 @@ bool DataFileRead(CDocument& doc) {
   for (std::string& r : RestoreStandardEaDivisors(doc)) told.push_back(std::move(r));
   std::string text;
   for (const std::string& r : told) text += (text.empty() ? "" : "\n") + r;
-  const std::vector<std::string> problems = ProblemsOfReadDocument(doc);
-  if (!problems.empty()) {
+  // What the calculation command then does: it refuses the first kind of
+  // problem, and asks before it deletes a check section outside the wall.
+  const ReadDocumentProblems problems = ProblemsOfReadDocumentApart(doc);
+  if (!problems.refusals.empty()) {
     if (!text.empty()) text += "\n";
     text += "このファイルの入力値には次の問題があるため、このままでは計算できません。";
-    for (const std::string& p : problems) text += "\n" + p;
+    for (const std::string& p : problems.refusals) text += "\n" + p;
+  }
+  if (!problems.sectionsOutside.empty()) {
+    if (!text.empty()) text += "\n";
+    text += kSectionsOutsideOnOpening;
+    for (const std::string& p : problems.sectionsOutside) text += "\n" + p;
   }
   if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
   return true;

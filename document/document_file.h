@@ -31,19 +31,26 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // result is false and doc is as it was. File names, Key and DataForm of doc
 // are kept; bInpSt(4) and bInpSt(5) are false after a successful read.
 // What the section derives from its dimensions (WallB, GrwN, MtwN2, WallH of
-// leaning and mixed walls) is worked out from them (DeriveSectionValues,
-// section_values.h), not taken as stored, as the section screen shows it.
-// The settings are read as saved, except a setting no screen lets a design
-// hold, which is set to what the screens offer (MendUnofferedSettings,
-// unoffered_settings.h). A document the screens would not have let hold what
-// it read (a value outside its box or beyond the wall, a check section
-// outside the wall, a screen stored complete that is not) is read as it
-// stands, and one warning names each problem (ProblemsOfReadDocument,
-// data_state.h); the input-state check keeps those screens not complete. A
+// leaning and mixed walls, and the leaning wall's MtwN1 from its front width,
+// told where it shows another number) is worked out from them
+// (SettleReadSection, unoffered_settings.h), not taken as stored, as the
+// section screen shows it. The settings are read as saved, except where they
+// cannot stand together, which is set to what the screens offer
+// (MendUnofferedSettings, unoffered_settings.h). A document the screens would not have let hold
+// what it read (a value outside its box or beyond the wall, a screen stored complete that is not)
+// is read as it stands, and one warning names each problem (ProblemsOfReadDocument, data_state.h)
+// as one the calculation refuses; the input-state check keeps those screens not complete. A check
+// section outside the wall is named in the same warning under
+// kSectionsOutsideOnOpening: the calculation asks to delete it first. A
 // case's divisor n of B/n, which no screen shows, that the calculation cannot
 // take is set to the standard one (RestoreStandardEaDivisors). The same
 // warning first says what was set, the settings before the divisors.
 bool DataFileRead(CDocument& doc);
+
+// What the opening says before the check sections outside the wall.
+inline constexpr const char* kSectionsOutsideOnOpening =
+    "このファイルには壁の外の照査位置があります。計算するときに、削除して計算するかどうかを"
+    "尋ねます。";
 
 // The same reader on a path of the caller's choosing; doc's file names are
 // left alone (a template read does not bind the document to the template).

@@ -4,6 +4,8 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/paths.h"
+#include "document/section_values.h"
+#include "document/setting_rules.h"
 
 namespace norva {
 
@@ -32,7 +34,11 @@ void ApplyIniConditions(CDocument& doc, const IniDataFields& fields) {
   doc.Doatsu = fields.Doatsu;
   doc.SetWallType(fields.WallType);
   doc.ClearMixedToeSlab();
-  if (LargeBlockWall(doc.Wall(), doc.Guide())) doc.nBlkSetup = 1;
+  // The section and the stability settings as the screens hold them on the
+  // new wall type and guideline, so that a look at a screen changes nothing
+  // and the file saved now opens as it is.
+  HoldSectionValues(doc);
+  SettleSettings(doc);
 }
 
 }  // namespace norva

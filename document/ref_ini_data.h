@@ -40,8 +40,11 @@ int16_t RefIniData(CDocument& doc, const RefIniChoice& choice, IniDataFields* fi
 // Puts the accepted initial conditions into doc: title, guideline and
 // earth-pressure formula as they are; the wall type through SetWallType (a
 // block wall drops its shear key). A mixed wall starts with no toe step
-// (GrwB4 = GrwH1 = 0); a block wall under the large-block guideline
-// has its courses laid horizontally (nBlkSetup = 1). Nothing else changes.
+// (GrwB4 = GrwH1 = 0). Then what the section screen holds on the wall type
+// and guideline (HoldSectionValues: a block wall under the large-block
+// guideline has its courses laid horizontally, the base width and the other
+// derived values follow) and the stability settings that may stand together
+// (SettleSettings). Nothing else changes.
 void ApplyIniConditions(CDocument& doc, const IniDataFields& fields);
 
 }  // namespace norva

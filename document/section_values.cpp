@@ -1,5 +1,6 @@
 #include "document/section_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -49,6 +50,29 @@ bool DeriveLeaningValues(CDocument& d) {
   return n2.has_value();
 }
 
+namespace {
+
+// B2 = H1 N1 to the rounding of the product and of the file's 15 digits:
+// B2 / H1 times H1 gives B2 back only to the last bit.
+bool FrontPairHolds(const CDocument& d) {
+  const double b2 = d.MtwH1 * d.MtwN1;
+  return std::fabs(b2 - d.MtwB2) <= 1e-12 * std::max(std::fabs(b2), std::fabs(d.MtwB2));
+}
+
+}  // namespace
+
+bool LeaningFrontGradientRule(CDocument& d) {
+  if (!(d.MtwB2 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
+  d.MtwN1 = d.MtwB2 / d.MtwH1;
+  return true;
+}
+
+bool LeaningFrontWidthRule(CDocument& d) {
+  if (!(d.MtwN1 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
+  d.MtwB2 = d.MtwH1 * d.MtwN1;
+  return true;
+}
+
 void DeriveSectionValues(CDocument& d) {
   switch (d.Wall()) {
     case WallKind::kBlockMasonry:
@@ -60,12 +84,35 @@ void DeriveSectionValues(CDocument& d) {
       break;
     case WallKind::kLeaning:
       DeriveLeaningValues(d);
+      // A gradient not entered stays so: its screen was left incomplete.
+      if (!IsNullValue(d.MtwN1)) LeaningFrontGradientRule(d);
       break;
     case WallKind::kMixed:
       d.WallB = d.GrwB;
       d.DeriveWallHeight();
       break;
   }
+}
+
+void ClearUnusedBlockMembers(CDocument& d) {
+  if (!StandsOnBlockFooting(d.Wall())) return;
+  if (LargeBlockMasonry(d.Guide())) {
+    d.BlkDeltT1 = 0;
+    d.BlkDeltT2 = 0;
+  } else {
+    d.BlkT2 = 0;
+  }
+}
+
+void HoldGuidelineBlockMembers(CDocument& d) {
+  ClearUnusedBlockMembers(d);
+  if (LargeBlockWall(d.Wall(), d.Guide())) d.nBlkSetup = 1;
+}
+
+void HoldSectionValues(CDocument& d) {
+  HoldGuidelineBlockMembers(d);
+  if (!RoadCutWedge(d.Guide())) d.KiriDlt = 0;
+  DeriveSectionValues(d);
 }
 
 }  // namespace norva

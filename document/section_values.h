@@ -1,7 +1,8 @@
 #pragma once
 // The values a wall section derives from its dimensions: the base width
 // WallB of every wall type, the gravity wall's front slope GrwN, the leaning
-// wall's height and back gradient MtwN2, the mixed wall's height. The section
+// wall's height, back gradient MtwN2 and front gradient MtwN1, the mixed
+// wall's height. The section
 // screen works them out on every showing and when a box is left; the file
 // reader works them out too, so a document just read is the one its screens
 // show, and looking at a screen changes none of its inputs.
@@ -38,11 +39,38 @@ bool FrontSlopeRule(CDocument& doc, bool strict);
 // (B1 + B2 + B3 - B4, when all four are entered). True when MtwN2 was set.
 bool DeriveLeaningValues(CDocument& doc);
 
+// The leaning wall's front pair: B2 = H1 N1. Where it holds to the rounding
+// of the product (relative 1e-12) neither rule changes anything, so leaving a
+// box without typing changes no input.
+// The front gradient MtwN1 = B2 / H1, when B2 > 0 and H1 > 0, as leaving
+// 壁前面高さ Ｈ1 or 壁前面幅 Ｂ2 sets it: the calculation and the drawing take
+// the wall's face from B2. True when MtwN1 was set.
+bool LeaningFrontGradientRule(CDocument& doc);
+// The front width B2 = H1 N1 after 壁前面勾配 Ｎ1 was left, when N1 > 0 and
+// H1 > 0. True when B2 was set.
+bool LeaningFrontWidthRule(CDocument& doc);
+
 // What the section derives whatever box was last left, by wall type: block
 // walls WallB (DeriveBlockWallB); gravity walls GrwN (strict front-slope rule)
-// and WallB = GrwB; leaning walls DeriveLeaningValues; mixed walls WallB =
-// GrwB and WallH = MxwH1 + MxwH2. None of them is read by the stability
-// calculation other than through the dimensions they come from.
+// and WallB = GrwB; leaning walls DeriveLeaningValues and, once entered, the
+// front gradient (LeaningFrontGradientRule); mixed walls WallB = GrwB and WallH = MxwH1 +
+// MxwH2. None of them is read by the stability calculation other than
+// through the dimensions they come from.
 void DeriveSectionValues(CDocument& doc);
+
+// Block walls: the members a guideline does not use are 0 (under the
+// large-block guideline the backfill concrete's BlkDeltT1 and BlkDeltT2,
+// under any other the joint BlkT2). Other wall types are left alone.
+void ClearUnusedBlockMembers(CDocument& doc);
+
+// The same, and under the large-block guideline the courses laid
+// horizontally (nBlkSetup 1).
+void HoldGuidelineBlockMembers(CDocument& doc);
+
+// What the section screen's fill holds on any wall type and guideline, for a
+// document whose wall type or guideline has just changed: the block members
+// above, KiriDlt 0 outside road earthworks (only its cut wedge reads it),
+// then the derived values (DeriveSectionValues).
+void HoldSectionValues(CDocument& doc);
 
 }  // namespace norva

@@ -1,102 +1,130 @@
 #include "document/unoffered_settings.h"
 
-#include "document/coded_fields.h"
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/names.h"
+#include "document/report_format.h"
+#include "document/section_values.h"
+#include "document/setting_rules.h"
 
 namespace norva {
 
 namespace {
 
-// The captions of the boxes and options as the screens show them.
-constexpr const char* kTentou = "「転倒に対する検討」";
-constexpr const char* kEccentricity = "「偏心量で照査」";
-constexpr const char* kLineOfThrust = "「示力線法により照査」";
-constexpr const char* kSlide = "「滑動に対する検討」";
-constexpr const char* kSlideChecked = "「検討する」";
-constexpr const char* kSlideNotChecked = "「検討しない」";
-constexpr const char* kPassive = "「前面受働土圧を考慮する」";
-constexpr const char* kKey = "「突起寸法」";
-constexpr const char* kKeyChosen = "「突起あり」";
-constexpr const char* kNoKey = "「突起なし」";
-constexpr const char* kAutoLevel = "「水位の自動計算」";
+// A caption as a message quotes it.
+std::string Q(const char* caption) { return std::string("「") + caption + "」"; }
 
 // What an option held: its caption, or the number no option has.
-std::string Held(int32_t code, int32_t optionCode, const char* caption) {
-  return code == optionCode ? caption : "（" + std::to_string(code) + "）";
-}
+std::string Held(const char* caption) { return Q(caption); }
+std::string Number(int32_t code) { return "（" + std::to_string(code) + "）"; }
 
-bool ThrustChosen(const CDocument& d) { return d.Overturning() == OverturningCheck::kLineOfThrust; }
-
-// Where the overturning options do not offer the line of thrust, or it goes
-// with the water level searched.
-std::string ThrustNotOffered(const CDocument& d) {
-  if (LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen) return WallTypeName(d.Wall()) + "では";
-  if (!LineOfThrustChoosable(d.Wall(), d.Guide())) return SisinName(d.Guide()) + "では";
-  if (d.nWlvlAuto == 1) return std::string(kAutoLevel) + "と同時には";
+std::string ThrustNotOffered(const CDocument& d, ThrustBar bar) {
+  switch (bar) {
+    case ThrustBar::kWallType:
+      return WallTypeName(d.Wall()) + "では";
+    case ThrustBar::kGuideline:
+      return SisinName(d.Guide()) + "では";
+    case ThrustBar::kWaterSearch:
+      return Q(kWaterSearchCaption) + "と同時には";
+    case ThrustBar::kNone:
+      break;
+  }
   return "";
 }
 
-void MendOverturning(CDocument& d, std::vector<std::string>& told) {
-  std::string held;
-  if (d.Overturning() == OverturningCheck::kBoth) {
-    held = std::string(kTentou) + "の偏心量と安全率の両方による照査（2）は";
-  } else if (ThrustChosen(d)) {
-    const std::string where = ThrustNotOffered(d);
-    if (where.empty()) return;
-    held = std::string(kTentou) + "の" + kLineOfThrust + "は" + where;
-  } else {
-    return;
-  }
-  d.SetOverturning(OverturningCheck::kEccentricity);
-  told.push_back(held + "選べないため、" + kEccentricity + "にしました。");
+const std::string kEccentricity = Q(OverturningOptionCaption(OverturningCheck::kEccentricity));
+const std::string kThrust = Q(OverturningOptionCaption(OverturningCheck::kLineOfThrust));
+const std::string kSlideOn = Q(SlideOptionCaption(1));
+const std::string kSlideOff = Q(SlideOptionCaption(0));
+
+std::string OverturningText(const CDocument& d, const SettledSetting& s) {
+  const std::string held = s.held == Code(OverturningCheck::kBoth)
+                               ? "の偏心量と安全率の両方による照査" + Number(s.held) + "は"
+                               : "の" + kThrust + "は" + ThrustNotOffered(d, s.bar);
+  return Q(kOverturningCaption) + held + "選べないため、" + kEccentricity + "にしました。";
 }
 
-void MendKey(CDocument& d, std::vector<std::string>& told) {
-  if (d.Tokki == 0 || MayHaveShearKey(d.Wall())) return;
-  told.push_back(WallTypeName(d.Wall()) + "には突起を設けられないため、" + kKey + "の" +
-                 Held(d.Tokki, 1, kKeyChosen) + "を" + kNoKey + "にしました。");
-  d.Tokki = 0;
+std::string KeyText(const CDocument& d, const SettledSetting& s) {
+  const std::string held = s.held == 1 ? Held(KeyOptionCaption(1)) : Number(s.held);
+  return WallTypeName(d.Wall()) + "には突起を設けられないため、" + Q(kKeyCaption) + "の" + held +
+         "を" + Q(KeyOptionCaption(0)) + "にしました。";
 }
 
-void MendPassive(CDocument& d, std::vector<std::string>& told) {
-  if (d.ChkSlide != 0 || d.nJyudo == 0) return;
-  if (d.nJyudo == 1)
-    told.push_back(std::string(kSlide) + "が" + kSlideNotChecked + "のため、" + kPassive +
-                   "のチェックを外しました。");
-  d.nJyudo = 0;
+std::string SlidingText(const SettledSetting& s) {
+  if (s.held == 0)
+    return Q(kSlideCaption) + "の" + kSlideOff + "は" + kThrust + "のときだけ選べるため、" +
+           kSlideOn + "にしました。";
+  return Q(kSlideCaption) + Number(s.held) + "は" + kSlideOn + kSlideOff +
+         "のどちらでもないため、" + kSlideOn + "にしました。";
 }
 
-void MendAutoLevel(CDocument& d, std::vector<std::string>& told) {
-  if (!ThrustChosen(d) || d.nWlvlAuto == 0) return;
-  told.push_back(std::string(kTentou) + "が" + kLineOfThrust + "のため、" + kAutoLevel + "（" +
-                 std::to_string(d.nWlvlAuto) + "）のチェックを外しました。");
-  d.nWlvlAuto = 0;
-}
-
-void MendSlide(CDocument& d, std::vector<std::string>& told) {
-  if (d.ChkSlide == 1) return;
+std::string PassiveText(const CDocument& d, const SettledSetting& s) {
   if (d.ChkSlide == 0) {
-    if (ThrustChosen(d)) return;
-    told.push_back(std::string(kSlide) + "の" + kSlideNotChecked + "は" + kLineOfThrust +
-                   "のときだけ選べるため、" + kSlideChecked + "にしました。");
-    d.ChkSlide = 1;
-    return;
+    if (s.held != 1) return "";  // shown unticked under "検討しない": nothing a user saw
+    return Q(kSlideCaption) + "が" + kSlideOff + "のため、" + Q(kPassiveCaption) +
+           "のチェックを外しました。";
   }
-  told.push_back(std::string(kSlide) + "（" + std::to_string(d.ChkSlide) + "）は" + kSlideChecked +
-                 kSlideNotChecked + "のどちらでもないため、" + kSlideChecked + "にしました。");
-  d.ChkSlide = 1;
+  return Q(kPassiveCaption) + Number(s.held) +
+         "はチェックのあり・なしのどちらでもないため、チェックを外しました。";
+}
+
+std::string WaterSearchText(const SettledSetting& s) {
+  return Q(kOverturningCaption) + "が" + kThrust + "のため、" + Q(kWaterSearchCaption) +
+         (s.held == 1 ? "" : Number(s.held)) + "のチェックを外しました。";
 }
 
 }  // namespace
 
 std::vector<std::string> MendUnofferedSettings(CDocument& d) {
   std::vector<std::string> told;
-  MendOverturning(d, told);
-  MendKey(d, told);
-  MendPassive(d, told);
-  MendAutoLevel(d, told);
-  MendSlide(d, told);
+  for (const SettledSetting& s : SettleSettings(d)) {
+    std::string text;
+    switch (s.step) {
+      case SettingStep::kOverturning:
+        text = OverturningText(d, s);
+        break;
+      case SettingStep::kKey:
+        text = KeyText(d, s);
+        break;
+      case SettingStep::kSliding:
+        text = SlidingText(s);
+        break;
+      case SettingStep::kPassive:
+        text = PassiveText(d, s);
+        break;
+      case SettingStep::kWaterSearch:
+        text = WaterSearchText(s);
+        break;
+    }
+    if (!text.empty()) told.push_back(std::move(text));
+  }
+  return told;
+}
+
+namespace {
+
+std::string Shown(double v, const char* mask) { return FormatPattern(v, mask); }
+
+// The field as the section screen labels it, from its input range.
+std::string Field(int index) {
+  const InputRange* r = InputRangeOf("imnMtwSize", index);
+  return r ? Q(r->name) : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> SettleReadSection(CDocument& d) {
+  const double heldN1 = d.MtwN1;
+  DeriveSectionValues(d);
+  std::vector<std::string> told;
+  // Only the leaning wall's rules set Ｎ1.
+  if (d.MtwN1 == heldN1) return told;
+  const InputRange* n1 = InputRangeOf("imnMtwSize", 7);
+  const char* mask = n1 ? n1->mask : "#0.000";
+  if (Shown(heldN1, mask) == Shown(d.MtwN1, mask)) return told;
+  told.push_back(Field(7) + Shown(heldN1, mask) + " は" + Field(4) + Shown(d.MtwB2, "#0.000") +
+                 " m と" + Field(0) + Shown(d.MtwH1, "#0.000") + " m に合わないため、Ｂ2 ÷ Ｈ1 = " +
+                 Shown(d.MtwN1, mask) + " にしました。擁壁の形は Ｂ2 のままです。");
   return told;
 }
 

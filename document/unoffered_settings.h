@@ -5,24 +5,19 @@
 // on any wall and guideline, is read as it was saved (so "入力値を用いる" of
 // the bearing capacity stays as saved under every guideline).
 //
-// In this order, each with one text naming the box as the screen labels it,
-// what the file held and what the document holds now:
-// 1. both overturning checks (nTentou 2, which no option offers):
-//    eccentricity;
-// 2. the line of thrust where the overturning options do not offer it (a
-//    wall other than block masonry, or the large-block guideline), or with
-//    "水位の自動計算" ticked (nWlvlAuto 1), which moves it to eccentricity on
-//    the section screen: eccentricity;
-// 3. a shear key (Tokki not 0) on a wall that cannot have one: no key, as
-//    choosing that wall type does;
-// 4. "検討しない" of the sliding check with the passive pressure ticked
-//    (nJyudo 1): unticked, as choosing "検討しない" does; another number in
-//    nJyudo, which the box shows unticked, is cleared without a word;
-// 5. the line of thrust with nWlvlAuto neither 0 nor 1: 0;
-// 6. "検討しない" of the sliding check with an overturning check other than
-//    the line of thrust (the screen offers it only with the line of thrust,
-//    and choosing another check sets the sliding check), or a sliding check
-//    that is neither option (ChkSlide neither 0 nor 1): "検討する".
+// The stability settings follow the one rule of what may stand together
+// (setting_rules.h), in its order; each change is told in one text naming
+// the box as the screen labels it, what the file held and what the document
+// holds now, except a passive-pressure number neither 0 nor 1 under
+// "検討しない", which the box shows unticked and which is cleared without a
+// word.
+//
+// The section: what it derives from its dimensions is worked out as the
+// section screen does (DeriveSectionValues). Where the file holds the leaning
+// wall's front gradient Ｎ1 apart from its front width and height (Ｂ2 / Ｈ1),
+// the wall keeps Ｂ2, which the calculation and the drawing take, and Ｎ1
+// becomes Ｂ2 / Ｈ1, as leaving either box sets it; told when the box shows
+// another number. An Ｎ1 not entered stays so (the screen left incomplete).
 #include <string>
 #include <vector>
 
@@ -30,8 +25,12 @@ namespace norva {
 
 class CDocument;
 
-// Applies the rules above to a document just read; one text per change, in
-// the order above; empty when the file held nothing to change.
+// Applies the stability rule to a document just read; one text per change, in
+// the rule's order; empty when the file held nothing to change.
 std::vector<std::string> MendUnofferedSettings(CDocument& d);
+
+// Works out the section's derived values of a document just read; the text of
+// the front gradient when it changed as its box shows it, else empty.
+std::vector<std::string> SettleReadSection(CDocument& d);
 
 }  // namespace norva

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "document/document.h"
+#include "document/setting_rules.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/form_parts.h"
 #include "screens/conditions/frm_pp.h"
@@ -60,7 +61,7 @@ frmAntei::frmAntei() : InputScreen(2, "frmAntei") {
     SetFormState();
   });
   connect(chkPp, &QCheckBox::toggled, this, [this](bool on) {
-    Run([on](CDocument& d) { d.nJyudo = on ? 1 : 0; });
+    Run([on](CDocument& d) { ChoosePassive(d, on); });
     SetFormState();
   });
   connect(chkQa, &QCheckBox::toggled, this, [this](bool on) {
@@ -85,31 +86,31 @@ QWidget* frmAntei::BuildStability() {
   title->AddButton(cmdAntHelp);
   lay->addWidget(title);
 
-  fraTentou = Frame("fraTentou", QStringLiteral("転倒に対する検討"), col);
+  fraTentou = Frame("fraTentou", QString::fromUtf8(kOverturningCaption), col);
   auto* tentou = new QVBoxLayout(fraTentou);
   conditions::Tight(tentou);
   optTentou = new OptionArray("optTentou", this);
-  for (const auto& [i, text] : {std::pair{0, "偏心量で照査"}, std::pair{1, "安全率で照査"},
-                                std::pair{3, "示力線法により照査"}}) {
-    auto* b = new QRadioButton(QString::fromUtf8(text), fraTentou);
-    optTentou->Add(i, b);
+  for (OverturningCheck check : {OverturningCheck::kEccentricity, OverturningCheck::kSafetyFactor,
+                                 OverturningCheck::kLineOfThrust}) {
+    auto* b = new QRadioButton(QString::fromUtf8(OverturningOptionCaption(check)), fraTentou);
+    optTentou->Add(Code(check), b);
     tentou->addWidget(b);
   }
   lay->addWidget(fraTentou);
 
-  fraKatsudou = Frame("fraKatsudou", QStringLiteral("滑動に対する検討"), col);
+  fraKatsudou = Frame("fraKatsudou", QString::fromUtf8(kSlideCaption), col);
   auto* slide = new QGridLayout(fraKatsudou);
   conditions::Tight(slide);
   optSlide = new OptionArray("optSlide", this);
   auto* options = new QHBoxLayout;
-  for (const auto& [i, text] : {std::pair{1, "検討する"}, std::pair{0, "検討しない"}}) {
-    auto* b = new QRadioButton(QString::fromUtf8(text), fraKatsudou);
+  for (int16_t i : {1, 0}) {
+    auto* b = new QRadioButton(QString::fromUtf8(SlideOptionCaption(i)), fraKatsudou);
     optSlide->Add(i, b);
     options->addWidget(b);
   }
   options->addStretch(1);
   slide->addLayout(options, 0, 0, 1, 4);
-  chkPp = new QCheckBox(QStringLiteral("前面受働土圧を考慮する"), fraKatsudou);
+  chkPp = new QCheckBox(QString::fromUtf8(kPassiveCaption), fraKatsudou);
   chkPp->setObjectName("chkPp");
   cmdJyudo = new QPushButton(QStringLiteral("計算"), fraKatsudou);
   cmdJyudo->setObjectName("cmdJyudo");
@@ -223,14 +224,11 @@ void frmAntei::DataSet() {
   if (doc_ == nullptr) return;
   CDocument& d = *doc_;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
-  if (d.Overturning() == OverturningCheck::kLineOfThrust &&
-      LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen)
-    d.SetOverturning(OverturningCheck::kEccentricity);
+  // The settings as they may stand together; a document read or set by the
+  // initial conditions already holds them so, and is left as it is.
+  SettleSettings(d);
   SetOptionIndex(*optTentou, d.nTentou);
-  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0)
-    optTentou->Item(Code(OverturningCheck::kLineOfThrust))->setEnabled(false);
   SetOptionIndex(*optSlide, d.ChkSlide);
-  if (d.nJyudo != 1) d.nJyudo = 0;
   SetCheckValue(chkPp, d.nJyudo);
   FillBoxes("imnPp");
   if (d.Bearing() == BearingInput::kAllowableEntered || d.Bearing() == BearingInput::kFromGround)

@@ -6,6 +6,7 @@
 
 #include "document/document.h"
 #include "document/document_collection.h"
+#include "document/setting_rules.h"
 #include "drawing/section/section_drawing.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/rules/section/kutai_rules.h"
@@ -390,9 +391,7 @@ void frmKutai::optBackStyle_Click(int index) {
 void frmKutai::chkSuiiAuto_Click() {
   CDocument* doc = Doc();
   if (!doc) return;
-  doc->nWlvlAuto = static_cast<int16_t>(GetCheckValue(chkSuiiAuto));
-  if (doc->Overturning() == OverturningCheck::kLineOfThrust && doc->nWlvlAuto == 1)
-    doc->SetOverturning(OverturningCheck::kEccentricity);
+  ChooseWaterSearch(*doc, static_cast<int16_t>(GetCheckValue(chkSuiiAuto)));
   FormState();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "document/setting_rules.h"
 #include "screens/screen_foot.h"
 #include "screens/section/frm_kutai.h"
 
@@ -169,8 +170,8 @@ void frmKutai::BuildShapePages() {
     return fra;
   };
   auto tokki = [this](int frame, int firstBox) {
-    auto* fra =
-        fraTokki.Add(frame, OptionFrame("突起寸法", optTokki, 2 * frame, {"突起なし", "突起あり"}));
+    auto* fra = fraTokki.Add(frame, OptionFrame(kKeyCaption, optTokki, 2 * frame,
+                                                {KeyOptionCaption(0), KeyOptionCaption(1)}));
     QGridLayout* grid = FrameGrid(fra);
     int row = 0;
     for (const KutaiField& f : KutaiFields())
@@ -305,7 +306,7 @@ QWidget* frmKutai::BuildWaterPage() {
   head->addWidget(cmdWatHelp);
   v->addLayout(head);
   auto* water = OptionFrame("水の影響", optWater, 0, {"無視", "浮力", "揚圧力"});
-  chkSuiiAuto = new QCheckBox(QStringLiteral("水位の自動計算"), water);
+  chkSuiiAuto = new QCheckBox(QString::fromUtf8(kWaterSearchCaption), water);
   chkSuiiAuto->setObjectName("chkSuiiAuto");
   static_cast<QVBoxLayout*>(water->layout())->addWidget(chkSuiiAuto);
   v->addWidget(water);

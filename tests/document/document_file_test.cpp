@@ -615,12 +615,12 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.nKeisya, 0);
   EXPECT_EQ(d.KeisyaH, 0.1);
   // No option offers both overturning checks (nTentou 2): eccentricity. No
-  // sliding check (ChkSlide 0) clears the passive pressure ticked with it
-  // (nJyudo 1), then becomes the check, which the screen leaves out only with
-  // the line of thrust.
+  // sliding check (ChkSlide 0) becomes the check, which the screen leaves out
+  // only with the line of thrust; the passive pressure ticked with it
+  // (nJyudo 1) then stands and is kept.
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.ChkSlide, 1);
-  EXPECT_EQ(d.nJyudo, 0);
+  EXPECT_EQ(d.nJyudo, 1);
   EXPECT_EQ(d.Pp(0), 10);
   // No Doat before 2.01: from nQuake.
   ASSERT_EQ(d.nCase(), 2);
@@ -647,8 +647,6 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(sink_.shown[0].text,
             "「転倒に対する検討」の偏心量と安全率の両方による照査（2）は選べないため、"
             "「偏心量で照査」にしました。\n"
-            "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
-            "しました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
             "「検討する」にしました。");
 }
@@ -766,18 +764,16 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.nQa, 1);
   EXPECT_EQ(d.Qa, 200);
   // nTentou 3 on a leaning wall (with the automatic water level) reads 0;
-  // no sliding check (ChkSlide 0) clears the passive pressure ticked with it
-  // (nJyudo 1) and, without the line of thrust, becomes the check.
+  // no sliding check (ChkSlide 0), without the line of thrust, becomes the
+  // check, with which the passive pressure ticked (nJyudo 1) stands.
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.nWlvlAuto, 1);
   EXPECT_EQ(d.ChkSlide, 1);
-  EXPECT_EQ(d.nJyudo, 0);
+  EXPECT_EQ(d.nJyudo, 1);
   ASSERT_FALSE(sink_.shown.empty());
   EXPECT_EQ(sink_.shown[0].text.substr(0, sink_.shown[0].text.find("\nこのファイル")),
             "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
             "「偏心量で照査」にしました。\n"
-            "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外"
-            "しました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
             "「検討する」にしました。");
   EXPECT_EQ(d.pCase(0)->nQuake, 2);
@@ -1728,17 +1724,19 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
 
   // The reader puts every item back where it came from: a second write gives
   // the same bytes. The reader rules these values meet: the leaning wall's
-  // height, base width and back gradient are what its dimensions give,
-  // whatever the file stores beside them.
+  // height, base width, back and front gradients are what its dimensions
+  // give, whatever the file stores beside them.
   ASSERT_TRUE(DataFileWrite(a, Path("distinct.nrv")));
   CDocument b;
   ASSERT_TRUE(Read(Path("distinct.nrv"), b));
   EXPECT_EQ(b.WallH, 136.5 + 137.5);                  // H1 + H2
   EXPECT_EQ(b.WallB, 139.5 + 140.5 + 141.5 - 142.5);  // B1 + B2 + B3 - B4
   EXPECT_EQ(b.MtwN2, 142.5 / (136.5 + 138.5));        // B4 / (H1 + H3)
+  EXPECT_EQ(b.MtwN1, 140.5 / 136.5);                  // B2 / H1
   b.WallH = a.WallH;
   b.WallB = a.WallB;
   b.MtwN2 = a.MtwN2;
+  b.MtwN1 = a.MtwN1;
   EXPECT_EQ(DocumentFileBytes(b), bytes);
   EXPECT_EQ(b.pCase(0)->QuPremium, 3);  // derived, not read
 }

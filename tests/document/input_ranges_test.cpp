@@ -21,6 +21,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
+#include "document/section_values.h"
 #include "document/services.h"
 #include "temp_folder.h"
 
@@ -263,6 +264,10 @@ TEST(InputRanges, EveryRowHoldsTheDocumentToItsBox) {
     CDocument d;
     d.Copy(base);
     row.set(d, v);
+    // Typed into its box, a value the section also derives (the leaning
+    // wall's Ｎ1, the one row whose range is not held) sets what it stands
+    // for, as the section screen does: Ｂ2 = Ｈ1 Ｎ1.
+    if (!row.rangeHeld) LeaningFrontWidthRule(d);
     ASSERT_TRUE(Complete4(d)) << v;
     for (int i = 0; i < 4; ++i) d.SetbInpSt(i, -1);
     sink.shown.clear();

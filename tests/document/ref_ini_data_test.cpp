@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -157,7 +158,8 @@ TEST_F(RefIniDataTest, PathIsTrimmedOfPadding) {
 }
 
 // The accepted initial conditions: the setter's key rule, the mixed wall's
-// toe step and the large-block guideline's horizontal courses, nothing else.
+// toe step and the large-block guideline's horizontal courses; the heights
+// the section derives on the new type (4 m on each), nothing else.
 TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
   struct Row {
     const char* name;
@@ -212,6 +214,10 @@ TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
     doc.GrwH1 = 0.3;
     doc.nBlkSetup = 0;
     doc.WallH = 4;
+    doc.MtwH1 = 3.5;  // H1 + H2 of a leaning wall
+    doc.MtwH2 = 0.5;
+    doc.MxwH1 = 1.5;  // MxwH1 + MxwH2 of a mixed wall
+    doc.MxwH2 = 2.5;
     ApplyIniConditions(doc, IniDataFields{"擁壁A", r.sisin, r.wallType, 0});
     EXPECT_EQ(doc.Title, "擁壁A");
     EXPECT_EQ(doc.Sisin, r.sisin);
@@ -223,6 +229,67 @@ TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
     EXPECT_EQ(doc.nBlkSetup, r.blkSetup);
     EXPECT_EQ(doc.WallH, 4);
   }
+}
+
+// The accepted initial conditions hold the section as the section screen
+// holds it on the new wall type and guideline, and the stability settings as
+// they may stand together: saved at once, the file opens as it is.
+TEST(ApplyIniConditionsTest, TheSectionAndTheSettingsAreHeldAsTheScreensHoldThem) {
+  // A block wall without footing, laid square to the face: BlkT 0.35,
+  // ⊿t2 0.58, N 0.3, cos(atan 0.3) = 1 / sqrt(1.09) = 0.957826.
+  auto footless = [](CDocument& d) {
+    d.SetWallType(0);
+    d.Sisin = 4;
+    d.nBlkFound = 1;
+    d.nBlkSetup = 0;
+    d.BlkT = 0.35;
+    d.BlkDeltT1 = 0.37;
+    d.BlkDeltT2 = 0.58;
+    d.BlkN = 0.3;
+    d.WallH = 5.95;
+    d.WallB = 0.93 / std::sqrt(1.09);  // 0.890778, square to the face
+  };
+  struct Row {
+    const char* name;
+    int32_t sisin, wallType;
+    double wallB;
+    double deltT2;
+    int32_t blkSetup;
+  };
+  const Row rows[] = {
+      // Under the large-block guideline no backfill concrete and horizontal
+      // courses: WallB = 0.35 / cos t = 0.35 sqrt(1.09) = 0.365411.
+      {"to the large-block guideline", 3, 0, 0.35 * std::sqrt(1.09), 0, 1},
+      // Another guideline keeps ⊿t2 and the laying: 0.93 cos t = 0.890778.
+      {"to road earthworks", 2, 0, 0.93 / std::sqrt(1.09), 0.58, 0},
+      // A gravity wall's base is its GrwB.
+      {"to a gravity wall", 4, 1, 1.8, 0.58, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument doc;
+    footless(doc);
+    doc.GrwB = 1.8;
+    ApplyIniConditions(doc, IniDataFields{"擁壁A", r.sisin, r.wallType, 1});
+    EXPECT_NEAR(doc.WallB, r.wallB, 1e-12);
+    EXPECT_EQ(doc.BlkDeltT2, r.deltT2);
+    EXPECT_EQ(doc.nBlkSetup, r.blkSetup);
+    const std::string held = DocumentFileBytes(doc);
+    CDocument read;
+    ASSERT_TRUE(DataFileReadBytes(read, held));
+    EXPECT_EQ(DocumentFileBytes(read), held);
+  }
+
+  // A block wall checked by the line of thrust without the sliding check,
+  // made a gravity wall: eccentricity, and the sliding check with it.
+  CDocument thrust;
+  footless(thrust);
+  thrust.Sisin = 0;
+  thrust.SetOverturning(OverturningCheck::kLineOfThrust);
+  thrust.ChkSlide = 0;
+  ApplyIniConditions(thrust, IniDataFields{"擁壁A", 0, 1, 1});
+  EXPECT_EQ(thrust.Overturning(), OverturningCheck::kEccentricity);
+  EXPECT_EQ(thrust.ChkSlide, 1);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/nulls.h"
+#include "document/services.h"
+#include "document/unoffered_settings.h"
+#include "temp_folder.h"
 
 namespace norva {
 namespace {
@@ -122,6 +125,67 @@ TEST(SectionValuesOnReading, DerivedValuesAreWhatTheDimensionsGive) {
     DeriveSectionValues(d);
     EXPECT_EQ(DocumentFileBytes(d), read);
   }
+}
+
+// The leaning wall's front gradient Ｎ1 follows its front width Ｂ2 on
+// reading, as leaving Ｈ1 or Ｂ2 on the section screen sets it: the wall keeps
+// Ｂ2, which the calculation takes. Told when the box shows another number.
+TEST(SectionValuesOnReading, TheFrontGradientFollowsTheFrontWidthAndIsTold) {
+  struct Row {
+    const char* name;
+    double B2, N1;  // H1 4.0
+    double n1;      // after reading
+    std::string told;
+  };
+  const Row rows[] = {
+      {"Ｎ1 apart: 1.2 / 4.0 = 0.300", 1.2, 0.25, 0.3,
+       "「壁前面勾配 Ｎ1」0.250 は「壁前面幅 Ｂ2」1.200 m と「壁前面高さ Ｈ1」4.000 m "
+       "に合わないため、"
+       "Ｂ2 ÷ Ｈ1 = 0.300 にしました。擁壁の形は Ｂ2 のままです。"},
+      {"Ｎ1 apart below what the box shows: set, not told", 1.2, 0.3 + 1e-7, 0.3, ""},
+      {"Ｎ1 with Ｂ2 to the product's rounding: kept", 1.2, 1.2 / 4.0, 1.2 / 4.0, ""},
+      {"Ｎ1 not entered: the screen was left incomplete", 1.2, kNullDouble, kNullDouble, ""},
+      {"no front width (Ｂ2 0): Ｎ1 as stored", 0, 0.25, 0.25, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    Leaning(d);
+    d.MtwB2 = r.B2;
+    d.MtwN1 = r.N1;
+    const std::vector<std::string> told = SettleReadSection(d);
+    EXPECT_DOUBLE_EQ(d.MtwN1, r.n1);
+    EXPECT_EQ(d.MtwB2, r.B2);
+    EXPECT_EQ(told, r.told.empty() ? std::vector<std::string>{} : std::vector{r.told});
+  }
+  // Opened as a user opens it: said once; saved and opened again, nothing.
+  class Sink : public IMessageSink {
+   public:
+    MsgAnswer Show(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
+      shown.push_back(text);
+      return MsgAnswer::Ok;
+    }
+    std::vector<std::string> shown;
+  } sink;
+  SetMessageSink(&sink);
+  test::TempFolder folder;
+  CDocument stored;
+  Leaning(stored);
+  stored.MtwN1 = 0.25;
+  ASSERT_TRUE(DataFileWrite(stored, folder / "apart.nrv"));
+  CDocument opened;
+  opened.FileName = folder / "apart.nrv";
+  ASSERT_TRUE(DataFileRead(opened));
+  ASSERT_FALSE(sink.shown.empty());
+  EXPECT_EQ(sink.shown[0].rfind(rows[0].told, 0), 0u) << sink.shown[0];
+  sink.shown.clear();
+  ASSERT_TRUE(DataFileWrite(opened, folder / "apart.nrv"));
+  CDocument again;
+  again.FileName = folder / "apart.nrv";
+  ASSERT_TRUE(DataFileRead(again));
+  EXPECT_EQ(again.MtwN1, opened.MtwN1);
+  for (const std::string& t : sink.shown) EXPECT_EQ(t.find("壁前面勾配"), std::string::npos) << t;
+  SetMessageSink(nullptr);
 }
 
 }  // namespace

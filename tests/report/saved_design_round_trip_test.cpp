@@ -2,14 +2,19 @@
 // calculated, it gives the same file line by line and the same results
 // number by number (every number of every case's stability results; for the
 // samples and the saved designs also the whole printed report). Every sample,
-// the designs of tests/fixtures/saved, and random walls of every sample's
-// type with the stability conditions chosen as the screen offers them.
+// the designs of tests/fixtures/saved, random walls of every sample's type
+// with the stability conditions chosen as the screen offers them, and every
+// way a screen or the initial-conditions dialog sets one of the settings that
+// must stand together, from every state of those settings.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +22,18 @@
 #include "calc/stability/finite_results.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/nulls.h"
+#include "document/ref_ini_data.h"
 #include "document/section_values.h"
+#include "document/setting_rules.h"
 #include "file_bytes.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
 #include "screens/rules/conditions/conditions_rules.h"
+#include "screens/rules/section/kutai_rules.h"
 #include "temp_folder.h"
 #include "text/cp932.h"
 
@@ -203,6 +212,219 @@ TEST(SavedDesign, RandomWallsOpenAsTheyWereSaved) {
   EXPECT_GT(calculated, 250);
   EXPECT_GT(entered, 100);
   EXPECT_GT(notSliding, 5);
+}
+
+// ---- Every way to a setting, from every state ------------------------------------
+
+// One state of the settings that must stand together (setting_rules.h).
+struct SettingState {
+  OverturningCheck tentou;
+  int16_t slide;    // ChkSlide
+  int16_t passive;  // nJyudo
+  WaterEffect water;
+  int16_t search;  // nWlvlAuto
+  int32_t key;     // Tokki
+};
+
+void Put(CDocument& d, const SettingState& s) {
+  d.SetOverturning(s.tentou);
+  d.ChkSlide = s.slide;
+  d.nJyudo = s.passive;
+  d.nWater = Code(s.water);
+  d.nWlvlAuto = s.search;
+  d.Tokki = s.key;
+}
+
+std::string Named(const SettingState& s) {
+  return "nTentou " + std::to_string(Code(s.tentou)) + ", ChkSlide " + std::to_string(s.slide) +
+         ", nJyudo " + std::to_string(s.passive) + ", nWater " + std::to_string(Code(s.water)) +
+         ", nWlvlAuto " + std::to_string(s.search) + ", Tokki " + std::to_string(s.key);
+}
+
+// Every state of the table that stands on the wall as it is: the states the
+// screens can make on it.
+std::vector<SettingState> StandingStates(const CDocument& wall) {
+  std::vector<SettingState> out;
+  for (OverturningCheck t : {OverturningCheck::kEccentricity, OverturningCheck::kSafetyFactor,
+                             OverturningCheck::kLineOfThrust})
+    for (int16_t slide : {0, 1})
+      for (int16_t passive : {0, 1})
+        for (WaterEffect water : {WaterEffect::kIgnored, WaterEffect::kUplift})
+          for (int16_t search : {0, 1})
+            for (int32_t key : {0, 1}) {
+              const SettingState s{t, slide, passive, water, search, key};
+              CDocument d;
+              d.SetWallType(wall.Wall());
+              d.Sisin = wall.Sisin;
+              Put(d, s);
+              if (SettleSettings(d).empty()) out.push_back(s);
+            }
+  return out;
+}
+
+// A way to set one of the settings: a choice on a screen, which the screen
+// offers only where its option is enabled, or the initial-conditions dialog
+// accepted with another guideline or wall type. False when not offered.
+struct SettingPath {
+  std::string name;
+  std::function<bool(CDocument&)> take;
+};
+
+// The dialog as its OK button and the shell apply it: the guideline's
+// defaults (ApplyIniData), then the four conditions (ApplyIniConditions).
+bool AcceptIniData(CDocument& d, Guideline g, WallKind w) {
+  if (!WallAllowedUnder(w, g) || (g == d.Guide() && w == d.Wall())) return false;
+  IniDataFields fields{d.Title, d.Sisin, d.WallType(), d.Doatsu};
+  const int32_t formula =
+      IniDataLocksFor(g).forceBlockWedge ? Code(EarthPressureMethod::kTrialWedge) : d.Doatsu;
+  ApplyIniData(d, fields, {d.Title, Code(g), Code(w), formula});
+  ApplyIniConditions(d, fields);
+  return true;
+}
+
+std::vector<SettingPath> SettingPaths() {
+  std::vector<SettingPath> out;
+  for (Guideline g : kAllGuidelines)
+    for (WallKind w : kAllWallKinds)
+      out.push_back({"初期条件 " + std::to_string(Code(g)) + "/" + std::to_string(Code(w)),
+                     [g, w](CDocument& d) { return AcceptIniData(d, g, w); }});
+  for (OverturningCheck t : {OverturningCheck::kEccentricity, OverturningCheck::kSafetyFactor,
+                             OverturningCheck::kLineOfThrust})
+    out.push_back({std::string("optTentou ") + OverturningOptionCaption(t), [t](CDocument& d) {
+                     const AnteiState s = AnteiFormState(d, d.nQa == 1);
+                     if (t == OverturningCheck::kLineOfThrust && !s.thrustOption) return false;
+                     AnteiTentouClick(d, t);
+                     return true;
+                   }});
+  for (int slide : {0, 1})
+    out.push_back({"optSlide " + std::to_string(slide), [slide](CDocument& d) {
+                     const AnteiState s = AnteiFormState(d, d.nQa == 1);
+                     if (!(slide == 0 ? s.slideOff : s.slideOptions)) return false;
+                     AnteiSlideClick(d, slide);
+                     return true;
+                   }});
+  for (bool on : {false, true})
+    out.push_back({std::string("chkPp ") + (on ? "on" : "off"), [on](CDocument& d) {
+                     if (!AnteiFormState(d, d.nQa == 1).passiveCheck) return false;
+                     ChoosePassive(d, on);
+                     return true;
+                   }});
+  for (int16_t on : {0, 1})
+    out.push_back({"chkSuiiAuto " + std::to_string(on), [on](CDocument& d) {
+                     if (!KutaiFormState(d).suiiAuto) return false;
+                     ChooseWaterSearch(d, on);
+                     return true;
+                   }});
+  for (WaterEffect water : {WaterEffect::kIgnored, WaterEffect::kBuoyancy, WaterEffect::kUplift})
+    out.push_back({"optWater " + std::to_string(Code(water)), [water](CDocument& d) {
+                     d.nWater = Code(water);
+                     return true;
+                   }});
+  for (int32_t key : {0, 1})
+    out.push_back({"optTokki " + std::to_string(key), [key](CDocument& d) {
+                     if (!MayHaveShearKey(d.Wall()) || !KutaiFormState(d).tokkiFrames) return false;
+                     d.Tokki = key;
+                     return true;
+                   }});
+  return out;
+}
+
+// The dimensions of every wall type, so that a new wall type is a wall: each
+// type's own members from its sample, where the wall has none.
+void GiveEveryTypeItsDimensions(CDocument& d) {
+  auto sample = [](const char* name) {
+    auto s = std::make_unique<CDocument>();
+    EXPECT_TRUE(DataFileReadFrom(*s, std::string(NORVA_SOURCE_DIR) + "/examples/" + name));
+    return s;
+  };
+  if (IsNullValue(d.GrwB)) {
+    const auto gravity = sample("gravity.nrv");
+    const CDocument& g = *gravity;
+    d.GrwB = g.GrwB;
+    d.GrwB1 = g.GrwB1;
+    d.GrwB2 = g.GrwB2;
+  }
+  if (IsNullValue(d.BlkT)) {
+    const auto block = sample("block_masonry.nrv");
+    const CDocument& b = *block;
+    d.BlkT = b.BlkT;
+    d.BlkDeltT1 = b.BlkDeltT1;
+    d.BlkDeltT2 = b.BlkDeltT2;
+    d.BlkN = b.BlkN;
+    d.BlkB = b.BlkB;
+    d.BlkB1 = b.BlkB1;
+    d.BlkH1 = b.BlkH1;
+    d.BlkH2 = b.BlkH2;
+    d.nBlkFound = b.nBlkFound;
+  }
+  const auto leaning = sample("leaning.nrv");
+  const CDocument& l = *leaning;
+  if (IsNullValue(d.MtwH1)) {
+    for (double CDocument::*m :
+         {&CDocument::MtwH1, &CDocument::MtwH2, &CDocument::MtwH3, &CDocument::MtwB1,
+          &CDocument::MtwB2, &CDocument::MtwB3, &CDocument::MtwB4, &CDocument::MtwN1})
+      d.*m = l.*m;
+  }
+  const auto mixed = sample("mixed.nrv");
+  const CDocument& m = *mixed;
+  if (IsNullValue(d.MxwH1)) {
+    d.MxwH1 = m.MxwH1;
+    d.MxwH2 = m.MxwH2;
+    d.MxwH3 = m.MxwH3;
+    d.GrwB3 = m.GrwB3;
+  }
+}
+
+// Every way to a setting, from every state of the settings on a wall, saved
+// and opened again: the reader finds nothing to change and says nothing of
+// it, and the file and the results are the same. The block wall with water
+// whose level is searched, under the residential guideline, is the wall the
+// dialog once left with the line of thrust and the search together (accepted
+// with road earthworks, the reader then took eccentricity: ΣV 12.04 became
+// 11.12 kN/m); the gravity wall with its level searched becomes that block
+// wall by the dialog.
+TEST(SavedDesign, EveryWayToASettingFromEveryStateOpensAsItWasSaved) {
+  test::TempFolder folder("setting_paths", test::MemoryFolder());
+  const char* const walls[] = {"tests/fixtures/saved/ini_thrust_autolevel.nrv",
+                               "examples/gravity_canal_water_level.nrv"};
+  const std::vector<SettingPath> paths = SettingPaths();
+  std::set<std::string> tried;
+  int taken = 0, calculated = 0, dialog = 0;
+  for (const char* file : walls) {
+    CDocument base;
+    ASSERT_TRUE(DataFileReadFrom(base, std::string(NORVA_SOURCE_DIR) + "/" + file));
+    GiveEveryTypeItsDimensions(base);
+    const std::string baseBytes = DocumentFileBytes(base);
+    std::vector<SettingState> states = StandingStates(base);
+    ASSERT_GE(states.size(), 8u);
+    // The state the file holds first.
+    states.insert(states.begin(), {base.Overturning(), base.ChkSlide, base.nJyudo, base.Water(),
+                                   base.nWlvlAuto, base.Tokki});
+    for (const SettingState& state : states) {
+      for (const SettingPath& path : paths) {
+        SCOPED_TRACE(std::string(file) + ", " + Named(state) + ", " + path.name);
+        RoundTrip trip;
+        ASSERT_TRUE(DataFileReadBytes(trip.saved, baseBytes));
+        Put(trip.saved, state);
+        if (!path.take(trip.saved)) continue;
+        ++taken;
+        // The flags of the screens as the program keeps them after a change.
+        for (int screen = 0; screen < 4; ++screen) DataState(trip.saved, screen);
+        // The settings stand: a look at a screen changes none of them.
+        EXPECT_TRUE(SettleSettings(trip.saved).empty());
+        if (!tried.insert(DocumentFileBytes(trip.saved)).second) continue;
+        dialog += path.name.rfind("初期条件", 0) == 0;
+        SaveAndOpen(trip, folder);
+        EXPECT_TRUE(trip.toldOnOpening.empty()) << trip.toldOnOpening.front();
+        ExpectSameDesignAndResults(trip);
+        ++calculated;
+      }
+    }
+  }
+  // 1,488 ways taken, 433 designs apart, 352 of them by the dialog.
+  EXPECT_GT(taken, 1000);
+  EXPECT_GT(calculated, 300);
+  EXPECT_GT(dialog, 200);
 }
 
 }  // namespace

@@ -2,17 +2,24 @@
 // leaning wall under road earthworks checked against the entered allowable
 // bearing capacity, calculated, saved, closed and opened again, shows
 // 「入力値を用いる」 ticked with qa 300.00, opens without a word and
-// calculates.
+// calculates; a design given another guideline in 設計初期条件 opens with the
+// settings and the section the dialog left.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
+#include <cmath>
 #include <string>
 
+#include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_collection.h"
+#include "document/document_file.h"
 #include "platform/controls/number_box.h"
+#include "platform/controls/option_array.h"
 #include "screens/conditions/frm_antei.h"
+#include "screens/conditions/frm_ini_data.h"
 #include "screens/program_windows.h"
 #include "screens/results/frm_antei_res.h"
 #include "shell/document_forms.h"
@@ -42,6 +49,31 @@ class SavedDesignReopens : public test::ProgramWindowsFixture {
     QApplication::processEvents();
     EXPECT_NE(dynamic_cast<frmAnteiRes*>(doc.DataForm), nullptr);
   }
+  // 設計初期条件の変更 on the main window, with guideline `sisin` chosen in
+  // the dialog and OK.
+  void ChooseGuideline(int sisin) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* dlg = dynamic_cast<frmIniData*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      shown = true;
+      dlg->optKijyun->Item(sisin)->click();
+      dlg->cmdOk->click();
+    });
+    main_->cmdIniData->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+  }
+  // Saves over its file, closes and opens it again.
+  std::shared_ptr<CDocument> SaveCloseAndOpen(const std::string& path) {
+    main_->mnuFile_Click(4);  // 上書き保存
+    main_->mnuFile_Click(3);  // 閉じる
+    QApplication::processEvents();
+    EXPECT_EQ(gDocuments.Count(), 0);
+    OpenDocumentFile(path);
+    QApplication::processEvents();
+    return ActiveDocument();
+  }
 };
 
 TEST_F(SavedDesignReopens, EnteredBearingCapacityStaysTickedWithItsValue) {
@@ -70,6 +102,80 @@ TEST_F(SavedDesignReopens, EnteredBearingCapacityStaysTickedWithItsValue) {
   ExpectEnteredBearing(*reopened);
   Calculate(*reopened);
   EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+}
+
+// A block wall with water whose level is searched, under the residential
+// guideline, given road earthworks, which offers 示力線法 for block walls: the
+// dialog keeps 「偏心量で照査」, as the search cannot stand with 示力線法. Saved
+// and opened again it opens without a word and calculates to the same
+// numbers (the dialog once left both, and the file then opened with ΣV 12.04
+// moving to 11.12 kN/m).
+TEST_F(SavedDesignReopens, AGuidelineGivenInTheInitialConditionsOpensAsSaved) {
+  const std::string from =
+      std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/saved/ini_thrust_autolevel.nrv";
+  auto doc = OpenCopyOf(from, "ini.nrv");
+  QApplication::processEvents();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+  ChooseGuideline(Code(Guideline::kRoadEarthworks));
+  EXPECT_EQ(doc->Guide(), Guideline::kRoadEarthworks);
+  EXPECT_EQ(doc->Overturning(), OverturningCheck::kEccentricity);
+  EXPECT_EQ(doc->nWlvlAuto, 1);
+  ShowForm(*doc, 2);
+  QApplication::processEvents();
+  auto* antei = dynamic_cast<frmAntei*>(doc->DataForm);
+  ASSERT_NE(antei, nullptr);
+  EXPECT_TRUE(antei->optTentou->Item(0)->isChecked());
+  EXPECT_FALSE(antei->optTentou->Item(3)->isEnabled());
+  Calculate(*doc);
+  sink_.shown.clear();
+  const CAntRes calculated = *doc->AntRes(0, 0);
+  const std::string path = doc->FileName;
+
+  auto reopened = SaveCloseAndOpen(path);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+  EXPECT_EQ(reopened->Overturning(), OverturningCheck::kEccentricity);
+  EXPECT_EQ(reopened->nWlvlAuto, 1);
+  Calculate(*reopened);
+  const CAntRes& again = *reopened->AntRes(0, 0);
+  EXPECT_EQ(again.SgmV, calculated.SgmV);
+  EXPECT_EQ(again.Fs, calculated.Fs);
+  EXPECT_EQ(again.Qmax, calculated.Qmax);
+}
+
+// A block wall without footing, its courses square to the face (BlkT 0.35,
+// ⊿t2 0.58, N 0.3: base 0.93 cos(atan 0.3) = 0.891 m), given the large-block
+// guideline: the dialog lays the courses horizontally without backfill
+// concrete and takes the base width the section screen shows, 0.35 /
+// cos(atan 0.3) = 0.35 sqrt(1.09) = 0.365 m; saved and opened again it holds
+// the same (the dialog once left 0.891 in the file, which opened as 0.971).
+TEST_F(SavedDesignReopens, TheLargeBlockGuidelineTakesTheBaseWidthTheSectionShows) {
+  CDocument before;
+  ASSERT_TRUE(DataFileReadFrom(before, std::string(NORVA_SOURCE_DIR) +
+                                           "/tests/fixtures/inputs/large_block_switch_wallb.nrv"));
+  before.Sisin = Code(Guideline::kResidentialLand);
+  const std::string made = Path("before.nrv").toStdString();
+  ASSERT_TRUE(DataFileWrite(before, made));
+  OpenDocumentFile(made);
+  QApplication::processEvents();
+  auto doc = ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_NEAR(doc->WallB, 0.93 / std::sqrt(1.09), 1e-12);
+  ChooseGuideline(Code(Guideline::kLargeBlock));
+  EXPECT_EQ(doc->nBlkSetup, 1);
+  EXPECT_EQ(doc->BlkDeltT2, 0);
+  EXPECT_NEAR(doc->WallB, 0.35 * std::sqrt(1.09), 1e-12);
+  const std::string bytes = DocumentFileBytes(*doc);
+  ShowForm(*doc, 1);  // the section screen, looked at: nothing changes
+  QApplication::processEvents();
+  EXPECT_EQ(DocumentFileBytes(*doc), bytes);
+  sink_.shown.clear();
+
+  auto reopened = SaveCloseAndOpen(made);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+  EXPECT_EQ(DocumentFileBytes(*reopened), bytes);
 }
 
 }  // namespace

@@ -297,8 +297,19 @@ TEST_F(ActiveDocumentTest, ValuesBeyondTheWallStopTheRunWithTheFieldNamed) {
 }
 
 // A check section outside the wall, read from a file: told when the file
-// opens; the run asks to delete it and runs only when the user agrees.
+// opens, with what the calculation command does about it; the run asks to
+// delete it and runs only when the user agrees. A gravity sample with a
+// section below its root, and a mixed wall with one above its upper wall
+// (3.040 m on an upper wall 2.530 m high).
 TEST_F(ActiveDocumentTest, ACheckSectionOutsideTheWallIsToldAndDroppedOnlyWithConsent) {
+  struct Row {
+    const char* name;
+    std::string path;
+    int16_t part;
+    std::string section;
+    int16_t sections;  // before; one fewer after
+    double last;       // the last section kept
+  };
   CDocument damaged;
   damaged.FileName = test::ExampleFile("gravity.nrv");
   ASSERT_TRUE(DataFileRead(damaged));
@@ -307,28 +318,44 @@ TEST_F(ActiveDocumentTest, ACheckSectionOutsideTheWallIsToldAndDroppedOnlyWithCo
   damaged.SetWallSecY(0, 2, 1.0);
   const std::string path = Path("section.nrv").toStdString();
   ASSERT_TRUE(DataFileWrite(damaged, path));
-  sink_.shown.clear();
-  OpenDocumentFile(path);
-  QApplication::processEvents();
-  auto doc = ActiveDocument();
-  ASSERT_NE(doc, nullptr);
-  const std::string section = "たて壁の照査位置 -1.000 m は壁の外にあります。";
-  ASSERT_EQ(sink_.shown.size(), 1u);
-  EXPECT_NE(sink_.shown[0].find(section), std::string::npos) << sink_.shown[0];
+  const Row rows[] = {
+      {"gravity", path, 0, "たて壁の照査位置 -1.000 m は壁の外にあります。", 3, 1.0},
+      {"mixed",
+       std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/mixed_section_above_upper_wall.nrv",
+       0,
+       "上部擁壁の照査位置 3.040 m は壁の外にあります。照査位置は壁前面の付け根から 0.000 m "
+       "以上、2.530 m 未満です。",
+       2, 0.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    sink_.shown.clear();
+    OpenDocumentFile(r.path);
+    QApplication::processEvents();
+    auto doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_EQ(sink_.shown[0].rfind(std::string(kSectionsOutsideOnOpening) + "\n" + r.section, 0),
+              0u)
+        << sink_.shown[0];
+    EXPECT_EQ(sink_.shown[0].find("このままでは計算できません"), std::string::npos);
 
-  sink_.shown.clear();
-  sink_.answers = {MsgAnswer::Cancel};
-  EXPECT_FALSE(CalculateWithProgress(*doc));
-  ASSERT_EQ(sink_.shown.size(), 1u);
-  EXPECT_EQ(sink_.shown[0].rfind(section, 0), 0u) << sink_.shown[0];
-  EXPECT_NE(sink_.shown[0].find("壁の外の照査位置を削除して計算しますか？"), std::string::npos);
-  EXPECT_EQ(doc->nWallSecCnt(0), 3);
+    sink_.shown.clear();
+    sink_.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(CalculateWithProgress(*doc));
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_EQ(sink_.shown[0].rfind(r.section, 0), 0u) << sink_.shown[0];
+    EXPECT_NE(sink_.shown[0].find("壁の外の照査位置を削除して計算しますか？"), std::string::npos);
+    EXPECT_EQ(doc->nWallSecCnt(r.part), r.sections);
 
-  sink_.answers = {MsgAnswer::Ok};
-  EXPECT_TRUE(RecalculateDocument(*doc));
-  ASSERT_EQ(doc->nWallSecCnt(0), 2);
-  EXPECT_EQ(doc->WallSecY(0, 1), 1.0);
-  EXPECT_NE(doc->bInpSt(4), 0);
+    sink_.answers = {MsgAnswer::Ok};
+    EXPECT_TRUE(RecalculateDocument(*doc));
+    ASSERT_EQ(doc->nWallSecCnt(r.part), r.sections - 1);
+    EXPECT_EQ(doc->WallSecY(r.part, r.sections - 2), r.last);
+    EXPECT_NE(doc->bInpSt(4), 0);
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
 }
 
 // The four samples pass the check before the run without a word.

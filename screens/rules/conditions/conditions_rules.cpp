@@ -9,6 +9,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "document/setting_rules.h"
 #include "document/wall_rules.h"
 
 namespace norva {
@@ -87,9 +88,11 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
 
   if (chosen.WallType != fields.WallType || chosen.Sisin != fields.Sisin ||
       doc.Overturning() == OverturningCheck::kNotChosen) {
-    doc.SetOverturning(LineOfThrustChoosable(WallOf(chosen), GuideOf(chosen))
-                           ? OverturningCheck::kLineOfThrust
-                           : OverturningCheck::kEccentricity);
+    // The line of thrust where the stability-conditions screen would offer
+    // it on the chosen wall and guideline, and as choosing it there does.
+    const bool thrust = ThrustOffered(doc, WallOf(chosen), GuideOf(chosen));
+    doc.SetOverturning(thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity);
+    if (thrust) doc.nWlvlAuto = 0;
   }
 
   const Guideline snowListGuide = doc.Guide();  // the guideline nSnowType was chosen under
@@ -160,14 +163,13 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
       doc.Overturning() != OverturningCheck::kLineOfThrust || doc.nWlvlAuto == 0;
   const bool passive = doc.nJyudo == 1 && doc.ChkSlide == 1;
   AnteiState s;
-  s.thrustOption = (doc.Water() == WaterEffect::kIgnored || doc.nWlvlAuto == 0) &&
-                   LineOfThrustChoosable(doc.Wall(), doc.Guide());
+  s.thrustOption = ThrustOffered(doc);
   s.slideOptions = slideWorks;
   // Another overturning check sets the sliding check again on every showing
   // of the screen and on reading the file: a wall it checks is not left
   // without one.
-  s.slideOff = slideWorks && doc.Overturning() == OverturningCheck::kLineOfThrust;
-  s.passiveCheck = doc.ChkSlide == 1 && slideWorks;
+  s.slideOff = slideWorks && SlideOffMayStand(doc);
+  s.passiveCheck = PassiveMayStand(doc) && slideWorks;
   s.passive = passive;
   s.passiveQuake = passive && doc.bQuake != 0;
   s.qaGroup = qaTicked;
@@ -178,21 +180,11 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
   return s;
 }
 
-void AnteiTentouClick(CDocument& doc, OverturningCheck check) {
-  doc.SetOverturning(check);
-  if (check == OverturningCheck::kLineOfThrust) {
-    doc.Tokki = 0;
-    doc.nWlvlAuto = 0;
-  } else {
-    doc.ChkSlide = 1;
-  }
-}
+void AnteiTentouClick(CDocument& doc, OverturningCheck check) { ChooseOverturning(doc, check); }
 
 bool AnteiSlideClick(CDocument& doc, int index) {
-  doc.ChkSlide = static_cast<int16_t>(index);
-  if (doc.ChkSlide != 0) return false;
-  doc.nJyudo = 0;
-  return true;
+  ChooseSlide(doc, static_cast<int16_t>(index));
+  return doc.ChkSlide == 0;
 }
 
 double MyuFromFaib(double faib, double myu) {

@@ -35,11 +35,15 @@ ConcreteAllowables RoadAllowables(double sgmck);
 // opened with and receives the chosen values; `chosen` is what the engineer
 // selected. Writes the guideline's defaults into the document and its cases:
 // the allowables (only on a change of guideline or an unset σck), nTentou
-// (on a change of wall type or guideline, or when unset), the cases' Doat
-// and the surcharge switches, nTakuchi (by the chosen guideline), nQa under
-// road earthworks and the snow kind: a free-entry kind stays the free entry
-// of the new guideline's list, any other is clamped to that list.
-// The four conditions themselves are copied into the document by the caller.
+// (on a change of wall type or guideline, or when unset: the line of thrust
+// where the stability-conditions screen offers it on the chosen wall and
+// guideline, ThrustOffered, clearing the search of the water level as
+// choosing it there does; else eccentricity), the cases' Doat and the
+// surcharge switches, nTakuchi (by the chosen guideline), nQa under road
+// earthworks and the snow kind: a free-entry kind stays the free entry of the
+// new guideline's list, any other is clamped to that list.
+// The four conditions themselves are copied into the document by the caller
+// (ApplyIniConditions), which then settles the section and the settings.
 void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& chosen);
 
 // Under the large-block guideline the wall type is block masonry and the
@@ -86,13 +90,13 @@ struct AnteiState {
 // qaTicked: the state of the check box "入力値を用いる".
 AnteiState AnteiFormState(const CDocument& doc, bool qaTicked);
 
-// The click rules of the overturning and sliding options; the screen's fill
-// runs them too, so they change saved documents.
-// Tentou: nTentou := the chosen check; the line of thrust also clears Tokki and
-// nWlvlAuto, any other sets ChkSlide to 1.
+// The click rules of the overturning and sliding options, by the rule of the
+// settings that may stand together (setting_rules.h).
+// Tentou: nTentou := the chosen check (ChooseOverturning); the line of thrust
+// also clears Tokki and nWlvlAuto, any other sets ChkSlide to 1.
 void AnteiTentouClick(CDocument& doc, OverturningCheck check);
-// Slide: ChkSlide := index; 0 also clears nJyudo. True when the screen must
-// untick its passive-pressure box.
+// Slide: ChkSlide := index (ChooseSlide); 0 also clears nJyudo. True when the
+// screen must untick its passive-pressure box.
 bool AnteiSlideClick(CDocument& doc, int index);
 
 // μ = tan φB rounded half away from zero at three decimals, for φB >= 0;

@@ -11,20 +11,6 @@
 #include "document/wall_rules.h"
 
 namespace norva {
-namespace {
-
-// Block walls only: the members a guideline does not use.
-void ClearUnusedBlockMembers(CDocument& d) {
-  if (!StandsOnBlockFooting(d.Wall())) return;
-  if (LargeBlockMasonry(d.Guide())) {
-    d.BlkDeltT1 = 0;
-    d.BlkDeltT2 = 0;
-  } else {
-    d.BlkT2 = 0;
-  }
-}
-
-}  // namespace
 
 bool CheckKutaiData(CDocument& d) {
   bool told = false;
@@ -33,8 +19,7 @@ bool CheckKutaiData(CDocument& d) {
     d.SetBackfill(BackfillSurface::kHorizontal);
     told = true;
   }
-  ClearUnusedBlockMembers(d);
-  if (LargeBlockWall(d.Wall(), d.Guide())) d.nBlkSetup = 1;
+  HoldGuidelineBlockMembers(d);
   return told;
 }
 
@@ -90,14 +75,8 @@ FootingCheck CheckFootingWidth(CDocument& d) {
 
 LeaningShown LeaningRules(CDocument& d, int index) {
   LeaningShown shown;
-  if ((index == 0 || index == 4) && d.MtwB2 > 0 && d.MtwH1 > 0) {
-    d.MtwN1 = d.MtwB2 / d.MtwH1;
-    shown.n1 = true;
-  }
-  if (index == 7 && d.MtwN1 > 0 && d.MtwH1 > 0) {
-    d.MtwB2 = d.MtwH1 * d.MtwN1;
-    shown.b2 = true;
-  }
+  if (index == 0 || index == 4) shown.n1 = LeaningFrontGradientRule(d);
+  if (index == 7) shown.b2 = LeaningFrontWidthRule(d);
   shown.n2 = DeriveLeaningValues(d);
   return shown;
 }

@@ -426,7 +426,7 @@ TEST(AnteiFormState, EnablingByCodes) {
 
 TEST(AnteiClickRules, OverturningAndSliding) {
   CDocument d;
-  d.SetWallType(1);
+  d.SetWallType(0);
   d.Tokki = 1;
   d.nWlvlAuto = 1;
   d.ChkSlide = 0;
@@ -439,13 +439,23 @@ TEST(AnteiClickRules, OverturningAndSliding) {
   AnteiTentouClick(d, OverturningCheck::kSafetyFactor);
   EXPECT_EQ(d.nTentou, 1);
   EXPECT_EQ(d.ChkSlide, 1);
+  // 「検討しない」, which the screen greys out here, does not stand.
+  EXPECT_FALSE(AnteiSlideClick(d, 0));
+  EXPECT_EQ(d.ChkSlide, 1);
 
+  AnteiTentouClick(d, OverturningCheck::kLineOfThrust);
   d.nJyudo = 1;
   EXPECT_FALSE(AnteiSlideClick(d, 1));
   EXPECT_EQ(d.nJyudo, 1);
   EXPECT_TRUE(AnteiSlideClick(d, 0));
   EXPECT_EQ(d.ChkSlide, 0);
   EXPECT_EQ(d.nJyudo, 0);
+
+  // A gravity wall has no line of thrust: clicked all the same, eccentricity.
+  d.SetWallType(1);
+  AnteiTentouClick(d, OverturningCheck::kLineOfThrust);
+  EXPECT_EQ(d.nTentou, 0);
+  EXPECT_EQ(d.ChkSlide, 1);
 }
 
 TEST(MyuFromFaib, TangentRoundedAtThreeDecimals) {

@@ -232,6 +232,50 @@ TEST_F(UnofferedSettings, TheReaderChangesOnlyWhatNoScreenOffersAndSaysSo) {
        [](CDocument& d) { d.nJyudo = 0; },
        "「滑動に対する検討」が「検討しない」のため、「前面受働土圧を考慮する」のチェックを外しまし"
        "た。"},
+      // Settled first, the sliding check takes the passive pressure ticked
+      // with it as it stands.
+      {"「前面受働土圧を考慮する」 with 「検討しない」 and 「偏心量で照査」",
+       "designs/block_masonry.nrv",
+       [](const CDocument& d) { return !Thrust(d) && d.ChkSlide == 0; },
+       [](UnofferedSettings& t, CDocument& d) {
+         frmAntei* s = t.Antei(d);
+         s->optTentou->Item(3)->click();
+         s->chkPp->click();
+         s->optSlide->Item(0)->click();
+         ASSERT_EQ(d.ChkSlide, 0);
+         s->optTentou->Item(0)->click();
+         EXPECT_EQ(d.ChkSlide, 1);
+       },
+       false,
+       [](CDocument& d) {
+         d.SetOverturning(OverturningCheck::kEccentricity);
+         d.ChkSlide = 0;
+         d.nJyudo = 1;
+         d.SetPp(0, 20);
+         d.SetPp(1, 10);
+       },
+       [](CDocument& d) { d.ChkSlide = 1; },
+       "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+       "「検討する」にしました。"},
+      {"「水位の自動計算」 ticked without water, with the line of thrust",
+       "designs/block_masonry.nrv",
+       [](const CDocument& d) { return Thrust(d) && d.nWlvlAuto == 1; },
+       [](UnofferedSettings& t, CDocument& d) {
+         d.nWater = 0;
+         d.nWlvlAuto = 1;
+         frmAntei* s = t.Antei(d);
+         ASSERT_TRUE(s->optTentou->Item(3)->isEnabled());
+         s->optTentou->Item(3)->click();
+       },
+       false,
+       [](CDocument& d) {
+         d.SetOverturning(OverturningCheck::kLineOfThrust);
+         d.nWater = 0;
+         d.nWlvlAuto = 1;
+       },
+       [](CDocument& d) { d.nWlvlAuto = 0; },
+       "「転倒に対する検討」が「示力線法により照査」のため、「水位の自動計算」のチェックを外しまし"
+       "た。"},
       {"「水位の自動計算」 neither ticked nor not with the line of thrust",
        "designs/block_masonry.nrv",
        [](const CDocument& d) { return Thrust(d) && d.nWlvlAuto != 0 && d.nWlvlAuto != 1; },

@@ -637,6 +637,14 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   sink_.shown.clear();
   auto water = OpenInput("water_search_overturning_unsaid.nrv");
   ASSERT_NE(water, nullptr);
+  // Its file holds the front gradient apart from the front width: the wall
+  // keeps Ｂ2 1.47 and says so (1.47 / 3.56 = 0.4129).
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(
+      sink_.shown[0],
+      "「壁前面勾配 Ｎ1」0.300 は「壁前面幅 Ｂ2」1.470 m と「壁前面高さ Ｈ1」3.560 m に合わない"
+      "ため、Ｂ2 ÷ Ｈ1 = 0.413 にしました。擁壁の形は Ｂ2 のままです。");
+  sink_.shown.clear();
   Show(*water);
   ASSERT_FALSE(sink_.shown.empty());
   EXPECT_EQ(sink_.shown[0],

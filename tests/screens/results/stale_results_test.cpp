@@ -23,6 +23,7 @@
 #include "screens/report/frm_prn_sel.h"
 #include "screens/results/frm_antei_res.h"
 #include "screens/results/frm_ouryoku.h"
+#include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
@@ -52,6 +53,24 @@ class StaleResultsTest : public test::ShellFixture {
     AnteiResHooks() = savedHooks_;
   }
   bool PanelShowsResults() const { return !main_->vsdAntRes->canvas().Ops().empty(); }
+  // Into every box of the section screen a user can reach and out again,
+  // page by page, typing nothing.
+  static void FocusInAndOutOfEveryBox(CDocument& doc) {
+    auto* s = dynamic_cast<frmKutai*>(doc.DataForm);
+    ASSERT_NE(s, nullptr);
+    int boxes = 0;
+    for (int page = 0; page < s->vstKutai->NumTabs(); ++page) {
+      s->vstKutai->SetCurrentTab(page);
+      QApplication::processEvents();
+      for (NumberBox* b : s->Boxes()) {
+        if (!b->isEnabled() || !b->isVisible() || b->IsLocked()) continue;
+        test::FocusIn(b);
+        test::FocusOut(b);
+        ++boxes;
+      }
+    }
+    EXPECT_GE(boxes, 6);
+  }
   NumberBox* BoxOnScreen(const CDocument& doc, const char* name) const {
     return doc.DataForm ? doc.DataForm->Widget()->findChild<NumberBox*>(name) : nullptr;
   }
@@ -163,12 +182,16 @@ TEST_F(StaleResultsTest, ResultsStayWhenNoCalculationInputChanged) {
 }
 
 // A design calculated on the results screen, then each input screen shown in
-// turn from the navigation bar without an edit: the results stay current (the
-// panel shows them, the results screen shows them again without a new run) and
-// the document's bytes, as a save would write them, stay as they were. Every
-// sample, and files storing beside the section's dimensions derived values
-// those dimensions do not give, which the section screen shows as they give
-// them: the reader takes them so.
+// turn from the navigation bar without an edit, and on the section screen
+// every box entered and left without typing: the results stay current (the
+// panel shows them, the results screen shows them again without a new run)
+// and the document's bytes, as a save would write them, stay as they were.
+// Every sample, and files storing beside the section's dimensions derived
+// values those dimensions do not give, which the section screen shows as they
+// give them: the reader takes them so. A leaning wall whose file holds the
+// front gradient apart from its front width keeps the width it was
+// calculated with (the width it would take from the gradient, 3.0 × 0.6 =
+// 1.8 m, is another wall: ΣV 84.97 against 103.37 kN/m).
 TEST_F(StaleResultsTest, LookingAtTheInputScreensKeepsTheResults) {
   struct Wall {
     std::string path;
@@ -180,12 +203,14 @@ TEST_F(StaleResultsTest, LookingAtTheInputScreensKeepsTheResults) {
       {designs + "second_plane_gravity_face_b2000.nrv", "WallB 2.875 beside GrwB 2.000"},
       {designs + "slow_plane_search.nrv", "GrwN 0.041, GrwB1 / (H - GrwH1) = 0.165 / 7.52"},
       {designs + "mixed_cohesive_suction.nrv", "WallB 0 beside GrwB 1.79"},
+      {std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/leaning_b2_off_front_slope.nrv",
+       "MtwN1 0.6 beside B2 / H1 = 2.2 / 3.0"},
   };
   for (const auto& e :
        std::filesystem::directory_iterator(std::string(NORVA_SOURCE_DIR) + "/examples")) {
     if (e.path().extension() == ".nrv") walls.push_back({e.path().string(), "nothing"});
   }
-  ASSERT_GE(walls.size(), 4u + 8u);
+  ASSERT_GE(walls.size(), 5u + 8u);
   for (const Wall& w : walls) {
     const std::string name = std::filesystem::path(w.path).filename().string();
     SCOPED_TRACE(name + ", storing " + w.stale);
@@ -203,6 +228,7 @@ TEST_F(StaleResultsTest, LookingAtTheInputScreensKeepsTheResults) {
       main_->mnuCommand_Click(screen);
       QApplication::processEvents();
       ASSERT_EQ(doc->DataForm->No(), screen);
+      if (screen == 1) FocusInAndOutOfEveryBox(*doc);
       EXPECT_NE(doc->bInpSt(4), 0);
       EXPECT_TRUE(ResultsCurrent(*doc));
       EXPECT_TRUE(PanelShowsResults());

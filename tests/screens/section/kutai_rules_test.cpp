@@ -137,12 +137,13 @@ TEST(KutaiCheck, FillDerivesWhatEveryBoxWouldDerive) {
   leaning.MtwB2 = 0.8;
   leaning.MtwB3 = 0.3;
   leaning.MtwB4 = 0.9;
-  leaning.MtwN1 = 0.1;  // a front gradient typed apart from B2 stays
+  leaning.MtwN1 = 0.1;  // a front gradient apart from B2: the wall keeps B2
   DataSetNormalise(leaning);
   EXPECT_DOUBLE_EQ(leaning.WallH, 4.5);    // 4.0 + 0.5
   EXPECT_DOUBLE_EQ(leaning.MtwN2, 0.225);  // 0.9 / 4.0
   EXPECT_NEAR(leaning.WallB, 0.6, 1e-12);  // 0.4 + 0.8 + 0.3 - 0.9
-  EXPECT_EQ(leaning.MtwN1, 0.1);
+  EXPECT_DOUBLE_EQ(leaning.MtwN1, 0.2);    // B2 / H1 = 0.8 / 4.0
+  EXPECT_EQ(leaning.MtwB2, 0.8);
 
   CDocument mixed;
   mixed.SetWallType(3);
