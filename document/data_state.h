@@ -132,8 +132,9 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);
 // What mends a case whose large-block blend of its two wedges needs the
 // wedge at the heel, which formed none: the cut face's distance ｄ (kiriD, m)
-// at which the natural ground lies d1 behind the heel, offered rounded up to
-// the box's millimetres ("「ｄ」（0.300 m）を 0.412 m 以上にしてください。");
+// at which the natural ground lies d1 behind the heel, the least on the box's
+// grid at which the blend takes the embankment wedge alone (a value off the
+// grid is rounded up to it) ("「ｄ」（0.300 m）を 0.412 m 以上にしてください。");
 // where the box takes no such value, both boxes to look at again; without
 // one (d1 of 0, which no ｄ mends), the box of d1.
 std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiriD);
