@@ -67,9 +67,11 @@ std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
 
 double CutFaceClearOfCorners(const CutFaceClearance& c, double from) {
   double d = std::ceil(from * 1000 - 1e-6) / 1000;
+  // A face through the corner or in front of it (by what the input check
+  // lets by) leaves the wedge its planes.
   auto grazes = [&](double through) {
     const double behind = d - through;
-    return std::fabs(behind) > 1e-6 && behind > -kTol && behind < kCutFaceGraze;
+    return behind > 1e-6 && behind < kCutFaceGraze;
   };
   // A step of 0.001 passes beyond the graze of one corner; a few corners
   // close together take a few.

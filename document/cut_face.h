@@ -86,11 +86,15 @@ std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
 // A face that passes a corner above the start of the pressure face, not
 // through it but nearer than this behind it (m), the wedges' crossings take
 // for the corner itself (they take 0.0001 m for a point), and the wedge on
-// the cut face is left no plane to try.
-inline constexpr double kCutFaceGraze = 0.0002;
+// the cut face is left no plane to try; a half of that again gives room for
+// a ground that falls away behind the corner. A face in front of the corner by the
+// little the input check lets by crosses the back below it, as the wedge
+// expects.
+inline constexpr double kCutFaceGraze = 0.00015;
 // The least ｄ on the boxes' 0.001 grid, `from` or above, whose face passes
-// every corner above the start through it (within 0.000001 m) or at least
-// kCutFaceGraze behind it.
+// no corner above the start behind it by more than 0.000001 m and less than
+// kCutFaceGraze: through it, in front of it (as near as the input check lets
+// by), or clear of it.
 double CutFaceClearOfCorners(const CutFaceClearance& c, double from);
 
 }  // namespace norva

@@ -1334,33 +1334,61 @@ std::optional<size_t> OfferSentenceAt(const CDocument& d, const InputProblem& p,
   return std::nullopt;
 }
 
-// One box, one offer: refusals each offered one value of the same box, all
-// raising it or all lowering it, are offered the furthest of them, where it
-// mends each alone (leaving the others no further from passing). `from`:
-// the first of the refusals of the wall's dimensions in `out`.
+// A refusal's first way where it is a single value (not one of several set
+// together).
+const InputOffer* SingleFirst(const InputProblem& p) {
+  return !p.offers.empty() && !p.offers.front().withNext ? &p.offers.front() : nullptr;
+}
+
+// The text of refusal p with the value of its first way, a single value for
+// the box o names, told as `furthest`; empty where its words are not found.
+std::optional<std::string> Retold(const CDocument& d, const InputProblem& p, const InputOffer& o,
+                                  double furthest) {
+  const double e = o.box->get(d);
+  const char* dir = furthest > e ? " 以上に" : " 以下に";
+  auto byName = [&](double v) {
+    return Quoted(o.box->name) + "（" + Given(e, v) + "）を " + Metres(v) + dir;
+  };
+  if (p.offers.size() == 1) {
+    bool named = false;
+    const std::optional<size_t> at = OfferSentenceAt(d, p, o, named);
+    if (!at) return std::nullopt;
+    return p.text.substr(0, *at) + (named ? Metres(furthest) + dir : byName(furthest)) +
+           "してください。";
+  }
+  // The first of several ways, told by the box's name.
+  const std::string was = byName(o.value);
+  const size_t at = p.text.find(was);
+  if (at == std::string::npos || p.text.find(was, at + 1) != std::string::npos) return std::nullopt;
+  return p.text.substr(0, at) + byName(furthest) + p.text.substr(at + was.size());
+}
+
+// One box, one offer: refusals whose first way is one value of the same box,
+// all raising it or all lowering it, are offered the furthest of them first,
+// where it mends each alone (leaving the others no further from passing).
+// `from`: the first of the refusals of the wall's dimensions in `out`.
 void OneOfferPerBox(const CDocument& d, Problems& out, size_t from) {
   Problems keys;
   WallLimits(d, keys, Mends::kNone);
   if (keys.size() != out.size() - from) return;
   for (size_t i = from; i < out.size(); ++i) {
-    if (out[i].offers.size() != 1) continue;
-    const InputOffer o = out[i].offers.front();
+    const InputOffer* first = SingleFirst(out[i]);
+    if (first == nullptr) continue;
+    const InputOffer o = *first;
     const bool up = o.value > o.box->get(d);
     double furthest = o.value;
     for (size_t j = from; j < out.size(); ++j) {
-      if (out[j].offers.size() != 1 || out[j].offers.front().box != o.box) continue;
-      const double v = out[j].offers.front().value;
+      const InputOffer* other = SingleFirst(out[j]);
+      if (other == nullptr || other->box != o.box) continue;
+      const double v = other->value;
       if ((v > o.box->get(d)) == up && (up ? v > furthest : v < furthest)) furthest = v;
     }
     if (furthest == o.value) continue;
-    bool named = false;
-    const std::optional<size_t> at = OfferSentenceAt(d, out[i], o, named);
     const InputOffer unified{o.box, furthest};
-    if (!at || !WayMends(d, std::span(&unified, 1), keys[i - from].text, true)) continue;
-    const double e = o.box->get(d);
-    out[i].text = out[i].text.substr(0, *at) +
-                  (named ? "" : Quoted(o.box->name) + "（" + Given(e, furthest) + "）を ") +
-                  Metres(furthest) + (up ? " 以上に" : " 以下に") + "してください。";
+    if (!WayMends(d, std::span(&unified, 1), keys[i - from].text, true)) continue;
+    const std::optional<std::string> text = Retold(d, out[i], o, furthest);
+    if (!text) continue;
+    out[i].text = *text;
     out[i].offers.front().value = furthest;
   }
 }

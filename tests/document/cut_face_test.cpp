@@ -197,9 +197,10 @@ TEST(CutFace, LeastDistanceThatClearsTheWall) {
 }
 
 // The ｄ offered: on the boxes' 0.001 grid, through each corner above the
-// start of the pressure face (within 0.000001 m) or 0.0002 m or more behind
-// it; between, the wedges' crossings (0.0001 m for a point) take the face for
-// the corner. `above` lists the ｄ whose face runs through each corner.
+// start of the pressure face (within 0.000001 m), in front of it, or 0.00015 m
+// or more behind it; between, the wedges' crossings (0.0001 m for a point)
+// take the face for the corner. `above` lists the ｄ whose face runs through
+// each corner.
 TEST(CutFace, TheDistanceOfferedPassesEachCornerThroughItOrClearOfIt) {
   struct Row {
     const char* name;
@@ -213,8 +214,10 @@ TEST(CutFace, TheDistanceOfferedPassesEachCornerThroughItOrClearOfIt) {
       {"1.281938: 1.282 grazes it by 0.000062", {1.281938}, 1.282, 1.283},
       {"on the grid: through the corner", {0.2}, 0.2, 0.2},
       {"0.163636: 0.164 passes 0.000364 behind", {0.163636}, 0.164, 0.164},
-      {"0.16385: 0.164 passes 0.00015 behind", {0.16385}, 0.164, 0.165},
-      {"0.000008 in front, which the check lets by", {0.164008}, 0.164, 0.165},
+      {"0.16386: 0.164 passes 0.00014 behind", {0.16386}, 0.164, 0.165},
+      {"0.16384: 0.164 passes 0.00016 behind", {0.16384}, 0.164, 0.164},
+      {"0.000008 in front, which the check lets by", {0.164008}, 0.164, 0.164},
+      {"0.000008 behind", {0.163992}, 0.164, 0.165},
       {"two corners, the second grazed on the next step", {1.2819, 1.28295}, 1.282, 1.284},
       {"from off the grid, rounded up first", {0.5}, 0.4991, 0.5},
   };

@@ -282,11 +282,29 @@ std::string FollowToEnd(const CDocument& d, const Way& way, const std::string& k
   return "";
 }
 
-// Every way of every message of the wall d with the problems `told`, each
-// set alone, leads on (Against) and, followed by the next values offered for
-// its boxes, ends (FollowToEnd). Counted in `tally`.
+// One box, one offer: no two messages' first ways offer a box two values.
+void ExpectOneValueForABox(const std::vector<InputProblem>& told) {
+  for (size_t i = 0; i < told.size(); ++i) {
+    for (size_t j = i + 1; j < told.size(); ++j) {
+      if (told[i].offers.empty() || told[j].offers.empty()) continue;
+      const Way a = Ways(told[i]).front(), b = Ways(told[j]).front();
+      for (const InputOffer& x : a)
+        for (const InputOffer& y : b)
+          EXPECT_FALSE(x.box == y.box && std::fabs(x.value - y.value) > 1e-9)
+              << x.box->name << " " << x.value << " and " << y.value << ":\n"
+              << told[i].text << "\n"
+              << told[j].text;
+    }
+  }
+}
+
+// The messages `told` offer each box one value first; every way of every
+// message of the wall d, each set alone, leads on (Against) and, followed by
+// the next values offered for its boxes, ends (FollowToEnd). Counted in
+// `tally`.
 void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, Tally& tally,
                     const std::string& known = "") {
+  ExpectOneValueForABox(told);
   for (size_t i = 0; i < told.size(); ++i) {
     for (const Way& way : Ways(told[i])) {
       const std::string why = Against(d, told, i, way, known);
