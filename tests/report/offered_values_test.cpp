@@ -681,6 +681,39 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
   Record(calcTally, "calculation_");
 }
 
+// A mixed wall whose base rises too high at the toe (offer_raises_load_refusal:
+// H2 0.590, B 1.44), with its load No.1 (a vertical point load) drawn
+// anywhere over the base up to 0.6 m high, and the base's rise drawn from
+// 0.6 to 3 m: every way offered, set alone, leaves the wall no load below
+// its base that it had not (Against), or says in its sentence what the load
+// then needs.
+TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
+  ScopedQuiet quiet;
+  std::mt19937 rng(231);
+  auto mm = [&rng](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(rng) * 1000) / 1000;
+  };
+  Tally tally;
+  int told = 0;
+  for (int k = 0; k < 40; ++k) {
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile("offer_raises_load_refusal.nrv")));
+    d.KeisyaH = mm(0.6, 3.0);
+    d.pNini(0)->X1 = mm(0, 1.44);
+    d.pNini(0)->Y1 = mm(0, 0.6);
+    DataSetNormalise(d);
+    SCOPED_TRACE("H4 " + Exact(d.KeisyaH) + " X " + Exact(d.pNini(0)->X1) + " Y " +
+                 Exact(d.pNini(0)->Y1));
+    const std::vector<InputProblem> refused = AllProblems(d);
+    ASSERT_FALSE(refused.empty());
+    if (Texts(refused).find("任意荷重") != std::string::npos) ++told;
+    FollowEveryWay(d, refused, tally);
+  }
+  RecordProperty("told_of_a_load", told);
+  Record(tally);
+  EXPECT_EQ(tally.looping, 0);
+}
+
 // A block wall by the large-block guideline with a cut back, its water level
 // searched (large_block_offer_creeps_water_search.nrv, ｄ 2.460 m, 1:0.3):
 // the wedge at the heel forms none, and the blend needs it while the natural
