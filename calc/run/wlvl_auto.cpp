@@ -127,7 +127,7 @@ std::string CauseText(const std::string& cause, const std::vector<const FailedLe
   const std::string edge = toe ? "つま先" : "かかと";
   const std::string where = LevelText(by) == "0.000"
                                 ? "底面の端（" + edge + "）"
-                                : edge + "より" + (group.size() > 1 ? "最大 " : "") +
+                                : edge + (group.size() > 1 ? "より最大 " : "より ") +
                                       LevelText(by) + " m " + (toe ? "前" : "後ろ") + "の底面の外";
   if (overturns.empty()) return "合力の作用位置が" + where + "にあるため、滑動安全率が求まりません";
   return overturns + "（合力の作用位置が" + where + "にあり、滑動安全率が求まりません）";
