@@ -237,6 +237,7 @@ struct Tally {
   int failing = 0;     // a case fails a check with its cause, and is told so
   int looping = 0;     // a box is offered again and again
   int raising = 0;     // the way alone leaves an input refused that the wall had not
+  int told = 0;        // the same, which its sentence tells with what the load then needs
 };
 
 // The first way of the first message that offers a value for one of `boxes`.
@@ -298,6 +299,18 @@ void ExpectOneValueForABox(const std::vector<InputProblem>& told) {
   }
 }
 
+// Whether a message says in its sentence that its value lays a user's load
+// below the base (the refusal `problem` of the loads screen), with what the
+// load then needs.
+bool SentenceTells(const std::string& message, const std::string& problem) {
+  for (const char* below : {"より下にあり", "以下にあり"}) {
+    const size_t at = problem.find(below);
+    if (at != std::string::npos && message.find(problem.substr(0, at)) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 // The messages `told` offer each box one value first; every way of every
 // message of the wall d, each set alone, leads on (Against) and, followed by
 // the next values offered for its boxes, ends (FollowToEnd). Counted in
@@ -305,10 +318,18 @@ void ExpectOneValueForABox(const std::vector<InputProblem>& told) {
 void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, Tally& tally,
                     const std::string& known = "") {
   ExpectOneValueForABox(told);
+  const std::string raised = "a problem it had not: ";
   for (size_t i = 0; i < told.size(); ++i) {
     for (const Way& way : Ways(told[i])) {
       const std::string why = Against(d, told, i, way, known);
-      if (why.starts_with("a problem it had not")) ++tally.raising;
+      if (why.starts_with(raised) && SentenceTells(told[i].text, why.substr(raised.size()))) {
+        // A load no value of the box keeps on the base: the way goes on
+        // once the user moves the load, which no box of the section holds.
+        ++tally.followed;
+        ++tally.told;
+        continue;
+      }
+      if (why.starts_with(raised)) ++tally.raising;
       EXPECT_TRUE(why.empty()) << "message " << i + 1 << ":" << WayText(way) << ": " << why
                                << "\ntold:" << Texts(told);
       const std::string end = FollowToEnd(d, way, known, tally);
@@ -323,6 +344,7 @@ void Record(const Tally& t, const std::string& prefix = "") {
   testing::Test::RecordProperty(prefix + "ways_calculated", t.calculated);
   testing::Test::RecordProperty(prefix + "ways_failing_with_cause", t.failing);
   testing::Test::RecordProperty(prefix + "ways_raising_a_refusal", t.raising);
+  testing::Test::RecordProperty(prefix + "ways_raising_a_refusal_told_in_the_sentence", t.told);
   testing::Test::RecordProperty(prefix + "ways_looping", t.looping);
 }
 
@@ -685,8 +707,8 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
 // H2 0.590, B 1.44), with its load No.1 (a vertical point load) drawn
 // anywhere over the base up to 0.6 m high, and the base's rise drawn from
 // 0.6 to 3 m: every way offered, set alone, leaves the wall no load below
-// its base that it had not (Against), or says in its sentence what the load
-// then needs.
+// its base that it had not (Against), or, where no value does, says in its
+// sentence what the load then needs.
 TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
   ScopedQuiet quiet;
   std::mt19937 rng(231);
@@ -695,12 +717,16 @@ TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
   };
   Tally tally;
   int told = 0;
-  for (int k = 0; k < 40; ++k) {
+  for (int k = 0; k < 41; ++k) {
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, InputsFile("offer_raises_load_refusal.nrv")));
-    d.KeisyaH = mm(0.6, 3.0);
-    d.pNini(0)->X1 = mm(0, 1.44);
-    d.pNini(0)->Y1 = mm(0, 0.6);
+    // First a load on the base's level at the heel's end, X 1.094: any rise
+    // of the base lays it below, 0.589 × (1 - 1.094 / 1.44) = 0.1415 at the
+    // highest the base may take: the sentence says so, and that Y needs
+    // 0.142.
+    d.KeisyaH = k == 0 ? 1.767 : mm(0.6, 3.0);
+    d.pNini(0)->X1 = k == 0 ? 1.094 : mm(0, 1.44);
+    d.pNini(0)->Y1 = k == 0 ? 0 : mm(0, 0.6);
     DataSetNormalise(d);
     SCOPED_TRACE("H4 " + Exact(d.KeisyaH) + " X " + Exact(d.pNini(0)->X1) + " Y " +
                  Exact(d.pNini(0)->Y1));
@@ -712,6 +738,7 @@ TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
   RecordProperty("told_of_a_load", told);
   Record(tally);
   EXPECT_EQ(tally.looping, 0);
+  EXPECT_GE(tally.told, 1);
 }
 
 // A block wall by the large-block guideline with a cut back, its water level
