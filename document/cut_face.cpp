@@ -52,14 +52,34 @@ std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
     return std::nullopt;
   }
   std::optional<CutFaceClearance> c;
+  std::vector<double> above;
   for (int k = 0; k <= top && k < count; ++k) {
     const DPoint& q = pts[static_cast<size_t>(k)];
     // A ground below the heel's level leaves no face there to clear.
     if (q.Y < heel.Y) continue;
     const double least = q.X - heel.X - (q.Y - heel.Y) * doc.KiriN;
-    if (!c || least > c->least + 1e-12) c = CutFaceClearance{least, q, heel};
+    if (k > 0) above.push_back(least);
+    if (!c || least > c->least + 1e-12) c = CutFaceClearance{least, q, heel, {}};
   }
+  if (c) c->above = std::move(above);
   return c;
+}
+
+double CutFaceClearOfCorners(const CutFaceClearance& c, double from) {
+  double d = std::ceil(from * 1000 - 1e-6) / 1000;
+  // A face through the corner or in front of it (by what the input check
+  // lets by) leaves the wedge its planes.
+  auto grazes = [&](double through) {
+    const double behind = d - through;
+    return behind > 1e-6 && behind < kCutFaceGraze;
+  };
+  // A step of 0.001 passes beyond the graze of one corner; a few corners
+  // close together take a few.
+  for (size_t k = 0; k <= c.above.size(); ++k) {
+    if (std::none_of(c.above.begin(), c.above.end(), grazes)) break;
+    d += 0.001;
+  }
+  return std::round(d * 1000) / 1000;
 }
 
 }  // namespace norva

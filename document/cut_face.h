@@ -13,6 +13,7 @@
 // wedge whose pressure face starts nearer the face than kCutFaceNearest
 // slides on a face through that start.
 #include <optional>
+#include <vector>
 
 #include "document/geometry.h"
 #include "document/outline.h"
@@ -70,14 +71,30 @@ bool WedgesTakeCutFace(const CDocument& doc);
 // lies behind the heel less the run of the face up to its height. `at` is
 // the corner that binds: the start of the pressure face at the heel's level,
 // or, where the back leans back more than the cut face, a corner above.
+// `above`: for each corner above that start, the ｄ whose face runs through it.
 struct CutFaceClearance {
   double least = 0;
   DPoint at;
   DPoint heel;
+  std::vector<double> above;
 };
 // Empty where the back ground's outline cannot be built, or KiriN is not a
 // gradient.
 std::optional<CutFaceClearance> CutFaceClearanceOf(const CDocument& doc,
                                                    const KutaiOutline& outline);
+
+// A face that passes a corner above the start of the pressure face, not
+// through it but nearer than this behind it (m), the wedges' crossings take
+// for the corner itself (they take 0.0001 m for a point), and the wedge on
+// the cut face is left no plane to try; a half of that again gives room for
+// a ground that falls away behind the corner. A face in front of the corner by the
+// little the input check lets by crosses the back below it, as the wedge
+// expects.
+inline constexpr double kCutFaceGraze = 0.00015;
+// The least ｄ on the boxes' 0.001 grid, `from` or above, whose face passes
+// no corner above the start behind it by more than 0.000001 m and less than
+// kCutFaceGraze: through it, in front of it (as near as the input check lets
+// by), or clear of it.
+double CutFaceClearOfCorners(const CutFaceClearance& c, double from);
 
 }  // namespace norva

@@ -176,6 +176,26 @@ std::string Key(std::string_view rule, double shortfall, std::string_view number
 }
 
 void WallLimits(const CDocument& d, Problems& out, Mends mends);
+void WallLimitsOf(const CDocument& d, Problems& out, Mends mends);
+// A user's load that lies below the base: the rule of its key ("load 1 Y",
+// which names the load and the cell) and how a value of the section that
+// lays it there tells it.
+struct LoadUnder {
+  std::string rule;
+  // "…「作用位置 Y」（0.112 m）が擁壁の底面（…）より下", "荷重が擁壁に作用しません。"
+  std::string where, acts;
+  std::string needs;  // "「作用位置 Y」を 0.429 m 以上に"
+  // Below the base of the wall as it stands too, where the loads screen does
+  // not tell it while the section is refused.
+  bool already = false;
+  // "…より下になり、荷重が擁壁に作用しません。", or "…より下にあり、…" where
+  // it lies there already.
+  std::string Text() const { return where + (already ? "にあり、" : "になり、") + acts; }
+};
+// The loads of the wall d that lie below the base of the outline p (none:
+// the level base y = 0 the loads screen measures against while the section
+// is incomplete).
+std::vector<LoadUnder> LoadsUnderBase(const CDocument& d, const std::optional<KutaiOutline>& p);
 // The problems of a screen (InputProblems), the section's told with its
 // values offered or, for a test of whether there are any, by their keys.
 Problems ScreenProblems(const CDocument& d, int screen, Mends mends);
@@ -194,10 +214,13 @@ std::string_view NumbersOf(std::string_view key) {
 
 // How a value may leave a refusal of the wall that it does not mend: as it
 // was to the last bit (`strict`) or changed; and, where `noFurther`, no
-// further from passing than it was.
+// further from passing than it was. Where `loads`, a section it leaves
+// complete lays no user's load below its base (which the loads screen would
+// then refuse).
 struct Leaves {
   bool strict;
   bool noFurther;
+  bool loads = false;
 };
 
 // Whether the wall passes every rule of its dimensions but those that refuse
@@ -206,6 +229,15 @@ struct Leaves {
 bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves leaves) {
   Problems out;
   WallLimits(d, out, Mends::kNone);
+  auto keptRule = [&](std::string_view rule) {
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const std::string& k) { return RuleOf(k) == rule; });
+  };
+  // The loads screen measures the loads on the section once it is complete.
+  if (leaves.loads && out.empty()) {
+    for (const LoadUnder& l : LoadsUnderBase(d, MakeKutaiOutline(d, 0)))
+      if (!keptRule(l.rule)) return false;
+  }
   return std::all_of(out.begin(), out.end(), [&](const InputProblem& p) {
     return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) {
       if (RuleOf(k) != RuleOf(p.text)) return false;
@@ -213,6 +245,33 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves l
       return !leaves.noFurther || ShortfallOf(p.text) <= ShortfallOf(k) + 1e-9;
     });
   });
+}
+
+// The loads the wall `after` (a value of the section set into `before`)
+// lays below its base where its section passes, which the loads screen does
+// not tell on `before`.
+std::vector<LoadUnder> RaisedLoads(const CDocument& before, const CDocument& after) {
+  if (after.nNiniCount() <= 0) return {};
+  Problems out;
+  WallLimits(after, out, Mends::kNone);
+  if (!out.empty()) return {};
+  Problems had;
+  WallLimits(before, had, Mends::kNone);
+  const KutaiOutline whole = MakeKutaiOutline(before, 0);
+  const std::vector<LoadUnder> told =
+      LoadsUnderBase(before, had.empty() ? std::optional(whole) : std::nullopt);
+  const std::vector<LoadUnder> under = LoadsUnderBase(before, whole);
+  auto among = [](const std::vector<LoadUnder>& loads, const LoadUnder& l) {
+    return std::any_of(loads.begin(), loads.end(),
+                       [&](const LoadUnder& t) { return t.rule == l.rule; });
+  };
+  std::vector<LoadUnder> raised;
+  for (LoadUnder& l : LoadsUnderBase(after, MakeKutaiOutline(after, 0))) {
+    if (among(told, l)) continue;
+    l.already = among(under, l);
+    raised.push_back(std::move(l));
+  }
+  return raised;
 }
 
 // The refusals of the wall w found without mends, but those of the rule of
@@ -223,6 +282,10 @@ std::vector<std::string> KeptBut(const CDocument& w, const std::string& key) {
   std::vector<std::string> kept;
   for (const InputProblem& p : out)
     if (RuleOf(p.text) != RuleOf(key)) kept.push_back(p.text);
+  // The loads the loads screen tells below the base already.
+  const std::optional<KutaiOutline> told =
+      out.empty() ? std::optional(MakeKutaiOutline(w, 0)) : std::nullopt;
+  for (const LoadUnder& l : LoadsUnderBase(w, told)) kept.push_back(Key(l.rule, 0, ""));
   return kept;
 }
 
@@ -250,10 +313,11 @@ bool WayMends(const CDocument& w, std::span<const InputOffer> way, const std::st
 // taken) towards the end `to` of its range, the wall with it has no refusal
 // but those it has already, which the box leaves as they are, or where no
 // value does, which it changes; an `alternative` (a second way of a message,
-// which a user may take alone) leaves each no further from passing. The one
-// nearest `from` that a scan in growing steps finds, halved down to the grid
-// within the step where the wall first passes. Empty when no value the scan
-// tries does.
+// which a user may take alone) leaves each no further from passing. A value
+// that leaves no user's load below the base comes first, where one does. The
+// one nearest `from` that a scan in growing steps finds, halved down to the
+// grid within the step where the wall first passes. Empty when no value the
+// scan tries does.
 std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
                                    const std::string& refusal, bool alternative = false) {
   const std::vector<std::string> kept = KeptBut(d, refusal);
@@ -265,10 +329,13 @@ std::optional<double> MendingValue(const CDocument& d, const InputRange& r, doub
   const int64_t last =
       down ? std::llround(std::ceil(to * 1000 - 1e-6)) : std::llround(std::floor(to * 1000 + 1e-6));
   if (down ? first < last : first > last) return std::nullopt;
-  for (const bool strict : {true, false}) {
+  // Without loads the last two passes are the first two again.
+  const int passes = d.nNiniCount() > 0 ? 4 : 2;
+  for (int pass = 0; pass < passes; ++pass) {
+    const bool strict = pass % 2 == 0, loads = pass < 2 && passes == 4;
     auto holds = [&](int64_t k) {
       r.set(c, static_cast<double>(k) / 1000);
-      return HoldsBut(c, kept, {.strict = strict, .noFurther = alternative});
+      return HoldsBut(c, kept, {.strict = strict, .noFurther = alternative, .loads = loads});
     };
     if (holds(first)) return static_cast<double>(first) / 1000;
     // Steps that grow by a part of the way gone from the value entered: a
@@ -473,15 +540,16 @@ std::vector<Found> FoundAfter(const CDocument& d, const Problems& before,
   return found;
 }
 
-// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…してください。"
-// for each way with a value that mends the refusal of key `key`
-// (MendingValue), the first first (FoundAlone, FoundAfter). The box
-// `named`, which the message names already, is told by its value alone
-// ("0.300 m 以下にするか、…"; its way comes first).
-Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
-              const std::string& key, const InputRange* named = nullptr) {
-  const std::vector<Found> found =
-      before.empty() ? FoundAlone(d, ways, key) : FoundAfter(d, before, ways, key);
+// The ways of a refusal of key `key` after the refusals `before`
+// (FoundAlone, FoundAfter).
+std::vector<Found> FoundWays(const CDocument& d, const Problems& before,
+                             std::span<const MendWay> ways, const std::string& key) {
+  return before.empty() ? FoundAlone(d, ways, key) : FoundAfter(d, before, ways, key);
+}
+
+// The text and the offers of the ways `found`, the first first. The box
+// `named`, which the message names already, is told by its value alone.
+Mend TellMend(const CDocument& d, const std::vector<Found>& found, const InputRange* named) {
   Mend m;
   for (const Found& f : found) {
     if (!m.text.empty()) m.text += "するか、";
@@ -494,6 +562,16 @@ Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWa
   }
   if (!m.text.empty()) m.text += "してください。";
   return m;
+}
+
+// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…してください。"
+// for each way with a value that mends the refusal of key `key`
+// (MendingValue), the first first (FoundWays). The box `named`, which the
+// message names already, is told by its value alone ("0.300 m 以下にするか、
+// …"; its way comes first).
+Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
+              const std::string& key, const InputRange* named = nullptr) {
+  return TellMend(d, FoundWays(d, before, ways, key), named);
 }
 
 // The highest value on the 0.001 grid below `bound` (excluded).
@@ -609,8 +687,8 @@ std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
 }
 
 // Why the base may not rise to `h` although the wall would still stand on
-// it: the back face it lays down, or the upper wall's foot it leaves below
-// the base; "" for any other reason.
+// it: the back face it lays down, the upper wall's foot it leaves below the
+// base, or a user's load it leaves below the base; "" for any other reason.
 std::string KeisyaBreaks(const CDocument& d, double h) {
   const KutaiOutline p = MakeKutaiOutlineWithKeisya(d, h);
   const auto faces = FacesTooSteep(d, p);
@@ -621,7 +699,14 @@ std::string KeisyaBreaks(const CDocument& d, double h) {
   if (IsMixed(d.Wall()) && GreaterTol(UpperFootDepth(p), 0)) {
     return Given(h) + " では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。";
   }
-  return "";
+  CDocument c;
+  c.Copy(d);
+  Row("imnKeisya", d.WallType()).set(c, h);
+  // The rise lays the load below the base, whether or not a higher one did.
+  std::vector<LoadUnder> loads = RaisedLoads(d, c);
+  if (loads.empty()) return "";
+  loads.front().already = false;
+  return Given(h) + " では、" + loads.front().Text();
 }
 
 // The base rises below the part of the wall standing on it; the value the
@@ -1208,13 +1293,157 @@ void CutFaceClearsWall(const CDocument& d, const KutaiOutline& p, Problems& out,
             " 後ろにあり、切土面はそこで ｄ＋" + Metres(rise * d.KiriN) + " 後ろにあります。";
   }
   static constexpr MendWay kWays[] = {{"imnKirido", 0, true}};
-  Mend m = MendText(d, out, kWays, key, &r);
+  std::vector<Found> found = FoundWays(d, out, kWays, key);
+  // A face that grazes a corner above leaves the wedge no plane.
+  for (Found& f : found) {
+    const double clear = CutFaceClearOfCorners(*c, f.value);
+    if (f.r != &r || clear == f.value || clear > r.hi) continue;
+    std::vector<InputOffer> way = f.with;
+    way.push_back({&r, clear});
+    if (WayMends(d, way, key, true)) f.value = clear;
+  }
+  Mend m = TellMend(d, found, &r);
   const std::string names = Quoted(Row("imnKirido", 1).name) + "を見直してください。";
   out.push_back({Kind::kLimit, head + (m.text.empty() ? names : m.text), std::move(m.offers)});
 }
 
+// Where the text of a refusal whose one offer is o tells it: the sentence
+// its rule ends with ("0.300 m 以下にしてください。", "「ｄ」（0.720 m）を
+// 1.282 m 以上にしてください。", "1.022 m より小さくしてください。", a base's
+// rise with why the next value up breaks); empty where it tells it otherwise.
+// `named`: the text names the box already.
+std::optional<size_t> OfferSentenceAt(const CDocument& d, const InputProblem& p,
+                                      const InputOffer& o, bool& named) {
+  const double e = o.box->get(d);
+  const std::string tell =
+      Metres(o.value) + (o.value > e ? " 以上に" : " 以下に") + "してください。";
+  const std::string byName = Quoted(o.box->name) + "（" + Given(e, o.value) + "）を " + tell;
+  std::vector<std::pair<std::string, bool>> forms = {{byName, false}, {tell, true}};
+  if (o.value < e) {
+    forms.push_back({Metres(o.value + 0.001) + " より小さくしてください。", true});
+    forms.push_back({Metres(o.value + 0.001) + " 未満にしてください。", true});
+    if (std::string_view(o.box->box) == "imnKeisya")
+      forms.push_back({tell + KeisyaBreaks(d, o.value + 0.001), true});
+  }
+  for (const auto& [form, byValue] : forms) {
+    if (p.text.size() > form.size() && p.text.ends_with(form)) {
+      named = byValue;
+      return p.text.size() - form.size();
+    }
+  }
+  return std::nullopt;
+}
+
+// A refusal's first way where it is a single value (not one of several set
+// together).
+const InputOffer* SingleFirst(const InputProblem& p) {
+  return !p.offers.empty() && !p.offers.front().withNext ? &p.offers.front() : nullptr;
+}
+
+// The text of refusal p with the value of its first way, a single value for
+// the box o names, told as `furthest`; empty where its words are not found.
+std::optional<std::string> Retold(const CDocument& d, const InputProblem& p, const InputOffer& o,
+                                  double furthest) {
+  const double e = o.box->get(d);
+  const char* dir = furthest > e ? " 以上に" : " 以下に";
+  auto byName = [&](double v) {
+    return Quoted(o.box->name) + "（" + Given(e, v) + "）を " + Metres(v) + dir;
+  };
+  if (p.offers.size() == 1) {
+    bool named = false;
+    const std::optional<size_t> at = OfferSentenceAt(d, p, o, named);
+    if (!at) return std::nullopt;
+    return p.text.substr(0, *at) + (named ? Metres(furthest) + dir : byName(furthest)) +
+           "してください。";
+  }
+  // The first of several ways, told by the box's name.
+  const std::string was = byName(o.value);
+  const size_t at = p.text.find(was);
+  if (at == std::string::npos || p.text.find(was, at + 1) != std::string::npos) return std::nullopt;
+  return p.text.substr(0, at) + byName(furthest) + p.text.substr(at + was.size());
+}
+
+// One box, one offer: refusals whose first way is one value of the same box,
+// all raising it or all lowering it, are offered the furthest of them first,
+// where it mends each alone (leaving the others no further from passing).
+// `from`: the first of the refusals of the wall's dimensions in `out`.
+void OneOfferPerBox(const CDocument& d, Problems& out, size_t from) {
+  Problems keys;
+  WallLimits(d, keys, Mends::kNone);
+  if (keys.size() != out.size() - from) return;
+  for (size_t i = from; i < out.size(); ++i) {
+    const InputOffer* first = SingleFirst(out[i]);
+    if (first == nullptr) continue;
+    const InputOffer o = *first;
+    const bool up = o.value > o.box->get(d);
+    double furthest = o.value;
+    for (size_t j = from; j < out.size(); ++j) {
+      const InputOffer* other = SingleFirst(out[j]);
+      if (other == nullptr || other->box != o.box) continue;
+      const double v = other->value;
+      if ((v > o.box->get(d)) == up && (up ? v > furthest : v < furthest)) furthest = v;
+    }
+    if (furthest == o.value) continue;
+    const InputOffer unified{o.box, furthest};
+    if (!WayMends(d, std::span(&unified, 1), keys[i - from].text, true)) continue;
+    const std::optional<std::string> text = Retold(d, out[i], o, furthest);
+    if (!text) continue;
+    out[i].text = *text;
+    out[i].offers.front().value = furthest;
+  }
+}
+
+// "「擁壁高さ Ｈ4」を 0.589 m": the values of a way.
+std::string WayWords(const std::vector<InputOffer>& way) {
+  std::string text;
+  for (const InputOffer& o : way)
+    text += (text.empty() ? "" : "、") + Quoted(o.box->name) + "を " + Metres(o.value);
+  return text;
+}
+
+// A way of a refusal that lays a user's load below the base is told so,
+// with what the load then needs. `from` as for OneOfferPerBox.
+void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
+  if (d.nNiniCount() <= 0) return;
+  for (size_t i = from; i < out.size(); ++i) {
+    std::vector<InputOffer> way;
+    std::string told;
+    for (const InputOffer& o : out[i].offers) {
+      way.push_back(o);
+      if (o.withNext) continue;
+      CDocument c;
+      c.Copy(d);
+      for (const InputOffer& w : way) w.box->set(c, w.value);
+      for (const bool already : {false, true}) {
+        std::string loads, needs;
+        for (const LoadUnder& l : RaisedLoads(d, c)) {
+          if (l.already != already) continue;
+          loads += l.Text();
+          needs += (needs.empty() ? "" : "、") + l.needs;
+        }
+        if (loads.empty()) continue;
+        // A load the value lays below the base, or one that lies there
+        // already and is told once the section passes.
+        told += WayWords(way) + (already ? " にしても、" : " にすると、") + loads +
+                (already ? "" : "そのときは") + needs + "してください。";
+      }
+      way.clear();
+    }
+    out[i].text += told;
+  }
+}
+
 // The wall as the outline builds it, once every field is in range.
 void WallLimits(const CDocument& d, Problems& out, Mends mends) {
+  const size_t first = out.size();
+  WallLimitsOf(d, out, mends);
+  if (mends == Mends::kNone) return;
+  OneOfferPerBox(d, out, first);
+  TellRaisedLoads(d, out, first);
+}
+
+// The rules of the wall's dimensions, each told with its values offered.
+void WallLimitsOf(const CDocument& d, Problems& out, Mends mends) {
   const KutaiOutline p = MakeKutaiOutline(d, 0);
   LeaningWallLimits(d, p, out, mends);
   const size_t before = out.size();
@@ -1369,6 +1598,54 @@ double LeastOnBase(const BaseUnder& b) {
   return b.inclined ? std::ceil((b.y - kTol) * 1000) / 1000 + 0.0 : b.y;
 }
 
+// What a load's cell may hold: the range of the grid and its mask.
+struct CellRange {
+  double lo, hi;
+  const char* mask;
+};
+CellRange CellRangeOf(const CNini& L, const NiniField& f) {
+  const bool intensity = f.member == &CNini::P1 || f.member == &CNini::P2;
+  const double hi = intensity ? kNiniIntensityMax : kNiniCoordinateMax;
+  return {intensity || (f.height && L.nType == 3) ? -hi : 0.0, hi,
+          intensity ? "###0.000" : "#0.000"};
+}
+
+// A height cell of a load that lies below the base under it, with what it
+// then needs.
+LoadUnder UnderBase(const CNini& L, const NiniField& f, const BaseUnder& base,
+                    const std::string& head) {
+  const double v = L.*f.member;
+  // A strip partly under a sloping base still bears on the wall with the rest.
+  const bool part = L.nType == 2 && !LessTol(v, base.lowest);
+  return {.rule = "",
+          .where = head + Quoted(f.name) + "（" + Given(v, LeastOnBase(base)) + "）が" +
+                   BaseText(base) + "より下",
+          .acts = std::string(part ? "荷重の一部" : "荷重") + "が擁壁に作用しません。",
+          .needs = Quoted(f.name) + "を " + Metres(LeastOnBase(base)) + " 以上に"};
+}
+
+// A horizontal strip that lies wholly at or below the base.
+LoadUnder StripUnderBase(const CNini& L, const BaseUnder& base, const std::string& head) {
+  return {.rule = "",
+          .where = head + "「作用位置 Y1」（" + Given(L.Y1) + "）と「作用位置 Y2」（" +
+                   Given(L.Y2) + "）がどちらも" + BaseText(base) + "以下",
+          .acts = "荷重が擁壁に作用しません。",
+          .needs = "上端を " + Metres(base.y) + " より上に"};
+}
+
+// As the loads screen tells it: "…より下にあり、…。0.429 m 以上にしてください。"
+std::string UnderBaseText(const CNini& L, const NiniField& f, const BaseUnder& base,
+                          const std::string& head) {
+  LoadUnder l = UnderBase(L, f, base, head);
+  l.already = true;
+  return l.Text() + Metres(LeastOnBase(base)) + " 以上にしてください。";
+}
+std::string StripUnderBaseText(const CNini& L, const BaseUnder& base, const std::string& head) {
+  LoadUnder l = StripUnderBase(L, base, head);
+  l.already = true;
+  return l.Text() + l.needs + "してください。";
+}
+
 // One cell of a load: entered, finite and within what the grid takes. A
 // height below the base under the load is a limit of the wall, not of the
 // box; a horizontal strip may reach below the base as long as it reaches
@@ -1377,19 +1654,11 @@ void NiniCell(const CNini& L, const NiniField& f, const BaseUnder& base, const s
               Problems& out) {
   const double v = L.*f.member;
   const std::string cell = head + Quoted(f.name);
-  const bool intensity = f.member == &CNini::P1 || f.member == &CNini::P2;
-  const char* mask = intensity ? "###0.000" : "#0.000";
-  const double hi = intensity ? kNiniIntensityMax : kNiniCoordinateMax;
-  const double lo = intensity || (f.height && L.nType == 3) ? -hi : 0.0;
+  const auto [lo, hi, mask] = CellRangeOf(L, f);
   if (!Entered(v)) {
     out.push_back({Kind::kIncomplete, cell + "が入力されていません。"});
   } else if (f.height && L.nType != 3 && LessTol(v, base.y) && v >= -hi) {
-    // A strip partly under a sloping base still bears on the wall with the rest.
-    const bool part = L.nType == 2 && !LessTol(v, base.lowest);
-    out.push_back({Kind::kLimit, cell + "（" + Given(v, LeastOnBase(base)) + "）が" +
-                                     BaseText(base) + "より下にあり、" +
-                                     (part ? "荷重の一部" : "荷重") + "が擁壁に作用しません。" +
-                                     Metres(LeastOnBase(base)) + " 以上にしてください。"});
+    out.push_back({Kind::kLimit, UnderBaseText(L, f, base, head)});
   } else if (!(v >= lo && v <= hi)) {
     out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask, v < lo ? lo : hi) + "）は " +
                                      InputValueText(lo, mask) + "～" + InputValueText(hi, mask) +
@@ -1438,12 +1707,43 @@ void NiniLoads(const CDocument& d, Problems& out) {
     const BaseUnder base = BaseUnderLoad(*L, outline);
     for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, base, head, out);
     if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > base.y) continue;
-    out.push_back({Kind::kLimit, head + "「作用位置 Y1」（" + Given(L->Y1) +
-                                     "）と「作用位置 Y2」（" + Given(L->Y2) + "）がどちらも" +
-                                     BaseText(base) +
-                                     "以下にあり、荷重が擁壁に作用しません。上端を " +
-                                     Metres(base.y) + " より上にしてください。"});
+    out.push_back({Kind::kLimit, StripUnderBaseText(*L, base, head)});
   }
+}
+
+// The loads that act in some case, have a kind, a calculation and every
+// cell within the grid, and lie below the base (NiniLoads' limits).
+std::vector<LoadUnder> LoadsUnderBase(const CDocument& d, const std::optional<KutaiOutline>& p) {
+  std::vector<LoadUnder> told;
+  for (int i = 0; i < d.nNiniCount(); ++i) {
+    const std::shared_ptr<CNini> L = d.pNini(i);
+    if (!L || !ActsInSomeCase(d, i) || L->nType < 0 || L->nType > 3 || (L->nTarget & 7) == 0)
+      continue;
+    const std::span<const NiniField> fields = NiniFields(L->nType);
+    if (!std::all_of(fields.begin(), fields.end(), [&](const NiniField& f) {
+          const double v = (*L).*f.member;
+          const CellRange r = CellRangeOf(*L, f);
+          return Entered(v) && v >= r.lo && v <= r.hi;
+        }))
+      continue;
+    const std::string head = "「荷重条件」の画面の任意荷重 No." + std::to_string(i + 1) +
+                             Quoted(L->LoadName.c_str()) + "の";
+    const BaseUnder base = BaseUnderLoad(*L, p);
+    const std::string rule = "load " + std::to_string(i + 1) + " ";
+    if (L->nType == 3) {
+      if (!(std::max(L->Y1, L->Y2) > base.y)) {
+        told.push_back(StripUnderBase(*L, base, head));
+        told.back().rule = rule + "strip";
+      }
+      continue;
+    }
+    for (const NiniField& f : fields) {
+      if (!f.height || !LessTol((*L).*f.member, base.y)) continue;
+      told.push_back(UnderBase(*L, f, base, head));
+      told.back().rule = rule + f.name;
+    }
+  }
+  return told;
 }
 
 // Whether the cases' divisors n of B/n are read: by the eccentricity check.

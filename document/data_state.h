@@ -75,7 +75,9 @@ struct InputProblem {
 //     shear key lies under the base (TokX + TokB <= B); a cut face a wedge
 //     is worked against, ｄ behind the heel, passes nowhere in front of the
 //     faces the earth pressure acts on up to the back ground (cut_face.h: ｄ
-//     at least CutFaceClearanceOf's least, the only value offered);
+//     at least CutFaceClearanceOf's least; the only value offered, the least
+//     on the grid whose face passes no corner above so near that the wedge
+//     takes it for the corner, CutFaceClearOfCorners);
 //     the back ground starts no lower than the base (UraHd at most the height
 //     of the back end of the crest); the water levels the user gives and the
 //     front soil (measured from y = 0) lie no higher than the crest, the
@@ -97,11 +99,15 @@ struct InputProblem {
 // a crest width, a base slope, a level), in `offers` and in its text: each
 // on the box's 0.001 grid, nearest the value entered, and leaving the wall
 // no refusal it did not have (those it has as they were where a value does
-// so, else changed). Every way a refusal offers, set alone, mends it and
-// leaves each other refusal no further from passing, so that none undoes
-// what another refusal asks of a box; the first also mends it together with
-// the first values of the refusals before it, so that those set together
-// leave the section nothing to refuse. Where no value of its boxes does
+// so, else changed), a user's load below the base included, which the loads
+// screen tells once the section passes (where no value of the box keeps the
+// loads on the base, the sentence says so for that value, and what the load
+// then needs). Refusals whose first ways offer one value of the same box,
+// all raising or all lowering it, are offered the furthest of those first,
+// where it mends each alone: one box, one value. Every way a refusal offers, set alone, mends it
+// and leaves each other refusal no further from passing, so that none undoes what another refusal
+// asks of a box; the first also mends it together with the first values of the refusals before it,
+// so that those set together leave the section nothing to refuse. Where no value of its boxes does
 // both, its first way is a value that mends it together with those, with
 // the values of a refusal before it that it needs told in the same sentence
 // and offered first ("「壁背面幅 Ｂ4」を 1.340 m 以下にし、…"), or where those
@@ -132,8 +138,9 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 std::string CaseFactorProblem(const CDocument& doc, int32_t i);
 // What mends a case whose large-block blend of its two wedges needs the
 // wedge at the heel, which formed none: the cut face's distance ｄ (kiriD, m)
-// at which the natural ground lies d1 behind the heel, offered rounded up to
-// the box's millimetres ("「ｄ」（0.300 m）を 0.412 m 以上にしてください。");
+// at which the natural ground lies d1 behind the heel, the least on the box's
+// grid at which the blend takes the embankment wedge alone (a value off the
+// grid is rounded up to it) ("「ｄ」（0.300 m）を 0.412 m 以上にしてください。");
 // where the box takes no such value, both boxes to look at again; without
 // one (d1 of 0, which no ｄ mends), the box of d1.
 std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiriD);

@@ -16,6 +16,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/surcharges.h"
 #include "document/temp_files.h"
@@ -553,28 +554,44 @@ bool OogataTakesPa0(double d, double d1) { return d1 == 0 || OogataBlends(d, d1)
 
 namespace {
 
+// The least ｄ on the box's 0.001 grid whose face stands d1 or more behind
+// p0 as the blend measures it (CutFace::DistanceFrom): there it takes the
+// embankment wedge alone. d grows with ｄ one for one; the rounding of the
+// sum may leave the grid's first value a hair short, and the next one then.
+double LeastKiriDBeyond(const CutFace& cut, const DPoint& p0, double d1) {
+  double v = std::ceil((cut.d + d1 - cut.OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
+  for (int k = 0; k < 3; ++k) {
+    CutFace at = cut;
+    at.d = v;
+    if (!OogataBlends(at.DistanceFrom(p0), d1)) break;
+    v = std::round(v * 1000 + 1) / 1000;
+  }
+  return v;
+}
+
 // Why a case whose blend needs the wedge at the heel, which formed none
 // (w0 tells why), has no earth pressure, and the cut face's distance ｄ
 // that lets the blend take the embankment wedge alone (its foot d1 or more
-// behind the heel), where the box admits it.
+// behind the heel), where the box admits it. d and d1 print with as many
+// decimals as show d the nearer.
 std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wall,
                                     const DPoint& p0, const CKusabiRes& w0, double d, double d1) {
   const std::string why = NoWedgeReason({&w0});
-  auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
   const std::string needed = "d = 0 とした場合の土圧が必要です。";
   // Without d1 the blend is the wedge at the heel wherever the ground lies.
   if (!(d1 > 0)) {
     return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed +
            BlendHeelWedgeOffer(doc, std::nullopt);
   }
+  const std::string pattern = DecimalPattern(DecimalsApart(d, d1, 3));
+  auto metres = [&](double v) { return FormatPattern(v, pattern) + " m"; };
   // d is taken at the foot of the pressure face, which a block wall's
   // footing puts in front of the heel ｄ is measured from.
   const CutFace cut = CutFaceOf(doc, wall);
   const bool atHeel = std::fabs(p0.X - cut.from.X) < 0.0005;
-  // d grows with ｄ one for one.
   return why + "地山が" + (atHeel ? "擁壁かかと" : "土圧作用面の下端") + "から d = " + metres(d) +
          " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed +
-         BlendHeelWedgeOffer(doc, doc.KiriD + d1 - cut.OffsetFrom(p0));
+         BlendHeelWedgeOffer(doc, LeastKiriDBeyond(cut, p0, d1));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/wlvl_auto.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -136,6 +137,57 @@ std::string LiftedText(const CDocument& doc, int16_t part, const CAntRes& r, con
          "してください。";
 }
 
+// The record of the critical water-level search of case i where the search
+// left out some of the levels it tried: it told the case, and the level it
+// kept is the one the case was worked at. Null otherwise.
+std::shared_ptr<CWlvlCalc> SearchThatLeftLevelsOut(const CDocument& doc, int32_t i) {
+  if (doc.Water() == WaterEffect::kIgnored || doc.nWlvlAuto == 0) return nullptr;
+  for (int32_t j = 0; j < doc.nWlvlCase(); ++j) {
+    const std::shared_ptr<CWlvlCalc> w = doc.WlvlRes(j);
+    if (!w || w->CaseNo != i) continue;
+    for (int32_t k = 0; k < w->Count(); ++k)
+      if (!IsWlvlCandidate(w->Fs(k))) return w;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// "地盤反力度 904.95 kN/m2 ＞ 許容支持力度 128.89 kN/m2": with as many
+// decimals as show the one beyond the other.
+std::string Relation(const char* aName, double a, const char* op, const char* bName, double b,
+                     const char* unit) {
+  const std::string pattern = DecimalPattern(DecimalsApart(a, b, 2));
+  return std::string(aName) + " " + FormatPattern(a, pattern) + unit + " " + op + " " + bName +
+         " " + FormatPattern(b, pattern) + unit;
+}
+
+// A case the critical water-level search told of levels it left out, worked
+// at the level it kept, where the wall fails its bearing there: the numbers
+// as the report judges them and what widens the margin; "" otherwise.
+std::string KeptLevelBearingText(const CDocument& doc, const CAntRes& r, int32_t i) {
+  const std::shared_ptr<CWlvlCalc> w = SearchThatLeftLevelsOut(doc, i);
+  if (!w) return "";
+  std::string failing;
+  if (JudgesBearingByFactor(doc.Guide())) {
+    if (IsComputedResult(r.fB) && IsComputedResult(r.Fba) && !BearingFactorOk(r.fB, r.Fba))
+      failing = Relation("支持力の安全率", r.fB, "＜", "許容安全率", r.Fba, "") +
+                "）。底面幅を広げるなどして、支持力の安全率を許容安全率以上にしてください。";
+  } else {
+    const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+    const double q = GoverningReaction(r.Qmax, r.Qmin);
+    const double qa = AllowableReaction(doc, k.get(), r.Qa);
+    if (IsComputedResult(q) && IsComputedResult(qa) && !ReactionOk(r.Qmax, r.Qmin, qa))
+      failing = Relation("地盤反力度", q, "＞", "許容支持力度", qa, " kN/m2") +
+                "）。底面幅を広げるなどして、地盤反力度を許容支持力度以下にしてください。";
+  }
+  if (failing.empty()) return "";
+  bool found = false;
+  for (int32_t k = 0; k < w->Count(); ++k) found = found || IsWlvlCandidate(w->Fs(k));
+  const double level = doc.WatFH(w->bQuake != 0 ? 1 : 0);
+  return CaseLabel(doc, i) + "は、" + (found ? "限界水位 " : "擁壁天端の高さの水位 ") +
+         Metres(level) + " で地盤支持に対する検討が OUT です（" + failing;
+}
+
 }  // namespace
 
 std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r) {
@@ -156,6 +208,8 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
     text = OutsideBaseText(doc, part, *r, f);
     told = {kStabReasonOutsideBase, kStabReasonSpringLifted, kStabReasonSpringEdge};
   }
+  if (text.empty() && f.reasons.empty() && r && !WallLifted(r->SgmV))
+    return KeptLevelBearingText(doc, *r, f.caseIndex);
   if (text.empty()) return f.reasons.empty() ? "" : CaseFailureText(doc, f);
   std::vector<std::string> rest;
   for (const std::string& reason : f.reasons)

@@ -12,8 +12,12 @@
 // the springs lifted off or bearing on less than their least width, the
 // wall lifted) are not repeated; any other
 // reason follows as what could not be worked. A case with neither is told as
-// before ("…は計算できない項目があります。"); a case with nothing to tell
-// gives no message.
+// before ("…は計算できない項目があります。"). A case the critical water-level
+// search told of levels it left out, worked at the level it kept, whose
+// bearing fails there (the reaction above the allowable, or the large-block
+// guideline's bearing factor below its own) is told so with the numbers
+// compared, printed with as many decimals as show them apart. A case with
+// nothing to tell gives no message.
 #include <cstdint>
 #include <string>
 #include <vector>

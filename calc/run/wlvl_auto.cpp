@@ -2,12 +2,15 @@
 #include "calc/run/wlvl_auto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/case_outcome.h"
 #include "calc/stability/stability_checks.h"
@@ -60,19 +63,42 @@ void SortByLevel(CWlvlCalc& r) {
   }
 }
 
-// The levels of one search at which a case could not be computed, each with
-// its cause ("" for the reasons the run gave), and those reasons (each once,
-// in the order met).
+std::string LevelText(double v) { return FormatPattern(v, "#0.000"); }
+
+// Where the resultant leaves the base at a level: beyond the toe or the
+// heel, and how far (0 on the edge as printed).
+struct Beyond {
+  bool toe = false;
+  double by = 0;
+};
+
+// A level of one search at which a case could not be computed: its cause
+// ("" for the reasons the run gave) and, where the resultant left the base,
+// where.
+struct FailedLevel {
+  double level = 0;
+  std::string cause;
+  std::optional<Beyond> beyond;
+};
+
+// The levels of one search at which a case could not be computed and the
+// reasons the run gave (each once, in the order met). The large-block
+// blend's reason offers the ｄ its level needs: of those the one of the level
+// whose ground lies furthest within d1 stands for all, its ｄ serving every
+// level (`blend`, its place among the reasons, and that shortfall).
 struct SampleFailures {
-  std::vector<std::pair<double, std::string>> levels;
+  std::vector<FailedLevel> levels;
   std::vector<std::string> reasons;
+  std::optional<size_t> blend;
+  double blendShortfall = 0;
 };
 
 // Why a level left the case without a sliding factor, where the wall fails
 // there (its resultant leaves the base, its loads lift it) and the run gave
-// no other reason: the message's words after "… m では、"; else "".
+// no other reason: the rule of the message's words after "… m では、"
+// (CauseText words it), and where the resultant lies; else "".
 std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
-                       const std::vector<std::string>& reasons) {
+                       const std::vector<std::string>& reasons, std::optional<Beyond>& beyond) {
   const bool lifted = WallLifted(r.SgmV);
   if (!lifted && !ResultantOutsideBase(r)) return "";
   static constexpr const char* kOwn[] = {kStabReasonOutsideBase, kStabReasonSpringLifted,
@@ -82,22 +108,63 @@ std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
       return "";
   if (lifted)
     return "擁壁が浮き上がります（鉛直力の合計 ΣV が 0 以下で、滑動安全率が求まりません）";
-  const std::string overturns = OverturningOutsideBase(doc, static_cast<int16_t>(part), r);
-  if (overturns.empty()) return "合力の作用位置が底面の外にあるため、滑動安全率が求まりません";
-  return overturns + "（合力の作用位置が底面の外にあり、滑動安全率が求まりません）";
+  beyond = Beyond{r.E > 0, std::max(0.0, std::fabs(r.E) - r.Breadth / 2)};
+  // The words follow once the levels of a cause are known; the cause holds
+  // the verdict and the side.
+  return OverturningOutsideBase(doc, static_cast<int16_t>(part), r) + "|" +
+         (beyond->toe ? "toe" : "heel");
 }
 
-void NoteSampleFailure(SampleFailures& f, double level, std::string cause,
-                       const std::vector<std::string>& reasons) {
-  if (cause.empty()) {
-    for (const std::string& r : reasons)
-      if (std::find(f.reasons.begin(), f.reasons.end(), r) == f.reasons.end())
-        f.reasons.push_back(r);
+// The words of a cause of the levels `group`: where the resultant leaves the
+// base (the furthest of them) and what follows.
+std::string CauseText(const std::string& cause, const std::vector<const FailedLevel*>& group) {
+  const size_t bar = cause.find('|');
+  if (bar == std::string::npos) return cause;
+  const std::string overturns = cause.substr(0, bar);
+  const bool toe = cause.substr(bar + 1) == "toe";
+  double by = 0;
+  for (const FailedLevel* l : group) by = std::max(by, l->beyond ? l->beyond->by : 0.0);
+  const std::string edge = toe ? "つま先" : "かかと";
+  const std::string where = LevelText(by) == "0.000"
+                                ? "底面の端（" + edge + "）"
+                                : edge + (group.size() > 1 ? "より最大 " : "より ") +
+                                      LevelText(by) + " m " + (toe ? "前" : "後ろ") + "の底面の外";
+  if (overturns.empty()) return "合力の作用位置が" + where + "にあるため、滑動安全率が求まりません";
+  return overturns + "（合力の作用位置が" + where + "にあり、滑動安全率が求まりません）";
+}
+
+// The large-block blend's reason of the level: its earth pressure's, where
+// the blend failed with the ground nearer than d1, with how far nearer.
+std::optional<std::pair<std::string, double>> BlendReason(const CAntRes& r) {
+  const EpRecord& ep = r.Ep;
+  if (!ep.chosen || ep.chosen->mechanism != EpMechanism::kWedgeLargeBlock || ep.reason.empty() ||
+      !(r.D1 > 0) || !OogataBlends(ep.dist, r.D1))
+    return std::nullopt;
+  return std::pair{ep.reason, r.D1 - ep.dist};
+}
+
+void NoteSampleFailure(SampleFailures& f, FailedLevel level,
+                       const std::vector<std::string>& reasons, const CAntRes& r) {
+  if (level.cause.empty()) {
+    const auto blend = BlendReason(r);
+    for (const std::string& reason : reasons) {
+      if (blend && reason == blend->first) {
+        if (!f.blend) {
+          f.blend = f.reasons.size();
+          f.reasons.push_back(reason);
+          f.blendShortfall = blend->second;
+        } else if (blend->second > f.blendShortfall) {
+          f.reasons[*f.blend] = reason;
+          f.blendShortfall = blend->second;
+        }
+        continue;
+      }
+      if (std::find(f.reasons.begin(), f.reasons.end(), reason) == f.reasons.end())
+        f.reasons.push_back(reason);
+    }
   }
-  f.levels.emplace_back(level, std::move(cause));
+  f.levels.push_back(std::move(level));
 }
-
-std::string LevelText(double v) { return FormatPattern(v, "#0.000"); }
 
 // The failed levels of a record as runs of neighbouring samples ("3.930～4.010 m"):
 // a run ends at a sampled level not failed.
@@ -118,31 +185,50 @@ std::string FailedLevelRuns(const CWlvlCalc& r, const std::vector<double>& faile
   return text;
 }
 
+// What widens the margin where the resultant left the base: the base
+// widened towards the side or sides it left by; "" where it left none.
+std::string WidenText(const SampleFailures& f) {
+  bool toe = false, heel = false;
+  for (const FailedLevel& l : f.levels) {
+    if (!l.beyond) continue;
+    (l.beyond->toe ? toe : heel) = true;
+  }
+  if (!toe && !heel) return "";
+  const std::string sides = toe && heel ? "つま先側とかかと側" : (toe ? "つま先側" : "かかと側");
+  return "底面幅を" + sides +
+         "へ広げるなどして、どの水位でも合力の作用位置を底面の中に入れてください。";
+}
+
 // Levels left out of the search are named for the case, by cause: where the
-// wall fails there (LevelCause), in the order met, then those left for the
-// reasons the run gave; and the level the calculation that follows works the
-// case at, which reports that level's own failures. `found`: whether any
-// level of the state had a factor (else the search stayed at the crest).
+// wall fails there (LevelCause), in the order met, with where its resultant
+// left the base and what mends that, then those left for the reasons the run
+// gave; and the level the calculation that follows works the case at, which
+// reports that level's own failures. `found`: whether any level of the state
+// had a factor (else the search stayed at the crest).
 void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
                           bool found) {
   if (f.levels.empty()) return;
   std::vector<std::string> causes;
-  for (const auto& [level, cause] : f.levels)
-    if (!cause.empty() && std::find(causes.begin(), causes.end(), cause) == causes.end())
-      causes.push_back(cause);
+  for (const FailedLevel& l : f.levels)
+    if (!l.cause.empty() && std::find(causes.begin(), causes.end(), l.cause) == causes.end())
+      causes.push_back(l.cause);
   if (!f.reasons.empty()) causes.emplace_back();
   const std::shared_ptr<CKajyuCase> k = doc.pCase(r.CaseNo);
   std::string text = "「" + (k ? k->CaseName : std::to_string(r.CaseNo + 1)) +
                      "」の限界水位の計算で試算した水位のうち ";
   for (const std::string& cause : causes) {
     std::vector<double> levels;
-    for (const auto& [level, c] : f.levels)
-      if (c == cause) levels.push_back(level);
+    std::vector<const FailedLevel*> group;
+    for (const FailedLevel& l : f.levels) {
+      if (l.cause != cause) continue;
+      levels.push_back(l.level);
+      group.push_back(&l);
+    }
     text += FailedLevelRuns(r, levels) + " では、" +
-            (cause.empty() ? "次の理由で滑動安全率が求まりません" : cause) + "。";
+            (cause.empty() ? "次の理由で滑動安全率が求まりません" : CauseText(cause, group)) + "。";
   }
   const double level = doc.WatFH(r.bQuake != 0 ? 1 : 0);
-  text += "これらの水位は、滑動安全率が最小となる水位の候補から除きました。" +
+  text += WidenText(f) + "これらの水位は、滑動安全率が最小となる水位の候補から除きました。" +
           (found ? "安定計算は限界水位 " + LevelText(level) + " m で行います。"
                  : "どの水位でも滑動安全率が求まらないため、安定計算は擁壁天端の高さの水位 " +
                        LevelText(level) + " m で行います。");
@@ -188,7 +274,9 @@ void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, do
     for (const CaseFailure& f : failures) {
       if (f.caseIndex != r.CaseNo) continue;
       const CAntRes& res = *w.doc.AntRes(w.part, r.CaseNo);
-      NoteSampleFailure(w.failed[j], level, LevelCause(w.doc, w.part, res, f.reasons), f.reasons);
+      FailedLevel failed{.level = level, .cause = "", .beyond = std::nullopt};
+      failed.cause = LevelCause(w.doc, w.part, res, f.reasons, failed.beyond);
+      NoteSampleFailure(w.failed[j], std::move(failed), f.reasons, res);
     }
   }
 }

@@ -30,9 +30,14 @@ struct WlvlSearchResult {
 // A level at which a case has no factor because it could not be computed is
 // no candidate; each such case is named once, with those levels (as runs of
 // neighbouring samples) and why: that the wall overturns there (or its
-// resultant leaves the base, or its loads lift it), else the reasons; and
-// the level the case is then worked at. The case's own failures are those
-// of the level found, which the full calculation that follows reports.
+// resultant leaves the base, or its loads lift it), with the side the
+// resultant leaves the base on and how far beyond it the furthest of those
+// levels puts it, and that a base widened towards that side mends it; else
+// the reasons, each once (the large-block blend's, which offers the ｄ its
+// level needs, as the level that needs the most tells it: that ｄ serves
+// every level); and the level the case is then worked at. The case's own
+// failures are those of the level found, which the full calculation that
+// follows reports.
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);
 
 // True when a sliding safety factor of the search can be the critical one: a

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "document/document.h"
 #include "document/outline.h"
@@ -192,6 +193,39 @@ TEST(CutFace, LeastDistanceThatClearsTheWall) {
     EXPECT_NEAR(c->least, r.least, 0.000005);
     EXPECT_NEAR(c->at.X, r.at.X, 0.000005);
     EXPECT_NEAR(c->at.Y, r.at.Y, 0.000005);
+  }
+}
+
+// The ｄ offered: on the boxes' 0.001 grid, through each corner above the
+// start of the pressure face (within 0.000001 m), in front of it, or 0.00015 m
+// or more behind it; between, the wedges' crossings (0.0001 m for a point)
+// take the face for the corner. `above` lists the ｄ whose face runs through
+// each corner.
+TEST(CutFace, TheDistanceOfferedPassesEachCornerThroughItOrClearOfIt) {
+  struct Row {
+    const char* name;
+    std::vector<double> above;
+    double from;
+    double offered;
+  };
+  const Row rows[] = {
+      {"no corner above: as it is", {}, 0.1, 0.1},
+      // 7.27 up, 3.462938 behind the heel, 1:0.3: 3.462938 - 2.181.
+      {"1.281938: 1.282 grazes it by 0.000062", {1.281938}, 1.282, 1.283},
+      {"on the grid: through the corner", {0.2}, 0.2, 0.2},
+      {"0.163636: 0.164 passes 0.000364 behind", {0.163636}, 0.164, 0.164},
+      {"0.16386: 0.164 passes 0.00014 behind", {0.16386}, 0.164, 0.165},
+      {"0.16384: 0.164 passes 0.00016 behind", {0.16384}, 0.164, 0.164},
+      {"0.000008 in front, which the check lets by", {0.164008}, 0.164, 0.164},
+      {"0.000008 behind", {0.163992}, 0.164, 0.165},
+      {"two corners, the second grazed on the next step", {1.2819, 1.28295}, 1.282, 1.284},
+      {"from off the grid, rounded up first", {0.5}, 0.4991, 0.5},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CutFaceClearance c;
+    c.above = r.above;
+    EXPECT_NEAR(CutFaceClearOfCorners(c, r.from), r.offered, 1e-12);
   }
 }
 

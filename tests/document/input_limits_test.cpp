@@ -853,11 +853,28 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   1.166190) = 1.047966 to its top at 0.15 + 0.6 h + 2.372 k = 3.444203: α
 //   = -atan(2.396237 / 0.88) = -69.83°. The wedge's planes reach 37° (φ)
 //   where the top lies at most 0.88 tan 53° = 1.167799 behind the foot:
-//   (0.35 + ⊿t1) k <= 1.537765, ⊿t1 <= 0.968622: 0.968.
+//   (0.35 + ⊿t1) k <= 1.537765, ⊿t1 <= 0.968622: 0.968. Its load No.2 (X
+//   1.063, Y 0.015) lies below the base, which rises from the heel at 1.25 to
+//   0.29 at the toe: 0.29 × (1 - 1.063 / 1.25) = 0.043384, which the loads
+//   screen tells once the section passes: the offer says so, and that Y
+//   needs 0.044.
 // - key_sum_leaning_key_wider_than_base.nrv (B = B1 + B2 + B3 - B4 = 0.53 +
 //   2.53 + 0.57 - 1.14 = 2.490; B4 0 widens it only to 3.630, short of Xt
 //   2.662 + Bt 2.873 = 5.535): Bt alone is wider than the base; the widest
 //   key it takes, 2.490 - 0.001 = 2.489, with its front at Xt 0.001.
+// - offer_raises_load_refusal.nrv (a mixed wall, H2 0.590, its base raised
+//   H4 2.711 at the toe over B 1.44; load No.1 at X 0.393, Y 0.112): the
+//   base may rise below 0.590, and lies under the load at H4 (1 - 0.393 /
+//   1.44) = 0.727083 H4, which must stay within Y + 0.00001: H4 <= 0.112010
+//   / 0.727083 = 0.154054, 0.154; at 0.155 the base lies at 0.112698, 0.113.
+//   The upper wall's foot, 0.580 below the base, is lifted with it: the same
+//   value.
+// - offer_raises_key_refusal.nrv (a leaning wall: B1 0.39, B2 0.182, B3
+//   0.45, B4 1.47, H1 3.48, H3 0.25; a key Xt 0.6 + Bt 0.58): no base while
+//   B4 >= B1 + B2 + B3 = 1.022, a body folded while B4 >= (B2 + B3)(H1 +
+//   H3) / H1 = 0.632 × 3.73 / 3.48 = 0.677402: one value for B4 mends both,
+//   0.677; the key then needs a base of 1.022 - 0.677 = 0.345, Bt 0.344 with
+//   Xt 0.001.
 TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
   ScopedQuiet quiet;
   const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
@@ -891,12 +908,32 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
       {"block_back_face_overhang_no_value.nrv",
        {tab + "壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
               "切り捨てた角度）が常時の下限 φ（37.00°）より小さく、試すすべり面がありません。"
-              "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」（2.022 m）を 0.968 m 以下にしてください。"}},
+              "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」（2.022 m）を 0.968 m 以下にしてください。"
+              "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」を 0.968 m にしても、「荷重条件」の画面の任意荷重 No.2"
+              "「L1」の「作用位置 Y」（0.015 m）が擁壁の底面（X = 1.063 m で Y = 0.043 m）より"
+              "下にあり、荷重が擁壁に作用しません。「作用位置 Y」を 0.044 m 以上にしてください。"}},
       {"key_sum_leaning_key_wider_than_base.nrv",
        {"「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（2.662 m）と「突起幅 Ｂt」"
         "（2.873 m）の和 5.535 m が底面幅 2.490 m を超え、突起が底面の外に出ます。「突起幅 Ｂt」"
         "（2.873 m）だけで底面幅 2.490 m を超えています。「突起幅 Ｂt」を 2.489 m 以下にし、"
         "「突起前面位置 Ｘt」を 0.001 m 以下にしてください。"}},
+      {"offer_raises_load_refusal.nrv",
+       {"「形状寸法」の画面「躯体」タブの「擁壁高さ Ｈ4」（2.711 m）が、底面を傾けられる高さ "
+        "0.590 m（「下部擁壁高さ Ｈ2」）以上です。0.154 m 以下にしてください。0.155 m では、"
+        "「荷重条件」の画面の任意荷重 No.1「L0」の「作用位置 Y」（0.112 m）が擁壁の底面"
+        "（X = 0.393 m で Y = 0.113 m）より下になり、荷重が擁壁に作用しません。",
+        tab + "上部擁壁の背面下端が擁壁の底面より 0.580 m 下にあり、" + foot +
+            "「擁壁高さ Ｈ4」（2.711 m）を 0.154 m 以下にしてください。"}},
+      {"offer_raises_key_refusal.nrv",
+       {"「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.470 m）が「底版つま先長 Ｂ1」＋"
+        "「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.022 m 以上で、擁壁の底面に幅がありません。"
+        "0.677 m 以下にしてください。",
+        "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.470 m）では壁の背面が底版の上面の"
+        "高さで前面より前に出て、壁に厚さがありません。0.677 m 以下にしてください。",
+        "「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（0.600 m）と「突起幅 Ｂt」"
+        "（0.580 m）の突起は、擁壁の底面に幅がないため底面の外に出ます。「壁背面幅 Ｂ4」を "
+        "0.677 m 以下にし、「突起幅 Ｂt」を 0.344 m 以下にし、「突起前面位置 Ｘt」を 0.001 m "
+        "以下にしてください。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);

@@ -7,7 +7,10 @@
 // And every value a message offers, the first too, taken alone, leads on as
 // well: none turns against what another message asks of its box, and none,
 // followed by the next values offered for its boxes, is offered again and
-// again.
+// again. The calculation's own messages (after the critical water-level
+// search and after the cases) are followed the same way: each value they
+// offer, set alone, leaves no input refused and takes its message away, and
+// followed by the next values offered for its box it ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +100,7 @@ bool CheckCause(const std::string& reason) {
 struct RunOutcome {
   std::vector<std::string> stops;
   bool failing = false;
+  std::vector<std::string> told;  // every message of the run
 };
 RunOutcome Run(CDocument& d, const std::string& known = "") {
   RunOutcome out;
@@ -116,6 +120,7 @@ RunOutcome Run(CDocument& d, const std::string& known = "") {
       if (t.find(cannot) != std::string::npos &&
           (known.empty() || t.find(known) == std::string::npos))
         out.stops.push_back("told: " + t);
+  out.told = told.shown;
   return out;
 }
 std::vector<std::string> Stops(CDocument& d, const std::string& known = "") {
@@ -231,6 +236,8 @@ struct Tally {
   int calculated = 0;  // every case calculates
   int failing = 0;     // a case fails a check with its cause, and is told so
   int looping = 0;     // a box is offered again and again
+  int raising = 0;     // the way alone leaves an input refused that the wall had not
+  int told = 0;        // the same, which its sentence tells with what the load then needs
 };
 
 // The first way of the first message that offers a value for one of `boxes`.
@@ -276,14 +283,53 @@ std::string FollowToEnd(const CDocument& d, const Way& way, const std::string& k
   return "";
 }
 
-// Every way of every message of the wall d with the problems `told`, each
-// set alone, leads on (Against) and, followed by the next values offered for
-// its boxes, ends (FollowToEnd). Counted in `tally`.
+// One box, one offer: no two messages' first ways offer a box two values.
+void ExpectOneValueForABox(const std::vector<InputProblem>& told) {
+  for (size_t i = 0; i < told.size(); ++i) {
+    for (size_t j = i + 1; j < told.size(); ++j) {
+      if (told[i].offers.empty() || told[j].offers.empty()) continue;
+      const Way a = Ways(told[i]).front(), b = Ways(told[j]).front();
+      for (const InputOffer& x : a)
+        for (const InputOffer& y : b)
+          EXPECT_FALSE(x.box == y.box && std::fabs(x.value - y.value) > 1e-9)
+              << x.box->name << " " << x.value << " and " << y.value << ":\n"
+              << told[i].text << "\n"
+              << told[j].text;
+    }
+  }
+}
+
+// Whether a message says in its sentence that its value lays a user's load
+// below the base (the refusal `problem` of the loads screen), with what the
+// load then needs.
+bool SentenceTells(const std::string& message, const std::string& problem) {
+  for (const char* below : {"より下にあり", "以下にあり"}) {
+    const size_t at = problem.find(below);
+    if (at != std::string::npos && message.find(problem.substr(0, at)) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// The messages `told` offer each box one value first; every way of every
+// message of the wall d, each set alone, leads on (Against) and, followed by
+// the next values offered for its boxes, ends (FollowToEnd). Counted in
+// `tally`.
 void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, Tally& tally,
                     const std::string& known = "") {
+  ExpectOneValueForABox(told);
+  const std::string raised = "a problem it had not: ";
   for (size_t i = 0; i < told.size(); ++i) {
     for (const Way& way : Ways(told[i])) {
       const std::string why = Against(d, told, i, way, known);
+      if (why.starts_with(raised) && SentenceTells(told[i].text, why.substr(raised.size()))) {
+        // A load no value of the box keeps on the base: the way goes on
+        // once the user moves the load, which no box of the section holds.
+        ++tally.followed;
+        ++tally.told;
+        continue;
+      }
+      if (why.starts_with(raised)) ++tally.raising;
       EXPECT_TRUE(why.empty()) << "message " << i + 1 << ":" << WayText(way) << ": " << why
                                << "\ntold:" << Texts(told);
       const std::string end = FollowToEnd(d, way, known, tally);
@@ -293,11 +339,143 @@ void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, T
   }
 }
 
-void Record(const Tally& t) {
-  testing::Test::RecordProperty("ways_followed", t.followed);
-  testing::Test::RecordProperty("ways_calculated", t.calculated);
-  testing::Test::RecordProperty("ways_failing_with_cause", t.failing);
-  testing::Test::RecordProperty("ways_looping", t.looping);
+void Record(const Tally& t, const std::string& prefix = "") {
+  testing::Test::RecordProperty(prefix + "ways_followed", t.followed);
+  testing::Test::RecordProperty(prefix + "ways_calculated", t.calculated);
+  testing::Test::RecordProperty(prefix + "ways_failing_with_cause", t.failing);
+  testing::Test::RecordProperty(prefix + "ways_raising_a_refusal", t.raising);
+  testing::Test::RecordProperty(prefix + "ways_raising_a_refusal_told_in_the_sentence", t.told);
+  testing::Test::RecordProperty(prefix + "ways_looping", t.looping);
+}
+
+// ---- The calculation's own offers ----------------------------------------------
+
+// Every decimal and angle of a text as "#": what stays of a message while
+// the values change.
+std::string Masked(const std::string& text) {
+  static const std::regex number("-?[0-9]+\\.[0-9]+|[0-9]+°");
+  return std::regex_replace(text, number, "#");
+}
+
+// A value a message of the calculation offers ("「切土面迄の距離 ｄ」（2.460 m）を
+// 5.362 m 以上にしてください。"), the box by its name, and which message offers
+// it as it stays while the values change: the case it names first, whether
+// it is the critical water-level search's, and the line of the offer.
+struct CalcOffer {
+  InputOffer offer;
+  std::string message;
+};
+
+std::vector<CalcOffer> CalcOffers(const CDocument& d, const std::vector<std::string>& told) {
+  static const std::regex offered(
+      "「((?:(?!」).)+)」（[0-9.]+ m）を ([0-9]+\\.[0-9]+) m (以上|以下)にしてください");
+  std::vector<CalcOffer> offers;
+  for (const std::string& message : told) {
+    const std::string name = message.substr(0, message.find("」") + 3);
+    const bool search = message.find("限界水位の計算で試算した水位") != std::string::npos;
+    std::istringstream lines(message);
+    for (std::string line; std::getline(lines, line);) {
+      for (std::sregex_iterator m(line.begin(), line.end(), offered), end; m != end; ++m) {
+        const InputRange* box = nullptr;
+        for (const InputRange& r : InputRanges())
+          if ((*m)[1] == r.name && r.used(d)) box = &r;
+        EXPECT_NE(box, nullptr) << "no box of the name: " << line;
+        if (box == nullptr) continue;
+        offers.push_back(
+            {{box, std::stod((*m)[2])}, name + (search ? " search: " : " case: ") + Masked(line)});
+      }
+    }
+  }
+  return offers;
+}
+
+// What a user reads in the calculation's messages: one value for a box in a
+// message (not one for each level the search tried), and no two numbers
+// compared as unequal that print alike ("d = 4.904 m にあり、…d1 = 4.904 m
+// より近い").
+void ExpectCalcWords(const CDocument& d, const std::vector<std::string>& told) {
+  static const std::regex nearer("d = ([0-9.]+) m にあり、[^。]*d1 = ([0-9.]+) m より近い");
+  for (const std::string& message : told) {
+    std::set<const InputRange*> boxes;
+    for (const CalcOffer& o : CalcOffers(d, {message}))
+      EXPECT_TRUE(boxes.insert(o.offer.box).second) << "two values for a box:\n" << message;
+    for (std::sregex_iterator m(message.begin(), message.end(), nearer), end; m != end; ++m)
+      EXPECT_NE((*m)[1], (*m)[2]) << message;
+  }
+}
+
+// The next value the calculation or the input check offers for `box` on the
+// wall d, the input check's first; the run of d where it was needed.
+std::optional<InputOffer> NextFor(CDocument& d, const InputRange* box, RunOutcome& run,
+                                  const std::string& known) {
+  if (const std::optional<Way> way = NextFor(AllProblems(d), {box})) return way->front();
+  run = Run(d, known);
+  for (const CalcOffer& o : CalcOffers(d, run.told))
+    if (o.offer.box == box) return o.offer;
+  return std::nullopt;
+}
+
+// Each value the calculation of the wall d (which the input check passes)
+// offers, set alone: it leaves no input refused, its message is told no more,
+// and no value offered then takes it back; followed by the next values
+// offered for its box (up to 10), then the first values of what is left, the
+// wall calculates or fails a check with its cause (or for a cause it had
+// that no value offered mends, told without one). Counted in `tally`.
+void FollowCalcOffers(const CDocument& d, const std::string& known, Tally& tally) {
+  CDocument from;
+  from.Copy(d);
+  const RunOutcome base = Run(from, known);
+  ExpectCalcWords(from, base.told);
+  std::set<std::string> seen;
+  for (const CalcOffer& o : CalcOffers(from, base.told)) {
+    if (!seen.insert(o.message + Exact(o.offer.value)).second) continue;
+    SCOPED_TRACE(o.message + " → " + Exact(o.offer.value));
+    ++tally.followed;
+    CDocument to;
+    to.Copy(d);
+    Apply(to, {o.offer});
+    const std::vector<InputProblem> refused = AllProblems(to);
+    if (!refused.empty()) {
+      ++tally.raising;
+      ADD_FAILURE() << "an input refused:" << Texts(refused);
+      continue;
+    }
+    RunOutcome run = Run(to, known);
+    ExpectCalcWords(to, run.told);
+    for (const CalcOffer& left : CalcOffers(to, run.told)) {
+      EXPECT_NE(left.message, o.message) << "its message is left";
+      EXPECT_FALSE(TakesBack(d, {o.offer}, left.offer)) << "taken back: " << left.message;
+    }
+    std::string steps = WayText({o.offer});
+    int k = 0;
+    for (; k < 10; ++k) {
+      const std::optional<InputOffer> next = NextFor(to, o.offer.box, run, known);
+      if (!next) break;
+      Apply(to, {*next});
+      steps += " →" + WayText({*next});
+    }
+    if (k == 10) {
+      ++tally.looping;
+      ADD_FAILURE() << "its box is offered again and again:" << steps;
+      continue;
+    }
+    for (int round = 0; round < 3; ++round) FollowOffers(to, AllProblems(to));
+    const std::vector<InputProblem> left = AllProblems(to);
+    EXPECT_TRUE(left.empty()) << steps << "\nrefused still:" << Texts(left);
+    if (!left.empty()) continue;
+    // What stops the calculation then, the wall stopped at before for a
+    // cause no value offered mends (a case that needs ｄ beyond its box).
+    const RunOutcome end = Run(to, known);
+    std::vector<std::string> stops;
+    for (const std::string& stop : end.stops)
+      if (std::none_of(base.stops.begin(), base.stops.end(),
+                       [&](const std::string& b) { return Masked(b) == Masked(stop); }) ||
+          !CalcOffers(to, {stop}).empty())
+        stops.push_back(stop);
+    EXPECT_TRUE(stops.empty()) << steps << "\n" << stops.front();
+    if (!stops.empty()) continue;
+    ++(end.failing || !end.stops.empty() ? tally.failing : tally.calculated);
+  }
 }
 
 // The walls of the issue and their neighbours, each refused with a value
@@ -333,6 +511,19 @@ void Record(const Tally& t) {
 //   1.43 = 0.538, α2 = -atan(0.538 / 0.16) = -73.44°; its planes reach 21°
 //   (φ 20.5°) once 90° + α2 >= 21°: H2 - H3 >= 0.538 / tan 69° = 0.206519,
 //   H3 0.293.
+// - cut_face_offer_grazes_corner (heel at x 5.84, the back ground meeting
+//   the back 7.27 up at x 9.302938, a cut 1:0.3): the face clears it from
+//   ｄ = 3.462938 - 7.27 × 0.3 = 1.281938; at 1.282 it passes 0.000062
+//   behind that corner, which the wedge's crossings take for the corner
+//   itself, and the wedge on the cut face has no plane: 1.283, 0.001062
+//   behind it.
+// - offer_raises_load_refusal: H4 0.154, by hand in input_limits_test.cpp
+//   (at 0.589 its load No.1 would lie below the base).
+// - offer_raises_key_refusal: B4 0.677 mends the base and the fold alike
+//   (input_limits_test.cpp); 1.021 would leave the fold and a key over a
+//   base 0.001 wide. Its ground rises at 1 : 3 (18.43°) without end, above
+//   φ − θ = 21.8° − atan 0.2 = 10.49° in the seismic case, whose wedge then
+//   has no largest force whatever the section.
 TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
   ScopedQuiet quiet;
   struct Row {
@@ -392,8 +583,12 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       // The back-face reaction k_l·l within the face: B4 <= 0.8 (H1 + H3)
       // = 0.8 x 3.800 (tests/document/input_limits_test.cpp).
       {"leaning_kl_above_one.nrv", nullptr, "壁背面幅 Ｂ4", 3.040},
+      {"cut_face_offer_grazes_corner.nrv", nullptr, "切土面迄の距離 ｄ", 1.283},
+      {"offer_raises_load_refusal.nrv", nullptr, "擁壁高さ Ｈ4", 0.154},
+      {"offer_raises_key_refusal.nrv", nullptr, "壁背面幅 Ｂ4", 0.677,
+       "背面の地表面がすべり角の下限（φ－θ）以上の勾配で限りなく続くため"},
   };
-  Tally tally;
+  Tally tally, calcTally;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
     CDocument d;
@@ -417,8 +612,11 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
     if (!left.empty()) continue;
     const std::vector<std::string> stops = Stops(d, r.known);
     EXPECT_TRUE(stops.empty()) << stops.front();
+    FollowCalcOffers(d, r.known, calcTally);
   }
   Record(tally);
+  Record(calcTally, "calculation_");
+  EXPECT_EQ(tally.looping + calcTally.looping, 0);
 }
 
 // Random walls of every type and sample as a user might make them, each box
@@ -438,7 +636,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
   };
   auto mm = [](double v) { return std::round(v * 1000) / 1000; };
   int refused = 0, followed = 0, withoutOffer = 0;
-  Tally tally;
+  Tally tally, calcTally;
   for (int k = 0; k < 360; ++k) {
     const char* sample = samples[k % 6];
     SCOPED_TRACE(std::string("random ") + sample + " wall " + std::to_string(k));
@@ -499,11 +697,127 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
     if (!left.empty()) continue;
     const std::vector<std::string> stops = Stops(d);
     EXPECT_TRUE(stops.empty()) << "told:" << Texts(problems) << "\n" << stops.front();
+    FollowCalcOffers(d, "", calcTally);
   }
   EXPECT_GE(refused, 100);
   EXPECT_LE(withoutOffer, refused / 50);
   EXPECT_EQ(followed + withoutOffer, refused);
   Record(tally);
+  Record(calcTally, "calculation_");
+}
+
+// A mixed wall whose base rises too high at the toe (offer_raises_load_refusal:
+// H2 0.590, B 1.44), with its load No.1 (a vertical point load) drawn
+// anywhere over the base up to 0.6 m high, and the base's rise drawn from
+// 0.6 to 3 m: every way offered, set alone, leaves the wall no load below
+// its base that it had not (Against), or, where no value does, says in its
+// sentence what the load then needs.
+TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
+  ScopedQuiet quiet;
+  std::mt19937 rng(231);
+  auto mm = [&rng](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(rng) * 1000) / 1000;
+  };
+  Tally tally;
+  int told = 0;
+  for (int k = 0; k < 41; ++k) {
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile("offer_raises_load_refusal.nrv")));
+    // First a load on the base's level at the heel's end, X 1.094: any rise
+    // of the base lays it below, 0.589 × (1 - 1.094 / 1.44) = 0.1415 at the
+    // highest the base may take: the sentence says so, and that Y needs
+    // 0.142.
+    d.KeisyaH = k == 0 ? 1.767 : mm(0.6, 3.0);
+    d.pNini(0)->X1 = k == 0 ? 1.094 : mm(0, 1.44);
+    d.pNini(0)->Y1 = k == 0 ? 0 : mm(0, 0.6);
+    DataSetNormalise(d);
+    SCOPED_TRACE("H4 " + Exact(d.KeisyaH) + " X " + Exact(d.pNini(0)->X1) + " Y " +
+                 Exact(d.pNini(0)->Y1));
+    const std::vector<InputProblem> refused = AllProblems(d);
+    ASSERT_FALSE(refused.empty());
+    if (Texts(refused).find("任意荷重") != std::string::npos) ++told;
+    FollowEveryWay(d, refused, tally);
+  }
+  RecordProperty("told_of_a_load", told);
+  Record(tally);
+  EXPECT_EQ(tally.looping, 0);
+  EXPECT_GE(tally.told, 1);
+}
+
+// A block wall by the large-block guideline with a cut back, its water level
+// searched (large_block_offer_creeps_water_search.nrv, ｄ 2.460 m, 1:0.3):
+// the wedge at the heel forms none, and the blend needs it while the natural
+// ground lies nearer than d1, which the embankment wedge sets at each level
+// of water. Each case's messages offer ｄ once, the search's the one its
+// every level takes; each value offered, set alone, takes its message away
+// and the wall calculates with the next values offered for the box.
+// Variants: ｄ nearer and further, the water at a level given, a flatter
+// cut; and random ones of ｄ, the cut, the water and φ.
+TEST(OfferedValues, TheCalculationsOwnOffersLeadOnEachAlone) {
+  ScopedQuiet quiet;
+  struct Row {
+    const char* name;
+    std::function<void(CDocument&)> change = nullptr;
+  };
+  const Row rows[] = {
+      {"as saved"},
+      {"ｄ 2.100", [](CDocument& d) { d.KiriD = 2.1; }},
+      {"ｄ 5.360, short of the lower levels", [](CDocument& d) { d.KiriD = 5.36; }},
+      {"ｄ 9.000, short of the seismic d1 alone", [](CDocument& d) { d.KiriD = 9.0; }},
+      {"the water at 3.0 m",
+       [](CDocument& d) {
+         d.nWlvlAuto = 0;
+         for (int s = 0; s < 2; ++s) {
+           d.SetWatFH(s, 3.0);
+           d.SetWatBH(s, 3.0);
+         }
+       }},
+      {"a cut of 1:0.5", [](CDocument& d) { d.KiriN = 0.5; }},
+  };
+  std::vector<Row> walls(std::begin(rows), std::end(rows));
+  std::mt19937 rng(1102);
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  auto mm = [](double v) { return std::round(v * 1000) / 1000; };
+  for (int k = 0; k < 12; ++k) {
+    const double kiriD = mm(uniform(2.1, 10)), kiriN = mm(uniform(0.2, 1.0));
+    const double fai = mm(uniform(22, 35)), level = mm(uniform(0, 6.62));
+    const bool search = uniform(0, 1) < 0.5;
+    walls.push_back({"random", [=](CDocument& d) {
+                       d.KiriD = kiriD;
+                       d.KiriN = kiriN;
+                       d.Fai = fai;
+                       d.nWlvlAuto = search ? 1 : 0;
+                       for (int s = 0; s < 2; ++s) {
+                         d.SetWatFH(s, level);
+                         d.SetWatBH(s, level);
+                       }
+                     }});
+  }
+  Tally tally;
+  int offering = 0;
+  for (const Row& r : walls) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
+    if (r.change) {
+      r.change(d);
+      DataSetNormalise(d);
+    }
+    // A random cut nearer than the wall's back takes the value offered.
+    for (int round = 0; round < 3; ++round) FollowOffers(d, AllProblems(d));
+    ASSERT_TRUE(AllProblems(d).empty()) << Texts(AllProblems(d));
+    CDocument run;
+    run.Copy(d);
+    if (!CalcOffers(d, norva::Run(run).told).empty()) ++offering;
+    FollowCalcOffers(d, "", tally);
+  }
+  EXPECT_GE(offering, 8);
+  EXPECT_EQ(tally.looping, 0);
+  EXPECT_EQ(tally.raising, 0);
+  EXPECT_EQ(tally.calculated + tally.failing, tally.followed);
+  Record(tally, "calculation_");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // follows the slope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -173,23 +174,54 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
 // the sliding resistance has no value, so those levels are left out and the
 // case is calculated below them, at 3.927 m with the resultant inside the
 // base. The search names those levels and why, the wall overturning there
-// (its resultant beyond the toe), and the level the case is then calculated
-// at; the case itself is not said to fail, since it does not at that level.
+// (its resultant beyond the toe, as far as the furthest of those levels
+// puts it), what widens the margin, and the level the case is then
+// calculated at; the case itself is not said to fail to calculate, since it
+// does not at that level, but its bearing fails there (the bearing
+// capacity is 0, above) and it is told so.
 TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
   ScopedMessages msg;
   auto d = Read(InputsFile("leaning_water_not_a_number.nrv"));
   ASSERT_TRUE(CalcWlvlAuto(*d));
   ASSERT_EQ(msg.rec.texts.size(), 1u);
-  EXPECT_EQ(msg.rec.texts[0],
-            "「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では、擁壁が転倒します"
-            "（合力の作用位置が底面の外にあり、滑動安全率が求まりません）。これらの水位は、滑動安全"
-            "率が最小となる水位の候補から除きました。安定計算は限界水位 3.927 m で行います。");
+  // How far beyond the toe the levels left out put the resultant, each as
+  // its own run works it.
+  std::vector<double> left;
+  const CWlvlCalc& w = *d->WlvlRes(0);
+  for (int k = 0; k < w.Count(); ++k)
+    if (!IsWlvlCandidate(w.Fs(k))) left.push_back(w.Wlvl(k));
+  ASSERT_FALSE(left.empty());
+  double beyond = 0;
+  {
+    auto at = Read(InputsFile("leaning_water_not_a_number.nrv"));
+    for (const double h : left) {
+      at->SetWatFH(0, h);
+      at->SetWatBH(0, h);
+      CalcAntei(*at, 1, 0);
+      const CAntRes& r = *at->AntRes(0, 0);
+      EXPECT_GT(r.E, r.Breadth / 2) << h;
+      beyond = std::max(beyond, r.E - r.Breadth / 2);
+    }
+  }
+  EXPECT_EQ(
+      msg.rec.texts[0],
+      "「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では、擁壁が転倒します"
+      "（合力の作用位置がつま先より最大 " +
+          FormatPattern(beyond, "#0.000") +
+          " m 前の底面の外にあり、滑動安全率が求まりません）。底面幅をつま先側へ広げるなど"
+          "して、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、滑動"
+          "安全率が最小となる水位の候補から除きました。安定計算は限界水位 3.927 m で行います。");
   EXPECT_EQ(FormatPattern(d->WatFH(0), "#0.000"), "3.927");
   CalcAntei(*d, 0, 0);
-  EXPECT_EQ(msg.rec.texts.size(), 1u) << msg.rec.texts.back();
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_LT(std::fabs(r.E), r.Breadth / 2);
   EXPECT_TRUE(IsReportNumber(r.Fs));
+  ASSERT_EQ(msg.rec.texts.size(), 2u);
+  EXPECT_EQ(msg.rec.texts[1],
+            "「normal」は、限界水位 3.927 m で地盤支持に対する検討が OUT です（地盤反力度 " +
+                FormatPattern(std::max(r.Qmax, r.Qmin), "#0.00") +
+                " kN/m2 ＞ 許容支持力度 0.00 kN/m2）。底面幅を広げるなどして、"
+                "地盤反力度を許容支持力度以下にしてください。");
 
   // The lowest level left out fails as the message says.
   d->SetWatFH(0, 4.01 - 0.0802);
@@ -198,6 +230,63 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
   ASSERT_FALSE(failed.empty());
   EXPECT_EQ(failed[0].caseIndex, 0);
   EXPECT_EQ(failed[0].reasons, std::vector<std::string>{kStabReasonOutsideBase});
+}
+
+// A mixed wall whose water level is searched: from 0.876 m (normal) and
+// 1.752 m (seismic) up to its top its resultant lies behind the heel, so the
+// search leaves those levels out, saying on which side the resultant leaves
+// the base, as far as the furthest of them puts it, and that a base widened
+// towards the heel mends it. At the level kept, 0.000 m, the resultant lies
+// within the base by B/2 - |e| only, and the reaction 2 ΣV / (3 (B/2 -
+// |e|)) exceeds the allowable bearing: the case is told so.
+TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAtTheLevelKept) {
+  ScopedMessages msg;
+  auto d = Read(InputsFile("water_levels_dropped_behind_heel.nrv"));
+  ASSERT_TRUE(CalcWlvlAuto(*d));
+  ASSERT_EQ(msg.rec.texts.size(), 2u);
+  struct Row {
+    int record;
+    const char* name;
+    const char* levels;
+  };
+  for (const Row& x : {Row{0, "normal", "0.876～2.190"}, Row{1, "seismic", "1.752～2.190"}}) {
+    SCOPED_TRACE(x.name);
+    const CWlvlCalc& w = *d->WlvlRes(x.record);
+    const int16_t state = w.bQuake != 0 ? 1 : 0;
+    double behind = 0;
+    auto at = Read(InputsFile("water_levels_dropped_behind_heel.nrv"));
+    for (int k = 0; k < w.Count(); ++k) {
+      if (IsWlvlCandidate(w.Fs(k))) continue;
+      at->SetWatFH(state, w.Wlvl(k));
+      at->SetWatBH(state, w.Wlvl(k));
+      CalcAntei(*at, 1, state);
+      const CAntRes& r = *at->AntRes(1, w.CaseNo);  // the lower wall's base
+      EXPECT_LT(r.E, -r.Breadth / 2) << w.Wlvl(k);
+      behind = std::max(behind, -r.E - r.Breadth / 2);
+    }
+    EXPECT_EQ(msg.rec.texts[static_cast<size_t>(x.record)],
+              std::string("「") + x.name + "」の限界水位の計算で試算した水位のうち " + x.levels +
+                  " m では、合力の作用位置がかかとより最大 " + FormatPattern(behind, "#0.000") +
+                  " m 後ろの底面の外にあるため、滑動安全率が求まりません。底面幅をかかと側へ広げる"
+                  "などして、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、"
+                  "滑動安全率が最小となる水位の候補から除きました。安定計算は限界水位 0.000 m で"
+                  "行います。");
+  }
+  CalcAntei(*d, 0, 0);
+  ASSERT_EQ(msg.rec.texts.size(), 4u);
+  for (const Row& x : {Row{0, "normal", ""}, Row{1, "seismic", ""}}) {
+    SCOPED_TRACE(x.name);
+    const CAntRes& r = *d->AntRes(1, x.record);
+    const double q = 2 * r.SgmV / (3 * (r.Breadth / 2 - std::fabs(r.E)));
+    EXPECT_GT(q, r.Qa);
+    EXPECT_EQ(msg.rec.texts[static_cast<size_t>(2 + x.record)],
+              std::string("「") + x.name +
+                  "」は、限界水位 0.000 m で地盤支持に対する検討が OUT "
+                  "です（地盤反力度 " +
+                  FormatPattern(q, "#0.00") + " kN/m2 ＞ 許容支持力度 " +
+                  FormatPattern(r.Qa, "#0.00") +
+                  " kN/m2）。底面幅を広げるなどして、地盤反力度を許容支持力度以下にしてください。");
+  }
 }
 
 // The search samples from the wall height down, never above the crest: a

@@ -169,6 +169,20 @@ TEST(CalcWlvlAuto, LeastFactorWhenDryClipsTheBracketAtZero) {
   ExpectSortedSamples(*d->WlvlRes(0));
 }
 
+// The same wall 1 m wide (normal state): its weight 92 at x = 0.5, the
+// uplift 9.8 h at 0.5, the thrust's vertical part at the heel, x = 1:
+// Mr = 46 + Pa sin(delta) - 4.9 h, E = 0.5 - (Mr - Mo) / SumV.
+double HandE1m(double h) {
+  const double ka = 0.297313857, delta = 20 * kD;
+  const double p1 = (4 - h) * 18 * ka, p2 = p1 + 9 * h * ka;
+  const double P1 = p1 * (4 - h) / 2, P2 = (p1 + p2) * h / 2, Pa = P1 + P2;
+  double M = ((4 - h) / 3 + h) * P1;
+  if (h > 0) M += (2 * p1 + p2) / (p1 + p2) * h / 3 * P2;
+  const double V = 92 + Pa * std::sin(delta) - 9.8 * h;
+  const double Mr = 46 + Pa * std::sin(delta) - 4.9 * h;
+  return 0.5 - (Mr - std::cos(delta) * M) / V;
+}
+
 TEST(CalcWlvlAuto, LevelsWithoutAComputableFactorAreNeverTheCriticalOne) {
   // A wall 1 m wide with a shear key under road earthworks: between about
   // 1.45 m and 3.05 m of water the resultant leaves the base (E > B/2, by the
@@ -210,11 +224,26 @@ TEST(CalcWlvlAuto, LevelsWithoutAComputableFactorAreNeverTheCriticalOne) {
   EXPECT_EQ(atLevel, least);
   // The case is named once, not once per level: the wall overturns there
   // (E beyond B/2 towards the toe; of the first pass's levels 0.4 apart, from
-  // 1.6 m to 2.8 m), and the case is worked at the level found.
+  // 1.6 m to 2.8 m, as far as E - 0.5 = 0.0199 at 2.4 m), and the case is
+  // worked at the level found. Just above it, 1.514 m to 1.520 m, E - 0.5 is
+  // 0.00013 to 0.00035: on the edge as printed. The base widened towards
+  // the toe mends both.
   ASSERT_EQ(msg.rec.texts.size(), 1u);
   const std::string& told = msg.rec.texts[0];
-  EXPECT_NE(told.find("水位のうち 1.600～2.800 m では、擁壁が転倒します（合力の作用位置が底面の外"
-                      "にあり、滑動安全率が求まりません）。"),
+  double beyond = 0;
+  for (int k = 0; k < w.Count(); ++k)
+    if (w.Fs(k) == kNullBox && w.Wlvl(k) > 1.6 - 1e-9)
+      beyond = std::max(beyond, HandE1m(w.Wlvl(k)) - 0.5);
+  EXPECT_NEAR(beyond, 0.0199, 0.0001);
+  EXPECT_NE(told.find("水位のうち 1.600～2.800 m では、擁壁が転倒します（合力の作用位置がつま先より"
+                      "最大 " +
+                      FormatPattern(beyond, "#0.000") +
+                      " m 前の底面の外にあり、滑動安全率が求まりません）。"),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("1.514～1.520 m では、擁壁が転倒の限界にあります（合力の作用位置が底面の端"
+                      "（つま先）にあり、滑動安全率が求まりません）。底面幅をつま先側へ広げるなど"
+                      "して、どの水位でも合力の作用位置を底面の中に入れてください。"),
             std::string::npos)
       << told;
   const std::string at = "安定計算は限界水位 " + FormatPattern(level, "#0.000") + " m で行います。";

@@ -22,6 +22,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/document_file.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/report_format.h"
@@ -609,8 +610,10 @@ TEST_F(FrmAnteiResTest, ResultsThatCouldNotBeComputedNeverPass) {
 //   width, and the key's sliding resistance, read from their reaction, has
 //   no value: it is among the checks without one.
 // - water_search_overturning_unsaid.nrv: the search of the seismic state
-//   leaves out the wall height, 4.200 m, where the wall overturns, and works
-//   the case at the level it finds.
+//   leaves out the wall height, 4.200 m, where the wall overturns, its
+//   resultant beyond the toe as far as the case worked at that level puts
+//   it, says that a base widened towards the toe mends it, and works the
+//   case at the level it finds.
 TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   sink_.shown.clear();
   auto springs = OpenInput("springs_overturning_cannot.nrv");
@@ -647,11 +650,29 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   sink_.shown.clear();
   Show(*water);
   ASSERT_FALSE(sink_.shown.empty());
-  EXPECT_EQ(sink_.shown[0],
-            "「seismic」の限界水位の計算で試算した水位のうち 4.200 m では、擁壁が転倒します（合力の"
-            "作用位置が底面の外にあり、滑動安全率が求まりません）。これらの水位は、滑動安全率が最小"
-            "となる水位の候補から除きました。安定計算は限界水位 " +
-                FormatPattern(water->WatFH(1), "#0.000") + " m で行います。");
+  // The seismic case worked with the water at 4.200 m, on a wall of its own.
+  CDocument top;
+  ASSERT_TRUE(
+      DataFileReadFrom(top, std::string(NORVA_SOURCE_DIR) +
+                                "/tests/fixtures/inputs/water_search_overturning_unsaid.nrv"));
+  for (const int s : {0, 1}) {
+    top.SetWatFH(s, 4.2);
+    top.SetWatBH(s, 4.2);
+  }
+  CalcAntei(top, 1, 1);
+  int32_t seismic = 0;
+  while (seismic < top.nCase() && top.pCase(seismic)->CaseName != "seismic") ++seismic;
+  const CAntRes& r = *top.AntRes(0, seismic);
+  ASSERT_GT(r.E, r.Breadth / 2);
+  EXPECT_EQ(
+      sink_.shown[0],
+      "「seismic」の限界水位の計算で試算した水位のうち 4.200 m では、擁壁が転倒します（合力の"
+      "作用位置がつま先より " +
+          FormatPattern(r.E - r.Breadth / 2, "#0.000") +
+          " m 前の底面の外にあり、滑動安全率が求まりません）。底面幅をつま先側へ広げるなどして、"
+          "どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、滑動安全率が"
+          "最小となる水位の候補から除きました。安定計算は限界水位 " +
+          FormatPattern(water->WatFH(1), "#0.000") + " m で行います。");
 }
 
 TEST_F(FrmAnteiResTest, ButtonsOpenTheReportInPreviewAndTheWaterLevelWindow) {

@@ -449,7 +449,12 @@ TEST_F(FrmKutaiTest, RefusedWallsLeadOnWhicheverValueOfTheirMessagesIsTyped) {
       {"block_back_face_overhang_no_value.nrv",
        place + ": 壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
                "切り捨てた角度）が常時の下限 φ（37.00°）より小さく、試すすべり面がありません。"
-               "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」（2.022 m）を 0.968 m 以下にしてください。",
+               "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」（2.022 m）を 0.968 m 以下にしてください。"
+               // Its load No.2 lies below the base, which the loads screen
+               // tells once the section passes (input_limits_test.cpp).
+               "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」を 0.968 m にしても、「荷重条件」の画面の任意荷重 No.2"
+               "「L1」の「作用位置 Y」（0.015 m）が擁壁の底面（X = 1.063 m で Y = 0.043 m）より"
+               "下にあり、荷重が擁壁に作用しません。「作用位置 Y」を 0.044 m 以上にしてください。",
        {{&frmKutai::imnBlockSize, 2, "0.968", ""}}},
       // Bt 2.489 typed first leaves the sum 2.662 + 2.489 = 5.151 to the front.
       {"key_sum_leaning_key_wider_than_base.nrv",
