@@ -43,7 +43,7 @@ void CrestPart(const CDocument& d, const BlockAngles& a, bool horizontal, const 
   p[9] = {p[8].X + (crestY - p[8].Y) / std::tan(alpha), crestY};
 }
 
-void GrwOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts) {
+void MakeKutaiOutlineGrw(const CDocument& d, double keisyaH, KutaiPoints& Pts) {
   // A shear key cancels the inclined base.
   const double y0 = (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) ? keisyaH : 0.0;
   Pts[0] = {0.0, y0};
@@ -55,7 +55,7 @@ void GrwOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts) {
   Pts[6] = {d.GrwB4 + d.GrwB1 + d.GrwB2, d.WallH};
 }
 
-void MtwOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts) {
+void MakeKutaiOutlineMtw(const CDocument& d, double keisyaH, KutaiPoints& Pts) {
   double y0 = 0.0;
   if (d.Tokki == 0 && d.Base() == BaseSlope::kInclined) {
     y0 = keisyaH;
@@ -73,7 +73,8 @@ void MtwOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts) {
   Pts[6] = {d.MtwB1 + d.MtwB2 + d.MtwB3, yt};
 }
 
-void BlkOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts, int16_t SectionMode) {
+void MakeKutaiOutlineBlk(const CDocument& d, double keisyaH, KutaiPoints& Pts,
+                         int16_t SectionMode) {
   const BlockAngles a = AnglesOf(d.BlkN);
   const bool horizontal = d.nBlkSetup != 0;
   const bool withFoundation = d.nBlkFound == 0 && SectionMode == 0;
@@ -121,7 +122,8 @@ void BlkOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts, int16_t Se
   CrestPart(d, a, horizontal, Pts[3], d.WallH, Pts);
 }
 
-void MxwOutline(const CDocument& d, double keisyaH, KutaiPoints& Pts, int16_t SectionMode) {
+void MakeKutaiOutlineMxw(const CDocument& d, double keisyaH, KutaiPoints& Pts,
+                         int16_t SectionMode) {
   const BlockAngles a = AnglesOf(d.BlkN);
   // beta: fall of the lower wall's top from front to back.
   const double beta = d.GrwB2 != d.GrwB3 ? std::atan(d.MxwH3 / (d.GrwB2 - d.GrwB3)) : 0.0;
@@ -164,16 +166,16 @@ KutaiOutline BuildOutline(const CDocument& Doc, double keisyaH, int16_t SectionM
   KutaiOutline o{.wall = Doc.Wall()};
   switch (o.wall) {
     case WallKind::kBlockMasonry:
-      BlkOutline(Doc, keisyaH, o.points, SectionMode);
+      MakeKutaiOutlineBlk(Doc, keisyaH, o.points, SectionMode);
       break;
     case WallKind::kGravity:
-      GrwOutline(Doc, keisyaH, o.points);
+      MakeKutaiOutlineGrw(Doc, keisyaH, o.points);
       break;
     case WallKind::kLeaning:
-      MtwOutline(Doc, keisyaH, o.points);
+      MakeKutaiOutlineMtw(Doc, keisyaH, o.points);
       break;
     case WallKind::kMixed:
-      MxwOutline(Doc, keisyaH, o.points, SectionMode);
+      MakeKutaiOutlineMxw(Doc, keisyaH, o.points, SectionMode);
       break;
   }
   return o;
