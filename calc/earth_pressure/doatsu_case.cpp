@@ -7,6 +7,7 @@
 
 #include "calc/earth_pressure/coulomb.h"
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
@@ -280,21 +281,6 @@ std::optional<SteepEmbankment> SteepEmbankmentOf(const CDocument& doc, const EpD
 }
 
 namespace {
-
-// The sentences of a reason that advise on the inputs left out: the wedge
-// beside the formula is not the one the case takes.
-std::string WithoutAdvice(const std::string& why) {
-  static const std::string kStop = "。";
-  std::string out;
-  for (size_t from = 0; from < why.size();) {
-    size_t end = why.find(kStop, from);
-    end = end == std::string::npos ? why.size() : end + kStop.size();
-    const std::string sentence = why.substr(from, end - from);
-    if (sentence.find("してください") == std::string::npos) out += sentence;
-    from = end;
-  }
-  return out;
-}
 
 // The reason without its opening kEpReasonNoWedge, which the line before it
 // says in its own words.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/member/wall_force.h"
+#include "calc/stability/stability_status.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -96,15 +97,7 @@ void StoreBaseRecord(const CDocument& doc, const ThrustOutlines& outlines, CAntR
 // A trial height's reason without its sentences of advice on mending the
 // inputs: the trial is not the user's wall.
 std::string WithoutMend(const std::string& why) {
-  static const std::string kStop = "。";
-  std::string out;
-  for (size_t from = 0; from < why.size();) {
-    size_t end = why.find(kStop, from);
-    end = end == std::string::npos ? why.size() : end + kStop.size();
-    const std::string sentence = why.substr(from, end - from);
-    if (sentence.find("してください") == std::string::npos) out += sentence;
-    from = end;
-  }
+  const std::string out = WithoutAdvice(why);
   return out.empty() ? why : out;
 }
 

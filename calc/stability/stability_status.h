@@ -27,6 +27,23 @@ struct StabStatus {
   explicit operator bool() const { return ok; }
 };
 
+// A reason without its sentences that advise on mending the inputs (those
+// asking 「…してください」): for a reason told of something that is not the
+// user's own wall, a trial or a method the case does not take. Empty where
+// every sentence advises.
+inline std::string WithoutAdvice(const std::string& why) {
+  static const std::string kStop = "。";
+  std::string out;
+  for (size_t from = 0; from < why.size();) {
+    size_t end = why.find(kStop, from);
+    end = end == std::string::npos ? why.size() : end + kStop.size();
+    const std::string sentence = why.substr(from, end - from);
+    if (sentence.find("してください") == std::string::npos) out += sentence;
+    from = end;
+  }
+  return out;
+}
+
 // Reasons given to the user (the calling run names the load case).
 inline constexpr const char* kStabReasonNoSums = "荷重の集計が成立していないため、計算できません。";
 inline constexpr const char* kStabReasonZeroV =
