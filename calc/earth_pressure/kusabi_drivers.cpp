@@ -701,9 +701,13 @@ class WedgeFamilyBound {
       : dv_(dv), alphaLo_(alphaLo), limit_(limit), work_(work), budget_(budget), trials_(trials) {}
 
   // Every trial of record w (kind: 0 the backfill's, 1 with its cut face)
-  // from omegaLo to omegaHi (degrees).
+  // from omegaLo to omegaHi (degrees), as SearchOmega takes its bracket: one
+  // 0.00001° short of its foot still tries its top, and a pass's rows reach
+  // 0.00001° beyond its ends.
   bool Searched(const CKusabiRes& w, int kind, double omegaLo, double omegaHi) {
-    if (!(omegaHi >= omegaLo)) return true;
+    if (omegaHi < omegaLo - 1e-5) return true;
+    omegaLo = std::min(omegaLo, omegaHi) - 1e-5;
+    omegaHi += 1e-5;
     if (!Usable(w)) return false;
     const int cells = std::max(1, static_cast<int>(std::ceil((omegaHi - omegaLo) / kFirstStretch)));
     for (int i = 0; i < cells; ++i) {
@@ -797,7 +801,7 @@ class WedgeFamilyBound {
     const auto d = Divisor(w, a, b, phi0);
     if (!d) return 0;
     const double w1Lo = w.fC == 0 && tb.formed ? std::max(0.0, tb.weight1) : 0.0;
-    const double w1Hi = ta.weight1;
+    const double w1Hi = ta.twoParts ? ta.weight1 : ta.weight;
     const double w0 = std::max(0.0, ta.weight - w1Lo);
     const double t0 = w0 * std::max(0.0, PartFactorMax(a * kCalcDegToRad - phi0,
                                                        b * kCalcDegToRad - phi0, w.fKh));

@@ -19,11 +19,11 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/reference_wall.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/plane_mechanism.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
-#include "calc/reference_wall.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
@@ -179,8 +179,8 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
           ++checked;
           int64_t work = 0;
           WedgeBoundTrials trials;
-          EXPECT_FALSE(PlaneThrustsAtMost(p.doc, p.in, *b, lo, hi, most * (1 - 1e-9), work,
-                                          100000, trials))
+          EXPECT_FALSE(
+              PlaneThrustsAtMost(p.doc, p.in, *b, lo, hi, most * (1 - 1e-9), work, 100000, trials))
               << "thrust " << most;
           int64_t work2 = 0;
           WedgeBoundTrials trials2;
@@ -236,7 +236,8 @@ TEST(PlaneBound, ResistanceTermsByRule) {
     std::optional<SlideResistanceBound> want;
   } rows[] = {
       // cb B + μ V: 10 × 2.
-      {"level base", Guideline::kFarmRoads, false, false, false, SlideResistanceBound{20, 0.6, 0.6, 0}},
+      {"level base", Guideline::kFarmRoads, false, false, false,
+       SlideResistanceBound{20, 0.6, 0.6, 0}},
       // The adhesion on B' = B − 2|e|, which may come to nothing.
       {"effective width", Guideline::kRoadEarthworks, false, false, false,
        SlideResistanceBound{0, 0.6, 0.6, 0}},
