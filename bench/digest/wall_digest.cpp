@@ -8,7 +8,7 @@
 //
 //   norva_wall_digest [--dump DIR] [--random N [--seed S]] FILE.nrv...
 //   norva_wall_digest --compare-shortcuts [--random N [--seed S]] FILE.nrv...
-//   norva_wall_digest --time R [--random N [--seed S]] FILE.nrv...
+//   norva_wall_digest --time R [--random N [--seed S]] [--only NAMES] FILE.nrv...
 //
 // Random walls start from the samples in examples/ and draw their sizes,
 // water, checks, guideline, back ground, earth-pressure method and seismic
@@ -19,7 +19,8 @@
 // water-level samples or messages differ (exit status 1 where any does).
 // --time prints for each wall the least of R calculations (the water level
 // search and the run) with the second slip plane and without it, in seconds
-// of processor time.
+// of processor time. --only NAME,NAME... runs those walls alone (a random
+// wall by its name, r00042).
 // Run by hand; not a test.
 #include <time.h>
 
@@ -510,6 +511,7 @@ int main(int argc, char** argv) {
   int random = 0, repeats = 0;
   unsigned seed = 11;
   bool compare = false;
+  std::string only;  // ",name,name," of the walls to run; empty: all
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -523,6 +525,8 @@ int main(int argc, char** argv) {
       compare = true;
     } else if (a == "--time" && i + 1 < argc) {
       repeats = std::stoi(argv[++i]);
+    } else if (a == "--only" && i + 1 < argc) {
+      only = "," + std::string(argv[++i]) + ",";
     } else {
       files.push_back(a);
     }
@@ -543,6 +547,7 @@ int main(int argc, char** argv) {
   for (int k = 0; k < random; ++k) walls.push_back(RandomWall(k, rng, source));
   int differ = 0, skipped = 0;
   for (const Wall& w : walls) {
+    if (!only.empty() && only.find("," + w.name + ",") == std::string::npos) continue;
     if (w.unsaved) {
       // Run once as it stands: neither compared nor timed.
       if (compare || repeats > 0) {

@@ -216,7 +216,10 @@ class PlaneBound {
   bool NoneBelow(double fs, double psiMax) {
     const std::optional<SlideResistanceBound> res =
         SlideResistanceBoundOf(doc_, c_.in.wall, c_.in.state, sliding_.Breadth());
-    if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
+    // The Coulomb formula's thrust has no bound here (PlaneThrustsAtMost).
+    if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes() ||
+        EpChoiceOf(doc_, c_.in.part).mechanism == EpMechanism::kCoulomb)
+      return false;
     const std::optional<std::pair<double, double>> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
