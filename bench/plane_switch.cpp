@@ -1,6 +1,7 @@
-// The linker wrapper behind SetSecondPlane: with the plane off, a case keeps
-// the earth pressure on its face and an empty plane record, as a case whose
-// face is steeper than the plane does.
+// The linker wrapper behind SetSecondPlane and SetPlaneShortcuts: with the
+// plane off, a case keeps the earth pressure on its face and an empty plane
+// record, as a case whose face is steeper than the plane does; with the
+// shortcuts off, the plane's case asks for its whole search.
 #include "bench/plane_switch.h"
 
 #include "calc/run/plane_mechanism.h"
@@ -19,18 +20,25 @@ void WrapTakeSecondPlane(const CDocument& doc, const PlaneCase& c,
 namespace bench {
 namespace {
 bool g_plane = true;
+bool g_shortcuts = true;
 }  // namespace
 
 void SetSecondPlane(bool on) { g_plane = on; }
+void SetPlaneShortcuts(bool on) { g_shortcuts = on; }
 
 }  // namespace bench
 
 void WrapTakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
-  if (bench::g_plane) {
+  if (!bench::g_plane) {
+    r.SecondPlane = SecondPlaneRecord{};
+    return;
+  }
+  if (bench::g_shortcuts) {
     RealTakeSecondPlane(doc, c, r);
     return;
   }
-  r.SecondPlane = SecondPlaneRecord{};
+  const PlaneCase whole{.in = c.in, .upper = c.upper, .thrusts = c.thrusts, .wholeSearch = true};
+  RealTakeSecondPlane(doc, whole, r);
 }
 
 }  // namespace norva

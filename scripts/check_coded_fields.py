@@ -590,9 +590,10 @@ MEMBER_DECLARATION = re.compile(
     r"(?:\{[^{};]*\}|=[^{};]*)?;")
 TYPE_HEAD = re.compile(r"\b(?:struct|class)\s+(\w+)[^;{}()]*$")
 # A declaration of a name with its type: a parameter, a local or a member
-# (`const CaseInput& c`, `Driver* dv`, `DoatsuCaseInput in{`).
+# (`const CaseInput& c`, `Driver* dv`, `DoatsuCaseInput in{`). The name is a
+# whole word: the tail of a longer one (`kToe,`) declares nothing.
 TYPED_NAME = re.compile(
-    r"\b(\w+)\s*(<[^<>;{}()]*>\s*)?(?:const\s*)?[&*]*\s*(\w+)\s*(?=[,;)={\[])")
+    r"\b(\w+)\s*(<[^<>;{}()]*>\s*)?(?:const\s*)?[&*]*\s*\b(\w+)\s*(?=[,;)={\[])")
 # Words that stand where a type would and tell none.
 NOT_TYPES = {"auto", "return", "const", "new", "delete", "case", "else", "goto", "throw"}
 QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)

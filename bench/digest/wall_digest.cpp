@@ -7,11 +7,23 @@
 // print the same lines keep every number, message, picture and byte.
 //
 //   norva_wall_digest [--dump DIR] [--random N [--seed S]] FILE.nrv...
+//   norva_wall_digest --compare-shortcuts [--random N [--seed S]] FILE.nrv...
+//   norva_wall_digest --time R [--random N [--seed S]] [--only NAMES] FILE.nrv...
 //
 // Random walls start from the samples in examples/ and draw their sizes,
 // water, checks, guideline, back ground, earth-pressure method and seismic
 // cases. --dump writes each wall's report markup (UTF-8) and messages to DIR
-// for reading the changes. Run by hand; not a test.
+// for reading the changes. --compare-shortcuts calculates each wall twice,
+// with the quiet runs' shortcuts of the second slip plane and with its whole
+// search at every trial level, and prints each wall whose stored numbers,
+// water-level samples or messages differ (exit status 1 where any does).
+// --time prints for each wall the least of R calculations (the water level
+// search and the run) with the second slip plane and without it, in seconds
+// of processor time. --only NAME,NAME... runs those walls alone (a random
+// wall by its name, r00042).
+// Run by hand; not a test.
+#include <time.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/plane_switch.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/member_run.h"
 #include "calc/run/wlvl_auto.h"
@@ -267,6 +280,32 @@ void RunSheet(const CDocument& doc, Digest& d) {
   }
 }
 
+// The water level search where the wall asks for it, then the run.
+void CalculateStability(CDocument& doc) {
+  if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
+  CalcAntei(doc, 0, 0);
+}
+
+// The whole calculation, its messages into sink.
+void Calculate(CDocument& doc, RecordingSink& sink) {
+  try {
+    CalculateStability(doc);
+    RunMemberChecks(doc);
+  } catch (const std::exception& e) {
+    sink.log += std::string("calculation failed: ") + e.what() + "\n";
+  }
+}
+
+// Whether every input screen of the wall is complete (the calculation runs).
+bool InputComplete(CDocument& doc) {
+  bool complete = true;
+  for (int i = 0; i < 4; ++i) {
+    DataState(doc, i);
+    complete = complete && doc.bInpSt(i) != 0;
+  }
+  return complete;
+}
+
 Digest Run(CDocument& doc, const std::string& readLog, const std::string& programDir) {
   Digest d;
   Hash r;
@@ -284,15 +323,7 @@ Digest Run(CDocument& doc, const std::string& readLog, const std::string& progra
     for (const InputProblem& p : InputProblems(doc, i)) in.Add(p.text);
   }
   d.input = in.Hex();
-  if (complete) {
-    try {
-      if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-      CalcAntei(doc, 0, 0);
-      RunMemberChecks(doc);
-    } catch (const std::exception& e) {
-      sink.log += std::string("calculation failed: ") + e.what() + "\n";
-    }
-  }
+  if (complete) Calculate(doc, sink);
   Hash msg;
   msg.Add(sink.log);
   d.messages = msg.Hex();
@@ -378,12 +409,112 @@ void Print(const std::string& name, const Digest& d, const std::string& dump) {
 }  // namespace
 }  // namespace norva::digest
 
+namespace norva::digest {
+namespace {
+
+// A wall to run: a file, or a random wall as the bytes of its file, read
+// back as the program opens it (readLog: the reader's messages), or where it
+// cannot be saved the randomized document itself (readLog says why).
+struct Wall {
+  std::string name, path, bytes, readLog;
+  std::shared_ptr<CDocument> unsaved;
+};
+
+// A fresh document of the wall; readLog gets the reader's messages (of a
+// random wall, those it had when it was made).
+std::unique_ptr<CDocument> Open(const Wall& w, std::string& readLog) {
+  auto doc = std::make_unique<CDocument>();
+  RecordingSink sink;
+  if (!w.path.empty()) {
+    doc->FileName = w.path;
+    if (!DataFileRead(*doc)) sink.log += "unread\n";
+    readLog = sink.log;
+  } else {
+    DataFileReadBytes(*doc, w.bytes);
+    readLog = w.readLog;
+  }
+  return doc;
+}
+
+// Random wall k of a stream of them.
+Wall RandomWall(int k, std::mt19937& rng, const std::string& source) {
+  Wall w;
+  char name[32];
+  std::snprintf(name, sizeof name, "r%05d", k);
+  w.name = name;
+  auto doc = std::make_shared<CDocument>();
+  RecordingSink sink;
+  doc->FileName = source + "/examples/" + kSamples[k % 8] + ".nrv";
+  DataFileRead(*doc);
+  Randomize(*doc, rng, source);
+  pipeline::PlainTexts(*doc);
+  // The wall as a file holds it, read back as the program opens it.
+  try {
+    std::string bytes = DocumentFileBytes(*doc);
+    sink.log.clear();
+    CDocument reread;
+    DataFileReadBytes(reread, bytes);
+    w.bytes = std::move(bytes);
+    w.readLog = sink.log;
+  } catch (const std::exception& e) {
+    w.bytes.clear();
+    w.readLog = sink.log + "unsaved " + e.what();
+    w.unsaved = doc;
+  }
+  return w;
+}
+
+// The stored numbers, water-level samples and messages of a wall's
+// calculation, with the plane's shortcuts on or off.
+std::string CalculationDigest(const Wall& w, bool shortcuts) {
+  std::string readLog;
+  const std::unique_ptr<CDocument> doc = Open(w, readLog);
+  RecordingSink sink;
+  if (!InputComplete(*doc)) return "incomplete";
+  bench::SetPlaneShortcuts(shortcuts);
+  Calculate(*doc, sink);
+  bench::SetPlaneShortcuts(true);
+  return ResultsDigest(*doc) + " " + sink.log;
+}
+
+// The processor time of this thread (seconds): on a machine shared with
+// other work, what the calculation itself took.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The least of `repeats` calculations of the wall, in seconds of processor
+// time.
+double LeastTime(const Wall& w, int repeats) {
+  double least = HUGE_VAL;
+  for (int i = 0; i < repeats; ++i) {
+    std::string readLog;
+    const std::unique_ptr<CDocument> doc = Open(w, readLog);
+    if (!InputComplete(*doc)) return 0;
+    RecordingSink sink;
+    const double t0 = CpuSeconds();
+    try {
+      CalculateStability(*doc);
+    } catch (const std::exception&) {
+    }
+    least = std::min(least, CpuSeconds() - t0);
+  }
+  return least;
+}
+
+}  // namespace
+}  // namespace norva::digest
+
 int main(int argc, char** argv) {
   using namespace norva;
   using namespace norva::digest;
   std::string dump;
-  int random = 0;
+  int random = 0, repeats = 0;
   unsigned seed = 11;
+  bool compare = false;
+  std::string only;  // ",name,name," of the walls to run; empty: all
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -393,6 +524,12 @@ int main(int argc, char** argv) {
       random = std::stoi(argv[++i]);
     } else if (a == "--seed" && i + 1 < argc) {
       seed = static_cast<unsigned>(std::stoul(argv[++i]));
+    } else if (a == "--compare-shortcuts") {
+      compare = true;
+    } else if (a == "--time" && i + 1 < argc) {
+      repeats = std::stoi(argv[++i]);
+    } else if (a == "--only" && i + 1 < argc) {
+      only = "," + std::string(argv[++i]) + ",";
     } else {
       files.push_back(a);
     }
@@ -400,44 +537,49 @@ int main(int argc, char** argv) {
   if (!dump.empty()) std::filesystem::create_directories(dump);
   const std::string source = NORVA_SOURCE_DIR;
   const std::string programDir = NORVA_BIN_DIR;
+  std::vector<Wall> walls;
   for (const std::string& path : files) {
-    CDocument doc;
-    std::string readLog;
-    {
-      RecordingSink sink;
-      doc.FileName = path;
-      if (!DataFileRead(doc)) sink.log += "unread\n";
-      readLog = sink.log;
-    }
     const std::filesystem::path p(path);
-    Print((p.parent_path().filename() / p.filename()).string(), Run(doc, readLog, programDir),
-          dump);
+    walls.push_back({.name = (p.parent_path().filename() / p.filename()).string(),
+                     .path = path,
+                     .bytes = {},
+                     .readLog = {},
+                     .unsaved = nullptr});
   }
   std::mt19937 rng(seed);
-  for (int k = 0; k < random; ++k) {
-    auto doc = std::make_unique<CDocument>();
-    std::string readLog;
-    {
-      RecordingSink sink;
-      doc->FileName = source + "/examples/" + kSamples[k % 8] + ".nrv";
-      DataFileRead(*doc);
-      Randomize(*doc, rng, source);
-      pipeline::PlainTexts(*doc);
-      // The wall as a file holds it, read back as the program opens it.
-      auto reread = std::make_unique<CDocument>();
-      try {
-        const std::string bytes = DocumentFileBytes(*doc);
-        sink.log.clear();
-        DataFileReadBytes(*reread, bytes);
-        readLog = sink.log;
-        doc = std::move(reread);
-      } catch (const std::exception& e) {
-        readLog = sink.log + "unsaved " + e.what();
+  for (int k = 0; k < random; ++k) walls.push_back(RandomWall(k, rng, source));
+  int differ = 0, skipped = 0;
+  for (const Wall& w : walls) {
+    if (!only.empty() && only.find("," + w.name + ",") == std::string::npos) continue;
+    if (w.unsaved) {
+      // Run once as it stands: neither compared nor timed.
+      if (compare || repeats > 0) {
+        ++skipped;
+      } else {
+        Print(w.name, Run(*w.unsaved, w.readLog, programDir), dump);
       }
+    } else if (compare) {
+      const bool same = CalculationDigest(w, true) == CalculationDigest(w, false);
+      if (!same) ++differ;
+      std::cout << w.name << (same ? " same" : " DIFFERS") << "\n" << std::flush;
+    } else if (repeats > 0) {
+      bench::SetSecondPlane(true);
+      const double with = LeastTime(w, repeats);
+      bench::SetSecondPlane(false);
+      const double without = LeastTime(w, repeats);
+      bench::SetSecondPlane(true);
+      std::printf("%s %.6f %.6f\n", w.name.c_str(), with, without);
+      std::fflush(stdout);
+    } else {
+      std::string readLog;
+      const std::unique_ptr<CDocument> doc = Open(w, readLog);
+      Print(w.name, Run(*doc, readLog, programDir), dump);
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "r%05d", k);
-    Print(name, Run(*doc, readLog, programDir), dump);
   }
-  return 0;
+  if (compare) {
+    std::cout << differ << " of " << walls.size() - skipped << " walls differ (" << skipped
+              << " random walls that cannot be saved not compared)\n";
+  }
+  if (compare) std::cout << differ << " of " << walls.size() << " walls differ\n";
+  return differ == 0 ? 0 : 1;
 }

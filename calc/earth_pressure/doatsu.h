@@ -8,9 +8,11 @@
 // as a result; the caller marks the case and tells the user the reason.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/earth_pressure/ep_common.h"
@@ -371,6 +373,33 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
 // blend.
 EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
                                   const EpDriverInput& in, KusabiPair& K);
+// The trials the bounds of WedgeMechanismAtMost made on one back ground, by
+// record (0 the backfill's, 1 the cut face's) and slip angle (degrees), for
+// the next bound on the same back ground.
+struct WedgeBoundTrials {
+  struct Trial {
+    bool formed = false;  // the slip line left the outline
+    bool wedge = false;   // and the force polygon closed
+    bool twoParts = false;
+    double weight = 0;   // the whole wedge with its loads
+    double weight1 = 0;  // its part on the cut face
+    double l1 = 0;       // the length of that part's slip line
+    double pa = 0;       // the force, the backfill's cohesion left out
+  };
+  std::map<std::pair<int, double>, Trial> trials;
+};
+// Whether the force CalcWedgeMechanism would take is limit or less on the
+// back ground in.pts and on every back ground of its family: the faces
+// through the same heel that lean less, from alphaLo (radians) up to
+// in.pts's own, each with its top on in.pts's ground further out and that
+// ground beyond, so that a wedge of the family lies within in.pts's wedge at
+// the same slip angle (the second slip planes of one wall part). Shown from
+// in.pts's wedges alone by bounds over stretches of slip angles; false where
+// it is not shown within `budget` trials (work counts them, trials keeps
+// them for in.pts), or where the mechanism or the soil gives no such bound.
+bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
+                          double alphaLo, double limit, int64_t& work, int64_t budget,
+                          WedgeBoundTrials& trials);
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);

@@ -67,6 +67,38 @@ double KusabiPolygonArea(const std::vector<DPoint>& p) {
   return 0.5 * s;
 }
 
+namespace {
+
+// The area of a polygon whose points come one by one, as KusabiPolygonArea
+// takes it once CloseIfOpen has closed it: the same sums in the same order,
+// without keeping the points (a trial splits its wedge this way thousands of
+// times a search).
+class StreamedArea {
+ public:
+  void Add(const DPoint& q) {
+    if (m_ > 0) {
+      s_ += last_.Y * q.X - q.Y * last_.X;
+    } else {
+      first_ = q;
+    }
+    last_ = q;
+    ++m_;
+  }
+  double Area() {
+    if (m_ > 0 && (std::fabs(last_.X - first_.X) >= 1e-5 || std::fabs(last_.Y - first_.Y) >= 1e-5))
+      Add(first_);
+    if (m_ < 3) return 0;
+    return 0.5 * (s_ + (last_.Y * first_.X - first_.Y * last_.X));
+  }
+
+ private:
+  DPoint first_, last_;
+  int m_ = 0;
+  double s_ = 0;
+};
+
+}  // namespace
+
 void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, double gamd,
                          double& dry, double& submerged) {
   dry = submerged = 0;
@@ -74,10 +106,24 @@ void KusabiPolygonWeight(const std::vector<DPoint>& p, double wlvl, double gam, 
     dry = gam * KusabiPolygonArea(p);
     return;
   }
-  std::vector<DPoint> top, sub;
-  KusabiPolygonSplit(p, wlvl, top, sub);
-  submerged = gamd * KusabiPolygonArea(sub);
-  dry = gam * KusabiPolygonArea(top);
+  // KusabiPolygonSplit's parts, point by point.
+  StreamedArea top, sub;
+  const DPoint w1{-10000, wlvl}, w2{10000, wlvl};
+  auto take = [&](const DPoint& q) {
+    if (q.Y <= wlvl + 1e-5) sub.Add(q);
+    if (q.Y >= wlvl - 1e-5) top.Add(q);
+  };
+  const size_t m = p.size();
+  if (m > 0) take(p[0]);
+  for (size_t k = 1; k <= m; ++k) {
+    const DPoint& a = p[k - 1];
+    const DPoint& b = k < m ? p[k] : p[0];
+    const Crossing c = CrossPoint(a, b, w1, w2);
+    if (OnInside(c.onP) && OnInside(c.onQ)) take(c.at);
+    take(b);
+  }
+  submerged = gamd * sub.Area();
+  dry = gam * top.Area();
 }
 
 void KusabiPolygonSplit(const std::vector<DPoint>& p, double wlvl, std::vector<DPoint>& top,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -672,6 +673,239 @@ EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
       break;
   }
   return CalcKusabiKiri(doc, in, K);
+}
+
+namespace {
+
+// The largest value of s(x) = sin x + cos x tan th (the factor of a part's
+// weight in its term, KusabiPartTerm) for x from x1 to x2: it rises up to
+// x = π/2 − th and falls beyond.
+double PartFactorMax(double x1, double x2, double th) {
+  const double t = std::tan(th);
+  auto s = [t](double x) { return std::sin(x) + std::cos(x) * t; };
+  double m = std::max(s(x1), s(x2));
+  const double peak = kCalcHalfPi - th;
+  if (x1 < peak && peak < x2) m = std::max(m, s(peak));
+  return m;
+}
+
+// The least and largest cosine over [x1, x2]; the whole of [-1, 1] beyond
+// one turn about 0.
+std::pair<double, double> CosineRange(double x1, double x2) {
+  if (!(x1 >= -kCalcPi && x2 <= kCalcPi)) return {-1, 1};
+  const double lo = std::min(std::cos(x1), std::cos(x2));
+  const double hi = x1 <= 0 && 0 <= x2 ? 1.0 : std::max(std::cos(x1), std::cos(x2));
+  return {lo, hi};
+}
+
+// The largest n / d for n at most nHi and d from dLo to dHi (dLo > 0).
+double QuotientMax(double nHi, double dLo, double dHi) { return nHi >= 0 ? nHi / dLo : nHi / dHi; }
+
+// Bounds of the wedges a driver finds on a family of back grounds: the
+// outline in.pts (the heel, its face's top, the ground beyond) and those whose
+// face, through the same heel, leans less, from alphaLo up to in.pts's own,
+// with its top on the same ground further out. A wedge of the family at a
+// slip angle lies within this outline's at that angle and in every steeper
+// one's, so its weight (soil at unit weights that are not negative, loads
+// that are not negative, no tension crack, which only makes it less) is at
+// most that of this outline's wedge at the flattest angle of a stretch of
+// slip angles; its force then at most that weight times the largest factor of
+// the force polygon over the stretch and the family's faces, the cohesions
+// left out. A stretch whose bound exceeds the limit is halved, down to
+// kLeastStretch; each trial made counts in work.
+class WedgeFamilyBound {
+ public:
+  WedgeFamilyBound(Driver& dv, double alphaLo, double limit, int64_t& work, int64_t budget,
+                   WedgeBoundTrials& trials)
+      : dv_(dv), alphaLo_(alphaLo), limit_(limit), work_(work), budget_(budget), trials_(trials) {}
+
+  // Every trial of record w (kind: 0 the backfill's, 1 with its cut face)
+  // from omegaLo to omegaHi (degrees), as SearchOmega takes its bracket: one
+  // 0.00001° short of its foot still tries its top, and a pass's rows reach
+  // 0.00001° beyond its ends.
+  bool Searched(const CKusabiRes& w, int kind, double omegaLo, double omegaHi) {
+    if (omegaHi < omegaLo - 1e-5) return true;
+    omegaLo = std::min(omegaLo, omegaHi) - 1e-5;
+    omegaHi += 1e-5;
+    if (!Usable(w)) return false;
+    const int cells = std::max(1, static_cast<int>(std::ceil((omegaHi - omegaLo) / kFirstStretch)));
+    for (int i = 0; i < cells; ++i) {
+      const double a = omegaLo + (omegaHi - omegaLo) * i / cells;
+      const double b = i + 1 == cells ? omegaHi : omegaLo + (omegaHi - omegaLo) * (i + 1) / cells;
+      if (!Stretch(w, kind, a, b)) return false;
+    }
+    return true;
+  }
+
+  // The single trial of record w at omega (degrees), its part sliding with
+  // the friction phi0 (radians).
+  bool Single(const CKusabiRes& w, int kind, double omega, double phi0) {
+    if (!Usable(w)) return false;
+    const Trial t = At(w, kind, omega);
+    return t.formed && SinglePart(w, t.weight, omega, omega, phi0) <= limit_;
+  }
+
+ private:
+  using Trial = WedgeBoundTrials::Trial;
+  static constexpr double kFirstStretch = 16;    // degrees
+  static constexpr double kLeastStretch = 0.01;  // degrees
+  // Cohesions that are not negative may be left out; the force polygon of a
+  // second part needs its divisor and friction.
+  bool Usable(const CKusabiRes& w) const {
+    if (!(w.fC >= 0) || w.nMix != 0 || !(dv_.soil.Gamb >= 0) || !(dv_.soil.Gambd >= 0) ||
+        !(w.fFai >= 0 && w.fFai <= kCalcHalfPi))
+      return false;
+    for (int k = 0; k < std::max<int>(0, w.Nq()); ++k) {
+      if (!(w.fQload(k) >= 0)) return false;
+    }
+    if (w.fDist == 0 && w.fTheta == 0) return true;
+    const double dk = dv_.soil.rKiriDlt;
+    return w.fCd >= 0 && w.fFaid >= 0 && w.fFaid <= kCalcHalfPi && !IsNullValue(dk) && dk >= 0 &&
+           KusabiCutFaceDivisor(w, dk) > 1e-12;
+  }
+
+  // The trial at omega without the backfill's cohesion, which keeps it from
+  // a tension crack (that only makes the wedge less).
+  Trial At(const CKusabiRes& w, int kind, double omega) {
+    auto it = trials_.trials.find({kind, omega});
+    if (it != trials_.trials.end()) return it->second;
+    ++work_;
+    CKusabiRes t;
+    t.Copy(w);
+    t.TempFile.clear();
+    t.fC = 0;
+    t.fOmega = omega * kCalcDegToRad;
+    KusabiShape shape;
+    const int16_t r = KusabiTrial(dv_.soil, dv_.n, dv_.pts.data(), t, &shape);
+    Trial out;
+    out.formed = shape.kA != 0;
+    out.wedge = r == kKusabiOk;
+    out.twoParts = shape.kA == 3;
+    out.weight = t.fWQ(0) + t.fWQ(1);
+    out.weight1 = t.fWQ(1);
+    out.l1 = t.fL(1);
+    out.pa = t.fPa;
+    trials_.trials.emplace(std::pair{kind, omega}, out);
+    return out;
+  }
+
+  // The divisor cos(ω − φ0 − α − δ) over the stretch and the family's faces;
+  // a trial whose divisor is below 1e-5 forms no wedge.
+  std::optional<std::pair<double, double>> Divisor(const CKusabiRes& w, double a, double b,
+                                                   double phi0) const {
+    const double alphaHi = w.fAlpha + 1e-9;
+    auto [lo, hi] = CosineRange(a * kCalcDegToRad - phi0 - alphaHi - w.fDelta,
+                                b * kCalcDegToRad - phi0 - (alphaLo_ - 1e-9) - w.fDelta);
+    if (!(hi >= 1e-5)) return std::nullopt;
+    return std::pair{std::max(lo, 1e-5), hi};
+  }
+
+  // A wedge of one part sliding at a..b with the friction phi0.
+  double SinglePart(const CKusabiRes& w, double weight, double a, double b, double phi0) const {
+    const auto d = Divisor(w, a, b, phi0);
+    if (!d) return 0;  // no wedge forms anywhere on the stretch
+    const double n =
+        weight * PartFactorMax(a * kCalcDegToRad - phi0, b * kCalcDegToRad - phi0, w.fKh);
+    return QuotientMax(n, d->first, d->second);
+  }
+
+  // A wedge of two parts (ForcePolygon) between the trials ta at a and tb
+  // at b: the part on the cut face, which rises up the face on steeper
+  // slip lines and so weighs between tb's and ta's (its slip line between
+  // their lengths), the whole at most ta's, and the part on the slip line
+  // the whole less the part on the cut face. Without the backfill's
+  // cohesion no tension crack takes a piece of the part on the cut face.
+  double TwoParts(const CKusabiRes& w, const Trial& ta, const Trial& tb, double a, double b) const {
+    const double phi0 = w.fFai, phi1 = w.fFaid, dk = dv_.soil.rKiriDlt;
+    const auto d = Divisor(w, a, b, phi0);
+    if (!d) return 0;
+    const double w1Lo = w.fC == 0 && tb.formed ? std::max(0.0, tb.weight1) : 0.0;
+    const double w1Hi = ta.twoParts ? ta.weight1 : ta.weight;
+    const double w0 = std::max(0.0, ta.weight - w1Lo);
+    const double t0 = w0 * std::max(0.0, PartFactorMax(a * kCalcDegToRad - phi0,
+                                                       b * kCalcDegToRad - phi0, w.fKh));
+    const double s1 = PartFactorMax(w.fTheta - phi1, w.fTheta - phi1, w.fKh);
+    const double k1Lo = std::min(w1Lo * s1, w1Hi * s1) - ta.l1 * w.fCd * std::cos(phi1);
+    const double k1Hi = std::max(w1Lo * s1, w1Hi * s1);
+    const double den = KusabiCutFaceDivisor(w, dk);
+    const auto [mLo, mHi] =
+        CosineRange(a * kCalcDegToRad - phi0 - dk, b * kCalcDegToRad - phi0 - dk);
+    const double t1 = std::max({k1Lo * mLo, k1Lo * mHi, k1Hi * mLo, k1Hi * mHi}) / den;
+    return QuotientMax(t0 + t1, d->first, d->second);
+  }
+
+  bool Stretch(const CKusabiRes& w, int kind, double a, double b) {
+    if (work_ > budget_) return false;
+    const Trial ta = At(w, kind, a);
+    // The bound of every stretch holding a is at least the force there.
+    if (ta.wedge && ta.pa > limit_) return false;
+    if (ta.formed) {
+      const Trial tb = kind == 1 ? At(w, kind, b) : ta;
+      // A wedge of one part where either end has one.
+      double bound = !ta.twoParts || !tb.twoParts ? SinglePart(w, ta.weight, a, b, w.fFai) : 0.0;
+      if (ta.twoParts || tb.twoParts) bound = std::max(bound, TwoParts(w, ta, tb, a, b));
+      if (bound <= limit_) return true;
+    }
+    if (b - a < 2 * kLeastStretch) return false;
+    const double m = a + (b - a) / 2;
+    return Stretch(w, kind, a, m) && Stretch(w, kind, m, b);
+  }
+
+  Driver& dv_;
+  double alphaLo_, limit_;
+  int64_t& work_;
+  int64_t budget_;
+  WedgeBoundTrials& trials_;
+};
+
+}  // namespace
+
+bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
+                          double alphaLo, double limit, int64_t& work, int64_t budget,
+                          WedgeBoundTrials& trials) {
+  const std::vector<DPoint>& pts = in.pts;
+  const int16_t n = in.count, iTop = in.n;
+  CKusabiRes base;
+  if (!ValidOutline(pts, n, iTop) || !FaceLoaded(pts, iTop) || !BaseRecord(doc, in, base))
+    return false;
+  Driver dv(doc, in);
+  WedgeFamilyBound bound(dv, alphaLo, limit, work, budget, trials);
+  const double flattest = KusabiFlattestOmega(base.fFai, base.fKh);
+  switch (mechanism) {
+    case EpMechanism::kWedgeEmbankment:
+      return bound.Searched(base, 0, flattest, 90);
+    case EpMechanism::kWedgeLargeBlock:
+      return bound.Searched(base, 0, flattest, 90) &&
+             bound.Single(base, 0, CutFaceAngle(doc) * kCalcRadToDeg, base.fFai);
+    case EpMechanism::kWedgeCut:
+      break;
+    case EpMechanism::kCoulomb:
+      return false;
+  }
+  // The cut's pair (CalcKusabiKiri): the wedge on the cut face, then the
+  // backfill's own from the plane to the cut face's top on.
+  CKusabiRes w;
+  w.Copy(base);
+  SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
+  double omegaB = w.fTheta * kCalcRadToDeg;
+  if (w.fDist > 0) {
+    if (KiriDltMissing(dv)) return false;
+    CKusabiRes probe;
+    probe.Copy(w);
+    probe.TempFile.clear();
+    probe.fCrossX = -1000;
+    probe.fOmega = 0.1 * kCalcDegToRad;
+    ++work;
+    dv.Trial(probe);
+    if (probe.fCrossX != -1000) {
+      omegaB = std::atan((probe.fCrossY - pts[0].Y) / (probe.fCrossX - pts[0].X)) * kCalcRadToDeg;
+      if (!bound.Searched(w, 1, std::max(flattest, 0.0), omegaB)) return false;
+    }
+  } else if (!EqualTol(w.fDist, 0) || !bound.Single(w, 1, w.fTheta * kCalcRadToDeg, w.fFaid)) {
+    // The wedge on a cut face through the heel slides on it (its friction).
+    return false;
+  }
+  return bound.Searched(base, 0, std::max(flattest, omegaB), 90);
 }
 
 namespace {

@@ -152,6 +152,17 @@ PlaneThrustTerms PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, c
   return t;
 }
 
+bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                        double psiLo, double psiHi, double limit, int64_t& work, int64_t budget,
+                        WedgeBoundTrials& trials) {
+  const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
+  if (mechanism == EpMechanism::kCoulomb) return false;
+  const PlaneAt at = PlaneAtAngle(b, psiHi);
+  if (!at.ok) return false;
+  return WedgeMechanismAtMost(doc, mechanism, PlaneDriverInput(doc, c, b, at), psiLo, limit, work,
+                              budget, trials);
+}
+
 std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
                                                     const PlaneBack& b, const PlaneAt& at,
                                                     const PlaneThrustTerms& t) {

@@ -77,6 +77,16 @@ struct PlaneThrustTerms {
 PlaneThrustTerms PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                                const PlaneAt& at);
 
+// Whether the thrust on every plane from psiLo to psiHi (PlaneThrustAt) is
+// limit or less, shown without working them out: a plane leaning less
+// carries its wedges within those behind the plane at psiHi
+// (WedgeMechanismAtMost; trials: those made behind the plane at psiHi). False
+// where it is not shown within `budget` wedge trials (work counts them), and
+// under the Coulomb formula.
+bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                        double psiLo, double psiHi, double limit, int64_t& work, int64_t budget,
+                        WedgeBoundTrials& trials);
+
 // Where the Coulomb formula gave t, the thrust on the plane `at`, with a
 // trapezoidal embankment steeper than φ − θ above the plane's top: the slope
 // and the trial wedge's thrust on the same plane (SteepEmbankmentOf).

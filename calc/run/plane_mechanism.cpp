@@ -1,8 +1,10 @@
 #include "calc/run/plane_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "calc/golden_section.h"
 #include "calc/run/case_checks.h"
 #include "calc/stability/force_sum.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
@@ -88,6 +91,19 @@ class SlidingUnder {
     Apply(k, s_);
     return Check();
   }
+
+  // The sums ΣV and ΣH alone under the plane k; empty where they are not
+  // formed.
+  std::optional<std::pair<double, double>> Sums(const Candidate& k) {
+    if (!forces_) return std::nullopt;
+    Apply(k, s_);
+    const StabStatus st = upper_ ? SumCaseForcesLower(doc_, c_.in.wall, *upper_, s_)
+                                 : SumCaseForces(doc_, c_.in.wall, s_);
+    if (!st) return std::nullopt;
+    return std::pair{s_.SgmV, s_.SgmH};
+  }
+
+  double Breadth() const { return s_.Breadth; }
 
  private:
   Sliding Check() {
@@ -185,6 +201,200 @@ class PlaneSearch {
   SlidingUnder& sliding_;
 };
 
+// The bound of PlaneCannotGoBelow: over a stretch of positions the sums are
+// those without the plane (base) plus its thrust, at most `thrust` at
+// ψ + φ below the horizontal, and its soil and loads, between their values
+// at the stretch's ends. The resistance's bound over them is least at a
+// corner of the region they fill, where the base takes them upward and
+// something pushes along it (SlideResistanceBound): its least is the least
+// of a fraction of two linear terms whose divisor is positive there.
+class PlaneBound {
+ public:
+  PlaneBound(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, SlidingUnder& sliding)
+      : doc_(doc), c_(c), b_(b), sliding_(sliding) {}
+
+  bool NoneBelow(double fs, double psiMax) {
+    const std::optional<SlideResistanceBound> res =
+        SlideResistanceBoundOf(doc_, c_.in.wall, c_.in.state, sliding_.Breadth());
+    // The Coulomb formula's thrust has no bound here (PlaneThrustsAtMost).
+    if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes() ||
+        EpChoiceOf(doc_, c_.in.part).mechanism == EpMechanism::kCoulomb)
+      return false;
+    const std::optional<std::pair<double, double>> base = sliding_.Sums(Candidate{});
+    if (!base) return false;
+    res_ = *res;
+    base_ = *base;
+    // A search whose sliding checks work the ground springs costs as many
+    // trials as many times over.
+    budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
+    // Beyond the rounding of the sums, which add the same terms in another
+    // order.
+    need_ = fs + 1e-6 * (std::fabs(fs) + 1);
+    return Stretch(0, psiMax, kDepth);
+  }
+
+ private:
+  static constexpr int kDepth = 6;  // halvings of the range at most
+
+  // A point (V', H') of the sums on the base.
+  struct Corner {
+    double v = 0, h = 0;
+  };
+  static constexpr int kCorners = 16;
+
+  // The corners of the convex hull of the points, cut to H' >= 0.001 where
+  // the safety has a value (Andrew's monotone chain, then the cut); their
+  // count.
+  static int PushingPart(std::array<Corner, kCorners>& pts, std::array<Corner, 2 * kCorners>& cut) {
+    std::sort(pts.begin(), pts.end(), [](const Corner& a, const Corner& b) {
+      return a.v < b.v || (a.v == b.v && a.h < b.h);
+    });
+    auto cross = [](const Corner& o, const Corner& a, const Corner& b) {
+      return (a.v - o.v) * (b.h - o.h) - (a.h - o.h) * (b.v - o.v);
+    };
+    std::array<Corner, 2 * kCorners> hull;
+    int k = 0;
+    for (int i = 0; i < kCorners; ++i) {
+      while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+      hull[k++] = pts[i];
+    }
+    for (int i = kCorners - 2, t = k + 1; i >= 0; --i) {
+      while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+      hull[k++] = pts[i];
+    }
+    const int m = k > 1 ? k - 1 : k;
+    constexpr double kPush = 0.001;
+    int n = 0;
+    for (int i = 0; i < m; ++i) {
+      const Corner& a = hull[i];
+      const Corner& b = hull[(i + 1) % m];
+      if (a.h >= kPush) cut[n++] = a;
+      if ((a.h < kPush) != (b.h < kPush)) {
+        const double t = (kPush - a.h) / (b.h - a.h);
+        cut[n++] = {a.v + t * (b.v - a.v), kPush};
+      }
+    }
+    return n;
+  }
+
+  // What is added to the sums by the soil and loads on a plane.
+  struct Carried {
+    double V = 0, H = 0;
+  };
+  struct Ranges {
+    double vLo, vHi, hLo, hHi;  // the soil and loads
+    double ta, tb;              // the thrust's angle below the horizontal
+  };
+
+  // Soil that weighs and loads that press, so that a flatter plane carries
+  // less of both.
+  bool SoilLessOnFlatterPlanes() const {
+    if (!(doc_.Gamb >= 0) || !(doc_.Gambd >= 0)) return false;
+    const KusabiLoads l = GetKusabiLoads(doc_, static_cast<int16_t>(c_.in.cas), 0);
+    for (int i = 0; i < l.count; ++i) {
+      if (!(l.load[i] >= 0)) return false;
+    }
+    return true;
+  }
+
+  std::optional<Carried> CarriedAt(double psi) {
+    auto it = carried_.find(psi);
+    if (it != carried_.end()) return it->second;
+    std::optional<Carried> out;
+    const PlaneAt at = PlaneAtAngle(b_, psi);
+    if (at.ok) {
+      const PlaneSoil soil = PlaneSoilOf(doc_, c_.in, b_, at);
+      out = Carried{soil.soil[0].V + soil.soil[1].V + soil.load.V,
+                    soil.soil[0].H + soil.soil[1].H + soil.load.H};
+    }
+    carried_.emplace(psi, out);
+    return out;
+  }
+
+  // The least bound of the sliding safety over the region with the thrust
+  // at most p, taken on the base (V', H'): where H' is 0.001 or less the
+  // check finds nothing pushing along the base, so the region is cut there.
+  double Least(const Ranges& g, double p) const {
+    // The thrust's corners (H, V): none, at either end of its angles and
+    // where the tangents there meet (the last two repeat the first two on a
+    // single angle).
+    const double half = (g.tb - g.ta) / 2, mid = g.ta + half, far = p / std::cos(half);
+    const std::array<std::pair<double, double>, 4> thrust{
+        std::pair{0.0, 0.0}, std::pair{p * std::cos(g.ta), p * std::sin(g.ta)},
+        std::pair{p * std::cos(g.tb), p * std::sin(g.tb)},
+        std::pair{far * std::cos(mid), far * std::sin(mid)}};
+    const double ct = std::cos(res_.incline), st = std::sin(res_.incline);
+    std::array<Corner, kCorners> corners;
+    int n = 0;
+    for (const auto& [th, tv] : thrust) {
+      for (const double v : {g.vLo, g.vHi}) {
+        for (const double h : {g.hLo, g.hHi}) {
+          const double V = base_.first + tv + v, H = base_.second + th + h;
+          corners[n++] = {V * ct + H * st, H * ct - V * st};
+        }
+      }
+    }
+    std::array<Corner, 2 * kCorners> cut;
+    const int m = PushingPart(corners, cut);
+    double least = kInf;
+    for (int i = 0; i < m; ++i) {
+      const Corner& q = cut[i];
+      least = std::min(least, (res_.a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
+    }
+    return least;
+  }
+
+  // The largest thrust for which the bound comes to the safety needed (to a
+  // millionth): none where even no thrust falls short, +inf where no thrust
+  // does.
+  std::optional<double> ThrustAllowed(const Ranges& g) const {
+    if (!(Least(g, 0) >= need_)) return std::nullopt;
+    double lo = 0, hi = 1;
+    while (Least(g, hi) >= need_) {
+      lo = hi;
+      hi *= 4;
+      if (hi > 1e12) return kInf;
+    }
+    while (hi - lo > 1e-6 * hi) {
+      const double m = lo + (hi - lo) / 2;
+      (Least(g, m) >= need_ ? lo : hi) = m;
+    }
+    return lo;
+  }
+
+  bool Stretch(double a, double b, int depth) {
+    const std::optional<Carried> ca = CarriedAt(a), cb = CarriedAt(b);
+    if (!ca || !cb) return false;
+    const double phi = doc_.Fai * kCalcDegToRad;
+    const Ranges g{std::min(ca->V, cb->V),
+                   std::max(ca->V, cb->V),
+                   std::min(ca->H, cb->H),
+                   std::max(ca->H, cb->H),
+                   a + phi,
+                   b + phi};
+    if (const std::optional<double> p = ThrustAllowed(g)) {
+      if (std::isinf(*p) ||
+          PlaneThrustsAtMost(doc_, c_.in, b_, a, b, *p, work_, budget_, trials_[b]))
+        return true;
+    }
+    if (depth == 0 || work_ > budget_ || !(b - a > kPsiSame)) return false;
+    const double m = a + (b - a) / 2;
+    return Stretch(a, m, depth - 1) && Stretch(m, b, depth - 1);
+  }
+
+  const CDocument& doc_;
+  const PlaneCase& c_;
+  const PlaneBack& b_;
+  SlidingUnder& sliding_;
+  SlideResistanceBound res_;
+  std::pair<double, double> base_;
+  double need_ = 0;
+  int64_t budget_ = 0;  // wedge trials at most
+  int64_t work_ = 0;
+  std::map<double, std::optional<Carried>> carried_;
+  std::map<double, WedgeBoundTrials> trials_;  // by the plane's angle
+};
+
 // What the record keeps of the plane kept.
 void Describe(const Candidate& k, SecondPlaneRecord& sp) {
   sp.psiRad = k.psi;
@@ -216,18 +426,22 @@ void Describe(const Candidate& k, SecondPlaneRecord& sp) {
 
 }  // namespace
 
-void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
-  SecondPlaneRecord& sp = r.SecondPlane;
+namespace {
+
+// The back of the case's wall part where its face is flatter than the second
+// slip plane and some plane can be searched, with the plane's angles and
+// range in sp (started afresh; why tells where none can).
+std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput& in,
+                                    SecondPlaneRecord& sp) {
   sp = SecondPlaneRecord{};
-  const DoatsuCaseInput& in = c.in;
-  if (EpChoiceOf(doc, in.part).horizontal) return;
+  if (EpChoiceOf(doc, in.part).horizontal) return std::nullopt;
   const GroundOutline g = BackGroundOutline(doc, 0, in.wall, in.part);
-  if (!g.status) return;
-  const std::optional<PlaneBack> b = PlaneBackOf(doc, in.part, g);
-  if (!b) return;
+  if (!g.status) return std::nullopt;
+  std::optional<PlaneBack> b = PlaneBackOf(doc, in.part, g);
+  if (!b) return std::nullopt;
   const double phi = doc.Fai * kCalcDegToRad;
   const double xi = SecondSlipPlaneAngle(phi, b->beta, SeismicAngle(doc, in.state));
-  if (!(b->face > std::max(xi, 0.0))) return;
+  if (!(b->face > std::max(xi, 0.0))) return std::nullopt;
   sp.flatter = true;
   sp.faceAlphaRad = b->face;
   sp.betaRad = b->beta;
@@ -241,9 +455,34 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.yCut = cut.Y;
   if (!(sp.psiMaxRad >= 0)) {
     sp.why = kPlaneCutsWall;
-    return;
+    return std::nullopt;
   }
+  return b;
+}
+
+// Where a quiet run needs no search of the plane: it keeps only whether the
+// plane governs, and the plane cannot where the face's sliding safety is not
+// formed, nor on a part whose sliding the run does not check (every position
+// then keeps the record's safety, the face's), nor where the bound shows no
+// position below the face.
+bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack& b,
+                       SlidingUnder& sliding, double psiMax) {
+  if (c.in.keepTrials || c.wholeSearch) return false;
+  if (c.in.part != GroundPart(doc.Wall())) return true;
+  const Sliding& face = sliding.Face();
+  if (!face.fs) return true;
+  return PlaneBound(doc, c, b, sliding).NoneBelow(*face.fs, psiMax);
+}
+
+}  // namespace
+
+void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
+  SecondPlaneRecord& sp = r.SecondPlane;
+  const DoatsuCaseInput& in = c.in;
+  const std::optional<PlaneBack> b = PlaneRange(doc, in, sp);
+  if (!b) return;
   SlidingUnder sliding(doc, c, r);
+  if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad)) return;
   const PlaneSearch search(doc, c, *b, sliding);
   const Candidate best = search.Least(sp.psiMaxRad);
   if (!best.ok) {
@@ -269,6 +508,14 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   // Where the face's safety cannot be formed its case fails on its own. The
   // record holds the plane kept: it only comes to govern.
   if (face.fs && best.fs < *face.fs) sp.governs = true;
+}
+
+bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {
+  CAntRes s = r;
+  const std::optional<PlaneBack> b = PlaneRange(doc, c.in, s.SecondPlane);
+  if (!b) return false;
+  SlidingUnder sliding(doc, c, s);
+  return PlaneBound(doc, c, *b, sliding).NoneBelow(fs, s.SecondPlane.psiMaxRad);
 }
 
 }  // namespace norva

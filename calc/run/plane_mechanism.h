@@ -21,11 +21,14 @@ class PlaneThrusts;
 // lower wall the upper wall's result of the case; thrusts, where the run's
 // cases share the thrusts on the planes (none: the case works its own). The
 // plane's wedges keep no trial files, whatever in.keepTrials says; a run
-// without keepTrials (a quiet one) leaves out the steep embankment's wedge.
+// without keepTrials (a quiet one) leaves out the steep embankment's wedge,
+// and the plane's search where the plane cannot govern (TakeSecondPlane),
+// unless wholeSearch asks for it (what compares the two).
 struct PlaneCase {
   const DoatsuCaseInput& in;
   const CAntRes* upper = nullptr;
   PlaneThrusts* thrusts = nullptr;
+  bool wholeSearch = false;
 };
 
 // Works the second slip plane of the case where the face is flatter than it,
@@ -34,7 +37,21 @@ struct PlaneCase {
 // (CAntRes::GoverningThrust; the face's own stays CAntRes::FaceThrust) and
 // the sums that follow take the soil and loads the plane carries. A wall
 // whose earth pressure is taken wholly horizontal (the line of thrust) keeps
-// its face.
+// its face. A quiet run, which keeps of the plane only whether it governs
+// (and then its least), leaves the search out (the plane flatter but not
+// worked) where the plane cannot govern: where the face's sliding safety is
+// not formed, on a wall part whose sliding the run does not check, and where
+// PlaneCannotGoBelow shows it for the face's safety.
 void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r);
+
+// Whether bounds show, without the plane's search, that no position of the
+// second slip plane of the case has a sliding safety below fs: over a stretch
+// of positions the sums take at most the bound of the plane's thrust
+// (PlaneThrustsAtMost) at ψ + φ below the horizontal, the soil and loads
+// between the values at its ends (less on a flatter plane) and the resistance
+// at least its bound (SlideResistanceBoundOf); a stretch that does not show
+// it is halved. r: the case's record as TakeSecondPlane takes it. False where
+// the face is not flatter than the plane, or the bounds do not show it.
+bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs);
 
 }  // namespace norva

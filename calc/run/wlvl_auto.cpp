@@ -2,8 +2,10 @@
 #include "calc/run/wlvl_auto.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,9 +146,9 @@ std::optional<std::pair<std::string, double>> BlendReason(const CAntRes& r) {
 }
 
 void NoteSampleFailure(SampleFailures& f, FailedLevel level,
-                       const std::vector<std::string>& reasons, const CAntRes& r) {
+                       const std::vector<std::string>& reasons,
+                       const std::optional<std::pair<std::string, double>>& blend) {
   if (level.cause.empty()) {
-    const auto blend = BlendReason(r);
     for (const std::string& reason : reasons) {
       if (blend && reason == blend->first) {
         if (!f.blend) {
@@ -249,18 +251,60 @@ struct Search {
   int64_t quietRuns = 0;
 };
 
-// One trial level of state s: the quiet run, then the factor of every record
-// of the state as sample k; best and bestLevel follow the least computed one.
-void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, double& bestLevel) {
+// What one trial level gave each record of its state: the factor and, where
+// there is none, why (for each failure of its case the level's cause and
+// where the resultant lies, the reasons, and the large-block blend's reason
+// with its shortfall).
+struct LevelOutcome {
+  struct Failure {
+    FailedLevel failed;
+    std::vector<std::string> reasons;
+    std::optional<std::pair<std::string, double>> blend;
+  };
+  std::vector<double> fs;
+  std::vector<std::vector<Failure>> failures;
+};
+
+// The quiet run of state s at the level, and what it gave each record.
+LevelOutcome RunLevel(Search& w, int16_t s, double level) {
   w.doc.SetWatFH(s, level);
   w.doc.SetWatBH(s, level);
   const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, 1, s);
   ++w.quietRuns;
+  LevelOutcome out;
+  out.fs.resize(w.recs.size());
+  out.failures.resize(w.recs.size());
+  for (size_t j = 0; j < w.recs.size(); ++j) {
+    if (w.recState[j] != s) continue;
+    const int32_t cas = w.recs[j]->CaseNo;
+    const CAntRes& res = *w.doc.AntRes(w.part, cas);
+    out.fs[j] = res.Fs;
+    if (IsWlvlCandidate(res.Fs)) continue;
+    for (const CaseFailure& f : failures) {
+      if (f.caseIndex != cas) continue;
+      FailedLevel failed{.level = level, .cause = "", .beyond = std::nullopt};
+      failed.cause = LevelCause(w.doc, w.part, res, f.reasons, failed.beyond);
+      out.failures[j].push_back({std::move(failed), f.reasons, BlendReason(res)});
+    }
+  }
+  return out;
+}
+
+// One trial level of state s: the quiet run, then the factor of every record
+// of the state as sample k; best and bestLevel follow the least computed one.
+// A level the state sampled before (the ends and the middle of a pass that
+// refines, to the bit) gives what it gave then, without running again.
+void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, double& bestLevel,
+                 std::map<uint64_t, LevelOutcome>& sampled) {
+  const uint64_t key = std::bit_cast<uint64_t>(level);
+  auto it = sampled.find(key);
+  if (it == sampled.end()) it = sampled.emplace(key, RunLevel(w, s, level)).first;
+  const LevelOutcome& at = it->second;
   for (size_t j = 0; j < w.recs.size(); ++j) {
     if (w.recState[j] != s) continue;
     CWlvlCalc& r = *w.recs[j];
     if (r.Count() < k + 1) r.SetCount(k + 1);
-    const double fs = w.doc.AntRes(w.part, r.CaseNo)->Fs;
+    const double fs = at.fs[j];
     r.SetWlvl(k, level);
     r.SetFs(k, fs);
     if (IsWlvlCandidate(fs)) {
@@ -271,13 +315,8 @@ void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, do
       }
       continue;
     }
-    for (const CaseFailure& f : failures) {
-      if (f.caseIndex != r.CaseNo) continue;
-      const CAntRes& res = *w.doc.AntRes(w.part, r.CaseNo);
-      FailedLevel failed{.level = level, .cause = "", .beyond = std::nullopt};
-      failed.cause = LevelCause(w.doc, w.part, res, f.reasons, failed.beyond);
-      NoteSampleFailure(w.failed[j], std::move(failed), f.reasons, res);
-    }
+    for (const LevelOutcome::Failure& f : at.failures[j])
+      NoteSampleFailure(w.failed[j], f.failed, f.reasons, f.blend);
   }
 }
 
@@ -289,11 +328,12 @@ void SearchState(Search& w, int16_t s, double wallH) {
   double best = 1e8, bestLevel = wallH;
   double top = wallH, bottom = 0, step = wallH / 10;
   int32_t k = 0;
+  std::map<uint64_t, LevelOutcome> sampled;
   do {
     double level = top;
     int samples = 0;
     do {
-      SampleLevel(w, s, level, k, best, bestLevel);
+      SampleLevel(w, s, level, k, best, bestLevel, sampled);
       ++k;
       // A pass samples its 11 levels from top to bottom. A step below the
       // comparison tolerance (a wall lower than 0.1 mm) or too small to

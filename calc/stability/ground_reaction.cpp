@@ -1,6 +1,7 @@
 // Ground reaction under the base, the leaning-wall back-face method and the
 // ground spring model of the large-block guideline.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -335,12 +336,15 @@ double SignChange(G& g, double a, double ga, double b) {
   return b;
 }
 
-// The root of g in [0, L] nearest `near` at which accept() holds (read just
+// The root of g in [0, L] nearest near() at which accept() holds (read just
 // after g was evaluated there), found on 64 cells and narrowed by bisection.
-template <typename G, typename A>
-bool NearestRoot(G& g, double L, double near, A accept, double& root) {
+// near() is asked only to choose among two or more such roots.
+template <typename G, typename A, typename N>
+bool NearestRoot(G& g, double L, N near, A accept, double& root) {
   constexpr int kCells = 64;
-  bool found = false;
+  // Each root accepted (at most one a cell), in the order the cells meet them.
+  std::array<double, kCells> roots;
+  int count = 0;
   double from = 0, gFrom = g(0);
   for (int i = 1; i <= kCells; ++i) {
     const double to = L * i / kCells;
@@ -348,16 +352,19 @@ bool NearestRoot(G& g, double L, double near, A accept, double& root) {
     if (std::isfinite(gFrom) && std::isfinite(gTo) &&
         ((gFrom <= 0 && gTo >= 0) || (gFrom >= 0 && gTo <= 0))) {
       const double at = SignChange(g, from, gFrom, to);
-      if (std::isfinite(g(at)) && accept() &&
-          (!found || std::fabs(at - near) < std::fabs(root - near))) {
-        root = at;
-        found = true;
-      }
+      if (std::isfinite(g(at)) && accept()) roots[count++] = at;
     }
     from = to;
     gFrom = gTo;
   }
-  return found;
+  if (count == 0) return false;
+  root = roots[0];
+  if (count == 1) return true;
+  const double n = near();
+  for (int k = 1; k < count; ++k) {
+    if (std::fabs(roots[k] - n) < std::fabs(root - n)) root = roots[k];
+  }
+  return true;
 }
 
 }  // namespace
@@ -413,30 +420,13 @@ SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& r, const Spri
 
 namespace {
 
-SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
-                          const SpringBase& base) {
-  SpringSolution out;
-  const FaceAngle face(a);
-  const double B = r.Breadth, Lf = doc.WallH / face.ca;
-  const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
-  double x[3] = {0, 0, 0};
-
-  auto solve = [&](double from, double length) {
-    out.l1 = from;
-    out.l2 = length;
-    Stiffness(r, face, base, out.l1, out.l2, out.K);
-    out.solved = Solve3(out.K, F, x);
-    out.dx = x[0];
-    out.dy = x[1];
-    out.th = x[2];
-  };
-  auto trial = [&](double at) { solve(at, Lf - at); };
-
-  if (!(Lf > 0) || !std::isfinite(Lf)) {  // no back face to scan
-    trial(0);
-    out.solved = false;
-    return out;
-  }
+// The contact start the passes of 11 trials find, each pass a tenth of the
+// last around the start of the least face displacement: where a trial
+// (trial(at) working out `out` with the contact from at) moves the face less
+// than 0.1 mm, else the start of the least.
+template <typename T>
+double PassesStart(T& trial, const SpringSolution& out, const FaceAngle& face, double B,
+                   double Lf) {
   double best = 1e8, bestL1 = 0, delta = 0, lo = 0, hi = Lf, h = Lf / 10;
   bool hit = false;
   int passes = 0;
@@ -465,6 +455,35 @@ SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
     hi = std::min(Lf, bestL1 + h);
     h = (hi - lo) / 10;
   } while (h > 0.000001 + 0.00001 && ++passes < 200);
+  return hit ? out.l1 : bestL1;
+}
+
+SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
+                          const SpringBase& base) {
+  SpringSolution out;
+  const FaceAngle face(a);
+  const double B = r.Breadth, Lf = doc.WallH / face.ca;
+  const double F[3] = {-r.SgmH, r.SgmV, r.SgmMr - r.SgmMo};
+  double x[3] = {0, 0, 0};
+
+  auto solve = [&](double from, double length) {
+    out.l1 = from;
+    out.l2 = length;
+    Stiffness(r, face, base, out.l1, out.l2, out.K);
+    out.solved = Solve3(out.K, F, x);
+    out.dx = x[0];
+    out.dy = x[1];
+    out.th = x[2];
+  };
+  auto trial = [&](double at) { solve(at, Lf - at); };
+
+  if (!(Lf > 0) || !std::isfinite(Lf)) {  // no back face to scan
+    trial(0);
+    out.solved = false;
+    return out;
+  }
+  // Of several contact starts the one nearest the passes' is taken.
+  auto searched = [&] { return PassesStart(trial, out, face, B, Lf); };
 
   // The search stops on a face displacement under 0.1 mm, which is not yet a
   // contact start: springs of the back ground carry no tension, so the face
@@ -481,7 +500,6 @@ SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
     trial(at);
     return faceAt(at);
   };
-  const double searched = hit ? out.l1 : bestL1;
   double start = 0;
   if (NearestRoot(
           upper, Lf, searched, [&] { return out.th >= 0; }, start)) {
@@ -506,7 +524,7 @@ SpringSolution JibanHenni(const CDocument& doc, double a, const CAntRes& r,
   };
   double end = 0;
   if (NearestRoot(
-          lower, Lf, Lf, [&] { return out.th <= 0; }, end)) {
+          lower, Lf, [Lf] { return Lf; }, [&] { return out.th <= 0; }, end)) {
     solve(0, end);
     return out;
   }

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -149,6 +151,55 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
   r.Fs = (H > 0.001) ? Hu / H : kSlideNoForce;
   if (!std::isfinite(r.Hu) || !std::isfinite(r.Fs)) return Missing(r, kStabReasonNotFinite);
   return StabStatus::Ok();
+}
+
+std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
+                                                           const KutaiOutline& p, int16_t state,
+                                                           double B) {
+  SlideResistanceBound b;
+  double rise = 0;
+  if (doc.Tokki != 0) {
+    const double tanB = std::tan(doc.Faib * kCalcDegToRad);
+    const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
+    const double lo = std::min(tanB, tanF), hi = std::max(tanB, tanF);
+    if (!(doc.TokX >= 0)) return std::nullopt;
+    if (BearsOnEffectiveWidth(doc.Guide())) {
+      // V / B' ((s2 + s3) tan phiB + s1 tan phi) + s1 c, the stretches
+      // adding up to B' and 0 <= s1 <= TokX.
+      if (!(doc.TokB >= 0)) return std::nullopt;
+      b.a0 = std::min(0.0, doc.SijiC * doc.TokX);
+      b.a1 = lo;
+      b.a2 = hi;
+    } else {
+      // The reactions q = max(0, Kv (dy + x th)) at the toe, the key and the
+      // heel: their trapezoids hold at least the base's reaction Kv times the
+      // integral of dy + x th over the stretch that bears, which is ΣV less
+      // the vertical part of the back springs' push, sin a of it (a from the
+      // vertical, negative where the face leans over the heel).
+      if (!SpringGround(doc.Guide()) || !(lo >= 0) || !(doc.TokX <= B) ||
+          !(SpringFaceAngle(doc, p) <= 0))
+        return std::nullopt;
+      b.a0 = doc.TokX * doc.SijiC;
+      b.a1 = b.a2 = lo;
+    }
+  } else if (GetKeisyaHeight(doc, rise)) {
+    b.incline = B != 0 ? std::atan(rise / B) : 0.0;
+    b.a0 = B / std::cos(b.incline) * doc.cb;
+    b.a1 = b.a2 = doc.Myu;
+  } else {
+    // On an effective width B' the adhesion acts on 0 <= B' <= B.
+    b.a0 = BearsOnEffectiveWidth(doc.Guide()) ? std::min(0.0, B * doc.cb) : B * doc.cb;
+    b.a1 = b.a2 = doc.Myu;
+  }
+  if (doc.nJyudo == 1) {
+    const double pp = doc.Pp(state != 0 ? 1 : 0);
+    if (IsNullValue(pp)) return std::nullopt;
+    b.a0 += 0.5 * pp;
+  }
+  for (double v : {b.a0, b.a1, b.a2, b.incline}) {
+    if (!std::isfinite(v)) return std::nullopt;
+  }
+  return b;
 }
 
 }  // namespace norva

@@ -7,6 +7,7 @@
 // reaction) stores kNullBox and returns Ok: that step gave the reason, and a
 // case carries only the reason that refused it.
 #include <cstdint>
+#include <optional>
 
 #include "calc/stability/stability_status.h"
 #include "document/outline.h"
@@ -167,5 +168,25 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
 // Whether the sliding safety reads the ground reaction under the base: a
 // shear key's resistance where the base does not bear on its effective width.
 bool SlideReadsGroundReaction(const CDocument& doc);
+
+// A lower bound of the sliding resistance CalcSlideSafety finds for a case in
+// state `state` on a base B wide under any force sums whatever: wherever it
+// forms the safety, Hu >= a0 + min(a1 V', a2 V') and the safety is Hu / H'
+// (H' > 0.001), with V' = SgmV cos t + SgmH sin t and H' = SgmH cos t -
+// SgmV sin t the sums resolved on the base (t its inclination, 0 for a level
+// base). On an effective width the adhesion, on a keyed base the cohesion
+// over the key's front stretch, count only as far as they cannot be less. On
+// ground springs a keyed base's reactions, a convex line, add up over the
+// trapezoids of the check to no less than they carry, ΣV and more where the
+// back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
+// springs push the wall up. Empty where no such bound holds: a keyed base on
+// the ordinary ground reaction, or on springs whose back face leans back.
+struct SlideResistanceBound {
+  double a0 = 0, a1 = 0, a2 = 0;
+  double incline = 0;  // t (radians)
+};
+std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
+                                                           const KutaiOutline& p, int16_t state,
+                                                           double B);
 
 }  // namespace norva

@@ -533,6 +533,32 @@ class OutlineReadsTest(unittest.TestCase):
         self.assertNotIn("dv.pts[0]", out)
         self.assertIn("\n2 read(s) of the wall outline by a point's number", out)
 
+    def test_names_cut_from_longer_words_declare_nothing(self):
+        # The header names the roles kToe, kToeTop and kHeel: no part of a
+        # word is a declaration, so `e`, `p` and `l` have no type from it and
+        # an object whose type the file does not tell still reads the outline.
+        header = ("#pragma once\n"
+                  "enum class OutlineRole { kToe, kToeTop, kHeel };\n"
+                  "struct CaseInput {\n  const KutaiPoints& wall;\n};\n")
+        cases = [
+            # (name, code, the read named)
+            ("an auto alias",
+             "double f(const Run& r) {\n  const auto& e = r.Case();\n  return e.wall[6].Y;\n}\n",
+             ":4: e.wall[6]"),
+            ("a generic lambda's parameter",
+             "double f() {\n  auto top = [](const auto& p) { return p.wall[6].Y; };\n"
+             "  return top(Make());\n}\n", ":3: p.wall[6]"),
+            ("a parameter of the declaring type",
+             "double f(const CaseInput& l) {\n  return l.wall.at(2).X;\n}\n",
+             ":3: l.wall.at(2)"),
+        ]
+        for name, code, named in cases:
+            with self.subTest(name):
+                status, out = run({"calc/a.h": header,
+                                   self.GENERAL: "#include \"calc/a.h\"\n" + code})
+                self.assertEqual(status, 1, out)
+                self.assertIn(self.GENERAL + named, out)
+
     def test_counts_of_any_tree(self):
         files = {self.GENERAL: "double f(const KutaiPoints& p) {\n  return p[9].Y + p[6].Y;\n}\n",
                  "report/b.cpp": "double g(const KutaiOutline& o) { return o.points[2].X; }\n",

@@ -320,6 +320,58 @@ TEST(KusabiTrial, LoadsAndWater) {
   EXPECT_NEAR(d.fW(0, 1), 9 * 16 * cot / 2, 1e-9);
 }
 
+// The weights above and below the water are those of the split polygons the
+// water level cuts (KusabiPolygonSplit), to the last bit, whatever the
+// polygon: crossing the level once or four times, a corner on it or within
+// the 0.00001 m both parts take, wholly above or below, too few points.
+TEST(KusabiTrial, WeightsAreThoseOfTheSplitParts) {
+  const std::vector<std::vector<DPoint>> polygons = {
+      {{0, 0}, {0, 4}, {3, 4}},                                    // a wedge
+      {{0, 0}, {0, 4}, {1, 1}, {2, 4}, {3, 0.5}, {4, 4}, {4, 0}},  // four crossings
+      {{0, 0}, {0, 2}, {2, 2}, {2, 0}},                            // a corner on the level
+      {{0, 0}, {0, 2.000004}, {2, 2.000004}, {2, 0}},              // within 0.00001 m
+      {{0, 3}, {0, 5}, {2, 5}},                                    // above
+      {{0, -1}, {0, 1}, {2, 1}},                                   // below
+      {{0, 0}, {0, 4}},                                            // no area
+  };
+  std::vector<std::vector<DPoint>> all = polygons;
+  // And polygons of random corners about the level.
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
+  };
+  for (int k = 0; k < 40; ++k) {
+    std::vector<DPoint> p;
+    const int n = 3 + k % 6;
+    for (int i = 0; i < n; ++i) p.push_back({4 * next(), 4 * next()});
+    all.push_back(p);
+  }
+  for (size_t k = 0; k < all.size(); ++k) {
+    SCOPED_TRACE(k);
+    for (double level : {-1.0, 0.0, 1.0, 2.0, 2.5}) {
+      double dry = 0, sub = 0;
+      KusabiPolygonWeight(all[k], level, 19, 10, dry, sub);
+      if (level <= 0) {
+        EXPECT_EQ(dry, 19 * KusabiPolygonArea(all[k]));
+        EXPECT_EQ(sub, 0);
+        continue;
+      }
+      std::vector<DPoint> top, below;
+      KusabiPolygonSplit(all[k], level, top, below);
+      EXPECT_EQ(dry, 19 * KusabiPolygonArea(top)) << level;
+      EXPECT_EQ(sub, 10 * KusabiPolygonArea(below)) << level;
+    }
+  }
+  // The wedge's parts by hand: its slant from (0, 0) to (3, 4) is 1.5 m
+  // from the face at 2 m, so below 2 m lies 1.5 × 2 / 2 = 1.5 m², above it
+  // the rest of 3 × 4 / 2, 4.5 m².
+  double dry = 0, sub = 0;
+  KusabiPolygonWeight(polygons[0], 2, 1, 1, dry, sub);
+  EXPECT_NEAR(sub, 1.5, 1e-12);
+  EXPECT_NEAR(dry, 4.5, 1e-12);
+}
+
 TEST(KusabiTrial, NoWedgeCases) {
   const KusabiSoil soil{18, 9, 0};
   auto o = FlatOutline();

@@ -20,11 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/run_fixtures.h"
@@ -87,6 +90,19 @@ std::unique_ptr<CDocument> UpliftWall(bool seismic) {
   return d;
 }
 
+// The quiet runs a search makes: one for each level it samples in a state; a
+// level a refining pass samples again, the same to the bit, takes the factors
+// of its first run.
+int64_t DistinctLevels(const CDocument& d) {
+  std::set<std::pair<bool, uint64_t>> levels;
+  for (int32_t i = 0; i < d.nWlvlCase(); ++i) {
+    const CWlvlCalc& w = *d.WlvlRes(i);
+    for (int32_t k = 0; k < w.Count(); ++k)
+      levels.insert({w.bQuake != 0, std::bit_cast<uint64_t>(w.Wlvl(k))});
+  }
+  return static_cast<int64_t>(levels.size());
+}
+
 void ExpectSortedSamples(const CWlvlCalc& w) {
   for (int k = 0; k + 1 < w.Count(); ++k) EXPECT_LE(w.Wlvl(k), w.Wlvl(k + 1) + 1e-5) << k;
 }
@@ -100,7 +116,8 @@ TEST(CalcWlvlAuto, BothStatesByHand) {
   const WlvlSearchResult search = CalcWlvlAuto(*d, &pr);
   ASSERT_TRUE(search);
   EXPECT_TRUE(msg.rec.texts.empty());
-  EXPECT_EQ(search.quietRuns, 88);
+  // Four passes of 11 levels in each state.
+  EXPECT_EQ(search.quietRuns, DistinctLevels(*d));
 
   const std::vector<std::pair<int, std::string>> progress = {
       {-1, "常時の水位計算中..."}, {0, ""}, {-1, "地震時の水位計算中..."}, {25, ""}};
@@ -163,7 +180,7 @@ TEST(CalcWlvlAuto, LeastFactorWhenDryClipsTheBracketAtZero) {
   ASSERT_TRUE(search);
   // With no uplift a higher water level only lightens the backfill, so the
   // dry level is the worst: steps 0.4, 0.04, 0.004.
-  EXPECT_EQ(search.quietRuns, 33);
+  EXPECT_EQ(search.quietRuns, DistinctLevels(*d));
   EXPECT_NEAR(d->WatFH(0), 0, 1e-9);
   EXPECT_EQ(d->WlvlRes(0)->Count(), 33);
   ExpectSortedSamples(*d->WlvlRes(0));
@@ -288,7 +305,7 @@ TEST(CalcWlvlAuto, ALevelWhereNothingPushesIsNeverTheCriticalOne) {
   d->Gamb = 0;
   const WlvlSearchResult search = CalcWlvlAuto(*d);
   ASSERT_TRUE(search);
-  EXPECT_EQ(search.quietRuns, 33);
+  EXPECT_EQ(search.quietRuns, DistinctLevels(*d));
   EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
   EXPECT_NEAR(d->WatBH(0), 4, 1e-9);
   const CWlvlCalc& w = *d->WlvlRes(0);
@@ -318,7 +335,7 @@ TEST(CalcWlvlAuto, AWallLiftedByTheWaterIsTheCriticalCase) {
   d->Gamcf = 5;
   const WlvlSearchResult search = CalcWlvlAuto(*d);
   ASSERT_TRUE(search);
-  EXPECT_EQ(search.quietRuns, 33);
+  EXPECT_EQ(search.quietRuns, DistinctLevels(*d));
   EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
   const CWlvlCalc& w = *d->WlvlRes(0);
   ASSERT_EQ(w.Count(), 33);
@@ -361,7 +378,7 @@ TEST(CalcWlvlAuto, NothingToSearch) {
   ProgressRecorder pr;
   const WlvlSearchResult search = CalcWlvlAuto(*e, &pr);
   ASSERT_TRUE(search);
-  EXPECT_EQ(search.quietRuns, 33);
+  EXPECT_EQ(search.quietRuns, DistinctLevels(*e));
   EXPECT_NEAR(e->WatFH(0), 4, 1e-9);
   EXPECT_EQ(e->WatFH(1), 1.25);
   EXPECT_EQ(e->WatBH(1), 0.75);

@@ -1,0 +1,331 @@
+// The bounds that let a quiet run of the water-level search leave out the
+// second slip plane's search (PlaneCannotGoBelow and the bounds it rests
+// on): a bound never claims more than the search finds. Walls: the fixtures
+// whose face leans over the heel flatter than the plane, each drawn again at
+// random (a fixed seed) in its water level, soil and friction, and worked out
+// in full; the plane's least, its thrust at sampled angles and each case's
+// sliding resistance are held against the bounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
+#include "calc/earth_pressure/second_plane.h"
+#include "calc/reference_wall.h"
+#include "calc/run/calc_antei.h"
+#include "calc/run/plane_mechanism.h"
+#include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
+#include "document/ant_res.h"
+#include "document/coded_fields.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+#include "document/outline.h"
+#include "document/services.h"
+
+namespace norva {
+namespace {
+
+class QuietSink final : public IMessageSink {
+ public:
+  QuietSink() { SetMessageSink(this); }
+  ~QuietSink() override { SetMessageSink(nullptr); }
+  MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+    return MsgAnswer::Ok;
+  }
+};
+
+std::string Design(const std::string& name) {
+  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name + ".nrv";
+}
+
+// The fixtures with a second slip plane: trial wedges in an embankment and
+// behind a cut, on a level and a keyed base, farm roads, road earthworks and
+// ground springs, a mixed wall's lower wall.
+const char* const kWalls[] = {"slow_plane_water_search_wedge",
+                              "slow_plane_water_search_key_springs",
+                              "slow_plane_search",
+                              "second_plane_gravity_face_b2000",
+                              "second_plane_gravity_face_b2400",
+                              "second_plane_mixed_lower_face_h3_1000",
+                              "second_plane_road_friction_alone",
+                              "plane_least_at_end_unsaid"};
+constexpr int kDraws = 10;
+
+// Wall w drawn again: the water level of both states anywhere on the wall
+// (taken by every case with water), the backfill's friction within 3°, its
+// unit weights within 10 %, the base's friction within 20 %; worked out.
+std::unique_ptr<CDocument> Drawn(const char* wall, std::mt19937& rng) {
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  auto d = std::make_unique<CDocument>();
+  d->FileName = Design(wall);
+  EXPECT_TRUE(DataFileRead(*d)) << wall;
+  const double level = uniform(0, d->WallH);
+  for (int s = 0; s < 2; ++s) {
+    d->SetWatFH(s, level);
+    d->SetWatBH(s, level);
+  }
+  d->nWlvlAuto = 0;
+  d->Fai += uniform(-3, 3);
+  const double weight = uniform(0.9, 1.1);
+  d->Gamb *= weight;
+  d->Gambd *= weight;
+  d->Myu *= uniform(0.8, 1.2);
+  QuietSink sink;
+  CalcAntei(*d, 0, 0);
+  return d;
+}
+
+// Each case of a drawn wall whose plane was worked, with what the plane's
+// bounds take of it.
+struct PlaneOfCase {
+  const CDocument& doc;
+  KutaiOutline wall;
+  DoatsuCaseInput in;
+  const CAntRes* upper;
+  const CAntRes& r;
+};
+
+template <class F>
+void ForEachWorkedPlane(const CDocument& d, F f) {
+  const int16_t part = GroundPart(d.Wall());
+  const KutaiOutline wall = MakeKutaiOutline(d, 0);
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    const CAntRes& r = *d.AntRes(part, i);
+    if (!r.SecondPlane.worked) continue;
+    const int16_t state = CaseState(d, i);
+    const DoatsuCaseInput in{.wall = wall,
+                             .cas = i,
+                             .state = state,
+                             .wl = CaseWaterLevelsOf(d, *d.pCase(i), state).back,
+                             .part = part,
+                             .keepTrials = false};
+    const CAntRes* upper = IsLowerWall(d.Wall(), part) ? d.AntRes(0, i).get() : nullptr;
+    f(PlaneOfCase{d, wall, in, upper, r});
+  }
+}
+
+// No bound shows the plane's positions above the least its search found;
+// where the least stands well above the face's, the bound mostly shows it.
+TEST(PlaneBound, NeverAboveThePlanesLeast) {
+  std::mt19937 rng(20251214);
+  int checked = 0, shownBelow = 0;
+  for (const char* wall : kWalls) {
+    SCOPED_TRACE(wall);
+    for (int k = 0; k < kDraws; ++k) {
+      const auto d = Drawn(wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        const SecondPlaneRecord& sp = p.r.SecondPlane;
+        if (!sp.plane.formed || !IsComputedResult(sp.FsPlane) || sp.FsPlane == kSlideNoForce)
+          return;
+        SCOPED_TRACE("draw " + std::to_string(k) + " case " + std::to_string(p.in.cas));
+        const PlaneCase c{.in = p.in, .upper = p.upper};
+        const double least = sp.FsPlane;
+        ++checked;
+        EXPECT_FALSE(PlaneCannotGoBelow(p.doc, c, p.r, least + 1e-9 * (std::fabs(least) + 1)))
+            << "least " << least;
+        if (PlaneCannotGoBelow(p.doc, c, p.r, least - 0.2 * std::fabs(least))) ++shownBelow;
+      });
+    }
+  }
+  EXPECT_GT(checked, 100);
+  // Planes that govern, and the keyed wall on springs, whose resistance
+  // the bound takes without the back face's push, keep the most room
+  // between the bound and the least.
+  EXPECT_GT(shownBelow, checked / 3) << checked;
+}
+
+// The bound of the plane's thrust over a stretch of angles is never below
+// the thrust of a plane in it (sampled: its ends and five between).
+TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
+  std::mt19937 rng(7);
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  int checked = 0, shown = 0;
+  for (const char* wall : kWalls) {
+    SCOPED_TRACE(wall);
+    for (int k = 0; k < kDraws / 2; ++k) {
+      const auto d = Drawn(wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        const GroundOutline g = BackGroundOutline(p.doc, 0, p.wall, p.in.part);
+        const std::optional<PlaneBack> b = PlaneBackOf(p.doc, p.in.part, g);
+        ASSERT_TRUE(b);
+        const double top = p.r.SecondPlane.psiMaxRad;
+        for (int s = 0; s < 2; ++s) {
+          const double x = uniform(0, top), y = uniform(0, top);
+          const double lo = std::min(x, y), hi = std::max(x, y);
+          double most = -1;
+          for (int j = 0; j <= 6; ++j) {
+            const PlaneAt at = PlaneAtAngle(*b, lo + (hi - lo) * j / 6);
+            if (!at.ok) continue;
+            const PlaneThrustTerms t = PlaneThrustAt(p.doc, p.in, *b, at);
+            if (t.status) most = std::max(most, t.Pa);
+          }
+          if (!(most > 0)) continue;
+          SCOPED_TRACE("planes " + std::to_string(lo) + " to " + std::to_string(hi));
+          ++checked;
+          int64_t work = 0;
+          WedgeBoundTrials trials;
+          EXPECT_FALSE(
+              PlaneThrustsAtMost(p.doc, p.in, *b, lo, hi, most * (1 - 1e-9), work, 100000, trials))
+              << "thrust " << most;
+          int64_t work2 = 0;
+          WedgeBoundTrials trials2;
+          if (PlaneThrustsAtMost(p.doc, p.in, *b, lo, hi, 1.5 * most, work2, 100000, trials2))
+            ++shown;
+        }
+      });
+    }
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_GT(shown, checked / 3) << checked;
+}
+
+// The resistance's bound lies at or below the resistance every case's
+// sliding check found, on the base as it takes the sums.
+TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
+  std::mt19937 rng(11);
+  int checked = 0;
+  for (const char* wall : kWalls) {
+    SCOPED_TRACE(wall);
+    for (int k = 0; k < kDraws; ++k) {
+      const auto d = Drawn(wall, rng);
+      const int16_t part = GroundPart(d->Wall());
+      const KutaiOutline outline = MakeKutaiOutline(*d, 0);
+      for (int32_t i = 0; i < d->nCase(); ++i) {
+        const CAntRes& r = *d->AntRes(part, i);
+        if (!IsComputedResult(r.Hu) || !IsComputedResult(r.Fs) || r.Fs == kSlideNoForce) continue;
+        const std::optional<SlideResistanceBound> b =
+            SlideResistanceBoundOf(*d, outline, CaseState(*d, i), r.Breadth);
+        if (!b) continue;
+        SCOPED_TRACE("draw " + std::to_string(k) + " case " + std::to_string(i));
+        ++checked;
+        const double ct = std::cos(b->incline), st = std::sin(b->incline);
+        const double v = r.SgmV * ct + r.SgmH * st, h = r.SgmH * ct - r.SgmV * st;
+        const double hu = b->a0 + std::min(b->a1 * v, b->a2 * v);
+        EXPECT_LE(hu, r.Hu + 1e-9 * (std::fabs(r.Hu) + 1));
+        EXPECT_NEAR(r.Fs, r.Hu / h, 1e-9 * (std::fabs(r.Fs) + 1));
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
+// The bound's terms by hand on the reference wall (B = 2 m, vertical back
+// face), rule by rule.
+TEST(PlaneBound, ResistanceTermsByRule) {
+  const double tan30 = std::tan(30 * 3.14159265358979 / 180);
+  const double tan35 = std::tan(35 * 3.14159265358979 / 180);
+  struct Row {
+    const char* rule;
+    Guideline guide;
+    bool key, passive, inclined;
+    std::optional<SlideResistanceBound> want;
+  } rows[] = {
+      // cb B + μ V: 10 × 2.
+      {"level base", Guideline::kFarmRoads, false, false, false,
+       SlideResistanceBound{20, 0.6, 0.6, 0}},
+      // The adhesion on B' = B − 2|e|, which may come to nothing.
+      {"effective width", Guideline::kRoadEarthworks, false, false, false,
+       SlideResistanceBound{0, 0.6, 0.6, 0}},
+      // Half the passive pressure 8 on top.
+      {"passive", Guideline::kFarmRoads, false, true, false, SlideResistanceBound{24, 0.6, 0.6, 0}},
+      // The base rises 0.5 over 2: t = atan 0.25, cb B / cos t = 20 / 0.970143.
+      {"inclined", Guideline::kFarmRoads, false, false, true,
+       SlideResistanceBound{20.615528, 0.6, 0.6, std::atan(0.25)}},
+      // V / B' ((s2 + s3) tan φB + s1 tan φ) + s1 c with s1 from 0 to 0.5: the
+      // cohesion 5 × 0.5 may come to nothing, the friction between tan 30°
+      // and tan 35°.
+      {"key, effective width", Guideline::kRoadEarthworks, true, false, false,
+       SlideResistanceBound{0, tan30, tan35, 0}},
+      // The reactions' trapezoids on springs: at least ΣV tan 30°, and
+      // TokX c = 2.5.
+      {"key on springs", Guideline::kLargeBlock, true, false, false,
+       SlideResistanceBound{2.5, tan30, tan30, 0}},
+      // On the ordinary reaction the trapezoids depend on where it lies.
+      {"key, ordinary reaction", Guideline::kFarmRoads, true, false, false, std::nullopt},
+  };
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.rule);
+    CDocument d;
+    test::SetReferenceShape(d);
+    test::SetReferenceGround(d);
+    test::SetReferenceCases(d, false);
+    d.Sisin = static_cast<int32_t>(w.guide);
+    d.Myu = 0.6;
+    d.cb = 10;
+    d.nJyudo = w.passive ? 1 : 0;
+    d.SetPp(0, 8);
+    if (w.inclined) {
+      d.nKeisya = Code(BaseSlope::kInclined);
+      d.KeisyaH = 0.5;
+    }
+    if (w.key) {
+      d.Tokki = 1;
+      d.TokX = 0.5;
+      d.TokB = 0.4;
+      d.SijiC = 5;
+      d.Faib = 30;
+      d.SijiFai = 35;
+      d.SetAE0(0, 10000);
+      d.SetAE0(1, 10000);
+      d.WallL = 10;
+    }
+    const std::optional<SlideResistanceBound> b =
+        SlideResistanceBoundOf(d, MakeKutaiOutline(d, 0), 0, 2);
+    ASSERT_EQ(b.has_value(), w.want.has_value());
+    if (!b) continue;
+    EXPECT_NEAR(b->a0, w.want->a0, 1e-6);
+    EXPECT_NEAR(b->a1, w.want->a1, 1e-9);
+    EXPECT_NEAR(b->a2, w.want->a2, 1e-9);
+    EXPECT_NEAR(b->incline, w.want->incline, 1e-12);
+  }
+}
+
+// A quiet run leaves the search out where the plane cannot govern, and
+// keeps what the whole search keeps: the case's mechanism and safety.
+TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
+  std::mt19937 rng(3);
+  int skipped = 0, compared = 0;
+  for (const char* wall : kWalls) {
+    SCOPED_TRACE(wall);
+    for (int k = 0; k < kDraws; ++k) {
+      const auto d = Drawn(wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        SCOPED_TRACE("draw " + std::to_string(k) + " case " + std::to_string(p.in.cas));
+        CAntRes quiet = p.r, whole = p.r;
+        TakeSecondPlane(p.doc, {.in = p.in, .upper = p.upper}, quiet);
+        TakeSecondPlane(p.doc, {.in = p.in, .upper = p.upper, .wholeSearch = true}, whole);
+        ++compared;
+        EXPECT_TRUE(whole.SecondPlane.worked);
+        EXPECT_EQ(quiet.SecondPlane.governs, whole.SecondPlane.governs);
+        if (!quiet.SecondPlane.worked) {
+          ++skipped;
+          EXPECT_TRUE(quiet.SecondPlane.flatter);
+          EXPECT_FALSE(whole.SecondPlane.governs);
+          return;
+        }
+        EXPECT_EQ(quiet.SecondPlane.psiRad, whole.SecondPlane.psiRad);
+        EXPECT_EQ(quiet.SecondPlane.FsPlane, whole.SecondPlane.FsPlane);
+      });
+    }
+  }
+  EXPECT_GT(compared, 100);
+  EXPECT_GT(skipped, compared / 4) << compared;
+}
+
+}  // namespace
+}  // namespace norva
