@@ -599,25 +599,26 @@ void PrnCoulombCutFace(PrnFile& f, const CoulombCutFace& c, double theta, const 
     if (!c.why.empty()) f.Line("　　@", {c.why});
     return;
   }
-  const std::string found = wedge + "で求めた土圧は、";
+  // Each line short of the page's width, so that none wraps inside a word.
+  f.Line(wedge + "で求めた土圧は、");
   switch (c.where) {
     case CoulombCutFace::Where::kInside:
-      f.Line(found + "ω<SUB>A</SUB> = ##.##° の時に最大となり、", {c.wedgeOmegaDeg});
+      f.Line("　　ω<SUB>A</SUB> = ##.##° の時に最大となり、", {c.wedgeOmegaDeg});
       break;
     case CoulombCutFace::Where::kFlattest:
       // No flatter plane is searched.
-      f.Line(found + "すべり角を調べる範囲の");
-      f.Line(std::string("　　端である下限 ω<SUB>A</SUB> = ") + (theta != 0 ? "φ－θ" : "φ") +
+      f.Line("　　すべり角を調べる範囲の端である下限");
+      f.Line(std::string("　　ω<SUB>A</SUB> = ") + (theta != 0 ? "φ－θ" : "φ") +
                  " = ##.##° で最も大きくなり、",
              {c.wedgeOmegaDeg});
       break;
     case CoulombCutFace::Where::kCutFaceTop:
-      f.Line(found + "切土面に達するすべり面の範囲の");
-      f.Line("　　端である切土面の上端へのすべり角 ω<SUB>A</SUB> = ##.##° で最も大きくなり、",
+      f.Line("　　切土面に達するすべり面の範囲の端である");
+      f.Line("　　切土面の上端へのすべり角 ω<SUB>A</SUB> = ##.##° で最も大きくなり、",
              {c.wedgeOmegaDeg});
       break;
     case CoulombCutFace::Where::kAlongCutFace:
-      f.Line(found + "切土面 (ω<SUB>A</SUB> = ε = ##.##°) をすべり面とした時、", {c.wedgeOmegaDeg});
+      f.Line("　　切土面 (ω<SUB>A</SUB> = ε = ##.##°) をすべり面とした時、", {c.wedgeOmegaDeg});
       break;
   }
   f.Line("　　" + name + " = ##.## (@/m) である。", {*c.wedgePa, kForceUnit});

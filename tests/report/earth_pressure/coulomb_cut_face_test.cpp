@@ -160,8 +160,9 @@ TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheForm
   const std::vector<std::string> lines = {
       "　　<math>&nbsp;&nbsp;&nbsp;=" + FormatPattern(formula, "#0.00") + "&nbsp;(kN/m)</math>",
       "　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。",
-      "　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、すべり角を調べる範囲の",
-      "　　端である下限 ω<SUB>A</SUB> = φ = 30.00° で最も大きくなり、",
+      "　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、",
+      "　　すべり角を調べる範囲の端である下限",
+      "　　ω<SUB>A</SUB> = φ = 30.00° で最も大きくなり、",
       "　　P<sub>A</sub> = " + FormatPattern(w.P, "#0.00") + " (kN/m) である。"};
   // The thrust's own lines: its formula, its terms, its result.
   auto first =
@@ -225,9 +226,9 @@ TEST(CoulombCutFace, ACutFaceThroughTheHeelIsItselfTheSlipPlane) {
   ASSERT_TRUE(face);
   for (const std::string& line :
        {std::string("　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。"),
-        "　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、切土面 (ω<SUB>A</SUB> = ε "
-        "= " +
-            FormatPattern(eps / hand::kDeg, "#0.00") + "°) をすべり面とした時、",
+        std::string("　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、"),
+        "　　切土面 (ω<SUB>A</SUB> = ε = " + FormatPattern(eps / hand::kDeg, "#0.00") +
+            "°) をすべり面とした時、",
         "　　P<sub>A</sub> = " + FormatPattern(P, "#0.00") + " (kN/m) である。"})
     EXPECT_TRUE(Holds(*face, line)) << line;
   EXPECT_EQ(d.AntRes(0, 0)->Ep.coulombCutFace->where, CoulombCutFace::Where::kAlongCutFace);
