@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/data_state.h"
@@ -101,6 +102,34 @@ bool RunStabilityCalculation(CDocument& doc) {
   return true;
 }
 
+namespace {
+
+// The search and then every case, their messages held and shown together
+// once both are done, so that a value the run offers for a box is one value
+// (ShowRunMessages); shown too when a step throws, before its error.
+bool RunSteps(CDocument& doc) {
+  RunMessages told;
+  try {
+    bool done = true;
+    if (doc.Water() != WaterEffect::kIgnored && doc.nWlvlAuto != 0) {
+      gProgressTo = 50;
+      done = CalcWlvlAuto(doc, &ShellProgress(), &told).ok;
+      gProgressFrom = 50;
+    }
+    if (done) {
+      gProgressTo = 100;
+      CalcAntei(doc, 0, 0, &ShellProgress(), &told);  // a case it cannot compute is named
+    }
+    ShowRunMessages(doc, told);
+    return done;
+  } catch (...) {
+    ShowRunMessages(doc, told);
+    throw;
+  }
+}
+
+}  // namespace
+
 bool CalculationRunning() { return gRunning; }
 
 bool ResultsCurrent(const CDocument& doc) {
@@ -141,17 +170,7 @@ bool CalculateWithProgress(CDocument& doc) {
   GuardedCall(
       [&] {
         gProgressFrom = 0;
-        bool done = true;
-        if (doc.Water() != WaterEffect::kIgnored && doc.nWlvlAuto != 0) {
-          gProgressTo = 50;
-          done = RunWaterLevelSearch(doc);
-          gProgressFrom = 50;
-        }
-        if (done) {
-          gProgressTo = 100;
-          done = RunStabilityCalculation(doc);
-        }
-        ok = done;
+        ok = RunSteps(doc);
       },
       "計算中にエラーが発生しました。");
   if (m) {

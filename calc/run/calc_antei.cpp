@@ -6,7 +6,9 @@
 #include <exception>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/earth_pressure/coulomb.h"
@@ -254,13 +256,15 @@ void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
 }
 
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
-                                   IProgress* progress) {
-  return CalcAntei(doc, MakeKutaiOutline(doc, 0), quiet, state, progress);
+                                   IProgress* progress, RunMessages* held) {
+  return CalcAntei(doc, MakeKutaiOutline(doc, 0), quiet, state, progress, held);
 }
 
 std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
-                                   int16_t state, IProgress* progress) {
+                                   int16_t state, IProgress* progress, RunMessages* held) {
   const bool q = quiet != 0;
+  RunMessages own;
+  RunMessages& told = held != nullptr ? *held : own;
   const WorkFolderScope workFolder;
   // 0 marks a leaning wall without a base height whose base rises by the
   // drop of its back face; the document keeps it for its readers.
@@ -321,7 +325,10 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
     }
     if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);
     if (log.Failed()) failures.push_back(log.Failure());
-    if (!q) ReportCaseOutcome(doc, log.Failure());
+    if (!q) {
+      HeldMessage m = CaseOutcomeMessage(doc, log.Failure());
+      if (!m.text.empty()) told.held.push_back(std::move(m));
+    }
     if (!q) {
       // Rounded half to even, as the progress bar has always shown it.
       const double pct = 95.0 / n * (i + 1) + 5;
@@ -331,12 +338,11 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   // The polygons the line of thrust kept for the report.
   ClearNonFinitePolygons(doc);
   if (!q) {
-    const std::string warning = CoulombSlopeWarning(doc);
-    if (!warning.empty())
-      MessageSink().Show(kProgramTitle, warning, MsgIcon::Warning, MsgButtons::Ok);
     std::vector<int32_t> every(static_cast<size_t>(std::max<int32_t>(n, 0)));
     std::iota(every.begin(), every.end(), 0);
-    ReportSteepEmbankment(doc, every);
+    for (std::string text : {CoulombSlopeWarning(doc), CoulombLeavesOutText(doc, every)})
+      if (!text.empty()) told.held.push_back({.text = std::move(text), .offer = std::nullopt});
+    if (held == nullptr) ShowRunMessages(doc, own);
   }
   return failures;
 }

@@ -12,6 +12,7 @@ class CDocument;
 class CAntRes;
 class IProgress;
 struct KutaiOutline;
+struct RunMessages;
 
 // A load case that could not be computed (or only in part), with the reasons
 // the steps gave. Its unusable members are kNullBox ("-----" in the tables).
@@ -26,20 +27,24 @@ struct CaseFailure {
 //
 // Full run (quiet == 0): every case, every check, progress, and every case
 // that cannot be computed, or that fails for its resultant outside the base
-// or its loads lifting the wall (case_outcome.h), is named to the user
-// through MessageSink(); so is,
-// once, Coulomb's formula on a backfill slope steeper than phi (in a seismic
-// case than phi - theta), whose earth pressure no longer grows with the slope.
+// or its loads lifting the wall (case_outcome.h), is named to the user; so
+// is, once, Coulomb's formula on a backfill slope steeper than phi (in a
+// seismic case than phi - theta), whose earth pressure no longer grows with
+// the slope. The messages go into `held` where the caller hands one, to be
+// shown with the rest of its run (ShowRunMessages); else they are worded
+// together (one value for a box) and shown through MessageSink() once the
+// cases are done.
 // Quiet run (quiet != 0): only the water cases of `state`, no bearing check,
 // no line of thrust, no progress and no message. Both return the cases that
 // could not be computed (or only in part), in case order; empty when every
 // case was.
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
-                                   IProgress* progress = nullptr);
+                                   IProgress* progress = nullptr, RunMessages* held = nullptr);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand:
 // the water level search runs many with one.
 std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
-                                   int16_t state, IProgress* progress = nullptr);
+                                   int16_t state, IProgress* progress = nullptr,
+                                   RunMessages* held = nullptr);
 
 // Earth-pressure state of case i: its Doat when the document has seismic
 // cases (bQuake), else 0.

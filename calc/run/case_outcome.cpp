@@ -2,6 +2,7 @@
 #include "calc/run/case_outcome.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -359,6 +361,119 @@ void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cas
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f) {
   const std::string text = CaseOutcomeText(doc, f);
   if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+std::optional<RunOffer> BlendOfferOf(const CDocument& doc, const std::string& reason,
+                                     int32_t caseIndex) {
+  static const std::string tail = " m 以上にしてください。", before = "を ";
+  if (!reason.ends_with(tail)) return std::nullopt;
+  const size_t end = reason.size() - tail.size();
+  const size_t at = reason.rfind(before, end);
+  if (at == std::string::npos) return std::nullopt;
+  double value = 0;
+  const char* first = reason.data() + at + before.size();
+  const char* last = reason.data() + end;
+  const auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last) return std::nullopt;
+  // Only the blend's own sentence, as it words this value for this ｄ.
+  std::string sentence = BlendHeelWedgeOffer(doc, value);
+  if (!reason.ends_with(sentence)) return std::nullopt;
+  return RunOffer{
+      .sentence = std::move(sentence), .value = value, .caseIndex = caseIndex, .searchLevel = {}};
+}
+
+HeldMessage CaseOutcomeMessage(const CDocument& doc, const CaseFailure& f) {
+  HeldMessage m{.text = CaseOutcomeText(doc, f), .offer = std::nullopt};
+  if (m.text.empty()) return m;
+  for (const std::string& reason : f.reasons) {
+    std::optional<RunOffer> o = BlendOfferOf(doc, reason, f.caseIndex);
+    if (o && m.text.find(o->sentence) != std::string::npos) {
+      m.offer = std::move(o);
+      break;
+    }
+  }
+  return m;
+}
+
+namespace {
+
+// A value as the messages print it, in mm.
+long long Printed(double v) { return std::llround(v * 1000); }
+
+// The first of the offers with the largest value, of case caseIndex only
+// where given; null without one.
+const RunOffer* Largest(const std::vector<RunOffer>& offers, std::optional<int32_t> caseIndex) {
+  const RunOffer* most = nullptr;
+  for (const RunOffer& o : offers) {
+    if (caseIndex && o.caseIndex != *caseIndex) continue;
+    if (!most || Printed(o.value) > Printed(most->value)) most = &o;
+  }
+  return most;
+}
+
+// The sentence of `own` offering the larger value of `largest` instead, with
+// why: who needs the larger, and what would do without it. Another case's
+// value is set against the most `own`'s case asks (`ownCase`, every level
+// the search tried among it); the value of another level of the same case
+// (the search's, or the level the case was worked at) against `own` alone.
+std::string OfferedForAll(const CDocument& doc, const RunOffer& own, const RunOffer& ownCase,
+                          const RunOffer& largest) {
+  std::string sentence = BlendHeelWedgeOffer(doc, largest.value);
+  static const std::string stop = "。";
+  if (sentence.ends_with(stop)) sentence.erase(sentence.size() - stop.size());
+  std::string alone, who;
+  if (own.caseIndex != largest.caseIndex) {
+    // A case asking more at a level its search tried than at the level it
+    // was worked at says which.
+    const bool elsewhere =
+        !own.searchLevel && ownCase.searchLevel && Printed(ownCase.value) != Printed(own.value);
+    alone = "この荷重ケースだけなら" +
+            (elsewhere ? "限界水位の計算で試算した水位 " + Metres(*ownCase.searchLevel) + " に "
+                       : std::string(" ")) +
+            Metres(ownCase.value);
+    who = CaseLabel(doc, largest.caseIndex) + "に";
+  } else if (own.searchLevel) {
+    alone = "試算した水位だけなら " + Metres(own.value);
+    who = "この荷重ケースの安定計算に";
+  } else {
+    // The case was worked at the level the search kept for its state.
+    const double level = doc.WatFH(CaseState(doc, own.caseIndex) == 1 ? 1 : 0);
+    alone = "水位 " + Metres(level) + " だけなら " + Metres(own.value);
+    who = "限界水位の計算で試算した水位 " + Metres(largest.searchLevel.value_or(level)) + " に";
+  }
+  return sentence + "（" + alone + " 以上ですが、" + who + " " + Metres(largest.value) +
+         " 以上が必要です）。";
+}
+
+}  // namespace
+
+void WordOffersTogether(const CDocument& doc, RunMessages& run) {
+  std::vector<RunOffer> offers;
+  for (const HeldMessage& m : run.held)
+    if (m.offer) offers.push_back(*m.offer);
+  const RunOffer* largest = Largest(offers, std::nullopt);
+  if (largest == nullptr) return;
+  for (HeldMessage& m : run.held) {
+    if (!m.offer || Printed(m.offer->value) >= Printed(largest->value)) continue;
+    const size_t at = m.text.find(m.offer->sentence);
+    if (at == std::string::npos) continue;
+    // Where the message's own case asks the largest value elsewhere (at a
+    // level the search tried), that is what the message names.
+    const RunOffer& ownCase = *Largest(offers, m.offer->caseIndex);
+    const RunOffer& needs = Printed(ownCase.value) == Printed(largest->value) ? ownCase : *largest;
+    const std::string retold = OfferedForAll(doc, *m.offer, ownCase, needs);
+    m.text.replace(at, m.offer->sentence.size(), retold);
+    m.offer->sentence = retold;
+    m.offer->value = largest->value;
+  }
+}
+
+void ShowRunMessages(const CDocument& doc, RunMessages& run) {
+  WordOffersTogether(doc, run);
+  for (const HeldMessage& m : run.held)
+    if (!m.text.empty())
+      MessageSink().Show(kProgramTitle, m.text, MsgIcon::Warning, MsgButtons::Ok);
+  run.held.clear();
 }
 
 }  // namespace norva

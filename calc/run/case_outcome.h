@@ -19,6 +19,7 @@
 // compared, printed with as many decimals as show them apart. A case with
 // nothing to tell gives no message.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,64 @@ std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
 
 // Shows CaseOutcomeText through MessageSink() when it is not empty.
 void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
+
+// A value a message of the run offers for a box: the least cut-face
+// distance ｄ at which the large-block blend takes the embankment wedge
+// alone (the sentence BlendHeelWedgeOffer words), for the case that needs it.
+struct RunOffer {
+  std::string sentence;  // as the message words it
+  double value = 0;      // m, on the box's 0.001 grid
+  int32_t caseIndex = 0;
+  // The critical water-level search's message offers the value every level
+  // it tried takes: the level that needs it. Unset for a case's own message.
+  std::optional<double> searchLevel;
+};
+
+// A message of a calculation run held to be shown with the others of the
+// run, and the value it offers, where it offers one.
+struct HeldMessage {
+  std::string text;
+  std::optional<RunOffer> offer;
+};
+
+// The messages of one run in the order they are told: the critical
+// water-level search's, then each case's, then those told once after the
+// cases. The search and the stability run add to it where their caller hands
+// them one, and the caller shows them together once the run is over
+// (ShowRunMessages); without one each shows its own at its end.
+struct RunMessages {
+  std::vector<HeldMessage> held;
+};
+
+// The offer of ｄ in a reason the earth pressure gave (it ends in the
+// sentence BlendHeelWedgeOffer words with a value), for case caseIndex;
+// nullopt where it offers none (no value of the box mends it, or another
+// reason).
+std::optional<RunOffer> BlendOfferOf(const CDocument& doc, const std::string& reason,
+                                     int32_t caseIndex);
+
+// The message of case f.caseIndex (CaseOutcomeText) with the offer of its
+// reasons; an empty text when there is nothing to tell.
+HeldMessage CaseOutcomeMessage(const CDocument& doc, const CaseFailure& f);
+
+// One box, one value: every message of the run that offers ｄ offers the
+// largest of the values offered, which applied alone takes each of them
+// away. A message whose own case would take less says so, and who needs the
+// larger: "…を 9.455 m 以上にしてください（この荷重ケースだけなら 5.362 m 以上
+// ですが、「seismic」に 9.455 m 以上が必要です）。", the most its case asks at
+// any level (a case's message asking less at its own level names the level
+// its search needs it at: "この荷重ケースだけなら限界水位の計算で試算した水位
+// 0.000 m に 5.362 m 以上ですが") beside the first case asking the largest;
+// where its own case asks the largest at another level the search tried,
+// the level the case was worked at and that one: "（水位 6.620 m だけなら
+// 5.359 m 以上ですが、限界水位の計算で試算した水位 0.000 m に 5.362 m 以上が
+// 必要です）". Values compare as printed (to 0.001 m); a message offering
+// none (no value of the box mends it) stays as it is.
+void WordOffersTogether(const CDocument& doc, RunMessages& run);
+
+// WordOffersTogether, then each message through MessageSink() in its order;
+// leaves run empty.
+void ShowRunMessages(const CDocument& doc, RunMessages& run);
 
 // What the Coulomb formula leaves out, told after a run of the given cases:
 // the setting that works the back ground by the trial wedge instead. Where

@@ -87,12 +87,13 @@ struct FailedLevel {
 // reasons the run gave (each once, in the order met). The large-block
 // blend's reason offers the ｄ its level needs: of those the one of the level
 // whose ground lies furthest within d1 stands for all, its ｄ serving every
-// level (`blend`, its place among the reasons, and that shortfall).
+// level (`blend`, its place among the reasons, that shortfall and level).
 struct SampleFailures {
   std::vector<FailedLevel> levels;
   std::vector<std::string> reasons;
   std::optional<size_t> blend;
   double blendShortfall = 0;
+  double blendLevel = 0;
 };
 
 // Why a level left the case without a sliding factor, where the wall fails
@@ -155,9 +156,11 @@ void NoteSampleFailure(SampleFailures& f, FailedLevel level,
           f.blend = f.reasons.size();
           f.reasons.push_back(reason);
           f.blendShortfall = blend->second;
+          f.blendLevel = level.level;
         } else if (blend->second > f.blendShortfall) {
           f.reasons[*f.blend] = reason;
           f.blendShortfall = blend->second;
+          f.blendLevel = level.level;
         }
         continue;
       }
@@ -201,15 +204,17 @@ std::string WidenText(const SampleFailures& f) {
          "へ広げるなどして、どの水位でも合力の作用位置を底面の中に入れてください。";
 }
 
-// Levels left out of the search are named for the case, by cause: where the
-// wall fails there (LevelCause), in the order met, with where its resultant
-// left the base and what mends that, then those left for the reasons the run
-// gave; and the level the calculation that follows works the case at, which
-// reports that level's own failures. `found`: whether any level of the state
-// had a factor (else the search stayed at the crest).
-void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
-                          bool found) {
-  if (f.levels.empty()) return;
+// The message naming the levels left out of the search for the case, by
+// cause: where the wall fails there (LevelCause), in the order met, with
+// where its resultant left the base and what mends that, then those left for
+// the reasons the run gave; and the level the calculation that follows works
+// the case at, which reports that level's own failures. `found`: whether any level of the state
+// had a factor (else the search stayed at the crest). The blend's ｄ offered
+// goes with it, for the level that needs it. An empty text where no level
+// was left out.
+HeldMessage SampleFailuresMessage(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
+                                  bool found) {
+  if (f.levels.empty()) return {};
   std::vector<std::string> causes;
   for (const FailedLevel& l : f.levels)
     if (!l.cause.empty() && std::find(causes.begin(), causes.end(), l.cause) == causes.end())
@@ -235,7 +240,12 @@ void ReportSampleFailures(const CDocument& doc, const CWlvlCalc& r, const Sample
                  : "どの水位でも滑動安全率が求まらないため、安定計算は擁壁天端の高さの水位 " +
                        LevelText(level) + " m で行います。");
   for (const std::string& reason : f.reasons) text += "\n" + reason;
-  MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
+  HeldMessage m{.text = std::move(text), .offer = std::nullopt};
+  if (f.blend) {
+    m.offer = BlendOfferOf(doc, f.reasons[*f.blend], r.CaseNo);
+    if (m.offer) m.offer->searchLevel = f.blendLevel;
+  }
+  return m;
 }
 
 // What the search of the states shares: the document's records, their states
@@ -358,7 +368,7 @@ void SearchState(Search& w, int16_t s, double wallH) {
 
 bool IsWlvlCandidate(double fs) { return !IsNullValue(fs) && fs != kSlideNoForce; }
 
-WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
+WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress, RunMessages* held) {
   WlvlSearchResult out;
   const int32_t nCase = doc.nCase();
   bool anyWater = false;
@@ -413,10 +423,14 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress) {
 
   for (const std::shared_ptr<CWlvlCalc>& r : w.recs) SortByLevel(*r);
   doc.SetnWlvlCase(static_cast<int32_t>(w.recs.size()));
+  RunMessages own;
+  RunMessages& told = held != nullptr ? *held : own;
   for (size_t j = 0; j < w.recs.size(); ++j) {
     doc.SetWlvlRes(static_cast<int32_t>(j), w.recs[j]);
-    ReportSampleFailures(doc, *w.recs[j], w.failed[j], w.found[w.recState[j]]);
+    HeldMessage m = SampleFailuresMessage(doc, *w.recs[j], w.failed[j], w.found[w.recState[j]]);
+    if (!m.text.empty()) told.held.push_back(std::move(m));
   }
+  if (held == nullptr) ShowRunMessages(doc, own);
   return out;
 }
 

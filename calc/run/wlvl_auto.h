@@ -8,6 +8,7 @@ namespace norva {
 
 class CDocument;
 class IProgress;
+struct RunMessages;
 
 // Highest wall height (m) the search takes: far above any retaining wall, far
 // below heights whose millimetre steps doubles can no longer tell apart.
@@ -37,8 +38,13 @@ struct WlvlSearchResult {
 // level needs, as the level that needs the most tells it: that ｄ serves
 // every level); and the level the case is then worked at. The case's own
 // failures are those of the level found, which the full calculation that
-// follows reports.
-WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr);
+// follows reports. These messages go into `held` where the caller hands one,
+// to be shown with the messages of the cases that follow (ShowRunMessages,
+// case_outcome.h): a ｄ the search offers is then offered alike by every
+// message of the run. Without one they are worded together and shown
+// through MessageSink() at the end of the search. A refusal is shown at once.
+WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr,
+                              RunMessages* held = nullptr);
 
 // True when a sliding safety factor of the search can be the critical one: a
 // computed value. The -1 of a level without horizontal force and a case not

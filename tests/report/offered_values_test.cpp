@@ -8,15 +8,17 @@
 // well: none turns against what another message asks of its box, and none,
 // followed by the next values offered for its boxes, is offered again and
 // again. The calculation's own messages (after the critical water-level
-// search and after the cases) are followed the same way: each value they
-// offer, set alone, leaves no input refused and takes its message away, and
-// followed by the next values offered for its box it ends.
+// search and after the cases, shown together) are followed the same way:
+// they offer a box one value in a run, which, set alone, leaves no input
+// refused and takes every message that offered it away, and followed by the
+// next values offered for its box it ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iomanip>
+#include <map>
 #include <optional>
 #include <random>
 #include <regex>
@@ -26,12 +28,14 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/wlvl_auto.h"
 #include "calc/stability/stability_status.h"
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/input_ranges.h"
+#include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/services.h"
 #include "fuzz/document_pipeline.h"
@@ -92,7 +96,8 @@ bool CheckCause(const std::string& reason) {
 }
 
 // What the calculate command runs: the critical water level where asked
-// for, then every case. The reasons that are no check's cause, and every
+// for, then every case, their messages shown together once both are done.
+// The reasons that are no check's cause, and every
 // message that tells a case it cannot be calculated (a wall that fails its
 // checks with their cause is told that it fails), unless it holds `known`, a
 // cause of the wall's own that no box of its section mends; and whether a
@@ -105,9 +110,13 @@ struct RunOutcome {
 RunOutcome Run(CDocument& d, const std::string& known = "") {
   RunOutcome out;
   test::RecordingSink told;
-  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0 && !CalcWlvlAuto(d).ok)
+  RunMessages held;
+  const bool search = d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0;
+  if (search && !CalcWlvlAuto(d, nullptr, &held).ok)
     out.stops.push_back("the critical water level search failed");
-  for (const CaseFailure& f : CalcAntei(d, 0, 0)) {
+  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0, nullptr, &held);
+  ShowRunMessages(d, held);
+  for (const CaseFailure& f : failures) {
     for (const std::string& r : f.reasons) {
       if (CheckCause(r) || (!known.empty() && r.find(known) != std::string::npos))
         out.failing = true;
@@ -360,47 +369,86 @@ std::string Masked(const std::string& text) {
 // A value a message of the calculation offers ("「切土面迄の距離 ｄ」（2.460 m）を
 // 5.362 m 以上にしてください。"), the box by its name, and which message offers
 // it as it stays while the values change: the case it names first, whether
-// it is the critical water-level search's, and the line of the offer.
+// it is the critical water-level search's, and the line up to the offer.
 struct CalcOffer {
   InputOffer offer;
   std::string message;
 };
 
-std::vector<CalcOffer> CalcOffers(const CDocument& d, const std::vector<std::string>& told) {
+// The case a message names first and whose message it is, the search's or
+// the case's.
+std::string WhoseMessage(const std::string& message) {
+  const bool search = message.find("限界水位の計算で試算した水位") != std::string::npos;
+  return message.substr(0, message.find("」") + 3) + (search ? " search: " : " case: ");
+}
+
+const std::regex& OfferedWords() {
   static const std::regex offered(
       "「((?:(?!」).)+)」（[0-9.]+ m）を ([0-9]+\\.[0-9]+) m (以上|以下)にしてください");
+  return offered;
+}
+
+std::vector<CalcOffer> CalcOffers(const CDocument& d, const std::vector<std::string>& told) {
   std::vector<CalcOffer> offers;
   for (const std::string& message : told) {
-    const std::string name = message.substr(0, message.find("」") + 3);
-    const bool search = message.find("限界水位の計算で試算した水位") != std::string::npos;
     std::istringstream lines(message);
     for (std::string line; std::getline(lines, line);) {
-      for (std::sregex_iterator m(line.begin(), line.end(), offered), end; m != end; ++m) {
+      for (std::sregex_iterator m(line.begin(), line.end(), OfferedWords()), end; m != end; ++m) {
         const InputRange* box = nullptr;
         for (const InputRange& r : InputRanges())
           if ((*m)[1] == r.name && r.used(d)) box = &r;
         EXPECT_NE(box, nullptr) << "no box of the name: " << line;
         if (box == nullptr) continue;
-        offers.push_back(
-            {{box, std::stod((*m)[2])}, name + (search ? " search: " : " case: ") + Masked(line)});
+        offers.push_back({{box, std::stod((*m)[2])},
+                          WhoseMessage(message) + Masked(line.substr(0, m->position(0)))});
       }
     }
   }
   return offers;
 }
 
-// What a user reads in the calculation's messages: one value for a box in a
-// message (not one for each level the search tried), and no two numbers
-// compared as unequal that print alike ("d = 4.904 m にあり、…d1 = 4.904 m
-// より近い").
+// Whether a message of `told` is the one that made offer o: the same case's,
+// of the same kind, with the same words up to where o offered its value
+// (whatever it then offers, if anything).
+bool StillTold(const std::vector<std::string>& told, const CalcOffer& o) {
+  for (const std::string& message : told) {
+    std::istringstream lines(message);
+    for (std::string line; std::getline(lines, line);)
+      if ((WhoseMessage(message) + Masked(line)).starts_with(o.message)) return true;
+  }
+  return false;
+}
+
+// What a user reads in the calculation's messages: one value for a box in
+// the run (not one for each level the search tried, nor for each case),
+// where a message's own case takes less, why, with the larger value and a
+// smaller one beside it ("（この荷重ケースだけなら 5.362 m 以上ですが、
+// 「seismic」に 9.455 m 以上が必要です）"), and no two numbers compared as
+// unequal that print alike ("d = 4.904 m にあり、…d1 = 4.904 m より近い").
 void ExpectCalcWords(const CDocument& d, const std::vector<std::string>& told) {
   static const std::regex nearer("d = ([0-9.]+) m にあり、[^。]*d1 = ([0-9.]+) m より近い");
+  static const std::regex why(
+      "（[^（）]*だけなら[^（）]* ([0-9.]+) m 以上ですが、[^）]*に ([0-9.]+) m 以上が必要です）");
+  static const std::regex asked("を ([0-9.]+) m 以上にしてください$");
+  std::map<const InputRange*, double> offered;
+  for (const CalcOffer& o : CalcOffers(d, told)) {
+    const auto [at, first] = offered.emplace(o.offer.box, o.offer.value);
+    EXPECT_TRUE(first || at->second == o.offer.value)
+        << o.offer.box->name << " offered " << at->second << " and " << o.offer.value
+        << " in one run:\n"
+        << o.message;
+  }
   for (const std::string& message : told) {
-    std::set<const InputRange*> boxes;
-    for (const CalcOffer& o : CalcOffers(d, {message}))
-      EXPECT_TRUE(boxes.insert(o.offer.box).second) << "two values for a box:\n" << message;
     for (std::sregex_iterator m(message.begin(), message.end(), nearer), end; m != end; ++m)
       EXPECT_NE((*m)[1], (*m)[2]) << message;
+    for (std::sregex_iterator m(message.begin(), message.end(), why), end; m != end; ++m) {
+      EXPECT_LT(std::stod((*m)[1]), std::stod((*m)[2])) << message;
+      const std::smatch before = *m;
+      std::smatch value;
+      const std::string head = message.substr(0, static_cast<size_t>(before.position(0)));
+      ASSERT_TRUE(std::regex_search(head, value, asked)) << message;
+      EXPECT_EQ(value[1], (*m)[2]) << message;
+    }
   }
 }
 
@@ -442,10 +490,14 @@ void FollowCalcOffers(const CDocument& d, const std::string& known, Tally& tally
     }
     RunOutcome run = Run(to, known);
     ExpectCalcWords(to, run.told);
-    for (const CalcOffer& left : CalcOffers(to, run.told)) {
-      EXPECT_NE(left.message, o.message) << "its message is left";
-      EXPECT_FALSE(TakesBack(d, {o.offer}, left.offer)) << "taken back: " << left.message;
+    // Every message of the run that offered the box, its own among them.
+    for (const CalcOffer& before : CalcOffers(from, base.told)) {
+      if (before.offer.box != o.offer.box) continue;
+      EXPECT_FALSE(StillTold(run.told, before))
+          << "a message that offered it is left: " << before.message;
     }
+    for (const CalcOffer& left : CalcOffers(to, run.told))
+      EXPECT_FALSE(TakesBack(d, {o.offer}, left.offer)) << "taken back: " << left.message;
     std::string steps = WayText({o.offer});
     int k = 0;
     for (; k < 10; ++k) {
@@ -744,15 +796,84 @@ TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
   EXPECT_GE(tally.told, 1);
 }
 
+// The wall without its load case i, the later ones moved up.
+void WithoutCase(CDocument& d, int i) {
+  for (int k = i; k + 1 < d.nCase(); ++k) d.SetpCase(k, d.pCase(k + 1));
+  d.SetnCase(static_cast<int16_t>(d.nCase() - 1));
+}
+
+// The same wall's run as a user reads it. By hand from the messages' own
+// numbers: at ｄ 2.460 m the ground lies d = 2.005 m from the pressure face's
+// foot, so ｄ = d1 + 0.455 takes the embankment wedge alone: 9.000 m
+// (seismic) → 9.455 m, the search's normal levels at most 4.907 m → 5.362 m,
+// the normal cases at the crest (6.620 m, where the search stays) 4.904 m →
+// 5.359 m. Every message offering ｄ offers the largest, and one needing less
+// says who needs more; the level the search needs the most at shows as "#".
+TEST(OfferedValues, ARunOffersTheCutFaceOneValueAndSaysWhoNeedsIt) {
+  ScopedQuiet quiet;
+  const std::string cut = "「切土面迄の距離 ｄ」（2.460 m）を ";
+  const std::string seismic = cut + "9.455 m 以上にしてください。";
+  const std::string searched =
+      cut +
+      "9.455 m 以上にしてください（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
+      "9.455 m 以上が必要です）。";
+  const std::string atCrest =
+      cut +
+      "9.455 m 以上にしてください（この荷重ケースだけなら限界水位の計算で試算した水位 # m に "
+      "5.362 m 以上ですが、「seismic」に 9.455 m 以上が必要です）。";
+  const std::string normal = cut + "5.362 m 以上にしてください。";
+  const std::string ownLevel =
+      cut +
+      "5.362 m 以上にしてください（水位 6.620 m だけなら 5.359 m 以上ですが、限界水位の計算で"
+      "試算した水位 # m に 5.362 m 以上が必要です）。";
+  struct Row {
+    const char* name;
+    std::function<void(CDocument&)> change;
+    std::vector<std::string> tails;  // each message's last words, in order
+  };
+  const Row rows[] = {
+      {"as saved (the search's normal, seismic, crash, then the cases')",
+       nullptr,
+       {searched, seismic, searched, atCrest, seismic, atCrest}},
+      // The search, told first, offers what only the case run after it needs.
+      {"the seismic case without water, which the search leaves to the case run",
+       [](CDocument& d) { d.pCase(1)->SetWater(OnOff::kOff); },
+       {searched, searched, atCrest, seismic, atCrest}},
+      {"without the seismic case",
+       [](CDocument& d) { WithoutCase(d, 1); },
+       {normal, normal, ownLevel, ownLevel}},
+  };
+  static const std::regex level("試算した水位 [0-9.]+ m に");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
+    if (r.change) {
+      r.change(d);
+      DataSetNormalise(d);
+    }
+    ASSERT_TRUE(AllProblems(d).empty()) << Texts(AllProblems(d));
+    const std::vector<std::string> told = norva::Run(d).told;
+    ASSERT_EQ(told.size(), r.tails.size());
+    for (size_t i = 0; i < told.size(); ++i) {
+      const std::string masked = std::regex_replace(told[i], level, "試算した水位 # m に");
+      EXPECT_TRUE(masked.ends_with(r.tails[i])) << "message " << i + 1 << ":\n" << told[i];
+    }
+  }
+}
+
 // A block wall by the large-block guideline with a cut back, its water level
 // searched (large_block_offer_creeps_water_search.nrv, ｄ 2.460 m, 1:0.3):
 // the wedge at the heel forms none, and the blend needs it while the natural
 // ground lies nearer than d1, which the embankment wedge sets at each level
-// of water. Each case's messages offer ｄ once, the search's the one its
-// every level takes; each value offered, set alone, takes its message away
-// and the wall calculates with the next values offered for the box.
-// Variants: ｄ nearer and further, the water at a level given, a flatter
-// cut; and random ones of ｄ, the cut, the water and φ.
+// of water. The messages of one run, the search's and the cases', offer ｄ
+// one value, the largest any of them needs; that value, set alone, takes
+// every message that offered it away, and the wall calculates with the next
+// values offered for the box. Variants: ｄ nearer and further, the water at
+// a level given, a flatter cut, a case the search does not take (without
+// water), the seismic case left out (the search's levels then ask the most
+// of the normal cases); and random ones of ｄ, the cut, the water and φ, and
+// with the water searched and a case without water.
 TEST(OfferedValues, TheCalculationsOwnOffersLeadOnEachAlone) {
   ScopedQuiet quiet;
   struct Row {
@@ -773,6 +894,14 @@ TEST(OfferedValues, TheCalculationsOwnOffersLeadOnEachAlone) {
          }
        }},
       {"a cut of 1:0.5", [](CDocument& d) { d.KiriN = 0.5; }},
+      {"the seismic case without water, left to the case run",
+       [](CDocument& d) { d.pCase(1)->SetWater(OnOff::kOff); }},
+      {"only the seismic case with water",
+       [](CDocument& d) {
+         d.pCase(0)->SetWater(OnOff::kOff);
+         d.pCase(2)->SetWater(OnOff::kOff);
+       }},
+      {"without the seismic case", [](CDocument& d) { WithoutCase(d, 1); }},
   };
   std::vector<Row> walls(std::begin(rows), std::end(rows));
   std::mt19937 rng(1102);
@@ -795,6 +924,21 @@ TEST(OfferedValues, TheCalculationsOwnOffersLeadOnEachAlone) {
                        }
                      }});
   }
+  std::mt19937 searched(1103);
+  auto draw = [&searched](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(searched) * 1000) / 1000;
+  };
+  for (int k = 0; k < 12; ++k) {
+    const double kiriD = draw(2.1, 10), kiriN = draw(0.2, 1.0), fai = draw(22, 35);
+    const int dry = std::uniform_int_distribution<int>(-1, 2)(searched);  // -1: none
+    walls.push_back({"random, searched", [=](CDocument& d) {
+                       d.KiriD = kiriD;
+                       d.KiriN = kiriN;
+                       d.Fai = fai;
+                       d.nWlvlAuto = 1;
+                       if (dry >= 0) d.pCase(dry)->SetWater(OnOff::kOff);
+                     }});
+  }
   Tally tally;
   int offering = 0;
   for (const Row& r : walls) {
@@ -813,7 +957,7 @@ TEST(OfferedValues, TheCalculationsOwnOffersLeadOnEachAlone) {
     if (!CalcOffers(d, norva::Run(run).told).empty()) ++offering;
     FollowCalcOffers(d, "", tally);
   }
-  EXPECT_GE(offering, 8);
+  EXPECT_GE(offering, 14);
   EXPECT_EQ(tally.looping, 0);
   EXPECT_EQ(tally.raising, 0);
   EXPECT_EQ(tally.calculated + tally.failing, tally.followed);
