@@ -95,13 +95,6 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
   return {};
 }
 
-// The critical water level first (its part of the bar), then every case.
-bool RunWaterLevelSearch(CDocument& doc) { return CalcWlvlAuto(doc, &ShellProgress()).ok; }
-bool RunStabilityCalculation(CDocument& doc) {
-  CalcAntei(doc, 0, 0, &ShellProgress());  // a case it cannot compute is named to the user
-  return true;
-}
-
 namespace {
 
 // The search and then every case, their messages held and shown together

@@ -8,11 +8,6 @@ namespace norva {
 
 class CDocument;
 
-// The two calculation steps. Each returns false when it could not run; the
-// user has been told why.
-bool RunWaterLevelSearch(CDocument& doc);
-bool RunStabilityCalculation(CDocument& doc);
-
 // What stops or spoils a run, checked before it: a screen of screens 0 to 3
 // left incomplete (the input flags are recomputed) stops it, with every
 // problem of every such screen named (the field, its tab and its range or

@@ -40,6 +40,7 @@
 
 #include "bench/plane_switch.h"
 #include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/member_run.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
@@ -280,10 +281,14 @@ void RunSheet(const CDocument& doc, Digest& d) {
   }
 }
 
-// The water level search where the wall asks for it, then the run.
+// The water level search where the wall asks for it, then the run, as the
+// calculate command runs them: the messages of both told together.
 void CalculateStability(CDocument& doc) {
-  if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-  CalcAntei(doc, 0, 0);
+  RunMessages told;
+  bool done = true;
+  if (doc.nWater != 0 && doc.nWlvlAuto != 0) done = CalcWlvlAuto(doc, nullptr, &told).ok;
+  if (done) CalcAntei(doc, 0, 0, nullptr, &told);
+  ShowRunMessages(doc, told);
 }
 
 // The whole calculation, its messages into sink.
