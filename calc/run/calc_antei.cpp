@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -21,8 +20,6 @@
 #include "calc/stability/finite_results.h"
 #include "calc/stability/weight_polygons.h"
 #include "document/ant_res.h"
-#include "document/data_state.h"
-#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -207,54 +204,6 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
 
 }  // namespace
 
-int16_t CaseState(const CDocument& doc, int32_t caseIndex) {
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
-  if (!k || doc.bQuake == 0) return 0;
-  return static_cast<int16_t>(k->Doat);
-}
-
-void MarkNotComputable(CAntRes& r) {
-  // The limits too: a check that never ran has no limit of its own to show.
-  EpThrust& t = r.GoverningThrust();
-  for (double* v : {&t.Pa, &t.Pah, &t.Pav, &r.SgmV, &r.SgmH, &r.SgmMr, &r.SgmMo, &r.SgmVX, &r.SgmHY,
-                    &r.D,  &r.E,   &r.Fm,  &r.Qmax, &r.Qmin, &r.Hu,    &r.Fs,    &r.Qu,    &r.Qa,
-                    &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma,   &r.Fba}) {
-    *v = kNullBox;
-  }
-  r.Thrust = ThrustRecord{};
-  r.backFaceReaction = false;
-  MarkBearingNotComputed(r, false);
-}
-
-void MarkCaseNotComputable(CDocument& doc, int32_t caseIndex) {
-  for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
-    MarkNotComputable(*doc.AntRes(part, caseIndex));
-  }
-}
-
-bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex) {
-  bool any = false;
-  for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
-    const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
-    if (!r || ClearNonFinite(*r).empty()) continue;
-    MarkNotComputable(*r);
-    any = true;
-  }
-  return any;
-}
-
-std::string CaseFailureText(const CDocument& doc, const CaseFailure& f) {
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(f.caseIndex);
-  std::string text = "「" + (k ? k->CaseName : std::to_string(f.caseIndex + 1)) +
-                     "」は計算できない項目があります。";
-  for (const std::string& r : f.reasons) text += "\n" + r;
-  return text;
-}
-
-void ReportCaseFailure(const CDocument& doc, const CaseFailure& f) {
-  MessageSink().Show(kProgramTitle, CaseFailureText(doc, f), MsgIcon::Warning, MsgButtons::Ok);
-}
-
 std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
                                    IProgress* progress, RunMessages* held) {
   return CalcAntei(doc, MakeKutaiOutline(doc, 0), quiet, state, progress, held);
@@ -292,9 +241,6 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   for (int32_t i = 0; i < n; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
     if (!k) continue;
-    // The bearing factor is never entered: it follows the guideline and the
-    // case's loads, which may have changed since the case was made.
-    k->QuPremium = GetDefQuPremium(doc, *k);
     if (!q) Progress(progress, -1, k->CaseName + "時の計算中...");
     const int16_t s = CaseState(doc, i);
     if (q && s != state) continue;
@@ -307,28 +253,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
                       .water = CaseWaterLevelsOf(doc, *k, s),
                       .caseWater = caseWater,
                       .planes = &planes};
-
-    CaseLog log(i);
-    // A case whose own factors cannot judge it is not computed at all.
-    const std::string factorProblem = CaseFactorProblem(doc, i);
-    if (!factorProblem.empty()) {
-      log.Add(factorProblem);
-      MarkCaseNotComputable(doc, i);
-    } else {
-      try {
-        WorkCase(doc, run, log);
-      } catch (const std::exception& e) {
-        // A step that throws leaves this case without results; the others go on.
-        log.Add(e.what());
-        MarkCaseNotComputable(doc, i);
-      }
-    }
-    if (ClearNonFiniteCase(doc, i)) log.Add(kStabReasonNotFinite);
-    if (log.Failed()) failures.push_back(log.Failure());
-    if (!q) {
-      HeldMessage m = CaseOutcomeMessage(doc, log.Failure());
-      if (!m.text.empty()) told.held.push_back(std::move(m));
-    }
+    const CaseOutcome outcome = RunCase(doc, run, told);
+    if (outcome.log.Failed()) failures.push_back(outcome.log.Failure());
     if (!q) {
       // Rounded half to even, as the progress bar has always shown it.
       const double pct = 95.0 / n * (i + 1) + 5;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/run/case_run.h"
+
 namespace norva {
 
 class CDocument;
@@ -13,13 +15,6 @@ class CAntRes;
 class IProgress;
 struct KutaiOutline;
 struct RunMessages;
-
-// A load case that could not be computed (or only in part), with the reasons
-// the steps gave. Its unusable members are kNullBox ("-----" in the tables).
-struct CaseFailure {
-  int32_t caseIndex = 0;
-  std::vector<std::string> reasons;
-};
 
 // Progress is reported as the progress window takes it: Report(percent, text)
 // with percent -1 when only the text changes and an empty text that clears
@@ -46,32 +41,11 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
                                    int16_t state, IProgress* progress = nullptr,
                                    RunMessages* held = nullptr);
 
-// Earth-pressure state of case i: its Doat when the document has seismic
-// cases (bQuake), else 0.
-int16_t CaseState(const CDocument& doc, int32_t caseIndex);
-
-// Marks every result of a case that a failed earth pressure or force sum
-// leaves without meaning, so no display shows a number for it.
-void MarkNotComputable(CAntRes& r);
-// The same for every wall part's results of case caseIndex.
-void MarkCaseNotComputable(CDocument& doc, int32_t caseIndex);
-
-// The last step of every case: each NaN or infinity left in the results of
-// case caseIndex becomes kNullBox and marks its wall part not computable.
-// True when there was any (the caller names the case with
-// kStabReasonNotFinite).
-bool ClearNonFiniteCase(CDocument& doc, int32_t caseIndex);
-
 // Every stored weight polygon (wall, buoyancy, front soil; at the base and at
 // the line of thrust) with a NaN or infinity in its points, seismic
 // coefficient or unit weight is replaced by a copy whose points are all
 // kNullBox: it stays a polygon no sum can be formed from (its area is NaN),
 // never one that weighs a wrong but finite amount.
 void ClearNonFinitePolygons(CDocument& doc);
-
-// Tells the user which case could not be computed and why (one message):
-// "「name」は計算できない項目があります。" and a line for each reason.
-std::string CaseFailureText(const CDocument& doc, const CaseFailure& f);
-void ReportCaseFailure(const CDocument& doc, const CaseFailure& f);
 
 }  // namespace norva

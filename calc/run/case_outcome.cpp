@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/case_run.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
@@ -351,16 +350,6 @@ std::string CoulombLeavesOutText(const CDocument& doc, const std::vector<int32_t
   const std::string text =
       CaseParagraphs(doc, cases, CaseEmbankmentText) + CaseParagraphs(doc, cases, CaseCutFaceText);
   return text.empty() ? "" : text + TrialWedgeAdvice(doc);
-}
-
-void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases) {
-  const std::string text = CoulombLeavesOutText(doc, cases);
-  if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
-}
-
-void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f) {
-  const std::string text = CaseOutcomeText(doc, f);
-  if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 std::optional<RunOffer> BlendOfferOf(const CDocument& doc, const std::string& reason,

@@ -39,9 +39,6 @@ std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAn
 // the reasons its steps gave (empty when none).
 std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);
 
-// Shows CaseOutcomeText through MessageSink() when it is not empty.
-void ReportCaseOutcome(const CDocument& doc, const CaseFailure& f);
-
 // A value a message of the run offers for a box: the least cut-face
 // distance ｄ at which the large-block blend takes the embankment wedge
 // alone (the sentence BlendHeelWedgeOffer words), for the case that needs it.
@@ -122,8 +119,5 @@ std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>
 std::string CoulombCutFaceText(const CDocument& doc, const std::vector<int32_t>& cases);
 // Both, the embankment's paragraphs first, with one TrialWedgeAdvice.
 std::string CoulombLeavesOutText(const CDocument& doc, const std::vector<int32_t>& cases);
-// Shows CoulombLeavesOutText through MessageSink() as one message when it is
-// not empty.
-void ReportSteepEmbankment(const CDocument& doc, const std::vector<int32_t>& cases);
 
 }  // namespace norva

@@ -11,7 +11,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
 #include "calc/golden_section.h"
-#include "calc/run/case_checks.h"
+#include "calc/run/part_checks.h"
 #include "calc/stability/force_sum.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"

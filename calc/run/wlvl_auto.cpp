@@ -366,8 +366,6 @@ void SearchState(Search& w, int16_t s, double wallH) {
 
 }  // namespace
 
-bool IsWlvlCandidate(double fs) { return !IsNullValue(fs) && fs != kSlideNoForce; }
-
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress, RunMessages* held) {
   WlvlSearchResult out;
   const int32_t nCase = doc.nCase();

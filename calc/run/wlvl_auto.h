@@ -46,10 +46,4 @@ struct WlvlSearchResult {
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr,
                               RunMessages* held = nullptr);
 
-// True when a sliding safety factor of the search can be the critical one: a
-// computed value. The -1 of a level without horizontal force and a case not
-// computable never are; a negative factor of a wall the water lifts
-// (friction below zero) is a result, and the worst one.
-bool IsWlvlCandidate(double fs);
-
 }  // namespace norva

@@ -17,6 +17,8 @@ namespace norva {
 // pass on.
 bool IsComputedResult(double v) { return IsReportNumber(v); }
 
+bool IsWlvlCandidate(double fs) { return !IsNullValue(fs) && fs != kSlideNoForce; }
+
 bool IsMissingResult(double v) { return !std::isfinite(v) || IsNullValue(v); }
 
 bool PassesLowerBound(double value, double limit) {

@@ -25,6 +25,11 @@ inline constexpr double kLargestResult = 1e8;
 
 // True for a finite value within ±1e8 that is not a null.
 bool IsComputedResult(double v);
+// True when a sliding safety factor can be the critical one of the water
+// level search: a computed value. The -1 of a level without horizontal force
+// and a case not computable never are; a negative factor of a wall the water
+// lifts (friction below zero) is a result, and the worst one.
+bool IsWlvlCandidate(double fs);
 // True for a null, NaN or infinity: there is no value at all, so a check on
 // it has no verdict ("-----"). A value beyond 1e8 is a value that fails.
 bool IsMissingResult(double v);

@@ -4,6 +4,7 @@
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"

@@ -19,6 +19,7 @@
 #include "calc/run/run_fixtures.h"
 #include "calc/run/wlvl_auto.h"
 #include "calc/stability/stability_status.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/data_state.h"
 #include "document/document.h"
