@@ -35,8 +35,8 @@ bool ChecksThrustLine(const CDocument& doc, int16_t part) {
 // reads it. Each failed step's reason goes to log where one is given.
 // bearing: false where the bearing check failed.
 template <class Doc>
-PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustOutlines* outlines, CaseLog* log,
-                     bool* bearing = nullptr) {
+PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustOutlines* outlines,
+                     CaseLog* log, bool* bearing = nullptr) {
   constexpr bool kWrites = !std::is_const_v<Doc>;
   auto take = [log](const StabStatus& st) {
     if (log) log->Take(st);
