@@ -30,7 +30,7 @@ void SetPlaneShortcuts(bool on) { g_shortcuts = on; }
 
 void WrapTakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   if (!bench::g_plane) {
-    r.SecondPlane = SecondPlaneRecord{};
+    r.StartSecondPlane();
     return;
   }
   if (bench::g_shortcuts) {

@@ -190,14 +190,13 @@ struct PlaneSliding {
 // plane with the soil's friction φ. Of the planes from the vertical up to
 // the face (or up to the top of the wall's back, which no plane may cut),
 // the one of the least sliding safety is kept; the mechanism of the lower
-// sliding safety governs the case. Where the plane governs, the case's
-// governing thrust (CAntRes::GoverningThrust) is the plane's, held here,
-// and the soil and loads are items of its sums. Every run of the case starts
-// it afresh (not worked).
+// sliding safety governs the case (CAntRes::Governing). Where the plane
+// governs, the case's governing thrust (CAntRes::GoverningThrust) is the
+// plane's, held here, and the soil and loads are items of its sums. Every run
+// of the case starts it afresh (CAntRes::StartSecondPlane: not worked).
 struct SecondPlaneRecord {
   bool flatter = false;  // the face is flatter than the second slip plane in the state
   bool worked = false;   // ... and the plane was worked
-  bool governs = false;  // its sliding safety is the lower
   std::string why;       // flatter but not worked: why, in the calculation's words
   // Angles: the face from the vertical (FaceAlpha), the ground's slope at the
   // face's top, the second slip plane from the vertical, the flattest plane
@@ -246,6 +245,12 @@ struct SecondPlaneRecord {
   PlaneSliding face, plane;
 };
 
+// The mechanisms that may govern a case: the earth pressure on the face, or
+// on the face's second slip plane (SecondPlaneRecord) with the soil and loads
+// between them. A mechanism joins here, in CAntRes::GoverningThrust and in
+// what starts the case's mechanisms afresh.
+enum class CaseMechanism : int16_t { kFace, kSecondPlane };
+
 class CAntRes {
  public:
   static constexpr int kSForceItems = 21;  // line-of-thrust table rows 0..20
@@ -260,18 +265,26 @@ class CAntRes {
   // earth pressure. Held here and nowhere else.
   const EpThrust& FaceThrust() const { return faceThrust_; }
   EpThrust& FaceThrust() { return faceThrust_; }
+  // Which mechanism governs the case: the face until the second slip plane's
+  // sliding safety comes out the lower (the only place this is held).
+  CaseMechanism Governing() const { return governing_; }
+  void SetGoverning(CaseMechanism m) { governing_ = m; }
+  bool PlaneGoverns() const { return governing_ == CaseMechanism::kSecondPlane; }
+  // Starts the second slip plane afresh (not worked): the face governs.
+  void StartSecondPlane() {
+    SecondPlane = SecondPlaneRecord{};
+    governing_ = CaseMechanism::kFace;
+  }
   // The earth pressure the case's stability takes (its force sums and their
   // table in the report, the checks that follow from them, the upper wall's
-  // thrust handed to the lower wall of a mixed wall): the face's thrust, or
-  // where the second slip plane governs the plane's
+  // thrust handed to the lower wall of a mixed wall): the thrust of the
+  // mechanism that governs, the face's or the second slip plane's
   // (SecondPlaneRecord::planeThrust). Marking the case not computable makes
   // its Pa, Pah and Pav kNullBox where it is held.
   const EpThrust& GoverningThrust() const {
-    return SecondPlane.governs ? SecondPlane.planeThrust : faceThrust_;
+    return PlaneGoverns() ? SecondPlane.planeThrust : faceThrust_;
   }
-  EpThrust& GoverningThrust() {
-    return SecondPlane.governs ? SecondPlane.planeThrust : faceThrust_;
-  }
+  EpThrust& GoverningThrust() { return PlaneGoverns() ? SecondPlane.planeThrust : faceThrust_; }
   double Ka = 0;
   double D1 = 0;
   // The lower wall of a mixed wall: the height of its back and of the soil
@@ -451,6 +464,7 @@ class CAntRes {
 
  private:
   EpThrust faceThrust_;
+  CaseMechanism governing_ = CaseMechanism::kFace;
   double ann_[3][3]{};
   std::array<std::shared_ptr<CKusabiRes>, 2> kusabi_;
   std::array<double, 2> kutaiV_{}, kutaiH_{}, kutaiXc_{}, kutaiYc_{};

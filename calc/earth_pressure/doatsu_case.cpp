@@ -144,7 +144,7 @@ void StoreThrust(double Pa, double psi, bool horizontal, const DPoint& at, CAntR
 void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.Ep = EpRecord{};
   // The second slip plane is the run's to work again once the face has its.
-  r.SecondPlane = SecondPlaneRecord{};
+  r.StartSecondPlane();
   r.Ep.chosen = EpChoiceOf(doc, c.part);
   r.Ep.reach = GroundReachOf(doc, c.wall, c.part, 0);
   r.Ep.state = c.state;

@@ -52,15 +52,19 @@ struct Candidate {
   PlaneSliding worked;
 };
 
-// The record with the plane k governing: its thrust, and the soil and loads
-// it carries.
-void Apply(const Candidate& k, CAntRes& r) {
-  SecondPlaneRecord& sp = r.SecondPlane;
+// The forces of the plane k as the case's sums take them where it governs:
+// its thrust, and the soil and loads it carries.
+void WritePlaneForces(const Candidate& k, SecondPlaneRecord& sp) {
   sp.psiRad = k.psi;
   sp.planeThrust = k.onPlane;
   sp.soil = k.soil.soil;
   sp.load = k.soil.load;
-  sp.governs = true;
+}
+
+// The record with the plane k governing.
+void Apply(const Candidate& k, CAntRes& r) {
+  WritePlaneForces(k, r.SecondPlane);
+  r.SetGoverning(CaseMechanism::kSecondPlane);
 }
 
 // The sliding check of a case under one earth pressure after another, as the
@@ -397,13 +401,12 @@ class PlaneBound {
 
 // What the record keeps of the plane kept.
 void Describe(const Candidate& k, SecondPlaneRecord& sp) {
-  sp.psiRad = k.psi;
+  WritePlaneForces(k, sp);
   sp.x0 = k.at.outline.front().X;
   sp.y0 = k.at.outline.front().Y;
   sp.xTop = k.at.top.X;
   sp.yTop = k.at.top.Y;
   sp.H = sp.yTop - sp.y0;
-  sp.planeThrust = k.onPlane;
   sp.Ka = k.thrust.Ka;
   sp.Qd = k.thrust.Qd;
   sp.Qw = k.thrust.Qw;
@@ -420,8 +423,6 @@ void Describe(const Candidate& k, SecondPlaneRecord& sp) {
   sp.blended = !sp.wedge && !k.thrust.coulomb;
   sp.soilPolygon = k.soil.polygon;
   sp.loads = k.soil.loads;
-  sp.soil = k.soil.soil;
-  sp.load = k.soil.load;
 }
 
 }  // namespace
@@ -430,10 +431,10 @@ namespace {
 
 // The back of the case's wall part where its face is flatter than the second
 // slip plane and some plane can be searched, with the plane's angles and
-// range in sp (started afresh; why tells where none can).
-std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput& in,
-                                    SecondPlaneRecord& sp) {
-  sp = SecondPlaneRecord{};
+// range in r's plane (started afresh; why tells where none can).
+std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput& in, CAntRes& r) {
+  r.StartSecondPlane();
+  SecondPlaneRecord& sp = r.SecondPlane;
   if (EpChoiceOf(doc, in.part).horizontal) return std::nullopt;
   const GroundOutline g = BackGroundOutline(doc, 0, in.wall, in.part);
   if (!g.status) return std::nullopt;
@@ -479,7 +480,7 @@ bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack
 void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   SecondPlaneRecord& sp = r.SecondPlane;
   const DoatsuCaseInput& in = c.in;
-  const std::optional<PlaneBack> b = PlaneRange(doc, in, sp);
+  const std::optional<PlaneBack> b = PlaneRange(doc, in, r);
   if (!b) return;
   SlidingUnder sliding(doc, c, r);
   if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad)) return;
@@ -507,12 +508,12 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
   // Where the face's safety cannot be formed its case fails on its own. The
   // record holds the plane kept: it only comes to govern.
-  if (face.fs && best.fs < *face.fs) sp.governs = true;
+  if (face.fs && best.fs < *face.fs) r.SetGoverning(CaseMechanism::kSecondPlane);
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {
   CAntRes s = r;
-  const std::optional<PlaneBack> b = PlaneRange(doc, c.in, s.SecondPlane);
+  const std::optional<PlaneBack> b = PlaneRange(doc, c.in, s);
   if (!b) return false;
   SlidingUnder sliding(doc, c, s);
   return PlaneBound(doc, c, *b, sliding).NoneBelow(fs, s.SecondPlane.psiMaxRad);

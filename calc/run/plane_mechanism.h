@@ -33,7 +33,7 @@ struct PlaneCase {
 
 // Works the second slip plane of the case where the face is flatter than it,
 // into r.SecondPlane, which it starts afresh. Where the plane governs
-// (SecondPlaneRecord::governs), r's governing thrust is the plane's
+// (CAntRes::Governing), r's governing thrust is the plane's
 // (CAntRes::GoverningThrust; the face's own stays CAntRes::FaceThrust) and
 // the sums that follow take the soil and loads the plane carries. A wall
 // whose earth pressure is taken wholly horizontal (the line of thrust) keeps

@@ -84,8 +84,8 @@ std::vector<Item> SelfItems(const CAntRes& r) {
                           Item{r.FuryokuV, r.FuryokuXc, r.FuryokuH, r.FuryokuYc},
                           Item{r.ZensaiV(0), r.ZensaiXc(0), r.ZensaiH(0), r.ZensaiYc(0)},
                           Item{r.ZensaiV(1), r.ZensaiXc(1), r.ZensaiH(1), r.ZensaiYc(1)}};
-  const SecondPlaneRecord& sp = r.SecondPlane;
-  if (sp.governs) {
+  if (r.PlaneGoverns()) {
+    const SecondPlaneRecord& sp = r.SecondPlane;
     for (const ForceItem& f : {sp.soil[0], sp.soil[1], sp.load})
       items.push_back({f.V, f.x, f.H, f.y});
   }
@@ -440,7 +440,7 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiOutline& p, const
 UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiOutline& p, const CAntRes& u,
                               const CAntRes& lower) {
   UpperWallLoad load = UpperWallLoadOf(doc, p, u);
-  if (!lower.SecondPlane.governs) return load;
+  if (!lower.PlaneGoverns()) return load;
   std::erase_if(load.items, [](const UpperWallItem& it) {
     return it.kind == UpperWallItemKind::kEarthPressure;
   });

@@ -342,13 +342,14 @@ void Soil(PrnFile& f, const CDocument& doc, const KutaiOutline& outline, const C
 }
 
 // Which mechanism takes the case, and why.
-void Decision(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp) {
+void Decision(PrnFile& f, const CDocument& doc, const CAntRes& r) {
+  const SecondPlaneRecord& sp = r.SecondPlane;
   f.Empty();
   f.Line("滑動に対する安全率の比較");
   Mechanism(f, doc, "壁背面に土圧が作用する場合", sp.face, sp.FsFace);
   Mechanism(f, doc, "第二すべり面に土圧が作用する場合", sp.plane, sp.FsPlane);
   f.Empty();
-  if (sp.governs) {
+  if (r.PlaneGoverns()) {
     f.Line("第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さいため、");
     f.Line("安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の");
     f.Line("土砂及び上載荷重を用いて行う。");
@@ -406,7 +407,7 @@ void PrnSecondPlane(PrnFile& f, const CDocument& doc, const KutaiOutline& outlin
   PrnBlockClose(f);
   PrnBlockOpen(f);
   Soil(f, doc, outline, r, part, i, folder);
-  Decision(f, doc, sp);
+  Decision(f, doc, r);
   PrnBlockClose(f);
 }
 

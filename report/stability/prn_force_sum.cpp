@@ -83,7 +83,7 @@ enum class RowKind { kUpper, kSelf, kEarth, kWater, kUplift, kLoads };
 template <class Add>
 void EarthRows(const CAntRes& r, Add add) {
   const SecondPlaneRecord& sp = r.SecondPlane;
-  if (sp.governs) {
+  if (r.PlaneGoverns()) {
     const char* names[] = {"裏込め土", "裏込め土(水中)", "上載荷重"};
     const ForceItem items[] = {sp.soil[0], sp.soil[1], sp.load};
     for (int k = 0; k < 3; ++k) {
@@ -96,8 +96,8 @@ void EarthRows(const CAntRes& r, Add add) {
   // Where the run took the pressure wholly horizontal at its height (under
   // the line of thrust), its arm is 0.
   const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
-  add(sp.governs ? "土圧(第二すべり面)" : "土圧", P.Pav, P.Pah, horizontal ? 0.0 : P.Pax, P.Pay,
-      RowKind::kEarth);
+  add(r.PlaneGoverns() ? "土圧(第二すべり面)" : "土圧", P.Pav, P.Pah, horizontal ? 0.0 : P.Pax,
+      P.Pay, RowKind::kEarth);
 }
 
 bool LargeBlockMoments(const CDocument& doc, int16_t part) {

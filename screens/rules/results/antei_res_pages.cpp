@@ -257,8 +257,8 @@ std::string PlaneTakenBecause(const SecondPlaneRecord& sp) {
 
 TakenThrust TakenThrustOf(const CAntRes& r) {
   TakenThrust t;
+  if (!r.PlaneGoverns()) return t;
   const SecondPlaneRecord& sp = r.SecondPlane;
-  if (!sp.governs) return t;
   t.plane = true;
   t.thrust = StabilityThrust(r);
   // Only the Coulomb formula gives the plane a coefficient.

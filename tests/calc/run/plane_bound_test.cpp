@@ -311,11 +311,11 @@ TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
         TakeSecondPlane(p.doc, {.in = p.in, .upper = p.upper, .wholeSearch = true}, whole);
         ++compared;
         EXPECT_TRUE(whole.SecondPlane.worked);
-        EXPECT_EQ(quiet.SecondPlane.governs, whole.SecondPlane.governs);
+        EXPECT_EQ(quiet.Governing(), whole.Governing());
         if (!quiet.SecondPlane.worked) {
           ++skipped;
           EXPECT_TRUE(quiet.SecondPlane.flatter);
-          EXPECT_FALSE(whole.SecondPlane.governs);
+          EXPECT_FALSE(whole.PlaneGoverns());
           return;
         }
         EXPECT_EQ(quiet.SecondPlane.psiRad, whole.SecondPlane.psiRad);

@@ -596,7 +596,7 @@ TEST(AnteiResDoatsuBoxes, ThrustTakenStandsBesideTheFacesWhereThePlaneGoverns) {
     r.Ka = 0.3305;  // the face's coefficient
     SecondPlaneRecord& sp = r.SecondPlane;
     sp.flatter = sp.worked = x.flatter;
-    sp.governs = x.governs;
+    r.SetGoverning(x.governs ? CaseMechanism::kSecondPlane : CaseMechanism::kFace);
     sp.Ka = x.planeKa;
     sp.FsFace = x.fsFace;
     sp.FsPlane = x.fsPlane;
