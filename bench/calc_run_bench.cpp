@@ -164,7 +164,8 @@ RunWork WholeRun(CDocument& d) {
   if (d.nWater != 0 && d.nWlvlAuto != 0) w.quietRuns = CalcWlvlAuto(d).quietRuns;
   CalcAntei(d, 0, 0);
   if (d.nTentou == 3) {
-    for (int32_t i = 0; i < d.nCase(); ++i) w.sectionForces += d.AntRes(0, i)->Thrust.sectionForces;
+    for (int32_t i = 0; i < d.nCase(); ++i)
+      w.sectionForces += d.AntRes(0, i)->ThrustLine.sectionForces;
   }
   return w;
 }
@@ -243,7 +244,7 @@ void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
   CAntRes& r = *d->AntRes(0, 0);
   const Counts c = CountOneRun([&] {
     CalcSiryokusen(*d, 0, r);
-    return RunWork{0, r.Thrust.sectionForces};
+    return RunWork{0, r.ThrustLine.sectionForces};
   });
   for (auto _ : state) CalcSiryokusen(*d, 0, r);
   Report(state, c, "line-of-thrust search, block wall, wedge per section");

@@ -16,7 +16,7 @@ namespace norva {
 // One level of the line of thrust: X the resultant of the forces above it
 // from the crest centre (positive toward the front), y its height above the
 // base of the masonry, V, Mr and Mo the sums of those forces.
-struct ThrustLevel {
+struct ThrustLineLevel {
   double X = 0, y = 0, V = 0, Mr = 0, Mo = 0;
 };
 
@@ -25,11 +25,11 @@ struct ThrustLevel {
 // b·cosecθ0/6), the sums of its force table and d = (Mr − Mo)/V, and the
 // line's levels from the base up (those that could be computed), ended by
 // the crest centre when nothing acts above the top level.
-struct ThrustRecord {
+struct ThrustLineRecord {
   bool stored = false;
   double H = 0, b = 0, theta0Rad = 0;
   double V = 0, Hsum = 0, Mr = 0, Mo = 0, d = 0;
-  std::vector<ThrustLevel> levels;
+  std::vector<ThrustLineLevel> levels;
   bool topCentre = false;
   // Section-force sums formed since the check began (the base, its trial
   // heights, the levels of the line): for the benchmark and the tests.
@@ -334,7 +334,7 @@ class CAntRes {
   double Xh = 0;
   double Xd = 0;
   double Ha = 0;
-  ThrustRecord Thrust;  // the line-of-thrust check's record
+  ThrustLineRecord ThrustLine;  // the line-of-thrust check's record
   double D = 0;
   double E = 0;
   double Ea = 0;

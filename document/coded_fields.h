@@ -289,18 +289,18 @@ constexpr bool HasBlockMasonry(WallKind v) {
 
 // How the masonry is checked by its line of thrust: never, when the user
 // chooses it for overturning, or always (the upper wall of a mixed wall).
-enum class ThrustCheck { kNone, kWhenChosen, kAlways };
-constexpr ThrustCheck LineOfThrustOf(WallKind v) {
+enum class ThrustLineCheck { kNone, kWhenChosen, kAlways };
+constexpr ThrustLineCheck LineOfThrustOf(WallKind v) {
   switch (v) {
     case WallKind::kBlockMasonry:
-      return ThrustCheck::kWhenChosen;
+      return ThrustLineCheck::kWhenChosen;
     case WallKind::kMixed:
-      return ThrustCheck::kAlways;
+      return ThrustLineCheck::kAlways;
     case WallKind::kGravity:
     case WallKind::kLeaning:
-      return ThrustCheck::kNone;
+      return ThrustLineCheck::kNone;
   }
-  return ThrustCheck::kNone;
+  return ThrustLineCheck::kNone;
 }
 
 // Masonry down to a block foundation of its own (or none): the ground takes
@@ -584,12 +584,12 @@ constexpr bool BlockUnderRoad(WallKind w, Guideline g) {
 }
 
 // Whether the wall's masonry has a line of thrust to check at all.
-constexpr bool HasLineOfThrust(WallKind w) { return LineOfThrustOf(w) != ThrustCheck::kNone; }
+constexpr bool HasLineOfThrust(WallKind w) { return LineOfThrustOf(w) != ThrustLineCheck::kNone; }
 
 // The engineer may check the overturning by the line of thrust: a wall that
 // takes it when chosen, of blocks other than large blocks.
 constexpr bool LineOfThrustChoosable(WallKind w, Guideline g) {
-  return LineOfThrustOf(w) == ThrustCheck::kWhenChosen && !LargeBlockMasonry(g);
+  return LineOfThrustOf(w) == ThrustLineCheck::kWhenChosen && !LargeBlockMasonry(g);
 }
 
 // How the bearing capacity is given where the guideline fixes it by the wall

@@ -31,19 +31,19 @@ const char* KeyOptionCaption(int32_t tokki) {
   return "";
 }
 
-ThrustBar ThrustBarOf(const CDocument& d) {
-  if (LineOfThrustOf(d.Wall()) != ThrustCheck::kWhenChosen) return ThrustBar::kWallType;
-  if (!LineOfThrustChoosable(d.Wall(), d.Guide())) return ThrustBar::kGuideline;
+ThrustLineBar ThrustLineBarOf(const CDocument& d) {
+  if (LineOfThrustOf(d.Wall()) != ThrustLineCheck::kWhenChosen) return ThrustLineBar::kWallType;
+  if (!LineOfThrustChoosable(d.Wall(), d.Guide())) return ThrustLineBar::kGuideline;
   // Without water no level is searched: the tick is only cleared (step 5).
-  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 1) return ThrustBar::kWaterSearch;
-  return ThrustBar::kNone;
+  if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 1) return ThrustLineBar::kWaterSearch;
+  return ThrustLineBar::kNone;
 }
 
-bool ThrustOffered(const CDocument& d, WallKind w, Guideline g) {
+bool ThrustLineOffered(const CDocument& d, WallKind w, Guideline g) {
   return LineOfThrustChoosable(w, g) && (d.Water() == WaterEffect::kIgnored || d.nWlvlAuto == 0);
 }
 
-bool ThrustOffered(const CDocument& d) { return ThrustOffered(d, d.Wall(), d.Guide()); }
+bool ThrustLineOffered(const CDocument& d) { return ThrustLineOffered(d, d.Wall(), d.Guide()); }
 
 namespace {
 bool Thrust(const CDocument& d) { return d.Overturning() == OverturningCheck::kLineOfThrust; }
@@ -56,8 +56,9 @@ bool PassiveMayStand(const CDocument& d) { return d.ChkSlide == 1; }
 std::vector<SettledSetting> SettleSettings(CDocument& d) {
   std::vector<SettledSetting> out;
   const OverturningCheck held = d.Overturning();
-  const ThrustBar bar = held == OverturningCheck::kLineOfThrust ? ThrustBarOf(d) : ThrustBar::kNone;
-  if (held == OverturningCheck::kBoth || bar != ThrustBar::kNone) {
+  const ThrustLineBar bar =
+      held == OverturningCheck::kLineOfThrust ? ThrustLineBarOf(d) : ThrustLineBar::kNone;
+  if (held == OverturningCheck::kBoth || bar != ThrustLineBar::kNone) {
     d.SetOverturning(OverturningCheck::kEccentricity);
     out.push_back({SettingStep::kOverturning, Code(held), d.nTentou, bar});
   }

@@ -51,15 +51,15 @@ const char* KeyOptionCaption(int32_t tokki);
 // ---- The rule ------------------------------------------------------------------------
 
 // Why the line of thrust may not stand, in the order the rule asks.
-enum class ThrustBar { kNone, kWallType, kGuideline, kWaterSearch };
-ThrustBar ThrustBarOf(const CDocument& d);
+enum class ThrustLineBar { kNone, kWallType, kGuideline, kWaterSearch };
+ThrustLineBar ThrustLineBarOf(const CDocument& d);
 
 // Whether the overturning options offer the line of thrust on wall type w
 // under guideline g, with the document's water settings: offered where it may
 // stand, and also where only a search left ticked without water bars it
 // (choosing it clears that tick, ChooseOverturning).
-bool ThrustOffered(const CDocument& d, WallKind w, Guideline g);
-bool ThrustOffered(const CDocument& d);
+bool ThrustLineOffered(const CDocument& d, WallKind w, Guideline g);
+bool ThrustLineOffered(const CDocument& d);
 
 // Whether "検討しない" of the sliding check may stand: with the line of thrust.
 bool SlideOffMayStand(const CDocument& d);
@@ -73,7 +73,7 @@ struct SettledSetting {
   SettingStep step;
   int32_t held;
   int32_t now;
-  ThrustBar bar = ThrustBar::kNone;
+  ThrustLineBar bar = ThrustLineBar::kNone;
 };
 
 // Applies the rule; one record per change, in the order above; empty when

@@ -18,29 +18,29 @@ std::string Q(const char* caption) { return std::string("「") + caption + "」"
 std::string Held(const char* caption) { return Q(caption); }
 std::string Number(int32_t code) { return "（" + std::to_string(code) + "）"; }
 
-std::string ThrustNotOffered(const CDocument& d, ThrustBar bar) {
+std::string ThrustLineNotOffered(const CDocument& d, ThrustLineBar bar) {
   switch (bar) {
-    case ThrustBar::kWallType:
+    case ThrustLineBar::kWallType:
       return WallTypeName(d.Wall()) + "では";
-    case ThrustBar::kGuideline:
+    case ThrustLineBar::kGuideline:
       return SisinName(d.Guide()) + "では";
-    case ThrustBar::kWaterSearch:
+    case ThrustLineBar::kWaterSearch:
       return Q(kWaterSearchCaption) + "と同時には";
-    case ThrustBar::kNone:
+    case ThrustLineBar::kNone:
       break;
   }
   return "";
 }
 
 const std::string kEccentricity = Q(OverturningOptionCaption(OverturningCheck::kEccentricity));
-const std::string kThrust = Q(OverturningOptionCaption(OverturningCheck::kLineOfThrust));
+const std::string kThrustLine = Q(OverturningOptionCaption(OverturningCheck::kLineOfThrust));
 const std::string kSlideOn = Q(SlideOptionCaption(1));
 const std::string kSlideOff = Q(SlideOptionCaption(0));
 
 std::string OverturningText(const CDocument& d, const SettledSetting& s) {
   const std::string held = s.held == Code(OverturningCheck::kBoth)
                                ? "の偏心量と安全率の両方による照査" + Number(s.held) + "は"
-                               : "の" + kThrust + "は" + ThrustNotOffered(d, s.bar);
+                               : "の" + kThrustLine + "は" + ThrustLineNotOffered(d, s.bar);
   return Q(kOverturningCaption) + held + "選べないため、" + kEccentricity + "にしました。";
 }
 
@@ -52,7 +52,7 @@ std::string KeyText(const CDocument& d, const SettledSetting& s) {
 
 std::string SlidingText(const SettledSetting& s) {
   if (s.held == 0)
-    return Q(kSlideCaption) + "の" + kSlideOff + "は" + kThrust + "のときだけ選べるため、" +
+    return Q(kSlideCaption) + "の" + kSlideOff + "は" + kThrustLine + "のときだけ選べるため、" +
            kSlideOn + "にしました。";
   return Q(kSlideCaption) + Number(s.held) + "は" + kSlideOn + kSlideOff +
          "のどちらでもないため、" + kSlideOn + "にしました。";
@@ -69,7 +69,7 @@ std::string PassiveText(const CDocument& d, const SettledSetting& s) {
 }
 
 std::string WaterSearchText(const SettledSetting& s) {
-  return Q(kOverturningCaption) + "が" + kThrust + "のため、" + Q(kWaterSearchCaption) +
+  return Q(kOverturningCaption) + "が" + kThrustLine + "のため、" + Q(kWaterSearchCaption) +
          (s.held == 1 ? "" : Number(s.held)) + "のチェックを外しました。";
 }
 

@@ -14,7 +14,7 @@ bool BaseMayIncline(const CDocument& doc) {
 }
 
 bool LineOfThrustChosen(const CDocument& doc) {
-  return LineOfThrustOf(doc.Wall()) == ThrustCheck::kWhenChosen &&
+  return LineOfThrustOf(doc.Wall()) == ThrustLineCheck::kWhenChosen &&
          doc.Overturning() == OverturningCheck::kLineOfThrust;
 }
 
@@ -37,11 +37,11 @@ bool TakesCutFaceConstants(const CDocument& doc) {
 
 bool ChecksLineOfThrust(const CDocument& doc) {
   switch (LineOfThrustOf(doc.Wall())) {
-    case ThrustCheck::kAlways:
+    case ThrustLineCheck::kAlways:
       return true;
-    case ThrustCheck::kWhenChosen:
+    case ThrustLineCheck::kWhenChosen:
       return doc.Overturning() == OverturningCheck::kLineOfThrust;
-    case ThrustCheck::kNone:
+    case ThrustLineCheck::kNone:
       return false;
   }
   return false;

@@ -188,7 +188,7 @@ SCRIPT_PATH = "scripts/check_coded_fields.py"
 # is a fault: its switches would go unchecked).
 CODED_ENUMS = ("WallKind", "Guideline", "EarthPressureMethod", "BackGround", "BackfillSurface",
                "OverturningCheck", "WaterEffect", "BearingInput", "BaseSlope", "OnOff",
-               "ThrustCheck", "LoadChoice")
+               "ThrustLineCheck", "LoadChoice")
 ENUM_DECLARED = re.compile(r"\benum\s+class\s+(\w+)")
 SWITCH_KEYWORD = re.compile(r"\bswitch\s*\(")
 CODED_CASE = re.compile(rf"\bcase\s+(?:\w+::)*({'|'.join(CODED_ENUMS)})::\w+\s*:(?!:)")

@@ -155,7 +155,7 @@ ShownPair Show(double a, double b, int decimals) {
 }
 
 JudgedLine ThrustLine(double Xd, double Xh) {
-  const bool ok = ThrustOk(Xh, Xd);
+  const bool ok = ThrustLineOk(Xh, Xd);
   const ShownPair p = Show(Xd, Xh, 3);
   return {"X'=" + p.first + p.between + "Xh=" + p.second, ok ? kJudgeBlack : kJudgeRed};
 }

@@ -454,7 +454,7 @@ struct DoatsuCaseInput {
 };
 // The thrust the upper wall of a mixed wall hands to the lower wall: its
 // angle alpha (radians) and resultant Pa.
-struct MxwThrust {
+struct UpperWallHandover {
   double alpha = 0, Pa = 0;
 };
 // The outcome of a case's earth pressure, which it stores in the case's
@@ -473,7 +473,7 @@ StabStatus SaveKusabiTrials(CDocument& doc, DoatsuCaseResult e);
 // Part 0 stores the upper wall's thrust in upper (Pa 0 when it fails), part 1
 // carries it.
 DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& in,
-                                   MxwThrust& upper, CAntRes& r);
+                                   UpperWallHandover& upper, CAntRes& r);
 // The angle the upper wall's thrust bears on the lower wall at, as
 // CalcDoatsuCaseMxw hands it on from the upper wall's result `upper`: the
 // back face of the upper wall's wedge, or with the Coulomb formula the upper

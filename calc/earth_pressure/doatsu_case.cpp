@@ -458,7 +458,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
 }
 
 // The body of CalcDoatsuCaseMxw: the trial files of the wedges to trials.
-StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, MxwThrust& upper,
+StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, UpperWallHandover& upper,
                          CAntRes& r, KusabiTrialFiles& trials) {
   const KutaiOutline& wall = c.wall;
   const int16_t state = c.state;
@@ -565,7 +565,7 @@ DoatsuCaseResult CalcDoatsuCase(const CDocument& doc, const DoatsuCaseInput& in,
 }
 
 DoatsuCaseResult CalcDoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& in,
-                                   MxwThrust& upper, CAntRes& r) {
+                                   UpperWallHandover& upper, CAntRes& r) {
   DoatsuCaseResult out;
   out.status = DoatsuCaseMxw(doc, in, upper, r, out.trials);
   KeepReason(out.status, r);

@@ -211,7 +211,7 @@ WallSectionFaces WallSectionFacesAt(const CDocument& doc, const KutaiOutline& p,
 
 double WallSectionRefX(const CDocument& doc, const KutaiOutline& p, int16_t part, double y,
                        WallForceUse use) {
-  if (use == WallForceUse::kThrust) {
+  if (use == WallForceUse::kThrustLine) {
     using enum OutlineRole;
     const WallKind w = doc.Wall();
     const DPoint toe = p.At(kToe), front = p.At(kFrontFoot);
@@ -288,8 +288,9 @@ void WallSectionBuoyancy(const CDocument& doc, const KutaiOutline& p, int16_t pa
   }
 }
 
-ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiOutline& p) {
-  ThrustUplift t;
+ThrustLineUplift ThrustLineBaseUpliftOf(const CDocument& doc, int32_t caseNo,
+                                        const KutaiOutline& p) {
+  ThrustLineUplift t;
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
   if (!cs || doc.Water() != WaterEffect::kUplift || cs->Water() == OnOff::kOff) return t;
   const CaseWaterLevels w = CaseWaterLevelsOf(doc, *cs, WallForceState(doc, caseNo).st);
@@ -608,7 +609,7 @@ struct BaseUplift {
 BaseUplift BaseUpliftOf(const Section& s) {
   BaseUplift up;
   if (s.y > 0 || s.stem) return up;
-  const ThrustUplift t = ThrustBaseUpliftOf(s.doc, s.caseNo, s.p);
+  const ThrustLineUplift t = ThrustLineBaseUpliftOf(s.doc, s.caseNo, s.p);
   up.on = t.on;
   up.U = t.u.V;
   up.Xu = t.u.Xc;

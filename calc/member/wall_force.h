@@ -30,7 +30,7 @@ enum class WallForceUse {
   // Line of thrust: moments about the front face, the stability chapter's
   // horizontal loads, the earth pressure taken wholly horizontal, the uplift
   // at the base.
-  kThrust,
+  kThrustLine,
 };
 
 struct WallForceOptions {
@@ -88,12 +88,13 @@ WallForceResult CalcWallForce(CDocument& doc, int32_t caseNo, const WallSectionA
 // caseNo: the trapezoid of the case's levels over the section's width B.
 // on is false where the case takes no uplift (no water in the case, or the
 // document takes buoyancy or none).
-struct ThrustUplift {
+struct ThrustLineUplift {
   bool on = false;
   double B = 0;
   Uplift u;
 };
-ThrustUplift ThrustBaseUpliftOf(const CDocument& doc, int32_t caseNo, const KutaiOutline& p);
+ThrustLineUplift ThrustLineBaseUpliftOf(const CDocument& doc, int32_t caseNo,
+                                        const KutaiOutline& p);
 
 // Height of check section i of wall part `part` in outline coordinates:
 // WallSecY(part, i) above the foot of the part (the heel for the lower wall of

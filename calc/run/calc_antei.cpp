@@ -219,7 +219,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  const KutaiOutline thrust = ThrustOutlineOf(doc, q ? CaseScope::kQuiet : CaseScope::kFull);
+  const KutaiOutline thrust = ThrustLineOutlineOf(doc, q ? CaseScope::kQuiet : CaseScope::kFull);
   BuildPolygons(doc, outline);
   ClearNonFinitePolygons(doc);
   if (!q) {
@@ -235,7 +235,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   }
 
   std::vector<CaseFailure> failures;
-  const ThrustOutlines outlines{outline, thrust};
+  const ThrustLineOutlines outlines{outline, thrust};
   PlaneThrusts planes;
   const int32_t n = doc.nCase();
   for (int32_t i = 0; i < n; ++i) {

@@ -47,8 +47,8 @@ void StoreWater(const CDocument& doc, const CaseRun& c, int16_t part, CAntRes& r
 
 // Wall part p of case c, whose upper wall, if any, was reached (its sums
 // formed); true where this part's sums were formed.
-bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached, MxwThrust& thrust,
-              CaseLog& log, bool& bearing) {
+bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
+              UpperWallHandover& thrust, CaseLog& log, bool& bearing) {
   CAntRes& r = p.r;
   if (!c.recalculation) ClearUserAngles(r);
   // A part the run does not reach keeps nothing of an earlier run's earth
@@ -69,7 +69,7 @@ bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
 
 }  // namespace
 
-KutaiOutline ThrustOutlineOf(const CDocument& doc, CaseScope scope) {
+KutaiOutline ThrustLineOutlineOf(const CDocument& doc, CaseScope scope) {
   return scope == CaseScope::kFull && ChecksLineOfThrust(doc) ? MakeKutaiOutline(doc, 1)
                                                               : KutaiOutline{};
 }
@@ -78,7 +78,7 @@ bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log) {
   // A quiet run's wedges are replaced by the full run that follows before
   // anything reads their trials, so they get no trial files.
   const bool keepTrials = c.scope == CaseScope::kFull;
-  MxwThrust thrust;
+  UpperWallHandover thrust;
   bool reached = true, bearing = true;
   for (int16_t part = 0; part < WallParts(doc.Wall()); ++part) {
     const DoatsuCaseInput in{.wall = c.outlines.full,

@@ -27,7 +27,7 @@ struct CaseRun {
   int32_t cas = 0;
   int16_t state = 0;
   CaseScope scope = CaseScope::kFull;
-  const ThrustOutlines& outlines;
+  const ThrustLineOutlines& outlines;
   CaseWaterLevels water;
   bool caseWater = false;
   bool recalculation = false;
@@ -38,7 +38,7 @@ struct CaseRun {
 // run of the scope checks it: a full run of a mixed wall, or of a block wall
 // that checks overturning by it; empty otherwise (a wall without masonry
 // refuses the check before reading an outline).
-KutaiOutline ThrustOutlineOf(const CDocument& doc, CaseScope scope);
+KutaiOutline ThrustLineOutlineOf(const CDocument& doc, CaseScope scope);
 
 // Works case c into the results of every wall part, the upper wall of a
 // mixed wall first, whose thrust and loads the lower wall takes. A part

@@ -37,7 +37,7 @@ void MarkNotComputable(CAntRes& r) {
                     &r.fB, &r.Xh,  &r.Xd,  &r.Ha,   &r.Ea,   &r.Fsa,   &r.Fma,   &r.Fba}) {
     *v = kNullBox;
   }
-  r.Thrust = ThrustRecord{};
+  r.ThrustLine = ThrustLineRecord{};
   r.backFaceReaction = false;
   MarkBearingNotComputed(r, false);
 }

@@ -19,9 +19,9 @@ namespace norva {
 namespace {
 
 // The record r counts the sums of its check.
-StabStatus SectionForces(const ThrustForceFn& fn, CDocument& doc, int32_t cas,
-                         const ThrustSection& section, CAntRes& r, ThrustSums& s) {
-  ++r.Thrust.sectionForces;
+StabStatus SectionForces(const ThrustLineForceFn& fn, CDocument& doc, int32_t cas,
+                         const ThrustLineSection& section, CAntRes& r, ThrustLineSums& s) {
+  ++r.ThrustLine.sectionForces;
   return fn(doc, cas, section, s);
 }
 
@@ -61,7 +61,8 @@ double& MasonryHeight(CDocument& doc) {
 }
 
 // X of the line of thrust and its limit for a section with front end xf.
-bool ThrustPosition(const KutaiOutline& p, double xf, const ThrustSums& s, double& X, double& Xd) {
+bool ThrustLinePosition(const KutaiOutline& p, double xf, const ThrustLineSums& s, double& X,
+                        double& Xd) {
   const double front = p.At(OutlineRole::kCrestFront).X;
   const double W = p.At(OutlineRole::kCrestBack).X - front;
   Xd = W / 2 + (front - xf) - W / 3;
@@ -76,9 +77,9 @@ bool Number(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
 // The base section's record: its geometry and the sums of the force table the
 // check has just filled.
-void StoreBaseRecord(const CDocument& doc, const ThrustOutlines& outlines, CAntRes& r) {
-  ThrustRecord& t = r.Thrust;
-  const ThrustGeometry g = SiryokusenGeometry(doc, outlines);
+void StoreBaseRecord(const CDocument& doc, const ThrustLineOutlines& outlines, CAntRes& r) {
+  ThrustLineRecord& t = r.ThrustLine;
+  const ThrustLineGeometry g = SiryokusenGeometry(doc, outlines);
   t.stored = true;
   t.H = g.H;
   t.b = g.b;
@@ -107,14 +108,14 @@ double BaseFrontX(const CDocument& doc, const KutaiOutline& p) {
   return p.At(IsMixed(doc.Wall()) ? OutlineRole::kFrontFoot : OutlineRole::kToe).X;
 }
 
-ThrustGeometry SiryokusenGeometry(const CDocument& doc) {
+ThrustLineGeometry SiryokusenGeometry(const CDocument& doc) {
   const KutaiOutline full = MakeKutaiOutline(doc, 0);
   const KutaiOutline thrust = MakeKutaiOutline(doc, 1);
   return SiryokusenGeometry(doc, {full, thrust});
 }
 
-ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines) {
-  ThrustGeometry g;
+ThrustLineGeometry SiryokusenGeometry(const CDocument& doc, const ThrustLineOutlines& outlines) {
+  ThrustLineGeometry g;
   g.theta0Rad = kCalcHalfPi - std::atan(doc.BlkN);
   g.inputB = doc.BlkDeltT2 + doc.BlkT;
   if (IsMixed(doc.Wall())) {
@@ -124,7 +125,7 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& ou
     g.inputH = doc.WallH;
   }
   // The line-of-thrust calculation's own section (the masonry on its base).
-  const KutaiOutline& p = outlines.thrust;
+  const KutaiOutline& p = outlines.thrustLine;
   const double front = p.At(OutlineRole::kCrestFront).X;
   const double offset = front - BaseFrontX(doc, p);
   const double width = p.At(OutlineRole::kCrestBack).X - front;
@@ -133,13 +134,13 @@ ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& ou
   return g;
 }
 
-void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
+void CalcSiryokusenLine(CDocument& doc, int32_t cas, CAntRes& r, const ThrustLineForceFn& forces) {
   CalcSiryokusenLine(doc, cas, MakeKutaiOutline(doc, 1), r, forces);
 }
 
 void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust, CAntRes& r,
-                        const ThrustForceFn& forces) {
-  ThrustRecord& t = r.Thrust;
+                        const ThrustLineForceFn& forces) {
+  ThrustLineRecord& t = r.ThrustLine;
   t.levels.clear();
   t.topCentre = false;
   if (!HasLineOfThrust(doc.Wall())) return;
@@ -147,45 +148,46 @@ void CalcSiryokusenLine(CDocument& doc, int32_t cas, const KutaiOutline& thrust,
       (thrust.At(OutlineRole::kCrestFront).Y - thrust.At(OutlineRole::kFrontFoot).Y) / kLevels;
   double y = 0;
   for (int k = 0; k < kLevels; ++k, y += dh) {
-    const ThrustPoint at = GetSiryokuPos(doc, cas, thrust, r, y, forces);
-    const ThrustLevel l{at.at.X, y, at.V, at.VX, at.HY};
+    const ThrustLinePoint at = GetSiryokuPos(doc, cas, thrust, r, y, forces);
+    const ThrustLineLevel l{at.at.X, y, at.V, at.VX, at.HY};
     if (!Number(l.X) || !Number(l.V) || !Number(l.Mr) || !Number(l.Mo)) continue;
     t.levels.push_back(l);
   }
-  const ThrustPoint top = GetSiryokuPos(doc, cas, thrust, r, y, forces);
+  const ThrustLinePoint top = GetSiryokuPos(doc, cas, thrust, r, y, forces);
   t.topCentre = Number(top.at.X) && std::fabs(top.VX) <= 0.001 && std::fabs(top.HY) <= 0.001;
 }
 
-StabStatus ThrustSectionForces(CDocument& doc, int32_t cas, const ThrustSection& section,
-                               ThrustSums& sums) {
+StabStatus ThrustLineSectionForces(CDocument& doc, int32_t cas, const ThrustLineSection& section,
+                                   ThrustLineSums& sums) {
   const WallForceResult r = CalcWallForce(
       doc, cas, {section.outline, 0, section.y},
-      {WallForceUse::kThrust, section.forceTable, section.held, section.base}, nullptr);
-  sums = ThrustSums{r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
+      {WallForceUse::kThrustLine, section.forceTable, section.held, section.base}, nullptr);
+  sums = ThrustLineSums{r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
   return r.status;
 }
 
-StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r, const ThrustForceFn& forces) {
+StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, CAntRes& r,
+                          const ThrustLineForceFn& forces) {
   const KutaiOutline full = MakeKutaiOutline(doc, 0);
   const KutaiOutline thrust = MakeKutaiOutline(doc, 1);
   return CalcSiryokusen(doc, cas, {full, thrust}, r, forces);
 }
 
-StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& outlines, CAntRes& r,
-                          const ThrustForceFn& forces) {
+StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustLineOutlines& outlines,
+                          CAntRes& r, const ThrustLineForceFn& forces) {
   if (!HasLineOfThrust(doc.Wall())) {
     // Only block masonry has a line of thrust; any other outline has no
     // masonry crest to measure it by.
     r.Xh = r.Xd = r.Ha = kNullBox;
-    r.Thrust = ThrustRecord{};
+    r.ThrustLine = ThrustLineRecord{};
     return StabStatus::Fail("ブロック積み擁壁以外では、示力線を計算できません。");
   }
-  r.Thrust.sectionForces = 0;
-  r.Thrust.haTrialH = 0;
-  r.Thrust.haReason.clear();
+  r.ThrustLine.sectionForces = 0;
+  r.ThrustLine.haTrialH = 0;
+  r.ThrustLine.haReason.clear();
   // The trials below replace it by the outline of each trial height.
-  KutaiOutline o = outlines.thrust;
-  ThrustSums s;
+  KutaiOutline o = outlines.thrustLine;
+  ThrustLineSums s;
   double X = 0, Xd = 0;
   StabStatus st;
   try {
@@ -193,14 +195,14 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   } catch (const std::exception& e) {
     st = StabStatus::Fail(e.what());
   }
-  if (st && !ThrustPosition(o, BaseFrontX(doc, o), s, X, Xd)) {
+  if (st && !ThrustLinePosition(o, BaseFrontX(doc, o), s, X, Xd)) {
     st = StabStatus::Fail(kStabReasonZeroV);
   }
   if (!st) {
     r.Xh = r.Xd = r.Ha = kNullBox;
-    const int64_t sections = r.Thrust.sectionForces;
-    r.Thrust = ThrustRecord{};
-    r.Thrust.sectionForces = sections;
+    const int64_t sections = r.ThrustLine.sectionForces;
+    r.ThrustLine = ThrustLineRecord{};
+    r.ThrustLine.sectionForces = sections;
     return st;
   }
   r.Xh = X;
@@ -235,7 +237,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
       o = MakeKutaiOutline(doc, 1);
       trial = SectionForces(forces, doc, cas, {o, BaseY(doc, o), false, held}, r, s);
       if (!trial) break;
-      if (!ThrustPosition(o, BaseFrontX(doc, o), s, X, Xd)) {
+      if (!ThrustLinePosition(o, BaseFrontX(doc, o), s, X, Xd)) {
         trial = StabStatus::Fail(kStabReasonZeroV);
         break;
       }
@@ -257,24 +259,24 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustOutlines& out
   }
   if (!trial) {
     r.Ha = kNullBox;
-    r.Thrust.haTrialH = h;
-    r.Thrust.haReason = WithoutMend(trial.reason);
+    r.ThrustLine.haTrialH = h;
+    r.ThrustLine.haReason = WithoutMend(trial.reason);
     return StabStatus::Ok();
   }
   r.Ha = i >= limit ? kNullBox : h;
   return StabStatus::Ok();
 }
 
-ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
-                          const ThrustForceFn& forces) {
+ThrustLinePoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
+                              const ThrustLineForceFn& forces) {
   return GetSiryokuPos(doc, cas, MakeKutaiOutline(doc, 1), r, y, forces);
 }
 
-ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CAntRes& r, double y,
-                          const ThrustForceFn& forces) {
+ThrustLinePoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CAntRes& r,
+                              double y, const ThrustLineForceFn& forces) {
   const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
   const double yy = y + BaseY(doc, o);
-  ThrustSums s;
+  ThrustLineSums s;
   StabStatus st;
   try {
     // The line starts where the check stands: on the base with the case's
@@ -287,7 +289,7 @@ ThrustPoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CA
   if (s.V == 0) return {.at = {0.0, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
   double X = 0, Xd = 0;
   const DPoint foot = o.At(OutlineRole::kFrontFoot);
-  ThrustPosition(o, InterpolateX(foot, o.At(OutlineRole::kCrestFront), yy), s, X, Xd);
+  ThrustLinePosition(o, InterpolateX(foot, o.At(OutlineRole::kCrestFront), yy), s, X, Xd);
   return {.at = {X, y}, .V = s.V, .VX = s.VX, .HY = s.HY};
 }
 

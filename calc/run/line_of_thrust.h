@@ -20,7 +20,7 @@ class CAntRes;
 // Sums of the forces above a horizontal section of the masonry, about the
 // front end of the section: vertical forces V, their moments VX, horizontal
 // forces H and their moments HY.
-struct ThrustSums {
+struct ThrustLineSums {
   double V = 0;
   double H = 0;
   double VX = 0;
@@ -35,7 +35,7 @@ struct ThrustSums {
 // actual wall's); unset, they are solved for the section. base: the section
 // is the base of the masonry of the wall as designed, whose earth pressure
 // is the case's own (its chapter's), not one solved again for the section.
-struct ThrustSection {
+struct ThrustLineSection {
   const KutaiOutline& outline;
   double y = 0;
   bool forceTable = false;
@@ -46,34 +46,34 @@ struct ThrustSection {
 // Forces above the section of wall part 0 for the line of thrust
 // (CalcWallForce in its line-of-thrust use): earth pressure wholly
 // horizontal, loads that target the stability check, uplift at the base only.
-StabStatus ThrustSectionForces(CDocument& doc, int32_t caseIndex, const ThrustSection& section,
-                               ThrustSums& sums);
+StabStatus ThrustLineSectionForces(CDocument& doc, int32_t caseIndex,
+                                   const ThrustLineSection& section, ThrustLineSums& sums);
 
 // A section-force routine for the checks below: the program's is
-// ThrustSectionForces; a test gives its own to drive the search.
-using ThrustForceFn = std::function<StabStatus(CDocument& doc, int32_t caseIndex,
-                                               const ThrustSection& section, ThrustSums& sums)>;
+// ThrustLineSectionForces; a test gives its own to drive the search.
+using ThrustLineForceFn = std::function<StabStatus(
+    CDocument& doc, int32_t caseIndex, const ThrustLineSection& section, ThrustLineSums& sums)>;
 
 // Line-of-thrust check of case caseIndex into r (the case's result of wall
 // part 0): Xh, Xd and the limit height Ha (kNullBox when the search finds
-// none), and in r.Thrust the base section's geometry and sums (stored false
+// none), and in r.ThrustLine the base section's geometry and sums (stored false
 // when Xh could not be formed). Block and mixed walls only. The trials hold r's Ka,
 // Qd and Qw. The document's WallH / MxwH1 are as before when it returns,
 // whatever happened.
 // A failure stores kNullBox in what could not be formed and gives the reason.
-// r.Thrust.sectionForces counts the section-force sums (each a call of
+// r.ThrustLine.sectionForces counts the section-force sums (each a call of
 // forces) from 0, however it ends.
 // The run hands on the outlines of the wall as designed: the full section
 // (MakeKutaiOutline mode 0) and the masonry on its own base (mode 1). The
 // forms without them build both from doc.
-struct ThrustOutlines {
+struct ThrustLineOutlines {
   const KutaiOutline& full;
-  const KutaiOutline& thrust;
+  const KutaiOutline& thrustLine;
 };
-StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, const ThrustOutlines& outlines,
-                          CAntRes& r, const ThrustForceFn& forces = ThrustSectionForces);
+StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, const ThrustLineOutlines& outlines,
+                          CAntRes& r, const ThrustLineForceFn& forces = ThrustLineSectionForces);
 StabStatus CalcSiryokusen(CDocument& doc, int32_t caseIndex, CAntRes& r,
-                          const ThrustForceFn& forces = ThrustSectionForces);
+                          const ThrustLineForceFn& forces = ThrustLineSectionForces);
 
 // X of the front end of the masonry's base section in the outline p of the
 // check (MakeKutaiOutline mode 1): the toe of the block wall, the front foot
@@ -90,35 +90,36 @@ double BaseFrontX(const CDocument& doc, const KutaiOutline& p);
 // height for the upper wall of a mixed wall) and thickness at the foot
 // (BlkT + BlkDeltT2): H equals inputH, while b is less than inputB wherever
 // the backing concrete narrows towards the crest.
-struct ThrustGeometry {
+struct ThrustLineGeometry {
   double H = 0, b = 0, theta0Rad = 0;
   double inputH = 0, inputB = 0;
 };
-ThrustGeometry SiryokusenGeometry(const CDocument& doc, const ThrustOutlines& outlines);
-ThrustGeometry SiryokusenGeometry(const CDocument& doc);
+ThrustLineGeometry SiryokusenGeometry(const CDocument& doc, const ThrustLineOutlines& outlines);
+ThrustLineGeometry SiryokusenGeometry(const CDocument& doc);
 
-// The line of thrust of case caseIndex into r.Thrust (levels, topCentre):
+// The line of thrust of case caseIndex into r.ThrustLine (levels, topCentre):
 // the forces above 26 levels k × (Y5 − Y2) / 25, k = 0..25, of the masonry;
 // a level that cannot be computed is left out, the crest centre ends the
 // line when both moments at the top are within 0.001. A wall with no line of
 // thrust stores no levels. The document is as before afterwards. The sums
 // come from forces. thrust: the outline of mode 1 (built from doc without it).
 void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, const KutaiOutline& thrust, CAntRes& r,
-                        const ThrustForceFn& forces = ThrustSectionForces);
+                        const ThrustLineForceFn& forces = ThrustLineSectionForces);
 void CalcSiryokusenLine(CDocument& doc, int32_t caseIndex, CAntRes& r,
-                        const ThrustForceFn& forces = ThrustSectionForces);
+                        const ThrustLineForceFn& forces = ThrustLineSectionForces);
 
 // A point of the line of thrust and three sums of its section: V, VX, HY.
-struct ThrustPoint {
+struct ThrustLinePoint {
   DPoint at;
   double V = 0, VX = 0, HY = 0;
 };
 // The point at height y above the base of the masonry: X measured like Xh (0
 // when nothing lies above the section), Y = y, with r's Ka, Qd and Qw held;
 // the sums formed by forces (0 on failure). On failure X is kNullBox.
-ThrustPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, const KutaiOutline& thrust, CAntRes& r,
-                          double y, const ThrustForceFn& forces = ThrustSectionForces);
-ThrustPoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, double y,
-                          const ThrustForceFn& forces = ThrustSectionForces);
+ThrustLinePoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, const KutaiOutline& thrust,
+                              CAntRes& r, double y,
+                              const ThrustLineForceFn& forces = ThrustLineSectionForces);
+ThrustLinePoint GetSiryokuPos(CDocument& doc, int32_t caseIndex, CAntRes& r, double y,
+                              const ThrustLineForceFn& forces = ThrustLineSectionForces);
 
 }  // namespace norva

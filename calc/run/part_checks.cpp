@@ -35,7 +35,7 @@ bool ChecksThrustLine(const CDocument& doc, int16_t part) {
 // reads it. Each failed step's reason goes to log where one is given.
 // bearing: false where the bearing check failed.
 template <class Doc>
-PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustOutlines* outlines,
+PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustLineOutlines* outlines,
                      CaseLog* log, bool* bearing = nullptr) {
   constexpr bool kWrites = !std::is_const_v<Doc>;
   auto take = [log](const StabStatus& st) {
@@ -63,7 +63,7 @@ PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustOutlines*
   if constexpr (kWrites) {
     if (use == Use::kFull && ChecksThrustLine(doc, p.part)) {
       take(CalcSiryokusen(doc, in.cas, *outlines, r));
-      CalcSiryokusenLine(doc, in.cas, outlines->thrust, r);
+      CalcSiryokusenLine(doc, in.cas, outlines->thrustLine, r);
     }
   }
   if (!ground) return k;
@@ -83,7 +83,7 @@ PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustOutlines*
 }  // namespace
 
 PartChecks CheckPartSteps(CDocument& doc, CaseScope scope, const CasePart& p,
-                          const ThrustOutlines& outlines, CaseLog& log, bool& bearing) {
+                          const ThrustLineOutlines& outlines, CaseLog& log, bool& bearing) {
   return CheckPart(doc, scope == CaseScope::kQuiet ? Use::kQuiet : Use::kFull, p, &outlines, &log,
                    &bearing);
 }

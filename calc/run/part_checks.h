@@ -39,7 +39,7 @@ struct CasePart {
 // failed step's reason goes to log; bearing becomes false where the bearing
 // check failed (it told the user why).
 PartChecks CheckPartSteps(CDocument& doc, CaseScope scope, const CasePart& p,
-                          const ThrustOutlines& outlines, CaseLog& log, bool& bearing);
+                          const ThrustLineOutlines& outlines, CaseLog& log, bool& bearing);
 
 // The sliding check of the wall part in.part of case in.cas under the earth
 // pressure its record r holds, as WorkCase takes its steps, for what

@@ -19,8 +19,8 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
   if (i < 0 || i >= doc.nCase() || !k) return false;
   const KutaiOutline outline = MakeKutaiOutline(doc, 0);
-  const KutaiOutline thrust = ThrustOutlineOf(doc, CaseScope::kFull);
-  const ThrustOutlines outlines{outline, thrust};
+  const KutaiOutline thrust = ThrustLineOutlineOf(doc, CaseScope::kFull);
+  const ThrustLineOutlines outlines{outline, thrust};
   const int16_t s = CaseState(doc, i);
 
   const CaseRun run{.cas = i,

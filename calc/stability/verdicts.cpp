@@ -31,7 +31,7 @@ bool PassesUpperBound(double value, double limit) {
 
 bool WallLifted(double SgmV) { return IsComputedResult(SgmV) && SgmV <= 0; }
 
-bool ThrustOk(double Xh, double Xd) { return PassesUpperBound(Xh, Xd); }
+bool ThrustLineOk(double Xh, double Xd) { return PassesUpperBound(Xh, Xd); }
 
 EccentricitySide EccentricityPosition(double E, double Ea) {
   if (!IsComputedResult(E) || !IsComputedResult(Ea)) return EccentricitySide::kNotComputed;
@@ -60,9 +60,9 @@ bool ResultantDistanceOk(double D, double Breadth, double Ea) {
 }
 
 TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  if (IsUpperWall(doc.Wall(), part)) return TentouCheck::kThrust;
+  if (IsUpperWall(doc.Wall(), part)) return TentouCheck::kThrustLine;
   if (doc.Overturning() == OverturningCheck::kLineOfThrust)
-    return IsLowerWall(doc.Wall(), part) ? TentouCheck::kNotMade : TentouCheck::kThrust;
+    return IsLowerWall(doc.Wall(), part) ? TentouCheck::kNotMade : TentouCheck::kThrustLine;
   if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
   if (LeaningUnderRoad(doc.Wall(), doc.Guide())) return TentouCheck::kDistance;
   return TentouCheck::kEccentricity;
@@ -71,8 +71,8 @@ TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
 bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
   if (WallLifted(r.SgmV)) return false;
   switch (TentouCheckOf(doc, part)) {
-    case TentouCheck::kThrust:
-      return ThrustOk(r.Xh, r.Xd);
+    case TentouCheck::kThrustLine:
+      return ThrustLineOk(r.Xh, r.Xd);
     case TentouCheck::kFactor:
       return PassesLowerBound(r.Fm, r.Fma);
     case TentouCheck::kDistance:

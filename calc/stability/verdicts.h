@@ -54,7 +54,7 @@ bool WallLifted(double SgmV);
 inline constexpr const char* kLiftedCell = "ΣV≦0";
 
 // ---- Overturning --------------------------------------------------------------
-enum class TentouCheck { kThrust, kFactor, kDistance, kEccentricity, kNotMade };
+enum class TentouCheck { kThrustLine, kFactor, kDistance, kEccentricity, kNotMade };
 
 // The check of wall part `part`: the line of thrust for the upper wall of a
 // mixed wall and when it is the chosen check; the safety factor when that
@@ -70,7 +70,7 @@ TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
 bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r);
 
 // Line of thrust: its base position Xh must not pass the middle third Xd.
-bool ThrustOk(double Xh, double Xd);
+bool ThrustLineOk(double Xh, double Xd);
 
 // Where the resultant lies against the allowed eccentricity Ea (E positive
 // towards the toe): within |E| <= Ea, beyond it towards the toe, or beyond it

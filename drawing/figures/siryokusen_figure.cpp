@@ -22,7 +22,7 @@ constexpr int kMaxGridLines = 500;
 constexpr uint32_t kGridGrey = Rgb(195, 195, 195);
 constexpr uint32_t kCentreCyan = Rgb(0, 255, 255);
 constexpr uint32_t kLimitRed = Rgb(255, 0, 0);
-constexpr uint32_t kThrustBlue = Rgb(0, 0, 255);
+constexpr uint32_t kThrustLineBlue = Rgb(0, 0, 255);
 
 bool Number(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
@@ -122,7 +122,7 @@ void DrawFigure(cDraw& c, const SiryokusenPlan& plan, bool colour) {
 
   c.SetPenStyle(0);
   c.SetPenWidth(0.5);
-  c.SetPenColor(colour ? kThrustBlue : kBlack);
+  c.SetPenColor(colour ? kThrustLineBlue : kBlack);
   for (size_t i = 1; i < plan.thrust.size(); ++i) {
     const DPoint& p = plan.thrust[i - 1];
     const DPoint& q = plan.thrust[i];
@@ -187,9 +187,9 @@ SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiOutline& p,
   plan.footCentre = {(back.X + o.X) / 2 - o.X, 0};
   plan.Xd = res.Xd;
   plan.limit = Number(res.Xd);
-  plan.levels = res.Thrust.levels;
+  plan.levels = res.ThrustLine.levels;
   for (const SiryokuLevel& l : plan.levels) plan.thrust.push_back({plan.centre - l.X, l.y});
-  if (res.Thrust.topCentre) plan.thrust.push_back({plan.centre, front.Y - o.Y});
+  if (res.ThrustLine.topCentre) plan.thrust.push_back({plan.centre, front.Y - o.Y});
   return plan;
 }
 

@@ -39,8 +39,8 @@ namespace norva {
 inline constexpr double kSiryokusenReportWidthMm = 150;
 inline constexpr double kSiryokusenReportHeightMm = 75;
 
-// The forces above one level, as the check stored them (ThrustLevel).
-using SiryokuLevel = ThrustLevel;
+// The forces above one level, as the check stored them (ThrustLineLevel).
+using SiryokuLevel = ThrustLineLevel;
 
 struct SiryokusenPlan {
   bool defined = false;              // a block or mixed wall
@@ -55,7 +55,7 @@ struct SiryokusenPlan {
   bool limit = false;                // Xd is a number
 };
 
-// The line the check stored in res.Thrust: point (centre − X, y) for each
+// The line the check stored in res.ThrustLine: point (centre − X, y) for each
 // stored level, the crest centre as a last point when the check ended the
 // line there. A wall other than a block or mixed wall gives defined false.
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res);
@@ -64,7 +64,7 @@ SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const CAntRes& res);
 SiryokusenPlan PlanStoredSiryokusen(const CDocument& doc, const KutaiOutline& p,
                                     const CAntRes& res);
 
-// Runs the line of thrust of the case into res.Thrust (CalcSiryokusenLine:
+// Runs the line of thrust of the case into res.ThrustLine (CalcSiryokusenLine:
 // 26 force sums, the document as before afterwards) and plans it as above.
 SiryokusenPlan PlanSiryokusen(CDocument& doc, int16_t caseIndex, CAntRes& res);
 

@@ -11,7 +11,7 @@ ChapterInput ChapterReportInput(const CDocument& doc, const std::string& folder,
   // The upper wall of a mixed wall measures its line-of-thrust tables from
   // the foot of its masonry; the line of thrust of a block wall, its figure
   // and its uplift stand on the masonry's own base.
-  if (ChecksLineOfThrust(doc)) in.thrustOutline = MakeKutaiOutline(doc, 1);
+  if (ChecksLineOfThrust(doc)) in.thrustLineOutline = MakeKutaiOutline(doc, 1);
   return in;
 }
 

@@ -70,7 +70,7 @@ struct ChapterInput {
   KutaiOutline outline{};
   // The line of thrust's outline (mode 1), built where a chapter takes it:
   // for a mixed wall and for a block wall checked by the line of thrust.
-  KutaiOutline thrustOutline{};
+  KutaiOutline thrustLineOutline{};
 };
 
 // The input of a chapter written on its own: the work folder, the wall part

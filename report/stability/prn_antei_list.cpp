@@ -103,7 +103,7 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int r
     // check, has none to show.
     const bool made = TentouCheckOf(doc, 1) != TentouCheck::kNotMade;
     const double Xh = made ? r.Xh : kNullBox, Xd = made ? r.Xd : kNullBox;
-    j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustOk(Xh, Xd), Xh, Xd, 2, 3);
+    j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustLineOk(Xh, Xd), Xh, Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
     f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
   } else if (LeaningUnderRoad(doc.Wall(), doc.Guide())) {
@@ -319,8 +319,8 @@ void PrnAnteiListUpper(PrnFile& f, const CDocument& doc) {
       f.Line("<TD SROW=##, SCOL=4>→　OUT</TD>", {f0 + 1});
       continue;
     }
-    const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd), ThrustOk(r.Xh, r.Xd),
-                           r.Xh, r.Xd, 2, 3);
+    const Judged j = Judge(IsComputedResult(r.Xh) && IsComputedResult(r.Xd),
+                           ThrustLineOk(r.Xh, r.Xd), r.Xh, r.Xd, 2, 3);
     f.Line("<TD SROW=##, SCOL=4>Xh=" + j.first + " (m) @ X'=" + j.second + " (m)</TD>",
            {f0, r.Xh, j.mark, r.Xd});
     f.Line("<TD SROW=##, SCOL=4>→　@</TD>", {f0 + 1, j.verdict});

@@ -258,11 +258,11 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiOutlin
   return rows;
 }
 
-std::vector<ThrustItem> SiryokusenItems(const CAntRes& r) {
-  std::vector<ThrustItem> items;
+std::vector<ThrustLineItem> SiryokusenItems(const CAntRes& r) {
+  std::vector<ThrustLineItem> items;
   for (int k = 0; k < CAntRes::kSForceItems; ++k) {
     if (r.nSForce(k) == 0) continue;
-    ThrustItem t;
+    ThrustLineItem t;
     t.item = k;
     t.label = r.sSForce(k);
     t.V = r.SForceV(k);
@@ -276,8 +276,8 @@ std::vector<ThrustItem> SiryokusenItems(const CAntRes& r) {
   return items;
 }
 
-ThrustResultant SiryokusenResultant(const CAntRes& r) {
-  const ThrustRecord& t = r.Thrust;
+ThrustLineResultant SiryokusenResultant(const CAntRes& r) {
+  const ThrustLineRecord& t = r.ThrustLine;
   if (!t.stored) return {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox};
   return {t.V, t.Hsum, t.Mr, t.Mo, t.d};
 }
@@ -470,7 +470,7 @@ void UpperWallLoadLines(PrnFile& f, const CDocument& doc, const KutaiOutline& p,
 // chapter measures from the toe).
 void PrnCrestLoadArm(PrnFile& f, const CAntRes& r) {
   constexpr int kHorizontalLoads = 8;
-  const ThrustRecord& t = r.Thrust;
+  const ThrustLineRecord& t = r.ThrustLine;
   if (r.nSForce(kHorizontalLoads) == 0 || r.SForceV(kHorizontalLoads) == 0 || !t.stored) return;
   const double deg = t.theta0Rad * kCalcRadToDeg;
   f.Empty();
@@ -537,8 +537,8 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   // A wall part whose line of thrust the run does not check has no sums of
   // it; its overturning section says why.
   if (!rp || TentouCheckOf(doc, part) == TentouCheck::kNotMade) return;
-  const std::vector<ThrustItem> items = SiryokusenItems(*rp);
-  const ThrustResultant sum = SiryokusenResultant(*rp);
+  const std::vector<ThrustLineItem> items = SiryokusenItems(*rp);
+  const ThrustLineResultant sum = SiryokusenResultant(*rp);
   const int n = static_cast<int>(items.size());
 
   OpenCase(f, doc, i, "作用力の集計(示力線計算用)", flag);
@@ -560,7 +560,7 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
                  {5, 5, "ｱｰﾑ長", {"y (m)"}},
                  {6, 6, "転倒ﾓｰﾒﾝﾄ", {"Mo (@･m/m)"}}}});
   int row = 2;
-  for (const ThrustItem& t : items) {
+  for (const ThrustLineItem& t : items) {
     f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT> @</TD>", {row, t.label});
     f.Line("<TD SROW=##, SCOL=1>####.##</TD>", {row, t.V});
     f.Line("<TD SROW=##, SCOL=2>##.###</TD>", {row, t.X});
@@ -578,9 +578,9 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
   PrnCrestLoadArm(f, *rp);
-  if (!rp->Thrust.stored) {
+  if (!rp->ThrustLine.stored) {
     // The check stopped at its base section; the run said why.
-    f.Line(std::string(kThrustNotFormed) + "、荷重合力の作用位置は求まらない。");
+    f.Line(std::string(kThrustLineNotFormed) + "、荷重合力の作用位置は求まらない。");
     return PrnBlockClose(f);
   }
   f.Line("底面つま先からの荷重合力の作用位置");

@@ -47,20 +47,20 @@ std::vector<ForceSumRow> PrnForceSumRows(const CDocument& doc, const KutaiOutlin
 // One row of the line-of-thrust table: item `item` of the result's item table
 // as the line-of-thrust calculation took it (the uplift as the upward force
 // −U with its moment −U·X among the resisting ones, as the general table).
-struct ThrustItem {
+struct ThrustLineItem {
   int item = 0;
   std::string label;
   double V = 0, X = 0, Mr = 0, H = 0, Y = 0, Mo = 0;
 };
-std::vector<ThrustItem> SiryokusenItems(const CAntRes& r);
+std::vector<ThrustLineItem> SiryokusenItems(const CAntRes& r);
 
 // Sums of the items and the position of their resultant from the front of
 // the section, d = (ΣMr − ΣMo) / ΣV (0 when ΣV is 0), as the check stored
 // them; all kNullBox when it stored none.
-struct ThrustResultant {
+struct ThrustLineResultant {
   double V = 0, H = 0, Mr = 0, Mo = 0, d = 0;
 };
-ThrustResultant SiryokusenResultant(const CAntRes& r);
+ThrustLineResultant SiryokusenResultant(const CAntRes& r);
 
 // The general table of load case i of wall part `part`, with the resultant
 // position d and the eccentricity e. The first call of a series (flag 0)

@@ -73,7 +73,7 @@ std::string Digits(int v, const char* pattern) { return FormatPattern(v, pattern
 
 // Offset of the wall outline behind a line-of-thrust polygon of a block wall,
 // whose polygons are computed on the masonry standing on its own base.
-DPoint ThrustFigureOffset(const CDocument& doc, const CWeight* polygon) {
+DPoint ThrustLineFigureOffset(const CDocument& doc, const CWeight* polygon) {
   if (!StandsOnBlockFooting(doc.Wall()) || polygon == nullptr) return {};
   const double x0 = polygon->X(0);
   if (doc.nBlkFound == 0) {
@@ -305,7 +305,7 @@ KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part
   k.digit = Digits(part, "0");
   if (upper) {
     k.origin = in.outline.At(OutlineRole::kFrontFoot);
-    k.thrustOrigin = in.thrustOutline.At(OutlineRole::kFrontFoot);
+    k.thrustOrigin = in.thrustLineOutline.At(OutlineRole::kFrontFoot);
   }
   for (int i = 0; i < 2; ++i) {
     k.KW[i] = k.lower ? doc.KutaiW2(i) : doc.KutaiW1(i);
@@ -324,7 +324,7 @@ BodyFigures DrawBodyFigures(const CDocument& doc, const std::string& folder, con
   if (k.thrust) {
     const CWeight* ws = doc.KutaiWS.get();
     b.thrust = PrnAreaFigure(doc, k.outline, folder, "く体示力線時面積" + k.digit, ws,
-                             ThrustFigureOffset(doc, ws));
+                             ThrustLineFigureOffset(doc, ws));
   }
   if (k.normal) {
     b.wall = PrnAreaFigure(doc, k.outline, folder, "く体壁部面積" + k.digit, k.KW[0].get(), {});
@@ -377,7 +377,7 @@ std::vector<Entry> BuoyancyEntries(const CDocument& doc, const KutaiPart& k, con
                        w,
                        "<H#>@水位</H#>",
                        {level, kStateWord[s], level},
-                       thrustFigure ? ThrustFigureOffset(doc, w.get()) : DPoint{}});
+                       thrustFigure ? ThrustLineFigureOffset(doc, w.get()) : DPoint{}});
   }
   return entries;
 }
@@ -403,7 +403,7 @@ std::vector<Entry> SoilEntries(const CDocument& doc, const KutaiPart& k, const S
                          poly,
                          heading,
                          {level, level},
-                         thrustFigure ? ThrustFigureOffset(doc, poly.get()) : DPoint{}});
+                         thrustFigure ? ThrustLineFigureOffset(doc, poly.get()) : DPoint{}});
     }
   }
   return entries;

@@ -93,7 +93,7 @@ void MethodEccentricity(PrnFile& f) {
   f.Line("　　　　　n　：許容偏心量の算出に用いる係数");
 }
 
-void MethodThrust(PrnFile& f, const CDocument& doc, const std::string& folder) {
+void MethodThrustLine(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string figure = PrnCopyFigure(f, "siryokusen", folder, "siryokusen");
   // The foundation sentence is part of the line only with foundation concrete
   // (an empty "@" would leave a blank at the end of the line).
@@ -159,12 +159,12 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
          {absE, j.mark, divisor, r.Breadth, divisor, r.Ea, j.verdict});
 }
 
-void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
-                const KutaiOutline& thrust, const CAntRes& r) {
-  if (!r.Thrust.stored) {
+void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,
+                    const KutaiOutline& thrust, const CAntRes& r) {
+  if (!r.ThrustLine.stored) {
     // No line to draw and no base section to set out; the run said why.
     f.Empty();
-    f.Line(std::string(kThrustNotFormed) + "、示力線法による検討は行っていない。");
+    f.Line(std::string(kThrustLineNotFormed) + "、示力線法による検討は行っていない。");
     return;
   }
   // The figure and its point file show the line the check stored.
@@ -180,9 +180,10 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
 
   const bool computed = IsComputedResult(r.Xh) && IsComputedResult(r.Xd);
   // Printed as X' against Xh.
-  const Judged j = Judge(computed, ThrustOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
+  const Judged j =
+      Judge(computed, ThrustLineOk(r.Xh, r.Xd), {r.Xd, 2, 3}, {r.Xh, 2, 3}, kAtLeastMarks);
   // The check's own base section and resultant.
-  const ThrustRecord& t = r.Thrust;
+  const ThrustLineRecord& t = r.ThrustLine;
   const double deg = t.theta0Rad * kCalcRadToDeg;
   const double H = t.H, b = t.b, d = t.d;
 
@@ -219,16 +220,16 @@ void CaseThrust(PrnFile& f, const CDocument& doc, int32_t i, const std::string& 
   f.Empty();
   if (r.Ha == kNullBox && computed) {
     f.Line(
-        ThrustOk(r.Xh, r.Xd)
+        ThrustLineOk(r.Xh, r.Xd)
             ? "　　限界高さ H<sub>A</sub> = 擁壁高さを増加させて計算してもOUTになる高さが見つから"
               "ない。"
             : "　　限界高さ H<sub>A</sub> = 擁壁高さを減少させて計算してもOKになる高さが見つから"
               "ない。");
     // The search stopped at a trial height it could not calculate.
-    if (!r.Thrust.haReason.empty()) {
+    if (!r.ThrustLine.haReason.empty()) {
       f.Line("　　擁壁高さ ##.### (m) の試算が計算できないため、探索を打ち切った。",
-             {r.Thrust.haTrialH});
-      f.Line("　　@", {r.Thrust.haReason});
+             {r.ThrustLine.haTrialH});
+      f.Line("　　@", {r.ThrustLine.haReason});
     }
   } else {
     f.Line("　　限界高さ H<sub>A</sub> = ##.### (m)", {r.Ha});
@@ -249,8 +250,9 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
   f.Empty();
   PrnHeading(f, doc, 1, "安定計算");
   PrnHeading(f, doc, 2,
-             check == TentouCheck::kThrust || check == TentouCheck::kNotMade ? "示力線法による検討"
-                                                                             : "転倒に対する検討");
+             check == TentouCheck::kThrustLine || check == TentouCheck::kNotMade
+                 ? "示力線法による検討"
+                 : "転倒に対する検討");
   if (check == TentouCheck::kNotMade) {
     f.Empty();
     f.Line("示力線法による検討は上部擁壁について行うため、下部擁壁の示力線は計算していない。");
@@ -268,8 +270,8 @@ void PrnTentou(PrnFile& f, const CDocument& doc, const std::string& folder, int1
     case TentouCheck::kEccentricity:
       MethodEccentricity(f);
       break;
-    case TentouCheck::kThrust:
-      MethodThrust(f, doc, folder);
+    case TentouCheck::kThrustLine:
+      MethodThrustLine(f, doc, folder);
       break;
     case TentouCheck::kNotMade:
       break;
@@ -299,12 +301,12 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
   if (const std::optional<std::string> why = PrnCaseNotCalculated(doc, part, i)) {
     f.Empty();
     PrnNotCalculatedLine(f, "", *why,
-                         check == TentouCheck::kThrust ? "示力線法による検討は行っていない。"
-                                                       : "転倒に対する検討は行っていない。");
+                         check == TentouCheck::kThrustLine ? "示力線法による検討は行っていない。"
+                                                           : "転倒に対する検討は行っていない。");
     PrnBlockClose(f);
     return;
   }
-  if (check != TentouCheck::kThrust && WallLifted(r.SgmV)) {
+  if (check != TentouCheck::kThrustLine && WallLifted(r.SgmV)) {
     f.Empty();
     PrnLiftedCheck(f, r);
     PrnBlockClose(f);
@@ -320,8 +322,8 @@ void PrnTentouCase(PrnFile& f, const CDocument& doc, int32_t i, const ChapterInp
     case TentouCheck::kEccentricity:
       CaseEccentricity(f, doc, k.get(), r);
       break;
-    case TentouCheck::kThrust:
-      CaseThrust(f, doc, i, folder, in.thrustOutline, r);
+    case TentouCheck::kThrustLine:
+      CaseThrustLine(f, doc, i, folder, in.thrustLineOutline, r);
       break;
     case TentouCheck::kNotMade:
       break;

@@ -24,7 +24,7 @@ inline constexpr const char* kHeelSideOverturningOk = "背面側への転倒故�
 // The cause a line-of-thrust section gives where the check of a case whose
 // force sums were formed stored no line (its base section had no resultant
 // to place, or a load above it could not be formed).
-inline constexpr const char* kThrustNotFormed = "示力線法の計算が成立しないため";
+inline constexpr const char* kThrustLineNotFormed = "示力線法の計算が成立しないため";
 
 // "安定計算" with the overturning section and its method (starting a page);
 // the line-of-thrust method copies the shipped figure siryokusen.svg into

@@ -32,9 +32,9 @@ int16_t WaterState(const CDocument& doc, int32_t i) { return CaseState(doc, i) !
 // The uplift the line of thrust takes under the masonry on its own base (the
 // line of thrust's outline): the same intensities over the width of the
 // masonry's base section.
-void PrnThrustUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& thrust, int32_t i) {
+void PrnThrustLineUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& thrust, int32_t i) {
   if (!LineOfThrustChosen(doc)) return;
-  const ThrustUplift t = ThrustBaseUpliftOf(doc, i, thrust);
+  const ThrustLineUplift t = ThrustLineBaseUpliftOf(doc, i, thrust);
   if (!t.on || t.u.V == 0) return;
   const Uplift& u = t.u;
   f.Empty();
@@ -360,7 +360,7 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
         "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
         "=#.### (m)</math>",
         {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, B, r->YouatsuXc});
-    PrnThrustUplift(f, doc, in.thrustOutline, i);
+    PrnThrustLineUplift(f, doc, in.thrustLineOutline, i);
     PrnBlockClose(f);
   }
 }

@@ -245,7 +245,7 @@ void frmAntei::SetFormState() {
   ShowInputProblem(this, *doc_, 2);
   const AnteiState s = AnteiFormState(*doc_, chkQa->isChecked());
 
-  optTentou->Item(3)->setEnabled(s.thrustOption);
+  optTentou->Item(3)->setEnabled(s.thrustLineOption);
   for (const auto& [i, b] : optSlide->Members())
     b->setEnabled(i == 0 ? s.slideOff : s.slideOptions);
   chkPp->setEnabled(s.passiveCheck);

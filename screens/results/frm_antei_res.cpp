@@ -488,10 +488,10 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   }
   if (d.Overturning() == OverturningCheck::kLineOfThrust)
     DrawSiryokusenPic(vsdSiryoku[1], caseIndex, r0);
-  if (mixed) ShowThrust(0, *r0);
+  if (mixed) ShowThrustLine(0, *r0);
   const std::shared_ptr<CAntRes> r = d.AntRes(part, caseIndex);
   if (d.Overturning() == OverturningCheck::kLineOfThrust)
-    ShowThrust(10, *r);
+    ShowThrustLine(10, *r);
   else
     ShowTentou(*r);
   if (d.ChkSlide != 0) ShowKatsudou(*r);

@@ -212,7 +212,7 @@ class frmAnteiRes : public QWidget, public IScreen {
   // Detail pages.
   void ShowDoatsuDetail(int pageSet, const CAntRes& r);
   void SetKusabiTable(int pageSet, const std::string& path, const CAntRes& r);
-  void ShowThrust(int first, const CAntRes& r);
+  void ShowThrustLine(int first, const CAntRes& r);
   void ShowTentou(const CAntRes& r);
   void ShowKatsudou(const CAntRes& r);
   void ShowSijiFactors(const CAntRes& r);

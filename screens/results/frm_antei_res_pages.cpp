@@ -555,8 +555,8 @@ void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, Te
   SetBack(verdict, row.ok ? kJudgeBoxBlue : kJudgeBoxRed, true);
 }
 
-void frmAnteiRes::ShowThrust(int first, const CAntRes& r) {
-  const ThrustPage p = ThrustPageModel(r);
+void frmAnteiRes::ShowThrustLine(int first, const CAntRes& r) {
+  const ThrustLinePage p = ThrustLinePageModel(r);
   SetNumBox(imnSiryoku[first], p.Ka);
   if (imnSiryoku[first]) imnSiryoku[first]->setToolTip(QString::fromStdString(p.kaNote));
   SetNumBox(imnSiryoku[first + 1], p.Xh);

@@ -40,9 +40,9 @@ TEST(StabilityVerdicts, BoundsPassAtEqualityAndFailOnValuesNotComputed) {
     EXPECT_EQ(PassesLowerBound(r.value, r.limit), r.lower);
     EXPECT_EQ(PassesUpperBound(r.value, r.limit), r.upper);
   }
-  EXPECT_TRUE(ThrustOk(0.6, 0.6));  // Xh = Xd: on the middle third
-  EXPECT_FALSE(ThrustOk(0.601, 0.6));
-  EXPECT_FALSE(ThrustOk(kNullBox, 0.6));
+  EXPECT_TRUE(ThrustLineOk(0.6, 0.6));  // Xh = Xd: on the middle third
+  EXPECT_FALSE(ThrustLineOk(0.601, 0.6));
+  EXPECT_FALSE(ThrustLineOk(kNullBox, 0.6));
   EXPECT_TRUE(BearingFactorOk(3.0, 3.0));
   EXPECT_FALSE(BearingFactorOk(2.99, 3.0));
 }

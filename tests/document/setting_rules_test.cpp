@@ -108,7 +108,7 @@ TEST(SettleSettings, NamedStates) {
     // after
     OverturningCheck tentouNow;
     int16_t slideNow, passiveNow, searchNow;
-    ThrustBar bar;
+    ThrustLineBar bar;
     std::vector<SettingStep> steps;
   };
   using S = SettingStep;
@@ -127,7 +127,7 @@ TEST(SettleSettings, NamedStates) {
        1,
        1,
        0,
-       ThrustBar::kGuideline,
+       ThrustLineBar::kGuideline,
        {S::kOverturning, S::kSliding}},
       {"line of thrust with water and its level searched (the dialog's old state)",
        WallKind::kBlockMasonry,
@@ -141,7 +141,7 @@ TEST(SettleSettings, NamedStates) {
        1,
        0,
        1,
-       ThrustBar::kWaterSearch,
+       ThrustLineBar::kWaterSearch,
        {S::kOverturning}},
       {"line of thrust with a search ticked without water: the tick goes",
        WallKind::kBlockMasonry,
@@ -155,7 +155,7 @@ TEST(SettleSettings, NamedStates) {
        0,
        0,
        0,
-       ThrustBar::kNone,
+       ThrustLineBar::kNone,
        {S::kWaterSearch}},
       {"line of thrust on a gravity wall",
        WallKind::kGravity,
@@ -169,7 +169,7 @@ TEST(SettleSettings, NamedStates) {
        1,
        0,
        0,
-       ThrustBar::kWallType,
+       ThrustLineBar::kWallType,
        {S::kOverturning, S::kSliding}},
       {"no sliding check with the line of thrust stands, its passive tick does not",
        WallKind::kBlockMasonry,
@@ -183,7 +183,7 @@ TEST(SettleSettings, NamedStates) {
        0,
        0,
        0,
-       ThrustBar::kNone,
+       ThrustLineBar::kNone,
        {S::kPassive}},
       {"a passive number neither 0 nor 1 with the sliding check",
        WallKind::kGravity,
@@ -197,7 +197,7 @@ TEST(SettleSettings, NamedStates) {
        1,
        0,
        0,
-       ThrustBar::kNone,
+       ThrustLineBar::kNone,
        {S::kPassive}},
   };
   for (const Row& r : rows) {
@@ -232,12 +232,12 @@ TEST(SettleSettings, TheLineOfThrustIsOfferedWhereItCanStand) {
   d.Sisin = Code(Guideline::kResidentialLand);
   d.nWater = Code(WaterEffect::kUplift);
   d.nWlvlAuto = 1;
-  EXPECT_FALSE(ThrustOffered(d));
-  EXPECT_FALSE(ThrustOffered(d, WallKind::kBlockMasonry, Guideline::kFarmRoads));
+  EXPECT_FALSE(ThrustLineOffered(d));
+  EXPECT_FALSE(ThrustLineOffered(d, WallKind::kBlockMasonry, Guideline::kFarmRoads));
   d.nWater = Code(WaterEffect::kIgnored);
-  EXPECT_TRUE(ThrustOffered(d));
-  EXPECT_FALSE(ThrustOffered(d, WallKind::kGravity, Guideline::kFarmRoads));
-  EXPECT_FALSE(ThrustOffered(d, WallKind::kBlockMasonry, Guideline::kLargeBlock));
+  EXPECT_TRUE(ThrustLineOffered(d));
+  EXPECT_FALSE(ThrustLineOffered(d, WallKind::kGravity, Guideline::kFarmRoads));
+  EXPECT_FALSE(ThrustLineOffered(d, WallKind::kBlockMasonry, Guideline::kLargeBlock));
   ChooseOverturning(d, OverturningCheck::kLineOfThrust);
   EXPECT_EQ(d.Overturning(), OverturningCheck::kLineOfThrust);
   EXPECT_EQ(d.nWlvlAuto, 0);

@@ -135,7 +135,7 @@ void DrawScreenChoices(CDocument& d, std::mt19937& rng) {
   auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   std::vector<OverturningCheck> offered{OverturningCheck::kEccentricity,
                                         OverturningCheck::kSafetyFactor};
-  if (AnteiFormState(d, d.nQa == 1).thrustOption)
+  if (AnteiFormState(d, d.nQa == 1).thrustLineOption)
     offered.push_back(OverturningCheck::kLineOfThrust);
   AnteiTentouClick(d, offered[static_cast<std::size_t>(pick(static_cast<int>(offered.size())))]);
   if (AnteiFormState(d, d.nQa == 1).slideOff) AnteiSlideClick(d, pick(2));
@@ -292,7 +292,7 @@ std::vector<SettingPath> SettingPaths() {
                              OverturningCheck::kLineOfThrust})
     out.push_back({std::string("optTentou ") + OverturningOptionCaption(t), [t](CDocument& d) {
                      const AnteiState s = AnteiFormState(d, d.nQa == 1);
-                     if (t == OverturningCheck::kLineOfThrust && !s.thrustOption) return false;
+                     if (t == OverturningCheck::kLineOfThrust && !s.thrustLineOption) return false;
                      AnteiTentouClick(d, t);
                      return true;
                    }});

@@ -90,7 +90,7 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
       doc.Overturning() == OverturningCheck::kNotChosen) {
     // The line of thrust where the stability-conditions screen would offer
     // it on the chosen wall and guideline, and as choosing it there does.
-    const bool thrust = ThrustOffered(doc, WallOf(chosen), GuideOf(chosen));
+    const bool thrust = ThrustLineOffered(doc, WallOf(chosen), GuideOf(chosen));
     doc.SetOverturning(thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity);
     if (thrust) doc.nWlvlAuto = 0;
   }
@@ -163,7 +163,7 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
       doc.Overturning() != OverturningCheck::kLineOfThrust || doc.nWlvlAuto == 0;
   const bool passive = doc.nJyudo == 1 && doc.ChkSlide == 1;
   AnteiState s;
-  s.thrustOption = ThrustOffered(doc);
+  s.thrustLineOption = ThrustLineOffered(doc);
   s.slideOptions = slideWorks;
   // Another overturning check sets the sliding check again on every showing
   // of the screen and on reading the file: a wall it checks is not left

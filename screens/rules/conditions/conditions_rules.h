@@ -37,7 +37,7 @@ ConcreteAllowables RoadAllowables(double sgmck);
 // the allowables (only on a change of guideline or an unset σck), nTentou
 // (on a change of wall type or guideline, or when unset: the line of thrust
 // where the stability-conditions screen offers it on the chosen wall and
-// guideline, ThrustOffered, clearing the search of the water level as
+// guideline, ThrustLineOffered, clearing the search of the water level as
 // choosing it there does; else eccentricity), the cases' Doat and the
 // surcharge switches, nTakuchi (by the chosen guideline), nQa under road
 // earthworks and the snow kind: a free-entry kind stays the free entry of the
@@ -75,17 +75,17 @@ KihonState KihonFormState(const CDocument& doc);
 // ---- Stability-conditions screen (screen 2) ------------------------------------
 
 struct AnteiState {
-  bool thrustOption = false;  // optTentou(3), the line-of-thrust method
-  bool slideOptions = false;  // optSlide(1), and optSlide(0) where slideOff
-  bool slideOff = false;      // optSlide(0): no sliding check, only with the line of thrust
-  bool passiveCheck = false;  // chkPp
-  bool passive = false;       // cmdJyudo and the normal passive pressure
-  bool passiveQuake = false;  // the seismic passive pressure
-  bool qaGroup = false;       // the given bearing capacity
-  bool bearingPhiC = false;   // φ and c of the bearing ground
-  bool bearingRest = false;   // γ1, Df', Df, γ2
-  bool largeBlock = false;    // deformation moduli of the spring ground
-  bool qdCaptions = false;    // "qd": the bearing is judged on its ultimate capacity
+  bool thrustLineOption = false;  // optTentou(3), the line-of-thrust method
+  bool slideOptions = false;      // optSlide(1), and optSlide(0) where slideOff
+  bool slideOff = false;          // optSlide(0): no sliding check, only with the line of thrust
+  bool passiveCheck = false;      // chkPp
+  bool passive = false;           // cmdJyudo and the normal passive pressure
+  bool passiveQuake = false;      // the seismic passive pressure
+  bool qaGroup = false;           // the given bearing capacity
+  bool bearingPhiC = false;       // φ and c of the bearing ground
+  bool bearingRest = false;       // γ1, Df', Df, γ2
+  bool largeBlock = false;        // deformation moduli of the spring ground
+  bool qdCaptions = false;        // "qd": the bearing is judged on its ultimate capacity
 };
 // qaTicked: the state of the check box "入力値を用いる".
 AnteiState AnteiFormState(const CDocument& doc, bool qaTicked);

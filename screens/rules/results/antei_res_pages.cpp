@@ -86,8 +86,8 @@ std::string ActiveCoefficientNote(const CAntRes& r) {
   return "K_A = 2P_A / (γH²)：試行くさび法の土圧P_Aから逆算した係数（H：背面の高さ）";
 }
 
-ThrustPage ThrustPageModel(const CAntRes& r) {
-  ThrustPage p;
+ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
+  ThrustLinePage p;
   p.Ka = r.Ka;
   p.kaNote = ActiveCoefficientNote(r);
   p.Xh = r.Xh;

@@ -57,12 +57,12 @@ inline constexpr uint32_t kJudgeBoxRed = 255;
 // own coefficient.
 std::string ActiveCoefficientNote(const CAntRes& r);
 
-struct ThrustPage {
+struct ThrustLinePage {
   double Ka = 0, Xh = 0, Xd = 0, Ha = 0;
   std::string kaNote;  // ActiveCoefficientNote
   JudgeRow row;        // Xh against Xd, upper bound
 };
-ThrustPage ThrustPageModel(const CAntRes& r);
+ThrustLinePage ThrustLinePageModel(const CAntRes& r);
 
 struct OverturningPage {
   double Mr = 0, Mo = 0, V = 0, D = 0, E = 0;

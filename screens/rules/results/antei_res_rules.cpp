@@ -148,7 +148,7 @@ SummaryGroupCells Factor(double value, double limit, int decimals) {
 
 SummaryGroupCells Thrust(const CAntRes& r) {
   if (WallLifted(r.SgmV)) return Lifted(r.Xd, 3);
-  return Verdict(r.Xh, r.Xd, 3, ThrustOk(r.Xh, r.Xd));
+  return Verdict(r.Xh, r.Xd, 3, ThrustLineOk(r.Xh, r.Xd));
 }
 
 SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
@@ -227,7 +227,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   if (grid == 0) {
     // The upper wall's only check is its line of thrust: the sums its Xh
     // comes from, those of the masonry above its base section.
-    const ThrustRecord& t = r->Thrust;
+    const ThrustLineRecord& t = r->ThrustLine;
     const auto cell = [&t](double v) { return ResultCellText(t.stored ? v : kNullBox, 2); };
     row.sums = {cell(t.V), cell(t.Hsum), cell(t.Mr), cell(t.Mo)};
     row.groups.push_back(Thrust(*r));

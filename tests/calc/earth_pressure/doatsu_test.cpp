@@ -54,7 +54,8 @@ KutaiOutline Outline(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 StabStatus RunCase(CDocument& d, const DoatsuCaseInput& in, CAntRes& r) {
   return SaveKusabiTrials(d, CalcDoatsuCase(d, in, r));
 }
-StabStatus RunCaseMxw(CDocument& d, const DoatsuCaseInput& in, MxwThrust& upper, CAntRes& r) {
+StabStatus RunCaseMxw(CDocument& d, const DoatsuCaseInput& in, UpperWallHandover& upper,
+                      CAntRes& r) {
   return SaveKusabiTrials(d, CalcDoatsuCaseMxw(d, in, upper, r));
 }
 
@@ -602,7 +603,7 @@ TEST(CalcDoatsuCase, WithoutKeepTrialsTheWedgesOwnNoFile) {
     d->SetWallType(3);
     const KutaiOutline wall = MixedOutline();
     CAntRes r0, r1;
-    MxwThrust upper;
+    UpperWallHandover upper;
     ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .keepTrials = keep}, upper, r0));
     ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1, .keepTrials = keep}, upper, r1));
     for (const CAntRes* x : {&r0, &r1}) {
@@ -683,7 +684,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   KutaiOutline wall = MixedOutline();
   wall.points[9] = {0.7, 5};
   CAntRes r0, r1;
-  MxwThrust upper;
+  UpperWallHandover upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.GoverningThrust().Pa, 0.3405776 * 111, 1e-4);
@@ -701,7 +702,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   // cos^2 alpha cos(alpha + delta + theta) (1 + A)^2) = 0.5004343 (without
   // theta it was 0.3433736, far on the unsafe side).
   CAntRes rs;
-  MxwThrust seismic;
+  UpperWallHandover seismic;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
   EXPECT_NEAR(rs.Ka, 0.5004343, 1e-6);
   EXPECT_NEAR(rs.Ep.thetaRad, std::atan(0.2), 1e-15);
@@ -730,7 +731,7 @@ TEST(MixedWall, CoulombUpperTakesItsOwnBackFace) {
   wall.points[9] = {0.7, 5};
   wall.points[3] = {1.6, 1.8};
   CAntRes r0;
-  MxwThrust upper;
+  UpperWallHandover upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
   EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
@@ -792,7 +793,7 @@ TEST(MixedWall, EachPartKeepsTheFaceItsPressureTook) {
     KutaiOutline wall = MixedOutline();
     wall.points[2] = {0.5, 5};
     CAntRes r0, r1;
-    MxwThrust upper;
+    UpperWallHandover upper;
     ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, upper, r0));
     ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1, .part = 1}, upper, r1));
     const CAntRes& r = x.part == 0 ? r0 : r1;
@@ -827,7 +828,7 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   d->Doatsu = 1;
   const KutaiOutline wall = MixedOutline();
   CAntRes r0, r1;
-  MxwThrust upper;
+  UpperWallHandover upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.GoverningThrust().Pa, kKa30_20 * 81, 1e-4 * r0.GoverningThrust().Pa);
   EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);

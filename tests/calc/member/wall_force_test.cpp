@@ -37,7 +37,7 @@ struct Sums {
 StabStatus Force(CDocument& d, double y, int16_t stem, CWallRes* rec, Sums& s, int16_t table = 0,
                  int16_t part = 0) {
   const KutaiOutline o = MakeKutaiOutline(d, 0);
-  const WallForceOptions options{stem != 0 ? WallForceUse::kStem : WallForceUse::kThrust,
+  const WallForceOptions options{stem != 0 ? WallForceUse::kStem : WallForceUse::kThrustLine,
                                  table != 0};
   const WallForceResult r = CalcWallForce(d, 0, {o, part, y}, options, rec);
   s = {r.sums.V, r.sums.H, r.sums.VX, r.sums.HY};
@@ -934,7 +934,7 @@ TEST(WallForcePhases, ReferenceAbscissaOfASingleWallIsTheMidPointOfItsFaces) {
   for (double y : {0.0, 1.0, 2.5, 4.0}) {
     SCOPED_TRACE(y);
     EXPECT_NEAR(WallSectionRefX(*d, p, 0, y, WallForceUse::kStem), (0.1 * y + 2) / 2, 1e-12);
-    EXPECT_NEAR(WallSectionRefX(*d, p, 0, y, WallForceUse::kThrust), 0.1 * y, 1e-12);
+    EXPECT_NEAR(WallSectionRefX(*d, p, 0, y, WallForceUse::kThrustLine), 0.1 * y, 1e-12);
   }
   // The check heights are measured from the foot of the wall (point 2).
   d->SetnWallSecCnt(0, 1);

@@ -498,7 +498,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
         CalcJibanHanryoku(*d, e0, s);
         CalcSlide(*d, i, s, e0);
       } else {
-        MxwThrust upper;
+        UpperWallHandover upper;
         ASSERT_TRUE(CalcDoatsuCaseMxw(*d, {.wall = p, .cas = i, .state = s, .wl = hb, .part = 0},
                                       upper, e0));
         StoreWaterPressure(CalcSuiatsu(*d, p, hf, hb, 0, 0), e0);

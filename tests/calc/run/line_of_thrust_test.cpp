@@ -55,11 +55,11 @@ std::unique_ptr<CDocument> MixedWall() {
 double TrialHeight(const CDocument& d) { return d.WallType() == 3 ? d.MxwH1 : d.WallH; }
 
 // Section forces that make X - Xd = c (h - root) at trial height h.
-ThrustForceFn Linear(double c, double root) {
-  return [c, root](CDocument& doc, int32_t, const ThrustSection& section, ThrustSums& s) {
+ThrustLineForceFn Linear(double c, double root) {
+  return [c, root](CDocument& doc, int32_t, const ThrustLineSection& section, ThrustLineSums& s) {
     const KutaiPoints& p = section.outline.points;
     const double W = p[9].X - p[5].X;
-    s = ThrustSums{};
+    s = ThrustLineSums{};
     s.V = 1;
     s.HY = c * (TrialHeight(doc) - root) - W / 3;
     return StabStatus::Ok();
@@ -87,12 +87,12 @@ TEST(LineOfThrust, BlockWallByHand) {
 
   // A point of the line at mid-height: the part above is the same wall 1.5 m
   // high, so X = 1.5/4 + a 1.5^2 measured from its own front face.
-  const ThrustPoint pt = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 1.5);
+  const ThrustLinePoint pt = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 1.5);
   EXPECT_NEAR(pt.at.Y, 1.5, 1e-12);
   EXPECT_NEAR(pt.at.X, 0.375 + 0.0324798129 * 2.25, 1e-8);
   EXPECT_NEAR(pt.V, 23 * 1.5 * 0.559016994, 1e-6);
   // Above the crest nothing is left: X = 0.
-  const ThrustPoint top = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 3.0);
+  const ThrustLinePoint top = GetSiryokuPos(*d, 0, *d->AntRes(0, 0), 3.0);
   EXPECT_EQ(top.at.X, 0);
   EXPECT_EQ(top.V, 0);
 }
@@ -118,7 +118,7 @@ TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
   EXPECT_NEAR(r.Xh, 1.042318316, 1e-8);  // the actual wall: Ka 0.139201883, no surcharge
   EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
   EXPECT_NEAR(r.Ha, 5.083338679, 0.004);
-  const ThrustPoint pt = GetSiryokuPos(*d, 0, r, 1.5);
+  const ThrustLinePoint pt = GetSiryokuPos(*d, 0, r, 1.5);
   EXPECT_NEAR(pt.at.X, 0.526663741, 1e-8);
 }
 
@@ -173,7 +173,7 @@ TEST(LineOfThrust, SearchHalvesAndTurnsOntoTheRoot) {
   CAntRes r;
   ASSERT_TRUE(CalcSiryokusen(*d, 0, r, Linear(1, 3)));
   EXPECT_EQ(r.Ha, 3);
-  EXPECT_EQ(r.Thrust.sectionForces, 2);
+  EXPECT_EQ(r.ThrustLine.sectionForces, 2);
 }
 
 TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
@@ -186,9 +186,10 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
   for (const C& c : {C{0, 100}, C{3, 250}}) {
     SCOPED_TRACE(c.wallType);
     auto d = c.wallType == 0 ? BlockWall() : MixedWall();
-    const auto ahead = [](CDocument&, int32_t, const ThrustSection& section, ThrustSums& s) {
+    const auto ahead = [](CDocument&, int32_t, const ThrustLineSection& section,
+                          ThrustLineSums& s) {
       const KutaiPoints& p = section.outline.points;
-      s = ThrustSums{};
+      s = ThrustLineSums{};
       s.V = 1;
       s.HY = 1 - (p[9].X - p[5].X) / 3;
       return StabStatus::Ok();
@@ -198,7 +199,7 @@ TEST(LineOfThrust, NoLimitHeightWithinTheTrialLimit) {
     CAntRes r;
     ASSERT_TRUE(CalcSiryokusen(*d, 0, r, ahead));
     EXPECT_EQ(r.Ha, kNullBox);
-    EXPECT_EQ(r.Thrust.sectionForces, 1 + c.trials);
+    EXPECT_EQ(r.ThrustLine.sectionForces, 1 + c.trials);
     EXPECT_EQ(TrialHeight(*d), H0);
     EXPECT_EQ(c.wallType == 0 ? d->MxwH1 : d->WallH, other);
   }
@@ -227,8 +228,8 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
       int call = 0;
       bool heldDuringTrials = true;
       auto linear = Linear(1, H0 + 10);
-      const auto failing = [&](CDocument& doc, int32_t cas, const ThrustSection& section,
-                               ThrustSums& s) {
+      const auto failing = [&](CDocument& doc, int32_t cas, const ThrustLineSection& section,
+                               ThrustLineSums& s) {
         const std::optional<HeldCoefficients>& held = section.held;
         // The actual wall solves its own; every trial holds r's.
         heldDuringTrials =
@@ -244,11 +245,11 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
       EXPECT_EQ(r.Ha, kNullBox);
       if (c.caseFails) {
         EXPECT_EQ(st.reason, "断面力の計算に失敗しました。");
-        EXPECT_TRUE(r.Thrust.haReason.empty());
+        EXPECT_TRUE(r.ThrustLine.haReason.empty());
       } else {
         EXPECT_NEAR(r.Xh - r.Xd, -10, 1e-9);  // the actual wall's values stay
-        EXPECT_EQ(r.Thrust.haReason, "断面力の計算に失敗しました。");
-        EXPECT_NEAR(r.Thrust.haTrialH, H0 + c.trialRise, 1e-9);
+        EXPECT_EQ(r.ThrustLine.haReason, "断面力の計算に失敗しました。");
+        EXPECT_NEAR(r.ThrustLine.haTrialH, H0 + c.trialRise, 1e-9);
       }
     }
   }
@@ -271,17 +272,17 @@ TEST(LineOfThrust, ATrialHeightsFailureIsTheSearchesNotTheCases) {
   EXPECT_NEAR(r.Xd, 1.797, 5e-4);
   EXPECT_NEAR(r.Xh, 2.145, 5e-4);
   EXPECT_EQ(r.Ha, kNullBox);
-  EXPECT_NEAR(r.Thrust.haTrialH, 0.110, 5e-4);
-  EXPECT_NE(r.Thrust.haReason.find("最大主働土圧が定まりません"), std::string::npos);
-  EXPECT_EQ(r.Thrust.haReason.find("してください"), std::string::npos);
+  EXPECT_NEAR(r.ThrustLine.haTrialH, 0.110, 5e-4);
+  EXPECT_NE(r.ThrustLine.haReason.find("最大主働土圧が定まりません"), std::string::npos);
+  EXPECT_EQ(r.ThrustLine.haReason.find("してください"), std::string::npos);
   EXPECT_TRUE(IsReportNumber(d.AntRes(0, 1)->Ha));
 }
 
 TEST(LineOfThrust, NothingAboveTheBaseAndOtherWallTypes) {
   // No vertical force: no position can be formed.
   auto d = BlockWall();
-  const auto noV = [](CDocument&, int32_t, const ThrustSection&, ThrustSums& s) {
-    s = ThrustSums{};
+  const auto noV = [](CDocument&, int32_t, const ThrustLineSection&, ThrustLineSums& s) {
+    s = ThrustLineSums{};
     s.H = 5;
     s.HY = 5;
     return StabStatus::Ok();
@@ -318,11 +319,11 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
   // at least the base's), though the overturning check chosen is not the
   // line of thrust.
   const CAntRes again = CheckAndLineAgain(*d, r0);
-  EXPECT_GT(r0.Thrust.sectionForces, 26);
-  EXPECT_EQ(r0.Thrust.sectionForces, again.Thrust.sectionForces);
+  EXPECT_GT(r0.ThrustLine.sectionForces, 26);
+  EXPECT_EQ(r0.ThrustLine.sectionForces, again.ThrustLine.sectionForces);
   EXPECT_EQ(r0.Xh, again.Xh);
   EXPECT_EQ(r0.Ha, again.Ha);
-  EXPECT_EQ(r0.Thrust.levels.size(), again.Thrust.levels.size());
+  EXPECT_EQ(r0.ThrustLine.levels.size(), again.ThrustLine.levels.size());
   EXPECT_EQ(d->MxwH1, 2);
   // No overturning check of the upper wall; the lower wall has its own.
   EXPECT_EQ(r0.D, 0);
@@ -331,7 +332,7 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
   // The upper wall's search, as the run makes it, with sums whose root is
   // known: it varies MxwH1 and puts it back.
   CAntRes r = r0;
-  const ThrustForceFn forces = Linear(1, 3.5);
+  const ThrustLineForceFn forces = Linear(1, 3.5);
   ASSERT_TRUE(CalcSiryokusen(*d, 0, r, forces));
   CalcSiryokusenLine(*d, 0, r, forces);
   EXPECT_NEAR(r.Ha, 3.5, 0.001);
@@ -353,27 +354,27 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
 TEST(LineOfThrust, RecordCountsEachRunsSectionSums) {
   auto d = BlockWall();
   CAntRes& r = *d->AntRes(0, 0);
-  const ThrustForceFn onLimit = Linear(1, 3);
+  const ThrustLineForceFn onLimit = Linear(1, 3);
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     ASSERT_TRUE(CalcSiryokusen(*d, 0, r, onLimit));
     CalcSiryokusenLine(*d, 0, r, onLimit);
-    EXPECT_EQ(r.Thrust.sectionForces, 28);
+    EXPECT_EQ(r.ThrustLine.sectionForces, 28);
   }
   // Each run of the program checks and forms the line once, afresh.
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     CalcAntei(*d, 0, 0);
     const CAntRes& ran = *d->AntRes(0, 0);
-    EXPECT_EQ(ran.Thrust.sectionForces, CheckAndLineAgain(*d, ran).Thrust.sectionForces);
+    EXPECT_EQ(ran.ThrustLine.sectionForces, CheckAndLineAgain(*d, ran).ThrustLine.sectionForces);
   }
   CAntRes& last = *d->AntRes(0, 0);
-  const auto noForce = [](CDocument&, int32_t, const ThrustSection&, ThrustSums& s) {
-    s = ThrustSums{};
+  const auto noForce = [](CDocument&, int32_t, const ThrustLineSection&, ThrustLineSums& s) {
+    s = ThrustLineSums{};
     return StabStatus::Ok();
   };
   EXPECT_FALSE(CalcSiryokusen(*d, 0, last, noForce));
-  EXPECT_EQ(last.Thrust.sectionForces, 1);
+  EXPECT_EQ(last.ThrustLine.sectionForces, 1);
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST(TrialFiles, SectionWedgesOfTheLineOfThrustCreateNone) {
   CreationWatch watch;
   ASSERT_TRUE(watch.Ok());
   CalcAntei(*d, 0, 0);
-  ASSERT_GT(d->AntRes(0, 0)->Thrust.sectionForces, 0);  // the search did look at sections
+  ASSERT_GT(d->AntRes(0, 0)->ThrustLine.sectionForces, 0);  // the search did look at sections
   // Only the whole wall's wedge keeps a file.
   EXPECT_EQ(watch.Created(), 1);
   EXPECT_EQ(OwnedFiles(*d).size(), 1u);

@@ -78,9 +78,10 @@ struct Forces {
   bool loadedTop = false;
   double failY = -1;
   double crestY = 0;
-  ThrustForceFn fn = [this](CDocument&, int32_t, const ThrustSection& section, ThrustSums& s) {
+  ThrustLineForceFn fn = [this](CDocument&, int32_t, const ThrustLineSection& section,
+                                ThrustLineSums& s) {
     const double y = section.y;
-    s = ThrustSums{};
+    s = ThrustLineSums{};
     if (std::fabs(y - failY) < 1e-9) return StabStatus::Fail("test");
     if (y >= crestY - 1e-9) {
       if (loadedTop) s = {1, 0, 1, 0.5};

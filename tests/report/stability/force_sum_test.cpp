@@ -117,12 +117,12 @@ TEST(ForceSum, BlockWallByLineOfThrustGetsBothSeries) {
   item(7, -6, 0.5, 0, 0);
   // The check's sums of those items: V = 50 − 6 = 44, H = 5 + 12 = 17,
   // Mr = 40 − 3 = 37, Mo = 7.5 + 12 = 19.5, d = (37 − 19.5)/44 = 0.398.
-  r.Thrust.stored = true;
-  r.Thrust.V = 44;
-  r.Thrust.Hsum = 17;
-  r.Thrust.Mr = 37;
-  r.Thrust.Mo = 19.5;
-  r.Thrust.d = 17.5 / 44;
+  r.ThrustLine.stored = true;
+  r.ThrustLine.V = 44;
+  r.ThrustLine.Hsum = 17;
+  r.ThrustLine.Mr = 37;
+  r.ThrustLine.Mo = 19.5;
+  r.ThrustLine.d = 17.5 / 44;
 
   const std::string bytes = test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
@@ -254,7 +254,7 @@ TEST(ForceSum, UnflaggedItemsGiveAnEmptyTableAndDZero) {
   auto doc = Plain(0, 1, "自重");
   doc->nTentou = 3;
   // A check that found nothing above its base stored zero sums.
-  doc->AntRes(0, 0)->Thrust.stored = true;
+  doc->AntRes(0, 0)->ThrustLine.stored = true;
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
     int16_t flag = 0;
     PrnForceSumSiryokusen(f, *doc, 0, 0, flag);
@@ -309,7 +309,7 @@ void Buoyancy(CDocument& d) {
   }
 }
 void Thrust(CDocument& d) { d.nTentou = 3; }
-void ThrustUplift(CDocument& d) {
+void ThrustLineUplift(CDocument& d) {
   Thrust(d);
   Uplift(d);
 }
@@ -356,7 +356,7 @@ void LargeBlockUplift(CDocument& d) {
 const Variant kVariants[] = {
     {"block_masonry", "as is", AsIs},
     {"block_masonry", "line of thrust", Thrust},
-    {"block_masonry", "line of thrust, uplift", ThrustUplift},
+    {"block_masonry", "line of thrust, uplift", ThrustLineUplift},
     {"block_masonry", "large block", LargeBlockLoads},
     {"gravity", "as is", AsIs},
     {"gravity", "large block", LargeBlock},

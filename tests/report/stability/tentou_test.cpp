@@ -313,17 +313,17 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
     r.SetSForceMo(4, 12);
     // The check's record of the base section: the sample's geometry and the
     // sums of the items above.
-    const ThrustGeometry g = SiryokusenGeometry(*doc);
-    r.Thrust.stored = true;
+    const ThrustLineGeometry g = SiryokusenGeometry(*doc);
+    r.ThrustLine.stored = true;
     r.SgmV = 40;  // the wall presses on the ground
-    r.Thrust.H = g.H;
-    r.Thrust.b = g.b;
-    r.Thrust.theta0Rad = g.theta0Rad;
-    r.Thrust.V = 40;
-    r.Thrust.Hsum = 10;
-    r.Thrust.Mr = 40 * x;
-    r.Thrust.Mo = 12;
-    r.Thrust.d = (40 * x - 12) / 40;
+    r.ThrustLine.H = g.H;
+    r.ThrustLine.b = g.b;
+    r.ThrustLine.theta0Rad = g.theta0Rad;
+    r.ThrustLine.V = 40;
+    r.ThrustLine.Hsum = 10;
+    r.ThrustLine.Mr = 40 * x;
+    r.ThrustLine.Mo = 12;
+    r.ThrustLine.d = (40 * x - 12) / 40;
     // The sample's section: crest offset 3.5 × 0.5 = 1.75 and crest width
     // 0.602242 (worked out in the golden): X' = 1.75 + 0.602242/6,
     // Xh = 1.75 + 0.602242/2 − d.
@@ -358,10 +358,10 @@ TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   auto doc = test::Sample("mixed");
   CalcAntei(*doc, 0, 0);
   CAntRes& r = *doc->AntRes(0, 0);
-  ASSERT_TRUE(r.Thrust.stored);
-  ASSERT_EQ(r.Thrust.levels.size(), 25u);
-  EXPECT_NEAR(r.Thrust.levels[24].y, 24 * 2.142857 / 25, 1e-4);
-  EXPECT_NEAR(r.Thrust.d, (23.25 - 8.35) / 31.57, 0.0005);
+  ASSERT_TRUE(r.ThrustLine.stored);
+  ASSERT_EQ(r.ThrustLine.levels.size(), 25u);
+  EXPECT_NEAR(r.ThrustLine.levels[24].y, 24 * 2.142857 / 25, 1e-4);
+  EXPECT_NEAR(r.ThrustLine.d, (23.25 - 8.35) / 31.57, 0.0005);
   const auto write = [&] {
     return test::Markup([&](PrnFile& f) { PrnTentouCase(f, *doc, 0, work.path(), 0); });
   };
@@ -370,15 +370,15 @@ TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   const std::string text = Cp932ToUtf8(bytes);
   EXPECT_NE(text.find("0.472="), std::string::npos) << text;
   const std::string dat = test::ReadBytes(datFile);
-  EXPECT_EQ(dat, SiryokusenPointText(r.Thrust.levels));
+  EXPECT_EQ(dat, SiryokusenPointText(r.ThrustLine.levels));
 
-  const ThrustRecord before = r.Thrust;
+  const ThrustLineRecord before = r.ThrustLine;
   doc->Gamcw = std::nan("");
   r.Ka = r.Qd = r.Qw = std::nan("");
   EXPECT_EQ(write(), bytes);
   EXPECT_EQ(test::ReadBytes(datFile), dat);
-  EXPECT_EQ(r.Thrust.sectionForces, before.sectionForces);
-  EXPECT_EQ(SiryokusenPointText(r.Thrust.levels), SiryokusenPointText(before.levels));
+  EXPECT_EQ(r.ThrustLine.sectionForces, before.sectionForces);
+  EXPECT_EQ(SiryokusenPointText(r.ThrustLine.levels), SiryokusenPointText(before.levels));
 }
 
 // A case the run could not compute keeps no record of an earlier run: it
@@ -410,7 +410,7 @@ TEST_F(Tentou, LineOfThrustOfACaseNotComputedSaysWhy) {
     CAntRes& r = *doc->AntRes(0, 0);
     if (x.sums) {
       r.Xh = r.Xd = r.Ha = kNullBox;
-      r.Thrust = ThrustRecord{};
+      r.ThrustLine = ThrustLineRecord{};
     } else {
       MarkNotComputable(r);
     }
@@ -485,7 +485,7 @@ TEST(TentouAgreement, SubstitutionLinesGiveTheStoredLineOfThrust) {
     if (doc->WallType() == 0) doc->nTentou = 3;
     v.setUp(*doc);
     CalcAntei(*doc, 0, 0);
-    const ThrustGeometry g = SiryokusenGeometry(*doc);
+    const ThrustLineGeometry g = SiryokusenGeometry(*doc);
     const double cot = 1 / std::tan(g.theta0Rad), cosec = 1 / std::sin(g.theta0Rad);
     for (int32_t i = 0; i < doc->nCase(); ++i) {
       const CAntRes& r = *doc->AntRes(0, i);

@@ -327,18 +327,18 @@ TEST(AnteiFormState, EnablingByCodes) {
   } rows[] = {
       {"line of thrust only for block walls outside the large-block guideline",
        [](CDocument& d) { d.SetWallType(1); }, false,
-       [](const AnteiState& s) { EXPECT_FALSE(s.thrustOption); }},
+       [](const AnteiState& s) { EXPECT_FALSE(s.thrustLineOption); }},
       {"block wall, no water", [](CDocument& d) { d.SetWallType(0); }, false,
-       [](const AnteiState& s) { EXPECT_TRUE(s.thrustOption); }},
+       [](const AnteiState& s) { EXPECT_TRUE(s.thrustLineOption); }},
       {"block wall with the automatic water level",
        [](CDocument& d) {
          d.nWater = 1;
          d.nWlvlAuto = 1;
        },
-       false, [](const AnteiState& s) { EXPECT_FALSE(s.thrustOption); }},
+       false, [](const AnteiState& s) { EXPECT_FALSE(s.thrustLineOption); }},
       {"large-block guideline", [](CDocument& d) { d.Sisin = 3; }, false,
        [](const AnteiState& s) {
-         EXPECT_FALSE(s.thrustOption);
+         EXPECT_FALSE(s.thrustLineOption);
          EXPECT_TRUE(s.largeBlock);
        }},
       {"passive pressure counted, no earthquake",

@@ -76,11 +76,11 @@ TEST(AnteiResThrustPage, LimitHeightAndJudgement) {
   r.Xh = 0.45;
   r.Xd = 0.45;
   r.Ha = kNullBox;  // no limit height found: its box stays blank
-  const ThrustPage p = ThrustPageModel(r);
+  const ThrustLinePage p = ThrustLinePageModel(r);
   ExpectRow(p.row, "=", "OK", true);
   EXPECT_EQ(p.Ha, kNullBox);
   r.Xh = 0.451;
-  ExpectRow(ThrustPageModel(r).row, ">", "OUT", false);
+  ExpectRow(ThrustLinePageModel(r).row, ">", "OUT", false);
 }
 
 std::unique_ptr<CDocument> Doc(int32_t wallType, int32_t sisin = 0) {
@@ -472,14 +472,14 @@ TEST(AnteiResDoatsuBoxes, CoefficientNoteSaysWhatKaIs) {
   coulomb.SetKusabi(0, nullptr);
   EXPECT_EQ(EmbankmentBoxes(coulomb).kaNote, "");
   CAntRes fresh;  // a new result's empty wedge
-  EXPECT_EQ(ThrustPageModel(fresh).kaNote, "");
+  EXPECT_EQ(ThrustLinePageModel(fresh).kaNote, "");
 
   CAntRes wedge;
   wedge.Kusabi(0)->SetNq(0);
   const DoatsuBoxes w = EmbankmentBoxes(wedge);
   EXPECT_EQ(w.kaBox, 2);
   EXPECT_NE(w.kaNote.find("2P_A / (γH²)"), std::string::npos) << w.kaNote;
-  EXPECT_EQ(ThrustPageModel(wedge).kaNote, w.kaNote);
+  EXPECT_EQ(ThrustLinePageModel(wedge).kaNote, w.kaNote);
 
   CAntRes lower;
   lower.Kusabi(0)->SetNq(0);

@@ -464,11 +464,11 @@ TEST(AnteiResSummaryRow, MixedWallGridsJudgeEachPart) {
   upper->SgmV = 42;
   // The upper wall's row shows the sums its Xh comes from, those of the line
   // of thrust's base section, not the sums of its whole part above the joint.
-  upper->Thrust.stored = true;
-  upper->Thrust.V = 31.57;
-  upper->Thrust.Hsum = 9.1;
-  upper->Thrust.Mr = 23.25;
-  upper->Thrust.Mo = 8.35;
+  upper->ThrustLine.stored = true;
+  upper->ThrustLine.V = 31.57;
+  upper->ThrustLine.Hsum = 9.1;
+  upper->ThrustLine.Mr = 23.25;
+  upper->ThrustLine.Mo = 8.35;
   const SummaryRow top = SummaryRowCells(*c.doc, 0, 0);
   ASSERT_EQ(top.groups.size(), 1u);
   Check(top.groups[0], {"0.300", ">", "0.250", kRed});
@@ -477,7 +477,7 @@ TEST(AnteiResSummaryRow, MixedWallGridsJudgeEachPart) {
   Check(bottom.groups[0], {"0.800", ">", "0.500", kBlue});
   EXPECT_EQ(bottom.sums[0], "100.00");
   // A check that stored no section shows none.
-  upper->Thrust.stored = false;
+  upper->ThrustLine.stored = false;
   EXPECT_EQ(SummaryRowCells(*c.doc, 0, 0).sums[0], "-----");
 }
 

@@ -294,7 +294,7 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
       EXPECT_BOX(s->imnSiryoku[1], u.Xh);
       EXPECT_BOX(s->imnSiryoku[2], u.Xd);
       EXPECT_BOX(s->imnSiryoku[5], u.Ha);
-      EXPECT_EQ(s->imtSiryoku[1]->Text().toStdString(), Verdict(ThrustOk(u.Xh, u.Xd)));
+      EXPECT_EQ(s->imtSiryoku[1]->Text().toStdString(), Verdict(ThrustLineOk(u.Xh, u.Xd)));
       EXPECT_BOX(s->imnDoatsu1[1], u.GoverningThrust().Pa);
     }
   }
@@ -377,7 +377,7 @@ TEST_F(FrmAnteiResTest, PagesAndTabsFollowTheDesign) {
   const CAntRes& r = *block->AntRes(0, 0);
   EXPECT_BOX(s->imnSiryoku[11], r.Xh);
   EXPECT_BOX(s->imnSiryoku[12], r.Xd);
-  EXPECT_EQ(s->imtSiryoku[11]->Text().toStdString(), Verdict(ThrustOk(r.Xh, r.Xd)));
+  EXPECT_EQ(s->imtSiryoku[11]->Text().toStdString(), Verdict(ThrustLineOk(r.Xh, r.Xd)));
   EXPECT_EQ(s->vsAntRes[1]->Text(6, 2).toStdString(), Value(r.Xh, 3));
 
   // The figure is drawn when its page is shown, and drawing it leaves the

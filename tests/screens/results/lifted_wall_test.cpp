@@ -152,7 +152,7 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     const OverturningPage over = OverturningPageModel(d, r);
     for (const JudgeRow* j : {&over.factor, &over.position, &over.eccentricity})
       ExpectLiftedRow(*j);
-    ExpectLiftedRow(ThrustPageModel(r).row);
+    ExpectLiftedRow(ThrustLinePageModel(r).row);
     const BearingPage bearing = BearingPageModel(d, 0, r);
     ExpectLiftedRow(d.Sisin == 3 ? bearing.factor : bearing.reaction);
 
