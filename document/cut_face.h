@@ -41,6 +41,14 @@ struct CutFace {
   double DistanceFrom(const DPoint& p) const;
   bool ApartFrom(const DPoint& p) const { return DistanceFrom(p) > 0; }
 
+  // How far the face at p's level lies behind p beyond ｄ: the large-block
+  // blend measures the natural ground's distance d from the start p of the
+  // pressure face, ｄ from the heel, and d = ｄ + ShiftFrom(p) where the face
+  // stands apart.
+  double ShiftFrom(const DPoint& p) const { return OffsetFrom(p) - d; }
+  // The ｄ whose face lies dist behind p: d's relation the other way round.
+  double KiriDFor(const DPoint& p, double dist) const { return dist - ShiftFrom(p); }
+
   // Whether the face stands apart from the whole wall's pressure face;
   // otherwise the wedges take it through `start`.
   bool Apart() const { return ApartFrom(start); }
@@ -50,6 +58,11 @@ struct CutFace {
   // kCutFaceNearest.
   bool Measured() const { return CutFaceApart(d); }
 };
+
+// What the large-block blend's distance dist holds beyond ｄ (kiriD): the
+// start of the pressure face's distance in front of the heel
+// (CutFace::ShiftFrom), as a distance the run measured gives it back.
+inline double CutFaceShiftIn(double dist, double kiriD) { return dist - kiriD; }
 
 // The document's cut face on the outline (MakeKutaiOutline's points, in any
 // frame that only moves them sideways). The values are taken as they stand:

@@ -560,7 +560,7 @@ namespace {
 // embankment wedge alone. d grows with ｄ one for one; the rounding of the
 // sum may leave the grid's first value a hair short, and the next one then.
 double LeastKiriDBeyond(const CutFace& cut, const DPoint& p0, double d1) {
-  double v = std::ceil((cut.d + d1 - cut.OffsetFrom(p0)) * 1000 - 1e-6) / 1000;
+  double v = std::ceil(cut.KiriDFor(p0, d1) * 1000 - 1e-6) / 1000;
   for (int k = 0; k < 3; ++k) {
     CutFace at = cut;
     at.d = v;

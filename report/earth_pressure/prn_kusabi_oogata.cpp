@@ -258,7 +258,7 @@ bool OogataAtTheHeel(PrnFile& f, const WedgeCase& wc, const OogataCaseValues& v)
 // at the heel. Where the two differ (a block wall's footing puts the foot in
 // front of the heel), how d, the natural ground apart, comes from ｄ.
 void DistanceAtFaceFoot(PrnFile& f, const CDocument& doc, double d) {
-  const double s = d - doc.KiriD;
+  const double s = CutFaceShiftIn(d, doc.KiriD);
   if (std::fabs(s) < 0.0005) return;
   const bool front = s > 0;
   f.Line(

@@ -86,6 +86,12 @@ TEST(CutFace, PlacedFromTheHeel) {
     EXPECT_NEAR(c.Foot().X, r.foot, 0.000005);
     EXPECT_EQ(c.Foot().Y, 0.0);
     EXPECT_EQ(c.Measured(), r.measured);
+    // The large-block blend's d from the pressure face's start is ｄ plus the
+    // start's distance in front of the heel, and gives ｄ back.
+    EXPECT_NEAR(c.ShiftFrom(c.start), r.from - r.start, 0.000005);
+    if (r.apart) {
+      EXPECT_NEAR(c.KiriDFor(c.start, c.DistanceFrom(c.start)), r.d, 1e-12);
+    }
   }
 }
 
