@@ -331,11 +331,18 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Line("以上より、主働土圧合力は、");
   f.Empty();
   // The natural ground at d1 or further: the rule takes the embankment
-  // wedge alone, and the blend's formula, which its numbers would not give,
-  // is not printed.
-  const bool beyond = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.D1) &&
-                      (r.D1 == 0 || d >= r.D1);
-  if (!wc.k1 || beyond) {
+  // wedge alone; without a d1 the blend has no distance to scale by and
+  // takes the wedge at the heel. The blend's formula, which its numbers
+  // would not give, is not printed.
+  const bool taken = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.D1);
+  if (wc.k1 && taken && r.D1 == 0) {
+    f.Line("　　d<sub>1</sub> = #.### (m) のため、P<sub>A</sub> = P<sub>A0</sub> とする。", {r.D1});
+    PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A</sub>");
+    f.Empty();
+    f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
+    return true;
+  }
+  if (!wc.k1 || (taken && d >= r.D1)) {
     if (!wc.k1) {
       f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
     } else {

@@ -1,7 +1,8 @@
 // Where a rule, not a formula, gives a printed value, the report prints the
-// rule: the large-block blend beyond d1 takes P_A1 alone, a sum below the
-// table's digits is one force's own point, and a leaning wall's reacting
-// length at its widest back runs to the foot of its face, never past it.
+// rule: the large-block blend beyond d1 takes P_A1 alone (without a d1,
+// P_A0), a sum below the table's digits is one force's own point, and a
+// leaning wall's reacting length at its widest back runs to the foot of its
+// face, never past it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,17 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "P<sub>A</sub> = P<sub>A1</sub> とする。",
         "　　P<sub>A</sub> = 11.23 (kN/m)"},
        {"　  <math>=11.23 (kN/m)</math>"}},
+      // A large-block wall whose embankment wedge ends inside the cut-face
+      // line through the heel: d1 = 0 leaves the blend nothing to scale by
+      // and the calculation takes the wedge at the heel, P_A0 = 113.73 x
+      // sin(45 - 35) / cos(45 - 35 - 26.93 - 23.33) = 19.749 / 0.76303 =
+      // 25.88, not the embankment wedge's P_A1 26.63.
+      {"no d1 to blend by",
+       "tests/fixtures/designs/slow_plane_water_search_key_springs",
+       nullptr,
+       {"　　d<sub>1</sub> = 0.000 (m) のため、P<sub>A</sub> = P<sub>A0</sub> とする。",
+        "　　P<sub>A</sub> = 25.88 (kN/m)"},
+       {"P<sub>A</sub> = P<sub>A1</sub> とする。", "　  <math>=25.88 (kN/m)</math>"}},
       // A mixed wall whose upper wall's only horizontal force in its normal
       // case is the front water 1.470 - 1.457 = 0.013 m deep above its base
       // front: ΣH = 9.80 x 0.013^2 / 2 = 0.0008 kN/m, printed 0.00. Its
