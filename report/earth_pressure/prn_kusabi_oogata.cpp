@@ -325,7 +325,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kCalcRadToDeg});
   f.Empty();
-  f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+  f.Line("　　<math>d_1_=#.### (m)</math>", {r.Ep.D1});
   f.Empty();
   DistanceAtFaceFoot(f, doc, d);
   f.Line("以上より、主働土圧合力は、");
@@ -333,8 +333,8 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   // The natural ground at d1 or further: the rule takes the embankment
   // wedge alone, and the blend's formula, which its numbers would not give,
   // is not printed.
-  const bool beyond = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.D1) &&
-                      (r.D1 == 0 || d >= r.D1);
+  const bool beyond = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) &&
+                      IsReportNumber(r.Ep.D1) && (r.Ep.D1 == 0 || d >= r.Ep.D1);
   if (!wc.k1 || beyond) {
     if (!wc.k1) {
       f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
@@ -342,7 +342,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
       f.Line(
           "　　d = #.### (m) ≧ d<sub>1</sub> = #.### (m) のため、地山の影響を無視でき、"
           "P<sub>A</sub> = P<sub>A1</sub> とする。",
-          {d, r.D1});
+          {d, r.Ep.D1});
     }
     PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A</sub>");
     f.Empty();
@@ -355,7 +355,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   if (r.Ep.blended) {
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
+                  {d, r.Ep.D1, r.Ep.D1, K0.fPa, K1.fPa, K1.fPa});
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {wc.faceThrust.Pa, wc.unit});
