@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "document/angles.h"
 #include "document/numeric.h"
@@ -36,6 +37,20 @@ CAntRes::CAntRes() {
   kusabi_[0] = std::make_shared<CKusabiRes>();
   kusabi_[1] = std::make_shared<CKusabiRes>();
   for (int i = 0; i < 10; ++i) sSforce_[static_cast<size_t>(i)] = kSForceLabels[i];
+}
+
+void CAntRes::StartEp() {
+  EpRecord fresh;
+  fresh.thrust = Ep.thrust;
+  fresh.Ka = Ep.Ka;
+  fresh.D1 = Ep.D1;
+  fresh.ThrustH1 = Ep.ThrustH1;
+  fresh.ThrustH2 = Ep.ThrustH2;
+  fresh.Qd = Ep.Qd;
+  fresh.Qw = Ep.Qw;
+  fresh.UraBetaDeg = Ep.UraBetaDeg;
+  fresh.UraXw = Ep.UraXw;
+  Ep = std::move(fresh);
 }
 
 double CAntRes::Ann(int row, int col) const {

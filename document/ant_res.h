@@ -102,12 +102,21 @@ struct CoulombCutFace {
   std::string why;
 };
 
+// An earth pressure's resultant as the stability sums take it: Pa (kN/m), its
+// horizontal and vertical components Pah and Pav (Pah = Pa where the thrust
+// is taken wholly horizontal, Pav then 0), and its point of action (Pax, Pay)
+// in the outline's frame (m).
+struct EpThrust {
+  double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0;
+};
+
 // What a case's earth pressure was worked out on, as its chapter sets it
 // out, so the chapter prints these and works none of them out again: the
 // state and its seismic terms, the face the pressure acts on and the toe its
-// point of action is measured from, or why there is no pressure. Every run
-// of the case starts it afresh; a case the run did not reach keeps it empty
-// (all 0).
+// point of action is measured from, or why there is no pressure; and the
+// face's own terms, its coefficient, surcharges and thrust. Every run of the
+// case starts it afresh but for the face's own terms (CAntRes::StartEp); a
+// case the run did not reach keeps the rest empty (all 0).
 struct EpRecord {
   // What the run chose for the part (EpChoiceOf) and where the back ground
   // meets it: set first, so a case whose pressure failed keeps them too.
@@ -150,14 +159,25 @@ struct EpRecord {
   // (the reason the run gave the user); empty when it was, or when the run
   // did not reach the case.
   std::string reason;
-};
 
-// An earth pressure's resultant as the stability sums take it: Pa (kN/m), its
-// horizontal and vertical components Pah and Pav (Pah = Pa where the thrust
-// is taken wholly horizontal, Pav then 0), and its point of action (Pax, Pay)
-// in the outline's frame (m).
-struct EpThrust {
-  double Pa = 0, Pah = 0, Pav = 0, Pax = 0, Pay = 0;
+  // The face's own terms. A run sets or clears each where its mechanism
+  // reaches it and leaves the others as they were (CAntRes::StartEp).
+  //
+  // The thrust on the face as the case's mechanism gave it
+  // (CAntRes::FaceThrust): all 0 where the case has no earth pressure.
+  EpThrust thrust;
+  double Ka = 0;
+  double D1 = 0;
+  // The lower wall of a mixed wall: the height of its back and of the soil
+  // above it that placed its thrust (the wedge's point of action).
+  double ThrustH1 = 0;
+  double ThrustH2 = 0;
+  double Qd = 0;
+  double Qw = 0;
+  // The Coulomb coefficient's backfill slope i (degrees) and the virtual
+  // distance of a trapezoidal embankment's load.
+  double UraBetaDeg = 0;
+  double UraXw = 0;
 };
 
 // One force of the stability sums: V at x, H at y (outline coordinates).
@@ -262,9 +282,10 @@ class CAntRes {
   //
   // The thrust on the face as the case's mechanism gave it, which what sets
   // out the earth pressure on the face shows: all 0 where the case has no
-  // earth pressure. Held here and nowhere else.
-  const EpThrust& FaceThrust() const { return faceThrust_; }
-  EpThrust& FaceThrust() { return faceThrust_; }
+  // earth pressure. Held in the face's record (EpRecord::thrust) and nowhere
+  // else.
+  const EpThrust& FaceThrust() const { return Ep.thrust; }
+  EpThrust& FaceThrust() { return Ep.thrust; }
   // Which mechanism governs the case: the face until the second slip plane's
   // sliding safety comes out the lower (the only place this is held).
   CaseMechanism Governing() const { return governing_; }
@@ -282,22 +303,14 @@ class CAntRes {
   // (SecondPlaneRecord::planeThrust). Marking the case not computable makes
   // its Pa, Pah and Pav kNullBox where it is held.
   const EpThrust& GoverningThrust() const {
-    return PlaneGoverns() ? SecondPlane.planeThrust : faceThrust_;
+    return PlaneGoverns() ? SecondPlane.planeThrust : Ep.thrust;
   }
-  EpThrust& GoverningThrust() { return PlaneGoverns() ? SecondPlane.planeThrust : faceThrust_; }
-  double Ka = 0;
-  double D1 = 0;
-  // The lower wall of a mixed wall: the height of its back and of the soil
-  // above it that placed its thrust (the wedge's point of action).
-  double ThrustH1 = 0;
-  double ThrustH2 = 0;
-  double Qd = 0;
-  double Qw = 0;
-  // The Coulomb coefficient's backfill slope i (degrees) and the virtual
-  // distance of a trapezoidal embankment's load.
-  double UraBetaDeg = 0;
-  double UraXw = 0;
-  EpRecord Ep;                    // the face and seismic terms the earth pressure took
+  EpThrust& GoverningThrust() { return PlaneGoverns() ? SecondPlane.planeThrust : Ep.thrust; }
+  // Starts the earth pressure's record afresh for a run of the case. The
+  // face's own terms (EpRecord::thrust .. UraXw) stay as an earlier run left
+  // them until this run sets or clears them.
+  void StartEp();
+  EpRecord Ep;                    // the face's and seismic terms the earth pressure took
   SecondPlaneRecord SecondPlane;  // the second slip plane, where the face is flatter
   // Why the ground spring model left the reaction not worked out, in the
   // calculation's words; empty when it was worked out (in memory only).
@@ -463,7 +476,6 @@ class CAntRes {
   double Kd() const { return 0.56; }
 
  private:
-  EpThrust faceThrust_;
   CaseMechanism governing_ = CaseMechanism::kFace;
   double ann_[3][3]{};
   std::array<std::shared_ptr<CKusabiRes>, 2> kusabi_;

@@ -193,15 +193,15 @@ std::string ResultsDigest(const CDocument& doc) {
       h.Add(r->SecondPlane.FsFace);
       h.Add(r->SecondPlane.psiRad);
       for (double v :
-           {r->Ka,       r->D1,       r->Qd,   r->Qw,           r->Pwf,          r->Pwb,
-            r->FuryokuV, r->YouatsuV, r->SgmV, r->SgmH,         r->SgmMr,        r->SgmMo,
-            r->Breadth,  r->Fm,       r->Fma,  r->Xh,           r->Xd,           r->Ha,
-            r->D,        r->E,        r->Ea,   r->Qmax,         r->Qmin,         r->Kv,
-            r->Ks,       r->Kt,       r->dx,   r->dy,           r->l1,           r->l2,
-            r->thet,     r->Qt,       r->Qv,   r->Qh,           r->qtu,          r->qtl,
-            r->Fs,       r->Fsa,      r->Hu,   r->Q1,           r->Q2,           r->Q3,
-            r->fB,       r->Fba,      r->Qu,   r->Qa,           r->Eta,          r->Alpha,
-            r->Beta,     r->Kappa,    r->Q,    r->ThrustLine.d, r->ThrustLine.V, r->SijiOmg})
+           {r->Ep.Ka,    r->Ep.D1,    r->Ep.Qd, r->Ep.Qw,        r->Pwf,          r->Pwb,
+            r->FuryokuV, r->YouatsuV, r->SgmV,  r->SgmH,         r->SgmMr,        r->SgmMo,
+            r->Breadth,  r->Fm,       r->Fma,   r->Xh,           r->Xd,           r->Ha,
+            r->D,        r->E,        r->Ea,    r->Qmax,         r->Qmin,         r->Kv,
+            r->Ks,       r->Kt,       r->dx,    r->dy,           r->l1,           r->l2,
+            r->thet,     r->Qt,       r->Qv,    r->Qh,           r->qtu,          r->qtl,
+            r->Fs,       r->Fsa,      r->Hu,    r->Q1,           r->Q2,           r->Q3,
+            r->fB,       r->Fba,      r->Qu,    r->Qa,           r->Eta,          r->Alpha,
+            r->Beta,     r->Kappa,    r->Q,     r->ThrustLine.d, r->ThrustLine.V, r->SijiOmg})
         h.Add(v);
       for (int k = 0; k < 2; ++k) AddWedge(h, r->Kusabi(k));
       AddWedge(h, r->SecondPlane.wedge);

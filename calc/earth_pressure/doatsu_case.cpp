@@ -114,7 +114,7 @@ namespace {
 // A case without an earth pressure shows none (the caller marks it).
 void ClearPressure(CAntRes& r) {
   r.FaceThrust() = EpThrust{};
-  r.Ka = 0;
+  r.Ep.Ka = 0;
 }
 
 // The coefficient of a triangular pressure over the height H whose part
@@ -140,9 +140,10 @@ void StoreThrust(double Pa, double psi, bool horizontal, const DPoint& at, CAntR
 
 // A run of the case starts its record afresh with the state, its seismic
 // terms and the toe the point is measured from: the upper wall of a mixed
-// wall (part 0) is checked on its own base.
+// wall (part 0) is checked on its own base. The face's own terms are the
+// run's to set or clear as its mechanism reaches them.
 void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
-  r.Ep = EpRecord{};
+  r.StartEp();
   // The second slip plane is the run's to work again once the face has its.
   r.StartSecondPlane();
   r.Ep.chosen = EpChoiceOf(doc, c.part);
@@ -195,16 +196,16 @@ void StoreCoulombTerms(const CoulombResult& c, CAntRes& r) {
     e.deltaKaDeg = c.deltaKaDeg;
   }
   if (!std::isfinite(c.Qd) || !std::isfinite(c.Qw)) return;
-  r.Qd = c.Qd;
-  r.Qw = c.Qw;
-  r.UraBetaDeg = c.betaDeg;
-  r.UraXw = c.xw;
+  r.Ep.Qd = c.Qd;
+  r.Ep.Qw = c.Qw;
+  r.Ep.UraBetaDeg = c.betaDeg;
+  r.Ep.UraXw = c.xw;
 }
 
 // The Coulomb result: coefficients and pressure at (x, y).
 void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& r) {
   StoreCoulombTerms(c, r);
-  r.Ka = c.Ka;
+  r.Ep.Ka = c.Ka;
   StoreThrust(c.Pa, psi, horizontal, {c.x, c.y}, r);
 }
 
@@ -212,9 +213,9 @@ void StoreCoulomb(const CoulombResult& c, double psi, bool horizontal, CAntRes& 
 // formula or a wedge kept.
 void StoreNoPressure(CAntRes& r) {
   ClearPressure(r);
-  r.Qd = r.Qw = r.UraBetaDeg = r.UraXw = 0;
-  r.D1 = 0;
-  r.ThrustH1 = r.ThrustH2 = 0;
+  r.Ep.Qd = r.Ep.Qw = r.Ep.UraBetaDeg = r.Ep.UraXw = 0;
+  r.Ep.D1 = 0;
+  r.Ep.ThrustH1 = r.Ep.ThrustH2 = 0;
   r.SetKusabi(0, nullptr);
   r.SetKusabi(1, nullptr);
 }
@@ -430,13 +431,13 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
   if (chosen.mechanism != EpMechanism::kCoulomb) {
     EpDriverResult e = CalcWedgeMechanism(doc, chosen.mechanism, in, K);
     if (chosen.mechanism == EpMechanism::kWedgeLargeBlock) {
-      r.D1 = e.d1;
+      r.Ep.D1 = e.d1;
       r.Ep.dist = e.dist;
     }
     trials = std::move(e.trials);
     st = StoreWedgePressure(e.status, K, e, chosen.horizontal, r);
     if (!st) return st;
-    r.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb);
+    r.Ep.Ka = BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb);
     return st;
   }
 
@@ -494,7 +495,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, UpperWa
         PaU = 0;
         return st;
       }
-      r.Ka =
+      r.Ep.Ka =
           e.Pa != 0 ? BackCalculatedKa(e.Pa, WholeWallKaHeight(doc, g.pts, g.n), 0, doc.Gamb) : 0.0;
       alphaU = AngleWedge(K)->fAlpha;
     } else {
@@ -539,13 +540,13 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, UpperWa
   trials = std::move(e.trials);
   st = StoreWedgePressure(e.status, K, e, false, r);
   if (!st) return st;
-  r.ThrustH1 = e.h1;
-  r.ThrustH2 = e.h2;
+  r.Ep.ThrustH1 = e.h1;
+  r.Ep.ThrustH2 = e.h2;
   // The soil behind the upper wall stands on the lower wall too: its thrust is
   // the part of a triangle over the whole height H below the upper back h2
   // (the distribution its point of application assumes). Taken over the
   // lower back h1 alone, that overburden would read as the coefficient.
-  r.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, e.h1 + e.h2, e.h2, doc.Gamb) : 0.0;
+  r.Ep.Ka = e.Pa != 0 ? BackCalculatedKa(e.Pa, e.h1 + e.h2, e.h2, doc.Gamb) : 0.0;
   return st;
 }
 
@@ -699,7 +700,7 @@ void RecordBackCalculated(CSecDoatsuRes* rec, const CDocument& doc, const SecDoa
   const GroundOutline g = BackGroundOutline(doc, 0, in.wall, 0);
   if (!g.status) return;
   RecordWedge(rec, SecMethod::kBackCalculated, K, Pa, H);
-  rec->Ka = res->Ka;
+  rec->Ka = res->Ep.Ka;
   // The face's own pressure, which the coefficient was worked back from,
   // also where a second slip plane takes the case.
   rec->PaWhole = res->FaceThrust().Pa;
@@ -816,7 +817,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
     } else {
       st = WholeWallWedge(doc, cas, K);
       if (!st) return WholeWallNoneOr(in, st, rec);
-      Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
+      Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ep.Ka, doc.Gamb, H);
       ya = y + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
       RecordBackCalculated(rec, doc, in, K, Pa, H);
@@ -864,7 +865,7 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
     } else {
       st = WholeWallWedge(doc, cas, K);
       if (!st) return WholeWallNoneOr(in, st, rec);
-      Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ka, doc.Gamb, H);
+      Pa = BackCalculatedPa(doc.AntRes(0, cas)->Ep.Ka, doc.Gamb, H);
       ya = std::max(y, pts[0].Y) + H / 3;
       x = InterpolateX(pts[0], pts[1], ya);
       RecordBackCalculated(rec, doc, in, K, Pa, H);

@@ -211,7 +211,7 @@ StabStatus CalcSiryokusen(CDocument& doc, int32_t cas, const ThrustLineOutlines&
 
   // The trials keep the actual wall's coefficient and surcharge terms; the
   // height is put back however the search ends.
-  const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
+  const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ep.Ka, r.Ep.Qd, r.Ep.Qw};
   const bool mixed = IsMixed(doc.Wall());
   double& height = MasonryHeight(doc);
   HeightRestore restore(height);
@@ -274,7 +274,7 @@ ThrustLinePoint GetSiryokuPos(CDocument& doc, int32_t cas, CAntRes& r, double y,
 
 ThrustLinePoint GetSiryokuPos(CDocument& doc, int32_t cas, const KutaiOutline& o, CAntRes& r,
                               double y, const ThrustLineForceFn& forces) {
-  const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ka, r.Qd, r.Qw};
+  const std::optional<HeldCoefficients> held = HeldCoefficients{r.Ep.Ka, r.Ep.Qd, r.Ep.Qw};
   const double yy = y + BaseY(doc, o);
   ThrustLineSums s;
   StabStatus st;

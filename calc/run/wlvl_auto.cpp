@@ -141,9 +141,9 @@ std::string CauseText(const std::string& cause, const std::vector<const FailedLe
 std::optional<std::pair<std::string, double>> BlendReason(const CAntRes& r) {
   const EpRecord& ep = r.Ep;
   if (!ep.chosen || ep.chosen->mechanism != EpMechanism::kWedgeLargeBlock || ep.reason.empty() ||
-      !(r.D1 > 0) || !OogataBlends(ep.dist, r.D1))
+      !(r.Ep.D1 > 0) || !OogataBlends(ep.dist, r.Ep.D1))
     return std::nullopt;
-  return std::pair{ep.reason, r.D1 - ep.dist};
+  return std::pair{ep.reason, r.Ep.D1 - ep.dist};
 }
 
 void NoteSampleFailure(SampleFailures& f, FailedLevel level,

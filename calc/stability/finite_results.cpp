@@ -46,10 +46,6 @@ const struct {
   const char* name;
   double CAntRes::*member;
 } kPlain[] = {
-    NORVA_PLAIN(Ka),
-    NORVA_PLAIN(D1),
-    NORVA_PLAIN(Qd),
-    NORVA_PLAIN(Qw),
     NORVA_PLAIN(Pwf),
     NORVA_PLAIN(Pwfy),
     NORVA_PLAIN(Pwb),
@@ -130,6 +126,18 @@ const struct {
 };
 #undef NORVA_PLAIN
 
+// The face's own terms the sweep takes (EpRecord), under their own names,
+// first after the thrust.
+const struct {
+  const char* name;
+  double EpRecord::*member;
+} kFacePlain[] = {
+    {"Ka", &EpRecord::Ka},
+    {"D1", &EpRecord::D1},
+    {"Qd", &EpRecord::Qd},
+    {"Qw", &EpRecord::Qw},
+};
+
 const struct {
   const char* name;
   double EpThrust::*member;
@@ -180,6 +188,7 @@ void ForEachResultNumber(CAntRes& r, const ResultNumberVisit& visit) {
   s.SetPrefix("GoverningThrust.");
   for (const auto& f : kThrustPlain) s.Value(f.name, r.GoverningThrust().*f.member);
   s.SetPrefix("");
+  for (const auto& f : kFacePlain) s.Value(f.name, r.Ep.*f.member);
   for (const auto& f : kPlain) s.Value(f.name, r.*f.member);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) s.Indexed("Ann", r, &CAntRes::Ann, &CAntRes::SetAnn, i, j);

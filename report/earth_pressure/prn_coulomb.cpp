@@ -40,17 +40,17 @@ CoulombPressures CoulombPressuresOf(const CDocument& doc, int32_t i) {
   const CAntRes none;
   const CAntRes& t = TermsOf(r, none);
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai * kCalcDegToRad, beta = t.UraBetaDeg * kCalcDegToRad;
+  const double phi = doc.Fai * kCalcDegToRad, beta = t.Ep.UraBetaDeg * kCalcDegToRad;
   const double th = e.state != 0 ? e.thetaRad : 0.0;
   p.zeroA = CoulombASineZero(phi, beta, th);
   p.A = CoulombA(phi, e.deltaKaDeg * kCalcDegToRad, e.alphaRad, beta, th)
             .value_or(std::numeric_limits<double>::quiet_NaN());
-  const double Ka = r.Ka;
+  const double Ka = r.Ep.Ka;
   CoulombLoad load;
   load.H = e.H;
   load.hw = e.hw;
-  load.Qd = t.Qd;
-  load.Qw = t.Qw;
+  load.Qd = t.Ep.Qd;
+  load.Qw = t.Ep.Qw;
   load.Ka = Ka;
   load.gam = doc.Gamb;
   load.gamd = doc.Gambd;
@@ -343,7 +343,7 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& 
   f.Line("<FOOTER>");
   f.Line("<TL=11, SROW=##, SCOL=0, EROW=##, ECOL=5>", {sum, sum});
   f.Line("<TD SROW=##, SCOL=0>Σ</TD>", {sum});
-  f.Line("<TD SROW=##, SCOL=4>##.##</TD>", {sum, r.Qd});
+  f.Line("<TD SROW=##, SCOL=4>##.##</TD>", {sum, r.Ep.Qd});
   f.Line("</FOOTER>");
   f.Line("</TABLE>");
   PrnBlockClose(f);
@@ -352,7 +352,7 @@ void SurchargeTable(PrnFile& f, const CDocument& doc, int32_t i, const CAntRes& 
 
 // The trapezoidal embankment converted over the face of the stored result r.
 void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
-  const double X = r.UraXw, H = r.Ep.H;
+  const double X = r.Ep.UraXw, H = r.Ep.H;
   const double iw = JyousaiCoef(X, H);
   f.Line("<indent no=1>");
   f.Line("換算盛土荷重");
@@ -386,7 +386,7 @@ void EmbankmentConversion(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   f.Line("　　換算等分布荷重");
   f.Line("　　　<math>q_w_=γ･H_0_･I_w_=##.##×#.###×#.####</math>", {doc.Gamb, doc.UraH0, iw});
   f.Empty();
-  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {r.Qw, kForceUnit});
+  f.Line("　　　  <math>=##.## (@/m^2^)</math>", {r.Ep.Qw, kForceUnit});
   if (r.Ep.steepEmbankment) {
     f.Empty();
     PrnSteepEmbankmentSlope(f, doc, *r.Ep.steepEmbankment, r.Ep.state != 0 ? r.Ep.thetaRad : 0.0);
@@ -411,7 +411,7 @@ void PrnDoatsuCoulombCase(PrnFile& f, const CDocument& doc, int32_t i,
     f.Empty();
     return PrnWedgeCaseUnexplained(f, *r);
   }
-  if (formed && r->Qd > 0) SurchargeTable(f, doc, i, *r);
+  if (formed && r->Ep.Qd > 0) SurchargeTable(f, doc, i, *r);
   if (formed && doc.Backfill() == BackfillSurface::kTrapezoid) EmbankmentConversion(f, doc, *r);
   PrnDoatsuCoulombPressure(f, doc, i);
 }
@@ -435,7 +435,7 @@ std::string SlopeAbovePhi(double i, double phi) { return SlopeAbove(i, phi, "φ"
 void Coefficient(PrnFile& f, const CDocument& doc, const CAntRes& t, const CoulombPressures& p,
                  double Ka) {
   const EpRecord& e = t.Ep;
-  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.UraBetaDeg;
+  const double phi = doc.Fai, d = e.deltaKaDeg, iDeg = t.Ep.UraBetaDeg;
   const double a = e.alphaRad * kCalcRadToDeg, absA = std::fabs(e.alphaRad) * kCalcRadToDeg,
                th = e.thetaRad * kCalcRadToDeg;
   const char* sign = PrnSign(e.alphaRad, true);
@@ -686,7 +686,7 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   const std::string& unit = kForceUnit;
   const bool horizontal = CaseEpChoice(doc, 0, i).horizontal;
   const CoulombPressures p = CoulombPressuresOf(doc, i);
-  const double Ka = r.Ka, H = t.Ep.H, hw = t.Ep.hw;
+  const double Ka = r.Ep.Ka, H = t.Ep.H, hw = t.Ep.hw;
   const double a = t.Ep.alphaRad * kCalcRadToDeg, delta = t.Ep.deltaDeg;
   Coefficient(f, doc, t, p, Ka);
   const std::string res2 = "　　<math>&nbsp;&nbsp;&nbsp;=##.##&nbsp;(@/m^2^)</math>";
@@ -705,8 +705,8 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     PrnBlockClose(f);
   };
   block("土圧作用面の上端での土圧", "　　<math>P_1_=K_A_･(q_d_+q_w_)</math>",
-        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Qd, t.Qw}, res2, p.P1,
-        [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
+        "　　<math>&nbsp;&nbsp;&nbsp;=##.####×(##.##+##.##)</math>", {Ka, t.Ep.Qd, t.Ep.Qw}, res2,
+        p.P1, [&] { PrnEmbankmentLoadLegend(f, doc, "　　"); });
   block("水位面での土圧", "　　<math>P_2_=P_1_+K_A_･γ･(H－h_w_)</math>",
         "　　<math>&nbsp;&nbsp;&nbsp;=##.##+##.####×##.##×(##.###－##.###)</math>",
         {p.P1, Ka, doc.Gamb, H, hw}, res2, p.P2);

@@ -325,7 +325,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Line("地山の影響を無視できる距離d<sub>1</sub>は、ω<sub>A</sub>=#.###°より、",
          {K0.fOmega * kCalcRadToDeg});
   f.Empty();
-  f.Line("　　<math>d_1_=#.### (m)</math>", {r.D1});
+  f.Line("　　<math>d_1_=#.### (m)</math>", {r.Ep.D1});
   f.Empty();
   DistanceAtFaceFoot(f, doc, d);
   f.Line("以上より、主働土圧合力は、");
@@ -334,22 +334,23 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   // wedge alone; without a d1 the blend has no distance to scale by and
   // takes the wedge at the heel. The blend's formula, which its numbers
   // would not give, is not printed.
-  const bool taken = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.D1);
-  if (wc.k1 && taken && r.D1 == 0) {
-    f.Line("　　d<sub>1</sub> = #.### (m) のため、P<sub>A</sub> = P<sub>A0</sub> とする。", {r.D1});
+  const bool taken = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.Ep.D1);
+  if (wc.k1 && taken && r.Ep.D1 == 0) {
+    f.Line("　　d<sub>1</sub> = #.### (m) のため、P<sub>A</sub> = P<sub>A0</sub> とする。",
+           {r.Ep.D1});
     PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A</sub>");
     f.Empty();
     f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
     return true;
   }
-  if (!wc.k1 || (taken && d >= r.D1)) {
+  if (!wc.k1 || (taken && d >= r.Ep.D1)) {
     if (!wc.k1) {
       f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
     } else {
       f.Line(
           "　　d = #.### (m) ≧ d<sub>1</sub> = #.### (m) のため、地山の影響を無視でき、"
           "P<sub>A</sub> = P<sub>A1</sub> とする。",
-          {d, r.D1});
+          {d, r.Ep.D1});
     }
     PrnKusabiNoPull(f, K0.fPa, "　　", "P<sub>A</sub>");
     f.Empty();
@@ -362,7 +363,7 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   if (r.Ep.blended) {
     PrnSignedLine(f,
                   "　  <math>=<sqrt>1-{(#.###-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
-                  {d, r.D1, r.D1, K0.fPa, K1.fPa, K1.fPa});
+                  {d, r.Ep.D1, r.Ep.D1, K0.fPa, K1.fPa, K1.fPa});
     f.Empty();
   }
   f.Line("　  <math>=##.## (@/m)</math>", {wc.faceThrust.Pa, wc.unit});

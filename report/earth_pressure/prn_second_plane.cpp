@@ -231,10 +231,10 @@ void Embankment(PrnFile& f, const CDocument& doc, const SecondPlaneRecord& sp, d
 void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   const double th = r.Ep.state != 0 ? r.Ep.thetaRad : 0.0;
-  const double phi = sp.deltaRad, beta = r.UraBetaDeg / kCalcRadToDeg;
+  const double phi = sp.deltaRad, beta = r.Ep.UraBetaDeg / kCalcRadToDeg;
   const std::optional<double> A = CoulombA(phi, phi, sp.psiRad, beta, th);
   const double a = sp.psiRad * kCalcRadToDeg, d = sp.deltaRad * kCalcRadToDeg,
-               t = th * kCalcRadToDeg, i = r.UraBetaDeg;
+               t = th * kCalcRadToDeg, i = r.Ep.UraBetaDeg;
   f.Line("　　K<sub>A</sub>' = cos<sup>2</sup>(φ－α'－θ)");
   f.Line("　　　　　／(cosθ･cos<sup>2</sup>α'･cos(α'＋δ'＋θ)･(1＋A)<sup>2</sup>)");
   // A slope beyond φ − θ has its sine taken as 0, as the face's section says.

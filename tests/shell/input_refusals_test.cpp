@@ -171,7 +171,7 @@ TEST_F(InputRefusalsTest, ASlopeEqualToPhiIsNotToldAsAbovePhi) {
   for (int32_t c = 0; c < 2; ++c) {
     const std::shared_ptr<CAntRes> r = doc->AntRes(0, c);
     ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->Ka, expected[c], 5e-7) << "case " << c;
+    EXPECT_NEAR(r->Ep.Ka, expected[c], 5e-7) << "case " << c;
   }
 }
 

@@ -88,7 +88,7 @@ std::string ActiveCoefficientNote(const CAntRes& r) {
 
 ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
   ThrustLinePage p;
-  p.Ka = r.Ka;
+  p.Ka = r.Ep.Ka;
   p.kaNote = ActiveCoefficientNote(r);
   p.Xh = r.Xh;
   p.Xd = r.Xd;
@@ -276,7 +276,7 @@ namespace {
 void AddAdoptedBoxes(DoatsuBoxes& d, const CAntRes& r, int first) {
   const EpThrust& P = r.FaceThrust();
   d.boxes.push_back({first, P.Pa});
-  d.boxes.push_back({first + 1, r.Ka});
+  d.boxes.push_back({first + 1, r.Ep.Ka});
   d.kaBox = first + 1;
   d.kaNote = ActiveCoefficientNote(r);
   d.boxes.push_back({first + 2, P.Pav});

@@ -154,7 +154,7 @@ TEST(CutFaceReach, LargeBlockTakesTheHeelWedgeOnlyWhereTheBlendNeedsIt) {
       const std::shared_ptr<CAntRes> r = d->AntRes(0, i);
       ASSERT_TRUE(r && r->Kusabi(0));
       EXPECT_FALSE(r->Kusabi(1));
-      EXPECT_GE(r->Ep.dist, r->D1);
+      EXPECT_GE(r->Ep.dist, r->Ep.D1);
       EXPECT_EQ(r->GoverningThrust().Pa, KusabiAdoptedPa(r->Kusabi(0)->fPa));
     }
   };

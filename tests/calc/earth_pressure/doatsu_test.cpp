@@ -70,9 +70,9 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   // Qd = 10 (Iw = 1 at the wall). Pa = Ka (Qd H + gamma H^2 / 2) = Ka * 184,
   // moment Ka (10*4*2 + 144*4/3) = Ka * 272.
-  EXPECT_NEAR(r.Qd, 10, 1e-12);
-  EXPECT_EQ(r.Qw, 0);
-  EXPECT_NEAR(r.Ka, kKa30_20, 1e-6);
+  EXPECT_NEAR(r.Ep.Qd, 10, 1e-12);
+  EXPECT_EQ(r.Ep.Qw, 0);
+  EXPECT_NEAR(r.Ep.Ka, kKa30_20, 1e-6);
   EXPECT_NEAR(r.GoverningThrust().Pa, kKa30_20 * 184, 1e-4);
   EXPECT_NEAR(r.GoverningThrust().Pay, 272.0 / 184.0, 1e-9);
   EXPECT_NEAR(r.GoverningThrust().Pax, 2, 1e-12);
@@ -85,7 +85,7 @@ TEST(CalcDoatsuCase, CoulombWithSurchargeByHand) {
   d->AutoPos = 2;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   const double iw = 1.25 - 2 / 3.14159265358979 * (1.25 * std::atan(0.5) + 0.5);
-  EXPECT_NEAR(r.Qd, 10 * iw, 1e-12);
+  EXPECT_NEAR(r.Ep.Qd, 10 * iw, 1e-12);
   // Line of thrust: the whole resultant horizontal.
   d->nTentou = 3;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
@@ -98,14 +98,14 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   d->Doatsu = 0;
   CAntRes r;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d), .state = 1}, r));
-  EXPECT_NEAR(r.Ka, kKa30_15_kh02, 1e-6);
+  EXPECT_NEAR(r.Ep.Ka, kKa30_15_kh02, 1e-6);
   EXPECT_NEAR(r.GoverningThrust().Pa, kKa30_15_kh02 * 144, 2e-4);
   EXPECT_NEAR(r.GoverningThrust().Pah, r.GoverningThrust().Pa * std::cos(15 * kD), 1e-12);
   // Slope 1:1.5 (33.69 deg > phi): delta = phi, C = 1, Ka = cos(phi).
   d->UragomeType = 1;
   d->UraN = 1.5;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-  EXPECT_NEAR(r.Ka, std::cos(30 * kD), 1e-12);
+  EXPECT_NEAR(r.Ep.Ka, std::cos(30 * kD), 1e-12);
   // Trapezoid embankment: Qw = H0 gamma Iw(X1 + X2/2).
   d->UragomeType = 2;
   d->UraH0 = 1;
@@ -114,7 +114,7 @@ TEST(CalcDoatsuCase, CoulombSeismicAndSlope) {
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   const double t = 0.5;
   const double iw = (1 + t * t) - 2 / 3.14159265358979 * ((1 + t * t) * std::atan(t) + t);
-  EXPECT_NEAR(r.Qw, 18 * iw, 1e-12);
+  EXPECT_NEAR(r.Ep.Qw, 18 * iw, 1e-12);
 }
 
 // The case keeps the backfill terms its coefficient took, for the report to
@@ -136,8 +136,8 @@ TEST(CalcDoatsuCase, CoulombKeepsTheBackfillTerms) {
     d->UraX2 = 2;
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-    EXPECT_NEAR(r.UraBetaDeg, b.beta, 5e-7);
-    EXPECT_NEAR(r.UraXw, b.xw, 1e-12);
+    EXPECT_NEAR(r.Ep.UraBetaDeg, b.beta, 5e-7);
+    EXPECT_NEAR(r.Ep.UraXw, b.xw, 1e-12);
   }
 }
 
@@ -271,7 +271,7 @@ TEST(CalcDoatsuCase, TrialWedgeReproducesCoulomb) {
     // Trial wedge: point at a third of the face, Ka back-calculated.
     EXPECT_NEAR(r.GoverningThrust().Pay, 4.0 / 3.0, 1e-12);
     EXPECT_NEAR(r.GoverningThrust().Pax, 2, 1e-12);
-    EXPECT_NEAR(r.Ka, 2 * r.GoverningThrust().Pa / (16 * 18), 1e-12);
+    EXPECT_NEAR(r.Ep.Ka, 2 * r.GoverningThrust().Pa / (16 * 18), 1e-12);
     ASSERT_TRUE(r.Kusabi(0));
     EXPECT_FALSE(r.Kusabi(1));
     const double psi = (c.state == 0 ? 20 : 15) * kD;
@@ -385,7 +385,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
       d->UraHd = drop;
       CAntRes r;
       r.FaceThrust().Pa = 12;
-      r.Qd = 3;
+      r.Ep.Qd = 3;
       r.Ep.reason = "an earlier run's";
       StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
       EXPECT_EQ(static_cast<bool>(st), drop == 4.0);
@@ -395,7 +395,7 @@ TEST(CalcDoatsuCase, BackFaceWithoutHeight) {
       EXPECT_EQ(r.Ep.reason, st.reason);
       EXPECT_EQ(r.GoverningThrust().Pa, 0);
       EXPECT_EQ(r.GoverningThrust().Pah, 0);
-      EXPECT_EQ(r.Qd, 0);
+      EXPECT_EQ(r.Ep.Qd, 0);
       EXPECT_FALSE(r.Kusabi(0));
     }
   }
@@ -526,7 +526,7 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   ASSERT_TRUE(r.Kusabi(1));
   // d1 from the embankment wedge's far end against the cut line 1:0.5.
   const auto& k0 = *r.Kusabi(0);
-  EXPECT_NEAR(r.D1, (k0.fCrossX - 2) - (k0.fCrossY - 0) * 0.5, 1e-12);
+  EXPECT_NEAR(r.Ep.D1, (k0.fCrossX - 2) - (k0.fCrossY - 0) * 0.5, 1e-12);
   EXPECT_NEAR(k0.fPa, kKa30_20 * 144, 1e-4 * k0.fPa);
   // d = 0: the wedge at the natural-ground angle with the backfill's phi.
   EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
@@ -538,7 +538,7 @@ TEST(CalcDoatsuCase, LargeBlockBlend) {
   EXPECT_EQ(r.Ep.chosen->mechanism, EpMechanism::kWedgeLargeBlock);
   EXPECT_TRUE(r.Ep.blended);
   // Half way to d1.
-  const double d1 = r.D1;
+  const double d1 = r.Ep.D1;
   d->KiriD = d1 / 2;
   ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
   EXPECT_NEAR(r.GoverningThrust().Pa,
@@ -686,7 +686,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   CAntRes r0, r1;
   UpperWallHandover upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
-  EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
+  EXPECT_NEAR(r0.Ep.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.GoverningThrust().Pa, 0.3405776 * 111, 1e-4);
   EXPECT_NEAR(r0.GoverningThrust().Pay, 2 + 126.0 / 111.0, 1e-9);
   EXPECT_NEAR(r0.GoverningThrust().Pax, 1 - 0.1 * 126.0 / 111.0,
@@ -704,7 +704,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   CAntRes rs;
   UpperWallHandover seismic;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .state = 1}, seismic, rs));
-  EXPECT_NEAR(rs.Ka, 0.5004343, 1e-6);
+  EXPECT_NEAR(rs.Ep.Ka, 0.5004343, 1e-6);
   EXPECT_NEAR(rs.Ep.thetaRad, std::atan(0.2), 1e-15);
 
   // The lower wall always takes the trial wedge and carries the thrust.
@@ -714,7 +714,7 @@ TEST(MixedWall, CoulombUpperHandsItsThrustDown) {
   EXPECT_EQ(r1.Kusabi(0)->fPaU, upper.Pa);
   EXPECT_EQ(r1.Kusabi(0)->fAlphaU, upper.alpha);
   // Coefficient of the part of a triangle over H 5 below h2 3: 2 Pa / (18 (25 - 9)).
-  EXPECT_NEAR(r1.Ka, 2 * r1.GoverningThrust().Pa / (16 * 18), 1e-12);
+  EXPECT_NEAR(r1.Ep.Ka, 2 * r1.GoverningThrust().Pa / (16 * 18), 1e-12);
   EXPECT_EQ(d->TempFile("KUSABI010"), r1.Kusabi(0)->TempFile);
 }
 
@@ -734,7 +734,7 @@ TEST(MixedWall, CoulombUpperTakesItsOwnBackFace) {
   UpperWallHandover upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(upper.alpha, std::atan(0.1), 1e-15);
-  EXPECT_NEAR(r0.Ka, 0.3405776, 1e-6);
+  EXPECT_NEAR(r0.Ep.Ka, 0.3405776, 1e-6);
   EXPECT_NEAR(r0.Ep.alphaRad, std::atan(0.1), 1e-15);
   const std::optional<double> a = MxwUpperThrustAngle(*d, wall, r0);
   ASSERT_TRUE(a);
@@ -831,15 +831,15 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   UpperWallHandover upper;
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall}, upper, r0));
   EXPECT_NEAR(r0.GoverningThrust().Pa, kKa30_20 * 81, 1e-4 * r0.GoverningThrust().Pa);
-  EXPECT_NEAR(r0.Ka, kKa30_20, 1e-5);
+  EXPECT_NEAR(r0.Ep.Ka, kKa30_20, 1e-5);
   ASSERT_TRUE(RunCaseMxw(*d, {.wall = wall, .part = 1}, upper, r1));
   EXPECT_NEAR(r1.GoverningThrust().Pa, kKa30_20 * 144, 1e-4 * r1.GoverningThrust().Pa);
-  EXPECT_NEAR(r1.Ka, kKa30_20, 1e-5);
-  EXPECT_LT(r1.Ka, 1);
+  EXPECT_NEAR(r1.Ep.Ka, kKa30_20, 1e-5);
+  EXPECT_LT(r1.Ep.Ka, 1);
   // The heights that placed the thrust, kept for the report: the lower back
   // 5 − 3 = 2 m under the 3 m of soil behind the upper wall.
-  EXPECT_NEAR(r1.ThrustH1, 2, 1e-12);
-  EXPECT_NEAR(r1.ThrustH2, 3, 1e-12);
+  EXPECT_NEAR(r1.Ep.ThrustH1, 2, 1e-12);
+  EXPECT_NEAR(r1.Ep.ThrustH2, 3, 1e-12);
 }
 
 TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
@@ -939,7 +939,7 @@ TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {
   EXPECT_EQ(f.status.reason, kEpReasonNoWedgeRecord);
   EXPECT_EQ(f.PH, 0);
   ASSERT_TRUE(RunCase(*d, {.wall = wall}, *d->AntRes(0, 0)));
-  d->AntRes(0, 0)->Ka = 0.3;
+  d->AntRes(0, 0)->Ep.Ka = 0.3;
   f = CalcSecDoatsu(*d, {.wall = wall, .y = y, .thrust = thrust});
   ASSERT_TRUE(f);
   EXPECT_NEAR(f.PH, 0.3 * 81 * std::cos(20 * kD), 1e-9);

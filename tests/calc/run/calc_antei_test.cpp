@@ -758,7 +758,7 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
                                   &r.GoverningThrust().Pah,
                                   &r.GoverningThrust().Pav,
                                   &r.GoverningThrust().Pay,
-                                  &r.Ka,
+                                  &r.Ep.Ka,
                                   &r.SgmV,
                                   &r.SgmH,
                                   &r.SgmMr,

@@ -340,7 +340,7 @@ TEST(InputFiles, ABaseSlopeWithinItsLimitLeavesTheBackFaceACoefficient) {
     for (int c = 0; c < 2; ++c) {
       const CAntRes& res = *d->AntRes(0, c);
       EXPECT_NEAR(res.Ep.alphaRad / kPerDeg, r.alphaDeg, 5e-5);
-      EXPECT_NEAR(res.Ka, c == 0 ? r.kaNormal : r.kaSeismic, 5e-7) << "case " << c + 1;
+      EXPECT_NEAR(res.Ep.Ka, c == 0 ? r.kaNormal : r.kaSeismic, 5e-7) << "case " << c + 1;
     }
   }
 }
@@ -460,12 +460,12 @@ TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
     const std::string said = r.said;
     if (said.empty()) {
       EXPECT_TRUE(msg.rec.texts.empty()) << msg.rec.texts.front();
-      EXPECT_GT(std::fabs(d->AntRes(0, 1)->Ka - 1.963287), 1e-3);
+      EXPECT_GT(std::fabs(d->AntRes(0, 1)->Ep.Ka - 1.963287), 1e-3);
       continue;
     }
     ASSERT_EQ(msg.rec.texts.size(), 1u);
     EXPECT_EQ(msg.rec.texts[0], said + rest);
-    EXPECT_NEAR(d->AntRes(0, 1)->Ka, 1.963287, 5e-7);
+    EXPECT_NEAR(d->AntRes(0, 1)->Ep.Ka, 1.963287, 5e-7);
   }
 }
 

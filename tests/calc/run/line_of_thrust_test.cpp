@@ -72,7 +72,7 @@ TEST(LineOfThrust, BlockWallByHand) {
   CalcAntei(*d, 0, 0);
   EXPECT_TRUE(msg.rec.texts.empty());
   const CAntRes& r = *d->AntRes(0, 0);
-  EXPECT_NEAR(r.Ka, 0.139201883, 1e-8);
+  EXPECT_NEAR(r.Ep.Ka, 0.139201883, 1e-8);
   EXPECT_NEAR(r.Xh, 1.042318316, 1e-8);
   EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
   // |X - Xd| < 0.001 with a slope of 0.273 per metre: within 0.004 m.
@@ -111,9 +111,9 @@ TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
   auto d = BlockWall();
   CalcAntei(*d, 0, 0);
   CAntRes& r = *d->AntRes(0, 0);
-  r.Ka = 0.2;
-  r.Qd = 3;
-  r.Qw = 1;
+  r.Ep.Ka = 0.2;
+  r.Ep.Qd = 3;
+  r.Ep.Qw = 1;
   ASSERT_TRUE(CalcSiryokusen(*d, 0, r));
   EXPECT_NEAR(r.Xh, 1.042318316, 1e-8);  // the actual wall: Ka 0.139201883, no surcharge
   EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
@@ -222,9 +222,9 @@ TEST(LineOfThrust, FailureInsideTheSearchRestoresEverything) {
       auto d = wallType == 0 ? BlockWall() : MixedWall();
       const double H0 = TrialHeight(*d);
       CAntRes r;
-      r.Ka = 0.25;
-      r.Qd = 1;
-      r.Qw = 2;
+      r.Ep.Ka = 0.25;
+      r.Ep.Qd = 1;
+      r.Ep.Qw = 2;
       int call = 0;
       bool heldDuringTrials = true;
       auto linear = Linear(1, H0 + 10);

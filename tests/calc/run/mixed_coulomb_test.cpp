@@ -62,7 +62,7 @@ TEST(MixedCoulomb, UpperWallTakesTheSeismicAngleOfItsState) {
     const CAntRes& r0 = *d->AntRes(0, x.cas);
     EXPECT_NEAR(r0.Ep.thetaRad, x.theta, 1e-12);
     EXPECT_NEAR(r0.Ep.alphaRad / kPerDeg, -11.6568, 5e-5);
-    EXPECT_NEAR(r0.Ka, x.Ka, 5e-7);
+    EXPECT_NEAR(r0.Ep.Ka, x.Ka, 5e-7);
     EXPECT_NEAR(r0.GoverningThrust().Pa, x.Pa, 5e-4);
     // The lower wall's wedge carries that thrust.
     const std::shared_ptr<CKusabiRes> w = d->AntRes(1, x.cas)->Kusabi(0);

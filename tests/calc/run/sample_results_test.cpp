@@ -55,7 +55,7 @@ TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
   // Upper wall: back line (1.04292, 1.35713)-(1.78102, 3.5), h = 2.14287, best
   // slip angle 48.6 deg: Pa = 11.6935, Ka = 2 Pa / (19 h^2) = 0.268058.
   ExpectRel(upper.GoverningThrust().Pa, 11.6935, 1e-5);
-  ExpectRel(upper.Ka, 0.268058, 1e-5);
+  ExpectRel(upper.Ep.Ka, 0.268058, 1e-5);
   // Lower wall: face (1.6, 0)-(1.3, 1.3), alpha = atan(0.3/1.3) = 12.9946 deg,
   // then across the lower wall's top to the upper wall's back foot
   // (1.04292, 1.35713) and up its back to (1.78102, 3.5); slip at 57 deg
@@ -69,7 +69,7 @@ TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
   // so the coefficient is that of a triangle over H = 3.5 less its top h2:
   // 2 x 38.8791 / (19 x (3.5^2 - 2.2^2)) = 77.7582 / 140.79 = 0.552299 (over
   // the lower face alone, 2 x 38.8791 / (19 x 1.69) = 2.4216, no coefficient).
-  ExpectRel(lower.Ka, 0.552299, 1e-5);
+  ExpectRel(lower.Ep.Ka, 0.552299, 1e-5);
   ExpectRel(lower.GoverningThrust().Pav, 38.8791 * std::sin((12.9946 + 20) * 0.017453292519943278),
             1e-5);
 }
@@ -302,14 +302,15 @@ TEST(SampleResults, LeaningBackGradientIsTheOutlinesWhateverTheFileStores) {
     const double kl = 3.0 / 11.0 + 0.2;
     ExpectRel(a.Qt, (a.SgmMr - a.SgmMo - 0.56 * B * V) /
                         (std::sin(a.thet) * B * 0.44 + (1 - kl / 3) * l));
-    const double pairs[][2] = {{a.Qmax, b.Qmax}, {a.Qmin, b.Qmin},
-                               {a.Qt, b.Qt},     {a.Qv, b.Qv},
-                               {a.Qh, b.Qh},     {a.qtu, b.qtu},
-                               {a.l1, b.l1},     {a.l2, b.l2},
-                               {a.Ld, b.Ld},     {a.thet, b.thet},
-                               {a.Fs, b.Fs},     {a.SgmV, b.SgmV},
-                               {a.SgmH, b.SgmH}, {a.E, b.E},
-                               {a.Ka, b.Ka},     {a.GoverningThrust().Pa, b.GoverningThrust().Pa}};
+    const double pairs[][2] = {
+        {a.Qmax, b.Qmax},   {a.Qmin, b.Qmin},
+        {a.Qt, b.Qt},       {a.Qv, b.Qv},
+        {a.Qh, b.Qh},       {a.qtu, b.qtu},
+        {a.l1, b.l1},       {a.l2, b.l2},
+        {a.Ld, b.Ld},       {a.thet, b.thet},
+        {a.Fs, b.Fs},       {a.SgmV, b.SgmV},
+        {a.SgmH, b.SgmH},   {a.E, b.E},
+        {a.Ep.Ka, b.Ep.Ka}, {a.GoverningThrust().Pa, b.GoverningThrust().Pa}};
     for (const auto& p : pairs) EXPECT_EQ(p[0], p[1]);
   }
 }

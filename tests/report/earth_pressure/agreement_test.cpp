@@ -245,7 +245,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
     if (coulomb) {
       const std::string* ka = Find(lines, "  <math>=<box>cos^2^(");
       ASSERT_NE(ka, nullptr);
-      ExpectNear(LastNumber(*ka), r.Ka, 5e-5, "K_A");
+      ExpectNear(LastNumber(*ka), r.Ep.Ka, 5e-5, "K_A");
       const std::string* pa = Find(lines, "　　<math>P_A_=P_A1_+P_A2_</math>");
       ASSERT_NE(pa, nullptr);
       ExpectNear(LastNumber(*(pa + 2)), r.GoverningThrust().Pa, 5e-3, "P_A");
@@ -303,7 +303,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
       const std::string* d1 = Find(lines, "<math>d_1_=");
       if (doc->KiriD > 0) {
         ASSERT_NE(d1, nullptr);
-        ExpectNear(LastNumber(*d1), r.D1, 5e-4, "d1");
+        ExpectNear(LastNumber(*d1), r.Ep.D1, 5e-4, "d1");
       }
       // The blend with its printed numbers gives the printed thrust:
       // √(1 − ((d − d1)/d1)²)·(PA1 − PA0) + PA0, the numbers rounded to 3 and

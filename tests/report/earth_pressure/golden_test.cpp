@@ -186,7 +186,7 @@ std::unique_ptr<CDocument> GravityCase() {
 void Store(CDocument& doc, int i, double Ka, double Pa, double Pav, double Pah, double Pax,
            double Pay, double hw = 0, double deltaKa = 20) {
   CAntRes& r = *doc.AntRes(0, i);
-  r.Ka = Ka, r.FaceThrust().Pa = Pa, r.FaceThrust().Pav = Pav, r.FaceThrust().Pah = Pah,
+  r.Ep.Ka = Ka, r.FaceThrust().Pa = Pa, r.FaceThrust().Pav = Pav, r.FaceThrust().Pah = Pah,
   r.FaceThrust().Pax = Pax, r.FaceThrust().Pay = Pay;
   EpRecord& e = r.Ep;
   e.formed = true;
@@ -211,7 +211,7 @@ TEST_F(EpGoldens, CoulombCaseWithSurchargeConversionAndWater) {
   doc->pCase(0)->nAutoMobil = 1;
   doc->pCase(0)->nGunsyu = 1;
   Store(*doc, 0, 0.42383172508625483, 42.866077, 24.544923, 35.143240, 1.498873, 1.129225, 1.0);
-  doc->AntRes(0, 0)->Qd = 6.713125595451023;  // 10·Iw(1/3), the vehicle alone
+  doc->AntRes(0, 0)->Ep.Qd = 6.713125595451023;  // 10·Iw(1/3), the vehicle alone
   Expect([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); },
          "coulomb_case_surcharge_water.prn");
 }
@@ -227,8 +227,8 @@ TEST_F(EpGoldens, CoulombCaseWithTheTrapezoidConversion) {
   doc->UragomeType = 2;
   doc->UraX1 = 0.8, doc->UraX2 = 1.5, doc->UraH0 = 1.0;
   Store(*doc, 0, 0.42383172508625483, 49.606427, 28.404417, 40.669235, 1.497400, 1.134749);
-  doc->AntRes(0, 0)->Qw = 10.514247085568766;  // 1.0·19·Iw(1.55/3)
-  doc->AntRes(0, 0)->UraXw = 1.55;
+  doc->AntRes(0, 0)->Ep.Qw = 10.514247085568766;  // 1.0·19·Iw(1.55/3)
+  doc->AntRes(0, 0)->Ep.UraXw = 1.55;
   Expect([&](PrnFile& f) { PrnDoatsuCoulombCase(f, *doc, 0, work_.path()); },
          "coulomb_case_trapezoid.prn");
 }
@@ -365,7 +365,7 @@ TEST_F(EpGoldens, LargeBlockCaseAtTheHeel) {
   auto doc = LargeBlock(0, Wedge());
   CAntRes& r = *doc->AntRes(0, 0);
   r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 1.4826127889480423,
-  r.FaceThrust().Pah = 25.70728222348772, r.D1 = 0;
+  r.FaceThrust().Pah = 25.70728222348772, r.Ep.D1 = 0;
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); },
          "oogata_case_heel.prn");
   EXPECT_TRUE(saver_->saved.empty());
@@ -378,7 +378,7 @@ TEST_F(EpGoldens, LargeBlockCaseApartSeismic) {
   auto doc = LargeBlock(0.6, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.FaceThrust().Pa = 22.35, r.FaceThrust().Pav = -0.6627458749762966,
-  r.FaceThrust().Pah = 22.34017161763092, r.D1 = 1.5;
+  r.FaceThrust().Pah = 22.34017161763092, r.Ep.D1 = 1.5;
   r.Ep.blended = true;  // as the run records it: d < d1, the wedge at the heel formed
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); },
          "oogata_case_apart.prn");
@@ -392,7 +392,7 @@ TEST_F(EpGoldens, LargeBlockOnAFootingSaysHowDComesFromTheDistanceEntered) {
   auto doc = LargeBlock(0.3, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
   r.Ep.dist = 0.574;
-  r.GoverningThrust().Pa = 0.786935 * (21.5 - 25.75) + 25.75, r.D1 = 1.5;
+  r.GoverningThrust().Pa = 0.786935 * (21.5 - 25.75) + 25.75, r.Ep.D1 = 1.5;
   r.Ep.blended = true;
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
@@ -424,7 +424,7 @@ TEST_F(EpGoldens, LargeBlockInputAngleIsTheOneTheWedgeUsed) {
     auto doc = LargeBlock(kiriD, Wedge());
     doc->BlkN = 0.5;
     CAntRes& r = *doc->AntRes(0, 0);
-    r.FaceThrust().Pa = 25.75, r.D1 = 1.5;
+    r.FaceThrust().Pa = 25.75, r.Ep.D1 = 1.5;
     r.Ep.blended = true;  // d < d1: the run blended
     const std::vector<std::string> lines = test::Lines(
         test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); }));
@@ -442,7 +442,7 @@ TEST_F(EpGoldens, LargeBlockUnderTheLineOfThrustPrintsThePressureHorizontal) {
   doc->nTentou = 3;
   for (int i = 0; i < 2; ++i) doc->AntRes(0, i)->Ep.chosen = EpChoiceOf(*doc, 0);
   CAntRes& r = *doc->AntRes(0, 0);
-  r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 0, r.FaceThrust().Pah = 25.75, r.D1 = 0;
+  r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 0, r.FaceThrust().Pah = 25.75, r.Ep.D1 = 0;
   for (const bool method : {true, false}) {
     SCOPED_TRACE(method ? "method" : "case");
     const std::vector<std::string> lines = test::Lines(test::Markup([&](PrnFile& f) {
@@ -470,7 +470,7 @@ TEST_F(EpGoldens, LargeBlockBeyondD1PrintsNoBlendNumbers) {
   // the blend would not give it, nor would its formula: the rule is printed.
   auto doc = LargeBlock(2.0, Wedge());
   CAntRes& r = *doc->AntRes(0, 1);
-  r.FaceThrust().Pa = 21.5, r.D1 = 1.5;
+  r.FaceThrust().Pa = 21.5, r.Ep.D1 = 1.5;
   const std::vector<std::string> lines = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 1, work_.path()); }));
   for (const std::string& l : lines) EXPECT_EQ(l.find("<math>=<sqrt>"), std::string::npos) << l;
@@ -557,7 +557,7 @@ std::unique_ptr<CDocument> SlopeCase(double uraN, double ka, double deltaKa) {
   doc->UraN = uraN;
   doc->nWater = 0;
   Store(*doc, 0, ka, 0, 0, 0, 0, 0, 0, deltaKa);
-  doc->AntRes(0, 0)->UraBetaDeg = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
+  doc->AntRes(0, 0)->Ep.UraBetaDeg = 90 - std::atan(uraN) / kPerDeg;  // i, stored with Ka
   return doc;
 }
 

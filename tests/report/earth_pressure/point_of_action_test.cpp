@@ -81,7 +81,7 @@ TEST_F(PointOfAction, MixedUpperAgainstACutUnderLargeBlockIsTheCutSlopeSection) 
   doc->Deltd = 20;
   doc->Cd = 0;
   CalcAntei(*doc, 0, 0);
-  EXPECT_EQ(doc->AntRes(0, 0)->D1, 0);
+  EXPECT_EQ(doc->AntRes(0, 0)->Ep.D1, 0);
   const std::string text = Cp932ToUtf8(
       test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path())); }));
   EXPECT_EQ(text.find("(d-d_1_)/d_1_"), std::string::npos) << text;

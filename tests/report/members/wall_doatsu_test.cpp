@@ -373,7 +373,7 @@ void SetWholeWall(CDocument& doc, int32_t k, double Pa, double Ka, double alphaD
                   double deltaDeg) {
   auto r = std::make_shared<CAntRes>();
   r->FaceThrust().Pa = Pa;
-  r->Ka = Ka;
+  r->Ep.Ka = Ka;
   auto w = std::make_shared<CKusabiRes>();
   w->SetNq(0);
   w->fAlpha = alphaDeg / 57.29577951308238;

@@ -104,7 +104,7 @@ TEST_F(StabilityChapter, WritingTheChapterLeavesTheResultsAsTheyWere) {
     std::vector<double> v{doc->WallH, doc->MxwH1};
     for (int i = 0; i < doc->nCase(); ++i) {
       const CAntRes& r = *doc->AntRes(0, i);
-      for (double x : {r.Xh, r.Xd, r.Ha, r.Ka, r.Qd, r.Qw, r.GoverningThrust().Pa,
+      for (double x : {r.Xh, r.Xd, r.Ha, r.Ep.Ka, r.Ep.Qd, r.Ep.Qw, r.GoverningThrust().Pa,
                        r.GoverningThrust().Pah, r.SgmV, r.SgmMr, r.D})
         v.push_back(x);
       for (int k = 0; k < CAntRes::kSForceItems; ++k) {

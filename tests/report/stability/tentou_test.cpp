@@ -374,7 +374,7 @@ TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
 
   const ThrustLineRecord before = r.ThrustLine;
   doc->Gamcw = std::nan("");
-  r.Ka = r.Qd = r.Qw = std::nan("");
+  r.Ep.Ka = r.Ep.Qd = r.Ep.Qw = std::nan("");
   EXPECT_EQ(write(), bytes);
   EXPECT_EQ(test::ReadBytes(datFile), dat);
   EXPECT_EQ(r.ThrustLine.sectionForces, before.sectionForces);

@@ -72,7 +72,7 @@ TEST(AnteiResJudgeRows, MarksAndVerdictsAroundEquality) {
 TEST(AnteiResThrustPage, LimitHeightAndJudgement) {
   CAntRes r;
   r.SgmV = 60;  // pressing on the ground
-  r.Ka = 0.297;
+  r.Ep.Ka = 0.297;
   r.Xh = 0.45;
   r.Xd = 0.45;
   r.Ha = kNullBox;  // no limit height found: its box stays blank
@@ -593,7 +593,7 @@ TEST(AnteiResDoatsuBoxes, ThrustTakenStandsBesideTheFacesWhereThePlaneGoverns) {
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     CAntRes r;
-    r.Ka = 0.3305;  // the face's coefficient
+    r.Ep.Ka = 0.3305;  // the face's coefficient
     SecondPlaneRecord& sp = r.SecondPlane;
     sp.flatter = sp.worked = x.flatter;
     r.SetGoverning(x.governs ? CaseMechanism::kSecondPlane : CaseMechanism::kFace);

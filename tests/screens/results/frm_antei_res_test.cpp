@@ -68,8 +68,8 @@ const char* Verdict(bool ok) { return ok ? "OK" : "OUT"; }
 // The members a figure could disturb, as one text.
 std::string ResultImage(const CAntRes& r) {
   std::string out;
-  for (double v : {r.GoverningThrust().Pa, r.Ka, r.Xh, r.Xd, r.Ha, r.SgmV, r.SgmH, r.SgmMr, r.SgmMo,
-                   r.E, r.Qmax, r.Kusabi(0)->fOmega, r.Kusabi(0)->fPa})
+  for (double v : {r.GoverningThrust().Pa, r.Ep.Ka, r.Xh, r.Xd, r.Ha, r.SgmV, r.SgmH, r.SgmMr,
+                   r.SgmMo, r.E, r.Qmax, r.Kusabi(0)->fOmega, r.Kusabi(0)->fPa})
     out += std::to_string(v) + " ";
   for (int i = 0; i < CAntRes::kSForceItems; ++i)
     out += std::to_string(r.SForceV(i)) + "/" + std::to_string(r.SForceMr(i)) + " ";
@@ -276,7 +276,7 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
       const CKusabiRes& w = *r.Kusabi(0);
       EXPECT_BOX(s->imnDoatsu3[0], w.fOmega * 57.29577951308238);
       EXPECT_BOX(s->imnDoatsu3[1], r.GoverningThrust().Pa);
-      EXPECT_BOX(s->imnDoatsu3[2], r.Ka);
+      EXPECT_BOX(s->imnDoatsu3[2], r.Ep.Ka);
       EXPECT_BOX(s->imnDoatsu3[3], r.GoverningThrust().Pav);
       EXPECT_BOX(s->imnDoatsu3[4], r.GoverningThrust().Pah);
       const std::vector<CKusabiRes> trials = ReadKusabiFile(w.TempFile);
@@ -290,7 +290,7 @@ void CheckAgreement(CDocument& d, frmAnteiRes* s) {
       const SpreadGrid* g0 = s->vsAntRes[0];
       EXPECT_EQ(Cell(g0, 6, row), Value(u.Xh, 3));
       EXPECT_EQ(Cell(g0, 8, row), Value(u.Xd, 3));
-      EXPECT_BOX(s->imnSiryoku[0], u.Ka);
+      EXPECT_BOX(s->imnSiryoku[0], u.Ep.Ka);
       EXPECT_BOX(s->imnSiryoku[1], u.Xh);
       EXPECT_BOX(s->imnSiryoku[2], u.Xd);
       EXPECT_BOX(s->imnSiryoku[5], u.Ha);
@@ -421,7 +421,7 @@ TEST_F(FrmAnteiResTest, ThrustTheStabilityTookStandsBesideTheFaces) {
   ASSERT_TRUE(r.PlaneGoverns());
   // The face's, as the trials above them.
   EXPECT_EQ(shown(s->imnDoatsu3[1], "0.00"), "68.83");
-  EXPECT_BOX(s->imnDoatsu3[2], r.Ka);
+  EXPECT_BOX(s->imnDoatsu3[2], r.Ep.Ka);
   EXPECT_BOX(s->imnDoatsu3[3], r.FaceThrust().Pav);
   EXPECT_BOX(s->imnDoatsu3[4], r.FaceThrust().Pah);
   // The plane's beside them.

@@ -170,7 +170,7 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
         EXPECT_EQ(Cell(g, 7, row), ShownMark(r.Xh, r.Xd, 3));
         EXPECT_EQ(Cell(g, 8, row), Value(r.Xd, 3));
         EXPECT_EQ(g->CellForeColor(6, row), ok ? kBlueText : kRedText);
-        EXPECT_BOX(s->imnSiryoku[10], r.Ka);
+        EXPECT_BOX(s->imnSiryoku[10], r.Ep.Ka);
         EXPECT_BOX(s->imnSiryoku[11], r.Xh);
         EXPECT_BOX(s->imnSiryoku[12], r.Xd);
         EXPECT_BOX(s->imnSiryoku[13], r.Xh);

@@ -201,8 +201,8 @@ TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsO
   const auto r = doc.AntRes(1, 0);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->GoverningThrust().Pa, 54.11, 0.005);
-  EXPECT_NEAR(r->Ka, 2 * r->GoverningThrust().Pa / (19 * (3.5 * 3.5 - 2.2 * 2.2)), 1e-9);
-  EXPECT_NEAR(r->Ka, 0.769, 0.0005);
+  EXPECT_NEAR(r->Ep.Ka, 2 * r->GoverningThrust().Pa / (19 * (3.5 * 3.5 - 2.2 * 2.2)), 1e-9);
+  EXPECT_NEAR(r->Ep.Ka, 0.769, 0.0005);
   const DoatsuBoxes boxes = EmbankmentBoxes(*r);
   ASSERT_EQ(boxes.kaBox, 2);
   EXPECT_NE(boxes.kaNote.find("h₂"), std::string::npos) << boxes.kaNote;
@@ -210,7 +210,7 @@ TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsO
   // corner (y 1.357) to 3.50: 2 × 11.69 / (19 × 2.143²) = 0.268.
   const auto u = doc.AntRes(0, 0);
   EXPECT_NEAR(u->GoverningThrust().Pa, 11.69, 0.005);
-  EXPECT_NEAR(u->Ka, 0.268, 0.0005);
+  EXPECT_NEAR(u->Ep.Ka, 0.268, 0.0005);
   EXPECT_EQ(EmbankmentBoxes(*u).kaNote.find("h₂"), std::string::npos);
 }
 
