@@ -39,19 +39,7 @@ CAntRes::CAntRes() {
   for (int i = 0; i < 10; ++i) sSforce_[static_cast<size_t>(i)] = kSForceLabels[i];
 }
 
-void CAntRes::StartEp() {
-  EpRecord fresh;
-  fresh.thrust = Ep.thrust;
-  fresh.Ka = Ep.Ka;
-  fresh.D1 = Ep.D1;
-  fresh.ThrustH1 = Ep.ThrustH1;
-  fresh.ThrustH2 = Ep.ThrustH2;
-  fresh.Qd = Ep.Qd;
-  fresh.Qw = Ep.Qw;
-  fresh.UraBetaDeg = Ep.UraBetaDeg;
-  fresh.UraXw = Ep.UraXw;
-  Ep = std::move(fresh);
-}
+void CAntRes::StartEp() { Ep = EpRecord{}; }
 
 double CAntRes::Ann(int row, int col) const {
   CheckAnnIndex(row, col);

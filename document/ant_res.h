@@ -115,8 +115,8 @@ struct EpThrust {
 // state and its seismic terms, the face the pressure acts on and the toe its
 // point of action is measured from, or why there is no pressure; and the
 // face's own terms, its coefficient, surcharges and thrust. Every run of the
-// case starts it afresh but for the face's own terms (CAntRes::StartEp); a
-// case the run did not reach keeps the rest empty (all 0).
+// case starts it afresh (CAntRes::StartEp); a case the run did not reach
+// keeps it empty (all 0).
 struct EpRecord {
   // What the run chose for the part (EpChoiceOf) and where the back ground
   // meets it: set first, so a case whose pressure failed keeps them too.
@@ -160,8 +160,7 @@ struct EpRecord {
   // did not reach the case.
   std::string reason;
 
-  // The face's own terms. A run sets or clears each where its mechanism
-  // reaches it and leaves the others as they were (CAntRes::StartEp).
+  // The face's own terms, set where the run's mechanism reaches them.
   //
   // The thrust on the face as the case's mechanism gave it
   // (CAntRes::FaceThrust): all 0 where the case has no earth pressure.
@@ -306,9 +305,8 @@ class CAntRes {
     return PlaneGoverns() ? SecondPlane.planeThrust : Ep.thrust;
   }
   EpThrust& GoverningThrust() { return PlaneGoverns() ? SecondPlane.planeThrust : Ep.thrust; }
-  // Starts the earth pressure's record afresh for a run of the case. The
-  // face's own terms (EpRecord::thrust .. UraXw) stay as an earlier run left
-  // them until this run sets or clears them.
+  // Starts the earth pressure's record afresh for a run of the case, the
+  // face's own terms too: nothing of an earlier run shows beside this one's.
   void StartEp();
   EpRecord Ep;                    // the face's and seismic terms the earth pressure took
   SecondPlaneRecord SecondPlane;  // the second slip plane, where the face is flatter

@@ -140,8 +140,7 @@ void StoreThrust(double Pa, double psi, bool horizontal, const DPoint& at, CAntR
 
 // A run of the case starts its record afresh with the state, its seismic
 // terms and the toe the point is measured from: the upper wall of a mixed
-// wall (part 0) is checked on its own base. The face's own terms are the
-// run's to set or clear as its mechanism reaches them.
+// wall (part 0) is checked on its own base.
 void StartEpRecord(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r) {
   r.StartEp();
   // The second slip plane is the run's to work again once the face has its.

@@ -52,8 +52,7 @@ bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
   CAntRes& r = p.r;
   if (!c.recalculation) ClearUserAngles(r);
   // A part the run does not reach keeps nothing of an earlier run's earth
-  // pressure but the face's own terms (CAntRes::StartEp), as the last run
-  // that reached it left them.
+  // pressure.
   if (!reached) r.StartEp();
   const bool earth =
       reached &&
