@@ -52,8 +52,11 @@ bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
   CAntRes& r = p.r;
   if (!c.recalculation) ClearUserAngles(r);
   // A part the run does not reach keeps nothing of an earlier run's earth
-  // pressure.
-  if (!reached) r.StartEp();
+  // pressure, nor its second slip plane: no mechanism governs it.
+  if (!reached) {
+    r.StartEp();
+    r.StartSecondPlane();
+  }
   const bool earth =
       reached &&
       log.Take(SaveKusabiTrials(doc, IsMixed(doc.Wall()) ? CalcDoatsuCaseMxw(doc, p.in, thrust, r)

@@ -37,8 +37,8 @@ std::unique_ptr<CDocument> MixedNotCalculated() {
 // weight alone (N 29.28, σ 174.85 and −90.24 kN/m² as the report printed
 // them, "OK"). The lower wall, not reached, keeps no earth pressure of an
 // earlier run: neither its record nor the face's own terms (its K_A, its
-// surcharges, d1, its thrust's point), which its results screen would show
-// beside this run's blank P_A.
+// surcharges, d1, its thrust's point) nor a second slip plane that governed,
+// which its results screen would show beside this run's blank P_A.
 TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
   auto d = MixedNotCalculated();
   for (int32_t k = 0; k < d->nCase(); ++k) {
@@ -47,6 +47,8 @@ TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
     e.reason = "an earlier run's";
     e.Ka = 0.297, e.Qd = 10, e.Qw = 3, e.D1 = 0.5, e.ThrustH1 = 2.1, e.UraBetaDeg = 20;
     e.thrust = {.Pa = 35.2, .Pah = 30.1, .Pav = 18.3, .Pax = 1.2, .Pay = 0.9};
+    d->AntRes(1, k)->SecondPlane.worked = true;
+    d->AntRes(1, k)->SetGoverning(CaseMechanism::kSecondPlane);
   }
   CalcAntei(*d, 0, 0);
   std::vector<std::string> notes;
@@ -62,6 +64,8 @@ TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
     const EpRecord& e = d->AntRes(1, k)->Ep;
     for (double v : {e.Ka, e.Qd, e.Qw, e.D1, e.ThrustH1, e.UraBetaDeg, e.thrust.Pax, e.thrust.Pay})
       EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(d->AntRes(1, k)->Governing(), CaseMechanism::kFace);
+    EXPECT_FALSE(d->AntRes(1, k)->SecondPlane.worked);
     for (int16_t part : {0, 1}) {
       SCOPED_TRACE(part);
       const std::shared_ptr<CWallRes> w = d->pWallRes(part, k, 0);
