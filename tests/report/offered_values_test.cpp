@@ -802,6 +802,16 @@ void WithoutCase(CDocument& d, int i) {
   d.SetnCase(static_cast<int16_t>(d.nCase() - 1));
 }
 
+// The large-block wall whose cut face's offers crept
+// (large_block_offer_creeps_water_search.nrv), changed as the boxes change it.
+void LoadCreepingOfferWall(CDocument& d, const std::function<void(CDocument&)>& change) {
+  ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
+  if (change) {
+    change(d);
+    DataSetNormalise(d);
+  }
+}
+
 // The same wall's run as a user reads it. By hand from the messages' own
 // numbers: at ｄ 2.460 m the ground lies d = 2.005 m from the pressure face's
 // foot, so ｄ = d1 + 0.455 takes the embankment wedge alone: 9.000 m
@@ -847,11 +857,8 @@ TEST(OfferedValues, ARunOffersTheCutFaceOneValueAndSaysWhoNeedsIt) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     CDocument d;
-    ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
-    if (r.change) {
-      r.change(d);
-      DataSetNormalise(d);
-    }
+    LoadCreepingOfferWall(d, r.change);
+    if (testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(AllProblems(d).empty()) << Texts(AllProblems(d));
     const std::vector<std::string> told = norva::Run(d).told;
     ASSERT_EQ(told.size(), r.tails.size());
@@ -944,11 +951,8 @@ TEST(OfferedValues, TheCalculationsOwnOffersLeadOnEachAlone) {
   for (const Row& r : walls) {
     SCOPED_TRACE(r.name);
     CDocument d;
-    ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
-    if (r.change) {
-      r.change(d);
-      DataSetNormalise(d);
-    }
+    LoadCreepingOfferWall(d, r.change);
+    if (testing::Test::HasFatalFailure()) return;
     // A random cut nearer than the wall's back takes the value offered.
     for (int round = 0; round < 3; ++round) FollowOffers(d, AllProblems(d));
     ASSERT_TRUE(AllProblems(d).empty()) << Texts(AllProblems(d));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "calc/nini_load.h"
@@ -13,6 +14,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "fuzz/document_pipeline.h"
 
 namespace norva::variants {
 
@@ -112,6 +114,18 @@ inline void LoadTheUpperWall(CDocument& d) {
   d.WindPos = 0.5;
   test::AllLoadsActEverywhere(d);
   for (int32_t i = 0; i < d.nCase(); ++i) d.pCase(i)->nWind = 1;
+}
+
+// The k-th of a run of random walls by Coulomb's formula: each wall type in
+// turn, seismic in two of three, water in one of five, its sizes drawn from
+// rng, under a guideline that lets the formula be chosen.
+inline void LoadRandomCoulombWall(CDocument& d, int k, std::mt19937& rng) {
+  Load(d, kTypeSamples[k % 4]);
+  SetSeismic(d, k % 3 != 0);
+  if (k % 5 == 0) SetWater(d);
+  pipeline::RandomizeWall(d, rng);
+  d.Doatsu = 0;
+  if (d.Sisin == 3) d.Sisin = 2;
 }
 
 }  // namespace norva::variants

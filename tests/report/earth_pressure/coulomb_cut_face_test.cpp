@@ -324,12 +324,7 @@ TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
   for (int k = 0; k < 240; ++k) {
     const char* sample = variants::kTypeSamples[k % 4];
     CDocument d;
-    variants::Load(d, sample);
-    variants::SetSeismic(d, k % 3 != 0);
-    if (k % 5 == 0) variants::SetWater(d);
-    pipeline::RandomizeWall(d, rng);
-    d.Doatsu = 0;
-    if (d.Sisin == 3) d.Sisin = 2;
+    variants::LoadRandomCoulombWall(d, k, rng);
     const bool cut = (k / 4) % 2 == 0;
     if (cut) {
       variants::SetCut(d);

@@ -257,12 +257,7 @@ TEST(SteepEmbankment, RandomWallsSayItInEverySectionWhoseEmbankmentIsSteeperThan
   for (int k = 0; k < 300; ++k) {
     const char* sample = variants::kTypeSamples[k % 4];
     CDocument d;
-    variants::Load(d, sample);
-    variants::SetSeismic(d, k % 3 != 0);
-    if (k % 5 == 0) variants::SetWater(d);
-    pipeline::RandomizeWall(d, rng);
-    d.Doatsu = 0;
-    if (d.Sisin == 3) d.Sisin = 2;
+    variants::LoadRandomCoulombWall(d, k, rng);
     // An embankment from about 5° to 60°, its foot at the wall or beyond.
     d.UragomeType = 2;
     d.UraX1 = std::round(uniform(0, 2) * 1000) / 1000;
