@@ -35,6 +35,7 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "earth_pressure_sections.h"
 #include "fuzz/document_pipeline.h"
 #include "hand_wedge.h"
 #include "report/printed_report.h"
@@ -332,21 +333,14 @@ TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
     } else {
       d.BackType = 0;
     }
-    if (!(CheckKihon(d) && CheckKutai(d) && CheckAntei(d) && CheckKajyu(d))) continue;
-    ++walls;
-    pipeline::PlainTexts(d);
-    const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
     const std::string name = std::string(sample) + " " + std::to_string(k);
-    for (const Block& b : printed::ReadReport(Cp932ToUtf8(found.markup))) {
-      const bool single = b.h1 == "底面における作用力" && b.path.find("土　圧") == 0;
-      const bool upper = b.h1.find("上部擁壁の計算") != std::string::npos &&
-                         b.path.find("底面における作用力 / 土　圧") == 0;
-      if (b.cas == 0 || !(single || upper)) continue;
+    const bool admitted = test::ForEachEarthPressureSection(d, [&](const Block& b) {
+      const bool upper = b.h1.find("上部擁壁の計算") != std::string::npos;
       const bool plane = b.Has("第二すべり面の検討");
       // A section the formula worked out: its thrust set out.
       const bool worked = plane ? Holds(b, "K<sub>A</sub>' = ") && Holds(b, "P'<sub>A</sub> = (")
                                 : Holds(b, "<math>P_A_=P_A1_+P_A2_</math>");
-      if (!worked) continue;
+      if (!worked) return;
       const std::shared_ptr<CKajyuCase> c = d.pCase(b.cas - 1);
       const bool seismic = d.bQuake != 0 && c && c->Doat != 0;
       const std::string kind = std::string(plane   ? "plane"
@@ -363,15 +357,17 @@ TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
       if (cut && !said) ++t.cutUnsaid, wrong.push_back("unsaid " + where);
       if (!cut) ++t.plain;
       if (!cut && Holds(b, kNotTaken)) ++t.plainSaid, wrong.push_back("said " + where);
-      if (!cut || plane) continue;
+      if (!cut || plane) return;
       const std::shared_ptr<CAntRes> r = d.AntRes(0, b.cas - 1);
       const std::optional<CoulombCutFace>& f = r->Ep.coulombCutFace;
-      if (!f || !f->wedgePa) continue;
+      if (!f || !f->wedgePa) return;
       if (ComparePrinted(*f->wedgePa, r->FaceThrust().Pa, 2) == PrintedRelation::kGreater)
         ++t.larger;
       if (f->where == CoulombCutFace::Where::kFlattest) ++t.atEnd;
       if (r->FaceThrust().Pa > 0) most = std::max(most, *f->wedgePa / r->FaceThrust().Pa);
-    }
+    });
+    if (!admitted) continue;
+    ++walls;
     // The message tells every case whose formula took the cut back, and only
     // those.
     for (int32_t i = 0; i < d.nCase(); ++i) {

@@ -25,6 +25,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "earth_pressure_sections.h"
 #include "fuzz/document_pipeline.h"
 #include "hand_wedge.h"
 #include "report/printed_report.h"
@@ -263,19 +264,10 @@ TEST(SteepEmbankment, RandomWallsSayItInEverySectionWhoseEmbankmentIsSteeperThan
     d.UraX1 = std::round(uniform(0, 2) * 1000) / 1000;
     d.UraX2 = std::round(uniform(0.5, 4) * 1000) / 1000;
     d.UraH0 = std::round(d.UraX2 * std::tan(uniform(5, 60) * hand::kDeg) * 1000) / 1000;
-    if (!(CheckKihon(d) && CheckKutai(d) && CheckAntei(d) && CheckKajyu(d))) continue;
-    ++walls;
-    pipeline::PlainTexts(d);
-    const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
     const std::string name = std::string(sample) + " " + std::to_string(k);
-    for (const Block& b : printed::ReadReport(Cp932ToUtf8(found.markup))) {
-      // The earth pressure of the whole wall, or of a mixed wall's upper wall.
-      const bool single = b.h1 == "底面における作用力" && b.path.find("土　圧") == 0;
-      const bool upper = b.h1.find("上部擁壁の計算") != std::string::npos &&
-                         b.path.find("底面における作用力 / 土　圧") == 0;
-      if (b.cas == 0 || !(single || upper)) continue;
-      Judge(b, d, name, n);
-    }
+    if (!test::ForEachEarthPressureSection(d, [&](const Block& b) { Judge(b, d, name, n); }))
+      continue;
+    ++walls;
   }
   std::ostringstream wrong;
   for (const std::string& w : n.wrong) wrong << w << "\n";
