@@ -89,25 +89,15 @@ void CheckDocument(const CDocument& doc, Findings& out) {
 // ---- the report -------------------------------------------------------------------
 
 void RunReport(const CDocument& doc, const std::string& programDir, Findings& out) {
-  RegisterReportWriters();
-  ReportSelection selection;
-  selection.SelectAll(doc.nCase());
-  auto saver = std::make_shared<RecordingPictureSaver>();
-  SetPictureSaver(saver);
-  VbTextWriter text;
-  try {
-    PrnFile f(text, programDir);
-    PrnWriteChapters(f, doc, selection, PrivateWorkFolder());
-  } catch (const ReportError&) {
-    // A report stopped with its message (a shipped figure that is missing).
-  } catch (const std::exception& e) {
-    out.problems.push_back(std::string("report failed: ") + e.what());
-  }
-  SetPictureSaver(nullptr);
-  out.markupBytes = text.bytes().size();
-  out.markup = text.bytes();
-  for (std::string& p : MarkupProblems(text.bytes())) out.problems.push_back(std::move(p));
-  for (const RecordingPictureSaver::Saved& s : saver->saved) {
+  PrintedReport printed = PrintReport(doc, programDir, PrivateWorkFolder());
+  // A report stopped with its message (a shipped figure that is missing) is
+  // no fault.
+  if (!printed.stopped.empty() && !printed.stoppedByReport)
+    out.problems.push_back("report failed: " + printed.stopped);
+  out.markupBytes = printed.markup.size();
+  out.markup = std::move(printed.markup);
+  for (std::string& p : MarkupProblems(out.markup)) out.problems.push_back(std::move(p));
+  for (const RecordingPictureSaver::Saved& s : printed.pictures) {
     for (const CanvasOp& op : s.ops) {
       bool ok = Finite(op.rx) && Finite(op.ry) && Finite(op.a1) && Finite(op.a2);
       for (const CanvasPoint& p : op.points) ok = ok && Finite(p.x) && Finite(p.y);
@@ -272,6 +262,30 @@ std::string Calculate(CDocument& doc) {
     return std::string("calculation failed: ") + e.what();
   }
   return "";
+}
+
+PrintedReport PrintReport(const CDocument& doc, const std::string& programDir,
+                          const std::string& folder) {
+  RegisterReportWriters();
+  ReportSelection selection;
+  selection.SelectAll(doc.nCase());
+  auto saver = std::make_shared<RecordingPictureSaver>();
+  SetPictureSaver(saver);
+  VbTextWriter text;
+  PrintedReport out;
+  try {
+    PrnFile f(text, programDir);
+    PrnWriteChapters(f, doc, selection, folder);
+  } catch (const ReportError& e) {
+    out.stopped = e.what();
+    out.stoppedByReport = true;
+  } catch (const std::exception& e) {
+    out.stopped = e.what();
+  }
+  SetPictureSaver(nullptr);
+  out.markup = text.bytes();
+  out.pictures = std::move(saver->saved);
+  return out;
 }
 
 Findings RunDocument(CDocument& doc, const std::string& programDir) {

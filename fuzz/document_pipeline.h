@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/base/report_picture.h"
+
 namespace norva {
 
 class CDocument;
@@ -49,6 +51,19 @@ std::vector<std::string> MarkupProblems(const std::string& cp932);
 // other loads) by fixed texts without digits: they are printed as typed, so
 // a digit string in them is no number the report formatted.
 void PlainTexts(CDocument& doc);
+
+// The whole report of doc as a user prints it, every chapter and every load
+// case, its pictures recorded under folder instead of saved: the markup
+// (CP932), the pictures, and where the report stopped, what stopped it
+// (stoppedByReport: the report's own stop, a shipped figure missing).
+struct PrintedReport {
+  std::string markup;
+  std::vector<RecordingPictureSaver::Saved> pictures;
+  std::string stopped;
+  bool stoppedByReport = false;
+};
+PrintedReport PrintReport(const CDocument& doc, const std::string& programDir,
+                          const std::string& folder);
 
 // Makes doc (one of the sample designs, already read) a random wall of its
 // type: its lengths scaled together and each jittered, its gradients, water,

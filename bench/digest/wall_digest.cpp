@@ -228,21 +228,10 @@ struct Digest {
 };
 
 void RunReport(const CDocument& doc, const std::string& programDir, Digest& d) {
-  RegisterReportWriters();
-  ReportSelection selection;
-  selection.SelectAll(doc.nCase());
-  auto saver = std::make_shared<RecordingPictureSaver>();
-  SetPictureSaver(saver);
-  VbTextWriter text;
   const std::string folder = PrivateWorkFolder();
-  try {
-    PrnFile f(text, programDir);
-    PrnWriteChapters(f, doc, selection, folder);
-  } catch (const std::exception& e) {
-    d.messageText += std::string("report stopped: ") + e.what() + "\n";
-  }
-  SetPictureSaver(nullptr);
-  std::string markup = Cp932ToUtf8(text.bytes());
+  const pipeline::PrintedReport printed = pipeline::PrintReport(doc, programDir, folder);
+  if (!printed.stopped.empty()) d.messageText += "report stopped: " + printed.stopped + "\n";
+  std::string markup = Cp932ToUtf8(printed.markup);
   // The folders differ between checkouts and runs; what they hold does not.
   for (const auto& [path, name] : {std::pair{folder, "WORK"}, std::pair{programDir, "PROGRAM"}})
     for (size_t at; (at = markup.find(path)) != std::string::npos;)
@@ -252,7 +241,7 @@ void RunReport(const CDocument& doc, const std::string& programDir, Digest& d) {
   d.markup = m.Hex();
   d.markupText = markup;
   Hash p;
-  for (const RecordingPictureSaver::Saved& s : saver->saved) {
+  for (const RecordingPictureSaver::Saved& s : printed.pictures) {
     std::string path = s.path;
     if (path.rfind(folder, 0) == 0) path = path.substr(folder.size());
     p.Add(path);
