@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -50,6 +51,7 @@
 #include "document/document_file.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "document/nulls.h"
 #include "document/services.h"
 #include "document/temp_files.h"
@@ -377,7 +379,8 @@ void Randomize(CDocument& d, std::mt19937& rng, const std::string& source) {
       d.pCase(i)->Doat = quake ? 1 : 0;
     }
   }
-  if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = -1;
+  // The box stores 1 when ticked, as a file holds it.
+  if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = 1;
 }
 
 const char* const kSamples[] = {"block_masonry",
@@ -472,6 +475,17 @@ std::string CalculationDigest(const Wall& w, bool shortcuts) {
   return ResultsDigest(*doc) + " " + sink.log;
 }
 
+// Whether the input checks let the wall calculate; searches: whether it
+// searches its water level, and wallType its wall type.
+bool Calculates(const Wall& w, bool& searches, std::string& wallType) {
+  std::string readLog;
+  const std::unique_ptr<CDocument> doc = Open(w, readLog);
+  RecordingSink sink;
+  searches = doc->nWater != 0 && doc->nWlvlAuto != 0;
+  wallType = WallTypeName(doc->Wall());
+  return InputComplete(*doc);
+}
+
 // The processor time of this thread (seconds): on a machine shared with
 // other work, what the calculation itself took.
 double CpuSeconds() {
@@ -543,9 +557,19 @@ int main(int argc, char** argv) {
   }
   std::mt19937 rng(seed);
   for (int k = 0; k < random; ++k) walls.push_back(RandomWall(k, rng, source));
-  int differ = 0, skipped = 0;
+  int differ = 0, skipped = 0, refused = 0;
+  std::map<std::string, int> searching;  // walls run that search the water level, by wall type
   for (const Wall& w : walls) {
     if (!only.empty() && only.find("," + w.name + ",") == std::string::npos) continue;
+    bool searches = false;
+    std::string wallType;
+    if (!w.unsaved && (compare || repeats > 0) && !Calculates(w, searches, wallType)) {
+      // Refused by the input checks: nothing of the calculation to compare or time.
+      ++refused;
+      std::cout << w.name << " refused\n" << std::flush;
+      continue;
+    }
+    if (searches && !w.unsaved) ++searching[wallType];
     if (w.unsaved) {
       // Run once as it stands: neither compared nor timed.
       if (compare || repeats > 0) {
@@ -572,9 +596,18 @@ int main(int argc, char** argv) {
     }
   }
   if (compare) {
-    std::cout << differ << " of " << walls.size() - skipped << " walls differ (" << skipped
+    std::cout << differ << " of " << walls.size() - skipped - refused << " walls differ ("
+              << refused << " refused by the input checks and " << skipped
               << " random walls that cannot be saved not compared)\n";
   }
-  if (compare) std::cout << differ << " of " << walls.size() << " walls differ\n";
+  if (compare || repeats > 0) {
+    std::cout << "walls run that search the water level:";
+    for (const auto& [type, count] : searching) std::cout << " " << type << " " << count;
+    std::cout << "\n";
+  }
+  if (repeats > 0) {
+    std::cout << refused << " walls refused by the input checks and " << skipped
+              << " random walls that cannot be saved not timed\n";
+  }
   return differ == 0 ? 0 : 1;
 }
