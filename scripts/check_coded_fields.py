@@ -645,6 +645,24 @@ def declared_types(code):
     return types
 
 
+def types_at(code, name, at, seen_types, depth=0):
+    """The types `name` has where blanked code reads it at `at`: its own last
+    declaration before that in the file, an `auto` alias taking the types of
+    the name it is bound to (`auto& q = s;`); without one in the file, the
+    types the files it sees declare it with. Empty where no type is told."""
+    own = [m for m in TYPED_NAME.finditer(code, 0, at)
+           if m.group(3) == name and (m.group(1) == "auto" or m.group(1) not in NOT_TYPES)]
+    if not own:
+        return seen_types.get(name, set())
+    last = own[-1]
+    if last.group(1) != "auto":
+        return {last.group(1), *re.findall(r"\w+", last.group(2) or "")}
+    bound = re.match(r"\s*=\s*(\w+)\s*;", code[last.end():])
+    if not bound or depth > 8:
+        return set()
+    return types_at(code, bound.group(1), last.start(), seen_types, depth + 1)
+
+
 def seen_members(files):
     """{path: (members, types)} of what each file sees: the outline members,
     (type, name), and the types each name is declared with, {name: types},
@@ -707,7 +725,7 @@ def outline_reads_of(text, seen=(set(), {})):
     for member, kinds in sorted(owners.items()):
         n = re.escape(member)
         for m in re.finditer(rf"(\w+)?\s*(?:\.|->)\s*{n}\s*{NUMBER_READ}", code):
-            declared = types.get(m.group(1) or "", set())
+            declared = types_at(code, m.group(1) or "", m.start(), types)
             # An object declared of another type holds a member of the same
             # name that is not the outline.
             if not declared or declared & kinds:

@@ -533,6 +533,34 @@ class OutlineReadsTest(unittest.TestCase):
         self.assertNotIn("dv.pts[0]", out)
         self.assertIn("\n2 read(s) of the wall outline by a point's number", out)
 
+    def test_a_local_alias_is_read_by_its_own_declaration(self):
+        # Another header declares a `q` of another type; the file's own `q` is
+        # an alias of the section, so its `pts` are the outline.
+        header = ("#pragma once\n#include \"document/outline.h\"\n"
+                  "struct Section {\n  const KutaiPoints& pts;\n};\n")
+        other = "#pragma once\nstruct Panel {\n  int pts[8];\n};\nvoid Use(const Panel& q);\n"
+        cases = [
+            # (name, code, the read named or None)
+            ("an auto alias of the section",
+             "double f(const Section& s) {\n  auto& q = s;\n  return q.pts[6].X;\n}\n",
+             ":5: q.pts[6]"),
+            ("an alias through another alias",
+             "double f(const Section& s) {\n  const auto& r = s;\n  auto& q = r;\n"
+             "  return q.pts[6].X;\n}\n", ":6: q.pts[6]"),
+            ("the file's own declaration of the other type",
+             "double f(const Panel& q) {\n  return q.pts[6];\n}\n", None),
+        ]
+        for name, code, named in cases:
+            with self.subTest(name):
+                status, out = run({"calc/a.h": header, "calc/o.h": other,
+                                   self.GENERAL: "#include \"calc/a.h\"\n#include \"calc/o.h\"\n" +
+                                   code})
+                if named is None:
+                    self.assertEqual(status, 0, out)
+                else:
+                    self.assertEqual(status, 1, out)
+                    self.assertIn(self.GENERAL + named, out)
+
     def test_names_cut_from_longer_words_declare_nothing(self):
         # The header names the roles kToe, kToeTop and kHeel: no part of a
         # word is a declaration, so `e`, `p` and `l` have no type from it and
