@@ -25,7 +25,7 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // outside the wall (the user is asked to delete them; the run ends when not),
 // progress window, disabled commands, the calculate command (RunCalculation:
 // the water-level search when the design asks for it, the stability
-// calculation), whose messages come together once the progress window is
+// calculation), whose messages come as one once the progress window is
 // closed. True when both steps ran; a run that began and did not finish marks
 // the results absent (bInpSt 4 and 5).
 bool CalculateWithProgress(CDocument& doc);

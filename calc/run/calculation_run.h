@@ -1,10 +1,13 @@
 #pragma once
 // The calculate command: the critical water-level search where the design
-// asks for it, then every load case, the messages of both shown together.
+// asks for it, then every load case, the messages of both shown as one.
 // One run for the program's button, the sweeps and the benchmarks, so that
 // all of them calculate a wall the same way.
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "calc/run/case_run.h"
 
 namespace norva {
 
@@ -17,8 +20,10 @@ bool SearchesWaterLevel(const CDocument& doc);
 
 // What a run did.
 struct CalculationRun {
-  bool ok = true;          // false when the search refused: no case was worked
-  int64_t quietRuns = 0;   // the quiet runs of the search
+  bool ok = true;         // false when the search refused: no case was worked
+  int64_t quietRuns = 0;  // the quiet runs of the search
+  // The cases that could not be computed (or only in part), in case order.
+  std::vector<CaseFailure> failures;
 };
 
 // The search where SearchesWaterLevel, its progress in the first half of the

@@ -230,22 +230,13 @@ TEST_F(MainWindowTest, CalculationRunDisablesTheCommandsAndARefusedRunMarksNoRes
   doc->pCase(0)->nWater = 1;
   doc->WallH = 0;
   std::vector<RunState> told;
-  struct Probe final : IMessageSink {
-    std::function<void()> onShow;
-    std::vector<std::string> texts;
-    MsgAnswer Show(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
-      texts.push_back(text);
-      onShow();
-      return MsgAnswer::Ok;
-    }
-  } probe;
-  probe.onShow = [&] { told.push_back(StateOf(*main_)); };
-  SetMessageSink(&probe);
+  sink_.shown.clear();
+  sink_.onShow = [&] { told.push_back(StateOf(*main_)); };
   main_->cmdAntResApply->click();
-  SetMessageSink(&sink_);
+  sink_.onShow = nullptr;
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_NE(probe.texts[0].find("擁壁の形状を確認してください。"), std::string::npos)
-      << probe.texts[0];
+  EXPECT_NE(sink_.shown[0].find("擁壁の形状を確認してください。"), std::string::npos)
+      << sink_.shown[0];
   EXPECT_TRUE(told[0].mainEnabled);
   EXPECT_TRUE(told[0].navEnabled);
   EXPECT_FALSE(told[0].progressShown);

@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "run_message_parts.h"
 
 namespace norva {
 namespace {
@@ -60,7 +61,8 @@ std::unique_ptr<CDocument> WaterWall(WaterEffect water, int16_t searched) {
 
 std::unique_ptr<CDocument> Input(const std::string& name) {
   auto d = std::make_unique<CDocument>();
-  EXPECT_TRUE(DataFileReadFrom(*d, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name));
+  EXPECT_TRUE(
+      DataFileReadFrom(*d, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + name));
   return d;
 }
 
@@ -87,9 +89,9 @@ TEST(RunCalculation, SearchesTheLevelWhereTheDesignTakesWaterAndAsksForIt) {
     EXPECT_EQ(run.quietRuns > 0, r.searches);
     EXPECT_EQ(d->nWlvlCase() > 0, r.searches);
     EXPECT_EQ(d->WatFH(0) != 0.5, r.searches);
-    const std::vector<std::string> spans = r.searches
-                                               ? std::vector<std::string>{"span 0-50", "span 50-100"}
-                                               : std::vector<std::string>{"span 0-100"};
+    const std::vector<std::string> spans =
+        r.searches ? std::vector<std::string>{"span 0-50", "span 50-100"}
+                   : std::vector<std::string>{"span 0-100"};
     std::vector<std::string> want = spans;
     want.emplace_back("over");
     EXPECT_EQ(log.events, want);
@@ -117,22 +119,32 @@ TEST(RunCalculation, ARefusedSearchWorksNoCase) {
   EXPECT_NE(log.texts[0].find("限界水位を計算できません"), std::string::npos) << log.texts[0];
 }
 
-// A step that throws ends the run on the caller's side and shows what the
-// run held so far (here the search's messages, none of the cases') before
-// the exception leaves.
-TEST(RunCalculation, AStepThatThrowsEndsTheRunAndTellsWhatItHeld) {
+// A wall whose search leaves levels out in both states, both cases then
+// failing their bearing at the level kept: the run ends on the caller's side,
+// then tells the search's two messages and the cases' two as one. A step
+// that throws ends the run the same way and tells what the run held so far
+// (the search's messages, none of the cases') before the exception leaves.
+TEST(RunCalculation, EndsTheRunThenTellsItsMessagesAsOne) {
   auto d = Input("water_levels_dropped_behind_heel.nrv");
   RunLog log;
+  EXPECT_TRUE(log.Run(*d).ok);
+  const std::vector<std::string> whole{"span 0-50", "span 50-100", "over", "message"};
+  EXPECT_EQ(log.events, whole);
+  const std::vector<std::string> told = test::RunMessageParts(log.texts);
+  ASSERT_EQ(told.size(), 4u);
+  const char* const starts[] = {
+      "「normal」の限界水位の計算で試算した水位", "「seismic」の限界水位の計算で試算した水位",
+      "「normal」は、限界水位 0.000 m で地盤支持", "「seismic」は、限界水位 0.000 m で地盤支持"};
+  for (size_t i = 0; i < told.size(); ++i) EXPECT_TRUE(told[i].starts_with(starts[i])) << told[i];
+
+  auto again = Input("water_levels_dropped_behind_heel.nrv");
+  log.events.clear();
+  log.texts.clear();
   log.throwAt = "重量計算中...";
-  EXPECT_THROW(log.Run(*d), std::runtime_error);
-  ASSERT_GE(log.events.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(log.events.begin(), log.events.begin() + 3),
-            (std::vector<std::string>{"span 0-50", "span 50-100", "over"}));
-  std::string told;
-  for (const std::string& t : log.texts) told += t;
-  EXPECT_NE(told.find("「normal」の限界水位の計算で試算した水位"), std::string::npos) << told;
-  EXPECT_NE(told.find("「seismic」の限界水位の計算で試算した水位"), std::string::npos) << told;
-  EXPECT_EQ(told.find("地盤支持"), std::string::npos) << told;
+  EXPECT_THROW(log.Run(*again), std::runtime_error);
+  EXPECT_EQ(log.events, whole);
+  ASSERT_EQ(log.texts.size(), 1u);
+  EXPECT_EQ(log.texts[0], told[0] + "\n\n" + told[1]);
 }
 
 }  // namespace
