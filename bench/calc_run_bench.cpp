@@ -24,8 +24,8 @@
 #include "bench/wedge_counter.h"
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/line_of_thrust.h"
-#include "calc/run/wlvl_auto.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
@@ -161,8 +161,7 @@ struct RunWork {
 // section-force sums of its check and line; the search makes no check.
 RunWork WholeRun(CDocument& d) {
   RunWork w;
-  if (d.nWater != 0 && d.nWlvlAuto != 0) w.quietRuns = CalcWlvlAuto(d).quietRuns;
-  CalcAntei(d, 0, 0);
+  w.quietRuns = RunCalculation(d).quietRuns;
   if (d.nTentou == 3) {
     for (int32_t i = 0; i < d.nCase(); ++i)
       w.sectionForces += d.AntRes(0, i)->ThrustLine.sectionForces;

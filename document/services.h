@@ -22,8 +22,11 @@ class IMessageSink {
 class IProgress {
  public:
   virtual ~IProgress() = default;
-  // percent of the whole run, 0..100; text may be empty (keep the last one).
+  // percent of the step under way, 0..100; text may be empty (keep the last one).
   virtual void Report(int percent, const std::string& text) = 0;
+  // The part of the bar (percent of the whole run, from..to) that the next
+  // step's reports fill; a bar of one step ignores it.
+  virtual void Span(int /*from*/, int /*to*/) {}
 };
 
 class IScreenHost {

@@ -7,10 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "calc/run/calc_antei.h"
-#include "calc/run/case_outcome.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/member_run.h"
-#include "calc/run/wlvl_auto.h"
 #include "calc/stability/finite_results.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -252,11 +250,7 @@ std::vector<std::string> MarkupProblems(const std::string& cp932) {
 std::string Calculate(CDocument& doc) {
   QuietSink sink;
   try {
-    RunMessages told;
-    bool done = true;
-    if (doc.nWater != 0 && doc.nWlvlAuto != 0) done = CalcWlvlAuto(doc, nullptr, &told).ok;
-    if (done) CalcAntei(doc, 0, 0, nullptr, &told);
-    ShowRunMessages(doc, told);
+    RunCalculation(doc);
     RunMemberChecks(doc);
   } catch (const std::exception& e) {
     return std::string("calculation failed: ") + e.what();

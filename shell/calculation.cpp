@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run/calc_antei.h"
-#include "calc/run/case_outcome.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/ant_res.h"
 #include "document/data_state.h"
 #include "document/document.h"
@@ -23,7 +21,6 @@
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
 #include "shell/qt_message_sink.h"
-#include "shell/shell_state.h"
 
 namespace norva {
 namespace {
@@ -95,34 +92,6 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc) {
   return {};
 }
 
-namespace {
-
-// The search and then every case, their messages held and shown together
-// once both are done, so that a value the run offers for a box is one value
-// (ShowRunMessages); shown too when a step throws, before its error.
-bool RunSteps(CDocument& doc) {
-  RunMessages told;
-  try {
-    bool done = true;
-    if (doc.Water() != WaterEffect::kIgnored && doc.nWlvlAuto != 0) {
-      gProgressTo = 50;
-      done = CalcWlvlAuto(doc, &ShellProgress(), &told).ok;
-      gProgressFrom = 50;
-    }
-    if (done) {
-      gProgressTo = 100;
-      CalcAntei(doc, 0, 0, &ShellProgress(), &told);  // a case it cannot compute is named
-    }
-    ShowRunMessages(doc, told);
-    return done;
-  } catch (...) {
-    ShowRunMessages(doc, told);
-    throw;
-  }
-}
-
-}  // namespace
-
 bool CalculationRunning() { return gRunning; }
 
 bool ResultsCurrent(const CDocument& doc) {
@@ -159,27 +128,31 @@ bool CalculateWithProgress(CDocument& doc) {
     m->setEnabled(false);
     if (m->nav) m->nav->setEnabled(false);
   }
+  // The progress window closes and the main window comes back before the
+  // run's messages are shown, so that nothing stays behind them.
+  bool closed = false;
+  const auto over = [m, &closed] {
+    if (closed) return;
+    closed = true;
+    if (m) {
+      m->setEnabled(true);
+      if (m->nav) m->nav->setEnabled(true);
+    }
+    UnloadProgressWindow();
+    if (m) {
+      m->raise();
+      m->activateWindow();
+      if (m->nav && m->nav->isVisible()) m->nav->raise();  // the tool window stays in front
+    }
+  };
   bool ok = false;  // stays false when a step throws
-  GuardedCall(
-      [&] {
-        gProgressFrom = 0;
-        ok = RunSteps(doc);
-      },
-      "計算中にエラーが発生しました。");
-  if (m) {
-    m->setEnabled(true);
-    if (m->nav) m->nav->setEnabled(true);
-  }
+  GuardedCall([&] { ok = RunCalculation(doc, &ShellProgress(), over).ok; },
+              "計算中にエラーが発生しました。");
+  over();
   // A run that began and did not finish leaves no results to show.
   if (!ok) {
     doc.SetbInpSt(4, 0);
     doc.SetbInpSt(5, 0);
-  }
-  UnloadProgressWindow();
-  if (m) {
-    m->raise();
-    m->activateWindow();
-    if (m->nav && m->nav->isVisible()) m->nav->raise();  // the tool window stays in front
   }
   gRunning = false;
   return ok;

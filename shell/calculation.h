@@ -23,9 +23,11 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // Steps of the run shared by the screens that calculate: the input check above
 // (its message first; an incomplete screen ends the run there), check sections
 // outside the wall (the user is asked to delete them; the run ends when not),
-// progress window, disabled commands, the water-level search when the design
-// asks for it, the stability calculation. True when both steps ran; a run
-// that began and did not finish marks the results absent (bInpSt 4 and 5).
+// progress window, disabled commands, the calculate command (RunCalculation:
+// the water-level search when the design asks for it, the stability
+// calculation), whose messages come as one once the progress window is
+// closed. True when both steps ran; a run that began and did not finish marks
+// the results absent (bInpSt 4 and 5).
 bool CalculateWithProgress(CDocument& doc);
 
 // CalculateWithProgress, then the results are marked present, the result

@@ -244,6 +244,10 @@ IProgress& ShellProgress() {
   class Progress final : public IProgress {
    public:
     void Report(int percent, const std::string& text) override { ShowCalcProgress(percent, text); }
+    void Span(int from, int to) override {
+      gProgressFrom = from;
+      gProgressTo = to;
+    }
   };
   static Progress progress;
   return progress;

@@ -64,7 +64,8 @@ void UnloadProgressWindow();
 void ShowCalcProgress(int32_t percent, const std::string& message);
 // The bar value ShowCalcProgress sets for percent (>= 0).
 int32_t ProgressBarValue(int32_t percent, int32_t from, int32_t to);
-// ShowCalcProgress as the calculation's progress interface.
+// ShowCalcProgress as the calculation's progress interface; a step's span
+// sets gProgressFrom and gProgressTo.
 IProgress& ShellProgress();
 
 // Redraw the design-data and stability-result panels for doc (or clear them).

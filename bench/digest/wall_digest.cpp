@@ -40,10 +40,8 @@
 #include <vector>
 
 #include "bench/plane_switch.h"
-#include "calc/run/calc_antei.h"
-#include "calc/run/case_outcome.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/member_run.h"
-#include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/data_state.h"
@@ -273,20 +271,10 @@ void RunSheet(const CDocument& doc, Digest& d) {
   }
 }
 
-// The water level search where the wall asks for it, then the run, as the
-// calculate command runs them: the messages of both told together.
-void CalculateStability(CDocument& doc) {
-  RunMessages told;
-  bool done = true;
-  if (doc.nWater != 0 && doc.nWlvlAuto != 0) done = CalcWlvlAuto(doc, nullptr, &told).ok;
-  if (done) CalcAntei(doc, 0, 0, nullptr, &told);
-  ShowRunMessages(doc, told);
-}
-
 // The whole calculation, its messages into sink.
 void Calculate(CDocument& doc, RecordingSink& sink) {
   try {
-    CalculateStability(doc);
+    RunCalculation(doc);
     RunMemberChecks(doc);
   } catch (const std::exception& e) {
     sink.log += std::string("calculation failed: ") + e.what() + "\n";
@@ -481,7 +469,7 @@ bool Calculates(const Wall& w, bool& searches, std::string& wallType) {
   std::string readLog;
   const std::unique_ptr<CDocument> doc = Open(w, readLog);
   RecordingSink sink;
-  searches = doc->nWater != 0 && doc->nWlvlAuto != 0;
+  searches = SearchesWaterLevel(*doc);
   wallType = WallTypeName(doc->Wall());
   return InputComplete(*doc);
 }
@@ -505,7 +493,7 @@ double LeastTime(const Wall& w, int repeats) {
     RecordingSink sink;
     const double t0 = CpuSeconds();
     try {
-      CalculateStability(*doc);
+      RunCalculation(*doc);
     } catch (const std::exception&) {
     }
     least = std::min(least, CpuSeconds() - t0);

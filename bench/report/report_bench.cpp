@@ -25,9 +25,8 @@
 #include <vector>
 
 #include "bench/report/report_sample.h"
-#include "calc/run/calc_antei.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/member_run.h"
-#include "calc/run/wlvl_auto.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "platform/canvas/qt_picture_saver.h"
@@ -63,8 +62,7 @@ Report& Prepared() {
     PrnWriters() = ReportWriters{};
     RegisterReportWriters();
     DataFileReadFrom(p->doc, kSample);
-    if (p->doc.nWater != 0 && p->doc.nWlvlAuto != 0) CalcWlvlAuto(p->doc);
-    CalcAntei(p->doc, 0, 0);
+    RunCalculation(p->doc);
     RunMemberChecks(p->doc);
     p->selection = WholeReport(p->doc);
     p->lib = std::make_unique<QLibrary>(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));

@@ -14,9 +14,8 @@
 #include <string>
 
 #include "bench/report/report_sample.h"
-#include "calc/run/calc_antei.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/member_run.h"
-#include "calc/run/wlvl_auto.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "platform/canvas/qt_picture_saver.h"
@@ -38,8 +37,7 @@ int main(int argc, char** argv) {
   norva::RegisterReportWriters();
   norva::CDocument doc;
   if (!norva::DataFileReadFrom(doc, sample)) return 3;
-  if (doc.nWater != 0 && doc.nWlvlAuto != 0) norva::CalcWlvlAuto(doc);
-  norva::CalcAntei(doc, 0, 0);
+  norva::RunCalculation(doc);
   norva::RunMemberChecks(doc);
 
   QLibrary lib(QStringLiteral(NORVA_BIN_DIR "/Ravtek2"));

@@ -459,9 +459,13 @@ void WordOffersTogether(const CDocument& doc, RunMessages& run) {
 
 void ShowRunMessages(const CDocument& doc, RunMessages& run) {
   WordOffersTogether(doc, run);
-  for (const HeldMessage& m : run.held)
-    if (!m.text.empty())
-      MessageSink().Show(kProgramTitle, m.text, MsgIcon::Warning, MsgButtons::Ok);
+  std::string all;
+  for (const HeldMessage& m : run.held) {
+    if (m.text.empty()) continue;
+    if (!all.empty()) all += "\n\n";
+    all += m.text;
+  }
+  if (!all.empty()) MessageSink().Show(kProgramTitle, all, MsgIcon::Warning, MsgButtons::Ok);
   run.held.clear();
 }
 

@@ -93,8 +93,9 @@ HeldMessage CaseOutcomeMessage(const CDocument& doc, const CaseFailure& f);
 // none (no value of the box mends it) stays as it is.
 void WordOffersTogether(const CDocument& doc, RunMessages& run);
 
-// WordOffersTogether, then each message through MessageSink() in its order;
-// leaves run empty.
+// WordOffersTogether, then the messages in their order as one message
+// through MessageSink(), an empty line between two (one OK for the whole
+// run); leaves run empty.
 void ShowRunMessages(const CDocument& doc, RunMessages& run);
 
 // What the Coulomb formula leaves out, told after a run of the given cases:

@@ -385,8 +385,11 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress, RunMessages* 
   const KutaiOutline outline = MakeKutaiOutline(doc, 0);
   const double wallH = SearchTop(doc, outline);
   if (const char* refusal = HeightRefusal(wallH)) {
-    MessageSink().Show(kProgramTitle, std::string(refusal) + "擁壁の形状を確認してください。",
-                       MsgIcon::Warning, MsgButtons::Ok);
+    std::string text = std::string(refusal) + "擁壁の形状を確認してください。";
+    if (held != nullptr)
+      held->held.push_back({.text = std::move(text), .offer = std::nullopt});
+    else
+      MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
     out.ok = false;
     return out;
   }

@@ -42,7 +42,8 @@ struct WlvlSearchResult {
 // to be shown with the messages of the cases that follow (ShowRunMessages,
 // case_outcome.h): a ｄ the search offers is then offered alike by every
 // message of the run. Without one they are worded together and shown
-// through MessageSink() at the end of the search. A refusal is shown at once.
+// through MessageSink() at the end of the search. A refusal is held alike
+// (without `held`, shown at once).
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr,
                               RunMessages* held = nullptr);
 

@@ -27,9 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run/calc_antei.h"
-#include "calc/run/case_outcome.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "calc/stability/stability_status.h"
 #include "document/data_state.h"
 #include "document/document.h"
@@ -40,6 +38,7 @@
 #include "document/services.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
+#include "run_message_parts.h"
 #include "screens/rules/section/kutai_rules.h"
 #include "variant_walls.h"
 
@@ -95,8 +94,8 @@ bool CheckCause(const std::string& reason) {
          reason == kStabReasonSpringLifted || reason == kStabReasonSpringEdge;
 }
 
-// What the calculate command runs: the critical water level where asked
-// for, then every case, their messages shown together once both are done.
+// The calculate command: the critical water level where asked for, then
+// every case, their messages shown as one once both are done.
 // The reasons that are no check's cause, and every
 // message that tells a case it cannot be calculated (a wall that fails its
 // checks with their cause is told that it fails), unless it holds `known`, a
@@ -105,18 +104,16 @@ bool CheckCause(const std::string& reason) {
 struct RunOutcome {
   std::vector<std::string> stops;
   bool failing = false;
-  std::vector<std::string> told;  // every message of the run
+  std::vector<std::string> told;  // every message of the run, each apart
 };
 RunOutcome Run(CDocument& d, const std::string& known = "") {
   RunOutcome out;
-  test::RecordingSink told;
-  RunMessages held;
-  const bool search = d.Water() != WaterEffect::kIgnored && d.nWlvlAuto != 0;
-  if (search && !CalcWlvlAuto(d, nullptr, &held).ok)
-    out.stops.push_back("the critical water level search failed");
-  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0, nullptr, &held);
-  ShowRunMessages(d, held);
-  for (const CaseFailure& f : failures) {
+  test::RecordingSink sink;
+  const CalculationRun run = RunCalculation(d);
+  if (!run.ok) out.stops.push_back("the critical water level search failed");
+  EXPECT_LE(sink.shown.size(), 1u);
+  out.told = test::RunMessageParts(sink.shown);
+  for (const CaseFailure& f : run.failures) {
     for (const std::string& r : f.reasons) {
       if (CheckCause(r) || (!known.empty() && r.find(known) != std::string::npos))
         out.failing = true;
@@ -124,12 +121,11 @@ RunOutcome Run(CDocument& d, const std::string& known = "") {
         out.stops.push_back("case " + std::to_string(f.caseIndex + 1) + ": " + r);
     }
   }
-  for (const std::string& t : told.shown)
+  for (const std::string& t : out.told)
     for (const char* cannot : {"計算できない", "計算できません"})
       if (t.find(cannot) != std::string::npos &&
           (known.empty() || t.find(known) == std::string::npos))
         out.stops.push_back("told: " + t);
-  out.told = told.shown;
   return out;
 }
 std::vector<std::string> Stops(CDocument& d, const std::string& known = "") {

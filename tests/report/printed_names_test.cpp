@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "bench/report/report_sample.h"
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "calc/stability/stability_checks.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -45,8 +44,7 @@ void Report(const std::string& name, SampleReport& out) {
   out.doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv";
   ASSERT_TRUE(DataFileRead(out.doc)) << name;
   test::RecordingSink sink;
-  if (out.doc.nWater != 0 && out.doc.nWlvlAuto != 0) CalcWlvlAuto(out.doc);
-  CalcAntei(out.doc, 0, 0);
+  RunCalculation(out.doc);
   RegisterReportWriters();
   const ReportSelection whole = bench::WholeReport(out.doc);  // as the report command selects them
   const test::TempFolder work{"norva_names"};

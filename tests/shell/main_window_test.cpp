@@ -196,42 +196,50 @@ TEST_F(MainWindowTest, AnExceptionInAHandlerBecomesAMessage) {
   EXPECT_EQ(sink_.shown[before + 1], "計算中にエラーが発生しました。");
 }
 
-// The calculation is not wired in yet: the run tells the user so, keeps the
-// commands disabled while it runs, and does not mark results as present.
+// What the main window shows at a moment of a run.
+struct RunState {
+  bool running = false, mainEnabled = true, navEnabled = true, progressShown = false;
+};
+RunState StateOf(const mdiMain& m) {
+  return {.running = CalculationRunning(),
+          .mainEnabled = m.isEnabled(),
+          .navEnabled = m.nav->isEnabled(),
+          .progressShown = ProgressWindow() != nullptr};
+}
+
+// While a run works, the commands are disabled under the progress window. A
+// run the water-level search refuses says why once the window is gone and
+// the commands are back, and marks no results.
 TEST_F(MainWindowTest, CalculationRunDisablesTheCommandsAndARefusedRunMarksNoResults) {
   auto doc = OpenSample("leaning.nrv");
   ASSERT_TRUE(main_->cmdAntResApply->isEnabled());
+  // The run's first progress report lets the timer look.
+  RunState during;
+  QTimer::singleShot(0, [&] { during = StateOf(*main_); });
+  main_->cmdAntResApply->click();
+  EXPECT_TRUE(during.running);
+  EXPECT_FALSE(during.mainEnabled);
+  EXPECT_FALSE(during.navEnabled);
+  EXPECT_TRUE(during.progressShown);
+  ASSERT_NE(doc->bInpSt(4), 0);
+
   // With the wall height the section screen derives left at 0, the
-  // water-level search refuses the wall with a message shown while the run
-  // still holds the window.
+  // water-level search refuses the wall.
   doc->nWater = 1;
   doc->nWlvlAuto = 1;
   doc->pCase(0)->nWater = 1;
   doc->WallH = 0;
-  bool mainEnabled = true, navEnabled = true, progressShown = false;
-  int messages = 0;
-  struct Probe final : IMessageSink {
-    std::function<void()> onShow;
-    std::vector<std::string> texts;
-    MsgAnswer Show(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
-      texts.push_back(text);
-      onShow();
-      return MsgAnswer::Ok;
-    }
-  } probe;
-  probe.onShow = [&] {
-    ++messages;
-    mainEnabled = main_->isEnabled();
-    navEnabled = main_->nav->isEnabled();
-    progressShown = ProgressWindow() != nullptr && CalculationRunning();
-  };
-  SetMessageSink(&probe);
+  std::vector<RunState> told;
+  sink_.shown.clear();
+  sink_.onShow = [&] { told.push_back(StateOf(*main_)); };
   main_->cmdAntResApply->click();
-  SetMessageSink(&sink_);
-  ASSERT_EQ(messages, 1);
-  EXPECT_FALSE(mainEnabled);
-  EXPECT_FALSE(navEnabled);
-  EXPECT_TRUE(progressShown);
+  sink_.onShow = nullptr;
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(sink_.shown[0].find("擁壁の形状を確認してください。"), std::string::npos)
+      << sink_.shown[0];
+  EXPECT_TRUE(told[0].mainEnabled);
+  EXPECT_TRUE(told[0].navEnabled);
+  EXPECT_FALSE(told[0].progressShown);
   EXPECT_TRUE(main_->isEnabled());
   EXPECT_TRUE(main_->nav->isEnabled());
   EXPECT_EQ(ProgressWindow(), nullptr);
@@ -261,30 +269,20 @@ TEST_F(MainWindowTest, DocumentWindowsShowTheProgramIcon) {
 // wherever the main window is.
 TEST_F(MainWindowTest, ProgressWindowOpensCentredOnTheMainWindow) {
   auto doc = OpenSample("leaning.nrv");
-  // A leaning wall with the height the section screen derives left at 0: the
-  // water-level search refuses it with a message shown while the progress
-  // window is up.
-  doc->nWater = 1;
-  doc->nWlvlAuto = 1;
-  doc->pCase(0)->nWater = 1;
-  doc->WallH = 0;
+  ASSERT_NE(doc, nullptr);
   main_->setGeometry(300, 200, 1000, 700);
   main_->show();
   QApplication::processEvents();
-  struct Probe final : IMessageSink {
-    std::vector<QPoint> centres;
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-      frmProg* p = ProgressWindow();
-      if (p && p->isVisible()) centres.push_back(p->frameGeometry().center());
-      return MsgAnswer::Ok;
-    }
-  } probe;
-  SetMessageSink(&probe);
+  // The run's first progress report lets the timer look.
+  std::vector<QPoint> centres;
+  QTimer::singleShot(0, [&] {
+    frmProg* p = ProgressWindow();
+    if (p && p->isVisible()) centres.push_back(p->frameGeometry().center());
+  });
   main_->cmdAntResApply->click();
-  SetMessageSink(&sink_);
-  ASSERT_FALSE(probe.centres.empty());
+  ASSERT_FALSE(centres.empty());
   const QPoint mid = main_->frameGeometry().center();
-  for (const QPoint& c : probe.centres) {
+  for (const QPoint& c : centres) {
     EXPECT_NEAR(c.x(), mid.x(), 2);
     EXPECT_NEAR(c.y(), mid.y(), 2);
   }

@@ -1,11 +1,18 @@
 // The program's message box with a long Japanese refusal, as it opens: its
 // label wraps the text only between words ("計算できません。" stays whole),
-// and shows every character.
+// and shows every character. A text taller than the screen scrolls in a box
+// that stays on the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
@@ -83,6 +90,54 @@ TEST(MessageBox, LongJapaneseTextWrapsBetweenWords) {
   all.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
   shown.remove(QLatin1Char(' '));
   EXPECT_EQ(shown, all);
+}
+
+// The messages of a run in which twelve cases overturn, shown as one: taller
+// than the screen, they scroll in a box whose frame and OK button stay on the
+// screen, with every character; OK answers it.
+TEST(MessageBox, ARunsMessagesTallerThanTheScreenScrollInABoxOnTheScreen) {
+  test::App();
+  std::string text;
+  for (int i = 1; i <= 12; ++i) {
+    if (!text.empty()) text += "\n\n";
+    text += "「case " + std::to_string(i) +
+            "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より 1.582 m "
+            "前にあり、底面の外です（偏心距離 |e| = 2.042 m ＞ B/2 = 0.460 m）。\nこのため、次の"
+            "照査は値が求まりません：地盤反力、支持力。\n底面幅をつま先側へ広げるなどして、合力の"
+            "作用位置を底面の中に入れてください。";
+  }
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  bool seen = false, okOnScreen = false, scrolls = false;
+  QRect frame;
+  QString shown;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dlg == nullptr) return;
+    poll.stop();
+    seen = true;
+    frame = dlg->frameGeometry();
+    auto* area = dlg->findChild<QScrollArea*>();
+    auto* buttons = dlg->findChild<QDialogButtonBox*>();
+    if (area == nullptr || buttons == nullptr) return dlg->reject();
+    scrolls = area->verticalScrollBar()->maximum() > 0;
+    if (auto* label = qobject_cast<QLabel*>(area->widget())) shown = label->text();
+    if (const char* keep = std::getenv("NORVA_KEEP_OUTPUT"))
+      dlg->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/long_message_box.png"));
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    okOnScreen = ok != nullptr && ok->isVisible() &&
+                 room.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+    if (ok != nullptr) ok->click();
+  });
+  poll.start(10);
+  const MsgAnswer answer = QtSink().Show("NorvaV4", text, MsgIcon::Warning, MsgButtons::Ok);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(answer, MsgAnswer::Ok);
+  EXPECT_LE(frame.height(), room.height());
+  EXPECT_TRUE(scrolls);
+  EXPECT_TRUE(okOnScreen);
+  shown.remove(QChar(kWordJoiner)).replace(QChar(0x00A0), QLatin1Char(' '));
+  EXPECT_EQ(shown, QString::fromStdString(text));
 }
 
 }  // namespace

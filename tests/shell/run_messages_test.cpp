@@ -1,5 +1,6 @@
 // The calculate command's messages, the critical water-level search's and
-// the cases', are worded as one run's: a box is offered one value.
+// the cases', are worded as one run's (a box is offered one value) and come
+// as one message once the progress window is gone.
 #include <QApplication>
 #include <regex>
 #include <string>
@@ -7,9 +8,12 @@
 
 #include "document/document.h"
 #include "document/load_case.h"
+#include "run_message_parts.h"
 #include "shell/calculation.h"
+#include "shell/command_state.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
+#include "shell/nav_bar.h"
 #include "shell_test_support.h"
 
 namespace norva {
@@ -35,23 +39,73 @@ TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
   doc->pCase(1)->SetWater(OnOff::kOff);
   sink_.shown.clear();
   CalculateWithProgress(*doc);
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  const std::vector<std::string> told = test::RunMessageParts(sink_.shown);
   static const std::regex offered("「切土面迄の距離 ｄ」（2.460 m）を ([0-9.]+) m 以上");
   std::vector<std::string> values;
   int searchMessages = 0;
-  for (const std::string& m : sink_.shown) {
+  for (const std::string& m : told) {
     if (m.find("の限界水位の計算で試算した水位のうち") != std::string::npos) ++searchMessages;
     for (std::sregex_iterator o(m.begin(), m.end(), offered), end; o != end; ++o)
       values.push_back((*o)[1]);
   }
   EXPECT_EQ(searchMessages, 2);
   EXPECT_EQ(values, std::vector<std::string>(5, "9.455"));
-  ASSERT_FALSE(sink_.shown.empty());
-  EXPECT_NE(sink_.shown[0].find("（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
-                                "9.455 m 以上が必要です）"),
+  EXPECT_NE(told[0].find("（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
+                         "9.455 m 以上が必要です）"),
             std::string::npos)
-      << sink_.shown[0];
+      << told[0];
   sink_.answers = {MsgAnswer::No};
   CloseActiveDocument();
+}
+
+// One run, one message: the search's messages and each case's, in the order
+// told, an empty line between two, shown once the progress window is closed
+// and the commands are back.
+// - water_levels_dropped_behind_heel.nrv: the search leaves out levels in
+//   the normal and the seismic state, and both cases fail their bearing at
+//   the level kept (four messages).
+// - springs_overturning_cannot.nrv: the wall overturns in each of its three
+//   cases (three messages).
+TEST_F(RunMessagesTest, ARunShowsItsMessagesAsOneAfterTheProgressWindowCloses) {
+  struct Row {
+    const char* file;
+    std::vector<std::string> starts;  // how each message of the run begins
+  };
+  const Row rows[] = {
+      {"water_levels_dropped_behind_heel.nrv",
+       {"「normal」の限界水位の計算で試算した水位のうち 0.876～2.190 m では",
+        "「seismic」の限界水位の計算で試算した水位のうち 1.752～2.190 m では",
+        "「normal」は、限界水位 0.000 m で地盤支持に対する検討が OUT です",
+        "「seismic」は、限界水位 0.000 m で地盤支持に対する検討が OUT です"}},
+      {"springs_overturning_cannot.nrv",
+       {"「normal」では擁壁が転倒します", "「crash」では擁壁が転倒します",
+        "「wind」では擁壁が転倒します"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    auto doc = OpenInput(r.file);
+    ASSERT_NE(doc, nullptr);
+    bool progressShown = true, mainEnabled = false, navEnabled = false;
+    sink_.shown.clear();
+    sink_.onShow = [&] {
+      progressShown = ProgressWindow() != nullptr;
+      mainEnabled = main_->isEnabled();
+      navEnabled = main_->nav->isEnabled();
+    };
+    CalculateWithProgress(*doc);
+    sink_.onShow = nullptr;
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_FALSE(progressShown);
+    EXPECT_TRUE(mainEnabled);
+    EXPECT_TRUE(navEnabled);
+    const std::vector<std::string> told = test::RunMessageParts(sink_.shown);
+    ASSERT_EQ(told.size(), r.starts.size()) << sink_.shown[0];
+    for (size_t i = 0; i < told.size(); ++i)
+      EXPECT_TRUE(told[i].starts_with(r.starts[i])) << told[i];
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,11 +47,12 @@ inline QApplication& App() {
 }
 
 // Answers message boxes from a script (Cancel when it runs out) and keeps
-// every text shown.
+// every text shown; onShow, where set, looks at the program as each shows.
 class ScriptedSink final : public IMessageSink {
  public:
   MsgAnswer Show(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
     shown.push_back(text);
+    if (onShow) onShow();
     if (answers.empty()) return MsgAnswer::Cancel;
     const MsgAnswer a = answers.front();
     answers.pop_front();
@@ -58,6 +60,7 @@ class ScriptedSink final : public IMessageSink {
   }
   std::deque<MsgAnswer> answers;
   std::vector<std::string> shown;
+  std::function<void()> onShow;
 };
 
 // A main window with no documents, the scripted sink and file dialogs that

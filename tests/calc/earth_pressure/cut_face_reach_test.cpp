@@ -12,8 +12,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/ep_common.h"
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -42,10 +41,7 @@ std::unique_ptr<CDocument> Wall(const std::string& path) {
   return d;
 }
 
-std::vector<CaseFailure> Calculate(CDocument& d) {
-  if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
-  return CalcAntei(d, 0, 0);
-}
+std::vector<CaseFailure> Calculate(CDocument& d) { return RunCalculation(d).failures; }
 
 // Gravity wall (heel (1.2635, 0), crest (1.74, 2.65), level ground at 2.65),
 // cut face 1:1.0 with ｄ 2.80 m: its foot 2.8665 m behind the heel, its top
@@ -124,8 +120,11 @@ TEST(CutFaceReach, NoWedgeSaysWhy) {
       ground + "すべり角 18.69°～89.00° の範囲で試したすべり面は、どれも背面の地表面に達しません。";
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{normal});
   EXPECT_EQ(failures[1].reasons, std::vector<std::string>{seismic});
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_NE(messages.shown[0].find(normal), std::string::npos);
+  // Both in the one message of the run, the normal case's first.
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const size_t normalAt = messages.shown[0].find(normal);
+  EXPECT_NE(normalAt, std::string::npos);
+  EXPECT_GT(messages.shown[0].find(seismic), normalAt);
   // The wedge keeps no force, and the range it tried.
   const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
   ASSERT_TRUE(r && r->Kusabi(0));

@@ -313,14 +313,16 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
   EXPECT_NE(msg.rec.texts[0].find("「衝突時」"), std::string::npos);
   EXPECT_EQ(pr.Percents().back(), 100);
 
-  // An earth pressure that cannot be formed (a slope 1 : 0) fails every case.
+  // An earth pressure that cannot be formed (a slope 1 : 0) fails every case:
+  // each is named, in the one message of the run.
   msg.rec.texts.clear();
   d->WallL = 10;
   d->pCase(bad)->nAutoCrash = 0;
   d->UragomeType = 1;
   d->UraN = 0;
   CalcAntei(*d, 0, 0);
-  EXPECT_EQ(msg.rec.texts.size(), 2u);
+  EXPECT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_EQ(msg.rec.Told().size(), 2u);
   EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust().Pa, kNullBox);
   EXPECT_EQ(d->AntRes(0, 0)->Fs, kNullBox);
 }

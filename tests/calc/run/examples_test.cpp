@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -36,8 +35,7 @@ TEST(SampleDocuments, EachCalculatesEveryCaseToFiniteResults) {
     doc.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + name + ".nrv";
     ASSERT_TRUE(DataFileRead(doc));
     ASSERT_GT(doc.nCase(), 0);
-    if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-    const std::vector<CaseFailure> failures = CalcAntei(doc, 0, 0);
+    const std::vector<CaseFailure> failures = RunCalculation(doc).failures;
     SetMessageSink(nullptr);
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();

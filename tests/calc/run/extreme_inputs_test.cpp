@@ -295,8 +295,10 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
     auto d = x.make();
     const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
     ExpectNothingNonFinite(*d);
-    // Each failing case was named to the user with its reasons.
-    EXPECT_GE(msg.rec.texts.size(), failures.size());
+    // Each failing case was named to the user with its reasons, in the one
+    // message of the run.
+    EXPECT_LE(msg.rec.texts.size(), 1u);
+    EXPECT_GE(msg.rec.Told().size(), failures.size());
     for (const CaseFailure& f : failures) EXPECT_FALSE(f.reasons.empty());
     if (x.reason != nullptr) {
       ASSERT_EQ(failures.size(), static_cast<size_t>(d->nCase()));

@@ -244,7 +244,9 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAt
   ScopedMessages msg;
   auto d = Read(InputsFile("water_levels_dropped_behind_heel.nrv"));
   ASSERT_TRUE(CalcWlvlAuto(*d));
-  ASSERT_EQ(msg.rec.texts.size(), 2u);
+  ASSERT_EQ(msg.rec.texts.size(), 1u);  // the two cases' in one message
+  const std::vector<std::string> search = msg.rec.Told();
+  ASSERT_EQ(search.size(), 2u);
   struct Row {
     int record;
     const char* name;
@@ -265,7 +267,7 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAt
       EXPECT_LT(r.E, -r.Breadth / 2) << w.Wlvl(k);
       behind = std::max(behind, -r.E - r.Breadth / 2);
     }
-    EXPECT_EQ(msg.rec.texts[static_cast<size_t>(x.record)],
+    EXPECT_EQ(search[static_cast<size_t>(x.record)],
               std::string("「") + x.name + "」の限界水位の計算で試算した水位のうち " + x.levels +
                   " m では、合力の作用位置がかかとより最大 " + FormatPattern(behind, "#0.000") +
                   " m 後ろの底面の外にあるため、滑動安全率が求まりません。底面幅をかかと側へ広げる"
@@ -274,13 +276,15 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAt
                   "行います。");
   }
   CalcAntei(*d, 0, 0);
-  ASSERT_EQ(msg.rec.texts.size(), 4u);
+  ASSERT_EQ(msg.rec.texts.size(), 2u);
+  const std::vector<std::string> told = msg.rec.Told();
+  ASSERT_EQ(told.size(), 4u);
   for (const Row& x : {Row{0, "normal", ""}, Row{1, "seismic", ""}}) {
     SCOPED_TRACE(x.name);
     const CAntRes& r = *d->AntRes(1, x.record);
     const double q = 2 * r.SgmV / (3 * (r.Breadth / 2 - std::fabs(r.E)));
     EXPECT_GT(q, r.Qa);
-    EXPECT_EQ(msg.rec.texts[static_cast<size_t>(2 + x.record)],
+    EXPECT_EQ(told[static_cast<size_t>(2 + x.record)],
               std::string("「") + x.name +
                   "」は、限界水位 0.000 m で地盤支持に対する検討が OUT "
                   "です（地盤反力度 " +
@@ -394,7 +398,7 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
     // Said once; a case may fail beside it (the seismic case at 63.43°,
     // whose soil on the heel reaches high up the slope, leaves its base).
     std::vector<std::string> slope;
-    for (const std::string& t : msg.rec.texts) {
+    for (const std::string& t : msg.rec.Told()) {
       if (t.rfind("背面の地表面勾配", 0) == 0) slope.push_back(t);
     }
     ASSERT_EQ(slope.size(), 1u);

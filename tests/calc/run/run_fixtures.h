@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/services.h"
+#include "run_message_parts.h"
 
 namespace norva::testing_run {
 
@@ -132,6 +133,8 @@ struct MessageRecorder : IMessageSink {
     texts.push_back(text);
     return MsgAnswer::Ok;
   }
+  // Each message apart: a run shows its messages as one.
+  std::vector<std::string> Told() const { return test::RunMessageParts(texts); }
 };
 
 // Installs a message recorder for the life of the object.

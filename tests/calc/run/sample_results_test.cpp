@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "calc/spring_solution_checks.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
@@ -41,8 +41,7 @@ void CalcSample(CDocument& doc, const std::string& name, bool water) {
     doc.nWlvlAuto = -1;
     for (int c = 0; c < doc.nCase(); ++c) doc.pCase(c)->nWater = 1;
   }
-  if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-  CalcAntei(doc, 0, 0);
+  RunCalculation(doc);
 }
 
 TEST(SampleResults, MixedWallLowerCoefficientCarriesTheUpperThrust) {
@@ -338,8 +337,7 @@ TEST(SampleResults, SpringModelOnEverySampleCarriesNoTension) {
       doc.SetAE0(0, 2800);
       doc.SetAE0(1, 5600);
     }
-    if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-    CalcAntei(doc, 0, 0);
+    RunCalculation(doc);
     const int part = doc.WallType() == 3 ? 1 : 0;
     for (int c = 0; c < doc.nCase(); ++c) {
       SCOPED_TRACE(c);

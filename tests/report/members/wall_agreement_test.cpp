@@ -16,8 +16,7 @@
 
 #include "calc/member/wall_force.h"
 #include "calc/member/wall_stress.h"
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -37,9 +36,8 @@ namespace {
 // Runs the stability calculation and the stem check of every case and part,
 // ticks every case for the stem chapter, and writes the chapter of each part.
 std::string Chapter(CDocument& doc, const std::string& folder) {
-  if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
   test::RecordingSink sink;
-  CalcAntei(doc, 0, 0);
+  RunCalculation(doc);
   const int parts = doc.WallType() == 3 ? 2 : 1;
   for (int i = 0; i < doc.nCase(); ++i) {
     for (int part = 0; part < parts; ++part) CalcWallStress(doc, i, static_cast<int16_t>(part));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -28,8 +29,7 @@ class StabilityChapter : public ::testing::Test {
   // Calculates the design as the report selection does and writes the
   // chapter of every part with all cases ticked.
   std::string Chapter(CDocument& doc) {
-    if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-    CalcAntei(doc, 0, 0);
+    RunCalculation(doc);
     return test::Markup([&](PrnFile& f) {
       PrnAntei(f, doc, test::EveryCase(doc, work.path(), 0));
       if (doc.WallType() == 3) PrnAntei(f, doc, test::EveryCase(doc, work.path(), 1));

@@ -18,9 +18,8 @@
 
 #include "calc/member/wall_force.h"
 #include "calc/nini_load.h"
-#include "calc/run/calc_antei.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/member_run.h"
-#include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -177,8 +176,7 @@ void CheckWall(const CDocument& d, Tally& tally) {
 
 void Calculate(CDocument& d, Tally& tally) {
   test::RecordingSink sink;
-  if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
-  CalcAntei(d, 0, 0);
+  RunCalculation(d);
   RunMemberChecks(d);
   CheckWall(d, tally);
 }

@@ -22,8 +22,7 @@
 #include <vector>
 
 #include "calc/member/suryou.h"
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -95,8 +94,7 @@ TEST_P(EndToEnd, FullReportReadsBackFromPdfAndRtf) {
   test::RecordingRenderer recorder;
   frmPrnSel dlg;
   dlg.stabilityRun = [](CDocument& d) {
-    if (d.nWater != 0 && d.nWlvlAuto != 0) CalcWlvlAuto(d);
-    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+    const std::vector<CaseFailure> failures = RunCalculation(d).failures;
     return failures.empty();
   };
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};

@@ -21,8 +21,7 @@
 
 #include "calc/member/fot_stress.h"
 #include "calc/member/wall_stress.h"
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "drawing/base/report_picture.h"
@@ -127,8 +126,7 @@ TEST_P(RtfTables, FitTheTextWidthAndKeepEveryNumberWhole) {
   auto doc = std::make_unique<CDocument>();
   doc->FileName = std::string(NORVA_SOURCE_DIR) + "/examples/" + GetParam() + ".nrv";
   ASSERT_TRUE(DataFileRead(*doc));
-  if (doc->nWater != 0 && doc->nWlvlAuto != 0) CalcWlvlAuto(*doc);
-  CalcAntei(*doc, 0, 0);
+  RunCalculation(*doc);
   for (int i = 0; i < doc->nCase(); ++i) {
     CalcWallStress(*doc, i, 0);
     if (doc->WallType() == 3) CalcWallStress(*doc, i, 1);

@@ -13,8 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "drawing/base/report_picture.h"
@@ -72,8 +71,7 @@ TEST_P(StabilityReader, ChapterReadsBackFromPdfAndRtf) {
   RegisterReportWriters();
   auto doc = test::SampleDocument(s.name);
   s.setUp(*doc);
-  if (doc->nWater != 0 && doc->nWlvlAuto != 0) CalcWlvlAuto(*doc);
-  CalcAntei(*doc, 0, 0);
+  RunCalculation(*doc);
   ReportSelection sel;
   sel.NewDocument(doc->nCase());
   sel.PrnSelAntei = 1;

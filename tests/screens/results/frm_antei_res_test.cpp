@@ -28,6 +28,7 @@
 #include "document/report_format.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
+#include "run_message_parts.h"
 #include "screens/rules/results/antei_res_pages.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
@@ -602,8 +603,8 @@ TEST_F(FrmAnteiResTest, ResultsThatCouldNotBeComputedNeverPass) {
 }
 
 // Walls that fail, opened on the results screen, which calculates them: each
-// case is told once what fails and what has no value for it, never that it
-// cannot be calculated.
+// case is told once, in the one message of the run, what fails and what has
+// no value for it, never that it cannot be calculated.
 // - springs_overturning_cannot.nrv (large-block guideline, ground springs, a
 //   shear key): in every case the resultant lies beyond the toe of the base
 //   0.920 m wide (B/2 = 0.460 m), the springs bear on less than their least
@@ -619,14 +620,16 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   auto springs = OpenInput("springs_overturning_cannot.nrv");
   ASSERT_NE(springs, nullptr);
   Show(*springs);
-  ASSERT_EQ(sink_.shown.size(), static_cast<size_t>(springs->nCase()));
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  const std::vector<std::string> told = test::RunMessageParts(sink_.shown);
+  ASSERT_EQ(told.size(), static_cast<size_t>(springs->nCase()));
   for (int32_t c = 0; c < springs->nCase(); ++c) {
     SCOPED_TRACE(c);
     const CAntRes& r = *springs->AntRes(0, c);
     const std::string e = FormatPattern(std::fabs(r.E), "#0.000");
     const std::string beyond = FormatPattern(std::fabs(r.E) - 0.46, "#0.000");
     EXPECT_EQ(
-        sink_.shown[c],
+        told[static_cast<size_t>(c)],
         "「" + springs->pCase(c)->CaseName +
             "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より " + beyond +
             " m 前にあり、底面の外です（偏心距離 |e| = " + e +
@@ -649,7 +652,8 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
       "ため、Ｂ2 ÷ Ｈ1 = 0.413 にしました。擁壁の形は Ｂ2 のままです。");
   sink_.shown.clear();
   Show(*water);
-  ASSERT_FALSE(sink_.shown.empty());
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  const std::vector<std::string> search = test::RunMessageParts(sink_.shown);
   // The seismic case worked with the water at 4.200 m, on a wall of its own.
   CDocument top;
   ASSERT_TRUE(
@@ -665,7 +669,7 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   const CAntRes& r = *top.AntRes(0, seismic);
   ASSERT_GT(r.E, r.Breadth / 2);
   EXPECT_EQ(
-      sink_.shown[0],
+      search[0],
       "「seismic」の限界水位の計算で試算した水位のうち 4.200 m では、擁壁が転倒します（合力の"
       "作用位置がつま先より " +
           FormatPattern(r.E - r.Breadth / 2, "#0.000") +

@@ -14,7 +14,7 @@
 #include "calc/member/tok_stress.h"
 #include "calc/member/wall_stress.h"
 #include "calc/run/calc_antei.h"
-#include "calc/run/wlvl_auto.h"
+#include "calc/run/calculation_run.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -44,8 +44,7 @@ std::vector<Failure> Failures(const std::string& file) {
   doc.FileName = kExamples + file;
   std::vector<Failure> out;
   EXPECT_TRUE(DataFileRead(doc));
-  if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-  const std::vector<CaseFailure> failures = CalcAntei(doc, 0, 0);
+  const std::vector<CaseFailure> failures = RunCalculation(doc).failures;
   EXPECT_TRUE(failures.empty());
   const char* groups[] = {"overturning", "sliding", "ground reaction", "bearing"};
   const bool mixed = doc.WallType() == 3;
@@ -130,8 +129,7 @@ TEST(SampleDesigns, SlidingFactorsAgreeWithTheHandFigures) {
     doc.FileName = kExamples + x.file;
     ASSERT_TRUE(DataFileRead(doc));
     test::RecordingSink sink;
-    if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-    CalcAntei(doc, 0, 0);
+    RunCalculation(doc);
     const auto r = doc.AntRes(x.part, x.caseIndex);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->SgmV, x.V, 0.006);
@@ -174,8 +172,7 @@ TEST(SampleDesigns, EccentricityAndGroundReactionAgreeWithTheHandFigures) {
     doc.FileName = kExamples + x.file;
     ASSERT_TRUE(DataFileRead(doc));
     test::RecordingSink sink;
-    if (doc.nWater != 0 && doc.nWlvlAuto != 0) CalcWlvlAuto(doc);
-    CalcAntei(doc, 0, 0);
+    RunCalculation(doc);
     const auto r = doc.AntRes(0, x.caseIndex);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->SgmMr, x.Mr, 0.006);

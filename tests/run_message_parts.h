@@ -1,0 +1,20 @@
+#pragma once
+// A calculation run shows its messages as one, an empty line between two:
+// the messages shown, each run's taken apart again in their order.
+#include <string>
+#include <vector>
+
+namespace norva::test {
+
+inline std::vector<std::string> RunMessageParts(const std::vector<std::string>& shown) {
+  std::vector<std::string> parts;
+  for (const std::string& text : shown) {
+    size_t from = 0;
+    for (size_t at; (at = text.find("\n\n", from)) != std::string::npos; from = at + 2)
+      parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+  }
+  return parts;
+}
+
+}  // namespace norva::test
