@@ -16,6 +16,7 @@
 #include "document/subscript.h"
 #include "document/temp_files.h"
 #include "document/weight.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 
@@ -40,8 +41,12 @@ void CDocument::SetWallType(int32_t v) {
   if (!MayHaveShearKey(Wall())) Tokki = 0;
 }
 
-double CDocument::LeaningWallHeight() const { return std::max(MtwH1, 0.0) + std::max(MtwH2, 0.0); }
-double CDocument::MixedWallHeight() const { return std::max(MxwH1, 0.0) + std::max(MxwH2, 0.0); }
+double CDocument::LeaningWallHeight() const {
+  return VbFileNumber(std::max(MtwH1, 0.0) + std::max(MtwH2, 0.0));
+}
+double CDocument::MixedWallHeight() const {
+  return VbFileNumber(std::max(MxwH1, 0.0) + std::max(MxwH2, 0.0));
+}
 
 void CDocument::DeriveWallHeight() {
   switch (Wall()) {

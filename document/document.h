@@ -310,7 +310,9 @@ class CDocument : public CDocumentInputs {
   // -1 when the wall has a toe slab whose stresses are checked, else 0.
   int16_t bFotCalc() const;
   // The height of a leaning wall, MtwH1 + MtwH2, and of a mixed wall, MxwH1 +
-  // MxwH2, as the section screen derives it (a part not entered counts 0).
+  // MxwH2, as the section screen derives it (a part not entered counts 0), in
+  // the form the file holds it (VbFileNumber): a wall changed to a type
+  // whose height is typed keeps the height its file gives back.
   double LeaningWallHeight() const;
   double MixedWallHeight() const;
   // Sets WallH of a leaning or mixed wall to the height above; any other wall

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 
@@ -14,7 +15,7 @@ bool BlockBaseWidthRule(CDocument& d) {
   if (d.nBlkFound != 1 || !(d.BlkT >= 0) || !(d.BlkDeltT2 >= 0) || d.BlkN == kNullBox) return false;
   const double theta = std::atan(d.BlkN);
   const double thick = d.BlkT + d.BlkDeltT2;
-  d.WallB = d.nBlkSetup == 1 ? thick / std::cos(theta) : thick * std::cos(theta);
+  d.WallB = VbFileNumber(d.nBlkSetup == 1 ? thick / std::cos(theta) : thick * std::cos(theta));
   return true;
 }
 
@@ -35,7 +36,7 @@ bool FrontSlopeRule(CDocument& d, bool strict) {
   if (divisor == 0) return false;
   const double n = d.GrwB1 / divisor;
   if (!std::isfinite(n)) return false;
-  d.GrwN = n;
+  d.GrwN = VbFileNumber(n);
   return true;
 }
 
@@ -44,9 +45,9 @@ bool DeriveLeaningValues(CDocument& d) {
   // A vertical back (B4 = 0) stores 0 rather than keep the gradient of a
   // former back width.
   const std::optional<double> n2 = LeaningBackGradient(d);
-  if (n2) d.MtwN2 = *n2;
+  if (n2) d.MtwN2 = VbFileNumber(*n2);
   if (d.MtwB1 >= 0 && d.MtwB2 >= 0 && d.MtwB3 >= 0 && d.MtwB4 >= 0)
-    d.WallB = d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4;
+    d.WallB = VbFileNumber(d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4);
   return n2.has_value();
 }
 
@@ -63,13 +64,13 @@ bool FrontPairHolds(const CDocument& d) {
 
 bool LeaningFrontGradientRule(CDocument& d) {
   if (!(d.MtwB2 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
-  d.MtwN1 = d.MtwB2 / d.MtwH1;
+  d.MtwN1 = VbFileNumber(d.MtwB2 / d.MtwH1);
   return true;
 }
 
 bool LeaningFrontWidthRule(CDocument& d) {
   if (!(d.MtwN1 > 0) || !(d.MtwH1 > 0) || FrontPairHolds(d)) return false;
-  d.MtwB2 = d.MtwH1 * d.MtwN1;
+  d.MtwB2 = VbFileNumber(d.MtwH1 * d.MtwN1);
   return true;
 }
 

@@ -10,7 +10,10 @@
 // Null inputs (the document null and the blank-box null) are negative, so
 // every "> 0" or ">= 0" condition below treats a missing value as not given.
 // No rule divides by zero: a step whose divisor is 0 is skipped and leaves
-// the members as they were.
+// the members as they were. Every value a rule stores is in the form the
+// file holds it (VbFileNumber, 15 significant digits), so a design
+// calculated before a save and after its file is opened is the same to the
+// bit, whichever wall type a value was derived under.
 
 namespace norva {
 

@@ -19,6 +19,7 @@
 #include "report/bearing/prn_siji_qa.h"
 #include "report/bearing/prn_slide.h"
 #include "report/stability/prn_tentou.h"
+#include "report/stability/stability_markup.h"
 #include "shell/display_number.h"
 
 namespace norva {
@@ -247,37 +248,35 @@ std::string CaseLabelText(Canvas& s, const CDocument& doc, int j, int32_t& lines
   return text;
 }
 
-// The reason the checks of a wall its loads lift fail, in lines that fit the
-// panel right of x.
-std::vector<std::string> LiftedReasonLines(Canvas& s, double x) {
-  s.SetCurrentX(x);
-  int32_t lines = 0;
-  return SplitLines(WrapAtWords(s, kStabReasonLifted, lines, ""));
+// Why every check of case j of wall part `part` fails or has no value, as
+// the report says it: the wall its loads lift (kStabReasonLifted), or the
+// case whose forces the run could not sum, "土圧が求まらないため、検討は行っ
+// ていない。" (PrnCaseNotCalculated's cause); empty for any other case.
+std::string CaseReason(const CDocument& doc, int part, int j) {
+  const std::shared_ptr<CAntRes> r = doc.AntRes(part, j);
+  if (!r) return "";
+  if (WallLifted(r->SgmV)) return kStabReasonLifted;
+  const std::optional<std::string> cause = PrnCaseNotCalculated(doc, static_cast<int16_t>(part), j);
+  return cause ? *cause + "、検討は行っていない。" : "";
 }
 
-// Whether the result of load case j of wall part `part` is that of a wall
-// its loads lift.
-bool CaseLifted(const CDocument& doc, int part, int j) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(part, j);
-  return r && WallLifted(r->SgmV);
+// A case's reason in lines that fit the panel right of x.
+std::vector<std::string> ReasonLines(Canvas& s, double x, const std::string& reason) {
+  if (reason.empty()) return {};
+  s.SetCurrentX(x);
+  int32_t lines = 0;
+  return SplitLines(WrapAtWords(s, reason, lines, ""));
 }
 
 // The lines the reasons of case j take: under its upper-wall line and under
-// its label in the (lower) wall's list, each where that part is lifted.
-double LiftedReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
+// its label in the (lower) wall's list, each where that part has one.
+double CaseReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   const double w = s.TextWidth("00");
   double n = 0;
-  if (IsMixed(doc.Wall()) && CaseLifted(doc, 0, j))
-    n += static_cast<double>(LiftedReasonLines(s, a + w).size());
-  if (CaseLifted(doc, GroundPart(doc.Wall()), j))
-    n += static_cast<double>(LiftedReasonLines(s, a + w).size());
-  return n;
-}
-
-// Whether the sliding line shows a factor, not "検討省略": a force pushes
-// the wall.
-bool SlideShown(const CAntRes& r) {
-  return r.SgmH > 0 && JudgeSlide(r.Fs, r.Fsa) != SlideVerdict::kNoForce;
+  if (IsMixed(doc.Wall()))
+    n += static_cast<double>(ReasonLines(s, a + w, CaseReason(doc, 0, j)).size());
+  const int part = GroundPart(doc.Wall());
+  return n + static_cast<double>(ReasonLines(s, a + w, CaseReason(doc, part, j)).size());
 }
 
 // What the report says beside a check that a line of numbers cannot: an
@@ -292,16 +291,20 @@ struct CaseNotes {
 
 CaseNotes NotesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase* kc) {
   CaseNotes n;
-  if (WallLifted(r.SgmV)) return n;
+  // The case's own reason stands under its label instead.
+  if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   // Where the overturning line is the eccentricity's (DrawOverturning).
   const bool eccentricity = doc.Overturning() == OverturningCheck::kEccentricity &&
                             !LeaningUnderRoad(doc.Wall(), doc.Guide());
   if (eccentricity && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel &&
       EccentricityOk(r.E, r.Ea, doc.Wall()))
     n.heel = kHeelSideOverturningOk;
-  if (doc.ChkSlide == 1 && SlideShown(r) && !IsDisplayable(r.Fs))
+  if (doc.ChkSlide == 1 && !SlideOmitted(r.Fs, r.SgmH) && !IsDisplayable(r.Fs))
     n.slide = SlideNotWorkedNote(doc, r);
-  if (!JudgesBearingByFactor(doc.Guide())) {
+  if (JudgesBearingByFactor(doc.Guide())) {
+    // The springs found no reaction to bear on: why, in their words.
+    if (!IsDisplayable(r.fB)) n.bearing = r.springReason;
+  } else {
     const double qa = AllowableReaction(doc, kc, r.Qa);
     // The allowable as shown: 0.00.
     if (IsDisplayable(qa) && std::fabs(qa) < 0.005) {
@@ -362,7 +365,7 @@ PanelLayout FitResultPanel(Canvas& s, const CDocument& doc, const ResultPanelFra
       if (mixed) N += L + 1;
       if (ChecksBearingCapacity(doc.Guide())) N += 2;
       N += 7;
-      N += LiftedReasonLineCount(s, doc, j, l.a);
+      N += CaseReasonLineCount(s, doc, j, l.a);
       N += NoteLineCount(s, doc, j, l.a);
     }
     l.H = l.p * N + 10;
@@ -409,9 +412,9 @@ struct SummaryPen {
     s.SetTextColor(kJudgeBlack);
     n += static_cast<double>(lines.size());
   }
-  // The reason, in red, a step in from the case label.
-  void LiftedReason() {
-    const std::vector<std::string> lines = LiftedReasonLines(s, a + w);
+  // The case's reason (CaseReason), in red, a step in from the case label.
+  void CaseReasonLines(const std::string& reason) {
+    const std::vector<std::string> lines = ReasonLines(s, a + w, reason);
     s.SetTextColor(kJudgeRed);
     DrawLines(s, a + w, LineY(n), p, lines);
     s.SetTextColor(kJudgeBlack);
@@ -460,14 +463,15 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const Cas
   pen.Note(notes.heel, kJudgeBlue);
 }
 
-// "滑　動" and its factor, or "検討省略" when no force pushes the wall.
+// "滑　動" and its factor, or, when no force pushes the wall, why the check
+// is omitted as the report's summary table says it.
 void DrawSliding(SummaryPen& pen, const CAntRes& r, const CaseNotes& notes) {
   pen.Plain(pen.a + pen.w, "滑　動");
   pen.n += 1;
-  if (SlideShown(r))
+  if (!SlideOmitted(r.Fs, r.SgmH))
     pen.Judged(pen.a + 2 * pen.w, pen.n, SafetyLine("Fs", r.Fs, r.Fsa));
   else
-    pen.Judged(pen.a + 2 * pen.w, pen.n, {"検討省略", kJudgeBlack});
+    pen.Judged(pen.a + 2 * pen.w, pen.n, {kSlideOmittedLine, kJudgeBlack});
   pen.n += 1;
   pen.Note(notes.slide, kJudgeRed);
 }
@@ -505,8 +509,10 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     pen.n += 2;
     pen.Plain(pen.a + pen.w, "支持力");
     pen.n += 1;
-    pen.Judged(x, pen.n, lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba));
+    const JudgedLine fb = lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba);
+    pen.Judged(x, pen.n, fb);
     pen.n += 1;
+    pen.Note(notes.bearing, fb.color);
     return;
   }
   if (lifted) {
@@ -564,7 +570,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
       const bool lifted = WallLifted(r0->SgmV);
       pen.Judged(pen.a + pen.w, pen.n, lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh));
       pen.n += 1;
-      if (lifted) pen.LiftedReason();
+      pen.CaseReasonLines(CaseReason(*doc, 0, j));
     }
     pen.Bold(10, "下部擁壁");
     pen.n += 1;
@@ -575,7 +581,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
     auto kc = doc->pCase(j);
     const CaseNotes notes = NotesOf(*doc, *r, kc.get());
     pen.CaseLabel(j);
-    if (WallLifted(r->SgmV)) pen.LiftedReason();
+    pen.CaseReasonLines(CaseReason(*doc, GroundPart(doc->Wall()), j));
     DrawOverturning(pen, *r, kc ? kc->Ea : 0, notes);
     if (doc->ChkSlide == 1) DrawSliding(pen, *r, notes);
     DrawReaction(pen, *r, kc.get(), notes);

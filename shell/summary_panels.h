@@ -40,7 +40,10 @@ struct ResultPanelSize {
 };
 
 // The checks of every load case of a calculated document (inputs complete
-// and results present); otherwise the surface is cleared.
+// and results present); otherwise the surface is cleared. What the report
+// says beside a check that its numbers cannot stands under the check's
+// line in its colour, and why a whole case fails or has no value under the
+// case's label in red (see LiftedLine).
 ResultPanelSize DrawResultSummary(Canvas& surface, const CDocument* doc,
                                   const ResultPanelFrame& frame);
 
@@ -57,7 +60,13 @@ JudgedLine EccentricityLine(double E, double Ea, double caseEa, WallKind wall);
 JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa);
 // The overturning, ground-reaction and bearing line of a wall its loads lift
 // (ΣV <= 0): kLiftedCell in red. The case's reason (kStabReasonLifted) stands
-// in red under its label, wrapped to the panel.
+// in red under its label, wrapped to the panel; so does, for a case whose
+// forces the run could not sum, the cause the report gives
+// ("土圧が求まらないため、検討は行っていない。"), its lines showing "-----".
 JudgedLine LiftedLine();
+
+// The sliding line where no force pushes the wall (the calculation's marker,
+// or ΣH <= 0), as the report's summary table words it.
+inline constexpr const char* kSlideOmittedLine = "滑動力≦0 → 検討省略";
 
 }  // namespace norva

@@ -188,6 +188,21 @@ std::string VbNumberText(float v, bool leading_zero) {
   return GeneralText(static_cast<double>(v), 7, 7, leading_zero);
 }
 
+double VbFileNumber(double v) {
+  if (!std::isfinite(v)) return v;
+  double back = v;
+  ParseNumber(VbNumberText(v, false), &back);
+  return back;
+}
+
+double VbFileNumberUp(double v) {
+  const double held = VbFileNumber(v);
+  if (!(held < v)) return held;
+  // One unit of the 15th digit above the text that read back low.
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(held))) - 14);
+  return VbFileNumber(held + unit);
+}
+
 // ---- writer ---------------------------------------------------------------
 
 VbTextWriter::VbTextWriter() = default;

@@ -66,6 +66,16 @@ std::string VbNumberText(double v, bool leading_zero);
 // from 1E+07 up).
 std::string VbNumberText(float v, bool leading_zero);
 
+// The number a file gives back where v was written: v to the writer's 15
+// significant digits, read again. A value that comes from a rule rather than
+// a box takes this form where it is stored, so the design a session
+// calculates is the one its file holds. Taking it twice changes nothing; NaN
+// and infinity, which no file holds, come back as they are.
+double VbFileNumber(double v);
+// The least number a file holds that is not below v (the same where v reads
+// back no lower): for a value that must reach a bound.
+double VbFileNumberUp(double v);
+
 class VbTextWriter {
  public:
   // Writes into memory; bytes() holds what was written.

@@ -6,6 +6,7 @@
 #include "document/angles.h"
 #include "document/back_face.h"
 #include "document/nulls.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 
@@ -44,8 +45,8 @@ std::optional<PpResult> CalcPp(const PpInputs& in) {
         PassiveStateOf({phi, delta, alpha, beta, thetas[n]}, in.Gam, in.H);
     if (!s) return std::nullopt;
     r.Kp[n] = s->Kp;
-    r.Pp[n] = s->Pp;
-    if (!std::isfinite(r.Pp[n])) return std::nullopt;
+    if (!std::isfinite(s->Pp)) return std::nullopt;
+    r.Pp[n] = VbFileNumber(s->Pp);
   }
   return r;
 }

@@ -32,7 +32,8 @@ struct PpResult {
   double Pp[2];  // kN/m
 };
 // Coulomb's passive coefficient with the ground slope i as β and the seismic
-// angle θ = atan(kh); Pp = ½γH²Kp. δ is taken with the sign entered. No
+// angle θ = atan(kh); Pp = ½γH²Kp, as the file holds it (VbFileNumber: the
+// dialog stores it). δ is taken with the sign entered. No
 // result when an input is blank or not entered, or when the formula has a
 // zero divisor for these angles.
 std::optional<PpResult> CalcPp(const PpInputs& in);

@@ -12,7 +12,7 @@ std::optional<double> WindPressure(const WindFactors& f) {
     if (IsNullValue(v) || !std::isfinite(v)) return std::nullopt;
   const double p = f.Ud * f.Ud * (f.rho * 0.5) * f.Cd * f.G * f.alpha / 1000.0;
   if (!std::isfinite(p)) return std::nullopt;
-  return p;
+  return VbFileNumber(p);
 }
 
 std::optional<double> WindOptionPressure(int option, const WindFactors& f) {
@@ -66,7 +66,7 @@ std::optional<double> RockFallLoad(double sgmy, double Z, double hp) {
   if (!(sgmy > 0 && Z > 0 && hp > 0)) return std::nullopt;
   const double py = sgmy * 3 * Z / (hp * 2);
   if (!std::isfinite(py)) return std::nullopt;
-  return py;
+  return VbFileNumber(py);
 }
 
 }  // namespace norva

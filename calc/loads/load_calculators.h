@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/vb_text_io.h"
+
 namespace norva {
 
 // ---- Wind ------------------------------------------------------------------
@@ -19,7 +21,8 @@ struct WindFactors {
   double alpha = 0.8;
 };
 
-// p = Ud² × (ρ × 0.5) × Cd × G × α / 1000 in kN/m2, not rounded. No result
+// p = Ud² × (ρ × 0.5) × Cd × G × α / 1000 in kN/m2, not rounded (in the form
+// the file holds it, VbFileNumber, as the dialogs store it). No result
 // when any factor is blank or null (either null value), or when the product
 // is not a finite number.
 std::optional<double> WindPressure(const WindFactors& f);
@@ -51,11 +54,12 @@ CollisionValues CollisionTable(int kind, int cls, int model);
 // The stress σy (kN/m2) a document gets when its own is not above 0.
 inline constexpr double kDefaultStoneSgmy = 235000;
 
-// Py = 3·σy·Z / (2·hp) in kN (σy kN/m2, Z m3, hp m). No result unless all
-// three are above 0 (a blank box or a null is not).
+// Py = 3·σy·Z / (2·hp) in kN (σy kN/m2, Z m3, hp m), as the file holds it
+// (VbFileNumber). No result unless all three are above 0 (a blank box or a
+// null is not).
 std::optional<double> RockFallLoad(double sgmy, double Z, double hp);
 
-// A section modulus of the steel table, cm3, in m3.
-inline double SectionModulusM3(double zxCm3) { return zxCm3 / 1000000.0; }
+// A section modulus of the steel table, cm3, in m3, as the file holds it.
+inline double SectionModulusM3(double zxCm3) { return VbFileNumber(zxCm3 / 1000000.0); }
 
 }  // namespace norva

@@ -106,6 +106,10 @@ bool SlideOk(double Fs, double Fsa) {
   return v == SlideVerdict::kOk || v == SlideVerdict::kNoForce;
 }
 
+bool SlideOmitted(double Fs, double SgmH) {
+  return Fs == kSlideNoForce || (IsComputedResult(SgmH) && SgmH <= 0);
+}
+
 double GoverningReaction(double Qmax, double Qmin) {
   if (!IsComputedResult(Qmax) || !IsComputedResult(Qmin)) return kNullBox;
   return std::max(Qmax, Qmin);

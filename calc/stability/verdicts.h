@@ -108,6 +108,10 @@ enum class SlideVerdict { kOk, kOut, kNoForce, kNotComputed };
 SlideVerdict JudgeSlide(double Fs, double Fsa);
 // kOk or kNoForce.
 bool SlideOk(double Fs, double Fsa);
+// Whether the check is omitted for want of a force that pushes the wall:
+// the calculation's marker, or a sum ΣH computed and not positive. A sum
+// not computed is no sum of 0.
+bool SlideOmitted(double Fs, double SgmH);
 
 // ---- Ground reaction and bearing --------------------------------------------
 // The governing reaction max(Qmax, Qmin); kNullBox when either was not

@@ -126,9 +126,8 @@ void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int r
 
 void SlidingColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
   const SlideVerdict v = JudgeSlide(r.Fs, r.Fsa);
-  // No horizontal force to resist: no check. A sum that was not computed is
-  // not a sum of 0.
-  if (v == SlideVerdict::kNoForce || (IsComputedResult(r.SgmH) && r.SgmH <= 0)) {
+  // No horizontal force to resist: no check.
+  if (SlideOmitted(r.Fs, r.SgmH)) {
     f.Line("<TD SROW=##, SCOL=##>滑動力≦0</TD>", {row + 1, col});
     f.Line("<TD SROW=##, SCOL=##>→ 検討省略</TD>", {row + 2, col});
     return;

@@ -97,11 +97,18 @@ void frmKajyu::WireHandlers() {
   }
 
   connect(imtLoadName, &TextBox::Change, this, [this] {
-    if (!gNavLock) SyncCaseName(true, nCurCase_);
+    if (gNavLock) return;
+    if (!nameBeforeTyping_ && m_cDoc && nCurCase_ >= 0 && nCurCase_ < m_cDoc->nCase())
+      nameBeforeTyping_ = Q(m_cDoc->pCase(nCurCase_)->CaseName);
+    SyncCaseName(true, nCurCase_);
   });
   connect(imtLoadName, &TextBox::GotFocus, this,
           [this] { ShowHint(imtHelp, imtLoadName->Tag().toStdString()); });
-  connect(imtLoadName, &TextBox::LostFocus, this, [this] { ShowHint(imtHelp, ""); });
+  connect(imtLoadName, &TextBox::LostFocus, this, [this] {
+    ShowHint(imtHelp, "");
+    // Left for anything but the add button, the name typed is the case's.
+    if (QApplication::focusWidget() != cmdCase[0]) nameBeforeTyping_.reset();
+  });
   // Lists and buttons have no focus signals of their own. A list's drop-down
   // and a message box are other windows: moving there is no LostFocus; the
   // hint goes when another control of this window takes the focus.
@@ -402,18 +409,32 @@ void frmKajyu::SyncCaseName(bool bSave, int i) {
   if (!m_cDoc || i < 0 || i >= m_cDoc->nCase()) return;
   auto kase = m_cDoc->pCase(i);
   if (!bSave) {
+    nameBeforeTyping_.reset();
     gNavLock = true;
     imtLoadName->SetText(Q(kase->CaseName));
     gNavLock = false;
     return;
   }
-  kase->CaseName = imtLoadName->Text().toStdString();
-  fgComb->SetTextMatrix(kRowName, i + 1, imtLoadName->Text());
-  FitCaseColumn(i + 1, imtLoadName->Text());
+  StoreCaseName(i, imtLoadName->Text());
+}
+
+void frmKajyu::StoreCaseName(int i, const QString& name) {
+  if (!m_cDoc || i < 0 || i >= m_cDoc->nCase()) return;
+  m_cDoc->pCase(i)->CaseName = name.toStdString();
+  fgComb->SetTextMatrix(kRowName, i + 1, name);
+  FitCaseColumn(i + 1, name);
   // The result summary names the cases: it shows the new name at once, as
   // does a reason of the screen that names the case.
   RedrawResultSummary();
   SetFormState();
+}
+
+QString frmKajyu::TakeTypedName() {
+  if (!nameBeforeTyping_) return {};
+  const QString typed = imtLoadName->Text().trimmed();
+  StoreCaseName(nCurCase_, *nameBeforeTyping_);
+  nameBeforeTyping_.reset();
+  return typed;
 }
 
 void frmKajyu::FitCaseColumn(int k, const QString& name) {
@@ -481,9 +502,11 @@ void frmKajyu::cmdCase_Click(int index) {
   CDocument& d = *m_cDoc;
   if (index == 0) {
     // With no case to rename, the name box holds the name of the case to
-    // come: the new case takes it; the dialog asks only when it is blank.
+    // come, and so does a name typed just before this button: the new case
+    // takes it, the current case keeps its own; the dialog asks only when
+    // none was typed.
     const bool current = nCurCase_ >= 0 && nCurCase_ < d.nCase();
-    const QString typed = current ? QString() : imtLoadName->Text().trimmed();
+    const QString typed = current ? TakeTypedName() : imtLoadName->Text().trimmed();
     std::string name = typed.toStdString();
     int16_t end = 1;
     if (typed.isEmpty()) {

@@ -172,6 +172,9 @@ void frmKutai::DataSet() {
   gNavLock = false;
   SetOptionIndex(optBackStyle, d.UragomeType);
   LoadDrawSizePicture();
+  // A fill of the screen shown (after 設計初期条件 or the catalogue) draws
+  // the wall it now holds.
+  RedrawWhenTicked();
 }
 
 void frmKutai::ShowSlopeAngle() {

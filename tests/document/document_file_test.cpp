@@ -179,8 +179,9 @@ TEST_F(DocFileTest, CurrentFixtureReadsAndWritesBackByteForByte) {
   EXPECT_TRUE(sink_.shown.empty());
   // The section's derived values are worked out from its dimensions, not
   // taken as the hand-written file stores them (WallB 1.25, GrwN 0.3).
-  EXPECT_EQ(doc.WallB, 2.1);                      // GrwB
-  EXPECT_EQ(doc.GrwN, 0.7 / (3.5 - 0.15 - 0.5));  // GrwB1 / (H - KeisyaH - GrwH1)
+  EXPECT_EQ(doc.WallB, 2.1);  // GrwB
+  // GrwB1 / (H - KeisyaH - GrwH1) = 0.7 / 2.85, to the file's 15 digits.
+  EXPECT_EQ(doc.GrwN, 0.245614035087719);
   doc.WallB = 1.25;
   doc.GrwN = 0.3;
   // The writer puts every item where the hand-written file has it.
@@ -251,7 +252,7 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
       {"GrwB1", d.GrwB1, 0.7},
       {"GrwB2", d.GrwB2, 0.5},
       // GrwB1 / (H - KeisyaH - GrwH1) on the inclined base, not the 0.3 stored
-      {"GrwN", d.GrwN, 0.7 / (3.5 - 0.15 - 0.5)},
+      {"GrwN", d.GrwN, 0.245614035087719},  // 0.7 / (3.5 - 0.15 - 0.5), 15 digits
       {"MtwH1", d.MtwH1, 3},
       {"MtwH2", d.MtwH2, 0.5},
       {"MtwH3", d.MtwH3, 0.25},
@@ -757,8 +758,9 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
   EXPECT_EQ(d.BlkDeltT2, 0.15);
   EXPECT_EQ(d.MtwB4, 0.25);
   // The back gradient as the outline draws it, B4 / (H1 + H3) =
-  // 0.25 / (2.5 + 0.2), not the 0.1 (B4 / H1) the old file stores.
-  EXPECT_EQ(d.MtwN2, 0.25 / (2.5 + 0.2));
+  // 0.25 / (2.5 + 0.2) to 15 digits, not the 0.1 (B4 / H1) the old file
+  // stores.
+  EXPECT_EQ(d.MtwN2, 0.0925925925925926);
   // Road earthworks: the entered allowable, as stored, which the screen
   // offers every wall.
   EXPECT_EQ(d.nQa, 1);
@@ -1731,8 +1733,8 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   ASSERT_TRUE(Read(Path("distinct.nrv"), b));
   EXPECT_EQ(b.WallH, 136.5 + 137.5);                  // H1 + H2
   EXPECT_EQ(b.WallB, 139.5 + 140.5 + 141.5 - 142.5);  // B1 + B2 + B3 - B4
-  EXPECT_EQ(b.MtwN2, 142.5 / (136.5 + 138.5));        // B4 / (H1 + H3)
-  EXPECT_EQ(b.MtwN1, 140.5 / 136.5);                  // B2 / H1
+  EXPECT_EQ(b.MtwN2, 0.518181818181818);              // B4 / (H1 + H3), 15 digits
+  EXPECT_EQ(b.MtwN1, 1.02930402930403);               // B2 / H1, 15 digits
   b.WallH = a.WallH;
   b.WallB = a.WallB;
   b.MtwN2 = a.MtwN2;

@@ -188,5 +188,89 @@ TEST(SectionValuesOnReading, TheFrontGradientFollowsTheFrontWidthAndIsTold) {
   SetMessageSink(nullptr);
 }
 
+// What the section derives is stored as its file holds it (15 significant
+// digits), so the design calculated now is the one its file opens as, to the
+// bit, also when a derived height becomes a typed one under another wall
+// type. Each value is the hand quotient, sum or product to 15 digits.
+TEST(SectionValues, EachDerivedValueIsTheNumberItsFileHolds) {
+  struct Row {
+    const char* name;
+    void (*derive)(CDocument&);
+    double CDocument::*member;
+    double held;
+  };
+  const Row rows[] = {
+      {"mixed wall: H = 3.46 + 3.73",
+       [](CDocument& d) {
+         d.SetWallType(3);
+         d.MxwH1 = 3.46;
+         d.MxwH2 = 3.73;
+         DeriveSectionValues(d);
+       },
+       &CDocument::WallH, 7.19},
+      {"leaning wall: H = H1 + H2 = 3.46 + 3.73",
+       [](CDocument& d) {
+         Leaning(d);
+         d.MtwH1 = 3.46;
+         d.MtwH2 = 3.73;
+         DeriveSectionValues(d);
+       },
+       &CDocument::WallH, 7.19},
+      {"gravity wall: N = 0.86 / 7.19",
+       [](CDocument& d) {
+         Gravity(d);
+         d.nKeisya = 1;  // level base
+         d.WallH = 7.19;
+         d.GrwB1 = 0.86;
+         d.GrwH1 = 0;
+         DeriveSectionValues(d);
+       },
+       &CDocument::GrwN, 0.119610570236439},
+      {"leaning wall: N2 = 0.9 / (4.0 + 0.3)",
+       [](CDocument& d) {
+         Leaning(d);
+         DeriveSectionValues(d);
+       },
+       &CDocument::MtwN2, 0.209302325581395},
+      {"leaning wall: N1 = 0.7 / 3.0 after leaving Ｂ2",
+       [](CDocument& d) {
+         Leaning(d);
+         d.MtwH1 = 3.0;
+         d.MtwB2 = 0.7;
+         d.MtwN1 = 0.25;
+         LeaningFrontGradientRule(d);
+       },
+       &CDocument::MtwN1, 0.233333333333333},
+      {"leaning wall: B2 = 3.0 x 0.3 after leaving Ｎ1",
+       [](CDocument& d) {
+         Leaning(d);
+         d.MtwH1 = 3.0;
+         d.MtwN1 = 0.3;
+         LeaningFrontWidthRule(d);
+       },
+       &CDocument::MtwB2, 0.9},
+      {"block wall without footing: B = 0.70 x 2 / sqrt 5",
+       [](CDocument& d) {
+         d.SetWallType(0);
+         d.nBlkFound = 1;
+         d.nBlkSetup = 0;
+         d.BlkT = 0.35;
+         d.BlkDeltT2 = 0.35;
+         d.BlkN = 0.5;
+         DeriveSectionValues(d);
+       },
+       &CDocument::WallB, 0.626099033699941},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    r.derive(d);
+    EXPECT_EQ(d.*r.member, r.held);
+    CDocument opened;
+    ASSERT_TRUE(DataFileReadBytes(opened, DocumentFileBytes(d)));
+    EXPECT_EQ(opened.*r.member, d.*r.member);
+  }
+}
+
 }  // namespace
 }  // namespace norva

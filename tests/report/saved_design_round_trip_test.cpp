@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/input_ranges.h"
 #include "document/nulls.h"
 #include "document/ref_ini_data.h"
 #include "document/section_values.h"
@@ -115,14 +117,27 @@ void SaveAndOpen(RoundTrip& trip, const test::TempFolder& folder) {
   EXPECT_EQ(pipeline::Calculate(trip.opened), "");
 }
 
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 void ExpectSameDesignAndResults(const RoundTrip& trip) {
   ExpectSameItems("line", Lines(DocumentFileBytes(trip.saved)),
                   Lines(DocumentFileBytes(trip.opened)), SameText, LineNumber);
+  // Every box's value to the bit, also where its 15 digits in the file agree.
+  std::vector<double> saved, opened;
+  for (const InputRange& row : InputRanges()) {
+    saved.push_back(row.get(trip.saved));
+    opened.push_back(row.get(trip.opened));
+  }
+  ExpectSameItems("input", saved, opened, SameBits, [](std::size_t i, double) {
+    const InputRange& row = InputRanges()[i];
+    return std::string(row.box) + "(" + std::to_string(row.index) + ") " + row.name;
+  });
   ExpectSameItems(
       "result", ResultNumbers(trip.saved), ResultNumbers(trip.opened),
       [](const auto& a, const auto& b) {
-        return a.first == b.first &&
-               std::bit_cast<std::uint64_t>(a.second) == std::bit_cast<std::uint64_t>(b.second);
+        return a.first == b.first && SameBits(a.second, b.second);
       },
       [](std::size_t, const auto& item) { return item.first; });
 }
@@ -425,6 +440,72 @@ TEST(SavedDesign, EveryWayToASettingFromEveryStateOpensAsItWasSaved) {
   EXPECT_GT(taken, 1000);
   EXPECT_GT(calculated, 300);
   EXPECT_GT(dialog, 200);
+}
+
+// A mixed wall of 3.46 + 3.73 m changed to a gravity wall in 初期条件: its
+// height, now typed, is 7.19 m as its file holds it, and its front slope the
+// gravity wall's from it, 0.86 / 7.19 = 0.119610570236439; saved and opened,
+// it calculates the same to the bit, and saved again gives the same file.
+TEST(SavedDesign, AMixedWallTakenToGravityKeepsTheHeightItsFileHolds) {
+  test::TempFolder folder("mixed_to_gravity");
+  RoundTrip trip;
+  ASSERT_TRUE(DataFileReadFrom(
+      trip.saved,
+      std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/mixed_to_gravity_height.nrv"));
+  ASSERT_EQ(trip.saved.Wall(), WallKind::kMixed);
+  ASSERT_EQ(trip.saved.MxwH1, 3.46);
+  ASSERT_EQ(trip.saved.MxwH2, 3.73);
+  ASSERT_TRUE(AcceptIniData(trip.saved, trip.saved.Guide(), WallKind::kGravity));
+  EXPECT_EQ(trip.saved.WallH, 7.19);
+  ASSERT_EQ(trip.saved.GrwB1, 0.86);
+  ASSERT_EQ(trip.saved.GrwH1, 0);
+  EXPECT_EQ(trip.saved.GrwN, 0.119610570236439);
+  SaveAndOpen(trip, folder);
+  EXPECT_TRUE(trip.toldOnOpening.empty()) << trip.toldOnOpening.front();
+  ExpectSameDesignAndResults(trip);
+  EXPECT_EQ(trip.opened.GrwN, 0.119610570236439);
+}
+
+// The initial-conditions dialog takes a random wall to each other wall type
+// under its guideline and to each other guideline; what it derives (the
+// height a mixed or leaning wall summed, now typed; the allowable stresses of
+// a design strength) is what the file holds, so the wall calculated before a
+// save and after opening it gives the same bits, and a second save the same
+// bytes.
+TEST(SavedDesign, EachWallTypeAndGuidelineTheDialogGivesOpensAsItWasCalculated) {
+  test::TempFolder folder("dialog_paths", test::MemoryFolder());
+  std::mt19937 rng(12);
+  int walls = 0, taken = 0, calculated = 0;
+  for (const fs::path& sample : Designs("examples")) {
+    for (int k = 0; k < 38; ++k) {
+      CDocument wall;
+      ASSERT_TRUE(DataFileReadFrom(wall, sample.string()));
+      GiveEveryTypeItsDimensions(wall);
+      pipeline::RandomizeWall(wall, rng);
+      DeriveSectionValues(wall);
+      wall.SgmCk = std::round(std::uniform_real_distribution<double>(15, 30)(rng) * 100) / 100;
+      ++walls;
+      std::vector<std::pair<Guideline, WallKind>> changes;
+      for (WallKind w : kAllWallKinds) changes.emplace_back(wall.Guide(), w);
+      for (Guideline g : kAllGuidelines) changes.emplace_back(g, wall.Wall());
+      changes.emplace_back(Guideline::kLargeBlock, WallKind::kBlockMasonry);
+      for (const auto& [g, w] : changes) {
+        SCOPED_TRACE(sample.filename().string() + " wall " + std::to_string(k) + ", 初期条件 " +
+                     std::to_string(Code(g)) + "/" + std::to_string(Code(w)));
+        RoundTrip trip;
+        trip.saved.Copy(wall);
+        if (!AcceptIniData(trip.saved, g, w)) continue;
+        ++taken;
+        for (int screen = 0; screen < 4; ++screen) DataState(trip.saved, screen);
+        SaveAndOpen(trip, folder);
+        ExpectSameDesignAndResults(trip);
+        calculated += trip.saved.AntRes(0, 0) && trip.saved.AntRes(0, 0)->Breadth > 0;
+      }
+    }
+  }
+  EXPECT_GE(walls, 300);
+  EXPECT_GT(taken, 1500);
+  EXPECT_GT(calculated, 1000);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // bearing capacity, calculated, saved, closed and opened again, shows
 // 「入力値を用いる」 ticked with qa 300.00, opens without a word and
 // calculates; a design given another guideline in 設計初期条件 opens with the
-// settings and the section the dialog left.
+// settings and the section the dialog left, and the section screen shown
+// meanwhile draws that section.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "screens/conditions/frm_ini_data.h"
 #include "screens/program_windows.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/section/frm_kutai.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
@@ -176,6 +179,52 @@ TEST_F(SavedDesignReopens, TheLargeBlockGuidelineTakesTheBaseWidthTheSectionShow
   ASSERT_NE(reopened, nullptr);
   EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
   EXPECT_EQ(DocumentFileBytes(*reopened), bytes);
+}
+
+// The section screen shown with 入力値で作図 ticked, the wall of the test
+// above given the large-block guideline in 設計初期条件: the drawing shows
+// the wall the dialog left, base 0.35 sqrt(1.09) = 0.365 m, as the screen
+// shown afresh draws it, and no longer the courses square to the face.
+TEST_F(SavedDesignReopens, TheLiveSectionDrawingShowsTheWallTheDialogLeft) {
+  CDocument before;
+  ASSERT_TRUE(DataFileReadFrom(before, std::string(NORVA_SOURCE_DIR) +
+                                           "/tests/fixtures/inputs/large_block_switch_wallb.nrv"));
+  before.Sisin = Code(Guideline::kResidentialLand);
+  const std::string made = Path("before.nrv").toStdString();
+  ASSERT_TRUE(DataFileWrite(before, made));
+  OpenDocumentFile(made);
+  QApplication::processEvents();
+  auto doc = ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  // The texts of the live drawing of the section screen, ticked.
+  auto drawn = [&doc](bool tick) {
+    auto* s = dynamic_cast<frmKutai*>(doc->DataForm);
+    EXPECT_NE(s, nullptr);
+    std::vector<std::string> texts;
+    if (!s) return texts;
+    if (tick) s->chkDrawMode->click();
+    EXPECT_TRUE(s->vsdDrawSize->isVisibleTo(s));
+    for (const CanvasOp& op : s->vsdDrawSize->canvas().Ops())
+      if (!op.text.empty()) texts.push_back(op.text);
+    return texts;
+  };
+  auto has = [](const std::vector<std::string>& texts, const char* t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  ShowForm(*doc, 1);
+  QApplication::processEvents();
+  const std::vector<std::string> square = drawn(true);
+  ASSERT_FALSE(has(square, "365"));
+
+  ChooseGuideline(Code(Guideline::kLargeBlock));
+  ASSERT_EQ(doc->DataForm->No(), 1);
+  const std::vector<std::string> shown = drawn(false);
+  EXPECT_TRUE(has(shown, "365"));
+  EXPECT_NE(shown, square);
+  ShowForm(*doc, 0);
+  ShowForm(*doc, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, drawn(true));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // refusal on Enter, the unit-weight reference, the recent files, the window
 // left after a close), four windows side by side and a maximised one through
 // the screens, and the earth-pressure page of a case its second slip plane
-// governs. The whole screen is grabbed, so the bar (a window of its own) is
+// governs; and what the screens show after a change elsewhere (the section
+// drawing after 設計初期条件, a case added with the name typed, the summary
+// panel's reasons). The whole screen is grabbed, so the bar (a window of its own) is
 // in the picture. Runs only when NORVA_SCREEN_SHOTS names a folder, on a real
 // display, e.g. with
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
@@ -26,6 +28,7 @@
 #include "document/document.h"
 #include "document/document_collection.h"
 #include "platform/qt/app_core.h"
+#include "screens/conditions/frm_ini_data.h"
 #include "screens/conditions/frm_kihon.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
@@ -177,6 +180,53 @@ TEST_F(ScreenShots, RenamedCaseInTheSummary) {
   test::Retype(s->imtLoadName, QStringLiteral("常時（改名）"));
   Save("a_renamed_case");
   CloseAll();
+}
+
+// What the screens show after a change elsewhere: the section screen's
+// drawing of the entered values after 設計初期条件 gives the large-block
+// guideline; a case added with the name typed in 荷重ケース名; the summary
+// panel's reasons under a bearing factor the springs left without a value
+// and under a case without its earth pressure.
+TEST_F(ScreenShots, WhatTheScreensShowAfterAChange) {
+  auto* k = OpenOn<frmKutai>("block_masonry.nrv", 1);
+  ASSERT_NE(k, nullptr);
+  k->chkDrawMode->click();
+  Save("j_section_drawing_before");
+  QTimer::singleShot(0, [] {
+    if (auto* dlg = dynamic_cast<frmIniData*>(QApplication::activeModalWidget())) {
+      dlg->optKijyun->Item(3)->click();
+      dlg->cmdOk->click();
+    }
+  });
+  main_->cmdIniData->click();
+  Save("j_section_drawing_after_large_block");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  auto* s = OpenOn<frmKajyu>("gravity.nrv", 3);
+  ASSERT_NE(s, nullptr);
+  main_->activateWindow();
+  Settle();
+  s->imtLoadName->setFocus(Qt::MouseFocusReason);
+  test::Retype(s->imtLoadName, QStringLiteral("常時＋雪"));
+  s->cmdCase[0]->setFocus(Qt::MouseFocusReason);
+  s->cmdCase[0]->click();
+  Save("j_case_added_with_typed_name");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  for (const char* file :
+       {"large_block_springs_resultant_outside.nrv", "large_block_blend_not_formed.nrv"}) {
+    auto wall = OpenInput(file);
+    ASSERT_NE(wall, nullptr);
+    ShowForm(*wall, 3);
+    Settle();
+    main_->cmdAntResApply->click();
+    Settle();
+    Save((std::string("j_panel_") + file).c_str());
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
 }
 
 // The windows and files: two section screens side by side, a refused

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
+#include "document/data_state.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "shell/display_number.h"
@@ -215,7 +221,7 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
 
   ExpectAt(t, "2.地震時", 10, 259.2 * 8 + 10);
   ExpectAt(t, "e=0.450 > B/3=0.300", 370, 259.2 * 10 + 10, kJudgeRed);
-  ExpectAt(t, "検討省略", 370, 259.2 * 12 + 10);
+  ExpectAt(t, "滑動力≦0 → 検討省略", 370, 259.2 * 12 + 10);  // ΣH 0
   ExpectAt(t, "q1=-----", 370, 259.2 * 14 + 10, kJudgeRed);
   ExpectAt(t, "q2=-----", 370, 259.2 * 15 + 10, kJudgeRed);
   ExpectAt(t, "> qa=300.00", 370 + 810, 259.2 * 14.5 + 10, kJudgeRed);
@@ -435,6 +441,117 @@ TEST_F(ResultPanelTest, TheReportsNotesStandUnderTheirLines) {
     EXPECT_EQ(d.text.find("背面側"), std::string::npos) << d.text;
     EXPECT_EQ(d.text.find("合力"), std::string::npos) << d.text;
     EXPECT_EQ(d.text.find("※"), std::string::npos) << d.text;
+  }
+}
+
+// The sliding line says why the check is omitted as the report's summary
+// table does, where nothing pushes the wall: ΣH <= 0, or the calculation's
+// marker (an inclined base whose force along it is not positive). A sum not
+// computed is no sum of 0: its factor shows "-----", failed.
+TEST_F(ResultPanelTest, TheSlidingLineSaysWhyItIsOmitted) {
+  struct Row {
+    const char* name;
+    double SgmH, Fs;
+    const char* line;
+    uint32_t color;
+  } rows[] = {
+      {"ΣH 0", 0, kNullBox, "滑動力≦0 → 検討省略", kJudgeBlack},
+      {"ΣH below 0", -0.85, kSlideNoForce, "滑動力≦0 → 検討省略", kJudgeBlack},
+      {"the marker, ΣH 50 on an inclined base", 50, kSlideNoForce, "滑動力≦0 → 検討省略",
+       kJudgeBlack},
+      {"ΣH not computed", kNullBox, kNullBox, "Fs=----- 1.50", kJudgeRed},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto r0 = doc_.AntRes(0, 0);
+    r0->SgmH = r.SgmH;
+    r0->Fs = r.Fs;
+    DrawResultSummary(canvas_, &doc_, Frame());
+    ExpectAt(Texts(canvas_), r.line, 370, 1046.8, r.color);
+  }
+}
+
+// Why a case shows "-----" where the report says why. The springs of the
+// large-block guideline found no reaction: their reason in red under
+// "Fb=----- 3.00", 17 ems a line from x 370 (3060 of the 3170 left). A case
+// whose earth pressure was not worked out: the report's cause under its
+// label, a step in, in red (18 ems fit from x 190: "、" ends the first line
+// at 11), its checks "-----" and failed, and no note of a check.
+TEST_F(ResultPanelTest, ACaseWithoutValuesSaysWhyUnderItsLines) {
+  auto line = [](double n) { return 259.2 * n + 10; };
+  doc_.Sisin = 3;
+  auto r0 = doc_.AntRes(0, 0);
+  r0->Qmax = r0->Qmin = kNullBox;
+  r0->fB = kNullBox;
+  r0->Fba = 3.0;
+  r0->springReason = kStabReasonSpringLifted;
+  ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
+  // 10 lines a case, and the reason's 4 (55 characters, 17 a line).
+  EXPECT_NEAR(size.height, line(24), 1e-9);
+  auto t = Texts(canvas_);
+  ExpectAt(t, "q1=-----", 370, line(6));
+  ExpectAt(t, "支持力", 190, line(8));
+  ExpectAt(t, "Fb=----- 3.00", 370, line(9), kJudgeRed);
+  ExpectAt(t, "地盤ばねは引張に抵抗しないため、底", 370, line(10), kJudgeRed);
+  ExpectAt(t, "面が浮き上がり地盤反力が求まりませ", 370, line(11), kJudgeRed);
+  ExpectAt(t, "ん（合力の作用位置が底面の外にあり", 370, line(12), kJudgeRed);
+  ExpectAt(t, "ます）。", 370, line(13), kJudgeRed);
+  ExpectAt(t, "2.地震時", 10, line(14));
+
+  doc_.Sisin = 0;
+  for (double* v : {&r0->SgmV, &r0->SgmH, &r0->E, &r0->Ea, &r0->Fs, &r0->Fsa, &r0->Qa})
+    *v = kNullBox;
+  r0->springReason.clear();
+  r0->Ep.reason = "試行くさびが成立しません。";
+  size = DrawResultSummary(canvas_, &doc_, Frame());
+  EXPECT_NEAR(size.height, line(18), 1e-9);  // 8 lines a case, the reason's 2
+  t = Texts(canvas_);
+  ExpectAt(t, "1.常時", 10, line(0));
+  ExpectAt(t, "土圧が求まらないため、", 190, line(1), kJudgeRed);
+  ExpectAt(t, "検討は行っていない。", 190, line(2), kJudgeRed);
+  ExpectAt(t, "転　倒", 190, line(3));
+  ExpectAt(t, "e=----- B/6=-----", 370, line(4), kJudgeRed);
+  ExpectAt(t, "Fs=----- -----", 370, line(6), kJudgeRed);
+  ExpectAt(t, "q1=-----", 370, line(8), kJudgeRed);
+  ExpectAt(t, "2.地震時", 10, line(10));
+  // Forces summed without an earth pressure's failure: the other cause.
+  r0->Ep.reason.clear();
+  DrawResultSummary(canvas_, &doc_, Frame());
+  ExpectAt(Texts(canvas_), "作用力が集計できないため、", 190, line(1), kJudgeRed);
+}
+
+// Two walls under the large-block guideline as the calculation leaves them:
+// the panel says why a check has no value where the report and the run's
+// message do.
+TEST(ResultPanelOfAWall, SaysWhyAChecksValueIsMissing) {
+  struct Row {
+    const char* file;
+    std::vector<std::string> lines;  // in this order, each whole
+  } rows[] = {
+      {"large_block_springs_resultant_outside.nrv",
+       {"q1=-----", "q2=-----", "支持力", "Fb=----- 3.00", "地盤ばねは引張に抵抗しないため、底",
+        "面が浮き上がり地盤反力が求まりませ", "ん（合力の作用位置が底面の外にあり", "ます）。"}},
+      {"large_block_blend_not_formed.nrv",
+       {"1.ケース", "土圧が求まらないため、", "検討は行っていない。", "転　倒", "e=----- B/6=-----",
+        "滑　動", "Fs=----- -----", "地盤反力度", "q1=-----", "q2=-----", "支持力",
+        "Fb=----- -----"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    CDocument doc;
+    ASSERT_TRUE(
+        DataFileReadFrom(doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + r.file));
+    ASSERT_TRUE(Refusals(doc).empty());
+    RunMessages told;
+    CalcAntei(doc, 0, 0, nullptr, &told);
+    for (int i = 0; i <= 4; ++i) doc.SetbInpSt(i, -1);
+    Canvas canvas;
+    DrawResultSummary(canvas, &doc, {3600, 12000, 30, 30, 255});
+    std::vector<std::string> drawn;
+    for (const Drawn& d : Texts(canvas)) drawn.push_back(d.text);
+    auto at = std::search(drawn.begin(), drawn.end(), r.lines.begin(), r.lines.end());
+    EXPECT_NE(at, drawn.end()) << testing::PrintToString(drawn);
+    for (const Drawn& d : Texts(canvas)) EXPECT_EQ(d.text.find("検討省略"), std::string::npos);
   }
 }
 

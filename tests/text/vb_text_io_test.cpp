@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -151,6 +153,53 @@ TEST(VbNumberText, PlainFormForTexts) {
 }
 
 VbTextReader Reader(const std::string& s) { return VbTextReader::FromBytes(s); }
+
+// The number a file gives back: the 15-digit text read again. Hand values:
+// the decimal the sum or quotient is, to 15 digits.
+TEST(VbFileNumber, TheNumberTheFileGivesBack) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    double v, held;
+  } rows[] = {
+      {"a sum of two box values: 3.46 + 3.73", 3.46 + 3.73, 7.19},
+      {"a quotient: 10.05 / 80", 10.05 / 80, 0.125625},
+      {"a value a box holds", 0.1, 0.1},
+      {"negative, below 1", -0.7 / 3.0, -0.233333333333333},
+      {"15 digits before the point", 98765432109876.5, 98765432109876.5},
+      {"the null of a document", kNullDouble, kNullDouble},
+      {"the null of a blank box", kNullBox, kNullBox},
+      {"infinity, which no file holds", inf, inf},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(VbFileNumber(r.v), r.held);
+    EXPECT_EQ(VbFileNumber(VbFileNumber(r.v)), r.held);
+    if (!std::isfinite(r.v)) continue;
+    VbTextWriter w;
+    w.Print(r.v);
+    EXPECT_EQ(Reader(w.bytes()).InputDouble(), r.held);
+  }
+  EXPECT_TRUE(std::isnan(VbFileNumber(nan)));
+}
+
+TEST(VbFileNumberUp, NeverBelowTheValue) {
+  struct Row {
+    const char* name;
+    double v, held;
+  } rows[] = {
+      {"reads back higher: as held", 3.46 + 3.73, 7.19},
+      {"reads back lower: one unit of the 15th digit up", 10.05 / 80, 0.125625000000001},
+      {"just above 9.99999999999999: up to 10", 9.99999999999999 + 2e-15, 10},
+      {"already held", 0.525, 0.525},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(VbFileNumberUp(r.v), r.held);
+    EXPECT_GE(VbFileNumberUp(r.v), r.v);
+  }
+}
 
 TEST(VbTextReader, NumbersAcrossLineEndsAndCommas) {
   auto r = Reader(" 1  2 \r\n3,4 ,  5\r\n\r\n\t6\r\n");

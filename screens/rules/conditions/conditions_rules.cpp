@@ -11,6 +11,7 @@
 #include "document/report_format.h"
 #include "document/setting_rules.h"
 #include "document/wall_rules.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 
@@ -18,8 +19,8 @@ int16_t SnowKindCount(Guideline guide) { return SnowByDepth(guide) ? 3 : 5; }
 
 ConcreteAllowables RoadAllowables(double sgmck) {
   ConcreteAllowables a;
-  a.Sgmca = std::min(sgmck / 4, 5.5);
-  a.Sgmta = std::min(sgmck / 80, 0.3);
+  a.Sgmca = VbFileNumber(std::min(sgmck / 4, 5.5));
+  a.Sgmta = VbFileNumber(std::min(sgmck / 80, 0.3));
   a.Taua = RoundHalfUp(sgmck / 100 + 0.15, 2);
   return a;
 }

@@ -22,7 +22,8 @@ class CDocument;
 int16_t SnowKindCount(Guideline guide);
 
 // Allowable stresses of road-earthworks concrete for a design strength:
-// σca = min(σck/4, 5.5), σta = min(σck/80, 0.3), both unrounded, and
+// σca = min(σck/4, 5.5), σta = min(σck/80, 0.3), both unrounded (in the
+// form the file holds them, VbFileNumber), and
 // τa = σck/100 + 0.15 rounded half up to two decimals.
 struct ConcreteAllowables {
   double Sgmca = 0;

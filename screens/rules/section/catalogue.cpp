@@ -328,10 +328,10 @@ namespace {
 void Materials(CDocument& d, double gamcw, double gamb, double fai) {
   d.Gamcw = gamcw;
   d.Gamb = gamb;
-  d.Gambd = gamb - 9;
+  d.Gambd = VbFileNumber(gamb - 9);
   d.Fai = fai;
-  d.Setdelt(0, d.Fai * 2 / 3);
-  d.Setdelt(1, d.Fai / 2);
+  d.Setdelt(0, VbFileNumber(d.Fai * 2 / 3));
+  d.Setdelt(1, VbFileNumber(d.Fai / 2));
 }
 
 void BackfillShape(CDocument& d, double H0) {
@@ -340,7 +340,7 @@ void BackfillShape(CDocument& d, double H0) {
   if (H0 > 0) {
     d.SetBackfill(BackfillSurface::kTrapezoid);
     d.UraX1 = 0;
-    d.UraX2 = 1.5 * H0;
+    d.UraX2 = VbFileNumber(1.5 * H0);
     d.UraH0 = H0;
   }
 }
@@ -360,10 +360,10 @@ void ApplyBlkSize(CDocument& d, const CatalogueRecord& sel) {
   d.Gamcw = dry ? 19.5 : 22.5;
   d.Gamcf = 23;
   d.Gamb = CellNumber(sel, UraGam);
-  d.Gambd = d.Gamb - 9;
+  d.Gambd = VbFileNumber(d.Gamb - 9);
   d.WallH = CellNumber(sel, H);
   d.BlkT = 0.35;
-  d.BlkDeltT1 = dry ? 0 : CellNumber(sel, DeltB) / 100;
+  d.BlkDeltT1 = dry ? 0 : VbFileNumber(CellNumber(sel, DeltB) / 100);
   d.BlkDeltT2 = d.BlkDeltT1;
   d.BlkN = CellNumber(sel, N);
   d.nBlkSetup = 0;
@@ -389,7 +389,7 @@ void ApplyBlkSize(CDocument& d, const CatalogueRecord& sel) {
   else if (t1 <= 0.2)
     d.BlkB = 0.65;
   else
-    d.BlkB = (t1 + d.BlkT) * std::cos(std::atan(d.BlkN)) + d.BlkB1;
+    d.BlkB = VbFileNumber((t1 + d.BlkT) * std::cos(std::atan(d.BlkN)) + d.BlkB1);
   d.WallB = d.BlkB;  // the footing carries the wall
   NoFrontSoil(d);
 }
@@ -400,7 +400,7 @@ void ApplyGrwSize(CDocument& d, const CatalogueRecord& sel) {
   Materials(d, 23, c2 ? 19 : 18, c2 ? 30 : 25);
   d.WallH = CellNumber(sel, H);
   d.GrwB = CellNumber(sel, B);
-  d.GrwB1 = CellNumber(sel, H) * CellNumber(sel, N);
+  d.GrwB1 = VbFileNumber(CellNumber(sel, H) * CellNumber(sel, N));
   d.GrwB2 = CellNumber(sel, B2);
   d.GrwN = CellNumber(sel, N);
   BackfillShape(d, CellNumber(sel, H0));
@@ -412,13 +412,13 @@ void ApplyMtwSize(CDocument& d, const CatalogueRecord& sel) {
   const bool c1 = CellText(sel, Uragome) == "C1";
   Materials(d, 23, c1 ? 20 : 19, c1 ? 35 : 30);
   d.WallH = CellNumber(sel, H);
-  d.MtwH1 = CellNumber(sel, H) - CellNumber(sel, H2);
+  d.MtwH1 = VbFileNumber(CellNumber(sel, H) - CellNumber(sel, H2));
   d.MtwH2 = CellNumber(sel, H2);
   d.MtwH3 = 0;
   d.MtwB1 = CellNumber(sel, B1);
-  d.MtwB2 = d.MtwH1 * CellNumber(sel, N1);
+  d.MtwB2 = VbFileNumber(d.MtwH1 * CellNumber(sel, N1));
   d.MtwB3 = CellNumber(sel, B3);
-  d.MtwB4 = d.MtwH1 * CellNumber(sel, N2);
+  d.MtwB4 = VbFileNumber(d.MtwH1 * CellNumber(sel, N2));
   d.MtwN1 = CellNumber(sel, N1);
   d.MtwN2 = CellNumber(sel, N2);
   BackfillShape(d, CellNumber(sel, H0));
@@ -432,8 +432,8 @@ std::string ApplyMxwSize(CDocument& d, const CatalogueRecord& r) {
   d.Gamcf = 23;
   d.MxwH1 = CellNumber(r, UpperH);
   d.MxwH2 = CellNumber(r, LowerH);
-  d.MxwH3 = CellNumber(r, LowerH) - CellNumber(r, H1);
-  d.WallH = d.MxwH2 + d.MxwH1;
+  d.MxwH3 = VbFileNumber(CellNumber(r, LowerH) - CellNumber(r, H1));
+  d.WallH = d.MixedWallHeight();
   d.BlkT = CellNumber(r, UpperT);
   d.BlkDeltT1 = CellNumber(r, UpperDeltT);
   d.BlkDeltT2 = d.BlkDeltT1;
@@ -442,14 +442,14 @@ std::string ApplyMxwSize(CDocument& d, const CatalogueRecord& r) {
   d.GrwB1 = CellNumber(r, LowerB1);
   d.GrwB2 = CellNumber(r, LowerB2);
   d.GrwB3 = CellNumber(r, LowerB3);
-  d.GrwN = d.GrwB1 / d.MxwH2;
+  d.GrwN = VbFileNumber(d.GrwB1 / d.MxwH2);
   d.Tokki = 1;
   d.TokX = CellNumber(r, TokkiX);
   d.TokB = CellNumber(r, TokkiB);
   d.TokL = CellNumber(r, TokkiL);
   // A half goes to the even neighbour (the default rounding mode).
   d.TokDia = static_cast<int16_t>(std::nearbyint(CellNumber(r, TokkiDia)));
-  d.TokHon = 1000 / CellNumber(r, TokkiPitch);
+  d.TokHon = VbFileNumber(1000 / CellNumber(r, TokkiPitch));
   BackfillShape(d, CellNumber(r, H0));
   NoFrontSoil(d);
   return "";

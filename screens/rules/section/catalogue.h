@@ -143,7 +143,9 @@ std::vector<std::vector<std::string>> MixedRows(const std::vector<CatalogueRecor
 // ---- Applying a section ----------------------------------------------------------------
 
 // Writes the section and the standard values of the wall type into the
-// document (block walls also their footing by its rule and WallB).
+// document (block walls also their footing by its rule and WallB). A value
+// worked out from the record's numbers is stored as the file holds it
+// (VbFileNumber), so the design saved opens as it was calculated.
 void ApplyBlkSize(CDocument& doc, const CatalogueRecord& sel);
 void ApplyGrwSize(CDocument& doc, const CatalogueRecord& sel);
 void ApplyMtwSize(CDocument& doc, const CatalogueRecord& sel);

@@ -9,6 +9,7 @@
 #include "document/numeric.h"
 #include "document/report_format.h"
 #include "document/wall_rules.h"
+#include "text/vb_text_io.h"
 
 namespace norva {
 
@@ -63,6 +64,8 @@ FootingCheck CheckFootingWidth(CDocument& d) {
     if (!next || !(width < *next)) break;
     width = *next;
   }
+  // Stored as the file holds it, and no narrower, so that it passes again.
+  width = VbFileNumberUp(width);
   r.passes = false;
   r.width = width;
   r.message = "底面幅は" + FormatPattern(width, "#0.000") + "以上としてください。";

@@ -54,7 +54,8 @@ std::optional<double> LeastFootingWidth(const CDocument& doc, double B);
 // The check of the next button. Only block walls on a footing are checked;
 // when BlkB is below the least width, the least width that passes its own
 // check (the width grows with B, so the search is repeated up to that fixed
-// point) becomes BlkB and WallB, and `message` says it ("底面幅は0.525以上と
+// point), in the least form a file holds that is no narrower
+// (VbFileNumberUp), becomes BlkB and WallB, and `message` says it ("底面幅は0.525以上と
 // してください。"). passes: the screen may move on.
 struct FootingCheck {
   bool passes = true;

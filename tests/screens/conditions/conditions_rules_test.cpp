@@ -233,13 +233,17 @@ TEST(RoadAllowables, FormulasWithTheirCeilings) {
       {18, 4.5, 0.225, 0.33},  // 18/4, 18/80 unrounded, 0.18 + 0.15
       {24, 5.5, 0.3, 0.39},    // 6 capped at 5.5
       {25, 5.5, 0.3, 0.40},    // 0.25 + 0.15 = 0.40
+      // 10.05 / 80 = 0.125625 as the file holds it (the quotient of the
+      // binary 10.05 lies one bit above); 0.1005 + 0.15 = 0.2505 -> 0.25.
+      {10.05, 2.5125, 0.125625, 0.25},
   };
+  // Each to the bit: the dialog stores them, and the file gives them back.
   for (const Row& r : rows) {
     SCOPED_TRACE(r.ck);
     const ConcreteAllowables a = RoadAllowables(r.ck);
-    EXPECT_DOUBLE_EQ(a.Sgmca, r.ca);
-    EXPECT_DOUBLE_EQ(a.Sgmta, r.ta);
-    EXPECT_DOUBLE_EQ(a.Taua, r.tau);
+    EXPECT_EQ(a.Sgmca, r.ca);
+    EXPECT_EQ(a.Sgmta, r.ta);
+    EXPECT_EQ(a.Taua, r.tau);
   }
 }
 

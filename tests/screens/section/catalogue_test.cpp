@@ -312,13 +312,13 @@ TEST(CatalogueApply, GravityWithAndWithoutEmbankment) {
   EXPECT_DOUBLE_EQ(d.delt(1), 15);  // 30 / 2
   EXPECT_EQ(d.WallH, 3.0);
   EXPECT_EQ(d.GrwB, 2.0);
-  EXPECT_NEAR(d.GrwB1, 0.9, 1e-12);  // 3.0 x 0.3
+  EXPECT_EQ(d.GrwB1, 0.9);  // 3.0 x 0.3 as the file holds it (0.8999999999999999 in binary)
   EXPECT_EQ(d.GrwB2, 0.5);
   EXPECT_EQ(d.GrwN, 0.3);
   EXPECT_EQ(d.UragomeType, 2);
   EXPECT_EQ(d.UraHd, 0);
   EXPECT_EQ(d.UraX1, 0);
-  EXPECT_NEAR(d.UraX2, 1.8, 1e-12);  // 1.5 x 1.2
+  EXPECT_EQ(d.UraX2, 1.8);  // 1.5 x 1.2 as the file holds it
   EXPECT_EQ(d.UraH0, 1.2);
 
   CDocument e;
@@ -329,7 +329,7 @@ TEST(CatalogueApply, GravityWithAndWithoutEmbankment) {
   ApplyGrwSize(e, {std::string("C1"), 0.0, 0.3, 3.0, 2.0, 0.5, 0.0});
   EXPECT_EQ(e.Gamb, 18);
   EXPECT_EQ(e.Fai, 25);
-  EXPECT_DOUBLE_EQ(e.delt(0), 25.0 * 2 / 3);
+  EXPECT_EQ(e.delt(0), 16.6666666666667);  // 25 x 2 / 3, as the file holds it
   EXPECT_EQ(e.UragomeType, 0);
   EXPECT_EQ(e.UraX1, 7);
   EXPECT_EQ(e.UraX2, 8);
@@ -382,7 +382,7 @@ TEST(CatalogueApply, MixedWallBarsAndRefusedZeroDivisors) {
   EXPECT_DOUBLE_EQ(d.TokHon, 5);     // 1000 / 200
   EXPECT_NEAR(d.MxwH3, 0.3, 1e-12);  // 1.8 - 1.5
   EXPECT_EQ(d.UragomeType, 2);
-  EXPECT_NEAR(d.UraX2, 1.8, 1e-12);  // 1.5 x 1.2
+  EXPECT_EQ(d.UraX2, 1.8);  // 1.5 x 1.2 as the file holds it
 
   const double height = d.WallH;
   EXPECT_EQ(ApplyMxwSize(d, recs[2]), kMxwZeroMessage);  // LowerH 0
