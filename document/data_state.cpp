@@ -2,10 +2,12 @@
 #include "document/data_state.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -162,7 +164,9 @@ double AtLeast(double limit) {
 // key "rule|shortfall|numbers": how far the wall is from passing it (larger
 // is further), and its numbers to the last bit, so that a value that changes
 // the refusal at all changes its key.
-enum class Mends { kOffer, kNone };
+// kPlain offers values without telling what a value raises (TellRaised...):
+// how a wall a value leads to offers them, told in the sentence of that value.
+enum class Mends { kOffer, kNone, kPlain };
 
 // A number to the last bit, for a key.
 std::string Exact(double v) {
@@ -816,6 +820,17 @@ std::string Addend(double v, int decimals) {
   return FormatPattern(v, DecimalPattern(k)) + " m";
 }
 
+// How a refusal of something that must lie on the base states it where the
+// base has no width to print, and where it has (numbers as "#", StatementOf).
+struct OnBaseWords {
+  const char* noWidth;
+  const char* width;
+};
+constexpr OnBaseWords kKeyOnBase{"の突起は、擁壁の底面に幅がないため底面の外に出ます。",
+                                 "の和 # m が底面幅 # m を超え、突起が底面の外に出ます。"};
+constexpr OnBaseWords kToeOnBase{"のつま先版は、擁壁の底面に幅がないため底面に収まりません。",
+                                 "が底面幅 # m 以上で、つま先版が底面に収まりません。"};
+
 // The width B of the base of a wall with outline p: toe to heel.
 double BaseWidth(const KutaiOutline& p) {
   return p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
@@ -879,7 +894,7 @@ void ShearKeyWithinBase(const CDocument& d, const KutaiOutline& p, Problems& out
   // A base without width (a leaning wall's back beyond its front, which is
   // told first) has no width to print.
   const bool width0 = !GreaterTol(B, 0);
-  head += width0 ? "の突起は、擁壁の底面に幅がないため底面の外に出ます。"
+  head += width0 ? kKeyOnBase.noWidth
                  : "の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
                        FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。";
   // A wider base takes the key in too: the base width, or a narrower back
@@ -1156,6 +1171,59 @@ void LeaningWallLimits(const CDocument& d, const KutaiOutline& p, Problems& out,
   }
 }
 
+// A wall's toe slab (bFotCalc): the box of its length, the width of the base
+// under it, the boxes whose values bring the heel behind its end and, where
+// none does, what to do. A gravity wall's slab is shortened or its base
+// widened; a leaning wall's base (B1 + B2 + B3 - B4) grows with its slab, so
+// only a narrower back brings the heel behind the slab's end.
+struct ToeSlabLength {
+  const InputRange* length;
+  double base;
+  std::span<const MendWay> ways;
+  std::string otherwise;
+};
+std::optional<ToeSlabLength> ToeSlabOf(const CDocument& d) {
+  if (d.bFotCalc() == 0) return std::nullopt;
+  switch (d.Wall()) {
+    case WallKind::kGravity: {
+      static constexpr MendWay kWays[] = {{"imnGrwSize", 4, false}, {"imnGrwSize", 1, true}};
+      return ToeSlabLength{&Row("imnGrwSize", 4), d.GrwB, kWays,
+                           Metres(d.GrwB) + " より小さくしてください。"};
+    }
+    case WallKind::kLeaning: {
+      static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}};
+      static constexpr Box kBoxes[] = {
+          {"imnMtwSize", 3}, {"imnMtwSize", 4}, {"imnMtwSize", 5}, {"imnMtwSize", 6}};
+      return ToeSlabLength{&Row("imnMtwSize", 3), d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4, kWays,
+                           BoxNames(d, kBoxes) + "を見直してください。"};
+    }
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      break;
+  }
+  return std::nullopt;
+}
+
+// A toe slab ends in front of the heel: the wall stands on the base behind
+// it, and the slab's reaction and section lie within the base.
+void ToeSlabWithinBase(const CDocument& d, Problems& out, Mends mends) {
+  const std::optional<ToeSlabLength> t = ToeSlabOf(d);
+  if (!t) return;
+  const double slab = t->length->get(d), B = t->base;
+  if (GreaterTol(B, slab)) return;
+  const std::string key = Key("toe slab", slab - B, Exact(slab) + " " + Exact(B));
+  if (mends == Mends::kNone) {
+    out.push_back({Kind::kLimit, key});
+    return;
+  }
+  // A leaning wall's base without width (told first) has no width to print.
+  const std::string head =
+      InputFieldPlace(*t->length) + "（" + Given(slab, B) + "）" +
+      (GreaterTol(B, 0) ? "が底面幅 " + Limit(B, slab) + " 以上で、つま先版が底面に収まりません。"
+                        : std::string(kToeOnBase.noWidth));
+  RefuseBelow(d, t->ways, key, *t->length, head, B, t->otherwise, out);
+}
+
 // The highest a level of box r may stand on the wall d: the crest, and for
 // the front soil and water the ground behind the wall (for the front water
 // the back water where that stands higher), whichever is lower. Which of the
@@ -1401,10 +1469,12 @@ std::string WayWords(const std::vector<InputOffer>& way) {
   return text;
 }
 
-// A way of a refusal that lays a user's load below the base is told so,
-// with what the load then needs. `from` as for OneOfferPerBox.
-void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
-  if (d.nNiniCount() <= 0) return;
+// Each way of each refusal of `out` from `from` on (as for OneOfferPerBox),
+// set into the wall d: what `tell` says of the way and the wall it leads to
+// is added to the refusal's text.
+void TellOfEachWay(
+    const CDocument& d, Problems& out, size_t from,
+    const std::function<std::string(const std::vector<InputOffer>&, const CDocument&)>& tell) {
   for (size_t i = from; i < out.size(); ++i) {
     std::vector<InputOffer> way;
     std::string told;
@@ -1414,23 +1484,119 @@ void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
       CDocument c;
       c.Copy(d);
       for (const InputOffer& w : way) w.box->set(c, w.value);
-      for (const bool already : {false, true}) {
-        std::string loads, needs;
-        for (const LoadUnder& l : RaisedLoads(d, c)) {
-          if (l.already != already) continue;
-          loads += l.Text();
-          needs += (needs.empty() ? "" : "、") + l.needs;
-        }
-        if (loads.empty()) continue;
-        // A load the value lays below the base, or one that lies there
-        // already and is told once the section passes.
-        told += WayWords(way) + (already ? " にしても、" : " にすると、") + loads +
-                (already ? "" : "そのときは") + needs + "してください。";
-      }
+      told += tell(way, c);
       way.clear();
     }
     out[i].text += told;
   }
+}
+
+// A way of a refusal that lays a user's load below the base is told so,
+// with what the load then needs. `from` as for OneOfferPerBox.
+void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
+  if (d.nNiniCount() <= 0) return;
+  TellOfEachWay(d, out, from, [&](const std::vector<InputOffer>& way, const CDocument& c) {
+    std::string told;
+    for (const bool already : {false, true}) {
+      std::string loads, needs;
+      for (const LoadUnder& l : RaisedLoads(d, c)) {
+        if (l.already != already) continue;
+        loads += l.Text();
+        needs += (needs.empty() ? "" : "、") + l.needs;
+      }
+      if (loads.empty()) continue;
+      // A load the value lays below the base, or one that lies there
+      // already and is told once the section passes.
+      told += WayWords(way) + (already ? " にしても、" : " にすると、") + loads +
+              (already ? "" : "そのときは") + needs + "してください。";
+    }
+    return told;
+  });
+}
+
+// What a refusal states, as it stays while its values change: its first
+// sentence without the screen and tab it starts with.
+std::string StatementOf(const std::string& text) {
+  static const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
+  std::string first = text.substr(0, text.find("。") + std::string_view("。").size());
+  if (first.starts_with(tab)) first.erase(0, tab.size());
+  return first;
+}
+// A text with every number in it "#".
+std::string Masked(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto digit = [&](size_t k) { return k < text.size() && std::isdigit(text[k]) != 0; };
+    if (!(digit(i) || (text[i] == '-' && digit(i + 1)))) {
+      out += text[i++];
+      continue;
+    }
+    ++i;
+    while (digit(i) || (text[i] == '.' && digit(i + 1))) ++i;
+    out += '#';
+  }
+  return out;
+}
+// The statement masked; a key or toe slab off a base without width states
+// what it states off a base with width.
+std::string Claim(const std::string& text) {
+  std::string claim = Masked(StatementOf(text));
+  for (const OnBaseWords& w : {kKeyOnBase, kToeOnBase}) {
+    if (claim.ends_with(w.noWidth))
+      claim.replace(claim.size() - std::string_view(w.noWidth).size(), std::string::npos, w.width);
+  }
+  return claim;
+}
+
+// "「下部擁壁高さ Ｈ2」を 0.364 m 以上にし、…": the first way of refusal p
+// of the wall d, to be followed by "してください。".
+std::string FirstWayWords(const CDocument& d, const InputProblem& p) {
+  std::string text;
+  for (const InputOffer& o : p.offers) {
+    if (!text.empty()) text += "し、";
+    text += Quoted(o.box->name) + "を " + Metres(o.value) +
+            (o.value > o.box->get(d) ? " 以上に" : " 以下に");
+    if (!o.withNext) break;
+  }
+  return text;
+}
+
+// A way of a refusal that leaves the wall refused by what it was not (a
+// rule the way changes into another statement: a lower wall's face without
+// height that the way gives a height too steep) is told so, with the first
+// way that then mends it: "…を 0.093 m にすると、…。そのときは「…」を
+// 0.364 m 以上にしてください。". `from` as for OneOfferPerBox.
+void TellRaisedRefusals(const CDocument& d, Problems& out, size_t from) {
+  Problems keys;
+  WallLimits(d, keys, Mends::kNone);
+  std::vector<std::string> had, keyTexts;
+  for (const InputProblem& p : out) had.push_back(Claim(p.text));
+  for (const InputProblem& k : keys) keyTexts.push_back(k.text);
+  auto among = [](const std::vector<std::string>& in, const std::string& s) {
+    return std::find(in.begin(), in.end(), s) != in.end();
+  };
+  TellOfEachWay(d, out, from, [&](const std::vector<InputOffer>& way, const CDocument& c) {
+    // A refusal left exactly as it was states what it stated.
+    Problems left;
+    WallLimits(c, left, Mends::kNone);
+    if (std::all_of(left.begin(), left.end(),
+                    [&](const InputProblem& k) { return among(keyTexts, k.text); }))
+      return std::string();
+    std::string states, needs, tails;
+    for (const InputProblem& p : ScreenProblems(c, 1, Mends::kPlain)) {
+      if (among(had, Claim(p.text))) continue;
+      const std::string statement = StatementOf(p.text);
+      states += statement;
+      if (p.offers.empty()) {
+        tails += p.text.substr(p.text.find("。") + std::string_view("。").size());
+      } else {
+        needs += (needs.empty() ? "" : "し、") + FirstWayWords(c, p);
+      }
+    }
+    if (states.empty()) return std::string();
+    return WayWords(way) + " にすると、" + states +
+           (needs.empty() ? "" : "そのときは" + needs + "してください。") + tails;
+  });
 }
 
 // The wall as the outline builds it, once every field is in range.
@@ -1439,13 +1605,16 @@ void WallLimits(const CDocument& d, Problems& out, Mends mends) {
   WallLimitsOf(d, out, mends);
   if (mends == Mends::kNone) return;
   OneOfferPerBox(d, out, first);
+  if (mends == Mends::kPlain) return;
   TellRaisedLoads(d, out, first);
+  TellRaisedRefusals(d, out, first);
 }
 
 // The rules of the wall's dimensions, each told with its values offered.
 void WallLimitsOf(const CDocument& d, Problems& out, Mends mends) {
   const KutaiOutline p = MakeKutaiOutline(d, 0);
   LeaningWallLimits(d, p, out, mends);
+  ToeSlabWithinBase(d, out, mends);
   const size_t before = out.size();
   InclinedBase(d, out, mends);
   // The face of a single wall turns with the base only below the height the
@@ -1504,8 +1673,9 @@ void LeaningReaction(const CDocument& d, Problems& out) {
       MendingValue(d, b4, AtMost(*widest) + 0.001, b4.lo, Key("leaning reaction", 0, ""));
   std::vector<InputOffer> offers;
   if (value) {
+    // N2 follows B4 on the screen: one value to set, and what it makes of N2.
     text += Quoted(b4.name) + "（" + Given(d.MtwB4, *value) + "）を " + Metres(*value) +
-            " 以下にして" + n2 + "を " + FormatPattern(most, "0.000") + " 以下にするか、";
+            " 以下にする（" + n2 + "が " + FormatPattern(most, "0.000") + " 以下になります）か、";
     offers.push_back({&b4, *value});
   }
   const std::string needs = BearingFromGroundNeeds(d);

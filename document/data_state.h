@@ -62,7 +62,9 @@ struct InputProblem {
 //     mixed MxwH2); a leaning wall has a base of some width (B4 below
 //     B1 + B2 + B3), its back foot no lower than the base and a body of
 //     some thickness at the top of its toe slab (its front foot, B4 below
-//     (B2 + B3)(H1 + H3)/H1); a mixed wall's upper wall (its back foot, the
+//     (B2 + B3)(H1 + H3)/H1); a toe slab (bFotCalc) ends in front of the
+//     heel (a gravity wall's GrwB4 below B, a leaning wall's B1 below its
+//     base B1 + B2 + B3 - B4); a mixed wall's upper wall (its back foot, the
 //     lowest point of its base) stands on or above the lower wall's base,
 //     the line from the toe (0, KeisyaH when inclined) to the heel (B, 0);
 //     once the basic data is in range, every back face the
@@ -102,13 +104,16 @@ struct InputProblem {
 // so, else changed), a user's load below the base included, which the loads
 // screen tells once the section passes (where no value of the box keeps the
 // loads on the base, the sentence says so for that value, and what the load
-// then needs). Refusals whose first ways offer one value of the same box,
-// all raising or all lowering it, are offered the furthest of those first,
-// where it mends each alone: one box, one value. Every way a refusal offers, set alone, mends it
-// and leaves each other refusal no further from passing, so that none undoes what another refusal
-// asks of a box; the first also mends it together with the first values of the refusals before it,
-// so that those set together leave the section nothing to refuse. Where no value of its boxes does
-// both, its first way is a value that mends it together with those, with
+// then needs). A way that leaves the section refused by a statement it did
+// not make (a rule the way turns into another: a lower wall's face without
+// height given a height too steep) says so in its sentence, with the first
+// way that then mends it ("…を 0.093 m にすると、…。そのときは…してください。"). Refusals whose
+// first ways offer one value of the same box, all raising or all lowering it, are offered the
+// furthest of those first, where it mends each alone: one box, one value. Every way a refusal
+// offers, set alone, mends it and leaves each other refusal no further from passing, so that none
+// undoes what another refusal asks of a box; the first also mends it together with the first values
+// of the refusals before it, so that those set together leave the section nothing to refuse. Where
+// no value of its boxes does both, its first way is a value that mends it together with those, with
 // the values of a refusal before it that it needs told in the same sentence
 // and offered first ("「壁背面幅 Ｂ4」を 1.340 m 以下にし、…"), or where those
 // mend it already, the first value before it that mends it alone. Where no

@@ -67,6 +67,24 @@ int DecimalsApart(double a, double b, int decimals) {
   return decimals;
 }
 
+std::optional<int> QuotientOperandDecimals(double numerator, double denominator, double quotient,
+                                           int quotientDecimals, int least) {
+  if (!IsReportNumber(numerator) || !IsReportNumber(denominator) || !IsReportNumber(quotient))
+    return std::nullopt;
+  const double q = AsPrinted(quotient, quotientDecimals);
+  const double unit = std::pow(10.0, -quotientDecimals);
+  for (int k = least; k <= kMostOperandDecimals; ++k) {
+    const double half = 0.5 * std::pow(10.0, -k);
+    const double n = AsPrinted(numerator, k), d = AsPrinted(denominator, k);
+    if (std::fabs(d) <= half) continue;
+    bool within = true;
+    for (const double a : {n - half, n + half})
+      for (const double b : {d - half, d + half}) within = within && std::fabs(a / b - q) <= unit;
+    if (within) return k;
+  }
+  return std::nullopt;
+}
+
 std::string DecimalPattern(int decimals) {
   return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
 }

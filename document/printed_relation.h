@@ -3,6 +3,7 @@
 // comparison mark beside the two numbers is always arithmetically true. The
 // verdict of a check is not decided here (calc/stability/verdicts.h): a
 // heel-side resultant of a block wall passes while |e| > B/6 still reads ">".
+#include <optional>
 #include <string>
 #include <string_view>
 //
@@ -51,6 +52,17 @@ inline constexpr int kMostAddedDecimals = 4;
 // three: "30.001", "30.000"), up to the 15 significant digits a report number
 // has. `decimals` when they print alike at all of them.
 int DecimalsApart(double a, double b, int decimals);
+
+// A quotient printed as "numerator / denominator = quotient": the fewest
+// decimals, from `least` up to kMostOperandDecimals, with which the two
+// operands print so that every value they stand for (each printed number
+// ± half its last decimal) divides to within one unit of the quotient's last
+// decimal, as printed with `quotientDecimals`. None where even the most
+// print the denominator as 0 or leave the quotient looser (a sliver whose
+// area is 0 to the last of them), or where a number is not a report number.
+inline constexpr int kMostOperandDecimals = 10;
+std::optional<int> QuotientOperandDecimals(double numerator, double denominator, double quotient,
+                                           int quotientDecimals, int least);
 
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
 // screens' number texts.

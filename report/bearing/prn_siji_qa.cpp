@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/names.h"
+#include "document/printed_relation.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
@@ -132,22 +133,38 @@ void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
   PrnBlockClose(f);
 }
 
+// The mask of the effective width B' and of what it is made of (B, |e|):
+// three decimals, or for a sliver of a width that prints 0.000, which κ and
+// ΣV/B' divide by, as many as give it three figures.
+std::string WidthMask(double Bd) {
+  const bool sliver =
+      ComparePrinted(Bd, 0, 3) == PrintedRelation::kEqual && Bd != 0 && IsComputedResult(Bd);
+  const int decimals = sliver ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
+  return DigitMask(1, decimals);
+}
+
 // The shape factors, the embedment factor, and the head of the next group.
 void ShapeAndEmbedment(PrnFile& f, const CDocument& doc, const CAntRes& r, double Bd) {
+  const std::string b = WidthMask(Bd);
   f.Empty();
   f.Line("　　形状係数");
-  f.Line(
-      "　　　　<math>α=1+0.3<box>B'<over>L</box>=1+0.3×<box>#.###<over>#.###</box>=#.####</math>",
-      {Bd, doc.WallL, r.Alpha});
-  f.Line(
-      "　　　　<math>β=1-0.4<box>B'<over>L</box>=1-0.4×<box>#.###<over>#.###</box>=#.####</math>",
-      {Bd, doc.WallL, r.Beta});
+  f.Line("　　　　<math>α=1+0.3<box>B'<over>L</box>=1+0.3×<box>" + b +
+             "<over>#.###</box>=#.####</math>",
+         {Bd, doc.WallL, r.Alpha});
+  f.Line("　　　　<math>β=1-0.4<box>B'<over>L</box>=1-0.4×<box>" + b +
+             "<over>#.###</box>=#.####</math>",
+         {Bd, doc.WallL, r.Beta});
   f.Empty();
   f.Line("　　根入れ効果");
-  f.Line(
-      "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>#.###<over>#.###</box>=#.####"
-      "</math>",
-      {doc.Dfd, Bd, r.Kappa});
+  f.Line("　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>#.###<over>" + b +
+             "</box>=#.####</math>",
+         {doc.Dfd, Bd, r.Kappa});
+}
+
+// "B' = B - 2|e|" with the decimals that show B'.
+void EffectiveWidthLine(PrnFile& f, double B, double e, double Bd) {
+  const std::string b = WidthMask(Bd);
+  f.Line("　　　　<math>B'=B-2|e|=" + b + "-2×" + b + "=" + b + " (m)</math>", {B, e, Bd});
 }
 
 void Overburden(PrnFile& f, const CDocument& doc, const CAntRes& r) {
@@ -323,7 +340,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
-  f.Line("　　　　<math>B'=B-2|e|=#.###-2×#.###=#.### (m)</math>", {B, absE, Bd});
+  EffectiveWidthLine(f, B, absE, Bd);
   ShapeAndEmbedment(f, doc, r, Bd);
   f.Empty();
   f.Line("　　寸法効果に対する補正係数");
@@ -341,10 +358,9 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
       "γ_1_･β･B'･Nγ･Sγ)</math>");
   f.Line("　　　　　 <math>=<box>1<over>" + nMask + "</box>×(##.###×##.###×#.#×#.##×#.###</math>",
          {n, r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Sc});
-  f.Line(
-      "　　　　　　<math>＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×#.###×#.##×#.###)"
-      "</math>",
-      {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
+  f.Line("　　　　　　<math>＋#.###×#.##×#.##×#.###＋<box>1<over>2</box>×#.#×#.###×" +
+             WidthMask(Bd) + "×#.##×#.###)</math>",
+         {r.Kappa, r.Q, r.Nq, r.Sq, doc.SijiGam1, r.Beta, Bd, r.Ng, r.Sg});
   const PrnJudged j = AtLeast(r.Qa, r.Qmax);
   if (BlockUnderRoad(doc.Wall(), doc.Guide())) {
     f.Line("　　　　　 <math>=" + j.First("###.##") +
@@ -352,9 +368,8 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
                " &sp;(@/m^2^)　　→　@</math>",
            {r.Qa, kN, j.mark, r.SgmV, B, r.Qmax, kN, j.word});
   } else {
-    f.Line("　　　　　 <math>=" + j.First("###.##") +
-               " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/#.###=" + j.Second("#.##") +
-               " &sp;(@/m^2^)　　→　@</math>",
+    f.Line("　　　　　 <math>=" + j.First("###.##") + " &nbsp; (@/m^2^) &sp;@&sp; ΣV/B'=#.##/" +
+               WidthMask(Bd) + "=" + j.Second("#.##") + " &sp;(@/m^2^)　　→　@</math>",
            {r.Qa, kN, j.mark, r.SgmV, Bd, r.Qmax, kN, j.word});
   }
   PrnBlockClose(f);
@@ -431,7 +446,7 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("　　有効幅");
-  f.Line("　　　　<math>B'=B-2|e|=#.###-2×#.###=#.### (m)</math>", {B, eB, Bd});
+  EffectiveWidthLine(f, B, eB, Bd);
   ShapeAndEmbedment(f, doc, r, Bd);
   Overburden(f, doc, r);
 
@@ -442,7 +457,8 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Line("　　　　<math>q_d_=α･κ･c･Nc＋κ･q･Nq＋<box>1<over>2</box>γ_1_･β･B'･Nγ</math>");
   f.Line("　　　　   <math>=#.###×#.###×#.#×##.##＋#.###×#.##×#.##</math>",
          {r.Alpha, r.Kappa, doc.SijiC, r.Nc, r.Kappa, r.Q, r.Nq});
-  f.Line("　　　　　　　　　　<math>＋<box>1<over>2</box>×##.#×#.###×#.###×##.##</math>",
+  f.Line("　　　　　　　　　　<math>＋<box>1<over>2</box>×##.#×#.###×" + WidthMask(Bd) +
+             "×##.##</math>",
          {doc.SijiGam1, r.Beta, Bd, r.Ng});
   f.Line("　　　　   <math>=###.##&nbsp;(@/m^2^)</math>", {r.Qu, kN});
   PrnBlockClose(f);
@@ -451,7 +467,8 @@ void PrnSijiFsCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   f.Line("許容鉛直支持力度");
   f.Empty();
-  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = <box>##.##×##.###<over>##.##</box> = " +
+  f.Line("　　<math>F=<box>q_d_･B'<over>Q_v_</box> = <box>##.##×" +
+             MaskWithDecimals("##.###", MaskDecimals(WidthMask(Bd))) + "<over>##.##</box> = " +
              j.First("##.##") + " @ " + j.Second("##.##") + "　　→　@</math>",
          {r.Qu, Bd, r.Qv, r.fB, j.mark, r.Fba, j.word});
   PrnBlockClose(f);

@@ -631,6 +631,35 @@ void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string
          {kForceUnit});
 }
 
+bool PressurePrintsZero(double v) { return ComparePrinted(v, 0, 2) == PrintedRelation::kEqual; }
+
+void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, double bottom,
+                      const std::vector<ReportValue>& values, double M) {
+  if (PressurePrintsZero(top) && PressurePrintsZero(bottom)) {
+    f.Line(lines.indent + "<math>" + lines.name + "=##.## (@･m/m)</math>　(" + lines.pressures +
+               " が表の桁で 0.00 のため)",
+           {M, kForceUnit});
+    return;
+  }
+  f.Line(lines.formula);
+  f.Line(lines.numbers, values);
+  f.Line(lines.value, {M, kForceUnit});
+}
+
+void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& resultant,
+                        const std::string& foot, double Pa, double Y) {
+  if (Pa == 0) {
+    f.Line("　<math>" + name + "=#.### (m)</math>　" + foot + "にとる (" + resultant +
+               " = 0 のため)。",
+           {Y});
+    return;
+  }
+  f.Line("　<math>" + name + "=#.### (m)</math>　土圧分布の図心の高さをとる (" + resultant +
+             " が表の桁で 0.00 となり、(M<sub>P1</sub>＋M<sub>P2</sub>)／" + resultant +
+             " を表の値では示せないため)。",
+         {Y});
+}
+
 namespace {
 
 // The moments of the two parts of the pressure about the face's lower end
@@ -641,15 +670,16 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
   f.Empty();
   f.Line("土圧作用面の上端から水位面までの土圧によるモーメント");
   if (p.MP1 > 0) {
-    f.Line(
-        "　　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3</"
-        "box>+h_w_<right>)</box>P_A1_</math>");
-    f.Line(
-        "　　  "
-        "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###<over>3</"
-        "box>+#.###<right>)</box>×##.##</math>",
-        {p.P1, p.P2, p.P1, p.P2, H, hw, hw, p.PA1});
-    f.Line("　　  <math>=##.## (@･m/m)</math>", {p.MP1, unit});
+    PrnCoulombMoment(
+        f,
+        {"　　", "M_P1_", "P<sub>1</sub>＋P<sub>2</sub>",
+         "　　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3</"
+         "box>+h_w_<right>)</box>P_A1_</math>",
+         "　　  "
+         "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###<over>3</"
+         "box>+#.###<right>)</box>×##.##</math>",
+         "　　  <math>=##.## (@･m/m)</math>"},
+        p.P1, p.P2, {p.P1, p.P2, p.P1, p.P2, H, hw, hw, p.PA1}, p.MP1);
   } else {
     f.Line("　　<math>M_P1_=0 (@･m/m)</math>", {unit});
   }
@@ -659,15 +689,16 @@ void CaseMoments(PrnFile& f, const CoulombPressures& p, double H, double hw) {
   f.Empty();
   f.Line("水位面から土圧作用面の下端までの土圧によるモーメント");
   if (p.MP2 > 0) {
-    f.Line(
-        "　　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_<over>3</"
-        "box><right>)</box>P_A2_</math>");
-    f.Line(
-        "　　  "
-        "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</"
-        "box><right>)</box>×##.##</math>",
-        {p.P2, p.P3, p.P2, p.P3, hw, p.PA2});
-    f.Line("　　  <math>=##.## (@･m/m)</math>", {p.MP2, unit});
+    PrnCoulombMoment(
+        f,
+        {"　　", "M_P2_", "P<sub>2</sub>＋P<sub>3</sub>",
+         "　　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_<over>3</"
+         "box><right>)</box>P_A2_</math>",
+         "　　  "
+         "<math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3</"
+         "box><right>)</box>×##.##</math>",
+         "　　  <math>=##.## (@･m/m)</math>"},
+        p.P2, p.P3, {p.P2, p.P3, p.P2, p.P3, hw, p.PA2}, p.MP2);
   } else {
     f.Line("　　<math>M_P2_=0 (@･m/m)</math>", {unit});
   }
@@ -737,10 +768,14 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   f.Line("土圧の作用位置");
-  f.Line(
-      "　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>##.##+##.##<over>##.##</box>=#.### "
-      "(m)</math>",
-      {p.MP1, p.MP2, P.Pa, p.Yp});
+  if (PressurePrintsZero(P.Pa)) {
+    PrnCoulombArmAlone(f, "Y_P_", "P<sub>A</sub>", "土圧作用面の下端", P.Pa, p.Yp);
+  } else {
+    f.Line(
+        "　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>##.##+##.##<over>##.##</box>=#.### "
+        "(m)</math>",
+        {p.MP1, p.MP2, P.Pa, p.Yp});
+  }
   if (!horizontal) {
     f.Line("　<math>X_P_=B-Y_P_･tanα=#.###-#.###×tan(##.##)=#.### (m)</math>",
            {p.B, P.Pay, a, P.Pax});

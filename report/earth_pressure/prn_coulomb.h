@@ -4,6 +4,9 @@
 // resultants, components and point of action).
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "document/report_format.h"
 
 namespace norva {
 
@@ -58,5 +61,27 @@ void PrnCoulombCutFace(PrnFile& f, const CoulombCutFace& c, double theta, const 
 // What q_w of "P1 = K_A·(q_d + q_w)" is, as a line after `indent`: the
 // converted load of a trapezoidal embankment, and why it is 0 without one.
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent);
+
+// Whether a pressure or a resultant prints 0.00: a formula whose divisor is
+// made of such numbers alone cannot be worked from the page.
+bool PressurePrintsZero(double v);
+// The moment of a part of the diagram about its lower end: the line of its
+// formula, the line of its numbers (`values`) and the line of its value M
+// (a "##.##" and a "@" for the unit). Where the part's two pressures `top`
+// and `bottom` both print 0.00, which the formula divides by, its value
+// alone: "<indent><math><name>=0.00 (kN･m/m)</math>　(<pressures> が表の桁で
+// 0.00 のため)".
+struct CoulombMomentLines {
+  std::string indent, name, pressures;
+  std::string formula, numbers, value;
+};
+void PrnCoulombMoment(PrnFile& f, const CoulombMomentLines& lines, double top, double bottom,
+                      const std::vector<ReportValue>& values, double M);
+// The point of action `name` ("Y_P", m above `foot`, "土圧作用面の下端") of a
+// resultant `resultant` ("P<sub>A</sub>") that prints 0.00, which (M_P1 +
+// M_P2) / P_A does not show: the diagram's centroid the calculation takes,
+// or where Pa is 0, the foot.
+void PrnCoulombArmAlone(PrnFile& f, const std::string& name, const std::string& resultant,
+                        const std::string& foot, double Pa, double Y);
 
 }  // namespace norva

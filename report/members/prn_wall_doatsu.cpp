@@ -214,32 +214,36 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  const std::string m = "　<math>=##.##&nbsp;(@･m/m)</math>";
+  const std::string m = "　   <math>=##.##&nbsp;(@･m/m)</math>";
   f.Line("上端から水位面までの土圧によるモーメント");
-  f.Line(
-      "　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_<over>3"
-      "</box>+h_w_<right>)</box>P_A1_'</math>");
-  f.Line(
-      "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###-#.###"
-      "<over>3</box>+#.###<right>)</box>×##.##</math>",
-      {d.p0, d.p1, d.p0, d.p1, H1, hw, hw, d.P1});
-  f.Line("　   <math>=##.##&nbsp;(@･m/m)</math>", {d.M1, kN});
+  PrnCoulombMoment(f,
+                   {"　", "M_P1_", "P<sub>1</sub>＋P<sub>2</sub>",
+                    "　<math>M_P1_=<box>(<left><box>2･P_1_+P_2_<over>P_1_+P_2_</box>･<box>H-h_w_"
+                    "<over>3</box>+h_w_<right>)</box>P_A1_'</math>",
+                    "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>"
+                    "#.###-#.###<over>3</box>+#.###<right>)</box>×##.##</math>",
+                    m},
+                   d.p0, d.p1, {d.p0, d.p1, d.p0, d.p1, H1, hw, hw, d.P1}, d.M1);
   f.Empty();
   f.Line("水位面から下端までの土圧によるモーメント");
-  f.Line(
-      "　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_<over>3"
-      "</box><right>)</box>P_A2_'</math>");
-  f.Line(
-      "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>#.###<over>3"
-      "</box><right>)</box>×##.##</math>",
-      {d.p1, d.p2, d.p1, d.p2, hw, d.P2});
-  f.Line("　   <math>=##.##&nbsp;(@･m/m)</math>", {d.M2, kN});
+  PrnCoulombMoment(f,
+                   {"　", "M_P2_", "P<sub>2</sub>＋P<sub>3</sub>",
+                    "　<math>M_P2_=<box>(<left><box>2･P_2_+P_3_<over>P_2_+P_3_</box>･<box>h_w_"
+                    "<over>3</box><right>)</box>P_A2_'</math>",
+                    "　   <math>=<box>(<left><box>2×##.##+##.##<over>##.##+##.##</box>×<box>"
+                    "#.###<over>3</box><right>)</box>×##.##</math>",
+                    m},
+                   d.p1, d.p2, {d.p1, d.p2, d.p1, d.p2, hw, d.P2}, d.M2);
   f.Empty();
   f.Line("土圧の作用位置X<sub>P1</sub>,Y<sub>P1</sub>は、");
-  f.Line(
-      "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>##.##+##.##<over>"
-      "##.##+##.##</box>=#.### (m)</math>",
-      {d.M1, d.M2, d.P1, d.P2, d.Yp});
+  if (PressurePrintsZero(d.P1) && PressurePrintsZero(d.P2)) {
+    PrnCoulombArmAlone(f, "Y_P1_", "P<sub>A1</sub>", "断面位置", d.P1 + d.P2, d.Yp);
+  } else {
+    f.Line(
+        "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>##.##+##.##<over>"
+        "##.##+##.##</box>=#.### (m)</math>",
+        {d.M1, d.M2, d.P1, d.P2, d.Yp});
+  }
   DistanceLine(f, h, d.Yp, r);
 }
 

@@ -1,14 +1,18 @@
 #include "report/stability/prn_kutai.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calc/run/calc_antei.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "drawing/base/report_picture.h"
@@ -189,6 +193,86 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
   return t;
 }
 
+namespace {
+
+// The decimals of the sums ΣA, ΣGx and ΣGy in the centroid's lines: the
+// table's three, or for a sliver whose area prints 0.000 as many as give its
+// centroid; none for an outline without area (0 to the last decimal a report
+// prints), which has no centroid.
+std::optional<int> CentroidDecimals(const AreaTableRows& t, double xc, double yc) {
+  if (ComparePrinted(t.sumA, 0, 3) != PrintedRelation::kEqual) return 3;
+  const std::optional<int> x = QuotientOperandDecimals(t.sumGy, t.sumA, xc, 3, 4);
+  const std::optional<int> y = QuotientOperandDecimals(t.sumGx, t.sumA, yc, 3, 4);
+  if (!x || !y) return std::nullopt;
+  return std::max(*x, *y);
+}
+
+// The volume, centroid, unit weight, weight and moments under the table.
+void PrnAreaSummary(PrnFile& f, const CDocument& doc, const CWeight& polygon,
+                    const AreaTableRows& t, double x0, double y0, bool buoyancy) {
+  const bool quake = doc.bQuake != 0;
+  const std::string& kN = kForceUnit;
+  const double w = polygon.w(), kh = polygon.Kh();
+  const double xc = polygon.Xc() - x0, yc = polygon.Yc() - y0;
+  const std::optional<int> decimals = CentroidDecimals(t, xc, yc);
+  f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
+  f.Line("<COLWIDTH=12, SCOL=0, ECOL=0>");
+  f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
+  f.Line("<HEADER>");
+  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>体　　積</TD>", {0});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = ##.### (m<sup>3</sup>)</TD>",
+         {0, t.sumA});
+  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
+  if (decimals) {
+    const std::string sum = DigitMask(2, *decimals);
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Xc = ΣGy / ΣA = " + sum + " / " + sum +
+               " = ##.### (m)</TD>",
+           {1, t.sumGy, t.sumA, xc});
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Yc = ΣGx / ΣA = " + sum + " / " + sum +
+               " = ##.### (m)</TD>",
+           {2, t.sumGx, t.sumA, yc});
+  } else {
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>ΣA が 0 のため、重心はない</TD>", {1});
+  }
+  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>単位重量</TD>", {4});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
+         {4, polygon.Gam(), kN});
+  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
+  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = ##.### × ##.## = ###.## (@/m)</TD>",
+         {5, t.sumA, polygon.Gam(), w, kN});
+  int row = 6;
+  if (quake) {
+    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
+    f.Line(
+        "<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = ###.## × ##.## = ###.## "
+        "(@/m)</TD>",
+        {row, w, kh, kh * w, kN});
+    ++row;
+  }
+  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
+  if (!decimals) {
+    // Without a centroid: the moments the weight of no area carries.
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = ####.## (@･m/m)</TD>", {row, xc * w, kN});
+    if (quake) {
+      f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = ####.## (@･m/m)</TD>",
+             {row + 1, kh * w * yc, kN});
+    }
+  } else {
+    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = ###.## × ##.### =####.## (@･m/m)</TD>",
+           {row, w, xc, xc * w, kN});
+    if (quake) {
+      f.Line(
+          "<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = ###.## × ##.### =####.## "
+          "(@･m/m)</TD>",
+          {row + 1, kh * w, yc, kh * w * yc, kN});
+    }
+  }
+  f.Line("</HEADER>");
+  f.Line("</TABLE>");
+}
+
+}  // namespace
+
 void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, double x0, double y0,
                   bool buoyancy) {
   if (polygon == nullptr || polygon->nPoint() < 1) return;
@@ -237,46 +321,7 @@ void PrnAreaTable(PrnFile& f, const CDocument& doc, const CWeight* polygon, doub
   f.Line("</FOTTER>");
   f.Line("</TABLE>");
 
-  const bool quake = doc.bQuake != 0;
-  const std::string& kN = kForceUnit;
-  const double w = polygon->w(), kh = polygon->Kh();
-  const double xc = polygon->Xc() - x0, yc = polygon->Yc() - y0;
-  f.Line("<TABLE ROW=##, COL=2, HALIGN=CENTER>", {quake ? 9 : 7});
-  f.Line("<COLWIDTH=12, SCOL=0, ECOL=0>");
-  f.Line("<COLWIDTH=53, SCOL=1, ECOL=1>");
-  f.Line("<HEADER>");
-  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>体　　積</TD>", {0});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Vc = ΣA × 1.000 = ##.### (m<sup>3</sup>)</TD>",
-         {0, t.sumA});
-  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>重心位置</TD>", {1});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Xc = ΣGy / ΣA = ##.### / ##.### = ##.### (m)</TD>",
-         {1, t.sumGy, t.sumA, xc});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Yc = ΣGx / ΣA = ##.### / ##.### = ##.### (m)</TD>",
-         {2, t.sumGx, t.sumA, yc});
-  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>単位重量</TD>", {4});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>γ = ##.## (@/m<sup>3</sup>)</TD>",
-         {4, polygon->Gam(), kN});
-  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>@</TD>", {5, buoyancy ? "浮　　力" : "重　　量"});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Wc = Vc × γ = ##.### × ##.## = ###.## (@/m)</TD>",
-         {5, t.sumA, polygon->Gam(), w, kN});
-  int row = 6;
-  if (quake) {
-    f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>慣 性 力</TD>", {row});
-    f.Line(
-        "<TD SROW=##, SCOL=1, HALIGN=LEFT>Hc = Wc × k<sub>H</sub> = ###.## × ##.## = ###.## "
-        "(@/m)</TD>",
-        {row, w, kh, kh * w, kN});
-    ++row;
-  }
-  f.Line("<TD SROW=##, SCOL=0, HALIGN=LEFT>モーメント</TD>", {row});
-  f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>Mx = Wc × Xc = ###.## × ##.### =####.## (@･m/m)</TD>",
-         {row, w, xc, xc * w, kN});
-  if (quake) {
-    f.Line("<TD SROW=##, SCOL=1, HALIGN=LEFT>My = Hc × Yc = ###.## × ##.### =####.## (@･m/m)</TD>",
-           {row + 1, kh * w, yc, kh * w * yc, kN});
-  }
-  f.Line("</HEADER>");
-  f.Line("</TABLE>");
+  PrnAreaSummary(f, doc, *polygon, t, x0, y0, buoyancy);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "calc/member/wall_force.h"
 #include "calc/run/calc_antei.h"
@@ -11,6 +12,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/wall_rules.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
@@ -18,6 +20,27 @@
 namespace norva {
 
 namespace {
+
+// The point of action of the uplift P1..P2 over the width B: the line
+// `numbers` of its formula (V1, V2, V1, V2, B, Xc), or where both
+// intensities print 0.00, which the formula divides by, the point the
+// calculation takes and why, after `head` ("　　<math>X_U_", or "　　   <math>"
+// under the formula).
+void UpliftPoint(PrnFile& f, const std::string& numbers, const std::string& head, double B,
+                 const Uplift& u) {
+  const bool zero = ComparePrinted(u.V1, 0, 2) == PrintedRelation::kEqual &&
+                    ComparePrinted(u.V2, 0, 2) == PrintedRelation::kEqual;
+  if (!zero) {
+    f.Line(numbers, {u.V1, u.V2, u.V1, u.V2, B, u.Xc});
+  } else if (u.V1 + u.V2 == 0) {
+    f.Line(head + "=#.### (m)</math>　(P<sub>1</sub>＋P<sub>2</sub> = 0 のため)", {u.Xc});
+  } else {
+    f.Line(head +
+               "=#.### (m)</math>　揚圧力分布の図心をとる (P<sub>1</sub>＋P<sub>2</sub> "
+               "が表の桁で 0.00 となり、式を表の値では示せないため)",
+           {u.Xc});
+  }
+}
 
 bool CaseHasWater(const CDocument& doc, int32_t i) {
   const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
@@ -43,10 +66,10 @@ void PrnThrustLineUplift(PrnFile& f, const CDocument& doc, const KutaiOutline& t
       "　　<math>U=<box>B'<over>2</box>(P_1_+P_2_)=<box>#.###<over>2</box>×(#.###+#.###)=##.## "
       "(@/m)</math>",
       {t.B, u.V1, u.V2, u.V, kForceUnit});
-  f.Line(
-      "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=<box>##.##+2×##.##"
-      "<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
-      {u.V1, u.V2, u.V1, u.V2, t.B, u.Xc});
+  UpliftPoint(f,
+              "　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B'<over>3</box>=<box>##.##+"
+              "2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>=#.### (m)</math>",
+              "　　<math>X_U_", t.B, u);
 }
 
 SuiatsuSide Side(double hw, double h, bool lower, double gamw) {
@@ -356,10 +379,10 @@ void PrnYouatsu(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     f.Empty();
     f.Line("作用位置");
     f.Line("　　<math>X_U_=<box>P_1_+2P_2_<over>P_1_+P_2_</box>･<box>B<over>3</box></math>");
-    f.Line(
-        "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
-        "=#.### (m)</math>",
-        {r->YouatsuV1, r->YouatsuV2, r->YouatsuV1, r->YouatsuV2, B, r->YouatsuXc});
+    UpliftPoint(f,
+                "　　   <math>=<box>##.##+2×##.##<over>##.##+##.##</box>×<box>#.###<over>3</box>"
+                "=#.### (m)</math>",
+                "　　   <math>", B, {r->YouatsuV, r->YouatsuV1, r->YouatsuV2, r->YouatsuXc});
     PrnThrustLineUplift(f, doc, in.thrustLineOutline, i);
     PrnBlockClose(f);
   }

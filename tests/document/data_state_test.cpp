@@ -804,34 +804,42 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
 // whose outline would fold over itself describes no wall. Every problem is
 // told at once, each with a value that mends it and brings no new one (the
 // first value of each, set together, mends them all; any other leaves the
-// other problems no further from mended):
+// other problems no further from mended). Its toe slab ends in front of the
+// heel only while B1 < B = B1 + B2 + B3 - B4, B4 < B2 + B3 = 1.0: B4 0.999,
+// which also gives the others the base and the body they lack, so every
+// message asks for it.
 // - B4 1.37, H3 0.33: the base B = 0.37 + 0.58 + 0.42 - 1.37 = 0 (to the
 //   rounding of the sum) has no width; the back foot P3 stands at 0.28 -
 //   0.33 = -0.05, below the base; and at the top of the toe slab the body
 //   has no thickness: B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.37 x 1.01 / 1.34
 //   = -0.0326, B4 must stay below (B2 + B3)(H1 + H3)/H1 = 1.0 x 1.34 / 1.01
-//   = 1.326733. B4 1.326 gives both a base and a body. The foot: a toe slab
-//   0.330 high lifts it (P3 at 0.33 - 0.33 = 0) and keeps the body; H3
+//   = 1.326733; the toe slab lies on a base without width. The foot: a toe
+//   slab 0.330 high lifts it (P3 at 0.33 - 0.33 = 0) and keeps the body; H3
 //   0.280 would mend it too, but fold the body further (its limit at H3 0.28
-//   is 1.0 x 1.29 / 1.01 = 1.277228, below the 1.326 offered for it), and is
-//   not offered. Nor is the H3 above 1.37 x 1.01 - 1.01 = 0.3737 with which
-//   the body stands: it sinks the back foot further (0.28 - 0.374).
-// - B4 1.30, H3 0.33: the foot alone (the body's limit 1.326733 > 1.30);
-//   H3 0.280 would fold it (1.277228 < 1.30), so the toe slab is raised to
-//   0.330.
+//   is 1.0 x 1.29 / 1.01 = 1.277228), and is not offered.
+// - B4 1.30, H3 0.33: the foot, and the toe slab 0.37 on a base of 0.07 (the
+//   body's limit 1.326733 > 1.30).
 // - B4 1.30, H3 0.28: at the top of the toe slab (y 0.28, the front at x =
 //   B1 = 0.37) the back face from (0.07, 0) to (1.37, 1.29) stands at x =
 //   0.07 + 1.30 x 0.28 / 1.29 = 0.35217, in front of the front: the body's
-//   thickness B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.01783 < 0; B4 must stay
-//   below 1.27723 m: 1.277 at most, which "1.277 m より小さく" would deny (a
-//   deeper back foot, H3 0.303, would leave the base).
-// - B4 1.20, H3 0.28: B = 0.17, thickness 1.0 - 0.93953 = 0.06047: a wall.
+//   thickness B2 + B3 - B4 H1 / (H1 + H3) = 1.0 - 1.01783 < 0; and the toe
+//   slab on a base of 0.07.
+// - B4 1.20, H3 0.28: the body stands (thickness 1.0 - 0.93953 = 0.06047),
+//   but its toe slab, 0.37, is longer than the base, 0.17.
+// - B4 0.99, H3 0.28: B = 0.38, thickness 1.0 - 0.99 x 1.01 / 1.29 =
+//   0.22488: a wall.
 TEST(WallLimitsTest, ALeaningWallThatFoldsOverItselfIsRefused) {
   const std::string tab = "「形状寸法」の画面「躯体」タブの";
   const std::string foot =
       tab + "「壁底面傾斜高 Ｈ3」（0.330 m）では壁の背面下端が擁壁の底面より下になります。";
   const std::string body =
       "）では壁の背面が底版の上面の高さで前面より前に出て、壁に厚さがありません。";
+  const std::string toe = tab + "「底版つま先長 Ｂ1」（0.370 m）";
+  auto toeOn = [&](const char* base, const char* b4) {
+    return toe + "が底面幅 " + base +
+           " m 以上で、つま先版が底面に収まりません。「壁背面幅 Ｂ4」（" + b4 +
+           " m）を 0.999 m 以下にしてください。";
+  };
   struct Row {
     const char* what;
     double B4, H3;
@@ -841,18 +849,23 @@ TEST(WallLimitsTest, ALeaningWallThatFoldsOverItselfIsRefused) {
        1.37,
        0.33,
        {tab + "「壁背面幅 Ｂ4」（1.370 m）が「底版つま先長 Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 "
-              "Ｂ3」の 1.370 m 以上で、擁壁の底面に幅がありません。1.326 m 以下にしてください。",
+              "Ｂ3」の 1.370 m 以上で、擁壁の底面に幅がありません。0.999 m 以下にしてください。",
         foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にしてください。",
-        tab + "「壁背面幅 Ｂ4」（1.370 m" + body + "1.327 m より小さくしてください。"}},
+        tab + "「壁背面幅 Ｂ4」（1.370 m" + body + "0.999 m 以下にしてください。",
+        toe + "のつま先版は、擁壁の底面に幅がないため底面に収まりません。「壁背面幅 Ｂ4」（1.370 "
+              "m）を 0.999 m 以下にしてください。"}},
       {"back foot below the base",
        1.30,
        0.33,
-       {foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にしてください。"}},
+       {foot + "「底版前面高さ Ｈ2」（0.280 m）を 0.330 m 以上にしてください。",
+        toeOn("0.070", "1.300")}},
       {"no thickness at the toe slab",
        1.30,
        0.28,
-       {tab + "「壁背面幅 Ｂ4」（1.300 m" + body + "1.277 m 以下にしてください。"}},
-      {"a wall", 1.20, 0.28, {}},
+       {tab + "「壁背面幅 Ｂ4」（1.300 m" + body + "0.999 m 以下にしてください。",
+        toeOn("0.070", "1.300")}},
+      {"a toe slab longer than the base", 1.20, 0.28, {toeOn("0.170", "1.200")}},
+      {"a wall", 0.99, 0.28, {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

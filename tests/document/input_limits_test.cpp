@@ -144,7 +144,8 @@ std::string LeaningReachText(const char* b4, const char* n, const char* kl, cons
          n + "）では kl = " + kl +
          " が 1 を超え、l2 が擁壁背面長 l を超えるため、計算できません。「壁背面幅 Ｂ4」（" + b4 +
          " m）を " + offered +
-         " m 以下にして「壁背面勾配 Ｎ2」を 0.800 以下にするか、「入力値を用いる」のチェックを外" +
+         " m 以下にする（「壁背面勾配 Ｎ2」が 0.800 "
+         "以下になります）か、「入力値を用いる」のチェックを外" +
          (needs.empty() ? std::string("し")
                         : "して、支持地盤と根入れ地盤の " + needs + "を入力し") +
          "てください。";
@@ -782,6 +783,41 @@ std::vector<Row> Rows() {
                                    "「せん断抵抗角 φ」、「単位重量 γ1」"),
        .screen = 2},
 
+      // A toe slab ends in front of the heel. The gravity wall's つま先版張出長
+      // Ｂ3 0.710 against its base B 0.590: Ｂ3 0.589 or B 0.711, the first
+      // values either way. The leaning sample with Ｂ2 0.5 and Ｂ4 0.93: B =
+      // B1 + B2 + B3 - B4 = 0.5 + 0.5 + 0.4 - 0.93 = 0.47 under the slab B1
+      // 0.50; B1 leaves B - B1 = B2 + B3 - B4 as it is, so only Ｂ4 < B2 + B3
+      // = 0.9 brings the heel behind it: 0.899 (the body, B4 < 0.9 x 3.3 / 3.0
+      // = 0.99, stands either way).
+      {.name = "gravity toe slab longer than the base",
+       .file = InputsFile("gravity_toe_slab_longer_than_base.nrv"),
+       .refusal =
+           "「形状寸法」の画面「躯体」タブの「つま先版張出長 Ｂ3」（0.710 m）が底面幅 0.590 m "
+           "以上で、つま先版が底面に収まりません。0.589 m 以下にするか、「底面幅 Ｂ」"
+           "（0.590 m）を 0.711 m 以上にしてください。",
+       .screen = 1},
+      {.name = "gravity toe slab as long as the base",
+       .file = InputsFile("gravity_toe_slab_longer_than_base.nrv"),
+       .change = [](CDocument& d) { d.GrwB4 = 0.59; },
+       .refusal =
+           "「形状寸法」の画面「躯体」タブの「つま先版張出長 Ｂ3」（0.590 m）が底面幅 0.590 m "
+           "以上で、つま先版が底面に収まりません。0.589 m 以下にするか、「底面幅 Ｂ」"
+           "（0.590 m）を 0.591 m 以上にしてください。",
+       .screen = 1},
+      {.name = "leaning toe slab longer than the base",
+       .file = SampleFile("leaning.nrv"),
+       .change =
+           [](CDocument& d) {
+             d.MtwB2 = 0.5;
+             d.MtwN1 = 0.5 / 3.0;
+             d.MtwB4 = 0.93;
+           },
+       .refusal = "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.500 m）が底面幅 0.470 m "
+                  "以上で、つま先版が底面に収まりません。「壁背面幅 Ｂ4」（0.930 m）を 0.899 m "
+                  "以下にしてください。",
+       .screen = 1},
+
       // Files the old checks let through and that calculate.
       {.name = "stale wall height", .file = InputsFile("mixed_wallh_stale.nrv")},
       {.name = "leaning wall lifted by water",
@@ -842,11 +878,13 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   0.837 offered.
 // The same holds for the other walls' refusals:
 // - leaning_fold_alternative_against_foot.nrv (H1 1.88, H2 0.15, H3 0.24,
-//   B2 0.163, B3 0.54, B4 0.82): the back foot at 0.15 - 0.24 = -0.09: H3
-//   0.150 or H2 0.240. The body needs B4 < (B2 + B3)(H1 + H3)/H1, with the
-//   H3 offered first 0.703 x 2.03 / 1.88 = 0.759090: 0.759. H3 alone would
-//   have to reach 0.82 x 1.88 / 0.703 - 1.88 = 0.312888, 0.313, which sinks
-//   the back foot to 0.15 - 0.313 = -0.163: not offered.
+//   B1 0.55, B2 0.163, B3 0.54, B4 0.82): the back foot at 0.15 - 0.24 =
+//   -0.09: H3 0.150 or H2 0.240. The body needs B4 < (B2 + B3)(H1 + H3)/H1,
+//   with the H3 offered first 0.703 x 2.03 / 1.88 = 0.759090; its toe slab,
+//   0.55 on a base of 0.55 + 0.703 - 0.82 = 0.433, needs B4 < B2 + B3 =
+//   0.703: 0.702 mends both, one value for the box. H3 alone would have to
+//   reach 0.82 x 1.88 / 0.703 - 1.88 = 0.312888, 0.313, which sinks the back
+//   foot to 0.15 - 0.313 = -0.163: not offered.
 // - block_back_face_overhang_no_value.nrv (H 1.51, t 0.35, ⊿t1 2.022, ⊿t2
 //   0.42, N 0.6, B1 0.15, H1 0.34, the base rising 0.29): the face rises h
 //   = 1.51 - 0.63 = 0.88 from its foot at 0.15 + 0.77 k (k = √(1 + N²) =
@@ -872,8 +910,9 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 // - offer_raises_key_refusal.nrv (a leaning wall: B1 0.39, B2 0.182, B3
 //   0.45, B4 1.47, H1 3.48, H3 0.25; a key Xt 0.6 + Bt 0.58): no base while
 //   B4 >= B1 + B2 + B3 = 1.022, a body folded while B4 >= (B2 + B3)(H1 +
-//   H3) / H1 = 0.632 × 3.73 / 3.48 = 0.677402: one value for B4 mends both,
-//   0.677; the key then needs a base of 1.022 - 0.677 = 0.345, Bt 0.344 with
+//   H3) / H1 = 0.632 × 3.73 / 3.48 = 0.677402, a toe slab longer than the
+//   base while B4 >= B2 + B3 = 0.632: one value for B4 mends all three,
+//   0.631; the key then needs a base of 1.022 - 0.631 = 0.391, Bt 0.390 with
 //   Xt 0.001.
 TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
   ScopedQuiet quiet;
@@ -885,6 +924,25 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
     std::vector<std::string> refusals;
   };
   const Row rows[] = {
+      // mixed_taper_offer_raises_alpha.nrv (H2 0.202, H3 0.21, B 1.76, B1 +
+      // B2 = 0.76, t 0.35, ⊿t2 0.3, N1 0.5, θ = atan 0.27 = 15.11°, δ 0):
+      // the lower back rises H2 - H3 from the heel over 1.76 - 0.76 = 1.0 and
+      // takes the seismic wedge while α2 = atan(1.0 / (H2 - H3)) < 90° -
+      // 15.11°, H2 - H3 > 1.0 / tan 74.89° = 0.270402: H2 0.481. The upper
+      // foot lies dD sin β below H2 (β = atan(H3 / 0.29), dD = 0.65 /
+      // sin(90° - atan 0.5 + β)): 0.65875 x 0.58649 = 0.38635 at H3 0.21
+      // (0.184 below the base), 0.20085 at 0.093, 0.20270 at 0.094: H3 0.093.
+      // There the back stands α2 = atan(1.0 / 0.109) = 83.78°, H2 > 0.093 +
+      // 0.270402: 0.364.
+      {"mixed_taper_offer_raises_alpha.nrv",
+       {tab + "下部擁壁の背面に高さがなく（「テーパー高さ Ｈ3」が「下部擁壁高さ Ｈ2」以上）、"
+              "試行くさびの土圧が求まりません。「下部擁壁高さ Ｈ2」（0.202 m）を 0.481 m 以上に"
+              "してください。",
+        tab + "上部擁壁の背面下端が擁壁の底面より 0.184 m 下にあり、" + foot +
+            "「テーパー高さ Ｈ3」（0.210 m）を 0.093 m 以下にしてください。「テーパー高さ Ｈ3」を "
+            "0.093 m にすると、下部擁壁の背面の傾き α2（83.78°）と、地震時の壁面摩擦角 δ"
+            "（0.00°）、地震合成角 θ（15.11°）" +
+            wedge + "そのときは「下部擁壁高さ Ｈ2」を 0.364 m 以上にしてください。"}},
       {"mixed_upper_foot_below_base.nrv",
        {tab + "下部擁壁の背面の傾き α2（79.22°）と、常時の壁面摩擦角 δ（15.80°）" + wedge +
             "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「下部擁壁高さ Ｈ2」"
@@ -904,7 +962,10 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
         "擁壁の底面より下になります。0.150 m 以下にするか、「底版前面高さ Ｈ2」（0.150 m）を "
         "0.240 m 以上にしてください。",
         "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（0.820 m）では壁の背面が底版の上面の"
-        "高さで前面より前に出て、壁に厚さがありません。0.759 m 以下にしてください。"}},
+        "高さで前面より前に出て、壁に厚さがありません。0.702 m 以下にしてください。",
+        "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.550 m）が底面幅 0.433 m 以上で、"
+        "つま先版が底面に収まりません。「壁背面幅 Ｂ4」（0.820 m）を 0.702 m "
+        "以下にしてください。"}},
       {"block_back_face_overhang_no_value.nrv",
        {tab + "壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
               "切り捨てた角度）が常時の下限 φ（37.00°）より小さく、試すすべり面がありません。"
@@ -927,12 +988,15 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
       {"offer_raises_key_refusal.nrv",
        {"「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.470 m）が「底版つま先長 Ｂ1」＋"
         "「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.022 m 以上で、擁壁の底面に幅がありません。"
-        "0.677 m 以下にしてください。",
+        "0.631 m 以下にしてください。",
         "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.470 m）では壁の背面が底版の上面の"
-        "高さで前面より前に出て、壁に厚さがありません。0.677 m 以下にしてください。",
+        "高さで前面より前に出て、壁に厚さがありません。0.631 m 以下にしてください。",
+        "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.390 m）のつま先版は、擁壁の底面"
+        "に幅がないため底面に収まりません。「壁背面幅 Ｂ4」（1.470 m）を 0.631 m 以下にして"
+        "ください。",
         "「形状寸法」の画面「躯体」タブの「突起前面位置 Ｘt」（0.600 m）と「突起幅 Ｂt」"
         "（0.580 m）の突起は、擁壁の底面に幅がないため底面の外に出ます。「壁背面幅 Ｂ4」を "
-        "0.677 m 以下にし、「突起幅 Ｂt」を 0.344 m 以下にし、「突起前面位置 Ｘt」を 0.001 m "
+        "0.631 m 以下にし、「突起幅 Ｂt」を 0.390 m 以下にし、「突起前面位置 Ｘt」を 0.001 m "
         "以下にしてください。"}},
   };
   for (const Row& r : rows) {
@@ -1050,10 +1114,11 @@ TEST(InputLimits, ACutFaceInFrontOfTheWallIsRefusedWithTheLeastDistanceThatClear
 //   key lies under the base once 2.33 - B4 >= 0.99, B4 <= 1.340, which the
 //   refusals above offer already: the body's fold needs B4 < (B2 + B3)(H1 +
 //   H3)/H1 = 1.74 x 1.9 / 1.7 = 1.944706, the face (α = -atan(B4 / 1.9) =
-//   -60.20°) B4 <= 1.9 tan(90° - 38°) = 2.431890. With the key's front at
-//   Xt 2.0 (2.59 in all) no B4 gives it a base (2.33 at B4 0): the key as
-//   wide as the base the fold's B4 1.944 leaves, 2.33 - 1.944 - 0.001 =
-//   0.385, from Xt 0.001, said with that B4, which it needs.
+//   -60.20°) B4 <= 1.9 tan(90° - 38°) = 2.431890, the toe slab B4 < B2 + B3
+//   = 1.74. With the key's front at Xt 2.0 (2.59 in all) no B4 gives it a
+//   base (2.33 at B4 0): the toe slab's B4 1.739, which the key needs, leaves
+//   a base of 2.33 - 1.739 = 0.591, which takes the key's 0.59 from Xt
+//   0.001.
 // - offer_front_water_above_value.nrv (a mixed wall, H1 3.67, H2 0.153, HD
 //   0.79): the ground behind the wall stands at 3.67 + 0.153 - 0.79 =
 //   3.033; the H2 0.900 offered above lifts it to 3.780, which mends it only
@@ -1087,8 +1152,8 @@ TEST(InputLimits, TheFirstValueOfferedMendsItsRefusalAlone) {
              "ください。"},
       {"offer_creeps_negative_base.nrv", "「突起幅 Ｂt」（",
        tab + "の「突起前面位置 Ｘt」（2.000 m）と「突起幅 Ｂt」（0.590 m）の突起は、擁壁の底面に"
-             "幅がないため底面の外に出ます。「壁背面幅 Ｂ4」を 1.944 m 以下にし、「突起幅 Ｂt」を "
-             "0.385 m 以下にし、「突起前面位置 Ｘt」を 0.001 m 以下にしてください。",
+             "幅がないため底面の外に出ます。「壁背面幅 Ｂ4」を 1.739 m 以下にし、「突起前面位置 "
+             "Ｘt」（2.000 m）を 0.001 m 以下にしてください。",
        2.0},
       {"offer_front_water_above_value.nrv", "「前面水位 常時」",
        "「形状寸法」の画面「水位」タブの「前面水位 常時」（3.580 m）が背面地盤の高さ 3.033 m"

@@ -242,7 +242,7 @@ struct Tally {
   int failing = 0;     // a case fails a check with its cause, and is told so
   int looping = 0;     // a box is offered again and again
   int raising = 0;     // the way alone leaves an input refused that the wall had not
-  int told = 0;        // the same, which its sentence tells with what the load then needs
+  int told = 0;        // the same, which its sentence tells with what then mends it
 };
 
 // The first way of the first message that offers a value for one of `boxes`.
@@ -307,13 +307,22 @@ void ExpectOneValueForABox(const std::vector<InputProblem>& told) {
 // Whether a message says in its sentence that its value lays a user's load
 // below the base (the refusal `problem` of the loads screen), with what the
 // load then needs.
-bool SentenceTells(const std::string& message, const std::string& problem) {
+bool SentenceTellsLoad(const std::string& message, const std::string& problem) {
   for (const char* below : {"より下にあり", "以下にあり"}) {
     const size_t at = problem.find(below);
     if (at != std::string::npos && message.find(problem.substr(0, at)) != std::string::npos)
       return true;
   }
   return false;
+}
+
+// Whether a message says in its sentence that its value leaves the section
+// refused by `problem`: "…を 0.093 m にすると、<what problem states>。そのときは…".
+bool SentenceTellsRefusal(const std::string& message, const std::string& problem) {
+  const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
+  std::string states = problem.substr(0, problem.find("。") + std::string("。").size());
+  if (states.starts_with(tab)) states.erase(0, tab.size());
+  return message.find("にすると、" + states) != std::string::npos;
 }
 
 // The messages `told` offer each box one value first; every way of every
@@ -327,11 +336,20 @@ void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, T
   for (size_t i = 0; i < told.size(); ++i) {
     for (const Way& way : Ways(told[i])) {
       const std::string why = Against(d, told, i, way, known);
-      if (why.starts_with(raised) && SentenceTells(told[i].text, why.substr(raised.size()))) {
+      const std::string problem = why.starts_with(raised) ? why.substr(raised.size()) : "";
+      if (!problem.empty() && SentenceTellsLoad(told[i].text, problem)) {
         // A load no value of the box keeps on the base: the way goes on
         // once the user moves the load, which no box of the section holds.
         ++tally.followed;
         ++tally.told;
+        continue;
+      }
+      if (!problem.empty() && SentenceTellsRefusal(told[i].text, problem)) {
+        // Told with the values that then mend it: the way goes on with them.
+        ++tally.told;
+        const std::string end = FollowToEnd(d, way, known, tally);
+        EXPECT_TRUE(end.empty()) << "message " << i + 1 << ":" << WayText(way) << ": " << end
+                                 << "\ntold:" << Texts(told);
         continue;
       }
       if (why.starts_with(raised)) ++tally.raising;
@@ -564,11 +582,13 @@ void FollowCalcOffers(const CDocument& d, const std::string& known, Tally& tally
 //   ｄ = 3.462938 - 7.27 × 0.3 = 1.281938; at 1.282 it passes 0.000062
 //   behind that corner, which the wedge's crossings take for the corner
 //   itself, and the wedge on the cut face has no plane: 1.283, 0.001062
-//   behind it.
+//   behind it. As saved its toe slab, B3 7.937, reaches past the heel: B3
+//   5.839 first; the same back with the slab 5.0 (B1 1.3 + 2.937 = 4.237,
+//   the crest where it was) leaves the cut face alone refused.
 // - offer_raises_load_refusal: H4 0.154, by hand in input_limits_test.cpp
 //   (at 0.589 its load No.1 would lie below the base).
-// - offer_raises_key_refusal: B4 0.677 mends the base and the fold alike
-//   (input_limits_test.cpp); 1.021 would leave the fold and a key over a
+// - offer_raises_key_refusal: B4 0.631 mends the base, the fold and the toe
+//   slab alike (input_limits_test.cpp); 1.021 would leave the fold and a key over a
 //   base 0.001 wide. Its ground rises at 1 : 3 (18.43°) without end, above
 //   φ − θ = 21.8° − atan 0.2 = 10.49° in the seismic case, whose wedge then
 //   has no largest force whatever the section.
@@ -631,9 +651,20 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       // The back-face reaction k_l·l within the face: B4 <= 0.8 (H1 + H3)
       // = 0.8 x 3.800 (tests/document/input_limits_test.cpp).
       {"leaning_kl_above_one.nrv", nullptr, "壁背面幅 Ｂ4", 3.040},
-      {"cut_face_offer_grazes_corner.nrv", nullptr, "切土面迄の距離 ｄ", 1.283},
+      {"cut_face_offer_grazes_corner.nrv", nullptr, "つま先版張出長 Ｂ3", 5.839},
+      {"cut_face_offer_grazes_corner.nrv",
+       [](CDocument& d) {
+         d.GrwB4 = 5.0;
+         d.GrwB1 = 4.237;
+       },
+       "切土面迄の距離 ｄ", 1.283},
       {"offer_raises_load_refusal.nrv", nullptr, "擁壁高さ Ｈ4", 0.154},
-      {"offer_raises_key_refusal.nrv", nullptr, "壁背面幅 Ｂ4", 0.677,
+      // Worked in input_limits_test.cpp: the toe slab 0.589 (or the base
+      // 0.711); H2 0.481, and the taper 0.093 that tells the α2 it leaves.
+      {"gravity_toe_slab_longer_than_base.nrv", nullptr, "つま先版張出長 Ｂ3", 0.589},
+      {"mixed_taper_offer_raises_alpha.nrv", nullptr, "下部擁壁高さ Ｈ2", 0.481,
+       "背面の地表面がすべり角の下限（φ－θ）以上の勾配で限りなく続くため"},
+      {"offer_raises_key_refusal.nrv", nullptr, "壁背面幅 Ｂ4", 0.631,
        "背面の地表面がすべり角の下限（φ－θ）以上の勾配で限りなく続くため"},
   };
   Tally tally, calcTally;
@@ -665,6 +696,9 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
   Record(tally);
   Record(calcTally, "calculation_");
   EXPECT_EQ(tally.looping + calcTally.looping, 0);
+  // The taper of mixed_taper_offer_raises_alpha, which says what it leaves.
+  EXPECT_GE(tally.told, 1);
+  EXPECT_EQ(tally.raising, 0);
 }
 
 // Random walls of every type and sample as a user might make them, each box

@@ -202,6 +202,8 @@ class Arithmetic {
     return v;
   }
   bool HasOperator() const { return ops_ > 0; }
+  // Whether it divides by a number that prints as 0 (its interval holds 0).
+  bool DividesByZero() const { return byZero_; }
 
  private:
   void Skip() {
@@ -221,6 +223,9 @@ class Arithmetic {
   Iv Fail() {
     ok_ = false;
     return Whole();
+  }
+  void NoteDivisor(Iv d) {
+    if (d.lo <= 0 && d.hi >= 0) byZero_ = true;
   }
 
   Iv Sum() {
@@ -249,6 +254,7 @@ class Arithmetic {
         ++i_;
         ++ops_;
         const Iv r = Unary();
+        if (IsDivide(c)) NoteDivisor(r);
         v = IsTimes(c) ? Mul(v, r) : Div(v, r);
       } else if (StartsFactor(c)) {
         ++ops_;
@@ -315,6 +321,7 @@ class Arithmetic {
       const Iv bottom = Sum();
       if (Peek() != kBoxEnd) return Fail();
       ++i_;
+      NoteDivisor(bottom);
       return Div(top, bottom);
     }
     if (c == U'√') return ++i_, ++ops_, Sqrt(Unary());
@@ -360,6 +367,7 @@ class Arithmetic {
   bool ok_ = true;
   int ops_ = 0, numbers_ = 0;
   bool loneInteger_ = false;
+  bool byZero_ = false;
 };
 
 inline const std::u32string kArith =
@@ -451,6 +459,11 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
   Arithmetic l(a0, 1), r(b0, 1);
   const std::optional<Iv> a = l.Side(), b = r.Side();
   if (!a || !b || (!l.HasOperator() && !r.HasOperator())) return false;
+  // A divisor printed as 0 leaves the printed value nothing it follows from.
+  if (l.DividesByZero() && !r.DividesByZero()) {
+    why = "divides by a number printed as 0";
+    return true;
+  }
   if (!a->Bounded() || !b->Bounded()) return false;
   if (!Meet(*a, *b)) why = "gives " + Show(*a) + " against " + Show(*b);
   return true;

@@ -2,7 +2,8 @@
 // rule: the large-block blend beyond d1 takes P_A1 alone (without a d1,
 // P_A0), a sum below the table's digits is one force's own point, and a
 // leaning wall's reacting length at its widest back runs to the foot of its
-// face, never past it.
+// face, never past it; a formula whose divisor prints 0 gives way to the
+// value taken, or its operands print with the digits that give it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,28 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
        {"k<sub>l</sub>=n+0.2=0.800+0.2= 1.000", "l<sub>2</sub>=k<sub>l</sub>･l=5.122 (m)",
         "l<sub>1</sub>=l-l<sub>2</sub>=0.000 (m)"},
        {"l<sub>1</sub>=l-l<sub>2</sub>=-", "計算できません"}},
+      // A stem section under water to its top (H1 = hw = 1.000, no
+      // surcharge): P1 = P2 = 0, so (2P1 + P2) / (P1 + P2) has no value and
+      // M_P1 is the 0 the calculation takes, said with why.
+      {"a stem section under water to its top",
+       "tests/fixtures/inputs/flood_both_sides",
+       nullptr,
+       {"　<math>M_P1_= 0.00 (kN･m/m)</math>　(P<sub>1</sub>＋P<sub>2</sub> が表の桁で 0.00 "
+        "のため)"},
+       {"<box>2× 0.00+ 0.00<over> 0.00+ 0.00</box>"}},
+      // A mixed wall whose normal resultant lies 0.0000329 m inside the toe: B' = 3.57 - 2 x
+      // 1.7849671 = 0.0000658, printed to three figures where the table's
+      // 0.000 would divide by 0: κ = 1 + 0.3 x 0.530 / 0.0000658 = 2417.4
+      // (the calculation's 2418.3483 within the rounding of B'), ΣV/B' =
+      // 599.79 / 0.0000658 = 9.115e6 (9118927.56).
+      {"an effective width that prints 0.000",
+       "tests/fixtures/inputs/bearing_width_sliver",
+       nullptr,
+       {"　　　　<math>B'=B-2|e|=3.5700000-2×1.7849671=0.0000658 (m)</math>",
+        "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.0000658</box>"
+        "=2418.3483</math>",
+        "ΣV/B'=599.79/0.0000658=9118927.56"},
+       {"<over>0.000</box>"}},
   };
   for (const WallRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -191,6 +191,14 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
        "\r\n"
        "<math>={&sp;<box>21.94 (kN/m^2^) = 0.02 (N/mm^2^)<atop>95.95 (kN/m^2^)</box></math>",
        1, 1},
+      // A divisor printed as 0 gives any value: 0.000 / 0.000 = 0.027, and
+      // 1 + 0.3 x 1.040 / 0.000, are no arithmetic of the page.
+      {"Xc = ΣGy / ΣA =  0.000 /  0.000 =  0.027 (m)", 1, 1},
+      {"<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>1.040<over>0.000</box>=1554.9514</math>",
+       1, 1},
+      // The same with the decimals that give it: -0.0004364 / 0.0002534 =
+      // -1.72218, printed -1.722.
+      {"Xc = ΣGy / ΣA = -0.0004364 /  0.0002534 = -1.722 (m)", 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

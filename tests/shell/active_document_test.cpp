@@ -179,22 +179,27 @@ TEST_F(ActiveDocumentTest, ScreenOnShowRefreshesAfterARun) {
 // it starts, naming the field and its limit B1 + B2 + B3 = 1.900 m, and
 // nothing is calculated. Its body also folds at the top of its toe slab:
 // B4 must stay below (B2 + B3)(H1 + H3) / H1 = 1.6 x 4.3 / 4.0 = 1.720 m;
-// 1.719 m gives it both a base and a body.
+// and its toe slab, on no base, needs B4 < B2 + B3 = 1.6: 1.599 m gives it
+// a base, a body and a toe slab that ends in front of the heel, one value
+// for the box in every message.
 TEST_F(ActiveDocumentTest, ALeaningWallWithoutABaseStopsTheRunWithTheFieldNamed) {
   auto doc = Open("leaning.nrv");
   ASSERT_GE(doc->nCase(), 1);
   doc->MtwB4 = 1.9;
   sink_.shown.clear();
   EXPECT_FALSE(CalculateWithProgress(*doc));
-  EXPECT_EQ(sink_.shown,
-            std::vector<std::string>{
-                "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
-                "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）が「底版つま先長 "
-                "Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.900 m 以上で、擁壁の底面に幅が"
-                "ありません。1.719 m 以下にしてください。\n"
-                "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）では壁の背面が底版の"
-                "上面の高さで前面より前に出て、壁に厚さがありません。1.720 m より小さくして"
-                "ください。"});
+  EXPECT_EQ(
+      sink_.shown,
+      std::vector<std::string>{
+          "「形状寸法」の画面に入力できない値があるため、計算できません。\n"
+          "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）が「底版つま先長 "
+          "Ｂ1」＋「壁前面幅 Ｂ2」＋「壁天端幅 Ｂ3」の 1.900 m 以上で、擁壁の底面に幅が"
+          "ありません。1.599 m 以下にしてください。\n"
+          "「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.900 m）では壁の背面が底版の"
+          "上面の高さで前面より前に出て、壁に厚さがありません。1.599 m 以下にしてください。\n"
+          "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.300 m）のつま先版は、擁壁の"
+          "底面に幅がないため底面に収まりません。「壁背面幅 Ｂ4」（1.900 m）を 1.599 m 以下に"
+          "してください。"});
   EXPECT_EQ(doc->bInpSt(1), 0);
   EXPECT_EQ(doc->bInpSt(4), 0);
   EXPECT_FALSE(main_->cmdAntResApply->isEnabled());

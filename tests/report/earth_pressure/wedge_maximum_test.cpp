@@ -232,11 +232,16 @@ TEST(WedgeMaximum, TheMixedSampleInAnEarthquake) {
 // 1.37) gives P = W sin(ω − φ + θ)/(cos θ cos(ω − φ − α − δ)) its largest,
 // 2.28484, at 33.71° (a 0.001° scan), below φ: a search that began at φ
 // would have missed it. Planes down to φ − θ = 22.228° are searched and
-// offered.
+// offered. Its toe slab, B1 0.37, is longer than that base and refused: a
+// crest wider by 0.25 (B3 0.67) moves the base to 0.42 and the back to (0.42,
+// 0)–(1.62, 1.29), the same face 0.25 further back, which the wedge and
+// Coulomb's formula take alike.
 TEST(WedgeMaximum, TheSeismicMaximumBelowPhi) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, Design("seismic_leaning_below_phi")));
-  EXPECT_TRUE(ProblemsOfReadDocument(d).empty()) << ProblemsOfReadDocument(d).front();
+  d.MtwB3 += 0.25;
+  for (int screen = 0; screen < 4; ++screen)
+    EXPECT_TRUE(InputProblems(d, screen).empty()) << InputProblems(d, screen).front().text;
   test::RecordingSink sink;
   CalcAntei(d, 0, 0);
   const std::shared_ptr<CAntRes> r = d.AntRes(0, 1);
@@ -251,18 +256,22 @@ TEST(WedgeMaximum, TheSeismicMaximumBelowPhi) {
 // The wall that first showed that maximum (B4 1.37 = B1 + B2 + B3, H3 0.33)
 // has no base and folds below it: the file is refused when read, naming the
 // back width and its limit 0.37 + 0.58 + 0.42 = 1.370 m, then its back foot
-// below the base and its body without thickness.
+// below the base, its body without thickness and its toe slab off a base
+// without width.
 TEST(WedgeMaximum, TheFirstLeaningWallHasNoBaseAndIsRefused) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, Design("wedge_seismic_leaning")));
   const std::vector<std::string> problems = ProblemsOfReadDocument(d);
-  ASSERT_EQ(problems.size(), 3u);
+  ASSERT_EQ(problems.size(), 4u);
   EXPECT_NE(problems[0].find("「壁背面幅 Ｂ4」（1.370 m）"), std::string::npos) << problems[0];
   EXPECT_NE(problems[0].find("の 1.370 m 以上で、擁壁の底面に幅がありません。"), std::string::npos)
       << problems[0];
   EXPECT_NE(problems[1].find("壁の背面下端が擁壁の底面より下になります。"), std::string::npos)
       << problems[1];
   EXPECT_NE(problems[2].find("壁に厚さがありません。"), std::string::npos) << problems[2];
+  EXPECT_NE(problems[3].find("つま先版は、擁壁の底面に幅がないため底面に収まりません。"),
+            std::string::npos)
+      << problems[3];
 }
 
 // The gravity sample by trial wedges under ground rising 1:2 without end

@@ -3,13 +3,16 @@
 // the polygon's own centroid and weight.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "document/document.h"
 #include "document/weight.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_kutai.h"
 #include "report/stability/stability_test_support.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -101,6 +104,41 @@ TEST(AreaTable, CounterClockwiseCornersKeepTheCentroid) {
   EXPECT_DOUBLE_EQ(t.sumGy, -3.0);
   EXPECT_DOUBLE_EQ(t.sumGy / t.sumA, 1.0);      // xc = (0 + 3 + 0) / 3
   EXPECT_DOUBLE_EQ(t.sumGx / t.sumA, 2.0 / 3);  // yc = (0 + 0 + 2) / 3
+}
+
+std::shared_ptr<CWeight> Polygon(std::initializer_list<DPoint> points) {
+  auto w = std::make_shared<CWeight>();
+  w->SetnPoint(static_cast<int32_t>(points.size()));
+  int32_t i = 0;
+  for (const DPoint& p : points) {
+    w->SetX(i, p.X);
+    w->SetY(i++, p.Y);
+  }
+  w->SetGam(18);
+  return w;
+}
+
+// A sliver whose area prints 0.000 gives its centroid from sums printed with
+// the decimals that reproduce it, and an outline of no area says it has
+// none. The triangle (0, 0), (0, 0.05), (0.01, 0): A = 0.01 x 0.05 / 2 =
+// 0.00025, xc = 0.01 / 3 = 0.00333, yc = 0.05 / 3 = 0.01667, ΣGy = 8.33e-7,
+// ΣGx = 4.17e-6. Six decimals leave 0.000004 / 0.000250 ± half a unit off
+// 0.017 by 0.00104; seven give 0.0000042 / 0.0002500 (0.01660 to 0.01700)
+// and 0.0000008 / 0.0002500 (0.00300 to 0.00340). Three points on a line
+// have no area: no centroid, and the weight 0 carries no moment.
+TEST(AreaTable, ASliverPrintsItsCentroidAndAnOutlineWithoutAreaSaysItHasNone) {
+  const std::string sliver =
+      Cp932ToUtf8(Table(Polygon({{0, 0}, {0, 0.05}, {0.01, 0}}).get(), 0, 0, 0, false));
+  EXPECT_NE(sliver.find("Xc = ΣGy / ΣA =  0.0000008 /  0.0002500 =  0.003 (m)"), std::string::npos)
+      << sliver;
+  EXPECT_NE(sliver.find("Yc = ΣGx / ΣA =  0.0000042 /  0.0002500 =  0.017 (m)"), std::string::npos)
+      << sliver;
+  const std::string line =
+      Cp932ToUtf8(Table(Polygon({{0, 0}, {1, 0}, {2, 0}}).get(), -1, 0, 0, false));
+  EXPECT_NE(line.find("ΣA が 0 のため、重心はない"), std::string::npos) << line;
+  EXPECT_EQ(line.find("Xc ="), std::string::npos) << line;
+  EXPECT_NE(line.find("Mx =    0.00 (kN･m/m)"), std::string::npos) << line;
+  EXPECT_NE(line.find("My =    0.00 (kN･m/m)"), std::string::npos) << line;
 }
 
 }  // namespace

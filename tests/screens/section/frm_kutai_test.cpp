@@ -412,8 +412,10 @@ TEST_F(FrmKutaiTest, AMixedLowerWallTooFlatIsRefusedWithTheTaperThatMendsIt) {
 // offers it (tests/document/input_limits_test.cpp works them out by hand),
 // until 次へ opens. The leaning wall's body may take the B4 its message
 // offers after either value of the back foot's message: after H2 0.240 the
-// back stays at H3 0.24, B4 < 0.703 x 2.12 / 1.88 = 0.792745. Its message
-// offers no H3 that would sink the foot again.
+// back stays at H3 0.24, B4 < 0.703 x 2.12 / 1.88 = 0.792745. Its toe slab,
+// B1 0.55, ends in front of the heel only while B4 < B2 + B3 = 0.703: the
+// body's message offers the toe slab's 0.702, one value for the box. Its
+// message offers no H3 that would sink the foot again.
 TEST_F(FrmKutaiTest, RefusedWallsLeadOnWhicheverValueOfTheirMessagesIsTyped) {
   const std::string place = "「形状寸法」の画面「躯体」タブ";
   const std::string foot = place +
@@ -440,12 +442,12 @@ TEST_F(FrmKutaiTest, RefusedWallsLeadOnWhicheverValueOfTheirMessagesIsTyped) {
   const Row rows[] = {
       {"leaning_fold_alternative_against_foot.nrv",
        foot,
-       {{&frmKutai::imnMtwSize, 2, "0.150", body + "0.759 m 以下にしてください。"},
-        {&frmKutai::imnMtwSize, 6, "0.759", ""}}},
+       {{&frmKutai::imnMtwSize, 2, "0.150", body + "0.702 m 以下にしてください。"},
+        {&frmKutai::imnMtwSize, 6, "0.702", ""}}},
       {"leaning_fold_alternative_against_foot.nrv",
        foot,
-       {{&frmKutai::imnMtwSize, 1, "0.240", body + "0.793 m より小さくしてください。"},
-        {&frmKutai::imnMtwSize, 6, "0.792", ""}}},
+       {{&frmKutai::imnMtwSize, 1, "0.240", body + "0.702 m 以下にしてください。"},
+        {&frmKutai::imnMtwSize, 6, "0.702", ""}}},
       {"block_back_face_overhang_no_value.nrv",
        place + ": 壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
                "切り捨てた角度）が常時の下限 φ（37.00°）より小さく、試すすべり面がありません。"
