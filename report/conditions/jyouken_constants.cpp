@@ -1,6 +1,7 @@
 // Unit weights, ground constants and allowable stresses.
 #include <string>
 
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/wall_rules.h"
 #include "report/conditions/prn_jyouken.h"
@@ -41,6 +42,10 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
   if (TakesCutFaceConstants(doc)) {
     f.Line("切土面の摩擦角　　　　　　　 ：##.## (度)", {doc.Deltd});
     f.Line("切土面と裏込め土の間の粘着力 ：##.## (@/m<SUP>2</SUP>)", {doc.Cd, kN});
+    // The friction between the two soil blocks of the wedges on the cut face.
+    if (WedgesTakeCutFace(doc) && doc.rKiriDlt() >= 0) {
+      f.Line("仮想背面における壁面摩擦角δ<SUB>1</SUB>：##.## (度)", {doc.KiriDlt});
+    }
   }
   f.Empty();
   f.Line("<H3>基礎地盤</H3>");

@@ -310,8 +310,9 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line("　　 <math>=##.## (@/m)</math>", {K1->fPa, kN});
     PrnKusabiNoPull(f, K1->fPa, "　　", "P<sub>A0</sub>'");
     // The heel on the cut face: the calculation adopts this plane as it is,
-    // with the backfill's φ and c (the record carries no cut-face strengths).
-    if (!(d > 0)) return;
+    // with the backfill's φ and c (the record carries no cut-face strengths),
+    // unless without a d1 it takes the larger of the two wedges.
+    if (!(d > 0) && d1 != 0) return;
   } else {
     f.Line(
         "　地山の傾斜角 ε = ##.##° のすべり面では試行くさびが成立しないため、P<sub>A0</sub>' "
@@ -353,6 +354,18 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   f.Empty();
   if (!K1) {
     f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
+    f.Empty();
+  }
+  // Without a d1 the blend has no distance to scale by: the larger of the
+  // two wedges.
+  if (K1 && most && d1 == 0) {
+    f.Line(
+        "　　d<sub>1</sub> = #.### (m) のため、P<sub>A0</sub>' と P<sub>A1</sub>' "
+        "の大きい方をとる。",
+        {d1});
+    f.Empty();
+    f.Line("　<math>P_A1_=max(P_A0'_, P_A1'_)=max(##.##, ##.##)</math>",
+           {KusabiAdoptedPa(K1->fPa), Pa1});
     f.Empty();
   }
   // Where the check blended nothing the blend's numbers would not give the
@@ -475,25 +488,78 @@ bool CutFaceMissing(PrnFile& f, const CKusabiRes* K0) {
   return true;
 }
 
-// The cut-face wedge's trials: the intro sentence, the graph, the table and
-// the maximum they reach.
+// The cut-face wedge's trials: the intro sentence, the graph, the table
+// (its force headed pa) and the maximum they reach, the `result` line.
 void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, const char* base, const char* intro,
-                   const CKusabiRes& K0) {
+                   const CKusabiRes& K0, const std::string& pa = "Ｐ<SUB>A2</SUB>'",
+                   const std::string& result = "　<math>P_A2'_=##.## (@/m)</math>") {
   if (KusabiHasMaximum(K0)) {
     f.Line(intro);
     f.Empty();
   }
   TrialGraph(f, doc, s, k, folder, base, K0);
-  PrnKusabiTable(f, doc, &K0,
-                 "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A2</SUB>'");
+  PrnKusabiTable(f, doc, &K0, "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|" + pa);
   f.Empty();
   if (!PrnCutFaceTopLine(f, K0, "")) {
     f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A2</sub>=##.###°の時となり、",
            {K0.fOmega * kCalcRadToDeg});
   }
   f.Empty();
-  f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, kForceUnit});
+  f.Line(result, {K0.fPa, kForceUnit});
+}
+
+// The wedge of two parts on a cut face through the section's heel, beside
+// the plane along it: its trials and force, then the larger of the two as
+// the cut-face wedge K0, named symbol. Nothing where the check kept no
+// other wedge.
+void HeelSectionParts(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                      const std::string& folder, const char* base, const HeelWedges& h,
+                      const CKusabiRes& K0, const std::string& symbol) {
+  if (!h.Both()) return;
+  const CKusabiRes& w = *h.parts;
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelPartsLead(f, "");
+  if (KusabiNoForce(w)) {
+    PrnWedgeNotFormed(f, w, "", NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    CutFaceTrials(f, doc, s, k, folder, base,
+                  "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", w,
+                  "Ｐ<SUB>A2</SUB>", "　" + symbol + " = ##.## (@/m)");
+  }
+  f.Empty();
+  PrnHeelLarger(f, h, K0, symbol, "　　");
+}
+
+// The lead of the plane along a cut face through the section's heel where
+// the wedge of two parts stands beside it, and that plane's record (K0
+// where there is none).
+const CKusabiRes& HeelSectionPlane(PrnFile& f, const HeelWedges& h, const CKusabiRes& K0) {
+  if (!h.Both()) return K0;
+  f.Line(
+      "切土面での土圧は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする"
+      "。");
+  f.Empty();
+  f.Line("切土面に沿うすべり面、");
+  return *h.along;
+}
+
+// A cut face through the section's heel: the plane along it by `plane` (or
+// why it formed none), then the wedge of two parts beside it where the
+// check worked it.
+template <class Plane>
+void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                 const std::string& folder, const char* base, const HeelWedges& heel,
+                 const CKusabiRes& K0, const std::string& symbol, Plane plane) {
+  const CKusabiRes& along = HeelSectionPlane(f, heel, K0);
+  if (KusabiNoForce(along)) {
+    PrnWedgeNotFormed(f, along, "", NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    plane(along);
+  }
+  HeelSectionParts(f, doc, s, k, folder, base, heel, K0, symbol);
 }
 
 // The closing maximum: the wedge the calculation adopted (its rule on a tie),
@@ -526,7 +592,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
 
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa, bool backfill) {
+                       double Pa, bool backfill, const HeelWedges& heel) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -554,9 +620,12 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     if (!(d > 0)) {
       f.Line("主働土圧合力は、");
       f.Empty();
-      CutFacePlane(f, *K0,
-                   "　<math>P_A1_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
-                   "</box></math>");
+      HeelSection(f, doc, s, k, folder, "壁断面ω", heel, *K0, "P<sub>A1</sub>",
+                  [&](const CKusabiRes& w) {
+                    CutFacePlane(f, w,
+                                 "　<math>P_A1_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－"
+                                 "δ'－α－δ)</box></math>");
+                  });
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
       return;
     }
@@ -584,9 +653,12 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   if (CutFaceMissing(f, K0)) {
     // The line above said why; the backfill's wedge was taken.
   } else if (!apart) {
-    CutFacePlane(f, *K0,
-                 "　<math>P_A2'_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
-                 "</box></math>");
+    HeelSection(
+        f, doc, s, k, folder, "壁断面ω2", heel, *K0, "P<sub>A2</sub>'", [&](const CKusabiRes& w) {
+          CutFacePlane(f, w,
+                       "　<math>P_A2'_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－"
+                       "α－δ)</box></math>");
+        });
   } else {
     CutFaceTrials(f, doc, s, k, folder, "壁断面ω2",
                   "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", *K0);
@@ -653,6 +725,23 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
   f.Line("　　<math>=##.##</math>", {Z});
 }
 
+// The lines of a lower wall's plane by Z: its pressure's, Z's and the
+// upper wall's thrust's templates.
+struct LowerPlaneLines {
+  const char* pa;
+  const char* z;
+  const char* p1;
+};
+
+// A cut face through the lower wall's section heel (HeelSection), its plane
+// by Z.
+void LowerHeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                      const std::string& folder, const char* base, const HeelWedges& heel,
+                      const CKusabiRes& K0, const std::string& symbol, const LowerPlaneLines& l) {
+  HeelSection(f, doc, s, k, folder, base, heel, K0, symbol,
+              [&](const CKusabiRes& w) { LowerWallPlane(f, w, l.pa, l.z, l.p1); });
+}
+
 }  // namespace
 
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
@@ -680,7 +769,7 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
 
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa, bool backfill) {
+                        double Pa, bool backfill, const HeelWedges& heel) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -703,10 +792,11 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
       // The line above said why.
     } else if (!(d > 0)) {
       // The calculation's sign in the denominator, so the quotient is fPa.
-      LowerWallPlane(f, *K0, "　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
-                     "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
-                     "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##.##-"
-                     "##.##)</math>");
+      LowerHeelSection(f, doc, s, k, folder, "下部擁壁壁断面ω", heel, *K0, "P<sub>A1</sub>",
+                       {"　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
+                        "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
+                        "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##."
+                        "##-##.##)</math>"});
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
       if (KusabiHasMaximum(*K0)) {
@@ -734,10 +824,11 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   if (CutFaceMissing(f, K0)) {
     // The line above said why; the backfill's wedge was taken.
   } else if (!apart) {
-    LowerWallPlane(f, *K0, "　<math>P_A2'_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
-                   "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
-                   "　                                  <math>-##.##×cos(##.##-##.##-##.##-##.##)"
-                   "</math>");
+    LowerHeelSection(f, doc, s, k, folder, "下部擁壁壁断面ω2", heel, *K0, "P<sub>A2</sub>'",
+                     {"　<math>P_A2'_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
+                      "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
+                      "　                                  <math>-##.##×cos(##.##-##.##-##.##-##."
+                      "##)</math>"});
   } else {
     CutFaceTrials(
         f, doc, s, k, folder, "下部擁壁壁断面ω2",
@@ -868,7 +959,8 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
     OogataSection(f, doc, s, k, folder, *K[0], K[1].get(),
                   {.d = rec.dist, .d1 = rec.d1, .blended = rec.blended, .Pa = v.r.Pa});
   } else if (v.cut) {
-    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns);
+    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns,
+                      HeelWedgesOf(K[0], rec.heelOther));
   } else {
     PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
   }
@@ -909,7 +1001,7 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     case SectionMethod::kLowerWedge:
       if (v.rec->wedges == CSecDoatsuRes::Wedges::kCut) {
         PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa,
-                           v.rec->backfillGoverns);
+                           v.rec->backfillGoverns, HeelWedgesOf(v.rec->K[0], v.rec->heelOther));
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }
