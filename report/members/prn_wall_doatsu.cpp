@@ -245,12 +245,11 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
 
 }  // namespace
 
-void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                       const std::string& folder, const CKusabiRes& w, double Pa) {
-  const std::string& kN = kForceUnit;
-  const std::string graph =
-      folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
-  const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
+namespace {
+
+// The sentence that introduces a section's searched wedge w, where its
+// search found a largest force.
+void SectionWedgeIntro(PrnFile& f, const CKusabiRes& w) {
   f.Empty();
   if (KusabiHasMaximum(w)) {
     f.Line(
@@ -258,6 +257,12 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
         "下の通り。");
     f.Empty();
   }
+}
+
+// The values a section's wedge w took (its back face, the backfill, the
+// state), as its trials' rows are worked from them.
+void SectionWedgeValues(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
+  const std::string& kN = kForceUnit;
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {w.fAlpha * kCalcRadToDeg});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kCalcRadToDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kCalcRadToDeg});
@@ -270,6 +275,18 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
     f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, kN});
   }
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {w.fC, kN});
+}
+
+}  // namespace
+
+void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                       const std::string& folder, const CKusabiRes& w, double Pa) {
+  const std::string& kN = kForceUnit;
+  const std::string graph =
+      folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
+  const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
+  SectionWedgeIntro(f, w);
+  SectionWedgeValues(f, doc, w);
   f.Empty();
   if (drawn) PrnImage(f, graph, 50);
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
@@ -283,6 +300,51 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
 
 namespace {
 
+// The pressure a section's blend took: the rule without the heel's wedge
+// (K1 null), or without a d1, or the blend's numbers where it blended;
+// most whether the embankment wedge's Pa1 has a largest force.
+void OogataSectionTaken(PrnFile& f, const CKusabiRes* K1, bool most, const SectionBlend& b,
+                        double Pa1) {
+  const std::string& kN = kForceUnit;
+  const double d = b.d, d1 = b.d1, Pa = b.Pa;
+  f.Empty();
+  f.Line("主働土圧合力");
+  f.Empty();
+  if (!K1) {
+    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
+    f.Empty();
+  }
+  // Without a d1 the blend has no distance to scale by: the larger of the
+  // two wedges.
+  if (K1 && most && d1 == 0) {
+    f.Line(
+        "　　d<sub>1</sub> = #.### (m) のため、P<sub>A0</sub>' と P<sub>A1</sub>' "
+        "の大きい方をとる。",
+        {d1});
+    f.Empty();
+    f.Line("　<math>P_A1_=max(P_A0'_, P_A1'_)=max(##.##, ##.##)</math>",
+           {KusabiAdoptedPa(K1->fPa), Pa1});
+    f.Empty();
+  }
+  // Where the check blended nothing the blend's numbers would not give the
+  // pressure it took.
+  if (K1 && most && b.blended) {
+    const double Pa0 = KusabiAdoptedPa(K1->fPa);
+    f.Line(
+        "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
+        "(P_A1'_-P_A0'_)+P_A0'_</math>");
+    f.Empty();
+    f.Line(
+        "　  <math>=<sqrt>1-<box>(<left><box>#.###-#.###<over>#.###</box><right>)</box></sqrt>"
+        "(##.##-##.##)+##.##</math>",
+        {d, d1, d1, Pa1, Pa0, Pa0});
+    f.Empty();
+  }
+  f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+}
+
 // The large-block blend of a section: the wedge at the heel (K1; none where
 // it formed none and the check took the embankment wedge alone, beyond d1),
 // the embankment wedge K0 and the blend as the check took it.
@@ -290,9 +352,11 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
                    const std::string& folder, const CKusabiRes& K0, const CKusabiRes* K1,
                    const SectionBlend& b) {
   const std::string& kN = kForceUnit;
-  const double d = b.d, d1 = b.d1, Pa = b.Pa;
+  const double d = b.d, d1 = b.d1;
   const double Pa1 = PrnKusabiForce(K0);
   const bool most = KusabiHasMaximum(K0);
+  f.Empty();
+  SectionWedgeValues(f, doc, K0);
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
@@ -349,42 +413,7 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Empty();
     f.Line("　　<math>d_1_=#.### (m)</math>", {d1});
   }
-  f.Empty();
-  f.Line("主働土圧合力");
-  f.Empty();
-  if (!K1) {
-    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
-    f.Empty();
-  }
-  // Without a d1 the blend has no distance to scale by: the larger of the
-  // two wedges.
-  if (K1 && most && d1 == 0) {
-    f.Line(
-        "　　d<sub>1</sub> = #.### (m) のため、P<sub>A0</sub>' と P<sub>A1</sub>' "
-        "の大きい方をとる。",
-        {d1});
-    f.Empty();
-    f.Line("　<math>P_A1_=max(P_A0'_, P_A1'_)=max(##.##, ##.##)</math>",
-           {KusabiAdoptedPa(K1->fPa), Pa1});
-    f.Empty();
-  }
-  // Where the check blended nothing the blend's numbers would not give the
-  // pressure it took.
-  if (K1 && most && b.blended) {
-    const double Pa0 = KusabiAdoptedPa(K1->fPa);
-    f.Line(
-        "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
-        "(P_A1'_-P_A0'_)+P_A0'_</math>");
-    f.Empty();
-    f.Line(
-        "　  <math>=<sqrt>1-<box>(<left><box>#.###-#.###<over>#.###</box><right>)</box></sqrt>"
-        "(##.##-##.##)+##.##</math>",
-        {d, d1, d1, Pa1, Pa0, Pa0});
-    f.Empty();
-  }
-  f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
+  OogataSectionTaken(f, K1, most, b, Pa1);
 }
 
 }  // namespace
@@ -746,13 +775,7 @@ void LowerHeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& 
 
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa) {
-  f.Empty();
-  if (KusabiHasMaximum(w)) {
-    f.Line(
-        "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
-        "下の通り。");
-    f.Empty();
-  }
+  SectionWedgeIntro(f, w);
   LowerWallConstants(f, doc, w);
   SeismicLines(f, w, "その他　　");
   f.Empty();
