@@ -101,14 +101,14 @@ double HandThrust(const HandCase& c) {
   const hand::Wall& h = c.wall;
   const double lo = std::max(h.phi - h.theta, 0.0);
   const double top = hand::CutTopOmega(h, c.cut);
-  const hand::Largest cut = hand::LargestOver(
-      [&](double om) { return hand::TwoBlocksAt(h, c.cut, om); }, lo, top, 0.01);
+  const hand::Largest cut =
+      hand::LargestOver([&](double om) { return hand::TwoBlocksAt(h, c.cut, om); }, lo, top, 0.01);
   double most = cut.P;
   if (std::fabs(c.cut.x0 - h.back.front().X) < 1e-9) {
     if (const auto along = hand::AlongCut(h, c.cut)) most = std::max(most, along->P);
   }
-  const hand::Largest backfill = hand::LargestOver(
-      [&](double om) { return hand::TrialAt(h, om); }, std::max(lo, top), 89, 0.01);
+  const hand::Largest backfill = hand::LargestOver([&](double om) { return hand::TrialAt(h, om); },
+                                                   std::max(lo, top), 89, 0.01);
   return std::max({most, backfill.P, 0.0});
 }
 
@@ -215,9 +215,8 @@ TEST(CutFaceDistance, AFaceFourCentimetresBehindTheHeelKeepsItsWedge) {
     const double hand = HandThrust(c);
     EXPECT_NEAR(hand, want[i], 0.005);
     EXPECT_NEAR(d.AntRes(0, i)->FaceThrust().Pa, hand, 0.001 * hand);
-    EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>=" + FormatPattern(d.AntRes(0, i)->Kusabi(0)->fPa,
-                                                               "#0.00") +
-                               " (kN/m)"));
+    EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>=" +
+                               FormatPattern(d.AntRes(0, i)->Kusabi(0)->fPa, "#0.00") + " (kN/m)"));
   }
   EXPECT_FALSE(Says(lines, "0.10°"));
 }
@@ -267,9 +266,9 @@ TEST(CutFaceDistance, TheLargestAtTheTopOfTheRangeIsTakenThereAndSaid) {
   const CKusabiRes& k = *d.AntRes(0, 0)->Kusabi(0);
   EXPECT_NEAR(k.fPa, most.P, 0.001 * most.P);
   EXPECT_NEAR(k.fOmega / kD, top, 0.005);
-  EXPECT_TRUE(Has(lines,
-                  "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 ω=" +
-                      FormatPattern(top, "#0.000") + "° で最も大きくなり、"));
+  EXPECT_TRUE(
+      Has(lines, "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 ω=" +
+                     FormatPattern(top, "#0.000") + "° で最も大きくなり、"));
   EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>= 5.23 (kN/m)"));
   EXPECT_FALSE(Says(lines, "範囲の端である下限"));
 }
@@ -291,16 +290,17 @@ TEST(CutFaceDistance, TheLargeBlockBlendWithoutD1TakesTheLargerWedge) {
     ASSERT_EQ(r.Ep.D1, 0);
     const hand::Wall h = HandCaseOf(d, 0, i).wall;
     const double pa0 = hand::TrialAt(h, 45)->P;
-    const hand::Largest pa1 = hand::LargestOver(
-        [&](double om) { return hand::TrialAt(h, om); }, h.phi - h.theta, 89, 0.01);
+    const hand::Largest pa1 = hand::LargestOver([&](double om) { return hand::TrialAt(h, om); },
+                                                h.phi - h.theta, 89, 0.01);
     EXPECT_NEAR(pa0, 25.88, 0.005);
     EXPECT_NEAR(pa1.P, 26.63, 0.005);
     EXPECT_NEAR(r.FaceThrust().Pa, pa1.P, 0.001 * pa1.P);
     EXPECT_TRUE(r.Ep.backfillGoverns);
   }
-  EXPECT_TRUE(Has(lines,
-                  "　　d<sub>1</sub> = 0.000 (m) のため、P<sub>A0</sub> と P<sub>A1</sub> の大きい方"
-                  "をとり、P<sub>A</sub> = P<sub>A1</sub> とする。"));
+  EXPECT_TRUE(
+      Has(lines,
+          "　　d<sub>1</sub> = 0.000 (m) のため、P<sub>A0</sub> と P<sub>A1</sub> の大きい方"
+          "をとり、P<sub>A</sub> = P<sub>A1</sub> とする。"));
   EXPECT_TRUE(Has(lines,
                   "　　P<sub>A</sub> = max(P<sub>A0</sub>, P<sub>A1</sub>) = max(25.88, 26.63) = "
                   "26.63 (kN/m)"));
