@@ -327,7 +327,14 @@ void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, doub
       pts.resize(i + 2);
       pts[i] = T;
       pts[i + 1] = B;
-      g.A[kA - 1] = B;
+      // A crack in front of the vertical through A1 cuts off the soil on the
+      // cut face, shallower than zc: the wedge ends on its slip line there.
+      if (kA == 3 && !(p1.X > A[1].X + 1e-5)) {
+        g.kA = 2;
+        g.A[1] = B;
+      } else {
+        g.A[kA - 1] = B;
+      }
       break;
     }
   }
