@@ -148,9 +148,16 @@ struct EpRecord {
   // A cut back ground's pair of wedges: whether the cut face the wedges were
   // placed against stands apart from the heel (empty where the run placed
   // none), and whether the backfill's own wedge gave the pressure, its force
-  // the larger (else the wedge on the cut face, or none).
+  // the larger (else the wedge on the cut face, or none); under the
+  // large-block guideline, whether its blend without a d1 took the
+  // embankment wedge, the larger (else the wedge at the heel).
   std::optional<bool> cutFaceApart;
   bool backfillGoverns = false;
+  // A cut face through the heel: of the two wedges on it, the single plane
+  // along it and the limit of the wedge of two parts (CKusabiRes::
+  // twoPartsAtHeel), the one that did not give the cut-face wedge
+  // (Kusabi(0)), worked beside it; null elsewhere.
+  std::shared_ptr<CKusabiRes> heelOther;
   // The Coulomb formula's embankment where it is steeper than φ − θ.
   std::optional<SteepEmbankment> steepEmbankment;
   // The Coulomb formula's face behind which the back ground is cut.

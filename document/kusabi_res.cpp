@@ -73,6 +73,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       pole(other.pole),
       poleOmega(other.poleOmega),
       largestAtFlattest(other.largestAtFlattest),
+      twoPartsAtHeel(other.twoPartsAtHeel),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -114,6 +115,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   pole = source.pole;
   poleOmega = source.poleOmega;
   largestAtFlattest = source.largestAtFlattest;
+  twoPartsAtHeel = source.twoPartsAtHeel;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

@@ -70,6 +70,12 @@ class CKusabiRes {
   // no flatter plane was searched. False for a single trial. Held in memory
   // only.
   bool largestAtFlattest = false;
+  // A cut face through the heel (fDist 0) taken as the limit of the wedge of
+  // two parts as the cut face nears the heel: the slip line from the heel
+  // has no length but keeps its angle fOmega, and the soil above the cut
+  // face slides on it as the second part. False: a wedge through the heel
+  // slides on the cut face itself. Held in memory only.
+  bool twoPartsAtHeel = false;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }

@@ -63,8 +63,12 @@ struct CSecDoatsuRes {
   enum class Wedges : int16_t { kEmbankment, kCut, kLargeBlock };
   Wedges wedges = Wedges::kEmbankment;
   // A cut back ground's pair: whether the backfill's own wedge gave Pa, its
-  // force the larger (else the wedge on the cut face).
+  // force the larger (else the wedge on the cut face); under the
+  // large-block guideline, whether its blend without a d1 took the
+  // embankment wedge. A cut face through the section's heel: the other of
+  // the two wedges on it (EpRecord::heelOther).
   bool backfillGoverns = false;
+  std::shared_ptr<CKusabiRes> heelOther;
 };
 
 class CWallRes {

@@ -3,7 +3,14 @@
 // against: its own geometry (the soil between a back, the ground and a slip
 // plane from the heel, by a shoelace) and the textbook force polygon
 //   P = (W·(sin(ω−φ) + cos(ω−φ)·tanθ) − c·l·cosφ − P1·cos(ω−φ−δ−α1)) / cos(ω−φ−α−δ),
-// and a scan of every plane for the largest P.
+// and a scan of every plane for the largest P. Behind a cut face, the wedge
+// of two soil blocks: the plane from the heel to the cut face, the block
+// above it in front of the vertical through that point (W1, on the plane
+// with φ) and the block behind it on the cut face (W2, with δ', c'), the
+// blocks pressing on each other with the friction δ1:
+//   P = (W1·(sin(ω−φ) + cos(ω−φ)·tanθ) − c·l·cosφ
+//        + [W2·(sin(ε−δ') + cos(ε−δ')·tanθ) − c'·l'·cosδ']·cos(ω−φ−δ1)/cos(ε−δ'−δ1)
+//        − P1·cos(ω−φ−δ−α1)) / cos(ω−φ−α−δ).
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -61,11 +68,39 @@ struct Wall {
   };
   std::vector<Strip> strips{};
   double P1 = 0, alpha1 = 0;  // a thrust from a wall above, at alpha1
+  // Water behind the wall up to the level wl (0 or less: none), the soil
+  // below it at gammaSub.
+  double wl = 0, gammaSub = 0;
 };
 
 struct Trial {
   double P = 0, W = 0, l = 0;
 };
+
+// The part of polygon p on one side of the line where coordinate `x` (the
+// x, else the y) is at: the side below (at or less) or above.
+inline std::vector<DPoint> ClipAt(const std::vector<DPoint>& p, bool x, double at, bool below) {
+  auto v = [x](const DPoint& q) { return x ? q.X : q.Y; };
+  auto in = [&](const DPoint& q) { return below ? v(q) <= at : v(q) >= at; };
+  std::vector<DPoint> out;
+  for (size_t k = 0; k < p.size(); ++k) {
+    const DPoint& a = p[k];
+    const DPoint& b = p[(k + 1) % p.size()];
+    if (in(a)) out.push_back(a);
+    if (in(a) != in(b)) {
+      const double t = (at - v(a)) / (v(b) - v(a));
+      out.push_back({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)});
+    }
+  }
+  return out;
+}
+
+// The soil of region p: wet above the water, submerged below it.
+inline double SoilWeight(const Wall& h, const std::vector<DPoint>& p) {
+  if (!(h.wl > 0)) return h.gamma * Shoelace(p);
+  return h.gamma * Shoelace(ClipAt(p, false, h.wl, false)) +
+         h.gammaSub * Shoelace(ClipAt(p, false, h.wl, true));
+}
 
 inline double CrackDepth(const Wall& h) {
   return h.c > 0 ? 2 * h.c / h.gamma * std::tan((45 + h.phi / 2) * kDeg) : 0.0;
@@ -95,7 +130,7 @@ inline std::optional<Trial> TrialAt(const Wall& h, double omega) {
   } else {
     region.push_back(end);
   }
-  double W = h.gamma * Shoelace(region);
+  double W = SoilWeight(h, region);
   for (const Wall::Strip& s : h.strips) {
     if (s.xs < end.X) W += s.q * (std::min(end.X, s.xe) - s.xs);
   }
@@ -119,6 +154,131 @@ inline Largest Scan(const Wall& h, double lo, double hi, double step) {
     const double om = std::min(hi, lo + k * step);
     const std::optional<Trial> t = TrialAt(h, om);
     if (t && t->P > m.P) m = {t->P, om};
+  }
+  return m;
+}
+
+// ---- a cut face behind the wall ----------------------------------------------
+
+// The cut face: x0 its x at the heel's level, rising at ε from the
+// horizontal; δ' and c' between it and the backfill, δ1 between the two
+// blocks (degrees, kN/m²).
+struct Cut {
+  double x0 = 0, eps = 0, delta = 0, c = 0, delta1 = 0;
+};
+
+// The loads of the strips on the ground between x1 and x2.
+inline double StripsBetween(const Wall& h, double x1, double x2) {
+  double Q = 0;
+  for (const Wall::Strip& s : h.strips)
+    Q += s.q * std::max(0.0, std::min(x2, s.xe) - std::max(x1, s.xs));
+  return Q;
+}
+
+// Where the cut face meets the ground, and the index of the ground's
+// segment there; empty where it never does.
+inline std::optional<std::pair<size_t, DPoint>> CutTop(const Wall& h, const Cut& cut) {
+  const DPoint foot{cut.x0, h.back.front().Y};
+  return RayMeets(foot, cut.eps * kDeg, h.ground);
+}
+
+// The slip angle (degrees) from the heel to that point.
+inline double CutTopOmega(const Wall& h, const Cut& cut) {
+  const auto top = CutTop(h, cut);
+  if (!top) return -1;
+  const DPoint heel = h.back.front();
+  return std::atan2(top->second.Y - heel.Y, top->second.X - heel.X) / kDeg;
+}
+
+// The wedge of two blocks on the plane from the heel at omega (degrees), up
+// to the plane to the cut face's top; at a cut face through the heel the
+// plane has no length but keeps its angle. Empty where the plane misses the
+// cut face below the ground or the polygon does not close.
+inline std::optional<Trial> TwoBlocksAt(const Wall& h, const Cut& cut, double omega) {
+  const DPoint heel = h.back.front();
+  const auto top = CutTop(h, cut);
+  if (!top) return std::nullopt;
+  const double w = omega * kDeg, e = cut.eps * kDeg;
+  // The plane y = (x − heel)·tan ω meets the face x = x0 + (y − heel)·cot ε.
+  DPoint A1 = heel;
+  if (cut.x0 - heel.X > 1e-12) {
+    const double t = std::tan(w), ce = 1 / std::tan(e);
+    if (!(omega > 0) || 1 - t * ce <= 0) return std::nullopt;
+    const double y = (cut.x0 - heel.X) * t / (1 - t * ce);
+    A1 = {heel.X + y / t, heel.Y + y};
+    if (A1.Y > top->second.Y + 1e-9) return std::nullopt;
+  } else if (omega > cut.eps + 1e-9) {
+    return std::nullopt;
+  }
+  std::vector<DPoint> region = h.back;
+  for (size_t k = 1; k <= top->first; ++k) region.push_back(h.ground[k]);
+  region.push_back(top->second);
+  region.push_back(A1);
+  const double W1 =
+      SoilWeight(h, ClipAt(region, true, A1.X, true)) + StripsBetween(h, h.ground.front().X, A1.X);
+  const double W2 =
+      SoilWeight(h, ClipAt(region, true, A1.X, false)) + StripsBetween(h, A1.X, top->second.X);
+  const double l1 = std::hypot(A1.X - heel.X, A1.Y - heel.Y);
+  const double l2 = std::hypot(top->second.X - A1.X, top->second.Y - A1.Y);
+  const double phi = h.phi * kDeg, th = h.theta * kDeg, dc = cut.delta * kDeg,
+               d1 = cut.delta1 * kDeg;
+  const double D = std::cos(w - phi - (h.alpha + h.delta) * kDeg);
+  if (!(D > 1e-12)) return std::nullopt;
+  const double T1 =
+      W1 * (std::sin(w - phi) + std::cos(w - phi) * std::tan(th)) - h.c * l1 * std::cos(phi);
+  const double T2 =
+      (W2 * (std::sin(e - dc) + std::cos(e - dc) * std::tan(th)) - cut.c * l2 * std::cos(dc)) *
+      std::cos(w - phi - d1) / std::cos(e - dc - d1);
+  const double U = h.P1 * std::cos(w - phi - (h.delta + h.alpha1) * kDeg);
+  return Trial{(T1 + T2 - U) / D, W1 + W2, l1};
+}
+
+// The single plane along a cut face through the heel, the whole wedge on it.
+inline std::optional<Trial> AlongCut(const Wall& h, const Cut& cut) {
+  const auto top = CutTop(h, cut);
+  if (!top) return std::nullopt;
+  std::vector<DPoint> region = h.back;
+  for (size_t k = 1; k <= top->first; ++k) region.push_back(h.ground[k]);
+  region.push_back(top->second);
+  const double W = SoilWeight(h, region) + StripsBetween(h, h.ground.front().X, top->second.X);
+  const DPoint heel = h.back.front();
+  const double l = std::hypot(top->second.X - heel.X, top->second.Y - heel.Y);
+  const double e = cut.eps * kDeg, dc = cut.delta * kDeg, th = h.theta * kDeg;
+  const double D = std::cos(e - dc - (h.alpha + h.delta) * kDeg);
+  if (!(D > 1e-12)) return std::nullopt;
+  const double N = W * (std::sin(e - dc) + std::cos(e - dc) * std::tan(th)) -
+                   cut.c * l * std::cos(dc) - h.P1 * std::cos(e - dc - (h.delta + h.alpha1) * kDeg);
+  return Trial{N / D, W, l};
+}
+
+// The largest of f(ω) over lo..hi (degrees): a scan by step, then golden
+// sections of 1e-7° around the largest row; the ends are rows.
+template <class F>
+Largest LargestOver(F f, double lo, double hi, double step) {
+  Largest m;
+  if (hi < lo) return m;
+  const int n = static_cast<int>(std::ceil((hi - lo) / step));
+  for (int k = 0; k <= n; ++k) {
+    const double om = std::min(hi, lo + k * step);
+    if (const auto t = f(om); t && t->P > m.P) m = {t->P, om};
+  }
+  if (m.P == -HUGE_VAL) return m;
+  double a = std::max(lo, m.omega - step), b = std::min(hi, m.omega + step);
+  const double g = 0.6180339887498949;
+  auto at = [&](double om) {
+    const auto t = f(om);
+    return t ? t->P : -HUGE_VAL;
+  };
+  while (b - a > 1e-7) {
+    const double c = b - g * (b - a), d = a + g * (b - a);
+    const double fc = at(c), fd = at(d);
+    if (fc > m.P) m = {fc, c};
+    if (fd > m.P) m = {fd, d};
+    if (fc < fd) {
+      a = c;
+    } else {
+      b = d;
+    }
   }
   return m;
 }

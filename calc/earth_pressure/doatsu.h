@@ -205,9 +205,14 @@ struct EpDriverResult {
   // A cut back ground's pair (CalcKusabiKiri, the mixed wall's parts):
   // whether the cut face the wedges were placed against stands apart from
   // the heel (empty before one was placed), and whether the backfill's own
-  // wedge gave Pa.
+  // wedge gave Pa; under the large-block guideline without a d1, whether
+  // the embankment wedge gave Pa, the larger of the two (OogataTakesPa1).
   std::optional<bool> cutFaceApart{};
   bool backfill = false;
+  // A cut face through the heel: of its two wedges, the single plane along it
+  // and the limit of the wedge of two parts (CKusabiRes::twoPartsAtHeel),
+  // the one K[0] did not take; null elsewhere.
+  std::shared_ptr<CKusabiRes> heelOther{};
   // The trial files of the wedges it stored (keepTrials), whatever the status.
   KusabiTrialFiles trials{};
 };
@@ -365,7 +370,7 @@ EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
 EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // Cut back ground under the large-block guideline: the blend of two wedges.
 // K[1], the wedge at the heel, stays empty where it forms none; the case is
-// then refused only where the blend takes it (OogataTakesPa0), naming the
+// then refused only where the blend needs it (OogataBlends), naming the
 // cut face's distance that mends it.
 EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, KusabiPair& K);
 // The driver of a single wall's wedge mechanism (any but kCoulomb): the
@@ -374,7 +379,8 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
 EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
                                   const EpDriverInput& in, KusabiPair& K);
 // The trials the bounds of WedgeMechanismAtMost made on one back ground, by
-// record (0 the backfill's, 1 the cut face's) and slip angle (degrees), for
+// record (0 the backfill's, 1 the cut face's, 2 the two parts' limit at a
+// cut face through the heel) and slip angle (degrees), for
 // the next bound on the same back ground.
 struct WedgeBoundTrials {
   struct Trial {
@@ -403,15 +409,17 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);
-// The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond.
+// The blend itself: Pa0 at d = 0 rising to Pa1 at d = d1 and beyond; without
+// a d1 the larger of the two (OogataTakesPa1).
 double OogataBlend(double Pa0, double Pa1, double d, double d1);
 // Whether the blend lies between the two wedges (d1 set and d short of it);
 // otherwise it is Pa0 (no d1) or Pa1.
 bool OogataBlends(double d, double d1);
-// Whether the blend takes Pa0 at all: it blends, or has no d1. Where it does
-// not, a wedge at the heel that forms none leaves the embankment wedge's
-// Pa1 as the pressure.
-bool OogataTakesPa0(double d, double d1);
+// Whether the blend, where it does not blend, takes the embankment wedge's
+// Pa1: beyond d1, and without a d1 (no distance to scale by, both wedges
+// stand) where Pa1 is the larger; a tie takes Pa0. A wedge at the heel that
+// forms none leaves Pa1 wherever the blend does not blend.
+bool OogataTakesPa1(double Pa0, double Pa1, double d, double d1);
 
 // Mixed wall: upper wall (last segment of pts) and lower wall with the upper
 // wall's thrust.

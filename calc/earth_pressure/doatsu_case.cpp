@@ -165,6 +165,7 @@ StabStatus StoreWedgePressure(StabStatus st, const KusabiPair& K, const EpDriver
   r.SetKusabi(1, K[1]);
   r.Ep.cutFaceApart = e.cutFaceApart;
   r.Ep.backfillGoverns = e.backfill;
+  r.Ep.heelOther = e.heelOther;
   r.Ep.blended = e.blended;
   const CKusabiRes* W = AngleWedge(K);
   if (!st || !W) {
@@ -807,6 +808,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
       if (rec) {
         rec->backfillGoverns = e.backfill;
+        rec->heelOther = e.heelOther;
         rec->d1 = e.d1;
         rec->blended = e.blended;
         rec->dist = mechanism == EpMechanism::kWedgeLargeBlock
@@ -860,7 +862,10 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
       x = e.x;
       ya = e.y;
       RecordWedge(rec, SecMethod::kWedge, K, Pa, H);
-      if (rec) rec->backfillGoverns = e.backfill;
+      if (rec) {
+        rec->backfillGoverns = e.backfill;
+        rec->heelOther = e.heelOther;
+      }
     } else {
       st = WholeWallWedge(doc, cas, K);
       if (!st) return WholeWallNoneOr(in, st, rec);
@@ -903,6 +908,7 @@ StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoats
   if (rec) {
     rec->H2 = e.h2;
     rec->backfillGoverns = e.backfill;
+    rec->heelOther = e.heelOther;
   }
   return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
 }

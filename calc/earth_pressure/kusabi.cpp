@@ -181,6 +181,38 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk) {
 
 namespace {
 
+// Whether the slip line from the heel crosses the cut face from its foot
+// (crossing c of the two rays): above the foot, however near it. The
+// crossing's tolerance would take one within 0.1 mm for the foot itself and
+// let the plane run on through the natural ground.
+bool MeetsCutFace(const Crossing& c, const DPoint& foot) {
+  if (!OnInside(c.onP)) return false;
+  return OnInside(c.onQ) || (c.onQ == 1 && c.at.Y > foot.Y);
+}
+
+// Where the cut face from its foot at angle thc first meets the outline pts
+// (cut there; loose from a foot at the heel, which starts the outline).
+bool CutFaceMeetsGround(std::vector<DPoint>& pts, int& n, const DPoint& foot, double thc,
+                        bool atHeel, DPoint& x) {
+  return ScanOutline(pts, n, foot, thc, !atHeel, x);
+}
+
+// The second corner of a slip line from the heel that meets the cut face at
+// A1: where the cut face above A1 meets the ground (A2), or, on the plane to
+// the cut face's top, that top itself within the crossings' 0.1 mm (the
+// part on the cut face has shrunk to nothing; A1 moves onto it).
+bool CutFaceAboveA1(std::vector<DPoint>& pts, int& n, const DPoint& foot, double thc, DPoint* A) {
+  DPoint x;
+  if (ScanOutline(pts, n, A[1], thc, true, x)) {
+    A[2] = x;
+    return true;
+  }
+  if (!CutFaceMeetsGround(pts, n, foot, thc, false, x)) return false;
+  if (std::fabs(x.X - A[1].X) > 1e-4 || std::fabs(x.Y - A[1].Y) > 1e-4) return false;
+  A[1] = A[2] = x;
+  return true;
+}
+
 // The slip surface of the trial: corners A0, A1 (and A2 for a wedge of two
 // parts) where the search lines from the heel leave the outline pts, which is
 // cut there; the strengths of each part (a wedge sliding on the cut face
@@ -194,7 +226,15 @@ bool WedgeCorners(const CKusabiRes& w, std::vector<DPoint>& pts, KusabiShape& g)
   A[0] = pts[0];
   g.kA = 2;
   DPoint x;
-  if (EqualTol(d, 0) && (EqualTol(thc, 0) || GreaterTol(omega, thc))) {
+  if (EqualTol(d, 0) && !EqualTol(thc, 0) && w.twoPartsAtHeel) {
+    // The two parts' limit at the heel: A1 is the heel, the planes steeper
+    // than the cut face are the backfill's own.
+    if (GreaterTol(omega, thc)) return false;
+    A[1] = A[0];
+    if (!CutFaceMeetsGround(pts, n, A[0], thc, true, x)) return false;
+    A[2] = x;
+    g.kA = 3;
+  } else if (EqualTol(d, 0) && (EqualTol(thc, 0) || GreaterTol(omega, thc))) {
     if (!ScanOutline(pts, n, A[0], omega, false, x)) return false;
     A[1] = x;
   } else if (EqualTol(d, 0)) {
@@ -212,10 +252,9 @@ bool WedgeCorners(const CKusabiRes& w, std::vector<DPoint>& pts, KusabiShape& g)
   } else {
     const DPoint foot{A[0].X + d, A[0].Y};
     const Crossing c = CrossPoint(A[0], Ray(A[0], omega), foot, Ray(foot, thc));
-    if (OnInside(c.onP) && OnInside(c.onQ)) {
+    if (MeetsCutFace(c, foot)) {
       A[1] = c.at;
-      if (!ScanOutline(pts, n, A[1], thc, true, x)) return false;
-      A[2] = x;
+      if (!CutFaceAboveA1(pts, n, foot, thc, A)) return false;
       g.kA = 3;
     } else {
       if (!ScanOutline(pts, n, A[0], omega, true, x)) return false;
@@ -288,7 +327,14 @@ void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, doub
       pts.resize(i + 2);
       pts[i] = T;
       pts[i + 1] = B;
-      g.A[kA - 1] = B;
+      // A crack in front of the vertical through A1 cuts off the soil on the
+      // cut face, shallower than zc: the wedge ends on its slip line there.
+      if (kA == 3 && !(p1.X > A[1].X + 1e-5)) {
+        g.kA = 2;
+        g.A[1] = B;
+      } else {
+        g.A[kA - 1] = B;
+      }
       break;
     }
   }
@@ -381,6 +427,16 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
 
 }  // namespace
 
+std::optional<DPoint> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
+  if (n < 2 || pts == nullptr) return std::nullopt;
+  std::vector<DPoint> outline(pts, pts + n);
+  const bool atHeel = EqualTol(w.fDist, 0);
+  const DPoint foot{pts[0].X + (atHeel ? 0.0 : w.fDist), pts[0].Y};
+  DPoint x;
+  if (!CutFaceMeetsGround(outline, n, foot, w.fTheta, atHeel, x)) return std::nullopt;
+  return x;
+}
+
 int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes& w,
                     KusabiShape* shape) {
   w.fZc = 0;
@@ -418,12 +474,14 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
 double KusabiFlattestOmega(double phi, double theta) { return (phi - theta) * kCalcRadToDeg; }
 
 CutFaceRangeEnd CutFaceWedgeRangeEnd(const CKusabiRes& k) {
-  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !CutFaceApart(k.fDist))
+  if (!KusabiHasMaximum(k) || k.bChgOmg != 0 || !(CutFaceApart(k.fDist) || k.twoPartsAtHeel))
     return CutFaceRangeEnd::kNone;
   if (k.largestAtFlattest) return CutFaceRangeEnd::kFlattest;
-  // On that plane the slip line meets the cut face at its very top.
+  // On that plane the slip line meets the cut face at its very top (at the
+  // heel, the plane along the cut face).
   const double omega = k.fOmega * kCalcRadToDeg;
-  if (k.fL(1) < 0.0005 && std::fabs(omega - k.fMaxOmg) <= 0.01) return CutFaceRangeEnd::kCutFaceTop;
+  if ((k.fL(1) < 0.0005 || k.twoPartsAtHeel) && std::fabs(omega - k.fMaxOmg) <= 0.01)
+    return CutFaceRangeEnd::kCutFaceTop;
   return CutFaceRangeEnd::kNone;
 }
 

@@ -41,6 +41,11 @@ struct KusabiShape {
 int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiShape* shape = nullptr);
 
+// Where the cut face of w (fDist behind the heel pts[0] at its level, rising
+// at fTheta) meets the back ground pts[0..n-1]: the top of the planes that
+// reach the cut face below the ground. Empty where it meets none.
+std::optional<DPoint> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w);
+
 // Signed area, positive for a clockwise polygon with y up (closing edge included).
 double KusabiPolygonArea(const std::vector<DPoint>& p);
 

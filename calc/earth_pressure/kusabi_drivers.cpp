@@ -69,7 +69,7 @@ bool KusabiNoForce(const CKusabiRes& k) {
 std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
   if (!KusabiNoForce(k)) return std::nullopt;
   KusabiNoWedgeCause c;
-  c.cutFace = CutFaceApart(k.fDist);
+  c.cutFace = CutFaceApart(k.fDist) || k.twoPartsAtHeel;
   c.fixed = k.bChgOmg != 0;
   c.lower = c.fixed ? k.fChgOmg : k.fMinOmg;
   c.upper = c.fixed ? k.fChgOmg : k.fMaxOmg;
@@ -457,6 +457,64 @@ bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
   return true;
 }
 
+// The cut-face wedge of a part and the slip angle (degrees) the backfill
+// wedge's search starts from: whether it exists, why not, and at a cut face
+// through the heel the other of its two wedges (other).
+struct CutWedge {
+  bool ok = false;
+  double omega = 0;
+  std::string why = kEpReasonNoWedge;
+  std::shared_ptr<CKusabiRes> other{};
+};
+
+// At a cut face through the heel the wedge on it is the larger of the single
+// plane along it and the wedge of two parts as the cut face nears the heel:
+// its slip line from the heel shrinks to nothing at its angle, and the soil
+// above the cut face slides on it. Just beyond the heel the wedges of two
+// parts tend to that limit. A tie keeps the plane along the cut face.
+CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                             const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
+  CutWedge c;
+  c.omega = w.fTheta * kCalcRadToDeg;
+  CKusabiRes along;
+  along.Copy(w);
+  bool okAlong = false;
+  std::string whyAlong;
+  const std::shared_ptr<CKusabiRes> kAlong = CutFaceWedgeAtHeel(dv, along, okAlong, whyAlong);
+  w.twoPartsAtHeel = true;
+  KusabiSearch search{.upper = c.omega, .lower = 0};
+  const bool okParts = RunWedge(dv, w, old, search);
+  const std::shared_ptr<CKusabiRes> kParts = dv.Store(w, suffix, old, search);
+  w.twoPartsAtHeel = false;
+  const bool parts = okParts && (!okAlong || !GreaterEqTol(kAlong->fPa, kParts->fPa));
+  out = parts ? kParts : kAlong;
+  c.other = parts ? kAlong : kParts;
+  c.ok = okAlong || okParts;
+  if (!c.ok) c.why = whyAlong;
+  return c;
+}
+
+// The cut-face wedge of a part into out: apart from the heel, the planes
+// from the flattest up to the one to the cut face's top, where it meets the
+// ground; none where it meets no ground.
+CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                      const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
+  if (!(w.fDist > 0)) return CutFaceWedgesAtHeel(dv, w, old, suffix, out);
+  const DPoint& p0 = dv.pts[0];
+  const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
+  if (!top) {
+    // Every plane flatter than the cut face meets it below the ground; an
+    // earlier record must not stand for it.
+    out = nullptr;
+    return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
+  }
+  const double omegaT = std::atan((top->Y - p0.Y) / (top->X - p0.X)) * kCalcRadToDeg;
+  KusabiSearch search{.upper = omegaT, .lower = 0};
+  const bool ok = RunWedge(dv, w, old, search);
+  out = dv.Store(w, suffix, old, search);
+  return {.ok = ok, .omega = omegaT, .why = NoWedgeReason({out.get()})};
+}
+
 }  // namespace
 
 EpDriverResult CalcKusabiMori(const CDocument& doc, const EpDriverInput& in,
@@ -498,49 +556,26 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   Driver dv(doc, in);
   const KusabiPair old = K;
   const double alpha = w.fAlpha;
-  const DPoint p0 = pts[0];
-  SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(p0));
+  SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(pts[0]));
   const bool apart = CutFaceApart(w.fDist);
-
-  // Wedge on the cut face.
-  bool ok0 = false;
-  double omegaB = 0;
-  std::string why = kEpReasonNoWedge;
-  if (w.fDist > 0) {
-    if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
-    w.fCrossX = -1000;
-    w.fOmega = 0.1 * kCalcDegToRad;
-    dv.Trial(w);
-    if (w.fCrossX != -1000) {
-      omegaB = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
-      KusabiSearch search{.upper = omegaB, .lower = 0};
-      ok0 = RunWedge(dv, w, old[0], search);
-      K[0] = dv.Store(w, "0", old[0], search);
-      why = NoWedgeReason({K[0].get()});
-    } else {
-      // No wedge reaches the cut face: an earlier record must not stand for
-      // it. Every plane flatter than the cut face meets it below the ground.
-      K[0] = nullptr;
-      why = kEpReasonCutFaceNoTop;
-      omegaB = w.fTheta * kCalcRadToDeg;
-    }
-  } else {
-    K[0] = CutFaceWedgeAtHeel(dv, w, ok0, why);
-    omegaB = w.fTheta * kCalcRadToDeg;
-  }
+  // The wedges on the cut face are of two parts wherever it lies.
+  if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
+  const CutWedge cut = CutFaceWedge(dv, w, old[0], "0", K[0]);
 
   // Wedge inside the backfill, on the planes steeper than the one to the cut
   // face's top: they leave the ground before they reach the cut face, so
   // they are admissible under either method, and the larger wedge governs.
   ClearCutFace(w);
-  KusabiSearch search{.lower = omegaB};
+  KusabiSearch search{.lower = cut.omega};
   const bool ok1 = RunWedge(dv, w, old[1], search);
   K[1] = dv.Store(w, "1", old[1], search);
 
   EpDriverResult r;
   PointOfAction(pts, iTop, alpha, r);
   r.cutFaceApart = apart;
-  const bool ok = ChooseWedge(ok0, K[0], ok1, K[1], r.Pa, r.backfill);
+  r.heelOther = cut.other;
+  std::string why = cut.why;
+  const bool ok = ChooseWedge(cut.ok, K[0], ok1, K[1], r.Pa, r.backfill);
   if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
@@ -551,7 +586,10 @@ double CutFaceAngle(const CDocument& doc) { return kCalcHalfPi - std::atan(doc.K
 
 bool OogataBlends(double d, double d1) { return d1 != 0 && d < d1; }
 
-bool OogataTakesPa0(double d, double d1) { return d1 == 0 || OogataBlends(d, d1); }
+bool OogataTakesPa1(double Pa0, double Pa1, double d, double d1) {
+  if (d1 == 0) return Pa1 > Pa0;
+  return !OogataBlends(d, d1);
+}
 
 namespace {
 
@@ -579,11 +617,6 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wa
                                     const DPoint& p0, const CKusabiRes& w0, double d, double d1) {
   const std::string why = NoWedgeReason({&w0});
   const std::string needed = "d = 0 とした場合の土圧が必要です。";
-  // Without d1 the blend is the wedge at the heel wherever the ground lies.
-  if (!(d1 > 0)) {
-    return why + "地山の影響を無視できる距離 d1 が 0 m のため、" + needed +
-           BlendHeelWedgeOffer(doc, std::nullopt);
-  }
   const std::string pattern = DecimalPattern(DecimalsApart(d, d1, 3));
   auto metres = [&](double v) { return FormatPattern(v, pattern) + " m"; };
   // d is taken at the foot of the pressure face, which a block wall's
@@ -598,9 +631,9 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wa
 }  // namespace
 
 double OogataBlend(double Pa0, double Pa1, double d, double d1) {
-  if (d1 == 0) return Pa0;
-  // Beyond d1 the natural ground no longer matters: the embankment wedge.
-  if (!OogataBlends(d, d1)) return Pa1;
+  // Beyond d1 the natural ground no longer matters: the embankment wedge;
+  // without a d1 the larger of the two.
+  if (!OogataBlends(d, d1)) return OogataTakesPa1(Pa0, Pa1, d, d1) ? Pa1 : Pa0;
   const double r = (d - d1) / d1;
   return Pa0 + (Pa1 - Pa0) * std::sqrt(1 - r * r);
 }
@@ -640,8 +673,9 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
     return r;
   }
   // The blend needs the wedge at the heel only where the natural ground lies
-  // nearer than d1; beyond, the embankment wedge alone gives the pressure.
-  if (!ok0 && OogataTakesPa0(r.dist, r.d1)) {
+  // nearer than d1; beyond, the embankment wedge alone gives the pressure,
+  // and without a d1 the larger of the two that formed.
+  if (!ok0 && OogataBlends(r.dist, r.d1)) {
     r.status = dv.Done(false, OogataNoHeelWedgeReason(doc, wall, p0, w0, r.dist, r.d1));
     r.trials = std::move(dv.files);
     return r;
@@ -649,9 +683,10 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
 
   // Neither wedge pulls: the blend runs between the pressures each puts on
   // the wall.
-  r.Pa = ok0 ? OogataBlend(KusabiAdoptedPa(w0.fPa), KusabiAdoptedPa(pa1), r.dist, r.d1)
-             : KusabiAdoptedPa(pa1);
+  const double Pa0 = KusabiAdoptedPa(w0.fPa), Pa1 = KusabiAdoptedPa(pa1);
+  r.Pa = ok0 ? OogataBlend(Pa0, Pa1, r.dist, r.d1) : Pa1;
   r.blended = ok0 && OogataBlends(r.dist, r.d1);
+  r.backfill = r.d1 == 0 && (!ok0 || OogataTakesPa1(Pa0, Pa1, r.dist, r.d1));
   PointOfAction(pts, iTop, base.fAlpha, r);
   r.status = dv.Done(true, kEpReasonNoWedge);
   r.trials = std::move(dv.files);
@@ -719,7 +754,8 @@ class WedgeFamilyBound {
                    WedgeBoundTrials& trials)
       : dv_(dv), alphaLo_(alphaLo), limit_(limit), work_(work), budget_(budget), trials_(trials) {}
 
-  // Every trial of record w (kind: 0 the backfill's, 1 with its cut face)
+  // Every trial of record w (kind: 0 the backfill's, 1 with its cut face, 2
+  // the two parts' limit at a cut face through the heel)
   // from omegaLo to omegaHi (degrees), as SearchOmega takes its bracket: one
   // 0.00001° short of its foot still tries its top, and a pass's rows reach
   // 0.00001° beyond its ends.
@@ -819,7 +855,8 @@ class WedgeFamilyBound {
     const double phi0 = w.fFai, phi1 = w.fFaid, dk = dv_.soil.rKiriDlt;
     const auto d = Divisor(w, a, b, phi0);
     if (!d) return 0;
-    const double w1Lo = w.fC == 0 && tb.formed ? std::max(0.0, tb.weight1) : 0.0;
+    const double w1Lo =
+        w.fC == 0 && tb.formed && !w.twoPartsAtHeel ? std::max(0.0, tb.weight1) : 0.0;
     const double w1Hi = ta.twoParts ? ta.weight1 : ta.weight;
     const double w0 = std::max(0.0, ta.weight - w1Lo);
     const double t0 = w0 * std::max(0.0, PartFactorMax(a * kCalcDegToRad - phi0,
@@ -840,7 +877,7 @@ class WedgeFamilyBound {
     // The bound of every stretch holding a is at least the force there.
     if (ta.wedge && ta.pa > limit_) return false;
     if (ta.formed) {
-      const Trial tb = kind == 1 ? At(w, kind, b) : ta;
+      const Trial tb = kind != 0 ? At(w, kind, b) : ta;
       // A wedge of one part where either end has one.
       double bound = !ta.twoParts || !tb.twoParts ? SinglePart(w, ta.weight, a, b, w.fFai) : 0.0;
       if (ta.twoParts || tb.twoParts) bound = std::max(bound, TwoParts(w, ta, tb, a, b));
@@ -887,36 +924,29 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   CKusabiRes w;
   w.Copy(base);
   SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
+  if (KiriDltMissing(dv)) return false;
   double omegaB = w.fTheta * kCalcRadToDeg;
+  const double lowest = std::max(flattest, 0.0);
   if (w.fDist > 0) {
-    if (KiriDltMissing(dv)) return false;
-    CKusabiRes probe;
-    probe.Copy(w);
-    probe.TempFile.clear();
-    probe.fCrossX = -1000;
-    probe.fOmega = 0.1 * kCalcDegToRad;
-    ++work;
-    dv.Trial(probe);
-    if (probe.fCrossX != -1000) {
-      omegaB = std::atan((probe.fCrossY - pts[0].Y) / (probe.fCrossX - pts[0].X)) * kCalcRadToDeg;
-      if (!bound.Searched(w, 1, std::max(flattest, 0.0), omegaB)) return false;
+    if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
+      omegaB = std::atan((top->Y - pts[0].Y) / (top->X - pts[0].X)) * kCalcRadToDeg;
+      if (!bound.Searched(w, 1, lowest, omegaB)) return false;
     }
-  } else if (!EqualTol(w.fDist, 0) || !bound.Single(w, 1, w.fTheta * kCalcRadToDeg, w.fFaid)) {
-    // The wedge on a cut face through the heel slides on it (its friction).
-    return false;
+  } else {
+    if (!EqualTol(w.fDist, 0)) return false;
+    // At the heel: the plane along the cut face (its friction), and the
+    // two parts' limit, whose part on the cut face the family's backs can
+    // only make less.
+    if (!bound.Single(w, 1, omegaB, w.fFaid)) return false;
+    CKusabiRes parts;
+    parts.Copy(w);
+    parts.twoPartsAtHeel = true;
+    if (!bound.Searched(parts, 2, lowest, omegaB)) return false;
   }
   return bound.Searched(base, 0, std::max(flattest, omegaB), 90);
 }
 
 namespace {
-
-// The cut-face wedge of a mixed-wall part: whether it exists, and the slip
-// angle (degrees) the backfill wedge's search starts from.
-struct CutWedge {
-  bool ok = false;
-  double omega = 0;
-  std::string why = kEpReasonNoWedge;  // where it does not exist
-};
 
 // The wedges of a part: whether one was found and the resultant Pa taken
 // (0 without one), or why none was.
@@ -924,28 +954,9 @@ struct WedgeOutcome {
   bool ok = false;
   double Pa = 0;
   std::string why = kEpReasonNoWedge;
-  bool backfill = false;  // the backfill's own wedge gave Pa
+  bool backfill = false;                    // the backfill's own wedge gave Pa
+  std::shared_ptr<CKusabiRes> heelOther{};  // CutWedge::other
 };
-
-// Cut-face wedge of a mixed-wall part: the flat-base probe to the cut face,
-// then the wedge below the angle to the top of the cut face.
-CutWedge MxwCutWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                     const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
-  const DPoint& p0 = dv.pts[0];
-  w.fCrossX = -1000;
-  w.fOmega = 0;
-  dv.Trial(w);
-  if (w.fCrossX == -1000) {
-    // Every plane flatter than the cut face meets it below the ground.
-    out = nullptr;
-    return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
-  }
-  const double omegaC = std::atan((w.fCrossY - p0.Y) / (w.fCrossX - p0.X)) * kCalcRadToDeg;
-  KusabiSearch search{.upper = omegaC, .lower = 0};
-  const bool ok = RunWedge(dv, w, old, search);
-  out = dv.Store(w, suffix, old, search);
-  return {ok, omegaC, NoWedgeReason({out.get()})};
-}
 
 // Backfill wedge of a mixed-wall part, on the planes steeper than the one to
 // the cut face's top, and the larger of it and the cut-face wedge K[0].
@@ -962,6 +973,7 @@ WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<C
   WedgeOutcome o;
   o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa, o.backfill);
   if (!o.ok) o.why = NoWedgeReason({K[1].get(), K[0].get()});
+  o.heelOther = cut.other;
   return o;
 }
 
@@ -976,11 +988,12 @@ WedgeOutcome MxwEmbankmentWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr
 }
 
 // Either part of a mixed wall: the cut face, its foot measured from the heel.
-// False when the face needs the interface friction angle and it is unset.
+// False when the interface friction angle its wedges of two parts need is
+// unset.
 bool MxwCutFace(const Driver& dv, const CDocument& doc, const KutaiOutline& wall, const DPoint& p0,
                 CKusabiRes& w) {
   SetCutFace(doc, w, CutFaceOf(doc, wall).DistanceFrom(p0));
-  return !(w.fDist > 0 && KiriDltMissing(dv));
+  return !KiriDltMissing(dv);
 }
 
 // The upper wall of a mixed wall; embankment: its back ground taken as an
@@ -1011,7 +1024,7 @@ EpDriverResult MxwUpper(const CDocument& doc, const EpDriverInput& in, bool emba
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
     apart = CutFaceApart(w.fDist);
-    const CutWedge cut = MxwCutWedge(dv, w, old[0], "00", K[0]);
+    const CutWedge cut = CutFaceWedge(dv, w, old[0], "00", K[0]);
     o = MxwBackfillWedge(dv, w, old[1], "01", cut, K);
   }
   const bool ok = o.ok;
@@ -1028,6 +1041,7 @@ EpDriverResult MxwUpper(const CDocument& doc, const EpDriverInput& in, bool emba
           .y0 = pts[n - 1].Y,
           .cutFaceApart = apart,
           .backfill = o.backfill,
+          .heelOther = o.heelOther,
           .trials = std::move(dv.files)};
 }
 
@@ -1085,13 +1099,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
   } else {
     if (!MxwCutFace(dv, doc, wall, p0, w)) return {NoWedges(K, kEpReasonKiriDlt)};
     apart = CutFaceApart(w.fDist);
-    CutWedge cut;
-    if (w.fDist > 0) {
-      cut = MxwCutWedge(dv, w, old[0], "10", K[0]);
-    } else {
-      cut.omega = w.fTheta * kCalcRadToDeg;
-      K[0] = CutFaceWedgeAtHeel(dv, w, cut.ok, cut.why);
-    }
+    const CutWedge cut = CutFaceWedge(dv, w, old[0], "10", K[0]);
     o = MxwBackfillWedge(dv, w, old[1], "11", cut, K);
   }
   const bool ok = o.ok;
@@ -1110,6 +1118,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
           .y0 = p0.Y,
           .cutFaceApart = apart,
           .backfill = o.backfill,
+          .heelOther = o.heelOther,
           .trials = std::move(dv.files)};
 }
 

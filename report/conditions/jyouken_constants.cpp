@@ -1,6 +1,7 @@
 // Unit weights, ground constants and allowable stresses.
 #include <string>
 
+#include "document/cut_face.h"
 #include "document/document.h"
 #include "document/wall_rules.h"
 #include "report/conditions/prn_jyouken.h"
@@ -38,9 +39,17 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
     f.Line("粘着力　　　常　時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(0), kN});
     if (quake) f.Line("　　　　　　地震時 ：##.## (@/m<SUP>2</SUP>)", {doc.C(1), kN});
   }
-  if (TakesCutFaceConstants(doc)) {
+  // The wedges of two soil blocks on a cut face take its friction and
+  // cohesion and the friction between the blocks: a mixed wall's parts
+  // under every guideline.
+  const bool blocks =
+      WedgesTakeCutFace(doc) && (IsMixed(doc.Wall()) || !LargeBlockWedge(doc.Guide()));
+  if (TakesCutFaceConstants(doc) || blocks) {
     f.Line("切土面の摩擦角　　　　　　　 ：##.## (度)", {doc.Deltd});
     f.Line("切土面と裏込め土の間の粘着力 ：##.## (@/m<SUP>2</SUP>)", {doc.Cd, kN});
+    if (blocks && doc.rKiriDlt() >= 0) {
+      f.Line("仮想背面における壁面摩擦角δ<SUB>1</SUB>：##.## (度)", {doc.KiriDlt});
+    }
   }
   f.Empty();
   f.Line("<H3>基礎地盤</H3>");

@@ -86,6 +86,35 @@ KiriVariant KiriLowerCaseVariantOf(const CDocument& doc, int32_t i) {
   return KiriCaseVariantFor(doc, 1, i, CutFaceOf(doc).Apart());
 }
 
+// The formula of the lower wall's wedge of two parts, by the symbols of its
+// pressure and slip angle, δ1's term in it where the calculation takes one.
+void PartsFormula(PrnFile& f, const CDocument& doc, const char* indent, const std::string& pa,
+                  const std::string& omega) {
+  f.Line(std::string(indent) + "<math>" + pa + "=<box>Z-P_1_･cos(" + omega +
+         "-φ-δ-α_1_)<over>cos(" + omega + "-φ-δ-α_2_)</box></math>");
+  f.Line(PrnWithInterfaceFriction(
+      doc, std::string(indent) + "<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(" + omega +
+               "-φ)<over>sin(" + omega + "-φ+θ)･cos(ε-δ')</box><right>}</box>･secθ･sin(" + omega +
+               "-φ+θ)</math>"));
+  f.Line(PrnWithInterfaceFriction(doc, "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(" +
+                                           omega + "-φ)<over>cos(ε-δ')</box></math>"));
+}
+
+// At a cut face through the heel the lower wall's cut-face wedge is the
+// larger of the plane along it, above, and the wedge of two parts whose
+// slip line from the heel has no length.
+void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol, const std::string& pa,
+                      const std::string& omega) {
+  f.Line(std::string("　切土面が擁壁かかとを通るため、") + symbol +
+         " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
+  PartsFormula(f, doc, "　　", pa, omega);
+}
+
+// δ1's legend line where its term is printed.
+void Delta1Legend(PrnFile& f, const CDocument& doc) {
+  if (PrnInterfaceFrictionShown(doc)) PrnWedgeLegend(f, {kDelta1});
+}
+
 void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
   PrnWedgeMethodOpen(f, doc);
   switch (KiriLowerMethodVariantOf(doc)) {
@@ -97,16 +126,22 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
           "-"
           "φ-α_2_-δ)</box></math>");
       f.Line(kCutFaceP1);
+      HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_");
       ComponentsAndPosition(f, "α_2_");
-      PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha1,
-                         kAlpha2, kCCut, kDeltaCut, kTheta, kThetaOfKh, kL, kZc, kZcFormula});
+      PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kW1, kW2, kOmegaA, kOmegaA2, kEpsilon, kC, kPhi,
+                         kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut});
+      Delta1Legend(f, doc);
+      PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula});
       break;
     case KiriVariant::kHeelCutFaceOnly:
       OneFigure(f, "KONGO_KIRI1_PA");
       f.Line(kCutFaceP1);
+      HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A_");
       ComponentsAndPosition(f, "α_2_");
-      PrnWedgeLegend(f, {kPACutFace, kP1, kW, kEpsilon, kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut,
-                         kTheta, kThetaOfKh, kL, kZc, kZcFormula, kC, kPhi});
+      PrnWedgeLegend(f, {kPACutFace, kP1, kW, kW1, kW2, kOmegaA, kEpsilon, kDelta, kAlpha1, kAlpha2,
+                         kCCut, kDeltaCut});
+      Delta1Legend(f, doc);
+      PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula, kC, kPhi});
       break;
     case KiriVariant::kApartCompare:
       PairOfFigures(f, "KONGO_KIRI2_PA1", "KONGO_KIRI2_PA2");
@@ -114,35 +149,25 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
       f.Line(
           "　<math>P_A1_=<box>W･secθ･sin(ω_A1_-φ+θ)-c･l･cosφ-P_1_･cos(ω_A1_-φ-δ-α_1_)<over>cos(ω_"
           "A1_-φ-α_2_-δ)</box></math>");
-      f.Line("　<math>P_A2_=<box>Z-P_1_･cos(ω_A2_-φ-δ-α_1_)<over>cos(ω_A2_-φ-δ-α_2_)</box></math>");
-      f.Line(
-          "　<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(ω_A2_-φ)<over>sin(ω_A2_-φ+θ)･cos(ε-"
-          "δ')"
-          "</box><right>}</box>･secθ･sin(ω_A2_-φ+θ)</math>");
-      f.Line(
-          "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(ω_A2_-φ)<over>cos(ε-δ')</box></"
-          "math>");
+      PartsFormula(f, doc, "　", "P_A2_", "ω_A2_");
       ComponentsAndPosition(f, "α");
       PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kW1, kW2, kOmegaA1Embankment, kOmegaA2Backfill});
-      PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut, kTheta,
-                         kThetaOfKh, kLBackfill, kLCutFace, kZcIdeographic, kZcFormulaInline});
+      PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut});
+      Delta1Legend(f, doc);
+      PrnWedgeLegend(f,
+                     {kTheta, kThetaOfKh, kLBackfill, kLCutFace, kZcIdeographic, kZcFormulaInline});
       break;
     case KiriVariant::kApartCutFaceOnly:
       // The lower wall's own components and point of action, as its cases
       // print them.
       OneFigure(f, "KONGO_KIRI2_PA");
-      f.Line("　　<math>P_A_=<box>Z-P_1_･cos(ω_A_-φ-δ-α_1_)<over>cos(ω_A_-φ-δ-α_2_)</box></math>");
-      f.Line(
-          "　　<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(ω_A_-φ)<over>sin(ω_A_-φ+θ)･cos(ε-"
-          "δ')"
-          "</box><right>}</box>･secθ･sin(ω_A_-φ+θ)</math>");
-      f.Line(
-          "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(ω_A_-φ)<over>cos(ε-δ')</box></"
-          "math>");
+      PartsFormula(f, doc, "　　", "P_A_", "ω_A_");
       ComponentsAndPosition(f, "α_2_");
       PrnWedgeLegend(f, {kPA, kP1, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2,
-                         kCCut, kDeltaCut, kTheta, kThetaOfKh, kLBackfill, kLCutFace,
-                         kZcIdeographic, kZcFormulaInline});
+                         kCCut, kDeltaCut});
+      Delta1Legend(f, doc);
+      PrnWedgeLegend(f,
+                     {kTheta, kThetaOfKh, kLBackfill, kLCutFace, kZcIdeographic, kZcFormulaInline});
       break;
   }
   PrnWedgeLegend(f, {kGamma, kH1, kH2, kPAV, kPAH, kXP, kYP});
@@ -291,6 +316,10 @@ void LowerInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
   f.Empty();
   f.Line("切土面　　傾斜角　　　ε<sub> </sub> = ##.## (度)", {CutFaceAngle(doc) * kCalcRadToDeg});
   f.Line("　　　　　摩擦角　　　δ'<sub> </sub>= ##.## (度)", {doc.Deltd});
+  if (doc.Cd != 0) {
+    f.Line("　　　　　粘　着　力　ｃ'<sub> </sub>=##.### (@/m<sup>2</sup>)", {doc.Cd, wc.unit});
+  }
+  PrnInterfaceFrictionValue(f, doc, "　　　　　土塊間摩擦角　δ<sub>1</sub> = ##.## (度)");
   f.Empty();
   f.Line("地震合成角　　　　　　θ = tan<sup>-1</sup>k<sub>H</sub> = ##.### (度)",
          {K0.fKh * kCalcRadToDeg});
@@ -340,6 +369,40 @@ Shown LowerApartCutOnly(PrnFile& f, const CDocument& doc, const WedgeCase& wc, i
                      NoWedgeOutcome::kCaseStops);
 }
 
+// The cut face through the heel: the plane along it by Z, and where the run
+// worked it the wedge of two parts beside it, the larger being the
+// cut-face wedge (named lhs, with the P1 line's indent). kEndless where
+// that wedge's search found no largest force.
+Shown LowerHeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                       const std::string& folder, const char* lhs, const char* p1Indent,
+                       NoWedgeOutcome outcome) {
+  const HeelWedges h = HeelWedgesOf(wc.k0, wc.r.Ep.heelOther);
+  if (!h.Both()) return CutFaceByZ(f, wc.K0, lhs, p1Indent, outcome);
+  f.Line(
+      "　　切土面での土圧は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方"
+      "とする。");
+  f.Empty();
+  f.Line("　　切土面に沿うすべり面、");
+  CutFaceByZ(f, *h.along, lhs, p1Indent, NoWedgeOutcome::kCutFaceWedge);
+  PrnBlockClose(f);
+  const Shown b = LowerTrials(
+      f, doc, h.parts, "AntKusabiRes1", i, folder, true,
+      "　　かかとから切土面に達するすべり面（切土面が擁壁かかとを通るため、その長さ l は 0）、",
+      "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+      "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
+      "　　切土面での土圧はω<sub>A</sub>=##.###°の時とする。",
+      "　　従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。", NoWedgeOutcome::kCutFaceWedge);
+  if (b == Shown::kEndless) return b;
+  if (b == Shown::kForce) {
+    f.Empty();
+    f.Line(std::string("　　<math>") + lhs + "=##.## (@/m)</math>",
+           {PrnKusabiFound(*h.parts), kForceUnit});
+  }
+  f.Empty();
+  PrnHeelLarger(f, h, wc.K0, "P<sub>A2</sub>", "　　");
+  return KusabiNoForce(wc.K0) ? Shown::kNone : Shown::kForce;
+}
+
 // The lower wall's wedges by the form of its cut back ground, up to the
 // pressure taken. False where the case has none: its lines said why.
 bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVariant variant,
@@ -358,16 +421,18 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       f.Empty();
       f.Line("切土面での土圧");
       f.Empty();
-      const Shown b = CutFaceByZ(f, wc.K0, "P_A2_", "　　　　　　　　　　　　　　　　　",
-                                 NoWedgeOutcome::kCutFaceWedge);
+      const Shown b =
+          LowerHeelCutFace(f, doc, wc, i, folder, "P_A2_", "　　　　　　　　　　　　　　　　　",
+                           NoWedgeOutcome::kCutFaceWedge);
+      if (b == Shown::kEndless) return false;
       return Adopted(f, wc.K1, wc.K0, a, b, most);
     }
     case KiriVariant::kHeelCutFaceOnly:
       f.Empty();
       f.Line("主働土圧合力");
       f.Empty();
-      return CutFaceByZ(f, wc.K0, "P_A_", "　　　　　　　　　　　　　　　　　　",
-                        NoWedgeOutcome::kCaseStops) == Shown::kForce;
+      return LowerHeelCutFace(f, doc, wc, i, folder, "P_A_", "　　　　　　　　　　　　　　　　　　",
+                              NoWedgeOutcome::kCaseStops) == Shown::kForce;
     case KiriVariant::kApartCompare: {
       const Shown a = LowerBackfill(
           f, doc, wc, "AntKusabiRes0", i, folder,

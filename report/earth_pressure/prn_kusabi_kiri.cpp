@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,6 +184,27 @@ void PairTable(PrnFile& f, const std::string& a, const std::string& b, bool road
   f.Line("</TABLE>");
 }
 
+// The formula lines of the wedge of two parts, δ1's term in them where the
+// calculation takes one.
+void PartsFormula(PrnFile& f, const CDocument& doc, std::initializer_list<const char*> lines) {
+  for (const char* l : lines) f.Line(PrnWithInterfaceFriction(doc, l));
+}
+
+// δ1's legend line where its term is printed.
+void Delta1Legend(PrnFile& f, const CDocument& doc) {
+  if (PrnInterfaceFrictionShown(doc)) PrnWedgeLegend(f, {kDelta1});
+}
+
+// At a cut face through the heel the cut-face wedge is the larger of the
+// plane along it, above, and the wedge of two parts whose slip line from
+// the heel has no length: its formula.
+void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol,
+                      std::initializer_list<const char*> lines) {
+  f.Line(std::string("　切土面が擁壁かかとを通るため、") + symbol +
+         " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
+  PartsFormula(f, doc, lines);
+}
+
 // Apart, cut face only: the broken slip from the heel to the cut face.
 void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string fig = Copy(f, doc, "KUSABI_KIRI_PA", folder, "KUSABI");
@@ -190,15 +212,14 @@ void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  f.Line(kF1);
-  f.Line(kF2);
-  f.Line(kF3);
+  PartsFormula(f, doc, {kF1, kF2, kF3});
   Components(f, doc, false);
   LowerWall(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
-  PrnWedgeLegend(f, {kPA, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut,
-                     kTheta, kThetaOfKh, kLIdeographic, kZcIdeographic, kZcFormulaInline});
+  PrnWedgeLegend(f, {kPA, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut});
+  Delta1Legend(f, doc);
+  PrnWedgeLegend(f, {kTheta, kThetaOfKh, kLIdeographic, kZcIdeographic, kZcFormulaInline});
 }
 
 void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
@@ -208,11 +229,14 @@ void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Line(kM2);
   f.Empty();
   f.Line(kF9);
+  HeelPartsFormula(f, doc, "P<sub>A</sub>", {kF1, kF2, kF3});
   Components(f, doc, true);
   Position(f, true);
   SymbolOpener(f);
-  PrnWedgeLegend(f, {kPACutFace, kWFullWidth, kEpsilon, kDelta, kAlpha, kCCut, kDeltaCut, kTheta,
-                     kThetaOfKh, kL, kZc, kZcFormula, kC, kPhi});
+  PrnWedgeLegend(
+      f, {kPACutFace, kWFullWidth, kW1, kW2, kOmegaA, kEpsilon, kDelta, kAlpha, kCCut, kDeltaCut});
+  Delta1Legend(f, doc);
+  PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula, kC, kPhi});
 }
 
 void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bool road) {
@@ -226,11 +250,14 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   f.Line(kF4);
   f.Line(kF10);
   f.Line(kF11);
+  HeelPartsFormula(f, doc, "P<sub>A2</sub>", {kF6, kF7, kF8});
   Components(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
-  PrnWedgeLegend(f, {kPA, kPA1, kPA2, kWFullWidth, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha,
-                     kCCut, kDeltaCut, kTheta, kThetaOfKh, kL, kZc, kZcFormula});
+  PrnWedgeLegend(f, {kPA, kPA1, kPA2, kWFullWidth, kW1, kW2, kOmegaA, kOmegaA2, kEpsilon, kC, kPhi,
+                     kDelta, kAlpha, kCCut, kDeltaCut});
+  Delta1Legend(f, doc);
+  PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula});
 }
 
 // Where no case's run placed the cut face, the document's cut face decides,
@@ -263,14 +290,15 @@ void ApartCompare(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  for (const char* l : {kF4, kF5, kF6, kF7, kF8}) f.Line(l);
+  PartsFormula(f, doc, {kF4, kF5, kF6, kF7, kF8});
   Components(f, doc, false);
   LowerWall(f, doc, true);
   Position(f, false);
   SymbolOpener(f);
   PrnWedgeLegend(f, {kPA, kPA1, kPA2, kW, kW1, kW2, kOmegaA1, kOmegaA2});
-  PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut, kTheta, kThetaOfKh,
-                     kLIdeographic, kZcIdeographic, kZcFormulaInline});
+  PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut});
+  Delta1Legend(f, doc);
+  PrnWedgeLegend(f, {kTheta, kThetaOfKh, kLIdeographic, kZcIdeographic, kZcFormulaInline});
 }
 
 // The road-earthworks form: the slip along the cut face solved by the force
@@ -522,6 +550,8 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
   f.Line("切 土 面　　摩擦角　　　　　　　　δ'<sub> </sub>= ###.## (度)", {doc.Deltd});
   f.Line("　　　　　　裏込め土の間の粘着力　ｃ'<sub> </sub>= ###.## (@/m<sup>2</sup>)",
          {doc.Cd, wc.unit});
+  PrnInterfaceFrictionValue(f, doc,
+                            "　　　　　　土塊間の摩擦角　　　　δ<sub>1</sub> = ###.## (度)");
 }
 
 // The wedge the case took of the two compared, `a` the backfill's and `b`
@@ -546,20 +576,105 @@ bool Adopted(PrnFile& f, const WedgeCase& wc, Shown a, Shown b, double most) {
   return true;
 }
 
-// The cut-face wedge through the heel of the comparing form, by its formula.
-Shown HeelCutFace(PrnFile& f, const WedgeCase& wc) {
+// The plane along a cut face through the heel k: its formula and numbers,
+// in the comparing form's widths (compared) or the cut-face form's.
+void HeelPlaneLines(PrnFile& f, const CKusabiRes& k, const std::string& unit, bool compared) {
+  f.Line(
+      compared
+          ? "　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></"
+            "math>"
+          : "　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
   f.Empty();
+  CutFaceFormula(f, k, compared);
+  f.Empty();
+  f.Line(compared ? "　　<math>=##.## (@/m)</math>" : "　　　<math>=##.## (@/m)</math>",
+         {k.fPa, unit});
+}
+
+// What the two wedges at the heel h give (`what`, the pressure named), then
+// the plane along the cut face by `plane`, or why it formed none.
+template <class Plane>
+void HeelAlong(PrnFile& f, const HeelWedges& h, const std::string& what, Plane plane) {
+  f.Line(what + "は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする。");
+  f.Empty();
+  f.Line("切土面に沿うすべり面、");
+  if (KusabiNoForce(*h.along)) {
+    PrnWedgeNotFormed(f, *h.along, "", NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    plane(*h.along);
+  }
+}
+
+// The wedge of two parts at the heel h.parts: its lead, trials and force
+// (t names them); then the larger of it and the plane along the cut face
+// as the cut-face wedge. kEndless where its search found no largest force.
+Shown HeelParts(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelWedges& h,
+                const TrialWedge& t, int32_t i, const std::string& folder, const char* symbol) {
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelPartsLead(f, "");
+  const Shown b = Trials(f, doc, h.parts, t, i, folder, NoWedgeOutcome::kCutFaceWedge);
+  if (b == Shown::kEndless) return b;
+  f.Empty();
+  PrnHeelLarger(f, h, wc.K0, symbol, "　　");
+  return KusabiNoForce(wc.K0) ? Shown::kNone : Shown::kForce;
+}
+
+// How a form sets out the cut-face wedge through the heel: the pressure it
+// names (what, and symbol in the larger's line), the lead of the plane
+// along the cut face where the run worked it alone (with a blank line after
+// it or not), what follows where none formed, and the trials' names of the
+// wedge of two parts.
+struct HeelForm {
+  const char* what;
+  const char* lead;
+  bool blankAfterLead;
+  NoWedgeOutcome outcome;
+  const TrialWedge& trials;
+  const char* symbol;
+};
+
+// The cut face through the heel: the plane along it by `plane`, and where
+// the run worked it the wedge of two parts beside it, the larger being the
+// cut-face wedge. kEndless where that wedge's search found no largest force.
+template <class Plane>
+Shown HeelCase(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+               const std::string& folder, const HeelForm& form, Plane plane) {
+  f.Empty();
+  const HeelWedges h = HeelWedgesOf(wc.k0, wc.r.Ep.heelOther);
+  if (h.Both()) {
+    HeelAlong(f, h, form.what, plane);
+    return HeelParts(f, doc, wc, h, form.trials, i, folder, form.symbol);
+  }
   if (!wc.k0 || KusabiNoForce(wc.K0)) {
-    PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCutFaceWedge);
+    PrnWedgeNotFormed(f, wc.K0, "", form.outcome);
     return Shown::kNone;
   }
-  f.Line("切土面での土圧、");
-  f.Line("　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>");
-  f.Empty();
-  CutFaceFormula(f, wc.K0, true);
-  f.Empty();
-  f.Line("　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
+  f.Line(form.lead);
+  if (form.blankAfterLead) f.Empty();
+  plane(wc.K0);
   return Shown::kForce;
+}
+
+// The cut-face wedge through the heel of the comparing form.
+Shown HeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                  const std::string& folder) {
+  return HeelCase(f, doc, wc, i, folder,
+                  {"切土面での土圧", "切土面での土圧、", false, NoWedgeOutcome::kCutFaceWedge,
+                   kCutApartCompared, "P<sub>A2</sub>"},
+                  [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true); });
+}
+
+// The cut face through the heel, it alone. False where the case has no
+// earth pressure: its lines said why.
+bool HeelCutOnlyCase(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                     const std::string& folder) {
+  return HeelCase(f, doc, wc, i, folder,
+                  {"主働土圧合力", "主働土圧合力は、", true, NoWedgeOutcome::kCaseStops,
+                   kCutApartOnly, "P<sub>A</sub>"},
+                  [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, false); }) ==
+         Shown::kForce;
 }
 
 // The earth pressure of the case by the form of its cut back ground, up to
@@ -578,19 +693,7 @@ bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriV
       return true;
     }
     case KiriVariant::kHeelCutFaceOnly:
-      f.Empty();
-      if (!wc.k0 || KusabiNoForce(wc.K0)) {
-        PrnWedgeNotFormed(f, wc.K0, "", NoWedgeOutcome::kCaseStops);
-        return false;
-      }
-      f.Line("主働土圧合力は、");
-      f.Empty();
-      f.Line("　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
-      f.Empty();
-      CutFaceFormula(f, wc.K0, false);
-      f.Empty();
-      f.Line("　　　<math>=##.## (@/m)</math>", {wc.K0.fPa, wc.unit});
-      return true;
+      return HeelCutOnlyCase(f, doc, wc, i, folder);
     case KiriVariant::kApartCompare: {
       const Shown a =
           Trials(f, doc, wc.k1, kBackfillApart, i, folder, NoWedgeOutcome::kBackfillWedge);
@@ -609,7 +712,8 @@ bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriV
       if (a == Shown::kEndless) return false;
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      const Shown b = HeelCutFace(f, wc);
+      const Shown b = HeelCutFace(f, doc, wc, i, folder);
+      if (b == Shown::kEndless) return false;
       PrnBlockClose(f);
       PrnBlockOpen(f);
       return Adopted(f, wc, a, b, most);

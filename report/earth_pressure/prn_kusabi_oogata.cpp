@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -51,14 +52,18 @@ void MethodComponents(PrnFile& f, const CDocument& doc) {
   f.Line("　　<math>P_AH_&sp;=&sp;P_A_･cos(α+δ)</math>");
 }
 
-// Whether the natural ground stands apart from the heel: by the distance
-// the calculation blended with (KiriD is entered at the heel, d is taken at
-// the lower end of the pressure face), of the first case that placed its
-// point; by the document's cut face where no case did.
+// Whether case r sets out both wedges: the natural ground stands apart from
+// the heel (by the distance the calculation blended with: KiriD is entered
+// at the heel, d is taken at the lower end of the pressure face), or the
+// blend has no d1 and takes the larger of the two wherever the ground lies.
+bool BothWedgesShown(const CAntRes& r) { return r.Ep.dist > 0 || r.Ep.D1 == 0; }
+
+// The same for the method: of the first case that placed its point; by the
+// document's cut face where no case did.
 bool NaturalGroundApart(const CDocument& doc) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(0, i);
-    if (r && r->Ep.formed) return r->Ep.dist > 0;
+    if (r && r->Ep.formed) return BothWedgesShown(*r);
   }
   return CutFaceOf(doc).Apart();
 }
@@ -272,8 +277,39 @@ void DistanceAtFaceFoot(PrnFile& f, const CDocument& doc, double d) {
   f.Empty();
 }
 
-// The natural ground apart: the blend of its wedge and the embankment wedge.
-// False where the case has no earth pressure: its lines said why.
+// Without a d1 the blend has no distance to scale by and both wedges stand:
+// the larger of them (a tie takes P_A0), or P_A1 where the wedge at the
+// heel formed none, and which, as the calculation took it
+// (EpRecord::backfillGoverns).
+bool OogataLarger(PrnFile& f, const WedgeCase& wc) {
+  const CAntRes& r = wc.r;
+  const char* taken = r.Ep.backfillGoverns ? "P<sub>A1</sub>" : "P<sub>A0</sub>";
+  if (!wc.k1) {
+    f.Line(
+        "　　d<sub>1</sub> = #.### (m) で P<sub>A0</sub> が求まらないため、P<sub>A</sub> = "
+        "P<sub>A1</sub> とする。",
+        {r.Ep.D1});
+    PrnKusabiNoPull(f, wc.K0.fPa, "　　", "P<sub>A</sub>");
+    f.Empty();
+    f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
+    return true;
+  }
+  f.Line(std::string("　　d<sub>1</sub> = #.### (m) のため、P<sub>A0</sub> と P<sub>A1</sub> "
+                     "の大きい方をとり、P<sub>A</sub> = ") +
+             taken + " とする。",
+         {r.Ep.D1});
+  const double pa0 = KusabiAdoptedPa(wc.K1.fPa), pa1 = KusabiAdoptedPa(wc.K0.fPa);
+  PrnKusabiNoPull(f, std::max(wc.K1.fPa, wc.K0.fPa), "　　", "P<sub>A</sub>");
+  f.Empty();
+  f.Line(
+      "　　P<sub>A</sub> = max(P<sub>A0</sub>, P<sub>A1</sub>) = max(##.##, ##.##) = ##.## (@/m)",
+      {pa0, pa1, wc.faceThrust.Pa, wc.unit});
+  return true;
+}
+
+// The natural ground apart, or without a d1: the blend of its wedge and the
+// embankment wedge. False where the case has no earth pressure: its lines
+// said why.
 bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const OogataCaseValues& v,
                  int32_t i, const std::string& folder) {
   const CKusabiRes& K0 = wc.K0;
@@ -332,17 +368,10 @@ bool OogataApart(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Oo
   f.Empty();
   // The natural ground at d1 or further: the rule takes the embankment
   // wedge alone; without a d1 the blend has no distance to scale by and
-  // takes the wedge at the heel. The blend's formula, which its numbers
+  // takes the larger of the two. The blend's formula, which its numbers
   // would not give, is not printed.
   const bool taken = !r.Ep.blended && IsReportNumber(wc.faceThrust.Pa) && IsReportNumber(r.Ep.D1);
-  if (wc.k1 && taken && r.Ep.D1 == 0) {
-    f.Line("　　d<sub>1</sub> = #.### (m) のため、P<sub>A</sub> = P<sub>A0</sub> とする。",
-           {r.Ep.D1});
-    PrnKusabiNoPull(f, K1.fPa, "　　", "P<sub>A</sub>");
-    f.Empty();
-    f.Line("　　P<sub>A</sub> = ##.## (@/m)", {wc.faceThrust.Pa, wc.unit});
-    return true;
-  }
+  if (taken && r.Ep.D1 == 0) return OogataLarger(f, wc);
   if (!wc.k1 || (taken && d >= r.Ep.D1)) {
     if (!wc.k1) {
       f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub> によらず、", {d});
@@ -383,7 +412,8 @@ void PrnDoatsuKusabiOogataCase(PrnFile& f, const CDocument& doc, int32_t i,
   // the lines below say why the natural ground's has no force.
   if (!wc.k0 && WedgeCaseUnexplained(wc)) return PrnWedgeCaseUnexplained(f, wc.r);
   OogataInputs(f, doc, wc, v);
-  const bool formed = v.d > 0 ? OogataApart(f, doc, wc, v, i, folder) : OogataAtTheHeel(f, wc, v);
+  const bool formed =
+      BothWedgesShown(wc.r) ? OogataApart(f, doc, wc, v, i, folder) : OogataAtTheHeel(f, wc, v);
   if (!formed) return PrnBlockClose(f);
   f.Empty();
   f.Line("P<sub>A</sub>の鉛直及び水平分力P<sub>AV</sub>,P<sub>AH</sub>は、");

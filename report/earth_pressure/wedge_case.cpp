@@ -278,6 +278,52 @@ void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& inden
   f.Line(indent + "@", {NoWedgeOpening(outcome) + KusabiNoWedgeCauseText(*c)});
 }
 
+bool PrnInterfaceFrictionShown(const CDocument& doc) { return doc.KiriDlt > 0; }
+
+std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line) {
+  if (!PrnInterfaceFrictionShown(doc)) return line;
+  static const std::pair<const char*, const char*> kTerms[] = {
+      {"cos(ω_A_－φ)", "cos(ω_A_－φ－δ_1_)"}, {"cos(ω_A2_－φ)", "cos(ω_A2_－φ－δ_1_)"},
+      {"cos(ε－δ')", "cos(ε－δ'－δ_1_)"},     {"cos(ω_A_-φ)", "cos(ω_A_-φ-δ_1_)"},
+      {"cos(ω_A2_-φ)", "cos(ω_A2_-φ-δ_1_)"},  {"cos(ε-δ')", "cos(ε-δ'-δ_1_)"}};
+  for (const auto& [from, to] : kTerms) {
+    const std::string a = from, b = to;
+    for (size_t at = line.find(a); at != std::string::npos; at = line.find(a, at + b.size())) {
+      line.replace(at, a.size(), b);
+    }
+  }
+  return line;
+}
+
+void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text) {
+  if (PrnInterfaceFrictionShown(doc)) f.Line(text, {doc.KiriDlt});
+}
+
+HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
+                        const std::shared_ptr<CKusabiRes>& other) {
+  if (!k0 || !other || k0->twoPartsAtHeel == other->twoPartsAtHeel) return {};
+  return k0->twoPartsAtHeel ? HeelWedges{other, k0} : HeelWedges{k0, other};
+}
+
+void PrnHeelPartsLead(PrnFile& f, const std::string& indent) {
+  f.Line(indent +
+         "かかとから切土面に達するすべり面（切土面が擁壁かかとを通るため、その長さ l は 0）、");
+}
+
+void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
+                   const std::string& indent) {
+  if (!h.Both()) return;
+  const bool along = !KusabiNoForce(*h.along), parts = !KusabiNoForce(*h.parts);
+  if (along && parts) {
+    f.Line(indent + symbol + " = max(##.##, ##.##) = ##.## (@/m)",
+           {PrnKusabiFound(*h.along), PrnKusabiFound(*h.parts), PrnKusabiFound(k0), kForceUnit});
+  }
+  if (!along && !parts) return;
+  f.Line(indent + "切土面での土圧は、" +
+         (k0.twoPartsAtHeel ? "かかとから切土面に達するすべり面" : "切土面に沿うすべり面") +
+         "で決まる。");
+}
+
 void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outcome) {
   std::string text = kEpReasonCutFaceNoTop;
   // The reason opens as the case's does; a compared wedge says which it is.

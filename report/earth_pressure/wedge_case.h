@@ -94,6 +94,18 @@ void PrnWedgeCaseUnexplained(PrnFile& f, const CAntRes& r);
 // saying why it has none (a search without a largest force, or no wedge).
 enum class WedgeShown { kForce, kEndless, kNone };
 
+// The two wedges on a cut face through the heel, as the run kept them: the
+// single plane along it and the limit of the wedge of two parts
+// (CKusabiRes::twoPartsAtHeel), of which the case's cut-face wedge k0 is
+// one and `other` (EpRecord::heelOther) the other. Both null where there is
+// no other.
+struct HeelWedges {
+  std::shared_ptr<CKusabiRes> along, parts;
+  bool Both() const { return along && parts; }
+};
+HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
+                        const std::shared_ptr<CKusabiRes>& other);
+
 // What follows the cause of a wedge that did not form: the case has no
 // earth pressure, or (one of two wedges compared) only that wedge has none.
 enum class NoWedgeOutcome { kCaseStops, kCutFaceWedge, kBackfillWedge };
@@ -105,6 +117,28 @@ void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& inden
 // The same where the cut face never meets the ground surface, so that no
 // cut-face wedge was worked out (kEpReasonCutFaceNoTop).
 void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outcome);
+
+// Whether the sections of a cut back ground print the friction δ1 between
+// the two soil blocks of the wedges on the cut face (KiriDlt, which the
+// calculation takes): its term in the formula and its value, where it is
+// not 0 (the formula without it is the same then).
+bool PrnInterfaceFrictionShown(const CDocument& doc);
+// A formula line of the wedge of two parts with the term of δ1 where it is
+// shown: cos(ω−φ) of the block on the cut face becomes cos(ω−φ−δ1) and
+// cos(ε−δ') cos(ε−δ'−δ1), in either width of minus sign.
+std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line);
+// The line of δ1's value in a case's inputs where it is shown: `text` holds
+// the label and one number.
+void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text);
+
+// The lead of the wedge of two parts at the heel, begun with indent.
+void PrnHeelPartsLead(PrnFile& f, const std::string& indent);
+// The lines that take the larger of the two wedges at the heel h as the
+// cut-face wedge k0 (named by symbol, markup): its maximum where both formed,
+// then which of them it is; nothing where h is not Both(). Begun with
+// indent.
+void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
+                   const std::string& indent);
 
 // The force of the wedge case i took, before a force that is not positive
 // was taken as no pressure (calculation: KusabiAdoptedPa): its pressure when

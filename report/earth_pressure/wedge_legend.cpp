@@ -47,6 +47,8 @@ constexpr SymbolLine kSymbolLines[] = {
     {WedgeSymbol::kCCut,
      "　　　　c'<sub>  </sub> ：切土面と裏込め土の間の粘着力 (@/m<sup>2</sup>)"},
     {WedgeSymbol::kDeltaCut, "　　　　δ'<sub>  </sub>：切土面におけるすべり摩擦角 (度)"},
+    {WedgeSymbol::kDelta1,
+     "　　　　δ<sub>1 </sub> ：土塊W<sub>1</sub>およびW<sub>2</sub>の接触面における摩擦角 (度)"},
     {WedgeSymbol::kTheta,
      "　　　　θ<sub>  </sub> ：地震合成角 (度)　地震の影響を考慮しない場合はθ=0とする。"},
     {WedgeSymbol::kThetaOfKh, "　　　　　<sub>  </sub> 　θ = tan<sup>-1</sup>k<sub>H</sub>"},

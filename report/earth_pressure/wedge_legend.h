@@ -39,6 +39,7 @@ enum class WedgeSymbol {
   kAlpha2,             // α2 of the lower wall's back
   kCCut,               // c' between the cut face and the backfill
   kDeltaCut,           // δ' on the cut face
+  kDelta1,             // δ1 between the two soil blocks of a wedge on the cut face
   kTheta,              // θ
   kThetaOfKh,          // θ = tan⁻¹ k_H
   kL,                  // l

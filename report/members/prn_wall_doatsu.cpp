@@ -249,12 +249,11 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
 
 }  // namespace
 
-void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                       const std::string& folder, const CKusabiRes& w, double Pa) {
-  const std::string& kN = kForceUnit;
-  const std::string graph =
-      folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
-  const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
+namespace {
+
+// The sentence that introduces a section's searched wedge w, where its
+// search found a largest force.
+void SectionWedgeIntro(PrnFile& f, const CKusabiRes& w) {
   f.Empty();
   if (KusabiHasMaximum(w)) {
     f.Line(
@@ -262,6 +261,12 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
         "下の通り。");
     f.Empty();
   }
+}
+
+// The values a section's wedge w took (its back face, the backfill, the
+// state), as its trials' rows are worked from them.
+void SectionWedgeValues(PrnFile& f, const CDocument& doc, const CKusabiRes& w) {
+  const std::string& kN = kForceUnit;
   f.Line("壁面傾斜角　　α<sub> </sub> = ###.## (度)", {w.fAlpha * kCalcRadToDeg});
   f.Line("内部摩擦角　　φ<sub> </sub> = ###.## (度)", {w.fFai * kCalcRadToDeg});
   f.Line("壁面摩擦角　　δ<sub> </sub> = ###.## (度)", {w.fDelta * kCalcRadToDeg});
@@ -274,6 +279,18 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
     f.Line("水 中 重 量　 γ'<sub> </sub>= ###.## (@/m<sup>3</sup>)", {doc.Gambd, kN});
   }
   f.Line("粘　着　力　　ｃ<sub> </sub> = ###.## (@/m<sup>2</sup>)", {w.fC, kN});
+}
+
+}  // namespace
+
+void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                       const std::string& folder, const CKusabiRes& w, double Pa) {
+  const std::string& kN = kForceUnit;
+  const std::string graph =
+      folder + "/壁断面ω" + FormatPattern(s.index, "000") + FormatPattern(k, "000") + ".svg";
+  const bool drawn = PrnKusabiGraph(doc, w, graph) != 0;
+  SectionWedgeIntro(f, w);
+  SectionWedgeValues(f, doc, w);
   f.Empty();
   if (drawn) PrnImage(f, graph, 50);
   PrnKusabiTable(f, doc, &w, "ω<SUB>A</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>");
@@ -287,6 +304,51 @@ void PrnWallKusabiMori(PrnFile& f, const CDocument& doc, const WallCheckSection&
 
 namespace {
 
+// The pressure a section's blend took: the rule without the heel's wedge
+// (K1 null), or without a d1, or the blend's numbers where it blended;
+// most whether the embankment wedge's Pa1 has a largest force.
+void OogataSectionTaken(PrnFile& f, const CKusabiRes* K1, bool most, const SectionBlend& b,
+                        double Pa1) {
+  const std::string& kN = kForceUnit;
+  const double d = b.d, d1 = b.d1, Pa = b.Pa;
+  f.Empty();
+  f.Line("主働土圧合力");
+  f.Empty();
+  if (!K1) {
+    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
+    f.Empty();
+  }
+  // Without a d1 the blend has no distance to scale by: the larger of the
+  // two wedges.
+  if (K1 && most && d1 == 0) {
+    f.Line(
+        "　　d<sub>1</sub> = #.### (m) のため、P<sub>A0</sub>' と P<sub>A1</sub>' "
+        "の大きい方をとる。",
+        {d1});
+    f.Empty();
+    f.Line("　<math>P_A1_=max(P_A0'_, P_A1'_)=max(##.##, ##.##)</math>",
+           {KusabiAdoptedPa(K1->fPa), Pa1});
+    f.Empty();
+  }
+  // Where the check blended nothing the blend's numbers would not give the
+  // pressure it took.
+  if (K1 && most && b.blended) {
+    const double Pa0 = KusabiAdoptedPa(K1->fPa);
+    f.Line(
+        "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
+        "(P_A1'_-P_A0'_)+P_A0'_</math>");
+    f.Empty();
+    f.Line(
+        "　  <math>=<sqrt>1-<box>(<left><box>#.###-#.###<over>#.###</box><right>)</box></sqrt>"
+        "(##.##-##.##)+##.##</math>",
+        {d, d1, d1, Pa1, Pa0, Pa0});
+    f.Empty();
+  }
+  f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+}
+
 // The large-block blend of a section: the wedge at the heel (K1; none where
 // it formed none and the check took the embankment wedge alone, beyond d1),
 // the embankment wedge K0 and the blend as the check took it.
@@ -294,9 +356,11 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
                    const std::string& folder, const CKusabiRes& K0, const CKusabiRes* K1,
                    const SectionBlend& b) {
   const std::string& kN = kForceUnit;
-  const double d = b.d, d1 = b.d1, Pa = b.Pa;
+  const double d = b.d, d1 = b.d1;
   const double Pa1 = PrnKusabiForce(K0);
   const bool most = KusabiHasMaximum(K0);
+  f.Empty();
+  SectionWedgeValues(f, doc, K0);
   f.Empty();
   f.Line("d=0とした場合の主働土圧合力");
   f.Empty();
@@ -314,8 +378,9 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Line("　　 <math>=##.## (@/m)</math>", {K1->fPa, kN});
     PrnKusabiNoPull(f, K1->fPa, "　　", "P<sub>A0</sub>'");
     // The heel on the cut face: the calculation adopts this plane as it is,
-    // with the backfill's φ and c (the record carries no cut-face strengths).
-    if (!(d > 0)) return;
+    // with the backfill's φ and c (the record carries no cut-face strengths),
+    // unless without a d1 it takes the larger of the two wedges.
+    if (!(d > 0) && d1 != 0) return;
   } else {
     f.Line(
         "　地山の傾斜角 ε = ##.##° のすべり面では試行くさびが成立しないため、P<sub>A0</sub>' "
@@ -352,30 +417,7 @@ void OogataSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     f.Empty();
     f.Line("　　<math>d_1_=#.### (m)</math>", {d1});
   }
-  f.Empty();
-  f.Line("主働土圧合力");
-  f.Empty();
-  if (!K1) {
-    f.Line("　　d = #.### (m) ≧ d<sub>1</sub> のため、P<sub>A0</sub>' によらず、", {d});
-    f.Empty();
-  }
-  // Where the check blended nothing the blend's numbers would not give the
-  // pressure it took.
-  if (K1 && most && b.blended) {
-    const double Pa0 = KusabiAdoptedPa(K1->fPa);
-    f.Line(
-        "　<math>P_A1_=<sqrt>1-<box>(<left><box>d-d_1_<over>d_1_</box><right>)</box></sqrt>"
-        "(P_A1'_-P_A0'_)+P_A0'_</math>");
-    f.Empty();
-    f.Line(
-        "　  <math>=<sqrt>1-<box>(<left><box>#.###-#.###<over>#.###</box><right>)</box></sqrt>"
-        "(##.##-##.##)+##.##</math>",
-        {d, d1, d1, Pa1, Pa0, Pa0});
-    f.Empty();
-  }
-  f.Line("　  <math>=##.## (@/m)</math>", {Pa, kN});
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
+  OogataSectionTaken(f, K1, most, b, Pa1);
 }
 
 }  // namespace
@@ -479,25 +521,78 @@ bool CutFaceMissing(PrnFile& f, const CKusabiRes* K0) {
   return true;
 }
 
-// The cut-face wedge's trials: the intro sentence, the graph, the table and
-// the maximum they reach.
+// The cut-face wedge's trials: the intro sentence, the graph, the table
+// (its force headed pa) and the maximum they reach, the `result` line.
 void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                    const std::string& folder, const char* base, const char* intro,
-                   const CKusabiRes& K0) {
+                   const CKusabiRes& K0, const std::string& pa = "Ｐ<SUB>A2</SUB>'",
+                   const std::string& result = "　<math>P_A2'_=##.## (@/m)</math>") {
   if (KusabiHasMaximum(K0)) {
     f.Line(intro);
     f.Empty();
   }
   TrialGraph(f, doc, s, k, folder, base, K0);
-  PrnKusabiTable(f, doc, &K0,
-                 "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A2</SUB>'");
+  PrnKusabiTable(f, doc, &K0, "ω<SUB>A2</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|" + pa);
   f.Empty();
   if (!PrnCutFaceTopLine(f, K0, "")) {
     f.Line("従って、切土面上のすべり面での最大土圧はω<SUB>A2</sub>=##.###°の時となり、",
            {K0.fOmega * kCalcRadToDeg});
   }
   f.Empty();
-  f.Line("　<math>P_A2'_=##.## (@/m)</math>", {K0.fPa, kForceUnit});
+  f.Line(result, {K0.fPa, kForceUnit});
+}
+
+// The wedge of two parts on a cut face through the section's heel, beside
+// the plane along it: its trials and force, then the larger of the two as
+// the cut-face wedge K0, named symbol. Nothing where the check kept no
+// other wedge.
+void HeelSectionParts(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                      const std::string& folder, const char* base, const HeelWedges& h,
+                      const CKusabiRes& K0, const std::string& symbol) {
+  if (!h.Both()) return;
+  const CKusabiRes& w = *h.parts;
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelPartsLead(f, "");
+  if (KusabiNoForce(w)) {
+    PrnWedgeNotFormed(f, w, "", NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    CutFaceTrials(f, doc, s, k, folder, base,
+                  "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", w,
+                  "Ｐ<SUB>A2</SUB>", "　" + symbol + " = ##.## (@/m)");
+  }
+  f.Empty();
+  PrnHeelLarger(f, h, K0, symbol, "　　");
+}
+
+// The lead of the plane along a cut face through the section's heel where
+// the wedge of two parts stands beside it, and that plane's record (K0
+// where there is none).
+const CKusabiRes& HeelSectionPlane(PrnFile& f, const HeelWedges& h, const CKusabiRes& K0) {
+  if (!h.Both()) return K0;
+  f.Line(
+      "切土面での土圧は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする"
+      "。");
+  f.Empty();
+  f.Line("切土面に沿うすべり面、");
+  return *h.along;
+}
+
+// A cut face through the section's heel: the plane along it by `plane` (or
+// why it formed none), then the wedge of two parts beside it where the
+// check worked it.
+template <class Plane>
+void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                 const std::string& folder, const char* base, const HeelWedges& heel,
+                 const CKusabiRes& K0, const std::string& symbol, Plane plane) {
+  const CKusabiRes& along = HeelSectionPlane(f, heel, K0);
+  if (KusabiNoForce(along)) {
+    PrnWedgeNotFormed(f, along, "", NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    plane(along);
+  }
+  HeelSectionParts(f, doc, s, k, folder, base, heel, K0, symbol);
 }
 
 // The closing maximum: the wedge the calculation adopted (its rule on a tie),
@@ -530,7 +625,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) 
 
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa, bool backfill) {
+                       double Pa, bool backfill, const HeelWedges& heel) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -558,9 +653,12 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     if (!(d > 0)) {
       f.Line("主働土圧合力は、");
       f.Empty();
-      CutFacePlane(f, *K0,
-                   "　<math>P_A1_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
-                   "</box></math>");
+      HeelSection(f, doc, s, k, folder, "壁断面ω", heel, *K0, "P<sub>A1</sub>",
+                  [&](const CKusabiRes& w) {
+                    CutFacePlane(f, w,
+                                 "　<math>P_A1_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－"
+                                 "δ'－α－δ)</box></math>");
+                  });
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
       return;
     }
@@ -588,9 +686,12 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
   if (CutFaceMissing(f, K0)) {
     // The line above said why; the backfill's wedge was taken.
   } else if (!apart) {
-    CutFacePlane(f, *K0,
-                 "　<math>P_A2'_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)"
-                 "</box></math>");
+    HeelSection(
+        f, doc, s, k, folder, "壁断面ω2", heel, *K0, "P<sub>A2</sub>'", [&](const CKusabiRes& w) {
+          CutFacePlane(f, w,
+                       "　<math>P_A2'_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－"
+                       "α－δ)</box></math>");
+        });
   } else {
     CutFaceTrials(f, doc, s, k, folder, "壁断面ω2",
                   "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", *K0);
@@ -657,17 +758,28 @@ void LowerWallPlane(PrnFile& f, const CKusabiRes& w, const char* quotient, const
   f.Line("　　<math>=##.##</math>", {Z});
 }
 
+// The lines of a lower wall's plane by Z: its pressure's, Z's and the
+// upper wall's thrust's templates.
+struct LowerPlaneLines {
+  const char* pa;
+  const char* z;
+  const char* p1;
+};
+
+// A cut face through the lower wall's section heel (HeelSection), its plane
+// by Z.
+void LowerHeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                      const std::string& folder, const char* base, const HeelWedges& heel,
+                      const CKusabiRes& K0, const std::string& symbol, const LowerPlaneLines& l) {
+  HeelSection(f, doc, s, k, folder, base, heel, K0, symbol,
+              [&](const CKusabiRes& w) { LowerWallPlane(f, w, l.pa, l.z, l.p1); });
+}
+
 }  // namespace
 
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa) {
-  f.Empty();
-  if (KusabiHasMaximum(w)) {
-    f.Line(
-        "主働すべり角ω<SUB>A</SUB>を変化させ断面位置から上部に作用する最大土圧を算出した結果は"
-        "下の通り。");
-    f.Empty();
-  }
+  SectionWedgeIntro(f, w);
   LowerWallConstants(f, doc, w);
   SeismicLines(f, w, "その他　　");
   f.Empty();
@@ -684,7 +796,7 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
 
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa, bool backfill) {
+                        double Pa, bool backfill, const HeelWedges& heel) {
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -707,10 +819,11 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
       // The line above said why.
     } else if (!(d > 0)) {
       // The calculation's sign in the denominator, so the quotient is fPa.
-      LowerWallPlane(f, *K0, "　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
-                     "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
-                     "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##.##-"
-                     "##.##)</math>");
+      LowerHeelSection(f, doc, s, k, folder, "下部擁壁壁断面ω", heel, *K0, "P<sub>A1</sub>",
+                       {"　<math>P_A1_=<box>Z<over>cos(ε-δ'-α-δ)</box></math>",
+                        "　<math>Z=W･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
+                        "　  　　　　　　　　　　　　　　　　　　　<math>-##.##×cos(##.##-##.##-##."
+                        "##-##.##)</math>"});
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     } else {
       if (KusabiHasMaximum(*K0)) {
@@ -738,10 +851,11 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
   if (CutFaceMissing(f, K0)) {
     // The line above said why; the backfill's wedge was taken.
   } else if (!apart) {
-    LowerWallPlane(f, *K0, "　<math>P_A2'_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
-                   "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
-                   "　                                  <math>-##.##×cos(##.##-##.##-##.##-##.##)"
-                   "</math>");
+    LowerHeelSection(f, doc, s, k, folder, "下部擁壁壁断面ω2", heel, *K0, "P<sub>A2</sub>'",
+                     {"　<math>P_A2'_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
+                      "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
+                      "　                                  <math>-##.##×cos(##.##-##.##-##.##-##."
+                      "##)</math>"});
   } else {
     CutFaceTrials(
         f, doc, s, k, folder, "下部擁壁壁断面ω2",
@@ -872,7 +986,8 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
     OogataSection(f, doc, s, k, folder, *K[0], K[1].get(),
                   {.d = rec.dist, .d1 = rec.d1, .blended = rec.blended, .Pa = v.r.Pa});
   } else if (v.cut) {
-    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns);
+    PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns,
+                      HeelWedgesOf(K[0], rec.heelOther));
   } else {
     PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
   }
@@ -913,7 +1028,7 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     case SectionMethod::kLowerWedge:
       if (v.rec->wedges == CSecDoatsuRes::Wedges::kCut) {
         PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa,
-                           v.rec->backfillGoverns);
+                           v.rec->backfillGoverns, HeelWedgesOf(v.rec->K[0], v.rec->heelOther));
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }

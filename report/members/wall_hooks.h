@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "report/earth_pressure/wedge_case.h"
+
 namespace norva {
 
 class CDocument;
@@ -66,20 +68,22 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
 // inside the backfill (null when the document takes the cut face alone, or
 // when the check found none); Pa the pressure the check adopted, which the
 // text ends on; backfill whether the check took the backfill's wedge, its
-// force the larger (CSecDoatsuRes::backfillGoverns).
+// force the larger (CSecDoatsuRes::backfillGoverns); heel the two wedges on
+// a cut face through the section's heel (CSecDoatsuRes::heelOther), of which
+// K0 is one.
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa, bool backfill);
+                       double Pa, bool backfill, const HeelWedges& heel = {});
 
 // The wedge texts of the lower wall of a mixed wall, which carries the upper
 // wall's thrust: embankment (one record) and cut ground (as
 // PrnWallKusabiKiri, the plane on the cut face shown by Z). Pa: the pressure
-// the check adopted; backfill as PrnWallKusabiKiri's.
+// the check adopted; backfill and heel as PrnWallKusabiKiri's.
 void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                             const std::string& folder, const CKusabiRes& w, double Pa);
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa, bool backfill);
+                        double Pa, bool backfill, const HeelWedges& heel = {});
 
 // The per-case items of the section, each item over every ticked case
 // (`cases`, in case order) before the next item starts: earth pressure, water

@@ -702,4 +702,164 @@ inline void AuditMarkup(const std::string& cp932, const std::string& wall, Audit
   AuditText(Cp932ToUtf8(cp932), wall, audit);
 }
 
+// ---- trial wedge tables -------------------------------------------------------------
+
+// The trial tables of the wedges (ω, l, W, P; behind a cut face ω, l, l',
+// W1, W2, P) reproduce row by row from the force polygon the report prints
+// and the values it prints before them, within their rounding:
+//   P = (W1·(sin(ω−φ) + cos(ω−φ)·tanθ) − c·l·cosφ
+//        + [W2·(sin(ε−δ') + cos(ε−δ')·tanθ) − c'·l'·cosδ']·cos(ω−φ−δ1)/cos(ε−δ'−δ1)
+//        − P1·cos(ω−φ−δ−α1)) / cos(ω−φ−α−δ),
+// W1 = W and no cut-face term in a table of four columns, no P1 where no
+// upper wall's thrust is printed, and δ1 taken as its printed value where
+// a formula of the report carries its term (δ_1_), else 0. A case lists its
+// values (ε, α or α2, α1 and P1, θ, φ, δ, c, δ', c', δ1) after its heading;
+// what it does not list the design conditions give (φ, δ', c', δ1), and θ,
+// c, P1 not listed are 0.
+struct WedgeValues {
+  std::map<std::string, Iv> v;
+  bool Has(const std::string& k) const { return v.count(k) != 0; }
+  Iv Of(const std::string& k) const { return Has(k) ? v.at(k) : Iv{0, 0}; }
+};
+
+// The value a line of the case (or of the conditions) gives a symbol.
+inline void ReadWedgeValue(const std::string& line, WedgeValues& w, WedgeValues& conditions) {
+  static const std::pair<const char*, const char*> kCase[] = {
+      {"ε<sub> </sub>", "eps"},
+      {"α<sub> </sub>", "alpha"},
+      {"α<sub>2</sub>", "alpha"},
+      {"α<sub>1</sub>", "alpha1"},
+      {"P<sub>1</sub>", "P1"},
+      {"θ<sub> </sub>", "theta"},
+      {"θ = tan<sup>-1</sup>k<sub>H</sub>", "theta"},
+      {"φ<sub> </sub>", "phi"},
+      {"δ<sub> </sub>", "delta"},
+      {"ｃ<sub> </sub>", "c"},
+      {"δ'<sub> </sub>", "dcut"},
+      {"ｃ'<sub> </sub>", "ccut"},
+      {"δ<sub>1</sub>", "d1"},
+      {"接触面における摩擦角", "d1"}};
+  static const std::pair<const char*, const char*> kConditions[] = {
+      {"内部摩擦角　", "phi"},
+      {"切土面の摩擦角", "dcut"},
+      {"切土面と裏込め土の間の粘着力", "ccut"},
+      {"仮想背面における壁面摩擦角", "d1"}};
+  static const std::regex number("[=：]\\s*(-?[0-9]+\\.[0-9]+)\\s*(\\(|$)");
+  auto value = [&](std::size_t from) -> std::optional<Iv> {
+    std::smatch m;
+    const std::string rest = line.substr(from);
+    if (!std::regex_search(rest, m, number)) return std::nullopt;
+    return Printed(m[1].str());
+  };
+  for (const auto& [key, name] : kConditions) {
+    if (line.rfind(key, 0) != 0 || line.find("：") == std::string::npos) continue;
+    if (const auto v = value(0)) conditions.v[name] = *v;
+    return;
+  }
+  for (const auto& [key, name] : kCase) {
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) continue;
+    const std::size_t eq = line.find('=', at);
+    if (eq == std::string::npos || line.find("<math>") != std::string::npos) continue;
+    if (const auto v = value(at)) w.v[name] = *v;
+    return;
+  }
+}
+
+// The force a row gives (columns as printed), empty where it is not plain.
+inline std::optional<Iv> WedgeRowForce(const std::map<int, std::string>& row, bool cut,
+                                       const WedgeValues& w, bool d1Taken) {
+  std::vector<Iv> x;
+  for (int c = 0; c < (cut ? 5 : 3); ++c) {
+    const auto it = row.find(c);
+    if (it == row.end()) return std::nullopt;
+    const auto v = Printed(it->second);
+    if (!v) return std::nullopt;
+    x.push_back(*v);
+  }
+  const Iv om = x[0], phi = w.Of("phi"), th = w.Of("theta");
+  auto sub = [](Iv a, Iv b) { return Add(a, Neg(b)); };
+  const Iv u = sub(om, phi);
+  const Iv drive = Add(Trig('s', u), Mul(Trig('c', u), Trig('t', th)));
+  Iv n = sub(Mul(cut ? x[3] : x[2], drive), Mul(Mul(w.Of("c"), x[1]), Trig('c', phi)));
+  if (cut) {
+    const Iv v = sub(w.Of("eps"), w.Of("dcut"));
+    const Iv d1 = d1Taken ? w.Of("d1") : Iv{0, 0};
+    const Iv block = sub(Mul(x[4], Add(Trig('s', v), Mul(Trig('c', v), Trig('t', th)))),
+                         Mul(Mul(w.Of("ccut"), x[2]), Trig('c', w.Of("dcut"))));
+    n = Add(n, Div(Mul(block, Trig('c', sub(u, d1))), Trig('c', sub(v, d1))));
+  }
+  if (w.Has("P1"))
+    n = sub(n, Mul(w.Of("P1"), Trig('c', sub(u, Add(w.Of("delta"), w.Of("alpha1"))))));
+  return Div(n, Trig('c', sub(u, Add(w.Of("alpha"), w.Of("delta")))));
+}
+
+// The audit of the wedge tables of report text (UTF-8). rows counts the rows
+// checked.
+inline void AuditWedgeTables(const std::string& utf8, const std::string& wall, Audit& audit) {
+  std::istringstream in(utf8);
+  std::string line;
+  Headings at;
+  WedgeValues conditions, values;
+  const bool d1Taken = utf8.find("δ_1_") != std::string::npos;
+  std::optional<ForceTable> table;
+  std::vector<std::string> heads;
+  bool header = false;
+  static const std::regex td("<TD SROW=\\s*([0-9]+), SCOL=([0-9]+)[^>]*>(.*)</TD>");
+  auto check = [&]() {
+    const bool cut = heads.size() == 6 && heads[2].find("ｌ'") != std::string::npos;
+    const bool plain = heads.size() == 4 && heads[1] == "ｌ";
+    if (heads.empty() || heads[0].rfind("ω", 0) != 0 || (!cut && !plain)) return;
+    WedgeValues w = values;
+    for (const auto& [k, v] : conditions.v)
+      if (!w.Has(k)) w.v[k] = v;
+
+    for (const auto& [r, row] : table->cells) {
+      const auto it = row.find(cut ? 5 : 3);
+      if (it == row.end()) continue;
+      const auto shown = Printed(it->second);
+      const auto given = WedgeRowForce(row, cut, w, d1Taken);
+      if (!shown || !given || !given->Bounded()) continue;
+      ++audit.checked;
+      if (Meet(*given, *shown)) continue;
+      ++audit.byChapter[at.Topic()];
+      audit.topics.push_back(at.Topic());
+      audit.failures.push_back(wall + " | " + at.Full() + " | row " + std::to_string(r) + " ω " +
+                               row.at(0) + " | gives " + Show(*given) + " against " + Show(*shown));
+    }
+  };
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    at.Read(line);
+    // A heading starts a case (or a part of the report) of its own values.
+    if (line.rfind("<H", 0) == 0 && line.size() > 3 && std::isdigit(line[2])) values.v.clear();
+    if (line.rfind("<TABLE", 0) == 0) {
+      table.emplace();
+      heads.clear();
+      continue;
+    }
+    if (!table) {
+      ReadWedgeValue(line, values, conditions);
+      continue;
+    }
+    if (line == "<HEADER>") header = true;
+    if (line == "</HEADER>") header = false;
+    if (line == "</TABLE>") {
+      check();
+      table.reset();
+      continue;
+    }
+    std::smatch m;
+    if (!std::regex_search(line, m, td)) continue;
+    const int row = std::stoi(m[1].str()), col = std::stoi(m[2].str());
+    std::string text = m[3].str();
+    text.erase(0, text.find_first_not_of(' '));
+    if (header) {
+      if (row == 0) heads.push_back(text);
+    } else {
+      table->cells[row][col] = text;
+    }
+  }
+}
+
 }  // namespace norva::printed_audit

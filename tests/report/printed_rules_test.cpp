@@ -34,16 +34,19 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
         "　　P<sub>A</sub> = 11.23 (kN/m)"},
        {"　  <math>=11.23 (kN/m)</math>"}},
       // A large-block wall whose embankment wedge ends inside the cut-face
-      // line through the heel: d1 = 0 leaves the blend nothing to scale by
-      // and the calculation takes the wedge at the heel, P_A0 = 113.73 x
-      // sin(45 - 35) / cos(45 - 35 - 26.93 - 23.33) = 19.749 / 0.76303 =
-      // 25.88, not the embankment wedge's P_A1 26.63.
+      // line through the heel: d1 = 0 leaves the blend nothing to scale by,
+      // both wedges stand, and the calculation takes the larger: the
+      // embankment wedge's P_A1 26.63 over the wedge at the heel, P_A0 =
+      // 113.73 x sin(45 - 35) / cos(45 - 35 - 26.93 - 23.33) = 19.749 /
+      // 0.76303 = 25.88.
       {"no d1 to blend by",
        "tests/fixtures/designs/slow_plane_water_search_key_springs",
        nullptr,
-       {"　　d<sub>1</sub> = 0.000 (m) のため、P<sub>A</sub> = P<sub>A0</sub> とする。",
-        "　　P<sub>A</sub> = 25.88 (kN/m)"},
-       {"P<sub>A</sub> = P<sub>A1</sub> とする。", "　  <math>=25.88 (kN/m)</math>"}},
+       {"　　d<sub>1</sub> = 0.000 (m) のため、P<sub>A0</sub> と P<sub>A1</sub> の大きい方をとり、"
+        "P<sub>A</sub> = P<sub>A1</sub> とする。",
+        "　　P<sub>A</sub> = max(P<sub>A0</sub>, P<sub>A1</sub>) = max(25.88, 26.63) = 26.63 "
+        "(kN/m)"},
+       {"P<sub>A</sub> = P<sub>A0</sub> とする。", "　  <math>=25.88 (kN/m)</math>"}},
       // A mixed wall whose upper wall's only horizontal force in its normal
       // case is the front water 1.470 - 1.457 = 0.013 m deep above its base
       // front: ΣH = 9.80 x 0.013^2 / 2 = 0.0008 kN/m, printed 0.00. Its

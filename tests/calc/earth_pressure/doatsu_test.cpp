@@ -319,11 +319,17 @@ TEST(CalcDoatsuCase, SwitchingToCoulombDeletesTrialFiles) {
 }
 
 TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
-  // Cut face 1:0.5 from the heel (theta = atan 2): wedge 0 slides on it,
-  // W = 18 * 4 * 2 / 2 = 72, Pa0 = W sin(theta - 20)/cos(theta - 40) = 53.95264.
+  // Cut face 1:0.5 from the heel (theta = atan 2), the soil on it W = 18 * 4
+  // * 2 / 2 = 72. Along the cut face: Pa = W sin(theta - 20)/cos(theta - 40)
+  // = 53.95264. The two parts' limit (the vertical back leaves the first
+  // part nothing): Pa = W sin(theta - 20)/cos(theta - 20 - 10) * cos(w - 30
+  // - 10)/cos(w - 30 - 20), largest on the flattest plane w = phi 30:
+  // 62.16667, the larger, searched with its trials.
   // Backfill wedge from 63.43 deg up: best at its lower bound, 40.78745.
   // The planes steeper than the cut face never meet it, so the cut-face
   // method searches them too and takes the larger wedge, as the other does.
+  const double parts = 72 * std::sin(std::atan(2.0) - 20 * kD) /
+                       std::cos(std::atan(2.0) - 30 * kD) * std::cos(-10 * kD) / std::cos(-20 * kD);
   auto d = GravityWall();
   d->Doatsu = 1;
   d->BackType = 1;
@@ -333,10 +339,15 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     d->KiriDoatsu = kd;
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
-    ASSERT_TRUE(r.Kusabi(0));
-    EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
-    EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
-    EXPECT_NEAR(r.GoverningThrust().Pa, 53.95263512890572, 1e-9);
+    ASSERT_TRUE(r.Kusabi(0) && r.Ep.heelOther);
+    EXPECT_TRUE(r.Kusabi(0)->twoPartsAtHeel);
+    EXPECT_NEAR(r.Kusabi(0)->fPa, parts, 1e-9);
+    EXPECT_NEAR(r.Kusabi(0)->fOmega / kD, 30, 1e-9);
+    EXPECT_NE(r.Kusabi(0)->TempFile, "");
+    EXPECT_FALSE(r.Ep.heelOther->twoPartsAtHeel);
+    EXPECT_NEAR(r.Ep.heelOther->fPa, 53.95263512890572, 1e-9);
+    EXPECT_EQ(r.Ep.heelOther->TempFile, "");  // single trial, no file
+    EXPECT_NEAR(r.GoverningThrust().Pa, parts, 1e-9);
     ASSERT_TRUE(r.Kusabi(1));
     EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
     EXPECT_NEAR(r.Kusabi(1)->fMinOmg, std::atan(2.0) / kD, 1e-9);
@@ -511,7 +522,10 @@ TEST(OogataBlend, ElliptingToTheEmbankmentWedge) {
   // a root of a negative.
   EXPECT_EQ(OogataBlend(30, 40, 3, 2), 40);
   EXPECT_EQ(OogataBlend(30, 40, 5, 2), 40);
-  EXPECT_EQ(OogataBlend(30, 40, 5, 0), 30);
+  // Without a d1 the larger of the two, a tie the wedge at the heel.
+  EXPECT_EQ(OogataBlend(30, 40, 5, 0), 40);
+  EXPECT_EQ(OogataBlend(40, 30, 0, 0), 40);
+  EXPECT_FALSE(OogataTakesPa1(30, 30, 0, 0));
 }
 
 TEST(CalcDoatsuCase, LargeBlockBlend) {
@@ -878,8 +892,11 @@ TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
 
 TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   // Natural ground at 26.6 deg (1:2) under a 29.1 deg backfill slope (1:1.8,
-  // flatter than phi 30): no wedge at the natural-ground angle, so no blend
-  // and no earth pressure (not a silent 0).
+  // flatter than phi 30): no wedge at the natural-ground angle. atan(1/2) =
+  // 26.57 deg from the heel stays under the 29.1 deg slope. The embankment
+  // wedge's slip (phi 30 deg and up) ends within the natural ground's line
+  // through the heel: d1 = 0, the blend has no distance to scale by, and of
+  // the two wedges only the embankment's stands: its pressure is taken.
   auto d = GravityWall();
   d->Doatsu = 1;
   d->BackType = 1;
@@ -889,17 +906,13 @@ TEST(CalcDoatsuCase, LargeBlockWithoutTheHeelWedge) {
   d->KiriN = 2;
   CAntRes r;
   r.FaceThrust().Pa = 77;
-  StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
-  EXPECT_FALSE(st);
-  // atan(1/2) = 26.57 deg from the heel stays under the 29.1 deg slope. The
-  // embankment wedge's slip (phi 30 deg and up) ends within the natural
-  // ground's line through the heel: d1 = 0, and the blend is that wedge.
-  EXPECT_EQ(st.reason, std::string(kEpReasonNoWedge) +
-                           "すべり角 26.57° のすべり面は、背面の地表面に達しません。"
-                           "地山の影響を無視できる距離 d1 が 0 m のため、d = 0 とした場合の土圧"
-                           "が必要です。「切土面の勾配 ＮK」を見直してください。");
-  EXPECT_EQ(r.GoverningThrust().Pa, 0);
+  ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
+  EXPECT_EQ(r.Ep.D1, 0);
   EXPECT_FALSE(r.Kusabi(1));
+  ASSERT_TRUE(r.Kusabi(0));
+  EXPECT_EQ(r.GoverningThrust().Pa, KusabiAdoptedPa(r.Kusabi(0)->fPa));
+  EXPECT_TRUE(r.Ep.backfillGoverns);
+  EXPECT_FALSE(r.Ep.blended);
 }
 
 TEST(CalcSecDoatsu, CoulombAndWholeWallCoefficient) {

@@ -70,5 +70,35 @@ TEST(TensionCrack, NeverInFrontOfOrBelowTheHeel) {
   }
 }
 
+// Behind a cut face: heel (0, 0), a vertical back to level ground at y = 2,
+// the cut face from (0.5, 0) at 45° (its top (2.5, 2)), γ 18, φ 30°, δ 0,
+// c with zc 0.5. The plane at 38° meets the cut face at A1 (2.286087,
+// 1.786087), only 0.214 m under the ground: the soil there is shallower
+// than zc, and the crack stands in front of A1, at (2 − 0.5)/tan 38° =
+// 1.919912 on the slip line, B (1.919912, 1.5). That soil is cut off; the
+// wedge ends at B on its slip line, of one part: area 2·1.919912 −
+// ½·tan 38°·1.919912² = 2.399891 m², W 43.198030, l = |B| = 2.436404;
+// P = (W·sin 8° − c·l·cos 30°)/cos 8° = 0.535305 (c 2.598076).
+TEST(TensionCrack, InFrontOfTheCutFaceEndsTheWedgeOnItsSlipLine) {
+  const KusabiSoil soil{18, 9, 0};
+  const std::vector<DPoint> ground = {{0, 0}, {0, 2}, {1000, 2}};
+  CKusabiRes w;
+  w.SetNq(0);
+  w.fFai = 30 * kD;
+  w.fC = 0.5 * 18 / (2 * std::tan(60 * kD));
+  w.fDist = 0.5;
+  w.fTheta = 45 * kD;
+  w.fFaid = 20 * kD;
+  w.fOmega = 38 * kD;
+  ASSERT_EQ(KusabiTrial(soil, 3, ground.data(), w), kKusabiOk);
+  EXPECT_EQ(w.fL(1), 0);
+  EXPECT_EQ(w.fWQ(1), 0);
+  EXPECT_NEAR(w.fCrossX, 1.919912, 5e-6);
+  EXPECT_NEAR(w.fCrossY, 1.5, 5e-6);
+  EXPECT_NEAR(w.fWQ(0), 43.198030, 5e-6);
+  EXPECT_NEAR(w.fL(0), 2.436404, 5e-6);
+  EXPECT_NEAR(w.fPa, 0.535305, 5e-6);
+}
+
 }  // namespace
 }  // namespace norva

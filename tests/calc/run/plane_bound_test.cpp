@@ -50,9 +50,11 @@ std::string Design(const std::string& name) {
 }
 
 // The fixtures with a second slip plane: trial wedges in an embankment and
-// behind a cut, on a level and a keyed base, farm roads, road earthworks and
-// ground springs, a mixed wall's lower wall.
+// behind a cut (apart from the heel and through it), on a level and a keyed
+// base, farm roads, road earthworks and ground springs, a mixed wall's lower
+// wall.
 const char* const kWalls[] = {"slow_plane_water_search_wedge",
+                              "second_plane_cut_face_at_heel",
                               "slow_plane_water_search_key_springs",
                               "slow_plane_search",
                               "second_plane_gravity_face_b2000",

@@ -195,14 +195,20 @@ TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheForm
 }
 
 // The gravity sample by Coulomb without surcharge or seismic case, its cut
-// face through the heel (ｄ 0, 1:0.5, δ' 20°, c' 0): the wedge slides on the
-// cut face itself. By hand: the back from the heel (2.400, 0) up to the
-// crest's back (1.000, 3.000), α = atan(1.4/3) = 25.02°; the cut face from
-// the heel to (3.900, 3.000), ε = atan 2 = 63.43°; the soil between them
-// W = 19 × ½ × 2.900 × 3.000 = 82.65 kN/m, δ 20°:
+// face through the heel (ｄ 0, 1:0.5, δ' 20°, c' 0, δ1 0): the wedge on the
+// cut face is the larger of the plane along it and the two parts' limit
+// there. By hand: the back from the heel (2.400, 0) up to the crest's back
+// (1.000, 3.000), α = atan(1.4/3) = 25.02°; the cut face from the heel to
+// (3.900, 3.000), ε = atan 2 = 63.43°; the soil between them W = 19 × ½ ×
+// 2.900 × 3.000 = 82.65 kN/m, δ 20°. Along the cut face:
 //   P_A = W·sin(ε − δ')/cos(ε − δ' − α − δ) = 82.65 × 0.68755/0.99962
 //       = 56.85 kN/m.
-TEST(CoulombCutFace, ACutFaceThroughTheHeelIsItselfTheSlipPlane) {
+// The two parts, split by the vertical through the heel: W1 = 19 × ½ × 1.4
+// × 3 = 39.90 in front, W2 = 19 × ½ × 1.5 × 3 = 42.75 on the cut face, and
+// at ω = φ, the flattest plane, where it is largest (the factor cos(ω −
+// φ)/cos(ω − φ − α − δ) falls from there):
+//   P_A = W2·tan(ε − δ')/cos(−α − δ) = 42.75 × 0.94737/0.70689 = 57.26.
+TEST(CoulombCutFace, ACutFaceThroughTheHeelTakesTheLargerOfItsTwoWedges) {
   CDocument d;
   variants::Load(d, "gravity");
   variants::SetSeismic(d, false);
@@ -219,8 +225,11 @@ TEST(CoulombCutFace, ACutFaceThroughTheHeelIsItselfTheSlipPlane) {
   d.KiriDlt = 0;
   const double alpha = std::atan(1.4 / 3), eps = std::atan(2.0), dCut = 20 * hand::kDeg;
   const double W = 19 * 0.5 * 2.9 * 3;
-  const double P = W * std::sin(eps - dCut) / std::cos(eps - dCut - alpha - 20 * hand::kDeg);
-  EXPECT_NEAR(P, 56.85, 0.005);
+  const double along = W * std::sin(eps - dCut) / std::cos(eps - dCut - alpha - 20 * hand::kDeg);
+  EXPECT_NEAR(along, 56.85, 0.005);
+  const double parts =
+      19 * 0.5 * 1.5 * 3 * std::tan(eps - dCut) / std::cos(alpha + 20 * hand::kDeg);
+  EXPECT_NEAR(parts, 57.26, 0.005);
   const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
   const std::vector<Block> blocks = printed::ReadReport(Cp932ToUtf8(found.markup));
   const Block* face = FaceSection(blocks, 1);
@@ -228,11 +237,9 @@ TEST(CoulombCutFace, ACutFaceThroughTheHeelIsItselfTheSlipPlane) {
   for (const std::string& line :
        {std::string("　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。"),
         std::string("　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、"),
-        "　　切土面 (ω<SUB>A</SUB> = ε = " + FormatPattern(eps / hand::kDeg, "#0.00") +
-            "°) をすべり面とした時、",
-        "　　P<sub>A</sub> = " + FormatPattern(P, "#0.00") + " (kN/m) である。"})
+        "　　P<sub>A</sub> = " + FormatPattern(parts, "#0.00") + " (kN/m) である。"})
     EXPECT_TRUE(Holds(*face, line)) << line;
-  EXPECT_EQ(d.AntRes(0, 0)->Ep.coulombCutFace->where, CoulombCutFace::Where::kAlongCutFace);
+  EXPECT_EQ(d.AntRes(0, 0)->Ep.coulombCutFace->where, CoulombCutFace::Where::kFlattest);
 }
 
 // ---- the wedge along the cut face, largest at the end of its range --------------

@@ -352,6 +352,9 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
     e.chosen = EpChoice{.mechanism = EpMechanism::kWedgeLargeBlock, .horizontal = false};
     e.formed = true;
     e.H = 3.6, e.x0 = 0.8, e.dist = kiriD;
+    // The embankment wedge's reach beyond the heel: without one (d1 = 0)
+    // the case would set out both wedges wherever the ground lies.
+    e.D1 = 1.5;
     e.state = static_cast<int16_t>(i);
     e.kh = i == 0 ? 0 : 0.15;
     e.thetaRad = std::atan(e.kh);
@@ -360,12 +363,13 @@ std::unique_ptr<CDocument> LargeBlock(double kiriD, std::shared_ptr<CKusabiRes> 
 }
 
 TEST_F(EpGoldens, LargeBlockCaseAtTheHeel) {
-  // d = 0: PA = PA0 = 25.75; PAV = 25.75·sin 3.3008° = 1.482613, PAH = 25.707282.
-  // The negative α after "-" in the denominator prints as "+16.70".
+  // d = 0 short of d1: PA = PA0 = 25.75; PAV = 25.75·sin 3.3008° = 1.482613,
+  // PAH = 25.707282. The negative α after "-" in the denominator prints as
+  // "+16.70".
   auto doc = LargeBlock(0, Wedge());
   CAntRes& r = *doc->AntRes(0, 0);
   r.FaceThrust().Pa = 25.75, r.FaceThrust().Pav = 1.4826127889480423,
-  r.FaceThrust().Pah = 25.70728222348772, r.Ep.D1 = 0;
+  r.FaceThrust().Pah = 25.70728222348772;
   Expect([&](PrnFile& f) { PrnDoatsuKusabiOogataCase(f, *doc, 0, work_.path()); },
          "oogata_case_heel.prn");
   EXPECT_TRUE(saver_->saved.empty());

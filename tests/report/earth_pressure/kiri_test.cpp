@@ -882,7 +882,11 @@ TEST_F(KiriSections, LowerWallOfTheMixedSampleAgainstACutPrintsTheStoredResults)
               ap(ap(ap(d(mr, 2), mr[3], d(mr, 4)), mr[5], d(mr, 6)), mr[7], d(mr, 8)) * r2d);
           const double pa2Printed = Numbers(*pa2)[0];
           EXPECT_NEAR(d(mr, 1) / den, pa2Printed, 0.02 + 0.002 * std::fabs(pa2Printed)) << *ratio;
-          EXPECT_NEAR(pa2Printed, doc->AntRes(1, i)->Kusabi(0)->fPa, 5e-3);
+          // The plane along the cut face, of the two wedges the run works
+          // there (the case's cut-face wedge is the larger).
+          const HeelWedges h = HeelWedgesOf(r.Kusabi(0), r.Ep.heelOther);
+          ASSERT_TRUE(h.Both());
+          EXPECT_NEAR(pa2Printed, h.along->fPa, 5e-3);
         }
         if (v != KiriVariant::kHeelCutFaceOnly) {
           const std::vector<double> pa = next("<math>P_A_=");

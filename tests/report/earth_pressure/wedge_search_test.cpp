@@ -23,6 +23,7 @@
 #include "document/outline.h"
 #include "fuzz/document_pipeline.h"
 #include "hand_wedge.h"
+#include "report/earth_pressure/hand_loads.h"
 #include "report/report_test_support.h"
 #include "text/cp932.h"
 
@@ -35,26 +36,8 @@ std::string Design(const std::string& name) {
   return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name + ".nrv";
 }
 
-int16_t StateOf(const CDocument& d, int32_t i) {
-  return d.pCase(i)->Doat != 0 && d.bQuake != 0 ? 1 : 0;
-}
-
-// The strip loads of case i from x0, the top of the back, as the inputs give
-// them (the document's switch 0, the case's 1; snow without end).
-std::vector<hand::Wall::Strip> StripsOf(const CDocument& d, int32_t i, double x0) {
-  const CKajyuCase& c = *d.pCase(i);
-  std::vector<hand::Wall::Strip> s;
-  auto add = [&](int16_t docSw, int16_t caseSw, double q, double pos, double width, bool snow) {
-    if (docSw != 0 || caseSw != 1) return;
-    const double xs = x0 + std::max(0.0, pos);
-    s.push_back({q, xs, snow ? xs + 99999 : xs + std::max(0.0, width)});
-  };
-  add(d.nAutoMobile, c.nAutoMobil, d.AutoLoad, d.AutoPos, d.AutoWidth, false);
-  add(d.nGunsyu, c.nGunsyu, d.GunsyuLoad, d.GunsyuPos, d.GunsyuWidth, false);
-  add(d.nSnow, c.nSnow, d.SnowLoad, d.SnowPos, 0, true);
-  add(d.nTakuchi, c.nTakuchi, d.TakuchiLoad, d.TakuchiPos, d.TakuchiWidth, false);
-  return s;
-}
+using hand::StateOf;
+using hand::StripsOf;
 
 // The hand wedge of case i's wall part: the back from the outline (the line
 // 3-6 of a gravity wall; the lower wall's back 4-3, its top 3-10 and the

@@ -152,7 +152,11 @@ std::optional<double> HandWeight(const CDocument& d, int32_t i, const std::vecto
     const std::vector<DPoint> face{
         foot, {foot.X + kFar * std::cos(t.fTheta), foot.Y + kFar * std::sin(t.fTheta)}};
     auto onFace = RayMeets(heel, t.fOmega, face);
-    if (onFace && onFace->second.Y < top->second.Y) {
+    // The plane to the cut face's top meets both there: nothing lies above
+    // the cut face.
+    const bool atTop = onFace && std::hypot(onFace->second.X - top->second.X,
+                                            onFace->second.Y - top->second.Y) < 1e-9;
+    if (onFace && onFace->second.Y < top->second.Y && !atTop) {
       bend = onFace->second;
       top = RayMeets(*bend, t.fTheta, ground);
       if (!top) return std::nullopt;

@@ -586,9 +586,14 @@ TEST(WallDoatsu, LargeBlockBlendMatchesTheHandGolden) {
   auto doc = test::Sample("gravity");
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   const double deg = 1 / 57.29577951308238;
-  CKusabiRes K0, K1, K1b;
+  // Both wedges of a check start from one record: the same φ, δ, α and c.
+  CKusabiRes K0, K0b, K1, K1b;
   K0.fPa = 40;
   K0.fOmega = 45.678 * deg;
+  K0.fFai = 30 * deg;
+  K0.fDelta = 20 * deg;
+  K0b.Copy(K0);
+  K0b.fC = 5;
   K1.SetNq(0);
   K1.SetfWQ(0, 40 * std::cos(10 * deg));
   K1.SetfL(0, 2.5);
@@ -612,7 +617,7 @@ TEST(WallDoatsu, LargeBlockBlendMatchesTheHandGolden) {
   test::ExpectSameMarkup(
       test::Markup([&](PrnFile& f) {
         PrnWallKusabiOogata(f, *doc, s, 0, work.path(), K0, K1, taken(K1, 0.5, 1.0));
-        PrnWallKusabiOogata(f, *doc, s, 1, work.path(), K0, K1b, taken(K1b, 0.0, 1.0));
+        PrnWallKusabiOogata(f, *doc, s, 1, work.path(), K0b, K1b, taken(K1b, 0.0, 1.0));
       }),
       WorkGolden("wall_kusabi_oogata.prn", work.path()));
   const std::vector<std::string> beyond = test::Lines(test::Markup([&](PrnFile& f) {

@@ -1,0 +1,310 @@
+// The earth pressure behind a cut face follows the face's distance ｄ from
+// the heel without a step, from ｄ 0 on: each wall type (both walls of a
+// mixed wall), normal and seismic, a cut face 1:1.0 and 1:0.8, ｄ from 0 to
+// 0.1 m. The thrust is held against the wedge of two soil blocks and the
+// backfill's own wedge worked out here (tests/hand_wedge.h: its own
+// crossings, areas, loads, force polygons and search) over the back and
+// ground of the wall's outline; at a cut face through the heel that wedge's
+// limit, its plane from the heel of no length, and the single plane along
+// the cut face, the larger. The walls that showed the step: the gravity
+// sample by trial wedges at ｄ 0.04, the leaning sample at ｄ 0, and the
+// block wall whose wedge is largest on the plane to the cut face's top;
+// and the large-block blend without a d1, which takes the larger wedge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/run/calc_antei.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/kusabi_res.h"
+#include "document/load_case.h"
+#include "document/outline.h"
+#include "document/report_format.h"
+#include "fuzz/document_pipeline.h"
+#include "hand_wedge.h"
+#include "report/earth_pressure/hand_loads.h"
+#include "report/report_test_support.h"
+#include "report/variant_walls.h"
+#include "text/cp932.h"
+
+namespace norva {
+namespace {
+
+constexpr double kD = hand::kDeg;
+
+using hand::StateOf;
+using hand::StripsOf;
+
+// The hand wall of case i's wall part: its back and ground as the outline
+// has them (heel first, the ground on from the back's top), the soil and
+// loads of the state, the angle of the face the thrust acts on (a mixed
+// wall's lower wall: its own back, with the upper wall's thrust P1 at its
+// wedge's angle), and the cut face ｄ behind the heel at 1 : KiriN.
+struct HandCase {
+  hand::Wall wall;
+  hand::Cut cut;
+};
+
+HandCase HandCaseOf(const CDocument& d, int part, int32_t i) {
+  const KutaiOutline outline = MakeKutaiOutline(d, 0);
+  const GroundOutline g = BackGroundOutline(d, 0, outline, static_cast<int16_t>(part));
+  EXPECT_TRUE(g.status);
+  const int16_t st = StateOf(d, i);
+  HandCase c;
+  hand::Wall& h = c.wall;
+  h.back.assign(g.pts.begin(), g.pts.begin() + g.n + 1);
+  h.ground.assign(g.pts.begin() + g.n, g.pts.begin() + g.count);
+  h.gamma = d.Gamb;
+  h.phi = d.Fai;
+  h.delta = d.delt(st);
+  // The face: the upper wall's last stretch of back, the lower wall's own
+  // back from the heel, the back line of a single wall.
+  const DPoint a = part == 1 ? outline.At(OutlineRole::kHeel) : h.back[g.n - 1];
+  const DPoint b = part == 1 ? outline.At(OutlineRole::kLowerWallBackTop) : h.back[g.n];
+  h.alpha = -std::atan((b.X - a.X) / (b.Y - a.Y)) / kD;
+  h.theta = st ? std::atan(d.Kh(1)) / kD : 0.0;
+  h.c = d.C(st);
+  h.strips = StripsOf(d, i, h.back.back().X);
+  h.wl = CaseWaterLevelsOf(d, *d.pCase(i), st).back;
+  h.gammaSub = d.Gambd;
+  if (part == 1) {
+    const std::shared_ptr<CAntRes> u = d.AntRes(0, i);
+    h.P1 = u->GoverningThrust().Pa;
+    h.alpha1 = u->Kusabi(0)->fAlpha / kD;
+  }
+  const DPoint heel = outline.At(OutlineRole::kHeel);
+  const DPoint p0 = h.back.front();
+  c.cut.x0 = heel.X + d.KiriD + (p0.Y - heel.Y) * d.KiriN;
+  // The program's rule: a face nearer than 1 mm to the start of the face the
+  // pressure acts on is taken through it.
+  if (c.cut.x0 - p0.X < 0.001) c.cut.x0 = p0.X;
+  c.cut.eps = 90 - std::atan(d.KiriN) / kD;
+  c.cut.delta = d.Deltd;
+  c.cut.c = d.Cd;
+  c.cut.delta1 = d.KiriDlt;
+  return c;
+}
+
+// The hand thrust: the larger of the wedge on the cut face (from the
+// flattest plane φ − θ, or the horizontal, up to the plane to the cut
+// face's top; at a face through the heel also the plane along it) and the
+// backfill's own wedge on the steeper planes up to 89°, never a pull.
+double HandThrust(const HandCase& c) {
+  const hand::Wall& h = c.wall;
+  const double lo = std::max(h.phi - h.theta, 0.0);
+  const double top = hand::CutTopOmega(h, c.cut);
+  const hand::Largest cut =
+      hand::LargestOver([&](double om) { return hand::TwoBlocksAt(h, c.cut, om); }, lo, top, 0.01);
+  double most = cut.P;
+  if (std::fabs(c.cut.x0 - h.back.front().X) < 1e-9) {
+    if (const auto along = hand::AlongCut(h, c.cut)) most = std::max(most, along->P);
+  }
+  const hand::Largest backfill = hand::LargestOver([&](double om) { return hand::TrialAt(h, om); },
+                                                   std::max(lo, top), 89, 0.01);
+  return std::max({most, backfill.P, 0.0});
+}
+
+// A sample set as the table takes it: trial wedges, its last case seismic
+// or not, no water and no cohesion in the backfill (no tension crack), and
+// the gravity sample's cut face (δ' 20°, c' 0, the larger wedge) at ｄ and
+// 1 : n, with the friction δ1 between the blocks.
+void SetCutWall(CDocument& d, bool seismic, double kiriD, double n, double delta1) {
+  variants::SetSeismic(d, seismic);
+  variants::SetCut(d);
+  d.Doatsu = 1;
+  d.nWater = 0;
+  d.SetC(0, 0);
+  d.SetC(1, 0);
+  d.KiriD = kiriD;
+  d.KiriN = n;
+  d.KiriDlt = delta1;
+}
+
+TEST(CutFaceDistance, TheThrustFollowsTheDistanceFromTheHeelOnEveryWallType) {
+  const double distances[] = {0, 0.0005, 0.001, 0.005, 0.01, 0.04, 0.06, 0.1};
+  int rows = 0;
+  for (const char* sample : variants::kTypeSamples) {
+    for (const double n : {1.0, 0.8}) {
+      for (const auto& [seismic, delta1] : {std::pair{false, 0.0}, std::pair{true, 0.0},
+                                            std::pair{false, 20.0}, std::pair{true, 20.0}}) {
+        CDocument first;
+        variants::Load(first, sample);
+        const int32_t i = first.nCase() - 1;
+        for (int part = 0; part < (IsMixed(first.Wall()) ? 2 : 1); ++part) {
+          SCOPED_TRACE(std::string(sample) + " 1:" + std::to_string(n) +
+                       (seismic ? " seismic" : " normal") + " δ1 " + std::to_string(delta1) +
+                       " part " + std::to_string(part));
+          double before = 0, handBefore = 0;
+          for (size_t k = 0; k < std::size(distances); ++k) {
+            SCOPED_TRACE("ｄ " + std::to_string(distances[k]));
+            CDocument d;
+            variants::Load(d, sample);
+            SetCutWall(d, seismic, distances[k], n, delta1);
+            test::RecordingSink sink;
+            CalcAntei(d, 0, 0);
+            const std::shared_ptr<CAntRes> r = d.AntRes(part, i);
+            ASSERT_TRUE(r);
+            ASSERT_EQ(r->Ep.state, seismic ? 1 : 0);
+            const double pa = r->FaceThrust().Pa;
+            const double hand = HandThrust(HandCaseOf(d, part, i));
+            EXPECT_NEAR(pa, hand, 0.001 * hand);
+            // Between neighbours the thrust moves as the hand wedge does.
+            if (k > 0) {
+              EXPECT_NEAR(pa - before, hand - handBefore, 0.001 * hand);
+            }
+            before = pa;
+            handBefore = hand;
+            ++rows;
+          }
+        }
+      }
+    }
+  }
+  // 3 single walls and the mixed wall's 2, 2 gradients, normal and seismic,
+  // δ1 0 and 20°, 8 distances.
+  EXPECT_EQ(rows, 5 * 2 * 4 * 8);
+}
+
+std::string Design(const std::string& name) {
+  return std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/" + name + ".nrv";
+}
+
+// The report's lines of doc, UTF-8.
+std::vector<std::string> ReportLines(CDocument& d) {
+  const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
+  EXPECT_TRUE(found.problems.empty());
+  return test::Lines(found.markup);
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& l) {
+  return std::find(lines.begin(), lines.end(), l) != lines.end();
+}
+
+bool Says(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// The gravity sample by trial wedges with its cut face 1:1.0 at ｄ 0.04
+// (road earthworks, δ' 20°, δ1 0, the vehicle's 10 kN/m² from the back's
+// top in the normal case): the planes from the heel flatter than the one to
+// the cut face's top, atan(3/(2.440 + 3 − 2.400)) = 44.62°, reach the cut
+// face; the wedge on it is largest on the flattest, φ and φ − θ. At ω 30°
+// the plane meets the cut face at A1 (2.49464, 0.05464): W1 = 19 × 1.82608
+// (the soil in front of the vertical through A1) + 10 × 1.49464 = 49.642,
+// W2 = 19 × 2.94536²/2 + 10 × 2.94536 = 111.867, and P = W2·tan 25°/cos(−45.02°)
+// = 73.794 kN/m; seismic 88.184: over the backfill's own 62.80 and 62.98.
+// It took the backfill's, saying no plane reached the cut face (0.10°).
+TEST(CutFaceDistance, AFaceFourCentimetresBehindTheHeelKeepsItsWedge) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_close_wedge_dropped_d004")));
+  const std::vector<std::string> lines = ReportLines(d);
+  const double want[] = {73.794, 88.184};
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const HandCase c = HandCaseOf(d, 0, i);
+    EXPECT_NEAR(hand::CutTopOmega(c.wall, c.cut), 44.62, 0.005);
+    const double hand = HandThrust(c);
+    EXPECT_NEAR(hand, want[i], 0.005);
+    EXPECT_NEAR(d.AntRes(0, i)->FaceThrust().Pa, hand, 0.001 * hand);
+    EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>=" +
+                               FormatPattern(d.AntRes(0, i)->Kusabi(0)->fPa, "#0.00") + " (kN/m)"));
+  }
+  EXPECT_FALSE(Says(lines, "0.10°"));
+}
+
+// The leaning sample by trial wedges, its cut face 1:0.8 through the heel
+// (ｄ 0, δ' 20°): the face of the pressure starts 0.055 m in front of the
+// heel, so the cut face stands apart from it and the wedge on it (51.12
+// by hand, below the 51.31 at ｄ 0.005) is the thrust, not the backfill's
+// own 30.37 it took before.
+TEST(CutFaceDistance, TheLeaningSampleAtTheHeelTakesTheWedgeOnTheCutFace) {
+  CDocument d;
+  variants::Load(d, "leaning");
+  d.Doatsu = 1;
+  d.BackType = 1;
+  d.KiriD = 0;
+  d.KiriN = 0.8;
+  d.Deltd = 20;
+  d.Cd = 0;
+  const std::vector<std::string> lines = ReportLines(d);
+  const double hand = HandThrust(HandCaseOf(d, 0, 0));
+  EXPECT_NEAR(hand, 51.12, 0.005);
+  EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, hand, 0.001 * hand);
+  EXPECT_TRUE(Says(lines, "= max(30.37, 51.12) = 51.12 (kN/m)"));
+  EXPECT_FALSE(Says(lines, "0.10°"));
+}
+
+// The block wall whose wedge on its cut face (ｄ 1.80 at 1:0.6 from the
+// heel at x 1.000, φ 31.3°) falls from 5.168 on φ to 5.068 at 33° and
+// rises again up to the plane to the cut face's top (4.300, 2.500), seen
+// from the foot of the pressure face (0.730, 0) at atan(2.5/3.570) =
+// 35.004°, where the block on the cut face is gone: the wedge is the
+// plane's alone, 5.2266 by hand. The report takes that end and says so.
+TEST(CutFaceDistance, TheLargestAtTheTopOfTheRangeIsTakenThereAndSaid) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_max_at_top_said_lower")));
+  const std::vector<std::string> lines = ReportLines(d);
+  const HandCase c = HandCaseOf(d, 0, 0);
+  const double top = hand::CutTopOmega(c.wall, c.cut);
+  EXPECT_NEAR(top, 35.004, 0.0005);
+  const hand::Largest most = hand::LargestOver(
+      [&](double om) { return hand::TwoBlocksAt(c.wall, c.cut, om); }, c.wall.phi, top, 0.01);
+  EXPECT_NEAR(most.omega, top, 1e-6);
+  EXPECT_NEAR(most.P, 5.2266, 0.00005);
+  const double onPhi = hand::TwoBlocksAt(c.wall, c.cut, c.wall.phi)->P;
+  EXPECT_NEAR(onPhi, 5.168, 0.0005);
+  EXPECT_LT(hand::TwoBlocksAt(c.wall, c.cut, 33.0)->P, onPhi - 0.09);
+  const CKusabiRes& k = *d.AntRes(0, 0)->Kusabi(0);
+  EXPECT_NEAR(k.fPa, most.P, 0.001 * most.P);
+  EXPECT_NEAR(k.fOmega / kD, top, 0.005);
+  EXPECT_TRUE(
+      Has(lines, "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 ω=" +
+                     FormatPattern(top, "#0.000") + "° で最も大きくなり、"));
+  EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>= 5.23 (kN/m)"));
+  EXPECT_FALSE(Says(lines, "範囲の端である下限"));
+}
+
+// The large-block wall whose embankment wedge (ω 48.8°) is steeper than its
+// natural ground (1:1.0, ε 45°): its slip plane ends inside the natural
+// ground's line through the heel, d1 = 0, and the blend has no distance to
+// scale by. Both wedges stand, by hand at the water level the search left:
+// the wedge at the heel on the plane at ε, P_A0 25.88, and the embankment
+// wedge's largest, P_A1 26.63; the larger is taken, and the report says
+// which (it took P_A0).
+TEST(CutFaceDistance, TheLargeBlockBlendWithoutD1TakesTheLargerWedge) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("slow_plane_water_search_key_springs")));
+  const std::vector<std::string> lines = ReportLines(d);
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    SCOPED_TRACE(i);
+    const CAntRes& r = *d.AntRes(0, i);
+    ASSERT_EQ(r.Ep.D1, 0);
+    const hand::Wall h = HandCaseOf(d, 0, i).wall;
+    const double pa0 = hand::TrialAt(h, 45)->P;
+    const hand::Largest pa1 = hand::LargestOver([&](double om) { return hand::TrialAt(h, om); },
+                                                h.phi - h.theta, 89, 0.01);
+    EXPECT_NEAR(pa0, 25.88, 0.005);
+    EXPECT_NEAR(pa1.P, 26.63, 0.005);
+    EXPECT_NEAR(r.FaceThrust().Pa, pa1.P, 0.001 * pa1.P);
+    EXPECT_TRUE(r.Ep.backfillGoverns);
+  }
+  EXPECT_TRUE(
+      Has(lines,
+          "　　d<sub>1</sub> = 0.000 (m) のため、P<sub>A0</sub> と P<sub>A1</sub> の大きい方"
+          "をとり、P<sub>A</sub> = P<sub>A1</sub> とする。"));
+  EXPECT_TRUE(Has(lines,
+                  "　　P<sub>A</sub> = max(P<sub>A0</sub>, P<sub>A1</sub>) = max(25.88, 26.63) = "
+                  "26.63 (kN/m)"));
+}
+
+}  // namespace
+}  // namespace norva
