@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
@@ -44,13 +45,43 @@ void LeaveToEarlierStep(CAntRes& r) { Missing(r, ""); }
 
 }  // namespace
 
-double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
-                            double B) {
+double KeyedSlideResistance(const CDocument& doc, double v1, double v2, double v3, double s1) {
   const double tanB = std::tan(doc.Faib * kCalcDegToRad);
   const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double c = doc.SijiC;
-  if (BearsOnEffectiveWidth(doc.Guide())) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
-  return (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
+  return (v3 + v2) * tanB + v1 * tanF + s1 * doc.SijiC;
+}
+
+double StretchReaction(const ReactionStretch& s) { return (s.qFrom + s.qTo) / 2 * s.length; }
+
+KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
+                                       KeyedBaseReaction& k) {
+  k = KeyedBaseReaction{};
+  const double B = r.Breadth, X = doc.TokX;
+  k.q1 = GetJibanHanryokuX(doc, r, 0);
+  k.q2 = GetJibanHanryokuX(doc, r, X);
+  k.q3 = GetJibanHanryokuX(doc, r, B);
+  for (double q : {k.q1, k.q2, k.q3}) {
+    if (IsNullValue(q)) return KeyedReactionState::kNotFormed;
+    if (q >= kReactionOutside) return KeyedReactionState::kOutsideBase;
+  }
+  k.contact = ReactionContact(doc, r);
+  // The reaction is linear over the part that bears and zero beyond it.
+  auto stretch = [&](double a, double qa, double b, double qb) {
+    const double from = std::max(a, k.contact.from), to = std::min(b, k.contact.to);
+    if (!(to > from)) return ReactionStretch{};
+    return ReactionStretch{to - from, from == a ? qa : GetJibanHanryokuX(doc, r, from),
+                           to == b ? qb : GetJibanHanryokuX(doc, r, to)};
+  };
+  k.front = stretch(0, k.q1, X, k.q2);
+  k.back = stretch(X, k.q2, B, k.q3);
+  return KeyedReactionState::kFormed;
+}
+
+double KeyedSlideResistance(const CDocument& doc, const KeyedBaseReaction& k) {
+  const double tanB = std::tan(doc.Faib * kCalcDegToRad);
+  const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
+  return StretchReaction(k.back) * tanB + StretchReaction(k.front) * tanF +
+         k.front.length * doc.SijiC;
 }
 
 InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH) {
@@ -86,6 +117,9 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
   const double B = r.Breadth;
   if (!k || IsNullValue(V) || IsNullValue(H)) return Missing(r, kStabReasonNoSums);
   if (!GreaterTol(B, 0)) return Missing(r, kStabReasonZeroB);
+  // Nothing presses a wall its loads lift onto the ground: its base has no
+  // resistance, and a factor worked from a negative ΣV is no safety at all.
+  if (WallLifted(V)) return Missing(r, kStabReasonLifted);
   const bool effectiveWidth = BearsOnEffectiveWidth(doc.Guide());
   const bool haveE = !IsNullValue(r.E);
   double rise = 0;
@@ -102,20 +136,20 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
     const double s2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
     const double s3 = std::max(0.0, Bd - s1 - s2);
     SetKeyParts(r, {s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3});
-    Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1, B);
+    Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1);
   } else if (SlideReadsGroundReaction(doc)) {
-    const double q1 = GetJibanHanryokuX(doc, r, 0);
-    const double q2 = GetJibanHanryokuX(doc, r, doc.TokX);
-    const double q3 = GetJibanHanryokuX(doc, r, B);
-    for (double q : {q1, q2, q3}) {
-      if (IsNullValue(q)) {
+    KeyedBaseReaction k;
+    switch (KeyedBaseReactionOf(doc, r, k)) {
+      case KeyedReactionState::kNotFormed:
         LeaveToEarlierStep(r);
         return StabStatus::Ok();
-      }
-      if (q >= kReactionOutside) return Missing(r, kStabReasonOutsideBase);
+      case KeyedReactionState::kOutsideBase:
+        return Missing(r, kStabReasonOutsideBase);
+      case KeyedReactionState::kFormed:
+        break;
     }
-    SetKeyParts(r, {q1, q2, q3, 0, 0, 0});
-    Hu = KeyedSlideResistance(doc, q1, q2, q3, 0, B);
+    SetKeyParts(r, {k.q1, k.q2, k.q3, 0, 0, 0});
+    Hu = KeyedSlideResistance(doc, k);
   } else if (GetKeisyaHeight(doc, rise)) {
     SetKeyParts(r, {});
     const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
@@ -171,15 +205,16 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       b.a1 = lo;
       b.a2 = hi;
     } else {
-      // The reactions q = max(0, Kv (dy + x th)) at the toe, the key and the
-      // heel: their trapezoids hold at least the base's reaction Kv times the
-      // integral of dy + x th over the stretch that bears, which is ΣV less
-      // the vertical part of the back springs' push, sin a of it (a from the
-      // vertical, negative where the face leans over the heel).
+      // The reaction q = max(0, Kv (dy + x th)) where the base bears: the
+      // stretches carry Kv times the integral of dy + x th over it, which is
+      // ΣV less the vertical part of the back springs' push, sin a of it (a
+      // from the vertical, negative where the face leans over the heel). The
+      // cohesion acts on the length in front of the key that bears, which a
+      // lifting toe may leave at nothing.
       if (!SpringGround(doc.Guide()) || !(lo >= 0) || !(doc.TokX <= B) ||
           !(SpringFaceAngle(doc, p) <= 0))
         return std::nullopt;
-      b.a0 = doc.TokX * doc.SijiC;
+      b.a0 = std::min(0.0, doc.TokX * doc.SijiC);
       b.a1 = b.a2 = lo;
     }
   } else if (GetKeisyaHeight(doc, rise)) {

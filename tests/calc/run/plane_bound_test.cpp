@@ -251,10 +251,11 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       // and tan 35°.
       {"key, effective width", Guideline::kRoadEarthworks, true, false, false,
        SlideResistanceBound{0, tan30, tan35, 0}},
-      // The reactions' trapezoids on springs: at least ΣV tan 30°, and
-      // TokX c = 2.5.
+      // The reaction on springs where the base bears: at least ΣV tan 30°;
+      // the cohesion TokX c = 2.5 acts where the front bears, which a lifting
+      // toe may leave at nothing.
       {"key on springs", Guideline::kLargeBlock, true, false, false,
-       SlideResistanceBound{2.5, tan30, tan30, 0}},
+       SlideResistanceBound{0, tan30, tan30, 0}},
       // On the ordinary reaction the trapezoids depend on where it lies.
       {"key, ordinary reaction", Guideline::kFarmRoads, true, false, false, std::nullopt},
   };
