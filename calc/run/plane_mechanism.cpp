@@ -27,6 +27,7 @@ namespace norva {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kHalfPi = 1.5707963267948966;
 // Two plane angles this close (radians) are one: the search's last bracket.
 constexpr double kPsiSame = 1e-6;
 
@@ -96,15 +97,19 @@ class SlidingUnder {
     return Check();
   }
 
-  // The sums ΣV and ΣH alone under the plane k; empty where they are not
-  // formed.
-  std::optional<std::pair<double, double>> Sums(const Candidate& k) {
+  // The sums ΣV and ΣH alone under the plane k, with the moment M = ΣVx −
+  // ΣHy that places the resultant at d = M / ΣV from the toe; empty where
+  // they are not formed.
+  struct Sums3 {
+    double V = 0, H = 0, M = 0;
+  };
+  std::optional<Sums3> Sums(const Candidate& k) {
     if (!forces_) return std::nullopt;
     Apply(k, s_);
     const StabStatus st = upper_ ? SumCaseForcesLower(doc_, c_.in.wall, *upper_, s_)
                                  : SumCaseForces(doc_, c_.in.wall, s_);
     if (!st) return std::nullopt;
-    return std::pair{s_.SgmV, s_.SgmH};
+    return Sums3{s_.SgmV, s_.SgmH, s_.SgmVX - s_.SgmHY};
   }
 
   double Breadth() const { return s_.Breadth; }
@@ -224,10 +229,11 @@ class PlaneBound {
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes() ||
         EpChoiceOf(doc_, c_.in.part).mechanism == EpMechanism::kCoulomb)
       return false;
-    const std::optional<std::pair<double, double>> base = sliding_.Sums(Candidate{});
+    const std::optional<SlidingUnder::Sums3> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
-    base_ = *base;
+    base_ = {base->V, base->H};
+    if (res_.front != KeyFront::kNone) PlaceTheResultant(base->M);
     // A search whose sliding checks work the ground springs costs as many
     // trials as many times over.
     budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
@@ -281,14 +287,77 @@ class PlaneBound {
     return n;
   }
 
-  // What is added to the sums by the soil and loads on a plane.
+  // What is added to the sums by the soil and loads on a plane; `pressing`
+  // where each of them weighs down and pushes forwards (V, H >= 0).
   struct Carried {
     double V = 0, H = 0;
+    bool pressing = false;
   };
   struct Ranges {
     double vLo, vHi, hLo, hHi;  // the soil and loads
     double ta, tb;              // the thrust's angle below the horizontal
+    bool pressing;              // the soil and loads at both ends
   };
+
+  // Where the cohesion of a keyed base needs the resultant's place d = M / ΣV
+  // (KeyFrontLength): the moment without the plane, and the boxes the
+  // plane's forces act in. The soil and loads between the plane and the face
+  // lie within the soil the vertical plane at the heel carries, up to the
+  // ground; the thrust acts on the plane a third of its height up
+  // (PlaneThrustAt's wedges), no higher than a third of that soil's. A force
+  // (V, H) >= 0 at (x, y) in a box adds V (x − x0) − H (y − y0) to M, between
+  // V xLo − H yHi and V xHi − H yLo with the levers from the sums' own origin
+  // (x0, y0), which two unit forces find.
+  void PlaceTheResultant(double M0) {
+    const PlaneAt vertical = PlaneAtAngle(b_, 0);
+    if (!vertical.ok || vertical.soil.empty() || vertical.outline.empty()) return;
+    const DPoint heel = vertical.outline.front();
+    double xLo = heel.X, xHi = heel.X, yLo = heel.Y, yHi = heel.Y;
+    std::vector<DPoint> pts = vertical.soil;
+    pts.push_back(vertical.top);
+    for (const DPoint& q : pts) {
+      xLo = std::min(xLo, q.X);
+      xHi = std::max(xHi, q.X);
+      yLo = std::min(yLo, q.Y);
+      yHi = std::max(yHi, q.Y);
+    }
+    Candidate unitV, unitH;
+    unitV.onPlane = {.Pa = 1, .Pah = 0, .Pav = 1, .Pax = xLo, .Pay = yLo};
+    unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = xLo, .Pay = yLo};
+    const std::optional<SlidingUnder::Sums3> v = sliding_.Sums(unitV), h = sliding_.Sums(unitH);
+    if (!v || !h) return;
+    // M = M0 + (xLo − x0) and M0 − (yLo − y0).
+    const double ax = v->M - M0, ay = M0 - h->M;
+    soil_ = {ax, xHi - xLo + ax, ay, yHi - yLo + ay};
+    thrust_ = {ax, xHi - xLo + ax, heel.Y - yLo + ay, heel.Y + (yHi - heel.Y) / 3 - yLo + ay};
+    M0_ = M0;
+    placed_ = heel.Y <= yHi && std::isfinite(M0) && std::isfinite(ax) && std::isfinite(ay);
+  }
+
+  // The least length KeyFrontLength over the corners (the thrust's (tv, th)
+  // and the soil's (v, h) added to the sums without the plane, base_) at the
+  // lowest and the highest place of the resultant: 0 where the place is not
+  // bounded.
+  struct PlaneForces {
+    double tv = 0, th = 0, v = 0, h = 0;
+  };
+  template <class Pts>
+  double LeastFront(const Ranges& g, const Pts& plane) const {
+    if (!placed_ || !g.pressing || !(g.ta >= 0) || !(g.tb <= kHalfPi)) return 0;
+    double dLo = kInf, dHi = -kInf;
+    for (const PlaneForces& f : plane) {
+      const double V = base_.first + f.tv + f.v;
+      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(f.v >= 0) || !(f.h >= 0)) return 0;
+      dLo = std::min(
+          dLo,
+          (M0_ + f.tv * thrust_.xLo - f.th * thrust_.yHi + f.v * soil_.xLo - f.h * soil_.yHi) / V);
+      dHi = std::max(
+          dHi,
+          (M0_ + f.tv * thrust_.xHi - f.th * thrust_.yLo + f.v * soil_.xHi - f.h * soil_.yLo) / V);
+    }
+    if (!std::isfinite(dLo) || !std::isfinite(dHi)) return 0;
+    return std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi));
+  }
 
   // Soil that weighs and loads that press, so that a flatter plane carries
   // less of both.
@@ -308,8 +377,11 @@ class PlaneBound {
     const PlaneAt at = PlaneAtAngle(b_, psi);
     if (at.ok) {
       const PlaneSoil soil = PlaneSoilOf(doc_, c_.in, b_, at);
+      bool pressing = true;
+      for (const ForceItem& f : {soil.soil[0], soil.soil[1], soil.load})
+        pressing = pressing && f.V >= 0 && f.H >= 0;
       out = Carried{soil.soil[0].V + soil.soil[1].V + soil.load.V,
-                    soil.soil[0].H + soil.soil[1].H + soil.load.H};
+                    soil.soil[0].H + soil.soil[1].H + soil.load.H, pressing};
     }
     carried_.emplace(psi, out);
     return out;
@@ -329,21 +401,25 @@ class PlaneBound {
         std::pair{far * std::cos(mid), far * std::sin(mid)}};
     const double ct = std::cos(res_.incline), st = std::sin(res_.incline);
     std::array<Corner, kCorners> corners;
+    std::array<PlaneForces, kCorners> plane;
     int n = 0;
     for (const auto& [th, tv] : thrust) {
       for (const double v : {g.vLo, g.vHi}) {
         for (const double h : {g.hLo, g.hHi}) {
+          plane[n] = {tv, th, v, h};
           const double V = base_.first + tv + v, H = base_.second + th + h;
           corners[n++] = {V * ct + H * st, H * ct - V * st};
         }
       }
     }
+    const double a0 =
+        res_.front == KeyFront::kNone ? res_.a0 : res_.a0 + res_.c * LeastFront(g, plane);
     std::array<Corner, 2 * kCorners> cut;
     const int m = PushingPart(corners, cut);
     double least = kInf;
     for (int i = 0; i < m; ++i) {
       const Corner& q = cut[i];
-      least = std::min(least, (res_.a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
+      least = std::min(least, (a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
     }
     return least;
   }
@@ -375,7 +451,8 @@ class PlaneBound {
                    std::min(ca->H, cb->H),
                    std::max(ca->H, cb->H),
                    a + phi,
-                   b + phi};
+                   b + phi,
+                   ca->pressing && cb->pressing};
     if (const std::optional<double> p = ThrustAllowed(g)) {
       if (std::isinf(*p) ||
           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, *p, work_, budget_, trials_[b]))
@@ -392,6 +469,13 @@ class PlaneBound {
   SlidingUnder& sliding_;
   SlideResistanceBound res_;
   std::pair<double, double> base_;
+  // The levers of the boxes the plane's soil and its thrust act in
+  // (PlaceTheResultant).
+  struct Arms {
+    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+  } soil_, thrust_;
+  double M0_ = 0;
+  bool placed_ = false;
   double need_ = 0;
   int64_t budget_ = 0;  // wedge trials at most
   int64_t work_ = 0;

@@ -197,24 +197,44 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
     const double lo = std::min(tanB, tanF), hi = std::max(tanB, tanF);
     if (!(doc.TokX >= 0)) return std::nullopt;
+    // The cohesion over the length in front of the key that the position of
+    // the resultant leaves (KeyFrontLength); below 0 it is least over TokX.
+    const double c = doc.SijiC;
+    if (c >= 0) {
+      b.c = c;
+      b.X = doc.TokX;
+      b.B = B;
+    } else {
+      b.a0 = c * doc.TokX;
+    }
     if (BearsOnEffectiveWidth(doc.Guide())) {
       // V / B' ((s2 + s3) tan phiB + s1 tan phi) + s1 c, the stretches
-      // adding up to B' and 0 <= s1 <= TokX.
+      // adding up to B' and s1 = min(B', TokX).
       if (!(doc.TokB >= 0)) return std::nullopt;
-      b.a0 = std::min(0.0, doc.SijiC * doc.TokX);
+      if (c >= 0) b.front = KeyFront::kEffectiveWidth;
       b.a1 = lo;
       b.a2 = hi;
     } else {
-      // The reaction q = max(0, Kv (dy + x th)) where the base bears: the
-      // stretches carry Kv times the integral of dy + x th over it, which is
-      // ΣV less the vertical part of the back springs' push, sin a of it (a
-      // from the vertical, negative where the face leans over the heel). The
-      // cohesion acts on the length in front of the key that bears, which a
-      // lifting toe may leave at nothing.
-      if (!SpringGround(doc.Guide()) || !(lo >= 0) || !(doc.TokX <= B) ||
-          !(SpringFaceAngle(doc, p) <= 0))
+      // The reaction as it lies (KeyedBaseReactionOf): the stretches in front
+      // of and behind the key carry together what the base does, each on
+      // tan phi or tan phiB. On the ordinary reaction that is ΣV, a trapezoid
+      // or a triangle integrating to it; on ground springs Kv times the
+      // integral of dy + x th where the base bears, which is ΣV less the
+      // vertical part of the back springs' push, sin a of it (a from the
+      // vertical, negative where the face leans over the heel). The cohesion
+      // acts on the length in front of the key that bears, which a lifting
+      // front may leave at nothing. Left out: a back face leaning back on
+      // springs, residential land's 4ΣV/B beyond e = B/3 (carrying 6d/B ΣV,
+      // as little as the resultant's distance d from the edge makes it), and
+      // a block wall's uniform ΣV/B, which a triangle from e cuts short.
+      if (!(lo >= 0) || !(doc.TokX <= B)) return std::nullopt;
+      const bool springs = SpringGround(doc.Guide());
+      if (springs ? !(SpringFaceAngle(doc, p) <= 0)
+                  : FourVReaction(doc.Guide()) || BlockBearsUniformly(doc.Wall(), doc.Guide()))
         return std::nullopt;
-      b.a0 = std::min(0.0, doc.TokX * doc.SijiC);
+      // Where the springs bear depends on more than the resultant: their
+      // cohesion may come to nothing.
+      if (c >= 0 && !springs) b.front = KeyFront::kBearing;
       b.a1 = b.a2 = lo;
     }
   } else if (GetKeisyaHeight(doc, rise)) {
@@ -231,10 +251,26 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     if (IsNullValue(pp)) return std::nullopt;
     b.a0 += 0.5 * pp;
   }
-  for (double v : {b.a0, b.a1, b.a2, b.incline}) {
+  for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B}) {
     if (!std::isfinite(v)) return std::nullopt;
   }
   return b;
+}
+
+double KeyFrontLength(const SlideResistanceBound& b, double d) {
+  double L = 0;
+  switch (b.front) {
+    case KeyFront::kNone:
+      return 0;
+    case KeyFront::kBearing:
+      // Bearing over 3d from the toe, the whole base, or 3(B − d) from the heel.
+      L = std::min(3 * d, b.X + 2 * b.B - 3 * d);
+      break;
+    case KeyFront::kEffectiveWidth:
+      L = std::min(2 * d, 2 * b.B - 2 * d);
+      break;
+  }
+  return std::max(0.0, std::min(L, b.X));
 }
 
 }  // namespace norva

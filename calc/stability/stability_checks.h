@@ -226,18 +226,34 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // (H' > 0.001), with V' = SgmV cos t + SgmH sin t and H' = SgmH cos t -
 // SgmV sin t the sums resolved on the base (t its inclination, 0 for a level
 // base). On an effective width the adhesion, on a keyed base the cohesion
-// over the key's front stretch, count only as far as they cannot be less. On
-// ground springs a keyed base's reactions, a convex line, add up over the
-// trapezoids of the check to no less than they carry, ΣV and more where the
+// over the key's front stretch, count only as far as they cannot be less. A
+// keyed base on the ground reaction counts the reaction where it bears, which
+// is ΣV on the ordinary reaction, and on ground springs ΣV and more where the
 // back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
-// springs push the wall up. Empty where no such bound holds: a keyed base on
-// the ordinary ground reaction, or on springs whose back face leans back.
+// springs push the wall up. Empty where no such bound holds: a keyed base
+// on springs whose back face leans back, or under residential land (4ΣV/B
+// beyond e = B/3 carries less than ΣV).
+//
+// The cohesion c of the ground under a keyed base counts over the length in
+// front of the key that bears (KeyedBaseReactionOf) or that lies within the
+// effective width (s1), which the resultant's distance d from the toe
+// decides: where `front` names it, Hu >= a0 + c L(d) + min(a1 V', a2 V')
+// with L = KeyFrontLength(b, d) (c >= 0), and a0 leaves it out.
+enum class KeyFront { kNone, kBearing, kEffectiveWidth };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
   double incline = 0;  // t (radians)
+  KeyFront front = KeyFront::kNone;
+  double c = 0, X = 0, B = 0;  // the cohesion, TokX and the base's width
 };
 std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
                                                            const KutaiOutline& p, int16_t state,
                                                            double B);
-
+// The length L(d) in front of the key of b over which the cohesion acts with
+// the resultant d from the toe (0 without a front to take): on the ordinary
+// reaction min(X, 3d) while the heel lifts, X over the middle third,
+// X − (3d − 2B) while the toe lifts; on the effective width B' = B − 2|B/2 −
+// d|, min(X, B'); never below 0. It rises, stays and falls with d, so over a
+// stretch of d it is least at an end.
+double KeyFrontLength(const SlideResistanceBound& b, double d);
 }  // namespace norva
