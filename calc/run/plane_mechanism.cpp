@@ -287,73 +287,104 @@ class PlaneBound {
     return n;
   }
 
-  // What is added to the sums by the soil and loads on a plane; `pressing`
-  // where each of them weighs down and pushes forwards (V, H >= 0).
+  // What is added to the sums by the soil and loads on a plane, with their
+  // moment M about the sums' origin (PlaceTheResultant); `pressing` where
+  // each of them weighs down and pushes forwards (V, H >= 0); the plane's
+  // top.
   struct Carried {
-    double V = 0, H = 0;
+    double V = 0, H = 0, M = 0;
     bool pressing = false;
+    DPoint top;
+  };
+  // A box of points by their levers from the sums' origin.
+  struct Box {
+    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
   };
   struct Ranges {
-    double vLo, vHi, hLo, hHi;  // the soil and loads
-    double ta, tb;              // the thrust's angle below the horizontal
-    bool pressing;              // the soil and loads at both ends
+    double vLo = 0, vHi = 0, hLo = 0, hHi = 0;  // the soil and loads
+    double ta = 0, tb = 0;                      // the thrust's angle below the horizontal
+    // Where the resultant's place is bounded: the soil and loads of the
+    // flatter plane (vIn, hIn and their moment mIn), which every plane of the
+    // stretch carries too, the box the soil and loads between the stretch's
+    // planes lie in, and the box its thrust acts in.
+    bool placed = false;
+    double vIn = 0, hIn = 0, mIn = 0;
+    Box more, thrust;
   };
 
   // Where the cohesion of a keyed base needs the resultant's place d = M / ΣV
-  // (KeyFrontLength): the moment without the plane, and the boxes the
-  // plane's forces act in. The soil and loads between the plane and the face
-  // lie within the soil the vertical plane at the heel carries, up to the
-  // ground; the thrust acts on the plane a third of its height up
-  // (PlaneThrustAt's wedges), no higher than a third of that soil's. A force
-  // (V, H) >= 0 at (x, y) in a box adds V (x − x0) − H (y − y0) to M, between
-  // V xLo − H yHi and V xHi − H yLo with the levers from the sums' own origin
-  // (x0, y0), which two unit forces find.
+  // (KeyFrontLength): the moment without the plane, and the origin (x0, y0)
+  // of the sums' levers, which two unit forces at the heel find (M0 +
+  // (heel.X − x0) and M0 − (heel.Y − y0)).
   void PlaceTheResultant(double M0) {
-    const PlaneAt vertical = PlaneAtAngle(b_, 0);
-    if (!vertical.ok || vertical.soil.empty() || vertical.outline.empty()) return;
-    const DPoint heel = vertical.outline.front();
-    double xLo = heel.X, xHi = heel.X, yLo = heel.Y, yHi = heel.Y;
-    std::vector<DPoint> pts = vertical.soil;
-    pts.push_back(vertical.top);
-    for (const DPoint& q : pts) {
-      xLo = std::min(xLo, q.X);
-      xHi = std::max(xHi, q.X);
-      yLo = std::min(yLo, q.Y);
-      yHi = std::max(yHi, q.Y);
-    }
+    const DPoint heel = b_.body.empty() ? DPoint{} : b_.body.front();
     Candidate unitV, unitH;
-    unitV.onPlane = {.Pa = 1, .Pah = 0, .Pav = 1, .Pax = xLo, .Pay = yLo};
-    unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = xLo, .Pay = yLo};
+    unitV.onPlane = {.Pa = 1, .Pah = 0, .Pav = 1, .Pax = heel.X, .Pay = heel.Y};
+    unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = heel.X, .Pay = heel.Y};
     const std::optional<SlidingUnder::Sums3> v = sliding_.Sums(unitV), h = sliding_.Sums(unitH);
-    if (!v || !h) return;
-    // M = M0 + (xLo − x0) and M0 − (yLo − y0).
-    const double ax = v->M - M0, ay = M0 - h->M;
-    soil_ = {ax, xHi - xLo + ax, ay, yHi - yLo + ay};
-    thrust_ = {ax, xHi - xLo + ax, heel.Y - yLo + ay, heel.Y + (yHi - heel.Y) / 3 - yLo + ay};
+    if (b_.body.empty() || !v || !h) return;
     M0_ = M0;
-    placed_ = heel.Y <= yHi && std::isfinite(M0) && std::isfinite(ax) && std::isfinite(ay);
+    x0_ = heel.X - (v->M - M0);
+    y0_ = heel.Y + (h->M - M0);
+    placed_ = std::isfinite(M0) && std::isfinite(x0_) && std::isfinite(y0_);
+  }
+
+  // The boxes of the stretch from the plane at a to the flatter one at b (ca
+  // and cb what they carry): every plane between meets the ground between
+  // their tops, hLo to hHi above the heel. The soil a plane between carries
+  // holds the flatter plane's and some of the wedge between the two planes
+  // (rays from the heel up to the ground); its thrust acts a third of its
+  // height up it (PlaneThrustAt's wedges).
+  void PlaceOnStretch(double a, double b, const Carried& ca, const Carried& cb, Ranges& g) const {
+    if (!placed_ || !ca.pressing || !cb.pressing || !(ca.V >= cb.V) || !(ca.H >= cb.H) ||
+        !(g.ta >= 0) || !(g.tb <= kHalfPi) || !(a >= 0))
+      return;
+    const DPoint heel = b_.body.front();
+    double lo = std::min(ca.top.Y, cb.top.Y), hi = std::max(ca.top.Y, cb.top.Y);
+    const double xa = std::min(ca.top.X, cb.top.X), xb = std::max(ca.top.X, cb.top.X);
+    for (const DPoint& q : b_.ground) {
+      if (q.X > xa && q.X < xb) {
+        lo = std::min(lo, q.Y);
+        hi = std::max(hi, q.Y);
+      }
+    }
+    const double hLo = lo - heel.Y, hHi = hi - heel.Y;
+    if (!(hLo >= 0)) return;
+    auto box = [this](double xLo, double xHi, double yLo, double yHi) {
+      return Box{xLo - x0_, xHi - x0_, yLo - y0_, yHi - y0_};
+    };
+    g.more = box(heel.X - hHi * std::tan(b), heel.X, heel.Y, heel.Y + hHi);
+    g.thrust = box(heel.X - hHi / 3 * std::tan(b), heel.X - hLo / 3 * std::tan(a), heel.Y + hLo / 3,
+                   heel.Y + hHi / 3);
+    g.vIn = cb.V;
+    g.hIn = cb.H;
+    g.mIn = cb.M;
+    g.placed = true;
   }
 
   // The least length KeyFrontLength over the corners (the thrust's (tv, th)
   // and the soil's (v, h) added to the sums without the plane, base_) at the
   // lowest and the highest place of the resultant: 0 where the place is not
-  // bounded.
+  // bounded. A force (V, H) >= 0 in a box adds to M between V xLo − H yHi
+  // and V xHi − H yLo.
   struct PlaneForces {
     double tv = 0, th = 0, v = 0, h = 0;
   };
   template <class Pts>
   double LeastFront(const Ranges& g, const Pts& plane) const {
-    if (!placed_ || !g.pressing || !(g.ta >= 0) || !(g.tb <= kHalfPi)) return 0;
+    if (!g.placed) return 0;
     double dLo = kInf, dHi = -kInf;
     for (const PlaneForces& f : plane) {
       const double V = base_.first + f.tv + f.v;
-      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(f.v >= 0) || !(f.h >= 0)) return 0;
+      const double dv = f.v - g.vIn, dh = f.h - g.hIn;
+      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return 0;
+      const double M = M0_ + g.mIn;
       dLo = std::min(
           dLo,
-          (M0_ + f.tv * thrust_.xLo - f.th * thrust_.yHi + f.v * soil_.xLo - f.h * soil_.yHi) / V);
+          (M + f.tv * g.thrust.xLo - f.th * g.thrust.yHi + dv * g.more.xLo - dh * g.more.yHi) / V);
       dHi = std::max(
           dHi,
-          (M0_ + f.tv * thrust_.xHi - f.th * thrust_.yLo + f.v * soil_.xHi - f.h * soil_.yLo) / V);
+          (M + f.tv * g.thrust.xHi - f.th * g.thrust.yLo + dv * g.more.xHi - dh * g.more.yLo) / V);
     }
     if (!std::isfinite(dLo) || !std::isfinite(dHi)) return 0;
     return std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi));
@@ -377,11 +408,16 @@ class PlaneBound {
     const PlaneAt at = PlaneAtAngle(b_, psi);
     if (at.ok) {
       const PlaneSoil soil = PlaneSoilOf(doc_, c_.in, b_, at);
-      bool pressing = true;
-      for (const ForceItem& f : {soil.soil[0], soil.soil[1], soil.load})
-        pressing = pressing && f.V >= 0 && f.H >= 0;
-      out = Carried{soil.soil[0].V + soil.soil[1].V + soil.load.V,
-                    soil.soil[0].H + soil.soil[1].H + soil.load.H, pressing};
+      Carried c;
+      c.pressing = true;
+      c.top = at.top;
+      for (const ForceItem& f : {soil.soil[0], soil.soil[1], soil.load}) {
+        c.V += f.V;
+        c.H += f.H;
+        c.M += f.V * (f.x - x0_) - f.H * (f.y - y0_);
+        c.pressing = c.pressing && f.V >= 0 && f.H >= 0;
+      }
+      out = c;
     }
     carried_.emplace(psi, out);
     return out;
@@ -446,13 +482,14 @@ class PlaneBound {
     const std::optional<Carried> ca = CarriedAt(a), cb = CarriedAt(b);
     if (!ca || !cb) return false;
     const double phi = doc_.Fai * kCalcDegToRad;
-    const Ranges g{std::min(ca->V, cb->V),
-                   std::max(ca->V, cb->V),
-                   std::min(ca->H, cb->H),
-                   std::max(ca->H, cb->H),
-                   a + phi,
-                   b + phi,
-                   ca->pressing && cb->pressing};
+    Ranges g;
+    g.vLo = std::min(ca->V, cb->V);
+    g.vHi = std::max(ca->V, cb->V);
+    g.hLo = std::min(ca->H, cb->H);
+    g.hHi = std::max(ca->H, cb->H);
+    g.ta = a + phi;
+    g.tb = b + phi;
+    if (res_.front != KeyFront::kNone) PlaceOnStretch(a, b, *ca, *cb, g);
     if (const std::optional<double> p = ThrustAllowed(g)) {
       if (std::isinf(*p) ||
           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, *p, work_, budget_, trials_[b]))
@@ -469,12 +506,9 @@ class PlaneBound {
   SlidingUnder& sliding_;
   SlideResistanceBound res_;
   std::pair<double, double> base_;
-  // The levers of the boxes the plane's soil and its thrust act in
+  // The moment without the plane and the origin of the sums' levers
   // (PlaceTheResultant).
-  struct Arms {
-    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
-  } soil_, thrust_;
-  double M0_ = 0;
+  double M0_ = 0, x0_ = 0, y0_ = 0;
   bool placed_ = false;
   double need_ = 0;
   int64_t budget_ = 0;  // wedge trials at most
