@@ -420,6 +420,21 @@ std::vector<Design> Designs() {
          d.Faib = 25;
          d.SijiC = 5;
        }},
+      // A load on the heel puts the resultant near it: the toe lifts, and
+      // the front of the key bears over part of its length.
+      {"farm roads with a key, the toe lifting", "gravity",
+       [guideline](CDocument& d) {
+         guideline(0, 1)(d);
+         d.Tokki = 1;
+         d.TokX = 0.6;
+         d.TokB = 0.4;
+         d.TokL = 0.5;
+         d.SijiFai = 30;
+         d.Faib = 25;
+         d.SijiC = 5;
+         const DPoint heel = MakeKutaiOutline(d, 0).At(OutlineRole::kHeel);
+         test::AddPointLoad(d, "荷重", 0, 200, heel.X - 0.05, heel.Y + 0.5);
+       }},
       // A wider base puts the resultant behind its middle: the back face
       // carries a reaction.
       {"leaning wall, wide base", "leaning",
@@ -433,7 +448,7 @@ std::vector<Design> Designs() {
 
 TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
   test::RecordingSink sink;
-  int cases = 0, backFace = 0, springs = 0, keys = 0, lifting = 0;
+  int cases = 0, backFace = 0, springs = 0, keys = 0, lifting = 0, toeLifting = 0;
   for (const Design& design : Designs()) {
     SCOPED_TRACE(design.name);
     auto doc = test::Sample(design.sample);
@@ -472,6 +487,7 @@ TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
       CheckSlide(*doc, CaseBlock(slide, i), r, i);
       keys += doc->Tokki != 0 && IsComputedResult(r.Fs);
       lifting += CaseBlock(slide, i).find("l_1_'") != std::string::npos;
+      toeLifting += CaseBlock(slide, i).find("l_1_'=x-l_2_") != std::string::npos;
       ++cases;
     }
   }
@@ -479,7 +495,8 @@ TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
   EXPECT_GE(backFace, 1);  // the back-face regime was among them
   EXPECT_GE(springs, 2);
   EXPECT_GE(keys, 2);
-  EXPECT_GE(lifting, 1);  // a keyed base that bears over part of its width
+  EXPECT_GE(lifting, 1);                // a keyed base that bears over part of its width
+  EXPECT_GE(toeLifting, 1) << lifting;  // from the heel, over the key's front
 }
 
 // The gravity sample on an inclined base (0.3 m over its 1.8 m), standing and
