@@ -385,6 +385,20 @@ std::vector<Design> Designs() {
       d.SetPp(1, 6);
     };
   };
+  // A key 0.6 m from the toe, 0.4 wide and 0.5 deep, in ground of φ 30°
+  // and c 5 under the base's φB 25°.
+  auto keyed = [guideline](int32_t sisin) {
+    return [guideline, sisin](CDocument& d) {
+      guideline(sisin, 1)(d);
+      d.Tokki = 1;
+      d.TokX = 0.6;
+      d.TokB = 0.4;
+      d.TokL = 0.5;
+      d.SijiFai = 30;
+      d.Faib = 25;
+      d.SijiC = 5;
+    };
+  };
   return {
       {"block masonry sample", "block_masonry", entered},
       {"gravity sample", "gravity", entered},
@@ -398,40 +412,13 @@ std::vector<Design> Designs() {
       {"canals", "gravity", guideline(5, 1)},
       {"canal block masonry", "block_masonry", guideline(5, 1)},
       {"leaning wall, road earthworks", "leaning", guideline(2, 1)},
-      {"road earthworks with a key", "gravity",
-       [guideline](CDocument& d) {
-         guideline(2, 1)(d);
-         d.Tokki = 1;
-         d.TokX = 0.6;
-         d.TokB = 0.4;
-         d.TokL = 0.5;
-         d.SijiFai = 30;
-         d.Faib = 25;
-         d.SijiC = 5;
-       }},
-      {"farm roads with a key", "gravity",
-       [guideline](CDocument& d) {
-         guideline(0, 1)(d);
-         d.Tokki = 1;
-         d.TokX = 0.6;
-         d.TokB = 0.4;
-         d.TokL = 0.5;
-         d.SijiFai = 30;
-         d.Faib = 25;
-         d.SijiC = 5;
-       }},
+      {"road earthworks with a key", "gravity", keyed(2)},
+      {"farm roads with a key", "gravity", keyed(0)},
       // A load on the heel puts the resultant near it: the toe lifts, and
       // the front of the key bears over part of its length.
       {"farm roads with a key, the toe lifting", "gravity",
-       [guideline](CDocument& d) {
-         guideline(0, 1)(d);
-         d.Tokki = 1;
-         d.TokX = 0.6;
-         d.TokB = 0.4;
-         d.TokL = 0.5;
-         d.SijiFai = 30;
-         d.Faib = 25;
-         d.SijiC = 5;
+       [keyed](CDocument& d) {
+         keyed(0)(d);
          const DPoint heel = MakeKutaiOutline(d, 0).At(OutlineRole::kHeel);
          test::AddPointLoad(d, "荷重", 0, 200, heel.X - 0.05, heel.Y + 0.5);
        }},
