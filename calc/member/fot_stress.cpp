@@ -69,20 +69,6 @@ ToeSlabUplift ToeSlabUpliftOf(double wf, double wb, double gamw, const ToeSlabSp
   return u;
 }
 
-BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
-  const double B = r.Breadth;
-  if (SpringGround(doc.Guide())) {
-    const SpringBase base = SpringBaseOf(r);
-    return {base.from, base.to};
-  }
-  // A trapezoid bears over the whole base, a triangle over 3D from the toe
-  // or 3(B - D) from the heel.
-  if (std::fabs(r.E) < B / 6) return {0, B};
-  if (r.E > 0) return {0, MinOf(3 * r.D, {B})};
-  if (r.E < 0) return {MaxOf(B - 3 * (B - r.D), {0.0}), B};
-  return {0, B};
-}
-
 namespace {
 
 // 3-6. The slab between the toe and the section xs, the buoyancy of its part

@@ -53,17 +53,6 @@ struct FotSums {
 };
 FotSums SumFotForces(const CFotRes& rec);
 
-// The stretch of the base, measured from the toe, that bears on the ground
-// in the stability result r: the whole base under a trapezoid, a triangle's
-// width from the toe or the heel, and under the large-block guideline the
-// part where the subgrade line Kv (dy + x thet) is above zero. to <= from
-// when no part bears.
-struct BaseContact {
-  double from = 0;
-  double to = 0;
-};
-BaseContact ReactionContact(const CDocument& doc, const CAntRes& r);
-
 // How the ground reaction lies under the base, as the toe-slab check reads it:
 // a trapezoid or a triangle from e, or under the large-block guideline the
 // subgrade line bearing from the toe, from the heel or over the whole base.

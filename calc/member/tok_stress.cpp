@@ -5,6 +5,7 @@
 
 #include "calc/member/member_common.h"
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -22,11 +23,19 @@ constexpr double kDefaultCover = 100;  // mm, when no cover was entered
 
 bool Usable(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
+// The ground reaction under the keyed base as the sliding check takes it.
+StabStatus KeyReaction(const CDocument& doc, const CAntRes& r, KeyedBaseReaction& k) {
+  if (KeyedBaseReactionOf(doc, r, k) != KeyedReactionState::kFormed)
+    return StabStatus::Fail(kMemReasonReaction);
+  return StabStatus::Ok();
+}
+
 }  // namespace
 
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v) {
   v = KeySlideValues{};
   const double V = r.SgmV, B = r.Breadth;
+  if (WallLifted(V)) return StabStatus::Fail(kStabReasonLifted);
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const double Bp = EffectiveWidth(B, r.E);
     if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
@@ -36,13 +45,14 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
     v.Q1 = v.s1 * V / Bp;
     v.Q2 = s2 * V / Bp;
     v.Q3 = s3 * V / Bp;
-    v.Hu = KeyedSlideResistance(doc, v.Q1, v.Q2, v.Q3, v.s1, B);
+    v.Hu = KeyedSlideResistance(doc, v.Q1, v.Q2, v.Q3, v.s1);
   } else {
-    StabStatus st = ReactionAt(doc, r, 0, v.Q1);
-    if (st) st = ReactionAt(doc, r, doc.TokX, v.Q2);
-    if (st) st = ReactionAt(doc, r, B, v.Q3);
-    if (!st) return st;
-    v.Hu = KeyedSlideResistance(doc, v.Q1, v.Q2, v.Q3, 0, B);
+    KeyedBaseReaction k;
+    if (StabStatus st = KeyReaction(doc, r, k); !st) return st;
+    v.Q1 = k.q1;
+    v.Q2 = k.q2;
+    v.Q3 = k.q3;
+    v.Hu = KeyedSlideResistance(doc, k);
   }
   if (doc.nJyudo == 1) {
     const double pp = doc.Pp(RunState(doc, caseNo));
@@ -53,6 +63,14 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 }
 
 double KeySlideFactor(double Hu, double H) { return H != 0 ? Hu / H : 0.0; }
+
+double KeyShare(const CDocument& doc, const KeyedBaseReaction& k) {
+  const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
+  const double tb = std::tan(doc.Faib * kCalcDegToRad);
+  const ReactionStretch &f = k.front, &b = k.back;
+  return (tf - tb) * (f.qFrom + f.qTo) * 0.5 * f.length + (b.qFrom + b.qTo) * 0.5 * b.length * tb +
+         doc.SijiC * f.length;
+}
 
 double RoadKeyResistance(const CDocument& doc, const KeySlideValues& v) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
@@ -98,13 +116,9 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
       Ht = H * T / Hk;
     }
   } else {
-    const double l1 = doc.TokX, B = r.Breadth;
-    double q1 = 0, q2 = 0, q3 = 0;
-    StabStatus st = ReactionAt(doc, r, 0, q1);
-    if (st) st = ReactionAt(doc, r, l1, q3);
-    if (st) st = ReactionAt(doc, r, B, q2);
-    if (!st) return st;
-    const double T = (tf - tb) * (q3 + q1) * 0.5 * l1 + (q3 + q2) * 0.5 * (B - l1) * tb + c * l1;
+    KeyedBaseReaction k;
+    if (StabStatus st = KeyReaction(doc, r, k); !st) return st;
+    const double T = KeyShare(doc, k);
     const double Fs = KeySlideFactor(kv.Hu, H);
     Ht = Fs != 0 ? T / Fs : 0.0;
   }

@@ -9,6 +9,7 @@ namespace norva {
 
 class CDocument;
 class CAntRes;
+struct KeyedBaseReaction;
 
 // The sliding values the key shares with the sliding check: the loads on the
 // three stretches of the base (in front of, under and behind the key), the
@@ -30,6 +31,13 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 // The safety factor against sliding Hu / H that the key's share of the
 // sliding force is divided by (0 when no horizontal force H acts).
 double KeySlideFactor(double Hu, double H);
+
+// The key's share T of the resistance of the keyed base k on the ground
+// reaction: (tan phi - tan phi_B) · V1 + tan phi_B · V2 + c · l1', with V1 and
+// V2 the reaction in front of and behind the key and l1' the length in front
+// of it that bears. The rest of the resistance, tan phi_B · V1, the base
+// would have without the key.
+double KeyShare(const CDocument& doc, const KeyedBaseReaction& k);
 
 // Road earthworks: the shearing resistance Hk of the base under the loads v
 // (v1 tan phi + (v2 + v3) tan phi_B + c b1), which the key's share of the

@@ -124,15 +124,18 @@ std::string OutsideBaseText(const CDocument& doc, int16_t part, const CAntRes& r
 }
 
 // A wall its loads lift: every check that judges the ground fails (the
-// overturning where the wall part has one), and the sliding resistance that
-// needs the base's width has none.
+// overturning where the wall part has one), and the base has no sliding
+// resistance, nor with a key any that its reaction gives.
 std::string LiftedText(const CDocument& doc, int16_t part, const CAntRes& r, const CaseFailure& f) {
   const bool tentou = TentouCheckOf(doc, part) != TentouCheck::kNotMade;
   std::string text = CaseLabel(doc, f.caseIndex) + "では" + (tentou ? "転倒・" : "") +
                      "地盤反力・支持力の照査が OUT です。\n" + kStabReasonLifted +
                      "（ΣV = " + FormatPattern(r.SgmV, "#0.00") + " kN/m）\n";
-  if (Gave(f, kStabReasonOutsideBase))
-    text += "このため、次の照査は値が求まりません：" + SlidingWithoutValue(doc) + "。\n";
+  if (doc.ChkSlide != 0 && IsMissingResult(r.Fs)) {
+    text += "このため、次の照査は値が求まりません：" +
+            std::string(doc.Tokki != 0 ? SlidingWithoutValue(doc) : "滑動（底面の滑動抵抗力）") +
+            "。\n";
+  }
   return text +
          "擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げる力を小さく"
          "してください。";

@@ -27,6 +27,7 @@ namespace norva {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kHalfPi = 1.5707963267948966;
 // Two plane angles this close (radians) are one: the search's last bracket.
 constexpr double kPsiSame = 1e-6;
 
@@ -96,15 +97,19 @@ class SlidingUnder {
     return Check();
   }
 
-  // The sums ΣV and ΣH alone under the plane k; empty where they are not
-  // formed.
-  std::optional<std::pair<double, double>> Sums(const Candidate& k) {
+  // The sums ΣV and ΣH alone under the plane k, with the moment M = ΣVx −
+  // ΣHy that places the resultant at d = M / ΣV from the toe; empty where
+  // they are not formed.
+  struct Sums3 {
+    double V = 0, H = 0, M = 0;
+  };
+  std::optional<Sums3> Sums(const Candidate& k) {
     if (!forces_) return std::nullopt;
     Apply(k, s_);
     const StabStatus st = upper_ ? SumCaseForcesLower(doc_, c_.in.wall, *upper_, s_)
                                  : SumCaseForces(doc_, c_.in.wall, s_);
     if (!st) return std::nullopt;
-    return std::pair{s_.SgmV, s_.SgmH};
+    return Sums3{s_.SgmV, s_.SgmH, s_.SgmVX - s_.SgmHY};
   }
 
   double Breadth() const { return s_.Breadth; }
@@ -224,10 +229,11 @@ class PlaneBound {
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes() ||
         EpChoiceOf(doc_, c_.in.part).mechanism == EpMechanism::kCoulomb)
       return false;
-    const std::optional<std::pair<double, double>> base = sliding_.Sums(Candidate{});
+    const std::optional<SlidingUnder::Sums3> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
-    base_ = *base;
+    base_ = {base->V, base->H};
+    if (res_.front != KeyFront::kNone) PlaceTheResultant(base->M);
     // A search whose sliding checks work the ground springs costs as many
     // trials as many times over.
     budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
@@ -281,14 +287,108 @@ class PlaneBound {
     return n;
   }
 
-  // What is added to the sums by the soil and loads on a plane.
+  // What is added to the sums by the soil and loads on a plane, with their
+  // moment M about the sums' origin (PlaceTheResultant); `pressing` where
+  // each of them weighs down and pushes forwards (V, H >= 0); the plane's
+  // top.
   struct Carried {
-    double V = 0, H = 0;
+    double V = 0, H = 0, M = 0;
+    bool pressing = false;
+    DPoint top;
+  };
+  // A box of points by their levers from the sums' origin.
+  struct Box {
+    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
   };
   struct Ranges {
-    double vLo, vHi, hLo, hHi;  // the soil and loads
-    double ta, tb;              // the thrust's angle below the horizontal
+    double vLo = 0, vHi = 0, hLo = 0, hHi = 0;  // the soil and loads
+    double ta = 0, tb = 0;                      // the thrust's angle below the horizontal
+    // Where the resultant's place is bounded: the soil and loads of the
+    // flatter plane (vIn, hIn and their moment mIn), which every plane of the
+    // stretch carries too, the box the soil and loads between the stretch's
+    // planes lie in, and the box its thrust acts in.
+    bool placed = false;
+    double vIn = 0, hIn = 0, mIn = 0;
+    Box more, thrust;
   };
+
+  // Where the cohesion of a keyed base needs the resultant's place d = M / ΣV
+  // (KeyFrontLength): the moment without the plane, and the origin (x0, y0)
+  // of the sums' levers, which two unit forces at the heel find (M0 +
+  // (heel.X − x0) and M0 − (heel.Y − y0)).
+  void PlaceTheResultant(double M0) {
+    const DPoint heel = b_.body.empty() ? DPoint{} : b_.body.front();
+    Candidate unitV, unitH;
+    unitV.onPlane = {.Pa = 1, .Pah = 0, .Pav = 1, .Pax = heel.X, .Pay = heel.Y};
+    unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = heel.X, .Pay = heel.Y};
+    const std::optional<SlidingUnder::Sums3> v = sliding_.Sums(unitV), h = sliding_.Sums(unitH);
+    if (b_.body.empty() || !v || !h) return;
+    M0_ = M0;
+    x0_ = heel.X - (v->M - M0);
+    y0_ = heel.Y + (h->M - M0);
+    placed_ = std::isfinite(M0) && std::isfinite(x0_) && std::isfinite(y0_);
+  }
+
+  // The boxes of the stretch from the plane at a to the flatter one at b (ca
+  // and cb what they carry): every plane between meets the ground between
+  // their tops, hLo to hHi above the heel. The soil a plane between carries
+  // holds the flatter plane's and some of the wedge between the two planes
+  // (rays from the heel up to the ground); its thrust acts a third of its
+  // height up it (PlaneThrustAt's wedges).
+  void PlaceOnStretch(double a, double b, const Carried& ca, const Carried& cb, Ranges& g) const {
+    if (!placed_ || !ca.pressing || !cb.pressing || !(ca.V >= cb.V) || !(ca.H >= cb.H) ||
+        !(g.ta >= 0) || !(g.tb <= kHalfPi) || !(a >= 0))
+      return;
+    const DPoint heel = b_.body.front();
+    double lo = std::min(ca.top.Y, cb.top.Y), hi = std::max(ca.top.Y, cb.top.Y);
+    const double xa = std::min(ca.top.X, cb.top.X), xb = std::max(ca.top.X, cb.top.X);
+    for (const DPoint& q : b_.ground) {
+      if (q.X > xa && q.X < xb) {
+        lo = std::min(lo, q.Y);
+        hi = std::max(hi, q.Y);
+      }
+    }
+    const double hLo = lo - heel.Y, hHi = hi - heel.Y;
+    if (!(hLo >= 0)) return;
+    auto box = [this](double xLo, double xHi, double yLo, double yHi) {
+      return Box{xLo - x0_, xHi - x0_, yLo - y0_, yHi - y0_};
+    };
+    g.more = box(heel.X - hHi * std::tan(b), heel.X, heel.Y, heel.Y + hHi);
+    g.thrust = box(heel.X - hHi / 3 * std::tan(b), heel.X - hLo / 3 * std::tan(a), heel.Y + hLo / 3,
+                   heel.Y + hHi / 3);
+    g.vIn = cb.V;
+    g.hIn = cb.H;
+    g.mIn = cb.M;
+    g.placed = true;
+  }
+
+  // The least length KeyFrontLength over the corners (the thrust's (tv, th)
+  // and the soil's (v, h) added to the sums without the plane, base_) at the
+  // lowest and the highest place of the resultant: 0 where the place is not
+  // bounded. A force (V, H) >= 0 in a box adds to M between V xLo − H yHi
+  // and V xHi − H yLo.
+  struct PlaneForces {
+    double tv = 0, th = 0, v = 0, h = 0;
+  };
+  template <class Pts>
+  double LeastFront(const Ranges& g, const Pts& plane) const {
+    if (!g.placed) return 0;
+    double dLo = kInf, dHi = -kInf;
+    for (const PlaneForces& f : plane) {
+      const double V = base_.first + f.tv + f.v;
+      const double dv = f.v - g.vIn, dh = f.h - g.hIn;
+      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return 0;
+      const double M = M0_ + g.mIn;
+      dLo = std::min(
+          dLo,
+          (M + f.tv * g.thrust.xLo - f.th * g.thrust.yHi + dv * g.more.xLo - dh * g.more.yHi) / V);
+      dHi = std::max(
+          dHi,
+          (M + f.tv * g.thrust.xHi - f.th * g.thrust.yLo + dv * g.more.xHi - dh * g.more.yLo) / V);
+    }
+    if (!std::isfinite(dLo) || !std::isfinite(dHi)) return 0;
+    return std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi));
+  }
 
   // Soil that weighs and loads that press, so that a flatter plane carries
   // less of both.
@@ -308,8 +408,16 @@ class PlaneBound {
     const PlaneAt at = PlaneAtAngle(b_, psi);
     if (at.ok) {
       const PlaneSoil soil = PlaneSoilOf(doc_, c_.in, b_, at);
-      out = Carried{soil.soil[0].V + soil.soil[1].V + soil.load.V,
-                    soil.soil[0].H + soil.soil[1].H + soil.load.H};
+      Carried c;
+      c.pressing = true;
+      c.top = at.top;
+      for (const ForceItem& f : {soil.soil[0], soil.soil[1], soil.load}) {
+        c.V += f.V;
+        c.H += f.H;
+        c.M += f.V * (f.x - x0_) - f.H * (f.y - y0_);
+        c.pressing = c.pressing && f.V >= 0 && f.H >= 0;
+      }
+      out = c;
     }
     carried_.emplace(psi, out);
     return out;
@@ -329,21 +437,25 @@ class PlaneBound {
         std::pair{far * std::cos(mid), far * std::sin(mid)}};
     const double ct = std::cos(res_.incline), st = std::sin(res_.incline);
     std::array<Corner, kCorners> corners;
+    std::array<PlaneForces, kCorners> plane;
     int n = 0;
     for (const auto& [th, tv] : thrust) {
       for (const double v : {g.vLo, g.vHi}) {
         for (const double h : {g.hLo, g.hHi}) {
+          plane[n] = {tv, th, v, h};
           const double V = base_.first + tv + v, H = base_.second + th + h;
           corners[n++] = {V * ct + H * st, H * ct - V * st};
         }
       }
     }
+    const double a0 =
+        res_.front == KeyFront::kNone ? res_.a0 : res_.a0 + res_.c * LeastFront(g, plane);
     std::array<Corner, 2 * kCorners> cut;
     const int m = PushingPart(corners, cut);
     double least = kInf;
     for (int i = 0; i < m; ++i) {
       const Corner& q = cut[i];
-      least = std::min(least, (res_.a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
+      least = std::min(least, (a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
     }
     return least;
   }
@@ -370,12 +482,14 @@ class PlaneBound {
     const std::optional<Carried> ca = CarriedAt(a), cb = CarriedAt(b);
     if (!ca || !cb) return false;
     const double phi = doc_.Fai * kCalcDegToRad;
-    const Ranges g{std::min(ca->V, cb->V),
-                   std::max(ca->V, cb->V),
-                   std::min(ca->H, cb->H),
-                   std::max(ca->H, cb->H),
-                   a + phi,
-                   b + phi};
+    Ranges g;
+    g.vLo = std::min(ca->V, cb->V);
+    g.vHi = std::max(ca->V, cb->V);
+    g.hLo = std::min(ca->H, cb->H);
+    g.hHi = std::max(ca->H, cb->H);
+    g.ta = a + phi;
+    g.tb = b + phi;
+    if (res_.front != KeyFront::kNone) PlaceOnStretch(a, b, *ca, *cb, g);
     if (const std::optional<double> p = ThrustAllowed(g)) {
       if (std::isinf(*p) ||
           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, *p, work_, budget_, trials_[b]))
@@ -392,6 +506,10 @@ class PlaneBound {
   SlidingUnder& sliding_;
   SlideResistanceBound res_;
   std::pair<double, double> base_;
+  // The moment without the plane and the origin of the sums' levers
+  // (PlaceTheResultant).
+  double M0_ = 0, x0_ = 0, y0_ = 0;
+  bool placed_ = false;
   double need_ = 0;
   int64_t budget_ = 0;  // wedge trials at most
   int64_t work_ = 0;

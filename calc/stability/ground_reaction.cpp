@@ -632,6 +632,20 @@ MeanReaction MeanReactionOf(const CDocument& doc) {
                                                     : MeanReaction::kNone;
 }
 
+BaseContact ReactionContact(const CDocument& doc, const CAntRes& r) {
+  const double B = r.Breadth;
+  if (SpringGround(doc.Guide())) {
+    const SpringBase base = SpringBaseOf(r);
+    return {base.from, base.to};
+  }
+  // A trapezoid bears over the whole base, a triangle over 3D from the toe
+  // or 3(B - D) from the heel.
+  if (std::fabs(r.E) < B / 6) return {0, B};
+  if (r.E > 0) return {0, std::min(3 * r.D, B)};
+  if (r.E < 0) return {std::max(B - 3 * (B - r.D), 0.0), B};
+  return {0, B};
+}
+
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& r, double x) {
   if (SpringGround(doc.Guide())) {
     if (IsNullValue(r.Qmax)) return r.Qmax;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
@@ -44,13 +45,43 @@ void LeaveToEarlierStep(CAntRes& r) { Missing(r, ""); }
 
 }  // namespace
 
-double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
-                            double B) {
+double KeyedSlideResistance(const CDocument& doc, double v1, double v2, double v3, double s1) {
   const double tanB = std::tan(doc.Faib * kCalcDegToRad);
   const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double c = doc.SijiC;
-  if (BearsOnEffectiveWidth(doc.Guide())) return (q3 + q2) * tanB + q1 * tanF + s1 * c;
-  return (q3 + q2) / 2 * (B - doc.TokX) * tanB + (q2 + q1) / 2 * doc.TokX * tanF + doc.TokX * c;
+  return (v3 + v2) * tanB + v1 * tanF + s1 * doc.SijiC;
+}
+
+double StretchReaction(const ReactionStretch& s) { return (s.qFrom + s.qTo) / 2 * s.length; }
+
+KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
+                                       KeyedBaseReaction& k) {
+  k = KeyedBaseReaction{};
+  const double B = r.Breadth, X = doc.TokX;
+  k.q1 = GetJibanHanryokuX(doc, r, 0);
+  k.q2 = GetJibanHanryokuX(doc, r, X);
+  k.q3 = GetJibanHanryokuX(doc, r, B);
+  for (double q : {k.q1, k.q2, k.q3}) {
+    if (IsNullValue(q)) return KeyedReactionState::kNotFormed;
+    if (q >= kReactionOutside) return KeyedReactionState::kOutsideBase;
+  }
+  k.contact = ReactionContact(doc, r);
+  // The reaction is linear over the part that bears and zero beyond it.
+  auto stretch = [&](double a, double qa, double b, double qb) {
+    const double from = std::max(a, k.contact.from), to = std::min(b, k.contact.to);
+    if (!(to > from)) return ReactionStretch{};
+    return ReactionStretch{to - from, from == a ? qa : GetJibanHanryokuX(doc, r, from),
+                           to == b ? qb : GetJibanHanryokuX(doc, r, to)};
+  };
+  k.front = stretch(0, k.q1, X, k.q2);
+  k.back = stretch(X, k.q2, B, k.q3);
+  return KeyedReactionState::kFormed;
+}
+
+double KeyedSlideResistance(const CDocument& doc, const KeyedBaseReaction& k) {
+  const double tanB = std::tan(doc.Faib * kCalcDegToRad);
+  const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
+  return StretchReaction(k.back) * tanB + StretchReaction(k.front) * tanF +
+         k.front.length * doc.SijiC;
 }
 
 InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH) {
@@ -86,6 +117,9 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
   const double B = r.Breadth;
   if (!k || IsNullValue(V) || IsNullValue(H)) return Missing(r, kStabReasonNoSums);
   if (!GreaterTol(B, 0)) return Missing(r, kStabReasonZeroB);
+  // Nothing presses a wall its loads lift onto the ground: its base has no
+  // resistance, and a factor worked from a negative ΣV is no safety at all.
+  if (WallLifted(V)) return Missing(r, kStabReasonLifted);
   const bool effectiveWidth = BearsOnEffectiveWidth(doc.Guide());
   const bool haveE = !IsNullValue(r.E);
   double rise = 0;
@@ -102,20 +136,20 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
     const double s2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
     const double s3 = std::max(0.0, Bd - s1 - s2);
     SetKeyParts(r, {s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3});
-    Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1, B);
+    Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1);
   } else if (SlideReadsGroundReaction(doc)) {
-    const double q1 = GetJibanHanryokuX(doc, r, 0);
-    const double q2 = GetJibanHanryokuX(doc, r, doc.TokX);
-    const double q3 = GetJibanHanryokuX(doc, r, B);
-    for (double q : {q1, q2, q3}) {
-      if (IsNullValue(q)) {
+    KeyedBaseReaction k;
+    switch (KeyedBaseReactionOf(doc, r, k)) {
+      case KeyedReactionState::kNotFormed:
         LeaveToEarlierStep(r);
         return StabStatus::Ok();
-      }
-      if (q >= kReactionOutside) return Missing(r, kStabReasonOutsideBase);
+      case KeyedReactionState::kOutsideBase:
+        return Missing(r, kStabReasonOutsideBase);
+      case KeyedReactionState::kFormed:
+        break;
     }
-    SetKeyParts(r, {q1, q2, q3, 0, 0, 0});
-    Hu = KeyedSlideResistance(doc, q1, q2, q3, 0, B);
+    SetKeyParts(r, {k.q1, k.q2, k.q3, 0, 0, 0});
+    Hu = KeyedSlideResistance(doc, k);
   } else if (GetKeisyaHeight(doc, rise)) {
     SetKeyParts(r, {});
     const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
@@ -163,23 +197,44 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
     const double lo = std::min(tanB, tanF), hi = std::max(tanB, tanF);
     if (!(doc.TokX >= 0)) return std::nullopt;
+    // The cohesion over the length in front of the key that the position of
+    // the resultant leaves (KeyFrontLength); below 0 it is least over TokX.
+    const double c = doc.SijiC;
+    if (c >= 0) {
+      b.c = c;
+      b.X = doc.TokX;
+      b.B = B;
+    } else {
+      b.a0 = c * doc.TokX;
+    }
     if (BearsOnEffectiveWidth(doc.Guide())) {
       // V / B' ((s2 + s3) tan phiB + s1 tan phi) + s1 c, the stretches
-      // adding up to B' and 0 <= s1 <= TokX.
+      // adding up to B' and s1 = min(B', TokX).
       if (!(doc.TokB >= 0)) return std::nullopt;
-      b.a0 = std::min(0.0, doc.SijiC * doc.TokX);
+      if (c >= 0) b.front = KeyFront::kEffectiveWidth;
       b.a1 = lo;
       b.a2 = hi;
     } else {
-      // The reactions q = max(0, Kv (dy + x th)) at the toe, the key and the
-      // heel: their trapezoids hold at least the base's reaction Kv times the
-      // integral of dy + x th over the stretch that bears, which is ΣV less
-      // the vertical part of the back springs' push, sin a of it (a from the
-      // vertical, negative where the face leans over the heel).
-      if (!SpringGround(doc.Guide()) || !(lo >= 0) || !(doc.TokX <= B) ||
-          !(SpringFaceAngle(doc, p) <= 0))
+      // The reaction as it lies (KeyedBaseReactionOf): the stretches in front
+      // of and behind the key carry together what the base does, each on
+      // tan phi or tan phiB. On the ordinary reaction that is ΣV, a trapezoid
+      // or a triangle integrating to it; on ground springs Kv times the
+      // integral of dy + x th where the base bears, which is ΣV less the
+      // vertical part of the back springs' push, sin a of it (a from the
+      // vertical, negative where the face leans over the heel). The cohesion
+      // acts on the length in front of the key that bears, which a lifting
+      // front may leave at nothing. Left out: a back face leaning back on
+      // springs, residential land's 4ΣV/B beyond e = B/3 (carrying 6d/B ΣV,
+      // as little as the resultant's distance d from the edge makes it), and
+      // a block wall's uniform ΣV/B, which a triangle from e cuts short.
+      if (!(lo >= 0) || !(doc.TokX <= B)) return std::nullopt;
+      const bool springs = SpringGround(doc.Guide());
+      if (springs ? !(SpringFaceAngle(doc, p) <= 0)
+                  : FourVReaction(doc.Guide()) || BlockBearsUniformly(doc.Wall(), doc.Guide()))
         return std::nullopt;
-      b.a0 = doc.TokX * doc.SijiC;
+      // Where the springs bear depends on more than the resultant: their
+      // cohesion may come to nothing.
+      if (c >= 0 && !springs) b.front = KeyFront::kBearing;
       b.a1 = b.a2 = lo;
     }
   } else if (GetKeisyaHeight(doc, rise)) {
@@ -196,10 +251,26 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     if (IsNullValue(pp)) return std::nullopt;
     b.a0 += 0.5 * pp;
   }
-  for (double v : {b.a0, b.a1, b.a2, b.incline}) {
+  for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B}) {
     if (!std::isfinite(v)) return std::nullopt;
   }
   return b;
+}
+
+double KeyFrontLength(const SlideResistanceBound& b, double d) {
+  double L = 0;
+  switch (b.front) {
+    case KeyFront::kNone:
+      return 0;
+    case KeyFront::kBearing:
+      // Bearing over 3d from the toe, the whole base, or 3(B − d) from the heel.
+      L = std::min(3 * d, b.X + 2 * b.B - 3 * d);
+      break;
+    case KeyFront::kEffectiveWidth:
+      L = std::min(2 * d, 2 * b.B - 2 * d);
+      break;
+  }
+  return std::max(0.0, std::min(L, b.X));
 }
 
 }  // namespace norva

@@ -58,6 +58,17 @@ bool ResultantOutsideBase(const CAntRes& r);
 // has no value there (kNullBox, the 1e10 sentinel) is returned as it stands.
 double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);
 
+// The stretch of the base, measured from the toe, that bears on the ground
+// in the stability result r, where GetJibanHanryokuX is not zero: the whole
+// base under a trapezoid, a triangle's width 3D from the toe or 3(B - D) from
+// the heel, and under the large-block guideline the part where the subgrade
+// line Kv (dy + x thet) is above zero. to <= from when no part bears.
+struct BaseContact {
+  double from = 0;
+  double to = 0;
+};
+BaseContact ReactionContact(const CDocument& doc, const CAntRes& r);
+
 // The stored reactions at the two edges of the base: `toe` (q1) and `heel`
 // (q2). Qmax is the larger of a trapezoid or triangle and lies on the side of
 // the resultant (the heel for E < 0, the leaning-wall back-face method
@@ -133,14 +144,49 @@ SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& res, const Sp
 enum class SpringContact { kFull, kUpper, kFoot, kNone };
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 
-// The sliding resistance Hk of a base with a shear key, without the passive
-// pressure. Road earthworks: q1..q3 are the loads v1..v3 on the
+// The sliding resistance Hk of a base with a shear key under road
+// earthworks, without the passive pressure: v1..v3 are the loads on the
 // stretches in front of, under and behind the key, s1 the first stretch's
-// length: v1 tan phi + (v2 + v3) tan phi_B + c s1. Otherwise q1, q2, q3 are
-// the ground reactions at the toe, at the key (TokX) and at the heel of a base
-// of width B (s1 unused): the toe's stretch on phi and c, the rest on phi_B.
-double KeyedSlideResistance(const CDocument& doc, double q1, double q2, double q3, double s1,
-                            double B);
+// length: v1 tan phi + (v2 + v3) tan phi_B + c s1.
+double KeyedSlideResistance(const CDocument& doc, double v1, double v2, double v3, double s1);
+
+// One stretch of a keyed base as the sliding resistance takes the ground
+// reaction on it: the length of the part of it that bears, and the reaction
+// at that part's ends, the toe's side first. A stretch where the base lifts
+// carries nothing (length 0).
+struct ReactionStretch {
+  double length = 0;
+  double qFrom = 0, qTo = 0;
+};
+// The reaction a stretch carries, (qFrom + qTo) / 2 · length.
+double StretchReaction(const ReactionStretch& s);
+
+// The ground reaction under a base with a shear key where the guideline reads
+// it (SlideReadsGroundReaction), as it lies: the intensities at the toe (q1),
+// at the key's front TokX (q2) and at the heel (q3), the stretch of the base
+// that bears (ReactionContact), and on it the part in front of the key (from
+// the toe to TokX) and the part behind it. Where the base lifts the reaction
+// is zero, so the stretches carry together what the base does: ΣV, or on the
+// ground springs the springs' reaction. Under the residential-land guideline
+// beyond e = B/3 the reaction is the guideline's, 4ΣV/B at the edge falling
+// to zero over 3d, which carries 6d/B · ΣV, less than ΣV.
+struct KeyedBaseReaction {
+  double q1 = 0, q2 = 0, q3 = 0;
+  BaseContact contact;
+  ReactionStretch front, back;
+  // Whether the whole base bears.
+  bool Whole(double B) const { return !(contact.from > 0) && !(contact.to < B); }
+};
+// kNotFormed: the reaction was not computed (the step that refused it gave
+// the reason); kOutsideBase: the resultant leaves the base (1e10).
+enum class KeyedReactionState { kFormed, kNotFormed, kOutsideBase };
+KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
+                                       KeyedBaseReaction& out);
+
+// The sliding resistance Hk of the keyed base k, without the passive
+// pressure: the reaction in front of the key shears the ground (phi, and c
+// over the length of it that bears), the reaction behind it slides on phi_B.
+double KeyedSlideResistance(const CDocument& doc, const KeyedBaseReaction& k);
 
 // A base of width B that rises by rise (GetKeisyaHeight) across it: its
 // inclination theta = atan(rise / B) (0 for a base without width), its
@@ -156,7 +202,12 @@ struct InclinedBaseForces {
 InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH);
 
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
-// (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key. With
+// (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key (on the
+// ground reaction Q1..Q3 are its intensities at the toe, the key and the
+// heel, s1..s3 are 0, and the resistance takes the reaction where the base
+// bears, KeyedBaseReactionOf). A wall its loads lift (ΣV <= 0) has no
+// resistance: Hu, Fs and the key's members kNullBox, refused with
+// kStabReasonLifted. With
 // ChkSlide = 0 nothing is checked and every sliding member is kNullBox. Where
 // the base needs the eccentricity (road earthworks) or the ground reaction (a
 // shear key) and the step before did not form it, the sliding members are
@@ -175,18 +226,34 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // (H' > 0.001), with V' = SgmV cos t + SgmH sin t and H' = SgmH cos t -
 // SgmV sin t the sums resolved on the base (t its inclination, 0 for a level
 // base). On an effective width the adhesion, on a keyed base the cohesion
-// over the key's front stretch, count only as far as they cannot be less. On
-// ground springs a keyed base's reactions, a convex line, add up over the
-// trapezoids of the check to no less than they carry, ΣV and more where the
+// over the key's front stretch, count only as far as they cannot be less. A
+// keyed base on the ground reaction counts the reaction where it bears, which
+// is ΣV on the ordinary reaction, and on ground springs ΣV and more where the
 // back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
-// springs push the wall up. Empty where no such bound holds: a keyed base on
-// the ordinary ground reaction, or on springs whose back face leans back.
+// springs push the wall up. Empty where no such bound holds: a keyed base
+// on springs whose back face leans back, or under residential land (4ΣV/B
+// beyond e = B/3 carries less than ΣV).
+//
+// The cohesion c of the ground under a keyed base counts over the length in
+// front of the key that bears (KeyedBaseReactionOf) or that lies within the
+// effective width (s1), which the resultant's distance d from the toe
+// decides: where `front` names it, Hu >= a0 + c L(d) + min(a1 V', a2 V')
+// with L = KeyFrontLength(b, d) (c >= 0), and a0 leaves it out.
+enum class KeyFront { kNone, kBearing, kEffectiveWidth };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
   double incline = 0;  // t (radians)
+  KeyFront front = KeyFront::kNone;
+  double c = 0, X = 0, B = 0;  // the cohesion, TokX and the base's width
 };
 std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
                                                            const KutaiOutline& p, int16_t state,
                                                            double B);
-
+// The length L(d) in front of the key of b over which the cohesion acts with
+// the resultant d from the toe (0 without a front to take): on the ordinary
+// reaction min(X, 3d) while the heel lifts, X over the middle third,
+// X − (3d − 2B) while the toe lifts; on the effective width B' = B − 2|B/2 −
+// d|, min(X, B'); never below 0. It rises, stays and falls with d, so over a
+// stretch of d it is least at an end.
+double KeyFrontLength(const SlideResistanceBound& b, double d);
 }  // namespace norva

@@ -27,8 +27,8 @@ inline constexpr double kLargestResult = 1e8;
 bool IsComputedResult(double v);
 // True when a sliding safety factor can be the critical one of the water
 // level search: a computed value. The -1 of a level without horizontal force
-// and a case not computable never are; a negative factor of a wall the water
-// lifts (friction below zero) is a result, and the worst one.
+// and a case not computable never are, nor a level where the water lifts the
+// wall: it has no sliding resistance and no factor.
 bool IsWlvlCandidate(double fs);
 // True for a null, NaN or infinity: there is no value at all, so a check on
 // it has no verdict ("-----"). A value beyond 1e8 is a value that fails.
@@ -46,8 +46,8 @@ bool PassesUpperBound(double value, double limit);
 // ground reaction and the bearing capacity mean nothing then: the overturning
 // (in every form, the line of thrust included), ground-reaction and bearing
 // checks of that result fail whatever their values, for the reason
-// kStabReasonLifted. Sliding is judged as it stands. A ΣV that was not
-// computed lifts nothing.
+// kStabReasonLifted. Its base has no sliding resistance, so sliding has no
+// factor ("-----", CalcSlide). A ΣV that was not computed lifts nothing.
 bool WallLifted(double SgmV);
 // What a cell too narrow for kStabReasonLifted shows in place of the value of
 // a check that fails for it; the reason goes beside it (a note, a tooltip).

@@ -9,6 +9,7 @@
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -168,10 +169,33 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
          {r.Fs, j.mark, r.Fsa, j.word});
 }
 
+// The reaction V on one stretch that bears: from and to name the reaction at
+// its ends, "0" where the base lifts.
+void StretchLine(PrnFile& f, const char* n, const ReactionStretch& s, const char* from,
+                 const char* to) {
+  const std::string name = std::string("V_") + n + "_";
+  if (!(s.length > 0)) {
+    f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
+    return;
+  }
+  f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
+             "_'=<box>##.##＋##.##<over>2</box>×#.###=##.## (@/m)</math>",
+         {s.qFrom, s.qTo, s.length, StretchReaction(s), kForceUnit});
+}
+
 void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   const std::string& kN = kForceUnit;
   const double absE = std::fabs(r.E);
-  if (road) {
+  KeyedBaseReaction k;
+  const bool formed = !road && KeyedBaseReactionOf(doc, r, k) == KeyedReactionState::kFormed;
+  if (formed && !k.Whole(r.Breadth)) {
+    PrnKeyedBearing(f, doc, r, k);
+    f.Empty();
+    f.Line("<math>H_k_=V_1_･tanφ＋V_2_･tanφ_B_＋ｃ･l_1_'</math>");
+    f.Line("　<math>=##.##×tan##.##＋##.##×tan##.##＋##.##×##.###</math>",
+           {StretchReaction(k.front), doc.SijiFai, StretchReaction(k.back), doc.Faib, doc.SijiC,
+            k.front.length});
+  } else if (road) {
     const char* names[] = {"1", "2", "3"};
     const double s[] = {r.s1, r.s2, r.s3}, q[] = {r.Q1, r.Q2, r.Q3};
     for (int n = 0; n < 3; ++n) {
@@ -198,9 +222,13 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   const bool passive = WithPassive(doc);
   // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
   // the check added half of Pp to.
-  const double Hk = passive && !IsNullValue(r.Hu)
-                        ? KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, r.s1, r.Breadth)
-                        : r.Hu;
+  double Hk = r.Hu;
+  if (passive && !IsNullValue(r.Hu)) {
+    if (road)
+      Hk = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, r.s1);
+    else if (formed)
+      Hk = KeyedSlideResistance(doc, k);
+  }
   f.Line("　<math>=###.##&nbsp;(@/m)</math>", {Hk, kN});
   f.Empty();
   if (passive) {
@@ -302,6 +330,93 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
 
 }  // namespace
 
+void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
+                      double thet) {
+  switch (form) {
+    case ReactionWidthForm::kLineFromToe:
+      // Where the line v0 + θ·x reaches zero.
+      f.Line(
+          "　　<math>x=-<box>v_0_<over>θ</box>=-<box>#.######<over>#.#######</box>=#.### (m)"
+          "</math>",
+          {dy, thet, x});
+      return;
+    case ReactionWidthForm::kLineFromHeel:
+      f.Line(
+          "　　<math>x=B+<box>v_0_<over>θ</box>=#.###+<box>#.######<over>#.#######</box>=#.### "
+          "(m)</math>",
+          {B, dy, thet, x});
+      return;
+    case ReactionWidthForm::kHeelTriangle:
+      // Measured from the heel, as the triangle is.
+      f.Line("　　<math>x=3(B/2-|e|)=3×(#.###/2-#.###)=#.### (m)</math>", {B, -e, x});
+      return;
+    case ReactionWidthForm::kToeTriangle:
+      f.Line("　　<math>x=3(B/2-e)=3×(#.###/2-#.###)=#.### (m)</math>", {B, e, x});
+      return;
+  }
+}
+
+void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
+                     const KeyedBaseReaction& k) {
+  const std::string& kN = kForceUnit;
+  const double B = r.Breadth, l1 = doc.TokX, l2 = B - doc.TokX;
+  const bool springs = SpringGround(doc.Guide());
+  // The heel lifts and the base bears from the toe, or the other way round.
+  const bool fromToe = !(k.contact.from > 0);
+  const double x = fromToe ? k.contact.to : B - k.contact.from;
+  const std::string lifts = fromToe ? "かかと" : "つま先";
+  if (springs) {
+    f.Line("地盤バネは引張に抵抗しないため、底面の" + lifts +
+           "側が浮き上がり、地盤反力は接地する範囲だけに生じる。");
+  } else {
+    f.Line(
+        "|e|=#.### (m) ≧ B/6=#.### (m) のため、底面の@側が浮き上がり、地盤反力は接地する"
+        "範囲だけに生じる。",
+        {std::fabs(r.E), B / 6, lifts});
+  }
+  f.Empty();
+  f.Line("地盤反力の作用幅");
+  const ReactionWidthForm form =
+      springs ? (fromToe ? ReactionWidthForm::kLineFromToe : ReactionWidthForm::kLineFromHeel)
+              : (fromToe ? ReactionWidthForm::kToeTriangle : ReactionWidthForm::kHeelTriangle);
+  PrnReactionWidth(f, form, B, r.E, x, r.dy, r.thet);
+  // Whether the reaction reaches the key's front from the edge that bears.
+  const bool key = x > (fromToe ? l1 : l2);
+  if (key) {
+    f.Empty();
+    f.Line("突起前面位置での地盤反力");
+    if (fromToe) {
+      f.Line(
+          "　　<math>q_3_=<box>q_1_<over>x</box>･(x-l_1_)=<box>##.##<over>#.###</box>×(#.###-"
+          "#.###)=##.## (@/m<sup>2</sup>)</math>",
+          {k.q1, x, x, l1, k.q2, kN});
+    } else {
+      f.Line(
+          "　　<math>q_3_=<box>q_2_<over>x</box>･(x-l_2_)=<box>##.##<over>#.###</box>×(#.###-"
+          "#.###)=##.## (@/m<sup>2</sup>)</math>",
+          {k.q3, x, x, l2, k.q2, kN});
+    }
+  }
+  f.Empty();
+  f.Line("突起前面より前方、後方の接地長");
+  if (fromToe && key) {
+    f.Line("　　<math>l_1_'=l_1_=#.### (m)、l_2_'=x-l_1_=#.###-#.###=#.### (m)</math>",
+           {k.front.length, x, l1, k.back.length});
+  } else if (fromToe) {
+    f.Line("　　<math>l_1_'=x=#.### (m)、l_2_'=0 (m)</math>", {k.front.length});
+  } else if (key) {
+    f.Line("　　<math>l_1_'=x-l_2_=#.###-#.###=#.### (m)、l_2_'=l_2_=#.### (m)</math>",
+           {x, l2, k.front.length, k.back.length});
+  } else {
+    f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=#.### (m)</math>", {k.back.length});
+  }
+  f.Empty();
+  f.Line("突起前面より前方、後方の地盤反力");
+  const char* atKey = key ? "q_3_" : "0";
+  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey);
+  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_");
+}
+
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
   const SlideVariant v = SlideVariantOf(doc);
   return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kSlideOutsideBase : "";
@@ -367,7 +482,12 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   // inclined base a sum that is not positive before it is resolved.
   const bool noForce = (r.Fs == kSlideNoForce && v != SlideVariant::kInclined) ||
                        (IsComputedResult(r.SgmH) && r.SgmH <= 0);
-  if (const std::string note = SlideNotWorkedNote(doc, r); !note.empty()) {
+  if (WallLifted(r.SgmV) && !noForce) {
+    // Nothing presses the base onto the ground, so nothing resists along it.
+    f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
+    f.Line(std::string("　") + kStabReasonLifted);
+    f.Line("　底面に滑動抵抗力が生じないため、滑動安全率は求まらない。");
+  } else if (const std::string note = SlideNotWorkedNote(doc, r); !note.empty()) {
     f.Line(note);
   } else if (noForce) {
     f.Line("ΣH≦0なので、検討を省略する。");

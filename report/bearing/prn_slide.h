@@ -12,6 +12,7 @@ namespace norva {
 class CAntRes;
 class CDocument;
 class PrnFile;
+struct KeyedBaseReaction;
 
 // In the order they are tested: a key under road earthworks (the loads v1..v3
 // on the parts of the effective width), a key under another guideline (the
@@ -51,8 +52,30 @@ void PrnSlide(PrnFile& f, const CDocument& doc);
 // first lines.
 void PrnRoadKeySymbols(PrnFile& f);
 
+// The width x over which the ground reaction acts where part of the base
+// lifts, as the stability result r lies: on ground springs where the line
+// v0 + θ·x of a base bearing from the toe (kLineFromToe) or from the heel
+// (kLineFromHeel) reaches zero, else the triangle of 3(B/2 − |e|) from the
+// heel (kHeelTriangle) or 3(B/2 − e) from the toe (kToeTriangle). x is the
+// width the calculation took, B the base and e its eccentricity.
+enum class ReactionWidthForm { kLineFromToe, kLineFromHeel, kHeelTriangle, kToeTriangle };
+// dy and thet are the springs' v0 and θ.
+void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
+                      double thet);
+
+// A keyed base on the ground reaction that bears over part of its width only
+// (k from KeyedBaseReactionOf, not Whole): why, the width x that bears, the
+// reaction at the key's front, the lengths l1', l2' in front of and behind
+// the key that bear and the reactions V1, V2 on them, as the sliding
+// resistance and the key's share take them.
+void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
+                     const KeyedBaseReaction& k);
+
 // The check of load case i: the substituted formula and the stored Fs against
-// Fsa (equality passes; a value not computed prints "-----"). Under road
+// Fsa (equality passes; a value not computed prints "-----"). A keyed base
+// that bears over part of its width takes the reaction where it bears
+// (PrnKeyedBearing). A wall its loads lift (ΣV ≦ 0) has no resistance: ΣV
+// and why no factor follows, in place of the formula. Under road
 // earthworks a resultant outside the base (no B') prints
 // SlideNotWorkedNote and no factor. When the
 // calculation found no horizontal force to resist (its sentinel −1) the check

@@ -18,6 +18,7 @@
 #include "document/outline.h"
 #include "document/report_format.h"
 #include "document/weight.h"
+#include "report/bearing/prn_slide.h"
 #include "report/driver/prn_file.h"
 #include "report/driver/report_writers.h"
 #include "report/members/member_lists.h"
@@ -307,26 +308,18 @@ HanryokuForm FormOf(const HanryokuValues& v) {
 
 void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, const CAntRes* res) {
   const double B = v.B, e = v.e, x = v.x;
-  const bool lineToe = m.lineToe, lineHeel = m.lineHeel, heelTriangle = m.heelTriangle;
-  if (lineToe) {
-    // Where the line v0 + θ·x reaches zero.
-    f.Line(
-        "　　<math>x=-<box>v_0_<over>θ</box>=-<box>#.######<over>#.#######</box>=#.### (m)"
-        "</math>",
-        {res->dy, res->thet, x});
-  } else if (lineHeel) {
-    f.Line(
-        "　　<math>x=B+<box>v_0_<over>θ</box>=#.###+<box>#.######<over>#.#######</box>=#.### "
-        "(m)</math>",
-        {B, res->dy, res->thet, x});
-  } else if (heelTriangle) {
-    // Measured from the heel, as the check's triangle is.
-    f.Line("　　<math>x=3(B/2-|e|)=3×(#.###/2-#.###)=#.### (m)</math>", {B, -e, x});
+  const double dy = res ? res->dy : 0, thet = res ? res->thet : 0;
+  if (m.lineToe) {
+    PrnReactionWidth(f, ReactionWidthForm::kLineFromToe, B, e, x, dy, thet);
+  } else if (m.lineHeel) {
+    PrnReactionWidth(f, ReactionWidthForm::kLineFromHeel, B, e, x, dy, thet);
+  } else if (m.heelTriangle) {
+    PrnReactionWidth(f, ReactionWidthForm::kHeelTriangle, B, e, x, dy, thet);
   } else if (IsReportNumber(e) && e < 0) {
     // A heel-side resultant: no double minus for a checker to take for a typo.
     f.Line("　　<math>x=3(B/2+|e|)=3×(#.###/2+#.###)=#.### (m)</math>", {B, -e, x});
   } else {
-    f.Line("　　<math>x=3(B/2-e)=3×(#.###/2-#.###)=#.### (m)</math>", {B, e, x});
+    PrnReactionWidth(f, ReactionWidthForm::kToeTriangle, B, e, x, dy, thet);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "calc/member/tok_stress.h"
+#include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
@@ -45,6 +47,8 @@ std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, con
                                             const CTokRes& t) {
   if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 1, i)) return why;
   if (!Missing(t.Ht)) return std::nullopt;
+  // Nothing presses the base onto the ground: no resistance to share.
+  if (WallLifted(r.SgmV)) return "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため";
   if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax))
     return "合力の作用位置が底面の外にあるため";
   return "突起が受け持つ水平力が求まらないため";
@@ -136,6 +140,25 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
         "　　　<math>=<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×#.###<right>}"
         "</box><box>#.##<over>#.##</box></math>",
         {v.Q1, doc.SijiFai, doc.Faib, v2.op, v2.magnitude, doc.Faib, doc.SijiC, v.s1, r.SgmH, Hk});
+    f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
+  } else if (KeyedBaseReaction k;
+             KeyedBaseReactionOf(doc, r, k) == KeyedReactionState::kFormed && !k.Whole(r.Breadth)) {
+    // The share follows the reaction where the base bears, as the sliding
+    // resistance does.
+    const double Fs = Missing(v.Hu) ? kNullBox : KeySlideFactor(v.Hu, r.SgmH);
+    f.Empty();
+    PrnKeyedBearing(f, doc, r, k);
+    f.Empty();
+    f.Line("突起に作用する水平力");
+    f.Line(
+        "　　<math>H_T_=<box>{<left>V_1_･(tanφ-tanφ_B_)+V_2_･tanφ_B_＋ｃ･l_1_'<right>}</box>"
+        "<box>1<over>F_s_</box></math>");
+    f.Line(
+        "　　　<math>=<box>{<left>##.##×(tan##.##-tan##.##)+##.##×tan##.##＋##.##×##.###<right>}"
+        "</box>×<box>1<over>#.##</box></math>",
+        {StretchReaction(k.front), doc.SijiFai, doc.Faib, StretchReaction(k.back), doc.Faib,
+         doc.SijiC, k.front.length, Fs});
+    f.Empty();
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   } else {
     const double Fs = Missing(v.Hu) ? kNullBox : KeySlideFactor(v.Hu, r.SgmH);

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <random>
 
+#include "calc/member/tok_stress.h"
 #include "calc/reference_wall.h"
 #include "calc/spring_solution_checks.h"
 #include "calc/stability/verdicts.h"
@@ -952,6 +954,88 @@ TEST(CalcSlide, ResistanceByBaseForm) {
   }
 }
 
+// ---- a keyed base that lifts -------------------------------------------------------------
+
+// The ground reaction as a hand model holds it: linear from q0 at x0 to q1 at
+// x1 and zero outside, with its force over [a, b] by the midpoint rule and the
+// length of [a, b] that bears.
+struct HandReaction {
+  double x0, x1, q0, q1;
+  double At(double x) const {
+    return x < x0 || x > x1 ? 0.0 : q0 + (q1 - q0) * (x - x0) / (x1 - x0);
+  }
+  double Force(double a, double b) const {
+    constexpr int kStrips = 200000;
+    double sum = 0;
+    for (int i = 0; i < kStrips; ++i) sum += At(a + (b - a) * (i + 0.5) / kStrips);
+    return sum * (b - a) / kStrips;
+  }
+  double Bearing(double a, double b) const {
+    return std::max(0.0, std::min(b, x1) - std::max(a, x0));
+  }
+};
+
+// A keyed base on the ground reaction resists where it bears: the reaction in
+// front of the key (toe to X) shears the ground on φ 35° and c 5 over the
+// length of it that bears, the reaction behind slides on φB 30°; where the
+// base lifts there is none. The reaction by hand: a trapezoid while the
+// resultant lies in the middle third, else a triangle 3d wide from the edge it
+// is nearer, 2ΣV / 3d high (ΣV 200 on B 3); under residential land beyond
+// e = B/3, 4ΣV/B high over the same 3d, which carries 6d/B · ΣV; on ground
+// springs the triangles of SpringModel.ALiftedEdgeLeavesATriangleThatCarriesTheLoads.
+// The key's share is (tan φ − tan φB) V1 + tan φB V2 + c l1'.
+TEST(KeyedBase, ResistanceTakesTheReactionWhereTheBaseBears) {
+  const double tf = std::tan(35 * kDeg), tb = std::tan(30 * kDeg), c = 5;
+  struct Row {
+    const char* name;
+    int32_t sisin;
+    bool springs;
+    double V, D, X;
+    HandReaction q;
+    double carried;  // what the base carries
+  };
+  const Row rows[] = {
+      {"bears wholly", 0, false, 200, 1.25, 1.0, {0, 3, 100, 100.0 / 3}, 200},
+      {"heel lifts, key within", 0, false, 200, 0.8, 1.0, {0, 2.4, 400 / 2.4, 0}, 200},
+      {"heel lifts short of the key", 5, false, 200, 0.3, 1.0, {0, 0.9, 400 / 0.9, 0}, 200},
+      {"toe lifts, key within", 0, false, 200, 2.2, 1.0, {0.6, 3, 0, 400 / 2.4}, 200},
+      {"toe lifts behind the key", 0, false, 200, 2.7, 1.0, {2.1, 3, 0, 400 / 0.9}, 200},
+      {"residential land beyond B/3", 4, false, 200, 0.4, 1.0, {0, 1.2, 800.0 / 3, 0}, 160},
+      {"springs, heel lifts", 3, true, 200, 0.2, 0.4, {0, 0.6, 400 / 0.6, 0}, 200},
+      {"springs, toe lifts behind the key", 3, true, 200, 1.9, 0.8, {1.7, 2, 0, 400 / 0.3}, 200},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto d = x.springs ? SpringDoc(0.3, 0, 10000) : Doc(1, x.sisin);
+    d->Tokki = 1;
+    d->TokX = x.X;
+    d->TokB = 0.3;
+    const double B = x.springs ? 2 : 3;
+    CAntRes r;
+    Sums(r, x.V, x.springs ? 10 : 50, B, x.D);
+    ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
+    ASSERT_TRUE(CalcSlide(*d, 0, 0, r));
+    const double V1 = x.q.Force(0, x.X), V2 = x.q.Force(x.X, B), l1 = x.q.Bearing(0, x.X);
+    ExpectRel(V1 + V2, x.carried, 1e-6);
+    ExpectRel(r.Hu, V1 * tf + V2 * tb + c * l1, 1e-6);
+    KeyedBaseReaction k;
+    ASSERT_EQ(KeyedBaseReactionOf(*d, r, k), KeyedReactionState::kFormed);
+    EXPECT_NEAR(StretchReaction(k.front), V1, 1e-6 * x.V);
+    EXPECT_NEAR(StretchReaction(k.back), V2, 1e-6 * x.V);
+    EXPECT_NEAR(k.front.length, l1, 1e-9);
+    EXPECT_NEAR(k.back.length, x.q.Bearing(x.X, B), 1e-9);
+    EXPECT_EQ(k.Whole(B), x.q.x0 == 0 && x.q.x1 == B);
+    if (x.springs) ExpectRel(V1 + V2, r.Qv, 1e-6);
+    EXPECT_NEAR(KeyShare(*d, k), (tf - tb) * V1 + tb * V2 + c * l1, 1e-6 * x.V);
+    if (k.Whole(B)) {
+      // Where the base bears wholly, the trapezoids over the stretches to the bit.
+      const double q1 = GetJibanHanryokuX(*d, r, 0), q2 = GetJibanHanryokuX(*d, r, x.X),
+                   q3 = GetJibanHanryokuX(*d, r, B);
+      EXPECT_EQ(r.Hu, (q3 + q2) / 2 * (B - x.X) * tb + (q2 + q1) / 2 * x.X * tf + x.X * c);
+    }
+  }
+}
+
 TEST(CalcSlide, PassivePressureAndTheNoForceMarker) {
   struct Row {
     int16_t state;
@@ -1054,8 +1138,8 @@ TEST(CalcSlide, UnformableCasesAreReportedNotNan) {
 
 // ΣV <= 0, sums set by hand: V at D = 0.6 on B = 2 (E = 0.4, B/6 = 0.333),
 // H 50, so (VX - HY) / V = 0.6 for any V != 0. Each step either forms its
-// result as its formula does or refuses with the lift, and a step that rests
-// on a refused result adds no reason of its own.
+// result as its formula does or refuses with the lift; sliding always
+// refuses with the lift.
 TEST(LiftedWall, EachStepRefusesWithTheLiftOrFollowsItsFormula) {
   struct Row {
     const char* name;
@@ -1149,12 +1233,14 @@ TEST(LiftedWall, EachStepRefusesWithTheLiftOrFollowsItsFormula) {
       EXPECT_EQ(reaction.reason, kStabReasonLifted);
       EXPECT_EQ(r.Qmax, kNullBox);
     }
-    // Sliding is judged as it stands; where it needs what was refused it is
-    // left not computed without a reason of its own.
-    EXPECT_TRUE(CalcSlide(*d, 0, 0, r));
-    if (!x.reaction && x.tokki != 0) {
-      EXPECT_EQ(r.Fs, kNullBox);
-    }
+    // Nothing presses the base onto the ground: it has no sliding
+    // resistance, whatever the form of the base, and no factor.
+    const StabStatus slide = CalcSlide(*d, 0, 0, r);
+    EXPECT_FALSE(slide);
+    EXPECT_EQ(slide.reason, kStabReasonLifted);
+    EXPECT_EQ(r.Hu, kNullBox);
+    EXPECT_EQ(r.Fs, kNullBox);
+    EXPECT_EQ(r.Fsa, 1.5);
     EXPECT_TRUE(WallLifted(r.SgmV));
   }
 }

@@ -332,6 +332,8 @@ TEST_F(ResultPanelTest, MixedWallListsUpperThrustLinesFirst) {
 // the next line. Case 1 moves down by those two lines.
 TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
   doc_.AntRes(0, 0)->SgmV = -20;
+  // A lifted wall has no sliding resistance (CalcSlide).
+  doc_.AntRes(0, 0)->Hu = doc_.AntRes(0, 0)->Fs = kNullBox;
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
   EXPECT_NEAR(size.height, 259.2 * 18 + 10, 1e-9);
   const auto t = Texts(canvas_);
@@ -348,7 +350,7 @@ TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
     ++lifted;
   }
   EXPECT_EQ(lifted, 2);
-  ExpectAt(t, "Fs=1.62 > 1.50", 370, 1565.2);  // sliding is judged as it stands
+  ExpectAt(t, "Fs=----- 1.50", 370, 1565.2, kJudgeRed);  // no resistance, no factor
   EXPECT_EQ(Find(t, "e=0.120 < B/6=0.300"), nullptr);
   EXPECT_EQ(Find(t, "q1=123.46"), nullptr);
   EXPECT_EQ(Find(t, "< qa=300.00"), nullptr);

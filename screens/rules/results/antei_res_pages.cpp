@@ -136,6 +136,8 @@ SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
   p.omitted = IsComputedResult(r.SgmH) &&
               (r.SgmH <= 0 || JudgeSlide(r.Fs, r.Fsa) == SlideVerdict::kNoForce);
   p.fs = LowerBoundRow(r.Fs, r.Fsa, 2);
+  // A wall its loads lift has no sliding resistance, so no factor.
+  if (WallLifted(r.SgmV) && IsMissingResult(r.Fs)) p.fs.reason = kStabReasonLifted;
   return p;
 }
 

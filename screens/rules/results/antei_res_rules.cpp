@@ -179,8 +179,13 @@ SummaryGroupCells Sliding(const CAntRes& r) {
     case SlideVerdict::kNoForce:
       // No horizontal force to resist: nothing to compare.
       return {Judged("", true), Plain("------"), Plain("")};
-    case SlideVerdict::kNotComputed:
-      return {Judged(kNotComputedCell, false), Plain(""), Plain(ResultCellText(r.Fsa, 2))};
+    case SlideVerdict::kNotComputed: {
+      SummaryGroupCells g{Judged(kNotComputedCell, false), Plain(""),
+                          Plain(ResultCellText(r.Fsa, 2))};
+      // A wall its loads lift has no sliding resistance: the reason goes with it.
+      if (WallLifted(r.SgmV)) g.value.tip = kStabReasonLifted;
+      return g;
+    }
     default:
       return Factor(r.Fs, r.Fsa, 2);
   }

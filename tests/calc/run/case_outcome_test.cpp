@@ -61,8 +61,10 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
     r.Qu = r.Qa = kNullBox;
     return r;
   };
+  // Nothing presses a lifted wall onto the ground: no sliding resistance.
   auto lifted = [](CAntRes r) {
     r.SgmV = -60;
+    r.Fs = r.Hu = kNullBox;
     return r;
   };
   // Ground springs that find no reaction leave none for the bearing factor,
@@ -153,25 +155,28 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        Base(0.5),
        {kStabReasonNoPp},
        std::string("「常時」は計算できない項目があります。\n") + kStabReasonNoPp},
+      // The base of a lifted wall has no sliding resistance, and that is no
+      // limit of the program.
       {"lifted",
        1,
        0,
        lifted(noBearing(Base(0.1))),
        {kStabReasonLifted},
        std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
-           "（ΣV = -60.00 kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
-           "る力を小さくしてください。"},
-      // Lifted and the resultant's position beyond the base: the adhesion on
-      // B' has no value either, and that is no limit of the program.
-      {"lifted, no adhesion",
+           "（ΣV = -60.00 kN/m）\nこのため、次の照査は値が求まりません：滑動（底面の滑動抵抗力）"
+           "。\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げる力を小さく"
+           "してください。"},
+      {"lifted, with a key",
        1,
        0,
        lifted(noBearing(Base(0.1))),
-       {kStabReasonLifted, kStabReasonOutsideBase},
+       {kStabReasonLifted},
        std::string("「常時」では転倒・地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
-           "（ΣV = -60.00 kN/m）\nこのため、次の照査は値が求まりません：滑動（粘着力を見込む"
+           "（ΣV = -60.00 kN/m）\nこのため、次の照査は値が求まりません：滑動（突起を含む底面の"
            "滑動抵抗力）。\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
-           "る力を小さくしてください。"},
+           "る力を小さくしてください。",
+       2,
+       1},
       // Large-block guideline, ground springs: bearing on less than their
       // least width (or lifting off), as beyond the toe above; the key's
       // sliding resistance has no reaction to read.
@@ -208,8 +213,9 @@ TEST(CaseOutcome, AFailingWallIsToldThatItFailsByHowMuchAndWhatHasNoValue) {
        lifted(noBearing(Base(0.1))),
        {kStabReasonLifted},
        std::string("「常時」では地盤反力・支持力の照査が OUT です。\n") + kStabReasonLifted +
-           "（ΣV = -60.00 kN/m）\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げ"
-           "る力を小さくしてください。"},
+           "（ΣV = -60.00 kN/m）\nこのため、次の照査は値が求まりません：滑動（底面の滑動抵抗力）"
+           "。\n擁壁の重量を大きくするか、揚圧力や上向きの荷重など擁壁を持ち上げる力を小さく"
+           "してください。"},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);

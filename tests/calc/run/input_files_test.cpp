@@ -237,10 +237,11 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
 // 1.752 m (seismic) up to its top its resultant lies behind the heel, so the
 // search leaves those levels out, saying on which side the resultant leaves
 // the base, as far as the furthest of them puts it, and that a base widened
-// towards the heel mends it. At the level kept, 0.000 m, the resultant lies
-// within the base by B/2 - |e| only, and the reaction 2 ΣV / (3 (B/2 -
-// |e|)) exceeds the allowable bearing: the case is told so.
-TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAtTheLevelKept) {
+// towards the heel mends it. Below, the keyed base bears on a triangle at the
+// heel, behind the key, so its resistance is ΣV tan φB there: the least
+// factor is the sampled level where that is least against ΣH, and the case
+// is worked at it.
+TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
   ScopedMessages msg;
   auto d = Read(InputsFile("water_levels_dropped_behind_heel.nrv"));
   ASSERT_TRUE(CalcWlvlAuto(*d));
@@ -256,10 +257,16 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAt
     SCOPED_TRACE(x.name);
     const CWlvlCalc& w = *d->WlvlRes(x.record);
     const int16_t state = w.bQuake != 0 ? 1 : 0;
-    double behind = 0;
+    double behind = 0, least = 1e9, kept = -1;
     auto at = Read(InputsFile("water_levels_dropped_behind_heel.nrv"));
     for (int k = 0; k < w.Count(); ++k) {
-      if (IsWlvlCandidate(w.Fs(k))) continue;
+      if (IsWlvlCandidate(w.Fs(k))) {
+        if (w.Fs(k) < least) {
+          least = w.Fs(k);
+          kept = w.Wlvl(k);
+        }
+        continue;
+      }
       at->SetWatFH(state, w.Wlvl(k));
       at->SetWatBH(state, w.Wlvl(k));
       CalcAntei(*at, 1, state);
@@ -267,30 +274,21 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBaseAndTheBearingAt
       EXPECT_LT(r.E, -r.Breadth / 2) << w.Wlvl(k);
       behind = std::max(behind, -r.E - r.Breadth / 2);
     }
+    EXPECT_EQ(d->WatFH(state), kept);
     EXPECT_EQ(search[static_cast<size_t>(x.record)],
               std::string("「") + x.name + "」の限界水位の計算で試算した水位のうち " + x.levels +
                   " m では、合力の作用位置がかかとより最大 " + FormatPattern(behind, "#0.000") +
                   " m 後ろの底面の外にあるため、滑動安全率が求まりません。底面幅をかかと側へ広げる"
                   "などして、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、"
-                  "滑動安全率が最小となる水位の候補から除きました。安定計算は限界水位 0.000 m で"
-                  "行います。");
-  }
-  CalcAntei(*d, 0, 0);
-  ASSERT_EQ(msg.rec.texts.size(), 2u);
-  const std::vector<std::string> told = msg.rec.Told();
-  ASSERT_EQ(told.size(), 4u);
-  for (const Row& x : {Row{0, "normal", ""}, Row{1, "seismic", ""}}) {
-    SCOPED_TRACE(x.name);
-    const CAntRes& r = *d->AntRes(1, x.record);
-    const double q = 2 * r.SgmV / (3 * (r.Breadth / 2 - std::fabs(r.E)));
-    EXPECT_GT(q, r.Qa);
-    EXPECT_EQ(told[static_cast<size_t>(2 + x.record)],
-              std::string("「") + x.name +
-                  "」は、限界水位 0.000 m で地盤支持に対する検討が OUT "
-                  "です（地盤反力度 " +
-                  FormatPattern(q, "#0.00") + " kN/m2 ＞ 許容支持力度 " +
-                  FormatPattern(r.Qa, "#0.00") +
-                  " kN/m2）。底面幅を広げるなどして、地盤反力度を許容支持力度以下にしてください。");
+                  "滑動安全率が最小となる水位の候補から除きました。安定計算は限界水位 " +
+                  FormatPattern(kept, "#0.000") + " m で行います。");
+    // At the level kept the base bears behind the key alone: no cohesion,
+    // the whole of ΣV on φB.
+    at->SetWatFH(state, kept);
+    at->SetWatBH(state, kept);
+    CalcAntei(*at, 1, state);
+    const CAntRes& r = *at->AntRes(1, w.CaseNo);
+    EXPECT_NEAR(r.Hu, r.SgmV * std::tan(at->Faib * 0.017453292519943278), 1e-6 * r.Hu);
   }
 }
 

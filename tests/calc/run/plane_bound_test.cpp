@@ -50,30 +50,38 @@ std::string Design(const std::string& name) {
 }
 
 // The fixtures with a second slip plane: trial wedges in an embankment and
-// behind a cut (apart from the heel and through it), on a level and a keyed
-// base, farm roads, road earthworks and ground springs, a mixed wall's lower
-// wall.
-const char* const kWalls[] = {"slow_plane_water_search_wedge",
-                              "second_plane_cut_face_at_heel",
-                              "slow_plane_water_search_key_springs",
-                              "slow_plane_search",
-                              "second_plane_gravity_face_b2000",
-                              "second_plane_gravity_face_b2400",
-                              "second_plane_mixed_lower_face_h3_1000",
-                              "second_plane_road_friction_alone",
-                              "plane_least_at_end_unsaid"};
+// behind a cut (apart from the heel and through it), on a level and a keyed base, farm roads, road earthworks and
+// ground springs, a mixed wall's lower wall; the keyed wall on the ordinary
+// reaction also under road earthworks (its key's front on the effective
+// width).
+struct Wall {
+  const char* file;
+  int32_t guideline = -1;  // the file's own
+};
+const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
+                       {"second_plane_cut_face_at_heel"},
+                       {"slow_plane_water_search_key_springs"},
+                       {"slow_keyed_ordinary_reaction"},
+                       {"slow_keyed_ordinary_reaction", 2},
+                       {"slow_plane_search"},
+                       {"second_plane_gravity_face_b2000"},
+                       {"second_plane_gravity_face_b2400"},
+                       {"second_plane_mixed_lower_face_h3_1000"},
+                       {"second_plane_road_friction_alone"},
+                       {"plane_least_at_end_unsaid"}};
 constexpr int kDraws = 10;
 
 // Wall w drawn again: the water level of both states anywhere on the wall
 // (taken by every case with water), the backfill's friction within 3°, its
 // unit weights within 10 %, the base's friction within 20 %; worked out.
-std::unique_ptr<CDocument> Drawn(const char* wall, std::mt19937& rng) {
+std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
   auto uniform = [&rng](double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
   auto d = std::make_unique<CDocument>();
-  d->FileName = Design(wall);
-  EXPECT_TRUE(DataFileRead(*d)) << wall;
+  d->FileName = Design(wall.file);
+  EXPECT_TRUE(DataFileRead(*d)) << wall.file;
+  if (wall.guideline >= 0) d->Sisin = wall.guideline;
   const double level = uniform(0, d->WallH);
   for (int s = 0; s < 2; ++s) {
     d->SetWatFH(s, level);
@@ -124,8 +132,8 @@ void ForEachWorkedPlane(const CDocument& d, F f) {
 TEST(PlaneBound, NeverAboveThePlanesLeast) {
   std::mt19937 rng(20251214);
   int checked = 0, shownBelow = 0;
-  for (const char* wall : kWalls) {
-    SCOPED_TRACE(wall);
+  for (const Wall& wall : kWalls) {
+    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
@@ -157,8 +165,8 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
   int checked = 0, shown = 0;
-  for (const char* wall : kWalls) {
-    SCOPED_TRACE(wall);
+  for (const Wall& wall : kWalls) {
+    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws / 2; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
@@ -200,9 +208,9 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
 // sliding check found, on the base as it takes the sums.
 TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
   std::mt19937 rng(11);
-  int checked = 0;
-  for (const char* wall : kWalls) {
-    SCOPED_TRACE(wall);
+  int checked = 0, fronts = 0;
+  for (const Wall& wall : kWalls) {
+    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       const int16_t part = GroundPart(d->Wall());
@@ -217,13 +225,16 @@ TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
         ++checked;
         const double ct = std::cos(b->incline), st = std::sin(b->incline);
         const double v = r.SgmV * ct + r.SgmH * st, h = r.SgmH * ct - r.SgmV * st;
-        const double hu = b->a0 + std::min(b->a1 * v, b->a2 * v);
+        // The key's cohesion over the front the case's own resultant leaves.
+        const double hu = b->a0 + b->c * KeyFrontLength(*b, r.D) + std::min(b->a1 * v, b->a2 * v);
+        fronts += b->front != KeyFront::kNone;
         EXPECT_LE(hu, r.Hu + 1e-9 * (std::fabs(r.Hu) + 1));
         EXPECT_NEAR(r.Fs, r.Hu / h, 1e-9 * (std::fabs(r.Fs) + 1));
       }
     }
   }
   EXPECT_GT(checked, 100);
+  EXPECT_GT(fronts, 20);
 }
 
 // The bound's terms by hand on the reference wall (B = 2 m, vertical back
@@ -248,17 +259,26 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       // The base rises 0.5 over 2: t = atan 0.25, cb B / cos t = 20 / 0.970143.
       {"inclined", Guideline::kFarmRoads, false, false, true,
        SlideResistanceBound{20.615528, 0.6, 0.6, std::atan(0.25)}},
-      // V / B' ((s2 + s3) tan φB + s1 tan φ) + s1 c with s1 from 0 to 0.5: the
-      // cohesion 5 × 0.5 may come to nothing, the friction between tan 30°
-      // and tan 35°.
+      // V / B' ((s2 + s3) tan φB + s1 tan φ) + s1 c with s1 = min(B', 0.5):
+      // the cohesion 5 over the front the resultant leaves on B', the
+      // friction between tan 30° and tan 35°.
       {"key, effective width", Guideline::kRoadEarthworks, true, false, false,
-       SlideResistanceBound{0, tan30, tan35, 0}},
-      // The reactions' trapezoids on springs: at least ΣV tan 30°, and
-      // TokX c = 2.5.
+       SlideResistanceBound{0, tan30, tan35, 0, KeyFront::kEffectiveWidth, 5, 0.5, 2}},
+      // The reaction on springs where the base bears: at least ΣV tan 30°;
+      // the cohesion TokX c = 2.5 acts where the front bears, which a lifting
+      // toe may leave at nothing.
       {"key on springs", Guideline::kLargeBlock, true, false, false,
-       SlideResistanceBound{2.5, tan30, tan30, 0}},
-      // On the ordinary reaction the trapezoids depend on where it lies.
-      {"key, ordinary reaction", Guideline::kFarmRoads, true, false, false, std::nullopt},
+       SlideResistanceBound{0, tan30, tan30, 0}},
+      // The ordinary reaction where the base bears carries ΣV: at least
+      // ΣV tan 30°, and the cohesion 5 over the front that bears, which the
+      // resultant's place decides.
+      {"key, ordinary reaction", Guideline::kFarmRoads, true, false, false,
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
+      {"key, ordinary reaction, canals", Guideline::kCanals, true, false, false,
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
+      // Beyond e = B/3 residential land's 4ΣV/B over 3d carries 6d/B ΣV,
+      // which nothing keeps from 0.
+      {"key, residential land", Guideline::kResidentialLand, true, false, false, std::nullopt},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(w.rule);
@@ -294,6 +314,46 @@ TEST(PlaneBound, ResistanceTermsByRule) {
     EXPECT_NEAR(b->a1, w.want->a1, 1e-9);
     EXPECT_NEAR(b->a2, w.want->a2, 1e-9);
     EXPECT_NEAR(b->incline, w.want->incline, 1e-12);
+    EXPECT_EQ(b->front, w.want->front);
+    if (b->front != KeyFront::kNone) {
+      EXPECT_EQ(b->c, w.want->c);
+      EXPECT_EQ(b->X, w.want->X);
+      EXPECT_EQ(b->B, w.want->B);
+    }
+  }
+}
+
+// The length in front of a key of X 1 on a base B 3 over which the cohesion
+// acts, by where the resultant lies (d from the toe). On the ground reaction
+// a heel that lifts leaves 3d from the toe, a toe that lifts 3(B − d) from
+// the heel, the front bearing X − (B − 3(B − d)); on the effective width B' =
+// B − 2|B/2 − d| the front is min(X, B').
+TEST(PlaneBound, KeyFrontLengthByWhereTheResultantLies) {
+  struct Row {
+    const char* name;
+    KeyFront front;
+    double d, L;
+  } rows[] = {
+      {"heel lifts short of the key", KeyFront::kBearing, 0.2, 0.6},
+      {"heel lifts beyond the key", KeyFront::kBearing, 0.5, 1.0},
+      {"middle third", KeyFront::kBearing, 1.5, 1.0},
+      {"toe lifts, the key's front within", KeyFront::kBearing, 2.2, 0.4},
+      {"toe lifts behind the key", KeyFront::kBearing, 2.5, 0.0},
+      {"resultant outside the base", KeyFront::kBearing, -0.1, 0.0},
+      {"B' short of the key", KeyFront::kEffectiveWidth, 0.3, 0.6},
+      {"B' beyond the key", KeyFront::kEffectiveWidth, 1.5, 1.0},
+      {"B' short of the key, heel side", KeyFront::kEffectiveWidth, 2.8, 0.4},
+      {"no B'", KeyFront::kEffectiveWidth, 3.2, 0.0},
+      {"no front", KeyFront::kNone, 1.5, 0.0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    SlideResistanceBound b;
+    b.front = x.front;
+    b.c = 5;
+    b.X = 1;
+    b.B = 3;
+    EXPECT_NEAR(KeyFrontLength(b, x.d), x.L, 1e-12);
   }
 }
 
@@ -302,8 +362,8 @@ TEST(PlaneBound, ResistanceTermsByRule) {
 TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
   std::mt19937 rng(3);
   int skipped = 0, compared = 0;
-  for (const char* wall : kWalls) {
-    SCOPED_TRACE(wall);
+  for (const Wall& wall : kWalls) {
+    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {

@@ -322,32 +322,53 @@ TEST(CalcWlvlAuto, ALevelWhereNothingPushesIsNeverTheCriticalOne) {
   EXPECT_NEAR(w.Fs(w.Count() - 1), 3.368173, 1e-5);
 }
 
-TEST(CalcWlvlAuto, AWallLiftedByTheWaterIsTheCriticalCase) {
+TEST(CalcWlvlAuto, ALevelThatLiftsTheWallIsNeverTheCriticalOne) {
   // Concrete of 5 kN/m3: the body weighs 40 and the uplift 19.6 h outweighs
-  // it and the earth pressure's vertical part from about 2.7 m, so the
-  // friction, and with it the factor 0.6 SumV / SumH, turns negative:
-  // SumV = 40 + Pa sin 20 - 19.6 h (Pa as in the hand formula above):
-  // 0.8149 dry, 0.2320 at 2 m, -0.0755 at 2.8 m, -0.9270 at 4 m. A negative
-  // factor is a computed result (the wall slides) and the least one is at
-  // the crest: bracket clipped at the top, three passes.
+  // it and the earth pressure's vertical part from 2.62681 m on (by
+  // bisection of SumV = 40 + Pa sin 20 - 19.6 h, Pa as in the hand formula
+  // above): 0.8149 dry, 0.2320 at 2 m, then SumV below zero. A wall the water
+  // lifts has no sliding resistance, so those levels have no factor (a
+  // negative 0.6 SumV / SumH, -0.9270 at 4 m, is no safety at all). The least
+  // factor lies just below the level where the wall starts to lift, where it
+  // falls towards 0, and the search says which levels it left out.
+  ScopedMessages msg;
   auto d = UpliftWall(false);
   d->Gamcw = 5;
   d->Gamcf = 5;
   const WlvlSearchResult search = CalcWlvlAuto(*d);
   ASSERT_TRUE(search);
   EXPECT_EQ(search.quietRuns, DistinctLevels(*d));
-  EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
   const CWlvlCalc& w = *d->WlvlRes(0);
-  ASSERT_EQ(w.Count(), 33);
-  const double ka = 0.297313857;
+  const double ka = 0.297313857, lifts = 2.62681217;
+  double least = 1e9, at = -1;
+  int leftOut = 0;
   for (int k = 0; k < w.Count(); ++k) {
     const double h = w.Wlvl(k);
     const double p1 = (4 - h) * 18 * ka, p2 = p1 + 9 * h * ka;
     const double Pa = p1 * (4 - h) / 2 + (p1 + p2) * h / 2;
     const double V = 40 + Pa * std::sin(20 * kD) - 19.6 * h;
+    if (V <= 0) {
+      EXPECT_EQ(w.Fs(k), kNullBox) << h;
+      ++leftOut;
+      continue;
+    }
     EXPECT_NEAR(w.Fs(k), 0.6 * V / (Pa * std::cos(20 * kD)), 2e-7) << h;
+    if (w.Fs(k) < least) {
+      least = w.Fs(k);
+      at = h;
+    }
   }
-  EXPECT_NEAR(w.Fs(w.Count() - 1), -0.926996, 1e-5);
+  EXPECT_GT(leftOut, 0);
+  EXPECT_NEAR(d->WatFH(0), at, 1e-12);
+  EXPECT_LT(at, lifts);
+  EXPECT_GT(at, lifts - 0.004);  // within the search's last step of the lift
+  EXPECT_GE(least, 0);
+  EXPECT_LT(least, 0.002);
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_NE(msg.rec.texts[0].find("擁壁が浮き上がります（鉛直力の合計 ΣV が 0 以下で、滑動安全率が"
+                                  "求まりません）"),
+            std::string::npos)
+      << msg.rec.texts[0];
 }
 
 TEST(CalcWlvlAuto, NothingToSearch) {

@@ -217,6 +217,32 @@ void CheckMotare(const std::string& block, const CAntRes& r, double qa) {
       std::stod(n[3]), 2);
 }
 
+// A keyed base that bears over part of its width: V1 and V2 as printed, each
+// checked against (its end reactions) / 2 × (the length that bears), 0 where
+// the stretch does not bear.
+std::vector<double> CheckedStretches(const std::string& block) {
+  std::vector<double> out;
+  for (const char* name : {"<math>V_1_=", "<math>V_2_="}) {
+    const std::string line = LineWith(block, name);
+    EXPECT_FALSE(line.empty()) << block;
+    if (line.find("（接地しない）") != std::string::npos) {
+      out.push_back(0);
+      continue;
+    }
+    const std::vector<std::string> n = Printed(line);
+    EXPECT_EQ(n.size(), 4u) << line;
+    if (n.size() != 4u) {
+      out.push_back(0);
+      continue;
+    }
+    ExpectFraction(
+        line, {n.begin(), n.end() - 1},
+        [](const std::vector<double>& x) { return (x[0] + x[1]) / 2 * x[2]; }, std::stod(n[3]), 2);
+    out.push_back(std::stod(n[3]));
+  }
+  return out;
+}
+
 void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r, int32_t i) {
   if (r.Fs == kSlideNoForce) {
     EXPECT_TRUE(block.find("ΣH≦0なので") != std::string::npos ||
@@ -303,6 +329,21 @@ void CheckSlide(const CDocument& doc, const std::string& block, const CAntRes& r
             return x[0] * std::tan(x[1] * rad) + (x[2] + x[3]) * std::tan(x[4] * rad) + x[5] * x[6];
           },
           printedHk, 2);
+    } else if (block.find("l_1_'") != std::string::npos) {
+      // Part of the base lifts: the reaction on each stretch from its printed
+      // ends and length, and H_k from those reactions.
+      const std::vector<double> V = CheckedStretches(block);
+      const std::string terms = LineWith(block, "　<math>=");
+      const std::vector<std::string> t = Printed(terms);
+      ASSERT_EQ(t.size(), 6u) << terms;
+      EXPECT_EQ(std::stod(t[0]), V[0]) << terms;
+      EXPECT_EQ(std::stod(t[2]), V[1]) << terms;
+      ExpectFraction(
+          terms, t,
+          [rad](const std::vector<double>& x) {
+            return x[0] * std::tan(x[1] * rad) + x[2] * std::tan(x[3] * rad) + x[4] * x[5];
+          },
+          printedHk, 2);
     } else {
       const std::string first = LineWith(block, "　<math>=<box>");
       const std::string second = LineWith(block, "<math>＋<box>");
@@ -344,6 +385,20 @@ std::vector<Design> Designs() {
       d.SetPp(1, 6);
     };
   };
+  // A key 0.6 m from the toe, 0.4 wide and 0.5 deep, in ground of φ 30°
+  // and c 5 under the base's φB 25°.
+  auto keyed = [guideline](int32_t sisin) {
+    return [guideline, sisin](CDocument& d) {
+      guideline(sisin, 1)(d);
+      d.Tokki = 1;
+      d.TokX = 0.6;
+      d.TokB = 0.4;
+      d.TokL = 0.5;
+      d.SijiFai = 30;
+      d.Faib = 25;
+      d.SijiC = 5;
+    };
+  };
   return {
       {"block masonry sample", "block_masonry", entered},
       {"gravity sample", "gravity", entered},
@@ -357,27 +412,15 @@ std::vector<Design> Designs() {
       {"canals", "gravity", guideline(5, 1)},
       {"canal block masonry", "block_masonry", guideline(5, 1)},
       {"leaning wall, road earthworks", "leaning", guideline(2, 1)},
-      {"road earthworks with a key", "gravity",
-       [guideline](CDocument& d) {
-         guideline(2, 1)(d);
-         d.Tokki = 1;
-         d.TokX = 0.6;
-         d.TokB = 0.4;
-         d.TokL = 0.5;
-         d.SijiFai = 30;
-         d.Faib = 25;
-         d.SijiC = 5;
-       }},
-      {"farm roads with a key", "gravity",
-       [guideline](CDocument& d) {
-         guideline(0, 1)(d);
-         d.Tokki = 1;
-         d.TokX = 0.6;
-         d.TokB = 0.4;
-         d.TokL = 0.5;
-         d.SijiFai = 30;
-         d.Faib = 25;
-         d.SijiC = 5;
+      {"road earthworks with a key", "gravity", keyed(2)},
+      {"farm roads with a key", "gravity", keyed(0)},
+      // A load on the heel puts the resultant near it: the toe lifts, and
+      // the front of the key bears over part of its length.
+      {"farm roads with a key, the toe lifting", "gravity",
+       [keyed](CDocument& d) {
+         keyed(0)(d);
+         const DPoint heel = MakeKutaiOutline(d, 0).At(OutlineRole::kHeel);
+         test::AddPointLoad(d, "荷重", 0, 200, heel.X - 0.05, heel.Y + 0.5);
        }},
       // A wider base puts the resultant behind its middle: the back face
       // carries a reaction.
@@ -392,7 +435,7 @@ std::vector<Design> Designs() {
 
 TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
   test::RecordingSink sink;
-  int cases = 0, backFace = 0, springs = 0, keys = 0;
+  int cases = 0, backFace = 0, springs = 0, keys = 0, lifting = 0, toeLifting = 0;
   for (const Design& design : Designs()) {
     SCOPED_TRACE(design.name);
     auto doc = test::Sample(design.sample);
@@ -430,6 +473,8 @@ TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
       }
       CheckSlide(*doc, CaseBlock(slide, i), r, i);
       keys += doc->Tokki != 0 && IsComputedResult(r.Fs);
+      lifting += CaseBlock(slide, i).find("l_1_'") != std::string::npos;
+      toeLifting += CaseBlock(slide, i).find("l_1_'=x-l_2_") != std::string::npos;
       ++cases;
     }
   }
@@ -437,14 +482,17 @@ TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
   EXPECT_GE(backFace, 1);  // the back-face regime was among them
   EXPECT_GE(springs, 2);
   EXPECT_GE(keys, 2);
+  EXPECT_GE(lifting, 1);                // a keyed base that bears over part of its width
+  EXPECT_GE(toeLifting, 1) << lifting;  // from the heel, over the key's front
 }
 
 // The gravity sample on an inclined base (0.3 m over its 1.8 m), standing and
 // lifted by an upward load (ΣV = -60; with ΣH <= 0 the section is left out):
 // the lines that turn ΣV and ΣH onto the base print one operator between two
 // terms, the term's sign taken into it, and the printed arithmetic gives the
-// printed V and H. Lifted: H = 40.87×cos9.46＋60.00×sin9.46 = 40.31 + 9.86
-// = 50.17, where the old line read "40.87×cos9.46－-60.00×sin9.46".
+// printed V and H. Lifted, nothing presses the base onto the ground: ΣV and
+// why in place of the forces, and no factor (a negative V on the base gave
+// one below zero).
 TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
   struct Row {
     const char* name;
@@ -482,6 +530,14 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
     }
     const std::string block =
         Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSlideCase(f, d, 0, ""); }));
+    if (x.sum < 0) {
+      EXPECT_EQ(r.Fs, kNullBox);
+      EXPECT_NE(block.find("<math>&sum;V= -60.00&sp;(kN/m) &sp;≦&sp; 0</math>"), std::string::npos)
+          << block;
+      EXPECT_NE(block.find(kStabReasonLifted), std::string::npos) << block;
+      EXPECT_EQ(block.find("F_s_"), std::string::npos) << block;
+      continue;
+    }
     for (const auto& [head, op, first, second] :
          {std::tuple{"V  = ", x.vOp, r.SgmV, r.SgmH}, std::tuple{"H  = ", x.hOp, r.SgmH, r.SgmV}}) {
       SCOPED_TRACE(head);
@@ -592,12 +648,12 @@ TEST(BearingFigures, EveryNamedPictureExists) {
 
 // The shear-key sample lifted by an upward load of 400 kN/m on its crest
 // (ΣV = 141.47 - 400 = -258.53, the resultant inside the base), under both
-// ways of sharing the base between the key's sides: the sliding section and
-// the key's chapter print each term's sign once ("-52.58－126.10", never
-// "-52.58＋-126.10"), the key pushed backwards prints the size of its moment
-// as its stresses take it ("2|M|"), and the printed arithmetic gives the
-// printed results.
-TEST(BearingAgreement, LiftedShearKeyLinesPrintOneSignPerTerm) {
+// ways of sharing the base between the key's sides: nothing presses the base
+// onto the ground, so it has no sliding resistance. The sliding section gives
+// ΣV and why in place of the formula, no factor and no negative term (a
+// resistance from the negative loads gave one below zero), and the key's
+// chapter takes no force, saying why.
+TEST(BearingAgreement, LiftedShearKeyHasNoSlidingResistance) {
   for (const Guideline g : {Guideline::kRoadEarthworks, Guideline::kFarmRoads}) {
     SCOPED_TRACE(static_cast<int>(g));
     CDocument d;
@@ -608,21 +664,59 @@ TEST(BearingAgreement, LiftedShearKeyLinesPrintOneSignPerTerm) {
     test::AddPointLoad(d, "浮上り", 0, -400, 1.0, 3.0);
     const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
     ASSERT_NEAR(d.AntRes(0, 0)->SgmV, 141.47 - 400, 0.005);
+    EXPECT_EQ(d.AntRes(0, 0)->Fs, kNullBox);
+    EXPECT_EQ(d.AntRes(0, 0)->Hu, kNullBox);
     const std::string text = Cp932ToUtf8(f.markup);
     const std::size_t slide = text.find("<H2>滑動に対する検討</H2>");
     const std::size_t key = text.find("<H1>突起の断面計算</H1>");
     ASSERT_NE(slide, std::string::npos);
     ASSERT_NE(key, std::string::npos);
-    const std::string chapters = text.substr(slide, text.find("<H1>", slide + 1) - slide) +
-                                 text.substr(key, text.find("<H1>", key + 1) - key);
+    const std::string sliding =
+        CaseBlock(text.substr(slide, text.find("<H1>", slide + 1) - slide), 0);
+    const std::string keyed = text.substr(key, text.find("<H1>", key + 1) - key);
+    EXPECT_NE(sliding.find("<math>&sum;V=-258.53&sp;(kN/m) &sp;≦&sp; 0</math>"), std::string::npos)
+        << sliding;
+    EXPECT_NE(sliding.find(kStabReasonLifted), std::string::npos) << sliding;
+    EXPECT_EQ(sliding.find("F_s_"), std::string::npos) << sliding;
+    EXPECT_NE(keyed.find("鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため、突起に作用する荷重は計算"
+                         "していない。"),
+              std::string::npos)
+        << keyed;
+    EXPECT_EQ(keyed.find("<math>H_T_="), std::string::npos) << keyed;  // the method's symbols only
     static const std::regex twice("(＋|－|\\+)-[0-9]");
     std::smatch m;
+    const std::string chapters = sliding + keyed;
     EXPECT_FALSE(std::regex_search(chapters, m, twice)) << m.str();
-    printed_audit::Audit audit;
-    printed_audit::AuditText(chapters, "lifted shear key", audit);
-    EXPECT_GE(audit.checked, 4);
-    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
   }
+}
+
+// The shear-key sample under road earthworks pushed backwards by a horizontal
+// load of 60 kN/m (ΣH below zero): the key takes its share the other way,
+// and its chapter prints each term's sign once, the size of the moment its
+// stresses take ("2|M|"), and printed arithmetic that gives the printed
+// results.
+TEST(BearingAgreement, KeyPushedBackwardsPrintsOneSignPerTerm) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+  d.Sisin = static_cast<int32_t>(Guideline::kRoadEarthworks);
+  d.SetnCase(1);
+  test::AddPointLoad(d, "押戻し", 1, -60, 1.0, 0.5);
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  ASSERT_LT(d.AntRes(0, 0)->SgmH, 0);
+  ASSERT_GT(d.AntRes(0, 0)->SgmV, 0);
+  const std::string text = Cp932ToUtf8(f.markup);
+  const std::size_t key = text.find("<H1>突起の断面計算</H1>");
+  ASSERT_NE(key, std::string::npos);
+  const std::string chapter = text.substr(key, text.find("<H1>", key + 1) - key);
+  EXPECT_NE(chapter.find("2|M|"), std::string::npos) << chapter;
+  static const std::regex twice("(＋|－|\\+)-[0-9]");
+  std::smatch m;
+  EXPECT_FALSE(std::regex_search(chapter, m, twice)) << m.str();
+  printed_audit::Audit audit;
+  printed_audit::AuditText(chapter, "key pushed backwards", audit);
+  EXPECT_GE(audit.checked, 4);
+  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
 }
 
 }  // namespace

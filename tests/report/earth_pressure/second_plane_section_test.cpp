@@ -67,7 +67,9 @@ std::vector<WallRow> Rows() {
       // The keyed lower wall: its plane turns no further than the line from
       // the heel (1.360, 0) to the point (1.197, 2.670) of the upper wall's
       // back, atan(0.163/2.670) = 3.49°, short of its face at 29.09°, and is
-      // least there. Its plane: H_k/ΣH = 62.95/47.75 = 1.3183.
+      // least there. Its plane: H_k/ΣH = 51.99/47.75 = 1.0888. Its heel lifts
+      // (c 0, φ 37.40, φB 30.20): the reaction as it lies carries ΣV 70.04, so
+      // H_k lies between 70.04 tan 30.20 = 40.76 and 70.04 tan 37.40 = 53.55.
       {"a keyed mixed wall whose face overturns and whose plane stops short of the face",
        "tests/fixtures/designs/second_plane_mixed_keyed_face_overturns",
        nullptr,
@@ -77,7 +79,7 @@ std::vector<WallRow> Rows() {
         "滑動に対する安全率は、その範囲の端であるかかとと擁壁背面の点を結ぶ線",
         "(α' =  3.49°) で最も小さくなる。",
         "　　　　合力の作用位置が底面の外 (d = -0.083 m、B = 1.360 m) にあるため、",
-        "　　　　Fs =    -----", "　　　　Fs = H<sub>k</sub>／ΣH =   62.95／  47.75 =    1.318",
+        "　　　　Fs =    -----", "　　　　Fs = H<sub>k</sub>／ΣH =   51.99／  47.75 =    1.089",
         kFaceKept[0]},
        {kFaceLower}},
       // A lower wall whose crack reaches below the heel: at every position of
@@ -88,13 +90,13 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"(0.00°～ 3.08°)", "　　　　ΣH≦0なので、滑動させる力が作用しない。"},
        {"その範囲の端である"}},
-      // The least lies a hair inside the face: α' prints as the range's end,
-      // 0.44°, and is said to lie at that end.
-      {"the least a hair inside the face",
+      // The least lies at an end of a range 0.44° wide: α' prints as that
+      // end, 0.00°, and is said to lie there.
+      {"the least at an end of a narrow range",
        "tests/fixtures/designs/plane_least_at_end_unsaid",
        nullptr,
        {"鉛直面から壁背面まで (0.00°～ 0.44°) の間で、",
-        "滑動に対する安全率は、その範囲の端である壁背面", "(α' =  0.44°) で最も小さくなる。"},
+        "滑動に対する安全率は、その範囲の端である鉛直面", "(α' =  0.00°) で最も小さくなる。"},
        {}},
       // Coulomb behind an embankment 36.87° steep against φ − θ 20.93°: the
       // plane's section says the conversion does not hold, with the trial

@@ -654,7 +654,10 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   Show(*water);
   ASSERT_EQ(sink_.shown.size(), 1u);
   const std::vector<std::string> search = test::RunMessageParts(sink_.shown);
-  // The seismic case worked with the water at 4.200 m, on a wall of its own.
+  // The seismic case worked with the water at 4.200 m, on a wall of its own:
+  // the furthest beyond the toe. The keyed base bears less of its width as
+  // the resultant nears the toe, so the search refines towards that edge,
+  // where the least factor lies, and meets it at 3.837 m.
   CDocument top;
   ASSERT_TRUE(
       DataFileReadFrom(top, std::string(NORVA_SOURCE_DIR) +
@@ -670,12 +673,14 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   ASSERT_GT(r.E, r.Breadth / 2);
   EXPECT_EQ(
       search[0],
-      "「seismic」の限界水位の計算で試算した水位のうち 4.200 m では、擁壁が転倒します（合力の"
-      "作用位置がつま先より " +
+      "「seismic」の限界水位の計算で試算した水位のうち 3.840～4.200 m では、擁壁が転倒します"
+      "（合力の作用位置がつま先より最大 " +
           FormatPattern(r.E - r.Breadth / 2, "#0.000") +
-          " m 前の底面の外にあり、滑動安全率が求まりません）。底面幅をつま先側へ広げるなどして、"
-          "どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、滑動安全率が"
-          "最小となる水位の候補から除きました。安定計算は限界水位 " +
+          " m 前の底面の外にあり、滑動安全率が求まりません）。3.837 m では、擁壁が転倒の限界に"
+          "あります（合力の作用位置が底面の端（つま先）にあり、滑動安全率が求まりません）。"
+          "底面幅をつま先側へ広げるなどして、どの水位でも合力の作用位置を底面の中に入れて"
+          "ください。これらの水位は、滑動安全率が最小となる水位の候補から除きました。"
+          "安定計算は限界水位 " +
           FormatPattern(water->WatFH(1), "#0.000") + " m で行います。");
 }
 

@@ -187,6 +187,28 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     const std::string list = text.substr(text.rfind("安定計算結果一覧"));
     EXPECT_EQ(Count(list, "ΣV≦0 ※"), 2u) << list;
     EXPECT_NE(list.find(std::string("※ΣV≦0：") + kStabReasonLifted), std::string::npos);
+
+    // Sliding: nothing presses the base onto the ground, so it has no
+    // resistance and no factor, with the reason where the factor would stand;
+    // nowhere a negative one.
+    if (d.ChkSlide != 1) continue;
+    EXPECT_EQ(r.Fs, kNullBox);
+    EXPECT_EQ(r.Hu, kNullBox);
+    EXPECT_EQ(row.groups[1].value.text, kNotComputedCell);
+    EXPECT_EQ(row.groups[1].value.tip, kStabReasonLifted);
+    EXPECT_EQ(SlidePageModel(d, r).fs.reason, kStabReasonLifted);
+    const size_t slide = text.find("滑動に対する検討", from);
+    ASSERT_NE(slide, std::string::npos);
+    const std::string sliding = text.substr(slide, text.find("安定計算結果一覧", slide) - slide);
+    EXPECT_EQ(Count(sliding, "底面に滑動抵抗力が生じないため、滑動安全率は求まらない。"), 1u)
+        << sliding;
+    EXPECT_EQ(sliding.find("F_a_="), std::string::npos) << sliding;
+    EXPECT_NE(list.find("Fs= -----"), std::string::npos) << list;
+    EXPECT_NE(red.find("Fs=-----"), std::string::npos) << red;
+    for (const std::string& t : {text, red}) {
+      EXPECT_EQ(t.find("Fs=-"), t.find("Fs=-----"));
+      EXPECT_EQ(t.find("Fs= -"), t.find("Fs= -----"));
+    }
   }
 }
 

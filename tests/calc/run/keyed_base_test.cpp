@@ -1,0 +1,152 @@
+// A keyed base on the ground reaction resists only where it bears: the
+// lifted heel of the keyed gravity wall worked by hand, and random keyed
+// walls, whose reaction counted on the key's two stretches is what the base
+// carries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "calc/member/tok_stress.h"
+#include "calc/run/calc_antei.h"
+#include "calc/run/run_fixtures.h"
+#include "calc/stability/stability_checks.h"
+#include "calc/stability/verdicts.h"
+#include "document/ant_res.h"
+#include "document/coded_fields.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "document/member_res.h"
+#include "document/outline.h"
+
+namespace norva {
+namespace {
+
+using testing_run::ScopedMessages;
+
+std::unique_ptr<CDocument> Read(const std::string& path) {
+  auto d = std::make_unique<CDocument>();
+  d->FileName = std::string(NORVA_SOURCE_DIR) + "/" + path;
+  EXPECT_TRUE(DataFileRead(*d)) << path;
+  return d;
+}
+
+// The keyed gravity wall under farm roads, key 0.60 m from the toe, φ = φB =
+// 30°, c 30, B 2.40, seismic kh 0.35. By hand, seismic: ΣV 137.68, ΣH 82.20,
+// e 0.526 > B/6 0.400, d = 1.200 - 0.526 = 0.674: the base bears over 3d =
+// 2.021 m from the toe, q1 = 2ΣV / 3d = 136.2, and the reaction integrates
+// to ΣV. With φ = φB the stretches slide alike: Hu = ΣV tan 30° + c · 0.60 =
+// 79.49 + 18.00 = 97.49, Fs = 97.49 / 82.20 = 1.186 < 1.20, OUT (the
+// trapezoids over the whole base counted 107.98, 1.314 OK). The key's share:
+// q3 = q1 (3d - 0.60) / 3d = 95.8, V1 = (136.2 + 95.8) / 2 × 0.60 = 69.6,
+// V2 = ΣV - V1 = 68.1, T = 68.1 tan 30° + 18.00 = 57.3, Ht = T / Fs = 48.3.
+// Normal, the whole base bears (e 0.191 < 0.400): Hu = 141.47 tan 30° + 18 =
+// 99.68, as the trapezoids gave.
+TEST(KeyedBase, ALiftedHeelByHand) {
+  ScopedMessages quiet;
+  auto d = Read("tests/fixtures/designs/keyed_heel_lifts_x060.nrv");
+  ASSERT_EQ(d->Guide(), Guideline::kFarmRoads);
+  CalcAntei(*d, 0, 0);
+  const double tan30 = std::tan(30 * 0.017453292519943278);
+  const CAntRes& normal = *d->AntRes(0, 0);
+  EXPECT_NEAR(normal.SgmV, 141.47, 0.005);
+  EXPECT_NEAR(normal.Hu, 99.68, 0.005);
+  const CAntRes& r = *d->AntRes(0, 1);
+  EXPECT_NEAR(r.SgmV, 137.68, 0.005);
+  EXPECT_NEAR(r.SgmH, 82.20, 0.005);
+  EXPECT_NEAR(r.E, 0.526, 0.0005);
+  const double x = 3 * (r.Breadth / 2 - r.E);
+  EXPECT_NEAR(x, 2.021, 0.0005);
+  EXPECT_NEAR(r.Hu, 97.49, 0.005);
+  EXPECT_NEAR(r.Hu, r.SgmV * tan30 + 30 * 0.6, 1e-9);
+  EXPECT_NEAR(r.Fs, 1.186, 0.0005);
+  EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa), SlideVerdict::kOut);
+  ASSERT_TRUE(CalcTokStress(*d, 1));
+  const double q1 = 2 * r.SgmV / x, q3 = q1 * (x - 0.6) / x;
+  const double V1 = (q1 + q3) / 2 * 0.6;
+  EXPECT_NEAR(q1, 136.2, 0.1);  // to the digits of e
+  EXPECT_NEAR(V1, 69.6, 0.05);
+  EXPECT_NEAR(d->pTokRes(1)->Ht, ((r.SgmV - V1) * tan30 + 18) / r.Fs, 1e-6);
+  EXPECT_NEAR(d->pTokRes(1)->Ht, 48.3, 0.05);
+}
+
+// The wall drawn again: the key anywhere under the base, the backfill's
+// friction within 8°, and in half of them water at any level up the wall in
+// every case.
+void Redraw(CDocument& d, std::mt19937& rng) {
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
+  const double B = p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
+  d.TokX = std::round(uniform(0, B - d.TokB) * 1000) / 1000;
+  d.Fai += uniform(-8, 8);
+  if (uniform(0, 1) < 0.5) {
+    d.nWater = 1;
+    const double level = std::round(uniform(0, d.WallH) * 100) / 100;
+    for (int s = 0; s < 2; ++s) {
+      d.SetWatFH(s, level);
+      d.SetWatBH(s, level);
+    }
+    for (int32_t i = 0; i < d.nCase(); ++i) d.pCase(i)->nWater = 1;
+  }
+}
+
+// Random keyed walls of each type on the guidelines that read the ground
+// reaction: the reaction the sliding check counts on the stretches in front
+// of and behind the key is what the base carries, never more: ΣV on the
+// ordinary reaction (less only where residential land takes 4ΣV/B beyond
+// e = B/3), the springs' own reaction on ground springs. Many bases lift.
+TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
+  ScopedMessages quiet;
+  std::mt19937 rng(12);
+  const char* const samples[] = {"examples/gravity_cut_shear_key.nrv", "examples/leaning.nrv",
+                                 "examples/mixed.nrv"};
+  const Guideline guides[] = {Guideline::kFarmRoads, Guideline::kLargeBlock,
+                              Guideline::kResidentialLand, Guideline::kCanals};
+  int counted = 0, lifting = 0, springs = 0;
+  for (int k = 0; k < 360; ++k) {
+    SCOPED_TRACE(k);
+    auto d = Read(samples[k % 3]);
+    d->Sisin = static_cast<int32_t>(guides[(k / 3) % 4]);
+    // The ground springs' moduli of the back ground and the base.
+    d->SetAE0(0, 20000);
+    d->SetAE0(1, 40000);
+    d->nWlvlAuto = 0;
+    if (d->Tokki == 0) {
+      d->Tokki = 1;
+      d->TokX = 0.4;
+      d->TokB = 0.3;
+      d->TokL = 0.3;
+    }
+    Redraw(*d, rng);
+    CalcAntei(*d, 0, 0);
+    for (int32_t i = 0; i < d->nCase(); ++i) {
+      const CAntRes& r = *d->AntRes(GroundPart(d->Wall()), i);
+      KeyedBaseReaction q;
+      if (KeyedBaseReactionOf(*d, r, q) != KeyedReactionState::kFormed) continue;
+      SCOPED_TRACE(i);
+      ++counted;
+      lifting += !q.Whole(r.Breadth);
+      const double total = StretchReaction(q.front) + StretchReaction(q.back);
+      if (SpringGround(d->Guide())) {
+        ++springs;
+        EXPECT_NEAR(total, r.Qv, 1e-6 * std::fabs(r.Qv) + 1e-9);
+        continue;
+      }
+      EXPECT_LE(total, r.SgmV * (1 + 1e-12) + 1e-9);
+      if (!(FourVReaction(d->Guide()) && std::fabs(r.E) > r.Breadth / 3)) {
+        EXPECT_NEAR(total, r.SgmV, 1e-9 * std::fabs(r.SgmV) + 1e-9);
+      }
+    }
+  }
+  EXPECT_GT(counted, 400);
+  EXPECT_GT(lifting, 80) << counted;
+  EXPECT_GT(springs, 100);
+}
+
+}  // namespace
+}  // namespace norva
