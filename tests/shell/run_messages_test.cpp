@@ -75,9 +75,10 @@ TEST_F(RunMessagesTest, ARunShowsItsMessagesAsOneAfterTheProgressWindowCloses) {
   const Row rows[] = {
       {"water_levels_dropped_behind_heel.nrv",
        {"「normal」の限界水位の計算で試算した水位のうち 0.876～2.190 m では",
-        "「seismic」の限界水位の計算で試算した水位のうち 1.752～2.190 m では",
-        "「normal」は、限界水位 0.000 m で地盤支持に対する検討が OUT です",
-        "「seismic」は、限界水位 0.000 m で地盤支持に対する検討が OUT です"}},
+        "「seismic」の限界水位の計算で試算した水位のうち 1.752～2.190 m では"}},
+      {"leaning_water_not_a_number.nrv",
+       {"「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では",
+        "「normal」は、限界水位 3.927 m で地盤支持に対する検討が OUT です"}},
       {"springs_overturning_cannot.nrv",
        {"「normal」では擁壁が転倒します", "「crash」では擁壁が転倒します",
         "「wind」では擁壁が転倒します"}},

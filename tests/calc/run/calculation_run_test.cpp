@@ -119,32 +119,31 @@ TEST(RunCalculation, ARefusedSearchWorksNoCase) {
   EXPECT_NE(log.texts[0].find("限界水位を計算できません"), std::string::npos) << log.texts[0];
 }
 
-// A wall whose search leaves levels out in both states, both cases then
-// failing their bearing at the level kept: the run ends on the caller's side,
-// then tells the search's two messages and the cases' two as one. A step
-// that throws ends the run the same way and tells what the run held so far
-// (the search's messages, none of the cases') before the exception leaves.
+// A wall whose search leaves levels out, its case then failing its bearing
+// at the level kept: the run ends on the caller's side, then tells the
+// search's message and the case's as one. A step that throws ends the run
+// the same way and tells what the run held so far (the search's message, not
+// the case's) before the exception leaves.
 TEST(RunCalculation, EndsTheRunThenTellsItsMessagesAsOne) {
-  auto d = Input("water_levels_dropped_behind_heel.nrv");
+  auto d = Input("leaning_water_not_a_number.nrv");
   RunLog log;
   EXPECT_TRUE(log.Run(*d).ok);
   const std::vector<std::string> whole{"span 0-50", "span 50-100", "over", "message"};
   EXPECT_EQ(log.events, whole);
   const std::vector<std::string> told = test::RunMessageParts(log.texts);
-  ASSERT_EQ(told.size(), 4u);
-  const char* const starts[] = {
-      "「normal」の限界水位の計算で試算した水位", "「seismic」の限界水位の計算で試算した水位",
-      "「normal」は、限界水位 0.000 m で地盤支持", "「seismic」は、限界水位 0.000 m で地盤支持"};
+  ASSERT_EQ(told.size(), 2u);
+  const char* const starts[] = {"「normal」の限界水位の計算で試算した水位",
+                                "「normal」は、限界水位 3.927 m で地盤支持"};
   for (size_t i = 0; i < told.size(); ++i) EXPECT_TRUE(told[i].starts_with(starts[i])) << told[i];
 
-  auto again = Input("water_levels_dropped_behind_heel.nrv");
+  auto again = Input("leaning_water_not_a_number.nrv");
   log.events.clear();
   log.texts.clear();
   log.throwAt = "重量計算中...";
   EXPECT_THROW(log.Run(*again), std::runtime_error);
   EXPECT_EQ(log.events, whole);
   ASSERT_EQ(log.texts.size(), 1u);
-  EXPECT_EQ(log.texts[0], told[0] + "\n\n" + told[1]);
+  EXPECT_EQ(log.texts[0], told[0]);
 }
 
 }  // namespace
