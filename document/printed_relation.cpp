@@ -69,16 +69,26 @@ int DecimalsApart(double a, double b, int decimals) {
 
 std::optional<int> QuotientOperandDecimals(double numerator, double denominator, double quotient,
                                            int quotientDecimals, int least) {
-  if (!IsReportNumber(numerator) || !IsReportNumber(denominator) || !IsReportNumber(quotient))
-    return std::nullopt;
+  return QuotientOperandDecimals({numerator}, denominator, quotient, quotientDecimals, least);
+}
+
+std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numeratorTerms,
+                                           double denominator, double quotient,
+                                           int quotientDecimals, int least) {
+  for (const double t : numeratorTerms)
+    if (!IsReportNumber(t)) return std::nullopt;
+  if (!IsReportNumber(denominator) || !IsReportNumber(quotient)) return std::nullopt;
   const double q = AsPrinted(quotient, quotientDecimals);
   const double unit = std::pow(10.0, -quotientDecimals);
+  const double terms = static_cast<double>(numeratorTerms.size());
   for (int k = least; k <= kMostOperandDecimals; ++k) {
     const double half = 0.5 * std::pow(10.0, -k);
-    const double n = AsPrinted(numerator, k), d = AsPrinted(denominator, k);
+    double n = 0;
+    for (const double t : numeratorTerms) n += AsPrinted(t, k);
+    const double d = AsPrinted(denominator, k);
     if (std::fabs(d) <= half) continue;
     bool within = true;
-    for (const double a : {n - half, n + half})
+    for (const double a : {n - terms * half, n + terms * half})
       for (const double b : {d - half, d + half}) within = within && std::fabs(a / b - q) <= unit;
     if (within) return k;
   }

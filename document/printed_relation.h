@@ -3,6 +3,7 @@
 // comparison mark beside the two numbers is always arithmetically true. The
 // verdict of a check is not decided here (calc/stability/verdicts.h): a
 // heel-side resultant of a block wall passes while |e| > B/6 still reads ">".
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ int DecimalsApart(double a, double b, int decimals);
 // area is 0 to the last of them), or where a number is not a report number.
 inline constexpr int kMostOperandDecimals = 10;
 std::optional<int> QuotientOperandDecimals(double numerator, double denominator, double quotient,
+                                           int quotientDecimals, int least);
+// The same where the numerator prints as the sum of its terms (a difference
+// as a term of the other sign), each term to the decimals sought.
+std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numeratorTerms,
+                                           double denominator, double quotient,
                                            int quotientDecimals, int least);
 
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the

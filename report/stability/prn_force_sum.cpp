@@ -488,6 +488,34 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
   PrnForceSum(f, doc, MakeKutaiOutline(doc, 0), i, part, flag);
 }
 
+namespace {
+
+// d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV). A ΣV
+// other than 0 that prints 0.00 prints with as many decimals as give d, its
+// moments with it; where none do, the line says why the page cannot show the
+// quotient.
+void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
+  const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
+  std::optional<int> decimals = 2;
+  if (r.SgmV != 0 && ComparePrinted(r.SgmV, 0, 2) == PrintedRelation::kEqual)
+    decimals = QuotientOperandDecimals({a, -b}, r.SgmV, r.D, 3, 3);
+  const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
+                                         : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
+  if (!decimals) {
+    f.Line(formula +
+               "##.### (m)　(&sum;V が表の桁で 0.00 となり、表の値では示せないため、"
+               "計算値を示す)</math>",
+           {r.D});
+    return;
+  }
+  const std::string m = DigitMask(2, *decimals);
+  const std::string minus = largeBlock ? "@" : " @ ";
+  f.Line(formula + "<box>" + m + minus + m + "<over>" + m + "</box>=##.### (m)</math>",
+         {a, SignOf(b), AbsOf(b), r.SgmV, r.D});
+}
+
+}  // namespace
+
 void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_t i, int16_t part,
                  int16_t& flag) {
   const std::shared_ptr<CAntRes> rp = doc.AntRes(part, i);
@@ -512,17 +540,7 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32_
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  if (largeBlock) {
-    f.Line(
-        "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>=<box>##.##@##.##<over>##.##</box>"
-        "=##.### (m)</math>",
-        {r.SgmVX, SignOf(r.SgmHY), AbsOf(r.SgmHY), r.SgmV, r.D});
-  } else {
-    f.Line(
-        "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box>##.## @ ##.##<over>##.##"
-        "</box>=##.### (m)</math>",
-        {r.SgmMr, SignOf(r.SgmMo), AbsOf(r.SgmMo), r.SgmV, r.D});
-  }
+  PrnResultantPosition(f, r, largeBlock);
   f.Empty();
   f.Line("荷重の合力作用位置の底版中央からの偏心距離");
   f.Empty();

@@ -50,10 +50,9 @@ std::string Design(const std::string& name) {
 }
 
 // The fixtures with a second slip plane: trial wedges in an embankment and
-// behind a cut (apart from the heel and through it), on a level and a keyed base, farm roads, road earthworks and
-// ground springs, a mixed wall's lower wall; the keyed wall on the ordinary
-// reaction also under road earthworks (its key's front on the effective
-// width).
+// behind a cut (apart from the heel and through it), on a level and a keyed base, farm roads, road
+// earthworks and ground springs, a mixed wall's lower wall; the keyed wall on the ordinary reaction
+// also under road earthworks (its key's front on the effective width).
 struct Wall {
   const char* file;
   int32_t guideline = -1;  // the file's own

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,42 @@ TEST(ForceSum, OnePolygonAndEarthPressure) {
   Sums(r, 110, 30, 140, 30, 2.4);
   test::ExpectSameMarkup(Series(*doc, 0, {0}),
                          test::StabilityGolden("forcesum_one_polygon.prn", ""));
+}
+
+// A wall nearly lifted by its water: ΣV 0.00496 kN/m prints 0.00 in the
+// table, so the resultant's line prints ΣV and the moments with the decimals
+// that give d, which the page then reproduces: by hand (58.3056639487 -
+// 299.4194089853) / 0.0049590107 = -48621.34 m. A ΣV too thin for any of
+// them says so and shows the value the calculation took.
+TEST(ForceSum, AResultantOverAVerticalSumThatPrintsZeroReproducesFromThePage) {
+  struct Row {
+    const char* name;
+    double V;
+    bool shown;  // the operands print
+  };
+  for (const Row& x : {Row{"sliver", 0.0049590107, true}, Row{"too thin", 1e-13, false}}) {
+    SCOPED_TRACE(x.name);
+    auto doc = Plain(1, 1, "seismic");
+    CAntRes& r = *doc->AntRes(0, 0);
+    Body(r, 0, x.V, 0, 0.3, 0);
+    Sums(r, x.V, 139.41, 58.3056639487, 299.4194089853, 0.6);
+    const std::string text = Cp932ToUtf8(Series(*doc, 0, {0}));
+    const size_t at = text.find("<math>d=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    if (!x.shown) {
+      EXPECT_NE(line.find("表の値では示せないため、計算値を示す"), std::string::npos) << line;
+      continue;
+    }
+    double mr = 0, mo = 0, v = 0, d = 0;
+    const size_t box = line.rfind("=<box>");
+    ASSERT_NE(box, std::string::npos) << line;
+    ASSERT_EQ(
+        std::sscanf(line.c_str() + box, "=<box>%lf - %lf<over>%lf</box>=%lf", &mr, &mo, &v, &d), 4)
+        << line;
+    EXPECT_NEAR(d, -48621.340, 0.0005) << line;
+    EXPECT_NEAR((mr - mo) / v, d, 0.001) << line;
+  }
 }
 
 TEST(ForceSum, NegativeOverturningSumReadsAsAnAddition) {
