@@ -7,6 +7,7 @@
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 
 namespace norva {
 
@@ -34,6 +35,17 @@ double SijiOr(double v, T... inputs) {
 // calculation divided by.
 inline std::string SijiFactorMask(double v) {
   return SijiKnown(v) && v == std::trunc(v) ? "#" : "#.##";
+}
+
+// The mask of the effective width B' and of what it is made of (B, |e|, the
+// stretches on it): three decimals, or for a sliver of a width that prints
+// 0.000, which κ, ΣV/B' and the sliding's v = ΣV･b/B' divide by, as many as
+// give it three figures.
+inline std::string WidthMask(double Bd) {
+  const bool sliver =
+      ComparePrinted(Bd, 0, 3) == PrintedRelation::kEqual && Bd != 0 && IsComputedResult(Bd);
+  const int decimals = sliver ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
+  return DigitMask(1, decimals);
 }
 
 }  // namespace norva

@@ -133,16 +133,6 @@ void Ground(PrnFile& f, const CDocument& doc, double e, double B) {
   PrnBlockClose(f);
 }
 
-// The mask of the effective width B' and of what it is made of (B, |e|):
-// three decimals, or for a sliver of a width that prints 0.000, which κ and
-// ΣV/B' divide by, as many as give it three figures.
-std::string WidthMask(double Bd) {
-  const bool sliver =
-      ComparePrinted(Bd, 0, 3) == PrintedRelation::kEqual && Bd != 0 && IsComputedResult(Bd);
-  const int decimals = sliver ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
-  return DigitMask(1, decimals);
-}
-
 // The shape factors, the embedment factor, and the head of the next group.
 void ShapeAndEmbedment(PrnFile& f, const CDocument& doc, const CAntRes& r, double Bd) {
   const std::string b = WidthMask(Bd);

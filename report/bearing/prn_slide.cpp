@@ -15,6 +15,7 @@
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "report/bearing/prn_jiban_common.h"
+#include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
 
 namespace norva {
@@ -198,14 +199,17 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   } else if (road) {
     const char* names[] = {"1", "2", "3"};
     const double s[] = {r.s1, r.s2, r.s3}, q[] = {r.Q1, r.Q2, r.Q3};
+    // A sliver of an effective width prints with the digits that show it.
+    const std::string b = WidthMask(r.Breadth - 2 * absE);
     for (int n = 0; n < 3; ++n) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
-                 "_<over>B'</box>=###.##×<box>#.###<over>#.###-2×#.###</box>=###.## (@/m)</math>",
+                 "_<over>B'</box>=###.##×<box>" + b + "<over>" + b + "-2×" + b +
+                 "</box>=###.## (@/m)</math>",
              {r.SgmV, s[n], r.Breadth, absE, q[n], kN});
     }
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
     const PrnSumTerm v3 = PrnTermOf(r.Q3, false);
-    f.Line("　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###</math>",
+    f.Line("　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + b + "</math>",
            {r.Q1, doc.SijiFai, r.Q2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, r.s1});
   } else {
     f.Line(

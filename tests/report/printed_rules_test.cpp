@@ -83,15 +83,18 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
       // 1.7849671 = 0.0000658, printed to three figures where the table's
       // 0.000 would divide by 0: κ = 1 + 0.3 x 0.530 / 0.0000658 = 2417.4
       // (the calculation's 2418.3483 within the rounding of B'), ΣV/B' =
-      // 599.79 / 0.0000658 = 9.115e6 (9118927.56).
+      // 599.79 / 0.0000658 = 9.115e6 (9118927.56); the key's front takes
+      // all of it, b1 = B', so v1 = ΣV = 599.79.
       {"an effective width that prints 0.000",
        "tests/fixtures/inputs/bearing_width_sliver",
        nullptr,
        {"　　　　<math>B'=B-2|e|=3.5700000-2×1.7849671=0.0000658 (m)</math>",
         "　　　　<math>κ=1+0.3<box>D_f_'<over>B'</box>=1+0.3×<box>0.530<over>0.0000658</box>"
         "=2418.3483</math>",
-        "ΣV/B'=599.79/0.0000658=9118927.56"},
-       {"<over>0.000</box>"}},
+        "ΣV/B'=599.79/0.0000658=9118927.56",
+        "<math>v_1_=ΣV･<box>b_1_<over>B'</box>=599.79×<box>0.0000658<over>3.5700000-2×1.7849671"
+        "</box>=599.79 (kN/m)</math>"},
+       {"<over>0.000</box>", "<box>0.000<over>3.570-2×1.785</box>"}},
   };
   for (const WallRow& row : rows) {
     SCOPED_TRACE(row.name);
