@@ -478,7 +478,9 @@ class CAntRes {
   double tanTH() const;
   // Load inclination in degrees; throws std::domain_error when SgmV is 0.
   double Theata() const;
-  double Kl(double x) const { return x + 0.2; }
+  // k_l = n + 0.2, the part of a leaning wall's back face of gradient 1:n
+  // that its back ground's reaction acts on (from the top), for every n.
+  static constexpr double Kl(double n) { return n + 0.2; }
   double Kd() const { return 0.56; }
 
  private:

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
 #include "document/def_premium.h"
@@ -1658,7 +1659,7 @@ void LeaningReaction(const CDocument& d, Problems& out) {
   const std::optional<double> widest = LeaningMostReactingBackWidth(d);
   if (!gradient || !widest) return;
   const InputRange& b4 = Row("imnMtwSize", 6);
-  const double n = *gradient, kl = n + 0.2, most = kLeaningMostReactingGradient;
+  const double n = *gradient, kl = CAntRes::Kl(n), most = kLeaningMostReactingGradient;
   const std::string n2 = "「壁背面勾配 Ｎ2」";
   const std::string qa = "「入力値を用いる」";
   std::string text =

@@ -44,8 +44,8 @@ bool ChecksLineOfThrust(const CDocument& doc);
 
 // Whether a leaning wall whose resultant lies behind the middle of its base
 // leans on its back ground, the reaction worked on the top k_l·l of its back
-// face (k_l = n + 0.2 for the back gradient 1:n): under road earthworks with
-// the allowable bearing capacity entered ("入力値を用いる").
+// face (k_l = CAntRes::Kl(n) for the back gradient 1:n): under road
+// earthworks with the allowable bearing capacity entered ("入力値を用いる").
 bool TakesLeaningBackFaceReaction(const CDocument& doc);
 
 // The largest back gradient n whose reacting length k_l·l stays on the back
