@@ -174,10 +174,11 @@ struct EpRecord {
   EpThrust thrust;
   double Ka = 0;
   double D1 = 0;
-  // The lower wall of a mixed wall: the height of its back and of the soil
-  // above it that placed its thrust (the wedge's point of action).
-  double ThrustH1 = 0;
-  double ThrustH2 = 0;
+  // The lower wall of a mixed wall: the heights that placed its thrust (the
+  // wedge's point of action), its own back (printed H₂) and the soil above
+  // its top on the upper wall's virtual face (printed H₁).
+  double LowerBackH = 0;
+  double SoilAboveH = 0;
   double Qd = 0;
   double Qw = 0;
   // The Coulomb coefficient's backfill slope i (degrees) and the virtual
@@ -477,7 +478,9 @@ class CAntRes {
   double tanTH() const;
   // Load inclination in degrees; throws std::domain_error when SgmV is 0.
   double Theata() const;
-  double Kl(double x) const { return x + 0.2; }
+  // k_l = n + 0.2, the part of a leaning wall's back face of gradient 1:n
+  // that its back ground's reaction acts on (from the top), for every n.
+  static constexpr double Kl(double n) { return n + 0.2; }
   double Kd() const { return 0.56; }
 
  private:

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
 #include "document/def_premium.h"
@@ -1234,13 +1235,16 @@ struct LevelLimit {
   bool crest = true;
   bool water = false;  // the back water binds
   double ground = 0;
+  bool groundBelowBase = false;  // the crest stands in for the ground
 };
 LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r, const DPoint& crestFront,
                         const DPoint& crestBack) {
   LevelLimit l{.limit = std::max(crestFront.Y, crestBack.Y), .ground = crestBack.Y - d.UraHd};
+  if (std::string_view(r.box) == "imnWatb") return l;
   // The back ground starts UraHd below the back end of the crest; below the
   // base (y = 0) no face of the wall is left for it to press on.
-  if (std::string_view(r.box) == "imnWatb" || GreaterTol(d.UraHd, crestBack.Y)) return l;
+  l.groundBelowBase = GreaterTol(d.UraHd, crestBack.Y);
+  if (l.groundBelowBase) return l;
   const bool water = std::string_view(r.box) == "imnWatf" && GreaterTol(d.WatBH(r.index), l.ground);
   const double behind = water ? d.WatBH(r.index) : l.ground;
   if (behind < l.limit) l = {.limit = behind, .crest = false, .water = water, .ground = l.ground};
@@ -1251,12 +1255,56 @@ LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
   return LevelLimitOf(d, r, o.At(OutlineRole::kCrestFront), o.At(OutlineRole::kCrestBack));
 }
 
+// The value offered for a level, and why it lies below the limit it is told
+// against ("「天端からの落差 ＨD」を 0.404 m にすると、背面地盤の高さが 0.000 m
+// になるため、"): values offered before lower that limit. Empty where the
+// value is the limit's own.
+struct LevelOffer {
+  double most = 0;
+  std::string why;
+};
+
+std::string WayWords(const std::vector<InputOffer>& way);
+
+// The value offered for the level of box r whose limit on the wall d is l:
+// within it, and on the wall with the values offered before, where it mends
+// it with them; told with the one of those ways that lowers the limit so far
+// alone, or where none does, with all of them.
+LevelOffer LevelOfferOf(const CDocument& d, const Problems& before, const InputRange& r,
+                        const LevelLimit& l) {
+  const LevelLimit together = LevelLimitOf(*WithOffers(d, before), r);
+  LevelOffer o{.most = std::min(AtMost(l.limit), AtMost(together.limit)), .why = ""};
+  if (!(o.most < AtMost(l.limit))) return o;
+  std::string by = "上に示した値";
+  LevelLimit lowered = together;
+  for (const std::vector<InputOffer>& way : FirstWays(before)) {
+    CDocument c;
+    c.Copy(d);
+    for (const InputOffer& w : way) w.box->set(c, w.value);
+    c.DeriveWallHeight();
+    const LevelLimit alone = LevelLimitOf(c, r);
+    if (AtMost(alone.limit) != o.most) continue;
+    by = WayWords(way);
+    lowered = alone;
+    break;
+  }
+  std::string limit = "背面地盤の高さが " + Metres(lowered.ground);
+  if (lowered.crest) {
+    limit = "擁壁天端の高さ（底面から）が " + Metres(lowered.limit);
+  } else if (lowered.water) {
+    limit += " になり、前面水位の上限が" + Quoted(Row("imnWatb", r.index).name) + "の " +
+             Metres(lowered.limit);
+  }
+  o.why = by + " にすると、" + limit + " になるため、";
+  return o;
+}
+
 // Front water of a state whose back water stands above the back ground: the
 // water may stand as high in front as behind, where the two balance (the
 // critical water-level search sets both alike). `most`: the highest value
 // offered for it.
 void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, double ground,
-                              double crest, double most, Problems& out) {
+                              double crest, const LevelOffer& most, Problems& out) {
   const double v = front.get(d);
   const double back = d.WatBH(front.index);
   const InputRange& backRow = Row("imnWatb", front.index);
@@ -1264,9 +1312,9 @@ void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, doubl
   InputProblem p{Kind::kLimit,
                  InputFieldPlace(front) + "（" + Given(v, back) + "）が" + backName + " " +
                      Limit(back, v) + " を超えています。前面水位は背面地盤の高さ " +
-                     Metres(ground) + " と背面水位の高い方まで上げられます。" + Metres(most) +
-                     " 以下に",
-                 {{&front, most}}};
+                     Metres(ground) + " と背面水位の高い方まで上げられます。" + most.why +
+                     Metres(most.most) + " 以下に",
+                 {{&front, most.most}}};
   // The back water may rise to the front water only within the crest.
   if (!GreaterTol(AtLeast(v), crest)) {
     p.text += "するか、" + backName + "を " + Metres(AtLeast(v)) + " 以上に";
@@ -1274,6 +1322,46 @@ void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, doubl
   }
   p.text += "してください。";
   out.push_back(std::move(p));
+}
+
+// A level of box r (the front soil, the front or the back water) above what
+// the wall d lets it reach (LevelLimitOf), told with the value offered, or
+// without mends by its key.
+void LevelRefusal(const CDocument& d, const InputRange& r, const DPoint& crestFront,
+                  const DPoint& crestBack, Problems& out, Mends mends) {
+  const InputRange& hd = Row("imnHD", -1);
+  const double v = r.get(d);
+  const LevelLimit l = LevelLimitOf(d, r, crestFront, crestBack);
+  if (!GreaterTol(v, l.limit)) return;
+  // Within the limit on this wall, where the value alone mends it, and on
+  // the wall with the values offered before, where it mends it with them.
+  const LevelOffer most = mends == Mends::kNone ? LevelOffer{} : LevelOfferOf(d, out, r, l);
+  const size_t at = out.size();
+  if (l.crest) {
+    out.push_back({Kind::kLimit,
+                   InputFieldPlace(r) + "（" + Given(v, l.limit) +
+                       "）が擁壁天端の高さ（底面から） " + Limit(l.limit, v) + " を超えています。" +
+                       most.why + Metres(most.most) + " 以下にしてください。",
+                   {{&r, most.most}}});
+  } else if (l.water) {
+    FrontWaterAboveBackWater(d, r, l.ground, std::max(crestFront.Y, crestBack.Y), most, out);
+  } else {
+    out.push_back({Kind::kLimit,
+                   InputFieldPlace(r) + "（" + Given(v, l.ground) + "）が背面地盤の高さ " +
+                       Limit(l.ground, v) + "（擁壁背面の高さ " + Metres(crestBack.Y) + " －" +
+                       Quoted(hd.name) + " " + Metres(d.UraHd) + "）を超えています。" + most.why +
+                       Metres(most.most) + " 以下にするか、" + Quoted(hd.name) +
+                       "を見直してください。",
+                   {{&r, most.most}}});
+  }
+  if (mends != Mends::kNone) return;
+  // Where the crest stands in for a ground below the base (the drop's own
+  // refusal tells that), the level stands as far from passing as it stands
+  // above that ground: a drop brought back within the back moves it without
+  // a step, and one brought up to the crest does not leave it as it was.
+  const double against = l.groundBelowBase ? l.ground : l.limit;
+  out[at].text = Key(InputFieldPlace(r), v - against,
+                     out[at].text + (l.groundBelowBase ? "|ground below the base" : ""));
 }
 
 // The back ground starts on the wall, the water levels the user gives and
@@ -1302,35 +1390,7 @@ void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBac
   for (const InputRange& r : InputRanges()) {
     const std::string_view box = r.box;
     if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
-    if (!r.used(d)) continue;
-    const double v = r.get(d);
-    const LevelLimit l = LevelLimitOf(d, r, crestFront, crestBack);
-    if (!GreaterTol(v, l.limit)) continue;
-    // Within the limit on this wall, where the value alone mends it, and on
-    // the wall with the values offered before, where it mends it with them.
-    const double most =
-        mends == Mends::kNone
-            ? 0
-            : std::min(AtMost(l.limit), AtMost(LevelLimitOf(*WithOffers(d, out), r).limit));
-    const size_t at = out.size();
-    if (l.crest) {
-      out.push_back({Kind::kLimit,
-                     InputFieldPlace(r) + "（" + Given(v, l.limit) +
-                         "）が擁壁天端の高さ（底面から） " + Limit(l.limit, v) +
-                         " を超えています。" + Metres(most) + " 以下にしてください。",
-                     {{&r, most}}});
-    } else if (l.water) {
-      FrontWaterAboveBackWater(d, r, l.ground, std::max(crestFront.Y, crestBack.Y), most, out);
-    } else {
-      out.push_back({Kind::kLimit,
-                     InputFieldPlace(r) + "（" + Given(v, l.ground) + "）が背面地盤の高さ " +
-                         Limit(l.ground, v) + "（擁壁背面の高さ " + Metres(crestBack.Y) + " －" +
-                         Quoted(hd.name) + " " + Metres(d.UraHd) + "）を超えています。" +
-                         Metres(most) + " 以下にするか、" + Quoted(hd.name) +
-                         "を見直してください。",
-                     {{&r, most}}});
-    }
-    if (mends == Mends::kNone) out[at].text = Key(InputFieldPlace(r), v - l.limit, out[at].text);
+    if (r.used(d)) LevelRefusal(d, r, crestFront, crestBack, out, mends);
   }
 }
 
@@ -1515,11 +1575,18 @@ void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
 }
 
 // What a refusal states, as it stays while its values change: its first
-// sentence without the screen and tab it starts with.
+// sentence without the screen and tab it starts with ("「形状寸法」の画面
+// 「躯体」タブ: ", or before a box's own name "「形状寸法」の画面「土砂」タブの").
 std::string StatementOf(const std::string& text) {
-  static const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
+  static const std::string screen = "「形状寸法」の画面「";
   std::string first = text.substr(0, text.find("。") + std::string_view("。").size());
-  if (first.starts_with(tab)) first.erase(0, tab.size());
+  if (!first.starts_with(screen)) return first;
+  const size_t tab = first.find("」タブ", screen.size());
+  if (tab == std::string::npos) return first;
+  const size_t after = tab + std::string_view("」タブ").size();
+  for (const std::string_view joint : {": ", "の"}) {
+    if (first.compare(after, joint.size(), joint) == 0) return first.substr(after + joint.size());
+  }
   return first;
 }
 // A text with every number in it "#".
@@ -1658,7 +1725,7 @@ void LeaningReaction(const CDocument& d, Problems& out) {
   const std::optional<double> widest = LeaningMostReactingBackWidth(d);
   if (!gradient || !widest) return;
   const InputRange& b4 = Row("imnMtwSize", 6);
-  const double n = *gradient, kl = n + 0.2, most = kLeaningMostReactingGradient;
+  const double n = *gradient, kl = CAntRes::Kl(n), most = kLeaningMostReactingGradient;
   const std::string n2 = "「壁背面勾配 Ｎ2」";
   const std::string qa = "「入力値を用いる」";
   std::string text =

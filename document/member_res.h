@@ -36,9 +36,9 @@ struct CSecDoatsuRes {
   double alpha = 0, delta = 0;
   double PV = 0, PH = 0;
   double H = 0;  // the height of soil the pressure was taken over
-  // The lower wall of a mixed wall: the height of soil above its top, which
-  // with H (its back's) places the thrust.
-  double H2 = 0;
+  // The lower wall of a mixed wall: the height of soil above its top (printed
+  // H₁), which with H (its back's, printed H₂) places the thrust.
+  double SoilAboveH = 0;
   // Coulomb: the coefficient, the surcharges (kN/m2) and the diagram over H:
   // hw its submerged height, p0 to p2 the pressures at the top, the water
   // surface and the section (kN/m2), P1, P2 the resultants above and below

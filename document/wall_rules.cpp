@@ -35,15 +35,23 @@ bool TakesCutFaceConstants(const CDocument& doc) {
   return doc.Back() == BackGround::kCut && !LargeBlockWedge(doc.Guide());
 }
 
-bool ChecksLineOfThrust(const CDocument& doc) {
+bool ChecksLineOfThrust(const CDocument& doc, int16_t part) {
+  if (part < 0 || part >= WallParts(doc.Wall())) return false;
   switch (LineOfThrustOf(doc.Wall())) {
     case ThrustLineCheck::kAlways:
-      return true;
+      // Of a mixed wall, only the upper wall stands on masonry of its own.
+      return IsUpperWall(doc.Wall(), part);
     case ThrustLineCheck::kWhenChosen:
       return doc.Overturning() == OverturningCheck::kLineOfThrust;
     case ThrustLineCheck::kNone:
       return false;
   }
+  return false;
+}
+
+bool ChecksLineOfThrust(const CDocument& doc) {
+  for (int16_t part = 0; part < WallParts(doc.Wall()); ++part)
+    if (ChecksLineOfThrust(doc, part)) return true;
   return false;
 }
 

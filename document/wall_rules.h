@@ -36,16 +36,21 @@ bool TakesLargeBlockCutWedge(const CDocument& doc);
 // which take the cut face's friction δ' and cohesion c'.
 bool TakesCutFaceConstants(const CDocument& doc);
 
-// Whether the wall's line of thrust is checked, so a run or a report needs
-// the masonry's own outline: always for a wall that checks it always (the
-// upper wall of a mixed wall), where the user chose it for overturning for
-// a wall that may.
+// Whether the line of thrust of the wall part `part` (0, or 1 the lower wall
+// of a mixed wall) is checked, on its masonry: a mixed wall's upper wall
+// always and its lower wall never, a wall that may take it where the user
+// chose it for overturning, any other wall never (its choice of it is
+// settled away on reading); false for a part the wall does not have.
+bool ChecksLineOfThrust(const CDocument& doc, int16_t part);
+
+// Whether the line of thrust of some part of the wall is checked, so that a
+// run or a report needs the masonry's own outline.
 bool ChecksLineOfThrust(const CDocument& doc);
 
 // Whether a leaning wall whose resultant lies behind the middle of its base
 // leans on its back ground, the reaction worked on the top k_l·l of its back
-// face (k_l = n + 0.2 for the back gradient 1:n): under road earthworks with
-// the allowable bearing capacity entered ("入力値を用いる").
+// face (k_l = CAntRes::Kl(n) for the back gradient 1:n): under road
+// earthworks with the allowable bearing capacity entered ("入力値を用いる").
 bool TakesLeaningBackFaceReaction(const CDocument& doc);
 
 // The largest back gradient n whose reacting length k_l·l stays on the back

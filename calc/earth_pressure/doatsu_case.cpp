@@ -215,7 +215,7 @@ void StoreNoPressure(CAntRes& r) {
   ClearPressure(r);
   r.Ep.Qd = r.Ep.Qw = r.Ep.UraBetaDeg = r.Ep.UraXw = 0;
   r.Ep.D1 = 0;
-  r.Ep.ThrustH1 = r.Ep.ThrustH2 = 0;
+  r.Ep.LowerBackH = r.Ep.SoilAboveH = 0;
   r.SetKusabi(0, nullptr);
   r.SetKusabi(1, nullptr);
 }
@@ -540,8 +540,8 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, UpperWa
   trials = std::move(e.trials);
   st = StoreWedgePressure(e.status, K, e, false, r);
   if (!st) return st;
-  r.Ep.ThrustH1 = e.h1;
-  r.Ep.ThrustH2 = e.h2;
+  r.Ep.LowerBackH = e.h1;
+  r.Ep.SoilAboveH = e.h2;
   // The soil behind the upper wall stands on the lower wall too: its thrust is
   // the part of a triangle over the whole height H below the upper back h2
   // (the distribution its point of application assumes). Taken over the
@@ -906,7 +906,7 @@ StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoats
   if (!e.status) return e.status;
   RecordWedge(rec, SecMethod::kLowerWedge, K, e.Pa, e.h1);
   if (rec) {
-    rec->H2 = e.h2;
+    rec->SoilAboveH = e.h2;
     rec->backfillGoverns = e.backfill;
     rec->heelOther = e.heelOther;
   }

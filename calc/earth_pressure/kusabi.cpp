@@ -509,10 +509,19 @@ std::optional<double> EndlessStretchAtLeast(int n, const DPoint* pts, double low
   return rise;
 }
 
+// A trial of a search, counted in it.
+int16_t SearchTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                    KusabiSearch& search) {
+  ++search.made;
+  return KusabiTrial(soil, n, pts, w);
+}
+
 }  // namespace
 
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
-                                        const CKusabiRes& w, double lowerDeg, bool atFlattest) {
+                                        const CKusabiRes& w, KusabiSearch& search,
+                                        bool atFlattest) {
+  const double lowerDeg = search.lower;
   const std::optional<double> stretch = EndlessStretchAtLeast(n, pts, lowerDeg);
   if (!stretch) return std::nullopt;
   const double rise = *stretch;
@@ -532,7 +541,7 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
     probe.fOmega = std::atan2(q.Y - pts[0].Y, q.X - pts[0].X);
     // The stretch's line passes below the heel: the planes searched part from it.
     if (probe.fOmega * kCalcRadToDeg < lowerDeg) return std::nullopt;
-    if (KusabiTrial(soil, n, pts, probe) != kKusabiOk) {
+    if (SearchTrial(soil, n, pts, probe, search) != kKusabiOk) {
       judged = false;
       break;
     }
@@ -593,7 +602,7 @@ void SearchPass(WedgeSearch& ws, double from, double to, double s) {
   double om = from;
   do {
     w.fOmega = om * kCalcDegToRad;
-    const int16_t r = KusabiTrial(ws.soil, ws.n, ws.pts, w);
+    const int16_t r = SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search);
     if (r == kKusabiInvalid) ws.search.invalid = true;
     if (r == kKusabiPole) best.cutFacePole = true;
     if (r == kKusabiOk) {
@@ -661,13 +670,13 @@ double ThroughNearCorner(int n, const DPoint* pts, double om, double a, double b
 // between the rows next to the last pass's largest force it rises to one
 // peak (a plane through a corner of the ground or the edge of a load may
 // put it between rows). A plane that nears a corner is taken through it.
-SearchBest LargestBetween(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w, double a,
-                          double b) {
+SearchBest LargestBetween(WedgeSearch& ws, double a, double b) {
+  CKusabiRes& w = ws.w;
   SearchBest r;
   auto force = [&](double om) {
-    om = ThroughNearCorner(n, pts, om, a, b);
+    om = ThroughNearCorner(ws.n, ws.pts, om, a, b);
     w.fOmega = om * kCalcDegToRad;
-    if (KusabiTrial(soil, n, pts, w) != kKusabiOk) return -HUGE_VAL;
+    if (SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search) != kKusabiOk) return -HUGE_VAL;
     if (w.fPa > r.pmax) {
       r.pmax = w.fPa;
       r.omega = om;
@@ -743,13 +752,13 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   }
   const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
   if (const std::optional<double> rise =
-          KusabiEndlessRise(soil, n, pts, *best.wedge, lower, atFlattest)) {
+          KusabiEndlessRise(soil, n, pts, *best.wedge, search, atFlattest)) {
     KeepLastPass(search, i, w, best);
     w.endlessRise = *rise;
     return kKusabiSearchEndless;
   }
-  const SearchBest between = LargestBetween(soil, n, pts, w, std::max(lower, best.omega - step),
-                                            std::min(upper, best.omega + step));
+  const SearchBest between =
+      LargestBetween(ws, std::max(lower, best.omega - step), std::min(upper, best.omega + step));
   if (between.pmax > best.pmax + kKusabiRefineGain) {
     AddTrial(search.trials, i, *between.wedge);
     best = between;

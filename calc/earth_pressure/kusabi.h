@@ -128,13 +128,17 @@ using KusabiTrials = std::vector<std::shared_ptr<CKusabiRes>>;
 // them); invalid, set (never cleared) when a trial reported kKusabiInvalid.
 // steepest: the steepest admissible plane (degrees; -1000: 90 + α), up to
 // which a search without a given upper bound goes on when its largest force
-// lies on the whole-degree bound it starts from.
+// lies on the whole-degree bound it starts from. made: every trial the
+// search worked, with or without a wedge (its passes, the probes of the
+// ground's endless stretch, the search between the rows), added to and never
+// cleared, so that a record used for several searches holds them all.
 struct KusabiSearch {
   double upper = -1000, lower = -1000;
   double steepest = -1000;
   int32_t count = 0;
   KusabiTrials trials = KusabiTrials(2);
   bool invalid = false;
+  int64_t made = 0;
 };
 
 // A search whose force grows without bound as its slip plane nears the back
@@ -148,19 +152,19 @@ inline constexpr int16_t kKusabiSearchPole = 3;
 // is larger by this much (kN/m); the tables print the forces to 0.001.
 inline constexpr double kKusabiRefineGain = 0.001;
 
-// Whether the slip planes searched from lowerDeg (degrees) up have no largest
-// force against the back ground pts[0..n-1]'s endless last stretch: its angle
-// (degrees), or nullopt. The stretch bounds the search when it rises at
-// lowerDeg or more (compared exactly, to the rounding of the angles) and no
-// cut face stops the planes that meet it some 20 and 40 km out: the planes
-// just steeper than it leave the ground ever further out. There is then a
-// largest force only where the search's largest lies above its flattest
-// plane with a wedge (atFlattest false) and the force falls toward the
-// stretch (from the first of those planes to the second, both with a
-// wedge); otherwise the largest force lies against the stretch, where no
-// plane attains it.
+// Whether the slip planes searched from search.lower (degrees) up have no
+// largest force against the back ground pts[0..n-1]'s endless last stretch:
+// its angle (degrees), or nullopt. The stretch bounds the search when it
+// rises at search.lower or more (compared exactly, to the rounding of the
+// angles) and no cut face stops the planes that meet it some 20 and 40 km
+// out: the planes just steeper than it leave the ground ever further out.
+// There is then a largest force only where the search's largest lies above
+// its flattest plane with a wedge (atFlattest false) and the force falls
+// toward the stretch (from the first of those planes to the second, both
+// with a wedge); otherwise the largest force lies against the stretch, where
+// no plane attains it. The planes it tries count in search.made.
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
-                                        const CKusabiRes& w, double lowerDeg, bool atFlattest);
+                                        const CKusabiRes& w, KusabiSearch& search, bool atFlattest);
 
 // Slip-angle search over the search's bracket, which never reaches below
 // KusabiFlattestOmega: a pass of 1°, one of 0.2° (or 0.1°) around its

@@ -19,14 +19,6 @@ namespace {
 // the sliding check alone under an earth pressure after another.
 enum class Use { kFull, kQuiet, kSliding };
 
-// The line of thrust is checked on the masonry: the upper wall of a mixed
-// wall always, a single wall where the user chose it for overturning (a wall
-// without masonry then refuses it).
-bool ChecksThrustLine(const CDocument& doc, int16_t part) {
-  if (IsMixed(doc.Wall())) return IsUpperWall(doc.Wall(), part);
-  return doc.Overturning() == OverturningCheck::kLineOfThrust;
-}
-
 // The steps from the force sums on, in their order: the sums, then on the
 // part that stands on the ground overturning, the line of thrust where the
 // masonry is checked by it (full run), the ground reaction, sliding and
@@ -61,7 +53,7 @@ PartChecks CheckPart(Doc& doc, Use use, const CasePart& p, const ThrustLineOutli
   // eccentricity of that level, not of an earlier run.
   if (ground) k.tentou = take(CalcTentou(doc, in.cas, r));
   if constexpr (kWrites) {
-    if (use == Use::kFull && ChecksThrustLine(doc, p.part)) {
+    if (use == Use::kFull && ChecksLineOfThrust(doc, p.part)) {
       take(CalcSiryokusen(doc, in.cas, *outlines, r));
       CalcSiryokusenLine(doc, in.cas, outlines->thrustLine, r);
     }

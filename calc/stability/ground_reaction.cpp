@@ -272,7 +272,7 @@ StabStatus LeaningWall(const CDocument& doc, CAntRes& r) {
   if (B * Kd >= r.D) {
     r.Qt = 0;
   } else {
-    const double den = std::sin(r.thet) * B * (1 - Kd) + (1 - (n + 0.2) / 3) * r.Ld;
+    const double den = std::sin(r.thet) * B * (1 - Kd) + (1 - r.Kl(n) / 3) * r.Ld;
     if (den == 0) {
       r.Qt = r.Qv = r.Qh = r.qtu = r.qtl = kNullBox;
       return Missing(r, kStabReasonLeaningFace);
@@ -289,7 +289,7 @@ StabStatus LeaningWall(const CDocument& doc, CAntRes& r) {
     r.Qt = r.Qv = r.Qh = r.qtu = r.qtl = kNullBox;
     return Missing(r, kStabReasonLeaningFace);
   } else {
-    r.qtu = 2 * r.Qt / (n + 0.2) / r.Ld;
+    r.qtu = 2 * r.Qt / r.Kl(n) / r.Ld;
   }
   r.qtl = 0;
   return StabStatus::Ok();

@@ -5,8 +5,8 @@
 
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/wall_rules.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 
 namespace norva {
@@ -119,7 +119,7 @@ void PrnAntei(PrnFile& f, const CDocument& doc, const ChapterInput& in) {
     flag = 0;
     for (int32_t i : cases) w.PrnNiniLoad(f, doc, i, part, flag);
   }
-  if (PartTakesLineOfThrust(doc, part) && w.PrnForceSumSiryokusen) {
+  if (ChecksLineOfThrust(doc, part) && w.PrnForceSumSiryokusen) {
     flag = 0;
     for (int32_t i : cases) w.PrnForceSumSiryokusen(f, doc, i, part, flag);
   }

@@ -101,9 +101,8 @@ void PrnDoatsuKongoMoriCase(PrnFile& f, const CDocument& doc, int32_t i,
 
 void PrnKongoComponentsBlock(PrnFile& f, double pa, const CKusabiRes& k, const CAntRes& r) {
   const std::string& unit = kForceUnit;
-  // The printed H1 is the soil above the lower wall, H2 the lower wall's back.
-  const double H1 = r.Ep.ThrustH2;
-  const double H2 = r.Ep.ThrustH1;
+  const double H1 = r.Ep.SoilAboveH;
+  const double H2 = r.Ep.LowerBackH;
   const double a2 = k.fAlpha * kCalcRadToDeg, d = k.fDelta * kCalcRadToDeg;
   const double B = PrnWedgeFaceB(r);
   const EpThrust& P = r.FaceThrust();

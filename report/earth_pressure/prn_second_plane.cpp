@@ -114,7 +114,13 @@ void Mechanism(PrnFile& f, const CDocument& doc, const char* what, const PlaneSl
                                                       : "ΣV･μ＋c<sub>B</sub>･B";
   if (doc.nJyudo == 1) resist += "＋0.5P<sub>P</sub>";
   if (resist.find("＋") != std::string::npos) resist = "(" + resist + ")";
-  f.Line("　　　　Fs = " + resist + "／" + sum + " = ####.##／####.## = ####.###", {s.Hu, H, fs});
+  const std::string head = std::string("　　　　Fs = ") + resist + "／" + sum;
+  if (PressurePrintsZero(H)) {
+    // A force too small to print pushes the wall: the page cannot divide by it.
+    f.Line(head + " = ####.###　(" + sum + " が表の桁で 0.00 のため)", {fs});
+    return;
+  }
+  f.Line(head + " = ####.##／####.## = ####.###", {s.Hu, H, fs});
 }
 
 // Why the plane is worked: the face against the second slip plane, and how

@@ -38,12 +38,12 @@ namespace norva {
 
 namespace {
 
-// Heights of the section, as the check's earth pressure took them: H1 the
+// Heights of the section, as the check's earth pressure took them: H the
 // soil on the back face above it (the lower wall of a mixed wall: on its own
-// back, up to its top or to the ground where that is lower), H2 the soil
-// above the lower wall's top; b the wall's width at the section.
+// back, up to its top or to the ground where that is lower), SoilAboveH the
+// soil above the lower wall's top; b the wall's width at the section.
 struct SectionHeights {
-  double H1 = 0, H2 = 0, b = 0;
+  double H = 0, SoilAboveH = 0, b = 0;
   // The earth pressure's arm in the check's force table, when it has one.
   std::optional<double> arm;
 };
@@ -112,19 +112,19 @@ void DistanceLine(PrnFile& f, const SectionHeights& h, double Y, const Resultant
 
 void ThirdHeight(PrnFile& f, const SectionHeights& h, const Resultant& r) {
   ActionHeader(f);
-  const double Y = h.H1 / 3;
+  const double Y = h.H / 3;
   f.Line("　<math>Y_P1_=<box>1<over>3</box>･H_1_=<box>1<over>3</box>×#.###=#.### (m)</math>",
-         {h.H1, Y});
+         {h.H, Y});
   DistanceLine(f, h, Y, r);
 }
 
 void Trapezoid(PrnFile& f, const SectionHeights& h, const Resultant& r) {
   ActionHeader(f);
-  const double Y = MxwLowerThrustHeight(h.H1, h.H2);
+  const double Y = MxwLowerThrustHeight(h.H, h.SoilAboveH);
   f.Line(
       "　<math>Y_P1_=<box>H_2_<over>3</box>･<box>3H_1_+H_2_<over>2H_1_+H_2_</box>=<box>"
       "#.###<over>3</box>×<box>3×#.###+#.###<over>2×#.###+#.###</box>=#.### (m)</math>",
-      {h.H1, h.H2, h.H1, h.H2, h.H1, Y});
+      {h.H, h.SoilAboveH, h.H, h.SoilAboveH, h.H, Y});
   DistanceLine(f, h, Y, r);
 }
 
@@ -895,8 +895,8 @@ SectionPressure SectionPressureOf(const CDocument& doc, const WallCheckSection& 
   const CSecDoatsuRes& rec = res->Doatsu;
   v.rec = &rec;
   v.method = rec.method;
-  v.h.H1 = rec.H;
-  v.h.H2 = rec.H2;
+  v.h.H = rec.H;
+  v.h.SoilAboveH = rec.SoilAboveH;
   v.r.Pa = rec.Pa;
   v.r.alpha = rec.alpha;
   v.r.delta = rec.delta;

@@ -14,11 +14,11 @@
 #include "document/outline.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/wall_rules.h"
 #include "document/weight.h"
 #include "drawing/base/report_picture.h"
 #include "drawing/figures/menseki_figure.h"
 #include "report/driver/prn_file.h"
-#include "report/driver/report_rules.h"
 #include "report/driver/report_writers.h"
 #include "report/stability/stability_markup.h"
 
@@ -345,7 +345,7 @@ KutaiPart KutaiPartOf(const CDocument& doc, const ChapterInput& in, int16_t part
   k.outline = in.outline;
   const bool upper = IsUpperWall(doc.Wall(), part);
   k.lower = IsLowerWall(doc.Wall(), part);
-  k.thrust = PartTakesLineOfThrust(doc, part);
+  k.thrust = ChecksLineOfThrust(doc, part);
   k.normal = !upper;
   k.digit = Digits(part, "0");
   if (upper) {

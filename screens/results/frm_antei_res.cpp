@@ -217,10 +217,10 @@ QWidget* frmAnteiRes::BuildDetail() {
   }
   // Upper wall: earth pressure and line of thrust.
   vstAntDetail[0]->addTab(BuildDoatsuPages(0), QStringLiteral("土圧"));
-  vstAntDetail[0]->addTab(BuildThrustPage(0), QStringLiteral("示力線"));
+  vstAntDetail[0]->addTab(BuildLineOfThrustPage(0), QStringLiteral("示力線"));
   // The wall or lower wall: all five.
   vstAntDetail[1]->addTab(BuildDoatsuPages(1), QStringLiteral("土圧"));
-  vstAntDetail[1]->addTab(BuildThrustPage(10), QStringLiteral("示力線"));
+  vstAntDetail[1]->addTab(BuildLineOfThrustPage(10), QStringLiteral("示力線"));
   vstAntDetail[1]->addTab(BuildTentouPage(), QStringLiteral("転倒"));
   vstAntDetail[1]->addTab(BuildKatsudouPages(), QStringLiteral("滑動"));
   vstAntDetail[1]->addTab(BuildSijiPage(), QStringLiteral("支持力"));

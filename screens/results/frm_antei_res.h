@@ -201,7 +201,7 @@ class frmAnteiRes : public QWidget, public IScreen {
   QWidget* BuildLargeBlockPage();
   void BuildTakenThrust(int pic, QBoxLayout* beside, QBoxLayout* below);
   void ShowTaken(int pic, const DoatsuBoxes& values);
-  QWidget* BuildThrustPage(int first);
+  QWidget* BuildLineOfThrustPage(int first);
   QWidget* BuildTentouPage();
   QWidget* BuildKatsudouPages();
   QWidget* BuildSijiPage();

@@ -493,7 +493,7 @@ void frmAnteiRes::SetKusabiTable(int pageSet, const std::string& path, const CAn
 
 // ---- Line of thrust -------------------------------------------------------------------
 
-QWidget* frmAnteiRes::BuildThrustPage(int first) {
+QWidget* frmAnteiRes::BuildLineOfThrustPage(int first) {
   auto* page = picAntDetail.Add(first == 0 ? 1 : 7, new QWidget(this));
   auto* h = new QHBoxLayout(page);
   h->setContentsMargins(4, 4, 4, 4);

@@ -319,9 +319,9 @@ bool SentenceTellsLoad(const std::string& message, const std::string& problem) {
 // Whether a message says in its sentence that its value leaves the section
 // refused by `problem`: "…を 0.093 m にすると、<what problem states>。そのときは…".
 bool SentenceTellsRefusal(const std::string& message, const std::string& problem) {
-  const std::string tab = "「形状寸法」の画面「躯体」タブ: ";
-  std::string states = problem.substr(0, problem.find("。") + std::string("。").size());
-  if (states.starts_with(tab)) states.erase(0, tab.size());
+  static const std::regex tab("^「形状寸法」の画面「.+?」タブ(: |の)");
+  const std::string states =
+      std::regex_replace(problem.substr(0, problem.find("。") + std::string("。").size()), tab, "");
   return message.find("にすると、" + states) != std::string::npos;
 }
 
@@ -698,6 +698,112 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
   EXPECT_EQ(tally.looping + calcTally.looping, 0);
   // The taper of mixed_taper_offer_raises_alpha, which says what it leaves.
   EXPECT_GE(tally.told, 1);
+  EXPECT_EQ(tally.raising, 0);
+}
+
+// A drop of the ground behind (ＨD) beyond the back's height lays the ground
+// below the base; while it lies there the crest bounds the front soil and
+// water. The drop is offered the first value that mends it, the back's
+// height (the ground at the base), and where that leaves a front level above
+// the ground come back, its sentence says so; the level's own message then
+// offers what it needs with that drop, and says why. By hand:
+// - examples/gravity.nrv (crest level at 3.000 m), ＨD 3.200:
+//   - the front soil at 3.100 (above the crest): ＨD 3.000, the ground then
+//     at 3.000 - 3.000 = 0.000, which the front soil must stay within: 0.000;
+//   - the front soil at 1.000: the ground must stay at 1.000 or above it,
+//     ＨD 3.000 - 1.000 = 2.000, and nothing else changes;
+//   - the front water at 3.100, the back water at 1.000: the front soil at
+//     0.500 must stay within the ground, ＨD 3.000 - 0.500 = 2.500; the front
+//     water is then within the higher of the ground (0.500) and the back
+//     water: 1.000;
+// - mixed_taper_offer_raises_alpha.nrv (H1 0.500 + H2 0.202 = 0.702 m, its
+//   lower wall refused as in input_limits_test.cpp), ＨD 0.750, the front
+//   soil at 0.800: ＨD 0.702.
+TEST(OfferedValues, ADropBelowTheBaseIsOfferedTheBacksHeightAndTheFrontLevelsAreTold) {
+  ScopedQuiet quiet;
+  const std::string hd = "「天端からの落差 ＨD」";
+  struct Row {
+    const char* name;
+    const char* file;
+    std::function<void(CDocument&)> change;
+    double drop;        // the value offered for ＨD
+    std::string said;   // in the drop's sentence ("" where nothing changes)
+    std::string level;  // how the first front level's message ends ("": not refused)
+    const char* known = "";
+  };
+  auto soil = [](double v) {
+    return [v](CDocument& d) {
+      d.UraHd = 3.2;
+      d.SetSoilFH(0, v);
+      d.SetSoilFH(1, v);
+    };
+  };
+  const Row rows[] = {
+      {"the front soil above the crest", "examples/gravity.nrv", soil(3.1), 3.0,
+       hd +
+           "を 3.000 m にすると、「前面土砂高 常時」（3.100 m）が背面地盤の高さ 0.000 m（擁壁背面の"
+           "高さ 3.000 m －" +
+           hd + " 3.000 m）を超えています。",
+       hd + "を 3.000 m にすると、背面地盤の高さが 0.000 m になるため、0.000 m "
+            "以下にしてください。"},
+      {"the front soil within the crest", "examples/gravity.nrv", soil(1.0), 2.0, "", ""},
+      {"the front water above the crest", "examples/gravity.nrv",
+       [](CDocument& d) {
+         d.UraHd = 3.2;
+         d.nWater = 1;
+         d.nWlvlAuto = 0;
+         for (int s = 0; s < 2; ++s) {
+           d.SetWatFH(s, 3.1);
+           d.SetWatBH(s, 1.0);
+         }
+       },
+       2.5,
+       hd + "を 2.500 m にすると、「前面水位 常時」（3.100 m）が「背面水位 常時」 1.000 m "
+            "を超えています。",
+       hd + "を 2.500 m にすると、背面地盤の高さが 0.500 m になり、前面水位の上限が"
+            "「背面水位 常時」の 1.000 m になるため、1.000 m 以下にしてください。"},
+      {"the mixed wall of the taper's offer",
+       "tests/fixtures/inputs/mixed_taper_offer_raises_alpha.nrv",
+       [](CDocument& d) {
+         d.UraHd = 0.75;
+         d.SetSoilFH(0, 0.8);
+         d.SetSoilFH(1, 0.8);
+       },
+       0.702, "を 0.702 m にすると、「前面土砂高 常時」（0.800 m）が背面地盤の高さ", "",
+       "背面の地表面がすべり角の下限（φ－θ）以上の勾配で限りなく続くため"},
+  };
+  Tally tally;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/" + r.file));
+    r.change(d);
+    DataSetNormalise(d);
+    const std::vector<InputProblem> refused = AllProblems(d);
+    const auto drop = std::find_if(refused.begin(), refused.end(), [](const InputProblem& p) {
+      return p.text.find("「天端からの落差 ＨD」（") != std::string::npos;
+    });
+    ASSERT_NE(drop, refused.end()) << Texts(refused);
+    ASSERT_FALSE(drop->offers.empty()) << drop->text;
+    EXPECT_STREQ(drop->offers.front().box->name, "天端からの落差 ＨD");
+    EXPECT_NEAR(drop->offers.front().value, r.drop, 1e-9) << drop->text;
+    if (r.said.empty()) {
+      EXPECT_EQ(drop->text.find("にすると"), std::string::npos) << drop->text;
+    } else {
+      EXPECT_NE(drop->text.find(r.said), std::string::npos) << drop->text;
+    }
+    if (!r.level.empty()) {
+      const auto level = std::next(drop);
+      ASSERT_NE(level, refused.end());
+      EXPECT_TRUE(level->text.ends_with(r.level)) << level->text;
+    }
+    FollowEveryWay(d, refused, tally, r.known);
+    FollowOffers(d, refused);
+    EXPECT_TRUE(AllProblems(d).empty()) << Texts(AllProblems(d));
+    const std::vector<std::string> stops = Stops(d, r.known);
+    EXPECT_TRUE(stops.empty()) << stops.front();
+  }
+  EXPECT_EQ(tally.looping, 0);
   EXPECT_EQ(tally.raising, 0);
 }
 

@@ -187,13 +187,18 @@ TEST_F(PrnAnteiTest, MixedWallLowerPartHasUpliftBearingAndSliding) {
             "NiniLoad(0,p1,f0) NiniLoad(1,p1,f1) ForceSum(0,p1,f0) ForceSum(1,p1,f1) "
             "Tentou(p1) TentouCase(0,p1) TentouCase(1,p1) SijiQa SijiQaCase(0) SijiQaCase(1) "
             "Slide SlideCase(0) SlideCase(1) WlvlAuto(0,first) WlvlAuto(1,later) AnteiList");
+  // The line of thrust held (a choice the mixed wall is not offered): the
+  // lower wall has no masonry of its own, and no line-of-thrust sums.
   s.nWater = 0;
-  s.nTentou = 3;  // line of thrust: its force sums come first
+  s.nTentou = 3;
   EXPECT_EQ(Chapter("mixed", s, 1),
-            "Kutai(p1) Doatsu(p1) NiniLoad(0,p1,f0) NiniLoad(1,p1,f1) "
-            "ForceSumSiryokusen(0,p1,f0) ForceSumSiryokusen(1,p1,f1) ForceSum(0,p1,f0) "
+            "Kutai(p1) Doatsu(p1) NiniLoad(0,p1,f0) NiniLoad(1,p1,f1) ForceSum(0,p1,f0) "
             "ForceSum(1,p1,f1) Tentou(p1) TentouCase(0,p1) TentouCase(1,p1) SijiQa SijiQaCase(0) "
             "SijiQaCase(1) Slide SlideCase(0) SlideCase(1) AnteiList");
+  // A block wall checked by its line of thrust: those sums come first.
+  EXPECT_NE(Chapter("block_masonry", s, 0)
+                .find("ForceSumSiryokusen(0,p0,f0) ForceSumSiryokusen(1,p0,f1) ForceSum(0,p0,f0)"),
+            std::string::npos);
 }
 
 TEST_F(PrnAnteiTest, BearingSectionsByWallTypeGuidelineAndEnteredCapacity) {

@@ -852,8 +852,8 @@ TEST(MixedWall, LowerWallCoefficientIsTakenOverTheHeightItsThrustActsOn) {
   EXPECT_LT(r1.Ep.Ka, 1);
   // The heights that placed the thrust, kept for the report: the lower back
   // 5 − 3 = 2 m under the 3 m of soil behind the upper wall.
-  EXPECT_NEAR(r1.Ep.ThrustH1, 2, 1e-12);
-  EXPECT_NEAR(r1.Ep.ThrustH2, 3, 1e-12);
+  EXPECT_NEAR(r1.Ep.LowerBackH, 2, 1e-12);
+  EXPECT_NEAR(r1.Ep.SoilAboveH, 3, 1e-12);
 }
 
 TEST(CalcDoatsuCase, CutFaceOutOfReachDropsTheOldWedge) {
@@ -1015,7 +1015,7 @@ TEST(CalcSecDoatsu, RecordKeepsTheGroundAndTheHeightsItTook) {
   EXPECT_EQ(rec.loaded, std::optional<bool>(true));
   EXPECT_EQ(rec.method, CSecDoatsuRes::Method::kLowerWedge);
   EXPECT_NEAR(rec.H, 1.5, 1e-12);
-  EXPECT_NEAR(rec.H2, 3, 1e-12);
+  EXPECT_NEAR(rec.SoilAboveH, 3, 1e-12);
 }
 
 // The Coulomb formula takes a held Ka, Qd and Qw as they are; without them

@@ -136,8 +136,8 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
     EXPECT_NEAR(r1.GoverningThrust().Pav, r1.GoverningThrust().Pa * std::sin(w.fAlpha + 20 * kD),
                 1e-12);
     const double h1 = std::min(p.points[3].Y, ground), h2 = std::max(0.0, ground - p.points[3].Y);
-    EXPECT_NEAR(r1.Ep.ThrustH1, h1, 1e-12);
-    EXPECT_NEAR(r1.Ep.ThrustH2, h2, 1e-12);
+    EXPECT_NEAR(r1.Ep.LowerBackH, h1, 1e-12);
+    EXPECT_NEAR(r1.Ep.SoilAboveH, h2, 1e-12);
     EXPECT_NEAR(r1.GoverningThrust().Pay, (3 * h2 + h1) * (h1 / 3) / (h1 + 2 * h2), 1e-12);
     EXPECT_NEAR(r1.GoverningThrust().Pax, 2.0 - 0.7 * r1.GoverningThrust().Pay / 1.3, 1e-12);
 

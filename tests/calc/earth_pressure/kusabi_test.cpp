@@ -787,6 +787,73 @@ TEST(SearchOmega, TheCutFacePartsPoleIsRefusedToo) {
   }
 }
 
+// A search counts every trial it works, with a wedge or without, in
+// search.made (the benchmarks read it), added to what the record held. By
+// hand:
+// - Rankine (φ 30°, level ground, a vertical back 4 m high): the 1° pass
+//   89° … 30° (60), the 0.2° pass 61° … 59° around the largest at 60° (11),
+//   the golden sections between 59.8° and 60.2° down to 1e-6°, two points
+//   and one a step for 27 steps (0.4 × 0.618^26 = 1.5e-6, × 0.618 = 0.91e-6)
+//   (29): 100;
+// - seismic (θ = atan 0.2, φ − θ = 18.69°), ground rising at 1 : 2 (26.57°)
+//   without end from a vertical back 3 m high: the 1° pass 89° … 19° (71),
+//   the 0.2° pass 28° … 26° around the largest at 27° (11), the two probes
+//   of the stretch (2): 84;
+// - planes from 15° to 20° under a back leaning back over the heel (α
+//   −69.5°) and a ground steeper than all of them: the 1° pass (6), none
+//   with a wedge, so no pass follows;
+// - the same search with 1000 trials held: 1006;
+// - a bracket below the flattest plane, a pole of the wedge's own among the
+//   planes (α 68°, seismic δ 15°): no trial;
+// - the cut-face part's pole (δk 90°) on every plane that meets the cut
+//   face below its top (6.5, 6): the 1° pass 42.71° … 30.71° (13), whose
+//   plane to the top alone forms a wedge (its part on the cut face has no
+//   length), then the 0.1° pass from there to 41.71° (11): 24.
+TEST(SearchOmega, ASearchCountsEveryTrialItWorks) {
+  const double th = std::atan(0.2), top = 3 * std::tan(69.5 * kD), x68 = -std::tan(68 * kD);
+  const std::vector<DPoint> flat = FlatOutline(), flat6 = FlatOutline(6);
+  const std::vector<DPoint> rising = {{0, 0}, {0, 3}, {kBackGroundFar, 3 + kBackGroundFar / 2}};
+  const std::vector<DPoint> over = {
+      {0, 0}, {top, 3}, {top + kBackGroundFar, 3 + kBackGroundFar / 2}};
+  const std::vector<DPoint> leaning = {{0, 0}, {x68, 1}, {x68 + kBackGroundFar, 1}};
+  const KusabiSearch toTop{.upper = std::atan2(6, 6.5) / kD, .lower = 0};
+  // φ, δ (degrees), α, θ (radians), the cut face's δk (degrees; 0: none).
+  struct Wedge {
+    double phi, delta, alpha = 0, theta = 0, dk = 0;
+  };
+  struct Row {
+    const char* what;
+    const std::vector<DPoint>& ground;
+    Wedge k;
+    KusabiSearch search;
+    int16_t result;
+    int64_t made;
+  } rows[] = {
+      {"Rankine, the whole search", flat, {30, 0}, {}, 0, 100},
+      {"seismic, ground 1:2 without end", rising, {30, 0, 0, th}, {}, kKusabiSearchEndless, 84},
+      {"no plane meets the ground", over, {15, 10, -69.5 * kD}, {}, 1, 6},
+      {"the same with 1000 held", over, {15, 10, -69.5 * kD}, {.made = 1000}, 1, 1006},
+      {"a bracket below the flattest plane", flat, {30, 0}, {.upper = 20}, 1, 0},
+      {"the wedge's own pole", leaning, {30, 15, 68 * kD, th}, {}, kKusabiSearchPole, 0},
+      {"the cut-face part's pole", flat6, {30, 0, 0, 0, 90}, toTop, kKusabiSearchPole, 24},
+  };
+  for (Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const KusabiSoil soil{18, 9, r.k.dk * kD};
+    CKusabiRes w;
+    Soil(w, r.k.phi, r.k.delta);
+    w.fAlpha = r.k.alpha;
+    w.fKh = r.k.theta;
+    if (r.k.dk != 0) {
+      w.fDist = 0.5;
+      w.fTheta = 45 * kD;
+      w.fFaid = 45 * kD;
+    }
+    EXPECT_EQ(SearchOmega(soil, 3, r.ground.data(), w, r.search), r.result);
+    EXPECT_EQ(r.search.made, r.made);
+  }
+}
+
 // Where the thrust on an overhanging back (α 50°, δ 30°) turns past the
 // slip reaction, cos(ω − φ − α − δ) ≤ 0, the force polygon does not close:
 // at ω 15° (a seismic search, θ 20°, from φ − θ = 10°) cos(15 − 30 − 50 −

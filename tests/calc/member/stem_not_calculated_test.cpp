@@ -45,7 +45,7 @@ TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
     EpRecord& e = d->AntRes(1, k)->Ep;
     e.formed = true;
     e.reason = "an earlier run's";
-    e.Ka = 0.297, e.Qd = 10, e.Qw = 3, e.D1 = 0.5, e.ThrustH1 = 2.1, e.UraBetaDeg = 20;
+    e.Ka = 0.297, e.Qd = 10, e.Qw = 3, e.D1 = 0.5, e.LowerBackH = 2.1, e.UraBetaDeg = 20;
     e.thrust = {.Pa = 35.2, .Pah = 30.1, .Pav = 18.3, .Pax = 1.2, .Pay = 0.9};
     d->AntRes(1, k)->SecondPlane.worked = true;
     d->AntRes(1, k)->SetGoverning(CaseMechanism::kSecondPlane);
@@ -62,7 +62,8 @@ TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
     EXPECT_TRUE(d->AntRes(1, k)->Ep.reason.empty());
     EXPECT_FALSE(d->AntRes(1, k)->Ep.formed);
     const EpRecord& e = d->AntRes(1, k)->Ep;
-    for (double v : {e.Ka, e.Qd, e.Qw, e.D1, e.ThrustH1, e.UraBetaDeg, e.thrust.Pax, e.thrust.Pay})
+    for (double v :
+         {e.Ka, e.Qd, e.Qw, e.D1, e.LowerBackH, e.UraBetaDeg, e.thrust.Pax, e.thrust.Pay})
       EXPECT_EQ(v, 0.0);
     EXPECT_EQ(d->AntRes(1, k)->Governing(), CaseMechanism::kFace);
     EXPECT_FALSE(d->AntRes(1, k)->SecondPlane.worked);

@@ -546,7 +546,7 @@ TEST_F(KiriSections, LowerWallCaseSeismicWithAFixedSlipAngle) {
   r.Ep.x0 = 1.5 + 0.9813725 * 0.1;  // B, the foot of the back the point is on
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
-  r.Ep.ThrustH1 = 2.2, r.Ep.ThrustH2 = 2.3;
+  r.Ep.LowerBackH = 2.2, r.Ep.SoilAboveH = 2.3;
   Expect([&](PrnFile& f) { PrnDoatsuKongoMoriCase(f, doc, 1, work_.path()); },
          "kongo_mori_case_seismic_fixed.prn");
 }
@@ -670,7 +670,7 @@ TEST_F(KiriSections, LowerWallCaseAgainstACutFaceAtTheHeelByZ) {
   r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
-  r.Ep.ThrustH1 = 2.2, r.Ep.ThrustH2 = 2.3;
+  r.Ep.LowerBackH = 2.2, r.Ep.SoilAboveH = 2.3;
   Expect([&](PrnFile& f) { PrnDoatsuKongoKiriCase(f, doc, 0, work_.path()); },
          "kongo_kiri_case_heel_formula.prn");
   EXPECT_TRUE(saver_->saved.empty());
@@ -752,7 +752,7 @@ TEST_F(KiriSections, LowerWallCaseApartComparedWithAFixedBackfillSlip) {
   r.Ep.x0 = 1.2;  // B under a vertical back
   // The heights that placed it: the lower back 2.5 − 0.3 = 2.2 under 0.3 + 2.0 = 2.3 of
   // soil; (3×2.3 + 2.2)·(2.2/3)/(2.2 + 2×2.3) = 0.98137.
-  r.Ep.ThrustH1 = 2.2, r.Ep.ThrustH2 = 2.3;
+  r.Ep.LowerBackH = 2.2, r.Ep.SoilAboveH = 2.3;
   Expect([&](PrnFile& f) { PrnDoatsuKongoKiriCase(f, doc, 0, work_.path()); },
          "kongo_kiri_case_apart_compare_fixed.prn");
 }

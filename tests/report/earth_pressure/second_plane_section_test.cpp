@@ -90,6 +90,15 @@ std::vector<WallRow> Rows() {
        nullptr,
        {"(0.00°～ 3.08°)", "　　　　ΣH≦0なので、滑動させる力が作用しない。"},
        {"その範囲の端である"}},
+      // The same wall with 0.102 m of water behind it and 0.100 m in front:
+      // the plane carries no earth pressure, and the water pushes it along
+      // its base by 9.8 × (0.102² − 0.100²)/2 = 0.00198 kN/m, which prints
+      // 0.00: its safety is printed with why no division is shown.
+      {"a force along the base too small to print",
+       "tests/fixtures/designs/second_plane_push_below_print",
+       nullptr,
+       {"　　ΣH =    0.00 (kN/m)", "／ΣH = 19899.557　(ΣH が表の桁で 0.00 のため)"},
+       {"／   0.00 =", "ΣH≦0なので"}},
       // The least lies at an end of a range 0.44° wide: α' prints as that
       // end, 0.00°, and is said to lie there.
       {"the least at an end of a narrow range",
