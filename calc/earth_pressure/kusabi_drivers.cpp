@@ -24,7 +24,10 @@
 
 namespace norva {
 
-KusabiSoil SoilOf(const CDocument& doc) { return {doc.Gamb, doc.Gambd, doc.rKiriDlt()}; }
+// δ1 on the virtual back is the road guideline's: every other holds it at 0.
+KusabiSoil SoilOf(const CDocument& doc) {
+  return {doc.Gamb, doc.Gambd, RoadCutWedge(doc.Guide()) ? doc.rKiriDlt() : 0.0};
+}
 
 int16_t CalcKusabiPa(const CDocument& doc, int16_t n, const std::vector<DPoint>& pts,
                      CKusabiRes& w) {

@@ -14,6 +14,7 @@
 #include "calc/member/suryou.h"
 #include "document/data_state.h"
 #include "document/document.h"
+#include "document/section_values.h"
 #include "document/document_file.h"
 #include "document/report_format.h"
 #include "document/weight.h"
@@ -123,7 +124,7 @@ TEST(FootingQuantities, RandomBlockWallsTakeTheFootingTheForceTableWeighs) {
       d.nKeisya = 0;
       d.KeisyaH = mm(uniform(0.05, 0.5) * d.BlkH1);
     }
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     CheckWall(d, "random block wall " + std::to_string(k), k % 10 == 0, t);
   }
   std::cout << t.walls << " random block walls on a footing, " << t.printed << " reported\n";

@@ -33,6 +33,7 @@
 #include "calc/stability/stability_status.h"
 #include "document/data_state.h"
 #include "document/document.h"
+#include "document/section_values.h"
 #include "document/document_file.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -86,7 +87,7 @@ void FollowOffers(CDocument& d, const std::vector<InputProblem>& problems) {
       if (!o.withNext) break;
     }
   }
-  DataSetNormalise(d);
+  DeriveSectionValues(d);
 }
 
 // The causes with which a check fails on a wall the calculation works.
@@ -181,7 +182,7 @@ std::string WayText(const Way& way) {
 
 void Apply(CDocument& d, const Way& way) {
   for (const InputOffer& o : way) o.box->set(d, o.value);
-  DataSetNormalise(d);
+  DeriveSectionValues(d);
 }
 
 // Whether a value offered takes back what `way` set: it moves a box of the
@@ -647,7 +648,7 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
     ASSERT_TRUE(DataFileReadFrom(d, InputsFile(r.file)));
     if (r.change) {
       r.change(d);
-      DataSetNormalise(d);
+      DeriveSectionValues(d);
     }
     const std::vector<InputProblem> refused = AllProblems(d);
     ASSERT_FALSE(refused.empty());
@@ -732,7 +733,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
       const double v = row.get(d);
       if (!IsNullValue(v)) row.set(d, std::clamp(v, row.lo, row.hi));
     }
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     const std::vector<InputProblem> problems = AllProblems(d);
     if (problems.empty()) continue;
     ++refused;
@@ -782,7 +783,7 @@ TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
     d.KeisyaH = k == 0 ? 1.767 : mm(0.6, 3.0);
     d.pNini(0)->X1 = k == 0 ? 1.094 : mm(0, 1.44);
     d.pNini(0)->Y1 = k == 0 ? 0 : mm(0, 0.6);
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     SCOPED_TRACE("H4 " + Exact(d.KeisyaH) + " X " + Exact(d.pNini(0)->X1) + " Y " +
                  Exact(d.pNini(0)->Y1));
     const std::vector<InputProblem> refused = AllProblems(d);
@@ -808,7 +809,7 @@ void LoadCreepingOfferWall(CDocument& d, const std::function<void(CDocument&)>& 
   ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
   if (change) {
     change(d);
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
   }
 }
 
