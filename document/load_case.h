@@ -135,9 +135,9 @@ enum class CaseLoad {
   kWind
 };
 inline constexpr CaseLoad kAllCaseLoads[] = {
-    CaseLoad::kQuake,       CaseLoad::kWater,     CaseLoad::kFrontSoil, CaseLoad::kVehicle,
-    CaseLoad::kCrowd,       CaseLoad::kSnow,      CaseLoad::kResidential,
-    CaseLoad::kCollision,   CaseLoad::kRockFall,  CaseLoad::kWind};
+    CaseLoad::kQuake,    CaseLoad::kWater, CaseLoad::kFrontSoil,   CaseLoad::kVehicle,
+    CaseLoad::kCrowd,    CaseLoad::kSnow,  CaseLoad::kResidential, CaseLoad::kCollision,
+    CaseLoad::kRockFall, CaseLoad::kWind};
 
 // The case's switch of that load.
 int16_t& CaseSwitchOf(CKajyuCase& k, CaseLoad which);

@@ -94,16 +94,16 @@ const std::string kWedge = Q(DoatsuName(EarthPressureMethod::kTrialWedge).c_str(
 const std::string kIsCoulomb = Q(kFormulaCaption) + "が" + kCoulomb + "のため、";
 
 std::string FormulaText(const CDocument& d) {
-  return SisinName(d.Guide()) + "では土圧を試行くさび法で求めるため、" + Q(kFormulaCaption) +
-         "の" + kCoulomb + "を" + kWedge + "にしました。";
+  return SisinName(d.Guide()) + "では土圧を試行くさび法で求めるため、" + Q(kFormulaCaption) + "の" +
+         kCoulomb + "を" + kWedge + "にしました。";
 }
 
 std::string BackGroundText() {
   const std::string cut = Q(BackTypeName(BackGround::kCut).c_str());
   return kIsCoulomb + Q(kBackGroundCaption) + "の" + cut + "を" +
          Q(BackTypeName(BackGround::kEmbankment).c_str()) +
-         "にしました。切土面は考慮されません。切土面を考慮するには、" + Q(kFormulaCaption) +
-         "を" + kWedge + "にして、" + Q(kBackGroundCaption) + "で" + cut + "を選んでください。";
+         "にしました。切土面は考慮されません。切土面を考慮するには、" + Q(kFormulaCaption) + "を" +
+         kWedge + "にして、" + Q(kBackGroundCaption) + "で" + cut + "を選んでください。";
 }
 
 std::string BackSurfaceText(const SettledSetting& s) {
@@ -119,9 +119,9 @@ std::string BackSurfaceText(const SettledSetting& s) {
 std::string ZeroedText(const CDocument& d, const SettledSetting& s) {
   if (IsNullValue(s.heldValue)) return "";
   const char* box = s.step == SettingStep::kCutFriction ? "imnKirido" : "imnBlockSize";
-  const int index = s.step == SettingStep::kCutFriction          ? 2
+  const int index = s.step == SettingStep::kCutFriction         ? 2
                     : s.step == SettingStep::kBackfillConcrete1 ? 2
-                                                                 : 3;
+                                                                : 3;
   if (s.step == SettingStep::kCutFriction && d.Back() != BackGround::kCut) return "";
   const std::string value = BoxValue(box, index, s.heldValue);
   if (s.step == SettingStep::kCutFriction)

@@ -233,8 +233,7 @@ void frmAntei::DataSet() {
     SetOptionIndex(*optSlide, d.ChkSlide);
     SetCheckValue(chkPp, d.nJyudo);
     FillBoxes("imnPp");
-    if (d.Bearing() == BearingInput::kAllowableEntered ||
-        d.Bearing() == BearingInput::kFromGround)
+    if (d.Bearing() == BearingInput::kAllowableEntered || d.Bearing() == BearingInput::kFromGround)
       SetCheckValue(chkQa, d.nQa);
     for (const char* name : {"imnQa", "imnFaib", "imnMyu", "imnCb", "imnSijiFai", "imnSijiC",
                              "imnSijiGam1", "imnDf", "imnDfd", "imnSijiGam2", "imnAE0"})

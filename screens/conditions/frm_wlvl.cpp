@@ -1,11 +1,10 @@
 #include "screens/conditions/frm_wlvl.h"
 
-#include "calc/run/wlvl_auto.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "drawing/base/cdraw.h"

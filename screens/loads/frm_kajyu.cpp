@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "document/document.h"
-#include "document/unoffered_settings.h"
 #include "document/load_case.h"
+#include "document/unoffered_settings.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/loads/load_dialogs.h"

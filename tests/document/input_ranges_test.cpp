@@ -17,13 +17,13 @@
 #include "document/complete_design.h"
 #include "document/data_state.h"
 #include "document/document.h"
-#include "document/unoffered_settings.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/report_format.h"
 #include "document/section_values.h"
 #include "document/services.h"
+#include "document/unoffered_settings.h"
 #include "temp_folder.h"
 
 namespace norva {

@@ -266,7 +266,6 @@ TEST(SettleSettings, TheLineOfThrustIsOfferedWhereItCanStand) {
   EXPECT_EQ(d.nWlvlAuto, 1);
 }
 
-
 // A wall that stands: a block wall laid horizontally without backfill
 // concrete, by the trial wedge, with an embankment and no key, and a leaning
 // wall's toe slab, so that each row breaks one pair alone.
@@ -306,7 +305,9 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
   const std::string coulomb = "「土圧公式」が「クーロン公式」のため、";
   const std::string large = "大型ブロック積み擁壁設計･施工マニュアル";
   const Row rows[] = {
-      {"Coulomb with a cut back", WallKind::kGravity, Guideline::kFarmRoads,
+      {"Coulomb with a cut back",
+       WallKind::kGravity,
+       Guideline::kFarmRoads,
        [](CDocument& d) {
          d.Doatsu = Code(EarthPressureMethod::kCoulomb);
          d.SetBack(BackGround::kCut);
@@ -320,7 +321,9 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
          EXPECT_EQ(d.Back(), BackGround::kEmbankment);
          EXPECT_EQ(d.KiriD, 0.3);  // kept for the trial wedge
        }},
-      {"Coulomb with an arbitrary back surface", WallKind::kGravity, Guideline::kCanals,
+      {"Coulomb with an arbitrary back surface",
+       WallKind::kGravity,
+       Guideline::kCanals,
        [](CDocument& d) {
          d.Doatsu = Code(EarthPressureMethod::kCoulomb);
          d.SetBackfill(BackfillSurface::kArbitrary);
@@ -330,7 +333,8 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
                   "「土圧公式」を「試行くさび法」にして、「任意」を選んでください。"},
        [](const CDocument& d) { EXPECT_EQ(d.Backfill(), BackfillSurface::kHorizontal); }},
       // The guideline's wedge first: the cut back then stands with it.
-      {"Coulomb with a cut back under the large-block guideline", WallKind::kBlockMasonry,
+      {"Coulomb with a cut back under the large-block guideline",
+       WallKind::kBlockMasonry,
        Guideline::kLargeBlock,
        [](CDocument& d) {
          d.Doatsu = Code(EarthPressureMethod::kCoulomb);
@@ -345,9 +349,15 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
        }},
       // No setting makes a gravity wall one the guideline takes: the input
       // check refuses it, and the rule changes nothing for it.
-      {"a gravity wall under the large-block guideline", WallKind::kGravity,
-       Guideline::kLargeBlock, [](CDocument&) {}, {}, {}, nullptr},
-      {"δ1 of a cut wall outside road earthworks", WallKind::kGravity,
+      {"a gravity wall under the large-block guideline",
+       WallKind::kGravity,
+       Guideline::kLargeBlock,
+       [](CDocument&) {},
+       {},
+       {},
+       nullptr},
+      {"δ1 of a cut wall outside road earthworks",
+       WallKind::kGravity,
        Guideline::kResidentialLand,
        [](CDocument& d) {
          d.SetBack(BackGround::kCut);
@@ -357,16 +367,25 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
        {"宅地防災マニュアルでは「仮想背面における壁面摩擦角 δ1」を考慮しないため、20.00° を 0 "
         "にしました。"},
        [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 0); }},
-      {"δ1 of an embankment wall, or blank: without a word", WallKind::kGravity,
-       Guideline::kFarmRoads, [](CDocument& d) { d.KiriDlt = 20; }, {S::kCutFriction}, {},
+      {"δ1 of an embankment wall, or blank: without a word",
+       WallKind::kGravity,
+       Guideline::kFarmRoads,
+       [](CDocument& d) { d.KiriDlt = 20; },
+       {S::kCutFriction},
+       {},
        [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 0); }},
-      {"δ1 under road earthworks stands", WallKind::kGravity, Guideline::kRoadEarthworks,
+      {"δ1 under road earthworks stands",
+       WallKind::kGravity,
+       Guideline::kRoadEarthworks,
        [](CDocument& d) {
          d.SetBack(BackGround::kCut);
          d.KiriDlt = 20;
        },
-       {}, {}, [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 20); }},
-      {"backfill concrete and square courses of large blocks", WallKind::kBlockMasonry,
+       {},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 20); }},
+      {"backfill concrete and square courses of large blocks",
+       WallKind::kBlockMasonry,
        Guideline::kLargeBlock,
        [](CDocument& d) {
          d.BlkDeltT1 = 0.1;
@@ -381,10 +400,16 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
         large + "ではブロックを水平に積むため、「ブロックの設置方法」の「壁面に直角」を"
                 "「水　　平」にしました。"},
        [](const CDocument& d) { EXPECT_EQ(d.nBlkSetup, 1); }},
-      {"a joint outside the large-block guideline, which nothing reads", WallKind::kBlockMasonry,
-       Guideline::kRoadEarthworks, [](CDocument& d) { d.BlkT2 = 0.02; }, {S::kJoint}, {},
+      {"a joint outside the large-block guideline, which nothing reads",
+       WallKind::kBlockMasonry,
+       Guideline::kRoadEarthworks,
+       [](CDocument& d) { d.BlkT2 = 0.02; },
+       {S::kJoint},
+       {},
        [](const CDocument& d) { EXPECT_EQ(d.BlkT2, 0); }},
-      {"a leaning wall without a toe slab height", WallKind::kLeaning, Guideline::kFarmRoads,
+      {"a leaning wall without a toe slab height",
+       WallKind::kLeaning,
+       Guideline::kFarmRoads,
        [](CDocument& d) {
          d.MtwH2 = kNullBox;
          d.SetBase(BaseSlope::kInclined);
@@ -399,8 +424,12 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
          EXPECT_EQ(d.Base(), BaseSlope::kLevel);
          EXPECT_EQ(d.Tokki, 0);
        }},
-      {"a leaning wall on its toe slab keeps its key", WallKind::kLeaning,
-       Guideline::kFarmRoads, [](CDocument& d) { d.Tokki = 1; }, {}, {},
+      {"a leaning wall on its toe slab keeps its key",
+       WallKind::kLeaning,
+       Guideline::kFarmRoads,
+       [](CDocument& d) { d.Tokki = 1; },
+       {},
+       {},
        [](const CDocument& d) { EXPECT_EQ(d.Tokki, 1); }},
   };
   for (const Row& r : rows) {
@@ -437,9 +466,9 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   CDocument residential;
   residential.Copy(d);
   residential.Sisin = Code(Guideline::kResidentialLand);
-  EXPECT_EQ(SettleAndTell(d),
-            std::vector<std::string>{"荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
-                                     "では地震の影響の有無に従うため、「常時土圧」にしました。"});
+  EXPECT_EQ(SettleAndTell(d), std::vector<std::string>{
+                                  "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
+                                  "では地震の影響の有無に従うため、「常時土圧」にしました。"});
   EXPECT_EQ(d.pCase(1)->nQuake, 0);  // no earthquake in the design
   EXPECT_EQ(d.pCase(1)->nWind, 0);   // nor wind
   EXPECT_EQ(d.pCase(1)->Doat, 0);

@@ -33,11 +33,11 @@
 #include "calc/stability/stability_status.h"
 #include "document/data_state.h"
 #include "document/document.h"
-#include "document/section_values.h"
 #include "document/document_file.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/section_values.h"
 #include "document/services.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
@@ -813,30 +813,22 @@ void LoadCreepingOfferWall(CDocument& d, const std::function<void(CDocument&)>& 
   }
 }
 
-// The same wall's run as a user reads it. By hand from the messages' own
-// numbers: at ｄ 2.460 m the ground lies d = 2.005 m from the pressure face's
-// foot, so ｄ = d1 + 0.455 takes the embankment wedge alone: 9.000 m
-// (seismic) → 9.455 m, the search's normal levels at most 4.907 m → 5.362 m,
-// the normal cases at the crest (6.620 m, where the search stays) 4.904 m →
-// 5.359 m. Every message offering ｄ offers the largest, and one needing less
-// says who needs more; the level the search needs the most at shows as "#".
+// The same wall's run as a user reads it (no backfill concrete, as the
+// large-block guideline holds it). By hand from the messages' own numbers:
+// at ｄ 2.460 m the ground lies d = 2.644 m from the pressure face's foot,
+// so ｄ = d1 - 0.184 takes the embankment wedge alone: 9.279 m (seismic) →
+// 9.095 m, the normal cases 5.123 m → 4.939, rounded up to 4.940 m, at every
+// level the search tries and at the crest alike. Every message offering ｄ
+// offers the largest, and one needing less says who needs more.
 TEST(OfferedValues, ARunOffersTheCutFaceOneValueAndSaysWhoNeedsIt) {
   ScopedQuiet quiet;
   const std::string cut = "「切土面迄の距離 ｄ」（2.460 m）を ";
-  const std::string seismic = cut + "9.455 m 以上にしてください。";
+  const std::string seismic = cut + "9.095 m 以上にしてください。";
   const std::string searched =
       cut +
-      "9.455 m 以上にしてください（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
-      "9.455 m 以上が必要です）。";
-  const std::string atCrest =
-      cut +
-      "9.455 m 以上にしてください（この荷重ケースだけなら限界水位の計算で試算した水位 # m に "
-      "5.362 m 以上ですが、「seismic」に 9.455 m 以上が必要です）。";
-  const std::string normal = cut + "5.362 m 以上にしてください。";
-  const std::string ownLevel =
-      cut +
-      "5.362 m 以上にしてください（水位 6.620 m だけなら 5.359 m 以上ですが、限界水位の計算で"
-      "試算した水位 # m に 5.362 m 以上が必要です）。";
+      "9.095 m 以上にしてください（この荷重ケースだけなら 4.940 m 以上ですが、「seismic」に "
+      "9.095 m 以上が必要です）。";
+  const std::string normal = cut + "4.940 m 以上にしてください。";
   struct Row {
     const char* name;
     std::function<void(CDocument&)> change;
@@ -845,14 +837,14 @@ TEST(OfferedValues, ARunOffersTheCutFaceOneValueAndSaysWhoNeedsIt) {
   const Row rows[] = {
       {"as saved (the search's normal, seismic, crash, then the cases')",
        nullptr,
-       {searched, seismic, searched, atCrest, seismic, atCrest}},
+       {searched, seismic, searched, searched, seismic, searched}},
       // The search, told first, offers what only the case run after it needs.
       {"the seismic case without water, which the search leaves to the case run",
        [](CDocument& d) { d.pCase(1)->SetWater(OnOff::kOff); },
-       {searched, searched, atCrest, seismic, atCrest}},
+       {searched, searched, searched, seismic, searched}},
       {"without the seismic case",
        [](CDocument& d) { WithoutCase(d, 1); },
-       {normal, normal, ownLevel, ownLevel}},
+       {normal, normal, normal, normal}},
   };
   static const std::regex level("試算した水位 [0-9.]+ m に");
   for (const Row& r : rows) {

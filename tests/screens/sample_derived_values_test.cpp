@@ -7,9 +7,9 @@
 #include <string>
 
 #include "document/document.h"
-#include "document/section_values.h"
 #include "document/document_file.h"
 #include "document/outline.h"
+#include "document/section_values.h"
 #include "screens/rules/section/kutai_rules.h"
 
 namespace norva {

@@ -18,11 +18,11 @@
 #include "document/load_case.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
-#include "text/cp932.h"
 #include "screens/program_windows.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -72,41 +72,6 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return s.substr(start, s.find('\r', start) - start);
   };
   return "line " + std::to_string(line) + ": '" + lineAt(a, i) + "' -> '" + lineAt(b, i) + "'";
-}
-
-// A random wall as the sweeps draw it: the sample's sizes, water and checks
-// drawn, then a guideline, a cut back, the other formula, seismic cases and
-// the water-level search as a user could set them, each now and then.
-void RandomWall(CDocument& d, std::mt19937& rng) {
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  pipeline::RandomizeWall(d, rng);
-  if (pick(0, 1) == 0) {
-    static constexpr int kGuides[] = {0, 2, 3, 4, 5};
-    d.Sisin = kGuides[pick(0, 4)];
-    if (d.Sisin == 3 && IsNullValue(d.AE0(0))) {
-      d.SetAE0(0, 5000);
-      d.SetAE0(1, 20000);
-    }
-  }
-  if (pick(0, 2) == 0 && d.BackType != 1) {
-    d.BackType = 1;
-    d.KiriDoatsu = 0;
-    d.KiriD = pick(0, 150) / 100.0;
-    d.KiriN = pick(10, 100) / 100.0;
-    d.KiriDlt = 20;
-    d.Deltd = 20;
-    d.Cd = 0;
-  }
-  if (pick(0, 2) == 0) d.Doatsu = d.Doatsu == 0 ? 1 : 0;
-  if (pick(0, 2) == 0 && !IsNullValue(d.Kh(0))) {
-    d.bQuake = -1;
-    for (int i = 0; i < d.nCase(); ++i) {
-      const bool quake = i + 1 == d.nCase();
-      d.pCase(i)->nQuake = quake ? 1 : 0;
-      d.pCase(i)->Doat = quake ? 1 : 0;
-    }
-  }
-  if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = 1;
 }
 
 // What opening a file and walking its screens gave.
@@ -192,15 +157,13 @@ TEST_F(ScreensWriteNothing, EverySampleShowsAsItIsRead) {
 // Random walls as a file holds them: the reader may settle what cannot stand
 // together (and say so); after that, no screen changes anything.
 TEST_F(ScreensWriteNothing, RandomWallsShowAsTheyAreRead) {
-  const char* samples[] = {"block_masonry", "gravity",         "gravity_canal_water_level",
-                           "gravity_cut_shear_key", "large_block", "leaning",
-                           "mixed",         "gravity_fails_seismic_sliding"};
+  const auto& samples = pipeline::kSampleDesigns;
   std::mt19937 rng(12);
   int walls = 0, told = 0, failed = 0;
   for (int k = 0; k < 32; ++k) {
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, kExamples + samples[k % 8] + ".nrv"));
-    RandomWall(d, rng);
+    pipeline::RandomizeDesign(d, rng, NORVA_SOURCE_DIR);
     const std::string file = Path(QStringLiteral("random.nrv")).toStdString();
     ASSERT_TRUE(DataFileWrite(d, file));
     ++walls;
@@ -231,18 +194,21 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
   const std::string k = "「土圧公式」が「クーロン公式」のため、";
   const Row rows[] = {
       {"Coulomb with a cut back (the cut face at ｄ 0.30)",
-       designs + "coulomb_cut_face_block_d030.nrv", nullptr,
+       designs + "coulomb_cut_face_block_d030.nrv",
+       nullptr,
        {k + "「背後地盤」の「切土部擁壁」を「盛土部擁壁」にしました。切土面は考慮されません。"
             "切土面を考慮するには、「土圧公式」を「試行くさび法」にして、「背後地盤」で"
             "「切土部擁壁」を選んでください。"}},
-      {"the line of thrust on a block wall with a key", kExamples + "block_masonry.nrv",
+      {"the line of thrust on a block wall with a key",
+       kExamples + "block_masonry.nrv",
        [](CDocument& d) {
          d.SetOverturning(OverturningCheck::kLineOfThrust);
          d.Tokki = 1;
        },
        {"ブロック積み擁壁には突起を設けられないため、「突起寸法」の「突起あり」を「突起なし」"
         "にしました。"}},
-      {"Coulomb with an arbitrary back surface", kExamples + "gravity.nrv",
+      {"Coulomb with an arbitrary back surface",
+       kExamples + "gravity.nrv",
        [](CDocument& d) {
          d.SetBackfill(BackfillSurface::kArbitrary);
          d.SetnUraNini(1);
@@ -251,11 +217,13 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
        },
        {k + "「背面土砂」の「任意」を「水平」にしました。「任意」の形状を考慮するには、"
             "「土圧公式」を「試行くさび法」にして、「任意」を選んでください。"}},
-      {"Coulomb under the large-block guideline", kExamples + "large_block.nrv",
+      {"Coulomb under the large-block guideline",
+       kExamples + "large_block.nrv",
        [](CDocument& d) { d.Doatsu = Code(EarthPressureMethod::kCoulomb); },
        {"大型ブロック積み擁壁設計･施工マニュアルでは土圧を試行くさび法で求めるため、"
         "「土圧公式」の「クーロン公式」を「試行くさび法」にしました。"}},
-      {"a gravity wall under the large-block guideline", kExamples + "gravity.nrv",
+      {"a gravity wall under the large-block guideline",
+       kExamples + "gravity.nrv",
        [](CDocument& d) {
          d.Sisin = Code(Guideline::kLargeBlock);
          d.Doatsu = Code(EarthPressureMethod::kTrialWedge);
@@ -278,7 +246,8 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
         "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」の 0.200 m を 0 にしました。",
         "大型ブロック積み擁壁設計･施工マニュアルではブロックを水平に積むため、"
         "「ブロックの設置方法」の「壁面に直角」を「水　　平」にしました。"}},
-      {"δ1 of a cut wall outside road earthworks", kExamples + "gravity_cut_shear_key.nrv",
+      {"δ1 of a cut wall outside road earthworks",
+       kExamples + "gravity_cut_shear_key.nrv",
        [](CDocument& d) {
          d.Sisin = Code(Guideline::kResidentialLand);
          d.KiriDlt = 20;
@@ -295,26 +264,31 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
        },
        {"「底版前面高さ Ｈ2」が 0 以下のため、「基礎底面の傾斜」の「傾斜有り」を「傾斜無し」に"
         "しました。",
-        "「底版前面高さ Ｈ2」が 0 以下のため、「突起寸法」の「突起あり」を「突起なし」にしました。"}},
-      {"a vehicle load apart from its T-load kind", kExamples + "gravity.nrv",
+        "「底版前面高さ Ｈ2」が 0 "
+        "以下のため、「突起寸法」の「突起あり」を「突起なし」にしました。"}},
+      {"a vehicle load apart from its T-load kind",
+       kExamples + "gravity.nrv",
        [](CDocument& d) {
          d.nAutoTload = 0;
          d.AutoLoad = 12;
        },
        {"「自動車荷重」の「荷重強度」の 12.00 kN/㎡ は「Ｔ荷重」で決まるため、10.00 kN/㎡ "
         "にしました。"}},
-      {"a snow load apart from its kind", kExamples + "leaning.nrv",
+      {"a snow load apart from its kind",
+       kExamples + "leaning.nrv",
        [](CDocument& d) {
          d.nSnow = 0;
          d.nSnowType = 0;
          d.SnowPos = 0;
          d.SnowLoad = 2;
        },
-       {"「雪荷重」の「荷重強度」の 2.00 kN/㎡ は「雪の種類」で決まるため、1.50 kN/㎡ にしました。"}},
-      {"a case's earth pressure apart from its seismic switch", kExamples + "gravity.nrv",
+       {"「雪荷重」の「荷重強度」の 2.00 kN/㎡ は「雪の種類」で決まるため、1.50 kN/㎡ "
+        "にしました。"}},
+      {"a case's earth pressure apart from its seismic switch",
+       kExamples + "gravity.nrv",
        [](CDocument& d) { d.pCase(d.nCase() - 1)->Doat = 0; },
-       {"荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の有無に"
-        "従うため、「地震時土圧」にしました。"}},
+       {"荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の"
+        "有無に従うため、「地震時土圧」にしました。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

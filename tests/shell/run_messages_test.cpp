@@ -25,10 +25,10 @@ class RunMessagesTest : public test::ShellFixture {
 
 // A large-block wall with a cut back whose water level is searched, its
 // seismic case without water: the search tries the normal and crash cases
-// only, whose levels ask ｄ 5.362 m at most (d1 4.907 m + 0.455 m, the
-// ground 2.005 m from the pressure face's foot at ｄ 2.460 m); the seismic
-// case, worked after the search, asks 9.455 m (d1 9.000 m + 0.455 m). The
-// search's messages, told before the cases, offer 9.455 m too.
+// only, whose levels ask ｄ 4.940 m at most (d1 5.123 m - 0.184 m, rounded
+// up, the ground 2.644 m from the pressure face's foot at ｄ 2.460 m); the
+// seismic case, worked after the search, asks 9.095 m (d1 9.279 m - 0.184
+// m). The search's messages, told before the cases, offer 9.095 m too.
 TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
   auto doc = OpenInput("large_block_offer_creeps_water_search.nrv");
   ASSERT_NE(doc, nullptr);
@@ -44,10 +44,10 @@ TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
       values.push_back((*o)[1]);
   }
   EXPECT_EQ(searchMessages, 2);
-  EXPECT_EQ(values, std::vector<std::string>(5, "9.455"));
+  EXPECT_EQ(values, std::vector<std::string>(5, "9.095"));
   ASSERT_FALSE(sink_.shown.empty());
-  EXPECT_NE(sink_.shown[0].find("（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
-                                "9.455 m 以上が必要です）"),
+  EXPECT_NE(sink_.shown[0].find("（この荷重ケースだけなら 4.940 m 以上ですが、「seismic」に "
+                                "9.095 m 以上が必要です）"),
             std::string::npos)
       << sink_.shown[0];
   sink_.answers = {MsgAnswer::No};

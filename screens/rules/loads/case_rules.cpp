@@ -89,8 +89,7 @@ bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row) {
 }
 
 std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
-                                    const CaseTableLayout& layout, int k,
-                                    const CKajyuCase& kase) {
+                                    const CaseTableLayout& layout, int k, const CKajyuCase& kase) {
   std::vector<CaseCell> cells(static_cast<size_t>(layout.rows));
   cells[kRowNo].text = std::to_string(k);
   cells[kRowName].text = kase.CaseName;

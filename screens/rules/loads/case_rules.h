@@ -74,8 +74,7 @@ bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row);
 // by the rule of the settings, SettleSettings); the bearing row shows the
 // case's QuPremium, which the rule works out.
 std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
-                                    const CaseTableLayout& layout, int k,
-                                    const CKajyuCase& kase);
+                                    const CaseTableLayout& layout, int k, const CKajyuCase& kase);
 
 // Outcome of writing an edited cell back into its case.
 struct CaseEdit {

@@ -591,7 +591,8 @@ TEST(BearingFigures, EveryNamedPictureExists) {
 }
 
 // The shear-key sample lifted by an upward load of 400 kN/m on its crest
-// (ΣV = 141.47 - 400 = -258.53, the resultant inside the base), under both
+// (ΣV = 141.47 - 400 = -258.53 under road earthworks, the resultant inside
+// the base), under both
 // ways of sharing the base between the key's sides: the sliding section and
 // the key's chapter print each term's sign once ("-52.58－126.10", never
 // "-52.58＋-126.10"), the key pushed backwards prints the size of its moment
@@ -607,7 +608,12 @@ TEST(BearingAgreement, LiftedShearKeyLinesPrintOneSignPerTerm) {
     d.SetnCase(1);
     test::AddPointLoad(d, "浮上り", 0, -400, 1.0, 3.0);
     const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
-    ASSERT_NEAR(d.AntRes(0, 0)->SgmV, 141.47 - 400, 0.005);
+    // Under farm roads δ1 on the cut wedge's virtual back is 0, so the earth
+    // pressure and ΣV are others; the base is lifted all the same.
+    if (g == Guideline::kRoadEarthworks) {
+      ASSERT_NEAR(d.AntRes(0, 0)->SgmV, 141.47 - 400, 0.005);
+    }
+    ASSERT_LT(d.AntRes(0, 0)->SgmV, 0);
     const std::string text = Cp932ToUtf8(f.markup);
     const std::size_t slide = text.find("<H2>滑動に対する検討</H2>");
     const std::size_t key = text.find("<H1>突起の断面計算</H1>");

@@ -275,7 +275,8 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        },
        {"", 0, 1, 1},
        {"", 2, 1, 1},
-       {guide + "「雪の種類」の「やや落ち着いた雪」を「自動車荷重と組み合わせる場合」にしました。"}},
+       {guide +
+        "「雪の種類」の「やや落ち着いた雪」を「自動車荷重と組み合わせる場合」にしました。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -12,8 +12,8 @@
 
 #include "document/document.h"
 #include "document/document_file.h"
-#include "document/ref_ini_data.h"
 #include "document/load_case.h"
+#include "document/ref_ini_data.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/conditions_test_support.h"
 #include "screens/conditions/frm_antei.h"
@@ -205,8 +205,7 @@ TEST_F(ConditionsScreens, AnteiFillShowsWhatTheReaderSettled) {
     bool passiveTicked;
   };
   const Row rows[] = {
-      {"gravity wall with the line of thrust, no sliding check, an odd passive code",
-       "gravity.nrv",
+      {"gravity wall with the line of thrust, no sliding check, an odd passive code", "gravity.nrv",
        [](CDocument& d) {
          d.nTentou = 3;
          d.ChkSlide = 0;

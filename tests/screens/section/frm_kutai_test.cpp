@@ -246,6 +246,26 @@ TEST_F(FrmKutaiTest, LeaningWithoutToeSlabHeightSwitchesBaseAndKeyOff) {
   EXPECT_EQ(doc->nKeisya, 1);  // what gave way stays as it was left
 }
 
+// Ticking 水位の自動計算 with water on a wall checked by its line of thrust
+// moves the overturning check to eccentricity, as the rule of the settings
+// asks: the help line says so, in the reader's words.
+TEST_F(FrmKutaiTest, TickingTheWaterSearchSaysTheLineOfThrustGaveWay) {
+  auto doc = OpenCopy("block_masonry.nrv");
+  doc->nWater = Code(WaterEffect::kUplift);
+  doc->SetOverturning(OverturningCheck::kLineOfThrust);
+  doc->nWlvlAuto = 0;
+  frmKutai* s = Show(*doc);
+  ASSERT_TRUE(s->chkSuiiAuto->isEnabled());
+  s->chkSuiiAuto->click();
+  EXPECT_EQ(doc->nWlvlAuto, 1);
+  EXPECT_EQ(doc->Overturning(), OverturningCheck::kEccentricity);
+  EXPECT_NE(s->imtHelp->toPlainText().toStdString().find(
+                "「転倒に対する検討」の「示力線法により照査」は「水位の自動計算」と同時には選べ"
+                "ないため、「偏心量で照査」にしました。"),
+            std::string::npos)
+      << s->imtHelp->toPlainText().toStdString();
+}
+
 TEST_F(FrmKutaiTest, BackFootingHeightAboveTheFrontIsRefused) {
   auto doc = OpenCopy("block_masonry.nrv");
   doc->nBlkFound = 0;
