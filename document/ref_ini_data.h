@@ -41,9 +41,9 @@ struct IniDataFields {
 int16_t RefIniData(CDocument& doc, const RefIniChoice& choice, IniDataFields* fields,
                    const std::function<void(int16_t)>& removeRecent);
 
-// Puts the accepted initial conditions into doc: title, guideline and
-// earth-pressure formula as they are; the wall type through SetWallType (a
-// block wall drops its shear key). A mixed wall starts with no toe step
+// Puts the accepted initial conditions into doc: title, guideline, earth-
+// pressure formula and wall type as they are (a key the wall type cannot
+// have goes by the rule below, said). A mixed wall starts with no toe step
 // (GrwB4 = GrwH1 = 0). Then the settings that may stand together
 // (SettleSettings: Coulomb's formula takes the embankment, a block wall
 // under the large-block guideline has its courses laid horizontally and no

@@ -105,8 +105,14 @@ void Zero(double& v, SettingStep step, Told& out) {
 }
 
 // Steps 4 to 6: the section's members a guideline or the wall leaves out.
-void SettleSection(CDocument& d, Told& out) {
-  if (!RoadCutWedge(d.Guide())) Zero(d.KiriDlt, SettingStep::kCutFriction, out);
+// cutHeld: the back ground was cut before the rule (δ1 is its cut face's).
+void SettleSection(CDocument& d, bool cutHeld, Told& out) {
+  if (!RoadCutWedge(d.Guide()) && d.KiriDlt != 0) {
+    SettledSetting s{SettingStep::kCutFriction, cutHeld ? 1 : 0, 0};
+    s.heldValue = d.KiriDlt;
+    out.push_back(s);
+    d.KiriDlt = 0;
+  }
   if (StandsOnBlockFooting(d.Wall())) {
     if (LargeBlockMasonry(d.Guide())) {
       Zero(d.BlkDeltT1, SettingStep::kBackfillConcrete1, out);
@@ -190,8 +196,9 @@ void SettleCases(CDocument& d, Told& out) {
 
 std::vector<SettledSetting> SettleSettings(CDocument& d) {
   Told out;
+  const bool cutHeld = d.Back() == BackGround::kCut;
   SettleFormula(d, out);
-  SettleSection(d, out);
+  SettleSection(d, cutHeld, out);
   SettleStability(d, out);
   SettleCases(d, out);
   return out;

@@ -100,8 +100,9 @@ bool SlideOffMayStand(const CDocument& d);
 bool PassiveMayStand(const CDocument& d);
 
 // One setting the rule changed: the step of the list above, what the document
-// held and what it holds now (a number's value in heldValue), for the
-// overturning check why, for a case its index.
+// held and what it holds now (a number's value in heldValue; for δ1, held 1
+// where the back ground was cut when the rule began), for the overturning
+// check why, for a case its index.
 enum class SettingStep {
   kFormula,
   kBackGround,

@@ -122,7 +122,7 @@ std::string ZeroedText(const CDocument& d, const SettledSetting& s) {
   const int index = s.step == SettingStep::kCutFriction         ? 2
                     : s.step == SettingStep::kBackfillConcrete1 ? 2
                                                                 : 3;
-  if (s.step == SettingStep::kCutFriction && d.Back() != BackGround::kCut) return "";
+  if (s.step == SettingStep::kCutFriction && s.held != 1) return "";
   const std::string value = BoxValue(box, index, s.heldValue);
   if (s.step == SettingStep::kCutFriction)
     return SisinName(d.Guide()) + "では" + FieldName(box, index) + "を考慮しないため、" + value +
