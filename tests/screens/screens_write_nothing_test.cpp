@@ -207,6 +207,16 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
        },
        {"ブロック積み擁壁には突起を設けられないため、「突起寸法」の「突起あり」を「突起なし」"
         "にしました。"}},
+      // The line of thrust only a block wall may take; the key stays (showing
+      // 安定条件 once cleared it, choosing the line of thrust again).
+      {"the line of thrust on a gravity wall with a key",
+       kExamples + "gravity_cut_shear_key.nrv",
+       [](CDocument& d) {
+         ASSERT_EQ(d.Tokki, 1);
+         d.SetOverturning(OverturningCheck::kLineOfThrust);
+       },
+       {"「転倒に対する検討」の「示力線法により照査」は重力式擁壁では選べないため、"
+        "「偏心量で照査」にしました。"}},
       {"Coulomb with an arbitrary back surface",
        kExamples + "gravity.nrv",
        [](CDocument& d) {
