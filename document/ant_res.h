@@ -82,26 +82,6 @@ struct SteepEmbankment {
   double wedgeOmegaDeg = 0;
 };
 
-// A cut back ground on a face the Coulomb formula took: the formula knows no
-// cut face and takes the backfill as if it ran on without one. Beside its
-// thrust, the trial wedge along the cut face on the same face in the same
-// state (the cut-face wedge of the trial-wedge method): its thrust (kN/m,
-// never a pull; empty where it forms none, with why in the calculation's
-// words, no advice), its slip angle (degrees) and where that lies among the
-// planes the method takes.
-struct CoulombCutFace {
-  enum class Where : int16_t {
-    kInside,        // the largest force between the ends of the planes searched
-    kFlattest,      // on the flattest plane searched, φ − θ: no flatter one is searched
-    kCutFaceTop,    // on the plane to the cut face's top, the steepest that reaches it
-    kAlongCutFace,  // the cut face through the heel: the wedge slides on it, one plane
-  };
-  std::optional<double> wedgePa;
-  double wedgeOmegaDeg = 0;
-  Where where = Where::kInside;
-  std::string why;
-};
-
 // An earth pressure's resultant as the stability sums take it: Pa (kN/m), its
 // horizontal and vertical components Pah and Pav (Pah = Pa where the thrust
 // is taken wholly horizontal, Pav then 0), and its point of action (Pax, Pay)
@@ -160,8 +140,6 @@ struct EpRecord {
   std::shared_ptr<CKusabiRes> heelOther;
   // The Coulomb formula's embankment where it is steeper than φ − θ.
   std::optional<SteepEmbankment> steepEmbankment;
-  // The Coulomb formula's face behind which the back ground is cut.
-  std::optional<CoulombCutFace> coulombCutFace;
   // Why the earth pressure was not worked out, in the calculation's words
   // (the reason the run gave the user); empty when it was, or when the run
   // did not reach the case.
@@ -250,10 +228,8 @@ struct SecondPlaneRecord {
   // virtual distance of its slope's middle from that top.
   double Qd = 0, Qw = 0, hw = 0, H0 = 0, Xw = 0;
   // That embankment where it is steeper than φ − θ, with the trial wedge's
-  // thrust on the plane; a cut back ground, with the trial wedge along the
-  // cut face on the plane (the Coulomb formula's plane only).
+  // thrust on the plane (the Coulomb formula's plane only).
   std::optional<SteepEmbankment> steepEmbankment;
-  std::optional<CoulombCutFace> coulombCutFace;
   // The wedge whose force is the thrust on the plane (trial wedges); none
   // where the large-block guideline blends two (blended).
   std::shared_ptr<CKusabiRes> wedge;

@@ -22,6 +22,7 @@
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
@@ -2011,6 +2012,16 @@ void Cases(const CDocument& d, Problems& out) {
   }
 }
 
+// A wall type the guideline does not take (a wall other than block masonry
+// under the large-block guideline): no setting of the wall makes it one, so
+// it is refused with the way to another guideline or wall type.
+void WallUnderGuideline(const CDocument& d, Problems& out) {
+  if (!IsKnown(d.Guide()) || !IsKnown(d.Wall()) || WallAllowedUnder(d.Wall(), d.Guide())) return;
+  out.push_back({Kind::kLimit, SisinName(d.Guide()) + "では" + WallTypeName(d.Wall()) +
+                                   "を設計できません。「設計初期条件」で「適用基準」か"
+                                   "「擁壁の種類」を選び直してください。"});
+}
+
 Problems ScreenProblems(const CDocument& d, int screen, Mends mends) {
   Problems out;
   switch (screen) {
@@ -2018,6 +2029,7 @@ Problems ScreenProblems(const CDocument& d, int screen, Mends mends) {
       if (!IsKnown(d.Guide()) || !IsKnown(d.EpMethod()) || !IsKnown(d.Back()) ||
           (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)))
         Setting(out, 0);
+      WallUnderGuideline(d, out);
       Fields(d, 0, out);
       break;
     case 1:

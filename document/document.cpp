@@ -163,8 +163,11 @@ double CDocument::thet(double nULflg) const {
   return std::atan(num / den);
 }
 
+double CDocument::KiriDltTaken() const { return RoadCutWedge(Guide()) ? KiriDlt : 0.0; }
+
 double CDocument::rKiriDlt() const {
-  if (KiriDlt >= 0) return kQuarterPi * KiriDlt / 45.0;
+  const double taken = KiriDltTaken();
+  if (taken >= 0) return kQuarterPi * taken / 45.0;
   return kNullDouble;
 }
 

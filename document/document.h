@@ -305,7 +305,11 @@ class CDocument : public CDocumentInputs {
   // Inclination of the back face of wall part nULflg (radians). A degenerate
   // section whose height term is 0 gives 0 rather than an infinite angle.
   double thet(double nULflg) const;
-  // KiriDlt in radians, or kNullDouble when KiriDlt is negative.
+  // The friction δ1 between the cut face's two soil blocks as the wedges
+  // take it (degrees): the road guideline's value, 0 under every other;
+  // negative: not set.
+  double KiriDltTaken() const;
+  // KiriDltTaken in radians, or kNullDouble when it is not set.
   double rKiriDlt() const;
   // -1 when the wall has a toe slab whose stresses are checked, else 0.
   int16_t bFotCalc() const;

@@ -614,7 +614,6 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   d.SetAE0(0, r.InputDouble());
   d.SetAE0(1, r.InputDouble());
   KnownCodes(d);
-  for (std::string& t : MendUnofferedSettings(d)) mended.push_back(std::move(t));
 
   d.nAutoMobile = r.InputInt16();
   d.nAutoTload = r.InputInt16();
@@ -749,11 +748,16 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
     d.BlkH2 -= (d.BlkB - d.BlkB1) * d.BlkN;
   }
 
-  // What the section derives from its dimensions (base width, slopes, the
-  // height of a leaning or mixed wall) is worked out as the section screen
-  // does: a value stored beside them (an older program's, or edited) is not
-  // kept, so showing the screen later changes no input of the document.
+  // The settings as they may stand together, the blanks the basic data fills
+  // with defaults, and what the section and the loads derive from their
+  // inputs (base width, slopes, the height of a leaning or mixed wall, the
+  // intensities of a vehicle and a snow kind): a value stored beside them (an
+  // older program's, or edited) is not kept, so showing a screen later
+  // changes nothing of the document.
+  for (std::string& t : SettleAndTell(d)) mended.push_back(std::move(t));
+  FillBlankDefaults(d);
   for (std::string& t : SettleReadSection(d)) mended.push_back(std::move(t));
+  for (std::string& t : SettleReadLoads(d)) mended.push_back(std::move(t));
 
   // Results are never stored: the result screens need a new calculation.
   d.SetbInpSt(4, 0);
@@ -880,6 +884,9 @@ bool DataFileRead(CDocument& doc) {
     text += kSectionsOutsideOnOpening;
     for (const std::string& p : problems.sectionsOutside) text += "\n" + p;
   }
+  // The screens' input states as they stand now, as showing a screen finds
+  // them (the file's told which problems are the reader's to name).
+  DataState(doc, 0, nullptr);
   if (!text.empty()) MessageSink().Show(kProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok);
   return true;
 }

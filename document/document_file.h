@@ -35,8 +35,8 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // told where it shows another number) is worked out from them
 // (SettleReadSection, unoffered_settings.h), not taken as stored, as the
 // section screen shows it. The settings are read as saved, except where they
-// cannot stand together, which is set to what the screens offer
-// (MendUnofferedSettings, unoffered_settings.h). A document the screens would not have let hold
+// cannot stand together, which is set to what the rule of the settings holds
+// (SettleAndTell, unoffered_settings.h). A document the screens would not have let hold
 // what it read (a value outside its box or beyond the wall, a screen stored complete that is not)
 // is read as it stands, and one warning names each problem (ProblemsOfReadDocument, data_state.h)
 // as one the calculation refuses; the input-state check keeps those screens not complete. A check
@@ -44,7 +44,9 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // kSectionsOutsideOnOpening: the calculation asks to delete it first. A
 // case's divisor n of B/n, which no screen shows, that the calculation cannot
 // take is set to the standard one (RestoreStandardEaDivisors). The same
-// warning first says what was set, the settings before the divisors.
+// warning first says what was set, the settings before the divisors. Last,
+// the input states of screens 0 to 3 (bInpSt) are worked out as a screen
+// shown works them out (DataState).
 bool DataFileRead(CDocument& doc);
 
 // What the opening says before the check sections outside the wall.

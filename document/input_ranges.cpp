@@ -45,6 +45,8 @@ bool ShearKey(const CDocument& d) {
 bool SlopeSurface(const CDocument& d) { return d.Backfill() == BackfillSurface::kSlope; }
 bool Trapezoid(const CDocument& d) { return d.Backfill() == BackfillSurface::kTrapezoid; }
 bool CutFace(const CDocument& d) { return d.Back() == BackGround::kCut; }
+// Only the road guideline's cut wedge takes δ1; the others hold it at 0.
+bool RoadCutFace(const CDocument& d) { return CutFace(d) && RoadCutWedge(d.Guide()); }
 // Levels the user gives; the automatic search writes its own.
 bool WaterLevels(const CDocument& d) {
   return d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 0;
@@ -281,7 +283,7 @@ constexpr InputRange kRanges[] = {
     {"imnKirido", 1, 1, "土砂", "切土面の勾配 ＮK", 0.001, 2, kLen, kNone, NORVA_M(KiriN),
      &CutFace},
     {"imnKirido", 2, 1, "土砂", "仮想背面における壁面摩擦角 δ1", 0, 99, "0.00", kDeg,
-     NORVA_M(KiriDlt), &CutFace},
+     NORVA_M(KiriDlt), &RoadCutFace},
 
     // ---- Water page ------------------------------------------------------------------------
     {"imnWatf", 0, 1, "水位", "前面水位 常時", 0, 99.999, kLen, kM, NORVA_AT(WatFH, 0),

@@ -166,4 +166,86 @@ bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs) {
   return doc.Water() != WaterEffect::kIgnored && cs.Water() != OnOff::kOff;
 }
 
+double StandardVehicleIntensity(int kind, double current) {
+  // T-25 and T-20 carry 10 kN/m2; T-14 and T-10 the same scaled by 0.7, 0.5.
+  switch (kind) {
+    case 0:
+    case 1:
+      return 10.0;
+    case 2:
+      return 7.0;
+    case 3:
+      return 5.0;
+    default:
+      return current;
+  }
+}
+
+int16_t& CaseSwitchOf(CKajyuCase& k, CaseLoad which) {
+  switch (which) {
+    case CaseLoad::kQuake:
+      return k.nQuake;
+    case CaseLoad::kWater:
+      return k.nWater;
+    case CaseLoad::kFrontSoil:
+      return k.nSoilF;
+    case CaseLoad::kVehicle:
+      return k.nAutoMobil;
+    case CaseLoad::kCrowd:
+      return k.nGunsyu;
+    case CaseLoad::kSnow:
+      return k.nSnow;
+    case CaseLoad::kResidential:
+      return k.nTakuchi;
+    case CaseLoad::kCollision:
+      return k.nAutoCrash;
+    case CaseLoad::kRockFall:
+      return k.nStoneCrash;
+    case CaseLoad::kWind:
+      break;
+  }
+  return k.nWind;
+}
+
+int16_t CaseSwitchOf(const CKajyuCase& k, CaseLoad which) {
+  // The same member, read only.
+  return CaseSwitchOf(const_cast<CKajyuCase&>(k), which);
+}
+
+std::array<bool, 2> FrontSoilActs(const CDocument& doc) {
+  std::array<bool, 2> soil{false, false};
+  if (!(doc.Gamf > 0 || doc.Gamfd > 0)) return soil;
+  soil[0] = doc.SoilFH(0) > 0;
+  soil[1] = doc.bQuake != 0 && doc.SoilFH(1) > 0;
+  return soil;
+}
+
+bool CaseLoadOffered(const CDocument& doc, CaseLoad which) {
+  switch (which) {
+    case CaseLoad::kQuake:
+      return doc.bQuake != 0;
+    case CaseLoad::kWater:
+      return doc.Water() != WaterEffect::kIgnored;
+    case CaseLoad::kFrontSoil: {
+      const std::array<bool, 2> soil = FrontSoilActs(doc);
+      return soil[0] || soil[1];
+    }
+    case CaseLoad::kVehicle:
+      return !NotConsidered(doc.nAutoMobile);
+    case CaseLoad::kCrowd:
+      return !NotConsidered(doc.nGunsyu);
+    case CaseLoad::kSnow:
+      return !NotConsidered(doc.nSnow);
+    case CaseLoad::kResidential:
+      return !NotConsidered(doc.nTakuchi);
+    case CaseLoad::kCollision:
+      return !(NotConsidered(doc.nAutoCrash(0)) && NotConsidered(doc.nAutoCrash(1)));
+    case CaseLoad::kRockFall:
+      return !NotConsidered(doc.nStone);
+    case CaseLoad::kWind:
+      break;
+  }
+  return !NotConsidered(doc.nWind);
+}
+
 }  // namespace norva

@@ -1,5 +1,6 @@
 #pragma once
 // Arbitrary loads and load cases of a design document.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -115,6 +116,43 @@ class CKajyuCase {
 // Whether load case cs takes the water: the document considers water
 // (buoyancy or uplift) and the case's switch is on.
 bool CaseTakesWater(const CDocument& doc, const CKajyuCase& cs);
+
+// Intensity (kN/m2) of T-load kind 0..3: 10, 10, 7, 5. Kind 4 (free entry)
+// and any other value keep `current`.
+double StandardVehicleIntensity(int kind, double current);
+
+// The switches of a load case, in the order of the load-case table's rows.
+enum class CaseLoad {
+  kQuake,
+  kWater,
+  kFrontSoil,
+  kVehicle,
+  kCrowd,
+  kSnow,
+  kResidential,
+  kCollision,
+  kRockFall,
+  kWind
+};
+inline constexpr CaseLoad kAllCaseLoads[] = {
+    CaseLoad::kQuake,    CaseLoad::kWater, CaseLoad::kFrontSoil,   CaseLoad::kVehicle,
+    CaseLoad::kCrowd,    CaseLoad::kSnow,  CaseLoad::kResidential, CaseLoad::kCollision,
+    CaseLoad::kRockFall, CaseLoad::kWind};
+
+// The case's switch of that load.
+int16_t& CaseSwitchOf(CKajyuCase& k, CaseLoad which);
+int16_t CaseSwitchOf(const CKajyuCase& k, CaseLoad which);
+
+// Whether the front soil acts: [0] in the normal state, [1] in the seismic
+// state. Only when the front soil has a unit weight (Gamf or Gamfd above 0)
+// and a height above 0 in that state; the seismic state also needs bQuake.
+std::array<bool, 2> FrontSoilActs(const CDocument& doc);
+
+// Whether a case may switch the load on: the design has seismic cases, water,
+// front soil acting in either state; a load the design's own switch does not
+// leave out (a switch not chosen yet still offers it). Where it may not, the
+// load-case table shows "-" and the case's switch is off (SettleSettings).
+bool CaseLoadOffered(const CDocument& doc, CaseLoad which);
 
 // The four surcharges on the back ground by their kind, the code the
 // wedges' strip loads and a second slip plane's loads carry (KusabiLoads,

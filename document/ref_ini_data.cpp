@@ -6,6 +6,7 @@
 #include "document/paths.h"
 #include "document/section_values.h"
 #include "document/setting_rules.h"
+#include "document/unoffered_settings.h"
 
 namespace norva {
 
@@ -28,17 +29,23 @@ int16_t RefIniData(CDocument& doc, const RefIniChoice& choice, IniDataFields* fi
   return choice.recentIndex >= 0 ? static_cast<int16_t>(2 + choice.recentIndex) : int16_t{1};
 }
 
-void ApplyIniConditions(CDocument& doc, const IniDataFields& fields) {
+std::vector<std::string> ApplyIniConditions(CDocument& doc, const IniDataFields& fields) {
   doc.Title = fields.Title;
   doc.Sisin = fields.Sisin;
   doc.Doatsu = fields.Doatsu;
+  // A key the new wall type cannot have goes by the rule below, which says so.
+  const int32_t key = doc.Tokki;
   doc.SetWallType(fields.WallType);
+  doc.Tokki = key;
   doc.ClearMixedToeSlab();
-  // The section and the stability settings as the screens hold them on the
+  // The settings, the section and the loads as the reader holds them on the
   // new wall type and guideline, so that a look at a screen changes nothing
-  // and the file saved now opens as it is.
-  HoldSectionValues(doc);
-  SettleSettings(doc);
+  // and the file saved now opens as it is, without a word.
+  std::vector<std::string> told = SettleAndTell(doc);
+  FillBlankDefaults(doc);
+  DeriveSectionValues(doc);
+  for (std::string& t : SettleReadLoads(doc)) told.push_back(std::move(t));
+  return told;
 }
 
 }  // namespace norva

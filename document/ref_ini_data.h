@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace norva {
 
@@ -17,12 +18,15 @@ struct RefIniChoice {
   int16_t recentIndex = -1;  // entry of the recent-file list it came from, or -1
 };
 
-// The four fields the initial-conditions dialog shows after a template read.
+// The four fields the initial-conditions dialog shows after a template read,
+// and on acceptance what its defaults made give way (ApplyIniData's words),
+// for the caller to say with what the conditions themselves do.
 struct IniDataFields {
   std::string Title;
   int32_t Sisin = 0;
   int32_t WallType = 0;
   int32_t Doatsu = 0;
+  std::vector<std::string> told{};
 };
 
 // Reads the chosen file into doc (all inputs, loads, cases and input flags)
@@ -37,14 +41,16 @@ struct IniDataFields {
 int16_t RefIniData(CDocument& doc, const RefIniChoice& choice, IniDataFields* fields,
                    const std::function<void(int16_t)>& removeRecent);
 
-// Puts the accepted initial conditions into doc: title, guideline and
-// earth-pressure formula as they are; the wall type through SetWallType (a
-// block wall drops its shear key). A mixed wall starts with no toe step
-// (GrwB4 = GrwH1 = 0). Then what the section screen holds on the wall type
-// and guideline (HoldSectionValues: a block wall under the large-block
-// guideline has its courses laid horizontally, the base width and the other
-// derived values follow) and the stability settings that may stand together
-// (SettleSettings). Nothing else changes.
-void ApplyIniConditions(CDocument& doc, const IniDataFields& fields);
+// Puts the accepted initial conditions into doc: title, guideline, earth-
+// pressure formula and wall type as they are (a key the wall type cannot
+// have goes by the rule below, said). A mixed wall starts with no toe step
+// (GrwB4 = GrwH1 = 0). Then the settings that may stand together
+// (SettleSettings: Coulomb's formula takes the embankment, a block wall
+// under the large-block guideline has its courses laid horizontally and no
+// backfill concrete, ...), the blanks the basic data fills with defaults,
+// and what the section and the loads derive (the base width, the snow load
+// of the new guideline's kind). Returns the sentences of what gave way, as
+// the reader words them. Nothing else changes.
+std::vector<std::string> ApplyIniConditions(CDocument& doc, const IniDataFields& fields);
 
 }  // namespace norva

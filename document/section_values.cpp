@@ -95,25 +95,4 @@ void DeriveSectionValues(CDocument& d) {
   }
 }
 
-void ClearUnusedBlockMembers(CDocument& d) {
-  if (!StandsOnBlockFooting(d.Wall())) return;
-  if (LargeBlockMasonry(d.Guide())) {
-    d.BlkDeltT1 = 0;
-    d.BlkDeltT2 = 0;
-  } else {
-    d.BlkT2 = 0;
-  }
-}
-
-void HoldGuidelineBlockMembers(CDocument& d) {
-  ClearUnusedBlockMembers(d);
-  if (LargeBlockWall(d.Wall(), d.Guide())) d.nBlkSetup = 1;
-}
-
-void HoldSectionValues(CDocument& d) {
-  HoldGuidelineBlockMembers(d);
-  if (!RoadCutWedge(d.Guide())) d.KiriDlt = 0;
-  DeriveSectionValues(d);
-}
-
 }  // namespace norva

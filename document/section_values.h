@@ -61,19 +61,4 @@ bool LeaningFrontWidthRule(CDocument& doc);
 // through the dimensions they come from.
 void DeriveSectionValues(CDocument& doc);
 
-// Block walls: the members a guideline does not use are 0 (under the
-// large-block guideline the backfill concrete's BlkDeltT1 and BlkDeltT2,
-// under any other the joint BlkT2). Other wall types are left alone.
-void ClearUnusedBlockMembers(CDocument& doc);
-
-// The same, and under the large-block guideline the courses laid
-// horizontally (nBlkSetup 1).
-void HoldGuidelineBlockMembers(CDocument& doc);
-
-// What the section screen's fill holds on any wall type and guideline, for a
-// document whose wall type or guideline has just changed: the block members
-// above, KiriDlt 0 outside road earthworks (only its cut wedge reads it),
-// then the derived values (DeriveSectionValues).
-void HoldSectionValues(CDocument& doc);
-
 }  // namespace norva

@@ -1,6 +1,8 @@
 #include "document/setting_rules.h"
 
+#include "document/def_premium.h"
 #include "document/document.h"
+#include "document/load_case.h"
 
 namespace norva {
 
@@ -31,6 +33,24 @@ const char* KeyOptionCaption(int32_t tokki) {
   return "";
 }
 
+const char* BackSurfaceOptionCaption(int32_t uragomeType) {
+  static constexpr const char* kShapes[] = {"水平", "法面", "台形", "任意"};
+  if (uragomeType < 0 || uragomeType > 3) return "";
+  return kShapes[uragomeType];
+}
+
+const char* BaseSlopeOptionCaption(int32_t nKeisya) {
+  if (nKeisya == Code(BaseSlope::kInclined)) return "傾斜有り";
+  if (nKeisya == Code(BaseSlope::kLevel)) return "傾斜無し";
+  return "";
+}
+
+const char* BlockLayingOptionCaption(int32_t nBlkSetup) {
+  if (nBlkSetup == 0) return "壁面に直角";
+  if (nBlkSetup == 1) return "水　　平";
+  return "";
+}
+
 ThrustLineBar ThrustLineBarOf(const CDocument& d) {
   if (LineOfThrustOf(d.Wall()) != ThrustLineCheck::kWhenChosen) return ThrustLineBar::kWallType;
   if (!LineOfThrustChoosable(d.Wall(), d.Guide())) return ThrustLineBar::kGuideline;
@@ -53,8 +73,72 @@ bool SlideOffMayStand(const CDocument& d) { return Thrust(d); }
 
 bool PassiveMayStand(const CDocument& d) { return d.ChkSlide == 1; }
 
-std::vector<SettledSetting> SettleSettings(CDocument& d) {
-  std::vector<SettledSetting> out;
+namespace {
+
+using Told = std::vector<SettledSetting>;
+
+// Steps 1 to 3: what Coulomb's formula cannot work, and the formula the
+// large-block guideline takes.
+void SettleFormula(CDocument& d, Told& out) {
+  if (LargeBlockMasonry(d.Guide()) && d.EpMethod() == EarthPressureMethod::kCoulomb) {
+    out.push_back({SettingStep::kFormula, d.Doatsu, Code(EarthPressureMethod::kTrialWedge)});
+    d.Doatsu = Code(EarthPressureMethod::kTrialWedge);
+  }
+  if (d.EpMethod() != EarthPressureMethod::kCoulomb) return;
+  if (d.Back() == BackGround::kCut) {
+    out.push_back({SettingStep::kBackGround, d.BackType, Code(BackGround::kEmbankment)});
+    d.SetBack(BackGround::kEmbankment);
+  }
+  if (d.Backfill() == BackfillSurface::kArbitrary) {
+    out.push_back({SettingStep::kBackSurface, d.UragomeType, Code(BackfillSurface::kHorizontal)});
+    d.SetBackfill(BackfillSurface::kHorizontal);
+  }
+}
+
+// A number set to 0 by a rule: recorded with the value it held.
+void Zero(double& v, SettingStep step, Told& out) {
+  if (v == 0) return;
+  SettledSetting s{step, 0, 0};
+  s.heldValue = v;
+  out.push_back(s);
+  v = 0;
+}
+
+// Steps 4 to 6: the section's members a guideline or the wall leaves out.
+// cutHeld: the back ground was cut before the rule (δ1 is its cut face's).
+void SettleSection(CDocument& d, bool cutHeld, Told& out) {
+  if (!RoadCutWedge(d.Guide()) && d.KiriDlt != 0) {
+    SettledSetting s{SettingStep::kCutFriction, cutHeld ? 1 : 0, 0};
+    s.heldValue = d.KiriDlt;
+    out.push_back(s);
+    d.KiriDlt = 0;
+  }
+  if (StandsOnBlockFooting(d.Wall())) {
+    if (LargeBlockMasonry(d.Guide())) {
+      Zero(d.BlkDeltT1, SettingStep::kBackfillConcrete1, out);
+      Zero(d.BlkDeltT2, SettingStep::kBackfillConcrete2, out);
+      if (d.nBlkSetup != 1) {
+        out.push_back({SettingStep::kBlockLaying, d.nBlkSetup, 1});
+        d.nBlkSetup = 1;
+      }
+    } else {
+      Zero(d.BlkT2, SettingStep::kJoint, out);
+    }
+  }
+  if (LeansOnBackfill(d.Wall()) && !(d.MtwH2 > 0)) {
+    if (d.Base() != BaseSlope::kLevel) {
+      out.push_back({SettingStep::kLeaningBase, d.nKeisya, Code(BaseSlope::kLevel)});
+      d.SetBase(BaseSlope::kLevel);
+    }
+    if (d.Tokki != 0) {
+      out.push_back({SettingStep::kLeaningKey, d.Tokki, 0});
+      d.Tokki = 0;
+    }
+  }
+}
+
+// Steps 7 to 11: the stability settings.
+void SettleStability(CDocument& d, Told& out) {
   const OverturningCheck held = d.Overturning();
   const ThrustLineBar bar =
       held == OverturningCheck::kLineOfThrust ? ThrustLineBarOf(d) : ThrustLineBar::kNone;
@@ -78,31 +162,81 @@ std::vector<SettledSetting> SettleSettings(CDocument& d) {
     out.push_back({SettingStep::kWaterSearch, d.nWlvlAuto, 0});
     d.nWlvlAuto = 0;
   }
+}
+
+// Step 12: the load cases: the switches first, so that the earth pressure
+// follows the seismic switch as it stands.
+void SettleCases(CDocument& d, Told& out) {
+  const bool chosen = CaseChoosesEarthPressure(d.Guide());
+  for (int32_t i = 0; i < d.nCase(); ++i) {
+    const std::shared_ptr<CKajyuCase> k = d.pCase(i);
+    if (!k) continue;
+    for (CaseLoad load : kAllCaseLoads) {
+      int16_t& sw = CaseSwitchOf(*k, load);
+      if (sw == 0 || CaseLoadOffered(d, load)) continue;
+      SettledSetting s{SettingStep::kCaseSwitch, sw, 0};
+      s.caseIndex = i;
+      out.push_back(s);
+      sw = 0;
+    }
+    if (!chosen) {
+      const int32_t doat = k->nQuake == 1 ? 1 : 0;
+      if (k->Doat != doat) {
+        SettledSetting s{SettingStep::kCaseEarthPressure, k->Doat, doat};
+        s.caseIndex = i;
+        out.push_back(s);
+        k->Doat = doat;
+      }
+    }
+    k->QuPremium = GetDefQuPremium(d, *k);
+  }
+}
+
+}  // namespace
+
+std::vector<SettledSetting> SettleSettings(CDocument& d) {
+  Told out;
+  const bool cutHeld = d.Back() == BackGround::kCut;
+  SettleFormula(d, out);
+  SettleSection(d, cutHeld, out);
+  SettleStability(d, out);
+  SettleCases(d, out);
   return out;
 }
 
-void ChooseOverturning(CDocument& d, OverturningCheck check) {
+namespace {
+
+Told Then(Told told, CDocument& d) {
+  for (SettledSetting& s : SettleSettings(d)) told.push_back(s);
+  return told;
+}
+
+}  // namespace
+
+std::vector<SettledSetting> ChooseOverturning(CDocument& d, OverturningCheck check) {
   d.SetOverturning(check);
+  Told told;
   if (check == OverturningCheck::kLineOfThrust) {
     d.Tokki = 0;
+    if (d.nWlvlAuto != 0) told.push_back({SettingStep::kWaterSearch, d.nWlvlAuto, 0});
     d.nWlvlAuto = 0;
   }
-  SettleSettings(d);
+  return Then(told, d);
 }
 
-void ChooseSlide(CDocument& d, int16_t chkSlide) {
+std::vector<SettledSetting> ChooseSlide(CDocument& d, int16_t chkSlide) {
   d.ChkSlide = chkSlide;
-  SettleSettings(d);
+  return Then({}, d);
 }
 
-void ChoosePassive(CDocument& d, bool ticked) {
+std::vector<SettledSetting> ChoosePassive(CDocument& d, bool ticked) {
   d.nJyudo = ticked ? 1 : 0;
-  SettleSettings(d);
+  return Then({}, d);
 }
 
-void ChooseWaterSearch(CDocument& d, int16_t ticked) {
+std::vector<SettledSetting> ChooseWaterSearch(CDocument& d, int16_t ticked) {
   d.nWlvlAuto = ticked;
-  SettleSettings(d);
+  return Then({}, d);
 }
 
 }  // namespace norva

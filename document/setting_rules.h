@@ -1,28 +1,48 @@
 #pragma once
-// Which stability settings may stand together: the overturning check
-// (nTentou), the shear key (Tokki), the sliding check (ChkSlide), the passive
-// pressure (nJyudo) and the search of the water level (nWlvlAuto), on the
-// document's wall type and guideline. One rule, read by the stability-
-// conditions screen (what it offers, what a click leaves), the section screen
-// (its water-level search box), the initial-conditions dialog (the check a new
-// wall type or guideline starts with) and the file reader, which names each
-// change (unoffered_settings.h). The captions the screens show these settings
-// by are here too, for the screens and the reader's words alike.
+// Which settings of a design may stand together, and what gives way where
+// they may not: one rule, applied by the file reader (which names each change
+// the user can see, unoffered_settings.h), by the initial-conditions dialog
+// when it is accepted, and where the user acts on a screen (a choice, a box
+// left), which shows the same sentence. No screen applies it when it is only
+// shown: a document read, accepted in the dialog or edited on a screen
+// already stands. The captions the screens show these settings by are here
+// too, for the screens and the reader's words alike.
 //
 // What may stand, settled in this order, each step on what the steps before
 // left, so that no step changes a setting for a reason a later one removes:
-// 1. overturning: by eccentricity or the safety factor, or not chosen yet;
+// 1. the formula: the trial wedge under the large-block guideline, whose own
+//    wedge takes the large blocks (a wall type other than block masonry there
+//    is no wall the guideline takes: the input check refuses it, see
+//    data_state.h, and nothing is changed for it);
+// 2. the back ground: Coulomb's formula works an embankment wall, so a cut
+//    back becomes the embankment (its ｄ, Ｎ and constants stay in the
+//    document for a later choice of the trial wedge);
+// 3. the back surface: Coulomb's formula takes no arbitrary surface, which
+//    becomes horizontal (its change points stay);
+// 4. the wall friction on the virtual back δ1 (KiriDlt): 0 outside road
+//    earthworks, the only guideline whose cut wedge of two blocks takes it;
+// 5. a block wall: under the large-block guideline no backfill concrete
+//    (⊿t1 = ⊿t2 = 0) and the courses laid horizontally (nBlkSetup 1); under
+//    any other guideline no joint Δt (BlkT2 0, which nothing else reads);
+// 6. a leaning wall whose toe-slab front height Ｈ2 is not above 0 (blank
+//    too): a level base and no shear key;
+// 7. overturning: by eccentricity or the safety factor, or not chosen yet;
 //    the line of thrust only where the wall type and guideline offer it
 //    (LineOfThrustChoosable) and the water level is not searched (water
 //    considered and nWlvlAuto 1); otherwise, and for both checks (nTentou 2,
 //    no option), eccentricity;
-// 2. a shear key only on a wall type that may have one (MayHaveShearKey);
-// 3. no sliding check only with the line of thrust; otherwise, and for a
+// 8. a shear key only on a wall type that may have one (MayHaveShearKey);
+// 9. no sliding check only with the line of thrust; otherwise, and for a
 //    ChkSlide neither 0 nor 1, the sliding check;
-// 4. the passive pressure only with the sliding check; nJyudo neither 0 nor 1
-//    (the box shows it unticked), or without the sliding check: 0;
-// 5. with the line of thrust no search of the water level: nWlvlAuto 0 (a
-//    tick left without water, or a number neither 0 nor 1).
+// 10. the passive pressure only with the sliding check; nJyudo neither 0 nor
+//    1 (the box shows it unticked), or without the sliding check: 0;
+// 11. with the line of thrust no search of the water level: nWlvlAuto 0 (a
+//    tick left without water, or a number neither 0 nor 1);
+// 12. each load case: a switch of a load the design leaves out
+//    (CaseLoadOffered: the load-case table shows "-") is off; then, outside
+//    the residential guideline, its earth pressure (Doat) is the seismic one
+//    exactly when the case is seismic (nQuake 1). Each case's standard
+//    bearing factor (QuPremium, not kept in the file) is worked out again.
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +59,12 @@ inline constexpr const char* kSlideCaption = "滑動に対する検討";
 inline constexpr const char* kPassiveCaption = "前面受働土圧を考慮する";
 inline constexpr const char* kWaterSearchCaption = "水位の自動計算";
 inline constexpr const char* kKeyCaption = "突起寸法";
+inline constexpr const char* kFormulaCaption = "土圧公式";
+inline constexpr const char* kBackGroundCaption = "背後地盤";
+inline constexpr const char* kBackSurfaceCaption = "背面土砂";
+inline constexpr const char* kBaseSlopeCaption = "基礎底面の傾斜";
+inline constexpr const char* kBlockLayingCaption = "ブロックの設置方法";
+inline constexpr const char* kBearingCaption = "入力値を用いる";
 
 // The overturning options: eccentricity, safety factor, line of thrust; empty
 // for a code no option has (both checks, not chosen).
@@ -47,6 +73,13 @@ const char* OverturningOptionCaption(OverturningCheck check);
 const char* SlideOptionCaption(int16_t chkSlide);
 // The key options by Tokki: 0 "突起なし", 1 "突起あり"; empty otherwise.
 const char* KeyOptionCaption(int32_t tokki);
+// The back-surface options by UragomeType: "水平", "法面", "台形", "任意";
+// empty for a code no option has.
+const char* BackSurfaceOptionCaption(int32_t uragomeType);
+// The base options by nKeisya: 0 "傾斜有り", 1 "傾斜無し"; empty otherwise.
+const char* BaseSlopeOptionCaption(int32_t nKeisya);
+// The laying options by nBlkSetup: 0 "壁面に直角", 1 "水　　平"; empty otherwise.
+const char* BlockLayingOptionCaption(int32_t nBlkSetup);
 
 // ---- The rule ------------------------------------------------------------------------
 
@@ -67,26 +100,49 @@ bool SlideOffMayStand(const CDocument& d);
 bool PassiveMayStand(const CDocument& d);
 
 // One setting the rule changed: the step of the list above, what the document
-// held and what it holds now, and for the overturning check, why.
-enum class SettingStep { kOverturning, kKey, kSliding, kPassive, kWaterSearch };
+// held and what it holds now (a number's value in heldValue; for δ1, held 1
+// where the back ground was cut when the rule began), for the overturning
+// check why, for a case its index.
+enum class SettingStep {
+  kFormula,
+  kBackGround,
+  kBackSurface,
+  kCutFriction,
+  kBackfillConcrete1,
+  kBackfillConcrete2,
+  kBlockLaying,
+  kJoint,
+  kLeaningBase,
+  kLeaningKey,
+  kOverturning,
+  kKey,
+  kSliding,
+  kPassive,
+  kWaterSearch,
+  kCaseSwitch,
+  kCaseEarthPressure
+};
 struct SettledSetting {
   SettingStep step;
   int32_t held;
   int32_t now;
   ThrustLineBar bar = ThrustLineBar::kNone;
+  double heldValue = 0;
+  int32_t caseIndex = -1;
 };
 
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.
 std::vector<SettledSetting> SettleSettings(CDocument& d);
 
-// What a choice on a screen does, then the rule: the overturning option
-// (the line of thrust also clears the search of the water level and the key),
-// the sliding option, the passive-pressure box, the search box of the section
-// screen (ticked, it moves the line of thrust to eccentricity by the rule).
-void ChooseOverturning(CDocument& d, OverturningCheck check);
-void ChooseSlide(CDocument& d, int16_t chkSlide);
-void ChoosePassive(CDocument& d, bool ticked);
-void ChooseWaterSearch(CDocument& d, int16_t ticked);
+// What a choice on a screen does, then the rule; each returns the records of
+// what gave way, for the screen to say. The overturning option (the line of
+// thrust also clears the search of the water level, told); the sliding
+// option; the passive-pressure box; the search box of the section screen
+// (ticked, it moves the line of thrust to eccentricity by the rule).
+std::vector<SettledSetting> ChooseOverturning(CDocument& d, OverturningCheck check);
+std::vector<SettledSetting> ChooseSlide(CDocument& d, int16_t chkSlide);
+std::vector<SettledSetting> ChoosePassive(CDocument& d, bool ticked);
+std::vector<SettledSetting> ChooseWaterSearch(CDocument& d, int16_t ticked);
 
 }  // namespace norva

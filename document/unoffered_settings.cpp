@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "document/input_ranges.h"
+#include "document/load_case.h"
 #include "document/names.h"
 #include "document/report_format.h"
 #include "document/section_values.h"
@@ -73,32 +74,164 @@ std::string WaterSearchText(const SettledSetting& s) {
          (s.held == 1 ? "" : Number(s.held)) + "のチェックを外しました。";
 }
 
+// The field as a box of `screen` labels it, from its input range.
+std::string FieldName(const char* box, int index) {
+  const InputRange* r = InputRangeOf(box, index);
+  return r ? Q(r->name) : std::string();
+}
+
+// A number as its box shows it, with the box's unit.
+std::string BoxValue(const char* box, int index, double v) {
+  const InputRange* r = InputRangeOf(box, index);
+  if (!r) return FormatPattern(v, "#0.000");
+  std::string text = FormatPattern(v, r->mask);
+  if (r->unit && *r->unit) text += (std::string(r->unit) == "°" ? "" : " ") + std::string(r->unit);
+  return text;
+}
+
+const std::string kCoulomb = Q(DoatsuName(EarthPressureMethod::kCoulomb).c_str());
+const std::string kWedge = Q(DoatsuName(EarthPressureMethod::kTrialWedge).c_str());
+const std::string kIsCoulomb = Q(kFormulaCaption) + "が" + kCoulomb + "のため、";
+
+std::string FormulaText(const CDocument& d) {
+  return SisinName(d.Guide()) + "では土圧を試行くさび法で求めるため、" + Q(kFormulaCaption) + "の" +
+         kCoulomb + "を" + kWedge + "にしました。";
+}
+
+std::string BackGroundText() {
+  const std::string cut = Q(BackTypeName(BackGround::kCut).c_str());
+  return kIsCoulomb + Q(kBackGroundCaption) + "の" + cut + "を" +
+         Q(BackTypeName(BackGround::kEmbankment).c_str()) +
+         "にしました。切土面は考慮されません。切土面を考慮するには、" + Q(kFormulaCaption) + "を" +
+         kWedge + "にして、" + Q(kBackGroundCaption) + "で" + cut + "を選んでください。";
+}
+
+std::string BackSurfaceText(const SettledSetting& s) {
+  const char* held = BackSurfaceOptionCaption(s.held);
+  const char* now = BackSurfaceOptionCaption(s.now);
+  return kIsCoulomb + Q(kBackSurfaceCaption) + "の" + Q(held) + "を" + Q(now) + "にしました。" +
+         Q(held) + "の形状を考慮するには、" + Q(kFormulaCaption) + "を" + kWedge + "にして、" +
+         Q(held) + "を選んでください。";
+}
+
+// A value a guideline leaves out, told where a user saw it: δ1 of a cut wall,
+// the backfill concrete of a block wall; a blank is filled without a word.
+std::string ZeroedText(const CDocument& d, const SettledSetting& s) {
+  if (IsNullValue(s.heldValue)) return "";
+  const char* box = s.step == SettingStep::kCutFriction ? "imnKirido" : "imnBlockSize";
+  const int index = s.step == SettingStep::kCutFriction         ? 2
+                    : s.step == SettingStep::kBackfillConcrete1 ? 2
+                                                                : 3;
+  if (s.step == SettingStep::kCutFriction && s.held != 1) return "";
+  const std::string value = BoxValue(box, index, s.heldValue);
+  if (s.step == SettingStep::kCutFriction)
+    return SisinName(d.Guide()) + "では" + FieldName(box, index) + "を考慮しないため、" + value +
+           " を 0 にしました。";
+  return SisinName(d.Guide()) + "では裏込めコンクリートを設けないため、" + FieldName(box, index) +
+         "の " + value + " を 0 にしました。";
+}
+
+std::string BlockLayingText(const CDocument& d, const SettledSetting& s) {
+  const char* held = BlockLayingOptionCaption(s.held);
+  return SisinName(d.Guide()) + "ではブロックを水平に積むため、" + Q(kBlockLayingCaption) + "の" +
+         (*held ? Q(held) : Number(s.held)) + "を" + Q(BlockLayingOptionCaption(s.now)) +
+         "にしました。";
+}
+
+// The leaning wall without a toe-slab front height: its base and its key.
+std::string LeaningText(const CDocument& d, const SettledSetting& s) {
+  const std::string h2 = FieldName("imnMtwSize", 1);
+  const std::string why =
+      IsNullValue(d.MtwH2) ? h2 + "が入力されていないため、" : h2 + "が 0 以下のため、";
+  if (s.step == SettingStep::kLeaningBase) {
+    const char* held = BaseSlopeOptionCaption(s.held);
+    return why + Q(kBaseSlopeCaption) + "の" + (*held ? Q(held) : Number(s.held)) + "を" +
+           Q(BaseSlopeOptionCaption(s.now)) + "にしました。";
+  }
+  const std::string held = s.held == 1 ? Q(KeyOptionCaption(1)) : Number(s.held);
+  return why + Q(kKeyCaption) + "の" + held + "を" + Q(KeyOptionCaption(0)) + "にしました。";
+}
+
+std::string CaseText(const CDocument& d, const SettledSetting& s) {
+  const std::shared_ptr<CKajyuCase> k = d.pCase(s.caseIndex);
+  const std::string name = k ? k->CaseName : std::string();
+  return "荷重ケース" + std::to_string(s.caseIndex + 1) + "「" + name + "」の土圧は、" +
+         SisinName(d.Guide()) + "では地震の影響の有無に従うため、" +
+         Q(s.now == 1 ? "地震時土圧" : "常時土圧") + "にしました。";
+}
+
+std::string SettledText(const CDocument& d, const SettledSetting& s) {
+  switch (s.step) {
+    case SettingStep::kFormula:
+      return FormulaText(d);
+    case SettingStep::kBackGround:
+      return BackGroundText();
+    case SettingStep::kBackSurface:
+      return BackSurfaceText(s);
+    case SettingStep::kCutFriction:
+    case SettingStep::kBackfillConcrete1:
+    case SettingStep::kBackfillConcrete2:
+      return ZeroedText(d, s);
+    case SettingStep::kBlockLaying:
+      return BlockLayingText(d, s);
+    case SettingStep::kLeaningBase:
+    case SettingStep::kLeaningKey:
+      return LeaningText(d, s);
+    case SettingStep::kOverturning:
+      return OverturningText(d, s);
+    case SettingStep::kKey:
+      return KeyText(d, s);
+    case SettingStep::kSliding:
+      return SlidingText(s);
+    case SettingStep::kPassive:
+      return PassiveText(d, s);
+    case SettingStep::kWaterSearch:
+      return WaterSearchText(s);
+    case SettingStep::kCaseEarthPressure:
+      return CaseText(d, s);
+    case SettingStep::kJoint:
+    case SettingStep::kCaseSwitch:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
-std::vector<std::string> MendUnofferedSettings(CDocument& d) {
-  std::vector<std::string> told;
-  for (const SettledSetting& s : SettleSettings(d)) {
-    std::string text;
-    switch (s.step) {
-      case SettingStep::kOverturning:
-        text = OverturningText(d, s);
-        break;
-      case SettingStep::kKey:
-        text = KeyText(d, s);
-        break;
-      case SettingStep::kSliding:
-        text = SlidingText(s);
-        break;
-      case SettingStep::kPassive:
-        text = PassiveText(d, s);
-        break;
-      case SettingStep::kWaterSearch:
-        text = WaterSearchText(s);
-        break;
-    }
-    if (!text.empty()) told.push_back(std::move(text));
+std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told) {
+  std::vector<std::string> texts;
+  for (const SettledSetting& s : told) {
+    std::string text = SettledText(d, s);
+    if (!text.empty()) texts.push_back(std::move(text));
   }
-  return told;
+  return texts;
+}
+
+std::vector<std::string> SettleAndTell(CDocument& d) {
+  const std::vector<SettledSetting> told = SettleSettings(d);
+  return SettledTexts(d, told);
+}
+
+void FillBlankDefaults(CDocument& d) {
+  if (IsNullValue(d.Gamcw)) d.Gamcw = 23;
+  if (IsNullValue(d.Gamcf)) d.Gamcf = 23;
+  if (IsNullValue(d.Gamw)) d.Gamw = 9.8;
+  if (!IsNullValue(d.SgmCk)) return;
+  d.SgmCk = 18;
+  switch (d.Guide()) {
+    case Guideline::kFarmRoads:
+      d.Sgmca = 4.5, d.Sgmta = 0.25, d.Taua = 0.3, d.Sgmsa = 180;
+      return;
+    case Guideline::kResidentialLand:
+      d.Sgmca = 6.0, d.Sgmta = 0.6, d.Taua = 0.6, d.Sgmsa = 196;
+      return;
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      break;
+  }
+  // Also for a code no guideline lists.
+  d.Sgmca = 4.5, d.Sgmta = 0.23, d.Taua = 0.33, d.Sgmsa = 180;
 }
 
 namespace {
@@ -125,6 +258,27 @@ std::vector<std::string> SettleReadSection(CDocument& d) {
   told.push_back(Field(7) + Shown(heldN1, mask) + " は" + Field(4) + Shown(d.MtwB2, "#0.000") +
                  " m と" + Field(0) + Shown(d.MtwH1, "#0.000") + " m に合わないため、Ｂ2 ÷ Ｈ1 = " +
                  Shown(d.MtwN1, mask) + " にしました。擁壁の形は Ｂ2 のままです。");
+  return told;
+}
+
+std::vector<std::string> SettleReadLoads(CDocument& d) {
+  std::vector<std::string> told;
+  auto tell = [&told](bool considered, const char* box, double held, double now, const char* by) {
+    if (!considered || held == now) return;
+    const std::string shownHeld = BoxValue(box, 2, held), shownNow = BoxValue(box, 2, now);
+    if (shownHeld == shownNow) return;
+    const InputRange* r = InputRangeOf(box, 2);
+    const std::string field = r ? Q(r->place) + "の" + Q(r->name) : std::string();
+    told.push_back(field + (IsNullValue(held) ? "" : "の " + shownHeld + " ") + "は" + Q(by) +
+                   "で決まるため、" + shownNow + " にしました。");
+  };
+  const double vehicle = d.AutoLoad;
+  d.AutoLoad = StandardVehicleIntensity(d.nAutoTload, d.AutoLoad);
+  tell(Considered(d.nAutoMobile), "imnAutoMobil", vehicle, d.AutoLoad, "Ｔ荷重");
+  const double snow = d.SnowLoad;
+  d.SetSnowLoad();
+  const bool byDepth = SnowByDepth(d.Guide()) && d.nSnowType == 0;
+  tell(Considered(d.nSnow), "imnSnow", snow, d.SnowLoad, byDepth ? "積雪深さ" : "雪の種類");
   return told;
 }
 

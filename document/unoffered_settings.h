@@ -5,12 +5,19 @@
 // on any wall and guideline, is read as it was saved (so "入力値を用いる" of
 // the bearing capacity stays as saved under every guideline).
 //
-// The stability settings follow the one rule of what may stand together
+// The settings follow the one rule of what may stand together
 // (setting_rules.h), in its order; each change is told in one text naming
 // the box as the screen labels it, what the file held and what the document
-// holds now, except a passive-pressure number neither 0 nor 1 under
-// "検討しない", which the box shows unticked and which is cleared without a
-// word.
+// holds now; the screens and the initial-conditions dialog say the same text
+// where the user's action makes a setting give way. Left without a word is
+// what no screen shows and no calculation takes: a passive-pressure number
+// neither 0 nor 1 under "検討しない" (the box shows it unticked), a blank δ1
+// or backfill concrete made 0, the joint Δt of a block wall outside the
+// large-block guideline, δ1 of an embankment wall, and a load case's switch
+// of a load the design leaves out (the load-case table shows "-").
+//
+// Blanks the basic-data screen gives a default are filled as it would fill
+// them (FillBlankDefaults), without a word.
 //
 // The section: what it derives from its dimensions is worked out as the
 // section screen does (DeriveSectionValues). Where the file holds the leaning
@@ -25,12 +32,30 @@ namespace norva {
 
 class CDocument;
 
-// Applies the stability rule to a document just read; one text per change, in
-// the rule's order; empty when the file held nothing to change.
-std::vector<std::string> MendUnofferedSettings(CDocument& d);
+struct SettledSetting;
+
+// The texts of the changes the rule made on d (as it holds them now), in the
+// rule's order; a change told without a word gives no text.
+std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told);
+
+// Applies the rule (SettleSettings) and returns its texts: the reader's, the
+// initial-conditions dialog's and a screen's words alike.
+std::vector<std::string> SettleAndTell(CDocument& d);
+
+// The basic data's defaults where nothing was entered: concrete 23 and water
+// 9.8 kN/m3, and, only when σck is not entered, σck 18 with the guideline's
+// allowables (an entered σck leaves all four allowables alone, even unset
+// ones).
+void FillBlankDefaults(CDocument& d);
 
 // Works out the section's derived values of a document just read; the text of
 // the front gradient when it changed as its box shows it, else empty.
 std::vector<std::string> SettleReadSection(CDocument& d);
+
+// Works out the intensities the loads screen derives from a kind: the
+// vehicle's from its T-load kind (T-25 to T-10), the snow's from its kind
+// (SetSnowLoad). Told where the load is considered and its box shows another
+// number; empty otherwise.
+std::vector<std::string> SettleReadLoads(CDocument& d);
 
 }  // namespace norva

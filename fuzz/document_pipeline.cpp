@@ -12,6 +12,7 @@
 #include "calc/stability/finite_results.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/outline.h"
 #include "document/services.h"
@@ -361,6 +362,45 @@ void RandomizeWall(CDocument& d, std::mt19937& rng) {
   d.DrwScale = static_cast<int16_t>(pick(0, 6));
   d.Suryou = static_cast<int16_t>(pick(0, 1));
   for (int i = 0; i < 4; ++i) d.SetMargin(i, static_cast<int16_t>(pick(10, 30)));
+}
+
+void RandomizeDesign(CDocument& d, std::mt19937& rng, const std::string& source) {
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  RandomizeWall(d, rng);
+  if (pick(0, 1) == 0) {
+    static constexpr int kGuides[] = {0, 2, 3, 4, 5};
+    d.Sisin = kGuides[pick(0, 4)];
+    if (d.Sisin == 3 && IsNullValue(d.AE0(0))) {
+      CDocument large;
+      DataFileReadFrom(large, source + "/examples/large_block.nrv");
+      for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
+    }
+  }
+  if (pick(0, 2) == 0 && d.BackType != 1) {
+    CDocument cut;
+    DataFileReadFrom(cut, source + "/examples/gravity_cut_shear_key.nrv");
+    d.BackType = 1;
+    d.KiriDoatsu = cut.KiriDoatsu;
+    d.KiriD = std::round(uniform(0, 1.5) * 100) / 100;
+    d.KiriN = std::round(uniform(0.1, 1.0) * 100) / 100;
+    d.KiriDlt = cut.KiriDlt;
+    d.Deltd = cut.Deltd;
+    d.Cd = cut.Cd;
+  }
+  if (pick(0, 2) == 0) d.Doatsu = d.Doatsu == 0 ? 1 : 0;
+  if (pick(0, 2) == 0 && !IsNullValue(d.Kh(0))) {
+    d.bQuake = -1;
+    for (int i = 0; i < d.nCase(); ++i) {
+      const bool quake = i + 1 == d.nCase();
+      d.pCase(i)->nQuake = quake ? 1 : 0;
+      d.pCase(i)->Doat = quake ? 1 : 0;
+    }
+  }
+  // The box stores 1 when ticked, as a file holds it.
+  if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = 1;
 }
 
 }  // namespace norva::pipeline

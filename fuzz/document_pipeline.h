@@ -71,5 +71,22 @@ PrintedReport PrintReport(const CDocument& doc, const std::string& programDir,
 // what the input screens allow.
 void RandomizeWall(CDocument& doc, std::mt19937& rng);
 
+// The samples the sweeps' random walls start from, in examples/.
+inline constexpr const char* kSampleDesigns[] = {"block_masonry",
+                                                 "gravity",
+                                                 "gravity_canal_water_level",
+                                                 "gravity_cut_shear_key",
+                                                 "large_block",
+                                                 "leaning",
+                                                 "mixed",
+                                                 "gravity_fails_seismic_sliding"};
+
+// RandomizeWall, then a guideline, a cut back ground, the other formula,
+// seismic cases and the search of the water level drawn each now and then
+// as a user could set them (the sweeps' random walls); `source` is the
+// source tree, whose samples give the large-block moduli and the cut face's
+// constants.
+void RandomizeDesign(CDocument& doc, std::mt19937& rng, const std::string& source);
+
 }  // namespace pipeline
 }  // namespace norva

@@ -102,4 +102,10 @@ void ShowInputProblem(QWidget* screen, const CDocument& doc, int no) {
     screen->setProperty(kScreenProblem, text);
 }
 
+void TellSettled(QWidget* help, const std::vector<std::string>& texts) {
+  std::string notice;
+  for (const std::string& t : texts) notice += t;
+  if (!notice.empty()) ShowNotice(help, notice);
+}
+
 }  // namespace norva

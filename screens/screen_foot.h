@@ -4,6 +4,8 @@
 // them, so that the tab order stays the order of creation.
 #include <QPushButton>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "platform/controls/text_box.h"
 
@@ -23,5 +25,10 @@ void MakeStepButtons(QWidget* parent, QPushButton*& previous, QPushButton*& next
 // shell/hint_line.h), and where the screen shows no blank box, the first
 // thing not entered as the document words it (no load case).
 void ShowInputProblem(QWidget* screen, const CDocument& doc, int no);
+
+// Says on the help line what gave way to the user's action, in the reader's
+// words (SettleAndTell, document/unoffered_settings.h): a notice that stays
+// through the box left and the box entered next. Nothing for no text.
+void TellSettled(QWidget* help, const std::vector<std::string>& texts);
 
 }  // namespace norva

@@ -214,7 +214,16 @@ int16_t ShowIniForm(CDocument& doc, int16_t mode) {
   QWidget* owner = MainWindow();
   int16_t state = 0;
   if (Windows().iniData) state = Windows().iniData(doc, fields, mode == 0, owner);
-  if (state != 0) ApplyIniConditions(doc, fields);
+  if (state != 0) {
+    std::vector<std::string> told = std::move(fields.told);
+    for (std::string& t : ApplyIniConditions(doc, fields)) told.push_back(std::move(t));
+    // A design changed (not a new one) hears what of it gave way, at once.
+    if (mode == 1 && !told.empty()) {
+      std::string text;
+      for (const std::string& t : told) text += (text.empty() ? "" : "\n") + t;
+      MessageSink().Show(kProgramTitle, text, MsgIcon::Information, MsgButtons::Ok);
+    }
+  }
   if (mode == 1 && state != 0) {
     UpdateDataSummary(&doc);
     DocDataState(doc, 0);

@@ -329,56 +329,7 @@ Digest Run(CDocument& doc, const std::string& readLog, const std::string& progra
   return d;
 }
 
-// A random wall from a sample: RandomizeWall's sizes, water and checks, then
-// a guideline, the back ground, the method, seismic cases and the water
-// level search drawn as a user could set them.
-void Randomize(CDocument& d, std::mt19937& rng, const std::string& source) {
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto uniform = [&rng](double lo, double hi) {
-    return std::uniform_real_distribution<double>(lo, hi)(rng);
-  };
-  pipeline::RandomizeWall(d, rng);
-  if (pick(0, 1) == 0) {
-    static constexpr int kGuides[] = {0, 2, 3, 4, 5};
-    d.Sisin = kGuides[pick(0, 4)];
-    if (d.Sisin == 3 && IsNullValue(d.AE0(0))) {
-      CDocument large;
-      DataFileReadFrom(large, source + "/examples/large_block.nrv");
-      for (int i = 0; i < 2; ++i) d.SetAE0(i, large.AE0(i));
-    }
-  }
-  if (pick(0, 2) == 0 && d.BackType != 1) {
-    CDocument cut;
-    DataFileReadFrom(cut, source + "/examples/gravity_cut_shear_key.nrv");
-    d.BackType = 1;
-    d.KiriDoatsu = cut.KiriDoatsu;
-    d.KiriD = std::round(uniform(0, 1.5) * 100) / 100;
-    d.KiriN = std::round(uniform(0.1, 1.0) * 100) / 100;
-    d.KiriDlt = cut.KiriDlt;
-    d.Deltd = cut.Deltd;
-    d.Cd = cut.Cd;
-  }
-  if (pick(0, 2) == 0) d.Doatsu = d.Doatsu == 0 ? 1 : 0;
-  if (pick(0, 2) == 0 && !IsNullValue(d.Kh(0))) {
-    d.bQuake = -1;
-    for (int i = 0; i < d.nCase(); ++i) {
-      const bool quake = i + 1 == d.nCase();
-      d.pCase(i)->nQuake = quake ? 1 : 0;
-      d.pCase(i)->Doat = quake ? 1 : 0;
-    }
-  }
-  // The box stores 1 when ticked, as a file holds it.
-  if (d.nWater != 0 && pick(0, 2) == 0) d.nWlvlAuto = 1;
-}
-
-const char* const kSamples[] = {"block_masonry",
-                                "gravity",
-                                "gravity_canal_water_level",
-                                "gravity_cut_shear_key",
-                                "large_block",
-                                "leaning",
-                                "mixed",
-                                "gravity_fails_seismic_sliding"};
+const auto& kSamples = pipeline::kSampleDesigns;
 
 void Print(const std::string& name, const Digest& d, const std::string& dump) {
   std::cout << name << " read=" << d.read << " input=" << d.input << " messages=" << d.messages
@@ -432,7 +383,7 @@ Wall RandomWall(int k, std::mt19937& rng, const std::string& source) {
   RecordingSink sink;
   doc->FileName = source + "/examples/" + kSamples[k % 8] + ".nrv";
   DataFileRead(*doc);
-  Randomize(*doc, rng, source);
+  pipeline::RandomizeDesign(*doc, rng, source);
   pipeline::PlainTexts(*doc);
   // The wall as a file holds it, read back as the program opens it.
   try {

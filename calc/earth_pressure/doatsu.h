@@ -249,18 +249,6 @@ CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, doub
 std::optional<SteepEmbankment> SteepEmbankmentOf(const CDocument& doc, const EpDriverInput& in,
                                                  double H0, int16_t part);
 
-// Where the Coulomb formula took a face of a cut back ground, which it knows
-// no cut face of: the trial wedge along the cut face on the same face of the
-// back ground `in` in the same state, as the trial-wedge method searches it
-// (CalcKusabiKiri's cut-face wedge; on the upper wall of a mixed wall, part
-// 0, CalcKusabiMxwUpper's), keeping no trial file. Without a thrust where the
-// cut face's friction or cohesion is not entered, where the cut face passes
-// in front of the wall's pressure face (CutFaceClearanceOf: the input check
-// refuses that ｄ only where a wedge takes the cut face), or where the wedge
-// forms none or has no largest force. Empty for any other back ground.
-std::optional<CoulombCutFace> CoulombCutFaceOf(const CDocument& doc, const EpDriverInput& in,
-                                               int16_t part);
-
 // Angle of a Coulomb resultant from the horizontal: the wall friction angle
 // of the state plus the back-face angle alpha (radians).
 double CoulombPsi(const CDocument& doc, int16_t state, double alpha);

@@ -281,79 +281,6 @@ std::optional<SteepEmbankment> SteepEmbankmentOf(const CDocument& doc, const EpD
   return out;
 }
 
-namespace {
-
-// The reason without its opening kEpReasonNoWedge, which the line before it
-// says in its own words.
-std::string WithoutOpening(const std::string& why) {
-  const std::string opening = kEpReasonNoWedge;
-  return why.compare(0, opening.size(), opening) == 0 ? why.substr(opening.size()) : why;
-}
-
-// Why the cut-face wedge k (null: none was worked out) has no thrust to set
-// beside the formula's, the driver having ended with `status`: the cause its
-// record keeps, else the driver's reason (the cut-face wedge is searched
-// first, so a pole or an endless rise it reached is the one the driver
-// names), else that the cut face never meets the ground.
-std::string NoCutFaceWedgeWhy(const CKusabiRes* k, const StabStatus& status) {
-  if (k) {
-    if (const std::optional<KusabiNoWedgeCause> c = KusabiNoWedgeCauseOf(*k))
-      return KusabiNoWedgeCauseText(*c);
-  }
-  if (!status && !status.reason.empty()) return WithoutOpening(WithoutAdvice(status.reason));
-  return k ? std::string() : WithoutOpening(kEpReasonCutFaceNoTop);
-}
-
-// The cut face passes in front of the wall's pressure face somewhere below
-// the back ground: no wedge along it stands behind the wall.
-bool CutFaceInFrontOfWall(const CDocument& doc, const KutaiOutline& wall) {
-  const std::optional<CutFaceClearance> c = CutFaceClearanceOf(doc, wall);
-  return c && GreaterTol(c->least, doc.KiriD);
-}
-
-}  // namespace
-
-std::optional<CoulombCutFace> CoulombCutFaceOf(const CDocument& doc, const EpDriverInput& in,
-                                               int16_t part) {
-  if (doc.Back() != BackGround::kCut) return std::nullopt;
-  CoulombCutFace out;
-  for (double v : {doc.Deltd, doc.Cd}) {
-    if (IsNullValue(v) || !std::isfinite(v)) {
-      out.why = kEpReasonNoCutFace;
-      return out;
-    }
-  }
-  if (CutFaceInFrontOfWall(doc, in.wall)) {
-    out.why = kEpReasonCutFaceInFront;
-    return out;
-  }
-  EpDriverInput wedge = in;
-  wedge.keepTrials = false;
-  KusabiPair K{};
-  const EpDriverResult e = IsUpperWall(doc.Wall(), part) ? CalcKusabiMxwUpper(doc, wedge, K)
-                                                         : CalcKusabiKiri(doc, wedge, K);
-  const CKusabiRes* k = K[0].get();
-  if (!k || KusabiNoForce(*k) || !KusabiHasMaximum(*k)) {
-    out.why = NoCutFaceWedgeWhy(k, e.status);
-    return out;
-  }
-  out.wedgePa = KusabiAdoptedPa(k->fPa);
-  out.wedgeOmegaDeg = k->fOmega * kCalcRadToDeg;
-  switch (CutFaceWedgeRangeEnd(*k)) {
-    case CutFaceRangeEnd::kFlattest:
-      out.where = CoulombCutFace::Where::kFlattest;
-      break;
-    case CutFaceRangeEnd::kCutFaceTop:
-      out.where = CoulombCutFace::Where::kCutFaceTop;
-      break;
-    case CutFaceRangeEnd::kNone:
-      out.where = CutFaceApart(k->fDist) ? CoulombCutFace::Where::kInside
-                                         : CoulombCutFace::Where::kAlongCutFace;
-      break;
-  }
-  return out;
-}
-
 double CoulombPsi(const CDocument& doc, int16_t state, double alpha) {
   return doc.delt(state) * kCalcDegToRad + alpha;
 }
@@ -451,10 +378,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     return cr.status;
   }
   StoreCoulomb(cr, CoulombPsi(doc, state, cr.alphaRad), chosen.horizontal, r);
-  if (c.keepTrials) {
-    r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
-    r.Ep.coulombCutFace = CoulombCutFaceOf(doc, in, c.part);
-  }
+  if (c.keepTrials) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
   return cr.status;
 }
 
@@ -516,10 +440,7 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, UpperWa
         return st;
       }
       StoreCoulomb(cr, CoulombPsi(doc, state, *a), false, r);
-      if (c.keepTrials) {
-        r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
-        r.Ep.coulombCutFace = CoulombCutFaceOf(doc, in, c.part);
-      }
+      if (c.keepTrials) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
       alphaU = *a;
     }
     PaU = r.GoverningThrust().Pa;

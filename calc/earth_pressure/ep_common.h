@@ -21,10 +21,6 @@ inline constexpr const char* kEpReasonCutFaceNoTop =
 inline constexpr const char* kEpReasonEndlessRise =
     "背面の地表面がすべり角の下限（φ－θ）以上の勾配で限りなく続くため、"
     "すべり面が地表面に近づくほど土圧が大きくなり、試行くさびの最大土圧が定まりません。";
-// A cut face that passes in front of the wall's pressure face below the
-// back ground: no wedge along it stands behind the wall.
-inline constexpr const char* kEpReasonCutFaceInFront =
-    "切土面が土圧の作用する壁背面より前を通ります。";
 inline constexpr const char* kEpReasonNotFinite = "土圧の計算結果が数値になりません。";
 inline constexpr const char* kEpReasonNoWedgeRecord =
     "試行くさびの結果がありません（先に全体の土圧を試行くさび法で計算してください）。";

@@ -170,13 +170,6 @@ std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const 
   return SteepEmbankmentOf(doc, PlaneDriverInput(doc, c, b, at), t.H0, c.part);
 }
 
-std::optional<CoulombCutFace> PlaneCoulombCutFace(const CDocument& doc, const DoatsuCaseInput& c,
-                                                  const PlaneBack& b, const PlaneAt& at,
-                                                  const PlaneThrustTerms& t) {
-  if (!t.coulomb) return std::nullopt;
-  return CoulombCutFaceOf(doc, PlaneDriverInput(doc, c, b, at), c.part);
-}
-
 const PlaneThrustTerms& PlaneThrusts::At(const CDocument& doc, const DoatsuCaseInput& c,
                                          const PlaneBack& b, const PlaneAt& at) {
   const KusabiLoads l = GetKusabiLoads(doc, static_cast<int16_t>(c.cas), 0);

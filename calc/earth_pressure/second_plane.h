@@ -93,11 +93,6 @@ bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const Pl
 std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
                                                     const PlaneBack& b, const PlaneAt& at,
                                                     const PlaneThrustTerms& t);
-// Where the Coulomb formula gave t behind a cut back ground: the trial wedge
-// along the cut face on the same plane (CoulombCutFaceOf).
-std::optional<CoulombCutFace> PlaneCoulombCutFace(const CDocument& doc, const DoatsuCaseInput& c,
-                                                  const PlaneBack& b, const PlaneAt& at,
-                                                  const PlaneThrustTerms& t);
 
 // The thrust terms one run has worked out on the planes of a wall part's back b.
 // The thrust reads of its load case only the state, the water level and the

@@ -266,7 +266,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   if (!q) {
     std::vector<int32_t> every(static_cast<size_t>(std::max<int32_t>(n, 0)));
     std::iota(every.begin(), every.end(), 0);
-    for (std::string text : {CoulombSlopeWarning(doc), CoulombLeavesOutText(doc, every)})
+    for (std::string text : {CoulombSlopeWarning(doc), SteepEmbankmentText(doc, every)})
       if (!text.empty()) told.held.push_back({.text = std::move(text), .offer = std::nullopt});
     if (held == nullptr) ShowRunMessages(doc, own);
   }

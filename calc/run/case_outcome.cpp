@@ -281,27 +281,6 @@ std::optional<std::string> CaseEmbankmentText(const CDocument& doc, int32_t case
   return text;
 }
 
-// The formula's thrust and the wedge along the cut face on the same face;
-// where none formed, why.
-std::string CutFaceSideBySide(const std::string& face, double Pa, const CoulombCutFace& c) {
-  const std::string text =
-      SideBySide(face + "の土圧", face, Pa, c.wedgePa, "切土面に沿うすべり面の試行くさび");
-  return c.wedgePa ? text : text + c.why;
-}
-
-// What one case is told of its cut back ground, after its name; empty where
-// the formula took none.
-std::optional<std::string> CaseCutFaceText(const CDocument& doc, int32_t caseIndex) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(0, caseIndex);
-  if (!r || !r->Ep.coulombCutFace || !IsReportNumber(r->FaceThrust().Pa)) return std::nullopt;
-  std::string text = "背後地盤が切土部擁壁ですが、クーロン式は切土面を考慮しません。";
-  text += CutFaceSideBySide(FaceName(doc), r->FaceThrust().Pa, *r->Ep.coulombCutFace);
-  const SecondPlaneRecord& sp = r->SecondPlane;
-  if (sp.worked && sp.coulombCutFace)
-    text += CutFaceSideBySide("第二すべり面", sp.planeThrust.Pa, *sp.coulombCutFace);
-  return text;
-}
-
 using CaseText = std::optional<std::string> (*)(const CDocument&, int32_t);
 
 // The paragraphs of the given cases, each case's text after its name; cases
@@ -326,33 +305,16 @@ std::string CaseParagraphs(const CDocument& doc, const std::vector<int32_t>& cas
 
 }  // namespace
 
-std::string TrialWedgeAdvice(const CDocument& doc) {
-  if (!LargeBlockMasonry(doc.Guide())) {
-    return "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
-           "計算してください。";
-  }
-  // 設計初期条件 greys the formula under this guideline, and choosing the
-  // guideline there sets the block wall and the trial wedge.
-  return "この背面土砂の土圧は、試行くさび法で計算してください。「適用基準」が"
-         "「大型ﾌﾞﾛｯｸ積み擁壁設計・施工マニュアル」のときは「設計初期条件」の「土圧公式」は"
-         "選べず、この適用基準を選ぶと「擁壁の種類」は「ブロック式」、「土圧公式」は"
-         "「試行くさび法」となります。他の「適用基準」では「土圧公式」を選べます。";
+// Coulomb's formula stands only where 「土圧公式」 of 設計初期条件 is open:
+// the large-block guideline takes the trial wedge (SettleSettings).
+std::string TrialWedgeAdvice() {
+  return "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として"
+         "計算してください。";
 }
 
 std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases) {
   const std::string text = CaseParagraphs(doc, cases, CaseEmbankmentText);
-  return text.empty() ? "" : text + TrialWedgeAdvice(doc);
-}
-
-std::string CoulombCutFaceText(const CDocument& doc, const std::vector<int32_t>& cases) {
-  const std::string text = CaseParagraphs(doc, cases, CaseCutFaceText);
-  return text.empty() ? "" : text + TrialWedgeAdvice(doc);
-}
-
-std::string CoulombLeavesOutText(const CDocument& doc, const std::vector<int32_t>& cases) {
-  const std::string text =
-      CaseParagraphs(doc, cases, CaseEmbankmentText) + CaseParagraphs(doc, cases, CaseCutFaceText);
-  return text.empty() ? "" : text + TrialWedgeAdvice(doc);
+  return text.empty() ? "" : text + TrialWedgeAdvice();
 }
 
 std::optional<RunOffer> BlendOfferOf(const CDocument& doc, const std::string& reason,

@@ -99,12 +99,9 @@ void WordOffersTogether(const CDocument& doc, RunMessages& run);
 void ShowRunMessages(const CDocument& doc, RunMessages& run);
 
 // What the Coulomb formula leaves out, told after a run of the given cases:
-// the setting that works the back ground by the trial wedge instead. Where
-// the guideline leaves 「土圧公式」 of 設計初期条件 open, that setting;
-// under the large-block guideline, which greys it, that the guideline fixes
-// it (choosing the guideline there sets the block wall and the trial wedge)
-// and that the other guidelines open it.
-std::string TrialWedgeAdvice(const CDocument& doc);
+// the setting that works the back ground by the trial wedge instead, open in
+// 設計初期条件 under every guideline that takes the formula.
+std::string TrialWedgeAdvice();
 
 // The Coulomb formula's trapezoidal embankment steeper than φ − θ in the
 // given cases (EpRecord::steepEmbankment): for each case that took one, that
@@ -114,11 +111,5 @@ std::string TrialWedgeAdvice(const CDocument& doc);
 // as printed that it takes too little; cases told alike in one paragraph;
 // then TrialWedgeAdvice. "" where no case took one.
 std::string SteepEmbankmentText(const CDocument& doc, const std::vector<int32_t>& cases);
-// The same of a cut back ground the formula took (EpRecord::coulombCutFace):
-// that the formula takes no cut face, and its thrust beside the wedge's along
-// the cut face on the same face (or why that wedge forms none).
-std::string CoulombCutFaceText(const CDocument& doc, const std::vector<int32_t>& cases);
-// Both, the embankment's paragraphs first, with one TrialWedgeAdvice.
-std::string CoulombLeavesOutText(const CDocument& doc, const std::vector<int32_t>& cases);
 
 }  // namespace norva

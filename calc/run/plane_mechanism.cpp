@@ -613,10 +613,7 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.face = face.worked;
   sp.worked = true;
   Describe(best, sp);
-  if (in.keepTrials) {
-    sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
-    sp.coulombCutFace = PlaneCoulombCutFace(doc, in, *b, best.at, best.thrust);
-  }
+  if (in.keepTrials) sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
   // Where no position has a safety (nothing pushes along the base) there is
   // no least, at an end or elsewhere: the vertical plane is kept by the tie.
   sp.least = std::isfinite(best.fs);

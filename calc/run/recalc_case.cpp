@@ -30,7 +30,7 @@ bool ReCalcCase(CDocument& doc, int32_t i) {
                     .recalculation = true};
   RunMessages told;
   const CaseOutcome outcome = RunCase(doc, run, told);
-  if (std::string text = CoulombLeavesOutText(doc, {i}); !text.empty())
+  if (std::string text = SteepEmbankmentText(doc, {i}); !text.empty())
     told.held.push_back({.text = std::move(text), .offer = std::nullopt});
   ShowRunMessages(doc, told);
   return !outcome.log.Failed() && outcome.bearingOk;

@@ -380,6 +380,14 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress, RunMessages* 
       doc.SetWatBH(s, 0);
     }
     doc.SetnWlvlCase(0);
+    // Water the design considers, yet no case takes: nothing to search, which
+    // the report's level 0 would not say.
+    if (doc.Water() != WaterEffect::kIgnored && nCase > 0) {
+      RunMessages own;
+      RunMessages& told = held != nullptr ? *held : own;
+      told.held.push_back({kWlvlNoCaseWithWater, std::nullopt});
+      if (held == nullptr) ShowRunMessages(doc, own);
+    }
     return out;
   }
   const KutaiOutline outline = MakeKutaiOutline(doc, 0);

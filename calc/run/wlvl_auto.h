@@ -43,8 +43,16 @@ struct WlvlSearchResult {
 // case_outcome.h): a ｄ the search offers is then offered alike by every
 // message of the run. Without one they are worded together and shown
 // through MessageSink() at the end of the search. A refusal is held alike
-// (without `held`, shown at once).
+// (without `held`, shown at once). Where the design considers water but no
+// load case takes it (「水の影響」 unticked in every case), no level is
+// searched: the levels are 0 and the run says so (kWlvlNoCaseWithWater),
+// held as the search's other messages.
 WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress = nullptr,
                               RunMessages* held = nullptr);
+
+inline constexpr const char* kWlvlNoCaseWithWater =
+    "「水位の自動計算」は、「水の影響」を考慮する荷重ケースがないため行っていません。"
+    "水位は 0 m として計算しました。水位を探すには、荷重ケースの「水の影響」にチェックを"
+    "付けてください。";
 
 }  // namespace norva

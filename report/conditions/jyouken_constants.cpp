@@ -48,7 +48,7 @@ void PrnJyoukenGround(PrnFile& f, const CDocument& doc) {
     f.Line("切土面の摩擦角　　　　　　　 ：##.## (度)", {doc.Deltd});
     f.Line("切土面と裏込め土の間の粘着力 ：##.## (@/m<SUP>2</SUP>)", {doc.Cd, kN});
     if (blocks && doc.rKiriDlt() >= 0) {
-      f.Line("仮想背面における壁面摩擦角δ<SUB>1</SUB>：##.## (度)", {doc.KiriDlt});
+      f.Line("仮想背面における壁面摩擦角δ<SUB>1</SUB>：##.## (度)", {doc.KiriDltTaken()});
     }
   }
   f.Empty();

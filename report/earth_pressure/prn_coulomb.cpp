@@ -590,40 +590,6 @@ void PrnSteepEmbankmentWedge(PrnFile& f, const SteepEmbankment& s, double theta,
   }
 }
 
-void PrnCoulombCutFace(PrnFile& f, const CoulombCutFace& c, double theta, const std::string& face,
-                       const std::string& name) {
-  f.Line("　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。");
-  const std::string wedge = "　　同じ" + face + "に切土面に沿うすべり面の試行くさび";
-  if (!c.wedgePa) {
-    f.Line(wedge + "は求まらない。");
-    if (!c.why.empty()) f.Line("　　@", {c.why});
-    return;
-  }
-  // Each line short of the page's width, so that none wraps inside a word.
-  f.Line(wedge + "で求めた土圧は、");
-  switch (c.where) {
-    case CoulombCutFace::Where::kInside:
-      f.Line("　　ω<SUB>A</SUB> = ##.##° の時に最大となり、", {c.wedgeOmegaDeg});
-      break;
-    case CoulombCutFace::Where::kFlattest:
-      // No flatter plane is searched.
-      f.Line("　　すべり角を調べる範囲の端である下限");
-      f.Line(std::string("　　ω<SUB>A</SUB> = ") + (theta != 0 ? "φ－θ" : "φ") +
-                 " = ##.##° で最も大きくなり、",
-             {c.wedgeOmegaDeg});
-      break;
-    case CoulombCutFace::Where::kCutFaceTop:
-      f.Line("　　切土面に達するすべり面の範囲の端である");
-      f.Line("　　切土面の上端へのすべり角 ω<SUB>A</SUB> = ##.##° で最も大きくなり、",
-             {c.wedgeOmegaDeg});
-      break;
-    case CoulombCutFace::Where::kAlongCutFace:
-      f.Line("　　切土面 (ω<SUB>A</SUB> = ε = ##.##°) をすべり面とした時、", {c.wedgeOmegaDeg});
-      break;
-  }
-  f.Line("　　" + name + " = ##.## (@/m) である。", {*c.wedgePa, kForceUnit});
-}
-
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent) {
   const std::string line =
       indent + "ここに､ q<sub>w</sub> ：盛土荷重の換算等分布荷重 (@/m<sup>2</sup>)";
@@ -757,8 +723,6 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
           const double theta = t.Ep.state != 0 ? t.Ep.thetaRad : 0.0;
           if (t.Ep.steepEmbankment)
             PrnSteepEmbankmentWedge(f, *t.Ep.steepEmbankment, theta, "壁背面", "P<sub>A</sub>");
-          if (t.Ep.coulombCutFace)
-            PrnCoulombCutFace(f, *t.Ep.coulombCutFace, theta, "壁背面", "P<sub>A</sub>");
         });
 
   CaseComponents(f, doc, P, a, delta, horizontal);

@@ -49,15 +49,6 @@ void PrnSteepEmbankmentSlope(PrnFile& f, const CDocument& doc, const SteepEmbank
 void PrnSteepEmbankmentWedge(PrnFile& f, const SteepEmbankment& s, double theta,
                              const std::string& face, const std::string& name);
 
-// A cut back ground after the formula's thrust `name` on `face` (as
-// PrnSteepEmbankmentWedge, EpRecord::coulombCutFace): that the formula takes
-// no cut face, and the trial wedge's thrust along the cut face on the same
-// face with the slip angle of its largest, said to lie at the end of the
-// planes taken where it does (theta: φ or φ − θ names the flattest); where
-// the wedge forms none, that it does not and why.
-void PrnCoulombCutFace(PrnFile& f, const CoulombCutFace& c, double theta, const std::string& face,
-                       const std::string& name);
-
 // What q_w of "P1 = K_A·(q_d + q_w)" is, as a line after `indent`: the
 // converted load of a trapezoidal embankment, and why it is 0 without one.
 void PrnEmbankmentLoadLegend(PrnFile& f, const CDocument& doc, const std::string& indent);

@@ -87,7 +87,7 @@ const char* const kRoadSymbols[] = {
 void RoadSymbols(PrnFile& f, const CDocument& doc, std::initializer_list<int> numbers) {
   for (int n : numbers) {
     if (n == 17) {
-      f.Line(kRoadSymbols[n], {doc.KiriDlt});
+      f.Line(kRoadSymbols[n], {doc.KiriDltTaken()});
     } else {
       PrnLegendLine(f, kRoadSymbols[n]);
     }

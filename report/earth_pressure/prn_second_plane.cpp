@@ -291,8 +291,6 @@ void CoulombThrust(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   }
   if (sp.steepEmbankment)
     PrnSteepEmbankmentWedge(f, *sp.steepEmbankment, th, "第二すべり面", "P'<sub>A</sub>");
-  if (sp.coulombCutFace)
-    PrnCoulombCutFace(f, *sp.coulombCutFace, th, "第二すべり面", "P'<sub>A</sub>");
 }
 
 // The components of the thrust and its point, from the toe.

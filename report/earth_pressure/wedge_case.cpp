@@ -278,7 +278,7 @@ void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& inden
   f.Line(indent + "@", {NoWedgeOpening(outcome) + KusabiNoWedgeCauseText(*c)});
 }
 
-bool PrnInterfaceFrictionShown(const CDocument& doc) { return doc.KiriDlt > 0; }
+bool PrnInterfaceFrictionShown(const CDocument& doc) { return doc.KiriDltTaken() > 0; }
 
 std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line) {
   if (!PrnInterfaceFrictionShown(doc)) return line;
@@ -296,7 +296,7 @@ std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line) {
 }
 
 void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text) {
-  if (PrnInterfaceFrictionShown(doc)) f.Line(text, {doc.KiriDlt});
+  if (PrnInterfaceFrictionShown(doc)) f.Line(text, {doc.KiriDltTaken()});
 }
 
 HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,

@@ -51,22 +51,24 @@ frmAntei::frmAntei() : InputScreen(2, "frmAntei") {
   for (const auto& [i, b] : optTentou->Members()) conditions::HintOnFocus(b, imtHelp, QString());
 
   connect(optTentou, &OptionArray::Click, this, [this](int i) {
-    Run([i](CDocument& d) { AnteiTentouClick(d, static_cast<OverturningCheck>(i)); });
+    Edit([i](CDocument& d) { return AnteiTentouClick(d, static_cast<OverturningCheck>(i)); });
     SetFormState();
   });
   connect(optSlide, &OptionArray::Click, this, [this](int i) {
-    bool untick = false;
-    Run([&](CDocument& d) { untick = AnteiSlideClick(d, i); });
-    if (untick) SetCheckValue(chkPp, 0);
+    Edit([i](CDocument& d) { return AnteiSlideClick(d, i); });
+    if (doc_ && doc_->nJyudo == 0 && chkPp->isChecked()) {
+      Filling([this] { SetCheckValue(chkPp, 0); });
+    }
     SetFormState();
   });
   connect(chkPp, &QCheckBox::toggled, this, [this](bool on) {
-    Run([on](CDocument& d) { ChoosePassive(d, on); });
+    Edit([on](CDocument& d) { return ChoosePassive(d, on); });
     SetFormState();
   });
   connect(chkQa, &QCheckBox::toggled, this, [this](bool on) {
-    Run([on](CDocument& d) {
+    Edit([on](CDocument& d) {
       d.SetBearing(on ? BearingInput::kAllowableEntered : BearingInput::kFromGround);
+      return std::vector<SettledSetting>{};
     });
     SetFormState();
   });
@@ -224,18 +226,19 @@ void frmAntei::DataSet() {
   if (doc_ == nullptr) return;
   CDocument& d = *doc_;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
-  // The settings as they may stand together; a document read or set by the
-  // initial conditions already holds them so, and is left as it is.
-  SettleSettings(d);
-  SetOptionIndex(*optTentou, d.nTentou);
-  SetOptionIndex(*optSlide, d.ChkSlide);
-  SetCheckValue(chkPp, d.nJyudo);
-  FillBoxes("imnPp");
-  if (d.Bearing() == BearingInput::kAllowableEntered || d.Bearing() == BearingInput::kFromGround)
-    SetCheckValue(chkQa, d.nQa);
-  for (const char* name : {"imnQa", "imnFaib", "imnMyu", "imnCb", "imnSijiFai", "imnSijiC",
-                           "imnSijiGam1", "imnDf", "imnDfd", "imnSijiGam2", "imnAE0"})
-    FillBoxes(name);
+  // The settings already stand together (the reader, the initial conditions
+  // and every edit hold them so): the fill only shows them.
+  Filling([this, &d] {
+    SetOptionIndex(*optTentou, d.nTentou);
+    SetOptionIndex(*optSlide, d.ChkSlide);
+    SetCheckValue(chkPp, d.nJyudo);
+    FillBoxes("imnPp");
+    if (d.Bearing() == BearingInput::kAllowableEntered || d.Bearing() == BearingInput::kFromGround)
+      SetCheckValue(chkQa, d.nQa);
+    for (const char* name : {"imnQa", "imnFaib", "imnMyu", "imnCb", "imnSijiFai", "imnSijiC",
+                             "imnSijiGam1", "imnDf", "imnDfd", "imnSijiGam2", "imnAE0"})
+      FillBoxes(name);
+  });
   SetFormState();
 }
 

@@ -212,7 +212,7 @@ void frmIniData::cmdOk_Click() {
     IniDataFields fields{Title, Sisin, WallType, Doatsu};
     const IniDataFields chosen{imtTitle->Text().toStdString(), GetOptionIndex(*optKijyun),
                                GetOptionIndex(*optWallType), GetOptionIndex(*optDoatsu)};
-    ApplyIniData(*Doc, fields, chosen);
+    Told = ApplyIniData(*Doc, fields, chosen);
     Title = fields.Title;
     Sisin = fields.Sisin;
     WallType = fields.WallType;
@@ -250,6 +250,7 @@ int16_t RunIniData(CDocument& doc, IniDataFields& fields, bool showOpen, QWidget
     fields.Sisin = dlg.Sisin;
     fields.WallType = dlg.WallType;
     fields.Doatsu = dlg.Doatsu;
+    fields.told = dlg.Told;
   }
   return dlg.EndState;
 }

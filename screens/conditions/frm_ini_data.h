@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/ref_ini_data.h"
 #include "platform/controls/option_array.h"
@@ -48,6 +49,8 @@ class frmIniData : public QDialog {
   int32_t Doatsu = 0;
   int16_t EndState = 0;  // 0 cancelled, 1 accepted, 2 accepted after a recent-file template
   CDocument* Doc = nullptr;
+  // On acceptance, what the guideline's defaults made give way (ApplyIniData).
+  std::vector<std::string> Told;
 
   // Shows the fields in the controls; selecting the guideline applies its locks.
   void InitDataSet();

@@ -55,19 +55,31 @@ frmKihon::frmKihon() : InputScreen(0, "frmKihon") {
     conditions::HintOnFocus(b, imtHelp, "切土部擁壁時の土圧の算出方法を選択します。");
 
   connect(chkKh, &QCheckBox::toggled, this, [this](bool on) {
-    Run([&](CDocument& d) { d.bQuake = on ? -1 : 0; });
+    Edit([&](CDocument& d) {
+      d.bQuake = on ? -1 : 0;
+      return std::vector<SettledSetting>{};
+    });
     SetFormState();
   });
   connect(optKirido, &OptionArray::Click, this, [this](int i) {
-    Run([i](CDocument& d) { d.BackType = i; });
+    Edit([i](CDocument& d) {
+      d.BackType = i;
+      return std::vector<SettledSetting>{};
+    });
     SetFormState();
   });
   connect(optDoatsu2, &OptionArray::Click, this, [this](int i) {
-    Run([i](CDocument& d) { d.KiriDoatsu = i; });
+    Edit([i](CDocument& d) {
+      d.KiriDoatsu = i;
+      return std::vector<SettledSetting>{};
+    });
     SetFormState();
   });
   connect(optSecDoatsu, &OptionArray::Click, this, [this](int i) {
-    Run([i](CDocument& d) { d.SecDoatsu = static_cast<int16_t>(i); });
+    Edit([i](CDocument& d) {
+      d.SecDoatsu = static_cast<int16_t>(i);
+      return std::vector<SettledSetting>{};
+    });
     SetFormState();
   });
   connect(cmdJibanRef, &QPushButton::clicked, this, &frmKihon::cmdJibanRef_Click);
@@ -239,15 +251,18 @@ QWidget* frmKihon::BuildRight() {
 void frmKihon::DataSet() {
   if (doc_ == nullptr) return;
   ApplyUnitCaptions(static_cast<int16_t>(doc_->Unit), this);
-  SetKihonDefault(*doc_);
-  SetCheckValue(chkKh, std::abs(doc_->bQuake));
-  FillBoxes("imnKh");
-  SetOptionIndex(*optKirido, doc_->BackType);
-  SetOptionIndex(*optDoatsu2, doc_->KiriDoatsu);
-  for (const char* name : {"imnUnitW", "imnFai", "imnC", "imnDelt", "imnKirido", "imnCd",
-                           "imnSgmck", "imnSgmca", "imnSgmta", "imnTaua", "imnSgmsa"})
-    FillBoxes(name);
-  SetOptionIndex(*optSecDoatsu, doc_->SecDoatsu);
+  // The reader and the initial conditions filled the blanks that take a
+  // default, and Coulomb's formula already holds an embankment.
+  Filling([this] {
+    SetCheckValue(chkKh, std::abs(doc_->bQuake));
+    FillBoxes("imnKh");
+    SetOptionIndex(*optKirido, doc_->BackType);
+    SetOptionIndex(*optDoatsu2, doc_->KiriDoatsu);
+    for (const char* name : {"imnUnitW", "imnFai", "imnC", "imnDelt", "imnKirido", "imnCd",
+                             "imnSgmck", "imnSgmca", "imnSgmta", "imnTaua", "imnSgmsa"})
+      FillBoxes(name);
+    SetOptionIndex(*optSecDoatsu, doc_->SecDoatsu);
+  });
   SetFormState();
 }
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "drawing/base/cdraw.h"
@@ -52,6 +53,11 @@ frmWlvl::frmWlvl(QWidget* owner) : QDialog(owner) {
   pick->addWidget(cmbCase);
   pick->addStretch(1);
   graph->addLayout(pick);
+  lblNone = new QLabel(QString::fromUtf8(kWlvlNoCaseWithWater), fraGrap);
+  lblNone->setObjectName("lblNone");
+  lblNone->setWordWrap(true);
+  lblNone->hide();
+  graph->addWidget(lblNone);
   vsdGraph = new CanvasWidget(fraGrap);
   vsdGraph->setObjectName("vsdGraph");
   vsdGraph->setMinimumSize(420, 320);
@@ -78,6 +84,7 @@ void frmWlvl::SetDoc(CDocument* doc) {
                        [](const WlvlEntry& e) { return QString::fromStdString(e.caseName); });
   if (doc_ == nullptr) return;
   if (!entries_.empty()) SetListIndex(cmbCase, 0);
+  lblNone->setVisible(entries_.empty() && doc_->Water() != WaterEffect::kIgnored);
   SetNumBox(imnWlvl[0], doc_->WatBH(0));
   if (doc_->bQuake != 0) {
     SetNumBox(imnWlvl[1], doc_->WatBH(1));

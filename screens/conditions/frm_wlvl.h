@@ -31,6 +31,8 @@ class frmWlvl : public QDialog {
   QLabel* lblUnit[2] = {};
   QGroupBox* fraGrap = nullptr;
   QLabel* lblCase = nullptr;
+  // Where no load case takes the water: that no level was searched.
+  QLabel* lblNone = nullptr;
   QComboBox* cmbCase = nullptr;
   CanvasWidget* vsdGraph = nullptr;
   QPushButton* Command1 = nullptr;

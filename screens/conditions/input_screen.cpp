@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "document/document.h"
+#include "document/unoffered_settings.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/form_parts.h"
 #include "screens/screen_foot.h"
@@ -26,6 +27,23 @@ void InputScreen::Run(const std::function<void(CDocument&)>& fn) {
   CDocument* d = doc_;
   if (d == nullptr) return;
   GuardedCall([&] { fn(*d); });
+}
+
+void InputScreen::Edit(const std::function<std::vector<SettledSetting>(CDocument&)>& fn) {
+  CDocument* d = doc_;
+  if (d == nullptr || filling_) return;
+  GuardedCall([&] {
+    std::vector<SettledSetting> told = fn(*d);
+    for (const SettledSetting& s : SettleSettings(*d)) told.push_back(s);
+    TellSettled(imtHelp, SettledTexts(*d, told));
+  });
+}
+
+void InputScreen::Filling(const std::function<void()>& fill) {
+  const bool was = filling_;
+  filling_ = true;
+  fill();
+  filling_ = was;
 }
 
 void InputScreen::AddFields(std::span<const NumField> fields, QWidget* parent) {
@@ -52,6 +70,7 @@ void InputScreen::Leave(size_t i) {
     bound_.WriteBack(e, *doc_);
     AfterLeave(*e.row, typed_[i]);
     typed_[i] = false;
+    TellSettled(imtHelp, SettleAndTell(*doc_));
     SetFormState();
   });
 }

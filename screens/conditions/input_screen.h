@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/setting_rules.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/text_box.h"
 #include "screens/bound_boxes.h"
@@ -57,10 +58,18 @@ class InputScreen : public QWidget, public IScreen {
   void LayOutColumns(QWidget* left, QWidget* right);
   // Runs fn on the document unless there is none; exceptions become messages.
   void Run(const std::function<void(CDocument&)>& fn);
+  // A user's edit: fn on the document, then the rule of the settings
+  // (SettleSettings); what gave way to it, fn's own records first, is said on
+  // the help line. Nothing while the screen is being filled: a fill selects
+  // the options the document holds and changes nothing.
+  void Edit(const std::function<std::vector<SettledSetting>(CDocument&)>& fn);
+  // Runs fill with the edits held back.
+  void Filling(const std::function<void()>& fill);
 
   CDocument* doc_ = nullptr;
 
  private:
+  bool filling_ = false;
   void Leave(size_t i);
   int16_t no_;
   BoundBoxes<NumField> bound_;

@@ -10,6 +10,7 @@
 
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/unoffered_settings.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/loads/load_dialogs.h"
@@ -69,8 +70,9 @@ void frmKajyu::WireHandlers() {
   }
   for (auto [opt, n] : {std::pair{&optAutoCrash0, 0}, std::pair{&optAutoCrash1, 1}}) {
     connect(opt, &OptionArray::Click, this, [this, n = n](int i) {
-      if (!m_cDoc) return;
+      if (gNavLock || !m_cDoc) return;
       m_cDoc->SetnAutoCrash(n, static_cast<int16_t>(i));
+      Settle();
       DataSet();
     });
   }
@@ -180,8 +182,8 @@ void frmKajyu::DataSet() {
   SetFormState();
 }
 
-// The options may run their Click handlers, which fill the screen again
-// before this fill goes on; both fill from the same document.
+// Under the fill lock: the options' and lists' handlers leave the document
+// as it is (the reader and the user's choices hold what they derive).
 void frmKajyu::FillGroups() {
   CDocument& d = *m_cDoc;
   auto boxes = [&d, this](const char* name) {
@@ -196,7 +198,6 @@ void frmKajyu::FillGroups() {
 
   SetOptionIndex(optSnow, d.nSnow);
   if (d.nSnowType >= 0) SetListIndex(cmbSnow, d.nSnowType);
-  d.SetSnowLoad();  // the intensity always shows the current kind's value
   boxes("imnSnow");
 
   SetOptionIndex(optTakuchi, d.nTakuchi);
@@ -296,9 +297,15 @@ bool frmKajyu::SnowState() {
 // --------------------------------------------------------------
 
 void frmKajyu::OptionClick(int16_t CDocumentInputs::*sw, int index) {
-  if (!m_cDoc) return;
+  if (gNavLock || !m_cDoc) return;
   m_cDoc->*sw = static_cast<int16_t>(index);
+  Settle();
   DataSet();  // the case table follows: its rows show the load or "-"
+}
+
+void frmKajyu::Settle() {
+  // A load left out leaves no case with it (no word: the row shows "-").
+  TellSettled(imtHelp, SettleAndTell(*m_cDoc));
 }
 
 void frmKajyu::BoxLostFocus(const Bound& b) {
@@ -318,7 +325,7 @@ void frmKajyu::imnSnow_LostFocus(int index) {
 }
 
 void frmKajyu::cmbAutoMobil_Click() {
-  if (!m_cDoc) return;
+  if (gNavLock || !m_cDoc) return;
   ApplyTloadKind(*m_cDoc, cmbAutoMobil->currentIndex());
   SetNumBox(imnAutoMobil[2], m_cDoc->AutoLoad);
   SetFormState();

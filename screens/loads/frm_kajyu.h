@@ -153,6 +153,8 @@ class frmKajyu : public QWidget, public IScreen {
   bool SnowState();
 
   void OptionClick(int16_t CDocumentInputs::*sw, int index);
+  // The rule of the settings after a choice, said on the help line.
+  void Settle();
   void BoxLostFocus(const Bound& b);
   void imnSnow_LostFocus(int index);
   void cmbAutoMobil_Click();

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/document_collection.h"
 #include "document/setting_rules.h"
+#include "document/unoffered_settings.h"
 #include "drawing/section/section_drawing.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/rules/section/kutai_rules.h"
@@ -129,8 +130,8 @@ void frmKutai::DataSet() {
   CDocument& d = *doc;
   gNavLock = true;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
-  if (CheckKutaiData(d)) Ask(kCoulombArbitraryMessage, MsgIcon::Information, MsgButtons::Ok);
-  DataSetNormalise(d);
+  // The settings and what the section derives already stand (the reader, the
+  // initial conditions and every edit hold them): the fill only shows them.
   switch (d.Wall()) {
     case WallKind::kBlockMasonry:
       FillBoxes(0, "imnBlockSize");
@@ -140,7 +141,7 @@ void frmKutai::DataSet() {
       break;
     case WallKind::kGravity:
       FillBoxes(1, "imnGrwSize");
-      break;  // with GrwN derived above
+      break;
     case WallKind::kLeaning:
       FillBoxes(2, "imnMtwSize");
       break;
@@ -253,9 +254,7 @@ bool frmKutai::FormState() {
   return r;
 }
 
-void frmKutai::UnloadByCode() {
-  if (CDocument* d = Doc()) NormaliseOnLeave(*d);
-}
+void frmKutai::UnloadByCode() {}
 
 // ---- Boxes -------------------------------------------------------------------------------
 
@@ -303,8 +302,28 @@ void frmKutai::BoxLostFocus(const Bound& b) {
   }
   bound_.WriteBack(b, d);
   Derive(b);
+  Settle();
   FormState();
   if (f.after != KutaiAfter::kLength) SectionRefresh();
+}
+
+void frmKutai::Settle(std::vector<SettledSetting> told) {
+  CDocument& d = *Doc();
+  for (const SettledSetting& s : SettleSettings(d)) told.push_back(s);
+  TellSettled(imtHelp, SettledTexts(d, told));
+  if (told.empty()) return;
+  // What gave way shows at once in its options.
+  gNavLock = true;
+  for (int i = 0; i < 8; i += 2) {
+    optKeisya.SetValue(i, d.Base() == BaseSlope::kInclined);
+    optKeisya.SetValue(i + 1, d.Base() == BaseSlope::kLevel);
+  }
+  for (int i = 0; i < 6; i += 2) {
+    optTokki.SetValue(i, d.Tokki == 0);
+    optTokki.SetValue(i + 1, d.Tokki == 1);
+  }
+  SetCheckValue(chkSuiiAuto, d.nWlvlAuto);
+  gNavLock = false;
 }
 
 void frmKutai::Derive(const Bound& b) {
@@ -368,6 +387,7 @@ void frmKutai::OptionClick(OptionArray& arr, int index) {
     d.Tokki = index % 2;
     picture = true;
   }
+  Settle();
   FormState();
   if (picture) LoadDrawSizePicture();
   RedrawWhenTicked();
@@ -379,6 +399,7 @@ void frmKutai::optBackStyle_Click(int index) {
   if (!doc) return;
   CDocument& d = *doc;
   d.UragomeType = index;
+  Settle();
   FormState();
   vstUragome->SetCurrentTab(d.Backfill() == BackfillSurface::kArbitrary ? 1 : 0);
   const bool trapezoid = d.Backfill() == BackfillSurface::kTrapezoid;
@@ -393,8 +414,8 @@ void frmKutai::optBackStyle_Click(int index) {
 
 void frmKutai::chkSuiiAuto_Click() {
   CDocument* doc = Doc();
-  if (!doc) return;
-  ChooseWaterSearch(*doc, static_cast<int16_t>(GetCheckValue(chkSuiiAuto)));
+  if (gNavLock || !doc) return;
+  Settle(ChooseWaterSearch(*doc, static_cast<int16_t>(GetCheckValue(chkSuiiAuto))));
   FormState();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/setting_rules.h"
 #include "drawing/base/cdraw.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/controls/control_array.h"
@@ -165,6 +166,9 @@ class frmKutai : public QWidget, public IScreen {
   void BoxGotFocus(const Bound& b);
   void BoxLostFocus(const Bound& b);
   void Derive(const Bound& b);
+  // After a user's edit: the rule of the settings (told: what the edit itself
+  // made give way); what gave way is said on the help line and shown.
+  void Settle(std::vector<SettledSetting> told = {});
   void ShowSlopeAngle();
 
   void OptionClick(OptionArray& arr, int index);

@@ -93,7 +93,9 @@ inline void Complete(CDocument& d, int t) {
   k.AllowPremium = 1;
 }
 
-// Cut face as the back ground, with everything it needs.
+// Cut face as the back ground, with everything it needs; the wall friction
+// on the virtual back δ1 where road earthworks take it, else the 0 the other
+// guidelines hold.
 inline void CutFace(CDocument& d) {
   d.BackType = 1;
   d.KiriDoatsu = 0;
@@ -101,14 +103,18 @@ inline void CutFace(CDocument& d) {
   d.Cd = 0;
   d.KiriD = 1;
   d.KiriN = 0.5;
-  d.KiriDlt = 10;
+  d.KiriDlt = RoadCutWedge(d.Guide()) ? 10 : 0;
 }
 
 // The large-block guideline on a complete block wall: the joint thickness
-// and the deformation moduli it asks for.
+// and the deformation moduli it asks for, no backfill concrete and the
+// courses laid horizontally, as the guideline holds them.
 inline void LargeBlocks(CDocument& d) {
   d.Sisin = 3;
   d.BlkT2 = 0.1;
+  d.BlkDeltT1 = 0;
+  d.BlkDeltT2 = 0;
+  d.nBlkSetup = 1;
   d.SetAE0(0, 1000);
   d.SetAE0(1, 1000);
 }
@@ -127,7 +133,7 @@ inline void EveryLoad(CDocument& d) {
   d.nSnow = 0;
   d.nSnowType = 1;
   d.SnowPos = 0;
-  d.SnowLoad = 1;
+  d.SetSnowLoad();  // the kind's intensity, as the list sets it
   d.nTakuchi = 0;
   d.TakuchiPos = 0;
   d.TakuchiWidth = 5;

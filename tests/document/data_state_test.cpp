@@ -196,7 +196,22 @@ TEST(DataStateTest, EachMissingInputFailsItsOwnScreen) {
        },
        kNotKutai},
       {"KiriD on cut face", 0, [](CDocument& d) { CutFace(d); d.KiriD = kNullDouble; }, kNotKutai},
-      {"KiriDlt on cut face", 0, [](CDocument& d) { CutFace(d); d.KiriDlt = kNullDouble; }, kNotKutai},
+      {"KiriDlt on cut face under road earthworks", 0,
+       [](CDocument& d) {
+         d.Sisin = 2;
+         d.nQa = 1;
+         d.Qa = 200;
+         CutFace(d);
+         d.KiriDlt = kNullDouble;
+       },
+       kNotKutai},
+      // Elsewhere δ1 is held at 0 and asked for by no box.
+      {"KiriDlt on cut face under farm roads", 0,
+       [](CDocument& d) {
+         CutFace(d);
+         d.KiriDlt = kNullDouble;
+       },
+       kAll},
       {"nWater 3", 0, [](CDocument& d) { d.nWater = 3; }, kNotKutai},
       {"nWlvlAuto 2", 0, [](CDocument& d) { d.nWlvlAuto = 2; }, kNotKutai},
       {"WatBH(1) with quake", 0,

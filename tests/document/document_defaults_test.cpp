@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "document/document.h"
+#include "document/nulls.h"
+#include "document/unoffered_settings.h"
 
 namespace norva {
 namespace {
@@ -327,6 +329,53 @@ TEST(DocumentDefaults, OwnedRecordsOfANewDocument) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(doc.AntRes(0, 0), first);
   EXPECT_NE(doc.AntRes(1, 0), first);
+}
+
+}  // namespace
+}  // namespace norva
+
+namespace norva {
+namespace {
+
+// A blank the basic data gives a default, as the reader and the initial
+// conditions fill it: σck 18 with the guideline's allowables only where σck
+// is blank, whatever the allowables held; the unit weights of concrete and
+// water each where blank.
+TEST(FillBlankDefaults, OnlyWhereNothingWasEntered) {
+  struct Row {
+    int32_t sisin;
+    double ca, ta, tau, sa;
+  } rows[] = {{0, 4.5, 0.25, 0.3, 180},
+              {4, 6.0, 0.6, 0.6, 196},
+              {2, 4.5, 0.23, 0.33, 180},
+              {3, 4.5, 0.23, 0.33, 180},
+              {5, 4.5, 0.23, 0.33, 180}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.sisin);
+    CDocument d;
+    d.Sisin = r.sisin;
+    d.SgmCk = kNullBox;
+    d.Sgmca = 1;
+    FillBlankDefaults(d);
+    EXPECT_EQ(d.SgmCk, 18);
+    EXPECT_EQ(d.Sgmca, r.ca);
+    EXPECT_EQ(d.Sgmta, r.ta);
+    EXPECT_EQ(d.Taua, r.tau);
+    EXPECT_EQ(d.Sgmsa, r.sa);
+    EXPECT_EQ(d.Gamcw, 23);
+    EXPECT_EQ(d.Gamcf, 23);
+    EXPECT_EQ(d.Gamw, 9.8);
+  }
+
+  CDocument entered;
+  entered.Sgmca = kNullBox;
+  entered.Gamcw = 24.5;
+  entered.Gamw = kNullBox;
+  FillBlankDefaults(entered);
+  EXPECT_EQ(entered.SgmCk, 16);
+  EXPECT_EQ(entered.Sgmca, kNullBox);  // σck entered: allowables untouched
+  EXPECT_EQ(entered.Gamcw, 24.5);
+  EXPECT_EQ(entered.Gamw, 9.8);
 }
 
 }  // namespace

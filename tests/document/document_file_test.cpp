@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -204,7 +205,7 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
   } fields[] = {
       {"bInpSt0", double(d.bInpSt(0)), -1},
       {"bInpSt2", double(d.bInpSt(2)), -1},
-      {"bInpSt3", double(d.bInpSt(3)), 0},
+      {"bInpSt3", double(d.bInpSt(3)), -1},
       {"Unit", double(d.Unit), 0},
       {"Sisin", double(d.Sisin), 4},
       {"WallType", double(d.WallType()), 1},
@@ -328,7 +329,7 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
       {"nSnowType", double(d.nSnowType), 2},
       {"SnowPos", d.SnowPos, 0.25},
       {"SnowDepth", d.SnowDepth, 1.5},
-      {"SnowLoad", d.SnowLoad, 3.15},
+      {"SnowLoad", d.SnowLoad, 7},  // the kind's: 圧縮された雪
       {"nTakuchi", double(d.nTakuchi), 0},
       {"TakuchiPos", d.TakuchiPos, 0},
       {"TakuchiWidth", d.TakuchiWidth, 5},
@@ -403,7 +404,7 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
       {"Margin3", double(d.Margin(3)), 10},
       {"Suryou", double(d.Suryou), 1},
       {"cZ", d.cZ, 0.85},
-      {"KiriDlt", d.KiriDlt, 12.5},
+      {"KiriDlt", d.KiriDlt, 0},  // held at 0 outside road earthworks
       {"AutoCrashV", d.AutoCrashV, 40},
   };
   for (const auto& f : fields) EXPECT_EQ(f.got, f.want) << f.name;
@@ -454,10 +455,15 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
 }
 
 // Every kind of statement, built in memory: loads, cases with switches,
-// check sections of both parts, ground rows and back-ground points.
+// check sections of both parts, ground rows and back-ground points. The
+// settings stand together and no blank takes a default, so the reader keeps
+// all of it.
 void FillEveryKind(CDocument& d) {
   d.Title = "round trip, 試験";
   d.Sisin = 5;
+  d.Gamcw = 23.5;
+  d.Gamcf = 24;
+  d.Gamw = 9.81;
   d.SetWallType(0);
   d.Doatsu = 1;
   d.bQuake = -1;
@@ -487,7 +493,7 @@ void FillEveryKind(CDocument& d) {
   d.SetPp(1, 7.5);
   d.SetAE0(1, 12345.678);
   d.nSnow = 0;
-  d.nSnowType = 1;
+  d.nSnowType = 2;  // the canals' free entry: the load as entered
   d.SnowLoad = 4.2;
   d.SetnAutoCrash(1, 0);
   d.AutoCrashV = 35;
@@ -532,7 +538,8 @@ void FillEveryKind(CDocument& d) {
   d.SetMizuH1(2, 1.75);
   d.SetMargin(2, 7);
   d.cZ = 0.7;
-  d.KiriDlt = 15;
+  d.KiriDlt = 0;  // held at 0 outside road earthworks
+  d.nWind = 0;    // considered, so the cases' wind stands
   // The base of a block wall on its footing is the footing's width, as the
   // reader derives it (here not entered).
   d.WallB = d.BlkB;
@@ -595,14 +602,19 @@ TEST_F(DocFileTest, EmptyDocumentListsReadBackEmpty) {
 // ---- older versions ---------------------------------------------------------
 
 TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
+  // Flags as stored: any non-zero is true; 4 and 5 are always cleared.
+  CDocument stored;
+  ASSERT_TRUE(DataFileReadFrom(stored, Fixture("v01_block.nrv")));
+  EXPECT_EQ(stored.bInpSt(0), -1);
+  EXPECT_EQ(stored.bInpSt(1), 0);
+  EXPECT_EQ(stored.bInpSt(2), -1);
+  EXPECT_EQ(stored.bInpSt(4), 0);
+  EXPECT_EQ(stored.bInpSt(5), 0);
+  // Opened, screens 0 to 3 as they are worked out: the section is complete.
   CDocument d;
   ASSERT_TRUE(Read(Fixture("v01_block.nrv"), d));
-  // Flags: any non-zero is true; 4 and 5 are always cleared.
-  EXPECT_EQ(d.bInpSt(0), -1);
-  EXPECT_EQ(d.bInpSt(1), 0);
-  EXPECT_EQ(d.bInpSt(2), -1);
+  EXPECT_EQ(d.bInpSt(1), -1);
   EXPECT_EQ(d.bInpSt(4), 0);
-  EXPECT_EQ(d.bInpSt(5), 0);
   EXPECT_EQ(d.Unit, 0);   // stored 1
   EXPECT_EQ(d.Sisin, 4);  // stored 6
   EXPECT_EQ(d.bQuake, -1);
@@ -640,9 +652,9 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.Kibo, 0);  // stored 1
   EXPECT_EQ(d.MizuN, 50);
   EXPECT_EQ(d.Margin(3), 20);
-  // The file ends after Suryou.
+  // The file ends after Suryou; δ1 is held at 0 outside road earthworks.
   EXPECT_EQ(d.cZ, 0);
-  EXPECT_EQ(d.KiriDlt, kNullDouble);
+  EXPECT_EQ(d.KiriDlt, 0);
   EXPECT_EQ(d.AutoCrashV, 0);
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0].text,
@@ -712,14 +724,16 @@ TEST_F(DocFileTest, Version03ReadsToeSlabAndTokPich) {
   EXPECT_EQ(d.Qa, 250);
   ASSERT_EQ(d.nCase(), 1);
   EXPECT_EQ(d.pCase(0)->CaseName, "雪");
-  EXPECT_EQ(d.pCase(0)->nWind, 1);
+  // The design leaves the wind out (nWind 1): so does its case, which is
+  // then no occasional case.
+  EXPECT_EQ(d.pCase(0)->nWind, 0);
   EXPECT_EQ(d.pCase(0)->AllowPremium, 1.15);
-  EXPECT_EQ(d.pCase(0)->QuPremium, 2);  // canals with nQa 1, occasional case
+  EXPECT_EQ(d.pCase(0)->QuPremium, 3);
   EXPECT_EQ(d.WallSecY(0, 0), 1);
   EXPECT_EQ(d.TokPich, 300);
   EXPECT_EQ(d.Tiiki, 0);
   EXPECT_EQ(d.cZ, 0.7);
-  EXPECT_EQ(d.KiriDlt, kNullDouble);
+  EXPECT_EQ(d.KiriDlt, 0);  // not in the file; held at 0 outside road earthworks
   EXPECT_EQ(d.AutoCrashV, 0);
 }
 
@@ -743,8 +757,11 @@ TEST_F(DocFileTest, Version04ReadsHeelHeightAndLineOfThrustRules) {
   EXPECT_EQ(d.ChkSlide, 0);
   EXPECT_EQ(d.nJyudo, 0);
   EXPECT_EQ(d.nWater, 1);
-  EXPECT_EQ(d.pCase(0)->Doat, 1);
-  EXPECT_EQ(d.pCase(0)->QuPremium, 2);
+  // A design without earthquakes (bQuake 0) has no seismic case: the case's
+  // seismic switch is off, its earth pressure the normal one.
+  EXPECT_EQ(d.pCase(0)->nQuake, 0);
+  EXPECT_EQ(d.pCase(0)->Doat, 0);
+  EXPECT_EQ(d.pCase(0)->QuPremium, 3);
   EXPECT_EQ(d.cZ, 0.5);
   EXPECT_EQ(d.KiriDlt, 10);
   EXPECT_EQ(d.AutoCrashV, 30);
@@ -778,17 +795,20 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
             "「検討する」にしました。");
-  EXPECT_EQ(d.pCase(0)->nQuake, 2);
+  // No earthquake in the design (bQuake 0): the case's switch (2) is off.
+  EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
 }
 
 TEST_F(DocFileTest, Version20MixedWallTakesDoatFromQuake) {
+  CDocument stored;
+  ASSERT_TRUE(DataFileReadFrom(stored, Fixture("v20_mixed.nrv")));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(stored.bInpSt(i), -1) << i;
+  EXPECT_EQ(stored.bInpSt(4), 0);
+  EXPECT_EQ(stored.bInpSt(5), 0);
   CDocument d;
   ASSERT_TRUE(Read(Fixture("v20_mixed.nrv"), d));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(d.bInpSt(i), -1) << i;
-  EXPECT_EQ(d.bInpSt(4), 0);
-  EXPECT_EQ(d.bInpSt(5), 0);
   EXPECT_EQ(d.WallType(), 3);
   EXPECT_EQ(d.GrwB4, 0);  // stored 0.3; a mixed wall has no toe slab
   EXPECT_EQ(d.GrwH1, 0);
@@ -799,11 +819,13 @@ TEST_F(DocFileTest, Version20MixedWallTakesDoatFromQuake) {
   EXPECT_EQ(d.pNini(0)->nTarget, 3);
   EXPECT_EQ(d.pNini(0)->Y1, 4);
   ASSERT_EQ(d.nCase(), 2);
-  EXPECT_EQ(d.pCase(0)->Doat, 1);
+  // Opened: the design has no earthquake (bQuake 0), so neither has a case.
+  EXPECT_EQ(d.pCase(0)->nQuake, 0);
+  EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(1)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->nNini(0), 1);
   EXPECT_EQ(d.pCase(1)->nNiniCount(), 1);
-  EXPECT_EQ(d.pCase(0)->QuPremium, 2);  // farm roads, seismic
+  EXPECT_EQ(d.pCase(0)->QuPremium, 3);  // farm roads, no occasional load
   EXPECT_EQ(d.pCase(1)->QuPremium, 3);
   EXPECT_EQ(d.nWallSecCnt(0), 2);
   EXPECT_EQ(d.nWallSecCnt(1), 3);
@@ -1373,7 +1395,9 @@ TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
     a.Sisin = 2;
     a.SetnCase(1);
     a.pCase(0)->CaseName = "常時";
+    a.bQuake = x.seismic ? -1 : 0;
     a.pCase(0)->nQuake = x.seismic ? 1 : 0;
+    a.pCase(0)->Doat = a.pCase(0)->nQuake;
     a.pCase(0)->Ea = x.n;
     a.Fai = 95;  // beyond its box: a problem the screens name
     const std::string path = Path("n.nrv");
@@ -1739,6 +1763,20 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   b.WallB = a.WallB;
   b.MtwN2 = a.MtwN2;
   b.MtwN1 = a.MtwN1;
+  // And the rule of the settings: the snow load of its kind (圧縮された雪),
+  // δ1 held at 0 outside road earthworks, a case's switches of loads the
+  // design leaves out, its earth pressure by its seismic switch (large-block
+  // guideline), and the screens' input states as worked out.
+  EXPECT_EQ(b.SnowLoad, 7);
+  EXPECT_EQ(b.KiriDlt, 0);
+  b.SnowLoad = a.SnowLoad;
+  b.KiriDlt = a.KiriDlt;
+  for (int i = 0; i < 4; ++i) b.SetbInpSt(i, a.bInpSt(i));
+  for (int32_t c = 0; c < a.nCase(); ++c) {
+    for (CaseLoad load : kAllCaseLoads)
+      CaseSwitchOf(*b.pCase(c), load) = CaseSwitchOf(std::as_const(*a.pCase(c)), load);
+    b.pCase(c)->Doat = a.pCase(c)->Doat;
+  }
   EXPECT_EQ(DocumentFileBytes(b), bytes);
   EXPECT_EQ(b.pCase(0)->QuPremium, 3);  // derived, not read
 }

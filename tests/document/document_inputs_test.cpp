@@ -233,12 +233,21 @@ TEST(DocumentInputs, DegenerateSectionsGiveAFiniteAngle) {
 
 TEST(DocumentInputs, CutFaceFrictionInRadians) {
   CDocument doc;
+  doc.Sisin = Code(Guideline::kRoadEarthworks);
   doc.KiriDlt = 15;
   EXPECT_NEAR(doc.rKiriDlt(), 0.2617993877991494, 1e-15);  // 15 * pi / 180
   doc.KiriDlt = 0;
   EXPECT_EQ(doc.rKiriDlt(), 0);
   doc.KiriDlt = -1;
   EXPECT_EQ(doc.rKiriDlt(), N);
+  // Every other guideline holds it at 0, whatever is held.
+  doc.KiriDlt = 15;
+  for (Guideline g : {Guideline::kFarmRoads, Guideline::kLargeBlock, Guideline::kResidentialLand,
+                      Guideline::kCanals}) {
+    doc.Sisin = Code(g);
+    EXPECT_EQ(doc.KiriDltTaken(), 0);
+    EXPECT_EQ(doc.rKiriDlt(), 0);
+  }
 }
 
 TEST(DocumentInputs, ToeSlabCheckedOnlyWithBothDimensionsPositive) {

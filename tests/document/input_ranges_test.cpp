@@ -23,6 +23,7 @@
 #include "document/report_format.h"
 #include "document/section_values.h"
 #include "document/services.h"
+#include "document/unoffered_settings.h"
 #include "temp_folder.h"
 
 namespace norva {
@@ -57,6 +58,13 @@ const std::vector<Variant>& Variants() {
        }},
       {"shear key", Key},
       {"cut face", test::CutFace},
+      {"cut face on roads",
+       [](CDocument& d) {
+         d.Sisin = 2;
+         d.nQa = d.WallType() == 0 ? 1 : 0;
+         d.Qa = 200;
+         test::CutFace(d);
+       }},
       {"slope",
        [](CDocument& d) {
          d.UragomeType = 1;
@@ -173,6 +181,17 @@ struct ScopedSink {
   ~ScopedSink() { SetMessageSink(nullptr); }
 };
 
+// What the reader makes of the row's value in d: a blank the basic data
+// fills with its default, the intensity of a vehicle's or snow's kind, are
+// worked out again; everything else is read as written.
+double AsRead(const InputRange& row, const CDocument& d) {
+  CDocument c;
+  c.Copy(d);
+  FillBlankDefaults(c);
+  SettleReadLoads(c);
+  return row.get(c);
+}
+
 // The design written to a file of the folder and opened as the program
 // opens a document file; null when either failed.
 std::unique_ptr<CDocument> Reopen(const CDocument& d, const test::TempFolder& folder) {
@@ -241,11 +260,16 @@ TEST(InputRanges, EveryRowHoldsTheDocumentToItsBox) {
       if (named[0].kind == InputProblemKind::kRange) {
         EXPECT_NE(text.find(RangeText(row)), std::string::npos) << text;
       }
-      // Read from a file, the screen is not complete and the user is told.
+      // Read from a file, the screen is not complete and the user is told;
+      // unless the reader works the value out again.
       if (!c.viaFile) continue;
       sink.shown.clear();
       const std::unique_ptr<CDocument> read = Reopen(d, folder);
       ASSERT_NE(read, nullptr);
+      if (AsRead(row, d) != c.v) {
+        EXPECT_EQ(row.get(*read), AsRead(row, d));
+        continue;
+      }
       EXPECT_EQ(CheckOf(*read, row.screen), 0);
       if (c.kind == InputProblemKind::kRange) {
         ASSERT_EQ(sink.shown.size(), 1u);
@@ -273,8 +297,11 @@ TEST(InputRanges, EveryRowHoldsTheDocumentToItsBox) {
     sink.shown.clear();
     const std::unique_ptr<CDocument> read = Reopen(d, folder);
     ASSERT_NE(read, nullptr);
-    EXPECT_TRUE(sink.shown.empty());
-    EXPECT_EQ(row.get(*read), v);
+    // A value the reader works out again from its kind is said where its box
+    // shows another number.
+    const double asRead = AsRead(row, d);
+    EXPECT_EQ(sink.shown.empty(), asRead == v) << (sink.shown.empty() ? "" : sink.shown.front());
+    EXPECT_EQ(row.get(*read), asRead);
     EXPECT_TRUE(Complete4(*read));
   }
 }

@@ -158,8 +158,9 @@ TEST_F(RefIniDataTest, PathIsTrimmedOfPadding) {
 }
 
 // The accepted initial conditions: the setter's key rule, the mixed wall's
-// toe step and the large-block guideline's horizontal courses; the heights
-// the section derives on the new type (4 m on each), nothing else.
+// toe step and the large-block guideline's horizontal courses and trial
+// wedge; the heights the section derives on the new type (4 m on each),
+// nothing else.
 TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
   struct Row {
     const char* name;
@@ -222,7 +223,8 @@ TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
     EXPECT_EQ(doc.Title, "擁壁A");
     EXPECT_EQ(doc.Sisin, r.sisin);
     EXPECT_EQ(doc.WallType(), r.wallType);
-    EXPECT_EQ(doc.Doatsu, 0);
+    // Coulomb's formula as chosen; the large-block guideline takes the wedge.
+    EXPECT_EQ(doc.Doatsu, r.sisin == 3 ? 1 : 0);
     EXPECT_EQ(doc.Tokki, r.tokki);
     EXPECT_EQ(doc.GrwB4, r.b4);
     EXPECT_EQ(doc.GrwH1, r.h1);

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/document.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+#include "document/unoffered_settings.h"
 
 namespace norva {
 namespace {
@@ -21,6 +25,15 @@ bool Stands(const CDocument& d) {
   if (d.ChkSlide != 1 && !(d.ChkSlide == 0 && thrust)) return false;
   if (d.nJyudo != 0 && !(d.nJyudo == 1 && d.ChkSlide == 1)) return false;
   return true;
+}
+
+// The records of the stability settings' steps (7 to 11 of the rule); the
+// other steps have a table of their own.
+std::vector<SettledSetting> Stability(std::vector<SettledSetting> told) {
+  std::erase_if(told, [](const SettledSetting& s) {
+    return s.step < SettingStep::kOverturning || s.step > SettingStep::kWaterSearch;
+  });
+  return told;
 }
 
 struct Held {
@@ -51,11 +64,12 @@ TEST(SettleSettings, EveryStateEndsInOneThatStandsChangingOnlyWhatItNames) {
                   d.nWater = Code(water);
                   d.nWlvlAuto = search;
                   d.Tokki = key;
+                  d.MtwH2 = 0.5;  // a leaning wall's key stands on its toe slab
                   ++states;
                   const Held before = HeldOf(d);
                   const bool stood = Stands(d);
                   standing += stood;
-                  const std::vector<SettledSetting> told = SettleSettings(d);
+                  const std::vector<SettledSetting> told = Stability(SettleSettings(d));
                   SCOPED_TRACE(std::to_string(states));
                   EXPECT_EQ(told.empty(), stood);
                   EXPECT_TRUE(Stands(d));
@@ -210,7 +224,7 @@ TEST(SettleSettings, NamedStates) {
     d.nJyudo = r.passive;
     d.nWater = Code(r.water);
     d.nWlvlAuto = r.search;
-    const std::vector<SettledSetting> told = SettleSettings(d);
+    const std::vector<SettledSetting> told = Stability(SettleSettings(d));
     EXPECT_EQ(d.Overturning(), r.tentouNow);
     EXPECT_EQ(d.ChkSlide, r.slideNow);
     EXPECT_EQ(d.nJyudo, r.passiveNow);
@@ -250,6 +264,218 @@ TEST(SettleSettings, TheLineOfThrustIsOfferedWhereItCanStand) {
   EXPECT_EQ(d.Overturning(), OverturningCheck::kEccentricity);
   EXPECT_EQ(d.ChkSlide, 1);
   EXPECT_EQ(d.nWlvlAuto, 1);
+}
+
+// A wall that stands: a block wall laid horizontally without backfill
+// concrete, by the trial wedge, with an embankment and no key, and a leaning
+// wall's toe slab, so that each row breaks one pair alone.
+void Standing(CDocument& d, WallKind w, Guideline g) {
+  d.SetWallType(w);
+  d.Sisin = Code(g);
+  d.Doatsu = Code(EarthPressureMethod::kTrialWedge);
+  d.SetBack(BackGround::kEmbankment);
+  d.SetBackfill(BackfillSurface::kHorizontal);
+  d.SetOverturning(OverturningCheck::kEccentricity);
+  d.ChkSlide = 1;
+  d.nJyudo = 0;
+  d.nWlvlAuto = 0;
+  d.Tokki = 0;
+  d.KiriDlt = 0;
+  d.BlkDeltT1 = d.BlkDeltT2 = LargeBlockMasonry(g) ? 0 : 0.1;
+  d.BlkT2 = LargeBlockMasonry(g) ? 0.02 : 0;
+  d.nBlkSetup = LargeBlockMasonry(g) ? 1 : 0;
+  d.MtwH2 = 0.5;
+  d.SetBase(BaseSlope::kLevel);
+}
+
+// Every pair the screens and the initial-conditions dialog hold apart, beyond
+// the stability settings: from a state breaking it, the rule leaves one that
+// stands, in the reader's words; a state that stands is left alone.
+TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
+  using S = SettingStep;
+  struct Row {
+    const char* name;
+    WallKind wall;
+    Guideline guide;
+    std::function<void(CDocument&)> breakIt;
+    std::vector<SettingStep> steps;
+    std::vector<std::string> told;
+    std::function<void(const CDocument&)> after;
+  };
+  const std::string coulomb = "「土圧公式」が「クーロン公式」のため、";
+  const std::string large = "大型ブロック積み擁壁設計･施工マニュアル";
+  const Row rows[] = {
+      {"Coulomb with a cut back",
+       WallKind::kGravity,
+       Guideline::kFarmRoads,
+       [](CDocument& d) {
+         d.Doatsu = Code(EarthPressureMethod::kCoulomb);
+         d.SetBack(BackGround::kCut);
+         d.KiriD = 0.3;
+       },
+       {S::kBackGround},
+       {coulomb + "「背後地盤」の「切土部擁壁」を「盛土部擁壁」にしました。切土面は考慮されません。"
+                  "切土面を考慮するには、「土圧公式」を「試行くさび法」にして、「背後地盤」で"
+                  "「切土部擁壁」を選んでください。"},
+       [](const CDocument& d) {
+         EXPECT_EQ(d.Back(), BackGround::kEmbankment);
+         EXPECT_EQ(d.KiriD, 0.3);  // kept for the trial wedge
+       }},
+      {"Coulomb with an arbitrary back surface",
+       WallKind::kGravity,
+       Guideline::kCanals,
+       [](CDocument& d) {
+         d.Doatsu = Code(EarthPressureMethod::kCoulomb);
+         d.SetBackfill(BackfillSurface::kArbitrary);
+       },
+       {S::kBackSurface},
+       {coulomb + "「背面土砂」の「任意」を「水平」にしました。「任意」の形状を考慮するには、"
+                  "「土圧公式」を「試行くさび法」にして、「任意」を選んでください。"},
+       [](const CDocument& d) { EXPECT_EQ(d.Backfill(), BackfillSurface::kHorizontal); }},
+      // The guideline's wedge first: the cut back then stands with it.
+      {"Coulomb with a cut back under the large-block guideline",
+       WallKind::kBlockMasonry,
+       Guideline::kLargeBlock,
+       [](CDocument& d) {
+         d.Doatsu = Code(EarthPressureMethod::kCoulomb);
+         d.SetBack(BackGround::kCut);
+       },
+       {S::kFormula},
+       {large + "では土圧を試行くさび法で求めるため、「土圧公式」の「クーロン公式」を"
+                "「試行くさび法」にしました。"},
+       [](const CDocument& d) {
+         EXPECT_EQ(d.EpMethod(), EarthPressureMethod::kTrialWedge);
+         EXPECT_EQ(d.Back(), BackGround::kCut);
+       }},
+      // No setting makes a gravity wall one the guideline takes: the input
+      // check refuses it, and the rule changes nothing for it.
+      {"a gravity wall under the large-block guideline",
+       WallKind::kGravity,
+       Guideline::kLargeBlock,
+       [](CDocument&) {},
+       {},
+       {},
+       nullptr},
+      {"δ1 of a cut wall outside road earthworks",
+       WallKind::kGravity,
+       Guideline::kResidentialLand,
+       [](CDocument& d) {
+         d.SetBack(BackGround::kCut);
+         d.KiriDlt = 20;
+       },
+       {S::kCutFriction},
+       {"宅地防災マニュアルでは「仮想背面における壁面摩擦角 δ1」を考慮しないため、20.00° を 0 "
+        "にしました。"},
+       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 0); }},
+      {"δ1 of an embankment wall, or blank: without a word",
+       WallKind::kGravity,
+       Guideline::kFarmRoads,
+       [](CDocument& d) { d.KiriDlt = 20; },
+       {S::kCutFriction},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 0); }},
+      {"δ1 under road earthworks stands",
+       WallKind::kGravity,
+       Guideline::kRoadEarthworks,
+       [](CDocument& d) {
+         d.SetBack(BackGround::kCut);
+         d.KiriDlt = 20;
+       },
+       {},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 20); }},
+      {"backfill concrete and square courses of large blocks",
+       WallKind::kBlockMasonry,
+       Guideline::kLargeBlock,
+       [](CDocument& d) {
+         d.BlkDeltT1 = 0.1;
+         d.BlkDeltT2 = 0.2;
+         d.nBlkSetup = 0;
+       },
+       {S::kBackfillConcrete1, S::kBackfillConcrete2, S::kBlockLaying},
+       {large + "では裏込めコンクリートを設けないため、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ1」の 0.100 m を 0 "
+                "にしました。",
+        large + "では裏込めコンクリートを設けないため、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」の 0.200 m を 0 "
+                "にしました。",
+        large + "ではブロックを水平に積むため、「ブロックの設置方法」の「壁面に直角」を"
+                "「水　　平」にしました。"},
+       [](const CDocument& d) { EXPECT_EQ(d.nBlkSetup, 1); }},
+      {"a joint outside the large-block guideline, which nothing reads",
+       WallKind::kBlockMasonry,
+       Guideline::kRoadEarthworks,
+       [](CDocument& d) { d.BlkT2 = 0.02; },
+       {S::kJoint},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.BlkT2, 0); }},
+      {"a leaning wall without a toe slab height",
+       WallKind::kLeaning,
+       Guideline::kFarmRoads,
+       [](CDocument& d) {
+         d.MtwH2 = kNullBox;
+         d.SetBase(BaseSlope::kInclined);
+         d.Tokki = 1;
+       },
+       {S::kLeaningBase, S::kLeaningKey},
+       {"「底版前面高さ Ｈ2」が入力されていないため、「基礎底面の傾斜」の「傾斜有り」を"
+        "「傾斜無し」にしました。",
+        "「底版前面高さ Ｈ2」が入力されていないため、「突起寸法」の「突起あり」を「突起なし」に"
+        "しました。"},
+       [](const CDocument& d) {
+         EXPECT_EQ(d.Base(), BaseSlope::kLevel);
+         EXPECT_EQ(d.Tokki, 0);
+       }},
+      {"a leaning wall on its toe slab keeps its key",
+       WallKind::kLeaning,
+       Guideline::kFarmRoads,
+       [](CDocument& d) { d.Tokki = 1; },
+       {},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.Tokki, 1); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    Standing(d, r.wall, r.guide);
+    ASSERT_TRUE(SettleSettings(d).empty());
+    r.breakIt(d);
+    CDocument told;
+    told.Copy(d);
+    std::vector<SettingStep> steps;
+    for (const SettledSetting& s : SettleSettings(d)) steps.push_back(s.step);
+    EXPECT_EQ(steps, r.steps);
+    EXPECT_EQ(SettleAndTell(told), r.told);
+    if (r.after) r.after(d);
+    EXPECT_TRUE(SettleSettings(d).empty());
+  }
+}
+
+// The load cases: a switch of a load the design leaves out is off, without a
+// word (the table shows "-"); outside the residential guideline the earth
+// pressure follows the seismic switch as it then stands, said.
+TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
+  CDocument d;
+  Standing(d, WallKind::kGravity, Guideline::kRoadEarthworks);
+  d.bQuake = 0;
+  d.nWind = Code(LoadChoice::kNotConsidered);
+  d.SetnCase(2);
+  d.pCase(0)->CaseName = "常時";
+  d.pCase(1)->CaseName = "地震時";
+  d.pCase(1)->nQuake = 1;
+  d.pCase(1)->Doat = 1;
+  d.pCase(1)->nWind = 1;
+  CDocument residential;
+  residential.Copy(d);
+  residential.Sisin = Code(Guideline::kResidentialLand);
+  EXPECT_EQ(SettleAndTell(d), std::vector<std::string>{
+                                  "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
+                                  "では地震の影響の有無に従うため、「常時土圧」にしました。"});
+  EXPECT_EQ(d.pCase(1)->nQuake, 0);  // no earthquake in the design
+  EXPECT_EQ(d.pCase(1)->nWind, 0);   // nor wind
+  EXPECT_EQ(d.pCase(1)->Doat, 0);
+  // The residential guideline lets a case choose its earth pressure.
+  EXPECT_TRUE(SettleAndTell(residential).empty());
+  EXPECT_EQ(residential.pCase(1)->nQuake, 0);
+  EXPECT_EQ(residential.pCase(1)->Doat, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/report_format.h"
+#include "document/section_values.h"
 #include "document/weight.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
@@ -123,7 +124,7 @@ TEST(FootingQuantities, RandomBlockWallsTakeTheFootingTheForceTableWeighs) {
       d.nKeisya = 0;
       d.KeisyaH = mm(uniform(0.05, 0.5) * d.BlkH1);
     }
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     CheckWall(d, "random block wall " + std::to_string(k), k % 10 == 0, t);
   }
   std::cout << t.walls << " random block walls on a footing, " << t.printed << " reported\n";

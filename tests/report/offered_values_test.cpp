@@ -35,6 +35,7 @@
 #include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/section_values.h"
 #include "document/services.h"
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
@@ -85,7 +86,7 @@ void FollowOffers(CDocument& d, const std::vector<InputProblem>& problems) {
       if (!o.withNext) break;
     }
   }
-  DataSetNormalise(d);
+  DeriveSectionValues(d);
 }
 
 // The causes with which a check fails on a wall the calculation works.
@@ -177,7 +178,7 @@ std::string WayText(const Way& way) {
 
 void Apply(CDocument& d, const Way& way) {
   for (const InputOffer& o : way) o.box->set(d, o.value);
-  DataSetNormalise(d);
+  DeriveSectionValues(d);
 }
 
 // Whether a value offered takes back what `way` set: it moves a box of the
@@ -674,7 +675,7 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
     ASSERT_TRUE(DataFileReadFrom(d, InputsFile(r.file)));
     if (r.change) {
       r.change(d);
-      DataSetNormalise(d);
+      DeriveSectionValues(d);
     }
     const std::vector<InputProblem> refused = AllProblems(d);
     ASSERT_FALSE(refused.empty());
@@ -778,7 +779,7 @@ TEST(OfferedValues, ADropBelowTheBaseIsOfferedTheBacksHeightAndTheFrontLevelsAre
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/" + r.file));
     r.change(d);
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     const std::vector<InputProblem> refused = AllProblems(d);
     const auto drop = std::find_if(refused.begin(), refused.end(), [](const InputProblem& p) {
       return p.text.find("「天端からの落差 ＨD」（") != std::string::npos;
@@ -868,7 +869,7 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
       const double v = row.get(d);
       if (!IsNullValue(v)) row.set(d, std::clamp(v, row.lo, row.hi));
     }
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     const std::vector<InputProblem> problems = AllProblems(d);
     if (problems.empty()) continue;
     ++refused;
@@ -918,7 +919,7 @@ TEST(OfferedValues, AValueOfTheSectionKeepsTheLoadsOnTheBase) {
     d.KeisyaH = k == 0 ? 1.767 : mm(0.6, 3.0);
     d.pNini(0)->X1 = k == 0 ? 1.094 : mm(0, 1.44);
     d.pNini(0)->Y1 = k == 0 ? 0 : mm(0, 0.6);
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
     SCOPED_TRACE("H4 " + Exact(d.KeisyaH) + " X " + Exact(d.pNini(0)->X1) + " Y " +
                  Exact(d.pNini(0)->Y1));
     const std::vector<InputProblem> refused = AllProblems(d);
@@ -944,34 +945,26 @@ void LoadCreepingOfferWall(CDocument& d, const std::function<void(CDocument&)>& 
   ASSERT_TRUE(DataFileReadFrom(d, InputsFile("large_block_offer_creeps_water_search.nrv")));
   if (change) {
     change(d);
-    DataSetNormalise(d);
+    DeriveSectionValues(d);
   }
 }
 
-// The same wall's run as a user reads it. By hand from the messages' own
-// numbers: at ｄ 2.460 m the ground lies d = 2.005 m from the pressure face's
-// foot, so ｄ = d1 + 0.455 takes the embankment wedge alone: 9.000 m
-// (seismic) → 9.455 m, the search's normal levels at most 4.907 m → 5.362 m,
-// the normal cases at the crest (6.620 m, where the search stays) 4.904 m →
-// 5.359 m. Every message offering ｄ offers the largest, and one needing less
-// says who needs more; the level the search needs the most at shows as "#".
+// The same wall's run as a user reads it (no backfill concrete, as the
+// large-block guideline holds it). By hand from the messages' own numbers:
+// at ｄ 2.460 m the ground lies d = 2.644 m from the pressure face's foot,
+// so ｄ = d1 - 0.184 takes the embankment wedge alone: 9.279 m (seismic) →
+// 9.095 m, the normal cases 5.123 m → 4.939, rounded up to 4.940 m, at every
+// level the search tries and at the crest alike. Every message offering ｄ
+// offers the largest, and one needing less says who needs more.
 TEST(OfferedValues, ARunOffersTheCutFaceOneValueAndSaysWhoNeedsIt) {
   ScopedQuiet quiet;
   const std::string cut = "「切土面迄の距離 ｄ」（2.460 m）を ";
-  const std::string seismic = cut + "9.455 m 以上にしてください。";
+  const std::string seismic = cut + "9.095 m 以上にしてください。";
   const std::string searched =
       cut +
-      "9.455 m 以上にしてください（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
-      "9.455 m 以上が必要です）。";
-  const std::string atCrest =
-      cut +
-      "9.455 m 以上にしてください（この荷重ケースだけなら限界水位の計算で試算した水位 # m に "
-      "5.362 m 以上ですが、「seismic」に 9.455 m 以上が必要です）。";
-  const std::string normal = cut + "5.362 m 以上にしてください。";
-  const std::string ownLevel =
-      cut +
-      "5.362 m 以上にしてください（水位 6.620 m だけなら 5.359 m 以上ですが、限界水位の計算で"
-      "試算した水位 # m に 5.362 m 以上が必要です）。";
+      "9.095 m 以上にしてください（この荷重ケースだけなら 4.940 m 以上ですが、「seismic」に "
+      "9.095 m 以上が必要です）。";
+  const std::string normal = cut + "4.940 m 以上にしてください。";
   struct Row {
     const char* name;
     std::function<void(CDocument&)> change;
@@ -980,14 +973,14 @@ TEST(OfferedValues, ARunOffersTheCutFaceOneValueAndSaysWhoNeedsIt) {
   const Row rows[] = {
       {"as saved (the search's normal, seismic, crash, then the cases')",
        nullptr,
-       {searched, seismic, searched, atCrest, seismic, atCrest}},
+       {searched, seismic, searched, searched, seismic, searched}},
       // The search, told first, offers what only the case run after it needs.
       {"the seismic case without water, which the search leaves to the case run",
        [](CDocument& d) { d.pCase(1)->SetWater(OnOff::kOff); },
-       {searched, searched, atCrest, seismic, atCrest}},
+       {searched, searched, searched, seismic, searched}},
       {"without the seismic case",
        [](CDocument& d) { WithoutCase(d, 1); },
-       {normal, normal, ownLevel, ownLevel}},
+       {normal, normal, normal, normal}},
   };
   static const std::regex level("試算した水位 [0-9.]+ m に");
   for (const Row& r : rows) {

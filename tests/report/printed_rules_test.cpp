@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/section_values.h"
 #include "report/wall_report_rows.h"
 #include "screens/rules/section/kutai_rules.h"
 
@@ -65,7 +66,7 @@ TEST(PrintedRules, TheRuleThatGivesTheValueIsPrinted) {
        "tests/fixtures/inputs/leaning_kl_above_one",
        [](CDocument& d) {
          d.MtwB4 = 3.040;
-         DataSetNormalise(d);
+         DeriveSectionValues(d);
        },
        {"k<sub>l</sub>=n+0.2=0.800+0.2= 1.000", "l<sub>2</sub>=k<sub>l</sub>･l=5.122 (m)",
         "l<sub>1</sub>=l-l<sub>2</sub>=0.000 (m)"},

@@ -333,12 +333,14 @@ std::vector<SettingPath> SettingPaths() {
   for (WaterEffect water : {WaterEffect::kIgnored, WaterEffect::kBuoyancy, WaterEffect::kUplift})
     out.push_back({"optWater " + std::to_string(Code(water)), [water](CDocument& d) {
                      d.nWater = Code(water);
+                     SettleSettings(d);  // as the screen's choice does
                      return true;
                    }});
   for (int32_t key : {0, 1})
     out.push_back({"optTokki " + std::to_string(key), [key](CDocument& d) {
                      if (!MayHaveShearKey(d.Wall()) || !KutaiFormState(d).tokkiFrames) return false;
                      d.Tokki = key;
+                     SettleSettings(d);
                      return true;
                    }});
   return out;

@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/outline.h"
+#include "document/section_values.h"
 #include "screens/rules/section/kutai_rules.h"
 
 namespace norva {
@@ -24,7 +25,7 @@ void ReadSample(const std::string& file, CDocument& doc) {
 // What the section screen derives from the sample's inputs: the fill's rules,
 // and for a leaning wall the front slope its width and height give.
 void Derive(CDocument& d) {
-  DataSetNormalise(d);
+  DeriveSectionValues(d);
   if (d.WallType() == 2) LeaningRules(d, 0);
 }
 

@@ -29,10 +29,10 @@ class RunMessagesTest : public test::ShellFixture {
 
 // A large-block wall with a cut back whose water level is searched, its
 // seismic case without water: the search tries the normal and crash cases
-// only, whose levels ask ｄ 5.362 m at most (d1 4.907 m + 0.455 m, the
-// ground 2.005 m from the pressure face's foot at ｄ 2.460 m); the seismic
-// case, worked after the search, asks 9.455 m (d1 9.000 m + 0.455 m). The
-// search's messages, told before the cases, offer 9.455 m too.
+// only, whose levels ask ｄ 4.940 m at most (d1 5.123 m - 0.184 m, rounded
+// up, the ground 2.644 m from the pressure face's foot at ｄ 2.460 m); the
+// seismic case, worked after the search, asks 9.095 m (d1 9.279 m - 0.184
+// m). The search's messages, told before the cases, offer 9.095 m too.
 TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
   auto doc = OpenInput("large_block_offer_creeps_water_search.nrv");
   ASSERT_NE(doc, nullptr);
@@ -50,9 +50,9 @@ TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
       values.push_back((*o)[1]);
   }
   EXPECT_EQ(searchMessages, 2);
-  EXPECT_EQ(values, std::vector<std::string>(5, "9.455"));
-  EXPECT_NE(told[0].find("（この荷重ケースだけなら 5.362 m 以上ですが、「seismic」に "
-                         "9.455 m 以上が必要です）"),
+  EXPECT_EQ(values, std::vector<std::string>(5, "9.095"));
+  EXPECT_NE(told[0].find("（この荷重ケースだけなら 4.940 m 以上ですが、「seismic」に "
+                         "9.095 m 以上が必要です）"),
             std::string::npos)
       << told[0];
   sink_.answers = {MsgAnswer::No};
@@ -63,8 +63,9 @@ TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
 // told, an empty line between two, shown once the progress window is closed
 // and the commands are back.
 // - water_levels_dropped_behind_heel.nrv: the search leaves out levels in
-//   the normal and the seismic state, and both cases fail their bearing at
-//   the level kept (four messages).
+//   the normal and the seismic state (two messages).
+// - leaning_water_not_a_number.nrv: the search leaves out levels, and the
+//   case fails its bearing at the level kept.
 // - springs_overturning_cannot.nrv: the wall overturns in each of its three
 //   cases (three messages).
 TEST_F(RunMessagesTest, ARunShowsItsMessagesAsOneAfterTheProgressWindowCloses) {

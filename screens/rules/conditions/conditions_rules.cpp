@@ -10,7 +10,9 @@
 #include "document/numeric.h"
 #include "document/report_format.h"
 #include "document/setting_rules.h"
+#include "document/unoffered_settings.h"
 #include "document/wall_rules.h"
+#include "screens/rules/loads/loads_rules.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -60,49 +62,99 @@ int16_t SnowTypeFor(int16_t snowType, Guideline oldGuide, Guideline newGuide) {
   return std::min(snowType, last);
 }
 
-// The allowables a new design starts from with σck 18.
-struct KihonAllowables {
-  double Sgmca, Sgmta, Taua, Sgmsa;
-};
-KihonAllowables KihonAllowablesOf(Guideline guide) {
-  switch (guide) {
-    case Guideline::kFarmRoads:
-      return {4.5, 0.25, 0.3, 180};
-    case Guideline::kResidentialLand:
-      return {6.0, 0.6, 0.6, 196};
-    case Guideline::kRoadEarthworks:
-    case Guideline::kLargeBlock:
-    case Guideline::kCanals:
-      break;
+}  // namespace
+
+namespace {
+
+std::string Q(const std::string& caption) { return "「" + caption + "」"; }
+
+// The allowables of the chosen guideline; told when an entered one changes.
+void TellAllowables(const CDocument& doc, const ConcreteAllowables& held, double heldSa,
+                    const std::string& because, std::vector<std::string>& told) {
+  const double now[] = {doc.Sgmca, doc.Sgmta, doc.Taua, doc.Sgmsa};
+  const double was[] = {held.Sgmca, held.Sgmta, held.Taua, heldSa};
+  bool changed = false;
+  for (int i = 0; i < 4; ++i) changed = changed || (!IsNullValue(was[i]) && was[i] != now[i]);
+  if (!changed) return;
+  told.push_back(because + "許容応力度を σca " + FormatPattern(doc.Sgmca, "##0.00") + "、σta " +
+                 FormatPattern(doc.Sgmta, "##0.00") + "、τa " + FormatPattern(doc.Taua, "##0.00") +
+                 "、σsa " + FormatPattern(doc.Sgmsa, "###0.00") + " N/mm2 にしました。");
+}
+
+// The overturning check the chosen wall and guideline start with: the line
+// of thrust where the stability-conditions screen would offer it, as
+// choosing it there does (the search of the water level cleared).
+void IniOverturning(CDocument& doc, const IniDataFields& chosen, const std::string& because,
+                    std::vector<std::string>& told) {
+  const OverturningCheck held = doc.Overturning();
+  const bool thrust = ThrustLineOffered(doc, WallOf(chosen), GuideOf(chosen));
+  const OverturningCheck now =
+      thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity;
+  doc.SetOverturning(now);
+  if (held != now && held != OverturningCheck::kNotChosen) {
+    const char* was = OverturningOptionCaption(held);
+    told.push_back(because + Q(kOverturningCaption) + "の" +
+                   (*was ? Q(was) : "（" + std::to_string(Code(held)) + "）") + "を" +
+                   Q(OverturningOptionCaption(now)) + "にしました。");
   }
-  // Also for a code no guideline lists.
-  return {4.5, 0.23, 0.33, 180};
+  if (thrust && doc.nWlvlAuto != 0) {
+    const std::vector<SettledSetting> search{{SettingStep::kWaterSearch, doc.nWlvlAuto, 0}};
+    doc.nWlvlAuto = 0;
+    for (std::string& t : SettledTexts(doc, search)) told.push_back(std::move(t));
+  }
+}
+
+// The bearing input a guideline of the effective width fixes by the wall.
+void IniBearing(CDocument& doc, WallKind wall, const std::string& because,
+                std::vector<std::string>& told) {
+  const BearingInput held = doc.Bearing();
+  const BearingInput now = BearingInputOnEffectiveWidth(wall);
+  doc.SetBearing(now);
+  if (held == now || !IsKnown(held)) return;
+  told.push_back(because + Q(kBearingCaption) +
+                 (now == BearingInput::kAllowableEntered ? "にチェックを付けました。"
+                                                         : "のチェックを外しました。"));
+}
+
+// The snow kind by the list of the new guideline; told where the load is
+// considered and the kind is another.
+void IniSnowKind(CDocument& doc, Guideline from, Guideline to, const std::string& because,
+                 std::vector<std::string>& told) {
+  const int16_t held = doc.nSnowType;
+  doc.nSnowType = SnowTypeFor(held, from, to);
+  if (!Considered(doc.nSnow)) return;
+  const std::vector<std::string> was = SnowKindList(from), now = SnowKindList(to);
+  const auto name = [](const std::vector<std::string>& list, int16_t i) {
+    return i >= 0 && i < static_cast<int16_t>(list.size()) ? list[static_cast<size_t>(i)]
+                                                           : std::string();
+  };
+  if (name(was, held) == name(now, doc.nSnowType)) return;
+  told.push_back(because + "「雪の種類」の" + Q(name(was, held)) + "を" +
+                 Q(name(now, doc.nSnowType)) + "にしました。");
 }
 
 }  // namespace
 
-void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& chosen) {
+std::vector<std::string> ApplyIniData(CDocument& doc, IniDataFields& fields,
+                                      const IniDataFields& chosen) {
+  std::vector<std::string> told;
   fields.Title = chosen.Title;
+  const bool guide = chosen.Sisin != fields.Sisin, wall = chosen.WallType != fields.WallType;
+  const std::string because = guide ? "適用基準を変えたため、" : "擁壁の種類を変えたため、";
 
-  if (chosen.Sisin != fields.Sisin || IsNullValue(doc.SgmCk))
+  if (guide || IsNullValue(doc.SgmCk)) {
+    const ConcreteAllowables held{doc.Sgmca, doc.Sgmta, doc.Taua};
+    const double heldSa = doc.Sgmsa;
     ApplyIniAllowables(doc, GuideOf(chosen));
-
-  if (chosen.WallType != fields.WallType || chosen.Sisin != fields.Sisin ||
-      doc.Overturning() == OverturningCheck::kNotChosen) {
-    // The line of thrust where the stability-conditions screen would offer
-    // it on the chosen wall and guideline, and as choosing it there does.
-    const bool thrust = ThrustLineOffered(doc, WallOf(chosen), GuideOf(chosen));
-    doc.SetOverturning(thrust ? OverturningCheck::kLineOfThrust : OverturningCheck::kEccentricity);
-    if (thrust) doc.nWlvlAuto = 0;
+    if (guide) TellAllowables(doc, held, heldSa, because, told);
   }
+
+  if (guide || wall || doc.Overturning() == OverturningCheck::kNotChosen)
+    IniOverturning(doc, chosen, because, told);
 
   const Guideline snowListGuide = doc.Guide();  // the guideline nSnowType was chosen under
   fields.Sisin = chosen.Sisin;
 
-  if (!CaseChoosesEarthPressure(GuideOf(fields))) {
-    for (int i = 0; i < doc.nCase(); ++i)
-      if (auto c = doc.pCase(i)) c->Doat = c->nQuake != 0 ? 1 : 0;
-  }
   // The residential guideline's own defaults of loads not chosen yet: its
   // surcharge is considered, the vehicles are not.
   const bool residential = GuideOf(fields) == Guideline::kResidentialLand;
@@ -121,9 +173,12 @@ void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& ch
   fields.WallType = chosen.WallType;
   fields.Doatsu = chosen.Doatsu;
 
-  if (BearsOnEffectiveWidth(GuideOf(fields)))
-    doc.SetBearing(BearingInputOnEffectiveWidth(WallOf(fields)));
-  doc.nSnowType = SnowTypeFor(doc.nSnowType, snowListGuide, GuideOf(fields));
+  // Only a new guideline or wall type starts from the guideline's bearing:
+  // what the user chose on the stability-conditions screen stays otherwise.
+  if (BearsOnEffectiveWidth(GuideOf(fields)) && (guide || wall))
+    IniBearing(doc, WallOf(fields), because, told);
+  IniSnowKind(doc, snowListGuide, GuideOf(fields), because, told);
+  return told;
 }
 
 IniDataLocks IniDataLocksFor(Guideline guide) {
@@ -133,20 +188,6 @@ IniDataLocks IniDataLocksFor(Guideline guide) {
   l.otherWallTypes = !largeBlock;
   l.formulas = !largeBlock;
   return l;
-}
-
-void SetKihonDefault(CDocument& doc) {
-  if (doc.EpMethod() == EarthPressureMethod::kCoulomb) doc.SetBack(BackGround::kEmbankment);
-  if (IsNullValue(doc.Gamcw)) doc.Gamcw = 23;
-  if (IsNullValue(doc.Gamcf)) doc.Gamcf = 23;
-  if (IsNullValue(doc.Gamw)) doc.Gamw = 9.8;
-  if (!IsNullValue(doc.SgmCk)) return;
-  doc.SgmCk = 18;
-  const KihonAllowables a = KihonAllowablesOf(doc.Guide());
-  doc.Sgmca = a.Sgmca;
-  doc.Sgmta = a.Sgmta;
-  doc.Taua = a.Taua;
-  doc.Sgmsa = a.Sgmsa;
 }
 
 KihonState KihonFormState(const CDocument& doc) {
@@ -181,11 +222,12 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
   return s;
 }
 
-void AnteiTentouClick(CDocument& doc, OverturningCheck check) { ChooseOverturning(doc, check); }
+std::vector<SettledSetting> AnteiTentouClick(CDocument& doc, OverturningCheck check) {
+  return ChooseOverturning(doc, check);
+}
 
-bool AnteiSlideClick(CDocument& doc, int index) {
-  ChooseSlide(doc, static_cast<int16_t>(index));
-  return doc.ChkSlide == 0;
+std::vector<SettledSetting> AnteiSlideClick(CDocument& doc, int index) {
+  return ChooseSlide(doc, static_cast<int16_t>(index));
 }
 
 double MyuFromFaib(double faib, double myu) {

@@ -5,9 +5,12 @@
 // conditions screens, and the number-box tables of both screens.
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "document/coded_fields.h"
 #include "document/ref_ini_data.h"
+#include "document/setting_rules.h"
 #include "screens/rules/box_field.h"
 
 namespace norva {
@@ -34,18 +37,24 @@ ConcreteAllowables RoadAllowables(double sgmck);
 
 // Accepting the initial-conditions dialog. `fields` holds what the dialog was
 // opened with and receives the chosen values; `chosen` is what the engineer
-// selected. Writes the guideline's defaults into the document and its cases:
-// the allowables (only on a change of guideline or an unset σck), nTentou
-// (on a change of wall type or guideline, or when unset: the line of thrust
-// where the stability-conditions screen offers it on the chosen wall and
+// selected. Writes the guideline's defaults into the document: the
+// allowables (only on a change of guideline or an unset σck), nTentou (on a
+// change of wall type or guideline, or when unset: the line of thrust where
+// the stability-conditions screen offers it on the chosen wall and
 // guideline, ThrustLineOffered, clearing the search of the water level as
-// choosing it there does; else eccentricity), the cases' Doat and the
-// surcharge switches, nTakuchi (by the chosen guideline), nQa under road
-// earthworks and the snow kind: a free-entry kind stays the free entry of the
-// new guideline's list, any other is clamped to that list.
+// choosing it there does; else eccentricity), the surcharge switches not
+// chosen yet, nTakuchi (by the chosen guideline), under road earthworks on a
+// change of wall type or guideline the bearing input the wall takes there,
+// and the snow kind: a free-entry kind stays the free entry of the new
+// guideline's list, any other is clamped to that list. Returns what gave way
+// of what the document held (a setting or an entered value, not a blank or
+// a switch not chosen yet), one sentence each, beginning with why
+// (「適用基準を変えたため、」 or 「擁壁の種類を変えたため、」).
 // The four conditions themselves are copied into the document by the caller
-// (ApplyIniConditions), which then settles the section and the settings.
-void ApplyIniData(CDocument& doc, IniDataFields& fields, const IniDataFields& chosen);
+// (ApplyIniConditions), which then settles the section and the settings (the
+// cases' Doat among them).
+std::vector<std::string> ApplyIniData(CDocument& doc, IniDataFields& fields,
+                                      const IniDataFields& chosen);
 
 // Under the large-block guideline the wall type is block masonry and the
 // formula the trial wedge, and neither can be changed.
@@ -58,11 +67,9 @@ IniDataLocks IniDataLocksFor(Guideline guide);
 
 // ---- Basic-data screen (screen 0) --------------------------------------------
 
-// Fills unset defaults: the embankment back ground under Coulomb, concrete
-// 23 and water 9.8 kN/m3 when not entered, and, only when σck is not entered,
-// σck 18 with the guideline's allowables (an entered σck leaves all four
-// allowables alone, even unset ones).
-void SetKihonDefault(CDocument& doc);
+// The defaults of the blanks (FillBlankDefaults) and the embankment under
+// Coulomb's formula (SettleSettings) are held by the reader and the initial
+// conditions: the screen's fill only shows them.
 
 struct KihonState {
   bool quake = false;       // seismic coefficients and the seismic δ row
@@ -93,12 +100,13 @@ AnteiState AnteiFormState(const CDocument& doc, bool qaTicked);
 
 // The click rules of the overturning and sliding options, by the rule of the
 // settings that may stand together (setting_rules.h).
+// Each returns what gave way, for the screen to say.
 // Tentou: nTentou := the chosen check (ChooseOverturning); the line of thrust
 // also clears Tokki and nWlvlAuto, any other sets ChkSlide to 1.
-void AnteiTentouClick(CDocument& doc, OverturningCheck check);
-// Slide: ChkSlide := index (ChooseSlide); 0 also clears nJyudo. True when the
-// screen must untick its passive-pressure box.
-bool AnteiSlideClick(CDocument& doc, int index);
+std::vector<SettledSetting> AnteiTentouClick(CDocument& doc, OverturningCheck check);
+// Slide: ChkSlide := index (ChooseSlide); 0 also clears nJyudo (the screen
+// then unticks its passive-pressure box).
+std::vector<SettledSetting> AnteiSlideClick(CDocument& doc, int index);
 
 // μ = tan φB rounded half away from zero at three decimals, for φB >= 0;
 // a negative φB (blank or not entered) gives `myu` back unchanged.

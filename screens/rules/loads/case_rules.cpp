@@ -16,32 +16,15 @@
 namespace norva {
 namespace {
 
+// Rows 2 and 4..12: the load the row switches.
+CaseLoad LoadOfRow(int row) {
+  return row == kRowQuake ? CaseLoad::kQuake : static_cast<CaseLoad>(row - kRowWater + 1);
+}
+
 // Rows 2 and 4..12: the case's switch of that row.
 int16_t* CaseSwitch(CKajyuCase& k, int row) {
-  switch (row) {
-    case kRowQuake:
-      return &k.nQuake;
-    case kRowWater:
-      return &k.nWater;
-    case kRowSoilF:
-      return &k.nSoilF;
-    case kRowAuto:
-      return &k.nAutoMobil;
-    case kRowGunsyu:
-      return &k.nGunsyu;
-    case kRowSnow:
-      return &k.nSnow;
-    case kRowTakuchi:
-      return &k.nTakuchi;
-    case kRowCrash:
-      return &k.nAutoCrash;
-    case kRowStone:
-      return &k.nStoneCrash;
-    case kRowWind:
-      return &k.nWind;
-    default:
-      return nullptr;
-  }
+  if (row != kRowQuake && (row < kRowWater || row > kRowWind)) return nullptr;
+  return &CaseSwitchOf(k, LoadOfRow(row));
 }
 
 std::string Factor(double v) { return FormatPattern(v, kFactorFormat); }
@@ -100,66 +83,35 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
 }
 
 bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row) {
-  switch (row) {
-    case kRowQuake:
-      return doc.bQuake != 0;
-    case kRowWater:
-      return doc.Water() != WaterEffect::kIgnored;
-    case kRowSoilF:
-      return soil[0] || soil[1];
-    // A load is left out only when the document says it is not considered:
-    // a switch not chosen yet still offers its check box.
-    case kRowAuto:
-      return !NotConsidered(doc.nAutoMobile);
-    case kRowGunsyu:
-      return !NotConsidered(doc.nGunsyu);
-    case kRowSnow:
-      return !NotConsidered(doc.nSnow);
-    case kRowTakuchi:
-      return !NotConsidered(doc.nTakuchi);
-    case kRowCrash:
-      return !(NotConsidered(doc.nAutoCrash(0)) && NotConsidered(doc.nAutoCrash(1)));
-    case kRowStone:
-      return !NotConsidered(doc.nStone);
-    case kRowWind:
-      return !NotConsidered(doc.nWind);
-    default:
-      return true;
-  }
+  if (row == kRowSoilF) return soil[0] || soil[1];
+  if (row != kRowQuake && (row < kRowWater || row > kRowWind)) return true;
+  return CaseLoadOffered(doc, LoadOfRow(row));
 }
 
 std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
-                                    const CaseTableLayout& layout, int k, CKajyuCase& kase) {
+                                    const CaseTableLayout& layout, int k, const CKajyuCase& kase) {
   std::vector<CaseCell> cells(static_cast<size_t>(layout.rows));
   cells[kRowNo].text = std::to_string(k);
   cells[kRowName].text = kase.CaseName;
   for (int row = kRowQuake; row <= kRowWind; ++row) {
     if (row == kRowDoat) continue;
     CaseCell& c = cells[static_cast<size_t>(row)];
-    int16_t* sw = CaseSwitch(kase, row);
     if (!CaseRowConsidered(doc, soil, row)) {
       c.kind = CaseCell::kDash;
       c.text = "-";
-      *sw = 0;
     } else {
       c.kind = CaseCell::kCheck;
-      c.checked = *sw == 1;
+      c.checked = CaseSwitchOf(kase, LoadOfRow(row)) == 1;
     }
   }
-  // Outside residential land the earth pressure is not chosen: it follows the
-  // seismic switch.
-  if (layout.doatVisible)
-    cells[kRowDoat].text = kase.Doat == 0 ? kDoatNormal : kDoatSeismic;
-  else
-    kase.Doat = kase.nQuake == 1 ? 1 : 0;
+  // Outside residential land the earth pressure is not chosen (it follows the
+  // seismic switch, SettleSettings) and its row is hidden.
+  if (layout.doatVisible) cells[kRowDoat].text = kase.Doat == 0 ? kDoatNormal : kDoatSeismic;
   for (int i = 0; i < layout.niniCount; ++i) {
     CaseCell& c = cells[static_cast<size_t>(kRowNini + i)];
     c.kind = CaseCell::kCheck;
     c.checked = kase.nNini(i) == 1;
   }
-  // The file keeps no bearing safety factor: the case holds the standard one,
-  // so what is shown is what is calculated, before and after saving.
-  kase.QuPremium = GetDefQuPremium(doc, kase);
   auto factor = [&](int row, double v, CaseCell::Kind kind) {
     if (row <= 0 || row >= layout.rows) return;
     cells[static_cast<size_t>(row)].kind = kind;

@@ -70,11 +70,11 @@ struct CaseCell {
 bool CaseRowConsidered(const CDocument& doc, const FrontSoil& soil, int row);
 
 // The cells of case column k (k = case index + 1), rows 0..layout.rows-1.
-// Brings the case in line with the document first: the switch of every row
-// the document does not consider becomes 0; outside residential land Doat
-// follows nQuake; QuPremium takes its standard value.
+// A row the document does not consider shows "-" (the case's switch is off
+// by the rule of the settings, SettleSettings); the bearing row shows the
+// case's QuPremium, which the rule works out.
 std::vector<CaseCell> SetCaseColumn(const CDocument& doc, const FrontSoil& soil,
-                                    const CaseTableLayout& layout, int k, CKajyuCase& kase);
+                                    const CaseTableLayout& layout, int k, const CKajyuCase& kase);
 
 // Outcome of writing an edited cell back into its case.
 struct CaseEdit {

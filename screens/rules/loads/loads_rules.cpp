@@ -1,16 +1,11 @@
 #include "screens/rules/loads/loads_rules.h"
 
 #include "document/document.h"
+#include "document/load_case.h"
 
 namespace norva {
 
-FrontSoil FrontSoilFlags(const CDocument& doc) {
-  FrontSoil soil{false, false};
-  if (!(doc.Gamf > 0 || doc.Gamfd > 0)) return soil;
-  soil[0] = doc.SoilFH(0) > 0;
-  soil[1] = doc.bQuake != 0 && doc.SoilFH(1) > 0;
-  return soil;
-}
+FrontSoil FrontSoilFlags(const CDocument& doc) { return FrontSoilActs(doc); }
 
 std::vector<std::string> TloadKindList() { return {"T-25", "T-20", "T-14", "T-10", "任意"}; }
 
@@ -40,21 +35,6 @@ std::vector<std::string> FenceKindList(Guideline guide) {
       break;
   }
   return {"支柱式防護柵", "剛性防護柵"};
-}
-
-double StandardVehicleIntensity(int kind, double current) {
-  // T-25 and T-20 carry 10 kN/m2; T-14 and T-10 the same scaled by 0.7, 0.5.
-  switch (kind) {
-    case 0:
-    case 1:
-      return 10.0;
-    case 2:
-      return 7.0;
-    case 3:
-      return 5.0;
-    default:
-      return current;
-  }
 }
 
 void ApplyTloadKind(CDocument& doc, int kind) {

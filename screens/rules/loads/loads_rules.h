@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/coded_fields.h"
+#include "document/load_case.h"
 
 namespace norva {
 
@@ -26,9 +27,7 @@ std::vector<std::string> SnowKindList(Guideline guide);
 // Guard-fence kinds; item 0 reads "たわみ性防護柵" under road earthworks.
 std::vector<std::string> FenceKindList(Guideline guide);
 
-// Intensity (kN/m2) of T-load kind 0..3: 10, 10, 7, 5. Kind 4 (free entry)
-// and any other value keep `current`.
-double StandardVehicleIntensity(int kind, double current);
+// StandardVehicleIntensity: document/load_case.h.
 // A T-load kind chosen in the list: nAutoTload := kind (values outside 0..4
 // are not stored) and AutoLoad := the standard intensity of the kind.
 void ApplyTloadKind(CDocument& doc, int kind);

@@ -13,24 +13,6 @@
 
 namespace norva {
 
-bool CheckKutaiData(CDocument& d) {
-  bool told = false;
-  if (d.EpMethod() == EarthPressureMethod::kCoulomb &&
-      d.Backfill() == BackfillSurface::kArbitrary) {
-    d.SetBackfill(BackfillSurface::kHorizontal);
-    told = true;
-  }
-  HoldGuidelineBlockMembers(d);
-  return told;
-}
-
-void NormaliseOnLeave(CDocument& d) { ClearUnusedBlockMembers(d); }
-
-void DataSetNormalise(CDocument& d) {
-  DeriveSectionValues(d);
-  if (!RoadCutWedge(d.Guide())) d.KiriDlt = 0;
-}
-
 // ---- Least footing width --------------------------------------------------------
 
 std::optional<double> LeastFootingWidth(const CDocument& d, double B) {
@@ -95,7 +77,7 @@ bool BlkH2Refused(double v, double BlkH1) { return v >= 0 && v > BlkH1; }
 
 // ---- Enabling ----------------------------------------------------------------------
 
-KutaiEnabling KutaiFormState(CDocument& d) {
+KutaiEnabling KutaiFormState(const CDocument& d) {
   KutaiEnabling s;
   s.page = d.WallType();
   const bool largeBlocks = LargeBlockMasonry(d.Guide());
@@ -104,11 +86,7 @@ KutaiEnabling KutaiFormState(CDocument& d) {
   s.blkSetti = !largeBlocks;
   s.kiri = d.Back() == BackGround::kCut;
   s.kiriDlt = d.Back() == BackGround::kCut && RoadCutWedge(d.Guide());
-  if (d.Wall() == WallKind::kLeaning && !(d.MtwH2 > 0)) {
-    d.SetBase(BaseSlope::kLevel);
-    d.Tokki = 0;
-    s.leaningForced = true;
-  }
+  s.leaningForced = d.Wall() == WallKind::kLeaning && !(d.MtwH2 > 0);
   s.keisyaFrames = BaseMayIncline(d);
   s.keisyaBoxes = s.keisyaFrames && d.Base() == BaseSlope::kInclined;
   s.tokkiFrames = d.Base() != BaseSlope::kInclined;

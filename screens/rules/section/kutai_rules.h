@@ -18,28 +18,15 @@ namespace norva {
 
 class CDocument;
 
-inline constexpr const char* kCoulombArbitraryMessage =
-    "背面土砂形状が任意となっていますが、クーロン土圧式の場合は任意は対応できません。";
 inline constexpr const char* kBlkH2Message = "前面高より低く入力してください。";
 inline constexpr const char* kChangePointMessage =
     "対象外の形状です。\r\nΔX > 0、ΔY > 0でなければなりません。";
 
-// Normalises the document before a fill. An arbitrary back ground under the
-// Coulomb formula becomes horizontal (returns true: the screen tells the
-// user). Block walls: under large-block masonry the backfill
-// concrete thicknesses become 0 and the blocks are laid horizontally; under
-// any other guideline the joint thickness BlkT2 becomes 0.
-bool CheckKutaiData(CDocument& doc);
-
-// The same clean-up of block walls when the program moves the document to
-// another screen (the laying is left alone here).
-void NormaliseOnLeave(CDocument& doc);
-
-// What the fill itself stores: the values the section derives whatever box
-// is left (DeriveSectionValues, which the file reader works out too, so a
-// fill finds them in place) and KiriDlt := 0 under every guideline but road
-// earthworks.
-void DataSetNormalise(CDocument& doc);
+// The fill changes nothing of the document: the settings that may stand
+// together (SettleSettings: Coulomb's back surface, the block members of a
+// guideline, δ1, the leaning wall without Ｈ2) and what the section derives
+// (DeriveSectionValues) are held by the reader, the initial conditions and
+// every edit.
 
 // ---- Least footing width of block walls ------------------------------------
 
@@ -114,9 +101,9 @@ struct KutaiEnabling {
 };
 
 // The enabling of the document's settings. A leaning wall whose toe-slab
-// front height MtwH2 is not above 0 gets a level base and Tokki 0 first (the
-// document changes), and its base and key stay disabled.
-KutaiEnabling KutaiFormState(CDocument& doc);
+// front height MtwH2 is not above 0 (which has a level base and no key, by
+// the rule of the settings) keeps its base and key disabled.
+KutaiEnabling KutaiFormState(const CDocument& doc);
 
 // ---- Change points of the arbitrary back ground -------------------------------
 

@@ -132,18 +132,21 @@ TEST(CutFaceReach, NoWedgeSaysWhy) {
   EXPECT_EQ(r->Kusabi(0)->fCrossX, -1000);
 }
 
-// Large-block guideline, block wall with its back face at α −26.18° (63.82°
-// from the horizontal) under a cut 1:0.3 (ε 73.30°): the plane at ε from the
-// heel runs into the wall and reaches no ground, so there is no P_A0. The
-// blend takes it only where the natural ground lies nearer than d1.
-// ｄ 2.18 m: d1 is 0.828 m (normal) and 0.986 m (seismic), so every case
-// takes the embankment wedge's P_A1 alone. Case 1 by hand at its ω 53.4°
-// (W 7.81, l 2.329, c 11.2, φ 38°, α −26.18°, δ 12.67°):
-//   (7.8118·sin 15.4° − 11.2·2.3293·cos 38°)/cos 28.91° = −18.483/0.87536
-//   = −21.115, a pull, so P_A = 0.
+// Large-block guideline, block wall without backfill concrete, its back face
+// at α = −atan 0.4 = −21.80° (68.20° from the horizontal) from the heel
+// (0.37696, 0), under a cut 1:0.3 (ε 73.30°): the plane at ε from the heel
+// runs into the wall and reaches no ground, so there is no P_A0. The blend
+// takes it only where the natural ground lies nearer than d1 = h (cot ω −
+// 0.3), h = 2.35 − 0.48 = 1.87 the ground's height over the heel.
+// ｄ 2.18 m: d1 is 0.729 m (normal, ω 55.4°), 0.879 m (seismic, 52.4°) and
+// 0.719 m (55.6°), so every case takes the embankment wedge's P_A1 alone.
+// Case 1 by hand at its ω 55.4°: W = 17.8 × ½ × 1.87 × (1.87 cot 55.4° −
+// 0.4 × 1.87) = 9.0209, l = 1.87 / sin 55.4° = 2.2718, c 11.2, φ 38°,
+// δ 12.67°: (9.0209·sin 17.4° − 11.2·2.2718·cos 38°)/cos(17.4° + 21.80° −
+// 12.67°) = −17.3525/0.89468 = −19.395, a pull, so P_A = 0.
 // ｄ 0.10 m: nearer than d1, the case is refused, naming ｄ and the value
-// that puts the ground d1 away (rounded up to the millimetre: 0.828 and
-// 0.986); with the larger every case calculates again.
+// that puts the ground d1 away (rounded up to the millimetre: 0.730, 0.880
+// and 0.720); with the largest every case calculates again.
 TEST(CutFaceReach, LargeBlockTakesTheHeelWedgeOnlyWhereTheBlendNeedsIt) {
   auto d = Wall("tests/fixtures/not_calculated/large_block_cut_face_flatter_than_cut");
   Messages messages;
@@ -160,7 +163,7 @@ TEST(CutFaceReach, LargeBlockTakesTheHeelWedgeOnlyWhereTheBlendNeedsIt) {
   ASSERT_NEAR(d->KiriD, 2.18, 1e-12);
   EXPECT_TRUE(Calculate(*d).empty());
   takesPa1Alone();
-  EXPECT_NEAR(d->AntRes(0, 0)->Kusabi(0)->fPa, -21.115, 0.005);
+  EXPECT_NEAR(d->AntRes(0, 0)->Kusabi(0)->fPa, -19.395, 0.0005);
   EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust().Pa, 0);
 
   d->KiriD = 0.1;
@@ -168,16 +171,17 @@ TEST(CutFaceReach, LargeBlockTakesTheHeelWedgeOnlyWhereTheBlendNeedsIt) {
   ASSERT_EQ(failures.size(), 3u);
   const std::string head =
       std::string(kEpReasonNoWedge) + "すべり角 73.30° のすべり面は、背面の地表面に達しません。";
-  const char* const limits[] = {"0.828", "0.986", "0.828"};
+  const char* const d1s[] = {"0.729", "0.879", "0.719"};
+  const char* const limits[] = {"0.730", "0.880", "0.720"};
   for (size_t i = 0; i < failures.size(); ++i) {
     EXPECT_EQ(failures[i].reasons.at(0),
               head + "地山が擁壁かかとから d = 0.100 m にあり、地山の影響を無視できる距離 d1 = " +
-                  limits[i] +
+                  d1s[i] +
                   " m より近いため、d = 0 とした場合の土圧が必要です。「切土面迄の距離 ｄ」"
                   "（0.100 m）を " +
                   limits[i] + " m 以上にしてください。");
   }
-  d->KiriD = 0.986;
+  d->KiriD = 0.880;
   EXPECT_TRUE(Calculate(*d).empty());
   takesPa1Alone();
 }

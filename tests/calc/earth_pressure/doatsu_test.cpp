@@ -331,6 +331,7 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
   const double parts = 72 * std::sin(std::atan(2.0) - 20 * kD) /
                        std::cos(std::atan(2.0) - 30 * kD) * std::cos(-10 * kD) / std::cos(-20 * kD);
   auto d = GravityWall();
+  d->Sisin = static_cast<int32_t>(Guideline::kRoadEarthworks);  // takes δ1
   d->Doatsu = 1;
   d->BackType = 1;
   d->KiriD = 0;
@@ -373,8 +374,13 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_EQ(r.GoverningThrust().Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
   EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(true));
   EXPECT_EQ(r.Ep.backfillGoverns, r.Kusabi(1)->fPa > r.Kusabi(0)->fPa);
-  // Without the friction between the wedge parts the case is not computable.
+  // Under road earthworks, whose wedge of two blocks takes the friction
+  // between them, the case is not computable without it; every other
+  // guideline holds it at 0.
   d->KiriDlt = -1;
+  ASSERT_NE(d->Sisin, 2);
+  EXPECT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
+  d->Sisin = 2;
   StabStatus st = RunCase(*d, {.wall = Outline(*d)}, r);
   EXPECT_FALSE(st);
   EXPECT_EQ(st.reason, kEpReasonKiriDlt);

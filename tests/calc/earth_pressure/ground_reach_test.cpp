@@ -70,9 +70,11 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
     int32_t uragome;
   };
   std::vector<Row> rows;
+  // Coulomb's formula works an embankment wall: a cut back only with wedges.
   for (double drop : {0.5, 1.0, 1.5}) {
     for (int16_t doatsu : {0, 1}) {
       for (int16_t back : {0, 1}) {
+        if (doatsu == 0 && back == 1) continue;
         for (int32_t ura : {0, 2}) rows.push_back({"", drop, doatsu, back, ura});
       }
     }
@@ -102,14 +104,7 @@ TEST(GroundBelowTheJoint, UpperWallCarriesNoneAndTheLowerThrustStartsAtTheGround
     d->UraHd = x.drop * upperBack;
     const double ground = p.points[9].Y - d->UraHd;
     EXPECT_TRUE(Calculate(*d).empty());
-    // The one message: Coulomb's formula on an upper wall the cut ground
-    // loads takes no cut face.
-    if (x.doatsu == 0 && x.backType == 1 && x.drop < 1) {
-      ASSERT_EQ(msg.rec.texts.size(), 1u);
-      EXPECT_NE(msg.rec.texts[0].find("クーロン式は切土面を考慮しません。"), std::string::npos);
-    } else {
-      EXPECT_TRUE(msg.rec.texts.empty());
-    }
+    EXPECT_TRUE(msg.rec.texts.empty());
     const CAntRes& r0 = *d->AntRes(0, 0);
     const CAntRes& r1 = *d->AntRes(1, 0);
 

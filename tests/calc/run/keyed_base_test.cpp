@@ -35,16 +35,17 @@ std::unique_ptr<CDocument> Read(const std::string& path) {
 }
 
 // The keyed gravity wall under farm roads, key 0.60 m from the toe, φ = φB =
-// 30°, c 30, B 2.40, seismic kh 0.35. By hand, seismic: ΣV 137.68, ΣH 82.20,
-// e 0.526 > B/6 0.400, d = 1.200 - 0.526 = 0.674: the base bears over 3d =
-// 2.021 m from the toe, q1 = 2ΣV / 3d = 136.2, and the reaction integrates
-// to ΣV. With φ = φB the stretches slide alike: Hu = ΣV tan 30° + c · 0.60 =
-// 79.49 + 18.00 = 97.49, Fs = 97.49 / 82.20 = 1.186 < 1.20, OUT (the
-// trapezoids over the whole base counted 107.98, 1.314 OK). The key's share:
-// q3 = q1 (3d - 0.60) / 3d = 95.8, V1 = (136.2 + 95.8) / 2 × 0.60 = 69.6,
-// V2 = ΣV - V1 = 68.1, T = 68.1 tan 30° + 18.00 = 57.3, Ht = T / Fs = 48.3.
-// Normal, the whole base bears (e 0.191 < 0.400): Hu = 141.47 tan 30° + 18 =
-// 99.68, as the trapezoids gave.
+// 30°, c 30, B 2.40, seismic kh 0.35; the guideline takes δ1 as 0, whatever
+// the file held. From the force table's sums, by hand, seismic: ΣV 140.83,
+// ΣH 85.96, e 0.525 > B/6 0.400, d = 1.200 - 0.525 = 0.675: the base bears
+// over 3d = 2.025 m from the toe, q1 = 2ΣV / 3d = 139.1, and the reaction
+// integrates to ΣV. With φ = φB the stretches slide alike: Hu = ΣV tan 30° +
+// c · 0.60 = 81.31 + 18.00 = 99.31, Fs = 99.31 / 85.96 = 1.155 < 1.20, OUT
+// (trapezoids over the whole base would count a reaction behind 2.025 m).
+// The key's share: q3 = q1 (3d - 0.60) / 3d = 97.9, V1 = (139.1 + 97.9) / 2
+// × 0.60 = 71.1, V2 = ΣV - V1 = 69.7, T = 69.7 tan 30° + 18.00 = 58.3,
+// Ht = T / Fs = 50.4. Normal, the whole base bears (e < 0.400): Hu = 142.27
+// tan 30° + 18 = 100.14, as the trapezoids give.
 TEST(KeyedBase, ALiftedHeelByHand) {
   ScopedMessages quiet;
   auto d = Read("tests/fixtures/designs/keyed_heel_lifts_x060.nrv");
@@ -52,25 +53,26 @@ TEST(KeyedBase, ALiftedHeelByHand) {
   CalcAntei(*d, 0, 0);
   const double tan30 = std::tan(30 * 0.017453292519943278);
   const CAntRes& normal = *d->AntRes(0, 0);
-  EXPECT_NEAR(normal.SgmV, 141.47, 0.005);
-  EXPECT_NEAR(normal.Hu, 99.68, 0.005);
+  EXPECT_NEAR(normal.SgmV, 142.27, 0.005);
+  EXPECT_NEAR(normal.Hu, 100.14, 0.005);
+  EXPECT_LT(normal.E, normal.Breadth / 6);
   const CAntRes& r = *d->AntRes(0, 1);
-  EXPECT_NEAR(r.SgmV, 137.68, 0.005);
-  EXPECT_NEAR(r.SgmH, 82.20, 0.005);
-  EXPECT_NEAR(r.E, 0.526, 0.0005);
+  EXPECT_NEAR(r.SgmV, 140.83, 0.005);
+  EXPECT_NEAR(r.SgmH, 85.96, 0.005);
+  EXPECT_NEAR(r.E, 0.525, 0.0005);
   const double x = 3 * (r.Breadth / 2 - r.E);
-  EXPECT_NEAR(x, 2.021, 0.0005);
-  EXPECT_NEAR(r.Hu, 97.49, 0.005);
+  EXPECT_NEAR(x, 2.025, 0.0005);
+  EXPECT_NEAR(r.Hu, 99.31, 0.005);
   EXPECT_NEAR(r.Hu, r.SgmV * tan30 + 30 * 0.6, 1e-9);
-  EXPECT_NEAR(r.Fs, 1.186, 0.0005);
+  EXPECT_NEAR(r.Fs, 1.155, 0.0005);
   EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa), SlideVerdict::kOut);
   ASSERT_TRUE(CalcTokStress(*d, 1));
   const double q1 = 2 * r.SgmV / x, q3 = q1 * (x - 0.6) / x;
   const double V1 = (q1 + q3) / 2 * 0.6;
-  EXPECT_NEAR(q1, 136.2, 0.1);  // to the digits of e
-  EXPECT_NEAR(V1, 69.6, 0.05);
+  EXPECT_NEAR(q1, 139.1, 0.1);  // to the digits of e
+  EXPECT_NEAR(V1, 71.1, 0.05);
   EXPECT_NEAR(d->pTokRes(1)->Ht, ((r.SgmV - V1) * tan30 + 18) / r.Fs, 1e-6);
-  EXPECT_NEAR(d->pTokRes(1)->Ht, 48.3, 0.05);
+  EXPECT_NEAR(d->pTokRes(1)->Ht, 50.4, 0.05);
 }
 
 // The wall drawn again: the key anywhere under the base, the backfill's

@@ -68,7 +68,7 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"second_plane_mixed_lower_face_h3_1000"},
                        {"second_plane_road_friction_alone"},
                        {"plane_least_at_end_unsaid"}};
-constexpr int kDraws = 10;
+constexpr int kDraws = 12;
 
 // Wall w drawn again: the water level of both states anywhere on the wall
 // (taken by every case with water), the backfill's friction within 3°, its

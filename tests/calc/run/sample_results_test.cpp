@@ -195,16 +195,45 @@ TEST(SampleResults, GravitySampleSeismicBearingKeepsItsOverburdenTerm) {
 
 // examples/large_block.nrv, its one (normal) case, worked from the inputs:
 // blocks 0.5 m thick at 1:0.5 (alpha = atan 0.5 = 26.565 deg) on a 1.0 x 0.35
-// footing, H 3.0, L 10, Coulomb phi 30, delta 20, gamma 19, q 10, concrete 23,
-// front soil 18 to Df 0.5, alpha E0 42000 (back) and 56000 (base), mu 0.6,
-// entered capacity 300 with required factor 3.
+// footing, H 3.0, L 10, trial wedges (the guideline's) phi 30, delta 20,
+// gamma 19, q 10 on the ground from the crest on, concrete 23, front soil 18
+// to Df 0.5, alpha E0 42000 (back) and 56000 (base), mu 0.6, entered
+// capacity 300 with required factor 3.
 TEST(SampleResults, LargeBlockSpringModelAgreesWithTheHandCalculation) {
   ScopedTempDir tmp;
   ScopedMessages msgs;
   CDocument doc;
   CalcSample(doc, std::string(NORVA_SOURCE_DIR) + "/examples/large_block.nrv", false);
   ASSERT_EQ(doc.nCase(), 1);
+  ASSERT_EQ(doc.EpMethod(), EarthPressureMethod::kTrialWedge);
   const CAntRes& r = *doc.AntRes(0, 0);
+  // The wedge from the back's foot (0.484017, 0) at omega meets the ground
+  // 3 / tan omega behind it; the back line reaches the crest (1.984017, 3):
+  // W = (19 x 3 / 2 + 10) (0.484017 + 3 / tan omega - 1.984017), P = W
+  // sin(omega - 30) / cos(omega - 30 + 26.565 - 20). Its largest, scanned by
+  // thousandths of a degree, is Coulomb's 16.077818 at 45.35 deg; the
+  // search's plane gives its force by this polygon and lies within 0.002 %
+  // of that largest (at 45.4 deg: W = 38.5 x 1.458382 = 56.147707, P =
+  // 56.147707 x 0.265556 / 0.927410 = 16.077608).
+  const double alpha = std::atan(0.5), kDeg = 3.14159265358979 / 180;
+  auto wedge = [&](double omega) {
+    const double w = 38.5 * (0.484017 + 3 / std::tan(omega * kDeg) - 1.984017);
+    return w * std::sin((omega - 30) * kDeg) / std::cos((omega - 30 - 20) * kDeg + alpha);
+  };
+  double most = 0;
+  for (int t = 30001; t < 90000; ++t) most = std::max(most, wedge(t / 1000.0));
+  EXPECT_NEAR(most, 16.077818, 5e-6);
+  ASSERT_TRUE(r.Kusabi(0));
+  const double Pa = r.GoverningThrust().Pa;
+  EXPECT_NEAR(Pa, wedge(r.Kusabi(0)->fOmega / kDeg), 1e-6);
+  EXPECT_LE(Pa, most);
+  EXPECT_GE(Pa, most * (1 - 2e-5));
+  // At a third of the height on the back line, x = 0.484017 + 0.5 = 0.984017,
+  // inclined delta - alpha = -6.565 deg.
+  const double Pah = Pa * std::cos(20 * kDeg - alpha), Pav = Pa * std::sin(20 * kDeg - alpha);
+  const double V = 34.072086 + 8.05 + 0.37125 + Pav;
+  const double H = Pah;
+  const double Mo = Pah * 1.0 - Pav * 0.984017;
   struct Row {
     const char* name;
     double actual, hand;
@@ -212,59 +241,41 @@ TEST(SampleResults, LargeBlockSpringModelAgreesWithTheHandCalculation) {
   const Row rows[] = {
       // Blocks: 0.5 / cos(alpha) = 0.559017 wide x 2.65 = 1.481395 m2 x 23 = 34.072086 at
       // x 1.042008; footing 0.35 x 23 = 8.05 at 0.5; front soil (0.1 x 0.15 + 0.15^2 / 4)
-      // x 18 = 0.37125 at 0.070455. Ka (wall leaning into the fill, -26.565 deg) = 0.1392019;
-      // Pa = Ka (19 x 9 / 2 + 10 x 3) = 16.077818 at y = (87 / 77) = 1.129870 on the back line,
-      // x = 0.484017 + 0.5 y = 1.048952, inclined -6.565 deg: Pah 15.972390, Pav -1.838196.
-      {"SgmV", r.SgmV, 40.655140},  // 34.072086 + 8.05 + 0.37125 - 1.838196
-      {"SgmH", r.SgmH, 15.972390},
+      // x 18 = 0.37125 at 0.070455.
+      {"SgmV", r.SgmV, V},
+      {"SgmH", r.SgmH, H},
       // The vertical earth pressure counts on the overturning side.
       {"SgmMr", r.SgmMr, 39.554559},  // 35.503403 + 4.025 + 0.026156
-      {"SgmMo", r.SgmMo, 19.974906},  // 15.972390 x 1.129870 + 1.838196 x 1.048952
+      {"SgmMo", r.SgmMo, Mo},
       // Springs: Bd = sqrt(10 x 1), Ld = sqrt(3 / cos(alpha) x 10) = sqrt(33.541020).
       {"Bd", r.Bd, 3.1622777},
       {"Ld", r.Ld, 5.7914609},
       {"Kv", r.Kv, 31908.597},  // (3.1622777 / 0.3)^-0.75 x 56000 / 0.3
       {"Ks", r.Ks, 15954.299},  // Kv / 2
       {"Kt", r.Kt, 15201.200},  // (5.7914609 / 0.3)^-0.75 x 42000 / 0.3
-      // The face (l = 3 / cos(alpha) = 3.354102) moves away from the back ground at
-      // every contact start: solved with springs from l1, its displacement at l1 runs
-      // from -0.17 mm (l1 = 0) to -0.06 mm (l1 = 0.85 l), never 0. Springs carry no
-      // tension, and without them its top moves away too (du below), so the face has
-      // no contact: l1 = l, l2 = 0, and only the base springs remain.
-      {"l1", r.l1, 3.3541020},
-      {"l2", r.l2, 0.0},
-      // K = [Ks B, 0, 0 / 0, Kv B, Kv B^2 / 2 / 0, Kv B^2 / 2, Kv B^3 / 3]
-      //   = [15954.299, 0, 0 / 0, 31908.597, 15954.299 / 0, 15954.299, 10636.199];
-      // F = (-15.972390, 40.655140, 19.579653):
-      // dx = -15.972390 / 15954.299 = -0.00100113395,
-      // thet = 12 (M - V/2) / Kv = 12 (19.579653 - 20.327570) / 31908.597 = -0.000281272283,
-      // dy = V / Kv - thet / 2 = 0.00127411643 + 0.00014063614 = 0.00141474856.
-      {"dx", r.dx, -0.00100113395},
-      {"dy", r.dy, 0.00141474856},
-      {"thet", r.thet, -0.000281272283},
-      // The base alone carries V at D = M / V = 0.481603, e = 0.018397: the trapezoid
-      // V/B (1 +- 6e/B) = 40.655140 x (1 +- 0.110380).
-      {"Qmax", r.Qmax, 45.142642},  // toe: Kv dy
-      {"Qmin", r.Qmin, 36.167638},  // heel: Kv (dy + B thet)
-      {"Qv", r.Qv, 40.655140},      // (45.142642 + 36.167638) x 1 / 2 = V
-      // du = sin(a) dy + cos(a) dx + (sin(a) B + l) thet = 0.000632695 - 0.000895441
-      //    - 0.001069205 = -0.00133195 (away from the ground); no springs, no reaction.
-      {"qtu", r.qtu, 0.0},
-      {"qtl", r.qtl, 0.0},
-      {"Qt", r.Qt, 0.0},
-      {"Qh", r.Qh, -15.972390},  // -H - cos(a) x 0: the base shear carries all of H
-      {"Hu", r.Hu, 24.393084},   // 0.6 x 40.655140
-      {"Fs", r.Fs, 1.5272031},   // 24.393084 / 15.972390
-      {"Qu", r.Qu, 300.0},       // the entered capacity, no factor 3
-      // e' = (1/6) (45.142642 - 36.167638) / 81.310280 = 0.0183966, B' = 0.9632068
-      {"fB", r.fB, 7.1076383},  // 300 x 0.9632068 / 40.655140
+      // The base reaction's resultant, the base shear with the face's share
+      // (Qh = -H - cos(alpha) Qt), the friction on the whole weight.
+      {"Qv", r.Qv, (r.Qmax + r.Qmin) / 2},
+      {"Qh", r.Qh, -H - std::cos(alpha) * r.Qt},
+      {"Hu", r.Hu, 0.6 * V},
+      {"Fs", r.Fs, 0.6 * V / H},
+      {"Qu", r.Qu, 300.0},  // the entered capacity, no factor 3
+      // e' = (1/6) (Qmax - Qmin) / (Qmax + Qmin), B' = 1 - 2 |e'|, fB = Qu B' / Qv.
+      {"fB", r.fB,
+       300 * (1 - 2 * std::fabs((r.Qmax - r.Qmin) / (r.Qmax + r.Qmin) / 6)) /
+           ((r.Qmax + r.Qmin) / 2)},
       {"Fba", r.Fba, 3.0},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     ExpectRel(x.actual, x.hand, 1e-6);
   }
-  EXPECT_EQ(SpringContactOf(doc, r), SpringContact::kNone);
+  // Pressed in at the top of its back, the face takes part of the thrust:
+  // one sound solution of the springs, its reactions balancing the loads.
+  EXPECT_EQ(SpringContactOf(doc, r), SpringContact::kUpper);
+  EXPECT_GT(r.l2, 0);
+  EXPECT_NEAR(r.l1 + r.l2, 3 / std::cos(alpha), 1e-9);
+  test::ExpectSoundSpringSolution(doc, r, alpha, V, H, 39.554559 - Mo);
 }
 
 // examples/leaning.nrv under road earthworks with an entered bearing capacity,

@@ -30,10 +30,12 @@
 #include <utility>
 
 #include "calc/run/calc_antei.h"
+#include "calc/run/case_outcome.h"
 #include "calc/run/run_fixtures.h"
 #include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -372,7 +374,9 @@ TEST(CalcWlvlAuto, ALevelThatLiftsTheWallIsNeverTheCriticalOne) {
 }
 
 TEST(CalcWlvlAuto, NothingToSearch) {
-  // Water, but no case with water: all four levels 0, no records.
+  // Water, but no case with water: all four levels 0, no records, and the
+  // run says why no level was searched.
+  ScopedMessages msg;
   auto d = UpliftWall(true);
   for (int i = 0; i < d->nCase(); ++i) d->pCase(i)->nWater = 0;
   for (int s = 0; s < 2; ++s) {
@@ -386,6 +390,8 @@ TEST(CalcWlvlAuto, NothingToSearch) {
     EXPECT_EQ(d->WatFH(s), 0);
     EXPECT_EQ(d->WatBH(s), 0);
   }
+  ASSERT_EQ(msg.rec.texts.size(), 1u);
+  EXPECT_EQ(msg.rec.texts[0], kWlvlNoCaseWithWater);
 
   // No seismic setting: the seismic case is searched with the normal levels
   // and the seismic levels stay as they are. Its body inertia (36.8 kN) still
@@ -407,6 +413,34 @@ TEST(CalcWlvlAuto, NothingToSearch) {
   EXPECT_EQ(e->WlvlRes(1)->bQuake, 0);
   EXPECT_EQ(e->WlvlRes(1)->Count(), 33);
   EXPECT_EQ(pr.Percents(), (std::vector<int>{0, 25}));
+}
+
+// The block-masonry sample with uplift and the search ticked, as a user sets
+// them on the screens, while its cases leave 「水の影響」 unticked: the levels
+// stay 0, held with the run's other messages where the caller holds them.
+// The water ignored, the search has nothing to say.
+TEST(CalcWlvlAuto, ASampleWithUpliftButNoCaseTakingWaterSaysSo) {
+  ScopedMessages msg;
+  CDocument d;
+  d.FileName = std::string(NORVA_SOURCE_DIR) + "/examples/block_masonry.nrv";
+  ASSERT_TRUE(DataFileRead(d));
+  msg.rec.texts.clear();
+  d.nWater = Code(WaterEffect::kUplift);
+  d.nWlvlAuto = 1;
+  for (int i = 0; i < d.nCase(); ++i) ASSERT_EQ(d.pCase(i)->nWater, 0);
+  RunMessages held;
+  ASSERT_TRUE(CalcWlvlAuto(d, nullptr, &held));
+  EXPECT_TRUE(msg.rec.texts.empty());
+  ASSERT_EQ(held.held.size(), 1u);
+  EXPECT_EQ(held.held[0].text, kWlvlNoCaseWithWater);
+  EXPECT_EQ(d.WatBH(0), 0);
+  EXPECT_EQ(d.nWlvlCase(), 0);
+
+  d.nWater = Code(WaterEffect::kIgnored);
+  RunMessages none;
+  ASSERT_TRUE(CalcWlvlAuto(d, nullptr, &none));
+  EXPECT_TRUE(none.held.empty());
+  EXPECT_TRUE(msg.rec.texts.empty());
 }
 
 TEST(CalcWlvlAuto, RefusesAWallWithoutHeightOrBeyondAnyWall) {

@@ -1,10 +1,8 @@
-// Coulomb's formula takes the backfill behind a cut as if it ran on without
-// a cut face. Where the back ground is cut, the formula's section says so and
-// sets the trial wedge along the cut face on the same face beside the
-// formula's thrust, and the case's message says the same with the setting
-// that works this ground. The wedge is worked by hand from its two-part
-// force polygon; a sweep of random Coulomb walls finds every section with a
-// cut back saying so, and none without one.
+// Coulomb's formula works an embankment wall: a file holding the formula with
+// a cut back ground opens as an embankment wall, saying so and how to keep
+// the cut face (the trial wedge), and its report is the formula's on the
+// embankment; the trial wedge as advised takes the cut face, its wedge worked
+// by hand from its two-part force polygon.
 //
 // The wedge along a cut face is searched from φ − θ up. Where its largest
 // force lies on that first plane, its section says that the largest lies at
@@ -35,6 +33,7 @@
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "document/setting_rules.h"
 #include "earth_pressure_sections.h"
 #include "fuzz/document_pipeline.h"
 #include "hand_wedge.h"
@@ -119,7 +118,7 @@ TwoPart HandCutFaceWedge(double omega) {
   return w;
 }
 
-TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheFormula) {
+TEST(CoulombCutFace, TheFileOpensAsAnEmbankmentWallAndTheTrialWedgeKeepsTheCutFace) {
   // The wedge by hand: the planes that reach the cut face below the ground
   // run from φ = 30° to the plane to A2, atan(3/(2.800 − 0.72567)) =
   // 55.34°; scanned by hundredths of a degree, the force falls from the
@@ -150,96 +149,34 @@ TEST(CoulombCutFace, TheSectionAndTheMessageSetTheWedgeWorkedByHandBesideTheForm
   const double formula = Ka * (10 * kH + 0.5 * 19 * kH * kH);
   EXPECT_NEAR(formula, 18.017, 0.001);
 
+  // Opened, the file says what it gives up and how to keep it.
   CDocument d;
-  ASSERT_TRUE(DataFileReadFrom(d, Design("coulomb_cut_face_block_d030")));
+  d.FileName = Design("coulomb_cut_face_block_d030");
+  test::RecordingSink sink;
+  ASSERT_TRUE(DataFileRead(d));
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0],
+            "「土圧公式」が「クーロン公式」のため、「背後地盤」の「切土部擁壁」を「盛土部擁壁」に"
+            "しました。切土面は考慮されません。切土面を考慮するには、「土圧公式」を「試行くさび法」"
+            "にして、「背後地盤」で「切土部擁壁」を選んでください。");
+  EXPECT_EQ(d.Back(), BackGround::kEmbankment);
+  EXPECT_EQ(d.KiriD, 0.3);  // kept for the trial wedge
   const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
   EXPECT_TRUE(found.problems.empty());
   const std::vector<Block> blocks = printed::ReadReport(Cp932ToUtf8(found.markup));
   const Block* face = FaceSection(blocks, 1);
   ASSERT_TRUE(face);
-  // The formula's thrust, then what it leaves out and the wedge beside it.
-  const std::vector<std::string> lines = {
-      "　　<math>&nbsp;&nbsp;&nbsp;=" + FormatPattern(formula, "#0.00") + "&nbsp;(kN/m)</math>",
-      "　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。",
-      "　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、",
-      "　　すべり角を調べる範囲の端である下限",
-      "　　ω<SUB>A</SUB> = φ = 30.00° で最も大きくなり、",
-      "　　P<sub>A</sub> = " + FormatPattern(w.P, "#0.00") + " (kN/m) である。"};
-  // The thrust's own lines: its formula, its terms, its result.
-  auto first =
-      std::find(face->lines.begin(), face->lines.end(), "　　<math>P_A_=P_A1_+P_A2_</math>");
-  ASSERT_NE(first, face->lines.end());
-  ASSERT_GE(face->lines.end() - first, 7);
-  first += 2;
-  for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(*(first + k), lines[k]);
-  // The record the section printed.
-  const CoulombCutFace& stored = *d.AntRes(0, 0)->Ep.coulombCutFace;
-  EXPECT_NEAR(*stored.wedgePa, w.P, 0.0005);
-  EXPECT_EQ(stored.where, CoulombCutFace::Where::kFlattest);
+  EXPECT_TRUE(Holds(*face, "　　<math>&nbsp;&nbsp;&nbsp;=" + FormatPattern(formula, "#0.00") +
+                               "&nbsp;(kN/m)</math>"));
+  EXPECT_FALSE(Holds(*face, "切土面")) << "no cut face in the formula's section";
+  EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, formula, 0.0005);
 
-  // The message of the case: both thrusts, the formula's the smaller, and the
-  // setting that works this ground, open under the residential guideline.
-  CDocument m;
-  ASSERT_TRUE(DataFileReadFrom(m, Design("coulomb_cut_face_block_d030")));
-  test::RecordingSink sink;
-  CalcAntei(m, 0, 0);
-  const std::string expected =
-      "「自重+載荷重(自動車)」では、背後地盤が切土部擁壁ですが、クーロン式は切土面を考慮しません。"
-      "\n壁背面の土圧はクーロン式で 18.02 kN/m、同じ壁背面に切土面に沿うすべり面の試行くさびで"
-      "求めた土圧は 31.29 kN/m で、クーロン式は土圧を小さく見積もっています。\n"
-      "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として計算してください"
-      "。";
-  EXPECT_EQ(std::count(sink.shown.begin(), sink.shown.end(), expected), 1);
-  EXPECT_EQ(CoulombCutFaceText(m, {0}), expected);
-  EXPECT_EQ(SteepEmbankmentText(m, {0}), "");
-}
-
-// The gravity sample by Coulomb without surcharge or seismic case, its cut
-// face through the heel (ｄ 0, 1:0.5, δ' 20°, c' 0, δ1 0): the wedge on the
-// cut face is the larger of the plane along it and the two parts' limit
-// there. By hand: the back from the heel (2.400, 0) up to the crest's back
-// (1.000, 3.000), α = atan(1.4/3) = 25.02°; the cut face from the heel to
-// (3.900, 3.000), ε = atan 2 = 63.43°; the soil between them W = 19 × ½ ×
-// 2.900 × 3.000 = 82.65 kN/m, δ 20°. Along the cut face:
-//   P_A = W·sin(ε − δ')/cos(ε − δ' − α − δ) = 82.65 × 0.68755/0.99962
-//       = 56.85 kN/m.
-// The two parts, split by the vertical through the heel: W1 = 19 × ½ × 1.4
-// × 3 = 39.90 in front, W2 = 19 × ½ × 1.5 × 3 = 42.75 on the cut face, and
-// at ω = φ, the flattest plane, where it is largest (the factor cos(ω −
-// φ)/cos(ω − φ − α − δ) falls from there):
-//   P_A = W2·tan(ε − δ')/cos(−α − δ) = 42.75 × 0.94737/0.70689 = 57.26.
-TEST(CoulombCutFace, ACutFaceThroughTheHeelTakesTheLargerOfItsTwoWedges) {
-  CDocument d;
-  variants::Load(d, "gravity");
-  variants::SetSeismic(d, false);
-  d.Doatsu = 0;
-  d.nWater = 0;
-  d.UragomeType = 0;
-  d.UraHd = 0;
-  d.nAutoMobile = d.nGunsyu = d.nSnow = d.nTakuchi = 1;  // none considered
-  d.BackType = 1;
-  d.KiriD = 0;
-  d.KiriN = 0.5;
-  d.Deltd = 20;
-  d.Cd = 0;
-  d.KiriDlt = 0;
-  const double alpha = std::atan(1.4 / 3), eps = std::atan(2.0), dCut = 20 * hand::kDeg;
-  const double W = 19 * 0.5 * 2.9 * 3;
-  const double along = W * std::sin(eps - dCut) / std::cos(eps - dCut - alpha - 20 * hand::kDeg);
-  EXPECT_NEAR(along, 56.85, 0.005);
-  const double parts =
-      19 * 0.5 * 1.5 * 3 * std::tan(eps - dCut) / std::cos(alpha + 20 * hand::kDeg);
-  EXPECT_NEAR(parts, 57.26, 0.005);
-  const pipeline::Findings found = pipeline::RunDocument(d, test::ShippedFolder());
-  const std::vector<Block> blocks = printed::ReadReport(Cp932ToUtf8(found.markup));
-  const Block* face = FaceSection(blocks, 1);
-  ASSERT_TRUE(face);
-  for (const std::string& line :
-       {std::string("　　背後地盤は切土部擁壁であるが、クーロン公式は切土面を考慮しない。"),
-        std::string("　　同じ壁背面に切土面に沿うすべり面の試行くさびで求めた土圧は、"),
-        "　　P<sub>A</sub> = " + FormatPattern(parts, "#0.00") + " (kN/m) である。"})
-    EXPECT_TRUE(Holds(*face, line)) << line;
-  EXPECT_EQ(d.AntRes(0, 0)->Ep.coulombCutFace->where, CoulombCutFace::Where::kFlattest);
+  // As advised: the trial wedge, and the cut back chosen again.
+  d.Doatsu = Code(EarthPressureMethod::kTrialWedge);
+  d.SetBack(BackGround::kCut);
+  EXPECT_TRUE(SettleSettings(d).empty());
+  pipeline::RunDocument(d, test::ShippedFolder());
+  EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, w.P, 0.0005);
 }
 
 // ---- the wedge along the cut face, largest at the end of its range --------------
@@ -311,104 +248,6 @@ TEST(CutFaceWedge, LargestOnItsFlattestPlaneIsSaidToLieAtTheEndOfTheRange) {
 }
 
 // ---- random walls ---------------------------------------------------------------
-
-// Coulomb sections by what they are, with a cut back or without, and whether
-// they say the formula takes no cut face.
-struct Tally {
-  int cutSaid = 0, cutUnsaid = 0, plain = 0, plainSaid = 0;
-  int larger = 0;  // the wedge's thrust above the formula's, as printed
-  int atEnd = 0;   // the wedge's largest on its flattest plane
-  int none = 0;    // no wedge along the cut face, and why
-};
-
-constexpr const char* kNotTaken = "クーロン公式は切土面を考慮しない。";
-
-TEST(CoulombCutFace, RandomWallsSayItInEverySectionWithACutBackAndNoneWithout) {
-  std::mt19937 rng(101);
-  std::map<std::string, Tally> of;
-  std::vector<std::string> wrong;
-  int walls = 0, told = 0, untold = 0;
-  double most = 0;
-  for (int k = 0; k < 240; ++k) {
-    const char* sample = variants::kTypeSamples[k % 4];
-    CDocument d;
-    variants::LoadRandomCoulombWall(d, k, rng);
-    const bool cut = (k / 4) % 2 == 0;
-    if (cut) {
-      variants::SetCut(d);
-      d.KiriD = std::round(std::uniform_real_distribution<double>(0, 2)(rng) * 1000) / 1000;
-    } else {
-      d.BackType = 0;
-    }
-    const std::string name = std::string(sample) + " " + std::to_string(k);
-    const bool admitted = test::ForEachEarthPressureSection(d, [&](const Block& b) {
-      const bool upper = b.h1.find("上部擁壁の計算") != std::string::npos;
-      const bool plane = b.Has("第二すべり面の検討");
-      // A section the formula worked out: its thrust set out.
-      const bool worked = plane ? Holds(b, "K<sub>A</sub>' = ") && Holds(b, "P'<sub>A</sub> = (")
-                                : Holds(b, "<math>P_A_=P_A1_+P_A2_</math>");
-      if (!worked) return;
-      const std::shared_ptr<CKajyuCase> c = d.pCase(b.cas - 1);
-      const bool seismic = d.bQuake != 0 && c && c->Doat != 0;
-      const std::string kind = std::string(plane   ? "plane"
-                                           : upper ? "upper wall"
-                                                   : "face") +
-                               (seismic ? ", seismic" : ", normal");
-      Tally& t = of[kind];
-      const bool said =
-          Holds(b, kNotTaken) && (Holds(b, "切土面に沿うすべり面の試行くさびで求めた土圧は、") ||
-                                  Holds(b, "切土面に沿うすべり面の試行くさびは求まらない。"));
-      const std::string where = name + " case " + std::to_string(b.cas) + " " + kind;
-      if (cut && said) ++t.cutSaid;
-      if (cut && Holds(b, "切土面に沿うすべり面の試行くさびは求まらない。")) ++t.none;
-      if (cut && !said) ++t.cutUnsaid, wrong.push_back("unsaid " + where);
-      if (!cut) ++t.plain;
-      if (!cut && Holds(b, kNotTaken)) ++t.plainSaid, wrong.push_back("said " + where);
-      if (!cut || plane) return;
-      const std::shared_ptr<CAntRes> r = d.AntRes(0, b.cas - 1);
-      const std::optional<CoulombCutFace>& f = r->Ep.coulombCutFace;
-      if (!f || !f->wedgePa) return;
-      if (ComparePrinted(*f->wedgePa, r->FaceThrust().Pa, 2) == PrintedRelation::kGreater)
-        ++t.larger;
-      if (f->where == CoulombCutFace::Where::kFlattest) ++t.atEnd;
-      if (r->FaceThrust().Pa > 0) most = std::max(most, *f->wedgePa / r->FaceThrust().Pa);
-    });
-    if (!admitted) continue;
-    ++walls;
-    // The message tells every case whose formula took the cut back, and only
-    // those.
-    for (int32_t i = 0; i < d.nCase(); ++i) {
-      const std::shared_ptr<CAntRes> r = d.AntRes(0, i);
-      const bool took = r && r->Ep.coulombCutFace && IsReportNumber(r->FaceThrust().Pa);
-      const std::string text = CoulombCutFaceText(d, {i});
-      EXPECT_EQ(!text.empty(), took) << name << " case " << i + 1;
-      if (!took) {
-        ++untold;
-        continue;
-      }
-      ++told;
-      EXPECT_NE(text.find("クーロン式は切土面を考慮しません。"), std::string::npos);
-    }
-  }
-  std::ostringstream list;
-  for (const std::string& w : wrong) list << w << "\n";
-  std::cout << walls << " walls; cases told " << told << ", untold " << untold
-            << "; largest wedge over formula " << most << "\n";
-  for (const auto& [kind, t] : of) {
-    std::cout << "  " << kind << ": cut back, said " << t.cutSaid << ", unsaid " << t.cutUnsaid
-              << "; without, " << t.plain << ", said " << t.plainSaid << "; wedge larger "
-              << t.larger << ", at φ − θ " << t.atEnd << ", no wedge " << t.none << "\n";
-    EXPECT_EQ(t.cutUnsaid, 0) << kind << "\n" << list.str();
-    EXPECT_EQ(t.plainSaid, 0) << kind << "\n" << list.str();
-  }
-  // Enough of each for the counts to mean something.
-  for (const char* kind :
-       {"face, normal", "face, seismic", "upper wall, normal", "upper wall, seismic"}) {
-    EXPECT_GE(of[kind].cutSaid, 5) << kind;
-    EXPECT_GE(of[kind].plain, 5) << kind;
-  }
-  EXPECT_GE(told, 20);
-}
 
 // Random walls by trial wedges behind a cut: the section says the range's end
 // exactly where the trials it tabulates (the search's last pass, from its

@@ -115,8 +115,10 @@ double HandThrust(const HandCase& c) {
 // A sample set as the table takes it: trial wedges, its last case seismic
 // or not, no water and no cohesion in the backfill (no tension crack), and
 // the gravity sample's cut face (δ' 20°, c' 0, the larger wedge) at ｄ and
-// 1 : n, with the friction δ1 between the blocks.
+// 1 : n, with the friction δ1 between the blocks (taken under road
+// earthworks only, so a wall with one is set there).
 void SetCutWall(CDocument& d, bool seismic, double kiriD, double n, double delta1) {
+  if (delta1 != 0) d.Sisin = static_cast<int32_t>(Guideline::kRoadEarthworks);
   variants::SetSeismic(d, seismic);
   variants::SetCut(d);
   d.Doatsu = 1;

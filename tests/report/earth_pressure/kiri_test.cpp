@@ -18,6 +18,7 @@
 #include "calc/run/calc_antei.h"
 #include "calc/stability/force_sum.h"
 #include "document/ant_res.h"
+#include "document/coded_fields.h"
 #include "document/cut_face.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
@@ -110,8 +111,9 @@ TEST_F(KiriSections, MethodOfAMixedWallComparesBothSlipsWithTheLowerWallLines) {
 }
 
 TEST_F(KiriSections, RoadMethodApartSolvesTheForcePolygonInSevenBlocks) {
-  // The leaning sample, δ1 = 15° printed with two decimals.
-  auto doc = CutDesign(2, 0.5, 0);
+  // The leaning sample under road earthworks, δ1 = 15° printed with two
+  // decimals.
+  auto doc = CutDesign(2, 0.5, 0, static_cast<int16_t>(Code(Guideline::kRoadEarthworks)));
   doc->nTentou = 0;
   Expect([&](PrnFile& f) { PrnDoatsuKusabiKiriDoro(f, *doc, work_.path()); },
          "kiri_doro_method_apart_compare.prn");
@@ -138,7 +140,9 @@ TEST_F(KiriSections, MethodFormsOfTheOtherSlips) {
   // decides.
   for (const Row& row : rows) {
     SCOPED_TRACE(row.golden);
-    auto doc = CutDesign(row.wallType, row.kiriD, row.kiriDoatsu);
+    // δ1 15° is taken under road earthworks only; the others hold it at 0.
+    auto doc = CutDesign(row.wallType, row.kiriD, row.kiriDoatsu,
+                         static_cast<int16_t>(row.road ? Code(Guideline::kRoadEarthworks) : 0));
     doc->nTentou = 0;
     Expect(
         [&](PrnFile& f) {

@@ -52,14 +52,15 @@ TEST_F(PointOfAction, MixedUpperWallIsMeasuredFromItsOwnBase) {
 // B in X_P = B − Y_P·tanα is the distance from the toe to the foot of the
 // pressure face, not the base width: leaning sample B = 1.745 against the
 // base width 1.800 (X_P = 1.745 + 1.167×tan 15.26° = 1.745 + 0.318 = 2.063,
-// printed 2.064 from the unrounded values); large-block sample B = 0.484.
+// printed 2.064 from the unrounded values); large-block sample B = 0.484,
+// its wedge's thrust at H/3 = 1.000: X_P = 0.484 + 1.000 × 0.500 = 0.984.
 TEST_F(PointOfAction, BIsTheDistanceToTheFootOfThePressureFace) {
   struct Row {
     const char* sample;
     const char* line;
   };
   for (const Row& r : {Row{"examples/leaning", "= 1.745-1.167×tan(-15.26)=2.064 (m)"},
-                       Row{"examples/large_block", "=0.484-1.130×tan(-26.57)=1.049 (m)"}}) {
+                       Row{"examples/large_block", "= 0.484-1.000×tan(-26.57)=0.984 (m)"}}) {
     SCOPED_TRACE(r.sample);
     const std::string text = Section(r.sample);
     ASSERT_NE(text.find(r.line), std::string::npos) << text;

@@ -164,9 +164,8 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
   CalcAntei(m, 0, 0);
   // One message for the run: the normal case's slope beyond φ alone, its
   // wedge the smaller; the seismic case's beyond φ − θ, both wedges larger,
-  // each said to be taken too small where it is. The wall is a gravity wall
-  // under the large-block guideline, which greys 「土圧公式」: the message
-  // says so and names what opens it.
+  // each said to be taken too small where it is; then the setting that works
+  // this ground, open under the wall's guideline (road earthworks).
   const std::string expected =
       "「normal」では、台形盛土の法面勾配（36.87°）が φ（35.50°）より急なため、"
       "盛土荷重を換算等分布荷重とするクーロン式の土圧は成り立ちません。\n"
@@ -178,18 +177,22 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
       "で、クーロン式は土圧を小さく見積もっています。\n"
       "第二すべり面の土圧はクーロン式で 65.93 kN/m、同じ第二すべり面に試行くさび法で求めた土圧は "
       "99.25 kN/m で、クーロン式は土圧を小さく見積もっています。\n"
-      "この背面土砂の土圧は、試行くさび法で計算してください。「適用基準」が"
-      "「大型ﾌﾞﾛｯｸ積み擁壁設計・施工マニュアル」のときは「設計初期条件」の「土圧公式」は選べず、"
-      "この適用基準を選ぶと「擁壁の種類」は「ブロック式」、「土圧公式」は「試行くさび法」と"
-      "なります。他の「適用基準」では「土圧公式」を選べます。";
-  EXPECT_EQ(std::count(sink.shown.begin(), sink.shown.end(), expected), 1);
+      "この背面土砂の土圧は、「設計初期条件」の「土圧公式」を「試行くさび法」として計算して"
+      "ください。";
+  // The run shows it after the overturning each case has here, in one
+  // message.
+  ASSERT_EQ(sink.shown.size(), 1u);
+  const std::string& all = sink.shown[0];
+  ASSERT_GE(all.size(), expected.size() + 2);
+  EXPECT_EQ(all.substr(all.size() - expected.size() - 2), "\n\n" + expected);
   EXPECT_EQ(SteepEmbankmentText(m, {0, 1}), expected);
-  // A recalculation of the seismic case alone tells that case.
+  // A recalculation of the seismic case alone tells that case (beside its
+  // overturning under this guideline).
   sink.shown.clear();
   ReCalcCase(m, 1);
   ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].find("「seismic」では、"), 0u);
-  EXPECT_EQ(sink.shown[0].find("「normal」"), std::string::npos);
+  EXPECT_EQ(sink.shown[0].find("「normal」"), std::string::npos) << sink.shown[0];
+  EXPECT_NE(sink.shown[0].find("\n\n「seismic」では、台形盛土"), std::string::npos);
 }
 
 // Cases told alike share a paragraph: a third case like the normal one,

@@ -254,24 +254,26 @@ TEST(WedgeMaximum, TheSeismicMaximumBelowPhi) {
 }
 
 // The wall that first showed that maximum (B4 1.37 = B1 + B2 + B3, H3 0.33)
-// has no base and folds below it: the file is refused when read, naming the
-// back width and its limit 0.37 + 0.58 + 0.42 = 1.370 m, then its back foot
-// below the base, its body without thickness and its toe slab off a base
-// without width.
+// has no base and folds below it: the file is refused when read, naming (after
+// its guideline, the large-block one, which takes no leaning wall) the back
+// width and its limit 0.37 + 0.58 + 0.42 = 1.370 m, then its back foot below
+// the base, its body without thickness and its toe slab off a base without
+// width.
 TEST(WedgeMaximum, TheFirstLeaningWallHasNoBaseAndIsRefused) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, Design("wedge_seismic_leaning")));
   const std::vector<std::string> problems = ProblemsOfReadDocument(d);
-  ASSERT_EQ(problems.size(), 4u);
-  EXPECT_NE(problems[0].find("「壁背面幅 Ｂ4」（1.370 m）"), std::string::npos) << problems[0];
-  EXPECT_NE(problems[0].find("の 1.370 m 以上で、擁壁の底面に幅がありません。"), std::string::npos)
-      << problems[0];
-  EXPECT_NE(problems[1].find("壁の背面下端が擁壁の底面より下になります。"), std::string::npos)
+  ASSERT_EQ(problems.size(), 5u);
+  EXPECT_NE(problems[0].find("もたれ式擁壁を設計できません。"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("「壁背面幅 Ｂ4」（1.370 m）"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("の 1.370 m 以上で、擁壁の底面に幅がありません。"), std::string::npos)
       << problems[1];
-  EXPECT_NE(problems[2].find("壁に厚さがありません。"), std::string::npos) << problems[2];
-  EXPECT_NE(problems[3].find("つま先版は、擁壁の底面に幅がないため底面に収まりません。"),
+  EXPECT_NE(problems[2].find("壁の背面下端が擁壁の底面より下になります。"), std::string::npos)
+      << problems[2];
+  EXPECT_NE(problems[3].find("壁に厚さがありません。"), std::string::npos) << problems[3];
+  EXPECT_NE(problems[4].find("つま先版は、擁壁の底面に幅がないため底面に収まりません。"),
             std::string::npos)
-      << problems[3];
+      << problems[4];
 }
 
 // The gravity sample by trial wedges under ground rising 1:2 without end

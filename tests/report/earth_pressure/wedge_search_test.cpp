@@ -172,7 +172,12 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
       }
       continue;
     }
-    EXPECT_EQ(failure, failures.end()) << failure->reasons.front();
+    // The earth pressure worked out; the stability may still fail after it
+    // (the mixed wall that drops overturns on the ground's reaction).
+    if (failure != failures.end()) {
+      for (const std::string& why : failure->reasons)
+        EXPECT_EQ(why.find("試行くさび"), std::string::npos) << why;
+    }
     ASSERT_TRUE(KusabiHasMaximum(k));
     const hand::Wall h = HandWallOf(d, r.part, r.caseIndex);
     const hand::Largest scan = hand::Scan(h, k.fMinOmg, k.fMaxOmg, 0.0005);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/run/wlvl_auto.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -560,6 +561,14 @@ TEST(FrmWlvl, ListOfExistingCasesAndTheLevels) {
     EXPECT_TRUE(none.vsdGraph->canvas().Ops().empty());
     EXPECT_EQ(none.imnWlvl[0]->Value(), 1.25);
     EXPECT_EQ(none.imnWlvl[1]->Value(), 0.75);
+    // No level searched: where the design considers water, no case took it,
+    // which the window says in the run's words; without water, nothing.
+    for (WaterEffect water : {WaterEffect::kIgnored, WaterEffect::kUplift}) {
+      doc.nWater = Code(water);
+      none.SetDoc(&doc);
+      EXPECT_EQ(none.lblNone->isHidden(), water == WaterEffect::kIgnored);
+    }
+    EXPECT_EQ(none.lblNone->text().toStdString(), kWlvlNoCaseWithWater);
   }
   doc.SetnWlvlCase(3);
   const int32_t caseNo[3] = {1, 7, 0};  // case 7 was deleted after the search
@@ -580,6 +589,7 @@ TEST(FrmWlvl, ListOfExistingCasesAndTheLevels) {
   EXPECT_EQ(dlg.cmbCase->itemText(0).toStdString(), doc.pCase(1)->CaseName);
   EXPECT_EQ(dlg.cmbCase->itemText(1).toStdString(), doc.pCase(0)->CaseName);
   EXPECT_EQ(dlg.DrawnRecord(), 0);
+  EXPECT_TRUE(dlg.lblNone->isHidden());
   dlg.show();
   QApplication::processEvents();
   // The graph is drawn in twips of its own size (a pixel scale would draw

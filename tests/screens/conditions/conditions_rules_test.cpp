@@ -122,7 +122,9 @@ TEST(ApplyIniData, GuidelineAndWallTypeChanges) {
        {"", 0, 0, 1},
        {"", 3, 0, 1},
        [](const CDocument& d) { EXPECT_EQ(d.nTentou, 0); }},
-      {"no change: allowables and method stay, cases follow their quake",
+      // The cases' earth pressure follows their seismic switch by the rule of
+      // the settings, which the conditions apply (ApplyIniConditions).
+      {"no change: allowables and method stay",
        [](CDocument& d) {
          TwoCases(d);
          d.nTentou = 1;
@@ -133,8 +135,6 @@ TEST(ApplyIniData, GuidelineAndWallTypeChanges) {
        [](const CDocument& d) {
          EXPECT_EQ(d.Sgmca, 9);
          EXPECT_EQ(d.nTentou, 1);
-         EXPECT_EQ(d.pCase(0)->Doat, 0);
-         EXPECT_EQ(d.pCase(1)->Doat, 1);
          EXPECT_EQ(d.nAutoMobile, 0);
          EXPECT_EQ(d.nAutoTload, 0);
        }},
@@ -210,6 +210,83 @@ TEST(ApplyIniData, GuidelineAndWallTypeChanges) {
   }
 }
 
+// What of the design gives way to the dialog's defaults is said, why first;
+// a document accepted without a change keeps what was chosen on the screens.
+TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
+  struct Row {
+    const char* name;
+    std::function<void(CDocument&)> setup;
+    IniDataFields entry, chosen;
+    std::vector<std::string> told;
+  };
+  const std::string guide = "適用基準を変えたため、";
+  const Row rows[] = {
+      {"farm roads to road earthworks: the entered capacity and the allowables",
+       [](CDocument& d) {
+         d.nTentou = 0;
+         d.nQa = 1;
+         d.Qa = 300;
+       },
+       {"", 0, 1, 1},
+       {"", 2, 1, 1},
+       {guide + "許容応力度を σca 4.00、σta 0.20、τa 0.31、σsa 180.00 N/mm2 にしました。",
+        guide + "「入力値を用いる」のチェックを外しました。"}},
+      {"road earthworks accepted again: the capacity stays as chosen",
+       [](CDocument& d) {
+         d.Sisin = 2;
+         d.nTentou = 0;
+         d.nQa = 1;
+       },
+       {"", 2, 1, 1},
+       {"", 2, 1, 1},
+       {}},
+      {"a block wall to canals: the line of thrust the screen offers",
+       [](CDocument& d) {
+         d.SetWallType(0);
+         d.nTentou = 1;
+         d.nWlvlAuto = 1;
+       },
+       {"", 0, 0, 1},
+       {"", 5, 0, 1},
+       {guide + "許容応力度を σca 4.00、σta 0.20、τa 0.31、σsa 180.00 N/mm2 にしました。",
+        guide + "「転倒に対する検討」の「安全率で照査」を「示力線法により照査」にしました。",
+        "「転倒に対する検討」が「示力線法により照査」のため、「水位の自動計算」のチェックを外しま"
+        "した。"}},
+      {"a block wall to a gravity wall: the line of thrust goes",
+       [](CDocument& d) {
+         d.SetWallType(0);
+         d.nTentou = 3;
+       },
+       {"", 0, 0, 1},
+       {"", 0, 1, 1},
+       {"擁壁の種類を変えたため、「転倒に対する検討」の「示力線法により照査」を「偏心量で照査」"
+        "にしました。"}},
+      // The allowables already the road's: only the snow kind is another.
+      {"the snow kind of another list, the load considered",
+       [](CDocument& d) {
+         d.SgmCk = 18;
+         d.Sgmca = 4.5;
+         d.Sgmta = 0.225;
+         d.Taua = 0.33;
+         d.nTentou = 0;
+         d.nQa = 0;
+         d.nSnow = 0;
+         d.nSnowType = 1;
+       },
+       {"", 0, 1, 1},
+       {"", 2, 1, 1},
+       {guide +
+        "「雪の種類」の「やや落ち着いた雪」を「自動車荷重と組み合わせる場合」にしました。"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument d;
+    r.setup(d);
+    IniDataFields fields = r.entry;
+    EXPECT_EQ(ApplyIniData(d, fields, r.chosen), r.told);
+  }
+}
+
 TEST(ApplyIniData, LargeBlockLocksWallTypeAndFormula) {
   const IniDataLocks large = IniDataLocksFor(Guideline::kLargeBlock);
   EXPECT_TRUE(large.forceBlockWedge);
@@ -245,55 +322,6 @@ TEST(RoadAllowables, FormulasWithTheirCeilings) {
     EXPECT_EQ(a.Sgmta, r.ta);
     EXPECT_EQ(a.Taua, r.tau);
   }
-}
-
-TEST(SetKihonDefault, DefaultsOnlyWhereNothingWasEntered) {
-  struct Row {
-    int32_t sisin;
-    double ca, ta, tau, sa;
-  } rows[] = {{0, 4.5, 0.25, 0.3, 180},
-              {4, 6.0, 0.6, 0.6, 196},
-              {2, 4.5, 0.23, 0.33, 180},
-              {3, 4.5, 0.23, 0.33, 180},
-              {5, 4.5, 0.23, 0.33, 180}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.sisin);
-    CDocument d;
-    d.Sisin = r.sisin;
-    d.SgmCk = kNullBox;
-    d.Sgmca = 1;
-    SetKihonDefault(d);
-    EXPECT_EQ(d.SgmCk, 18);
-    EXPECT_EQ(d.Sgmca, r.ca);
-    EXPECT_EQ(d.Sgmta, r.ta);
-    EXPECT_EQ(d.Taua, r.tau);
-    EXPECT_EQ(d.Sgmsa, r.sa);
-    EXPECT_EQ(d.Gamcw, 23);
-    EXPECT_EQ(d.Gamcf, 23);
-    EXPECT_EQ(d.Gamw, 9.8);
-  }
-
-  CDocument entered;
-  entered.Sgmca = kNullBox;
-  entered.Gamcw = 24.5;
-  entered.Gamw = kNullBox;
-  SetKihonDefault(entered);
-  EXPECT_EQ(entered.SgmCk, 16);
-  EXPECT_EQ(entered.Sgmca, kNullBox);  // σck entered: allowables untouched
-  EXPECT_EQ(entered.Gamcw, 24.5);
-  EXPECT_EQ(entered.Gamw, 9.8);
-}
-
-TEST(SetKihonDefault, CoulombTakesTheEmbankment) {
-  CDocument coulomb;
-  coulomb.Doatsu = 0;
-  coulomb.BackType = 1;
-  SetKihonDefault(coulomb);
-  EXPECT_EQ(coulomb.BackType, 0);
-  CDocument wedge;
-  wedge.BackType = 1;
-  SetKihonDefault(wedge);
-  EXPECT_EQ(wedge.BackType, 1);
 }
 
 TEST(KihonFormState, EnablingByCodes) {
@@ -428,36 +456,48 @@ TEST(AnteiFormState, EnablingByCodes) {
   }
 }
 
+// Each click returns what gave way to it, in the rule's order, for the
+// screen to say.
+std::vector<SettingStep> Steps(const std::vector<SettledSetting>& told) {
+  std::vector<SettingStep> steps;
+  for (const SettledSetting& s : told) steps.push_back(s.step);
+  return steps;
+}
+
 TEST(AnteiClickRules, OverturningAndSliding) {
+  using S = SettingStep;
   CDocument d;
   d.SetWallType(0);
   d.Tokki = 1;
   d.nWlvlAuto = 1;
   d.ChkSlide = 0;
-  AnteiTentouClick(d, OverturningCheck::kLineOfThrust);
+  EXPECT_EQ(Steps(AnteiTentouClick(d, OverturningCheck::kLineOfThrust)),
+            std::vector<S>{S::kWaterSearch});
   EXPECT_EQ(d.nTentou, 3);
   EXPECT_EQ(d.Tokki, 0);
   EXPECT_EQ(d.nWlvlAuto, 0);
   EXPECT_EQ(d.ChkSlide, 0);  // unchanged by the line of thrust
 
-  AnteiTentouClick(d, OverturningCheck::kSafetyFactor);
+  EXPECT_EQ(Steps(AnteiTentouClick(d, OverturningCheck::kSafetyFactor)),
+            std::vector<S>{S::kSliding});
   EXPECT_EQ(d.nTentou, 1);
   EXPECT_EQ(d.ChkSlide, 1);
   // 「検討しない」, which the screen greys out here, does not stand.
-  EXPECT_FALSE(AnteiSlideClick(d, 0));
+  EXPECT_EQ(Steps(AnteiSlideClick(d, 0)), std::vector<S>{S::kSliding});
   EXPECT_EQ(d.ChkSlide, 1);
 
   AnteiTentouClick(d, OverturningCheck::kLineOfThrust);
   d.nJyudo = 1;
-  EXPECT_FALSE(AnteiSlideClick(d, 1));
+  EXPECT_TRUE(AnteiSlideClick(d, 1).empty());
   EXPECT_EQ(d.nJyudo, 1);
-  EXPECT_TRUE(AnteiSlideClick(d, 0));
+  EXPECT_EQ(Steps(AnteiSlideClick(d, 0)), std::vector<S>{S::kPassive});
   EXPECT_EQ(d.ChkSlide, 0);
   EXPECT_EQ(d.nJyudo, 0);
 
   // A gravity wall has no line of thrust: clicked all the same, eccentricity.
   d.SetWallType(1);
-  AnteiTentouClick(d, OverturningCheck::kLineOfThrust);
+  EXPECT_EQ(Steps(AnteiTentouClick(d, OverturningCheck::kLineOfThrust)),
+            (std::vector<S>{S::kOverturning, S::kSliding}));
   EXPECT_EQ(d.nTentou, 0);
   EXPECT_EQ(d.ChkSlide, 1);
 }

@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/ref_ini_data.h"
 #include "platform/controls/control_helpers.h"
 #include "screens/conditions/conditions_test_support.h"
 #include "screens/conditions/frm_antei.h"
@@ -122,9 +123,12 @@ TEST_F(ConditionsScreens, NewRoadGravityDesignShowsTheGuidelineDefaults) {
   CDocument doc;
   IniDataFields fields{"", 0, 0, 1};
   ApplyIniData(doc, fields, {"", 2, 1, 1});
-  doc.Sisin = 2;
-  doc.SetWallType(1);
+  ApplyIniConditions(doc, fields);
+  ASSERT_EQ(doc.Sisin, 2);
+  ASSERT_EQ(doc.WallType(), 1);
+  const std::string accepted = Bytes(doc);
   auto s = Show<frmKihon>(doc);
+  EXPECT_EQ(Bytes(doc), accepted);  // the defaults are the dialog's, the screen shows them
   EXPECT_EQ(s->Box("imnUnitW", 4)->Value(), 23);
   EXPECT_EQ(s->Box("imnUnitW", 5)->Value(), 23);
   EXPECT_FALSE(s->Box("imnUnitW", 5)->isEnabled());  // no footing on a gravity wall
@@ -164,19 +168,20 @@ TEST_F(ConditionsScreens, NewRoadGravityDesignShowsTheGuidelineDefaults) {
   EXPECT_FALSE(s->cmdNext->isEnabled());
 }
 
-TEST_F(ConditionsScreens, KihonFillRunsItsClickHandlers) {
+// The fill shows the document and changes nothing of it, whatever it holds:
+// the reader and the dialog hold the defaults and Coulomb's embankment.
+TEST_F(ConditionsScreens, KihonFillChangesNothing) {
   CDocument doc;
   doc.Doatsu = 0;
-  doc.BackType = 1;
+  doc.BackType = 0;
   doc.bQuake = 1;
   doc.SgmCk = kNullDouble;
   doc.Sisin = 4;
+  const std::string before = Bytes(doc);
   auto s = Show<frmKihon>(doc);
-  EXPECT_EQ(doc.BackType, 0);  // Coulomb: embankment
-  EXPECT_EQ(doc.bQuake, -1);   // the check box stores True
-  EXPECT_EQ(doc.SgmCk, 18);
-  EXPECT_EQ(doc.Sgmca, 6.0);
-  EXPECT_EQ(doc.Sgmsa, 196);
+  EXPECT_EQ(Bytes(doc), before);
+  EXPECT_TRUE(s->chkKh->isChecked());
+  EXPECT_TRUE(s->Box("imnSgmck")->IsBlank());
   EXPECT_FALSE(s->optKirido->Item(0)->isEnabled());
   EXPECT_FALSE(s->fraSecDoatsu->isEnabled());
   EXPECT_TRUE(s->Box("imnKh", 1)->isEnabled());
@@ -189,54 +194,70 @@ TEST_F(ConditionsScreens, KihonFillRunsItsClickHandlers) {
 
 // ---- Stability conditions ---------------------------------------------------------
 
-TEST_F(ConditionsScreens, AnteiFillChangesExactlyTheListedMembers) {
-  // Gravity wall saved with the line of thrust, no sliding check and an odd
-  // passive-pressure code: the fill takes eccentricity, checks sliding and
-  // counts no passive pressure; nothing else changes.
-  CDocument doc, expected;
-  for (CDocument* d : {&doc, &expected}) {
-    ReadSample(*d, "gravity.nrv");
-    d->nTentou = 3;
-    d->ChkSlide = 0;
-    d->nJyudo = 5;
-    d->nWater = 1;
-    d->nWlvlAuto = 1;
+// Settings that cannot stand together are settled by the reader, which says
+// so; the screen's fill shows what it left and changes nothing, shown twice.
+TEST_F(ConditionsScreens, AnteiFillShowsWhatTheReaderSettled) {
+  struct Row {
+    const char* name;
+    const char* sample;
+    std::function<void(CDocument&)> held;
+    int tentou;
+    bool passiveTicked;
+  };
+  const Row rows[] = {
+      {"gravity wall with the line of thrust, no sliding check, an odd passive code", "gravity.nrv",
+       [](CDocument& d) {
+         d.nTentou = 3;
+         d.ChkSlide = 0;
+         d.nJyudo = 5;
+         d.nWater = 1;
+         d.nWlvlAuto = 1;
+       },
+       0, false},
+      {"block wall with the line of thrust, a key and the level searched", "block_masonry.nrv",
+       [](CDocument& d) {
+         d.nTentou = 3;
+         d.ChkSlide = 0;
+         d.nJyudo = 1;
+         d.Tokki = 1;
+         d.nWlvlAuto = 1;
+       },
+       3, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument held;
+    ReadSample(held, r.sample);
+    r.held(held);
+    CDocument doc;
+    ASSERT_TRUE(DataFileReadBytes(doc, Bytes(held)));
+    const std::string read = Bytes(doc);
+    auto s = Show<frmAntei>(doc);
+    EXPECT_EQ(Bytes(doc), read);
+    EXPECT_EQ(GetOptionIndex(*s->optTentou), r.tentou);
+    EXPECT_EQ(s->chkPp->isChecked(), r.passiveTicked);
+    auto again = Show<frmAntei>(doc);
+    EXPECT_EQ(Bytes(doc), read);
   }
-  expected.nTentou = 0;
-  expected.ChkSlide = 1;
-  expected.nJyudo = 0;
-  auto s = Show<frmAntei>(doc);
-  EXPECT_EQ(Bytes(doc), Bytes(expected));
-  EXPECT_EQ(GetOptionIndex(*s->optTentou), 0);
-  EXPECT_FALSE(s->optTentou->Item(3)->isEnabled());
-
-  const std::string once = Bytes(doc);
-  auto again = Show<frmAntei>(doc);
-  EXPECT_EQ(Bytes(doc), once);
 }
 
-TEST_F(ConditionsScreens, AnteiFillOfTheLineOfThrustClearsKeyAndAutomaticLevel) {
-  CDocument doc, expected;
-  for (CDocument* d : {&doc, &expected}) {
-    ReadSample(*d, "block_masonry.nrv");
-    d->nTentou = 3;
-    d->ChkSlide = 0;
-    d->nJyudo = 1;
-    d->Tokki = 1;
-    d->nWlvlAuto = 1;
-  }
-  expected.Tokki = 0;
-  expected.nWlvlAuto = 0;
-  expected.nJyudo = 0;  // sliding not checked
+// Choosing eccentricity after the line of thrust checks sliding again and
+// says so.
+TEST_F(ConditionsScreens, AnteiChoiceSaysWhatGaveWay) {
+  CDocument doc;
+  ReadSample(doc, "block_masonry.nrv");
   auto s = Show<frmAntei>(doc);
-  EXPECT_EQ(Bytes(doc), Bytes(expected));
-  EXPECT_FALSE(s->chkPp->isChecked());
-  EXPECT_FALSE(s->cmdJyudo->isEnabled());
-
-  // Choosing eccentricity checks sliding again.
+  s->optTentou->Item(3)->click();
+  s->optSlide->Item(0)->click();
+  ASSERT_EQ(doc.ChkSlide, 0);
   s->optTentou->Item(0)->click();
   EXPECT_EQ(doc.nTentou, 0);
   EXPECT_EQ(doc.ChkSlide, 1);
+  EXPECT_NE(s->imtHelp->toPlainText().toStdString().find(
+                "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
+                "「検討する」にしました。"),
+            std::string::npos)
+      << s->imtHelp->toPlainText().toStdString();
 }
 
 TEST_F(ConditionsScreens, AnteiCaptionsAndGroupsFollowTheCodes) {

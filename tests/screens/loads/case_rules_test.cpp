@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/services.h"
+#include "document/setting_rules.h"
 #include "screens/loads/loads_test_support.h"
 #include "screens/rules/loads/loads_rules.h"
 #include "shell/shell_test_support.h"
@@ -296,7 +297,10 @@ TEST_F(CaseRulesTest, TableLayoutCountsArbitraryLoadsAndFactorRows) {
   }
 }
 
-TEST_F(CaseRulesTest, RowsTheDocumentDoesNotConsiderShowADashAndZeroTheCaseSwitch) {
+// The table only shows: the switches of the rows it shows "-" are the rule's
+// to clear (SettleSettings), which it does where the user leaves a load out
+// and on reading.
+TEST_F(CaseRulesTest, RowsTheDocumentDoesNotConsiderShowADash) {
   CDocument d;  // no water, no seismic condition, nothing considered but the crowd
   d.nAutoMobile = 1;
   d.nGunsyu = 0;
@@ -313,8 +317,12 @@ TEST_F(CaseRulesTest, RowsTheDocumentDoesNotConsiderShowADashAndZeroTheCaseSwitc
   ASSERT_EQ(static_cast<int>(cells.size()), t.rows);
   EXPECT_EQ(cells[kRowNo].text, "3");
   EXPECT_EQ(cells[kRowName].text, "全部");
-  EXPECT_EQ(Switches(*k), "gunsyu");  // every other switch zeroed
-  EXPECT_EQ(k->Doat, 0);              // follows the (zeroed) seismic switch
+  EXPECT_EQ(Switches(*k), "quake water soil auto gunsyu snow takuchi crash stone wind");
+  EXPECT_EQ(k->Doat, 1);
+  AppendCase(d, k);
+  SettleSettings(d);
+  EXPECT_EQ(Switches(*k), "gunsyu");  // every other switch cleared by the rule
+  EXPECT_EQ(k->Doat, 0);              // follows the (cleared) seismic switch
   for (int row = kRowQuake; row <= kRowWind; ++row) {
     if (row == kRowDoat) continue;
     SCOPED_TRACE(row);
@@ -529,15 +537,18 @@ TEST_F(CaseRulesTest, LargeBlockBearingFactorIsTheStandardAndCannotBeEdited) {
   ASSERT_TRUE(t.bearingFixed);
   auto k = NewCase(d, "地震");
   k->nQuake = 1;
-  k->QuPremium = 7;  // as a stale value in memory
+  k->QuPremium = 7;  // as a stale value in memory: the rule works it out again
+  AppendCase(d, k);
+  SettleSettings(d);
   const auto cells = SetCaseColumn(d, {false, false}, t, 1, *k);
   EXPECT_DOUBLE_EQ(k->QuPremium, 2);  // large-block masonry, special case
   EXPECT_EQ(cells[static_cast<size_t>(t.rowQPremium)].kind, CaseCell::kFixedFactor);
   EXPECT_EQ(cells[static_cast<size_t>(t.rowQPremium)].text, "2.00");
+  const double qa = k->QaPremium;
   const CaseEdit e = WriteBackCaseCell(d, t, *k, t.rowQPremium, false, "5");
   EXPECT_FALSE(e.refused);
   EXPECT_DOUBLE_EQ(k->QuPremium, 2);
-  EXPECT_DOUBLE_EQ(k->QaPremium, 0);  // not written either
+  EXPECT_DOUBLE_EQ(k->QaPremium, qa);  // not written either
 }
 
 TEST_F(CaseRulesTest, AddedCaseGetsStandardFactorsAndNoArbitraryLoad) {

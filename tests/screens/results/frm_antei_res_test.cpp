@@ -605,11 +605,11 @@ TEST_F(FrmAnteiResTest, ResultsThatCouldNotBeComputedNeverPass) {
 // Walls that fail, opened on the results screen, which calculates them: each
 // case is told once, in the one message of the run, what fails and what has
 // no value for it, never that it cannot be calculated.
-// - springs_overturning_cannot.nrv (large-block guideline, ground springs, a
-//   shear key): in every case the resultant lies beyond the toe of the base
-//   0.920 m wide (B/2 = 0.460 m), the springs bear on less than their least
-//   width, and the key's sliding resistance, read from their reaction, has
-//   no value: it is among the checks without one.
+// - springs_overturning_cannot.nrv (a gravity wall with a shear key, under
+//   road earthworks: the large-block guideline takes no gravity wall): in
+//   every case the resultant lies beyond the toe of the base 0.920 m wide
+//   (B/2 = 0.460 m), and the key's sliding resistance, read from the ground's
+//   reaction, has no value: it is among the checks without one.
 // - water_search_overturning_unsaid.nrv: the search of the seismic state
 //   leaves out the wall height, 4.200 m, where the wall overturns, its
 //   resultant beyond the toe as far as the case worked at that level puts
@@ -628,14 +628,13 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
     const CAntRes& r = *springs->AntRes(0, c);
     const std::string e = FormatPattern(std::fabs(r.E), "#0.000");
     const std::string beyond = FormatPattern(std::fabs(r.E) - 0.46, "#0.000");
-    EXPECT_EQ(
-        told[static_cast<size_t>(c)],
-        "「" + springs->pCase(c)->CaseName +
-            "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より " + beyond +
-            " m 前にあり、底面の外です（偏心距離 |e| = " + e +
-            " m ＞ B/2 = 0.460 m）。\nこのため、次の照査は値が求まりません：地盤反力、支持力、"
-            "滑動（突起を含む底面の滑動抵抗力）。\n底面幅をつま先側へ広げるなどして、合力の"
-            "作用位置を底面の中に入れてください。");
+    EXPECT_EQ(told[static_cast<size_t>(c)],
+              "「" + springs->pCase(c)->CaseName +
+                  "」では擁壁が転倒します（転倒の照査 OUT）。\n合力の作用位置がつま先より " +
+                  beyond + " m 前にあり、底面の外です（偏心距離 |e| = " + e +
+                  " m ＞ B/2 = 0.460 m）。\nこのため、次の照査は値が求まりません：地盤反力、"
+                  "滑動（突起を含む底面の滑動抵抗力）。\n底面幅をつま先側へ広げるなどして、合力の"
+                  "作用位置を底面の中に入れてください。");
     EXPECT_EQ(Value(r.Fs, 2), "-----");
   }
   EXPECT_EQ(sink_.shown[0].find("計算できません"), std::string::npos);

@@ -236,13 +236,13 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
 
 // The large-block sample's spring reactions wherever they are shown. The
 // spring model stores the toe's reaction in Qmax and the heel's in Qmin;
-// hand values: the face keeps clear of the back ground, so the base alone
-// carries V 40.655 at D = 19.580 / 40.655 = 0.4816 (e = 0.0184 on B 1): toe
-// Kv dy = 40.655 (1 + 6 x 0.0184) = 45.143, heel Kv (dy + B thet) = 36.168,
-// Qv 40.655, e' = (45.143 - 36.168) / 81.310 / 6 = 0.0184, B' = 0.9632,
-// Fb = 300 x 0.9632 / 40.655 = 7.108. A label "q1"/"q2" (and "qv1"/"qv2")
-// names an end of the base: toe, then heel. A label "qmax"/"qmin", or the
-// grid's single reaction, names the larger and the smaller.
+// values of the sample's worked solution (SampleResults, the trial wedge
+// pressing the face in at its top): toe 38.647, heel 42.362, Qv = (38.647 +
+// 42.362) / 2 = 40.504, e' = (38.647 - 42.362) / 81.009 / 6 = -0.0076,
+// B' = 1 - 2 x 0.0076 = 0.9847, Fb = 300 x 0.9847 / 40.504 = 7.293. A label
+// "q1"/"q2" (and "qv1"/"qv2") names an end of the base: toe, then heel. A
+// label "qmax"/"qmin", or the grid's single reaction, names the larger and
+// the smaller.
 TEST_F(ResultScreensAgreement, LargeBlockReactionsReadTheSameOnEveryOutput) {
   const QString copy = Path("large_block.nrv");
   ASSERT_TRUE(QFile::copy(QStringLiteral(NORVA_SOURCE_DIR "/examples/large_block.nrv"), copy));
@@ -258,37 +258,37 @@ TEST_F(ResultScreensAgreement, LargeBlockReactionsReadTheSameOnEveryOutput) {
   ASSERT_EQ(d.nCase(), 1);
   // Screen 4: the grid shows the larger reaction, the page each end.
   const SpreadGrid* g = s->vsAntRes[1];
-  EXPECT_EQ(Cell(g, 12, 2), "45.14");
-  EXPECT_EQ(Cell(g, 15, 2), "7.11");
+  EXPECT_EQ(Cell(g, 12, 2), "42.36");
+  EXPECT_EQ(Cell(g, 15, 2), "7.29");
   EXPECT_EQ(Cell(g, 16, 2), ">");
   EXPECT_EQ(Cell(g, 17, 2), "3.00");
   s->lsAntDetail->setCurrentRow(0);
-  EXPECT_EQ(Txt(s->imnQmax[1]), "45.14");
-  EXPECT_EQ(Txt(s->imnQmin[1]), "36.17");
+  EXPECT_EQ(Txt(s->imnQmax[1]), "38.65");
+  EXPECT_EQ(Txt(s->imnQmin[1]), "42.36");
   EXPECT_EQ(s->imnQa[2]->text().toStdString(), "300.00");
-  EXPECT_EQ(s->imnQa[3]->text().toStdString(), "0.963");
-  EXPECT_EQ(s->imnQa[4]->text().toStdString(), "40.66");
-  EXPECT_EQ(s->imnFb[2]->text().toStdString(), "7.11");
+  EXPECT_EQ(s->imnQa[3]->text().toStdString(), "0.985");
+  EXPECT_EQ(s->imnQa[4]->text().toStdString(), "40.50");
+  EXPECT_EQ(s->imnFb[2]->text().toStdString(), "7.29");
   // The main window's panel: q1 and q2 in black, then the bearing line.
   std::vector<std::string> panel;
   for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops())
     if (op.kind == CanvasOpKind::Text) panel.push_back(op.text);
-  for (const char* want : {"q1=45.14", "q2=36.17", "Fb=7.11 > 3.00"}) {
+  for (const char* want : {"q1=38.65", "q2=42.36", "Fb=7.29 > 3.00"}) {
     EXPECT_NE(std::find(panel.begin(), panel.end(), want), panel.end()) << want;
   }
   // The report: the ground-reaction chapter by end, the summary table by size.
   const std::string chapter =
       Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnJibanHanryokuCase(f, d, 0); }));
-  // Qv = (45.14 + 36.17) × 1.000/2 = 40.66 over the whole base; with the capacity
-  // entered, Fb = 300 × (1.000 − 2 × 0.018)/40.66 = 7.11 is derived in the chapter.
+  // Qv = (38.65 + 42.36) × 1.000/2 = 40.50 over the whole base; with the capacity
+  // entered, Fb = 300 × (1.000 − 2 × 0.008)/40.50 = 7.29 is derived in the chapter.
   for (const char* want :
-       {"前端　q<sub>v1</sub> =   45.14 (", "後端　q<sub>v2</sub> =   36.17 (",
-        "(  45.14＋  36.17)× 1.000/2 =   40.66 (kN/m)",
-        "=<box>300.00×( 1.000-2×0.018)<over>  40.66</box>", "= 7.11 ≧  3.00　→　OK"}) {
+       {"前端　q<sub>v1</sub> =   38.65 (", "後端　q<sub>v2</sub> =   42.36 (",
+        "(  38.65＋  42.36)× 1.000/2 =   40.50 (kN/m)",
+        "=<box>300.00×( 1.000-2×0.008)<over>  40.50</box>", "= 7.29 ≧  3.00　→　OK"}) {
     EXPECT_NE(chapter.find(want), std::string::npos) << want;
   }
   const std::string list = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, d); }));
-  for (const char* want : {">qmax=  45.14</TD>", ">qmin=  36.17</TD>", ">Fb= 7.108</TD>"}) {
+  for (const char* want : {">qmax=  42.36</TD>", ">qmin=  38.65</TD>", ">Fb= 7.293</TD>"}) {
     EXPECT_NE(list.find(want), std::string::npos) << want;
   }
   CloseDocument(d.Key);

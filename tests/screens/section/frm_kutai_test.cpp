@@ -109,14 +109,26 @@ TEST_F(FrmKutaiTest, ShapePageAndEnablingFollowTheDocument) {
   EXPECT_FALSE(s->optBackStyle.Item(3)->isEnabled());
 }
 
-TEST_F(FrmKutaiTest, CoulombWithAnArbitraryBackGroundIsToldOnFilling) {
-  auto doc = OpenCopy("gravity.nrv");
-  ASSERT_EQ(doc->Doatsu, 0);
-  doc->UragomeType = 3;
-  frmKutai* s = Show(*doc);
+// The reader says it, as the file opens; the screen only shows the result.
+TEST_F(FrmKutaiTest, CoulombWithAnArbitraryBackGroundIsToldOnOpening) {
+  CDocument held;
+  ASSERT_TRUE(DataFileReadFrom(held, test::ExampleFile("gravity.nrv")));
+  ASSERT_EQ(held.Doatsu, 0);
+  held.UragomeType = 3;
+  const std::string file = Path("arbitrary.nrv").toStdString();
+  ASSERT_TRUE(DataFileWrite(held, file));
+  sink_.shown.clear();
+  OpenDocumentFile(file);
+  auto doc = ActiveDocument();
+  ASSERT_NE(doc, nullptr);
   ASSERT_EQ(sink_.shown.size(), 1u);
-  EXPECT_EQ(sink_.shown[0], kCoulombArbitraryMessage);
+  EXPECT_EQ(sink_.shown[0],
+            "「土圧公式」が「クーロン公式」のため、「背面土砂」の「任意」を「水平」にしました。"
+            "「任意」の形状を考慮するには、「土圧公式」を「試行くさび法」にして、「任意」を選んで"
+            "ください。");
   EXPECT_EQ(doc->UragomeType, 0);
+  frmKutai* s = Show(*doc);
+  EXPECT_EQ(sink_.shown.size(), 1u);
   EXPECT_TRUE(s->optBackStyle.Value(0));
 }
 
@@ -208,22 +220,50 @@ TEST_F(FrmKutaiTest, LeaningGradientAndFrontWidthFollowEachOther) {
   EXPECT_DOUBLE_EQ(doc->WallH, 2 + doc->MtwH2);
 }
 
+// Ｈ2 left at 0 takes the inclined base away, as the rule of the settings
+// asks, and says so on the help line; a toe slab again gives the choice back.
 TEST_F(FrmKutaiTest, LeaningWithoutToeSlabHeightSwitchesBaseAndKeyOff) {
   auto doc = OpenCopy("leaning.nrv");
+  doc->nKeisya = 0;
+  doc->KeisyaH = 0.1;
   frmKutai* s = Show(*doc);
   ASSERT_TRUE(s->cmdNext->isEnabled());
-  doc->MtwH2 = 0;
-  doc->nKeisya = 0;  // an inclined base without its height: incomplete
-  doc->KeisyaH = kNullDouble;
-  EXPECT_FALSE(s->FormState());  // the state from before the base went off
+  ASSERT_TRUE(s->optKeisya.Value(4));
+  Enter(s->imnMtwSize[1], "0");
+  EXPECT_EQ(doc->MtwH2, 0);
   EXPECT_EQ(doc->nKeisya, 1);
   EXPECT_EQ(doc->Tokki, 0);
   EXPECT_TRUE(s->optKeisya.Value(5));
   EXPECT_FALSE(s->fraKeisya[2]->isEnabled());
   EXPECT_FALSE(s->fraTokki[1]->isEnabled());
-  EXPECT_TRUE(s->FormState());
+  EXPECT_NE(s->imtHelp->toPlainText().toStdString().find(
+                "「底版前面高さ Ｈ2」が 0 以下のため、「基礎底面の傾斜」の「傾斜有り」を"
+                "「傾斜無し」にしました。"),
+            std::string::npos)
+      << s->imtHelp->toPlainText().toStdString();
   Enter(s->imnMtwSize[1], "0.5");
   EXPECT_TRUE(s->fraKeisya[2]->isEnabled());
+  EXPECT_EQ(doc->nKeisya, 1);  // what gave way stays as it was left
+}
+
+// Ticking 水位の自動計算 with water on a wall checked by its line of thrust
+// moves the overturning check to eccentricity, as the rule of the settings
+// asks: the help line says so, in the reader's words.
+TEST_F(FrmKutaiTest, TickingTheWaterSearchSaysTheLineOfThrustGaveWay) {
+  auto doc = OpenCopy("block_masonry.nrv");
+  doc->nWater = Code(WaterEffect::kUplift);
+  doc->SetOverturning(OverturningCheck::kLineOfThrust);
+  doc->nWlvlAuto = 0;
+  frmKutai* s = Show(*doc);
+  ASSERT_TRUE(s->chkSuiiAuto->isEnabled());
+  s->chkSuiiAuto->click();
+  EXPECT_EQ(doc->nWlvlAuto, 1);
+  EXPECT_EQ(doc->Overturning(), OverturningCheck::kEccentricity);
+  EXPECT_NE(s->imtHelp->toPlainText().toStdString().find(
+                "「転倒に対する検討」の「示力線法により照査」は「水位の自動計算」と同時には選べ"
+                "ないため、「偏心量で照査」にしました。"),
+            std::string::npos)
+      << s->imtHelp->toPlainText().toStdString();
 }
 
 TEST_F(FrmKutaiTest, BackFootingHeightAboveTheFrontIsRefused) {
@@ -753,14 +793,16 @@ TEST_F(FrmKutaiTest, ABoxLeftAfterItsDocumentWasReleasedTouchesNothing) {
   EXPECT_EQ(s->Doc(), nullptr);
 }
 
-TEST_F(FrmKutaiTest, LeavingByCodeClearsTheOtherGuidelinesBlockMembers) {
+// The rule of the settings holds the block members of a guideline when the
+// file is read and where the user acts; leaving the screen changes nothing.
+TEST_F(FrmKutaiTest, LeavingByCodeChangesNothing) {
   auto doc = OpenCopy("block_masonry.nrv");
   ASSERT_NE(doc->Sisin, 3);
   frmKutai* s = Show(*doc);
-  doc->BlkT2 = 0.05;  // as if set behind the screen's back
+  const std::string shown = DocumentFileBytes(*doc);
   s->cmdPrevious->click();
   EXPECT_EQ(doc->DataForm->No(), 0);
-  EXPECT_EQ(doc->BlkT2, 0);
+  EXPECT_EQ(DocumentFileBytes(*doc), shown);
 }
 
 }  // namespace

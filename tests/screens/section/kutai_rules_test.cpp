@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/section_values.h"
 #include "screens/loads/loads_test_support.h"
 
 namespace norva {
@@ -30,67 +31,7 @@ void BlockOnFooting(CDocument& d) {
   d.BlkB = 0.50;
 }
 
-TEST(KutaiCheck, CoulombWithArbitraryBackGroundIsToldAndMadeHorizontal) {
-  struct Row {
-    const char* name;
-    int32_t doatsu;
-    int32_t uragome;
-    bool told;
-    int32_t after;
-  };
-  const Row rows[] = {{"coulomb arbitrary", 0, 3, true, 0},
-                      {"coulomb slope", 0, 1, false, 1},
-                      {"trial wedge arbitrary", 1, 3, false, 3}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    CDocument d;
-    d.SetWallType(1);
-    d.Doatsu = r.doatsu;
-    d.UragomeType = r.uragome;
-    EXPECT_EQ(CheckKutaiData(d), r.told);
-    EXPECT_EQ(d.UragomeType, r.after);
-  }
-}
-
-TEST(KutaiCheck, BlockMembersOfTheOtherGuidelineAreCleared) {
-  CDocument big;
-  big.SetWallType(0);
-  big.Sisin = 3;
-  big.BlkDeltT1 = 0.2;
-  big.BlkDeltT2 = 0.3;
-  big.BlkT2 = 0.05;
-  big.nBlkSetup = 0;
-  CheckKutaiData(big);
-  EXPECT_EQ(big.BlkDeltT1, 0);
-  EXPECT_EQ(big.BlkDeltT2, 0);
-  EXPECT_EQ(big.BlkT2, 0.05);
-  EXPECT_EQ(big.nBlkSetup, 1);
-
-  CDocument road;
-  road.SetWallType(0);
-  road.Sisin = 2;
-  road.BlkDeltT1 = 0.2;
-  road.BlkT2 = 0.05;
-  CheckKutaiData(road);
-  EXPECT_EQ(road.BlkT2, 0);
-  EXPECT_EQ(road.BlkDeltT1, 0.2);
-
-  // Leaving keeps the laying; other wall types are not touched.
-  big.BlkDeltT1 = 0.2;
-  big.nBlkSetup = 0;
-  NormaliseOnLeave(big);
-  EXPECT_EQ(big.BlkDeltT1, 0);
-  EXPECT_EQ(big.nBlkSetup, 0);
-  CDocument mixed;
-  mixed.SetWallType(3);
-  mixed.Sisin = 3;
-  mixed.BlkDeltT1 = 0.2;
-  CheckKutaiData(mixed);
-  NormaliseOnLeave(mixed);
-  EXPECT_EQ(mixed.BlkDeltT1, 0.2);
-}
-
-TEST(KutaiCheck, FillDerivesTheGravitySlopeAndClearsKiriDltOutsideRoadEarthworks) {
+TEST(KutaiDerive, TheGravitySlope) {
   CDocument d;
   d.SetWallType(1);
   d.Sisin = 0;
@@ -98,35 +39,31 @@ TEST(KutaiCheck, FillDerivesTheGravitySlopeAndClearsKiriDltOutsideRoadEarthworks
   d.GrwB1 = 0.5;
   d.GrwH1 = 0.5;
   d.nKeisya = 1;
-  d.KiriDlt = 15;
-  DataSetNormalise(d);
+  DeriveSectionValues(d);
   EXPECT_DOUBLE_EQ(d.GrwN, 0.2);  // 0.5 / (3.0 - 0.5)
-  EXPECT_EQ(d.KiriDlt, 0);
 
   CDocument road;
   road.SetWallType(1);
   road.Sisin = 2;
-  road.KiriDlt = 15;
   road.GrwB1 = 0;  // no front width: the stored slope stays
   road.WallH = 3.0;
   road.GrwN = 0.4;
-  DataSetNormalise(road);
-  EXPECT_EQ(road.KiriDlt, 15);
+  DeriveSectionValues(road);
   EXPECT_EQ(road.GrwN, 0.4);
 }
 
-TEST(KutaiCheck, FillDerivesWhatEveryBoxWouldDerive) {
+TEST(KutaiDerive, WhatEveryBoxWouldDerive) {
   CDocument block;
   block.SetWallType(0);
   block.nBlkFound = 0;
   block.BlkB = 0.75;
-  DataSetNormalise(block);
+  DeriveSectionValues(block);
   EXPECT_EQ(block.WallB, 0.75);  // the footing width
 
   CDocument gravity;
   gravity.SetWallType(1);
   gravity.GrwB = 1.8;
-  DataSetNormalise(gravity);
+  DeriveSectionValues(gravity);
   EXPECT_EQ(gravity.WallB, 1.8);
 
   CDocument leaning;
@@ -138,7 +75,7 @@ TEST(KutaiCheck, FillDerivesWhatEveryBoxWouldDerive) {
   leaning.MtwB3 = 0.3;
   leaning.MtwB4 = 0.9;
   leaning.MtwN1 = 0.1;  // a front gradient apart from B2: the wall keeps B2
-  DataSetNormalise(leaning);
+  DeriveSectionValues(leaning);
   EXPECT_DOUBLE_EQ(leaning.WallH, 4.5);    // 4.0 + 0.5
   EXPECT_DOUBLE_EQ(leaning.MtwN2, 0.225);  // 0.9 / 4.0
   EXPECT_NEAR(leaning.WallB, 0.6, 1e-12);  // 0.4 + 0.8 + 0.3 - 0.9
@@ -150,7 +87,7 @@ TEST(KutaiCheck, FillDerivesWhatEveryBoxWouldDerive) {
   mixed.GrwB = 1.6;
   mixed.MxwH1 = 1.5;
   mixed.MxwH2 = 2.0;
-  DataSetNormalise(mixed);
+  DeriveSectionValues(mixed);
   EXPECT_EQ(mixed.WallB, 1.6);
   EXPECT_DOUBLE_EQ(mixed.WallH, 3.5);
 }
@@ -586,19 +523,19 @@ TEST(KutaiEnablingTest, PerWallTypeAndSetting) {
   }
 }
 
+// The enabling only shows: the level base and no key of a leaning wall
+// without Ｈ2 are the rule's (SettleSettings), held before the screen shows.
 TEST(KutaiEnablingTest, LeaningWallWithoutToeSlabHeightLosesBaseAndKey) {
   for (double h2 : {kNullDouble, kNullBox, 0.0, -1.0}) {
     SCOPED_TRACE(h2);
     CDocument d;
     d.SetWallType(2);
     d.MtwH2 = h2;
-    d.nKeisya = 0;
-    d.Tokki = 1;
+    d.nKeisya = 1;
+    d.Tokki = 0;
     d.Doatsu = 0;
     const KutaiEnabling s = KutaiFormState(d);
     EXPECT_TRUE(s.leaningForced);
-    EXPECT_EQ(d.nKeisya, 1);
-    EXPECT_EQ(d.Tokki, 0);
     EXPECT_EQ(Names(s), "deltT setti keisyaFrame tokkiFrame forced found foundBack");
   }
   CDocument d;

@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/outline.h"
+#include "document/section_values.h"
 #include "drawing/sheet/sheet_sections.h"
 #include "screens/rules/section/kutai_rules.h"
 #include "section_test_support.h"
@@ -32,7 +33,7 @@ TEST(SampleDerivations, FillKeepsWhatTheSamplesInputsGive) {
   ASSERT_TRUE(DataFileReadFrom(block, SamplePath("block_masonry.nrv")));
   ASSERT_EQ(block.WallType(), 0);
   ASSERT_EQ(block.nBlkFound, 0);
-  DataSetNormalise(block);
+  DeriveSectionValues(block);
   EXPECT_DOUBLE_EQ(block.WallB, 0.85);  // = BlkB
 
   // Gravity: GrwN = GrwB1 / (WallH - GrwH1) = 0.6 / (3.0 - 0), flat base.
@@ -40,7 +41,7 @@ TEST(SampleDerivations, FillKeepsWhatTheSamplesInputsGive) {
   ASSERT_TRUE(DataFileReadFrom(gravity, SamplePath("gravity.nrv")));
   ASSERT_EQ(gravity.WallType(), 1);
   ASSERT_EQ(gravity.GrwH1, 0);
-  DataSetNormalise(gravity);
+  DeriveSectionValues(gravity);
   EXPECT_DOUBLE_EQ(gravity.GrwN, 0.2);
   EXPECT_DOUBLE_EQ(gravity.WallB, 1.8);  // = GrwB
 
@@ -49,7 +50,7 @@ TEST(SampleDerivations, FillKeepsWhatTheSamplesInputsGive) {
   CDocument leaning;
   ASSERT_TRUE(DataFileReadFrom(leaning, SamplePath("leaning.nrv")));
   ASSERT_EQ(leaning.WallType(), 2);
-  DataSetNormalise(leaning);
+  DeriveSectionValues(leaning);
   EXPECT_DOUBLE_EQ(leaning.WallH, 4.5);         // 4.0 + 0.5
   EXPECT_EQ(leaning.MtwN2, 0.209302325581395);  // 0.9 / 4.3, as the file holds it
   EXPECT_NEAR(leaning.WallB, 1.0, 1e-12);       // 0.3 + 1.2 + 0.4 - 0.9
@@ -59,7 +60,7 @@ TEST(SampleDerivations, FillKeepsWhatTheSamplesInputsGive) {
   CDocument mixed;
   ASSERT_TRUE(DataFileReadFrom(mixed, SamplePath("mixed.nrv")));
   ASSERT_EQ(mixed.WallType(), 3);
-  DataSetNormalise(mixed);
+  DeriveSectionValues(mixed);
   EXPECT_DOUBLE_EQ(mixed.WallH, 3.5);
   EXPECT_DOUBLE_EQ(mixed.WallB, 1.6);
 }

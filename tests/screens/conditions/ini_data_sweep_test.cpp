@@ -1,0 +1,182 @@
+// Random walls taken through 設計初期条件 to every guideline and wall type
+// the dialog offers, as its OK and the shell apply it (ApplyIniData, then
+// ApplyIniConditions): every setting or entered value of the design that
+// gives way is said in the message the shell shows, by the caption the
+// screens show it by. Left without a word, by design and counted apart: a
+// blank or a choice not made yet taking its default, δ1 of an embankment
+// wall, the joint of a block wall outside the large-block guideline, and a
+// case's switch of a load the design leaves out (the table shows "-").
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "document/nulls.h"
+#include "document/ref_ini_data.h"
+#include "document/setting_rules.h"
+#include "fuzz/document_pipeline.h"
+#include "screens/rules/conditions/conditions_rules.h"
+
+namespace norva {
+namespace {
+
+// One thing of a design the dialog may change: read as a number, and the
+// words that name it in a message. `said` null: left without a word by design.
+struct Watched {
+  const char* name;
+  std::function<double(const CDocument&)> of;
+  const char* said;
+};
+
+std::vector<Watched> WatchedItems() {
+  auto caseOf = [](int i, auto member) {
+    return [i, member](const CDocument& d) {
+      return i < d.nCase() && d.pCase(i) ? static_cast<double>((*d.pCase(i)).*member) : -1.0;
+    };
+  };
+  std::vector<Watched> w = {
+      {"BackType", [](const CDocument& d) { return d.BackType; }, "背後地盤"},
+      {"UragomeType", [](const CDocument& d) { return d.UragomeType; }, "背面土砂"},
+      {"KiriDlt", [](const CDocument& d) { return d.KiriDlt; }, "δ1"},
+      {"BlkDeltT1", [](const CDocument& d) { return d.BlkDeltT1; }, "⊿ｔ1"},
+      {"BlkDeltT2", [](const CDocument& d) { return d.BlkDeltT2; }, "⊿ｔ2"},
+      {"nBlkSetup", [](const CDocument& d) { return d.nBlkSetup; }, "ブロックの設置方法"},
+      {"BlkT2", [](const CDocument& d) { return d.BlkT2; }, nullptr},
+      {"nKeisya", [](const CDocument& d) { return d.nKeisya; }, "基礎底面の傾斜"},
+      {"Tokki", [](const CDocument& d) { return d.Tokki; }, "突起"},
+      {"nTentou", [](const CDocument& d) { return d.nTentou; }, "転倒に対する検討"},
+      {"ChkSlide", [](const CDocument& d) { return d.ChkSlide; }, "滑動に対する検討"},
+      {"nJyudo", [](const CDocument& d) { return d.nJyudo; }, "前面受働土圧"},
+      {"nWlvlAuto", [](const CDocument& d) { return d.nWlvlAuto; }, "水位の自動計算"},
+      {"nQa", [](const CDocument& d) { return d.nQa; }, "入力値を用いる"},
+      {"nSnowType", [](const CDocument& d) { return Considered(d.nSnow) ? d.nSnowType : -9.0; },
+       "雪の種類"},
+      {"SnowLoad", [](const CDocument& d) { return Considered(d.nSnow) ? d.SnowLoad : -9.0; },
+       "雪荷重"},
+      {"AutoLoad", [](const CDocument& d) { return Considered(d.nAutoMobile) ? d.AutoLoad : -9.0; },
+       "自動車荷重"},
+      {"Sgmca", [](const CDocument& d) { return d.Sgmca; }, "許容応力度"},
+      {"Sgmta", [](const CDocument& d) { return d.Sgmta; }, "許容応力度"},
+      {"Taua", [](const CDocument& d) { return d.Taua; }, "許容応力度"},
+      {"Sgmsa", [](const CDocument& d) { return d.Sgmsa; }, "許容応力度"},
+      {"nAutoMobile not chosen", [](const CDocument& d) { return d.nAutoMobile; }, nullptr},
+      {"nTakuchi not chosen", [](const CDocument& d) { return d.nTakuchi; }, nullptr},
+  };
+  for (int i = 0; i < 4; ++i) {
+    w.push_back({"a case's Doat", caseOf(i, &CKajyuCase::Doat), "の土圧は"});
+    for (CaseLoad load : kAllCaseLoads)
+      w.push_back({"a case's switch",
+                   [i, load](const CDocument& d) {
+                     return i < d.nCase() && d.pCase(i) ? static_cast<double>(CaseSwitchOf(
+                                                              std::as_const(*d.pCase(i)), load))
+                                                        : -1.0;
+                   },
+                   nullptr});
+  }
+  return w;
+}
+
+// The guidelines and wall types in the dialog's order, each pair it offers,
+// with either formula where the guideline leaves it open (the large-block
+// guideline shows the trial wedge chosen).
+struct Choice {
+  Guideline guide;
+  WallKind wall;
+  EarthPressureMethod formula;
+};
+std::vector<Choice> Choices() {
+  std::vector<Choice> out;
+  for (Guideline g : {Guideline::kFarmRoads, Guideline::kCanals, Guideline::kRoadEarthworks,
+                      Guideline::kLargeBlock, Guideline::kResidentialLand})
+    for (WallKind w : kAllWallKinds) {
+      if (!WallAllowedUnder(w, g)) continue;
+      out.push_back({g, w, EarthPressureMethod::kTrialWedge});
+      if (!IniDataLocksFor(g).forceBlockWedge) out.push_back({g, w, EarthPressureMethod::kCoulomb});
+    }
+  return out;
+}
+
+TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
+  const std::vector<Watched> watched = WatchedItems();
+  const std::vector<Choice> choices = Choices();
+  ASSERT_EQ(choices.size(), 17u + 16u);
+  std::mt19937 rng(106);
+  std::map<std::string, int> said, unsaid, byDesign;
+  int runs = 0, messages = 0;
+  for (int k = 0; k < 300; ++k) {
+    CDocument wall;
+    ASSERT_TRUE(DataFileReadFrom(wall, std::string(NORVA_SOURCE_DIR) + "/examples/" +
+                                           pipeline::kSampleDesigns[k % 8] + ".nrv"));
+    pipeline::RandomizeDesign(wall, rng, NORVA_SOURCE_DIR);
+    // The random walls keep a horizontal or sloped back surface and each
+    // case's earth pressure as its seismic switch: some take an arbitrary
+    // surface (the trial wedge's alone) and a free earth pressure (the
+    // residential guideline's alone) so that the dialog meets those too.
+    if (rng() % 4 == 0) {
+      wall.SetBackfill(BackfillSurface::kArbitrary);
+      wall.SetnUraNini(2);
+      wall.SetUraNiniX(0, 1.5);
+      wall.SetUraNiniY(0, 1);
+      wall.SetUraNiniX(1, 4);
+      wall.SetUraNiniY(1, 1.5);
+    }
+    if (rng() % 4 == 0)
+      for (int i = 0; i < wall.nCase(); ++i)
+        if (wall.pCase(i)) wall.pCase(i)->Doat = wall.pCase(i)->nQuake == 1 ? 0 : 1;
+    // As a file holds it, opened.
+    CDocument read;
+    ASSERT_TRUE(DataFileReadBytes(read, DocumentFileBytes(wall)));
+    for (const Choice& c : choices) {
+      CDocument d;
+      ASSERT_TRUE(DataFileReadBytes(d, DocumentFileBytes(read)));
+      IniDataFields fields{d.Title, d.Sisin, d.WallType(), d.Doatsu};
+      std::vector<std::string> told =
+          ApplyIniData(d, fields, {d.Title, Code(c.guide), Code(c.wall), Code(c.formula)});
+      for (std::string& t : ApplyIniConditions(d, fields)) told.push_back(std::move(t));
+      ++runs;
+      messages += !told.empty();
+      std::string text;
+      for (const std::string& t : told) text += t + "\n";
+      for (const Watched& w : watched) {
+        const double before = w.of(read), after = w.of(d);
+        if (before == after || (IsNullValue(before) && IsNullValue(after))) continue;
+        // δ1 of a wall with no cut face: no box shows it.
+        const bool unseenDelta =
+            std::string(w.name) == "KiriDlt" && read.Back() != BackGround::kCut;
+        if (!w.said || unseenDelta) {
+          ++byDesign[std::string(w.name) + (unseenDelta ? " of an embankment" : "")];
+        } else if (IsNullValue(before)) {
+          ++byDesign[std::string(w.name) + " (blank)"];
+        } else if (text.find(w.said) != std::string::npos) {
+          ++said[w.name];
+        } else {
+          ++unsaid[w.name];
+          ADD_FAILURE() << w.name << " " << before << " -> " << after << " unsaid, wall " << k
+                        << " to guideline " << Code(c.guide) << ", wall type " << Code(c.wall)
+                        << "\n"
+                        << text;
+        }
+      }
+      // Accepted, the document stands: the reader would find nothing to say.
+      EXPECT_TRUE(SettleSettings(d).empty());
+    }
+  }
+  std::cout << runs << " dialog runs (300 random walls x 17 guideline and wall-type pairs, "
+            << "each with either formula the guideline leaves open: " << choices.size() << "), "
+            << messages << " with a message\n";
+  for (const auto& [name, n] : said) std::cout << "  said: " << name << " " << n << "\n";
+  for (const auto& [name, n] : unsaid) std::cout << "  unsaid: " << name << " " << n << "\n";
+  for (const auto& [name, n] : byDesign)
+    std::cout << "  without a word by design: " << name << " " << n << "\n";
+  EXPECT_TRUE(unsaid.empty());
+}
+
+}  // namespace
+}  // namespace norva
