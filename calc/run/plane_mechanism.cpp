@@ -233,7 +233,7 @@ class PlaneBound {
     if (!base) return false;
     res_ = *res;
     base_ = {base->V, base->H};
-    if (res_.front != KeyFront::kNone) PlaceTheResultant(base->M);
+    if (PlacesTheResultant()) PlaceTheResultant(base->M);
     // A search whose sliding checks work the ground springs costs as many
     // trials as many times over.
     budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
@@ -244,13 +244,19 @@ class PlaneBound {
   }
 
  private:
-  static constexpr int kDepth = 6;  // halvings of the range at most
+  static constexpr int kDepth = 6;   // halvings of the range at most
+  static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
+
+  // Whether the resistance's bound needs the resultant's place: for the
+  // length of the key's front the cohesion acts on, or for the share of
+  // ΣV a reaction beyond the middle third carries.
+  bool PlacesTheResultant() const { return res_.front != KeyFront::kNone || res_.fourV; }
 
   // A point (V', H') of the sums on the base.
   struct Corner {
     double v = 0, h = 0;
   };
-  static constexpr int kCorners = 16;
+  static constexpr int kCorners = 20;
 
   // The corners of the convex hull of the points, cut to H' >= 0.001 where
   // the safety has a value (Andrew's monotone chain, then the cut); their
@@ -362,32 +368,45 @@ class PlaneBound {
     g.placed = true;
   }
 
-  // The least length KeyFrontLength over the corners (the thrust's (tv, th)
-  // and the soil's (v, h) added to the sums without the plane, base_) at the
-  // lowest and the highest place of the resultant: 0 where the place is not
+  // What the resultant's place leaves of the resistance over the corners
+  // (the thrust's (tv, th) and the soil's (v, h) added to the sums without
+  // the plane, base_): the least length of the key's front (KeyFrontLength
+  // at the lowest and the highest place, or on springs SpringsKeyFront at
+  // each corner's highest and lowest moment) and the least share of V' the
+  // reaction carries (ReactionCarried); 0 of each where the place is not
   // bounded. A force (V, H) >= 0 in a box adds to M between V xLo − H yHi
   // and V xHi − H yLo.
   struct PlaneForces {
     double tv = 0, th = 0, v = 0, h = 0;
   };
+  struct Front {
+    double length = 0, carried = 0;
+  };
   template <class Pts>
-  double LeastFront(const Ranges& g, const Pts& plane) const {
-    if (!g.placed) return 0;
+  Front FrontOver(const Ranges& g, const Pts& plane) const {
+    if (!g.placed) return {};
     double dLo = kInf, dHi = -kInf;
+    bool springsBear = true;
     for (const PlaneForces& f : plane) {
-      const double V = base_.first + f.tv + f.v;
+      const double V = base_.first + f.tv + f.v, H = base_.second + f.th + f.h;
       const double dv = f.v - g.vIn, dh = f.h - g.hIn;
-      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return 0;
+      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return {};
       const double M = M0_ + g.mIn;
-      dLo = std::min(
-          dLo,
-          (M + f.tv * g.thrust.xLo - f.th * g.thrust.yHi + dv * g.more.xLo - dh * g.more.yHi) / V);
-      dHi = std::max(
-          dHi,
-          (M + f.tv * g.thrust.xHi - f.th * g.thrust.yLo + dv * g.more.xHi - dh * g.more.yLo) / V);
+      const double mLo =
+          M + f.tv * g.thrust.xLo - f.th * g.thrust.yHi + dv * g.more.xLo - dh * g.more.yHi;
+      const double mHi =
+          M + f.tv * g.thrust.xHi - f.th * g.thrust.yLo + dv * g.more.xHi - dh * g.more.yLo;
+      dLo = std::min(dLo, mLo / V);
+      dHi = std::max(dHi, mHi / V);
+      if (res_.front == KeyFront::kSprings)
+        springsBear = springsBear && SpringsKeyFront(res_, V, H, mLo) > 0 &&
+                      SpringsKeyFront(res_, V, H, mHi) > 0;
     }
-    if (!std::isfinite(dLo) || !std::isfinite(dHi)) return 0;
-    return std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi));
+    if (!std::isfinite(dLo) || !std::isfinite(dHi)) return {};
+    const double length = res_.front == KeyFront::kSprings
+                              ? (springsBear ? res_.X : 0.0)
+                              : std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi));
+    return {length, std::min(ReactionCarried(res_, dLo), ReactionCarried(res_, dHi))};
   }
 
   // Soil that weighs and loads that press, so that a flatter plane carries
@@ -424,16 +443,19 @@ class PlaneBound {
   }
 
   // The least bound of the sliding safety over the region with the thrust
-  // at most p, taken on the base (V', H'): where H' is 0.001 or less the
+  // from p1 to p2, taken on the base (V', H'): where H' is 0.001 or less the
   // check finds nothing pushing along the base, so the region is cut there.
-  double Least(const Ranges& g, double p) const {
-    // The thrust's corners (H, V): none, at either end of its angles and
-    // where the tangents there meet (the last two repeat the first two on a
-    // single angle).
-    const double half = (g.tb - g.ta) / 2, mid = g.ta + half, far = p / std::cos(half);
-    const std::array<std::pair<double, double>, 4> thrust{
-        std::pair{0.0, 0.0}, std::pair{p * std::cos(g.ta), p * std::sin(g.ta)},
-        std::pair{p * std::cos(g.tb), p * std::sin(g.tb)},
+  double Least(const Ranges& g, double p1, double p2) const {
+    // The thrust's corners (H, V): p1 and p2 at either end of its angles and
+    // where the tangents at p2 meet. The thrusts of p1..p2 between those
+    // angles lie beyond the chord at p1 and within the tangents at p2, so in
+    // the polygon of the five (two repeat on a single angle, or at p1 = 0).
+    const double half = (g.tb - g.ta) / 2, mid = g.ta + half, far = p2 / std::cos(half);
+    const std::array<std::pair<double, double>, 5> thrust{
+        std::pair{p1 * std::cos(g.ta), p1 * std::sin(g.ta)},
+        std::pair{p1 * std::cos(g.tb), p1 * std::sin(g.tb)},
+        std::pair{p2 * std::cos(g.ta), p2 * std::sin(g.ta)},
+        std::pair{p2 * std::cos(g.tb), p2 * std::sin(g.tb)},
         std::pair{far * std::cos(mid), far * std::sin(mid)}};
     const double ct = std::cos(res_.incline), st = std::sin(res_.incline);
     std::array<Corner, kCorners> corners;
@@ -448,34 +470,57 @@ class PlaneBound {
         }
       }
     }
-    const double a0 =
-        res_.front == KeyFront::kNone ? res_.a0 : res_.a0 + res_.c * LeastFront(g, plane);
+    double a0 = res_.a0, a1 = res_.a1, a2 = res_.a2;
+    if (PlacesTheResultant()) {
+      const Front front = FrontOver(g, plane);
+      a0 += res_.c * front.length;
+      a1 *= front.carried;
+      a2 *= front.carried;
+    }
     std::array<Corner, 2 * kCorners> cut;
     const int m = PushingPart(corners, cut);
     double least = kInf;
     for (int i = 0; i < m; ++i) {
       const Corner& q = cut[i];
-      least = std::min(least, (a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
+      least = std::min(least, (a0 + std::min(a1 * q.v, a2 * q.v)) / q.h);
     }
     return least;
   }
 
-  // The largest thrust for which the bound comes to the safety needed (to a
-  // millionth): none where even no thrust falls short, +inf where no thrust
-  // does.
-  std::optional<double> ThrustAllowed(const Ranges& g) const {
-    if (!(Least(g, 0) >= need_)) return std::nullopt;
-    double lo = 0, hi = 1;
-    while (Least(g, hi) >= need_) {
+  // The largest p2 from p1 on for which the bound over the thrusts p1..p2
+  // comes to the safety needed (to a fraction `within` of it), +inf where
+  // no thrust falls short. The region grows with p2, so the bound only
+  // falls.
+  double Reach(const Ranges& g, double p1, double within) const {
+    double lo = p1, hi = p1 + std::max(1.0, p1);
+    while (Least(g, p1, hi) >= need_) {
       lo = hi;
-      hi *= 4;
+      hi = p1 + 4 * (hi - p1);
       if (hi > 1e12) return kInf;
     }
-    while (hi - lo > 1e-6 * hi) {
+    while (hi - lo > within * hi) {
       const double m = lo + (hi - lo) / 2;
-      (Least(g, m) >= need_ ? lo : hi) = m;
+      (Least(g, p1, m) >= need_ ? lo : hi) = m;
     }
     return lo;
+  }
+
+  // The largest thrust p for which the bound comes to the safety needed over
+  // every thrust up to p: none where even no thrust falls short, +inf where
+  // no thrust does. The thrusts are taken in turns p1..p2, each bound on its
+  // own: a larger thrust places the resultant elsewhere, and the length of
+  // the key's front it leaves is worked from that turn's places alone.
+  std::optional<double> ThrustAllowed(const Ranges& g) const {
+    if (!(Least(g, 0, 0) >= need_)) return std::nullopt;
+    double p = Reach(g, 0, 1e-6);
+    // Without a front the resultant's place counts for nothing: one turn.
+    if (!g.placed) return p;
+    for (int turn = 1; turn < kTurns && std::isfinite(p); ++turn) {
+      const double next = Reach(g, p, 1e-3);
+      if (!(next > p * (1 + 1e-3))) break;
+      p = next;
+    }
+    return p;
   }
 
   bool Stretch(double a, double b, int depth) {
@@ -489,7 +534,7 @@ class PlaneBound {
     g.hHi = std::max(ca->H, cb->H);
     g.ta = a + phi;
     g.tb = b + phi;
-    if (res_.front != KeyFront::kNone) PlaceOnStretch(a, b, *ca, *cb, g);
+    if (PlacesTheResultant()) PlaceOnStretch(a, b, *ca, *cb, g);
     if (const std::optional<double> p = ThrustAllowed(g)) {
       if (std::isinf(*p) ||
           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, *p, work_, budget_, trials_[b]))

@@ -96,6 +96,9 @@ void Stiffness(const CAntRes& r, const FaceAngle& f, const SpringBase& base, dou
   K[2][1] = K[1][2];
 }
 
+// The base's shear springs as a share of its vertical ones.
+constexpr double kShearToVertical = 0.5;
+
 // A face or base displacement this far below 0 (m) still counts as pressed: a
 // contact start is found to rounding.
 constexpr double kPullTolerance = 1e-12;
@@ -200,7 +203,7 @@ StabStatus SpringModel(const CDocument& doc, const KutaiOutline& p, CAntRes& r, 
   r.Ld = std::sqrt(H / std::cos(a) * L);
   // (1 + s) is 1 or 2, so the product is the same whichever way it groups.
   r.Kv = std::pow(r.Bd / 0.3, -0.75) * SpringModulus(doc, s, 1) / 0.3;
-  r.Ks = 0.5 * r.Kv;
+  r.Ks = kShearToVertical * r.Kv;
   r.Kt = std::pow(r.Ld / 0.3, -0.75) * SpringModulus(doc, s, 0) / 0.3;
   // Neither the base springs nor those of the back face (which push the wall
   // up) can hold down a wall its loads lift: there is no position of rest.
@@ -396,6 +399,28 @@ double SpringModulus(const CDocument& doc, int16_t s, int face) { return (1 + s)
 
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1) {
   return FaceMovement(FaceAngle(a), dx, dy, th, B, l1);
+}
+
+// The springs carry no tension, and on a base bearing whole the model's
+// equilibrium is the least of the strictly convex energy ½ uᵀ K0 u − Fᵀ u +
+// ½ ∫ Kt max(0, m(s))² ds (K0 the base's springs, m(s) the face's movement
+// at s): where u0 = K0⁻¹ F moves the face away along its whole length, u0
+// is that least, and any contact start the solution finds, whose springs
+// carry what it presses in, is a least too, so u0 itself; its base then
+// bears at both edges. K0 scales with Kv, which leaves the signs alone.
+bool SpringsBearWholeBaseClearOfFace(double a, double Lf, double B, double H, double V, double M) {
+  if (!(V > 0) || !(B > 0) || !std::isfinite(Lf)) return false;
+  const double K[3][3] = {
+      {kShearToVertical * B, 0, 0}, {0, B, B * B / 2}, {0, B * B / 2, B * B * B / 3}};
+  const double F[3] = {-H, V, M};
+  double u[3] = {0, 0, 0};
+  if (!Solve3(K, F, u)) return false;
+  const double dx = u[0], dy = u[1], th = u[2];
+  const FaceAngle face(a);
+  const double margin =
+      1e-9 * (std::fabs(dx) + std::fabs(dy) + std::fabs(th) * (B + std::fabs(Lf)));
+  return dy > margin && dy + B * th > margin && FaceMovement(face, dx, dy, th, B, 0) < -margin &&
+         FaceMovement(face, dx, dy, th, B, Lf) < -margin;
 }
 
 SpringBase SpringBaseOf(const CAntRes& r) {

@@ -110,6 +110,15 @@ double SpringModulus(const CDocument& doc, int16_t s, int face);
 // dy and the rotation th: 0 where the face's contact with the ground starts.
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
 
+// Whether the spring model's solution for the sums H, V and M = Mr − Mo on a
+// base B wide, its back face inclined a from the vertical and Lf long, is
+// that of the base's springs alone over the whole base: with them the base
+// is pressed in at both edges and the back face moves away from the ground
+// over its whole length, each by more than rounding. The base then bears
+// over its whole width and the back ground's springs carry nothing. False
+// for V <= 0 or B <= 0.
+bool SpringsBearWholeBaseClearOfFace(double a, double Lf, double B, double H, double V, double M);
+
 // The stretch of the base, from..to measured from the toe, that bears on the
 // ground springs of the spring model.
 struct SpringBase {
@@ -228,32 +237,50 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // base). On an effective width the adhesion, on a keyed base the cohesion
 // over the key's front stretch, count only as far as they cannot be less. A
 // keyed base on the ground reaction counts the reaction where it bears, which
-// is ΣV on the ordinary reaction, and on ground springs ΣV and more where the
+// is ΣV on the ordinary reaction (under residential land beyond e = B/3 the
+// share ReactionCarried of it), and on ground springs ΣV and more where the
 // back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
 // springs push the wall up. Empty where no such bound holds: a keyed base
-// on springs whose back face leans back, or under residential land (4ΣV/B
-// beyond e = B/3 carries less than ΣV).
+// on springs whose back face leans back, or a keyed block wall whose ground
+// takes ΣV/B uniformly, which a triangle from e cuts short.
 //
 // The cohesion c of the ground under a keyed base counts over the length in
 // front of the key that bears (KeyedBaseReactionOf) or that lies within the
 // effective width (s1), which the resultant's distance d from the toe
-// decides: where `front` names it, Hu >= a0 + c L(d) + min(a1 V', a2 V')
-// with L = KeyFrontLength(b, d) (c >= 0), and a0 leaves it out.
-enum class KeyFront { kNone, kBearing, kEffectiveWidth };
+// decides: where `front` names it, Hu >= a0 + c L + r min(a1 V', a2 V')
+// with L = KeyFrontLength(b, d), on springs SpringsKeyFront(b, V, H, M)
+// (c >= 0), and r = ReactionCarried(b, d); a0 leaves the cohesion out.
+enum class KeyFront { kNone, kBearing, kEffectiveWidth, kSprings };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
   double incline = 0;  // t (radians)
   KeyFront front = KeyFront::kNone;
   double c = 0, X = 0, B = 0;  // the cohesion, TokX and the base's width
+  bool fourV = false;          // residential land's 4ΣV/B beyond e = B/3
+  // On springs: the back face's inclination (SpringFaceAngle) and length
+  // (SpringFaceLength).
+  double faceAngle = 0, faceLength = 0;
 };
 std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
                                                            const KutaiOutline& p, int16_t state,
                                                            double B);
 // The length L(d) in front of the key of b over which the cohesion acts with
-// the resultant d from the toe (0 without a front to take): on the ordinary
-// reaction min(X, 3d) while the heel lifts, X over the middle third,
-// X − (3d − 2B) while the toe lifts; on the effective width B' = B − 2|B/2 −
-// d|, min(X, B'); never below 0. It rises, stays and falls with d, so over a
-// stretch of d it is least at an end.
+// the resultant d from the toe (0 without a front to take, and on springs):
+// on the ordinary reaction min(X, 3d) while the heel lifts, X over the middle
+// third, X − (3d − 2B) while the toe lifts; on the effective width B' = B −
+// 2|B/2 − d|, min(X, B'); never below 0. It rises, stays and falls with d,
+// so over a stretch of d it is least at an end.
 double KeyFrontLength(const SlideResistanceBound& b, double d);
+// On springs, the length in front of the key over which the cohesion acts
+// under the sums H, V and M = Mr − Mo: X where the base's springs bear over
+// the whole base with the back face clear of the ground
+// (SpringsBearWholeBaseClearOfFace), else 0 (a bound of it). For given H and
+// V, showing it at the least and the largest M shows it in between.
+double SpringsKeyFront(const SlideResistanceBound& b, double V, double H, double M);
+// The share of ΣV the base's reaction carries with the resultant d from the
+// toe: 1, and under residential land's 4ΣV/B beyond e = B/3, falling to 0
+// over 3d from the toe (or 3(B − d) from the heel), 6d/B (or 6(B − d)/B);
+// never below 0. It rises, stays and falls with d: least at an end of a
+// stretch of d.
+double ReactionCarried(const SlideResistanceBound& b, double d);
 }  // namespace norva

@@ -674,16 +674,20 @@ TEST(SpringModel, BackSpringsKeepEquilibriumAndAConsistentContact) {
 
 // Large-block walls: blocks at 1:0.3 and 1:0.5, 2, 3 and 5 m high, base 2 m,
 // L 10, alpha E0 28000 (back) and 56000 (base), V 150 at D from the toe, H
-// from -10 (towards the back ground) to 40. Every contact case turns up; each
+// from -10 (towards the back ground) to 80. Every contact case turns up; each
 // result is a sound solution (above). Without back contact the base alone
 // carries the loads, the trapezoid V/B (1 +- 6e/B): D 0.8, e 0.2:
-// 75 x (1 +- 0.6) = 120 / 30; D 1.0: 75 / 75.
+// 75 x (1 +- 0.6) = 120 / 30; D 1.0: 75 / 75. Wherever the base's springs
+// alone bear over the whole base with the face clear
+// (SpringsBearWholeBaseClearOfFace), the model's solution is theirs, and
+// the claim leaves out only faces within rounding of touching.
 TEST(SpringModel, BackSpringsCarryNoTensionOnLargeBlockWalls) {
   int seen[4] = {0, 0, 0, 0};
-  for (double n : {0.3, 0.5}) {
+  int claimed = 0, clearOfBoth = 0;
+  for (double n : {0.0, 0.3, 0.5}) {
     for (double height : {2.0, 3.0, 5.0}) {
-      for (double H : {-10.0, 5.0, 20.0, 40.0}) {
-        for (double D : {0.8, 1.0, 1.3, 1.6}) {
+      for (double H : {-10.0, 5.0, 20.0, 40.0, 80.0}) {
+        for (double D : {0.7, 0.8, 1.0, 1.2, 1.3, 1.6}) {
           SCOPED_TRACE(testing::Message()
                        << "n " << n << " height " << height << " H " << H << " D " << D);
           auto d = SpringDoc(n, 28000, 56000);
@@ -707,11 +711,51 @@ TEST(SpringModel, BackSpringsCarryNoTensionOnLargeBlockWalls) {
             EXPECT_NEAR(test::FaceDisplacement(r, std::atan(n), r.l2), 0, 1e-12);
             EXPECT_EQ(r.qtu, 0);
           }
+          const bool clear =
+              contact == SpringContact::kNone && SpringBaseWidth(r) == 2 && r.Qmin > 1e-6;
+          clearOfBoth += clear;
+          if (SpringsBearWholeBaseClearOfFace(std::atan(n), SpringFaceLength(*d), 2, H, 150,
+                                              150 * D)) {
+            ++claimed;
+            EXPECT_TRUE(clear);
+          }
         }
       }
     }
   }
   for (int c = 0; c < 4; ++c) EXPECT_GT(seen[c], 0) << c;
+  EXPECT_GT(claimed, 20);
+  EXPECT_EQ(claimed, clearOfBoth);
+}
+
+// The base's springs alone over the whole base, B 2, face 3 m long, by hand
+// with Kv 1 and Ks 0.5: dx = −H / (Ks B) = −H; [B B²/2; B²/2 B³/3] (dy, th)
+// = (V, M) gives dy = (V 8/3 − 2M) · 3/4 and th = (2M − 2V) · 3/4; the face
+// moves towards the ground by sin a (dy + B th) + cos a dx + th s at s up it.
+TEST(SpringModel, TheBaseAloneBearsWholeWithTheFaceClearByHand) {
+  struct Row {
+    const char* name;
+    double a, H, V, M;
+    bool clear;
+  } rows[] = {
+      // dy 50, th 0: the face moves −10 along its length.
+      {"middle third, face clear", 0, 10, 100, 100, true},
+      // dy 110, th −60: the heel at 110 − 120 = −10.
+      {"heel lifts", 0, 10, 100, 60, false},
+      // dy = (266.67 − 280) · 3/4 = −10.
+      {"toe lifts", 0, 10, 100, 140, false},
+      // dy 20, th 30: the top at −80 + 90 = 10.
+      {"top of a vertical face pressed in", 0, 80, 100, 120, false},
+      // sin(−0.3) 80 + cos(−0.3)(−80) + 90 = −23.64 − 76.43 + 90 = −10.07.
+      {"the same face leaning over the heel clears", -0.3, 80, 100, 120, true},
+      // No push and no turn: the face stays where it touches.
+      {"face only touching", 0, 0, 100, 100, false},
+      {"lifted wall", 0, 10, 0, 0, false},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    EXPECT_EQ(SpringsBearWholeBaseClearOfFace(x.a, 3, 2, x.H, x.V, x.M), x.clear);
+  }
 }
 
 TEST(SpringModel, SingularOrMissingInputsAreNotComputable) {
