@@ -225,7 +225,7 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       // from the vertical, negative where the face leans over the heel). The
       // cohesion acts on the length in front of the key that bears, which a
       // lifting front may leave at nothing; on springs it is counted only
-      // where the springs bear over the whole base (SpringsKeyFront). Left
+      // where they bear as the ordinary reaction does (KeyFrontBears). Left
       // out: a back face leaning back on springs, and a block wall's uniform
       // ΣV/B, which a triangle from e cuts short.
       if (!(lo >= 0) || !(doc.TokX <= B)) return std::nullopt;
@@ -264,9 +264,9 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
   double L = 0;
   switch (b.front) {
     case KeyFront::kNone:
-    case KeyFront::kSprings:
       return 0;
     case KeyFront::kBearing:
+    case KeyFront::kSprings:
       // Bearing over 3d from the toe, the whole base, or 3(B − d) from the heel.
       L = std::min(3 * d, b.X + 2 * b.B - 3 * d);
       break;
@@ -277,9 +277,9 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
   return std::max(0.0, std::min(L, b.X));
 }
 
-double SpringsKeyFront(const SlideResistanceBound& b, double V, double H, double M) {
-  if (b.front != KeyFront::kSprings) return 0;
-  return SpringsBearWholeBaseClearOfFace(b.faceAngle, b.faceLength, b.B, H, V, M) ? b.X : 0.0;
+bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo) {
+  if (b.front != KeyFront::kSprings) return true;
+  return SpringsKeepFaceClear(b.faceAngle, b.faceLength, b.B, dLo, dHi, hvLo);
 }
 
 double ReactionCarried(const SlideResistanceBound& b, double d) {

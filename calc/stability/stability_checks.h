@@ -110,14 +110,16 @@ double SpringModulus(const CDocument& doc, int16_t s, int face);
 // dy and the rotation th: 0 where the face's contact with the ground starts.
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
 
-// Whether the spring model's solution for the sums H, V and M = Mr − Mo on a
-// base B wide, its back face inclined a from the vertical and Lf long, is
-// that of the base's springs alone over the whole base: with them the base
-// is pressed in at both edges and the back face moves away from the ground
-// over its whole length, each by more than rounding. The base then bears
-// over its whole width and the back ground's springs carry nothing. False
-// for V <= 0 or B <= 0.
-bool SpringsBearWholeBaseClearOfFace(double a, double Lf, double B, double H, double V, double M);
+// Whether the spring model's solution on a base B wide, its back face
+// inclined a from the vertical and Lf long, is that of the base's springs
+// alone for every resultant d from dLo to dHi from the toe with H / V at
+// least hvLo (V > 0): with them, over every contact the model tries, the
+// back face moves away from the ground over its whole length by more than
+// rounding. The base then bears as the ordinary reaction does (the whole
+// base over the middle third, a triangle 3d from the toe or 3(B − d) from
+// the heel beyond it, carrying ΣV) and the back ground's springs carry
+// nothing. False where a contact narrower than a 64th of the base may form.
+bool SpringsKeepFaceClear(double a, double Lf, double B, double dLo, double dHi, double hvLo);
 
 // The stretch of the base, from..to measured from the toe, that bears on the
 // ground springs of the spring model.
@@ -248,8 +250,8 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // front of the key that bears (KeyedBaseReactionOf) or that lies within the
 // effective width (s1), which the resultant's distance d from the toe
 // decides: where `front` names it, Hu >= a0 + c L + r min(a1 V', a2 V')
-// with L = KeyFrontLength(b, d), on springs SpringsKeyFront(b, V, H, M)
-// (c >= 0), and r = ReactionCarried(b, d); a0 leaves the cohesion out.
+// with L = KeyFrontLength(b, d) (c >= 0; on springs where KeyFrontBears) and
+// r = ReactionCarried(b, d); a0 leaves the cohesion out.
 enum class KeyFront { kNone, kBearing, kEffectiveWidth, kSprings };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
@@ -265,18 +267,17 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
                                                            const KutaiOutline& p, int16_t state,
                                                            double B);
 // The length L(d) in front of the key of b over which the cohesion acts with
-// the resultant d from the toe (0 without a front to take, and on springs):
-// on the ordinary reaction min(X, 3d) while the heel lifts, X over the middle
-// third, X − (3d − 2B) while the toe lifts; on the effective width B' = B −
-// 2|B/2 − d|, min(X, B'); never below 0. It rises, stays and falls with d,
-// so over a stretch of d it is least at an end.
+// the resultant d from the toe (0 without a front to take): on the ground
+// reaction (ordinary, or springs as KeyFrontBears leaves them) min(X, 3d)
+// while the heel lifts, X over the middle third, X − (3d − 2B) while the toe
+// lifts; on the effective width B' = B − 2|B/2 − d|, min(X, B'); never below
+// 0. It rises, stays and falls with d, so over a stretch of d it is least at
+// an end.
 double KeyFrontLength(const SlideResistanceBound& b, double d);
-// On springs, the length in front of the key over which the cohesion acts
-// under the sums H, V and M = Mr − Mo: X where the base's springs bear over
-// the whole base with the back face clear of the ground
-// (SpringsBearWholeBaseClearOfFace), else 0 (a bound of it). For given H and
-// V, showing it at the least and the largest M shows it in between.
-double SpringsKeyFront(const SlideResistanceBound& b, double V, double H, double M);
+// Whether KeyFrontLength holds for every resultant d from dLo to dHi from
+// the toe with H / V at least hvLo: on springs where they keep the back face
+// clear of the ground (SpringsKeepFaceClear); always elsewhere.
+bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo);
 // The share of ΣV the base's reaction carries with the resultant d from the
 // toe: 1, and under residential land's 4ΣV/B beyond e = B/3, falling to 0
 // over 3d from the toe (or 3(B − d) from the heel), 6d/B (or 6(B − d)/B);

@@ -136,7 +136,7 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
   int checked = 0, shownBelow = 0;
   for (const Wall& wall : kWalls) {
     SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
-    for (int k = 0; k < kDraws; ++k) {
+    for (int k = 0; k < 3 * kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
         const SecondPlaneRecord& sp = p.r.SecondPlane;
@@ -152,21 +152,23 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
       });
     }
   }
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(checked, 300);
   // Planes that govern, and the keyed wall on springs, whose resistance
   // the bound takes without the back face's push, keep the most room
   // between the bound and the least.
-  EXPECT_GT(shownBelow, checked / 3) << checked;
+  EXPECT_GT(shownBelow, checked / 2) << checked;
 }
 
-// The bound of the plane's thrust over a stretch of angles is never below
-// the thrust of a plane in it (sampled: its ends and five between).
-TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
+// The bounds of the plane's thrust over a stretch of angles hold for every
+// plane in it (sampled: its ends and five between): the largest is never
+// below a plane's thrust and the least never above, and mostly they come
+// within half of the sampled ones.
+TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   std::mt19937 rng(7);
   auto uniform = [&rng](double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
-  int checked = 0, shown = 0;
+  int checked = 0, shownMost = 0, shownLeast = 0;
   for (const Wall& wall : kWalls) {
     SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws / 2; ++k) {
@@ -179,12 +181,14 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
         for (int s = 0; s < 2; ++s) {
           const double x = uniform(0, top), y = uniform(0, top);
           const double lo = std::min(x, y), hi = std::max(x, y);
-          double most = -1;
+          double most = -1, fewest = HUGE_VAL;
           for (int j = 0; j <= 6; ++j) {
             const PlaneAt at = PlaneAtAngle(*b, lo + (hi - lo) * j / 6);
             if (!at.ok) continue;
             const PlaneThrustTerms t = PlaneThrustAt(p.doc, p.in, *b, at);
-            if (t.status) most = std::max(most, t.Pa);
+            if (!t.status) continue;
+            most = std::max(most, t.Pa);
+            fewest = std::min(fewest, t.Pa);
           }
           if (!(most > 0)) continue;
           SCOPED_TRACE("planes " + std::to_string(lo) + " to " + std::to_string(hi));
@@ -197,13 +201,19 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
           int64_t work2 = 0;
           WedgeBoundTrials trials2;
           if (PlaneThrustsAtMost(p.doc, p.in, *b, lo, hi, 1.5 * most, work2, 100000, trials2))
-            ++shown;
+            ++shownMost;
+          int64_t work3 = 0;
+          WedgeBoundTrials trials3;
+          const double least = PlaneThrustsAtLeast(p.doc, p.in, *b, lo, hi, work3, 100000, trials3);
+          EXPECT_LE(least, fewest * (1 + 1e-9) + 1e-9) << "thrust " << fewest;
+          if (least > 0.5 * fewest) ++shownLeast;
         }
       });
     }
   }
   EXPECT_GT(checked, 100);
-  EXPECT_GT(shown, checked / 3) << checked;
+  EXPECT_GT(shownMost, checked / 3) << checked;
+  EXPECT_GT(shownLeast, checked / 2) << checked;
 }
 
 // The resistance's bound lies at or below the resistance every case's
@@ -229,9 +239,8 @@ TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
         const double v = r.SgmV * ct + r.SgmH * st, h = r.SgmH * ct - r.SgmV * st;
         // The key's cohesion over the front the case's own resultant leaves,
         // the friction on the share of ΣV its reaction carries.
-        const double front = b->front == KeyFront::kSprings
-                                 ? SpringsKeyFront(*b, r.SgmV, r.SgmH, r.SgmV * r.D)
-                                 : KeyFrontLength(*b, r.D);
+        const double front =
+            KeyFrontBears(*b, r.D, r.D, r.SgmH / r.SgmV) ? KeyFrontLength(*b, r.D) : 0.0;
         const double share = ReactionCarried(*b, r.D);
         const double hu = b->a0 + b->c * front + share * std::min(b->a1 * v, b->a2 * v);
         fronts += b->front != KeyFront::kNone;
