@@ -9,6 +9,7 @@
 //   norva_wall_digest [--dump DIR] [--random N [--seed S]] FILE.nrv...
 //   norva_wall_digest --compare-shortcuts [--random N [--seed S]] FILE.nrv...
 //   norva_wall_digest --time R [--random N [--seed S]] [--only NAMES] FILE.nrv...
+//   norva_wall_digest [--compare-shortcuts | --time R] --searching N [--seed S] FILE.nrv...
 //
 // Random walls start from the samples in examples/ and draw their sizes,
 // water, checks, guideline, back ground, earth-pressure method and seismic
@@ -20,7 +21,11 @@
 // --time prints for each wall the least of R calculations (the water level
 // search and the run) with the second slip plane and without it, in seconds
 // of processor time. --only NAME,NAME... runs those walls alone (a random
-// wall by its name, r00042).
+// wall by its name, r00042). --searching N draws random walls as --random
+// does (the same names for the same walls) and keeps those that search the
+// water level, until N of them pass the input checks; the ones the checks
+// refuse are kept and counted apart, and the draw is said at the end
+// (on stderr beside the digest's lines).
 // Run by hand; not a test.
 #include <time.h>
 
@@ -425,6 +430,43 @@ bool Calculates(const Wall& w, bool& searches, std::string& wallType) {
   return InputComplete(*doc);
 }
 
+// The random walls of the stream from wall `first` on that search their water level, drawn until
+// `want` of them pass the input checks (those refused kept among them); what
+// the draw took.
+struct SearchDraw {
+  int drawn = 0, refused = 0, unsaved = 0;
+};
+SearchDraw DrawSearching(int first, int want, std::mt19937& rng, const std::string& source,
+                         std::vector<Wall>& walls) {
+  SearchDraw s;
+  for (int passed = 0; passed < want; ++s.drawn) {
+    Wall w = RandomWall(first + s.drawn, rng, source);
+    std::string readLog;
+    const std::shared_ptr<CDocument> doc =
+        w.unsaved ? w.unsaved : std::shared_ptr<CDocument>(Open(w, readLog));
+    if (!SearchesWaterLevel(*doc)) continue;
+    if (w.unsaved) {
+      ++s.unsaved;
+      continue;
+    }
+    bool searches = false;
+    std::string wallType;
+    if (Calculates(w, searches, wallType)) {
+      ++passed;
+    } else {
+      ++s.refused;
+    }
+    walls.push_back(std::move(w));
+  }
+  return s;
+}
+
+void SayDraw(std::ostream& out, int want, const SearchDraw& s) {
+  out << want << " random walls that search the water level and pass the input checks, drawn from "
+      << s.drawn << " (" << s.refused << " more that search refused by the input checks, "
+      << s.unsaved << " that search and cannot be saved left out)\n";
+}
+
 // The processor time of this thread (seconds): on a machine shared with
 // other work, what the calculation itself took.
 double CpuSeconds() {
@@ -459,7 +501,7 @@ int main(int argc, char** argv) {
   using namespace norva;
   using namespace norva::digest;
   std::string dump;
-  int random = 0, repeats = 0;
+  int random = 0, repeats = 0, searchers = 0;
   unsigned seed = 11;
   bool compare = false;
   std::string only;  // ",name,name," of the walls to run; empty: all
@@ -470,6 +512,8 @@ int main(int argc, char** argv) {
       dump = argv[++i];
     } else if (a == "--random" && i + 1 < argc) {
       random = std::stoi(argv[++i]);
+    } else if (a == "--searching" && i + 1 < argc) {
+      searchers = std::stoi(argv[++i]);
     } else if (a == "--seed" && i + 1 < argc) {
       seed = static_cast<unsigned>(std::stoul(argv[++i]));
     } else if (a == "--compare-shortcuts") {
@@ -496,6 +540,8 @@ int main(int argc, char** argv) {
   }
   std::mt19937 rng(seed);
   for (int k = 0; k < random; ++k) walls.push_back(RandomWall(k, rng, source));
+  SearchDraw draw;
+  if (searchers > 0) draw = DrawSearching(random, searchers, rng, source, walls);
   int differ = 0, skipped = 0, refused = 0;
   std::map<std::string, int> searching;  // walls run that search the water level, by wall type
   for (const Wall& w : walls) {
@@ -548,5 +594,6 @@ int main(int argc, char** argv) {
     std::cout << refused << " walls refused by the input checks and " << skipped
               << " random walls that cannot be saved not timed\n";
   }
+  if (searchers > 0) SayDraw(compare || repeats > 0 ? std::cout : std::cerr, searchers, draw);
   return differ == 0 ? 0 : 1;
 }

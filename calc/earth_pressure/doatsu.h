@@ -381,6 +381,10 @@ struct WedgeBoundTrials {
     double pa = 0;       // the force, the backfill's cohesion left out
   };
   std::map<std::pair<int, double>, Trial> trials;
+  // For WedgeMechanismAtLeast, by slip angle (radians): the term W (sin(ω −
+  // φ) + cos(ω − φ) tan θ) − c l cos φ of the one-part trial of the
+  // backfill's own wedge as the driver works it; NaN where it forms none.
+  std::map<double, double> terms;
 };
 // Whether the force CalcWedgeMechanism would take is limit or less on the
 // back ground in.pts and on every back ground of its family: the faces
@@ -394,6 +398,20 @@ struct WedgeBoundTrials {
 bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
                           double alphaLo, double limit, int64_t& work, int64_t budget,
                           WedgeBoundTrials& trials);
+// A force that CalcWedgeMechanism, wherever it finds one, finds at least on
+// the back ground in.pts and on every back ground of its family the other
+// way: the faces through the same heel that lean more, from in.pts's own up
+// to alphaHi (radians), each with its top on in.pts's ground nearer the wall
+// and that ground beyond, so that a wedge of the family holds in.pts's wedge
+// at the same slip angle. Shown from in.pts's one-part wedges at slip angles
+// that every search of the family tries (its first pass), and for the
+// large-block blend the wedge at the cut face's angle; 0 where none shows
+// more (under the Coulomb formula, or with soil or loads that weigh less
+// than nothing). Each trial made counts in work; none is made beyond budget
+// (trials keeps them for in.pts).
+double WedgeMechanismAtLeast(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
+                             double alphaHi, int64_t& work, int64_t budget,
+                             WedgeBoundTrials& trials);
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);

@@ -163,6 +163,17 @@ bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const Pl
                               budget, trials);
 }
 
+double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                           double psiLo, double psiHi, int64_t& work, int64_t budget,
+                           WedgeBoundTrials& trials) {
+  const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
+  if (mechanism == EpMechanism::kCoulomb) return 0;
+  const PlaneAt at = PlaneAtAngle(b, psiLo);
+  if (!at.ok) return 0;
+  return WedgeMechanismAtLeast(doc, mechanism, PlaneDriverInput(doc, c, b, at), psiHi, work, budget,
+                               trials);
+}
+
 std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,
                                                     const PlaneBack& b, const PlaneAt& at,
                                                     const PlaneThrustTerms& t) {

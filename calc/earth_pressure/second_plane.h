@@ -87,6 +87,15 @@ bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const Pl
                         double psiLo, double psiHi, double limit, int64_t& work, int64_t budget,
                         WedgeBoundTrials& trials);
 
+// A thrust that every plane from psiLo to psiHi with a thrust (PlaneThrustAt)
+// carries at least, shown without working them out: a plane leaning more
+// carries its wedges around those behind the plane at psiLo
+// (WedgeMechanismAtLeast; trials: those made behind the plane at psiLo).
+// 0 where none more is shown, and under the Coulomb formula.
+double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                           double psiLo, double psiHi, int64_t& work, int64_t budget,
+                           WedgeBoundTrials& trials);
+
 // Where the Coulomb formula gave t, the thrust on the plane `at`, with a
 // trapezoidal embankment steeper than φ − θ above the plane's top: the slope
 // and the trial wedge's thrust on the same plane (SteepEmbankmentOf).

@@ -232,8 +232,10 @@ class PlaneBound {
     const std::optional<SlidingUnder::Sums3> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
+    cosIncline_ = std::cos(res_.incline);
+    sinIncline_ = std::sin(res_.incline);
     base_ = {base->V, base->H};
-    if (res_.front != KeyFront::kNone) PlaceTheResultant(base->M);
+    if (PlacesTheResultant()) PlaceTheResultant(base->M);
     // A search whose sliding checks work the ground springs costs as many
     // trials as many times over.
     budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
@@ -244,47 +246,51 @@ class PlaneBound {
   }
 
  private:
-  static constexpr int kDepth = 6;  // halvings of the range at most
+  static constexpr int kDepth = 6;   // halvings of the range at most
+  static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
+
+  // Whether the resistance's bound needs the resultant's place: for the
+  // length of the key's front the cohesion acts on, or for the share of
+  // ΣV a reaction beyond the middle third carries.
+  bool PlacesTheResultant() const { return res_.front != KeyFront::kNone || res_.fourV; }
 
   // A point (V', H') of the sums on the base.
   struct Corner {
     double v = 0, h = 0;
   };
-  static constexpr int kCorners = 16;
+  static constexpr int kCorners = 20;
 
-  // The corners of the convex hull of the points, cut to H' >= 0.001 where
-  // the safety has a value (Andrew's monotone chain, then the cut); their
-  // count.
-  static int PushingPart(std::array<Corner, kCorners>& pts, std::array<Corner, 2 * kCorners>& cut) {
-    std::sort(pts.begin(), pts.end(), [](const Corner& a, const Corner& b) {
-      return a.v < b.v || (a.v == b.v && a.h < b.h);
-    });
-    auto cross = [](const Corner& o, const Corner& a, const Corner& b) {
-      return (a.v - o.v) * (b.h - o.h) - (a.h - o.h) * (b.v - o.v);
-    };
-    std::array<Corner, 2 * kCorners> hull;
-    int k = 0;
-    for (int i = 0; i < kCorners; ++i) {
-      while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-      hull[k++] = pts[i];
-    }
-    for (int i = kCorners - 2, t = k + 1; i >= 0; --i) {
-      while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-      hull[k++] = pts[i];
-    }
-    const int m = k > 1 ? k - 1 : k;
+  // The least of the safety's bound (a0 + min(a1 V', a2 V')) / H' over the
+  // region the points span, cut to H' >= 0.001 where the safety has a value;
+  // +inf where nothing of it pushes. A concave numerator over a positive
+  // linear divisor makes the bound quasiconcave there, so its least lies at a
+  // corner of the cut region, which is a point with H' >= 0.001 or where a
+  // segment between two points crosses H' = 0.001; every such point lies in
+  // the region.
+  static double LeastOver(const std::array<Corner, kCorners>& pts, double a0, double a1,
+                          double a2) {
     constexpr double kPush = 0.001;
-    int n = 0;
-    for (int i = 0; i < m; ++i) {
-      const Corner& a = hull[i];
-      const Corner& b = hull[(i + 1) % m];
-      if (a.h >= kPush) cut[n++] = a;
-      if ((a.h < kPush) != (b.h < kPush)) {
-        const double t = (kPush - a.h) / (b.h - a.h);
-        cut[n++] = {a.v + t * (b.v - a.v), kPush};
+    auto bound = [&](double v, double h) { return (a0 + std::min(a1 * v, a2 * v)) / h; };
+    double least = kInf;
+    bool below = false;
+    for (const Corner& q : pts) {
+      if (q.h >= kPush) {
+        least = std::min(least, bound(q.v, q.h));
+      } else {
+        below = true;
       }
     }
-    return n;
+    if (!below) return least;
+    for (int i = 0; i < kCorners; ++i) {
+      for (int j = i + 1; j < kCorners; ++j) {
+        const Corner& a = pts[i];
+        const Corner& b = pts[j];
+        if ((a.h < kPush) == (b.h < kPush)) continue;
+        const double t = (kPush - a.h) / (b.h - a.h);
+        least = std::min(least, bound(a.v + t * (b.v - a.v), kPush));
+      }
+    }
+    return least;
   }
 
   // What is added to the sums by the soil and loads on a plane, with their
@@ -303,6 +309,9 @@ class PlaneBound {
   struct Ranges {
     double vLo = 0, vHi = 0, hLo = 0, hHi = 0;  // the soil and loads
     double ta = 0, tb = 0;                      // the thrust's angle below the horizontal
+    // A unit thrust (H, V) at ta and at tb, and where the tangents there
+    // meet (Least).
+    std::pair<double, double> unitA, unitB, unitFar;
     // Where the resultant's place is bounded: the soil and loads of the
     // flatter plane (vIn, hIn and their moment mIn), which every plane of the
     // stretch carries too, the box the soil and loads between the stretch's
@@ -362,22 +371,28 @@ class PlaneBound {
     g.placed = true;
   }
 
-  // The least length KeyFrontLength over the corners (the thrust's (tv, th)
-  // and the soil's (v, h) added to the sums without the plane, base_) at the
-  // lowest and the highest place of the resultant: 0 where the place is not
-  // bounded. A force (V, H) >= 0 in a box adds to M between V xLo − H yHi
-  // and V xHi − H yLo.
+  // What the resultant's place leaves of the resistance over the corners
+  // (the thrust's (tv, th) and the soil's (v, h) added to the sums without
+  // the plane, base_): the least length of the key's front (KeyFrontLength
+  // at the lowest and the highest place, where KeyFrontBears with the least
+  // H / V of the corners, the least over the region they span) and the least
+  // share of V' the reaction carries (ReactionCarried); 0 of each where the
+  // place is not bounded. A force (V, H) >= 0 in a box adds to M between
+  // V xLo − H yHi and V xHi − H yLo.
   struct PlaneForces {
     double tv = 0, th = 0, v = 0, h = 0;
   };
+  struct Front {
+    double length = 0, carried = 0;
+  };
   template <class Pts>
-  double LeastFront(const Ranges& g, const Pts& plane) const {
-    if (!g.placed) return 0;
-    double dLo = kInf, dHi = -kInf;
+  Front FrontOver(const Ranges& g, const Pts& plane) const {
+    if (!g.placed) return {};
+    double dLo = kInf, dHi = -kInf, hvLo = kInf;
     for (const PlaneForces& f : plane) {
-      const double V = base_.first + f.tv + f.v;
+      const double V = base_.first + f.tv + f.v, H = base_.second + f.th + f.h;
       const double dv = f.v - g.vIn, dh = f.h - g.hIn;
-      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return 0;
+      if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return {};
       const double M = M0_ + g.mIn;
       dLo = std::min(
           dLo,
@@ -385,9 +400,12 @@ class PlaneBound {
       dHi = std::max(
           dHi,
           (M + f.tv * g.thrust.xHi - f.th * g.thrust.yLo + dv * g.more.xHi - dh * g.more.yLo) / V);
+      hvLo = std::min(hvLo, H / V);
     }
-    if (!std::isfinite(dLo) || !std::isfinite(dHi)) return 0;
-    return std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi));
+    if (!std::isfinite(dLo) || !std::isfinite(dHi)) return {};
+    const double carried = std::min(ReactionCarried(res_, dLo), ReactionCarried(res_, dHi));
+    if (!KeyFrontBears(res_, dLo, dHi, hvLo)) return {0, carried};
+    return {std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi)), carried};
   }
 
   // Soil that weighs and loads that press, so that a flatter plane carries
@@ -424,18 +442,20 @@ class PlaneBound {
   }
 
   // The least bound of the sliding safety over the region with the thrust
-  // at most p, taken on the base (V', H'): where H' is 0.001 or less the
+  // from p1 to p2, taken on the base (V', H'): where H' is 0.001 or less the
   // check finds nothing pushing along the base, so the region is cut there.
-  double Least(const Ranges& g, double p) const {
-    // The thrust's corners (H, V): none, at either end of its angles and
-    // where the tangents there meet (the last two repeat the first two on a
-    // single angle).
-    const double half = (g.tb - g.ta) / 2, mid = g.ta + half, far = p / std::cos(half);
-    const std::array<std::pair<double, double>, 4> thrust{
-        std::pair{0.0, 0.0}, std::pair{p * std::cos(g.ta), p * std::sin(g.ta)},
-        std::pair{p * std::cos(g.tb), p * std::sin(g.tb)},
-        std::pair{far * std::cos(mid), far * std::sin(mid)}};
-    const double ct = std::cos(res_.incline), st = std::sin(res_.incline);
+  double Least(const Ranges& g, double p1, double p2) const {
+    // The thrust's corners (H, V): p1 and p2 at either end of its angles and
+    // where the tangents at p2 meet. The thrusts of p1..p2 between those
+    // angles lie beyond the chord at p1 and within the tangents at p2, so in
+    // the polygon of the five (two repeat on a single angle, or at p1 = 0).
+    auto times = [](double p, const std::pair<double, double>& u) {
+      return std::pair{p * u.first, p * u.second};
+    };
+    const std::array<std::pair<double, double>, 5> thrust{times(p1, g.unitA), times(p1, g.unitB),
+                                                          times(p2, g.unitA), times(p2, g.unitB),
+                                                          times(p2, g.unitFar)};
+    const double ct = cosIncline_, st = sinIncline_;
     std::array<Corner, kCorners> corners;
     std::array<PlaneForces, kCorners> plane;
     int n = 0;
@@ -448,34 +468,57 @@ class PlaneBound {
         }
       }
     }
-    const double a0 =
-        res_.front == KeyFront::kNone ? res_.a0 : res_.a0 + res_.c * LeastFront(g, plane);
-    std::array<Corner, 2 * kCorners> cut;
-    const int m = PushingPart(corners, cut);
-    double least = kInf;
-    for (int i = 0; i < m; ++i) {
-      const Corner& q = cut[i];
-      least = std::min(least, (a0 + std::min(res_.a1 * q.v, res_.a2 * q.v)) / q.h);
+    double a0 = res_.a0, a1 = res_.a1, a2 = res_.a2;
+    if (PlacesTheResultant()) {
+      const Front front = FrontOver(g, plane);
+      a0 += res_.c * front.length;
+      a1 *= front.carried;
+      a2 *= front.carried;
     }
-    return least;
+    return LeastOver(corners, a0, a1, a2);
   }
 
-  // The largest thrust for which the bound comes to the safety needed (to a
-  // millionth): none where even no thrust falls short, +inf where no thrust
-  // does.
-  std::optional<double> ThrustAllowed(const Ranges& g) const {
-    if (!(Least(g, 0) >= need_)) return std::nullopt;
-    double lo = 0, hi = 1;
-    while (Least(g, hi) >= need_) {
+  // The largest p2 from p1 on for which the bound over the thrusts p1..p2
+  // comes to the safety needed (to a fraction `within` of it), +inf where
+  // no thrust falls short. The region grows with p2, so the bound only
+  // falls.
+  double Reach(const Ranges& g, double p1, double within) const {
+    double lo = p1, hi = p1 + std::max(1.0, p1);
+    while (Least(g, p1, hi) >= need_) {
       lo = hi;
-      hi *= 4;
+      hi = p1 + 4 * (hi - p1);
       if (hi > 1e12) return kInf;
     }
-    while (hi - lo > 1e-6 * hi) {
+    while (hi - lo > within * hi) {
       const double m = lo + (hi - lo) / 2;
-      (Least(g, m) >= need_ ? lo : hi) = m;
+      (Least(g, p1, m) >= need_ ? lo : hi) = m;
     }
     return lo;
+  }
+
+  // The largest thrust p for which the bound comes to the safety needed over
+  // every thrust from `least` up to p: none where even `least` falls short,
+  // +inf where no thrust does. The thrusts are taken in turns p1..p2, each
+  // bound on its own: a larger thrust places the resultant elsewhere, and
+  // the length of the key's front it leaves is worked from that turn's
+  // places alone. No turn starts at `enough` or beyond.
+  std::optional<double> ThrustAllowed(const Ranges& g, double least, double enough) const {
+    if (!(Least(g, least, least) >= need_)) return std::nullopt;
+    double p = Reach(g, least, 1e-4);
+    // Without a front the resultant's place counts for nothing: one turn.
+    if (!g.placed) return p;
+    for (int turn = 1; turn < kTurns && std::isfinite(p) && !(p >= enough); ++turn) {
+      const double next = Reach(g, p, 1e-3);
+      if (!(next > p * (1 + 1e-3))) break;
+      p = next;
+    }
+    return p;
+  }
+
+  // Whether every plane from a to b carries p or less.
+  bool Thrusts(double a, double b, double p) {
+    return std::isinf(p) ||
+           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, p, work_, budget_, trials_[b]);
   }
 
   bool Stretch(double a, double b, int depth) {
@@ -489,11 +532,20 @@ class PlaneBound {
     g.hHi = std::max(ca->H, cb->H);
     g.ta = a + phi;
     g.tb = b + phi;
-    if (res_.front != KeyFront::kNone) PlaceOnStretch(a, b, *ca, *cb, g);
-    if (const std::optional<double> p = ThrustAllowed(g)) {
-      if (std::isinf(*p) ||
-          PlaneThrustsAtMost(doc_, c_.in, b_, a, b, *p, work_, budget_, trials_[b]))
-        return true;
+    const double half = (g.tb - g.ta) / 2, mid = g.ta + half;
+    g.unitA = {std::cos(g.ta), std::sin(g.ta)};
+    g.unitB = {std::cos(g.tb), std::sin(g.tb)};
+    g.unitFar = {std::cos(mid) / std::cos(half), std::sin(mid) / std::cos(half)};
+    if (PlacesTheResultant()) PlaceOnStretch(a, b, *ca, *cb, g);
+    // The least thrust of the planes cuts off the small thrusts, which may
+    // fall short: they leave the resultant elsewhere and push less.
+    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, trials_[a]);
+    // The plane at b carries at least `atB` where it carries a thrust: a
+    // bound of the planes' thrusts below it cannot be shown, and one twice
+    // as large needs no more turns.
+    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, trials_[b]);
+    if (const std::optional<double> p = ThrustAllowed(g, least, 2 * atB)) {
+      if (!(*p < atB) && Thrusts(a, b, *p)) return true;
     }
     if (depth == 0 || work_ > budget_ || !(b - a > kPsiSame)) return false;
     const double m = a + (b - a) / 2;
@@ -505,6 +557,7 @@ class PlaneBound {
   const PlaneBack& b_;
   SlidingUnder& sliding_;
   SlideResistanceBound res_;
+  double cosIncline_ = 1, sinIncline_ = 0;
   std::pair<double, double> base_;
   // The moment without the plane and the origin of the sums' levers
   // (PlaceTheResultant).

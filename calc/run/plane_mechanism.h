@@ -46,12 +46,12 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r);
 
 // Whether bounds show, without the plane's search, that no position of the
 // second slip plane of the case has a sliding safety below fs: over a stretch
-// of positions the sums take at most the bound of the plane's thrust
-// (PlaneThrustsAtMost) at ψ + φ below the horizontal, the soil and loads
-// between the values at its ends (less on a flatter plane) and the resistance
-// at least its bound (SlideResistanceBoundOf); a stretch that does not show
-// it is halved. r: the case's record as TakeSecondPlane takes it. False where
-// the face is not flatter than the plane, or the bounds do not show it.
+// of positions the sums take the plane's thrust between its bounds
+// (PlaneThrustsAtLeast, PlaneThrustsAtMost) at ψ + φ below the horizontal,
+// the soil and loads between the values at its ends (less on a flatter
+// plane) and the resistance at least its bound (SlideResistanceBoundOf); a
+// stretch that does not show it is halved. r: the case's record as TakeSecondPlane takes it. False
+// where the face is not flatter than the plane, or the bounds do not show it.
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs);
 
 }  // namespace norva

@@ -96,6 +96,9 @@ void Stiffness(const CAntRes& r, const FaceAngle& f, const SpringBase& base, dou
   K[2][1] = K[1][2];
 }
 
+// The base's shear springs as a share of its vertical ones.
+constexpr double kShearToVertical = 0.5;
+
 // A face or base displacement this far below 0 (m) still counts as pressed: a
 // contact start is found to rounding.
 constexpr double kPullTolerance = 1e-12;
@@ -200,7 +203,7 @@ StabStatus SpringModel(const CDocument& doc, const KutaiOutline& p, CAntRes& r, 
   r.Ld = std::sqrt(H / std::cos(a) * L);
   // (1 + s) is 1 or 2, so the product is the same whichever way it groups.
   r.Kv = std::pow(r.Bd / 0.3, -0.75) * SpringModulus(doc, s, 1) / 0.3;
-  r.Ks = 0.5 * r.Kv;
+  r.Ks = kShearToVertical * r.Kv;
   r.Kt = std::pow(r.Ld / 0.3, -0.75) * SpringModulus(doc, s, 0) / 0.3;
   // Neither the base springs nor those of the back face (which push the wall
   // up) can hold down a wall its loads lift: there is no position of rest.
@@ -396,6 +399,79 @@ double SpringModulus(const CDocument& doc, int16_t s, int face) { return (1 + s)
 
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1) {
   return FaceMovement(FaceAngle(a), dx, dy, th, B, l1);
+}
+
+namespace {
+
+// Kv w / V times the movement of the back face at s up it under the base's
+// springs alone over a contact w wide, from the toe or from the heel, with
+// the resultant d from the toe and H / V = hv: a quadratic in u = 1 / w.
+// The linear reaction over the contact carries V at d: Kv th = 12 V (d − xm)
+// / w³ and Kv (dy + xm th) = V / w about its middle xm (w / 2 from the toe,
+// or from the heel), and Kv dx = −(Kv / Ks) H / w.
+struct FaceQuadratic {
+  double a2 = 0, a1 = 0, a0 = 0;
+  double At(double u) const { return (a2 * u + a1) * u + a0; }
+  // The largest value over u0..u1, with the size of its terms there.
+  std::pair<double, double> Most(double u0, double u1) const {
+    double most = std::max(At(u0), At(u1));
+    if (a2 < 0) {
+      const double v = -a1 / (2 * a2);
+      if (v > u0 && v < u1) most = std::max(most, At(v));
+    }
+    return {most, std::fabs(a2) * u1 * u1 + std::fabs(a1) * u1 + std::fabs(a0)};
+  }
+};
+
+FaceQuadratic FaceFromToe(double sa, double ca, double B, double d, double hv, double s) {
+  return {12 * d * (B * sa + s), -6 * ((d + B) * sa + s), 4 * sa - ca * hv / kShearToVertical};
+}
+
+FaceQuadratic FaceFromHeel(double sa, double ca, double B, double d, double hv, double s) {
+  return {12 * (d - B) * s, 6 * ((d - B) * sa + s), 4 * sa - ca * hv / kShearToVertical};
+}
+
+}  // namespace
+
+// The springs carry no tension. On a given contact of the base the model's
+// equilibrium is the least of the strictly convex energy ½ uᵀ Kw u − Fᵀ u +
+// ½ ∫ Kt max(0, m(s))² ds (Kw the base's springs over the contact, m(s) the
+// face's movement at s): where the base's springs alone, uw = Kw⁻¹ F, move
+// the face away along its whole length, uw is that least, and any contact
+// start the solution finds, whose springs carry what it presses in, is a
+// least too, so uw itself (JibanHenni). On the whole base uw then bears at
+// both edges for d in the middle third; beyond it SolveBearingBase scans the
+// widths from the whole base down on 64 cells, where uw pulls at the inner
+// end of every width wider than 3d (or 3(B − d)) and presses the narrower,
+// and halves the cell that holds that width: every width it tries lies
+// between a 64th of the base below it and the whole base. The movement is
+// linear in s, in d and in hv (falling with hv), so its ends and the box's
+// corners hold its largest.
+bool SpringsKeepFaceClear(double a, double Lf, double B, double dLo, double dHi, double hvLo) {
+  if (!(B > 0) || !(Lf >= 0) || !std::isfinite(Lf) || !(dLo <= dHi) || !std::isfinite(hvLo) ||
+      !(std::fabs(a) < kCalcHalfPi))
+    return false;
+  const double sa = std::sin(a), ca = std::cos(a), third = B / 3;
+  auto clear = [&](auto face, double d0, double d1, double u1) {
+    if (!(u1 > 0) || !std::isfinite(u1)) return false;
+    for (double d : {d0, d1}) {
+      for (double s : {0.0, Lf}) {
+        const std::pair<double, double> m = face(sa, ca, B, d, hvLo, s).Most(1 / B, u1);
+        if (!(m.first < -1e-9 * m.second)) return false;
+      }
+    }
+    return true;
+  };
+  if (dLo < third && !clear(FaceFromToe, dLo, std::min(dHi, third), 1 / (3 * dLo - B / 64)))
+    return false;
+  if (dHi > 2 * third &&
+      !clear(FaceFromHeel, std::max(dLo, 2 * third), dHi, 1 / (3 * (B - dHi) - B / 64)))
+    return false;
+  // The middle third bears on the whole base.
+  if (dLo <= 2 * third && dHi >= third &&
+      !clear(FaceFromToe, std::max(dLo, third), std::min(dHi, 2 * third), 1 / B))
+    return false;
+  return true;
 }
 
 SpringBase SpringBaseOf(const CAntRes& r) {

@@ -200,10 +200,10 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     // The cohesion over the length in front of the key that the position of
     // the resultant leaves (KeyFrontLength); below 0 it is least over TokX.
     const double c = doc.SijiC;
+    b.B = B;
     if (c >= 0) {
       b.c = c;
       b.X = doc.TokX;
-      b.B = B;
     } else {
       b.a0 = c * doc.TokX;
     }
@@ -218,23 +218,26 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       // The reaction as it lies (KeyedBaseReactionOf): the stretches in front
       // of and behind the key carry together what the base does, each on
       // tan phi or tan phiB. On the ordinary reaction that is ΣV, a trapezoid
-      // or a triangle integrating to it; on ground springs Kv times the
-      // integral of dy + x th where the base bears, which is ΣV less the
-      // vertical part of the back springs' push, sin a of it (a from the
-      // vertical, negative where the face leans over the heel). The cohesion
-      // acts on the length in front of the key that bears, which a lifting
-      // front may leave at nothing. Left out: a back face leaning back on
-      // springs, residential land's 4ΣV/B beyond e = B/3 (carrying 6d/B ΣV,
-      // as little as the resultant's distance d from the edge makes it), and
-      // a block wall's uniform ΣV/B, which a triangle from e cuts short.
+      // or a triangle integrating to it, and residential land's 4ΣV/B beyond
+      // e = B/3 carries 6d/B ΣV (ReactionCarried); on ground springs Kv
+      // times the integral of dy + x th where the base bears, which is ΣV
+      // less the vertical part of the back springs' push, sin a of it (a
+      // from the vertical, negative where the face leans over the heel). The
+      // cohesion acts on the length in front of the key that bears, which a
+      // lifting front may leave at nothing; on springs it is counted only
+      // where they bear as the ordinary reaction does (KeyFrontBears). Left
+      // out: a back face leaning back on springs, and a block wall's uniform
+      // ΣV/B, which a triangle from e cuts short.
       if (!(lo >= 0) || !(doc.TokX <= B)) return std::nullopt;
       const bool springs = SpringGround(doc.Guide());
-      if (springs ? !(SpringFaceAngle(doc, p) <= 0)
-                  : FourVReaction(doc.Guide()) || BlockBearsUniformly(doc.Wall(), doc.Guide()))
+      if (springs ? !(SpringFaceAngle(doc, p) <= 0) : BlockBearsUniformly(doc.Wall(), doc.Guide()))
         return std::nullopt;
-      // Where the springs bear depends on more than the resultant: their
-      // cohesion may come to nothing.
-      if (c >= 0 && !springs) b.front = KeyFront::kBearing;
+      b.fourV = !springs && FourVReaction(doc.Guide());
+      if (c >= 0) b.front = springs ? KeyFront::kSprings : KeyFront::kBearing;
+      if (springs) {
+        b.faceAngle = SpringFaceAngle(doc, p);
+        b.faceLength = SpringFaceLength(doc, p);
+      }
       b.a1 = b.a2 = lo;
     }
   } else if (GetKeisyaHeight(doc, rise)) {
@@ -251,7 +254,7 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     if (IsNullValue(pp)) return std::nullopt;
     b.a0 += 0.5 * pp;
   }
-  for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B}) {
+  for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B, b.faceAngle, b.faceLength}) {
     if (!std::isfinite(v)) return std::nullopt;
   }
   return b;
@@ -263,6 +266,7 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
     case KeyFront::kNone:
       return 0;
     case KeyFront::kBearing:
+    case KeyFront::kSprings:
       // Bearing over 3d from the toe, the whole base, or 3(B − d) from the heel.
       L = std::min(3 * d, b.X + 2 * b.B - 3 * d);
       break;
@@ -271,6 +275,16 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
       break;
   }
   return std::max(0.0, std::min(L, b.X));
+}
+
+bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo) {
+  if (b.front != KeyFront::kSprings) return true;
+  return SpringsKeepFaceClear(b.faceAngle, b.faceLength, b.B, dLo, dHi, hvLo);
+}
+
+double ReactionCarried(const SlideResistanceBound& b, double d) {
+  if (!b.fourV) return 1;
+  return std::max(0.0, std::min({1.0, 6 * d / b.B, 6 * (b.B - d) / b.B}));
 }
 
 }  // namespace norva

@@ -110,6 +110,17 @@ double SpringModulus(const CDocument& doc, int16_t s, int face);
 // dy and the rotation th: 0 where the face's contact with the ground starts.
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
 
+// Whether the spring model's solution on a base B wide, its back face
+// inclined a from the vertical and Lf long, is that of the base's springs
+// alone for every resultant d from dLo to dHi from the toe with H / V at
+// least hvLo (V > 0): with them, over every contact the model tries, the
+// back face moves away from the ground over its whole length by more than
+// rounding. The base then bears as the ordinary reaction does (the whole
+// base over the middle third, a triangle 3d from the toe or 3(B − d) from
+// the heel beyond it, carrying ΣV) and the back ground's springs carry
+// nothing. False where a contact narrower than a 64th of the base may form.
+bool SpringsKeepFaceClear(double a, double Lf, double B, double dLo, double dHi, double hvLo);
+
 // The stretch of the base, from..to measured from the toe, that bears on the
 // ground springs of the spring model.
 struct SpringBase {
@@ -228,32 +239,49 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // base). On an effective width the adhesion, on a keyed base the cohesion
 // over the key's front stretch, count only as far as they cannot be less. A
 // keyed base on the ground reaction counts the reaction where it bears, which
-// is ΣV on the ordinary reaction, and on ground springs ΣV and more where the
+// is ΣV on the ordinary reaction (under residential land beyond e = B/3 the
+// share ReactionCarried of it), and on ground springs ΣV and more where the
 // back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
 // springs push the wall up. Empty where no such bound holds: a keyed base
-// on springs whose back face leans back, or under residential land (4ΣV/B
-// beyond e = B/3 carries less than ΣV).
+// on springs whose back face leans back, or a keyed block wall whose ground
+// takes ΣV/B uniformly, which a triangle from e cuts short.
 //
 // The cohesion c of the ground under a keyed base counts over the length in
 // front of the key that bears (KeyedBaseReactionOf) or that lies within the
 // effective width (s1), which the resultant's distance d from the toe
-// decides: where `front` names it, Hu >= a0 + c L(d) + min(a1 V', a2 V')
-// with L = KeyFrontLength(b, d) (c >= 0), and a0 leaves it out.
-enum class KeyFront { kNone, kBearing, kEffectiveWidth };
+// decides: where `front` names it, Hu >= a0 + c L + r min(a1 V', a2 V')
+// with L = KeyFrontLength(b, d) (c >= 0; on springs where KeyFrontBears) and
+// r = ReactionCarried(b, d); a0 leaves the cohesion out.
+enum class KeyFront { kNone, kBearing, kEffectiveWidth, kSprings };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
   double incline = 0;  // t (radians)
   KeyFront front = KeyFront::kNone;
   double c = 0, X = 0, B = 0;  // the cohesion, TokX and the base's width
+  bool fourV = false;          // residential land's 4ΣV/B beyond e = B/3
+  // On springs: the back face's inclination (SpringFaceAngle) and length
+  // (SpringFaceLength).
+  double faceAngle = 0, faceLength = 0;
 };
 std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
                                                            const KutaiOutline& p, int16_t state,
                                                            double B);
 // The length L(d) in front of the key of b over which the cohesion acts with
-// the resultant d from the toe (0 without a front to take): on the ordinary
-// reaction min(X, 3d) while the heel lifts, X over the middle third,
-// X − (3d − 2B) while the toe lifts; on the effective width B' = B − 2|B/2 −
-// d|, min(X, B'); never below 0. It rises, stays and falls with d, so over a
-// stretch of d it is least at an end.
+// the resultant d from the toe (0 without a front to take): on the ground
+// reaction (ordinary, or springs as KeyFrontBears leaves them) min(X, 3d)
+// while the heel lifts, X over the middle third, X − (3d − 2B) while the toe
+// lifts; on the effective width B' = B − 2|B/2 − d|, min(X, B'); never below
+// 0. It rises, stays and falls with d, so over a stretch of d it is least at
+// an end.
 double KeyFrontLength(const SlideResistanceBound& b, double d);
+// Whether KeyFrontLength holds for every resultant d from dLo to dHi from
+// the toe with H / V at least hvLo: on springs where they keep the back face
+// clear of the ground (SpringsKeepFaceClear); always elsewhere.
+bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo);
+// The share of ΣV the base's reaction carries with the resultant d from the
+// toe: 1, and under residential land's 4ΣV/B beyond e = B/3, falling to 0
+// over 3d from the toe (or 3(B − d) from the heel), 6d/B (or 6(B − d)/B);
+// never below 0. It rises, stays and falls with d: least at an end of a
+// stretch of d.
+double ReactionCarried(const SlideResistanceBound& b, double d);
 }  // namespace norva

@@ -50,9 +50,11 @@ std::string Design(const std::string& name) {
 }
 
 // The fixtures with a second slip plane: trial wedges in an embankment and
-// behind a cut (apart from the heel and through it), on a level and a keyed base, farm roads, road
-// earthworks and ground springs, a mixed wall's lower wall; the keyed wall on the ordinary reaction
-// also under road earthworks (its key's front on the effective width).
+// behind a cut (apart from the heel and through it), on a level and a keyed
+// base, farm roads, road earthworks and ground springs, a mixed wall's lower
+// wall; the keyed wall on the ordinary reaction also under road earthworks
+// (its key's front on the effective width) and residential land (4ΣV/B
+// beyond e = B/3).
 struct Wall {
   const char* file;
   int32_t guideline = -1;  // the file's own
@@ -62,6 +64,7 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"slow_plane_water_search_key_springs"},
                        {"slow_keyed_ordinary_reaction"},
                        {"slow_keyed_ordinary_reaction", 2},
+                       {"slow_keyed_ordinary_reaction", 4},
                        {"slow_plane_search"},
                        {"second_plane_gravity_face_b2000"},
                        {"second_plane_gravity_face_b2400"},
@@ -133,7 +136,7 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
   int checked = 0, shownBelow = 0;
   for (const Wall& wall : kWalls) {
     SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
-    for (int k = 0; k < kDraws; ++k) {
+    for (int k = 0; k < 3 * kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
         const SecondPlaneRecord& sp = p.r.SecondPlane;
@@ -149,21 +152,23 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
       });
     }
   }
-  EXPECT_GT(checked, 100);
+  EXPECT_GT(checked, 300);
   // Planes that govern, and the keyed wall on springs, whose resistance
   // the bound takes without the back face's push, keep the most room
   // between the bound and the least.
-  EXPECT_GT(shownBelow, checked / 3) << checked;
+  EXPECT_GT(shownBelow, checked / 2) << checked;
 }
 
-// The bound of the plane's thrust over a stretch of angles is never below
-// the thrust of a plane in it (sampled: its ends and five between).
-TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
+// The bounds of the plane's thrust over a stretch of angles hold for every
+// plane in it (sampled: its ends and five between): the largest is never
+// below a plane's thrust and the least never above, and mostly they come
+// within half of the sampled ones.
+TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   std::mt19937 rng(7);
   auto uniform = [&rng](double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
-  int checked = 0, shown = 0;
+  int checked = 0, shownMost = 0, shownLeast = 0;
   for (const Wall& wall : kWalls) {
     SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws / 2; ++k) {
@@ -176,12 +181,14 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
         for (int s = 0; s < 2; ++s) {
           const double x = uniform(0, top), y = uniform(0, top);
           const double lo = std::min(x, y), hi = std::max(x, y);
-          double most = -1;
+          double most = -1, fewest = HUGE_VAL;
           for (int j = 0; j <= 6; ++j) {
             const PlaneAt at = PlaneAtAngle(*b, lo + (hi - lo) * j / 6);
             if (!at.ok) continue;
             const PlaneThrustTerms t = PlaneThrustAt(p.doc, p.in, *b, at);
-            if (t.status) most = std::max(most, t.Pa);
+            if (!t.status) continue;
+            most = std::max(most, t.Pa);
+            fewest = std::min(fewest, t.Pa);
           }
           if (!(most > 0)) continue;
           SCOPED_TRACE("planes " + std::to_string(lo) + " to " + std::to_string(hi));
@@ -194,20 +201,26 @@ TEST(PlaneBound, ThrustNeverBelowAPlaneOfTheStretch) {
           int64_t work2 = 0;
           WedgeBoundTrials trials2;
           if (PlaneThrustsAtMost(p.doc, p.in, *b, lo, hi, 1.5 * most, work2, 100000, trials2))
-            ++shown;
+            ++shownMost;
+          int64_t work3 = 0;
+          WedgeBoundTrials trials3;
+          const double least = PlaneThrustsAtLeast(p.doc, p.in, *b, lo, hi, work3, 100000, trials3);
+          EXPECT_LE(least, fewest * (1 + 1e-9) + 1e-9) << "thrust " << fewest;
+          if (least > 0.5 * fewest) ++shownLeast;
         }
       });
     }
   }
   EXPECT_GT(checked, 100);
-  EXPECT_GT(shown, checked / 3) << checked;
+  EXPECT_GT(shownMost, checked / 3) << checked;
+  EXPECT_GT(shownLeast, checked / 2) << checked;
 }
 
 // The resistance's bound lies at or below the resistance every case's
 // sliding check found, on the base as it takes the sums.
 TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
   std::mt19937 rng(11);
-  int checked = 0, fronts = 0;
+  int checked = 0, fronts = 0, springsFronts = 0;
   for (const Wall& wall : kWalls) {
     SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
     for (int k = 0; k < kDraws; ++k) {
@@ -224,9 +237,14 @@ TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
         ++checked;
         const double ct = std::cos(b->incline), st = std::sin(b->incline);
         const double v = r.SgmV * ct + r.SgmH * st, h = r.SgmH * ct - r.SgmV * st;
-        // The key's cohesion over the front the case's own resultant leaves.
-        const double hu = b->a0 + b->c * KeyFrontLength(*b, r.D) + std::min(b->a1 * v, b->a2 * v);
+        // The key's cohesion over the front the case's own resultant leaves,
+        // the friction on the share of ΣV its reaction carries.
+        const double front =
+            KeyFrontBears(*b, r.D, r.D, r.SgmH / r.SgmV) ? KeyFrontLength(*b, r.D) : 0.0;
+        const double share = ReactionCarried(*b, r.D);
+        const double hu = b->a0 + b->c * front + share * std::min(b->a1 * v, b->a2 * v);
         fronts += b->front != KeyFront::kNone;
+        springsFronts += b->front == KeyFront::kSprings && front > 0;
         EXPECT_LE(hu, r.Hu + 1e-9 * (std::fabs(r.Hu) + 1));
         EXPECT_NEAR(r.Fs, r.Hu / h, 1e-9 * (std::fabs(r.Fs) + 1));
       }
@@ -234,6 +252,67 @@ TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
   }
   EXPECT_GT(checked, 100);
   EXPECT_GT(fronts, 20);
+  EXPECT_GT(springsFronts, 5);
+}
+
+// The reference wall (B = 2 m, vertical back face) under guideline g with a
+// key at X 0.5 (0.4 wide) on ground of c 5, φ 35°, φB 30° (springs of αE0
+// 10000 on a wall 10 m long).
+void KeyedReferenceWall(CDocument& d, Guideline g) {
+  test::SetReferenceShape(d);
+  test::SetReferenceGround(d);
+  test::SetReferenceCases(d, false);
+  d.Sisin = static_cast<int32_t>(g);
+  d.Tokki = 1;
+  d.TokX = 0.5;
+  d.TokB = 0.4;
+  d.SijiC = 5;
+  d.Faib = 30;
+  d.SijiFai = 35;
+  d.SetAE0(0, 10000);
+  d.SetAE0(1, 10000);
+  d.WallL = 10;
+}
+
+// A keyed base with the resultant beyond a third of the base, by hand: the
+// reference wall (B 2) with a key at X 0.5, c 5, φB 30°, φ 35°, ΣV 100,
+// ΣH 20 at D 0.25 from the toe (e 0.75 > B/3). The ordinary triangle
+// 2ΣV/(3D) = 266.67 over 3D = 0.75 carries 88.89 in front of the key and
+// 11.11 behind it: Hu = 11.11 tan 30° + 88.89 tan 35° + 0.5 × 5 = 71.156.
+// Residential land's 4ΣV/B = 200 over 0.75 carries 66.67 and 8.33 (75 =
+// 6D/B ΣV): Hu = 8.333 tan 30° + 66.67 tan 35° + 2.5 = 53.992. The bound
+// counts the front 0.5 the triangle leaves and the share of ΣV on tan 30°:
+// 2.5 + 57.735 and 2.5 + 0.75 × 57.735 = 45.801.
+TEST(PlaneBound, ResistanceOfAKeyedBaseBeyondAThirdByHand) {
+  struct Row {
+    const char* name;
+    Guideline guide;
+    double hu, bound;
+  } rows[] = {
+      {"farm roads", Guideline::kFarmRoads, 71.1557, 60.2350},
+      {"residential land", Guideline::kResidentialLand, 53.9918, 45.8013},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    CDocument d;
+    KeyedReferenceWall(d, x.guide);
+    CAntRes r;
+    r.Breadth = 2;
+    r.SgmV = 100;
+    r.SgmH = 20;
+    r.D = 0.25;
+    r.E = 0.75;
+    ASSERT_TRUE(CalcJibanHanryoku(d, r, 0));
+    ASSERT_TRUE(CalcSlideSafety(d, 0, 0, r));
+    EXPECT_NEAR(r.Hu, x.hu, 1e-4);
+    const std::optional<SlideResistanceBound> b =
+        SlideResistanceBoundOf(d, MakeKutaiOutline(d, 0), 0, 2);
+    ASSERT_TRUE(b);
+    const double bound =
+        b->a0 + b->c * KeyFrontLength(*b, r.D) + ReactionCarried(*b, r.D) * b->a1 * r.SgmV;
+    EXPECT_NEAR(bound, x.bound, 1e-4);
+    EXPECT_LE(bound, r.Hu);
+  }
 }
 
 // The bound's terms by hand on the reference wall (B = 2 m, vertical back
@@ -264,10 +343,10 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       {"key, effective width", Guideline::kRoadEarthworks, true, false, false,
        SlideResistanceBound{0, tan30, tan35, 0, KeyFront::kEffectiveWidth, 5, 0.5, 2}},
       // The reaction on springs where the base bears: at least ΣV tan 30°;
-      // the cohesion TokX c = 2.5 acts where the front bears, which a lifting
-      // toe may leave at nothing.
+      // the cohesion 5 acts over TokX where the springs bear over the whole
+      // base with the back face (vertical, 4 m) clear of the ground.
       {"key on springs", Guideline::kLargeBlock, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0}},
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kSprings, 5, 0.5, 2, false, 0, 4}},
       // The ordinary reaction where the base bears carries ΣV: at least
       // ΣV tan 30°, and the cohesion 5 over the front that bears, which the
       // resultant's place decides.
@@ -275,17 +354,16 @@ TEST(PlaneBound, ResistanceTermsByRule) {
        SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
       {"key, ordinary reaction, canals", Guideline::kCanals, true, false, false,
        SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
-      // Beyond e = B/3 residential land's 4ΣV/B over 3d carries 6d/B ΣV,
-      // which nothing keeps from 0.
-      {"key, residential land", Guideline::kResidentialLand, true, false, false, std::nullopt},
+      // Beyond e = B/3 residential land's 4ΣV/B over 3d carries 6d/B ΣV:
+      // the friction on that share of it.
+      {"key, residential land", Guideline::kResidentialLand, true, false, false,
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2, true}},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(w.rule);
     CDocument d;
-    test::SetReferenceShape(d);
-    test::SetReferenceGround(d);
-    test::SetReferenceCases(d, false);
-    d.Sisin = static_cast<int32_t>(w.guide);
+    KeyedReferenceWall(d, w.guide);
+    d.Tokki = w.key ? 1 : 0;
     d.Myu = 0.6;
     d.cb = 10;
     d.nJyudo = w.passive ? 1 : 0;
@@ -294,17 +372,7 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       d.nKeisya = Code(BaseSlope::kInclined);
       d.KeisyaH = 0.5;
     }
-    if (w.key) {
-      d.Tokki = 1;
-      d.TokX = 0.5;
-      d.TokB = 0.4;
-      d.SijiC = 5;
-      d.Faib = 30;
-      d.SijiFai = 35;
-      d.SetAE0(0, 10000);
-      d.SetAE0(1, 10000);
-      d.WallL = 10;
-    }
+
     const std::optional<SlideResistanceBound> b =
         SlideResistanceBoundOf(d, MakeKutaiOutline(d, 0), 0, 2);
     ASSERT_EQ(b.has_value(), w.want.has_value());
@@ -314,10 +382,13 @@ TEST(PlaneBound, ResistanceTermsByRule) {
     EXPECT_NEAR(b->a2, w.want->a2, 1e-9);
     EXPECT_NEAR(b->incline, w.want->incline, 1e-12);
     EXPECT_EQ(b->front, w.want->front);
+    EXPECT_EQ(b->fourV, w.want->fourV);
     if (b->front != KeyFront::kNone) {
       EXPECT_EQ(b->c, w.want->c);
       EXPECT_EQ(b->X, w.want->X);
       EXPECT_EQ(b->B, w.want->B);
+      EXPECT_NEAR(b->faceAngle, w.want->faceAngle, 1e-12);
+      EXPECT_NEAR(b->faceLength, w.want->faceLength, 1e-12);
     }
   }
 }
@@ -353,6 +424,31 @@ TEST(PlaneBound, KeyFrontLengthByWhereTheResultantLies) {
     b.X = 1;
     b.B = 3;
     EXPECT_NEAR(KeyFrontLength(b, x.d), x.L, 1e-12);
+  }
+}
+
+// The share of ΣV a base B 3 wide carries with the resultant d from the toe:
+// all of it within e = B/3 (d from 0.5 to 2.5), and beyond, residential
+// land's 4ΣV/B falling to 0 over 3d (or 3(B − d)) carries 2ΣV/B · 3d = 6d/B ΣV.
+TEST(PlaneBound, ReactionCarriedBeyondAThirdOfTheBase) {
+  struct Row {
+    const char* name;
+    bool fourV;
+    double d, share;
+  } rows[] = {
+      {"toe side, d 0.25: 6 × 0.25 / 3", true, 0.25, 0.5},
+      {"e = B/3 on the toe side", true, 0.5, 1.0},
+      {"middle third", true, 1.5, 1.0},
+      {"heel side, B − d 0.4: 6 × 0.4 / 3", true, 2.6, 0.8},
+      {"outside the base", true, -0.1, 0.0},
+      {"the ordinary triangle carries ΣV", false, 0.25, 1.0},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    SlideResistanceBound b;
+    b.fourV = x.fourV;
+    b.B = 3;
+    EXPECT_NEAR(ReactionCarried(b, x.d), x.share, 1e-12);
   }
 }
 
