@@ -249,6 +249,43 @@ TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   EXPECT_GT(shownLeast, checked / 2) << checked;
 }
 
+// A plane alone shows a least thrust wherever its wedges find one, whatever
+// the rounding of its face's angle found from where it meets the ground, and
+// never above the thrust (sampled: nine planes from the vertical to the
+// flattest).
+TEST(PlaneBound, ALeastThrustOnEveryPlaneAlone) {
+  std::mt19937 rng(17);
+  int checked = 0, shown = 0;
+  for (const Wall& wall : kWalls) {
+    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    for (int k = 0; k < kDraws / 2; ++k) {
+      const auto d = Drawn(wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        if (EpChoiceOf(p.doc, p.in.part).mechanism == EpMechanism::kCoulomb) return;
+        const GroundOutline g = BackGroundOutline(p.doc, 0, p.wall, p.in.part);
+        const std::optional<PlaneBack> b = PlaneBackOf(p.doc, p.in.part, g);
+        ASSERT_TRUE(b);
+        for (int j = 0; j <= 8; ++j) {
+          const double psi = p.r.SecondPlane.psiMaxRad * j / 8;
+          const PlaneAt at = PlaneAtAngle(*b, psi);
+          if (!at.ok) continue;
+          const PlaneThrustTerms t = PlaneThrustAt(p.doc, p.in, *b, at);
+          if (!t.status || !(t.Pa > 0)) continue;
+          SCOPED_TRACE("plane " + std::to_string(psi));
+          ++checked;
+          int64_t work = 0;
+          WedgeBoundTrials trials;
+          const double least = PlaneThrustsAtLeast(p.doc, p.in, *b, psi, psi, work, 100000, trials);
+          EXPECT_LE(least, t.Pa * (1 + 1e-9) + 1e-9);
+          if (least > 0) ++shown;
+        }
+      });
+    }
+  }
+  EXPECT_GT(checked, 200);
+  EXPECT_GT(shown, checked * 9 / 10) << checked;
+}
+
 // The resistance's bound lies at or below the resistance every case's
 // sliding check found, on the base as it takes the sums.
 TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
