@@ -170,7 +170,12 @@ double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const
   if (mechanism == EpMechanism::kCoulomb) return 0;
   const PlaneAt at = PlaneAtAngle(b, psiLo);
   if (!at.ok) return 0;
-  return WedgeMechanismAtLeast(doc, mechanism, PlaneDriverInput(doc, c, b, at), psiHi, work, budget,
+  // A plane alone is the family of its own face, whose angle the driver finds
+  // from the heel and the plane's top: rounding may leave it an ulp steeper
+  // than psiHi, a family the bound would find empty.
+  double hi = psiHi;
+  if (psiLo == psiHi) hi = FaceAlpha(at.outline[0], at.outline[1]).value_or(psiHi);
+  return WedgeMechanismAtLeast(doc, mechanism, PlaneDriverInput(doc, c, b, at), hi, work, budget,
                                trials);
 }
 

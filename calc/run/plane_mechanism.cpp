@@ -246,7 +246,12 @@ class PlaneBound {
   }
 
  private:
-  static constexpr int kDepth = 6;   // halvings of the range at most
+  // Halvings of the range at most. A stretch leaves its planes' thrust free
+  // over the angles between its ends, which costs its bound some 2 % of the
+  // safety on a stretch of a 64th of a steep range: eight halvings let a
+  // face whose safety lies within half a percent of the plane's least
+  // keep it without the search.
+  static constexpr int kDepth = 8;
   static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
 
   // Whether the resistance's bound needs the resultant's place: for the
@@ -548,8 +553,11 @@ class PlaneBound {
       if (!(*p < atB) && Thrusts(a, b, *p)) return true;
     }
     if (depth == 0 || work_ > budget_ || !(b - a > kPsiSame)) return false;
+    // The flatter half first: the flatter planes carry less soil and more
+    // thrust, so the least mostly lies there, and where the plane governs
+    // the bound fails there before it halves the rest.
     const double m = a + (b - a) / 2;
-    return Stretch(a, m, depth - 1) && Stretch(m, b, depth - 1);
+    return Stretch(m, b, depth - 1) && Stretch(a, m, depth - 1);
   }
 
   const CDocument& doc_;

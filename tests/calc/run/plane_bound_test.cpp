@@ -159,6 +159,39 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
   EXPECT_GT(shownBelow, checked / 2) << checked;
 }
 
+// Where the face's safety lies just below the plane's least, the bound
+// mostly shows it on the walls whose planes' thrust grows steeply over the
+// range (trial wedges in an embankment within 1 %, the keyed walls on the
+// ordinary reaction under each rule within half a percent): a quiet run then
+// keeps the face without the search.
+TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
+  struct Row {
+    Wall wall;
+    double below;  // the face's safety under the plane's least
+  } rows[] = {{{"slow_plane_water_search_wedge"}, 0.01},
+              {{"slow_keyed_ordinary_reaction"}, 0.005},
+              {{"slow_keyed_ordinary_reaction", 2}, 0.005},
+              {{"slow_keyed_ordinary_reaction", 4}, 0.005}};
+  std::mt19937 rng(5);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.wall.file) + " " + std::to_string(row.wall.guideline));
+    int checked = 0, shown = 0;
+    for (int k = 0; k < kDraws; ++k) {
+      const auto d = Drawn(row.wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        const SecondPlaneRecord& sp = p.r.SecondPlane;
+        if (!sp.plane.formed || !IsComputedResult(sp.FsPlane) || sp.FsPlane == kSlideNoForce)
+          return;
+        ++checked;
+        const PlaneCase c{.in = p.in, .upper = p.upper};
+        if (PlaneCannotGoBelow(p.doc, c, p.r, sp.FsPlane * (1 - row.below))) ++shown;
+      });
+    }
+    EXPECT_GT(checked, 5);
+    EXPECT_GT(shown, checked * 3 / 4) << checked;
+  }
+}
+
 // The bounds of the plane's thrust over a stretch of angles hold for every
 // plane in it (sampled: its ends and five between): the largest is never
 // below a plane's thrust and the least never above, and mostly they come
@@ -214,6 +247,43 @@ TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   EXPECT_GT(checked, 100);
   EXPECT_GT(shownMost, checked / 3) << checked;
   EXPECT_GT(shownLeast, checked / 2) << checked;
+}
+
+// A plane alone shows a least thrust wherever its wedges find one, whatever
+// the rounding of its face's angle found from where it meets the ground, and
+// never above the thrust (sampled: nine planes from the vertical to the
+// flattest).
+TEST(PlaneBound, ALeastThrustOnEveryPlaneAlone) {
+  std::mt19937 rng(17);
+  int checked = 0, shown = 0;
+  for (const Wall& wall : kWalls) {
+    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    for (int k = 0; k < kDraws / 2; ++k) {
+      const auto d = Drawn(wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        if (EpChoiceOf(p.doc, p.in.part).mechanism == EpMechanism::kCoulomb) return;
+        const GroundOutline g = BackGroundOutline(p.doc, 0, p.wall, p.in.part);
+        const std::optional<PlaneBack> b = PlaneBackOf(p.doc, p.in.part, g);
+        ASSERT_TRUE(b);
+        for (int j = 0; j <= 8; ++j) {
+          const double psi = p.r.SecondPlane.psiMaxRad * j / 8;
+          const PlaneAt at = PlaneAtAngle(*b, psi);
+          if (!at.ok) continue;
+          const PlaneThrustTerms t = PlaneThrustAt(p.doc, p.in, *b, at);
+          if (!t.status || !(t.Pa > 0)) continue;
+          SCOPED_TRACE("plane " + std::to_string(psi));
+          ++checked;
+          int64_t work = 0;
+          WedgeBoundTrials trials;
+          const double least = PlaneThrustsAtLeast(p.doc, p.in, *b, psi, psi, work, 100000, trials);
+          EXPECT_LE(least, t.Pa * (1 + 1e-9) + 1e-9);
+          if (least > 0) ++shown;
+        }
+      });
+    }
+  }
+  EXPECT_GT(checked, 200);
+  EXPECT_GT(shown, checked * 9 / 10) << checked;
 }
 
 // The resistance's bound lies at or below the resistance every case's
