@@ -89,6 +89,7 @@ bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log) {
                              .state = c.state,
                              .wl = c.water.back,
                              .part = part,
+                             .scope = c.scope,
                              .keepTrials = keepTrials};
     const CAntRes* upper = IsLowerWall(doc.Wall(), part) ? doc.AntRes(0, c.cas).get() : nullptr;
     const CasePart p{.part = part, .r = *doc.AntRes(part, c.cas), .upper = upper, .in = in};

@@ -639,7 +639,7 @@ std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput&
 // position below the face.
 bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack& b,
                        SlidingUnder& sliding, double psiMax) {
-  if (c.in.keepTrials || c.wholeSearch) return false;
+  if (c.in.scope == CaseScope::kFull || c.wholeSearch) return false;
   if (c.in.part != GroundPart(doc.Wall())) return true;
   const Sliding& face = sliding.Face();
   if (!face.fs) return true;
@@ -666,7 +666,8 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.face = face.worked;
   sp.worked = true;
   Describe(best, sp);
-  if (in.keepTrials) sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
+  if (in.scope == CaseScope::kFull)
+    sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
   // Where no position has a safety (nothing pushes along the base) there is
   // no least, at an end or elsewhere: the vertical plane is kept by the tie.
   sp.least = std::isfinite(best.fs);

@@ -20,10 +20,10 @@ class PlaneThrusts;
 // pressure was worked out (a mixed wall's lower wall is part 1); for that
 // lower wall the upper wall's result of the case; thrusts, where the run's
 // cases share the thrusts on the planes (none: the case works its own). The
-// plane's wedges keep no trial files, whatever in.keepTrials says; a run
-// without keepTrials (a quiet one) leaves out the steep embankment's wedge,
-// and the plane's search where the plane cannot govern (TakeSecondPlane),
-// unless wholeSearch asks for it (what compares the two).
+// plane's wedges keep no trial files, whatever in.keepTrials says; a quiet
+// run (in.scope) leaves out the steep embankment's wedge, and the plane's
+// search where the plane cannot govern (TakeSecondPlane), unless wholeSearch
+// asks for it (what compares the two).
 struct PlaneCase {
   const DoatsuCaseInput& in;
   const CAntRes* upper = nullptr;

@@ -279,7 +279,7 @@ struct LevelOutcome {
 LevelOutcome RunLevel(Search& w, int16_t s, double level) {
   w.doc.SetWatFH(s, level);
   w.doc.SetWatBH(s, level);
-  const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, 1, s);
+  const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, CaseScope::kQuiet, s);
   ++w.quietRuns;
   LevelOutcome out;
   out.fs.resize(w.recs.size());

@@ -96,7 +96,7 @@ std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
   d->Gambd *= weight;
   d->Myu *= uniform(0.8, 1.2);
   QuietSink sink;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   return d;
 }
 
@@ -123,6 +123,7 @@ void ForEachWorkedPlane(const CDocument& d, F f) {
                              .state = state,
                              .wl = CaseWaterLevelsOf(d, *d.pCase(i), state).back,
                              .part = part,
+                             .scope = CaseScope::kQuiet,
                              .keepTrials = false};
     const CAntRes* upper = IsLowerWall(d.Wall(), part) ? d.AntRes(0, i).get() : nullptr;
     f(PlaneOfCase{d, wall, in, upper, r});

@@ -44,7 +44,7 @@ std::unique_ptr<CDocument> Calculated(const std::string& path) {
   EXPECT_TRUE(DataFileRead(*d)) << path;
   QuietSink sink;
   SetMessageSink(&sink);
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   SetMessageSink(nullptr);
   return d;
 }
@@ -321,7 +321,7 @@ TEST(SecondPlane, TheSafetyIsContinuousAcrossTheFacesAngle) {
   for (int k = 0; k <= 468; ++k) {
     const double B = 0.8 + 0.005 * k;
     d->GrwB = B;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const CAntRes& r = *d->AntRes(0, 0);
     flatter |= r.SecondPlane.flatter;
     governed |= r.PlaneGoverns();
@@ -378,7 +378,7 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
     for (int32_t i = 3; i < d.nCase(); i += 4) d.pCase(i)->SetWater(OnOff::kOff);
     QuietSink sink;
     SetMessageSink(&sink);
-    CalcAntei(d, 0, 0);
+    CalcAntei(d, CaseScope::kFull, 0);
     struct Kept {
       SecondPlaneRecord sp;
       bool planeGoverns;

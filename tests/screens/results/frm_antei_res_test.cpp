@@ -665,7 +665,7 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
     top.SetWatFH(s, 4.2);
     top.SetWatBH(s, 4.2);
   }
-  CalcAntei(top, 1, 1);
+  CalcAntei(top, CaseScope::kQuiet, 1);
   int32_t seismic = 0;
   while (seismic < top.nCase() && top.pCase(seismic)->CaseName != "seismic") ++seismic;
   const CAntRes& r = *top.AntRes(0, seismic);
