@@ -676,8 +676,8 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
   sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
   // Where the face's safety cannot be formed its case fails on its own. The
-  // record holds the plane kept: it only comes to govern.
-  if (face.fs && best.fs < *face.fs) r.SetGoverning(CaseMechanism::kSecondPlane);
+  // record holds the plane kept; the case sets what governs.
+  sp.belowFace = face.fs && best.fs < *face.fs;
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

@@ -32,10 +32,12 @@ struct PlaneCase {
 };
 
 // Works the second slip plane of the case where the face is flatter than it,
-// into r.SecondPlane, which it starts afresh. Where the plane governs
-// (CAntRes::Governing), r's governing thrust is the plane's
-// (CAntRes::GoverningThrust; the face's own stays CAntRes::FaceThrust) and
-// the sums that follow take the soil and loads the plane carries. A wall
+// into r.SecondPlane, which it starts afresh (the face governing), with
+// whether its sliding safety came out below the face's (belowFace): the case
+// then sets it governing (CAntRes::SetGoverning), r's governing thrust the
+// plane's (CAntRes::GoverningThrust; the face's own stays
+// CAntRes::FaceThrust) and the sums that follow taking the soil and loads the
+// plane carries. A wall
 // whose earth pressure is taken wholly horizontal (the line of thrust) keeps
 // its face. A quiet run, which keeps of the plane only whether it governs
 // (and then its least), leaves the search out (the plane flatter but not

@@ -454,7 +454,8 @@ TEST(PlaneBound, ReactionCarriedBeyondAThirdOfTheBase) {
 }
 
 // A quiet run leaves the search out where the plane cannot govern, and
-// keeps what the whole search keeps: the case's mechanism and safety.
+// keeps what the whole search keeps: whether the plane comes out below the
+// face (what the case then sets governing) and the safety.
 TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
   std::mt19937 rng(3);
   int skipped = 0, compared = 0;
@@ -469,11 +470,11 @@ TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
         TakeSecondPlane(p.doc, {.in = p.in, .upper = p.upper, .wholeSearch = true}, whole);
         ++compared;
         EXPECT_TRUE(whole.SecondPlane.worked);
-        EXPECT_EQ(quiet.Governing(), whole.Governing());
+        EXPECT_EQ(quiet.SecondPlane.belowFace, whole.SecondPlane.belowFace);
         if (!quiet.SecondPlane.worked) {
           ++skipped;
           EXPECT_TRUE(quiet.SecondPlane.flatter);
-          EXPECT_FALSE(whole.PlaneGoverns());
+          EXPECT_FALSE(whole.SecondPlane.belowFace);
           return;
         }
         EXPECT_EQ(quiet.SecondPlane.psiRad, whole.SecondPlane.psiRad);
