@@ -292,7 +292,6 @@ class CAntRes {
   // sliding safety comes out the lower (the only place this is held).
   CaseMechanism Governing() const { return governing_; }
   void SetGoverning(CaseMechanism m) { governing_ = m; }
-  bool PlaneGoverns() const { return governing_ == CaseMechanism::kSecondPlane; }
   // Starts the second slip plane afresh (not worked): the face governs.
   void StartSecondPlane() {
     SecondPlane = SecondPlaneRecord{};
@@ -492,6 +491,7 @@ class CAntRes {
   double Kd() const { return 0.56; }
 
  private:
+  bool PlaneGoverns() const { return governing_ == CaseMechanism::kSecondPlane; }
   CaseMechanism governing_ = CaseMechanism::kFace;
   double ann_[3][3]{};
   std::array<std::shared_ptr<CKusabiRes>, 2> kusabi_;

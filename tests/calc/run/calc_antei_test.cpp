@@ -753,7 +753,8 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
     const int parts = c.wallType == 3 ? 2 : 1;
     // The row the plane is for has a case the plane governs.
     bool governs = false;
-    for (int i = 0; i < 2; ++i) governs |= d->AntRes(parts - 1, i)->PlaneGoverns();
+    for (int i = 0; i < 2; ++i)
+      governs |= d->AntRes(parts - 1, i)->Governing() == CaseMechanism::kSecondPlane;
     EXPECT_TRUE(governs || c.flatBackBase == 0);
     auto members = [](CAntRes& r) {
       return std::vector<double*>{&r.GoverningThrust().Pa,
