@@ -239,7 +239,7 @@ BENCHMARK(BM_WholeRunCoulombAutoWater)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
   auto d = BlockWall();
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   CAntRes& r = *d->AntRes(0, 0);
   const Counts c = CountOneRun([&] {
     CalcSiryokusen(*d, 0, r);

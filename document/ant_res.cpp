@@ -130,4 +130,23 @@ void CWlvlCalc::SetFs(int32_t i, double v) {
   if (InList(fs_, i, "Fs")) fs_[static_cast<size_t>(i)] = v;
 }
 
+const char* CAntRes::GoverningThrustName() const {
+  return PlaneGoverns() ? "土圧(第二すべり面)" : "土圧";
+}
+
+std::vector<MechanismItem> CAntRes::GoverningItems() const {
+  if (!PlaneGoverns()) return {};
+  const SecondPlaneRecord& sp = SecondPlane;
+  return {{"裏込め土", sp.soil[0]}, {"裏込め土(水中)", sp.soil[1]}, {"上載荷重", sp.load}};
+}
+
+bool CAntRes::GoverningMovesBackfill() const { return PlaneGoverns(); }
+
+std::optional<MechanismDecision> CAntRes::GoverningDecision() const {
+  if (!PlaneGoverns()) return std::nullopt;
+  return MechanismDecision{"第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さい",
+                           {"安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の",
+                            "土砂及び上載荷重を用いて行う。"}};
+}
+
 }  // namespace norva

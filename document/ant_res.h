@@ -243,16 +243,35 @@ struct SecondPlaneRecord {
   std::array<ForceItem, 2> soil;
   ForceItem load;
   // The sliding safeties compared: the face's and the plane's, and the
-  // checks that made them.
+  // checks that made them; whether the plane's came out the lower (both
+  // formed), which the case takes to set the plane governing.
   double FsFace = 0, FsPlane = 0;
+  bool belowFace = false;
   PlaneSliding face, plane;
 };
 
 // The mechanisms that may govern a case: the earth pressure on the face, or
 // on the face's second slip plane (SecondPlaneRecord) with the soil and loads
-// between them. A mechanism joins here, in CAntRes::GoverningThrust and in
+// between them. A mechanism joins here, in what CAntRes says the governing
+// mechanism brings (GoverningThrust and the Governing... beside it) and in
 // what starts the case's mechanisms afresh.
 enum class CaseMechanism : int16_t { kFace, kSecondPlane };
+
+// An item the governing mechanism adds to the case's sums beside the wall's
+// own, with the name the force-sum table prints it by.
+struct MechanismItem {
+  const char* name;
+  ForceItem force;
+};
+
+// Why a mechanism other than the face governs, and what the stability then
+// takes, as the report and the results screen say it: the comparison that
+// decided ("…の方が滑動に対する安全率が小さい"), and what the calculation
+// takes, in the report's lines.
+struct MechanismDecision {
+  const char* why;
+  std::vector<const char*> takes;
+};
 
 class CAntRes {
  public:
@@ -273,7 +292,6 @@ class CAntRes {
   // sliding safety comes out the lower (the only place this is held).
   CaseMechanism Governing() const { return governing_; }
   void SetGoverning(CaseMechanism m) { governing_ = m; }
-  bool PlaneGoverns() const { return governing_ == CaseMechanism::kSecondPlane; }
   // Starts the second slip plane afresh (not worked): the face governs.
   void StartSecondPlane() {
     SecondPlane = SecondPlaneRecord{};
@@ -289,6 +307,19 @@ class CAntRes {
     return PlaneGoverns() ? SecondPlane.planeThrust : Ep.thrust;
   }
   EpThrust& GoverningThrust() { return PlaneGoverns() ? SecondPlane.planeThrust : Ep.thrust; }
+  // The name of the governing thrust's row in the force sums: "土圧", or
+  // "土圧(第二すべり面)".
+  const char* GoverningThrustName() const;
+  // The items the governing mechanism adds to the sums, in their order: the
+  // soil the second slip plane carries (dry, submerged) and the loads on it;
+  // none for the face.
+  std::vector<MechanismItem> GoverningItems() const;
+  // Whether the soil behind the face moves with the wall: an upper wall's
+  // earth pressure then acts within what moves, no load on the lower wall.
+  bool GoverningMovesBackfill() const;
+  // Why the governing mechanism governs; none for the face, whose keeping
+  // its own comparison tells.
+  std::optional<MechanismDecision> GoverningDecision() const;
   // Starts the earth pressure's record afresh for a run of the case, the
   // face's own terms too: nothing of an earlier run shows beside this one's.
   void StartEp();
@@ -460,6 +491,7 @@ class CAntRes {
   double Kd() const { return 0.56; }
 
  private:
+  bool PlaneGoverns() const { return governing_ == CaseMechanism::kSecondPlane; }
   CaseMechanism governing_ = CaseMechanism::kFace;
   double ann_[3][3]{};
   std::array<std::shared_ptr<CKusabiRes>, 2> kusabi_;

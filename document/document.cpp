@@ -36,11 +36,6 @@ CDocument::~CDocument() { DeleteRegisteredTempFiles(); }
 
 // ---- Scalar accessors ----------------------------------------------------
 
-void CDocument::SetWallType(int32_t v) {
-  wallType_ = v;
-  if (!MayHaveShearKey(Wall())) Tokki = 0;
-}
-
 double CDocument::LeaningWallHeight() const {
   return VbFileNumber(std::max(MtwH1, 0.0) + std::max(MtwH2, 0.0));
 }

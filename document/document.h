@@ -239,11 +239,10 @@ class CDocument : public CDocumentInputs {
   std::string Title;
 
   // ---- Coded settings --------------------------------------------------
-  // Setting a wall type that cannot have a shear key (the block wall) also
-  // clears Tokki. The stored number is set as it stands by the file reader
-  // only.
+  // A key the wall type cannot have gives way to the settings rule
+  // (setting_rules.h), which says so.
   int32_t WallType() const { return wallType_; }
-  void SetWallType(int32_t v);
+  void SetWallType(int32_t v) { wallType_ = v; }
   void SetWallType(WallKind v) { SetWallType(Code(v)); }
   // The stored codes by name (document/coded_fields.h), and written by name.
   WallKind Wall() const { return static_cast<WallKind>(wallType_); }

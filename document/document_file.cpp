@@ -472,7 +472,6 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   r.InputInt32();  // Unit: only SI is supported
   d.Unit = 0;
   d.Sisin = r.InputInt32();
-  // Tokki comes later in the file, so the setter's rule changes nothing here.
   d.SetWallType(r.InputInt32());
   d.Doatsu = r.InputInt32();
   d.Sisin = GuidelineOfFile(d.Sisin);

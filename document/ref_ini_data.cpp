@@ -34,9 +34,7 @@ std::vector<std::string> ApplyIniConditions(CDocument& doc, const IniDataFields&
   doc.Sisin = fields.Sisin;
   doc.Doatsu = fields.Doatsu;
   // A key the new wall type cannot have goes by the rule below, which says so.
-  const int32_t key = doc.Tokki;
   doc.SetWallType(fields.WallType);
-  doc.Tokki = key;
   doc.ClearMixedToeSlab();
   // The settings, the section and the loads as the reader holds them on the
   // new wall type and guideline, so that a look at a screen changes nothing

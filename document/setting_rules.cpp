@@ -66,10 +66,13 @@ bool ThrustLineOffered(const CDocument& d, WallKind w, Guideline g) {
 bool ThrustLineOffered(const CDocument& d) { return ThrustLineOffered(d, d.Wall(), d.Guide()); }
 
 namespace {
-bool Thrust(const CDocument& d) { return d.Overturning() == OverturningCheck::kLineOfThrust; }
+// The overturning option holds the line of thrust (示力線), whatever the wall.
+bool OverturningByLineOfThrust(const CDocument& d) {
+  return d.Overturning() == OverturningCheck::kLineOfThrust;
+}
 }  // namespace
 
-bool SlideOffMayStand(const CDocument& d) { return Thrust(d); }
+bool SlideOffMayStand(const CDocument& d) { return OverturningByLineOfThrust(d); }
 
 bool PassiveMayStand(const CDocument& d) { return d.ChkSlide == 1; }
 
@@ -158,10 +161,7 @@ void SettleStability(CDocument& d, Told& out) {
     out.push_back({SettingStep::kPassive, d.nJyudo, 0});
     d.nJyudo = 0;
   }
-  if (Thrust(d) && d.nWlvlAuto != 0) {
-    out.push_back({SettingStep::kWaterSearch, d.nWlvlAuto, 0});
-    d.nWlvlAuto = 0;
-  }
+  for (const SettledSetting& s : SettleWaterSearch(d)) out.push_back(s);
 }
 
 // Step 12: the load cases: the switches first, so that the earth pressure
@@ -194,6 +194,13 @@ void SettleCases(CDocument& d, Told& out) {
 
 }  // namespace
 
+std::vector<SettledSetting> SettleWaterSearch(CDocument& d) {
+  if (!OverturningByLineOfThrust(d) || d.nWlvlAuto == 0) return {};
+  const SettledSetting s{SettingStep::kWaterSearch, d.nWlvlAuto, 0};
+  d.nWlvlAuto = 0;
+  return {s};
+}
+
 std::vector<SettledSetting> SettleSettings(CDocument& d) {
   Told out;
   const bool cutHeld = d.Back() == BackGround::kCut;
@@ -215,13 +222,7 @@ Told Then(Told told, CDocument& d) {
 
 std::vector<SettledSetting> ChooseOverturning(CDocument& d, OverturningCheck check) {
   d.SetOverturning(check);
-  Told told;
-  if (check == OverturningCheck::kLineOfThrust) {
-    d.Tokki = 0;
-    if (d.nWlvlAuto != 0) told.push_back({SettingStep::kWaterSearch, d.nWlvlAuto, 0});
-    d.nWlvlAuto = 0;
-  }
-  return Then(told, d);
+  return Then(SettleWaterSearch(d), d);
 }
 
 std::vector<SettledSetting> ChooseSlide(CDocument& d, int16_t chkSlide) {

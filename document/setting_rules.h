@@ -134,6 +134,10 @@ struct SettledSetting {
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.
 std::vector<SettledSetting> SettleSettings(CDocument& d);
+// Step 11 alone, which the choice of the line of thrust takes before the
+// rest (so the choice clears the search rather than giving way to it): the
+// record of the search cleared, if it was.
+std::vector<SettledSetting> SettleWaterSearch(CDocument& d);
 
 // What a choice on a screen does, then the rule; each returns the records of
 // what gave way, for the screen to say. The overturning option (the line of

@@ -193,7 +193,7 @@ std::string ResultsDigest(const CDocument& doc) {
       h.Add(r->Ep.reason);
       h.Add(r->springReason);
       h.Add(r->SecondPlane.why);
-      h.Add(r->PlaneGoverns() ? 1.0 : 0.0);
+      h.Add(r->Governing() == CaseMechanism::kSecondPlane ? 1.0 : 0.0);
       h.Add(r->SecondPlane.FsPlane);
       h.Add(r->SecondPlane.FsFace);
       h.Add(r->SecondPlane.psiRad);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/case_scope.h"
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/earth_pressure/kusabi.h"
 #include "document/ant_res.h"
@@ -454,16 +455,17 @@ CaseWaterLevels CaseWaterLevelsOf(const CDocument& doc, const CKajyuCase& cs, in
 
 // The earth pressure of load case cas in state `state` with the water level
 // wl behind the wall; a mixed wall's part 0 is the upper wall, 1 the lower
-// wall. keepTrials: as for EpDriverInput; a run without (the quiet runs of
-// the water-level search, which the full run replaces before anything reads
-// them) also leaves out the steep embankment's trial wedge, which only the
-// report and the messages read.
+// wall. A quiet run (the water-level search's, which the full run replaces
+// before anything reads it) leaves out the steep embankment's trial wedge,
+// which only the report and the messages read. keepTrials: as for
+// EpDriverInput.
 struct DoatsuCaseInput {
   const KutaiOutline& wall;
   int32_t cas = 0;
   int16_t state = 0;
   double wl = 0;
   int16_t part = 0;
+  CaseScope scope = CaseScope::kFull;
   bool keepTrials = true;
 };
 // The thrust the upper wall of a mixed wall hands to the lower wall: its

@@ -378,7 +378,7 @@ StabStatus DoatsuCase(const CDocument& doc, const DoatsuCaseInput& c, CAntRes& r
     return cr.status;
   }
   StoreCoulomb(cr, CoulombPsi(doc, state, cr.alphaRad), chosen.horizontal, r);
-  if (c.keepTrials) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
+  if (c.scope == CaseScope::kFull) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
   return cr.status;
 }
 
@@ -440,7 +440,8 @@ StabStatus DoatsuCaseMxw(const CDocument& doc, const DoatsuCaseInput& c, UpperWa
         return st;
       }
       StoreCoulomb(cr, CoulombPsi(doc, state, *a), false, r);
-      if (c.keepTrials) r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
+      if (c.scope == CaseScope::kFull)
+        r.Ep.steepEmbankment = SteepEmbankmentOf(doc, in, cr.H0, c.part);
       alphaU = *a;
     }
     PaU = r.GoverningThrust().Pa;

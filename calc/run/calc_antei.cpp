@@ -204,14 +204,14 @@ std::string CoulombSlopeWarning(const CDocument& doc) {
 
 }  // namespace
 
-std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
+std::vector<CaseFailure> CalcAntei(CDocument& doc, CaseScope scope, int16_t state,
                                    IProgress* progress, RunMessages* held) {
-  return CalcAntei(doc, MakeKutaiOutline(doc, 0), quiet, state, progress, held);
+  return CalcAntei(doc, MakeKutaiOutline(doc, 0), scope, state, progress, held);
 }
 
-std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
+std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, CaseScope scope,
                                    int16_t state, IProgress* progress, RunMessages* held) {
-  const bool q = quiet != 0;
+  const bool q = scope == CaseScope::kQuiet;
   RunMessages own;
   RunMessages& told = held != nullptr ? *held : own;
   const WorkFolderScope workFolder;
@@ -219,7 +219,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
   // drop of its back face; the document keeps it for its readers.
   doc.MtwKeisya = (doc.Wall() == WallKind::kLeaning && doc.MtwH2 <= 0 && doc.MtwH3 > 0) ? 0 : 1;
   if (!q) Progress(progress, -1, "重量計算中...");
-  const KutaiOutline thrust = ThrustLineOutlineOf(doc, q ? CaseScope::kQuiet : CaseScope::kFull);
+  const KutaiOutline thrust = ThrustLineOutlineOf(doc, scope);
   BuildPolygons(doc, outline);
   ClearNonFinitePolygons(doc);
   if (!q) {
@@ -248,7 +248,7 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
     if (!caseWater && q) continue;
     const CaseRun run{.cas = i,
                       .state = s,
-                      .scope = q ? CaseScope::kQuiet : CaseScope::kFull,
+                      .scope = scope,
                       .outlines = outlines,
                       .water = CaseWaterLevelsOf(doc, *k, s),
                       .caseWater = caseWater,

@@ -20,7 +20,7 @@ struct RunMessages;
 // with percent -1 when only the text changes and an empty text that clears
 // the label; the receiver maps percent into its part of the bar.
 //
-// Full run (quiet == 0): every case, every check, progress, and every case
+// Full run (CaseScope::kFull): every case, every check, progress, and every case
 // that cannot be computed, or that fails for its resultant outside the base
 // or its loads lifting the wall (case_outcome.h), is named to the user; so
 // is, once, Coulomb's formula on a backfill slope steeper than phi (in a
@@ -29,15 +29,15 @@ struct RunMessages;
 // shown with the rest of its run (ShowRunMessages); else they are worded
 // together (one value for a box) and shown through MessageSink() once the
 // cases are done.
-// Quiet run (quiet != 0): only the water cases of `state`, no bearing check,
+// Quiet run (CaseScope::kQuiet): only the water cases of `state`, no bearing check,
 // no line of thrust, no progress and no message. Both return the cases that
 // could not be computed (or only in part), in case order; empty when every
 // case was.
-std::vector<CaseFailure> CalcAntei(CDocument& doc, int16_t quiet, int16_t state,
+std::vector<CaseFailure> CalcAntei(CDocument& doc, CaseScope scope, int16_t state,
                                    IProgress* progress = nullptr, RunMessages* held = nullptr);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand:
 // the water level search runs many with one.
-std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, int16_t quiet,
+std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, CaseScope scope,
                                    int16_t state, IProgress* progress = nullptr,
                                    RunMessages* held = nullptr);
 

@@ -28,7 +28,7 @@ CalculationRun Steps(CDocument& doc, IProgress* progress, RunMessages& told) {
   } else {
     Span(progress, 0, 100);
   }
-  run.failures = CalcAntei(doc, 0, 0, progress, &told);
+  run.failures = CalcAntei(doc, CaseScope::kFull, 0, progress, &told);
   return run;
 }
 

@@ -45,6 +45,13 @@ void StoreWater(const CDocument& doc, const CaseRun& c, int16_t part, CAntRes& r
   StoreUplift(uplift ? CalcYouatsu(doc, o, hf, hb) : Uplift{}, r);
 }
 
+// The mechanism that governs a case whose mechanisms were worked into r: the
+// one of the least sliding safety, the face's unless its second slip plane's
+// came out lower.
+CaseMechanism GoverningOf(const CAntRes& r) {
+  return r.SecondPlane.belowFace ? CaseMechanism::kSecondPlane : CaseMechanism::kFace;
+}
+
 // Wall part p of case c, whose upper wall, if any, was reached (its sums
 // formed); true where this part's sums were formed.
 bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
@@ -67,6 +74,7 @@ bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
     return false;
   }
   TakeSecondPlane(doc, {.in = p.in, .upper = p.upper, .thrusts = c.planes}, r);
+  r.SetGoverning(GoverningOf(r));
   return static_cast<bool>(CheckPartSteps(doc, c.scope, p, c.outlines, log, bearing).sums);
 }
 
@@ -89,6 +97,7 @@ bool WorkCase(CDocument& doc, const CaseRun& c, CaseLog& log) {
                              .state = c.state,
                              .wl = c.water.back,
                              .part = part,
+                             .scope = c.scope,
                              .keepTrials = keepTrials};
     const CAntRes* upper = IsLowerWall(doc.Wall(), part) ? doc.AntRes(0, c.cas).get() : nullptr;
     const CasePart p{.part = part, .r = *doc.AntRes(part, c.cas), .upper = upper, .in = in};

@@ -200,25 +200,37 @@ std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAn
   return r.E > 0 ? "擁壁が転倒します" : "擁壁が背面側へ転倒します";
 }
 
+WallFailure WallFailureOf(const CAntRes& r) {
+  if (WallLifted(r.SgmV)) return WallFailure::kLifted;
+  return ResultantOutsideBase(r) ? WallFailure::kOutsideBase : WallFailure::kNone;
+}
+
+bool FailureTells(WallFailure w, const std::string& reason) {
+  switch (w) {
+    case WallFailure::kLifted:
+      return reason == kStabReasonLifted || reason == kStabReasonOutsideBase;
+    case WallFailure::kOutsideBase:
+      return reason == kStabReasonOutsideBase || reason == kStabReasonSpringLifted ||
+             reason == kStabReasonSpringEdge;
+    case WallFailure::kNone:
+      break;
+  }
+  return false;
+}
+
 std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f) {
   const int16_t part = IsMixed(doc.Wall()) ? 1 : 0;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, f.caseIndex);
+  const WallFailure how = r ? WallFailureOf(*r) : WallFailure::kNone;
   std::string text;
-  std::vector<const char*> told;  // the reasons the text gives
-  if (r && WallLifted(r->SgmV)) {
-    text = LiftedText(doc, part, *r, f);
-    told = {kStabReasonLifted, kStabReasonOutsideBase};
-  } else if (r && ResultantOutsideBase(*r)) {
-    text = OutsideBaseText(doc, part, *r, f);
-    told = {kStabReasonOutsideBase, kStabReasonSpringLifted, kStabReasonSpringEdge};
-  }
-  if (text.empty() && f.reasons.empty() && r && !WallLifted(r->SgmV))
+  if (how == WallFailure::kLifted) text = LiftedText(doc, part, *r, f);
+  if (how == WallFailure::kOutsideBase) text = OutsideBaseText(doc, part, *r, f);
+  if (text.empty() && f.reasons.empty() && r && how != WallFailure::kLifted)
     return KeptLevelBearingText(doc, *r, f.caseIndex);
   if (text.empty()) return f.reasons.empty() ? "" : CaseFailureText(doc, f);
   std::vector<std::string> rest;
   for (const std::string& reason : f.reasons)
-    if (std::none_of(told.begin(), told.end(), [&](const char* t) { return reason == t; }))
-      rest.push_back(reason);
+    if (!FailureTells(how, reason)) rest.push_back(reason);
   if (rest.empty()) return text;
   text += "\nまた、次の項目は計算できません。";
   for (const std::string& reason : rest) text += "\n" + reason;

@@ -35,6 +35,17 @@ struct CaseFailure;
 // (on the edge as printed); "" where the check passes it or none is made.
 std::string OverturningOutsideBase(const CDocument& doc, int16_t part, const CAntRes& r);
 
+// How a checked wall part fails in a case, as the messages tell it: its loads
+// lift it (ΣV <= 0), or its resultant leaves the base; the case's message and
+// the critical water-level search's words of a level both take it from here.
+enum class WallFailure { kNone, kLifted, kOutsideBase };
+WallFailure WallFailureOf(const CAntRes& r);
+// Whether the words of failure w already say what a reason of the steps
+// says: the wall lifted (and a resultant outside the base with it), or the
+// resultant outside the base and the springs lifted off or bearing on less
+// than their least width.
+bool FailureTells(WallFailure w, const std::string& reason);
+
 // The message of case f.caseIndex; "" when there is nothing to tell. f holds
 // the reasons its steps gave (empty when none).
 std::string CaseOutcomeText(const CDocument& doc, const CaseFailure& f);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/case_scope.h"
 #include "calc/stability/stability_status.h"
 
 namespace norva {
@@ -40,12 +41,6 @@ class CaseLog {
 
  private:
   CaseFailure f_;
-};
-
-// How much of a case a run works.
-enum class CaseScope {
-  kFull,   // every check, the wedges keeping their trial files: the full run, a recalculation
-  kQuiet,  // the critical water-level search's runs: no line of thrust, no bearing, no trial files
 };
 
 // Earth-pressure state of case i: its Doat when the document has seismic

@@ -647,7 +647,7 @@ std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput&
 // position below the face.
 bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack& b,
                        SlidingUnder& sliding, double psiMax) {
-  if (c.in.keepTrials || c.wholeSearch) return false;
+  if (c.in.scope == CaseScope::kFull || c.wholeSearch) return false;
   if (c.in.part != GroundPart(doc.Wall())) return true;
   const Sliding& face = sliding.Face();
   if (!face.fs) return true;
@@ -674,7 +674,8 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.face = face.worked;
   sp.worked = true;
   Describe(best, sp);
-  if (in.keepTrials) sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
+  if (in.scope == CaseScope::kFull)
+    sp.steepEmbankment = PlaneSteepEmbankment(doc, in, *b, best.at, best.thrust);
   // Where no position has a safety (nothing pushes along the base) there is
   // no least, at an end or elsewhere: the vertical plane is kept by the tie.
   sp.least = std::isfinite(best.fs);
@@ -683,8 +684,8 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.FsFace = face.fs ? stored(*face.fs) : kNullBox;
   sp.FsPlane = sp.plane.formed ? stored(best.fs) : kNullBox;
   // Where the face's safety cannot be formed its case fails on its own. The
-  // record holds the plane kept: it only comes to govern.
-  if (face.fs && best.fs < *face.fs) r.SetGoverning(CaseMechanism::kSecondPlane);
+  // record holds the plane kept; the case sets what governs.
+  sp.belowFace = face.fs && best.fs < *face.fs;
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

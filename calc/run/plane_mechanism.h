@@ -20,10 +20,10 @@ class PlaneThrusts;
 // pressure was worked out (a mixed wall's lower wall is part 1); for that
 // lower wall the upper wall's result of the case; thrusts, where the run's
 // cases share the thrusts on the planes (none: the case works its own). The
-// plane's wedges keep no trial files, whatever in.keepTrials says; a run
-// without keepTrials (a quiet one) leaves out the steep embankment's wedge,
-// and the plane's search where the plane cannot govern (TakeSecondPlane),
-// unless wholeSearch asks for it (what compares the two).
+// plane's wedges keep no trial files, whatever in.keepTrials says; a quiet
+// run (in.scope) leaves out the steep embankment's wedge, and the plane's
+// search where the plane cannot govern (TakeSecondPlane), unless wholeSearch
+// asks for it (what compares the two).
 struct PlaneCase {
   const DoatsuCaseInput& in;
   const CAntRes* upper = nullptr;
@@ -32,10 +32,12 @@ struct PlaneCase {
 };
 
 // Works the second slip plane of the case where the face is flatter than it,
-// into r.SecondPlane, which it starts afresh. Where the plane governs
-// (CAntRes::Governing), r's governing thrust is the plane's
-// (CAntRes::GoverningThrust; the face's own stays CAntRes::FaceThrust) and
-// the sums that follow take the soil and loads the plane carries. A wall
+// into r.SecondPlane, which it starts afresh (the face governing), with
+// whether its sliding safety came out below the face's (belowFace): the case
+// then sets it governing (CAntRes::SetGoverning), r's governing thrust the
+// plane's (CAntRes::GoverningThrust; the face's own stays
+// CAntRes::FaceThrust) and the sums that follow taking the soil and loads the
+// plane carries. A wall
 // whose earth pressure is taken wholly horizontal (the line of thrust) keeps
 // its face. A quiet run, which keeps of the plane only whether it governs
 // (and then its least), leaves the search out (the plane flatter but not

@@ -102,14 +102,11 @@ struct SampleFailures {
 // (CauseText words it), and where the resultant lies; else "".
 std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
                        const std::vector<std::string>& reasons, std::optional<Beyond>& beyond) {
-  const bool lifted = WallLifted(r.SgmV);
-  if (!lifted && !ResultantOutsideBase(r)) return "";
-  static constexpr const char* kOwn[] = {kStabReasonOutsideBase, kStabReasonSpringLifted,
-                                         kStabReasonSpringEdge, kStabReasonLifted};
+  const WallFailure how = WallFailureOf(r);
+  if (how == WallFailure::kNone) return "";
   for (const std::string& reason : reasons)
-    if (std::none_of(std::begin(kOwn), std::end(kOwn), [&](const char* o) { return reason == o; }))
-      return "";
-  if (lifted)
+    if (!FailureTells(how, reason)) return "";
+  if (how == WallFailure::kLifted)
     return "擁壁が浮き上がります（鉛直力の合計 ΣV が 0 以下で、滑動安全率が求まりません）";
   beyond = Beyond{r.E > 0, std::max(0.0, std::fabs(r.E) - r.Breadth / 2)};
   // The words follow once the levels of a cause are known; the cause holds
@@ -279,7 +276,7 @@ struct LevelOutcome {
 LevelOutcome RunLevel(Search& w, int16_t s, double level) {
   w.doc.SetWatFH(s, level);
   w.doc.SetWatBH(s, level);
-  const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, 1, s);
+  const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, CaseScope::kQuiet, s);
   ++w.quietRuns;
   LevelOutcome out;
   out.fs.resize(w.recs.size());

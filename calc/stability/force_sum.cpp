@@ -76,19 +76,15 @@ void FrontSoil(const CDocument& doc, const CKajyuCase& k, int16_t state, SlotFn 
 }
 
 // Self items in the order of the sums: body 0, body 1, buoyancy, soil 0, soil
-// 1, and where a second slip plane governs the soil it carries (dry,
-// submerged) and the loads on that soil.
+// 1, and those the governing mechanism adds (CAntRes::GoverningItems).
 std::vector<Item> SelfItems(const CAntRes& r) {
   std::vector<Item> items{Item{r.KutaiV(0), r.KutaiXc(0), r.KutaiH(0), r.KutaiYc(0)},
                           Item{r.KutaiV(1), r.KutaiXc(1), r.KutaiH(1), r.KutaiYc(1)},
                           Item{r.FuryokuV, r.FuryokuXc, r.FuryokuH, r.FuryokuYc},
                           Item{r.ZensaiV(0), r.ZensaiXc(0), r.ZensaiH(0), r.ZensaiYc(0)},
                           Item{r.ZensaiV(1), r.ZensaiXc(1), r.ZensaiH(1), r.ZensaiYc(1)}};
-  if (r.PlaneGoverns()) {
-    const SecondPlaneRecord& sp = r.SecondPlane;
-    for (const ForceItem& f : {sp.soil[0], sp.soil[1], sp.load})
-      items.push_back({f.V, f.x, f.H, f.y});
-  }
+  for (const MechanismItem& m : r.GoverningItems())
+    items.push_back({m.force.V, m.force.x, m.force.H, m.force.y});
   return items;
 }
 
@@ -440,7 +436,7 @@ UpperWallLoad UpperWallLoadOf(const CDocument& doc, const KutaiOutline& p, const
 UpperWallLoad UpperWallLoadOn(const CDocument& doc, const KutaiOutline& p, const CAntRes& u,
                               const CAntRes& lower) {
   UpperWallLoad load = UpperWallLoadOf(doc, p, u);
-  if (!lower.PlaneGoverns()) return load;
+  if (!lower.GoverningMovesBackfill()) return load;
   std::erase_if(load.items, [](const UpperWallItem& it) {
     return it.kind == UpperWallItemKind::kEarthPressure;
   });

@@ -353,10 +353,9 @@ void Decision(PrnFile& f, const CDocument& doc, const CAntRes& r) {
   Mechanism(f, doc, "壁背面に土圧が作用する場合", sp.face, sp.FsFace);
   Mechanism(f, doc, "第二すべり面に土圧が作用する場合", sp.plane, sp.FsPlane);
   f.Empty();
-  if (r.PlaneGoverns()) {
-    f.Line("第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さいため、");
-    f.Line("安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の");
-    f.Line("土砂及び上載荷重を用いて行う。");
+  if (const std::optional<MechanismDecision> d = r.GoverningDecision()) {
+    f.Line(std::string(d->why) + "ため、");
+    for (const char* line : d->takes) f.Line(line);
   } else if (Overturns(sp.face)) {
     f.Line("壁背面に土圧が作用する場合は、合力の作用位置が底面の外にあって擁壁が転倒するため、");
     f.Line("滑動に対する安全率が求まらない。転倒する方が危険側であるため、安定計算は");

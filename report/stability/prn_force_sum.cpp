@@ -78,26 +78,20 @@ void Cellf(PrnFile& f, int column, int row, const Cell& v) {
 // guideline; every other guideline takes Mr = V·x and Mo = H·y.
 enum class RowKind { kUpper, kSelf, kEarth, kWater, kUplift, kLoads };
 
-// The earth pressure's rows: where the second slip plane governs, the soil
-// and loads it carries with the wall before the thrust on it.
+// The earth pressure's rows: what the governing mechanism carries with the
+// wall (the soil and loads on a second slip plane) before its thrust.
 template <class Add>
 void EarthRows(const CAntRes& r, Add add) {
-  const SecondPlaneRecord& sp = r.SecondPlane;
-  if (r.PlaneGoverns()) {
-    const char* names[] = {"裏込め土", "裏込め土(水中)", "上載荷重"};
-    const ForceItem items[] = {sp.soil[0], sp.soil[1], sp.load};
-    for (int k = 0; k < 3; ++k) {
-      const ForceItem& it = items[k];
-      if (it.V != 0 || it.H != 0) add(names[k], it.V, it.H, it.x, it.y, RowKind::kSelf);
-    }
+  for (const MechanismItem& m : r.GoverningItems()) {
+    const ForceItem& it = m.force;
+    if (it.V != 0 || it.H != 0) add(m.name, it.V, it.H, it.x, it.y, RowKind::kSelf);
   }
   const EpThrust& P = r.GoverningThrust();
   if (P.Pa == 0) return;
   // Where the run took the pressure wholly horizontal at its height (under
   // the line of thrust), its arm is 0.
   const bool horizontal = r.Ep.chosen && r.Ep.chosen->horizontal;
-  add(r.PlaneGoverns() ? "土圧(第二すべり面)" : "土圧", P.Pav, P.Pah, horizontal ? 0.0 : P.Pax,
-      P.Pay, RowKind::kEarth);
+  add(r.GoverningThrustName(), P.Pav, P.Pah, horizontal ? 0.0 : P.Pax, P.Pay, RowKind::kEarth);
 }
 
 bool LargeBlockMoments(const CDocument& doc, int16_t part) {

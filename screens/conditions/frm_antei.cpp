@@ -249,8 +249,7 @@ void frmAntei::SetFormState() {
   const AnteiState s = AnteiFormState(*doc_, chkQa->isChecked());
 
   optTentou->Item(3)->setEnabled(s.thrustLineOption);
-  for (const auto& [i, b] : optSlide->Members())
-    b->setEnabled(i == 0 ? s.slideOff : s.slideOptions);
+  for (const auto& [i, b] : optSlide->Members()) b->setEnabled(i != 0 || s.slideOff);
   chkPp->setEnabled(s.passiveCheck);
 
   cmdJyudo->setEnabled(s.passive);

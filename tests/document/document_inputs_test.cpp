@@ -1,11 +1,13 @@
 // Indexed inputs, setters with side effects, derived values and the snow load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 
 #include "document/document.h"
+#include "document/setting_rules.h"
 
 namespace norva {
 namespace {
@@ -97,18 +99,28 @@ TEST(DocumentInputs, MarginAndCollisionSwitchesAreGuarded) {
   EXPECT_EQ(doc.nAutoCrash(1), 1);
 }
 
+// The wall type is set as given; the block wall's key gives way to the
+// settings rule, which tells it, and every other type keeps it.
 TEST(DocumentInputs, BlockWallClearsTheShearKeyOtherTypesKeepIt) {
   struct Case {
     int32_t type;
     int32_t tokkiAfter;
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 1}}) {
+    SCOPED_TRACE(c.type);
     CDocument doc;
+    doc.MtwH2 = 0.5;  // a leaning wall on its toe slab may keep a key
     doc.SetWallType(1);
     doc.Tokki = 1;
     doc.SetWallType(c.type);
     EXPECT_EQ(doc.WallType(), c.type);
-    EXPECT_EQ(doc.Tokki, c.tokkiAfter) << "WallType " << c.type;
+    EXPECT_EQ(doc.Tokki, 1);
+    const std::vector<SettledSetting> told = SettleSettings(doc);
+    EXPECT_EQ(doc.Tokki, c.tokkiAfter);
+    const bool keyTold = std::any_of(told.begin(), told.end(), [](const SettledSetting& s) {
+      return s.step == SettingStep::kKey && s.held == 1 && s.now == 0;
+    });
+    EXPECT_EQ(keyTold, c.tokkiAfter == 0);
   }
 }
 

@@ -2880,7 +2880,7 @@ TEST(ReportStatics, CutFaceOfABlockWallOnAFootingDrawnWhereTheCalculationPutsIt)
   ASSERT_TRUE(DataFileRead(doc));
   {
     test::RecordingSink sink;
-    CalcAntei(doc, 0, 0);
+    CalcAntei(doc, CaseScope::kFull, 0);
   }
   // The calculation's cut face: ｄ + 0.27433 behind the foot of the face the
   // wedges start from.

@@ -314,7 +314,7 @@ std::vector<SettingPath> SettingPaths() {
   for (int slide : {0, 1})
     out.push_back({"optSlide " + std::to_string(slide), [slide](CDocument& d) {
                      const AnteiState s = AnteiFormState(d, d.nQa == 1);
-                     if (!(slide == 0 ? s.slideOff : s.slideOptions)) return false;
+                     if (slide == 0 && !s.slideOff) return false;
                      AnteiSlideClick(d, slide);
                      return true;
                    }});

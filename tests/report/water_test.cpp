@@ -176,7 +176,7 @@ TEST_F(WaterSections, UpliftUnderAnInclinedBaseComputesAsPrinted) {
   doc->SetWatBH(0, 2.2);
   doc->SetWatFH(1, 1.0);
   doc->SetWatBH(1, 1.0);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   for (const bool summed : {true, false}) {
     SCOPED_TRACE(summed ? "computed case" : "a case the force sums never reached");
     // Such a case keeps Breadth 0, its uplift still spread over the base.
@@ -246,7 +246,7 @@ TEST(WaterAgreement, PrintedResultantsAreTheCalculations) {
     doc->SetWatBH(0, r.hb0);
     doc->SetWatFH(1, r.hf1);
     doc->SetWatBH(1, r.hb1);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     const int parts = doc->WallType() == 3 ? 2 : 1;
     for (int part = 0; part < parts; ++part) {
       for (int i = 0; i < 2; ++i) {
@@ -293,7 +293,7 @@ TEST(WaterAgreement, SeismicCaseWithNormalEarthPressurePrintsTheLevelsItWasCalcu
   doc->SetWatBH(0, 1.5);
   doc->SetWatFH(1, 1.0);
   doc->SetWatBH(1, 2.0);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   const CAntRes& r = *doc->AntRes(0, 1);
   ASSERT_NEAR(r.Pwf, 1.225, 1e-9);
   ASSERT_NEAR(r.YouatsuV1, 4.9, 1e-9);

@@ -545,7 +545,7 @@ TEST(ResultPanelOfAWall, SaysWhyAChecksValueIsMissing) {
         DataFileReadFrom(doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + r.file));
     ASSERT_TRUE(Refusals(doc).empty());
     RunMessages told;
-    CalcAntei(doc, 0, 0, nullptr, &told);
+    CalcAntei(doc, CaseScope::kFull, 0, nullptr, &told);
     for (int i = 0; i <= 4; ++i) doc.SetbInpSt(i, -1);
     Canvas canvas;
     DrawResultSummary(canvas, &doc, {3600, 12000, 30, 30, 255});

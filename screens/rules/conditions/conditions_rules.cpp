@@ -97,11 +97,7 @@ void IniOverturning(CDocument& doc, const IniDataFields& chosen, const std::stri
                    (*was ? Q(was) : "（" + std::to_string(Code(held)) + "）") + "を" +
                    Q(OverturningOptionCaption(now)) + "にしました。");
   }
-  if (thrust && doc.nWlvlAuto != 0) {
-    const std::vector<SettledSetting> search{{SettingStep::kWaterSearch, doc.nWlvlAuto, 0}};
-    doc.nWlvlAuto = 0;
-    for (std::string& t : SettledTexts(doc, search)) told.push_back(std::move(t));
-  }
+  for (std::string& t : SettledTexts(doc, SettleWaterSearch(doc))) told.push_back(std::move(t));
 }
 
 // The bearing input a guideline of the effective width fixes by the wall.
@@ -201,19 +197,13 @@ KihonState KihonFormState(const CDocument& doc) {
 }
 
 AnteiState AnteiFormState(const CDocument& doc, bool qaTicked) {
-  const bool slideWorks =
-      doc.Overturning() != OverturningCheck::kLineOfThrust || doc.nWlvlAuto == 0;
-  const bool passive = doc.nJyudo == 1 && doc.ChkSlide == 1;
   AnteiState s;
   s.thrustLineOption = ThrustLineOffered(doc);
-  s.slideOptions = slideWorks;
-  // Another overturning check sets the sliding check again on every showing
-  // of the screen and on reading the file: a wall it checks is not left
-  // without one.
-  s.slideOff = slideWorks && SlideOffMayStand(doc);
-  s.passiveCheck = PassiveMayStand(doc) && slideWorks;
-  s.passive = passive;
-  s.passiveQuake = passive && doc.bQuake != 0;
+  s.slideOff = SlideOffMayStand(doc);
+  s.passiveCheck = PassiveMayStand(doc);
+  // The rule leaves the passive pressure ticked only with the sliding check.
+  s.passive = doc.nJyudo == 1;
+  s.passiveQuake = s.passive && doc.bQuake != 0;
   s.qaGroup = qaTicked;
   s.bearingPhiC = doc.Bearing() == BearingInput::kFromGround || doc.Tokki == 1;
   s.bearingRest = doc.Bearing() == BearingInput::kFromGround;

@@ -84,7 +84,6 @@ KihonState KihonFormState(const CDocument& doc);
 
 struct AnteiState {
   bool thrustLineOption = false;  // optTentou(3), the line-of-thrust method
-  bool slideOptions = false;      // optSlide(1), and optSlide(0) where slideOff
   bool slideOff = false;          // optSlide(0): no sliding check, only with the line of thrust
   bool passiveCheck = false;      // chkPp
   bool passive = false;           // cmdJyudo and the normal passive pressure
@@ -95,7 +94,9 @@ struct AnteiState {
   bool largeBlock = false;        // deformation moduli of the spring ground
   bool qdCaptions = false;        // "qd": the bearing is judged on its ultimate capacity
 };
-// qaTicked: the state of the check box "入力値を用いる".
+// The document as the settings rule leaves it (setting_rules.h): the
+// sliding check's "検討する" is always offered. qaTicked: the state of the
+// check box "入力値を用いる".
 AnteiState AnteiFormState(const CDocument& doc, bool qaTicked);
 
 // The click rules of the overturning and sliding options, by the rule of the

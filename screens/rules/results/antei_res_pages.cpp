@@ -237,9 +237,9 @@ namespace {
 
 std::string SafetyText(double fs) { return FormatPattern(fs, "0.000"); }
 
-// Why the plane's thrust was taken, as the report's comparison says it, with
-// the two safeties compared.
-std::string PlaneTakenBecause(const SecondPlaneRecord& sp) {
+// Why the plane's thrust was taken, as the report's comparison says it (the
+// decision's words), with the two safeties compared.
+std::string PlaneTakenBecause(const MechanismDecision& d, const SecondPlaneRecord& sp) {
   std::string fs;
   if (IsComputedResult(sp.FsPlane) && sp.FsPlane >= 0) {
     fs = " (Fs = " + SafetyText(sp.FsPlane);
@@ -250,16 +250,17 @@ std::string PlaneTakenBecause(const SecondPlaneRecord& sp) {
     else
       fs += ") ";
   }
-  return "第二すべり面に土圧が作用する場合の方が滑動に対する安全率が小さい" + fs +
-         "ため、安定計算は、第二すべり面に作用する土圧と、第二すべり面と壁背面の間の"
-         "土砂及び上載荷重を用いて行う。";
+  std::string text = d.why + fs + "ため、";
+  for (const char* line : d.takes) text += line;
+  return text;
 }
 
 }  // namespace
 
 TakenThrust TakenThrustOf(const CAntRes& r) {
   TakenThrust t;
-  if (!r.PlaneGoverns()) return t;
+  const std::optional<MechanismDecision> decision = r.GoverningDecision();
+  if (!decision) return t;
   const SecondPlaneRecord& sp = r.SecondPlane;
   t.plane = true;
   t.thrust = StabilityThrust(r);
@@ -267,7 +268,7 @@ TakenThrust TakenThrustOf(const CAntRes& r) {
   t.Ka = sp.Ka > 0 ? sp.Ka : kNullBox;
   t.kaNote = sp.Ka > 0 ? "K_A'：第二すべり面に対するクーロン式の主働土圧係数"
                        : "第二すべり面の土圧は試行くさび法によるため、係数はない";
-  t.why = PlaneTakenBecause(sp);
+  t.why = PlaneTakenBecause(*decision, sp);
   return t;
 }
 

@@ -38,7 +38,7 @@ std::unique_ptr<CDocument> Sample(const std::string& name) {
 KutaiOutline Outline(const CDocument& d) { return MakeKutaiOutline(d, 0); }
 
 std::vector<std::string> Calculate(CDocument& d) {
-  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
   std::vector<std::string> reasons;
   for (const CaseFailure& f : failures)
     reasons.insert(reasons.end(), f.reasons.begin(), f.reasons.end());

@@ -50,7 +50,7 @@ TEST(StemNotCalculated, NoSectionIsCheckedAgainstAnEarthPressureNotWorkedOut) {
     d->AntRes(1, k)->SecondPlane.worked = true;
     d->AntRes(1, k)->SetGoverning(CaseMechanism::kSecondPlane);
   }
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   std::vector<std::string> notes;
   RunMemberChecks(*d, [&](int32_t, const StabStatus& st) {
     if (!st) notes.push_back(st.reason);

@@ -91,7 +91,7 @@ TEST(CalcAntei, FullRunOfNormalAndSeismicCasesByHand) {
   ScopedMessages msg;
   auto d = GravityWall(true);
   ProgressRecorder pr;
-  EXPECT_TRUE(CalcAntei(*d, 0, 0, &pr).empty());
+  EXPECT_TRUE(CalcAntei(*d, CaseScope::kFull, 0, &pr).empty());
   EXPECT_TRUE(msg.rec.texts.empty());
 
   struct Row {
@@ -149,7 +149,7 @@ TEST(CalcAntei, ProgressOfTheCaseLoop) {
     while (d->nCase() < c.cases) AddCase(*d, 0, "C" + std::to_string(d->nCase()));
     d->SetnCase(static_cast<int16_t>(c.cases));
     ProgressRecorder pr;
-    CalcAntei(*d, 0, 0, &pr);
+    CalcAntei(*d, CaseScope::kFull, 0, &pr);
     EXPECT_EQ(pr.Percents(), c.percents);
   }
 }
@@ -168,7 +168,7 @@ TEST(CalcAntei, WaterCasesByHand) {
     d->pCase(0)->nWater = 1;
     const int dry = AddCase(*d, 0, "水なし");
     d->pCase(dry)->nWater = 0;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     EXPECT_TRUE(msg.rec.texts.empty());
 
     const CAntRes& w = *d->AntRes(0, 0);
@@ -211,7 +211,7 @@ TEST(CalcAntei, QuietRunComputesOnlyTheWaterCasesOfItsState) {
     d->AntRes(0, i)->E = 0;
   }
   ProgressRecorder pr;
-  CalcAntei(*d, 1, 0, &pr);
+  CalcAntei(*d, CaseScope::kQuiet, 0, &pr);
   EXPECT_TRUE(pr.calls.empty());
   ExpectSig(d->AntRes(0, 0)->Fs, kWater2.Fs);
   // The eccentricity belongs to this level (the sliding check may read it).
@@ -221,7 +221,7 @@ TEST(CalcAntei, QuietRunComputesOnlyTheWaterCasesOfItsState) {
   EXPECT_EQ(d->AntRes(0, 1)->Fs, 123);
   EXPECT_EQ(d->AntRes(0, dryNormal)->Fs, 123);
 
-  CalcAntei(*d, 1, 1, &pr);
+  CalcAntei(*d, CaseScope::kQuiet, 1, &pr);
   EXPECT_NE(d->AntRes(0, 1)->Fs, 123);
   EXPECT_EQ(d->AntRes(0, dryNormal)->Fs, 123);
   EXPECT_TRUE(pr.calls.empty());
@@ -235,7 +235,7 @@ TEST(CalcAntei, WithoutSeismicSettingEveryCaseIsNormal) {
   d->SetWatFH(0, 2);
   d->SetWatBH(1, 3);
   d->SetSoilFH(1, 1);
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   // The seismic case is computed with delta 20 and no seismic angle, though
   // its inertia (nQuake) still acts on the body.
   const CAntRes& r = *d->AntRes(0, 1);
@@ -256,7 +256,7 @@ TEST(CalcAntei, BearingFactorFollowsTheDocumentAsItIsNow) {
   d->Qa = 100;                   // ultimate 3 x 100 = 300
   d->pCase(1)->QuPremium = 1.5;  // seismic case under Kibo 0
   d->Kibo = 1;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_EQ(d->pCase(1)->QuPremium, 1.0);
   EXPECT_DOUBLE_EQ(d->AntRes(0, 1)->Qa, 300.0);  // 300 / 1
   EXPECT_EQ(d->pCase(0)->QuPremium, 3.0);
@@ -272,7 +272,7 @@ TEST(CalcAntei, TrialWedgeApproachesCoulombAndOwnsItsTrialFile) {
   ScopedTempDir tmp;
   auto d = GravityWall(false);
   d->Doatsu = 1;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r = *d->AntRes(0, 0);
   // The largest wedge force over slip angles is the Coulomb value.
   EXPECT_NEAR(r.GoverningThrust().Pa, kDry.Pa, kDry.Pa * 1e-3);
@@ -284,7 +284,7 @@ TEST(CalcAntei, TrialWedgeApproachesCoulombAndOwnsItsTrialFile) {
   EXPECT_GT(KusabiRecordCount(file), 0);
   EXPECT_EQ(tmp.Files().size(), 1u);
   // A second run replaces the wedge and its file; nothing piles up.
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_EQ(tmp.Files().size(), 1u);
   d.reset();
   EXPECT_TRUE(tmp.Files().empty());
@@ -303,7 +303,7 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
   d->WallL = 0;
   d->pCase(bad)->nAutoCrash = 1;
   ProgressRecorder pr;
-  CalcAntei(*d, 0, 0, &pr);
+  CalcAntei(*d, CaseScope::kFull, 0, &pr);
   ExpectHand(*d->AntRes(0, 0), kDry);
   const CAntRes& r = *d->AntRes(0, bad);
   for (double v : {r.SgmV, r.SgmH, r.D, r.E, r.Qmax, r.Fs, r.Fm}) EXPECT_EQ(v, kNullBox);
@@ -320,7 +320,7 @@ TEST(CalcAntei, CaseThatCannotBeComputedIsMarkedAndNamed) {
   d->pCase(bad)->nAutoCrash = 0;
   d->UragomeType = 1;
   d->UraN = 0;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_EQ(msg.rec.texts.size(), 1u);
   EXPECT_EQ(msg.rec.Told().size(), 2u);
   EXPECT_EQ(d->AntRes(0, 0)->GoverningThrust().Pa, kNullBox);
@@ -345,7 +345,7 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
   d->TokB = 0.4;
   d->TokL = 0.3;
   test::AddPointLoad(*d, "押し", 1, 400, 0, 4);
-  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reasons, std::vector<std::string>{kStabReasonSpringLifted});
   ASSERT_EQ(msg.rec.texts.size(), 1u);
@@ -371,7 +371,7 @@ TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {
   d->SetWatFH(0, 2);
   d->SetWatBH(0, 2);
   d->pCase(0)->nWater = 1;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   CAntRes& r = *d->AntRes(0, 0);
   ASSERT_TRUE(r.Kusabi(0));
   ExpectSig(r.YouatsuV, 39.2);
@@ -398,7 +398,7 @@ TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {
   ExpectSig(r.Fs, 0.6 * r.SgmV / r.GoverningThrust().Pah);
 
   // The next full run drops the user angle and searches again.
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_EQ(r.Kusabi(0)->bChgOmg, 0);
   EXPECT_NEAR(r.GoverningThrust().Pa, kDry.Pa, kDry.Pa * 1e-3);
   EXPECT_EQ(r.YouatsuV, 0);
@@ -423,7 +423,7 @@ namespace {
 TEST(CalcAntei, BlockWallByHand) {
   ScopedMessages msg;
   auto d = BlockWall();
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_TRUE(msg.rec.texts.empty());
   const CAntRes& r = *d->AntRes(0, 0);
   const double w = 0.5 / std::cos(std::atan(0.5));
@@ -479,7 +479,7 @@ TEST(CalcAntei, LeaningAndMixedWallsMatchTheStepsCalledByHand) {
       d->SetWatBH(s, 1.5 + s);
     }
     d->pCase(1)->nWater = 1;  // the normal case stays dry
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     EXPECT_TRUE(msg.rec.texts.empty()) << (msg.rec.texts.empty() ? "" : msg.rec.texts[0]);
 
     const KutaiOutline p = MakeKutaiOutline(*d, 0);
@@ -634,7 +634,7 @@ TEST(CalcAntei, FrontSoilSlotsByStateAndWater) {
     d->SetWatFH(0, c.front0);
     d->SetWatBH(0, c.front0);
     d->bQuake = c.quake;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     auto check = [](const std::shared_ptr<CWeight>& w, double area, double gam) {
       if (area < 0) {
         EXPECT_FALSE(w);
@@ -676,14 +676,14 @@ TEST(CalcAntei, WritesTheBaseInclinationStateOfTheLeaningWall) {
       {"block wall", 0, 0.0, 0.3, 1},
   };
   for (const C& c : table) {
-    for (int16_t quiet : {0, 1}) {
-      SCOPED_TRACE(std::string(c.what) + (quiet ? ", quiet" : ", full"));
+    for (CaseScope scope : {CaseScope::kFull, CaseScope::kQuiet}) {
+      SCOPED_TRACE(std::string(c.what) + (scope == CaseScope::kQuiet ? ", quiet" : ", full"));
       ScopedMessages msg;
       auto d = GravityWall(false);
       d->SetWallType(c.wallType);
       SetLeaningShape(*d, c.h2, c.h3);
       d->MtwKeisya = static_cast<int16_t>(1 - c.want);
-      CalcAntei(*d, quiet, 0);
+      CalcAntei(*d, scope, 0);
       EXPECT_EQ(d->MtwKeisya, c.want);
     }
   }
@@ -747,13 +747,14 @@ TEST(ReCalcCase, WithoutUserAngleReproducesTheRun) {
     d->SetWatBH(1, 1.8);
     d->pCase(0)->nWater = 1;
     d->pCase(1)->nWater = 1;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     ASSERT_TRUE(msg.rec.texts.empty()) << msg.rec.texts[0];
 
     const int parts = c.wallType == 3 ? 2 : 1;
     // The row the plane is for has a case the plane governs.
     bool governs = false;
-    for (int i = 0; i < 2; ++i) governs |= d->AntRes(parts - 1, i)->PlaneGoverns();
+    for (int i = 0; i < 2; ++i)
+      governs |= d->AntRes(parts - 1, i)->Governing() == CaseMechanism::kSecondPlane;
     EXPECT_TRUE(governs || c.flatBackBase == 0);
     auto members = [](CAntRes& r) {
       return std::vector<double*>{&r.GoverningThrust().Pa,
@@ -837,7 +838,7 @@ TEST(CalcAntei, QuietRunHasTheOverturningOfItsLevelOnEveryWallType) {
     d->pCase(0)->nWater = 1;
     d->SetWatFH(0, 1.5);
     d->SetWatBH(0, 1.5);
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     ASSERT_TRUE(msg.rec.texts.empty()) << msg.rec.texts[0];
     const int part = wallType == 3 ? 1 : 0;
     CAntRes& r = *d->AntRes(part, 0);
@@ -847,7 +848,7 @@ TEST(CalcAntei, QuietRunHasTheOverturningOfItsLevelOnEveryWallType) {
     r.Fs = 123;
     r.Qu = 77;
     d->AntRes(0, 0)->Ha = 55;
-    CalcAntei(*d, 1, 0);
+    CalcAntei(*d, CaseScope::kQuiet, 0);
     EXPECT_DOUBLE_EQ(r.D, D);
     EXPECT_DOUBLE_EQ(r.E, E);
     EXPECT_DOUBLE_EQ(r.Fs, Fs);

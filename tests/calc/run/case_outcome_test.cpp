@@ -245,7 +245,7 @@ TEST(CaseOutcome, APushedOverWallIsToldItOverturnsOnce) {
   d->Sisin = 2;
   d->cb = 10;
   test::AddPointLoad(*d, "押し", 1, 100, 0, 4);
-  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_NEAR(r.SgmV, 198.642975240, 1e-6);
   EXPECT_NEAR(r.SgmMr, 213.285950480, 1e-6);

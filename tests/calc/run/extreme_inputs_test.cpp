@@ -111,7 +111,7 @@ TEST(CalcAnteiExtremes, MixedWallWithALowUpperWallGetsEveryResult) {
     d.MxwH1 = h1;
     d.WallH = d.MxwH1 + d.MxwH2;
     AddLoad(d, 1, 0, 0, d.MxwH2 + h1 / 2, 0);
-    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+    const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
     EXPECT_TRUE(failures.empty()) << failures.front().reasons.front();
     EXPECT_TRUE(msg.rec.texts.empty());
     EXPECT_EQ(d.MxwH1, h1);
@@ -293,7 +293,7 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
     ScopedTempDir tmp;
     ScopedMessages msg;
     auto d = x.make();
-    const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+    const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
     ExpectNothingNonFinite(*d);
     // Each failing case was named to the user with its reasons, in the one
     // message of the run.
@@ -335,14 +335,14 @@ TEST(CalcAnteiExtremes, ARefusedCaseKeepsNoBearingFactor) {
   d->SijiGam2 = 17.1;
   d->Df = 0.42;
   d->Dfd = 0;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r = *d->AntRes(0, 0);
   ASSERT_NEAR(r.Q, 7.182, 1e-9);
   d->nWater = 1;
   d->Gamw = -kHuge;
   d->SetWatBH(0, 1.0);
   d->pCase(0)->nWater = 1;
-  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
   ASSERT_EQ(failures.size(), 1u);
   for (double v : {r.Q, r.Alpha, r.Beta, r.Kappa, r.Nc, r.Nq, r.Ng, r.Qu, r.Qa, r.fB, r.Fs})
     EXPECT_TRUE(IsNullValue(v)) << v;
@@ -356,7 +356,7 @@ TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {
   ScopedMessages msg;
   auto d = GravityWall(false);
   d->pCase(0)->Ea = kTiny;
-  const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
   ASSERT_EQ(failures.size(), 1u);
   ASSERT_EQ(failures[0].reasons.size(), 1u);
   EXPECT_NE(failures[0].reasons[0].find(
@@ -367,7 +367,7 @@ TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {
   EXPECT_NE(msg.rec.texts[0].find(failures[0].reasons[0]), std::string::npos);
 
   d->pCase(0)->Ea = 6;
-  ASSERT_TRUE(CalcAntei(*d, 0, 0).empty());
+  ASSERT_TRUE(CalcAntei(*d, CaseScope::kFull, 0).empty());
   d->pCase(0)->Ea = kTiny;
   CAntRes& r = *d->AntRes(0, 0);
   const StabStatus st = CalcTentou(*d, 0, r);
@@ -422,7 +422,7 @@ TEST(CalcAnteiExtremes, ACaseWithAFactorThatCannotJudgeItIsRefused) {
     ScopedMessages msg;
     auto d = GravityWall(true);
     x.change(*d, *d->pCase(1));
-    const std::vector<CaseFailure> failures = CalcAntei(*d, 0, 0);
+    const std::vector<CaseFailure> failures = CalcAntei(*d, CaseScope::kFull, 0);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].caseIndex, 1);
     ASSERT_EQ(failures[0].reasons.size(), 1u);

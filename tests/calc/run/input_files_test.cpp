@@ -112,10 +112,10 @@ TEST(InputFiles, AStripAcrossTheBaseCountsItsPartAboveTheBase) {
     ScopedMessages msg;
     auto d = Read(r.file);
     if (r.change) r.change(*d);
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const CAntRes with = *d->AntRes(r.part, 0);
     d->pCase(0)->SetnNini(0, 0);
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const CAntRes without = *d->AntRes(r.part, 0);
     ASSERT_EQ(with.NiniCnt(), 1);
     EXPECT_NEAR(with.NiniH(0), r.H, 1e-9);
@@ -145,7 +145,7 @@ TEST(InputFiles, ACaseTheWaterAllButLiftsIsComputedToTheEnd) {
   ScopedMessages msg;
   auto d = Read(InputsFile("leaning_water_not_a_number.nrv"));
   ASSERT_TRUE(CalcWlvlAuto(*d));
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "数値になりません"));
   const CAntRes& r = *d->AntRes(0, 0);
   for (double v : {r.GoverningThrust().Pa, r.GoverningThrust().Pah, r.GoverningThrust().Pav, r.SgmV,
@@ -198,7 +198,7 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
     for (const double h : left) {
       at->SetWatFH(0, h);
       at->SetWatBH(0, h);
-      CalcAntei(*at, 1, 0);
+      CalcAntei(*at, CaseScope::kQuiet, 0);
       const CAntRes& r = *at->AntRes(0, 0);
       EXPECT_GT(r.E, r.Breadth / 2) << h;
       beyond = std::max(beyond, r.E - r.Breadth / 2);
@@ -213,7 +213,7 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
           "して、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、滑動"
           "安全率が最小となる水位の候補から除きました。安定計算は限界水位 3.927 m で行います。");
   EXPECT_EQ(FormatPattern(d->WatFH(0), "#0.000"), "3.927");
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_LT(std::fabs(r.E), r.Breadth / 2);
   EXPECT_TRUE(IsReportNumber(r.Fs));
@@ -227,7 +227,7 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
   // The lowest level left out fails as the message says.
   d->SetWatFH(0, 4.01 - 0.0802);
   d->SetWatBH(0, 4.01 - 0.0802);
-  const std::vector<CaseFailure> failed = CalcAntei(*d, 1, 0);
+  const std::vector<CaseFailure> failed = CalcAntei(*d, CaseScope::kQuiet, 0);
   ASSERT_FALSE(failed.empty());
   EXPECT_EQ(failed[0].caseIndex, 0);
   EXPECT_EQ(failed[0].reasons, std::vector<std::string>{kStabReasonOutsideBase});
@@ -269,7 +269,7 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
       }
       at->SetWatFH(state, w.Wlvl(k));
       at->SetWatBH(state, w.Wlvl(k));
-      CalcAntei(*at, 1, state);
+      CalcAntei(*at, CaseScope::kQuiet, state);
       const CAntRes& r = *at->AntRes(1, w.CaseNo);  // the lower wall's base
       EXPECT_LT(r.E, -r.Breadth / 2) << w.Wlvl(k);
       behind = std::max(behind, -r.E - r.Breadth / 2);
@@ -286,7 +286,7 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
     // the whole of ΣV on φB.
     at->SetWatFH(state, kept);
     at->SetWatBH(state, kept);
-    CalcAntei(*at, 1, state);
+    CalcAntei(*at, CaseScope::kQuiet, state);
     const CAntRes& r = *at->AntRes(1, w.CaseNo);
     EXPECT_NEAR(r.Hu, r.SgmV * std::tan(at->Faib * 0.017453292519943278), 1e-6 * r.Hu);
   }
@@ -337,7 +337,7 @@ TEST(InputFiles, ABaseSlopeWithinItsLimitLeavesTheBackFaceACoefficient) {
     auto d = Read(InputsFile("base_slope_2900.nrv"));
     d->KeisyaH = r.keisya;
     ASSERT_TRUE(InputProblems(*d, 1).empty()) << InputProblems(*d, 1).front().text;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "土圧係数"));
     for (int c = 0; c < 2; ++c) {
       const CAntRes& res = *d->AntRes(0, c);
@@ -387,7 +387,7 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
     d->UragomeType = 1;
     d->UraN = r.uraN;
     if (!r.quake) d->bQuake = 0;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const std::string said = r.said;
     if (said.empty()) {
       EXPECT_FALSE(AnyMessageHas(msg.rec.texts, "内部摩擦角")) << msg.rec.texts.front();
@@ -410,7 +410,7 @@ TEST(InputFiles, CoulombOnASlopeSteeperThanPhiIsSaid) {
   }
   ScopedMessages msg;
   auto d = Read(SampleFile("gravity.nrv"));
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_TRUE(msg.rec.texts.empty());
 }
 
@@ -458,7 +458,7 @@ TEST(InputFiles, CoulombSeismicSlopeAbovePhiLessThetaIsSaid) {
     d->UragomeType = 1;
     d->UraN = r.uraN;
     if (!r.quake) d->bQuake = 0;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const std::string said = r.said;
     if (said.empty()) {
       EXPECT_TRUE(msg.rec.texts.empty()) << msg.rec.texts.front();
@@ -571,7 +571,7 @@ TEST(InputFiles, FrontWaterUpToTheWaterBehindIsCalculated) {
       ADD_FAILURE() << problems.front().text;
       continue;
     }
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     EXPECT_TRUE(msg.rec.texts.empty()) << msg.rec.texts.front();
     if (r.fs == 0) continue;
     EXPECT_EQ(FormatPattern(r.fs, "#0.000"), r.printed);

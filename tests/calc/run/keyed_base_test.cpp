@@ -50,7 +50,7 @@ TEST(KeyedBase, ALiftedHeelByHand) {
   ScopedMessages quiet;
   auto d = Read("tests/fixtures/designs/keyed_heel_lifts_x060.nrv");
   ASSERT_EQ(d->Guide(), Guideline::kFarmRoads);
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const double tan30 = std::tan(30 * 0.017453292519943278);
   const CAntRes& normal = *d->AntRes(0, 0);
   EXPECT_NEAR(normal.SgmV, 142.27, 0.005);
@@ -125,7 +125,7 @@ TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
       d->TokL = 0.3;
     }
     Redraw(*d, rng);
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     for (int32_t i = 0; i < d->nCase(); ++i) {
       const CAntRes& r = *d->AntRes(GroundPart(d->Wall()), i);
       KeyedBaseReaction q;

@@ -69,7 +69,7 @@ ThrustLineForceFn Linear(double c, double root) {
 TEST(LineOfThrust, BlockWallByHand) {
   ScopedMessages msg;
   auto d = BlockWall();
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   EXPECT_TRUE(msg.rec.texts.empty());
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_NEAR(r.Ep.Ka, 0.139201883, 1e-8);
@@ -109,7 +109,7 @@ TEST(LineOfThrust, BlockWallByHand) {
 TEST(LineOfThrust, TrialsHoldTheCaseCoefficientAndSurcharges) {
   ScopedMessages msg;
   auto d = BlockWall();
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   CAntRes& r = *d->AntRes(0, 0);
   r.Ep.Ka = 0.2;
   r.Ep.Qd = 3;
@@ -138,7 +138,7 @@ TEST(LineOfThrust, TheWindStandsOnEachTrialsCrest) {
   d->WindLoad = 3.0;
   d->WindPos = 0.5;
   d->pCase(0)->nWind = 1;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_NEAR(r.Xh, 1.314535, 1e-6);
   EXPECT_NEAR(r.Xd, 1.593169499, 1e-8);
@@ -265,7 +265,7 @@ TEST(LineOfThrust, ATrialHeightsFailureIsTheSearchesNotTheCases) {
   ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
                                       "/tests/report/fixtures/critical_height_trial_failure.nrv"));
   const double h1 = d.MxwH1;
-  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(d.MxwH1, h1);
   const CAntRes& r = *d.AntRes(0, 0);
@@ -313,7 +313,7 @@ CAntRes CheckAndLineAgain(CDocument& d, const CAntRes& r) {
 TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
   auto d = MixedWall();
   d->nTentou = 0;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r0 = *d->AntRes(0, 0);
   // The upper wall was checked once and its line formed once (26 sums and
   // at least the base's), though the overturning check chosen is not the
@@ -343,7 +343,7 @@ TEST(LineOfThrust, MixedWallRunChecksTheUpperWallEveryTime) {
   d->AntRes(0, 0)->Ha = 77;
   d->nWater = 2;
   d->pCase(0)->nWater = 1;
-  CalcAntei(*d, 1, 0);
+  CalcAntei(*d, CaseScope::kQuiet, 0);
   EXPECT_EQ(d->AntRes(0, 0)->Ha, 77);
 }
 
@@ -364,7 +364,7 @@ TEST(LineOfThrust, RecordCountsEachRunsSectionSums) {
   // Each run of the program checks and forms the line once, afresh.
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const CAntRes& ran = *d->AntRes(0, 0);
     EXPECT_EQ(ran.ThrustLine.sectionForces, CheckAndLineAgain(*d, ran).ThrustLine.sectionForces);
   }

@@ -56,7 +56,7 @@ TEST(MixedCoulomb, UpperWallTakesTheSeismicAngleOfItsState) {
   };
   ScopedMessages msg;
   auto d = ReadInput("mixed_upper_coulomb_seismic.nrv");
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     const CAntRes& r0 = *d->AntRes(0, x.cas);
@@ -106,7 +106,7 @@ TEST(MixedCoulomb, LowerWedgeTakesTheSurchargeTheUpperWallTook) {
     auto d = ReadInput("mixed_coulomb_vehicle_no_width.nrv");
     d->AutoWidth = x.width;
     d->pCase(0)->nAutoMobil = x.on ? 1 : 0;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const CAntRes& r1 = *d->AntRes(1, 0);
     EXPECT_NEAR(r1.GoverningThrust().Pa, x.Pa, 0.01);
     if (!x.on) continue;
@@ -126,7 +126,7 @@ TEST(MixedCoulomb, ASurchargeNeverLowersTheLowerWallsThrust) {
     auto d = ReadInput("mixed_coulomb_vehicle_no_width.nrv");
     d->AutoPos = pos;
     d->pCase(0)->nAutoMobil = on ? 1 : 0;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     return d->AntRes(1, 0)->GoverningThrust().Pa;
   };
   for (double pos : {0.0, 0.5, 1.0, 1.5, 2.0, 2.1, 2.3, 2.5, 3.0}) {

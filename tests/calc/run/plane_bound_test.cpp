@@ -96,7 +96,7 @@ std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
   d->Gambd *= weight;
   d->Myu *= uniform(0.8, 1.2);
   QuietSink sink;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   return d;
 }
 
@@ -123,6 +123,7 @@ void ForEachWorkedPlane(const CDocument& d, F f) {
                              .state = state,
                              .wl = CaseWaterLevelsOf(d, *d.pCase(i), state).back,
                              .part = part,
+                             .scope = CaseScope::kQuiet,
                              .keepTrials = false};
     const CAntRes* upper = IsLowerWall(d.Wall(), part) ? d.AntRes(0, i).get() : nullptr;
     f(PlaneOfCase{d, wall, in, upper, r});
@@ -523,7 +524,8 @@ TEST(PlaneBound, ReactionCarriedBeyondAThirdOfTheBase) {
 }
 
 // A quiet run leaves the search out where the plane cannot govern, and
-// keeps what the whole search keeps: the case's mechanism and safety.
+// keeps what the whole search keeps: whether the plane comes out below the
+// face (what the case then sets governing) and the safety.
 TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
   std::mt19937 rng(3);
   int skipped = 0, compared = 0;
@@ -538,11 +540,11 @@ TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
         TakeSecondPlane(p.doc, {.in = p.in, .upper = p.upper, .wholeSearch = true}, whole);
         ++compared;
         EXPECT_TRUE(whole.SecondPlane.worked);
-        EXPECT_EQ(quiet.Governing(), whole.Governing());
+        EXPECT_EQ(quiet.SecondPlane.belowFace, whole.SecondPlane.belowFace);
         if (!quiet.SecondPlane.worked) {
           ++skipped;
           EXPECT_TRUE(quiet.SecondPlane.flatter);
-          EXPECT_FALSE(whole.PlaneGoverns());
+          EXPECT_FALSE(whole.SecondPlane.belowFace);
           return;
         }
         EXPECT_EQ(quiet.SecondPlane.psiRad, whole.SecondPlane.psiRad);

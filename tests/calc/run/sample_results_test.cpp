@@ -296,7 +296,7 @@ TEST(SampleResults, LeaningBackGradientIsTheOutlinesWhateverTheFileStores) {
     doc.nQa = 1;
     doc.Qa = 300;
     doc.MtwN2 = storedN2;
-    CalcAntei(doc, 0, 0);
+    CalcAntei(doc, CaseScope::kFull, 0);
   };
   CDocument derived, old;
   calc(derived, 3.0 / 11.0);

@@ -44,7 +44,7 @@ std::unique_ptr<CDocument> Calculated(const std::string& path) {
   EXPECT_TRUE(DataFileRead(*d)) << path;
   QuietSink sink;
   SetMessageSink(&sink);
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   SetMessageSink(nullptr);
   return d;
 }
@@ -136,7 +136,7 @@ TEST(SecondPlane, GravityWallsAgainstTheirHandValues) {
     ASSERT_TRUE(sp.flatter && sp.worked);
     EXPECT_NEAR(sp.psiRad / kDeg, at, 0.01);
     EXPECT_NEAR(sp.FsPlane, least, 2e-5);
-    EXPECT_EQ(r.PlaneGoverns(), w.governs);
+    EXPECT_EQ(r.Governing() == CaseMechanism::kSecondPlane, w.governs);
     const double P = Ka(30, 20, alpha, 0, 0) * (0.5 * 19 + 10);
     const double face =
         0.6 * (Ww + P * std::sin((alpha + 20) * kDeg)) / (P * std::cos((alpha + 20) * kDeg));
@@ -175,7 +175,7 @@ TEST(SecondPlane, TheGravitySamplesSeismicCaseKeepsItsFace) {
   EXPECT_NEAR(least, 1.4704, 1e-4);
   EXPECT_NEAR(sp.FsPlane, least, 2e-5);
   EXPECT_NEAR(sp.psiRad / kDeg, at, 0.01);
-  EXPECT_FALSE(r.PlaneGoverns());
+  EXPECT_NE(r.Governing(), CaseMechanism::kSecondPlane);
   // By hand from the force table: 137.55 × 0.6 / 67.55, each sum to 0.005.
   EXPECT_NEAR(r.Fs, 1.2218, 3e-4);
   EXPECT_DOUBLE_EQ(r.GoverningThrust().Pa, r.FaceThrust().Pa);
@@ -225,7 +225,7 @@ TEST(SecondPlane, TheMixedLowerWallsPlaneStopsAtTheUpperWall) {
     EXPECT_NEAR(sp.psiMaxRad / kDeg, last, 1e-9);
     EXPECT_NEAR(sp.psiRad / kDeg, at, 0.01);
     EXPECT_NEAR(sp.FsPlane, least, 1e-4);
-    EXPECT_EQ(r.PlaneGoverns(), w.governs);
+    EXPECT_EQ(r.Governing() == CaseMechanism::kSecondPlane, w.governs);
   }
 }
 
@@ -280,7 +280,7 @@ TEST(SecondPlane, ARisingBackfillCountsOnceOnThePlane) {
   const SecondPlaneRecord& sp = r.SecondPlane;
   ASSERT_TRUE(sp.worked);
   EXPECT_NEAR(sp.planeThrust.Pa, RisingBackfillThrust(sp.psiRad / kDeg), 1e-6);
-  EXPECT_FALSE(r.PlaneGoverns());
+  EXPECT_NE(r.Governing(), CaseMechanism::kSecondPlane);
 }
 
 // The trapezoid's surcharge over a face ending `shift` behind the face top
@@ -321,10 +321,10 @@ TEST(SecondPlane, TheSafetyIsContinuousAcrossTheFacesAngle) {
   for (int k = 0; k <= 468; ++k) {
     const double B = 0.8 + 0.005 * k;
     d->GrwB = B;
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     const CAntRes& r = *d->AntRes(0, 0);
     flatter |= r.SecondPlane.flatter;
-    governed |= r.PlaneGoverns();
+    governed |= r.Governing() == CaseMechanism::kSecondPlane;
     if (k > 0) worst = std::max(worst, std::fabs(r.Fs - last));
     last = r.Fs;
   }
@@ -378,7 +378,7 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
     for (int32_t i = 3; i < d.nCase(); i += 4) d.pCase(i)->SetWater(OnOff::kOff);
     QuietSink sink;
     SetMessageSink(&sink);
-    CalcAntei(d, 0, 0);
+    CalcAntei(d, CaseScope::kFull, 0);
     struct Kept {
       SecondPlaneRecord sp;
       bool planeGoverns;
@@ -388,11 +388,12 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
     const int16_t part = d.Wall() == WallKind::kMixed ? 1 : 0;
     for (int32_t i = 0; i < d.nCase(); ++i) {
       const CAntRes& r = *d.AntRes(part, i);
-      shared.push_back({r.SecondPlane, r.PlaneGoverns(), r.Fs});
+      shared.push_back({r.SecondPlane, r.Governing() == CaseMechanism::kSecondPlane, r.Fs});
       if (!r.SecondPlane.worked) continue;
       ++worked;
-      governing += r.PlaneGoverns();
-      EXPECT_EQ(r.Fs, r.PlaneGoverns() ? r.SecondPlane.FsPlane : r.SecondPlane.FsFace)
+      governing += r.Governing() == CaseMechanism::kSecondPlane;
+      EXPECT_EQ(r.Fs, r.Governing() == CaseMechanism::kSecondPlane ? r.SecondPlane.FsPlane
+                                                                   : r.SecondPlane.FsFace)
           << "case " << i;
     }
     for (int32_t i = 0; i < d.nCase(); ++i) {
@@ -401,7 +402,7 @@ TEST(SecondPlane, CasesThatShareThrustsComeOutAsEachWorkedAlone) {
       const CAntRes& r = *d.AntRes(part, i);
       const SecondPlaneRecord& sp = r.SecondPlane;
       EXPECT_EQ(sp.worked, shared[i].sp.worked);
-      EXPECT_EQ(r.PlaneGoverns(), shared[i].planeGoverns);
+      EXPECT_EQ(r.Governing() == CaseMechanism::kSecondPlane, shared[i].planeGoverns);
       EXPECT_EQ(sp.psiRad, shared[i].sp.psiRad);
       EXPECT_EQ(sp.planeThrust.Pa, shared[i].sp.planeThrust.Pa);
       EXPECT_EQ(sp.FsPlane, shared[i].sp.FsPlane);

@@ -119,7 +119,7 @@ TEST(TrialFiles, QuietRunsCreateNone) {
     ScopedTempDir tmp;
     auto d = WaterWedgeWall(c.cut);
     // A full run first: its files must go when the quiet runs replace its wedges.
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     ASSERT_EQ(OwnedFiles(*d).size(), c.filesPerFullRun);
     ASSERT_EQ(tmp.Files().size(), c.filesPerFullRun);
 
@@ -136,11 +136,11 @@ TEST(TrialFiles, QuietRunsCreateNone) {
     EXPECT_TRUE(OwnedFiles(*d).empty());
 
     // A single quiet run on its own makes none either.
-    CalcAntei(*d, 1, 1);
+    CalcAntei(*d, CaseScope::kQuiet, 1);
     EXPECT_EQ(watch.Created(), 0);
 
     // The full run that follows writes one file per searched wedge.
-    CalcAntei(*d, 0, 0);
+    CalcAntei(*d, CaseScope::kFull, 0);
     EXPECT_EQ(watch.Created(), static_cast<int>(c.filesPerFullRun));
     const auto owned = OwnedFiles(*d);
     EXPECT_EQ(owned.size(), c.filesPerFullRun);
@@ -169,7 +169,7 @@ TEST(TrialFiles, FullRunFileRecordByRecord) {
   ScopedTempDir tmp;
   auto d = GravityWall(false);
   d->Doatsu = 1;
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   const auto owned = OwnedFiles(*d);
   ASSERT_EQ(owned.size(), 1u);
   const std::string bytes = Bytes(owned.begin()->second);
@@ -226,7 +226,7 @@ TEST(TrialFiles, SectionWedgesOfTheLineOfThrustCreateNone) {
   d->SecDoatsu = 1;  // a wedge search at every check section
   CreationWatch watch;
   ASSERT_TRUE(watch.Ok());
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   ASSERT_GT(d->AntRes(0, 0)->ThrustLine.sectionForces, 0);  // the search did look at sections
   // Only the whole wall's wedge keeps a file.
   EXPECT_EQ(watch.Created(), 1);
@@ -260,7 +260,7 @@ TEST(TrialFiles, WaterSearchLeavesTheFullRunsFilesAsAFullRunAlone) {
     ScopedTempDir tmp;
     auto searched = WaterWedgeWall(c.cut);
     ASSERT_TRUE(CalcWlvlAuto(*searched));
-    CalcAntei(*searched, 0, 0);
+    CalcAntei(*searched, CaseScope::kFull, 0);
 
     // The same wall at the levels found, by a full run alone.
     auto alone = WaterWedgeWall(c.cut);
@@ -269,7 +269,7 @@ TEST(TrialFiles, WaterSearchLeavesTheFullRunsFilesAsAFullRunAlone) {
       alone->SetWatFH(s, searched->WatFH(s));
       alone->SetWatBH(s, searched->WatBH(s));
     }
-    CalcAntei(*alone, 0, 0);
+    CalcAntei(*alone, CaseScope::kFull, 0);
 
     const auto a = OwnedFiles(*searched), b = OwnedFiles(*alone);
     ASSERT_EQ(a.size(), b.size());

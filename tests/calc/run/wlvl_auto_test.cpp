@@ -489,7 +489,7 @@ TEST(CalcWlvlAuto, TrialWedgeSearchLeavesNoTemporaryFileBehind) {
   auto d = UpliftWall(true);
   d->Doatsu = 1;
   ASSERT_TRUE(CalcWlvlAuto(*d));
-  CalcAntei(*d, 0, 0);
+  CalcAntei(*d, CaseScope::kFull, 0);
   // Only the wedges the results hold keep a trial file.
   std::set<std::string> owned;
   for (int i = 0; i < d->nCase(); ++i) {

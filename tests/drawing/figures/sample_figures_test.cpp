@@ -146,7 +146,7 @@ TEST_F(SampleResultFigures, ArbitraryLoadsOnTheGravitySample) {
 TEST_F(SampleResultFigures, WedgeGraphAfterARealRun) {
   auto doc = Read("block_masonry");
   ASSERT_EQ(doc->Doatsu, 1);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   const std::shared_ptr<CKusabiRes> wedge = doc->AntRes(0, 0)->Kusabi(0);
   ASSERT_FALSE(wedge->TempFile.empty());
   ASSERT_GE(KusabiRecordCount(wedge->TempFile), 2);
@@ -189,7 +189,7 @@ TEST_F(SampleResultFigures, LineOfThrustAfterARealRun) {
     SCOPED_TRACE(name);
     auto doc = Read(name);
     doc->nTentou = 3;
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     CAntRes& res = *doc->AntRes(0, 0);
     EXPECT_FALSE(IsNullValue(res.Xd));
     MmSurface s = Screen(kSiryokusenReportWidthMm, kSiryokusenReportHeightMm);

@@ -440,7 +440,7 @@ TEST(BearingAgreement, PrintedValuesAreTheStoredOnes) {
     SCOPED_TRACE(design.name);
     auto doc = test::Sample(design.sample);
     design.setUp(*doc);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     test::TempFolder work;
     const bool motare = doc->WallType() == 2 && doc->Sisin == 2 && doc->nQa == 1;
     const std::string reaction = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
@@ -516,14 +516,14 @@ TEST(BearingAgreement, InclinedBaseLinesPrintOneOperatorPerTerm) {
     d.SetnCase(1);
     ASSERT_EQ(SlideVariantOf(d), SlideVariant::kInclined);
     if (x.loadType >= 0) {
-      CalcAntei(d, 0, 0);
+      CalcAntei(d, CaseScope::kFull, 0);
       const CAntRes& free = *d.AntRes(0, 0);
       const KutaiOutline p = MakeKutaiOutline(d, 0);
       const double P = -(free.SgmV - x.sum);
       test::AddPointLoad(d, "荷重", x.loadType, P, (p.points[0].X + p.points[4].X) / 2,
                          p.points[0].Y + 1.0);
     }
-    CalcAntei(d, 0, 0);
+    CalcAntei(d, CaseScope::kFull, 0);
     const CAntRes& r = *d.AntRes(0, 0);
     if (x.loadType >= 0) {
       EXPECT_NEAR(r.SgmV, x.sum, 1e-9);
@@ -583,7 +583,7 @@ TEST(BearingAgreement, SeismicCaseWithNormalEarthPressureUsesTheNormalState) {
   }
   ASSERT_GE(seismic, 0);
   doc->pCase(seismic)->Doat = 0;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ASSERT_EQ(CaseState(*doc, seismic), 0);
   test::TempFolder work;
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {

@@ -562,7 +562,7 @@ TEST_F(Jiban, TheLargeBlockFactorTakesTheSizeOfTheEccentricity) {
   doc->SetAE0(0, 0);
   doc->SetAE0(1, 30000);
   test::RecordingSink sink;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   const CAntRes& r = *doc->AntRes(0, 0);
   ASSERT_NEAR(r.SgmV, 48.972, 5e-4);
   ASSERT_NEAR(r.E, -0.108611, 5e-6);
@@ -580,7 +580,7 @@ TEST_F(Jiban, TheLargeBlockFactorTakesTheSizeOfTheEccentricity) {
   EXPECT_NEAR(300.00 * (1.000 - 2 * 0.109) / 48.97, 4.80, 0.01);
 
   doc->nQa = 0;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnSijiFsCase(f, *doc, 0); }));
   const std::string line = "<math>B'=B-2|e|=1.000-2×0.109=0.783 (m)</math>";
   EXPECT_NE(text.find(line), std::string::npos) << text;

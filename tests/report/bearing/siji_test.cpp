@@ -695,7 +695,7 @@ TEST(SijiAgreement, PrintedValuesAreTheStoredOnes) {
     doc->nJyudo = 1;
     doc->SetAE0(0, 8000);
     doc->SetAE0(1, 12000);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     const std::string text = Utf8([&](PrnFile& f) {
       if (d.sisin == 2) {
         PrnSijiQa(f, *doc);

@@ -111,7 +111,7 @@ class JyoukenCalc : public ::testing::TestWithParam<Agreement> {
 TEST_P(JyoukenCalc, PrintedInputsAreTheOnesTheCalculationRead) {
   const Agreement& a = GetParam();
   auto doc = Variant(a.sample, a.seismic);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
   const std::vector<double> before = Results(*doc);
   const ChapterInput in = test::ReportedWith(*doc, work_.path(), false, false);
@@ -162,7 +162,7 @@ TEST_P(JyoukenCalc, PrintedInputsAreTheOnesTheCalculationRead) {
     const int part = doc->WallType() == 3 ? 1 : 0;
     const double hu0 = doc->AntRes(part, 0)->Hu, hu1 = doc->AntRes(part, 1)->Hu;
     doc->nJyudo = 0;
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     EXPECT_EQ(Two(2 * (hu0 - doc->AntRes(part, 0)->Hu)), pp);
     EXPECT_EQ(Two(2 * (hu1 - doc->AntRes(part, 1)->Hu)), pep);
     doc->nJyudo = 1;
@@ -184,7 +184,7 @@ TEST_P(JyoukenCalc, PrintedInputsAreTheOnesTheCalculationRead) {
     doc->SetPp(0, number(pp));
     doc->SetPp(1, number(pep));
   }
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   EXPECT_EQ(Results(*doc), before);
 }
 

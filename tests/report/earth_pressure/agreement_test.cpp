@@ -225,7 +225,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
   test::RecordingSink sink;
   auto doc = test::EpSample(v.sample);
   v.change(*doc);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   const std::vector<std::string> all = test::Lines(
       test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path())); }));
   const bool coulomb = doc->Doatsu == 0;

@@ -151,7 +151,7 @@ TEST(CutFaceDistance, TheThrustFollowsTheDistanceFromTheHeelOnEveryWallType) {
             variants::Load(d, sample);
             SetCutWall(d, seismic, distances[k], n, delta1);
             test::RecordingSink sink;
-            CalcAntei(d, 0, 0);
+            CalcAntei(d, CaseScope::kFull, 0);
             const std::shared_ptr<CAntRes> r = d.AntRes(part, i);
             ASSERT_TRUE(r);
             ASSERT_EQ(r->Ep.state, seismic ? 1 : 0);

@@ -41,7 +41,7 @@ class GroundReachTexts : public ::testing::Test {
     auto doc = test::EpSample("examples/" + name);
     doc->Doatsu = doatsu;
     doc->UraHd = drop;
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     return doc;
   }
 

@@ -573,7 +573,7 @@ TEST_F(KiriSections, LowerWallOfTheMixedSamplePrintsTheStoredResults) {
       doc->pCase(n)->nQuake = 1;
       doc->pCase(n)->Doat = 1;
     }
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     const std::vector<std::string> lines = test::Lines(test::Markup(
         [&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path(), 1)); }));
     static const std::regex num(R"((-?\d+\.\d+))");
@@ -817,7 +817,7 @@ TEST_F(KiriSections, LowerWallOfTheMixedSampleAgainstACutPrintsTheStoredResults)
     for (int32_t kd : {0, 1}) {
       SCOPED_TRACE("KiriD " + std::to_string(kiriD) + ", KiriDoatsu " + std::to_string(kd));
       auto doc = CutDesign(3, kiriD, kd);
-      CalcAntei(*doc, 0, 0);
+      CalcAntei(*doc, CaseScope::kFull, 0);
       const std::vector<std::string> lines = test::Lines(test::Markup(
           [&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path(), 1)); }));
       EXPECT_EQ(std::count(lines.begin(), lines.end(), "<PROTECT><PRE>"),
@@ -946,7 +946,7 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
         SCOPED_TRACE("wall type " + std::to_string(wt) + ", KiriD " + std::to_string(kiriD) +
                      ", KiriDoatsu " + std::to_string(kd));
         auto doc = CutDesign(wt, kiriD, kd);
-        CalcAntei(*doc, 0, 0);
+        CalcAntei(*doc, CaseScope::kFull, 0);
         const KiriVariant method = KiriMethodVariantOf(*doc);
         EXPECT_EQ(method == KiriVariant::kApartCompare || method == KiriVariant::kHeelCompare,
                   kd == 0);

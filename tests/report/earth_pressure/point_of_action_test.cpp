@@ -25,7 +25,7 @@ class PointOfAction : public ::testing::Test {
   void TearDown() override { SetPictureSaver(nullptr); }
   std::string Section(const std::string& sample, int16_t part = 0) {
     auto doc = test::EpSample(sample);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     return Cp932ToUtf8(test::Markup(
         [&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path(), part)); }));
   }
@@ -81,7 +81,7 @@ TEST_F(PointOfAction, MixedUpperAgainstACutUnderLargeBlockIsTheCutSlopeSection) 
   doc->KiriN = 0.5;
   doc->Deltd = 20;
   doc->Cd = 0;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   EXPECT_EQ(doc->AntRes(0, 0)->Ep.D1, 0);
   const std::string text = Cp932ToUtf8(
       test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work_.path())); }));

@@ -246,13 +246,13 @@ void CheckGoverningSums(const CDocument& d) {
       if (!r || !r->SecondPlane.worked) continue;
       SCOPED_TRACE(std::to_string(part) + "/" + std::to_string(i));
       const SecondPlaneRecord& sp = r->SecondPlane;
-      const PlaneSliding& g = r->PlaneGoverns() ? sp.plane : sp.face;
+      const PlaneSliding& g = r->Governing() == CaseMechanism::kSecondPlane ? sp.plane : sp.face;
       ASSERT_TRUE(g.summed);
       EXPECT_EQ(g.SgmV, r->SgmV);
       EXPECT_EQ(g.SgmH, r->SgmH);
       if (!g.formed || d.ChkSlide == 0) continue;
       EXPECT_EQ(g.Hu, r->Hu);
-      EXPECT_EQ(r->PlaneGoverns() ? sp.FsPlane : sp.FsFace, r->Fs);
+      EXPECT_EQ(r->Governing() == CaseMechanism::kSecondPlane ? sp.FsPlane : sp.FsFace, r->Fs);
     }
   }
 }

@@ -161,7 +161,7 @@ TEST(SteepEmbankment, TheSeismicCaseSaysItAndSetsTheTrialWedgeWorkedByHandBeside
   CDocument m;
   ASSERT_TRUE(DataFileReadFrom(m, std::string(NORVA_SOURCE_DIR) + kFile));
   test::RecordingSink sink;
-  CalcAntei(m, 0, 0);
+  CalcAntei(m, CaseScope::kFull, 0);
   // One message for the run: the normal case's slope beyond φ alone, its
   // wedge the smaller; the seismic case's beyond φ − θ, both wedges larger,
   // each said to be taken too small where it is; then the setting that works
@@ -201,11 +201,11 @@ TEST(SteepEmbankment, CasesToldAlikeShareOneParagraph) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + kFile));
   test::RecordingSink sink;
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   d.SetnCase(3);
   d.pCase(2)->Copy(*d.pCase(0));
   d.pCase(2)->CaseName = "again";
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   const std::string text = SteepEmbankmentText(d, {0, 1, 2});
   EXPECT_EQ(text.find("「normal」「again」では、"), 0u) << text;
   EXPECT_NE(text.find("「seismic」では、"), std::string::npos) << text;

@@ -104,7 +104,7 @@ TEST(WedgeMaximum, PlainWallsMeetCoulomb) {
         variants::SetSeismic(d, seismic);
         d.Doatsu = static_cast<int16_t>(method);
         test::RecordingSink sink;
-        CalcAntei(d, 0, 0);
+        CalcAntei(d, CaseScope::kFull, 0);
         for (int32_t i = 0; i < d.nCase(); ++i)
           pa[method].push_back(d.AntRes(0, i)->GoverningThrust().Pa);
       }
@@ -144,7 +144,7 @@ TEST(WedgeMaximum, TheMixedSamplesLowerWedgeCarriesTheSoilOnTheLowerWallsTop) {
   CDocument d;
   variants::Load(d, "mixed");
   test::RecordingSink sink;
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   const std::shared_ptr<CAntRes> r = d.AntRes(1, 0);
   ASSERT_TRUE(r && r->Kusabi(0));
   const KutaiOutline wall = MakeKutaiOutline(d, 0);
@@ -214,7 +214,7 @@ TEST(WedgeMaximum, TheMixedSampleInAnEarthquake) {
   variants::SetSeismic(d, true);
   for (int32_t i = 0; i < d.nCase(); ++i) d.pCase(i)->nAutoMobil = 0;
   test::RecordingSink sink;
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   const std::shared_ptr<CAntRes> u = d.AntRes(0, 0), r = d.AntRes(1, 0);
   ASSERT_TRUE(u && r);
   EXPECT_NEAR(u->GoverningThrust().Pa, 14.1200, 2e-3);
@@ -243,7 +243,7 @@ TEST(WedgeMaximum, TheSeismicMaximumBelowPhi) {
   for (int screen = 0; screen < 4; ++screen)
     EXPECT_TRUE(InputProblems(d, screen).empty()) << InputProblems(d, screen).front().text;
   test::RecordingSink sink;
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   const std::shared_ptr<CAntRes> r = d.AntRes(0, 1);
   ASSERT_TRUE(r && r->Kusabi(0));
   EXPECT_NEAR(r->GoverningThrust().Pa, 2.28484, 2e-4);
@@ -291,7 +291,7 @@ TEST(WedgeMaximum, GroundRisingWithoutEndMoreSteeplyThanPhiMinusThetaHasNoMaximu
   d.UraN = 2;
   variants::SetSeismic(d, true);
   test::RecordingSink sink;
-  const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+  const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
   const int32_t quake = d.nCase() - 1;
   for (int32_t i = 0; i < d.nCase(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i + 1));

@@ -143,7 +143,7 @@ TEST(WedgeSearch, TheWallsAtThePhysicsEdgeAgainstTheirHandValues) {
     CDocument d;
     ASSERT_TRUE(DataFileReadFrom(d, Design(r.design)));
     test::RecordingSink sink;
-    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+    const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
     const auto failure = std::find_if(failures.begin(), failures.end(), [&](const CaseFailure& f) {
       return f.caseIndex == r.caseIndex;
     });

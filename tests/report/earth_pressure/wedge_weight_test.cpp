@@ -197,7 +197,7 @@ void CheckWedge(const CDocument& d, int32_t i, const std::vector<DPoint>& back,
 
 void CheckWall(CDocument& d, Tally& tally) {
   test::RecordingSink sink;
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   RunMemberChecks(d);
   const KutaiOutline p = MakeKutaiOutline(d, 0);
   const int parts = d.Wall() == WallKind::kMixed ? 2 : 1;

@@ -153,7 +153,7 @@ TEST_P(FotTokAgreement, PrintedValuesAreTheStoredOnes) {
   test::RecordingSink sink;
   auto doc = test::Sample(dsg.sample);
   dsg.setUp(*doc);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   for (int i = 0; i < doc->nCase(); ++i) {
     if (doc->bFotCalc()) CalcFotStress(*doc, i);
     if (doc->Tokki == 1) CalcTokStress(*doc, i);
@@ -262,7 +262,7 @@ TEST(FotTokAgreementSlide, KeyForceDoesNotDependOnTheSlidingCheck) {
     test::RecordingSink sink;
     auto doc = test::Sample("gravity");
     Key(*doc, 2, slide);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     for (int i = 0; i < doc->nCase(); ++i) CalcTokStress(*doc, i);
     printed[slide] =
         test::Markup([&](PrnFile& f) { PrnTokki(f, *doc, test::EveryCase(*doc, "")); });

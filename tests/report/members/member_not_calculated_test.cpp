@@ -52,7 +52,7 @@ TEST(MemberNotCalculated, SaysSoInsteadOfZerosAndOk) {
     ASSERT_TRUE(DataFileRead(doc));
     test::RecordingSink sink;
     test::SaverScope saver;
-    CalcAntei(doc, 0, 0);
+    CalcAntei(doc, CaseScope::kFull, 0);
 
     const std::string before = Chapter(doc, work.path(), c.write, c.part);
     EXPECT_NE(before.find(kSentence), std::string::npos) << before;

@@ -243,7 +243,7 @@ TEST(WallSectionAgreement, EarthPressureBodyAndFrontSoilAreTheChecks) {
       doc->SetWatBH(1, 1.5);
       for (int i = 0; i < doc->nCase(); ++i) doc->pCase(i)->nWater = 1;
     }
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     const int parts = doc->WallType() == 3 ? 2 : 1;
     for (int16_t part = 0; part < parts; ++part) {
       for (int32_t k = 0; k < doc->nCase(); ++k) CalcWallStress(*doc, k, part);
@@ -495,7 +495,7 @@ TEST(WallDoatsu, EmbankmentWedgeShowsItsTrialsAndLeavesNoFile) {
   doc->SetWatBH(1, 0.0);
   for (int i = 0; i < doc->nCase(); ++i) doc->pCase(i)->nWater = 1;
   ASSERT_NE(doc->bQuake, 0);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   RunStemCheck(*doc);
   // The calculations' own wedges keep their files; the report adds none.
   auto files = [&] {
@@ -763,7 +763,7 @@ TEST(WallDoatsu, MixedUpperWallAgainstACutMatchesTheGolden) {
   doc->Deltd = 20;
   doc->KiriD = 0.3;
   doc->KiriN = 0.6;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ASSERT_TRUE(CalcWallStress(*doc, 0, 0));
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   int16_t flag = 0;
@@ -802,7 +802,7 @@ TEST(WallDoatsu, MixedUpperWallCoefficientLineUsesItsOwnHeight) {
   auto doc = test::Sample("mixed");
   ASSERT_EQ(doc->Doatsu, 1);
   ASSERT_EQ(doc->SecDoatsu, 0);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   RunStemCheck(*doc);
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   int16_t flag = 0;
@@ -836,7 +836,7 @@ TEST(WallDoatsu, MixedUpperWallCoulombArmIsTheChecks) {
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
   doc->Doatsu = 0;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   RunStemCheck(*doc);
   const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
   int16_t flag = 0;
@@ -878,7 +878,7 @@ TEST(WallDoatsu, MixedLowerWallBasePlaneIsTheStabilityChecks) {
   test::SaverScope saver;
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   doc->SetnWallSecCnt(1, 1);
   doc->SetWallSecY(1, 0, 0.0);
   RunStemCheck(*doc, 1);
@@ -963,7 +963,7 @@ TEST(WallDoatsu, FrameOfTheItem) {
     test::SaverScope saver;
     test::RecordingSink sink;
     auto doc = test::Sample("mixed");
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     RunStemCheck(*doc);
     const WallCheckSection upper = MakeWallCheckSection(*doc, 0, 0);
     int16_t flag = 0;
@@ -1169,7 +1169,7 @@ TEST(WallSection, ItemsThenCasesInOrderWithOneHeadingEach) {
     doc->SetWatBH(1, 1.2);
     doc->pCase(0)->nWater = r.water0;
     doc->pCase(1)->nWater = r.water1;
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     for (int32_t k = 0; k < doc->nCase(); ++k) CalcWallStress(*doc, k, 0);
     const WallCheckSection s = MakeWallCheckSection(*doc, 0, 0);
     const std::vector<std::string> lines = test::Lines(
@@ -1213,7 +1213,7 @@ TEST(WallChapterSwitches, EveryReferencedFigureExists) {
               doc->KiriD = 0.5;
               doc->KiriN = 0.3;
             }
-            CalcAntei(*doc, 0, 0);
+            CalcAntei(*doc, CaseScope::kFull, 0);
             const int parts = doc->WallType() == 3 ? 2 : 1;
             for (int32_t k = 0; k < doc->nCase(); ++k) {
               for (int16_t part = 0; part < parts; ++part) CalcWallStress(*doc, k, part);

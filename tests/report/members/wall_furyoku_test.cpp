@@ -142,7 +142,7 @@ TEST(WallFuryoku, TableIsMeasuredFromTheReferencePointOfTheCheck) {
   doc->SetWatFH(0, 0.5);
   doc->SetWatBH(0, 1.6);
   for (int i = 0; i < doc->nCase(); ++i) doc->pCase(i)->nWater = 1;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ASSERT_TRUE(CalcWallStress(*doc, 0, 0));
   ASSERT_EQ(doc->pCase(0)->nQuake, 0);
   const CWallRes& w = *doc->pWallRes(0, 0, 0);

@@ -281,7 +281,7 @@ TEST(WallForceSum, MixedLowerStemTakesTheUpperWallOnItsLineOfAction) {
   test::RecordingSink sink;
   CDocument doc;
   variants::Load(doc, "mixed");
-  CalcAntei(doc, 0, 0);
+  CalcAntei(doc, CaseScope::kFull, 0);
   RunMemberChecks(doc);
   const std::string text =
       Cp932ToUtf8(Cases(doc, MakeWallCheckSection(doc, 1, 0), PrnWallForceSum));

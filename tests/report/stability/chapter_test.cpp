@@ -99,7 +99,7 @@ TEST_F(StabilityChapter, WritingTheChapterLeavesTheResultsAsTheyWere) {
   doc->nTentou = 3;
   Water(*doc, 2, false);
   if (doc->nWater != 0) CalcWlvlAuto(*doc);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   auto snapshot = [&doc] {
     std::vector<double> v{doc->WallH, doc->MxwH1};
     for (int i = 0; i < doc->nCase(); ++i) {
@@ -125,7 +125,7 @@ TEST_F(StabilityChapter, CriticalLevelOfAnUntickedCase) {
   auto doc = test::Sample("gravity");
   Water(*doc, 1, true);
   CalcWlvlAuto(*doc);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ChapterInput in = test::EveryCase(*doc, work.path());
   in.cases.erase(in.cases.begin());  // the first case not ticked
   const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAntei(f, *doc, in); }));

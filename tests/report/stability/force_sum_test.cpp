@@ -220,7 +220,7 @@ TEST(ForceSum, LowerWallOfAMixedWallCarriesTheUpperWall) {
 TEST(ForceSum, UpperWallLoadOnTheLowerWallIsDerived) {
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   const std::string text = Cp932ToUtf8(Series(*doc, 1, {0}));
   for (const char* line : {
            "x = x<sub>0</sub>＋X<sub>P</sub> = 0.343＋0.946 = 1.289 (m)",
@@ -426,7 +426,7 @@ TEST(ForceSumAgreement, RowsAddUpToTheStoredSums) {
     SCOPED_TRACE(std::string(v.sample) + ", " + v.name);
     auto doc = test::Sample(v.sample);
     v.setUp(*doc);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     const int16_t part = doc->WallType() == 3 ? 1 : 0;
     for (int32_t i = 0; i < doc->nCase(); ++i) {
       const CAntRes& r = *doc->AntRes(part, i);

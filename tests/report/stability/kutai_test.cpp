@@ -203,7 +203,7 @@ TEST(KutaiAgreement, TablesAgreeWithThePolygons) {
         doc->pCase(i)->nSoilF = 1;
       }
       if (doc->WallType() == 0) doc->nTentou = 3;
-      CalcAntei(*doc, 0, 0);
+      CalcAntei(*doc, CaseScope::kFull, 0);
       std::vector<std::shared_ptr<CWeight>> all{doc->KutaiWS};
       for (int i = 0; i < 2; ++i) {
         for (auto w : {doc->KutaiW1(i), doc->KutaiW2(i), doc->Furyoku1(i), doc->Furyoku2(i),
@@ -265,10 +265,10 @@ TEST(KutaiAgreement, EveryWeightTakenHasItsPolygonShown) {
         }
         doc->nWater = 1;
         levels(1.0, 1.5);
-        CalcAntei(*doc, 0, 0);
+        CalcAntei(*doc, CaseScope::kFull, 0);
         doc->nWater = water.nWater;
         levels(water.level * 2 / 3, water.level);
-        CalcAntei(*doc, 0, 0);
+        CalcAntei(*doc, CaseScope::kFull, 0);
 
         auto write = [&](int16_t part) {
           return Cp932ToUtf8(

@@ -159,7 +159,7 @@ TEST_F(LoadSections, OtherLoadsSayWhatWasCountedOfAStripAcrossTheBase) {
         doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/load_across_base.nrv"));
     doc.pNini(0)->Y1 = x.y1;
     doc.pNini(0)->Y2 = x.y2;
-    CalcAntei(doc, 0, 0);
+    CalcAntei(doc, CaseScope::kFull, 0);
     const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) {
       int16_t flag = 0;
       PrnNiniLoad(f, doc, 0, 0, flag);

@@ -97,7 +97,7 @@ Statics LowerOwnForces(const CAntRes& r) {
   s.Force(0, 0, r.Pwb, r.Pwby);
   s.Force(-r.YouatsuV, r.YouatsuXc, 0, 0);
   // The soil and loads a governing second slip plane carries.
-  if (r.PlaneGoverns()) {
+  if (r.Governing() == CaseMechanism::kSecondPlane) {
     for (const ForceItem& f : {r.SecondPlane.soil[0], r.SecondPlane.soil[1], r.SecondPlane.load})
       s.Force(f.V, f.x, f.H, f.y);
   }
@@ -146,7 +146,7 @@ void CheckWall(const CDocument& d, Tally& tally) {
     // Every load of the stability switch, wherever it stands, once.
     // Behind a governing second slip plane the upper wall's earth pressure
     // is the soil's inside the body.
-    Statics all = UpperForces(d, *u, 0, 0, !r->PlaneGoverns());
+    Statics all = UpperForces(d, *u, 0, 0, r->Governing() != CaseMechanism::kSecondPlane);
     all += LowerOwnForces(*r);
     all += EnteredLoads(d, i, 1, -kInfinity, 0, 0);
     ExpectClose(r->SgmV, all.V, "ΣV");

@@ -292,7 +292,7 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
   auto doc = test::Sample("block_masonry");
   doc->nTentou = 3;
   doc->bQuake = 0;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   doc->SetnCase(3);
   const char* names[] = {"限界高", "増加", "減少"};
   for (int i = 0; i < 3; ++i) {
@@ -356,7 +356,7 @@ TEST_F(Tentou, LineOfThrustOfTheBlockSample) {
 TEST_F(Tentou, LineOfThrustPrintsTheStoredRecordAndRunsNothing) {
   test::RecordingSink sink;
   auto doc = test::Sample("mixed");
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   CAntRes& r = *doc->AntRes(0, 0);
   ASSERT_TRUE(r.ThrustLine.stored);
   ASSERT_EQ(r.ThrustLine.levels.size(), 25u);
@@ -406,7 +406,7 @@ TEST_F(Tentou, LineOfThrustOfACaseNotComputedSaysWhy) {
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     auto doc = test::Sample("mixed");
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     CAntRes& r = *doc->AntRes(0, 0);
     if (x.sums) {
       r.Xh = r.Xd = r.Ha = kNullBox;
@@ -484,7 +484,7 @@ TEST(TentouAgreement, SubstitutionLinesGiveTheStoredLineOfThrust) {
     auto doc = test::Sample(v.sample);
     if (doc->WallType() == 0) doc->nTentou = 3;
     v.setUp(*doc);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     const ThrustLineGeometry g = SiryokusenGeometry(*doc);
     const double cot = 1 / std::tan(g.theta0Rad), cosec = 1 / std::sin(g.theta0Rad);
     for (int32_t i = 0; i < doc->nCase(); ++i) {

@@ -54,7 +54,7 @@ TEST(AdvisedSettings, TheFormulaAMessageAdvisesIsOpenUnderTheWallsGuideline) {
     {
       test::AnswerSink sink(MsgAnswer::Ok);
       test::SinkScope scope(&sink);
-      CalcAntei(d, 0, 0);
+      CalcAntei(d, CaseScope::kFull, 0);
       std::vector<int32_t> cases;
       for (int32_t i = 0; i < d.nCase(); ++i) cases.push_back(i);
       text = SteepEmbankmentText(d, cases);

@@ -391,13 +391,16 @@ TEST(AnteiFormState, EnablingByCodes) {
          d.bQuake = -1;
        },
        false, [](const AnteiState& s) { EXPECT_TRUE(s.passiveQuake); }},
-      {"sliding not checked",
+      {"sliding not checked: the rule leaves no passive pressure",
        [](CDocument& d) {
+         d.SetOverturning(OverturningCheck::kLineOfThrust);
          d.nJyudo = 1;
          d.ChkSlide = 0;
+         SettleSettings(d);
        },
        false,
        [](const AnteiState& s) {
+         EXPECT_TRUE(s.slideOff);
          EXPECT_FALSE(s.passive);
          EXPECT_FALSE(s.passiveCheck);
        }},
@@ -424,29 +427,25 @@ TEST(AnteiFormState, EnablingByCodes) {
          EXPECT_TRUE(s.bearingPhiC);
          EXPECT_TRUE(s.bearingRest);
        }},
-      {"line of thrust with the automatic level disables the sliding options",
+      {"a searched water level moves the line of thrust to eccentricity: no 「検討しない」",
        [](CDocument& d) {
+         d.nWater = 1;
          d.nTentou = 3;
          d.nWlvlAuto = 1;
+         SettleSettings(d);
        },
        false,
        [](const AnteiState& s) {
-         EXPECT_FALSE(s.slideOptions);
+         EXPECT_FALSE(s.thrustLineOption);
          EXPECT_FALSE(s.slideOff);
-         EXPECT_FALSE(s.passiveCheck);
+         EXPECT_TRUE(s.passiveCheck);
        }},
       {"「検討しない」 offered with the line of thrust",
        [](CDocument& d) { d.SetOverturning(OverturningCheck::kLineOfThrust); }, false,
-       [](const AnteiState& s) {
-         EXPECT_TRUE(s.slideOptions);
-         EXPECT_TRUE(s.slideOff);
-       }},
+       [](const AnteiState& s) { EXPECT_TRUE(s.slideOff); }},
       {"「検討しない」 not offered with 「偏心量で照査」 or 「安全率で照査」",
        [](CDocument& d) { d.SetOverturning(OverturningCheck::kSafetyFactor); }, false,
-       [](const AnteiState& s) {
-         EXPECT_TRUE(s.slideOptions);
-         EXPECT_FALSE(s.slideOff);
-       }},
+       [](const AnteiState& s) { EXPECT_FALSE(s.slideOff); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -471,8 +470,9 @@ TEST(AnteiClickRules, OverturningAndSliding) {
   d.Tokki = 1;
   d.nWlvlAuto = 1;
   d.ChkSlide = 0;
+  // The block wall's key gives way to the rule, told like any other.
   EXPECT_EQ(Steps(AnteiTentouClick(d, OverturningCheck::kLineOfThrust)),
-            std::vector<S>{S::kWaterSearch});
+            (std::vector<S>{S::kWaterSearch, S::kKey}));
   EXPECT_EQ(d.nTentou, 3);
   EXPECT_EQ(d.Tokki, 0);
   EXPECT_EQ(d.nWlvlAuto, 0);

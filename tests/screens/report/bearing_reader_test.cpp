@@ -96,7 +96,7 @@ TEST_P(BearingReader, SectionsReadBackFromPdfAndRtf) {
   auto doc = test::SampleDocument(s.sample);
   s.setUp(*doc);
   doc->ChkSlide = 1;
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ReportSelection sel;
   sel.NewDocument(doc->nCase());
   sel.PrnSelAntei = 1;

@@ -57,7 +57,7 @@ TEST_P(ConditionsReader, ChapterReadsBackFromPdfAndRtf) {
   test::TempFolder work("norva_conditions_reader");
   test::RecordingSink sink;
   auto doc = test::SampleDocument(s.name);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ReportSelection sel;
   sel.NewDocument(doc->nCase());
   sel.PrnSelJyouken = 1;

@@ -73,7 +73,7 @@ void PrintReport(test::DoPreviewFn doPreview, const std::string& text, const std
   doc->pCase(0)->CaseName = text;
   doc->pCase(0)->SetnNiniCount(1);
   doc->pCase(0)->SetnNini(0, 1);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   ReportSelection sel;
   sel.NewDocument(1);
   sel.PrnSelJyouken = 1;

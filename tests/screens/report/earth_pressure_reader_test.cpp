@@ -88,7 +88,7 @@ TEST_P(EarthPressureReader, SectionReadsBackFromPdfAndRtf) {
   RegisterReportWriters();
   auto doc = test::SampleDocument(s.name);
   if (s.change) s.change(*doc);
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   test::RecordingRenderer recorder;
   const ReportEnv env{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder};
   ASSERT_TRUE(PrnOutExec(*doc, SelectAll(*doc), 0, env))
@@ -233,7 +233,7 @@ TEST(EarthPressurePictures, EveryPictureNamedLoadsAsSvg) {
     SCOPED_TRACE(v.sample);
     auto doc = test::SampleDocument(v.sample);
     v.change(*doc);
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
     test::TempFolder work("norva_ep_pictures");
     const std::string markup = Cp932ToUtf8(
         test::Markup([&](PrnFile& f) { PrnDoatsu(f, *doc, test::EveryCase(*doc, work.path())); }));

@@ -55,7 +55,7 @@ TEST_F(EarthPressureShots, PreviewFromTheReportCommand) {
     doc->KiriDoatsu = 0;
     doc->Deltd = 20;
     doc->Cd = 0;
-    CalcAntei(*doc, 0, 0);
+    CalcAntei(*doc, CaseScope::kFull, 0);
   }
   for (int i = 0; i < 5; ++i) doc->SetbInpSt(i, -1);
   UpdateCommandState(doc.get());

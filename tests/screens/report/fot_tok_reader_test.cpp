@@ -72,7 +72,7 @@ TEST(FotTokReader, ToeSlabAndKeyChaptersReadBackFromPdfAndRtf) {
   test::RecordingRenderer recorder;
   frmPrnSel dlg;
   dlg.stabilityRun = [](CDocument& d) {
-    CalcAntei(d, 0, 0);
+    CalcAntei(d, CaseScope::kFull, 0);
     return true;
   };
   dlg.SetReportEnv(ReportEnv{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder});

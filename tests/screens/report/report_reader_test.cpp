@@ -54,7 +54,7 @@ TEST(ReportReader, WaterChapterReadsBackFromPdfAndRtf) {
   test::TempFolder work("norva_report_reader");
   test::RecordingSink sink;
   auto doc = WaterSample();
-  CalcAntei(*doc, 0, 0);
+  CalcAntei(*doc, CaseScope::kFull, 0);
   PrnWriters() = ReportWriters{};
   RegisterWaterWriters();
   ReportSelection sel;

@@ -62,7 +62,7 @@ TEST(WallReader, StemChapterChosenInTheDialogReadsBackFromPdfAndRtf) {
   test::RecordingRenderer recorder;
   frmPrnSel dlg;
   dlg.stabilityRun = [](CDocument& d) {
-    CalcAntei(d, 0, 0);
+    CalcAntei(d, CaseScope::kFull, 0);
     return true;
   };
   dlg.SetReportEnv(ReportEnv{work.path(), test::ShippedFolder(), test::ShippedFolder(), &recorder});

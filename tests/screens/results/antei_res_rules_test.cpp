@@ -632,7 +632,7 @@ TEST(AnteiResSummaryRow, UpperWallRowShowsTheSumsOfItsLineOfThrust) {
   CDocument d;
   d.FileName = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/thrust/mixed_screen4_upper_row.nrv";
   ASSERT_TRUE(DataFileRead(d));
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   const SummaryRow top = SummaryRowCells(d, 0, 0);
   EXPECT_EQ(top.sums, (std::array<std::string, 4>{"31.57", "11.69", "23.25", "8.35"}));
   ASSERT_EQ(top.groups.size(), 1u);

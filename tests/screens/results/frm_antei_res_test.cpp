@@ -419,7 +419,7 @@ TEST_F(FrmAnteiResTest, ThrustTheStabilityTookStandsBesideTheFaces) {
   s->lsAntDetail->setCurrentRow(0);
   QApplication::processEvents();
   const CAntRes& r = *doc->AntRes(1, 0);
-  ASSERT_TRUE(r.PlaneGoverns());
+  ASSERT_EQ(r.Governing(), CaseMechanism::kSecondPlane);
   // The face's, as the trials above them.
   EXPECT_EQ(shown(s->imnDoatsu3[1], "0.00"), "68.83");
   EXPECT_BOX(s->imnDoatsu3[2], r.Ep.Ka);
@@ -448,7 +448,7 @@ TEST_F(FrmAnteiResTest, ThrustTheStabilityTookStandsBesideTheFaces) {
   // Another wall, the face governing: the face's pressure alone.
   auto mixed = OpenCopy("mixed.nrv");
   s = Show(*mixed);
-  ASSERT_FALSE(mixed->AntRes(1, 0)->PlaneGoverns());
+  ASSERT_NE(mixed->AntRes(1, 0)->Governing(), CaseMechanism::kSecondPlane);
   s->optAntei.Item(1)->click();
   EXPECT_FALSE(s->fraDoatsuTaken[kPic]->isVisibleTo(s));
   EXPECT_FALSE(s->lblDoatsuWhy[kPic]->isVisibleTo(s));
@@ -665,7 +665,7 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
     top.SetWatFH(s, 4.2);
     top.SetWatBH(s, 4.2);
   }
-  CalcAntei(top, 1, 1);
+  CalcAntei(top, CaseScope::kQuiet, 1);
   int32_t seismic = 0;
   while (seismic < top.nCase() && top.pCase(seismic)->CaseName != "seismic") ++seismic;
   const CAntRes& r = *top.AntRes(0, seismic);

@@ -80,7 +80,7 @@ class LiftedWall : public ::testing::Test {
     }
     {
       test::RecordingSink quiet;
-      CalcAntei(*d, 0, 0);
+      CalcAntei(*d, CaseScope::kFull, 0);
     }
     const bool mixed = d->WallType() == 3;
     const CAntRes& r = *d->AntRes(mixed ? 1 : 0, 0);
@@ -131,7 +131,7 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     auto doc = Lifted(x);
     CDocument& d = *doc;
     test::RecordingSink sink;
-    const std::vector<CaseFailure> failures = CalcAntei(d, 0, 0);
+    const std::vector<CaseFailure> failures = CalcAntei(d, CaseScope::kFull, 0);
     const CAntRes& r = *d.AntRes(d.WallType() == 3 ? 1 : 0, 0);
 
     // The calculation: lifted, one message with the reason, no other reason.
@@ -233,7 +233,7 @@ TEST_F(LiftedWallScreen, GridAndVerdictBoxGiveTheReason) {
   auto doc = OpenSample("block_masonry.nrv");
   ASSERT_NE(doc, nullptr);
   CDocument& d = *doc;
-  CalcAntei(d, 0, 0);
+  CalcAntei(d, CaseScope::kFull, 0);
   const double V = d.AntRes(0, 0)->SgmV;
   test::AddPointLoad(d, "浮上り", 0, -(V + 60), 0.5, 0.05);
   ShowForm(d, 4);

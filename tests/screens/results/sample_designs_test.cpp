@@ -194,7 +194,7 @@ TEST(SampleDesigns, MixedLowerWallShowsTheCoefficientOverTheHeightItsThrustActsO
   doc.FileName = kExamples + "mixed.nrv";
   ASSERT_TRUE(DataFileRead(doc));
   test::RecordingSink sink;
-  CalcAntei(doc, 0, 0);
+  CalcAntei(doc, CaseScope::kFull, 0);
   const auto r = doc.AntRes(1, 0);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->GoverningThrust().Pa, 54.11, 0.005);
@@ -220,7 +220,7 @@ TEST(SampleDesigns, TheSlipAngleBoxOffersThePlanesSearched) {
   ASSERT_TRUE(DataFileReadFrom(
       doc, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/wedge_seismic_leaning.nrv"));
   test::RecordingSink sink;
-  CalcAntei(doc, 0, 0);
+  CalcAntei(doc, CaseScope::kFull, 0);
   const struct {
     int caseIndex;
     double min, omega;

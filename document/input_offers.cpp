@@ -1,0 +1,644 @@
+#include "document/input_offers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+#include "document/document.h"
+#include "document/input_ranges.h"
+#include "document/report_format.h"
+
+namespace norva::input_offers {
+
+std::string Quoted(const char* text) { return std::string("「") + text + "」"; }
+
+const InputRange& Row(const char* box, int index) {
+  const InputRange* r = InputRangeOf(box, index);
+  if (r == nullptr) throw std::logic_error(std::string("no input range for ") + box);
+  return *r;
+}
+
+std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
+std::string Given(double v) { return InputValueText(v, "#0.000", v) + " m"; }
+std::string Given(double v, double against) { return InputValueText(v, "#0.000", against) + " m"; }
+
+// A number to the last bit, for a key.
+std::string Exact(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string Key(std::string_view rule, double shortfall, std::string_view numbers) {
+  return std::string(rule) + "|" + Exact(shortfall) + "|" + std::string(numbers);
+}
+
+// The rule of a refusal found without mends, its shortfall and its numbers.
+std::string_view RuleOf(std::string_view key) { return key.substr(0, key.find('|')); }
+double ShortfallOf(std::string_view key) {
+  const std::string_view rest = key.substr(key.find('|') + 1);
+  double v = 0;
+  std::from_chars(rest.data(), rest.data() + rest.size(), v);
+  return v;
+}
+std::string_view NumbersOf(std::string_view key) {
+  return key.substr(key.find('|', key.find('|') + 1) + 1);
+}
+
+// How a value may leave a refusal of the wall that it does not mend: as it
+// was to the last bit (`strict`) or changed; and, where `noFurther`, no
+// further from passing than it was. Where `loads`, a section it leaves
+// complete lays no user's load below its base (which the loads screen would
+// then refuse).
+struct Leaves {
+  bool strict;
+  bool noFurther;
+  bool loads = false;
+};
+
+// Whether the wall passes every rule of its dimensions but those that refuse
+// it already (`kept`, found without mends, which values of other boxes
+// mend), each left as `leaves` says.
+bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves leaves) {
+  Problems out;
+  WallLimits(d, out, Mends::kNone);
+  auto keptRule = [&](std::string_view rule) {
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const std::string& k) { return RuleOf(k) == rule; });
+  };
+  // The loads screen measures the loads on the section once it is complete.
+  if (leaves.loads && out.empty()) {
+    for (const LoadUnder& l : LoadsUnderBase(d, MakeKutaiOutline(d, 0)))
+      if (!keptRule(l.rule)) return false;
+  }
+  return std::all_of(out.begin(), out.end(), [&](const InputProblem& p) {
+    return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) {
+      if (RuleOf(k) != RuleOf(p.text)) return false;
+      if (leaves.strict && NumbersOf(k) != NumbersOf(p.text)) return false;
+      return !leaves.noFurther || ShortfallOf(p.text) <= ShortfallOf(k) + 1e-9;
+    });
+  });
+}
+
+// The loads the wall `after` (a value of the section set into `before`)
+// lays below its base where its section passes, which the loads screen does
+// not tell on `before`.
+std::vector<LoadUnder> RaisedLoads(const CDocument& before, const CDocument& after) {
+  if (after.nNiniCount() <= 0) return {};
+  Problems out;
+  WallLimits(after, out, Mends::kNone);
+  if (!out.empty()) return {};
+  Problems had;
+  WallLimits(before, had, Mends::kNone);
+  const KutaiOutline whole = MakeKutaiOutline(before, 0);
+  const std::vector<LoadUnder> told =
+      LoadsUnderBase(before, had.empty() ? std::optional(whole) : std::nullopt);
+  const std::vector<LoadUnder> under = LoadsUnderBase(before, whole);
+  auto among = [](const std::vector<LoadUnder>& loads, const LoadUnder& l) {
+    return std::any_of(loads.begin(), loads.end(),
+                       [&](const LoadUnder& t) { return t.rule == l.rule; });
+  };
+  std::vector<LoadUnder> raised;
+  for (LoadUnder& l : LoadsUnderBase(after, MakeKutaiOutline(after, 0))) {
+    if (among(told, l)) continue;
+    l.already = among(under, l);
+    raised.push_back(std::move(l));
+  }
+  return raised;
+}
+
+// The refusals of the wall w found without mends, but those of the rule of
+// `key`.
+std::vector<std::string> KeptBut(const CDocument& w, const std::string& key) {
+  Problems out;
+  WallLimits(w, out, Mends::kNone);
+  std::vector<std::string> kept;
+  for (const InputProblem& p : out)
+    if (RuleOf(p.text) != RuleOf(key)) kept.push_back(p.text);
+  // The loads the loads screen tells below the base already.
+  const std::optional<KutaiOutline> told =
+      out.empty() ? std::optional(MakeKutaiOutline(w, 0)) : std::nullopt;
+  for (const LoadUnder& l : LoadsUnderBase(w, told)) kept.push_back(Key(l.rule, 0, ""));
+  return kept;
+}
+
+// Whether the wall w is refused by the rule of `key`.
+bool Refuses(const CDocument& w, const std::string& key) {
+  Problems out;
+  WallLimits(w, out, Mends::kNone);
+  return std::any_of(out.begin(), out.end(),
+                     [&](const InputProblem& p) { return RuleOf(p.text) == RuleOf(key); });
+}
+
+// Whether the values `way`, set into the wall w, mend its refusal of `key`
+// and leave it no refusal it did not have, and where `noFurther`, each of
+// its others no further from passing.
+bool WayMends(const CDocument& w, std::span<const InputOffer> way, const std::string& key,
+              bool noFurther) {
+  CDocument c;
+  c.Copy(w);
+  for (const InputOffer& o : way) o.box->set(c, o.value);
+  return HoldsBut(c, KeptBut(w, key), {.strict = false, .noFurther = noFurther});
+}
+
+// A value of the box r that mends the refusal whose key (found without
+// mends) is `refusal`: on the box's 0.001 grid, beyond the value `from` (not
+// taken) towards the end `to` of its range, the wall with it has no refusal
+// but those it has already, which the box leaves as they are, or where no
+// value does, which it changes; an `alternative` (a second way of a message,
+// which a user may take alone) leaves each no further from passing. A value
+// that leaves no user's load below the base comes first, where one does. The
+// one nearest `from` that a scan in growing steps finds, halved down to the
+// grid within the step where the wall first passes. Empty when no value the
+// scan tries does.
+std::optional<double> MendingValue(const CDocument& d, const InputRange& r, double from, double to,
+                                   const std::string& refusal, bool alternative) {
+  const std::vector<std::string> kept = KeptBut(d, refusal);
+  CDocument c;
+  c.Copy(d);
+  const bool down = to < from;
+  const int64_t first = down ? std::llround(std::ceil(from * 1000 - 1e-6)) - 1
+                             : std::llround(std::floor(from * 1000 + 1e-6)) + 1;
+  const int64_t last =
+      down ? std::llround(std::ceil(to * 1000 - 1e-6)) : std::llround(std::floor(to * 1000 + 1e-6));
+  if (down ? first < last : first > last) return std::nullopt;
+  // Without loads the last two passes are the first two again.
+  const int passes = d.nNiniCount() > 0 ? 4 : 2;
+  for (int pass = 0; pass < passes; ++pass) {
+    const bool strict = pass % 2 == 0, loads = pass < 2 && passes == 4;
+    auto holds = [&](int64_t k) {
+      r.set(c, static_cast<double>(k) / 1000);
+      return HoldsBut(c, kept, {.strict = strict, .noFurther = alternative, .loads = loads});
+    };
+    if (holds(first)) return static_cast<double>(first) / 1000;
+    // Steps that grow by a part of the way gone from the value entered: a
+    // passing stretch near it is found however wide the box's range beyond,
+    // and a narrow one further off by steps that grow more slowly.
+    int64_t failing = first;
+    std::optional<int64_t> passing;
+    for (const int64_t part : {4, 32}) {
+      failing = first;
+      for (int64_t step = 1; !passing && failing != last;
+           step += std::max<int64_t>(1, step / part)) {
+        const int64_t k = down ? std::max(last, failing - step) : std::min(last, failing + step);
+        if (holds(k))
+          passing = k;
+        else
+          failing = k;
+      }
+      if (passing) break;
+    }
+    if (!passing) continue;
+    while (std::llabs(*passing - failing) > 1) {
+      const int64_t mid = failing + (*passing - failing) / 2;
+      (holds(mid) ? *passing : failing) = mid;
+    }
+    return static_cast<double>(*passing) / 1000;
+  }
+  return std::nullopt;
+}
+
+// The wall with the first value each refusal told before offers (with
+// those to be set together with it): the first value a refusal offers mends
+// it together with those, so that the first values of all the refusals, set
+// together, mend them all.
+std::unique_ptr<CDocument> WithOffers(const CDocument& d, const Problems& before) {
+  auto w = std::make_unique<CDocument>();
+  w->Copy(d);
+  for (const InputProblem& p : before) {
+    for (const InputOffer& o : p.offers) {
+      o.box->set(*w, o.value);
+      if (!o.withNext) break;
+    }
+  }
+  w->DeriveWallHeight();
+  return w;
+}
+
+// The first way each refusal told before offers.
+std::vector<std::vector<InputOffer>> FirstWays(const Problems& before) {
+  std::vector<std::vector<InputOffer>> ways;
+  for (const InputProblem& p : before) {
+    if (p.offers.empty()) continue;
+    ways.emplace_back();
+    for (const InputOffer& o : p.offers) {
+      ways.back().push_back({o.box, o.value, true});
+      if (!o.withNext) break;
+    }
+  }
+  return ways;
+}
+
+// The first values told before as the wall with them holds them: each box
+// once, with the value set last.
+std::vector<InputOffer> AllAbove(const Problems& before) {
+  std::vector<InputOffer> all;
+  for (const std::vector<InputOffer>& above : FirstWays(before)) {
+    for (const InputOffer& o : above) {
+      std::erase_if(all, [&](const InputOffer& a) { return a.box == o.box; });
+      all.push_back(o);
+    }
+  }
+  return all;
+}
+
+// What the way `way` (none where empty), which mends the refusal of `key`
+// together with the first values told before (the wall `told`), needs set
+// before it to mend it on the wall d, and with which it still mends it on
+// `told`: nothing where it mends alone, else the first way of one refusal
+// above that makes it, or where no one does, all of them.
+std::vector<InputOffer> Needs(const CDocument& d, const CDocument& told, const Problems& before,
+                              const std::vector<InputOffer>& way, const std::string& key) {
+  if (!way.empty() && WayMends(d, way, key, true)) return {};
+  for (const std::vector<InputOffer>& above : FirstWays(before)) {
+    std::vector<InputOffer> both = above;
+    both.insert(both.end(), way.begin(), way.end());
+    if (WayMends(d, both, key, true) && WayMends(told, both, key, false)) return above;
+  }
+  return AllAbove(before);
+}
+
+// "「壁背面幅 Ｂ4」を 1.340 m 以下にし、": the values a way needs set first.
+std::string NeedsText(const CDocument& d, const std::vector<InputOffer>& with) {
+  std::string text;
+  for (const InputOffer& o : with)
+    text += Quoted(o.box->name) + "を " + Metres(o.value) +
+            (o.value > o.box->get(d) ? " 以上に" : " 以下に") + "し、";
+  return text;
+}
+
+// A refusal the values told before (the wall `told`) mend already: the
+// first way of one of them that mends it alone, or where none does, all of
+// them.
+std::optional<Found> MendedAbove(const CDocument& d, const CDocument& told, const Problems& before,
+                                 const std::string& key) {
+  std::vector<InputOffer> way = Needs(d, told, before, {}, key);
+  if (way.empty()) return std::nullopt;
+  const InputOffer last = way.back();
+  way.pop_back();
+  return Found{last.box, last.value, std::move(way)};
+}
+
+// Where the scan of a way's values starts (MendingValue's `from`): the value
+// entered, or where its box takes no value beyond that, just beyond the
+// highest it takes: the section screen refuses a block footing's back height
+// above its front height.
+double ScanFrom(const CDocument& d, const InputRange& r) {
+  const double v = r.get(d);
+  if (std::string_view(r.box) == "imnFoundSize" && r.index == 3 && v > d.BlkH1)
+    return d.BlkH1 + 0.001;
+  return v;
+}
+
+// The ways of a refusal of key `key` (MendingValue), with no values told
+// before: the first that mends it, then the others that leave the wall's
+// other refusals no further from passing.
+std::vector<Found> FoundAlone(const CDocument& d, std::span<const MendWay> ways,
+                              const std::string& key) {
+  std::vector<Found> found;
+  for (const MendWay& w : ways) {
+    const InputRange& r = Row(w.box, w.index);
+    if (!r.used(d)) continue;
+    const std::optional<double> value =
+        MendingValue(d, r, ScanFrom(d, r), w.up ? r.hi : r.lo, key, !found.empty());
+    if (value) found.push_back({&r, *value});
+  }
+  return found;
+}
+
+// The ways of a refusal of key `key` after the refusals `before`. Each
+// value mends it alone and leaves the wall's other refusals no further from
+// passing; the first also together with the first values told before (on
+// the wall `told`), so that the first values of all the refusals, set
+// together, mend them all. Where no value of its boxes does both, the first
+// is one that mends it together with them, with the values above it needs;
+// or where those mend it already, the first value above that does.
+std::vector<Found> FoundAfter(const CDocument& d, const Problems& before,
+                              std::span<const MendWay> ways, const std::string& key) {
+  const std::unique_ptr<CDocument> told = WithOffers(d, before);
+  const bool left = Refuses(*told, key);
+  std::optional<Found> first, needing;
+  std::vector<Found> found;
+  for (const MendWay& w : ways) {
+    const InputRange& r = Row(w.box, w.index);
+    if (!r.used(d)) continue;
+    const double v = ScanFrom(d, r), to = w.up ? r.hi : r.lo;
+    const std::optional<double> alone = MendingValue(d, r, v, to, key, true);
+    if (!first) {
+      const std::optional<double> together =
+          left ? MendingValue(*told, r, v, to, key) : std::nullopt;
+      if (together && WayMends(d, std::vector<InputOffer>{{&r, *together}}, key, true)) {
+        first = Found{&r, *together};
+        continue;
+      }
+      if (alone && WayMends(*told, std::vector<InputOffer>{{&r, *alone}}, key, false)) {
+        first = Found{&r, *alone};
+        continue;
+      }
+      if (together && !needing) needing = Found{&r, *together};
+    }
+    if (alone) found.push_back({&r, *alone});
+  }
+  if (!first && needing) {
+    needing->with = Needs(d, *told, before, {{needing->r, needing->value}}, key);
+    first = needing;
+  } else if (!first && !left) {
+    first = MendedAbove(d, *told, before, key);
+  }
+  if (!first) return found;
+  // One value for a box: the first's, which mends it with the others too.
+  std::erase_if(found, [&](const Found& f) { return first->with.empty() && f.r == first->r; });
+  found.insert(found.begin(), *first);
+  return found;
+}
+
+// The ways of a refusal of key `key` after the refusals `before`
+// (FoundAlone, FoundAfter).
+std::vector<Found> FoundWays(const CDocument& d, const Problems& before,
+                             std::span<const MendWay> ways, const std::string& key) {
+  return before.empty() ? FoundAlone(d, ways, key) : FoundAfter(d, before, ways, key);
+}
+
+// The text and the offers of the ways `found`, the first first. The box
+// `named`, which the message names already, is told by its value alone.
+Mend TellMend(const CDocument& d, const std::vector<Found>& found, const InputRange* named) {
+  Mend m;
+  for (const Found& f : found) {
+    if (!m.text.empty()) m.text += "するか、";
+    m.text += NeedsText(d, f.with);
+    m.offers.insert(m.offers.end(), f.with.begin(), f.with.end());
+    if (f.r != named || !m.text.empty())
+      m.text += Quoted(f.r->name) + "（" + Given(f.r->get(d), f.value) + "）を ";
+    m.text += Metres(f.value) + (f.value > f.r->get(d) ? " 以上に" : " 以下に");
+    m.offers.push_back({f.r, f.value});
+  }
+  if (!m.text.empty()) m.text += "してください。";
+  return m;
+}
+
+// "「テーパー高さ Ｈ3」（0.380 m）を 0.300 m 以下にするか、…してください。"
+// for each way with a value that mends the refusal of key `key`
+// (MendingValue), the first first (FoundWays). The box `named`, which the
+// message names already, is told by its value alone ("0.300 m 以下にするか、
+// …"; its way comes first).
+Mend MendText(const CDocument& d, const Problems& before, std::span<const MendWay> ways,
+              const std::string& key, const InputRange* named) {
+  return TellMend(d, FoundWays(d, before, ways, key), named);
+}
+
+// The highest value on the 0.001 grid below `bound` (excluded).
+double GridBelow(double bound) { return std::ceil(bound * 1000 - 1e-6) / 1000 - 0.001; }
+
+// A refusal of the box `named` whose limit `bound` it must stay below: told
+// as "より小さく" (`boundText`) where the value offered is the only one and
+// the grid's next below the bound as printed, else by the values that mend
+// it.
+void RefuseBelow(const CDocument& d, std::span<const MendWay> ways, const std::string& key,
+                 const InputRange& named, const std::string& head, double bound,
+                 const std::string& boundText, Problems& out) {
+  Mend m = MendText(d, out, ways, key, &named);
+  const bool next = m.offers.size() == 1 && m.offers[0].box == &named &&
+                    std::fabs(m.offers[0].value - GridBelow(bound)) < 1e-9 &&
+                    Metres(bound) == Metres(m.offers[0].value + 0.001);
+  out.push_back(
+      {Kind::kLimit, head + (m.text.empty() || next ? boundText : m.text), std::move(m.offers)});
+}
+
+// Where the text of a refusal whose one offer is o tells it: the sentence
+// its rule ends with ("0.300 m 以下にしてください。", "「ｄ」（0.720 m）を
+// 1.282 m 以上にしてください。", "1.022 m より小さくしてください。", a base's
+// rise with why the next value up breaks); empty where it tells it otherwise.
+// `named`: the text names the box already.
+std::optional<size_t> OfferSentenceAt(const CDocument& d, const InputProblem& p,
+                                      const InputOffer& o, bool& named) {
+  const double e = o.box->get(d);
+  const std::string tell =
+      Metres(o.value) + (o.value > e ? " 以上に" : " 以下に") + "してください。";
+  const std::string byName = Quoted(o.box->name) + "（" + Given(e, o.value) + "）を " + tell;
+  std::vector<std::pair<std::string, bool>> forms = {{byName, false}, {tell, true}};
+  if (o.value < e) {
+    forms.push_back({Metres(o.value + 0.001) + " より小さくしてください。", true});
+    forms.push_back({Metres(o.value + 0.001) + " 未満にしてください。", true});
+    if (std::string_view(o.box->box) == "imnKeisya")
+      forms.push_back({tell + KeisyaBreaks(d, o.value + 0.001), true});
+  }
+  for (const auto& [form, byValue] : forms) {
+    if (p.text.size() > form.size() && p.text.ends_with(form)) {
+      named = byValue;
+      return p.text.size() - form.size();
+    }
+  }
+  return std::nullopt;
+}
+
+// A refusal's first way where it is a single value (not one of several set
+// together).
+const InputOffer* SingleFirst(const InputProblem& p) {
+  return !p.offers.empty() && !p.offers.front().withNext ? &p.offers.front() : nullptr;
+}
+
+// The text of refusal p with the value of its first way, a single value for
+// the box o names, told as `furthest`; empty where its words are not found.
+std::optional<std::string> Retold(const CDocument& d, const InputProblem& p, const InputOffer& o,
+                                  double furthest) {
+  const double e = o.box->get(d);
+  const char* dir = furthest > e ? " 以上に" : " 以下に";
+  auto byName = [&](double v) {
+    return Quoted(o.box->name) + "（" + Given(e, v) + "）を " + Metres(v) + dir;
+  };
+  if (p.offers.size() == 1) {
+    bool named = false;
+    const std::optional<size_t> at = OfferSentenceAt(d, p, o, named);
+    if (!at) return std::nullopt;
+    return p.text.substr(0, *at) + (named ? Metres(furthest) + dir : byName(furthest)) +
+           "してください。";
+  }
+  // The first of several ways, told by the box's name.
+  const std::string was = byName(o.value);
+  const size_t at = p.text.find(was);
+  if (at == std::string::npos || p.text.find(was, at + 1) != std::string::npos) return std::nullopt;
+  return p.text.substr(0, at) + byName(furthest) + p.text.substr(at + was.size());
+}
+
+// One box, one offer: refusals whose first way is one value of the same box,
+// all raising it or all lowering it, are offered the furthest of them first,
+// where it mends each alone (leaving the others no further from passing).
+// `from`: the first of the refusals of the wall's dimensions in `out`.
+void OneOfferPerBox(const CDocument& d, Problems& out, size_t from) {
+  Problems keys;
+  WallLimits(d, keys, Mends::kNone);
+  if (keys.size() != out.size() - from) return;
+  for (size_t i = from; i < out.size(); ++i) {
+    const InputOffer* first = SingleFirst(out[i]);
+    if (first == nullptr) continue;
+    const InputOffer o = *first;
+    const bool up = o.value > o.box->get(d);
+    double furthest = o.value;
+    for (size_t j = from; j < out.size(); ++j) {
+      const InputOffer* other = SingleFirst(out[j]);
+      if (other == nullptr || other->box != o.box) continue;
+      const double v = other->value;
+      if ((v > o.box->get(d)) == up && (up ? v > furthest : v < furthest)) furthest = v;
+    }
+    if (furthest == o.value) continue;
+    const InputOffer unified{o.box, furthest};
+    if (!WayMends(d, std::span(&unified, 1), keys[i - from].text, true)) continue;
+    const std::optional<std::string> text = Retold(d, out[i], o, furthest);
+    if (!text) continue;
+    out[i].text = *text;
+    out[i].offers.front().value = furthest;
+  }
+}
+
+// "「擁壁高さ Ｈ4」を 0.589 m": the values of a way.
+std::string WayWords(const std::vector<InputOffer>& way) {
+  std::string text;
+  for (const InputOffer& o : way)
+    text += (text.empty() ? "" : "、") + Quoted(o.box->name) + "を " + Metres(o.value);
+  return text;
+}
+
+// Each way of each refusal of `out` from `from` on (as for OneOfferPerBox),
+// set into the wall d: what `tell` says of the way and the wall it leads to
+// is added to the refusal's text.
+void TellOfEachWay(
+    const CDocument& d, Problems& out, size_t from,
+    const std::function<std::string(const std::vector<InputOffer>&, const CDocument&)>& tell) {
+  for (size_t i = from; i < out.size(); ++i) {
+    std::vector<InputOffer> way;
+    std::string told;
+    for (const InputOffer& o : out[i].offers) {
+      way.push_back(o);
+      if (o.withNext) continue;
+      CDocument c;
+      c.Copy(d);
+      for (const InputOffer& w : way) w.box->set(c, w.value);
+      told += tell(way, c);
+      way.clear();
+    }
+    out[i].text += told;
+  }
+}
+
+// A way of a refusal that lays a user's load below the base is told so,
+// with what the load then needs. `from` as for OneOfferPerBox.
+void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
+  if (d.nNiniCount() <= 0) return;
+  TellOfEachWay(d, out, from, [&](const std::vector<InputOffer>& way, const CDocument& c) {
+    std::string told;
+    for (const bool already : {false, true}) {
+      std::string loads, needs;
+      for (const LoadUnder& l : RaisedLoads(d, c)) {
+        if (l.already != already) continue;
+        loads += l.Text();
+        needs += (needs.empty() ? "" : "、") + l.needs;
+      }
+      if (loads.empty()) continue;
+      // A load the value lays below the base, or one that lies there
+      // already and is told once the section passes.
+      told += WayWords(way) + (already ? " にしても、" : " にすると、") + loads +
+              (already ? "" : "そのときは") + needs + "してください。";
+    }
+    return told;
+  });
+}
+
+// What a refusal states, as it stays while its values change: its first
+// sentence without the screen and tab it starts with ("「形状寸法」の画面
+// 「躯体」タブ: ", or before a box's own name "「形状寸法」の画面「土砂」タブの").
+std::string StatementOf(const std::string& text) {
+  static const std::string screen = "「形状寸法」の画面「";
+  std::string first = text.substr(0, text.find("。") + std::string_view("。").size());
+  if (!first.starts_with(screen)) return first;
+  const size_t tab = first.find("」タブ", screen.size());
+  if (tab == std::string::npos) return first;
+  const size_t after = tab + std::string_view("」タブ").size();
+  for (const std::string_view joint : {": ", "の"}) {
+    if (first.compare(after, joint.size(), joint) == 0) return first.substr(after + joint.size());
+  }
+  return first;
+}
+// A text with every number in it "#".
+std::string Masked(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto digit = [&](size_t k) { return k < text.size() && std::isdigit(text[k]) != 0; };
+    if (!(digit(i) || (text[i] == '-' && digit(i + 1)))) {
+      out += text[i++];
+      continue;
+    }
+    ++i;
+    while (digit(i) || (text[i] == '.' && digit(i + 1))) ++i;
+    out += '#';
+  }
+  return out;
+}
+// The statement masked; a key or toe slab off a base without width states
+// what it states off a base with width.
+std::string Claim(const std::string& text) {
+  std::string claim = Masked(StatementOf(text));
+  for (const OnBaseWords& w : {kKeyOnBase, kToeOnBase}) {
+    if (claim.ends_with(w.noWidth))
+      claim.replace(claim.size() - std::string_view(w.noWidth).size(), std::string::npos, w.width);
+  }
+  return claim;
+}
+
+// "「下部擁壁高さ Ｈ2」を 0.364 m 以上にし、…": the first way of refusal p
+// of the wall d, to be followed by "してください。".
+std::string FirstWayWords(const CDocument& d, const InputProblem& p) {
+  std::string text;
+  for (const InputOffer& o : p.offers) {
+    if (!text.empty()) text += "し、";
+    text += Quoted(o.box->name) + "を " + Metres(o.value) +
+            (o.value > o.box->get(d) ? " 以上に" : " 以下に");
+    if (!o.withNext) break;
+  }
+  return text;
+}
+
+// A way of a refusal that leaves the wall refused by what it was not (a
+// rule the way changes into another statement: a lower wall's face without
+// height that the way gives a height too steep) is told so, with the first
+// way that then mends it: "…を 0.093 m にすると、…。そのときは「…」を
+// 0.364 m 以上にしてください。". `from` as for OneOfferPerBox.
+void TellRaisedRefusals(const CDocument& d, Problems& out, size_t from) {
+  Problems keys;
+  WallLimits(d, keys, Mends::kNone);
+  std::vector<std::string> had, keyTexts;
+  for (const InputProblem& p : out) had.push_back(Claim(p.text));
+  for (const InputProblem& k : keys) keyTexts.push_back(k.text);
+  auto among = [](const std::vector<std::string>& in, const std::string& s) {
+    return std::find(in.begin(), in.end(), s) != in.end();
+  };
+  TellOfEachWay(d, out, from, [&](const std::vector<InputOffer>& way, const CDocument& c) {
+    // A refusal left exactly as it was states what it stated.
+    Problems left;
+    WallLimits(c, left, Mends::kNone);
+    if (std::all_of(left.begin(), left.end(),
+                    [&](const InputProblem& k) { return among(keyTexts, k.text); }))
+      return std::string();
+    std::string states, needs, tails;
+    for (const InputProblem& p : ScreenProblems(c, 1, Mends::kPlain)) {
+      if (among(had, Claim(p.text))) continue;
+      const std::string statement = StatementOf(p.text);
+      states += statement;
+      if (p.offers.empty()) {
+        tails += p.text.substr(p.text.find("。") + std::string_view("。").size());
+      } else {
+        needs += (needs.empty() ? "" : "し、") + FirstWayWords(c, p);
+      }
+    }
+    if (states.empty()) return std::string();
+    return WayWords(way) + " にすると、" + states +
+           (needs.empty() ? "" : "そのときは" + needs + "してください。") + tails;
+  });
+}
+
+}  // namespace norva::input_offers
