@@ -885,6 +885,12 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   0.703: 0.702 mends both, one value for the box. H3 alone would have to
 //   reach 0.82 x 1.88 / 0.703 - 1.88 = 0.312888, 0.313, which sinks the back
 //   foot to 0.15 - 0.313 = -0.163: not offered.
+// - leaning_fold_alternative_against_toe_slab.nrv (H1 1.24, H2 0.21, H3
+//   0.08, B1 0.3, B2 0.84, B3 0.48, B4 1.41): the body needs B4 < (B2 + B3)
+//   (H1 + H3)/H1 = 1.32 x 1.32 / 1.24 = 1.405161, or H3 > B4 H1 / (B2 + B3)
+//   - H1 = 1.41 x 1.24 / 1.32 - 1.24 = 0.084545; its toe slab, 0.3 on a base
+//   of 0.3 + 1.32 - B4, needs B4 < 1.32 whatever H3: 1.319 mends both, and
+//   H3 0.085 would leave the toe slab refused: not offered.
 // - block_back_face_overhang_no_value.nrv (H 1.51, t 0.35, ⊿t1 2.022, ⊿t2
 //   0.42, N 0.6, B1 0.15, H1 0.34, the base rising 0.29): the face rises h
 //   = 1.51 - 0.63 = 0.88 from its foot at 0.15 + 0.77 k (k = √(1 + N²) =
@@ -965,6 +971,15 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
         "高さで前面より前に出て、壁に厚さがありません。0.702 m 以下にしてください。",
         "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.550 m）が底面幅 0.433 m 以上で、"
         "つま先版が底面に収まりません。「壁背面幅 Ｂ4」（0.820 m）を 0.702 m "
+        "以下にしてください。"}},
+      // Ｈ3 mends the fold alone, but no Ｈ3 brings the toe slab onto the
+      // base (B1 + B2 + B3 − B4 = 0.3 + 0.84 + 0.48 − 1.41 = 0.21 < B1 0.3
+      // whatever Ｈ3): only the narrower back is offered, which mends both.
+      {"leaning_fold_alternative_against_toe_slab.nrv",
+       {"「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.410 m）では壁の背面が底版の上面の"
+        "高さで前面より前に出て、壁に厚さがありません。1.319 m 以下にしてください。",
+        "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.300 m）が底面幅 0.210 m 以上で、"
+        "つま先版が底面に収まりません。「壁背面幅 Ｂ4」（1.410 m）を 1.319 m "
         "以下にしてください。"}},
       {"block_back_face_overhang_no_value.nrv",
        {tab + "壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"
