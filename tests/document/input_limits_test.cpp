@@ -861,19 +861,22 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 
 // Every refusal of a wall's section comes with values that mend it, each
 // on its own and bringing no new one; a value besides a message's first
-// leaves the other refusals no further from mended (tests/shell/
+// leaves the other refusals no further from mended, and none that the first
+// mends refused: the user would take the first all the same (tests/shell/
 // input_refusals_test.cpp calculates the mixed walls they give;
 // tests/report/offered_values_test.cpp follows every value of every message).
 // - mixed_upper_foot_below_base.nrv (H2 0.5, H3 0.38, B 1.34, B1 0.23, B2
 //   0.48, B3 0.04, t 0.35, ⊿t2 0.5, N1 0.3, the base rising 0.07 at the toe,
 //   δ 15.8°): α2 = atan(0.63 / 0.12) = 79.22° (H3 < 0.321728 for the face
 //   alone); the foot P10 (x 0.974815) lies 0.127781 below the base and
-//   reaches it at H3 0.286145 (which mends the face too) or ⊿t2 0.310093.
+//   reaches it at H3 0.286145 (which mends the face too) or ⊿t2 0.310093,
+//   which leaves the face refused: not offered.
 // - message_foot_on_base.nrv (H2 0.500031017805346, H3 0.4, B 2.0, B1 0.3,
 //   B2 0.5, B3 0.1, ⊿t2 0.3, N1 0.4): β = 45°, dD = 0.65 / cos(21.8014° -
 //   45°) = 0.707179, P10 at 0.500031 - 0.500051 = -0.000020, printed with the
 //   five decimals that show it; α2 = atan(1.2 / 0.100031) = 85.23°, H3 <
-//   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987.
+//   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987
+//   lifts the foot alone and leaves the face refused: not offered.
 //   H2 prints as its box shows it, 0.500: three decimals tell it from the
 //   0.837 offered.
 // The same holds for the other walls' refusals:
@@ -954,15 +957,13 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
             "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「下部擁壁高さ Ｈ2」"
             "（0.500 m）を 0.628 m 以上にしてください。",
         tab + "上部擁壁の背面下端が擁壁の底面より 0.128 m 下にあり、" + foot +
-            "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
-            "（0.500 m）を 0.310 m 以下にしてください。"}},
+            "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にしてください。"}},
       {"message_foot_on_base.nrv",
        {tab + "下部擁壁の背面の傾き α2（85.23°）と、常時の壁面摩擦角 δ（20.00°）" + wedge +
             "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「下部擁壁高さ Ｈ2」"
             "（0.500 m）を 0.837 m 以上にしてください。",
         tab + "上部擁壁の背面下端が擁壁の底面より 0.00002 m 下にあり、" + foot +
-            "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
-            "（0.300 m）を 0.299 m 以下にしてください。"}},
+            "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にしてください。"}},
       {"leaning_fold_alternative_against_foot.nrv",
        {"「形状寸法」の画面「躯体」タブの「壁底面傾斜高 Ｈ3」（0.240 m）では壁の背面下端が"
         "擁壁の底面より下になります。0.150 m 以下にするか、「底版前面高さ Ｈ2」（0.150 m）を "

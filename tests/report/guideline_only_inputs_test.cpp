@@ -38,16 +38,16 @@ std::string Printed(CDocument& d, const test::TempFolder& folder) {
 struct Input {
   const char* name;
   std::function<void(CDocument&, double)> set;
-  double a, b;                         // two values a user may enter
-  std::function<bool(Guideline)> reads;  // the guideline that reads it
+  double a, b;                                     // two values a user may enter
+  std::function<bool(Guideline)> reads;            // the guideline that reads it
   std::function<void(CDocument&)> make = nullptr;  // what the wall needs for it to matter
 };
 
 TEST(GuidelineOnlyInputs, NothingReadsThemUnderAnotherGuideline) {
   test::TempFolder folder("guideline_only", test::MemoryFolder());
   CDocument cutFace;
-  ASSERT_TRUE(DataFileReadFrom(cutFace, std::string(NORVA_SOURCE_DIR) +
-                                            "/examples/gravity_cut_shear_key.nrv"));
+  ASSERT_TRUE(DataFileReadFrom(
+      cutFace, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
   const Input inputs[] = {
       {"joint Δt", [](CDocument& d, double v) { d.BlkT2 = v; }, 0.02, 0.1,
        [](Guideline g) { return LargeBlockMasonry(g); }},
@@ -72,8 +72,8 @@ TEST(GuidelineOnlyInputs, NothingReadsThemUnderAnotherGuideline) {
         SCOPED_TRACE(std::string(in.name) + ", " + sample + " under guideline " +
                      std::to_string(Code(g)));
         CDocument a;
-        ASSERT_TRUE(DataFileReadFrom(a, std::string(NORVA_SOURCE_DIR) + "/examples/" + sample +
-                                            ".nrv"));
+        ASSERT_TRUE(
+            DataFileReadFrom(a, std::string(NORVA_SOURCE_DIR) + "/examples/" + sample + ".nrv"));
         if (!WallAllowedUnder(a.Wall(), g)) continue;
         a.Sisin = Code(g);
         if (in.make) in.make(a);
