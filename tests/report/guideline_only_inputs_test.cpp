@@ -17,6 +17,7 @@
 #include "fuzz/document_pipeline.h"
 #include "report/report_test_support.h"
 #include "temp_folder.h"
+#include "text/cp932.h"
 
 namespace norva {
 namespace {
@@ -25,6 +26,18 @@ bool Refused(const CDocument& d) {
   for (int s = 0; s < 4; ++s)
     if (!InputProblems(d, s).empty()) return true;
   return false;
+}
+
+// The first line where two reports differ ("" where they do not).
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() && at == b.size()) return "";
+  const std::size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+  auto line = [start](const std::string& s) {
+    return s.substr(start, s.find('\n', start) - start);
+  };
+  return Cp932ToUtf8(line(a)) + " | " + Cp932ToUtf8(line(b));
 }
 
 // The whole report of d, calculated.
@@ -71,26 +84,28 @@ TEST(GuidelineOnlyInputs, NothingReadsThemUnderAnotherGuideline) {
       for (Guideline g : kAllGuidelines) {
         SCOPED_TRACE(std::string(in.name) + ", " + sample + " under guideline " +
                      std::to_string(Code(g)));
-        CDocument a;
-        ASSERT_TRUE(
-            DataFileReadFrom(a, std::string(NORVA_SOURCE_DIR) + "/examples/" + sample + ".nrv"));
-        if (!WallAllowedUnder(a.Wall(), g)) continue;
-        a.Sisin = Code(g);
-        if (in.make) in.make(a);
-        in.set(a, in.a);
-        SettleSettings(a);
-        if (Refused(a)) continue;
-        CDocument b;
-        b.Copy(a);
-        in.set(b, in.b);
-        ASSERT_TRUE(SettleSettings(b).empty());
+        // Each made afresh from its file: a copy leaves out what a
+        // copy-and-create must not carry (the key's bars among them).
+        auto make = [&](CDocument& d, double v) {
+          if (!DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/" + sample + ".nrv"))
+            return false;
+          d.Sisin = Code(g);
+          if (in.make) in.make(d);
+          in.set(d, v);
+          SettleSettings(d);
+          return true;
+        };
+        CDocument a, b;
+        ASSERT_TRUE(make(a, in.a));
+        if (!WallAllowedUnder(a.Wall(), g) || Refused(a)) continue;
+        ASSERT_TRUE(make(b, in.b));
         const std::string printedA = Printed(a, folder), printedB = Printed(b, folder);
         if (in.reads(g)) {
           ++read;
-          EXPECT_NE(printedA, printedB);
+          EXPECT_NE(FirstDifference(printedA, printedB), "");
         } else {
           ++unread;
-          EXPECT_EQ(printedA, printedB);
+          EXPECT_EQ(FirstDifference(printedA, printedB), "");
         }
       }
     }

@@ -239,12 +239,13 @@ std::string Against(const CDocument& d, const std::vector<InputProblem>& told, s
 // How the ways followed to their end fared (FollowToEnd).
 struct Tally {
   int followed = 0;
-  int calculated = 0;  // every case calculates
-  int failing = 0;     // a case fails a check with its cause, and is told so
-  int looping = 0;     // a box is offered again and again
-  int raising = 0;     // the way alone leaves an input refused that the wall had not
-  int told = 0;        // the same, which its sentence tells with what then mends it
-  int unsaid = 0;      // a way after the first leaves a refusal the first mends, unsaid
+  int calculated = 0;    // every case calculates
+  int failing = 0;       // a case fails a check with its cause, and is told so
+  int looping = 0;       // a box is offered again and again
+  int raising = 0;       // the way alone leaves an input refused that the wall had not
+  int told = 0;          // the same, which its sentence tells with what then mends it
+  int alternatives = 0;  // ways after a message's first
+  int unsaid = 0;        // of them, leaving a refusal the first mends, unsaid
 };
 
 // The first way of the first message that offers a value for one of `boxes`.
@@ -360,6 +361,7 @@ void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, T
   for (size_t i = 0; i < told.size(); ++i) {
     for (size_t k = 1; k < Ways(told[i]).size(); ++k) {
       const std::string unsaid = IntoRefusalUnsaid(d, told[i], k);
+      ++tally.alternatives;
       tally.unsaid += !unsaid.empty();
       EXPECT_EQ(unsaid, "") << "message " << i + 1 << "\ntold:" << Texts(told);
     }
@@ -398,6 +400,7 @@ void Record(const Tally& t, const std::string& prefix = "") {
   testing::Test::RecordProperty(prefix + "ways_raising_a_refusal", t.raising);
   testing::Test::RecordProperty(prefix + "ways_raising_a_refusal_told_in_the_sentence", t.told);
   testing::Test::RecordProperty(prefix + "ways_looping", t.looping);
+  testing::Test::RecordProperty(prefix + "ways_after_the_first", t.alternatives);
   testing::Test::RecordProperty(prefix + "ways_into_a_refusal_unsaid", t.unsaid);
 }
 
