@@ -785,7 +785,9 @@ TEST(WallLimitsTest, WaterAndFrontSoilStayBelowTheCrest) {
 // from (1.8, 0) to (1.3, 0.05), lies atan(0.5 / 0.05) = 84.29° from the
 // vertical, beyond 90 - δ 20 = 70° (the design's one case is normal; tan 70°
 // = 2.747477): MxwH3 < 0.5 - 0.5 / 2.747477 = 0.318015, which lifts the foot
-// too, or MxwH2 > 0.45 + 0.181985 = 0.631985.
+// too, or MxwH2 > 0.45 + 0.181985 = 0.631985. ⊿t2 0.538 would lift the foot
+// alone and leave the lower wall's back refused, which the taper mends with
+// the foot: only the taper is offered for the foot.
 TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
   const std::string face =
       "「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（84.29°）と、常時の壁面摩擦角"
@@ -794,8 +796,7 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
       "ください。";
   const std::string foot =
       "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より 0.035 m 下にあり、この"
-      "擁壁は造れません。「テーパー高さ Ｈ3」（0.450 m）を 0.318 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ"
-      "厚 ⊿ｔ2」（0.600 m）を 0.538 m 以下にしてください。";
+      "擁壁は造れません。「テーパー高さ Ｈ3」（0.450 m）を 0.318 m 以下にしてください。";
   for (const double backfill : {0.6, 0.5}) {
     SCOPED_TRACE(backfill);
     CDocument d;

@@ -83,7 +83,12 @@ std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
   auto d = std::make_unique<CDocument>();
   d->FileName = Design(wall.file);
   EXPECT_TRUE(DataFileRead(*d)) << wall.file;
-  if (wall.guideline >= 0) d->Sisin = wall.guideline;
+  if (wall.guideline >= 0) {
+    // δ1 as the file's own guideline takes it (none outside road
+    // earthworks), as the walls were measured under the guideline given.
+    d->KiriDlt = d->KiriDltTaken();
+    d->Sisin = wall.guideline;
+  }
   const double level = uniform(0, d->WallH);
   for (int s = 0; s < 2; ++s) {
     d->SetWatFH(s, level);
