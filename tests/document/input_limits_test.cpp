@@ -733,16 +733,16 @@ std::vector<Row> Rows() {
                   "「底面幅 Ｂ」（0.820 m）を 0.930 m 以上にするか、「天端幅 Ｂ2」（0.370 m）を "
                   "0.260 m 以下にするか、「前面幅 Ｂ1」（0.160 m）を 0.050 m 以下にしてください。",
        .screen = 1},
-      // The allowed eccentricity's n: 0, or what the report reads, 0.01 to
-      // 1e8.
+      // The allowed eccentricity's n: 0, or what the report reads and keeps
+      // the resultant on the base, 2 to 1e8.
       {.name = "n of B/n 5e-324",
        .file = InputsFile("eccentricity_n_tiny.nrv"),
-       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 "
+       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（5e-324）は 0 か 2～100000000 "
                   "の範囲で入力してください。",
        .screen = 3},
       {.name = "n of B/n 1e12",
        .file = InputsFile("eccentricity_n_huge.nrv"),
-       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～"
+       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～"
                   "100000000 の範囲で入力してください。",
        .screen = 3},
       {.name = "n of B/n 1e8",

@@ -320,7 +320,7 @@ TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0],
-            "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～"
+            "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～"
             "100000000 の範囲になく、入力する画面がないため、標準値の 6 にしました。");
   EXPECT_DOUBLE_EQ(doc->pCase(0)->Ea, 6);
 
