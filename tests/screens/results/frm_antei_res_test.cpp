@@ -672,15 +672,18 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   ASSERT_GT(r.E, r.Breadth / 2);
   EXPECT_EQ(
       search[0],
-      "「seismic」の限界水位の計算で試算した水位のうち 3.840～4.200 m では、擁壁が転倒します"
+      "地震時の限界水位の計算で「seismic」について試算した水位のうち 3.840～4.200 m では、"
+      "擁壁が転倒します"
       "（合力の作用位置がつま先より最大 " +
           FormatPattern(r.E - r.Breadth / 2, "#0.000") +
           " m 前の底面の外にあり、滑動安全率が求まりません）。3.837 m では、擁壁が転倒の限界に"
           "あります（合力の作用位置が底面の端（つま先）にあり、滑動安全率が求まりません）。"
           "底面幅をつま先側へ広げるなどして、どの水位でも合力の作用位置を底面の中に入れて"
           "ください。これらの水位は、滑動安全率が最小となる水位の候補から除きました。"
-          "安定計算は限界水位 " +
-          FormatPattern(water->WatFH(1), "#0.000") + " m で行います。");
+          "安定計算は、地震時の限界水位 " +
+          FormatPattern(water->WatFH(1), "#0.000") +
+          " m で行います。この水位は、地震時の荷重ケースのうち「seismic」の滑動安全率が最小と"
+          "なる水位です。");
 }
 
 TEST_F(FrmAnteiResTest, ButtonsOpenTheReportInPreviewAndTheWaterLevelWindow) {
