@@ -10,22 +10,26 @@
 //   norva_wall_digest --compare-shortcuts [--random N [--seed S]] FILE.nrv...
 //   norva_wall_digest --time R [--random N [--seed S]] [--only NAMES] FILE.nrv...
 //   norva_wall_digest [--compare-shortcuts | --time R] --searching N [--seed S] FILE.nrv...
+//   norva_wall_digest ... --searching N [--keyed] [--two-frictions] ...
 //
 // Random walls start from the samples in examples/ and draw their sizes,
 // water, checks, guideline, back ground, earth-pressure method and seismic
 // cases. --dump writes each wall's report markup (UTF-8) and messages to DIR
-// for reading the changes. --compare-shortcuts calculates each wall twice,
-// with the quiet runs' shortcuts of the second slip plane and with its whole
-// search at every trial level, and prints each wall whose stored numbers,
-// water-level samples or messages differ (exit status 1 where any does).
+// for reading the changes, and each random wall's file, to open it again. --compare-shortcuts
+// calculates each wall twice, with the quiet runs' shortcuts of the second slip plane and with its
+// whole search at every trial level, and prints each wall whose stored numbers, water-level samples
+// or messages differ (exit status 1 where any does).
 // --time prints for each wall the least of R calculations (the water level
 // search and the run) with the second slip plane and without it, in seconds
-// of processor time. --only NAME,NAME... runs those walls alone (a random
-// wall by its name, r00042). --searching N draws random walls as --random
-// does (the same names for the same walls) and keeps those that search the
-// water level, until N of them pass the input checks; the ones the checks
-// refuse are kept and counted apart, and the draw is said at the end
-// (on stderr beside the digest's lines).
+// of processor time, and the wall's earth-pressure method and key (KindOf).
+// --only NAME,NAME... runs those walls alone (a random wall by its name,
+// r00042). --searching N draws random walls as --random does (the same names
+// for the same walls) and keeps those that search the water level, until N
+// of them pass the input checks; the ones the checks refuse are kept and
+// counted apart, and the draw is said at the end (on stderr beside the
+// digest's lines); with --keyed it keeps keyed walls alone. --two-frictions
+// draws a keyed random wall's φ of the ground before its key and φB of its
+// base apart (the stream draws the same walls, under the same names).
 // Run by hand; not a test.
 #include <time.h>
 
@@ -45,6 +49,7 @@
 #include <vector>
 
 #include "bench/plane_switch.h"
+#include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calculation_run.h"
 #include "calc/run/member_run.h"
 #include "document/ant_res.h"
@@ -58,6 +63,7 @@
 #include "document/nulls.h"
 #include "document/services.h"
 #include "document/temp_files.h"
+#include "document/wall_rules.h"
 #include "drawing/base/report_picture.h"
 #include "drawing/sheet/sheet_run.h"
 #include "drawing/sheet/sheet_target.h"
@@ -378,8 +384,28 @@ std::unique_ptr<CDocument> Open(const Wall& w, std::string& readLog) {
   return doc;
 }
 
+// How the random walls are drawn beyond the stream's own draw: keyed walls
+// alone (of those that search), and a keyed wall's φ of the ground before
+// the key and φB of its base behind it drawn apart.
+struct DrawKind {
+  bool keyedOnly = false;
+  bool twoFrictions = false;
+};
+
+// The ground's φ and the base's φB of keyed wall k drawn apart, from a
+// generator of the wall's own, so that the stream draws the same walls.
+void DrawFrictions(int k, CDocument& doc) {
+  if (!HasKey(doc)) return;
+  std::mt19937 own(static_cast<unsigned>(k) * 2654435761u + 1);
+  auto degrees = [&own](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(own) * 10) / 10;
+  };
+  doc.SijiFai = degrees(20, 45);
+  doc.Faib = degrees(15, 40);
+}
+
 // Random wall k of a stream of them.
-Wall RandomWall(int k, std::mt19937& rng, const std::string& source) {
+Wall RandomWall(int k, std::mt19937& rng, const std::string& source, const DrawKind& kind) {
   Wall w;
   char name[32];
   std::snprintf(name, sizeof name, "r%05d", k);
@@ -390,6 +416,7 @@ Wall RandomWall(int k, std::mt19937& rng, const std::string& source) {
   DataFileRead(*doc);
   pipeline::RandomizeDesign(*doc, rng, source);
   pipeline::PlainTexts(*doc);
+  if (kind.twoFrictions) DrawFrictions(k, *doc);
   // The wall as a file holds it, read back as the program opens it.
   try {
     std::string bytes = DocumentFileBytes(*doc);
@@ -437,14 +464,14 @@ struct SearchDraw {
   int drawn = 0, refused = 0, unsaved = 0;
 };
 SearchDraw DrawSearching(int first, int want, std::mt19937& rng, const std::string& source,
-                         std::vector<Wall>& walls) {
+                         const DrawKind& kind, std::vector<Wall>& walls) {
   SearchDraw s;
   for (int passed = 0; passed < want; ++s.drawn) {
-    Wall w = RandomWall(first + s.drawn, rng, source);
+    Wall w = RandomWall(first + s.drawn, rng, source, kind);
     std::string readLog;
     const std::shared_ptr<CDocument> doc =
         w.unsaved ? w.unsaved : std::shared_ptr<CDocument>(Open(w, readLog));
-    if (!SearchesWaterLevel(*doc)) continue;
+    if (!SearchesWaterLevel(*doc) || (kind.keyedOnly && !HasKey(*doc))) continue;
     if (w.unsaved) {
       ++s.unsaved;
       continue;
@@ -494,6 +521,19 @@ double LeastTime(const Wall& w, int repeats) {
   return least;
 }
 
+// What the timings are read by: the earth pressure of the wall part that
+// stands on the ground (a mixed wall's lower wall takes wedges), and whether
+// its base is keyed, and on two friction angles (φ of the ground before the
+// key and φB of the base behind it).
+std::string KindOf(const Wall& w) {
+  std::string readLog;
+  const std::unique_ptr<CDocument> doc = Open(w, readLog);
+  const EpMechanism m = EpChoiceOf(*doc, GroundPart(doc->Wall())).mechanism;
+  std::string kind = m == EpMechanism::kCoulomb ? "coulomb" : "wedges";
+  if (HasKey(*doc)) kind += doc->SijiFai != doc->Faib ? " keyed-two-frictions" : " keyed";
+  return kind;
+}
+
 }  // namespace
 }  // namespace norva::digest
 
@@ -504,6 +544,7 @@ int main(int argc, char** argv) {
   int random = 0, repeats = 0, searchers = 0;
   unsigned seed = 11;
   bool compare = false;
+  DrawKind kind;
   std::string only;  // ",name,name," of the walls to run; empty: all
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
@@ -516,6 +557,10 @@ int main(int argc, char** argv) {
       searchers = std::stoi(argv[++i]);
     } else if (a == "--seed" && i + 1 < argc) {
       seed = static_cast<unsigned>(std::stoul(argv[++i]));
+    } else if (a == "--keyed") {
+      kind.keyedOnly = true;
+    } else if (a == "--two-frictions") {
+      kind.twoFrictions = true;
     } else if (a == "--compare-shortcuts") {
       compare = true;
     } else if (a == "--time" && i + 1 < argc) {
@@ -539,13 +584,15 @@ int main(int argc, char** argv) {
                      .unsaved = nullptr});
   }
   std::mt19937 rng(seed);
-  for (int k = 0; k < random; ++k) walls.push_back(RandomWall(k, rng, source));
+  for (int k = 0; k < random; ++k) walls.push_back(RandomWall(k, rng, source, kind));
   SearchDraw draw;
-  if (searchers > 0) draw = DrawSearching(random, searchers, rng, source, walls);
+  if (searchers > 0) draw = DrawSearching(random, searchers, rng, source, kind, walls);
   int differ = 0, skipped = 0, refused = 0;
   std::map<std::string, int> searching;  // walls run that search the water level, by wall type
   for (const Wall& w : walls) {
     if (!only.empty() && only.find("," + w.name + ",") == std::string::npos) continue;
+    if (!dump.empty() && !w.bytes.empty())
+      std::ofstream(dump + "/" + w.name + ".nrv", std::ios::binary) << w.bytes;
     bool searches = false;
     std::string wallType;
     if (!w.unsaved && (compare || repeats > 0) && !Calculates(w, searches, wallType)) {
@@ -572,7 +619,7 @@ int main(int argc, char** argv) {
       bench::SetSecondPlane(false);
       const double without = LeastTime(w, repeats);
       bench::SetSecondPlane(true);
-      std::printf("%s %.6f %.6f\n", w.name.c_str(), with, without);
+      std::printf("%s %.6f %.6f %s\n", w.name.c_str(), with, without, KindOf(w).c_str());
       std::fflush(stdout);
     } else {
       std::string readLog;

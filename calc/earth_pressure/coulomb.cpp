@@ -29,11 +29,15 @@ bool CoulombASineZero(double phi, double beta, double theta) {
   return LessTol(SineGapDeg(phi, beta, theta), 0);
 }
 
-std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta) {
-  delta = CoulombKaDelta(phi, delta, beta);
+bool CoulombAZero(double phi, double beta, double theta) {
   // A slope equal to its bound, to the rounding of the angles, has the sine 0
   // itself.
-  if (CoulombASineZero(phi, beta, theta) || EqualTol(SineGapDeg(phi, beta, theta), 0)) return 0.0;
+  return CoulombASineZero(phi, beta, theta) || EqualTol(SineGapDeg(phi, beta, theta), 0);
+}
+
+std::optional<double> CoulombA(double phi, double delta, double alpha, double beta, double theta) {
+  delta = CoulombKaDelta(phi, delta, beta);
+  if (CoulombAZero(phi, beta, theta)) return 0.0;
   const double den = std::cos(alpha + delta + theta) * std::cos(alpha - beta);
   if (std::fabs(den) < kTiny) return std::nullopt;
   const double r = std::sin(phi + delta) * std::sin(phi - beta - theta) / den;
@@ -56,6 +60,50 @@ std::optional<double> TryCoulombKa(double phi, double delta, double alpha, doubl
   // A negative coefficient comes only from angles no wall can have.
   if (!std::isfinite(ka) || ka < 0) return std::nullopt;
   return ka;
+}
+
+namespace {
+
+// The least and largest cosine over x1..x2 within −π..π, where it rises up
+// to 0 and falls beyond: its least at an end, its largest there too or 1
+// where 0 lies between; the whole of −1..1 beyond.
+ValueRange CosineOver(double x1, double x2) {
+  if (!(x1 >= -kCalcPi && x2 <= kCalcPi)) return {-1, 1};
+  const double c1 = std::cos(x1), c2 = std::cos(x2);
+  return {std::min(c1, c2), x1 <= 0 && 0 <= x2 ? 1.0 : std::max(c1, c2)};
+}
+
+}  // namespace
+
+// Ka = cos²(φ − α − θ) / (cos θ cos²α cos(α + δ + θ) (1 + A)²), A² = sin(φ +
+// δ) sin(φ − β − θ) / (cos(α + δ + θ) cos(α − β)) or A = 0 (CoulombAZero),
+// which does not depend on α. With the divisors' cosines positive over the
+// stretch each factor lies between its least and largest there, so Ka does
+// between the quotient of the least numerator by the largest divisor and
+// the other way round; cos² x = (1 + cos 2x) / 2.
+std::optional<ValueRange> CoulombKaRange(double phi, double delta, double alphaLo, double alphaHi,
+                                         double beta, double theta) {
+  if (!(alphaLo <= alphaHi)) return std::nullopt;
+  delta = CoulombKaDelta(phi, delta, beta);
+  const ValueRange cosA = CosineOver(alphaLo, alphaHi);
+  const ValueRange cosD = CosineOver(alphaLo + delta + theta, alphaHi + delta + theta);
+  const ValueRange cosB = CosineOver(alphaLo - beta, alphaHi - beta);
+  const ValueRange cos2 = CosineOver(2 * (phi - theta - alphaHi), 2 * (phi - theta - alphaLo));
+  const double cosT = std::cos(theta);
+  if (!(cosA.lo > 0) || !(cosD.lo > 0) || !(cosB.lo > 0) || !(cosT > 0)) return std::nullopt;
+  ValueRange A;
+  if (!CoulombAZero(phi, beta, theta)) {
+    const double s = std::sin(phi + delta) * std::sin(phi - beta - theta);
+    if (!(s >= 0)) return std::nullopt;
+    A = {std::sqrt(s / (cosD.hi * cosB.hi)), std::sqrt(s / (cosD.lo * cosB.lo))};
+  }
+  auto ka = [cosT](double num, double cosa, double cosd, double a) {
+    return num / (cosT * cosa * cosa * cosd * (1 + a) * (1 + a));
+  };
+  const ValueRange r{ka((1 + cos2.lo) / 2, cosA.hi, cosD.hi, A.hi),
+                     ka((1 + cos2.hi) / 2, cosA.lo, cosD.lo, A.lo)};
+  if (!std::isfinite(r.lo) || !std::isfinite(r.hi)) return std::nullopt;
+  return r;
 }
 
 double CoulombKa(double phi, double delta, double alpha, double beta, double theta) {

@@ -21,6 +21,14 @@ std::optional<double> TryCoulombKa(double phi, double delta, double alpha, doubl
 std::optional<double> TryCoulombKp(double phi, double delta, double alpha, double beta,
                                    double theta);
 
+// The least and largest active coefficient (TryCoulombKa) over the faces
+// whose angle α lies from alphaLo to alphaHi, the other angles fixed: each
+// factor of the formula between its least and largest over the stretch,
+// which hold wherever the faces have a coefficient. Empty where a divisor
+// may vanish or turn negative over the stretch, or A's radicand is negative.
+std::optional<ValueRange> CoulombKaRange(double phi, double delta, double alphaLo, double alphaHi,
+                                         double beta, double theta);
+
 // The value under the root of the passive coefficient's A:
 // sin(φ+β−θ)·sin(φ−δ) / (cos(α+δ−θ)·cos(α−β)); empty where the divisor is
 // zero. A negative value has no root (TryCoulombKp then gives 0).
@@ -46,6 +54,9 @@ std::optional<double> CoulombA(double phi, double delta, double alpha, double be
 // slope is compared with phi): A's sin(phi - beta - theta) is taken as 0. A
 // slope equal to its bound within it has A = 0 by the formula itself.
 bool CoulombASineZero(double phi, double beta, double theta);
+// Whether A is 0 whatever the face: the sine taken as 0 (CoulombASineZero),
+// or 0 itself to the rounding of the angles.
+bool CoulombAZero(double phi, double beta, double theta);
 
 // ---- Pressure distribution with explicit inputs -------------------------------
 // The submerged height a face of height H takes of the water hw above its

@@ -241,6 +241,30 @@ CoulombResult CalcCoulomb(const CDocument& doc, const EpDriverInput& in);
 // angle alpha.
 CoulombResult CalcCoulombMxw(const CDocument& doc, const EpDriverInput& in, double alpha);
 
+// A family of faces the Coulomb formula takes in place of the wall's own back
+// face (the second slip planes of a stretch of angles): their angles α, their
+// heights H and how far behind the wall's own face top their tops lie (the
+// shift of CalcJyousaiQd), each from its least to its largest.
+struct CoulombFamily {
+  ValueRange alpha, height, shift;
+};
+// The least and the largest thrust CalcCoulomb finds on a face of the family
+// f, wherever it finds one, for the case, state and water of `in` (its points
+// are not read), and how far up the face it acts, a share of the face's
+// height (within CoulombPointShare's). Empty where no bound is shown: held
+// coefficients, a load or unit weight below 0, a divisor of Ka that may
+// vanish (CoulombKaRange).
+struct CoulombFamilyRange {
+  ValueRange thrust, share;
+};
+std::optional<CoulombFamilyRange> CoulombThrustRange(const CDocument& doc, const EpDriverInput& in,
+                                                     const CoulombFamily& f);
+// How far up its face CalcCoulomb's thrust acts in case cas, as a share of
+// the face's height: between a third and a half, from 0 where the submerged
+// unit weight exceeds the wet one. Empty where a load or unit weight is
+// below 0.
+std::optional<ValueRange> CoulombPointShare(const CDocument& doc, int16_t cas);
+
 // Where the Coulomb formula took a trapezoidal embankment steeper than φ − θ
 // of the state as its converted load (ConvertedEmbankmentSlope; H0 its
 // height above the face's top): the slope and the thrust the trial wedge

@@ -2,6 +2,7 @@
 // Constants shared by the earth-pressure routines, and the reasons their
 // outcome (StabStatus, calc/stability/stability_status.h) gives.
 #include "calc/stability/stability_status.h"
+#include "calc/value_range.h"
 #include "document/angles.h"
 
 namespace norva {

@@ -81,24 +81,57 @@ double PlaneFlattest(const PlaneBack& b, DPoint* through) {
   return flattest;
 }
 
-PlaneAt PlaneAtAngle(const PlaneBack& b, double psi) {
-  PlaneAt at;
+PlaneTop PlaneTopAt(const PlaneBack& b, double psi) {
   const DPoint& heel = b.body.front();
   const DPoint far{heel.X - kRay * std::sin(psi), heel.Y + kRay * std::cos(psi)};
   for (size_t i = 1; i < b.ground.size(); ++i) {
     const Crossing c = CrossPoint(b.ground[i - 1], b.ground[i], heel, far);
-    if (!OnSegment(c.onP) || !OnInside(c.onQ)) continue;
-    const DPoint& r = c.at;
-    at.ok = true;
-    at.top = r;
-    at.outline = {heel, r};
-    for (size_t k = i; k < b.ground.size(); ++k) Append(at.outline, b.ground[k]);
-    at.soil = b.body;
-    for (size_t k = 1; k < i; ++k) Append(at.soil, b.ground[k]);
-    Append(at.soil, r);
-    return at;
+    if (OnSegment(c.onP) && OnInside(c.onQ)) return {true, c.at, i};
   }
+  return {};
+}
+
+PlaneAt PlaneAtAngle(const PlaneBack& b, double psi) {
+  PlaneAt at;
+  const PlaneTop t = PlaneTopAt(b, psi);
+  if (!t.ok) return at;
+  const size_t i = t.segment;
+  const DPoint& r = t.top;
+  at.ok = true;
+  at.top = r;
+  at.segment = i;
+  at.outline = {b.body.front(), r};
+  for (size_t k = i; k < b.ground.size(); ++k) Append(at.outline, b.ground[k]);
+  at.soil = b.body;
+  for (size_t k = 1; k < i; ++k) Append(at.soil, b.ground[k]);
+  Append(at.soil, r);
   return at;
+}
+
+// Seen from the heel, a point of the ground above it stands at an angle from
+// the vertical that moves continuously along the ground, from the ground's
+// first point on, which stands as flat as any plane searched or flatter
+// (PlaneFlattest). A plane meets the ground first where that angle first
+// comes down to its own; up to the steepest plane's top, every angle between
+// its and the first point's is met on the way, so a plane between psiLo and
+// psiHi meets the ground between their tops, where the ground up to there
+// lies above the heel.
+std::optional<PlaneTopsBox> PlaneTopsOver(const PlaneBack& b, const PlaneTop& steep,
+                                          const PlaneTop& flat) {
+  if (!steep.ok || !flat.ok) return std::nullopt;
+  const DPoint& heel = b.body.front();
+  for (size_t k = 0; k < steep.segment; ++k) {
+    if (!(b.ground[k].Y > heel.Y)) return std::nullopt;
+  }
+  if (!(steep.top.Y > heel.Y)) return std::nullopt;
+  PlaneTopsBox box{std::min(steep.top.X, flat.top.X), std::max(steep.top.X, flat.top.X),
+                   std::min(steep.top.Y, flat.top.Y), std::max(steep.top.Y, flat.top.Y)};
+  for (size_t k = flat.segment; k < steep.segment; ++k) {
+    const DPoint& q = b.ground[k];
+    box = {std::min(box.xLo, q.X), std::max(box.xHi, q.X), std::min(box.yLo, q.Y),
+           std::max(box.yHi, q.Y)};
+  }
+  return box;
 }
 
 namespace {
@@ -152,11 +185,57 @@ PlaneThrustTerms PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, c
   return t;
 }
 
+namespace {
+
+// Rounding leaves the angle of a plane's face, found from the heel and its
+// top, this close to the plane's own (radians).
+constexpr double kFaceAngleSlack = 1e-9;
+
+// The range of the Coulomb formula's thrust over the planes from psiLo to
+// psiHi: their faces' angles, heights (those of a thrust, above
+// kEpFaceTol) and tops' places lie within those of the tops' box.
+std::optional<CoulombFamilyRange> CoulombPlanesThrust(const CDocument& doc,
+                                                      const DoatsuCaseInput& c, const PlaneBack& b,
+                                                      double psiLo, double psiHi,
+                                                      const PlaneTopsBox& tops) {
+  if (!(psiLo <= psiHi)) return std::nullopt;
+  const DPoint& heel = b.body.front();
+  const double from = b.ground.front().X;
+  const CoulombFamily f{.alpha = {psiLo - kFaceAngleSlack, psiHi + kFaceAngleSlack},
+                        .height = {std::max(tops.yLo - heel.Y, kEpFaceTol), tops.yHi - heel.Y},
+                        .shift = {tops.xLo - from, tops.xHi - from}};
+  const PlaneAt any;  // the formula's range reads no points
+  return CoulombThrustRange(doc, PlaneDriverInput(doc, c, b, any), f);
+}
+
+std::optional<CoulombFamilyRange> CoulombPlanesThrust(const CDocument& doc,
+                                                      const DoatsuCaseInput& c, const PlaneBack& b,
+                                                      double psiLo, double psiHi) {
+  const std::optional<PlaneTopsBox> tops =
+      PlaneTopsOver(b, PlaneTopAt(b, psiLo), PlaneTopAt(b, psiHi));
+  if (!tops) return std::nullopt;
+  return CoulombPlanesThrust(doc, c, b, psiLo, psiHi, *tops);
+}
+
+}  // namespace
+
+std::optional<PlaneThrustsBound> PlaneThrustsRange(const CDocument& doc, const DoatsuCaseInput& c,
+                                                   const PlaneBack& b, double psiLo, double psiHi,
+                                                   const PlaneTopsBox& tops) {
+  if (EpChoiceOf(doc, c.part).mechanism != EpMechanism::kCoulomb) return std::nullopt;
+  const std::optional<CoulombFamilyRange> r = CoulombPlanesThrust(doc, c, b, psiLo, psiHi, tops);
+  if (!r) return std::nullopt;
+  return PlaneThrustsBound{r->thrust, r->share};
+}
+
 bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                         double psiLo, double psiHi, double limit, int64_t& work, int64_t budget,
                         WedgeBoundTrials& trials) {
   const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
-  if (mechanism == EpMechanism::kCoulomb) return false;
+  if (mechanism == EpMechanism::kCoulomb) {
+    const std::optional<CoulombFamilyRange> pa = CoulombPlanesThrust(doc, c, b, psiLo, psiHi);
+    return pa && pa->thrust.hi <= limit;
+  }
   const PlaneAt at = PlaneAtAngle(b, psiHi);
   if (!at.ok) return false;
   return WedgeMechanismAtMost(doc, mechanism, PlaneDriverInput(doc, c, b, at), psiLo, limit, work,
@@ -167,7 +246,10 @@ double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const
                            double psiLo, double psiHi, int64_t& work, int64_t budget,
                            WedgeBoundTrials& trials) {
   const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
-  if (mechanism == EpMechanism::kCoulomb) return 0;
+  if (mechanism == EpMechanism::kCoulomb) {
+    const std::optional<CoulombFamilyRange> pa = CoulombPlanesThrust(doc, c, b, psiLo, psiHi);
+    return pa ? std::max(0.0, pa->thrust.lo) : 0.0;
+  }
   const PlaneAt at = PlaneAtAngle(b, psiLo);
   if (!at.ok) return 0;
   // A plane alone is the family of its own face, whose angle the driver finds
@@ -177,6 +259,12 @@ double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const
   if (psiLo == psiHi) hi = FaceAlpha(at.outline[0], at.outline[1]).value_or(psiHi);
   return WedgeMechanismAtLeast(doc, mechanism, PlaneDriverInput(doc, c, b, at), hi, work, budget,
                                trials);
+}
+
+std::optional<ValueRange> PlaneThrustHeights(const CDocument& doc, const DoatsuCaseInput& c) {
+  if (EpChoiceOf(doc, c.part).mechanism == EpMechanism::kCoulomb)
+    return CoulombPointShare(doc, static_cast<int16_t>(c.cas));
+  return ValueRange{1.0 / 3, 1.0 / 3};
 }
 
 std::optional<SteepEmbankment> PlaneSteepEmbankment(const CDocument& doc, const DoatsuCaseInput& c,

@@ -47,18 +47,37 @@ std::optional<PlaneBack> PlaneBackOf(const CDocument& doc, int16_t part, const G
 // of the back it passes through (the heel where no point stands above it).
 double PlaneFlattest(const PlaneBack& b, DPoint* through = nullptr);
 
-// The plane at psi from the vertical: where it meets the ground (top), the
-// back ground a wedge behind it searches (outline: the heel, top, the ground
-// beyond; the plane is its face, point 1 its top), and the soil between the
-// back and the plane (soil, clockwise: up the back, along the ground, down
-// the plane). ok false where the plane never meets the ground.
+// The plane at psi from the vertical: where it meets the ground (top, on the
+// ground's stretch from ground[segment - 1] to ground[segment]: the first it
+// meets), the back ground a wedge behind it searches (outline: the heel, top,
+// the ground beyond; the plane is its face, point 1 its top), and the soil
+// between the back and the plane (soil, clockwise: up the back, along the
+// ground, down the plane). ok false where the plane never meets the ground.
 struct PlaneAt {
   bool ok = false;
   DPoint top;
+  size_t segment = 0;
   std::vector<DPoint> outline;
   std::vector<DPoint> soil;
 };
 PlaneAt PlaneAtAngle(const PlaneBack& b, double psi);
+// The same top alone (ok false where the plane never meets the ground).
+struct PlaneTop {
+  bool ok = false;
+  DPoint top;
+  size_t segment = 0;
+};
+PlaneTop PlaneTopAt(const PlaneBack& b, double psi);
+
+// The box the tops of the planes between the steep one and the flat one
+// (PlaneTopAt) lie in: the ground between their tops, which holds them where
+// the ground up to the steep one's top lies above the heel. Empty where it
+// does not, or either plane never meets the ground.
+struct PlaneTopsBox {
+  double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+};
+std::optional<PlaneTopsBox> PlaneTopsOver(const PlaneBack& b, const PlaneTop& steep,
+                                          const PlaneTop& flat);
 
 // The terms of the thrust on the plane `at` of load case c, not a thrust as
 // the stability takes it (EpThrust): the case's own method and
@@ -80,21 +99,41 @@ PlaneThrustTerms PlaneThrustAt(const CDocument& doc, const DoatsuCaseInput& c, c
 // Whether the thrust on every plane from psiLo to psiHi (PlaneThrustAt) is
 // limit or less, shown without working them out: a plane leaning less
 // carries its wedges within those behind the plane at psiHi
-// (WedgeMechanismAtMost; trials: those made behind the plane at psiHi). False
-// where it is not shown within `budget` wedge trials (work counts them), and
-// under the Coulomb formula.
+// (WedgeMechanismAtMost; trials: those made behind the plane at psiHi), and
+// the Coulomb formula's thrust lies within its range over the planes
+// (CoulombThrustRange). False where it is not shown within `budget` wedge
+// trials (work counts them).
 bool PlaneThrustsAtMost(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                         double psiLo, double psiHi, double limit, int64_t& work, int64_t budget,
                         WedgeBoundTrials& trials);
 
+// The least and the largest thrust of the planes from psiLo to psiHi with a
+// thrust (PlaneThrustAt), their tops in the box `tops` (PlaneTopsOver), and
+// the shares of their heights up them it acts at, where a range is shown at
+// little cost: the Coulomb formula's (CoulombThrustRange). Empty for the
+// wedges, whose bounds PlaneThrustsAtMost and PlaneThrustsAtLeast show at
+// the cost of trials, and where no range is shown.
+struct PlaneThrustsBound {
+  ValueRange thrust, heights;
+};
+std::optional<PlaneThrustsBound> PlaneThrustsRange(const CDocument& doc, const DoatsuCaseInput& c,
+                                                   const PlaneBack& b, double psiLo, double psiHi,
+                                                   const PlaneTopsBox& tops);
+
 // A thrust that every plane from psiLo to psiHi with a thrust (PlaneThrustAt)
 // carries at least, shown without working them out: a plane leaning more
 // carries its wedges around those behind the plane at psiLo
-// (WedgeMechanismAtLeast; trials: those made behind the plane at psiLo).
-// 0 where none more is shown, and under the Coulomb formula.
+// (WedgeMechanismAtLeast; trials: those made behind the plane at psiLo), and
+// the Coulomb formula's the least of its range. 0 where none more is shown.
 double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
                            double psiLo, double psiHi, int64_t& work, int64_t budget,
                            WedgeBoundTrials& trials);
+
+// How far up its plane the thrust of PlaneThrustAt acts, as a share of the
+// plane's height, whatever the plane: a third for the wedges (their point of
+// action), between CoulombPointShare's for the Coulomb formula. Empty where
+// it is not bounded.
+std::optional<ValueRange> PlaneThrustHeights(const CDocument& doc, const DoatsuCaseInput& c);
 
 // Where the Coulomb formula gave t, the thrust on the plane `at`, with a
 // trapezoidal embankment steeper than φ − θ above the plane's top: the slope

@@ -224,11 +224,8 @@ class PlaneBound {
 
   bool NoneBelow(double fs, double psiMax) {
     const std::optional<SlideResistanceBound> res =
-        SlideResistanceBoundOf(doc_, c_.in.wall, c_.in.state, sliding_.Breadth());
-    // The Coulomb formula's thrust has no bound here (PlaneThrustsAtMost).
-    if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes() ||
-        EpChoiceOf(doc_, c_.in.part).mechanism == EpMechanism::kCoulomb)
-      return false;
+        SlideResistanceBoundOf(doc_, c_.in.state, sliding_.Breadth());
+    if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
     const std::optional<SlidingUnder::Sums3> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
@@ -255,7 +252,8 @@ class PlaneBound {
   static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
 
   // Whether the resistance's bound needs the resultant's place: for the
-  // length of the key's front the cohesion acts on.
+  // length of the key's front (or of the effective width) the cohesion acts
+  // on, and the share of ΣV before the key.
   bool PlacesTheResultant() const { return res_.front != KeyFront::kNone; }
 
   // A point (V', H') of the sums on the base.
@@ -304,7 +302,7 @@ class PlaneBound {
   struct Carried {
     double V = 0, H = 0, M = 0;
     bool pressing = false;
-    DPoint top;
+    PlaneTop top;
   };
   // A box of points by their levers from the sums' origin.
   struct Box {
@@ -336,6 +334,9 @@ class PlaneBound {
     unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = heel.X, .Pay = heel.Y};
     const std::optional<SlidingUnder::Sums3> v = sliding_.Sums(unitV), h = sliding_.Sums(unitH);
     if (b_.body.empty() || !v || !h) return;
+    const std::optional<ValueRange> heights = PlaneThrustHeights(doc_, c_.in);
+    if (!heights) return;
+    thrustHeights_ = *heights;
     M0_ = M0;
     x0_ = heel.X - (v->M - M0);
     y0_ = heel.Y + (h->M - M0);
@@ -344,31 +345,25 @@ class PlaneBound {
 
   // The boxes of the stretch from the plane at a to the flatter one at b (ca
   // and cb what they carry): every plane between meets the ground between
-  // their tops, hLo to hHi above the heel. The soil a plane between carries
-  // holds the flatter plane's and some of the wedge between the two planes
-  // (rays from the heel up to the ground); its thrust acts a third of its
-  // height up it (PlaneThrustAt's wedges).
-  void PlaceOnStretch(double a, double b, const Carried& ca, const Carried& cb, Ranges& g) const {
+  // their tops (PlaneTopsOver), hLo to hHi above the heel. The soil a plane
+  // between carries holds the flatter plane's and some of the wedge between
+  // the two planes (rays from the heel up to the ground); its thrust acts
+  // between the shares `heights` of its height up it.
+  void PlaceOnStretch(double a, double b, const Carried& ca, const Carried& cb,
+                      const PlaneTopsBox& tops, const ValueRange& heights, Ranges& g) const {
     if (!placed_ || !ca.pressing || !cb.pressing || !(ca.V >= cb.V) || !(ca.H >= cb.H) ||
         !(g.ta >= 0) || !(g.tb <= kHalfPi) || !(a >= 0))
       return;
     const DPoint heel = b_.body.front();
-    double lo = std::min(ca.top.Y, cb.top.Y), hi = std::max(ca.top.Y, cb.top.Y);
-    const double xa = std::min(ca.top.X, cb.top.X), xb = std::max(ca.top.X, cb.top.X);
-    for (const DPoint& q : b_.ground) {
-      if (q.X > xa && q.X < xb) {
-        lo = std::min(lo, q.Y);
-        hi = std::max(hi, q.Y);
-      }
-    }
-    const double hLo = lo - heel.Y, hHi = hi - heel.Y;
+    const double hLo = tops.yLo - heel.Y, hHi = tops.yHi - heel.Y;
     if (!(hLo >= 0)) return;
     auto box = [this](double xLo, double xHi, double yLo, double yHi) {
       return Box{xLo - x0_, xHi - x0_, yLo - y0_, yHi - y0_};
     };
+    const double up = hHi * heights.hi, down = hLo * heights.lo;
     g.more = box(heel.X - hHi * std::tan(b), heel.X, heel.Y, heel.Y + hHi);
-    g.thrust = box(heel.X - hHi / 3 * std::tan(b), heel.X - hLo / 3 * std::tan(a), heel.Y + hLo / 3,
-                   heel.Y + hHi / 3);
+    g.thrust =
+        box(heel.X - up * std::tan(b), heel.X - down * std::tan(a), heel.Y + down, heel.Y + up);
     g.vIn = cb.V;
     g.hIn = cb.H;
     g.mIn = cb.M;
@@ -377,24 +372,29 @@ class PlaneBound {
 
   // What the resultant's place leaves of the resistance over the corners
   // (the thrust's (tv, th) and the soil's (v, h) added to the sums without
-  // the plane, base_): the least length of the key's front (KeyFrontLength
-  // at the lowest and the highest place, where KeyFrontBears with the least
-  // H / V of the corners, the least over the region they span) and the share
-  // of V' the reaction carries, all of it; 0 of each where the place is not
-  // bounded. A force (V, H) >= 0 in a box adds to M between
-  // V xLo − H yHi and V xHi − H yLo.
+  // the plane, base_): where the place is bounded, the least length of the
+  // key's front (KeyFrontLength at the lowest and the highest place, the
+  // least over the region they span), the range of the share of ΣV before
+  // the key (KeyFrontShareOver) and whether every place lies off the base;
+  // nothing where it is not. A force
+  // (V, H) >= 0 in a box adds to M between V xLo − H yHi and V xHi − H yLo;
+  // d = M / V over the region the corners span is least and largest at a
+  // corner, a quotient of linear terms whose divisor is positive there.
   struct PlaneForces {
     double tv = 0, th = 0, v = 0, h = 0;
   };
   struct Front {
-    double length = 0, carried = 0;
+    bool placed = false;
+    double length = 0;
+    ValueRange share;
+    bool offBase = false;  // every place off the base, where no safety is formed
   };
   template <class Pts>
   Front FrontOver(const Ranges& g, const Pts& plane) const {
     if (!g.placed) return {};
-    double dLo = kInf, dHi = -kInf, hvLo = kInf;
+    double dLo = kInf, dHi = -kInf;
     for (const PlaneForces& f : plane) {
-      const double V = base_.first + f.tv + f.v, H = base_.second + f.th + f.h;
+      const double V = base_.first + f.tv + f.v;
       const double dv = f.v - g.vIn, dh = f.h - g.hIn;
       if (!(V > 0) || !(f.tv >= 0) || !(f.th >= 0) || !(dv >= 0) || !(dh >= 0)) return {};
       const double M = M0_ + g.mIn;
@@ -404,11 +404,13 @@ class PlaneBound {
       dHi = std::max(
           dHi,
           (M + f.tv * g.thrust.xHi - f.th * g.thrust.yLo + dv * g.more.xHi - dh * g.more.yLo) / V);
-      hvLo = std::min(hvLo, H / V);
     }
     if (!std::isfinite(dLo) || !std::isfinite(dHi)) return {};
-    if (!KeyFrontBears(res_, dLo, dHi, hvLo)) return {0, 1};
-    return {std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi)), 1};
+    // Beyond the rounding of the sums, which place the resultant otherwise.
+    const double tol = 1e-9 * res_.B;
+    return {true, std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi)),
+            KeyFrontShareOver(res_, dLo, dHi),
+            res_.offBaseNone && (dHi < -tol || dLo > res_.B + tol)};
   }
 
   // Soil that weighs and loads that press, so that a flatter plane carries
@@ -431,7 +433,7 @@ class PlaneBound {
       const PlaneSoil soil = PlaneSoilOf(doc_, c_.in, b_, at);
       Carried c;
       c.pressing = true;
-      c.top = at.top;
+      c.top = {at.ok, at.top, at.segment};
       for (const ForceItem& f : {soil.soil[0], soil.soil[1], soil.load}) {
         c.V += f.V;
         c.H += f.H;
@@ -471,14 +473,20 @@ class PlaneBound {
         }
       }
     }
-    double a0 = res_.a0, a1 = res_.a1, a2 = res_.a2;
-    if (PlacesTheResultant()) {
-      const Front front = FrontOver(g, plane);
-      a0 += res_.c * front.length;
-      a1 *= front.carried;
-      a2 *= front.carried;
+    if (!PlacesTheResultant()) return LeastOver(corners, res_.a0, res_.a1, res_.a2);
+    const Front front = FrontOver(g, plane);
+    if (!front.placed) {
+      // The friction wherever d lies, or none: each bounds the resistance,
+      // the first falls short where V' may come below 0.
+      return std::max(LeastOver(corners, res_.a0, res_.a1, res_.a2),
+                      LeastOver(corners, res_.a0, 0, 0));
     }
-    return LeastOver(corners, a0, a1, a2);
+    if (front.offBase) return kInf;
+    // The friction V' (tanBack + f (tanFront − tanBack)) is linear in the
+    // share f, so least at an end of its range.
+    const double more = res_.tanFront - res_.tanBack;
+    return LeastOver(corners, res_.a0 + res_.c * front.length, res_.tanBack + front.share.lo * more,
+                     res_.tanBack + front.share.hi * more);
   }
 
   // The largest p2 from p1 on for which the bound over the thrusts p1..p2
@@ -524,6 +532,22 @@ class PlaneBound {
            PlaneThrustsAtMost(doc_, c_.in, b_, a, b, p, work_, budget_, trials_[b]);
   }
 
+  // Whether the bound shows every plane from a to b at the safety needed.
+  bool StretchShown(const Ranges& g, double a, double b,
+                    const std::optional<PlaneThrustsBound>& ranged) {
+    // Where the planes' thrusts have a range, the bound over it.
+    if (ranged) return Least(g, ranged->thrust.lo, ranged->thrust.hi) >= need_;
+    // The least thrust of the planes cuts off the small thrusts, which may
+    // fall short: they leave the resultant elsewhere and push less.
+    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, trials_[a]);
+    // The plane at b carries at least `atB` where it carries a thrust: a
+    // bound of the planes' thrusts below it cannot be shown, and one twice
+    // as large needs no more turns.
+    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, trials_[b]);
+    const std::optional<double> p = ThrustAllowed(g, least, 2 * atB);
+    return p && !(*p < atB) && Thrusts(a, b, *p);
+  }
+
   bool Stretch(double a, double b, int depth) {
     const std::optional<Carried> ca = CarriedAt(a), cb = CarriedAt(b);
     if (!ca || !cb) return false;
@@ -539,17 +563,12 @@ class PlaneBound {
     g.unitA = {std::cos(g.ta), std::sin(g.ta)};
     g.unitB = {std::cos(g.tb), std::sin(g.tb)};
     g.unitFar = {std::cos(mid) / std::cos(half), std::sin(mid) / std::cos(half)};
-    if (PlacesTheResultant()) PlaceOnStretch(a, b, *ca, *cb, g);
-    // The least thrust of the planes cuts off the small thrusts, which may
-    // fall short: they leave the resultant elsewhere and push less.
-    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, trials_[a]);
-    // The plane at b carries at least `atB` where it carries a thrust: a
-    // bound of the planes' thrusts below it cannot be shown, and one twice
-    // as large needs no more turns.
-    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, trials_[b]);
-    if (const std::optional<double> p = ThrustAllowed(g, least, 2 * atB)) {
-      if (!(*p < atB) && Thrusts(a, b, *p)) return true;
-    }
+    const std::optional<PlaneTopsBox> tops = PlaneTopsOver(b_, ca->top, cb->top);
+    const std::optional<PlaneThrustsBound> ranged =
+        tops ? PlaneThrustsRange(doc_, c_.in, b_, a, b, *tops) : std::nullopt;
+    if (PlacesTheResultant() && tops)
+      PlaceOnStretch(a, b, *ca, *cb, *tops, ranged ? ranged->heights : thrustHeights_, g);
+    if (StretchShown(g, a, b, ranged)) return true;
     if (depth == 0 || work_ > budget_ || !(b - a > kPsiSame)) return false;
     // The flatter half first: the flatter planes carry less soil and more
     // thrust, so the least mostly lies there, and where the plane governs
@@ -569,6 +588,7 @@ class PlaneBound {
   // (PlaceTheResultant).
   double M0_ = 0, x0_ = 0, y0_ = 0;
   bool placed_ = false;
+  ValueRange thrustHeights_;  // PlaneThrustHeights, of every plane
   double need_ = 0;
   int64_t budget_ = 0;  // wedge trials at most
   int64_t work_ = 0;

@@ -212,8 +212,7 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
   return StabStatus::Ok();
 }
 
-std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
-                                                           const KutaiOutline& p, int16_t state,
+std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc, int16_t state,
                                                            double B) {
   SlideResistanceBound b;
   double rise = 0;
@@ -226,6 +225,9 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     // the resultant leaves (KeyFrontLength); below 0 it is least over TokX.
     const double c = doc.SijiC;
     b.B = B;
+    b.tanFront = tanF;
+    b.tanBack = tanB;
+    b.offBaseNone = true;
     if (c >= 0) {
       b.c = c;
       b.X = doc.TokX;
@@ -244,33 +246,35 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       // of and behind the key carry together what the base does, each on
       // tan phi or tan phiB. On the ordinary reaction that is ΣV, a trapezoid
       // or a triangle integrating to it (residential land's too, whose cap
-      // 4ΣV/B beyond e = B/3 belongs to the bearing check); on ground springs Kv
-      // times the integral of dy + x th where the base bears, which is ΣV
-      // less the vertical part of the back springs' push, sin a of it (a
-      // from the vertical, negative where the face leans over the heel). The
-      // cohesion acts on the length in front of the key that bears, which a
-      // lifting front may leave at nothing; on springs it is counted only
-      // where they bear as the ordinary reaction does (KeyFrontBears). Left
-      // out: a back face leaning back on springs, and a block wall's uniform
-      // ΣV/B, which a triangle from e cuts short.
+      // 4ΣV/B beyond e = B/3 belongs to the bearing check). The cohesion
+      // acts on the length in front of the key that bears, which a lifting
+      // front may leave at nothing. Left out: the ground springs, and a
+      // block wall's uniform ΣV/B, which a triangle from e cuts short.
       if (!(lo >= 0) || !(doc.TokX <= B)) return std::nullopt;
-      const bool springs = SpringGround(doc.Guide());
-      if (springs ? !(SpringFaceAngle(doc, p) <= 0) : BlockBearsUniformly(doc.Wall(), doc.Guide()))
+      if (SpringGround(doc.Guide()) || BlockBearsUniformly(doc.Wall(), doc.Guide()))
         return std::nullopt;
-      if (c >= 0) b.front = springs ? KeyFront::kSprings : KeyFront::kBearing;
-      if (springs) {
-        b.faceAngle = SpringFaceAngle(doc, p);
-        b.faceLength = SpringFaceLength(doc, p);
-      }
+      if (c >= 0) b.front = KeyFront::kBearing;
       b.a1 = b.a2 = lo;
     }
   } else if (GetKeisyaHeight(doc, rise)) {
     b.incline = B != 0 ? std::atan(rise / B) : 0.0;
     b.a0 = B / std::cos(b.incline) * doc.cb;
     b.a1 = b.a2 = doc.Myu;
+  } else if (BearsOnEffectiveWidth(doc.Guide())) {
+    // The adhesion acts on B' = B − 2|B/2 − d|, 0 <= B' <= B: as the
+    // cohesion of a key whose front is the whole base, where it is not
+    // negative.
+    b.a1 = b.a2 = b.tanFront = b.tanBack = doc.Myu;
+    if (doc.cb >= 0) {
+      b.front = KeyFront::kEffectiveWidth;
+      b.c = doc.cb;
+      b.X = b.B = B;
+      b.offBaseNone = doc.cb > 0;
+    } else {
+      b.a0 = B * doc.cb;
+    }
   } else {
-    // On an effective width B' the adhesion acts on 0 <= B' <= B.
-    b.a0 = BearsOnEffectiveWidth(doc.Guide()) ? std::min(0.0, B * doc.cb) : B * doc.cb;
+    b.a0 = B * doc.cb;
     b.a1 = b.a2 = doc.Myu;
   }
   if (doc.nJyudo == 1) {
@@ -278,7 +282,7 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     if (IsNullValue(pp)) return std::nullopt;
     b.a0 += 0.5 * pp;
   }
-  for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B, b.faceAngle, b.faceLength}) {
+  for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B, b.tanFront, b.tanBack}) {
     if (!std::isfinite(v)) return std::nullopt;
   }
   return b;
@@ -290,7 +294,6 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
     case KeyFront::kNone:
       return 0;
     case KeyFront::kBearing:
-    case KeyFront::kSprings:
       // Bearing over 3d from the toe, the whole base, or 3(B − d) from the heel.
       L = std::min(3 * d, b.X + 2 * b.B - 3 * d);
       break;
@@ -301,9 +304,52 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
   return std::max(0.0, std::min(L, b.X));
 }
 
-bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo) {
-  if (b.front != KeyFront::kSprings) return true;
-  return SpringsKeepFaceClear(b.faceAngle, b.faceLength, b.B, dLo, dHi, hvLo);
+// The ordinary reaction (GetJibanHanryokuX) per unit of ΣV, q(x) over the
+// part that bears, integrated from the toe to X. A triangle from the toe 3d
+// long, 2 / 3d high: u (2 − u) with u = X / 3d (1 beyond u = 1); the
+// trapezoid q = a + b x with ∫q = 1 and ∫x q = d over the base, b = 12 (d −
+// B/2) / B³: X / B − b X (B − X) / 2; a triangle from the heel L = 3(B − d)
+// long, 2 / L high at the heel: ((X − B + L) / L)² where positive. Each
+// falls as d grows (u falls, b grows, L falls), and they meet where the
+// trapezoid's end comes to 0, at d = B/3 and 2B/3.
+double KeyFrontShare(const SlideResistanceBound& b, double d) {
+  const double B = b.B, X = std::clamp(b.X, 0.0, B);
+  if (!(B > 0)) return 0;
+  d = std::clamp(d, 0.0, B);
+  switch (b.front) {
+    case KeyFront::kNone:
+      return 0;
+    case KeyFront::kBearing: {
+      if (3 * d < B) {
+        if (!(X < 3 * d)) return 1;
+        const double u = X / (3 * d);
+        return u * (2 - u);
+      }
+      if (3 * d > 2 * B) {
+        const double L = 3 * (B - d);
+        if (!(X > B - L)) return 0;
+        const double v = (X - B + L) / L;
+        return v * v;
+      }
+      return X / B - 6 * (d - B / 2) * X * (B - X) / (B * B * B);
+    }
+    case KeyFront::kEffectiveWidth: {
+      const double Bd = B - 2 * std::fabs(B / 2 - d);
+      return Bd > X ? X / Bd : 1.0;
+    }
+  }
+  return 0;
+}
+
+// On the ordinary reaction f falls with d, its least and largest at the ends;
+// on the effective width it falls as B' grows, which rises up to d = B/2 and
+// falls beyond: its largest where B' is least, at an end, its least where B'
+// is largest, at B/2 where that lies between.
+ValueRange KeyFrontShareOver(const SlideResistanceBound& b, double dLo, double dHi) {
+  const double fLo = KeyFrontShare(b, dLo), fHi = KeyFrontShare(b, dHi);
+  ValueRange r{std::min(fLo, fHi), std::max(fLo, fHi)};
+  if (dLo < b.B / 2 && b.B / 2 < dHi) r.lo = std::min(r.lo, KeyFrontShare(b, b.B / 2));
+  return r;
 }
 
 }  // namespace norva

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "calc/stability/stability_status.h"
+#include "calc/value_range.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -109,17 +110,6 @@ double SpringModulus(const CDocument& doc, int16_t s, int face);
 // base of width B moves towards the back ground under the displacements dx,
 // dy and the rotation th: 0 where the face's contact with the ground starts.
 double SpringFaceMovement(double a, double dx, double dy, double th, double B, double l1);
-
-// Whether the spring model's solution on a base B wide, its back face
-// inclined a from the vertical and Lf long, is that of the base's springs
-// alone for every resultant d from dLo to dHi from the toe with H / V at
-// least hvLo (V > 0): with them, over every contact the model tries, the
-// back face moves away from the ground over its whole length by more than
-// rounding. The base then bears as the ordinary reaction does (the whole
-// base over the middle third, a triangle 3d from the toe or 3(B − d) from
-// the heel beyond it, carrying ΣV) and the back ground's springs carry
-// nothing. False where a contact narrower than a 64th of the base may form.
-bool SpringsKeepFaceClear(double a, double Lf, double B, double dLo, double dHi, double hvLo);
 
 // The stretch of the base, from..to measured from the toe, that bears on the
 // ground springs of the spring model.
@@ -244,43 +234,50 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // SgmV sin t the sums resolved on the base (t its inclination, 0 for a level
 // base). On an effective width the adhesion, on a keyed base the cohesion
 // over the key's front stretch, count only as far as they cannot be less. A
-// keyed base on the ground reaction counts the reaction where it bears, which
-// is ΣV on the ordinary reaction, and on ground springs ΣV and more where the
-// back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
-// springs push the wall up. Empty where no such bound holds: a keyed base
-// on springs whose back face leans back, or a keyed block wall whose ground
-// takes ΣV/B uniformly, which a triangle from e cuts short.
+// keyed base on the ordinary reaction counts the reaction where it bears,
+// which is ΣV. Empty where no such bound holds: a keyed base on ground
+// springs, which no wall calculated stands on (the springs come with the
+// large-block guideline, which takes block walls alone, and a block wall
+// takes no key), or a keyed block wall whose ground takes ΣV/B uniformly,
+// which a triangle from e cuts short.
 //
 // The cohesion c of the ground under a keyed base counts over the length in
 // front of the key that bears (KeyedBaseReactionOf) or that lies within the
-// effective width (s1), which the resultant's distance d from the toe
-// decides: where `front` names it, Hu >= a0 + c L + r min(a1 V', a2 V')
-// with L = KeyFrontLength(b, d) (c >= 0; on springs where KeyFrontBears)
-// and r = 1 where the place is bounded, 0 where it is not; a0 leaves the
-// cohesion out.
-enum class KeyFront { kNone, kBearing, kEffectiveWidth, kSprings };
+// effective width (s1), and the friction tan φ of the ground on the share of
+// ΣV carried there, tan φB on the rest, which the resultant's distance d from
+// the toe decides: where `front` names it, Hu >= a0 + c L + V' (tanBack + f
+// (tanFront − tanBack)) with L = KeyFrontLength(b, d), f = KeyFrontShare(b,
+// d) (c >= 0); a0 leaves the cohesion out, and min(a1 V', a2 V') takes the
+// friction wherever d lies. A plain base on the effective width takes its
+// adhesion cb >= 0 so, as a key whose front is the whole base (X = B) and
+// its friction μ on both sides.
+enum class KeyFront { kNone, kBearing, kEffectiveWidth };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
   double incline = 0;  // t (radians)
   KeyFront front = KeyFront::kNone;
-  double c = 0, X = 0, B = 0;  // the cohesion, TokX and the base's width
-  // On springs: the back face's inclination (SpringFaceAngle) and length
-  // (SpringFaceLength).
-  double faceAngle = 0, faceLength = 0;
+  double c = 0, X = 0, B = 0;        // the cohesion, TokX and the base's width
+  double tanFront = 0, tanBack = 0;  // tan φ before the key, tan φB behind it
+  // Where the resultant lies off the base (d <= 0 or d >= B) the check forms
+  // no safety: a keyed base's reaction lies outside it, an effective width
+  // with adhesion has nothing left.
+  bool offBaseNone = false;
 };
-std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
-                                                           const KutaiOutline& p, int16_t state,
+std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc, int16_t state,
                                                            double B);
 // The length L(d) in front of the key of b over which the cohesion acts with
-// the resultant d from the toe (0 without a front to take): on the ground
-// reaction (ordinary, or springs as KeyFrontBears leaves them) min(X, 3d)
-// while the heel lifts, X over the middle third, X − (3d − 2B) while the toe
-// lifts; on the effective width B' = B − 2|B/2 − d|, min(X, B'); never below
-// 0. It rises, stays and falls with d, so over a stretch of d it is least at
-// an end.
+// the resultant d from the toe (0 without a front to take): on the ordinary
+// reaction min(X, 3d) while the heel lifts, X over the middle third, X − (3d
+// − 2B) while the toe lifts; on the effective width B' = B − 2|B/2 − d|,
+// min(X, B'); never below 0. It rises, stays and falls with d, so over a
+// stretch of d it is least at an end.
 double KeyFrontLength(const SlideResistanceBound& b, double d);
-// Whether KeyFrontLength holds for every resultant d from dLo to dHi from
-// the toe with H / V at least hvLo: on springs where they keep the back face
-// clear of the ground (SpringsKeepFaceClear); always elsewhere.
-bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo);
+// The share f(d) of ΣV the reaction carries in front of the key of b with the
+// resultant d from the toe (within 0..B): on the ordinary reaction, with u =
+// X / 3d, u (2 − u) (1 from u = 1 on) while the heel lifts, X / B − 6 (d −
+// B/2) X (B − X) / B³ over the middle third, and (1 − (B − X) / 3(B − d))²
+// (0 below 0) while the toe lifts; on the effective width min(1, X / B').
+double KeyFrontShare(const SlideResistanceBound& b, double d);
+// The least and largest share f over the resultants from dLo to dHi.
+ValueRange KeyFrontShareOver(const SlideResistanceBound& b, double dLo, double dHi);
 }  // namespace norva

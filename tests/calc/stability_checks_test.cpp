@@ -678,13 +678,9 @@ TEST(SpringModel, BackSpringsKeepEquilibriumAndAConsistentContact) {
 // result is a sound solution (above). Without back contact the base alone
 // carries the loads, over the middle third the trapezoid V/B (1 +- 6e/B):
 // D 0.8, e 0.2: 75 x (1 +- 0.6) = 120 / 30; D 1.0: 75 / 75, and beyond it
-// a triangle 3D from the toe or 3(B - D) from the heel. Wherever the base's
-// springs alone keep the face clear (SpringsKeepFaceClear), the model's
-// solution is theirs, and the claim leaves out only faces within rounding
-// of touching.
+// a triangle 3D from the toe or 3(B - D) from the heel.
 TEST(SpringModel, BackSpringsCarryNoTensionOnLargeBlockWalls) {
   int seen[4] = {0, 0, 0, 0};
-  int claimed = 0, clearOfBoth = 0;
   for (double n : {0.0, 0.3, 0.5}) {
     for (double height : {2.0, 3.0, 5.0}) {
       for (double H : {-10.0, 5.0, 20.0, 40.0, 80.0}) {
@@ -716,61 +712,11 @@ TEST(SpringModel, BackSpringsCarryNoTensionOnLargeBlockWalls) {
             EXPECT_NEAR(test::FaceDisplacement(r, std::atan(n), r.l2), 0, 1e-12);
             EXPECT_EQ(r.qtu, 0);
           }
-          const bool clear = contact == SpringContact::kNone;
-          clearOfBoth += clear;
-          if (SpringsKeepFaceClear(std::atan(n), SpringFaceLength(*d), 2, D, D, H / 150)) {
-            ++claimed;
-            EXPECT_TRUE(clear);
-          }
         }
       }
     }
   }
   for (int c = 0; c < 4; ++c) EXPECT_GT(seen[c], 0) << c;
-  EXPECT_GT(claimed, 40);
-  EXPECT_EQ(claimed, clearOfBoth);
-}
-
-// Whether the base's springs alone keep a back face 3 m long clear of the
-// ground on a base B 2, by hand: Kv w / V times the face's movement at s,
-// over a contact w wide (u = 1/w) from the toe with the resultant d and
-// H / V = hv, is 12 d (B sin a + s) u² − 6 ((d + B) sin a + s) u + 4 sin a −
-// 2 cos a hv, and from the heel 12 (d − B) s u² + 6 ((d − B) sin a + s) u +
-// 4 sin a − 2 cos a hv; the whole base is u = 1/2, and beyond the middle
-// third every contact from the whole base down to a 64th of it below 3d (or
-// 3(B − d)) counts.
-TEST(SpringModel, TheBaseAloneKeepsTheFaceClearByHand) {
-  struct Row {
-    const char* name;
-    double a, dLo, dHi, hv;
-    bool clear;
-  } rows[] = {
-      // −0.2 at both ends of the face.
-      {"middle third, face clear", 0, 1, 1, 0.1, true},
-      // At the top: 12 × 1.2 × 3 / 4 − 18 / 2 − 1.6 = 0.2.
-      {"top of a vertical face pressed in", 0, 1.2, 1.2, 0.8, false},
-      // At the top: 34.689 / 4 − 12.326 / 2 − 2.711 = −0.202.
-      {"the same face leaning over the heel clears", -0.3, 1.2, 1.2, 0.8, true},
-      // u from 0.5 to 1 / (1.5 − 2/64) = 0.681: 18u² − 18u − 0.2 at the top.
-      {"heel lifts, vertical face", 0, 0.5, 0.5, 0.1, true},
-      // At the foot, u 0.5: −0.887 + 2.216 − 1.278 = 0.052.
-      {"heel lifts, a face over the heel pressed at its foot", -0.3, 0.5, 0.5, 0.05, false},
-      // The largest at the foot, u 0.625: −1.385 + 2.771 − 1.564 = −0.179.
-      {"heel lifts, pushed clear", -0.3, 0.5, 0.5, 0.2, true},
-      // From the heel, u 0.5: −3.6 + 9 − 0.6 = 4.8 at the top.
-      {"toe lifts, the top pressed in", 0, 1.6, 1.6, 0.3, false},
-      // The largest at the vertex u 0.625: −5.625 + 11.25 − 6 = −0.375.
-      {"toe lifts, pushed clear", 0, 1.6, 1.6, 3, true},
-      {"from the toe side into the middle third", 0, 0.5, 1, 0.1, true},
-      // 3d = 0.03 is less than a 64th of the base.
-      {"a contact narrower than the scan's cells", 0, 0.01, 0.01, 0.1, false},
-      // No push and no turn: the face stays where it touches.
-      {"face only touching", 0, 1, 1, 0, false},
-  };
-  for (const Row& x : rows) {
-    SCOPED_TRACE(x.name);
-    EXPECT_EQ(SpringsKeepFaceClear(x.a, 3, 2, x.dLo, x.dHi, x.hv), x.clear);
-  }
 }
 
 TEST(SpringModel, SingularOrMissingInputsAreNotComputable) {

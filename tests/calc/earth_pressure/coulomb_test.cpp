@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace norva {
 namespace {
@@ -135,6 +136,44 @@ TEST(CoulombKa, UndefinedAnglesGiveNoValueNotNaN) {
   EXPECT_FALSE(TryCoulombKa(30 * kD, 30 * kD, 60 * kD, 0, 0).has_value());
   const double ka = CoulombKa(30 * kD, 30 * kD, 60 * kD, 0, 0);
   EXPECT_TRUE(std::isfinite(ka));
+}
+
+// The coefficient's range over a stretch of face angles holds the values
+// worked out above (the force polygon's maximum) at the stretch's ends; a
+// stretch of one face gives its own value; where the divisor cos(α + δ + θ)
+// reaches 0 within the stretch there is no range.
+TEST(CoulombKa, RangeOverAStretchOfFaces) {
+  struct Row {
+    const char* what;
+    double phi, delta, alphaLo, alphaHi, beta, kh;
+    double atLo, atHi;  // the values at the ends (the table above), 0: no range
+  } rows[] = {
+      {"one face, wall friction", 30, 20, 0, 0, 0, 0, 0.297314, 0.297314},
+      {"one face, seismic, leaning, slope", 35, 17.5, 5, 5, 10, 0.15, 0.449681, 0.449681},
+      {"upright to leaning 10°", 30, 20, 0, 10, 0, 0, 0.297314, 0.376902},
+      // β > φ: δ = φ and A = 0, Ka = cos φ on the upright face.
+      {"one face under a slope beyond φ", 30, 20, 0, 0, 35, 0, 0.866025, 0.866025},
+      {"the divisor vanishes at 60°", 30, 30, 50, 70, 0, 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::optional<ValueRange> ka = CoulombKaRange(
+        r.phi * kD, r.delta * kD, r.alphaLo * kD, r.alphaHi * kD, r.beta * kD, std::atan(r.kh));
+    if (r.atLo == 0) {
+      EXPECT_FALSE(ka.has_value());
+      continue;
+    }
+    ASSERT_TRUE(ka.has_value());
+    EXPECT_LE(ka->lo, r.atLo + 2e-6);
+    EXPECT_GE(ka->hi, r.atHi - 2e-6);
+    // Over 10° each factor's range widens it, within a quarter of the values.
+    EXPECT_GE(ka->lo, 0.75 * r.atLo);
+    EXPECT_LE(ka->hi, 1.25 * r.atHi);
+    if (r.alphaLo == r.alphaHi) {
+      EXPECT_NEAR(ka->lo, r.atLo, 2e-6);
+      EXPECT_NEAR(ka->hi, r.atHi, 2e-6);
+    }
+  }
 }
 
 TEST(CoulombPressure, HandSummedBlocks) {

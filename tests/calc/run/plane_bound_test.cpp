@@ -52,12 +52,14 @@ std::string Design(const std::string& name) {
 // The fixtures with a second slip plane: trial wedges in an embankment and
 // behind a cut (apart from the heel and through it), on a level and a keyed
 // base, farm roads, road earthworks and ground springs, a mixed wall's lower
-// wall; the keyed wall on the ordinary reaction also under road earthworks
-// (its key's front on the effective width) and residential land (4ΣV/B
-// beyond e = B/3).
+// wall, the Coulomb formula on a level and a keyed base; the keyed wall on
+// the ordinary reaction also under road earthworks (its key's front on the
+// effective width) and residential land (4ΣV/B beyond e = B/3), and with the
+// ground's φ before the key far from the base's φB behind it, either way.
 struct Wall {
   const char* file;
-  int32_t guideline = -1;  // the file's own
+  int32_t guideline = -1;    // the file's own
+  double phi = 0, phiB = 0;  // the ground's φ and the base's φB (0: the file's own)
 };
 const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"second_plane_cut_face_at_heel"},
@@ -65,6 +67,10 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"slow_keyed_ordinary_reaction"},
                        {"slow_keyed_ordinary_reaction", 2},
                        {"slow_keyed_ordinary_reaction", 4},
+                       {"slow_keyed_ordinary_reaction", -1, 40, 22},
+                       {"slow_keyed_ordinary_reaction", 2, 22, 40},
+                       {"slow_keyed_ordinary_reaction", 4, 22, 40},
+                       {"second_plane_coulomb_rise"},
                        {"slow_plane_search"},
                        {"second_plane_gravity_face_b2000"},
                        {"second_plane_gravity_face_b2400"},
@@ -72,6 +78,12 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"second_plane_road_friction_alone"},
                        {"plane_least_at_end_unsaid"}};
 constexpr int kDraws = 12;
+
+std::string Named(const Wall& w) {
+  std::string name = std::string(w.file) + " " + std::to_string(w.guideline);
+  if (w.phi > 0) name += " φ " + std::to_string(w.phi) + " φB " + std::to_string(w.phiB);
+  return name;
+}
 
 // Wall w drawn again: the water level of both states anywhere on the wall
 // (taken by every case with water), the backfill's friction within 3°, its
@@ -95,6 +107,10 @@ std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
     d->SetWatBH(s, level);
   }
   d->nWlvlAuto = 0;
+  if (wall.phi > 0) {
+    d->SijiFai = wall.phi;
+    d->Faib = wall.phiB;
+  }
   d->Fai += uniform(-3, 3);
   const double weight = uniform(0.9, 1.1);
   d->Gamb *= weight;
@@ -141,7 +157,7 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
   std::mt19937 rng(20251214);
   int checked = 0, shownBelow = 0;
   for (const Wall& wall : kWalls) {
-    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    SCOPED_TRACE(Named(wall));
     for (int k = 0; k < 3 * kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
@@ -168,8 +184,10 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
 // Where the face's safety lies just below the plane's least, the bound
 // mostly shows it on the walls whose planes' thrust grows steeply over the
 // range (trial wedges in an embankment within 1 %, the keyed walls on the
-// ordinary reaction under each rule within half a percent): a quiet run then
-// keeps the face without the search.
+// ordinary reaction under each rule within half a percent, and within 1 %
+// where the ground's φ before the key lies far from the base's φB behind it,
+// the Coulomb formula's walls within 1 %): a quiet run then keeps the face
+// without the search.
 TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
   struct Row {
     Wall wall;
@@ -177,10 +195,15 @@ TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
   } rows[] = {{{"slow_plane_water_search_wedge"}, 0.01},
               {{"slow_keyed_ordinary_reaction"}, 0.005},
               {{"slow_keyed_ordinary_reaction", 2}, 0.005},
-              {{"slow_keyed_ordinary_reaction", 4}, 0.005}};
+              {{"slow_keyed_ordinary_reaction", 4}, 0.005},
+              {{"slow_keyed_ordinary_reaction", -1, 40, 22}, 0.01},
+              {{"slow_keyed_ordinary_reaction", 2, 22, 40}, 0.01},
+              {{"slow_keyed_ordinary_reaction", 4, 22, 40}, 0.01},
+              {{"slow_plane_search"}, 0.01},
+              {{"second_plane_coulomb_rise"}, 0.01}};
   std::mt19937 rng(5);
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.wall.file) + " " + std::to_string(row.wall.guideline));
+    SCOPED_TRACE(Named(row.wall));
     int checked = 0, shown = 0;
     for (int k = 0; k < kDraws; ++k) {
       const auto d = Drawn(row.wall, rng);
@@ -209,7 +232,7 @@ TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   };
   int checked = 0, shownMost = 0, shownLeast = 0;
   for (const Wall& wall : kWalls) {
-    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    SCOPED_TRACE(Named(wall));
     for (int k = 0; k < kDraws / 2; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
@@ -255,19 +278,18 @@ TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   EXPECT_GT(shownLeast, checked / 2) << checked;
 }
 
-// A plane alone shows a least thrust wherever its wedges find one, whatever
-// the rounding of its face's angle found from where it meets the ground, and
-// never above the thrust (sampled: nine planes from the vertical to the
-// flattest).
+// A plane alone shows a least thrust wherever its wedges or the Coulomb
+// formula find one, whatever the rounding of its face's angle found from
+// where it meets the ground, and never above the thrust (sampled: nine planes
+// from the vertical to the flattest).
 TEST(PlaneBound, ALeastThrustOnEveryPlaneAlone) {
   std::mt19937 rng(17);
   int checked = 0, shown = 0;
   for (const Wall& wall : kWalls) {
-    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    SCOPED_TRACE(Named(wall));
     for (int k = 0; k < kDraws / 2; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
-        if (EpChoiceOf(p.doc, p.in.part).mechanism == EpMechanism::kCoulomb) return;
         const GroundOutline g = BackGroundOutline(p.doc, 0, p.wall, p.in.part);
         const std::optional<PlaneBack> b = PlaneBackOf(p.doc, p.in.part, g);
         ASSERT_TRUE(b);
@@ -293,41 +315,49 @@ TEST(PlaneBound, ALeastThrustOnEveryPlaneAlone) {
 }
 
 // The resistance's bound lies at or below the resistance every case's
-// sliding check found, on the base as it takes the sums.
+// sliding check found, on the base as it takes the sums; on a keyed base the
+// cohesion over the front and the friction on the share of ΣV before and
+// behind the key, taken at the case's own resultant, give the check's
+// resistance itself.
 TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
   std::mt19937 rng(11);
-  int checked = 0, fronts = 0, springsFronts = 0;
+  int checked = 0, fronts = 0, apart = 0;
   for (const Wall& wall : kWalls) {
-    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    SCOPED_TRACE(Named(wall));
     for (int k = 0; k < kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       const int16_t part = GroundPart(d->Wall());
-      const KutaiOutline outline = MakeKutaiOutline(*d, 0);
       for (int32_t i = 0; i < d->nCase(); ++i) {
         const CAntRes& r = *d->AntRes(part, i);
         if (!IsComputedResult(r.Hu) || !IsComputedResult(r.Fs) || r.Fs == kSlideNoForce) continue;
         const std::optional<SlideResistanceBound> b =
-            SlideResistanceBoundOf(*d, outline, CaseState(*d, i), r.Breadth);
+            SlideResistanceBoundOf(*d, CaseState(*d, i), r.Breadth);
         if (!b) continue;
         SCOPED_TRACE("draw " + std::to_string(k) + " case " + std::to_string(i));
         ++checked;
         const double ct = std::cos(b->incline), st = std::sin(b->incline);
         const double v = r.SgmV * ct + r.SgmH * st, h = r.SgmH * ct - r.SgmV * st;
-        // The key's cohesion over the front the case's own resultant leaves,
-        // the friction on the share of ΣV its reaction carries.
-        const double front =
-            KeyFrontBears(*b, r.D, r.D, r.SgmH / r.SgmV) ? KeyFrontLength(*b, r.D) : 0.0;
+        // The key's cohesion over the front the case's own resultant leaves.
+        const double front = KeyFrontLength(*b, r.D);
         const double hu = b->a0 + b->c * front + std::min(b->a1 * v, b->a2 * v);
-        fronts += b->front != KeyFront::kNone;
-        springsFronts += b->front == KeyFront::kSprings && front > 0;
         EXPECT_LE(hu, r.Hu + 1e-9 * (std::fabs(r.Hu) + 1));
         EXPECT_NEAR(r.Fs, r.Hu / h, 1e-9 * (std::fabs(r.Fs) + 1));
+        if (b->front == KeyFront::kNone) continue;
+        ++fronts;
+        apart += std::fabs(b->tanFront - b->tanBack) > 0.1;
+        const double f = KeyFrontShare(*b, r.D);
+        const ValueRange over = KeyFrontShareOver(*b, r.D - 0.01, r.D + 0.01);
+        EXPECT_LE(over.lo, f);
+        EXPECT_GE(over.hi, f);
+        EXPECT_NEAR(b->a0 + b->c * front + v * (b->tanBack + f * (b->tanFront - b->tanBack)), r.Hu,
+                    1e-9 * (std::fabs(r.Hu) + 1))
+            << "share " << f << " at D " << r.D << " of B " << r.Breadth;
       }
     }
   }
   EXPECT_GT(checked, 100);
   EXPECT_GT(fronts, 20);
-  EXPECT_GT(springsFronts, 5);
+  EXPECT_GT(apart, 20);
 }
 
 // The reference wall (B = 2 m, vertical back face) under guideline g with a
@@ -379,8 +409,7 @@ TEST(PlaneBound, ResistanceOfAKeyedBaseBeyondAThirdByHand) {
     ASSERT_TRUE(CalcJibanHanryoku(d, r, 0));
     ASSERT_TRUE(CalcSlideSafety(d, 0, 0, r));
     EXPECT_NEAR(r.Hu, x.hu, 1e-4);
-    const std::optional<SlideResistanceBound> b =
-        SlideResistanceBoundOf(d, MakeKutaiOutline(d, 0), 0, 2);
+    const std::optional<SlideResistanceBound> b = SlideResistanceBoundOf(d, 0, 2);
     ASSERT_TRUE(b);
     const double bound = b->a0 + b->c * KeyFrontLength(*b, r.D) + b->a1 * r.SgmV;
     EXPECT_NEAR(bound, x.bound, 1e-4);
@@ -402,9 +431,10 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       // cb B + μ V: 10 × 2.
       {"level base", Guideline::kFarmRoads, false, false, false,
        SlideResistanceBound{20, 0.6, 0.6, 0}},
-      // The adhesion on B' = B − 2|e|, which may come to nothing.
+      // The adhesion 10 on B' = B − 2|e|, which may come to nothing, as on
+      // a key's front the whole base long.
       {"effective width", Guideline::kRoadEarthworks, false, false, false,
-       SlideResistanceBound{0, 0.6, 0.6, 0}},
+       SlideResistanceBound{0, 0.6, 0.6, 0, KeyFront::kEffectiveWidth, 10, 2, 2, 0.6, 0.6}},
       // Half the passive pressure 8 on top.
       {"passive", Guideline::kFarmRoads, false, true, false, SlideResistanceBound{24, 0.6, 0.6, 0}},
       // The base rises 0.5 over 2: t = atan 0.25, cb B / cos t = 20 / 0.970143.
@@ -414,23 +444,21 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       // the cohesion 5 over the front the resultant leaves on B', the
       // friction between tan 30° and tan 35°.
       {"key, effective width", Guideline::kRoadEarthworks, true, false, false,
-       SlideResistanceBound{0, tan30, tan35, 0, KeyFront::kEffectiveWidth, 5, 0.5, 2}},
-      // The reaction on springs where the base bears: at least ΣV tan 30°;
-      // the cohesion 5 acts over TokX where the springs bear over the whole
-      // base with the back face (vertical, 4 m) clear of the ground.
-      {"key on springs", Guideline::kLargeBlock, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kSprings, 5, 0.5, 2, 0, 4}},
+       SlideResistanceBound{0, tan30, tan35, 0, KeyFront::kEffectiveWidth, 5, 0.5, 2, tan35,
+                            tan30}},
+      // No wall calculated stands keyed on ground springs: no bound.
+      {"key on springs", Guideline::kLargeBlock, true, false, false, std::nullopt},
       // The ordinary reaction where the base bears carries ΣV: at least
       // ΣV tan 30°, and the cohesion 5 over the front that bears, which the
       // resultant's place decides.
       {"key, ordinary reaction", Guideline::kFarmRoads, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2, tan35, tan30}},
       {"key, ordinary reaction, canals", Guideline::kCanals, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2, tan35, tan30}},
       // Residential land's cap 4ΣV/B beyond e = B/3 belongs to the bearing
       // check: the reaction carries ΣV as on the others.
       {"key, residential land", Guideline::kResidentialLand, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2, tan35, tan30}},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(w.rule);
@@ -446,8 +474,7 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       d.KeisyaH = 0.5;
     }
 
-    const std::optional<SlideResistanceBound> b =
-        SlideResistanceBoundOf(d, MakeKutaiOutline(d, 0), 0, 2);
+    const std::optional<SlideResistanceBound> b = SlideResistanceBoundOf(d, 0, 2);
     ASSERT_EQ(b.has_value(), w.want.has_value());
     if (!b) continue;
     EXPECT_NEAR(b->a0, w.want->a0, 1e-6);
@@ -459,8 +486,8 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       EXPECT_EQ(b->c, w.want->c);
       EXPECT_EQ(b->X, w.want->X);
       EXPECT_EQ(b->B, w.want->B);
-      EXPECT_NEAR(b->faceAngle, w.want->faceAngle, 1e-12);
-      EXPECT_NEAR(b->faceLength, w.want->faceLength, 1e-12);
+      EXPECT_NEAR(b->tanFront, w.want->tanFront, 1e-9);
+      EXPECT_NEAR(b->tanBack, w.want->tanBack, 1e-9);
     }
   }
 }
@@ -499,6 +526,211 @@ TEST(PlaneBound, KeyFrontLengthByWhereTheResultantLies) {
   }
 }
 
+// The share of ΣV the reaction carries in front of a key of X 1 on a base
+// B 3, by where the resultant lies (d from the toe). The ordinary reaction
+// per unit of ΣV: while the heel lifts a triangle 3d long, 2 / 3d high at
+// the toe, of which u (2 − u) lies within X, u = X / 3d; over the middle
+// third the trapezoid q = 1/B + 12 (d − B/2) (x − B/2) / B³, of which
+// X / B − 6 (d − B/2) X (B − X) / B³ lies within X; while the toe lifts a
+// triangle L = 3(B − d) long from the heel, ((X − B + L) / L)². On the
+// effective width B' = B − 2|B/2 − d| the share is min(1, X / B'). Over a
+// stretch of d the range of the share: on the ordinary reaction its ends'
+// shares, on the effective width down to the share at B/2 between them.
+TEST(PlaneBound, KeyFrontShareByWhereTheResultantLies) {
+  struct Row {
+    const char* name;
+    KeyFront front;
+    double d, share;
+  } rows[] = {
+      {"heel lifts, the triangle short of the key", KeyFront::kBearing, 0.2, 1.0},
+      {"heel lifts, u 2/3", KeyFront::kBearing, 0.5, 8.0 / 9},
+      {"heel just lifts, u 1/3", KeyFront::kBearing, 1.0, 5.0 / 9},
+      {"middle third, 1/3 + 6 × 0.3 × 2 / 27", KeyFront::kBearing, 1.2, 1.0 / 3 + 3.6 / 27},
+      {"centre", KeyFront::kBearing, 1.5, 1.0 / 3},
+      {"toe just lifts, 1/3 − 6 / 27", KeyFront::kBearing, 2.0, 1.0 / 9},
+      {"toe lifts, L 2.4", KeyFront::kBearing, 2.2, 1.0 / 36},
+      {"toe lifts, the triangle behind the key", KeyFront::kBearing, 2.5, 0.0},
+      {"resultant before the toe", KeyFront::kBearing, -0.1, 1.0},
+      {"resultant beyond the heel", KeyFront::kBearing, 3.2, 0.0},
+      {"B' 0.6 within the key's front", KeyFront::kEffectiveWidth, 0.3, 1.0},
+      {"B' 2", KeyFront::kEffectiveWidth, 1.0, 0.5},
+      {"B' 3", KeyFront::kEffectiveWidth, 1.5, 1.0 / 3},
+      {"B' 0.4, heel side", KeyFront::kEffectiveWidth, 2.8, 1.0},
+  };
+  SlideResistanceBound b;
+  b.c = 5;
+  b.X = 1;
+  b.B = 3;
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    b.front = x.front;
+    EXPECT_NEAR(KeyFrontShare(b, x.d), x.share, 1e-12);
+  }
+  struct Stretch {
+    const char* name;
+    KeyFront front;
+    double dLo, dHi, lo, hi;
+  } stretches[] = {
+      {"ordinary reaction across a third", KeyFront::kBearing, 0.5, 1.5, 1.0 / 3, 8.0 / 9},
+      {"effective width across the centre", KeyFront::kEffectiveWidth, 1.0, 2.0, 1.0 / 3, 0.5},
+      {"effective width on one side", KeyFront::kEffectiveWidth, 0.3, 1.0, 0.5, 1.0},
+  };
+  for (const Stretch& x : stretches) {
+    SCOPED_TRACE(x.name);
+    b.front = x.front;
+    const ValueRange r = KeyFrontShareOver(b, x.dLo, x.dHi);
+    EXPECT_NEAR(r.lo, x.lo, 1e-12);
+    EXPECT_NEAR(r.hi, x.hi, 1e-12);
+  }
+}
+
+// The planes from ψ 0.1 to 0.5 through a heel at (2, 0), whose back rises to
+// (−1.5, 3), under a ground that rises to (0.5, 3.6), dips to (1.5, 3.1) and
+// rises again: the steeper meets the ground's third stretch at (1.6782,
+// 3.2069) (t (cos 0.1 + 0.6 sin 0.1) = 3.4 up the plane), the flatter its
+// first at (0.0990, 3.4797) (t (cos 0.5 + 0.3 sin 0.5) = 4.05); every plane
+// between meets it between them, within the box of the two and the dip and
+// rise between. Where the ground before the steeper plane's top dips below
+// the heel there is no box.
+TEST(PlaneBound, TopsOfThePlanesLieBetweenTheirEnds) {
+  PlaneBack b;
+  b.body = {{2, 0}, {-1.5, 3}};
+  b.ground = {{-1.5, 3}, {0.5, 3.6}, {1.5, 3.1}, {4, 4.6}, {20, 4.6}};
+  const std::optional<PlaneTopsBox> box = PlaneTopsOver(b, PlaneTopAt(b, 0.1), PlaneTopAt(b, 0.5));
+  ASSERT_TRUE(box);
+  EXPECT_NEAR(box->xLo, 0.099027, 1e-6);
+  EXPECT_NEAR(box->xHi, 1.678233, 1e-6);
+  EXPECT_NEAR(box->yLo, 3.1, 1e-12);
+  EXPECT_NEAR(box->yHi, 3.6, 1e-12);
+  for (int j = 0; j <= 20; ++j) {
+    const PlaneTop t = PlaneTopAt(b, 0.1 + 0.4 * j / 20);
+    ASSERT_TRUE(t.ok);
+    EXPECT_GE(t.top.X, box->xLo - 1e-12);
+    EXPECT_LE(t.top.X, box->xHi + 1e-12);
+    EXPECT_GE(t.top.Y, box->yLo - 1e-12);
+    EXPECT_LE(t.top.Y, box->yHi + 1e-12);
+  }
+  b.ground[2] = {1.5, -0.5};
+  EXPECT_FALSE(PlaneTopsOver(b, PlaneTopAt(b, 0.1), PlaneTopAt(b, 0.5)));
+}
+
+// The Coulomb formula's walls with a second slip plane, each under variants
+// of what the formula reads of a plane: a surcharge near the planes' tops and
+// one beyond their reach, a trapezoidal embankment over their tops, a slope
+// behind them, the water within the planes and above their tops, the seismic
+// state, a submerged unit weight above the wet one.
+struct CoulombVariant {
+  const char* name;
+  double vehicleAt = -1;    // the vehicle load's start behind the face's top (-1: none)
+  bool embankment = false;  // 2 m high from 0.3 m behind the face's top, its slope 2 m long
+  double slopeN = 0;        // a slope 1:N behind the wall (0: the file's ground)
+  double water = 0;         // the water level, a share of the wall's height
+  int16_t state = 0;
+  double submerged = 0;  // γ' as a share of γ (0: the file's)
+};
+
+// The Coulomb formula's thrust on every plane of a stretch (its ends and five
+// between) lies within the range its bound gives for the stretch, and acts
+// between the shares of the plane's height its point's bound gives; over a
+// stretch of a tenth of a degree the range comes within 2 % of the planes'.
+TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
+  const char* walls[] = {"slow_plane_search", "second_plane_coulomb_rise",
+                         "plane_least_at_end_unsaid"};
+  const CoulombVariant variants[] = {
+      {"as the file holds it"},
+      {"vehicle near", 0.5},
+      {"vehicle beyond the planes' reach", 40},
+      {"embankment over the tops", -1, true},
+      {"slope 1:2", -1, false, 2},
+      {"water within the planes", -1, false, 0, 0.5},
+      {"water above the tops", -1, false, 0, 3},
+      {"seismic", -1, false, 0, 0.3, 1},
+      {"submerged heavier than wet", -1, false, 0, 0.6, 0, 1.2},
+  };
+  std::mt19937 rng(23);
+  auto uniform = [&rng](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  int checked = 0, narrow = 0, close = 0;
+  for (const char* file : walls) {
+    for (const CoulombVariant& v : variants) {
+      SCOPED_TRACE(std::string(file) + ": " + v.name);
+      CDocument d;
+      d.FileName = Design(file);
+      ASSERT_TRUE(DataFileRead(d));
+      if (v.vehicleAt >= 0) {
+        d.nAutoMobile = static_cast<int16_t>(LoadChoice::kConsidered);
+        d.AutoPos = v.vehicleAt;
+        d.AutoWidth = 1000;
+        d.AutoLoad = 10;
+        for (int32_t i = 0; i < d.nCase(); ++i) d.pCase(i)->nAutoMobil = 1;
+      }
+      if (v.embankment) {
+        d.SetBackfill(BackfillSurface::kTrapezoid);
+        d.UraH0 = 2;
+        d.UraX1 = 0.3;
+        d.UraX2 = 2;
+      }
+      if (v.slopeN > 0) {
+        d.SetBackfill(BackfillSurface::kSlope);
+        d.UraN = v.slopeN;
+      }
+      if (v.submerged > 0) d.Gambd = v.submerged * d.Gamb;
+      d.SetKh(1, 0.2);
+      const int16_t part = GroundPart(d.Wall());
+      ASSERT_EQ(EpChoiceOf(d, part).mechanism, EpMechanism::kCoulomb);
+      const KutaiOutline wall = MakeKutaiOutline(d, 0);
+      const GroundOutline g = BackGroundOutline(d, 0, wall, part);
+      const std::optional<PlaneBack> b = PlaneBackOf(d, part, g);
+      ASSERT_TRUE(b);
+      const DoatsuCaseInput in{.wall = wall,
+                               .cas = 0,
+                               .state = v.state,
+                               .wl = v.water * d.WallH,
+                               .part = part,
+                               .scope = CaseScope::kQuiet,
+                               .keepTrials = false};
+      const std::optional<ValueRange> heights = PlaneThrustHeights(d, in);
+      ASSERT_TRUE(heights);
+      const DPoint heel = b->body.front();
+      const double top = std::min(b->face, PlaneFlattest(*b));
+      for (int s = 0; s < 6; ++s) {
+        const double width = s < 2 ? 0.1 * kCalcDegToRad : uniform(0, top);
+        const double lo = uniform(0, top - width), hi = lo + width;
+        const std::optional<PlaneTopsBox> box =
+            PlaneTopsOver(*b, PlaneTopAt(*b, lo), PlaneTopAt(*b, hi));
+        ASSERT_TRUE(box);
+        const std::optional<PlaneThrustsBound> bound = PlaneThrustsRange(d, in, *b, lo, hi, *box);
+        ASSERT_TRUE(bound);
+        const ValueRange* range = &bound->thrust;
+        double most = 0, fewest = HUGE_VAL;
+        for (int j = 0; j <= 6; ++j) {
+          const PlaneAt at = PlaneAtAngle(*b, lo + (hi - lo) * j / 6);
+          if (!at.ok) continue;
+          const PlaneThrustTerms t = PlaneThrustAt(d, in, *b, at);
+          if (!t.status) continue;
+          ++checked;
+          EXPECT_LE(range->lo, t.Pa);
+          EXPECT_GE(range->hi, t.Pa);
+          const double share = (t.y - heel.Y) / (at.top.Y - heel.Y);
+          EXPECT_GE(share, bound->heights.lo - 1e-12);
+          EXPECT_LE(share, bound->heights.hi + 1e-12);
+          EXPECT_GE(bound->heights.lo, heights->lo);
+          EXPECT_LE(bound->heights.hi, heights->hi);
+          most = std::max(most, t.Pa);
+          fewest = std::min(fewest, t.Pa);
+        }
+        if (s < 2 && most > 0) {
+          ++narrow;
+          close += range->hi <= 1.02 * most && range->lo >= 0.98 * fewest;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_EQ(close, narrow);
+}
+
 // A quiet run leaves the search out where the plane cannot govern, and
 // keeps what the whole search keeps: whether the plane comes out below the
 // face (what the case then sets governing) and the safety.
@@ -506,7 +738,7 @@ TEST(PlaneBound, AQuietRunKeepsWhatTheWholeSearchKeeps) {
   std::mt19937 rng(3);
   int skipped = 0, compared = 0;
   for (const Wall& wall : kWalls) {
-    SCOPED_TRACE(std::string(wall.file) + " " + std::to_string(wall.guideline));
+    SCOPED_TRACE(Named(wall));
     for (int k = 0; k < kDraws; ++k) {
       const auto d = Drawn(wall, rng);
       ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
