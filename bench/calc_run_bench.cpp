@@ -251,12 +251,14 @@ void BM_LineOfThrustBlockWallSectionWedges(benchmark::State& state) {
 BENCHMARK(BM_LineOfThrustBlockWallSectionWedges)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The walls whose second slip plane takes the run longest, each timed with the
-// plane and with the plane left out: a gravity wall on a spring foundation
-// with the critical water level searched (4 cases), a mixed wall with 16
-// cases whose lower wall takes trial wedges, and two gravity walls with a cut
-// back whose plane is searched at every trial water level (one with a shear
-// key on ground springs, one by trial wedge). Median of 5: run on one core
-// (taskset -c 0) to compare.
+// plane and with the plane left out: a gravity wall by Coulomb's formula
+// under road earthworks with the critical water level searched (4 cases), a
+// mixed wall with 16 cases whose lower wall takes trial wedges, a gravity
+// wall with a cut back by trial wedge whose plane the critical water-level
+// search meets at every trial level, one by Coulomb's formula whose plane
+// lies well above its face there, and a keyed gravity wall by trial wedge
+// whose ground before the key and base behind it take φ 25.5° and φB 16.2°.
+// Median of 5: run on one core (taskset -c 0) to compare.
 void BM_WholeRunSecondPlane(benchmark::State& state, const char* wall, bool plane) {
   CDocument d;
   if (!DataFileReadFrom(d, std::string(NORVA_BENCH_WALLS) + "/" + wall)) {
@@ -291,14 +293,26 @@ BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_search_16_cases_no_plane,
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_water_search_key_springs,
-                  "slow_plane_water_search_key_springs.nrv", true)
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_coulomb_water_search,
+                  "slow_plane_coulomb_water_search.nrv", true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_water_search_key_springs_no_plane,
-                  "slow_plane_water_search_key_springs.nrv", false)
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_coulomb_water_search_no_plane,
+                  "slow_plane_coulomb_water_search.nrv", false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_keyed_two_frictions,
+                  "slow_plane_keyed_two_frictions.nrv", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeRunSecondPlane, slow_plane_keyed_two_frictions_no_plane,
+                  "slow_plane_keyed_two_frictions.nrv", false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

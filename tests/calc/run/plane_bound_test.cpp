@@ -55,7 +55,8 @@ std::string Design(const std::string& name) {
 // wall, the Coulomb formula on a level and a keyed base; the keyed wall on
 // the ordinary reaction also under road earthworks (its key's front on the
 // effective width) and residential land (4ΣV/B beyond e = B/3), and with the
-// ground's φ before the key far from the base's φB behind it, either way.
+// ground's φ before the key far from the base's φB behind it, either way, as
+// a keyed wall the digest drew has them.
 struct Wall {
   const char* file;
   int32_t guideline = -1;    // the file's own
@@ -71,6 +72,8 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"slow_keyed_ordinary_reaction", 2, 22, 40},
                        {"slow_keyed_ordinary_reaction", 4, 22, 40},
                        {"second_plane_coulomb_rise"},
+                       {"slow_plane_coulomb_water_search"},
+                       {"slow_plane_keyed_two_frictions"},
                        {"slow_plane_search"},
                        {"second_plane_gravity_face_b2000"},
                        {"second_plane_gravity_face_b2400"},
@@ -199,8 +202,10 @@ TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
               {{"slow_keyed_ordinary_reaction", -1, 40, 22}, 0.01},
               {{"slow_keyed_ordinary_reaction", 2, 22, 40}, 0.01},
               {{"slow_keyed_ordinary_reaction", 4, 22, 40}, 0.01},
+              {{"slow_plane_keyed_two_frictions"}, 0.01},
               {{"slow_plane_search"}, 0.01},
-              {{"second_plane_coulomb_rise"}, 0.01}};
+              {{"second_plane_coulomb_rise"}, 0.01},
+              {{"slow_plane_coulomb_water_search"}, 0.01}};
   std::mt19937 rng(5);
   for (const Row& row : rows) {
     SCOPED_TRACE(Named(row.wall));
