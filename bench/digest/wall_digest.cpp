@@ -522,15 +522,22 @@ double LeastTime(const Wall& w, int repeats) {
 }
 
 // What the timings are read by: the earth pressure of the wall part that
-// stands on the ground (a mixed wall's lower wall takes wedges), and whether
-// its base is keyed, and on two friction angles (φ of the ground before the
-// key and φB of the base behind it).
+// stands on the ground (a mixed wall's lower wall takes wedges), whether its
+// base is keyed, and on two friction angles (φ of the ground before the key
+// and φB of the base behind it), and whether no case takes water, so that
+// the water-level search works no level of its own.
 std::string KindOf(const Wall& w) {
   std::string readLog;
   const std::unique_ptr<CDocument> doc = Open(w, readLog);
   const EpMechanism m = EpChoiceOf(*doc, GroundPart(doc->Wall())).mechanism;
   std::string kind = m == EpMechanism::kCoulomb ? "coulomb" : "wedges";
   if (HasKey(*doc)) kind += doc->SijiFai != doc->Faib ? " keyed-two-frictions" : " keyed";
+  bool dry = true;
+  for (int32_t i = 0; i < doc->nCase(); ++i) {
+    const std::shared_ptr<CKajyuCase> k = doc->pCase(i);
+    if (k && CaseTakesWater(*doc, *k)) dry = false;
+  }
+  if (dry) kind += " dry";
   return kind;
 }
 
