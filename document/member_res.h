@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "document/kusabi_res.h"
+
 namespace norva {
 
-class CKusabiRes;  // trial wedge, document/kusabi_res.h
 class CWeight;     // polygon weight, document/weight.h
 
 // The earth pressure the stem check took above one check section in one
@@ -69,6 +70,8 @@ struct CSecDoatsuRes {
   // the two wedges on it (EpRecord::heelOther).
   bool backfillGoverns = false;
   std::shared_ptr<CKusabiRes> heelOther;
+  // A cut face apart from the section's heel nearer than d1 (EpRecord::carry).
+  std::optional<HeelCarry> carry;
 };
 
 class CWallRes {

@@ -77,6 +77,8 @@ std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
   c.upper = c.fixed ? k.fChgOmg : k.fMaxOmg;
   if (c.fixed) {
     c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
+    if (c.kind == KusabiNoWedge::kNoBalance && k.cannotStand > 0)
+      c.kind = KusabiNoWedge::kCannotStand;
   } else if (c.cutFace && c.upper <= c.lower + 1e-5) {
     // The plane to the cut face's top meets it at the ground itself.
     c.kind = KusabiNoWedge::kCutFaceBeyond;
@@ -86,6 +88,8 @@ std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
     c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
     if (c.kind == KusabiNoWedge::kNotReached && !c.cutFace && k.unreachedRise != -1000)
       c.groundRise = k.unreachedRise;
+    if (c.kind == KusabiNoWedge::kNoBalance && k.cannotStand > 0)
+      c.kind = KusabiNoWedge::kCannotStand;
   }
   return c;
 }
@@ -121,6 +125,9 @@ std::string KusabiNoWedgeCauseText(const KusabiNoWedgeCause& c) {
              (c.cutFace ? "地表面より下で切土面に達しません。" : "背面の地表面に達しません。");
     case KusabiNoWedge::kNoBalance:
       return planes + (single ? "では" : "では、どれも") + "土くさびの力がつり合いません。";
+    case KusabiNoWedge::kCannotStand:
+      return planes + (single ? "では" : "では、どれも") +
+             "土塊のいずれかの面に引張が生じるため、土くさびが成り立ちません。";
   }
   return "";
 }
@@ -239,6 +246,7 @@ struct Driver {
   int16_t Trial(CKusabiRes& w) {
     const int16_t r = KusabiTrial(soil, n, pts.data(), w);
     if (r == kKusabiInvalid) invalid = true;
+    w.cannotStand = r == kKusabiCannotStand ? 1 : 0;
     return r;
   }
 
@@ -473,9 +481,14 @@ struct CutWedge {
 // plane along it and the wedge of two parts as the cut face nears the heel:
 // its slip line from the heel shrinks to nothing at its angle, and the soil
 // above the cut face slides on it. Just beyond the heel the wedges of two
-// parts tend to that limit. A tie keeps the plane along the cut face.
+// parts tend to that limit where their blocks stand. A tie keeps the plane
+// along the cut face. keep: a wedge of the case, whose two parts' search
+// keeps its trial file under suffix and takes the earlier wedge's fixed
+// angle; else neither (the face through the heel worked beside the case's
+// own, CarryHeel).
 CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                             const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
+                             const std::string& suffix, std::shared_ptr<CKusabiRes>& out,
+                             bool keep = true) {
   CutWedge c;
   c.omega = w.fTheta * kCalcRadToDeg;
   CKusabiRes along;
@@ -484,9 +497,10 @@ CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CK
   std::string whyAlong;
   const std::shared_ptr<CKusabiRes> kAlong = CutFaceWedgeAtHeel(dv, along, okAlong, whyAlong);
   w.twoPartsAtHeel = true;
-  KusabiSearch search{.upper = c.omega, .lower = 0};
-  const bool okParts = RunWedge(dv, w, old, search);
-  const std::shared_ptr<CKusabiRes> kParts = dv.Store(w, suffix, old, search);
+  KusabiSearch search{.upper = c.omega, .lower = 0, .flattest = 0};
+  const std::shared_ptr<CKusabiRes> earlier = keep ? old : nullptr;
+  const bool okParts = RunWedge(dv, w, earlier, search);
+  const std::shared_ptr<CKusabiRes> kParts = keep ? dv.Store(w, suffix, old, search) : Kept(w);
   w.twoPartsAtHeel = false;
   const bool parts = okParts && (!okAlong || !GreaterEqTol(kAlong->fPa, kParts->fPa));
   out = parts ? kParts : kAlong;
@@ -496,13 +510,18 @@ CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CK
   return c;
 }
 
+// The slip angle (degrees) from the start of the pressure face p0 to the
+// top of the cut face, where it meets the ground.
+double CutFaceTopOmega(const DPoint& p0, const DPoint& top) {
+  return std::atan((top.Y - p0.Y) / (top.X - p0.X)) * kCalcRadToDeg;
+}
+
 // The cut-face wedge of a part into out: apart from the heel, the planes
-// from the flattest up to the one to the cut face's top, where it meets the
-// ground; none where it meets no ground.
+// from the horizontal up to the one to the cut face's top, where it meets
+// the ground, those whose blocks stand; none where it meets no ground.
 CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                       const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
   if (!(w.fDist > 0)) return CutFaceWedgesAtHeel(dv, w, old, suffix, out);
-  const DPoint& p0 = dv.pts[0];
   const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
   if (!top) {
     // Every plane flatter than the cut face meets it below the ground; an
@@ -510,11 +529,61 @@ CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRe
     out = nullptr;
     return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
   }
-  const double omegaT = std::atan((top->Y - p0.Y) / (top->X - p0.X)) * kCalcRadToDeg;
-  KusabiSearch search{.upper = omegaT, .lower = 0};
+  const double omegaT = CutFaceTopOmega(dv.pts[0], *top);
+  KusabiSearch search{.upper = omegaT, .lower = 0, .flattest = 0};
   const bool ok = RunWedge(dv, w, old, search);
   out = dv.Store(w, suffix, old, search);
   return {.ok = ok, .omega = omegaT, .why = NoWedgeReason({out.get()})};
+}
+
+// A cut face apart from the start p0 of the pressure face: the wedges at its
+// distance d give wedgesPa, the larger of the two, and with the face through
+// p0 the larger of the two wedges on it gives P_A0. Nearer than d1 the
+// thrust runs from P_A0 at d = 0 down to the wedges' own along the
+// large-block guideline's blend,
+//   P_A = √(1 − ((d − d1)/d1)²)·(P_A1 − P_A0) + P_A0   (P_A1 = wedgesPa),
+// so that it never steps as d leaves 0 (the soil resting on a weak face
+// through p0 rests on it still a little behind, where the wedges of two
+// blocks whose lower block is a sliver cannot stand) and is never less than
+// the wedges'. d1: where the face through p0 meets the ground, the width of
+// the soil that rests on it there; moved back that far, the face has none
+// of that soil on it. Empty where the blend does not lift wedgesPa. The
+// two parts' search at p0 keeps its trial file under suffix where the carry
+// is kept; it leaves the case's flags alone: a pole among its planes only
+// leaves the carry out.
+std::optional<HeelCarry> CarryHeel(Driver& dv, const CKusabiRes& w, double wedgesPa,
+                                   const std::string& suffix) {
+  CKusabiRes h;
+  h.Copy(w);
+  h.TempFile.clear();
+  h.fDist = 0;
+  const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), h);
+  if (!top) return std::nullopt;
+  HeelCarry c;
+  c.d = w.fDist;
+  c.d1 = top->X - dv.pts[0].X;
+  if (!(c.d < c.d1)) return std::nullopt;
+  Driver at = dv;
+  at.files.clear();
+  std::shared_ptr<CKusabiRes> heel;
+  const CutWedge hw = CutFaceWedgesAtHeel(at, h, nullptr, suffix, heel);
+  if (!hw.ok || !at.pole.empty() || at.invalid) return std::nullopt;
+  c.PaHeel = KusabiAdoptedPa(heel->fPa);
+  c.PaWedges = wedgesPa;
+  if (!(c.PaHeel > wedgesPa)) return std::nullopt;
+  c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.d1);
+  c.heel = heel;
+  c.heelOther = hw.other;
+  for (KusabiTrialFile& file : at.files) dv.files.push_back(std::move(file));
+  return c;
+}
+
+// Pa of the wedges at a cut face apart from the heel, with the carry of the
+// face through the heel where it lifts Pa (CarryHeel).
+void CarryInto(Driver& dv, const CKusabiRes& cutRecord, const std::string& suffix, double& Pa,
+               std::optional<HeelCarry>& carry) {
+  carry = CarryHeel(dv, cutRecord, Pa, suffix);
+  if (carry) Pa = carry->Pa;
 }
 
 }  // namespace
@@ -562,6 +631,8 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   const bool apart = CutFaceApart(w.fDist);
   // The wedges on the cut face are of two parts wherever it lies.
   if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
+  CKusabiRes cutRecord;
+  cutRecord.Copy(w);
   const CutWedge cut = CutFaceWedge(dv, w, old[0], "0", K[0]);
 
   // Wedge inside the backfill, on the planes steeper than the one to the cut
@@ -579,6 +650,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   std::string why = cut.why;
   const bool ok = ChooseWedge(cut.ok, K[0], ok1, K[1], r.Pa, r.backfill);
   if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
+  if (ok && apart) CarryInto(dv, cutRecord, "2", r.Pa, r.carry);
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
@@ -757,7 +829,8 @@ class WedgeFamilyBound {
       : dv_(dv), alphaLo_(alphaLo), limit_(limit), work_(work), budget_(budget), trials_(trials) {}
 
   // Every trial of record w (kind: 0 the backfill's, 1 with its cut face, 2
-  // the two parts' limit at a cut face through the heel)
+  // the two parts' limit at a cut face through the heel; 3 the plane along
+  // that face, a single trial)
   // from omegaLo to omegaHi (degrees), as SearchOmega takes its bracket: one
   // 0.00001° short of its foot still tries its top, and a pass's rows reach
   // 0.00001° beyond its ends.
@@ -928,22 +1001,27 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
   if (KiriDltMissing(dv)) return false;
   double omegaB = w.fTheta * kCalcRadToDeg;
-  const double lowest = std::max(flattest, 0.0);
+  // The wedges on the cut face try the planes down to the horizontal.
   if (w.fDist > 0) {
     if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
-      omegaB = std::atan((top->Y - pts[0].Y) / (top->X - pts[0].X)) * kCalcRadToDeg;
-      if (!bound.Searched(w, 1, lowest, omegaB)) return false;
+      omegaB = CutFaceTopOmega(pts[0], *top);
+      if (!bound.Searched(w, 1, 0, omegaB)) return false;
     }
-  } else {
-    if (!EqualTol(w.fDist, 0)) return false;
-    // At the heel: the plane along the cut face (its friction), and the
-    // two parts' limit, whose part on the cut face the family's backs can
-    // only make less.
-    if (!bound.Single(w, 1, omegaB, w.fFaid)) return false;
-    CKusabiRes parts;
-    parts.Copy(w);
-    parts.twoPartsAtHeel = true;
-    if (!bound.Searched(parts, 2, lowest, omegaB)) return false;
+  }
+  // At the heel, and apart from it where the thrust with the face through
+  // the heel may be carried into its distance (CarryHeel, never above that
+  // thrust or the wedges'): the plane along the cut face (its friction), and
+  // the two parts' limit, whose part on the cut face the family's backs can
+  // only make less.
+  CKusabiRes heel;
+  heel.Copy(w);
+  heel.TempFile.clear();
+  heel.fDist = 0;
+  if (!(w.fDist > 0) || KusabiCutFaceTop(dv.n, pts.data(), heel)) {
+    const double thetaDeg = w.fTheta * kCalcRadToDeg;
+    if (!bound.Single(heel, 3, thetaDeg, w.fFaid)) return false;
+    heel.twoPartsAtHeel = true;
+    if (!bound.Searched(heel, 2, 0, thetaDeg)) return false;
   }
   return bound.Searched(base, 0, std::max(flattest, omegaB), 90);
 }
@@ -1066,8 +1144,7 @@ class WedgeFamilyLeast {
 double CutBackfillFrom(const Driver& dv, const CKusabiRes& w) {
   if (w.fDist > 0) {
     if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w)) {
-      const DPoint& p0 = dv.pts[0];
-      return std::atan((top->Y - p0.Y) / (top->X - p0.X)) * kCalcRadToDeg;
+      return CutFaceTopOmega(dv.pts[0], *top);
     }
   }
   return w.fTheta * kCalcRadToDeg;
@@ -1124,13 +1201,18 @@ struct WedgeOutcome {
   std::string why = kEpReasonNoWedge;
   bool backfill = false;                    // the backfill's own wedge gave Pa
   std::shared_ptr<CKusabiRes> heelOther{};  // CutWedge::other
+  std::optional<HeelCarry> carry{};         // CarryHeel
 };
 
 // Backfill wedge of a mixed-wall part, on the planes steeper than the one to
-// the cut face's top, and the larger of it and the cut-face wedge K[0].
+// the cut face's top, and the larger of it and the cut-face wedge K[0] (w
+// still holds the cut face), with the carry of the face through the heel.
 WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                               const std::string& suffix, const CutWedge& cut, KusabiPair& K) {
   const CDocument& doc = dv.doc;
+  CKusabiRes cutRecord;
+  cutRecord.Copy(w);
+  cutRecord.TempFile.clear();
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);
@@ -1142,6 +1224,9 @@ WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<C
   o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa, o.backfill);
   if (!o.ok) o.why = NoWedgeReason({K[1].get(), K[0].get()});
   o.heelOther = cut.other;
+  // The heel's two parts keep their trials beside the part's two wedges.
+  const std::string heelSuffix = suffix.substr(0, suffix.size() - 1) + "2";
+  if (o.ok && CutFaceApart(cutRecord.fDist)) CarryInto(dv, cutRecord, heelSuffix, o.Pa, o.carry);
   return o;
 }
 
@@ -1210,6 +1295,7 @@ EpDriverResult MxwUpper(const CDocument& doc, const EpDriverInput& in, bool emba
           .cutFaceApart = apart,
           .backfill = o.backfill,
           .heelOther = o.heelOther,
+          .carry = o.carry,
           .trials = std::move(dv.files)};
 }
 
@@ -1287,6 +1373,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
           .cutFaceApart = apart,
           .backfill = o.backfill,
           .heelOther = o.heelOther,
+          .carry = o.carry,
           .trials = std::move(dv.files)};
 }
 
