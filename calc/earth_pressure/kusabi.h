@@ -116,8 +116,8 @@ inline bool KusabiHasMaximum(const CKusabiRes& k) {
 
 // Where a searched cut-face wedge apart from the heel has its largest force
 // at an end of the planes it searched (it has a maximum and the user did not
-// fix its slip angle): on the flattest, its lower bound φ − θ, below which
-// no plane is searched (CKusabiRes::largestAtFlattest), or on the plane to
+// fix its slip angle): on the flattest, its lower bound, the horizontal
+// (CKusabiRes::largestAtFlattest), or on the plane to
 // the cut face's top, the steep end of the planes that reach the cut face
 // (its part on the cut face then has no length: l' < 0.0005 m, printed
 // 0.000, and ω within 0.01° of fMaxOmg). kNone for any other wedge, and for

@@ -574,7 +574,10 @@ std::optional<HeelCarry> CarryHeel(Driver& dv, const CKusabiRes& w, double wedge
   c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.d1);
   c.heel = heel;
   c.heelOther = hw.other;
-  for (KusabiTrialFile& file : at.files) dv.files.push_back(std::move(file));
+  // A search that formed no wedge has no table to keep.
+  for (KusabiTrialFile& file : at.files) {
+    if (!KusabiNoForce(*file.wedge)) dv.files.push_back(std::move(file));
+  }
   return c;
 }
 
@@ -943,7 +946,29 @@ class WedgeFamilyBound {
     const auto [mLo, mHi] =
         CosineRange(a * kCalcDegToRad - phi0 - dk, b * kCalcDegToRad - phi0 - dk);
     const double t1 = std::max({k1Lo * mLo, k1Lo * mHi, k1Hi * mLo, k1Hi * mHi}) / den;
-    return QuotientMax(t0 + t1, d->first, d->second);
+    const double polygon = QuotientMax(t0 + t1, d->first, d->second);
+    return std::min(polygon, Standing(w, w0, std::max(0.0, k1Hi) / den, a, b));
+  }
+
+  // A trial counts only where its blocks stand (KusabiBlocksStand): the
+  // lower block pressed on its plane, N0 >= 0, and the blocks on each other,
+  // E >= 0. Where the wall's thrust presses that block off its plane
+  // (ω − α − δ < 0 over the stretch and the family's faces), N0 >= 0 bounds
+  // the thrust:
+  //   P <= (W0·(cos ω − kh sin ω) − E·sin(ω − δk)) / sin(α + δ − ω),
+  // W0 at most w0, E from 0 to eHi. Unbounded (HUGE_VAL) elsewhere.
+  double Standing(const CKusabiRes& w, double w0, double eHi, double a, double b) const {
+    const double ra = a * kCalcDegToRad, rb = b * kCalcDegToRad;
+    const double lo = alphaLo_ - 1e-9 + w.fDelta - rb, hi = w.fAlpha + 1e-9 + w.fDelta - ra;
+    if (!(lo > 0 && hi < kCalcPi) || w.nMix != 0) return HUGE_VAL;
+    const double sinLo = std::min(std::sin(lo), std::sin(hi));
+    if (!(sinLo > 1e-9)) return HUGE_VAL;
+    // cos ω − kh sin ω falls as ω rises from 0 to 90°.
+    const double kh = std::tan(w.fKh);
+    const double c0 = std::max(0.0, std::cos(ra) - kh * std::sin(ra));
+    const double dk = dv_.soil.rKiriDlt;
+    const double sinDk = std::min(std::sin(ra - dk), std::sin(rb - dk));
+    return (w0 * c0 + eHi * std::max(0.0, -sinDk)) / sinLo;
   }
 
   bool Stretch(const CKusabiRes& w, int kind, double a, double b) {
@@ -1017,7 +1042,8 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   heel.Copy(w);
   heel.TempFile.clear();
   heel.fDist = 0;
-  if (!(w.fDist > 0) || KusabiCutFaceTop(dv.n, pts.data(), heel)) {
+  const std::optional<DPoint> heelTop = KusabiCutFaceTop(dv.n, pts.data(), heel);
+  if (!(w.fDist > 0) || (heelTop && w.fDist < heelTop->X - pts[0].X)) {
     const double thetaDeg = w.fTheta * kCalcRadToDeg;
     if (!bound.Single(heel, 3, thetaDeg, w.fFaid)) return false;
     heel.twoPartsAtHeel = true;
