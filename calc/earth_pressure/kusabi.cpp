@@ -614,6 +614,14 @@ struct WedgeSearch {
   int i;
   SearchBest best;
   int32_t cannotStand = 0;  // of the current pass
+  // The slip angle (degrees) of the search's variable: the angle itself, or
+  // where the plane meets the cut face (KusabiSearch::alongCutFace).
+  double Angle(double u) const {
+    if (!search.alongCutFace) return u;
+    const auto& [foot, top] = *search.alongCutFace;
+    const DPoint a{foot.X + u * (top.X - foot.X), foot.Y + u * (top.Y - foot.Y)};
+    return std::atan2(a.Y - pts[0].Y, a.X - pts[0].X) * kCalcRadToDeg;
+  }
 };
 
 // One pass of the search: trials from `from` down to `to` (and, with up,
@@ -625,7 +633,7 @@ void SearchPass(WedgeSearch& ws, double from, double to, double s) {
   const bool up = to > from;
   double om = from;
   do {
-    w.fOmega = om * kCalcDegToRad;
+    w.fOmega = ws.Angle(om) * kCalcDegToRad;
     const int16_t r = SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search);
     if (r == kKusabiInvalid) ws.search.invalid = true;
     if (r == kKusabiPole) best.cutFacePole = true;
@@ -642,6 +650,10 @@ void SearchPass(WedgeSearch& ws, double from, double to, double s) {
   } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
 }
 
+// The first pass's step along a cut face (KusabiSearch::alongCutFace), as a
+// share of its length.
+constexpr double kAlongCutFaceStep = 1.0 / 60;
+
 // The passes of the search: 1° over its bracket (tenths of it when it is
 // narrower; on to the steepest plane when the largest force lies on the
 // whole-degree bound an open search starts from), then tenths of the bracket
@@ -653,8 +665,11 @@ void SearchPasses(WedgeSearch& ws, bool open, double steepest, double& step) {
   const double lower = ws.search.lower;
   double U = upper, L = lower;
   // A bracket narrower than a degree (the planes below a cut face's top) is
-  // tried in tenths of it, not at its top alone.
+  // tried in tenths of it, not at its top alone. Along a cut face the
+  // bracket is its length, tried in sixtieths.
   double s = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
+  if (ws.search.alongCutFace) s = kAlongCutFaceStep;
+  const double least = ws.search.alongCutFace ? kAlongCutFaceStep / 10 : 0.1;
   bool first = true;
   do {
     ws.i = 0;
@@ -672,7 +687,7 @@ void SearchPasses(WedgeSearch& ws, bool open, double steepest, double& step) {
     L = best.omega - s;
     if (L < lower) L = lower;
     s = (U - L) / 10;
-  } while (s >= 0.1 - 1e-5);
+  } while (s >= least - 1e-5 * least * 10);
 }
 
 // The plane through an outline corner of pts[1..n-1] (degrees) when the
@@ -700,8 +715,8 @@ SearchBest LargestBetween(WedgeSearch& ws, double a, double b) {
   CKusabiRes& w = ws.w;
   SearchBest r;
   auto force = [&](double om) {
-    om = ThroughNearCorner(ws.n, ws.pts, om, a, b);
-    w.fOmega = om * kCalcDegToRad;
+    if (!ws.search.alongCutFace) om = ThroughNearCorner(ws.n, ws.pts, om, a, b);
+    w.fOmega = ws.Angle(om) * kCalcDegToRad;
     if (SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search) != kKusabiOk) return -HUGE_VAL;
     if (w.fPa > r.pmax) {
       r.pmax = w.fPa;
@@ -735,6 +750,66 @@ void KeepLastPass(KusabiSearch& search, int i, CKusabiRes& w, const SearchBest& 
 
 }  // namespace
 
+namespace {
+
+// The search's state at a pole of the force polygon: next to it the thrust
+// has no bound, no trial is its maximum, and the trials beside it print no
+// force worth reading, so none is kept.
+int16_t AtPole(CKusabiRes& w, KusabiSearch& search, int16_t pole) {
+  search.trials = KusabiTrials(2);
+  search.count = 0;
+  w.fPa = kNullBox;
+  w.pole = pole;
+  w.poleOmega = pole == kKusabiPoleWedge ? KusabiPoleOmega(w) : -1000;
+  return kKusabiSearchPole;
+}
+
+// The passes of a search whose bracket (search.lower..upper, in its
+// variable: degrees, or the share of a cut face's length) is set, and what
+// follows them: the endless rise of the ground, the largest between the
+// rows, the trials kept (SearchOmega).
+int16_t SearchBracket(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                      KusabiSearch& search, bool open, double steepest) {
+  const double lower = search.lower;
+  WedgeSearch ws{.soil = soil, .n = n, .pts = pts, .w = w, .search = search, .i = 0, .best = {}};
+  double step = 1;
+  SearchPasses(ws, open, steepest, step);
+  SearchBest& best = ws.best;
+  int& i = ws.i;
+  if (best.cutFacePole) return AtPole(w, search, kKusabiPoleCutFace);
+  if (i < 1) {
+    w.cannotStand = search.cannotStand = ws.cannotStand;
+    if (search.alongCutFace) return 1;
+    // Where the ground runs on without end at the flattest plane or more and
+    // more steeply than every plane searched, none meets it; steeper planes
+    // would find the force growing toward it (KusabiEndlessRise).
+    const std::optional<double> rise = EndlessStretchAtLeast(n, pts, lower);
+    if (rise && *rise > search.upper) w.unreachedRise = *rise;
+    return 1;
+  }
+  const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
+  // A cut face stops every plane of its wedge short of the ground's far end.
+  const std::optional<double> rise =
+      w.fTheta == 0 ? KusabiEndlessRise(soil, n, pts, *best.wedge, search, atFlattest)
+                    : std::nullopt;
+  if (rise) {
+    KeepLastPass(search, i, w, best, ws.cannotStand);
+    w.endlessRise = *rise;
+    return kKusabiSearchEndless;
+  }
+  const SearchBest between = LargestBetween(ws, std::max(lower, best.omega - step),
+                                            std::min(search.upper, best.omega + step));
+  if (between.pmax > best.pmax + kKusabiRefineGain) {
+    AddTrial(search.trials, i, *between.wedge);
+    best = between;
+  }
+  KeepLastPass(search, i, w, best, ws.cannotStand);
+  w.largestAtFlattest = best.omega <= lower + kAngleTol;
+  return 0;
+}
+
+}  // namespace
+
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search) {
   double& upper = search.upper;
@@ -753,57 +828,21 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   const double singleBlock = KusabiFlattestOmega(w.fFai, w.fKh);
   lower = std::max(search.flattest != -1000 ? search.flattest : singleBlock, lower);
   if (upper < lower - 1e-5) return 1;
-  // Next to a pole the thrust has no bound: no trial is its maximum, and the
-  // trials beside it print no force worth reading, so none is kept.
-  auto atPole = [&](int16_t pole) {
-    search.trials = KusabiTrials(2);
-    search.count = 0;
-    w.fPa = kNullBox;
-    w.pole = pole;
-    w.poleOmega = pole == kKusabiPoleWedge ? KusabiPoleOmega(w) : -1000;
-    return kKusabiSearchPole;
-  };
   // The wedge's own pole is known before any trial; the cut-face part's only
-  // from a trial that meets it.
-  // Below φ − θ (a wedge on a cut face) the trials beside the pole cannot
-  // stand: the thrust there presses the block off its plane.
+  // from a trial that meets it. Below φ − θ (a wedge on a cut face) the
+  // trials beside the pole cannot stand: the thrust there presses the block
+  // off its plane.
   if (KusabiReachesPole(w, std::max(lower, singleBlock), open ? std::max(upper, steepest) : upper))
-    return atPole(kKusabiPoleWedge);
-
-  WedgeSearch ws{.soil = soil, .n = n, .pts = pts, .w = w, .search = search, .i = 0, .best = {}};
-  double step = 1;
-  SearchPasses(ws, open, steepest, step);
-  SearchBest& best = ws.best;
-  int& i = ws.i;
-  if (best.cutFacePole) return atPole(kKusabiPoleCutFace);
-  if (i < 1) {
-    w.cannotStand = search.cannotStand = ws.cannotStand;
-    // Where the ground runs on without end at the flattest plane or more and
-    // more steeply than every plane searched, none meets it; steeper planes
-    // would find the force growing toward it (KusabiEndlessRise).
-    const std::optional<double> rise = EndlessStretchAtLeast(n, pts, lower);
-    if (rise && *rise > upper) w.unreachedRise = *rise;
-    return 1;
-  }
-  const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
-  // A cut face stops every plane of its wedge short of the ground's far end.
-  const std::optional<double> rise =
-      w.fTheta == 0 ? KusabiEndlessRise(soil, n, pts, *best.wedge, search, atFlattest)
-                    : std::nullopt;
-  if (rise) {
-    KeepLastPass(search, i, w, best, ws.cannotStand);
-    w.endlessRise = *rise;
-    return kKusabiSearchEndless;
-  }
-  const SearchBest between =
-      LargestBetween(ws, std::max(lower, best.omega - step), std::min(upper, best.omega + step));
-  if (between.pmax > best.pmax + kKusabiRefineGain) {
-    AddTrial(search.trials, i, *between.wedge);
-    best = between;
-  }
-  KeepLastPass(search, i, w, best, ws.cannotStand);
-  w.largestAtFlattest = best.omega <= lower + kAngleTol;
-  return 0;
+    return AtPole(w, search, kKusabiPoleWedge);
+  if (!search.alongCutFace) return SearchBracket(soil, n, pts, w, search, open, steepest);
+  // Along a cut face the bracket is its length, and said in degrees after.
+  const double lowerDeg = lower, upperDeg = upper;
+  lower = 0;
+  upper = 1;
+  const int16_t r = SearchBracket(soil, n, pts, w, search, open, steepest);
+  lower = lowerDeg;
+  upper = upperDeg;
+  return r;
 }
 
 bool SaveKusabiFile(const std::string& path, int32_t& count, KusabiTrials& trials, bool release) {

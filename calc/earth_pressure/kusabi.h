@@ -165,6 +165,14 @@ struct KusabiSearch {
   // The trials of the last pass left out because their blocks cannot stand
   // (kKusabiCannotStand).
   int32_t cannotStand = 0;
+  // A wedge on a cut face apart from the heel: the cut face from its foot to
+  // its top, where it meets the ground. Its planes are then taken by where
+  // they meet the cut face, evenly along it from the foot (the horizontal)
+  // to the top (the plane to the top), not evenly in their angle: as the
+  // face nears the heel, the planes that meet it on its way up crowd within
+  // a sliver of angle below its own (the bracket, written back in degrees,
+  // is 0 to the angle of the plane to the top).
+  std::optional<std::pair<DPoint, DPoint>> alongCutFace = std::nullopt;
 };
 
 // A search whose force grows without bound as its slip plane nears the back

@@ -531,6 +531,7 @@ CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRe
   }
   const double omegaT = CutFaceTopOmega(dv.pts[0], *top);
   KusabiSearch search{.upper = omegaT, .lower = 0, .flattest = 0};
+  search.alongCutFace = std::pair{DPoint{dv.pts[0].X + w.fDist, dv.pts[0].Y}, *top};
   const bool ok = RunWedge(dv, w, old, search);
   out = dv.Store(w, suffix, old, search);
   return {.ok = ok, .omega = omegaT, .why = NoWedgeReason({out.get()})};

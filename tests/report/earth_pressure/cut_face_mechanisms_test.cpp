@@ -23,6 +23,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/outline.h"
+#include "hand_cut_case.h"
 #include "hand_wedge.h"
 #include "report/earth_pressure/hand_loads.h"
 #include "report/report_test_support.h"
@@ -30,48 +31,6 @@
 
 namespace norva {
 namespace {
-
-constexpr double kD = hand::kDeg;
-
-// The hand wall of case i's wall part, its cut face where the document puts
-// it, ｄ behind the heel at 1 : KiriN, as the whole-wall run sees them.
-struct HandCase {
-  hand::Wall wall;
-  hand::Cut cut;
-};
-
-HandCase HandCaseOf(const CDocument& d, int part, int32_t i) {
-  const KutaiOutline outline = MakeKutaiOutline(d, 0);
-  const GroundOutline g = BackGroundOutline(d, 0, outline, static_cast<int16_t>(part));
-  EXPECT_TRUE(g.status);
-  const int16_t st = hand::StateOf(d, i);
-  HandCase c;
-  hand::Wall& h = c.wall;
-  h.back.assign(g.pts.begin(), g.pts.begin() + g.n + 1);
-  h.ground.assign(g.pts.begin() + g.n, g.pts.begin() + g.count);
-  h.gamma = d.Gamb;
-  h.phi = d.Fai;
-  h.delta = d.delt(st);
-  const DPoint a = part == 1 ? outline.At(OutlineRole::kHeel) : h.back[g.n - 1];
-  const DPoint b = part == 1 ? outline.At(OutlineRole::kLowerWallBackTop) : h.back[g.n];
-  h.alpha = -std::atan((b.X - a.X) / (b.Y - a.Y)) / kD;
-  h.theta = st ? std::atan(d.Kh(1)) / kD : 0.0;
-  h.c = d.C(st);
-  h.strips = hand::StripsOf(d, i, h.back.back().X);
-  if (part == 1) {
-    const std::shared_ptr<CAntRes> u = d.AntRes(0, i);
-    h.P1 = u->GoverningThrust().Pa;
-    h.alpha1 = u->Kusabi(0)->fAlpha / kD;
-  }
-  const DPoint heel = outline.At(OutlineRole::kHeel);
-  const DPoint p0 = h.back.front();
-  c.cut.x0 = std::max(p0.X, heel.X + d.KiriD + (p0.Y - heel.Y) * d.KiriN);
-  c.cut.eps = 90 - std::atan(d.KiriN) / kD;
-  c.cut.delta = d.Deltd;
-  c.cut.c = d.Cd;
-  c.cut.delta1 = d.KiriDlt;
-  return c;
-}
 
 // A random wall: a sample of a type, a guideline that takes the cut face's
 // friction, trial wedges, no water or cohesion, φ 25–42°, δ and δ' each
@@ -159,7 +118,7 @@ std::optional<Worked> Work(const Draw& w, double kiriD) {
   const int32_t i = d.nCase() - 1;
   const std::shared_ptr<CAntRes> r = d.AntRes(w.part, i);
   if (!r || !r->Ep.formed || !r->Ep.reason.empty()) return std::nullopt;
-  const HandCase c = HandCaseOf(d, w.part, i);
+  const hand::CutCase c = hand::CutCaseOf(d, w.part, i);
   return Worked{r->FaceThrust().Pa, hand::CutFaceThrust(c.wall, c.cut, 0.02)};
 }
 
