@@ -1310,10 +1310,29 @@ bool ChecksEccentricity(const CDocument& d) {
          d.Overturning() == OverturningCheck::kBoth;
 }
 
-// A divisor entered, not negative, and outside what the report reads.
+// Whether the divisors bound the eccentricity, |e| <= B/n: not on the
+// leaning wall under road earthworks, whose n sets the least distance of the
+// resultant from the toe.
+bool BoundsEccentricity(const CDocument& d) {
+  return ChecksEccentricity(d) && !LeaningUnderRoad(d.Wall(), d.Guide());
+}
+
+// The least divisor the cases may hold besides 0: where B/n bounds the
+// eccentricity, 2, below which a resultant outside the base would pass.
+double LeastEaDivisor(const CDocument& d) {
+  return BoundsEccentricity(d) ? kLeastBoundingEaDivisor : kLeastEaDivisor;
+}
+
+// A divisor the report reads and, where it bounds the eccentricity, that
+// keeps the resultant on the base.
+bool EaDivisorTaken(const CDocument& d, double n) {
+  return UsableEaDivisor(n) && (n == 0 || n >= LeastEaDivisor(d));
+}
+
+// A divisor entered, not negative, and outside what the case may hold.
 bool EaOutOfRange(const CDocument& d, const CKajyuCase& k) {
   return ChecksEccentricity(d) && std::isfinite(k.Ea) && !IsNullValue(k.Ea) && k.Ea >= 0 &&
-         !UsableEaDivisor(k.Ea);
+         !EaDivisorTaken(d, k.Ea);
 }
 
 void Cases(const CDocument& d, Problems& out) {
@@ -1511,11 +1530,11 @@ bool UsableEaDivisor(double n) {
 
 namespace {
 
-// A divisor n outside what the report reads, with the decimals that tell it
-// from 0 and from the ends of the range.
-std::string EaDivisorShown(double n) {
+// A divisor n outside what the case may hold (from least), with the decimals
+// that tell it from 0 and from the ends of the range.
+std::string EaDivisorShown(double n, double least) {
   int decimals = 2;
-  for (double end : {0.0, kLeastEaDivisor, kMostEaDivisor})
+  for (double end : {0.0, kLeastEaDivisor, least, kMostEaDivisor})
     decimals = std::max(decimals, DecimalsApart(n, end, 2));
   std::string shown = FormatPattern(n, DecimalPattern(decimals));
   if (std::fabs(n) >= 1e15 || (n != 0 && std::strtod(shown.c_str(), nullptr) == 0))
@@ -1523,14 +1542,21 @@ std::string EaDivisorShown(double n) {
   return shown;
 }
 
-std::string EaDivisorBounds() {
-  return "0 か " + FormatPattern(kLeastEaDivisor, "0.00") + "～" +
+std::string EaDivisorBounds(double least) {
+  return "0 か " + FormatPattern(least, least < 1 ? "0.00" : "0") + "～" +
          FormatPattern(kMostEaDivisor, "0");
 }
 
-std::string EaDivisorRange(double n) {
-  return "許容偏心量 B/n の n（" + EaDivisorShown(n) + "）は " + EaDivisorBounds() +
-         " の範囲で入力してください。";
+std::string EaDivisorRange(const CDocument& d, double n) {
+  const double least = LeastEaDivisor(d);
+  const std::string shown = "許容偏心量 B/n の n（" + EaDivisorShown(n, least) + "）";
+  if (UsableEaDivisor(n)) {
+    // Read by the report, but B/n would pass a resultant outside the base.
+    return shown + "が " + FormatPattern(least, "0") +
+           " より小さいと、合力の作用位置が底面の外にあっても偏心量の照査を満たします。n は " +
+           EaDivisorBounds(least) + " の範囲で入力してください。";
+  }
+  return shown + "は " + EaDivisorBounds(least) + " の範囲で入力してください。";
 }
 
 bool EnteredEaDivisor(double n) { return std::isfinite(n) && !IsNullValue(n) && n >= 0; }
@@ -1544,7 +1570,7 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
   if (ChecksEccentricity(d) && !EnteredEaDivisor(k->Ea))
     return head + "許容偏心量 B/n の n が入力されていないか、負の値です。";
-  if (EaOutOfRange(d, *k)) return head + EaDivisorRange(k->Ea);
+  if (EaOutOfRange(d, *k)) return head + EaDivisorRange(d, k->Ea);
   const char* factor = nullptr;
   if (d.Overturning() == OverturningCheck::kSafetyFactor && !usable(k->FsTentou)) {
     factor = "転倒安全率";
@@ -1576,10 +1602,12 @@ std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc) {
   std::vector<std::string> told;
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (!k || UsableEaDivisor(k->Ea)) continue;
-    const std::string held = EnteredEaDivisor(k->Ea) ? "（" + EaDivisorShown(k->Ea) + "）は " +
-                                                           EaDivisorBounds() + " の範囲になく"
-                                                     : " が入力されていないか負の値で";
+    if (!k || EaDivisorTaken(doc, k->Ea)) continue;
+    const double least = LeastEaDivisor(doc);
+    const std::string held = EnteredEaDivisor(k->Ea)
+                                 ? "（" + EaDivisorShown(k->Ea, least) + "）は " +
+                                       EaDivisorBounds(least) + " の範囲になく"
+                                 : " が入力されていないか負の値で";
     k->Ea = GetDefEa(doc.Wall(), doc.Guide(), *k);
     told.push_back("荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName +
                    "」の許容偏心量 B/n の n" + held + "、入力する画面がないため、標準値の " +

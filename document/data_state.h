@@ -134,7 +134,8 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 // case uses that is blank, null, not finite or not positive. Used are the
 // divisor n of the allowed eccentricity B/n with the eccentricity check
 // (alone or with the safety factor; n may also be 0, for no eccentricity;
-// outside UsableEaDivisor it is named with its range), the
+// outside UsableEaDivisor, or where it bounds the eccentricity below
+// kLeastBoundingEaDivisor, it is named with its range), the
 // overturning factor with the safety-factor check alone, the sliding factor
 // with the sliding check, and the premium of the allowable bearing capacity
 // where the capacity is entered under road earthworks.
@@ -156,6 +157,11 @@ std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiri
 inline constexpr double kLeastEaDivisor = 0.01;
 inline constexpr double kMostEaDivisor = 1e8;
 bool UsableEaDivisor(double n);
+// Where B/n bounds the eccentricity |e| (the eccentricity check, but for the
+// leaning wall under road earthworks, whose n sets the resultant's least
+// distance from the toe), n other than 0 is at least 2: a smaller one would
+// pass a resultant outside the base. The loads screen holds a case to it.
+inline constexpr double kLeastBoundingEaDivisor = 2;
 
 // Recomputes bInpSt(0..3) from the four checks, refreshes the command state
 // through host (when given) and returns bInpSt(No). No outside 0..5 throws
@@ -213,8 +219,9 @@ ReadDocumentProblems ProblemsOfReadDocumentApart(const CDocument& doc);
 // No screen has a box for a case's divisor n of the allowed eccentricity B/n:
 // each case's n that is not entered, negative, not finite or outside
 // UsableEaDivisor is set to the standard one (GetDefEa), whether the
-// overturning check reads it now or not. One text for each case set, saying
-// what it held and what it holds now; empty when none was.
+// overturning check reads it now or not, and so is an n below
+// kLeastBoundingEaDivisor (but 0) where B/n bounds the eccentricity. One text for each case set,
+// saying what it held and what it holds now; empty when none was.
 std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc);
 
 // Which of the six screens the document may open, from the stored flags

@@ -116,7 +116,10 @@ void WriteBody(const CDocument& d, VbTextWriter& w, BodyFor use = BodyFor::kFile
   const bool file = use == BodyFor::kFile;
 
   w.WriteLine(FileVersionNumber());
-  for (int i = 0; i < 6; ++i) w.WriteLine(file ? d.bInpSt(i) : i16{0});
+  // The results are never stored and the reader takes the two results
+  // screens as not calculated: their flags are written so, and a calculation
+  // alone changes no byte of the file (nor makes the save question ask).
+  for (int i = 0; i < 6; ++i) w.WriteLine(file && i < 4 ? d.bInpSt(i) : i16{0});
   w.WriteText(file ? d.Title : std::string());
   w.WriteLine(d.Unit, d.Sisin, d.WallType(), d.Doatsu);
   w.WriteLine(d.bQuake, d.Kh(0), d.Kh(1));

@@ -358,11 +358,46 @@ std::vector<Found> FoundAfter(const CDocument& d, const Problems& before,
   return found;
 }
 
+// The rules of the wall's dimensions that refuse the wall d with the values
+// of `way` set.
+std::vector<std::string> RulesLeft(const CDocument& d, const std::vector<InputOffer>& way) {
+  CDocument c;
+  c.Copy(d);
+  for (const InputOffer& o : way) o.box->set(c, o.value);
+  Problems out;
+  WallLimits(c, out, Mends::kNone);
+  std::vector<std::string> rules;
+  for (const InputProblem& p : out) rules.emplace_back(RuleOf(p.text));
+  return rules;
+}
+
+// A way after the first is offered only where, taken alone, it leaves the
+// wall no refusal of its dimensions that the first, taken alone, mends: the
+// user would have to take the first way's values all the same, and the
+// other would lead into a refusal its sentence does not name.
+void KeepWaysAsGoodAsTheFirst(const CDocument& d, std::vector<Found>& found) {
+  if (found.size() < 2) return;
+  std::vector<InputOffer> first = found.front().with;
+  first.push_back({found.front().r, found.front().value});
+  const std::vector<std::string> byFirst = RulesLeft(d, first);
+  auto worse = [&](const Found& f) {
+    std::vector<InputOffer> way = f.with;
+    way.push_back({f.r, f.value});
+    for (const std::string& rule : RulesLeft(d, way))
+      if (std::find(byFirst.begin(), byFirst.end(), rule) == byFirst.end()) return true;
+    return false;
+  };
+  found.erase(std::remove_if(found.begin() + 1, found.end(), worse), found.end());
+}
+
 // The ways of a refusal of key `key` after the refusals `before`
-// (FoundAlone, FoundAfter).
+// (FoundAlone, FoundAfter), each as good as the first.
 std::vector<Found> FoundWays(const CDocument& d, const Problems& before,
                              std::span<const MendWay> ways, const std::string& key) {
-  return before.empty() ? FoundAlone(d, ways, key) : FoundAfter(d, before, ways, key);
+  std::vector<Found> found =
+      before.empty() ? FoundAlone(d, ways, key) : FoundAfter(d, before, ways, key);
+  KeepWaysAsGoodAsTheFirst(d, found);
+  return found;
 }
 
 // The text and the offers of the ways `found`, the first first. The box

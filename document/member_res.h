@@ -227,6 +227,9 @@ class CTokRes {
   double Sgmca = 0;
   double Sgmsa = 0;
   double Taua = 0;
+  // No force pushes the wall along its base (ΣH <= 0): the key takes none
+  // (Ht, ForceS, ForceM 0) and its section is not checked (kNullBox).
+  bool noSlidingForce = false;
 };
 
 }  // namespace norva

@@ -54,7 +54,7 @@ const char* BlockLayingOptionCaption(int32_t nBlkSetup) {
 ThrustLineBar ThrustLineBarOf(const CDocument& d) {
   if (LineOfThrustOf(d.Wall()) != ThrustLineCheck::kWhenChosen) return ThrustLineBar::kWallType;
   if (!LineOfThrustChoosable(d.Wall(), d.Guide())) return ThrustLineBar::kGuideline;
-  // Without water no level is searched: the tick is only cleared (step 5).
+  // Without water no level is searched: the tick is only cleared (step 10).
   if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 1) return ThrustLineBar::kWaterSearch;
   return ThrustLineBar::kNone;
 }
@@ -107,25 +107,20 @@ void Zero(double& v, SettingStep step, Told& out) {
   v = 0;
 }
 
-// Steps 4 to 6: the section's members a guideline or the wall leaves out.
-// cutHeld: the back ground was cut before the rule (δ1 is its cut face's).
-void SettleSection(CDocument& d, bool cutHeld, Told& out) {
-  if (!RoadCutWedge(d.Guide()) && d.KiriDlt != 0) {
-    SettledSetting s{SettingStep::kCutFriction, cutHeld ? 1 : 0, 0};
-    s.heldValue = d.KiriDlt;
-    out.push_back(s);
-    d.KiriDlt = 0;
-  }
-  if (StandsOnBlockFooting(d.Wall())) {
-    if (LargeBlockMasonry(d.Guide())) {
-      Zero(d.BlkDeltT1, SettingStep::kBackfillConcrete1, out);
-      Zero(d.BlkDeltT2, SettingStep::kBackfillConcrete2, out);
-      if (d.nBlkSetup != 1) {
-        out.push_back({SettingStep::kBlockLaying, d.nBlkSetup, 1});
-        d.nBlkSetup = 1;
-      }
-    } else {
-      Zero(d.BlkT2, SettingStep::kJoint, out);
+// Steps 4 and 5: the section's members a guideline or the wall leaves out.
+// What only one guideline reads stays as the user entered it under the
+// others, where nothing reads it: the joint Δt, which the stem check and the
+// report take under the large-block guideline alone (LargeBlockWall), and δ1,
+// which the wedges take through KiriDltTaken under road earthworks alone.
+// Zeroed, either would be lost without a word once that guideline is chosen
+// again.
+void SettleSection(CDocument& d, Told& out) {
+  if (StandsOnBlockFooting(d.Wall()) && LargeBlockMasonry(d.Guide())) {
+    Zero(d.BlkDeltT1, SettingStep::kBackfillConcrete1, out);
+    Zero(d.BlkDeltT2, SettingStep::kBackfillConcrete2, out);
+    if (d.nBlkSetup != 1) {
+      out.push_back({SettingStep::kBlockLaying, d.nBlkSetup, 1});
+      d.nBlkSetup = 1;
     }
   }
   if (LeansOnBackfill(d.Wall()) && !(d.MtwH2 > 0)) {
@@ -140,7 +135,7 @@ void SettleSection(CDocument& d, bool cutHeld, Told& out) {
   }
 }
 
-// Steps 7 to 11: the stability settings.
+// Steps 6 to 10: the stability settings.
 void SettleStability(CDocument& d, Told& out) {
   const OverturningCheck held = d.Overturning();
   const ThrustLineBar bar =
@@ -164,32 +159,37 @@ void SettleStability(CDocument& d, Told& out) {
   for (const SettledSetting& s : SettleWaterSearch(d)) out.push_back(s);
 }
 
-// Step 12: the load cases: the switches first, so that the earth pressure
-// follows the seismic switch as it stands.
-void SettleCases(CDocument& d, Told& out) {
-  const bool chosen = CaseChoosesEarthPressure(d.Guide());
-  for (int32_t i = 0; i < d.nCase(); ++i) {
-    const std::shared_ptr<CKajyuCase> k = d.pCase(i);
-    if (!k) continue;
-    for (CaseLoad load : kAllCaseLoads) {
-      int16_t& sw = CaseSwitchOf(*k, load);
-      if (sw == 0 || CaseLoadOffered(d, load)) continue;
-      SettledSetting s{SettingStep::kCaseSwitch, sw, 0};
-      s.caseIndex = i;
-      out.push_back(s);
-      sw = 0;
-    }
-    if (!chosen) {
-      const int32_t doat = k->nQuake == 1 ? 1 : 0;
-      if (k->Doat != doat) {
-        SettledSetting s{SettingStep::kCaseEarthPressure, k->Doat, doat};
-        s.caseIndex = i;
-        out.push_back(s);
-        k->Doat = doat;
-      }
-    }
-    k->QuPremium = GetDefQuPremium(d, *k);
+// Step 11: the load cases.
+// The switches first, so that the earth pressure follows the seismic switch
+// as it stands; then the case's standard bearing factor. settle: false where
+// only that factor is worked out.
+void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, bool settle, Told& out) {
+  for (CaseLoad load : kAllCaseLoads) {
+    int16_t& sw = CaseSwitchOf(k, load);
+    if (!settle || sw == 0 || CaseLoadOffered(d, load)) continue;
+    SettledSetting s{SettingStep::kCaseSwitch, sw, 0};
+    s.caseIndex = i;
+    out.push_back(s);
+    sw = 0;
   }
+  const int32_t doat = k.nQuake == 1 ? 1 : 0;
+  if (settle && !CaseChoosesEarthPressure(d.Guide()) && k.Doat != doat) {
+    SettledSetting s{SettingStep::kCaseEarthPressure, k.Doat, doat};
+    s.caseIndex = i;
+    out.push_back(s);
+    k.Doat = doat;
+  }
+  k.QuPremium = GetDefQuPremium(d, k);
+}
+
+void SettleCases(CDocument& d, bool settle, Told& out) {
+  for (int32_t i = 0; i < d.nCase(); ++i)
+    if (const std::shared_ptr<CKajyuCase> k = d.pCase(i)) SettleCase(d, i, *k, settle, out);
+}
+
+// A wall type the guideline does not take (the input check refuses it).
+bool RefusedPair(const CDocument& d) {
+  return IsKnown(d.Guide()) && IsKnown(d.Wall()) && !WallAllowedUnder(d.Wall(), d.Guide());
 }
 
 }  // namespace
@@ -203,11 +203,18 @@ std::vector<SettledSetting> SettleWaterSearch(CDocument& d) {
 
 std::vector<SettledSetting> SettleSettings(CDocument& d) {
   Told out;
-  const bool cutHeld = d.Back() == BackGround::kCut;
+  if (RefusedPair(d)) {
+    // The user is to choose another guideline or wall type first: any step
+    // could follow from a pair that will not stand (the guideline's formula,
+    // the cut back Coulomb's formula then gives up), so the wall stays as
+    // it is, for the next choice to settle.
+    SettleCases(d, false, out);
+    return out;
+  }
   SettleFormula(d, out);
-  SettleSection(d, cutHeld, out);
+  SettleSection(d, out);
   SettleStability(d, out);
-  SettleCases(d, out);
+  SettleCases(d, true, out);
   return out;
 }
 

@@ -9,40 +9,43 @@
 // too, for the screens and the reader's words alike.
 //
 // What may stand, settled in this order, each step on what the steps before
-// left, so that no step changes a setting for a reason a later one removes:
+// left, so that no step changes a setting for a reason a later one removes.
+// Where the guideline does not take the wall type (a wall other than block
+// masonry under the large-block guideline: the input check refuses it, see
+// data_state.h) no step is taken: the refusal is the user's first word, and
+// the next choice of guideline or wall type starts from the wall as it is.
 // 1. the formula: the trial wedge under the large-block guideline, whose own
-//    wedge takes the large blocks (a wall type other than block masonry there
-//    is no wall the guideline takes: the input check refuses it, see
-//    data_state.h, and nothing is changed for it);
+//    wedge takes the large blocks;
 // 2. the back ground: Coulomb's formula works an embankment wall, so a cut
 //    back becomes the embankment (its ｄ, Ｎ and constants stay in the
 //    document for a later choice of the trial wedge);
 // 3. the back surface: Coulomb's formula takes no arbitrary surface, which
 //    becomes horizontal (its change points stay);
-// 4. the wall friction on the virtual back δ1 (KiriDlt): 0 outside road
-//    earthworks, the only guideline whose cut wedge of two blocks takes it;
-// 5. a block wall: under the large-block guideline no backfill concrete
-//    (⊿t1 = ⊿t2 = 0) and the courses laid horizontally (nBlkSetup 1); under
-//    any other guideline no joint Δt (BlkT2 0, which nothing else reads);
-// 6. a leaning wall whose toe-slab front height Ｈ2 is not above 0 (blank
+// 4. a block wall under the large-block guideline: no backfill concrete
+//    (⊿t1 = ⊿t2 = 0) and the courses laid horizontally (nBlkSetup 1). What
+//    only one guideline reads is kept under the others, where nothing reads
+//    it: the joint Δt (BlkT2, large blocks) and δ1 (KiriDlt, road
+//    earthworks);
+// 5. a leaning wall whose toe-slab front height Ｈ2 is not above 0 (blank
 //    too): a level base and no shear key;
-// 7. overturning: by eccentricity or the safety factor, or not chosen yet;
+// 6. overturning: by eccentricity or the safety factor, or not chosen yet;
 //    the line of thrust only where the wall type and guideline offer it
 //    (LineOfThrustChoosable) and the water level is not searched (water
 //    considered and nWlvlAuto 1); otherwise, and for both checks (nTentou 2,
 //    no option), eccentricity;
-// 8. a shear key only on a wall type that may have one (MayHaveShearKey);
-// 9. no sliding check only with the line of thrust; otherwise, and for a
+// 7. a shear key only on a wall type that may have one (MayHaveShearKey);
+// 8. no sliding check only with the line of thrust; otherwise, and for a
 //    ChkSlide neither 0 nor 1, the sliding check;
-// 10. the passive pressure only with the sliding check; nJyudo neither 0 nor
+// 9. the passive pressure only with the sliding check; nJyudo neither 0 nor
 //    1 (the box shows it unticked), or without the sliding check: 0;
-// 11. with the line of thrust no search of the water level: nWlvlAuto 0 (a
+// 10. with the line of thrust no search of the water level: nWlvlAuto 0 (a
 //    tick left without water, or a number neither 0 nor 1);
-// 12. each load case: a switch of a load the design leaves out
+// 11. each load case: a switch of a load the design leaves out
 //    (CaseLoadOffered: the load-case table shows "-") is off; then, outside
 //    the residential guideline, its earth pressure (Doat) is the seismic one
 //    exactly when the case is seismic (nQuake 1). Each case's standard
-//    bearing factor (QuPremium, not kept in the file) is worked out again.
+//    bearing factor (QuPremium, not kept in the file) is worked out again,
+//    under a refused pair too.
 #include <cstdint>
 #include <vector>
 
@@ -100,18 +103,15 @@ bool SlideOffMayStand(const CDocument& d);
 bool PassiveMayStand(const CDocument& d);
 
 // One setting the rule changed: the step of the list above, what the document
-// held and what it holds now (a number's value in heldValue; for δ1, held 1
-// where the back ground was cut when the rule began), for the overturning
-// check why, for a case its index.
+// held and what it holds now (a number's value in heldValue), for the
+// overturning check why, for a case its index.
 enum class SettingStep {
   kFormula,
   kBackGround,
   kBackSurface,
-  kCutFriction,
   kBackfillConcrete1,
   kBackfillConcrete2,
   kBlockLaying,
-  kJoint,
   kLeaningBase,
   kLeaningKey,
   kOverturning,
@@ -134,7 +134,7 @@ struct SettledSetting {
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.
 std::vector<SettledSetting> SettleSettings(CDocument& d);
-// Step 11 alone, which the choice of the line of thrust takes before the
+// Step 10 alone, which the choice of the line of thrust takes before the
 // rest (so the choice clears the search rather than giving way to it): the
 // record of the search cleared, if it was.
 std::vector<SettledSetting> SettleWaterSearch(CDocument& d);

@@ -114,21 +114,14 @@ std::string BackSurfaceText(const SettledSetting& s) {
          Q(held) + "を選んでください。";
 }
 
-// A value a guideline leaves out, told where a user saw it: δ1 of a cut wall,
-// the backfill concrete of a block wall; a blank is filled without a word.
+// The backfill concrete the large-block guideline leaves out; a blank is
+// filled without a word.
 std::string ZeroedText(const CDocument& d, const SettledSetting& s) {
   if (IsNullValue(s.heldValue)) return "";
-  const char* box = s.step == SettingStep::kCutFriction ? "imnKirido" : "imnBlockSize";
-  const int index = s.step == SettingStep::kCutFriction         ? 2
-                    : s.step == SettingStep::kBackfillConcrete1 ? 2
-                                                                : 3;
-  if (s.step == SettingStep::kCutFriction && s.held != 1) return "";
-  const std::string value = BoxValue(box, index, s.heldValue);
-  if (s.step == SettingStep::kCutFriction)
-    return SisinName(d.Guide()) + "では" + FieldName(box, index) + "を考慮しないため、" + value +
-           " を 0 にしました。";
-  return SisinName(d.Guide()) + "では裏込めコンクリートを設けないため、" + FieldName(box, index) +
-         "の " + value + " を 0 にしました。";
+  const int index = s.step == SettingStep::kBackfillConcrete1 ? 2 : 3;
+  return SisinName(d.Guide()) + "では裏込めコンクリートを設けないため、" +
+         FieldName("imnBlockSize", index) + "の " + BoxValue("imnBlockSize", index, s.heldValue) +
+         " を 0 にしました。";
 }
 
 std::string BlockLayingText(const CDocument& d, const SettledSetting& s) {
@@ -168,7 +161,6 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
       return BackGroundText();
     case SettingStep::kBackSurface:
       return BackSurfaceText(s);
-    case SettingStep::kCutFriction:
     case SettingStep::kBackfillConcrete1:
     case SettingStep::kBackfillConcrete2:
       return ZeroedText(d, s);
@@ -189,7 +181,6 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
       return WaterSearchText(s);
     case SettingStep::kCaseEarthPressure:
       return CaseText(d, s);
-    case SettingStep::kJoint:
     case SettingStep::kCaseSwitch:
       break;
   }

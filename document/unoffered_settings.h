@@ -11,10 +11,10 @@
 // holds now; the screens and the initial-conditions dialog say the same text
 // where the user's action makes a setting give way. Left without a word is
 // what no screen shows and no calculation takes: a passive-pressure number
-// neither 0 nor 1 under "検討しない" (the box shows it unticked), a blank δ1
-// or backfill concrete made 0, the joint Δt of a block wall outside the
-// large-block guideline, δ1 of an embankment wall, and a load case's switch
-// of a load the design leaves out (the load-case table shows "-").
+// neither 0 nor 1 under "検討しない" (the box shows it unticked), blank
+// backfill concrete made 0, and a load case's switch of a load the design
+// leaves out (the load-case table shows "-"). The joint Δt and δ1 are not
+// changed at all outside the one guideline that reads each (setting_rules.h).
 //
 // Blanks the basic-data screen gives a default are filled as it would fill
 // them (FillBlankDefaults), without a word.

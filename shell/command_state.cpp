@@ -159,10 +159,24 @@ void ShowNotice(QWidget* target, const std::string& notice, const std::string& h
   PutHintText(target, QString::fromStdString(notice + "\n" + hint));
 }
 
+void AddNotice(QWidget* target, const std::string& notice) {
+  if (!target) return;
+  const QString held = target->property(kNotice).toString();
+  ShowNotice(target, held.isEmpty() ? notice : held.toStdString() + "\n" + notice);
+}
+
 void WithdrawNotice(QWidget* target, const std::string& notice) {
   if (!target || notice.empty()) return;
-  if (target->property(kNotice).toString() != QString::fromStdString(notice)) return;
-  target->setProperty(kNotice, QString());
+  const QString held = target->property(kNotice).toString();
+  const QString taken = QString::fromStdString(notice);
+  const QString below = QLatin1Char('\n') + taken;
+  if (held == taken) {
+    target->setProperty(kNotice, QString());
+  } else if (held.endsWith(below)) {
+    target->setProperty(kNotice, held.left(held.size() - below.size()));
+  } else {
+    return;
+  }
   if (target->property(kShowingIdle).toBool()) ShowHint(target, std::string());
 }
 

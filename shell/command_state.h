@@ -31,8 +31,11 @@ inline constexpr const char* kDefaultHint = "ここに説明が表示されま�
 // resting text, or `hint`: that of the box refused while it keeps the focus
 // (an entry refused on Enter).
 void ShowNotice(QWidget* target, const std::string& notice, const std::string& hint = {});
-// Takes back the notice when it is still waiting to be read (a reason that
-// no longer holds); any other notice stays.
+// Adds a notice below one still waiting to be read (what gave way to the
+// user's action stays through a reason told in the same action).
+void AddNotice(QWidget* target, const std::string& notice);
+// Takes back the notice, or the one added last, when it is still waiting to
+// be read (a reason that no longer holds); any other notice stays.
 void WithdrawNotice(QWidget* target, const std::string& notice);
 // The resting text of the help box instead of the default hint (empty: the
 // default again); shown at once when the box shows its resting text.

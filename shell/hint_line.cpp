@@ -161,7 +161,7 @@ class NextButtonWatch final : public QObject {
     // hint of the box the user goes on to (Tab), as a refused entry does.
     if (text == told_) return;
     WithdrawNotice(help_, told_);
-    if (!text.empty()) ShowNotice(help_, text);
+    if (!text.empty()) AddNotice(help_, text);
     told_ = text;
   }
 

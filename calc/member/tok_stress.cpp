@@ -62,7 +62,7 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
   return StabStatus::Ok();
 }
 
-double KeySlideFactor(double Hu, double H) { return H != 0 ? Hu / H : 0.0; }
+bool KeyTakesSlidingForce(const CAntRes& r) { return SlideFactorOf(0, r.SgmH) != kSlideNoForce; }
 
 double KeyShare(const CDocument& doc, const KeyedBaseReaction& k) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
@@ -109,18 +109,15 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const double Hk = RoadKeyResistance(doc, kv);
     const double T = kv.s1 * c + tb * kv.Q2 + (tf - tb) * kv.Q1;
-    if (H == 0) {
-      Ht = 0;
-    } else {
-      if (Hk == 0) return StabStatus::Fail(kMemReasonKeyResistance);
-      Ht = H * T / Hk;
-    }
+    if (Hk == 0) return StabStatus::Fail(kMemReasonKeyResistance);
+    Ht = H * T / Hk;
   } else {
     KeyedBaseReaction k;
     if (StabStatus st = KeyReaction(doc, r, k); !st) return st;
     const double T = KeyShare(doc, k);
-    const double Fs = KeySlideFactor(kv.Hu, H);
-    Ht = Fs != 0 ? T / Fs : 0.0;
+    const double Fs = SlideFactorOf(kv.Hu, H);
+    if (Fs == 0) return StabStatus::Fail(kMemReasonKeyResistance);
+    Ht = T / Fs;
   }
   if (!std::isfinite(Ht)) return StabStatus::Fail(kStabReasonNotFinite);
   return StabStatus::Ok();
@@ -194,6 +191,15 @@ StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
     return StabStatus::Fail(why);
   };
 
+  if (IsComputedResult(rp->SgmH) && !KeyTakesSlidingForce(*rp)) {
+    // Nothing to share: the key takes no force and has none to check.
+    t.noSlidingForce = true;
+    t.Ht = t.ForceS = t.ForceM = 0;
+    t.D = MaxOf(doc.TokB - KeyCover(doc) / 1000, {0.0});
+    t.fAsX = t.fAs = t.fX = kNullBox;
+    t.Sgmc = t.Sgms = t.Tauc = kNullBox;
+    return StabStatus::Ok();
+  }
   if (StabStatus st = KeyForce(doc, caseNo, *rp, t.Ht); !st) return fail(st.reason.c_str(), true);
 
   // 4. Root forces.

@@ -28,10 +28,6 @@ struct KeySlideValues {
 // nothing in the record.
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v);
 
-// The safety factor against sliding Hu / H that the key's share of the
-// sliding force is divided by (0 when no horizontal force H acts).
-double KeySlideFactor(double Hu, double H);
-
 // The key's share T of the resistance of the keyed base k on the ground
 // reaction: (tan phi - tan phi_B) · V1 + tan phi_B · V2 + c · l1', with V1 and
 // V2 the reaction in front of and behind the key and l1' the length in front
@@ -48,11 +44,21 @@ double RoadKeyResistance(const CDocument& doc, const KeySlideValues& v);
 // 100 mm when none was (the document keeps it blank).
 double KeyCover(const CDocument& doc);
 
+// Whether a force pushes the wall of result r along its base, as the sliding
+// check finds it (ΣH above kSlideForceLeast): only then does the key take a
+// share of it.
+bool KeyTakesSlidingForce(const CAntRes& r);
+
 // Replaces pTokRes(caseNo) by a new record with the key force, the required
 // and provided steel, the neutral axes and the stresses (N/mm2). Nothing is
 // done for a block wall or a wall without a key. The document is not changed:
 // the cover is KeyCover's. A key without steel gets kNullBox
 // stresses; a value that cannot be formed is kNullBox and the reason returned.
+// Where no force pushes the wall along its base the key takes none: the
+// record is marked noSlidingForce, its forces 0 and its section unchecked.
+// Under the other guidelines than road earthworks the key's share T is
+// divided by the sliding factor Hu / ΣH; a base without resistance (Hu 0)
+// leaves it none (kMemReasonKeyResistance).
 StabStatus CalcTokStress(CDocument& doc, int32_t caseNo);
 
 }  // namespace norva

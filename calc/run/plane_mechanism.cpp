@@ -255,9 +255,8 @@ class PlaneBound {
   static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
 
   // Whether the resistance's bound needs the resultant's place: for the
-  // length of the key's front the cohesion acts on, or for the share of
-  // ΣV a reaction beyond the middle third carries.
-  bool PlacesTheResultant() const { return res_.front != KeyFront::kNone || res_.fourV; }
+  // length of the key's front the cohesion acts on.
+  bool PlacesTheResultant() const { return res_.front != KeyFront::kNone; }
 
   // A point (V', H') of the sums on the base.
   struct Corner {
@@ -380,9 +379,9 @@ class PlaneBound {
   // (the thrust's (tv, th) and the soil's (v, h) added to the sums without
   // the plane, base_): the least length of the key's front (KeyFrontLength
   // at the lowest and the highest place, where KeyFrontBears with the least
-  // H / V of the corners, the least over the region they span) and the least
-  // share of V' the reaction carries (ReactionCarried); 0 of each where the
-  // place is not bounded. A force (V, H) >= 0 in a box adds to M between
+  // H / V of the corners, the least over the region they span) and the share
+  // of V' the reaction carries, all of it; 0 of each where the place is not
+  // bounded. A force (V, H) >= 0 in a box adds to M between
   // V xLo − H yHi and V xHi − H yLo.
   struct PlaneForces {
     double tv = 0, th = 0, v = 0, h = 0;
@@ -408,9 +407,8 @@ class PlaneBound {
       hvLo = std::min(hvLo, H / V);
     }
     if (!std::isfinite(dLo) || !std::isfinite(dHi)) return {};
-    const double carried = std::min(ReactionCarried(res_, dLo), ReactionCarried(res_, dHi));
-    if (!KeyFrontBears(res_, dLo, dHi, hvLo)) return {0, carried};
-    return {std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi)), carried};
+    if (!KeyFrontBears(res_, dLo, dHi, hvLo)) return {0, 1};
+    return {std::min(KeyFrontLength(res_, dLo), KeyFrontLength(res_, dHi)), 1};
   }
 
   // Soil that weighs and loads that press, so that a flatter plane carries

@@ -53,13 +53,39 @@ double KeyedSlideResistance(const CDocument& doc, double v1, double v2, double v
 
 double StretchReaction(const ReactionStretch& s) { return (s.qFrom + s.qTo) / 2 * s.length; }
 
+bool SlideTakesUncappedReaction(const CDocument& doc, const CAntRes& r) {
+  if (SpringGround(doc.Guide()) || !FourVReaction(doc.Guide())) return false;
+  const double B = r.Breadth, e = std::fabs(r.E);
+  if (!IsComputedResult(r.E) || !IsComputedResult(B) || !IsComputedResult(r.Qmax)) return false;
+  return r.Qmax < kReactionOutside && e > B / 3 && e <= B / 2;
+}
+
+namespace {
+
+// The ground reaction at x as the sliding resistance takes it: the stored
+// one, or where the bearing check capped it, the triangle whose area is ΣV
+// (2ΣV / x0 at the edge that bears, zero at x0 = 3(B/2 - |e|) from it).
+double SlideReactionAt(const CDocument& doc, const CAntRes& r, bool uncapped, double x) {
+  if (!uncapped) return GetJibanHanryokuX(doc, r, x);
+  const double B = r.Breadth, len = 3 * (B / 2 - std::fabs(r.E));
+  const double peak = 2 * r.SgmV / len;
+  const double from = r.E > 0 ? x : B - x;
+  return std::max(0.0, peak - from * peak / len);
+}
+
+}  // namespace
+
 KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
                                        KeyedBaseReaction& k) {
   k = KeyedBaseReaction{};
   const double B = r.Breadth, X = doc.TokX;
-  k.q1 = GetJibanHanryokuX(doc, r, 0);
-  k.q2 = GetJibanHanryokuX(doc, r, X);
-  k.q3 = GetJibanHanryokuX(doc, r, B);
+  const bool uncapped = SlideTakesUncappedReaction(doc, r);
+  // A resultant on the edge leaves the triangle no length to bear on.
+  if (uncapped && !(B / 2 - std::fabs(r.E) > 0)) return KeyedReactionState::kOutsideBase;
+  auto at = [&](double x) { return SlideReactionAt(doc, r, uncapped, x); };
+  k.q1 = at(0);
+  k.q2 = at(X);
+  k.q3 = at(B);
   for (double q : {k.q1, k.q2, k.q3}) {
     if (IsNullValue(q)) return KeyedReactionState::kNotFormed;
     if (q >= kReactionOutside) return KeyedReactionState::kOutsideBase;
@@ -69,8 +95,7 @@ KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
   auto stretch = [&](double a, double qa, double b, double qb) {
     const double from = std::max(a, k.contact.from), to = std::min(b, k.contact.to);
     if (!(to > from)) return ReactionStretch{};
-    return ReactionStretch{to - from, from == a ? qa : GetJibanHanryokuX(doc, r, from),
-                           to == b ? qb : GetJibanHanryokuX(doc, r, to)};
+    return ReactionStretch{to - from, from == a ? qa : at(from), to == b ? qb : at(to)};
   };
   k.front = stretch(0, k.q1, X, k.q2);
   k.back = stretch(X, k.q2, B, k.q3);
@@ -182,7 +207,7 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
     Hu += 0.5 * pp;
   }
   r.Hu = Hu;
-  r.Fs = (H > 0.001) ? Hu / H : kSlideNoForce;
+  r.Fs = SlideFactorOf(Hu, H);
   if (!std::isfinite(r.Hu) || !std::isfinite(r.Fs)) return Missing(r, kStabReasonNotFinite);
   return StabStatus::Ok();
 }
@@ -218,8 +243,8 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       // The reaction as it lies (KeyedBaseReactionOf): the stretches in front
       // of and behind the key carry together what the base does, each on
       // tan phi or tan phiB. On the ordinary reaction that is ΣV, a trapezoid
-      // or a triangle integrating to it, and residential land's 4ΣV/B beyond
-      // e = B/3 carries 6d/B ΣV (ReactionCarried); on ground springs Kv
+      // or a triangle integrating to it (residential land's too, whose cap
+      // 4ΣV/B beyond e = B/3 belongs to the bearing check); on ground springs Kv
       // times the integral of dy + x th where the base bears, which is ΣV
       // less the vertical part of the back springs' push, sin a of it (a
       // from the vertical, negative where the face leans over the heel). The
@@ -232,7 +257,6 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       const bool springs = SpringGround(doc.Guide());
       if (springs ? !(SpringFaceAngle(doc, p) <= 0) : BlockBearsUniformly(doc.Wall(), doc.Guide()))
         return std::nullopt;
-      b.fourV = !springs && FourVReaction(doc.Guide());
       if (c >= 0) b.front = springs ? KeyFront::kSprings : KeyFront::kBearing;
       if (springs) {
         b.faceAngle = SpringFaceAngle(doc, p);
@@ -280,11 +304,6 @@ double KeyFrontLength(const SlideResistanceBound& b, double d) {
 bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo) {
   if (b.front != KeyFront::kSprings) return true;
   return SpringsKeepFaceClear(b.faceAngle, b.faceLength, b.B, dLo, dHi, hvLo);
-}
-
-double ReactionCarried(const SlideResistanceBound& b, double d) {
-  if (!b.fourV) return 1;
-  return std::max(0.0, std::min({1.0, 6 * d / b.B, 6 * (b.B - d) / b.B}));
 }
 
 }  // namespace norva

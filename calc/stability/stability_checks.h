@@ -179,8 +179,10 @@ double StretchReaction(const ReactionStretch& s);
 // the toe to TokX) and the part behind it. Where the base lifts the reaction
 // is zero, so the stretches carry together what the base does: ΣV, or on the
 // ground springs the springs' reaction. Under the residential-land guideline
-// beyond e = B/3 the reaction is the guideline's, 4ΣV/B at the edge falling
-// to zero over 3d, which carries 6d/B · ΣV, less than ΣV.
+// beyond e = B/3 too (SlideTakesUncappedReaction): the bearing check's 4ΣV/B
+// caps the edge's reaction, the base carries the triangle 2ΣV / x over
+// x = 3(B/2 - |e|), which a resultant on the base's edge leaves without a
+// stretch (kOutsideBase).
 struct KeyedBaseReaction {
   double q1 = 0, q2 = 0, q3 = 0;
   BaseContact contact;
@@ -188,6 +190,10 @@ struct KeyedBaseReaction {
   // Whether the whole base bears.
   bool Whole(double B) const { return !(contact.from > 0) && !(contact.to < B); }
 };
+// Whether the ground reaction stored in r is capped by the bearing check
+// (residential land's 4ΣV/B beyond e = B/3, up to B/2), so that the sliding
+// resistance takes the triangle whose area is ΣV instead.
+bool SlideTakesUncappedReaction(const CDocument& doc, const CAntRes& r);
 // kNotFormed: the reaction was not computed (the step that refused it gave
 // the reason); kOutsideBase: the resultant leaves the base (1e10).
 enum class KeyedReactionState { kFormed, kNotFormed, kOutsideBase };
@@ -239,8 +245,7 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // base). On an effective width the adhesion, on a keyed base the cohesion
 // over the key's front stretch, count only as far as they cannot be less. A
 // keyed base on the ground reaction counts the reaction where it bears, which
-// is ΣV on the ordinary reaction (under residential land beyond e = B/3 the
-// share ReactionCarried of it), and on ground springs ΣV and more where the
+// is ΣV on the ordinary reaction, and on ground springs ΣV and more where the
 // back face (outline p, MakeKutaiOutline mode 0) leans over the heel and its
 // springs push the wall up. Empty where no such bound holds: a keyed base
 // on springs whose back face leans back, or a keyed block wall whose ground
@@ -250,15 +255,15 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // front of the key that bears (KeyedBaseReactionOf) or that lies within the
 // effective width (s1), which the resultant's distance d from the toe
 // decides: where `front` names it, Hu >= a0 + c L + r min(a1 V', a2 V')
-// with L = KeyFrontLength(b, d) (c >= 0; on springs where KeyFrontBears) and
-// r = ReactionCarried(b, d); a0 leaves the cohesion out.
+// with L = KeyFrontLength(b, d) (c >= 0; on springs where KeyFrontBears)
+// and r = 1 where the place is bounded, 0 where it is not; a0 leaves the
+// cohesion out.
 enum class KeyFront { kNone, kBearing, kEffectiveWidth, kSprings };
 struct SlideResistanceBound {
   double a0 = 0, a1 = 0, a2 = 0;
   double incline = 0;  // t (radians)
   KeyFront front = KeyFront::kNone;
   double c = 0, X = 0, B = 0;  // the cohesion, TokX and the base's width
-  bool fourV = false;          // residential land's 4ΣV/B beyond e = B/3
   // On springs: the back face's inclination (SpringFaceAngle) and length
   // (SpringFaceLength).
   double faceAngle = 0, faceLength = 0;
@@ -278,10 +283,4 @@ double KeyFrontLength(const SlideResistanceBound& b, double d);
 // the toe with H / V at least hvLo: on springs where they keep the back face
 // clear of the ground (SpringsKeepFaceClear); always elsewhere.
 bool KeyFrontBears(const SlideResistanceBound& b, double dLo, double dHi, double hvLo);
-// The share of ΣV the base's reaction carries with the resultant d from the
-// toe: 1, and under residential land's 4ΣV/B beyond e = B/3, falling to 0
-// over 3d from the toe (or 3(B − d) from the heel), 6d/B (or 6(B − d)/B);
-// never below 0. It rises, stays and falls with d: least at an end of a
-// stretch of d.
-double ReactionCarried(const SlideResistanceBound& b, double d);
 }  // namespace norva

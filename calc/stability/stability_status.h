@@ -12,6 +12,14 @@ namespace norva {
 inline constexpr double kReactionOutside = 1e10;
 // Sliding factor when there is no horizontal force to resist.
 inline constexpr double kSlideNoForce = -1.0;
+// The least horizontal force (kN/m) that pushes the wall along its base.
+inline constexpr double kSlideForceLeast = 0.001;
+// The safety factor against sliding Hu / H of a resistance Hu against the
+// force H along the base; kSlideNoForce where H pushes the wall nowhere
+// (H at most kSlideForceLeast).
+inline double SlideFactorOf(double Hu, double H) {
+  return H > kSlideForceLeast ? Hu / H : kSlideNoForce;
+}
 
 // A step that cannot form its result stores kNullBox ("-----" in the tables)
 // in the members it could not form and returns the reason; the run names the

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces shared by the bearing-capacity writers: guarded arithmetic for the
 // intermediate values they print, and the printed form of a safety factor.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +46,24 @@ inline std::string WidthMask(double Bd) {
   const bool sliver =
       ComparePrinted(Bd, 0, 3) == PrintedRelation::kEqual && Bd != 0 && IsComputedResult(Bd);
   const int decimals = sliver ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
+  return DigitMask(1, decimals);
+}
+
+// The decimals of a difference d and of the numbers it is taken from, where
+// their rounding to three decimals (up to 1.5 units of the last) could leave
+// it no larger than half itself: as many as give d three figures (at most
+// ten), so that 1.550 - 2×0.775 does not stand for 0.000528. Three
+// otherwise.
+inline int DifferenceDecimals(double d) {
+  if (!IsComputedResult(d) || d == 0 || std::fabs(d) / 2 > 1.5e-3) return 3;
+  return std::min(10, 2 - static_cast<int>(std::floor(std::log10(std::fabs(d)))));
+}
+
+// The same where B' prints as B - 2|e| of B and |e| with this mask.
+inline std::string WidthMask(double Bd, double B, double absE) {
+  int decimals = MaskDecimals(WidthMask(Bd));
+  if (IsComputedResult(B) && IsComputedResult(absE))
+    decimals = std::max(decimals, DifferenceDecimals(Bd));
   return DigitMask(1, decimals);
 }
 

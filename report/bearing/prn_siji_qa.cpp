@@ -151,9 +151,9 @@ void ShapeAndEmbedment(PrnFile& f, const CDocument& doc, const CAntRes& r, doubl
          {doc.Dfd, Bd, r.Kappa});
 }
 
-// "B' = B - 2|e|" with the decimals that show B'.
+// "B' = B - 2|e|" with the decimals that show B' and give it.
 void EffectiveWidthLine(PrnFile& f, double B, double e, double Bd) {
-  const std::string b = WidthMask(Bd);
+  const std::string b = WidthMask(Bd, B, e);
   f.Line("　　　　<math>B'=B-2|e|=" + b + "-2×" + b + "=" + b + " (m)</math>", {B, e, Bd});
 }
 

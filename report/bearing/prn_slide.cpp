@@ -1,7 +1,9 @@
 #include "report/bearing/prn_slide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "calc/run/calc_antei.h"
 #include "calc/stability/stability_checks.h"
@@ -14,6 +16,7 @@
 #include "document/load_case.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
@@ -171,16 +174,16 @@ void PlainJudgement(PrnFile& f, const CAntRes& r) {
 }
 
 // The reaction V on one stretch that bears: from and to name the reaction at
-// its ends, "0" where the base lifts.
+// its ends, "0" where the base lifts; its length prints with mask L.
 void StretchLine(PrnFile& f, const char* n, const ReactionStretch& s, const char* from,
-                 const char* to) {
+                 const char* to, const std::string& L) {
   const std::string name = std::string("V_") + n + "_";
   if (!(s.length > 0)) {
     f.Line("　　<math>" + name + "=0 (@/m)</math>　（接地しない）", {kForceUnit});
     return;
   }
   f.Line("　　<math>" + name + "=<box>" + from + "＋" + to + "<over>2</box>･l_" + n +
-             "_'=<box>##.##＋##.##<over>2</box>×#.###=##.## (@/m)</math>",
+             "_'=<box>##.##＋##.##<over>2</box>×" + L + "=##.## (@/m)</math>",
          {s.qFrom, s.qTo, s.length, StretchReaction(s), kForceUnit});
 }
 
@@ -199,8 +202,9 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   } else if (road) {
     const char* names[] = {"1", "2", "3"};
     const double s[] = {r.s1, r.s2, r.s3}, q[] = {r.Q1, r.Q2, r.Q3};
-    // A sliver of an effective width prints with the digits that show it.
-    const std::string b = WidthMask(r.Breadth - 2 * absE);
+    // A sliver of an effective width prints with the digits that show it,
+    // and B and |e| with those that give it.
+    const std::string b = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
     for (int n = 0; n < 3; ++n) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
                  "_<over>B'</box>=###.##×<box>" + b + "<over>" + b + "-2×" + b +
@@ -350,15 +354,21 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
           "(m)</math>",
           {B, dy, thet, x});
       return;
-    case ReactionWidthForm::kHeelTriangle:
+    case ReactionWidthForm::kHeelTriangle: {
       // Measured from the heel, as the triangle is.
-      f.Line("　　<math>x=3(B/2-|e|)=3×(#.###/2-#.###)=#.### (m)</math>", {B, -e, x});
+      const std::string L = ReactionLengthMask(x);
+      f.Line("　　<math>x=3(B/2-|e|)=3×(" + L + "/2-" + L + ")=" + L + " (m)</math>", {B, -e, x});
       return;
-    case ReactionWidthForm::kToeTriangle:
-      f.Line("　　<math>x=3(B/2-e)=3×(#.###/2-#.###)=#.### (m)</math>", {B, e, x});
+    }
+    case ReactionWidthForm::kToeTriangle: {
+      const std::string L = ReactionLengthMask(x);
+      f.Line("　　<math>x=3(B/2-e)=3×(" + L + "/2-" + L + ")=" + L + " (m)</math>", {B, e, x});
       return;
+    }
   }
 }
+
+std::string ReactionLengthMask(double x) { return DigitMask(1, DifferenceDecimals(x)); }
 
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
                      const KeyedBaseReaction& k) {
@@ -384,41 +394,50 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
       springs ? (fromToe ? ReactionWidthForm::kLineFromToe : ReactionWidthForm::kLineFromHeel)
               : (fromToe ? ReactionWidthForm::kToeTriangle : ReactionWidthForm::kHeelTriangle);
   PrnReactionWidth(f, form, B, r.E, x, r.dy, r.thet);
+  // A width that prints 0.000 prints, with the lengths on it, with the digits
+  // that give it.
+  const std::string L = springs ? std::string("#.###") : ReactionLengthMask(x);
+  if (SlideTakesUncappedReaction(doc, r)) {
+    // The bearing check's cap is not the reaction the base slides on.
+    f.Empty();
+    f.Line(std::string(fromToe ? "つま先" : "かかと") +
+           "での地盤反力（滑動には、支持力の照査の上限 4ΣV/B によらず、合計が ΣV "
+           "となる三角形分布をとる）");
+    f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") +
+               "=<box>2ΣV<over>x</box>=<box>2×" + "###.##<over>" + L +
+               "</box>=##.## (@/m<sup>2</sup>)</math>",
+           {r.SgmV, x, fromToe ? k.q1 : k.q3, kN});
+  }
   // Whether the reaction reaches the key's front from the edge that bears.
   const bool key = x > (fromToe ? l1 : l2);
   if (key) {
     f.Empty();
     f.Line("突起前面位置での地盤反力");
-    if (fromToe) {
-      f.Line(
-          "　　<math>q_3_=<box>q_1_<over>x</box>･(x-l_1_)=<box>##.##<over>#.###</box>×(#.###-"
-          "#.###)=##.## (@/m<sup>2</sup>)</math>",
-          {k.q1, x, x, l1, k.q2, kN});
-    } else {
-      f.Line(
-          "　　<math>q_3_=<box>q_2_<over>x</box>･(x-l_2_)=<box>##.##<over>#.###</box>×(#.###-"
-          "#.###)=##.## (@/m<sup>2</sup>)</math>",
-          {k.q3, x, x, l2, k.q2, kN});
-    }
+    f.Line(std::string("　　<math>q_3_=<box>") + (fromToe ? "q_1_" : "q_2_") + "<over>x</box>･(x-" +
+               (fromToe ? "l_1_" : "l_2_") + ")=<box>##.##<over>" + L + "</box>×(" + L + "-" + L +
+               ")=##.## (@/m<sup>2</sup>)</math>",
+           {fromToe ? k.q1 : k.q3, x, x, fromToe ? l1 : l2, k.q2, kN});
   }
   f.Empty();
   f.Line("突起前面より前方、後方の接地長");
   if (fromToe && key) {
-    f.Line("　　<math>l_1_'=l_1_=#.### (m)、l_2_'=x-l_1_=#.###-#.###=#.### (m)</math>",
-           {k.front.length, x, l1, k.back.length});
+    f.Line(
+        "　　<math>l_1_'=l_1_=" + L + " (m)、l_2_'=x-l_1_=" + L + "-" + L + "=" + L + " (m)</math>",
+        {k.front.length, x, l1, k.back.length});
   } else if (fromToe) {
-    f.Line("　　<math>l_1_'=x=#.### (m)、l_2_'=0 (m)</math>", {k.front.length});
+    f.Line("　　<math>l_1_'=x=" + L + " (m)、l_2_'=0 (m)</math>", {k.front.length});
   } else if (key) {
-    f.Line("　　<math>l_1_'=x-l_2_=#.###-#.###=#.### (m)、l_2_'=l_2_=#.### (m)</math>",
-           {x, l2, k.front.length, k.back.length});
+    f.Line(
+        "　　<math>l_1_'=x-l_2_=" + L + "-" + L + "=" + L + " (m)、l_2_'=l_2_=" + L + " (m)</math>",
+        {x, l2, k.front.length, k.back.length});
   } else {
-    f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=#.### (m)</math>", {k.back.length});
+    f.Line("　　<math>l_1_'=0 (m)、l_2_'=x=" + L + " (m)</math>", {k.back.length});
   }
   f.Empty();
   f.Line("突起前面より前方、後方の地盤反力");
   const char* atKey = key ? "q_3_" : "0";
-  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey);
-  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_");
+  StretchLine(f, "1", k.front, fromToe ? "q_1_" : "0", atKey, L);
+  StretchLine(f, "2", k.back, atKey, fromToe ? "0" : "q_2_", L);
 }
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {

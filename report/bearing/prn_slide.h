@@ -59,15 +59,22 @@ void PrnRoadKeySymbols(PrnFile& f);
 // heel (kHeelTriangle) or 3(B/2 − e) from the toe (kToeTriangle). x is the
 // width the calculation took, B the base and e its eccentricity.
 enum class ReactionWidthForm { kLineFromToe, kLineFromHeel, kHeelTriangle, kToeTriangle };
-// dy and thet are the springs' v0 and θ.
+// dy and thet are the springs' v0 and θ. The triangle's lengths print with
+// ReactionLengthMask(x).
 void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, double x, double dy,
                       double thet);
+// The mask of the width x a triangle of reaction bears on, of B and e it is
+// worked from and of the lengths set out on it: three decimals, or where x is
+// a sliver as many as give it three figures (DifferenceDecimals).
+std::string ReactionLengthMask(double x);
 
 // A keyed base on the ground reaction that bears over part of its width only
 // (k from KeyedBaseReactionOf, not Whole): why, the width x that bears, the
 // reaction at the key's front, the lengths l1', l2' in front of and behind
 // the key that bear and the reactions V1, V2 on them, as the sliding
-// resistance and the key's share take them.
+// resistance and the key's share take them. Where the bearing check caps the
+// reaction (SlideTakesUncappedReaction), the reaction at the edge that bears
+// 2ΣV / x, whose triangle carries ΣV.
 void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
                      const KeyedBaseReaction& k);
 

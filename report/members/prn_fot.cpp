@@ -633,7 +633,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>##.##<over>1.000×#.###</box></math>",
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + ShearForceMask(r.ForceS, Kilo(r.Tauc)) +
+             "<over>1.000×#.###</box></math>",
          {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +

@@ -54,6 +54,17 @@ std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, con
   return "突起が受け持つ水平力が求まらないため";
 }
 
+// The key of a case on which no force pushes the wall along its base takes
+// none, as the sliding check finds none to check.
+constexpr const char* kNoSlidingForce = "ΣH≦0なので、突起に水平力は作用せず、";
+
+// The sliding factor Fs the key's share is divided by: two decimals, or as
+// many as keep a small factor from printing as 0.
+std::string FactorMask(double Fs) {
+  if (Missing(Fs)) return "#.##";
+  return MaskWithDecimals("#.##", DecimalsApart(Fs, 0, 2));
+}
+
 // Why a key that took its force has no required steel: its section has no
 // effective depth, or the steel no allowable stress. Empty when it has.
 std::optional<std::string> KeySteelMissing(const CTokRes& t) {
@@ -119,6 +130,12 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     PrnBlockClose(f);
     return;
   }
+  if (t.noSlidingForce) {
+    f.Empty();
+    f.Line(std::string(kNoSlidingForce) + "検討を省略する。");
+    PrnBlockClose(f);
+    return;
+  }
   const KeySlideValues v = SlideValues(doc, i, r);
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(v.Q1) || Missing(v.Q2) || Missing(v.Q3) || Missing(v.s1);
@@ -145,7 +162,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
              KeyedBaseReactionOf(doc, r, k) == KeyedReactionState::kFormed && !k.Whole(r.Breadth)) {
     // The share follows the reaction where the base bears, as the sliding
     // resistance does.
-    const double Fs = Missing(v.Hu) ? kNullBox : KeySlideFactor(v.Hu, r.SgmH);
+    const double Fs = Missing(v.Hu) ? kNullBox : SlideFactorOf(v.Hu, r.SgmH);
     f.Empty();
     PrnKeyedBearing(f, doc, r, k);
     f.Empty();
@@ -155,13 +172,14 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
         "<box>1<over>F_s_</box></math>");
     f.Line(
         "　　　<math>=<box>{<left>##.##×(tan##.##-tan##.##)+##.##×tan##.##＋##.##×##.###<right>}"
-        "</box>×<box>1<over>#.##</box></math>",
+        "</box>×<box>1<over>" +
+            FactorMask(Fs) + "</box></math>",
         {StretchReaction(k.front), doc.SijiFai, doc.Faib, StretchReaction(k.back), doc.Faib,
          doc.SijiC, k.front.length, Fs});
     f.Empty();
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   } else {
-    const double Fs = Missing(v.Hu) ? kNullBox : KeySlideFactor(v.Hu, r.SgmH);
+    const double Fs = Missing(v.Hu) ? kNullBox : SlideFactorOf(v.Hu, r.SgmH);
     f.Empty();
     f.Line("突起に作用する水平力");
     f.Line(
@@ -176,7 +194,8 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
         {v.Q1, q2.op, q2.magnitude, doc.TokX, doc.SijiFai, doc.Faib});
     f.Line(
         "　　　　　　　　　　　<math><box>+<box>###.##@###.##<over>2</box>×##.###×tan##.##+"
-        "##.##×##.###<right>}</box>×<box>1<over>#.##</box></math>",
+        "##.##×##.###<right>}</box>×<box>1<over>" +
+            FactorMask(Fs) + "</box></math>",
         {v.Q3, q2.op, q2.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX, Fs});
     f.Empty();
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
@@ -295,6 +314,11 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Empty();
   if (const std::optional<std::string> why = KeyNotCalculated(doc, i, r0, t)) {
     PrnNotCalculatedLine(f, "", *why, "応力度は計算していない。");
+    PrnBlockClose(f);
+    return;
+  }
+  if (t.noSlidingForce) {
+    f.Line(std::string(kNoSlidingForce) + "応力度の照査を省略する。");
     PrnBlockClose(f);
     return;
   }

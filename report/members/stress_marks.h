@@ -22,4 +22,12 @@ inline StressMark StressAgainst(double value, double limit, const char* mask = "
           MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
 }
 
+// The mask of a shear force S printed over b･h: "##.##", or where the shear
+// stress it gives prints (in kN/m2, two decimals) as more than 0 while S
+// would print 0.00, with the decimals that show S.
+inline std::string ShearForceMask(double S, double tauKn) {
+  if (ComparePrinted(tauKn, 0, 2) == PrintedRelation::kEqual) return "##.##";
+  return MaskWithDecimals("##.##", DecimalsApart(S, 0, 2));
+}
+
 }  // namespace norva

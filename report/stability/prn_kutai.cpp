@@ -196,14 +196,16 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
 namespace {
 
 // The decimals of the sums ΣA, ΣGx and ΣGy in the centroid's lines: the
-// table's three, or for a sliver whose area prints 0.000 as many as give its
-// centroid; none for an outline without area (0 to the last decimal a report
-// prints), which has no centroid.
+// table's three, or where with them a sum prints 0.000 that a centroid does
+// not follow from (a sliver's area, or a moment of 0.000 over a centroid
+// that is not 0), as many as give its centroid; none for an outline without
+// area (0 to the last decimal a report prints), which has no centroid.
 std::optional<int> CentroidDecimals(const AreaTableRows& t, double xc, double yc) {
-  if (ComparePrinted(t.sumA, 0, 3) != PrintedRelation::kEqual) return 3;
+  auto zero = [](double v) { return ComparePrinted(v, 0, 3) == PrintedRelation::kEqual; };
+  if (!zero(t.sumA) && !(zero(t.sumGy) && !zero(xc)) && !(zero(t.sumGx) && !zero(yc))) return 3;
   const std::optional<int> x = QuotientOperandDecimals(t.sumGy, t.sumA, xc, 3, 4);
   const std::optional<int> y = QuotientOperandDecimals(t.sumGx, t.sumA, yc, 3, 4);
-  if (!x || !y) return std::nullopt;
+  if (!x || !y) return zero(t.sumA) ? std::nullopt : std::optional<int>(kMostOperandDecimals);
   return std::max(*x, *y);
 }
 

@@ -98,19 +98,14 @@ void frmKajyu::WireHandlers() {
     connect(box, &NumberBox::LostFocus, this, [this, p] { BoxLostFocus(*p); });
   }
 
+  // Each keystroke renames the current case, as its column head shows.
   connect(imtLoadName, &TextBox::Change, this, [this] {
     if (gNavLock) return;
-    if (!nameBeforeTyping_ && m_cDoc && nCurCase_ >= 0 && nCurCase_ < m_cDoc->nCase())
-      nameBeforeTyping_ = Q(m_cDoc->pCase(nCurCase_)->CaseName);
     SyncCaseName(true, nCurCase_);
   });
   connect(imtLoadName, &TextBox::GotFocus, this,
           [this] { ShowHint(imtHelp, imtLoadName->Tag().toStdString()); });
-  connect(imtLoadName, &TextBox::LostFocus, this, [this] {
-    ShowHint(imtHelp, "");
-    // Left for anything but the add button, the name typed is the case's.
-    if (QApplication::focusWidget() != cmdCase[0]) nameBeforeTyping_.reset();
-  });
+  connect(imtLoadName, &TextBox::LostFocus, this, [this] { ShowHint(imtHelp, ""); });
   // Lists and buttons have no focus signals of their own. A list's drop-down
   // and a message box are other windows: moving there is no LostFocus; the
   // hint goes when another control of this window takes the focus.
@@ -416,7 +411,6 @@ void frmKajyu::SyncCaseName(bool bSave, int i) {
   if (!m_cDoc || i < 0 || i >= m_cDoc->nCase()) return;
   auto kase = m_cDoc->pCase(i);
   if (!bSave) {
-    nameBeforeTyping_.reset();
     gNavLock = true;
     imtLoadName->SetText(Q(kase->CaseName));
     gNavLock = false;
@@ -434,14 +428,6 @@ void frmKajyu::StoreCaseName(int i, const QString& name) {
   // does a reason of the screen that names the case.
   RedrawResultSummary();
   SetFormState();
-}
-
-QString frmKajyu::TakeTypedName() {
-  if (!nameBeforeTyping_) return {};
-  const QString typed = imtLoadName->Text().trimmed();
-  StoreCaseName(nCurCase_, *nameBeforeTyping_);
-  nameBeforeTyping_.reset();
-  return typed;
 }
 
 void frmKajyu::FitCaseColumn(int k, const QString& name) {
@@ -509,11 +495,11 @@ void frmKajyu::cmdCase_Click(int index) {
   CDocument& d = *m_cDoc;
   if (index == 0) {
     // With no case to rename, the name box holds the name of the case to
-    // come, and so does a name typed just before this button: the new case
-    // takes it, the current case keeps its own; the dialog asks only when
-    // none was typed.
+    // come: the new case takes it. A name typed with a case current is that
+    // case's, as its column head has shown while typing: the dialog asks the
+    // new case's own.
     const bool current = nCurCase_ >= 0 && nCurCase_ < d.nCase();
-    const QString typed = current ? TakeTypedName() : imtLoadName->Text().trimmed();
+    const QString typed = current ? QString() : imtLoadName->Text().trimmed();
     std::string name = typed.toStdString();
     int16_t end = 1;
     if (typed.isEmpty()) {

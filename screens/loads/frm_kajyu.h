@@ -173,10 +173,6 @@ class frmKajyu : public QWidget, public IScreen {
   void SyncCaseName(bool bSave, int i);
   // Case i takes `name`, in the table and the result summary.
   void StoreCaseName(int i, const QString& name);
-  // The name typed in the box goes to a new case when "荷重ｹｰｽ追加" follows
-  // the typing at once (the box gives the focus to it): the current case gets
-  // back the name it had; the typed name, empty when nothing was typed.
-  QString TakeTypedName();
   void AddCase(const std::shared_ptr<CKajyuCase>& kase);
   void fgComb_BeforeEdit(int row, int col, bool* cancel);
   void fgComb_AfterEdit(int row, int col);
@@ -185,8 +181,6 @@ class frmKajyu : public QWidget, public IScreen {
   CDocument* m_cDoc = nullptr;
   FrontSoil bSoilF_{false, false};
   int nCurCase_ = 0;
-  // While the user types in the name box: the name the current case had.
-  std::optional<QString> nameBeforeTyping_;
   CaseTableLayout layout_;
   BoundBoxes<KajyuField> bound_;  // every number box, in the order of the table
   int32_t snowListSisin_ = -1;    // the guideline cmbSnow was filled for

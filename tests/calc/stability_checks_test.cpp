@@ -1040,8 +1040,9 @@ struct HandReaction {
 // base lifts there is none. The reaction by hand: a trapezoid while the
 // resultant lies in the middle third, else a triangle 3d wide from the edge it
 // is nearer, 2ΣV / 3d high (ΣV 200 on B 3); under residential land beyond
-// e = B/3, 4ΣV/B high over the same 3d, which carries 6d/B · ΣV; on ground
-// springs the triangles of SpringModel.ALiftedEdgeLeavesATriangleThatCarriesTheLoads.
+// e = B/3 the same triangle, not the bearing check's 4ΣV/B = 266.67 (which
+// would carry 6d/B · ΣV = 160); on ground springs the triangles of
+// SpringModel.ALiftedEdgeLeavesATriangleThatCarriesTheLoads.
 // The key's share is (tan φ − tan φB) V1 + tan φB V2 + c l1'.
 TEST(KeyedBase, ResistanceTakesTheReactionWhereTheBaseBears) {
   const double tf = std::tan(35 * kDeg), tb = std::tan(30 * kDeg), c = 5;
@@ -1059,7 +1060,24 @@ TEST(KeyedBase, ResistanceTakesTheReactionWhereTheBaseBears) {
       {"heel lifts short of the key", 5, false, 200, 0.3, 1.0, {0, 0.9, 400 / 0.9, 0}, 200},
       {"toe lifts, key within", 0, false, 200, 2.2, 1.0, {0.6, 3, 0, 400 / 2.4}, 200},
       {"toe lifts behind the key", 0, false, 200, 2.7, 1.0, {2.1, 3, 0, 400 / 0.9}, 200},
-      {"residential land beyond B/3", 4, false, 200, 0.4, 1.0, {0, 1.2, 800.0 / 3, 0}, 160},
+      // 3d = 1.2, 2ΣV / 3d = 400 / 1.2 from the toe, or from the heel
+      // (3(B − d) = 1.2 for d = 2.6).
+      {"residential land beyond B/3, heel lifts",
+       4,
+       false,
+       200,
+       0.4,
+       1.0,
+       {0, 1.2, 400 / 1.2, 0},
+       200},
+      {"residential land beyond B/3, toe lifts",
+       4,
+       false,
+       200,
+       2.6,
+       1.0,
+       {1.8, 3, 0, 400 / 1.2},
+       200},
       {"springs, heel lifts", 3, true, 200, 0.2, 0.4, {0, 0.6, 400 / 0.6, 0}, 200},
       {"springs, toe lifts behind the key", 3, true, 200, 1.9, 0.8, {1.7, 2, 0, 400 / 0.3}, 200},
   };

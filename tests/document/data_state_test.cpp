@@ -387,19 +387,53 @@ TEST(DataStateTest, CaseFactorsTheCaseUses) {
          d.nTentou = 0;
          k.Ea = 5e-324;
        },
-       "荷重ケース2「地震時」の許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 "
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（5e-324）は 0 か 2～100000000 "
        "の範囲で入力してください。"},
       {"divisor 0.005",
        [](CDocument& d, CKajyuCase& k) {
          d.nTentou = 2;
          k.Ea = 0.005;
        },
-       "荷重ケース2「地震時」の許容偏心量 B/n の n（0.005）は 0 か 0.01～100000000 "
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（0.005）は 0 か 2～100000000 "
        "の範囲で入力してください。"},
+      // Where B/n bounds the eccentricity, an n below 2 would pass a
+      // resultant outside the base (|e| <= B/n > B/2): 2 is the least.
       {"divisor 0.01",
        [](CDocument& d, CKajyuCase& k) {
          d.nTentou = 0;
          k.Ea = 0.01;
+       },
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（0.01）が 2 より小さいと、合力の作用位置が"
+       "底面の外にあっても偏心量の照査を満たします。n は 0 か 2～100000000 の範囲で入力して"
+       "ください。"},
+      {"divisor 1.999 with both checks",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 2;
+         k.Ea = 1.999;
+       },
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（1.999）が 2 より小さいと、合力の作用位置が"
+       "底面の外にあっても偏心量の照査を満たします。n は 0 か 2～100000000 の範囲で入力して"
+       "ください。"},
+      {"divisor 2: the resultant on the base's edge at most",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 0;
+         k.Ea = 2;
+       },
+       ""},
+      {"divisor 0.5 unused with the safety factor",
+       [](CDocument& d, CKajyuCase& k) {
+         d.nTentou = 1;
+         k.Ea = 0.5;
+       },
+       ""},
+      // The leaning wall under road earthworks reads n as the resultant's
+      // least distance from the toe, B/2 - B/n: no bound of |e|.
+      {"divisor 0.5 of the leaning wall under road earthworks",
+       [](CDocument& d, CKajyuCase& k) {
+         d.SetWallType(2);
+         d.Sisin = 2;
+         d.nTentou = 0;
+         k.Ea = 0.5;
        },
        ""},
       {"divisor 1e8",
@@ -413,7 +447,7 @@ TEST(DataStateTest, CaseFactorsTheCaseUses) {
          d.nTentou = 0;
          k.Ea = 1e12;
        },
-       "荷重ケース2「地震時」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～100000000 "
+       "荷重ケース2「地震時」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～100000000 "
        "の範囲で入力してください。"},
       {"divisor 1e12 unused with the safety factor",
        [](CDocument& d, CKajyuCase& k) {
@@ -785,7 +819,9 @@ TEST(WallLimitsTest, WaterAndFrontSoilStayBelowTheCrest) {
 // from (1.8, 0) to (1.3, 0.05), lies atan(0.5 / 0.05) = 84.29° from the
 // vertical, beyond 90 - δ 20 = 70° (the design's one case is normal; tan 70°
 // = 2.747477): MxwH3 < 0.5 - 0.5 / 2.747477 = 0.318015, which lifts the foot
-// too, or MxwH2 > 0.45 + 0.181985 = 0.631985.
+// too, or MxwH2 > 0.45 + 0.181985 = 0.631985. ⊿t2 0.538 would lift the foot
+// alone and leave the lower wall's back refused, which the taper mends with
+// the foot: only the taper is offered for the foot.
 TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
   const std::string face =
       "「形状寸法」の画面「躯体」タブ: 下部擁壁の背面の傾き α2（84.29°）と、常時の壁面摩擦角"
@@ -794,8 +830,7 @@ TEST(WallLimitsTest, UpperWallFootBelowTheBaseIsRefused) {
       "ください。";
   const std::string foot =
       "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より 0.035 m 下にあり、この"
-      "擁壁は造れません。「テーパー高さ Ｈ3」（0.450 m）を 0.318 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ"
-      "厚 ⊿ｔ2」（0.600 m）を 0.538 m 以下にしてください。";
+      "擁壁は造れません。「テーパー高さ Ｈ3」（0.450 m）を 0.318 m 以下にしてください。";
   for (const double backfill : {0.6, 0.5}) {
     SCOPED_TRACE(backfill);
     CDocument d;

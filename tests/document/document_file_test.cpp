@@ -652,9 +652,10 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.Kibo, 0);  // stored 1
   EXPECT_EQ(d.MizuN, 50);
   EXPECT_EQ(d.Margin(3), 20);
-  // The file ends after Suryou; δ1 is held at 0 outside road earthworks.
+  // The file ends after Suryou; δ1 stays not set outside road earthworks,
+  // where nothing reads it.
   EXPECT_EQ(d.cZ, 0);
-  EXPECT_EQ(d.KiriDlt, 0);
+  EXPECT_TRUE(IsNullValue(d.KiriDlt));
   EXPECT_EQ(d.AutoCrashV, 0);
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0].text,
@@ -733,7 +734,7 @@ TEST_F(DocFileTest, Version03ReadsToeSlabAndTokPich) {
   EXPECT_EQ(d.TokPich, 300);
   EXPECT_EQ(d.Tiiki, 0);
   EXPECT_EQ(d.cZ, 0.7);
-  EXPECT_EQ(d.KiriDlt, 0);  // not in the file; held at 0 outside road earthworks
+  EXPECT_TRUE(IsNullValue(d.KiriDlt));  // not in the file; not set, and nothing reads it here
   EXPECT_EQ(d.AutoCrashV, 0);
 }
 
@@ -1764,13 +1765,11 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   b.MtwN2 = a.MtwN2;
   b.MtwN1 = a.MtwN1;
   // And the rule of the settings: the snow load of its kind (圧縮された雪),
-  // δ1 held at 0 outside road earthworks, a case's switches of loads the
-  // design leaves out, its earth pressure by its seismic switch (large-block
-  // guideline), and the screens' input states as worked out.
+  // a case's switches of loads the design leaves out, its earth pressure by
+  // its seismic switch (large-block guideline), and the screens' input
+  // states as worked out. δ1, which only road earthworks reads, is kept.
   EXPECT_EQ(b.SnowLoad, 7);
-  EXPECT_EQ(b.KiriDlt, 0);
   b.SnowLoad = a.SnowLoad;
-  b.KiriDlt = a.KiriDlt;
   for (int i = 0; i < 4; ++i) b.SetbInpSt(i, a.bInpSt(i));
   for (int32_t c = 0; c < a.nCase(); ++c) {
     for (CaseLoad load : kAllCaseLoads)

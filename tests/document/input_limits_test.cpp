@@ -733,16 +733,16 @@ std::vector<Row> Rows() {
                   "「底面幅 Ｂ」（0.820 m）を 0.930 m 以上にするか、「天端幅 Ｂ2」（0.370 m）を "
                   "0.260 m 以下にするか、「前面幅 Ｂ1」（0.160 m）を 0.050 m 以下にしてください。",
        .screen = 1},
-      // The allowed eccentricity's n: 0, or what the report reads, 0.01 to
-      // 1e8.
+      // The allowed eccentricity's n: 0, or what the report reads and keeps
+      // the resultant on the base, 2 to 1e8.
       {.name = "n of B/n 5e-324",
        .file = InputsFile("eccentricity_n_tiny.nrv"),
-       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 "
+       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（5e-324）は 0 か 2～100000000 "
                   "の範囲で入力してください。",
        .screen = 3},
       {.name = "n of B/n 1e12",
        .file = InputsFile("eccentricity_n_huge.nrv"),
-       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～"
+       .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～"
                   "100000000 の範囲で入力してください。",
        .screen = 3},
       {.name = "n of B/n 1e8",
@@ -861,19 +861,22 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 
 // Every refusal of a wall's section comes with values that mend it, each
 // on its own and bringing no new one; a value besides a message's first
-// leaves the other refusals no further from mended (tests/shell/
+// leaves the other refusals no further from mended, and none that the first
+// mends refused: the user would take the first all the same (tests/shell/
 // input_refusals_test.cpp calculates the mixed walls they give;
 // tests/report/offered_values_test.cpp follows every value of every message).
 // - mixed_upper_foot_below_base.nrv (H2 0.5, H3 0.38, B 1.34, B1 0.23, B2
 //   0.48, B3 0.04, t 0.35, ⊿t2 0.5, N1 0.3, the base rising 0.07 at the toe,
 //   δ 15.8°): α2 = atan(0.63 / 0.12) = 79.22° (H3 < 0.321728 for the face
 //   alone); the foot P10 (x 0.974815) lies 0.127781 below the base and
-//   reaches it at H3 0.286145 (which mends the face too) or ⊿t2 0.310093.
+//   reaches it at H3 0.286145 (which mends the face too) or ⊿t2 0.310093,
+//   which leaves the face refused: not offered.
 // - message_foot_on_base.nrv (H2 0.500031017805346, H3 0.4, B 2.0, B1 0.3,
 //   B2 0.5, B3 0.1, ⊿t2 0.3, N1 0.4): β = 45°, dD = 0.65 / cos(21.8014° -
 //   45°) = 0.707179, P10 at 0.500031 - 0.500051 = -0.000020, printed with the
 //   five decimals that show it; α2 = atan(1.2 / 0.100031) = 85.23°, H3 <
-//   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987.
+//   0.500031 - 1.2 / tan 70° = 0.063267, H2 > 0.836764; ⊿t2 < 0.299987
+//   lifts the foot alone and leaves the face refused: not offered.
 //   H2 prints as its box shows it, 0.500: three decimals tell it from the
 //   0.837 offered.
 // The same holds for the other walls' refusals:
@@ -885,6 +888,12 @@ TEST(InputLimits, WallsThatCannotBeBuiltAreRefusedNamingTheField) {
 //   0.703: 0.702 mends both, one value for the box. H3 alone would have to
 //   reach 0.82 x 1.88 / 0.703 - 1.88 = 0.312888, 0.313, which sinks the back
 //   foot to 0.15 - 0.313 = -0.163: not offered.
+// - leaning_fold_alternative_against_toe_slab.nrv (H1 1.24, H2 0.21, H3
+//   0.08, B1 0.3, B2 0.84, B3 0.48, B4 1.41): the body needs B4 < (B2 + B3)
+//   (H1 + H3)/H1 = 1.32 x 1.32 / 1.24 = 1.405161, or H3 > B4 H1 / (B2 + B3)
+//   - H1 = 1.41 x 1.24 / 1.32 - 1.24 = 0.084545; its toe slab, 0.3 on a base
+//   of 0.3 + 1.32 - B4, needs B4 < 1.32 whatever H3: 1.319 mends both, and
+//   H3 0.085 would leave the toe slab refused: not offered.
 // - block_back_face_overhang_no_value.nrv (H 1.51, t 0.35, ⊿t1 2.022, ⊿t2
 //   0.42, N 0.6, B1 0.15, H1 0.34, the base rising 0.29): the face rises h
 //   = 1.51 - 0.63 = 0.88 from its foot at 0.15 + 0.77 k (k = √(1 + N²) =
@@ -948,15 +957,13 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
             "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「下部擁壁高さ Ｈ2」"
             "（0.500 m）を 0.628 m 以上にしてください。",
         tab + "上部擁壁の背面下端が擁壁の底面より 0.128 m 下にあり、" + foot +
-            "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
-            "（0.500 m）を 0.310 m 以下にしてください。"}},
+            "「テーパー高さ Ｈ3」（0.380 m）を 0.286 m 以下にしてください。"}},
       {"message_foot_on_base.nrv",
        {tab + "下部擁壁の背面の傾き α2（85.23°）と、常時の壁面摩擦角 δ（20.00°）" + wedge +
             "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「下部擁壁高さ Ｈ2」"
             "（0.500 m）を 0.837 m 以上にしてください。",
         tab + "上部擁壁の背面下端が擁壁の底面より 0.00002 m 下にあり、" + foot +
-            "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にするか、「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」"
-            "（0.300 m）を 0.299 m 以下にしてください。"}},
+            "「テーパー高さ Ｈ3」（0.400 m）を 0.063 m 以下にしてください。"}},
       {"leaning_fold_alternative_against_foot.nrv",
        {"「形状寸法」の画面「躯体」タブの「壁底面傾斜高 Ｈ3」（0.240 m）では壁の背面下端が"
         "擁壁の底面より下になります。0.150 m 以下にするか、「底版前面高さ Ｈ2」（0.150 m）を "
@@ -965,6 +972,15 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
         "高さで前面より前に出て、壁に厚さがありません。0.702 m 以下にしてください。",
         "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.550 m）が底面幅 0.433 m 以上で、"
         "つま先版が底面に収まりません。「壁背面幅 Ｂ4」（0.820 m）を 0.702 m "
+        "以下にしてください。"}},
+      // Ｈ3 mends the fold alone, but no Ｈ3 brings the toe slab onto the
+      // base (B1 + B2 + B3 − B4 = 0.3 + 0.84 + 0.48 − 1.41 = 0.21 < B1 0.3
+      // whatever Ｈ3): only the narrower back is offered, which mends both.
+      {"leaning_fold_alternative_against_toe_slab.nrv",
+       {"「形状寸法」の画面「躯体」タブの「壁背面幅 Ｂ4」（1.410 m）では壁の背面が底版の上面の"
+        "高さで前面より前に出て、壁に厚さがありません。1.319 m 以下にしてください。",
+        "「形状寸法」の画面「躯体」タブの「底版つま先長 Ｂ1」（0.300 m）が底面幅 0.210 m 以上で、"
+        "つま先版が底面に収まりません。「壁背面幅 Ｂ4」（1.410 m）を 1.319 m "
         "以下にしてください。"}},
       {"block_back_face_overhang_no_value.nrv",
        {tab + "壁背面の傾き α（-69.83°）では、試行くさびのすべり角の上限 20°（90°＋α を整数に"

@@ -223,8 +223,9 @@ TEST(ApplyIniConditionsTest, ClearsByWallTypeAndGuideline) {
     EXPECT_EQ(doc.Title, "擁壁A");
     EXPECT_EQ(doc.Sisin, r.sisin);
     EXPECT_EQ(doc.WallType(), r.wallType);
-    // Coulomb's formula as chosen; the large-block guideline takes the wedge.
-    EXPECT_EQ(doc.Doatsu, r.sisin == 3 ? 1 : 0);
+    // Coulomb's formula as chosen; the large-block guideline takes the wedge
+    // for the block wall it takes, and settles nothing on a wall it refuses.
+    EXPECT_EQ(doc.Doatsu, r.sisin == 3 && r.wallType == 0 ? 1 : 0);
     EXPECT_EQ(doc.Tokki, r.tokki);
     EXPECT_EQ(doc.GrwB4, r.b4);
     EXPECT_EQ(doc.GrwH1, r.h1);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/document.h"
@@ -67,6 +68,17 @@ TEST(SettleSettings, EveryStateEndsInOneThatStandsChangingOnlyWhatItNames) {
                   d.MtwH2 = 0.5;  // a leaning wall's key stands on its toe slab
                   ++states;
                   const Held before = HeldOf(d);
+                  if (!WallAllowedUnder(w, g)) {
+                    // Refused: nothing is settled before the user chooses
+                    // another guideline or wall type.
+                    EXPECT_TRUE(SettleSettings(d).empty());
+                    const Held after = HeldOf(d);
+                    EXPECT_EQ(
+                        std::tie(after.tentou, after.key, after.slide, after.passive, after.search),
+                        std::tie(before.tentou, before.key, before.slide, before.passive,
+                                 before.search));
+                    continue;
+                  }
                   const bool stood = Stands(d);
                   standing += stood;
                   const std::vector<SettledSetting> told = Stability(SettleSettings(d));
@@ -348,32 +360,51 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
          EXPECT_EQ(d.Back(), BackGround::kCut);
        }},
       // No setting makes a gravity wall one the guideline takes: the input
-      // check refuses it, and the rule changes nothing for it.
+      // check refuses it, and the rule settles nothing, neither the
+      // guideline's formula nor what Coulomb's formula would give up, so that
+      // another guideline or wall type starts from the wall as it was.
       {"a gravity wall under the large-block guideline",
        WallKind::kGravity,
        Guideline::kLargeBlock,
-       [](CDocument&) {},
+       [](CDocument& d) {
+         d.Doatsu = Code(EarthPressureMethod::kCoulomb);
+         d.SetBack(BackGround::kCut);
+         d.SetBackfill(BackfillSurface::kArbitrary);
+         d.SetOverturning(OverturningCheck::kBoth);
+         d.SetnCase(1);
+         d.pCase(0)->Doat = 1;  // a normal case with the seismic earth pressure
+       },
        {},
        {},
-       nullptr},
-      {"δ1 of a cut wall outside road earthworks",
+       [](const CDocument& d) {
+         EXPECT_EQ(d.EpMethod(), EarthPressureMethod::kCoulomb);
+         EXPECT_EQ(d.Back(), BackGround::kCut);
+         EXPECT_EQ(d.Backfill(), BackfillSurface::kArbitrary);
+         EXPECT_EQ(d.Overturning(), OverturningCheck::kBoth);
+         EXPECT_EQ(d.pCase(0)->Doat, 1);
+       }},
+      // What one guideline alone reads stays under the others: kept, it is
+      // there again when that guideline is chosen again.
+      {"δ1 of a cut wall outside road earthworks, which only road earthworks reads",
        WallKind::kGravity,
        Guideline::kResidentialLand,
        [](CDocument& d) {
          d.SetBack(BackGround::kCut);
          d.KiriDlt = 20;
        },
-       {S::kCutFriction},
-       {"宅地防災マニュアルでは「仮想背面における壁面摩擦角 δ1」を考慮しないため、20.00° を 0 "
-        "にしました。"},
-       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 0); }},
-      {"δ1 of an embankment wall, or blank: without a word",
+       {},
+       {},
+       [](const CDocument& d) {
+         EXPECT_EQ(d.KiriDlt, 20);
+         EXPECT_EQ(d.KiriDltTaken(), 0);
+       }},
+      {"δ1 of an embankment wall",
        WallKind::kGravity,
        Guideline::kFarmRoads,
        [](CDocument& d) { d.KiriDlt = 20; },
-       {S::kCutFriction},
        {},
-       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 0); }},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.KiriDlt, 20); }},
       {"δ1 under road earthworks stands",
        WallKind::kGravity,
        Guideline::kRoadEarthworks,
@@ -400,13 +431,13 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
         large + "ではブロックを水平に積むため、「ブロックの設置方法」の「壁面に直角」を"
                 "「水　　平」にしました。"},
        [](const CDocument& d) { EXPECT_EQ(d.nBlkSetup, 1); }},
-      {"a joint outside the large-block guideline, which nothing reads",
+      {"a joint outside the large-block guideline, which only that guideline reads",
        WallKind::kBlockMasonry,
        Guideline::kRoadEarthworks,
        [](CDocument& d) { d.BlkT2 = 0.02; },
-       {S::kJoint},
        {},
-       [](const CDocument& d) { EXPECT_EQ(d.BlkT2, 0); }},
+       {},
+       [](const CDocument& d) { EXPECT_EQ(d.BlkT2, 0.02); }},
       {"a leaning wall without a toe slab height",
        WallKind::kLeaning,
        Guideline::kFarmRoads,

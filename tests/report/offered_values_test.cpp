@@ -239,11 +239,13 @@ std::string Against(const CDocument& d, const std::vector<InputProblem>& told, s
 // How the ways followed to their end fared (FollowToEnd).
 struct Tally {
   int followed = 0;
-  int calculated = 0;  // every case calculates
-  int failing = 0;     // a case fails a check with its cause, and is told so
-  int looping = 0;     // a box is offered again and again
-  int raising = 0;     // the way alone leaves an input refused that the wall had not
-  int told = 0;        // the same, which its sentence tells with what then mends it
+  int calculated = 0;    // every case calculates
+  int failing = 0;       // a case fails a check with its cause, and is told so
+  int looping = 0;       // a box is offered again and again
+  int raising = 0;       // the way alone leaves an input refused that the wall had not
+  int told = 0;          // the same, which its sentence tells with what then mends it
+  int alternatives = 0;  // ways after a message's first
+  int unsaid = 0;        // of them, leaving a refusal the first mends, unsaid
 };
 
 // The first way of the first message that offers a value for one of `boxes`.
@@ -326,6 +328,28 @@ bool SentenceTellsRefusal(const std::string& message, const std::string& problem
   return message.find("にすると、" + states) != std::string::npos;
 }
 
+// Why the way `k` (after the first) of message p of the wall d leads into a
+// refusal its sentence does not name: set alone, it leaves a refusal that
+// the message's first way, set alone, mends, and the sentence does not tell
+// it. "" where it does not.
+std::string IntoRefusalUnsaid(const CDocument& d, const InputProblem& p, size_t k) {
+  const std::vector<Way> ways = Ways(p);
+  if (k == 0 || k >= ways.size()) return "";
+  CDocument first, other;
+  first.Copy(d);
+  other.Copy(d);
+  Apply(first, ways.front());
+  Apply(other, ways[k]);
+  const std::vector<InputProblem> byFirst = AllProblems(first);
+  for (const InputProblem& left : AllProblems(other)) {
+    if (Tells(byFirst, RuleOf(left.text)) || SentenceTellsRefusal(p.text, left.text) ||
+        SentenceTellsLoad(p.text, left.text))
+      continue;
+    return WayText(ways[k]) + " leaves, unsaid: " + left.text;
+  }
+  return "";
+}
+
 // The messages `told` offer each box one value first; every way of every
 // message of the wall d, each set alone, leads on (Against) and, followed by
 // the next values offered for its boxes, ends (FollowToEnd). Counted in
@@ -335,6 +359,12 @@ void FollowEveryWay(const CDocument& d, const std::vector<InputProblem>& told, T
   ExpectOneValueForABox(told);
   const std::string raised = "a problem it had not: ";
   for (size_t i = 0; i < told.size(); ++i) {
+    for (size_t k = 1; k < Ways(told[i]).size(); ++k) {
+      const std::string unsaid = IntoRefusalUnsaid(d, told[i], k);
+      ++tally.alternatives;
+      tally.unsaid += !unsaid.empty();
+      EXPECT_EQ(unsaid, "") << "message " << i + 1 << "\ntold:" << Texts(told);
+    }
     for (const Way& way : Ways(told[i])) {
       const std::string why = Against(d, told, i, way, known);
       const std::string problem = why.starts_with(raised) ? why.substr(raised.size()) : "";
@@ -370,6 +400,8 @@ void Record(const Tally& t, const std::string& prefix = "") {
   testing::Test::RecordProperty(prefix + "ways_raising_a_refusal", t.raising);
   testing::Test::RecordProperty(prefix + "ways_raising_a_refusal_told_in_the_sentence", t.told);
   testing::Test::RecordProperty(prefix + "ways_looping", t.looping);
+  testing::Test::RecordProperty(prefix + "ways_after_the_first", t.alternatives);
+  testing::Test::RecordProperty(prefix + "ways_into_a_refusal_unsaid", t.unsaid);
 }
 
 // ---- The calculation's own offers ----------------------------------------------
@@ -570,9 +602,10 @@ void FollowCalcOffers(const CDocument& d, const std::string& known, Tally& tally
 //   to the whole degree, which must reach φ 29.4°, so 90° + α >= 30°, 1.32
 //   - B <= 0.22 tan 60° = 0.381051: B 0.939. By Coulomb the face itself
 //   must rise above φ: 1.32 - B <= 0.22 tan 60.6° = 0.390437, B 0.930.
-// - leaning_fold_alternative_against_foot, block_back_face_overhang_no_value,
-//   key_sum_leaning_key_wider_than_base: H3 0.150, ⊿t1 0.968, Bt 2.489 (with
-//   Xt 0.001), worked out in input_limits_test.cpp.
+// - leaning_fold_alternative_against_foot, leaning_fold_alternative_against_
+//   toe_slab, block_back_face_overhang_no_value, key_sum_leaning_key_wider_
+//   than_base: H3 0.150, B4 1.319, ⊿t1 0.968, Bt 2.489 (with Xt 0.001),
+//   worked out in input_limits_test.cpp.
 // - mixed_taper_offer_wedge_sliver (H2 0.5, H3 0.34, B 1.43, B1 + B2 =
 //   1.968): the lower wall's back rises H2 - H3 from the heel over 1.968 -
 //   1.43 = 0.538, α2 = -atan(0.538 / 0.16) = -73.44°; its planes reach 21°
@@ -632,6 +665,7 @@ TEST(OfferedValues, EveryRefusedWallOfTheTableCalculatesWithTheValuesOffered) {
       {"seismic_wedge_face_64_5.nrv"},
       {"front_soil_above_back.nrv"},
       {"leaning_fold_alternative_against_foot.nrv", nullptr, "壁底面傾斜高 Ｈ3", 0.150},
+      {"leaning_fold_alternative_against_toe_slab.nrv", nullptr, "壁背面幅 Ｂ4", 1.319},
       // Its load No.2 lies below the raised base, which is told once the
       // section is whole: set where that refusal puts it.
       {"block_back_face_overhang_no_value.nrv", [](CDocument& d) { d.pNini(1)->Y1 = 0.044; },
@@ -815,18 +849,18 @@ TEST(OfferedValues, ADropBelowTheBaseIsOfferedTheBacksHeightAndTheFrontLevelsAre
 // switched. Every refused wall whose problems all offer a value calculates
 // with the first of each; the few that no single box mends (two boxes would)
 // are counted.
-TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
+void SweepRandomRefusedWalls(std::mt19937::result_type seed, int count) {
   ScopedQuiet quiet;
   const char* const samples[] = {"block_masonry", "gravity",     "leaning",
                                  "mixed",         "large_block", "gravity_cut_shear_key"};
-  std::mt19937 rng(802);
+  std::mt19937 rng(seed);
   auto uniform = [&rng](double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(rng);
   };
   auto mm = [](double v) { return std::round(v * 1000) / 1000; };
   int refused = 0, followed = 0, withoutOffer = 0;
   Tally tally, calcTally;
-  for (int k = 0; k < 360; ++k) {
+  for (int k = 0; k < count; ++k) {
     const char* sample = samples[k % 6];
     SCOPED_TRACE(std::string("random ") + sample + " wall " + std::to_string(k));
     CDocument d;
@@ -888,11 +922,24 @@ TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
     EXPECT_TRUE(stops.empty()) << "told:" << Texts(problems) << "\n" << stops.front();
     FollowCalcOffers(d, "", calcTally);
   }
-  EXPECT_GE(refused, 100);
+  EXPECT_GE(refused * 18, count * 5);  // 100 of 360
   EXPECT_LE(withoutOffer, refused / 50);
   EXPECT_EQ(followed + withoutOffer, refused);
+  EXPECT_EQ(tally.unsaid, 0);
   Record(tally);
   Record(calcTally, "calculation_");
+}
+
+TEST(OfferedValues, RandomRefusedWallsCalculateWithTheValuesOffered) {
+  SweepRandomRefusedWalls(802, 360);
+}
+
+// Another draw of the same kind: no way of an offer leads into a refusal its
+// sentence does not name (a leaning wall too thin at its toe slab was
+// offered a higher back foot Ｈ3 beside the narrower back Ｂ4, and its toe
+// slab, which Ｈ3 does not reach, was left refused).
+TEST(OfferedValues, ANewRandomSetOfRefusedWallsCalculatesWithTheValuesOffered) {
+  SweepRandomRefusedWalls(1313, 240);
 }
 
 // A mixed wall whose base rises too high at the toe (offer_raises_load_refusal:

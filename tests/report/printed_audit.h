@@ -204,6 +204,9 @@ class Arithmetic {
   bool HasOperator() const { return ops_ > 0; }
   // Whether it divides by a number that prints as 0 (its interval holds 0).
   bool DividesByZero() const { return byZero_; }
+  // Whether the side is a single quotient (not a term of a sum) whose
+  // numerator prints as 0: "0.000 / 0.004" gives no centroid of 0.127.
+  bool DividesZero() const { return zeroQuotient_; }
 
  private:
   void Skip() {
@@ -227,17 +230,27 @@ class Arithmetic {
   void NoteDivisor(Iv d) {
     if (d.lo <= 0 && d.hi >= 0) byZero_ = true;
   }
+  // A numerator of the side's own quotient (not one inside parentheses or a
+  // box's parts).
+  void NoteNumerator(Iv n) {
+    if (depth_ == 1 && n.lo <= 0 && n.hi >= 0) zeroQuotient_ = true;
+  }
 
   Iv Sum() {
+    ++depth_;
     Iv v = Product();
+    bool terms = false;
     for (char32_t c = Peek(); ok_; c = Peek()) {
       int s = IsPlus(c) ? 1 : IsMinus(c) ? -1 : c == U'±' ? sign_ : c == U'∓' ? -sign_ : 0;
       if (s == 0) break;
       ++i_;
       ++ops_;
+      terms = true;
       const Iv r = Product();
       v = Add(v, s > 0 ? r : Neg(r));
     }
+    if (depth_ == 1 && terms) zeroQuotient_ = false;
+    --depth_;
     return v;
   }
 
@@ -253,6 +266,7 @@ class Arithmetic {
       if (IsTimes(c) || IsDivide(c)) {
         ++i_;
         ++ops_;
+        if (IsDivide(c)) NoteNumerator(v);
         const Iv r = Unary();
         if (IsDivide(c)) NoteDivisor(r);
         v = IsTimes(c) ? Mul(v, r) : Div(v, r);
@@ -322,6 +336,7 @@ class Arithmetic {
       if (Peek() != kBoxEnd) return Fail();
       ++i_;
       NoteDivisor(bottom);
+      NoteNumerator(top);
       return Div(top, bottom);
     }
     if (c == U'√') return ++i_, ++ops_, Sqrt(Unary());
@@ -368,6 +383,8 @@ class Arithmetic {
   int ops_ = 0, numbers_ = 0;
   bool loneInteger_ = false;
   bool byZero_ = false;
+  bool zeroQuotient_ = false;
+  int depth_ = 0;
 };
 
 inline const std::u32string kArith =
@@ -462,6 +479,10 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
   // A divisor printed as 0 leaves the printed value nothing it follows from.
   if (l.DividesByZero() && !r.DividesByZero()) {
     why = "divides by a number printed as 0";
+    return true;
+  }
+  if (l.DividesZero() && !r.HasOperator() && !(b->lo <= 0 && b->hi >= 0)) {
+    why = "divides a number printed as 0 into one that is not 0";
     return true;
   }
   if (!a->Bounded() || !b->Bounded()) return false;

@@ -20,6 +20,7 @@
 #include "document/document_collection.h"
 #include "document/document_file.h"
 #include "document/setting_rules.h"
+#include "file_bytes.h"
 #include "platform/controls/number_box.h"
 #include "platform/controls/option_array.h"
 #include "screens/conditions/frm_antei.h"
@@ -53,6 +54,12 @@ class SavedDesignReopens : public test::ProgramWindowsFixture {
     main_->mnuCommand_Click(4);  // 安定計算結果
     QApplication::processEvents();
     EXPECT_NE(dynamic_cast<frmAnteiRes*>(doc.DataForm), nullptr);
+  }
+  // The right panel's 安定計算結果更新.
+  void Recalculate() {
+    ASSERT_TRUE(main_->cmdAntResApply->isEnabled());
+    main_->cmdAntResApply->click();
+    QApplication::processEvents();
   }
   // 設計初期条件の変更 on the main window, with guideline `sisin` chosen in
   // the dialog and OK.
@@ -295,14 +302,6 @@ TEST_F(SavedDesignReopens, WhatTheInitialConditionsMakeGiveWayIsSaid) {
        -1,
        -1,
        {guide + "「入力値を用いる」のチェックを外しました。"}},
-      {"road earthworks to farm roads, a cut wall's δ1",
-       "gravity_cut_shear_key.nrv",
-       [](CDocument& d) { d.KiriDlt = 15; },
-       Code(Guideline::kFarmRoads),
-       -1,
-       -1,
-       {"土地改良事業計画設計基準・設計「農道」では「仮想背面における壁面摩擦角 δ1」を考慮しない"
-        "ため、15.00° を 0 にしました。"}},
       {"block masonry to the large-block guideline",
        "block_masonry.nrv",
        nullptr,
@@ -339,6 +338,168 @@ TEST_F(SavedDesignReopens, WhatTheInitialConditionsMakeGiveWayIsSaid) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
     EXPECT_EQ(DocumentFileBytes(*reopened), bytes);
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// What one guideline alone reads stays through another guideline and back
+// in 設計初期条件: the joint Δt 0.100 of large blocks (road earthworks and
+// back; it once read 0.000 with no word and the stem's σt went from OUT to
+// OK) and a cut wall's δ1 15° (farm roads and back). Neither dialog names
+// it; the section screen shows it again; saved and opened it is silent.
+TEST_F(SavedDesignReopens, AGuidelinesRoundTripKeepsWhatOnlyThatGuidelineReads) {
+  struct Row {
+    const char* name;
+    const char* sample;
+    std::function<void(CDocument&, double)> set;
+    std::function<double(const CDocument&)> get;
+    double value;
+    int away;  // the guideline chosen, then the sample's own again
+    const char* box;
+    int index;
+    QString shown;
+    const char* named;  // the words a sentence would name it by
+  };
+  const Row rows[] = {
+      {"Δt", "large_block.nrv", [](CDocument& d, double v) { d.BlkT2 = v; },
+       [](const CDocument& d) { return d.BlkT2; }, 0.1, Code(Guideline::kRoadEarthworks),
+       "imnBlockSize", 5, QStringLiteral("0.100"), "Δt"},
+      {"δ1", "gravity_cut_shear_key.nrv", [](CDocument& d, double v) { d.KiriDlt = v; },
+       [](const CDocument& d) { return d.KiriDlt; }, 15, Code(Guideline::kFarmRoads), "imnKirido",
+       2, QStringLiteral("15.00"), "δ1"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument held;
+    ASSERT_TRUE(DataFileReadFrom(held, std::string(NORVA_SOURCE_DIR) + "/examples/" + r.sample));
+    r.set(held, r.value);
+    const int own = held.Sisin;
+    const std::string path = Path("round_trip.nrv").toStdString();
+    ASSERT_TRUE(DataFileWrite(held, path));
+    sink_.shown.clear();
+    OpenDocumentFile(path);
+    QApplication::processEvents();
+    auto doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+    for (int sisin : {r.away, own}) {
+      ChooseGuideline(sisin);
+      EXPECT_EQ(doc->Sisin, sisin);
+      EXPECT_EQ(r.get(*doc), r.value);
+      for (const std::string& told : sink_.shown)
+        EXPECT_EQ(told.find(r.named), std::string::npos) << told;
+      sink_.shown.clear();
+    }
+    ShowForm(*doc, 1);
+    QApplication::processEvents();
+    auto* kutai = dynamic_cast<frmKutai*>(doc->DataForm);
+    ASSERT_NE(kutai, nullptr);
+    EXPECT_EQ(kutai->Box(r.box, r.index)->text(), r.shown);
+    EXPECT_TRUE(kutai->Box(r.box, r.index)->isEnabled());
+    const std::string bytes = DocumentFileBytes(*doc);
+    auto reopened = SaveCloseAndOpen(path);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+    EXPECT_EQ(DocumentFileBytes(*reopened), bytes);
+    EXPECT_EQ(r.get(*reopened), r.value);
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// A gravity wall by Coulomb's formula on a cut back, held under the
+// large-block guideline, opens with the refusal alone: nothing is settled
+// for a pair that will not stand. The user's next choice starts from the
+// file's wall: 道路土工 keeps Coulomb's formula (and only now, by that
+// formula, the cut back gives way, said); 大型ブロック with block masonry
+// takes the guideline's trial wedge, said, and keeps the cut back.
+TEST_F(SavedDesignReopens, ARefusedWallTypeIsSaidFirstAndTheNextChoiceStartsFromTheFile) {
+  struct Row {
+    const char* name;
+    int sisin, wallType;
+    EarthPressureMethod formula;
+    BackGround back;
+    const char* said;
+  };
+  const Row rows[] = {
+      {"another guideline", Code(Guideline::kRoadEarthworks), -1, EarthPressureMethod::kCoulomb,
+       BackGround::kEmbankment,
+       "「土圧公式」が「クーロン公式」のため、「背後地盤」の「切土部擁壁」"},
+      {"block masonry", -1, Code(WallKind::kBlockMasonry), EarthPressureMethod::kTrialWedge,
+       BackGround::kCut,
+       "大型ブロック積み擁壁設計･施工マニュアルでは土圧を試行くさび法で求めるため、「土圧公式」の"
+       "「クーロン公式」を「試行くさび法」にしました。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDocument held;
+    ASSERT_TRUE(DataFileReadFrom(
+        held, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+    held.Sisin = Code(Guideline::kLargeBlock);
+    held.Doatsu = Code(EarthPressureMethod::kCoulomb);
+    held.SetAE0(0, 42000);  // the moduli the large-block guideline asks
+    held.SetAE0(1, 56000);
+    const std::string path = Path("refused.nrv").toStdString();
+    ASSERT_TRUE(DataFileWrite(held, path));
+    sink_.shown.clear();
+    OpenDocumentFile(path);
+    QApplication::processEvents();
+    auto doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_EQ(sink_.shown[0],
+              "このファイルの入力値には次の問題があるため、このままでは計算できません。\n"
+              "大型ブロック積み擁壁設計･施工マニュアルでは重力式擁壁を設計できません。「設計初期"
+              "条件」で「適用基準」か「擁壁の種類」を選び直してください。");
+    EXPECT_EQ(doc->EpMethod(), EarthPressureMethod::kCoulomb);
+    EXPECT_EQ(doc->Back(), BackGround::kCut);
+    sink_.shown.clear();
+    ChooseConditions(r.sisin, -1, r.wallType);
+    EXPECT_EQ(doc->EpMethod(), r.formula);
+    EXPECT_EQ(doc->Back(), r.back);
+    ASSERT_FALSE(sink_.shown.empty());
+    EXPECT_NE(sink_.shown[0].find(r.said), std::string::npos) << sink_.shown[0];
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+}
+
+// The save question asks exactly when the file's bytes would differ: a
+// calculation alone, by the right panel's 安定計算結果更新 or by showing
+// 安定計算結果, stores nothing (the results are never stored) and asks
+// nothing; an input changed asks, calculated or not.
+TEST_F(SavedDesignReopens, TheSaveQuestionAsksOnlyWhereTheFileWouldChange) {
+  struct Row {
+    const char* name;
+    std::function<void(CDocument&)> act;
+    bool asked;
+  };
+  const Row rows[] = {
+      {"安定計算結果更新", [this](CDocument&) { Recalculate(); }, false},
+      {"安定計算結果 shown", [this](CDocument& d) { Calculate(d); }, false},
+      {"an input changed, then 安定計算結果更新",
+       [this](CDocument& d) {
+         d.WallL += 1;
+         Recalculate();
+       },
+       true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto doc = OpenCopy("gravity.nrv");
+    QApplication::processEvents();
+    ASSERT_NE(doc, nullptr);
+    const std::string path = doc->FileName;
+    r.act(*doc);
+    EXPECT_NE(doc->bInpSt(4), 0);  // calculated
+    const std::string file = Path("written.nrv").toStdString();
+    ASSERT_TRUE(DataFileWrite(*doc, file));
+    EXPECT_EQ(test::ReadBytes(file) != test::ReadBytes(path), r.asked);
+    sink_.shown.clear();
+    sink_.answers = {MsgAnswer::No};
+    EXPECT_TRUE(QuerySaveDocument(*doc));
+    EXPECT_EQ(sink_.shown.size(), r.asked ? 1u : 0u);
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }

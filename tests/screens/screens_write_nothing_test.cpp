@@ -243,6 +243,20 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
        {"このファイルの入力値には次の問題があるため、このままでは計算できません。\n"
         "大型ブロック積み擁壁設計･施工マニュアルでは重力式擁壁を設計できません。「設計初期条件」"
         "で「適用基準」か「擁壁の種類」を選び直してください。"}},
+      // Refused, the wall is settled no further: neither the guideline's
+      // formula nor the cut back Coulomb's formula would give up, so that
+      // the next choice of guideline or wall type starts from the file's.
+      {"a gravity wall by Coulomb's formula on a cut back under the large-block guideline",
+       kExamples + "gravity_cut_shear_key.nrv",
+       [](CDocument& d) {
+         d.Sisin = Code(Guideline::kLargeBlock);
+         d.Doatsu = Code(EarthPressureMethod::kCoulomb);
+         d.SetAE0(0, 42000);
+         d.SetAE0(1, 56000);
+       },
+       {"このファイルの入力値には次の問題があるため、このままでは計算できません。\n"
+        "大型ブロック積み擁壁設計･施工マニュアルでは重力式擁壁を設計できません。「設計初期条件」"
+        "で「適用基準」か「擁壁の種類」を選び直してください。"}},
       {"backfill concrete and square courses under the large-block guideline",
        kExamples + "large_block.nrv",
        [](CDocument& d) {
@@ -256,14 +270,24 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
         "「裏込めｺﾝｸﾘｰﾄ厚 ⊿ｔ2」の 0.200 m を 0 にしました。",
         "大型ブロック積み擁壁設計･施工マニュアルではブロックを水平に積むため、"
         "「ブロックの設置方法」の「壁面に直角」を「水　　平」にしました。"}},
+      // What one guideline alone reads is kept under the others: opened
+      // without a word, as the file holds it.
       {"δ1 of a cut wall outside road earthworks",
        kExamples + "gravity_cut_shear_key.nrv",
        [](CDocument& d) {
          d.Sisin = Code(Guideline::kResidentialLand);
          d.KiriDlt = 20;
        },
-       {"宅地防災マニュアルでは「仮想背面における壁面摩擦角 δ1」を考慮しないため、20.00° を 0 "
-        "にしました。"}},
+       {}},
+      {"the joint Δt of a block wall outside the large-block guideline",
+       kExamples + "large_block.nrv",
+       [](CDocument& d) {
+         d.Sisin = Code(Guideline::kRoadEarthworks);
+         d.BlkDeltT1 = 0.1;
+         d.BlkDeltT2 = 0.2;
+         d.BlkT2 = 0.1;
+       },
+       {}},
       {"a leaning wall without a toe slab, on an inclined base with a key",
        kExamples + "leaning.nrv",
        [](CDocument& d) {
@@ -311,10 +335,14 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
       ASSERT_TRUE(DataFileWrite(held, file));
     }
     const Walk w = WalkScreens(file);
-    ASSERT_EQ(w.opened.size(), 1u);
+    ASSERT_EQ(w.opened.size(), r.told.empty() ? 0u : 1u);
     std::string told;
     for (const std::string& t : r.told) told += (told.empty() ? "" : "\n") + t;
-    EXPECT_EQ(w.opened[0], told);
+    if (r.told.empty()) {
+      EXPECT_EQ(w.bytes, DocumentFileBytes(held));
+    } else {
+      EXPECT_EQ(w.opened[0], told);
+    }
     EXPECT_EQ(w.changed, "");
     EXPECT_FALSE(w.asked);
     // Saved as the reader left it, it opens without a word as the same file.

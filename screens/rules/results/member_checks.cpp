@@ -112,10 +112,14 @@ MemberRow FotRow(const CFotRes& r) {
 }
 
 MemberRow TokRow(const CTokRes& r) {
-  return Row({NumberCell(r.ForceS, kStressFormat), NumberCell(r.ForceM, kStressFormat),
-              NumberCell(r.D, kDepthFormat, 1000), NumberCell(r.fAs, kSteelFormat, 1e6)},
-             {AbsCheck(r.Sgmc, r.Sgmca), AbsCheck(r.Sgms, r.Sgmsa, kSteelFormat),
-              AbsCheck(r.Tauc, r.Taua)});
+  MemberRow row = Row({NumberCell(r.ForceS, kStressFormat), NumberCell(r.ForceM, kStressFormat),
+                       NumberCell(r.D, kDepthFormat, 1000), NumberCell(r.fAs, kSteelFormat, 1e6)},
+                      {AbsCheck(r.Sgmc, r.Sgmca), AbsCheck(r.Sgms, r.Sgmsa, kSteelFormat),
+                       AbsCheck(r.Tauc, r.Taua)});
+  // Nothing pushes the wall along its base: the key takes no force, and its
+  // row says why it is not checked.
+  if (r.noSlidingForce) row.judgement = {kKeyNoSlidingForceText, false, true};
+  return row;
 }
 
 }  // namespace norva

@@ -76,7 +76,9 @@ MemberRow WallRow(const CWallRes& r);
 MemberRow FotRow(const CFotRes& r);
 // Shear key: S, M, effective depth (mm); concrete, steel, shear; then the
 // required steel area (mm2) as the last number (its column follows the
-// checks).
+// checks). A key on which no force pushes the wall along its base
+// (noSlidingForce) is not checked: its judgement reads kKeyNoSlidingForceText.
+inline constexpr const char* kKeyNoSlidingForceText = "ΣH≦0";
 MemberRow TokRow(const CTokRes& r);
 
 }  // namespace norva

@@ -211,17 +211,38 @@ TEST(TokStress, NoSteelZeroDepthAndNoKey) {
     EXPECT_FALSE(CalcTokStress(*d, 0));
     EXPECT_EQ(d->pTokRes(0)->Ht, kNullBox);
   }
-  {  // No horizontal force under another guideline: all forces 0.
+  {  // No resistance under another guideline: no sliding factor to divide
+     // the key's share by.
     auto d = KeyWall();
     d->Sisin = 0;
     auto r = d->AntRes(0, 0);
-    r->SgmH = 0;
+    r->Hu = 0;
     r->Qmax = 150;
     r->Qmin = 50;
-    ASSERT_TRUE(CalcTokStress(*d, 0));
-    EXPECT_EQ(d->pTokRes(0)->Ht, 0);
-    EXPECT_EQ(d->pTokRes(0)->ForceM, 0);
-    EXPECT_EQ(d->pTokRes(0)->fAs, 0);
+    EXPECT_FALSE(CalcTokStress(*d, 0));
+    EXPECT_EQ(d->pTokRes(0)->Ht, kNullBox);
+    EXPECT_FALSE(d->pTokRes(0)->noSlidingForce);
+  }
+  // No force along the base (ΣH at most 0.001, as the sliding check finds
+  // none) under either method: the key takes none, and its section is not
+  // checked.
+  for (int32_t sisin : {0, 2}) {
+    for (double H : {0.0, 0.001, -25.0}) {
+      SCOPED_TRACE(std::to_string(sisin) + " ΣH " + std::to_string(H));
+      auto d = KeyWall();
+      d->Sisin = sisin;
+      auto r = d->AntRes(0, 0);
+      r->SgmH = H;
+      r->Qmax = 150;
+      r->Qmin = 50;
+      ASSERT_TRUE(CalcTokStress(*d, 0));
+      const CTokRes& t = *d->pTokRes(0);
+      EXPECT_TRUE(t.noSlidingForce);
+      EXPECT_EQ(t.Ht, 0);
+      EXPECT_EQ(t.ForceS, 0);
+      EXPECT_EQ(t.ForceM, 0);
+      for (double v : {t.fAs, t.fX, t.Sgmc, t.Sgms, t.Tauc}) EXPECT_EQ(v, kNullBox);
+    }
   }
   for (int kind : {0, 1}) {  // block wall; wall without a key
     auto d = KeyWall();

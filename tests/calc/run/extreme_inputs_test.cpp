@@ -216,7 +216,7 @@ TEST(CalcAnteiExtremes, EachCaseEndsFiniteOrNotComputableWithItsReason) {
          for (int c = 0; c < d->nCase(); ++c) d->pCase(c)->Ea = kTiny;
          return d;
        },
-       "許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 の範囲で入力してください。"},
+       "許容偏心量 B/n の n（5e-324）は 0 か 2～100000000 の範囲で入力してください。"},
       {"vertical point load at x 1e300",
        [] {
          auto d = GravityWall(true);
@@ -360,7 +360,7 @@ TEST(CalcAnteiExtremes, TheEccentricityLimitAloneIsMissingForATinyDivisor) {
   ASSERT_EQ(failures.size(), 1u);
   ASSERT_EQ(failures[0].reasons.size(), 1u);
   EXPECT_NE(failures[0].reasons[0].find(
-                "許容偏心量 B/n の n（5e-324）は 0 か 0.01～100000000 の範囲で入力してください。"),
+                "許容偏心量 B/n の n（5e-324）は 0 か 2～100000000 の範囲で入力してください。"),
             std::string::npos)
       << failures[0].reasons[0];
   ASSERT_EQ(msg.rec.texts.size(), 1u);

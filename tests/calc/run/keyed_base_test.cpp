@@ -11,6 +11,7 @@
 
 #include "calc/member/tok_stress.h"
 #include "calc/run/calc_antei.h"
+#include "calc/run/calculation_run.h"
 #include "calc/run/run_fixtures.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
@@ -99,9 +100,8 @@ void Redraw(CDocument& d, std::mt19937& rng) {
 
 // Random keyed walls of each type on the guidelines that read the ground
 // reaction: the reaction the sliding check counts on the stretches in front
-// of and behind the key is what the base carries, never more: ΣV on the
-// ordinary reaction (less only where residential land takes 4ΣV/B beyond
-// e = B/3), the springs' own reaction on ground springs. Many bases lift.
+// of and behind the key is what the base carries: ΣV on the ordinary
+// reaction, the springs' own reaction on ground springs. Many bases lift.
 TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
   ScopedMessages quiet;
   std::mt19937 rng(12);
@@ -139,15 +139,69 @@ TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
         EXPECT_NEAR(total, r.Qv, 1e-6 * std::fabs(r.Qv) + 1e-9);
         continue;
       }
-      EXPECT_LE(total, r.SgmV * (1 + 1e-12) + 1e-9);
-      if (!(FourVReaction(d->Guide()) && std::fabs(r.E) > r.Breadth / 3)) {
-        EXPECT_NEAR(total, r.SgmV, 1e-9 * std::fabs(r.SgmV) + 1e-9);
-      }
+      // Residential land's too beyond e = B/3: its cap 4ΣV/B is the bearing
+      // check's, not the reaction the base slides on.
+      EXPECT_NEAR(total, r.SgmV, 1e-9 * std::fabs(r.SgmV) + 1e-9);
     }
   }
   EXPECT_GT(counted, 400);
   EXPECT_GT(lifting, 80) << counted;
   EXPECT_GT(springs, 100);
+}
+
+// Residential land, keyed base, the resultant beyond e = B/3: the bearing
+// check caps the reaction at 4ΣV/B, the sliding resistance takes the
+// triangle whose area is ΣV. By hand from each case's sums: x0 = 3(B/2 - |e|)
+// from the edge that bears, peak 2ΣV / x0, the front stretch of length
+// l1' = min(TokX, x0) (from the toe; none where the toe lifts) carries V1,
+// the rest V2 = ΣV - V1, and Hu = V1 tan φ + V2 tan φB + c l1'.
+// The first wall's normal case: ΣV 439.71, ΣH 190.52, B 3.360, e 1.200,
+// x0 1.441, TokX 0.130: V1 75.74, V2 363.97, Hu 293.17, Fs 1.539 >= 1.50
+// (the capped reaction counted 377.26 of ΣV and gave 1.322). The second's
+// third case, at the water level its search finds, the resultant 0.0001 m inside the
+// heel's edge, ΣV 205.31 all behind the key on φB 22.8°: Hu 86.30, Fs 39.27
+// (the capped one gave 0.004).
+TEST(KeyedBase, ResidentialLandBeyondAThirdSlidesOnAllOfTheReaction) {
+  ScopedMessages quiet;
+  struct Row {
+    const char* file;
+    int32_t caseNo;
+    double fs;
+    bool ok;
+  } rows[] = {
+      {"tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, 1.539, true},
+      {"tests/fixtures/inputs/residential_keyed_resultant_near_the_edge.nrv", 2, 39.27, true}};
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.file);
+    auto d = Read(x.file);
+    ASSERT_EQ(d->Guide(), Guideline::kResidentialLand);
+    // As the calculation command runs: the water level its search finds.
+    RunCalculation(*d);
+    const CAntRes& r = *d->AntRes(GroundPart(d->Wall()), x.caseNo);
+    const double B = r.Breadth, e = std::fabs(r.E), V = r.SgmV;
+    ASSERT_GT(e, B / 3);
+    ASSERT_LT(e, B / 2);
+    const double tf = std::tan(d->SijiFai * kCalcDegToRad);
+    const double tb = std::tan(d->Faib * kCalcDegToRad);
+    const double x0 = 3 * (B / 2 - e), peak = 2 * V / x0;
+    // From the toe where the heel lifts (e > 0), else nothing in front of
+    // a key short of the stretch that bears from the heel.
+    double l1 = 0, V1 = 0;
+    if (r.E > 0) {
+      l1 = std::min(d->TokX, x0);
+      V1 = (peak + peak * (x0 - l1) / x0) / 2 * l1;
+    } else if (B - d->TokX < x0) {
+      l1 = x0 - (B - d->TokX);
+      V1 = peak * l1 / x0 / 2 * l1;
+    }
+    const double Hu = V1 * tf + (V - V1) * tb + d->SijiC * l1;
+    EXPECT_NEAR(r.Hu, Hu, 1e-6 * Hu);
+    EXPECT_NEAR(r.Fs, Hu / r.SgmH, 1e-6 * r.Fs);
+    EXPECT_NEAR(r.Fs, x.fs, 0.0005 * x.fs);
+    EXPECT_EQ(SlideOk(r.Fs, r.Fsa), x.ok);
+    // The bearing check keeps its cap.
+    EXPECT_NEAR(r.Qmax, 4 * V / B, 1e-9 * r.Qmax);
+  }
 }
 
 }  // namespace

@@ -83,7 +83,12 @@ std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
   auto d = std::make_unique<CDocument>();
   d->FileName = Design(wall.file);
   EXPECT_TRUE(DataFileRead(*d)) << wall.file;
-  if (wall.guideline >= 0) d->Sisin = wall.guideline;
+  if (wall.guideline >= 0) {
+    // δ1 as the file's own guideline takes it (none outside road
+    // earthworks), as the walls were measured under the guideline given.
+    d->KiriDlt = d->KiriDltTaken();
+    d->Sisin = wall.guideline;
+  }
   const double level = uniform(0, d->WallH);
   for (int s = 0; s < 2; ++s) {
     d->SetWatFH(s, level);
@@ -312,8 +317,7 @@ TEST(PlaneBound, ResistanceNeverAboveTheChecks) {
         // the friction on the share of ΣV its reaction carries.
         const double front =
             KeyFrontBears(*b, r.D, r.D, r.SgmH / r.SgmV) ? KeyFrontLength(*b, r.D) : 0.0;
-        const double share = ReactionCarried(*b, r.D);
-        const double hu = b->a0 + b->c * front + share * std::min(b->a1 * v, b->a2 * v);
+        const double hu = b->a0 + b->c * front + std::min(b->a1 * v, b->a2 * v);
         fronts += b->front != KeyFront::kNone;
         springsFronts += b->front == KeyFront::kSprings && front > 0;
         EXPECT_LE(hu, r.Hu + 1e-9 * (std::fabs(r.Hu) + 1));
@@ -350,10 +354,9 @@ void KeyedReferenceWall(CDocument& d, Guideline g) {
 // ΣH 20 at D 0.25 from the toe (e 0.75 > B/3). The ordinary triangle
 // 2ΣV/(3D) = 266.67 over 3D = 0.75 carries 88.89 in front of the key and
 // 11.11 behind it: Hu = 11.11 tan 30° + 88.89 tan 35° + 0.5 × 5 = 71.156.
-// Residential land's 4ΣV/B = 200 over 0.75 carries 66.67 and 8.33 (75 =
-// 6D/B ΣV): Hu = 8.333 tan 30° + 66.67 tan 35° + 2.5 = 53.992. The bound
-// counts the front 0.5 the triangle leaves and the share of ΣV on tan 30°:
-// 2.5 + 57.735 and 2.5 + 0.75 × 57.735 = 45.801.
+// Residential land's bearing check caps the reaction at 4ΣV/B = 200, but the
+// sliding resistance takes the same triangle, which carries ΣV. The bound
+// counts the front 0.5 the triangle leaves and ΣV on tan 30°: 2.5 + 57.735.
 TEST(PlaneBound, ResistanceOfAKeyedBaseBeyondAThirdByHand) {
   struct Row {
     const char* name;
@@ -361,7 +364,7 @@ TEST(PlaneBound, ResistanceOfAKeyedBaseBeyondAThirdByHand) {
     double hu, bound;
   } rows[] = {
       {"farm roads", Guideline::kFarmRoads, 71.1557, 60.2350},
-      {"residential land", Guideline::kResidentialLand, 53.9918, 45.8013},
+      {"residential land", Guideline::kResidentialLand, 71.1557, 60.2350},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -379,8 +382,7 @@ TEST(PlaneBound, ResistanceOfAKeyedBaseBeyondAThirdByHand) {
     const std::optional<SlideResistanceBound> b =
         SlideResistanceBoundOf(d, MakeKutaiOutline(d, 0), 0, 2);
     ASSERT_TRUE(b);
-    const double bound =
-        b->a0 + b->c * KeyFrontLength(*b, r.D) + ReactionCarried(*b, r.D) * b->a1 * r.SgmV;
+    const double bound = b->a0 + b->c * KeyFrontLength(*b, r.D) + b->a1 * r.SgmV;
     EXPECT_NEAR(bound, x.bound, 1e-4);
     EXPECT_LE(bound, r.Hu);
   }
@@ -417,7 +419,7 @@ TEST(PlaneBound, ResistanceTermsByRule) {
       // the cohesion 5 acts over TokX where the springs bear over the whole
       // base with the back face (vertical, 4 m) clear of the ground.
       {"key on springs", Guideline::kLargeBlock, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kSprings, 5, 0.5, 2, false, 0, 4}},
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kSprings, 5, 0.5, 2, 0, 4}},
       // The ordinary reaction where the base bears carries ΣV: at least
       // ΣV tan 30°, and the cohesion 5 over the front that bears, which the
       // resultant's place decides.
@@ -425,10 +427,10 @@ TEST(PlaneBound, ResistanceTermsByRule) {
        SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
       {"key, ordinary reaction, canals", Guideline::kCanals, true, false, false,
        SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
-      // Beyond e = B/3 residential land's 4ΣV/B over 3d carries 6d/B ΣV:
-      // the friction on that share of it.
+      // Residential land's cap 4ΣV/B beyond e = B/3 belongs to the bearing
+      // check: the reaction carries ΣV as on the others.
       {"key, residential land", Guideline::kResidentialLand, true, false, false,
-       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2, true}},
+       SlideResistanceBound{0, tan30, tan30, 0, KeyFront::kBearing, 5, 0.5, 2}},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(w.rule);
@@ -453,7 +455,6 @@ TEST(PlaneBound, ResistanceTermsByRule) {
     EXPECT_NEAR(b->a2, w.want->a2, 1e-9);
     EXPECT_NEAR(b->incline, w.want->incline, 1e-12);
     EXPECT_EQ(b->front, w.want->front);
-    EXPECT_EQ(b->fourV, w.want->fourV);
     if (b->front != KeyFront::kNone) {
       EXPECT_EQ(b->c, w.want->c);
       EXPECT_EQ(b->X, w.want->X);
@@ -495,31 +496,6 @@ TEST(PlaneBound, KeyFrontLengthByWhereTheResultantLies) {
     b.X = 1;
     b.B = 3;
     EXPECT_NEAR(KeyFrontLength(b, x.d), x.L, 1e-12);
-  }
-}
-
-// The share of ΣV a base B 3 wide carries with the resultant d from the toe:
-// all of it within e = B/3 (d from 0.5 to 2.5), and beyond, residential
-// land's 4ΣV/B falling to 0 over 3d (or 3(B − d)) carries 2ΣV/B · 3d = 6d/B ΣV.
-TEST(PlaneBound, ReactionCarriedBeyondAThirdOfTheBase) {
-  struct Row {
-    const char* name;
-    bool fourV;
-    double d, share;
-  } rows[] = {
-      {"toe side, d 0.25: 6 × 0.25 / 3", true, 0.25, 0.5},
-      {"e = B/3 on the toe side", true, 0.5, 1.0},
-      {"middle third", true, 1.5, 1.0},
-      {"heel side, B − d 0.4: 6 × 0.4 / 3", true, 2.6, 0.8},
-      {"outside the base", true, -0.1, 0.0},
-      {"the ordinary triangle carries ΣV", false, 0.25, 1.0},
-  };
-  for (const Row& x : rows) {
-    SCOPED_TRACE(x.name);
-    SlideResistanceBound b;
-    b.fourV = x.fourV;
-    b.B = 3;
-    EXPECT_NEAR(ReactionCarried(b, x.d), x.share, 1e-12);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/report_format.h"
@@ -699,11 +700,10 @@ TEST(BearingAgreement, LiftedShearKeyHasNoSlidingResistance) {
 }
 
 // The shear-key sample under road earthworks pushed backwards by a horizontal
-// load of 60 kN/m (ΣH below zero): the key takes its share the other way,
-// and its chapter prints each term's sign once, the size of the moment its
-// stresses take ("2|M|"), and printed arithmetic that gives the printed
-// results.
-TEST(BearingAgreement, KeyPushedBackwardsPrintsOneSignPerTerm) {
+// load of 60 kN/m (ΣH below zero): nothing pushes the wall along its base, so
+// the sliding check is left out and the key takes no share of a force, says
+// so, and has no section to check.
+TEST(BearingAgreement, KeyPushedBackwardsTakesNoForce) {
   CDocument d;
   ASSERT_TRUE(
       DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
@@ -713,6 +713,44 @@ TEST(BearingAgreement, KeyPushedBackwardsPrintsOneSignPerTerm) {
   const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
   ASSERT_LT(d.AntRes(0, 0)->SgmH, 0);
   ASSERT_GT(d.AntRes(0, 0)->SgmV, 0);
+  const CTokRes& t = *d.pTokRes(0);
+  EXPECT_TRUE(t.noSlidingForce);
+  EXPECT_EQ(t.Ht, 0);
+  EXPECT_EQ(t.ForceM, 0);
+  EXPECT_EQ(t.Sgmc, kNullBox);
+  const std::string text = Cp932ToUtf8(f.markup);
+  EXPECT_NE(text.find("ΣH≦0なので、検討を省略する。"), std::string::npos);
+  const std::size_t key = text.find("<H1>突起の断面計算</H1>");
+  ASSERT_NE(key, std::string::npos);
+  const std::string chapter = text.substr(key, text.find("<H1>", key + 1) - key);
+  EXPECT_NE(chapter.find("ΣH≦0なので、突起に水平力は作用せず、検討を省略する。"), std::string::npos)
+      << chapter;
+  EXPECT_NE(chapter.find("ΣH≦0なので、突起に水平力は作用せず、応力度の照査を省略する。"),
+            std::string::npos)
+      << chapter;
+  EXPECT_EQ(chapter.find("<math>H_T_="), std::string::npos) << chapter;
+  EXPECT_EQ(chapter.find("<math>H_k_="), std::string::npos) << chapter;
+}
+
+// The shear-key sample on farm roads with the ground's φ (10°) below the
+// base's φB (40°) and the key far from the toe: the stretch in front of the
+// key resists less than it would sliding on φB, so the key's share, and its
+// moment, turn negative. Its chapter prints each term's sign once, the size
+// of the moment its stresses take ("2|M|"), and printed arithmetic that
+// gives the printed results.
+TEST(BearingAgreement, KeyBentBackwardsPrintsOneSignPerTerm) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
+  d.Sisin = static_cast<int32_t>(Guideline::kFarmRoads);
+  d.SetnCase(1);
+  d.SijiFai = 10;
+  d.Faib = 40;
+  d.SijiC = 0;
+  d.TokX = 1.9;  // of a base 2.4 wide, the key 0.4 wide
+  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+  ASSERT_GT(d.AntRes(0, 0)->SgmH, 0);
+  ASSERT_LT(d.pTokRes(0)->ForceM, 0);
   const std::string text = Cp932ToUtf8(f.markup);
   const std::size_t key = text.find("<H1>突起の断面計算</H1>");
   ASSERT_NE(key, std::string::npos);
@@ -722,7 +760,7 @@ TEST(BearingAgreement, KeyPushedBackwardsPrintsOneSignPerTerm) {
   std::smatch m;
   EXPECT_FALSE(std::regex_search(chapter, m, twice)) << m.str();
   printed_audit::Audit audit;
-  printed_audit::AuditText(chapter, "key pushed backwards", audit);
+  printed_audit::AuditText(chapter, "key bent backwards", audit);
   EXPECT_GE(audit.checked, 4);
   for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
 }

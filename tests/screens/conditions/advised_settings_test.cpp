@@ -3,7 +3,8 @@
 // advises 設計初期条件's 「土圧公式」 (the Coulomb formula's steep
 // embankment) is held against that dialog itself, opened on the wall as it
 // stands, under every guideline that takes the formula; the large-block
-// guideline takes the trial wedge, which the file reader sets and says.
+// guideline takes the trial wedge for a block wall, which the file reader
+// sets and says, and refuses any other wall, whose formula it leaves.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -46,8 +47,12 @@ TEST(AdvisedSettings, TheFormulaAMessageAdvisesIsOpenUnderTheWallsGuideline) {
     CDocument d;
     ASSERT_TRUE(DataFileReadBytes(d, DocumentFileBytes(held)));
     if (LargeBlockMasonry(d.Guide())) {
+      // The guideline's trial wedge for the block wall it takes; a wall it
+      // refuses keeps its formula for the next choice of guideline or wall.
       ++settled;
-      EXPECT_EQ(d.EpMethod(), EarthPressureMethod::kTrialWedge);
+      EXPECT_EQ(d.EpMethod(), WallAllowedUnder(d.Wall(), d.Guide())
+                                  ? EarthPressureMethod::kTrialWedge
+                                  : EarthPressureMethod::kCoulomb);
       continue;
     }
     std::string text;

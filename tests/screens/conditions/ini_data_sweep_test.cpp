@@ -3,9 +3,9 @@
 // ApplyIniConditions): every setting or entered value of the design that
 // gives way is said in the message the shell shows, by the caption the
 // screens show it by. Left without a word, by design and counted apart: a
-// blank or a choice not made yet taking its default, δ1 of an embankment
-// wall, the joint of a block wall outside the large-block guideline, and a
-// case's switch of a load the design leaves out (the table shows "-").
+// blank or a choice not made yet taking its default, and a case's switch of
+// a load the design leaves out (the table shows "-"). The joint Δt and δ1,
+// which one guideline alone reads, are kept: any change of them fails.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,7 +48,7 @@ std::vector<Watched> WatchedItems() {
       {"BlkDeltT1", [](const CDocument& d) { return d.BlkDeltT1; }, "⊿ｔ1"},
       {"BlkDeltT2", [](const CDocument& d) { return d.BlkDeltT2; }, "⊿ｔ2"},
       {"nBlkSetup", [](const CDocument& d) { return d.nBlkSetup; }, "ブロックの設置方法"},
-      {"BlkT2", [](const CDocument& d) { return d.BlkT2; }, nullptr},
+      {"BlkT2", [](const CDocument& d) { return d.BlkT2; }, "Δt"},
       {"nKeisya", [](const CDocument& d) { return d.nKeisya; }, "基礎底面の傾斜"},
       {"Tokki", [](const CDocument& d) { return d.Tokki; }, "突起"},
       {"nTentou", [](const CDocument& d) { return d.nTentou; }, "転倒に対する検討"},
@@ -147,11 +147,8 @@ TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
       for (const Watched& w : watched) {
         const double before = w.of(read), after = w.of(d);
         if (before == after || (IsNullValue(before) && IsNullValue(after))) continue;
-        // δ1 of a wall with no cut face: no box shows it.
-        const bool unseenDelta =
-            std::string(w.name) == "KiriDlt" && read.Back() != BackGround::kCut;
-        if (!w.said || unseenDelta) {
-          ++byDesign[std::string(w.name) + (unseenDelta ? " of an embankment" : "")];
+        if (!w.said) {
+          ++byDesign[w.name];
         } else if (IsNullValue(before)) {
           ++byDesign[std::string(w.name) + " (blank)"];
         } else if (text.find(w.said) != std::string::npos) {

@@ -320,7 +320,7 @@ TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0],
-            "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 0.01～"
+            "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～"
             "100000000 の範囲になく、入力する画面がないため、標準値の 6 にしました。");
   EXPECT_DOUBLE_EQ(doc->pCase(0)->Ea, 6);
 
@@ -520,11 +520,11 @@ TEST_F(FrmKajyuTest, AddCaseTakesTheNameTypedWhileNoCaseIsCurrent) {
   EXPECT_EQ(doc->pCase(0)->CaseName, "ダイアログ");
 }
 
-// A name typed in 荷重ケース名 and then "荷重ｹｰｽ追加" clicked at once names
-// the new case: no dialog asks again, and the case that was current keeps
-// its name. Typed and left for the table, it renames the current case, and
-// the button's dialog asks for the new case's own name.
-TEST_F(FrmKajyuTest, AddCaseTakesTheNameTypedJustBeforeAndRenamesNothing) {
+// A name typed in 荷重ケース名 is the current case's: its column head shows
+// it while typing, and so it stays when "荷重ｹｰｽ追加" follows at once (the
+// name once went to the new case and case 1's head took its own back). The
+// button's dialog asks the new case's own name, typed or not.
+TEST_F(FrmKajyuTest, ANameTypedIsTheCurrentCasesAsItsHeadShowsAndAddAsksTheNewOnes) {
   auto doc = OpenCopy("gravity.nrv");
   frmKajyu* s = Show(*doc);
   main_->activateWindow();
@@ -537,40 +537,33 @@ TEST_F(FrmKajyuTest, AddCaseTakesTheNameTypedJustBeforeAndRenamesNothing) {
     return 1;
   };
   ASSERT_EQ(doc->nCase(), 2);
-  const std::string first = doc->pCase(0)->CaseName;
   ASSERT_EQ(s->nCurCase(), 0);
   // Typed, then the button: what a mouse press on it does to the focus.
   s->imtLoadName->setFocus(Qt::MouseFocusReason);
   Retype(s->imtLoadName, QStringLiteral(" 常時＋雪 "));
+  EXPECT_EQ(s->fgComb->TextMatrix(kRowName, 1), QStringLiteral(" 常時＋雪 "));
+  EXPECT_EQ(doc->pCase(0)->CaseName, " 常時＋雪 ");
   s->cmdCase[0]->setFocus(Qt::MouseFocusReason);
   s->cmdCase[0]->click();
-  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(asked, 1);
   ASSERT_EQ(doc->nCase(), 3);
-  EXPECT_EQ(doc->pCase(0)->CaseName, first);
-  EXPECT_EQ(s->fgComb->TextMatrix(kRowName, 1), QString::fromStdString(first));
-  EXPECT_EQ(doc->pCase(2)->CaseName, "常時＋雪");
+  EXPECT_EQ(doc->pCase(0)->CaseName, " 常時＋雪 ");
+  EXPECT_EQ(s->fgComb->TextMatrix(kRowName, 1), QStringLiteral(" 常時＋雪 "));
+  EXPECT_EQ(doc->pCase(2)->CaseName, "ダイアログ");
+  EXPECT_EQ(s->fgComb->TextMatrix(kRowName, 3), QStringLiteral("ダイアログ"));
   EXPECT_EQ(s->nCurCase(), 2);
-  EXPECT_EQ(s->imtLoadName->Text(), QStringLiteral("常時＋雪"));
+  EXPECT_EQ(s->imtLoadName->Text(), QStringLiteral("ダイアログ"));
 
-  // Typed and left for the table: the current case is renamed, and the
-  // button asks for the new case's own name.
+  // Typed and left for the table: the same.
   s->fgComb->Select(kRowName, 2);
   s->imtLoadName->setFocus(Qt::MouseFocusReason);
   Retype(s->imtLoadName, QStringLiteral("地震時B"));
   s->fgComb->setFocus(Qt::MouseFocusReason);
   s->cmdCase[0]->setFocus(Qt::MouseFocusReason);
   s->cmdCase[0]->click();
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(asked, 2);
   ASSERT_EQ(doc->nCase(), 4);
   EXPECT_EQ(doc->pCase(1)->CaseName, "地震時B");
-  EXPECT_EQ(doc->pCase(3)->CaseName, "ダイアログ");
-
-  // Nothing typed: the dialog asks, as for every new case.
-  s->imtLoadName->setFocus(Qt::MouseFocusReason);
-  s->cmdCase[0]->setFocus(Qt::MouseFocusReason);
-  s->cmdCase[0]->click();
-  EXPECT_EQ(asked, 2);
-  EXPECT_EQ(doc->nCase(), 5);
   EXPECT_EQ(doc->pCase(3)->CaseName, "ダイアログ");
 }
 

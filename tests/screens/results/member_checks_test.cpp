@@ -223,6 +223,19 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "-----");
   EXPECT_EQ(row.judgement.text, "-----");
   EXPECT_FALSE(row.judgement.ok);
+
+  // Nothing pushes the wall along its base: no force, nothing checked, and
+  // the row says why rather than failing.
+  CTokRes none;
+  none.noSlidingForce = true;
+  none.D = 0.4;
+  none.fAs = none.Sgmc = none.Sgms = none.Tauc = kNullBox;
+  row = TokRow(none);
+  EXPECT_EQ(row.numbers, (std::vector<std::string>{"0.00", "0.00", "400.0", "-----"}));
+  for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "-----");
+  EXPECT_EQ(row.judgement.text, "ΣH≦0");
+  EXPECT_FALSE(row.judgement.computable);
+  EXPECT_TRUE(row.judgement.ok);
 }
 
 // Spacing (mm) = 1000 / bars per metre, in both directions.

@@ -266,6 +266,33 @@ TEST_F(FrmKutaiTest, TickingTheWaterSearchSaysTheLineOfThrustGaveWay) {
       << s->imtHelp->toPlainText().toStdString();
 }
 
+// The same as a user meets it: a block wall checked by its line of thrust
+// without water; on the 水位 tab 揚圧力 is chosen, then 水位の自動計算
+// ticked. The line of thrust gives way with the same sentence on the help
+// line, which once kept 「ここに説明が表示されます」.
+TEST_F(FrmKutaiTest, WaterChosenOnTheScreenThenTheSearchTickedSaysTheLineOfThrustGaveWay) {
+  auto doc = OpenInput("block_thrust_without_water.nrv");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->Water(), WaterEffect::kIgnored);
+  ASSERT_EQ(doc->Overturning(), OverturningCheck::kLineOfThrust);
+  frmKutai* s = Show(*doc);
+  s->vstKutai->SetCurrentTab(2);
+  QApplication::processEvents();
+  s->optWater.Item(2)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(doc->Water(), WaterEffect::kUplift);
+  ASSERT_TRUE(s->chkSuiiAuto->isEnabled());
+  s->chkSuiiAuto->click();
+  QApplication::processEvents();
+  EXPECT_EQ(doc->nWlvlAuto, 1);
+  EXPECT_EQ(doc->Overturning(), OverturningCheck::kEccentricity);
+  EXPECT_NE(s->imtHelp->toPlainText().toStdString().find(
+                "「転倒に対する検討」の「示力線法により照査」は「水位の自動計算」と同時には選べ"
+                "ないため、「偏心量で照査」にしました。"),
+            std::string::npos)
+      << s->imtHelp->toPlainText().toStdString();
+}
+
 TEST_F(FrmKutaiTest, BackFootingHeightAboveTheFrontIsRefused) {
   auto doc = OpenCopy("block_masonry.nrv");
   doc->nBlkFound = 0;
