@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/kusabi_res.h"
@@ -511,10 +512,36 @@ class CAntRes {
   std::array<std::string, kSForceItems> sSforce_;
 };
 
+// Levels of one cause that the critical water-level search left out for a
+// case: where the wall lifts (ΣV <= 0), where the resultant leaves the base
+// (on the toe's side or the heel's, the furthest of the levels `beyond` m past
+// that edge, 0 on the edge as printed), or for the reasons the run gave (each
+// once). `runs`: the first and last level of each run of neighbouring
+// sampled levels, lowest first.
+struct WlvlLeftOut {
+  enum class Cause { kLifted, kOutsideBase, kReasons };
+  Cause cause = Cause::kReasons;
+  std::vector<std::pair<double, double>> runs;
+  bool toe = false;
+  double beyond = 0;
+  std::vector<std::string> reasons;
+};
+
 class CWlvlCalc {
  public:
   int32_t CaseNo = 0;
   int16_t bQuake = 0;  // -1 when the case is seismic
+
+  // What the search kept for the case's state, the level every case of the
+  // state is worked at (WatFH of the state): the case whose factor there is
+  // the least of the state (-1 where no level of the state had a factor and
+  // the crest was kept), and, where that case's wall lifts at a sampled level
+  // next to the one kept, that level.
+  int32_t FoundOn = -1;
+  std::optional<double> LiftsNextTo;
+  // The levels left out for this case, by cause in the order met; empty
+  // where every level had a factor.
+  std::vector<WlvlLeftOut> LeftOut;
 
   // Setting resizes both lists keeping their points (new points 0); below 1
   // empties them.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/run/calculation_run.h"
@@ -114,13 +115,20 @@ bool ResultsCurrent(const CDocument& doc) {
   return true;
 }
 
-bool CalculateWithProgress(CDocument& doc) {
-  if (gRunning) return false;  // never re-entered
+bool CalculateWithProgress(CDocument& doc, std::string* whyNot) {
+  const auto notRun = [whyNot](std::string why) {
+    if (whyNot) *whyNot = std::move(why);
+    return false;
+  };
+  if (gRunning) return notRun("ほかの計算の途中のため、安定計算を行っていません。");
   // The cause first: a screen left incomplete stops the run; a section without
   // height or base is named, and the run then tells each case's reason.
   const RunInputCheck check = InputProblemBeforeRun(doc);
   if (!check.message.empty()) Ask(check.message, MsgIcon::Warning, MsgButtons::Ok);
-  if (check.stops || !SectionsAllowRun(doc)) return false;
+  if (check.stops)
+    return notRun("入力が揃っていないため、安定計算を行っていません。\n" + check.message);
+  if (!SectionsAllowRun(doc))
+    return notRun("壁の外の照査位置を削除しなかったため、安定計算を行っていません。");
   gRunning = true;
   mdiMain* m = MainWindow();
   ShowProgressWindow();
@@ -146,16 +154,16 @@ bool CalculateWithProgress(CDocument& doc) {
     }
   };
   bool ok = false;  // stays false when a step throws
-  GuardedCall([&] { ok = RunCalculation(doc, &ShellProgress(), over).ok; },
-              "計算中にエラーが発生しました。");
+  const bool finished = GuardedCall([&] { ok = RunCalculation(doc, &ShellProgress(), over).ok; },
+                                    "計算中にエラーが発生しました。");
   over();
-  // A run that began and did not finish leaves no results to show.
-  if (!ok) {
-    doc.SetbInpSt(4, 0);
-    doc.SetbInpSt(5, 0);
-  }
   gRunning = false;
-  return ok;
+  if (ok) return true;
+  // A run that began and did not finish leaves no results to show.
+  doc.SetbInpSt(4, 0);
+  doc.SetbInpSt(5, 0);
+  return notRun(finished ? "限界水位を計算できないため、安定計算を行っていません。"
+                         : "計算中にエラーが発生したため、安定計算の結果はありません。");
 }
 
 bool RecalculateDocument(CDocument& doc) {

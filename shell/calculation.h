@@ -27,8 +27,11 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // the water-level search when the design asks for it, the stability
 // calculation), whose messages come as one once the progress window is
 // closed. True when both steps ran; a run that began and did not finish marks
-// the results absent (bInpSt 4 and 5).
-bool CalculateWithProgress(CDocument& doc);
+// the results absent (bInpSt 4 and 5). Where nothing was calculated, whyNot
+// (when given) gets why, as a screen says it in place of results: the inputs
+// incomplete (with the refusal itself), the sections outside the wall kept,
+// the water level's search refused, an error in the run.
+bool CalculateWithProgress(CDocument& doc, std::string* whyNot = nullptr);
 
 // CalculateWithProgress, then the results are marked present, the result
 // summary is redrawn and the screen on show is filled again. True when the

@@ -188,7 +188,9 @@ std::string KeptLevelBearingText(const CDocument& doc, const CAntRes& r, int32_t
   bool found = false;
   for (int32_t k = 0; k < w->Count(); ++k) found = found || IsWlvlCandidate(w->Fs(k));
   const double level = doc.WatFH(w->bQuake != 0 ? 1 : 0);
-  return CaseLabel(doc, i) + "は、" + (found ? "限界水位 " : "擁壁天端の高さの水位 ") +
+  // The level is its state's, which the search found over the state's cases.
+  const std::string state = w->bQuake != 0 ? "地震時" : "常時";
+  return CaseLabel(doc, i) + "は、" + (found ? state + "の限界水位 " : "擁壁天端の高さの水位 ") +
          Metres(level) + " で地盤支持に対する検討が OUT です（" + failing;
 }
 

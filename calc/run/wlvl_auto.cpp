@@ -96,6 +96,10 @@ struct SampleFailures {
   double blendLevel = 0;
 };
 
+// The cause of a level at which the case's loads lift the wall.
+constexpr const char* kLiftedCause =
+    "擁壁が浮き上がります（鉛直力の合計 ΣV が 0 以下で、滑動安全率が求まりません）";
+
 // Why a level left the case without a sliding factor, where the wall fails
 // there (its resultant leaves the base, its loads lift it) and the run gave
 // no other reason: the rule of the message's words after "… m では、"
@@ -106,8 +110,7 @@ std::string LevelCause(const CDocument& doc, int part, const CAntRes& r,
   if (how == WallFailure::kNone) return "";
   for (const std::string& reason : reasons)
     if (!FailureTells(how, reason)) return "";
-  if (how == WallFailure::kLifted)
-    return "擁壁が浮き上がります（鉛直力の合計 ΣV が 0 以下で、滑動安全率が求まりません）";
+  if (how == WallFailure::kLifted) return kLiftedCause;
   beyond = Beyond{r.E > 0, std::max(0.0, std::fabs(r.E) - r.Breadth / 2)};
   // The words follow once the levels of a cause are known; the cause holds
   // the verdict and the side.
@@ -168,23 +171,28 @@ void NoteSampleFailure(SampleFailures& f, FailedLevel level,
   f.levels.push_back(std::move(level));
 }
 
-// The failed levels of a record as runs of neighbouring samples ("3.930～4.010 m"):
-// a run ends at a sampled level not failed.
-std::string FailedLevelRuns(const CWlvlCalc& r, const std::vector<double>& failed) {
+// The failed levels of a record as runs of neighbouring samples, each its
+// first and last level: a run ends at a sampled level not failed.
+std::vector<std::pair<double, double>> FailedRuns(const CWlvlCalc& r,
+                                                  const std::vector<double>& failed) {
   auto isFailed = [&failed](double level) {
     return std::find(failed.begin(), failed.end(), level) != failed.end();
   };
-  std::string text;
+  std::vector<std::pair<double, double>> runs;
   for (int32_t i = 0; i < r.Count(); ++i) {
     if (!isFailed(r.Wlvl(i))) continue;
     const int32_t first = i;
     while (i + 1 < r.Count() && isFailed(r.Wlvl(i + 1))) ++i;
-    if (!text.empty()) text += "、";
-    text += LevelText(r.Wlvl(first));
-    if (!EqualTol(r.Wlvl(first), r.Wlvl(i))) text += "～" + LevelText(r.Wlvl(i));
-    text += " m";
+    runs.emplace_back(r.Wlvl(first), r.Wlvl(i));
   }
-  return text;
+  return runs;
+}
+
+// A run as the message names it: "3.930～4.010 m", or "3.930 m" for one level.
+std::string RunText(const std::pair<double, double>& run) {
+  std::string text = LevelText(run.first);
+  if (!EqualTol(run.first, run.second)) text += "～" + LevelText(run.second);
+  return text + " m";
 }
 
 // What widens the margin where the resultant left the base: the base
@@ -201,41 +209,128 @@ std::string WidenText(const SampleFailures& f) {
          "へ広げるなどして、どの水位でも合力の作用位置を底面の中に入れてください。";
 }
 
-// The message naming the levels left out of the search for the case, by
-// cause: where the wall fails there (LevelCause), in the order met, with
-// where its resultant left the base and what mends that, then those left for
-// the reasons the run gave; and the level the calculation that follows works
-// the case at, which reports that level's own failures. `found`: whether any level of the state
-// had a factor (else the search stayed at the crest). The blend's ｄ offered
-// goes with it, for the level that needs it. An empty text where no level
-// was left out.
-HeldMessage SampleFailuresMessage(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
-                                  bool found) {
-  if (f.levels.empty()) return {};
+// The level every case of a state is worked at, and where the search found
+// it.
+struct KeptLevel {
+  int16_t state = 0;
+  bool found = false;    // a level of the state had a factor; else the crest was kept
+  double level = 0;      // WatFH of the state
+  int32_t foundOn = -1;  // the case whose factor there is the least of the state
+  std::optional<double> liftsNextTo;
+};
+
+const char* StateName(int16_t state) { return state == 1 ? "地震時" : "常時"; }
+
+std::string CaseText(const CDocument& doc, int32_t i) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
+  return "「" + (k ? k->CaseName : std::to_string(i + 1)) + "」";
+}
+
+// The causes of the levels left out, in the order met; "" (the reasons the
+// run gave) last.
+std::vector<std::string> CausesOf(const SampleFailures& f) {
   std::vector<std::string> causes;
   for (const FailedLevel& l : f.levels)
     if (!l.cause.empty() && std::find(causes.begin(), causes.end(), l.cause) == causes.end())
       causes.push_back(l.cause);
   if (!f.reasons.empty()) causes.emplace_back();
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(r.CaseNo);
-  std::string text = "「" + (k ? k->CaseName : std::to_string(r.CaseNo + 1)) +
-                     "」の限界水位の計算で試算した水位のうち ";
-  for (const std::string& cause : causes) {
+  return causes;
+}
+
+std::vector<const FailedLevel*> LevelsOf(const SampleFailures& f, const std::string& cause) {
+  std::vector<const FailedLevel*> group;
+  for (const FailedLevel& l : f.levels)
+    if (l.cause == cause) group.push_back(&l);
+  return group;
+}
+
+// The levels left out for the case as its record keeps them, one entry per
+// cause in the order of CausesOf.
+std::vector<WlvlLeftOut> LeftOutGroups(const CWlvlCalc& r, const SampleFailures& f) {
+  std::vector<WlvlLeftOut> out;
+  for (const std::string& cause : CausesOf(f)) {
+    WlvlLeftOut g;
     std::vector<double> levels;
-    std::vector<const FailedLevel*> group;
-    for (const FailedLevel& l : f.levels) {
-      if (l.cause != cause) continue;
-      levels.push_back(l.level);
-      group.push_back(&l);
+    for (const FailedLevel* l : LevelsOf(f, cause)) {
+      levels.push_back(l->level);
+      if (l->beyond) {
+        g.toe = l->beyond->toe;
+        g.beyond = std::max(g.beyond, l->beyond->by);
+      }
     }
-    text += FailedLevelRuns(r, levels) + " では、" +
-            (cause.empty() ? "次の理由で滑動安全率が求まりません" : CauseText(cause, group)) + "。";
+    g.runs = FailedRuns(r, levels);
+    if (cause.empty()) {
+      g.reasons = f.reasons;
+    } else {
+      g.cause =
+          cause == kLiftedCause ? WlvlLeftOut::Cause::kLifted : WlvlLeftOut::Cause::kOutsideBase;
+    }
+    out.push_back(std::move(g));
   }
-  const double level = doc.WatFH(r.bQuake != 0 ? 1 : 0);
+  return out;
+}
+
+// The run of levels left out for the case that holds `level`, where the case
+// has no factor there.
+std::optional<std::pair<double, double>> LeftOutRunAt(const CWlvlCalc& r, double level) {
+  for (const WlvlLeftOut& g : r.LeftOut)
+    for (const std::pair<double, double>& run : g.runs)
+      if (run.first <= level && level <= run.second) return run;
+  return std::nullopt;
+}
+
+// Which level the case is worked at, and why: the level of its state, found
+// on the case named. Where the case has no factor at that level, the level is
+// not named as one to work at but by the run left out that holds it; where
+// no level of the state had a factor, it is the crest's. Where the level is
+// the case's own, next to levels at which its wall lifts, what its least
+// factor is there.
+std::string WorkedText(const CDocument& doc, const CWlvlCalc& r, const KeptLevel& kept) {
+  const std::string state = StateName(kept.state);
+  if (!kept.found) {
+    return "どの水位でも滑動安全率が求まらないため、滑動安全率が最小となる水位はありません。"
+           "安定計算は擁壁天端の高さの水位で行いますが、この水位でも滑動安全率は求まりません。";
+  }
+  const std::string why = "この水位は、" + state + "の荷重ケースのうち" +
+                          CaseText(doc, kept.foundOn) + "の滑動安全率が最小となる水位";
+  if (const std::optional<std::pair<double, double>> run = LeftOutRunAt(r, kept.level)) {
+    return "安定計算は、" + state + "の限界水位で行います。" + why + "で、上の " + RunText(*run) +
+           " にあるため、この荷重ケースの滑動安全率は求まりません。";
+  }
+  const std::string at =
+      "安定計算は、" + state + "の限界水位 " + LevelText(kept.level) + " m で行います。" + why;
+  if (kept.foundOn == r.CaseNo && kept.liftsNextTo) {
+    return at +
+           "で、擁壁が浮き上がる水位との境にあります。この水位の滑動安全率は、擁壁が浮き上がる"
+           "直前の値です。";
+  }
+  return at + "です。";
+}
+
+// The message naming the levels left out of the state's search for the case,
+// by cause: where the wall fails there (LevelCause), in the order met, with
+// where its resultant left the base and what mends that, then those left for
+// the reasons the run gave; and which level the calculation that follows
+// works the case at, and why (WorkedText); that calculation reports the
+// level's own failures. The blend's ｄ offered goes with it, for the level
+// that needs it. An empty text where no level was left out.
+HeldMessage SampleFailuresMessage(const CDocument& doc, const CWlvlCalc& r, const SampleFailures& f,
+                                  const KeptLevel& kept) {
+  if (f.levels.empty()) return {};
+  std::string text = std::string(StateName(kept.state)) + "の限界水位の計算で" +
+                     CaseText(doc, r.CaseNo) + "について試算した水位のうち ";
+  const std::vector<std::string> causes = CausesOf(f);
+  for (size_t g = 0; g < causes.size() && g < r.LeftOut.size(); ++g) {
+    std::string runs;
+    for (const std::pair<double, double>& run : r.LeftOut[g].runs)
+      runs += (runs.empty() ? "" : "、") + RunText(run);
+    text += runs + " では、" +
+            (causes[g].empty() ? "次の理由で滑動安全率が求まりません"
+                               : CauseText(causes[g], LevelsOf(f, causes[g]))) +
+            "。";
+  }
   text += WidenText(f) + "これらの水位は、滑動安全率が最小となる水位の候補から除きました。" +
-          (found ? "安定計算は限界水位 " + LevelText(level) + " m で行います。"
-                 : "どの水位でも滑動安全率が求まらないため、安定計算は擁壁天端の高さの水位 " +
-                       LevelText(level) + " m で行います。");
+          WorkedText(doc, r, kept);
   for (const std::string& reason : f.reasons) text += "\n" + reason;
   HeldMessage m{.text = std::move(text), .offer = std::nullopt};
   if (f.blend) {
@@ -255,6 +350,7 @@ struct Search {
   std::vector<int16_t> recState;
   std::vector<SampleFailures> failed;
   bool found[2] = {false, false};  // a level of the state had a factor
+  size_t foundOn[2] = {0, 0};      // the record whose factor is the least of the state
   int64_t quietRuns = 0;
 };
 
@@ -298,7 +394,8 @@ LevelOutcome RunLevel(Search& w, int16_t s, double level) {
 }
 
 // One trial level of state s: the quiet run, then the factor of every record
-// of the state as sample k; best and bestLevel follow the least computed one.
+// of the state as sample k; best and bestLevel follow the least computed one,
+// w.foundOn[s] its record (the first in list order among equal factors).
 // A level the state sampled before (the ends and the middle of a pass that
 // refines, to the bit) gives what it gave then, without running again.
 void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, double& bestLevel,
@@ -319,6 +416,7 @@ void SampleLevel(Search& w, int16_t s, double level, int32_t k, double& best, do
       if (best > fs) {
         best = fs;
         bestLevel = level;
+        w.foundOn[s] = j;
       }
       continue;
     }
@@ -359,6 +457,42 @@ void SearchState(Search& w, int16_t s, double wallH) {
   } while (GreaterEqTol(step, 0.001));
   w.doc.SetWatFH(s, bestLevel);
   w.doc.SetWatBH(s, bestLevel);
+}
+
+// Whether the wall of the case lifts at the sampled level (a level left out
+// for that cause).
+bool LiftsAt(const SampleFailures& f, double level) {
+  for (const FailedLevel& l : f.levels)
+    if (l.level == level && l.cause == kLiftedCause) return true;
+  return false;
+}
+
+// The level state s keeps, the case it was found on and, where that case's
+// wall lifts at the sampled level next to it (above first, then below), that
+// level. The records are sorted by level.
+KeptLevel KeptOf(const Search& w, int16_t s) {
+  KeptLevel kept{.state = s,
+                 .found = w.found[s],
+                 .level = w.doc.WatFH(s),
+                 .foundOn = -1,
+                 .liftsNextTo = std::nullopt};
+  if (!kept.found) return kept;
+  const size_t j = w.foundOn[s];
+  const CWlvlCalc& r = *w.recs[j];
+  kept.foundOn = r.CaseNo;
+  int32_t at = 0;
+  while (at < r.Count() && r.Wlvl(at) != kept.level) ++at;
+  if (at == r.Count()) return kept;
+  int32_t above = at, below = at - 1;
+  while (above < r.Count() && EqualTol(r.Wlvl(above), kept.level)) ++above;
+  while (below >= 0 && EqualTol(r.Wlvl(below), kept.level)) --below;
+  for (const int32_t k : {above, below}) {
+    if (k >= 0 && k < r.Count() && LiftsAt(w.failed[j], r.Wlvl(k))) {
+      kept.liftsNextTo = r.Wlvl(k);
+      break;
+    }
+  }
+  return kept;
 }
 
 }  // namespace
@@ -431,9 +565,15 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress, RunMessages* 
   doc.SetnWlvlCase(static_cast<int32_t>(w.recs.size()));
   RunMessages own;
   RunMessages& told = held != nullptr ? *held : own;
+  const KeptLevel kept[2] = {KeptOf(w, 0), KeptOf(w, 1)};
   for (size_t j = 0; j < w.recs.size(); ++j) {
+    CWlvlCalc& r = *w.recs[j];
+    const KeptLevel& k = kept[w.recState[j]];
+    r.FoundOn = k.foundOn;
+    r.LiftsNextTo = k.liftsNextTo;
+    r.LeftOut = LeftOutGroups(r, w.failed[j]);
     doc.SetWlvlRes(static_cast<int32_t>(j), w.recs[j]);
-    HeldMessage m = SampleFailuresMessage(doc, *w.recs[j], w.failed[j], w.found[w.recState[j]]);
+    HeldMessage m = SampleFailuresMessage(doc, r, w.failed[j], k);
     if (!m.text.empty()) told.held.push_back(std::move(m));
   }
   if (held == nullptr) ShowRunMessages(doc, own);

@@ -29,16 +29,25 @@ struct WlvlSearchResult {
 // states). Refuses (false, the user is told why, nothing changed) when the
 // wall height is not positive or above kMaxWlvlWallHeight.
 // A level at which a case has no factor because it could not be computed is
-// no candidate; each such case is named once, with those levels (as runs of
-// neighbouring samples) and why: that the wall overturns there (or its
-// resultant leaves the base, or its loads lift it), with the side the
-// resultant leaves the base on and how far beyond it the furthest of those
-// levels puts it, and that a base widened towards that side mends it; else
-// the reasons, each once (the large-block blend's, which offers the ｄ its
-// level needs, as the level that needs the most tells it: that ｄ serves
-// every level); and the level the case is then worked at. The case's own
-// failures are those of the level found, which the full calculation that
-// follows reports. These messages go into `held` where the caller hands one,
+// no candidate; each such case is named once, with its state's search, those
+// levels (as runs of neighbouring samples) and why: that the wall overturns
+// there (or its resultant leaves the base, or its loads lift it), with the
+// side the resultant leaves the base on and how far beyond it the furthest of
+// those levels puts it, and that a base widened towards that side mends it;
+// else the reasons, each once (the large-block blend's, which offers the ｄ
+// its level needs, as the level that needs the most tells it: that ｄ serves
+// every level); and which level the case is then worked at and why: its
+// state's level, the least factor of the state's cases, found on the case
+// named. A level at which the case itself has no factor is never named as
+// the one it is worked at: the message names the run left out that holds it
+// instead, or, where no level of the state had a factor, the crest. Where
+// the level is the case's own and its wall lifts at the sampled level next
+// to it, the message says that its factor there is the one just before the
+// wall lifts. Each record keeps the same: the case the state's level was
+// found on, the lifting level next to it, and the levels left out by cause
+// (CWlvlCalc), which the report prints. The case's own failures are those of
+// the level kept, which the full calculation that follows reports. These
+// messages go into `held` where the caller hands one,
 // to be shown with the messages of the cases that follow (ShowRunMessages,
 // case_outcome.h): a ｄ the search offers is then offered alike by every
 // message of the run. Without one they are worded together and shown

@@ -184,6 +184,12 @@ QWidget* frmAnteiRes::BuildSummary() {
     vstAntRes->addTab(g, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
   }
   v->addWidget(vstAntRes, 1);
+  lblAntNotCalculated = new QLabel(fraAntSummary);
+  lblAntNotCalculated->setObjectName("lblAntNotCalculated");
+  lblAntNotCalculated->setWordWrap(true);
+  lblAntNotCalculated->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblAntNotCalculated->hide();
+  v->addWidget(lblAntNotCalculated, 1);
   // Form_Load: the standard colours of the grids.
   SetSpreadColors(vsAntRes[0]);
   SetSpreadColors(vsAntRes[1]);
@@ -263,13 +269,22 @@ void frmAnteiRes::DataSet() {
   if (!doc_) return;
   CDocument& d = *doc_;
   calcFailed_ = false;
+  whyNot_.clear();
   // Coming back from the member-stress screen shows the results as they are,
   // unless inputs changed since they were computed; results of a whole run on
   // the inputs as they are now are shown, not calculated (and told) again.
   if ((d.ReAntCalc == 0 || d.bInpSt(4) == 0) && !ResultsCurrent(d) && AnteiResHooks().calculate)
-    calcFailed_ = !AnteiResHooks().calculate(d);
+    calcFailed_ = !AnteiResHooks().calculate(d, &whyNot_);
   d.ReAntCalc = 0;
   ApplyUnitCaptions(static_cast<int16_t>(d.Unit), this);
+  ShowCalculated(!calcFailed_);
+  if (calcFailed_) {
+    // The records hold no results of these inputs: no case is shown.
+    const QSignalBlocker quiet(lsAntDetail);
+    lsAntDetail->clear();
+    SetFormState();
+    return;
+  }
 
   if (IsMixed(d.Wall())) SetupGrid(0);
   SetupGrid(1);
@@ -299,14 +314,17 @@ void frmAnteiRes::SetFormState() {
   const AnteiResState s = AnteiResFormState(d);
   SetOptionIndex(optAntei, s.optAntei);
   for (const auto& [i, b] : optAntei.Members()) {
-    b->setEnabled(s.optAnteiEnabled);
+    b->setEnabled(s.optAnteiEnabled && !calcFailed_);
     b->setVisible(s.mixed);  // a wall of one part has no part to choose
   }
   vstAntRes->setTabEnabled(0, s.upperPageAvailable);
   vstAntRes->SetCurrentTab(s.wallPage);
   vstWall->setTabEnabled(0, s.upperPageAvailable);
   vstWall->SetCurrentTab(s.wallPage);
-  cmdWlvl->setEnabled(s.cmdWlvlEnabled);
+  // Without results of this opening there is no search to show, nor stresses
+  // to go on to.
+  cmdWlvl->setEnabled(s.cmdWlvlEnabled && !calcFailed_);
+  cmdNext->setEnabled(!calcFailed_);
 
   if (s.mixed) {
     vstAntDetail[0]->setTabVisible(0, s.upperDoatsuTab);
@@ -348,6 +366,7 @@ void frmAnteiRes::cmdPrevious_Click() {
 void frmAnteiRes::cmdPrint_Click() {
   if (!doc_ || !Windows().reportDialog) return;
   Windows().reportDialog(*doc_, 1, MainWindow());
+  if (calcFailed_) return;  // no case on show
   // The report calculates afresh (a fixed slip angle is searched again): the
   // screen shows what the report printed.
   for (int i = 0; i < doc_->nCase(); ++i) SetAntSummary(i);
@@ -356,6 +375,14 @@ void frmAnteiRes::cmdPrint_Click() {
 
 void frmAnteiRes::cmdWlvl_Click() {
   if (doc_ && AnteiResHooks().wlvlWindow) AnteiResHooks().wlvlWindow(*doc_, MainWindow());
+}
+
+void frmAnteiRes::ShowCalculated(bool calculated) {
+  const std::string why = whyNot_.empty() ? "安定計算を行っていません。" : whyNot_;
+  lblAntNotCalculated->setText(calculated ? QString() : Q(why));
+  lblAntNotCalculated->setVisible(!calculated);
+  vstAntRes->setVisible(calculated);
+  fraAntDetail->setVisible(calculated);
 }
 
 // ---- Summary grids ----------------------------------------------------------------

@@ -41,8 +41,9 @@ struct JudgeRow;
 // What the screen calls outside itself; tests replace them to count the
 // calls. Empty entries do nothing.
 struct AnteiResServices {
-  // The full calculation with its progress window; true when it ran.
-  std::function<bool(CDocument& doc)> calculate;
+  // The full calculation with its progress window; true when it ran, else
+  // whyNot says why nothing was calculated (CalculateWithProgress).
+  std::function<bool(CDocument& doc, std::string* whyNot)> calculate;
   // The one-case recalculation after a fixed slip angle.
   std::function<bool(CDocument& doc, int32_t caseIndex)> recalcCase;
   // The figures of the detail pages, drawn on a canvas of the picture's
@@ -74,6 +75,9 @@ class frmAnteiRes : public QWidget, public IScreen {
 
   // Summary.
   QGroupBox* fraAntSummary = nullptr;
+  // In place of the grids and the detail pages where the opening's
+  // calculation did not run: that nothing was calculated, and why.
+  QLabel* lblAntNotCalculated = nullptr;
   OptionArray optAntei{"optAntei"};
   QPushButton* cmdWlvl = nullptr;
   IndexTab* vstAntRes = nullptr;
@@ -207,6 +211,8 @@ class frmAnteiRes : public QWidget, public IScreen {
   QWidget* BuildSijiPage();
   void WireHandlers();
 
+  // What the screen shows where nothing was calculated, or the results.
+  void ShowCalculated(bool calculated);
   // Summary grids.
   void SetupGrid(int grid);
   // Detail pages.
@@ -228,6 +234,7 @@ class frmAnteiRes : public QWidget, public IScreen {
 
   CDocument* doc_ = nullptr;
   bool calcFailed_ = false;
+  std::string whyNot_;  // why the opening's calculation did not run
   std::vector<OmegaBox> omegaBoxes_;
   double omegaOnFocus_ = 0;
   QString omegaTextOnFocus_;

@@ -45,7 +45,7 @@ TEST_F(RunMessagesTest, TheSearchOffersWhatACaseWorkedAfterItNeeds) {
   std::vector<std::string> values;
   int searchMessages = 0;
   for (const std::string& m : told) {
-    if (m.find("の限界水位の計算で試算した水位のうち") != std::string::npos) ++searchMessages;
+    if (m.find("の限界水位の計算で「") != std::string::npos) ++searchMessages;
     for (std::sregex_iterator o(m.begin(), m.end(), offered), end; o != end; ++o)
       values.push_back((*o)[1]);
   }
@@ -75,11 +75,11 @@ TEST_F(RunMessagesTest, ARunShowsItsMessagesAsOneAfterTheProgressWindowCloses) {
   };
   const Row rows[] = {
       {"water_levels_dropped_behind_heel.nrv",
-       {"「normal」の限界水位の計算で試算した水位のうち 0.876～2.190 m では",
-        "「seismic」の限界水位の計算で試算した水位のうち 1.752～2.190 m では"}},
+       {"常時の限界水位の計算で「normal」について試算した水位のうち 0.876～2.190 m では",
+        "地震時の限界水位の計算で「seismic」について試算した水位のうち 1.752～2.190 m では"}},
       {"leaning_water_not_a_number.nrv",
-       {"「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では",
-        "「normal」は、限界水位 3.927 m で地盤支持に対する検討が OUT です"}},
+       {"常時の限界水位の計算で「normal」について試算した水位のうち 3.930～4.010 m では",
+        "「normal」は、常時の限界水位 3.927 m で地盤支持に対する検討が OUT です"}},
       {"springs_overturning_cannot.nrv",
        {"「normal」では擁壁が転倒します", "「crash」では擁壁が転倒します",
         "「wind」では擁壁が転倒します"}},

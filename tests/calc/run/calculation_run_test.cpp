@@ -132,8 +132,8 @@ TEST(RunCalculation, EndsTheRunThenTellsItsMessagesAsOne) {
   EXPECT_EQ(log.events, whole);
   const std::vector<std::string> told = test::RunMessageParts(log.texts);
   ASSERT_EQ(told.size(), 2u);
-  const char* const starts[] = {"「normal」の限界水位の計算で試算した水位",
-                                "「normal」は、限界水位 3.927 m で地盤支持"};
+  const char* const starts[] = {"常時の限界水位の計算で「normal」について試算した水位",
+                                "「normal」は、常時の限界水位 3.927 m で地盤支持"};
   for (size_t i = 0; i < told.size(); ++i) EXPECT_TRUE(told[i].starts_with(starts[i])) << told[i];
 
   auto again = Input("leaning_water_not_a_number.nrv");

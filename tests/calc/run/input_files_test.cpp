@@ -206,12 +206,14 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
   }
   EXPECT_EQ(
       msg.rec.texts[0],
-      "「normal」の限界水位の計算で試算した水位のうち 3.930～4.010 m では、擁壁が転倒します"
+      "常時の限界水位の計算で「normal」について試算した水位のうち 3.930～4.010 m では、擁壁が"
+      "転倒します"
       "（合力の作用位置がつま先より最大 " +
           FormatPattern(beyond, "#0.000") +
           " m 前の底面の外にあり、滑動安全率が求まりません）。底面幅をつま先側へ広げるなど"
           "して、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、滑動"
-          "安全率が最小となる水位の候補から除きました。安定計算は限界水位 3.927 m で行います。");
+          "安全率が最小となる水位の候補から除きました。安定計算は、常時の限界水位 3.927 m で行い"
+          "ます。この水位は、常時の荷重ケースのうち「normal」の滑動安全率が最小となる水位です。");
   EXPECT_EQ(FormatPattern(d->WatFH(0), "#0.000"), "3.927");
   CalcAntei(*d, CaseScope::kFull, 0);
   const CAntRes& r = *d->AntRes(0, 0);
@@ -219,7 +221,7 @@ TEST(InputFiles, TheWaterSearchNamesTheLevelsItLeftOutNotAFailureOfTheCase) {
   EXPECT_TRUE(IsReportNumber(r.Fs));
   ASSERT_EQ(msg.rec.texts.size(), 2u);
   EXPECT_EQ(msg.rec.texts[1],
-            "「normal」は、限界水位 3.927 m で地盤支持に対する検討が OUT です（地盤反力度 " +
+            "「normal」は、常時の限界水位 3.927 m で地盤支持に対する検討が OUT です（地盤反力度 " +
                 FormatPattern(std::max(r.Qmax, r.Qmin), "#0.00") +
                 " kN/m2 ＞ 許容支持力度 0.00 kN/m2）。底面幅を広げるなどして、"
                 "地盤反力度を許容支持力度以下にしてください。");
@@ -252,8 +254,10 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
     int record;
     const char* name;
     const char* levels;
+    const char* state;
   };
-  for (const Row& x : {Row{0, "normal", "0.876～2.190"}, Row{1, "seismic", "1.752～2.190"}}) {
+  for (const Row& x :
+       {Row{0, "normal", "0.876～2.190", "常時"}, Row{1, "seismic", "1.752～2.190", "地震時"}}) {
     SCOPED_TRACE(x.name);
     const CWlvlCalc& w = *d->WlvlRes(x.record);
     const int16_t state = w.bQuake != 0 ? 1 : 0;
@@ -276,12 +280,15 @@ TEST(InputFiles, TheWaterSearchSaysWhereTheResultantLeavesTheBase) {
     }
     EXPECT_EQ(d->WatFH(state), kept);
     EXPECT_EQ(search[static_cast<size_t>(x.record)],
-              std::string("「") + x.name + "」の限界水位の計算で試算した水位のうち " + x.levels +
+              std::string(x.state) + "の限界水位の計算で「" + x.name +
+                  "」について試算した水位のうち " + x.levels +
                   " m では、合力の作用位置がかかとより最大 " + FormatPattern(behind, "#0.000") +
                   " m 後ろの底面の外にあるため、滑動安全率が求まりません。底面幅をかかと側へ広げる"
                   "などして、どの水位でも合力の作用位置を底面の中に入れてください。これらの水位は、"
-                  "滑動安全率が最小となる水位の候補から除きました。安定計算は限界水位 " +
-                  FormatPattern(kept, "#0.000") + " m で行います。");
+                  "滑動安全率が最小となる水位の候補から除きました。安定計算は、" +
+                  x.state + "の限界水位 " + FormatPattern(kept, "#0.000") +
+                  " m で行います。この水位は、" + x.state + "の荷重ケースのうち「" + x.name +
+                  "」の滑動安全率が最小となる水位です。");
     // At the level kept the base bears behind the key alone: no cohesion,
     // the whole of ΣV on φB.
     at->SetWatFH(state, kept);

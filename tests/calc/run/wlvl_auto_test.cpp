@@ -265,7 +265,9 @@ TEST(CalcWlvlAuto, LevelsWithoutAComputableFactorAreNeverTheCriticalOne) {
                       "して、どの水位でも合力の作用位置を底面の中に入れてください。"),
             std::string::npos)
       << told;
-  const std::string at = "安定計算は限界水位 " + FormatPattern(level, "#0.000") + " m で行います。";
+  const std::string at = "安定計算は、常時の限界水位 " + FormatPattern(level, "#0.000") +
+                         " m で行います。この水位は、常時の荷重ケースのうち「" +
+                         d->pCase(0)->CaseName + "」の滑動安全率が最小となる水位です。";
   EXPECT_EQ(told.substr(told.size() - at.size()), at) << told;
 
   // No sliding check at all: no factor anywhere, the crest is kept.
@@ -288,11 +290,12 @@ TEST(CalcWlvlAuto, NoLevelWithAFactorNamesTheReasonAndTheCrest) {
   EXPECT_NEAR(d->WatFH(0), 4, 1e-9);
   ASSERT_EQ(msg.rec.texts.size(), 1u);
   EXPECT_EQ(msg.rec.texts[0],
-            "「" + d->pCase(0)->CaseName +
-                "」の限界水位の計算で試算した水位のうち 0.000～4.000 m では、次の理由で滑動安全率"
+            "常時の限界水位の計算で「" + d->pCase(0)->CaseName +
+                "」について試算した水位のうち 0.000～4.000 m では、次の理由で滑動安全率"
                 "が求まりません。これらの水位は、滑動安全率が最小となる水位の候補から除きました。"
-                "どの水位でも滑動安全率が求まらないため、安定計算は擁壁天端の高さの水位 4.000 m "
-                "で行います。\n" +
+                "どの水位でも滑動安全率が求まらないため、滑動安全率が最小となる水位はありません。"
+                "安定計算は擁壁天端の高さの水位で行いますが、この水位でも滑動安全率は求まりません。"
+                "\n" +
                 kStabReasonNoPp);
 }
 

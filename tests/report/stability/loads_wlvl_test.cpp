@@ -7,6 +7,7 @@
 
 #include "calc/run/calc_antei.h"
 #include "calc/run/wlvl_auto.h"
+#include "calc/stability/stability_status.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/document_file.h"
@@ -210,6 +211,9 @@ TEST_F(WlvlSection, LeastFactorSkipsTheLevelsWithoutForce) {
   // Stored the other way round: the lookup goes by CaseNo.
   doc->SetWlvlRes(0, Record(1, -1, {{0.0, -1}, {1.5, -1}, {3.0, -1}}));
   doc->SetWlvlRes(1, Record(0, 0, {{0.0, 2.1}, {0.5, 1.8}, {1.0, -1}, {1.5, 1.8}, {2.0, 2.5}}));
+  // As the search keeps them: the normal level found on case 1's own factor;
+  // no seismic level had one, so its crest was kept.
+  doc->WlvlRes(1)->FoundOn = 0;
   const std::string bytes = test::Markup([&](PrnFile& f) {
     PrnWlvlAuto(f, *doc, 0, work.path(), false);
     PrnWlvlAuto(f, *doc, 1, work.path(), true);
@@ -217,6 +221,60 @@ TEST_F(WlvlSection, LeastFactorSkipsTheLevelsWithoutForce) {
   test::ExpectSameMarkup(bytes, test::StabilityGolden("wlvl_auto.prn", work.path()));
   ASSERT_EQ(saver.saver->saved.size(), 2u);
   EXPECT_DOUBLE_EQ(saver.saver->saved[0].widthTwips, 4252.5);
+}
+
+// Three normal cases worked at the level 1.500 m found on case 1, whose wall
+// lifts at the next level sampled, 2.000 m: case 1 says that its factor there
+// is the one just before the wall lifts, with its ΣV; case 2, whose own least
+// is 2.000 at 0.500 m, its factor 2.200 at 1.500 m; case 3, which has no factor
+// there, the run left out that holds the level; case 4, on which nothing
+// pushes at that level, says so. Each lists its levels left out by cause,
+// the reasons as the run gave them.
+TEST_F(WlvlSection, EachCaseSaysWhichLevelItIsWorkedAtAndWhatWasLeftOut) {
+  auto doc = test::Sample("gravity");
+  doc->bQuake = 0;
+  doc->nWater = 1;
+  doc->nWlvlAuto = 1;
+  doc->SetnCase(4);
+  const char* names[] = {"水位常時", "水位風", "水位落石", "水位無"};
+  for (int i = 0; i < 4; ++i) {
+    doc->pCase(i)->CaseName = names[i];
+    doc->pCase(i)->nWater = 1;
+  }
+  doc->SetWatFH(0, 1.5);
+  doc->AntRes(0, 0)->SgmV = 0.04;
+  using Cause = WlvlLeftOut::Cause;
+  const WlvlLeftOut lifted{
+      .cause = Cause::kLifted, .runs = {{2.0, 2.0}}, .toe = false, .beyond = 0, .reasons = {}};
+  const WlvlLeftOut outside{.cause = Cause::kOutsideBase,
+                            .runs = {{1.0, 1.0}},
+                            .toe = true,
+                            .beyond = 0.25,
+                            .reasons = {}};
+  const WlvlLeftOut noPp{.cause = Cause::kReasons,
+                         .runs = {{0.5, 2.0}},
+                         .toe = false,
+                         .beyond = 0,
+                         .reasons = {kStabReasonNoPp}};
+  const std::shared_ptr<CWlvlCalc> recs[] = {
+      Record(0, 0, {{0.0, 2.1}, {0.5, 1.8}, {1.0, -1}, {1.5, 1.8}, {2.0, kNullBox}}),
+      Record(1, 0, {{0.0, 2.4}, {0.5, 2.0}, {1.0, kNullBox}, {1.5, 2.2}, {2.0, kNullBox}}),
+      Record(2, 0,
+             {{0.0, 3.0}, {0.5, kNullBox}, {1.0, kNullBox}, {1.5, kNullBox}, {2.0, kNullBox}}),
+      Record(3, 0, {{0.0, 2.6}, {1.5, -1}})};
+  recs[0]->LeftOut = {lifted};
+  recs[1]->LeftOut = {outside, lifted};
+  recs[2]->LeftOut = {noPp};
+  doc->SetnWlvlCase(4);
+  for (int j = 0; j < 4; ++j) {
+    recs[j]->FoundOn = 0;
+    recs[j]->LiftsNextTo = 2.0;
+    doc->SetWlvlRes(j, recs[j]);
+  }
+  const std::string bytes = test::Markup([&](PrnFile& f) {
+    for (int i = 0; i < 4; ++i) PrnWlvlAuto(f, *doc, i, work.path(), i > 0);
+  });
+  test::ExpectSameMarkup(bytes, test::StabilityGolden("wlvl_kept.prn", work.path()));
 }
 
 TEST_F(WlvlSection, LeastFactorRules) {

@@ -14,6 +14,7 @@
 #include <QStyleOptionViewItem>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "document/document_file.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
+#include "document/nulls.h"
 #include "document/report_format.h"
 #include "platform/controls/colors.h"
 #include "platform/controls/control_helpers.h"
@@ -33,6 +35,7 @@
 #include "screens/user_input.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
+#include "shell/file_commands.h"
 #include "shell/nav_bar.h"
 #include "shell/shell_test_support.h"
 
@@ -84,9 +87,9 @@ class FrmAnteiResTest : public test::ShellFixture {
     savedHooks_ = AnteiResHooks();
     savedWindows_ = Windows();
     RegisterStabilityResultWindows();
-    AnteiResHooks().calculate = [this](CDocument& d) {
+    AnteiResHooks().calculate = [this](CDocument& d, std::string* whyNot) {
       ++calculations_;
-      return CalculateWithProgress(d);
+      return CalculateWithProgress(d, whyNot);
     };
     AnteiResHooks().recalcCase = [this](CDocument& d, int32_t i) {
       recalcs_.push_back(i);
@@ -188,7 +191,7 @@ TEST_F(FrmAnteiResTest, FourDigitWeightsOfTheTrialsShowWhole) {
 
 TEST_F(FrmAnteiResTest, CaseListAndDocumentsWithoutCases) {
   auto doc = OpenCopy("gravity.nrv");
-  AnteiResHooks().calculate = [](CDocument&) { return true; };
+  AnteiResHooks().calculate = [](CDocument&, std::string*) { return true; };
   doc->SetnCase(12);
   for (int i = 0; i < 12; ++i) {
     auto k = std::make_shared<CKajyuCase>();
@@ -602,6 +605,79 @@ TEST_F(FrmAnteiResTest, ResultsThatCouldNotBeComputedNeverPass) {
   EXPECT_EQ(s->imnQmax[0]->Text(), QStringLiteral("-----"));
 }
 
+// The screen shows the results of a calculation that ran, and only those:
+// where the opening's calculation does not run, the grids and the case pages
+// give way to a line that says so and why, never to the records of no run
+// (which read as a wall lifted off its base, 「ΣV≦0」 in red in every case).
+// - the sections outside the wall kept (the user cancels their deletion);
+// - an input screen left incomplete (the base width blanked): the line
+//   carries the refusal the run showed.
+// The same screen, once the run may go on, shows the results of that run.
+TEST_F(FrmAnteiResTest, ACalculationThatDidNotRunShowsNoResultsAndSaysWhy) {
+  struct Row {
+    const char* name;
+    std::function<std::shared_ptr<CDocument>()> open;
+    std::string said;  // the line, after the refusal the run showed where it showed one
+  };
+  const Row rows[] = {
+      {"sections outside the wall kept",
+       [this] { return OpenInput("mixed_section_above_upper_wall.nrv"); },
+       "壁の外の照査位置を削除しなかったため、安定計算を行っていません。"},
+      {"an input screen left incomplete",
+       [this] {
+         auto d = OpenCopy("gravity.nrv");
+         d->GrwB = kNullDouble;
+         return d;
+       },
+       "入力が揃っていないため、安定計算を行っていません。\n"},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    auto doc = x.open();
+    ASSERT_NE(doc, nullptr);
+    sink_.shown.clear();
+    sink_.answers = {MsgAnswer::Cancel};
+    frmAnteiRes* s = Show(*doc);
+    ASSERT_FALSE(sink_.shown.empty());
+    const std::string refusal = x.said.ends_with("\n") ? sink_.shown.back() : "";
+    EXPECT_TRUE(s->lblAntNotCalculated->isVisible());
+    EXPECT_EQ(s->lblAntNotCalculated->text().toStdString(), x.said + refusal);
+    EXPECT_FALSE(s->vstAntRes->isVisible());
+    EXPECT_FALSE(s->fraAntDetail->isVisible());
+    EXPECT_EQ(s->lsAntDetail->count(), 0);
+    EXPECT_FALSE(s->cmdWlvl->isEnabled());
+    EXPECT_FALSE(s->cmdNext->isEnabled());
+    EXPECT_EQ(doc->bInpSt(4), 0);
+    EXPECT_FALSE(main_->nav->optTab[5]->isEnabled());
+    sink_.answers = {MsgAnswer::No};
+    CloseActiveDocument();
+  }
+
+  // Deleting them lets the run go on: the screen shows its results, every
+  // case with its loads bearing on the base.
+  auto doc = OpenInput("mixed_section_above_upper_wall.nrv");
+  ASSERT_NE(doc, nullptr);
+  sink_.answers = {MsgAnswer::Cancel};
+  frmAnteiRes* s = Show(*doc);
+  ASSERT_TRUE(s->lblAntNotCalculated->isVisible());
+  sink_.answers = {MsgAnswer::Ok};
+  cmdAntResApply_Click();
+  QApplication::processEvents();
+  s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->lblAntNotCalculated->isVisible());
+  EXPECT_TRUE(s->vstAntRes->isVisible());
+  EXPECT_TRUE(s->fraAntDetail->isVisible());
+  EXPECT_TRUE(s->cmdNext->isEnabled());
+  ASSERT_EQ(s->vsAntRes[1]->MaxRows(), doc->nCase() + 1);
+  for (int32_t i = 0; i < doc->nCase(); ++i) {
+    EXPECT_GT(doc->AntRes(1, i)->SgmV, 0) << i;
+    EXPECT_EQ(Cell(s->vsAntRes[1], 2, i + 2), Value(doc->AntRes(1, i)->SgmV, 2)) << i;
+  }
+  sink_.answers = {MsgAnswer::No};
+  CloseActiveDocument();
+}
+
 // Walls that fail, opened on the results screen, which calculates them: each
 // case is told once, in the one message of the run, what fails and what has
 // no value for it, never that it cannot be calculated.
@@ -672,15 +748,18 @@ TEST_F(FrmAnteiResTest, AFailingWallIsToldOnceWhatFailsAndWhereItIsWorked) {
   ASSERT_GT(r.E, r.Breadth / 2);
   EXPECT_EQ(
       search[0],
-      "「seismic」の限界水位の計算で試算した水位のうち 3.840～4.200 m では、擁壁が転倒します"
+      "地震時の限界水位の計算で「seismic」について試算した水位のうち 3.840～4.200 m では、"
+      "擁壁が転倒します"
       "（合力の作用位置がつま先より最大 " +
           FormatPattern(r.E - r.Breadth / 2, "#0.000") +
           " m 前の底面の外にあり、滑動安全率が求まりません）。3.837 m では、擁壁が転倒の限界に"
           "あります（合力の作用位置が底面の端（つま先）にあり、滑動安全率が求まりません）。"
           "底面幅をつま先側へ広げるなどして、どの水位でも合力の作用位置を底面の中に入れて"
           "ください。これらの水位は、滑動安全率が最小となる水位の候補から除きました。"
-          "安定計算は限界水位 " +
-          FormatPattern(water->WatFH(1), "#0.000") + " m で行います。");
+          "安定計算は、地震時の限界水位 " +
+          FormatPattern(water->WatFH(1), "#0.000") +
+          " m で行います。この水位は、地震時の荷重ケースのうち「seismic」の滑動安全率が最小と"
+          "なる水位です。");
 }
 
 TEST_F(FrmAnteiResTest, ButtonsOpenTheReportInPreviewAndTheWaterLevelWindow) {

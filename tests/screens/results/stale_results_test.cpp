@@ -41,9 +41,9 @@ class StaleResultsTest : public test::ShellFixture {
     savedWindows_ = Windows();
     savedHooks_ = AnteiResHooks();
     RegisterWindows();
-    AnteiResHooks().calculate = [this](CDocument& d) {
+    AnteiResHooks().calculate = [this](CDocument& d, std::string* whyNot) {
       ++runs_;
-      return CalculateWithProgress(d);
+      return CalculateWithProgress(d, whyNot);
     };
     main_->show();
   }
