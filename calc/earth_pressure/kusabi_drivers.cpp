@@ -814,6 +814,40 @@ std::pair<double, double> CosineRange(double x1, double x2) {
 // The largest n / d for n at most nHi and d from dLo to dHi (dLo > 0).
 double QuotientMax(double nHi, double dLo, double dHi) { return nHi >= 0 ? nHi / dLo : nHi / dHi; }
 
+// The part of polygon p on the side of the line through q along (dx, dy)
+// to its left (Sutherland–Hodgman, one edge).
+std::vector<DPoint> ClipLeftOf(const std::vector<DPoint>& p, const DPoint& q, double dx,
+                               double dy) {
+  auto side = [&](const DPoint& r) { return dx * (r.Y - q.Y) - dy * (r.X - q.X); };
+  std::vector<DPoint> out;
+  for (size_t k = 0; k < p.size(); ++k) {
+    const DPoint& a = p[k];
+    const DPoint& b = p[(k + 1) % p.size()];
+    const double sa = side(a), sb = side(b);
+    if (sa >= 0) out.push_back(a);
+    if ((sa >= 0) != (sb >= 0)) {
+      const double t = sa / (sa - sb);
+      out.push_back({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)});
+    }
+  }
+  return out;
+}
+
+// Where the ray from p0 along (dx, dy) first meets the polyline g[from..n-1];
+// empty where it meets none.
+std::optional<DPoint> RayOnPolyline(const DPoint& p0, double dx, double dy, const DPoint* g,
+                                    int from, int n) {
+  for (int k = from; k + 1 < n; ++k) {
+    const double ex = g[k + 1].X - g[k].X, ey = g[k + 1].Y - g[k].Y;
+    const double den = dx * ey - dy * ex;
+    if (std::fabs(den) < 1e-14) continue;
+    const double t = ((g[k].X - p0.X) * ey - (g[k].Y - p0.Y) * ex) / den;
+    const double u = ((g[k].X - p0.X) * dy - (g[k].Y - p0.Y) * dx) / den;
+    if (t > 0 && u >= 0 && u <= 1) return DPoint{p0.X + t * dx, p0.Y + t * dy};
+  }
+  return std::nullopt;
+}
+
 // Bounds of the wedges a driver finds on a family of back grounds: the
 // outline in.pts (the heel, its face's top, the ground beyond) and those whose
 // face, through the same heel, leans less, from alphaLo up to in.pts's own,
@@ -908,9 +942,14 @@ class WedgeFamilyBound {
   // a trial whose divisor is below 1e-5 forms no wedge.
   std::optional<std::pair<double, double>> Divisor(const CKusabiRes& w, double a, double b,
                                                    double phi0) const {
-    const double alphaHi = w.fAlpha + 1e-9;
-    auto [lo, hi] = CosineRange(a * kCalcDegToRad - phi0 - alphaHi - w.fDelta,
-                                b * kCalcDegToRad - phi0 - (alphaLo_ - 1e-9) - w.fDelta);
+    return Divisor(w, a, b, phi0, alphaLo_, w.fAlpha);
+  }
+  // The same over the family's faces from alpha1 to alpha2 (radians).
+  static std::optional<std::pair<double, double>> Divisor(const CKusabiRes& w, double a, double b,
+                                                          double phi0, double alpha1,
+                                                          double alpha2) {
+    auto [lo, hi] = CosineRange(a * kCalcDegToRad - phi0 - (alpha2 + 1e-9) - w.fDelta,
+                                b * kCalcDegToRad - phi0 - (alpha1 - 1e-9) - w.fDelta);
     if (!(hi >= 1e-5)) return std::nullopt;
     return std::pair{std::max(lo, 1e-5), hi};
   }
@@ -937,30 +976,98 @@ class WedgeFamilyBound {
     const double w1Lo =
         w.fC == 0 && tb.formed && !w.twoPartsAtHeel ? std::max(0.0, tb.weight1) : 0.0;
     const double w1Hi = ta.twoParts ? ta.weight1 : ta.weight;
-    const double w0 = std::max(0.0, ta.weight - w1Lo);
-    const double t0 = w0 * std::max(0.0, PartFactorMax(a * kCalcDegToRad - phi0,
-                                                       b * kCalcDegToRad - phi0, w.fKh));
+    // At the heel the block in front of its vertical is the same on every
+    // plane, and on the family's faces only less.
+    const double w0 = std::max(0.0, w.twoPartsAtHeel && ta.twoParts ? ta.weight - ta.weight1
+                                                                     : ta.weight - w1Lo);
+    const double x1 = a * kCalcDegToRad - phi0, x2 = b * kCalcDegToRad - phi0;
+    const double s0 = PartFactorMax(x1, x2, w.fKh);
+    const double s0Lo = std::min(KusabiPartTerm(1, 0, x1, 0, 0, w.fKh),
+                                 KusabiPartTerm(1, 0, x2, 0, 0, w.fKh));
+    // Flatter than φ − θ the block in front of the cut face holds back: its
+    // term is at most its least weight over the stretch times that factor.
+    const double w0Lo = LeastFrontWeight(w, a, b);
+    const double t0 = s0 >= 0 ? w0 * s0 : w0Lo * s0;
+    const double t0Lo = std::min({w0Lo * s0Lo, w0 * s0Lo, w0Lo * s0, w0 * s0});
     const double s1 = PartFactorMax(w.fTheta - phi1, w.fTheta - phi1, w.fKh);
     const double k1Lo = std::min(w1Lo * s1, w1Hi * s1) - ta.l1 * w.fCd * std::cos(phi1);
     const double k1Hi = std::max(w1Lo * s1, w1Hi * s1);
     const double den = KusabiCutFaceDivisor(w, dk);
-    const auto [mLo, mHi] =
-        CosineRange(a * kCalcDegToRad - phi0 - dk, b * kCalcDegToRad - phi0 - dk);
+    const auto [mLo, mHi] = CosineRange(x1 - dk, x2 - dk);
     const double t1 = std::max({k1Lo * mLo, k1Lo * mHi, k1Hi * mLo, k1Hi * mHi}) / den;
-    const double polygon = QuotientMax(t0 + t1, d->first, d->second);
-    return std::min(polygon, Standing(w, w0, std::max(0.0, k1Hi) / den, a, b));
+    const double t1Lo = std::min({k1Lo * mLo, k1Lo * mHi, k1Hi * mLo, k1Hi * mHi}) / den;
+    // Both the force polygon and the blocks' standing bound every face of
+    // the family; the polygon bounds the faces nearer its pole poorly and
+    // the standing those on the other side, so the family is split and each
+    // side takes the lesser of the two, the best split taken. Where even the
+    // least force the polygon gives exceeds what lets the blocks stand, none
+    // of them stands (a least only where the backfill has no cohesion, whose
+    // tension crack would take a piece of the block in front).
+    const double eHi = std::max(0.0, k1Hi) / den;
+    auto side = [&](double alpha1, double alpha2) {
+      const auto dv = Divisor(w, a, b, phi0, alpha1, alpha2);
+      if (!dv) return 0.0;
+      const double polygon = QuotientMax(t0 + t1, dv->first, dv->second);
+      const double standing = Standing(w, w0, eHi, a, b, alpha1, alpha2);
+      const double least = t0Lo + t1Lo > 0 ? (t0Lo + t1Lo) / dv->second : 0.0;
+      if (w.fC == 0 && least > standing) return 0.0;
+      return std::min(polygon, standing);
+    };
+    double most = side(alphaLo_, w.fAlpha);
+    constexpr int kSplits = 8;
+    for (int k = 1; k < kSplits; ++k) {
+      const double m = alphaLo_ + (w.fAlpha - alphaLo_) * k / kSplits;
+      most = std::min(most, std::max(side(alphaLo_, m), side(m, w.fAlpha)));
+    }
+    return most;
+  }
+
+  // A least weight of the block in front of the cut face on every face of
+  // the family and every slip angle from a to b (degrees): the soil of the
+  // face that leans least (alphaLo: its block lies within every other's)
+  // above the slip line at b (every flatter plane's block holds what lies
+  // above it) and in front of where the plane at a meets the cut face (the
+  // vertical through that point moves back as the plane steepens). Loads
+  // left out, which weigh; 0 where a tension crack may cut the block or
+  // the water makes the soil weigh less than nothing.
+  double LeastFrontWeight(const CKusabiRes& w, double a, double b) const {
+    if (w.fC != 0 || w.nMix != 0 || !(dv_.soil.Gamb >= 0 && dv_.soil.Gambd >= 0)) return 0;
+    const DPoint p0 = dv_.pts[0];
+    double xa = p0.X;
+    if (!w.twoPartsAtHeel) {
+      const double ta = std::tan(std::max(0.0, a) * kCalcDegToRad), tc = std::tan(w.fTheta);
+      if (!(tc > ta)) return 0;
+      xa = p0.X + w.fDist * tc / (tc - ta);
+    }
+    // The face that leans least runs from the heel along (−sin αLo, cos αLo).
+    const double ux = -std::sin(alphaLo_), uy = std::cos(alphaLo_);
+    const std::optional<DPoint> top = RayOnPolyline(p0, ux, uy, dv_.pts.data(), 1, dv_.n);
+    if (!top) return 0;
+    std::vector<DPoint> soil{p0, *top};
+    for (int k = 1; k < dv_.n; ++k) {
+      if (dv_.pts[k].X > top->X) soil.push_back(dv_.pts[k]);
+    }
+    soil.push_back({soil.back().X, p0.Y});
+    // In front of the vertical x = xa, above the slip line at b.
+    soil = ClipLeftOf(soil, {xa, p0.Y}, 0, 1);
+    const double rb = b * kCalcDegToRad;
+    soil = ClipLeftOf(soil, p0, std::cos(rb), std::sin(rb));
+    double dry = 0, sub = 0;
+    KusabiPolygonWeight(soil, w.fWlvl, dv_.soil.Gamb, dv_.soil.Gambd, dry, sub);
+    return std::max(0.0, dry + sub);
   }
 
   // A trial counts only where its blocks stand (KusabiBlocksStand): the
   // lower block pressed on its plane, N0 >= 0, and the blocks on each other,
   // E >= 0. Where the wall's thrust presses that block off its plane
-  // (ω − α − δ < 0 over the stretch and the family's faces), N0 >= 0 bounds
-  // the thrust:
+  // (ω − α − δ < 0 over the stretch and the faces from alpha1 to alpha2),
+  // N0 >= 0 bounds the thrust:
   //   P <= (W0·(cos ω − kh sin ω) − E·sin(ω − δk)) / sin(α + δ − ω),
   // W0 at most w0, E from 0 to eHi. Unbounded (HUGE_VAL) elsewhere.
-  double Standing(const CKusabiRes& w, double w0, double eHi, double a, double b) const {
+  double Standing(const CKusabiRes& w, double w0, double eHi, double a, double b, double alpha1,
+                  double alpha2) const {
     const double ra = a * kCalcDegToRad, rb = b * kCalcDegToRad;
-    const double lo = alphaLo_ - 1e-9 + w.fDelta - rb, hi = w.fAlpha + 1e-9 + w.fDelta - ra;
+    const double lo = alpha1 - 1e-9 + w.fDelta - rb, hi = alpha2 + 1e-9 + w.fDelta - ra;
     if (!(lo > 0 && hi < kCalcPi) || w.nMix != 0) return HUGE_VAL;
     const double sinLo = std::min(std::sin(lo), std::sin(hi));
     if (!(sinLo > 1e-9)) return HUGE_VAL;
