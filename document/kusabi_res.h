@@ -67,8 +67,8 @@ class CKusabiRes {
   double poleOmega = -1000;
   // A search whose largest force lies on the flattest plane it searched, the
   // lower end of its range (fMinOmg: φ − θ where nothing bounds it higher,
-  // the horizontal for a wedge on a cut face); no flatter plane was searched. False for a single trial. Held in memory
-  // only.
+  // the horizontal for a wedge on a cut face); no flatter plane was searched. False for a single
+  // trial. Held in memory only.
   bool largestAtFlattest = false;
   // A cut face through the heel (fDist 0) taken as the limit of the wedge of
   // two parts as the cut face nears the heel: the slip line from the heel

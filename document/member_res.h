@@ -12,7 +12,7 @@
 
 namespace norva {
 
-class CWeight;     // polygon weight, document/weight.h
+class CWeight;  // polygon weight, document/weight.h
 
 // The earth pressure the stem check took above one check section in one
 // load case: what the stem chapter sets out, so it prints these numbers and

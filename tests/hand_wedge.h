@@ -335,8 +335,7 @@ inline double HeelWedges(const Wall& h, const Cut& cut, double step) {
   const auto top = CutTop(h, cut);
   if (!top) return -HUGE_VAL;
   double most =
-      LargestOver(Standing([&](double om) { return TwoBlocksAt(h, cut, om); }), 0, cut.eps, step)
-          .P;
+      LargestOver(Standing([&](double om) { return TwoBlocksAt(h, cut, om); }), 0, cut.eps, step).P;
   if (const auto along = AlongCut(h, cut); along && along->stands) most = std::max(most, along->P);
   return most;
 }

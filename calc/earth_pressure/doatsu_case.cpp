@@ -834,7 +834,7 @@ StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoats
     rec->SoilAboveH = e.h2;
     rec->backfillGoverns = e.backfill;
     rec->heelOther = e.heelOther;
-        rec->carry = e.carry;
+    rec->carry = e.carry;
   }
   return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
 }

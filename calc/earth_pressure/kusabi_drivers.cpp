@@ -978,12 +978,12 @@ class WedgeFamilyBound {
     const double w1Hi = ta.twoParts ? ta.weight1 : ta.weight;
     // At the heel the block in front of its vertical is the same on every
     // plane, and on the family's faces only less.
-    const double w0 = std::max(0.0, w.twoPartsAtHeel && ta.twoParts ? ta.weight - ta.weight1
-                                                                     : ta.weight - w1Lo);
+    const double w0 =
+        std::max(0.0, w.twoPartsAtHeel && ta.twoParts ? ta.weight - ta.weight1 : ta.weight - w1Lo);
     const double x1 = a * kCalcDegToRad - phi0, x2 = b * kCalcDegToRad - phi0;
     const double s0 = PartFactorMax(x1, x2, w.fKh);
-    const double s0Lo = std::min(KusabiPartTerm(1, 0, x1, 0, 0, w.fKh),
-                                 KusabiPartTerm(1, 0, x2, 0, 0, w.fKh));
+    const double s0Lo =
+        std::min(KusabiPartTerm(1, 0, x1, 0, 0, w.fKh), KusabiPartTerm(1, 0, x2, 0, 0, w.fKh));
     // Flatter than φ − θ the block in front of the cut face holds back: its
     // term is at most its least weight over the stretch times that factor.
     const double w0Lo = LeastFrontWeight(w, a, b);

@@ -284,8 +284,8 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
 // formed. False when neither has a force: the lines above said why.
 // carried: the case carries the thrust with the face through the heel, the
 // larger being P_A' (most its force).
-bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Shown b,
-             double most, bool carried = false) {
+bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Shown b, double most,
+             bool carried = false) {
   if (a != Shown::kForce && b != Shown::kForce) return false;
   const std::string pa = carried ? "P_A_'" : "P_A_";
   f.Empty();
@@ -295,9 +295,9 @@ bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Sh
     f.Line("　　<math>" + pa + "=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
            {PrnKusabiFound(k1), PrnKusabiFound(k0), most, kForceUnit});
   } else {
-    f.Line("　　<math>" + pa + "=" + (a == Shown::kForce ? "P_A1_" : "P_A2_") +
-               "=##.## (@/m)</math>",
-           {most, kForceUnit});
+    f.Line(
+        "　　<math>" + pa + "=" + (a == Shown::kForce ? "P_A1_" : "P_A2_") + "=##.## (@/m)</math>",
+        {most, kForceUnit});
   }
   return true;
 }
@@ -422,10 +422,9 @@ bool LowerCarried(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const H
   f.Empty();
   PrnHeelCarryLead(f, doc, wc.r, c, "");
   f.Empty();
-  const Shown s = LowerHeelWedges(f, doc, c.heel, c.heelOther, i, folder, "P_A0_",
-                                  "　　　　　　　　　　　　　　　　　",
-                                  NoWedgeOutcome::kCutFaceWedge, "P<sub>A0</sub>",
-                                  "P<sub>A0</sub>", "AntKusabiRes2");
+  const Shown s = LowerHeelWedges(
+      f, doc, c.heel, c.heelOther, i, folder, "P_A0_", "　　　　　　　　　　　　　　　　　",
+      NoWedgeOutcome::kCutFaceWedge, "P<sub>A0</sub>", "P<sub>A0</sub>", "AntKusabiRes2");
   if (s != Shown::kForce) return false;
   PrnBlockClose(f);
   PrnBlockOpen(f);

@@ -120,8 +120,9 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* w
   // The search left out the trials whose blocks cannot stand.
   if (wedge->cannotStand > 0) {
     f.Empty();
-    f.Line("土塊のいずれかの面に引張が生じる（N<sub>1</sub>、N<sub>2</sub>、E が負となる）"
-           "試行くさびは成り立たないため、表から除いた。");
+    f.Line(
+        "土塊のいずれかの面に引張が生じる（N<sub>1</sub>、N<sub>2</sub>、E が負となる）"
+        "試行くさびは成り立たないため、表から除いた。");
   }
   return 0;
 }
@@ -139,10 +140,8 @@ bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& inden
   const double omega = k.fOmega * kCalcRadToDeg;
   if (end == CutFaceRangeEnd::kFlattest) {
     // The wedge on the cut face tries the planes down to the horizontal.
-    f.Line(indent +
-               "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限（水平）ω="
-               "##.###° で最も大きくなり、",
-           {omega});
+    f.Line(indent + "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限（水平）ω=" +
+           FormatPattern(omega, "#0.000") + "° で最も大きくなり、");
     return true;
   }
   f.Line(indent +

@@ -719,11 +719,11 @@ bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const He
   PrnBlockOpen(f);
   f.Empty();
   PrnHeelCarryLead(f, doc, wc.r, c, "");
-  const Shown s = HeelCase(
-      f, doc, c.heel, c.heelOther, i, folder,
-      {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried, "P<sub>A0</sub>",
-       PrnPressureFaceStart(doc, wc.r)},
-      [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true, "P_A0_"); });
+  const Shown s =
+      HeelCase(f, doc, c.heel, c.heelOther, i, folder,
+               {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,
+                "P<sub>A0</sub>", PrnPressureFaceStart(doc, wc.r)},
+               [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true, "P_A0_"); });
   if (s != Shown::kForce) return false;
   PrnBlockClose(f);
   PrnBlockOpen(f);

@@ -376,8 +376,9 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
   const std::string dk = d1 ? "-δ_1_" : "";
   PrnBlockOpen(f);
   f.Empty();
-  f.Line("切土面に達するすべり面の試行くさびは、すべり面の上の土塊 W<sub>1</sub> と切土面の上の土塊 "
-         "W<sub>2</sub> の各面（すべり面、切土面、両土塊の接触面）に圧縮力が働くものに限る。");
+  f.Line(
+      "切土面に達するすべり面の試行くさびは、すべり面の上の土塊 W<sub>1</sub> と切土面の上の土塊 "
+      "W<sub>2</sub> の各面（すべり面、切土面、両土塊の接触面）に圧縮力が働くものに限る。");
   f.Empty();
   f.Line("　　<math>E=<box>W_2_･secθ･sin(ε-δ'+θ)-c'･l'･cosδ'<over>cos(ε-δ'" + dk +
          ")</box>≧0</math>");
@@ -390,9 +391,10 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
   f.Line("　　　　k<sub>H</sub>  ：設計水平震度　地震の影響を考慮しない場合は0とする。");
   if (AnyCaseCarries(doc, part)) {
     f.Empty();
-    f.Line("切土面が土圧作用面の下端の近く（d < d<sub>1</sub>）にあり、切土面が下端を通る場合の"
-           "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、"
-           "P<sub>A0</sub> を次式で引き継ぐ。");
+    f.Line(
+        "切土面が土圧作用面の下端の近く（d < d<sub>1</sub>）にあり、切土面が下端を通る場合の"
+        "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、"
+        "P<sub>A0</sub> を次式で引き継ぐ。");
     f.Empty();
     f.Line("　　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
     f.Empty();

@@ -60,8 +60,8 @@ TEST(CutFace, PlacedFromTheHeel) {
       // ｄ is drawn from the millimetre it prints with.
       {"0.009 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.000009, 0.5, 3.0, 3.0, false,
        3.000009, false},
-      {"0.011 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.000011, 0.5, 3.0, 3.0, true,
-       3.000011, false},
+      {"0.011 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.000011, 0.5, 3.0, 3.0, true, 3.000011,
+       false},
       {"0.9 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0009, 0.5, 3.0, 3.0, true, 3.0009,
        false},
       {"1.1 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0011, 0.5, 3.0, 3.0, true, 3.0011,

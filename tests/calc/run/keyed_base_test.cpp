@@ -179,10 +179,9 @@ TEST(KeyedBase, ResidentialLandBeyondAThirdSlidesOnAllOfTheReaction) {
     double level;  // the water behind the wall; -1: the level the search finds
     double fs;
     bool ok;
-  } rows[] = {
-      {"tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, -1, 1.539, true},
-      {"tests/fixtures/inputs/residential_keyed_resultant_near_the_edge.nrv", 2, 6.2, 0.2946,
-       false}};
+  } rows[] = {{"tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, -1, 1.539, true},
+              {"tests/fixtures/inputs/residential_keyed_resultant_near_the_edge.nrv", 2, 6.2,
+               0.2946, false}};
   for (const Row& x : rows) {
     SCOPED_TRACE(x.file);
     auto d = Read(x.file);

@@ -41,7 +41,6 @@ namespace {
 
 constexpr double kD = hand::kDeg;
 
-
 using hand::CutCase;
 using hand::CutCaseOf;
 using hand::CutCaseThrust;
@@ -170,8 +169,8 @@ TEST(CutFaceDistance, AFaceFourCentimetresBehindTheHeelKeepsItsWedge) {
   EXPECT_TRUE(Has(lines,
                   "　　P<sub>A</sub>' = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(62.80, 73.84) = "
                   "73.84 (kN/m)"));
-  EXPECT_TRUE(Has(
-      lines, "　  <math>=<sqrt>1-{(0.040-3.000)/3.000}^2^</sqrt>×(73.84-76.19)+76.19</math>"));
+  EXPECT_TRUE(
+      Has(lines, "　  <math>=<sqrt>1-{(0.040-3.000)/3.000}^2^</sqrt>×(73.84-76.19)+76.19</math>"));
   EXPECT_TRUE(Has(lines, "　  <math>=75.81 (kN/m)</math>"));
 }
 

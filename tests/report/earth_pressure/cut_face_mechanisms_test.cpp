@@ -65,7 +65,8 @@ Draw DrawWall(std::mt19937& rng) {
 
 std::string Name(const Draw& w) {
   char buf[200];
-  std::snprintf(buf, sizeof buf, "%s part %d guide %d φ %.3f δ %.3f/%.3f δ' %.3f δ1 %.3f 1:%.4f ｄ %.5f kh %.4f",
+  std::snprintf(buf, sizeof buf,
+                "%s part %d guide %d φ %.3f δ %.3f/%.3f δ' %.3f δ1 %.3f 1:%.4f ｄ %.5f kh %.4f",
                 w.sample.c_str(), w.part, static_cast<int>(w.guide), w.phi, w.delta, w.deltaQuake,
                 w.deltaCut, w.delta1, w.n, w.kiriD, w.kh);
   return buf;
@@ -138,16 +139,12 @@ TEST(CutFaceMechanisms, TheThrustHoldsEveryMechanismThatStandsAndRunsOnWithoutAS
     const double mech = std::max(at->hand.wedges, 0.0);
     const double want = hand::CarriedThrust(at->hand);
     if (want > mech + 1e-9) ++carried;
-    if (std::getenv("NORVA_CUT_DEBUG"))
-      std::printf("%s pa %.4f want %.4f mech %.4f heel %.4f d %.5f d1 %.4f next %.4f nextmech %.4f\n",
-                  Name(w).c_str(), at->pa, want, mech, at->hand.heel, at->hand.d, at->hand.d1,
-                  next->pa, std::max(next->hand.wedges, 0.0));
     // Never below what a mechanism that stands puts on the wall.
     EXPECT_GE(at->pa, mech * (1 - 0.005) - 1e-6);
     // The carried thrust of the face through the heel, as worked by hand.
     EXPECT_NEAR(at->pa, want, 0.005 * want + 1e-6);
     // 0.2 mm further the thrust moves as the hand's mechanisms do.
-    const double handMove = std::fabs(std::max(next->hand.wedges, 0.0) - mech);
+    const double handMove = std::fabs(hand::CarriedThrust(next->hand) - want);
     EXPECT_LE(std::fabs(next->pa - at->pa), handMove + 0.005 * std::max(at->pa, 1.0));
   }
   EXPECT_GE(worked, 1000) << refused << " refused";
