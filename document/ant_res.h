@@ -139,6 +139,9 @@ struct EpRecord {
   // twoPartsAtHeel), the one that did not give the cut-face wedge
   // (Kusabi(0)), worked beside it; null elsewhere.
   std::shared_ptr<CKusabiRes> heelOther;
+  // A cut face apart from the start of the face, whose thrust with the face
+  // through that start was carried into its distance; empty elsewhere.
+  std::optional<HeelCarry> carry;
   // The Coulomb formula's embankment where it is steeper than φ − θ.
   std::optional<SteepEmbankment> steepEmbankment;
   // Why the earth pressure was not worked out, in the calculation's words

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "document/kusabi_res.h"
+
 namespace norva {
 
-class CKusabiRes;  // trial wedge, document/kusabi_res.h
-class CWeight;     // polygon weight, document/weight.h
+class CWeight;  // polygon weight, document/weight.h
 
 // The earth pressure the stem check took above one check section in one
 // load case: what the stem chapter sets out, so it prints these numbers and
@@ -69,6 +70,8 @@ struct CSecDoatsuRes {
   // the two wedges on it (EpRecord::heelOther).
   bool backfillGoverns = false;
   std::shared_ptr<CKusabiRes> heelOther;
+  // A cut face apart from the section's heel nearer than d1 (EpRecord::carry).
+  std::optional<HeelCarry> carry;
 };
 
 class CWallRes {

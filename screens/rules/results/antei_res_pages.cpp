@@ -86,6 +86,17 @@ std::string ActiveCoefficientNote(const CAntRes& r) {
   return "K_A = 2P_A / (γH²)：試行くさび法の土圧P_Aから逆算した係数（H：背面の高さ）";
 }
 
+std::string CarriedThrustNote(const CAntRes& r) {
+  if (!r.Ep.carry) return "";
+  const HeelCarry& c = *r.Ep.carry;
+  return "切土面が土圧作用面の下端を通る場合の土圧 P_A0 = " + FormatPattern(c.PaHeel, "#0.00") +
+         " kN/m を、下端から切土面まで d = " + FormatPattern(c.d, "0.0000") +
+         " m、d1 = " + FormatPattern(c.d1, "0.000") +
+         " m で引き継いだ値（P_A = √(1−((d−d1)/d1)²)(P_A' − P_A0) + P_A0、切土面の位置での"
+         "二つのすべり面の大きい方 P_A' = " +
+         FormatPattern(c.PaWedges, "#0.00") + " kN/m）";
+}
+
 ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
   ThrustLinePage p;
   p.Ka = r.Ep.Ka;
@@ -279,6 +290,8 @@ namespace {
 void AddAdoptedBoxes(DoatsuBoxes& d, const CAntRes& r, int first) {
   const EpThrust& P = r.FaceThrust();
   d.boxes.push_back({first, P.Pa});
+  d.paBox = first;
+  d.paNote = CarriedThrustNote(r);
   d.boxes.push_back({first + 1, r.Ep.Ka});
   d.kaBox = first + 1;
   d.kaNote = ActiveCoefficientNote(r);

@@ -56,6 +56,10 @@ inline constexpr uint32_t kJudgeBoxRed = 255;
 // mixed wall over the height its thrust acts on); "" for the Coulomb formula's
 // own coefficient.
 std::string ActiveCoefficientNote(const CAntRes& r);
+// The adopted P_A of a case whose cut face apart from the heel carried the
+// thrust with the face through the heel: from what, over which distances,
+// and the wedges' own; empty for any other case.
+std::string CarriedThrustNote(const CAntRes& r);
 
 struct ThrustLinePage {
   double Ka = 0, Xh = 0, Xd = 0, Ha = 0;
@@ -169,6 +173,11 @@ struct DoatsuBoxes {
   // The box of the adopted K_A and what it is (ActiveCoefficientNote).
   int kaBox = -1;
   std::string kaNote;
+  // The box of the adopted P_A and, where a cut face apart from the heel
+  // carried the thrust with the face through the heel (EpRecord::carry), how
+  // (CarriedThrustNote); empty elsewhere.
+  int paBox = -1;
+  std::string paNote;
   // Where the second slip plane governs, the thrust the stability took.
   TakenThrust taken;
 };

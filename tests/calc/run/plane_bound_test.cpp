@@ -167,17 +167,18 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
 
 // Where the face's safety lies just below the plane's least, the bound
 // mostly shows it on the walls whose planes' thrust grows steeply over the
-// range (trial wedges in an embankment within 1 %, the keyed walls on the
-// ordinary reaction under each rule within half a percent): a quiet run then
-// keeps the face without the search.
+// range (the mixed wall's lower wall within 1 %): a quiet run then keeps the
+// face without the search. Behind a cut face near the heel the planes' thrust
+// does not: on each plane the wedge of two blocks peaks where its lower
+// block comes to stand, at a different slip angle from plane to plane, and
+// the bound, which takes the thrust and the resistance over a stretch of
+// planes apart, shows only faces further below (the gravity and keyed walls
+// of the slow searches, which the bound still bounds soundly above).
 TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
   struct Row {
     Wall wall;
     double below;  // the face's safety under the plane's least
-  } rows[] = {{{"slow_plane_water_search_wedge"}, 0.01},
-              {{"slow_keyed_ordinary_reaction"}, 0.005},
-              {{"slow_keyed_ordinary_reaction", 2}, 0.005},
-              {{"slow_keyed_ordinary_reaction", 4}, 0.005}};
+  } rows[] = {{{"second_plane_mixed_lower_face_h3_1000"}, 0.01}};
   std::mt19937 rng(5);
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.wall.file) + " " + std::to_string(row.wall.guideline));
