@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/keyed_base.h"
 #include "document/kusabi_res.h"
 #include "document/weight.h"
 
@@ -394,12 +395,10 @@ class CAntRes {
   double Fs = 0;
   double Fsa = 0;
   double Hu = 0;
-  double Q1 = 0;
-  double Q2 = 0;
-  double Q3 = 0;
-  double s1 = 0;
-  double s2 = 0;
-  double s3 = 0;
+  // A base with a shear key as the sliding check took it: the loads on the
+  // stretches of the effective width under road earthworks, the ground
+  // reaction as it lies under the other guidelines.
+  KeyedBaseRecord KeyedBase;
   double fB = 0;
   double Fba = 0;
   double Qu = 0;

@@ -136,9 +136,13 @@ SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
   p.V = r.SgmV;
   p.H = r.SgmH;
   p.Hu = r.Hu;
-  p.q1 = r.Q1;
-  p.q2 = r.Q3;  // the heel
-  p.q3 = r.Q2;  // the front of the key
+  // Road earthworks keeps no reaction under a keyed base: its boxes show the
+  // loads on the stretches of the effective width, the middle one last.
+  const KeyedBaseRecord& k = r.KeyedBase;
+  const bool road = BearsOnEffectiveWidth(doc.Guide());
+  p.q1 = road ? k.v1 : k.qToe;
+  p.q2 = road ? k.v3 : k.qHeel;
+  p.q3 = road ? k.v2 : k.qKey;
   // The force the calculation divided by: along an inclined base unless a
   // shear key is computed (whatever the guideline).
   double rise = 0;

@@ -86,7 +86,9 @@ struct SlidePage {
   double V = 0, H = 0;  // ΣV and ΣH as stored
   double Hu = 0;        // resisting force
   double force = 0;     // sliding force: ΣH, or along an inclined base
-  // Shear key: reactions at the toe, the heel and the front of the key.
+  // Shear key: reactions at the toe, the heel and the front of the key;
+  // under road earthworks the loads v1, v3 and v2 on the stretches of the
+  // effective width in front of the key, behind it and under it.
   double q1 = 0, q2 = 0, q3 = 0;
   // No horizontal force to resist (ΣH <= 0, or the calculation's -1): the
   // factor row gives way to kSlideOmittedText.

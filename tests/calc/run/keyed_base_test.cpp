@@ -136,8 +136,9 @@ TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
     CalcAntei(*d, CaseScope::kFull, 0);
     for (int32_t i = 0; i < d->nCase(); ++i) {
       const CAntRes& r = *d->AntRes(GroundPart(d->Wall()), i);
-      KeyedBaseReaction q;
-      if (KeyedBaseReactionOf(*d, r, q) != KeyedReactionState::kFormed) continue;
+      // The reaction the sliding check kept, where it formed one.
+      const KeyedBaseRecord& q = r.KeyedBase;
+      if (IsNullValue(q.qToe)) continue;
       SCOPED_TRACE(i);
       ++counted;
       lifting += !q.Whole(r.Breadth);
