@@ -290,7 +290,8 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   PlainJudgement(f, r);
 }
 
-void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp) {
+// `omitted`: no force pushes the wall along the base (SlideOmitted).
+void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
   f.Line("底面と水平面のなす角　θ = ###.## (度)", {b.thetaDeg});
@@ -308,9 +309,9 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
   f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
          {r.SgmH, b.thetaDeg, v.op, v.magnitude, b.thetaDeg, b.H, kN});
   f.Empty();
-  // Whether a force along the base is left is the calculation's finding
-  // (its sentinel), so the page never disagrees with the summary.
-  if (r.Fs == kSlideNoForce) {
+  // Whether a force along the base is left is the calculation's finding,
+  // so the page never disagrees with the summary.
+  if (omitted) {
     f.Line("H≦0なので、前面側へ滑動力が作用しない。");
     f.Empty();
     f.Line("したがって、滑動に対して安定する。");
@@ -496,10 +497,12 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   PrnQuakeNote(f, doc, i);
   if (PrnBaseNotCalculated(f, doc, i, "滑動に対する検討は行っていない。")) return;
   f.Empty();
-  // Nothing pushes the wall forwards: the calculation's sentinel, or for an
-  // inclined base a sum that is not positive before it is resolved.
-  const bool noForce = (r.Fs == kSlideNoForce && v != SlideVariant::kInclined) ||
-                       (IsComputedResult(r.SgmH) && r.SgmH <= 0);
+  // Nothing pushes the wall forwards. An inclined base whose ΣH is positive
+  // says so once it has resolved the forces along it (CaseInclined).
+  const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
+  const bool noForce =
+      omission == SlideOmission::kSumNotPositive ||
+      (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
   if (WallLifted(r.SgmV) && !noForce) {
     // Nothing presses the base onto the ground, so nothing resists along it.
     f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
@@ -516,7 +519,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
         CaseKey(f, doc, r, v == SlideVariant::kRoadKey);
         break;
       case SlideVariant::kInclined:
-        CaseInclined(f, doc, r, pp);
+        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked);
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:

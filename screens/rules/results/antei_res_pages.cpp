@@ -148,8 +148,7 @@ SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
   double rise = 0;
   const bool inclined = doc.Tokki == 0 && GetKeisyaHeight(doc, rise);
   p.force = SlidingForce(r.SgmV, r.SgmH, r.Breadth, rise, inclined);
-  p.omitted = IsComputedResult(r.SgmH) &&
-              (r.SgmH <= 0 || JudgeSlide(r.Fs, r.Fsa) == SlideVerdict::kNoForce);
+  p.omitted = SlideOmitted(r.Fs, r.SgmH);
   p.fs = LowerBoundRow(r.Fs, r.Fsa, 2);
   // A wall its loads lift has no sliding resistance, so no factor.
   if (WallLifted(r.SgmV) && IsMissingResult(r.Fs)) p.fs.reason = kStabReasonLifted;

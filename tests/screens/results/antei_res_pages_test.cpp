@@ -174,6 +174,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   } rows[] = {
       {"no horizontal load", 0, -1, true},
       {"a tiny horizontal load: no force to resist", 0.0005, -1, true},
+      {"an inclined base turns the force back", 30, -1, true},
       {"a real force", 40, 1.2, false},
       {"sums not computed", kNullBox, kNullBox, false},
   };
