@@ -362,7 +362,10 @@ bool AnyCaseCarries(const CDocument& doc, int part) {
 void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
   const bool lower = IsLowerWall(doc.Wall(), part);
   const std::string dk = PrnInterfaceFrictionTerm(doc, "-");
-  auto sine = [&dk](const char* angle) { return "sin(" + std::string(angle) + dk + ")"; };
+  // Without the interface friction the angle stands alone, as in the lines above.
+  auto sine = [&dk](const char* angle) {
+    return dk.empty() ? "sin" + std::string(angle) : "sin(" + std::string(angle) + dk + ")";
+  };
   PrnBlockOpen(f);
   f.Empty();
   f.Line(
