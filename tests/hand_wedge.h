@@ -317,6 +317,22 @@ auto Standing(F f) {
   };
 }
 
+// The largest of the wedges of two blocks that stand on the planes from the
+// heel to n + 1 points evenly along the cut face, its foot to its top.
+inline double AlongTheFace(const Wall& h, const Cut& cut, int n) {
+  const auto top = CutTop(h, cut);
+  if (!top) return -HUGE_VAL;
+  const DPoint heel = h.back.front(), foot{cut.x0, heel.Y}, end = top->second;
+  double most = -HUGE_VAL;
+  for (int k = 0; k <= n; ++k) {
+    const double s = static_cast<double>(k) / n;
+    const DPoint a{foot.X + s * (end.X - foot.X), foot.Y + s * (end.Y - foot.Y)};
+    const double om = std::atan2(a.Y - heel.Y, a.X - heel.X) / kDeg;
+    if (const auto t = TwoBlocksAt(h, cut, om); t && t->stands) most = std::max(most, t->P);
+  }
+  return most;
+}
+
 // The thrust behind a cut face cut.x0 from the heel, by the mechanisms that
 // stand: the wedge of two blocks on the planes from the horizontal up to the
 // plane to the cut face's top; at a face through the heel the single plane
@@ -352,6 +368,10 @@ inline CutThrust CutFaceThrust(const Wall& h, const Cut& cut, double step = 0.01
   } else if (top > 0) {
     cutFace =
         LargestOver(Standing([&](double om) { return TwoBlocksAt(h, cut, om); }), 0, top, step).P;
+    // Close to the heel the planes that meet the cut face up its length
+    // crowd within hundredths of a degree below the one to its top: the
+    // planes to points evenly along the face too.
+    cutFace = std::max(cutFace, AlongTheFace(h, cut, 2000));
   }
   const double from = std::max(h.phi - h.theta, top);
   const double backfill = LargestOver([&](double om) { return TrialAt(h, om); }, from, 89, step).P;

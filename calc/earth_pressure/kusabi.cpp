@@ -450,14 +450,30 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
 
 }  // namespace
 
-std::optional<DPoint> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
+std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
   if (n < 2 || pts == nullptr) return std::nullopt;
   std::vector<DPoint> outline(pts, pts + n);
   const bool atHeel = EqualTol(w.fDist, 0);
   const DPoint foot{pts[0].X + (atHeel ? 0.0 : w.fDist), pts[0].Y};
   DPoint x;
   if (!CutFaceMeetsGround(outline, n, foot, w.fTheta, atHeel, x)) return std::nullopt;
-  return x;
+  return CutFaceTop{.at = x,
+                    .omega = std::atan((x.Y - pts[0].Y) / (x.X - pts[0].X)) * kCalcRadToDeg};
+}
+
+double KusabiFirstStep(double upper, double lower) {
+  return upper - lower > 1e-5 && upper - lower < 1 ? (upper - lower) / 10 : 1;
+}
+
+std::vector<double> KusabiPassAngles(double from, double to, double s) {
+  const bool up = to > from;
+  std::vector<double> angles;
+  double om = from;
+  do {
+    angles.push_back(om);
+    om += up ? s : -s;
+  } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
+  return angles;
 }
 
 int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes& w,
@@ -630,9 +646,7 @@ struct WedgeSearch {
 void SearchPass(WedgeSearch& ws, double from, double to, double s) {
   CKusabiRes& w = ws.w;
   SearchBest& best = ws.best;
-  const bool up = to > from;
-  double om = from;
-  do {
+  for (const double om : KusabiPassAngles(from, to, s)) {
     w.fOmega = ws.Angle(om) * kCalcDegToRad;
     const int16_t r = SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search);
     if (r == kKusabiInvalid) ws.search.invalid = true;
@@ -646,8 +660,7 @@ void SearchPass(WedgeSearch& ws, double from, double to, double s) {
         best.wedge->Copy(w);
       }
     }
-    om += up ? s : -s;
-  } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
+  }
 }
 
 // The first pass's step along a cut face (KusabiSearch::alongCutFace), as a
@@ -667,7 +680,7 @@ void SearchPasses(WedgeSearch& ws, bool open, double steepest, double& step) {
   // A bracket narrower than a degree (the planes below a cut face's top) is
   // tried in tenths of it, not at its top alone. Along a cut face the
   // bracket is its length, tried in sixtieths.
-  double s = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
+  double s = KusabiFirstStep(U, L);
   if (ws.search.alongCutFace) s = kAlongCutFaceStep;
   const double least = ws.search.alongCutFace ? kAlongCutFaceStep / 10 : 0.1;
   bool first = true;

@@ -46,9 +46,23 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
                     KusabiShape* shape = nullptr);
 
 // Where the cut face of w (fDist behind the heel pts[0] at its level, rising
-// at fTheta) meets the back ground pts[0..n-1]: the top of the planes that
-// reach the cut face below the ground. Empty where it meets none.
-std::optional<DPoint> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w);
+// at fTheta) meets the back ground pts[0..n-1], the top of the planes that
+// reach the cut face below the ground, and the slip angle (degrees) of the
+// plane from pts[0] to there. Empty where it meets none.
+struct CutFaceTop {
+  DPoint at;
+  double omega = 0;
+};
+std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w);
+
+// The search's first pass over its bracket from upper down to lower
+// (degrees): a degree apart, or tenths of a bracket narrower than a degree.
+double KusabiFirstStep(double upper, double lower);
+
+// The slip angles (degrees, or shares of a cut face's length) of one pass of
+// the search: from `from` towards `to` in steps of s, the last within 1e-5
+// beyond `to`.
+std::vector<double> KusabiPassAngles(double from, double to, double s);
 
 // Signed area, positive for a clockwise polygon with y up (closing edge included).
 double KusabiPolygonArea(const std::vector<DPoint>& p);

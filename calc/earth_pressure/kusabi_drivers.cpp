@@ -442,11 +442,11 @@ std::string NoWedgeReason(std::initializer_list<const CKusabiRes*> wedges) {
   return kEpReasonNoWedge;
 }
 
-// The wedge on a cut face through the heel: one trial along it, kept also
+// The plane along a cut face through the heel: one trial along it, kept also
 // when it forms none, so that its case can tell why (its force is then no
 // result). ok: whether it formed; why: the reason where it did not.
-std::shared_ptr<CKusabiRes> CutFaceWedgeAtHeel(Driver& dv, CKusabiRes& w, bool& ok,
-                                               std::string& why) {
+std::shared_ptr<CKusabiRes> PlaneAlongCutFaceAtHeel(Driver& dv, CKusabiRes& w, bool& ok,
+                                                    std::string& why) {
   std::shared_ptr<CKusabiRes> k = SingleWedge(dv, w, w.fTheta);
   ok = k != nullptr;
   if (ok) return k;
@@ -486,16 +486,16 @@ struct CutWedge {
 // keeps its trial file under suffix and takes the earlier wedge's fixed
 // angle; else neither (the face through the heel worked beside the case's
 // own, CarryHeel).
-CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                             const std::string& suffix, std::shared_ptr<CKusabiRes>& out,
-                             bool keep = true) {
+CutWedge LargerWedgeAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                           const std::string& suffix, std::shared_ptr<CKusabiRes>& out,
+                           bool keep = true) {
   CutWedge c;
   c.omega = w.fTheta * kCalcRadToDeg;
   CKusabiRes along;
   along.Copy(w);
   bool okAlong = false;
   std::string whyAlong;
-  const std::shared_ptr<CKusabiRes> kAlong = CutFaceWedgeAtHeel(dv, along, okAlong, whyAlong);
+  const std::shared_ptr<CKusabiRes> kAlong = PlaneAlongCutFaceAtHeel(dv, along, okAlong, whyAlong);
   w.twoPartsAtHeel = true;
   KusabiSearch search{.upper = c.omega, .lower = 0, .flattest = 0};
   const std::shared_ptr<CKusabiRes> earlier = keep ? old : nullptr;
@@ -510,31 +510,24 @@ CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CK
   return c;
 }
 
-// The slip angle (degrees) from the start of the pressure face p0 to the
-// top of the cut face, where it meets the ground.
-double CutFaceTopOmega(const DPoint& p0, const DPoint& top) {
-  return std::atan((top.Y - p0.Y) / (top.X - p0.X)) * kCalcRadToDeg;
-}
-
 // The cut-face wedge of a part into out: apart from the heel, the planes
 // from the horizontal up to the one to the cut face's top, where it meets
 // the ground, those whose blocks stand; none where it meets no ground.
 CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                       const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
-  if (!(w.fDist > 0)) return CutFaceWedgesAtHeel(dv, w, old, suffix, out);
-  const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
+  if (!(w.fDist > 0)) return LargerWedgeAtHeel(dv, w, old, suffix, out);
+  const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
   if (!top) {
     // Every plane flatter than the cut face meets it below the ground; an
     // earlier record must not stand for it.
     out = nullptr;
     return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
   }
-  const double omegaT = CutFaceTopOmega(dv.pts[0], *top);
-  KusabiSearch search{.upper = omegaT, .lower = 0, .flattest = 0};
-  search.alongCutFace = std::pair{DPoint{dv.pts[0].X + w.fDist, dv.pts[0].Y}, *top};
+  KusabiSearch search{.upper = top->omega, .lower = 0, .flattest = 0};
+  search.alongCutFace = std::pair{DPoint{dv.pts[0].X + w.fDist, dv.pts[0].Y}, top->at};
   const bool ok = RunWedge(dv, w, old, search);
   out = dv.Store(w, suffix, old, search);
-  return {.ok = ok, .omega = omegaT, .why = NoWedgeReason({out.get()})};
+  return {.ok = ok, .omega = top->omega, .why = NoWedgeReason({out.get()})};
 }
 
 // A cut face apart from the start p0 of the pressure face: the wedges at its
@@ -558,16 +551,16 @@ std::optional<HeelCarry> CarryHeel(Driver& dv, const CKusabiRes& w, double wedge
   h.Copy(w);
   h.TempFile.clear();
   h.fDist = 0;
-  const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), h);
+  const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), h);
   if (!top) return std::nullopt;
   HeelCarry c;
   c.d = w.fDist;
-  c.d1 = top->X - dv.pts[0].X;
+  c.d1 = top->at.X - dv.pts[0].X;
   if (!(c.d < c.d1)) return std::nullopt;
   Driver at = dv;
   at.files.clear();
   std::shared_ptr<CKusabiRes> heel;
-  const CutWedge hw = CutFaceWedgesAtHeel(at, h, nullptr, suffix, heel);
+  const CutWedge hw = LargerWedgeAtHeel(at, h, nullptr, suffix, heel);
   if (!hw.ok || !at.pole.empty() || at.invalid) return std::nullopt;
   c.PaHeel = KusabiAdoptedPa(heel->fPa);
   c.PaWedges = wedgesPa;
@@ -1136,8 +1129,8 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   double omegaB = w.fTheta * kCalcRadToDeg;
   // The wedges on the cut face try the planes down to the horizontal.
   if (w.fDist > 0) {
-    if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
-      omegaB = CutFaceTopOmega(pts[0], *top);
+    if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
+      omegaB = top->omega;
       if (!bound.Searched(w, 1, 0, omegaB)) return false;
     }
   }
@@ -1150,8 +1143,8 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   heel.Copy(w);
   heel.TempFile.clear();
   heel.fDist = 0;
-  const std::optional<DPoint> heelTop = KusabiCutFaceTop(dv.n, pts.data(), heel);
-  if (!(w.fDist > 0) || (heelTop && w.fDist < heelTop->X - pts[0].X)) {
+  const std::optional<CutFaceTop> heelTop = KusabiCutFaceTop(dv.n, pts.data(), heel);
+  if (!(w.fDist > 0) || (heelTop && w.fDist < heelTop->at.X - pts[0].X)) {
     const double thetaDeg = w.fTheta * kCalcRadToDeg;
     if (!bound.Single(heel, 3, thetaDeg, w.fFaid)) return false;
     heel.twoPartsAtHeel = true;
@@ -1219,14 +1212,7 @@ class WedgeFamilyLeast {
     if (U != SteepestSlipDeg(degHi, std::min(90.0, 90 + degHi))) return 0;
     const double L = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
     if (U < L - 1e-5) return 0;
-    // SearchPass's rows, to the same rounding.
-    const double step = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
-    std::vector<double> rows;
-    double om = U;
-    do {
-      rows.push_back(om);
-      om -= step;
-    } while (om >= L - 1e-5);
+    const std::vector<double> rows = KusabiPassAngles(U, L, KusabiFirstStep(U, L));
     double best = 0;
     size_t at = 0;
     auto take = [&](size_t i) {
@@ -1277,8 +1263,8 @@ class WedgeFamilyLeast {
 // face stands apart from the heel and meets the ground, else the cut face's.
 double CutBackfillFrom(const Driver& dv, const CKusabiRes& w) {
   if (w.fDist > 0) {
-    if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w)) {
-      return CutFaceTopOmega(dv.pts[0], *top);
+    if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w)) {
+      return top->omega;
     }
   }
   return w.fTheta * kCalcRadToDeg;

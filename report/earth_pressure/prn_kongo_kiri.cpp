@@ -92,12 +92,12 @@ void PartsFormula(PrnFile& f, const CDocument& doc, const char* indent, const st
                   const std::string& omega) {
   f.Line(std::string(indent) + "<math>" + pa + "=<box>Z-P_1_･cos(" + omega +
          "-φ-δ-α_1_)<over>cos(" + omega + "-φ-δ-α_2_)</box></math>");
-  f.Line(PrnWithInterfaceFriction(
-      doc, std::string(indent) + "<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(" + omega +
-               "-φ)<over>sin(" + omega + "-φ+θ)･cos(ε-δ')</box><right>}</box>･secθ･sin(" + omega +
-               "-φ+θ)</math>"));
-  f.Line(PrnWithInterfaceFriction(doc, "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(" +
-                                           omega + "-φ)<over>cos(ε-δ')</box></math>"));
+  const std::string d1 = PrnInterfaceFrictionTerm(doc, "-");
+  f.Line(std::string(indent) + "<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(" + omega + "-φ" +
+         d1 + ")<over>sin(" + omega + "-φ+θ)･cos(ε-δ'" + d1 + ")</box><right>}</box>･secθ･sin(" +
+         omega + "-φ+θ)</math>");
+  f.Line("　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(" + omega + "-φ" + d1 +
+         ")<over>cos(ε-δ'" + d1 + ")</box></math>");
 }
 
 // At a cut face through the heel the lower wall's cut-face wedge is the

@@ -36,23 +36,9 @@ const char* const kM4 = "下部擁壁へ作用する土圧の鉛直及び水平�
 const char* const kM5 = "土圧の作用位置";
 const char* const kM6 = "(a),(b)の土圧を比較し大きい方の土圧を採用する。";
 
-const char* const kF1 = "　　<math>P_A_=<box>Z<over>cos(ω_A_－φ－δ－α)</box></math>";
-const char* const kF2 =
-    "　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(ω_A_－φ)<over>sin(ω_A_－φ＋θ)･"
-    "cos(ε－δ')</box><right>}</box>･secθ･sin(ω_A_－φ＋θ)</math>";
-const char* const kF3 =
-    "　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(ω_A_－φ)<over>cos(ε－δ')</box></"
-    "math>";
 const char* const kF4 = "　　<math>P_A_=max(P_A1_, P_A2_)</math>";
 const char* const kF5 =
     "　　<math>P_A1_=<box>W･secθ･sin(ω_A1_－φ＋θ)－c･l･cosφ<over>cos(ω_A1_－φ－α－δ)</box></math>";
-const char* const kF6 = "　　<math>P_A2_=<box>Z<over>cos(ω_A2_－φ－δ－α)</box></math>";
-const char* const kF7 =
-    "　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(ω_A2_－φ)<over>sin(ω_A2_－φ＋θ)･"
-    "cos(ε－δ')</box><right>}</box>･secθ･sin(ω_A2_－φ＋θ)</math>";
-const char* const kF8 =
-    "　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(ω_A2_－φ)<over>cos(ε－δ')</box></"
-    "math>";
 const char* const kF9 =
     "　<math>P_A_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>";
 const char* const kF10 =
@@ -184,10 +170,17 @@ void PairTable(PrnFile& f, const std::string& a, const std::string& b, bool road
   f.Line("</TABLE>");
 }
 
-// The formula lines of the wedge of two parts, δ1's term in them where the
-// calculation takes one.
-void PartsFormula(PrnFile& f, const CDocument& doc, std::initializer_list<const char*> lines) {
-  for (const char* l : lines) f.Line(PrnWithInterfaceFriction(doc, l));
+// The formula lines of the wedge of two parts by the symbols of its pressure
+// and slip angle, δ1's term in them where the calculation takes one.
+void PartsFormula(PrnFile& f, const CDocument& doc, const std::string& pa,
+                  const std::string& omega) {
+  const std::string d1 = PrnInterfaceFrictionTerm(doc, "－");
+  f.Line("　　<math>" + pa + "=<box>Z<over>cos(" + omega + "－φ－δ－α)</box></math>");
+  f.Line("　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(" + omega + "－φ" + d1 +
+         ")<over>sin(" + omega + "－φ＋θ)･cos(ε－δ'" + d1 + ")</box><right>}</box>･secθ･sin(" +
+         omega + "－φ＋θ)</math>");
+  f.Line("　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(" + omega + "－φ" + d1 +
+         ")<over>cos(ε－δ'" + d1 + ")</box></math>");
 }
 
 // δ1's legend line where its term is printed.
@@ -198,11 +191,11 @@ void Delta1Legend(PrnFile& f, const CDocument& doc) {
 // At a cut face through the heel the cut-face wedge is the larger of the
 // plane along it, above, and the wedge of two parts whose slip line from
 // the heel has no length: its formula.
-void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol,
-                      std::initializer_list<const char*> lines) {
+void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol, const char* pa,
+                      const char* omega) {
   f.Line(std::string("　切土面が擁壁かかとを通るため、") + symbol +
          " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
-  PartsFormula(f, doc, lines);
+  PartsFormula(f, doc, pa, omega);
 }
 
 // Apart, cut face only: the broken slip from the heel to the cut face.
@@ -212,7 +205,7 @@ void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  PartsFormula(f, doc, {kF1, kF2, kF3});
+  PartsFormula(f, doc, "P_A_", "ω_A_");
   Components(f, doc, false);
   LowerWall(f, doc, false);
   Position(f, false);
@@ -229,7 +222,7 @@ void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Line(kM2);
   f.Empty();
   f.Line(kF9);
-  HeelPartsFormula(f, doc, "P<sub>A</sub>", {kF1, kF2, kF3});
+  HeelPartsFormula(f, doc, "P<sub>A</sub>", "P_A_", "ω_A_");
   Components(f, doc, true);
   Position(f, true);
   SymbolOpener(f);
@@ -250,7 +243,7 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   f.Line(kF4);
   f.Line(kF10);
   f.Line(kF11);
-  HeelPartsFormula(f, doc, "P<sub>A2</sub>", {kF6, kF7, kF8});
+  HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_");
   Components(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
@@ -290,7 +283,9 @@ void ApartCompare(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  PartsFormula(f, doc, {kF4, kF5, kF6, kF7, kF8});
+  f.Line(kF4);
+  f.Line(kF5);
+  PartsFormula(f, doc, "P_A2_", "ω_A2_");
   Components(f, doc, false);
   LowerWall(f, doc, true);
   Position(f, false);

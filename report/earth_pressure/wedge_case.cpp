@@ -282,19 +282,8 @@ void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& inden
 
 bool PrnInterfaceFrictionShown(const CDocument& doc) { return doc.KiriDltTaken() > 0; }
 
-std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line) {
-  if (!PrnInterfaceFrictionShown(doc)) return line;
-  static const std::pair<const char*, const char*> kTerms[] = {
-      {"cos(ω_A_－φ)", "cos(ω_A_－φ－δ_1_)"}, {"cos(ω_A2_－φ)", "cos(ω_A2_－φ－δ_1_)"},
-      {"cos(ε－δ')", "cos(ε－δ'－δ_1_)"},     {"cos(ω_A_-φ)", "cos(ω_A_-φ-δ_1_)"},
-      {"cos(ω_A2_-φ)", "cos(ω_A2_-φ-δ_1_)"},  {"cos(ε-δ')", "cos(ε-δ'-δ_1_)"}};
-  for (const auto& [from, to] : kTerms) {
-    const std::string a = from, b = to;
-    for (size_t at = line.find(a); at != std::string::npos; at = line.find(a, at + b.size())) {
-      line.replace(at, a.size(), b);
-    }
-  }
-  return line;
+std::string PrnInterfaceFrictionTerm(const CDocument& doc, const std::string& minus) {
+  return PrnInterfaceFrictionShown(doc) ? minus + "δ_1_" : "";
 }
 
 void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text) {
@@ -371,9 +360,12 @@ bool AnyCaseCarries(const CDocument& doc, int part) {
 }  // namespace
 
 void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
-  const bool d1 = PrnInterfaceFrictionShown(doc);
   const bool lower = IsLowerWall(doc.Wall(), part);
-  const std::string dk = d1 ? "-δ_1_" : "";
+  const std::string dk = PrnInterfaceFrictionTerm(doc, "-");
+  // Without the interface friction the angle stands alone, as in the lines above.
+  auto sine = [&dk](const char* angle) {
+    return dk.empty() ? "sin" + std::string(angle) : "sin(" + std::string(angle) + dk + ")";
+  };
   PrnBlockOpen(f);
   f.Empty();
   f.Line(
@@ -382,9 +374,9 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
   f.Empty();
   f.Line("　　<math>E=<box>W_2_･secθ･sin(ε-δ'+θ)-c'･l'･cosδ'<over>cos(ε-δ'" + dk +
          ")</box>≧0</math>");
-  f.Line("　　<math>N_1_=W_1_･(cosω-k_H_･sinω)-E･sin(ω" + dk + ")+P_A_･sin(ω-" +
+  f.Line("　　<math>N_1_=W_1_･(cosω-k_H_･sinω)-E･" + sine("ω") + "+P_A_･sin(ω-" +
          (lower ? "α_2_" : "α") + "-δ)" + (lower ? "+P_1_･sin(ω-α_1_-δ)" : "") + "≧0</math>");
-  f.Line("　　<math>N_2_=W_2_･(cosε-k_H_･sinε)+E･sin(ε" + dk + ")≧0</math>");
+  f.Line("　　<math>N_2_=W_2_･(cosε-k_H_･sinε)+E･" + sine("ε") + "≧0</math>");
   f.Empty();
   f.Line("ここに、E<sub>  </sub>  ：両土塊の接触面に働く力 (@/m)", {kForceUnit});
   f.Line("　　　　N<sub>1</sub>，N<sub>2</sub>：すべり面、切土面に働く垂直力 (@/m)", {kForceUnit});

@@ -123,10 +123,10 @@ void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outco
 // calculation takes): its term in the formula and its value, where it is
 // not 0 (the formula without it is the same then).
 bool PrnInterfaceFrictionShown(const CDocument& doc);
-// A formula line of the wedge of two parts with the term of δ1 where it is
-// shown: cos(ω−φ) of the block on the cut face becomes cos(ω−φ−δ1) and
-// cos(ε−δ') cos(ε−δ'−δ1), in either width of minus sign.
-std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line);
+// The term of δ1 in a formula of the wedge of two parts where it is shown
+// (cos(ω−φ−δ1), cos(ε−δ'−δ1)), after the formula's own minus sign; else
+// nothing.
+std::string PrnInterfaceFrictionTerm(const CDocument& doc, const std::string& minus);
 // The line of δ1's value in a case's inputs where it is shown: `text` holds
 // the label and one number.
 void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text);

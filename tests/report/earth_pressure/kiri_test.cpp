@@ -189,8 +189,8 @@ TEST_F(KiriSections, RoadMethodWithTheBoundaryFaceOnlyDescribesTheBrokenSlip) {
       "切土面に達するすべり面の試行くさびは、すべり面の上の土塊 W<sub>1</sub> と切土面の上の土塊 "
       "W<sub>2</sub> の各面（すべり面、切土面、両土塊の接触面）に圧縮力が働くものに限る。",
       "", "　　<math>E=<box>W_2_･secθ･sin(ε-δ'+θ)-c'･l'･cosδ'<over>cos(ε-δ')</box>≧0</math>",
-      "　　<math>N_1_=W_1_･(cosω-k_H_･sinω)-E･sin(ω)+P_A_･sin(ω-α-δ)≧0</math>",
-      "　　<math>N_2_=W_2_･(cosε-k_H_･sinε)+E･sin(ε)≧0</math>", "",
+      "　　<math>N_1_=W_1_･(cosω-k_H_･sinω)-E･sinω+P_A_･sin(ω-α-δ)≧0</math>",
+      "　　<math>N_2_=W_2_･(cosε-k_H_･sinε)+E･sinε≧0</math>", "",
       "ここに、E<sub>  </sub>  ：両土塊の接触面に働く力 (kN/m)",
       "　　　　N<sub>1</sub>，N<sub>2</sub>：すべり面、切土面に働く垂直力 (kN/m)",
       "　　　　k<sub>H</sub>  ：設計水平震度　地震の影響を考慮しない場合は0とする。",
