@@ -328,8 +328,8 @@ void ToeSlabWithinBase(const CDocument& d, std::vector<WallLimit>& out) {
   if (!t) return;
   const double slab = t->length->get(d), B = t->base;
   if (GreaterTol(B, slab)) return;
-  out.push_back({Key("toe slab", slab - B, Exact(slab) + " " + Exact(B)),
-                 ToeSlabBeyondHeel{t->length, B}});
+  out.push_back(
+      {Key("toe slab", slab - B, Exact(slab) + " " + Exact(B)), ToeSlabBeyondHeel{t->length, B}});
 }
 
 // The base rises below the part of the wall standing on it.
