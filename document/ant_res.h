@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/keyed_base.h"
 #include "document/kusabi_res.h"
 #include "document/weight.h"
 
@@ -139,6 +140,9 @@ struct EpRecord {
   // twoPartsAtHeel), the one that did not give the cut-face wedge
   // (Kusabi(0)), worked beside it; null elsewhere.
   std::shared_ptr<CKusabiRes> heelOther;
+  // A cut face apart from the start of the face, whose thrust with the face
+  // through that start was carried into its distance; empty elsewhere.
+  std::optional<HeelCarry> carry;
   // The Coulomb formula's embankment where it is steeper than φ − θ.
   std::optional<SteepEmbankment> steepEmbankment;
   // Why the earth pressure was not worked out, in the calculation's words
@@ -391,12 +395,10 @@ class CAntRes {
   double Fs = 0;
   double Fsa = 0;
   double Hu = 0;
-  double Q1 = 0;
-  double Q2 = 0;
-  double Q3 = 0;
-  double s1 = 0;
-  double s2 = 0;
-  double s3 = 0;
+  // A base with a shear key as the sliding check took it: the loads on the
+  // stretches of the effective width under road earthworks, the ground
+  // reaction as it lies under the other guidelines.
+  KeyedBaseRecord KeyedBase;
   double fB = 0;
   double Fba = 0;
   double Qu = 0;

@@ -10,7 +10,7 @@
 // where a heel step or an inclined base lifts the foot of a battered back.
 // A ｄ whose face would pass in front of the pressure face anywhere up to
 // the back ground (CutFaceClearanceOf) is refused by the input check. A
-// wedge whose pressure face starts nearer the face than kCutFaceNearest
+// wedge whose pressure face starts nearer the face than kCutFaceAtStart
 // slides on a face through that start.
 #include <optional>
 #include <vector>
@@ -23,10 +23,15 @@ namespace norva {
 class CDocument;
 
 // A cut face nearer than this (m) to the start of the face the earth
-// pressure acts on is taken through that start.
-inline constexpr double kCutFaceNearest = 0.001;
+// pressure acts on is taken through that start: the wedges' outlines take
+// points this close for one. The thrust runs on from the value with the
+// face through that start without a step (the wedge drivers carry it), so
+// the distance is the one entered, not a rounded one.
+inline constexpr double kCutFaceAtStart = 1e-5;
 // Whether a cut face `dist` (m) behind that start stands apart from it.
-inline bool CutFaceApart(double dist) { return dist >= kCutFaceNearest; }
+inline bool CutFaceApart(double dist) { return dist >= kCutFaceAtStart; }
+// A dimension prints ｄ to the millimetre: from this on it shows one.
+inline constexpr double kCutFaceShown = 0.001;
 
 struct CutFace {
   DPoint from;   // the heel, where ｄ is measured from
@@ -37,7 +42,7 @@ struct CutFace {
   // How far the face lies behind p at p's level (m), negative in front of it.
   double OffsetFrom(const DPoint& p) const { return (p.Y - from.Y) * n + d + from.X - p.X; }
   // That distance where the face stands apart from p; 0 where it lies nearer
-  // than kCutFaceNearest or in front of p.
+  // than kCutFaceAtStart or in front of p.
   double DistanceFrom(const DPoint& p) const;
   bool ApartFrom(const DPoint& p) const { return DistanceFrom(p) > 0; }
 
@@ -54,9 +59,8 @@ struct CutFace {
   bool Apart() const { return ApartFrom(start); }
   // The face's foot, ｄ behind the heel at its level.
   DPoint Foot() const { return {from.X + d, from.Y}; }
-  // Whether ｄ is shown, from the heel to the foot: not nearer than
-  // kCutFaceNearest.
-  bool Measured() const { return CutFaceApart(d); }
+  // Whether ｄ is shown, from the heel to the foot: it prints 0.001 or more.
+  bool Measured() const { return d >= kCutFaceShown; }
 };
 
 // What the large-block blend's distance dist holds beyond ｄ (kiriD): the

@@ -1,9 +1,9 @@
-// Completeness checks of the four input screens.
+// Completeness of the four input screens: each screen's problems as told,
+// the refusals of the wall's dimensions with the values that mend them.
 #include "document/data_state.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,15 +11,16 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
 #include "document/def_premium.h"
 #include "document/document.h"
+#include "document/input_checks.h"
 #include "document/input_offers.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
@@ -36,53 +37,31 @@ namespace norva {
 
 namespace {
 
+using namespace input_checks;
 using namespace input_offers;
 
-void WallLimitsOf(const CDocument& d, Problems& out, Mends mends);
+// Whether a refusing rule seeks a value that mends the wall: not while it
+// tries a value for another rule (that would search again, and again).
+// Without mends a rule of the section's dimensions tells its refusal by its
+// key (WallLimitKeys).
+// kPlain offers values without telling what a value raises (TellRaised...):
+// how a wall a value leads to offers them, told in the sentence of that value.
+enum class Mends { kOffer, kNone, kPlain };
 
-bool Entered(double v) { return !IsNullValue(v); }
+// How a refusal of something that must lie on the base states it where the
+// base has no width to print, and where it has (numbers as "#", StatementOf).
+struct OnBaseWords {
+  const char* noWidth;
+  const char* width;
+};
+constexpr OnBaseWords kKeyOnBase{"の突起は、擁壁の底面に幅がないため底面の外に出ます。",
+                                 "の和 # m が底面幅 # m を超え、突起が底面の外に出ます。"};
+constexpr OnBaseWords kToeOnBase{"のつま先版は、擁壁の底面に幅がないため底面に収まりません。",
+                                 "が底面幅 # m 以上で、つま先版が底面に収まりません。"};
 
-template <typename T>
-bool ZeroOrOne(T v) {
-  return v == 0 || v == 1;
-}
+Problems ScreenProblems(const CDocument& d, int screen, Mends mends);
 
 int16_t Flag(bool ok) { return ok ? int16_t{-1} : int16_t{0}; }
-
-// A coded setting that is not one of the screen's choices.
-void Setting(Problems& out, int screen) {
-  out.push_back({Kind::kSetting,
-                 Quoted(InputScreenName(screen)) + "の画面に選択されていない項目があります。"});
-}
-
-// The value with the decimals that show it beyond the end of the range it passes.
-std::string RangeText(const InputRange& r, double v) {
-  return InputFieldPlace(r) + "（" +
-         WithUnit(InputValueText(v, r.mask, v < r.lo ? r.lo : r.hi), r.unit) + "）は " +
-         InputValueText(r.lo, r.mask) + "～" + WithUnit(InputValueText(r.hi, r.mask), r.unit) +
-         " の範囲で入力してください。";
-}
-
-// A new document's value that its box cannot show (BlkB1 0): the box shows
-// it blank, as a value the user has not entered.
-bool Untouched(const InputRange& r, double v) {
-  static const CDocument fresh;
-  const double initial = r.get(fresh);
-  return v == initial && !InRange(r, initial);
-}
-
-// Every row of the screen the document uses: entered, and in its range.
-void Fields(const CDocument& d, int screen, Problems& out) {
-  for (const InputRange& r : InputRanges()) {
-    if (r.screen != screen || !r.used(d)) continue;
-    const double v = r.get(d);
-    if (!Entered(v) || Untouched(r, v)) {
-      out.push_back({Kind::kEmpty, InputFieldPlace(r) + "が入力されていません。"});
-    } else if (r.rangeHeld && !InRange(r, v)) {
-      out.push_back({Kind::kRange, RangeText(r, v)});
-    }
-  }
-}
 
 // ---- Screen 1 ---------------------------------------------------------------------
 
@@ -131,189 +110,6 @@ void ChangePoints(const CDocument& d, Problems& out) {
   }
 }
 
-// A limit set against a value beyond it, with the decimals that show it so.
-std::string Limit(double limit, double v) {
-  return FormatPattern(limit, DecimalPattern(DecimalsApart(v, limit, 3))) + " m";
-}
-
-// The value on the boxes' 0.001 grid nearest a limit that a value may pass by
-// 0.00001 m: the highest not above it, the lowest not below it.
-double AtMost(double limit) {
-  double k = std::floor((limit + kTol) * 1000);
-  while (GreaterTol(k / 1000, limit)) --k;
-  return k / 1000 + 0.0;
-}
-double AtLeast(double limit) {
-  double k = std::ceil((limit - kTol) * 1000);
-  while (LessTol(k / 1000, limit)) ++k;
-  return k / 1000 + 0.0;
-}
-
-// How high the inclined base may rise at the toe: below the top of the part
-// of the wall that stands on it, which would otherwise have no front left.
-// The fields that height is made of, for the message.
-struct KeisyaLimit {
-  double height = 0;
-  std::string fields;
-};
-
-KeisyaLimit KeisyaLimitOf(const CDocument& d) {
-  auto name = [](const char* box, int index) { return Quoted(Row(box, index).name); };
-  switch (d.Wall()) {
-    case WallKind::kBlockMasonry:
-      return {d.WallH - d.BlkH1, name("imnBlockSize", 0) + "－" + name("imnFoundSize", 2)};
-    case WallKind::kGravity:
-      return {d.WallH - d.GrwH1, name("imnGrwSize", 0) + "－" + name("imnGrwSize", 5)};
-    case WallKind::kLeaning:
-      return {d.MtwH1 + d.MtwH2, name("imnMtwSize", 0) + "＋" + name("imnMtwSize", 1)};
-    case WallKind::kMixed:
-      return {d.MxwH2, name("imnCongouSize", 5)};
-  }
-  return {};
-}
-
-// An angle as the messages print it.
-std::string Degrees(double v) { return FormatPattern(v, "#0.00") + "°"; }
-
-// The name of a face in the messages, with its angle's symbol.
-const char* FaceName(BackFacePart part) {
-  switch (part) {
-    case BackFacePart::kWall:
-      return "壁背面の傾き α";
-    case BackFacePart::kLower:
-      return "下部擁壁の背面の傾き α2";
-    case BackFacePart::kUpper:
-      return "上部擁壁の背面の傾き α1";
-  }
-  return "";
-}
-
-// Why the back face leaves the state no earth pressure: the angles whose sum
-// reaches 90°, as printed; a lower wall's face without height (its taper as
-// high as the wall) lies flat.
-std::string FaceTooSteep(const BackFace& f, const BackFaceBound& b) {
-  const char* what = b.coulomb ? "土圧係数が求まりません。" : "試行くさびの土圧が求まりません。";
-  if (!f.alpha) {
-    return "下部擁壁の背面に高さがなく（" + Quoted(Row("imnCongouSize", 10).name) + "が" +
-           Quoted(Row("imnCongouSize", 5).name) + "以上）、" + what;
-  }
-  std::string text = std::string(FaceName(f.part)) + "（" + Degrees(*f.alpha) + "）と、" +
-                     (b.state == 0 ? "常時" : "地震時") + "の壁面摩擦角 δ（" +
-                     (b.deltaIsPhi ? "背面の勾配 i が φ を超えるため φ と同じ " : "") +
-                     Degrees(b.delta) + "）";
-  if (b.theta != 0) text += "、地震合成角 θ（" + Degrees(b.theta) + "）";
-  return text + "の和が 90° 以上になり、" + what;
-}
-
-// The faces of outline p that leave a state the cases take no earth
-// pressure, with the bound each passes: α + δ + θ ≥ 90°, or a mixed wall's
-// lower face without height. Empty while an angle is not entered.
-std::vector<std::pair<BackFace, BackFaceBound>> FacesTooSteep(const CDocument& d,
-                                                              const KutaiOutline& p) {
-  std::vector<std::pair<BackFace, BackFaceBound>> out;
-  for (const BackFace& f : BackFacesOf(d, p)) {
-    const std::optional<BackFaceBound> bound = BackFaceBoundOf(d, f.method);
-    if (!bound) continue;
-    const bool flat = !f.alpha && f.part == BackFacePart::kLower;
-    if (flat || (f.alpha && *f.alpha >= bound->Steepest())) out.push_back({f, *bound});
-  }
-  return out;
-}
-
-// How far a mixed wall's upper wall's back foot (its front foot
-// lies on the lower wall's top) lies below the lower wall's base, which an
-// inclined base raises towards the toe; negative above it.
-double UpperFootDepth(const KutaiOutline& p) {
-  using enum OutlineRole;
-  const DPoint toe = p.At(kToe);
-  const DPoint heel = p.At(kHeel);
-  const DPoint foot = p.At(kBackFoot);
-  const double B = heel.X - toe.X;
-  const double x = std::clamp(foot.X - toe.X, 0.0, std::max(B, 0.0));
-  const double base = B > 0 ? heel.Y + (toe.Y - heel.Y) * (1 - x / B) : heel.Y;
-  return base - foot.Y;
-}
-
-// The key of a face's refusal without mends: the face and its angle, the
-// bound it passes.
-std::string FaceKey(const BackFace& f, const BackFaceBound& b) {
-  // A face without height lies flat: α 90°.
-  return Key("face " + std::to_string(static_cast<int>(f.part)),
-             f.alpha.value_or(90) - b.Steepest(),
-             (f.alpha ? Exact(*f.alpha) : std::string("flat")) + " " + Exact(b.Steepest()));
-}
-
-}  // namespace
-
-// Why the base may not rise to `h` although the wall would still stand on
-// it: the back face it lays down, the upper wall's foot it leaves below the
-// base, or a user's load it leaves below the base; "" for any other reason.
-std::string input_offers::KeisyaBreaks(const CDocument& d, double h) {
-  const KutaiOutline p = MakeKutaiOutlineWithKeisya(d, h);
-  const auto faces = FacesTooSteep(d, p);
-  if (!faces.empty()) {
-    return Given(h) + " では、底面の傾斜で壁背面が寝て、" +
-           FaceTooSteep(faces.front().first, faces.front().second);
-  }
-  if (IsMixed(d.Wall()) && GreaterTol(UpperFootDepth(p), 0)) {
-    return Given(h) + " では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。";
-  }
-  CDocument c;
-  c.Copy(d);
-  Row("imnKeisya", d.WallType()).set(c, h);
-  // The rise lays the load below the base, whether or not a higher one did.
-  std::vector<LoadUnder> loads = RaisedLoads(d, c);
-  if (loads.empty()) return "";
-  loads.front().already = false;
-  return Given(h) + " では、" + loads.front().Text();
-}
-
-namespace {
-
-// The base rises below the part of the wall standing on it; the value the
-// message offers also passes every other rule (the back face the rise lays
-// down, the upper wall it leaves below the base).
-void InclinedBase(const CDocument& d, Problems& out, Mends mends) {
-  const InputRange& r = Row("imnKeisya", d.WallType());
-  if (!r.used(d)) return;
-  const KeisyaLimit limit = KeisyaLimitOf(d);
-  if (!GreaterEqTol(d.KeisyaH, limit.height)) return;
-  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH, limit.height) +
-                           "）が、底面を傾けられる高さ " + Limit(limit.height, d.KeisyaH) + "（" +
-                           limit.fields + "）以上です。";
-  const std::string key = Key("keisya", d.KeisyaH - limit.height, Exact(d.KeisyaH));
-  if (mends == Mends::kNone) {
-    out.push_back({Kind::kLimit, key});
-    return;
-  }
-  const std::unique_ptr<CDocument> told = WithOffers(d, out);
-  std::optional<double> value = MendingValue(*told, r, limit.height, r.lo, key);
-  std::vector<InputOffer> offers;
-  if (value && !WayMends(d, std::vector<InputOffer>{{&r, *value}}, key, true)) {
-    // Rather a value that mends it alone, as long as it also mends it with
-    // the values offered before; else those it needs are told with it.
-    const std::optional<double> alone = MendingValue(d, r, limit.height, r.lo, key, true);
-    if (alone && WayMends(*told, std::vector<InputOffer>{{&r, *alone}}, key, false))
-      value = alone;
-    else
-      offers = Needs(d, *told, out, {{&r, *value}}, key);
-  }
-  const std::string needs = offers.empty() ? "" : NeedsText(d, offers) + Quoted(r.name) + "を ";
-  if (value) offers.push_back({&r, *value});
-  // Not the highest value below the height as printed: another rule binds
-  // first, or the height is off the boxes' grid.
-  if (value && (!needs.empty() || GreaterTol(limit.height - *value, 0.001 + 1e-6) ||
-                Metres(limit.height) != Metres(*value + 0.001))) {
-    out.push_back(
-        {Kind::kLimit,
-         head + needs + Metres(*value) + " 以下にしてください。" + KeisyaBreaks(d, *value + 0.001),
-         std::move(offers)});
-    return;
-  }
-  out.push_back(
-      {Kind::kLimit, head + Metres(limit.height) + " 未満にしてください。", std::move(offers)});
-}
-
 // The boxes a message names: by their rows in the input ranges.
 struct Box {
   const char* box;
@@ -343,29 +139,6 @@ void RefuseWithMends(const CDocument& d, std::span<const MendWay> ways, const st
                  std::move(m.offers)});
 }
 
-// The upper wall of a mixed wall stands on the lower wall: the lowest point
-// of its base, its back foot, lies on or above the lower wall's base. A
-// lower taper lifts the foot (and steepens the lower wall's back), as does
-// thinner backfill concrete.
-void UpperWallFoot(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
-  const double depth = UpperFootDepth(p);
-  if (!GreaterTol(depth, 0)) return;
-  const std::string key = Key("upper foot", depth, Exact(depth));
-  if (mends == Mends::kNone) {
-    out.push_back({Kind::kLimit, key});
-    return;
-  }
-  static constexpr MendWay kWays[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}};
-  static constexpr Box kBoxes[] = {
-      {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
-      {"imnCongouSize", 1}, {"imnCongouSize", 3},  {"imnCongouSize", 4}, {"imnKeisya", 3},
-      {"imnCongouSize", 6}, {"imnCongouSize", 7}};
-  RefuseWithMends(d, kWays, key,
-                  "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
-                      Depth(depth) + " 下にあり、この擁壁は造れません。",
-                  BoxNames(d, kBoxes), out);
-}
-
 // A term of a sum printed with `decimals`: with as few of them, down to the
 // box's three, as print it alike.
 std::string Addend(double v, int decimals) {
@@ -375,11 +148,6 @@ std::string Addend(double v, int decimals) {
                              std::strtod(full.c_str(), nullptr))
     ++k;
   return FormatPattern(v, DecimalPattern(k)) + " m";
-}
-
-// The width B of the base of a wall with outline p: toe to heel.
-double BaseWidth(const KutaiOutline& p) {
-  return p.At(OutlineRole::kHeel).X - p.At(OutlineRole::kToe).X;
 }
 
 // A key wider than the base, which no one box brings under it (a leaning
@@ -412,57 +180,6 @@ Mend KeyWiderThanBase(const CDocument& d, const Problems& before, const InputRan
   return {text + Quoted(width.name) + "を " + Metres(widest) + " 以下にし、" + Quoted(at.name) +
               "を " + Metres(*front) + " 以下にしてください。",
           std::move(offers)};
-}
-
-// A shear key lies under the base: from Xt to Xt + Bt, within the width B.
-// The sum and the width print with as many decimals as show the one beyond
-// the other; the values offered bring the key's front or its width in, or
-// widen the base, or where none does, narrow a key wider than the base
-// together with its front, or else the sum is told.
-void ShearKeyWithinBase(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
-  if (!MayHaveShearKey(d.Wall())) return;
-  const int t = d.WallType();
-  const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
-  const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
-  if (!at.used(d)) return;
-  const double B = BaseWidth(p);
-  const double end = d.TokX + d.TokB;
-  if (!GreaterTol(end, B)) return;
-  const std::string key = Key("key", end - B, Exact(end) + " " + Exact(B));
-  if (mends == Mends::kNone) {
-    out.push_back({Kind::kLimit, key});
-    return;
-  }
-  const int decimals = DecimalsApart(end, B, 3);
-  const std::string pattern = DecimalPattern(decimals);
-  std::string head = InputFieldPlace(at) + "（" + Addend(d.TokX, decimals) + "）と" +
-                     Quoted(width.name) + "（" + Addend(d.TokB, decimals) + "）";
-  // A base without width (a leaning wall's back beyond its front, which is
-  // told first) has no width to print.
-  const bool width0 = !GreaterTol(B, 0);
-  head += width0 ? kKeyOnBase.noWidth
-                 : "の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
-                       FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。";
-  // A wider base takes the key in too: the base width, or a narrower back
-  // of a leaning wall.
-  MendWay base{"imnGrwSize", 1, true};
-  switch (d.Wall()) {
-    case WallKind::kLeaning:
-      base = {"imnMtwSize", 6, false};
-      break;
-    case WallKind::kMixed:
-      base = {"imnCongouSize", 6, true};
-      break;
-    case WallKind::kGravity:
-    case WallKind::kBlockMasonry:
-      break;
-  }
-  const MendWay ways[] = {{at.box, at.index, false}, {width.box, width.index, false}, base};
-  Mend m = MendText(d, out, ways, key);
-  if (m.text.empty()) m = KeyWiderThanBase(d, out, at, width, B, key);
-  const std::string sum = width0 ? Quoted(Row(base.box, base.index).name) + "を見直してください。"
-                                 : "和を " + Metres(AtMost(B)) + " 以下にしてください。";
-  out.push_back({Kind::kLimit, head + (m.text.empty() ? sum : m.text), std::move(m.offers)});
 }
 
 // A table for each face: a gravity, a leaning and a block wall's, a mixed
@@ -548,7 +265,8 @@ std::span<const MendWay> WallFaceWays(WallKind wall) {
 // refused with the highest the box takes that does not; otherwise the values
 // of the boxes that bring it within the rule are offered, or where none does,
 // the boxes that set the face and its angles are named.
-void WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b, Problems& out) {
+void WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b,
+                     const std::string& key, Problems& out) {
   const std::string why = FaceTooSteep(f, b);
   if (const std::optional<double> rise = KeisyaWhereFaceReaches(d, b.Steepest())) {
     const InputRange& r = Row("imnKeisya", d.WallType());
@@ -564,21 +282,21 @@ void WallFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound&
     }
     return;
   }
-  RefuseWithMends(d, WallFaceWays(d.Wall()), FaceKey(f, b),
-                  "「形状寸法」の画面「躯体」タブ: " + why, FaceFields(d, f, b), out);
+  RefuseWithMends(d, WallFaceWays(d.Wall()), key, "「形状寸法」の画面「躯体」タブ: " + why,
+                  FaceFields(d, f, b), out);
 }
 
 // A face of a mixed wall, with the values that bring it within the rule:
 // a lower taper or a higher lower wall steepens the lower wall's back, thinner
 // backfill concrete at its foot the upper wall's.
 void MixedFaceRefusal(const CDocument& d, const BackFace& f, const BackFaceBound& b,
-                      Problems& out) {
+                      const std::string& key, Problems& out) {
   static constexpr MendWay kLower[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 5, true}};
   static constexpr MendWay kUpper[] = {{"imnCongouSize", 3, false}};
   const bool lower = f.part == BackFacePart::kLower;
   RefuseWithMends(d, lower ? std::span<const MendWay>(kLower) : std::span<const MendWay>(kUpper),
-                  FaceKey(f, b), "「形状寸法」の画面「躯体」タブ: " + FaceTooSteep(f, b),
-                  FaceFields(d, f, b), out);
+                  key, "「形状寸法」の画面「躯体」タブ: " + FaceTooSteep(f, b), FaceFields(d, f, b),
+                  out);
 }
 
 // Why the trial wedge has no slip plane to try on a face: the line that
@@ -623,192 +341,6 @@ std::span<const MendWay> NoPlaneWays(const CDocument& d, BackFacePart part) {
   return ForFace<MendWay>(d, part, {kGravity, kLeaning, kBlock, kLower, {}});
 }
 
-// Every face the trial wedge pushes on leaves it planes to try. A mixed
-// wall's upper wall whose foot stands below the base is refused for that.
-void SlipPlanes(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
-  for (const FaceWithoutPlane& w : FacesWithoutPlane(d, p)) {
-    if (w.face.part == BackFacePart::kLower && GreaterTol(UpperFootDepth(p), 0)) continue;
-    const std::string key =
-        Key("planes " + std::to_string(static_cast<int>(w.face.part)), w.flattest - w.steepest,
-            Exact(w.steepest) + " " + Exact(w.flattest) + " " + Exact(w.corner));
-    if (mends == Mends::kNone) {
-      out.push_back({Kind::kLimit, key});
-      continue;
-    }
-    std::string names =
-        BoxNames(d, FaceBoxes(d, w.face.part)) + "、" + InputFieldPlace(Row("imnFai", -1));
-    if (w.state != 0) names += "、" + InputFieldPlace(Row("imnKh", 1));
-    RefuseWithMends(d, NoPlaneWays(d, w.face.part), key, NoPlaneText(p, w), names, out);
-  }
-}
-
-// Every face the earth pressure pushes on leaves every state the cases take
-// an earth pressure (α + δ + θ < 90°), and the trial wedge planes to try.
-void BackFacePressure(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
-  for (const auto& [face, bound] : FacesTooSteep(d, p)) {
-    if (mends == Mends::kNone) {
-      out.push_back({Kind::kLimit, FaceKey(face, bound)});
-    } else if (face.part == BackFacePart::kWall) {
-      WallFaceRefusal(d, face, bound, out);
-    } else {
-      MixedFaceRefusal(d, face, bound, out);
-    }
-  }
-  SlipPlanes(d, p, out, mends);
-}
-
-// A leaning wall stands on a base of some width, its back foot no lower than
-// the base, and its body has a thickness where the wall leaves the toe slab
-// (its front foot): otherwise the outline folds over itself. Each is told with the
-// values that mend it and leave the others: a narrower back, a lower back
-// foot or a higher toe slab.
-void LeaningWallLimits(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
-  if (d.Wall() != WallKind::kLeaning) return;
-  const InputRange& b4 = Row("imnMtwSize", 6);
-  const InputRange& h3 = Row("imnMtwSize", 2);
-  using enum OutlineRole;
-  const DPoint toe = p.At(kToe), heel = p.At(kHeel);
-  const DPoint front = p.At(kFrontFoot);
-  const DPoint foot = p.At(kBackFoot);
-  const DPoint crest = p.At(kCrestBack);
-  // The back face at the height of the front foot, against the front foot:
-  // B2 + B3 − B4·H1/(H1 + H3).
-  const double rise = crest.Y - foot.Y;
-  const double back = foot.X + (crest.X - foot.X) * (front.Y - foot.Y) / rise;
-  const bool noBase = !GreaterTol(heel.X, toe.X);
-  const bool footBelow = LessTol(foot.Y, heel.Y);
-  const bool folds = rise > 0 && !GreaterTol(back, front.X);
-  const std::string baseKey = Key("leaning base", toe.X - heel.X, Exact(heel.X - toe.X));
-  const std::string footKey = Key("leaning foot", heel.Y - foot.Y, Exact(heel.Y - foot.Y));
-  const std::string foldKey = Key("leaning fold", front.X - back, Exact(back - front.X));
-  if (mends == Mends::kNone) {
-    for (const auto& [refused, key] :
-         {std::pair{noBase, &baseKey}, std::pair{footBelow, &footKey}, std::pair{folds, &foldKey}})
-      if (refused) out.push_back({Kind::kLimit, *key});
-    return;
-  }
-  if (noBase) {
-    const double width = d.MtwB1 + d.MtwB2 + d.MtwB3;
-    static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}};
-    RefuseBelow(d, kWays, baseKey, b4,
-                InputFieldPlace(b4) + "（" + Given(d.MtwB4) + "）が" +
-                    Quoted(Row("imnMtwSize", 3).name) + "＋" + Quoted(Row("imnMtwSize", 4).name) +
-                    "＋" + Quoted(Row("imnMtwSize", 5).name) + "の " + Metres(width) +
-                    " 以上で、擁壁の底面に幅がありません。",
-                width, Metres(width) + " より小さくしてください。", out);
-  }
-  if (footBelow) {
-    const double most = AtMost(d.MtwH3 - (heel.Y - foot.Y));
-    static constexpr MendWay kWays[] = {{"imnMtwSize", 2, false}, {"imnMtwSize", 1, true}};
-    Mend m = MendText(d, out, kWays, footKey, &h3);
-    out.push_back({Kind::kLimit,
-                   InputFieldPlace(h3) + "（" + Given(d.MtwH3, most) +
-                       "）では壁の背面下端が擁壁の底面より下になります。" +
-                       (m.text.empty() ? Metres(most) + " 以下にしてください。" : m.text),
-                   std::move(m.offers)});
-  }
-  if (folds) {
-    const double most = (d.MtwB2 + d.MtwB3) * rise / (crest.Y - front.Y);
-    static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 2, true}};
-    RefuseBelow(d, kWays, foldKey, b4,
-                InputFieldPlace(b4) + "（" + Given(d.MtwB4, most) +
-                    "）では壁の背面が底版の上面の高さで前面より前に出て、壁に厚さがありません。",
-                most, Metres(most) + " より小さくしてください。", out);
-  }
-}
-
-// A wall's toe slab (bFotCalc): the box of its length, the width of the base
-// under it, the boxes whose values bring the heel behind its end and, where
-// none does, what to do. A gravity wall's slab is shortened or its base
-// widened; a leaning wall's base (B1 + B2 + B3 - B4) grows with its slab, so
-// only a narrower back brings the heel behind the slab's end.
-struct ToeSlabLength {
-  const InputRange* length;
-  double base;
-  std::span<const MendWay> ways;
-  std::string otherwise;
-};
-std::optional<ToeSlabLength> ToeSlabOf(const CDocument& d) {
-  if (d.bFotCalc() == 0) return std::nullopt;
-  switch (d.Wall()) {
-    case WallKind::kGravity: {
-      static constexpr MendWay kWays[] = {{"imnGrwSize", 4, false}, {"imnGrwSize", 1, true}};
-      return ToeSlabLength{&Row("imnGrwSize", 4), d.GrwB, kWays,
-                           Metres(d.GrwB) + " より小さくしてください。"};
-    }
-    case WallKind::kLeaning: {
-      static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}};
-      static constexpr Box kBoxes[] = {
-          {"imnMtwSize", 3}, {"imnMtwSize", 4}, {"imnMtwSize", 5}, {"imnMtwSize", 6}};
-      return ToeSlabLength{&Row("imnMtwSize", 3), d.MtwB1 + d.MtwB2 + d.MtwB3 - d.MtwB4, kWays,
-                           BoxNames(d, kBoxes) + "を見直してください。"};
-    }
-    case WallKind::kBlockMasonry:
-    case WallKind::kMixed:
-      break;
-  }
-  return std::nullopt;
-}
-
-// A toe slab ends in front of the heel: the wall stands on the base behind
-// it, and the slab's reaction and section lie within the base.
-void ToeSlabWithinBase(const CDocument& d, Problems& out, Mends mends) {
-  const std::optional<ToeSlabLength> t = ToeSlabOf(d);
-  if (!t) return;
-  const double slab = t->length->get(d), B = t->base;
-  if (GreaterTol(B, slab)) return;
-  const std::string key = Key("toe slab", slab - B, Exact(slab) + " " + Exact(B));
-  if (mends == Mends::kNone) {
-    out.push_back({Kind::kLimit, key});
-    return;
-  }
-  // A leaning wall's base without width (told first) has no width to print.
-  const std::string head =
-      InputFieldPlace(*t->length) + "（" + Given(slab, B) + "）" +
-      (GreaterTol(B, 0) ? "が底面幅 " + Limit(B, slab) + " 以上で、つま先版が底面に収まりません。"
-                        : std::string(kToeOnBase.noWidth));
-  RefuseBelow(d, t->ways, key, *t->length, head, B, t->otherwise, out);
-}
-
-// The highest a level of box r may stand on the wall d: the crest, and for
-// the front soil and water the ground behind the wall (for the front water
-// the back water where that stands higher), whichever is lower. Which of the
-// two binds, and the ground. crestFront, crestBack: the ends of its crest,
-// where the caller has the outline already.
-struct LevelLimit {
-  double limit = 0;
-  bool crest = true;
-  bool water = false;  // the back water binds
-  double ground = 0;
-  bool groundBelowBase = false;  // the crest stands in for the ground
-};
-LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r, const DPoint& crestFront,
-                        const DPoint& crestBack) {
-  LevelLimit l{.limit = std::max(crestFront.Y, crestBack.Y), .ground = crestBack.Y - d.UraHd};
-  if (std::string_view(r.box) == "imnWatb") return l;
-  // The back ground starts UraHd below the back end of the crest; below the
-  // base (y = 0) no face of the wall is left for it to press on.
-  l.groundBelowBase = GreaterTol(d.UraHd, crestBack.Y);
-  if (l.groundBelowBase) return l;
-  const bool water = std::string_view(r.box) == "imnWatf" && GreaterTol(d.WatBH(r.index), l.ground);
-  const double behind = water ? d.WatBH(r.index) : l.ground;
-  if (behind < l.limit) l = {.limit = behind, .crest = false, .water = water, .ground = l.ground};
-  return l;
-}
-LevelLimit LevelLimitOf(const CDocument& d, const InputRange& r) {
-  const KutaiOutline o = MakeKutaiOutline(d, 0);
-  return LevelLimitOf(d, r, o.At(OutlineRole::kCrestFront), o.At(OutlineRole::kCrestBack));
-}
-
-// The value offered for a level, and why it lies below the limit it is told
-// against ("「天端からの落差 ＨD」を 0.404 m にすると、背面地盤の高さが 0.000 m
-// になるため、"): values offered before lower that limit. Empty where the
-// value is the limit's own.
-struct LevelOffer {
-  double most = 0;
-  std::string why;
-};
-
 // The value offered for the level of box r whose limit on the wall d is l:
 // within it, and on the wall with the values offered before, where it mends
 // it with them; told with the one of those ways that lowers the limit so far
@@ -842,116 +374,219 @@ LevelOffer LevelOfferOf(const CDocument& d, const Problems& before, const InputR
   return o;
 }
 
-// Front water of a state whose back water stands above the back ground: the
-// water may stand as high in front as behind, where the two balance (the
-// critical water-level search sets both alike). `most`: the highest value
-// offered for it.
-void FrontWaterAboveBackWater(const CDocument& d, const InputRange& front, double ground,
-                              double crest, const LevelOffer& most, Problems& out) {
-  const double v = front.get(d);
-  const double back = d.WatBH(front.index);
-  const InputRange& backRow = Row("imnWatb", front.index);
-  const std::string backName = Quoted(backRow.name);
-  InputProblem p{Kind::kLimit,
-                 InputFieldPlace(front) + "（" + Given(v, back) + "）が" + backName + " " +
-                     Limit(back, v) + " を超えています。前面水位は背面地盤の高さ " +
-                     Metres(ground) + " と背面水位の高い方まで上げられます。" + most.why +
-                     Metres(most.most) + " 以下に",
-                 {{&front, most.most}}};
-  // The back water may rise to the front water only within the crest.
-  if (!GreaterTol(AtLeast(v), crest)) {
-    p.text += "するか、" + backName + "を " + Metres(AtLeast(v)) + " 以上に";
-    p.offers.push_back({&backRow, AtLeast(v)});
-  }
-  p.text += "してください。";
-  out.push_back(std::move(p));
-}
+// ---- The refusals of the wall's dimensions, told with the values offered -----------
 
-// A level of box r (the front soil, the front or the back water) above what
-// the wall d lets it reach (LevelLimitOf), told with the value offered, or
-// without mends by its key.
-void LevelRefusal(const CDocument& d, const InputRange& r, const DPoint& crestFront,
-                  const DPoint& crestBack, Problems& out, Mends mends) {
-  const InputRange& hd = Row("imnHD", -1);
-  const double v = r.get(d);
-  const LevelLimit l = LevelLimitOf(d, r, crestFront, crestBack);
-  if (!GreaterTol(v, l.limit)) return;
-  // Within the limit on this wall, where the value alone mends it, and on
-  // the wall with the values offered before, where it mends it with them.
-  const LevelOffer most = mends == Mends::kNone ? LevelOffer{} : LevelOfferOf(d, out, r, l);
-  const size_t at = out.size();
-  if (l.crest) {
-    out.push_back({Kind::kLimit,
-                   InputFieldPlace(r) + "（" + Given(v, l.limit) +
-                       "）が擁壁天端の高さ（底面から） " + Limit(l.limit, v) + " を超えています。" +
-                       most.why + Metres(most.most) + " 以下にしてください。",
-                   {{&r, most.most}}});
-  } else if (l.water) {
-    FrontWaterAboveBackWater(d, r, l.ground, std::max(crestFront.Y, crestBack.Y), most, out);
-  } else {
-    out.push_back({Kind::kLimit,
-                   InputFieldPlace(r) + "（" + Given(v, l.ground) + "）が背面地盤の高さ " +
-                       Limit(l.ground, v) + "（擁壁背面の高さ " + Metres(crestBack.Y) + " －" +
-                       Quoted(hd.name) + " " + Metres(d.UraHd) + "）を超えています。" + most.why +
-                       Metres(most.most) + " 以下にするか、" + Quoted(hd.name) +
-                       "を見直してください。",
-                   {{&r, most.most}}});
-  }
-  if (mends != Mends::kNone) return;
-  // Where the crest stands in for a ground below the base (the drop's own
-  // refusal tells that), the level stands as far from passing as it stands
-  // above that ground: a drop brought back within the back moves it without
-  // a step, and one brought up to the crest does not leave it as it was.
-  const double against = l.groundBelowBase ? l.ground : l.limit;
-  out[at].text = Key(InputFieldPlace(r), v - against,
-                     out[at].text + (l.groundBelowBase ? "|ground below the base" : ""));
-}
+// What each refusal the rules find (WallLimitsOf) tells, with the values that
+// mend it, after the refusals `out` told before it. `key` is the refusal's
+// key, p the wall's outline.
 
-// The back ground starts on the wall, the water levels the user gives and
-// the front soil stay within the crest, the front soil and water within the
-// ground behind the wall (the front water within the back water where that
-// stands higher): the lower of the two limits is told. The value offered
-// stays within them on this wall and on the wall with the values offered before.
-void Levels(const CDocument& d, const DPoint& crestFront, const DPoint& crestBack, Problems& out,
-            Mends mends) {
-  const InputRange& hd = Row("imnHD", -1);
-  if (GreaterTol(d.UraHd, crestBack.Y)) {
-    const std::string key = Key("hd", d.UraHd - crestBack.Y, Exact(d.UraHd - crestBack.Y));
-    if (mends == Mends::kNone) {
-      out.push_back({Kind::kLimit, key});
-    } else {
-      static constexpr MendWay kWays[] = {{"imnHD", -1, false}};
-      Mend m = MendText(d, out, kWays, key, &hd);
-      out.push_back(
-          {Kind::kLimit,
-           InputFieldPlace(hd) + "（" + Given(d.UraHd, crestBack.Y) + "）が擁壁背面の高さ " +
-               Limit(crestBack.Y, d.UraHd) + " を超えています。" +
-               (m.text.empty() ? Metres(AtMost(crestBack.Y)) + " 以下にしてください。" : m.text),
-           std::move(m.offers)});
-    }
+// The base rises below the part of the wall standing on it; the value the
+// message offers also passes every other rule (the back face the rise lays
+// down, the upper wall it leaves below the base).
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const KeisyaTooHigh& f,
+          Problems& out) {
+  const InputRange& r = Row("imnKeisya", d.WallType());
+  const KeisyaLimit& limit = f.limit;
+  const std::string head = InputFieldPlace(r) + "（" + Given(d.KeisyaH, limit.height) +
+                           "）が、底面を傾けられる高さ " + Limit(limit.height, d.KeisyaH) + "（" +
+                           limit.fields + "）以上です。";
+  const std::unique_ptr<CDocument> told = WithOffers(d, out);
+  std::optional<double> value = MendingValue(*told, r, limit.height, r.lo, key);
+  std::vector<InputOffer> offers;
+  if (value && !WayMends(d, std::vector<InputOffer>{{&r, *value}}, key, true)) {
+    // Rather a value that mends it alone, as long as it also mends it with
+    // the values offered before; else those it needs are told with it.
+    const std::optional<double> alone = MendingValue(d, r, limit.height, r.lo, key, true);
+    if (alone && WayMends(*told, std::vector<InputOffer>{{&r, *alone}}, key, false))
+      value = alone;
+    else
+      offers = Needs(d, *told, out, {{&r, *value}}, key);
   }
-  for (const InputRange& r : InputRanges()) {
-    const std::string_view box = r.box;
-    if (box != "imnWatf" && box != "imnWatb" && box != "imnSOILFH") continue;
-    if (r.used(d)) LevelRefusal(d, r, crestFront, crestBack, out, mends);
-  }
-}
-
-// A cut face a wedge is worked against stands behind the wall: ｄ, measured
-// from the heel, at least the least that clears the faces the earth pressure
-// acts on. Told with where the face would cut them: the foot of the back line
-// at the heel's level, or a point above that the back leans back to.
-void CutFaceClearsWall(const CDocument& d, const KutaiOutline& p, Problems& out, Mends mends) {
-  const InputRange& r = Row("imnKirido", 0);
-  if (!r.used(d) || !WedgesTakeCutFace(d)) return;
-  const std::optional<CutFaceClearance> c = CutFaceClearanceOf(d, p);
-  if (!c || !GreaterTol(c->least, d.KiriD)) return;
-  const std::string key =
-      Key("cut face", c->least - d.KiriD, Exact(c->least) + " " + Exact(d.KiriD));
-  if (mends == Mends::kNone) {
-    out.push_back({Kind::kLimit, key});
+  const std::string needs = offers.empty() ? "" : NeedsText(d, offers) + Quoted(r.name) + "を ";
+  if (value) offers.push_back({&r, *value});
+  // Not the highest value below the height as printed: another rule binds
+  // first, or the height is off the boxes' grid.
+  if (value && (!needs.empty() || GreaterTol(limit.height - *value, 0.001 + 1e-6) ||
+                Metres(limit.height) != Metres(*value + 0.001))) {
+    out.push_back(
+        {Kind::kLimit,
+         head + needs + Metres(*value) + " 以下にしてください。" + KeisyaBreaks(d, *value + 0.001),
+         std::move(offers)});
     return;
   }
+  out.push_back(
+      {Kind::kLimit, head + Metres(limit.height) + " 未満にしてください。", std::move(offers)});
+}
+
+// The upper wall of a mixed wall stands on the lower wall: the lowest point
+// of its base, its back foot, lies on or above the lower wall's base. A
+// lower taper lifts the foot (and steepens the lower wall's back), as does
+// thinner backfill concrete.
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const UpperFootBelow& f,
+          Problems& out) {
+  static constexpr MendWay kWays[] = {{"imnCongouSize", 10, false}, {"imnCongouSize", 3, false}};
+  static constexpr Box kBoxes[] = {
+      {"imnCongouSize", 5}, {"imnCongouSize", 10}, {"imnCongouSize", 8}, {"imnCongouSize", 9},
+      {"imnCongouSize", 1}, {"imnCongouSize", 3},  {"imnCongouSize", 4}, {"imnKeisya", 3},
+      {"imnCongouSize", 6}, {"imnCongouSize", 7}};
+  RefuseWithMends(d, kWays, key,
+                  "「形状寸法」の画面「躯体」タブ: 上部擁壁の背面下端が擁壁の底面より " +
+                      Depth(f.depth) + " 下にあり、この擁壁は造れません。",
+                  BoxNames(d, kBoxes), out);
+}
+
+// A shear key lies under the base: from Xt to Xt + Bt, within the width B.
+// The sum and the width print with as many decimals as show the one beyond
+// the other; the values offered bring the key's front or its width in, or
+// widen the base, or where none does, narrow a key wider than the base
+// together with its front, or else the sum is told.
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const KeyOffBase& f,
+          Problems& out) {
+  const int t = d.WallType();
+  const InputRange& at = Row("imnTokkiSize", 3 * (t - 1));
+  const InputRange& width = Row("imnTokkiSize", 3 * (t - 1) + 1);
+  const double B = f.B, end = f.end;
+  const int decimals = DecimalsApart(end, B, 3);
+  const std::string pattern = DecimalPattern(decimals);
+  std::string head = InputFieldPlace(at) + "（" + Addend(d.TokX, decimals) + "）と" +
+                     Quoted(width.name) + "（" + Addend(d.TokB, decimals) + "）";
+  // A base without width (a leaning wall's back beyond its front, which is
+  // told first) has no width to print.
+  const bool width0 = !GreaterTol(B, 0);
+  head += width0 ? kKeyOnBase.noWidth
+                 : "の和 " + FormatPattern(end, pattern) + " m が底面幅 " +
+                       FormatPattern(B, pattern) + " m を超え、突起が底面の外に出ます。";
+  // A wider base takes the key in too: the base width, or a narrower back
+  // of a leaning wall.
+  MendWay base{"imnGrwSize", 1, true};
+  switch (d.Wall()) {
+    case WallKind::kLeaning:
+      base = {"imnMtwSize", 6, false};
+      break;
+    case WallKind::kMixed:
+      base = {"imnCongouSize", 6, true};
+      break;
+    case WallKind::kGravity:
+    case WallKind::kBlockMasonry:
+      break;
+  }
+  const MendWay ways[] = {{at.box, at.index, false}, {width.box, width.index, false}, base};
+  Mend m = MendText(d, out, ways, key);
+  if (m.text.empty()) m = KeyWiderThanBase(d, out, at, width, B, key);
+  const std::string sum = width0 ? Quoted(Row(base.box, base.index).name) + "を見直してください。"
+                                 : "和を " + Metres(AtMost(B)) + " 以下にしてください。";
+  out.push_back({Kind::kLimit, head + (m.text.empty() ? sum : m.text), std::move(m.offers)});
+}
+
+// A back face too steep for the earth pressure.
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const SteepFace& f,
+          Problems& out) {
+  if (f.face.part == BackFacePart::kWall) {
+    WallFaceRefusal(d, f.face, f.bound, key, out);
+  } else {
+    MixedFaceRefusal(d, f.face, f.bound, key, out);
+  }
+}
+
+// A face that leaves the trial wedge no plane to try.
+void Tell(const CDocument& d, const KutaiOutline& p, const std::string& key, const NoSlipPlane& f,
+          Problems& out) {
+  const FaceWithoutPlane& w = f.face;
+  std::string names =
+      BoxNames(d, FaceBoxes(d, w.face.part)) + "、" + InputFieldPlace(Row("imnFai", -1));
+  if (w.state != 0) names += "、" + InputFieldPlace(Row("imnKh", 1));
+  RefuseWithMends(d, NoPlaneWays(d, w.face.part), key, NoPlaneText(p, w), names, out);
+}
+
+// A leaning wall stands on a base of some width, its back foot no lower than
+// the base, and its body has a thickness where the wall leaves the toe slab
+// (its front foot). Each is told with the values that mend it and leave the
+// others: a narrower back, a lower back foot or a higher toe slab.
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const LeaningNoBase&,
+          Problems& out) {
+  const InputRange& b4 = Row("imnMtwSize", 6);
+  const double width = d.MtwB1 + d.MtwB2 + d.MtwB3;
+  static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}};
+  RefuseBelow(d, kWays, key, b4,
+              InputFieldPlace(b4) + "（" + Given(d.MtwB4) + "）が" +
+                  Quoted(Row("imnMtwSize", 3).name) + "＋" + Quoted(Row("imnMtwSize", 4).name) +
+                  "＋" + Quoted(Row("imnMtwSize", 5).name) + "の " + Metres(width) +
+                  " 以上で、擁壁の底面に幅がありません。",
+              width, Metres(width) + " より小さくしてください。", out);
+}
+
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key,
+          const LeaningFootBelow& f, Problems& out) {
+  const InputRange& h3 = Row("imnMtwSize", 2);
+  const double most = AtMost(d.MtwH3 - f.depth);
+  static constexpr MendWay kWays[] = {{"imnMtwSize", 2, false}, {"imnMtwSize", 1, true}};
+  Mend m = MendText(d, out, kWays, key, &h3);
+  out.push_back({Kind::kLimit,
+                 InputFieldPlace(h3) + "（" + Given(d.MtwH3, most) +
+                     "）では壁の背面下端が擁壁の底面より下になります。" +
+                     (m.text.empty() ? Metres(most) + " 以下にしてください。" : m.text),
+                 std::move(m.offers)});
+}
+
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const LeaningFolds& f,
+          Problems& out) {
+  const InputRange& b4 = Row("imnMtwSize", 6);
+  const double most = f.most;
+  static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}, {"imnMtwSize", 2, true}};
+  RefuseBelow(d, kWays, key, b4,
+              InputFieldPlace(b4) + "（" + Given(d.MtwB4, most) +
+                  "）では壁の背面が底版の上面の高さで前面より前に出て、壁に厚さがありません。",
+              most, Metres(most) + " より小さくしてください。", out);
+}
+
+// A toe slab ends in front of the heel: the wall stands on the base behind
+// it, and the slab's reaction and section lie within the base. A gravity
+// wall's slab is shortened or its base widened; a leaning wall's base
+// (B1 + B2 + B3 - B4) grows with its slab, so only a narrower back brings the
+// heel behind the slab's end. The boxes whose values bring the heel behind
+// its end and, where none does, what to do.
+struct ToeSlabMends {
+  std::span<const MendWay> ways;
+  std::string otherwise;
+};
+ToeSlabMends ToeSlabMendsOf(const CDocument& d) {
+  switch (d.Wall()) {
+    case WallKind::kGravity: {
+      static constexpr MendWay kWays[] = {{"imnGrwSize", 4, false}, {"imnGrwSize", 1, true}};
+      return {kWays, Metres(d.GrwB) + " より小さくしてください。"};
+    }
+    case WallKind::kLeaning: {
+      static constexpr MendWay kWays[] = {{"imnMtwSize", 6, false}};
+      static constexpr Box kBoxes[] = {
+          {"imnMtwSize", 3}, {"imnMtwSize", 4}, {"imnMtwSize", 5}, {"imnMtwSize", 6}};
+      return {kWays, BoxNames(d, kBoxes) + "を見直してください。"};
+    }
+    case WallKind::kBlockMasonry:
+    case WallKind::kMixed:
+      break;
+  }
+  return {};
+}
+
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key,
+          const ToeSlabBeyondHeel& f, Problems& out) {
+  const double slab = f.length->get(d), B = f.base;
+  // A leaning wall's base without width (told first) has no width to print.
+  const std::string head =
+      InputFieldPlace(*f.length) + "（" + Given(slab, B) + "）" +
+      (GreaterTol(B, 0) ? "が底面幅 " + Limit(B, slab) + " 以上で、つま先版が底面に収まりません。"
+                        : std::string(kToeOnBase.noWidth));
+  const ToeSlabMends m = ToeSlabMendsOf(d);
+  RefuseBelow(d, m.ways, key, *f.length, head, B, m.otherwise, out);
+}
+
+// A cut face a wedge is worked against stands behind the wall. Told with
+// where the face would cut them: the foot of the back line at the heel's
+// level, or a point above that the back leans back to.
+void Tell(const CDocument& d, const KutaiOutline&, const std::string& key, const CutFaceInFront& in,
+          Problems& out) {
+  const InputRange& r = Row("imnKirido", 0);
+  const CutFaceClearance* c = &in.clearance;
   const double behind = c->at.X - c->heel.X, rise = c->at.Y - c->heel.Y;
   const bool foot = !(rise > kTol);
   std::string head = InputFieldPlace(r) + "（" + Given(d.KiriD, c->least) +
@@ -978,37 +613,141 @@ void CutFaceClearsWall(const CDocument& d, const KutaiOutline& p, Problems& out,
   out.push_back({Kind::kLimit, head + (m.text.empty() ? names : m.text), std::move(m.offers)});
 }
 
-}  // namespace
+// The back ground starts on the wall: its drop UraHd at most the height of
+// the back of the crest.
+void Tell(const CDocument& d, const KutaiOutline& p, const std::string& key, const GroundAboveBack&,
+          Problems& out) {
+  const InputRange& hd = Row("imnHD", -1);
+  const DPoint crestBack = p.At(OutlineRole::kCrestBack);
+  static constexpr MendWay kWays[] = {{"imnHD", -1, false}};
+  Mend m = MendText(d, out, kWays, key, &hd);
+  out.push_back(
+      {Kind::kLimit,
+       InputFieldPlace(hd) + "（" + Given(d.UraHd, crestBack.Y) + "）が擁壁背面の高さ " +
+           Limit(crestBack.Y, d.UraHd) + " を超えています。" +
+           (m.text.empty() ? Metres(AtMost(crestBack.Y)) + " 以下にしてください。" : m.text),
+       std::move(m.offers)});
+}
 
-// The wall as the outline builds it, once every field is in range.
-void input_offers::WallLimits(const CDocument& d, Problems& out, Mends mends) {
+// A level above what the wall lets it reach, told with the value offered:
+// within the limit on this wall, where the value alone mends it, and on the
+// wall with the values offered before, where it mends it with them.
+void Tell(const CDocument& d, const KutaiOutline& p, const std::string&, const LevelAbove& f,
+          Problems& out) {
+  const LevelOffer most = LevelOfferOf(d, out, *f.box, f.limit);
+  out.push_back(LevelProblem(d, *f.box, f.limit, p.At(OutlineRole::kCrestFront),
+                             p.At(OutlineRole::kCrestBack), most));
+}
+
+// ---- What a refusal's ways lead to -------------------------------------------------
+
+// What a refusal states, as it stays while its values change: its first
+// sentence without the screen and tab it starts with ("「形状寸法」の画面
+// 「躯体」タブ: ", or before a box's own name "「形状寸法」の画面「土砂」タブの").
+std::string StatementOf(const std::string& text) {
+  static const std::string screen = "「形状寸法」の画面「";
+  std::string first = text.substr(0, text.find("。") + std::string_view("。").size());
+  if (!first.starts_with(screen)) return first;
+  const size_t tab = first.find("」タブ", screen.size());
+  if (tab == std::string::npos) return first;
+  const size_t after = tab + std::string_view("」タブ").size();
+  for (const std::string_view joint : {": ", "の"}) {
+    if (first.compare(after, joint.size(), joint) == 0) return first.substr(after + joint.size());
+  }
+  return first;
+}
+// A text with every number in it "#".
+std::string Masked(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto digit = [&](size_t k) { return k < text.size() && std::isdigit(text[k]) != 0; };
+    if (!(digit(i) || (text[i] == '-' && digit(i + 1)))) {
+      out += text[i++];
+      continue;
+    }
+    ++i;
+    while (digit(i) || (text[i] == '.' && digit(i + 1))) ++i;
+    out += '#';
+  }
+  return out;
+}
+// The statement masked; a key or toe slab off a base without width states
+// what it states off a base with width.
+std::string Claim(const std::string& text) {
+  std::string claim = Masked(StatementOf(text));
+  for (const OnBaseWords& w : {kKeyOnBase, kToeOnBase}) {
+    if (claim.ends_with(w.noWidth))
+      claim.replace(claim.size() - std::string_view(w.noWidth).size(), std::string::npos, w.width);
+  }
+  return claim;
+}
+
+// "「下部擁壁高さ Ｈ2」を 0.364 m 以上にし、…": the first way of refusal p
+// of the wall d, to be followed by "してください。".
+std::string FirstWayWords(const CDocument& d, const InputProblem& p) {
+  std::string text;
+  for (const InputOffer& o : p.offers) {
+    if (!text.empty()) text += "し、";
+    text += Quoted(o.box->name) + "を " + Metres(o.value) +
+            (o.value > o.box->get(d) ? " 以上に" : " 以下に");
+    if (!o.withNext) break;
+  }
+  return text;
+}
+
+// A way of a refusal that leaves the wall refused by what it was not (a
+// rule the way changes into another statement: a lower wall's face without
+// height that the way gives a height too steep) is told so, with the first
+// way that then mends it: "…を 0.093 m にすると、…。そのときは「…」を
+// 0.364 m 以上にしてください。". `from` as for OneOfferPerBox.
+void TellRaisedRefusals(const CDocument& d, Problems& out, size_t from) {
+  Problems keys;
+  WallLimitKeys(d, keys);
+  std::vector<std::string> had, keyTexts;
+  for (const InputProblem& p : out) had.push_back(Claim(p.text));
+  for (const InputProblem& k : keys) keyTexts.push_back(k.text);
+  auto among = [](const std::vector<std::string>& in, const std::string& s) {
+    return std::find(in.begin(), in.end(), s) != in.end();
+  };
+  TellOfEachWay(d, out, from, [&](const std::vector<InputOffer>& way, const CDocument& c) {
+    // A refusal left exactly as it was states what it stated.
+    Problems left;
+    WallLimitKeys(c, left);
+    if (std::all_of(left.begin(), left.end(),
+                    [&](const InputProblem& k) { return among(keyTexts, k.text); }))
+      return std::string();
+    std::string states, needs, tails;
+    for (const InputProblem& p : ScreenProblems(c, 1, Mends::kPlain)) {
+      if (among(had, Claim(p.text))) continue;
+      const std::string statement = StatementOf(p.text);
+      states += statement;
+      if (p.offers.empty()) {
+        tails += p.text.substr(p.text.find("。") + std::string_view("。").size());
+      } else {
+        needs += (needs.empty() ? "" : "し、") + FirstWayWords(c, p);
+      }
+    }
+    if (states.empty()) return std::string();
+    return WayWords(way) + " にすると、" + states +
+           (needs.empty() ? "" : "そのときは" + needs + "してください。") + tails;
+  });
+}
+
+// The wall as the outline builds it, once every field is in range: its
+// refusals by their keys (kNone), or each told with its values offered.
+void WallLimits(const CDocument& d, Problems& out, Mends mends) {
+  if (mends == Mends::kNone) {
+    WallLimitKeys(d, out);
+    return;
+  }
   const size_t first = out.size();
-  WallLimitsOf(d, out, mends);
-  if (mends == Mends::kNone) return;
+  const KutaiOutline p = MakeKutaiOutline(d, 0);
+  for (const WallLimit& l : WallLimitsOf(d, p))
+    std::visit([&](const auto& f) { Tell(d, p, l.key, f, out); }, l.finding);
   OneOfferPerBox(d, out, first);
   if (mends == Mends::kPlain) return;
   TellRaisedLoads(d, out, first);
   TellRaisedRefusals(d, out, first);
-}
-
-namespace {
-
-// The rules of the wall's dimensions, each told with its values offered.
-void WallLimitsOf(const CDocument& d, Problems& out, Mends mends) {
-  const KutaiOutline p = MakeKutaiOutline(d, 0);
-  LeaningWallLimits(d, p, out, mends);
-  ToeSlabWithinBase(d, out, mends);
-  const size_t before = out.size();
-  InclinedBase(d, out, mends);
-  // The face of a single wall turns with the base only below the height the
-  // base may rise to (a mixed wall's faces stand on its lower wall's heel);
-  // the angles are those of the basic conditions, once they are in range.
-  if ((out.size() == before || IsMixed(d.Wall())) && InputProblems(d, 0).empty())
-    BackFacePressure(d, p, out, mends);
-  if (IsMixed(d.Wall())) UpperWallFoot(d, p, out, mends);
-  ShearKeyWithinBase(d, p, out, mends);
-  CutFaceClearsWall(d, p, out, mends);
-  Levels(d, p.At(OutlineRole::kCrestFront), p.At(OutlineRole::kCrestBack), out, mends);
 }
 
 // ---- Screen 2 ---------------------------------------------------------------------
@@ -1082,227 +821,14 @@ void KajyuSettings(const CDocument& d, Problems& out) {
   if (!ok) Setting(out, 3);
 }
 
-// The cells of the arbitrary-load editor's grid for a load kind, with the
-// names its column headings give them.
-struct NiniField {
-  double CNini::*member;
-  const char* name;
-  bool height;  // a Y coordinate, measured from the base
-};
-
-std::span<const NiniField> NiniFields(int16_t kind) {
-  static constexpr NiniField kPoint[] = {{&CNini::X1, "作用位置 X", false},
-                                         {&CNini::Y1, "作用位置 Y", true},
-                                         {&CNini::P1, "載荷荷重 P", false}};
-  static constexpr NiniField kVertical[] = {{&CNini::X1, "作用位置 X1", false},
-                                            {&CNini::X2, "作用位置 X2", false},
-                                            {&CNini::Y1, "作用位置 Y", true},
-                                            {&CNini::P1, "載荷荷重 P1", false},
-                                            {&CNini::P2, "載荷荷重 P2", false}};
-  static constexpr NiniField kHorizontal[] = {{&CNini::X1, "作用位置 X", false},
-                                              {&CNini::Y1, "作用位置 Y1", true},
-                                              {&CNini::Y2, "作用位置 Y2", true},
-                                              {&CNini::P1, "載荷荷重 P1", false},
-                                              {&CNini::P2, "載荷荷重 P2", false}};
-  if (kind == 2) return kVertical;
-  if (kind == 3) return kHorizontal;
-  return kPoint;
-}
-
-bool ActsInSomeCase(const CDocument& d, int i) {
-  for (int32_t c = 0; c < d.nCase(); ++c) {
-    const std::shared_ptr<CKajyuCase> k = d.pCase(c);
-    if (k && k->nNini(i) == 1) return true;
-  }
-  return false;
-}
-
-// Where the base lies under a load (NiniBaseY): at its X, for a vertical
-// strip from X1 to X2 the highest and the lowest under it. A level base, or
-// one not known yet (the section incomplete, X not entered), is kNiniBaseY.
-struct BaseUnder {
-  bool inclined = false;
-  double x = 0, y = kNiniBaseY;  // the highest point under the load
-  double lowest = kNiniBaseY;
-};
-
-BaseUnder BaseUnderLoad(const CNini& L, const std::optional<KutaiOutline>& p) {
-  BaseUnder b;
-  if (!p || p->At(OutlineRole::kToe).Y == p->At(OutlineRole::kHeel).Y) return b;
-  bool first = true;
-  for (double x : {L.X1, L.nType == 2 ? L.X2 : L.X1}) {
-    if (!Entered(x) || !(x >= 0 && x <= kNiniCoordinateMax)) return BaseUnder{};
-    const double y = NiniBaseY(*p, x);
-    if (first || y > b.y) b.x = x, b.y = y;
-    b.lowest = first ? y : std::min(b.lowest, y);
-    first = false;
-  }
-  b.inclined = true;
-  return b;
-}
-
-// The base as a message names it, and the least height above it that the
-// boxes take (3 decimals).
-std::string BaseText(const BaseUnder& b) {
-  if (!b.inclined) return "擁壁の底面（Y = " + Metres(b.y) + "）";
-  return "擁壁の底面（X = " + Metres(b.x) + " で Y = " + Metres(b.y) + "）";
-}
-double LeastOnBase(const BaseUnder& b) {
-  return b.inclined ? std::ceil((b.y - kTol) * 1000) / 1000 + 0.0 : b.y;
-}
-
-// What a load's cell may hold: the range of the grid and its mask.
-struct CellRange {
-  double lo, hi;
-  const char* mask;
-};
-CellRange CellRangeOf(const CNini& L, const NiniField& f) {
-  const bool intensity = f.member == &CNini::P1 || f.member == &CNini::P2;
-  const double hi = intensity ? kNiniIntensityMax : kNiniCoordinateMax;
-  return {intensity || (f.height && L.nType == 3) ? -hi : 0.0, hi,
-          intensity ? "###0.000" : "#0.000"};
-}
-
-// A height cell of a load that lies below the base under it, with what it
-// then needs.
-LoadUnder UnderBase(const CNini& L, const NiniField& f, const BaseUnder& base,
-                    const std::string& head) {
-  const double v = L.*f.member;
-  // A strip partly under a sloping base still bears on the wall with the rest.
-  const bool part = L.nType == 2 && !LessTol(v, base.lowest);
-  return {.rule = "",
-          .where = head + Quoted(f.name) + "（" + Given(v, LeastOnBase(base)) + "）が" +
-                   BaseText(base) + "より下",
-          .acts = std::string(part ? "荷重の一部" : "荷重") + "が擁壁に作用しません。",
-          .needs = Quoted(f.name) + "を " + Metres(LeastOnBase(base)) + " 以上に"};
-}
-
-// A horizontal strip that lies wholly at or below the base.
-LoadUnder StripUnderBase(const CNini& L, const BaseUnder& base, const std::string& head) {
-  return {.rule = "",
-          .where = head + "「作用位置 Y1」（" + Given(L.Y1) + "）と「作用位置 Y2」（" +
-                   Given(L.Y2) + "）がどちらも" + BaseText(base) + "以下",
-          .acts = "荷重が擁壁に作用しません。",
-          .needs = "上端を " + Metres(base.y) + " より上に"};
-}
-
-// As the loads screen tells it: "…より下にあり、…。0.429 m 以上にしてください。"
-std::string UnderBaseText(const CNini& L, const NiniField& f, const BaseUnder& base,
-                          const std::string& head) {
-  LoadUnder l = UnderBase(L, f, base, head);
-  l.already = true;
-  return l.Text() + Metres(LeastOnBase(base)) + " 以上にしてください。";
-}
-std::string StripUnderBaseText(const CNini& L, const BaseUnder& base, const std::string& head) {
-  LoadUnder l = StripUnderBase(L, base, head);
-  l.already = true;
-  return l.Text() + l.needs + "してください。";
-}
-
-// One cell of a load: entered, finite and within what the grid takes. A
-// height below the base under the load is a limit of the wall, not of the
-// box; a horizontal strip may reach below the base as long as it reaches
-// above it (only that part acts on the wall).
-void NiniCell(const CNini& L, const NiniField& f, const BaseUnder& base, const std::string& head,
-              Problems& out) {
-  const double v = L.*f.member;
-  const std::string cell = head + Quoted(f.name);
-  const auto [lo, hi, mask] = CellRangeOf(L, f);
-  if (!Entered(v)) {
-    out.push_back({Kind::kIncomplete, cell + "が入力されていません。"});
-  } else if (f.height && L.nType != 3 && LessTol(v, base.y) && v >= -hi) {
-    out.push_back({Kind::kLimit, UnderBaseText(L, f, base, head)});
-  } else if (!(v >= lo && v <= hi)) {
-    out.push_back({Kind::kRange, cell + "（" + InputValueText(v, mask, v < lo ? lo : hi) + "）は " +
-                                     InputValueText(lo, mask) + "～" + InputValueText(hi, mask) +
-                                     " の範囲で入力してください。"});
-  }
-}
-
-// A load meant for the toe slab alone is used only where the toe slab is
-// checked (a gravity or leaning wall with a toe of width and height), and
-// there only when vertical: the check takes no horizontal load.
-void ToeSlabOnly(const CDocument& d, const CNini& L, const std::string& head, Problems& out) {
-  if ((L.nTarget & 7) != 4) return;  // the toe slab's bit alone
-  const char* why = nullptr;
-  if (d.bFotCalc() == 0) {
-    why = "この擁壁はつま先版を照査しないため";
-  } else if (L.nType == 1 || L.nType == 3) {
-    why = "つま先版の設計は水平荷重を考慮しないため";
-  } else {
-    return;
-  }
-  out.push_back({Kind::kLimit, head + "「考慮する計算」が「つま先版の設計」だけですが、" + why +
-                                   "、荷重がどの計算にも使われません。「安定計算」か"
-                                   "「たて壁の設計」も選んでください。"});
-}
-
-// The user's loads that act in some case: a kind, a calculation that takes
-// them and every cell of their kind, lying where they act on the wall: on or
-// above its base, measured on the wall's outline once the section is complete.
+// The user's loads, measured on the wall's outline once the section is
+// complete.
 void NiniLoads(const CDocument& d, Problems& out) {
   std::optional<KutaiOutline> outline;
   if (d.nNiniCount() > 0 && ScreenProblems(d, 1, Mends::kNone).empty())
     outline = MakeKutaiOutline(d, 0);
-  for (int i = 0; i < d.nNiniCount(); ++i) {
-    const std::shared_ptr<CNini> L = d.pNini(i);
-    if (!L || !ActsInSomeCase(d, i)) continue;
-    const std::string head = "「荷重条件」の画面の任意荷重 No." + std::to_string(i + 1) +
-                             Quoted(L->LoadName.c_str()) + "の";
-    if (L->nType < 0 || L->nType > 3) {
-      out.push_back({Kind::kIncomplete, head + "「荷重種類」が選択されていません。"});
-      continue;
-    }
-    if ((L->nTarget & 7) == 0)
-      out.push_back({Kind::kIncomplete, head + "「考慮する計算」が選択されていません。"});
-    ToeSlabOnly(d, *L, head, out);
-    const size_t before = out.size();
-    const BaseUnder base = BaseUnderLoad(*L, outline);
-    for (const NiniField& f : NiniFields(L->nType)) NiniCell(*L, f, base, head, out);
-    if (out.size() != before || L->nType != 3 || std::max(L->Y1, L->Y2) > base.y) continue;
-    out.push_back({Kind::kLimit, StripUnderBaseText(*L, base, head)});
-  }
+  LoadProblems(d, outline, out);
 }
-
-}  // namespace
-
-// The loads that act in some case, have a kind, a calculation and every
-// cell within the grid, and lie below the base (NiniLoads' limits).
-std::vector<LoadUnder> input_offers::LoadsUnderBase(const CDocument& d,
-                                                    const std::optional<KutaiOutline>& p) {
-  std::vector<LoadUnder> told;
-  for (int i = 0; i < d.nNiniCount(); ++i) {
-    const std::shared_ptr<CNini> L = d.pNini(i);
-    if (!L || !ActsInSomeCase(d, i) || L->nType < 0 || L->nType > 3 || (L->nTarget & 7) == 0)
-      continue;
-    const std::span<const NiniField> fields = NiniFields(L->nType);
-    if (!std::all_of(fields.begin(), fields.end(), [&](const NiniField& f) {
-          const double v = (*L).*f.member;
-          const CellRange r = CellRangeOf(*L, f);
-          return Entered(v) && v >= r.lo && v <= r.hi;
-        }))
-      continue;
-    const std::string head = "「荷重条件」の画面の任意荷重 No." + std::to_string(i + 1) +
-                             Quoted(L->LoadName.c_str()) + "の";
-    const BaseUnder base = BaseUnderLoad(*L, p);
-    const std::string rule = "load " + std::to_string(i + 1) + " ";
-    if (L->nType == 3) {
-      if (!(std::max(L->Y1, L->Y2) > base.y)) {
-        told.push_back(StripUnderBase(*L, base, head));
-        told.back().rule = rule + "strip";
-      }
-      continue;
-    }
-    for (const NiniField& f : fields) {
-      if (!f.height || !LessTol((*L).*f.member, base.y)) continue;
-      told.push_back(UnderBase(*L, f, base, head));
-      told.back().rule = rule + f.name;
-    }
-  }
-  return told;
-}
-
-namespace {
 
 // Whether the cases' divisors n of B/n are read: by the eccentricity check.
 bool ChecksEccentricity(const CDocument& d) {
@@ -1351,27 +877,11 @@ void Cases(const CDocument& d, Problems& out) {
   }
 }
 
-// A wall type the guideline does not take (a wall other than block masonry
-// under the large-block guideline): no setting of the wall makes it one, so
-// it is refused with the way to another guideline or wall type.
-void WallUnderGuideline(const CDocument& d, Problems& out) {
-  if (!IsKnown(d.Guide()) || !IsKnown(d.Wall()) || WallAllowedUnder(d.Wall(), d.Guide())) return;
-  out.push_back({Kind::kLimit, SisinName(d.Guide()) + "では" + WallTypeName(d.Wall()) +
-                                   "を設計できません。「設計初期条件」で「適用基準」か"
-                                   "「擁壁の種類」を選び直してください。"});
-}
-
-}  // namespace
-
-Problems input_offers::ScreenProblems(const CDocument& d, int screen, Mends mends) {
+Problems ScreenProblems(const CDocument& d, int screen, Mends mends) {
   Problems out;
   switch (screen) {
     case 0:
-      if (!IsKnown(d.Guide()) || !IsKnown(d.EpMethod()) || !IsKnown(d.Back()) ||
-          (d.Back() == BackGround::kCut && !ZeroOrOne(d.KiriDoatsu)))
-        Setting(out, 0);
-      WallUnderGuideline(d, out);
-      Fields(d, 0, out);
+      out = BasicDataProblems(d);
       break;
     case 1:
       KutaiSettings(d, out);
@@ -1400,7 +910,7 @@ Problems input_offers::ScreenProblems(const CDocument& d, int screen, Mends mend
   return out;
 }
 
-namespace {}  // namespace
+}  // namespace
 
 std::vector<InputProblem> InputProblems(const CDocument& d, int screen) {
   return ScreenProblems(d, screen, Mends::kOffer);

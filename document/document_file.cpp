@@ -465,10 +465,10 @@ void KnownCodes(const CDocument& d) {
   KnownCode(IsKnown(d.Bearing()), "nQa", d.nQa);
 }
 
-// Reads the whole file into d, a newly created document, and adds to mended a
-// text for each setting it set to what the screens offer. Throws on any error.
-void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
-  const float v = r.InputSingle();
+// The file's heading and basic data: the state flags, the title, the
+// guideline, the wall type and the formula, the seismic coefficients, the
+// back ground, the unit weights and the soil's and the concrete's constants.
+void ReadBasicData(CDocument& d, VbTextReader& r) {
   for (int i = 0; i < 6; ++i) d.SetbInpSt(i, r.InputInt16() != 0 ? int16_t{-1} : int16_t{0});
   d.Title = r.LineInput();
 
@@ -508,7 +508,11 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   d.Sgmsa = r.InputDouble();
 
   d.SecDoatsu = r.InputInt16();
+}
 
+// The wall's dimensions, its inclined base and its shear key; v is the
+// file's version.
+void ReadSection(CDocument& d, VbTextReader& r, float v) {
   d.WallH = r.InputDouble();
   d.WallL = r.InputDouble();
   d.WallB = r.InputDouble();
@@ -563,6 +567,11 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   d.TokX = r.InputDouble();
   d.TokB = r.InputDouble();
   d.TokL = r.InputDouble();
+}
+
+// The soil and water levels, the back ground's surface with its change
+// points, and the cut face.
+void ReadLevelsAndBack(CDocument& d, VbTextReader& r) {
   d.SetSoilFH(0, r.InputDouble());
   d.SetSoilFH(1, r.InputDouble());
   d.nWater = r.InputInt32();
@@ -595,7 +604,10 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
 
   d.KiriD = r.InputDouble();
   d.KiriN = r.InputDouble();
+}
 
+// The stability conditions; then every coded setting read is checked.
+void ReadStability(CDocument& d, VbTextReader& r) {
   d.nTentou = OverturningOfFile(r.InputInt32());
   d.ChkSlide = r.InputInt16();
   d.nJyudo = r.InputInt16();
@@ -616,7 +628,11 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   d.SetAE0(0, r.InputDouble());
   d.SetAE0(1, r.InputDouble());
   KnownCodes(d);
+}
 
+// The loads the conditions name: vehicles, crowds, snow, the residential
+// surcharge, collision, rock fall and wind.
+void ReadNamedLoads(CDocument& d, VbTextReader& r) {
   d.nAutoMobile = r.InputInt16();
   d.nAutoTload = r.InputInt16();
   d.AutoPos = r.InputDouble();
@@ -655,30 +671,45 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   d.WindPos = r.InputDouble();
   d.WindHight = r.InputDouble();
   d.WindLoad = r.InputDouble();
+}
 
-  const int16_t m = CountOf(r.InputInt16());
+// The records the document owns, held until the document is given their
+// counts: the user's loads, the load cases and the heights of each part's
+// check sections.
+struct ReadRecords {
+  int16_t m = 0, k = 0, s0 = 0, s1 = 0;
   std::vector<std::shared_ptr<CNini>> loads;
-  for (int j = 0; j < m; ++j) {
-    auto rec = std::make_shared<CNini>();
-    if (!rec->DataRead(&r)) RecordFailed(r);
-    loads.push_back(std::move(rec));
-  }
-  const int16_t k = CountOf(r.InputInt16());
   std::vector<std::shared_ptr<CKajyuCase>> cases;
-  for (int c = 0; c < k; ++c) {
-    auto rec = std::make_shared<CKajyuCase>();
-    if (!rec->Serialize(r, v)) RecordFailed(r);
+  std::vector<double> y0, y1;
+};
+
+ReadRecords ReadOwnedRecords(const CDocument& d, VbTextReader& r, float v) {
+  ReadRecords rec;
+  rec.m = CountOf(r.InputInt16());
+  for (int j = 0; j < rec.m; ++j) {
+    auto one = std::make_shared<CNini>();
+    if (!one->DataRead(&r)) RecordFailed(r);
+    rec.loads.push_back(std::move(one));
+  }
+  rec.k = CountOf(r.InputInt16());
+  for (int c = 0; c < rec.k; ++c) {
+    auto one = std::make_shared<CKajyuCase>();
+    if (!one->Serialize(r, v)) RecordFailed(r);
     // Not stored: derived from the document as read so far.
-    rec->QuPremium = GetDefQuPremium(d, *rec);
-    cases.push_back(std::move(rec));
+    one->QuPremium = GetDefQuPremium(d, *one);
+    rec.cases.push_back(std::move(one));
   }
 
-  const int16_t s0 = CountOf(r.InputInt16());
-  const int16_t s1 = CountOf(r.InputInt16());
-  std::vector<double> y0, y1;
-  for (int i = 0; i < s0; ++i) y0.push_back(r.InputDouble());
-  for (int i = 0; i < s1; ++i) y1.push_back(r.InputDouble());
+  rec.s0 = CountOf(r.InputInt16());
+  rec.s1 = CountOf(r.InputInt16());
+  for (int i = 0; i < rec.s0; ++i) rec.y0.push_back(r.InputDouble());
+  for (int i = 0; i < rec.s1; ++i) rec.y1.push_back(r.InputDouble());
+  return rec;
+}
 
+// The shear key's bars, the helper dialogs' inputs, the report switches, the
+// drawing sheet, and the items added last.
+void ReadHelpersAndSheet(CDocument& d, VbTextReader& r, float v) {
   d.TokDia = r.InputInt16();
   d.TokHon = r.InputDouble();
   d.TokKab = r.InputDouble();
@@ -734,13 +765,18 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   d.cZ = r.Eof() ? 0 : r.InputDouble();
   d.KiriDlt = r.Eof() ? kNullDouble : r.InputDouble();
   d.AutoCrashV = r.Eof() ? 0 : r.InputDouble();
+}
 
+// What the document makes of what it read: its records in place, the heel
+// height older files lack, the settings settled and told in mended, the
+// values it derives, and the result screens not calculated.
+void FinishRead(CDocument& d, const ReadRecords& rec, float v, std::vector<std::string>& mended) {
   // Counts are taken as stored; every slot in use gets its record.
-  d.RebuildOwnedRecords(m, k, s0, s1);
-  for (int j = 0; j < m; ++j) d.SetpNini(j, loads[static_cast<size_t>(j)]);
-  for (int c = 0; c < k; ++c) d.SetpCase(c, cases[static_cast<size_t>(c)]);
-  for (int i = 0; i < s0; ++i) d.SetWallSecY(0, i, y0[static_cast<size_t>(i)]);
-  for (int i = 0; i < s1; ++i) d.SetWallSecY(1, i, y1[static_cast<size_t>(i)]);
+  d.RebuildOwnedRecords(rec.m, rec.k, rec.s0, rec.s1);
+  for (int j = 0; j < rec.m; ++j) d.SetpNini(j, rec.loads[static_cast<size_t>(j)]);
+  for (int c = 0; c < rec.k; ++c) d.SetpCase(c, rec.cases[static_cast<size_t>(c)]);
+  for (int i = 0; i < rec.s0; ++i) d.SetWallSecY(0, i, rec.y0[static_cast<size_t>(i)]);
+  for (int i = 0; i < rec.s1; ++i) d.SetWallSecY(1, i, rec.y1[static_cast<size_t>(i)]);
 
   // Before 0.4 the heel height of the foundation was not stored.
   if (v < 0.4f && d.Wall() == WallKind::kBlockMasonry && d.nBlkFound == 0 && d.nBlkSetup == 0 &&
@@ -764,6 +800,20 @@ void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
   // Results are never stored: the result screens need a new calculation.
   d.SetbInpSt(4, 0);
   d.SetbInpSt(5, 0);
+}
+
+// Reads the whole file into d, a newly created document, and adds to mended a
+// text for each setting it set to what the screens offer. Throws on any error.
+void ReadBody(CDocument& d, VbTextReader& r, std::vector<std::string>& mended) {
+  const float v = r.InputSingle();
+  ReadBasicData(d, r);
+  ReadSection(d, r, v);
+  ReadLevelsAndBack(d, r);
+  ReadStability(d, r);
+  ReadNamedLoads(d, r);
+  const ReadRecords rec = ReadOwnedRecords(d, r, v);
+  ReadHelpersAndSheet(d, r, v);
+  FinishRead(d, rec, v, mended);
 }
 
 // Gives doc what was read into fresh. Copy leaves out a few inputs that a

@@ -1,43 +1,41 @@
+// The values that mend a refusal of the wall's dimensions, each found by
+// trying it against the input checks on a copy of the wall, and the words
+// that tell them.
 #include "document/input_offers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <stdexcept>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "document/coded_fields.h"
 #include "document/document.h"
 #include "document/input_ranges.h"
+#include "document/numeric.h"
+#include "document/outline.h"
 #include "document/report_format.h"
 
 namespace norva::input_offers {
 
-std::string Quoted(const char* text) { return std::string("「") + text + "」"; }
-
-const InputRange& Row(const char* box, int index) {
-  const InputRange* r = InputRangeOf(box, index);
-  if (r == nullptr) throw std::logic_error(std::string("no input range for ") + box);
-  return *r;
-}
-
-std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
-std::string Given(double v) { return InputValueText(v, "#0.000", v) + " m"; }
-std::string Given(double v, double against) { return InputValueText(v, "#0.000", against) + " m"; }
-
-// A number to the last bit, for a key.
-std::string Exact(double v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-std::string Key(std::string_view rule, double shortfall, std::string_view numbers) {
-  return std::string(rule) + "|" + Exact(shortfall) + "|" + std::string(numbers);
-}
+using input_checks::FacesTooSteep;
+using input_checks::FaceTooSteep;
+using input_checks::Given;
+using input_checks::Key;
+using input_checks::Kind;
+using input_checks::LoadsUnderBase;
+using input_checks::Metres;
+using input_checks::Quoted;
+using input_checks::Row;
+using input_checks::UpperFootDepth;
+using input_checks::WallLimitKeys;
 
 // The rule of a refusal found without mends, its shortfall and its numbers.
 std::string_view RuleOf(std::string_view key) { return key.substr(0, key.find('|')); }
@@ -67,7 +65,7 @@ struct Leaves {
 // mend), each left as `leaves` says.
 bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves leaves) {
   Problems out;
-  WallLimits(d, out, Mends::kNone);
+  WallLimitKeys(d, out);
   auto keptRule = [&](std::string_view rule) {
     return std::any_of(kept.begin(), kept.end(),
                        [&](const std::string& k) { return RuleOf(k) == rule; });
@@ -92,10 +90,10 @@ bool HoldsBut(const CDocument& d, const std::vector<std::string>& kept, Leaves l
 std::vector<LoadUnder> RaisedLoads(const CDocument& before, const CDocument& after) {
   if (after.nNiniCount() <= 0) return {};
   Problems out;
-  WallLimits(after, out, Mends::kNone);
+  WallLimitKeys(after, out);
   if (!out.empty()) return {};
   Problems had;
-  WallLimits(before, had, Mends::kNone);
+  WallLimitKeys(before, had);
   const KutaiOutline whole = MakeKutaiOutline(before, 0);
   const std::vector<LoadUnder> told =
       LoadsUnderBase(before, had.empty() ? std::optional(whole) : std::nullopt);
@@ -117,7 +115,7 @@ std::vector<LoadUnder> RaisedLoads(const CDocument& before, const CDocument& aft
 // `key`.
 std::vector<std::string> KeptBut(const CDocument& w, const std::string& key) {
   Problems out;
-  WallLimits(w, out, Mends::kNone);
+  WallLimitKeys(w, out);
   std::vector<std::string> kept;
   for (const InputProblem& p : out)
     if (RuleOf(p.text) != RuleOf(key)) kept.push_back(p.text);
@@ -131,7 +129,7 @@ std::vector<std::string> KeptBut(const CDocument& w, const std::string& key) {
 // Whether the wall w is refused by the rule of `key`.
 bool Refuses(const CDocument& w, const std::string& key) {
   Problems out;
-  WallLimits(w, out, Mends::kNone);
+  WallLimitKeys(w, out);
   return std::any_of(out.begin(), out.end(),
                      [&](const InputProblem& p) { return RuleOf(p.text) == RuleOf(key); });
 }
@@ -365,7 +363,7 @@ std::vector<std::string> RulesLeft(const CDocument& d, const std::vector<InputOf
   c.Copy(d);
   for (const InputOffer& o : way) o.box->set(c, o.value);
   Problems out;
-  WallLimits(c, out, Mends::kNone);
+  WallLimitKeys(c, out);
   std::vector<std::string> rules;
   for (const InputProblem& p : out) rules.emplace_back(RuleOf(p.text));
   return rules;
@@ -507,7 +505,7 @@ std::optional<std::string> Retold(const CDocument& d, const InputProblem& p, con
 // `from`: the first of the refusals of the wall's dimensions in `out`.
 void OneOfferPerBox(const CDocument& d, Problems& out, size_t from) {
   Problems keys;
-  WallLimits(d, keys, Mends::kNone);
+  WallLimitKeys(d, keys);
   if (keys.size() != out.size() - from) return;
   for (size_t i = from; i < out.size(); ++i) {
     const InputOffer* first = SingleFirst(out[i]);
@@ -584,96 +582,24 @@ void TellRaisedLoads(const CDocument& d, Problems& out, size_t from) {
   });
 }
 
-// What a refusal states, as it stays while its values change: its first
-// sentence without the screen and tab it starts with ("「形状寸法」の画面
-// 「躯体」タブ: ", or before a box's own name "「形状寸法」の画面「土砂」タブの").
-std::string StatementOf(const std::string& text) {
-  static const std::string screen = "「形状寸法」の画面「";
-  std::string first = text.substr(0, text.find("。") + std::string_view("。").size());
-  if (!first.starts_with(screen)) return first;
-  const size_t tab = first.find("」タブ", screen.size());
-  if (tab == std::string::npos) return first;
-  const size_t after = tab + std::string_view("」タブ").size();
-  for (const std::string_view joint : {": ", "の"}) {
-    if (first.compare(after, joint.size(), joint) == 0) return first.substr(after + joint.size());
+std::string KeisyaBreaks(const CDocument& d, double h) {
+  const KutaiOutline p = MakeKutaiOutlineWithKeisya(d, h);
+  const auto faces = FacesTooSteep(d, p);
+  if (!faces.empty()) {
+    return Given(h) + " では、底面の傾斜で壁背面が寝て、" +
+           FaceTooSteep(faces.front().first, faces.front().second);
   }
-  return first;
-}
-// A text with every number in it "#".
-std::string Masked(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    const auto digit = [&](size_t k) { return k < text.size() && std::isdigit(text[k]) != 0; };
-    if (!(digit(i) || (text[i] == '-' && digit(i + 1)))) {
-      out += text[i++];
-      continue;
-    }
-    ++i;
-    while (digit(i) || (text[i] == '.' && digit(i + 1))) ++i;
-    out += '#';
+  if (IsMixed(d.Wall()) && GreaterTol(UpperFootDepth(p), 0)) {
+    return Given(h) + " では、上部擁壁の背面下端が擁壁の底面より下になり、この擁壁は造れません。";
   }
-  return out;
-}
-// The statement masked; a key or toe slab off a base without width states
-// what it states off a base with width.
-std::string Claim(const std::string& text) {
-  std::string claim = Masked(StatementOf(text));
-  for (const OnBaseWords& w : {kKeyOnBase, kToeOnBase}) {
-    if (claim.ends_with(w.noWidth))
-      claim.replace(claim.size() - std::string_view(w.noWidth).size(), std::string::npos, w.width);
-  }
-  return claim;
-}
-
-// "「下部擁壁高さ Ｈ2」を 0.364 m 以上にし、…": the first way of refusal p
-// of the wall d, to be followed by "してください。".
-std::string FirstWayWords(const CDocument& d, const InputProblem& p) {
-  std::string text;
-  for (const InputOffer& o : p.offers) {
-    if (!text.empty()) text += "し、";
-    text += Quoted(o.box->name) + "を " + Metres(o.value) +
-            (o.value > o.box->get(d) ? " 以上に" : " 以下に");
-    if (!o.withNext) break;
-  }
-  return text;
-}
-
-// A way of a refusal that leaves the wall refused by what it was not (a
-// rule the way changes into another statement: a lower wall's face without
-// height that the way gives a height too steep) is told so, with the first
-// way that then mends it: "…を 0.093 m にすると、…。そのときは「…」を
-// 0.364 m 以上にしてください。". `from` as for OneOfferPerBox.
-void TellRaisedRefusals(const CDocument& d, Problems& out, size_t from) {
-  Problems keys;
-  WallLimits(d, keys, Mends::kNone);
-  std::vector<std::string> had, keyTexts;
-  for (const InputProblem& p : out) had.push_back(Claim(p.text));
-  for (const InputProblem& k : keys) keyTexts.push_back(k.text);
-  auto among = [](const std::vector<std::string>& in, const std::string& s) {
-    return std::find(in.begin(), in.end(), s) != in.end();
-  };
-  TellOfEachWay(d, out, from, [&](const std::vector<InputOffer>& way, const CDocument& c) {
-    // A refusal left exactly as it was states what it stated.
-    Problems left;
-    WallLimits(c, left, Mends::kNone);
-    if (std::all_of(left.begin(), left.end(),
-                    [&](const InputProblem& k) { return among(keyTexts, k.text); }))
-      return std::string();
-    std::string states, needs, tails;
-    for (const InputProblem& p : ScreenProblems(c, 1, Mends::kPlain)) {
-      if (among(had, Claim(p.text))) continue;
-      const std::string statement = StatementOf(p.text);
-      states += statement;
-      if (p.offers.empty()) {
-        tails += p.text.substr(p.text.find("。") + std::string_view("。").size());
-      } else {
-        needs += (needs.empty() ? "" : "し、") + FirstWayWords(c, p);
-      }
-    }
-    if (states.empty()) return std::string();
-    return WayWords(way) + " にすると、" + states +
-           (needs.empty() ? "" : "そのときは" + needs + "してください。") + tails;
-  });
+  CDocument c;
+  c.Copy(d);
+  Row("imnKeisya", d.WallType()).set(c, h);
+  // The rise lays the load below the base, whether or not a higher one did.
+  std::vector<LoadUnder> loads = RaisedLoads(d, c);
+  if (loads.empty()) return "";
+  loads.front().already = false;
+  return Given(h) + " では、" + loads.front().Text();
 }
 
 }  // namespace norva::input_offers

@@ -74,6 +74,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       poleOmega(other.poleOmega),
       largestAtFlattest(other.largestAtFlattest),
       twoPartsAtHeel(other.twoPartsAtHeel),
+      cannotStand(other.cannotStand),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -116,6 +117,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   poleOmega = source.poleOmega;
   largestAtFlattest = source.largestAtFlattest;
   twoPartsAtHeel = source.twoPartsAtHeel;
+  cannotStand = source.cannotStand;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

@@ -66,9 +66,9 @@ class CKusabiRes {
   int16_t pole = 0;
   double poleOmega = -1000;
   // A search whose largest force lies on the flattest plane it searched, the
-  // lower end of its range (fMinOmg: φ − θ where nothing bounds it higher);
-  // no flatter plane was searched. False for a single trial. Held in memory
-  // only.
+  // lower end of its range (fMinOmg: φ − θ where nothing bounds it higher,
+  // the horizontal for a wedge on a cut face); no flatter plane was searched. False for a single
+  // trial. Held in memory only.
   bool largestAtFlattest = false;
   // A cut face through the heel (fDist 0) taken as the limit of the wedge of
   // two parts as the cut face nears the heel: the slip line from the heel
@@ -76,6 +76,10 @@ class CKusabiRes {
   // face slides on it as the second part. False: a wedge through the heel
   // slides on the cut face itself. Held in memory only.
   bool twoPartsAtHeel = false;
+  // The trials of a search that formed a wedge whose blocks cannot stand
+  // (a face of a block would need tension), left out of it: how many.
+  // Held in memory only.
+  int32_t cannotStand = 0;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }
@@ -131,6 +135,21 @@ class CKusabiRes {
   double w_[2][2]{};
   std::array<double, 2> wq_{};
   std::array<double, 2> l_{};
+};
+
+// A cut face apart from the start of the face the earth pressure acts on,
+// nearer than d1 to it: the thrust P_A0 with the face through that start
+// (the larger of its two wedges, the single plane along it and the limit of
+// the wedge of two parts: `heel`, with `heelOther` the other, each keeping
+// no trial file) carried into the face's distance d down to the thrust of
+// the wedges at d (PaWedges, the larger of the two) by the large-block
+// guideline's blend, Pa = √(1 − ((d − d1)/d1)²)·(PaWedges − PaHeel) + PaHeel.
+// d1: where the face through that start meets the ground (m). Kept only
+// where the blend lifts the wedges' thrust (PaHeel > PaWedges).
+struct HeelCarry {
+  double d = 0, d1 = 0;
+  double PaHeel = 0, PaWedges = 0, Pa = 0;
+  std::shared_ptr<CKusabiRes> heel, heelOther;
 };
 
 // Exchange sort by fOmega ascending over entries 0..count-1, exchanging the

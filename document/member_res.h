@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "document/keyed_base.h"
+#include "document/kusabi_res.h"
+
 namespace norva {
 
-class CKusabiRes;  // trial wedge, document/kusabi_res.h
-class CWeight;     // polygon weight, document/weight.h
+class CWeight;  // polygon weight, document/weight.h
 
 // The earth pressure the stem check took above one check section in one
 // load case: what the stem chapter sets out, so it prints these numbers and
@@ -69,6 +71,8 @@ struct CSecDoatsuRes {
   // the two wedges on it (EpRecord::heelOther).
   bool backfillGoverns = false;
   std::shared_ptr<CKusabiRes> heelOther;
+  // A cut face apart from the section's heel nearer than d1 (EpRecord::carry).
+  std::optional<HeelCarry> carry;
 };
 
 class CWallRes {
@@ -209,6 +213,13 @@ class CFotRes {
   std::array<double, 2> sgmc_{};
 };
 
+// The sliding values the key's force is made of: the sliding resistance Hu
+// (with half the passive pressure where nJyudo is 1) and the keyed base.
+struct KeySlideValues {
+  double Hu = 0;
+  KeyedBaseRecord base;
+};
+
 class CTokRes {
  public:
   double Ht = 0;
@@ -227,6 +238,10 @@ class CTokRes {
   // No force pushes the wall along its base (ΣH <= 0): the key takes none
   // (Ht, ForceS, ForceM 0) and its section is not checked (kNullBox).
   bool noSlidingForce = false;
+  // The sliding values the key's force Ht was made of: the sliding check's
+  // where it is made, else worked out the same way; as new where Ht was not
+  // formed.
+  KeySlideValues slide;
 };
 
 }  // namespace norva

@@ -54,7 +54,7 @@ const char* BlockLayingOptionCaption(int32_t nBlkSetup) {
 ThrustLineBar ThrustLineBarOf(const CDocument& d) {
   if (LineOfThrustOf(d.Wall()) != ThrustLineCheck::kWhenChosen) return ThrustLineBar::kWallType;
   if (!LineOfThrustChoosable(d.Wall(), d.Guide())) return ThrustLineBar::kGuideline;
-  // Without water no level is searched: the tick is only cleared (step 10).
+  // Without water no level is searched: the tick is only cleared by the water-search step.
   if (d.Water() != WaterEffect::kIgnored && d.nWlvlAuto == 1) return ThrustLineBar::kWaterSearch;
   return ThrustLineBar::kNone;
 }

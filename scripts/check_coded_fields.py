@@ -219,7 +219,7 @@ NAME_TESTS = {
     ("calc/run/calc_antei.cpp", "WallKind"): (1, "dimensions"),
     ("calc/stability/bearing.cpp", "Guideline"): (4, "formula"),
     ("calc/stability/load_defaults.cpp", "Guideline"): (1, "formula"),
-    ("document/data_state.cpp", "WallKind"): (2, "dimensions"),
+    ("document/data_state.cpp", "WallKind"): (1, "dimensions"),
     ("document/document_file.cpp", "WallKind"): (1, "dimensions"),
     ("document/input_ranges.cpp", "Guideline"): (1, "range"),
     ("report/conditions/jyouken_combination.cpp", "Guideline"): (1, "name"),

@@ -46,11 +46,7 @@ MAIN_LINES = ("refs/heads/main", "refs/remotes/origin/main")
 
 # (file, function): why it may be longer. Held against the main line: no
 # entry is added.
-ALLOWED = {
-    # The file format is one record after the other; one reader keeps the
-    # order of the records readable against the writer's.
-    ("document/document_file.cpp", "ReadBody"),
-}
+ALLOWED = set()
 
 # (file, function): its lines now (written back when it shrinks); to be
 # split, never to grow, and never to be added to.

@@ -75,6 +75,7 @@ struct Wall {
 
 struct Trial {
   double P = 0, W = 0, l = 0;
+  bool stands = true;  // every face of each block pressed (a wedge on a cut face)
 };
 
 // The part of polygon p on one side of the line where coordinate `x` (the
@@ -230,7 +231,23 @@ inline std::optional<Trial> TwoBlocksAt(const Wall& h, const Cut& cut, double om
       (W2 * (std::sin(e - dc) + std::cos(e - dc) * std::tan(th)) - cut.c * l2 * std::cos(dc)) *
       std::cos(w - phi - d1) / std::cos(e - dc - d1);
   const double U = h.P1 * std::cos(w - phi - (h.delta + h.alpha1) * kDeg);
-  return Trial{(T1 + T2 - U) / D, W1 + W2, l1};
+  const double P = (T1 + T2 - U) / D;
+  // Whether the blocks stand, each face pressed: the force E between the
+  // blocks (inclined δ1), from the block on the cut face along it; then the
+  // normal forces on the plane and on the cut face from each block's
+  // balance across its face (the wall's P and the wall above's P1 inclined
+  // α + δ and α1 + δ, the weights under kh = tan θ). A trial the wall need
+  // not hold stands on its own.
+  const double kh = std::tan(th);
+  const double E = (W2 * (std::sin(e - dc) + std::cos(e - dc) * kh) - cut.c * l2 * std::cos(dc)) /
+                   std::cos(e - dc - d1);
+  const double N0 = W1 * (std::cos(w) - kh * std::sin(w)) - E * std::sin(w - d1) +
+                    P * std::sin(w - (h.alpha + h.delta) * kDeg) +
+                    h.P1 * std::sin(w - (h.alpha1 + h.delta) * kDeg);
+  const double N1 = W2 * (std::cos(e) - kh * std::sin(e)) + E * std::sin(e - d1);
+  const double tol = 1e-9 * (W1 + W2 + std::fabs(E) + std::fabs(P) + std::fabs(h.P1) + 1);
+  const bool stands = !(P > 0) || (E >= 0 && N0 >= -tol && N1 >= -tol);
+  return Trial{P, W1 + W2, l1, stands};
 }
 
 // The single plane along a cut face through the heel, the whole wedge on it.
@@ -248,7 +265,14 @@ inline std::optional<Trial> AlongCut(const Wall& h, const Cut& cut) {
   if (!(D > 1e-12)) return std::nullopt;
   const double N = W * (std::sin(e - dc) + std::cos(e - dc) * std::tan(th)) -
                    cut.c * l * std::cos(dc) - h.P1 * std::cos(e - dc - (h.delta + h.alpha1) * kDeg);
-  return Trial{N / D, W, l};
+  const double P = N / D;
+  // The block presses on the cut face.
+  const double kh = std::tan(th);
+  const double Nc = W * (std::cos(e) - kh * std::sin(e)) +
+                    P * std::sin(e - (h.alpha + h.delta) * kDeg) +
+                    h.P1 * std::sin(e - (h.alpha1 + h.delta) * kDeg);
+  const bool stands = !(P > 0) || Nc >= -1e-9 * (W + std::fabs(P) + std::fabs(h.P1) + 1);
+  return Trial{P, W, l, stands};
 }
 
 // The largest of f(ω) over lo..hi (degrees): a scan by step, then golden
@@ -281,6 +305,96 @@ Largest LargestOver(F f, double lo, double hi, double step) {
     }
   }
   return m;
+}
+
+// The trials of f that stand, the others left out.
+template <class F>
+auto Standing(F f) {
+  return [f](double om) -> std::optional<Trial> {
+    std::optional<Trial> t = f(om);
+    if (t && !t->stands) return std::nullopt;
+    return t;
+  };
+}
+
+// The largest of the wedges of two blocks that stand on the planes from the
+// heel to n + 1 points evenly along the cut face, its foot to its top.
+inline double AlongTheFace(const Wall& h, const Cut& cut, int n) {
+  const auto top = CutTop(h, cut);
+  if (!top) return -HUGE_VAL;
+  const DPoint heel = h.back.front(), foot{cut.x0, heel.Y}, end = top->second;
+  double most = -HUGE_VAL;
+  for (int k = 0; k <= n; ++k) {
+    const double s = static_cast<double>(k) / n;
+    const DPoint a{foot.X + s * (end.X - foot.X), foot.Y + s * (end.Y - foot.Y)};
+    const double om = std::atan2(a.Y - heel.Y, a.X - heel.X) / kDeg;
+    if (const auto t = TwoBlocksAt(h, cut, om); t && t->stands) most = std::max(most, t->P);
+  }
+  return most;
+}
+
+// The thrust behind a cut face cut.x0 from the heel, by the mechanisms that
+// stand: the wedge of two blocks on the planes from the horizontal up to the
+// plane to the cut face's top; at a face through the heel the single plane
+// along it too; the backfill's own wedge on the steeper planes, from φ − θ.
+// heel: the larger of the two wedges on a face through the heel (the single
+// plane along it and the limit of the two blocks), and d1 where that face
+// meets the ground (m from the heel), each for the same wall with the face
+// moved to the heel; -HUGE_VAL and 0 where it forms none.
+struct CutThrust {
+  double wedges = -HUGE_VAL;  // the mechanisms at the face as it lies
+  double heel = -HUGE_VAL;    // the face through the heel
+  double d = 0, d1 = 0;
+};
+
+inline double HeelWedges(const Wall& h, const Cut& cut, double step) {
+  const auto top = CutTop(h, cut);
+  if (!top) return -HUGE_VAL;
+  double most =
+      LargestOver(Standing([&](double om) { return TwoBlocksAt(h, cut, om); }), 0, cut.eps, step).P;
+  if (const auto along = AlongCut(h, cut); along && along->stands) most = std::max(most, along->P);
+  return most;
+}
+
+inline CutThrust CutFaceThrust(const Wall& h, const Cut& cut, double step = 0.01) {
+  CutThrust t;
+  const DPoint heel = h.back.front();
+  t.d = cut.x0 - heel.X;
+  const double top = CutTopOmega(h, cut);
+  const bool atHeel = !(t.d > 0);
+  double cutFace = -HUGE_VAL;
+  if (atHeel) {
+    cutFace = HeelWedges(h, cut, step);
+  } else if (top > 0) {
+    cutFace =
+        LargestOver(Standing([&](double om) { return TwoBlocksAt(h, cut, om); }), 0, top, step).P;
+    // Close to the heel the planes that meet the cut face up its length
+    // crowd within hundredths of a degree below the one to its top: the
+    // planes to points evenly along the face too.
+    cutFace = std::max(cutFace, AlongTheFace(h, cut, 2000));
+  }
+  const double from = std::max(h.phi - h.theta, top);
+  const double backfill = LargestOver([&](double om) { return TrialAt(h, om); }, from, 89, step).P;
+  t.wedges = std::max(cutFace, backfill);
+  if (!atHeel) {
+    Cut at = cut;
+    at.x0 = heel.X;
+    t.heel = HeelWedges(h, at, step);
+    if (const auto end = CutTop(h, at)) t.d1 = end->second.X - heel.X;
+  }
+  return t;
+}
+
+// The thrust the wall takes of it: the wedges', and nearer than d1 the
+// thrust with the face through the heel carried down to theirs,
+// P_heel + (P_wedges − P_heel)·√(1 − ((d − d1)/d1)²), never a pull.
+inline double CarriedThrust(const CutThrust& t) {
+  double p = std::max(t.wedges, 0.0);
+  if (t.d > 0 && t.d < t.d1 && t.heel > p) {
+    const double r = (t.d - t.d1) / t.d1;
+    p = t.heel + (p - t.heel) * std::sqrt(1 - r * r);
+  }
+  return p;
 }
 
 }  // namespace norva::hand

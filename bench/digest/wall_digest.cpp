@@ -194,6 +194,11 @@ std::string ResultsDigest(const CDocument& doc) {
         h.Add("none");
         continue;
       }
+      // The keyed base's three numbers: the loads on the stretches of the
+      // effective width, or the reaction at the toe, the key and the heel.
+      const KeyedBaseRecord& k = r->KeyedBase;
+      const bool road = BearsOnEffectiveWidth(doc.Guide());
+      const double kb[] = {road ? k.v1 : k.qToe, road ? k.v2 : k.qKey, road ? k.v3 : k.qHeel};
       AddThrust(h, r->FaceThrust());
       AddThrust(h, r->GoverningThrust());
       h.Add(r->Ep.reason);
@@ -210,7 +215,7 @@ std::string ResultsDigest(const CDocument& doc) {
             r->D,        r->E,        r->Ea,    r->Qmax,         r->Qmin,         r->Kv,
             r->Ks,       r->Kt,       r->dx,    r->dy,           r->l1,           r->l2,
             r->thet,     r->Qt,       r->Qv,    r->Qh,           r->qtu,          r->qtl,
-            r->Fs,       r->Fsa,      r->Hu,    r->Q1,           r->Q2,           r->Q3,
+            r->Fs,       r->Fsa,      r->Hu,    kb[0],           kb[1],           kb[2],
             r->fB,       r->Fba,      r->Qu,    r->Qa,           r->Eta,          r->Alpha,
             r->Beta,     r->Kappa,    r->Q,     r->ThrustLine.d, r->ThrustLine.V, r->SijiOmg})
         h.Add(v);

@@ -214,6 +214,9 @@ struct EpDriverResult {
   // and the limit of the wedge of two parts (CKusabiRes::twoPartsAtHeel),
   // the one K[0] did not take; null elsewhere.
   std::shared_ptr<CKusabiRes> heelOther{};
+  // A cut face apart from the heel nearer than d1: the thrust with the face
+  // through the heel carried into its distance (Pa is then the carry's).
+  std::optional<HeelCarry> carry{};
   // The trial files of the wedges it stored (keepTrials), whatever the status.
   KusabiTrialFiles trials{};
 };
@@ -340,6 +343,8 @@ enum class KusabiNoWedge {
                    // the cut face below the ground (the plane to its top is flatter)
   kNotReached,     // no plane tried reached the ground (the cut face below it)
   kNoBalance,      // planes tried reached it, but no force polygon closed
+  kCannotStand,    // a wedge on a cut face: the wedges tried cannot stand, a face
+                   // of a block would need tension (CKusabiRes::cannotStand)
 };
 struct KusabiNoWedgeCause {
   KusabiNoWedge kind = KusabiNoWedge::kNoPlane;

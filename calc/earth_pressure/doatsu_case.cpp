@@ -166,6 +166,7 @@ StabStatus StoreWedgePressure(StabStatus st, const KusabiPair& K, const EpDriver
   r.Ep.cutFaceApart = e.cutFaceApart;
   r.Ep.backfillGoverns = e.backfill;
   r.Ep.heelOther = e.heelOther;
+  r.Ep.carry = e.carry;
   r.Ep.blended = e.blended;
   const CKusabiRes* W = AngleWedge(K);
   if (!st || !W) {
@@ -731,6 +732,7 @@ StabStatus SecDoatsu(const CDocument& doc, const SecDoatsuInput& in, SecDoatsuRe
       if (rec) {
         rec->backfillGoverns = e.backfill;
         rec->heelOther = e.heelOther;
+        rec->carry = e.carry;
         rec->d1 = e.d1;
         rec->blended = e.blended;
         rec->dist = mechanism == EpMechanism::kWedgeLargeBlock
@@ -787,6 +789,7 @@ StabStatus SecDoatsuMxwUpper(const CDocument& doc, const SecDoatsuInput& in, Sec
       if (rec) {
         rec->backfillGoverns = e.backfill;
         rec->heelOther = e.heelOther;
+        rec->carry = e.carry;
       }
     } else {
       st = WholeWallWedge(doc, cas, K);
@@ -831,6 +834,7 @@ StabStatus SecDoatsuMxw(const CDocument& doc, const SecDoatsuInput& in, SecDoats
     rec->SoilAboveH = e.h2;
     rec->backfillGoverns = e.backfill;
     rec->heelOther = e.heelOther;
+    rec->carry = e.carry;
   }
   return WedgeSectionForces(e.status, K, e.Pa, {e.x, e.y}, in.thrust, f);
 }

@@ -179,6 +179,23 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk) {
   return std::cos(w.fTheta - w.fFaid - dk);
 }
 
+bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk) {
+  if (!(pa > 0)) return true;
+  if (E < 0) return false;
+  const double kh = std::tan(w.fKh);
+  const double W0 = w.fWQ(0), W1 = w.fWQ(1);
+  const double thc = w.fTheta;
+  double n0 = W0 * (std::cos(omega) - kh * std::sin(omega)) - E * std::sin(omega - dk) +
+              pa * std::sin(omega - w.fAlpha - w.fDelta);
+  if (w.nMix != 0) n0 += w.fPaU * std::sin(omega - w.fAlphaU - w.fDelta);
+  const double n1 = W1 * (std::cos(thc) - kh * std::sin(thc)) + E * std::sin(thc - dk);
+  // A face that takes nothing but the rounding of the sums still stands
+  // (the blocks' limit at the heel carries exactly nothing on its plane
+  // where the wall and the blocks press with one friction).
+  const double scale = 1e-9 * (std::fabs(W0) + std::fabs(W1) + E + pa + std::fabs(w.fPaU) + 1);
+  return n0 >= -scale && n1 >= -scale;
+}
+
 namespace {
 
 // Whether the slip line from the heel crosses the cut face from its foot
@@ -238,6 +255,7 @@ bool WedgeCorners(const CKusabiRes& w, std::vector<DPoint>& pts, KusabiShape& g)
     if (!ScanOutline(pts, n, A[0], omega, false, x)) return false;
     A[1] = x;
   } else if (EqualTol(d, 0)) {
+    g.alongCut = true;
     g.phi0 = w.fFaid;
     g.c0 = w.fCd;
     g.phi1 = 0;
@@ -400,16 +418,17 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
   // beyond, the force polygon does not close: no wedge stands there.
   if (!(D >= 1e-5)) return kKusabiNone;
   const double t0 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi0, c0, th);
-  double t1 = 0;
+  double t1 = 0, E = 0, dk = 0;
   if (w.fL(1) > 0) {
     // The interface friction between the two parts must have been entered.
-    const double dk = soil.rKiriDlt;
+    dk = soil.rKiriDlt;
     if (IsNullValue(dk) || dk < 0) return kKusabiInvalid;
     // Not positive only where θc − φ' − δk reaches −90°: every plane that
     // meets the cut face is then at or beyond the part's pole.
     const double den = std::cos(thc - phi1 - dk);
     if (!(den > 1e-12)) return kKusabiPole;
-    t1 = KusabiPartTerm(w.fWQ(1), w.fL(1), thc, phi1, c1, th) * std::cos(omega - phi0 - dk) / den;
+    E = KusabiPartTerm(w.fWQ(1), w.fL(1), thc, phi1, c1, th) / den;
+    t1 = E * std::cos(omega - phi0 - dk);
   }
   double pa;
   if (w.nMix == 0) {
@@ -422,19 +441,39 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
   }
   if (!std::isfinite(pa)) return kKusabiNone;
   w.fPa = pa;
+  // Only a wedge on a cut face is held to it: the backfill's own wedges are
+  // the method's single blocks as they stand.
+  if (thc != 0 && !KusabiBlocksStand(w, g.alongCut ? thc : omega, pa, E, dk))
+    return kKusabiCannotStand;
   return kKusabiOk;
 }
 
 }  // namespace
 
-std::optional<DPoint> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
+std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
   if (n < 2 || pts == nullptr) return std::nullopt;
   std::vector<DPoint> outline(pts, pts + n);
   const bool atHeel = EqualTol(w.fDist, 0);
   const DPoint foot{pts[0].X + (atHeel ? 0.0 : w.fDist), pts[0].Y};
   DPoint x;
   if (!CutFaceMeetsGround(outline, n, foot, w.fTheta, atHeel, x)) return std::nullopt;
-  return x;
+  return CutFaceTop{.at = x,
+                    .omega = std::atan((x.Y - pts[0].Y) / (x.X - pts[0].X)) * kCalcRadToDeg};
+}
+
+double KusabiFirstStep(double upper, double lower) {
+  return upper - lower > 1e-5 && upper - lower < 1 ? (upper - lower) / 10 : 1;
+}
+
+std::vector<double> KusabiPassAngles(double from, double to, double s) {
+  const bool up = to > from;
+  std::vector<double> angles;
+  double om = from;
+  do {
+    angles.push_back(om);
+    om += up ? s : -s;
+  } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
+  return angles;
 }
 
 int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes& w,
@@ -590,6 +629,15 @@ struct WedgeSearch {
   KusabiSearch& search;
   int i;
   SearchBest best;
+  int32_t cannotStand = 0;  // of the current pass
+  // The slip angle (degrees) of the search's variable: the angle itself, or
+  // where the plane meets the cut face (KusabiSearch::alongCutFace).
+  double Angle(double u) const {
+    if (!search.alongCutFace) return u;
+    const auto& [foot, top] = *search.alongCutFace;
+    const DPoint a{foot.X + u * (top.X - foot.X), foot.Y + u * (top.Y - foot.Y)};
+    return std::atan2(a.Y - pts[0].Y, a.X - pts[0].X) * kCalcRadToDeg;
+  }
 };
 
 // One pass of the search: trials from `from` down to `to` (and, with up,
@@ -598,13 +646,12 @@ struct WedgeSearch {
 void SearchPass(WedgeSearch& ws, double from, double to, double s) {
   CKusabiRes& w = ws.w;
   SearchBest& best = ws.best;
-  const bool up = to > from;
-  double om = from;
-  do {
-    w.fOmega = om * kCalcDegToRad;
+  for (const double om : KusabiPassAngles(from, to, s)) {
+    w.fOmega = ws.Angle(om) * kCalcDegToRad;
     const int16_t r = SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search);
     if (r == kKusabiInvalid) ws.search.invalid = true;
     if (r == kKusabiPole) best.cutFacePole = true;
+    if (r == kKusabiCannotStand) ++ws.cannotStand;
     if (r == kKusabiOk) {
       AddTrial(ws.search.trials, ws.i, w);
       if (w.fPa > best.pmax) {
@@ -613,9 +660,12 @@ void SearchPass(WedgeSearch& ws, double from, double to, double s) {
         best.wedge->Copy(w);
       }
     }
-    om += up ? s : -s;
-  } while (up ? om <= to + 1e-5 : om >= to - 1e-5);
+  }
 }
+
+// The first pass's step along a cut face (KusabiSearch::alongCutFace), as a
+// share of its length.
+constexpr double kAlongCutFaceStep = 1.0 / 60;
 
 // The passes of the search: 1° over its bracket (tenths of it when it is
 // narrower; on to the steepest plane when the largest force lies on the
@@ -628,11 +678,15 @@ void SearchPasses(WedgeSearch& ws, bool open, double steepest, double& step) {
   const double lower = ws.search.lower;
   double U = upper, L = lower;
   // A bracket narrower than a degree (the planes below a cut face's top) is
-  // tried in tenths of it, not at its top alone.
-  double s = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
+  // tried in tenths of it, not at its top alone. Along a cut face the
+  // bracket is its length, tried in sixtieths.
+  double s = KusabiFirstStep(U, L);
+  if (ws.search.alongCutFace) s = kAlongCutFaceStep;
+  const double least = ws.search.alongCutFace ? kAlongCutFaceStep / 10 : 0.1;
   bool first = true;
   do {
     ws.i = 0;
+    ws.cannotStand = 0;
     step = s;
     SearchPass(ws, U, L, s);
     if (first && open && best.omega >= upper - 1e-5 && steepest > upper + 1e-5) {
@@ -646,7 +700,7 @@ void SearchPasses(WedgeSearch& ws, bool open, double steepest, double& step) {
     L = best.omega - s;
     if (L < lower) L = lower;
     s = (U - L) / 10;
-  } while (s >= 0.1 - 1e-5);
+  } while (s >= least - 1e-5 * least * 10);
 }
 
 // The plane through an outline corner of pts[1..n-1] (degrees) when the
@@ -674,8 +728,8 @@ SearchBest LargestBetween(WedgeSearch& ws, double a, double b) {
   CKusabiRes& w = ws.w;
   SearchBest r;
   auto force = [&](double om) {
-    om = ThroughNearCorner(ws.n, ws.pts, om, a, b);
-    w.fOmega = om * kCalcDegToRad;
+    if (!ws.search.alongCutFace) om = ThroughNearCorner(ws.n, ws.pts, om, a, b);
+    w.fOmega = ws.Angle(om) * kCalcDegToRad;
     if (SearchTrial(ws.soil, ws.n, ws.pts, w, ws.search) != kKusabiOk) return -HUGE_VAL;
     if (w.fPa > r.pmax) {
       r.pmax = w.fPa;
@@ -698,10 +752,73 @@ double FlattestTrial(const KusabiTrials& trials, int i) {
 
 // Ends a search: its last pass's i trials, and w the wedge of the largest
 // force.
-void KeepLastPass(KusabiSearch& search, int i, CKusabiRes& w, const SearchBest& best) {
+void KeepLastPass(KusabiSearch& search, int i, CKusabiRes& w, const SearchBest& best,
+                  int32_t cannotStand) {
   search.trials.resize(i);
   search.count = i;
+  search.cannotStand = cannotStand;
   w.Copy(*best.wedge);
+  w.cannotStand = cannotStand;
+}
+
+}  // namespace
+
+namespace {
+
+// The search's state at a pole of the force polygon: next to it the thrust
+// has no bound, no trial is its maximum, and the trials beside it print no
+// force worth reading, so none is kept.
+int16_t AtPole(CKusabiRes& w, KusabiSearch& search, int16_t pole) {
+  search.trials = KusabiTrials(2);
+  search.count = 0;
+  w.fPa = kNullBox;
+  w.pole = pole;
+  w.poleOmega = pole == kKusabiPoleWedge ? KusabiPoleOmega(w) : -1000;
+  return kKusabiSearchPole;
+}
+
+// The passes of a search whose bracket (search.lower..upper, in its
+// variable: degrees, or the share of a cut face's length) is set, and what
+// follows them: the endless rise of the ground, the largest between the
+// rows, the trials kept (SearchOmega).
+int16_t SearchBracket(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
+                      KusabiSearch& search, bool open, double steepest) {
+  const double lower = search.lower;
+  WedgeSearch ws{.soil = soil, .n = n, .pts = pts, .w = w, .search = search, .i = 0, .best = {}};
+  double step = 1;
+  SearchPasses(ws, open, steepest, step);
+  SearchBest& best = ws.best;
+  int& i = ws.i;
+  if (best.cutFacePole) return AtPole(w, search, kKusabiPoleCutFace);
+  if (i < 1) {
+    w.cannotStand = search.cannotStand = ws.cannotStand;
+    if (search.alongCutFace) return 1;
+    // Where the ground runs on without end at the flattest plane or more and
+    // more steeply than every plane searched, none meets it; steeper planes
+    // would find the force growing toward it (KusabiEndlessRise).
+    const std::optional<double> rise = EndlessStretchAtLeast(n, pts, lower);
+    if (rise && *rise > search.upper) w.unreachedRise = *rise;
+    return 1;
+  }
+  const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
+  // A cut face stops every plane of its wedge short of the ground's far end.
+  const std::optional<double> rise =
+      w.fTheta == 0 ? KusabiEndlessRise(soil, n, pts, *best.wedge, search, atFlattest)
+                    : std::nullopt;
+  if (rise) {
+    KeepLastPass(search, i, w, best, ws.cannotStand);
+    w.endlessRise = *rise;
+    return kKusabiSearchEndless;
+  }
+  const SearchBest between = LargestBetween(ws, std::max(lower, best.omega - step),
+                                            std::min(search.upper, best.omega + step));
+  if (between.pmax > best.pmax + kKusabiRefineGain) {
+    AddTrial(search.trials, i, *between.wedge);
+    best = between;
+  }
+  KeepLastPass(search, i, w, best, ws.cannotStand);
+  w.largestAtFlattest = best.omega <= lower + kAngleTol;
+  return 0;
 }
 
 }  // namespace
@@ -715,57 +832,30 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   w.pole = kKusabiPoleNone;
   w.poleOmega = -1000;
   w.largestAtFlattest = false;
+  w.cannotStand = 0;
+  search.cannotStand = 0;
   const bool open = upper == -1000;
   const double steepest =
       search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
   if (open) upper = SteepestSlipDeg(w.fAlpha * kCalcRadToDeg, steepest);
-  lower = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
+  const double singleBlock = KusabiFlattestOmega(w.fFai, w.fKh);
+  lower = std::max(search.flattest != -1000 ? search.flattest : singleBlock, lower);
   if (upper < lower - 1e-5) return 1;
-  // Next to a pole the thrust has no bound: no trial is its maximum, and the
-  // trials beside it print no force worth reading, so none is kept.
-  auto atPole = [&](int16_t pole) {
-    search.trials = KusabiTrials(2);
-    search.count = 0;
-    w.fPa = kNullBox;
-    w.pole = pole;
-    w.poleOmega = pole == kKusabiPoleWedge ? KusabiPoleOmega(w) : -1000;
-    return kKusabiSearchPole;
-  };
   // The wedge's own pole is known before any trial; the cut-face part's only
-  // from a trial that meets it.
-  if (KusabiReachesPole(w, lower, open ? std::max(upper, steepest) : upper))
-    return atPole(kKusabiPoleWedge);
-
-  WedgeSearch ws{.soil = soil, .n = n, .pts = pts, .w = w, .search = search, .i = 0, .best = {}};
-  double step = 1;
-  SearchPasses(ws, open, steepest, step);
-  SearchBest& best = ws.best;
-  int& i = ws.i;
-  if (best.cutFacePole) return atPole(kKusabiPoleCutFace);
-  if (i < 1) {
-    // Where the ground runs on without end at the flattest plane or more and
-    // more steeply than every plane searched, none meets it; steeper planes
-    // would find the force growing toward it (KusabiEndlessRise).
-    const std::optional<double> rise = EndlessStretchAtLeast(n, pts, lower);
-    if (rise && *rise > upper) w.unreachedRise = *rise;
-    return 1;
-  }
-  const bool atFlattest = best.omega <= FlattestTrial(search.trials, i) + 1e-9;
-  if (const std::optional<double> rise =
-          KusabiEndlessRise(soil, n, pts, *best.wedge, search, atFlattest)) {
-    KeepLastPass(search, i, w, best);
-    w.endlessRise = *rise;
-    return kKusabiSearchEndless;
-  }
-  const SearchBest between =
-      LargestBetween(ws, std::max(lower, best.omega - step), std::min(upper, best.omega + step));
-  if (between.pmax > best.pmax + kKusabiRefineGain) {
-    AddTrial(search.trials, i, *between.wedge);
-    best = between;
-  }
-  KeepLastPass(search, i, w, best);
-  w.largestAtFlattest = best.omega <= lower + kAngleTol;
-  return 0;
+  // from a trial that meets it. Below φ − θ (a wedge on a cut face) the
+  // trials beside the pole cannot stand: the thrust there presses the block
+  // off its plane.
+  if (KusabiReachesPole(w, std::max(lower, singleBlock), open ? std::max(upper, steepest) : upper))
+    return AtPole(w, search, kKusabiPoleWedge);
+  if (!search.alongCutFace) return SearchBracket(soil, n, pts, w, search, open, steepest);
+  // Along a cut face the bracket is its length, and said in degrees after.
+  const double lowerDeg = lower, upperDeg = upper;
+  lower = 0;
+  upper = 1;
+  const int16_t r = SearchBracket(soil, n, pts, w, search, open, steepest);
+  lower = lowerDeg;
+  upper = upperDeg;
+  return r;
 }
 
 bool SaveKusabiFile(const std::string& path, int32_t& count, KusabiTrials& trials, bool release) {

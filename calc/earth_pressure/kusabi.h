@@ -19,6 +19,9 @@ inline constexpr int16_t kKusabiInvalid = 2;  // the two-part wedge needs an uns
 // The cut-face part's divisor cos(θc − φ' − δk) is 0 or below: that part's
 // force polygon does not close, for this plane or any other.
 inline constexpr int16_t kKusabiPole = 3;
+// A wedge on a cut face whose blocks cannot stand: a face of a block would
+// need tension (KusabiBlocksStand). No mechanism forms at this slip angle.
+inline constexpr int16_t kKusabiCannotStand = 4;
 
 // Soil values a trial reads from the document.
 struct KusabiSoil {
@@ -34,6 +37,7 @@ struct KusabiShape {
   std::vector<DPoint> outline;  // the working outline after cutting
   std::vector<DPoint> P0, P1;   // part polygons (P1 empty when kA = 2)
   double phi0 = 0, c0 = 0, phi1 = 0, c1 = 0;
+  bool alongCut = false;  // the single plane along a cut face through the heel
 };
 
 // One trial at w.fOmega on the back-ground outline pts[0..n-1]. Writes fZc,
@@ -42,9 +46,23 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
                     KusabiShape* shape = nullptr);
 
 // Where the cut face of w (fDist behind the heel pts[0] at its level, rising
-// at fTheta) meets the back ground pts[0..n-1]: the top of the planes that
-// reach the cut face below the ground. Empty where it meets none.
-std::optional<DPoint> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w);
+// at fTheta) meets the back ground pts[0..n-1], the top of the planes that
+// reach the cut face below the ground, and the slip angle (degrees) of the
+// plane from pts[0] to there. Empty where it meets none.
+struct CutFaceTop {
+  DPoint at;
+  double omega = 0;
+};
+std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w);
+
+// The search's first pass over its bracket from upper down to lower
+// (degrees): a degree apart, or tenths of a bracket narrower than a degree.
+double KusabiFirstStep(double upper, double lower);
+
+// The slip angles (degrees, or shares of a cut face's length) of one pass of
+// the search: from `from` towards `to` in steps of s, the last within 1e-5
+// beyond `to`.
+std::vector<double> KusabiPassAngles(double from, double to, double s);
 
 // Signed area, positive for a clockwise polygon with y up (closing edge included).
 double KusabiPolygonArea(const std::vector<DPoint>& p);
@@ -83,6 +101,20 @@ bool KusabiReachesPole(const CKusabiRes& w, double lowerDeg, double upperDeg);
 // parts (radians). The part's polygon closes only where it is positive.
 double KusabiCutFaceDivisor(const CKusabiRes& w, double dk);
 
+// Whether the blocks of a trial on a cut face stand, every face of each in
+// compression, under the thrust pa (kN/m) the force polygon gave: the plane
+// from the heel at omega (the cut face itself for the single plane along a
+// cut face through the heel) carrying the block in front of the vertical
+// through where it meets the cut face, W0 (weights and loads, kN/m), the cut
+// face at fTheta carrying the block behind, W1, and the two pressing on each
+// other with E (kN/m) at the friction dk; the wall's thrust at α + δ and the
+// upper wall's PU at αU + δ, the weights under kh = tan θ:
+//   N0 = W0·(cos ω − kh·sin ω) − E·sin(ω − δk) + P·sin(ω − α − δ)
+//        + PU·sin(ω − αU − δ) >= 0,
+//   N1 = W1·(cos θc − kh·sin θc) + E·sin(θc − δk) >= 0,   E >= 0.
+// A trial the wall need not hold (pa <= 0) stands by itself.
+bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk);
+
 // Values of CKusabiRes::pole: no pole, the wedge's divisor cos(ω−φ−α−δ),
 // the cut-face part's divisor cos(θc − φ' − δk).
 inline constexpr int16_t kKusabiPoleNone = 0;
@@ -98,8 +130,8 @@ inline bool KusabiHasMaximum(const CKusabiRes& k) {
 
 // Where a searched cut-face wedge apart from the heel has its largest force
 // at an end of the planes it searched (it has a maximum and the user did not
-// fix its slip angle): on the flattest, its lower bound φ − θ, below which
-// no plane is searched (CKusabiRes::largestAtFlattest), or on the plane to
+// fix its slip angle): on the flattest, its lower bound, the horizontal
+// (CKusabiRes::largestAtFlattest), or on the plane to
 // the cut face's top, the steep end of the planes that reach the cut face
 // (its part on the cut face then has no length: l' < 0.0005 m, printed
 // 0.000, and ω within 0.01° of fMaxOmg). kNone for any other wedge, and for
@@ -135,10 +167,26 @@ using KusabiTrials = std::vector<std::shared_ptr<CKusabiRes>>;
 struct KusabiSearch {
   double upper = -1000, lower = -1000;
   double steepest = -1000;
+  // The flattest slip angle the search may try (degrees); -1000: φ − θ,
+  // below which a single block's weight no longer drives it down its plane.
+  // The wedge on a cut face goes down to the horizontal: its block on the
+  // cut face drives the block below it, however flat that one's plane.
+  double flattest = -1000;
   int32_t count = 0;
   KusabiTrials trials = KusabiTrials(2);
   bool invalid = false;
   int64_t made = 0;
+  // The trials of the last pass left out because their blocks cannot stand
+  // (kKusabiCannotStand).
+  int32_t cannotStand = 0;
+  // A wedge on a cut face apart from the heel: the cut face from its foot to
+  // its top, where it meets the ground. Its planes are then taken by where
+  // they meet the cut face, evenly along it from the foot (the horizontal)
+  // to the top (the plane to the top), not evenly in their angle: as the
+  // face nears the heel, the planes that meet it on its way up crowd within
+  // a sliver of angle below its own (the bracket, written back in degrees,
+  // is 0 to the angle of the plane to the top).
+  std::optional<std::pair<DPoint, DPoint>> alongCutFace = std::nullopt;
 };
 
 // A search whose force grows without bound as its slip plane nears the back

@@ -77,6 +77,8 @@ std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
   c.upper = c.fixed ? k.fChgOmg : k.fMaxOmg;
   if (c.fixed) {
     c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
+    if (c.kind == KusabiNoWedge::kNoBalance && k.cannotStand > 0)
+      c.kind = KusabiNoWedge::kCannotStand;
   } else if (c.cutFace && c.upper <= c.lower + 1e-5) {
     // The plane to the cut face's top meets it at the ground itself.
     c.kind = KusabiNoWedge::kCutFaceBeyond;
@@ -86,6 +88,8 @@ std::optional<KusabiNoWedgeCause> KusabiNoWedgeCauseOf(const CKusabiRes& k) {
     c.kind = k.fCrossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
     if (c.kind == KusabiNoWedge::kNotReached && !c.cutFace && k.unreachedRise != -1000)
       c.groundRise = k.unreachedRise;
+    if (c.kind == KusabiNoWedge::kNoBalance && k.cannotStand > 0)
+      c.kind = KusabiNoWedge::kCannotStand;
   }
   return c;
 }
@@ -121,6 +125,9 @@ std::string KusabiNoWedgeCauseText(const KusabiNoWedgeCause& c) {
              (c.cutFace ? "地表面より下で切土面に達しません。" : "背面の地表面に達しません。");
     case KusabiNoWedge::kNoBalance:
       return planes + (single ? "では" : "では、どれも") + "土くさびの力がつり合いません。";
+    case KusabiNoWedge::kCannotStand:
+      return planes + (single ? "では" : "では、どれも") +
+             "土塊のいずれかの面に引張が生じるため、土くさびが成り立ちません。";
   }
   return "";
 }
@@ -239,6 +246,7 @@ struct Driver {
   int16_t Trial(CKusabiRes& w) {
     const int16_t r = KusabiTrial(soil, n, pts.data(), w);
     if (r == kKusabiInvalid) invalid = true;
+    w.cannotStand = r == kKusabiCannotStand ? 1 : 0;
     return r;
   }
 
@@ -434,11 +442,11 @@ std::string NoWedgeReason(std::initializer_list<const CKusabiRes*> wedges) {
   return kEpReasonNoWedge;
 }
 
-// The wedge on a cut face through the heel: one trial along it, kept also
+// The plane along a cut face through the heel: one trial along it, kept also
 // when it forms none, so that its case can tell why (its force is then no
 // result). ok: whether it formed; why: the reason where it did not.
-std::shared_ptr<CKusabiRes> CutFaceWedgeAtHeel(Driver& dv, CKusabiRes& w, bool& ok,
-                                               std::string& why) {
+std::shared_ptr<CKusabiRes> PlaneAlongCutFaceAtHeel(Driver& dv, CKusabiRes& w, bool& ok,
+                                                    std::string& why) {
   std::shared_ptr<CKusabiRes> k = SingleWedge(dv, w, w.fTheta);
   ok = k != nullptr;
   if (ok) return k;
@@ -473,20 +481,26 @@ struct CutWedge {
 // plane along it and the wedge of two parts as the cut face nears the heel:
 // its slip line from the heel shrinks to nothing at its angle, and the soil
 // above the cut face slides on it. Just beyond the heel the wedges of two
-// parts tend to that limit. A tie keeps the plane along the cut face.
-CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
-                             const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
+// parts tend to that limit where their blocks stand. A tie keeps the plane
+// along the cut face. keep: a wedge of the case, whose two parts' search
+// keeps its trial file under suffix and takes the earlier wedge's fixed
+// angle; else neither (the face through the heel worked beside the case's
+// own, CarryHeel).
+CutWedge LargerWedgeAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                           const std::string& suffix, std::shared_ptr<CKusabiRes>& out,
+                           bool keep = true) {
   CutWedge c;
   c.omega = w.fTheta * kCalcRadToDeg;
   CKusabiRes along;
   along.Copy(w);
   bool okAlong = false;
   std::string whyAlong;
-  const std::shared_ptr<CKusabiRes> kAlong = CutFaceWedgeAtHeel(dv, along, okAlong, whyAlong);
+  const std::shared_ptr<CKusabiRes> kAlong = PlaneAlongCutFaceAtHeel(dv, along, okAlong, whyAlong);
   w.twoPartsAtHeel = true;
-  KusabiSearch search{.upper = c.omega, .lower = 0};
-  const bool okParts = RunWedge(dv, w, old, search);
-  const std::shared_ptr<CKusabiRes> kParts = dv.Store(w, suffix, old, search);
+  KusabiSearch search{.upper = c.omega, .lower = 0, .flattest = 0};
+  const std::shared_ptr<CKusabiRes> earlier = keep ? old : nullptr;
+  const bool okParts = RunWedge(dv, w, earlier, search);
+  const std::shared_ptr<CKusabiRes> kParts = keep ? dv.Store(w, suffix, old, search) : Kept(w);
   w.twoPartsAtHeel = false;
   const bool parts = okParts && (!okAlong || !GreaterEqTol(kAlong->fPa, kParts->fPa));
   out = parts ? kParts : kAlong;
@@ -497,24 +511,76 @@ CutWedge CutFaceWedgesAtHeel(Driver& dv, CKusabiRes& w, const std::shared_ptr<CK
 }
 
 // The cut-face wedge of a part into out: apart from the heel, the planes
-// from the flattest up to the one to the cut face's top, where it meets the
-// ground; none where it meets no ground.
+// from the horizontal up to the one to the cut face's top, where it meets
+// the ground, those whose blocks stand; none where it meets no ground.
 CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                       const std::string& suffix, std::shared_ptr<CKusabiRes>& out) {
-  if (!(w.fDist > 0)) return CutFaceWedgesAtHeel(dv, w, old, suffix, out);
-  const DPoint& p0 = dv.pts[0];
-  const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
+  if (!(w.fDist > 0)) return LargerWedgeAtHeel(dv, w, old, suffix, out);
+  const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w);
   if (!top) {
     // Every plane flatter than the cut face meets it below the ground; an
     // earlier record must not stand for it.
     out = nullptr;
     return {.omega = w.fTheta * kCalcRadToDeg, .why = kEpReasonCutFaceNoTop};
   }
-  const double omegaT = std::atan((top->Y - p0.Y) / (top->X - p0.X)) * kCalcRadToDeg;
-  KusabiSearch search{.upper = omegaT, .lower = 0};
+  KusabiSearch search{.upper = top->omega, .lower = 0, .flattest = 0};
+  search.alongCutFace = std::pair{DPoint{dv.pts[0].X + w.fDist, dv.pts[0].Y}, top->at};
   const bool ok = RunWedge(dv, w, old, search);
   out = dv.Store(w, suffix, old, search);
-  return {.ok = ok, .omega = omegaT, .why = NoWedgeReason({out.get()})};
+  return {.ok = ok, .omega = top->omega, .why = NoWedgeReason({out.get()})};
+}
+
+// A cut face apart from the start p0 of the pressure face: the wedges at its
+// distance d give wedgesPa, the larger of the two, and with the face through
+// p0 the larger of the two wedges on it gives P_A0. Nearer than d1 the
+// thrust runs from P_A0 at d = 0 down to the wedges' own along the
+// large-block guideline's blend,
+//   P_A = √(1 − ((d − d1)/d1)²)·(P_A1 − P_A0) + P_A0   (P_A1 = wedgesPa),
+// so that it never steps as d leaves 0 (the soil resting on a weak face
+// through p0 rests on it still a little behind, where the wedges of two
+// blocks whose lower block is a sliver cannot stand) and is never less than
+// the wedges'. d1: where the face through p0 meets the ground, the width of
+// the soil that rests on it there; moved back that far, the face has none
+// of that soil on it. Empty where the blend does not lift wedgesPa. The
+// two parts' search at p0 keeps its trial file under suffix where the carry
+// is kept; it leaves the case's flags alone: a pole among its planes only
+// leaves the carry out.
+std::optional<HeelCarry> CarryHeel(Driver& dv, const CKusabiRes& w, double wedgesPa,
+                                   const std::string& suffix) {
+  CKusabiRes h;
+  h.Copy(w);
+  h.TempFile.clear();
+  h.fDist = 0;
+  const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), h);
+  if (!top) return std::nullopt;
+  HeelCarry c;
+  c.d = w.fDist;
+  c.d1 = top->at.X - dv.pts[0].X;
+  if (!(c.d < c.d1)) return std::nullopt;
+  Driver at = dv;
+  at.files.clear();
+  std::shared_ptr<CKusabiRes> heel;
+  const CutWedge hw = LargerWedgeAtHeel(at, h, nullptr, suffix, heel);
+  if (!hw.ok || !at.pole.empty() || at.invalid) return std::nullopt;
+  c.PaHeel = KusabiAdoptedPa(heel->fPa);
+  c.PaWedges = wedgesPa;
+  if (!(c.PaHeel > wedgesPa)) return std::nullopt;
+  c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.d1);
+  c.heel = heel;
+  c.heelOther = hw.other;
+  // A search that formed no wedge has no table to keep.
+  for (KusabiTrialFile& file : at.files) {
+    if (!KusabiNoForce(*file.wedge)) dv.files.push_back(std::move(file));
+  }
+  return c;
+}
+
+// Pa of the wedges at a cut face apart from the heel, with the carry of the
+// face through the heel where it lifts Pa (CarryHeel).
+void CarryInto(Driver& dv, const CKusabiRes& cutRecord, const std::string& suffix, double& Pa,
+               std::optional<HeelCarry>& carry) {
+  carry = CarryHeel(dv, cutRecord, Pa, suffix);
+  if (carry) Pa = carry->Pa;
 }
 
 }  // namespace
@@ -562,6 +628,8 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   const bool apart = CutFaceApart(w.fDist);
   // The wedges on the cut face are of two parts wherever it lies.
   if (KiriDltMissing(dv)) return {NoWedges(K, kEpReasonKiriDlt)};
+  CKusabiRes cutRecord;
+  cutRecord.Copy(w);
   const CutWedge cut = CutFaceWedge(dv, w, old[0], "0", K[0]);
 
   // Wedge inside the backfill, on the planes steeper than the one to the cut
@@ -579,6 +647,7 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   std::string why = cut.why;
   const bool ok = ChooseWedge(cut.ok, K[0], ok1, K[1], r.Pa, r.backfill);
   if (!ok) why = NoWedgeReason({K[1].get(), K[0].get()});
+  if (ok && apart) CarryInto(dv, cutRecord, "2", r.Pa, r.carry);
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
@@ -738,6 +807,40 @@ std::pair<double, double> CosineRange(double x1, double x2) {
 // The largest n / d for n at most nHi and d from dLo to dHi (dLo > 0).
 double QuotientMax(double nHi, double dLo, double dHi) { return nHi >= 0 ? nHi / dLo : nHi / dHi; }
 
+// The part of polygon p on the side of the line through q along (dx, dy)
+// to its left (Sutherland–Hodgman, one edge).
+std::vector<DPoint> ClipLeftOf(const std::vector<DPoint>& p, const DPoint& q, double dx,
+                               double dy) {
+  auto side = [&](const DPoint& r) { return dx * (r.Y - q.Y) - dy * (r.X - q.X); };
+  std::vector<DPoint> out;
+  for (size_t k = 0; k < p.size(); ++k) {
+    const DPoint& a = p[k];
+    const DPoint& b = p[(k + 1) % p.size()];
+    const double sa = side(a), sb = side(b);
+    if (sa >= 0) out.push_back(a);
+    if ((sa >= 0) != (sb >= 0)) {
+      const double t = sa / (sa - sb);
+      out.push_back({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)});
+    }
+  }
+  return out;
+}
+
+// Where the ray from p0 along (dx, dy) first meets the polyline g[from..n-1];
+// empty where it meets none.
+std::optional<DPoint> RayOnPolyline(const DPoint& p0, double dx, double dy, const DPoint* g,
+                                    int from, int n) {
+  for (int k = from; k + 1 < n; ++k) {
+    const double ex = g[k + 1].X - g[k].X, ey = g[k + 1].Y - g[k].Y;
+    const double den = dx * ey - dy * ex;
+    if (std::fabs(den) < 1e-14) continue;
+    const double t = ((g[k].X - p0.X) * ey - (g[k].Y - p0.Y) * ex) / den;
+    const double u = ((g[k].X - p0.X) * dy - (g[k].Y - p0.Y) * dx) / den;
+    if (t > 0 && u >= 0 && u <= 1) return DPoint{p0.X + t * dx, p0.Y + t * dy};
+  }
+  return std::nullopt;
+}
+
 // Bounds of the wedges a driver finds on a family of back grounds: the
 // outline in.pts (the heel, its face's top, the ground beyond) and those whose
 // face, through the same heel, leans less, from alphaLo up to in.pts's own,
@@ -757,7 +860,8 @@ class WedgeFamilyBound {
       : dv_(dv), alphaLo_(alphaLo), limit_(limit), work_(work), budget_(budget), trials_(trials) {}
 
   // Every trial of record w (kind: 0 the backfill's, 1 with its cut face, 2
-  // the two parts' limit at a cut face through the heel)
+  // the two parts' limit at a cut face through the heel; 3 the plane along
+  // that face, a single trial)
   // from omegaLo to omegaHi (degrees), as SearchOmega takes its bracket: one
   // 0.00001° short of its foot still tries its top, and a pass's rows reach
   // 0.00001° beyond its ends.
@@ -831,9 +935,14 @@ class WedgeFamilyBound {
   // a trial whose divisor is below 1e-5 forms no wedge.
   std::optional<std::pair<double, double>> Divisor(const CKusabiRes& w, double a, double b,
                                                    double phi0) const {
-    const double alphaHi = w.fAlpha + 1e-9;
-    auto [lo, hi] = CosineRange(a * kCalcDegToRad - phi0 - alphaHi - w.fDelta,
-                                b * kCalcDegToRad - phi0 - (alphaLo_ - 1e-9) - w.fDelta);
+    return Divisor(w, a, b, phi0, alphaLo_, w.fAlpha);
+  }
+  // The same over the family's faces from alpha1 to alpha2 (radians).
+  static std::optional<std::pair<double, double>> Divisor(const CKusabiRes& w, double a, double b,
+                                                          double phi0, double alpha1,
+                                                          double alpha2) {
+    auto [lo, hi] = CosineRange(a * kCalcDegToRad - phi0 - (alpha2 + 1e-9) - w.fDelta,
+                                b * kCalcDegToRad - phi0 - (alpha1 - 1e-9) - w.fDelta);
     if (!(hi >= 1e-5)) return std::nullopt;
     return std::pair{std::max(lo, 1e-5), hi};
   }
@@ -860,17 +969,107 @@ class WedgeFamilyBound {
     const double w1Lo =
         w.fC == 0 && tb.formed && !w.twoPartsAtHeel ? std::max(0.0, tb.weight1) : 0.0;
     const double w1Hi = ta.twoParts ? ta.weight1 : ta.weight;
-    const double w0 = std::max(0.0, ta.weight - w1Lo);
-    const double t0 = w0 * std::max(0.0, PartFactorMax(a * kCalcDegToRad - phi0,
-                                                       b * kCalcDegToRad - phi0, w.fKh));
+    // At the heel the block in front of its vertical is the same on every
+    // plane, and on the family's faces only less.
+    const double w0 =
+        std::max(0.0, w.twoPartsAtHeel && ta.twoParts ? ta.weight - ta.weight1 : ta.weight - w1Lo);
+    const double x1 = a * kCalcDegToRad - phi0, x2 = b * kCalcDegToRad - phi0;
+    const double s0 = PartFactorMax(x1, x2, w.fKh);
+    const double s0Lo =
+        std::min(KusabiPartTerm(1, 0, x1, 0, 0, w.fKh), KusabiPartTerm(1, 0, x2, 0, 0, w.fKh));
+    // Flatter than φ − θ the block in front of the cut face holds back: its
+    // term is at most its least weight over the stretch times that factor.
+    const double w0Lo = LeastFrontWeight(w, a, b);
+    const double t0 = s0 >= 0 ? w0 * s0 : w0Lo * s0;
+    const double t0Lo = std::min({w0Lo * s0Lo, w0 * s0Lo, w0Lo * s0, w0 * s0});
     const double s1 = PartFactorMax(w.fTheta - phi1, w.fTheta - phi1, w.fKh);
     const double k1Lo = std::min(w1Lo * s1, w1Hi * s1) - ta.l1 * w.fCd * std::cos(phi1);
     const double k1Hi = std::max(w1Lo * s1, w1Hi * s1);
     const double den = KusabiCutFaceDivisor(w, dk);
-    const auto [mLo, mHi] =
-        CosineRange(a * kCalcDegToRad - phi0 - dk, b * kCalcDegToRad - phi0 - dk);
+    const auto [mLo, mHi] = CosineRange(x1 - dk, x2 - dk);
     const double t1 = std::max({k1Lo * mLo, k1Lo * mHi, k1Hi * mLo, k1Hi * mHi}) / den;
-    return QuotientMax(t0 + t1, d->first, d->second);
+    const double t1Lo = std::min({k1Lo * mLo, k1Lo * mHi, k1Hi * mLo, k1Hi * mHi}) / den;
+    // Both the force polygon and the blocks' standing bound every face of
+    // the family; the polygon bounds the faces nearer its pole poorly and
+    // the standing those on the other side, so the family is split and each
+    // side takes the lesser of the two, the best split taken. Where even the
+    // least force the polygon gives exceeds what lets the blocks stand, none
+    // of them stands (a least only where the backfill has no cohesion, whose
+    // tension crack would take a piece of the block in front).
+    const double eHi = std::max(0.0, k1Hi) / den;
+    auto side = [&](double alpha1, double alpha2) {
+      const auto dv = Divisor(w, a, b, phi0, alpha1, alpha2);
+      if (!dv) return 0.0;
+      const double polygon = QuotientMax(t0 + t1, dv->first, dv->second);
+      const double standing = Standing(w, w0, eHi, a, b, alpha1, alpha2);
+      const double least = t0Lo + t1Lo > 0 ? (t0Lo + t1Lo) / dv->second : 0.0;
+      if (w.fC == 0 && least > standing) return 0.0;
+      return std::min(polygon, standing);
+    };
+    double most = side(alphaLo_, w.fAlpha);
+    constexpr int kSplits = 8;
+    for (int k = 1; k < kSplits; ++k) {
+      const double m = alphaLo_ + (w.fAlpha - alphaLo_) * k / kSplits;
+      most = std::min(most, std::max(side(alphaLo_, m), side(m, w.fAlpha)));
+    }
+    return most;
+  }
+
+  // A least weight of the block in front of the cut face on every face of
+  // the family and every slip angle from a to b (degrees): the soil of the
+  // face that leans least (alphaLo: its block lies within every other's)
+  // above the slip line at b (every flatter plane's block holds what lies
+  // above it) and in front of where the plane at a meets the cut face (the
+  // vertical through that point moves back as the plane steepens). Loads
+  // left out, which weigh; 0 where a tension crack may cut the block or
+  // the water makes the soil weigh less than nothing.
+  double LeastFrontWeight(const CKusabiRes& w, double a, double b) const {
+    if (w.fC != 0 || w.nMix != 0 || !(dv_.soil.Gamb >= 0 && dv_.soil.Gambd >= 0)) return 0;
+    const DPoint p0 = dv_.pts[0];
+    double xa = p0.X;
+    if (!w.twoPartsAtHeel) {
+      const double ta = std::tan(std::max(0.0, a) * kCalcDegToRad), tc = std::tan(w.fTheta);
+      if (!(tc > ta)) return 0;
+      xa = p0.X + w.fDist * tc / (tc - ta);
+    }
+    // The face that leans least runs from the heel along (−sin αLo, cos αLo).
+    const double ux = -std::sin(alphaLo_), uy = std::cos(alphaLo_);
+    const std::optional<DPoint> top = RayOnPolyline(p0, ux, uy, dv_.pts.data(), 1, dv_.n);
+    if (!top) return 0;
+    std::vector<DPoint> soil{p0, *top};
+    for (int k = 1; k < dv_.n; ++k) {
+      if (dv_.pts[k].X > top->X) soil.push_back(dv_.pts[k]);
+    }
+    soil.push_back({soil.back().X, p0.Y});
+    // In front of the vertical x = xa, above the slip line at b.
+    soil = ClipLeftOf(soil, {xa, p0.Y}, 0, 1);
+    const double rb = b * kCalcDegToRad;
+    soil = ClipLeftOf(soil, p0, std::cos(rb), std::sin(rb));
+    double dry = 0, sub = 0;
+    KusabiPolygonWeight(soil, w.fWlvl, dv_.soil.Gamb, dv_.soil.Gambd, dry, sub);
+    return std::max(0.0, dry + sub);
+  }
+
+  // A trial counts only where its blocks stand (KusabiBlocksStand): the
+  // lower block pressed on its plane, N0 >= 0, and the blocks on each other,
+  // E >= 0. Where the wall's thrust presses that block off its plane
+  // (ω − α − δ < 0 over the stretch and the faces from alpha1 to alpha2),
+  // N0 >= 0 bounds the thrust:
+  //   P <= (W0·(cos ω − kh sin ω) − E·sin(ω − δk)) / sin(α + δ − ω),
+  // W0 at most w0, E from 0 to eHi. Unbounded (HUGE_VAL) elsewhere.
+  double Standing(const CKusabiRes& w, double w0, double eHi, double a, double b, double alpha1,
+                  double alpha2) const {
+    const double ra = a * kCalcDegToRad, rb = b * kCalcDegToRad;
+    const double lo = alpha1 - 1e-9 + w.fDelta - rb, hi = alpha2 + 1e-9 + w.fDelta - ra;
+    if (!(lo > 0 && hi < kCalcPi) || w.nMix != 0) return HUGE_VAL;
+    const double sinLo = std::min(std::sin(lo), std::sin(hi));
+    if (!(sinLo > 1e-9)) return HUGE_VAL;
+    // cos ω − kh sin ω falls as ω rises from 0 to 90°.
+    const double kh = std::tan(w.fKh);
+    const double c0 = std::max(0.0, std::cos(ra) - kh * std::sin(ra));
+    const double dk = dv_.soil.rKiriDlt;
+    const double sinDk = std::min(std::sin(ra - dk), std::sin(rb - dk));
+    return (w0 * c0 + eHi * std::max(0.0, -sinDk)) / sinLo;
   }
 
   bool Stretch(const CKusabiRes& w, int kind, double a, double b) {
@@ -928,22 +1127,28 @@ bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpD
   SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
   if (KiriDltMissing(dv)) return false;
   double omegaB = w.fTheta * kCalcRadToDeg;
-  const double lowest = std::max(flattest, 0.0);
+  // The wedges on the cut face try the planes down to the horizontal.
   if (w.fDist > 0) {
-    if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
-      omegaB = std::atan((top->Y - pts[0].Y) / (top->X - pts[0].X)) * kCalcRadToDeg;
-      if (!bound.Searched(w, 1, lowest, omegaB)) return false;
+    if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, pts.data(), w)) {
+      omegaB = top->omega;
+      if (!bound.Searched(w, 1, 0, omegaB)) return false;
     }
-  } else {
-    if (!EqualTol(w.fDist, 0)) return false;
-    // At the heel: the plane along the cut face (its friction), and the
-    // two parts' limit, whose part on the cut face the family's backs can
-    // only make less.
-    if (!bound.Single(w, 1, omegaB, w.fFaid)) return false;
-    CKusabiRes parts;
-    parts.Copy(w);
-    parts.twoPartsAtHeel = true;
-    if (!bound.Searched(parts, 2, lowest, omegaB)) return false;
+  }
+  // At the heel, and apart from it where the thrust with the face through
+  // the heel may be carried into its distance (CarryHeel, never above that
+  // thrust or the wedges'): the plane along the cut face (its friction), and
+  // the two parts' limit, whose part on the cut face the family's backs can
+  // only make less.
+  CKusabiRes heel;
+  heel.Copy(w);
+  heel.TempFile.clear();
+  heel.fDist = 0;
+  const std::optional<CutFaceTop> heelTop = KusabiCutFaceTop(dv.n, pts.data(), heel);
+  if (!(w.fDist > 0) || (heelTop && w.fDist < heelTop->at.X - pts[0].X)) {
+    const double thetaDeg = w.fTheta * kCalcRadToDeg;
+    if (!bound.Single(heel, 3, thetaDeg, w.fFaid)) return false;
+    heel.twoPartsAtHeel = true;
+    if (!bound.Searched(heel, 2, 0, thetaDeg)) return false;
   }
   return bound.Searched(base, 0, std::max(flattest, omegaB), 90);
 }
@@ -1007,14 +1212,7 @@ class WedgeFamilyLeast {
     if (U != SteepestSlipDeg(degHi, std::min(90.0, 90 + degHi))) return 0;
     const double L = std::max(KusabiFlattestOmega(w.fFai, w.fKh), lower);
     if (U < L - 1e-5) return 0;
-    // SearchPass's rows, to the same rounding.
-    const double step = U - L > 1e-5 && U - L < 1 ? (U - L) / 10 : 1;
-    std::vector<double> rows;
-    double om = U;
-    do {
-      rows.push_back(om);
-      om -= step;
-    } while (om >= L - 1e-5);
+    const std::vector<double> rows = KusabiPassAngles(U, L, KusabiFirstStep(U, L));
     double best = 0;
     size_t at = 0;
     auto take = [&](size_t i) {
@@ -1065,9 +1263,8 @@ class WedgeFamilyLeast {
 // face stands apart from the heel and meets the ground, else the cut face's.
 double CutBackfillFrom(const Driver& dv, const CKusabiRes& w) {
   if (w.fDist > 0) {
-    if (const std::optional<DPoint> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w)) {
-      const DPoint& p0 = dv.pts[0];
-      return std::atan((top->Y - p0.Y) / (top->X - p0.X)) * kCalcRadToDeg;
+    if (const std::optional<CutFaceTop> top = KusabiCutFaceTop(dv.n, dv.pts.data(), w)) {
+      return top->omega;
     }
   }
   return w.fTheta * kCalcRadToDeg;
@@ -1124,13 +1321,18 @@ struct WedgeOutcome {
   std::string why = kEpReasonNoWedge;
   bool backfill = false;                    // the backfill's own wedge gave Pa
   std::shared_ptr<CKusabiRes> heelOther{};  // CutWedge::other
+  std::optional<HeelCarry> carry{};         // CarryHeel
 };
 
 // Backfill wedge of a mixed-wall part, on the planes steeper than the one to
-// the cut face's top, and the larger of it and the cut-face wedge K[0].
+// the cut face's top, and the larger of it and the cut-face wedge K[0] (w
+// still holds the cut face), with the carry of the face through the heel.
 WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
                               const std::string& suffix, const CutWedge& cut, KusabiPair& K) {
   const CDocument& doc = dv.doc;
+  CKusabiRes cutRecord;
+  cutRecord.Copy(w);
+  cutRecord.TempFile.clear();
   w.fFai = doc.Fai * kCalcDegToRad;
   w.fDelta = doc.delt(dv.state) * kCalcDegToRad;
   w.fC = doc.C(dv.state);
@@ -1142,6 +1344,9 @@ WedgeOutcome MxwBackfillWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<C
   o.ok = ChooseWedge(cut.ok, K[0], ok1, K[1], o.Pa, o.backfill);
   if (!o.ok) o.why = NoWedgeReason({K[1].get(), K[0].get()});
   o.heelOther = cut.other;
+  // The heel's two parts keep their trials beside the part's two wedges.
+  const std::string heelSuffix = suffix.substr(0, suffix.size() - 1) + "2";
+  if (o.ok && CutFaceApart(cutRecord.fDist)) CarryInto(dv, cutRecord, heelSuffix, o.Pa, o.carry);
   return o;
 }
 
@@ -1210,6 +1415,7 @@ EpDriverResult MxwUpper(const CDocument& doc, const EpDriverInput& in, bool emba
           .cutFaceApart = apart,
           .backfill = o.backfill,
           .heelOther = o.heelOther,
+          .carry = o.carry,
           .trials = std::move(dv.files)};
 }
 
@@ -1287,6 +1493,7 @@ EpDriverResult CalcKusabiMxwLower(const CDocument& doc, const EpDriverInput& in,
           .cutFaceApart = apart,
           .backfill = o.backfill,
           .heelOther = o.heelOther,
+          .carry = o.carry,
           .trials = std::move(dv.files)};
 }
 

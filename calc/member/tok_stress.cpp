@@ -23,37 +23,16 @@ constexpr double kDefaultCover = 100;  // mm, when no cover was entered
 
 bool Usable(double v) { return std::isfinite(v) && !IsNullValue(v); }
 
-// The ground reaction under the keyed base as the sliding check takes it.
-StabStatus KeyReaction(const CDocument& doc, const CAntRes& r, KeyedBaseReaction& k) {
-  if (KeyedBaseReactionOf(doc, r, k) != KeyedReactionState::kFormed)
-    return StabStatus::Fail(kMemReasonReaction);
-  return StabStatus::Ok();
-}
-
 }  // namespace
 
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v) {
   v = KeySlideValues{};
-  const double V = r.SgmV, B = r.Breadth;
-  if (WallLifted(V)) return StabStatus::Fail(kStabReasonLifted);
-  if (BearsOnEffectiveWidth(doc.Guide())) {
-    const double Bp = EffectiveWidth(B, r.E);
-    if (!(Bp > 0)) return StabStatus::Fail(kMemReasonSlideBase);
-    v.s1 = MinOf(Bp, {doc.TokX});
-    const double s2 = MaxOf(0.0, {MinOf(Bp - doc.TokX, {doc.TokB})});
-    const double s3 = MaxOf(0.0, {Bp - v.s1 - s2});
-    v.Q1 = v.s1 * V / Bp;
-    v.Q2 = s2 * V / Bp;
-    v.Q3 = s3 * V / Bp;
-    v.Hu = KeyedSlideResistance(doc, v.Q1, v.Q2, v.Q3, v.s1);
-  } else {
-    KeyedBaseReaction k;
-    if (StabStatus st = KeyReaction(doc, r, k); !st) return st;
-    v.Q1 = k.q1;
-    v.Q2 = k.q2;
-    v.Q3 = k.q3;
-    v.Hu = KeyedSlideResistance(doc, k);
+  if (WallLifted(r.SgmV)) return StabStatus::Fail(kStabReasonLifted);
+  if (KeyedBaseOf(doc, r, v.base) != KeyedReactionState::kFormed) {
+    return StabStatus::Fail(BearsOnEffectiveWidth(doc.Guide()) ? kMemReasonSlideBase
+                                                               : kMemReasonReaction);
   }
+  v.Hu = KeyedSlideResistance(doc, v.base);
   if (doc.nJyudo == 1) {
     const double pp = doc.Pp(RunState(doc, caseNo));
     if (!Usable(pp)) return StabStatus::Fail(kStabReasonNoPp);
@@ -64,7 +43,7 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 
 bool KeyTakesSlidingForce(const CAntRes& r) { return SlideFactorOf(0, r.SgmH) != kSlideNoForce; }
 
-double KeyShare(const CDocument& doc, const KeyedBaseReaction& k) {
+double KeyShare(const CDocument& doc, const KeyedBaseRecord& k) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
   const ReactionStretch &f = k.front, &b = k.back;
@@ -72,10 +51,10 @@ double KeyShare(const CDocument& doc, const KeyedBaseReaction& k) {
          doc.SijiC * f.length;
 }
 
-double RoadKeyResistance(const CDocument& doc, const KeySlideValues& v) {
+double RoadKeyResistance(const CDocument& doc, const KeyedBaseRecord& k) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
-  return v.s1 * doc.SijiC + tf * v.Q1 + tb * (v.Q2 + v.Q3);
+  return k.b1 * doc.SijiC + tf * k.v1 + tb * (k.v2 + k.v3);
 }
 
 namespace {
@@ -85,20 +64,18 @@ namespace {
 StabStatus CaseSlideValues(const CDocument& doc, int32_t caseNo, const CAntRes& r,
                            KeySlideValues& kv) {
   if (doc.ChkSlide == 0) return KeySlide(doc, caseNo, r, kv);
-  kv.Hu = r.Hu;
-  kv.Q1 = r.Q1;
-  kv.Q2 = r.Q2;
-  kv.Q3 = r.Q3;
-  kv.s1 = r.s1;
-  for (double v : {kv.Hu, kv.Q1, kv.Q2, kv.Q3, kv.s1}) {
+  kv = {r.Hu, r.KeyedBase};
+  const KeyedBaseRecord& k = kv.base;
+  for (double v : {kv.Hu, k.b1, k.v1, k.v2, k.v3, k.qToe, k.qKey, k.qHeel}) {
     if (!Usable(v)) return StabStatus::Fail(kMemReasonReaction);
   }
   return StabStatus::Ok();
 }
 
 // 3. The horizontal force Ht the key takes: the share of the sliding force
-// H that the key's stretch of the base resists.
-StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, double& Ht) {
+// H that the key's stretch of the base resists, and the sliding values it is
+// made of.
+StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, CTokRes& t) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
   const double c = doc.SijiC;
@@ -106,20 +83,22 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, doub
   if (!Usable(H) || !Usable(r.Breadth)) return StabStatus::Fail(kMemReasonReaction);
   KeySlideValues kv;
   if (StabStatus st = CaseSlideValues(doc, caseNo, r, kv); !st) return st;
+  const KeyedBaseRecord& k = kv.base;
+  double Ht = 0;
   if (BearsOnEffectiveWidth(doc.Guide())) {
-    const double Hk = RoadKeyResistance(doc, kv);
-    const double T = kv.s1 * c + tb * kv.Q2 + (tf - tb) * kv.Q1;
+    const double Hk = RoadKeyResistance(doc, k);
+    const double T = k.b1 * c + tb * k.v2 + (tf - tb) * k.v1;
     if (Hk == 0) return StabStatus::Fail(kMemReasonKeyResistance);
     Ht = H * T / Hk;
   } else {
-    KeyedBaseReaction k;
-    if (StabStatus st = KeyReaction(doc, r, k); !st) return st;
     const double T = KeyShare(doc, k);
     const double Fs = SlideFactorOf(kv.Hu, H);
     if (Fs == 0) return StabStatus::Fail(kMemReasonKeyResistance);
     Ht = T / Fs;
   }
   if (!std::isfinite(Ht)) return StabStatus::Fail(kStabReasonNotFinite);
+  t.Ht = Ht;
+  t.slide = kv;
   return StabStatus::Ok();
 }
 
@@ -200,7 +179,7 @@ StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
     t.Sgmc = t.Sgms = t.Tauc = kNullBox;
     return StabStatus::Ok();
   }
-  if (StabStatus st = KeyForce(doc, caseNo, *rp, t.Ht); !st) return fail(st.reason.c_str(), true);
+  if (StabStatus st = KeyForce(doc, caseNo, *rp, t); !st) return fail(st.reason.c_str(), true);
 
   // 4. Root forces.
   t.ForceS = t.Ht;

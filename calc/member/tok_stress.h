@@ -9,23 +9,13 @@ namespace norva {
 
 class CDocument;
 class CAntRes;
-struct KeyedBaseReaction;
-
-// The sliding values the key shares with the sliding check: the loads on the
-// three stretches of the base (in front of, under and behind the key), the
-// length of the first stretch, and the sliding resistance.
-struct KeySlideValues {
-  double Hu = 0;
-  double Q1 = 0;
-  double Q2 = 0;
-  double Q3 = 0;
-  double s1 = 0;
-};
+struct KeyedBaseRecord;
+struct KeySlideValues;
 
 // The key-case sliding values of result r of load case caseNo, worked out
-// from its force sums and ground reaction by the sliding check's rules. The
-// key check uses them when the sliding check is switched off and so has left
-// nothing in the record.
+// from its force sums and ground reaction by the sliding check's rules
+// (KeyedBaseOf). The key check uses them when the sliding check is switched
+// off and so has left nothing in the record.
 StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeySlideValues& v);
 
 // The key's share T of the resistance of the keyed base k on the ground
@@ -33,12 +23,12 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 // V2 the reaction in front of and behind the key and l1' the length in front
 // of it that bears. The rest of the resistance, tan phi_B · V1, the base
 // would have without the key.
-double KeyShare(const CDocument& doc, const KeyedBaseReaction& k);
+double KeyShare(const CDocument& doc, const KeyedBaseRecord& k);
 
-// Road earthworks: the shearing resistance Hk of the base under the loads v
+// Road earthworks: the shearing resistance Hk of the keyed base k
 // (v1 tan phi + (v2 + v3) tan phi_B + c b1), which the key's share of the
 // sliding force is taken in proportion to.
-double RoadKeyResistance(const CDocument& doc, const KeySlideValues& v);
+double RoadKeyResistance(const CDocument& doc, const KeyedBaseRecord& k);
 
 // The cover (mm) of the key's bars that the check uses: the one entered, or
 // 100 mm when none was (the document keeps it blank).
@@ -49,8 +39,9 @@ double KeyCover(const CDocument& doc);
 // share of it.
 bool KeyTakesSlidingForce(const CAntRes& r);
 
-// Replaces pTokRes(caseNo) by a new record with the key force, the required
-// and provided steel, the neutral axes and the stresses (N/mm2). Nothing is
+// Replaces pTokRes(caseNo) by a new record with the key force and the
+// sliding values it was made of (CTokRes::slide), the required and provided
+// steel, the neutral axes and the stresses (N/mm2). Nothing is
 // done for a block wall or a wall without a key. The document is not changed:
 // the cover is KeyCover's. A key without steel gets kNullBox
 // stresses; a value that cannot be formed is kNullBox and the reason returned.

@@ -101,12 +101,6 @@ const struct {
     NORVA_PLAIN(Fs),
     NORVA_PLAIN(Fsa),
     NORVA_PLAIN(Hu),
-    NORVA_PLAIN(Q1),
-    NORVA_PLAIN(Q2),
-    NORVA_PLAIN(Q3),
-    NORVA_PLAIN(s1),
-    NORVA_PLAIN(s2),
-    NORVA_PLAIN(s3),
     NORVA_PLAIN(fB),
     NORVA_PLAIN(Fba),
     NORVA_PLAIN(Qu),
@@ -160,6 +154,29 @@ const struct {
 };
 #undef NORVA_WEDGE
 
+const struct {
+  const char* name;
+  double KeyedBaseRecord::*member;
+} kKeyedPlain[] = {
+    {"b1", &KeyedBaseRecord::b1},       {"b2", &KeyedBaseRecord::b2},
+    {"b3", &KeyedBaseRecord::b3},       {"v1", &KeyedBaseRecord::v1},
+    {"v2", &KeyedBaseRecord::v2},       {"v3", &KeyedBaseRecord::v3},
+    {"qToe", &KeyedBaseRecord::qToe},   {"qKey", &KeyedBaseRecord::qKey},
+    {"qHeel", &KeyedBaseRecord::qHeel},
+};
+
+void WalkKeyedBase(KeyedBaseRecord& k, Walk& s) {
+  for (const auto& f : kKeyedPlain) s.Value(f.name, k.*f.member);
+  s.Value("contact.from", k.contact.from);
+  s.Value("contact.to", k.contact.to);
+  s.Value("front.length", k.front.length);
+  s.Value("front.qFrom", k.front.qFrom);
+  s.Value("front.qTo", k.front.qTo);
+  s.Value("back.length", k.back.length);
+  s.Value("back.qFrom", k.back.qFrom);
+  s.Value("back.qTo", k.back.qTo);
+}
+
 void WalkWedge(CKusabiRes& w, Walk& s) {
   for (const auto& f : kWedgePlain) s.Value(f.name, w.*f.member);
   for (int i = 0; i < w.Nq(); ++i) {
@@ -190,6 +207,9 @@ void ForEachResultNumber(CAntRes& r, const ResultNumberVisit& visit) {
   s.SetPrefix("");
   for (const auto& f : kFacePlain) s.Value(f.name, r.Ep.*f.member);
   for (const auto& f : kPlain) s.Value(f.name, r.*f.member);
+  s.SetPrefix("KeyedBase.");
+  WalkKeyedBase(r.KeyedBase, s);
+  s.SetPrefix("");
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) s.Indexed("Ann", r, &CAntRes::Ann, &CAntRes::SetAnn, i, j);
   }

@@ -18,23 +18,9 @@ namespace norva {
 
 namespace {
 
-// The reactions Q1..Q3 under the parts of a keyed base and their widths s1..s3.
-struct KeyParts {
-  double q1 = 0, q2 = 0, q3 = 0, s1 = 0, s2 = 0, s3 = 0;
-};
-
-void SetKeyParts(CAntRes& r, const KeyParts& k) {
-  r.Q1 = k.q1;
-  r.Q2 = k.q2;
-  r.Q3 = k.q3;
-  r.s1 = k.s1;
-  r.s2 = k.s2;
-  r.s3 = k.s3;
-}
-
 StabStatus Missing(CAntRes& r, const char* why) {
   r.Hu = r.Fs = kNullBox;
-  SetKeyParts(r, {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox});
+  r.KeyedBase = KeyedBaseRecord::NotFormed();
   return StabStatus::Fail(why);
 }
 
@@ -44,12 +30,6 @@ StabStatus Missing(CAntRes& r, const char* why) {
 void LeaveToEarlierStep(CAntRes& r) { Missing(r, ""); }
 
 }  // namespace
-
-double KeyedSlideResistance(const CDocument& doc, double v1, double v2, double v3, double s1) {
-  const double tanB = std::tan(doc.Faib * kCalcDegToRad);
-  const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
-  return (v3 + v2) * tanB + v1 * tanF + s1 * doc.SijiC;
-}
 
 double StretchReaction(const ReactionStretch& s) { return (s.qFrom + s.qTo) / 2 * s.length; }
 
@@ -73,20 +53,31 @@ double SlideReactionAt(const CDocument& doc, const CAntRes& r, bool uncapped, do
   return std::max(0.0, peak - from * peak / len);
 }
 
-}  // namespace
+// Road earthworks: the effective width in three stretches and their loads.
+KeyedReactionState KeyedWidthOf(const CDocument& doc, const CAntRes& r, KeyedBaseRecord& k) {
+  if (IsNullValue(r.E)) return KeyedReactionState::kNotFormed;
+  const double Bd = EffectiveWidth(r.Breadth, r.E), V = r.SgmV;
+  if (!(Bd > 0)) return KeyedReactionState::kOutsideBase;
+  k.b1 = std::min(Bd, doc.TokX);
+  k.b2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
+  k.b3 = std::max(0.0, Bd - k.b1 - k.b2);
+  k.v1 = k.b1 * V / Bd;
+  k.v2 = k.b2 * V / Bd;
+  k.v3 = k.b3 * V / Bd;
+  return KeyedReactionState::kFormed;
+}
 
-KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
-                                       KeyedBaseReaction& k) {
-  k = KeyedBaseReaction{};
+// The other guidelines: the ground reaction as it lies.
+KeyedReactionState KeyedReactionOf(const CDocument& doc, const CAntRes& r, KeyedBaseRecord& k) {
   const double B = r.Breadth, X = doc.TokX;
   const bool uncapped = SlideTakesUncappedReaction(doc, r);
   // A resultant on the edge leaves the triangle no length to bear on.
   if (uncapped && !(B / 2 - std::fabs(r.E) > 0)) return KeyedReactionState::kOutsideBase;
   auto at = [&](double x) { return SlideReactionAt(doc, r, uncapped, x); };
-  k.q1 = at(0);
-  k.q2 = at(X);
-  k.q3 = at(B);
-  for (double q : {k.q1, k.q2, k.q3}) {
+  k.qToe = at(0);
+  k.qKey = at(X);
+  k.qHeel = at(B);
+  for (double q : {k.qToe, k.qKey, k.qHeel}) {
     if (IsNullValue(q)) return KeyedReactionState::kNotFormed;
     if (q >= kReactionOutside) return KeyedReactionState::kOutsideBase;
   }
@@ -97,14 +88,26 @@ KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
     if (!(to > from)) return ReactionStretch{};
     return ReactionStretch{to - from, from == a ? qa : at(from), to == b ? qb : at(to)};
   };
-  k.front = stretch(0, k.q1, X, k.q2);
-  k.back = stretch(X, k.q2, B, k.q3);
+  k.front = stretch(0, k.qToe, X, k.qKey);
+  k.back = stretch(X, k.qKey, B, k.qHeel);
   return KeyedReactionState::kFormed;
 }
 
-double KeyedSlideResistance(const CDocument& doc, const KeyedBaseReaction& k) {
+}  // namespace
+
+KeyedReactionState KeyedBaseOf(const CDocument& doc, const CAntRes& r, KeyedBaseRecord& out) {
+  KeyedBaseRecord k;
+  const KeyedReactionState state =
+      BearsOnEffectiveWidth(doc.Guide()) ? KeyedWidthOf(doc, r, k) : KeyedReactionOf(doc, r, k);
+  out = state == KeyedReactionState::kFormed ? k : KeyedBaseRecord{};
+  return state;
+}
+
+double KeyedSlideResistance(const CDocument& doc, const KeyedBaseRecord& k) {
   const double tanB = std::tan(doc.Faib * kCalcDegToRad);
   const double tanF = std::tan(doc.SijiFai * kCalcDegToRad);
+  if (BearsOnEffectiveWidth(doc.Guide()))
+    return (k.v3 + k.v2) * tanB + k.v1 * tanF + k.b1 * doc.SijiC;
   return StretchReaction(k.back) * tanB + StretchReaction(k.front) * tanF +
          k.front.length * doc.SijiC;
 }
@@ -125,7 +128,7 @@ StabStatus CalcSlide(const CDocument& doc, int32_t caseIndex, int16_t state, CAn
   if (doc.ChkSlide == 0) {
     // No check: nothing of an earlier calculation may pass for its result.
     r.Hu = r.Fs = r.Fsa = kNullBox;
-    SetKeyParts(r, {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox, kNullBox});
+    r.KeyedBase = KeyedBaseRecord::NotFormed();
     return StabStatus::Ok();
   }
   return CalcSlideSafety(doc, caseIndex, state, r);
@@ -150,21 +153,9 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
   double rise = 0;
 
   double Hu = 0;
-  if (doc.Tokki != 0 && effectiveWidth) {
-    if (!haveE) {
-      LeaveToEarlierStep(r);
-      return StabStatus::Ok();
-    }
-    const double Bd = EffectiveWidth(B, r.E);
-    if (!(Bd > 0)) return Missing(r, kStabReasonOutsideBase);
-    const double s1 = std::min(Bd, doc.TokX);
-    const double s2 = std::max(0.0, std::min(Bd - doc.TokX, doc.TokB));
-    const double s3 = std::max(0.0, Bd - s1 - s2);
-    SetKeyParts(r, {s1 * V / Bd, s2 * V / Bd, s3 * V / Bd, s1, s2, s3});
-    Hu = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, s1);
-  } else if (SlideReadsGroundReaction(doc)) {
-    KeyedBaseReaction k;
-    switch (KeyedBaseReactionOf(doc, r, k)) {
+  if (doc.Tokki != 0) {
+    KeyedBaseRecord k;
+    switch (KeyedBaseOf(doc, r, k)) {
       case KeyedReactionState::kNotFormed:
         LeaveToEarlierStep(r);
         return StabStatus::Ok();
@@ -173,16 +164,16 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
       case KeyedReactionState::kFormed:
         break;
     }
-    SetKeyParts(r, {k.q1, k.q2, k.q3, 0, 0, 0});
+    r.KeyedBase = k;
     Hu = KeyedSlideResistance(doc, k);
   } else if (GetKeisyaHeight(doc, rise)) {
-    SetKeyParts(r, {});
+    r.KeyedBase = {};
     const InclinedBaseForces b = ResolveOnInclinedBase(rise, B, V, H);
     V = b.V;
     H = b.H;
     Hu = b.Bd * doc.cb + doc.Myu * V;
   } else {
-    SetKeyParts(r, {});
+    r.KeyedBase = {};
     double Bd = B;
     if (effectiveWidth) {
       if (!haveE) {
@@ -235,14 +226,14 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
       b.a0 = c * doc.TokX;
     }
     if (BearsOnEffectiveWidth(doc.Guide())) {
-      // V / B' ((s2 + s3) tan phiB + s1 tan phi) + s1 c, the stretches
-      // adding up to B' and s1 = min(B', TokX).
+      // V / B' ((b2 + b3) tan phiB + b1 tan phi) + b1 c, the stretches
+      // adding up to B' and b1 = min(B', TokX).
       if (!(doc.TokB >= 0)) return std::nullopt;
       if (c >= 0) b.front = KeyFront::kEffectiveWidth;
       b.a1 = lo;
       b.a2 = hi;
     } else {
-      // The reaction as it lies (KeyedBaseReactionOf): the stretches in front
+      // The reaction as it lies (KeyedBaseOf): the stretches in front
       // of and behind the key carry together what the base does, each on
       // tan phi or tan phiB. On the ordinary reaction that is ΣV, a trapezoid
       // or a triangle integrating to it (residential land's too, whose cap

@@ -11,6 +11,7 @@
 
 #include "calc/stability/stability_status.h"
 #include "calc/value_range.h"
+#include "document/keyed_base.h"
 #include "document/outline.h"
 
 namespace norva {
@@ -64,10 +65,6 @@ double GetJibanHanryokuX(const CDocument& doc, const CAntRes& res, double x);
 // base under a trapezoid, a triangle's width 3D from the toe or 3(B - D) from
 // the heel, and under the large-block guideline the part where the subgrade
 // line Kv (dy + x thet) is above zero. to <= from when no part bears.
-struct BaseContact {
-  double from = 0;
-  double to = 0;
-};
 BaseContact ReactionContact(const CDocument& doc, const CAntRes& r);
 
 // The stored reactions at the two edges of the base: `toe` (q1) and `heel`
@@ -145,55 +142,36 @@ SpringSolution CalcJibanHenni(const CDocument& doc, const CAntRes& res, const Sp
 enum class SpringContact { kFull, kUpper, kFoot, kNone };
 SpringContact SpringContactOf(const CDocument& doc, const CAntRes& res);
 
-// The sliding resistance Hk of a base with a shear key under road
-// earthworks, without the passive pressure: v1..v3 are the loads on the
-// stretches in front of, under and behind the key, s1 the first stretch's
-// length: v1 tan phi + (v2 + v3) tan phi_B + c s1.
-double KeyedSlideResistance(const CDocument& doc, double v1, double v2, double v3, double s1);
-
-// One stretch of a keyed base as the sliding resistance takes the ground
-// reaction on it: the length of the part of it that bears, and the reaction
-// at that part's ends, the toe's side first. A stretch where the base lifts
-// carries nothing (length 0).
-struct ReactionStretch {
-  double length = 0;
-  double qFrom = 0, qTo = 0;
-};
 // The reaction a stretch carries, (qFrom + qTo) / 2 · length.
 double StretchReaction(const ReactionStretch& s);
 
-// The ground reaction under a base with a shear key where the guideline reads
-// it (SlideReadsGroundReaction), as it lies: the intensities at the toe (q1),
-// at the key's front TokX (q2) and at the heel (q3), the stretch of the base
-// that bears (ReactionContact), and on it the part in front of the key (from
-// the toe to TokX) and the part behind it. Where the base lifts the reaction
-// is zero, so the stretches carry together what the base does: ΣV, or on the
-// ground springs the springs' reaction. Under the residential-land guideline
-// beyond e = B/3 too (SlideTakesUncappedReaction): the bearing check's 4ΣV/B
-// caps the edge's reaction, the base carries the triangle 2ΣV / x over
-// x = 3(B/2 - |e|), which a resultant on the base's edge leaves without a
-// stretch (kOutsideBase).
-struct KeyedBaseReaction {
-  double q1 = 0, q2 = 0, q3 = 0;
-  BaseContact contact;
-  ReactionStretch front, back;
-  // Whether the whole base bears.
-  bool Whole(double B) const { return !(contact.from > 0) && !(contact.to < B); }
-};
 // Whether the ground reaction stored in r is capped by the bearing check
 // (residential land's 4ΣV/B beyond e = B/3, up to B/2), so that the sliding
 // resistance takes the triangle whose area is ΣV instead.
 bool SlideTakesUncappedReaction(const CDocument& doc, const CAntRes& r);
-// kNotFormed: the reaction was not computed (the step that refused it gave
-// the reason); kOutsideBase: the resultant leaves the base (1e10).
+
+// The keyed base of r in the form its guideline takes (KeyedBaseRecord),
+// the other form's members 0. Under road earthworks the effective width of
+// the eccentricity e. Under the other guidelines the ground reaction where
+// the base bears (ReactionContact): where it lifts the reaction is zero, so
+// the stretches carry together what the base does: ΣV, or on the ground
+// springs the springs' reaction. Under the residential-land guideline beyond
+// e = B/3 too (SlideTakesUncappedReaction): the bearing check's 4ΣV/B caps
+// the edge's reaction, the base carries the triangle 2ΣV / x over
+// x = 3(B/2 - |e|). kNotFormed: the eccentricity or the reaction it rests on
+// was not computed (the step that refused it gave the reason);
+// kOutsideBase: the resultant leaves the base (B' not positive, the 1e10 of
+// the reaction, or a resultant on the edge, which leaves the triangle no
+// stretch). `out` is as new unless kFormed.
 enum class KeyedReactionState { kFormed, kNotFormed, kOutsideBase };
-KeyedReactionState KeyedBaseReactionOf(const CDocument& doc, const CAntRes& r,
-                                       KeyedBaseReaction& out);
+KeyedReactionState KeyedBaseOf(const CDocument& doc, const CAntRes& r, KeyedBaseRecord& out);
 
 // The sliding resistance Hk of the keyed base k, without the passive
-// pressure: the reaction in front of the key shears the ground (phi, and c
-// over the length of it that bears), the reaction behind it slides on phi_B.
-double KeyedSlideResistance(const CDocument& doc, const KeyedBaseReaction& k);
+// pressure. Under road earthworks v1 tan phi + (v2 + v3) tan phi_B + c b1;
+// under the other guidelines the reaction in front of the key shears the
+// ground (phi, and c over the length of it that bears), the reaction behind
+// it slides on phi_B.
+double KeyedSlideResistance(const CDocument& doc, const KeyedBaseRecord& k);
 
 // A base of width B that rises by rise (GetKeisyaHeight) across it: its
 // inclination theta = atan(rise / B) (0 for a base without width), its
@@ -209,11 +187,9 @@ struct InclinedBaseForces {
 InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH);
 
 // Sliding: Hu (with half the passive pressure when nJyudo = 1), Fs = Hu / H
-// (-1 when H <= 0.001) and Fsa; Q1..Q3 and s1..s3 for a shear key (on the
-// ground reaction Q1..Q3 are its intensities at the toe, the key and the
-// heel, s1..s3 are 0, and the resistance takes the reaction where the base
-// bears, KeyedBaseReactionOf). A wall its loads lift (ΣV <= 0) has no
-// resistance: Hu, Fs and the key's members kNullBox, refused with
+// (-1 when H <= 0.001) and Fsa; for a shear key the keyed base KeyedBase
+// (KeyedBaseOf; 0 throughout without a key). A wall its loads lift (ΣV <= 0)
+// has no resistance: Hu, Fs and the keyed base kNullBox, refused with
 // kStabReasonLifted. With
 // ChkSlide = 0 nothing is checked and every sliding member is kNullBox. Where
 // the base needs the eccentricity (road earthworks) or the ground reaction (a
@@ -242,8 +218,8 @@ bool SlideReadsGroundReaction(const CDocument& doc);
 // which a triangle from e cuts short.
 //
 // The cohesion c of the ground under a keyed base counts over the length in
-// front of the key that bears (KeyedBaseReactionOf) or that lies within the
-// effective width (s1), and the friction tan φ of the ground on the share of
+// front of the key that bears (KeyedBaseOf) or that lies within the
+// effective width (b1), and the friction tan φ of the ground on the share of
 // ΣV carried there, tan φB on the rest, which the resultant's distance d from
 // the toe decides: where `front` names it, Hu >= a0 + c L + V' (tanBack + f
 // (tanFront − tanBack)) with L = KeyFrontLength(b, d), f = KeyFrontShare(b,

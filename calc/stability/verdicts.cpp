@@ -106,8 +106,14 @@ bool SlideOk(double Fs, double Fsa) {
   return v == SlideVerdict::kOk || v == SlideVerdict::kNoForce;
 }
 
+SlideOmission SlideOmissionOf(double Fs, double SgmH) {
+  if (IsComputedResult(SgmH) && SgmH <= 0) return SlideOmission::kSumNotPositive;
+  if (Fs == kSlideNoForce) return SlideOmission::kNoForceAlongBase;
+  return SlideOmission::kChecked;
+}
+
 bool SlideOmitted(double Fs, double SgmH) {
-  return Fs == kSlideNoForce || (IsComputedResult(SgmH) && SgmH <= 0);
+  return SlideOmissionOf(Fs, SgmH) != SlideOmission::kChecked;
 }
 
 double GoverningReaction(double Qmax, double Qmin) {

@@ -108,9 +108,15 @@ enum class SlideVerdict { kOk, kOut, kNoForce, kNotComputed };
 SlideVerdict JudgeSlide(double Fs, double Fsa);
 // kOk or kNoForce.
 bool SlideOk(double Fs, double Fsa);
-// Whether the check is omitted for want of a force that pushes the wall:
-// the calculation's marker, or a sum ΣH computed and not positive. A sum
-// not computed is no sum of 0.
+// Whether the check is omitted for want of a force that pushes the wall, and
+// why: a sum ΣH computed and not positive (kSumNotPositive), or ΣH positive
+// and the calculation's marker (kNoForceAlongBase: ΣH at most
+// kSlideForceLeast, or on an inclined base the force resolved along it). A
+// sum not computed is no sum of 0. The one place this is decided: the
+// sliding page, the summary table, the results screen and the summary panel
+// ask it.
+enum class SlideOmission { kChecked, kSumNotPositive, kNoForceAlongBase };
+SlideOmission SlideOmissionOf(double Fs, double SgmH);
 bool SlideOmitted(double Fs, double SgmH);
 
 // ---- Ground reaction and bearing --------------------------------------------

@@ -190,8 +190,8 @@ void StretchLine(PrnFile& f, const char* n, const ReactionStretch& s, const char
 void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
   const std::string& kN = kForceUnit;
   const double absE = std::fabs(r.E);
-  KeyedBaseReaction k;
-  const bool formed = !road && KeyedBaseReactionOf(doc, r, k) == KeyedReactionState::kFormed;
+  const KeyedBaseRecord& k = r.KeyedBase;
+  const bool formed = !road && !IsNullValue(k.qToe);
   if (formed && !k.Whole(r.Breadth)) {
     PrnKeyedBearing(f, doc, r, k);
     f.Empty();
@@ -201,7 +201,7 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
             k.front.length});
   } else if (road) {
     const char* names[] = {"1", "2", "3"};
-    const double s[] = {r.s1, r.s2, r.s3}, q[] = {r.Q1, r.Q2, r.Q3};
+    const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
     // A sliver of an effective width prints with the digits that show it,
     // and B and |e| with those that give it.
     const std::string b = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
@@ -209,34 +209,30 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
                  "_<over>B'</box>=###.##×<box>" + b + "<over>" + b + "-2×" + b +
                  "</box>=###.## (@/m)</math>",
-             {r.SgmV, s[n], r.Breadth, absE, q[n], kN});
+             {r.SgmV, s[n], r.Breadth, absE, v[n], kN});
     }
     f.Line("<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
-    const PrnSumTerm v3 = PrnTermOf(r.Q3, false);
+    const PrnSumTerm v3 = PrnTermOf(k.v3, false);
     f.Line("　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×" + b + "</math>",
-           {r.Q1, doc.SijiFai, r.Q2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, r.s1});
+           {k.v1, doc.SijiFai, k.v2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, k.b1});
   } else {
+    // The formula's q2 is the heel's reaction, its q3 the key's.
     f.Line(
         "<math>H_k_=<box>q_1_＋q_3_<over>2</box>･l_1_･tanφ＋<box>q_2_＋q_3_<over>2</box>･l_2_･"
         "tanφ_B_＋ｃ･l_1_</math>");
-    const PrnSumTerm q2 = PrnTermOf(r.Q2, false);
+    const PrnSumTerm qKey = PrnTermOf(k.qKey, false);
     f.Line("　<math>=<box>###.##@###.##<over>2</box>×##.###×tan##.##</math>",
-           {r.Q1, q2.op, q2.magnitude, doc.TokX, doc.SijiFai});
+           {k.qToe, qKey.op, qKey.magnitude, doc.TokX, doc.SijiFai});
     f.Line(
         "　　　　　　　　<math>＋<box>###.##@###.##<over>2</box>×##.###×tan##.##＋##.##×##.###"
         "</math>",
-        {r.Q3, q2.op, q2.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
+        {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX});
   }
   const bool passive = WithPassive(doc);
   // Without the passive pressure, Hu is Hk; with it, Hk is the resistance
   // the check added half of Pp to.
   double Hk = r.Hu;
-  if (passive && !IsNullValue(r.Hu)) {
-    if (road)
-      Hk = KeyedSlideResistance(doc, r.Q1, r.Q2, r.Q3, r.s1);
-    else if (formed)
-      Hk = KeyedSlideResistance(doc, k);
-  }
+  if (passive && !IsNullValue(r.Hu)) Hk = KeyedSlideResistance(doc, k);
   f.Line("　<math>=###.##&nbsp;(@/m)</math>", {Hk, kN});
   f.Empty();
   if (passive) {
@@ -294,7 +290,8 @@ void CaseFlat(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, boo
   PlainJudgement(f, r);
 }
 
-void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp) {
+// `omitted`: no force pushes the wall along the base (SlideOmitted).
+void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp, bool omitted) {
   const std::string& kN = kForceUnit;
   const InclinedBase b = InclinedBaseOf(doc, r);
   f.Line("底面と水平面のなす角　θ = ###.## (度)", {b.thetaDeg});
@@ -312,9 +309,9 @@ void CaseInclined(PrnFile& f, const CDocument& doc, const CAntRes& r, double pp)
   f.Line("　　H  = ΣH･cosθ－ΣV･sinθ = #.##×cos#.##@#.##×sin#.## = #.## (@/m)",
          {r.SgmH, b.thetaDeg, v.op, v.magnitude, b.thetaDeg, b.H, kN});
   f.Empty();
-  // Whether a force along the base is left is the calculation's finding
-  // (its sentinel), so the page never disagrees with the summary.
-  if (r.Fs == kSlideNoForce) {
+  // Whether a force along the base is left is the calculation's finding,
+  // so the page never disagrees with the summary.
+  if (omitted) {
     f.Line("H≦0なので、前面側へ滑動力が作用しない。");
     f.Empty();
     f.Line("したがって、滑動に対して安定する。");
@@ -370,8 +367,7 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
 
 std::string ReactionLengthMask(double x) { return DigitMask(1, DifferenceDecimals(x)); }
 
-void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
-                     const KeyedBaseReaction& k) {
+void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k) {
   const std::string& kN = kForceUnit;
   const double B = r.Breadth, l1 = doc.TokX, l2 = B - doc.TokX;
   const bool springs = SpringGround(doc.Guide());
@@ -406,7 +402,7 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
     f.Line("　　<math>" + std::string(fromToe ? "q_1_" : "q_2_") +
                "=<box>2ΣV<over>x</box>=<box>2×" + "###.##<over>" + L +
                "</box>=##.## (@/m<sup>2</sup>)</math>",
-           {r.SgmV, x, fromToe ? k.q1 : k.q3, kN});
+           {r.SgmV, x, fromToe ? k.qToe : k.qHeel, kN});
   }
   // Whether the reaction reaches the key's front from the edge that bears.
   const bool key = x > (fromToe ? l1 : l2);
@@ -416,7 +412,7 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
     f.Line(std::string("　　<math>q_3_=<box>") + (fromToe ? "q_1_" : "q_2_") + "<over>x</box>･(x-" +
                (fromToe ? "l_1_" : "l_2_") + ")=<box>##.##<over>" + L + "</box>×(" + L + "-" + L +
                ")=##.## (@/m<sup>2</sup>)</math>",
-           {fromToe ? k.q1 : k.q3, x, x, fromToe ? l1 : l2, k.q2, kN});
+           {fromToe ? k.qToe : k.qHeel, x, x, fromToe ? l1 : l2, k.qKey, kN});
   }
   f.Empty();
   f.Line("突起前面より前方、後方の接地長");
@@ -501,10 +497,12 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
   PrnQuakeNote(f, doc, i);
   if (PrnBaseNotCalculated(f, doc, i, "滑動に対する検討は行っていない。")) return;
   f.Empty();
-  // Nothing pushes the wall forwards: the calculation's sentinel, or for an
-  // inclined base a sum that is not positive before it is resolved.
-  const bool noForce = (r.Fs == kSlideNoForce && v != SlideVariant::kInclined) ||
-                       (IsComputedResult(r.SgmH) && r.SgmH <= 0);
+  // Nothing pushes the wall forwards. An inclined base whose ΣH is positive
+  // says so once it has resolved the forces along it (CaseInclined).
+  const SlideOmission omission = SlideOmissionOf(r.Fs, r.SgmH);
+  const bool noForce =
+      omission == SlideOmission::kSumNotPositive ||
+      (omission == SlideOmission::kNoForceAlongBase && v != SlideVariant::kInclined);
   if (WallLifted(r.SgmV) && !noForce) {
     // Nothing presses the base onto the ground, so nothing resists along it.
     f.Line("　<math>&sum;V=####.##&sp;(@/m) &sp;≦&sp; 0</math>", {r.SgmV, kForceUnit});
@@ -521,7 +519,7 @@ void PrnSlideCase(PrnFile& f, const CDocument& doc, int32_t i, const std::string
         CaseKey(f, doc, r, v == SlideVariant::kRoadKey);
         break;
       case SlideVariant::kInclined:
-        CaseInclined(f, doc, r, pp);
+        CaseInclined(f, doc, r, pp, omission != SlideOmission::kChecked);
         break;
       case SlideVariant::kRoad:
       case SlideVariant::kPlain:

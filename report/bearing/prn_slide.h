@@ -12,7 +12,7 @@ namespace norva {
 class CAntRes;
 class CDocument;
 class PrnFile;
-struct KeyedBaseReaction;
+struct KeyedBaseRecord;
 
 // In the order they are tested: a key under road earthworks (the loads v1..v3
 // on the parts of the effective width), a key under another guideline (the
@@ -69,14 +69,13 @@ void PrnReactionWidth(PrnFile& f, ReactionWidthForm form, double B, double e, do
 std::string ReactionLengthMask(double x);
 
 // A keyed base on the ground reaction that bears over part of its width only
-// (k from KeyedBaseReactionOf, not Whole): why, the width x that bears, the
-// reaction at the key's front, the lengths l1', l2' in front of and behind
-// the key that bear and the reactions V1, V2 on them, as the sliding
-// resistance and the key's share take them. Where the bearing check caps the
+// (k as the sliding resistance took it, not Whole): why, the width x that
+// bears, the reaction at the key's front, the lengths l1', l2' in front of
+// and behind the key that bear and the reactions V1, V2 on them, as the
+// sliding resistance and the key's share take them. Where the bearing check caps the
 // reaction (SlideTakesUncappedReaction), the reaction at the edge that bears
 // 2ΣV / x, whose triangle carries ΣV.
-void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r,
-                     const KeyedBaseReaction& k);
+void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const KeyedBaseRecord& k);
 
 // The check of load case i: the substituted formula and the stored Fs against
 // Fsa (equality passes; a value not computed prints "-----"). A keyed base

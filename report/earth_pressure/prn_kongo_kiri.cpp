@@ -92,12 +92,12 @@ void PartsFormula(PrnFile& f, const CDocument& doc, const char* indent, const st
                   const std::string& omega) {
   f.Line(std::string(indent) + "<math>" + pa + "=<box>Z-P_1_･cos(" + omega +
          "-φ-δ-α_1_)<over>cos(" + omega + "-φ-δ-α_2_)</box></math>");
-  f.Line(PrnWithInterfaceFriction(
-      doc, std::string(indent) + "<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(" + omega +
-               "-φ)<over>sin(" + omega + "-φ+θ)･cos(ε-δ')</box><right>}</box>･secθ･sin(" + omega +
-               "-φ+θ)</math>"));
-  f.Line(PrnWithInterfaceFriction(doc, "　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(" +
-                                           omega + "-φ)<over>cos(ε-δ')</box></math>"));
+  const std::string d1 = PrnInterfaceFrictionTerm(doc, "-");
+  f.Line(std::string(indent) + "<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(" + omega + "-φ" +
+         d1 + ")<over>sin(" + omega + "-φ+θ)･cos(ε-δ'" + d1 + ")</box><right>}</box>･secθ･sin(" +
+         omega + "-φ+θ)</math>");
+  f.Line("　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(" + omega + "-φ" + d1 +
+         ")<over>cos(ε-δ'" + d1 + ")</box></math>");
 }
 
 // At a cut face through the heel the lower wall's cut-face wedge is the
@@ -172,6 +172,7 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
   }
   PrnWedgeLegend(f, {kGamma, kH1, kH2, kPAV, kPAH, kXP, kYP});
   PrnBlockClose(f);
+  PrnCutFaceStandingMethod(f, doc, 1);
 }
 
 }  // namespace norva
@@ -281,19 +282,22 @@ Shown CutFaceByZ(PrnFile& f, const CKusabiRes& k, const char* lhs, const char* p
 // The wedge the case took of the two compared, `a` the backfill's and `b`
 // the cut face's: the larger (`most`, WedgeCaseForce), or the one that
 // formed. False when neither has a force: the lines above said why.
-bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Shown b,
-             double most) {
+// carried: the case carries the thrust with the face through the heel, the
+// larger being P_A' (most its force).
+bool Adopted(PrnFile& f, const CKusabiRes& k1, const CKusabiRes& k0, Shown a, Shown b, double most,
+             bool carried = false) {
   if (a != Shown::kForce && b != Shown::kForce) return false;
+  const std::string pa = carried ? "P_A_'" : "P_A_";
   f.Empty();
-  f.Line("以上より、主働土圧合力は、");
+  f.Line(carried ? "以上より、二つのすべり面の大きい方の土圧は、" : "以上より、主働土圧合力は、");
   f.Empty();
   if (a == Shown::kForce && b == Shown::kForce) {
-    f.Line("　　<math>P_A_=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
+    f.Line("　　<math>" + pa + "=max(P_A1_, P_A2_)=max(##.##, ##.##)=##.## (@/m)</math>",
            {PrnKusabiFound(k1), PrnKusabiFound(k0), most, kForceUnit});
   } else {
-    f.Line(std::string("　　<math>P_A_=") + (a == Shown::kForce ? "P_A1_" : "P_A2_") +
-               "=##.## (@/m)</math>",
-           {most, kForceUnit});
+    f.Line(
+        "　　<math>" + pa + "=" + (a == Shown::kForce ? "P_A1_" : "P_A2_") + "=##.## (@/m)</math>",
+        {most, kForceUnit});
   }
   return true;
 }
@@ -369,24 +373,28 @@ Shown LowerApartCutOnly(PrnFile& f, const CDocument& doc, const WedgeCase& wc, i
                      NoWedgeOutcome::kCaseStops);
 }
 
-// The cut face through the heel: the plane along it by Z, and where the run
-// worked it the wedge of two parts beside it, the larger being the
-// cut-face wedge (named lhs, with the P1 line's indent). kEndless where
-// that wedge's search found no largest force.
-Shown LowerHeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
-                       const std::string& folder, const char* lhs, const char* p1Indent,
-                       NoWedgeOutcome outcome) {
-  const HeelWedges h = HeelWedgesOf(wc.k0, wc.r.Ep.heelOther);
-  if (!h.Both()) return CutFaceByZ(f, wc.K0, lhs, p1Indent, outcome);
-  f.Line(
-      "　　切土面での土圧は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方"
-      "とする。");
+// The two wedges on a cut face through the start of the lower wall's face:
+// the plane along it by Z, and where the run worked it the wedge of two
+// parts beside it (its trials' picture named by stem), the larger being k0
+// (named lhs and, in the larger's line, symbol; `what` the pressure they
+// give). kEndless where that wedge's search found no largest force.
+Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& k0,
+                      const std::shared_ptr<CKusabiRes>& other, int32_t i,
+                      const std::string& folder, const char* lhs, const char* p1Indent,
+                      NoWedgeOutcome outcome, const std::string& what, const char* symbol,
+                      const char* stem) {
+  const CKusabiRes none;
+  const CKusabiRes& K0 = k0 ? *k0 : none;
+  const HeelWedges h = HeelWedgesOf(k0, other);
+  if (!h.Both()) return CutFaceByZ(f, K0, lhs, p1Indent, outcome);
+  f.Line("　　" + what +
+         "は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする。");
   f.Empty();
   f.Line("　　切土面に沿うすべり面、");
   CutFaceByZ(f, *h.along, lhs, p1Indent, NoWedgeOutcome::kCutFaceWedge);
   PrnBlockClose(f);
   const Shown b = LowerTrials(
-      f, doc, h.parts, "AntKusabiRes1", i, folder, true,
+      f, doc, h.parts, stem, i, folder, true,
       "　　かかとから切土面に達するすべり面（切土面が擁壁かかとを通るため、その長さ l は 0）、",
       "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
       "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
@@ -399,10 +407,41 @@ Shown LowerHeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, in
            {PrnKusabiFound(*h.parts), kForceUnit});
   }
   f.Empty();
-  PrnHeelLarger(f, h, wc.K0, "P<sub>A2</sub>", "　　");
-  return KusabiNoForce(wc.K0) ? Shown::kNone : Shown::kForce;
+  PrnHeelLarger(f, h, K0, symbol, "　　", what);
+  return KusabiNoForce(K0) ? Shown::kNone : Shown::kForce;
 }
 
+// A lower wall whose cut face apart from its heel carries the thrust with
+// the face through the heel (HeelCarry): that thrust P_A0 by its two
+// wedges, then the blend down to P_A'. False where the wedges at the heel
+// show no force.
+bool LowerCarried(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
+                  int32_t i, const std::string& folder) {
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelCarryLead(f, doc, wc.r, c, "");
+  f.Empty();
+  const Shown s = LowerHeelWedges(
+      f, doc, c.heel, c.heelOther, i, folder, "P_A0_", "　　　　　　　　　　　　　　　　　",
+      NoWedgeOutcome::kCutFaceWedge, "P<sub>A0</sub>", "P<sub>A0</sub>", "AntKusabiRes2");
+  if (s != Shown::kForce) return false;
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  PrnHeelCarryBlend(f, c, "　　");
+  return true;
+}
+
+// The cut face through the heel: the plane along it by Z, and where the run
+// worked it the wedge of two parts beside it, the larger being the
+// cut-face wedge (named lhs, with the P1 line's indent). kEndless where
+// that wedge's search found no largest force.
+Shown LowerHeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
+                       const std::string& folder, const char* lhs, const char* p1Indent,
+                       NoWedgeOutcome outcome) {
+  return LowerHeelWedges(f, doc, wc.k0, wc.r.Ep.heelOther, i, folder, lhs, p1Indent, outcome,
+                         "切土面での土圧", "P<sub>A2</sub>", "AntKusabiRes1");
+}
 // The lower wall's wedges by the form of its cut back ground, up to the
 // pressure taken. False where the case has none: its lines said why.
 bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVariant variant,
@@ -452,13 +491,18 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       if (b == Shown::kEndless) return false;
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      return Adopted(f, wc.K1, wc.K0, a, b, most);
+      const std::optional<HeelCarry>& c = wc.r.Ep.carry;
+      if (!Adopted(f, wc.K1, wc.K0, a, b, c ? c->PaWedges : most, c.has_value())) return false;
+      return !c || LowerCarried(f, doc, wc, *c, i, folder);
     }
-    case KiriVariant::kApartCutFaceOnly:
+    case KiriVariant::kApartCutFaceOnly: {
       if (LowerApartCutOnly(f, doc, wc, i, folder) != Shown::kForce) return false;
+      const std::optional<HeelCarry>& c = wc.r.Ep.carry;
       f.Empty();
-      f.Line("　　<math>P_A_=##.## (@/m)</math>", {most, wc.unit});
-      return true;
+      f.Line(c ? "　　<math>P_A_'=##.## (@/m)</math>" : "　　<math>P_A_=##.## (@/m)</math>",
+             {c ? c->PaWedges : most, wc.unit});
+      return !c || LowerCarried(f, doc, wc, *c, i, folder);
+    }
   }
   return false;
 }

@@ -117,6 +117,13 @@ int16_t PrnKusabiTable(PrnFile& f, const CDocument& /*doc*/, const CKusabiRes* w
   }
   f.Line("</LOOP>");
   f.Line("</TABLE>");
+  // The search left out the trials whose blocks cannot stand.
+  if (wedge->cannotStand > 0) {
+    f.Empty();
+    f.Line(
+        "土塊のいずれかの面に引張が生じる（N<sub>1</sub>、N<sub>2</sub>、E が負となる）"
+        "試行くさびは成り立たないため、表から除いた。");
+  }
   return 0;
 }
 
@@ -132,10 +139,9 @@ bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& inden
   if (end == CutFaceRangeEnd::kNone) return false;
   const double omega = k.fOmega * kCalcRadToDeg;
   if (end == CutFaceRangeEnd::kFlattest) {
-    // The planes flatter than φ − θ are not searched.
-    f.Line(indent + "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=" +
-               (k.fKh != 0 ? "φ－θ" : "φ") + "=##.###° で最も大きくなり、",
-           {omega});
+    // The wedge on the cut face tries the planes down to the horizontal.
+    f.Line(indent + "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限（水平）ω=" +
+           FormatPattern(omega, "#0.000") + "° で最も大きくなり、");
     return true;
   }
   f.Line(indent +

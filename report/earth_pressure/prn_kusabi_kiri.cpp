@@ -36,23 +36,9 @@ const char* const kM4 = "下部擁壁へ作用する土圧の鉛直及び水平�
 const char* const kM5 = "土圧の作用位置";
 const char* const kM6 = "(a),(b)の土圧を比較し大きい方の土圧を採用する。";
 
-const char* const kF1 = "　　<math>P_A_=<box>Z<over>cos(ω_A_－φ－δ－α)</box></math>";
-const char* const kF2 =
-    "　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(ω_A_－φ)<over>sin(ω_A_－φ＋θ)･"
-    "cos(ε－δ')</box><right>}</box>･secθ･sin(ω_A_－φ＋θ)</math>";
-const char* const kF3 =
-    "　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(ω_A_－φ)<over>cos(ε－δ')</box></"
-    "math>";
 const char* const kF4 = "　　<math>P_A_=max(P_A1_, P_A2_)</math>";
 const char* const kF5 =
     "　　<math>P_A1_=<box>W･secθ･sin(ω_A1_－φ＋θ)－c･l･cosφ<over>cos(ω_A1_－φ－α－δ)</box></math>";
-const char* const kF6 = "　　<math>P_A2_=<box>Z<over>cos(ω_A2_－φ－δ－α)</box></math>";
-const char* const kF7 =
-    "　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(ω_A2_－φ)<over>sin(ω_A2_－φ＋θ)･"
-    "cos(ε－δ')</box><right>}</box>･secθ･sin(ω_A2_－φ＋θ)</math>";
-const char* const kF8 =
-    "　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(ω_A2_－φ)<over>cos(ε－δ')</box></"
-    "math>";
 const char* const kF9 =
     "　<math>P_A_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>";
 const char* const kF10 =
@@ -184,10 +170,17 @@ void PairTable(PrnFile& f, const std::string& a, const std::string& b, bool road
   f.Line("</TABLE>");
 }
 
-// The formula lines of the wedge of two parts, δ1's term in them where the
-// calculation takes one.
-void PartsFormula(PrnFile& f, const CDocument& doc, std::initializer_list<const char*> lines) {
-  for (const char* l : lines) f.Line(PrnWithInterfaceFriction(doc, l));
+// The formula lines of the wedge of two parts by the symbols of its pressure
+// and slip angle, δ1's term in them where the calculation takes one.
+void PartsFormula(PrnFile& f, const CDocument& doc, const std::string& pa,
+                  const std::string& omega) {
+  const std::string d1 = PrnInterfaceFrictionTerm(doc, "－");
+  f.Line("　　<math>" + pa + "=<box>Z<over>cos(" + omega + "－φ－δ－α)</box></math>");
+  f.Line("　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(" + omega + "－φ" + d1 +
+         ")<over>sin(" + omega + "－φ＋θ)･cos(ε－δ'" + d1 + ")</box><right>}</box>･secθ･sin(" +
+         omega + "－φ＋θ)</math>");
+  f.Line("　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(" + omega + "－φ" + d1 +
+         ")<over>cos(ε－δ'" + d1 + ")</box></math>");
 }
 
 // δ1's legend line where its term is printed.
@@ -198,11 +191,11 @@ void Delta1Legend(PrnFile& f, const CDocument& doc) {
 // At a cut face through the heel the cut-face wedge is the larger of the
 // plane along it, above, and the wedge of two parts whose slip line from
 // the heel has no length: its formula.
-void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol,
-                      std::initializer_list<const char*> lines) {
+void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol, const char* pa,
+                      const char* omega) {
   f.Line(std::string("　切土面が擁壁かかとを通るため、") + symbol +
          " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
-  PartsFormula(f, doc, lines);
+  PartsFormula(f, doc, pa, omega);
 }
 
 // Apart, cut face only: the broken slip from the heel to the cut face.
@@ -212,7 +205,7 @@ void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  PartsFormula(f, doc, {kF1, kF2, kF3});
+  PartsFormula(f, doc, "P_A_", "ω_A_");
   Components(f, doc, false);
   LowerWall(f, doc, false);
   Position(f, false);
@@ -229,7 +222,7 @@ void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Line(kM2);
   f.Empty();
   f.Line(kF9);
-  HeelPartsFormula(f, doc, "P<sub>A</sub>", {kF1, kF2, kF3});
+  HeelPartsFormula(f, doc, "P<sub>A</sub>", "P_A_", "ω_A_");
   Components(f, doc, true);
   Position(f, true);
   SymbolOpener(f);
@@ -250,7 +243,7 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   f.Line(kF4);
   f.Line(kF10);
   f.Line(kF11);
-  HeelPartsFormula(f, doc, "P<sub>A2</sub>", {kF6, kF7, kF8});
+  HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_");
   Components(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
@@ -290,7 +283,9 @@ void ApartCompare(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  PartsFormula(f, doc, {kF4, kF5, kF6, kF7, kF8});
+  f.Line(kF4);
+  f.Line(kF5);
+  PartsFormula(f, doc, "P_A2_", "ω_A2_");
   Components(f, doc, false);
   LowerWall(f, doc, true);
   Position(f, false);
@@ -368,7 +363,7 @@ void KiriMethod(PrnFile& f, const CDocument& doc, const std::string& folder, boo
     case KiriVariant::kApartCompare:
       if (road) {
         RoadApartCompare(f, doc, folder);
-        return;
+        return PrnCutFaceStandingMethod(f, doc, 0);
       }
       ApartCompare(f, doc, folder);
       break;
@@ -384,6 +379,7 @@ void KiriMethod(PrnFile& f, const CDocument& doc, const std::string& folder, boo
   } else {
     Closing(f);
   }
+  PrnCutFaceStandingMethod(f, doc, 0);
 }
 
 }  // namespace
@@ -416,6 +412,15 @@ constexpr TrialWedge kCutApartOnly = {
     "切土面での土圧はω<sub>A</sub>=##.###°の時とし、",
     "従って、切土面での最大土圧はω<SUB>A</sub>=##.###°の時となり、",
     "　　P<sub>A</sub>=##.## (@/m)"};
+// The same where the case carries the thrust with the face through the
+// heel: its force is P_A', the carry's.
+constexpr TrialWedge kCutApartOnlyCarried = {
+    "AntKusabiRes0",
+    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A</SUB>",
+    "ω<sub>A</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。",
+    "切土面での土圧はω<sub>A</sub>=##.###°の時とし、",
+    "従って、切土面での最大土圧はω<SUB>A</sub>=##.###°の時となり、",
+    "　　P<sub>A</sub>'=##.## (@/m)"};
 constexpr TrialWedge kBackfillApart = {
     "AntKusabiRes1",
     "ω<SUB>A1</SUB>|ｌ|Ｗ|Ｐ<SUB>A1</SUB>",
@@ -557,33 +562,40 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
 // The wedge the case took of the two compared, `a` the backfill's and `b`
 // the cut face's: the larger (`most`, WedgeCaseForce), or the one that
 // formed. False when neither has a force: the lines above said why.
+// Where the case carries the thrust with the face through the heel (wc's
+// EpRecord::carry), the larger is P_A' and `most` its force, the carry
+// following.
 bool Adopted(PrnFile& f, const WedgeCase& wc, Shown a, Shown b, double most) {
   if (a != Shown::kForce && b != Shown::kForce) return false;
+  const bool carried = wc.r.Ep.carry.has_value();
+  const std::string pa = carried ? "P<sub>A</sub>'" : "P<sub>A</sub>";
   f.Empty();
-  f.Line("以上より、主働土圧合力は、");
+  f.Line(carried ? "以上より、二つのすべり面の大きい方の土圧は、" : "以上より、主働土圧合力は、");
   f.Empty();
   if (a == Shown::kForce && b == Shown::kForce) {
     const double pa1 = PrnKusabiFound(wc.K1), pa2 = PrnKusabiFound(wc.K0);
-    f.Line(
-        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## "
-        "(@/m)",
-        {pa1, pa2, most, kForceUnit});
+    f.Line("　　" + pa +
+               " = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## "
+               "(@/m)",
+           {pa1, pa2, most, kForceUnit});
   } else if (a == Shown::kForce) {
-    f.Line("　　P<sub>A</sub> = P<sub>A1</sub> = ##.## (@/m)", {most, kForceUnit});
+    f.Line("　　" + pa + " = P<sub>A1</sub> = ##.## (@/m)", {most, kForceUnit});
   } else {
-    f.Line("　　P<sub>A</sub> = P<sub>A2</sub> = ##.## (@/m)", {most, kForceUnit});
+    f.Line("　　" + pa + " = P<sub>A2</sub> = ##.## (@/m)", {most, kForceUnit});
   }
   return true;
 }
 
 // The plane along a cut face through the heel k: its formula and numbers,
 // in the comparing form's widths (compared) or the cut-face form's.
-void HeelPlaneLines(PrnFile& f, const CKusabiRes& k, const std::string& unit, bool compared) {
-  f.Line(
-      compared
-          ? "　<math>P_A2_=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></"
-            "math>"
-          : "　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box></math>");
+void HeelPlaneLines(PrnFile& f, const CKusabiRes& k, const std::string& unit, bool compared,
+                    const std::string& lhs = "P_A2_") {
+  f.Line(compared
+             ? "　<math>" + lhs +
+                   "=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>"
+             : std::string(
+                   "　　<math>P_A_=<box>Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'<over>cos(ε-δ'-α-δ)</box>"
+                   "</math>"));
   f.Empty();
   CutFaceFormula(f, k, compared);
   f.Empty();
@@ -594,8 +606,10 @@ void HeelPlaneLines(PrnFile& f, const CKusabiRes& k, const std::string& unit, bo
 // What the two wedges at the heel h give (`what`, the pressure named), then
 // the plane along the cut face by `plane`, or why it formed none.
 template <class Plane>
-void HeelAlong(PrnFile& f, const HeelWedges& h, const std::string& what, Plane plane) {
-  f.Line(what + "は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする。");
+void HeelAlong(PrnFile& f, const HeelWedges& h, const std::string& what, Plane plane,
+               const std::string& start = "擁壁かかと") {
+  f.Line(what + "は、切土面に沿うすべり面と、" + (start == "擁壁かかと" ? "かかと" : "下端") +
+         "から切土面に達するすべり面の大きい方とする。");
   f.Empty();
   f.Line("切土面に沿うすべり面、");
   if (KusabiNoForce(*h.along)) {
@@ -608,17 +622,18 @@ void HeelAlong(PrnFile& f, const HeelWedges& h, const std::string& what, Plane p
 // The wedge of two parts at the heel h.parts: its lead, trials and force
 // (t names them); then the larger of it and the plane along the cut face
 // as the cut-face wedge. kEndless where its search found no largest force.
-Shown HeelParts(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelWedges& h,
-                const TrialWedge& t, int32_t i, const std::string& folder, const char* symbol) {
+Shown HeelParts(PrnFile& f, const CDocument& doc, const CKusabiRes& k0, const HeelWedges& h,
+                const TrialWedge& t, int32_t i, const std::string& folder, const char* symbol,
+                const std::string& what, const std::string& start) {
   PrnBlockClose(f);
   PrnBlockOpen(f);
   f.Empty();
-  PrnHeelPartsLead(f, "");
+  PrnHeelPartsLead(f, "", start);
   const Shown b = Trials(f, doc, h.parts, t, i, folder, NoWedgeOutcome::kCutFaceWedge);
   if (b == Shown::kEndless) return b;
   f.Empty();
-  PrnHeelLarger(f, h, wc.K0, symbol, "　　");
-  return KusabiNoForce(wc.K0) ? Shown::kNone : Shown::kForce;
+  PrnHeelLarger(f, h, k0, symbol, "　　", what);
+  return KusabiNoForce(k0) ? Shown::kNone : Shown::kForce;
 }
 
 // How a form sets out the cut-face wedge through the heel: the pressure it
@@ -627,40 +642,44 @@ Shown HeelParts(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const Hee
 // it or not), what follows where none formed, and the trials' names of the
 // wedge of two parts.
 struct HeelForm {
-  const char* what;
+  std::string what;
   const char* lead;
   bool blankAfterLead;
   NoWedgeOutcome outcome;
   const TrialWedge& trials;
   const char* symbol;
+  std::string start = "擁壁かかと";  // PrnPressureFaceStart
 };
 
 // The cut face through the heel: the plane along it by `plane`, and where
 // the run worked it the wedge of two parts beside it, the larger being the
 // cut-face wedge. kEndless where that wedge's search found no largest force.
 template <class Plane>
-Shown HeelCase(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
-               const std::string& folder, const HeelForm& form, Plane plane) {
+Shown HeelCase(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& k0,
+               const std::shared_ptr<CKusabiRes>& other, int32_t i, const std::string& folder,
+               const HeelForm& form, Plane plane) {
   f.Empty();
-  const HeelWedges h = HeelWedgesOf(wc.k0, wc.r.Ep.heelOther);
+  const CKusabiRes none;
+  const CKusabiRes& K0 = k0 ? *k0 : none;
+  const HeelWedges h = HeelWedgesOf(k0, other);
   if (h.Both()) {
-    HeelAlong(f, h, form.what, plane);
-    return HeelParts(f, doc, wc, h, form.trials, i, folder, form.symbol);
+    HeelAlong(f, h, form.what, plane, form.start);
+    return HeelParts(f, doc, K0, h, form.trials, i, folder, form.symbol, form.what, form.start);
   }
-  if (!wc.k0 || KusabiNoForce(wc.K0)) {
-    PrnWedgeNotFormed(f, wc.K0, "", form.outcome);
+  if (!k0 || KusabiNoForce(K0)) {
+    PrnWedgeNotFormed(f, K0, "", form.outcome);
     return Shown::kNone;
   }
   f.Line(form.lead);
   if (form.blankAfterLead) f.Empty();
-  plane(wc.K0);
+  plane(K0);
   return Shown::kForce;
 }
 
 // The cut-face wedge through the heel of the comparing form.
 Shown HeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
                   const std::string& folder) {
-  return HeelCase(f, doc, wc, i, folder,
+  return HeelCase(f, doc, wc.k0, wc.r.Ep.heelOther, i, folder,
                   {"切土面での土圧", "切土面での土圧、", false, NoWedgeOutcome::kCutFaceWedge,
                    kCutApartCompared, "P<sub>A2</sub>"},
                   [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true); });
@@ -670,11 +689,50 @@ Shown HeelCutFace(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t
 // earth pressure: its lines said why.
 bool HeelCutOnlyCase(PrnFile& f, const CDocument& doc, const WedgeCase& wc, int32_t i,
                      const std::string& folder) {
-  return HeelCase(f, doc, wc, i, folder,
+  return HeelCase(f, doc, wc.k0, wc.r.Ep.heelOther, i, folder,
                   {"主働土圧合力", "主働土圧合力は、", true, NoWedgeOutcome::kCaseStops,
                    kCutApartOnly, "P<sub>A</sub>"},
                   [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, false); }) ==
          Shown::kForce;
+}
+
+constexpr TrialWedge kHeelCarried = {
+    "AntKusabiRes2",
+    "ω<SUB>A0</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A0</SUB>",
+    "ω<sub>A0</sub>を変化させ、P<sub>A0</sub>のすべり面での最大土圧を計算した結果は下表の通り。",
+    "P<sub>A0</sub>のすべり面での土圧はω<sub>A0</sub>=##.###°の時とし、",
+    "従って、P<sub>A0</sub>のすべり面での最大土圧はω<SUB>A0</sub>=##.###°の時となり、",
+    "　　P<sub>A0</sub>=##.## (@/m)"};
+
+// A cut face apart from the heel that carries the thrust with the face
+// through the start of the pressure face (HeelCarry): that thrust, P_A0, by
+// the larger of its two wedges, then the blend down to P_A'. False where
+// the wedges at the start show no force (the lines said why).
+bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
+                 int32_t i, const std::string& folder) {
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelCarryLead(f, doc, wc.r, c, "");
+  const Shown s =
+      HeelCase(f, doc, c.heel, c.heelOther, i, folder,
+               {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,
+                "P<sub>A0</sub>", PrnPressureFaceStart(doc, wc.r)},
+               [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true, "P_A0_"); });
+  if (s != Shown::kForce) return false;
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  PrnHeelCarryBlend(f, c, "　");
+  return true;
+}
+
+// The larger of the wedges the case compared, and where it carries the
+// thrust with the face through the heel, that thrust and the blend.
+bool AdoptedOrCarried(PrnFile& f, const CDocument& doc, const WedgeCase& wc, Shown a, Shown b,
+                      double most, int32_t i, const std::string& folder) {
+  const std::optional<HeelCarry>& c = wc.r.Ep.carry;
+  if (!Adopted(f, wc, a, b, c ? c->PaWedges : most)) return false;
+  return !c || CarriedHeel(f, doc, wc, *c, i, folder);
 }
 
 // The earth pressure of the case by the form of its cut back ground, up to
@@ -686,8 +744,11 @@ bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriV
       const Shown s =
           wc.k0 && KusabiCutFaceBeyondReach(wc.K0) && wc.k1
               ? BeyondReach(f, doc, wc, i, folder)
-              : Trials(f, doc, wc.k0, kCutApartOnly, i, folder, NoWedgeOutcome::kCaseStops);
+              : Trials(f, doc, wc.k0, wc.r.Ep.carry ? kCutApartOnlyCarried : kCutApartOnly, i,
+                       folder, NoWedgeOutcome::kCaseStops);
       if (s != Shown::kForce) return false;
+      if (const std::optional<HeelCarry>& c = wc.r.Ep.carry)
+        return CarriedHeel(f, doc, wc, *c, i, folder);
       PrnBlockClose(f);
       PrnBlockOpen(f);
       return true;
@@ -704,7 +765,7 @@ bool KiriCaseWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriV
       if (b == Shown::kEndless) return false;
       PrnBlockClose(f);
       PrnBlockOpen(f);
-      return Adopted(f, wc, a, b, most);
+      return AdoptedOrCarried(f, doc, wc, a, b, most, i, folder);
     }
     case KiriVariant::kHeelCompare: {
       const Shown a =

@@ -1,6 +1,7 @@
 #include "report/earth_pressure/wedge_case.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "calc/earth_pressure/doatsu.h"
@@ -10,6 +11,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
@@ -280,19 +282,8 @@ void PrnWedgeNotFormed(PrnFile& f, const CKusabiRes& k, const std::string& inden
 
 bool PrnInterfaceFrictionShown(const CDocument& doc) { return doc.KiriDltTaken() > 0; }
 
-std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line) {
-  if (!PrnInterfaceFrictionShown(doc)) return line;
-  static const std::pair<const char*, const char*> kTerms[] = {
-      {"cos(ω_A_－φ)", "cos(ω_A_－φ－δ_1_)"}, {"cos(ω_A2_－φ)", "cos(ω_A2_－φ－δ_1_)"},
-      {"cos(ε－δ')", "cos(ε－δ'－δ_1_)"},     {"cos(ω_A_-φ)", "cos(ω_A_-φ-δ_1_)"},
-      {"cos(ω_A2_-φ)", "cos(ω_A2_-φ-δ_1_)"},  {"cos(ε-δ')", "cos(ε-δ'-δ_1_)"}};
-  for (const auto& [from, to] : kTerms) {
-    const std::string a = from, b = to;
-    for (size_t at = line.find(a); at != std::string::npos; at = line.find(a, at + b.size())) {
-      line.replace(at, a.size(), b);
-    }
-  }
-  return line;
+std::string PrnInterfaceFrictionTerm(const CDocument& doc, const std::string& minus) {
+  return PrnInterfaceFrictionShown(doc) ? minus + "δ_1_" : "";
 }
 
 void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text) {
@@ -305,13 +296,14 @@ HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
   return k0->twoPartsAtHeel ? HeelWedges{other, k0} : HeelWedges{k0, other};
 }
 
-void PrnHeelPartsLead(PrnFile& f, const std::string& indent) {
-  f.Line(indent +
-         "かかとから切土面に達するすべり面（切土面が擁壁かかとを通るため、その長さ l は 0）、");
+void PrnHeelPartsLead(PrnFile& f, const std::string& indent, const std::string& start) {
+  const std::string from = start == "擁壁かかと" ? "かかと" : "下端";
+  f.Line(indent + from + "から切土面に達するすべり面（切土面が" + start +
+         "を通るため、その長さ l は 0）、");
 }
 
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
-                   const std::string& indent) {
+                   const std::string& indent, const std::string& what) {
   if (!h.Both()) return;
   const bool along = !KusabiNoForce(*h.along), parts = !KusabiNoForce(*h.parts);
   if (along && parts) {
@@ -319,9 +311,117 @@ void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const 
            {PrnKusabiFound(*h.along), PrnKusabiFound(*h.parts), PrnKusabiFound(k0), kForceUnit});
   }
   if (!along && !parts) return;
-  f.Line(indent + "切土面での土圧は、" +
+  f.Line(indent + what + "は、" +
          (k0.twoPartsAtHeel ? "かかとから切土面に達するすべり面" : "切土面に沿うすべり面") +
          "で決まる。");
+}
+
+std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r) {
+  const CutFace cut = CutFaceOf(doc);
+  const bool atHeel = std::fabs(r.Ep.x0 - cut.from.X) < 0.0005 && !IsMixed(doc.Wall());
+  return atHeel ? "擁壁かかと" : "土圧作用面の下端";
+}
+
+namespace {
+
+// The decimals d prints with in the carry's lines: the fewest, from 3, with
+// which its blend from P_A0 to P_A' gives the printed P_A (the blend is
+// steep near d = 0, where a millimetre moves it by more than its last
+// decimal).
+int CarryDistanceDecimals(const HeelCarry& c) {
+  for (int k = 3; k < 8; ++k) {
+    const double scale = std::pow(10.0, k);
+    const double d = std::round(c.d * scale) / scale;
+    if (d >= c.d1 || d < 0) continue;
+    const double r = (d - c.d1) / c.d1;
+    const double pa = c.PaHeel + (c.PaWedges - c.PaHeel) * std::sqrt(1 - r * r);
+    if (std::fabs(pa - c.Pa) < 0.004) return k;
+  }
+  return 8;
+}
+
+}  // namespace
+
+void PrnHeelCarryLead(PrnFile& f, const CDocument& doc, const CAntRes& r, const HeelCarry& c,
+                      const std::string& indent) {
+  PrnHeelCarryLead(f, PrnPressureFaceStart(doc, r), c, indent);
+}
+
+namespace {
+
+bool AnyCaseCarries(const CDocument& doc, int part) {
+  for (int32_t i = 0; i < doc.nCase(); ++i) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+    if (r && r->Ep.carry) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
+  const bool lower = IsLowerWall(doc.Wall(), part);
+  const std::string dk = PrnInterfaceFrictionTerm(doc, "-");
+  // Without the interface friction the angle stands alone, as in the lines above.
+  auto sine = [&dk](const char* angle) {
+    return dk.empty() ? "sin" + std::string(angle) : "sin(" + std::string(angle) + dk + ")";
+  };
+  PrnBlockOpen(f);
+  f.Empty();
+  f.Line(
+      "切土面に達するすべり面の試行くさびは、すべり面の上の土塊 W<sub>1</sub> と切土面の上の土塊 "
+      "W<sub>2</sub> の各面（すべり面、切土面、両土塊の接触面）に圧縮力が働くものに限る。");
+  f.Empty();
+  f.Line("　　<math>E=<box>W_2_･secθ･sin(ε-δ'+θ)-c'･l'･cosδ'<over>cos(ε-δ'" + dk +
+         ")</box>≧0</math>");
+  f.Line("　　<math>N_1_=W_1_･(cosω-k_H_･sinω)-E･" + sine("ω") + "+P_A_･sin(ω-" +
+         (lower ? "α_2_" : "α") + "-δ)" + (lower ? "+P_1_･sin(ω-α_1_-δ)" : "") + "≧0</math>");
+  f.Line("　　<math>N_2_=W_2_･(cosε-k_H_･sinε)+E･" + sine("ε") + "≧0</math>");
+  f.Empty();
+  f.Line("ここに、E<sub>  </sub>  ：両土塊の接触面に働く力 (@/m)", {kForceUnit});
+  f.Line("　　　　N<sub>1</sub>，N<sub>2</sub>：すべり面、切土面に働く垂直力 (@/m)", {kForceUnit});
+  f.Line("　　　　k<sub>H</sub>  ：設計水平震度　地震の影響を考慮しない場合は0とする。");
+  if (AnyCaseCarries(doc, part)) {
+    f.Empty();
+    f.Line(
+        "切土面が土圧作用面の下端の近く（d < d<sub>1</sub>）にあり、切土面が下端を通る場合の"
+        "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、"
+        "P<sub>A0</sub> を次式で引き継ぐ。");
+    f.Empty();
+    f.Line("　　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
+    f.Empty();
+    f.Line("ここに、d<sub>  </sub>  ：土圧作用面の下端から切土面までの水平距離 (m)");
+    f.Line("　　　　d<sub>1</sub>  ：下端を通る切土面が地表面と交わるまでの水平距離 (m)");
+  }
+  PrnBlockClose(f);
+}
+
+void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
+                      const std::string& indent) {
+  const std::string dMask = DigitMask(1, CarryDistanceDecimals(c));
+  f.Line(indent + "切土面は" + start + "から d = " + dMask + " (m) にあり、" + start +
+             "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
+         {c.d, c.d1});
+  f.Line(indent + start +
+         "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
+         "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
+         "より大きいため、地山の影響の式により d<sub>1</sub> まで引き継ぐ。");
+}
+
+void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
+                       const std::string& lhs) {
+  f.Empty();
+  f.Line("以上より、主働土圧合力は、");
+  f.Empty();
+  f.Line(indent + "<math>" + lhs + "=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
+  f.Empty();
+  const std::string dMask = DigitMask(1, CarryDistanceDecimals(c));
+  PrnSignedLine(f,
+                indent + "  <math>=<sqrt>1-{(" + dMask +
+                    "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",
+                {c.d, c.d1, c.d1, c.PaWedges, c.PaHeel, c.PaHeel});
+  f.Empty();
+  f.Line(indent + "  <math>=##.## (@/m)</math>", {c.Pa, kForceUnit});
 }
 
 void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outcome) {

@@ -123,22 +123,52 @@ void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outco
 // calculation takes): its term in the formula and its value, where it is
 // not 0 (the formula without it is the same then).
 bool PrnInterfaceFrictionShown(const CDocument& doc);
-// A formula line of the wedge of two parts with the term of δ1 where it is
-// shown: cos(ω−φ) of the block on the cut face becomes cos(ω−φ−δ1) and
-// cos(ε−δ') cos(ε−δ'−δ1), in either width of minus sign.
-std::string PrnWithInterfaceFriction(const CDocument& doc, std::string line);
+// The term of δ1 in a formula of the wedge of two parts where it is shown
+// (cos(ω−φ−δ1), cos(ε−δ'−δ1)), after the formula's own minus sign; else
+// nothing.
+std::string PrnInterfaceFrictionTerm(const CDocument& doc, const std::string& minus);
 // The line of δ1's value in a case's inputs where it is shown: `text` holds
 // the label and one number.
 void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text);
 
 // The lead of the wedge of two parts at the heel, begun with indent.
-void PrnHeelPartsLead(PrnFile& f, const std::string& indent);
+// start: the start of the pressure face the cut face passes through, as
+// PrnPressureFaceStart names it.
+void PrnHeelPartsLead(PrnFile& f, const std::string& indent,
+                      const std::string& start = "擁壁かかと");
 // The lines that take the larger of the two wedges at the heel h as the
 // cut-face wedge k0 (named by symbol, markup): its maximum where both formed,
 // then which of them it is; nothing where h is not Both(). Begun with
 // indent.
+// what: the pressure they give, as its sentence names it (the cut-face
+// wedge's 「切土面での土圧」, or the pressure with the face through the heel
+// that a face apart from it carries).
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
-                   const std::string& indent);
+                   const std::string& indent, const std::string& what = "切土面での土圧");
+
+// Where the start of the pressure face lies: the heel, or in front of it
+// (a block wall's footing, a leaning wall's heel step), its lower end, as
+// the lines about a cut face's distance name it.
+std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r);
+// A cut face apart from the start of the pressure face, nearer than d1,
+// whose thrust carries the thrust with the face through that start
+// (HeelCarry): the sentence that says so, before the wedges through the
+// start are set out (begun with indent).
+void PrnHeelCarryLead(PrnFile& f, const CDocument& doc, const CAntRes& r, const HeelCarry& c,
+                      const std::string& indent);
+// The method's block on the wedges on a cut face: they count where their
+// blocks stand, every face pressed (the conditions, with δ1's term where it
+// is shown and the upper wall's thrust P1 on the lower wall of a mixed
+// wall); and where a case of the wall part carries the thrust with the face
+// through the start of its pressure face (EpRecord::carry), the blend.
+void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part);
+// The same where `start` names the start of the face (a check section's).
+void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
+                      const std::string& indent);
+// Then the blend: lhs (math markup, P_A by default) from P_A0 down to P_A'
+// (the larger of the two wedges at d), with its numbers.
+void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
+                       const std::string& lhs = "P_A_");
 
 // The force of the wedge case i took, before a force that is not positive
 // was taken as no pressure (calculation: KusabiAdoptedPa): its pressure when

@@ -72,16 +72,6 @@ std::optional<std::string> KeySteelMissing(const CTokRes& t) {
   return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
 }
 
-// The sliding values the key check took for case i (blank when it had none).
-KeySlideValues SlideValues(const CDocument& doc, int32_t i, const CAntRes& r) {
-  KeySlideValues v;
-  if (doc.ChkSlide == 0) {
-    if (!KeySlide(doc, i, r, v)) v = {kNullBox, kNullBox, kNullBox, kNullBox, kNullBox};
-    return v;
-  }
-  return {r.Hu, r.Q1, r.Q2, r.Q3, r.s1};
-}
-
 void RoadMethod(PrnFile& f) {
   const std::string& U = kForceUnit;
   f.Line("突起に作用する水平力");
@@ -136,30 +126,31 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     PrnBlockClose(f);
     return;
   }
-  const KeySlideValues v = SlideValues(doc, i, r);
+  // The key took its force (KeyNotCalculated): the values it was made of.
+  const KeySlideValues& v = t.slide;
+  const KeyedBaseRecord& k = v.base;
   if (BearsOnEffectiveWidth(doc.Guide())) {
-    const bool blank = Missing(v.Q1) || Missing(v.Q2) || Missing(v.Q3) || Missing(v.s1);
-    const double Hk = blank ? kNullBox : RoadKeyResistance(doc, v);
+    const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
+    const double Hk = blank ? kNullBox : RoadKeyResistance(doc, k);
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
-    const PrnSumTerm v3 = PrnTermOf(v.Q3, false);
+    const PrnSumTerm v3 = PrnTermOf(k.v3, false);
     f.Line("　　　<math>=#.##×tan#.##＋(#.##@#.##)×tan#.##＋#.##×#.###</math>",
-           {v.Q1, doc.SijiFai, v.Q2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, v.s1});
+           {k.v1, doc.SijiFai, k.v2, v3.op, v3.magnitude, doc.Faib, doc.SijiC, k.b1});
     f.Line("　　　<math>=##.## (@/m)</math>", {Hk, U});
     f.Empty();
     f.Line("突起に作用する水平力");
-    const PrnSumTerm v2 = PrnTermOf(v.Q2, false, false);
+    const PrnSumTerm v2 = PrnTermOf(k.v2, false, false);
     f.Line(
         "　　<math>H_T_=<box>{<left>v_1_･(tanφ-tanφ_B_)+v_2_･tanφ_B_＋ｃ･b_1_<right>}</box>"
         "<box>ΣH<over>H_k_</box></math>");
     f.Line(
         "　　　<math>=<box>{<left>#.##×(tan#.##-tan#.##)@#.##×tan#.##＋#.##×#.###<right>}"
         "</box><box>#.##<over>#.##</box></math>",
-        {v.Q1, doc.SijiFai, doc.Faib, v2.op, v2.magnitude, doc.Faib, doc.SijiC, v.s1, r.SgmH, Hk});
+        {k.v1, doc.SijiFai, doc.Faib, v2.op, v2.magnitude, doc.Faib, doc.SijiC, k.b1, r.SgmH, Hk});
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
-  } else if (KeyedBaseReaction k;
-             KeyedBaseReactionOf(doc, r, k) == KeyedReactionState::kFormed && !k.Whole(r.Breadth)) {
+  } else if (!k.Whole(r.Breadth)) {
     // The share follows the reaction where the base bears, as the sliding
     // resistance does.
     const double Fs = Missing(v.Hu) ? kNullBox : SlideFactorOf(v.Hu, r.SgmH);
@@ -187,16 +178,18 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
         "q_2_+q_3_<over>2</box>･l_2_･tanφ_B_＋ｃ･l_1_<right>}</box><box>1<over>F_s_</box>"
         "</math>");
     f.Empty();
-    const PrnSumTerm q2 = PrnTermOf(v.Q2, false, false);
+    // The formula's q2 is the heel's reaction, its q3 the key's.
+    const PrnSumTerm qKey = PrnTermOf(k.qKey, false, false);
     f.Line(
         "　　　<math>=<box>{<left><box>###.##@###.##<over>2</box>×##.###×(tan##.##-tan##.##)"
         "</box></math>",
-        {v.Q1, q2.op, q2.magnitude, doc.TokX, doc.SijiFai, doc.Faib});
+        {k.qToe, qKey.op, qKey.magnitude, doc.TokX, doc.SijiFai, doc.Faib});
     f.Line(
         "　　　　　　　　　　　<math><box>+<box>###.##@###.##<over>2</box>×##.###×tan##.##+"
         "##.##×##.###<right>}</box>×<box>1<over>" +
             FactorMask(Fs) + "</box></math>",
-        {v.Q3, q2.op, q2.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX, Fs});
+        {k.qHeel, qKey.op, qKey.magnitude, r.Breadth - doc.TokX, doc.Faib, doc.SijiC, doc.TokX,
+         Fs});
     f.Empty();
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   }

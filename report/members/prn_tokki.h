@@ -4,10 +4,11 @@
 // and moment, then per case the bars, required steel, neutral axis and
 // stresses, and the summary table.
 //
-// The sliding values the key force is made of (Q1..Q3, s1, Hu) are the ones
-// the key check used: the sliding check's when it is made, otherwise worked
-// out the same way (KeySlide). A key without steel or without effective
-// depth has no stresses: they print "-----".
+// The sliding values the key force is made of (the keyed base and Hu) are
+// the ones the key check kept with its force (CTokRes::slide): the sliding
+// check's when it is made, otherwise worked out the same way (KeySlide). A
+// key without steel or without effective depth has no stresses: they print
+// "-----".
 
 namespace norva {
 

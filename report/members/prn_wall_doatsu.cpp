@@ -548,7 +548,7 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 // other wedge.
 void HeelSectionParts(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                       const std::string& folder, const char* base, const HeelWedges& h,
-                      const CKusabiRes& K0, const std::string& symbol) {
+                      const CKusabiRes& K0, const std::string& symbol, const std::string& what) {
   if (!h.Both()) return;
   const CKusabiRes& w = *h.parts;
   PrnBlockClose(f);
@@ -563,17 +563,16 @@ void HeelSectionParts(PrnFile& f, const CDocument& doc, const WallCheckSection& 
                   "Ｐ<SUB>A2</SUB>", "　" + symbol + " = ##.## (@/m)");
   }
   f.Empty();
-  PrnHeelLarger(f, h, K0, symbol, "　　");
+  PrnHeelLarger(f, h, K0, symbol, "　　", what);
 }
 
 // The lead of the plane along a cut face through the section's heel where
 // the wedge of two parts stands beside it, and that plane's record (K0
 // where there is none).
-const CKusabiRes& HeelSectionPlane(PrnFile& f, const HeelWedges& h, const CKusabiRes& K0) {
+const CKusabiRes& HeelSectionPlane(PrnFile& f, const HeelWedges& h, const CKusabiRes& K0,
+                                   const std::string& what) {
   if (!h.Both()) return K0;
-  f.Line(
-      "切土面での土圧は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする"
-      "。");
+  f.Line(what + "は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする。");
   f.Empty();
   f.Line("切土面に沿うすべり面、");
   return *h.along;
@@ -585,47 +584,78 @@ const CKusabiRes& HeelSectionPlane(PrnFile& f, const HeelWedges& h, const CKusab
 template <class Plane>
 void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                  const std::string& folder, const char* base, const HeelWedges& heel,
-                 const CKusabiRes& K0, const std::string& symbol, Plane plane) {
-  const CKusabiRes& along = HeelSectionPlane(f, heel, K0);
+                 const CKusabiRes& K0, const std::string& symbol, Plane plane,
+                 const std::string& what = "切土面での土圧") {
+  const CKusabiRes& along = HeelSectionPlane(f, heel, K0, what);
   if (KusabiNoForce(along)) {
     PrnWedgeNotFormed(f, along, "", NoWedgeOutcome::kCutFaceWedge);
   } else {
     plane(along);
   }
-  HeelSectionParts(f, doc, s, k, folder, base, heel, K0, symbol);
+  HeelSectionParts(f, doc, s, k, folder, base, heel, K0, symbol, what);
+}
+
+// A section whose cut face apart from its heel carries the pressure with the
+// face through that heel (HeelCarry): that pressure P_A0 by its two wedges
+// (the plane along the face by `plane`, the trials' graph named from
+// base), then the blend, the section's P_A1.
+template <class Plane>
+void SectionCarry(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
+                  const std::string& folder, const char* base, const HeelCarry& c, Plane plane) {
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelCarryLead(f, "断面位置の壁背面", c, "");
+  f.Empty();
+  HeelSection(f, doc, s, k, folder, base, HeelWedgesOf(c.heel, c.heelOther), *c.heel,
+              "P<sub>A0</sub>", plane, "P<sub>A0</sub>");
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  PrnHeelCarryBlend(f, c, "　", "P_A1_");
 }
 
 // The closing maximum: the wedge the calculation adopted (its rule on a tie),
 // and 0 where its force is not positive; where only one of them formed, that
 // one.
-void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa) {
+// Where the section carries the pressure with the face through its heel,
+// the maximum is P_A' (the carry's own), the carry set out after it.
+void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa,
+             const HeelCarry* carry = nullptr) {
   if (K0 && KusabiNoForce(*K0)) K0 = nullptr;
   if (K1 && KusabiNoForce(*K1)) K1 = nullptr;
-  double most = Pa;
-  if (!(Pa > 0) && (K0 || K1)) {
+  double most = carry ? carry->PaWedges : Pa;
+  if (!(most > 0) && (K0 || K1)) {
     most = K0 && K1 ? std::max(K0->fPa, K1->fPa) : (K0 ? K0 : K1)->fPa;
   }
+  const std::string lhs = carry ? "P<sub>A</sub>'" : "P<sub>A1</sub>";
   f.Empty();
   f.Line("以上より、");
   f.Empty();
   if (K0 && K1) {
-    f.Line(
-        "　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
-        "(@/m)",
-        {K1->fPa, K0->fPa, most, kForceUnit});
+    f.Line("　　" + lhs +
+               " = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(##.##, ##.##) = ##.## "
+               "(@/m)",
+           {K1->fPa, K0->fPa, most, kForceUnit});
   } else {
-    f.Line(std::string("　　P<sub>A1</sub> = ") + (K1 ? "P<sub>A1</sub>'" : "P<sub>A2</sub>'") +
-               " = ##.## (@/m)",
+    f.Line("　　" + lhs + " = " + (K1 ? "P<sub>A1</sub>'" : "P<sub>A2</sub>'") + " = ##.## (@/m)",
            {most, kForceUnit});
   }
-  if (K0 || K1) PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
+  if ((K0 || K1) && !carry) PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
 }
 
 }  // namespace
 
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa, bool backfill, const HeelWedges& heel) {
+                       double Pa, bool backfill, const HeelWedges& heel, const HeelCarry* carry) {
+  auto plane = [&f](const char* lhs) {
+    return [&f, lhs](const CKusabiRes& w) {
+      CutFacePlane(f, w,
+                   (std::string("　<math>") + lhs +
+                    "=<box>Ｗ･secθ･sin(ε－δ'＋θ)－c'･l･cosδ'<over>cos(ε－δ'－α－δ)</box></math>")
+                       .c_str());
+    };
+  };
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -672,6 +702,10 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     f.Empty();
     f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kCalcRadToDeg});
     f.Empty();
+    if (carry) {
+      f.Line("　　<math>P_A_'=##.## (@/m)</math>", {K0->fPa, kN});
+      return SectionCarry(f, doc, s, k, folder, "壁断面ω0", *carry, plane("P_A0_"));
+    }
     f.Line("　　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
     PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     PrnBlockClose(f);
@@ -696,7 +730,8 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     CutFaceTrials(f, doc, s, k, folder, "壁断面ω2",
                   "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", *K0);
   }
-  Maximum(f, K0, K1, Pa);
+  Maximum(f, K0, K1, Pa, carry);
+  if (carry) SectionCarry(f, doc, s, k, folder, "壁断面ω0", *carry, plane("P_A0_"));
 }
 
 namespace {
@@ -796,7 +831,14 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
 
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa, bool backfill, const HeelWedges& heel) {
+                        double Pa, bool backfill, const HeelWedges& heel, const HeelCarry* carry) {
+  const LowerPlaneLines carried{
+      "　<math>P_A0_=<box>Z<over>cos(ε-δ'-α_2_-δ)</box></math>",
+      "　<math>Z=Ｗ･secθ･sin(ε-δ'+θ)-c'･l･cosδ'-P_1_cos(ε-δ'-δ-α_1_)</math>",
+      "　                                  <math>-##.##×cos(##.##-##.##-##.##-##.##)</math>"};
+  auto carriedPlane = [&f, &carried](const CKusabiRes& w) {
+    LowerWallPlane(f, w, carried.pa, carried.z, carried.p1);
+  };
   const std::string& kN = kForceUnit;
   const CKusabiRes* c = K0 ? K0 : K1;
   if (!c) return;
@@ -839,6 +881,10 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
                {K0->fOmega * kCalcRadToDeg});
       }
       f.Empty();
+      if (carry) {
+        f.Line("　<math>P_A_'=##.## (@/m)</math>", {K0->fPa, kN});
+        return SectionCarry(f, doc, s, k, folder, "下部擁壁壁断面ω0", *carry, carriedPlane);
+      }
       f.Line("　<math>P_A1_=##.## (@/m)</math>", {K0->fPa, kN});
       PrnKusabiNoPull(f, K0->fPa, "　　", "P<sub>A1</sub>");
     }
@@ -862,7 +908,8 @@ void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection
         "ω<sub>A2</sub>を変化させ、切土面上のすべり面での最大土圧を計算した結果は下表の通り。",
         *K0);
   }
-  Maximum(f, K0, K1, Pa);
+  Maximum(f, K0, K1, Pa, carry);
+  if (carry) SectionCarry(f, doc, s, k, folder, "下部擁壁壁断面ω0", *carry, carriedPlane);
 }
 
 namespace {
@@ -987,7 +1034,7 @@ void WedgeLines(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int
                   {.d = rec.dist, .d1 = rec.d1, .blended = rec.blended, .Pa = v.r.Pa});
   } else if (v.cut) {
     PrnWallKusabiKiri(f, doc, s, k, folder, K[0].get(), K[1].get(), v.r.Pa, rec.backfillGoverns,
-                      HeelWedgesOf(K[0], rec.heelOther));
+                      HeelWedgesOf(K[0], rec.heelOther), rec.carry ? &*rec.carry : nullptr);
   } else {
     PrnWallKusabiMori(f, doc, s, k, folder, *v.w, v.r.Pa);
   }
@@ -1028,7 +1075,8 @@ void PrnWallDoatsu(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
     case SectionMethod::kLowerWedge:
       if (v.rec->wedges == CSecDoatsuRes::Wedges::kCut) {
         PrnWallKusabiKongo(f, doc, s, k, folder, v.rec->K[0].get(), v.rec->K[1].get(), v.r.Pa,
-                           v.rec->backfillGoverns, HeelWedgesOf(v.rec->K[0], v.rec->heelOther));
+                           v.rec->backfillGoverns, HeelWedgesOf(v.rec->K[0], v.rec->heelOther),
+                           v.rec->carry ? &*v.rec->carry : nullptr);
       } else {
         PrnWallKusabiKongoMori(f, doc, s, k, folder, *v.w, v.r.Pa);
       }

@@ -71,9 +71,13 @@ void PrnWallKusabiOogata(PrnFile& f, const CDocument& doc, const WallCheckSectio
 // force the larger (CSecDoatsuRes::backfillGoverns); heel the two wedges on
 // a cut face through the section's heel (CSecDoatsuRes::heelOther), of which
 // K0 is one.
+// carry: a cut face apart from the section's heel whose pressure carries
+// the one with the face through that heel (CSecDoatsuRes::carry), set out
+// after the wedges' own; null elsewhere.
 void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                        const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                       double Pa, bool backfill, const HeelWedges& heel = {});
+                       double Pa, bool backfill, const HeelWedges& heel = {},
+                       const HeelCarry* carry = nullptr);
 
 // The wedge texts of the lower wall of a mixed wall, which carries the upper
 // wall's thrust: embankment (one record) and cut ground (as
@@ -83,7 +87,8 @@ void PrnWallKusabiKongoMori(PrnFile& f, const CDocument& doc, const WallCheckSec
                             const std::string& folder, const CKusabiRes& w, double Pa);
 void PrnWallKusabiKongo(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                         const std::string& folder, const CKusabiRes* K0, const CKusabiRes* K1,
-                        double Pa, bool backfill, const HeelWedges& heel = {});
+                        double Pa, bool backfill, const HeelWedges& heel = {},
+                        const HeelCarry* carry = nullptr);
 
 // The per-case items of the section, each item over every ticked case
 // (`cases`, in case order) before the next item starts: earth pressure, water

@@ -171,6 +171,7 @@ void Apply(const ControlArray<NumberBox>& boxes, const DoatsuBoxes& values) {
     if (v.ranged) b->SetRange(v.min, v.max);
     SetNumBox(b, v.value);
     if (v.index == values.kaBox) b->setToolTip(QString::fromStdString(values.kaNote));
+    if (v.index == values.paBox) b->setToolTip(QString::fromStdString(values.paNote));
   }
 }
 

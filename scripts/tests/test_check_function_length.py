@@ -35,7 +35,7 @@ def write(root, files):
             f.write(text)
 
 
-# The product's allow-list, as the small trees' main lines hold it.
+# An allow-list, as the small trees' main lines hold it.
 ALLOWED = {("document/document_file.cpp", "ReadBody")}
 
 

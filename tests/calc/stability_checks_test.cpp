@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "calc/member/tok_stress.h"
 #include "calc/reference_wall.h"
@@ -33,8 +35,10 @@ void ExpectRel(double actual, double expected, double rel = 1e-7) {
 }
 
 void ExpectNoNan(const CAntRes& r) {
-  for (double v : {r.D,  r.E,  r.Fm, r.Qmax, r.Qmin, r.Qv, r.Qh, r.Qt, r.qtu,  r.qtl, r.Hu, r.Fs,
-                   r.Q1, r.Q2, r.Q3, r.s1,   r.s2,   r.s3, r.dx, r.dy, r.thet, r.l1,  r.l2})
+  const KeyedBaseRecord& k = r.KeyedBase;
+  for (double v : {r.D,    r.E,    r.Fm,    r.Qmax, r.Qmin, r.Qv,   r.Qh, r.Qt, r.qtu,
+                   r.qtl,  r.Hu,   r.Fs,    k.b1,   k.b2,   k.b3,   k.v1, k.v2, k.v3,
+                   k.qToe, k.qKey, k.qHeel, r.dx,   r.dy,   r.thet, r.l1, r.l2})
     EXPECT_TRUE(std::isfinite(v)) << v;
 }
 
@@ -812,7 +816,9 @@ TEST(CalcSlide, ResistanceByBaseForm) {
     int32_t wallType, sisin, tokki;
     double E, tokX, keisyaH;
     double Hu, Fs;
-    double Q1, Q2, Q3, s1, s2, s3;
+    // Road earthworks: the loads on the stretches of B' and their widths;
+    // the others: the reaction at the toe, the key and the heel.
+    std::array<double, 3> v, b, q;
   };
   const Row rows[] = {
       {.name = "plain",
@@ -824,12 +830,9 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0,
        .Hu = 3 * 10 + 120,
        .Fs = 3,
-       .Q1 = 0,
-       .Q2 = 0,
-       .Q3 = 0,
-       .s1 = 0,
-       .s2 = 0,
-       .s3 = 0},
+       .v = {0, 0, 0},
+       .b = {0, 0, 0},
+       .q = {0, 0, 0}},
       // Road earthworks: B' = B - 2|E| = 2.4 for either sign.
       {.name = "plain B'",
        .wallType = 1,
@@ -840,12 +843,9 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0,
        .Hu = 24 + 120,
        .Fs = 144.0 / 50,
-       .Q1 = 0,
-       .Q2 = 0,
-       .Q3 = 0,
-       .s1 = 0,
-       .s2 = 0,
-       .s3 = 0},
+       .v = {0, 0, 0},
+       .b = {0, 0, 0},
+       .q = {0, 0, 0}},
       {.name = "plain B' neg",
        .wallType = 1,
        .sisin = 2,
@@ -855,14 +855,11 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0,
        .Hu = 24 + 120,
        .Fs = 144.0 / 50,
-       .Q1 = 0,
-       .Q2 = 0,
-       .Q3 = 0,
-       .s1 = 0,
-       .s2 = 0,
-       .s3 = 0},
+       .v = {0, 0, 0},
+       .b = {0, 0, 0},
+       .q = {0, 0, 0}},
       // Key, road earthworks, E 0.25: B' = 2.5, TokX 1, TokB 0.5:
-      // s = 1, 0.5, 1; Q = 80, 40, 80; Hu = 120 tan30 + 80 tan35 + 1 x 5.
+      // b = 1, 0.5, 1; v = 80, 40, 80; Hu = 120 tan30 + 80 tan35 + 1 x 5.
       {.name = "key road",
        .wallType = 1,
        .sisin = 2,
@@ -872,13 +869,10 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0,
        .Hu = 120 * tb + 80 * tf + 5,
        .Fs = (120 * tb + 80 * tf + 5) / 50,
-       .Q1 = 80,
-       .Q2 = 40,
-       .Q3 = 80,
-       .s1 = 1,
-       .s2 = 0.5,
-       .s3 = 1},
-      // Key beyond the effective width: s1 = B', s2 = s3 = 0.
+       .v = {80, 40, 80},
+       .b = {1, 0.5, 1},
+       .q = {0, 0, 0}},
+      // Key beyond the effective width: b1 = B', b2 = b3 = 0.
       {.name = "key road far",
        .wallType = 1,
        .sisin = 2,
@@ -888,12 +882,9 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0,
        .Hu = 200 * tf + 2.5 * 5,
        .Fs = (200 * tf + 12.5) / 50,
-       .Q1 = 200,
-       .Q2 = 0,
-       .Q3 = 0,
-       .s1 = 2.5,
-       .s2 = 0,
-       .s3 = 0},
+       .v = {200, 0, 0},
+       .b = {2.5, 0, 0},
+       .q = {0, 0, 0}},
       // Key, farm roads, E 0.25: reaction 100 at the toe, 33.33 at the heel,
       // 77.78 at the key (x = 1). Hu = (33.33 + 77.78)/2 x 2 tan30
       // + (77.78 + 100)/2 x 1 tan35 + 1 x 5 = 131.3907.
@@ -906,12 +897,9 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0,
        .Hu = 131.39069997304372,
        .Fs = 2.6278139994608747,
-       .Q1 = 100,
-       .Q2 = 700.0 / 9,
-       .Q3 = 100.0 / 3,
-       .s1 = 0,
-       .s2 = 0,
-       .s3 = 0},
+       .v = {0, 0, 0},
+       .b = {0, 0, 0},
+       .q = {100, 700.0 / 9, 100.0 / 3}},
       // Inclined base, rise 0.3 on B 3: a0 = atan 0.1; V' = V cos a0 + H sin a0
       // = 203.982624, H' = H cos a0 - V sin a0 = 29.8511157;
       // Hu = 3 / cos a0 x 10 + 0.6 V' = 152.539201.
@@ -924,12 +912,9 @@ TEST(CalcSlide, ResistanceByBaseForm) {
        .keisyaH = 0.3,
        .Hu = 152.53920125919132,
        .Fs = 5.11,
-       .Q1 = 0,
-       .Q2 = 0,
-       .Q3 = 0,
-       .s1 = 0,
-       .s2 = 0,
-       .s3 = 0},
+       .v = {0, 0, 0},
+       .b = {0, 0, 0},
+       .q = {0, 0, 0}},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -945,17 +930,22 @@ TEST(CalcSlide, ResistanceByBaseForm) {
     Sums(r, 200, 50, 3, 1.5 - x.E);
     ASSERT_TRUE(CalcJibanHanryoku(*d, r, 0));
     // Stale key values from an earlier check must not survive.
-    r.Q1 = r.Q2 = r.Q3 = r.s1 = r.s2 = r.s3 = 99;
+    r.KeyedBase = {99, 99, 99, 99, 99, 99, 99, 99, 99, {99, 99}, {99, 99, 99}, {99, 99, 99}};
     ASSERT_TRUE(CalcSlide(*d, 0, 0, r));
     ExpectRel(r.Hu, x.Hu);
     ExpectRel(r.Fs, x.Fs);
     EXPECT_EQ(r.Fsa, 1.5);
-    ExpectRel(r.Q1, x.Q1);
-    ExpectRel(r.Q2, x.Q2);
-    ExpectRel(r.Q3, x.Q3);
-    ExpectRel(r.s1, x.s1);
-    ExpectRel(r.s2, x.s2);
-    ExpectRel(r.s3, x.s3);
+    const KeyedBaseRecord& k = r.KeyedBase;
+    for (const auto& [got, want] : {std::pair{k.v1, x.v[0]},
+                                    {k.v2, x.v[1]},
+                                    {k.v3, x.v[2]},
+                                    {k.b1, x.b[0]},
+                                    {k.b2, x.b[1]},
+                                    {k.b3, x.b[2]},
+                                    {k.qToe, x.q[0]},
+                                    {k.qKey, x.q[1]},
+                                    {k.qHeel, x.q[2]}})
+      ExpectRel(got, want);
   }
 }
 
@@ -1041,8 +1031,8 @@ TEST(KeyedBase, ResistanceTakesTheReactionWhereTheBaseBears) {
     const double V1 = x.q.Force(0, x.X), V2 = x.q.Force(x.X, B), l1 = x.q.Bearing(0, x.X);
     ExpectRel(V1 + V2, x.carried, 1e-6);
     ExpectRel(r.Hu, V1 * tf + V2 * tb + c * l1, 1e-6);
-    KeyedBaseReaction k;
-    ASSERT_EQ(KeyedBaseReactionOf(*d, r, k), KeyedReactionState::kFormed);
+    // The sliding check keeps the reaction it counted.
+    const KeyedBaseRecord& k = r.KeyedBase;
     EXPECT_NEAR(StretchReaction(k.front), V1, 1e-6 * x.V);
     EXPECT_NEAR(StretchReaction(k.back), V2, 1e-6 * x.V);
     EXPECT_NEAR(k.front.length, l1, 1e-9);
@@ -1119,8 +1109,8 @@ TEST(CalcSlide, NoCheckLeavesNoEarlierResult) {
   EXPECT_EQ(r.Hu, kNullBox);
   EXPECT_EQ(r.Fs, kNullBox);
   EXPECT_EQ(r.Fsa, kNullBox);
-  EXPECT_EQ(r.Q1, kNullBox);
-  EXPECT_EQ(r.s1, kNullBox);
+  const KeyedBaseRecord& k = r.KeyedBase;
+  for (double v : {k.b1, k.v1, k.qToe, k.contact.to, k.front.length}) EXPECT_EQ(v, kNullBox);
 }
 
 TEST(CalcSlide, UnformableCasesAreReportedNotNan) {
@@ -1288,7 +1278,7 @@ TEST(LiftedWall, ASpringBaseThatLiftsOffIsRefusedForThatReasonOnly) {
     EXPECT_TRUE(slide) << slide.reason;
     if (tokki != 0) {
       EXPECT_EQ(r.Fs, kNullBox);
-      EXPECT_EQ(r.Q1, kNullBox);
+      EXPECT_EQ(r.KeyedBase.qToe, kNullBox);
     } else {
       // No key: Hu = B cb + mu V = 2 x 10 + 0.6 x 200 = 140, Fs = 140 / 50.
       ExpectRel(r.Fs, 2.8);

@@ -183,6 +183,33 @@ TEST(StabilityVerdicts, SlidingPassesAtEqualityAndWithoutForce) {
   }
 }
 
+// The check is omitted where no force pushes the wall along its base: ΣH not
+// positive whatever the factor, or the calculation's -1 under a positive ΣH
+// (at most 0.001, or turned back along an inclined base). Sums not formed
+// are no sum of 0: not computed, not omitted.
+TEST(StabilityVerdicts, SlidingIsOmittedOnlyWithoutAForceAlongTheBase) {
+  using enum SlideOmission;
+  struct Row {
+    const char* name;
+    double Fs, SgmH;
+    SlideOmission why;
+  } rows[] = {
+      {"a force to resist", 1.5, 40, kChecked},
+      {"no horizontal force", -1, 0, kSumNotPositive},
+      {"pushed backwards, a base rising to the heel resists", 2.4, -5, kSumNotPositive},
+      {"lifted, pushed backwards", kNullBox, -10, kSumNotPositive},
+      {"ΣH within the least force", -1, 0.0005, kNoForceAlongBase},
+      {"inclined base turns the force back", -1, 30, kNoForceAlongBase},
+      {"lifted, pushed forwards", kNullBox, 50, kChecked},
+      {"sums not formed", kNullBox, kNullBox, kChecked},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(SlideOmissionOf(r.Fs, r.SgmH), r.why);
+    EXPECT_EQ(SlideOmitted(r.Fs, r.SgmH), r.why != kChecked);
+  }
+}
+
 TEST(StabilityVerdicts, GoverningReactionIsTheLargerOfTheTwo) {
   EXPECT_DOUBLE_EQ(GoverningReaction(120.5, 80.25), 120.5);
   // A leaning wall's heel reaction may be the larger one.

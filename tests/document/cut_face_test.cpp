@@ -56,8 +56,13 @@ TEST(CutFace, PlacedFromTheHeel) {
        3.0, 3.0625, false, 3.05, true},
       {"gravity, ｄ beyond the pressure face", WallKind::kGravity, Gravity({2.5, 4.5}), 0.5, 0.5,
        3.0, 3.0625, true, 3.5, true},
-      // Nearer than 1 mm is at the heel; beyond it the face stands apart.
-      {"0.9 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0009, 0.5, 3.0, 3.0, false, 3.0009,
+      // The face stands apart from 0.01 mm on, the outline's own tolerance;
+      // ｄ is drawn from the millimetre it prints with.
+      {"0.009 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.000009, 0.5, 3.0, 3.0, false,
+       3.000009, false},
+      {"0.011 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.000011, 0.5, 3.0, 3.0, true, 3.000011,
+       false},
+      {"0.9 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0009, 0.5, 3.0, 3.0, true, 3.0009,
        false},
       {"1.1 mm", WallKind::kGravity, Gravity({3.0, 4.5}), 0.0011, 0.5, 3.0, 3.0, true, 3.0011,
        true},

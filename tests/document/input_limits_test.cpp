@@ -9,14 +9,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "document/data_state.h"
 #include "document/document.h"
 #include "document/document_file.h"
+#include "document/input_checks.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/outline.h"
 #include "document/services.h"
 
 namespace norva {
@@ -1022,6 +1026,54 @@ TEST(InputLimits, EveryRefusalOfASectionOffersAMend) {
     std::vector<std::string> told;
     for (const InputProblem& p : InputProblems(d, 1)) told.push_back(p.text);
     EXPECT_EQ(told, r.refusals);
+  }
+}
+
+// The rules of the wall's dimensions find each refusal before anything is
+// offered, in the order the section screen tells them, and each one found is
+// told once: the offers hold every told refusal against its key, and the
+// keys alone say whether the section is complete. The rules each file breaks,
+// as the messages of EveryRefusalOfASectionOffersAMend name them; the samples
+// break none.
+// The place of a finding of kind T among WallLimitFinding's.
+template <class T>
+size_t Of() {
+  return input_checks::WallLimitFinding(std::in_place_type<T>).index();
+}
+
+TEST(InputLimits, EachRefusalFoundIsToldOnceInItsOrder) {
+  ScopedQuiet quiet;
+  using namespace input_checks;
+  struct Row {
+    std::string file;
+    std::vector<size_t> found;
+  };
+  const Row rows[] = {
+      {InputsFile("mixed_upper_foot_below_base.nrv"), {Of<SteepFace>(), Of<UpperFootBelow>()}},
+      {InputsFile("leaning_fold_alternative_against_foot.nrv"),
+       {Of<LeaningFootBelow>(), Of<LeaningFolds>(), Of<ToeSlabBeyondHeel>()}},
+      {InputsFile("offer_raises_key_refusal.nrv"),
+       {Of<LeaningNoBase>(), Of<LeaningFolds>(), Of<ToeSlabBeyondHeel>(), Of<KeyOffBase>()}},
+      {InputsFile("block_back_face_overhang_no_value.nrv"), {Of<NoSlipPlane>()}},
+      {InputsFile("key_sum_leaning_key_wider_than_base.nrv"), {Of<KeyOffBase>()}},
+      {InputsFile("offer_raises_load_refusal.nrv"), {Of<KeisyaTooHigh>(), Of<UpperFootBelow>()}},
+      {SampleFile("gravity.nrv"), {}},
+      {SampleFile("mixed.nrv"), {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, r.file));
+    const std::vector<WallLimit> found = WallLimitsOf(d, MakeKutaiOutline(d, 0));
+    std::vector<size_t> kinds;
+    for (const WallLimit& l : found) kinds.push_back(l.finding.index());
+    EXPECT_EQ(kinds, r.found);
+    std::vector<InputProblem> keys;
+    WallLimitKeys(d, keys);
+    ASSERT_EQ(keys.size(), found.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].text, found[i].key);
+    EXPECT_EQ(InputProblems(d, 1).size(), found.size());
+    EXPECT_EQ(CheckKutai(d) == -1, found.empty());
   }
 }
 

@@ -139,6 +139,9 @@ struct EarthPressure {
   std::optional<double> PA, PAV, PAH, XP, YP, handedPAV, handedPAH;
   // The P_A its components are formed of: "PAV = PA･sin(α+δ) = 153.89×…".
   std::optional<double> adopted;
+  // The wedges' at a cut face near the heel, before the thrust of a face
+  // through the heel is carried into it: "PA' = max(PA1, PA2) = …".
+  std::optional<double> wedges;
 };
 
 struct Water {
@@ -198,6 +201,7 @@ struct Trial {
 struct WedgeTrials {
   int part = 0, cas = 0;
   bool twoParts = false;  // the six columns of a wedge with a part on the cut face
+  bool heel = false;      // the wedge of a face through the heel, carried (P_A0)
   bool fixed = false;     // a slip angle the user fixed
   double chosen = 0;
   std::vector<Trial> rows{};
@@ -346,6 +350,7 @@ void ReadEarth(const Block& b, EarthPressure& e) {
       return s.rfind(a, 0) == 0 || s.rfind(b, 0) == 0;
     };
     if (starts("PAV", "P_AV_")) (handed ? e.handedPAV : e.PAV) = v;
+    if (!handed && s.rfind("PA' =", 0) == 0) e.wedges = v;
     if (!handed && s.rfind("PAV = PA", 0) == 0) {
       const std::vector<double> n = Numbers(s.substr(s.find(')')));
       if (!n.empty()) e.adopted = n.front();
@@ -519,11 +524,22 @@ void ReadWedges(const Block& b, Facts& f) {
   for (const Table& t : b.tables) {
     std::optional<WedgeTrials> trials = TrialsOf(t);
     if (!trials) continue;
+    // The sentence that announces the table names the wedge it tries.
+    for (std::size_t k = std::min(t.at, b.lines.size()); k-- > 0;) {
+      if (!Contains(b.lines[k], "結果は下表の通り")) continue;
+      trials->heel = Contains(b.lines[k], "P<sub>A0</sub>");
+      break;
+    }
     std::optional<double> chosen;
     bool fixed = false;
     for (std::size_t k = t.at; k < b.lines.size() && !chosen; ++k) {
-      if (!Contains(b.lines[k], "最大") || !Contains(b.lines[k], "ω")) continue;
+      // The line after the table that names the angle of its largest force:
+      // its maximum, or the end of the range where the largest lies (the
+      // sentence that announces a table names none).
+      const bool largest = Contains(b.lines[k], "最大") || Contains(b.lines[k], "最も大きく");
+      if (!largest || !Contains(b.lines[k], "ω")) continue;
       const std::string s = printed::Plain(b.lines[k]);
+      if (s.find('=') == std::string::npos) continue;
       chosen = printed::Number(s.substr(s.find('=')));
       fixed = Contains(s, "採用する");
     }
@@ -1444,10 +1460,16 @@ class Check {
   // meets the cut face (from F at ε) at A1 below the ground and goes on up
   // it to the ground at A2; the two parts are split by the vertical through
   // A1. From the force polygons of the two parts (no cohesion), the part on
-  // the cut face pushing across that vertical with the friction δ1:
-  //   P = {W1·secθ·sin(ω − φ + θ) + W2·secθ·sin(ε − δ' + θ)·cos(ω − φ − δ1)
-  //        / cos(ε − δ' − δ1)} / cos(ω − φ − α − δ)
-  // None where the plane leaves the ground before the cut face.
+  // the cut face pushing across that vertical with the friction δ1 (taken
+  // under road earthworks only):
+  //   E = W2·secθ·sin(ε − δ' + θ)/cos(ε − δ' − δ1),
+  //   P = {W1·secθ·sin(ω − φ + θ) + E·cos(ω − φ − δ1)} / cos(ω − φ − α − δ).
+  // A wedge that pushes the wall stands only where every face is pressed:
+  // E ≥ 0, and the normal forces on the slip plane and the cut face
+  //   N1 = W1·(cos ω − kh·sin ω) − E·sin(ω − δ1) + P·sin(ω − α − δ) ≥ 0,
+  //   N2 = W2·(cos ε − kh·sin ε) + E·sin(ε − δ1) ≥ 0.
+  // None where the plane leaves the ground before the cut face, or where the
+  // wedge cannot stand.
   std::optional<double> TwoPartForce(const WedgeModel& m, Point F, double eps, double omega) const {
     const Point A0 = m.face.front(), G = m.face.back();
     const double c = std::cos(omega * kDeg), sn = std::sin(omega * kDeg);
@@ -1479,14 +1501,23 @@ class Check {
     const double W1 = soil(part0) + SurchargeOn(d_, m.soil.cas, gx, A1.x);
     const double W2 = soil(part1) + SurchargeOn(d_, m.soil.cas, gx, A2->x) -
                       SurchargeOn(d_, m.soil.cas, gx, A1.x);
-    const double th = m.theta * kDeg, dc = d_.Deltd * kDeg, d1 = d_.KiriDlt * kDeg;
+    const double th = m.theta * kDeg, dc = d_.Deltd * kDeg, d1 = d_.KiriDltTaken() * kDeg;
     const double D = std::cos((omega - m.phi - m.alpha - m.delta) * kDeg);
     const double Dc = std::cos(eps * kDeg - dc - d1);
     if (!(D > 0) || !(Dc > 0)) return std::nullopt;
-    const double N = W1 / std::cos(th) * std::sin((omega - m.phi) * kDeg + th) +
-                     W2 / std::cos(th) * std::sin(eps * kDeg - dc + th) *
-                         std::cos((omega - m.phi) * kDeg - d1) / Dc;
-    return N / D;
+    const double E = W2 / std::cos(th) * std::sin(eps * kDeg - dc + th) / Dc;
+    const double P = (W1 / std::cos(th) * std::sin((omega - m.phi) * kDeg + th) +
+                      E * std::cos((omega - m.phi) * kDeg - d1)) /
+                     D;
+    if (!(P > 0)) return P;
+    const double kh = std::tan(th), w = omega * kDeg, e = eps * kDeg;
+    const double a = (m.alpha + m.delta) * kDeg;
+    const double N1 =
+        W1 * (std::cos(w) - kh * std::sin(w)) - E * std::sin(w - d1) + P * std::sin(w - a);
+    const double N2 = W2 * (std::cos(e) - kh * std::sin(e)) + E * std::sin(e - d1);
+    const double tol = 1e-9 * std::max(1.0, W1 + W2);
+    if (E < -tol || N1 < -tol || N2 < -tol) return std::nullopt;
+    return P;
   }
 
   // The largest two-part force over the planes from lo to hi (degrees): every
@@ -1515,12 +1546,14 @@ class Check {
 
   // A wedge with a part on the cut face of a single wall: its printed
   // maximum is the largest force of the planes that reach the cut face below
-  // the ground (from its lowest row, as the backfill's wedge is judged, up to
-  // the plane to the cut face's top), and the case's P_A the largest of every
-  // admissible surface: those planes from φ − θ, and the backfill's own
-  // planes steeper than the plane to the cut face's top.
+  // the ground and stand (from its lowest row, as the backfill's wedge is
+  // judged, up to the plane to the cut face's top), and the case's P_A (P_A'
+  // where a face through the heel is carried into it) the largest of every
+  // admissible surface: those planes from the horizontal, and the
+  // backfill's own planes steeper than the plane to the cut face's top.
   void CutFaceScan(const WedgeTrials& t, int state) {
     if (t.fixed) return Skip("a slip angle the user fixed");
+    if (t.heel) return Skip("two parts, the face through the heel carried");
     if (Mixed()) return Skip("two parts, one on the cut face of a mixed wall");
     if (d_.C(state) > 0 || d_.Cd > 0) return Skip("two parts, with cohesion");
     std::string why;
@@ -1556,7 +1589,7 @@ class Check {
                                   b = TwoPartForce(m, *F, eps, hi);
       if (a && b) slope = std::fabs(*b - *a) / 0.001;
     }
-    const Peak rows = TwoPartPeak(m, *F, eps, std::max(flattest, lowest), hi);
+    const Peak rows = TwoPartPeak(m, *F, eps, std::max(0.0, lowest), hi);
     ++s_.checks;
     if (!rows.any) return Fail(kCutFaceMaximum, "no plane reaches the cut face below the ground");
     const double tol = tolOf + 1e-3 * std::fabs(rows.P) + slope * 0.0005;
@@ -1575,8 +1608,8 @@ class Check {
     // Every admissible surface against the P_A the case took.
     const auto c = f_.cases.find({t.part, t.cas});
     if (c == f_.cases.end() || !c->second.earth.adopted) return;
-    const double adopted = *c->second.earth.adopted;
-    const Peak cut = TwoPartPeak(m, *F, eps, flattest, top);
+    const double adopted = c->second.earth.wedges.value_or(*c->second.earth.adopted);
+    const Peak cut = TwoPartPeak(m, *F, eps, 0, top);
     const Peak backfill = ScanPlanes(d_, m, std::max(flattest, top), Steepest(m) - 1e-6, 0.01);
     double most = cut.any ? cut.P : -1e300;
     if (backfill.any) most = std::max(most, backfill.P);
@@ -1587,9 +1620,9 @@ class Check {
     if (std::fabs(adopted - most) <= tolAll) return;
     Fail(kAdmissibleMaximum,
          "P_A " + Show(adopted) + ", the cut-face wedges " + (cut.any ? Show(cut.P) : "-") +
-             " at ω " + Show(cut.omega) + " (" + Show(flattest) + "° to " + Show(top) +
-             "°), the backfill's " + (backfill.any ? Show(backfill.P) : "-") + " at ω " +
-             Show(backfill.omega) + " (from " + Show(top) + "°)",
+             " at ω " + Show(cut.omega) + " (0° to " + Show(top) + "°), the backfill's " +
+             (backfill.any ? Show(backfill.P) : "-") + " at ω " + Show(backfill.omega) + " (from " +
+             Show(top) + "°)",
          std::fabs(adopted - most));
   }
 
@@ -2791,38 +2824,38 @@ TEST(ReportStatics, FindsWhatACaseNotCalculatedPrints) {
 // −23.39°; the heel (1.000, 0). γ 19, φ 30°, δ 20°, c 0, the interface's
 // δk 0, a vehicle's 10 kN/m² on the ground from G over 10 m.
 // The cut face rises from (1 + ｄ, 0) at ε = atan 2 = 63.43° to A2 (2.500 +
-// ｄ, 3.000). The two-part wedge is largest at its flattest plane, ω = φ =
-// 30° (the trial table falls from there), where sin(ω − φ) = 0 leaves the
-// part behind the vertical through A1 alone:
-//   P_A2 = W2·sin(ε − δ')/cos(ε − δ')·cos(ω − φ)/cos(ω − φ − α − δ)
-//        = W2·tan 43.43°/cos 3.39° = W2·0.946809/0.998249 = 0.948469·W2
-// with A1 where the plane at 30° from A0 meets the face, y1 = (0.27433 +
-// ｄ)·tan 30°/(1 − 0.5·tan 30°), x1 = 1 + ｄ + 0.5·y1, and W2 the soil of A1,
-// the back above it ((x1 − 0.72567)/0.43255), G, A2, with the load on G–A2:
-//   ｄ 0:    A1 (1.11133, 0.22266), back 0.89158, area 0.966969,
-//           W2 = 19 × 0.966969 + 10 × 0.476671 = 23.1391, P_A2 = 21.9468
-//   ｄ 0.10: A1 (1.25191, 0.30382), back 1.21659, area 1.129466,
-//           W2 = 19 × 1.129466 + 10 × 0.576671 = 27.2266, P_A2 = 25.8236
-//   ｄ 0.30: A1 (1.53308, 0.46615), back 1.86661, area 1.327269,
-//           W2 = 19 × 1.327269 + 10 × 0.776671 = 32.9848, P_A2 = 31.2851
+// ｄ, 3.000). The two-part wedge on the plane at ω from A0 meets the face at
+// A1, y1 = (1 + ｄ − 0.72567)·tan ω/(1 − 0.5·tan ω), x1 = 1 + ｄ + 0.5·y1;
+// W1 the soil of A0, A1 and the back above A1 ((x1 − 0.72567)/0.43255), W2
+// the soil of A1, that back point, G, A2 with the load on G–A2:
+//   P_A2 = (W1·sin(ω − φ) + W2·tan(ε − δ')·cos(ω − φ))/cos(ω − φ − α − δ).
+// Scanned by thousandths of a degree from the horizontal to the plane to A2,
+// with every block pressed on each face, it is largest below φ:
+//   ｄ 0:    ω 25.15°, W1 2.2493, W2 23.4823, P_A2 = 21.9707
+//   ｄ 0.10: ω 19.66°, W1 3.8567, W2 28.4346, P_A2 = 25.9835
+//   ｄ 0.30: ω 13.19°, W1 8.3535, W2 37.0847, P_A2 = 32.0723
+// (at φ = 30° itself sin(ω − φ) = 0 leaves W2 alone: 21.9468, 25.8236 and
+// 31.2851, what the search from φ once took).
 // The backfill's own wedge is smaller: from the plane to A2 up, largest at
 // it; for ｄ 0.30, ω = atan(3/2.07433) = 55.34°, W = 19 × ½ × 3 × 0.77667 +
-// 7.767 = 29.90, P_A1 = 29.90 × sin 25.34°/cos 28.73° = 14.59. So P_A = P_A2.
+// 7.767 = 29.90, P_A1 = 29.90 × sin 25.34°/cos 28.73° = 14.59. So P_A = P_A2;
+// the face through A0 (d1 = 1.500 from A0) gives 7.83, less: nothing is
+// carried.
 // Sliding, Fs = ΣV·μ/ΣH with μ 0.6, the wall, its footing and the front soil
 // as printed (42.65 + 7.02 + 0.37 = 50.04 kN/m), P_AV = P_A·sin(α + δ) =
 // P_A·sin(−3.39°), ΣH = P_AH = P_A·cos(−3.39°):
-//   ｄ 0:    (50.04 − 1.2981) × 0.6/21.9083 = 1.3349
-//   ｄ 0.10: (50.04 − 1.5274) × 0.6/25.7784 = 1.1291
-//   ｄ 0.30: (50.04 − 1.8505) × 0.6/31.2303 = 0.9258
+//   ｄ 0:    (50.04 − 1.2995) × 0.6/21.9322 = 1.3334
+//   ｄ 0.10: (50.04 − 1.5369) × 0.6/25.9381 = 1.1220
+//   ｄ 0.30: (50.04 − 1.8970) × 0.6/32.0161 = 0.9022
 // all below Fa 1.50: OUT. (Measured from the back line at the base, as the
 // wall was worked before, ｄ 0.30 gave P_A 23.01 and Fs 1.271.)
 TEST(ReportStatics, BlockWallCutFaceMeasuredFromTheHeelByHand) {
   struct Case {
     const char* name;
     double d, Pa, Fs;
-  } cases[] = {{"ｄ 0", 0.0, 21.9468, 1.3349},
-               {"ｄ 0.10", 0.1, 25.8236, 1.1291},
-               {"ｄ 0.30", 0.3, 31.2851, 0.9258}};
+  } cases[] = {{"ｄ 0", 0.0, 21.9707, 1.3334},
+               {"ｄ 0.10", 0.1, 25.9835, 1.1220},
+               {"ｄ 0.30", 0.3, 32.0723, 0.9022}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CDocument doc;

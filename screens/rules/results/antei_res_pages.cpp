@@ -86,6 +86,17 @@ std::string ActiveCoefficientNote(const CAntRes& r) {
   return "K_A = 2P_A / (γH²)：試行くさび法の土圧P_Aから逆算した係数（H：背面の高さ）";
 }
 
+std::string CarriedThrustNote(const CAntRes& r) {
+  if (!r.Ep.carry) return "";
+  const HeelCarry& c = *r.Ep.carry;
+  return "切土面が土圧作用面の下端を通る場合の土圧 P_A0 = " + FormatPattern(c.PaHeel, "#0.00") +
+         " kN/m を、下端から切土面まで d = " + FormatPattern(c.d, "0.0000") +
+         " m、d1 = " + FormatPattern(c.d1, "0.000") +
+         " m で引き継いだ値（P_A = √(1−((d−d1)/d1)²)(P_A' − P_A0) + P_A0、切土面の位置での"
+         "二つのすべり面の大きい方 P_A' = " +
+         FormatPattern(c.PaWedges, "#0.00") + " kN/m）";
+}
+
 ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
   ThrustLinePage p;
   p.Ka = r.Ep.Ka;
@@ -125,16 +136,19 @@ SlidePage SlidePageModel(const CDocument& doc, const CAntRes& r) {
   p.V = r.SgmV;
   p.H = r.SgmH;
   p.Hu = r.Hu;
-  p.q1 = r.Q1;
-  p.q2 = r.Q3;  // the heel
-  p.q3 = r.Q2;  // the front of the key
+  // Road earthworks keeps no reaction under a keyed base: its boxes show the
+  // loads on the stretches of the effective width, the middle one last.
+  const KeyedBaseRecord& k = r.KeyedBase;
+  const bool road = BearsOnEffectiveWidth(doc.Guide());
+  p.q1 = road ? k.v1 : k.qToe;
+  p.q2 = road ? k.v3 : k.qHeel;
+  p.q3 = road ? k.v2 : k.qKey;
   // The force the calculation divided by: along an inclined base unless a
   // shear key is computed (whatever the guideline).
   double rise = 0;
   const bool inclined = doc.Tokki == 0 && GetKeisyaHeight(doc, rise);
   p.force = SlidingForce(r.SgmV, r.SgmH, r.Breadth, rise, inclined);
-  p.omitted = IsComputedResult(r.SgmH) &&
-              (r.SgmH <= 0 || JudgeSlide(r.Fs, r.Fsa) == SlideVerdict::kNoForce);
+  p.omitted = SlideOmitted(r.Fs, r.SgmH);
   p.fs = LowerBoundRow(r.Fs, r.Fsa, 2);
   // A wall its loads lift has no sliding resistance, so no factor.
   if (WallLifted(r.SgmV) && IsMissingResult(r.Fs)) p.fs.reason = kStabReasonLifted;
@@ -279,6 +293,8 @@ namespace {
 void AddAdoptedBoxes(DoatsuBoxes& d, const CAntRes& r, int first) {
   const EpThrust& P = r.FaceThrust();
   d.boxes.push_back({first, P.Pa});
+  d.paBox = first;
+  d.paNote = CarriedThrustNote(r);
   d.boxes.push_back({first + 1, r.Ep.Ka});
   d.kaBox = first + 1;
   d.kaNote = ActiveCoefficientNote(r);

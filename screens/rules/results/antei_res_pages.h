@@ -56,6 +56,10 @@ inline constexpr uint32_t kJudgeBoxRed = 255;
 // mixed wall over the height its thrust acts on); "" for the Coulomb formula's
 // own coefficient.
 std::string ActiveCoefficientNote(const CAntRes& r);
+// The adopted P_A of a case whose cut face apart from the heel carried the
+// thrust with the face through the heel: from what, over which distances,
+// and the wedges' own; empty for any other case.
+std::string CarriedThrustNote(const CAntRes& r);
 
 struct ThrustLinePage {
   double Ka = 0, Xh = 0, Xd = 0, Ha = 0;
@@ -82,7 +86,9 @@ struct SlidePage {
   double V = 0, H = 0;  // ΣV and ΣH as stored
   double Hu = 0;        // resisting force
   double force = 0;     // sliding force: ΣH, or along an inclined base
-  // Shear key: reactions at the toe, the heel and the front of the key.
+  // Shear key: reactions at the toe, the heel and the front of the key;
+  // under road earthworks the loads v1, v3 and v2 on the stretches of the
+  // effective width in front of the key, behind it and under it.
   double q1 = 0, q2 = 0, q3 = 0;
   // No horizontal force to resist (ΣH <= 0, or the calculation's -1): the
   // factor row gives way to kSlideOmittedText.
@@ -169,6 +175,11 @@ struct DoatsuBoxes {
   // The box of the adopted K_A and what it is (ActiveCoefficientNote).
   int kaBox = -1;
   std::string kaNote;
+  // The box of the adopted P_A and, where a cut face apart from the heel
+  // carried the thrust with the face through the heel (EpRecord::carry), how
+  // (CarriedThrustNote); empty elsewhere.
+  int paBox = -1;
+  std::string paNote;
   // Where the second slip plane governs, the thrust the stability took.
   TakenThrust taken;
 };

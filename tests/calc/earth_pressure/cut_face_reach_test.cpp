@@ -18,6 +18,7 @@
 #include "document/document_file.h"
 #include "document/nulls.h"
 #include "document/services.h"
+#include "hand_cut_case.h"
 
 namespace norva {
 namespace {
@@ -46,15 +47,20 @@ std::vector<CaseFailure> Calculate(CDocument& d) { return RunCalculation(d).fail
 // Gravity wall (heel (1.2635, 0), crest (1.74, 2.65), level ground at 2.65),
 // cut face 1:1.0 with ｄ 2.80 m: its foot 2.8665 m behind the heel, its top
 // at x 1.2635 + 2.8665 + 2.65 = 6.78, seen from the heel at atan(2.65 /
-// 5.5165) = 25.66° < φ 25.90°: no plane at or above φ reaches it below the
-// ground. The backfill's wedge, by hand at ω 44° with the water at 2.413 m:
-// dry 0.237 × (2.06486 + 2.26766)/2 = 0.51340 m², submerged 3.00465 −
-// 0.51340 = 2.49124 m², strips 5·(4.00766 − 2.91) + 5·(4.00766 − 2.99) +
+// 5.5165) = 25.66° < φ 25.90°. The planes that reach the cut face below the
+// ground, from the horizontal up to 25.66°, form wedges whose blocks stand
+// but whose largest force, on the plane to the top where the block on the
+// cut face is gone, is W·sin(25.66° − 25.90°)/cos(…) < 0 (−0.589 by the hand
+// wedge): they need no support. The cut face through the heel would meet
+// the ground 2.65 m out, nearer than the 2.8665 m it lies at: nothing is
+// carried. The backfill's wedge, by hand at ω 44° with the water at
+// 2.413 m: dry 0.237 × (2.06486 + 2.26766)/2 = 0.51340 m², submerged 3.00465
+// − 0.51340 = 2.49124 m², strips 5·(4.00766 − 2.91) + 5·(4.00766 − 2.99) +
 // 5.5·(4.00766 − 3.37) = 14.0837: W = 19.2·0.51340 + 12.8·2.49124 + 14.0837 =
 // 55.8289; α = −atan(0.4765/2.65) = −10.1935°, δ 12.95°:
 // P = 55.8289·sin 18.1°/cos(18.1° + 10.1935° − 12.95°) = 17.986 kN/m (an
 // independent 0.01° scan of 25.9°..79° peaks there: 43.99°, 17.986).
-TEST(CutFaceReach, NoPlaneReachingTheCutFaceLeavesTheBackfillsOwnWedge) {
+TEST(CutFaceReach, AFarCutFaceWhoseWedgeNeedsNoSupportLeavesTheBackfillsOwnWedge) {
   for (const char* name : {"cut_face_beyond_slip_planes", "cut_face_larger_of_two"}) {
     SCOPED_TRACE(name);
     auto d = Wall(std::string("tests/fixtures/not_calculated/") + name);
@@ -66,28 +72,32 @@ TEST(CutFaceReach, NoPlaneReachingTheCutFaceLeavesTheBackfillsOwnWedge) {
     const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
     ASSERT_TRUE(r && r->Kusabi(0) && r->Kusabi(1));
     const CKusabiRes& cut = *r->Kusabi(0);
-    EXPECT_TRUE(KusabiNoForce(cut));
-    EXPECT_TRUE(KusabiCutFaceBeyondReach(cut));
+    EXPECT_FALSE(KusabiNoForce(cut));
     EXPECT_NEAR(cut.fMaxOmg, std::atan(2.65 / 5.5165) / kD, 0.005);
-    EXPECT_NEAR(cut.fMinOmg, 25.9, 1e-9);
+    EXPECT_EQ(cut.fMinOmg, 0);
+    EXPECT_NEAR(cut.fOmega / kD, cut.fMaxOmg, 1e-6);
+    EXPECT_LT(cut.fPa, 0);
+    EXPECT_FALSE(r->Ep.carry);
     EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
     EXPECT_NEAR(r->GoverningThrust().Pa, 17.986, 0.005);
   }
 }
 
 // ｄ 2.00 m: the top of the cut face at atan(2.65 / (2.0665 + 2.65)) = 29.33°
-// lies above φ, so the planes between reach it and the cut-face wedge
-// stands. The planes steeper than 29.33° leave the ground before the cut
-// face (at 44° the ground is met 2.65 / tan 44° = 2.744 m out, the cut face
-// only 4.7165 m out): they are the backfill's own, the same wedge as with ｄ
-// 2.80 above, 17.986 at 44° with the water at 2.413 m, and it governs under
-// the cut-face method too.
-TEST(CutFaceReach, AReachableCutFaceStillMeetsTheBackfillsLargerWedge) {
+// lies above φ. The planes steeper than 29.33° leave the ground before the
+// cut face (at 44° the ground is met 2.65 / tan 44° = 2.744 m out, the cut
+// face only 4.7165 m out): they are the backfill's own, the larger, 18.014
+// at 44° by the hand wedge at the level the search found; the wedge of two
+// blocks is largest where its lower block's plane is nearly horizontal,
+// 10.908 at 1.09°. The cut face through the heel meets the ground 2.65 m
+// out, beyond the 2.0665 m the face lies at, and the soil on it gives 27.062
+// along it: the thrust carries it, 27.062 + (18.014 − 27.062)·√(1 − ((2.0665
+// − 2.65)/2.65)²) = 18.236, under the cut-face method too.
+TEST(CutFaceReach, AReachableCutFaceCarriesTheHeelsThrustOverTheBackfillsWedge) {
   auto d = Wall("tests/fixtures/not_calculated/cut_face_within_reach");
   ASSERT_NE(d->KiriDoatsu, 0);
   Messages messages;
   EXPECT_TRUE(Calculate(*d).empty());
-  EXPECT_NEAR(d->WatBH(0), 2.413, 5e-4);
   const std::shared_ptr<CAntRes> r = d->AntRes(0, 0);
   ASSERT_TRUE(r && r->Kusabi(0) && r->Kusabi(1));
   const double top = std::atan(2.65 / 4.7165) / kD;
@@ -96,7 +106,18 @@ TEST(CutFaceReach, AReachableCutFaceStillMeetsTheBackfillsLargerWedge) {
   EXPECT_NEAR(r->Kusabi(1)->fMinOmg, top, 0.005);
   EXPECT_NEAR(r->Kusabi(1)->fOmega / kD, 44, 1e-6);
   EXPECT_LT(r->Kusabi(0)->fPa, r->Kusabi(1)->fPa);
-  EXPECT_NEAR(r->GoverningThrust().Pa, 17.986, 0.005);
+  ASSERT_TRUE(r->Ep.carry);
+  const HeelCarry& c = *r->Ep.carry;
+  EXPECT_NEAR(c.d, 2.0665, 1e-4);
+  EXPECT_NEAR(c.d1, 2.65, 1e-9);
+  EXPECT_EQ(c.PaWedges, r->Kusabi(1)->fPa);
+  const double s = std::sqrt(1 - std::pow((c.d - 2.65) / 2.65, 2));
+  EXPECT_NEAR(r->GoverningThrust().Pa, c.PaHeel + (c.PaWedges - c.PaHeel) * s, 1e-9);
+  const hand::CutCase h = hand::CutCaseOf(*d, 0, 0);
+  const hand::CutThrust t = hand::CutFaceThrust(h.wall, h.cut);
+  EXPECT_NEAR(c.PaHeel, t.heel, 0.001 * t.heel);
+  EXPECT_NEAR(c.PaWedges, t.wedges, 0.001 * t.wedges);
+  EXPECT_NEAR(r->GoverningThrust().Pa, hand::CarriedThrust(t), 0.001 * t.wedges);
 }
 
 // A backfill rising at 89.9° from the crest is steeper than every plane

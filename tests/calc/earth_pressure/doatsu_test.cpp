@@ -318,18 +318,28 @@ TEST(CalcDoatsuCase, SwitchingToCoulombDeletesTrialFiles) {
   EXPECT_FALSE(PathExistsNoFollow(file));
 }
 
+// The soil on a cut face 1:0.5 from the heel of the vertical back (theta =
+// atan 2), W = 18 * 4 * 2 / 2 = 72, under road earthworks (δ1 10°). Along
+// the cut face: Pa = W sin(theta - 20)/cos(theta - 40) = 53.95264, its block
+// pressed on the face, N = W cos(theta) + Pa sin(theta - 20) > 0. The two
+// parts' limit leaves the block in front of the vertical through the heel
+// nothing to weigh, so the thrust E the block on the cut face passes on must
+// reach the wall through it: Pa = E cos(w - 30 - 10)/cos(w - 30 - 20), and
+// its plane carries N0 = -E sin(w - 10) + Pa sin(w - 20) = E (-sin(w - 10) +
+// sin(w - 20) cos(w - 40)/cos(w - 50)), below 0 on every plane from 0 to
+// theta (-0.23 E at 30°, -0.16 E at 63°): the wall's friction lifts that
+// sliver more than the friction between the blocks drags it down, and it
+// cannot stand. The plane along the cut face is the cut-face wedge; the
+// backfill's wedge from 63.43 deg up, best at its lower bound, 40.78745.
+// The planes steeper than the cut face never meet it, so the cut-face
+// method searches them too and takes the larger wedge, as the other does.
 TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
-  // Cut face 1:0.5 from the heel (theta = atan 2), the soil on it W = 18 * 4
-  // * 2 / 2 = 72. Along the cut face: Pa = W sin(theta - 20)/cos(theta - 40)
-  // = 53.95264. The two parts' limit (the vertical back leaves the first
-  // part nothing): Pa = W sin(theta - 20)/cos(theta - 20 - 10) * cos(w - 30
-  // - 10)/cos(w - 30 - 20), largest on the flattest plane w = phi 30:
-  // 62.16667, the larger, searched with its trials.
-  // Backfill wedge from 63.43 deg up: best at its lower bound, 40.78745.
-  // The planes steeper than the cut face never meet it, so the cut-face
-  // method searches them too and takes the larger wedge, as the other does.
-  const double parts = 72 * std::sin(std::atan(2.0) - 20 * kD) /
-                       std::cos(std::atan(2.0) - 30 * kD) * std::cos(-10 * kD) / std::cos(-20 * kD);
+  const double theta = std::atan(2.0);
+  for (double w : {0.0, 30.0, 63.0}) {
+    const double r = std::cos((w - 40) * kD) / std::cos((w - 50) * kD);
+    EXPECT_LT(-std::sin((w - 10) * kD) + std::sin((w - 20) * kD) * r, -0.1) << w;
+  }
+  EXPECT_GT(72 * std::cos(theta) + 53.95263512890572 * std::sin(theta - 20 * kD), 0);
   auto d = GravityWall();
   d->Sisin = static_cast<int32_t>(Guideline::kRoadEarthworks);  // takes δ1
   d->Doatsu = 1;
@@ -341,21 +351,22 @@ TEST(CalcDoatsuCase, CutSlopeAtTheHeel) {
     CAntRes r;
     ASSERT_TRUE(RunCase(*d, {.wall = Outline(*d)}, r));
     ASSERT_TRUE(r.Kusabi(0) && r.Ep.heelOther);
-    EXPECT_TRUE(r.Kusabi(0)->twoPartsAtHeel);
-    EXPECT_NEAR(r.Kusabi(0)->fPa, parts, 1e-9);
-    EXPECT_NEAR(r.Kusabi(0)->fOmega / kD, 30, 1e-9);
-    EXPECT_NE(r.Kusabi(0)->TempFile, "");
-    EXPECT_FALSE(r.Ep.heelOther->twoPartsAtHeel);
-    EXPECT_NEAR(r.Ep.heelOther->fPa, 53.95263512890572, 1e-9);
-    EXPECT_EQ(r.Ep.heelOther->TempFile, "");  // single trial, no file
-    EXPECT_NEAR(r.GoverningThrust().Pa, parts, 1e-9);
+    EXPECT_FALSE(r.Kusabi(0)->twoPartsAtHeel);
+    EXPECT_NEAR(r.Kusabi(0)->fPa, 53.95263512890572, 1e-9);
+    EXPECT_EQ(r.Kusabi(0)->TempFile, "");  // single trial, no file
+    // The two parts' search left every plane out, and keeps its empty file.
+    EXPECT_TRUE(r.Ep.heelOther->twoPartsAtHeel);
+    EXPECT_TRUE(KusabiNoForce(*r.Ep.heelOther));
+    EXPECT_GT(r.Ep.heelOther->cannotStand, 0);
+    EXPECT_NEAR(r.GoverningThrust().Pa, 53.95263512890572, 1e-9);
     ASSERT_TRUE(r.Kusabi(1));
     EXPECT_NEAR(r.Kusabi(1)->fPa, 40.787446234849924, 1e-9);
-    EXPECT_NEAR(r.Kusabi(1)->fMinOmg, std::atan(2.0) / kD, 1e-9);
+    EXPECT_NEAR(r.Kusabi(1)->fMinOmg, theta / kD, 1e-9);
     EXPECT_EQ(r.Kusabi(1)->fMaxOmg, 89);
     // The record: the cut face at the heel, its wedge the larger.
     EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(false));
     EXPECT_FALSE(r.Ep.backfillGoverns);
+    EXPECT_FALSE(r.Ep.carry);
   }
 }
 
@@ -371,9 +382,23 @@ TEST(CalcDoatsuCase, CutSlopeBehindTheHeel) {
   EXPECT_NEAR(r.Kusabi(0)->fMaxOmg, std::atan(4.0 / 3.0) / kD, 1e-9);
   EXPECT_EQ(d->TempFile("KUSABI000"), r.Kusabi(0)->TempFile);
   EXPECT_EQ(d->TempFile("KUSABI010"), r.Kusabi(1)->TempFile);
-  EXPECT_EQ(r.GoverningThrust().Pa, std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa));
+  const double wedges = std::max(r.Kusabi(0)->fPa, r.Kusabi(1)->fPa);
   EXPECT_EQ(r.Ep.cutFaceApart, std::optional<bool>(true));
   EXPECT_EQ(r.Ep.backfillGoverns, r.Kusabi(1)->fPa > r.Kusabi(0)->fPa);
+  // The cut face through the heel meets the ground at x 2: d1 = 2, and with
+  // it the soil on it slides along it, 72 sin(63.43 - 20)/cos(63.43 - 40) =
+  // 53.95264 (the two parts there cannot stand, the sliver having no
+  // weight), above the wedges' own. 1 m behind the heel the thrust carries
+  // it: P = 53.95264 + (P' - 53.95264) sqrt(1 - ((1 - 2)/2)^2).
+  ASSERT_TRUE(r.Ep.carry);
+  const HeelCarry& c = *r.Ep.carry;
+  EXPECT_NEAR(c.d, 1, 1e-12);
+  EXPECT_NEAR(c.d1, 2, 1e-9);
+  EXPECT_NEAR(c.PaHeel, 53.95263512890572, 1e-9);
+  EXPECT_EQ(c.PaWedges, wedges);
+  EXPECT_LT(wedges, c.PaHeel);
+  const double blend = 53.95263512890572 + (wedges - 53.95263512890572) * std::sqrt(0.75);
+  EXPECT_NEAR(r.GoverningThrust().Pa, blend, 1e-9);
   // Under road earthworks, whose wedge of two blocks takes the friction
   // between them, the case is not computable without it; every other
   // guideline holds it at 0.

@@ -21,7 +21,8 @@ constexpr double kDeg = 0.017453292519943278;
 
 // Gravity wall 3 m wide with a key 1 m behind the toe, 0.6 m thick, 0.5 m
 // deep; road earthworks, phi 30, base friction 20, c 10; the sliding check
-// left Q1 80, Q2 40, Q3 60, s1 1 for a horizontal force of 100.
+// left the loads v1 80, v2 40, v3 60 on the stretches of the effective width,
+// b1 1, for a horizontal force of 100.
 std::unique_ptr<CDocument> KeyWall() {
   auto d = std::make_unique<CDocument>();
   d->SetWallType(1);
@@ -49,11 +50,27 @@ std::unique_ptr<CDocument> KeyWall() {
   r->E = 0.25;
   r->D = 1.25;
   r->Hu = 150;
-  r->Q1 = 80;
-  r->Q2 = 40;
-  r->Q3 = 60;
-  r->s1 = 1;
+  r->KeyedBase.v1 = 80;
+  r->KeyedBase.v2 = 40;
+  r->KeyedBase.v3 = 60;
+  r->KeyedBase.b1 = 1;
   return d;
+}
+
+// The reaction of another guideline as the sliding check leaves it: a
+// trapezoid of 150 at the toe and 50 at the heel over the whole 3 m base,
+// 150 - 100/3 at the key 1 m behind the toe.
+void Trapezoid(CAntRes& r) {
+  const double atKey = 150 - 100.0 / 3;
+  r.Qmax = 150;
+  r.Qmin = 50;
+  r.KeyedBase = {};
+  r.KeyedBase.qToe = 150;
+  r.KeyedBase.qKey = atKey;
+  r.KeyedBase.qHeel = 50;
+  r.KeyedBase.contact = {0, 3};
+  r.KeyedBase.front = {1, 150, atKey};
+  r.KeyedBase.back = {2, atKey, 50};
 }
 
 // Neutral axis of a cracked rectangular section 1 m wide, n = 15.
@@ -69,6 +86,8 @@ TEST(TokStress, RoadEarthworksByHand) {
   const double Ht = 100 * T / Hk;
   EXPECT_NEAR(Ht, 44.9632, 1e-4);  // 100 x 41.6292 / 92.5850
   EXPECT_NEAR(t.Ht, Ht, 1e-9);
+  EXPECT_EQ(t.slide.Hu, 150);
+  EXPECT_EQ(t.slide.base.v1, 80);
   EXPECT_NEAR(t.ForceS, Ht, 1e-9);
   EXPECT_NEAR(t.ForceM, 0.5 * Ht / 2, 1e-9);
   // No cover entered: 100 mm, and the document keeps its blank.
@@ -104,9 +123,7 @@ TEST(TokStress, OtherGuidelineUsesReactionAndSafetyFactor) {
   d->TokKab = 50;
   d->pCase(0)->AllowPremium = 1.5;
   // Trapezoid 150 at the toe, 50 at the heel: 116.667 at the key.
-  auto r = d->AntRes(0, 0);
-  r->Qmax = 150;
-  r->Qmin = 50;
+  Trapezoid(*d->AntRes(0, 0));
   ASSERT_TRUE(CalcTokStress(*d, 0));
   const CTokRes& t = *d->pTokRes(0);
   const double tf = std::tan(30 * kDeg), tb = std::tan(20 * kDeg);
@@ -126,15 +143,21 @@ TEST(TokStress, SlidingCheckOff) {
     auto ref = KeyWall();
     ref->Sisin = sisin;
     auto a = ref->AntRes(0, 0);
-    a->Qmax = 150;
-    a->Qmin = 50;
-    // Road earthworks: B' = 3 - 0.5 = 2.5, stretches 1, 0.6, 0.9 under 250 kN.
-    a->Q1 = sisin == 2 ? 100 : 150;
-    a->Q2 = sisin == 2 ? 60 : 150 - 100.0 / 3;
-    a->Q3 = sisin == 2 ? 90 : 50;
+    Trapezoid(*a);
+    if (sisin == 2) {
+      // Road earthworks: B' = 3 - 0.5 = 2.5, stretches 1, 0.6, 0.9 under 250 kN.
+      a->KeyedBase = {};
+      a->KeyedBase.b1 = 1;
+      a->KeyedBase.b2 = 0.6;
+      a->KeyedBase.b3 = 0.9;
+      a->KeyedBase.v1 = 100;
+      a->KeyedBase.v2 = 60;
+      a->KeyedBase.v3 = 90;
+    }
     const double tf = std::tan(30 * kDeg), tb = std::tan(20 * kDeg);
+    const double atKey = 150 - 100.0 / 3;
     a->Hu = sisin == 2 ? (90 + 60) * tb + 100 * tf + 10
-                       : (50 + a->Q2) / 2 * 2 * tb + (a->Q2 + 150) / 2 * 1 * tf + 10;
+                       : (50 + atKey) / 2 * 2 * tb + (atKey + 150) / 2 * 1 * tf + 10;
     ASSERT_TRUE(CalcTokStress(*ref, 0));
 
     auto off = KeyWall();
@@ -144,13 +167,33 @@ TEST(TokStress, SlidingCheckOff) {
     b->Qmax = 150;
     b->Qmin = 50;
     b->Hu = 999;  // stale values of some earlier calculation
-    b->Q1 = b->Q2 = b->Q3 = 7;
-    b->s1 = 0;
+    b->KeyedBase = {7, 7, 7, 7, 7, 7, 7, 7, 7, {7, 7}, {7, 7, 7}, {7, 7, 7}};
     ASSERT_TRUE(CalcTokStress(*off, 0));
     EXPECT_NEAR(off->pTokRes(0)->Ht, ref->pTokRes(0)->Ht, 1e-9);
     EXPECT_GT(off->pTokRes(0)->Ht, 0);
     // The sliding result itself is left as the run left it.
     EXPECT_EQ(b->Hu, 999);
+    // Each key keeps the values its force was made of, which its page
+    // prints: the stored ones, and the ones worked out alike.
+    for (const CDocument* doc : {ref.get(), off.get()}) {
+      const KeySlideValues& kept = doc->pTokRes(0)->slide;
+      const KeyedBaseRecord &got = kept.base, &want = a->KeyedBase;
+      EXPECT_NEAR(kept.Hu, a->Hu, 1e-9);
+      const double pairs[][2] = {{got.b1, want.b1},
+                                 {got.b2, want.b2},
+                                 {got.b3, want.b3},
+                                 {got.v1, want.v1},
+                                 {got.v2, want.v2},
+                                 {got.v3, want.v3},
+                                 {got.qToe, want.qToe},
+                                 {got.qKey, want.qKey},
+                                 {got.qHeel, want.qHeel},
+                                 {got.front.length, want.front.length},
+                                 {got.front.qTo, want.front.qTo},
+                                 {got.back.length, want.back.length},
+                                 {got.back.qFrom, want.back.qFrom}};
+      for (const auto& [g, w] : pairs) EXPECT_NEAR(g, w, 1e-9);
+    }
   }
 }
 
@@ -162,9 +205,9 @@ TEST(TokStress, NegativeMoment) {
   neg->Faib = 35;
   neg->SijiC = 0;
   auto r = neg->AntRes(0, 0);
-  r->Q1 = 100;
-  r->Q2 = 10;
-  r->Q3 = 10;
+  r->KeyedBase.v1 = 100;
+  r->KeyedBase.v2 = 10;
+  r->KeyedBase.v3 = 10;
   ASSERT_TRUE(CalcTokStress(*neg, 0));
   const CTokRes& t = *neg->pTokRes(0);
   const double tf = std::tan(10 * kDeg), tb = std::tan(35 * kDeg);
@@ -207,7 +250,7 @@ TEST(TokStress, NoSteelZeroDepthAndNoKey) {
     auto d = KeyWall();
     d->SijiC = 0;
     auto r = d->AntRes(0, 0);
-    r->Q1 = r->Q2 = r->Q3 = 0;
+    r->KeyedBase.v1 = r->KeyedBase.v2 = r->KeyedBase.v3 = 0;
     EXPECT_FALSE(CalcTokStress(*d, 0));
     EXPECT_EQ(d->pTokRes(0)->Ht, kNullBox);
   }
@@ -217,8 +260,7 @@ TEST(TokStress, NoSteelZeroDepthAndNoKey) {
     d->Sisin = 0;
     auto r = d->AntRes(0, 0);
     r->Hu = 0;
-    r->Qmax = 150;
-    r->Qmin = 50;
+    Trapezoid(*r);
     EXPECT_FALSE(CalcTokStress(*d, 0));
     EXPECT_EQ(d->pTokRes(0)->Ht, kNullBox);
     EXPECT_FALSE(d->pTokRes(0)->noSlidingForce);

@@ -359,7 +359,7 @@ TEST(CalcAntei, ASpringBaseThatLiftsOffGivesThatReasonOnly) {
       << told;
   const CAntRes& r = *d->AntRes(0, 0);
   EXPECT_LT(r.D, 0);
-  for (double v : {r.Qmax, r.Fs, r.Q1, r.Qu, r.fB}) EXPECT_EQ(v, kNullBox);
+  for (double v : {r.Qmax, r.Fs, r.KeyedBase.qToe, r.Qu, r.fB}) EXPECT_EQ(v, kNullBox);
 }
 
 TEST(ReCalcCase, KeepsTheUserSlipAngleAndTheLastRunsWater) {

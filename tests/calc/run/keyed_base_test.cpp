@@ -22,6 +22,7 @@
 #include "document/load_case.h"
 #include "document/member_res.h"
 #include "document/outline.h"
+#include "hand_cut_case.h"
 
 namespace norva {
 namespace {
@@ -37,43 +38,50 @@ std::unique_ptr<CDocument> Read(const std::string& path) {
 
 // The keyed gravity wall under farm roads, key 0.60 m from the toe, φ = φB =
 // 30°, c 30, B 2.40, seismic kh 0.35; the guideline takes δ1 as 0, whatever
-// the file held. From the force table's sums, by hand, seismic: ΣV 140.83,
-// ΣH 85.96, e 0.525 > B/6 0.400, d = 1.200 - 0.525 = 0.675: the base bears
-// over 3d = 2.025 m from the toe, q1 = 2ΣV / 3d = 139.1, and the reaction
-// integrates to ΣV. With φ = φB the stretches slide alike: Hu = ΣV tan 30° +
-// c · 0.60 = 81.31 + 18.00 = 99.31, Fs = 99.31 / 85.96 = 1.155 < 1.20, OUT
-// (trapezoids over the whole base would count a reaction behind 2.025 m).
-// The key's share: q3 = q1 (3d - 0.60) / 3d = 97.9, V1 = (139.1 + 97.9) / 2
-// × 0.60 = 71.1, V2 = ΣV - V1 = 69.7, T = 69.7 tan 30° + 18.00 = 58.3,
-// Ht = T / Fs = 50.4. Normal, the whole base bears (e < 0.400): Hu = 142.27
-// tan 30° + 18 = 100.14, as the trapezoids give.
+// the file held. Its earth pressure is the cut face's as the hand wedge
+// works it (the mechanisms that stand, near the heel the heel's carried).
+// From the force table's sums, by hand, seismic: ΣV 167.29, ΣH 100.33,
+// e 0.411 > B/6 0.400, d = 1.200 - 0.411 = 0.789: the base bears over 3d =
+// 2.368 m from the toe, q1 = 2ΣV / 3d = 141.3, and the reaction integrates
+// to ΣV. With φ = φB the stretches slide alike: Hu = ΣV tan 30° + c · 0.60 =
+// 96.59 + 18.00 = 114.59, Fs = 114.59 / 100.33 = 1.142 < 1.20, OUT
+// (trapezoids over the whole base would count a reaction behind 2.368 m).
+// The key's share: q3 = q1 (3d - 0.60) / 3d = 105.5, V1 = (141.3 + 105.5)
+// / 2 × 0.60 = 74.0, V2 = ΣV - V1 = 93.3, T = 93.3 tan 30° + 18.00 = 71.8,
+// Ht = T / Fs = 62.9. Normal, the whole base bears (e < 0.400): Hu = 144.59
+// tan 30° + 18 = 101.48, as the trapezoids give.
 TEST(KeyedBase, ALiftedHeelByHand) {
   ScopedMessages quiet;
   auto d = Read("tests/fixtures/designs/keyed_heel_lifts_x060.nrv");
   ASSERT_EQ(d->Guide(), Guideline::kFarmRoads);
   CalcAntei(*d, CaseScope::kFull, 0);
   const double tan30 = std::tan(30 * 0.017453292519943278);
+  for (int32_t i = 0; i < 2; ++i) {
+    const double hand = hand::CutCaseThrust(hand::CutCaseOf(*d, 0, i));
+    EXPECT_NEAR(d->AntRes(0, i)->FaceThrust().Pa, hand, 0.001 * hand) << i;
+  }
   const CAntRes& normal = *d->AntRes(0, 0);
-  EXPECT_NEAR(normal.SgmV, 142.27, 0.005);
-  EXPECT_NEAR(normal.Hu, 100.14, 0.005);
+  EXPECT_NEAR(normal.SgmV, 144.59, 0.005);
+  EXPECT_NEAR(normal.Hu, 101.48, 0.005);
   EXPECT_LT(normal.E, normal.Breadth / 6);
   const CAntRes& r = *d->AntRes(0, 1);
-  EXPECT_NEAR(r.SgmV, 140.83, 0.005);
-  EXPECT_NEAR(r.SgmH, 85.96, 0.005);
-  EXPECT_NEAR(r.E, 0.525, 0.0005);
+  EXPECT_NEAR(r.SgmV, 167.29, 0.005);
+  EXPECT_NEAR(r.SgmH, 100.33, 0.005);
+  EXPECT_NEAR(r.E, 0.411, 0.0005);
   const double x = 3 * (r.Breadth / 2 - r.E);
-  EXPECT_NEAR(x, 2.025, 0.0005);
-  EXPECT_NEAR(r.Hu, 99.31, 0.005);
+  EXPECT_NEAR(x, 2.368, 0.0005);
+  EXPECT_NEAR(r.Hu, 114.59, 0.005);
   EXPECT_NEAR(r.Hu, r.SgmV * tan30 + 30 * 0.6, 1e-9);
-  EXPECT_NEAR(r.Fs, 1.155, 0.0005);
+  EXPECT_NEAR(r.Fs, 1.142, 0.0005);
   EXPECT_EQ(JudgeSlide(r.Fs, r.Fsa), SlideVerdict::kOut);
   ASSERT_TRUE(CalcTokStress(*d, 1));
   const double q1 = 2 * r.SgmV / x, q3 = q1 * (x - 0.6) / x;
   const double V1 = (q1 + q3) / 2 * 0.6;
-  EXPECT_NEAR(q1, 139.1, 0.1);  // to the digits of e
-  EXPECT_NEAR(V1, 71.1, 0.05);
+  EXPECT_NEAR(q1, 141.3, 0.1);  // to the digits of e
+  EXPECT_NEAR(q3, 105.5, 0.1);
+  EXPECT_NEAR(V1, 74.0, 0.05);
   EXPECT_NEAR(d->pTokRes(1)->Ht, ((r.SgmV - V1) * tan30 + 18) / r.Fs, 1e-6);
-  EXPECT_NEAR(d->pTokRes(1)->Ht, 50.4, 0.05);
+  EXPECT_NEAR(d->pTokRes(1)->Ht, 62.9, 0.05);
 }
 
 // The wall drawn again: the key anywhere under the base, the backfill's
@@ -128,8 +136,9 @@ TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
     CalcAntei(*d, CaseScope::kFull, 0);
     for (int32_t i = 0; i < d->nCase(); ++i) {
       const CAntRes& r = *d->AntRes(GroundPart(d->Wall()), i);
-      KeyedBaseReaction q;
-      if (KeyedBaseReactionOf(*d, r, q) != KeyedReactionState::kFormed) continue;
+      // The reaction the sliding check kept, where it formed one.
+      const KeyedBaseRecord& q = r.KeyedBase;
+      if (IsNullValue(q.qToe)) continue;
       SCOPED_TRACE(i);
       ++counted;
       lifting += !q.Whole(r.Breadth);
@@ -158,23 +167,30 @@ TEST(KeyedBase, TheReactionCountedIsWhatTheBaseCarries) {
 // The first wall's normal case: ΣV 439.71, ΣH 190.52, B 3.360, e 1.200,
 // x0 1.441, TokX 0.130: V1 75.74, V2 363.97, Hu 293.17, Fs 1.539 >= 1.50
 // (the capped reaction counted 377.26 of ΣV and gave 1.322). The second's
-// third case, at the water level its search finds, the resultant 0.0001 m inside the
-// heel's edge, ΣV 205.31 all behind the key on φB 22.8°: Hu 86.30, Fs 39.27
-// (the capped one gave 0.004).
+// third case with the water behind it at 6.20 m: ΣV 155.408, ΣH 218.219,
+// e 1.391 of B 3.590, x0 = 3 (1.795 − 1.391) = 1.212, peak 256.46, the key
+// 0.28 m from the toe: V1 = 256.46 (1 + 0.932/1.212)/2 × 0.28 = 63.51 on
+// φ 22°, V2 91.89 on φB 22.8°, Hu = 25.66 + 38.63 = 64.29, Fs 0.295 (the
+// capped 4ΣV/B = 173.16 of the bearing check would count less).
 TEST(KeyedBase, ResidentialLandBeyondAThirdSlidesOnAllOfTheReaction) {
   ScopedMessages quiet;
   struct Row {
     const char* file;
     int32_t caseNo;
+    double level;  // the water behind the wall; -1: the level the search finds
     double fs;
     bool ok;
-  } rows[] = {
-      {"tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, 1.539, true},
-      {"tests/fixtures/inputs/residential_keyed_resultant_near_the_edge.nrv", 2, 39.27, true}};
+  } rows[] = {{"tests/fixtures/inputs/residential_keyed_beyond_a_third.nrv", 0, -1, 1.539, true},
+              {"tests/fixtures/inputs/residential_keyed_resultant_near_the_edge.nrv", 2, 6.2,
+               0.2946, false}};
   for (const Row& x : rows) {
     SCOPED_TRACE(x.file);
     auto d = Read(x.file);
     ASSERT_EQ(d->Guide(), Guideline::kResidentialLand);
+    if (x.level >= 0) {
+      d->nWlvlAuto = 0;
+      d->SetWatBH(0, x.level);
+    }
     // As the calculation command runs: the water level its search finds.
     RunCalculation(*d);
     const CAntRes& r = *d->AntRes(GroundPart(d->Wall()), x.caseNo);

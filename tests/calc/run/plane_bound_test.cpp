@@ -61,6 +61,7 @@ struct Wall {
   const char* file;
   int32_t guideline = -1;    // the file's own
   double phi = 0, phiB = 0;  // the ground's φ and the base's φB (0: the file's own)
+  bool embankment = false;   // the cut back filled as an embankment
 };
 const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"second_plane_cut_face_at_heel"},
@@ -85,6 +86,7 @@ constexpr int kDraws = 12;
 std::string Named(const Wall& w) {
   std::string name = std::string(w.file) + " " + std::to_string(w.guideline);
   if (w.phi > 0) name += " φ " + std::to_string(w.phi) + " φB " + std::to_string(w.phiB);
+  if (w.embankment) name += " embankment";
   return name;
 }
 
@@ -114,6 +116,7 @@ std::unique_ptr<CDocument> Drawn(const Wall& wall, std::mt19937& rng) {
     d->SijiFai = wall.phi;
     d->Faib = wall.phiB;
   }
+  if (wall.embankment) d->BackType = Code(BackGround::kEmbankment);
   d->Fai += uniform(-3, 3);
   const double weight = uniform(0.9, 1.1);
   d->Gamb *= weight;
@@ -186,23 +189,24 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
 
 // Where the face's safety lies just below the plane's least, the bound
 // mostly shows it on the walls whose planes' thrust grows steeply over the
-// range (trial wedges in an embankment within 1 %, the keyed walls on the
-// ordinary reaction under each rule within half a percent, and within 1 %
-// where the ground's φ before the key lies far from the base's φB behind it,
-// the Coulomb formula's walls within 1 %): a quiet run then keeps the face
-// without the search.
+// range (the mixed wall's lower wall, trial wedges in an embankment and the
+// Coulomb formula's walls within 1 %, and keyed walls in an embankment whose
+// ground's φ before the key lies far from the base's φB behind it, either
+// way): a quiet run then keeps the face without the search.
+// Behind a cut face near the heel the planes' thrust does not: on each plane
+// the wedge of two blocks peaks where its lower block comes to stand, at a
+// different slip angle from plane to plane, and the bound, which takes the
+// thrust and the resistance over a stretch of planes apart, shows only faces
+// further below (the gravity and keyed walls of the slow searches, which the
+// bound still bounds soundly above).
 TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
   struct Row {
     Wall wall;
     double below;  // the face's safety under the plane's least
-  } rows[] = {{{"slow_plane_water_search_wedge"}, 0.01},
-              {{"slow_keyed_ordinary_reaction"}, 0.005},
-              {{"slow_keyed_ordinary_reaction", 2}, 0.005},
-              {{"slow_keyed_ordinary_reaction", 4}, 0.005},
-              {{"slow_keyed_ordinary_reaction", -1, 40, 22}, 0.01},
-              {{"slow_keyed_ordinary_reaction", 2, 22, 40}, 0.01},
-              {{"slow_keyed_ordinary_reaction", 4, 22, 40}, 0.01},
-              {{"slow_plane_keyed_two_frictions"}, 0.01},
+  } rows[] = {{{"second_plane_mixed_lower_face_h3_1000"}, 0.01},
+              {{"slow_plane_keyed_two_frictions", -1, 0, 0, true}, 0.01},
+              {{"slow_plane_keyed_two_frictions", -1, 22, 40, true}, 0.01},
+              {{"slow_keyed_ordinary_reaction", 4, 22, 40, true}, 0.01},
               {{"slow_plane_search"}, 0.01},
               {{"second_plane_coulomb_rise"}, 0.01},
               {{"slow_plane_coulomb_water_search"}, 0.01}};

@@ -82,14 +82,34 @@ std::string Bytes(const std::string& path) {
 }
 
 // The files the results own, by case and wedge.
+// The files of a case's wedges (0, 1) and of the wedges through the heel a
+// cut face apart from it carries (2, 3).
 std::map<std::pair<int, int>, std::string> OwnedFiles(CDocument& d) {
   std::map<std::pair<int, int>, std::string> out;
   for (int i = 0; i < d.nCase(); ++i) {
+    const std::shared_ptr<CAntRes> r = d.AntRes(0, i);
     for (int k = 0; k < 2; ++k) {
-      if (auto w = d.AntRes(0, i)->Kusabi(k); w && !w->TempFile.empty()) out[{i, k}] = w->TempFile;
+      if (auto w = r->Kusabi(k); w && !w->TempFile.empty()) out[{i, k}] = w->TempFile;
+    }
+    if (!r->Ep.carry) continue;
+    for (const auto& [k, w] : {std::pair{2, r->Ep.carry->heel}, {3, r->Ep.carry->heelOther}}) {
+      if (w && !w->TempFile.empty()) out[{i, k}] = w->TempFile;
     }
   }
   return out;
+}
+
+// The cases whose cut face apart from the heel carries the heel's thrust
+// and whose wedge of two parts through the heel formed: it keeps a file of
+// its trials too.
+size_t CarriedCases(CDocument& d) {
+  size_t n = 0;
+  for (int i = 0; i < d.nCase(); ++i) {
+    const std::optional<HeelCarry>& c = d.AntRes(0, i)->Ep.carry;
+    if (!c) continue;
+    for (const auto& w : {c->heel, c->heelOther}) n += w->twoPartsAtHeel && !KusabiNoForce(*w);
+  }
+  return n;
 }
 
 // The gravity wall with uplift, water in both cases and the automatic level,
@@ -120,8 +140,9 @@ TEST(TrialFiles, QuietRunsCreateNone) {
     auto d = WaterWedgeWall(c.cut);
     // A full run first: its files must go when the quiet runs replace its wedges.
     CalcAntei(*d, CaseScope::kFull, 0);
-    ASSERT_EQ(OwnedFiles(*d).size(), c.filesPerFullRun);
-    ASSERT_EQ(tmp.Files().size(), c.filesPerFullRun);
+    const size_t files = c.filesPerFullRun + CarriedCases(*d);
+    ASSERT_EQ(OwnedFiles(*d).size(), files);
+    ASSERT_EQ(tmp.Files().size(), files);
 
     CreationWatch watch;
     ASSERT_TRUE(watch.Ok());
@@ -141,9 +162,10 @@ TEST(TrialFiles, QuietRunsCreateNone) {
 
     // The full run that follows writes one file per searched wedge.
     CalcAntei(*d, CaseScope::kFull, 0);
-    EXPECT_EQ(watch.Created(), static_cast<int>(c.filesPerFullRun));
+    const size_t again = c.filesPerFullRun + CarriedCases(*d);
+    EXPECT_EQ(watch.Created(), static_cast<int>(again));
     const auto owned = OwnedFiles(*d);
-    EXPECT_EQ(owned.size(), c.filesPerFullRun);
+    EXPECT_EQ(owned.size(), again);
     for (const auto& [key, path] : owned) EXPECT_GE(KusabiRecordCount(path), 11) << path;
     d.reset();
     EXPECT_TRUE(tmp.Files().empty());

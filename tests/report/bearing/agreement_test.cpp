@@ -648,7 +648,7 @@ TEST(BearingFigures, EveryNamedPictureExists) {
 }
 
 // The shear-key sample lifted by an upward load of 400 kN/m on its crest
-// (ΣV = 141.47 - 400 = -258.53 under road earthworks, the resultant inside
+// (ΣV = 143.99 - 400 = -256.01 under road earthworks, the resultant inside
 // the base), under both
 // ways of sharing the base between the key's sides: nothing presses the base
 // onto the ground, so it has no sliding resistance. The sliding section gives
@@ -669,7 +669,7 @@ TEST(BearingAgreement, LiftedShearKeyHasNoSlidingResistance) {
     // pressure and ΣV are others; the base is lifted all the same.
     const bool road = g == Guideline::kRoadEarthworks;
     if (road) {
-      ASSERT_NEAR(d.AntRes(0, 0)->SgmV, 141.47 - 400, 0.005);
+      ASSERT_NEAR(d.AntRes(0, 0)->SgmV, 143.99 - 400, 0.005);
     }
     ASSERT_LT(d.AntRes(0, 0)->SgmV, 0);
     EXPECT_EQ(d.AntRes(0, 0)->Fs, kNullBox);
@@ -682,7 +682,7 @@ TEST(BearingAgreement, LiftedShearKeyHasNoSlidingResistance) {
     const std::string sliding =
         CaseBlock(text.substr(slide, text.find("<H1>", slide + 1) - slide), 0);
     const std::string keyed = text.substr(key, text.find("<H1>", key + 1) - key);
-    const std::string sum = road ? "<math>&sum;V=-258.53&sp;(kN/m) &sp;≦&sp; 0</math>"
+    const std::string sum = road ? "<math>&sum;V=-256.01&sp;(kN/m) &sp;≦&sp; 0</math>"
                                  : "&sp;(kN/m) &sp;≦&sp; 0</math>";
     EXPECT_NE(sliding.find(sum), std::string::npos) << sliding;
     EXPECT_NE(sliding.find(kStabReasonLifted), std::string::npos) << sliding;

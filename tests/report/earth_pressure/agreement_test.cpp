@@ -268,7 +268,7 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
       ASSERT_NE(last, nullptr);
       ExpectNear(LastNumber(*last), r.GoverningThrust().Pa, 5e-3, "P_A");
       // The formula of a cut face through the heel, with its printed numbers,
-      // gives the printed PA of that wedge.
+      // gives the printed PA of that wedge (P_A0 where it is carried).
       static const std::regex n12(
           R"(<math>=<box>\s*(\S+)×sec\(\s*(\S+)\)×sin\(\s*(\S+)(?:-|－)\s*(\S+)(?:\+|＋)\s*(\S+)\)(?:-|－)\s*(\S+)×\s*(\S+)×cos\(\s*(\S+)\)<over>cos\(\s*(\S+)(?:-|－)\s*(\S+)(-|－|\+|＋)\s*(\S+)(?:-|－)\s*(\S+)\)</box>)");
       int formulas = 0;
@@ -285,8 +285,11 @@ TEST_P(EpAgreement, PrintedResultsAreTheStoredOnes) {
         ASSERT_LT(k + 2, lines.size());
         EXPECT_NEAR(pa, LastNumber(lines[k + 2]), 0.02 + 0.002 * std::fabs(pa)) << lines[k];
       }
+      // One at the heel, and one for the face through the heel where a cut
+      // face near it takes its thrust.
       const KiriVariant v = KiriCaseVariantOf(*doc, i);
-      EXPECT_EQ(formulas, v == KiriVariant::kHeelCutFaceOnly || v == KiriVariant::kHeelCompare);
+      const bool heel = v == KiriVariant::kHeelCutFaceOnly || v == KiriVariant::kHeelCompare;
+      EXPECT_EQ(formulas, heel || r.Ep.carry.has_value());
     } else {
       const std::string* pa = Find(lines, "　  <math>=", doc->KiriD > 0 ? 0 : 0);
       // The thrust: the last "=##.## (kN/m)" of the blend, or of P_A0 for d <= 0.

@@ -4,8 +4,8 @@
 // embankment; the trial wedge as advised takes the cut face, its wedge worked
 // by hand from its two-part force polygon.
 //
-// The wedge along a cut face is searched from φ − θ up. Where its largest
-// force lies on that first plane, its section says that the largest lies at
+// The wedge along a cut face is searched from the horizontal up. Where its
+// largest force lies on that first plane, its section says that the largest lies at
 // the end of the range searched, with that angle; a sweep of random walls by
 // trial wedges holds that line against the trials the section tabulates.
 #include <gtest/gtest.h>
@@ -120,23 +120,28 @@ TwoPart HandCutFaceWedge(double omega) {
 
 TEST(CoulombCutFace, TheFileOpensAsAnEmbankmentWallAndTheTrialWedgeKeepsTheCutFace) {
   // The wedge by hand: the planes that reach the cut face below the ground
-  // run from φ = 30° to the plane to A2, atan(3/(2.800 − 0.72567)) =
-  // 55.34°; scanned by hundredths of a degree, the force falls from the
-  // first: at 30° sin(ω − φ) = 0 leaves W2 alone,
-  //   A1 (1.53308, 0.46615), the back above it at 1.86661,
-  //   W2 = 19 × 1.327269 + 10 × 0.776671 = 32.9848,
-  //   P_A2 = 32.9848 × tan 43.43°/cos 3.39° = 0.948469 × 32.9848 = 31.2851.
+  // run from the horizontal to the plane to A2, atan(3/(2.800 − 0.72567)) =
+  // 55.34°; scanned by hundredths of a degree, the force is largest at
+  // 13.19°, below φ, where the block in front still presses every face:
+  //   A1 (1.37623, 0.15247), the back above it at 1.50402,
+  //   W1 = 8.3531, W2 = 37.0854,
+  //   P_A2 = (W1·sin(−16.81°) + W2·tan 43.43°·cos(−16.81°))/cos(−0.20°) = 32.0723.
+  // At φ itself sin(ω − φ) = 0 leaves W2 alone: 32.9848 × tan 43.43°/cos
+  // 3.39° = 31.2851, less. The face through the heel is lower yet, so
+  // nothing is carried.
   const double top = std::atan(kH / (kCutFoot + kCutN * kH - kA0)) / hand::kDeg;
   EXPECT_NEAR(top, 55.34, 0.005);
   double most = -1, at = 0;
-  for (double omega = 30; omega <= top; omega += 0.01) {
+  for (double omega = 0; omega <= top; omega += 0.01) {
     const double p = HandCutFaceWedge(omega).P;
     if (p > most) most = p, at = omega;
   }
-  EXPECT_NEAR(at, 30, 1e-9);
-  const TwoPart w = HandCutFaceWedge(30);
-  EXPECT_NEAR(w.W2, 32.9848, 0.0001);
-  EXPECT_NEAR(w.P, 31.2851, 0.0001);
+  EXPECT_NEAR(at, 13.19, 0.02);
+  const TwoPart w = HandCutFaceWedge(at);
+  EXPECT_NEAR(w.W1, 8.3531, 0.0001);
+  EXPECT_NEAR(w.W2, 37.0854, 0.0001);
+  EXPECT_NEAR(w.P, 32.0723, 0.0001);
+  EXPECT_NEAR(HandCutFaceWedge(30).P, 31.2851, 0.0001);
   // The formula by hand: R = sin 50°·sin 30°/(cos(−3.39°)·cos(−23.39°)) =
   // 0.41805, K_A = cos²(53.39°)/(cos²(−23.39°)·cos(−3.39°)·(1 + √R)²) =
   // 0.15599, P_A = K_A·(q·H + ½γH²) = 0.15599 × (30 + 85.5) = 18.017.
@@ -191,25 +196,23 @@ TEST(CutFaceWedge, LargestOnItsFlattestPlaneIsSaidToLieAtTheEndOfTheRange) {
     bool atEnd;
     double kh = 0;  // an earthquake on the last case, or none
   } rows[] = {
-      // φ 36.60°: the table's first row, 36.600°, holds its largest force.
+      // φ 36.60°: the table's first row, the horizontal plane, holds its
+      // largest force; the block in front stands on every plane.
       {"block wall, φ 36.60°", "cut_face_wedge_largest_at_phi", false, 1,
-       "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=φ=36.600° で"
+       "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限（水平）ω=0.000° で"
        "最も大きくなり、",
        true},
-      // In an earthquake of k_H 0.05 from φ − θ = 36.60° − atan 0.05 = 33.74°.
+      // In an earthquake of k_H 0.05 the largest lies above the horizontal.
       {"block wall, seismic", "cut_face_wedge_largest_at_phi", false, 1,
-       "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=φ－θ=33.738° で"
-       "最も大きくなり、",
-       true, 0.05},
+       "従って、切土面での最大土圧はω<SUB>A2</sub>= 6.313°の時となり、", false, 0.05},
+      // The block sample: at 13.0°, below φ (worked by hand above).
       {"the block sample's cut face ｄ 0.300, φ 30°", "block_cut_face_footing", false, 1,
-       "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=φ=30.000° で"
-       "最も大きくなり、",
-       true},
+       "従って、切土面での最大土圧はω<SUB>A2</sub>=13.008°の時となり、", false},
       // The largest inside the range, in the seismic case: called the
       // maximum as before; at the plane to the cut face's top, the other
       // end, in the normal case.
       {"gravity wall with a shear key, seismic", "gravity_cut_shear_key", true, 2,
-       "従って、切土面での最大土圧はω<SUB>A2</sub>=50.110°の時となり、", false},
+       "従って、切土面での最大土圧はω<SUB>A2</sub>=50.119°の時となり、", false},
       {"gravity wall with a shear key, normal", "gravity_cut_shear_key", true, 1,
        "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 ω=56.310° で"
        "最も大きくなり、",
@@ -295,8 +298,7 @@ TEST(CutFaceWedge, RandomWallsSayTheRangesEndExactlyWhereTheTrialsPutTheLargest)
           largest == 0 && std::fabs(trials[0].fOmega / hand::kDeg - w->fMinOmg) < 1e-6;
       const bool seismic = w->fKh != 0;
       const std::string line =
-          "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限 ω=" +
-          std::string(seismic ? "φ－θ" : "φ") + "=" +
+          "切土面に達するすべり面の土圧は、すべり角を調べる範囲の端である下限（水平）ω=" +
           FormatPattern(w->fOmega / hand::kDeg, "#0.000") + "° で最も大きくなり、";
       const bool said = Holds(*face, line);
       if (first != said || first != w->largestAtFlattest) {

@@ -29,6 +29,7 @@
 #include "document/outline.h"
 #include "document/report_format.h"
 #include "fuzz/document_pipeline.h"
+#include "hand_cut_case.h"
 #include "hand_wedge.h"
 #include "report/earth_pressure/hand_loads.h"
 #include "report/report_test_support.h"
@@ -40,77 +41,9 @@ namespace {
 
 constexpr double kD = hand::kDeg;
 
-using hand::StateOf;
-using hand::StripsOf;
-
-// The hand wall of case i's wall part: its back and ground as the outline
-// has them (heel first, the ground on from the back's top), the soil and
-// loads of the state, the angle of the face the thrust acts on (a mixed
-// wall's lower wall: its own back, with the upper wall's thrust P1 at its
-// wedge's angle), and the cut face ｄ behind the heel at 1 : KiriN.
-struct HandCase {
-  hand::Wall wall;
-  hand::Cut cut;
-};
-
-HandCase HandCaseOf(const CDocument& d, int part, int32_t i) {
-  const KutaiOutline outline = MakeKutaiOutline(d, 0);
-  const GroundOutline g = BackGroundOutline(d, 0, outline, static_cast<int16_t>(part));
-  EXPECT_TRUE(g.status);
-  const int16_t st = StateOf(d, i);
-  HandCase c;
-  hand::Wall& h = c.wall;
-  h.back.assign(g.pts.begin(), g.pts.begin() + g.n + 1);
-  h.ground.assign(g.pts.begin() + g.n, g.pts.begin() + g.count);
-  h.gamma = d.Gamb;
-  h.phi = d.Fai;
-  h.delta = d.delt(st);
-  // The face: the upper wall's last stretch of back, the lower wall's own
-  // back from the heel, the back line of a single wall.
-  const DPoint a = part == 1 ? outline.At(OutlineRole::kHeel) : h.back[g.n - 1];
-  const DPoint b = part == 1 ? outline.At(OutlineRole::kLowerWallBackTop) : h.back[g.n];
-  h.alpha = -std::atan((b.X - a.X) / (b.Y - a.Y)) / kD;
-  h.theta = st ? std::atan(d.Kh(1)) / kD : 0.0;
-  h.c = d.C(st);
-  h.strips = StripsOf(d, i, h.back.back().X);
-  h.wl = CaseWaterLevelsOf(d, *d.pCase(i), st).back;
-  h.gammaSub = d.Gambd;
-  if (part == 1) {
-    const std::shared_ptr<CAntRes> u = d.AntRes(0, i);
-    h.P1 = u->GoverningThrust().Pa;
-    h.alpha1 = u->Kusabi(0)->fAlpha / kD;
-  }
-  const DPoint heel = outline.At(OutlineRole::kHeel);
-  const DPoint p0 = h.back.front();
-  c.cut.x0 = heel.X + d.KiriD + (p0.Y - heel.Y) * d.KiriN;
-  // The program's rule: a face nearer than 1 mm to the start of the face the
-  // pressure acts on is taken through it.
-  if (c.cut.x0 - p0.X < 0.001) c.cut.x0 = p0.X;
-  c.cut.eps = 90 - std::atan(d.KiriN) / kD;
-  c.cut.delta = d.Deltd;
-  c.cut.c = d.Cd;
-  c.cut.delta1 = d.KiriDlt;
-  return c;
-}
-
-// The hand thrust: the larger of the wedge on the cut face (from the
-// flattest plane φ − θ, or the horizontal, up to the plane to the cut
-// face's top; at a face through the heel also the plane along it) and the
-// backfill's own wedge on the steeper planes up to 89°, never a pull.
-double HandThrust(const HandCase& c) {
-  const hand::Wall& h = c.wall;
-  const double lo = std::max(h.phi - h.theta, 0.0);
-  const double top = hand::CutTopOmega(h, c.cut);
-  const hand::Largest cut =
-      hand::LargestOver([&](double om) { return hand::TwoBlocksAt(h, c.cut, om); }, lo, top, 0.01);
-  double most = cut.P;
-  if (std::fabs(c.cut.x0 - h.back.front().X) < 1e-9) {
-    if (const auto along = hand::AlongCut(h, c.cut)) most = std::max(most, along->P);
-  }
-  const hand::Largest backfill = hand::LargestOver([&](double om) { return hand::TrialAt(h, om); },
-                                                   std::max(lo, top), 89, 0.01);
-  return std::max({most, backfill.P, 0.0});
-}
+using hand::CutCase;
+using hand::CutCaseOf;
+using hand::CutCaseThrust;
 
 // A sample set as the table takes it: trial wedges, its last case seismic
 // or not, no water and no cohesion in the backfill (no tension crack), and
@@ -156,7 +89,7 @@ TEST(CutFaceDistance, TheThrustFollowsTheDistanceFromTheHeelOnEveryWallType) {
             ASSERT_TRUE(r);
             ASSERT_EQ(r->Ep.state, seismic ? 1 : 0);
             const double pa = r->FaceThrust().Pa;
-            const double hand = HandThrust(HandCaseOf(d, part, i));
+            const double hand = CutCaseThrust(CutCaseOf(d, part, i));
             EXPECT_NEAR(pa, hand, 0.001 * hand);
             // Between neighbours the thrust moves as the hand wedge does.
             if (k > 0) {
@@ -199,35 +132,54 @@ bool Says(const std::vector<std::string>& lines, const std::string& part) {
 // (road earthworks, δ' 20°, δ1 0, the vehicle's 10 kN/m² from the back's
 // top in the normal case): the planes from the heel flatter than the one to
 // the cut face's top, atan(3/(2.440 + 3 − 2.400)) = 44.62°, reach the cut
-// face; the wedge on it is largest on the flattest, φ and φ − θ. At ω 30°
-// the plane meets the cut face at A1 (2.49464, 0.05464): W1 = 19 × 1.82608
-// (the soil in front of the vertical through A1) + 10 × 1.49464 = 49.642,
-// W2 = 19 × 2.94536²/2 + 10 × 2.94536 = 111.867, and P = W2·tan 25°/cos(−45.02°)
-// = 73.794 kN/m; seismic 88.184: over the backfill's own 62.80 and 62.98.
-// It took the backfill's, saying no plane reached the cut face (0.10°).
+// face, down to the horizontal. At ω 30° the plane meets the cut face at A1
+// (2.49464, 0.05464): W1 = 19 × 1.82608 (the soil in front of the vertical
+// through A1) + 10 × 1.49464 = 49.642, W2 = 19 × 2.94536²/2 + 10 × 2.94536
+// = 111.867, and P = W2·tan 25°/cos(−45.02°) = 73.794 kN/m. Flatter planes
+// give more while the block in front of A1 stands, up to 73.838 at 26.78°
+// (the hand wedge's own scan and balance of the blocks); the backfill's own
+// gives 62.80. The cut face through the heel gives 76.194 along it, and
+// meets the ground 3.000 m out: 0.04 m behind the heel the thrust carries
+// it, 76.194 + (73.838 − 76.194)·√(1 − ((0.04 − 3)/3)²) = 75.811. In the
+// earthquake the two blocks' 79.790 at 38.86° exceed the heel's 78.404:
+// nothing to carry.
 TEST(CutFaceDistance, AFaceFourCentimetresBehindTheHeelKeepsItsWedge) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_close_wedge_dropped_d004")));
   const std::vector<std::string> lines = ReportLines(d);
-  const double want[] = {73.794, 88.184};
+  const CutCase normal = CutCaseOf(d, 0, 0);
+  EXPECT_NEAR(hand::TwoBlocksAt(normal.wall, normal.cut, 30)->P, 73.794, 0.0005);
+  const double want[] = {75.811, 79.790};
   for (int32_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    const HandCase c = HandCaseOf(d, 0, i);
+    const CutCase c = CutCaseOf(d, 0, i);
     EXPECT_NEAR(hand::CutTopOmega(c.wall, c.cut), 44.62, 0.005);
-    const double hand = HandThrust(c);
-    EXPECT_NEAR(hand, want[i], 0.005);
+    const double hand = CutCaseThrust(c);
+    EXPECT_NEAR(hand, want[i], 0.0005);
     EXPECT_NEAR(d.AntRes(0, i)->FaceThrust().Pa, hand, 0.001 * hand);
     EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>=" +
                                FormatPattern(d.AntRes(0, i)->Kusabi(0)->fPa, "#0.00") + " (kN/m)"));
   }
-  EXPECT_FALSE(Says(lines, "0.10°"));
+  const hand::CutThrust t = hand::CutFaceThrust(normal.wall, normal.cut);
+  EXPECT_NEAR(t.wedges, 73.838, 0.0005);
+  EXPECT_NEAR(t.heel, 76.194, 0.0005);
+  EXPECT_NEAR(t.d1, 3.0, 1e-9);
+  EXPECT_TRUE(d.AntRes(0, 0)->Ep.carry);
+  EXPECT_FALSE(d.AntRes(0, 1)->Ep.carry);
+  EXPECT_TRUE(Has(lines,
+                  "　　P<sub>A</sub>' = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(62.80, 73.84) = "
+                  "73.84 (kN/m)"));
+  EXPECT_TRUE(
+      Has(lines, "　  <math>=<sqrt>1-{(0.040-3.000)/3.000}^2^</sqrt>×(73.84-76.19)+76.19</math>"));
+  EXPECT_TRUE(Has(lines, "　  <math>=75.81 (kN/m)</math>"));
 }
 
 // The leaning sample by trial wedges, its cut face 1:0.8 through the heel
-// (ｄ 0, δ' 20°): the face of the pressure starts 0.055 m in front of the
-// heel, so the cut face stands apart from it and the wedge on it (51.12
-// by hand, below the 51.31 at ｄ 0.005) is the thrust, not the backfill's
-// own 30.37 it took before.
+// (ｄ 0, δ' 20°): the face of the pressure starts 0.0545 m in front of the
+// heel, so the cut face stands apart from it. The wedge of two blocks is
+// largest at 47.25°, 48.721 by hand where its blocks stand, over the
+// backfill's own 30.365 and the 46.426 of a cut face through the start of
+// the pressure face: the wedge on the cut face is the thrust, no carry.
 TEST(CutFaceDistance, TheLeaningSampleAtTheHeelTakesTheWedgeOnTheCutFace) {
   CDocument d;
   variants::Load(d, "leaning");
@@ -238,41 +190,52 @@ TEST(CutFaceDistance, TheLeaningSampleAtTheHeelTakesTheWedgeOnTheCutFace) {
   d.Deltd = 20;
   d.Cd = 0;
   const std::vector<std::string> lines = ReportLines(d);
-  const double hand = HandThrust(HandCaseOf(d, 0, 0));
-  EXPECT_NEAR(hand, 51.12, 0.005);
+  const CutCase c = CutCaseOf(d, 0, 0);
+  const hand::CutThrust t = hand::CutFaceThrust(c.wall, c.cut);
+  EXPECT_NEAR(t.wedges, 48.721, 0.0005);
+  EXPECT_NEAR(t.heel, 46.426, 0.0005);
+  EXPECT_NEAR(t.d, 0.0545, 0.0001);
+  const double hand = CutCaseThrust(c);
   EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, hand, 0.001 * hand);
-  EXPECT_TRUE(Says(lines, "= max(30.37, 51.12) = 51.12 (kN/m)"));
+  EXPECT_FALSE(d.AntRes(0, 0)->Ep.carry);
+  EXPECT_TRUE(Says(lines, "= max(30.37, 48.72) = 48.72 (kN/m)"));
   EXPECT_FALSE(Says(lines, "0.10°"));
 }
 
-// The block wall whose wedge on its cut face (ｄ 1.80 at 1:0.6 from the
-// heel at x 1.000, φ 31.3°) falls from 5.168 on φ to 5.068 at 33° and
-// rises again up to the plane to the cut face's top (4.300, 2.500), seen
-// from the foot of the pressure face (0.730, 0) at atan(2.5/3.570) =
-// 35.004°, where the block on the cut face is gone: the wedge is the
-// plane's alone, 5.2266 by hand. The report takes that end and says so.
-TEST(CutFaceDistance, TheLargestAtTheTopOfTheRangeIsTakenThereAndSaid) {
+// The block wall whose cut face lies ｄ 1.80 behind its heel at 1:0.6 (φ
+// 31.3°), seen from the foot of the pressure face (0.730, 0) up to the
+// plane to its top (4.300, 2.500) at atan(2.5/3.570) = 35.004°. Down to φ
+// the wedge of two blocks fell from 5.227 there to 5.168; flatter planes,
+// where the block on the cut face drives the wide block in front of it,
+// give more, up to 7.580 at 11.85° (where the blocks stand): below the
+// backfill's own 12.234, which is the thrust. The cut face through the start
+// of the pressure face would meet the ground 1.500 m out, nearer than ｄ:
+// nothing is carried.
+TEST(CutFaceDistance, TheWedgeOnTheCutFaceTriesThePlanesDownToTheHorizontal) {
   CDocument d;
   ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_max_at_top_said_lower")));
   const std::vector<std::string> lines = ReportLines(d);
-  const HandCase c = HandCaseOf(d, 0, 0);
+  const CutCase c = CutCaseOf(d, 0, 0);
   const double top = hand::CutTopOmega(c.wall, c.cut);
   EXPECT_NEAR(top, 35.004, 0.0005);
+  EXPECT_NEAR(hand::TwoBlocksAt(c.wall, c.cut, top)->P, 5.2266, 0.00005);
+  EXPECT_NEAR(hand::TwoBlocksAt(c.wall, c.cut, c.wall.phi)->P, 5.168, 0.0005);
   const hand::Largest most = hand::LargestOver(
-      [&](double om) { return hand::TwoBlocksAt(c.wall, c.cut, om); }, c.wall.phi, top, 0.01);
-  EXPECT_NEAR(most.omega, top, 1e-6);
-  EXPECT_NEAR(most.P, 5.2266, 0.00005);
-  const double onPhi = hand::TwoBlocksAt(c.wall, c.cut, c.wall.phi)->P;
-  EXPECT_NEAR(onPhi, 5.168, 0.0005);
-  EXPECT_LT(hand::TwoBlocksAt(c.wall, c.cut, 33.0)->P, onPhi - 0.09);
+      hand::Standing([&](double om) { return hand::TwoBlocksAt(c.wall, c.cut, om); }), 0, top,
+      0.01);
+  EXPECT_NEAR(most.P, 7.580, 0.0005);
+  EXPECT_NEAR(most.omega, 11.85, 0.005);
   const CKusabiRes& k = *d.AntRes(0, 0)->Kusabi(0);
   EXPECT_NEAR(k.fPa, most.P, 0.001 * most.P);
-  EXPECT_NEAR(k.fOmega / kD, top, 0.005);
-  EXPECT_TRUE(
-      Has(lines, "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 ω=" +
-                     FormatPattern(top, "#0.000") + "° で最も大きくなり、"));
-  EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>= 5.23 (kN/m)"));
-  EXPECT_FALSE(Says(lines, "範囲の端である下限"));
+  // The top is flat: the search keeps a row within its last step of it.
+  EXPECT_NEAR(k.fOmega / kD, most.omega, 0.1);
+  const hand::CutThrust t = hand::CutFaceThrust(c.wall, c.cut);
+  EXPECT_NEAR(t.wedges, 12.234, 0.0005);
+  EXPECT_LT(t.d1, t.d);
+  EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, t.wedges, 0.001 * t.wedges);
+  EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>= 7.58 (kN/m)"));
+  EXPECT_TRUE(Says(lines, "= max(12.23,  7.58) = 12.23 (kN/m)"));
+  EXPECT_FALSE(Says(lines, "範囲の端である"));
 }
 
 // The large-block wall whose embankment wedge (ω 48.8°) is steeper than its
@@ -290,7 +253,7 @@ TEST(CutFaceDistance, TheLargeBlockBlendWithoutD1TakesTheLargerWedge) {
     SCOPED_TRACE(i);
     const CAntRes& r = *d.AntRes(0, i);
     ASSERT_EQ(r.Ep.D1, 0);
-    const hand::Wall h = HandCaseOf(d, 0, i).wall;
+    const hand::Wall h = CutCaseOf(d, 0, i).wall;
     const double pa0 = hand::TrialAt(h, 45)->P;
     const hand::Largest pa1 = hand::LargestOver([&](double om) { return hand::TrialAt(h, om); },
                                                 h.phi - h.theta, 89, 0.01);

@@ -183,7 +183,17 @@ TEST_F(KiriSections, RoadMethodWithTheBoundaryFaceOnlyDescribesTheBrokenSlip) {
       "　　　　P<sub>AH</sub>  ：主働土圧合力の水平成分　　　　(kN/m)",
       "　　　　X<sub>P </sub>  ：主働土圧合力のX方向の作用位置 (m)",
       "　　　　Y<sub>P </sub>  ：主働土圧合力のY方向の作用位置 (m)",
-      "　　　　B<sub>  </sub>　：つま先から土圧作用面の下端までの水平距離 (m)",
+      "　　　　B<sub>  </sub>　：つま先から土圧作用面の下端までの水平距離 (m)", "</PRE></PROTECT>",
+      // The wedges on the cut face that stand; δ1 is not taken here.
+      "<PROTECT><PRE>", "",
+      "切土面に達するすべり面の試行くさびは、すべり面の上の土塊 W<sub>1</sub> と切土面の上の土塊 "
+      "W<sub>2</sub> の各面（すべり面、切土面、両土塊の接触面）に圧縮力が働くものに限る。",
+      "", "　　<math>E=<box>W_2_･secθ･sin(ε-δ'+θ)-c'･l'･cosδ'<over>cos(ε-δ')</box>≧0</math>",
+      "　　<math>N_1_=W_1_･(cosω-k_H_･sinω)-E･sinω+P_A_･sin(ω-α-δ)≧0</math>",
+      "　　<math>N_2_=W_2_･(cosε-k_H_･sinε)+E･sinε≧0</math>", "",
+      "ここに、E<sub>  </sub>  ：両土塊の接触面に働く力 (kN/m)",
+      "　　　　N<sub>1</sub>，N<sub>2</sub>：すべり面、切土面に働く垂直力 (kN/m)",
+      "　　　　k<sub>H</sub>  ：設計水平震度　地震の影響を考慮しない場合は0とする。",
       "</PRE></PROTECT>"};
   EXPECT_EQ(tail, expected);
   EXPECT_NE(std::find(road.begin(), road.end(),
@@ -208,21 +218,21 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
        .road = false,
        .kiriD = 0.5,
        .kiriDoatsu = 1,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 1,
        .pictureCells = 0},
       {.name = "apart, compared",
        .road = false,
        .kiriD = 0.5,
        .kiriDoatsu = 0,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 0,
        .pictureCells = 2},
       {.name = "heel, cut face only",
        .road = false,
        .kiriD = 0,
        .kiriDoatsu = 2,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 1,
        .pictureCells = 0,
        .wallType = 1},
@@ -230,28 +240,28 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
        .road = false,
        .kiriD = -0.5,
        .kiriDoatsu = 0,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 0,
        .pictureCells = 2},
       {.name = "road apart, cut face only",
        .road = true,
        .kiriD = 0.5,
        .kiriDoatsu = 1,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 1,
        .pictureCells = 0},
       {.name = "road apart, compared",
        .road = true,
        .kiriD = 0.5,
        .kiriDoatsu = 0,
-       .blocks = 7,
+       .blocks = 8,
        .pictureLines = 0,
        .pictureCells = 3},
       {.name = "road heel, cut face only",
        .road = true,
        .kiriD = 0,
        .kiriDoatsu = 1,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 1,
        .pictureCells = 0,
        .wallType = 1},
@@ -259,7 +269,7 @@ TEST_F(KiriSections, MethodFormsBalanceTheirBlocksAndPictures) {
        .road = true,
        .kiriD = 0,
        .kiriDoatsu = 0,
-       .blocks = 2,
+       .blocks = 3,
        .pictureLines = 0,
        .pictureCells = 2,
        .wallType = 1},
@@ -941,7 +951,7 @@ bool Apart(KiriVariant v) {
 TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
   test::RecordingSink sink;
   for (int wt = 0; wt < 4; ++wt) {
-    for (double kiriD : {-0.5, 0.0, 0.0005, 0.001, 1.0}) {
+    for (double kiriD : {-0.5, 0.0, 0.000005, 0.0005, 0.001, 1.0}) {
       for (int32_t kd : {0, 1}) {
         SCOPED_TRACE("wall type " + std::to_string(wt) + ", KiriD " + std::to_string(kiriD) +
                      ", KiriDoatsu " + std::to_string(kd));
@@ -963,7 +973,12 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
           if (kd != 0 && both) {
             ASSERT_TRUE(k1) << "case " << i + 1;
             const bool cutFormed = k0 && !KusabiNoForce(*k0);
-            EXPECT_EQ(r->GoverningThrust().Pa, KusabiAdoptedPa(k1->fPa)) << "case " << i + 1;
+            // Its force, or near the heel the heel's thrust carried down to it.
+            const double taken = r->Ep.carry ? r->Ep.carry->Pa : KusabiAdoptedPa(k1->fPa);
+            EXPECT_EQ(r->GoverningThrust().Pa, taken) << "case " << i + 1;
+            if (r->Ep.carry) {
+              EXPECT_EQ(r->Ep.carry->PaWedges, KusabiAdoptedPa(k1->fPa));
+            }
             if (cutFormed) {
               EXPECT_GT(k1->fPa, k0->fPa) << "case " << i + 1;
             }
@@ -971,7 +986,7 @@ TEST(KiriVariants, MethodAndEveryCaseDescribeTheSameSlip) {
           if (!k0 || !(k0->fTheta > 0)) continue;
           ++stored;
           // The slip follows the stored distance, which the run takes as 0
-          // below 1 mm.
+          // below 0.01 mm.
           EXPECT_EQ(Apart(method), k0->fDist > 0) << "case " << i + 1;
         }
         EXPECT_GT(stored, 0);
@@ -1005,8 +1020,9 @@ TEST(KiriVariants, WithoutAStoredWedgeTheDocumentDecides) {
   };
   const Row rows[] = {
       {"gravity, cut face at the heel", 1, 0, 1, KiriVariant::kHeelCutFaceOnly},
-      {"gravity, nearer than 1 mm is at the heel", 1, 0.0005, 1, KiriVariant::kHeelCutFaceOnly},
-      {"gravity, 1.1 mm stands apart", 1, 0.0011, 1, KiriVariant::kApartCutFaceOnly},
+      {"gravity, nearer than 0.01 mm is at the heel", 1, 0.000005, 1,
+       KiriVariant::kHeelCutFaceOnly},
+      {"gravity, 0.5 mm stands apart", 1, 0.0005, 1, KiriVariant::kApartCutFaceOnly},
       {"gravity, negative distance at the heel", 1, -0.5, 0, KiriVariant::kHeelCompare},
       {"block, at its heel, apart from the start", 0, 0, 1, KiriVariant::kApartCutFaceOnly},
       {"block, through the start in front of the heel", 0, -0.12829, 1,
@@ -1026,18 +1042,18 @@ TEST(KiriVariants, WithoutAStoredWedgeTheDocumentDecides) {
 
 TEST(KiriVariants, AStoredWedgeOutweighsTheDocumentsDistance) {
   // A mixed wall with KiriD 0 whose stored wedge meets the heel, and a single
-  // wall with KiriD 0.0005 whose distance the run took as 0: the record says
-  // where the run placed the cut face.
+  // wall with KiriD 0.000005 whose distance the run took as 0: the record
+  // says where the run placed the cut face.
   for (int wt : {3, 1}) {
     SCOPED_TRACE(wt);
     CDocument doc;
     doc.SetWallType(wt);
-    doc.KiriD = wt == 3 ? 0 : 0.0005;
+    doc.KiriD = wt == 3 ? 0 : 0.000005;
     doc.KiriDoatsu = 1;
     doc.SetnCase(2);
     auto k0 = std::make_shared<CKusabiRes>();
     k0->fTheta = kEps;
-    k0->fDist = wt == 3 ? 0 : 0.0004;
+    k0->fDist = wt == 3 ? 0 : 0.000004;
     doc.AntRes(0, 1)->SetKusabi(0, k0);
     doc.AntRes(0, 1)->Ep.cutFaceApart = CutFaceApart(k0->fDist);
     EXPECT_EQ(KiriMethodVariantOf(doc), KiriVariant::kHeelCutFaceOnly);

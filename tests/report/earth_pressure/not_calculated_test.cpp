@@ -42,6 +42,11 @@ void SlopeSteeperThanEveryPlane(CDocument& d) {
 
 using test::WallRow;
 
+// The refusal of a cut face whose top lies below the flattest plane once
+// searched: every plane from the horizontal up reaches it now.
+const std::string kCutFaceOutOfReach =
+    "切土面での試行くさびは成立しません。切土面の上端へのすべり角";
+
 const std::string kLowerNotReached =
     "上部擁壁の土圧が求まらないため、下部擁壁の土圧は計算していない。";
 
@@ -60,16 +65,23 @@ std::vector<WallRow> Rows() {
         "試行くさびの土圧  0.00 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。",
         "背面の地表面が下部擁壁の背面上端より高くないため", "X_P_=B-Y_P_･tanα_2_= -----",
         "　　P<sub>A</sub> =   ----- (kN/m)", "<box> 0.000<over>2</box>- -----"}},
-      // Its planes to the cut face lie between φ 33.10° and the plane to the
-      // cut face's top, 33.355°, narrower than a degree: once it was tried at
-      // its top alone, which meets the cut face at the ground. The largest
+      // Its planes to the cut face run from the horizontal up to the plane
+      // to the cut face's top, 33.355°; once they were only those above φ
+      // 33.10°, narrower than a degree, tried at its top alone. The largest
       // force is at that top, where the wedge slides on its slip plane alone
       // (l' 0): P = W1·sin(ω − φ)/cos(ω − φ − α − δ) = 740.18 × sin 0.255° /
       // cos(33.355° − 33.10° − 15.04° − 16.55°) = 3.2943 / 0.85416 = 3.857.
       // That top bounds the planes that reach the cut face; the steeper ones
       // are the backfill's own, and at 62.4° its wedge W 314.22 gives
       // 314.22 × sin 29.3° / cos(62.4° − 33.10° − 15.04° − 16.55°) =
-      // 153.774 / 0.99920 = 153.89, which the case takes.
+      // 153.774 / 0.99920 = 153.89. The cut face lies 2.980 behind the heel,
+      // nearer than the 5.740 a face through the heel runs to the ground;
+      // on that face the soil slides along it, W 519.26:
+      // P_A0 = 519.26 × sin(45° − 22.07°)/cos(45° − 22.07° − 15.04° − 16.55°)
+      // = 202.31 / 0.98860 = 204.64, carried down to the case's
+      // √(1 − ((2.980 − 5.740)/5.740)²) × (153.89 − 204.64) + 204.64 = 160.15.
+      // At the heel the limit of two blocks has a face in tension on every
+      // plane (tests/hand_wedge.h agrees: 204.64 and 160.15).
       {"cut face whose planes lie within less than a degree",
        "tests/fixtures/not_calculated/cut_face_not_formed",
        nullptr,
@@ -79,57 +91,73 @@ std::vector<WallRow> Rows() {
         "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "
         "ω=33.355° で最も大きくなり、",
         "　　P<sub>A2</sub>= 3.86 (kN/m)", "　　P<sub>A1</sub>=153.89 (kN/m)",
-        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(153.89,  3.86) = 153.89 "
-        "(kN/m)"},
+        "　　P<sub>A</sub>' = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(153.89,  3.86) = 153.89 "
+        "(kN/m)",
+        "　　<math>=204.64 (kN/m)</math>",
+        "　  <math>=<sqrt>1-{(2.980-5.740)/5.740}^2^</sqrt>×(153.89-204.64)+204.64</math>",
+        "　  <math>=160.15 (kN/m)</math>"},
        // The announced table that never came, the force of a failed search
        // taken as 0, and the bound called the cut face's maximum.
-       {"成立しません", "　　P<sub>A</sub>=-301.07 (kN/m)",
+       {kCutFaceOutOfReach, "　　P<sub>A</sub>=-301.07 (kN/m)",
         "試行くさびの土圧 -301.07 (kN/m) が正とならないため、P<sub>A</sub> = 0 とする。",
         "従って、切土面での最大土圧はω<SUB>A2</sub>=33.355°の時となり、"}},
+      // ωb = atan(2.65 / (2.8665 + 2.65)) = 25.66° < φ 25.90°: once no
+      // plane reached the cut face; now those from the horizontal up to ωb
+      // do, the largest at ωb, where W2 is nothing: −0.59 by hand
+      // (tests/hand_wedge.h). The backfill wedge at 44°: W = 19.2 × 0.51340
+      // + 12.8 × 2.49124 + 14.0837 = 55.8289 (water at 2.413, the strips
+      // from x 2.91, 2.99, 3.37 to 4.00766), P = 55.8289·sin 18.1°/cos(18.1°
+      // + 10.1935° − 12.95°) = 17.986; an independent 0.01° scan of
+      // 25.9°..79° peaks at 43.99°, 17.986. The face lies 2.867 behind the
+      // start of the pressure face, beyond d1 2.650: nothing is carried.
       {"cut face beyond every slip plane, boundary face only",
        "tests/fixtures/not_calculated/cut_face_beyond_slip_planes",
        nullptr,
-       // ωb = atan(2.65 / (2.8665 + 2.65)) = 25.66° < φ 25.90°; the backfill
-       // wedge at 44°: W = 19.2 × 0.51340 + 12.8 × 2.49124 + 14.0837 = 55.8289
-       // (water at 2.413, the strips from x 2.91, 2.99, 3.37 to 4.00766),
-       // P = 55.8289·sin 18.1°/cos(18.1° + 10.1935° − 12.95°) = 17.986; an
-       // independent 0.01° scan of 25.9°..79° peaks at 43.99°, 17.986.
-       {"切土面での試行くさびは成立しません。切土面の上端へのすべり角 25.66° がすべり角の下限 "
-        "25.90° 以下のため、地表面より下で切土面に達するすべり面がありません。",
-        "このため、裏込め土内部のすべり面による土圧を主働土圧とする。",
-        "　　P<sub>A</sub>=17.99 (kN/m)"},
-       {"P<sub>A</sub>=-23.70", "が正とならないため"}},
+       {"切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "
+        "ω=25.658° で最も大きくなり、",
+        "　　P<sub>A2</sub>=-0.59 (kN/m)",
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(17.99, -0.59) = 17.99 "
+        "(kN/m)"},
+       {kCutFaceOutOfReach, "P<sub>A</sub>=-23.70", "が正とならないため", "d<sub>1</sub> ="}},
       {"cut face beyond every slip plane, the larger of the two",
        "tests/fixtures/not_calculated/cut_face_larger_of_two",
        nullptr,
-       {"切土面での試行くさびは成立しません。切土面の上端へのすべり角 25.66° がすべり角の下限 "
-        "25.90° 以下のため、地表面より下で切土面に達するすべり面がありません。",
-        "　　P<sub>A</sub> = P<sub>A1</sub> = 17.99 (kN/m)"},
+       {"　　P<sub>A2</sub>=-0.59 (kN/m)",
+        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(17.99, -0.59) = 17.99 "
+        "(kN/m)"},
        // The 0.1° probe's force passed off as the cut face's.
-       {"P<sub>A2</sub>=-24.07", "max(17.99, -24.07)"}},
+       {kCutFaceOutOfReach, "P<sub>A2</sub>=-24.07", "max(17.99, -24.07)"}},
       // The stem's section by its own wedges (its cut face's top at 22.70°).
       {"stem section beyond every slip plane, boundary face only",
        "tests/fixtures/not_calculated/cut_face_beyond_slip_planes",
        [](CDocument& d) { d.SecDoatsu = 1; },
-       {"このため、裏込め土内部のすべり面による土圧を断面位置から上部に作用する土圧とする。"},
-       {"が正とならないため"}},
+       {"　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(13.08, -7.15) = 13.08 "
+        "(kN/m)"},
+       {kCutFaceOutOfReach, "が正とならないため"}},
       {"stem section beyond every slip plane, the larger of the two",
        "tests/fixtures/not_calculated/cut_face_larger_of_two",
        [](CDocument& d) { d.SecDoatsu = 1; },
-       {"　　P<sub>A1</sub> = P<sub>A1</sub>' = "},
-       {"<math>P_A2'_=", "max(P<sub>A1</sub>', P<sub>A2</sub>')"}},
+       {"　　P<sub>A1</sub> = max(P<sub>A1</sub>', P<sub>A2</sub>') = max(13.08, -7.15) = 13.08 "
+        "(kN/m)"},
+       {kCutFaceOutOfReach}},
       // The cut face's planes run up to its top at 29.33°; the steeper ones
-      // are the backfill's own, the wedge of the row above (17.986 at 44°),
-      // larger than the cut face's 6.96 at that top.
+      // are the backfill's own, 18.01 at 44° (at this wall's critical level
+      // 2.406), larger than the cut face's 10.91 at 1.09°. The face lies
+      // 2.067 behind the start of the pressure face, nearer than the 2.650 a
+      // face through it runs to the ground, whose plane along it gives
+      // 27.06: √(1 − ((2.067 − 2.650)/2.650)²) × (18.01 − 27.06) + 27.06 =
+      // 18.24 (tests/hand_wedge.h: 18.014, 27.062, 18.236).
       {"cut face within reach",
        "tests/fixtures/not_calculated/cut_face_within_reach",
        nullptr,
        {"ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。",
         "切土面の上端へのすべり角 29.33° より急なすべり面は、地表面より下で切土面に達しない"
         "裏込め土内部のすべり面であり、切土面での土圧と比較し大きい方の土圧を主働土圧とする。",
-        "　　P<sub>A</sub> = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(17.99,  6.96) = 17.99 "
-        "(kN/m)"},
-       {"成立しません", "裏込め土内部のすべり面による土圧を主働土圧とする。"}},
+        "　　P<sub>A</sub>' = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(18.01, 10.91) = 18.01 "
+        "(kN/m)",
+        "　  <math>=<sqrt>1-{(2.067-2.650)/2.650}^2^</sqrt>×(18.01-27.06)+27.06</math>",
+        "　  <math>=18.24 (kN/m)</math>"},
+       {kCutFaceOutOfReach, "裏込め土内部のすべり面による土圧を主働土圧とする。"}},
       {"lower wall of a mixed wall whose upper wall's cut-face planes lie within a degree",
        "tests/fixtures/not_calculated/cut_face_mixed_refused",
        nullptr,

@@ -140,10 +140,11 @@ std::optional<double> HandWeight(const CDocument& d, int32_t i, const std::vecto
                                  const CKusabiRes& t) {
   const std::vector<DPoint> ground = GroundFrom(d, back.back());
   const DPoint heel = back.front();
+  // A plane that meets the cut face first need not meet the ground at all
+  // (the horizontal one, say).
   auto top = RayMeets(heel, t.fOmega, ground);
-  if (!top) return std::nullopt;
   std::vector<DPoint> region = back;
-  DPoint end = top->second;
+  DPoint end = top ? top->second : heel;
   std::optional<DPoint> bend;
   if (t.fDist > 0) {
     // The slip plane meets the cut face (foot fDist behind the heel, at
@@ -154,15 +155,17 @@ std::optional<double> HandWeight(const CDocument& d, int32_t i, const std::vecto
     auto onFace = RayMeets(heel, t.fOmega, face);
     // The plane to the cut face's top meets both there: nothing lies above
     // the cut face.
-    const bool atTop = onFace && std::hypot(onFace->second.X - top->second.X,
-                                            onFace->second.Y - top->second.Y) < 1e-9;
-    if (onFace && onFace->second.Y < top->second.Y && !atTop) {
+    const bool atTop =
+        onFace && top &&
+        std::hypot(onFace->second.X - top->second.X, onFace->second.Y - top->second.Y) < 1e-9;
+    if (onFace && (!top || onFace->second.Y < top->second.Y) && !atTop) {
       bend = onFace->second;
       top = RayMeets(*bend, t.fTheta, ground);
       if (!top) return std::nullopt;
       end = top->second;
     }
   }
+  if (!top) return std::nullopt;
   for (size_t k = 1; k <= top->first; ++k) region.push_back(ground[k]);
   region.push_back(end);
   if (bend) region.push_back(*bend);

@@ -591,10 +591,10 @@ TEST(TokChapter, SlidingCheckOffPrintsTheSameKeyForce) {
   auto on = RoadKey();
   on->ChkSlide = 1;
   auto r = on->AntRes(0, 0);
-  r->Q1 = 25;
-  r->Q2 = 20;
-  r->Q3 = 75;
-  r->s1 = 0.5;
+  r->KeyedBase.v1 = 25;
+  r->KeyedBase.v2 = 20;
+  r->KeyedBase.v3 = 75;
+  r->KeyedBase.b1 = 0.5;
   r->Hu = 54.010929;
   ASSERT_TRUE(CalcTokStress(*on, 0));
   EXPECT_EQ(Tokki(*on), Tokki(*off));
@@ -605,10 +605,7 @@ TEST(TokChapter, SlidingCheckOffPrintsTheSameKeyForce) {
   SetReaction(*on, 0, 0.3, 1.2, 60, 20);
   KeySlideValues v;
   ASSERT_TRUE(KeySlide(*on, 0, *on->AntRes(0, 0), v));
-  r->Q1 = v.Q1;
-  r->Q2 = v.Q2;
-  r->Q3 = v.Q3;
-  r->s1 = v.s1;
+  r->KeyedBase = v.base;
   r->Hu = v.Hu;
   ASSERT_TRUE(CalcTokStress(*off, 0));
   ASSERT_TRUE(CalcTokStress(*on, 0));

@@ -747,7 +747,10 @@ TEST(WallDoatsu, LowerWallCutFacePlanePrintsANegativeAngleAfterAMinusAsAPlus) {
 // the surface 2 / tan 48.6° = 1.7635 behind the heel, 1.0746 behind the crest:
 // W = ½·2·1.0746·19 + 10·1.0746 = 31.16 (soil and traffic load);
 // PA1' = 31.16·sin 18.6° / cos(48.6 - 30 + 19.01 - 20) = 31.16·0.31896 /
-// 0.95314 = 10.43. The cut-face wedge's largest trial (5.00) is below it, so
+// 0.95314 = 10.43. The cut-face wedge is largest on the plane to the cut
+// face's top, ω 34.52°, where nothing lies on the cut face (W2 0): W1 64.35,
+// PA2' = 64.35·sin 4.52°/cos(34.52 - 30 - 19.01 + 20) = 5.071/0.99810 =
+// 5.08, below it, so
 // PA1 = 10.43, the pressure the stem check stored: its row holds
 // PAV1 0.18 and PAH1 10.42 (10.43·sin 0.99°, 10.43·cos 0.99°).
 TEST(WallDoatsu, MixedUpperWallAgainstACutMatchesTheGolden) {

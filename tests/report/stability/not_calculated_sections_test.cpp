@@ -34,10 +34,12 @@ void EndlessSlopeAbovePhi(CDocument& d) {
   d.UraN = 1.0;
 }
 
-// A backfill that weighs next to nothing: 2 kN/m³, 1.3 submerged.
+// A backfill that weighs next to nothing: 2 kN/m³, 1.3 submerged; the cut
+// face 3.0 m behind the heel.
 void LightBackfill(CDocument& d) {
   d.Gamb = 2;
   d.Gambd = 1.3;
+  d.KiriD = 3;
 }
 
 std::vector<WallRow> Rows() {
@@ -87,8 +89,10 @@ std::vector<WallRow> Rows() {
         "　　擁壁高さ  0.110 (m) の試算が計算できないため、探索を打ち切った。",
         "最大主働土圧が定まりません。"},
        {"を 90° より小さくしてください。", "計算できない項目"}},
-      // The leaning wall on a backfill of 2 kN/m³ (1.3 submerged) leans on
-      // an earth pressure of 6.25 kN/m only: e = −0.817 beyond B/2 =
+      // The leaning wall on a backfill of 2 kN/m³ (1.3 submerged), its cut
+      // face 3.0 m behind the heel (beyond the 2.65 m a face through it runs
+      // to the ground: nothing of that face is carried), leans on an earth
+      // pressure of 6.25 kN/m only: e = −0.817 beyond B/2 =
       // 1.330/2 = 0.665, the resultant lies outside the base, and the toe
       // slab has no reaction to take.
       {"toe slab of a resultant outside the base",

@@ -100,8 +100,7 @@ std::vector<std::string> PageWords(const CDocument& d, int32_t i) {
 // search and names it), or "".
 std::string SearchMessageOf(const std::vector<std::string>& parts, const std::string& name) {
   for (const std::string& p : parts)
-    if (p.find("の限界水位の計算で「" + name + "」について試算した水位のうち") !=
-        std::string::npos)
+    if (p.find("の限界水位の計算で「" + name + "」について試算した水位のうち") != std::string::npos)
       return p;
   return "";
 }

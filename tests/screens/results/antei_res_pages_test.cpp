@@ -143,9 +143,9 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   r.Fs = 1.5;
   r.Fsa = 1.5;
   r.Breadth = 2;
-  r.Q1 = 11;
-  r.Q2 = 22;
-  r.Q3 = 33;
+  r.KeyedBase.qToe = 11;
+  r.KeyedBase.qKey = 22;
+  r.KeyedBase.qHeel = 33;
   auto plain = Doc(1);
   SlidePage p = SlidePageModel(*plain, r);
   EXPECT_FALSE(p.keyPage);
@@ -157,7 +157,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   key->Tokki = 1;
   p = SlidePageModel(*key, r);
   EXPECT_TRUE(p.keyPage);
-  // q2 is the heel (Q3), q3 the front of the key (Q2).
+  // q2 is the heel, q3 the front of the key.
   EXPECT_EQ(p.q1, 11);
   EXPECT_EQ(p.q2, 33);
   EXPECT_EQ(p.q3, 22);
@@ -174,6 +174,7 @@ TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {
   } rows[] = {
       {"no horizontal load", 0, -1, true},
       {"a tiny horizontal load: no force to resist", 0.0005, -1, true},
+      {"an inclined base turns the force back", 30, -1, true},
       {"a real force", 40, 1.2, false},
       {"sums not computed", kNullBox, kNullBox, false},
   };

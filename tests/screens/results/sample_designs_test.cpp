@@ -157,14 +157,19 @@ TEST(SampleDesigns, EccentricityAndGroundReactionAgreeWithTheHandFigures) {
        .E = 0.326,
        .Qmax = 77.12,
        .Qmin = 7.84},
-      // (187.09 - 44.39) / 141.47 = 1.0087, e = 0.191; 141.47 / (2.4 - 0.383) = 70.13
+      // Its cut face 0.5 m behind the heel, nearer than the 1.5 m a face
+      // through the heel runs to the ground: the thrust of the wedges there,
+      // 62.80, is carried towards that face's 76.79 (tests/hand_wedge.h),
+      // 66.36 at 45° a third up the back, so ΣV 141.47 + 2.52 = 143.99, Mr
+      // 187.09 + 4.87, Mo 44.39 + 2.52 (arm 1.000):
+      // (191.96 - 46.91) / 143.99 = 1.0074, e = 0.193; 143.99 / (2.4 - 0.385) = 71.47
       {.file = "gravity_cut_shear_key.nrv",
        .caseIndex = 0,
-       .Mr = 187.09,
-       .Mo = 44.39,
-       .E = 0.191,
-       .Qmax = 70.13,
-       .Qmin = 70.13},
+       .Mr = 191.96,
+       .Mo = 46.91,
+       .E = 0.193,
+       .Qmax = 71.47,
+       .Qmin = 71.47},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.file);
