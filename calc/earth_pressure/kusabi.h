@@ -112,7 +112,10 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk);
 //   N0 = W0·(cos ω − kh·sin ω) − E·sin(ω − δk) + P·sin(ω − α − δ)
 //        + PU·sin(ω − αU − δ) >= 0,
 //   N1 = W1·(cos θc − kh·sin θc) + E·sin(θc − δk) >= 0,   E >= 0.
-// A trial the wall need not hold (pa <= 0) stands by itself.
+// A trial the wall need not hold (pa <= 0) stands by itself. One that does
+// not stand is left out of the search, rather than given at the face between
+// the blocks a lesser friction that would let it stand: the blocks slide
+// with the frictions entered, and with those it is no mechanism.
 bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk);
 
 // Values of CKusabiRes::pole: no pole, the wedge's divisor cos(ω−φ−α−δ),
