@@ -81,6 +81,16 @@ class SavedDesignReopens : public test::ProgramWindowsFixture {
     QApplication::processEvents();
     EXPECT_TRUE(shown);
   }
+  // Writes `held` into the test folder as `name` and opens it, with only
+  // what the opening says in the sink; the active document afterwards.
+  std::shared_ptr<CDocument> WriteAndOpen(const CDocument& held, const char* name) {
+    const std::string path = Path(name).toStdString();
+    EXPECT_TRUE(DataFileWrite(held, path));
+    sink_.shown.clear();
+    OpenDocumentFile(path);
+    QApplication::processEvents();
+    return ActiveDocument();
+  }
   // Saves over its file, closes and opens it again.
   std::shared_ptr<CDocument> SaveCloseAndOpen(const std::string& path) {
     main_->mnuFile_Click(4);  // 上書き保存
@@ -319,12 +329,7 @@ TEST_F(SavedDesignReopens, WhatTheInitialConditionsMakeGiveWayIsSaid) {
     ASSERT_TRUE(DataFileReadFrom(held, std::string(NORVA_SOURCE_DIR) + "/examples/" + r.sample));
     if (r.standing) r.standing(held);
     ASSERT_TRUE(SettleSettings(held).empty());
-    const std::string path = Path("design.nrv").toStdString();
-    ASSERT_TRUE(DataFileWrite(held, path));
-    sink_.shown.clear();
-    OpenDocumentFile(path);
-    QApplication::processEvents();
-    auto doc = ActiveDocument();
+    auto doc = WriteAndOpen(held, "design.nrv");
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
     ChooseConditions(r.sisin, r.formula, r.wallType);
@@ -334,7 +339,7 @@ TEST_F(SavedDesignReopens, WhatTheInitialConditionsMakeGiveWayIsSaid) {
     EXPECT_TRUE(SettleSettings(*doc).empty());
     const std::string bytes = DocumentFileBytes(*doc);
     sink_.shown.clear();
-    auto reopened = SaveCloseAndOpen(path);
+    auto reopened = SaveCloseAndOpen(std::string(doc->FileName));
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
     EXPECT_EQ(DocumentFileBytes(*reopened), bytes);
@@ -375,12 +380,7 @@ TEST_F(SavedDesignReopens, AGuidelinesRoundTripKeepsWhatOnlyThatGuidelineReads) 
     ASSERT_TRUE(DataFileReadFrom(held, std::string(NORVA_SOURCE_DIR) + "/examples/" + r.sample));
     r.set(held, r.value);
     const int own = held.Sisin;
-    const std::string path = Path("round_trip.nrv").toStdString();
-    ASSERT_TRUE(DataFileWrite(held, path));
-    sink_.shown.clear();
-    OpenDocumentFile(path);
-    QApplication::processEvents();
-    auto doc = ActiveDocument();
+    auto doc = WriteAndOpen(held, "round_trip.nrv");
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(sink_.shown.empty()) << sink_.shown.front();
     for (int sisin : {r.away, own}) {
@@ -398,7 +398,7 @@ TEST_F(SavedDesignReopens, AGuidelinesRoundTripKeepsWhatOnlyThatGuidelineReads) 
     EXPECT_EQ(kutai->Box(r.box, r.index)->text(), r.shown);
     EXPECT_TRUE(kutai->Box(r.box, r.index)->isEnabled());
     const std::string bytes = DocumentFileBytes(*doc);
-    auto reopened = SaveCloseAndOpen(path);
+    auto reopened = SaveCloseAndOpen(std::string(doc->FileName));
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
     EXPECT_EQ(DocumentFileBytes(*reopened), bytes);
@@ -440,12 +440,7 @@ TEST_F(SavedDesignReopens, ARefusedWallTypeIsSaidFirstAndTheNextChoiceStartsFrom
     held.Doatsu = Code(EarthPressureMethod::kCoulomb);
     held.SetAE0(0, 42000);  // the moduli the large-block guideline asks
     held.SetAE0(1, 56000);
-    const std::string path = Path("refused.nrv").toStdString();
-    ASSERT_TRUE(DataFileWrite(held, path));
-    sink_.shown.clear();
-    OpenDocumentFile(path);
-    QApplication::processEvents();
-    auto doc = ActiveDocument();
+    auto doc = WriteAndOpen(held, "refused.nrv");
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(sink_.shown.size(), 1u);
     EXPECT_EQ(sink_.shown[0],
