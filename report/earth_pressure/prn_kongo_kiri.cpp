@@ -417,19 +417,12 @@ Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CK
 // show no force.
 bool LowerCarried(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
                   int32_t i, const std::string& folder) {
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeelCarryLead(f, doc, wc.r, c, "");
-  f.Empty();
-  const Shown s = LowerHeelWedges(
-      f, doc, c.heel, c.heelOther, i, folder, "P_A0_", "　　　　　　　　　　　　　　　　　",
-      NoWedgeOutcome::kCutFaceWedge, "P<sub>A0</sub>", "P<sub>A0</sub>", "AntKusabiRes2");
-  if (s != Shown::kForce) return false;
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  PrnHeelCarryBlend(f, c, "　　");
-  return true;
+  return PrnHeelCarry(f, PrnPressureFaceStart(doc, wc.r), c, "　　", "P_A_", [&] {
+    f.Empty();
+    return LowerHeelWedges(f, doc, c.heel, c.heelOther, i, folder, "P_A0_",
+                           "　　　　　　　　　　　　　　　　　", NoWedgeOutcome::kCutFaceWedge,
+                           "P<sub>A0</sub>", "P<sub>A0</sub>", "AntKusabiRes2") == Shown::kForce;
+  });
 }
 
 // The cut face through the heel: the plane along it by Z, and where the run

@@ -710,20 +710,14 @@ constexpr TrialWedge kHeelCarried = {
 // the wedges at the start show no force (the lines said why).
 bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
                  int32_t i, const std::string& folder) {
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeelCarryLead(f, doc, wc.r, c, "");
-  const Shown s =
-      HeelCase(f, doc, c.heel, c.heelOther, i, folder,
-               {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,
-                "P<sub>A0</sub>", PrnPressureFaceStart(doc, wc.r)},
-               [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true, "P_A0_"); });
-  if (s != Shown::kForce) return false;
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  PrnHeelCarryBlend(f, c, "　");
-  return true;
+  const std::string start = PrnPressureFaceStart(doc, wc.r);
+  return PrnHeelCarry(f, start, c, "　", "P_A_", [&] {
+    return HeelCase(f, doc, c.heel, c.heelOther, i, folder,
+                    {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,
+                     "P<sub>A0</sub>", start},
+                    [&](const CKusabiRes& k) { HeelPlaneLines(f, k, wc.unit, true, "P_A0_"); }) ==
+           Shown::kForce;
+  });
 }
 
 // The larger of the wedges the case compared, and where it carries the

@@ -342,11 +342,6 @@ int CarryDistanceDecimals(const HeelCarry& c) {
 
 }  // namespace
 
-void PrnHeelCarryLead(PrnFile& f, const CDocument& doc, const CAntRes& r, const HeelCarry& c,
-                      const std::string& indent) {
-  PrnHeelCarryLead(f, PrnPressureFaceStart(doc, r), c, indent);
-}
-
 namespace {
 
 bool AnyCaseCarries(const CDocument& doc, int part) {
@@ -422,6 +417,20 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
                 {c.d, c.d1, c.d1, c.PaWedges, c.PaHeel, c.PaHeel});
   f.Empty();
   f.Line(indent + "  <math>=##.## (@/m)</math>", {c.Pa, kForceUnit});
+}
+
+bool PrnHeelCarry(PrnFile& f, const std::string& start, const HeelCarry& c,
+                  const std::string& blendIndent, const std::string& lhs,
+                  const std::function<bool()>& heel) {
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelCarryLead(f, start, c, "");
+  if (!heel()) return false;
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  PrnHeelCarryBlend(f, c, blendIndent, lhs);
+  return true;
 }
 
 void PrnCutFaceNoTop(PrnFile& f, const std::string& indent, NoWedgeOutcome outcome) {

@@ -4,6 +4,7 @@
 // graph and table of a wedge's trials; the component and point-of-action
 // lines; the form of a cut back ground. They print stored values only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,25 +151,29 @@ void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const 
 // (a block wall's footing, a leaning wall's heel step), its lower end, as
 // the lines about a cut face's distance name it.
 std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r);
-// A cut face apart from the start of the pressure face, nearer than d1,
-// whose thrust carries the thrust with the face through that start
-// (HeelCarry): the sentence that says so, before the wedges through the
-// start are set out (begun with indent).
-void PrnHeelCarryLead(PrnFile& f, const CDocument& doc, const CAntRes& r, const HeelCarry& c,
-                      const std::string& indent);
 // The method's block on the wedges on a cut face: they count where their
 // blocks stand, every face pressed (the conditions, with δ1's term where it
 // is shown and the upper wall's thrust P1 on the lower wall of a mixed
 // wall); and where a case of the wall part carries the thrust with the face
 // through the start of its pressure face (EpRecord::carry), the blend.
 void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part);
-// The same where `start` names the start of the face (a check section's).
+// A cut face apart from the start of the pressure face (`start` names it),
+// nearer than d1, whose thrust carries the thrust with the face through that
+// start (HeelCarry): the sentence that says so, before the wedges through
+// the start are set out (begun with indent).
 void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
                       const std::string& indent);
 // Then the blend: lhs (math markup, P_A by default) from P_A0 down to P_A'
 // (the larger of the two wedges at d), with its numbers.
 void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
                        const std::string& lhs = "P_A_");
+// The carry in two blocks: the lead (PrnHeelCarryLead, start naming the
+// start of the face) and the wedges through that start (heel: false where
+// they show no force, which ends the carry there), then the blend (begun
+// with blendIndent, lhs as PrnHeelCarryBlend's). False where heel is.
+bool PrnHeelCarry(PrnFile& f, const std::string& start, const HeelCarry& c,
+                  const std::string& blendIndent, const std::string& lhs,
+                  const std::function<bool()>& heel);
 
 // The force of the wedge case i took, before a force that is not positive
 // was taken as no pressure (calculation: KusabiAdoptedPa): its pressure when

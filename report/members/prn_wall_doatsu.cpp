@@ -602,16 +602,12 @@ void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, in
 template <class Plane>
 void SectionCarry(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                   const std::string& folder, const char* base, const HeelCarry& c, Plane plane) {
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeelCarryLead(f, "断面位置の壁背面", c, "");
-  f.Empty();
-  HeelSection(f, doc, s, k, folder, base, HeelWedgesOf(c.heel, c.heelOther), *c.heel,
-              "P<sub>A0</sub>", plane, "P<sub>A0</sub>");
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  PrnHeelCarryBlend(f, c, "　", "P_A1_");
+  PrnHeelCarry(f, "断面位置の壁背面", c, "　", "P_A1_", [&] {
+    f.Empty();
+    HeelSection(f, doc, s, k, folder, base, HeelWedgesOf(c.heel, c.heelOther), *c.heel,
+                "P<sub>A0</sub>", plane, "P<sub>A0</sub>");
+    return true;
+  });
 }
 
 // The closing maximum: the wedge the calculation adopted (its rule on a tie),
