@@ -68,6 +68,12 @@ function(norva_precompile name)
     list(APPEND headers ${NORVA_PCH_QT})
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
+  # GCC 12 warns falsely (-Warray-bounds) in std::string's inlined copy when
+  # strings are joined. Read from the library's headers that warning stays
+  # quiet; read from a precompiled header it is reported on the caller's line.
+  if(arg_TEST AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-array-bounds)
+  endif()
 endfunction()
 
 # Qt targets need moc; plain core targets do not.
