@@ -1372,18 +1372,22 @@ TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
     std::string told;  // "" nothing
   };
   const std::string head = "荷重ケース1「常時」の許容偏心量 B/n の n";
+  const std::string leaningHead = "荷重ケース1「常時」の許容距離 L = B/2 - B/n の n";
   const std::string tail = "、入力する画面がないため、標準値の ";
+  // The gravity wall's n bounds its eccentricity (no check chosen is the
+  // eccentricity's): at least 2.
   const Row rows[] = {
       {"1e12", 1, false, 1e12, 6,
-       head + "（1000000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail + "6 にしました。"},
+       head + "（1000000000000.00）は 0 か 2～100000000 の範囲になく" + tail + "6 にしました。"},
       {"the smallest denormal", 1, false, 5e-324, 6,
-       head + "（5e-324）は 0 か 0.01～100000000 の範囲になく" + tail + "6 にしました。"},
+       head + "（5e-324）は 0 か 2～100000000 の範囲になく" + tail + "6 にしました。"},
       {"negative, seismic", 1, true, -2, 3,
        head + " が入力されていないか負の値で" + tail + "3 にしました。"},
       {"not entered", 1, false, kNullDouble, 6,
        head + " が入力されていないか負の値で" + tail + "6 にしました。"},
       {"leaning, 1e9", 2, false, 1e9, 0,
-       head + "（1000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail + "0 にしました。"},
+       leaningHead + "（1000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail +
+           "0 にしました。"},
       {"4, not the standard", 1, false, 4, 4, ""},
       {"0", 1, false, 0, 0, ""},
       {"1e8", 1, false, 1e8, 1e8, ""},
