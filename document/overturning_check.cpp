@@ -28,9 +28,8 @@ TentouCheck GroundTentouCheck(const CDocument& doc) {
 }
 
 std::string EaDivisorName(const CDocument& doc) {
-  return GroundTentouCheck(doc) == TentouCheck::kDistance
-             ? "許容距離 L = B/2 - B/n の n"
-             : "許容偏心量 B/n の n";
+  return GroundTentouCheck(doc) == TentouCheck::kDistance ? "許容距離 L = B/2 - B/n の n"
+                                                          : "許容偏心量 B/n の n";
 }
 
 }  // namespace norva

@@ -41,8 +41,8 @@ TEST(BreadthLimit, TermsOfEachLimit) {
       {"B with the digits L needs", kDist, 1.8005, 0, 0.90025, 3, "1.8005/2", "0.900"},
       // A fourth decimal of L (as ShowRelation may ask): 1.23456/2 - 1.23456/6
       // = 0.41152, which B to three decimals (1.235) would give as 0.4117.
-      {"L with four decimals", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4,
-       "1.2346/2-1.2346/6", "0.4115"},
+      {"L with four decimals", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4, "1.2346/2-1.2346/6",
+       "0.4115"},
       {"a negative B after the minus", kDist, -1.8, 6, -0.6, 3, "-1.800/2-(-1.800)/6", "-0.600"},
       {"eccentricity n 6", kEcc, 2.4, 6, 0.4, 3, "2.400/6", "0.400"},
       {"eccentricity n 6.5", kEcc, 2.4, 6.5, 2.4 / 6.5, 3, "2.400/6.5", "0.369"},
@@ -88,7 +88,9 @@ TEST(BreadthLimit, EveryPrintedLimitFollowsFromItsPrintedOperands) {
           const double b = std::strtod(p.breadth.c_str(), nullptr);
           const double k = p.divisor.empty() ? 0 : std::strtod(p.divisor.c_str(), nullptr);
           const double again = BreadthLimit(form, b, k);
-          const std::string pattern = decimals == 3 ? "0.000" : decimals == 4 ? "0.0000" : "0.00000";
+          const std::string pattern = decimals == 3   ? "0.000"
+                                      : decimals == 4 ? "0.0000"
+                                                      : "0.00000";
           EXPECT_EQ(FormatPattern(again, pattern), p.limit) << B << " " << n << " " << p.breadth;
           ++checked;
         }

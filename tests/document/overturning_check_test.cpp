@@ -60,10 +60,9 @@ TEST(TentouCheckOf, EveryGuidelineWallChoiceAndPart) {
   for (const Row& r : rows) {
     for (Guideline g : {Guideline::kFarmRoads, Guideline::kRoadEarthworks, Guideline::kLargeBlock,
                         Guideline::kResidentialLand, Guideline::kCanals}) {
-      SCOPED_TRACE(::testing::Message()
-                   << "wall " << static_cast<int>(r.wall) << " nTentou "
-                   << static_cast<int>(r.chosen) << " part " << r.part << " guideline "
-                   << static_cast<int>(g));
+      SCOPED_TRACE(::testing::Message() << "wall " << static_cast<int>(r.wall) << " nTentou "
+                                        << static_cast<int>(r.chosen) << " part " << r.part
+                                        << " guideline " << static_cast<int>(g));
       CDocument d;
       d.SetWallType(r.wall);
       d.Sisin = static_cast<int32_t>(g);

@@ -242,6 +242,30 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   EXPECT_EQ(Find(t, "支持力"), nullptr);
 }
 
+// A leaning wall under road earthworks: the overturning line is its
+// distance, d against L = B/2 - B/n with B and the case's n, and fits the
+// panel. B = 1.8 m: L = 1.8/2 = 0.9 (n 0) and 1.8/2 - 1.8/6 = 0.6 (n 6).
+TEST_F(ResultPanelTest, TheLeaningWallsDistanceUnderRoadEarthworks) {
+  doc_.SetWallType(2);
+  doc_.Sisin = 2;
+  doc_.pCase(0)->Ea = 0;
+  const double D[] = {1.119, 0.371}, Ea[] = {0, 0.3};
+  for (int j = 0; j < 2; ++j) {
+    auto r = doc_.AntRes(0, j);
+    r->Breadth = 1.8;
+    r->D = D[j];
+    r->Ea = Ea[j];
+  }
+  doc_.pCase(1)->Ea = 6;
+  const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
+  const auto t = Texts(canvas_);
+  ExpectAt(t, "d=1.119 > L=1.800/2=0.900", 370, 528.4, kJudgeBlue);
+  ExpectAt(t, "d=0.371 < L=1.800/2-1.800/6=0.600", 370, 259.2 * 10 + 10, kJudgeRed);
+  const Drawn* longest = Find(t, "d=0.371 < L=1.800/2-1.800/6=0.600");
+  ASSERT_NE(longest, nullptr);
+  EXPECT_LE(longest->x + canvas_.TextWidth(longest->text), size.width);
+}
+
 // A case the run could not compute (base width 0): every result is null. No
 // number of it is printed, and its ground reaction is not judged passed.
 TEST_F(ResultPanelTest, CaseWithoutResultsShowsDashesInRed) {
