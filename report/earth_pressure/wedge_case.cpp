@@ -15,6 +15,7 @@
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 
@@ -290,15 +291,50 @@ void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::stri
   if (PrnInterfaceFrictionShown(doc)) f.Line(text, {doc.KiriDltTaken()});
 }
 
+void PrnInterfaceFrictionLegend(PrnFile& f, const CDocument& doc) {
+  if (PrnInterfaceFrictionShown(doc)) PrnWedgeLegend(f, {WedgeSymbol::kDelta1});
+}
+
+void PrnTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& indent,
+                        const std::string& pa, const std::string& omega, FormulaSigns s,
+                        bool lowerWall) {
+  const std::string m = s.minus, p = s.plus;
+  const std::string d1 = PrnInterfaceFrictionTerm(doc, m);
+  const std::string upper =
+      lowerWall ? m + "P_1_･cos(" + omega + m + "φ" + m + "δ" + m + "α_1_)" : "";
+  f.Line(indent + "<math>" + pa + "=<box>Z" + upper + "<over>cos(" + omega + m + "φ" + m + "δ" + m +
+         (lowerWall ? "α_2_" : "α") + ")</box></math>");
+  f.Line(indent + "<math>Z=<box>{<left>W_1_" + p + "W_2_<box>sin(ε" + m + "δ'" + p + "θ)･cos(" +
+         omega + m + "φ" + d1 + ")<over>sin(" + omega + m + "φ" + p + "θ)･cos(ε" + m + "δ'" + d1 +
+         ")</box><right>}</box>･secθ･sin(" + omega + m + "φ" + p + "θ)</math>");
+  f.Line("　　　　　　　　　　<math>" + m + "c･l･cosφ" + m + "c'･l'･cosδ'<box>cos(" + omega + m +
+         "φ" + d1 + ")<over>cos(ε" + m + "δ'" + d1 + ")</box></math>");
+}
+
+void PrnHeelTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& symbol,
+                            const std::string& pa, const std::string& omega, FormulaSigns s,
+                            bool lowerWall) {
+  f.Line("　切土面が擁壁かかとを通るため、" + symbol +
+         " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
+  PrnTwoBlockFormula(f, doc, "　　", pa, omega, s, lowerWall);
+}
+
 HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
                         const std::shared_ptr<CKusabiRes>& other) {
   if (!k0 || !other || k0->twoPartsAtHeel == other->twoPartsAtHeel) return {};
   return k0->twoPartsAtHeel ? HeelWedges{other, k0} : HeelWedges{k0, other};
 }
 
+namespace {
+
+// What the slip line from the start of the pressure face runs from, in the
+// heel's lines: its short name.
+std::string HeelFrom(const std::string& start) { return start == "擁壁かかと" ? "かかと" : "下端"; }
+
+}  // namespace
+
 void PrnHeelPartsLead(PrnFile& f, const std::string& indent, const std::string& start) {
-  const std::string from = start == "擁壁かかと" ? "かかと" : "下端";
-  f.Line(indent + from + "から切土面に達するすべり面（切土面が" + start +
+  f.Line(indent + HeelFrom(start) + "から切土面に達するすべり面（切土面が" + start +
          "を通るため、その長さ l は 0）、");
 }
 
@@ -314,6 +350,30 @@ void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const 
   f.Line(indent + what + "は、" +
          (k0.twoPartsAtHeel ? "かかとから切土面に達するすべり面" : "切土面に沿うすべり面") +
          "で決まる。");
+}
+
+WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
+                         const HeelWedgesForm& form,
+                         const std::function<void(const CKusabiRes&)>& plane,
+                         const std::function<WedgeShown(const CKusabiRes&)>& parts) {
+  f.Line(form.indent + form.what + "は、切土面に沿うすべり面と、" + HeelFrom(form.start) +
+         "から切土面に達するすべり面の大きい方とする。");
+  f.Empty();
+  f.Line(form.indent + "切土面に沿うすべり面、");
+  if (KusabiNoForce(*h.along)) {
+    PrnWedgeNotFormed(f, *h.along, form.indent, NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    plane(*h.along);
+  }
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelPartsLead(f, form.indent, form.start);
+  const WedgeShown b = parts(*h.parts);
+  if (b == WedgeShown::kEndless) return b;
+  f.Empty();
+  PrnHeelLarger(f, h, k0, form.symbol, "　　", form.what);
+  return KusabiNoForce(k0) ? WedgeShown::kNone : WedgeShown::kForce;
 }
 
 std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r) {
