@@ -150,6 +150,14 @@ struct HeelCarry {
   double d = 0, d1 = 0;
   double PaHeel = 0, PaWedges = 0, Pa = 0;
   std::shared_ptr<CKusabiRes> heel, heelOther;
+  // The decimals d prints with: the fewest, from 3, with which the blend
+  // gives Pa again to the report's 0.01 (the blend is steep near d = 0,
+  // where a millimetre moves it by more than its last decimal); 8 where none
+  // up to 7 does.
+  int dDecimals = 3;
+  // Whether that start is the wall's heel (PressureFaceStartsAtHeel), as
+  // the lines name it; else the lower end of the pressure face.
+  bool startAtHeel = false;
 };
 
 // Exchange sort by fOmega ascending over entries 0..count-1, exchanging the

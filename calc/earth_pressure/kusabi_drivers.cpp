@@ -232,6 +232,8 @@ struct Driver {
   // than one face; -1000: the search's own, 90 + α.
   double steepest = -1000;
   KusabiTrialFiles files;
+  // The wall whose back ground pts is.
+  const KutaiOutline& wall;
 
   Driver(const CDocument& d, const EpDriverInput& in)
       : mode(in.mode),
@@ -241,7 +243,8 @@ struct Driver {
         pts(in.pts),
         n(std::min<int>(in.count, static_cast<int>(in.pts.size()))),
         soil(SoilOf(d)),
-        keepTrials(in.keepTrials) {}
+        keepTrials(in.keepTrials),
+        wall(in.wall) {}
 
   int16_t Trial(CKusabiRes& w) {
     const int16_t r = KusabiTrial(soil, n, pts.data(), w);
@@ -530,6 +533,18 @@ CutWedge CutFaceWedge(Driver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRe
   return {.ok = ok, .omega = top->omega, .why = NoWedgeReason({out.get()})};
 }
 
+// The decimals d of a carry prints with (HeelCarry::dDecimals): the blend
+// at d rounded to them gives its Pa within 0.004.
+int CarryDistanceDecimals(const HeelCarry& c) {
+  for (int k = 3; k < 8; ++k) {
+    const double scale = std::pow(10.0, k);
+    const double d = std::round(c.d * scale) / scale;
+    if (d >= c.d1 || d < 0) continue;
+    if (std::fabs(OogataBlend(c.PaHeel, c.PaWedges, d, c.d1) - c.Pa) < 0.004) return k;
+  }
+  return 8;
+}
+
 // A cut face apart from the start p0 of the pressure face: the wedges at its
 // distance d give wedgesPa, the larger of the two, and with the face through
 // p0 the larger of the two wedges on it gives P_A0. Nearer than d1 the
@@ -566,6 +581,8 @@ std::optional<HeelCarry> CarryHeel(Driver& dv, const CKusabiRes& w, double wedge
   c.PaWedges = wedgesPa;
   if (!(c.PaHeel > wedgesPa)) return std::nullopt;
   c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.d1);
+  c.dDecimals = CarryDistanceDecimals(c);
+  c.startAtHeel = PressureFaceStartsAtHeel(dv.doc, dv.wall, dv.pts[0]);
   c.heel = heel;
   c.heelOther = hw.other;
   // A search that formed no wedge has no table to keep.
@@ -693,7 +710,7 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wa
   // d is taken at the foot of the pressure face, which a block wall's
   // footing puts in front of the heel ｄ is measured from.
   const CutFace cut = CutFaceOf(doc, wall);
-  const bool atHeel = std::fabs(p0.X - cut.from.X) < 0.0005;
+  const bool atHeel = PressureFaceStartsAtHeel(doc, wall, p0);
   return why + "地山が" + (atHeel ? "擁壁かかと" : "土圧作用面の下端") + "から d = " + metres(d) +
          " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed +
          BlendHeelWedgeOffer(doc, LeastKiriDBeyond(cut, p0, d1));

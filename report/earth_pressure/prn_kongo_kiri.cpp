@@ -386,9 +386,9 @@ Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CK
 // the face through the heel (HeelCarry): that thrust P_A0 by its two
 // wedges, then the blend down to P_A'. False where the wedges at the heel
 // show no force.
-bool LowerCarried(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
-                  int32_t i, const std::string& folder) {
-  return PrnHeelCarry(f, PrnPressureFaceStart(doc, wc.r), c, "　　", "P_A_", [&] {
+bool LowerCarried(PrnFile& f, const CDocument& doc, const HeelCarry& c, int32_t i,
+                  const std::string& folder) {
+  return PrnHeelCarry(f, PrnPressureFaceStart(c), c, "　　", "P_A_", [&] {
     f.Empty();
     return LowerHeelWedges(f, doc, c.heel, c.heelOther, i, folder, "P_A0_",
                            "　　　　　　　　　　　　　　　　　", NoWedgeOutcome::kCutFaceWedge,
@@ -457,7 +457,7 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       PrnBlockOpen(f);
       const std::optional<HeelCarry>& c = wc.r.Ep.carry;
       if (!Adopted(f, wc.K1, wc.K0, a, b, c ? c->PaWedges : most, c.has_value())) return false;
-      return !c || LowerCarried(f, doc, wc, *c, i, folder);
+      return !c || LowerCarried(f, doc, *c, i, folder);
     }
     case KiriVariant::kApartCutFaceOnly: {
       if (LowerApartCutOnly(f, doc, wc, i, folder) != Shown::kForce) return false;
@@ -465,7 +465,7 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       f.Empty();
       f.Line(c ? "　　<math>P_A_'=##.## (@/m)</math>" : "　　<math>P_A_=##.## (@/m)</math>",
              {c ? c->PaWedges : most, wc.unit});
-      return !c || LowerCarried(f, doc, wc, *c, i, folder);
+      return !c || LowerCarried(f, doc, *c, i, folder);
     }
   }
   return false;

@@ -651,7 +651,7 @@ constexpr TrialWedge kHeelCarried = {
 // the wedges at the start show no force (the lines said why).
 bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
                  int32_t i, const std::string& folder) {
-  const std::string start = PrnPressureFaceStart(doc, wc.r);
+  const std::string start = PrnPressureFaceStart(c);
   return PrnHeelCarry(f, start, c, "　", "P_A_", [&] {
     return HeelCase(f, doc, c.heel, c.heelOther, i, folder,
                     {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,

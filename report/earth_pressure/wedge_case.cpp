@@ -376,31 +376,9 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
   return KusabiNoForce(k0) ? WedgeShown::kNone : WedgeShown::kForce;
 }
 
-std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r) {
-  const CutFace cut = CutFaceOf(doc);
-  const bool atHeel = std::fabs(r.Ep.x0 - cut.from.X) < 0.0005 && !IsMixed(doc.Wall());
-  return atHeel ? "擁壁かかと" : "土圧作用面の下端";
+std::string PrnPressureFaceStart(const HeelCarry& c) {
+  return c.startAtHeel ? "擁壁かかと" : "土圧作用面の下端";
 }
-
-namespace {
-
-// The decimals d prints with in the carry's lines: the fewest, from 3, with
-// which its blend from P_A0 to P_A' gives the printed P_A (the blend is
-// steep near d = 0, where a millimetre moves it by more than its last
-// decimal).
-int CarryDistanceDecimals(const HeelCarry& c) {
-  for (int k = 3; k < 8; ++k) {
-    const double scale = std::pow(10.0, k);
-    const double d = std::round(c.d * scale) / scale;
-    if (d >= c.d1 || d < 0) continue;
-    const double r = (d - c.d1) / c.d1;
-    const double pa = c.PaHeel + (c.PaWedges - c.PaHeel) * std::sqrt(1 - r * r);
-    if (std::fabs(pa - c.Pa) < 0.004) return k;
-  }
-  return 8;
-}
-
-}  // namespace
 
 namespace {
 
@@ -453,7 +431,7 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
 
 void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
                       const std::string& indent) {
-  const std::string dMask = DigitMask(1, CarryDistanceDecimals(c));
+  const std::string dMask = DigitMask(1, c.dDecimals);
   f.Line(indent + "切土面は" + start + "から d = " + dMask + " (m) にあり、" + start +
              "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
          {c.d, c.d1});
@@ -470,7 +448,7 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   f.Empty();
   f.Line(indent + "<math>" + lhs + "=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
   f.Empty();
-  const std::string dMask = DigitMask(1, CarryDistanceDecimals(c));
+  const std::string dMask = DigitMask(1, c.dDecimals);
   PrnSignedLine(f,
                 indent + "  <math>=<sqrt>1-{(" + dMask +
                     "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",

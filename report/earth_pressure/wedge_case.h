@@ -195,10 +195,11 @@ WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
                          const std::function<void(const CKusabiRes&)>& plane,
                          const std::function<WedgeShown(const CKusabiRes&)>& parts);
 
-// Where the start of the pressure face lies: the heel, or in front of it
-// (a block wall's footing, a leaning wall's heel step), its lower end, as
-// the lines about a cut face's distance name it.
-std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r);
+// Where the start of the pressure face a carry runs from lies, as the run
+// named it (HeelCarry::startAtHeel): the heel, or in front of it (a block
+// wall's footing, a leaning wall's heel step) or above it (a mixed wall's
+// faces), its lower end.
+std::string PrnPressureFaceStart(const HeelCarry& c);
 // The method's block on the wedges on a cut face: they count where their
 // blocks stand, every face pressed (the conditions, with δ1's term where it
 // is shown and the upper wall's thrust P1 on the lower wall of a mixed
