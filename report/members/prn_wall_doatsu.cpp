@@ -672,7 +672,9 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     PrnKusabiTable(f, doc, K0,
                    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
     f.Empty();
-    f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kCalcRadToDeg});
+    if (!PrnCutFaceTopLine(f, *K0, "")) {
+      f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kCalcRadToDeg});
+    }
     f.Empty();
     if (carry) {
       f.Line("　　<math>P_A_'=##.## (@/m)</math>", {K0->fPa, kN});

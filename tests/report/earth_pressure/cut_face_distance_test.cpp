@@ -10,11 +10,15 @@
 // sample by trial wedges at ｄ 0.04, the leaning sample at ｄ 0, and the
 // block wall whose wedge is largest on the plane to the cut face's top;
 // and the large-block blend without a d1, which takes the larger wedge.
+// Where the thrust comes from, as the report says it: a wedge of two blocks
+// whose largest force lies on the last plane whose blocks stand, held
+// against the balance of the blocks worked by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,6 +273,56 @@ TEST(CutFaceDistance, TheLargeBlockBlendWithoutD1TakesTheLargerWedge) {
   EXPECT_TRUE(Has(lines,
                   "　　P<sub>A</sub> = max(P<sub>A0</sub>, P<sub>A1</sub>) = max(25.88, 26.63) = "
                   "26.63 (kN/m)"));
+}
+
+// The leaning wall on a weak cut face (φ 36.8°, δ' 12.4°, 1:1.5, ε 33.69°)
+// with its vehicle load. By hand, the wedge of two blocks gives more the
+// flatter its plane, while the block in front of where the plane meets the
+// cut face stands: at ω 29.586° it presses on its plane by next to nothing,
+// and a ten-thousandth of a degree flatter it would pull (N1 < 0), the other
+// faces pressed. So the largest of the wedges that stand, 72.537 kN/m, lies
+// on that plane, and the line that takes it says so with N1 there.
+TEST(CutFaceDistance, TheGoverningPlaneOnTheLastThatStandsIsSaidWithItsFace) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_governs_at_standing_edge")));
+  const std::vector<std::string> lines = ReportLines(d);
+  const std::shared_ptr<CAntRes> r = d.AntRes(0, 0);
+  ASSERT_TRUE(r && r->Kusabi(0));
+  const CKusabiRes& k = *r->Kusabi(0);
+  const double omega = k.fOmega / hand::kDeg;
+  EXPECT_NEAR(omega, 29.586, 0.0005);
+
+  const hand::CutCase c = hand::CutCaseOf(d, 0, 0);
+  const std::optional<hand::Trial> at = hand::TwoBlocksAt(c.wall, c.cut, omega);
+  const std::optional<hand::Trial> flatter = hand::TwoBlocksAt(c.wall, c.cut, omega - 1e-4);
+  const std::optional<hand::Trial> steeper = hand::TwoBlocksAt(c.wall, c.cut, omega + 1e-4);
+  ASSERT_TRUE(at && flatter && steeper);
+  EXPECT_NEAR(at->P, 72.537, 0.0005);
+  EXPECT_TRUE(at->stands);
+  EXPECT_TRUE(steeper->stands);
+  EXPECT_FALSE(flatter->stands);
+  EXPECT_LT(flatter->Nplane, 0);
+  EXPECT_GT(flatter->E, 0);
+  EXPECT_GT(flatter->Ncut, 0);
+  EXPECT_GE(at->Nplane, 0);
+  EXPECT_LT(at->Nplane, 0.01);
+  // The hand's own largest of the wedges that stand lies there too.
+  const hand::Largest most = hand::LargestOver(
+      hand::Standing([&](double om) { return hand::TwoBlocksAt(c.wall, c.cut, om); }), 0,
+      hand::CutTopOmega(c.wall, c.cut), 0.01);
+  EXPECT_NEAR(most.P, at->P, 0.0005);
+  EXPECT_NEAR(most.omega, omega, 0.0005);
+
+  EXPECT_EQ(k.standingEdge.face, KusabiStandingEdge::Face::kSlipPlane);
+  EXPECT_FALSE(k.standingEdge.steeper);
+  EXPECT_NEAR(k.standingEdge.force, at->Nplane, 0.0005);
+  EXPECT_TRUE(Has(lines,
+                  "切土面に達するすべり面の土圧は、土塊が成り立つ範囲の端である ω=29.586°"
+                  "（N<sub>1</sub> = " +
+                      FormatPattern(at->Nplane, "#0.000") +
+                      " kN/m、これより小さい ω では N<sub>1</sub> が負）で最も大きくなり、"));
+  EXPECT_FALSE(Has(lines, "従って、切土面での最大土圧はω<SUB>A2</sub>=29.586°の時となり、"));
+  EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>=72.54 (kN/m)"));
 }
 
 }  // namespace
