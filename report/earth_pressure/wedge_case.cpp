@@ -10,6 +10,7 @@
 #include "document/cut_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
@@ -382,6 +383,13 @@ std::string PrnPressureFaceStart(const HeelCarry& c) {
 
 namespace {
 
+// Where the carry's curve comes from: the large-block guideline's blend of
+// its two wedges by the natural ground's distance, which the carry takes
+// whatever guideline the wall is designed to.
+std::string CarryCurveSource() {
+  return SisinName(Guideline::kLargeBlock) + "の地山の影響の式を適用基準によらず用いて";
+}
+
 bool AnyCaseCarries(const CDocument& doc, int part) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
     const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
@@ -418,8 +426,8 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
     f.Empty();
     f.Line(
         "切土面が土圧作用面の下端の近く（d < d<sub>1</sub>）にあり、切土面が下端を通る場合の"
-        "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、"
-        "P<sub>A0</sub> を次式で引き継ぐ。");
+        "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、" +
+        CarryCurveSource() + "、P<sub>A0</sub> を次式で引き継ぐ。");
     f.Empty();
     f.Line("　　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
     f.Empty();
@@ -438,7 +446,8 @@ void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
   f.Line(indent + start +
          "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
          "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
-         "より大きいため、地山の影響の式により d<sub>1</sub> まで引き継ぐ。");
+         "より大きいため、" +
+         CarryCurveSource() + " d<sub>1</sub> まで引き継ぐ。");
 }
 
 void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
