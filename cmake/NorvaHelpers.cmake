@@ -34,61 +34,34 @@ function(norva_link name)
   endif()
 endfunction()
 
-# Precompiled headers: the standard library's, GoogleTest's and Qt's, which
-# most sources of the tests and of the Qt layers include and which never
-# change with the program's code, so an edit rebuilds no more than before.
-# They take about half of such a file's compile time. The program's own
-# headers stay out: one edit to them would rebuild every file of the target.
-set(NORVA_PCH_STD
+# The Qt layers precompile the standard library's and Qt's headers, which
+# most of their sources include and which never change with the program's
+# code, so an edit rebuilds no more than before. Qt's headers take about a
+# third of such a file's compile time. The program's own headers stay out: one
+# edit to them would rebuild every file of the target. The tests precompile
+# nothing: GCC 12 reports its false warnings in std::string's inlined copy
+# (-Warray-bounds, -Wstringop-overflow) when the library comes from a
+# precompiled header, and most test files spend their time on our headers.
+set(NORVA_PCH_QT
     <algorithm> <array> <cmath> <cstdint> <cstdlib> <functional> <map>
     <memory> <optional> <set> <stdexcept> <string> <string_view> <utility>
-    <vector>)
-set(NORVA_PCH_TEST
-    <filesystem> <fstream> <limits> <random> <regex> <sstream>
-    <gtest/gtest.h>)
-set(NORVA_PCH_QT
+    <vector>
     <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDir> <QFile>
     <QFileInfo> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
     <QLabel> <QLineEdit> <QPainter> <QPointer> <QPushButton> <QRadioButton>
     <QString> <QStringList> <QTableWidget> <QTimer> <QVBoxLayout> <QWidget>)
-
-# Precompiles the standard headers for target name, and Qt's with QT, and
-# GoogleTest's with TEST.
-function(norva_precompile name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "QT;TEST" "" "")
-  get_target_property(type ${name} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    return()
-  endif()
-  set(headers ${NORVA_PCH_STD})
-  if(arg_TEST)
-    list(APPEND headers ${NORVA_PCH_TEST})
-  endif()
-  if(arg_QT)
-    list(APPEND headers ${NORVA_PCH_QT})
-  endif()
-  target_precompile_headers(${name} PRIVATE ${headers})
-  # GCC 12 warns falsely (-Warray-bounds) in std::string's inlined copy when
-  # strings are joined. Read from the library's headers that warning stays
-  # quiet; read from a precompiled header it is reported on the caller's line.
-  if(arg_TEST AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wno-array-bounds)
-  endif()
-endfunction()
 
 # Qt targets need moc; plain core targets do not.
 function(norva_qt_target name)
   get_target_property(type ${name} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_precompile_headers(${name} PRIVATE ${NORVA_PCH_QT})
   endif()
-  norva_precompile(${name} QT)
 endfunction()
 
 # One test program per area: every .cpp under tests/<dir>, linked with libs.
 # Test cases are found at test time so a Qt test never runs during the build.
-# A test program over one of the Qt layers precompiles Qt's headers too.
-set(NORVA_QT_LIBRARIES norva_qt ravtek2_impl norva_app)
 function(norva_add_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
@@ -101,13 +74,6 @@ function(norva_add_test name dir)
       NORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NORVA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES AUTOMOC ON
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(qt)
-  foreach(lib IN LISTS ARGN)
-    if(lib IN_LIST NORVA_QT_LIBRARIES)
-      set(qt QT)
-    endif()
-  endforeach()
-  norva_precompile(${name} TEST ${qt})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
