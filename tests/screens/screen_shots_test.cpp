@@ -6,9 +6,10 @@
 // refusal on Enter, the unit-weight reference, the recent files, the window
 // left after a close), four windows side by side and a maximised one through
 // the screens, the earth-pressure page of a case its second slip plane
-// governs, and a slip angle refused and the panel after printing; and what the screens show after a change elsewhere (the section
-// drawing after 設計初期条件, a case added with the name typed, the summary
-// panel's reasons). The whole screen is grabbed, so the bar (a window of its own) is
+// governs, and a slip angle refused and the panel after printing; and what
+// the screens show after a change elsewhere (the section drawing after
+// 設計初期条件, a case added with the name typed, the summary panel's
+// reasons). The whole screen is grabbed, so the bar (a window of its own) is
 // in the picture. Runs only when NORVA_SCREEN_SHOTS names a folder, on a real
 // display, e.g. with
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under

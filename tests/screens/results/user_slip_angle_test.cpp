@@ -333,8 +333,11 @@ TEST_F(SlipAngleScreenTest, RandomWallsShowTheStoredResultsAfterEveryAction) {
       if (mixed) s->optAntei.Item(page)->click();
       for (const frmAnteiRes::OmegaBox& b : OpenBoxes(s)) {
         NumberBox* box = b.box;
-        const double lo = box->MinValue(), hi = box->MaxValue();
-        // The flatter planes more often, where the blocks on a cut face lift.
+        // An angle of the box's digits within its range, the flatter planes
+        // more often, where the blocks on a cut face lift.
+        const double lo = std::ceil(box->MinValue() * 100 - 1e-6) / 100;
+        const double hi = std::floor(box->MaxValue() * 100 + 1e-6) / 100;
+        if (!(hi > lo)) continue;
         const double u = std::uniform_real_distribution<double>(0, 1)(angles);
         const double angle = std::round((lo + (hi - lo) * u * u) * 100) / 100;
         const QString text = QString::number(angle, 'f', 2);
