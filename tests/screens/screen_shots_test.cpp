@@ -37,7 +37,7 @@
 #include "screens/conditions/frm_kihon.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
-#include "screens/report/frm_prn_sel.h"
+#include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
@@ -381,15 +381,8 @@ TEST_F(ScreenShots, RefusedSlipAngleAndThePanelAfterPrinting) {
   test::TempFolder work("norva_shots_report");
   test::RecordingRenderer renderer;
   RegisterQtPictureSaver();
-  Windows().reportDialog = [&](CDocument& d, int16_t mode, QWidget* owner) {
-    frmPrnSel dlg(owner);
-    dlg.SetReportEnv({work.path(), test::ShippedFolder(), test::ShippedFolder(), &renderer});
-    dlg.SetDoc(d);
-    if (dlg.Stopped()) return;
-    dlg.SetMode(mode);
-    dlg.cmdOK->click();
-    RunChosenReport(dlg);
-  };
+  Windows().reportDialog = test::ReportDialogInto(
+      {work.path(), test::ShippedFolder(), test::ShippedFolder(), &renderer});
   auto doc = OpenSample("leaning_weak_cut_face.nrv");
   ASSERT_NE(doc, nullptr);
   ShowForm(*doc, 4);

@@ -32,7 +32,7 @@
 #include "platform/canvas/qt_picture_saver.h"
 #include "report/report_test_support.h"
 #include "screens/program_windows.h"
-#include "screens/report/frm_prn_sel.h"
+#include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
 #include "screens/rules/results/antei_res_pages.h"
 #include "screens/user_input.h"
@@ -80,15 +80,8 @@ class SlipAngleScreenTest : public test::ProgramWindowsFixture {
     };
     // The report command as the program runs it, the renderer recording the
     // report instead of showing it and 出力実行 pressed for the user.
-    Windows().reportDialog = [this](CDocument& d, int16_t mode, QWidget* owner) {
-      frmPrnSel dlg(owner);
-      dlg.SetReportEnv({work_.path(), test::ShippedFolder(), test::ShippedFolder(), &renderer_});
-      dlg.SetDoc(d);
-      if (dlg.Stopped()) return;
-      dlg.SetMode(mode);
-      dlg.cmdOK->click();
-      RunChosenReport(dlg);
-    };
+    Windows().reportDialog = test::ReportDialogInto(
+        {work_.path(), test::ShippedFolder(), test::ShippedFolder(), &renderer_});
   }
   void TearDown() override {
     AnteiResHooks() = savedHooks_;
