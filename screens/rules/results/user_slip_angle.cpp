@@ -42,8 +42,8 @@ std::string TensionText(const KusabiBlockForces& f) {
     if (!faces.empty()) faces += "、";
     faces += std::string(name) + " が " + Force(v);
   };
-  if (f.N0 < 0) add("すべり面に働く垂直力 N₁", f.N0);
-  if (f.N1 < 0) add("切土面に働く垂直力 N₂", f.N1);
+  if (f.N1 < 0) add("すべり面に働く垂直力 N₁", f.N1);
+  if (f.N2 < 0) add("切土面に働く垂直力 N₂", f.N2);
   if (f.E < 0) add("両土塊の接触面に働く力 E", f.E);
   if (faces.empty()) return "土塊のいずれかの面に引張が生じるため";
   return faces + " と負になり、引張が生じるため";

@@ -78,7 +78,7 @@ TEST(UserSlipAngle, TheStretchThatStandsEndsWhereTheHandWedgeStopsStanding) {
     const std::optional<hand::Trial> below = hand(r.lo - 0.01);
     ASSERT_TRUE(below);
     EXPECT_FALSE(below->stands);
-    EXPECT_LT(below->N1, 0);  // the block on the plane lifts off it
+    EXPECT_LT(below->Nplane, 0);  // the block on the plane lifts off it
     EXPECT_GT(r.hi + 0.01, w->fMaxOmg);
     // The searched angle lies on the stretch, between its grid's angles:
     // each governs at the last plane that stands.
@@ -94,10 +94,10 @@ TEST(UserSlipAngle, TheStretchThatStandsEndsWhereTheHandWedgeStopsStanding) {
     const std::optional<hand::Trial> h = hand(c.tensionAt);
     ASSERT_TRUE(h);
     EXPECT_NEAR(t.pa, h->P, 1e-6 * std::fabs(h->P));
-    EXPECT_NEAR(t.blocks->N0, h->N1, 1e-6 * std::fabs(h->P));
-    EXPECT_NEAR(t.blocks->N1, h->N2, 1e-6 * std::fabs(h->P));
+    EXPECT_NEAR(t.blocks->N1, h->Nplane, 1e-6 * std::fabs(h->P));
+    EXPECT_NEAR(t.blocks->N2, h->Ncut, 1e-6 * std::fabs(h->P));
     EXPECT_NEAR(t.blocks->E, h->E, 1e-6 * std::fabs(h->P));
-    EXPECT_LT(t.blocks->N0, 0);
+    EXPECT_LT(t.blocks->N1, 0);
   }
 }
 
@@ -108,8 +108,8 @@ TEST(UserSlipAngle, TheLeaningWallAtTwentyDegreesNeedsTensionOnItsPlane) {
   auto d = Calculated("leaning_weak_cut_face");
   const UserSlipAngleTrial t = TryUserSlipAngle(*d, 0, *d->AntRes(0, 0)->Kusabi(0), 20.0);
   ASSERT_TRUE(t.blocks);
-  EXPECT_NEAR(t.blocks->N0, -3.065, 0.0005);
-  EXPECT_GT(t.blocks->N1, 0);
+  EXPECT_NEAR(t.blocks->N1, -3.065, 0.0005);
+  EXPECT_GT(t.blocks->N2, 0);
   EXPECT_GT(t.blocks->E, 0);
 }
 
