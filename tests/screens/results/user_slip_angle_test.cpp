@@ -231,7 +231,7 @@ TEST_F(SlipAngleScreenTest, PrintingSaysWhichTypedAngleGivesWayAndLetsTheUserSto
   ASSERT_EQ(renderer_.calls.size(), 1u);
   EXPECT_EQ(ResultImage(*doc), searched);
   EXPECT_EQ(box->text().toStdString(), "29.59");
-  EXPECT_NE(Cp932ToUtf8(renderer_.calls[0].markup).find("ω<SUB>A2</sub>=29.586°"),
+  EXPECT_NE(Cp932ToUtf8(renderer_.calls[0].markup).find("土塊が成り立つ範囲の端である ω=29.586°"),
             std::string::npos);
   EXPECT_TRUE(PanelShowsStored(*doc));
   // The overturning the report printed is the panel's.
