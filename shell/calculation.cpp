@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
 #include "shell/qt_message_sink.h"
+#include "shell/screen.h"
 
 namespace norva {
 namespace {
@@ -179,6 +180,13 @@ bool RecalculateDocument(CDocument& doc) {
     doc.DataForm->DataSet();
   }
   return true;
+}
+
+void RunReportCommand(CDocument& doc, int16_t mode, QWidget* owner) {
+  if (!Windows().reportDialog) return;
+  Windows().reportDialog(doc, mode, owner);
+  UpdateResultSummary(&doc);
+  if (doc.DataForm) doc.DataForm->ResultsRecalculated();
 }
 
 void cmdAntResApply_Click() {

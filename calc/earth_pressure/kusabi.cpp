@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/golden_section.h"
@@ -195,14 +197,12 @@ KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double 
   // (the blocks' limit at the heel carries exactly nothing on its plane
   // where the wall and the blocks press with one friction).
   f.rounding = 1e-9 * (std::fabs(W1) + std::fabs(W2) + E + pa + std::fabs(w.fPaU) + 1);
+  f.stands = !(pa > 0) || (E >= 0 && f.N1 >= -f.rounding && f.N2 >= -f.rounding);
   return f;
 }
 
 bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk) {
-  if (!(pa > 0)) return true;
-  if (E < 0) return false;
-  const KusabiBlockForces f = KusabiBlockForcesOf(w, omega, pa, E, dk);
-  return f.N1 >= -f.rounding && f.N2 >= -f.rounding;
+  return KusabiBlockForcesOf(w, omega, pa, E, dk).stands;
 }
 
 double KusabiInterfaceForce(const CKusabiRes& w, double dk) {
@@ -421,8 +421,9 @@ void WedgeWeights(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g) {
   w.SetfWQ(1, w.fW(1, 1) + w.fW(1, 0) + Q1);
 }
 
-// The force polygon: the thrust fPa the wedge puts on the wall.
-int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g) {
+// The force polygon: the thrust fPa the wedge puts on the wall; a trial on
+// a cut face that comes to a force gives its blocks' forces to g.
+int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
   const double omega = w.fOmega;
   const double thc = w.fTheta;
   const double phi0 = g.phi0, c0 = g.c0, phi1 = g.phi1;
@@ -458,9 +459,9 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
   w.fPa = pa;
   // Only a wedge on a cut face is held to it: the backfill's own wedges are
   // the method's single blocks as they stand.
-  if (thc != 0 && !KusabiBlocksStand(w, g.alongCut ? thc : omega, pa, E, dk))
-    return kKusabiCannotStand;
-  return kKusabiOk;
+  if (thc == 0) return kKusabiOk;
+  g.blocks = KusabiBlockForcesOf(w, g.alongCut ? thc : omega, pa, E, dk);
+  return g.blocks->stands ? kKusabiOk : kKusabiCannotStand;
 }
 
 }  // namespace
@@ -518,11 +519,41 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
 
   SplitParts(pts, g);
   WedgeWeights(soil, w, g);
+  const int16_t r = ForcePolygon(soil, w, g);
   if (shape) {
-    *shape = g;
-    shape->outline = pts;
+    *shape = std::move(g);
+    shape->outline = std::move(pts);
   }
-  return ForcePolygon(soil, w, g);
+  return r;
+}
+
+std::vector<KusabiAngleRange> KusabiStandingAngles(const KusabiSoil& soil, int n, const DPoint* pts,
+                                                   const CKusabiRes& w, double lo, double hi,
+                                                   int decimals) {
+  std::vector<KusabiAngleRange> out;
+  if (decimals < 0 || decimals > 4 || !(hi >= lo) || !std::isfinite(lo) || !std::isfinite(hi))
+    return out;
+  // Every angle of the grid is tried: a plane a box can take is what counts,
+  // and a stretch that stands may be narrower than any coarser scan. Each
+  // angle is the number its digits read (k / 100 is 29.59 itself, as the
+  // box reads it; k * 0.01 may be a bit beside it).
+  const double scale = std::pow(10.0, decimals);
+  const auto first = static_cast<int64_t>(std::ceil(lo * scale - 1e-6));
+  const auto last = static_cast<int64_t>(std::floor(hi * scale + 1e-6));
+  if (last - first > 100000) return out;  // no box has so many angles
+  CKusabiRes t;
+  t.Copy(w);
+  t.TempFile.clear();
+  bool open = false;
+  for (int64_t k = first; k <= last; ++k) {
+    const double deg = static_cast<double>(k) / scale;
+    t.fOmega = deg * kCalcDegToRad;
+    const bool stands = KusabiTrial(soil, n, pts, t) == kKusabiOk;
+    if (stands && !open) out.push_back({deg, deg});
+    if (stands) out.back().hi = deg;
+    open = stands;
+  }
+  return out;
 }
 
 double KusabiFlattestOmega(double phi, double theta) { return (phi - theta) * kCalcRadToDeg; }

@@ -32,11 +32,13 @@
 #include "screens/conditions/frm_wlvl.h"
 #include "screens/rules/results/antei_res_pages.h"
 #include "screens/rules/results/antei_res_rules.h"
+#include "screens/rules/results/user_slip_angle.h"
 #include "screens/screen_foot.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
 #include "shell/document_forms.h"
 #include "shell/main_window.h"
+#include "shell/qt_message_sink.h"
 
 namespace norva {
 namespace {
@@ -365,9 +367,11 @@ void frmAnteiRes::cmdPrevious_Click() {
 }
 
 void frmAnteiRes::cmdPrint_Click() {
-  if (!doc_ || !Windows().reportDialog) return;
-  Windows().reportDialog(*doc_, 1, MainWindow());
-  if (calcFailed_) return;  // no case on show
+  if (doc_) RunReportCommand(*doc_, 1, MainWindow());
+}
+
+void frmAnteiRes::ResultsRecalculated() {
+  if (!doc_ || calcFailed_) return;  // no case on show
   // The report calculates afresh (a fixed slip angle is searched again): the
   // screen shows what the report printed.
   for (int i = 0; i < doc_->nCase(); ++i) SetAntSummary(i);
@@ -591,6 +595,14 @@ void frmAnteiRes::SetUserOmega(double angle, int wedge, int part) {
   if (!doc_) return;
   const int i = lsAntDetail->currentRow();
   if (i < 0) return;
+  // An angle at which the wedge does not form, or its blocks cannot stand,
+  // would leave the case to the other wedge unsaid: it is refused, and the
+  // box shows the case's angle again.
+  if (const std::string why = UserOmegaRefusal(*doc_, i, part, wedge, angle); !why.empty()) {
+    Ask(why, MsgIcon::Information, MsgButtons::Ok);
+    ShowAntDetail(i);
+    return;
+  }
   if (!ApplyUserOmega(*doc_, i, part, wedge, angle, AnteiResHooks().recalcCase)) return;
   SetAntSummary(i);
   ShowAntDetail(i);

@@ -71,6 +71,8 @@ class frmAnteiRes : public QWidget, public IScreen {
   void DataSet() override;
   void SetFormState() override;
   QWidget* Widget() override { return this; }
+  // The grids and the case on show again from the stored results.
+  void ResultsRecalculated() override;
   QSize sizeHint() const override;
 
   // Summary.

@@ -238,10 +238,21 @@ double Round2(double x) {
 
 namespace {
 
+// A limit within rounding of the box's two decimals is held to them, so that
+// the end the hint prints can be typed (φ − θ of 30° comes out a hair above
+// 30 in degrees, and 30.00 would be refused as below it).
+double BoxLimit(double v) {
+  if (!IsComputedResult(v)) return v;
+  const double r = Round2(v);
+  return std::fabs(v - r) <= 1e-9 * std::max(1.0, std::fabs(v)) ? r : v;
+}
+
 // A slip angle with its range; a value within rounding of a limit is held to
 // it, so an angle the user typed at the limit does not blank the box after
 // the trip through radians.
 BoxValue Angle(int index, double deg, double lo, double hi) {
+  lo = BoxLimit(lo);
+  hi = BoxLimit(hi);
   BoxValue b{index, deg, true, lo, hi};
   if (IsComputedResult(deg)) {
     const double tol = 1e-9 * std::max(1.0, std::fabs(deg));
