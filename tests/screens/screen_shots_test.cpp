@@ -30,9 +30,11 @@
 #include "platform/qt/app_core.h"
 #include "screens/conditions/frm_ini_data.h"
 #include "screens/conditions/frm_kihon.h"
+#include "screens/conditions/frm_wlvl.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/rules/results/antei_res_rules.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
@@ -362,6 +364,55 @@ TEST_F(ScreenShots, ResultScreensOfASingleAndAMixedWall) {
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }
+}
+
+// What the screens say beside a value they cannot show and why "次へ" is
+// closed: the leaning wall whose seismic resultant lies beyond the toe (its
+// grid, its bearing page and the summary panel), the thrust a cut face
+// carried on its earth-pressure page, the calculation cancelled, and the
+// water-level window of a case worked apart from its own least.
+TEST_F(ScreenShots, ResultsSayWhy) {
+  // The wall of tests/fixtures/inputs on its results screen, maximised.
+  auto results = [this](const char* file) -> frmAnteiRes* {
+    auto doc = OpenInput(file);
+    if (!doc) return nullptr;
+    ShowForm(*doc, 4);
+    WindowOf(*doc)->showMaximized();
+    return dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  };
+  frmAnteiRes* s = results("leaning_seismic_resultant_beyond_toe.nrv");
+  ASSERT_NE(s, nullptr);
+  s->lsAntDetail->setCurrentRow(1);
+  s->vstAntDetail[1]->SetCurrentTab(kTabSiji);
+  Save("k_resultant_beyond_toe");
+  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
+  Save("k_resultant_beyond_toe_overturning");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  s = results("carried_thrust_far_behind_heel.nrv");
+  ASSERT_NE(s, nullptr);
+  s->vstAntDetail[1]->SetCurrentTab(kTabDoatsu);
+  Save("k_carried_thrust");
+  CloseAll();
+
+  sink_.answers = {MsgAnswer::Cancel};
+  ASSERT_NE(results("section_outside_wall_deletion_cancelled.nrv"), nullptr);
+  Save("k_cancelled");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  s = results("water_search_case_worked_at_its_states_level.nrv");
+  ASSERT_NE(s, nullptr);
+  QTimer::singleShot(0, [this] {
+    if (auto* w = dynamic_cast<frmWlvl*>(QApplication::activeModalWidget())) {
+      w->cmbCase->setCurrentIndex(w->cmbCase->count() - 1);
+      Save("k_water_window");
+      w->accept();
+    }
+  });
+  s->cmdWlvl->click();
+  CloseAll();
 }
 
 }  // namespace
