@@ -156,6 +156,10 @@ TEST_F(ResultsSayWhy, AThrustCarriedFromTheFaceThroughTheEndIsSaidBesideIt) {
   EXPECT_TRUE(s->imnDoatsu4[11]->toolTip().isEmpty() ||
               s->imnDoatsu4[11]->toolTip() == carry->text());
 
+  // Both cases' resultants lie outside the base too: one note names both.
+  EXPECT_EQ(s->lblAntNotes[1]->text().toStdString(),
+            "1.normal、2.seismicの地盤支持に対する検討：" + kOutside);
+
   // A case without a carry says nothing of one.
   doc->AntRes(0, 0)->Ep.carry.reset();
   s->ShowAntDetail(0);
@@ -223,7 +227,8 @@ void WalkGrids(frmAnteiRes& s, const CDocument& d, const std::string& wall, Walk
     const std::string notes = s.lblAntNotes[grid]->text().toStdString();
     for (int r = 2; r <= g->MaxRows(); ++r) {
       for (int c = 1; c <= g->MaxCols(); ++c) {
-        if (g->isColumnHidden(c - 1) || g->Text(c, r).indexOf(QStringLiteral("-----")) < 0) continue;
+        if (g->isColumnHidden(c - 1) || g->Text(c, r).indexOf(QStringLiteral("-----")) < 0)
+          continue;
         ++w.shown;
         const QTableWidgetItem* it = g->item(r - 1, c - 1);
         const std::string tip = it ? it->toolTip().toStdString() : "";
@@ -316,8 +321,8 @@ TEST_F(ResultsSayWhy, EveryDashOfRandomWallsHasItsReasonBesideIt) {
   for (int k = 0; walls < want && k < 4 * want; ++k) {
     auto next = std::make_unique<CDocument>();
     CDocument& d = *next;
-    ASSERT_TRUE(DataFileReadFrom(
-        d, source + "/examples/" + pipeline::kSampleDesigns[k % 8] + ".nrv"));
+    ASSERT_TRUE(
+        DataFileReadFrom(d, source + "/examples/" + pipeline::kSampleDesigns[k % 8] + ".nrv"));
     pipeline::RandomizeDesign(d, rng, source);
     bool complete = true;
     for (int i = 0; i < 4; ++i) {
