@@ -60,7 +60,7 @@ frmWlvl::frmWlvl(QWidget* owner) : QDialog(owner) {
   graph->addWidget(lblNone);
   lblMarks = new QLabel(fraGrap);
   lblMarks->setObjectName("lblMarks");
-  lblMarks->setWordWrap(true);
+  // Each mark's line whole: the window widens to them.
   lblMarks->hide();
   graph->addWidget(lblMarks);
   vsdGraph = new CanvasWidget(fraGrap);

@@ -368,7 +368,8 @@ TEST_F(ScreenShots, ResultScreensOfASingleAndAMixedWall) {
 
 // What the screens say beside a value they cannot show and why "次へ" is
 // closed: the leaning wall whose seismic resultant lies beyond the toe (its
-// grid, its bearing page and the summary panel), the thrust a cut face
+// grid, its bearing page and the summary panel), springs lifted off, a case
+// without its earth pressure, the thrust a cut face
 // carried on its earth-pressure page, the calculation cancelled, and the
 // water-level window of a case worked apart from its own least.
 TEST_F(ScreenShots, ResultsSayWhy) {
@@ -388,6 +389,19 @@ TEST_F(ScreenShots, ResultsSayWhy) {
   s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
   Save("k_resultant_beyond_toe_overturning");
   sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  // The springs of the large-block guideline lifted off, and a case
+  // without its earth pressure.
+  s = results("large_block_springs_resultant_outside.nrv");
+  ASSERT_NE(s, nullptr);
+  s->vstAntDetail[1]->SetCurrentTab(kTabSiji);
+  Save("k_springs_lifted");
+  CloseAll();
+  s = results("large_block_blend_not_formed.nrv");
+  ASSERT_NE(s, nullptr);
+  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
+  Save("k_case_not_calculated");
   CloseAll();
 
   s = results("carried_thrust_far_behind_heel.nrv");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -330,6 +331,18 @@ std::vector<std::string> SummaryNotes(const CDocument& doc, int grid) {
       const SummaryGroupCells& g = row.groups[k];
       for (const SummaryCell* c : {&g.value, &g.mark, &g.limit})
         if (!c->tip.empty()) add(CheckName(l.groups[k].heading), c->tip, i);
+    }
+  }
+  // Checks of the same cases with the same cause are said in one line.
+  for (size_t k = 0; k < notes.size(); ++k) {
+    for (size_t m = k + 1; m < notes.size();) {
+      if (notes[m].cause != notes[k].cause || notes[m].cases != notes[k].cases ||
+          notes[k].check.empty()) {
+        ++m;
+        continue;
+      }
+      notes[k].check += "・" + notes[m].check;
+      notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(m));
     }
   }
   std::vector<std::string> lines;

@@ -114,9 +114,9 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex);
 // (and the sliding check omitted for want of a force), why, as its tip says
 // it, one line for each cause: the cases it holds for ("2.seismic", the case
 // list's items, joined by "、"), the check ("の滑動に対する検討", its group's
-// heading without the method in brackets; none where the whole case has one
-// cause, SummaryRow::cause), "：" and the cause. Empty where every cell has a
-// value.
+// heading without the method in brackets, checks of the same cases with the
+// same cause joined by "・"; none where the whole case has one cause,
+// SummaryRow::cause), "：" and the cause. Empty where every cell has a value.
 std::vector<std::string> SummaryNotes(const CDocument& doc, int grid);
 
 // The cell text of a result: "-----" when not computed, else the value with

@@ -42,30 +42,34 @@ TEST(NoValueCauses, TheScreensReasonIsTheOneTheChapterPrints) {
   const Row rows[] = {
       // e 2.723 m beyond B/2 = 0.286 m in the seismic case: no reaction; the
       // normal case has its own.
-      {"leaning wall, seismic resultant beyond the toe", "leaning_seismic_resultant_beyond_toe.nrv",
+      {"leaning wall, seismic resultant beyond the toe",
+       "leaning_seismic_resultant_beyond_toe.nrv",
        {{1, ResultCheck::kReaction, kOutside},
         {0, ResultCheck::kReaction, ""},
         {1, ResultCheck::kOverturning, ""}}},
       // The springs lift off (e 0.356 m, B/6 0.098 m): neither reaction nor
       // bearing factor.
-      {"large block, springs lifted", "large_block_springs_resultant_outside.nrv",
+      {"large block, springs lifted",
+       "large_block_springs_resultant_outside.nrv",
        {{0, ResultCheck::kReaction, kStabReasonSpringLifted},
         {0, ResultCheck::kBearing, kStabReasonSpringLifted}}},
       // The blend has no wedge at d = 0: no earth pressure, no sums.
-      {"large block, blend not formed", "large_block_blend_not_formed.nrv",
+      {"large block, blend not formed",
+       "large_block_blend_not_formed.nrv",
        {{0, ResultCheck::kOverturning, "土圧が求まらないため" + kNotDone},
         {0, ResultCheck::kSliding, "土圧が求まらないため" + kNotDone}}},
       // A keyed gravity wall under road earthworks, its resultant beyond the
       // toe in every case: no effective width for the key's resistance.
-      {"road key, resultant beyond the toe", "springs_overturning_cannot.nrv",
+      {"road key, resultant beyond the toe",
+       "springs_overturning_cannot.nrv",
        {{0, ResultCheck::kSliding, kOutside}, {0, ResultCheck::kReaction, kOutside}}},
   };
   test::TempFolder folder("no_value_causes", test::MemoryFolder());
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     CDocument d;
-    ASSERT_TRUE(DataFileReadFrom(
-        d, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + x.file));
+    ASSERT_TRUE(
+        DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/inputs/" + x.file));
     ASSERT_EQ(pipeline::Calculate(d), "");
     const auto part = static_cast<int16_t>(GroundPart(d.Wall()));
     const pipeline::PrintedReport printed =
