@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_collection.h"
@@ -368,8 +370,8 @@ TEST_F(ScreenShots, ResultScreensOfASingleAndAMixedWall) {
 
 // What the screens say beside a value they cannot show and why "次へ" is
 // closed: the leaning wall whose seismic resultant lies beyond the toe (its
-// grid, its bearing page and the summary panel), springs lifted off, a case
-// without its earth pressure, the thrust a cut face
+// grid, its bearing and overturning pages and the summary panel), springs
+// lifted off, a case without its earth pressure, the thrust a cut face
 // carried on its earth-pressure page, the calculation cancelled, and the
 // water-level window of a case worked apart from its own least.
 TEST_F(ScreenShots, ResultsSayWhy) {
@@ -381,34 +383,29 @@ TEST_F(ScreenShots, ResultsSayWhy) {
     WindowOf(*doc)->showMaximized();
     return dynamic_cast<frmAnteiRes*>(doc->DataForm);
   };
-  frmAnteiRes* s = results("leaning_seismic_resultant_beyond_toe.nrv");
-  ASSERT_NE(s, nullptr);
-  s->lsAntDetail->setCurrentRow(1);
-  s->vstAntDetail[1]->SetCurrentTab(kTabSiji);
-  Save("k_resultant_beyond_toe");
-  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
-  Save("k_resultant_beyond_toe_overturning");
-  sink_.answers = {MsgAnswer::No};
-  CloseAll();
-
-  // The springs of the large-block guideline lifted off, and a case
-  // without its earth pressure.
-  s = results("large_block_springs_resultant_outside.nrv");
-  ASSERT_NE(s, nullptr);
-  s->vstAntDetail[1]->SetCurrentTab(kTabSiji);
-  Save("k_springs_lifted");
-  CloseAll();
-  s = results("large_block_blend_not_formed.nrv");
-  ASSERT_NE(s, nullptr);
-  s->vstAntDetail[1]->SetCurrentTab(kTabTentou);
-  Save("k_case_not_calculated");
-  CloseAll();
-
-  s = results("carried_thrust_far_behind_heel.nrv");
-  ASSERT_NE(s, nullptr);
-  s->vstAntDetail[1]->SetCurrentTab(kTabDoatsu);
-  Save("k_carried_thrust");
-  CloseAll();
+  const struct {
+    const char* file;
+    int caseRow;
+    std::vector<std::pair<int, const char*>> pages;  // tab, picture
+  } walls[] = {
+      {"leaning_seismic_resultant_beyond_toe.nrv",
+       1,
+       {{kTabSiji, "k_resultant_beyond_toe"}, {kTabTentou, "k_resultant_beyond_toe_overturning"}}},
+      {"large_block_springs_resultant_outside.nrv", 0, {{kTabSiji, "k_springs_lifted"}}},
+      {"large_block_blend_not_formed.nrv", 0, {{kTabTentou, "k_case_not_calculated"}}},
+      {"carried_thrust_far_behind_heel.nrv", 0, {{kTabDoatsu, "k_carried_thrust"}}},
+  };
+  for (const auto& w : walls) {
+    frmAnteiRes* s = results(w.file);
+    ASSERT_NE(s, nullptr) << w.file;
+    s->lsAntDetail->setCurrentRow(w.caseRow);
+    for (const auto& [tab, shot] : w.pages) {
+      s->vstAntDetail[1]->SetCurrentTab(tab);
+      Save(shot);
+    }
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
 
   sink_.answers = {MsgAnswer::Cancel};
   ASSERT_NE(results("section_outside_wall_deletion_cancelled.nrv"), nullptr);
@@ -416,7 +413,7 @@ TEST_F(ScreenShots, ResultsSayWhy) {
   sink_.answers = {MsgAnswer::No};
   CloseAll();
 
-  s = results("water_search_case_worked_at_its_states_level.nrv");
+  frmAnteiRes* s = results("water_search_case_worked_at_its_states_level.nrv");
   ASSERT_NE(s, nullptr);
   QTimer::singleShot(0, [this] {
     if (auto* w = dynamic_cast<frmWlvl*>(QApplication::activeModalWidget())) {
