@@ -18,7 +18,6 @@
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
-#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_checks.h"
 #include "document/input_offers.h"
@@ -1106,24 +1105,6 @@ std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiri
            " 以上にしてください。";
   }
   return name(0) + "と" + name(1) + "を見直してください。";
-}
-
-std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc) {
-  std::vector<std::string> told;
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (!k || EaDivisorTaken(doc, k->Ea)) continue;
-    const double least = LeastEaDivisor(doc);
-    const std::string held = EnteredEaDivisor(k->Ea)
-                                 ? "（" + EaDivisorShown(k->Ea, least) + "）は " +
-                                       EaDivisorBounds(least) + " の範囲になく"
-                                 : " が入力されていないか負の値で";
-    k->Ea = GetDefEa(doc.Wall(), doc.Guide(), *k);
-    told.push_back("荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName +
-                   "」の許容偏心量 B/n の n" + held + "、入力する画面がないため、標準値の " +
-                   FormatPattern(k->Ea, "0") + " にしました。");
-  }
-  return told;
 }
 
 int16_t DataState(CDocument& doc, int No, IScreenHost* host) {

@@ -189,14 +189,6 @@ struct ReadDocumentProblems {
 };
 ReadDocumentProblems ProblemsOfReadDocumentApart(const CDocument& doc);
 
-// No screen has a box for a case's divisor n of the allowed eccentricity B/n:
-// each case's n that is not entered, negative, not finite or outside
-// UsableEaDivisor is set to the standard one (GetDefEa), whether the
-// overturning check reads it now or not, and so is an n below
-// kLeastBoundingEaDivisor (but 0) where B/n bounds the eccentricity. One text for each case set,
-// saying what it held and what it holds now; empty when none was.
-std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc);
-
 // Which of the six screens the document may open, from the stored flags
 // (bInpSt, not recomputed): screen 0 always, screen i once every screen before
 // it is complete. Screen 4 open also means the calculation may run.

@@ -7,6 +7,10 @@
 
 namespace norva {
 
+bool WallTypeRefused(const CDocument& doc) {
+  return IsKnown(doc.Guide()) && IsKnown(doc.Wall()) && !WallAllowedUnder(doc.Wall(), doc.Guide());
+}
+
 bool HasKey(const CDocument& doc) { return doc.Tokki != 0 && MayHaveShearKey(doc.Wall()); }
 
 bool BaseMayIncline(const CDocument& doc) {

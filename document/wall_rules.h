@@ -8,6 +8,10 @@
 
 namespace norva {
 
+// A wall type the guideline does not take (a wall other than block masonry
+// under the large-block guideline), both known: the input check refuses it.
+bool WallTypeRefused(const CDocument& doc);
+
 // The wall has a shear key to check: a key is chosen and the wall type can
 // have one.
 bool HasKey(const CDocument& doc);

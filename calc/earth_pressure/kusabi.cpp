@@ -183,17 +183,17 @@ bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, d
   if (!(pa > 0)) return true;
   if (E < 0) return false;
   const double kh = std::tan(w.fKh);
-  const double W0 = w.fWQ(0), W1 = w.fWQ(1);
+  const double W1 = w.fWQ(0), W2 = w.fWQ(1);
   const double thc = w.fTheta;
-  double n0 = W0 * (std::cos(omega) - kh * std::sin(omega)) - E * std::sin(omega - dk) +
+  double n1 = W1 * (std::cos(omega) - kh * std::sin(omega)) - E * std::sin(omega - dk) +
               pa * std::sin(omega - w.fAlpha - w.fDelta);
-  if (w.nMix != 0) n0 += w.fPaU * std::sin(omega - w.fAlphaU - w.fDelta);
-  const double n1 = W1 * (std::cos(thc) - kh * std::sin(thc)) + E * std::sin(thc - dk);
+  if (w.nMix != 0) n1 += w.fPaU * std::sin(omega - w.fAlphaU - w.fDelta);
+  const double n2 = W2 * (std::cos(thc) - kh * std::sin(thc)) + E * std::sin(thc - dk);
   // A face that takes nothing but the rounding of the sums still stands
   // (the blocks' limit at the heel carries exactly nothing on its plane
   // where the wall and the blocks press with one friction).
-  const double scale = 1e-9 * (std::fabs(W0) + std::fabs(W1) + E + pa + std::fabs(w.fPaU) + 1);
-  return n0 >= -scale && n1 >= -scale;
+  const double scale = 1e-9 * (std::fabs(W1) + std::fabs(W2) + E + pa + std::fabs(w.fPaU) + 1);
+  return n1 >= -scale && n2 >= -scale;
 }
 
 namespace {
@@ -823,6 +823,17 @@ int16_t SearchBracket(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiR
 
 }  // namespace
 
+KusabiBracket KusabiBracketOf(const KusabiSearch& search, double alpha, double phi, double theta) {
+  KusabiBracket b;
+  b.open = search.upper == -1000;
+  b.steepest =
+      search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + alpha * kCalcRadToDeg);
+  b.upper = b.open ? SteepestSlipDeg(alpha * kCalcRadToDeg, b.steepest) : search.upper;
+  b.lower = std::max(search.flattest != -1000 ? search.flattest : KusabiFlattestOmega(phi, theta),
+                     search.lower);
+  return b;
+}
+
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search) {
   double& upper = search.upper;
@@ -834,13 +845,13 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   w.largestAtFlattest = false;
   w.cannotStand = 0;
   search.cannotStand = 0;
-  const bool open = upper == -1000;
-  const double steepest =
-      search.steepest != -1000 ? search.steepest : std::min(90.0, 90 + w.fAlpha * kCalcRadToDeg);
-  if (open) upper = SteepestSlipDeg(w.fAlpha * kCalcRadToDeg, steepest);
-  const double singleBlock = KusabiFlattestOmega(w.fFai, w.fKh);
-  lower = std::max(search.flattest != -1000 ? search.flattest : singleBlock, lower);
+  const KusabiBracket bracket = KusabiBracketOf(search, w.fAlpha, w.fFai, w.fKh);
+  const bool open = bracket.open;
+  const double steepest = bracket.steepest;
+  upper = bracket.upper;
+  lower = bracket.lower;
   if (upper < lower - 1e-5) return 1;
+  const double singleBlock = KusabiFlattestOmega(w.fFai, w.fKh);
   // The wedge's own pole is known before any trial; the cut-face part's only
   // from a trial that meets it. Below φ − θ (a wedge on a cut face) the
   // trials beside the pole cannot stand: the thrust there presses the block

@@ -11,6 +11,7 @@
 #include "document/load_case.h"
 #include "document/report_format.h"
 #include "document/services.h"
+#include "document/setting_rules.h"
 #include "document/surcharges.h"
 
 namespace norva {
@@ -172,9 +173,9 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
 }
 
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase) {
-  kase.Ea = GetDefEa(doc.Wall(), doc.Guide(), kase);
-  kase.FsTentou = GetDefFsTentou(doc.Guide(), kase);
-  kase.FsKatsudou = GetDefFsKatsudou(doc.Guide(), kase);
+  // The table shows the factors it sets: no words of them.
+  std::vector<SettledSetting> shown;
+  SetCaseStandards(-1, kase, doc.Wall(), doc.Guide(), true, shown);
   kase.AllowPremium = GetDefAllowPremium(kase);
   kase.QaPremium = GetDefQaPremium(kase);
   kase.QuPremium = GetDefQuPremium(doc, kase);
