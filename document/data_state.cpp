@@ -27,6 +27,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/overturning_check.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
@@ -829,17 +830,14 @@ void NiniLoads(const CDocument& d, Problems& out) {
   LoadProblems(d, outline, out);
 }
 
-// Whether the cases' divisors n of B/n are read: by the eccentricity check.
-bool ChecksEccentricity(const CDocument& d) {
-  return d.Overturning() == OverturningCheck::kEccentricity ||
-         d.Overturning() == OverturningCheck::kBoth;
-}
+// Whether the cases' divisors n of B/n are read: by the eccentricity check,
+// or on the leaning wall under road earthworks by the least distance.
+bool ChecksEccentricity(const CDocument& d) { return ReadsEaDivisor(GroundTentouCheck(d)); }
 
-// Whether the divisors bound the eccentricity, |e| <= B/n: not on the
-// leaning wall under road earthworks, whose n sets the least distance of the
-// resultant from the toe.
+// Whether the divisors bound the eccentricity, |e| <= B/n: not where n sets
+// the least distance of the resultant from the toe.
 bool BoundsEccentricity(const CDocument& d) {
-  return ChecksEccentricity(d) && !LeaningUnderRoad(d.Wall(), d.Guide());
+  return GroundTentouCheck(d) == TentouCheck::kEccentricity;
 }
 
 // The least divisor the cases may hold besides 0: where B/n bounds the
@@ -1058,7 +1056,7 @@ std::string EaDivisorBounds(double least) {
 
 std::string EaDivisorRange(const CDocument& d, double n) {
   const double least = LeastEaDivisor(d);
-  const std::string shown = "許容偏心量 B/n の n（" + EaDivisorShown(n, least) + "）";
+  const std::string shown = EaDivisorName(d) + "（" + EaDivisorShown(n, least) + "）";
   if (UsableEaDivisor(n)) {
     // Read by the report, but B/n would pass a resultant outside the base.
     return shown + "が " + FormatPattern(least, "0") +
@@ -1078,10 +1076,10 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   const std::string head = "荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName + "」の";
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
   if (ChecksEccentricity(d) && !EnteredEaDivisor(k->Ea))
-    return head + "許容偏心量 B/n の n が入力されていないか、負の値です。";
+    return head + EaDivisorName(d) + " が入力されていないか、負の値です。";
   if (EaOutOfRange(d, *k)) return head + EaDivisorRange(d, k->Ea);
   const char* factor = nullptr;
-  if (d.Overturning() == OverturningCheck::kSafetyFactor && !usable(k->FsTentou)) {
+  if (GroundTentouCheck(d) == TentouCheck::kFactor && !usable(k->FsTentou)) {
     factor = "転倒安全率";
   } else if (d.ChkSlide == 1 && !usable(k->FsKatsudou)) {
     factor = "滑動安全率";

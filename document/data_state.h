@@ -104,12 +104,13 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 
 // Why load case i cannot be judged with its own factors, naming the case and
 // the factor ("" when it can, or when there is no such case): a factor the
-// case uses that is blank, null, not finite or not positive. Used are the
-// divisor n of the allowed eccentricity B/n with the eccentricity check
-// (alone or with the safety factor; n may also be 0, for no eccentricity;
-// outside UsableEaDivisor, or where it bounds the eccentricity below
-// kLeastBoundingEaDivisor, it is named with its range), the
-// overturning factor with the safety-factor check alone, the sliding factor
+// case uses that is blank, null, not finite or not positive. Used are, as
+// the overturning check of the part on the ground (GroundTentouCheck) reads
+// them, the divisor n of B/n by the eccentricity or the least distance (n
+// may also be 0; outside UsableEaDivisor, or where it bounds the
+// eccentricity below kLeastBoundingEaDivisor, it is named with its range,
+// and by what it stands for, EaDivisorName), the overturning factor by the
+// safety factor, the sliding factor
 // with the sliding check, and the premium of the allowable bearing capacity
 // where the capacity is entered under road earthworks.
 // The loads screen is incomplete while any case has one; the calculation

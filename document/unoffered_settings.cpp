@@ -6,6 +6,7 @@
 #include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/names.h"
+#include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "document/section_values.h"
 #include "document/setting_rules.h"
@@ -226,7 +227,7 @@ std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
                               const std::string& because) {
   const CaseStandards& was = s.heldCase;
   const CaseStandards& now = s.nowCase;
-  const std::string n = "許容偏心量 B/n の n";
+  const std::string n = EaDivisorName(d);
   if (because.empty()) {
     // The rule sets n alone, which no screen shows.
     const std::string standard = SisinName(d.Guide()) + "の" + WallTypeName(d.Wall());

@@ -801,7 +801,7 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
             "「検討する」にしました。\n"
-            "荷重ケース1「L2」の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
+            "荷重ケース1「L2」の許容距離 L = B/2 - B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
             "もたれ式擁壁では標準値に従うため、2 から 0 にしました。");
   // No earthquake in the design (bQuake 0): the case's switch (2) is off,
   // and its n, stored 2, is the leaning road wall's normal 0 (B/2 from the toe).
@@ -1383,7 +1383,8 @@ TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   const std::string head = "荷重ケース1「常時」の許容偏心量 B/n の n";
   const std::string road = "道路土工 擁壁工指針(平成24年度版)の";
   const std::string gravity = head + " は、" + road + "重力式擁壁では標準値に従うため、";
-  const std::string leaning = head + " は、" + road + "もたれ式擁壁では標準値に従うため、";
+  const std::string leaning = "荷重ケース1「常時」の許容距離 L = B/2 - B/n の n は、" + road +
+                              "もたれ式擁壁では標準値に従うため、";
   const Row rows[] = {
       {"1e12", 1, false, 1e12, 6, gravity + "1000000000000 から 6 にしました。"},
       {"the smallest denormal", 1, false, 5e-324, 6, gravity + "5e-324 から 6 にしました。"},

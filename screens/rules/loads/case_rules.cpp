@@ -9,6 +9,7 @@
 #include "calc/stability/load_defaults.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "document/services.h"
 #include "document/setting_rules.h"
@@ -67,7 +68,7 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
     const auto load = doc.pNini(i);
     t.labels.push_back(load ? load->LoadName : std::string());
   }
-  if (doc.Overturning() == OverturningCheck::kSafetyFactor) {
+  if (GroundTentouCheck(doc) == TentouCheck::kFactor) {
     t.rowFsTentou = static_cast<int>(t.labels.size());
     t.labels.push_back("転倒安全率");
   }

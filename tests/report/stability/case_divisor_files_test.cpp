@@ -39,9 +39,10 @@ struct Row {
 };
 
 std::string Said(const char* kase, const char* wall, const char* held, const char* now) {
-  return std::string("荷重ケース") + kase +
-         "の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の" + wall +
-         "では標準値に従うため、" + held + " から " + now + " にしました。";
+  const std::string n =
+      std::string(wall) == "もたれ式擁壁" ? "許容距離 L = B/2 - B/n の n " : "許容偏心量 B/n の n ";
+  return std::string("荷重ケース") + kase + "の" + n + "は、道路土工 擁壁工指針(平成24年度版)の" +
+         wall + "では標準値に従うため、" + held + " から " + now + " にしました。";
 }
 
 TEST(CaseDivisorFiles, OpenWithTheStandardNSaidAndTheCheckTakesIt) {

@@ -63,7 +63,7 @@ struct CaseItem {
   const char* said;
   double CKajyuCase::*member;
 };
-constexpr CaseItem kItems[] = {{"許容偏心量 B/n の n", &CKajyuCase::Ea},
+constexpr CaseItem kItems[] = {{"B/n の n", &CKajyuCase::Ea},
                                {"転倒安全率", &CKajyuCase::FsTentou},
                                {"滑動安全率", &CKajyuCase::FsKatsudou}};
 

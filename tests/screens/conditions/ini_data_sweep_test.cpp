@@ -82,7 +82,7 @@ std::vector<Watched> WatchedItems() {
   };
   for (int i = 0; i < 4; ++i) {
     const std::string label = "荷重ケース" + std::to_string(i + 1) + "「";
-    w.push_back({"a case's n", caseOf(i, &CKajyuCase::Ea), "許容偏心量 B/n の n", true, label});
+    w.push_back({"a case's n", caseOf(i, &CKajyuCase::Ea), "B/n の n", true, label});
     w.push_back({"a case's FsTentou", caseOf(i, &CKajyuCase::FsTentou), "転倒安全率", true, label});
     w.push_back(
         {"a case's FsKatsudou", caseOf(i, &CKajyuCase::FsKatsudou), "滑動安全率", true, label});
