@@ -311,6 +311,7 @@ CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r, const CKajyuCas
   if (eccentricity && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel &&
       EccentricityOk(r.E, r.Ea, doc.Wall()))
     n.heel = kHeelSideOverturningOk;
+  const OverturningCheck over = doc.Overturning();
   if (over == OverturningCheck::kBoth || over == OverturningCheck::kLineOfThrust)
     n.overturning = cause(ResultCheck::kThrustLine);
   if (doc.ChkSlide == 1 && !SlideOmitted(r.Fs, r.SgmH) && !IsDisplayable(r.Fs))

@@ -437,9 +437,7 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
   PrnBlockClose(f);
 }
 
-std::string HeelCarryDistanceMask(const HeelCarry& c) {
-  return DigitMask(1, c.dDecimals);
-}
+std::string HeelCarryDistanceMask(const HeelCarry& c) { return DigitMask(1, c.dDecimals); }
 
 std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, const HeelCarry& c) {
   return {
@@ -448,7 +446,8 @@ std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, con
        {c.d, c.d1}},
       {start + "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
            "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
-           "より大きいため、" + CarryCurveSource() + " d<sub>1</sub> まで引き継ぐ。",
+           "より大きいため、" +
+           CarryCurveSource() + " d<sub>1</sub> まで引き継ぐ。",
        {}}};
 }
 

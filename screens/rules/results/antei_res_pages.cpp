@@ -94,11 +94,11 @@ std::string ActiveCoefficientNote(const CAntRes& r) {
   return "K_A = 2P_A / (γH²)：試行くさび法の土圧P_Aから逆算した係数（H：背面の高さ）";
 }
 
-std::string CarriedThrustNote(const CDocument& doc, const CAntRes& r) {
+std::string CarriedThrustNote(const CAntRes& r) {
   if (!r.Ep.carry) return "";
   const HeelCarry& c = *r.Ep.carry;
   std::string text;
-  for (const ReportSentence& s : HeelCarryLeadSentences(PrnPressureFaceStart(doc, r), c))
+  for (const ReportSentence& s : HeelCarryLeadSentences(PrnPressureFaceStart(c), c))
     text += FillTemplate(s.templ, s.values).text;
   const std::string d = HeelCarryDistanceMask(c);
   return text + "<br>" +
@@ -320,7 +320,7 @@ void AddAdoptedBoxes(DoatsuBoxes& d, const CDocument* doc, const CAntRes& r, int
   const EpThrust& P = r.FaceThrust();
   d.boxes.push_back({first, P.Pa});
   d.paBox = first;
-  if (doc) d.paNote = CarriedThrustNote(*doc, r);
+  if (doc) d.paNote = CarriedThrustNote(r);
   d.boxes.push_back({first + 1, r.Ep.Ka});
   d.kaBox = first + 1;
   d.kaNote = ActiveCoefficientNote(r);

@@ -69,7 +69,7 @@ std::string ActiveCoefficientNote(const CAntRes& r);
 // wedges at the cut face and P_A0), rich text with subscripts, a line break
 // between the two;
 // empty for any other case.
-std::string CarriedThrustNote(const CDocument& doc, const CAntRes& r);
+std::string CarriedThrustNote(const CAntRes& r);
 
 struct ThrustLinePage {
   double Ka = 0, Xh = 0, Xd = 0, Ha = 0;

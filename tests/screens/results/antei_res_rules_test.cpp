@@ -709,7 +709,9 @@ TEST(AnteiResRules, TheNotesUnderTheGridSayEachReasonOnce) {
        {"1.ケースの地盤支持に対する検討・支持力に対する検討：地盤ばねは引張に抵抗しないため、底面が"
         "浮き上がり地盤反力が求まりません（合力の作用位置が底面の外にあります）。"}},
       {"tests/fixtures/inputs/carried_thrust_far_behind_heel.nrv",
-       {"1.normal、2.seismicの地盤支持に対する検討：" + outside}},
+       {"1.normalの転倒に対する検討：L=2.910/2=1.455",
+        "1.normal、2.seismicの地盤支持に対する検討：" + outside,
+        "2.seismicの転倒に対する検討：L=2.910/2-2.910/6=0.970"}},
       {"examples/gravity.nrv", {}},
   };
   for (const auto& x : rows) {

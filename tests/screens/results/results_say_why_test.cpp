@@ -138,14 +138,16 @@ TEST_F(ResultsSayWhy, AThrustCarriedFromTheFaceThroughTheEndIsSaidBesideIt) {
   const QLabel* carry = s->lblDoatsuCarry[3];
   ASSERT_NE(carry, nullptr);
   EXPECT_TRUE(carry->isVisible());
-  EXPECT_EQ(carry->text().toStdString(),
-            "切土面は土圧作用面の下端から d = 2.5937 (m) にあり、土圧作用面の下端を通る切土面が"
-            "地表面と交わるまでの水平距離 d<sub>1</sub> = 13.930 (m) より近い。"
-            "土圧作用面の下端に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、"
-            "切土面が土圧作用面の下端を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が "
-            "P<sub>A</sub>' より大きいため、地山の影響の式により d<sub>1</sub> まで引き継ぐ。<br>"
-            "P<sub>A</sub> = √(1－{(2.5937－13.930)/13.930}²)×(199.77－519.78)＋519.78 = 333.81 "
-            "(kN/m)");
+  EXPECT_EQ(
+      carry->text().toStdString(),
+      "切土面は土圧作用面の下端から d = 2.5937 (m) にあり、土圧作用面の下端を通る切土面が"
+      "地表面と交わるまでの水平距離 d<sub>1</sub> = 13.930 (m) より近い。"
+      "土圧作用面の下端に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、"
+      "切土面が土圧作用面の下端を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が "
+      "P<sub>A</sub>' より大きいため、大型ブロック積み擁壁設計･施工マニュアルの地山の影響の式を"
+      "適用基準によらず用いて d<sub>1</sub> まで引き継ぐ。<br>"
+      "P<sub>A</sub> = √(1－{(2.5937－13.930)/13.930}²)×(199.77－519.78)＋519.78 = 333.81 "
+      "(kN/m)");
   // Under the adopted pressure, on the page, not in a tip.
   const QWidget* adopted = s->fraDoatsu4[2];
   const QRect a(adopted->mapTo(s, QPoint(0, 0)), adopted->size());
@@ -156,9 +158,12 @@ TEST_F(ResultsSayWhy, AThrustCarriedFromTheFaceThroughTheEndIsSaidBesideIt) {
   EXPECT_TRUE(s->imnDoatsu4[11]->toolTip().isEmpty() ||
               s->imnDoatsu4[11]->toolTip() == carry->text());
 
-  // Both cases' resultants lie outside the base too: one note names both.
+  // Both cases' resultants lie outside the base too: one note names both,
+  // between the least distances each case is checked against.
   EXPECT_EQ(s->lblAntNotes[1]->text().toStdString(),
-            "1.normal、2.seismicの地盤支持に対する検討：" + kOutside);
+            "1.normalの転倒に対する検討：L=2.910/2=1.455\n"
+            "1.normal、2.seismicの地盤支持に対する検討：" +
+                kOutside + "\n2.seismicの転倒に対する検討：L=2.910/2-2.910/6=0.970");
 
   // A case without a carry says nothing of one.
   doc->AntRes(0, 0)->Ep.carry.reset();
