@@ -32,9 +32,10 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // calculation), whose messages come as one once the progress window is
 // closed. True when both steps ran; a run that began and did not finish marks
 // the results absent (bInpSt 4 and 5). Where nothing was calculated, whyNot
-// (when given) gets why, as a screen says it in place of results: the inputs
-// incomplete (with the refusal itself), the sections outside the wall kept,
-// the water level's search refused, an error in the run.
+// (when given) gets why, as a screen says it in place of results, and what to
+// do, on its first line: the inputs incomplete (the refusal itself on the
+// lines after), the sections outside the wall kept, the water level's search
+// refused, an error in the run.
 bool CalculateWithProgress(CDocument& doc, std::string* whyNot = nullptr);
 
 // CalculateWithProgress, then the results are marked present, the result

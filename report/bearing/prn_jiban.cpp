@@ -9,6 +9,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_bane.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/siji_blocks.h"
@@ -127,7 +128,7 @@ JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r) {
   if (WallLifted(r.SgmV)) return JibanForm::kLifted;
   if (BlockBearsUniformly(wt, s)) return JibanForm::kUniform;
   if (BlockUnderRoad(wt, s)) return JibanForm::kUniformRoad;
-  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return JibanForm::kOutside;
+  if (ReactionOutsideBase(r)) return JibanForm::kOutside;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return JibanForm::kTrapezoid;
   const double B = r.Breadth, e = std::fabs(r.E);
   if (e < B / 6) return JibanForm::kTrapezoid;
@@ -206,7 +207,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i));
       return;
     case JibanForm::kOutside:
-      f.Line("合力の作用位置が基礎外となるため、計算不能。");
+      f.Line(kOutsideBaseNotComputable);
       PrnBlockClose(f);
       return;
     case JibanForm::kLifted:

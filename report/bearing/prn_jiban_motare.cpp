@@ -12,6 +12,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
@@ -184,7 +185,7 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
 
 MotareRegime MotareRegimeOf(const CAntRes& r) {
   if (WallLifted(r.SgmV)) return MotareRegime::kLifted;
-  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return MotareRegime::kOutside;
+  if (ReactionOutsideBase(r)) return MotareRegime::kOutside;
   if (IsComputedResult(r.E) && r.E < 0) return MotareRegime::kBackFace;
   if (IsComputedResult(r.E) && r.E < r.Breadth / 6) return MotareRegime::kTrapezoid;
   return MotareRegime::kTriangle;
@@ -241,7 +242,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   switch (MotareRegimeOf(r)) {
     case MotareRegime::kOutside:
-      f.Line("合力の作用位置が基礎外となるため、計算不能。");
+      f.Line(kOutsideBaseNotComputable);
       break;
     case MotareRegime::kLifted:
       PrnLiftedCheck(f, r);

@@ -17,6 +17,7 @@
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/printed_relation.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
@@ -438,7 +439,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
   const SlideVariant v = SlideVariantOf(doc);
-  return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kSlideOutsideBase : "";
+  return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kOutsideBaseNotComputable
+                                                                         : "";
 }
 
 SlideVariant SlideVariantOf(const CDocument& doc) {

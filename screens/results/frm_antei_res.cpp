@@ -37,6 +37,7 @@
 #include "shell/calculation.h"
 #include "shell/command_state.h"
 #include "shell/document_forms.h"
+#include "shell/hint_line.h"
 #include "shell/main_window.h"
 #include "shell/qt_message_sink.h"
 
@@ -142,13 +143,29 @@ frmAnteiRes::frmAnteiRes() {
   lay->addLayout(bottom);
 
   // Form_Load: the program chooses these pages; their tabs are not shown.
-  // Inner stacks before the stack that holds them.
-  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall}) {
+  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall})
     HideIndexTabs(t);
-    // The hidden tabs take no room: the stack asks only for its pages' height.
+  FitPageStacks();
+  WireHandlers();
+}
+
+void frmAnteiRes::PageHeightsChanged() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending_ = false;
+    FitPageStacks();
+  });
+}
+
+void frmAnteiRes::FitPageStacks() {
+  // Inner stacks before the stack that holds them. The hidden tabs take no
+  // room: the stack asks only for its pages' height, which grows with the
+  // reasons a case's pages show.
+  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall}) {
+    t->setMinimumHeight(0);
     t->setMinimumHeight(t->minimumSizeHint().height() - t->tabBar()->minimumSizeHint().height());
   }
-  WireHandlers();
 }
 
 frmAnteiRes::~frmAnteiRes() = default;
@@ -179,12 +196,18 @@ QWidget* frmAnteiRes::BuildSummary() {
   vstAntRes = new IndexTab(fraAntSummary);
   vstAntRes->setObjectName("vstAntRes");
   for (int i = 0; i < 2; ++i) {
-    auto* g = vsAntRes.Add(i, new SpreadGrid(vstAntRes));
+    auto* page = new QWidget(vstAntRes);
+    auto* pv = new QVBoxLayout(page);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->setSpacing(2);
+    auto* g = vsAntRes.Add(i, new SpreadGrid(page));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);  // results are not typed over
     g->horizontalHeader()->hide();
     // The heading row and three cases stay in sight however small the window.
     g->setMinimumHeight(g->fontMetrics().height() * 5 + 70);
-    vstAntRes->addTab(g, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
+    pv->addWidget(g, 1);
+    pv->addWidget(CauseLabel(lblAntNotes, i, page));
+    vstAntRes->addTab(page, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
   }
   v->addWidget(vstAntRes, 1);
   lblAntNotCalculated = new QLabel(fraAntSummary);
@@ -325,7 +348,8 @@ void frmAnteiRes::SetFormState() {
   vstWall->setTabEnabled(0, s.upperPageAvailable);
   vstWall->SetCurrentTab(s.wallPage);
   // Without results of this opening there is no search to show, nor stresses
-  // to go on to.
+  // to go on to: the help line says why, and what to do.
+  setProperty(kScreenProblem, calcFailed_ ? Q(NotCalculatedHint(whyNot_)) : QString());
   cmdWlvl->setEnabled(s.cmdWlvlEnabled && !calcFailed_);
   cmdNext->setEnabled(!calcFailed_);
 
@@ -383,7 +407,7 @@ void frmAnteiRes::cmdWlvl_Click() {
 }
 
 void frmAnteiRes::ShowCalculated(bool calculated) {
-  const std::string why = whyNot_.empty() ? "安定計算を行っていません。" : whyNot_;
+  const std::string why = whyNot_.empty() ? kNotCalculatedText : whyNot_;
   lblAntNotCalculated->setText(calculated ? QString() : Q(why));
   lblAntNotCalculated->setVisible(!calculated);
   vstAntRes->setVisible(calculated);
@@ -467,7 +491,10 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
     const SummaryLayout l = SummaryGridLayout(*doc_, grid);
     const SummaryRow row = SummaryRowCells(*doc_, grid, caseIndex);
     g->SetText(1, r, Q(row.name));
-    for (int c = 2; c <= 5; ++c) g->SetText(c, r, Q(row.sums[c - 2]));
+    for (int c = 2; c <= 5; ++c) {
+      g->SetText(c, r, Q(row.sums[c - 2]));
+      if (QTableWidgetItem* it = g->item(r - 1, c - 1)) it->setToolTip(Q(row.sumsTip));
+    }
     for (size_t k = 0; k < l.groups.size() && k < row.groups.size(); ++k) {
       const int c = l.groups[k].firstCol;
       const SummaryGroupCells& cells = row.groups[k];
@@ -484,12 +511,27 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
     }
     FitSummaryColumns(g, l);
   }
+  ShowSummaryNotes();
+}
+
+void frmAnteiRes::ShowSummaryNotes() {
+  for (int grid = 0; grid < 2; ++grid) {
+    QLabel* notes = lblAntNotes[grid];
+    const bool shown = doc_ && (grid == 1 || IsMixed(doc_->Wall()));
+    std::string text;
+    if (shown)
+      for (const std::string& line : SummaryNotes(*doc_, grid))
+        text += (text.empty() ? "" : "\n") + line;
+    notes->setText(Q(text));
+    notes->setVisible(!text.empty());
+  }
 }
 
 // ---- Detail pages ------------------------------------------------------------------
 
 void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (!doc_ || caseIndex < 0 || caseIndex >= doc_->nCase()) return;
+  detailCase_ = caseIndex;
   const CDocument& d = *doc_;
   const bool mixed = IsMixed(d.Wall());
   const bool cut = d.Back() != BackGround::kEmbankment;

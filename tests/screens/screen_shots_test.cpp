@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_collection.h"
@@ -35,10 +37,12 @@
 #include "report/report_test_support.h"
 #include "screens/conditions/frm_ini_data.h"
 #include "screens/conditions/frm_kihon.h"
+#include "screens/conditions/frm_wlvl.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
 #include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/rules/results/antei_res_rules.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
@@ -417,6 +421,64 @@ TEST_F(ScreenShots, RefusedSlipAngleAndThePanelAfterPrinting) {
   Save("k_after_printing");
   SetMessageSink(&sink_);
   SetPictureSaver(nullptr);
+  CloseAll();
+}
+
+// What the screens say beside a value they cannot show and why "次へ" is
+// closed: the leaning wall whose seismic resultant lies beyond the toe (its
+// grid, its bearing and overturning pages and the summary panel), springs
+// lifted off, a case without its earth pressure, the thrust a cut face
+// carried on its earth-pressure page, the calculation cancelled, and the
+// water-level window of a case worked apart from its own least.
+TEST_F(ScreenShots, ResultsSayWhy) {
+  // The wall of tests/fixtures/inputs on its results screen, maximised.
+  auto results = [this](const char* file) -> frmAnteiRes* {
+    auto doc = OpenInput(file);
+    if (!doc) return nullptr;
+    ShowForm(*doc, 4);
+    WindowOf(*doc)->showMaximized();
+    return dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  };
+  const struct {
+    const char* file;
+    int caseRow;
+    std::vector<std::pair<int, const char*>> pages;  // tab, picture
+  } walls[] = {
+      {"leaning_seismic_resultant_beyond_toe.nrv",
+       1,
+       {{kTabSiji, "k_resultant_beyond_toe"}, {kTabTentou, "k_resultant_beyond_toe_overturning"}}},
+      {"large_block_springs_resultant_outside.nrv", 0, {{kTabSiji, "k_springs_lifted"}}},
+      {"large_block_blend_not_formed.nrv", 0, {{kTabTentou, "k_case_not_calculated"}}},
+      {"carried_thrust_far_behind_heel.nrv", 0, {{kTabDoatsu, "k_carried_thrust"}}},
+  };
+  for (const auto& w : walls) {
+    frmAnteiRes* s = results(w.file);
+    ASSERT_NE(s, nullptr) << w.file;
+    s->lsAntDetail->setCurrentRow(w.caseRow);
+    for (const auto& [tab, shot] : w.pages) {
+      s->vstAntDetail[1]->SetCurrentTab(tab);
+      Save(shot);
+    }
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+
+  sink_.answers = {MsgAnswer::Cancel};
+  ASSERT_NE(results("section_outside_wall_deletion_cancelled.nrv"), nullptr);
+  Save("k_cancelled");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  frmAnteiRes* s = results("water_search_case_worked_at_its_states_level.nrv");
+  ASSERT_NE(s, nullptr);
+  QTimer::singleShot(0, [this] {
+    if (auto* w = dynamic_cast<frmWlvl*>(QApplication::activeModalWidget())) {
+      w->cmbCase->setCurrentIndex(w->cmbCase->count() - 1);
+      Save("k_water_window");
+      w->accept();
+    }
+  });
+  s->cmdWlvl->click();
   CloseAll();
 }
 
