@@ -33,11 +33,8 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
                                                                : kMemReasonReaction);
   }
   v.Hu = KeyedSlideResistance(doc, v.base);
-  if (doc.nJyudo == 1) {
-    const double pp = doc.Pp(RunState(doc, caseNo));
-    if (!Usable(pp)) return StabStatus::Fail(kStabReasonNoPp);
-    v.Hu += 0.5 * pp;
-  }
+  if (!AddPassiveResistance(doc, RunState(doc, caseNo), v.Hu))
+    return StabStatus::Fail(kStabReasonNoPp);
   return StabStatus::Ok();
 }
 
@@ -49,12 +46,6 @@ double KeyShare(const CDocument& doc, const KeyedBaseRecord& k) {
   const ReactionStretch &f = k.front, &b = k.back;
   return (tf - tb) * (f.qFrom + f.qTo) * 0.5 * f.length + (b.qFrom + b.qTo) * 0.5 * b.length * tb +
          doc.SijiC * f.length;
-}
-
-double RoadKeyResistance(const CDocument& doc, const KeyedBaseRecord& k) {
-  const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double tb = std::tan(doc.Faib * kCalcDegToRad);
-  return k.b1 * doc.SijiC + tf * k.v1 + tb * (k.v2 + k.v3);
 }
 
 namespace {
@@ -86,7 +77,7 @@ StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, CTok
   const KeyedBaseRecord& k = kv.base;
   double Ht = 0;
   if (BearsOnEffectiveWidth(doc.Guide())) {
-    const double Hk = RoadKeyResistance(doc, k);
+    const double Hk = KeyedSlideResistance(doc, k);
     const double T = k.b1 * c + tb * k.v2 + (tf - tb) * k.v1;
     if (Hk == 0) return StabStatus::Fail(kMemReasonKeyResistance);
     Ht = H * T / Hk;

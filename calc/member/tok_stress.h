@@ -25,11 +25,6 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 // would have without the key.
 double KeyShare(const CDocument& doc, const KeyedBaseRecord& k);
 
-// Road earthworks: the shearing resistance Hk of the keyed base k
-// (v1 tan phi + (v2 + v3) tan phi_B + c b1), which the key's share of the
-// sliding force is taken in proportion to.
-double RoadKeyResistance(const CDocument& doc, const KeyedBaseRecord& k);
-
 // The cover (mm) of the key's bars that the check uses: the one entered, or
 // 100 mm when none was (the document keeps it blank).
 double KeyCover(const CDocument& doc);
