@@ -94,6 +94,16 @@ std::optional<std::string> KeySteelMissing(const CTokRes& t) {
   return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
 }
 
+// The bar and its spacing as chosen, "D16-250.0"; where either is not
+// given it prints "-----", the two then a blank apart ("D16 -----").
+std::string BarsChosen(const CDocument& doc) {
+  const bool bar = doc.TokDia > 0, spacing = IsReportNumber(doc.TokPich);
+  const int32_t dia = doc.TokDia;
+  if (bar && spacing) return FillTemplate("D##-###.#", {dia, doc.TokPich}).text;
+  return (bar ? FillTemplate("D##", {dia}).text : std::string(kReportNullText)) + " " +
+         ReportNumber(doc.TokPich, "0.0");
+}
+
 void RoadMethod(PrnFile& f) {
   const std::string& U = kForceUnit;
   f.Line("突起に作用する水平力");
@@ -320,8 +330,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
     return;
   }
   if (KeyTakesNone(f, t, "応力度の照査を省略する。")) return PrnBlockClose(f);
-  f.Line("使用鉄筋　D##-###.# ###.#本 (As=####.# (mm<sup>2</sup>))",
-         {static_cast<int32_t>(doc.TokDia), doc.TokPich, doc.TokHon, As});
+  f.Line("使用鉄筋　@ ###.#本 (As=####.# (mm<sup>2</sup>))", {BarsChosen(doc), doc.TokHon, As});
   f.Empty();
   f.Line("部 材 幅　b = 1000 (mm)");
   // The cover the check took, the default one too when none was entered.
