@@ -94,12 +94,14 @@ std::optional<std::string> KeySteelMissing(const CTokRes& t) {
   return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
 }
 
-// The bar and its spacing as chosen, "D16-250.0"; where either is not
-// given it prints "-----", the two then a blank apart ("D16 -----").
+// The bar and its spacing as chosen, "D16-250.0"; where one is not given it
+// prints "-----" a blank apart from the other ("D16 -----"), and "-----"
+// alone where neither is.
 std::string BarsChosen(const CDocument& doc) {
   const bool bar = doc.TokDia > 0, spacing = IsReportNumber(doc.TokPich);
   const int32_t dia = doc.TokDia;
   if (bar && spacing) return FillTemplate("D##-###.#", {dia, doc.TokPich}).text;
+  if (!bar && !spacing) return kReportNullText;
   return (bar ? FillTemplate("D##", {dia}).text : std::string(kReportNullText)) + " " +
          ReportNumber(doc.TokPich, "0.0");
 }

@@ -699,6 +699,29 @@ TEST(TokChapter, SaysWhyTheKeyTookNoForce) {
   }
 }
 
+// The bars as chosen: a diameter or a spacing not given prints the blank
+// mark in its place, never glued to the other as "D-1------".
+TEST(TokChapter, PrintsTheBarsAsChosen) {
+  const struct {
+    int16_t dia;
+    double pitch;
+    const char* line;
+  } rows[] = {
+      {16, 250, "使用鉄筋　D16-250.0   4.0本"},
+      {16, kNullDouble, "使用鉄筋　D16 -----   4.0本"},
+      {-1, 250, "使用鉄筋　----- 250.0   4.0本"},
+      {-1, kNullDouble, "使用鉄筋　-----   4.0本"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.line);
+    auto d = RoadKey();
+    d->TokDia = r.dia;
+    d->TokPich = r.pitch;
+    ASSERT_TRUE(CalcTokStress(*d, 0));
+    EXPECT_NE(Cp932ToUtf8(Tokki(*d)).find(r.line), std::string::npos);
+  }
+}
+
 // The cover the check took is printed above the effective depth it gives:
 // the key is 400 mm wide, so d = 400 - 60 = 340 mm for an entered 60 mm, and
 // d = 400 - 100 = 300 mm for a cover left blank, which the check takes as
