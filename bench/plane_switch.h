@@ -9,4 +9,14 @@ void SetSecondPlane(bool on);
 // Off: every quiet run works the plane's whole search (PlaneCase::wholeSearch).
 void SetPlaneShortcuts(bool on);
 
+// On: every search of the plane is worked whole, and the processor time of
+// those the stored digits need is summed (NeededPlaneSeconds, from 0 at
+// each switch): the search a case prints (a full run's) and the search of a
+// quiet run where the plane governs. A quiet run's search is first worked
+// aside, untimed and on thrusts of its own, to learn whether the plane
+// governs; where it does it is worked again, timed, on the run's shared
+// thrusts, which hold only what the needed searches before it put there.
+void SetPlaneFloorTiming(bool on);
+double NeededPlaneSeconds();
+
 }  // namespace norva::bench

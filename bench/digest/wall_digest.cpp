@@ -20,8 +20,12 @@
 // whole search at every trial level, and prints each wall whose stored numbers, water-level samples
 // or messages differ (exit status 1 where any does).
 // --time prints for each wall the least of R calculations (the water level
-// search and the run) with the second slip plane and without it, in seconds
-// of processor time, and the wall's earth-pressure method and key (KindOf).
+// search and the run) with the second slip plane, without it, and with the
+// plane's whole search at every quiet level, then the wall's floor: the run
+// without the plane and the plane's searches its stored digits need (the
+// search each case prints, and the whole search at each quiet level where
+// the plane governs; bench/plane_switch.h), all in seconds of processor
+// time, and the wall's earth-pressure method and key (KindOf).
 // --only NAME,NAME... runs those walls alone (a random wall by its name,
 // r00042). --searching N draws random walls as --random does (the same names
 // for the same walls) and keeps those that search the water level, until N
@@ -508,22 +512,46 @@ double CpuSeconds() {
 }
 
 // The least of `repeats` calculations of the wall, in seconds of processor
-// time.
-double LeastTime(const Wall& w, int repeats) {
+// time; with the plane's floor timed (bench::SetPlaneFloorTiming), the least
+// time of the plane's searches the digits need instead.
+double LeastTime(const Wall& w, int repeats, bool needed = false) {
   double least = HUGE_VAL;
   for (int i = 0; i < repeats; ++i) {
     std::string readLog;
     const std::unique_ptr<CDocument> doc = Open(w, readLog);
     if (!InputComplete(*doc)) return 0;
     RecordingSink sink;
+    bench::SetPlaneFloorTiming(needed);
     const double t0 = CpuSeconds();
     try {
       RunCalculation(*doc);
     } catch (const std::exception&) {
     }
-    least = std::min(least, CpuSeconds() - t0);
+    const double t = needed ? bench::NeededPlaneSeconds() : CpuSeconds() - t0;
+    bench::SetPlaneFloorTiming(false);
+    least = std::min(least, t);
   }
   return least;
+}
+
+// The times --time prints of a wall (seconds): as shipped, without the
+// second slip plane, with the plane's whole search at every quiet level, and
+// the floor: the run without the plane and the plane's searches its stored
+// digits need (LeastTime's needed).
+struct WallTimes {
+  double shipped = 0, without = 0, whole = 0, floor = 0;
+};
+WallTimes TimeWall(const Wall& w, int repeats) {
+  WallTimes t;
+  t.shipped = LeastTime(w, repeats);
+  bench::SetPlaneShortcuts(false);
+  t.whole = LeastTime(w, repeats);
+  bench::SetPlaneShortcuts(true);
+  bench::SetSecondPlane(false);
+  t.without = LeastTime(w, repeats);
+  bench::SetSecondPlane(true);
+  t.floor = t.without + LeastTime(w, repeats, true);
+  return t;
 }
 
 // What the timings are read by: the earth pressure of the wall part that
@@ -626,12 +654,9 @@ int main(int argc, char** argv) {
       if (!same) ++differ;
       std::cout << w.name << (same ? " same" : " DIFFERS") << "\n" << std::flush;
     } else if (repeats > 0) {
-      bench::SetSecondPlane(true);
-      const double with = LeastTime(w, repeats);
-      bench::SetSecondPlane(false);
-      const double without = LeastTime(w, repeats);
-      bench::SetSecondPlane(true);
-      std::printf("%s %.6f %.6f %s\n", w.name.c_str(), with, without, KindOf(w).c_str());
+      const WallTimes t = TimeWall(w, repeats);
+      std::printf("%s %.6f %.6f %.6f %.6f %s\n", w.name.c_str(), t.shipped, t.without, t.whole,
+                  t.floor, KindOf(w).c_str());
       std::fflush(stdout);
     } else {
       std::string readLog;

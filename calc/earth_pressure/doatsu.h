@@ -396,52 +396,6 @@ EpDriverResult CalcKusabiOogata(const CDocument& doc, const EpDriverInput& in, K
 // blend.
 EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,
                                   const EpDriverInput& in, KusabiPair& K);
-// The trials the bounds of WedgeMechanismAtMost made on one back ground, by
-// record (0 the backfill's, 1 the cut face's, 2 the two parts' limit at a
-// cut face through the heel) and slip angle (degrees), for
-// the next bound on the same back ground.
-struct WedgeBoundTrials {
-  struct Trial {
-    bool formed = false;  // the slip line left the outline
-    bool wedge = false;   // and the force polygon closed
-    bool twoParts = false;
-    double weight = 0;   // the whole wedge with its loads
-    double weight1 = 0;  // its part on the cut face
-    double l1 = 0;       // the length of that part's slip line
-    double pa = 0;       // the force, the backfill's cohesion left out
-  };
-  std::map<std::pair<int, double>, Trial> trials;
-  // For WedgeMechanismAtLeast, by slip angle (radians): the term W (sin(ω −
-  // φ) + cos(ω − φ) tan θ) − c l cos φ of the one-part trial of the
-  // backfill's own wedge as the driver works it; NaN where it forms none.
-  std::map<double, double> terms;
-};
-// Whether the force CalcWedgeMechanism would take is limit or less on the
-// back ground in.pts and on every back ground of its family: the faces
-// through the same heel that lean less, from alphaLo (radians) up to
-// in.pts's own, each with its top on in.pts's ground further out and that
-// ground beyond, so that a wedge of the family lies within in.pts's wedge at
-// the same slip angle (the second slip planes of one wall part). Shown from
-// in.pts's wedges alone by bounds over stretches of slip angles; false where
-// it is not shown within `budget` trials (work counts them, trials keeps
-// them for in.pts), or where the mechanism or the soil gives no such bound.
-bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
-                          double alphaLo, double limit, int64_t& work, int64_t budget,
-                          WedgeBoundTrials& trials);
-// A force that CalcWedgeMechanism, wherever it finds one, finds at least on
-// the back ground in.pts and on every back ground of its family the other
-// way: the faces through the same heel that lean more, from in.pts's own up
-// to alphaHi (radians), each with its top on in.pts's ground nearer the wall
-// and that ground beyond, so that a wedge of the family holds in.pts's wedge
-// at the same slip angle. Shown from in.pts's one-part wedges at slip angles
-// that every search of the family tries (its first pass), and for the
-// large-block blend the wedge at the cut face's angle; 0 where none shows
-// more (under the Coulomb formula, or with soil or loads that weigh less
-// than nothing). Each trial made counts in work; none is made beyond budget
-// (trials keeps them for in.pts).
-double WedgeMechanismAtLeast(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
-                             double alphaHi, int64_t& work, int64_t budget,
-                             WedgeBoundTrials& trials);
 // The cut face's angle ε with the horizontal (radians) from its gradient
 // 1 : KiriN: π/2 − atan(KiriN).
 double CutFaceAngle(const CDocument& doc);

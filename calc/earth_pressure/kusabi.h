@@ -105,18 +105,32 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk);
 // compression, under the thrust pa (kN/m) the force polygon gave: the plane
 // from the heel at omega (the cut face itself for the single plane along a
 // cut face through the heel) carrying the block in front of the vertical
-// through where it meets the cut face, W0 (weights and loads, kN/m), the cut
-// face at fTheta carrying the block behind, W1, and the two pressing on each
+// through where it meets the cut face, W1 (weights and loads, kN/m), the cut
+// face at fTheta carrying the block behind, W2, and the two pressing on each
 // other with E (kN/m) at the friction dk; the wall's thrust at α + δ and the
 // upper wall's PU at αU + δ, the weights under kh = tan θ:
-//   N0 = W0·(cos ω − kh·sin ω) − E·sin(ω − δk) + P·sin(ω − α − δ)
+//   N1 = W1·(cos ω − kh·sin ω) − E·sin(ω − δk) + P·sin(ω − α − δ)
 //        + PU·sin(ω − αU − δ) >= 0,
-//   N1 = W1·(cos θc − kh·sin θc) + E·sin(θc − δk) >= 0,   E >= 0.
+//   N2 = W2·(cos θc − kh·sin θc) + E·sin(θc − δk) >= 0,   E >= 0.
 // A trial the wall need not hold (pa <= 0) stands by itself. One that does
 // not stand is left out of the search, rather than given at the face between
 // the blocks a lesser friction that would let it stand: the blocks slide
 // with the frictions entered, and with those it is no mechanism.
 bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk);
+// The forces on the faces that KusabiBlocksStand weighs (kN/m): E between
+// the blocks, N1 on the plane from the heel (N0 above), N2 on the cut face
+// (N1 above), and the rounding of the sums within which a face of 0 still
+// stands.
+struct KusabiBlockForces {
+  double E = 0, N1 = 0, N2 = 0;
+  double rounding = 0;
+};
+KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double pa, double E,
+                                      double dk);
+// The force E between the two blocks of trial w at the friction dk, from the
+// block on the cut face (fWQ(1) sliding fL(1) on it); 0 for a wedge of one
+// block. Its divisor KusabiCutFaceDivisor must be positive.
+double KusabiInterfaceForce(const CKusabiRes& w, double dk);
 
 // Values of CKusabiRes::pole: no pole, the wedge's divisor cos(ω−φ−α−δ),
 // the cut-face part's divisor cos(θc − φ' − δk).
@@ -139,7 +153,9 @@ inline bool KusabiHasMaximum(const CKusabiRes& k) {
 // (its part on the cut face then has no length: l' < 0.0005 m, printed
 // 0.000, and ω within 0.01° of fMaxOmg). kNone for any other wedge, and for
 // a wedge along a cut face through the heel (a single plane).
-enum class CutFaceRangeEnd { kNone, kFlattest, kCutFaceTop };
+// Failing those, kStandingEdge where the largest force lies on the last plane
+// whose blocks stand (CKusabiRes::standingEdge).
+enum class CutFaceRangeEnd { kNone, kFlattest, kCutFaceTop, kStandingEdge };
 CutFaceRangeEnd CutFaceWedgeRangeEnd(const CKusabiRes& k);
 
 // Earth pressure never pulls: a wedge whose largest force is not positive
@@ -192,6 +208,19 @@ struct KusabiSearch {
   std::optional<std::pair<DPoint, DPoint>> alongCutFace = std::nullopt;
 };
 
+// The bracket of a search (degrees) on a face at alpha with the friction phi
+// under the seismic angle theta (radians): from upper, search.upper where
+// given, else the steepest plane the face admits (SteepestSlipDeg up to
+// search.steepest, or 90 + α), down to lower, search.lower but no flatter
+// than the flattest the search may try (search.flattest, or φ − θ). open:
+// no upper was given, so that a search whose largest force lies on it goes
+// on up to steepest.
+struct KusabiBracket {
+  double upper = 0, lower = 0, steepest = 0;
+  bool open = false;
+};
+KusabiBracket KusabiBracketOf(const KusabiSearch& search, double alpha, double phi, double theta);
+
 // A search whose force grows without bound as its slip plane nears the back
 // ground's endless last stretch, steeper than the flattest plane searched.
 inline constexpr int16_t kKusabiSearchEndless = 2;
@@ -217,20 +246,24 @@ inline constexpr double kKusabiRefineGain = 0.001;
 std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPoint* pts,
                                         const CKusabiRes& w, KusabiSearch& search, bool atFlattest);
 
-// Slip-angle search over the search's bracket, which never reaches below
-// KusabiFlattestOmega: a pass of 1°, one of 0.2° (or 0.1°) around its
-// largest force, and a search between the rows next to the largest force of
-// the last pass, whose plane joins the trials when its force is larger by
-// kKusabiRefineGain. 0
-// with w = the wedge of the largest Pa (w.largestAtFlattest where it lies on
-// the lower bound) and search.trials/count = the last pass; 1 when no trial of the last pass had a
-// wedge (count then as it was; w.unreachedRise set where the ground's endless stretch is why);
-// kKusabiSearchPole when the bracket reaches a pole of the force polygon
-// (KusabiReachesPole, or a cut-face part's divisor that is not positive):
-// w is then the largest trial found (if any), with pole and poleOmega set;
-// kKusabiSearchEndless when there is no largest force against the ground's
-// endless stretch (KusabiEndlessRise): w is then the largest trial found,
-// with endlessRise set. The trials are those of the last pass in either case.
+// Slip-angle search over the search's bracket (KusabiBracketOf), which
+// reaches down to φ − θ, or to its flattest where one is given (the wedges on
+// a cut face go down to the horizontal): a pass of 1° (sixtieths of the cut
+// face along a cut face, KusabiSearch::alongCutFace), one of tenths of two
+// of its steps around its largest force, and a search between the rows next
+// to the largest force of the last pass, whose plane joins the trials when
+// its force is larger by kKusabiRefineGain. 0 with w = the wedge of the
+// largest Pa (w.largestAtFlattest where it lies on the lower bound,
+// w.standingEdge where on the last plane whose blocks stand) and
+// search.trials/count = the last pass; 1 when no trial of the last pass had
+// a wedge (count then as it was; w.unreachedRise set where the ground's
+// endless stretch is why); kKusabiSearchPole when the bracket reaches a pole
+// of the force polygon (KusabiReachesPole, or a cut-face part's divisor that
+// is not positive): w is then the largest trial found (if any), with pole
+// and poleOmega set; kKusabiSearchEndless when there is no largest force
+// against the ground's endless stretch (KusabiEndlessRise): w is then the
+// largest trial found, with endlessRise set. The trials are those of the
+// last pass in either case.
 int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes& w,
                     KusabiSearch& search);
 

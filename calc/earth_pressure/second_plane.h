@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/wedge_bounds.h"
 #include "document/ant_res.h"
 
 namespace norva {

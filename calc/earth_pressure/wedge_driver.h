@@ -1,0 +1,120 @@
+#pragma once
+// What the trial-wedge drivers and the bounds of their wedges share, inside
+// calc/earth_pressure alone: the envelope of one driver's run (WedgeDriver),
+// the wedge record of a case, one wedge worked (a single trial at the user's
+// angle or the search), and the wedges on a cut face with the carry of the
+// face through the heel (cut_face_wedges.cpp).
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/earth_pressure/doatsu.h"
+
+namespace norva {
+
+// What the drivers share: the document, the case, the outline, the trial
+// files of the wedges stored and the outcome.
+struct WedgeDriver {
+  int16_t mode;
+  const CDocument& doc;
+  int32_t cas;
+  int16_t state;
+  const std::vector<DPoint>& pts;
+  int n;  // points of pts in use
+  KusabiSoil soil;
+  bool keepTrials;         // false: the wedges own no trial file
+  bool invalid = false;    // a two-part wedge needed the unset interface friction
+  bool endless = false;    // a search's force grew without bound toward the ground
+  bool lowerWall = false;  // the lower wall of a mixed wall: its face is α2
+  std::string pole;        // why a search reached a pole of its force polygon
+  // The steepest admissible slip angle (degrees) where the back has more
+  // than one face; -1000: the search's own, 90 + α.
+  double steepest = -1000;
+  KusabiTrialFiles files;
+  // The wall whose back ground pts is.
+  const KutaiOutline& wall;
+
+  WedgeDriver(const CDocument& d, const EpDriverInput& in);
+
+  // One trial of w at its fOmega; w.cannotStand says whether its blocks
+  // could not stand.
+  int16_t Trial(CKusabiRes& w);
+  // The slip-angle search of w (SearchOmega), noting what leaves the case
+  // without a force.
+  int16_t Search(CKusabiRes& w, KusabiSearch& search);
+  // Stores W as a new holder, which owns no file until the run writes its
+  // trial file: the file of the earlier wedge `old` for a user-fixed angle,
+  // else the trials of the search. Without keepTrials there is none.
+  std::shared_ptr<CKusabiRes> Store(const CKusabiRes& w, const std::string& suffix,
+                                    const std::shared_ptr<CKusabiRes>& old, KusabiSearch& search);
+  // A search without a largest force leaves the case without an earth
+  // pressure, whichever wedge the method would have taken.
+  StabStatus Done(bool ok, const std::string& reason) const;
+};
+
+// The wedge record of a case, back-face angle and cut face excepted: loads
+// from x0, water, seismic angle and the backfill.
+void CaseRecord(const CDocument& doc, int32_t cas, int16_t state, double wl, double x0,
+                CKusabiRes& w);
+// The common wedge record of the driver's input with the back-face angle of
+// the segment in.n-1..in.n of its back ground and no cut face. False for a
+// flat segment.
+bool BaseRecord(const CDocument& doc, const EpDriverInput& in, CKusabiRes& w);
+bool ValidOutline(const std::vector<DPoint>& pts, int16_t n, int16_t iTop);
+// The ground starts above the heel: a face of no height, or of a negative
+// one, has no wedge to weigh.
+bool FaceLoaded(const std::vector<DPoint>& pts, int16_t iTop);
+// The point a third of the face pts[0]..pts[iTop] up, on the back face at
+// alpha, with that face.
+void PointOfAction(const std::vector<DPoint>& pts, int16_t iTop, double alpha, EpDriverResult& r);
+void SetCutFace(const CDocument& doc, CKusabiRes& w, double dist);
+void ClearCutFace(CKusabiRes& w);
+// A two-part wedge needs the friction between its parts.
+bool KiriDltMissing(const WedgeDriver& dv);
+
+// A copy of w that keeps no trial file.
+std::shared_ptr<CKusabiRes> Kept(const CKusabiRes& w);
+// One trial at the angle omega; the wedge, which keeps no trial file, or null
+// when there is none (w then tells why, as a record does).
+std::shared_ptr<CKusabiRes> SingleWedge(WedgeDriver& dv, CKusabiRes& w, double omega);
+// A case without an earth pressure keeps no wedge of an earlier calculation.
+StabStatus NoWedges(KusabiPair& K, const char* why);
+// One wedge: a single trial at the user's angle or the search. True when the
+// wedge exists. The range offered to the user (fMinOmg, fMaxOmg) is the one
+// searched: the search's as it used it, or at the user's angle the earlier
+// wedge's, from whose search the angle was chosen.
+bool RunWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+              KusabiSearch& search);
+// The reason of a case none of whose wedges formed: that of the first of
+// them (a worked-out record or a failed single trial) that tells why.
+std::string NoWedgeReason(std::initializer_list<const CKusabiRes*> wedges);
+// The larger of two wedges (a tie keeps the cut-face wedge); only wedges that
+// exist take part. Pa is the pressure adopted from it; backfill whether it
+// is the backfill's own wedge k1.
+bool ChooseWedge(bool ok0, const std::shared_ptr<CKusabiRes>& k0, bool ok1,
+                 const std::shared_ptr<CKusabiRes>& k1, double& Pa, bool& backfill);
+
+// The cut-face wedge of a part and the slip angle (degrees) the backfill
+// wedge's search starts from: whether it exists, why not, and at a cut face
+// through the heel the other of its two wedges (other).
+struct CutWedge {
+  bool ok = false;
+  double omega = 0;
+  std::string why = kEpReasonNoWedge;
+  std::shared_ptr<CKusabiRes> other{};
+};
+// The cut-face wedge of a part into out: apart from the heel, the planes
+// from the horizontal up to the one to the cut face's top, where it meets
+// the ground, those whose blocks stand; none where it meets no ground; at
+// the heel the larger of the plane along the cut face and the two blocks'
+// limit.
+CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKusabiRes>& old,
+                      const std::string& suffix, std::shared_ptr<CKusabiRes>& out);
+// Pa of the wedges at a cut face apart from the heel, with the carry of the
+// face through the heel where it lifts Pa (cut_face_wedges.cpp).
+void CarryInto(WedgeDriver& dv, const CKusabiRes& cutRecord, const std::string& suffix, double& Pa,
+               std::optional<HeelCarry>& carry);
+
+}  // namespace norva
