@@ -260,7 +260,6 @@ class CTokRes {
   // itself where it is not positive. Where the force was not formed, Ht and
   // everything after it are kNullBox.
   KeyForceOutcome outcome = KeyForceOutcome::kTaken;
-  bool TakesForce() const { return outcome == KeyForceOutcome::kTaken; }
   // The sliding values the key's force Ht was made of: the sliding check's
   // where it is made, else worked out the same way; as new where Ht was not
   // formed.
