@@ -59,23 +59,38 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
 // One q_max line: "q_max = " + `formula` (the fraction in symbols, then in
 // numbers: ΣV and `denominator`, with their equals signs), the reaction
 // against qa and the verdict; `unitGap` stands before the reaction's unit.
-void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const char* formula,
-              const char* unitGap) {
+// q_max = a·ΣV / (b·denominator): the formula's symbols (head), its
+// numbers as "a×ΣV" over "b×denominator" (the factors' texts, "" for 1),
+// then sep before the result. ΣV prints with two decimals and the
+// denominator with three, or as many more as give the printed q_max from
+// the printed numbers.
+struct QmaxForm {
+  const char* head;
+  const char* a;
+  double aFactor;
+  const char* b;
+  double bFactor;
+  const char* sep;
+  const char* unitGap;
+};
+void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const QmaxForm& q) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
-  f.Line(std::string("<math>q_max_&sp;=&sp;") + formula + j.First("##.##") + unitGap +
+  const int k = PrnQmaxDecimals(r.SgmV, q.aFactor, denominator, q.bFactor, r.Qmax);
+  f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + "<box>" + q.a + DigitMask(2, k - 1) +
+             "<over>" + q.b + DigitMask(1, k) + "</box>" + q.sep + j.First("##.##") + q.unitGap +
              "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") + " &sp;(@/m^2^)　→　@</math>",
          {r.SgmV, denominator, r.Qmax, kN, j.mark, qa, kN, j.word});
 }
 
 void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
   if (road) {
-    QmaxLine(f, r, qa, r.Breadth,
-             "<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###</box> &sp;=&sp; ",
-             " &sp;");
+    QmaxLine(
+        f, r, qa, r.Breadth,
+        {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", 1.2, "", 1, " &sp;=&sp; ", " &sp;"});
   } else {
     QmaxLine(f, r, qa, r.Breadth,
-             "<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> &sp;=&sp; ", " &sp;");
+             {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", 1, "", 1, " &sp;=&sp; ", " &sp;"});
   }
 }
 
@@ -104,18 +119,17 @@ void CaseQmin(PrnFile& f) {
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
   if (toe) {
     QmaxLine(f, r, qa, r.D,
-             "<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###</box> &sp;=&sp; ",
-             " ");
+             {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", 2, "3×", 3, " &sp;=&sp; ", " "});
   } else {
     QmaxLine(f, r, qa, r.Breadth - r.D,
-             "<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###</box> = ", " ");
+             {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", 2, "3×", 3, " = ", " "});
   }
   CaseQmin(f);
 }
 
 void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
   QmaxLine(f, r, qa, r.Breadth,
-           "<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> &sp;=&sp; ", " ");
+           {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", 4, "", 1, " &sp;=&sp; ", " "});
   CaseQmin(f);
 }
 

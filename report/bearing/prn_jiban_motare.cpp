@@ -63,9 +63,10 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   f.Line("　　d=#.### (m) ≦ B/3=#.###/3=#.### (m) であるから、", {r.D, B, B / 3});
   f.Empty();
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
-  f.Line("　　　　<math>=&sp;<box>2×#.##<over>3×#.###</box> &sp;=&sp; " + j.First("#.##") +
-             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
-             " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+  const int k = PrnQmaxDecimals(r.SgmV, 2, r.D, 3, r.Qmax);
+  f.Line("　　　　<math>=&sp;<box>2×" + DigitMask(1, k - 1) + "<over>3×" + DigitMask(1, k) +
+             "</box> &sp;=&sp; " + j.First("#.##") + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" +
+             j.Second("#.##") + " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
          {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
 }
 
