@@ -448,6 +448,19 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
   return kKusabiOk;
 }
 
+// The outline and shape a trial works in, kept for the next trial on the
+// same thread: a search makes thousands of trials, and these keep their
+// room from one to the next.
+struct TrialScratch {
+  std::vector<DPoint> pts;
+  KusabiShape shape;
+};
+
+TrialScratch& Scratch() {
+  thread_local TrialScratch scratch;
+  return scratch;
+}
+
 }  // namespace
 
 std::optional<CutFaceTop> KusabiCutFaceTop(int n, const DPoint* pts, const CKusabiRes& w) {
@@ -485,8 +498,13 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   }
   if (n < 2 || src == nullptr) return kKusabiNone;
 
-  std::vector<DPoint> pts(src, src + n);
-  KusabiShape g;
+  TrialScratch& scratch = Scratch();
+  std::vector<DPoint>& pts = scratch.pts;
+  pts.assign(src, src + n);
+  KusabiShape& g = scratch.shape;
+  g.kA = 0;
+  g.A[0] = g.A[1] = g.A[2] = DPoint{};
+  g.alongCut = false;
   g.phi0 = w.fFai;
   g.phi1 = w.fFaid;
   g.c0 = w.fC;
@@ -608,12 +626,15 @@ struct SearchBest {
   bool cutFacePole = false;
 };
 
-// Appends a copy of w to the trials at index i.
+// Puts a copy of w among the trials at index i, over the record an earlier
+// pass left there where nothing else holds it. Copy leaves the strip loads
+// beyond w's count as they were, so only a record of as many loads takes
+// it: it then holds what a new one would.
 void AddTrial(KusabiTrials& trials, int& i, const CKusabiRes& w) {
   if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
-  auto entry = std::make_shared<CKusabiRes>();
-  entry->Copy(w);
-  trials[i] = entry;
+  std::shared_ptr<CKusabiRes>& slot = trials[i];
+  if (!slot || slot.use_count() != 1 || slot->Nq() != w.Nq()) slot = std::make_shared<CKusabiRes>();
+  slot->Copy(w);
   ++i;
 }
 
