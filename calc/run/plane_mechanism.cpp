@@ -10,6 +10,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/earth_pressure/wedge_bounds.h"
 #include "calc/golden_section.h"
 #include "calc/run/part_checks.h"
 #include "calc/stability/force_sum.h"
@@ -226,6 +227,10 @@ class PlaneBound {
     const std::optional<SlideResistanceBound> res =
         SlideResistanceBoundOf(doc_, c_.in.state, sliding_.Breadth());
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
+    // The bound stops once its work passes that of the search it would
+    // spare.
+    budget_ = SearchWork(psiMax);
+    work_ = SlidingCheckWork();
     const std::optional<SlidingUnder::Sums3> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
@@ -233,9 +238,6 @@ class PlaneBound {
     sinIncline_ = std::sin(res_.incline);
     base_ = {base->V, base->H};
     if (PlacesTheResultant()) PlaceTheResultant(base->M);
-    // A search whose sliding checks work the ground springs costs as many
-    // trials as many times over.
-    budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
     // Beyond the rounding of the sums, which add the same terms in another
     // order.
     need_ = fs + 1e-6 * (std::fabs(fs) + 1);
@@ -250,6 +252,19 @@ class PlaneBound {
   // keep it without the search.
   static constexpr int kDepth = 8;
   static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
+
+  // The work of one sliding check of the case (the sums and the checks
+  // before sliding), in the units of the bounds' work (wedge_bounds.h):
+  // on the ground springs many times that.
+  int64_t SlidingCheckWork() const { return SlideReadsGroundReaction(doc_) ? 1500 : 500; }
+
+  // The work of the search the bound would spare: its positions (the whole
+  // degrees up to psiMax and the golden sections between two of them), each
+  // the thrust on its plane and a sliding check.
+  int64_t SearchWork(double psiMax) const {
+    const int64_t positions = static_cast<int64_t>(std::ceil(psiMax / kCalcDegToRad)) + 1 + 26;
+    return positions * (PlaneThrustWork(doc_, c_.in, b_, psiMax) + SlidingCheckWork());
+  }
 
   // Whether the resistance's bound needs the resultant's place: for the
   // length of the key's front (or of the effective width) the cohesion acts
@@ -269,12 +284,12 @@ class PlaneBound {
   // corner of the cut region, which is a point with H' >= 0.001 or where a
   // segment between two points crosses H' = 0.001; every such point lies in
   // the region.
-  static double LeastOver(const std::array<Corner, kCorners>& pts, double a0, double a1,
-                          double a2) {
+  double LeastOver(const std::array<Corner, kCorners>& pts, double a0, double a1, double a2) {
     constexpr double kPush = 0.001;
     auto bound = [&](double v, double h) { return (a0 + std::min(a1 * v, a2 * v)) / h; };
     double least = kInf;
     bool below = false;
+    work_ += kCorners;
     for (const Corner& q : pts) {
       if (q.h >= kPush) {
         least = std::min(least, bound(q.v, q.h));
@@ -283,6 +298,7 @@ class PlaneBound {
       }
     }
     if (!below) return least;
+    work_ += kCorners * (kCorners - 1) / 8;
     for (int i = 0; i < kCorners; ++i) {
       for (int j = i + 1; j < kCorners; ++j) {
         const Corner& a = pts[i];
@@ -332,6 +348,7 @@ class PlaneBound {
     Candidate unitV, unitH;
     unitV.onPlane = {.Pa = 1, .Pah = 0, .Pav = 1, .Pax = heel.X, .Pay = heel.Y};
     unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = heel.X, .Pay = heel.Y};
+    work_ += 2 * SlidingCheckWork();
     const std::optional<SlidingUnder::Sums3> v = sliding_.Sums(unitV), h = sliding_.Sums(unitH);
     if (b_.body.empty() || !v || !h) return;
     const std::optional<ValueRange> heights = PlaneThrustHeights(doc_, c_.in);
@@ -390,7 +407,7 @@ class PlaneBound {
     bool offBase = false;  // every place off the base, where no safety is formed
   };
   template <class Pts>
-  Front FrontOver(const Ranges& g, const Pts& plane) const {
+  Front FrontOver(const Ranges& g, const Pts& plane) {
     if (!g.placed) return {};
     double dLo = kInf, dHi = -kInf;
     for (const PlaneForces& f : plane) {
@@ -427,6 +444,8 @@ class PlaneBound {
   std::optional<Carried> CarriedAt(double psi) {
     auto it = carried_.find(psi);
     if (it != carried_.end()) return it->second;
+    // The soil's polygons cut at the water and weighed, some trials' worth.
+    work_ += 3 * kBoundTrialWork;
     std::optional<Carried> out;
     const PlaneAt at = PlaneAtAngle(b_, psi);
     if (at.ok) {
@@ -449,7 +468,7 @@ class PlaneBound {
   // The least bound of the sliding safety over the region with the thrust
   // from p1 to p2, taken on the base (V', H'): where H' is 0.001 or less the
   // check finds nothing pushing along the base, so the region is cut there.
-  double Least(const Ranges& g, double p1, double p2) const {
+  double Least(const Ranges& g, double p1, double p2) {
     // The thrust's corners (H, V): p1 and p2 at either end of its angles and
     // where the tangents at p2 meet. The thrusts of p1..p2 between those
     // angles lie beyond the chord at p1 and within the tangents at p2, so in
@@ -461,6 +480,7 @@ class PlaneBound {
                                                           times(p2, g.unitA), times(p2, g.unitB),
                                                           times(p2, g.unitFar)};
     const double ct = cosIncline_, st = sinIncline_;
+    work_ += 2 * kCorners;  // the corners themselves
     std::array<Corner, kCorners> corners;
     std::array<PlaneForces, kCorners> plane;
     int n = 0;
@@ -493,7 +513,7 @@ class PlaneBound {
   // comes to the safety needed (to a fraction `within` of it), +inf where
   // no thrust falls short. The region grows with p2, so the bound only
   // falls.
-  double Reach(const Ranges& g, double p1, double within) const {
+  double Reach(const Ranges& g, double p1, double within) {
     double lo = p1, hi = p1 + std::max(1.0, p1);
     while (Least(g, p1, hi) >= need_) {
       lo = hi;
@@ -513,7 +533,7 @@ class PlaneBound {
   // bound on its own: a larger thrust places the resultant elsewhere, and
   // the length of the key's front it leaves is worked from that turn's
   // places alone. No turn starts at `enough` or beyond.
-  std::optional<double> ThrustAllowed(const Ranges& g, double least, double enough) const {
+  std::optional<double> ThrustAllowed(const Ranges& g, double least, double enough) {
     if (!(Least(g, least, least) >= need_)) return std::nullopt;
     double p = Reach(g, least, 1e-4);
     // Without a front the resultant's place counts for nothing: one turn.
@@ -549,6 +569,7 @@ class PlaneBound {
   }
 
   bool Stretch(double a, double b, int depth) {
+    work_ += kBoundSideWork;
     const std::optional<Carried> ca = CarriedAt(a), cb = CarriedAt(b);
     if (!ca || !cb) return false;
     const double phi = doc_.Fai * kCalcDegToRad;
@@ -590,7 +611,7 @@ class PlaneBound {
   bool placed_ = false;
   ValueRange thrustHeights_;  // PlaneThrustHeights, of every plane
   double need_ = 0;
-  int64_t budget_ = 0;  // wedge trials at most
+  int64_t budget_ = 0;  // SearchWork
   int64_t work_ = 0;
   std::map<double, std::optional<Carried>> carried_;
   std::map<double, WedgeBoundTrials> trials_;  // by the plane's angle
@@ -662,14 +683,29 @@ std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput&
 // plane governs, and the plane cannot where the face's sliding safety is not
 // formed, nor on a part whose sliding the run does not check (every position
 // then keeps the record's safety, the face's), nor where the bound shows no
-// position below the face.
+// position below the face. boundFailed: the bound was asked and did not
+// show it.
 bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack& b,
-                       SlidingUnder& sliding, double psiMax) {
+                       SlidingUnder& sliding, double psiMax, bool& boundFailed) {
   if (c.in.scope == CaseScope::kFull || c.wholeSearch) return false;
   if (c.in.part != GroundPart(doc.Wall())) return true;
   const Sliding& face = sliding.Face();
   if (!face.fs) return true;
-  return PlaneBound(doc, c, b, sliding).NoneBelow(*face.fs, psiMax);
+  if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas)) return false;
+  boundFailed = !PlaneBound(doc, c, b, sliding).NoneBelow(*face.fs, psiMax);
+  if (c.memo) c.memo->Note(c.in.part, c.in.cas, !boundFailed);
+  return !boundFailed;
+}
+
+// What a quiet run's search tells the memo of the next level: the bound is
+// asked again where it was not asked here and the plane's least stands
+// clear above the face's safety.
+void NoteSearched(const PlaneCase& c, bool boundFailed, const std::optional<double>& face,
+                  double least) {
+  constexpr double kClear = 0.02;
+  if (!c.memo || c.in.scope == CaseScope::kFull || c.wholeSearch) return;
+  const bool clear = !face || !(least < *face * (1 + kClear));
+  c.memo->Note(c.in.part, c.in.cas, !boundFailed && clear);
 }
 
 }  // namespace
@@ -680,14 +716,16 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   const std::optional<PlaneBack> b = PlaneRange(doc, in, r);
   if (!b) return;
   SlidingUnder sliding(doc, c, r);
-  if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad)) return;
+  bool boundFailed = false;
+  if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad, boundFailed)) return;
   const PlaneSearch search(doc, c, *b, sliding);
   const Candidate best = search.Least(sp.psiMaxRad);
+  const Sliding& face = sliding.Face();
+  NoteSearched(c, boundFailed, face.fs, best.ok ? best.fs : kInf);
   if (!best.ok) {
     sp.why = kPlaneNoThrust;
     return;
   }
-  const Sliding& face = sliding.Face();
   sp.plane = best.worked;
   sp.face = face.worked;
   sp.worked = true;
@@ -704,6 +742,15 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   // Where the face's safety cannot be formed its case fails on its own. The
   // record holds the plane kept; the case sets what governs.
   sp.belowFace = face.fs && best.fs < *face.fs;
+}
+
+bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas) const {
+  const auto it = skip_.find({part, cas});
+  return it == skip_.end() || !it->second;
+}
+
+void QuietPlaneMemo::Note(int16_t part, int32_t cas, bool askNext) {
+  skip_[{part, cas}] = !askNext;
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

@@ -7,6 +7,10 @@
 // wall's back, which no plane may cut) the one of the least sliding safety is
 // kept, and the mechanism of the lower sliding safety, the face's or the
 // plane's, governs the case.
+#include <cstdint>
+#include <map>
+#include <utility>
+
 #include "calc/earth_pressure/doatsu.h"
 
 namespace norva {
@@ -14,6 +18,22 @@ namespace norva {
 class CDocument;
 class CAntRes;
 class PlaneThrusts;
+
+// What the quiet runs of one critical water-level search keep of each
+// case's second slip plane from one trial level to the next: whether the
+// bound (PlaneCannotGoBelow) is worth asking at the next level. It is not
+// after a level where it failed, nor where, not asked, the search found the
+// plane's least below the face's safety or within 2 % above it, which a
+// bound shows seldom; the search is then worked without it. Lives for one
+// search of one document.
+class QuietPlaneMemo {
+ public:
+  bool AskBound(int16_t part, int32_t cas) const;
+  void Note(int16_t part, int32_t cas, bool askNext);
+
+ private:
+  std::map<std::pair<int16_t, int32_t>, bool> skip_;
+};
 
 // One case of the run at the point where its earth pressure on the face and
 // its water pressures are in its record: `in`, the case as its earth
@@ -23,12 +43,14 @@ class PlaneThrusts;
 // plane's wedges keep no trial files, whatever in.keepTrials says; a quiet
 // run (in.scope) leaves out the steep embankment's wedge, and the plane's
 // search where the plane cannot govern (TakeSecondPlane), unless wholeSearch
-// asks for it (what compares the two).
+// asks for it (what compares the two); memo, where the quiet runs of a
+// water-level search keep one, says whether to ask the bound at all.
 struct PlaneCase {
   const DoatsuCaseInput& in;
   const CAntRes* upper = nullptr;
   PlaneThrusts* thrusts = nullptr;
   bool wholeSearch = false;
+  QuietPlaneMemo* memo = nullptr;
 };
 
 // Works the second slip plane of the case where the face is flatter than it,
