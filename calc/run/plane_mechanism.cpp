@@ -693,7 +693,7 @@ bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack
   if (!face.fs) return true;
   if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas)) return false;
   boundFailed = !PlaneBound(doc, c, b, sliding).NoneBelow(*face.fs, psiMax);
-  if (c.memo) c.memo->Note(c.in.part, c.in.cas, !boundFailed);
+  if (c.memo) c.memo->Note(c.in.part, c.in.cas, boundFailed, !boundFailed);
   return !boundFailed;
 }
 
@@ -705,7 +705,7 @@ void NoteSearched(const PlaneCase& c, bool boundFailed, const std::optional<doub
   constexpr double kClear = 0.02;
   if (!c.memo || c.in.scope == CaseScope::kFull || c.wholeSearch) return;
   const bool clear = !face || !(least < *face * (1 + kClear));
-  c.memo->Note(c.in.part, c.in.cas, !boundFailed && clear);
+  c.memo->Note(c.in.part, c.in.cas, false, !boundFailed && clear);
 }
 
 }  // namespace
@@ -745,12 +745,14 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
 }
 
 bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas) const {
-  const auto it = skip_.find({part, cas});
-  return it == skip_.end() || !it->second;
+  const auto it = cases_.find({part, cas});
+  return it == cases_.end() || (it->second.askNext && it->second.failures < 2);
 }
 
-void QuietPlaneMemo::Note(int16_t part, int32_t cas, bool askNext) {
-  skip_[{part, cas}] = !askNext;
+void QuietPlaneMemo::Note(int16_t part, int32_t cas, bool failed, bool askNext) {
+  Case& k = cases_[{part, cas}];
+  k.failures += failed ? 1 : 0;
+  k.askNext = askNext;
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

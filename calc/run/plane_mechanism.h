@@ -24,15 +24,23 @@ class PlaneThrusts;
 // bound (PlaneCannotGoBelow) is worth asking at the next level. It is not
 // after a level where it failed, nor where, not asked, the search found the
 // plane's least below the face's safety or within 2 % above it, which a
-// bound shows seldom; the search is then worked without it. Lives for one
-// search of one document.
+// bound shows seldom; nor at all once it has failed twice in the search, so
+// that the work it spends in vain stays within two of the searches a
+// search of some forty levels works. The search is then worked without it.
+// Lives for one search of one document.
 class QuietPlaneMemo {
  public:
   bool AskBound(int16_t part, int32_t cas) const;
-  void Note(int16_t part, int32_t cas, bool askNext);
+  // What the level gave: whether the bound was asked and failed, and
+  // whether it is worth asking at the next one.
+  void Note(int16_t part, int32_t cas, bool failed, bool askNext);
 
  private:
-  std::map<std::pair<int16_t, int32_t>, bool> skip_;
+  struct Case {
+    int failures = 0;
+    bool askNext = true;
+  };
+  std::map<std::pair<int16_t, int32_t>, Case> cases_;
 };
 
 // One case of the run at the point where its earth pressure on the face and

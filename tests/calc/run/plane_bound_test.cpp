@@ -799,6 +799,39 @@ TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
   EXPECT_EQ(close, narrow);
 }
 
+// What a water-level search keeps of a case's plane from level to level:
+// the bound is asked at first and after a level it showed; not after one
+// where it failed, nor after one whose search found the plane too near the
+// face to be worth it; once it has failed twice, never again.
+TEST(QuietPlaneMemo, AsksTheBoundOnlyWhereItMayShowThePlane) {
+  struct Level {
+    bool failed, askNext;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Level> levels;
+    bool ask;
+  } rows[] = {
+      {"first level", {}, true},
+      {"after a level the bound showed", {{false, true}}, true},
+      {"after a level where it failed", {{true, false}}, false},
+      {"after a search that found the plane clear of the face",
+       {{true, false}, {false, true}},
+       true},
+      {"after a search that found the plane near the face", {{false, false}}, false},
+      {"after two failures", {{true, false}, {false, true}, {true, false}, {false, true}}, false},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    QuietPlaneMemo memo;
+    for (const Level& l : x.levels) memo.Note(0, 3, l.failed, l.askNext);
+    EXPECT_EQ(memo.AskBound(0, 3), x.ask);
+    // Each case, and each wall part, keeps its own.
+    EXPECT_TRUE(memo.AskBound(0, 4));
+    EXPECT_TRUE(memo.AskBound(1, 3));
+  }
+}
+
 // A quiet run leaves the search out where the plane cannot govern, and
 // keeps what the whole search keeps: whether the plane comes out below the
 // face (what the case then sets governing) and the safety.
