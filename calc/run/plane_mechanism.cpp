@@ -223,7 +223,11 @@ class PlaneBound {
   PlaneBound(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, SlidingUnder& sliding)
       : doc_(doc), c_(c), b_(b), sliding_(sliding) {}
 
-  bool NoneBelow(double fs, double psiMax) {
+  // replay: stretches of the planes to take first, each halved as far as its
+  // own halvings leave (QuietPlaneMemo::Shown); where they do not cover the
+  // planes from 0 to psiMax, the whole range is taken.
+  bool NoneBelow(double fs, double psiMax,
+                 const std::vector<QuietPlaneMemo::Stretch>& replay = {}) {
     const std::optional<SlideResistanceBound> res =
         SlideResistanceBoundOf(doc_, c_.in.state, sliding_.Breadth());
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
@@ -241,10 +245,29 @@ class PlaneBound {
     // Beyond the rounding of the sums, which add the same terms in another
     // order.
     need_ = fs + 1e-6 * (std::fabs(fs) + 1);
-    return Stretch(0, psiMax, kDepth);
+    if (!Covers(replay, psiMax)) return Stretch(0, psiMax, kDepth);
+    for (const QuietPlaneMemo::Stretch& r : replay) {
+      if (!Stretch(r.a, r.b, r.depth)) return false;
+    }
+    return true;
   }
 
+  // The stretches over which the bound showed the planes, as NoneBelow took
+  // them.
+  std::vector<QuietPlaneMemo::Stretch>& Shown() { return shown_; }
+
  private:
+  // Whether the stretches run from 0 to psiMax, each from where the last one
+  // ended (in the order the halvings take them, the flatter half first).
+  static bool Covers(std::vector<QuietPlaneMemo::Stretch> s, double psiMax) {
+    if (s.empty()) return false;
+    std::sort(s.begin(), s.end(), [](const auto& x, const auto& y) { return x.a < y.a; });
+    for (size_t k = 1; k < s.size(); ++k) {
+      if (s[k].a != s[k - 1].b) return false;
+    }
+    return s.front().a == 0 && s.back().b == psiMax;
+  }
+
   // Halvings of the range at most. A stretch leaves its planes' thrust free
   // over the angles between its ends, which costs its bound some 2 % of the
   // safety on a stretch of a 64th of a steep range: eight halvings let a
@@ -589,7 +612,10 @@ class PlaneBound {
         tops ? PlaneThrustsRange(doc_, c_.in, b_, a, b, *tops) : std::nullopt;
     if (PlacesTheResultant() && tops)
       PlaceOnStretch(a, b, *ca, *cb, *tops, ranged ? ranged->heights : thrustHeights_, g);
-    if (StretchShown(g, a, b, ranged)) return true;
+    if (StretchShown(g, a, b, ranged)) {
+      shown_.push_back({.a = a, .b = b, .depth = depth});
+      return true;
+    }
     if (depth == 0 || work_ > budget_ || !(b - a > kPsiSame)) return false;
     // The flatter half first: the flatter planes carry less soil and more
     // thrust, so the least mostly lies there, and where the plane governs
@@ -615,6 +641,7 @@ class PlaneBound {
   int64_t work_ = 0;
   std::map<double, std::optional<Carried>> carried_;
   std::map<double, WedgeBoundTrials> trials_;  // by the plane's angle
+  std::vector<QuietPlaneMemo::Stretch> shown_;
 };
 
 // What the record keeps of the plane kept.
@@ -692,8 +719,13 @@ bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack
   const Sliding& face = sliding.Face();
   if (!face.fs) return true;
   if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas)) return false;
-  boundFailed = !PlaneBound(doc, c, b, sliding).NoneBelow(*face.fs, psiMax);
-  if (c.memo) c.memo->Note(c.in.part, c.in.cas, boundFailed, !boundFailed);
+  PlaneBound bound(doc, c, b, sliding);
+  boundFailed = !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas))
+                         : bound.NoneBelow(*face.fs, psiMax));
+  if (c.memo) {
+    c.memo->Note(c.in.part, c.in.cas, boundFailed, !boundFailed);
+    if (!boundFailed) c.memo->KeepShown(c.in.part, c.in.cas, std::move(bound.Shown()));
+  }
   return !boundFailed;
 }
 
@@ -747,6 +779,17 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
 bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas) const {
   const auto it = cases_.find({part, cas});
   return it == cases_.end() || (it->second.askNext && it->second.failures < 2);
+}
+
+const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part,
+                                                                  int32_t cas) const {
+  static const std::vector<Stretch> kNone;
+  const auto it = cases_.find({part, cas});
+  return it == cases_.end() ? kNone : it->second.shown;
+}
+
+void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown) {
+  cases_[{part, cas}].shown = std::move(shown);
 }
 
 void QuietPlaneMemo::Note(int16_t part, int32_t cas, bool failed, bool askNext) {

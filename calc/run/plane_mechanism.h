@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
 
@@ -35,10 +36,22 @@ class QuietPlaneMemo {
   // whether it is worth asking at the next one.
   void Note(int16_t part, int32_t cas, bool failed, bool askNext);
 
+  // The stretches of the plane's angles (radians, each with the halvings
+  // that made it) over which the bound showed the case's planes at the last
+  // level it showed them, in the order it took them: the next level's bound
+  // takes the same stretches first, sparing the wider ones that failed.
+  struct Stretch {
+    double a = 0, b = 0;
+    int depth = 0;
+  };
+  const std::vector<Stretch>& Shown(int16_t part, int32_t cas) const;
+  void KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown);
+
  private:
   struct Case {
     int failures = 0;
     bool askNext = true;
+    std::vector<Stretch> shown;
   };
   std::map<std::pair<int16_t, int32_t>, Case> cases_;
 };
