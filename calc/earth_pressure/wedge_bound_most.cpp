@@ -350,17 +350,28 @@ class WedgeFamilyBound {
         limit_(limit),
         work_(work),
         budget_(budget),
+        kept_(trials),
         trials_(dv, work, trials) {}
 
   // Every trial of record w of the kind given from omegaLo to omegaHi
   // (degrees), as SearchOmega takes its bracket: one 0.00001° short of its
   // foot still tries its top, and a pass's rows reach 0.00001° beyond its
-  // ends.
+  // ends. The stretches a bound like this one showed before are taken first
+  // where they cover the slip angles.
   bool Searched(const CKusabiRes& w, int kind, double omegaLo, double omegaHi) {
     if (omegaHi < omegaLo - 1e-5) return true;
     omegaLo = std::min(omegaLo, omegaHi) - 1e-5;
     omegaHi += 1e-5;
     if (!Usable(w)) return false;
+    shown_ = &kept_.shown[{kind, alphaLo_}];
+    shown_->clear();
+    const auto before = kept_.before.find({kind, alphaLo_});
+    if (before != kept_.before.end() && Covers(before->second, omegaLo, omegaHi)) {
+      for (const auto& [a, b] : before->second) {
+        if (!Stretch(w, kind, a, b)) return false;
+      }
+      return true;
+    }
     const int cells = std::max(1, static_cast<int>(std::ceil((omegaHi - omegaLo) / kFirstStretch)));
     for (int i = 0; i < cells; ++i) {
       const double a = omegaLo + (omegaHi - omegaLo) * i / cells;
@@ -382,6 +393,16 @@ class WedgeFamilyBound {
  private:
   static constexpr double kFirstStretch = 16;    // degrees
   static constexpr double kLeastStretch = 0.01;  // degrees
+
+  // Whether the stretches, in the order taken, run from lo to hi.
+  static bool Covers(std::vector<std::pair<double, double>> s, double lo, double hi) {
+    if (s.empty()) return false;
+    std::sort(s.begin(), s.end());
+    for (size_t k = 1; k < s.size(); ++k) {
+      if (s[k].first != s[k - 1].second) return false;
+    }
+    return s.front().first == lo && s.back().second == hi;
+  }
 
   // Cohesions that are not negative may be left out; the force polygon of a
   // second block needs its divisor and friction.
@@ -424,7 +445,10 @@ class WedgeFamilyBound {
     if (ta.wedge && ta.pa > limit_) return false;
     if (ta.formed) {
       const Trial tb = kind != kBackfill ? trials_.At(w, kind, b) : ta;
-      if (Shown(w, ta, tb, a, b)) return true;
+      if (Shown(w, ta, tb, a, b)) {
+        shown_->push_back({a, b});
+        return true;
+      }
     }
     if (b - a < 2 * kLeastStretch) return false;
     work_ += kBoundSideWork;
@@ -436,6 +460,8 @@ class WedgeFamilyBound {
   double alphaLo_, limit_;
   int64_t& work_;
   int64_t budget_;
+  WedgeBoundTrials& kept_;
+  std::vector<std::pair<double, double>>* shown_ = nullptr;
   FamilyTrials trials_;
 };
 

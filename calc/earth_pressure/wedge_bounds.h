@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
 
@@ -33,6 +34,13 @@ struct WedgeBoundTrials {
     double pa = 0;       // the force, the backfill's cohesion left out
   };
   std::map<std::pair<int, double>, Trial> trials;
+  // The stretches of slip angles (degrees) over which a bound showed a
+  // record's wedges, by record and the family's least-leaning face
+  // (radians), in the order it took them: `before` those of an earlier
+  // bound on a back ground like this one (another water level), which a
+  // bound takes first where they cover its slip angles, `shown` this one's.
+  using Stretches = std::map<std::pair<int, double>, std::vector<std::pair<double, double>>>;
+  Stretches before, shown;
   // For WedgeMechanismAtLeast, by slip angle (radians): the term W (sin(ω −
   // φ) + cos(ω − φ) tan θ) − c l cos φ of the one-part trial of the
   // backfill's own wedge as the driver works it; NaN where it forms none.

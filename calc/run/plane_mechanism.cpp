@@ -226,8 +226,9 @@ class PlaneBound {
   // replay: stretches of the planes to take first, each halved as far as its
   // own halvings leave (QuietPlaneMemo::Shown); where they do not cover the
   // planes from 0 to psiMax, the whole range is taken.
-  bool NoneBelow(double fs, double psiMax,
-                 const std::vector<QuietPlaneMemo::Stretch>& replay = {}) {
+  bool NoneBelow(double fs, double psiMax, const std::vector<QuietPlaneMemo::Stretch>& replay = {},
+                 const QuietPlaneMemo::Slips& slips = {}) {
+    slipsBefore_ = &slips;
     const std::optional<SlideResistanceBound> res =
         SlideResistanceBoundOf(doc_, c_.in.state, sliding_.Breadth());
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
@@ -253,8 +254,15 @@ class PlaneBound {
   }
 
   // The stretches over which the bound showed the planes, as NoneBelow took
-  // them.
+  // them, and the slip angles' within each plane's wedges.
   std::vector<QuietPlaneMemo::Stretch>& Shown() { return shown_; }
+  QuietPlaneMemo::Slips ShownSlips() const {
+    QuietPlaneMemo::Slips out;
+    for (const auto& [psi, t] : trials_) {
+      if (!t.shown.empty()) out[psi] = t.shown;
+    }
+    return out;
+  }
 
  private:
   // Whether the stretches run from 0 to psiMax, each from where the last one
@@ -569,10 +577,21 @@ class PlaneBound {
     return p;
   }
 
+  // The trials behind the plane at psi, with the stretches of slip angles an
+  // earlier level's bound showed there.
+  WedgeBoundTrials& TrialsAt(double psi) {
+    auto [it, made] = trials_.try_emplace(psi);
+    if (made && slipsBefore_) {
+      const auto before = slipsBefore_->find(psi);
+      if (before != slipsBefore_->end()) it->second.before = before->second;
+    }
+    return it->second;
+  }
+
   // Whether every plane from a to b carries p or less.
   bool Thrusts(double a, double b, double p) {
     return std::isinf(p) ||
-           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, p, work_, budget_, trials_[b]);
+           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, p, work_, budget_, TrialsAt(b));
   }
 
   // Whether the bound shows every plane from a to b at the safety needed.
@@ -582,11 +601,11 @@ class PlaneBound {
     if (ranged) return Least(g, ranged->thrust.lo, ranged->thrust.hi) >= need_;
     // The least thrust of the planes cuts off the small thrusts, which may
     // fall short: they leave the resultant elsewhere and push less.
-    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, trials_[a]);
+    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, TrialsAt(a));
     // The plane at b carries at least `atB` where it carries a thrust: a
     // bound of the planes' thrusts below it cannot be shown, and one twice
     // as large needs no more turns.
-    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, trials_[b]);
+    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, TrialsAt(b));
     const std::optional<double> p = ThrustAllowed(g, least, 2 * atB);
     return p && !(*p < atB) && Thrusts(a, b, *p);
   }
@@ -642,6 +661,7 @@ class PlaneBound {
   std::map<double, std::optional<Carried>> carried_;
   std::map<double, WedgeBoundTrials> trials_;  // by the plane's angle
   std::vector<QuietPlaneMemo::Stretch> shown_;
+  const QuietPlaneMemo::Slips* slipsBefore_ = nullptr;
 };
 
 // What the record keeps of the plane kept.
@@ -720,11 +740,13 @@ bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack
   if (!face.fs) return true;
   if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas)) return false;
   PlaneBound bound(doc, c, b, sliding);
-  boundFailed = !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas))
+  boundFailed = !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas),
+                                           c.memo->ShownSlips(c.in.part, c.in.cas))
                          : bound.NoneBelow(*face.fs, psiMax));
   if (c.memo) {
     c.memo->Note(c.in.part, c.in.cas, boundFailed, !boundFailed);
-    if (!boundFailed) c.memo->KeepShown(c.in.part, c.in.cas, std::move(bound.Shown()));
+    if (!boundFailed)
+      c.memo->KeepShown(c.in.part, c.in.cas, std::move(bound.Shown()), bound.ShownSlips());
   }
   return !boundFailed;
 }
@@ -781,15 +803,22 @@ bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas) const {
   return it == cases_.end() || (it->second.askNext && it->second.failures < 2);
 }
 
-const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part,
-                                                                  int32_t cas) const {
+const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part, int32_t cas) const {
   static const std::vector<Stretch> kNone;
   const auto it = cases_.find({part, cas});
   return it == cases_.end() ? kNone : it->second.shown;
 }
 
-void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown) {
-  cases_[{part, cas}].shown = std::move(shown);
+const QuietPlaneMemo::Slips& QuietPlaneMemo::ShownSlips(int16_t part, int32_t cas) const {
+  static const Slips kNone;
+  const auto it = cases_.find({part, cas});
+  return it == cases_.end() ? kNone : it->second.slips;
+}
+
+void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown, Slips slips) {
+  Case& k = cases_[{part, cas}];
+  k.shown = std::move(shown);
+  k.slips = std::move(slips);
 }
 
 void QuietPlaneMemo::Note(int16_t part, int32_t cas, bool failed, bool askNext) {

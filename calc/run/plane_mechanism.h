@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/wedge_bounds.h"
 
 namespace norva {
 
@@ -45,13 +46,18 @@ class QuietPlaneMemo {
     int depth = 0;
   };
   const std::vector<Stretch>& Shown(int16_t part, int32_t cas) const;
-  void KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown);
+  // The same within each plane's wedges (WedgeBoundTrials::Stretches), by
+  // the plane's angle.
+  using Slips = std::map<double, WedgeBoundTrials::Stretches>;
+  const Slips& ShownSlips(int16_t part, int32_t cas) const;
+  void KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown, Slips slips);
 
  private:
   struct Case {
     int failures = 0;
     bool askNext = true;
     std::vector<Stretch> shown;
+    Slips slips;
   };
   std::map<std::pair<int16_t, int32_t>, Case> cases_;
 };
