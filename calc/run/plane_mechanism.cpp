@@ -225,10 +225,11 @@ class PlaneBound {
 
   // replay: stretches of the planes to take first, each halved as far as its
   // own halvings leave (QuietPlaneMemo::Shown); where they do not cover the
-  // planes from 0 to psiMax, the whole range is taken.
+  // planes from 0 to psiMax, the whole range is taken. slips: those of the
+  // slip angles within each plane's wedges (none: no replay).
   bool NoneBelow(double fs, double psiMax, const std::vector<QuietPlaneMemo::Stretch>& replay = {},
-                 const QuietPlaneMemo::Slips& slips = {}) {
-    slipsBefore_ = &slips;
+                 const QuietPlaneMemo::Slips* slips = nullptr) {
+    slipsBefore_ = slips;
     const std::optional<SlideResistanceBound> res =
         SlideResistanceBoundOf(doc_, c_.in.state, sliding_.Breadth());
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
@@ -741,7 +742,7 @@ bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack
   if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas)) return false;
   PlaneBound bound(doc, c, b, sliding);
   boundFailed = !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas),
-                                           c.memo->ShownSlips(c.in.part, c.in.cas))
+                                           &c.memo->ShownSlips(c.in.part, c.in.cas))
                          : bound.NoneBelow(*face.fs, psiMax));
   if (c.memo) {
     c.memo->Note(c.in.part, c.in.cas, boundFailed, !boundFailed);
