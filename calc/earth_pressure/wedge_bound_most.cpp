@@ -199,12 +199,12 @@ class TwoBlocks {
   // Whether the bound over the faces alphaLo..alpha comes to limit or
   // less; each side worked counts in work.
   bool AtMost(double limit, double alphaLo, double alpha, int64_t& work) {
-    if (NoneStands()) return true;
+    if (NoneStands()) return limit >= 0;  // the force taken is never below 0
     double most = Most(alphaLo, alpha, limit, work);
     if (most <= limit) return true;
     // N2 bounds E only once P is bounded, as its rounding grows with P.
     if (!NarrowedByN2(most)) return false;
-    if (NoneStands()) return true;
+    if (NoneStands()) return limit >= 0;
     return Most(alphaLo, alpha, limit, work) <= limit;
   }
 
