@@ -731,36 +731,26 @@ std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput&
 // plane governs, and the plane cannot where the face's sliding safety is not
 // formed, nor on a part whose sliding the run does not check (every position
 // then keeps the record's safety, the face's), nor where the bound shows no
-// position below the face. boundFailed: the bound was asked and did not
-// show it.
+// position below the face (asked where the memo of the water-level search
+// finds it worth asking).
 bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack& b,
-                       SlidingUnder& sliding, double psiMax, bool& boundFailed) {
+                       SlidingUnder& sliding, double psiMax) {
   if (c.in.scope == CaseScope::kFull || c.wholeSearch) return false;
   if (c.in.part != GroundPart(doc.Wall())) return true;
   const Sliding& face = sliding.Face();
   if (!face.fs) return true;
-  if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas)) return false;
+  if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas, c.in.wl)) return false;
   PlaneBound bound(doc, c, b, sliding);
-  boundFailed = !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas),
-                                           &c.memo->ShownSlips(c.in.part, c.in.cas))
-                         : bound.NoneBelow(*face.fs, psiMax));
+  const bool boundFailed =
+      !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas),
+                                 &c.memo->ShownSlips(c.in.part, c.in.cas))
+               : bound.NoneBelow(*face.fs, psiMax));
   if (c.memo) {
-    c.memo->Note(c.in.part, c.in.cas, boundFailed, !boundFailed);
+    c.memo->Note(c.in.part, c.in.cas, c.in.wl, boundFailed);
     if (!boundFailed)
       c.memo->KeepShown(c.in.part, c.in.cas, std::move(bound.Shown()), bound.ShownSlips());
   }
   return !boundFailed;
-}
-
-// What a quiet run's search tells the memo of the next level: the bound is
-// asked again where it was not asked here and the plane's least stands
-// clear above the face's safety.
-void NoteSearched(const PlaneCase& c, bool boundFailed, const std::optional<double>& face,
-                  double least) {
-  constexpr double kClear = 0.02;
-  if (!c.memo || c.in.scope == CaseScope::kFull || c.wholeSearch) return;
-  const bool clear = !face || !(least < *face * (1 + kClear));
-  c.memo->Note(c.in.part, c.in.cas, false, !boundFailed && clear);
 }
 
 }  // namespace
@@ -771,12 +761,10 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   const std::optional<PlaneBack> b = PlaneRange(doc, in, r);
   if (!b) return;
   SlidingUnder sliding(doc, c, r);
-  bool boundFailed = false;
-  if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad, boundFailed)) return;
+  if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad)) return;
   const PlaneSearch search(doc, c, *b, sliding);
   const Candidate best = search.Least(sp.psiMaxRad);
   const Sliding& face = sliding.Face();
-  NoteSearched(c, boundFailed, face.fs, best.ok ? best.fs : kInf);
   if (!best.ok) {
     sp.why = kPlaneNoThrust;
     return;
@@ -799,9 +787,14 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   sp.belowFace = face.fs && best.fs < *face.fs;
 }
 
-bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas) const {
+bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas, double level) const {
   const auto it = cases_.find({part, cas});
-  return it == cases_.end() || (it->second.askNext && it->second.failures < 2);
+  if (it == cases_.end() || it->second.asked.empty()) return true;
+  const std::pair<double, bool>* nearest = nullptr;
+  for (const auto& a : it->second.asked) {
+    if (!nearest || !(std::fabs(a.first - level) > std::fabs(nearest->first - level))) nearest = &a;
+  }
+  return nearest->second;
 }
 
 const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part, int32_t cas) const {
@@ -822,10 +815,8 @@ void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> s
   k.slips = std::move(slips);
 }
 
-void QuietPlaneMemo::Note(int16_t part, int32_t cas, bool failed, bool askNext) {
-  Case& k = cases_[{part, cas}];
-  k.failures += failed ? 1 : 0;
-  k.askNext = askNext;
+void QuietPlaneMemo::Note(int16_t part, int32_t cas, double level, bool failed) {
+  cases_[{part, cas}].asked.emplace_back(level, !failed);
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

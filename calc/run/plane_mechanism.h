@@ -23,19 +23,18 @@ class PlaneThrusts;
 
 // What the quiet runs of one critical water-level search keep of each
 // case's second slip plane from one trial level to the next: whether the
-// bound (PlaneCannotGoBelow) is worth asking at the next level. It is not
-// after a level where it failed, nor where, not asked, the search found the
-// plane's least below the face's safety or within 2 % above it, which a
-// bound shows seldom; nor at all once it has failed twice in the search, so
-// that the work it spends in vain stays within two of the searches a
-// search of some forty levels works. The search is then worked without it.
-// Lives for one search of one document.
+// bound (PlaneCannotGoBelow) is worth asking at a level. It is where it
+// showed the plane at the nearest level it was asked at (the later of two
+// as near), and at the first; not where it failed there, so that it is not
+// asked again at the level after one where it failed, nor on down a pass
+// from there, while the passes that come back near the levels it showed
+// ask it again. The search is then worked without it. Lives for one search
+// of one document.
 class QuietPlaneMemo {
  public:
-  bool AskBound(int16_t part, int32_t cas) const;
-  // What the level gave: whether the bound was asked and failed, and
-  // whether it is worth asking at the next one.
-  void Note(int16_t part, int32_t cas, bool failed, bool askNext);
+  bool AskBound(int16_t part, int32_t cas, double level) const;
+  // The bound asked at the water level given, and whether it failed.
+  void Note(int16_t part, int32_t cas, double level, bool failed);
 
   // The stretches of the plane's angles (radians, each with the halvings
   // that made it) over which the bound showed the case's planes at the last
@@ -54,8 +53,7 @@ class QuietPlaneMemo {
 
  private:
   struct Case {
-    int failures = 0;
-    bool askNext = true;
+    std::vector<std::pair<double, bool>> asked;  // the level, and whether the bound showed it
     std::vector<Stretch> shown;
     Slips slips;
   };

@@ -800,35 +800,36 @@ TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
 }
 
 // What a water-level search keeps of a case's plane from level to level:
-// the bound is asked at first and after a level it showed; not after one
-// where it failed, nor after one whose search found the plane too near the
-// face to be worth it; once it has failed twice, never again.
-TEST(QuietPlaneMemo, AsksTheBoundOnlyWhereItMayShowThePlane) {
-  struct Level {
-    bool failed, askNext;
+// the bound is asked at the first level, and after that where it showed the
+// plane at the nearest level it was asked at (the later of two as near): not
+// at the level after one where it failed, nor on down the pass from there,
+// and again where a pass comes back near a level it showed.
+TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
+  struct Asked {
+    double level;
+    bool failed;
   };
   struct Row {
     const char* name;
-    std::vector<Level> levels;
+    std::vector<Asked> asked;
+    double level;
     bool ask;
   } rows[] = {
-      {"first level", {}, true},
-      {"after a level the bound showed", {{false, true}}, true},
-      {"after a level where it failed", {{true, false}}, false},
-      {"after a search that found the plane clear of the face",
-       {{true, false}, {false, true}},
-       true},
-      {"after a search that found the plane near the face", {{false, false}}, false},
-      {"after two failures", {{true, false}, {false, true}, {true, false}, {false, true}}, false},
+      {"first level", {}, 4.0, true},
+      {"after a level the bound showed", {{4.0, false}}, 3.6, true},
+      {"after a level where it failed", {{4.0, false}, {3.6, true}}, 3.2, false},
+      {"on down the pass", {{4.0, false}, {3.6, true}}, 0.4, false},
+      {"back near a level it showed", {{4.0, false}, {3.6, true}}, 3.9, true},
+      {"halfway between, the later", {{4.0, false}, {3.6, true}}, 3.8, false},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
     QuietPlaneMemo memo;
-    for (const Level& l : x.levels) memo.Note(0, 3, l.failed, l.askNext);
-    EXPECT_EQ(memo.AskBound(0, 3), x.ask);
+    for (const Asked& a : x.asked) memo.Note(0, 3, a.level, a.failed);
+    EXPECT_EQ(memo.AskBound(0, 3, x.level), x.ask);
     // Each case, and each wall part, keeps its own.
-    EXPECT_TRUE(memo.AskBound(0, 4));
-    EXPECT_TRUE(memo.AskBound(1, 3));
+    EXPECT_TRUE(memo.AskBound(0, 4, x.level));
+    EXPECT_TRUE(memo.AskBound(1, 3, x.level));
   }
 }
 
