@@ -34,6 +34,10 @@ CutFace CutFaceOf(const CDocument& doc, const KutaiOutline& outline) {
 
 CutFace CutFaceOf(const CDocument& doc) { return CutFaceOf(doc, MakeKutaiOutline(doc, 0)); }
 
+bool PressureFaceStartsAtHeel(const CDocument& doc, const KutaiOutline& outline, const DPoint& p) {
+  return !IsMixed(doc.Wall()) && std::fabs(p.X - CutFaceOf(doc, outline).from.X) < 0.0005;
+}
+
 bool WedgesTakeCutFace(const CDocument& doc) {
   return doc.Back() == BackGround::kCut &&
          (doc.EpMethod() != EarthPressureMethod::kCoulomb || IsMixed(doc.Wall()));

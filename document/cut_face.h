@@ -63,6 +63,13 @@ struct CutFace {
   bool Measured() const { return d >= kCutFaceShown; }
 };
 
+// Whether the pressure face that starts at p (its lower end at the heel's
+// level) starts at the heel, within half a millimetre, as the lines about a
+// cut face's distance name its start: the heel ("擁壁かかと"), else the
+// lower end of the pressure face. A mixed wall's faces are named by their
+// lower end.
+bool PressureFaceStartsAtHeel(const CDocument& doc, const KutaiOutline& outline, const DPoint& p);
+
 // What the large-block blend's distance dist holds beyond ｄ (kiriD): the
 // start of the pressure face's distance in front of the heel
 // (CutFace::ShiftFrom), as a distance the run measured gives it back.

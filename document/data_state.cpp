@@ -18,7 +18,6 @@
 #include "document/ant_res.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
-#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/input_checks.h"
 #include "document/input_offers.h"
@@ -28,6 +27,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/overturning_check.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/services.h"
@@ -830,17 +830,14 @@ void NiniLoads(const CDocument& d, Problems& out) {
   LoadProblems(d, outline, out);
 }
 
-// Whether the cases' divisors n of B/n are read: by the eccentricity check.
-bool ChecksEccentricity(const CDocument& d) {
-  return d.Overturning() == OverturningCheck::kEccentricity ||
-         d.Overturning() == OverturningCheck::kBoth;
-}
+// Whether the cases' divisors n of B/n are read: by the eccentricity check,
+// or on the leaning wall under road earthworks by the least distance.
+bool ChecksEccentricity(const CDocument& d) { return ReadsEaDivisor(GroundTentouCheck(d)); }
 
-// Whether the divisors bound the eccentricity, |e| <= B/n: not on the
-// leaning wall under road earthworks, whose n sets the least distance of the
-// resultant from the toe.
+// Whether the divisors bound the eccentricity, |e| <= B/n: not where n sets
+// the least distance of the resultant from the toe.
 bool BoundsEccentricity(const CDocument& d) {
-  return ChecksEccentricity(d) && !LeaningUnderRoad(d.Wall(), d.Guide());
+  return GroundTentouCheck(d) == TentouCheck::kEccentricity;
 }
 
 // The least divisor the cases may hold besides 0: where B/n bounds the
@@ -1059,7 +1056,7 @@ std::string EaDivisorBounds(double least) {
 
 std::string EaDivisorRange(const CDocument& d, double n) {
   const double least = LeastEaDivisor(d);
-  const std::string shown = "許容偏心量 B/n の n（" + EaDivisorShown(n, least) + "）";
+  const std::string shown = EaDivisorName(d) + "（" + EaDivisorShown(n, least) + "）";
   if (UsableEaDivisor(n)) {
     // Read by the report, but B/n would pass a resultant outside the base.
     return shown + "が " + FormatPattern(least, "0") +
@@ -1079,10 +1076,10 @@ std::string CaseFactorProblem(const CDocument& d, int32_t i) {
   const std::string head = "荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName + "」の";
   auto usable = [](double v) { return std::isfinite(v) && !IsNullValue(v) && v > 0; };
   if (ChecksEccentricity(d) && !EnteredEaDivisor(k->Ea))
-    return head + "許容偏心量 B/n の n が入力されていないか、負の値です。";
+    return head + EaDivisorName(d) + " が入力されていないか、負の値です。";
   if (EaOutOfRange(d, *k)) return head + EaDivisorRange(d, k->Ea);
   const char* factor = nullptr;
-  if (d.Overturning() == OverturningCheck::kSafetyFactor && !usable(k->FsTentou)) {
+  if (GroundTentouCheck(d) == TentouCheck::kFactor && !usable(k->FsTentou)) {
     factor = "転倒安全率";
   } else if (d.ChkSlide == 1 && !usable(k->FsKatsudou)) {
     factor = "滑動安全率";
@@ -1106,24 +1103,6 @@ std::string BlendHeelWedgeOffer(const CDocument& doc, std::optional<double> kiri
            " 以上にしてください。";
   }
   return name(0) + "と" + name(1) + "を見直してください。";
-}
-
-std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc) {
-  std::vector<std::string> told;
-  for (int32_t i = 0; i < doc.nCase(); ++i) {
-    const std::shared_ptr<CKajyuCase> k = doc.pCase(i);
-    if (!k || EaDivisorTaken(doc, k->Ea)) continue;
-    const double least = LeastEaDivisor(doc);
-    const std::string held = EnteredEaDivisor(k->Ea)
-                                 ? "（" + EaDivisorShown(k->Ea, least) + "）は " +
-                                       EaDivisorBounds(least) + " の範囲になく"
-                                 : " が入力されていないか負の値で";
-    k->Ea = GetDefEa(doc.Wall(), doc.Guide(), *k);
-    told.push_back("荷重ケース" + std::to_string(i + 1) + "「" + k->CaseName +
-                   "」の許容偏心量 B/n の n" + held + "、入力する画面がないため、標準値の " +
-                   FormatPattern(k->Ea, "0") + " にしました。");
-  }
-  return told;
 }
 
 int16_t DataState(CDocument& doc, int No, IScreenHost* host) {

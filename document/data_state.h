@@ -104,12 +104,13 @@ std::vector<InputProblem> InputProblems(const CDocument& doc, int screen);
 
 // Why load case i cannot be judged with its own factors, naming the case and
 // the factor ("" when it can, or when there is no such case): a factor the
-// case uses that is blank, null, not finite or not positive. Used are the
-// divisor n of the allowed eccentricity B/n with the eccentricity check
-// (alone or with the safety factor; n may also be 0, for no eccentricity;
-// outside UsableEaDivisor, or where it bounds the eccentricity below
-// kLeastBoundingEaDivisor, it is named with its range), the
-// overturning factor with the safety-factor check alone, the sliding factor
+// case uses that is blank, null, not finite or not positive. Used are, as
+// the overturning check of the part on the ground (GroundTentouCheck) reads
+// them, the divisor n of B/n by the eccentricity or the least distance (n
+// may also be 0; outside UsableEaDivisor, or where it bounds the
+// eccentricity below kLeastBoundingEaDivisor, it is named with its range,
+// and by what it stands for, EaDivisorName), the overturning factor by the
+// safety factor, the sliding factor
 // with the sliding check, and the premium of the allowable bearing capacity
 // where the capacity is entered under road earthworks.
 // The loads screen is incomplete while any case has one; the calculation
@@ -188,14 +189,6 @@ struct ReadDocumentProblems {
   std::vector<std::string> sectionsOutside;
 };
 ReadDocumentProblems ProblemsOfReadDocumentApart(const CDocument& doc);
-
-// No screen has a box for a case's divisor n of the allowed eccentricity B/n:
-// each case's n that is not entered, negative, not finite or outside
-// UsableEaDivisor is set to the standard one (GetDefEa), whether the
-// overturning check reads it now or not, and so is an n below
-// kLeastBoundingEaDivisor (but 0) where B/n bounds the eccentricity. One text for each case set,
-// saying what it held and what it holds now; empty when none was.
-std::vector<std::string> RestoreStandardEaDivisors(CDocument& doc);
 
 // Which of the six screens the document may open, from the stored flags
 // (bInpSt, not recomputed): screen 0 always, screen i once every screen before

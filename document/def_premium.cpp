@@ -24,6 +24,24 @@ double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase) {
   return special ? 3 : 6;
 }
 
+double GetDefFsTentou(Guideline guide, const CKajyuCase& kase) {
+  if (!IsSpecialCase(kase)) return 1.5;
+  switch (guide) {
+    case Guideline::kResidentialLand:
+      return 1.0;
+    case Guideline::kFarmRoads:
+    case Guideline::kRoadEarthworks:
+    case Guideline::kLargeBlock:
+    case Guideline::kCanals:
+      return 1.2;
+  }
+  return 1.2;
+}
+
+double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {
+  return GetDefFsTentou(guide, kase);
+}
+
 double GetDefQuPremium(const CDocument& doc, const CKajyuCase& kase) {
   if (!IsSpecialCase(kase)) return 3;
   switch (doc.Guide()) {

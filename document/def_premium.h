@@ -1,6 +1,8 @@
 #pragma once
-// Defaults of a load case that the document reader sets: the safety factor of
-// the bearing capacity and the divisor n of the allowed eccentricity.
+// Defaults of a load case that follow its guideline and wall type, which the
+// document reader and the initial-conditions dialog set: the divisor n of the
+// allowed eccentricity, the overturning and sliding factors and the safety
+// factor of the bearing capacity.
 #include "document/coded_fields.h"
 
 namespace norva {
@@ -16,6 +18,11 @@ bool IsSpecialCase(const CKajyuCase& kase);
 // under road earthworks 0 (normal) or 6 (special); otherwise 6 (normal) and 3
 // (special), residential land 2 (special).
 double GetDefEa(WallKind wall, Guideline guide, const CKajyuCase& kase);
+
+// The standard safety factors against overturning and sliding: 1.5 in a
+// normal case; in a special one 1.0 under residential land, otherwise 1.2.
+double GetDefFsTentou(Guideline guide, const CKajyuCase& kase);
+double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase);
 
 // Allowable bearing capacity = ultimate / this factor. 3 for a case without
 // seismic, collision, rock-fall or wind load; otherwise by guideline:

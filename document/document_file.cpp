@@ -23,6 +23,7 @@
 #include "document/load_case.h"
 #include "document/services.h"
 #include "document/unoffered_settings.h"
+#include "document/wall_rules.h"
 #include "text/vb_text_io.h"
 
 namespace norva {
@@ -920,9 +921,14 @@ bool DataFileReadBytes(CDocument& doc, std::string cp932) {
 bool DataFileRead(CDocument& doc) {
   std::vector<std::string> told;
   if (!ReadPath(doc, doc.FileName, told)) return false;
-  for (std::string& r : RestoreStandardEaDivisors(doc)) told.push_back(std::move(r));
   std::string text;
-  for (const std::string& r : told) text += (text.empty() ? "" : "\n") + r;
+  const auto tellSettled = [&text, &told] {
+    for (const std::string& r : told) text += (text.empty() ? "" : "\n") + r;
+  };
+  // A wall type the guideline refuses is the first word: what else was
+  // settled is worth nothing until another guideline or wall type is chosen.
+  const bool refused = WallTypeRefused(doc);
+  if (!refused) tellSettled();
   // What the calculation command then does: it refuses the first kind of
   // problem, and asks before it deletes a check section outside the wall.
   const ReadDocumentProblems problems = ProblemsOfReadDocumentApart(doc);
@@ -931,6 +937,7 @@ bool DataFileRead(CDocument& doc) {
     text += "このファイルの入力値には次の問題があるため、このままでは計算できません。";
     for (const std::string& p : problems.refusals) text += "\n" + p;
   }
+  if (refused) tellSettled();
   if (!problems.sectionsOutside.empty()) {
     if (!text.empty()) text += "\n";
     text += kSectionsOutsideOnOpening;

@@ -42,11 +42,12 @@ bool DataFileWrite(const CDocument& doc, const std::string& wFileName);
 // as one the calculation refuses; the input-state check keeps those screens not complete. A check
 // section outside the wall is named in the same warning under
 // kSectionsOutsideOnOpening: the calculation asks to delete it first. A
-// case's divisor n of B/n, which no screen shows, that the calculation cannot
-// take is set to the standard one (RestoreStandardEaDivisors). The same
-// warning first says what was set, the settings before the divisors. Last,
-// the input states of screens 0 to 3 (bInpSt) are worked out as a screen
-// shown works them out (DataState).
+// case's divisor n of B/n, which no screen shows, is the standard one of its
+// guideline, wall type and case (the rule of the settings). The same warning
+// first says what was set; where the guideline refuses the wall type, it
+// says the refusal first and what was set after the problems. Last, the
+// input states of screens 0 to 3 (bInpSt) are worked out as a screen shown
+// works them out (DataState).
 bool DataFileRead(CDocument& doc);
 
 // What the opening says before the check sections outside the wall.

@@ -88,7 +88,7 @@ std::string RangeText(const InputRange& r, double v) {
 // under the large-block guideline): no setting of the wall makes it one, so
 // it is refused with the way to another guideline or wall type.
 void WallUnderGuideline(const CDocument& d, Problems& out) {
-  if (!IsKnown(d.Guide()) || !IsKnown(d.Wall()) || WallAllowedUnder(d.Wall(), d.Guide())) return;
+  if (!WallTypeRefused(d)) return;
   out.push_back({Kind::kLimit, SisinName(d.Guide()) + "では" + WallTypeName(d.Wall()) +
                                    "を設計できません。「設計初期条件」で「適用基準」か"
                                    "「擁壁の種類」を選び直してください。"});

@@ -75,6 +75,7 @@ CKusabiRes::CKusabiRes(CKusabiRes&& other) noexcept
       largestAtFlattest(other.largestAtFlattest),
       twoPartsAtHeel(other.twoPartsAtHeel),
       cannotStand(other.cannotStand),
+      standingEdge(other.standingEdge),
       fZc(other.fZc),
       fPa(other.fPa),
       fCrossX(other.fCrossX),
@@ -118,6 +119,7 @@ void CKusabiRes::Copy(const CKusabiRes& source) {
   largestAtFlattest = source.largestAtFlattest;
   twoPartsAtHeel = source.twoPartsAtHeel;
   cannotStand = source.cannotStand;
+  standingEdge = source.standingEdge;
   SetNq(source.Nq());
   for (int i = 0; i < nq_; ++i) {
     qxs_[i] = source.qxs_[i];

@@ -10,6 +10,18 @@
 
 namespace norva {
 
+// Where a searched wedge on a cut face has its largest force on the last
+// plane whose blocks stand, a plane a hair beyond it (toward a larger force)
+// putting a face of a block in tension: that face (kNone: no such edge), its
+// force on the governing plane (kN/m, 0 or more) and whether the planes
+// beyond are the steeper ones.
+struct KusabiStandingEdge {
+  enum class Face : int16_t { kNone, kSlipPlane, kCutFace, kBetweenBlocks };
+  Face face = Face::kNone;
+  double force = 0;
+  bool steeper = false;
+};
+
 class CKusabiRes {
  public:
   static constexpr int kMaxLoads = 10;  // strip loads usable on a wedge
@@ -80,6 +92,9 @@ class CKusabiRes {
   // (a face of a block would need tension), left out of it: how many.
   // Held in memory only.
   int32_t cannotStand = 0;
+  // A search whose largest force lies on the last plane whose blocks stand
+  // (N1, N2 or E at 0 there). Held in memory only.
+  KusabiStandingEdge standingEdge;
 
   // Number of strip loads; a set stores min(value, 10). -1 until set.
   int16_t Nq() const { return nq_; }
@@ -150,6 +165,14 @@ struct HeelCarry {
   double d = 0, d1 = 0;
   double PaHeel = 0, PaWedges = 0, Pa = 0;
   std::shared_ptr<CKusabiRes> heel, heelOther;
+  // The decimals d prints with: the fewest, from 3, with which the blend
+  // gives Pa again to the report's 0.01 (the blend is steep near d = 0,
+  // where a millimetre moves it by more than its last decimal); 8 where none
+  // up to 7 does.
+  int dDecimals = 3;
+  // Whether that start is the wall's heel (PressureFaceStartsAtHeel), as
+  // the lines name it; else the lower end of the pressure face.
+  bool startAtHeel = false;
 };
 
 // Exchange sort by fOmega ascending over entries 0..count-1, exchanging the

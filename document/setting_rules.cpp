@@ -3,6 +3,7 @@
 #include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/wall_rules.h"
 
 namespace norva {
 
@@ -160,9 +161,9 @@ void SettleStability(CDocument& d, Told& out) {
 }
 
 // Step 11: the load cases.
-// The switches first, so that the earth pressure follows the seismic switch
-// as it stands; then the case's standard bearing factor. settle: false where
-// only that factor is worked out.
+// The switches first, so that the earth pressure and n follow the case's
+// kind as it stands; then what the guideline sets for it. settle: false
+// where only the bearing factor is worked out (a refused pair).
 void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, bool settle, Told& out) {
   for (CaseLoad load : kAllCaseLoads) {
     int16_t& sw = CaseSwitchOf(k, load);
@@ -179,6 +180,7 @@ void SettleCase(CDocument& d, int32_t i, CKajyuCase& k, bool settle, Told& out) 
     out.push_back(s);
     k.Doat = doat;
   }
+  if (settle) SetCaseStandards(i, k, d.Wall(), d.Guide(), false, out);
   k.QuPremium = GetDefQuPremium(d, k);
 }
 
@@ -187,12 +189,24 @@ void SettleCases(CDocument& d, bool settle, Told& out) {
     if (const std::shared_ptr<CKajyuCase> k = d.pCase(i)) SettleCase(d, i, *k, settle, out);
 }
 
-// A wall type the guideline does not take (the input check refuses it).
-bool RefusedPair(const CDocument& d) {
-  return IsKnown(d.Guide()) && IsKnown(d.Wall()) && !WallAllowedUnder(d.Wall(), d.Guide());
-}
-
 }  // namespace
+
+void SetCaseStandards(int32_t i, CKajyuCase& k, WallKind w, Guideline g, bool factors,
+                      std::vector<SettledSetting>& out) {
+  const CaseStandards held{k.Ea, k.FsTentou, k.FsKatsudou};
+  k.Ea = GetDefEa(w, g, k);
+  if (factors) {
+    k.FsTentou = GetDefFsTentou(g, k);
+    k.FsKatsudou = GetDefFsKatsudou(g, k);
+  }
+  // A NaN held compares unequal: it changed too.
+  if (held.Ea == k.Ea && held.FsTentou == k.FsTentou && held.FsKatsudou == k.FsKatsudou) return;
+  SettledSetting s{SettingStep::kCaseStandards, 0, 0};
+  s.caseIndex = i;
+  s.heldCase = held;
+  s.nowCase = {k.Ea, k.FsTentou, k.FsKatsudou};
+  out.push_back(s);
+}
 
 std::vector<SettledSetting> SettleWaterSearch(CDocument& d) {
   if (!OverturningByLineOfThrust(d) || d.nWlvlAuto == 0) return {};
@@ -203,7 +217,7 @@ std::vector<SettledSetting> SettleWaterSearch(CDocument& d) {
 
 std::vector<SettledSetting> SettleSettings(CDocument& d) {
   Told out;
-  if (RefusedPair(d)) {
+  if (WallTypeRefused(d)) {
     // The user is to choose another guideline or wall type first: any step
     // could follow from a pair that will not stand (the guideline's formula,
     // the cut back Coulomb's formula then gives up), so the wall stays as

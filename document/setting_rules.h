@@ -43,9 +43,11 @@
 // 11. each load case: a switch of a load the design leaves out
 //    (CaseLoadOffered: the load-case table shows "-") is off; then, outside
 //    the residential guideline, its earth pressure (Doat) is the seismic one
-//    exactly when the case is seismic (nQuake 1). Each case's standard
-//    bearing factor (QuPremium, not kept in the file) is worked out again,
-//    under a refused pair too.
+//    exactly when the case is seismic (nQuake 1), and its divisor n of B/n,
+//    which no screen shows and whose meaning the guideline and the wall give,
+//    is their standard for the case's kind as it then stands (GetDefEa). Its
+//    standard bearing factor (QuPremium, not kept in the file) is worked out
+//    again, under a refused pair too.
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +56,7 @@
 namespace norva {
 
 class CDocument;
+class CKajyuCase;
 
 // ---- Captions, as the screens show them -------------------------------------------
 
@@ -102,9 +105,19 @@ bool SlideOffMayStand(const CDocument& d);
 // Whether the passive pressure may be ticked: with the sliding check.
 bool PassiveMayStand(const CDocument& d);
 
+// The values of a load case whose standard follows the guideline and the
+// wall type: the divisor n of B/n and the safety factors against overturning
+// and sliding (the loads screen shows the factors).
+struct CaseStandards {
+  double Ea = 0;
+  double FsTentou = 0;
+  double FsKatsudou = 0;
+};
+
 // One setting the rule changed: the step of the list above, what the document
 // held and what it holds now (a number's value in heldValue), for the
-// overturning check why, for a case its index.
+// overturning check why, for a case its index and, for its standards, what
+// it held and holds now.
 enum class SettingStep {
   kFormula,
   kBackGround,
@@ -120,7 +133,8 @@ enum class SettingStep {
   kPassive,
   kWaterSearch,
   kCaseSwitch,
-  kCaseEarthPressure
+  kCaseEarthPressure,
+  kCaseStandards
 };
 struct SettledSetting {
   SettingStep step;
@@ -129,7 +143,16 @@ struct SettledSetting {
   ThrustLineBar bar = ThrustLineBar::kNone;
   double heldValue = 0;
   int32_t caseIndex = -1;
+  CaseStandards heldCase{};
+  CaseStandards nowCase{};
 };
+
+// Sets what guideline g sets for load case i (k) on wall type w: its n of
+// B/n always, and with `factors` (a new guideline) its overturning and
+// sliding factors too. Adds a kCaseStandards record of what changed to out;
+// none where the case held them all (a value compared as it is stored).
+void SetCaseStandards(int32_t i, CKajyuCase& k, WallKind w, Guideline g, bool factors,
+                      std::vector<SettledSetting>& out);
 
 // Applies the rule; one record per change, in the order above; empty when
 // the settings stand together.

@@ -1,9 +1,12 @@
 #include "document/unoffered_settings.h"
 
+#include <cmath>
+
 #include "document/document.h"
 #include "document/input_ranges.h"
 #include "document/load_case.h"
 #include "document/names.h"
+#include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "document/section_values.h"
 #include "document/setting_rules.h"
@@ -93,10 +96,21 @@ const std::string kCoulomb = Q(DoatsuName(EarthPressureMethod::kCoulomb).c_str()
 const std::string kWedge = Q(DoatsuName(EarthPressureMethod::kTrialWedge).c_str());
 const std::string kIsCoulomb = Q(kFormulaCaption) + "が" + kCoulomb + "のため、";
 
-std::string FormulaText(const CDocument& d) {
-  return SisinName(d.Guide()) + "では土圧を試行くさび法で求めるため、" + Q(kFormulaCaption) + "の" +
-         kCoulomb + "を" + kWedge + "にしました。";
+// The backfill cohesion entered, which the trial wedge reads and Coulomb's
+// formula does not (its boxes are greyed): the seismic one with an earthquake.
+std::string CohesionCountsText(const CDocument& d) {
+  std::string held;
+  for (int i = 0; i < 2; ++i) {
+    const double c = d.C(i);
+    if ((i == 1 && d.bQuake == 0) || IsNullValue(c) || c == 0) continue;
+    held += (held.empty() ? "" : " と") + FieldName("imnC", i) + "の " + BoxValue("imnC", i, c);
+  }
+  if (held.empty()) return "";
+  return "試行くさび法では裏込め土の粘着力を土圧の計算に用いるため、" + held +
+         " が計算に入ります。";
 }
+
+std::string FormulaText(const CDocument& d) { return WedgeTakenText(d, d.Guide()); }
 
 std::string BackGroundText() {
   const std::string cut = Q(BackTypeName(BackGround::kCut).c_str());
@@ -145,13 +159,25 @@ std::string LeaningText(const CDocument& d, const SettledSetting& s) {
   return why + Q(kKeyCaption) + "の" + held + "を" + Q(KeyOptionCaption(0)) + "にしました。";
 }
 
-std::string CaseText(const CDocument& d, const SettledSetting& s) {
-  const std::shared_ptr<CKajyuCase> k = d.pCase(s.caseIndex);
-  const std::string name = k ? k->CaseName : std::string();
-  return "荷重ケース" + std::to_string(s.caseIndex + 1) + "「" + name + "」の土圧は、" +
-         SisinName(d.Guide()) + "では地震の影響の有無に従うため、" +
-         Q(s.now == 1 ? "地震時土圧" : "常時土圧") + "にしました。";
+// "荷重ケース2「地震時」".
+std::string CaseName(const CDocument& d, int32_t i) {
+  const std::shared_ptr<CKajyuCase> k = d.pCase(i);
+  return "荷重ケース" + std::to_string(i + 1) + "「" + (k ? k->CaseName : std::string()) + "」";
 }
+
+std::string CaseText(const CDocument& d, const SettledSetting& s) {
+  const auto doat = [](int32_t v) { return Q(v == 1 ? "地震時土圧" : "常時土圧"); };
+  return CaseName(d, s.caseIndex) + "の土圧は、" + SisinName(d.Guide()) +
+         "では地震の影響の有無に従うため、" + doat(s.held) + "を" + doat(s.now) + "にしました。";
+}
+
+// A value of a case not entered: blank, or not a number.
+bool EnteredValue(double v) { return !IsNullValue(v) && std::isfinite(v); }
+
+// A case's n as a message shows it ("6", "2.5", "1000000000000") and a
+// factor ("1.20"); "未入力" for a value not entered.
+std::string DivisorShown(double n) { return EnteredValue(n) ? InputValueText(n, "0") : "未入力"; }
+std::string FactorShown(double v) { return EnteredValue(v) ? InputValueText(v, "0.00") : "未入力"; }
 
 std::string SettledText(const CDocument& d, const SettledSetting& s) {
   switch (s.step) {
@@ -181,6 +207,8 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
       return WaterSearchText(s);
     case SettingStep::kCaseEarthPressure:
       return CaseText(d, s);
+    case SettingStep::kCaseStandards:
+      return CaseStandardsText(d, s, "");
     case SettingStep::kCaseSwitch:
       break;
   }
@@ -188,6 +216,39 @@ std::string SettledText(const CDocument& d, const SettledSetting& s) {
 }
 
 }  // namespace
+
+std::string WedgeTakenText(const CDocument& d, Guideline guide) {
+  const std::string cohesion = CohesionCountsText(d);
+  return SisinName(guide) + "では土圧を試行くさび法で求めるため、" + Q(kFormulaCaption) + "の" +
+         kCoulomb + "を" + kWedge + "にしました。" + cohesion;
+}
+
+std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
+                              const std::string& because) {
+  const CaseStandards& was = s.heldCase;
+  const CaseStandards& now = s.nowCase;
+  const std::string n = EaDivisorName(d);
+  if (because.empty()) {
+    // The rule sets n alone, which no screen shows.
+    const std::string standard = SisinName(d.Guide()) + "の" + WallTypeName(d.Wall());
+    if (!EnteredValue(was.Ea))
+      return CaseName(d, s.caseIndex) + "の" + n + " が入力されていないため、" + standard +
+             "の標準値の " + DivisorShown(now.Ea) + " にしました。";
+    return CaseName(d, s.caseIndex) + "の" + n + " は、" + standard + "では標準値に従うため、" +
+           DivisorShown(was.Ea) + " から " + DivisorShown(now.Ea) + " にしました。";
+  }
+  std::string changes;
+  const auto add = [&changes](const std::string& what, const std::string& held,
+                              const std::string& set) {
+    if (held == set) return;
+    changes += (changes.empty() ? "" : " に、") + what + "を " + held + " から " + set;
+  };
+  add(n + " ", DivisorShown(was.Ea), DivisorShown(now.Ea));
+  add("転倒安全率", FactorShown(was.FsTentou), FactorShown(now.FsTentou));
+  add("滑動安全率", FactorShown(was.FsKatsudou), FactorShown(now.FsKatsudou));
+  if (changes.empty()) return "";
+  return because + CaseName(d, s.caseIndex) + "の" + changes + " にしました。";
+}
 
 std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<SettledSetting>& told) {
   std::vector<std::string> texts;

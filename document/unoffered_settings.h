@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "document/coded_fields.h"
+
 namespace norva {
 
 class CDocument;
@@ -41,6 +43,21 @@ std::vector<std::string> SettledTexts(const CDocument& d, const std::vector<Sett
 // Applies the rule (SettleSettings) and returns its texts: the reader's, the
 // initial-conditions dialog's and a screen's words alike.
 std::vector<std::string> SettleAndTell(CDocument& d);
+
+// Coulomb's formula given way to the trial wedge under `guide` (the large-
+// block guideline), then the backfill cohesion of d that the wedge starts to
+// read, with its value (the seismic one where d has an earthquake; none
+// where it is blank or 0).
+std::string WedgeTakenText(const CDocument& d, Guideline guide);
+
+// A case's standards that changed (a kCaseStandards record), each with the
+// value it held and the value it holds, as shown (n "6", a factor "1.20"; a
+// blank as "未入力"). Without `because` the rule's words, which set n alone
+// and say why: the standard of d's guideline and wall type. With it (the
+// initial-conditions dialog's 「適用基準を変えたため、」) the case's changed
+// values in one sentence after it. Empty where no shown value changed.
+std::string CaseStandardsText(const CDocument& d, const SettledSetting& s,
+                              const std::string& because);
 
 // The basic data's defaults where nothing was entered: concrete 23 and water
 // 9.8 kN/m3, and, only when σck is not entered, σck 18 with the guideline's

@@ -4,8 +4,13 @@
 
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/overturning_check.h"
 
 namespace norva {
+
+bool WallTypeRefused(const CDocument& doc) {
+  return IsKnown(doc.Guide()) && IsKnown(doc.Wall()) && !WallAllowedUnder(doc.Wall(), doc.Guide());
+}
 
 bool HasKey(const CDocument& doc) { return doc.Tokki != 0 && MayHaveShearKey(doc.Wall()); }
 
@@ -14,8 +19,8 @@ bool BaseMayIncline(const CDocument& doc) {
 }
 
 bool LineOfThrustChosen(const CDocument& doc) {
-  return LineOfThrustOf(doc.Wall()) == ThrustLineCheck::kWhenChosen &&
-         doc.Overturning() == OverturningCheck::kLineOfThrust;
+  // The part on the ground takes it only where the user chose it.
+  return GroundTentouCheck(doc) == TentouCheck::kThrustLine;
 }
 
 bool TakesFootingHeel(const CDocument& doc) {
@@ -37,16 +42,7 @@ bool TakesCutFaceConstants(const CDocument& doc) {
 
 bool ChecksLineOfThrust(const CDocument& doc, int16_t part) {
   if (part < 0 || part >= WallParts(doc.Wall())) return false;
-  switch (LineOfThrustOf(doc.Wall())) {
-    case ThrustLineCheck::kAlways:
-      // Of a mixed wall, only the upper wall stands on masonry of its own.
-      return IsUpperWall(doc.Wall(), part);
-    case ThrustLineCheck::kWhenChosen:
-      return doc.Overturning() == OverturningCheck::kLineOfThrust;
-    case ThrustLineCheck::kNone:
-      return false;
-  }
-  return false;
+  return TentouCheckOf(doc, part) == TentouCheck::kThrustLine;
 }
 
 bool ChecksLineOfThrust(const CDocument& doc) {

@@ -8,6 +8,10 @@
 
 namespace norva {
 
+// A wall type the guideline does not take (a wall other than block masonry
+// under the large-block guideline), both known: the input check refuses it.
+bool WallTypeRefused(const CDocument& doc);
+
 // The wall has a shear key to check: a key is chosen and the wall type can
 // have one.
 bool HasKey(const CDocument& doc);
@@ -17,7 +21,7 @@ bool HasKey(const CDocument& doc);
 bool BaseMayIncline(const CDocument& doc);
 
 // Whether the user chose the line of thrust for a wall that takes it when
-// chosen (not a wall that always takes it).
+// chosen (not a wall that always takes it), as TentouCheckOf decides it.
 bool LineOfThrustChosen(const CDocument& doc);
 
 // Whether the block foundation takes a heel height (BlkH2): a block wall
@@ -37,10 +41,11 @@ bool TakesLargeBlockCutWedge(const CDocument& doc);
 bool TakesCutFaceConstants(const CDocument& doc);
 
 // Whether the line of thrust of the wall part `part` (0, or 1 the lower wall
-// of a mixed wall) is checked, on its masonry: a mixed wall's upper wall
-// always and its lower wall never, a wall that may take it where the user
-// chose it for overturning, any other wall never (its choice of it is
-// settled away on reading); false for a part the wall does not have.
+// of a mixed wall) is checked, on its masonry: where TentouCheckOf makes it
+// the part's overturning check (a mixed wall's upper wall always and its
+// lower wall never, a wall that may take it where the user chose it, any
+// other wall never: its choice of it is settled away on reading); false for
+// a part the wall does not have.
 bool ChecksLineOfThrust(const CDocument& doc, int16_t part);
 
 // Whether the line of thrust of some part of the wall is checked, so that a

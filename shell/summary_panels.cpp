@@ -10,10 +10,13 @@
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/breadth_limit.h"
+#include "document/data_state.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/names.h"
 #include "document/nulls.h"
+#include "document/overturning_check.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/bearing/prn_siji_qa.h"
@@ -120,8 +123,6 @@ std::string PlainNumber(double v) {
   return buf;
 }
 
-std::string Fixed2(double v) { return DisplayNumber(v, "0.00"); }
-
 // The mark between two numbers as the line shows them, with a blank each
 // side: their true relation whatever the verdict; one blank when either is
 // not a number.
@@ -172,8 +173,11 @@ JudgedLine EccentricityLine(double E, double Ea, double caseEa, WallKind wall) {
   // grid does); a heel-side resultant of a block wall passes while reading ">".
   const bool ok = EccentricityOk(E, Ea, wall);
   const ShownPair p = Show(IsDisplayable(E) ? std::fabs(E) : E, Ea, 3);
-  return {"e=" + p.first + p.between + "B/" + PlainNumber(caseEa) + "=" + p.second,
-          ok ? kJudgeBlue : kJudgeRed};
+  // n = 0 allows no eccentricity: 0, not B over 0; an n the check cannot
+  // take has no B/n to name.
+  const std::string limit =
+      caseEa != 0 && UsableEaDivisor(caseEa) ? "B/" + PlainNumber(caseEa) + "=" : "";
+  return {"e=" + p.first + p.between + limit + p.second, ok ? kJudgeBlue : kJudgeRed};
 }
 
 JudgedLine LiftedLine() { return {kLiftedCell, kJudgeRed}; }
@@ -181,11 +185,13 @@ JudgedLine LiftedLine() { return {kLiftedCell, kJudgeRed}; }
 JudgedLine LeaningLine(double D, double Breadth, double Ea, double caseEa) {
   const double l = ResultantDistanceLimit(Breadth, Ea);
   const bool ok = ResultantDistanceOk(D, Breadth, Ea);
-  // The divisor that states l: B/2 without Ea, B/3 for B/6, B/3.33 for B/5.
-  const BreadthDivisor n = DistanceDivisor(caseEa);
-  const std::string k = !n.valid ? "-" : n.whole ? PlainNumber(n.n) : Fixed2(n.n);
-  const ShownPair p = Show(D, l, 3);
-  return {"d=" + p.first + p.between + "B/" + k + "=" + p.second, ok ? kJudgeBlue : kJudgeRed};
+  // l with the terms it is worked from: L=1.800/2-1.800/6=0.600.
+  const ShownRelation shown = ShowRelation(D, l, 3);
+  const PrintedBreadthLimit limit =
+      PrintBreadthLimit(BreadthLimitForm::kDistance, Breadth, caseEa, l, shown.secondDecimals);
+  return {"d=" + DisplayNumber(D, DecimalPattern(shown.firstDecimals)) + Between(shown.relation) +
+              DistanceLimitLine(limit),
+          ok ? kJudgeBlue : kJudgeRed};
 }
 
 double DrawDataSummary(Canvas& s, const CDocument* doc, double height) {
@@ -294,8 +300,7 @@ CaseNotes NotesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase* kc) 
   // The case's own reason stands under its label instead.
   if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
   // Where the overturning line is the eccentricity's (DrawOverturning).
-  const bool eccentricity = doc.Overturning() == OverturningCheck::kEccentricity &&
-                            !LeaningUnderRoad(doc.Wall(), doc.Guide());
+  const bool eccentricity = GroundTentouCheck(doc) == TentouCheck::kEccentricity;
   if (eccentricity && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel &&
       EccentricityOk(r.E, r.Ea, doc.Wall()))
     n.heel = kHeelSideOverturningOk;
@@ -442,21 +447,22 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const Cas
     pen.n += 1;
     return;
   }
-  switch (doc.Overturning()) {
-    case OverturningCheck::kEccentricity:
-      if (LeaningUnderRoad(doc.Wall(), doc.Guide()))
-        pen.Judged(x, pen.n, LeaningLine(r.D, r.Breadth, r.Ea, caseEa));
-      else
-        pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.Wall()));
+  switch (GroundTentouCheck(doc)) {
+    case TentouCheck::kDistance:
+      pen.Judged(x, pen.n, LeaningLine(r.D, r.Breadth, r.Ea, caseEa));
       break;
-    case OverturningCheck::kSafetyFactor:
+    case TentouCheck::kEccentricity:
+      pen.Judged(x, pen.n, EccentricityLine(r.E, r.Ea, caseEa, doc.Wall()));
+      break;
+    case TentouCheck::kFactor:
       pen.Judged(x, pen.n, SafetyLine("Fm", r.Fm, r.Fma));
       break;
-    case OverturningCheck::kBoth:
-    case OverturningCheck::kLineOfThrust:
+    case TentouCheck::kThrustLine:
       pen.Judged(x, pen.n, ThrustLine(r.Xd, r.Xh));
       break;
-    case OverturningCheck::kNotChosen:
+    case TentouCheck::kNotMade:
+      // The lower wall of a mixed wall: its line of thrust is not checked.
+      pen.Judged(x, pen.n, ThrustLine(kNullBox, kNullBox));
       break;
   }
   pen.n += 1;

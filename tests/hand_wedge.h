@@ -76,6 +76,9 @@ struct Wall {
 struct Trial {
   double P = 0, W = 0, l = 0;
   bool stands = true;  // every face of each block pressed (a wedge on a cut face)
+  // The wedge of two blocks: the force between them and the normal forces
+  // on the plane from the heel and on the cut face.
+  double E = 0, Nplane = 0, Ncut = 0;
 };
 
 // The part of polygon p on one side of the line where coordinate `x` (the
@@ -247,7 +250,7 @@ inline std::optional<Trial> TwoBlocksAt(const Wall& h, const Cut& cut, double om
   const double N1 = W2 * (std::cos(e) - kh * std::sin(e)) + E * std::sin(e - d1);
   const double tol = 1e-9 * (W1 + W2 + std::fabs(E) + std::fabs(P) + std::fabs(h.P1) + 1);
   const bool stands = !(P > 0) || (E >= 0 && N0 >= -tol && N1 >= -tol);
-  return Trial{P, W1 + W2, l1, stands};
+  return Trial{P, W1 + W2, l1, stands, E, N0, N1};
 }
 
 // The single plane along a cut face through the heel, the whole wedge on it.

@@ -3,6 +3,7 @@
 // heel, the larger of the plane along the cut face and the two blocks'
 // limit; and nearer than d1, the thrust of the face through the heel carried
 // into the cut face's distance.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,18 @@ CutWedge CutFaceWedge(WedgeDriver& dv, CKusabiRes& w, const std::shared_ptr<CKus
 
 namespace {
 
+// The decimals d of a carry prints with (HeelCarry::dDecimals): the blend
+// at d rounded to them gives its Pa within 0.004.
+int CarryDistanceDecimals(const HeelCarry& c) {
+  for (int k = 3; k < 8; ++k) {
+    const double scale = std::pow(10.0, k);
+    const double d = std::round(c.d * scale) / scale;
+    if (d >= c.d1 || d < 0) continue;
+    if (std::fabs(OogataBlend(c.PaHeel, c.PaWedges, d, c.d1) - c.Pa) < 0.004) return k;
+  }
+  return 8;
+}
+
 // A cut face apart from the start p0 of the pressure face: the wedges at its
 // distance d give wedgesPa, the larger of the two, and with the face through
 // p0 the larger of the two wedges on it gives P_A0. Nearer than d1 the
@@ -118,6 +131,8 @@ std::optional<HeelCarry> CarryHeel(WedgeDriver& dv, const CKusabiRes& w, double 
   c.PaWedges = wedgesPa;
   if (!(c.PaHeel > wedgesPa)) return std::nullopt;
   c.Pa = OogataBlend(c.PaHeel, wedgesPa, c.d, c.d1);
+  c.dDecimals = CarryDistanceDecimals(c);
+  c.startAtHeel = PressureFaceStartsAtHeel(dv.doc, dv.wall, dv.pts[0]);
   c.heel = heel;
   c.heelOther = hw.other;
   // A search that formed no wedge has no table to keep.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/golden_section.h"
@@ -179,21 +180,35 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk) {
   return std::cos(w.fTheta - w.fFaid - dk);
 }
 
-bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk) {
-  if (!(pa > 0)) return true;
-  if (E < 0) return false;
+KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double pa, double E,
+                                      double dk) {
   const double kh = std::tan(w.fKh);
   const double W1 = w.fWQ(0), W2 = w.fWQ(1);
   const double thc = w.fTheta;
-  double n1 = W1 * (std::cos(omega) - kh * std::sin(omega)) - E * std::sin(omega - dk) +
-              pa * std::sin(omega - w.fAlpha - w.fDelta);
-  if (w.nMix != 0) n1 += w.fPaU * std::sin(omega - w.fAlphaU - w.fDelta);
-  const double n2 = W2 * (std::cos(thc) - kh * std::sin(thc)) + E * std::sin(thc - dk);
+  KusabiBlockForces f;
+  f.E = E;
+  f.N1 = W1 * (std::cos(omega) - kh * std::sin(omega)) - E * std::sin(omega - dk) +
+         pa * std::sin(omega - w.fAlpha - w.fDelta);
+  if (w.nMix != 0) f.N1 += w.fPaU * std::sin(omega - w.fAlphaU - w.fDelta);
+  f.N2 = W2 * (std::cos(thc) - kh * std::sin(thc)) + E * std::sin(thc - dk);
   // A face that takes nothing but the rounding of the sums still stands
   // (the blocks' limit at the heel carries exactly nothing on its plane
   // where the wall and the blocks press with one friction).
-  const double scale = 1e-9 * (std::fabs(W1) + std::fabs(W2) + E + pa + std::fabs(w.fPaU) + 1);
-  return n1 >= -scale && n2 >= -scale;
+  f.rounding = 1e-9 * (std::fabs(W1) + std::fabs(W2) + E + pa + std::fabs(w.fPaU) + 1);
+  return f;
+}
+
+bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk) {
+  if (!(pa > 0)) return true;
+  if (E < 0) return false;
+  const KusabiBlockForces f = KusabiBlockForcesOf(w, omega, pa, E, dk);
+  return f.N1 >= -f.rounding && f.N2 >= -f.rounding;
+}
+
+double KusabiInterfaceForce(const CKusabiRes& w, double dk) {
+  if (!(w.fL(1) > 0)) return 0;
+  return KusabiPartTerm(w.fWQ(1), w.fL(1), w.fTheta, w.fFaid, w.fCd, w.fKh) /
+         KusabiCutFaceDivisor(w, dk);
 }
 
 namespace {
@@ -410,7 +425,7 @@ void WedgeWeights(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g) {
 int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g) {
   const double omega = w.fOmega;
   const double thc = w.fTheta;
-  const double phi1 = g.phi1, c1 = g.c1, phi2 = g.phi2, c2 = g.c2;
+  const double phi1 = g.phi1, c1 = g.c1, phi2 = g.phi2;
   const double th = w.fKh;
   const double D = KusabiDivisor(omega, phi1, w.fAlpha, w.fDelta);
   w.fPa = 0;
@@ -427,7 +442,7 @@ int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g
     // meets the cut face is then at or beyond the part's pole.
     const double den = std::cos(thc - phi2 - dk);
     if (!(den > 1e-12)) return kKusabiPole;
-    E = KusabiPartTerm(w.fWQ(1), w.fL(1), thc, phi2, c2, th) / den;
+    E = KusabiInterfaceForce(w, dk);
     t2 = E * std::cos(omega - phi1 - dk);
   }
   double pa;
@@ -539,6 +554,7 @@ CutFaceRangeEnd CutFaceWedgeRangeEnd(const CKusabiRes& k) {
   const double omega = k.fOmega * kCalcRadToDeg;
   if ((k.fL(1) < 0.0005 || k.twoPartsAtHeel) && std::fabs(omega - k.fMaxOmg) <= 0.01)
     return CutFaceRangeEnd::kCutFaceTop;
+  if (k.standingEdge.face != KusabiStandingEdge::Face::kNone) return CutFaceRangeEnd::kStandingEdge;
   return CutFaceRangeEnd::kNone;
 }
 
@@ -786,6 +802,61 @@ void KeepLastPass(KusabiSearch& search, int i, CKusabiRes& w, const SearchBest& 
 
 namespace {
 
+// How far beyond the largest force (in the search's variable: degrees, or
+// the share of a cut face's length) a plane is tried to see whether it
+// stands: ten times the golden sections' closing, which brings the largest
+// within that of the edge of the planes whose blocks stand.
+constexpr double kBeyondLargest = 1e-5;
+
+// Which face of the blocks of trial p, which does not stand, takes the
+// tension: of those in tension there, the one with the least force on w's
+// plane.
+KusabiStandingEdge::Face FaceInTension(const KusabiBlockForces& at, const KusabiBlockForces& p) {
+  using Face = KusabiStandingEdge::Face;
+  Face face = Face::kNone;
+  double least = HUGE_VAL;
+  for (const auto& [f, there, here] : {std::tuple{Face::kBetweenBlocks, p.E < 0, at.E},
+                                       std::tuple{Face::kSlipPlane, p.N1 < -p.rounding, at.N1},
+                                       std::tuple{Face::kCutFace, p.N2 < -p.rounding, at.N2}}) {
+    if (there && here < least) {
+      face = f;
+      least = here;
+    }
+  }
+  return face;
+}
+
+// Whether the largest force, at u in the search's variable, lies on the last
+// plane whose blocks stand (a wedge on a cut face): a plane kBeyondLargest
+// beyond it within the bracket does not stand. w.standingEdge then names the
+// face in tension beyond it and that face's force on w's plane.
+void MarkStandingEdge(const WedgeSearch& ws, double u, CKusabiRes& w) {
+  if (w.fTheta == 0) return;
+  const double dk = ws.soil.rKiriDlt;
+  for (const double v : {u - kBeyondLargest, u + kBeyondLargest}) {
+    if (v < ws.search.lower || v > ws.search.upper) continue;
+    CKusabiRes p;
+    p.Copy(w);
+    p.TempFile.clear();
+    p.fOmega = ws.Angle(v) * kCalcDegToRad;
+    if (KusabiTrial(ws.soil, ws.n, ws.pts, p) != kKusabiCannotStand) continue;
+    const KusabiBlockForces at =
+        KusabiBlockForcesOf(w, w.fOmega, w.fPa, KusabiInterfaceForce(w, dk), dk);
+    const KusabiBlockForces beyond =
+        KusabiBlockForcesOf(p, p.fOmega, p.fPa, KusabiInterfaceForce(p, dk), dk);
+    w.standingEdge.face = FaceInTension(at, beyond);
+    if (w.standingEdge.face == KusabiStandingEdge::Face::kNone) continue;
+    using Face = KusabiStandingEdge::Face;
+    const double force = w.standingEdge.face == Face::kBetweenBlocks ? at.E
+                         : w.standingEdge.face == Face::kSlipPlane   ? at.N1
+                                                                     : at.N2;
+    // Within the rounding of the sums of 0 a face takes nothing.
+    w.standingEdge.force = std::max(0.0, force);
+    w.standingEdge.steeper = v > u;
+    return;
+  }
+}
+
 // The search's state at a pole of the force polygon: next to it the thrust
 // has no bound, no trial is its maximum, and the trials beside it print no
 // force worth reading, so none is kept.
@@ -839,6 +910,7 @@ int16_t SearchBracket(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiR
   }
   KeepLastPass(search, i, w, best, ws.cannotStand);
   w.largestAtFlattest = best.omega <= lower + kAngleTol;
+  MarkStandingEdge(ws, best.omega, w);
   return 0;
 }
 
@@ -864,6 +936,7 @@ int16_t SearchOmega(const KusabiSoil& soil, int n, const DPoint* pts, CKusabiRes
   w.pole = kKusabiPoleNone;
   w.poleOmega = -1000;
   w.largestAtFlattest = false;
+  w.standingEdge = {};
   w.cannotStand = 0;
   search.cannotStand = 0;
   const KusabiBracket bracket = KusabiBracketOf(search, w.fAlpha, w.fFai, w.fKh);

@@ -117,6 +117,20 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk);
 // the blocks a lesser friction that would let it stand: the blocks slide
 // with the frictions entered, and with those it is no mechanism.
 bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk);
+// The forces on the faces that KusabiBlocksStand weighs (kN/m): E between
+// the blocks, N1 on the plane from the heel (N0 above), N2 on the cut face
+// (N1 above), and the rounding of the sums within which a face of 0 still
+// stands.
+struct KusabiBlockForces {
+  double E = 0, N1 = 0, N2 = 0;
+  double rounding = 0;
+};
+KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double pa, double E,
+                                      double dk);
+// The force E between the two blocks of trial w at the friction dk, from the
+// block on the cut face (fWQ(1) sliding fL(1) on it); 0 for a wedge of one
+// block. Its divisor KusabiCutFaceDivisor must be positive.
+double KusabiInterfaceForce(const CKusabiRes& w, double dk);
 
 // Values of CKusabiRes::pole: no pole, the wedge's divisor cos(ω−φ−α−δ),
 // the cut-face part's divisor cos(θc − φ' − δk).
@@ -139,7 +153,9 @@ inline bool KusabiHasMaximum(const CKusabiRes& k) {
 // (its part on the cut face then has no length: l' < 0.0005 m, printed
 // 0.000, and ω within 0.01° of fMaxOmg). kNone for any other wedge, and for
 // a wedge along a cut face through the heel (a single plane).
-enum class CutFaceRangeEnd { kNone, kFlattest, kCutFaceTop };
+// Failing those, kStandingEdge where the largest force lies on the last plane
+// whose blocks stand (CKusabiRes::standingEdge).
+enum class CutFaceRangeEnd { kNone, kFlattest, kCutFaceTop, kStandingEdge };
 CutFaceRangeEnd CutFaceWedgeRangeEnd(const CKusabiRes& k);
 
 // Earth pressure never pulls: a wedge whose largest force is not positive
@@ -237,7 +253,8 @@ std::optional<double> KusabiEndlessRise(const KusabiSoil& soil, int n, const DPo
 // of its steps around its largest force, and a search between the rows next
 // to the largest force of the last pass, whose plane joins the trials when
 // its force is larger by kKusabiRefineGain. 0 with w = the wedge of the
-// largest Pa (w.largestAtFlattest where it lies on the lower bound) and
+// largest Pa (w.largestAtFlattest where it lies on the lower bound,
+// w.standingEdge where on the last plane whose blocks stand) and
 // search.trials/count = the last pass; 1 when no trial of the last pass had
 // a wedge (count then as it was; w.unreachedRise set where the ground's
 // endless stretch is why); kKusabiSearchPole when the bracket reaches a pole

@@ -53,7 +53,7 @@ std::string OogataNoHeelWedgeReason(const CDocument& doc, const KutaiOutline& wa
   // d is taken at the foot of the pressure face, which a block wall's
   // footing puts in front of the heel ｄ is measured from.
   const CutFace cut = CutFaceOf(doc, wall);
-  const bool atHeel = std::fabs(p0.X - cut.from.X) < 0.0005;
+  const bool atHeel = PressureFaceStartsAtHeel(doc, wall, p0);
   return why + "地山が" + (atHeel ? "擁壁かかと" : "土圧作用面の下端") + "から d = " + metres(d) +
          " にあり、地山の影響を無視できる距離 d1 = " + metres(d1) + " より近いため、" + needed +
          BlendHeelWedgeOffer(doc, LeastKiriDBeyond(cut, p0, d1));

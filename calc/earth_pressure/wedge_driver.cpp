@@ -86,7 +86,8 @@ WedgeDriver::WedgeDriver(const CDocument& d, const EpDriverInput& in)
       pts(in.pts),
       n(std::min<int>(in.count, static_cast<int>(in.pts.size()))),
       soil(SoilOf(d)),
-      keepTrials(in.keepTrials) {}
+      keepTrials(in.keepTrials),
+      wall(in.wall) {}
 
 int16_t WedgeDriver::Trial(CKusabiRes& w) {
   const int16_t r = KusabiTrial(soil, n, pts.data(), w);

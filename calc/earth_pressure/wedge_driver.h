@@ -33,6 +33,8 @@ struct WedgeDriver {
   // than one face; -1000: the search's own, 90 + α.
   double steepest = -1000;
   KusabiTrialFiles files;
+  // The wall whose back ground pts is.
+  const KutaiOutline& wall;
 
   WedgeDriver(const CDocument& d, const EpDriverInput& in);
 

@@ -8,24 +8,6 @@
 
 namespace norva {
 
-double GetDefFsTentou(Guideline guide, const CKajyuCase& kase) {
-  if (!IsSpecialCase(kase)) return 1.5;
-  switch (guide) {
-    case Guideline::kResidentialLand:
-      return 1.0;
-    case Guideline::kFarmRoads:
-    case Guideline::kRoadEarthworks:
-    case Guideline::kLargeBlock:
-    case Guideline::kCanals:
-      return 1.2;
-  }
-  return 1.2;
-}
-
-double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase) {
-  return GetDefFsTentou(guide, kase);
-}
-
 double GetDefQaPremium(const CKajyuCase& kase) { return IsSpecialCase(kase) ? 1.5 : 1.0; }
 
 double GetDefAllowPremium(const CKajyuCase& k) {

@@ -1,8 +1,9 @@
 #pragma once
 // Default allowables of a load case and the seismic coefficients of the
-// design-conditions report. The default bearing-capacity safety factor
-// GetDefQuPremium, the divisor n of B/n (GetDefEa) and IsSpecialCase live with
-// the document (document/def_premium.h), since the document reader sets them.
+// design-conditions report. The defaults that follow the guideline and the
+// wall type (GetDefEa, GetDefFsTentou, GetDefFsKatsudou, GetDefQuPremium) and
+// IsSpecialCase live with the document (document/def_premium.h), since the
+// reader and the initial-conditions dialog set them.
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +15,6 @@ namespace norva {
 class CDocument;
 class CKajyuCase;
 
-double GetDefFsTentou(Guideline guide, const CKajyuCase& kase);
-double GetDefFsKatsudou(Guideline guide, const CKajyuCase& kase);
 double GetDefQaPremium(const CKajyuCase& kase);
 double GetDefAllowPremium(const CKajyuCase& kase);
 

@@ -4,6 +4,7 @@
 
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
+#include "document/breadth_limit.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -25,8 +26,7 @@ StabStatus CalcTentou(const CDocument& doc, int32_t caseIndex, CAntRes& r) {
     r.D = r.E = kNullBox;
     st = StabStatus::Fail(kStabReasonLifted);
   }
-  const double n = k->Ea;
-  r.Ea = (n == 0) ? 0.0 : r.Breadth / n;
+  r.Ea = BreadthLimit(BreadthLimitForm::kEccentricity, r.Breadth, k->Ea);
   if (!std::isfinite(r.Ea)) {
     // A divisor too small for the base width: no limit to judge E by.
     r.Ea = kNullBox;

@@ -59,15 +59,6 @@ bool ResultantDistanceOk(double D, double Breadth, double Ea) {
   return PassesLowerBound(D, ResultantDistanceLimit(Breadth, Ea));
 }
 
-TentouCheck TentouCheckOf(const CDocument& doc, int16_t part) {
-  if (IsUpperWall(doc.Wall(), part)) return TentouCheck::kThrustLine;
-  if (doc.Overturning() == OverturningCheck::kLineOfThrust)
-    return IsLowerWall(doc.Wall(), part) ? TentouCheck::kNotMade : TentouCheck::kThrustLine;
-  if (doc.Overturning() == OverturningCheck::kSafetyFactor) return TentouCheck::kFactor;
-  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) return TentouCheck::kDistance;
-  return TentouCheck::kEccentricity;
-}
-
 bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
   if (WallLifted(r.SgmV)) return false;
   switch (TentouCheckOf(doc, part)) {
@@ -83,16 +74,6 @@ bool TentouOk(const CDocument& doc, int16_t part, const CAntRes& r) {
       break;
   }
   return true;
-}
-
-BreadthDivisor DistanceDivisor(double k) {
-  if (k == 0) return {2, true, true};
-  if (!std::isfinite(k) || k <= 2) return {};
-  const double n = 2 * k / (k - 2);
-  // 2k / (k - 2) is whole for k = 3, 4, 6: exact in binary, but a divisor
-  // typed as 6.0000000001 must not print as "3".
-  const bool whole = std::fabs(n - std::round(n)) < 1e-9;
-  return {whole ? std::round(n) : n, whole, true};
 }
 
 SlideVerdict JudgeSlide(double Fs, double Fsa) {

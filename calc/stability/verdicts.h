@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "document/coded_fields.h"
+#include "document/overturning_check.h"
 
 namespace norva {
 
@@ -54,15 +55,7 @@ bool WallLifted(double SgmV);
 inline constexpr const char* kLiftedCell = "ΣV≦0";
 
 // ---- Overturning --------------------------------------------------------------
-enum class TentouCheck { kThrustLine, kFactor, kDistance, kEccentricity, kNotMade };
-
-// The check of wall part `part`: the line of thrust for the upper wall of a
-// mixed wall and when it is the chosen check; the safety factor when that
-// alone is chosen; the distance for a leaning wall under road earthworks; the
-// eccentricity otherwise (eccentricity, both checks, or none chosen). None
-// (kNotMade) for the lower wall of a mixed wall when the line of thrust is
-// chosen: the run checks the line of thrust on the upper wall only.
-TentouCheck TentouCheckOf(const CDocument& doc, int16_t part);
+// Which check a wall part makes is TentouCheckOf's (document/overturning_check.h).
 
 // The verdict of that check on result r, as the stability chapter prints it:
 // a wall its loads lift fails, a value not computed never passes. True where
@@ -89,17 +82,6 @@ bool EccentricityOk(double E, double Ea, WallKind wall);
 // computed.
 double ResultantDistanceLimit(double Breadth, double Ea);
 bool ResultantDistanceOk(double D, double Breadth, double Ea);
-
-// The divisor n of "B/n" that states L = B / 2 - Ea with Ea = B / k (k the
-// case's divisor CKajyuCase::Ea, 0 for Ea = 0): n = 2 for k = 0, else
-// n = 2k / (k - 2), so 3 for k = 6 and 6 for k = 3. `whole` when n is a whole
-// number; `valid` false when no positive L exists (0 < k <= 2, or k < 0).
-struct BreadthDivisor {
-  double n = 0;
-  bool whole = false;
-  bool valid = false;
-};
-BreadthDivisor DistanceDivisor(double caseDivisor);
 
 // ---- Sliding ------------------------------------------------------------------
 // kNoForce: the calculation found no horizontal force to resist (Fs holds the

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/names.h"
+#include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "document/surcharges.h"
 #include "report/conditions/prn_jyouken.h"
@@ -23,14 +24,23 @@ namespace {
 constexpr const char* kActs = "〇";
 constexpr const char* kNotConsidered = "－";
 
-// Overturning is checked by eccentricity alone or both ways, and then the
-// tables show the allowable eccentricity.
-bool EccentricityRow(const CDocument& doc) {
-  return doc.Overturning() == OverturningCheck::kEccentricity ||
-         doc.Overturning() == OverturningCheck::kBoth;
+// A case's n of B/n as the overturning row prints it; "-----" where it is no
+// number the check can take.
+std::string EaDivisorText(double n) {
+  return UsableEaDivisor(n) ? VbNumberText(n, true) : std::string(kReportNullText);
 }
-bool SafetyFactorRow(const CDocument& doc) {
-  return doc.Overturning() == OverturningCheck::kSafetyFactor;
+
+// The allowable eccentricity B/n: 0 for the divisor 0, which allows none.
+std::string EccentricityCell(const CDocument&, const CKajyuCase& k) {
+  if (k.Ea == 0) return "0";
+  return UsableEaDivisor(k.Ea) ? "B/" + EaDivisorText(k.Ea) : EaDivisorText(k.Ea);
+}
+
+// The least distance of the resultant from the toe, B/2 - B/n: B/2 for the
+// divisor 0.
+std::string DistanceCell(const CDocument&, const CKajyuCase& k) {
+  if (k.Ea == 0) return "B/2";
+  return UsableEaDivisor(k.Ea) ? "B/2-B/" + EaDivisorText(k.Ea) : EaDivisorText(k.Ea);
 }
 
 // The allowables a table shows, in row order: label and the text of a case.
@@ -43,17 +53,20 @@ std::string Fixed2(double v) { return ReportNumber(v, "##0.00"); }
 
 std::vector<AllowableRow> AllowableRows(const CDocument& doc, bool allowable) {
   std::vector<AllowableRow> rows;
-  if (EccentricityRow(doc)) {
-    rows.push_back({"転倒許容偏心量", [](const CDocument&, const CKajyuCase& k) {
-                      // The divisor 0 allows no eccentricity: 0, not B over 0.
-                      if (k.Ea == 0) return std::string("0");
-                      return "B/" + (UsableEaDivisor(k.Ea) ? VbNumberText(k.Ea, true)
-                                                           : std::string(kReportNullText));
-                    }});
-  }
-  if (SafetyFactorRow(doc)) {
-    rows.push_back(
-        {"転倒安全率", [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.FsTentou); }});
+  switch (GroundTentouCheck(doc)) {
+    case TentouCheck::kEccentricity:
+      rows.push_back({"転倒許容偏心量", EccentricityCell});
+      break;
+    case TentouCheck::kDistance:
+      rows.push_back({"転倒許容距離", DistanceCell});
+      break;
+    case TentouCheck::kFactor:
+      rows.push_back(
+          {"転倒安全率", [](const CDocument&, const CKajyuCase& k) { return Fixed2(k.FsTentou); }});
+      break;
+    case TentouCheck::kThrustLine:
+    case TentouCheck::kNotMade:
+      break;
   }
   if (doc.ChkSlide == 1) {
     rows.push_back(

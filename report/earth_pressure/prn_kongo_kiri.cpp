@@ -86,35 +86,6 @@ KiriVariant KiriLowerCaseVariantOf(const CDocument& doc, int32_t i) {
   return KiriCaseVariantFor(doc, 1, i, CutFaceOf(doc).Apart());
 }
 
-// The formula of the lower wall's wedge of two parts, by the symbols of its
-// pressure and slip angle, δ1's term in it where the calculation takes one.
-void PartsFormula(PrnFile& f, const CDocument& doc, const char* indent, const std::string& pa,
-                  const std::string& omega) {
-  f.Line(std::string(indent) + "<math>" + pa + "=<box>Z-P_1_･cos(" + omega +
-         "-φ-δ-α_1_)<over>cos(" + omega + "-φ-δ-α_2_)</box></math>");
-  const std::string d1 = PrnInterfaceFrictionTerm(doc, "-");
-  f.Line(std::string(indent) + "<math>Z=<box>{<left>W_1_+W_2_<box>sin(ε-δ'+θ)･cos(" + omega + "-φ" +
-         d1 + ")<over>sin(" + omega + "-φ+θ)･cos(ε-δ'" + d1 + ")</box><right>}</box>･secθ･sin(" +
-         omega + "-φ+θ)</math>");
-  f.Line("　　　　　　　　　　<math>-c･l･cosφ-c'･l'･cosδ'<box>cos(" + omega + "-φ" + d1 +
-         ")<over>cos(ε-δ'" + d1 + ")</box></math>");
-}
-
-// At a cut face through the heel the lower wall's cut-face wedge is the
-// larger of the plane along it, above, and the wedge of two parts whose
-// slip line from the heel has no length.
-void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol, const std::string& pa,
-                      const std::string& omega) {
-  f.Line(std::string("　切土面が擁壁かかとを通るため、") + symbol +
-         " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
-  PartsFormula(f, doc, "　　", pa, omega);
-}
-
-// δ1's legend line where its term is printed.
-void Delta1Legend(PrnFile& f, const CDocument& doc) {
-  if (PrnInterfaceFrictionShown(doc)) PrnWedgeLegend(f, {kDelta1});
-}
-
 void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*folder*/) {
   PrnWedgeMethodOpen(f, doc);
   switch (KiriLowerMethodVariantOf(doc)) {
@@ -126,21 +97,21 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
           "-"
           "φ-α_2_-δ)</box></math>");
       f.Line(kCutFaceP1);
-      HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_");
+      PrnHeelTwoBlockFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_", kHalfWidthSigns, true);
       ComponentsAndPosition(f, "α_2_");
       PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kW1, kW2, kOmegaA, kOmegaA2, kEpsilon, kC, kPhi,
                          kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut});
-      Delta1Legend(f, doc);
+      PrnInterfaceFrictionLegend(f, doc);
       PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula});
       break;
     case KiriVariant::kHeelCutFaceOnly:
       OneFigure(f, "KONGO_KIRI1_PA");
       f.Line(kCutFaceP1);
-      HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A_");
+      PrnHeelTwoBlockFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A_", kHalfWidthSigns, true);
       ComponentsAndPosition(f, "α_2_");
       PrnWedgeLegend(f, {kPACutFace, kP1, kW, kW1, kW2, kOmegaA, kEpsilon, kDelta, kAlpha1, kAlpha2,
                          kCCut, kDeltaCut});
-      Delta1Legend(f, doc);
+      PrnInterfaceFrictionLegend(f, doc);
       PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula, kC, kPhi});
       break;
     case KiriVariant::kApartCompare:
@@ -149,11 +120,11 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
       f.Line(
           "　<math>P_A1_=<box>W･secθ･sin(ω_A1_-φ+θ)-c･l･cosφ-P_1_･cos(ω_A1_-φ-δ-α_1_)<over>cos(ω_"
           "A1_-φ-α_2_-δ)</box></math>");
-      PartsFormula(f, doc, "　", "P_A2_", "ω_A2_");
+      PrnTwoBlockFormula(f, doc, "　", "P_A2_", "ω_A2_", kHalfWidthSigns, true);
       ComponentsAndPosition(f, "α");
       PrnWedgeLegend(f, {kPA, kPA1, kPA2, kP1, kW, kW1, kW2, kOmegaA1Embankment, kOmegaA2Backfill});
       PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2, kCCut, kDeltaCut});
-      Delta1Legend(f, doc);
+      PrnInterfaceFrictionLegend(f, doc);
       PrnWedgeLegend(f,
                      {kTheta, kThetaOfKh, kLBackfill, kLCutFace, kZcIdeographic, kZcFormulaInline});
       break;
@@ -161,11 +132,11 @@ void PrnDoatsuKongoKiri(PrnFile& f, const CDocument& doc, const std::string& /*f
       // The lower wall's own components and point of action, as its cases
       // print them.
       OneFigure(f, "KONGO_KIRI2_PA");
-      PartsFormula(f, doc, "　　", "P_A_", "ω_A_");
+      PrnTwoBlockFormula(f, doc, "　　", "P_A_", "ω_A_", kHalfWidthSigns, true);
       ComponentsAndPosition(f, "α_2_");
       PrnWedgeLegend(f, {kPA, kP1, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha1, kAlpha2,
                          kCCut, kDeltaCut});
-      Delta1Legend(f, doc);
+      PrnInterfaceFrictionLegend(f, doc);
       PrnWedgeLegend(f,
                      {kTheta, kThetaOfKh, kLBackfill, kLCutFace, kZcIdeographic, kZcFormulaInline});
       break;
@@ -184,18 +155,21 @@ namespace {
 using Shown = WedgeShown;
 
 // The searched wedge of a lower-wall case: its graph, drawn before any of
-// its lines, the sentence, picture and table, then the slip angle taken
-// (`fixed` where the user fixed it, else `maximum`). A wedge that did not
-// form shows why instead, in the words `outcome` picks; one never worked out
-// (the cut face meets no ground) says that.
+// its lines; where title is given, the block's opening (openBlock) and the
+// title; then after a blank line the sentence, picture and table, and the
+// slip angle taken (`fixed` where the user fixed it, else `maximum`). A
+// wedge that did not form shows why instead, in the words `outcome` picks;
+// one never worked out (the cut face meets no ground) says that.
 Shown LowerTrials(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRes>& held,
                   const char* stem, int32_t i, const std::string& folder, bool openBlock,
                   const char* title, const char* intro, const char* labels, const char* fixed,
                   const char* maximum, NoWedgeOutcome outcome) {
   const WedgeTrials trials(doc, held, folder, stem, "01", i);
-  if (openBlock) PrnBlockOpen(f);
-  f.Empty();
-  f.Line(title);
+  if (title) {
+    if (openBlock) PrnBlockOpen(f);
+    f.Empty();
+    f.Line(title);
+  }
   f.Empty();
   if (!held) {
     PrnCutFaceNoTop(f, "　　", outcome);
@@ -387,37 +361,34 @@ Shown LowerHeelWedges(PrnFile& f, const CDocument& doc, const std::shared_ptr<CK
   const CKusabiRes& K0 = k0 ? *k0 : none;
   const HeelWedges h = HeelWedgesOf(k0, other);
   if (!h.Both()) return CutFaceByZ(f, K0, lhs, p1Indent, outcome);
-  f.Line("　　" + what +
-         "は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする。");
-  f.Empty();
-  f.Line("　　切土面に沿うすべり面、");
-  CutFaceByZ(f, *h.along, lhs, p1Indent, NoWedgeOutcome::kCutFaceWedge);
-  PrnBlockClose(f);
-  const Shown b = LowerTrials(
-      f, doc, h.parts, stem, i, folder, true,
-      "　　かかとから切土面に達するすべり面（切土面が擁壁かかとを通るため、その長さ l は 0）、",
-      "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
-      "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
-      "　　切土面での土圧はω<sub>A</sub>=##.###°の時とする。",
-      "　　従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。", NoWedgeOutcome::kCutFaceWedge);
-  if (b == Shown::kEndless) return b;
-  if (b == Shown::kForce) {
-    f.Empty();
-    f.Line(std::string("　　<math>") + lhs + "=##.## (@/m)</math>",
-           {PrnKusabiFound(*h.parts), kForceUnit});
-  }
-  f.Empty();
-  PrnHeelLarger(f, h, K0, symbol, "　　", what);
-  return KusabiNoForce(K0) ? Shown::kNone : Shown::kForce;
+  auto plane = [&](const CKusabiRes& k) {
+    CutFaceByZ(f, k, lhs, p1Indent, NoWedgeOutcome::kCutFaceWedge);
+  };
+  return PrnHeelWedges(
+      f, h, K0, {what, symbol, "擁壁かかと", "　　"}, plane, [&](const CKusabiRes& k) {
+        const Shown b =
+            LowerTrials(f, doc, h.parts, stem, i, folder, false, nullptr,
+                        "　　主働すべり角ω<SUB>A</SUB>を変化させ最大土圧を算出した結果は下の通り。",
+                        "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|P<SUB>A</SUB>",
+                        "　　切土面での土圧はω<sub>A</sub>=##.###°の時とする。",
+                        "　　従って、最大主働土圧はω<sub>A</sub>=##.###°の時となる。",
+                        NoWedgeOutcome::kCutFaceWedge);
+        if (b == Shown::kForce) {
+          f.Empty();
+          f.Line(std::string("　　<math>") + lhs + "=##.## (@/m)</math>",
+                 {PrnKusabiFound(k), kForceUnit});
+        }
+        return b;
+      });
 }
 
 // A lower wall whose cut face apart from its heel carries the thrust with
 // the face through the heel (HeelCarry): that thrust P_A0 by its two
 // wedges, then the blend down to P_A'. False where the wedges at the heel
 // show no force.
-bool LowerCarried(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
-                  int32_t i, const std::string& folder) {
-  return PrnHeelCarry(f, PrnPressureFaceStart(doc, wc.r), c, "　　", "P_A_", [&] {
+bool LowerCarried(PrnFile& f, const CDocument& doc, const HeelCarry& c, int32_t i,
+                  const std::string& folder) {
+  return PrnHeelCarry(f, PrnPressureFaceStart(c), c, "　　", "P_A_", [&] {
     f.Empty();
     return LowerHeelWedges(f, doc, c.heel, c.heelOther, i, folder, "P_A0_",
                            "　　　　　　　　　　　　　　　　　", NoWedgeOutcome::kCutFaceWedge,
@@ -486,7 +457,7 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       PrnBlockOpen(f);
       const std::optional<HeelCarry>& c = wc.r.Ep.carry;
       if (!Adopted(f, wc.K1, wc.K0, a, b, c ? c->PaWedges : most, c.has_value())) return false;
-      return !c || LowerCarried(f, doc, wc, *c, i, folder);
+      return !c || LowerCarried(f, doc, *c, i, folder);
     }
     case KiriVariant::kApartCutFaceOnly: {
       if (LowerApartCutOnly(f, doc, wc, i, folder) != Shown::kForce) return false;
@@ -494,7 +465,7 @@ bool LowerWedges(PrnFile& f, const CDocument& doc, const WedgeCase& wc, KiriVari
       f.Empty();
       f.Line(c ? "　　<math>P_A_'=##.## (@/m)</math>" : "　　<math>P_A_=##.## (@/m)</math>",
              {c ? c->PaWedges : most, wc.unit});
-      return !c || LowerCarried(f, doc, wc, *c, i, folder);
+      return !c || LowerCarried(f, doc, *c, i, folder);
     }
   }
   return false;

@@ -134,6 +134,25 @@ void PrnKusabiNoPull(PrnFile& f, double pa, const std::string& indent, const std
          {pa, kForceUnit});
 }
 
+namespace {
+
+// The face of the blocks a standing edge names, as the trial table's note
+// names them.
+std::string StandingEdgeFace(KusabiStandingEdge::Face face) {
+  switch (face) {
+    case KusabiStandingEdge::Face::kSlipPlane:
+      return "N<sub>1</sub>";
+    case KusabiStandingEdge::Face::kCutFace:
+      return "N<sub>2</sub>";
+    case KusabiStandingEdge::Face::kBetweenBlocks:
+    case KusabiStandingEdge::Face::kNone:
+      break;
+  }
+  return "E";
+}
+
+}  // namespace
+
 bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& indent) {
   const CutFaceRangeEnd end = CutFaceWedgeRangeEnd(k);
   if (end == CutFaceRangeEnd::kNone) return false;
@@ -144,10 +163,21 @@ bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& inden
            FormatPattern(omega, "#0.000") + "° で最も大きくなり、");
     return true;
   }
-  f.Line(indent +
-             "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "
-             "ω=##.###° で最も大きくなり、",
-         {omega});
+  if (end == CutFaceRangeEnd::kCutFaceTop) {
+    f.Line(indent +
+               "切土面に達するすべり面の土圧は、その範囲の端である切土面の上端へのすべり角 "
+               "ω=##.###° で最も大きくなり、",
+           {omega});
+    return true;
+  }
+  // Beyond the last plane whose blocks stand a face of them would take
+  // tension: that face, and the little it takes on the governing plane.
+  const KusabiStandingEdge& e = k.standingEdge;
+  const std::string face = StandingEdgeFace(e.face);
+  f.Line(indent + "切土面に達するすべり面の土圧は、土塊が成り立つ範囲の端である ω=" +
+         FormatPattern(omega, "#0.000") + "°（" + face + " = " + FormatPattern(e.force, "#0.000") +
+         " " + kForceUnit + "/m、これより" + (e.steeper ? "大きい" : "小さい") + " ω では " + face +
+         " が負）で最も大きくなり、");
   return true;
 }
 

@@ -63,11 +63,12 @@ bool PrnKusabiMaximum(PrnFile& f, const CKusabiRes& k, const std::string& maximu
                       const std::string& indent);
 
 // A cut-face wedge whose largest force lies at an end of the planes it
-// searched (CutFaceWedgeRangeEnd): on its lower bound φ − θ, the end of the
-// range the method searches, or on the plane to the cut face's top, the end
-// of the planes that reach the cut face: the line that says so with that
-// angle (in place of one calling it the maximum), begun with indent. False,
-// and nothing written, for any other wedge.
+// searched (CutFaceWedgeRangeEnd): on its lower bound, the end of the range
+// the method searches, on the plane to the cut face's top, the end of the
+// planes that reach the cut face, or on the last plane whose blocks stand,
+// with the force of the face that would take tension beyond it: the line
+// that says so with that angle (in place of one calling it the maximum),
+// begun with indent. False, and nothing written, for any other wedge.
 bool PrnCutFaceTopLine(PrnFile& f, const CKusabiRes& k, const std::string& indent);
 
 // The earth pressure a searched wedge puts on the wall: its force, never a

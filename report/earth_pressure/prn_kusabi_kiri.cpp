@@ -170,34 +170,6 @@ void PairTable(PrnFile& f, const std::string& a, const std::string& b, bool road
   f.Line("</TABLE>");
 }
 
-// The formula lines of the wedge of two parts by the symbols of its pressure
-// and slip angle, δ1's term in them where the calculation takes one.
-void PartsFormula(PrnFile& f, const CDocument& doc, const std::string& pa,
-                  const std::string& omega) {
-  const std::string d1 = PrnInterfaceFrictionTerm(doc, "－");
-  f.Line("　　<math>" + pa + "=<box>Z<over>cos(" + omega + "－φ－δ－α)</box></math>");
-  f.Line("　　<math>Z=<box>{<left>W_1_＋W_2_<box>sin(ε－δ'＋θ)･cos(" + omega + "－φ" + d1 +
-         ")<over>sin(" + omega + "－φ＋θ)･cos(ε－δ'" + d1 + ")</box><right>}</box>･secθ･sin(" +
-         omega + "－φ＋θ)</math>");
-  f.Line("　　　　　　　　　　<math>－c･l･cosφ－c'･l'･cosδ'<box>cos(" + omega + "－φ" + d1 +
-         ")<over>cos(ε－δ'" + d1 + ")</box></math>");
-}
-
-// δ1's legend line where its term is printed.
-void Delta1Legend(PrnFile& f, const CDocument& doc) {
-  if (PrnInterfaceFrictionShown(doc)) PrnWedgeLegend(f, {kDelta1});
-}
-
-// At a cut face through the heel the cut-face wedge is the larger of the
-// plane along it, above, and the wedge of two parts whose slip line from
-// the heel has no length: its formula.
-void HeelPartsFormula(PrnFile& f, const CDocument& doc, const char* symbol, const char* pa,
-                      const char* omega) {
-  f.Line(std::string("　切土面が擁壁かかとを通るため、") + symbol +
-         " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
-  PartsFormula(f, doc, pa, omega);
-}
-
 // Apart, cut face only: the broken slip from the heel to the cut face.
 void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   const std::string fig = Copy(f, doc, "KUSABI_KIRI_PA", folder, "KUSABI");
@@ -205,13 +177,13 @@ void ApartCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kM2);
   f.Empty();
-  PartsFormula(f, doc, "P_A_", "ω_A_");
+  PrnTwoBlockFormula(f, doc, "　　", "P_A_", "ω_A_", kFullWidthSigns, false);
   Components(f, doc, false);
   LowerWall(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
   PrnWedgeLegend(f, {kPA, kW1, kW2, kOmegaA, kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut});
-  Delta1Legend(f, doc);
+  PrnInterfaceFrictionLegend(f, doc);
   PrnWedgeLegend(f, {kTheta, kThetaOfKh, kLIdeographic, kZcIdeographic, kZcFormulaInline});
 }
 
@@ -222,13 +194,13 @@ void HeelCutOnly(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Line(kM2);
   f.Empty();
   f.Line(kF9);
-  HeelPartsFormula(f, doc, "P<sub>A</sub>", "P_A_", "ω_A_");
+  PrnHeelTwoBlockFormula(f, doc, "P<sub>A</sub>", "P_A_", "ω_A_", kFullWidthSigns, false);
   Components(f, doc, true);
   Position(f, true);
   SymbolOpener(f);
   PrnWedgeLegend(
       f, {kPACutFace, kWFullWidth, kW1, kW2, kOmegaA, kEpsilon, kDelta, kAlpha, kCCut, kDeltaCut});
-  Delta1Legend(f, doc);
+  PrnInterfaceFrictionLegend(f, doc);
   PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula, kC, kPhi});
 }
 
@@ -243,13 +215,13 @@ void HeelCompare(PrnFile& f, const CDocument& doc, const std::string& folder, bo
   f.Line(kF4);
   f.Line(kF10);
   f.Line(kF11);
-  HeelPartsFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_");
+  PrnHeelTwoBlockFormula(f, doc, "P<sub>A2</sub>", "P_A2_", "ω_A2_", kFullWidthSigns, false);
   Components(f, doc, false);
   Position(f, false);
   SymbolOpener(f);
   PrnWedgeLegend(f, {kPA, kPA1, kPA2, kWFullWidth, kW1, kW2, kOmegaA, kOmegaA2, kEpsilon, kC, kPhi,
                      kDelta, kAlpha, kCCut, kDeltaCut});
-  Delta1Legend(f, doc);
+  PrnInterfaceFrictionLegend(f, doc);
   PrnWedgeLegend(f, {kTheta, kThetaOfKh, kL, kLCutFace, kZc, kZcFormula});
 }
 
@@ -285,14 +257,14 @@ void ApartCompare(PrnFile& f, const CDocument& doc, const std::string& folder) {
   f.Empty();
   f.Line(kF4);
   f.Line(kF5);
-  PartsFormula(f, doc, "P_A2_", "ω_A2_");
+  PrnTwoBlockFormula(f, doc, "　　", "P_A2_", "ω_A2_", kFullWidthSigns, false);
   Components(f, doc, false);
   LowerWall(f, doc, true);
   Position(f, false);
   SymbolOpener(f);
   PrnWedgeLegend(f, {kPA, kPA1, kPA2, kW, kW1, kW2, kOmegaA1, kOmegaA2});
   PrnWedgeLegend(f, {kEpsilon, kC, kPhi, kDelta, kAlpha, kCCut, kDeltaCut});
-  Delta1Legend(f, doc);
+  PrnInterfaceFrictionLegend(f, doc);
   PrnWedgeLegend(f, {kTheta, kThetaOfKh, kLIdeographic, kZcIdeographic, kZcFormulaInline});
 }
 
@@ -603,39 +575,6 @@ void HeelPlaneLines(PrnFile& f, const CKusabiRes& k, const std::string& unit, bo
          {k.fPa, unit});
 }
 
-// What the two wedges at the heel h give (`what`, the pressure named), then
-// the plane along the cut face by `plane`, or why it formed none.
-template <class Plane>
-void HeelAlong(PrnFile& f, const HeelWedges& h, const std::string& what, Plane plane,
-               const std::string& start = "擁壁かかと") {
-  f.Line(what + "は、切土面に沿うすべり面と、" + (start == "擁壁かかと" ? "かかと" : "下端") +
-         "から切土面に達するすべり面の大きい方とする。");
-  f.Empty();
-  f.Line("切土面に沿うすべり面、");
-  if (KusabiNoForce(*h.along)) {
-    PrnWedgeNotFormed(f, *h.along, "", NoWedgeOutcome::kCutFaceWedge);
-  } else {
-    plane(*h.along);
-  }
-}
-
-// The wedge of two parts at the heel h.parts: its lead, trials and force
-// (t names them); then the larger of it and the plane along the cut face
-// as the cut-face wedge. kEndless where its search found no largest force.
-Shown HeelParts(PrnFile& f, const CDocument& doc, const CKusabiRes& k0, const HeelWedges& h,
-                const TrialWedge& t, int32_t i, const std::string& folder, const char* symbol,
-                const std::string& what, const std::string& start) {
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeelPartsLead(f, "", start);
-  const Shown b = Trials(f, doc, h.parts, t, i, folder, NoWedgeOutcome::kCutFaceWedge);
-  if (b == Shown::kEndless) return b;
-  f.Empty();
-  PrnHeelLarger(f, h, k0, symbol, "　　", what);
-  return KusabiNoForce(k0) ? Shown::kNone : Shown::kForce;
-}
-
 // How a form sets out the cut-face wedge through the heel: the pressure it
 // names (what, and symbol in the larger's line), the lead of the plane
 // along the cut face where the run worked it alone (with a blank line after
@@ -663,8 +602,10 @@ Shown HeelCase(PrnFile& f, const CDocument& doc, const std::shared_ptr<CKusabiRe
   const CKusabiRes& K0 = k0 ? *k0 : none;
   const HeelWedges h = HeelWedgesOf(k0, other);
   if (h.Both()) {
-    HeelAlong(f, h, form.what, plane, form.start);
-    return HeelParts(f, doc, K0, h, form.trials, i, folder, form.symbol, form.what, form.start);
+    return PrnHeelWedges(
+        f, h, K0, {form.what, form.symbol, form.start, ""}, plane, [&](const CKusabiRes&) {
+          return Trials(f, doc, h.parts, form.trials, i, folder, NoWedgeOutcome::kCutFaceWedge);
+        });
   }
   if (!k0 || KusabiNoForce(K0)) {
     PrnWedgeNotFormed(f, K0, "", form.outcome);
@@ -710,7 +651,7 @@ constexpr TrialWedge kHeelCarried = {
 // the wedges at the start show no force (the lines said why).
 bool CarriedHeel(PrnFile& f, const CDocument& doc, const WedgeCase& wc, const HeelCarry& c,
                  int32_t i, const std::string& folder) {
-  const std::string start = PrnPressureFaceStart(doc, wc.r);
+  const std::string start = PrnPressureFaceStart(c);
   return PrnHeelCarry(f, start, c, "　", "P_A_", [&] {
     return HeelCase(f, doc, c.heel, c.heelOther, i, folder,
                     {"P<sub>A0</sub>", "", false, NoWedgeOutcome::kCutFaceWedge, kHeelCarried,

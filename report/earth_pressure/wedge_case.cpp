@@ -10,11 +10,13 @@
 #include "document/cut_face.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "document/nulls.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "report/driver/prn_file.h"
 #include "report/earth_pressure/prn_kusabi.h"
+#include "report/earth_pressure/wedge_legend.h"
 #include "report/stability/stability_markup.h"
 #include "text/markup_text.h"
 
@@ -290,15 +292,50 @@ void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::stri
   if (PrnInterfaceFrictionShown(doc)) f.Line(text, {doc.KiriDltTaken()});
 }
 
+void PrnInterfaceFrictionLegend(PrnFile& f, const CDocument& doc) {
+  if (PrnInterfaceFrictionShown(doc)) PrnWedgeLegend(f, {WedgeSymbol::kDelta1});
+}
+
+void PrnTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& indent,
+                        const std::string& pa, const std::string& omega, FormulaSigns s,
+                        bool lowerWall) {
+  const std::string m = s.minus, p = s.plus;
+  const std::string d1 = PrnInterfaceFrictionTerm(doc, m);
+  const std::string upper =
+      lowerWall ? m + "P_1_･cos(" + omega + m + "φ" + m + "δ" + m + "α_1_)" : "";
+  f.Line(indent + "<math>" + pa + "=<box>Z" + upper + "<over>cos(" + omega + m + "φ" + m + "δ" + m +
+         (lowerWall ? "α_2_" : "α") + ")</box></math>");
+  f.Line(indent + "<math>Z=<box>{<left>W_1_" + p + "W_2_<box>sin(ε" + m + "δ'" + p + "θ)･cos(" +
+         omega + m + "φ" + d1 + ")<over>sin(" + omega + m + "φ" + p + "θ)･cos(ε" + m + "δ'" + d1 +
+         ")</box><right>}</box>･secθ･sin(" + omega + m + "φ" + p + "θ)</math>");
+  f.Line("　　　　　　　　　　<math>" + m + "c･l･cosφ" + m + "c'･l'･cosδ'<box>cos(" + omega + m +
+         "φ" + d1 + ")<over>cos(ε" + m + "δ'" + d1 + ")</box></math>");
+}
+
+void PrnHeelTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& symbol,
+                            const std::string& pa, const std::string& omega, FormulaSigns s,
+                            bool lowerWall) {
+  f.Line("　切土面が擁壁かかとを通るため、" + symbol +
+         " は、上式と、かかとから切土面に達するすべり面の長さ l を 0 とした次式の大きい方とする。");
+  PrnTwoBlockFormula(f, doc, "　　", pa, omega, s, lowerWall);
+}
+
 HeelWedges HeelWedgesOf(const std::shared_ptr<CKusabiRes>& k0,
                         const std::shared_ptr<CKusabiRes>& other) {
   if (!k0 || !other || k0->twoPartsAtHeel == other->twoPartsAtHeel) return {};
   return k0->twoPartsAtHeel ? HeelWedges{other, k0} : HeelWedges{k0, other};
 }
 
+namespace {
+
+// What the slip line from the start of the pressure face runs from, in the
+// heel's lines: its short name.
+std::string HeelFrom(const std::string& start) { return start == "擁壁かかと" ? "かかと" : "下端"; }
+
+}  // namespace
+
 void PrnHeelPartsLead(PrnFile& f, const std::string& indent, const std::string& start) {
-  const std::string from = start == "擁壁かかと" ? "かかと" : "下端";
-  f.Line(indent + from + "から切土面に達するすべり面（切土面が" + start +
+  f.Line(indent + HeelFrom(start) + "から切土面に達するすべり面（切土面が" + start +
          "を通るため、その長さ l は 0）、");
 }
 
@@ -316,33 +353,42 @@ void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const 
          "で決まる。");
 }
 
-std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r) {
-  const CutFace cut = CutFaceOf(doc);
-  const bool atHeel = std::fabs(r.Ep.x0 - cut.from.X) < 0.0005 && !IsMixed(doc.Wall());
-  return atHeel ? "擁壁かかと" : "土圧作用面の下端";
-}
-
-namespace {
-
-// The decimals d prints with in the carry's lines: the fewest, from 3, with
-// which its blend from P_A0 to P_A' gives the printed P_A (the blend is
-// steep near d = 0, where a millimetre moves it by more than its last
-// decimal).
-int CarryDistanceDecimals(const HeelCarry& c) {
-  for (int k = 3; k < 8; ++k) {
-    const double scale = std::pow(10.0, k);
-    const double d = std::round(c.d * scale) / scale;
-    if (d >= c.d1 || d < 0) continue;
-    const double r = (d - c.d1) / c.d1;
-    const double pa = c.PaHeel + (c.PaWedges - c.PaHeel) * std::sqrt(1 - r * r);
-    if (std::fabs(pa - c.Pa) < 0.004) return k;
+WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
+                         const HeelWedgesForm& form,
+                         const std::function<void(const CKusabiRes&)>& plane,
+                         const std::function<WedgeShown(const CKusabiRes&)>& parts) {
+  f.Line(form.indent + form.what + "は、切土面に沿うすべり面と、" + HeelFrom(form.start) +
+         "から切土面に達するすべり面の大きい方とする。");
+  f.Empty();
+  f.Line(form.indent + "切土面に沿うすべり面、");
+  if (KusabiNoForce(*h.along)) {
+    PrnWedgeNotFormed(f, *h.along, form.indent, NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    plane(*h.along);
   }
-  return 8;
+  PrnBlockClose(f);
+  PrnBlockOpen(f);
+  f.Empty();
+  PrnHeelPartsLead(f, form.indent, form.start);
+  const WedgeShown b = parts(*h.parts);
+  if (b == WedgeShown::kEndless) return b;
+  f.Empty();
+  PrnHeelLarger(f, h, k0, form.symbol, "　　", form.what);
+  return KusabiNoForce(k0) ? WedgeShown::kNone : WedgeShown::kForce;
 }
 
-}  // namespace
+std::string PrnPressureFaceStart(const HeelCarry& c) {
+  return c.startAtHeel ? "擁壁かかと" : "土圧作用面の下端";
+}
 
 namespace {
+
+// Where the carry's curve comes from: the large-block guideline's blend of
+// its two wedges by the natural ground's distance, which the carry takes
+// whatever guideline the wall is designed to.
+std::string CarryCurveSource() {
+  return SisinName(Guideline::kLargeBlock) + "の地山の影響の式を適用基準によらず用いて";
+}
 
 bool AnyCaseCarries(const CDocument& doc, int part) {
   for (int32_t i = 0; i < doc.nCase(); ++i) {
@@ -380,8 +426,8 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
     f.Empty();
     f.Line(
         "切土面が土圧作用面の下端の近く（d < d<sub>1</sub>）にあり、切土面が下端を通る場合の"
-        "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、"
-        "P<sub>A0</sub> を次式で引き継ぐ。");
+        "土圧 P<sub>A0</sub> が切土面の位置での土圧 P<sub>A</sub>' より大きい場合は、" +
+        CarryCurveSource() + "、P<sub>A0</sub> を次式で引き継ぐ。");
     f.Empty();
     f.Line("　　<math>P_A_=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
     f.Empty();
@@ -393,14 +439,15 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
 
 void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
                       const std::string& indent) {
-  const std::string dMask = DigitMask(1, CarryDistanceDecimals(c));
+  const std::string dMask = DigitMask(1, c.dDecimals);
   f.Line(indent + "切土面は" + start + "から d = " + dMask + " (m) にあり、" + start +
              "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
          {c.d, c.d1});
   f.Line(indent + start +
          "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
          "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
-         "より大きいため、地山の影響の式により d<sub>1</sub> まで引き継ぐ。");
+         "より大きいため、" +
+         CarryCurveSource() + " d<sub>1</sub> まで引き継ぐ。");
 }
 
 void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
@@ -410,7 +457,7 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   f.Empty();
   f.Line(indent + "<math>" + lhs + "=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
   f.Empty();
-  const std::string dMask = DigitMask(1, CarryDistanceDecimals(c));
+  const std::string dMask = DigitMask(1, c.dDecimals);
   PrnSignedLine(f,
                 indent + "  <math>=<sqrt>1-{(" + dMask +
                     "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",

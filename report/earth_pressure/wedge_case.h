@@ -131,6 +131,32 @@ std::string PrnInterfaceFrictionTerm(const CDocument& doc, const std::string& mi
 // The line of δ1's value in a case's inputs where it is shown: `text` holds
 // the label and one number.
 void PrnInterfaceFrictionValue(PrnFile& f, const CDocument& doc, const std::string& text);
+// δ1's legend line where its term is printed.
+void PrnInterfaceFrictionLegend(PrnFile& f, const CDocument& doc);
+
+// The signs a formula is written with: the full-width ones of the wall's
+// cut-face sections, the half-width ones of a mixed wall's lower wall's.
+struct FormulaSigns {
+  const char* minus;
+  const char* plus;
+};
+inline constexpr FormulaSigns kFullWidthSigns{"－", "＋"};
+inline constexpr FormulaSigns kHalfWidthSigns{"-", "+"};
+
+// The formula of the wedge of two parts by the symbols of its pressure pa and
+// slip angle omega (markup), δ1's term in it where it is shown: pa = Z over
+// cos(ω−φ−δ−α), Z the two blocks' terms. On a mixed wall's lower wall
+// (lowerWall) the upper wall's thrust P1 is taken from Z and the face is α2.
+// Its first two lines begin with indent, the third with its own.
+void PrnTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& indent,
+                        const std::string& pa, const std::string& omega, FormulaSigns s,
+                        bool lowerWall);
+// At a cut face through the heel: the sentence that takes as the pressure
+// named symbol the larger of the formula above it and the wedge of two parts
+// whose slip line from the heel has no length, then that wedge's formula.
+void PrnHeelTwoBlockFormula(PrnFile& f, const CDocument& doc, const std::string& symbol,
+                            const std::string& pa, const std::string& omega, FormulaSigns s,
+                            bool lowerWall);
 
 // The lead of the wedge of two parts at the heel, begun with indent.
 // start: the start of the pressure face the cut face passes through, as
@@ -147,10 +173,33 @@ void PrnHeelPartsLead(PrnFile& f, const std::string& indent,
 void PrnHeelLarger(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0, const std::string& symbol,
                    const std::string& indent, const std::string& what = "切土面での土圧");
 
-// Where the start of the pressure face lies: the heel, or in front of it
-// (a block wall's footing, a leaning wall's heel step), its lower end, as
-// the lines about a cut face's distance name it.
-std::string PrnPressureFaceStart(const CDocument& doc, const CAntRes& r);
+// How a section sets out the two wedges at the heel: the pressure they give
+// (what, and symbol in the larger's line, markup), the start of the pressure
+// face the cut face passes through (as PrnPressureFaceStart names it) and
+// the indent of the lines.
+struct HeelWedgesForm {
+  std::string what;
+  std::string symbol;
+  std::string start = "擁壁かかと";
+  std::string indent;
+};
+// The two wedges at the heel h, where the run worked both (h.Both()), the
+// larger being k0: the sentence that takes the larger, the plane along the
+// cut face by `plane` (or why it formed none), then in a block of its own
+// the lead of the wedge of two parts, its trials and force by `parts` (which
+// says why where it formed none), and the larger's lines. kEndless, and
+// nothing more, where `parts` found no largest force; kNone where k0 has no
+// force.
+WedgeShown PrnHeelWedges(PrnFile& f, const HeelWedges& h, const CKusabiRes& k0,
+                         const HeelWedgesForm& form,
+                         const std::function<void(const CKusabiRes&)>& plane,
+                         const std::function<WedgeShown(const CKusabiRes&)>& parts);
+
+// Where the start of the pressure face a carry runs from lies, as the run
+// named it (HeelCarry::startAtHeel): the heel, or in front of it (a block
+// wall's footing, a leaning wall's heel step) or above it (a mixed wall's
+// faces), its lower end.
+std::string PrnPressureFaceStart(const HeelCarry& c);
 // The method's block on the wedges on a cut face: they count where their
 // blocks stand, every face pressed (the conditions, with δ1's term where it
 // is shown and the upper wall's thrust P1 on the lower wall of a mixed

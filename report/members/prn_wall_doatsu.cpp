@@ -542,57 +542,33 @@ void CutFaceTrials(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
   f.Line(result, {K0.fPa, kForceUnit});
 }
 
-// The wedge of two parts on a cut face through the section's heel, beside
-// the plane along it: its trials and force, then the larger of the two as
-// the cut-face wedge K0, named symbol. Nothing where the check kept no
-// other wedge.
-void HeelSectionParts(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
-                      const std::string& folder, const char* base, const HeelWedges& h,
-                      const CKusabiRes& K0, const std::string& symbol, const std::string& what) {
-  if (!h.Both()) return;
-  const CKusabiRes& w = *h.parts;
-  PrnBlockClose(f);
-  PrnBlockOpen(f);
-  f.Empty();
-  PrnHeelPartsLead(f, "");
-  if (KusabiNoForce(w)) {
-    PrnWedgeNotFormed(f, w, "", NoWedgeOutcome::kCutFaceWedge);
-  } else {
-    CutFaceTrials(f, doc, s, k, folder, base,
-                  "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", w,
-                  "Ｐ<SUB>A2</SUB>", "　" + symbol + " = ##.## (@/m)");
-  }
-  f.Empty();
-  PrnHeelLarger(f, h, K0, symbol, "　　", what);
-}
-
-// The lead of the plane along a cut face through the section's heel where
-// the wedge of two parts stands beside it, and that plane's record (K0
-// where there is none).
-const CKusabiRes& HeelSectionPlane(PrnFile& f, const HeelWedges& h, const CKusabiRes& K0,
-                                   const std::string& what) {
-  if (!h.Both()) return K0;
-  f.Line(what + "は、切土面に沿うすべり面と、かかとから切土面に達するすべり面の大きい方とする。");
-  f.Empty();
-  f.Line("切土面に沿うすべり面、");
-  return *h.along;
-}
-
 // A cut face through the section's heel: the plane along it by `plane` (or
-// why it formed none), then the wedge of two parts beside it where the
-// check worked it.
+// why it formed none), and where the check worked it the wedge of two parts
+// beside it, its trials and force, then the larger of the two as the
+// cut-face wedge K0, named symbol.
 template <class Plane>
 void HeelSection(PrnFile& f, const CDocument& doc, const WallCheckSection& s, int32_t k,
                  const std::string& folder, const char* base, const HeelWedges& heel,
                  const CKusabiRes& K0, const std::string& symbol, Plane plane,
                  const std::string& what = "切土面での土圧") {
-  const CKusabiRes& along = HeelSectionPlane(f, heel, K0, what);
-  if (KusabiNoForce(along)) {
-    PrnWedgeNotFormed(f, along, "", NoWedgeOutcome::kCutFaceWedge);
-  } else {
-    plane(along);
+  if (heel.Both()) {
+    PrnHeelWedges(f, heel, K0, {what, symbol, "擁壁かかと", ""}, plane, [&](const CKusabiRes& w) {
+      if (KusabiNoForce(w)) {
+        PrnWedgeNotFormed(f, w, "", NoWedgeOutcome::kCutFaceWedge);
+        return WedgeShown::kNone;
+      }
+      CutFaceTrials(f, doc, s, k, folder, base,
+                    "ω<sub>A2</sub>を変化させ、切土面での最大土圧を計算した結果は下表の通り。", w,
+                    "Ｐ<SUB>A2</SUB>", "　" + symbol + " = ##.## (@/m)");
+      return WedgeShown::kForce;
+    });
+    return;
   }
-  HeelSectionParts(f, doc, s, k, folder, base, heel, K0, symbol, what);
+  if (KusabiNoForce(K0)) {
+    PrnWedgeNotFormed(f, K0, "", NoWedgeOutcome::kCutFaceWedge);
+  } else {
+    plane(K0);
+  }
 }
 
 // A section whose cut face apart from its heel carries the pressure with the
@@ -696,7 +672,9 @@ void PrnWallKusabiKiri(PrnFile& f, const CDocument& doc, const WallCheckSection&
     PrnKusabiTable(f, doc, K0,
                    "ω<SUB>A</SUB>|ｌ|ｌ'|Ｗ<sub>1</sub>|Ｗ<sub>2</sub>|Ｐ<SUB>A1</SUB>");
     f.Empty();
-    f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kCalcRadToDeg});
+    if (!PrnCutFaceTopLine(f, *K0, "")) {
+      f.Line("従って、最大土圧はω<SUB>A</sub>=##.###°の時となり、", {K0->fOmega * kCalcRadToDeg});
+    }
     f.Empty();
     if (carry) {
       f.Line("　　<math>P_A_'=##.## (@/m)</math>", {K0->fPa, kN});

@@ -9,6 +9,7 @@
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/breadth_limit.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -88,38 +89,58 @@ bool LiftedColumn(PrnFile& f, const CAntRes& r, int row, int last, int col) {
   return true;
 }
 
-void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, int row, int last,
-                       int col) {
+// The leaning wall's distance: d, then L and the terms it is worked from
+// (B/2 - B/n as printed, a row of its own).
+Judged DistanceCells(PrnFile& f, const CAntRes& r, double n, int row, int last, int col) {
+  const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
+  const Judged j = Judge(IsComputedResult(r.D) && IsComputedResult(L),
+                         ResultantDistanceOk(r.D, r.Breadth, r.Ea), r.D, L, 2, 3, "OK ");
+  const PrintedBreadthLimit p =
+      PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth, n, L, MaskDecimals(j.second));
+  f.Line("<TD SROW=##, SCOL=##>d=" + j.first + "</TD>", {row, col, r.D});
+  f.Line("<TD SROW=##, SCOL=##> @ L=" + j.second + "</TD>", {row + 1, col, j.mark, L});
+  const std::string terms = BreadthLimitTerms(BreadthLimitForm::kDistance, p);
+  if (!terms.empty() && row + 2 < last)
+    f.Line("<TD SROW=##, SCOL=##> =@</TD>", {row + 2, col, terms});
+  return j;
+}
+
+void OverturningColumn(PrnFile& f, const CDocument& doc, const CAntRes& r, double n, int row,
+                       int last, int col) {
+  const int16_t part = GroundPart(doc.Wall());
   if (LiftedColumn(f, r, row, last, col)) return;
   Judged j;
-  if (doc.Overturning() == OverturningCheck::kSafetyFactor) {
-    j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), PassesLowerBound(r.Fm, r.Fma),
-              r.Fm, r.Fma, 1, 3, "OK ");
-    // "Fm" as on the overturning pages; "Fb" is the bearing column's.
-    f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
-    f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
-  } else if (doc.Overturning() == OverturningCheck::kLineOfThrust) {
-    // The lower wall of a mixed wall, whose line of thrust the run does not
-    // check, has none to show.
-    const bool made = TentouCheckOf(doc, 1) != TentouCheck::kNotMade;
-    const double Xh = made ? r.Xh : kNullBox, Xd = made ? r.Xd : kNullBox;
-    j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustLineOk(Xh, Xd), Xh, Xd, 2, 3);
-    f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
-    f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
-  } else if (LeaningUnderRoad(doc.Wall(), doc.Guide())) {
-    const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-    j = Judge(IsComputedResult(r.D) && IsComputedResult(L),
-              ResultantDistanceOk(r.D, r.Breadth, r.Ea), r.D, L, 2, 3, "OK ");
-    f.Line("<TD SROW=##, SCOL=##>d=" + j.first + "</TD>", {row, col, r.D});
-    f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, L});
-  } else {
-    // Eccentricity, both checks or none chosen: the eccentricity.
-    // A heel-side resultant of a block wall passes, yet |e| still reads ">".
-    const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
-    j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed,
-              EccentricityOk(r.E, r.Ea, doc.Wall()), absE, r.Ea, 2, 3, "OK ");
-    f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, absE});
-    f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, r.Ea});
+  switch (TentouCheckOf(doc, part)) {
+    case TentouCheck::kFactor:
+      j = Judge(IsComputedResult(r.Fm) && IsComputedResult(r.Fma), PassesLowerBound(r.Fm, r.Fma),
+                r.Fm, r.Fma, 1, 3, "OK ");
+      // "Fm" as on the overturning pages; "Fb" is the bearing column's.
+      f.Line("<TD SROW=##, SCOL=##>Fm=" + j.first + "</TD>", {row, col, r.Fm});
+      f.Line("<TD SROW=##, SCOL=##> @ " + j.second + "</TD>", {row + 1, col, j.mark, r.Fma});
+      break;
+    case TentouCheck::kThrustLine:
+    case TentouCheck::kNotMade: {
+      // The lower wall of a mixed wall, whose line of thrust the run does not
+      // check, has none to show.
+      const bool made = TentouCheckOf(doc, part) == TentouCheck::kThrustLine;
+      const double Xh = made ? r.Xh : kNullBox, Xd = made ? r.Xd : kNullBox;
+      j = Judge(IsComputedResult(Xh) && IsComputedResult(Xd), ThrustLineOk(Xh, Xd), Xh, Xd, 2, 3);
+      f.Line("<TD SROW=##, SCOL=##>  Xh=" + j.first + "</TD>", {row, col, Xh});
+      f.Line("<TD SROW=##, SCOL=##>@ X'=" + j.second + "</TD>", {row + 1, col, j.mark, Xd});
+      break;
+    }
+    case TentouCheck::kDistance:
+      j = DistanceCells(f, r, n, row, last, col);
+      break;
+    case TentouCheck::kEccentricity: {
+      // A heel-side resultant of a block wall passes, yet |e| still reads ">".
+      const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : kNullBox;
+      j = Judge(EccentricityPosition(r.E, r.Ea) != EccentricitySide::kNotComputed,
+                EccentricityOk(r.E, r.Ea, doc.Wall()), absE, r.Ea, 2, 3, "OK ");
+      f.Line("<TD SROW=##, SCOL=##>e=" + j.first + "</TD>", {row, col, absE});
+      f.Line("<TD SROW=##, SCOL=##> @  " + j.second + "</TD>", {row + 1, col, j.mark, r.Ea});
+      break;
+    }
   }
   Verdict(f, last, col, j.verdict);
 }
@@ -257,7 +278,13 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
     f.Line("<COLWIDTH= 3, SCOL=0, ECOL=0>");
     f.Line("<COLWIDTH=22, SCOL=1, ECOL=1>");
     f.Line("<COLWIDTH= 7, SCOL=2, ECOL=3>");
-    f.Line("<COLWIDTH=13, SCOL=4, ECOL=##>", {cols - 1});
+    if (GroundTentouCheck(doc) == TentouCheck::kDistance) {
+      // Room for the terms of L: " =12.345/2-12.345/6".
+      f.Line("<COLWIDTH=19, SCOL=4, ECOL=4>");
+      f.Line("<COLWIDTH=13, SCOL=5, ECOL=##>", {cols - 1});
+    } else {
+      f.Line("<COLWIDTH=13, SCOL=4, ECOL=##>", {cols - 1});
+    }
     ListHeader(f, doc, cols);
     f.Line("<LOOP>");
     for (int k = first; k < first + count; ++k) {
@@ -272,7 +299,8 @@ void PrnAnteiList(PrnFile& f, const CDocument& doc) {
       f.Line("<TD SROW=##, SCOL=2, EROW=##, ECOL=2>@</TD>", {f0, l0, ConditionText(doc, k)});
       f.Line("<TD SROW=##, SCOL=3, EROW=##, ECOL=3>@</TD>", {f0, l0, WaterText(doc, k)});
       int col = 4;
-      OverturningColumn(f, doc, r, f0, l0, col++);
+      const std::shared_ptr<CKajyuCase> c = doc.pCase(k);
+      OverturningColumn(f, doc, r, c ? c->Ea : kNullBox, f0, l0, col++);
       if (doc.ChkSlide == 1) SlidingColumn(f, r, f0, l0, col++);
       ReactionColumn(f, doc, k, r, f0, l0, col++);
       if (JudgesBearingByFactor(doc.Guide())) BearingColumn(f, r, f0, l0, col);

@@ -396,8 +396,8 @@ void PrnBodyTables(PrnFile& f, const CDocument& doc, const KutaiPart& k, const B
   PrnBlockOpen(f);
   f.Empty();
   PrnHeading(f, doc, 2, "く体の重量及び重心位置");
-  if (doc.Overturning() == OverturningCheck::kLineOfThrust || k.KW[1])
-    PrnHeading(f, doc, 3, "壁部");
+  // Named apart from the line of thrust's table above it, or from the foot's.
+  if (k.thrust || k.KW[1]) PrnHeading(f, doc, 3, "壁部");
   PrnImage(f, b.wall, 50);
   PrnAreaTable(f, doc, k.KW[0].get(), k.origin.X, k.origin.Y, false);
   PrnBlockClose(f);

@@ -10,6 +10,7 @@
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
+#include "document/breadth_limit.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -71,15 +72,15 @@ void MethodFactor(PrnFile& f) {
 
 void MethodDistance(PrnFile& f) {
   f.Line(
-      "次式のとおり、底面つま先から荷重の合力の作用位置までの距離dが許容値以上であることを照査す"
-      "る。");
+      "次式のとおり、底面つま先から荷重の合力の作用位置までの距離dが許容距離L以上であることを照査"
+      "する。");
   f.Empty();
-  f.Line(
-      "　<math>d &sp;≧&sp;<box>B<over>n</box> &sp;=&sp; <box> <left>{<box>B/2　(常時)　<atop>"
-      "B/3　(地震時)</box> </box></math>");
+  f.Line("　<math>d &sp;≧&sp; L &sp;=&sp; <box>B<over>2</box> - <box>B<over>n</box></math>");
   f.Empty();
   f.Line("　ここに、d　：底面つま先から荷重の合力の作用点までの距離 (m)");
+  f.Line("　　　　　L　：許容距離 (m)");
   f.Line("　　　　　B　：底面幅 (m)");
+  f.Line("　　　　　n　：許容距離の算出に用いる係数（n = 0 のときは L = B/2 とする）");
 }
 
 void MethodEccentricity(PrnFile& f) {
@@ -123,20 +124,38 @@ void CaseFactor(PrnFile& f, const CAntRes& r) {
          {r.SgmMr, r.SgmMo, r.Fm, j.mark, r.Fma, j.verdict});
 }
 
+// A printed operand right-aligned as a "#" mask of `width` would print it
+// (" 6", " 1.800"), as the report's other formulas align their numbers.
+std::string Aligned(const std::string& text, size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+// B and n of a limit as the formulas print them.
+std::string BreadthShown(const PrintedBreadthLimit& p) {
+  return Aligned(p.breadth, static_cast<size_t>(3 + p.breadthDecimals));
+}
+std::string DivisorShown(const PrintedBreadthLimit& p) { return Aligned(p.divisor, 2); }
+
 void CaseDistance(PrnFile& f, const CKajyuCase* k, const CAntRes& r) {
   const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
   const Judged j =
       Judge(IsComputedResult(r.D) && IsComputedResult(L), ResultantDistanceOk(r.D, r.Breadth, r.Ea),
             {r.D, 2, 3}, {L, 2, 3}, kAtLeastMarks);
-  const BreadthDivisor n = DistanceDivisor(k ? k->Ea : 0.0);
-  // A whole divisor prints as B/2 or B/3; any other as a decimal, so that the
-  // line still states L.
-  const double divisor = n.valid ? n.n : kNullBox;
-  const std::string field = n.whole ? "##" : "##.##";
+  const PrintedBreadthLimit p = PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth,
+                                                  k ? k->Ea : kNullBox, L, MaskDecimals(j.second));
+  // L = B/2 - B/n with its values; B/2 alone where n is 0.
+  std::string limit = "L=<box>B<over>2</box>";
+  if (!p.operands || !p.divisor.empty()) limit += "-<box>B<over>n</box>";
+  if (p.operands) {
+    limit += "=<box>" + BreadthShown(p) + "<over>2</box>";
+    if (!p.divisor.empty()) {
+      const std::string b = p.breadth[0] == '-' ? AfterOperator(p.breadth) : BreadthShown(p);
+      limit += "-<box>" + b + "<over>" + DivisorShown(p) + "</box>";
+    }
+  }
   f.Empty();
-  f.Line("　<math>d=" + j.first + "&sp;(m) @ <box>B<over>" + field + "</box>=<box>##.###<over>" +
-             field + "</box>=" + j.second + "&sp;(m)　　→　@</math>",
-         {r.D, j.mark, divisor, r.Breadth, divisor, L, j.verdict});
+  f.Line("　<math>d=" + j.first + "&sp;(m) @ " + limit + "=" + j.second + "&sp;(m)　　→　@</math>",
+         {r.D, j.mark, L, j.verdict});
 }
 
 void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, const CAntRes& r) {
@@ -146,17 +165,20 @@ void CaseEccentricity(PrnFile& f, const CDocument& doc, const CKajyuCase* k, con
   const Judged j =
       Judge(side != EccentricitySide::kNotComputed, EccentricityOk(r.E, r.Ea, doc.Wall()),
             {absE, 2, 3}, {r.Ea, 2, 3}, kAtMostMarks, okText);
-  const double divisor = k ? k->Ea : 0.0;
+  const PrintedBreadthLimit p =
+      PrintBreadthLimit(BreadthLimitForm::kEccentricity, r.Breadth, k ? k->Ea : kNullBox, r.Ea,
+                        MaskDecimals(j.second));
   f.Empty();
-  if (divisor == 0) {
-    // No eccentricity is allowed: 0, not B over 0.
+  if (!p.operands || p.divisor.empty()) {
+    // No eccentricity is allowed (n = 0): 0, not B over 0; or B/n has no
+    // values to print.
     f.Line("　<math>|e|=" + j.first + "&sp;(m) @ " + j.second + "&sp;(m)　　→　@</math>",
            {absE, j.mark, r.Ea, j.verdict});
     return;
   }
-  f.Line("　<math>|e|=" + j.first + "&sp;(m) @ <box>B<over>##</box>=<box>##.###<over>##</box>=" +
+  f.Line("　<math>|e|=" + j.first + "&sp;(m) @ <box>B<over>@</box>=<box>@<over>@</box>=" +
              j.second + "&sp;(m)　　→　@</math>",
-         {absE, j.mark, divisor, r.Breadth, divisor, r.Ea, j.verdict});
+         {absE, j.mark, DivisorShown(p), BreadthShown(p), DivisorShown(p), r.Ea, j.verdict});
 }
 
 void CaseThrustLine(PrnFile& f, const CDocument& doc, int32_t i, const std::string& folder,

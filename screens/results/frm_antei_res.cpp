@@ -21,6 +21,7 @@
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
+#include "document/overturning_check.h"
 #include "document/result_staleness.h"
 #include "drawing/base/cdraw.h"
 #include "drawing/figures/kusabi_graph.h"
@@ -513,14 +514,16 @@ void frmAnteiRes::ShowAntDetail(int caseIndex) {
   } else if (d.EpMethod() == EarthPressureMethod::kTrialWedge) {
     doatsu(1, r0);
   }
-  if (d.Overturning() == OverturningCheck::kLineOfThrust)
-    DrawSiryokusenPic(vsdSiryoku[1], caseIndex, r0);
+  // The wall's own line of thrust where it is its overturning check (a block
+  // wall's, part 0).
+  const bool thrust = GroundTentouCheck(d) == TentouCheck::kThrustLine;
+  if (thrust) DrawSiryokusenPic(vsdSiryoku[1], caseIndex, r0);
   if (mixed) ShowThrustLine(0, *r0);
   const std::shared_ptr<CAntRes> r = d.AntRes(part, caseIndex);
-  if (d.Overturning() == OverturningCheck::kLineOfThrust)
+  if (thrust)
     ShowThrustLine(10, *r);
   else
-    ShowTentou(*r);
+    ShowTentou(caseIndex, *r);
   if (d.ChkSlide != 0) ShowKatsudou(*r);
   ShowSijiFactors(*r);
   ShowSijiDetail(part, caseIndex);

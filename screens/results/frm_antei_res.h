@@ -219,7 +219,7 @@ class frmAnteiRes : public QWidget, public IScreen {
   void ShowDoatsuDetail(int pageSet, const CAntRes& r);
   void SetKusabiTable(int pageSet, const std::string& path, const CAntRes& r);
   void ShowThrustLine(int first, const CAntRes& r);
-  void ShowTentou(const CAntRes& r);
+  void ShowTentou(int caseIndex, const CAntRes& r);
   void ShowKatsudou(const CAntRes& r);
   void ShowSijiFactors(const CAntRes& r);
   void ShowSijiDetail(int part, int caseIndex);

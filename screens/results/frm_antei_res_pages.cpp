@@ -609,7 +609,9 @@ QWidget* frmAnteiRes::BuildTentouPage() {
               Lbl(QStringLiteral("＝"), page), Box(imnD, 0, "###0.000", -99999, 99999, page),
               Lbl(QStringLiteral("(m)"), page)},
              page));
+  // The limit L with the terms it is worked from ("L=1.800/2-1.800/6=").
   rowTentouD = Row({Lbl(QStringLiteral("　"), page), Mark(imtFm, 4, page),
+                    Lbl(lblTentou, 20, QStringLiteral("L="), page),
                     Box(imnD, 1, "###0.000", -99999, 99999, page),
                     Lbl(lblTentou, 19, QStringLiteral("･････"), page), Verdict(imtFm, 5, page)},
                    page);
@@ -633,8 +635,9 @@ QWidget* frmAnteiRes::BuildTentouPage() {
   return page;
 }
 
-void frmAnteiRes::ShowTentou(const CAntRes& r) {
-  const OverturningPage p = OverturningPageModel(*doc_, r);
+void frmAnteiRes::ShowTentou(int caseIndex, const CAntRes& r) {
+  const OverturningPage p = OverturningPageModel(*doc_, caseIndex, r);
+  lblTentou[20]->setText(QString::fromStdString(p.positionTerms));
   SetNumBox(imnMr, p.Mr);
   SetNumBox(imnMo, p.Mo);
   SetNumBox(imnV[0], p.V);

@@ -131,34 +131,14 @@ TEST(StabilityVerdicts, AWallIsLiftedWhereNothingPressesItOntoTheGround) {
   }
 }
 
-TEST(StabilityVerdicts, ResultantDistanceAndItsDivisor) {
+// The terms L is printed with are BreadthLimit's (document/breadth_limit.h).
+TEST(StabilityVerdicts, ResultantDistance) {
   // B = 3 m, case divisor 6: Ea = 0.5, L = 1.5 - 0.5 = 1.0 = B/3.
   EXPECT_DOUBLE_EQ(ResultantDistanceLimit(3.0, 0.5), 1.0);
   EXPECT_TRUE(ResultantDistanceOk(1.0, 3.0, 0.5));
   EXPECT_FALSE(ResultantDistanceOk(0.999, 3.0, 0.5));
   EXPECT_EQ(ResultantDistanceLimit(kNullBox, 0.5), kNullBox);
   EXPECT_FALSE(ResultantDistanceOk(1.0, 3.0, kNullBox));
-
-  struct Row {
-    double k;
-    BreadthDivisor expected;
-  } rows[] = {
-      {0, {2, true, true}},          // Ea = 0: L = B/2
-      {6, {3, true, true}},          // B/2 - B/6 = B/3
-      {3, {6, true, true}},          // B/2 - B/3 = B/6
-      {4, {4, true, true}},          // B/2 - B/4 = B/4
-      {5, {10.0 / 3, false, true}},  // B/2 - B/5 = 3B/10
-      {2, {0, false, false}},        // L = 0
-      {1, {0, false, false}},        // L < 0
-      {-6, {0, false, false}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.k);
-    const BreadthDivisor d = DistanceDivisor(r.k);
-    EXPECT_EQ(d.valid, r.expected.valid);
-    EXPECT_EQ(d.whole, r.expected.whole);
-    EXPECT_NEAR(d.n, r.expected.n, 1e-12);
-  }
 }
 
 TEST(StabilityVerdicts, SlidingPassesAtEqualityAndWithoutForce) {

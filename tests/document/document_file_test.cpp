@@ -437,7 +437,7 @@ TEST_F(DocFileTest, CurrentFixtureFillsEveryField) {
   EXPECT_EQ(c0->nNini(0), 1);
   EXPECT_EQ(c0->nNini(1), 0);
   EXPECT_EQ(c1->nNini(1), 1);
-  EXPECT_EQ(c1->Ea, 3);
+  EXPECT_EQ(c1->Ea, 2);  // residential land, seismic
   EXPECT_EQ(c1->QaPremium, 1.5);
   EXPECT_EQ(c1->AllowPremium, 1.5);
   EXPECT_EQ(c0->QuPremium, 3);    // no occasional load
@@ -513,7 +513,7 @@ void FillEveryKind(CDocument& d) {
     k->Doat = c;
     k->SetnNiniCount(3);
     k->SetnNini(c, 1);
-    k->Ea = 6 - 3 * c;
+    k->Ea = 3;  // both special (wind): the canals' standard, which the reader holds
     k->FsTentou = 1.5;
     k->FsKatsudou = 1.2;
     k->QaPremium = 1.25;
@@ -642,6 +642,9 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
   EXPECT_EQ(d.pCase(1)->QuPremium, 1.5);
   EXPECT_EQ(d.pCase(1)->AllowPremium, 1.5);
+  // The seismic case's n, stored 3, is residential land's 2.
+  EXPECT_EQ(d.pCase(0)->Ea, 6);
+  EXPECT_EQ(d.pCase(1)->Ea, 2);
   EXPECT_EQ(d.WallSecY(0, 0), 0.5);
   // The TokDia line has three items: TokPich keeps its initial null and the
   // next line is read in its place.
@@ -662,7 +665,9 @@ TEST_F(DocFileTest, Version01DerivesHeelHeightAndLacksLaterItems) {
             "「転倒に対する検討」の偏心量と安全率の両方による照査（2）は選べないため、"
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
-            "「検討する」にしました。");
+            "「検討する」にしました。\n"
+            "荷重ケース2「地震時」の許容偏心量 B/n の n は、宅地防災マニュアルのブロック積み擁壁"
+            "では標準値に従うため、3 から 2 にしました。");
 }
 
 // The heel height of old block-wall files, for each of its conditions, on
@@ -795,11 +800,15 @@ TEST_F(DocFileTest, Version05ReadsBackfillThicknessAndResetsSettings) {
             "「転倒に対する検討」の「示力線法により照査」はもたれ式擁壁では選べないため、"
             "「偏心量で照査」にしました。\n"
             "「滑動に対する検討」の「検討しない」は「示力線法により照査」のときだけ選べるため、"
-            "「検討する」にしました。");
-  // No earthquake in the design (bQuake 0): the case's switch (2) is off.
+            "「検討する」にしました。\n"
+            "荷重ケース1「L2」の許容距離 L = B/2 - B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
+            "もたれ式擁壁では標準値に従うため、2 から 0 にしました。");
+  // No earthquake in the design (bQuake 0): the case's switch (2) is off,
+  // and its n, stored 2, is the leaning road wall's normal 0 (B/2 from the toe).
   EXPECT_EQ(d.pCase(0)->nQuake, 0);
   EXPECT_EQ(d.pCase(0)->Doat, 0);
   EXPECT_EQ(d.pCase(0)->QuPremium, 3);
+  EXPECT_EQ(d.pCase(0)->Ea, 0);
 }
 
 TEST_F(DocFileTest, Version20MixedWallTakesDoatFromQuake) {
@@ -1357,36 +1366,42 @@ TEST_F(DocFileTest, LineBreaksInTextsDoNotShiftTheItemsAfterThem) {
   EXPECT_EQ(b.WallSecY(0, 0), 2.25);
 }
 
-// No screen has a box for a case's divisor n of B/n: one the calculation
-// cannot take (not entered, negative, outside 0 and 0.01 to 1e8) is read as
-// the standard one of its case and the read warning says so, before any
-// problem the screens will name; one it can take is kept, even where it is
-// not the standard.
+// No screen has a box for a case's divisor n of B/n, whose meaning the
+// guideline and the wall give: any n other than the standard of its
+// guideline, wall type and case (road earthworks: 6 and 3, a leaning wall 0
+// and 6) is read as the standard, and the read warning says both, before any
+// problem the screens will name. The standard is kept without a word.
 TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   struct Row {
     const char* name;
-    int wallType;  // road earthworks; a leaning wall there has 0 for a normal case
+    int wallType;  // road earthworks
     bool seismic;
     double n;
     double read;
     std::string told;  // "" nothing
   };
   const std::string head = "荷重ケース1「常時」の許容偏心量 B/n の n";
-  const std::string tail = "、入力する画面がないため、標準値の ";
+  const std::string road = "道路土工 擁壁工指針(平成24年度版)の";
+  const std::string gravity = head + " は、" + road + "重力式擁壁では標準値に従うため、";
+  const std::string leaning = "荷重ケース1「常時」の許容距離 L = B/2 - B/n の n は、" + road +
+                              "もたれ式擁壁では標準値に従うため、";
   const Row rows[] = {
-      {"1e12", 1, false, 1e12, 6,
-       head + "（1000000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail + "6 にしました。"},
-      {"the smallest denormal", 1, false, 5e-324, 6,
-       head + "（5e-324）は 0 か 0.01～100000000 の範囲になく" + tail + "6 にしました。"},
-      {"negative, seismic", 1, true, -2, 3,
-       head + " が入力されていないか負の値で" + tail + "3 にしました。"},
+      {"1e12", 1, false, 1e12, 6, gravity + "1000000000000 から 6 にしました。"},
+      {"the smallest denormal", 1, false, 5e-324, 6, gravity + "5e-324 から 6 にしました。"},
+      {"negative, seismic", 1, true, -2, 3, gravity + "-2 から 3 にしました。"},
       {"not entered", 1, false, kNullDouble, 6,
-       head + " が入力されていないか負の値で" + tail + "6 にしました。"},
-      {"leaning, 1e9", 2, false, 1e9, 0,
-       head + "（1000000000.00）は 0 か 0.01～100000000 の範囲になく" + tail + "0 にしました。"},
-      {"4, not the standard", 1, false, 4, 4, ""},
-      {"0", 1, false, 0, 0, ""},
-      {"1e8", 1, false, 1e8, 1e8, ""},
+       head + " が入力されていないため、" + road + "重力式擁壁の標準値の 6 にしました。"},
+      {"leaning, 1e9", 2, false, 1e9, 0, leaning + "1000000000 から 0 にしました。"},
+      {"4, not the standard", 1, false, 4, 6, gravity + "4 から 6 にしました。"},
+      {"0 on a gravity wall: no allowance", 1, false, 0, 6, gravity + "0 から 6 にしました。"},
+      {"1e8", 1, false, 1e8, 6, gravity + "100000000 から 6 にしました。"},
+      {"2.5, seismic", 1, true, 2.5, 3, gravity + "2.5 から 3 にしました。"},
+      {"6 on a leaning wall: B/3 for B/2", 2, false, 6, 0, leaning + "6 から 0 にしました。"},
+      {"2, seismic, leaning", 2, true, 2, 6, leaning + "2 から 6 にしました。"},
+      {"the standard 6", 1, false, 6, 6, ""},
+      {"the standard 3, seismic", 1, true, 3, 3, ""},
+      {"the standard 0, leaning", 2, false, 0, 0, ""},
+      {"the standard 6, leaning, seismic", 2, true, 6, 6, ""},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -1416,8 +1431,27 @@ TEST_F(DocFileTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
     } else {
       EXPECT_EQ(text.rfind(x.told + "\n" + rest + "\n", 0), 0u) << text;
     }
-    EXPECT_EQ(text.find("許容偏心量 B/n の n（", x.told.size()), std::string::npos) << text;
+    EXPECT_EQ(text.find("許容偏心量 B/n の n", x.told.size()), std::string::npos) << text;
   }
+}
+
+// A wall type the guideline refuses is the opening's first word: what else
+// the reader settled (the snow load of its kind, 5.50 of the file for
+// 圧縮された雪's 7.00) follows the problems, worth nothing until another
+// guideline or wall type is chosen.
+TEST_F(DocFileTest, ARefusedWallTypeIsSaidBeforeWhatTheReaderSettled) {
+  CDocument d;
+  d.FileName = std::string(NORVA_SOURCE_DIR) +
+               "/tests/fixtures/inputs/refused_wall_type_said_after_the_loads_p00054.nrv";
+  ASSERT_TRUE(DataFileRead(d));
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].text,
+            "このファイルの入力値には次の問題があるため、このままでは計算できません。\n"
+            "大型ブロック積み擁壁設計\uFF65施工マニュアルでは重力式擁壁を設計できません。"
+            "「設計初期条件」で「適用基準」か「擁壁の種類」を選び直してください。\n"
+            "「雪荷重」の「荷重強度」の 5.50 kN/㎡ は「雪の種類」で決まるため、7.00 kN/㎡ "
+            "にしました。");
+  EXPECT_EQ(d.SnowLoad, 7);
 }
 
 TEST_F(DocFileTest, ListCountsBelowOneReadBackAsNoElements) {
@@ -1767,7 +1801,9 @@ TEST_F(DocFileTest, EveryItemHasItsOwnPlaceInTheFile) {
   // And the rule of the settings: the snow load of its kind (圧縮された雪),
   // a case's switches of loads the design leaves out, its earth pressure by
   // its seismic switch (large-block guideline), and the screens' input
-  // states as worked out. δ1, which only road earthworks reads, is kept.
+  // states as worked out. δ1, which only road earthworks reads, is kept, and
+  // so is the cases' n: the guideline refuses the wall type, and nothing is
+  // settled for it.
   EXPECT_EQ(b.SnowLoad, 7);
   b.SnowLoad = a.SnowLoad;
   for (int i = 0; i < 4; ++i) b.SetbInpSt(i, a.bInpSt(i));

@@ -738,14 +738,17 @@ std::vector<Row> Rows() {
                   "0.260 m 以下にするか、「前面幅 Ｂ1」（0.160 m）を 0.050 m 以下にしてください。",
        .screen = 1},
       // The allowed eccentricity's n: 0, or what the report reads and keeps
-      // the resultant on the base, 2 to 1e8.
+      // the resultant on the base, 2 to 1e8. The reader holds a file's n to
+      // its standard: these are set after it.
       {.name = "n of B/n 5e-324",
        .file = InputsFile("eccentricity_n_tiny.nrv"),
+       .change = [](CDocument& d) { d.pCase(0)->Ea = 5e-324; },
        .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（5e-324）は 0 か 2～100000000 "
                   "の範囲で入力してください。",
        .screen = 3},
       {.name = "n of B/n 1e12",
        .file = InputsFile("eccentricity_n_huge.nrv"),
+       .change = [](CDocument& d) { d.pCase(0)->Ea = 1e12; },
        .refusal = "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～"
                   "100000000 の範囲で入力してください。",
        .screen = 3},

@@ -482,7 +482,9 @@ TEST(SettleSettings, EveryPairTheScreensHoldApartIsSettledWithItsSentence) {
 
 // The load cases: a switch of a load the design leaves out is off, without a
 // word (the table shows "-"); outside the residential guideline the earth
-// pressure follows the seismic switch as it then stands, said.
+// pressure follows the seismic switch as it then stands, said; the n of B/n
+// follows the case's kind as it then stands (a special case's 3 a normal
+// one's 6), said with both values.
 TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   CDocument d;
   Standing(d, WallKind::kGravity, Guideline::kRoadEarthworks);
@@ -490,21 +492,30 @@ TEST(SettleSettings, TheCasesFollowTheDesignsLoadsAndGuideline) {
   d.nWind = Code(LoadChoice::kNotConsidered);
   d.SetnCase(2);
   d.pCase(0)->CaseName = "常時";
+  d.pCase(0)->Ea = 6;
   d.pCase(1)->CaseName = "地震時";
   d.pCase(1)->nQuake = 1;
   d.pCase(1)->Doat = 1;
   d.pCase(1)->nWind = 1;
+  d.pCase(1)->Ea = 3;
   CDocument residential;
   residential.Copy(d);
   residential.Sisin = Code(Guideline::kResidentialLand);
-  EXPECT_EQ(SettleAndTell(d), std::vector<std::string>{
-                                  "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
-                                  "では地震の影響の有無に従うため、「常時土圧」にしました。"});
+  EXPECT_EQ(SettleAndTell(d),
+            (std::vector<std::string>{
+                "荷重ケース2「地震時」の土圧は、道路土工 擁壁工指針(平成24年度版)"
+                "では地震の影響の有無に従うため、「地震時土圧」を「常時土圧」にしました。",
+                "荷重ケース2「地震時」の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
+                "重力式擁壁では標準値に従うため、3 から 6 にしました。"}));
   EXPECT_EQ(d.pCase(1)->nQuake, 0);  // no earthquake in the design
   EXPECT_EQ(d.pCase(1)->nWind, 0);   // nor wind
   EXPECT_EQ(d.pCase(1)->Doat, 0);
+  EXPECT_EQ(d.pCase(1)->Ea, 6);
   // The residential guideline lets a case choose its earth pressure.
-  EXPECT_TRUE(SettleAndTell(residential).empty());
+  EXPECT_EQ(
+      SettleAndTell(residential),
+      std::vector<std::string>{"荷重ケース2「地震時」の許容偏心量 B/n の n は、宅地防災マニュアルの"
+                               "重力式擁壁では標準値に従うため、3 から 6 にしました。"});
   EXPECT_EQ(residential.pCase(1)->nQuake, 0);
   EXPECT_EQ(residential.pCase(1)->Doat, 1);
 }

@@ -34,11 +34,28 @@ const QSize kLaptops[] = {QSize(1366, 768), QSize(1280, 800)};
 
 class DocumentWindowsTest : public test::ProgramWindowsFixture {
  protected:
-  // Lets the windows settle: queued events and timers of a few moments.
-  static void Settle() {
+  // Lets the windows settle: queued events and timers of a few moments, and
+  // on a busy machine until the windows and their screens have kept their
+  // places for a while (a results screen calculates as it opens).
+  void Settle() const {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::vector<QRect> was;
+    qint64 still = 0;
+    while (t.elapsed() < 10000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      std::vector<QRect> now;
+      for (QMdiSubWindow* s : main_->mdiArea->subWindowList()) {
+        now.push_back(s->geometry());
+        if (auto* w = qobject_cast<ScreenWindow*>(s); w && w->Screen())
+          now.push_back(GlobalRect(w->Screen()->Widget()));
+      }
+      if (now != was) {
+        was = now;
+        still = t.elapsed();
+      }
+      if (t.elapsed() >= 200 && t.elapsed() - still >= 200) return;
+    }
   }
   // The documents' windows (every window of the area is one).
   std::vector<ScreenWindow*> DocumentWindows() const {

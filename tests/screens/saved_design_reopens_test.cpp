@@ -171,6 +171,47 @@ TEST_F(SavedDesignReopens, AGuidelineGivenInTheInitialConditionsOpensAsSaved) {
   EXPECT_EQ(again.Qmax, calculated.Qmax);
 }
 
+// 設計初期条件 through its window says each value it replaces beside the one
+// it sets: 道路土工 → 農道 → 道路土工 on the shear-key sample holding τa 0.30
+// (σck 16) gives the road's 0.31 back, said with the 0.30 it replaces; the
+// design made Coulomb's, then given the large-block guideline, whose lock
+// takes block masonry and the trial wedge, hears both with what they replace.
+TEST_F(SavedDesignReopens, TheInitialConditionsSayEachValueTheyReplace) {
+  auto doc = OpenInput("allowables_reset_on_guideline_round_trip.nrv");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(sink_.shown.empty()) << sink_.shown.front();
+  ChooseGuideline(Code(Guideline::kFarmRoads));
+  EXPECT_EQ(doc->Taua, 0.3);
+  sink_.shown.clear();
+  ChooseGuideline(Code(Guideline::kRoadEarthworks));
+  EXPECT_EQ(doc->Taua, 0.31);
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].rfind(
+                "適用基準を変えたため、許容応力度の τa を 0.30 から 0.31 N/mm2 にしました。", 0),
+            0u)
+      << sink_.shown[0];
+
+  ChooseConditions(-1, Code(EarthPressureMethod::kCoulomb), -1);
+  ASSERT_EQ(doc->EpMethod(), EarthPressureMethod::kCoulomb);
+  sink_.shown.clear();
+  ChooseGuideline(Code(Guideline::kLargeBlock));
+  EXPECT_EQ(doc->Wall(), WallKind::kBlockMasonry);
+  EXPECT_EQ(doc->EpMethod(), EarthPressureMethod::kTrialWedge);
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  const std::string& told = sink_.shown[0];
+  EXPECT_NE(
+      told.find("大型ブロック積み擁壁設計･施工マニュアルではブロック積み擁壁だけを設計するため、"
+                "「擁壁の種類」の「重力式擁壁」を「ブロック積み擁壁」にしました。"),
+      std::string::npos)
+      << told;
+  EXPECT_NE(told.find("大型ブロック積み擁壁設計･施工マニュアルでは土圧を試行くさび法で求めるため、"
+                      "「土圧公式」の「クーロン公式」を「試行くさび法」にしました。"),
+            std::string::npos)
+      << told;
+  sink_.answers = {MsgAnswer::No};
+  CloseActiveDocument();
+}
+
 // The block wall of the large-block switch as a user makes it under
 // residential land: courses square to the face, backfill concrete ⊿t1 0.37,
 // ⊿t2 0.58 (the reader held the file's to its large-block guideline).

@@ -276,6 +276,7 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
        kExamples + "gravity_cut_shear_key.nrv",
        [](CDocument& d) {
          d.Sisin = Code(Guideline::kResidentialLand);
+         d.pCase(1)->Ea = 2;  // residential land's seismic n, which the guideline sets
          d.KiriDlt = 20;
        },
        {}},
@@ -322,7 +323,7 @@ TEST_F(ScreensWriteNothing, AFileBreakingARuleIsSettledOnceAndShownAsSettled) {
        kExamples + "gravity.nrv",
        [](CDocument& d) { d.pCase(d.nCase() - 1)->Doat = 0; },
        {"荷重ケース2「自重+慣性力」の土圧は、道路土工 擁壁工指針(平成24年度版)では地震の影響の"
-        "有無に従うため、「地震時土圧」にしました。"}},
+        "有無に従うため、「常時土圧」を「地震時土圧」にしました。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

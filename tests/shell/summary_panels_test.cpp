@@ -105,16 +105,28 @@ TEST(JudgedLines, SignsAndColoursOfEveryKindOfCheck) {
       // The lower wall of a mixed wall leans on its backfill too.
       {"e beyond, back, mixed lower wall", EccentricityLine(-0.5, 0.3, 6, WallKind::kMixed),
        "e=0.500 > B/6=0.300", kJudgeBlue},
-      // l = 1.8 / 2 - 0.3 = 0.6 = B/3 (Ea = B/6); without Ea, l = 0.9 = B/2.
-      {"d short", LeaningLine(0.5, 1.8, 0.3, 6), "d=0.500 < B/3=0.600", kJudgeRed},
-      {"d enough", LeaningLine(0.61, 1.8, 0.3, 6), "d=0.610 > B/3=0.600", kJudgeBlue},
-      // l = 2.0 / 2 - 0.5 = 0.5 = B/4 (Ea = B/4) exactly: a d on the limit passes.
-      {"d on the limit", LeaningLine(0.5, 2.0, 0.5, 4), "d=0.500 = B/4=0.500", kJudgeBlue},
-      {"d without Ea", LeaningLine(1.0, 1.8, 0, 0), "d=1.000 > B/2=0.900", kJudgeBlue},
-      // Ea = B/3: l = 1.8 / 2 - 0.6 = 0.3 = B/6.
-      {"d seismic", LeaningLine(0.31, 1.8, 0.6, 3), "d=0.310 > B/6=0.300", kJudgeBlue},
-      // Ea = B/5: l = 1.0 - 0.4 = 0.6 = B/3.33.
-      {"d odd divisor", LeaningLine(0.7, 2.0, 0.4, 5), "d=0.700 > B/3.33=0.600", kJudgeBlue},
+      // L = B/2 - B/n with its values: 1.8 / 2 - 1.8 / 6 = 0.6; with n 0,
+      // 1.8 / 2 = 0.9.
+      {"d short", LeaningLine(0.5, 1.8, 0.3, 6), "d=0.500 < L=1.800/2-1.800/6=0.600", kJudgeRed},
+      {"d enough", LeaningLine(0.61, 1.8, 0.3, 6), "d=0.610 > L=1.800/2-1.800/6=0.600", kJudgeBlue},
+      // 2.0 / 2 - 2.0 / 4 = 0.5 exactly: a d on the limit passes.
+      {"d on the limit", LeaningLine(0.5, 2.0, 0.5, 4), "d=0.500 = L=2.000/2-2.000/4=0.500",
+       kJudgeBlue},
+      {"d, n 0", LeaningLine(1.0, 1.8, 0, 0), "d=1.000 > L=1.800/2=0.900", kJudgeBlue},
+      // 1.8 / 2 - 1.8 / 3 = 0.3.
+      {"d, n 3", LeaningLine(0.31, 1.8, 0.6, 3), "d=0.310 > L=1.800/2-1.800/3=0.300", kJudgeBlue},
+      // 2.0 / 2 - 2.0 / 5 = 0.6.
+      {"d, n 5", LeaningLine(0.7, 2.0, 0.4, 5), "d=0.700 > L=2.000/2-2.000/5=0.600", kJudgeBlue},
+      // Another wall's seismic n 2: 1.8 / 2 - 1.8 / 2 = 0.
+      {"d, n 2", LeaningLine(0.371, 1.8, 0.9, 2), "d=0.371 > L=1.800/2-1.800/2=0.000", kJudgeBlue},
+      // n 6.5: 1.8 / 2 - 1.8 / 6.5 = 0.62308.
+      {"d, n 6.5", LeaningLine(0.6, 1.8, 1.8 / 6.5, 6.5), "d=0.600 < L=1.800/2-1.800/6.5=0.623",
+       kJudgeRed},
+      // B = 1.8005 with n 0: 1.801 / 2 would print 0.901, not 0.900.
+      {"d, B with the digits L needs", LeaningLine(1.0, 1.8005, 0, 0), "d=1.000 > L=1.8005/2=0.900",
+       kJudgeBlue},
+      // The divisor 0 allows no eccentricity: no B over 0.
+      {"e, n 0", EccentricityLine(0.251, 0, 0, WallKind::kGravity), "e=0.251 > 0.000", kJudgeRed},
   });
 }
 
@@ -148,10 +160,12 @@ TEST(JudgedLines, NotComputableValuesShowDashesAndFail) {
        "e=----- B/6=0.300", kJudgeRed},
       {"Ea null", EccentricityLine(0.1, kNullBox, 6, WallKind::kGravity), "e=0.100 B/6=-----",
        kJudgeRed},
+      // No B over dashes: an n without a value names no B/n.
       {"case Ea null", EccentricityLine(0.1, 0.3, kNullDouble, WallKind::kGravity),
-       "e=0.100 < B/-----=0.300", kJudgeBlue},
-      {"d null", LeaningLine(kNullBox, 1.8, 0.3, 6), "d=----- B/3=0.600", kJudgeRed},
-      {"B null", LeaningLine(0.5, kNullBox, 0.3, 6), "d=0.500 B/3=-----", kJudgeRed},
+       "e=0.100 < 0.300", kJudgeBlue},
+      {"d null", LeaningLine(kNullBox, 1.8, 0.3, 6), "d=----- L=1.800/2-1.800/6=0.600", kJudgeRed},
+      {"B null", LeaningLine(0.5, kNullBox, 0.3, 6), "d=0.500 L=-----", kJudgeRed},
+      {"case n null", LeaningLine(0.5, 1.8, 0.3, kNullDouble), "d=0.500 < L=0.600", kJudgeRed},
   });
 }
 
@@ -226,6 +240,30 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   ExpectAt(t, "q2=-----", 370, 259.2 * 15 + 10, kJudgeRed);
   ExpectAt(t, "> qa=300.00", 370 + 810, 259.2 * 14.5 + 10, kJudgeRed);
   EXPECT_EQ(Find(t, "支持力"), nullptr);
+}
+
+// A leaning wall under road earthworks: the overturning line is its
+// distance, d against L = B/2 - B/n with B and the case's n, and fits the
+// panel. B = 1.8 m: L = 1.8/2 = 0.9 (n 0) and 1.8/2 - 1.8/6 = 0.6 (n 6).
+TEST_F(ResultPanelTest, TheLeaningWallsDistanceUnderRoadEarthworks) {
+  doc_.SetWallType(2);
+  doc_.Sisin = 2;
+  doc_.pCase(0)->Ea = 0;
+  const double D[] = {1.119, 0.371}, Ea[] = {0, 0.3};
+  for (int j = 0; j < 2; ++j) {
+    auto r = doc_.AntRes(0, j);
+    r->Breadth = 1.8;
+    r->D = D[j];
+    r->Ea = Ea[j];
+  }
+  doc_.pCase(1)->Ea = 6;
+  const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
+  const auto t = Texts(canvas_);
+  ExpectAt(t, "d=1.119 > L=1.800/2=0.900", 370, 528.4, kJudgeBlue);
+  ExpectAt(t, "d=0.371 < L=1.800/2-1.800/6=0.600", 370, 259.2 * 10 + 10, kJudgeRed);
+  const Drawn* longest = Find(t, "d=0.371 < L=1.800/2-1.800/6=0.600");
+  ASSERT_NE(longest, nullptr);
+  EXPECT_LE(longest->x + canvas_.TextWidth(longest->text), size.width);
 }
 
 // A case the run could not compute (base width 0): every result is null. No

@@ -6,7 +6,9 @@
 
 #include "document/angles.h"
 #include "document/document.h"
+#include "document/input_ranges.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
 #include "document/setting_rules.h"
@@ -68,17 +70,27 @@ namespace {
 
 std::string Q(const std::string& caption) { return "「" + caption + "」"; }
 
-// The allowables of the chosen guideline; told when an entered one changes.
+// The allowables of the chosen guideline; each entered one that changed is
+// told with the value it had, as its box shows both.
 void TellAllowables(const CDocument& doc, const ConcreteAllowables& held, double heldSa,
                     const std::string& because, std::vector<std::string>& told) {
-  const double now[] = {doc.Sgmca, doc.Sgmta, doc.Taua, doc.Sgmsa};
-  const double was[] = {held.Sgmca, held.Sgmta, held.Taua, heldSa};
-  bool changed = false;
-  for (int i = 0; i < 4; ++i) changed = changed || (!IsNullValue(was[i]) && was[i] != now[i]);
-  if (!changed) return;
-  told.push_back(because + "許容応力度を σca " + FormatPattern(doc.Sgmca, "##0.00") + "、σta " +
-                 FormatPattern(doc.Sgmta, "##0.00") + "、τa " + FormatPattern(doc.Taua, "##0.00") +
-                 "、σsa " + FormatPattern(doc.Sgmsa, "###0.00") + " N/mm2 にしました。");
+  struct Allowable {
+    const char* name;
+    double was, now;
+  };
+  const Allowable all[] = {{"σca", held.Sgmca, doc.Sgmca},
+                           {"σta", held.Sgmta, doc.Sgmta},
+                           {"τa", held.Taua, doc.Taua},
+                           {"σsa", heldSa, doc.Sgmsa}};
+  std::string changes;
+  for (const Allowable& a : all) {
+    if (IsNullValue(a.was) || a.was == a.now) continue;
+    changes += (changes.empty() ? "" : " に、") + std::string(a.name) + " を " +
+               InputValueText(a.was, "##0.00") + " から " + InputValueText(a.now, "##0.00") +
+               " N/mm2";
+  }
+  if (changes.empty()) return;
+  told.push_back(because + "許容応力度の " + changes + " にしました。");
 }
 
 // The overturning check the chosen wall and guideline start with: the line
@@ -129,6 +141,36 @@ void IniSnowKind(CDocument& doc, Guideline from, Guideline to, const std::string
                  Q(name(now, doc.nSnowType)) + "にしました。");
 }
 
+// What the dialog's lock of the large-block guideline chose in place of the
+// user: block masonry and the trial wedge, told with what they replace (and
+// the backfill cohesion the wedge starts to read).
+void IniLocked(const CDocument& doc, const IniDataFields& fields, const IniDataFields& chosen,
+               std::vector<std::string>& told) {
+  if (!IniDataLocksFor(GuideOf(chosen)).forceBlockWedge) return;
+  const WallKind held = WallOf(fields), now = WallOf(chosen);
+  if (held != now && IsKnown(held))
+    told.push_back(SisinName(GuideOf(chosen)) + "では" + WallTypeName(now) +
+                   "だけを設計するため、「擁壁の種類」の" + Q(WallTypeName(held)) + "を" +
+                   Q(WallTypeName(now)) + "にしました。");
+  if (static_cast<EarthPressureMethod>(fields.Doatsu) == EarthPressureMethod::kCoulomb &&
+      static_cast<EarthPressureMethod>(chosen.Doatsu) == EarthPressureMethod::kTrialWedge)
+    told.push_back(WedgeTakenText(doc, GuideOf(chosen)));
+}
+
+// What the chosen guideline sets for each case on the chosen wall: n always,
+// the overturning and sliding factors on a new guideline; one sentence a case.
+void IniCaseStandards(CDocument& doc, const IniDataFields& chosen, bool guide,
+                      const std::string& because, std::vector<std::string>& told) {
+  std::vector<SettledSetting> set;
+  for (int32_t i = 0; i < doc.nCase(); ++i)
+    if (const std::shared_ptr<CKajyuCase> k = doc.pCase(i))
+      SetCaseStandards(i, *k, WallOf(chosen), GuideOf(chosen), guide, set);
+  for (const SettledSetting& s : set) {
+    std::string text = CaseStandardsText(doc, s, because);
+    if (!text.empty()) told.push_back(std::move(text));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ApplyIniData(CDocument& doc, IniDataFields& fields,
@@ -137,6 +179,7 @@ std::vector<std::string> ApplyIniData(CDocument& doc, IniDataFields& fields,
   fields.Title = chosen.Title;
   const bool guide = chosen.Sisin != fields.Sisin, wall = chosen.WallType != fields.WallType;
   const std::string because = guide ? "適用基準を変えたため、" : "擁壁の種類を変えたため、";
+  IniLocked(doc, fields, chosen, told);
 
   if (guide || IsNullValue(doc.SgmCk)) {
     const ConcreteAllowables held{doc.Sgmca, doc.Sgmta, doc.Taua};
@@ -174,6 +217,7 @@ std::vector<std::string> ApplyIniData(CDocument& doc, IniDataFields& fields,
   if (BearsOnEffectiveWidth(GuideOf(fields)) && (guide || wall))
     IniBearing(doc, WallOf(fields), because, told);
   IniSnowKind(doc, snowListGuide, GuideOf(fields), because, told);
+  if (guide || wall) IniCaseStandards(doc, chosen, guide, because, told);
   return told;
 }
 

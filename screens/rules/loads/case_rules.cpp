@@ -9,8 +9,10 @@
 #include "calc/stability/load_defaults.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "document/overturning_check.h"
 #include "document/report_format.h"
 #include "document/services.h"
+#include "document/setting_rules.h"
 #include "document/surcharges.h"
 
 namespace norva {
@@ -66,7 +68,7 @@ CaseTableLayout MakeCaseTableLayout(const CDocument& doc) {
     const auto load = doc.pNini(i);
     t.labels.push_back(load ? load->LoadName : std::string());
   }
-  if (doc.Overturning() == OverturningCheck::kSafetyFactor) {
+  if (GroundTentouCheck(doc) == TentouCheck::kFactor) {
     t.rowFsTentou = static_cast<int>(t.labels.size());
     t.labels.push_back("転倒安全率");
   }
@@ -172,9 +174,9 @@ CaseEdit WriteBackCaseCell(const CDocument& doc, const CaseTableLayout& layout, 
 }
 
 void SetCaseStdFactors(const CDocument& doc, CKajyuCase& kase) {
-  kase.Ea = GetDefEa(doc.Wall(), doc.Guide(), kase);
-  kase.FsTentou = GetDefFsTentou(doc.Guide(), kase);
-  kase.FsKatsudou = GetDefFsKatsudou(doc.Guide(), kase);
+  // The table shows the factors it sets: no words of them.
+  std::vector<SettledSetting> shown;
+  SetCaseStandards(-1, kase, doc.Wall(), doc.Guide(), true, shown);
   kase.AllowPremium = GetDefAllowPremium(kase);
   kase.QaPremium = GetDefQaPremium(kase);
   kase.QuPremium = GetDefQuPremium(doc, kase);

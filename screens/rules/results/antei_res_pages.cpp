@@ -9,6 +9,7 @@
 #include "calc/stability/verdicts.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
+#include "document/breadth_limit.h"
 #include "document/document.h"
 #include "document/kusabi_res.h"
 #include "document/load_case.h"
@@ -108,7 +109,7 @@ ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
   return p;
 }
 
-OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r) {
+OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const CAntRes& r) {
   OverturningPage p;
   p.Mr = r.SgmMr;
   p.Mo = r.SgmMo;
@@ -117,7 +118,14 @@ OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r) {
   p.E = r.E;
   const bool lifted = WallLifted(r.SgmV);
   p.factor = LiftedIf(lifted, LowerBoundRow(r.Fm, r.Fma, 2));
-  p.position = LiftedIf(lifted, LowerBoundRow(r.D, ResultantDistanceLimit(r.Breadth, r.Ea), 3));
+  const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
+  p.position = LiftedIf(lifted, LowerBoundRow(r.D, L, 3));
+  const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
+  const PrintedBreadthLimit limit =
+      PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth, kase ? kase->Ea : kNullBox, L,
+                        p.position.limitDecimals < 0 ? 3 : p.position.limitDecimals);
+  const std::string terms = BreadthLimitTerms(BreadthLimitForm::kDistance, limit);
+  p.positionTerms = "L=" + (terms.empty() ? "" : terms + "=");
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
   p.eccentricity =
       LiftedIf(lifted, VerdictRow(absE, r.Ea, 3, EccentricityOk(r.E, r.Ea, doc.Wall())));

@@ -70,11 +70,16 @@ ThrustLinePage ThrustLinePageModel(const CAntRes& r);
 
 struct OverturningPage {
   double Mr = 0, Mo = 0, V = 0, D = 0, E = 0;
-  JudgeRow factor;        // Fm against Fma, lower bound
-  JudgeRow position;      // D against L = B/2 - Ea, lower bound
+  JudgeRow factor;    // Fm against Fma, lower bound
+  JudgeRow position;  // D against L = B/2 - B/n, lower bound
+  // What stands before the box of L: the terms it is worked from, as printed
+  // ("L=1.800/2-1.800/6=", "L=1.800/2=" for n = 0), "L=" where they have no
+  // values.
+  std::string positionTerms;
   JudgeRow eccentricity;  // |E| against Ea (the E box above shows e = B/2 - d signed)
 };
-OverturningPage OverturningPageModel(const CDocument& doc, const CAntRes& r);
+// The page of case caseIndex (whose n of B/n the distance's limit takes).
+OverturningPage OverturningPageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // ---- Sliding ------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
+#include "document/breadth_limit.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -52,23 +53,11 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
     }
   }
 
-  switch (doc.Overturning()) {
-    case OverturningCheck::kSafetyFactor:
-      s.rowEccentricity = false;
-      s.rowPosition = false;
-      break;
-    case OverturningCheck::kEccentricity: {
-      s.rowSafety = false;
-      const bool leaningRoad = LeaningUnderRoad(wall, doc.Guide());
-      s.rowEccentricity = !leaningRoad;
-      s.rowPosition = leaningRoad;
-      break;
-    }
-    case OverturningCheck::kBoth:
-    case OverturningCheck::kLineOfThrust:
-    case OverturningCheck::kNotChosen:
-      break;
-  }
+  // The overturning page shows the check the part on the ground makes.
+  const TentouCheck check = GroundTentouCheck(doc);
+  s.rowSafety = check == TentouCheck::kFactor;
+  s.rowPosition = check == TentouCheck::kDistance;
+  s.rowEccentricity = check == TentouCheck::kEccentricity;
   return s;
 }
 
@@ -85,20 +74,19 @@ SummaryLayout SummaryGridLayout(const CDocument& doc, int grid) {
   }
   const bool wide = ChecksBearingCapacity(doc.Guide());
   l.cols = wide ? 17 : 14;
-  switch (doc.Overturning()) {
-    case OverturningCheck::kLineOfThrust:
+  switch (GroundTentouCheck(doc)) {
+    case TentouCheck::kThrustLine:
+    case TentouCheck::kNotMade:
       l.groups.push_back({6, " 転倒に対する検討(示力線)", 3});
       break;
-    case OverturningCheck::kSafetyFactor:
-    case OverturningCheck::kBoth:
+    case TentouCheck::kFactor:
       l.groups.push_back({6, " 転倒に対する検討(安全率)", 2});
       break;
-    case OverturningCheck::kEccentricity:
-    case OverturningCheck::kNotChosen:
-      if (LeaningUnderRoad(doc.Wall(), doc.Guide()))
-        l.groups.push_back({6, " 　　　転倒に対する検討", 3});
-      else
-        l.groups.push_back({6, " 転倒に対する検討(偏心量)", 3});
+    case TentouCheck::kDistance:
+      l.groups.push_back({6, " 　　　転倒に対する検討", 3});
+      break;
+    case TentouCheck::kEccentricity:
+      l.groups.push_back({6, " 転倒に対する検討(偏心量)", 3});
       break;
   }
   l.groups.push_back({9, "       滑動に対する検討", 2});
@@ -151,23 +139,33 @@ SummaryGroupCells Thrust(const CAntRes& r) {
   return Verdict(r.Xh, r.Xd, 3, ThrustLineOk(r.Xh, r.Xd));
 }
 
-SummaryGroupCells Overturning(const CDocument& doc, const CAntRes& r) {
+// The leaning wall's distance: d against L, whose cell tells the terms it
+// is worked from.
+SummaryGroupCells Distance(const CAntRes& r, const CKajyuCase* kase) {
+  const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
   const bool lifted = WallLifted(r.SgmV);
-  switch (doc.Overturning()) {
-    case OverturningCheck::kLineOfThrust:
+  SummaryGroupCells g =
+      lifted ? Lifted(L, 3) : Verdict(r.D, L, 3, ResultantDistanceOk(r.D, r.Breadth, r.Ea));
+  const int decimals = lifted ? 3 : ShowRelation(r.D, L, 3).secondDecimals;
+  g.limit.tip = DistanceLimitLine(PrintBreadthLimit(BreadthLimitForm::kDistance, r.Breadth,
+                                                    kase ? kase->Ea : kNullBox, L, decimals));
+  return g;
+}
+
+SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, const CAntRes& r) {
+  const bool lifted = WallLifted(r.SgmV);
+  switch (GroundTentouCheck(doc)) {
+    case TentouCheck::kThrustLine:
       return Thrust(r);
-    case OverturningCheck::kSafetyFactor:
-    case OverturningCheck::kBoth:
+    case TentouCheck::kNotMade:
+      // The lower wall of a mixed wall has no line of thrust of its own.
+      return Verdict(kNullBox, kNullBox, 3, false);
+    case TentouCheck::kFactor:
       return lifted ? Lifted(r.Fma, 2) : Factor(r.Fm, r.Fma, 2);
-    case OverturningCheck::kEccentricity:
+    case TentouCheck::kDistance:
+      return Distance(r, kase);
+    case TentouCheck::kEccentricity:
       break;
-    case OverturningCheck::kNotChosen:
-      return {};
-  }
-  if (LeaningUnderRoad(doc.Wall(), doc.Guide())) {
-    const double L = ResultantDistanceLimit(r.Breadth, r.Ea);
-    if (lifted) return Lifted(L, 3);
-    return Verdict(r.D, L, 3, ResultantDistanceOk(r.D, r.Breadth, r.Ea));
   }
   if (lifted) return Lifted(r.Ea, 3);
   const double absE = IsComputedResult(r.E) ? std::fabs(r.E) : r.E;
@@ -238,7 +236,7 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
     row.groups.push_back(Thrust(*r));
     return row;
   }
-  row.groups.push_back(Overturning(doc, *r));
+  row.groups.push_back(Overturning(doc, kase.get(), *r));
   row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r) : SummaryGroupCells{});
   Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));
   return row;

@@ -47,9 +47,10 @@ struct AnteiResState {
   int katsudouPage = 0;        // vstKatsudou: 0 plain base, 1 shear key
   int sijiPage = 0;            // vstSiji: 0 allowable reaction, 1 large block
   int firstTab = kTabTentou;   // first tab that can be chosen
-  // Rows of the overturning page.
+  // Rows of the overturning page: the check of the part on the ground
+  // (GroundTentouCheck), none for the line of thrust.
   bool rowSafety = true;        // Fm against Fma
-  bool rowPosition = true;      // d against B/2 - Ea
+  bool rowPosition = true;      // d against L = B/2 - B/n
   bool rowEccentricity = true;  // e against Ea
 };
 AnteiResState AnteiResFormState(const CDocument& doc);
@@ -79,7 +80,10 @@ struct SummaryCell {
   std::string text;
   bool coloured = false;  // the text takes `colour`; else the grid's own
   uint32_t colour = kResultBlack;
-  std::string tip;  // why the check failed beyond its numbers; "" for none
+  // Why the check failed beyond its numbers, or what the limit of the
+  // leaning wall's distance is worked from ("L=1.800/2-1.800/6=0.600");
+  // "" for none.
+  std::string tip;
 };
 struct SummaryGroupCells {
   SummaryCell value, mark, limit;

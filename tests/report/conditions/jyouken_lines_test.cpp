@@ -540,13 +540,15 @@ TEST_F(JyoukenLines, EveryDeclaredCombinationRowIsFilled) {
             const auto l = Write([&](PrnFile& f) { PrnJyoukenCombination(f, *doc, st); });
             const TableRows t = Rows(l);
             ASSERT_EQ(t.declared.size(), cases > 3 ? 2u : 1u);
-            const int R = 2 + 13 + (tentou >= 0 && tentou <= 2) + slide + 1 + allowable;
+            // The mixed wall's lower wall makes no overturning check under
+            // the line of thrust (3); none chosen is the eccentricity's.
+            const int R = 2 + 13 + (tentou != 3) + slide + 1 + allowable;
             for (size_t g = 0; g < t.declared.size(); ++g) {
               EXPECT_EQ(t.declared[g], R);
               EXPECT_EQ(t.highest[g], R - 1);
             }
             EXPECT_EQ(Has(l, "<TD SROW=15, SCOL=0, HALIGN=LEFT>転倒許容偏心量</TD>"),
-                      tentou == 0 || tentou == 2);
+                      tentou != 1 && tentou != 3);
             EXPECT_EQ(Has(l, "<TD SROW=15, SCOL=0, HALIGN=LEFT>転倒安全率</TD>"), tentou == 1);
             const std::string bearing = sisin == 3 ? "支持力安全率" : "許容支持力度割増";
             EXPECT_EQ(std::count_if(l.begin(), l.end(),

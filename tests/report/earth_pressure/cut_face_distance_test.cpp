@@ -10,11 +10,17 @@
 // sample by trial wedges at ｄ 0.04, the leaning sample at ｄ 0, and the
 // block wall whose wedge is largest on the plane to the cut face's top;
 // and the large-block blend without a d1, which takes the larger wedge.
+// Where the thrust comes from, as the report says it: a wedge of two blocks
+// whose largest force lies on the last plane whose blocks stand, held
+// against the balance of the blocks worked by hand; a thrust carried from
+// the face through the start of the pressure face, whose curve is the
+// large-block guideline's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,6 +275,106 @@ TEST(CutFaceDistance, TheLargeBlockBlendWithoutD1TakesTheLargerWedge) {
   EXPECT_TRUE(Has(lines,
                   "　　P<sub>A</sub> = max(P<sub>A0</sub>, P<sub>A1</sub>) = max(25.88, 26.63) = "
                   "26.63 (kN/m)"));
+}
+
+// The leaning wall on a weak cut face (φ 36.8°, δ' 12.4°, 1:1.5, ε 33.69°)
+// with its vehicle load. By hand, the wedge of two blocks gives more the
+// flatter its plane, while the block in front of where the plane meets the
+// cut face stands: at ω 29.586° it presses on its plane by next to nothing,
+// and a ten-thousandth of a degree flatter it would pull (N1 < 0), the other
+// faces pressed. So the largest of the wedges that stand, 72.537 kN/m, lies
+// on that plane, and the line that takes it says so with N1 there.
+TEST(CutFaceDistance, TheGoverningPlaneOnTheLastThatStandsIsSaidWithItsFace) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_governs_at_standing_edge")));
+  const std::vector<std::string> lines = ReportLines(d);
+  const std::shared_ptr<CAntRes> r = d.AntRes(0, 0);
+  ASSERT_TRUE(r && r->Kusabi(0));
+  const CKusabiRes& k = *r->Kusabi(0);
+  const double omega = k.fOmega / hand::kDeg;
+  EXPECT_NEAR(omega, 29.586, 0.0005);
+
+  const hand::CutCase c = hand::CutCaseOf(d, 0, 0);
+  const std::optional<hand::Trial> at = hand::TwoBlocksAt(c.wall, c.cut, omega);
+  const std::optional<hand::Trial> flatter = hand::TwoBlocksAt(c.wall, c.cut, omega - 1e-4);
+  const std::optional<hand::Trial> steeper = hand::TwoBlocksAt(c.wall, c.cut, omega + 1e-4);
+  ASSERT_TRUE(at && flatter && steeper);
+  EXPECT_NEAR(at->P, 72.537, 0.0005);
+  EXPECT_TRUE(at->stands);
+  EXPECT_TRUE(steeper->stands);
+  EXPECT_FALSE(flatter->stands);
+  EXPECT_LT(flatter->Nplane, 0);
+  EXPECT_GT(flatter->E, 0);
+  EXPECT_GT(flatter->Ncut, 0);
+  EXPECT_GE(at->Nplane, 0);
+  EXPECT_LT(at->Nplane, 0.01);
+  // The hand's own largest of the wedges that stand lies there too.
+  const hand::Largest most = hand::LargestOver(
+      hand::Standing([&](double om) { return hand::TwoBlocksAt(c.wall, c.cut, om); }), 0,
+      hand::CutTopOmega(c.wall, c.cut), 0.01);
+  EXPECT_NEAR(most.P, at->P, 0.0005);
+  EXPECT_NEAR(most.omega, omega, 0.0005);
+
+  EXPECT_EQ(k.standingEdge.face, KusabiStandingEdge::Face::kSlipPlane);
+  EXPECT_FALSE(k.standingEdge.steeper);
+  EXPECT_NEAR(k.standingEdge.force, at->Nplane, 0.0005);
+  EXPECT_TRUE(Has(lines,
+                  "切土面に達するすべり面の土圧は、土塊が成り立つ範囲の端である ω=29.586°"
+                  "（N<sub>1</sub> = " +
+                      FormatPattern(at->Nplane, "#0.000") +
+                      " kN/m、これより小さい ω では N<sub>1</sub> が負）で最も大きくなり、"));
+  EXPECT_FALSE(Has(lines, "従って、切土面での最大土圧はω<SUB>A2</sub>=29.586°の時となり、"));
+  EXPECT_TRUE(Has(lines, "　　P<sub>A2</sub>=72.54 (kN/m)"));
+}
+
+// The leaning wall under road earthworks whose cut face lies d 2.5937 m
+// behind the start of its pressure face, short of the 13.930 m where a face
+// through that start meets the ground (the hand's own crossings). Along that
+// face the soil, 1286.22 kN/m (the cohesive backfill's crack taken off),
+// gives W·sin(ε − δ')/cos(ε − δ' − α − δ) = 1286.22·sin 19.80°/cos 33.05° =
+// 519.78 kN/m; the mechanisms at d give 199.77, and the carried thrust is
+// 519.78 + (199.77 − 519.78)·√(1 − ((2.5937 − 13.930)/13.930)²) = 333.81.
+// Its sentence names the curve's source: the large-block guideline's
+// formula of the natural ground's effect, taken under every guideline.
+TEST(CutFaceDistance, TheCarriedThrustNamesTheLargeBlockFormulaItFollows) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("carried_thrust_far_behind_heel")));
+  const std::vector<std::string> lines = ReportLines(d);
+  const hand::CutCase c = hand::CutCaseOf(d, 0, 0);
+  const double dist = c.cut.x0 - c.wall.back.front().X;
+  hand::Cut atStart = c.cut;
+  atStart.x0 = c.wall.back.front().X;
+  const double d1 = hand::CutTop(c.wall, atStart)->second.X - atStart.x0;
+  EXPECT_NEAR(dist, 2.5937, 0.00005);
+  EXPECT_NEAR(d1, 13.930, 0.0005);
+  const std::optional<HeelCarry>& carry = d.AntRes(0, 0)->Ep.carry;
+  ASSERT_TRUE(carry && carry->heel);
+  const double W = carry->heel->fWQ(0) + carry->heel->fWQ(1);
+  EXPECT_NEAR(W, 1286.22, 0.005);
+  const double e = c.cut.eps * hand::kDeg, dc = c.cut.delta * hand::kDeg;
+  const double along =
+      W * std::sin(e - dc) / std::cos(e - dc - (c.wall.alpha + c.wall.delta) * hand::kDeg);
+  EXPECT_NEAR(along, 519.78, 0.005);
+  EXPECT_NEAR(carry->PaHeel, along, 0.001);
+  EXPECT_NEAR(carry->PaWedges, 199.77, 0.005);
+  const double r = (dist - d1) / d1;
+  const double carried = along + (carry->PaWedges - along) * std::sqrt(1 - r * r);
+  EXPECT_NEAR(carried, 333.81, 0.005);
+  EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, carried, 0.001);
+  EXPECT_TRUE(Has(lines, "　  <math>=333.81 (kN/m)</math>"));
+  const std::string source =
+      "大型ブロック積み擁壁設計･施工マニュアルの地山の影響の式を適用基準によらず用いて";
+  EXPECT_TRUE(Has(lines,
+                  "土圧作用面の下端に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、"
+                  "切土面が土圧作用面の下端を通る場合と同じくすべるものとし、その土圧 "
+                  "P<sub>A0</sub> が P<sub>A</sub>' より大きいため、" +
+                      source + " d<sub>1</sub> まで引き継ぐ。"));
+  // The method's sentence, and each of the two cases and of the two check
+  // sections' two cases that carries.
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [&](const std::string& l) { return l.find(source) != std::string::npos; }),
+      1 + 2 + 2 * 2);
 }
 
 }  // namespace

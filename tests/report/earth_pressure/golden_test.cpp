@@ -248,6 +248,53 @@ TEST_F(EpGoldens, TrialTablesOfFourAndSixColumns) {
       "kusabi_table_6.prn");
 }
 
+// The line that takes a cut-face wedge's largest force on the last plane
+// whose blocks stand names the face that would pull beyond it, its force
+// there and which planes lie beyond; a user's fixed angle is no search's
+// edge, and a wedge at no edge gets the chapter's own line.
+TEST(CutFaceTopLine, TheStandingEdgeNamesItsFaceAndTheSideBeyond) {
+  using Face = KusabiStandingEdge::Face;
+  struct Row {
+    const char* name;
+    KusabiStandingEdge edge;
+    int16_t fixed;
+    std::string line;
+  } rows[] = {
+      {"slip plane, flatter planes pull",
+       {Face::kSlipPlane, 0.0004, false},
+       0,
+       "切土面に達するすべり面の土圧は、土塊が成り立つ範囲の端である ω=30.500°（N<sub>1</sub> = "
+       "0.000 kN/m、これより小さい ω では N<sub>1</sub> が負）で最も大きくなり、"},
+      {"cut face, steeper planes pull",
+       {Face::kCutFace, 0.0126, true},
+       0,
+       "切土面に達するすべり面の土圧は、土塊が成り立つ範囲の端である ω=30.500°（N<sub>2</sub> = "
+       "0.013 kN/m、これより大きい ω では N<sub>2</sub> が負）で最も大きくなり、"},
+      {"between the blocks",
+       {Face::kBetweenBlocks, 0, true},
+       0,
+       "切土面に達するすべり面の土圧は、土塊が成り立つ範囲の端である ω=30.500°（E = 0.000 "
+       "kN/m、これより大きい ω では E が負）で最も大きくなり、"},
+      {"the user's angle", {Face::kSlipPlane, 0, false}, -1, ""},
+      {"no edge", {}, 0, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CKusabiRes k;
+    k.fDist = 0.5;
+    k.fOmega = 30.5 * kPerDeg;
+    k.fMaxOmg = 45;
+    k.SetfL(1, 2.0);
+    k.bChgOmg = r.fixed;
+    k.standingEdge = r.edge;
+    bool said = false;
+    const std::string markup =
+        test::Markup([&](PrnFile& f) { said = PrnCutFaceTopLine(f, k, ""); });
+    EXPECT_EQ(said, !r.line.empty());
+    EXPECT_EQ(Cp932ToUtf8(markup), r.line.empty() ? "" : r.line + "\r\n");
+  }
+}
+
 TEST_F(EpGoldens, NoTrialFileNoTableAndNoPicture) {
   CDocument doc;
   CKusabiRes none;

@@ -154,16 +154,23 @@ TEST(AnteiList, ColumnsOfEveryGuideline) {
   }
 }
 
+// A document of `cases` cases under the settings given, their results for
+// each test to fill in.
+void Settle(CDocument& doc, int32_t wallType, int32_t sisin, int16_t chkSlide, int32_t nTentou,
+            int16_t cases) {
+  doc.SetWallType(wallType);
+  doc.Sisin = sisin;
+  doc.ChkSlide = chkSlide;
+  doc.nTentou = nTentou;
+  doc.SetnCase(cases);
+}
+
 // nTentou 2 (not offered on the screen, possible in a file) is judged by the
 // eccentricity, as the overturning section does; the mixed wall's lower wall
 // passes on the heel side.
 TEST(AnteiList, OverturningCodesAndTheHeelSide) {
   CDocument doc;
-  doc.SetWallType(3);
-  doc.Sisin = 0;
-  doc.ChkSlide = 0;
-  doc.nTentou = 2;
-  doc.SetnCase(1);
+  Settle(doc, 3, 0, 0, 2, 1);
   doc.pCase(0)->CaseName = "背面側";
   CAntRes& r = *doc.AntRes(1, 0);
   r.SgmV = 150;  // pressing on the ground
@@ -180,16 +187,51 @@ TEST(AnteiList, OverturningCodesAndTheHeelSide) {
   EXPECT_NE(text.find("<H3>安定計算結果一覧</H3><BR>"), std::string::npos);
 }
 
+// The leaning wall under road earthworks: d against L, and the terms L is
+// worked from in the row beneath, in a column wide enough for them. B = 1.8 m:
+// L = 1.800/2 = 0.900 (n 0), 1.800/2 - 1.800/6 = 0.600 (n 6), 1.800/2 -
+// 1.800/2 = 0 (n 2, another wall's seismic standard).
+TEST(AnteiList, TheLeaningWallsDistanceStatesItsLimit) {
+  CDocument doc;
+  Settle(doc, 2, 2, 0, 0, 4);
+  const struct {
+    double n, Ea, D;
+  } cases[] = {{0, 0, 1.119}, {6, 0.3, 0.371}, {2, 0.9, 0.371}, {kNullDouble, kNullBox, 0.371}};
+  for (int k = 0; k < 4; ++k) {
+    doc.pCase(k)->CaseName = "ケース";
+    doc.pCase(k)->Ea = cases[k].n;
+    CAntRes& r = *doc.AntRes(0, k);
+    r.SgmV = 82;  // pressing on the ground
+    r.Breadth = 1.8;
+    r.Ea = cases[k].Ea;
+    r.D = cases[k].D;
+    r.Qmax = 120;
+    r.Qmin = 40;
+    r.Qa = 200;
+  }
+  const std::string text = Cp932ToUtf8(test::Markup([&](PrnFile& f) { PrnAnteiList(f, doc); }));
+  for (const char* want :
+       {"<COLWIDTH=19, SCOL=4, ECOL=4>", "<COLWIDTH=13, SCOL=5, ECOL= 5>",
+        "<TD SROW= 2, SCOL= 4>d= 1.119</TD>", "<TD SROW= 3, SCOL= 4> &gt; L= 0.900</TD>",
+        "<TD SROW= 4, SCOL= 4> =1.800/2</TD>", "<TD SROW= 5, SCOL= 4>→ OK </TD>",
+        "<TD SROW= 6, SCOL= 4>d= 0.371</TD>", "<TD SROW= 7, SCOL= 4> &lt; L= 0.600</TD>",
+        "<TD SROW= 8, SCOL= 4> =1.800/2-1.800/6</TD>", "<TD SROW= 9, SCOL= 4>→ OUT</TD>",
+        "<TD SROW=11, SCOL= 4> &gt; L= 0.000</TD>", "<TD SROW=12, SCOL= 4> =1.800/2-1.800/2</TD>",
+        "<TD SROW=13, SCOL= 4>→ OK </TD>", "<TD SROW=15, SCOL= 4>   L= -----</TD>",
+        "<TD SROW=17, SCOL= 4>→ -----</TD>"}) {
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+  }
+  // An n without a value: no terms, no B over dashes.
+  EXPECT_EQ(text.find("<TD SROW=16, SCOL= 4>"), std::string::npos) << text;
+  EXPECT_EQ(text.find("B-"), std::string::npos) << text;
+}
+
 // A value that rounds onto its limit at three decimals and fails prints with
 // the decimals that show why: e 0.6521 against B/6 = 3.91 / 6 = 0.65167
 // (both "0.652"), Fs 1.4996 against 1.5 ("1.500").
 TEST(AnteiList, ValuesThatRoundOntoTheirLimitShowMoreDecimals) {
   CDocument doc;
-  doc.SetWallType(1);
-  doc.Sisin = 0;
-  doc.ChkSlide = 1;
-  doc.nTentou = 0;
-  doc.SetnCase(1);
+  Settle(doc, 1, 0, 1, 0, 1);
   doc.pCase(0)->CaseName = "境界";
   CAntRes& r = *doc.AntRes(0, 0);
   r.SgmV = 150;  // pressing on the ground

@@ -13,6 +13,7 @@
 #include "calc/run/calc_antei.h"
 #include "calc/run/line_of_thrust.h"
 #include "document/ant_res.h"
+#include "document/def_premium.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
@@ -110,17 +111,68 @@ TEST_F(Tentou, SafetyFactorEqualToItsAllowablePasses) {
   test::ExpectSameMarkup(Cases(*doc, 0), test::StabilityGolden("tentou_factor.prn", ""));
 }
 
+// B = 2.4 m: L = B/2 - B/n = 1.2 (n 0), 1.2 - 0.4 = 0.8 (n 6), 1.2 - 0.48 =
+// 0.72 (n 5), 1.2 - 1.2 = 0 (n 2, another wall's seismic standard); an n
+// the calculation could not take leaves L without a value.
 TEST_F(Tentou, DistanceOfTheResultantStatesItsLimit) {
-  auto doc = Plain(2, {"常時", "地震", "特殊"});
-  const double divisors[] = {0, 6, 5}, d[] = {1.2, 0.7, 0.9};
-  for (int i = 0; i < 3; ++i) {
+  auto doc = Plain(2, {"常時", "地震", "特殊", "宅地の地震", "未入力"});
+  const double divisors[] = {0, 6, 5, 2, kNullDouble}, d[] = {1.2, 0.7, 0.9, 0.371, 0.371};
+  for (int i = 0; i < 5; ++i) {
     doc->pCase(i)->Ea = divisors[i];
     CAntRes& r = *doc->AntRes(0, i);
     r.Breadth = 2.4;
-    r.Ea = divisors[i] == 0 ? 0 : 2.4 / divisors[i];
+    r.Ea = divisors[i] == 0 ? 0 : i == 4 ? kNullBox : 2.4 / divisors[i];
     r.D = d[i];
   }
-  test::ExpectSameMarkup(Cases(*doc, 0), test::StabilityGolden("tentou_distance.prn", ""));
+  const std::string markup = Cases(*doc, 0);
+  test::ExpectSameMarkup(markup, test::StabilityGolden("tentou_distance.prn", ""));
+  // Nothing but the value that has none prints as dashes: no B over them,
+  // no minus before them.
+  std::string text = Cp932ToUtf8(markup);
+  EXPECT_EQ(text.find("B-----"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<over>-----"), std::string::npos) << text;
+  for (size_t at = text.find("-----"); at != std::string::npos; at = text.find("-----"))
+    text.replace(at, 5, "");
+  EXPECT_EQ(text.find("--"), std::string::npos) << text;
+}
+
+// The leaning sample under road earthworks with a seismic case
+// (leaning_road_seismic), given the guideline's n: 0 in the normal case, 6 in
+// the seismic one. By hand from the section: B = 1.800 (toe to heel), L =
+// 1.800/2 = 0.900 and 1.800/2 - 1.800/6 = 0.600. An own model of the wall
+// (body 2.880 and 0.705 m2 of concrete at 23 kN/m3; the wedge behind the back
+// face from 1.745 m at α = -15.26°, φ 30°, γ 19: q 10 and δ 20° in the normal
+// case, kh 0.30 and δ 15° in the seismic one) gives d = (ΣMr - ΣMo)/ΣV =
+// (130.39 - 35.34)/84.97 = 1.1186 and (124.72 - 94.20)/82.22 = 0.3712: OK,
+// and short of L in the seismic case. A case held with residential land's
+// seismic n 2 is printed as it is taken: L = 1.800/2 - 1.800/2 = 0.
+TEST_F(Tentou, TheLeaningSampleUnderRoadEarthworks) {
+  test::RecordingSink sink;
+  auto doc = test::Sample("leaning_road_seismic");
+  ASSERT_EQ(doc->nCase(), 2);
+  doc->pCase(1)->Ea = 2;
+  CalcAntei(*doc, CaseScope::kFull, 0);
+  std::string text = Cp932ToUtf8(Cases(*doc, 0));
+  EXPECT_NE(text.find("d= 0.371&sp;(m) ≧ L=<box>B<over>2</box>-<box>B<over>n</box>=<box> "
+                      "1.800<over>2</box>-<box> 1.800<over> 2</box>= 0.000&sp;(m)　　→　OK</math>"),
+            std::string::npos)
+      << text;
+
+  for (int32_t i = 0; i < 2; ++i)
+    doc->pCase(i)->Ea = GetDefEa(doc->Wall(), doc->Guide(), *doc->pCase(i));
+  ASSERT_EQ(doc->pCase(0)->Ea, 0);
+  ASSERT_EQ(doc->pCase(1)->Ea, 6);
+  CalcAntei(*doc, CaseScope::kFull, 0);
+  text = Cp932ToUtf8(Cases(*doc, 0));
+  EXPECT_NE(text.find("d= 1.119&sp;(m) ≧ L=<box>B<over>2</box>=<box> 1.800<over>2</box>= "
+                      "0.900&sp;(m)　　→　OK</math>"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find("d= 0.371&sp;(m) ＜ L=<box>B<over>2</box>-<box>B<over>n</box>=<box> "
+                "1.800<over>2</box>-<box> 1.800<over> 6</box>= 0.600&sp;(m)　　→　OUT</math>"),
+      std::string::npos)
+      << text;
 }
 
 TEST_F(Tentou, EccentricityVerdicts) {
@@ -210,7 +262,7 @@ TEST_F(Tentou, MarkIsTheVerdictsRelationAndTheNumbersShowIt) {
        .fm = 0,
        .d = 0.79996,
        .e = 0,
-       .numbers = "d= 0.79996&sp;(m) ＜ <box>",
+       .numbers = "d= 0.79996&sp;(m) ＜ L=<box>",
        .verdict = "OUT"},
       {.name = "distance short",
        .wallType = 2,
@@ -218,7 +270,7 @@ TEST_F(Tentou, MarkIsTheVerdictsRelationAndTheNumbersShowIt) {
        .fm = 0,
        .d = 0.7,
        .e = 0,
-       .numbers = "d= 0.700&sp;(m) ＜ <box>",
+       .numbers = "d= 0.700&sp;(m) ＜ L=<box>",
        .verdict = "OUT"},
       {.name = "eccentricity beyond, rounds onto B/6",
        .wallType = 1,

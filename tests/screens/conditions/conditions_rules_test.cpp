@@ -210,8 +210,35 @@ TEST(ApplyIniData, GuidelineAndWallTypeChanges) {
   }
 }
 
-// What of the design gives way to the dialog's defaults is said, why first;
-// a document accepted without a change keeps what was chosen on the screens.
+// The road earthworks' allowables of σck 18, so that a guideline change
+// leaves them.
+void RoadAllowablesHeld(CDocument& d) {
+  d.SgmCk = 18;
+  d.Sgmca = 4.5;
+  d.Sgmta = 0.225;
+  d.Taua = 0.33;
+  d.Sgmsa = 180;
+  d.nTentou = 0;
+  d.nQa = 0;
+}
+
+// A normal case 「常時」 and a seismic one 「地震時」 with their n and
+// overturning and sliding factors.
+void StandardCases(CDocument& d, double normalN, double normalFs, double seismicN,
+                   double seismicFs) {
+  TwoCases(d);
+  d.pCase(0)->CaseName = "常時";
+  d.pCase(1)->CaseName = "地震時";
+  const double n[] = {normalN, seismicN}, fs[] = {normalFs, seismicFs};
+  for (int i = 0; i < 2; ++i) {
+    d.pCase(i)->Ea = n[i];
+    d.pCase(i)->FsTentou = d.pCase(i)->FsKatsudou = fs[i];
+  }
+}
+
+// What of the design gives way to the dialog's defaults is said, why first,
+// each value with the one it replaced; a document accepted without a change
+// keeps what was chosen on the screens.
 TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
   struct Row {
     const char* name;
@@ -229,7 +256,8 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        },
        {"", 0, 1, 1},
        {"", 2, 1, 1},
-       {guide + "許容応力度を σca 4.00、σta 0.20、τa 0.31、σsa 180.00 N/mm2 にしました。",
+       // σck 16: σca 16/4 = 4.00 and σta 16/80 = 0.20 as before, τa 0.16 + 0.15.
+       {guide + "許容応力度の τa を 0.30 から 0.31 N/mm2 にしました。",
         guide + "「入力値を用いる」のチェックを外しました。"}},
       {"road earthworks accepted again: the capacity stays as chosen",
        [](CDocument& d) {
@@ -248,7 +276,7 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        },
        {"", 0, 0, 1},
        {"", 5, 0, 1},
-       {guide + "許容応力度を σca 4.00、σta 0.20、τa 0.31、σsa 180.00 N/mm2 にしました。",
+       {guide + "許容応力度の τa を 0.30 から 0.31 N/mm2 にしました。",
         guide + "「転倒に対する検討」の「安全率で照査」を「示力線法により照査」にしました。",
         "「転倒に対する検討」が「示力線法により照査」のため、「水位の自動計算」のチェックを外しま"
         "した。"}},
@@ -277,6 +305,69 @@ TEST(ApplyIniData, SaysWhatOfTheDesignGaveWay) {
        {"", 2, 1, 1},
        {guide +
         "「雪の種類」の「やや落ち着いた雪」を「自動車荷重と組み合わせる場合」にしました。"}},
+      // The cases' standards: residential land's seismic n 2 and factors 1.0
+      // become road earthworks' 3 and 1.2; the normal case's 6 and 1.5 stay.
+      {"residential land to road earthworks: the seismic case's n and factors",
+       [](CDocument& d) {
+         RoadAllowablesHeld(d);
+         d.Sisin = 4;
+         StandardCases(d, 6, 1.5, 2, 1.0);
+       },
+       {"", 4, 1, 1},
+       {"", 2, 1, 1},
+       {guide + "荷重ケース2「地震時」の許容偏心量 B/n の n を 2 から 3 に、転倒安全率を 1.00 から "
+                "1.20 に、滑動安全率を 1.00 から 1.20 にしました。"}},
+      // A new wall type keeps the factors; n is the leaning road wall's: 0
+      // (B/2 from the toe) in a normal case, 6 (B/2 - B/6 = B/3) in a
+      // seismic one.
+      {"a gravity wall made a leaning wall under road earthworks: n alone",
+       [](CDocument& d) {
+         RoadAllowablesHeld(d);
+         d.Sisin = 2;
+         StandardCases(d, 6, 2.0, 3, 1.2);
+       },
+       {"", 2, 1, 1},
+       {"", 2, 2, 1},
+       {"擁壁の種類を変えたため、荷重ケース1「常時」の許容偏心量 B/n の n を 6 から 0 にしました。",
+        "擁壁の種類を変えたため、荷重ケース2「地震時」の許容偏心量 B/n の n を 3 から 6 "
+        "にしました。"}},
+      // A factor typed apart from the standard gives way to the new
+      // guideline's, whose standards are the same here.
+      {"road earthworks to farm roads: a typed factor takes the standard",
+       [](CDocument& d) {
+         RoadAllowablesHeld(d);
+         d.Sisin = 2;
+         StandardCases(d, 6, 2.0, 3, 1.2);
+         d.pCase(1)->FsKatsudou = 1.25;
+       },
+       {"", 2, 1, 1},
+       {"", 0, 1, 1},
+       // σck 18 by farm roads: σca 4.5, σta 0.25, τa 0.3, σsa 180.
+       {guide +
+            "許容応力度の σta を 0.225 から 0.25 N/mm2 に、τa を 0.33 から 0.30 N/mm2 にしました。",
+        guide + "荷重ケース1「常時」の転倒安全率を 2.00 から 1.50 に、滑動安全率を 2.00 から 1.50 "
+                "にしました。",
+        guide + "荷重ケース2「地震時」の滑動安全率を 1.25 から 1.20 にしました。"}},
+      // The large-block guideline's lock: block masonry by the trial wedge,
+      // which reads the backfill cohesion Coulomb's formula left greyed.
+      {"a gravity wall by Coulomb's formula to the large-block guideline",
+       [](CDocument& d) {
+         RoadAllowablesHeld(d);
+         d.Sisin = 2;
+         d.Doatsu = 0;
+         d.bQuake = -1;
+         d.SetC(0, 10);
+         d.SetC(1, 5);
+         StandardCases(d, 6, 1.5, 3, 1.2);
+       },
+       {"", 2, 1, 0},
+       {"", 3, 0, 1},
+       {"大型ブロック積み擁壁設計\uFF65施工マニュアルではブロック積み擁壁だけを設計するため、"
+        "「擁壁の種類」の「重力式擁壁」を「ブロック積み擁壁」にしました。",
+        "大型ブロック積み擁壁設計\uFF65施工マニュアルでは土圧を試行くさび法で求めるため、"
+        "「土圧公式」の「クーロン公式」を「試行くさび法」にしました。試行くさび法では裏込め土の"
+        "粘着力を土圧の計算に用いるため、「粘着力 ｃ 常時」の 10.00 kN/㎡ と「粘着力 ｃ 地震時」の "
+        "5.00 kN/㎡ が計算に入ります。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

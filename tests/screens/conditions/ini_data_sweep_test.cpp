@@ -2,10 +2,14 @@
 // the dialog offers, as its OK and the shell apply it (ApplyIniData, then
 // ApplyIniConditions): every setting or entered value of the design that
 // gives way is said in the message the shell shows, by the caption the
-// screens show it by. Left without a word, by design and counted apart: a
-// blank or a choice not made yet taking its default, and a case's switch of
-// a load the design leaves out (the table shows "-"). The joint Δt and δ1,
-// which one guideline alone reads, are kept: any change of them fails.
+// screens show it by, a number with the number it had before the one it has
+// (read from the sentence as printed). Left without a word, by design and
+// counted apart: a blank or a choice not made yet taking its default, and a
+// case's switch of a load the design leaves out (the table shows "-"). The
+// joint Δt and δ1, which one guideline alone reads, are kept: any change of
+// them fails. Where the large-block guideline's lock takes the wall type and
+// the formula in place of the design's, both are said, each with the one it
+// replaced.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,10 +22,13 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/load_case.h"
+#include "document/names.h"
 #include "document/nulls.h"
 #include "document/ref_ini_data.h"
 #include "document/setting_rules.h"
 #include "fuzz/document_pipeline.h"
+#include "screens/conditions/dialog_paths.h"
+#include "screens/conditions/said_values.h"
 #include "screens/rules/conditions/conditions_rules.h"
 
 namespace norva {
@@ -29,10 +36,14 @@ namespace {
 
 // One thing of a design the dialog may change: read as a number, and the
 // words that name it in a message. `said` null: left without a word by design.
+// A number is said with the value it had and the value it has, after
+// `label` (a case's "荷重ケース2「").
 struct Watched {
   const char* name;
   std::function<double(const CDocument&)> of;
   const char* said;
+  bool number = false;
+  std::string label = "";
 };
 
 std::vector<Watched> WatchedItems() {
@@ -62,14 +73,19 @@ std::vector<Watched> WatchedItems() {
        "雪荷重"},
       {"AutoLoad", [](const CDocument& d) { return Considered(d.nAutoMobile) ? d.AutoLoad : -9.0; },
        "自動車荷重"},
-      {"Sgmca", [](const CDocument& d) { return d.Sgmca; }, "許容応力度"},
-      {"Sgmta", [](const CDocument& d) { return d.Sgmta; }, "許容応力度"},
-      {"Taua", [](const CDocument& d) { return d.Taua; }, "許容応力度"},
-      {"Sgmsa", [](const CDocument& d) { return d.Sgmsa; }, "許容応力度"},
+      {"Sgmca", [](const CDocument& d) { return d.Sgmca; }, "σca", true, "許容応力度"},
+      {"Sgmta", [](const CDocument& d) { return d.Sgmta; }, "σta", true, "許容応力度"},
+      {"Taua", [](const CDocument& d) { return d.Taua; }, "τa", true, "許容応力度"},
+      {"Sgmsa", [](const CDocument& d) { return d.Sgmsa; }, "σsa", true, "許容応力度"},
       {"nAutoMobile not chosen", [](const CDocument& d) { return d.nAutoMobile; }, nullptr},
       {"nTakuchi not chosen", [](const CDocument& d) { return d.nTakuchi; }, nullptr},
   };
   for (int i = 0; i < 4; ++i) {
+    const std::string label = "荷重ケース" + std::to_string(i + 1) + "「";
+    w.push_back({"a case's n", caseOf(i, &CKajyuCase::Ea), "B/n の n", true, label});
+    w.push_back({"a case's FsTentou", caseOf(i, &CKajyuCase::FsTentou), "転倒安全率", true, label});
+    w.push_back(
+        {"a case's FsKatsudou", caseOf(i, &CKajyuCase::FsKatsudou), "滑動安全率", true, label});
     w.push_back({"a case's Doat", caseOf(i, &CKajyuCase::Doat), "の土圧は"});
     for (CaseLoad load : kAllCaseLoads)
       w.push_back({"a case's switch",
@@ -83,29 +99,33 @@ std::vector<Watched> WatchedItems() {
   return w;
 }
 
-// The guidelines and wall types in the dialog's order, each pair it offers,
-// with either formula where the guideline leaves it open (the large-block
-// guideline shows the trial wedge chosen).
-struct Choice {
-  Guideline guide;
-  WallKind wall;
-  EarthPressureMethod formula;
-};
-std::vector<Choice> Choices() {
-  std::vector<Choice> out;
-  for (Guideline g : {Guideline::kFarmRoads, Guideline::kCanals, Guideline::kRoadEarthworks,
-                      Guideline::kLargeBlock, Guideline::kResidentialLand})
-    for (WallKind w : kAllWallKinds) {
-      if (!WallAllowedUnder(w, g)) continue;
-      out.push_back({g, w, EarthPressureMethod::kTrialWedge});
-      if (!IniDataLocksFor(g).forceBlockWedge) out.push_back({g, w, EarthPressureMethod::kCoulomb});
-    }
-  return out;
+using Choice = test::DialogChoice;
+
+// The large-block guideline's lock: block masonry by the trial wedge, each
+// said with the wall type and the formula it replaced.
+void ExpectLockSaid(const CDocument& read, const Choice& c, const std::string& text,
+                    std::map<std::string, int>& said) {
+  if (!IniDataLocksFor(c.guide).forceBlockWedge) return;
+  if (read.Wall() != c.wall) {
+    EXPECT_NE(text.find("「擁壁の種類」の「" + WallTypeName(read.Wall()) + "」を「" +
+                        WallTypeName(c.wall) + "」にしました。"),
+              std::string::npos)
+        << text;
+    ++said["the wall type the lock took"];
+  }
+  if (read.EpMethod() == EarthPressureMethod::kCoulomb) {
+    EXPECT_NE(text.find("「土圧公式」の「クーロン公式」を「試行くさび法」にしました。"),
+              std::string::npos)
+        << text;
+    ++said["the formula the lock took"];
+  }
 }
 
 TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
   const std::vector<Watched> watched = WatchedItems();
-  const std::vector<Choice> choices = Choices();
+  // Each pair with either formula where the guideline leaves it open (the
+  // large-block guideline shows the trial wedge chosen).
+  const std::vector<Choice> choices = test::DialogChoices(true);
   ASSERT_EQ(choices.size(), 17u + 16u);
   std::mt19937 rng(106);
   std::map<std::string, int> said, unsaid, byDesign;
@@ -130,16 +150,21 @@ TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
     if (rng() % 4 == 0)
       for (int i = 0; i < wall.nCase(); ++i)
         if (wall.pCase(i)) wall.pCase(i)->Doat = wall.pCase(i)->nQuake == 1 ? 0 : 1;
+    // Half keep the factors of another guideline or typed apart from any.
+    if (rng() % 2 == 0) {
+      constexpr double kFs[] = {1.0, 1.2, 1.25, 1.5};
+      for (int i = 0; i < wall.nCase(); ++i) {
+        wall.pCase(i)->FsTentou = kFs[rng() % 4];
+        wall.pCase(i)->FsKatsudou = kFs[rng() % 4];
+      }
+    }
     // As a file holds it, opened.
     CDocument read;
     ASSERT_TRUE(DataFileReadBytes(read, DocumentFileBytes(wall)));
     for (const Choice& c : choices) {
       CDocument d;
       ASSERT_TRUE(DataFileReadBytes(d, DocumentFileBytes(read)));
-      IniDataFields fields{d.Title, d.Sisin, d.WallType(), d.Doatsu};
-      std::vector<std::string> told =
-          ApplyIniData(d, fields, {d.Title, Code(c.guide), Code(c.wall), Code(c.formula)});
-      for (std::string& t : ApplyIniConditions(d, fields)) told.push_back(std::move(t));
+      const std::vector<std::string> told = test::AcceptIniData(d, c);
       ++runs;
       messages += !told.empty();
       std::string text;
@@ -151,7 +176,8 @@ TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
           ++byDesign[w.name];
         } else if (IsNullValue(before)) {
           ++byDesign[std::string(w.name) + " (blank)"];
-        } else if (text.find(w.said) != std::string::npos) {
+        } else if (w.number ? test::SaidFromTo(told, w.label, w.said, before, after)
+                            : text.find(w.said) != std::string::npos) {
           ++said[w.name];
         } else {
           ++unsaid[w.name];
@@ -161,6 +187,7 @@ TEST(IniDataSweep, EverySettingThatGivesWayIsSaid) {
                         << text;
         }
       }
+      ExpectLockSaid(read, c, text, said);
       // Accepted, the document stands: the reader would find nothing to say.
       EXPECT_TRUE(SettleSettings(d).empty());
     }

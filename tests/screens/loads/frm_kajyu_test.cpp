@@ -320,8 +320,8 @@ TEST_F(FrmKajyuTest, AnNThatNoBoxShowsIsReadAsTheStandardOneAndSaidSo) {
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0],
-            "荷重ケース1「normal」の許容偏心量 B/n の n（1000000000000.00）は 0 か 2～"
-            "100000000 の範囲になく、入力する画面がないため、標準値の 6 にしました。");
+            "荷重ケース1「normal」の許容偏心量 B/n の n は、道路土工 擁壁工指針(平成24年度版)の"
+            "ブロック積み擁壁では標準値に従うため、1000000000000 から 6 にしました。");
   EXPECT_DOUBLE_EQ(doc->pCase(0)->Ea, 6);
 
   frmKajyu* s = Show(*doc);

@@ -104,7 +104,7 @@ TEST(AnteiResOverturningPage, EqualityAndTheHeelSide) {
   r.D = 1.0;  // L = 3/2 - 0.5 = 1.0
   r.E = 0.5;
   auto gravity = Doc(1);
-  OverturningPage p = OverturningPageModel(*gravity, r);
+  OverturningPage p = OverturningPageModel(*gravity, 0, r);
   ExpectRow(p.factor, "=", "OK", true);
   ExpectRow(p.position, "=", "OK", true);
   EXPECT_DOUBLE_EQ(p.position.limit, 1.0);
@@ -126,13 +126,50 @@ TEST(AnteiResOverturningPage, EqualityAndTheHeelSide) {
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
-    ExpectRow(OverturningPageModel(*Doc(x.wallType), r).eccentricity, x.mark, x.verdict,
+    ExpectRow(OverturningPageModel(*Doc(x.wallType), 0, r).eccentricity, x.mark, x.verdict,
               std::string(x.verdict) == "OK");
   }
   r.E = 0.51;
-  ExpectRow(OverturningPageModel(*Doc(0), r).eccentricity, ">", "OUT", false);
+  ExpectRow(OverturningPageModel(*Doc(0), 0, r).eccentricity, ">", "OUT", false);
   r.Fm = 0;  // no overturning moment: stored as 0, shown as it is
-  ExpectRow(OverturningPageModel(*gravity, r).factor, "<", "OUT", false);
+  ExpectRow(OverturningPageModel(*gravity, 0, r).factor, "<", "OUT", false);
+}
+
+// The leaning wall under road earthworks: the box of L stands after the
+// terms it is worked from, with the case's n. B = 1.8 m: L = 1.8/2 = 0.9
+// (n 0), 1.8/2 - 1.8/6 = 0.6 (n 6).
+TEST(AnteiResOverturningPage, DistanceLimitStandsAfterItsTerms) {
+  auto doc = Doc(2, 2);
+  doc->SetnCase(2);
+  const struct {
+    double n, Ea, D;
+    const char* terms;
+    double L;
+    const char* mark;
+    const char* verdict;
+  } rows[] = {
+      {0, 0, 1.119, "L=1.800/2=", 0.9, ">", "OK"},
+      {6, 0.3, 0.371, "L=1.800/2-1.800/6=", 0.6, "<", "OUT"},
+  };
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(rows[i].n);
+    doc->pCase(i)->Ea = rows[i].n;
+    CAntRes r;
+    r.SgmV = 82;
+    r.Breadth = 1.8;
+    r.Ea = rows[i].Ea;
+    r.D = rows[i].D;
+    const OverturningPage p = OverturningPageModel(*doc, i, r);
+    EXPECT_EQ(p.positionTerms, rows[i].terms);
+    EXPECT_NEAR(p.position.limit, rows[i].L, 1e-12);
+    ExpectRow(p.position, rows[i].mark, rows[i].verdict, std::string(rows[i].verdict) == "OK");
+  }
+  // A case the check cannot take an n from: L alone.
+  doc->pCase(0)->Ea = kNullDouble;
+  CAntRes r;
+  r.Breadth = 1.8;
+  r.Ea = 0.3;
+  EXPECT_EQ(OverturningPageModel(*doc, 0, r).positionTerms, "L=");
 }
 
 TEST(AnteiResSlidePage, PlainKeyInclinedAndOmitted) {

@@ -76,12 +76,14 @@ TEST(AnteiResFormState, PagesTabsAndRowsFollowTheDesign) {
       {"gravity, trial wedge, cut, safety factor, key, road earthworks",
        {1, 1, 1, 1, 2, 1, 1, 1},
        "tabs=DTKB first=D doatsu=1 katsu=1 siji=0 rows=F wlvl=1 part=1off"},
+      // The rows of the overturning page are the check the part on the
+      // ground makes (GroundTentouCheck): none under the line of thrust.
       {"block wall, line of thrust, trial wedge, no sliding check",
        {0, 1, 0, 3, 4, 0, 0, 1},
-       "tabs=DSB first=D doatsu=0 katsu=0 siji=0 rows=FDE wlvl=0 part=1off"},
+       "tabs=DSB first=D doatsu=0 katsu=0 siji=0 rows= wlvl=0 part=1off"},
       {"block wall, Coulomb, line of thrust: the overturning tab is not offered",
        {0, 0, 0, 3, 0, 1, 0, 0},
-       "tabs=SKB first=S doatsu=0 katsu=0 siji=0 rows=FDE wlvl=0 part=1off"},
+       "tabs=SKB first=S doatsu=0 katsu=0 siji=0 rows= wlvl=0 part=1off"},
       {"block wall with a stray key keeps the plain sliding page, large block, cut",
        {0, 1, 1, 0, 3, 1, 1, 0},
        "tabs=DTKB first=D doatsu=2 katsu=0 siji=1 rows=E wlvl=0 part=1off"},
@@ -91,15 +93,21 @@ TEST(AnteiResFormState, PagesTabsAndRowsFollowTheDesign) {
       {"leaning wall elsewhere: the eccentricity check",
        {2, 1, 0, 0, 0, 1, 0, 0},
        "tabs=DTKB first=D doatsu=0 katsu=0 siji=0 rows=E wlvl=0 part=1off"},
-      {"both checks show every row",
+      // Both checks, which no screen offers, are checked as the reader
+      // settles them: by the eccentricity.
+      {"both checks: the eccentricity's row",
        {1, 0, 0, 2, 5, 1, 0, 1},
-       "tabs=TKB first=T doatsu=0 katsu=0 siji=0 rows=FDE wlvl=1 part=1off"},
+       "tabs=TKB first=T doatsu=0 katsu=0 siji=0 rows=E wlvl=1 part=1off"},
+      {"leaning wall under road earthworks, both checks: the position's row",
+       {2, 1, 0, 2, 2, 1, 0, 0},
+       "tabs=DTKB first=D doatsu=0 katsu=0 siji=0 rows=D wlvl=0 part=1off"},
       {"mixed wall, Coulomb: the lower wall still has its earth-pressure page",
        {3, 0, 0, 0, 2, 1, 1, 1},
        "tabs=DTKB first=D doatsu=0 katsu=1 siji=0 rows=E wlvl=1 part=0on"},
+      // Its lower wall makes no overturning check.
       {"mixed wall, cut, line of thrust chosen: no water-level window",
        {3, 1, 1, 3, 0, 1, 0, 1},
-       "tabs=DTKB first=D doatsu=1 katsu=0 siji=0 rows=FDE wlvl=0 part=0on"},
+       "tabs=DTKB first=D doatsu=1 katsu=0 siji=0 rows= wlvl=0 part=0on"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -153,11 +161,12 @@ TEST(AnteiResSummaryLayout, ColumnsHeadingsAndHiddenGroups) {
        " 転倒に対する検討(安全率)",
        2,
        {9, 10, 11, 15, 16, 17}},
-      {"both checks use the safety-factor group",
+      // Both checks are checked as the reader settles them.
+      {"both checks use the eccentricity's group",
        {1, 0, 0, 2, 4, 1},
        14,
-       " 転倒に対する検討(安全率)",
-       2,
+       " 転倒に対する検討(偏心量)",
+       3,
        {}},
       {"large block, line of thrust", {0, 1, 0, 3, 3, 1}, 17, " 転倒に対する検討(示力線)", 3, {}},
       {"leaning wall under road earthworks",
@@ -265,7 +274,7 @@ TEST(AnteiResSummaryRow, EveryOverturningVariant) {
        .e = {"2.00", ">", "1.50", kBlue}},
       // Equal passes (blue); the mark is the cells' true relation.
       {.name = "safety factor equal",
-       .s = {1, 0, 0, 2, 0},
+       .s = {1, 0, 0, 1, 0},
        .Fm = 1.5,
        .Fma = 1.5,
        .Xh = 0,
@@ -366,6 +375,18 @@ TEST(AnteiResSummaryRow, EveryOverturningVariant) {
        .E = 0.4,
        .Ea = 0.5,
        .e = {"0.400", "<", "0.500", kBlue}},
+      // Both checks, which no screen offers, are checked as the reader
+      // settles them: by the eccentricity.
+      {.name = "both checks",
+       .s = {1, 0, 0, 2, 0},
+       .Fm = 1.2,
+       .Fma = 1.5,
+       .Xh = 0,
+       .Xd = 0,
+       .D = 0,
+       .E = 0.4,
+       .Ea = 0.5,
+       .e = {"0.400", "<", "0.500", kBlue}},
       {.name = "eccentricity on the limit",
        .s = {1, 0, 0, 0, 0},
        .Fm = 0,
@@ -449,6 +470,32 @@ TEST(AnteiResSummaryRow, EveryOverturningVariant) {
     c.r->E = r.E;
     c.r->Ea = r.Ea;
     Check(SummaryRowCells(*c.doc, 1, 0).groups[0], r.e);
+  }
+}
+
+// The limit of the leaning wall's distance tells the terms it is worked
+// from, with the case's n: B = 3 m, L = 3/2 - 3/n.
+TEST(AnteiResSummaryRow, DistanceLimitTellsItsTerms) {
+  const struct {
+    double n, Ea, D;
+    const char* limit;
+    const char* tip;
+  } rows[] = {
+      {0, 0, 1.6, "1.500", "L=3.000/2=1.500"},
+      {6, 0.5, 0.9, "1.000", "L=3.000/2-3.000/6=1.000"},
+      {2, 1.5, 0.371, "0.000", "L=3.000/2-3.000/2=0.000"},
+      // An n the check cannot take: the limit alone.
+      {kNullDouble, 0.5, 0.9, "1.000", "L=1.000"},
+  };
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.n);
+    OneCase c({2, 0, 0, 0, 2});
+    c.doc->pCase(0)->Ea = x.n;
+    c.r->Ea = x.Ea;
+    c.r->D = x.D;
+    const SummaryGroupCells g = SummaryRowCells(*c.doc, 1, 0).groups[0];
+    EXPECT_EQ(g.limit.text, x.limit);
+    EXPECT_EQ(g.limit.tip, x.tip);
   }
 }
 

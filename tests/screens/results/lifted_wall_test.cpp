@@ -149,7 +149,7 @@ TEST_F(LiftedWall, EveryWallTypeFailsWithTheOneReasonEverywhere) {
     ASSERT_GE(row.groups.size(), 3u);
     ExpectLiftedCells(row.groups[0]);
     ExpectLiftedCells(row.groups[d.Sisin == 3 ? 3 : 2]);
-    const OverturningPage over = OverturningPageModel(d, r);
+    const OverturningPage over = OverturningPageModel(d, 0, r);
     for (const JudgeRow* j : {&over.factor, &over.position, &over.eccentricity})
       ExpectLiftedRow(*j);
     ExpectLiftedRow(ThrustLinePageModel(r).row);

@@ -114,7 +114,7 @@ struct Variant {
 TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) {
   const Variant variants[] = {
       {"gravity.nrv", 1, -1},        // safety factor Fm against Fma
-      {"gravity.nrv", 2, -1},        // safety factor and eccentricity
+      {"gravity.nrv", 2, -1},        // both: checked as the reader settles it, eccentricity
       {"block_masonry.nrv", 3, -1},  // line of thrust Xh against Xd
       {"leaning.nrv", 0, 2},         // road earthworks: d against B/2 - Ea
       {"block_masonry.nrv", 0, 3},   // large block: bearing safety factor
@@ -141,7 +141,7 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
     const SpreadGrid* g = s->vsAntRes[1];
     ASSERT_EQ(g->MaxCols(), (d.Sisin == 2 || d.Sisin == 3) ? 17 : 14);
     const char* heading = v.nTentou == 3   ? " 転倒に対する検討(示力線)"
-                          : v.nTentou != 0 ? " 転倒に対する検討(安全率)"
+                          : v.nTentou == 1 ? " 転倒に対する検討(安全率)"
                           : v.sisin == 2   ? " 　　　転倒に対する検討"
                                            : " 転倒に対する検討(偏心量)";
     // Shown without its leading blanks, on two lines where one is too narrow.
@@ -151,7 +151,7 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
       const int row = i + 2;
       const CAntRes& r = *d.AntRes(0, i);
       s->lsAntDetail->setCurrentRow(i);
-      if (v.nTentou == 1 || v.nTentou == 2) {
+      if (v.nTentou == 1) {
         // Safety factor: blue when Fm >= Fma, ">" only above it.
         const bool ok = Finite(r.Fm) && Finite(r.Fma) && r.Fm >= r.Fma;
         EXPECT_EQ(Cell(g, 6, row), Value(r.Fm, 2));
@@ -190,6 +190,20 @@ TEST_F(ResultScreensAgreement, SummaryAndDetailAgreeUnderEveryOverturningCheck) 
         EXPECT_BOX(s->imnD[1], L);
         EXPECT_EQ(Txt(s->imtFm[4]), ShownMark(r.D, L, 3));
         EXPECT_EQ(Txt(s->imtFm[5]), ok ? "OK" : "OUT");
+        // L with the terms it is worked from, the case's n as it stands.
+        const double n = d.pCase(i)->Ea;
+        const std::string b = Value(r.Breadth, 3);
+        const std::string terms =
+            n == 0 ? b + "/2" : b + "/2-" + b + "/" + std::to_string(static_cast<int>(n));
+        EXPECT_EQ(s->lblTentou[20]->text().toStdString(), "L=" + terms + "=");
+      } else if (v.nTentou == 2) {
+        // Both checks: the eccentricity, |e| against Ea.
+        const bool ok = Finite(r.E) && Finite(r.Ea) && std::fabs(r.E) <= r.Ea;
+        EXPECT_EQ(Cell(g, 6, row), Value(std::fabs(r.E), 3));
+        EXPECT_EQ(Cell(g, 8, row), Value(r.Ea, 3));
+        EXPECT_EQ(g->CellForeColor(6, row), ok ? kBlueText : kRedText);
+        EXPECT_EQ(Txt(s->imtFm[3]), ok ? "OK" : "OUT");
+        EXPECT_FALSE(s->imnFm[0]->isVisibleTo(s));
       }
       if (d.Sisin == 2 && d.nQa == 1) {
         // The allowable is the entered capacity times the case's premium.

@@ -1,0 +1,104 @@
+// The limits of the overturning checks printed with their operands: each
+// limit follows from the B and n printed beside it, B taking the decimals it
+// needs; an n the check cannot take, or a limit worked with another n,
+// prints the limit alone, never a B over dashes.
+#include "document/breadth_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "document/nulls.h"
+#include "document/report_format.h"
+
+namespace norva {
+namespace {
+
+constexpr BreadthLimitForm kDist = BreadthLimitForm::kDistance;
+constexpr BreadthLimitForm kEcc = BreadthLimitForm::kEccentricity;
+
+TEST(BreadthLimit, TermsOfEachLimit) {
+  struct Row {
+    const char* name;
+    BreadthLimitForm form;
+    double B, n, limit;
+    int decimals;
+    const char* terms;
+    const char* shown;  // the limit as printed
+  };
+  const Row rows[] = {
+      // L = B/2 - B/n, worked by hand.
+      {"n 0: B/2", kDist, 1.8, 0, 0.9, 3, "1.800/2", "0.900"},
+      {"n 6: B/3", kDist, 1.8, 6, 0.6, 3, "1.800/2-1.800/6", "0.600"},
+      {"n 3: B/6", kDist, 1.8, 3, 0.3, 3, "1.800/2-1.800/3", "0.300"},
+      {"n 5", kDist, 2.4, 5, 0.72, 3, "2.400/2-2.400/5", "0.720"},
+      {"n 2: 0", kDist, 1.8, 2, 0, 3, "1.800/2-1.800/2", "0.000"},
+      {"n 1: behind the toe", kDist, 1.8, 1, -0.9, 3, "1.800/2-1.800/1", "-0.900"},
+      // 0.9 - 0.276923 = 0.623077.
+      {"n 6.5", kDist, 1.8, 6.5, 1.8 / 2 - 1.8 / 6.5, 3, "1.800/2-1.800/6.5", "0.623"},
+      // 1.801/2 would give 0.9005, printed 0.901: B takes a fourth decimal.
+      {"B with the digits L needs", kDist, 1.8005, 0, 0.90025, 3, "1.8005/2", "0.900"},
+      // A fourth decimal of L (as ShowRelation may ask): 1.23456/2 - 1.23456/6
+      // = 0.41152, which B to three decimals (1.235) would give as 0.4117.
+      {"L with four decimals", kDist, 1.23456, 6, 1.23456 / 2 - 1.23456 / 6, 4, "1.2346/2-1.2346/6",
+       "0.4115"},
+      {"a negative B after the minus", kDist, -1.8, 6, -0.6, 3, "-1.800/2-(-1.800)/6", "-0.600"},
+      {"eccentricity n 6", kEcc, 2.4, 6, 0.4, 3, "2.400/6", "0.400"},
+      {"eccentricity n 6.5", kEcc, 2.4, 6.5, 2.4 / 6.5, 3, "2.400/6.5", "0.369"},
+      {"eccentricity n 0: none allowed", kEcc, 2.4, 0, 0, 3, "", "0.000"},
+      // Not to print from.
+      {"n not entered", kDist, 1.8, kNullDouble, 0.6, 3, "", "0.600"},
+      {"n negative", kDist, 1.8, -6, 0.6, 3, "", "0.600"},
+      {"n beyond what a case holds", kDist, 1.8, 1e9, 0.9, 3, "", "0.900"},
+      {"B not computed", kDist, kNullBox, 6, kNullBox, 3, "", "-----"},
+      {"the limit of another n", kDist, 1.8, 6, 0.9, 3, "", "0.900"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const PrintedBreadthLimit p = PrintBreadthLimit(r.form, r.B, r.n, r.limit, r.decimals);
+    EXPECT_EQ(BreadthLimitTerms(r.form, p), r.terms);
+    EXPECT_EQ(p.limit, r.shown);
+    EXPECT_EQ(p.operands, std::string(r.terms) != "" || (r.form == kEcc && r.n == 0));
+  }
+}
+
+TEST(BreadthLimit, TheLeaningWallsLine) {
+  auto line = [](double B, double n, double L) {
+    return DistanceLimitLine(PrintBreadthLimit(kDist, B, n, L, 3));
+  };
+  EXPECT_EQ(line(1.8, 0, 0.9), "L=1.800/2=0.900");
+  EXPECT_EQ(line(1.8, 6, 0.6), "L=1.800/2-1.800/6=0.600");
+  EXPECT_EQ(line(1.8, 2, 0), "L=1.800/2-1.800/2=0.000");
+  EXPECT_EQ(line(1.8, kNullDouble, 0.6), "L=0.600");
+  EXPECT_EQ(line(kNullBox, 6, kNullBox), "L=-----");
+}
+
+// Over base widths and divisors a case may hold, the limit worked again from
+// its printed B and n prints as the limit does.
+TEST(BreadthLimit, EveryPrintedLimitFollowsFromItsPrintedOperands) {
+  int checked = 0;
+  for (double B = 0.3; B < 12; B += 0.0137) {
+    for (double n : {0.0, 0.01, 0.7, 1.0, 2.0, 3.0, 4.0, 6.0, 6.5, 7.3, 100.0}) {
+      for (BreadthLimitForm form : {kDist, kEcc}) {
+        for (int decimals : {3, 4, 5}) {
+          const double limit = BreadthLimit(form, B, n);
+          const PrintedBreadthLimit p = PrintBreadthLimit(form, B, n, limit, decimals);
+          ASSERT_TRUE(p.operands) << B << " " << n;
+          const double b = std::strtod(p.breadth.c_str(), nullptr);
+          const double k = p.divisor.empty() ? 0 : std::strtod(p.divisor.c_str(), nullptr);
+          const double again = BreadthLimit(form, b, k);
+          const std::string pattern = decimals == 3   ? "0.000"
+                                      : decimals == 4 ? "0.0000"
+                                                      : "0.00000";
+          EXPECT_EQ(FormatPattern(again, pattern), p.limit) << B << " " << n << " " << p.breadth;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 10000);
+}
+
+}  // namespace
+}  // namespace norva

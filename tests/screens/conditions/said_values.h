@@ -1,0 +1,88 @@
+#pragma once
+// Reading the words a dialog or the reader says back as a user reads them:
+// whether a value that changed is named with the value it had and the value
+// it has. The numbers are taken from the sentence as printed, each standing
+// for every value its last decimal rounds to.
+#include <cmath>
+#include <cstddef>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "document/nulls.h"
+
+namespace norva::test {
+
+// The sentences of the words, each up to its 「。」.
+inline std::vector<std::string> Sentences(const std::vector<std::string>& told) {
+  std::vector<std::string> out;
+  for (const std::string& t : told) {
+    std::size_t start = 0;
+    for (std::size_t end = t.find("。"); end != std::string::npos; end = t.find("。", start)) {
+      out.push_back(t.substr(start, end + 3 - start));
+      start = end + 3;
+    }
+    if (start < t.size()) out.push_back(t.substr(start));
+  }
+  return out;
+}
+
+// A number as a sentence prints it and the half of its last decimal.
+struct PrintedNumber {
+  double value = 0;
+  double halfUnit = 0;
+};
+
+inline std::vector<PrintedNumber> PrintedNumbers(const std::string& text) {
+  static const std::regex kNumber(R"((-?\d+)(\.(\d+))?(e[-+]?\d+)?)");
+  std::vector<PrintedNumber> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kNumber);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    const int decimals = m[3].matched ? static_cast<int>(m[3].length()) : 0;
+    const double half = m[4].matched ? 0 : 0.5 * std::pow(10.0, -decimals);
+    out.push_back({std::stod(m.str()), half});
+  }
+  return out;
+}
+
+inline bool Shows(const PrintedNumber& n, double v) {
+  return std::fabs(n.value - v) <= n.halfUnit + 1e-12 * std::fabs(v);
+}
+
+// The sentences that name `name` after `label` ("荷重ケース2「" for a case,
+// "" for any), from `name` on.
+inline std::vector<std::string> Naming(const std::vector<std::string>& told,
+                                       const std::string& label, const std::string& name) {
+  std::vector<std::string> out;
+  for (const std::string& s : Sentences(told)) {
+    const std::size_t at = s.find(label);
+    if (at == std::string::npos) continue;
+    const std::size_t named = s.find(name, at + label.size());
+    if (named != std::string::npos) out.push_back(s.substr(named + name.size()));
+  }
+  return out;
+}
+
+// Whether a sentence naming `name` (after `label`) prints a number showing
+// `was` and, after it, one showing `now`, up to the next item it names (a
+// 「に、」 starts it). A value not entered is printed as 「未入力」.
+inline bool SaidFromTo(const std::vector<std::string>& told, const std::string& label,
+                       const std::string& name, double was, double now) {
+  for (const std::string& rest : Naming(told, label, name)) {
+    const std::string item = rest.substr(0, rest.find("に、"));
+    const std::vector<PrintedNumber> numbers = PrintedNumbers(item);
+    const bool blank = IsNullValue(was) || !std::isfinite(was);
+    if (blank && item.find("未入力") == std::string::npos &&
+        item.find("入力されていない") == std::string::npos)
+      continue;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (!blank && !Shows(numbers[i], was)) continue;
+      for (std::size_t j = blank ? i : i + 1; j < numbers.size(); ++j)
+        if (Shows(numbers[j], now)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace norva::test
