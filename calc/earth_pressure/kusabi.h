@@ -45,8 +45,8 @@ struct KusabiShape {
   int kA = 0;  // 2 or 3 corners
   DPoint A[3];
   std::vector<DPoint> outline;  // the working outline after cutting
-  std::vector<DPoint> P0, P1;   // part polygons (P1 empty when kA = 2)
-  double phi0 = 0, c0 = 0, phi1 = 0, c1 = 0;
+  std::vector<DPoint> P1, P2;   // the blocks' polygons (P2 empty when kA = 2)
+  double phi1 = 0, c1 = 0, phi2 = 0, c2 = 0;
   bool alongCut = false;  // the single plane along a cut face through the heel
   // A trial on a cut face whose force polygon closed: its blocks' forces.
   std::optional<KusabiBlockForces> blocks;
