@@ -521,6 +521,7 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   g.kA = 0;
   g.A[0] = g.A[1] = g.A[2] = DPoint{};
   g.alongCut = false;
+  g.blocks.reset();  // the last trial's, on this thread
   g.phi1 = w.fFai;
   g.phi2 = w.fFaid;
   g.c1 = w.fC;
