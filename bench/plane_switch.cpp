@@ -34,20 +34,31 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A quiet run's whole search, worked aside on thrusts of its own: whether
+// the plane governs.
+[[gnu::noinline]] bool GovernsAside(const CDocument& doc, const PlaneCase& whole, CAntRes& r) {
+  PlaneThrusts aside;
+  RealTakeSecondPlane(
+      doc, {.in = whole.in, .upper = whole.upper, .thrusts = &aside, .wholeSearch = true}, r);
+  return r.SecondPlane.belowFace;
+}
+
+// A search the digits need, timed into the needed time.
+[[gnu::noinline]] void NeededSearchTimed(const CDocument& doc, const PlaneCase& whole, CAntRes& r) {
+  const double t0 = CpuSeconds();
+  RealTakeSecondPlane(doc, whole, r);
+  g_needed += CpuSeconds() - t0;
+}
+
 // The whole search of the case, timed into the needed time where the digits
 // need it (SetPlaneFloorTiming).
 void NeededSearch(const CDocument& doc, const PlaneCase& whole, CAntRes& r) {
   if (whole.in.scope != CaseScope::kFull) {
     const CAntRes before = r;
-    PlaneThrusts aside;
-    RealTakeSecondPlane(
-        doc, {.in = whole.in, .upper = whole.upper, .thrusts = &aside, .wholeSearch = true}, r);
-    if (!r.SecondPlane.belowFace) return;
+    if (!GovernsAside(doc, whole, r)) return;
     r = before;
   }
-  const double t0 = CpuSeconds();
-  RealTakeSecondPlane(doc, whole, r);
-  g_needed += CpuSeconds() - t0;
+  NeededSearchTimed(doc, whole, r);
 }
 
 }  // namespace

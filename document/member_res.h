@@ -220,6 +220,26 @@ struct KeySlideValues {
   KeyedBaseRecord base;
 };
 
+// What the key's check made of the key's force, as the run decided it: the
+// key takes its share Ht and its section is checked (kTaken), or why not.
+enum class KeyForceOutcome {
+  kTaken,
+  // No force pushes the wall along its base (ΣH <= 0): nothing to share.
+  kNoSlidingForce,
+  // The share Ht is not positive: the base resists without the key.
+  kShareNotPositive,
+  // The case's force sums were not formed (the case's own reason says why).
+  kNoSums,
+  // ΣV <= 0: nothing presses the base onto the ground.
+  kLifted,
+  // The resultant lies outside the base.
+  kOutsideBase,
+  // The base has no resistance (Hk or Hu 0) to share the force by.
+  kNoResistance,
+  // The share could not be formed otherwise.
+  kNotFormed,
+};
+
 class CTokRes {
  public:
   double Ht = 0;
@@ -235,9 +255,11 @@ class CTokRes {
   double Sgmca = 0;
   double Sgmsa = 0;
   double Taua = 0;
-  // No force pushes the wall along its base (ΣH <= 0): the key takes none
-  // (Ht, ForceS, ForceM 0) and its section is not checked (kNullBox).
-  bool noSlidingForce = false;
+  // Where the key takes no force, ForceS and ForceM are 0 and its section is
+  // not checked (kNullBox): Ht is 0 where no force pushes the wall, the share
+  // itself where it is not positive. Where the force was not formed, Ht and
+  // everything after it are kNullBox.
+  KeyForceOutcome outcome = KeyForceOutcome::kTaken;
   // The sliding values the key's force Ht was made of: the sliding check's
   // where it is made, else worked out the same way; as new where Ht was not
   // formed.

@@ -95,6 +95,43 @@ std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numerat
   return std::nullopt;
 }
 
+std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least) {
+  auto gives = [](const PrintedLine& l, int k) {
+    const double shown = AsPrinted(l.result, l.resultDecimals);
+    const double within = std::max(std::pow(10.0, -l.resultDecimals), 0.01 * std::fabs(shown));
+    const double v = l.fromPrinted(k);
+    return std::isfinite(v) && std::fabs(v - shown) <= within * (1 + 1e-9);
+  };
+  for (int k = least; k <= kMostOperandDecimals; ++k) {
+    bool all = true;
+    for (const PrintedLine& l : lines) all = all && (!IsReportNumber(l.result) || gives(l, k));
+    if (all) return k;
+  }
+  return std::nullopt;
+}
+
+double PrintedValue(double v, int decimals) { return AsPrinted(v, decimals); }
+
+PrintedLine QuotientLine(const PrintedQuotient& q) {
+  auto sum = [](const std::vector<double>& terms, int k) {
+    double s = 0;
+    for (const double t : terms) {
+      if (!IsReportNumber(t)) return std::nan("");
+      s += AsPrinted(t, k);
+    }
+    return s;
+  };
+  return {[q, sum](int k) {
+            const double d = sum(q.denominator, k) * q.denominatorFactor;
+            return d == 0 ? std::nan("") : sum(q.numerator, k) * q.numeratorFactor / d;
+          },
+          q.quotient, q.quotientDecimals};
+}
+
+std::optional<int> DecimalsGivingQuotient(const PrintedQuotient& q, int least) {
+  return DecimalsGiving({QuotientLine(q)}, least);
+}
+
 std::string DecimalPattern(int decimals) {
   return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : std::string("0");
 }

@@ -3,10 +3,12 @@
 // comparison mark beside the two numbers is always arithmetically true. The
 // verdict of a check is not decided here (calc/stability/verdicts.h): a
 // heel-side resultant of a block wall passes while |e| > B/6 still reads ">".
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 //
 // Each number is rounded as it is printed (the report's rounding, half away
 // from zero on its decimal form) to its own count of decimals. A value beyond
@@ -69,6 +71,42 @@ std::optional<int> QuotientOperandDecimals(double numerator, double denominator,
 std::optional<int> QuotientOperandDecimals(std::initializer_list<double> numeratorTerms,
                                            double denominator, double quotient,
                                            int quotientDecimals, int least);
+
+// A printed line of arithmetic whose operands' decimals are to be chosen:
+// `fromPrinted(decimals)` works the line's formula out of its operands as
+// they print with those decimals (PrintedValue), NaN where it has no value
+// (a denominator printed 0); `result` is printed with resultDecimals.
+struct PrintedLine {
+  std::function<double(int)> fromPrinted;
+  double result = 0;
+  int resultDecimals = 2;
+};
+// The fewest decimals, from `least` up to kMostOperandDecimals, with which
+// every line's operands give its printed result from the printed numbers
+// themselves: within one unit of the result's last decimal or 1 % of it.
+// Lines whose result is no report number are left out (`least` where none
+// is left). None where no count gives them all.
+std::optional<int> DecimalsGiving(const std::vector<PrintedLine>& lines, int least);
+// v as printed with `decimals` (half away from zero on its decimal form); a
+// number that is no report number as it stands.
+double PrintedValue(double v, int decimals);
+
+// A quotient a report prints as "numerator / denominator = quotient": each
+// side the sum of its terms (a difference as a term of the other sign), each
+// term printed with the operands' decimals, the sums taken by exact factors
+// printed beside them (the 2 and 3 of 2ΣV / 3d). A term printed with decimals
+// of its own enters as it prints (PrintedValue).
+struct PrintedQuotient {
+  std::vector<double> numerator;
+  std::vector<double> denominator;
+  double quotient = 0;
+  int quotientDecimals = 3;
+  double numeratorFactor = 1;
+  double denominatorFactor = 1;
+};
+// The quotient as a line of DecimalsGiving, and the decimals it takes.
+PrintedLine QuotientLine(const PrintedQuotient& q);
+std::optional<int> DecimalsGivingQuotient(const PrintedQuotient& q, int least);
 
 // "0.000" for 3 decimals, "0" for none: the pattern of FormatPattern and the
 // screens' number texts.

@@ -181,6 +181,42 @@ std::string ReportNumber(double v, std::string_view pattern) {
   return IsReportNumber(v) ? FormatPattern(v, pattern) : std::string(kReportNullText);
 }
 
+namespace {
+
+// Whether text ends in a minus ("-", "－" or "−"), past blanks and opening
+// tags ("<box>", "<math>"): a number printed there is subtracted.
+bool EndsInMinus(std::string_view text) {
+  std::size_t n = text.size();
+  for (;;) {
+    while (n > 0 && text[n - 1] == ' ') --n;
+    const std::string_view head = text.substr(0, n);
+    bool skipped = false;
+    for (std::string_view blank : {"\xE3\x80\x80", "&sp;", "&nbsp;"}) {
+      if (head.size() >= blank.size() && head.substr(head.size() - blank.size()) == blank) {
+        n -= blank.size();
+        skipped = true;
+        break;
+      }
+    }
+    if (!skipped && n > 0 && text[n - 1] == '>') {
+      const std::size_t open = head.rfind('<');
+      if (open != std::string_view::npos && head[open + 1] != '/') {
+        n = open;
+        skipped = true;
+      }
+    }
+    if (!skipped) break;
+  }
+  const std::string_view head = text.substr(0, n);
+  for (std::string_view minus : {"-", "\xEF\xBC\x8D", "\xE2\x88\x92"}) {
+    if (head.size() >= minus.size() && head.substr(head.size() - minus.size()) == minus)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& values) {
   FilledLine line;
   std::string& out = line.text;
@@ -195,7 +231,14 @@ FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& 
     if (templ[i] == '#') {
       std::size_t j = i + 1;
       while (j < templ.size() && IsMaskChar(templ, j)) ++j;
-      out += NumberField(next_value(), templ.substr(i, j - i));
+      std::string number = NumberField(next_value(), templ.substr(i, j - i));
+      const std::size_t sign = number.find_first_not_of(' ');
+      // A negative number after a minus is bracketed, never printed "--".
+      if (sign != std::string::npos && number[sign] == '-' && number.compare(sign, 2, "--") != 0 &&
+          EndsInMinus(out)) {
+        number = "(" + number.substr(sign) + ")";
+      }
+      out += number;
       i = j;
     } else if (templ[i] == '@') {
       out += TextField(next_value());

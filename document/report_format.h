@@ -53,7 +53,8 @@ FilledLine FillTemplate(std::string_view templ, const std::vector<ReportValue>& 
 // Writes the filled template as one line, or as the start of one when the
 // template ends in ";". Runs of "#" (with "." inside when a "#" follows) are
 // right-aligned numbers with the run's decimals; "@" is a text; the rest is
-// copied.
+// copied. A number that prints negative right after a minus (past blanks and
+// opening tags) is printed in brackets without its padding: "2-(-3.724)".
 void PrintUsing(VbTextWriter& out, std::string_view templ, const std::vector<ReportValue>& values);
 
 // What a report prints for a result that was not computed (kNullBox): in a

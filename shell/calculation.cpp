@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "shell/nav_bar.h"
 #include "shell/qt_message_sink.h"
+#include "shell/screen.h"
 
 namespace norva {
 namespace {
@@ -120,15 +121,26 @@ bool CalculateWithProgress(CDocument& doc, std::string* whyNot) {
     if (whyNot) *whyNot = std::move(why);
     return false;
   };
-  if (gRunning) return notRun("ほかの計算の途中のため、安定計算を行っていません。");
+  if (gRunning) {
+    return notRun(
+        "ほかの計算の途中のため、安定計算を行っていません。その計算が終わってから"
+        "「安定計算結果更新」を押してください。");
+  }
   // The cause first: a screen left incomplete stops the run; a section without
   // height or base is named, and the run then tells each case's reason.
   const RunInputCheck check = InputProblemBeforeRun(doc);
   if (!check.message.empty()) Ask(check.message, MsgIcon::Warning, MsgButtons::Ok);
-  if (check.stops)
-    return notRun("入力が揃っていないため、安定計算を行っていません。\n" + check.message);
-  if (!SectionsAllowRun(doc))
-    return notRun("壁の外の照査位置を削除しなかったため、安定計算を行っていません。");
+  if (check.stops) {
+    return notRun(
+        "入力が揃っていないため、安定計算を行っていません。入力を揃えてから"
+        "「安定計算結果更新」を押してください。\n" +
+        check.message);
+  }
+  if (!SectionsAllowRun(doc)) {
+    return notRun(
+        "壁の外の照査位置を削除しなかったため、安定計算を行っていません。計算するには、"
+        "「安定計算結果更新」を押して照査位置を削除してください。");
+  }
   gRunning = true;
   mdiMain* m = MainWindow();
   ShowProgressWindow();
@@ -162,8 +174,10 @@ bool CalculateWithProgress(CDocument& doc, std::string* whyNot) {
   // A run that began and did not finish leaves no results to show.
   doc.SetbInpSt(4, 0);
   doc.SetbInpSt(5, 0);
-  return notRun(finished ? "限界水位を計算できないため、安定計算を行っていません。"
-                         : "計算中にエラーが発生したため、安定計算の結果はありません。");
+  return notRun(finished ? "限界水位を計算できないため、安定計算を行っていません。「形状寸法」の"
+                           "画面で擁壁の寸法を確認してください。"
+                         : "計算中にエラーが発生したため、安定計算の結果はありません。入力を"
+                           "確認してから「安定計算結果更新」を押してください。");
 }
 
 bool RecalculateDocument(CDocument& doc) {
@@ -179,6 +193,13 @@ bool RecalculateDocument(CDocument& doc) {
     doc.DataForm->DataSet();
   }
   return true;
+}
+
+void RunReportCommand(CDocument& doc, int16_t mode, QWidget* owner) {
+  if (!Windows().reportDialog) return;
+  Windows().reportDialog(doc, mode, owner);
+  UpdateResultSummary(&doc);
+  if (doc.DataForm) doc.DataForm->ResultsRecalculated();
 }
 
 void cmdAntResApply_Click() {

@@ -1,8 +1,12 @@
 #pragma once
 // The calculation run of the main window: the stability results of one
 // document, with the progress window, while the main window and the
-// navigation bar are disabled.
+// navigation bar are disabled; and the report command, which calculates
+// afresh.
+#include <cstdint>
 #include <string>
+
+class QWidget;
 
 namespace norva {
 
@@ -28,9 +32,10 @@ RunInputCheck InputProblemBeforeRun(CDocument& doc);
 // calculation), whose messages come as one once the progress window is
 // closed. True when both steps ran; a run that began and did not finish marks
 // the results absent (bInpSt 4 and 5). Where nothing was calculated, whyNot
-// (when given) gets why, as a screen says it in place of results: the inputs
-// incomplete (with the refusal itself), the sections outside the wall kept,
-// the water level's search refused, an error in the run.
+// (when given) gets why, as a screen says it in place of results, and what to
+// do, on its first line: the inputs incomplete (the refusal itself on the
+// lines after), the sections outside the wall kept, the water level's search
+// refused, an error in the run.
 bool CalculateWithProgress(CDocument& doc, std::string* whyNot = nullptr);
 
 // CalculateWithProgress, then the results are marked present, the result
@@ -40,6 +45,13 @@ bool RecalculateDocument(CDocument& doc);
 
 // The button "安定計算結果更新": RecalculateDocument on the active document.
 void cmdAntResApply_Click();
+
+// A report command (the main window's, the navigation bar's, the print
+// button of a result screen): the report selection over owner in `mode`
+// (0 print, 1 preview, 2 word processor), which calculates afresh; then
+// the result summary and the screen on show show the results it stored,
+// those the report printed.
+void RunReportCommand(CDocument& doc, int16_t mode, QWidget* owner);
 
 // True while a run is in progress.
 bool CalculationRunning();

@@ -407,8 +407,7 @@ void mdiMain::mnuPrint_Click(int index) {
       default:
         return;
     }
-    auto doc = ActiveDocument();
-    if (doc && Windows().reportDialog) Windows().reportDialog(*doc, mode, this);
+    if (auto doc = ActiveDocument()) RunReportCommand(*doc, mode, this);
   });
 }
 

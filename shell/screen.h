@@ -30,6 +30,9 @@ class IScreen {
   // The program closes the screen's window (the document moves to another
   // screen): the screen may tidy the document before it goes.
   virtual void UnloadByCode() {}
+  // The document's results were worked out again behind the screen (a
+  // report calculates afresh): a screen that shows results shows the new.
+  virtual void ResultsRecalculated() {}
 };
 
 struct ShellWindows {

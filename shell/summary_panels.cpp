@@ -19,6 +19,7 @@
 #include "document/overturning_check.h"
 #include "document/printed_relation.h"
 #include "document/report_format.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_siji_qa.h"
 #include "report/bearing/prn_slide.h"
 #include "report/stability/prn_tentou.h"
@@ -255,15 +256,16 @@ std::string CaseLabelText(Canvas& s, const CDocument& doc, int j, int32_t& lines
 }
 
 // Why every check of case j of wall part `part` fails or has no value, as
-// the report says it: the wall its loads lift (kStabReasonLifted), or the
-// case whose forces the run could not sum, "土圧が求まらないため、検討は行っ
-// ていない。" (PrnCaseNotCalculated's cause); empty for any other case.
+// the report says it (CaseWithoutValuesCause): the wall its loads lift, or
+// the case whose forces the run could not sum.
 std::string CaseReason(const CDocument& doc, int part, int j) {
-  const std::shared_ptr<CAntRes> r = doc.AntRes(part, j);
-  if (!r) return "";
-  if (WallLifted(r->SgmV)) return kStabReasonLifted;
-  const std::optional<std::string> cause = PrnCaseNotCalculated(doc, static_cast<int16_t>(part), j);
-  return cause ? *cause + "、検討は行っていない。" : "";
+  return CaseWithoutValuesCause(doc, static_cast<int16_t>(part), j);
+}
+
+// Under the upper wall's line of thrust: the case's reason, or why the line
+// has no value.
+std::string UpperWallReason(const CDocument& doc, int j) {
+  return WithoutValueCause(doc, 0, j, ResultCheck::kThrustLine);
 }
 
 // A case's reason in lines that fit the panel right of x.
@@ -280,35 +282,46 @@ double CaseReasonLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   const double w = s.TextWidth("00");
   double n = 0;
   if (IsMixed(doc.Wall()))
-    n += static_cast<double>(ReasonLines(s, a + w, CaseReason(doc, 0, j)).size());
+    n += static_cast<double>(ReasonLines(s, a + w, UpperWallReason(doc, j)).size());
   const int part = GroundPart(doc.Wall());
   return n + static_cast<double>(ReasonLines(s, a + w, CaseReason(doc, part, j)).size());
 }
 
 // What the report says beside a check that a line of numbers cannot: an
-// eccentricity beyond the allowed one towards the heel that passes, why a
-// sliding factor could not be worked out, why the allowable reaction is 0.
-// Each is empty where it does not apply.
+// eccentricity beyond the allowed one towards the heel that passes, and why
+// a check shows no value (CheckWithoutValueCause: the line of thrust, the
+// sliding factor, the reaction, the bearing factor) or why the allowable
+// reaction is 0. Each is empty where it does not apply.
 struct CaseNotes {
   std::string heel;
+  std::string overturning;
   std::string slide;
+  std::string reaction;
   std::string bearing;
 };
 
-CaseNotes NotesOf(const CDocument& doc, const CAntRes& r, const CKajyuCase* kc) {
+CaseNotes NotesOf(const CDocument& doc, int j, const CAntRes& r, const CKajyuCase* kc) {
   CaseNotes n;
   // The case's own reason stands under its label instead.
   if (WallLifted(r.SgmV) || !IsComputedResult(r.SgmV)) return n;
+  const auto part = static_cast<int16_t>(GroundPart(doc.Wall()));
+  const auto cause = [&](ResultCheck c) { return CheckWithoutValueCause(doc, part, j, c); };
   // Where the overturning line is the eccentricity's (DrawOverturning).
   const bool eccentricity = GroundTentouCheck(doc) == TentouCheck::kEccentricity;
   if (eccentricity && EccentricityPosition(r.E, r.Ea) == EccentricitySide::kHeel &&
       EccentricityOk(r.E, r.Ea, doc.Wall()))
     n.heel = kHeelSideOverturningOk;
+  const OverturningCheck over = doc.Overturning();
+  if (over == OverturningCheck::kBoth || over == OverturningCheck::kLineOfThrust)
+    n.overturning = cause(ResultCheck::kThrustLine);
   if (doc.ChkSlide == 1 && !SlideOmitted(r.Fs, r.SgmH) && !IsDisplayable(r.Fs))
-    n.slide = SlideNotWorkedNote(doc, r);
+    n.slide = cause(ResultCheck::kSliding);
+  n.reaction = cause(ResultCheck::kReaction);
   if (JudgesBearingByFactor(doc.Guide())) {
-    // The springs found no reaction to bear on: why, in their words.
-    if (!IsDisplayable(r.fB)) n.bearing = r.springReason;
+    // The springs' reason, said once, under the bearing factor it leaves
+    // without a value too.
+    n.bearing = cause(ResultCheck::kBearing);
+    if (n.bearing == n.reaction) n.reaction.clear();
   } else {
     const double qa = AllowableReaction(doc, kc, r.Qa);
     // The allowable as shown: 0.00.
@@ -332,10 +345,12 @@ std::vector<std::string> NoteLines(Canvas& s, double x, const std::string& note)
 double NoteLineCount(Canvas& s, const CDocument& doc, int j, double a) {
   const std::shared_ptr<CAntRes> r = doc.AntRes(GroundPart(doc.Wall()), j);
   if (!r) return 0;
-  const CaseNotes n = NotesOf(doc, *r, doc.pCase(j).get());
+  const CaseNotes n = NotesOf(doc, j, *r, doc.pCase(j).get());
   const double x = a + 2 * s.TextWidth("00");
-  return static_cast<double>(NoteLines(s, x, n.heel).size() + NoteLines(s, x, n.slide).size() +
-                             NoteLines(s, x, n.bearing).size());
+  size_t lines = 0;
+  for (const std::string* note : {&n.heel, &n.overturning, &n.slide, &n.reaction, &n.bearing})
+    lines += NoteLines(s, x, *note).size();
+  return static_cast<double>(lines);
 }
 
 void SetPanelSpace(Canvas& s, double width, double height) {
@@ -467,6 +482,7 @@ void DrawOverturning(SummaryPen& pen, const CAntRes& r, double caseEa, const Cas
   }
   pen.n += 1;
   pen.Note(notes.heel, kJudgeBlue);
+  pen.Note(notes.overturning, kJudgeRed);
 }
 
 // "滑　動" and its factor, or, when no force pushes the wall, why the check
@@ -513,6 +529,7 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
     pen.Judged(x, pen.n, {q1, kJudgeBlack});
     pen.Judged(x, pen.n + 1, {q2, kJudgeBlack});
     pen.n += 2;
+    pen.Note(notes.reaction, kJudgeRed);
     pen.Plain(pen.a + pen.w, "支持力");
     pen.n += 1;
     const JudgedLine fb = lifted ? LiftedLine() : SafetyLine("Fb", r.fB, r.Fba);
@@ -543,6 +560,7 @@ void DrawReaction(SummaryPen& pen, const CAntRes& r, const CKajyuCase* kc, const
              (mark.empty() ? "" : mark + " ") +
                  "qa=" + DisplayNumber(qa, "##" + DecimalPattern(shown.secondDecimals)));
   s.SetTextColor(kJudgeBlack);
+  pen.Note(notes.reaction, color);
   pen.Note(notes.bearing, color);
 }
 
@@ -576,7 +594,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
       const bool lifted = WallLifted(r0->SgmV);
       pen.Judged(pen.a + pen.w, pen.n, lifted ? LiftedLine() : ThrustLine(r0->Xd, r0->Xh));
       pen.n += 1;
-      pen.CaseReasonLines(CaseReason(*doc, 0, j));
+      pen.CaseReasonLines(UpperWallReason(*doc, j));
     }
     pen.Bold(10, "下部擁壁");
     pen.n += 1;
@@ -585,7 +603,7 @@ ResultPanelSize DrawResultSummary(Canvas& s, const CDocument* doc, const ResultP
   for (int j = 0; j < cases; ++j) {
     auto r = doc->AntRes(GroundPart(doc->Wall()), j);
     auto kc = doc->pCase(j);
-    const CaseNotes notes = NotesOf(*doc, *r, kc.get());
+    const CaseNotes notes = NotesOf(*doc, j, *r, kc.get());
     pen.CaseLabel(j);
     pen.CaseReasonLines(CaseReason(*doc, GroundPart(doc->Wall()), j));
     DrawOverturning(pen, *r, kc ? kc->Ea : 0, notes);

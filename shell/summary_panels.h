@@ -41,9 +41,10 @@ struct ResultPanelSize {
 
 // The checks of every load case of a calculated document (inputs complete
 // and results present); otherwise the surface is cleared. What the report
-// says beside a check that its numbers cannot stands under the check's
-// line in its colour, and why a whole case fails or has no value under the
-// case's label in red (see LiftedLine).
+// says beside a check that its numbers cannot (and why a check shows no
+// value, no_value_causes.h) stands under the check's line in its colour, and
+// why a whole case fails or has no value under the case's label in red (see
+// LiftedLine).
 ResultPanelSize DrawResultSummary(Canvas& surface, const CDocument* doc,
                                   const ResultPanelFrame& frame);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "calc/earth_pressure/ep_common.h"
 #include "calc/golden_section.h"
@@ -195,14 +197,12 @@ KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double 
   // (the blocks' limit at the heel carries exactly nothing on its plane
   // where the wall and the blocks press with one friction).
   f.rounding = 1e-9 * (std::fabs(W1) + std::fabs(W2) + E + pa + std::fabs(w.fPaU) + 1);
+  f.stands = !(pa > 0) || (E >= 0 && f.N1 >= -f.rounding && f.N2 >= -f.rounding);
   return f;
 }
 
 bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk) {
-  if (!(pa > 0)) return true;
-  if (E < 0) return false;
-  const KusabiBlockForces f = KusabiBlockForcesOf(w, omega, pa, E, dk);
-  return f.N1 >= -f.rounding && f.N2 >= -f.rounding;
+  return KusabiBlockForcesOf(w, omega, pa, E, dk).stands;
 }
 
 double KusabiInterfaceForce(const CKusabiRes& w, double dk) {
@@ -271,10 +271,10 @@ bool WedgeCorners(const CKusabiRes& w, std::vector<DPoint>& pts, KusabiShape& g)
     A[1] = x;
   } else if (EqualTol(d, 0)) {
     g.alongCut = true;
-    g.phi0 = w.fFaid;
-    g.c0 = w.fCd;
-    g.phi1 = 0;
-    g.c1 = 0;
+    g.phi1 = w.fFaid;
+    g.c1 = w.fCd;
+    g.phi2 = 0;
+    g.c2 = 0;
     if (!ScanOutline(pts, n, A[0], thc, false, x)) return false;
     A[1] = x;
   } else if (LessEqTol(omega, 0)) {
@@ -377,16 +377,16 @@ void CutAtTensionCrack(std::vector<DPoint>& pts, KusabiShape& g, double zc, doub
 // it (a wedge of two parts only).
 void SplitParts(const std::vector<DPoint>& pts, KusabiShape& g) {
   const DPoint* A = g.A;
-  g.P0.clear();
   g.P1.clear();
+  g.P2.clear();
   for (const DPoint& q : pts) {
-    if (q.X <= A[1].X + 1e-5) g.P0.push_back(q);
+    if (q.X <= A[1].X + 1e-5) g.P1.push_back(q);
   }
-  if (g.P0.empty() || std::fabs(g.P0.back().Y - A[1].Y) >= 1e-5) g.P0.push_back(A[1]);
+  if (g.P1.empty() || std::fabs(g.P1.back().Y - A[1].Y) >= 1e-5) g.P1.push_back(A[1]);
   if (g.kA == 3) {
-    g.P1.push_back(A[1]);
+    g.P2.push_back(A[1]);
     for (const DPoint& q : pts) {
-      if (q.X >= A[1].X - 1e-5) g.P1.push_back(q);
+      if (q.X >= A[1].X - 1e-5) g.P2.push_back(q);
     }
   }
 }
@@ -394,73 +394,87 @@ void SplitParts(const std::vector<DPoint>& pts, KusabiShape& g) {
 // Weights of the parts, dry and submerged, and with the strip loads on them.
 void WedgeWeights(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g) {
   const int nq = std::max<int>(0, w.Nq());
-  double Q0 = 0, Q1 = 0;
-  const double xe0 = g.P0.back().X;
+  double Q1 = 0, Q2 = 0;
+  const double xe1 = g.P1.back().X;
   for (int k = 0; k < nq; ++k) {
-    if (w.fQxs(k) < xe0) Q0 += w.fQload(k) * (std::min(xe0, w.fQxe(k)) - w.fQxs(k));
+    if (w.fQxs(k) < xe1) Q1 += w.fQload(k) * (std::min(xe1, w.fQxe(k)) - w.fQxs(k));
   }
   double dry = 0, sub = 0;
-  KusabiPolygonWeight(g.P0, w.fWlvl, soil.Gamb, soil.Gambd, dry, sub);
+  KusabiPolygonWeight(g.P1, w.fWlvl, soil.Gamb, soil.Gambd, dry, sub);
   w.SetfW(0, 0, dry);
   w.SetfW(0, 1, sub);
   w.SetfW(1, 0, 0);
   w.SetfW(1, 1, 0);
   if (g.kA == 3) {
-    const double xe1 = g.P1.back().X;
+    const double xe2 = g.P2.back().X;
     const double a1 = g.A[1].X;
     for (int k = 0; k < nq; ++k) {
-      if (w.fQxs(k) < xe1 && w.fQxe(k) > a1) {
-        Q1 += w.fQload(k) * (std::min(xe1, w.fQxe(k)) - std::max(a1, w.fQxs(k)));
+      if (w.fQxs(k) < xe2 && w.fQxe(k) > a1) {
+        Q2 += w.fQload(k) * (std::min(xe2, w.fQxe(k)) - std::max(a1, w.fQxs(k)));
       }
     }
-    KusabiPolygonWeight(g.P1, w.fWlvl, soil.Gamb, soil.Gambd, dry, sub);
+    KusabiPolygonWeight(g.P2, w.fWlvl, soil.Gamb, soil.Gambd, dry, sub);
     w.SetfW(1, 0, dry);
     w.SetfW(1, 1, sub);
   }
-  w.SetfWQ(0, w.fW(0, 1) + w.fW(0, 0) + Q0);
-  w.SetfWQ(1, w.fW(1, 1) + w.fW(1, 0) + Q1);
+  w.SetfWQ(0, w.fW(0, 1) + w.fW(0, 0) + Q1);
+  w.SetfWQ(1, w.fW(1, 1) + w.fW(1, 0) + Q2);
 }
 
-// The force polygon: the thrust fPa the wedge puts on the wall.
-int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, const KusabiShape& g) {
+// The force polygon: the thrust fPa the wedge puts on the wall; a trial on
+// a cut face that comes to a force gives its blocks' forces to g.
+int16_t ForcePolygon(const KusabiSoil& soil, CKusabiRes& w, KusabiShape& g) {
   const double omega = w.fOmega;
   const double thc = w.fTheta;
-  const double phi0 = g.phi0, c0 = g.c0, phi1 = g.phi1;
+  const double phi1 = g.phi1, c1 = g.c1, phi2 = g.phi2;
   const double th = w.fKh;
-  const double D = KusabiDivisor(omega, phi0, w.fAlpha, w.fDelta);
+  const double D = KusabiDivisor(omega, phi1, w.fAlpha, w.fDelta);
   w.fPa = 0;
   // Where the wall's thrust turns parallel to the slip plane's reaction, or
   // beyond, the force polygon does not close: no wedge stands there.
   if (!(D >= 1e-5)) return kKusabiNone;
-  const double t0 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi0, c0, th);
-  double t1 = 0, E = 0, dk = 0;
+  const double t1 = KusabiPartTerm(w.fWQ(0), w.fL(0), omega, phi1, c1, th);
+  double t2 = 0, E = 0, dk = 0;
   if (w.fL(1) > 0) {
     // The interface friction between the two parts must have been entered.
     dk = soil.rKiriDlt;
     if (IsNullValue(dk) || dk < 0) return kKusabiInvalid;
     // Not positive only where θc − φ' − δk reaches −90°: every plane that
     // meets the cut face is then at or beyond the part's pole.
-    const double den = std::cos(thc - phi1 - dk);
+    const double den = std::cos(thc - phi2 - dk);
     if (!(den > 1e-12)) return kKusabiPole;
     E = KusabiInterfaceForce(w, dk);
-    t1 = E * std::cos(omega - phi0 - dk);
+    t2 = E * std::cos(omega - phi1 - dk);
   }
   double pa;
   if (w.nMix == 0) {
-    pa = (t0 + t1) / D;
+    pa = (t1 + t2) / D;
   } else {
     // The thrust from above is projected on the same axis as the other forces,
-    // the one normal to the slip reaction (phi0, which is the cut face's angle
+    // the one normal to the slip reaction (phi1, which is the cut face's angle
     // when the wedge slides on the cut face).
-    pa = (t0 + t1 - KusabiUpperTerm(omega, phi0, w.fDelta, w.fAlphaU, w.fPaU)) / D;
+    pa = (t1 + t2 - KusabiUpperTerm(omega, phi1, w.fDelta, w.fAlphaU, w.fPaU)) / D;
   }
   if (!std::isfinite(pa)) return kKusabiNone;
   w.fPa = pa;
   // Only a wedge on a cut face is held to it: the backfill's own wedges are
   // the method's single blocks as they stand.
-  if (thc != 0 && !KusabiBlocksStand(w, g.alongCut ? thc : omega, pa, E, dk))
-    return kKusabiCannotStand;
-  return kKusabiOk;
+  if (thc == 0) return kKusabiOk;
+  g.blocks = KusabiBlockForcesOf(w, g.alongCut ? thc : omega, pa, E, dk);
+  return g.blocks->stands ? kKusabiOk : kKusabiCannotStand;
+}
+
+// The outline and shape a trial works in, kept for the next trial on the
+// same thread: a search makes thousands of trials, and these keep their
+// room from one to the next.
+struct TrialScratch {
+  std::vector<DPoint> pts;
+  KusabiShape shape;
+};
+
+TrialScratch& Scratch() {
+  thread_local TrialScratch scratch;
+  return scratch;
 }
 
 }  // namespace
@@ -500,12 +514,18 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
   }
   if (n < 2 || src == nullptr) return kKusabiNone;
 
-  std::vector<DPoint> pts(src, src + n);
-  KusabiShape g;
-  g.phi0 = w.fFai;
-  g.phi1 = w.fFaid;
-  g.c0 = w.fC;
-  g.c1 = w.fCd;
+  TrialScratch& scratch = Scratch();
+  std::vector<DPoint>& pts = scratch.pts;
+  pts.assign(src, src + n);
+  KusabiShape& g = scratch.shape;
+  g.kA = 0;
+  g.A[0] = g.A[1] = g.A[2] = DPoint{};
+  g.alongCut = false;
+  g.blocks.reset();  // the last trial's, on this thread
+  g.phi1 = w.fFai;
+  g.phi2 = w.fFaid;
+  g.c1 = w.fC;
+  g.c2 = w.fCd;
   if (!WedgeCorners(w, pts, g)) return kKusabiNone;
   if (g.kA == 3) AddTopAboveA1(pts, g);
   if (w.fZc > 0) CutAtTensionCrack(pts, g, w.fZc, w.fOmega, w.fTheta);
@@ -518,11 +538,41 @@ int16_t KusabiTrial(const KusabiSoil& soil, int n, const DPoint* src, CKusabiRes
 
   SplitParts(pts, g);
   WedgeWeights(soil, w, g);
+  const int16_t r = ForcePolygon(soil, w, g);
   if (shape) {
-    *shape = g;
-    shape->outline = pts;
+    *shape = std::move(g);
+    shape->outline = std::move(pts);
   }
-  return ForcePolygon(soil, w, g);
+  return r;
+}
+
+std::vector<KusabiAngleRange> KusabiStandingAngles(const KusabiSoil& soil, int n, const DPoint* pts,
+                                                   const CKusabiRes& w, double lo, double hi,
+                                                   int decimals) {
+  std::vector<KusabiAngleRange> out;
+  if (decimals < 0 || decimals > 4 || !(hi >= lo) || !std::isfinite(lo) || !std::isfinite(hi))
+    return out;
+  // Every angle of the grid is tried: a plane a box can take is what counts,
+  // and a stretch that stands may be narrower than any coarser scan. Each
+  // angle is the number its digits read (k / 100 is 29.59 itself, as the
+  // box reads it; k * 0.01 may be a bit beside it).
+  const double scale = std::pow(10.0, decimals);
+  const auto first = static_cast<int64_t>(std::ceil(lo * scale - 1e-6));
+  const auto last = static_cast<int64_t>(std::floor(hi * scale + 1e-6));
+  if (last - first > 100000) return out;  // no box has so many angles
+  CKusabiRes t;
+  t.Copy(w);
+  t.TempFile.clear();
+  bool open = false;
+  for (int64_t k = first; k <= last; ++k) {
+    const double deg = static_cast<double>(k) / scale;
+    t.fOmega = deg * kCalcDegToRad;
+    const bool stands = KusabiTrial(soil, n, pts, t) == kKusabiOk;
+    if (stands && !open) out.push_back({deg, deg});
+    if (stands) out.back().hi = deg;
+    open = stands;
+  }
+  return out;
 }
 
 double KusabiFlattestOmega(double phi, double theta) { return (phi - theta) * kCalcRadToDeg; }
@@ -624,12 +674,15 @@ struct SearchBest {
   bool cutFacePole = false;
 };
 
-// Appends a copy of w to the trials at index i.
+// Puts a copy of w among the trials at index i, over the record an earlier
+// pass left there where nothing else holds it. Copy leaves the strip loads
+// beyond w's count as they were, so only a record of as many loads takes
+// it: it then holds what a new one would.
 void AddTrial(KusabiTrials& trials, int& i, const CKusabiRes& w) {
   if (static_cast<size_t>(i) >= trials.size()) trials.resize(trials.size() + 10);
-  auto entry = std::make_shared<CKusabiRes>();
-  entry->Copy(w);
-  trials[i] = entry;
+  std::shared_ptr<CKusabiRes>& slot = trials[i];
+  if (!slot || slot.use_count() != 1 || slot->Nq() != w.Nq()) slot = std::make_shared<CKusabiRes>();
+  slot->Copy(w);
   ++i;
 }
 

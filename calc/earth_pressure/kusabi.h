@@ -30,14 +30,26 @@ struct KusabiSoil {
   double rKiriDlt = 0;  // friction between the two wedge parts (rad); < 0: not entered
 };
 
+// The forces on the faces that KusabiBlocksStand weighs (kN/m): E between
+// the blocks, N1 on the plane from the heel, N2 on the cut face, the
+// rounding of the sums within which a face of 0 still stands, and whether
+// the blocks stand.
+struct KusabiBlockForces {
+  double E = 0, N1 = 0, N2 = 0;
+  double rounding = 0;
+  bool stands = true;
+};
+
 // The wedge shape of one trial, kept for tests and figures.
 struct KusabiShape {
   int kA = 0;  // 2 or 3 corners
   DPoint A[3];
   std::vector<DPoint> outline;  // the working outline after cutting
-  std::vector<DPoint> P0, P1;   // part polygons (P1 empty when kA = 2)
-  double phi0 = 0, c0 = 0, phi1 = 0, c1 = 0;
+  std::vector<DPoint> P1, P2;   // the blocks' polygons (P2 empty when kA = 2)
+  double phi1 = 0, c1 = 0, phi2 = 0, c2 = 0;
   bool alongCut = false;  // the single plane along a cut face through the heel
+  // A trial on a cut face whose force polygon closed: its blocks' forces.
+  std::optional<KusabiBlockForces> blocks;
 };
 
 // One trial at w.fOmega on the back-ground outline pts[0..n-1]. Writes fZc,
@@ -117,20 +129,27 @@ double KusabiCutFaceDivisor(const CKusabiRes& w, double dk);
 // the blocks a lesser friction that would let it stand: the blocks slide
 // with the frictions entered, and with those it is no mechanism.
 bool KusabiBlocksStand(const CKusabiRes& w, double omega, double pa, double E, double dk);
-// The forces on the faces that KusabiBlocksStand weighs (kN/m): E between
-// the blocks, N1 on the plane from the heel (N0 above), N2 on the cut face
-// (N1 above), and the rounding of the sums within which a face of 0 still
-// stands.
-struct KusabiBlockForces {
-  double E = 0, N1 = 0, N2 = 0;
-  double rounding = 0;
-};
+// The forces KusabiBlocksStand weighs, and its answer.
 KusabiBlockForces KusabiBlockForcesOf(const CKusabiRes& w, double omega, double pa, double E,
                                       double dk);
 // The force E between the two blocks of trial w at the friction dk, from the
 // block on the cut face (fWQ(1) sliding fL(1) on it); 0 for a wedge of one
 // block. Its divisor KusabiCutFaceDivisor must be positive.
 double KusabiInterfaceForce(const CKusabiRes& w, double dk);
+
+// A stretch of slip angles (degrees), both ends included.
+struct KusabiAngleRange {
+  double lo = 0, hi = 0;
+};
+// The slip angles of `decimals` decimals (a slip-angle box's digits) from
+// lo to hi whose trial of w on the back ground pts[0..n-1]
+// forms a wedge that stands (KusabiTrial gives kKusabiOk), as the stretches
+// they make, in rising order: each end a trial that forms and stands, every
+// angle of the grid between them one too. A slip angle typed to the box's
+// digits stands exactly where it lies in one of them.
+std::vector<KusabiAngleRange> KusabiStandingAngles(const KusabiSoil& soil, int n, const DPoint* pts,
+                                                   const CKusabiRes& w, double lo, double hi,
+                                                   int decimals);
 
 // Values of CKusabiRes::pole: no pole, the wedge's divisor cos(ω−φ−α−δ),
 // the cut-face part's divisor cos(θc − φ' − δk).

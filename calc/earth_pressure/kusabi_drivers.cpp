@@ -1,12 +1,15 @@
 // Trial-wedge drivers: the embankment's wedge, the cut's pair (the wedge on
 // the cut face and the backfill's own), and the mixed wall's upper and lower
 // walls.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/earth_pressure/wedge_bounds.h"
 #include "calc/earth_pressure/wedge_driver.h"
 #include "document/back_face.h"
 #include "document/cut_face.h"
@@ -81,6 +84,49 @@ EpDriverResult CalcKusabiKiri(const CDocument& doc, const EpDriverInput& in, Kus
   r.status = dv.Done(ok, why);
   r.trials = std::move(dv.files);
   return r;
+}
+
+int64_t WedgeMechanismWork(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in) {
+  const std::vector<DPoint>& pts = in.pts;
+  CKusabiRes base;
+  if (!ValidOutline(pts, in.count, in.n) || !FaceLoaded(pts, in.n) || !BaseRecord(doc, in, base))
+    return 0;
+  auto search = [](double rows) {
+    return static_cast<int64_t>(std::max(0.0, rows) + 1 + 43) * kBoundTrialWork;
+  };
+  const KusabiBracket open = KusabiBracketOf(KusabiSearch{}, base.fAlpha, base.fFai, base.fKh);
+  switch (mechanism) {
+    case EpMechanism::kWedgeEmbankment:
+      return search(open.upper - open.lower);
+    case EpMechanism::kWedgeLargeBlock:
+      return search(open.upper - open.lower) + kBoundTrialWork;
+    case EpMechanism::kCoulomb:
+      return 0;
+    case EpMechanism::kWedgeCut:
+      break;
+  }
+  // The wedge on the cut face (sixty rows along it, or at the heel the two
+  // blocks' limit and the plane along the face), the backfill's own from
+  // the plane to the cut face's top, and the face through the heel where
+  // the thrust may be carried.
+  CKusabiRes w;
+  w.Copy(base);
+  SetCutFace(doc, w, CutFaceOf(doc, in.wall).DistanceFrom(pts[0]));
+  const int n = std::min<int>(in.count, static_cast<int>(pts.size()));
+  const double thetaDeg = w.fTheta * kCalcRadToDeg;
+  const int64_t heel = search(thetaDeg) + kBoundTrialWork;
+  double from = thetaDeg;
+  int64_t work = heel;
+  if (w.fDist > 0) {
+    const std::optional<CutFaceTop> top = KusabiCutFaceTop(n, pts.data(), w);
+    if (top) from = top->omega;
+    work = search(60);
+    const double dist = w.fDist;
+    w.fDist = 0;
+    const std::optional<CutFaceTop> heelTop = KusabiCutFaceTop(n, pts.data(), w);
+    if (heelTop && dist < heelTop->at.X - pts[0].X) work += heel;
+  }
+  return work + search(open.upper - std::max(open.lower, from));
 }
 
 EpDriverResult CalcWedgeMechanism(const CDocument& doc, EpMechanism mechanism,

@@ -261,6 +261,16 @@ double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const
                                trials);
 }
 
+int64_t PlaneThrustWork(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                        double psi) {
+  const PlaneAt at = PlaneAtAngle(b, psi);
+  if (!at.ok) return 0;
+  const EpMechanism mechanism = EpChoiceOf(doc, c.part).mechanism;
+  // The formula's coefficient and diagram, some trials' worth of sines.
+  if (mechanism == EpMechanism::kCoulomb) return 4 * kBoundSideWork;
+  return WedgeMechanismWork(doc, mechanism, PlaneDriverInput(doc, c, b, at));
+}
+
 std::optional<ValueRange> PlaneThrustHeights(const CDocument& doc, const DoatsuCaseInput& c) {
   if (EpChoiceOf(doc, c.part).mechanism == EpMechanism::kCoulomb)
     return CoulombPointShare(doc, static_cast<int16_t>(c.cas));

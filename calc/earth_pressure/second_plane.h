@@ -130,6 +130,12 @@ double PlaneThrustsAtLeast(const CDocument& doc, const DoatsuCaseInput& c, const
                            double psiLo, double psiHi, int64_t& work, int64_t budget,
                            WedgeBoundTrials& trials);
 
+// The work of PlaneThrustAt on the plane at psi, in the units of the bounds'
+// work (WedgeMechanismWork; a few units for the Coulomb formula); 0 where
+// the plane never meets the ground.
+int64_t PlaneThrustWork(const CDocument& doc, const DoatsuCaseInput& c, const PlaneBack& b,
+                        double psi);
+
 // How far up its plane the thrust of PlaneThrustAt acts, as a share of the
 // plane's height, whatever the plane: a third for the wedges (their point of
 // action), between CoulombPointShare's for the Coulomb formula. Empty where

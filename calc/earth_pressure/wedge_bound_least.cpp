@@ -99,7 +99,7 @@ class WedgeFamilyLeast {
   double Term(const CKusabiRes& w, double om) {
     auto it = trials_.terms.find(om);
     if (it != trials_.terms.end()) return it->second;
-    ++work_;
+    work_ += kBoundTrialWork;
     CKusabiRes t;
     t.Copy(w);
     t.TempFile.clear();

@@ -6,10 +6,18 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
 
 namespace norva {
+
+// The work of the bounds and of the searches they spare, in units of about
+// the work of one corner of the sliding bound (some 25 machine
+// instructions): a wedge trial is worth kBoundTrialWork of them, one bound
+// of a wedge over a stretch of slip angles and faces kBoundSideWork.
+inline constexpr int64_t kBoundTrialWork = 80;
+inline constexpr int64_t kBoundSideWork = 16;
 
 // The trials the bounds of WedgeMechanismAtMost made on one back ground, by
 // record (0 the backfill's, 1 the cut face's, 2 the two parts' limit at a
@@ -18,14 +26,21 @@ namespace norva {
 struct WedgeBoundTrials {
   struct Trial {
     bool formed = false;  // the slip line left the outline
-    bool wedge = false;   // and the force polygon closed
+    bool wedge = false;   // and the force polygon closed, its blocks standing
     bool twoParts = false;
     double weight = 0;   // the whole wedge with its loads
-    double weight1 = 0;  // its part on the cut face
-    double l1 = 0;       // the length of that part's slip line
+    double weight2 = 0;  // its block 2, on the cut face
+    double l2 = 0;       // the length of that block's slip line
     double pa = 0;       // the force, the backfill's cohesion left out
   };
   std::map<std::pair<int, double>, Trial> trials;
+  // The stretches of slip angles (degrees) over which a bound showed a
+  // record's wedges, by record and the family's least-leaning face
+  // (radians), in the order it took them: `before` those of an earlier
+  // bound on a back ground like this one (another water level), which a
+  // bound takes first where they cover its slip angles, `shown` this one's.
+  using Stretches = std::map<std::pair<int, double>, std::vector<std::pair<double, double>>>;
+  Stretches before, shown;
   // For WedgeMechanismAtLeast, by slip angle (radians): the term W (sin(ω −
   // φ) + cos(ω − φ) tan θ) − c l cos φ of the one-part trial of the
   // backfill's own wedge as the driver works it; NaN where it forms none.
@@ -43,6 +58,12 @@ struct WedgeBoundTrials {
 bool WedgeMechanismAtMost(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in,
                           double alphaLo, double limit, int64_t& work, int64_t budget,
                           WedgeBoundTrials& trials);
+// The work CalcWedgeMechanism does on the back ground in.pts, in the units
+// above: its searches' trials (the rows of each first pass, some forty more
+// around the largest and between the rows), the carry's at a cut face
+// nearer than d1; 0 under the Coulomb formula and where the driver works no
+// wedge.
+int64_t WedgeMechanismWork(const CDocument& doc, EpMechanism mechanism, const EpDriverInput& in);
 // A force that CalcWedgeMechanism, wherever it finds one, finds at least on
 // the back ground in.pts and on every back ground of its family the other
 // way: the faces through the same heel that lean more, from in.pts's own up

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "calc/member/member_common.h"
 #include "calc/stability/stability_checks.h"
@@ -12,6 +13,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/numeric.h"
+#include "document/report_format.h"
 #include "document/wall_rules.h"
 
 namespace norva {
@@ -33,11 +35,8 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
                                                                : kMemReasonReaction);
   }
   v.Hu = KeyedSlideResistance(doc, v.base);
-  if (doc.nJyudo == 1) {
-    const double pp = doc.Pp(RunState(doc, caseNo));
-    if (!Usable(pp)) return StabStatus::Fail(kStabReasonNoPp);
-    v.Hu += 0.5 * pp;
-  }
+  if (!AddPassiveResistance(doc, RunState(doc, caseNo), v.Hu))
+    return StabStatus::Fail(kStabReasonNoPp);
   return StabStatus::Ok();
 }
 
@@ -51,13 +50,16 @@ double KeyShare(const CDocument& doc, const KeyedBaseRecord& k) {
          doc.SijiC * f.length;
 }
 
-double RoadKeyResistance(const CDocument& doc, const KeyedBaseRecord& k) {
-  const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
-  const double tb = std::tan(doc.Faib * kCalcDegToRad);
-  return k.b1 * doc.SijiC + tf * k.v1 + tb * (k.v2 + k.v3);
-}
-
 namespace {
+
+// Why the case has no sliding values for the key: its loads lift it, its
+// resultant leaves the base, or the reaction they rest on was not formed.
+KeyForceOutcome NoSlideValues(const CDocument& doc, const CAntRes& r) {
+  if (WallLifted(r.SgmV)) return KeyForceOutcome::kLifted;
+  KeyedBaseRecord k;
+  return KeyedBaseOf(doc, r, k) == KeyedReactionState::kOutsideBase ? KeyForceOutcome::kOutsideBase
+                                                                    : KeyForceOutcome::kNotFormed;
+}
 
 // The sliding values of the case: those the sliding check stored, or, when
 // it is switched off and wrote nothing, worked out here.
@@ -72,34 +74,46 @@ StabStatus CaseSlideValues(const CDocument& doc, int32_t caseNo, const CAntRes& 
   return StabStatus::Ok();
 }
 
+// A step of the key's force that stops: why, for the record and the user.
+struct KeyForceStop {
+  KeyForceOutcome outcome;
+  StabStatus status;
+};
+
 // 3. The horizontal force Ht the key takes: the share of the sliding force
 // H that the key's stretch of the base resists, and the sliding values it is
 // made of.
-StabStatus KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r, CTokRes& t) {
+std::optional<KeyForceStop> KeyForce(const CDocument& doc, int32_t caseNo, const CAntRes& r,
+                                     CTokRes& t) {
   const double tf = std::tan(doc.SijiFai * kCalcDegToRad);
   const double tb = std::tan(doc.Faib * kCalcDegToRad);
   const double c = doc.SijiC;
   const double H = r.SgmH;
-  if (!Usable(H) || !Usable(r.Breadth)) return StabStatus::Fail(kMemReasonReaction);
+  if (!Usable(r.Breadth))
+    return KeyForceStop{KeyForceOutcome::kNotFormed, StabStatus::Fail(kMemReasonReaction)};
   KeySlideValues kv;
-  if (StabStatus st = CaseSlideValues(doc, caseNo, r, kv); !st) return st;
+  if (StabStatus st = CaseSlideValues(doc, caseNo, r, kv); !st)
+    return KeyForceStop{NoSlideValues(doc, r), st};
   const KeyedBaseRecord& k = kv.base;
+  const KeyForceStop noResistance{KeyForceOutcome::kNoResistance,
+                                  StabStatus::Fail(kMemReasonKeyResistance)};
   double Ht = 0;
   if (BearsOnEffectiveWidth(doc.Guide())) {
-    const double Hk = RoadKeyResistance(doc, k);
+    const double Hk = KeyedSlideResistance(doc, k);
     const double T = k.b1 * c + tb * k.v2 + (tf - tb) * k.v1;
-    if (Hk == 0) return StabStatus::Fail(kMemReasonKeyResistance);
+    if (Hk == 0) return noResistance;
     Ht = H * T / Hk;
   } else {
     const double T = KeyShare(doc, k);
     const double Fs = SlideFactorOf(kv.Hu, H);
-    if (Fs == 0) return StabStatus::Fail(kMemReasonKeyResistance);
+    if (Fs == 0) return noResistance;
     Ht = T / Fs;
   }
-  if (!std::isfinite(Ht)) return StabStatus::Fail(kStabReasonNotFinite);
+  if (!std::isfinite(Ht))
+    return KeyForceStop{KeyForceOutcome::kNotFormed, StabStatus::Fail(kStabReasonNotFinite)};
   t.Ht = Ht;
   t.slide = kv;
-  return StabStatus::Ok();
+  return std::nullopt;
 }
 
 // 8. Required steel for moment M at effective depth D with the steel's
@@ -147,6 +161,21 @@ void KeyStresses(double As, double D, double M, CTokRes& t) {
 
 double KeyCover(const CDocument& doc) { return doc.TokKab < 0 ? kDefaultCover : doc.TokKab; }
 
+namespace {
+
+// The key takes no force (outcome says why): no root forces, and a section
+// with nothing to check.
+StabStatus CarriesNone(const CDocument& doc, KeyForceOutcome outcome, CTokRes& t) {
+  t.outcome = outcome;
+  t.ForceS = t.ForceM = 0;
+  t.D = MaxOf(doc.TokB - KeyCover(doc) / 1000, {0.0});
+  t.fAsX = t.fAs = t.fX = kNullBox;
+  t.Sgmc = t.Sgms = t.Tauc = kNullBox;
+  return StabStatus::Ok();
+}
+
+}  // namespace
+
 StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
   if (!HasKey(doc)) return StabStatus::Ok();
   const std::shared_ptr<CKajyuCase> cs = doc.pCase(caseNo);
@@ -170,16 +199,23 @@ StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
     return StabStatus::Fail(why);
   };
 
-  if (IsComputedResult(rp->SgmH) && !KeyTakesSlidingForce(*rp)) {
-    // Nothing to share: the key takes no force and has none to check.
-    t.noSlidingForce = true;
-    t.Ht = t.ForceS = t.ForceM = 0;
-    t.D = MaxOf(doc.TokB - KeyCover(doc) / 1000, {0.0});
-    t.fAsX = t.fAs = t.fX = kNullBox;
-    t.Sgmc = t.Sgms = t.Tauc = kNullBox;
-    return StabStatus::Ok();
+  if (!IsReportNumber(rp->SgmV) || !Usable(rp->SgmH)) {
+    // The case's sums were not formed: the case itself says why.
+    t.outcome = KeyForceOutcome::kNoSums;
+    return fail(kMemReasonReaction, true);
   }
-  if (StabStatus st = KeyForce(doc, caseNo, *rp, t); !st) return fail(st.reason.c_str(), true);
+  if (!KeyTakesSlidingForce(*rp)) {
+    // Nothing to share: the key takes no force and has none to check.
+    t.Ht = 0;
+    return CarriesNone(doc, KeyForceOutcome::kNoSlidingForce, t);
+  }
+  if (const std::optional<KeyForceStop> stop = KeyForce(doc, caseNo, *rp, t)) {
+    t.outcome = stop->outcome;
+    return fail(stop->status.reason.c_str(), true);
+  }
+  // A share that is not positive leaves the base to resist alone: the key
+  // carries nothing, whichever way the formula would push it.
+  if (!(t.Ht > 0)) return CarriesNone(doc, KeyForceOutcome::kShareNotPositive, t);
 
   // 4. Root forces.
   t.ForceS = t.Ht;
@@ -188,9 +224,7 @@ StabStatus CalcTokStress(CDocument& doc, int32_t caseNo) {
   // 6, 7. Effective depth.
   t.D = MaxOf(doc.TokB - KeyCover(doc) / 1000, {0.0});
   const double D = t.D;
-  // The key bends either way; the section is checked for the size of the
-  // moment (a negative moment has no neutral axis within the depth).
-  const double M = std::fabs(t.ForceM);
+  const double M = t.ForceM;
   if (D == 0 && (M != 0 || t.ForceS != 0)) return fail(kMemReasonKeyDepth, false);
 
   if (StabStatus st = RequiredSteel(M, D, t.Sgmsa * 1000, t.fAsX, t.fAs); !st) {

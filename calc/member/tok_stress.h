@@ -25,11 +25,6 @@ StabStatus KeySlide(const CDocument& doc, int32_t caseNo, const CAntRes& r, KeyS
 // would have without the key.
 double KeyShare(const CDocument& doc, const KeyedBaseRecord& k);
 
-// Road earthworks: the shearing resistance Hk of the keyed base k
-// (v1 tan phi + (v2 + v3) tan phi_B + c b1), which the key's share of the
-// sliding force is taken in proportion to.
-double RoadKeyResistance(const CDocument& doc, const KeyedBaseRecord& k);
-
 // The cover (mm) of the key's bars that the check uses: the one entered, or
 // 100 mm when none was (the document keeps it blank).
 double KeyCover(const CDocument& doc);
@@ -45,8 +40,9 @@ bool KeyTakesSlidingForce(const CAntRes& r);
 // done for a block wall or a wall without a key. The document is not changed:
 // the cover is KeyCover's. A key without steel gets kNullBox
 // stresses; a value that cannot be formed is kNullBox and the reason returned.
-// Where no force pushes the wall along its base the key takes none: the
-// record is marked noSlidingForce, its forces 0 and its section unchecked.
+// The record keeps what became of the key's force (CTokRes::outcome). Where
+// no force pushes the wall along its base, or the key's share Ht is not
+// positive, the key takes none: its forces are 0 and its section unchecked.
 // Under the other guidelines than road earthworks the key's share T is
 // divided by the sliding factor Hu / ΣH; a base without resistance (Hu 0)
 // leaves it none (kMemReasonKeyResistance).

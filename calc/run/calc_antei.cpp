@@ -210,7 +210,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, CaseScope scope, int16_t stat
 }
 
 std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, CaseScope scope,
-                                   int16_t state, IProgress* progress, RunMessages* held) {
+                                   int16_t state, IProgress* progress, RunMessages* held,
+                                   QuietPlaneMemo* planeMemo) {
   const bool q = scope == CaseScope::kQuiet;
   RunMessages own;
   RunMessages& told = held != nullptr ? *held : own;
@@ -252,7 +253,8 @@ std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, 
                       .outlines = outlines,
                       .water = CaseWaterLevelsOf(doc, *k, s),
                       .caseWater = caseWater,
-                      .planes = &planes};
+                      .planes = &planes,
+                      .planeMemo = planeMemo};
     const CaseOutcome outcome = RunCase(doc, run, told);
     if (outcome.log.Failed()) failures.push_back(outcome.log.Failure());
     if (!q) {

@@ -15,6 +15,7 @@ class CAntRes;
 class IProgress;
 struct KutaiOutline;
 struct RunMessages;
+class QuietPlaneMemo;
 
 // Progress is reported as the progress window takes it: Report(percent, text)
 // with percent -1 when only the text changes and an empty text that clears
@@ -36,10 +37,12 @@ struct RunMessages;
 std::vector<CaseFailure> CalcAntei(CDocument& doc, CaseScope scope, int16_t state,
                                    IProgress* progress = nullptr, RunMessages* held = nullptr);
 // The same with the outline (MakeKutaiOutline mode 0) of doc's wall in hand:
-// the water level search runs many with one.
+// the water level search runs many with one, and keeps from one quiet run
+// to the next whether to ask the second slip plane's bound (planeMemo).
 std::vector<CaseFailure> CalcAntei(CDocument& doc, const KutaiOutline& outline, CaseScope scope,
                                    int16_t state, IProgress* progress = nullptr,
-                                   RunMessages* held = nullptr);
+                                   RunMessages* held = nullptr,
+                                   QuietPlaneMemo* planeMemo = nullptr);
 
 // Every stored weight polygon (wall, buoyancy, front soil; at the base and at
 // the line of thrust) with a NaN or infinity in its points, seismic

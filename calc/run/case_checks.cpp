@@ -73,7 +73,7 @@ bool WorkPart(CDocument& doc, const CaseRun& c, const CasePart& p, bool reached,
     MarkNotComputable(r);
     return false;
   }
-  TakeSecondPlane(doc, {.in = p.in, .upper = p.upper, .thrusts = c.planes}, r);
+  TakeSecondPlane(doc, {.in = p.in, .upper = p.upper, .thrusts = c.planes, .memo = c.planeMemo}, r);
   r.SetGoverning(GoverningOf(r));
   return static_cast<bool>(CheckPartSteps(doc, c.scope, p, c.outlines, log, bearing).sums);
 }

@@ -15,6 +15,7 @@ namespace norva {
 
 class CDocument;
 class PlaneThrusts;
+class QuietPlaneMemo;
 struct RunMessages;
 
 // One load case as a run takes it: its index, state and scope; the outlines
@@ -22,7 +23,9 @@ struct RunMessages;
 // its water levels and whether it takes water; whether it is a
 // recalculation, which keeps the slip angles the user fixed and the water
 // pressure and uplift of the last run; the thrusts on second slip planes the
-// run's cases share (none: the case works its own).
+// run's cases share (none: the case works its own), and what a water-level
+// search's quiet runs keep of each case's plane from level to level (none
+// outside that search).
 struct CaseRun {
   int32_t cas = 0;
   int16_t state = 0;
@@ -32,6 +35,7 @@ struct CaseRun {
   bool caseWater = false;
   bool recalculation = false;
   PlaneThrusts* planes = nullptr;
+  QuietPlaneMemo* planeMemo = nullptr;
 };
 
 // The outline of the line of thrust (the masonry on its own base) where a

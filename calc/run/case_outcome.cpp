@@ -24,6 +24,11 @@
 
 namespace norva {
 
+std::string CaseLabel(const CDocument& doc, int32_t caseIndex) {
+  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
+  return "「" + (k ? k->CaseName : std::to_string(caseIndex + 1)) + "」";
+}
+
 namespace {
 
 std::string Metres(double v) { return FormatPattern(v, "#0.000") + " m"; }
@@ -70,12 +75,6 @@ std::vector<std::string> ChecksWithoutValue(const CDocument& doc, const CAntRes&
   if (sliding) out.emplace_back(SlidingWithoutValue(doc));
   if (!bearing && !sliding && !SpringsWithoutReaction(f)) out.clear();
   return out;
-}
-
-// "「name」": the case as the other messages name it.
-std::string CaseLabel(const CDocument& doc, int32_t caseIndex) {
-  const std::shared_ptr<CKajyuCase> k = doc.pCase(caseIndex);
-  return "「" + (k ? k->CaseName : std::to_string(caseIndex + 1)) + "」";
 }
 
 // A resultant outside the base that stands on its edge as the report prints

@@ -29,6 +29,9 @@ class CAntRes;
 class CDocument;
 struct CaseFailure;
 
+// "「name」": a load case as the messages name it.
+std::string CaseLabel(const CDocument& doc, int32_t caseIndex);
+
 // The overturning verdict of wall part `part` on a result r whose resultant
 // leaves the base, as the case's message words it: "擁壁が転倒します",
 // "擁壁が背面側へ転倒します" (beyond the heel) or "擁壁が転倒の限界にあります"

@@ -10,6 +10,7 @@
 
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/earth_pressure/second_plane.h"
+#include "calc/earth_pressure/wedge_bounds.h"
 #include "calc/golden_section.h"
 #include "calc/run/part_checks.h"
 #include "calc/stability/force_sum.h"
@@ -222,10 +223,20 @@ class PlaneBound {
   PlaneBound(const CDocument& doc, const PlaneCase& c, const PlaneBack& b, SlidingUnder& sliding)
       : doc_(doc), c_(c), b_(b), sliding_(sliding) {}
 
-  bool NoneBelow(double fs, double psiMax) {
+  // replay: stretches of the planes to take first, each halved as far as its
+  // own halvings leave (QuietPlaneMemo::Shown); where they do not cover the
+  // planes from 0 to psiMax, the whole range is taken. slips: those of the
+  // slip angles within each plane's wedges (none: no replay).
+  bool NoneBelow(double fs, double psiMax, const std::vector<QuietPlaneMemo::Stretch>& replay = {},
+                 const QuietPlaneMemo::Slips* slips = nullptr) {
+    slipsBefore_ = slips;
     const std::optional<SlideResistanceBound> res =
         SlideResistanceBoundOf(doc_, c_.in.state, sliding_.Breadth());
     if (!res || !std::isfinite(fs) || !(psiMax >= 0) || !SoilLessOnFlatterPlanes()) return false;
+    // The bound stops once its work passes that of the search it would
+    // spare.
+    budget_ = SearchWork(psiMax);
+    work_ = SlidingCheckWork();
     const std::optional<SlidingUnder::Sums3> base = sliding_.Sums(Candidate{});
     if (!base) return false;
     res_ = *res;
@@ -233,16 +244,39 @@ class PlaneBound {
     sinIncline_ = std::sin(res_.incline);
     base_ = {base->V, base->H};
     if (PlacesTheResultant()) PlaceTheResultant(base->M);
-    // A search whose sliding checks work the ground springs costs as many
-    // trials as many times over.
-    budget_ = SlideReadsGroundReaction(doc_) ? 6000 : 2000;
     // Beyond the rounding of the sums, which add the same terms in another
     // order.
     need_ = fs + 1e-6 * (std::fabs(fs) + 1);
-    return Stretch(0, psiMax, kDepth);
+    if (!Covers(replay, psiMax)) return Stretch(0, psiMax, kDepth);
+    for (const QuietPlaneMemo::Stretch& r : replay) {
+      if (!Stretch(r.a, r.b, r.depth)) return false;
+    }
+    return true;
+  }
+
+  // The stretches over which the bound showed the planes, as NoneBelow took
+  // them, and the slip angles' within each plane's wedges.
+  std::vector<QuietPlaneMemo::Stretch>& Shown() { return shown_; }
+  QuietPlaneMemo::Slips ShownSlips() const {
+    QuietPlaneMemo::Slips out;
+    for (const auto& [psi, t] : trials_) {
+      if (!t.shown.empty()) out[psi] = t.shown;
+    }
+    return out;
   }
 
  private:
+  // Whether the stretches run from 0 to psiMax, each from where the last one
+  // ended (in the order the halvings take them, the flatter half first).
+  static bool Covers(std::vector<QuietPlaneMemo::Stretch> s, double psiMax) {
+    if (s.empty()) return false;
+    std::sort(s.begin(), s.end(), [](const auto& x, const auto& y) { return x.a < y.a; });
+    for (size_t k = 1; k < s.size(); ++k) {
+      if (s[k].a != s[k - 1].b) return false;
+    }
+    return s.front().a == 0 && s.back().b == psiMax;
+  }
+
   // Halvings of the range at most. A stretch leaves its planes' thrust free
   // over the angles between its ends, which costs its bound some 2 % of the
   // safety on a stretch of a 64th of a steep range: eight halvings let a
@@ -250,6 +284,19 @@ class PlaneBound {
   // keep it without the search.
   static constexpr int kDepth = 8;
   static constexpr int kTurns = 32;  // of the thrust's range (ThrustAllowed)
+
+  // The work of one sliding check of the case (the sums and the checks
+  // before sliding), in the units of the bounds' work (wedge_bounds.h):
+  // on the ground springs many times that.
+  int64_t SlidingCheckWork() const { return SlideReadsGroundReaction(doc_) ? 1500 : 500; }
+
+  // The work of the search the bound would spare: its positions (the whole
+  // degrees up to psiMax and the golden sections between two of them), each
+  // the thrust on its plane and a sliding check.
+  int64_t SearchWork(double psiMax) const {
+    const int64_t positions = static_cast<int64_t>(std::ceil(psiMax / kCalcDegToRad)) + 1 + 26;
+    return positions * (PlaneThrustWork(doc_, c_.in, b_, psiMax) + SlidingCheckWork());
+  }
 
   // Whether the resistance's bound needs the resultant's place: for the
   // length of the key's front (or of the effective width) the cohesion acts
@@ -269,12 +316,12 @@ class PlaneBound {
   // corner of the cut region, which is a point with H' >= 0.001 or where a
   // segment between two points crosses H' = 0.001; every such point lies in
   // the region.
-  static double LeastOver(const std::array<Corner, kCorners>& pts, double a0, double a1,
-                          double a2) {
+  double LeastOver(const std::array<Corner, kCorners>& pts, double a0, double a1, double a2) {
     constexpr double kPush = 0.001;
     auto bound = [&](double v, double h) { return (a0 + std::min(a1 * v, a2 * v)) / h; };
     double least = kInf;
     bool below = false;
+    work_ += kCorners;
     for (const Corner& q : pts) {
       if (q.h >= kPush) {
         least = std::min(least, bound(q.v, q.h));
@@ -283,6 +330,7 @@ class PlaneBound {
       }
     }
     if (!below) return least;
+    work_ += kCorners * (kCorners - 1) / 8;
     for (int i = 0; i < kCorners; ++i) {
       for (int j = i + 1; j < kCorners; ++j) {
         const Corner& a = pts[i];
@@ -332,6 +380,7 @@ class PlaneBound {
     Candidate unitV, unitH;
     unitV.onPlane = {.Pa = 1, .Pah = 0, .Pav = 1, .Pax = heel.X, .Pay = heel.Y};
     unitH.onPlane = {.Pa = 1, .Pah = 1, .Pav = 0, .Pax = heel.X, .Pay = heel.Y};
+    work_ += 2 * SlidingCheckWork();
     const std::optional<SlidingUnder::Sums3> v = sliding_.Sums(unitV), h = sliding_.Sums(unitH);
     if (b_.body.empty() || !v || !h) return;
     const std::optional<ValueRange> heights = PlaneThrustHeights(doc_, c_.in);
@@ -390,7 +439,7 @@ class PlaneBound {
     bool offBase = false;  // every place off the base, where no safety is formed
   };
   template <class Pts>
-  Front FrontOver(const Ranges& g, const Pts& plane) const {
+  Front FrontOver(const Ranges& g, const Pts& plane) {
     if (!g.placed) return {};
     double dLo = kInf, dHi = -kInf;
     for (const PlaneForces& f : plane) {
@@ -427,6 +476,8 @@ class PlaneBound {
   std::optional<Carried> CarriedAt(double psi) {
     auto it = carried_.find(psi);
     if (it != carried_.end()) return it->second;
+    // The soil's polygons cut at the water and weighed, some trials' worth.
+    work_ += 3 * kBoundTrialWork;
     std::optional<Carried> out;
     const PlaneAt at = PlaneAtAngle(b_, psi);
     if (at.ok) {
@@ -449,7 +500,7 @@ class PlaneBound {
   // The least bound of the sliding safety over the region with the thrust
   // from p1 to p2, taken on the base (V', H'): where H' is 0.001 or less the
   // check finds nothing pushing along the base, so the region is cut there.
-  double Least(const Ranges& g, double p1, double p2) const {
+  double Least(const Ranges& g, double p1, double p2) {
     // The thrust's corners (H, V): p1 and p2 at either end of its angles and
     // where the tangents at p2 meet. The thrusts of p1..p2 between those
     // angles lie beyond the chord at p1 and within the tangents at p2, so in
@@ -461,6 +512,7 @@ class PlaneBound {
                                                           times(p2, g.unitA), times(p2, g.unitB),
                                                           times(p2, g.unitFar)};
     const double ct = cosIncline_, st = sinIncline_;
+    work_ += 2 * kCorners;  // the corners themselves
     std::array<Corner, kCorners> corners;
     std::array<PlaneForces, kCorners> plane;
     int n = 0;
@@ -493,7 +545,7 @@ class PlaneBound {
   // comes to the safety needed (to a fraction `within` of it), +inf where
   // no thrust falls short. The region grows with p2, so the bound only
   // falls.
-  double Reach(const Ranges& g, double p1, double within) const {
+  double Reach(const Ranges& g, double p1, double within) {
     double lo = p1, hi = p1 + std::max(1.0, p1);
     while (Least(g, p1, hi) >= need_) {
       lo = hi;
@@ -513,7 +565,7 @@ class PlaneBound {
   // bound on its own: a larger thrust places the resultant elsewhere, and
   // the length of the key's front it leaves is worked from that turn's
   // places alone. No turn starts at `enough` or beyond.
-  std::optional<double> ThrustAllowed(const Ranges& g, double least, double enough) const {
+  std::optional<double> ThrustAllowed(const Ranges& g, double least, double enough) {
     if (!(Least(g, least, least) >= need_)) return std::nullopt;
     double p = Reach(g, least, 1e-4);
     // Without a front the resultant's place counts for nothing: one turn.
@@ -526,10 +578,21 @@ class PlaneBound {
     return p;
   }
 
+  // The trials behind the plane at psi, with the stretches of slip angles an
+  // earlier level's bound showed there.
+  WedgeBoundTrials& TrialsAt(double psi) {
+    auto [it, made] = trials_.try_emplace(psi);
+    if (made && slipsBefore_) {
+      const auto before = slipsBefore_->find(psi);
+      if (before != slipsBefore_->end()) it->second.before = before->second;
+    }
+    return it->second;
+  }
+
   // Whether every plane from a to b carries p or less.
   bool Thrusts(double a, double b, double p) {
     return std::isinf(p) ||
-           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, p, work_, budget_, trials_[b]);
+           PlaneThrustsAtMost(doc_, c_.in, b_, a, b, p, work_, budget_, TrialsAt(b));
   }
 
   // Whether the bound shows every plane from a to b at the safety needed.
@@ -539,16 +602,17 @@ class PlaneBound {
     if (ranged) return Least(g, ranged->thrust.lo, ranged->thrust.hi) >= need_;
     // The least thrust of the planes cuts off the small thrusts, which may
     // fall short: they leave the resultant elsewhere and push less.
-    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, trials_[a]);
+    const double least = PlaneThrustsAtLeast(doc_, c_.in, b_, a, b, work_, budget_, TrialsAt(a));
     // The plane at b carries at least `atB` where it carries a thrust: a
     // bound of the planes' thrusts below it cannot be shown, and one twice
     // as large needs no more turns.
-    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, trials_[b]);
+    const double atB = PlaneThrustsAtLeast(doc_, c_.in, b_, b, b, work_, budget_, TrialsAt(b));
     const std::optional<double> p = ThrustAllowed(g, least, 2 * atB);
     return p && !(*p < atB) && Thrusts(a, b, *p);
   }
 
   bool Stretch(double a, double b, int depth) {
+    work_ += kBoundSideWork;
     const std::optional<Carried> ca = CarriedAt(a), cb = CarriedAt(b);
     if (!ca || !cb) return false;
     const double phi = doc_.Fai * kCalcDegToRad;
@@ -568,7 +632,10 @@ class PlaneBound {
         tops ? PlaneThrustsRange(doc_, c_.in, b_, a, b, *tops) : std::nullopt;
     if (PlacesTheResultant() && tops)
       PlaceOnStretch(a, b, *ca, *cb, *tops, ranged ? ranged->heights : thrustHeights_, g);
-    if (StretchShown(g, a, b, ranged)) return true;
+    if (StretchShown(g, a, b, ranged)) {
+      shown_.push_back({.a = a, .b = b, .depth = depth});
+      return true;
+    }
     if (depth == 0 || work_ > budget_ || !(b - a > kPsiSame)) return false;
     // The flatter half first: the flatter planes carry less soil and more
     // thrust, so the least mostly lies there, and where the plane governs
@@ -590,10 +657,12 @@ class PlaneBound {
   bool placed_ = false;
   ValueRange thrustHeights_;  // PlaneThrustHeights, of every plane
   double need_ = 0;
-  int64_t budget_ = 0;  // wedge trials at most
+  int64_t budget_ = 0;  // SearchWork
   int64_t work_ = 0;
   std::map<double, std::optional<Carried>> carried_;
   std::map<double, WedgeBoundTrials> trials_;  // by the plane's angle
+  std::vector<QuietPlaneMemo::Stretch> shown_;
+  const QuietPlaneMemo::Slips* slipsBefore_ = nullptr;
 };
 
 // What the record keeps of the plane kept.
@@ -662,14 +731,26 @@ std::optional<PlaneBack> PlaneRange(const CDocument& doc, const DoatsuCaseInput&
 // plane governs, and the plane cannot where the face's sliding safety is not
 // formed, nor on a part whose sliding the run does not check (every position
 // then keeps the record's safety, the face's), nor where the bound shows no
-// position below the face.
+// position below the face (asked where the memo of the water-level search
+// finds it worth asking).
 bool QuietCannotGovern(const CDocument& doc, const PlaneCase& c, const PlaneBack& b,
                        SlidingUnder& sliding, double psiMax) {
   if (c.in.scope == CaseScope::kFull || c.wholeSearch) return false;
   if (c.in.part != GroundPart(doc.Wall())) return true;
   const Sliding& face = sliding.Face();
   if (!face.fs) return true;
-  return PlaneBound(doc, c, b, sliding).NoneBelow(*face.fs, psiMax);
+  if (c.memo && !c.memo->AskBound(c.in.part, c.in.cas, c.in.wl)) return false;
+  PlaneBound bound(doc, c, b, sliding);
+  const bool boundFailed =
+      !(c.memo ? bound.NoneBelow(*face.fs, psiMax, c.memo->Shown(c.in.part, c.in.cas),
+                                 &c.memo->ShownSlips(c.in.part, c.in.cas))
+               : bound.NoneBelow(*face.fs, psiMax));
+  if (c.memo) {
+    c.memo->Note(c.in.part, c.in.cas, c.in.wl, boundFailed);
+    if (!boundFailed)
+      c.memo->KeepShown(c.in.part, c.in.cas, std::move(bound.Shown()), bound.ShownSlips());
+  }
+  return !boundFailed;
 }
 
 }  // namespace
@@ -683,11 +764,11 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   if (QuietCannotGovern(doc, c, *b, sliding, sp.psiMaxRad)) return;
   const PlaneSearch search(doc, c, *b, sliding);
   const Candidate best = search.Least(sp.psiMaxRad);
+  const Sliding& face = sliding.Face();
   if (!best.ok) {
     sp.why = kPlaneNoThrust;
     return;
   }
-  const Sliding& face = sliding.Face();
   sp.plane = best.worked;
   sp.face = face.worked;
   sp.worked = true;
@@ -704,6 +785,38 @@ void TakeSecondPlane(const CDocument& doc, const PlaneCase& c, CAntRes& r) {
   // Where the face's safety cannot be formed its case fails on its own. The
   // record holds the plane kept; the case sets what governs.
   sp.belowFace = face.fs && best.fs < *face.fs;
+}
+
+bool QuietPlaneMemo::AskBound(int16_t part, int32_t cas, double level) const {
+  const auto it = cases_.find({part, cas});
+  if (it == cases_.end() || it->second.asked.empty()) return true;
+  const std::pair<double, bool>* nearest = nullptr;
+  for (const auto& a : it->second.asked) {
+    if (!nearest || !(std::fabs(a.first - level) > std::fabs(nearest->first - level))) nearest = &a;
+  }
+  return nearest->second;
+}
+
+const std::vector<QuietPlaneMemo::Stretch>& QuietPlaneMemo::Shown(int16_t part, int32_t cas) const {
+  static const std::vector<Stretch> kNone;
+  const auto it = cases_.find({part, cas});
+  return it == cases_.end() ? kNone : it->second.shown;
+}
+
+const QuietPlaneMemo::Slips& QuietPlaneMemo::ShownSlips(int16_t part, int32_t cas) const {
+  static const Slips kNone;
+  const auto it = cases_.find({part, cas});
+  return it == cases_.end() ? kNone : it->second.slips;
+}
+
+void QuietPlaneMemo::KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown, Slips slips) {
+  Case& k = cases_[{part, cas}];
+  k.shown = std::move(shown);
+  k.slips = std::move(slips);
+}
+
+void QuietPlaneMemo::Note(int16_t part, int32_t cas, double level, bool failed) {
+  cases_[{part, cas}].asked.emplace_back(level, !failed);
 }
 
 bool PlaneCannotGoBelow(const CDocument& doc, const PlaneCase& c, const CAntRes& r, double fs) {

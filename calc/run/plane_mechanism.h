@@ -7,13 +7,58 @@
 // wall's back, which no plane may cut) the one of the least sliding safety is
 // kept, and the mechanism of the lower sliding safety, the face's or the
 // plane's, governs the case.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/wedge_bounds.h"
 
 namespace norva {
 
 class CDocument;
 class CAntRes;
 class PlaneThrusts;
+
+// What the quiet runs of one critical water-level search keep of each
+// case's second slip plane from one trial level to the next: whether the
+// bound (PlaneCannotGoBelow) is worth asking at a level. It is where it
+// showed the plane at the nearest level it was asked at (the later of two
+// as near), and at the first; not where it failed there, so that it is not
+// asked again at the level after one where it failed, nor on down a pass
+// from there, while the passes that come back near the levels it showed
+// ask it again. The search is then worked without it. Lives for one search
+// of one document.
+class QuietPlaneMemo {
+ public:
+  bool AskBound(int16_t part, int32_t cas, double level) const;
+  // The bound asked at the water level given, and whether it failed.
+  void Note(int16_t part, int32_t cas, double level, bool failed);
+
+  // The stretches of the plane's angles (radians, each with the halvings
+  // that made it) over which the bound showed the case's planes at the last
+  // level it showed them, in the order it took them: the next level's bound
+  // takes the same stretches first, sparing the wider ones that failed.
+  struct Stretch {
+    double a = 0, b = 0;
+    int depth = 0;
+  };
+  const std::vector<Stretch>& Shown(int16_t part, int32_t cas) const;
+  // The same within each plane's wedges (WedgeBoundTrials::Stretches), by
+  // the plane's angle.
+  using Slips = std::map<double, WedgeBoundTrials::Stretches>;
+  const Slips& ShownSlips(int16_t part, int32_t cas) const;
+  void KeepShown(int16_t part, int32_t cas, std::vector<Stretch> shown, Slips slips);
+
+ private:
+  struct Case {
+    std::vector<std::pair<double, bool>> asked;  // the level, and whether the bound showed it
+    std::vector<Stretch> shown;
+    Slips slips;
+  };
+  std::map<std::pair<int16_t, int32_t>, Case> cases_;
+};
 
 // One case of the run at the point where its earth pressure on the face and
 // its water pressures are in its record: `in`, the case as its earth
@@ -23,12 +68,14 @@ class PlaneThrusts;
 // plane's wedges keep no trial files, whatever in.keepTrials says; a quiet
 // run (in.scope) leaves out the steep embankment's wedge, and the plane's
 // search where the plane cannot govern (TakeSecondPlane), unless wholeSearch
-// asks for it (what compares the two).
+// asks for it (what compares the two); memo, where the quiet runs of a
+// water-level search keep one, says whether to ask the bound at all.
 struct PlaneCase {
   const DoatsuCaseInput& in;
   const CAntRes* upper = nullptr;
   PlaneThrusts* thrusts = nullptr;
   bool wholeSearch = false;
+  QuietPlaneMemo* memo = nullptr;
 };
 
 // Works the second slip plane of the case where the face is flatter than it,

@@ -15,6 +15,7 @@
 #include "calc/earth_pressure/doatsu.h"
 #include "calc/run/calc_antei.h"
 #include "calc/run/case_outcome.h"
+#include "calc/run/plane_mechanism.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -349,6 +350,9 @@ struct Search {
   std::vector<std::shared_ptr<CWlvlCalc>> recs;
   std::vector<int16_t> recState;
   std::vector<SampleFailures> failed;
+  // Whether the quiet runs ask the second slip plane's bound, from level to
+  // level.
+  QuietPlaneMemo planeMemo;
   bool found[2] = {false, false};  // a level of the state had a factor
   size_t foundOn[2] = {0, 0};      // the record whose factor is the least of the state
   int64_t quietRuns = 0;
@@ -372,7 +376,8 @@ struct LevelOutcome {
 LevelOutcome RunLevel(Search& w, int16_t s, double level) {
   w.doc.SetWatFH(s, level);
   w.doc.SetWatBH(s, level);
-  const std::vector<CaseFailure> failures = CalcAntei(w.doc, w.outline, CaseScope::kQuiet, s);
+  const std::vector<CaseFailure> failures =
+      CalcAntei(w.doc, w.outline, CaseScope::kQuiet, s, nullptr, nullptr, &w.planeMemo);
   ++w.quietRuns;
   LevelOutcome out;
   out.fs.resize(w.recs.size());
@@ -538,7 +543,8 @@ WlvlSearchResult CalcWlvlAuto(CDocument& doc, IProgress* progress, RunMessages* 
            .part = GroundPart(doc.Wall()),
            .recs = {},
            .recState = {},
-           .failed = {}};
+           .failed = {},
+           .planeMemo = {}};
   int count[2] = {0, 0};
   for (int32_t i = 0; i < nCase; ++i) {
     const std::shared_ptr<CKajyuCase> k = doc.pCase(i);

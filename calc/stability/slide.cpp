@@ -112,6 +112,14 @@ double KeyedSlideResistance(const CDocument& doc, const KeyedBaseRecord& k) {
          k.front.length * doc.SijiC;
 }
 
+bool AddPassiveResistance(const CDocument& doc, int16_t state, double& hu) {
+  if (doc.nJyudo != 1) return true;
+  const double pp = doc.Pp(state != 0 ? 1 : 0);
+  if (IsNullValue(pp) || !std::isfinite(pp)) return false;
+  hu += 0.5 * pp;
+  return true;
+}
+
 InclinedBaseForces ResolveOnInclinedBase(double rise, double B, double sgmV, double sgmH) {
   InclinedBaseForces b;
   b.theta = B != 0 ? std::atan(rise / B) : 0.0;
@@ -192,11 +200,7 @@ StabStatus CalcSlideSafety(const CDocument& doc, int32_t caseIndex, int16_t stat
     Hu = Bd * doc.cb + doc.Myu * V;
   }
 
-  if (doc.nJyudo == 1) {
-    const double pp = doc.Pp(state != 0 ? 1 : 0);
-    if (IsNullValue(pp)) return Missing(r, kStabReasonNoPp);
-    Hu += 0.5 * pp;
-  }
+  if (!AddPassiveResistance(doc, state, Hu)) return Missing(r, kStabReasonNoPp);
   r.Hu = Hu;
   r.Fs = SlideFactorOf(Hu, H);
   if (!std::isfinite(r.Hu) || !std::isfinite(r.Fs)) return Missing(r, kStabReasonNotFinite);
@@ -268,11 +272,7 @@ std::optional<SlideResistanceBound> SlideResistanceBoundOf(const CDocument& doc,
     b.a0 = B * doc.cb;
     b.a1 = b.a2 = doc.Myu;
   }
-  if (doc.nJyudo == 1) {
-    const double pp = doc.Pp(state != 0 ? 1 : 0);
-    if (IsNullValue(pp)) return std::nullopt;
-    b.a0 += 0.5 * pp;
-  }
+  if (!AddPassiveResistance(doc, state, b.a0)) return std::nullopt;
   for (double v : {b.a0, b.a1, b.a2, b.incline, b.c, b.X, b.B, b.tanFront, b.tanBack}) {
     if (!std::isfinite(v)) return std::nullopt;
   }

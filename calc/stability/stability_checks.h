@@ -173,6 +173,12 @@ KeyedReactionState KeyedBaseOf(const CDocument& doc, const CAntRes& r, KeyedBase
 // it slides on phi_B.
 double KeyedSlideResistance(const CDocument& doc, const KeyedBaseRecord& k);
 
+// Adds to the sliding resistance hu what the passive pressure gives a case
+// in state 0 (normal) or 1 (seismic; any other state counts as 1): half of
+// the state's Pp where the design counts it (nJyudo = 1), nothing where it
+// does not. False, hu untouched, where it counts it and Pp is blank.
+bool AddPassiveResistance(const CDocument& doc, int16_t state, double& hu);
+
 // A base of width B that rises by rise (GetKeisyaHeight) across it: its
 // inclination theta = atan(rise / B) (0 for a base without width), its
 // length B' = B / cos theta, and the force sums resolved normal to it,

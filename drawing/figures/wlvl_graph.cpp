@@ -56,15 +56,54 @@ WlvlGraph MakeWlvlGraph(const CWlvlCalc& study) {
   return g;
 }
 
-void DrawWlvlGraph(const CDocument& /*doc*/, cDraw& canvas, const CWlvlCalc& study) {
-  if (canvas.GetCanvas() == nullptr) return;
+namespace {
+
+// The graph's frame and curve; false where nothing is drawn.
+bool DrawFrameAndCurve(cDraw& canvas, const WlvlGraph& g) {
+  if (canvas.GetCanvas() == nullptr) return false;
   canvas.Cls();
   canvas.MarginSet(0, 0, 0, 0);
-  const WlvlGraph g = MakeWlvlGraph(study);
-  if (!g.valid) return;
+  if (!g.valid) return false;
   DrawGraphFrame(canvas, g.axes);
   DrawGraphCurve(canvas, g.axes, g.points);
+  return true;
+}
+
+}  // namespace
+
+void DrawWlvlGraph(const CDocument& /*doc*/, cDraw& canvas, const CWlvlCalc& study) {
+  const WlvlGraph g = MakeWlvlGraph(study);
+  if (!DrawFrameAndCurve(canvas, g)) return;
   if (g.least >= 0) DrawGraphMark(canvas, g.axes, g.points[g.least], true);
+}
+
+void DrawWlvlGraph(const CDocument& /*doc*/, cDraw& canvas, const CWlvlCalc& study,
+                   const WlvlMarks& marks) {
+  const WlvlGraph g = MakeWlvlGraph(study);
+  if (!DrawFrameAndCurve(canvas, g)) return;
+  const GraphAxes& a = g.axes;
+  const DPoint* worked = nullptr;
+  for (const DPoint& p : g.points)
+    if (p.Y == marks.worked && !worked) worked = &p;
+  if (marks.own && !(worked && worked->X == marks.own->X && worked->Y == marks.own->Y)) {
+    for (const DPoint& p : g.points) {
+      if (p.X != marks.own->X || p.Y != marks.own->Y) continue;
+      DrawGraphMark(canvas, a, p, true);
+      break;
+    }
+  }
+  if (worked) {
+    const uint32_t brush = canvas.BrushColor();
+    canvas.SetBrushColor(0);
+    DrawGraphMark(canvas, a, *worked, true);
+    canvas.SetBrushColor(brush);
+    return;
+  }
+  if (marks.worked < a.ylo || marks.worked > a.yhi) return;
+  canvas.SetPenWidth(0);
+  canvas.SetPenStyle(2);
+  canvas.DrawLine(0, marks.worked - a.ylo, a.xhi - a.xlo, marks.worked - a.ylo, true);
+  canvas.SetPenStyle(0);
 }
 
 }  // namespace norva

@@ -7,8 +7,9 @@
 // "水位 (m)".
 //
 // Callers: the critical-level window frmWlvl (the case chosen in its list, on
-// its graph canvas) and the stability chapter (a ReportPicture of
-// kWlvlGraphReportWidthMm × kWlvlGraphReportHeightMm saved as SVG).
+// its graph canvas, with the marks it names, WlvlMarks) and the stability
+// chapter (a ReportPicture of kWlvlGraphReportWidthMm ×
+// kWlvlGraphReportHeightMm saved as SVG).
 //
 //   Fs axis      the fine rounded bounds of the least and largest Fs, then
 //                widened by a twentieth of their distance on each side; five
@@ -18,6 +19,7 @@
 // Fs or level is a null (a level that could not be computed) or not finite is
 // left out: not in the bounds, not on the curve (its neighbours are joined),
 // never marked.
+#include <optional>
 #include <vector>
 
 #include "document/ant_res.h"
@@ -47,5 +49,18 @@ WlvlGraph MakeWlvlGraph(const CWlvlCalc& study);
 // surface: nothing happens. A study without usable points: the canvas is
 // left cleared and empty. The document is not read.
 void DrawWlvlGraph(const CDocument& doc, cDraw& canvas, const CWlvlCalc& study);
+
+// The points a window marks in place of the first least Fs: the level the
+// case is worked at, a filled circle on its point with dotted leaders to both
+// axes, or where the case has no usable point at that level a dotted line
+// across the graph at it (none outside the level axis); and a point of its
+// own (level and Fs, the white circle with its leaders), drawn where it is
+// on the curve and not the point worked at.
+struct WlvlMarks {
+  double worked = 0;
+  std::optional<DPoint> own;  // X = Fs, Y = level
+};
+void DrawWlvlGraph(const CDocument& doc, cDraw& canvas, const CWlvlCalc& study,
+                   const WlvlMarks& marks);
 
 }  // namespace norva

@@ -9,6 +9,7 @@
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_bane.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/siji_blocks.h"
@@ -58,23 +59,38 @@ void MethodMiddleThird(PrnFile& f, bool residential) {
 // One q_max line: "q_max = " + `formula` (the fraction in symbols, then in
 // numbers: ΣV and `denominator`, with their equals signs), the reaction
 // against qa and the verdict; `unitGap` stands before the reaction's unit.
-void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const char* formula,
-              const char* unitGap) {
+// q_max = a·ΣV / (b·denominator): the formula's symbols (head), its
+// numbers as "a×ΣV" over "b×denominator" (the factors' texts, "" for 1),
+// then sep before the result. ΣV prints with two decimals and the
+// denominator with three, or as many more as give the printed q_max from
+// the printed numbers.
+struct QmaxForm {
+  const char* head;
+  const char* a;
+  double aFactor;
+  const char* b;
+  double bFactor;
+  const char* sep;
+  const char* unitGap;
+};
+void QmaxLine(PrnFile& f, const CAntRes& r, double qa, double denominator, const QmaxForm& q) {
   const std::string& kN = kForceUnit;
   const PrnJudged j = PrnJudgeReaction(r.Qmax, r.Qmin, qa);
-  f.Line(std::string("<math>q_max_&sp;=&sp;") + formula + j.First("##.##") + unitGap +
+  const int k = PrnQmaxDecimals(r.SgmV, q.aFactor, denominator, q.bFactor, r.Qmax);
+  f.Line(std::string("<math>q_max_&sp;=&sp;") + q.head + "<box>" + q.a + DigitMask(2, k - 1) +
+             "<over>" + q.b + DigitMask(1, k) + "</box>" + q.sep + j.First("##.##") + q.unitGap +
              "(@/m^2^) &sp;@&sp; q_a_=" + j.Second("#.##") + " &sp;(@/m^2^)　→　@</math>",
          {r.SgmV, denominator, r.Qmax, kN, j.mark, qa, kN, j.word});
 }
 
 void CaseUniform(PrnFile& f, const CAntRes& r, double qa, bool road) {
   if (road) {
-    QmaxLine(f, r, qa, r.Breadth,
-             "<box>1.2 &sum;V<over>B</box> &sp;=&sp; <box>1.2×##.##<over>#.###</box> &sp;=&sp; ",
-             " &sp;");
+    QmaxLine(
+        f, r, qa, r.Breadth,
+        {"<box>1.2 &sum;V<over>B</box> &sp;=&sp; ", "1.2×", 1.2, "", 1, " &sp;=&sp; ", " &sp;"});
   } else {
     QmaxLine(f, r, qa, r.Breadth,
-             "<box>&sum;V<over>B</box> &sp;=&sp; <box>##.##<over>#.###</box> &sp;=&sp; ", " &sp;");
+             {"<box>&sum;V<over>B</box> &sp;=&sp; ", "", 1, "", 1, " &sp;=&sp; ", " &sp;"});
   }
 }
 
@@ -103,18 +119,17 @@ void CaseQmin(PrnFile& f) {
 void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, bool toe) {
   if (toe) {
     QmaxLine(f, r, qa, r.D,
-             "<box>2&sum;V<over>3d</box> &sp;=&sp; <box>2×##.##<over>3×#.###</box> &sp;=&sp; ",
-             " ");
+             {"<box>2&sum;V<over>3d</box> &sp;=&sp; ", "2×", 2, "3×", 3, " &sp;=&sp; ", " "});
   } else {
     QmaxLine(f, r, qa, r.Breadth - r.D,
-             "<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;<box>2×##.##<over>3×#.###</box> = ", " ");
+             {"<box>2&sum;V<over>3(B-d)</box>&sp;=&sp;", "2×", 2, "3×", 3, " = ", " "});
   }
   CaseQmin(f);
 }
 
 void CaseFourV(PrnFile& f, const CAntRes& r, double qa) {
   QmaxLine(f, r, qa, r.Breadth,
-           "<box>4&sum;V<over>B</box> &sp;=&sp; <box>4×##.##<over>#.###</box> &sp;=&sp; ", " ");
+           {"<box>4&sum;V<over>B</box> &sp;=&sp; ", "4×", 4, "", 1, " &sp;=&sp; ", " "});
   CaseQmin(f);
 }
 
@@ -127,7 +142,7 @@ JibanForm JibanFormOf(const CDocument& doc, const CAntRes& r) {
   if (WallLifted(r.SgmV)) return JibanForm::kLifted;
   if (BlockBearsUniformly(wt, s)) return JibanForm::kUniform;
   if (BlockUnderRoad(wt, s)) return JibanForm::kUniformRoad;
-  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return JibanForm::kOutside;
+  if (ReactionOutsideBase(r)) return JibanForm::kOutside;
   if (!IsComputedResult(r.E) || !IsComputedResult(r.Breadth)) return JibanForm::kTrapezoid;
   const double B = r.Breadth, e = std::fabs(r.E);
   if (e < B / 6) return JibanForm::kTrapezoid;
@@ -206,7 +221,7 @@ void PrnJibanHanryokuCase(PrnFile& f, const CDocument& doc, const KutaiOutline& 
       PrnJibanBaneCase(f, doc, p, r, CaseState(doc, i));
       return;
     case JibanForm::kOutside:
-      f.Line("合力の作用位置が基礎外となるため、計算不能。");
+      f.Line(kOutsideBaseNotComputable);
       PrnBlockClose(f);
       return;
     case JibanForm::kLifted:

@@ -13,6 +13,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/report_format.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
@@ -477,14 +478,10 @@ void PrnJibanBaneCase(PrnFile& f, const CDocument& doc, const KutaiOutline& p, c
     // No base the springs hold the wall on: the displacements of the whole
     // base show it lifting, and no reaction follows. Without a base spring
     // the equations have no solution at all.
-    const bool lifts = r.Kv > 0;
-    if (lifts) CaseDisplacements(f, doc, r, v);
+    if (r.Kv > 0) CaseDisplacements(f, doc, r, v);
     PrnBlockOpen(f);
     f.Empty();
-    const std::string why = !r.springReason.empty() ? r.springReason
-                            : lifts                 ? kStabReasonSpringLifted
-                                                    : kStabReasonSpringSingular;
-    f.Line("　" + why);
+    f.Line("　" + SpringsWithoutReaction(r));
     PrnBlockClose(f);
     return;
   }

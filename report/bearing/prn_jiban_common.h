@@ -47,6 +47,16 @@ inline PrnJudged PrnJudgeReaction(double Qmax, double Qmin, double qa) {
   return PrnJudge(std::max(Qmax, Qmin), qa, ReactionOk(Qmax, Qmin, qa), kAtMostMarks);
 }
 
+// The decimals of the denominator in "a×ΣV / b×denominator = q_max" (ΣV
+// with one fewer): three, or as many more as give the printed q_max from the
+// printed numbers (a d of 0.0354 printed 0.035 moves it by 1 %).
+inline int PrnQmaxDecimals(double sgmV, double a, double denominator, double b, double qmax) {
+  const auto q = [&](int k) {
+    return a * PrintedValue(sgmV, k - 1) / (b * PrintedValue(denominator, k));
+  };
+  return DecimalsGiving({{q, qmax, 2}}, 3).value_or(3);
+}
+
 // The stability result the bearing and sliding sections print: the lower
 // wall of a mixed wall, the wall itself otherwise. Null when the case has no
 // result.

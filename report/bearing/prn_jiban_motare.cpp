@@ -12,6 +12,7 @@
 #include "document/load_case.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/driver/prn_file.h"
 #include "report/stability/prn_tentou.h"
@@ -62,9 +63,10 @@ void CaseTriangle(PrnFile& f, const CAntRes& r, double qa, const PrnJudged& j) {
   f.Line("　　d=#.### (m) ≦ B/3=#.###/3=#.### (m) であるから、", {r.D, B, B / 3});
   f.Empty();
   f.Line("　　<math>q_max_&sp;=&sp;<box>2&sum;V<over>3d</box></math>");
-  f.Line("　　　　<math>=&sp;<box>2×#.##<over>3×#.###</box> &sp;=&sp; " + j.First("#.##") +
-             " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" + j.Second("#.##") +
-             " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
+  const int k = PrnQmaxDecimals(r.SgmV, 2, r.D, 3, r.Qmax);
+  f.Line("　　　　<math>=&sp;<box>2×" + DigitMask(1, k - 1) + "<over>3×" + DigitMask(1, k) +
+             "</box> &sp;=&sp; " + j.First("#.##") + " (@/m<sup>2</sup>) &sp; @ &sp; q_a_=" +
+             j.Second("#.##") + " (@/m<sup>2</sup>)&sp; → &sp; @</math>",
          {r.SgmV, r.D, r.Qmax, kN, j.mark, qa, kN, j.word});
 }
 
@@ -184,7 +186,7 @@ void CaseBackFace(PrnFile& f, const CDocument& doc, const CAntRes& r, double qa,
 
 MotareRegime MotareRegimeOf(const CAntRes& r) {
   if (WallLifted(r.SgmV)) return MotareRegime::kLifted;
-  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax)) return MotareRegime::kOutside;
+  if (ReactionOutsideBase(r)) return MotareRegime::kOutside;
   if (IsComputedResult(r.E) && r.E < 0) return MotareRegime::kBackFace;
   if (IsComputedResult(r.E) && r.E < r.Breadth / 6) return MotareRegime::kTrapezoid;
   return MotareRegime::kTriangle;
@@ -241,7 +243,7 @@ void PrnJibanHanryokuMotareCase(PrnFile& f, const CDocument& doc, int32_t i) {
   f.Empty();
   switch (MotareRegimeOf(r)) {
     case MotareRegime::kOutside:
-      f.Line("合力の作用位置が基礎外となるため、計算不能。");
+      f.Line(kOutsideBaseNotComputable);
       break;
     case MotareRegime::kLifted:
       PrnLiftedCheck(f, r);

@@ -39,13 +39,12 @@ inline std::string SijiFactorMask(double v) {
 }
 
 // The mask of the effective width B' and of what it is made of (B, |e|, the
-// stretches on it): three decimals, or for a sliver of a width that prints
-// 0.000, which κ, ΣV/B' and the sliding's v = ΣV･b/B' divide by, as many as
-// give it three figures.
+// stretches on it): three decimals, or for a narrow width, which κ, ΣV/B'
+// and the sliding's v = ΣV･b/B' divide by, as many as give it three figures
+// (a B' of 0.0005 printed 0.001 would double them).
 inline std::string WidthMask(double Bd) {
-  const bool sliver =
-      ComparePrinted(Bd, 0, 3) == PrintedRelation::kEqual && Bd != 0 && IsComputedResult(Bd);
-  const int decimals = sliver ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
+  const bool narrow = Bd != 0 && IsComputedResult(Bd) && std::fabs(Bd) < 0.1;
+  const int decimals = narrow ? 2 - static_cast<int>(std::floor(std::log10(std::fabs(Bd)))) : 3;
   return DigitMask(1, decimals);
 }
 

@@ -15,6 +15,7 @@
 #include "document/load_case.h"
 #include "document/names.h"
 #include "document/printed_relation.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
@@ -297,7 +298,7 @@ void PrnSijiQaCase(PrnFile& f, const CDocument& doc, int32_t i) {
   if (NotCalculatedCase(f, doc, i) || LiftedCase(f, doc, i, r)) return;
   if (IsComputedResult(r.E) && IsComputedResult(r.Breadth) &&
       !(EffectiveWidth(r.Breadth, r.E) > 0)) {
-    NoBearingWidth(f, doc, i, "合力の作用位置が基礎外となるため、計算不能。");
+    NoBearingWidth(f, doc, i, kOutsideBaseNotComputable);
     return;
   }
   if (!ReactionFormed(r)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "calc/stability/stability_checks.h"
@@ -17,6 +18,7 @@
 #include "document/nulls.h"
 #include "document/outline.h"
 #include "document/printed_relation.h"
+#include "report/bearing/no_value_causes.h"
 #include "report/bearing/prn_jiban_common.h"
 #include "report/bearing/prn_siji_common.h"
 #include "report/driver/prn_file.h"
@@ -203,8 +205,18 @@ void CaseKey(PrnFile& f, const CDocument& doc, const CAntRes& r, bool road) {
     const char* names[] = {"1", "2", "3"};
     const double s[] = {k.b1, k.b2, k.b3}, v[] = {k.v1, k.v2, k.v3};
     // A sliver of an effective width prints with the digits that show it,
-    // and B and |e| with those that give it.
-    const std::string b = WidthMask(r.Breadth - 2 * absE, r.Breadth, absE);
+    // and B and |e| with those that give it; each stretch with those that
+    // give its load from the printed numbers.
+    const int width = MaskDecimals(WidthMask(r.Breadth - 2 * absE, r.Breadth, absE));
+    std::vector<PrintedLine> loads;
+    for (int n = 0; n < 3; ++n) {
+      loads.push_back({[&, n](int k) {
+                         return PrintedValue(r.SgmV, 2) * PrintedValue(s[n], k) /
+                                (PrintedValue(r.Breadth, k) - 2 * PrintedValue(absE, k));
+                       },
+                       v[n], 2});
+    }
+    const std::string b = DigitMask(1, DecimalsGiving(loads, width).value_or(width));
     for (int n = 0; n < 3; ++n) {
       f.Line(std::string("<math>v_") + names[n] + "_=ΣV･<box>b_" + names[n] +
                  "_<over>B'</box>=###.##×<box>" + b + "<over>" + b + "-2×" + b +
@@ -438,7 +450,8 @@ void PrnKeyedBearing(PrnFile& f, const CDocument& doc, const CAntRes& r, const K
 
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r) {
   const SlideVariant v = SlideVariantOf(doc);
-  return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kSlideOutsideBase : "";
+  return RoadResultantOutsideBase(v, r) && !RoadFrictionAlone(v, doc, r) ? kOutsideBaseNotComputable
+                                                                         : "";
 }
 
 SlideVariant SlideVariantOf(const CDocument& doc) {

@@ -37,9 +37,9 @@ InclinedBase InclinedBaseOf(const CDocument& doc, const CAntRes& r);
 
 // What the check of a case prints alone where a resultant outside the base
 // leaves no effective width B' to resist on (road earthworks with a key, or
-// with adhesion): kSlideOutsideBase; empty where it prints its formula. The
-// result panel gives it under a factor it cannot show.
-inline constexpr const char* kSlideOutsideBase = "合力の作用位置が基礎外となるため、計算不能。";
+// with adhesion): kOutsideBaseNotComputable; empty where it prints its
+// formula. The results screen and the result panel give it beside a factor
+// they cannot show (no_value_causes.h).
 std::string SlideNotWorkedNote(const CDocument& doc, const CAntRes& r);
 
 // "<RP>", the headings (level 2 and 3, one deeper for a mixed wall), the

@@ -736,12 +736,15 @@ void PrnDoatsuCoulombPressure(PrnFile& f, const CDocument& doc, int32_t i) {
     PrnCoulombArmAlone(f, "Y_P_", "P<sub>A</sub>", "土圧作用面の下端", P.Pa, p.Yp);
   } else {
     // Moments that print as 0.00 over an arm that does not print with the
-    // digits that give it.
+    // digits that give it; or two decimals that would not give the printed
+    // arm from themselves.
     int decimals = 2;
     if (ComparePrinted(p.MP1, 0, 2) == PrintedRelation::kEqual &&
         ComparePrinted(p.MP2, 0, 2) == PrintedRelation::kEqual &&
         ComparePrinted(p.Yp, 0, 3) != PrintedRelation::kEqual) {
       decimals = QuotientOperandDecimals({p.MP1, p.MP2}, P.Pa, p.Yp, 3, 2).value_or(2);
+    } else {
+      decimals = DecimalsGivingQuotient({{p.MP1, p.MP2}, {P.Pa}, p.Yp, 3}, 2).value_or(2);
     }
     const std::string m = DigitMask(2, decimals);
     f.Line("　<math>Y_P_=<box>M_P1_+M_P2_<over>P_A_</box>=<box>" + m + "+" + m + "<over>" + m +

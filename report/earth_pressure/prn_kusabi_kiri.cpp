@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/kusabi.h"
 #include "document/angles.h"
 #include "document/ant_res.h"
 #include "document/cut_face.h"
@@ -536,16 +538,22 @@ void KiriInputs(PrnFile& f, const CDocument& doc, const WedgeCase& wc) {
 // formed. False when neither has a force: the lines above said why.
 // Where the case carries the thrust with the face through the heel (wc's
 // EpRecord::carry), the larger is P_A' and `most` its force, the carry
-// following.
+// following; a larger that is not positive is taken as 0, and the line after
+// it says so.
 bool Adopted(PrnFile& f, const WedgeCase& wc, Shown a, Shown b, double most) {
   if (a != Shown::kForce && b != Shown::kForce) return false;
   const bool carried = wc.r.Ep.carry.has_value();
   const std::string pa = carried ? "P<sub>A</sub>'" : "P<sub>A</sub>";
+  const double pa1 = PrnKusabiFound(wc.K1), pa2 = PrnKusabiFound(wc.K0);
+  if (carried) {
+    // The larger as found, not the carry's 0 in its place.
+    const double found = a != Shown::kForce ? pa2 : b != Shown::kForce ? pa1 : std::max(pa1, pa2);
+    if (KusabiPulls(found)) most = found;
+  }
   f.Empty();
   f.Line(carried ? "以上より、二つのすべり面の大きい方の土圧は、" : "以上より、主働土圧合力は、");
   f.Empty();
   if (a == Shown::kForce && b == Shown::kForce) {
-    const double pa1 = PrnKusabiFound(wc.K1), pa2 = PrnKusabiFound(wc.K0);
     f.Line("　　" + pa +
                " = max(P<sub>A1</sub>, P<sub>A2</sub>) = max(##.##, ##.##) = ##.## "
                "(@/m)",
@@ -555,6 +563,7 @@ bool Adopted(PrnFile& f, const WedgeCase& wc, Shown a, Shown b, double most) {
   } else {
     f.Line("　　" + pa + " = P<sub>A2</sub> = ##.## (@/m)", {most, kForceUnit});
   }
+  if (carried) PrnKusabiNoPull(f, most, "　　", pa);
   return true;
 }
 

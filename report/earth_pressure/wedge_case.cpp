@@ -437,17 +437,24 @@ void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part) {
   PrnBlockClose(f);
 }
 
+std::string HeelCarryDistanceMask(const HeelCarry& c) { return DigitMask(1, c.dDecimals); }
+
+std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, const HeelCarry& c) {
+  return {
+      {"切土面は" + start + "から d = " + HeelCarryDistanceMask(c) + " (m) にあり、" + start +
+           "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
+       {c.d, c.d1}},
+      {start + "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
+           "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
+           "より大きいため、" +
+           CarryCurveSource() + " d<sub>1</sub> まで引き継ぐ。",
+       {}}};
+}
+
 void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
                       const std::string& indent) {
-  const std::string dMask = DigitMask(1, c.dDecimals);
-  f.Line(indent + "切土面は" + start + "から d = " + dMask + " (m) にあり、" + start +
-             "を通る切土面が地表面と交わるまでの水平距離 d<sub>1</sub> = #.### (m) より近い。",
-         {c.d, c.d1});
-  f.Line(indent + start +
-         "に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、切土面が" + start +
-         "を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が P<sub>A</sub>' "
-         "より大きいため、" +
-         CarryCurveSource() + " d<sub>1</sub> まで引き継ぐ。");
+  for (const ReportSentence& s : HeelCarryLeadSentences(start, c))
+    f.Line(indent + s.templ, s.values);
 }
 
 void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent,
@@ -457,7 +464,7 @@ void PrnHeelCarryBlend(PrnFile& f, const HeelCarry& c, const std::string& indent
   f.Empty();
   f.Line(indent + "<math>" + lhs + "=<sqrt>1-{(d-d_1_)/d_1_}^2^</sqrt>(P_A_'-P_A0_)+P_A0_</math>");
   f.Empty();
-  const std::string dMask = DigitMask(1, c.dDecimals);
+  const std::string dMask = HeelCarryDistanceMask(c);
   PrnSignedLine(f,
                 indent + "  <math>=<sqrt>1-{(" + dMask +
                     "-#.###)/#.###}^2^</sqrt>×(##.##-##.##)+##.##</math>",

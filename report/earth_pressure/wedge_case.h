@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/kusabi_res.h"
+#include "document/report_format.h"
 #include "report/earth_pressure/prn_kusabi_sections.h"
 
 namespace norva {
@@ -206,10 +208,22 @@ std::string PrnPressureFaceStart(const HeelCarry& c);
 // wall); and where a case of the wall part carries the thrust with the face
 // through the start of its pressure face (EpRecord::carry), the blend.
 void PrnCutFaceStandingMethod(PrnFile& f, const CDocument& doc, int part);
+// A line of a section before its values are set in: a PrintUsing template
+// and its values (FillTemplate sets them as the report prints them).
+struct ReportSentence {
+  std::string templ;
+  std::vector<ReportValue> values;
+};
 // A cut face apart from the start of the pressure face (`start` names it),
 // nearer than d1, whose thrust carries the thrust with the face through that
-// start (HeelCarry): the sentence that says so, before the wedges through
-// the start are set out (begun with indent).
+// start (HeelCarry): the sentences that say so, with their numbers; the
+// results screen says them beside the thrust it carried.
+std::vector<ReportSentence> HeelCarryLeadSentences(const std::string& start, const HeelCarry& c);
+// The mask d prints with in the carry's lines: as many decimals as give the
+// printed P_A.
+std::string HeelCarryDistanceMask(const HeelCarry& c);
+// The lead sentences as lines, before the wedges through the start are set
+// out (begun with indent).
 void PrnHeelCarryLead(PrnFile& f, const std::string& start, const HeelCarry& c,
                       const std::string& indent);
 // Then the blend: lhs (math markup, P_A by default) from P_A0 down to P_A'

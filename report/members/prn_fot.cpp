@@ -1,6 +1,7 @@
 #include "report/members/prn_fot.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "document/nulls.h"
 #include "document/numeric.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/weight.h"
 #include "report/bearing/prn_slide.h"
@@ -323,6 +325,19 @@ void ActionWidth(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m, con
   }
 }
 
+// The masks of a root-reaction line, reactions and lengths: two and three
+// decimals, or as many more as give the printed q0 from the printed numbers
+// themselves (a length rounded to three decimals can move a q0 taken from a
+// short difference far off its last digit). q0Of works the line out of its
+// reactions and lengths printed with one decimal fewer and `decimals`.
+struct RootMasks {
+  std::string q, length;
+};
+RootMasks RootLineMasks(double q0, const std::function<double(int, int)>& q0Of) {
+  const int k = DecimalsGiving({{[&](int d) { return q0Of(d - 1, d); }, q0, 2}}, 3).value_or(3);
+  return {DigitMask(2, k - 1), DigitMask(1, k)};
+}
+
 // The reaction at the root of the slab, its resultant and the resultant's
 // arm, in the form of the reaction's shape.
 void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
@@ -352,15 +367,22 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (whole) {
-      f.Line(
-          "　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=##.##-<box>##.##-##.##<over>"
-          "#.###</box>×#.###=##.## (@/m<sup>2</sup>)</math>",
-          {q1, q1, q2, B, l, q0, kN});
+      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
+        const double a = PrintedValue(q1, dq), b = PrintedValue(q2, dq);
+        return a - (a - b) / PrintedValue(B, dl) * PrintedValue(l, dl);
+      });
+      f.Line("　　<math>q_0_=q_1_-<box>q_1_-q_2_<over>B</box>･l=" + k.q + "-<box>" + k.q + "-" +
+                 k.q + "<over>" + k.length + "</box>×" + k.length +
+                 "=##.## (@/m<sup>2</sup>)</math>",
+             {q1, q1, q2, B, l, q0, kN});
     } else {
-      f.Line(
-          "　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=<box>##.##<over>#.###</box>×(#.###-"
-          "#.###)=##.## (@/m<sup>2</sup>)</math>",
-          {q1, x, x, l, q0, kN});
+      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
+        const double w = PrintedValue(x, dl);
+        return PrintedValue(q1, dq) / w * (w - PrintedValue(l, dl));
+      });
+      f.Line("　　<math>q_0_=<box>q_1_<over>x</box>･(x-l)=<box>" + k.q + "<over>" + k.length +
+                 "</box>×(" + k.length + "-" + k.length + ")=##.## (@/m<sup>2</sup>)</math>",
+             {q1, x, x, l, q0, kN});
     }
     f.Empty();
     CommonEnding(f, q1, q0, l, Q, XQ);
@@ -376,15 +398,23 @@ void RootReaction(PrnFile& f, const HanryokuValues& v, const HanryokuForm& m) {
     f.Line("つま先版付け根位置での地盤反力");
     f.Empty();
     if (heelTriangle) {
-      f.Line(
-          "　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=##.##-<box>##.##<over>#.###</box>×"
-          "(#.###-#.###)=##.## (@/m<sup>2</sup>)</math>",
-          {q2, q2, x, B, l, q0, kN});
+      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
+        const double a = PrintedValue(q2, dq);
+        return a - a / PrintedValue(x, dl) * (PrintedValue(B, dl) - PrintedValue(l, dl));
+      });
+      f.Line("　　<math>q_0_=q_2_-<box>q_2_<over>x</box>･(B-l)=" + k.q + "-<box>" + k.q + "<over>" +
+                 k.length + "</box>×(" + k.length + "-" + k.length +
+                 ")=##.## (@/m<sup>2</sup>)</math>",
+             {q2, q2, x, B, l, q0, kN});
     } else {
-      f.Line(
-          "　　<math>q_0_=q_1_+<box>q_2_-q_1_<over>B</box>･l=##.##+<box>##.##-##.##<over>"
-          "#.###</box>×#.###=##.## (@/m<sup>2</sup>)</math>",
-          {q1, q2, q1, B, l, q0, kN});
+      const RootMasks k = RootLineMasks(q0, [&](int dq, int dl) {
+        const double a = PrintedValue(q1, dq), b = PrintedValue(q2, dq);
+        return a + (b - a) / PrintedValue(B, dl) * PrintedValue(l, dl);
+      });
+      f.Line("　　<math>q_0_=q_1_+<box>q_2_-q_1_<over>B</box>･l=" + k.q + "+<box>" + k.q + "-" +
+                 k.q + "<over>" + k.length + "</box>×" + k.length +
+                 "=##.## (@/m<sup>2</sup>)</math>",
+             {q1, q2, q1, B, l, q0, kN});
     }
     f.Empty();
     if (heelTriangle) {
@@ -633,8 +663,8 @@ void PrnFotStress(PrnFile& f, const CDocument& doc, const KutaiOutline& p, int32
   f.Empty();
   f.Line(arrow, {verdict});
   f.Empty();
-  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + ShearForceMask(r.ForceS, Kilo(r.Tauc)) +
-             "<over>1.000×#.###</box></math>",
+  f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" +
+             ShearForceMask(r.ForceS, r.Height, Kilo(r.Tauc)) + "<over>1.000×#.###</box></math>",
          {r.ForceS, r.Height});
   f.Empty();
   f.Line("　　<math>= #.## (@/m^2^) = " + tau.valueMask + " (@m^2^) @ τ_a_ = " + tau.limitMask +

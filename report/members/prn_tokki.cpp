@@ -38,25 +38,47 @@ void CaseHead(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnQuakeNote(f, doc, i);
 }
 
-// Why the key check of case i took no horizontal force, as the line of an
-// item that stops there begins: the case's force sums were not formed
-// (PrnCaseNotCalculated), the resultant lies outside the base, or the
-// sliding resistance the key's share comes from was not formed. Empty when
-// it took one.
-std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, const CAntRes& r,
-                                            const CTokRes& t) {
-  if (std::optional<std::string> why = PrnCaseNotCalculated(doc, 1, i)) return why;
-  if (!Missing(t.Ht)) return std::nullopt;
-  // Nothing presses the base onto the ground: no resistance to share.
-  if (WallLifted(r.SgmV)) return "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため";
-  if (r.Qmax >= kReactionOutside && std::isfinite(r.Qmax))
-    return "合力の作用位置が底面の外にあるため";
-  return "突起が受け持つ水平力が求まらないため";
+// Why the key check of case i took no horizontal force, as the run kept it
+// (CTokRes::outcome) and as the line of an item that stops there begins: the
+// case's force sums were not formed (PrnCaseNotCalculated), nothing presses
+// the base onto the ground, the resultant lies outside the base, the base
+// has no resistance to share, or the share was not formed otherwise. Empty
+// where the key took its share, or none (KeyTakesNone).
+std::optional<std::string> KeyNotCalculated(const CDocument& doc, int32_t i, const CTokRes& t) {
+  constexpr const char* kNoShare = "突起が受け持つ水平力が求まらないため";
+  switch (t.outcome) {
+    case KeyForceOutcome::kTaken:
+    case KeyForceOutcome::kNoSlidingForce:
+    case KeyForceOutcome::kShareNotPositive:
+      return std::nullopt;
+    case KeyForceOutcome::kNoSums:
+      return PrnCaseNotCalculated(doc, 1, i).value_or(kNoShare);
+    case KeyForceOutcome::kLifted:
+      return "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため";
+    case KeyForceOutcome::kOutsideBase:
+      return "合力の作用位置が底面の外にあるため";
+    case KeyForceOutcome::kNoResistance:
+      return "底面の抵抗力が 0 のため";
+    case KeyForceOutcome::kNotFormed:
+      break;
+  }
+  return kNoShare;
 }
 
-// The key of a case on which no force pushes the wall along its base takes
-// none, as the sliding check finds none to check.
-constexpr const char* kNoSlidingForce = "ΣH≦0なので、突起に水平力は作用せず、";
+// Where the key takes no force, the line that says why and that `what` is
+// left out: no force pushes the wall along its base, or the key's share is
+// not positive (its value named). False where it takes its share.
+bool KeyTakesNone(PrnFile& f, const CTokRes& t, const char* what) {
+  const std::string rest = std::string("なので、突起に水平力は作用せず、") + what;
+  if (t.outcome == KeyForceOutcome::kNoSlidingForce) {
+    f.Line("ΣH≦0" + rest);
+  } else if (t.outcome == KeyForceOutcome::kShareNotPositive) {
+    f.Line("H<sub>T</sub>=##.## (@/m)≦0" + rest, {t.Ht, kForceUnit});
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // The sliding factor Fs the key's share is divided by: two decimals, or as
 // many as keep a small factor from printing as 0.
@@ -70,6 +92,18 @@ std::string FactorMask(double Fs) {
 std::optional<std::string> KeySteelMissing(const CTokRes& t) {
   if (!Missing(t.fAs)) return std::nullopt;
   return t.D > 0 ? "必要鉄筋量が求まらないため" : "突起の有効高が 0 のため";
+}
+
+// The bar and its spacing as chosen, "D16-250.0"; where one is not given it
+// prints "-----" a blank apart from the other ("D16 -----"), and "-----"
+// alone where neither is.
+std::string BarsChosen(const CDocument& doc) {
+  const bool bar = doc.TokDia > 0, spacing = IsReportNumber(doc.TokPich);
+  const int32_t dia = doc.TokDia;
+  if (bar && spacing) return FillTemplate("D##-###.#", {dia, doc.TokPich}).text;
+  if (!bar && !spacing) return kReportNullText;
+  return (bar ? FillTemplate("D##", {dia}).text : std::string(kReportNullText)) + " " +
+         ReportNumber(doc.TokPich, "0.0");
 }
 
 void RoadMethod(PrnFile& f) {
@@ -114,24 +148,24 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
   PrnBlockOpen(f);
   f.Empty();
   CaseHead(f, doc, i);
-  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, r, t)) {
+  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, t)) {
     f.Empty();
     PrnNotCalculatedLine(f, "", *why, "突起に作用する荷重は計算していない。");
     PrnBlockClose(f);
     return;
   }
-  if (t.noSlidingForce) {
+  if (t.outcome == KeyForceOutcome::kNoSlidingForce) {
     f.Empty();
-    f.Line(std::string(kNoSlidingForce) + "検討を省略する。");
+    KeyTakesNone(f, t, "検討を省略する。");
     PrnBlockClose(f);
     return;
   }
-  // The key took its force (KeyNotCalculated): the values it was made of.
+  // The key's share was formed: the values it was made of.
   const KeySlideValues& v = t.slide;
   const KeyedBaseRecord& k = v.base;
   if (BearsOnEffectiveWidth(doc.Guide())) {
     const bool blank = Missing(k.v1) || Missing(k.v2) || Missing(k.v3) || Missing(k.b1);
-    const double Hk = blank ? kNullBox : RoadKeyResistance(doc, k);
+    const double Hk = blank ? kNullBox : KeyedSlideResistance(doc, k);
     f.Empty();
     f.Line("底面と地盤との間に働くせん断抵抗力");
     f.Line("　　<math>H_k_=v_1_･tanφ＋(v_2_＋v_3_)･tanφ_B_＋ｃ･b_1_</math>");
@@ -194,6 +228,7 @@ void Loads(PrnFile& f, const CDocument& doc, int32_t i) {
     f.Line("　　　<math>=##.## (@/m)</math>", {t.Ht, U});
   }
   f.Empty();
+  if (KeyTakesNone(f, t, "検討を省略する。")) return PrnBlockClose(f);
   f.Line("突起付け根に作用するせん断力");
   f.Line("　　<math>S=H_T_=##.## (@/m)</math>", {t.ForceS, U});
   f.Empty();
@@ -220,17 +255,6 @@ KeyCheck Check(double v, double allow, const char* mask) {
           MaskWithDecimals(mask, s.secondDecimals)};
 }
 
-// The moment as the section takes it: a key pushed backwards bends the other
-// way, and its steel and stresses follow the size of its moment ("|M|").
-struct SectionMoment {
-  const char* symbol;
-  double value;
-};
-SectionMoment SectionMomentOf(const CTokRes& t) {
-  if (!IsNullValue(t.ForceM) && t.ForceM < 0) return {"|M|", -t.ForceM};
-  return {"M", t.ForceM};
-}
-
 // The neutral axis and the stresses of the key's section.
 void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x) {
   PrnBlockOpen(f);
@@ -246,16 +270,15 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
       {As, d, As, x});
   PrnBlockClose(f);
 
-  const SectionMoment m = SectionMomentOf(t);
   KeyCheck c = Check(t.Sgmc, t.Sgmca, "##.##");
   PrnBlockOpen(f);
   f.Empty();
   f.Line("コンクリートの圧縮応力度");
-  f.Line(std::string("　　<math>σ_c_=<box>2") + m.symbol +
-             "<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>="
-             "<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3</box><right>)"
-             "</box></box></math>",
-         {m.value, x, d, x});
+  f.Line(
+      "　　<math>σ_c_=<box>2M<over>b･x<box>(<left>d-<box>x<over>3</box><right>)</box></box>="
+      "<box>2×##.##×10^6^<over>1000×###.#<box>(<left>####-<box>###.#<over>3</box><right>)"
+      "</box></box></math>",
+      {t.ForceM, x, d, x});
   f.Empty();
   f.Line("　　　 <math>=" + c.valueMask + " (N/mm^2^)&sp;@&sp;σ_ca_=" + c.limitMask +
              " (N/mm^2^)　　→&sp;@</math>",
@@ -290,9 +313,7 @@ void SectionStresses(PrnFile& f, const CTokRes& t, double As, double d, double x
 }
 
 void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
-  const std::shared_ptr<CAntRes> rp = doc.AntRes(GroundPart(doc.Wall()), i);
   const std::shared_ptr<CTokRes> tp = doc.pTokRes(i);
-  const CAntRes r0 = rp ? *rp : CAntRes{};
   const CTokRes t = tp ? *tp : CTokRes{};
   const double As = RebarArea(doc.TokDia, "mm") * MaxOf(doc.TokHon, {0.0});
   const double d = Milli(t.D), x = Milli(t.fX);
@@ -305,18 +326,13 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Empty();
   CaseHead(f, doc, i);
   f.Empty();
-  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, r0, t)) {
+  if (const std::optional<std::string> why = KeyNotCalculated(doc, i, t)) {
     PrnNotCalculatedLine(f, "", *why, "応力度は計算していない。");
     PrnBlockClose(f);
     return;
   }
-  if (t.noSlidingForce) {
-    f.Line(std::string(kNoSlidingForce) + "応力度の照査を省略する。");
-    PrnBlockClose(f);
-    return;
-  }
-  f.Line("使用鉄筋　D##-###.# ###.#本 (As=####.# (mm<sup>2</sup>))",
-         {static_cast<int32_t>(doc.TokDia), doc.TokPich, doc.TokHon, As});
+  if (KeyTakesNone(f, t, "応力度の照査を省略する。")) return PrnBlockClose(f);
+  f.Line("使用鉄筋　@ ###.#本 (As=####.# (mm<sup>2</sup>))", {BarsChosen(doc), doc.TokHon, As});
   f.Empty();
   f.Line("部 材 幅　b = 1000 (mm)");
   // The cover the check took, the default one too when none was entered.
@@ -324,9 +340,9 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Line("有 効 高　d = #### (mm)", {d});
   f.Empty();
   f.Line("必要鉄筋量は次式により算出される");
-  const SectionMoment m = SectionMomentOf(t);
-  f.Line(std::string("　　<math><bar>A</bar>_s_=<box>") + m.symbol +
-         "<over>σ_sa_<box>(<left>d-<box>x<over>3</box><right>)</box></box></math>");
+  f.Line(
+      "　　<math><bar>A</bar>_s_=<box>M<over>σ_sa_<box>(<left>d-<box>x<over>3</box><right>)"
+      "</box></box></math>");
   PrnBlockClose(f);
   if (const std::optional<std::string> why = KeySteelMissing(t)) {
     PrnBlockOpen(f);
@@ -349,7 +365,7 @@ void Stresses(PrnFile& f, const CDocument& doc, int32_t i, bool first) {
   f.Line(
       "　　<math><bar>A</bar>_s_=<box>##.##×10^6^<over>###.#×<box>(<left>###-<box>###<over>3"
       "</box><right>)</box></box></math>",
-      {m.value, t.Sgmsa, d, Milli(t.fAsX)});
+      {t.ForceM, t.Sgmsa, d, Milli(t.fAsX)});
   f.Empty();
   // The required steel must stay below what is placed.
   const ShownRelation rs = ShowRelation(R, 1, As, 1);

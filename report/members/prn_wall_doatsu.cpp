@@ -20,6 +20,7 @@
 #include "document/member_res.h"
 #include "document/nulls.h"
 #include "document/outline.h"
+#include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/wall_rules.h"
 #include "drawing/base/report_picture.h"
@@ -239,10 +240,12 @@ void CoulombLines(PrnFile& f, const CDocument& doc, const SectionHeights& h, con
   if (PressurePrintsZero(d.P1) && PressurePrintsZero(d.P2)) {
     PrnCoulombArmAlone(f, "Y_P1_", "P<sub>A1</sub>", "断面位置", d.P1 + d.P2, d.Yp);
   } else {
-    f.Line(
-        "　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>##.##+##.##<over>"
-        "##.##+##.##</box>=#.### (m)</math>",
-        {d.M1, d.M2, d.P1, d.P2, d.Yp});
+    // Two decimals, or as many as give the printed arm from themselves.
+    const std::string m =
+        DigitMask(2, DecimalsGivingQuotient({{d.M1, d.M2}, {d.P1, d.P2}, d.Yp, 3}, 2).value_or(2));
+    f.Line("　<math>Y_P1_=<box>M_P1_+M_P2_<over>P_A1_'＋P_A2_'</box>=<box>" + m + "+" + m +
+               "<over>" + m + "+" + m + "</box>=#.### (m)</math>",
+           {d.M1, d.M2, d.P1, d.P2, d.Yp});
   }
   DistanceLine(f, h, d.Yp, r);
 }
@@ -590,7 +593,8 @@ void SectionCarry(PrnFile& f, const CDocument& doc, const WallCheckSection& s, i
 // and 0 where its force is not positive; where only one of them formed, that
 // one.
 // Where the section carries the pressure with the face through its heel,
-// the maximum is P_A' (the carry's own), the carry set out after it.
+// the maximum is P_A' (the carry's own), the carry set out after it; one
+// that is not positive is taken as 0 there too.
 void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa,
              const HeelCarry* carry = nullptr) {
   if (K0 && KusabiNoForce(*K0)) K0 = nullptr;
@@ -612,7 +616,7 @@ void Maximum(PrnFile& f, const CKusabiRes* K0, const CKusabiRes* K1, double Pa,
     f.Line("　　" + lhs + " = " + (K1 ? "P<sub>A1</sub>'" : "P<sub>A2</sub>'") + " = ##.## (@/m)",
            {most, kForceUnit});
   }
-  if ((K0 || K1) && !carry) PrnKusabiNoPull(f, most, "　　", "P<sub>A1</sub>");
+  if (K0 || K1) PrnKusabiNoPull(f, most, "　　", lhs);
 }
 
 }  // namespace

@@ -429,7 +429,8 @@ void PrnWallStress(PrnFile& f, const CDocument& doc, const WallCheckSection& s, 
 
   f.Empty();
   if (!block) {
-    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" + ShearForceMask(w.ForceS, Kilo(w.Tauc)) +
+    f.Line("<math>τ_c_ = <box>S<over>b･h</box> = <box>" +
+               ShearForceMask(w.ForceS, w.Height(1), Kilo(w.Tauc)) +
                "<over>1.000×#.###</box></math>",
            {w.ForceS, w.Height(1)});
   } else {

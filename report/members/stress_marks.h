@@ -22,12 +22,16 @@ inline StressMark StressAgainst(double value, double limit, const char* mask = "
           MaskWithDecimals(mask, s.firstDecimals), MaskWithDecimals(mask, s.secondDecimals)};
 }
 
-// The mask of a shear force S printed over b･h: "##.##", or where the shear
-// stress it gives prints (in kN/m2, two decimals) as more than 0 while S
-// would print 0.00, with the decimals that show S.
-inline std::string ShearForceMask(double S, double tauKn) {
+// The mask of a shear force S printed over b･h (1.000 × h, h with three
+// decimals): "##.##", or where the shear stress it gives prints (in kN/m2,
+// two decimals) as more than 0, with the decimals that show S and give that
+// stress from the printed numbers.
+inline std::string ShearForceMask(double S, double h, double tauKn) {
   if (ComparePrinted(tauKn, 0, 2) == PrintedRelation::kEqual) return "##.##";
-  return MaskWithDecimals("##.##", DecimalsApart(S, 0, 2));
+  const int apart = DecimalsApart(S, 0, 2);
+  const auto tau = [&](int k) { return PrintedValue(S, k) / PrintedValue(h, 3); };
+  const int giving = DecimalsGiving({{tau, tauKn, 2}}, apart).value_or(apart);
+  return MaskWithDecimals("##.##", giving);
 }
 
 }  // namespace norva

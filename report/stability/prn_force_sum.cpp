@@ -388,7 +388,8 @@ void UpperItemPoints(PrnFile& f, const CAntRes& u, const UpperWallLoad& load) {
 }
 
 // The point of the upper wall's vertical (x) or horizontal (y) forces,
-// ΣV･x／ΣV or ΣH･y／ΣH. A sum too small for the table's two decimals, of
+// ΣV･x／ΣV or ΣH･y／ΣH, with the table's two decimals or as many more as
+// give the printed point. A sum too small for the table's two decimals, of
 // one force alone, is that force's own point, and said so; of several,
 // the quotient prints with the decimals that give it.
 void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
@@ -398,7 +399,9 @@ void ResultantPointLine(PrnFile& f, const UpperWallLoad& load, bool vertical) {
   const double point = moment / sum;
   const std::string line = vertical ? "　x = ΣV･x／ΣV = " : "　y = ΣH･y／ΣH = ";
   if (std::fabs(sum) >= 0.005) {
-    f.Line(line + "###.##／###.## = #.### (m)", {moment, sum, point});
+    const std::string m =
+        DigitMask(3, DecimalsGivingQuotient({{moment}, {sum}, point, 3}, 2).value_or(2));
+    f.Line(line + m + "／" + m + " = #.### (m)", {moment, sum, point});
     return;
   }
   const UpperWallItem* alone = nullptr;
@@ -484,15 +487,23 @@ void PrnForceSum(PrnFile& f, const CDocument& doc, int32_t i, int16_t part, int1
 
 namespace {
 
-// d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV). A ΣV
-// other than 0 that prints 0.00 prints with as many decimals as give d, its
-// moments with it; where none do, the line says why the page cannot show the
-// quotient.
+// The decimals of the sums in d = (a − b) / V, of the resultant and of the
+// line of thrust: two, or where a V other than 0 prints 0.00 as many as give
+// d within their rounding, none where none do; or where two would not give
+// the printed d from themselves (a ΣV of 0.0159 printed 0.02, a difference of
+// two close moments) as many as do.
+std::optional<int> ResultantDecimals(double a, double b, double V, double d) {
+  if (V != 0 && ComparePrinted(V, 0, 2) == PrintedRelation::kEqual)
+    return QuotientOperandDecimals({a, -b}, V, d, 3, 3);
+  if (!IsReportNumber(d)) return 2;
+  return DecimalsGivingQuotient({{a, -b}, {V}, d, 3}, 2).value_or(2);
+}
+
+// d = (ΣMr − ΣMo) / ΣV (the large-block wall: (ΣV･x − ΣH･y) / ΣV); where no
+// decimals give d, the line says why the page cannot show the quotient.
 void PrnResultantPosition(PrnFile& f, const CAntRes& r, bool largeBlock) {
   const double a = largeBlock ? r.SgmVX : r.SgmMr, b = largeBlock ? r.SgmHY : r.SgmMo;
-  std::optional<int> decimals = 2;
-  if (r.SgmV != 0 && ComparePrinted(r.SgmV, 0, 2) == PrintedRelation::kEqual)
-    decimals = QuotientOperandDecimals({a, -b}, r.SgmV, r.D, 3, 3);
+  const std::optional<int> decimals = ResultantDecimals(a, b, r.SgmV, r.D);
   const std::string formula = largeBlock ? "　<math>d=<box>&sum;V･x-&sum;H･y<over>&sum;V</box>="
                                          : "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=";
   if (!decimals) {
@@ -597,11 +608,11 @@ void PrnForceSumSiryokusen(PrnFile& f, const CDocument& doc, int32_t i, int16_t 
   }
   f.Line("底面つま先からの荷重合力の作用位置");
   f.Empty();
-  f.Line(
-      "　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box>##.## @ ##.##<over>##.##"
-      "</box>=##.### (m)</math>",
-      {sum.Mr, PrnSign(sum.Mo, true), IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V,
-       sum.d});
+  const std::string m = DigitMask(2, ResultantDecimals(sum.Mr, sum.Mo, sum.V, sum.d).value_or(2));
+  f.Line("　<math>d=<box>&sum;M_r_-&sum;M_o_<over>&sum;V</box>=<box>" + m + " @ " + m + "<over>" +
+             m + "</box>=##.### (m)</math>",
+         {sum.Mr, PrnSign(sum.Mo, true), IsNullValue(sum.Mo) ? kNullBox : std::fabs(sum.Mo), sum.V,
+          sum.d});
   PrnBlockClose(f);
 }
 

@@ -196,13 +196,20 @@ AreaTableRows MakeAreaTableRows(const CWeight& polygon, double x0, double y0) {
 namespace {
 
 // The decimals of the sums ΣA, ΣGx and ΣGy in the centroid's lines: the
-// table's three, or where with them a sum prints 0.000 that a centroid does
+// table's three where with them each centroid follows from its printed sums,
+// else as many as give both; where a sum prints 0.000 that a centroid does
 // not follow from (a sliver's area, or a moment of 0.000 over a centroid
-// that is not 0), as many as give its centroid; none for an outline without
-// area (0 to the last decimal a report prints), which has no centroid.
+// that is not 0), as many as give its centroid within the rounding of the
+// sums; none for an outline without area (0 to the last decimal a report
+// prints), which has no centroid.
 std::optional<int> CentroidDecimals(const AreaTableRows& t, double xc, double yc) {
   auto zero = [](double v) { return ComparePrinted(v, 0, 3) == PrintedRelation::kEqual; };
-  if (!zero(t.sumA) && !(zero(t.sumGy) && !zero(xc)) && !(zero(t.sumGx) && !zero(yc))) return 3;
+  if (!zero(t.sumA) && !(zero(t.sumGy) && !zero(xc)) && !(zero(t.sumGx) && !zero(yc))) {
+    return DecimalsGiving({QuotientLine({{t.sumGy}, {t.sumA}, xc, 3}),
+                           QuotientLine({{t.sumGx}, {t.sumA}, yc, 3})},
+                          3)
+        .value_or(kMostOperandDecimals);
+  }
   const std::optional<int> x = QuotientOperandDecimals(t.sumGy, t.sumA, xc, 3, 4);
   const std::optional<int> y = QuotientOperandDecimals(t.sumGx, t.sumA, yc, 3, 4);
   if (!x || !y) return zero(t.sumA) ? std::nullopt : std::optional<int>(kMostOperandDecimals);

@@ -48,6 +48,12 @@ WlvlLeast WlvlAutoLeast(const CDocument& doc, const CWlvlCalc& rec) {
   return least;
 }
 
+double WlvlFsAt(const CWlvlCalc& rec, double level) {
+  for (int32_t j = 0; j < rec.Count(); ++j)
+    if (rec.Wlvl(j) == level) return rec.Fs(j);
+  return kNullBox;
+}
+
 namespace {
 
 std::string Level(double v) { return FormatPattern(v, "#0.000"); }
@@ -65,14 +71,6 @@ std::shared_ptr<CWlvlCalc> RecordOf(const CDocument& doc, int32_t caseIndex) {
     if (r && r->CaseNo == caseIndex) return r;
   }
   return nullptr;
-}
-
-// The factor the search sampled at the level (every case of a state is
-// sampled at its kept level); kNullBox where the record has none there.
-double FsAt(const CWlvlCalc& rec, double level) {
-  for (int32_t j = 0; j < rec.Count(); ++j)
-    if (rec.Wlvl(j) == level) return rec.Fs(j);
-  return kNullBox;
 }
 
 // "2.838～6.170、6.500 (m)".
@@ -132,7 +130,7 @@ void PrnLiftEdge(PrnFile& f, const CDocument& doc, const CWlvlCalc& rec, double 
 // The case's own factor at its state's level, found on another case: where
 // it has none there, why; where its own least lies elsewhere, that factor.
 void PrnOwnFactorAt(PrnFile& f, const CWlvlCalc& rec, double level, const WlvlLeast& least) {
-  const double fs = FsAt(rec, level);
+  const double fs = WlvlFsAt(rec, level);
   if (const WlvlLeftOut* g = LeftOutAt(rec, level)) {
     f.Line("この水位は下記の @ にあり、この荷重ケースの滑動安全率は求まらない。", {RunsWords(*g)});
   } else if (fs == kSlideNoForce) {
@@ -164,8 +162,9 @@ void PrnWlvlKept(PrnFile& f, const CDocument& doc, const CWlvlCalc& rec, const W
   }
   const std::shared_ptr<CWlvlCalc> found = RecordOf(doc, rec.FoundOn);
   f.Line("安定計算は、@の限界水位 @ (m) で行う。", {stateName, Level(level)});
-  f.Line("この水位は、@の荷重ケースのうち@の滑動安全率が最小となる水位である（安全率 @）。",
-         {stateName, CaseWords(doc, rec.FoundOn), Factor(found ? FsAt(*found, level) : kNullBox)});
+  f.Line(
+      "この水位は、@の荷重ケースのうち@の滑動安全率が最小となる水位である（安全率 @）。",
+      {stateName, CaseWords(doc, rec.FoundOn), Factor(found ? WlvlFsAt(*found, level) : kNullBox)});
   if (rec.LiftsNextTo) PrnLiftEdge(f, doc, rec, level);
   if (rec.FoundOn != rec.CaseNo) PrnOwnFactorAt(f, rec, level, least);
 }

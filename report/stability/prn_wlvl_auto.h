@@ -24,6 +24,11 @@ struct WlvlLeast {
 };
 WlvlLeast WlvlAutoLeast(const CDocument& doc, const CWlvlCalc& rec);
 
+// The factor the search sampled for the record's case at `level` (every case
+// of a state is sampled at the level its state keeps, WatFH); kNullBox where
+// the record has none there.
+double WlvlFsAt(const CWlvlCalc& rec, double level);
+
 // The section of load case i (called for every case with water, reported or
 // not); notFirst false writes the section heading and its two sentences. The
 // graph is saved as <folder>/WlvlAuto<iii>.svg (ReportError when it cannot

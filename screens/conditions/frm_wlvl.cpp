@@ -58,6 +58,11 @@ frmWlvl::frmWlvl(QWidget* owner) : QDialog(owner) {
   lblNone->setWordWrap(true);
   lblNone->hide();
   graph->addWidget(lblNone);
+  lblMarks = new QLabel(fraGrap);
+  lblMarks->setObjectName("lblMarks");
+  // Each mark's line whole: the window widens to them.
+  lblMarks->hide();
+  graph->addWidget(lblMarks);
   vsdGraph = new CanvasWidget(fraGrap);
   vsdGraph->setObjectName("vsdGraph");
   vsdGraph->setMinimumSize(420, 320);
@@ -104,10 +109,15 @@ void frmWlvl::DrawGraph(int32_t record) {
   const auto study = doc_->WlvlRes(record);
   if (!study) return;
   drawn_ = record;
+  const WlvlGraphMarks marks = WlvlMarksOf(*doc_, *study);
+  QStringList lines;
+  for (const std::string& line : marks.lines) lines << QString::fromStdString(line);
+  lblMarks->setText(lines.join(QLatin1Char('\n')));
+  lblMarks->setVisible(!lines.isEmpty());
   // Drawn in twips of the graph's size, again whenever that size settles.
   const CDocument* doc = doc_;
-  redraw_->Set(vsdGraph, [this, doc, study] {
-    PaintFigure(vsdGraph, [&](cDraw& d) { DrawWlvlGraph(*doc, d, *study); });
+  redraw_->Set(vsdGraph, [this, doc, study, m = marks.marks] {
+    PaintFigure(vsdGraph, [&](cDraw& d) { DrawWlvlGraph(*doc, d, *study, m); });
   });
 }
 

@@ -34,6 +34,9 @@ class frmWlvl : public QDialog {
   // Where no load case takes the water: that no level was searched.
   QLabel* lblNone = nullptr;
   QComboBox* cmbCase = nullptr;
+  // Under the list: what the graph of the chosen case marks, the level the
+  // case is worked at and its own least (WlvlMarksOf), one a line.
+  QLabel* lblMarks = nullptr;
   CanvasWidget* vsdGraph = nullptr;
   QPushButton* Command1 = nullptr;
 

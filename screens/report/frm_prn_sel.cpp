@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calc/run/member_run.h"
+#include "calc/run/recalc_case.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/report_format.h"
@@ -14,7 +15,9 @@
 #include "report/driver/report_chapters.h"
 #include "report/driver/report_writers.h"
 #include "screens/report/f_print_style.h"
+#include "screens/rules/results/user_slip_angle.h"
 #include "shell/calculation.h"
+#include "shell/qt_message_sink.h"
 #include "shell/report_renderer.h"
 
 namespace norva {
@@ -44,6 +47,7 @@ frmPrnSel::frmPrnSel(QWidget* owner)
   setObjectName("frmPrnSel");
   setModal(true);
   stabilityRun = [](CDocument& d) { return CalculateWithProgress(d); };
+  recalcCase = ReCalcCase;
   styleDialog = [](const std::string& dir, QWidget* o) { ShowPrintStyleForm(dir, o); };
 
   for (const ReportChapter& r : ReportChapters()) {
@@ -160,10 +164,21 @@ void frmPrnSel::SetDoc(CDocument& doc) {
     ch.chk->setChecked(false);
   }
   const ReportWriters& w = PrnWriters();
+  stopped_ = false;
   // Stale results of a run that could not finish are never reported; results
   // of a whole run on the inputs as they are now need no second run.
+  const std::vector<FixedSlipAngle> fixed = FixedSlipAngles(doc);
   const bool stability =
       doc.bInpSt(4) != 0 && (ResultsCurrent(doc) || !stabilityRun || stabilityRun(doc));
+  // The run searched every wedge again: what is printed is not what the
+  // results screen showed for a fixed angle, unless the user goes on.
+  if (stability && !fixed.empty() && FixedSlipAngles(doc).empty() &&
+      Ask(SearchedAgainText(doc, fixed), MsgIcon::Question, MsgButtons::OkCancel) !=
+          MsgAnswer::Ok) {
+    RestoreFixedSlipAngles(doc, fixed, recalcCase);
+    stopped_ = true;
+    return;
+  }
   // The member results follow the stability results just computed, whether
   // or not the member-stress screen was visited since; they are checked
   // again for every report, as that screen checks them.
@@ -235,6 +250,7 @@ bool RunChosenReport(const frmPrnSel& dialog) {
 void ShowReportDialog(CDocument& doc, int16_t mode, QWidget* owner) {
   frmPrnSel dialog(owner);
   dialog.SetDoc(doc);
+  if (dialog.Stopped()) return;
   dialog.SetMode(mode);
   dialog.exec();
   RunChosenReport(dialog);

@@ -33,8 +33,14 @@ class frmPrnSel : public QDialog {
   // Doc set: clears the chapter flags, recreates the case flags (when the
   // document has cases; without, a dialog given a second document keeps
   // those of the first), recalculates and lists the cases of each chapter
-  // that can be chosen, then ticks every enabled chapter and case.
+  // that can be chosen, then ticks every enabled chapter and case. Where
+  // the recalculation searched again slip angles the user had fixed, the
+  // user is told which, fixed and printed, and asked whether to print;
+  // declined, the angles are fixed again (their cases recalculated with
+  // recalcCase) and the dialog is Stopped().
   void SetDoc(CDocument& doc);
+  // The user chose not to print the searched angles: nothing is to be shown.
+  bool Stopped() const { return stopped_; }
   CDocument* Doc() const { return doc_; }
   // 0 print, 1 preview, 2 word processor; the caption follows.
   void SetMode(int16_t n);
@@ -48,6 +54,8 @@ class frmPrnSel : public QDialog {
   // The stability calculation run before the stability cases are listed;
   // false when it could not run (its results are then not offered).
   std::function<bool(CDocument&)> stabilityRun;
+  // The one-case recalculation that fixes the user's angles again.
+  std::function<bool(CDocument&, int32_t)> recalcCase;
   // Opens the report style dialog for a style folder.
   std::function<void(const std::string& styleDir, QWidget* owner)> styleDialog;
 
@@ -90,6 +98,7 @@ class frmPrnSel : public QDialog {
   ReportSelection selection_;
   CDocument* doc_ = nullptr;
   int16_t mode_ = 1;
+  bool stopped_ = false;
   ReportEnv env_;
 };
 

@@ -32,11 +32,14 @@
 #include "screens/conditions/frm_wlvl.h"
 #include "screens/rules/results/antei_res_pages.h"
 #include "screens/rules/results/antei_res_rules.h"
+#include "screens/rules/results/user_slip_angle.h"
 #include "screens/screen_foot.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
 #include "shell/document_forms.h"
+#include "shell/hint_line.h"
 #include "shell/main_window.h"
+#include "shell/qt_message_sink.h"
 
 namespace norva {
 namespace {
@@ -140,13 +143,29 @@ frmAnteiRes::frmAnteiRes() {
   lay->addLayout(bottom);
 
   // Form_Load: the program chooses these pages; their tabs are not shown.
-  // Inner stacks before the stack that holds them.
-  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall}) {
+  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall})
     HideIndexTabs(t);
-    // The hidden tabs take no room: the stack asks only for its pages' height.
+  FitPageStacks();
+  WireHandlers();
+}
+
+void frmAnteiRes::PageHeightsChanged() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending_ = false;
+    FitPageStacks();
+  });
+}
+
+void frmAnteiRes::FitPageStacks() {
+  // Inner stacks before the stack that holds them. The hidden tabs take no
+  // room: the stack asks only for its pages' height, which grows with the
+  // reasons a case's pages show.
+  for (IndexTab* t : {vstAntRes, vstKatsudou, vstDoatsu[0], vstDoatsu[1], vstSiji, vstWall}) {
+    t->setMinimumHeight(0);
     t->setMinimumHeight(t->minimumSizeHint().height() - t->tabBar()->minimumSizeHint().height());
   }
-  WireHandlers();
 }
 
 frmAnteiRes::~frmAnteiRes() = default;
@@ -177,12 +196,18 @@ QWidget* frmAnteiRes::BuildSummary() {
   vstAntRes = new IndexTab(fraAntSummary);
   vstAntRes->setObjectName("vstAntRes");
   for (int i = 0; i < 2; ++i) {
-    auto* g = vsAntRes.Add(i, new SpreadGrid(vstAntRes));
+    auto* page = new QWidget(vstAntRes);
+    auto* pv = new QVBoxLayout(page);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->setSpacing(2);
+    auto* g = vsAntRes.Add(i, new SpreadGrid(page));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);  // results are not typed over
     g->horizontalHeader()->hide();
     // The heading row and three cases stay in sight however small the window.
     g->setMinimumHeight(g->fontMetrics().height() * 5 + 70);
-    vstAntRes->addTab(g, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
+    pv->addWidget(g, 1);
+    pv->addWidget(CauseLabel(lblAntNotes, i, page));
+    vstAntRes->addTab(page, i == 0 ? QStringLiteral("上部擁壁") : QStringLiteral("下部擁壁"));
   }
   v->addWidget(vstAntRes, 1);
   lblAntNotCalculated = new QLabel(fraAntSummary);
@@ -323,7 +348,8 @@ void frmAnteiRes::SetFormState() {
   vstWall->setTabEnabled(0, s.upperPageAvailable);
   vstWall->SetCurrentTab(s.wallPage);
   // Without results of this opening there is no search to show, nor stresses
-  // to go on to.
+  // to go on to: the help line says why, and what to do.
+  setProperty(kScreenProblem, calcFailed_ ? Q(NotCalculatedHint(whyNot_)) : QString());
   cmdWlvl->setEnabled(s.cmdWlvlEnabled && !calcFailed_);
   cmdNext->setEnabled(!calcFailed_);
 
@@ -365,9 +391,11 @@ void frmAnteiRes::cmdPrevious_Click() {
 }
 
 void frmAnteiRes::cmdPrint_Click() {
-  if (!doc_ || !Windows().reportDialog) return;
-  Windows().reportDialog(*doc_, 1, MainWindow());
-  if (calcFailed_) return;  // no case on show
+  if (doc_) RunReportCommand(*doc_, 1, MainWindow());
+}
+
+void frmAnteiRes::ResultsRecalculated() {
+  if (!doc_ || calcFailed_) return;  // no case on show
   // The report calculates afresh (a fixed slip angle is searched again): the
   // screen shows what the report printed.
   for (int i = 0; i < doc_->nCase(); ++i) SetAntSummary(i);
@@ -379,7 +407,7 @@ void frmAnteiRes::cmdWlvl_Click() {
 }
 
 void frmAnteiRes::ShowCalculated(bool calculated) {
-  const std::string why = whyNot_.empty() ? "安定計算を行っていません。" : whyNot_;
+  const std::string why = whyNot_.empty() ? kNotCalculatedText : whyNot_;
   lblAntNotCalculated->setText(calculated ? QString() : Q(why));
   lblAntNotCalculated->setVisible(!calculated);
   vstAntRes->setVisible(calculated);
@@ -463,7 +491,10 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
     const SummaryLayout l = SummaryGridLayout(*doc_, grid);
     const SummaryRow row = SummaryRowCells(*doc_, grid, caseIndex);
     g->SetText(1, r, Q(row.name));
-    for (int c = 2; c <= 5; ++c) g->SetText(c, r, Q(row.sums[c - 2]));
+    for (int c = 2; c <= 5; ++c) {
+      g->SetText(c, r, Q(row.sums[c - 2]));
+      if (QTableWidgetItem* it = g->item(r - 1, c - 1)) it->setToolTip(Q(row.sumsTip));
+    }
     for (size_t k = 0; k < l.groups.size() && k < row.groups.size(); ++k) {
       const int c = l.groups[k].firstCol;
       const SummaryGroupCells& cells = row.groups[k];
@@ -480,12 +511,27 @@ void frmAnteiRes::SetAntSummary(int caseIndex) {
     }
     FitSummaryColumns(g, l);
   }
+  ShowSummaryNotes();
+}
+
+void frmAnteiRes::ShowSummaryNotes() {
+  for (int grid = 0; grid < 2; ++grid) {
+    QLabel* notes = lblAntNotes[grid];
+    const bool shown = doc_ && (grid == 1 || IsMixed(doc_->Wall()));
+    std::string text;
+    if (shown)
+      for (const std::string& line : SummaryNotes(*doc_, grid))
+        text += (text.empty() ? "" : "\n") + line;
+    notes->setText(Q(text));
+    notes->setVisible(!text.empty());
+  }
 }
 
 // ---- Detail pages ------------------------------------------------------------------
 
 void frmAnteiRes::ShowAntDetail(int caseIndex) {
   if (!doc_ || caseIndex < 0 || caseIndex >= doc_->nCase()) return;
+  detailCase_ = caseIndex;
   const CDocument& d = *doc_;
   const bool mixed = IsMixed(d.Wall());
   const bool cut = d.Back() != BackGround::kEmbankment;
@@ -591,6 +637,14 @@ void frmAnteiRes::SetUserOmega(double angle, int wedge, int part) {
   if (!doc_) return;
   const int i = lsAntDetail->currentRow();
   if (i < 0) return;
+  // An angle at which the wedge does not form, or its blocks cannot stand,
+  // would leave the case to the other wedge unsaid: it is refused, and the
+  // box shows the case's angle again.
+  if (const std::string why = UserOmegaRefusal(*doc_, i, part, wedge, angle); !why.empty()) {
+    Ask(why, MsgIcon::Information, MsgButtons::Ok);
+    ShowAntDetail(i);
+    return;
+  }
   if (!ApplyUserOmega(*doc_, i, part, wedge, angle, AnteiResHooks().recalcCase)) return;
   SetAntSummary(i);
   ShowAntDetail(i);

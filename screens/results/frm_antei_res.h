@@ -71,6 +71,8 @@ class frmAnteiRes : public QWidget, public IScreen {
   void DataSet() override;
   void SetFormState() override;
   QWidget* Widget() override { return this; }
+  // The grids and the case on show again from the stored results.
+  void ResultsRecalculated() override;
   QSize sizeHint() const override;
 
   // Summary.
@@ -82,6 +84,9 @@ class frmAnteiRes : public QWidget, public IScreen {
   QPushButton* cmdWlvl = nullptr;
   IndexTab* vstAntRes = nullptr;
   ControlArray<SpreadGrid> vsAntRes{"vsAntRes"};
+  // Under each grid, in red: why its cells that show no value have none
+  // (SummaryNotes); hidden where every cell has its value.
+  ControlArray<QLabel> lblAntNotes{"lblAntNotes"};
 
   // Detail frame.
   QGroupBox* fraAntDetail = nullptr;
@@ -115,6 +120,11 @@ class frmAnteiRes : public QWidget, public IScreen {
   ControlArray<NumberBox> imnDoatsuTaken{"imnDoatsuTaken"};
   ControlArray<QLabel> lblDoatsuTaken{"lblDoatsuTaken"};
   ControlArray<QLabel> lblDoatsuWhy{"lblDoatsuWhy"};
+  // Below the adopted pressure of each earth-pressure page (Index: its
+  // picDoatsu index), where a cut face apart from the heel carried the
+  // thrust with the face through the heel: how, as the report says it
+  // (DoatsuBoxes::paNote); hidden elsewhere.
+  ControlArray<QLabel> lblDoatsuCarry{"lblDoatsuCarry"};
   SpreadGrid* vsDoatsu1 = nullptr;
   SpreadGrid* vsDoatsu3 = nullptr;
   CanvasWidget* vsdDoatsu1 = nullptr;
@@ -168,6 +178,14 @@ class frmAnteiRes : public QWidget, public IScreen {
   ControlArray<TextBox> imtFb{"imtFb"};
   QFrame* Line2 = nullptr;
 
+  // Under the judgement rows of each detail page, in red: why a value or a
+  // verdict reads "-----", or why the check fails beyond its numbers (the
+  // rows' reasons and the reactions' qReason, each once); hidden where none
+  // does. Index: 0 the upper wall's and 1 the main line-of-thrust page,
+  // 2 overturning, 3 sliding on a plain base, 4 with a shear key, 5 the
+  // allowable reaction, 6 the large-block bearing.
+  ControlArray<QLabel> lblAntCause{"lblAntCause"};
+
   // Frame.
   TextArea* imtHelp = nullptr;
   QPushButton* cmdPrint = nullptr;
@@ -204,12 +222,18 @@ class frmAnteiRes : public QWidget, public IScreen {
   QWidget* BuildCutPage(int pageSet);
   QWidget* BuildLargeBlockPage();
   void BuildTakenThrust(int pic, QBoxLayout* beside, QBoxLayout* below);
+  QLabel* CarryLabel(int pic, QWidget* parent);
   void ShowTaken(int pic, const DoatsuBoxes& values);
   QWidget* BuildLineOfThrustPage(int first);
   QWidget* BuildTentouPage();
   QWidget* BuildKatsudouPages();
   QWidget* BuildSijiPage();
   void WireHandlers();
+  // The stacks whose tabs are hidden ask for their pages' height; again,
+  // once the events on hand are done, where a page's reasons take a new
+  // height.
+  void FitPageStacks();
+  void PageHeightsChanged();
 
   // What the screen shows where nothing was calculated, or the results.
   void ShowCalculated(bool calculated);
@@ -228,17 +252,24 @@ class frmAnteiRes : public QWidget, public IScreen {
   void DrawSiryokusenPic(CanvasWidget* pic, int caseIndex, const std::shared_ptr<CAntRes>& r);
   void SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, TextBox* verdict,
                 const JudgeRow& row);
+  // A red label of wrapped reasons, hidden, as lblAntNotes and lblAntCause hold them.
+  QLabel* CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent);
+  // Label `index` of lblAntCause shows each reason once, one a line.
+  void ShowCauses(int index, const std::vector<std::string>& reasons);
+  void ShowSummaryNotes();
   // Slip-angle boxes.
   void OmegaGotFocus(const OmegaBox& b);
   void OmegaLostFocus(const OmegaBox& b);
 
   CDocument* doc_ = nullptr;
+  int detailCase_ = -1;  // the case the detail pages show
   bool calcFailed_ = false;
   std::string whyNot_;  // why the opening's calculation did not run
   std::vector<OmegaBox> omegaBoxes_;
   double omegaOnFocus_ = 0;
   QString omegaTextOnFocus_;
   FigureRedraw* redraw_ = nullptr;
+  bool fitPending_ = false;
 };
 
 // Puts screen 4 into the shell's registry.

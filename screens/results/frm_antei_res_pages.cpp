@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "document/ant_res.h"
 #include "document/document.h"
@@ -192,31 +195,34 @@ void PlaceFrames(QHBoxLayout* h, std::array<FormGrid, 3>& f) {
 
 // A wrapped label asks for the height of all its lines at its width, so that
 // a page short of room never cuts its last lines off: again for each new
-// width (WholeHeight) and each new text.
-void FitWholeHeight(QLabel* label) {
-  const QMargins m = label->contentsMargins();
-  const int w = label->width() - m.left() - m.right();
-  if (w <= 0) return;
-  const int h = label->fontMetrics()
-                    .boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, label->text())
-                    .height() +
-                m.top() + m.bottom();
-  if (h != label->minimumHeight()) label->setMinimumHeight(h);
+// width or showing (WholeHeight) and each new text. A label not on show (its
+// page not chosen) has no width of its own yet and asks for none. True when
+// the height it asks for changed.
+bool FitWholeHeight(QLabel* label) {
+  const int h =
+      label->isVisible() && label->width() > 0 ? label->heightForWidth(label->width()) : 0;
+  if (h == label->minimumHeight()) return false;
+  label->setMinimumHeight(h);
+  return true;
 }
 class WholeHeight final : public QObject {
  public:
-  explicit WholeHeight(QLabel* label) : QObject(label), label_(label) {
+  // changed: called where the label's height changed.
+  WholeHeight(QLabel* label, std::function<void()> changed)
+      : QObject(label), label_(label), changed_(std::move(changed)) {
     label->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Resize) FitWholeHeight(label_);
+    const bool fit = e->type() == QEvent::Resize || e->type() == QEvent::Show;
+    if (fit && FitWholeHeight(label_) && changed_) changed_();
     return QObject::eventFilter(watched, e);
   }
 
  private:
   QLabel* label_;
+  std::function<void()> changed_;
 };
 
 // The captions of P_A, K_A, P_AV and P_AH; primed for the second slip
@@ -371,11 +377,33 @@ QWidget* frmAnteiRes::BuildCutPage(int pageSet) {
   f[1].Add(Lbl(QStringLiteral("P<sub>A</sub> ="), p1),
            Box(boxes, 10, "###0.000", -9999.999, 9999.999, p1), kn);
   AddAdopted(f[2], f[2], boxes, 11);
-  PlaceFrames(h, f);
+  // The backfill's and the adopted frames are shorter than the boundary's:
+  // a thrust the cut face carried is told under them, beside its value.
+  for (FormGrid& g : f) g.grid->setRowStretch(g.row, 1);
+  auto* pair = new QHBoxLayout;
+  pair->addWidget(f[1].page);
+  pair->addWidget(f[2].page);
+  auto* right = new QVBoxLayout;
+  right->addLayout(pair, 1);
+  right->addWidget(CarryLabel(pic, page));
+  h->addWidget(f[0].page);
+  h->addLayout(right);
+  h->addStretch(1);
   auto* taken = new QHBoxLayout;
   v->addLayout(taken);
   BuildTakenThrust(pic, taken, v);
   return page;
+}
+
+QLabel* frmAnteiRes::CarryLabel(int pic, QWidget* parent) {
+  QLabel* carry = Lbl(lblDoatsuCarry, pic, QString(), parent);
+  carry->setWordWrap(true);
+  carry->setContentsMargins(4, 0, 4, 0);
+  // As wide as what it stands under: its own width would widen the frames.
+  carry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  new WholeHeight(carry, [this] { PageHeightsChanged(); });
+  carry->hide();
+  return carry;
 }
 
 QWidget* frmAnteiRes::BuildLargeBlockPage() {
@@ -433,16 +461,22 @@ void frmAnteiRes::BuildTakenThrust(int pic, QBoxLayout* beside, QBoxLayout* belo
   fra->hide();
   beside->addWidget(fra);
   beside->addStretch(1);
+  if (!lblDoatsuCarry[pic]) below->addWidget(CarryLabel(pic, this));
   QLabel* why = Lbl(lblDoatsuWhy, pic, QString(), this);
   why->setTextFormat(Qt::PlainText);  // the sentence holds a "<"
   why->setWordWrap(true);
   why->setContentsMargins(4, 0, 4, 0);
-  new WholeHeight(why);
+  new WholeHeight(why, [this] { PageHeightsChanged(); });
   why->hide();
   below->addWidget(why);
 }
 
 void frmAnteiRes::ShowTaken(int pic, const DoatsuBoxes& values) {
+  if (QLabel* carry = lblDoatsuCarry[pic]) {
+    carry->setText(QString::fromStdString(values.paNote));
+    carry->setVisible(!values.paNote.empty());
+    if (FitWholeHeight(carry)) PageHeightsChanged();
+  }
   const TakenThrust& t = values.taken;
   QGroupBox* fra = fraDoatsuTaken[pic];
   if (!fra) return;
@@ -457,7 +491,7 @@ void frmAnteiRes::ShowTaken(int pic, const DoatsuBoxes& values) {
   lblDoatsuTaken[4 * pic + 1]->setVisible(ka);
   imnDoatsuTaken[4 * pic + 1]->setToolTip(QString::fromStdString(t.kaNote));
   lblDoatsuWhy[pic]->setText(QString::fromStdString(t.why));
-  FitWholeHeight(lblDoatsuWhy[pic]);
+  if (FitWholeHeight(lblDoatsuWhy[pic])) PageHeightsChanged();
 }
 
 void frmAnteiRes::ShowDoatsuDetail(int pageSet, const CAntRes& r) {
@@ -520,6 +554,7 @@ QWidget* frmAnteiRes::BuildLineOfThrustPage(int first) {
               Box(imnSiryoku, first + 4, "##0.000", -999.999, 999.999, right), Dots(right),
               Verdict(imtSiryoku, first + 1, right)},
              right));
+  f.Full(CauseLabel(lblAntCause, first == 0 ? 0 : 1, right));
   f.Full(Lbl(lblSiryoku, l + 7, QStringLiteral("ブロック積みの限界高さ:"), right));
   f.Add(Lbl(lblSiryoku, l + 8, QStringLiteral("　ｈ<sub>a</sub>　＝"), right),
         Box(imnSiryoku, first + 5, "##0.000", -999.999, 999.999, right), m);
@@ -556,8 +591,36 @@ void frmAnteiRes::SetJudge(NumberBox* value, TextBox* mark, NumberBox* limit, Te
   SetBack(verdict, row.ok ? kJudgeBoxBlue : kJudgeBoxRed, true);
 }
 
+QLabel* frmAnteiRes::CauseLabel(ControlArray<QLabel>& labels, int index, QWidget* parent) {
+  QLabel* l = labels.Add(index, new QLabel(parent));
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, VbColor(kJudgeBoxRed));
+  l->setPalette(pal);
+  new WholeHeight(l, [this] { PageHeightsChanged(); });
+  l->hide();
+  return l;
+}
+
+void frmAnteiRes::ShowCauses(int index, const std::vector<std::string>& reasons) {
+  QLabel* l = lblAntCause[index];
+  if (!l) return;
+  std::vector<std::string> once;
+  for (const std::string& r : reasons)
+    if (!r.empty() && std::find(once.begin(), once.end(), r) == once.end()) once.push_back(r);
+  std::string text;
+  for (const std::string& r : once) text += (text.empty() ? "" : "\n") + r;
+  l->setText(QString::fromStdString(text));
+  l->setVisible(!text.empty());
+  if (FitWholeHeight(l)) PageHeightsChanged();
+}
+
 void frmAnteiRes::ShowThrustLine(int first, const CAntRes& r) {
-  const ThrustLinePage p = ThrustLinePageModel(r);
+  ThrustLinePage p = ThrustLinePageModel(r);
+  const int part = first == 0 ? 0 : GroundPart(doc_->Wall());
+  p.row = WithCause(p.row, *doc_, part, detailCase_, ResultCheck::kThrustLine);
+  ShowCauses(first == 0 ? 0 : 1, {p.row.reason});
   SetNumBox(imnSiryoku[first], p.Ka);
   if (imnSiryoku[first]) imnSiryoku[first]->setToolTip(QString::fromStdString(p.kaNote));
   SetNumBox(imnSiryoku[first + 1], p.Xh);
@@ -631,12 +694,19 @@ QWidget* frmAnteiRes::BuildTentouPage() {
                    page);
   rowTentouE->setObjectName("rowTentouE");
   f.Full(rowTentouE);
+  f.Full(CauseLabel(lblAntCause, 2, page));
   f.grid->setRowStretch(f.row, 1);
   return page;
 }
 
 void frmAnteiRes::ShowTentou(int caseIndex, const CAntRes& r) {
-  const OverturningPage p = OverturningPageModel(*doc_, caseIndex, r);
+  OverturningPage p = OverturningPageModel(*doc_, caseIndex, r);
+  for (JudgeRow* row : {&p.factor, &p.position, &p.eccentricity})
+    *row = WithCause(*row, *doc_, GroundPart(doc_->Wall()), caseIndex, ResultCheck::kOverturning);
+  // The reasons of the rows on show.
+  const AnteiResState s = AnteiResFormState(*doc_);
+  ShowCauses(2, {s.rowSafety ? p.factor.reason : "", s.rowPosition ? p.position.reason : "",
+                 s.rowEccentricity ? p.eccentricity.reason : ""});
   lblTentou[20]->setText(QString::fromStdString(p.positionTerms));
   SetNumBox(imnMr, p.Mr);
   SetNumBox(imnMo, p.Mo);
@@ -679,6 +749,7 @@ QWidget* frmAnteiRes::BuildKatsudouPages() {
               Box(imnFs, 0, "##0.00", -99999, 99999, plain), Mark(imtFs, 0, plain),
               Box(imnFs, 1, "##0.00", -99999, 99999, plain), dots0, Verdict(imtFs, 1, plain)},
              plain));
+  f.Full(CauseLabel(lblAntCause, 3, plain));
   f.grid->setRowStretch(f.row, 1);
   vstKatsudou->addTab(plain, QString());
 
@@ -705,13 +776,18 @@ QWidget* frmAnteiRes::BuildKatsudouPages() {
        Box(imnFs, 2, "##0.00", -99999, 99999, key), Mark(imtFs, 2, key),
        Box(imnFs, 3, "##0.00", -99999, 99999, key), dots1, Verdict(imtFs, 3, key)},
       key));
+  k.Full(CauseLabel(lblAntCause, 4, key));
   k.grid->setRowStretch(k.row, 1);
   vstKatsudou->addTab(key, QString());
   return vstKatsudou;
 }
 
 void frmAnteiRes::ShowKatsudou(const CAntRes& r) {
-  const SlidePage p = SlidePageModel(*doc_, r);
+  SlidePage p = SlidePageModel(*doc_, r);
+  p.fs = WithCause(p.fs, *doc_, GroundPart(doc_->Wall()), detailCase_, ResultCheck::kSliding);
+  // An omitted check says so in place of its factor.
+  ShowCauses(p.keyPage ? 4 : 3, {p.omitted ? "" : p.fs.reason});
+  ShowCauses(p.keyPage ? 3 : 4, {});
   const QString omitted = QString::fromUtf8(kSlideOmittedText);
   if (p.keyPage) {
     SetNumBox(imnQ[0], p.q1);
@@ -798,6 +874,7 @@ QWidget* frmAnteiRes::BuildSijiPage() {
   }
   f.Full(panel);
   reactions(f, p0, {10, 11, 15, 17, 13}, 0, 1, 0);
+  f.Full(CauseLabel(lblAntCause, 5, p0));
   f.grid->setRowStretch(f.row, 1);
   vstSiji->addTab(p0, QString());
 
@@ -821,6 +898,7 @@ QWidget* frmAnteiRes::BuildSijiPage() {
        Box(imnFb, 2, "##0.00", -99999, 99999, p1), Mark(imtFb, 2, p1),
        Box(imnFb, 3, "##0.00", -99999, 99999, p1), Dots(p1), Verdict(imtFb, 3, p1)},
       p1));
+  g.Full(CauseLabel(lblAntCause, 6, p1));
   g.grid->setRowStretch(g.row, 1);
   vstSiji->addTab(p1, QString());
   v->addWidget(vstSiji, 1);
@@ -845,6 +923,10 @@ void frmAnteiRes::ShowSijiDetail(int part, int caseIndex) {
   const std::shared_ptr<CAntRes> r = doc_->AntRes(part, caseIndex);
   if (!r) return;
   const BearingPage p = BearingPageModel(*doc_, caseIndex, *r);
+  ShowCauses(5, p.page == 0 ? std::vector<std::string>{p.qReason, p.reaction.reason}
+                            : std::vector<std::string>{});
+  ShowCauses(6, p.page == 1 ? std::vector<std::string>{p.qReason, p.factor.reason}
+                            : std::vector<std::string>{});
   if (p.page == 1) {
     imnQmax[1]->SetText(QString::fromStdString(p.q1));
     imnQmin[1]->SetText(QString::fromStdString(p.q2));

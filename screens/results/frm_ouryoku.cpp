@@ -606,8 +606,11 @@ void frmOuryoku::cmdPrevious_Click() {
 }
 
 void frmOuryoku::cmdPrint_Click() {
-  if (!doc_ || !Windows().reportDialog) return;
-  Windows().reportDialog(*doc_, 1, DialogOwner());
+  if (doc_) RunReportCommand(*doc_, 1, DialogOwner());
+}
+
+void frmOuryoku::ResultsRecalculated() {
+  if (!doc_) return;
   // The report calculates afresh (a fixed slip angle is searched again): the
   // grids show what the report printed.
   for (int page : {0, 1}) cmbWallSecPos_Click(page);

@@ -51,6 +51,8 @@ class frmOuryoku : public QWidget, public IScreen {
   // Caption rows, rows and borders, page and frame enabling.
   void SetFormState() override;
   QWidget* Widget() override { return this; }
+  // The grids again from the stored results.
+  void ResultsRecalculated() override;
   QSize sizeHint() const override;
 
   // The grids' fillers (case i in row i + 2).

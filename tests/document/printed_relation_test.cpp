@@ -210,5 +210,43 @@ TEST(QuotientOperandDecimals, TakesTheDecimalsThatGiveTheQuotient) {
   }
 }
 
+// Decimals that give the printed result from the printed operands, to its
+// last digit or 1 %:
+// - d = (-10.5494 - 219.9089) / 0.01587 = -14521.6: with two, -230.46 / 0.02
+//   = -11523 (21 % off); with three, -230.458 / 0.016 = -14403.6 (0.8 %).
+// - an ordinary ΣV 84.97: (152.37 - 48.12) / 84.97 = 1.2269 against 1.227.
+// - two moments close together, (6.1049 - 5.7649) / 14.7838 = 0.022998:
+//   with two, 0.34 / 14.78 = 0.02300, within 0.001 of 0.023.
+// - the centroid of the triangle (0, 0), (0, 0.57), (0.143, 0.57): A
+//   0.040755, Gy = A × 0.143 / 3 = 0.0019427, Gx = A × 0.38 = 0.0154869. With
+//   three x gives 0.002 / 0.041 = 0.0488 (0.048 ± 0.001) but y 0.015 / 0.041
+//   = 0.366 (0.380); with four x gives 0.0019 / 0.0408 = 0.0466, off; with
+//   five 0.00194 / 0.04076 = 0.0476 and 0.01549 / 0.04076 = 0.3800: both.
+// - a denominator that prints 0 with every count gives none.
+TEST(DecimalsGiving, TakesTheDecimalsWhoseOperandsGiveThePrintedResult) {
+  const double A = 0.143 * 0.57 / 2, gy = A * 0.143 / 3, gx = A * 0.38;
+  struct Row {
+    const char* name;
+    std::vector<PrintedLine> lines;
+    int least;
+    std::optional<int> decimals;
+  };
+  const Row rows[] = {
+      {"small ΣV", {QuotientLine({{-10.5494, -219.9089}, {0.01587}, -14521.64, 3})}, 2, 3},
+      {"ordinary ΣV", {QuotientLine({{152.37, -48.12}, {84.97}, 104.25 / 84.97, 3})}, 2, 2},
+      {"close moments", {QuotientLine({{6.1049, -5.7649}, {14.7838}, 0.34 / 14.7838, 3})}, 2, 2},
+      {"centroid x alone", {QuotientLine({{gy}, {A}, gy / A, 3})}, 3, 3},
+      {"centroid x and y",
+       {QuotientLine({{gy}, {A}, gy / A, 3}), QuotientLine({{gx}, {A}, gx / A, 3})},
+       3,
+       5},
+      {"denominator 0", {QuotientLine({{1e-20}, {1e-14}, 1e-6, 3})}, 2, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(DecimalsGiving(r.lines, r.least), r.decimals);
+  }
+}
+
 }  // namespace
 }  // namespace norva

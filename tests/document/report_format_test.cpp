@@ -70,6 +70,22 @@ TEST(PrintUsing, MasksAndTextSlots) {
   });
 }
 
+// A negative number subtracted is bracketed, never printed after a minus
+// as "--": past blanks and opening tags too; a blank, a number printed 0 and
+// one added or multiplied print as they are.
+TEST(PrintUsing, BracketsANegativeNumberAfterAMinus) {
+  CheckTemplates({
+      {"e=##.###/2-##.###", {1.11, -14522.019}, "e= 1.110/2-(-14522.019)", true},
+      {"(2×##.### - ##.###)", {3.58, -0.088}, "(2× 3.580 - (-0.088))", true},
+      {"a－<box>##.##<over>2</box>", {-3.0}, "a－<box>(-3.00)<over>2</box>", true},
+      {"a-&sp;##.##", {-3.0}, "a-&sp;(-3.00)", true},
+      {"B-##.###", {kNullBox}, "B- -----", true},
+      {"B-#.##", {-0.001}, "B-0.00", true},
+      {"B+##.##×#.##", {-1.0, -2.0}, "B+-1.00×-2.00", true},
+      {"</box>-##.##", {2.5}, "</box>- 2.50", true},
+  });
+}
+
 TEST(PrintUsing, RoundsHalfAwayFromZeroOnTheDecimalValue) {
   CheckTemplates({
       {"#.##", {2.675}, "2.68", true},  // binary 2.67499999... but decimal 2.675

@@ -98,13 +98,19 @@ inline const Function kFunctions[] = {{U"cosec", 's', true}, {U"sin", 's', false
                                       {U"cos", 'c', false},  {U"tan", 't', false},
                                       {U"cot", 't', true},   {U"sec", 'c', true}};
 
+// The larger or smaller of printed numbers: "max(-35.43, -14.11)".
+inline const char32_t* const kExtremes[] = {U"max", U"min"};
+
 // The length of the function name starting (or, backwards, ending) at i.
 inline std::size_t FunctionAt(const std::u32string& s, std::size_t i, bool ending) {
-  for (const Function& fn : kFunctions) {
-    const std::u32string name(fn.name);
-    if (ending && i < name.size()) continue;
-    if (s.compare(ending ? i - name.size() : i, name.size(), name) == 0) return name.size();
-  }
+  auto at = [&](const std::u32string& name) {
+    if (ending && i < name.size()) return false;
+    return s.compare(ending ? i - name.size() : i, name.size(), name) == 0;
+  };
+  for (const Function& fn : kFunctions)
+    if (at(fn.name)) return std::u32string(fn.name).size();
+  for (const char32_t* name : kExtremes)
+    if (at(name)) return 3;
   return 0;
 }
 
@@ -185,10 +191,13 @@ inline bool IsMinus(char32_t c) { return c == U'-' || c == U'−' || c == U'－'
 inline bool IsPlus(char32_t c) { return c == U'+' || c == U'＋'; }
 
 // Recursive descent over one side of an "=". sign chooses the upper (+1) or
-// lower (-1) sign of a "±".
+// lower (-1) sign of a "±". point: each printed number stands for itself
+// alone, not for the values its rounding covers (the side "from its printed
+// operands").
 class Arithmetic {
  public:
-  Arithmetic(const std::u32string& s, int sign) : s_(s), sign_(sign) {}
+  Arithmetic(const std::u32string& s, int sign, bool point = false)
+      : s_(s), sign_(sign), point_(point) {}
 
   // The side's interval, or nothing when it is not plain arithmetic.
   std::optional<Iv> Side() {
@@ -202,6 +211,8 @@ class Arithmetic {
     return v;
   }
   bool HasOperator() const { return ops_ > 0; }
+  // Whether it divides, or takes the larger or smaller of its numbers.
+  bool HasQuotient() const { return quotient_; }
   // Whether it divides by a number that prints as 0 (its interval holds 0).
   bool DividesByZero() const { return byZero_; }
   // Whether the side is a single quotient (not a term of a sum) whose
@@ -228,6 +239,7 @@ class Arithmetic {
     return Whole();
   }
   void NoteDivisor(Iv d) {
+    quotient_ = true;
     if (d.lo <= 0 && d.hi >= 0) byZero_ = true;
   }
   // A numerator of the side's own quotient (not one inside parentheses or a
@@ -340,6 +352,8 @@ class Arithmetic {
       return Div(top, bottom);
     }
     if (c == U'√') return ++i_, ++ops_, Sqrt(Unary());
+    for (const char32_t* name : kExtremes)
+      if (Word(name)) return Extreme(name[1] == U'a');
     if (c == U'½') return ++i_, ++ops_, Iv{0.5, 0.5};
     if (c == U'⅓') return ++i_, ++ops_, Iv{1.0 / 3, 1.0 / 3};
     for (const Function& fn : kFunctions) {
@@ -354,6 +368,24 @@ class Arithmetic {
     }
     if ((c >= U'0' && c <= U'9') || c == U'.') return Number();
     return Fail();
+  }
+
+  // "max(a, b, …)" or "min(…)" of the sums between its brackets.
+  Iv Extreme(bool larger) {
+    ++ops_;
+    quotient_ = true;
+    if (Peek() != U'(') return Fail();
+    ++i_;
+    Iv v = Sum();
+    while (ok_ && Peek() == U',') {
+      ++i_;
+      const Iv w = Sum();
+      v = larger ? Iv{std::max(v.lo, w.lo), std::max(v.hi, w.hi)}
+                 : Iv{std::min(v.lo, w.lo), std::min(v.hi, w.hi)};
+    }
+    if (Peek() != U')') return Fail();
+    ++i_;
+    return v;
   }
 
   Iv Number() {
@@ -372,14 +404,16 @@ class Arithmetic {
     if (i_ < s_.size() && s_[i_] == U'°') ++i_;
     ++numbers_;
     loneInteger_ = decimals < 0;
-    const double half = decimals < 0 ? 0 : 0.5 * std::pow(10.0, -decimals);
+    const double half = decimals < 0 || point_ ? 0 : 0.5 * std::pow(10.0, -decimals);
     return {x - half, x + half};
   }
 
   const std::u32string& s_;
   std::size_t i_ = 0;
   int sign_;
+  bool point_;
   bool ok_ = true;
+  bool quotient_ = false;
   int ops_ = 0, numbers_ = 0;
   bool loneInteger_ = false;
   bool byZero_ = false;
@@ -398,15 +432,21 @@ inline bool IsLetter(char32_t c) {
 // The arithmetic at the start of a result side: up to the first character
 // that arithmetic does not use ("→ OK", "≦ σ_ca", ", r", "※"). A word glued
 // to a number ("0.5H") leaves no plain result.
+inline bool IsOpen(char32_t c) { return c == U'(' || c == U'（'; }
+inline bool IsClose(char32_t c) { return c == U')' || c == U'）'; }
+
 inline std::u32string ResultPart(const std::u32string& side) {
   std::size_t i = 0;
+  int depth = 0;  // a comma between brackets parts a max's numbers
   while (i < side.size()) {
-    if (const std::size_t n = FunctionAt(side, i, false))
+    if (const std::size_t n = FunctionAt(side, i, false)) {
       i += n;
-    else if (kArith.find(side[i]) != std::u32string::npos)
+    } else if (kArith.find(side[i]) != std::u32string::npos || (side[i] == U',' && depth > 0)) {
+      depth += IsOpen(side[i]) ? 1 : IsClose(side[i]) ? -1 : 0;
       ++i;
-    else
+    } else {
       break;
+    }
   }
   if (i < side.size() && i > 0 && !IsSpace(side[i - 1]) && IsLetter(side[i])) return U"";
   return side.substr(0, i);
@@ -417,13 +457,17 @@ inline std::u32string ResultPart(const std::u32string& side) {
 // ("P1") is a name, not arithmetic.
 inline std::u32string LeftPart(const std::u32string& side) {
   std::size_t i = side.size();
+  int depth = 0;  // brackets closed after i: a comma inside parts a max's numbers
   while (i > 0) {
-    if (const std::size_t n = FunctionAt(side, i, true))
+    const char32_t c = side[i - 1];
+    if (const std::size_t n = FunctionAt(side, i, true)) {
       i -= n;
-    else if (kArith.find(side[i - 1]) != std::u32string::npos)
+    } else if (kArith.find(c) != std::u32string::npos || (c == U',' && depth > 0)) {
+      depth += IsClose(c) ? 1 : IsOpen(c) ? -1 : 0;
       --i;
-    else
+    } else {
       break;
+    }
   }
   if (i > 0 && i < side.size() && IsLetter(side[i - 1]) && !IsSpace(side[i])) return U"";
   return side.substr(i);
@@ -447,6 +491,7 @@ inline std::optional<std::pair<Iv, Iv>> PlusMinusPair(const std::u32string& side
 struct Audit {
   int walls = 0, incomplete = 0;
   int checked = 0;
+  int quotients = 0;  // of them, from their printed operands too
   std::vector<std::string> failures;
   std::vector<std::string> topics;  // the chapter of each failure
   std::map<std::string, int> byChapter;
@@ -459,8 +504,27 @@ inline std::string Show(Iv v) {
   return o.str();
 }
 
+// A quotient or a max gives its printed result from its printed operands
+// themselves, to the result's last digit or 1 %: a divisor whose rounding
+// moves the quotient further than that ("(-10.55 - 219.91) / 0.02 =
+// -14522.019" of ΣV 0.0159), or a max that is not its largest, does not.
+inline bool FromPrintedOperands(const std::u32string& left, Iv result, std::string& why) {
+  const std::optional<Iv> p = Arithmetic(left, 1, true).Side();
+  if (!p || !p->Bounded()) return true;
+  const double value = (p->lo + p->hi) / 2, shown = (result.lo + result.hi) / 2;
+  const double within = std::max(result.hi - result.lo, 0.01 * std::fabs(shown));
+  if (std::fabs(value - shown) <= within * (1 + 1e-9) + 1e-12) return true;
+  std::ostringstream o;
+  o.precision(8);
+  o << "gives " << value << " from its printed operands against " << shown;
+  why = o.str();
+  return false;
+}
+
 // Checks one pair of neighbouring sides; false when it was no plain pair.
-inline bool CheckPair(const std::u32string& left, const std::u32string& right, std::string& why) {
+// quotients counts the pairs checked from their printed operands too.
+inline bool CheckPair(const std::u32string& left, const std::u32string& right, std::string& why,
+                      int* quotients = nullptr) {
   const bool pm = left.find(U'±') != std::u32string::npos;
   if (pm) {
     const auto pair = PlusMinusPair(right);
@@ -486,8 +550,47 @@ inline bool CheckPair(const std::u32string& left, const std::u32string& right, s
     return true;
   }
   if (!a->Bounded() || !b->Bounded()) return false;
-  if (!Meet(*a, *b)) why = "gives " + Show(*a) + " against " + Show(*b);
+  if (!Meet(*a, *b)) {
+    why = "gives " + Show(*a) + " against " + Show(*b);
+  } else if (l.HasQuotient() && !r.HasOperator()) {
+    if (quotients) ++*quotients;
+    FromPrintedOperands(a0, *b, why);
+  }
   return true;
+}
+
+// A minus before a minus, however far apart by blanks or a box's marks
+// ("1.110/2--14522.019", "2×3.580 - -0.088", "------0.000" of a blank before
+// a minus): a negative number after a minus takes brackets. The marks of a
+// value not given, "-----" and the table's "---", standing alone, are no
+// minus.
+inline bool DoubleMinus(const std::u32string& plain) {
+  std::u32string s = plain;
+  auto digit = [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; };
+  for (std::size_t p = 0; p < s.size();) {
+    if (s[p] != U'-') {
+      ++p;
+      continue;
+    }
+    std::size_t e = p;
+    while (e < s.size() && s[e] == U'-') ++e;
+    const bool alone =
+        (e - p == 3 || e - p == 5) && !(p > 0 && digit(s[p - 1])) && !(e < s.size() && digit(s[e]));
+    if (alone)
+      std::fill(s.begin() + static_cast<std::ptrdiff_t>(p),
+                s.begin() + static_cast<std::ptrdiff_t>(e), U'#');
+    p = e;
+  }
+  bool minus = false;
+  for (char32_t c : s) {
+    if (IsMinus(c)) {
+      if (minus) return true;
+      minus = true;
+    } else if (!IsSpace(c) && c != kBox && c != kOver && c != kBoxEnd) {
+      minus = false;
+    }
+  }
+  return false;
 }
 
 // The headings above a line, H1 to H3.
@@ -672,6 +775,7 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     at.Read(line);
+    if (DoubleMinus(PlainLine(line))) record("prints a minus before a minus", PlainLine(line));
     if (line.rfind("<TABLE", 0) == 0) {
       table.emplace();
     } else if (table) {
@@ -713,7 +817,7 @@ inline void AuditText(const std::string& utf8, const std::string& wall, Audit& a
     }
     for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
       std::string why;
-      if (CheckPair(sides[k], sides[k + 1], why)) record(why, shown);
+      if (CheckPair(sides[k], sides[k + 1], why, &audit.quotients)) record(why, shown);
     }
     carry = sides.back();
   }

@@ -126,8 +126,12 @@ Audit RunEverything() {
     }
     Run(d, name, audit);
   }
+  // NORVA_AUDIT_RANDOM draws that many random walls in place of 200 (a run by
+  // hand over thousands).
+  const char* more = std::getenv("NORVA_AUDIT_RANDOM");
+  const int random = more ? std::atoi(more) : 200;
   std::mt19937 rng(59);
-  for (int k = 0; k < 200; ++k) {
+  for (int k = 0; k < random; ++k) {
     const char* sample = kTypeSamples[k % 4];
     CDocument d;
     Load(d, sample);
@@ -141,7 +145,9 @@ TEST(ReportAudit, EveryPrintedSubstitutionReproduces) {
   const Audit audit = RunEverything();
   std::ostringstream summary;
   summary << audit.walls << " walls (" << audit.incomplete << " incomplete left out), "
-          << audit.checked << " segments checked, " << audit.failures.size() << " fail\n";
+          << audit.checked << " segments checked (" << audit.quotients
+          << " quotients and maxima from their printed operands too), " << audit.failures.size()
+          << " fail\n";
   for (const auto& [chapter, n] : audit.byChapter) summary << "  " << n << "  " << chapter << "\n";
   if (const char* out = std::getenv("NORVA_AUDIT_FAILURES")) {
     std::ofstream file(out);
@@ -169,8 +175,22 @@ TEST(ReportAudit, FindsMismatchesAndLeavesWordsAlone) {
       {"<math>K_A_=2×11.69/(19.00×3.500^2^)=0.2681</math>", 1, 1},
       // 1/3 x 6.214 = 2.0713; sqrt(2.25) = 1.5; 10 x sin 30.00 = 5.000.
       {"Y_P = <box>1<over>3</box>×6.214 = 2.071, r = √2.25 = 1.50, 10×sin(30.00°) = 5.000", 3, 0},
-      // tan 45.00 = 1.000 and 2.0 - -0.5 = 2.5: a double sign is a minus of a negative.
-      {"tan45.00 = 1.000 → OK, 2.0−−0.5 = 2.5 ≦ 3.0", 2, 0},
+      // tan 45.00 = 1.000 holds, and 2.0 - -0.5 = 2.5 too, but a negative
+      // number after a minus takes brackets: 2.0-(-0.5) = 2.5.
+      {"tan45.00 = 1.000 → OK, 2.0−−0.5 = 2.5 ≦ 3.0", 3, 1},
+      {"tan45.00 = 1.000 → OK, 2.0−(−0.5) = 2.5 ≦ 3.0", 2, 0},
+      {"<math>e=<box>B<over>2</box>-d=<box> 1.110<over>2</box>- -3.724= 4.279 (m)</math>", 2, 1},
+      // Blanks alone, and the table's "---", are no minus.
+      {"→ -----, <TD SROW= 5, SCOL=2> ---</TD>, 1000×-----本, (-----)", 0, 0},
+      {"使用鉄筋　D-1------ -----本 (As=   0.0 (mm<sup>2</sup>))", 1, 1},
+      // (-10.55 - 219.91) / 0.02 = -11523, not -14522.019: within the
+      // rounding of 0.02 (0.015 .. 0.025), but 26 % off its printed value.
+      // The divisor's 0.0159 gives -14494.3, 0.19 % off.
+      {"<math>d=<box>-10.55 - 219.91<over> 0.02</box>=-14522.019 (m)</math>", 1, 1},
+      {"<math>d=<box>-10.5500 - 219.9100<over> 0.0159</box>=-14522.019 (m)</math>", 1, 0},
+      // A max gives its largest: max(-35.43, -14.11) is -14.11, not 0.00.
+      {"P_A' = max(P_A1, P_A2) = max(-35.43, -14.11) = 0.00 (kN/m)", 1, 1},
+      {"P_A' = max(P_A1, P_A2) = max(35.43, -14.11) = 35.43 (kN/m)", 1, 0},
       // 84.97/1.800 x (1 + 6 x -0.219/1.800) = 47.206 x 0.27 = 12.75 for the upper sign,
       // 47.206 x 1.73 = 81.66 for the lower: printed upper first as 81.61 the pair fails.
       {"q = 84.97/1.800×(1 ± 6×−0.219/1.800) = {81.61 / 12.80}", 1, 1},

@@ -5,10 +5,11 @@
 // single and of a mixed wall, the windows and files (screens side by side, a
 // refusal on Enter, the unit-weight reference, the recent files, the window
 // left after a close), four windows side by side and a maximised one through
-// the screens, and the earth-pressure page of a case its second slip plane
-// governs; and what the screens show after a change elsewhere (the section
-// drawing after 設計初期条件, a case added with the name typed, the summary
-// panel's reasons). The whole screen is grabbed, so the bar (a window of its own) is
+// the screens, the earth-pressure page of a case its second slip plane
+// governs, and a slip angle refused and the panel after printing; and what
+// the screens show after a change elsewhere (the section drawing after
+// 設計初期条件, a case added with the name typed, the summary panel's
+// reasons). The whole screen is grabbed, so the bar (a window of its own) is
 // in the picture. Runs only when NORVA_SCREEN_SHOTS names a folder, on a real
 // display, e.g. with
 // NORVA_SCREEN_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb under
@@ -18,28 +19,39 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_collection.h"
+#include "drawing/base/report_picture.h"
+#include "platform/canvas/qt_picture_saver.h"
 #include "platform/qt/app_core.h"
+#include "report/report_test_support.h"
 #include "screens/conditions/frm_ini_data.h"
 #include "screens/conditions/frm_kihon.h"
+#include "screens/conditions/frm_wlvl.h"
 #include "screens/loads/frm_kajyu.h"
 #include "screens/program_windows.h"
+#include "screens/report/report_screens_support.h"
 #include "screens/results/frm_antei_res.h"
+#include "screens/rules/results/antei_res_rules.h"
 #include "screens/section/frm_kutai.h"
 #include "screens/user_input.h"
 #include "shell/calculation.h"
 #include "shell/document_forms.h"
 #include "shell/file_commands.h"
 #include "shell/nav_bar.h"
+#include "shell/qt_message_sink.h"
 #include "shell/shell_test_support.h"
+#include "temp_folder.h"
 
 namespace norva {
 namespace {
@@ -362,6 +374,112 @@ TEST_F(ScreenShots, ResultScreensOfASingleAndAMixedWall) {
     sink_.answers = {MsgAnswer::No};
     CloseAll();
   }
+}
+
+// A slip angle whose blocks cannot stand typed on the results screen: the
+// message refusing it, with the angles that stand, and the box back on the
+// case's angle; an angle that stands taken; then 印刷: the question naming
+// the angle the report takes instead, and the screen and the result panel
+// after printing, on the searched angle. The report is recorded, not shown.
+TEST_F(ScreenShots, RefusedSlipAngleAndThePanelAfterPrinting) {
+  test::TempFolder work("norva_shots_report");
+  test::RecordingRenderer renderer;
+  RegisterQtPictureSaver();
+  Windows().reportDialog = test::ReportDialogInto(
+      {work.path(), test::ShippedFolder(), test::ShippedFolder(), &renderer});
+  auto doc = OpenSample("leaning_weak_cut_face.nrv");
+  ASSERT_NE(doc, nullptr);
+  ShowForm(*doc, 4);
+  WindowOf(*doc)->showMaximized();
+  auto* s = dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  ASSERT_NE(s, nullptr);
+  QtSink().SetOwner(main_.get());
+  SetMessageSink(&QtSink());
+  // The box's answer once the picture is taken.
+  auto answer = [this](const char* what, QMessageBox::StandardButton b) {
+    QTimer::singleShot(800, [this, what, b] {
+      Save(what);
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        box->button(b)->click();
+    });
+  };
+  NumberBox* omega = s->imnDoatsu4[1];
+  auto type = [&](const char* text) {
+    main_->activateWindow();
+    Settle();
+    omega->setFocus();
+    test::Retype(omega, QString::fromUtf8(text));
+    test::Key(omega, Qt::Key_Return);
+  };
+  answer("k_slip_angle_refused", QMessageBox::Ok);
+  type("20");
+  Save("k_slip_angle_back_on_the_case");
+  type("31.5");
+  Save("k_slip_angle_taken");
+  answer("k_print_says_the_searched_angle", QMessageBox::Ok);
+  s->cmdPrint->click();
+  Save("k_after_printing");
+  SetMessageSink(&sink_);
+  SetPictureSaver(nullptr);
+  CloseAll();
+}
+
+// What the screens say beside a value they cannot show and why "次へ" is
+// closed: the leaning wall whose seismic resultant lies beyond the toe (its
+// grid, its bearing and overturning pages and the summary panel), springs
+// lifted off, a case without its earth pressure, the thrust a cut face
+// carried on its earth-pressure page, the calculation cancelled, and the
+// water-level window of a case worked apart from its own least.
+TEST_F(ScreenShots, ResultsSayWhy) {
+  // The wall of tests/fixtures/inputs on its results screen, maximised.
+  auto results = [this](const char* file) -> frmAnteiRes* {
+    auto doc = OpenInput(file);
+    if (!doc) return nullptr;
+    ShowForm(*doc, 4);
+    WindowOf(*doc)->showMaximized();
+    return dynamic_cast<frmAnteiRes*>(doc->DataForm);
+  };
+  const struct {
+    const char* file;
+    int caseRow;
+    std::vector<std::pair<int, const char*>> pages;  // tab, picture
+  } walls[] = {
+      {"leaning_seismic_resultant_beyond_toe.nrv",
+       1,
+       {{kTabSiji, "k_resultant_beyond_toe"}, {kTabTentou, "k_resultant_beyond_toe_overturning"}}},
+      {"large_block_springs_resultant_outside.nrv", 0, {{kTabSiji, "k_springs_lifted"}}},
+      {"large_block_blend_not_formed.nrv", 0, {{kTabTentou, "k_case_not_calculated"}}},
+      {"carried_thrust_far_behind_heel.nrv", 0, {{kTabDoatsu, "k_carried_thrust"}}},
+  };
+  for (const auto& w : walls) {
+    frmAnteiRes* s = results(w.file);
+    ASSERT_NE(s, nullptr) << w.file;
+    s->lsAntDetail->setCurrentRow(w.caseRow);
+    for (const auto& [tab, shot] : w.pages) {
+      s->vstAntDetail[1]->SetCurrentTab(tab);
+      Save(shot);
+    }
+    sink_.answers = {MsgAnswer::No};
+    CloseAll();
+  }
+
+  sink_.answers = {MsgAnswer::Cancel};
+  ASSERT_NE(results("section_outside_wall_deletion_cancelled.nrv"), nullptr);
+  Save("k_cancelled");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+
+  frmAnteiRes* s = results("water_search_case_worked_at_its_states_level.nrv");
+  ASSERT_NE(s, nullptr);
+  QTimer::singleShot(0, [this] {
+    if (auto* w = dynamic_cast<frmWlvl*>(QApplication::activeModalWidget())) {
+      w->cmbCase->setCurrentIndex(w->cmbCase->count() - 1);
+      Save("k_water_window");
+      w->accept();
+    }
+  });
+  s->cmdWlvl->click();
+  CloseAll();
 }
 
 }  // namespace

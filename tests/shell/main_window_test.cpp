@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
+#include "report/bearing/no_value_causes.h"
 #include "shell/calculation.h"
 #include "shell/command_state.h"
 #include "shell/document_forms.h"
@@ -329,10 +331,22 @@ TEST_F(MainWindowTest, ResultPanelShowsTheCalculatedDocumentAndClearsWithTheLast
   EXPECT_TRUE(eccentricity);
   EXPECT_TRUE(dashes);
   // The drawing is as tall as its lines: 2 cases x (8 lines + 2 reserved
-  // under the road guideline), twips to pixels.
+  // under the road guideline) and the note's, twips to pixels.
   const double tpp = 1440.0 / main_->logicalDpiX();
   const double pitch = 1.2 * main_->vsdAntRes->canvas().TextHeight("0");
-  EXPECT_NEAR(main_->vsdAntRes->height(), (pitch * 20 + 10) / tpp, 1.0);
+  // The first case's reaction has no value: why, in red under its lines,
+  // wrapped to the panel.
+  std::string note;
+  int noteLines = 0;
+  for (const CanvasOp& op : main_->vsdAntRes->canvas().Ops()) {
+    if (op.kind != CanvasOpKind::Text || op.style.textColor != 0x0000FF || op.text.empty() ||
+        std::string(kOutsideBaseNotComputable).find(op.text) == std::string::npos)
+      continue;
+    note += op.text;
+    ++noteLines;
+  }
+  EXPECT_EQ(note, kOutsideBaseNotComputable);
+  EXPECT_NEAR(main_->vsdAntRes->height(), (pitch * (20 + noteLines) + 10) / tpp, 1.0);
 
   sink_.answers = {MsgAnswer::No};
   CloseActiveDocument();

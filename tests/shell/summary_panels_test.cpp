@@ -217,9 +217,10 @@ class ResultPanelTest : public ::testing::Test {
 // indent a = 10; line n has its top at 259.2 n + 10.
 TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
-  // 8 lines a case (label, 2 overturning, 2 sliding, 3 ground reaction).
+  // 8 lines a case (label, 2 overturning, 2 sliding, 3 ground reaction),
+  // and the 2 of why case 2's reaction has none.
   EXPECT_NEAR(size.width, 3600 - 60, 1e-9);
-  EXPECT_NEAR(size.height, 259.2 * 16 + 10, 1e-9);
+  EXPECT_NEAR(size.height, 259.2 * 18 + 10, 1e-9);
   const auto t = Texts(canvas_);
   ExpectAt(t, "1.常時", 10, 10);
   EXPECT_TRUE(Find(t, "1.常時")->bold);
@@ -239,6 +240,10 @@ TEST_F(ResultPanelTest, LinesOfTwoCasesWithTheirJudgments) {
   ExpectAt(t, "q1=-----", 370, 259.2 * 14 + 10, kJudgeRed);
   ExpectAt(t, "q2=-----", 370, 259.2 * 15 + 10, kJudgeRed);
   ExpectAt(t, "> qa=300.00", 370 + 810, 259.2 * 14.5 + 10, kJudgeRed);
+  // The report's line for a resultant outside the base, 17 ems to "、"
+  // (3060 of the 3170 from x 370), in the reaction's red.
+  ExpectAt(t, "合力の作用位置が基礎外となるため、", 370, 259.2 * 16 + 10, kJudgeRed);
+  ExpectAt(t, "計算不能。", 370, 259.2 * 17 + 10, kJudgeRed);
   EXPECT_EQ(Find(t, "支持力"), nullptr);
 }
 
@@ -373,7 +378,8 @@ TEST_F(ResultPanelTest, ALiftedCaseGivesItsReasonAndFailsItsChecks) {
   // A lifted wall has no sliding resistance (CalcSlide).
   doc_.AntRes(0, 0)->Hu = doc_.AntRes(0, 0)->Fs = kNullBox;
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
-  EXPECT_NEAR(size.height, 259.2 * 18 + 10, 1e-9);
+  // Case 2's reaction outside the base says why under its lines too.
+  EXPECT_NEAR(size.height, 259.2 * 20 + 10, 1e-9);
   const auto t = Texts(canvas_);
   ExpectAt(t, "1.常時", 10, 10);
   ExpectAt(t, "鉛直力の合計 ΣV が 0 以下のため、", 190, 269.2, kJudgeRed);
@@ -544,7 +550,8 @@ TEST_F(ResultPanelTest, ACaseWithoutValuesSaysWhyUnderItsLines) {
   r0->springReason.clear();
   r0->Ep.reason = "試行くさびが成立しません。";
   size = DrawResultSummary(canvas_, &doc_, Frame());
-  EXPECT_NEAR(size.height, line(18), 1e-9);  // 8 lines a case, the reason's 2
+  // 8 lines a case, the reason's 2, and case 2's reaction outside the base 2.
+  EXPECT_NEAR(size.height, line(20), 1e-9);
   t = Texts(canvas_);
   ExpectAt(t, "1.常時", 10, line(0));
   ExpectAt(t, "土圧が求まらないため、", 190, line(1), kJudgeRed);
@@ -598,15 +605,17 @@ TEST(ResultPanelOfAWall, SaysWhyAChecksValueIsMissing) {
 TEST_F(ResultPanelTest, TallContentMakesRoomForTheScrollBar) {
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame(2000));
   EXPECT_NEAR(size.width, 3600 - 60 - 255, 1e-9);
-  EXPECT_NEAR(size.height, 259.2 * 16 + 10, 1e-9);
+  // Case 2's note takes 2 lines of the 3285 left beside the bar (17 ems).
+  EXPECT_NEAR(size.height, 259.2 * 18 + 10, 1e-9);
 }
 
 TEST_F(ResultPanelTest, ContentOverTheHeightCapUsesTighterLines) {
   SetCases(16);
   for (int j = 0; j < 16; ++j) doc_.AntRes(0, j)->Qa = 300;
-  // 128 lines: 259.2 x 128 + 10 = 33187.6 > 32767, so the pitch becomes h.
+  // 128 lines and case 2's note of 2: 259.2 x 130 + 10 = 33706 > 32767, so
+  // the pitch becomes h.
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame(40000));
-  EXPECT_NEAR(size.height, 216.0 * 128 + 10, 1e-9);
+  EXPECT_NEAR(size.height, 216.0 * 130 + 10, 1e-9);
   ExpectAt(Texts(canvas_), "2.地震時", 10, 216.0 * 8 + 10);
 }
 
@@ -622,8 +631,9 @@ TEST_F(ResultPanelTest, NothingIsDrawnWithoutResultsOrDocument) {
 TEST_F(ResultPanelTest, WithoutSlidingCheckNoSlidingLines) {
   doc_.ChkSlide = 0;
   const ResultPanelSize size = DrawResultSummary(canvas_, &doc_, Frame());
-  // The count still reserves the two sliding lines of every case.
-  EXPECT_NEAR(size.height, 259.2 * 16 + 10, 1e-9);
+  // The count still reserves the two sliding lines of every case; case 2's
+  // note takes 2.
+  EXPECT_NEAR(size.height, 259.2 * 18 + 10, 1e-9);
   const auto t = Texts(canvas_);
   EXPECT_EQ(Find(t, "滑　動"), nullptr);
   ExpectAt(t, "地盤反力度", 190, 259.2 * 3 + 10);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "calc/stability/verdicts.h"
 #include "document/ant_res.h"
 #include "document/document.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "document/report_format.h"
+#include "report/stability/prn_wlvl_auto.h"
 #include "screens/rules/conditions/conditions_rules.h"
 
 namespace norva {
@@ -402,6 +405,31 @@ std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc) {
     list.push_back({i, kase->CaseName});
   }
   return list;
+}
+
+WlvlGraphMarks WlvlMarksOf(const CDocument& doc, const CWlvlCalc& rec) {
+  WlvlGraphMarks m;
+  const int state = rec.bQuake != 0 ? 1 : 0;
+  const double level = doc.WatFH(state);
+  m.marks.worked = level;
+  const double fs = WlvlFsAt(rec, level);
+  auto metres = [](double v) { return FormatPattern(v, "#0.000") + " m"; };
+  auto factor = [](double v) { return "（滑動安全率 " + FormatPattern(v, "#0.000") + "）"; };
+  m.lines.push_back(std::string("●　安定計算を行う水位（") + (state == 1 ? "地震時" : "常時") +
+                    "の限界水位）　" + metres(level) +
+                    (IsWlvlCandidate(fs)
+                         ? factor(fs)
+                         : "（この水位では、この荷重ケースの滑動安全率は求まらない）"));
+  const WlvlLeast least = WlvlAutoLeast(doc, rec);
+  if (!IsWlvlCandidate(least.fs)) return m;
+  m.marks.own = DPoint{least.fs, least.level};
+  if (least.level == level && least.fs == fs) {
+    m.lines.emplace_back("　　この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。");
+    return m;
+  }
+  m.lines.push_back("○　この荷重ケースの滑動安全率が最小となる水位　" + metres(least.level) +
+                    factor(least.fs));
+  return m;
 }
 
 // ---- Pictures

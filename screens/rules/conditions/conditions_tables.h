@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/coded_fields.h"
+#include "drawing/figures/wlvl_graph.h"
 
 namespace norva {
 
@@ -147,6 +148,21 @@ struct WlvlEntry {
   std::string caseName;
 };
 std::vector<WlvlEntry> WlvlCaseList(const CDocument& doc);
+
+// What the graph of a search record marks, and the lines under the list that
+// name the marks, as the report says the levels: the level the case is
+// worked at, its state's critical level ("●　安定計算を行う水位（常時の限界
+// 水位）　3.670 m（滑動安全率 0.428）", or where the case has no factor there
+// "（この水位では、この荷重ケースの滑動安全率は求まらない）"); and the case's
+// own least (WlvlAutoLeast), "○　この荷重ケースの滑動安全率が最小となる水位
+// 4.508 m（滑動安全率 0.402）", or where it is the level worked at, that it is
+// ("この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。"); no
+// second line where the case has no factor at any level.
+struct WlvlGraphMarks {
+  WlvlMarks marks;
+  std::vector<std::string> lines;
+};
+WlvlGraphMarks WlvlMarksOf(const CDocument& doc, const CWlvlCalc& rec);
 
 // ---- Pictures -----------------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/wall_rules.h"
+#include "report/earth_pressure/wedge_case.h"
 #include "screens/rules/results/antei_res_rules.h"
 
 namespace norva {
@@ -69,6 +70,12 @@ double Sum(double a, double b) {
 
 }  // namespace
 
+JudgeRow WithCause(JudgeRow row, const CDocument& doc, int part, int caseIndex, ResultCheck check) {
+  if (row.reason.empty() && row.verdict == kNotComputedCell)
+    row.reason = WithoutValueCause(doc, static_cast<int16_t>(part), caseIndex, check);
+  return row;
+}
+
 JudgeRow LowerBoundRow(double value, double limit, int decimals) {
   return VerdictRow(value, limit, decimals, PassesLowerBound(value, limit));
 }
@@ -90,12 +97,15 @@ std::string ActiveCoefficientNote(const CAntRes& r) {
 std::string CarriedThrustNote(const CAntRes& r) {
   if (!r.Ep.carry) return "";
   const HeelCarry& c = *r.Ep.carry;
-  return "切土面が土圧作用面の下端を通る場合の土圧 P_A0 = " + FormatPattern(c.PaHeel, "#0.00") +
-         " kN/m を、下端から切土面まで d = " + FormatPattern(c.d, "0.0000") +
-         " m、d1 = " + FormatPattern(c.d1, "0.000") +
-         " m で引き継いだ値（P_A = √(1−((d−d1)/d1)²)(P_A' − P_A0) + P_A0、切土面の位置での"
-         "二つのすべり面の大きい方 P_A' = " +
-         FormatPattern(c.PaWedges, "#0.00") + " kN/m）";
+  std::string text;
+  for (const ReportSentence& s : HeelCarryLeadSentences(PrnPressureFaceStart(c), c))
+    text += FillTemplate(s.templ, s.values).text;
+  const std::string d = HeelCarryDistanceMask(c);
+  return text + "<br>" +
+         FillTemplate("P<sub>A</sub> = √(1－{(" + d +
+                          "－#.###)/#.###}²)×(##.##－##.##)＋##.## = ##.## (kN/m)",
+                      {c.d, c.d1, c.d1, c.PaWedges, c.PaHeel, c.PaHeel, c.Pa})
+             .text;
 }
 
 ThrustLinePage ThrustLinePageModel(const CAntRes& r) {
@@ -200,6 +210,10 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   p.q2 = shown ? ReactionText(edges.heel) : kNotComputedCell;
   p.V = r.SgmV;
   p.E = r.E;
+  const int part = GroundPart(doc.Wall());
+  if (!shown)
+    p.qReason =
+        WithoutValueCause(doc, static_cast<int16_t>(part), caseIndex, ResultCheck::kReaction);
   if (JudgesBearingByFactor(doc.Guide())) {
     p.page = 1;
     p.Qu = r.Qu;
@@ -213,7 +227,8 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
         p.Bdash = r.Breadth - 2 * e;
       }
     }
-    p.factor = LiftedIf(WallLifted(r.SgmV), LowerBoundRow(r.fB, r.Fba, 2));
+    p.factor = WithCause(LiftedIf(WallLifted(r.SgmV), LowerBoundRow(r.fB, r.Fba, 2)), doc, part,
+                         caseIndex, ResultCheck::kBearing);
     return p;
   }
   const std::shared_ptr<CKajyuCase> kase = doc.pCase(caseIndex);
@@ -222,7 +237,9 @@ BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes&
   p.meanLabel = MeanReactionLabel(MeanReactionOf(doc));
   const double qa =
       BearsOnEffectiveWidth(doc.Guide()) ? AllowableReaction(doc, kase.get(), r.Qa) : r.Qa;
-  p.reaction = LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa)));
+  p.reaction =
+      WithCause(LiftedIf(WallLifted(r.SgmV), VerdictRow(q, qa, 2, ReactionOk(r.Qmax, r.Qmin, qa))),
+                doc, part, caseIndex, ResultCheck::kReaction);
   // The reactions show the decimals the mark against qa needs.
   if (shown) {
     p.q1 = ResultCellText(edges.toe, p.reaction.valueDecimals);
@@ -238,10 +255,21 @@ double Round2(double x) {
 
 namespace {
 
+// A limit within rounding of the box's two decimals is held to them, so that
+// the end the hint prints can be typed (φ − θ of 30° comes out a hair above
+// 30 in degrees, and 30.00 would be refused as below it).
+double BoxLimit(double v) {
+  if (!IsComputedResult(v)) return v;
+  const double r = Round2(v);
+  return std::fabs(v - r) <= 1e-9 * std::max(1.0, std::fabs(v)) ? r : v;
+}
+
 // A slip angle with its range; a value within rounding of a limit is held to
 // it, so an angle the user typed at the limit does not blank the box after
 // the trip through radians.
 BoxValue Angle(int index, double deg, double lo, double hi) {
+  lo = BoxLimit(lo);
+  hi = BoxLimit(hi);
   BoxValue b{index, deg, true, lo, hi};
   if (IsComputedResult(deg)) {
     const double tol = 1e-9 * std::max(1.0, std::fabs(deg));
@@ -297,12 +325,13 @@ TakenThrust TakenThrustOf(const CAntRes& r) {
 namespace {
 
 // The adopted pressure on the face: P_A, K_A, P_AV, P_AH from `first`; and
-// the thrust taken beside it where the plane governs.
-void AddAdoptedBoxes(DoatsuBoxes& d, const CAntRes& r, int first) {
+// the thrust taken beside it where the plane governs. Only a cut back
+// ground (doc) carries a thrust.
+void AddAdoptedBoxes(DoatsuBoxes& d, const CDocument* doc, const CAntRes& r, int first) {
   const EpThrust& P = r.FaceThrust();
   d.boxes.push_back({first, P.Pa});
   d.paBox = first;
-  d.paNote = CarriedThrustNote(r);
+  if (doc) d.paNote = CarriedThrustNote(r);
   d.boxes.push_back({first + 1, r.Ep.Ka});
   d.kaBox = first + 1;
   d.kaNote = ActiveCoefficientNote(r);
@@ -317,7 +346,7 @@ DoatsuBoxes EmbankmentBoxes(const CAntRes& r) {
   DoatsuBoxes d;
   const std::shared_ptr<CKusabiRes> k0 = r.Kusabi(0);
   if (k0) d.boxes.push_back(Angle(0, Deg(k0->fOmega), k0->fMinOmg, k0->fMaxOmg));
-  AddAdoptedBoxes(d, r, 1);
+  AddAdoptedBoxes(d, nullptr, r, 1);
   return d;
 }
 
@@ -334,7 +363,7 @@ DoatsuBoxes CutBoxes(const CDocument& doc, const CAntRes& r) {
     add(first + 2, k ? k->fPa : kNullBox);
   };
   auto angle = [](const std::shared_ptr<CKusabiRes>& k) { return k ? Deg(k->fOmega) : kNullBox; };
-  auto adopted = [&r, &d](int first) { AddAdoptedBoxes(d, r, first); };
+  auto adopted = [&doc, &r, &d](int first) { AddAdoptedBoxes(d, &doc, r, first); };
   if (LargeBlockWedge(doc.Guide())) {
     // The wedge with d = 0, then the wall taken as an embankment wall.
     add(0, angle(k1));

@@ -6,9 +6,10 @@
 //
 // Number values go into their boxes through SetNumBox, so kNullBox (and any
 // value outside a box's range) leaves the box blank. A check whose value or
-// limit was not computed reads "-----" and never passes. The overturning,
-// ground-reaction and bearing rows of a wall its loads lift (ΣV <= 0) read
-// "OUT" with no mark and the reason kStabReasonLifted, whatever their numbers.
+// limit was not computed reads "-----" and never passes, with why as its
+// reason (WithCause). The overturning, ground-reaction and bearing rows of a
+// wall its loads lift (ΣV <= 0) read "OUT" with no mark and the reason
+// kStabReasonLifted, whatever their numbers.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "calc/stability/stability_checks.h"
 #include "document/ant_res.h"
 #include "document/nulls.h"
+#include "report/bearing/no_value_causes.h"
 
 namespace norva {
 
@@ -45,6 +47,11 @@ struct JudgeRow {
 JudgeRow LowerBoundRow(double value, double limit, int decimals);
 JudgeRow UpperBoundRow(double value, double limit, int decimals);
 
+// The row with why it reads "-----" where it gives no reason yet: why check
+// `check` of case caseIndex of wall part `part` has no value
+// (WithoutValueCause). Any other row is returned as it is.
+JudgeRow WithCause(JudgeRow row, const CDocument& doc, int part, int caseIndex, ResultCheck check);
+
 // Back colours of the judgement box (Windows colour numbers &HBBGGRR).
 inline constexpr uint32_t kJudgeBoxBlue = 16711680;
 inline constexpr uint32_t kJudgeBoxRed = 255;
@@ -57,8 +64,11 @@ inline constexpr uint32_t kJudgeBoxRed = 255;
 // own coefficient.
 std::string ActiveCoefficientNote(const CAntRes& r);
 // The adopted P_A of a case whose cut face apart from the heel carried the
-// thrust with the face through the heel: from what, over which distances,
-// and the wedges' own; empty for any other case.
+// thrust with the face through the heel, as the report says it (its lead,
+// HeelCarryLeadSentences, then the blend's numbers, P_A' the larger of the
+// wedges at the cut face and P_A0), rich text with subscripts, a line break
+// between the two;
+// empty for any other case.
 std::string CarriedThrustNote(const CAntRes& r);
 
 struct ThrustLinePage {
@@ -120,7 +130,8 @@ struct BearingPage {
   // Page 0.
   bool panelVisible = true;  // ΣV and e
   double V = 0, E = 0;
-  std::string q1, q2;  // toe and heel: "-----" or "0.00"
+  std::string q1, q2;   // toe and heel: "-----" or "0.00"
+  std::string qReason;  // why they read "-----" (WithoutValueCause); "" where they do not
   // Not empty where the check compares a mean pressure, not an edge
   // reaction: the label of the q1 box, and the q2 row is hidden.
   std::string meanLabel;
@@ -131,6 +142,7 @@ struct BearingPage {
   double QV = kNullBox;     // (Qmin + Qmax) * B / 2
   JudgeRow factor;          // fB against Fba, lower bound
 };
+// Every row and reaction that shows no value gives why (WithCause).
 BearingPage BearingPageModel(const CDocument& doc, int caseIndex, const CAntRes& r);
 
 // A ground reaction as its text box shows it.
@@ -182,7 +194,7 @@ struct DoatsuBoxes {
   std::string kaNote;
   // The box of the adopted P_A and, where a cut face apart from the heel
   // carried the thrust with the face through the heel (EpRecord::carry), how
-  // (CarriedThrustNote); empty elsewhere.
+  // (CarriedThrustNote), which the page says beside it; empty elsewhere.
   int paBox = -1;
   std::string paNote;
   // Where the second slip plane governs, the thrust the stability took.

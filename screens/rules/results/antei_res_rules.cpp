@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "calc/stability/stability_status.h"
 #include "calc/stability/verdicts.h"
@@ -14,6 +16,8 @@
 #include "document/printed_relation.h"
 #include "document/report_format.h"
 #include "document/wall_rules.h"
+#include "report/bearing/no_value_causes.h"
+#include "screens/rules/results/antei_res_pages.h"
 
 namespace norva {
 
@@ -59,6 +63,11 @@ AnteiResState AnteiResFormState(const CDocument& doc) {
   s.rowPosition = check == TentouCheck::kDistance;
   s.rowEccentricity = check == TentouCheck::kEccentricity;
   return s;
+}
+
+std::string NotCalculatedHint(const std::string& whyNot) {
+  const std::string why = whyNot.empty() ? kNotCalculatedText : whyNot.substr(0, whyNot.find('\n'));
+  return "安定計算の結果がないため、次の画面へ進めません。" + why;
 }
 
 std::string CaseListItem(int caseIndex, const std::string& caseName) {
@@ -174,9 +183,13 @@ SummaryGroupCells Overturning(const CDocument& doc, const CKajyuCase* kase, cons
 
 SummaryGroupCells Sliding(const CAntRes& r) {
   switch (JudgeSlide(r.Fs, r.Fsa)) {
-    case SlideVerdict::kNoForce:
-      // No horizontal force to resist: nothing to compare.
-      return {Judged("", true), Plain("------"), Plain("")};
+    case SlideVerdict::kNoForce: {
+      // No horizontal force to resist: nothing to compare, as the detail
+      // page says.
+      SummaryGroupCells g{Judged("", true), Plain("------"), Plain("")};
+      g.mark.tip = kSlideOmittedText;
+      return g;
+    }
     case SlideVerdict::kNotComputed: {
       SummaryGroupCells g{Judged(kNotComputedCell, false), Plain(""),
                           Plain(ResultCellText(r.Fsa, 2))};
@@ -216,6 +229,26 @@ void Bearing(const CDocument& doc, const CAntRes& r, const CKajyuCase* kase,
   if (wide) groups.push_back({});
 }
 
+bool ShowsNoValue(const std::string& text) {
+  return text.find(kNotComputedCell) != std::string::npos;
+}
+
+// Each cell of a group that shows no value and says nothing yet says why.
+void GiveCauses(SummaryGroupCells& g, const CDocument& doc, int part, int caseIndex,
+                ResultCheck check) {
+  for (SummaryCell* c : {&g.value, &g.mark, &g.limit})
+    if (c->tip.empty() && ShowsNoValue(c->text))
+      c->tip = WithoutValueCause(doc, static_cast<int16_t>(part), caseIndex, check);
+}
+
+// The checks of grid 1's groups, in their order.
+std::vector<ResultCheck> GroupChecks(const CDocument& doc) {
+  const ResultCheck over = doc.Overturning() == OverturningCheck::kLineOfThrust
+                               ? ResultCheck::kThrustLine
+                               : ResultCheck::kOverturning;
+  return {over, ResultCheck::kSliding, ResultCheck::kReaction, ResultCheck::kBearing};
+}
+
 }  // namespace
 
 SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
@@ -225,8 +258,11 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
   const int part = grid == 1 ? GroundPart(doc.Wall()) : 0;
   const std::shared_ptr<CAntRes> r = doc.AntRes(part, caseIndex);
   if (!r) return row;
+  const auto p = static_cast<int16_t>(part);
+  row.cause = CaseWithoutValuesCause(doc, p, caseIndex);
   row.sums = {ResultCellText(r->SgmV, 2), ResultCellText(r->SgmH, 2), ResultCellText(r->SgmMr, 2),
               ResultCellText(r->SgmMo, 2)};
+  std::vector<ResultCheck> checks = GroupChecks(doc);
   if (grid == 0) {
     // The upper wall's only check is its line of thrust: the sums its Xh
     // comes from, those of the masonry above its base section.
@@ -234,12 +270,89 @@ SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex) {
     const auto cell = [&t](double v) { return ResultCellText(t.stored ? v : kNullBox, 2); };
     row.sums = {cell(t.V), cell(t.Hsum), cell(t.Mr), cell(t.Mo)};
     row.groups.push_back(Thrust(*r));
-    return row;
+    checks = {ResultCheck::kThrustLine};
+  } else {
+    row.groups.push_back(Overturning(doc, kase.get(), *r));
+    row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r) : SummaryGroupCells{});
+    Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));
   }
-  row.groups.push_back(Overturning(doc, kase.get(), *r));
-  row.groups.push_back(doc.ChkSlide == 1 ? Sliding(*r) : SummaryGroupCells{});
-  Bearing(doc, *r, kase.get(), row.groups, ChecksBearingCapacity(doc.Guide()));
+  for (size_t k = 0; k < row.groups.size(); ++k)
+    GiveCauses(row.groups[k], doc, part, caseIndex, checks[k]);
+  for (const std::string& sum : row.sums)
+    if (ShowsNoValue(sum)) row.sumsTip = WithoutValueCause(doc, p, caseIndex, checks[0]);
   return row;
+}
+
+namespace {
+
+// A group's heading as a note names it: "転倒に対する検討".
+std::string CheckName(const std::string& heading) {
+  std::string h = heading.substr(0, heading.find('('));
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : {std::string_view(" "), std::string_view("\u3000")}) {
+      if (h.rfind(blank, 0) != 0) continue;
+      h.erase(0, blank.size());
+      trimmed = true;
+    }
+  }
+  return h;
+}
+
+}  // namespace
+
+std::vector<std::string> SummaryNotes(const CDocument& doc, int grid) {
+  struct Note {
+    std::string check, cause;
+    std::vector<int> cases;
+  };
+  std::vector<Note> notes;
+  auto add = [&notes](const std::string& check, const std::string& cause, int i) {
+    for (Note& n : notes) {
+      if (n.check != check || n.cause != cause) continue;
+      if (n.cases.back() != i) n.cases.push_back(i);
+      return;
+    }
+    notes.push_back({check, cause, {i}});
+  };
+  const SummaryLayout l = SummaryGridLayout(doc, grid);
+  std::vector<std::string> names(static_cast<size_t>(std::max<int>(0, doc.nCase())));
+  for (int i = 0; i < doc.nCase(); ++i) {
+    const SummaryRow row = SummaryRowCells(doc, grid, i);
+    names[static_cast<size_t>(i)] = row.name;
+    if (!row.cause.empty()) {
+      add("", row.cause, i);
+      continue;
+    }
+    if (!row.sumsTip.empty()) add(CheckName(l.groups.front().heading), row.sumsTip, i);
+    for (size_t k = 0; k < row.groups.size() && k < l.groups.size(); ++k) {
+      const SummaryGroupCells& g = row.groups[k];
+      for (const SummaryCell* c : {&g.value, &g.mark, &g.limit})
+        if (!c->tip.empty()) add(CheckName(l.groups[k].heading), c->tip, i);
+    }
+  }
+  // Checks of the same cases with the same cause are said in one line.
+  for (size_t k = 0; k < notes.size(); ++k) {
+    for (size_t m = k + 1; m < notes.size();) {
+      if (notes[m].cause != notes[k].cause || notes[m].cases != notes[k].cases ||
+          notes[k].check.empty()) {
+        ++m;
+        continue;
+      }
+      notes[k].check += "・" + notes[m].check;
+      notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(m));
+    }
+  }
+  std::vector<std::string> lines;
+  for (const Note& n : notes) {
+    std::string cases;
+    for (int i : n.cases) {
+      std::string item = CaseListItem(i, names[static_cast<size_t>(i)]);
+      cases += (cases.empty() ? "" : "、") + item.substr(item.find_first_not_of(' '));
+    }
+    lines.push_back(cases + (n.check.empty() ? "" : "の" + n.check) + "：" + n.cause);
+  }
+  return lines;
 }
 
 }  // namespace norva

@@ -8,7 +8,9 @@
 // "<"). A value that was not computed shows "-----" and never passes. The
 // overturning, ground-reaction and bearing checks of a wall its loads lift
 // (ΣV <= 0) show kLiftedCell in red in place of the value, no mark, and the
-// reason kStabReasonLifted as the cell's tip.
+// reason kStabReasonLifted as the cell's tip. Every cell that shows no value
+// has why as its tip, in the report's words (WithoutValueCause), and the
+// grid's notes say it under the grid (SummaryNotes).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,6 +57,15 @@ struct AnteiResState {
 };
 AnteiResState AnteiResFormState(const CDocument& doc);
 
+// What the screen says in place of its results where the opening's
+// calculation did not run and the run gave no reason.
+inline constexpr const char* kNotCalculatedText = "安定計算を行っていません。";
+// The help line's reason that "次へ" is closed where the opening's
+// calculation did not run: that there are no results to go on with, then the
+// first line of why it did not run, which says what to do (whyNot, as
+// CalculateWithProgress gives it; kNotCalculatedText where empty).
+std::string NotCalculatedHint(const std::string& whyNot);
+
 // The case list item: the number right-aligned in two characters, a point
 // and the name (" 3.常時", "12.地震時").
 std::string CaseListItem(int caseIndex, const std::string& caseName);
@@ -91,13 +102,26 @@ struct SummaryGroupCells {
 struct SummaryRow {
   std::string name;
   std::array<std::string, 4> sums;        // ΣV, ΣH, ΣMr, ΣMo
+  std::string sumsTip;                    // why the sums show "-----"; "" where they do not
   std::vector<SummaryGroupCells> groups;  // parallel to SummaryLayout::groups
+  // Why no check of the case has a value, or every one fails
+  // (CaseWithoutValuesCause); "" for any other case.
+  std::string cause;
 };
 // The row of case caseIndex in grid 0 or 1, from the document's results.
 // Grid 0 (the upper wall of a mixed wall, checked by its line of thrust)
 // shows the sums of the line of thrust's base section, which give its Xh
 // ("-----" where the check stored none); grid 1 the force sums of the base.
 SummaryRow SummaryRowCells(const CDocument& doc, int grid, int caseIndex);
+
+// What the notes under grid 0 or 1 say: for each cell that shows no value
+// (and the sliding check omitted for want of a force), why, as its tip says
+// it, one line for each cause: the cases it holds for ("2.seismic", the case
+// list's items, joined by "、"), the check ("の滑動に対する検討", its group's
+// heading without the method in brackets, checks of the same cases with the
+// same cause joined by "・"; none where the whole case has one cause,
+// SummaryRow::cause), "：" and the cause. Empty where every cell has a value.
+std::vector<std::string> SummaryNotes(const CDocument& doc, int grid);
 
 // The cell text of a result: "-----" when not computed, else the value with
 // `decimals` decimals (0 to 9), rounded half away from zero.

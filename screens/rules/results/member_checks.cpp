@@ -116,9 +116,11 @@ MemberRow TokRow(const CTokRes& r) {
                        NumberCell(r.D, kDepthFormat, 1000), NumberCell(r.fAs, kSteelFormat, 1e6)},
                       {AbsCheck(r.Sgmc, r.Sgmca), AbsCheck(r.Sgms, r.Sgmsa, kSteelFormat),
                        AbsCheck(r.Tauc, r.Taua)});
-  // Nothing pushes the wall along its base: the key takes no force, and its
-  // row says why it is not checked.
-  if (r.noSlidingForce) row.judgement = {kKeyNoSlidingForceText, false, true};
+  // The key takes no force: its row says why it is not checked.
+  if (r.outcome == KeyForceOutcome::kNoSlidingForce)
+    row.judgement = {kKeyNoSlidingForceText, false, true};
+  if (r.outcome == KeyForceOutcome::kShareNotPositive)
+    row.judgement = {kKeyShareNotPositiveText, false, true};
   return row;
 }
 

@@ -76,9 +76,12 @@ MemberRow WallRow(const CWallRes& r);
 MemberRow FotRow(const CFotRes& r);
 // Shear key: S, M, effective depth (mm); concrete, steel, shear; then the
 // required steel area (mm2) as the last number (its column follows the
-// checks). A key on which no force pushes the wall along its base
-// (noSlidingForce) is not checked: its judgement reads kKeyNoSlidingForceText.
+// checks). A key that takes no force (CTokRes::outcome) is not checked: its
+// judgement says why, kKeyNoSlidingForceText where no force pushes the wall
+// along its base, kKeyShareNotPositiveText where the key's share is not
+// positive.
 inline constexpr const char* kKeyNoSlidingForceText = "ΣH≦0";
+inline constexpr const char* kKeyShareNotPositiveText = "HT≦0";
 MemberRow TokRow(const CTokRes& r);
 
 }  // namespace norva

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -197,31 +198,52 @@ TEST(TokStress, SlidingCheckOff) {
   }
 }
 
-// Base friction steeper than the ground's: the key's share turns negative and
-// so does the moment; the section is designed for its size.
-TEST(TokStress, NegativeMoment) {
-  auto neg = KeyWall();
-  neg->SijiFai = 10;
-  neg->Faib = 35;
-  neg->SijiC = 0;
-  auto r = neg->AntRes(0, 0);
-  r->KeyedBase.v1 = 100;
-  r->KeyedBase.v2 = 10;
-  r->KeyedBase.v3 = 10;
-  ASSERT_TRUE(CalcTokStress(*neg, 0));
-  const CTokRes& t = *neg->pTokRes(0);
+// A share that is not positive (base friction steeper than the ground's, or
+// no share at all): the key carries nothing and its section is not checked,
+// whatever its bars; the share itself stays for the report to name.
+TEST(TokStress, ShareNotPositiveCarriesNothing) {
   const double tf = std::tan(10 * kDeg), tb = std::tan(35 * kDeg);
-  const double Ht = 100 * (tb * 10 + (tf - tb) * 100) / (tf * 100 + tb * 20);
-  ASSERT_LT(Ht, 0);
-  EXPECT_NEAR(t.Ht, Ht, 1e-9);
-  EXPECT_NEAR(t.ForceM, 0.25 * Ht, 1e-9);
-  const double D = 0.5, M = -t.ForceM;
-  ASSERT_GT(t.fAsX, 0);
-  ASSERT_LT(t.fAsX, D);
-  EXPECT_NEAR(NeutralAxis(t.fAs, D), t.fAsX, 1e-12);
-  EXPECT_NEAR(15 * 2 * M / ((D - t.fAsX / 3) * t.fAsX) * (D - t.fAsX) / t.fAsX, 180000, 1e-6);
-  EXPECT_GT(t.Sgmc, 0);
-  EXPECT_GT(t.Sgms, 0);
+  struct Case {
+    const char* name;
+    int16_t sisin;
+    double phi, v2;
+    double Ht;
+  } cases[] = {
+      // 100 · (10 tb + 100 (tf - tb)) / (100 tf + 20 tb) = -1465.3.. .
+      {"road, negative", 2, 10, 10, 100 * (tb * 10 + (tf - tb) * 100) / (tf * 100 + tb * 20)},
+      // tf = tb, c 0 and nothing under the key: T = 0.
+      {"road, zero", 2, 35, 0, 0},
+      // The reaction in front of the key alone, (150 + 116.67) / 2 · 1 on
+      // tan 10 - tan 35, over Fs = 150 / 100.
+      {"other guideline, negative", 0, 10, 10, (tf - tb) * (150 + (150 - 100.0 / 3)) / 2 / 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = KeyWall();
+    d->Sisin = c.sisin;
+    d->SijiFai = c.phi;
+    d->Faib = 35;
+    d->SijiC = 0;
+    auto r = d->AntRes(0, 0);
+    if (c.sisin == 2) {
+      r->KeyedBase.v1 = 100;
+      r->KeyedBase.v2 = c.v2;
+      r->KeyedBase.v3 = 10;
+    } else {
+      Trapezoid(*r);
+      r->KeyedBase.contact = {0, 1};
+      r->KeyedBase.back = {};
+    }
+    ASSERT_LE(c.Ht, 0);
+    ASSERT_TRUE(CalcTokStress(*d, 0));
+    const CTokRes& t = *d->pTokRes(0);
+    EXPECT_EQ(t.outcome, KeyForceOutcome::kShareNotPositive);
+    EXPECT_NEAR(t.Ht, c.Ht, 1e-9 * std::max(1.0, std::fabs(c.Ht)));
+    EXPECT_EQ(t.ForceS, 0);
+    EXPECT_EQ(t.ForceM, 0);
+    EXPECT_NEAR(t.D, 0.5, 1e-12);
+    for (double v : {t.fAsX, t.fAs, t.fX, t.Sgmc, t.Sgms, t.Tauc}) EXPECT_EQ(v, kNullBox);
+  }
 }
 
 TEST(TokStress, NoSteelZeroDepthAndNoKey) {
@@ -263,7 +285,7 @@ TEST(TokStress, NoSteelZeroDepthAndNoKey) {
     Trapezoid(*r);
     EXPECT_FALSE(CalcTokStress(*d, 0));
     EXPECT_EQ(d->pTokRes(0)->Ht, kNullBox);
-    EXPECT_FALSE(d->pTokRes(0)->noSlidingForce);
+    EXPECT_EQ(d->pTokRes(0)->outcome, KeyForceOutcome::kNoResistance);
   }
   // No force along the base (ΣH at most 0.001, as the sliding check finds
   // none) under either method: the key takes none, and its section is not
@@ -279,7 +301,7 @@ TEST(TokStress, NoSteelZeroDepthAndNoKey) {
       r->Qmin = 50;
       ASSERT_TRUE(CalcTokStress(*d, 0));
       const CTokRes& t = *d->pTokRes(0);
-      EXPECT_TRUE(t.noSlidingForce);
+      EXPECT_EQ(t.outcome, KeyForceOutcome::kNoSlidingForce);
       EXPECT_EQ(t.Ht, 0);
       EXPECT_EQ(t.ForceS, 0);
       EXPECT_EQ(t.ForceM, 0);

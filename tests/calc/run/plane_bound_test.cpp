@@ -24,6 +24,7 @@
 #include "calc/run/plane_mechanism.h"
 #include "calc/stability/stability_checks.h"
 #include "calc/stability/verdicts.h"
+#include "dense_cut_face_wedges.h"
 #include "document/ant_res.h"
 #include "document/coded_fields.h"
 #include "document/document.h"
@@ -80,7 +81,9 @@ const Wall kWalls[] = {{"slow_plane_water_search_wedge"},
                        {"second_plane_gravity_face_b2400"},
                        {"second_plane_mixed_lower_face_h3_1000"},
                        {"second_plane_road_friction_alone"},
-                       {"plane_least_at_end_unsaid"}};
+                       {"plane_least_at_end_unsaid"},
+                       {"slow_plane_cut_face_keyed"},
+                       {"slow_plane_cut_face_keyed_costly"}};
 constexpr int kDraws = 12;
 
 std::string Named(const Wall& w) {
@@ -192,24 +195,30 @@ TEST(PlaneBound, NeverAboveThePlanesLeast) {
 // range (the mixed wall's lower wall, trial wedges in an embankment and the
 // Coulomb formula's walls within 1 %, and keyed walls in an embankment whose
 // ground's φ before the key lies far from the base's φB behind it, either
-// way): a quiet run then keeps the face without the search.
-// Behind a cut face near the heel the planes' thrust does not: on each plane
-// the wedge of two blocks peaks where its lower block comes to stand, at a
-// different slip angle from plane to plane, and the bound, which takes the
-// thrust and the resistance over a stretch of planes apart, shows only faces
-// further below (the gravity and keyed walls of the slow searches, which the
-// bound still bounds soundly above).
+// way, within 2 %: within 1 % their bound mostly works longer than the
+// search it would spare, and stops): a quiet run then keeps the face without
+// the search.
+// Behind a cut face near the heel the planes' thrust does not grow so: on
+// each plane the wedge of two blocks peaks where its lower block comes to
+// stand, at a different slip angle from plane to plane, and the bound, which
+// takes the thrust and the resistance over a stretch of planes apart, shows
+// faces further below: within 5 % on the gravity wall, within 20 % on the
+// keyed walls of the slow searches, whose planes lie 25 % or more above
+// their faces. With the cut face at the heel it shows few within 20 %.
 TEST(PlaneBound, ShowsAFaceJustBelowThePlanesLeast) {
   struct Row {
     Wall wall;
     double below;  // the face's safety under the plane's least
   } rows[] = {{{"second_plane_mixed_lower_face_h3_1000"}, 0.01},
-              {{"slow_plane_keyed_two_frictions", -1, 0, 0, true}, 0.01},
-              {{"slow_plane_keyed_two_frictions", -1, 22, 40, true}, 0.01},
+              {{"slow_plane_keyed_two_frictions", -1, 0, 0, true}, 0.02},
+              {{"slow_plane_keyed_two_frictions", -1, 22, 40, true}, 0.02},
               {{"slow_keyed_ordinary_reaction", 4, 22, 40, true}, 0.01},
               {{"slow_plane_search"}, 0.01},
               {{"second_plane_coulomb_rise"}, 0.01},
-              {{"slow_plane_coulomb_water_search"}, 0.01}};
+              {{"slow_plane_coulomb_water_search"}, 0.01},
+              {{"slow_plane_water_search_wedge"}, 0.05},
+              {{"slow_plane_cut_face_keyed"}, 0.2},
+              {{"slow_plane_cut_face_keyed_costly"}, 0.2}};
   std::mt19937 rng(5);
   for (const Row& row : rows) {
     SCOPED_TRACE(Named(row.wall));
@@ -285,6 +294,56 @@ TEST(PlaneBound, ThrustBoundsHoldOnEveryPlaneOfTheStretch) {
   EXPECT_GT(checked, 100);
   EXPECT_GT(shownMost, checked / 3) << checked;
   EXPECT_GT(shownLeast, checked / 2) << checked;
+}
+
+// The bound of the wedges on a cut face holds wherever their blocks stand,
+// near the horizontal too: on the cut-face walls drawn, no bound of a plane
+// alone, or of a stretch of planes ending at it, claims a thrust below the
+// largest of its trials that stand at 2,001 slip angles (DenseCutFaceMost),
+// and mostly the bound shows half as much again.
+TEST(PlaneBound, CutFaceWedgesThatStandNeverAboveTheBound) {
+  const Wall walls[] = {{"slow_plane_cut_face_keyed"},
+                        {"slow_plane_cut_face_keyed_costly"},
+                        {"slow_plane_water_search_wedge"},
+                        {"second_plane_cut_face_at_heel"}};
+  std::mt19937 rng(29);
+  int checked = 0, shown = 0;
+  for (const Wall& wall : walls) {
+    SCOPED_TRACE(Named(wall));
+    for (int k = 0; k < kDraws / 3; ++k) {
+      const auto d = Drawn(wall, rng);
+      ForEachWorkedPlane(*d, [&](const PlaneOfCase& p) {
+        const GroundOutline g = BackGroundOutline(p.doc, 0, p.wall, p.in.part);
+        const std::optional<PlaneBack> b = PlaneBackOf(p.doc, p.in.part, g);
+        ASSERT_TRUE(b);
+        for (int j = 1; j <= 3; ++j) {
+          const double psi = p.r.SecondPlane.psiMaxRad * j / 3;
+          const PlaneAt at = PlaneAtAngle(*b, psi);
+          if (!at.ok) continue;
+          const PlaneThrustTerms t = PlaneThrustAt(p.doc, p.in, *b, at);
+          const double most = test::DenseCutFaceMost(p.doc, static_cast<int>(at.outline.size()),
+                                                     at.outline.data(), t.wedges[0], 2000);
+          if (!t.status || !(most > 0)) continue;
+          SCOPED_TRACE("plane " + std::to_string(psi) + " case " + std::to_string(p.in.cas));
+          ++checked;
+          for (const double lo : {psi, 0.8 * psi}) {
+            int64_t work = 0;
+            WedgeBoundTrials trials;
+            EXPECT_FALSE(PlaneThrustsAtMost(p.doc, p.in, *b, lo, psi, most * (1 - 1e-9), work,
+                                            int64_t{1} << 40, trials))
+                << "planes from " << lo << ", a trial that stands at " << most;
+          }
+          int64_t work = 0;
+          WedgeBoundTrials trials;
+          if (PlaneThrustsAtMost(p.doc, p.in, *b, psi, psi, 1.5 * std::max(most, t.Pa), work,
+                                 int64_t{1} << 40, trials))
+            ++shown;
+        }
+      });
+    }
+  }
+  EXPECT_GT(checked, 30);
+  EXPECT_GT(shown, checked / 2) << checked;
 }
 
 // A plane alone shows a least thrust wherever its wedges or the Coulomb
@@ -738,6 +797,40 @@ TEST(PlaneBound, CoulombThrustRangeHoldsOnEveryPlaneOfTheStretch) {
   }
   EXPECT_GT(checked, 1000);
   EXPECT_EQ(close, narrow);
+}
+
+// What a water-level search keeps of a case's plane from level to level:
+// the bound is asked at the first level, and after that where it showed the
+// plane at the nearest level it was asked at (the later of two as near): not
+// at the level after one where it failed, nor on down the pass from there,
+// and again where a pass comes back near a level it showed.
+TEST(QuietPlaneMemo, AsksTheBoundOnlyNearLevelsItShowed) {
+  struct Asked {
+    double level;
+    bool failed;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Asked> asked;
+    double level;
+    bool ask;
+  } rows[] = {
+      {"first level", {}, 4.0, true},
+      {"after a level the bound showed", {{4.0, false}}, 3.6, true},
+      {"after a level where it failed", {{4.0, false}, {3.6, true}}, 3.2, false},
+      {"on down the pass", {{4.0, false}, {3.6, true}}, 0.4, false},
+      {"back near a level it showed", {{4.0, false}, {3.6, true}}, 3.9, true},
+      {"halfway between, the later", {{4.0, false}, {3.6, true}}, 3.8, false},
+  };
+  for (const Row& x : rows) {
+    SCOPED_TRACE(x.name);
+    QuietPlaneMemo memo;
+    for (const Asked& a : x.asked) memo.Note(0, 3, a.level, a.failed);
+    EXPECT_EQ(memo.AskBound(0, 3, x.level), x.ask);
+    // Each case, and each wall part, keeps its own.
+    EXPECT_TRUE(memo.AskBound(0, 4, x.level));
+    EXPECT_TRUE(memo.AskBound(1, 3, x.level));
+  }
 }
 
 // A quiet run leaves the search out where the plane cannot govern, and

@@ -91,6 +91,48 @@ TEST(WlvlGraph, SafetyFactorsFromOnePointTwoToOnePointNine) {
   EXPECT_EQ(curve, 3u);
 }
 
+// The window's marks on the same study: the level the case is worked at,
+// 2.0 m (Fs 1.5), a filled circle with its leaders, and the case's own
+// least, 1.2 at 1.0 m, the white one; where the case has no point at the
+// level worked at (2.5 m), a dotted line across the plot box at it, and the
+// own least alone; none where that level lies off the level axis (3.5 m).
+TEST(WlvlGraph, TheWindowMarksTheLevelWorkedAtAndTheOwnLeast) {
+  const CWlvlCalc study = Study({{1.9, 3.0}, {1.5, 2.0}, {1.2, 1.0}, {1.4, 0.0}});
+  const double pl = 4 * 85 + 3 * kMm, pb = 75 * kMm;
+  const double pr = 75 * kMm - 170.1, sx = (pr - pl) / 0.88, sy = (pb - 170.1) / 3;
+  const DPoint own{1.2, 1.0};
+  Graph t;
+  DrawWlvlGraph(t.doc, t.s.d, study, WlvlMarks{2.0, own});
+  const auto circles = OpsOf(t.s.canvas, CanvasOpKind::Ellipse);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_TRUE(Near(circles[0]->points[0], pl + (1.2 - 1.06) * sx, pb - 1.0 * sy, 1e-6));
+  EXPECT_EQ(circles[0]->style.brushColor, 0xFFFFFFu);
+  EXPECT_TRUE(Near(circles[1]->points[0], pl + (1.5 - 1.06) * sx, pb - 2.0 * sy, 1e-6));
+  EXPECT_EQ(circles[1]->style.brushColor, 0u);
+  size_t dotted = 0;
+  for (const CanvasOp* op : OpsOf(t.s.canvas, CanvasOpKind::Line))
+    dotted += op->style.penStyle == 2;
+  EXPECT_EQ(dotted, 4u);
+
+  Graph apart;
+  DrawWlvlGraph(apart.doc, apart.s.d, study, WlvlMarks{2.5, own});
+  ASSERT_EQ(OpsOf(apart.s.canvas, CanvasOpKind::Ellipse).size(), 1u);
+  std::vector<const CanvasOp*> across;
+  for (const CanvasOp* op : OpsOf(apart.s.canvas, CanvasOpKind::Line))
+    if (op->style.penStyle == 2 && std::fabs(op->points[0].y - op->points[1].y) < 1e-9)
+      across.push_back(op);
+  // The own least's leader to the level axis, and the line at 2.5 m.
+  ASSERT_EQ(across.size(), 2u);
+  EXPECT_TRUE(Near(across[1]->points[0], pl, pb - 2.5 * sy, 1e-6));
+  EXPECT_TRUE(Near(across[1]->points[1], pr, pb - 2.5 * sy, 1e-6));
+
+  Graph off;
+  DrawWlvlGraph(off.doc, off.s.d, study, WlvlMarks{3.5, std::nullopt});
+  EXPECT_TRUE(OpsOf(off.s.canvas, CanvasOpKind::Ellipse).empty());
+  for (const CanvasOp* op : OpsOf(off.s.canvas, CanvasOpKind::Line))
+    EXPECT_NE(op->style.penStyle, 2);
+}
+
 // One point: both axes in the fraction branch with z = 3. Fs 1.5, fine
 // e = 4: hi = Fix(15000.99)/1e4 = 1.5, lo = Fix(14999.01)/1e4 = 1.4999,
 // widened by 0.0001/20. Level 2.0, coarse e = 3: 1.999 .. 2.0, V = 0.0002.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -714,7 +715,7 @@ TEST(BearingAgreement, KeyPushedBackwardsTakesNoForce) {
   ASSERT_LT(d.AntRes(0, 0)->SgmH, 0);
   ASSERT_GT(d.AntRes(0, 0)->SgmV, 0);
   const CTokRes& t = *d.pTokRes(0);
-  EXPECT_TRUE(t.noSlidingForce);
+  EXPECT_EQ(t.outcome, KeyForceOutcome::kNoSlidingForce);
   EXPECT_EQ(t.Ht, 0);
   EXPECT_EQ(t.ForceM, 0);
   EXPECT_EQ(t.Sgmc, kNullBox);
@@ -732,37 +733,61 @@ TEST(BearingAgreement, KeyPushedBackwardsTakesNoForce) {
   EXPECT_EQ(chapter.find("<math>H_k_="), std::string::npos) << chapter;
 }
 
+// A key whose share is not positive carries no force: its page works H_T
+// out, names it and leaves the key out, with no section, bars or verdict.
 // The shear-key sample on farm roads with the ground's φ (10°) below the
-// base's φB (40°) and the key far from the toe: the stretch in front of the
-// key resists less than it would sliding on φB, so the key's share, and its
-// moment, turn negative. Its chapter prints each term's sign once, the size
-// of the moment its stresses take ("2|M|"), and printed arithmetic that
-// gives the printed results.
-TEST(BearingAgreement, KeyBentBackwardsPrintsOneSignPerTerm) {
-  CDocument d;
-  ASSERT_TRUE(
-      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv"));
-  d.Sisin = static_cast<int32_t>(Guideline::kFarmRoads);
-  d.SetnCase(1);
-  d.SijiFai = 10;
-  d.Faib = 40;
-  d.SijiC = 0;
-  d.TokX = 1.9;  // of a base 2.4 wide, the key 0.4 wide
-  const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
-  ASSERT_GT(d.AntRes(0, 0)->SgmH, 0);
-  ASSERT_LT(d.pTokRes(0)->ForceM, 0);
-  const std::string text = Cp932ToUtf8(f.markup);
-  const std::size_t key = text.find("<H1>突起の断面計算</H1>");
-  ASSERT_NE(key, std::string::npos);
-  const std::string chapter = text.substr(key, text.find("<H1>", key + 1) - key);
-  EXPECT_NE(chapter.find("2|M|"), std::string::npos) << chapter;
-  static const std::regex twice("(＋|－|\\+)-[0-9]");
-  std::smatch m;
-  EXPECT_FALSE(std::regex_search(chapter, m, twice)) << m.str();
-  printed_audit::Audit audit;
-  printed_audit::AuditText(chapter, "key bent backwards", audit);
-  EXPECT_GE(audit.checked, 4);
-  for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+// base's φB (40°) and the key far from the toe; and a keyed mixed wall under
+// residential land whose reaction lies in front of its key (φ 25.2 before
+// it, φB 35.3): its Hu is V1 tanφ, so H_T = V1 (tanφ - tanφB) / (Hu / ΣH)
+// = ΣH (tanφ - tanφB) / tanφ = 56.35 × (0.47056 - 0.70804) / 0.47056
+// = -28.44 kN/m.
+TEST(BearingAgreement, KeyWhoseShareIsNotPositiveCarriesNothing) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::string> sentence;
+  };
+  const std::string fixtures = std::string(NORVA_SOURCE_DIR) + "/tests/fixtures/designs/";
+  const Case cases[] = {
+      {"farm roads, φ below φB",
+       std::string(NORVA_SOURCE_DIR) + "/examples/gravity_cut_shear_key.nrv", std::nullopt},
+      {"reaction before the key", fixtures + "key_share_negative_w00732.nrv",
+       "H<sub>T</sub>=-28.44 (kN/m)≦0なので、突起に水平力は作用せず、"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, c.file));
+    if (!c.sentence) {
+      d.Sisin = static_cast<int32_t>(Guideline::kFarmRoads);
+      d.SetnCase(1);
+      d.SijiFai = 10;
+      d.Faib = 40;
+      d.SijiC = 0;
+      d.TokX = 1.9;  // of a base 2.4 wide, the key 0.4 wide
+    }
+    const pipeline::Findings f = pipeline::RunDocument(d, test::ShippedFolder());
+    const CTokRes& t = *d.pTokRes(0);
+    ASSERT_GT(d.AntRes(GroundPart(d.Wall()), 0)->SgmH, 0);
+    EXPECT_LT(t.Ht, 0);
+    EXPECT_EQ(t.outcome, KeyForceOutcome::kShareNotPositive);
+    EXPECT_EQ(t.ForceS, 0);
+    EXPECT_EQ(t.ForceM, 0);
+    const std::string text = Cp932ToUtf8(f.markup);
+    const std::size_t key = text.find("<H1>突起の断面計算</H1>");
+    ASSERT_NE(key, std::string::npos);
+    const std::string chapter = text.substr(key, text.find("<H1>", key + 1) - key);
+    const std::string named = c.sentence.value_or("H<sub>T</sub>=" + FormatPattern(t.Ht, "0.00") +
+                                                  " (kN/m)≦0なので、突起に水平力は作用せず、");
+    EXPECT_NE(chapter.find(named + "検討を省略する。"), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find(named + "応力度の照査を省略する。"), std::string::npos) << chapter;
+    for (const char* left :
+         {"<math>S=H_T_=", "<math>M=H_T_･", "使用鉄筋", "必要鉄筋量", "OUT", "OK"})
+      EXPECT_EQ(chapter.find(left), std::string::npos) << left;
+    printed_audit::Audit audit;
+    printed_audit::AuditText(chapter, c.name, audit);
+    for (const std::string& failure : audit.failures) ADD_FAILURE() << failure;
+  }
 }
 
 }  // namespace

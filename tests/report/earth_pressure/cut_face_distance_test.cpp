@@ -180,6 +180,41 @@ TEST(CutFaceDistance, AFaceFourCentimetresBehindTheHeelKeepsItsWedge) {
   EXPECT_TRUE(Has(lines, "　  <math>=75.81 (kN/m)</math>"));
 }
 
+// The same wall with a backfill of c 40 kN/m², the cut face 0.5 m behind
+// the heel with c' 5: both mechanisms at the face pull in either case, and
+// the face through the heel (54.98 kN/m in the normal case) is carried down
+// to P_A' = 0. The max line gives its own result, the step to 0 is said, and
+// the blend takes 0: √(1 − ((0.5 − 3)/3)²) × (0 − 54.98) + 54.98
+// = 0.55277 × −54.98 + 54.98 = 24.59 kN/m.
+TEST(CutFaceDistance, CarryAfterTwoPullingMechanismsSaysTheStepToZero) {
+  CDocument d;
+  ASSERT_TRUE(DataFileReadFrom(d, Design("cut_face_close_wedge_dropped_d004")));
+  d.SetC(0, 40);
+  d.SetC(1, 40);
+  d.KiriD = 0.5;
+  d.Cd = 5;
+  const std::vector<std::string> lines = ReportLines(d);
+  const char* const larger[] = {"max(-47.59, -36.41) = -36.41", "max(-53.95, -0.98) = -0.98"};
+  const char* const pull[] = {"-36.41", "-0.98"};
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(d.AntRes(0, i)->Ep.carry);
+    EXPECT_EQ(d.AntRes(0, i)->Ep.carry->PaWedges, 0);
+    const std::string max =
+        "　　P<sub>A</sub>' = max(P<sub>A1</sub>, P<sub>A2</sub>) = " + std::string(larger[i]) +
+        " (kN/m)";
+    const auto at = std::find(lines.begin(), lines.end(), max);
+    ASSERT_NE(at, lines.end());
+    ASSERT_LT(at + 2, lines.end());
+    EXPECT_EQ(*(at + 2), "　　試行くさびの土圧 " + std::string(pull[i]) +
+                             " (kN/m) が正とならないため、P<sub>A</sub>' = 0 とする。");
+  }
+  EXPECT_NEAR(d.AntRes(0, 0)->FaceThrust().Pa, 24.588, 0.0005);
+  EXPECT_TRUE(
+      Has(lines, "　  <math>=<sqrt>1-{(0.500-3.000)/3.000}^2^</sqrt>×( 0.00-54.98)+54.98</math>"));
+  EXPECT_TRUE(Has(lines, "　  <math>=24.59 (kN/m)</math>"));
+}
+
 // The leaning sample by trial wedges, its cut face 1:0.8 through the heel
 // (ｄ 0, δ' 20°): the face of the pressure starts 0.0545 m in front of the
 // heel, so the cut face stands apart from it. The wedge of two blocks is

@@ -647,6 +647,81 @@ TEST(TokChapter, GeneralKeyWithoutSteelSaysItsStressesAreNotCalculated) {
   }
 }
 
+// Where the key takes no force, or none could be formed, the run keeps why
+// and both parts of the page say it, with no section checked after it. The
+// road key above with its loads lifting it (ΣV −10), its resultant beyond
+// the base (e 1.6 > B/2 1.5), a base without resistance (φ = φB = c = 0:
+// Hk 0), and φ 0 below φB 40 with no cohesion: H_T = 30 · (25 (0 −
+// tan40) + 20 tan40) / (95 tan40) = 30 · −5 / 95 = −1.58 kN/m.
+TEST(TokChapter, SaysWhyTheKeyTookNoForce) {
+  struct Case {
+    const char* name;
+    void (*change)(CDocument&);
+    KeyForceOutcome outcome;
+    const char* why;
+  } cases[] = {
+      {"lifted", [](CDocument& d) { d.AntRes(0, 0)->SgmV = -10; }, KeyForceOutcome::kLifted,
+       "鉛直力の合計 ΣV が 0 以下で擁壁が浮き上がるため、"},
+      {"outside the base", [](CDocument& d) { d.AntRes(0, 0)->E = 1.6; },
+       KeyForceOutcome::kOutsideBase, "合力の作用位置が底面の外にあるため、"},
+      {"no resistance",
+       [](CDocument& d) {
+         d.SijiFai = d.Faib = 0;
+         d.SijiC = 0;
+       },
+       KeyForceOutcome::kNoResistance, "底面の抵抗力が 0 のため、"},
+      {"share not positive",
+       [](CDocument& d) {
+         d.SijiFai = 0;
+         d.Faib = 40;
+         d.SijiC = 0;
+       },
+       KeyForceOutcome::kShareNotPositive,
+       "H<sub>T</sub>=-1.58 (kN/m)≦0なので、突起に水平力は作用せず、"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = RoadKey();
+    c.change(*d);
+    CalcTokStress(*d, 0);
+    EXPECT_EQ(d->pTokRes(0)->outcome, c.outcome);
+    const std::string text = Cp932ToUtf8(Tokki(*d));
+    const bool none = c.outcome == KeyForceOutcome::kShareNotPositive;
+    EXPECT_NE(text.find(std::string(c.why) +
+                        (none ? "検討を省略する。" : "突起に作用する荷重は計算していない。")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string(c.why) +
+                        (none ? "応力度の照査を省略する。" : "応力度は計算していない。")),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("必要鉄筋量は、"), std::string::npos);
+  }
+}
+
+// The bars as chosen: a diameter or a spacing not given prints the blank
+// mark in its place, never glued to the other as "D-1------".
+TEST(TokChapter, PrintsTheBarsAsChosen) {
+  const struct {
+    int16_t dia;
+    double pitch;
+    const char* line;
+  } rows[] = {
+      {16, 250, "使用鉄筋　D16-250.0   4.0本"},
+      {16, kNullDouble, "使用鉄筋　D16 -----   4.0本"},
+      {-1, 250, "使用鉄筋　----- 250.0   4.0本"},
+      {-1, kNullDouble, "使用鉄筋　-----   4.0本"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.line);
+    auto d = RoadKey();
+    d->TokDia = r.dia;
+    d->TokPich = r.pitch;
+    ASSERT_TRUE(CalcTokStress(*d, 0));
+    EXPECT_NE(Cp932ToUtf8(Tokki(*d)).find(r.line), std::string::npos);
+  }
+}
+
 // The cover the check took is printed above the effective depth it gives:
 // the key is 400 mm wide, so d = 400 - 60 = 340 mm for an entered 60 mm, and
 // d = 400 - 100 = 300 mm for a cover left blank, which the check takes as

@@ -13,9 +13,13 @@
 #include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
 #include "document/document.h"
+#include "document/document_file.h"
 #include "document/load_case.h"
 #include "document/nulls.h"
+#include "fuzz/document_pipeline.h"
 #include "report/driver/prn_file.h"
+#include "report/printed_audit.h"
+#include "report/report_test_support.h"
 #include "report/stability/prn_force_sum.h"
 #include "report/stability/stability_test_support.h"
 #include "text/cp932.h"
@@ -107,6 +111,28 @@ TEST(ForceSum, AResultantOverAVerticalSumThatPrintsZeroReproducesFromThePage) {
     EXPECT_NEAR(d, -48621.340, 0.0005) << line;
     EXPECT_NEAR((mr - mo) / v, d, 0.001) << line;
   }
+}
+
+// A random gravity wall whose seismic case leaves ΣV 0.0159 kN/m: two
+// decimals print it 0.02, and (-10.55 - 219.91) / 0.02 = -11523 is 21 % off
+// the d of -14522.019 m. The sums print with the decimals that give d from
+// the page, (-10.549 - 219.909) / 0.016 = -14403.6 (0.8 % off); e = 1.110/2
+// - (-14522.019) = 14522.574, the negative d in brackets, as in the normal
+// case, 0.555 - (-3.724) = 4.279.
+TEST(ForceSum, ASmallVerticalSumPrintsTheDigitsThatGiveD) {
+  CDocument d;
+  ASSERT_TRUE(
+      DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) +
+                              "/tests/fixtures/designs/resultant_over_small_sigma_v_w00021.nrv"));
+  const std::string text = Cp932ToUtf8(pipeline::RunDocument(d, test::ShippedFolder()).markup);
+  auto has = [&](const std::string& l) { return text.find(l) != std::string::npos; };
+  EXPECT_TRUE(has("=<box>-10.549 - 219.909<over> 0.016</box>=-14522.019 (m)</math>"));
+  EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-14522.019)=14522.574 (m)</math>"));
+  EXPECT_TRUE(has("<box> 1.110<over>2</box>-(-3.724)= 4.279 (m)</math>"));
+  EXPECT_NEAR((-10.549 - 219.909) / 0.016, -14522.019, 0.01 * 14522.019);
+  EXPECT_NEAR(1.110 / 2 + 14522.019, 14522.574, 1e-9);
+  for (const std::string& line : test::Lines(Utf8ToCp932(text)))
+    EXPECT_FALSE(printed_audit::DoubleMinus(printed_audit::PlainLine(line))) << line;
 }
 
 TEST(ForceSum, NegativeOverturningSumReadsAsAnAddition) {

@@ -449,7 +449,7 @@ void CheckReport(const std::string& cp932, bool mixed, const std::string& wall, 
     const double d = (t->Mr - t->Mo) / t->V;
     if (std::fabs(d - *t->d) > 0.0005 + 0.01 / std::fabs(t->V) * (1 + std::fabs(d)))
       fail("d", "d " + Show(*t->d) + " against (ΣMr - ΣMo)/ΣV = " + Show(d));
-    static const std::regex xh("</box>-\\s*(-?\\d+\\.\\d+)=");
+    static const std::regex xh("</box>-\\s*\\(?(-?\\d+\\.\\d+)\\)?=");
     for (const std::string& l : of(check)) {
       std::smatch m;
       if (l.find("cosec") == std::string::npos || l.find("<over>2</box>") == std::string::npos ||

@@ -683,6 +683,20 @@ TEST(AnteiResDoatsuBoxes, AngleTypedAtTheLimitStaysShown) {
   EXPECT_LE(w->value, w->max);
 }
 
+// The flattest plane φ − θ of 30° comes out a hair above 30 in degrees: the
+// box's range is the 30.00 its hint prints, so that 30.00 can be typed; a
+// limit farther from the box's digits stays as it is.
+TEST(AnteiResDoatsuBoxes, ARangeEndWithinRoundingIsTheBoxsDigits) {
+  CAntRes r;
+  r.Kusabi(0)->fOmega = 40 * kRad;
+  r.Kusabi(0)->fMinOmg = std::nextafter(30.0, 31.0);
+  r.Kusabi(0)->fMaxOmg = 33.417287;
+  const BoxValue* w = Find(EmbankmentBoxes(r), 0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->min, 30.0);
+  EXPECT_EQ(w->max, 33.417287);
+}
+
 TEST(AnteiResRound2, HalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(Round2(45.678), 45.68);
   EXPECT_DOUBLE_EQ(Round2(45.674), 45.67);

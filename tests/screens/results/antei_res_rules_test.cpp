@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/run/calc_antei.h"
 #include "document/ant_res.h"
@@ -689,6 +690,43 @@ TEST(AnteiResSummaryRow, UpperWallRowShowsTheSumsOfItsLineOfThrust) {
   const double theta0 = 68.20 * kPi / 180;
   const double XhHand = 2.143 / std::tan(theta0) + 0.539 / std::sin(theta0) / 2 - dHand;
   EXPECT_NEAR(XhHand, 0.676, 0.001);
+}
+
+// The notes under the grid, as the calculation leaves each wall: a case
+// without its sums in one line; the springs' reason for both checks it
+// leaves without a value, said once; the reactions of two cases outside the
+// base, one line for both; a wall whose every cell has its value, none. The
+// help line's reason where nothing was calculated: why, then what to do.
+TEST(AnteiResRules, TheNotesUnderTheGridSayEachReasonOnce) {
+  const std::string outside = "合力の作用位置が基礎外となるため、計算不能。";
+  const struct {
+    const char* file;
+    std::vector<std::string> notes;
+  } rows[] = {
+      {"tests/fixtures/inputs/large_block_blend_not_formed.nrv",
+       {"1.ケース：土圧が求まらないため、検討は行っていない。"}},
+      {"tests/fixtures/inputs/large_block_springs_resultant_outside.nrv",
+       {"1.ケースの地盤支持に対する検討・支持力に対する検討：地盤ばねは引張に抵抗しないため、底面が"
+        "浮き上がり地盤反力が求まりません（合力の作用位置が底面の外にあります）。"}},
+      {"tests/fixtures/inputs/carried_thrust_far_behind_heel.nrv",
+       {"1.normalの転倒に対する検討：L=2.910/2=1.455",
+        "1.normal、2.seismicの地盤支持に対する検討：" + outside,
+        "2.seismicの転倒に対する検討：L=2.910/2-2.910/6=0.970"}},
+      {"examples/gravity.nrv", {}},
+  };
+  for (const auto& x : rows) {
+    SCOPED_TRACE(x.file);
+    CDocument d;
+    ASSERT_TRUE(DataFileReadFrom(d, std::string(NORVA_SOURCE_DIR) + "/" + x.file));
+    CalcAntei(d, CaseScope::kFull, 0);
+    EXPECT_EQ(SummaryNotes(d, 1), x.notes);
+  }
+  EXPECT_EQ(
+      NotCalculatedHint("壁の外の照査位置を削除しなかったため、安定計算を行っていません。\n次の行"),
+      "安定計算の結果がないため、次の画面へ進めません。"
+      "壁の外の照査位置を削除しなかったため、安定計算を行っていません。");
+  EXPECT_EQ(NotCalculatedHint(""),
+            "安定計算の結果がないため、次の画面へ進めません。安定計算を行っていません。");
 }
 
 }  // namespace

@@ -608,28 +608,36 @@ TEST_F(FrmAnteiResTest, ResultsThatCouldNotBeComputedNeverPass) {
 // The screen shows the results of a calculation that ran, and only those:
 // where the opening's calculation does not run, the grids and the case pages
 // give way to a line that says so and why, never to the records of no run
-// (which read as a wall lifted off its base, 「ΣV≦0」 in red in every case).
-// - the sections outside the wall kept (the user cancels their deletion);
+// (which read as a wall lifted off its base, 「ΣV≦0」 in red in every case),
+// and the help line says why "次へ" is closed: no results, why, what to do.
+// - the sections outside the wall kept (the user cancels their deletion), a
+//   mixed wall and a random one whose help line said an entry was missing;
 // - an input screen left incomplete (the base width blanked): the line
 //   carries the refusal the run showed.
-// The same screen, once the run may go on, shows the results of that run.
+// The same screen, once the run may go on, shows the results of that run,
+// the help line at rest.
 TEST_F(FrmAnteiResTest, ACalculationThatDidNotRunShowsNoResultsAndSaysWhy) {
   struct Row {
     const char* name;
     std::function<std::shared_ptr<CDocument>()> open;
     std::string said;  // the line, after the refusal the run showed where it showed one
   };
+  const std::string kept =
+      "壁の外の照査位置を削除しなかったため、安定計算を行っていません。計算するには、"
+      "「安定計算結果更新」を押して照査位置を削除してください。";
   const Row rows[] = {
       {"sections outside the wall kept",
-       [this] { return OpenInput("mixed_section_above_upper_wall.nrv"); },
-       "壁の外の照査位置を削除しなかったため、安定計算を行っていません。"},
+       [this] { return OpenInput("mixed_section_above_upper_wall.nrv"); }, kept},
+      {"sections outside a random wall kept",
+       [this] { return OpenInput("section_outside_wall_deletion_cancelled.nrv"); }, kept},
       {"an input screen left incomplete",
        [this] {
          auto d = OpenCopy("gravity.nrv");
          d->GrwB = kNullDouble;
          return d;
        },
-       "入力が揃っていないため、安定計算を行っていません。\n"},
+       "入力が揃っていないため、安定計算を行っていません。入力を揃えてから"
+       "「安定計算結果更新」を押してください。\n"},
   };
   for (const Row& x : rows) {
     SCOPED_TRACE(x.name);
@@ -642,6 +650,8 @@ TEST_F(FrmAnteiResTest, ACalculationThatDidNotRunShowsNoResultsAndSaysWhy) {
     const std::string refusal = x.said.ends_with("\n") ? sink_.shown.back() : "";
     EXPECT_TRUE(s->lblAntNotCalculated->isVisible());
     EXPECT_EQ(s->lblAntNotCalculated->text().toStdString(), x.said + refusal);
+    EXPECT_EQ(s->imtHelp->Text().toStdString(), "安定計算の結果がないため、次の画面へ進めません。" +
+                                                    x.said.substr(0, x.said.find('\n')));
     EXPECT_FALSE(s->vstAntRes->isVisible());
     EXPECT_FALSE(s->fraAntDetail->isVisible());
     EXPECT_EQ(s->lsAntDetail->count(), 0);
@@ -669,6 +679,7 @@ TEST_F(FrmAnteiResTest, ACalculationThatDidNotRunShowsNoResultsAndSaysWhy) {
   EXPECT_TRUE(s->vstAntRes->isVisible());
   EXPECT_TRUE(s->fraAntDetail->isVisible());
   EXPECT_TRUE(s->cmdNext->isEnabled());
+  EXPECT_EQ(s->imtHelp->Text().toStdString(), "ここに説明が表示されます。");
   ASSERT_EQ(s->vsAntRes[1]->MaxRows(), doc->nCase() + 1);
   for (int32_t i = 0; i < doc->nCase(); ++i) {
     EXPECT_GT(doc->AntRes(1, i)->SgmV, 0) << i;

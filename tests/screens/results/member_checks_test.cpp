@@ -227,7 +227,7 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   // Nothing pushes the wall along its base: no force, nothing checked, and
   // the row says why rather than failing.
   CTokRes none;
-  none.noSlidingForce = true;
+  none.outcome = KeyForceOutcome::kNoSlidingForce;
   none.D = 0.4;
   none.fAs = none.Sgmc = none.Sgms = none.Tauc = kNullBox;
   row = TokRow(none);
@@ -235,6 +235,14 @@ TEST(MemberChecks, KeyRowWithAndWithoutSteel) {
   for (const CheckCell& c : row.checks) EXPECT_EQ(c.text, "-----");
   EXPECT_EQ(row.judgement.text, "ΣH≦0");
   EXPECT_FALSE(row.judgement.computable);
+  EXPECT_TRUE(row.judgement.ok);
+
+  // A share that is not positive: the key carries nothing either.
+  none.outcome = KeyForceOutcome::kShareNotPositive;
+  none.Ht = -28.44;
+  row = TokRow(none);
+  EXPECT_EQ(row.numbers, (std::vector<std::string>{"0.00", "0.00", "400.0", "-----"}));
+  EXPECT_EQ(row.judgement.text, "HT≦0");
   EXPECT_TRUE(row.judgement.ok);
 }
 

@@ -1,0 +1,148 @@
+#include "screens/rules/results/user_slip_angle.h"
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "calc/earth_pressure/doatsu.h"
+#include "calc/earth_pressure/user_slip_angle.h"
+#include "calc/run/case_outcome.h"
+#include "calc/stability/verdicts.h"
+#include "document/angles.h"
+#include "document/ant_res.h"
+#include "document/document.h"
+#include "document/kusabi_res.h"
+#include "document/nulls.h"
+#include "document/printed_relation.h"
+#include "document/report_format.h"
+#include "screens/rules/results/antei_res_pages.h"
+
+namespace norva {
+
+namespace {
+
+// The decimals of a slip-angle box.
+constexpr int kBoxDecimals = 2;
+
+std::string Degrees(double deg) { return FormatPattern(deg, "0.00") + "°"; }
+
+// A force that would pull, with as many decimals as keep it from reading 0.
+std::string Force(double v) {
+  int decimals = 2;
+  while (decimals < 6 && std::stod(FormatPattern(std::fabs(v), DecimalPattern(decimals))) == 0)
+    ++decimals;
+  return FormatPattern(v, DecimalPattern(decimals)) + " kN/m";
+}
+
+// The faces of the blocks that would need tension, as the report names
+// their forces.
+std::string TensionText(const KusabiBlockForces& f) {
+  std::string faces;
+  auto add = [&faces](const char* name, double v) {
+    if (!faces.empty()) faces += "、";
+    faces += std::string(name) + " が " + Force(v);
+  };
+  if (f.N1 < 0) add("すべり面に働く垂直力 N₁", f.N1);
+  if (f.N2 < 0) add("切土面に働く垂直力 N₂", f.N2);
+  if (f.E < 0) add("両土塊の接触面に働く力 E", f.E);
+  if (faces.empty()) return "土塊のいずれかの面に引張が生じるため";
+  return faces + " と負になり、引張が生じるため";
+}
+
+std::string RangesText(const std::vector<KusabiAngleRange>& ranges) {
+  std::string text;
+  for (const KusabiAngleRange& r : ranges) {
+    if (!text.empty()) text += "、";
+    text += Degrees(r.lo);
+    if (r.hi != r.lo) text += "～" + Degrees(r.hi);
+  }
+  return text;
+}
+
+// The wedge of a slip-angle box as the frames of the page name it.
+std::string WedgeName(const CDocument& doc, int part, int wedge) {
+  std::string name;
+  if (IsMixed(doc.Wall())) name = part == 0 ? "上部擁壁の" : "下部擁壁の";
+  if (doc.Back() != BackGround::kEmbankment)
+    name += wedge == 0 ? "境界面での" : "裏込め土内部のすべり面の";
+  return name + "すべり角 ω";
+}
+
+}  // namespace
+
+std::string UserOmegaRefusal(const CDocument& doc, int caseIndex, int part, int wedge,
+                             double angle) {
+  if (!IsComputedResult(angle) || !std::isfinite(angle)) return "";
+  const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, caseIndex, part, wedge);
+  if (!w) return "";
+  const auto p = static_cast<int16_t>(part);
+  const UserSlipAngleTrial t = TryUserSlipAngle(doc, p, *w, angle);
+  if (t.status == kKusabiOk) return "";
+  std::string text;
+  if (t.status == kKusabiCannotStand && t.blocks) {
+    text = "すべり角 ω = " + Degrees(angle) + " では、" + TensionText(*t.blocks) +
+           "、土くさびが成り立ちません。";
+  } else {
+    KusabiNoWedgeCause c;
+    c.kind = t.crossX == -1000 ? KusabiNoWedge::kNotReached : KusabiNoWedge::kNoBalance;
+    c.cutFace = w->fTheta != 0;
+    c.fixed = true;
+    c.lower = c.upper = angle;
+    text = KusabiNoWedgeCauseText(c);
+  }
+  const std::vector<KusabiAngleRange> stand =
+      UserSlipAnglesThatStand(doc, p, *w, w->fMinOmg, w->fMaxOmg, kBoxDecimals);
+  if (stand.empty()) {
+    return text + Degrees(w->fMinOmg) + "～" + Degrees(w->fMaxOmg) +
+           " のすべり角には、土くさびが成り立つものがありません。";
+  }
+  return text + "ω は " + RangesText(stand) + " の範囲で入力してください。";
+}
+
+std::vector<FixedSlipAngle> FixedSlipAngles(const CDocument& doc) {
+  std::vector<FixedSlipAngle> out;
+  for (int i = 0; i < doc.nCase(); ++i) {
+    for (int part = 0; part < WallParts(doc.Wall()); ++part) {
+      const std::shared_ptr<CAntRes> r = doc.AntRes(part, i);
+      for (int k = 0; k < 2 && r; ++k) {
+        const std::shared_ptr<CKusabiRes> w = r->Kusabi(k);
+        if (w && w->bChgOmg != 0) out.push_back({i, part, k, w->fChgOmg});
+      }
+    }
+  }
+  return out;
+}
+
+std::string SearchedAgainText(const CDocument& doc, const std::vector<FixedSlipAngle>& fixed) {
+  if (fixed.empty()) return "";
+  std::string text =
+      "印刷の前に安定計算をやり直したため、結果の画面で指定したすべり角ではなく、"
+      "探索し直したすべり角で計算した結果を印刷します。";
+  for (const FixedSlipAngle& f : fixed) {
+    const std::shared_ptr<CAntRes> r = doc.AntRes(f.part, f.caseIndex);
+    const std::shared_ptr<CKusabiRes> w = r ? r->Kusabi(f.wedge) : nullptr;
+    const bool found = w && !KusabiNoForce(*w) && IsComputedResult(w->fOmega);
+    text += "\n" + CaseLabel(doc, f.caseIndex) + "の" + WedgeName(doc, f.part, f.wedge) +
+            "：指定 " + Degrees(f.angle) + " → 印刷 " +
+            (found ? Degrees(w->fOmega * kCalcRadToDeg) : std::string("土くさびなし"));
+  }
+  return text +
+         "\nこのまま印刷しますか？（キャンセルすると印刷せず、指定したすべり角の結果に戻し"
+         "ます。）";
+}
+
+void RestoreFixedSlipAngles(CDocument& doc, const std::vector<FixedSlipAngle>& fixed,
+                            const std::function<bool(CDocument&, int32_t)>& recalc) {
+  std::set<int> cases;
+  for (const FixedSlipAngle& f : fixed) {
+    const std::shared_ptr<CKusabiRes> w = UserOmegaRecord(doc, f.caseIndex, f.part, f.wedge);
+    if (!w) continue;
+    w->bChgOmg = -1;
+    w->fChgOmg = f.angle;
+    cases.insert(f.caseIndex);
+  }
+  if (!recalc) return;
+  for (const int i : cases) recalc(doc, i);
+}
+
+}  // namespace norva

@@ -1,0 +1,365 @@
+// What the results screen, the main window's result panel and the
+// water-level window say beside what they show: why a value reads "-----"
+// (in the report's words), how a cut face carried the thrust the page
+// adopts, and at which level a case is worked against its own least. (Why
+// "次へ" is closed after a calculation that did not run: frm_antei_res_test.)
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/run/calculation_run.h"
+#include "calc/stability/verdicts.h"
+#include "document/ant_res.h"
+#include "document/data_state.h"
+#include "document/document.h"
+#include "document/document_file.h"
+#include "document/load_case.h"
+#include "drawing/base/canvas.h"
+#include "fuzz/document_pipeline.h"
+#include "platform/canvas/canvas_render.h"
+#include "screens/conditions/frm_wlvl.h"
+#include "screens/program_windows.h"
+#include "screens/results/frm_antei_res.h"
+#include "screens/rules/results/antei_res_rules.h"
+#include "shell/document_forms.h"
+#include "shell/main_window.h"
+
+namespace norva {
+namespace {
+
+// The report's line for a resultant outside the base, as a user reads it.
+const std::string kOutside = "合力の作用位置が基礎外となるため、計算不能。";
+
+bool Red(const CanvasOp& op) { return op.style.textColor == 0x0000FF; }
+
+// The main window's result panel cut at its bold lines (the case labels and
+// the wall parts' headings): each case's lines with the red words under
+// them that are no check (no "=").
+struct PanelCase {
+  std::string label;
+  bool dashes = false;
+  std::string said;
+};
+std::vector<PanelCase> PanelCases(const Canvas& panel) {
+  std::vector<PanelCase> cases;
+  for (const CanvasOp& op : panel.Ops()) {
+    if (op.kind != CanvasOpKind::Text) continue;
+    if (op.style.font.bold) {
+      cases.push_back({op.text, false, ""});
+      continue;
+    }
+    if (cases.empty()) continue;
+    if (op.text.find("-----") != std::string::npos) cases.back().dashes = true;
+    if (Red(op) && op.text.find('=') == std::string::npos && op.text != kLiftedCell)
+      cases.back().said += op.text;
+  }
+  return cases;
+}
+
+class ResultsSayWhy : public test::ProgramWindowsFixture {
+ protected:
+  frmAnteiRes* Results(CDocument& doc) {
+    ShowForm(doc, 4);
+    QApplication::processEvents();
+    auto* s = dynamic_cast<frmAnteiRes*>(doc.DataForm);
+    EXPECT_NE(s, nullptr);
+    return s;
+  }
+  const Canvas& Panel() const { return main_->vsdAntRes->canvas(); }
+};
+
+// The leaning wall of the thin-wall offer followed: under the seismic case
+// its resultant lies beyond the toe (e 2.723 m against B/2 of a base of
+// 0.571 m), so its ground reaction has no value. The grid's cell, the
+// bearing page and the summary panel each give the report's reason beside
+// the "-----"; the normal case, whose reaction has its value, none.
+TEST_F(ResultsSayWhy, AResultantBeyondTheToeSaysWhyItsReactionHasNoValue) {
+  auto doc = OpenInput("leaning_seismic_resultant_beyond_toe.nrv");
+  ASSERT_NE(doc, nullptr);
+  frmAnteiRes* s = Results(*doc);
+  ASSERT_NE(s, nullptr);
+  const CAntRes& seismic = *doc->AntRes(0, 1);
+  ASSERT_GT(seismic.E, seismic.Breadth / 2);  // beyond the toe
+
+  const SpreadGrid* g = s->vsAntRes[1];
+  EXPECT_EQ(g->Text(12, 3).toStdString(), "-----");
+  EXPECT_EQ(g->item(2, 11)->toolTip().toStdString(), kOutside);
+  EXPECT_NE(g->Text(12, 2).toStdString(), "-----");
+  EXPECT_TRUE(s->lblAntNotes[1]->isVisible());
+  EXPECT_EQ(s->lblAntNotes[1]->text().toStdString(),
+            "2.seismicの地盤支持に対する検討：" + kOutside);
+
+  s->lsAntDetail->setCurrentRow(1);
+  s->vstAntDetail[1]->SetCurrentTab(kTabSiji);
+  EXPECT_EQ(s->imnQmax[0]->Text().toStdString(), "-----");
+  EXPECT_EQ(s->imnQmin[0]->Text().toStdString(), "-----");
+  EXPECT_TRUE(s->lblAntCause[5]->isVisible());
+  EXPECT_EQ(s->lblAntCause[5]->text().toStdString(), kOutside);
+  s->lsAntDetail->setCurrentRow(0);
+  EXPECT_FALSE(s->lblAntCause[5]->isVisible());
+
+  const std::vector<PanelCase> panel = PanelCases(Panel());
+  ASSERT_EQ(panel.size(), 2u);
+  EXPECT_FALSE(panel[0].dashes);
+  EXPECT_EQ(panel[0].said, "");
+  EXPECT_TRUE(panel[1].dashes);
+  EXPECT_EQ(panel[1].said, kOutside);
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// A cut face 2.594 m from the lower end of the leaning wall's pressure face,
+// nearer than its d1 of 13.930 m: the adopted P_A, 333.813 kN/m, exceeds both
+// wedges on the page (199.775 and 108.434). Beside it the page says why, as
+// the report's lines do, with the blend's numbers:
+// √(1 − ((2.5937 − 13.930)/13.930)²) = √(1 − 0.8138²) = 0.5811, and
+// 0.5811 × (199.77 − 519.78) + 519.78 = 333.81.
+TEST_F(ResultsSayWhy, AThrustCarriedFromTheFaceThroughTheEndIsSaidBesideIt) {
+  auto doc = OpenInput("carried_thrust_far_behind_heel.nrv");
+  ASSERT_NE(doc, nullptr);
+  frmAnteiRes* s = Results(*doc);
+  ASSERT_NE(s, nullptr);
+  s->vstAntDetail[1]->SetCurrentTab(kTabDoatsu);
+  QApplication::processEvents();
+  EXPECT_EQ(s->imnDoatsu4[11]->text().toStdString(), "333.813");
+  EXPECT_EQ(s->imnDoatsu4[6]->text().toStdString(), "199.775");
+  EXPECT_EQ(s->imnDoatsu4[10]->text().toStdString(), "108.434");
+  const double blend =
+      std::sqrt(1 - std::pow((2.5937 - 13.930) / 13.930, 2)) * (199.77 - 519.78) + 519.78;
+  EXPECT_NEAR(blend, 333.81, 0.005);
+  const QLabel* carry = s->lblDoatsuCarry[3];
+  ASSERT_NE(carry, nullptr);
+  EXPECT_TRUE(carry->isVisible());
+  EXPECT_EQ(
+      carry->text().toStdString(),
+      "切土面は土圧作用面の下端から d = 2.5937 (m) にあり、土圧作用面の下端を通る切土面が"
+      "地表面と交わるまでの水平距離 d<sub>1</sub> = 13.930 (m) より近い。"
+      "土圧作用面の下端に近い切土面の上の土は、その間のわずかな裏込め土では支えられず、"
+      "切土面が土圧作用面の下端を通る場合と同じくすべるものとし、その土圧 P<sub>A0</sub> が "
+      "P<sub>A</sub>' より大きいため、大型ブロック積み擁壁設計･施工マニュアルの地山の影響の式を"
+      "適用基準によらず用いて d<sub>1</sub> まで引き継ぐ。<br>"
+      "P<sub>A</sub> = √(1－{(2.5937－13.930)/13.930}²)×(199.77－519.78)＋519.78 = 333.81 "
+      "(kN/m)");
+  // Under the adopted pressure, on the page, not in a tip.
+  const QWidget* adopted = s->fraDoatsu4[2];
+  const QRect a(adopted->mapTo(s, QPoint(0, 0)), adopted->size());
+  const QRect c(carry->mapTo(s, QPoint(0, 0)), carry->size());
+  EXPECT_GE(c.top(), a.bottom());
+  EXPECT_LE(c.left(), a.right());
+  EXPECT_GE(c.right(), a.left());
+  EXPECT_TRUE(s->imnDoatsu4[11]->toolTip().isEmpty() ||
+              s->imnDoatsu4[11]->toolTip() == carry->text());
+
+  // Both cases' resultants lie outside the base too: one note names both,
+  // between the least distances each case is checked against.
+  EXPECT_EQ(s->lblAntNotes[1]->text().toStdString(),
+            "1.normalの転倒に対する検討：L=2.910/2=1.455\n"
+            "1.normal、2.seismicの地盤支持に対する検討：" +
+                kOutside + "\n2.seismicの転倒に対する検討：L=2.910/2-2.910/6=0.970");
+
+  // A case without a carry says nothing of one.
+  doc->AntRes(0, 0)->Ep.carry.reset();
+  s->ShowAntDetail(0);
+  EXPECT_FALSE(carry->isVisible());
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// 「wind」 is worked at the normal state's level, 3.670 m, found on
+// 「normal」, where its own factor is 0.428; its own least, 0.402, lies at
+// 4.508 m. The window names both, as read off the search's stored record; for
+// 「normal」 the two are one.
+TEST_F(ResultsSayWhy, TheWaterWindowMarksTheLevelACaseIsWorkedAtAndItsOwnLeast) {
+  auto doc = OpenInput("water_search_case_worked_at_its_states_level.nrv");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(Results(*doc), nullptr);
+  frmWlvl w(nullptr);
+  w.SetDoc(doc.get());
+  const auto item = [&w](const char* name) { return w.cmbCase->findText(QString::fromUtf8(name)); };
+  ASSERT_GE(item("wind"), 0);
+  w.cmbCase->setCurrentIndex(item("wind"));
+  // The record of wind, read by hand: the factor at 3.670 m and the least.
+  const auto rec = doc->WlvlRes(w.DrawnRecord());
+  ASSERT_NE(rec, nullptr);
+  double at = 0, least = 1e9, leastLevel = 0;
+  for (int32_t j = 0; j < rec->Count(); ++j) {
+    if (std::fabs(rec->Wlvl(j) - 3.670) < 0.0005) at = rec->Fs(j);
+    if (rec->Fs(j) > 0 && rec->Fs(j) < least) {
+      least = rec->Fs(j);
+      leastLevel = rec->Wlvl(j);
+    }
+  }
+  EXPECT_NEAR(doc->WatFH(0), 3.670, 0.0005);
+  EXPECT_NEAR(at, 0.428, 0.0005);
+  EXPECT_NEAR(least, 0.402, 0.0005);
+  EXPECT_NEAR(leastLevel, 4.508, 0.0005);
+  EXPECT_TRUE(w.lblMarks->isVisibleTo(&w));
+  EXPECT_EQ(w.lblMarks->text().toStdString(),
+            "●　安定計算を行う水位（常時の限界水位）　3.670 m（滑動安全率 0.428）\n"
+            "○　この荷重ケースの滑動安全率が最小となる水位　4.508 m（滑動安全率 0.402）");
+
+  w.cmbCase->setCurrentIndex(item("normal"));
+  EXPECT_EQ(w.lblMarks->text().toStdString(),
+            "●　安定計算を行う水位（常時の限界水位）　3.670 m（滑動安全率 0.367）\n"
+            "　　この水位は、この荷重ケースの滑動安全率が最小となる水位でもある。");
+  sink_.answers = {MsgAnswer::No};
+  CloseAll();
+}
+
+// ---- Random walls on the results screen ------------------------------------------
+
+// What the walk of one wall found: "-----" shown and said why, and any shown
+// without its reason beside it.
+struct Walk {
+  int shown = 0;
+  int said = 0;
+  std::vector<std::string> unsaid;
+};
+
+// Every cell of the grids on show that reads "-----" has why in its tip, and
+// the notes under its grid say it.
+void WalkGrids(frmAnteiRes& s, const CDocument& d, const std::string& wall, Walk& w) {
+  for (int grid = IsMixed(d.Wall()) ? 0 : 1; grid < 2; ++grid) {
+    const SpreadGrid* g = s.vsAntRes[grid];
+    const std::string notes = s.lblAntNotes[grid]->text().toStdString();
+    for (int r = 2; r <= g->MaxRows(); ++r) {
+      for (int c = 1; c <= g->MaxCols(); ++c) {
+        if (g->isColumnHidden(c - 1) || g->Text(c, r).indexOf(QStringLiteral("-----")) < 0)
+          continue;
+        ++w.shown;
+        const QTableWidgetItem* it = g->item(r - 1, c - 1);
+        const std::string tip = it ? it->toolTip().toStdString() : "";
+        if (!tip.empty() && notes.find(tip) != std::string::npos && !notes.empty())
+          ++w.said;
+        else
+          w.unsaid.push_back(wall + " grid " + std::to_string(grid) + " row " + std::to_string(r) +
+                             " col " + std::to_string(c));
+      }
+    }
+  }
+}
+
+// Every box of the page on show that reads "-----" has the page's reasons
+// shown under its rows.
+void WalkPage(QWidget* page, const std::string& where, Walk& w) {
+  std::string reasons;
+  for (const QLabel* l : page->findChildren<QLabel*>())
+    if (l->objectName().startsWith(QStringLiteral("lblAntCause[")) && l->isVisible())
+      reasons += l->text().toStdString();
+  for (const TextBox* t : page->findChildren<TextBox*>()) {
+    if (!t->isVisible() || t->Text().indexOf(QStringLiteral("-----")) < 0) continue;
+    ++w.shown;
+    if (!reasons.empty())
+      ++w.said;
+    else
+      w.unsaid.push_back(where + " " + t->objectName().toStdString());
+  }
+  for (const SpreadGrid* g : page->findChildren<SpreadGrid*>()) {
+    if (!g->isVisible()) continue;
+    for (int r = 2; r <= g->MaxRows(); ++r)
+      for (int c = 1; c <= g->MaxCols(); ++c)
+        if (g->Text(c, r).indexOf(QStringLiteral("-----")) >= 0)
+          w.unsaid.push_back(where + " " + g->objectName().toStdString());
+  }
+}
+
+// Each case on each page the user can pick.
+void WalkDetail(frmAnteiRes& s, const CDocument& d, const std::string& wall, Walk& w) {
+  const bool mixed = IsMixed(d.Wall());
+  for (int i = 0; i < d.nCase(); ++i) {
+    s.lsAntDetail->setCurrentRow(i);
+    for (int set = mixed ? 0 : 1; set <= 1; ++set) {
+      s.optAntei_Click(set);
+      IndexTab* tabs = s.vstAntDetail[set];
+      for (int t = 0; t < tabs->count(); ++t) {
+        if (!tabs->isTabVisible(t)) continue;
+        tabs->SetCurrentTab(t);
+        WalkPage(tabs->currentWidget(),
+                 wall + " case " + std::to_string(i + 1) + " page " + std::to_string(set) + "." +
+                     std::to_string(t),
+                 w);
+      }
+    }
+  }
+}
+
+// The panel: a case that shows "-----" says why in red among its lines.
+void WalkPanel(const Canvas& panel, const std::string& wall, Walk& w) {
+  for (const PanelCase& c : PanelCases(panel)) {
+    if (!c.dashes) continue;
+    ++w.shown;
+    if (c.said.size() > 3 && c.said.ends_with("。"))
+      ++w.said;
+    else
+      w.unsaid.push_back(wall + " panel " + c.label);
+  }
+}
+
+// Random walls as the sweeps draw them, each calculated (its water level
+// searched where it asks) and shown on the program's results screen: every
+// "-----" of its grids, of each case's pages and of the main window's panel
+// has its reason beside it; where nothing was calculated, the help line says
+// why "次へ" is closed. NORVA_RESULT_WALLS sets how many walls are shown.
+TEST_F(ResultsSayWhy, EveryDashOfRandomWallsHasItsReasonBesideIt) {
+  const char* env = std::getenv("NORVA_RESULT_WALLS");
+  const int want = env ? std::atoi(env) : 600;
+  const std::string source = NORVA_SOURCE_DIR;
+  AnteiResServices saved = AnteiResHooks();
+  // The screen's calculation without its progress window: the water level
+  // searched where the wall asks, then the stability.
+  AnteiResHooks().calculate = [](CDocument& d, std::string*) { return RunCalculation(d).ok; };
+  frmAnteiRes s;
+  s.resize(1000, 700);
+  s.show();
+  std::mt19937 rng(20240514);
+  Walk w;
+  int walls = 0, notCalculated = 0;
+  std::unique_ptr<CDocument> shown;  // the wall on the screen
+  for (int k = 0; walls < want && k < 4 * want; ++k) {
+    auto next = std::make_unique<CDocument>();
+    CDocument& d = *next;
+    ASSERT_TRUE(
+        DataFileReadFrom(d, source + "/examples/" + pipeline::kSampleDesigns[k % 8] + ".nrv"));
+    pipeline::RandomizeDesign(d, rng, source);
+    bool complete = true;
+    for (int i = 0; i < 4; ++i) {
+      DataState(d, i);
+      complete = complete && d.bInpSt(i) != 0;
+    }
+    if (!complete) continue;
+    ++walls;
+    const std::string wall = "wall " + std::to_string(k);
+    s.SetDoc(&d);
+    s.DataSet();
+    shown = std::move(next);
+    if (s.lblAntNotCalculated->isVisible()) {
+      ++notCalculated;
+      EXPECT_FALSE(s.property("norvaScreenProblem").toString().isEmpty()) << wall;
+      continue;
+    }
+    WalkGrids(s, d, wall, w);
+    WalkDetail(s, d, wall, w);
+    WalkPanel(Panel(), wall, w);
+  }
+  s.SetDoc(nullptr);
+  AnteiResHooks() = saved;
+  EXPECT_GE(walls, want);
+  EXPECT_TRUE(w.unsaid.empty()) << w.unsaid.size() << " of " << w.shown << ", first "
+                                << w.unsaid.front();
+  for (const std::string& u : w.unsaid) std::printf("UNSAID %s\n", u.c_str());
+  // The walk saw what it looks for.
+  EXPECT_GT(w.said, want / 10);
+  std::printf("%d walls shown (%d not calculated): %d \"-----\" shown, %d said\n", walls,
+              notCalculated, w.shown, w.said);
+}
+
+}  // namespace
+}  // namespace norva
