@@ -34,11 +34,29 @@ function(norva_link name)
   endif()
 endfunction()
 
+# The Qt layers precompile the standard library's and Qt's headers, which
+# most of their sources include and which never change with the program's
+# code, so an edit rebuilds no more than before. Qt's headers take about a
+# third of such a file's compile time. The program's own headers stay out: one
+# edit to them would rebuild every file of the target. The tests precompile
+# nothing: GCC 12 reports its false warnings in std::string's inlined copy
+# (-Warray-bounds, -Wstringop-overflow) when the library comes from a
+# precompiled header, and most test files spend their time on our headers.
+set(NORVA_PCH_QT
+    <algorithm> <array> <cmath> <cstdint> <cstdlib> <functional> <map>
+    <memory> <optional> <set> <stdexcept> <string> <string_view> <utility>
+    <vector>
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDir> <QFile>
+    <QFileInfo> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
+    <QLabel> <QLineEdit> <QPainter> <QPointer> <QPushButton> <QRadioButton>
+    <QString> <QStringList> <QTableWidget> <QTimer> <QVBoxLayout> <QWidget>)
+
 # Qt targets need moc; plain core targets do not.
 function(norva_qt_target name)
   get_target_property(type ${name} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_precompile_headers(${name} PRIVATE ${NORVA_PCH_QT})
   endif()
 endfunction()
 

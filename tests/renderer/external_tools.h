@@ -2,6 +2,7 @@
 // The outside programs the renderer tests read our output with, as a user's
 // tools would: pdftotext, pdfinfo, pdfimages and LibreOffice.
 #include <QChar>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -41,6 +42,28 @@ inline size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The -env:UserInstallation argument of a LibreOffice run with a profile of its
+// own in `folder`. On the first start of each new version LibreOffice runs a
+// self-test of its drawing, several seconds of work; a profile made for a
+// conversion never records that start, so every conversion paid for it again.
+// The profile is made saying that a later version has started already: what
+// LibreOffice reads and writes is the same, the self-test is left out.
+inline QString LibreOfficeProfile(const QString& folder) {
+  const QString user = folder + QStringLiteral("/lo_profile/user");
+  QFile settings(user + QStringLiteral("/registrymodifications.xcu"));
+  if (!settings.exists() && QDir().mkpath(user) && settings.open(QIODevice::WriteOnly)) {
+    settings.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+        "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+        "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
+        "oor:op=\"fuse\"><value>99.9</value></prop></item>\n"
+        "</oor:items>\n");
+  }
+  return QStringLiteral("-env:UserInstallation=file://%1/lo_profile").arg(folder);
+}
+
 struct PdfConversion {
   bool finished = false;
   QString pdf;         // where the PDF is expected
@@ -56,8 +79,7 @@ inline PdfConversion ConvertRtf(const QString& soffice, const std::string& dir,
                                 const std::string& rtf, const QString& format,
                                 const QString& extension, const QString& inFilter = {}) {
   const QString folder = QString::fromStdString(dir);
-  const QString profile = QStringLiteral("-env:UserInstallation=file://%1/lo_profile").arg(folder);
-  QStringList args{profile, QStringLiteral("--headless")};
+  QStringList args{LibreOfficeProfile(folder), QStringLiteral("--headless")};
   if (!inFilter.isEmpty()) args << QStringLiteral("--infilter=") + inFilter;
   args << QStringLiteral("--convert-to") << format << QStringLiteral("--outdir") << folder
        << QString::fromStdString(rtf);

@@ -169,7 +169,7 @@ TEST(QuantityTable, LibreOfficeReadsTheCsvBackToTheSameCells) {
   QProcess lo;
   lo.start(
       soffice,
-      {QStringLiteral("-env:UserInstallation=file:///tmp/lo-mem"), QStringLiteral("--headless"),
+      {LibreOfficeProfile(QString::fromStdString(work.path())), QStringLiteral("--headless"),
        QStringLiteral("--infilter=CSV:44,34,60,1,1/2/2/2/3/2/4/2"), QStringLiteral("--convert-to"),
        QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true"),
        QStringLiteral("--outdir"), outDir, QString::fromStdString(csv)});
